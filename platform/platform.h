@@ -1,0 +1,272 @@
+// The game library layer: window, frame composition, text, sound, input,
+// numbers and file streams. Game code talks to the machine only through
+// this header; SDL and the other system libraries stay inside platform/.
+//
+// Conventions every caller relies on:
+//  - Image, sound and font handles are positive ints. 0 and -1 draw and play
+//    nothing; a failed load returns -1; a deleted handle's value is never
+//    handed out again during one run.
+//  - SetBlendMode clamps its parameter to 0..255; the blend mode and the draw
+//    brightness persist until set again.
+//  - Texts handed to the text operations are Shift-JIS (CP932) bytes.
+//  - Paths may use '/' or '\\' and any letter case.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------- start-up
+int SetWindowTitle(const char* sjisTitle);
+int ChangeWindowMode(int windowed);
+int SetScreenMode(int width, int height, int colourBits, int refreshHz);
+int SetLogOutput(int enabled);
+// Starts the library: window (or headless back buffer), audio, input and the
+// file-stream table. Returns 0, or -1 on failure.
+int InitLibrary();
+int EndLibrary();
+// 0 nearest-neighbour, 1 bilinear sampling for scaled and rotated draws.
+int SetDrawInterpolation(int mode);
+int SetWindowResizable(int resizable, int scaleContents);
+// Pumps window events; 0 while running, -1 once the window has been closed
+// (or the headless run has reached its last frame).
+int ProcessMessages();
+
+// Options of a run, taken from the command line before InitLibrary.
+struct KeySpan {
+    int firstFrame = 0;
+    int lastFrame = 0;
+    std::vector<std::string> keys;  // UP DOWN LEFT RIGHT Z X A S and single keys
+};
+struct CaptureRequest {
+    int frame = 0;
+    std::string path;
+};
+struct RunOptions {
+    bool headless = false;
+    int frames = -1;              // -1: run until the window closes
+    bool seedGiven = false;
+    uint32_t seed = 0;
+    std::vector<KeySpan> keySpans;
+    std::vector<CaptureRequest> captures;
+};
+// Parses the run options. Returns 0 on success, 1 when --help was asked
+// (usage written to `out`), -1 on a bad argument (message written to `out`).
+int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out);
+// Reads a key script (one span per line: first frame, last frame, key names).
+// Returns false and a message on a malformed line.
+bool ParseKeyScript(const std::string& text, std::vector<KeySpan>& spans, std::string& error);
+void SetRunOptions(const RunOptions& options);
+const RunOptions& GetRunOptions();
+// Number of frames presented so far in this run (PresentScreen counts them).
+int GetFrameCount();
+
+// ------------------------------------------------------------------ screen
+constexpr int SCREEN_BACK = -2;  // the back buffer as draw target
+int SetDrawTarget(int imageHandle);
+int ClearScreen();
+int PresentScreen();
+int MakeOffscreenImage(int width, int height, int withAlpha);
+int CopyScreenToImage(int x1, int y1, int x2, int y2, int imageHandle, int withAlpha);
+
+constexpr int FILTER_LEVEL = 1;      // (min, max, gamma*100, outMin, outMax)
+constexpr int FILTER_GAUSS = 2;      // (width, strength*100)
+constexpr int FILTER_DOWNSCALE = 3;  // (divisor 2, 4 or 8)
+int FilterImage(int srcHandle, int dstHandle, int filter, ...);
+
+// Writes the back buffer (or any image) to a PNG file; 0 or -1.
+int SaveScreenPng(const char* path);
+int SaveImagePng(int imageHandle, const char* path);
+
+// ------------------------------------------------------------------ images
+int LoadImage(const char* path, int flags);
+// Cuts a picture into `count` cells of cellW x cellH, left to right then top
+// to bottom, writing the handles to `handles`. 0, or -1 (handles set to -1).
+int LoadSplitImage(const char* path, int count, int columns, int rows, int cellW, int cellH,
+                   int* handles, int flags);
+int DeleteImage(int imageHandle);
+int GetImageSize(int imageHandle, int* width, int* height);
+int DrawImage(int x, int y, int imageHandle, int transparent);
+int DrawImageStretched(int x1, int y1, int x2, int y2, int imageHandle, int transparent);
+// Centre (x, y), scale 1.0 = natural size, angle in radians clockwise on screen.
+int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, int transparent,
+                     int mirror = 0);
+int DrawImageMirrored(int x, int y, int imageHandle, int transparent);
+// Corners in order top-left, top-right, bottom-right, bottom-left.
+int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int imageHandle,
+                    int transparent);
+// Rectangle from (x1, y1) inclusive to (x2, y2) exclusive.
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled);
+int DrawLine(int x1, int y1, int x2, int y2, unsigned int colour, int thickness = 1);
+unsigned int MakeColour(int r, int g, int b);
+
+constexpr int BLEND_NONE = 0;
+constexpr int BLEND_ALPHA = 1;
+constexpr int BLEND_ADD = 2;
+constexpr int BLEND_SUBTRACT = 3;
+constexpr int BLEND_MULTIPLY = 4;
+constexpr int BLEND_MULTIPLY_ALPHA = 5;
+int SetBlendMode(int mode, int parameter);
+int SetDrawBrightness(int r, int g, int b);
+void GetDrawState(int* mode, int* parameter, int* r, int* g, int* b);
+
+// Direct pixel access for tests and tools: 0xAARRGGBB, row-major.
+// Returns nullptr for a handle without an image; SCREEN_BACK is the back buffer.
+uint32_t* GetImagePixels(int imageHandle, int* width, int* height);
+// Creates an image from pixels (0xAARRGGBB); returns its handle.
+int CreateImageFromPixels(const uint32_t* pixels, int width, int height);
+
+// -------------------------------------------------------------------- text
+constexpr int FONT_NORMAL = 0;
+constexpr int FONT_ANTIALIAS = 1;
+constexpr int FONT_EDGE = 2;
+constexpr int FONT_ANTIALIAS_EDGE = 3;
+// face: Shift-JIS face name; resolved to an installed Japanese font.
+int CreateFontToHandle(const char* face, int size, int thickness, int fontType, int charSet,
+                       int edgeSize, int italic, int handle);
+int DeleteFontHandle(int fontHandle);
+int SetDefaultFontSize(int size);
+int DrawFormattedText(int x, int y, unsigned int colour, int fontHandle, const char* format, ...);
+// Width in pixels of the formatted text in the default font.
+int GetFormattedTextWidth(const char* format, ...);
+int GetFormattedTextWidthToHandle(int fontHandle, const char* format, ...);
+
+// ------------------------------------------------------------------- sound
+constexpr int SOUND_MEMORY = 0;
+constexpr int SOUND_STREAM_FILE = 3;
+constexpr int PLAY_BACK = 1;
+constexpr int PLAY_LOOP = 3;
+int SetSoundStorageMode(int mode);
+int LoadSound(const char* path, int bufferCount, int unused = -1);
+int PlaySound(int soundHandle, int playMode, int fromStart = 1);
+int StopSound(int soundHandle);
+int IsSoundPlaying(int soundHandle);
+// 0 silent .. 255 full.
+int SetSoundVolume(int volume, int soundHandle);
+int SetSoundLoopStart(int milliseconds, int soundHandle);
+int DeleteSound(int soundHandle, int unused = 0);
+// Renders the mixer's output without a device (tests): interleaved stereo
+// 16-bit frames at 44,100 Hz.
+void MixAudioFrames(int16_t* out, int frameCount);
+
+// ------------------------------------------------------------------- input
+constexpr int INPUT_KEY_PAD1 = 0x1001;
+constexpr int PAD_DOWN = 0x1;
+constexpr int PAD_LEFT = 0x2;
+constexpr int PAD_RIGHT = 0x4;
+constexpr int PAD_UP = 0x8;
+constexpr int PAD_BUTTON1 = 0x10;
+constexpr int PAD_BUTTON2 = 0x20;
+constexpr int PAD_BUTTON3 = 0x40;
+constexpr int PAD_BUTTON4 = 0x80;
+constexpr int PAD_BUTTON5 = 0x100;
+int ReadPadState(int inputType);
+int IsKeyDown(int scanCode);
+
+// PC keyboard scan codes.
+constexpr int SCAN_ESCAPE = 1;
+constexpr int SCAN_1 = 2, SCAN_2 = 3, SCAN_3 = 4, SCAN_4 = 5, SCAN_5 = 6, SCAN_6 = 7, SCAN_7 = 8,
+              SCAN_8 = 9, SCAN_9 = 10, SCAN_0 = 11;
+constexpr int SCAN_Q = 16, SCAN_W = 17, SCAN_E = 18, SCAN_R = 19, SCAN_T = 20, SCAN_Y = 21,
+              SCAN_U = 22, SCAN_I = 23, SCAN_O = 24, SCAN_P = 25;
+constexpr int SCAN_RETURN = 28;
+constexpr int SCAN_A = 30, SCAN_S = 31, SCAN_D = 32, SCAN_F = 33, SCAN_G = 34, SCAN_H = 35,
+              SCAN_J = 36, SCAN_K = 37, SCAN_L = 38;
+constexpr int SCAN_Z = 44, SCAN_X = 45, SCAN_C = 46, SCAN_V = 47, SCAN_B = 48, SCAN_N = 49,
+              SCAN_M = 50;
+constexpr int SCAN_SPACE = 57;
+constexpr int SCAN_NUMPAD8 = 72, SCAN_NUMPAD4 = 75, SCAN_NUMPAD6 = 77, SCAN_NUMPAD2 = 80;
+constexpr int SCAN_UP = 200, SCAN_LEFT = 203, SCAN_RIGHT = 205, SCAN_DOWN = 208;
+// Scan code for a key name of the key script ("M", "Q", "1", "UP", ...); -1 if unknown.
+int ScanCodeForName(const std::string& name);
+
+// Test hooks: key state injected as if from the keyboard (scan code, held).
+void InjectKeyState(int scanCode, bool held);
+void ClearInjectedKeys();
+// Test hook: game-controller state as pad bits.
+void InjectPadBits(int padBits);
+
+// ----------------------------------------------------------------- numbers
+int TickCount();
+// 0..n inclusive; for negative n, n+1..0 (high 32 bits of the signed 64-bit
+// product of a 32-bit random number and n + 1).
+int RandomInt(int n);
+void SeedRandom(uint32_t seed);
+
+struct Vector3 {
+    float x, y, z;
+};
+struct Matrix4 {
+    float m[4][4];
+};
+// Row vectors: TransformVector(v, A*B) applies A first, then B.
+Matrix4 MatrixIdentity();
+Matrix4 MatrixMultiply(const Matrix4& a, const Matrix4& b);
+Matrix4 MatrixRotationZ(float angle);
+Matrix4 MatrixScale(float sx, float sy, float sz);
+Matrix4 MatrixTranslation(float x, float y, float z);
+Vector3 TransformVector(const Vector3& v, const Matrix4& m);
+
+// ---------------------------------------------------------- file streams
+// Every picture, sound and music file is read through the installed stream
+// table (the asset-archive layer installs its own at start-up). Paths handed
+// to the table are UTF-16LE wide text.
+struct StreamFileInfo {
+    char16_t name[260];
+    int isDirectory;
+    uint64_t size;
+    int creationDate[6];   // year, month, day, hour, minute, second
+    int lastWriteDate[6];
+};
+struct StreamTable {
+    uint32_t (*open)(const char16_t* path, int useCache, int blocking, int asyncRead);
+    int (*close)(uint32_t handle);
+    int64_t (*tell)(uint32_t handle);
+    int (*seek)(uint32_t handle, int64_t offset, int origin);
+    size_t (*read)(void* buffer, size_t elementSize, size_t count, uint32_t handle);
+    int (*eof)(uint32_t handle);
+    int (*idle)(uint32_t handle);
+    int (*changeDir)(const char16_t* path);
+    int (*getDir)(char16_t* buffer);
+    int (*getDirBounded)(char16_t* buffer, size_t bufferBytes);
+    intptr_t (*findFirst)(const char16_t* pattern, StreamFileInfo* info);
+    int (*findNext)(intptr_t findHandle, StreamFileInfo* info);
+    int (*findClose)(intptr_t findHandle);
+};
+// Installs a table (nullptr restores the plain-file table).
+void InstallStreamTable(const StreamTable* table);
+const StreamTable* GetStreamTable();
+// Reads a whole file through the stream table; the path is Shift-JIS.
+bool ReadStreamFile(const char* sjisPath, std::vector<uint8_t>& out);
+
+// A file opened through the stream table (used by the sound decoders).
+class StreamFile {
+public:
+    StreamFile() = default;
+    ~StreamFile();
+    StreamFile(const StreamFile&) = delete;
+    StreamFile& operator=(const StreamFile&) = delete;
+    bool Open(const char* sjisPath);
+    void Close();
+    bool IsOpen() const { return handle_ != 0; }
+    size_t Read(void* buffer, size_t bytes);
+    int Seek(int64_t offset, int origin);
+    int64_t Tell();
+
+private:
+    uint32_t handle_ = 0;
+};
+
+// Shift-JIS (CP932) <-> UTF-8 / UTF-16 conversions; malformed input becomes
+// U+FFFD rather than failing.
+std::u32string SjisToUtf32(const char* sjis);
+std::string SjisToUtf8(const char* sjis);
+std::u16string SjisToUtf16(const char* sjis);
+std::string Utf8ToSjis(const std::string& utf8);
+std::string Utf16ToUtf8(const std::u16string& utf16);
+std::u16string Utf8ToUtf16(const std::string& utf8);
+
+// Finds a plain file whatever the letter case of its name on disk; accepts
+// '/' and '\\'. Returns the path as it exists, or an empty string.
+std::string ResolvePlainPath(const std::string& utf8Path);
