@@ -21,6 +21,9 @@ struct Image {
     std::shared_ptr<Image> parent;
     int offsetX = 0;
     int offsetY = 0;
+    // Cached opaque bounds (see OpaqueBounds).
+    bool boundsKnown = false;
+    int boundX0 = 0, boundY0 = 0, boundX1 = 0, boundY1 = 0;
 };
 
 struct DrawState {
@@ -31,6 +34,17 @@ struct DrawState {
     int target = SCREEN_BACK;
 };
 
+// A window onto an image's pixels: a cell of a split picture is a rectangle
+// of its parent, so rows are `stride` pixels apart.
+struct PixelView {
+    uint32_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    bool hasAlpha = true;
+};
+PixelView View(Image& image);
+
 // Handle table. Handles are never reused within a run.
 int RegisterImage(std::shared_ptr<Image> image);
 std::shared_ptr<Image> FindImage(int handle);  // nullptr for 0, -1, deleted
@@ -40,5 +54,16 @@ Image& BackBuffer();
 // The image drawing currently goes to.
 Image& DrawTarget();
 DrawState& State();
+
+// Draws a picture that has no handle (a rendered line of text, for example)
+// at (x, y) on the current target with the current blend mode, parameter
+// and brightness, exactly as DrawImage would. The pixels are premultiplied.
+int DrawImageObject(Image& image, int x, int y, int transparent);
+// Bounding box of the pixels whose alpha is not 0 (x0, y0 inclusive, x1, y1
+// exclusive; all 0 for a fully transparent picture). Cached until the
+// picture is written through the platform or handed out by GetImagePixels.
+void OpaqueBounds(Image& image, int& x0, int& y0, int& x1, int& y1);
+// Marks an image's pixels as changed (drops cached facts about them).
+void TouchImage(Image& image);
 
 }  // namespace plat

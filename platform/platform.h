@@ -99,6 +99,8 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
 // Rectangle from (x1, y1) inclusive to (x2, y2) exclusive.
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled);
 int DrawLine(int x1, int y1, int x2, int y2, unsigned int colour, int thickness = 1);
+// 0x00RRGGBB (each part clamped to 0..255); colours are drawn opaque, the top
+// byte is ignored.
 unsigned int MakeColour(int r, int g, int b);
 
 constexpr int BLEND_NONE = 0;
@@ -111,10 +113,12 @@ int SetBlendMode(int mode, int parameter);
 int SetDrawBrightness(int r, int g, int b);
 void GetDrawState(int* mode, int* parameter, int* r, int* g, int* b);
 
-// Direct pixel access for tests and tools: 0xAARRGGBB, row-major.
-// Returns nullptr for a handle without an image; SCREEN_BACK is the back buffer.
+// Direct pixel access for tests and tools: 0xAARRGGBB, premultiplied alpha,
+// row-major, `width` pixels a row. Returns nullptr for a handle without an
+// image and for a cell of a split picture; SCREEN_BACK is the back buffer.
 uint32_t* GetImagePixels(int imageHandle, int* width, int* height);
-// Creates an image from pixels (0xAARRGGBB); returns its handle.
+// Creates an image from straight (not premultiplied) 0xAARRGGBB pixels;
+// returns its handle, or -1.
 int CreateImageFromPixels(const uint32_t* pixels, int width, int height);
 
 // -------------------------------------------------------------------- text

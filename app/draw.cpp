@@ -1,0 +1,142 @@
+// Drawing services: shaken, rotated and four-corner draws, numbers with the
+// shared digit sheets, and the full-screen tile wipe.
+#include <cmath>
+
+#include "app/system.h"
+#include "platform/platform.h"
+
+int CSystem::DrawImageShaken(int x, int y, int handle, int transparent, int shake) {
+    if (shake) {
+        x += shakeX;
+        y += shakeY;
+    }
+    return DrawImage(x, y, handle, transparent);
+}
+
+int CSystem::DrawImageRotatedShaken(int x, int y, double scale, double angle, int handle,
+                                    int transparent, int mirror, int shake) {
+    if (shake) {
+        x += shakeX;
+        y += shakeY;
+    }
+    return DrawImageRotated(x, y, scale, angle, handle, transparent, mirror);
+}
+
+int CSystem::DrawImageTurned(int x, int y, double scaleX, double scaleY, double angle, int handle,
+                             int shake) {
+    int w = 0;
+    int h = 0;
+    GetImageSize(handle, &w, &h);
+    // Hundredths of a pixel.
+    int halfW = static_cast<int>(w * 50 * scaleX);
+    int halfH = static_cast<int>(h * 50 * scaleY);
+    int cx = 100 * x;
+    int cy = 100 * y;
+    double c = std::cos(angle);
+    double s = std::sin(angle);
+    const int offsets[4][2] = {{-halfW, -halfH}, {halfW, -halfH}, {halfW, halfH}, {-halfW, halfH}};
+    int px[4];
+    int py[4];
+    for (int i = 0; i < 4; ++i) {
+        double dx = offsets[i][0];
+        double dy = offsets[i][1];
+        px[i] = cx + static_cast<int>(c * dx - s * dy);
+        py[i] = cy + static_cast<int>(s * dx + c * dy);
+        if (shake == 1) {
+            px[i] += 100 * shakeX;
+            py[i] += 100 * shakeY;
+        }
+        px[i] /= 100;
+        py[i] /= 100;
+    }
+    return DrawImageWarped(px[0], py[0], px[1], py[1], px[2], py[2], px[3], py[3], handle, 1);
+}
+
+int CSystem::DrawImageByMatrix(int x, int y, double scaleX, double scaleY, double angle, int handle,
+                               int unused) {
+    int w = 0;
+    int h = 0;
+    GetImageSize(handle, &w, &h);
+    int hw = w / 2;
+    int hh = h / 2;
+    Matrix4 m = MatrixIdentity();
+    m = MatrixMultiply(m, MatrixRotationZ(static_cast<float>(angle)));
+    m = MatrixMultiply(m, MatrixScale(static_cast<float>(scaleX), static_cast<float>(scaleY), 1.0f));
+    m = MatrixMultiply(m, MatrixTranslation(static_cast<float>(x), static_cast<float>(y), 0.0f));
+    const float corners[4][2] = {{static_cast<float>(-hw), static_cast<float>(-hh)},
+                                 {static_cast<float>(hw), static_cast<float>(-hh)},
+                                 {static_cast<float>(hw), static_cast<float>(hh)},
+                                 {static_cast<float>(-hw), static_cast<float>(hh)}};
+    int px[4];
+    int py[4];
+    for (int i = 0; i < 4; ++i) {
+        Vector3 v = TransformVector(Vector3{corners[i][0], corners[i][1], 0.0f}, m);
+        px[i] = static_cast<int>(v.x);
+        py[i] = static_cast<int>(v.y);
+    }
+    return DrawImageWarped(px[0], py[0], px[1], py[1], px[2], py[2], px[3], py[3], handle, 1);
+}
+
+int CSystem::CountDigits(int64_t value) {
+    if (value < 0) return -1;
+    int64_t limit = 10;
+    for (int digits = 1; digits <= 18; ++digits) {
+        if (value < limit) return digits;
+        if (digits < 18) limit *= 10;
+    }
+    return 0;
+}
+
+void CSystem::DrawNumber(int64_t value, int x, int y, int size, int alignment) {
+    int n = CountDigits(value);
+    const int* sheet = nullptr;
+    int pitch = 0;
+    switch (size) {
+        case 0: sheet = digitSS; pitch = 7; break;
+        case 1: sheet = digitS; pitch = 9; break;
+        case 2: sheet = digitL; pitch = 24; break;
+        case 3: sheet = digitM; pitch = 15; break;
+        default: return;
+    }
+    if (n <= 0) return;
+    int digits[18];
+    int64_t rest = value;
+    for (int i = n - 1; i >= 0; --i) {  // digits[0] is the most significant
+        digits[i] = static_cast<int>(rest % 10);
+        rest /= 10;
+    }
+    if (alignment == 0) {
+        for (int i = 0; i < n; ++i) DrawImage(x + pitch * i, y, sheet[digits[i]], 1);
+    } else if (alignment == 1) {
+        for (int i = 0; i < n; ++i) DrawImage(x - pitch * i, y, sheet[digits[n - 1 - i]], 1);
+    }
+}
+
+void CSystem::DrawTileWipe(int mode) {
+    int black = 0;
+    for (int tile : wipeTile) black += tile != 0 ? 1 : 0;
+    if (mode == 1) {
+        if (black < 60) {
+            int i;
+            do {
+                i = RandomInt(59);
+            } while (wipeTile[i] != 0);
+            wipeTile[i] = 1;
+        }
+    } else if (mode == 0) {
+        if (black >= 1) {
+            int i;
+            do {
+                i = RandomInt(59);
+            } while (wipeTile[i] == 0);
+            wipeTile[i] = 0;
+        }
+    }
+    unsigned int colour = MakeColour(0, 0, 0);
+    for (int i = 0; i < 60; ++i) {
+        if (wipeTile[i] == 0) continue;
+        int column = i % 10;
+        int row = i / 10;
+        DrawBox(80 * column, 100 * row, 80 * column + 80, 100 * row + 100, colour, 1);
+    }
+}

@@ -1,0 +1,47 @@
+#include "app/effect.h"
+
+#include "app/system.h"
+#include "platform/platform.h"
+
+EffectImages MakeEffectImages() {
+    EffectImages images;
+    images.effectFull = MakeOffscreenImage(800, 600, 0);
+    images.effectSmall = MakeOffscreenImage(100, 75, 0);
+    images.effectMedium = MakeOffscreenImage(200, 150, 0);
+    images.effectLarge = MakeOffscreenImage(400, 300, 0);
+    return images;
+}
+
+void ApplyScreenEffect(const CSystem& system, const EffectImages& images) {
+    const int full = images.effectFull;
+
+    // Blur pass: contrast stretch, then a blurred copy laid over the frame.
+    CopyScreenToImage(0, 0, 800, 600, full, 1);
+    FilterImage(full, full, FILTER_LEVEL, 32, 255, 100, 0, 255);
+    DrawImageStretched(0, 0, 800, 600, full, 0);
+    FilterImage(full, full, FILTER_GAUSS, 8, 400);
+    SetBlendMode(BLEND_ALPHA, system.blurStrength);
+    DrawImageStretched(0, 0, 800, 600, full, 0);
+    SetBlendMode(BLEND_NONE, 0);
+
+    // Glow pass: the bright parts at three resolutions, added on top.
+    CopyScreenToImage(0, 0, 800, 600, full, 1);
+    FilterImage(full, full, FILTER_LEVEL, 150, 255, 32, 0, 255);
+    struct Layer {
+        int image;
+        int divisor;
+        int amount;
+    };
+    const Layer layers[3] = {
+        {images.effectSmall, 8, 6 * system.glowStrength},
+        {images.effectMedium, 4, 2 * system.glowStrength},
+        {images.effectLarge, 2, system.glowStrength},
+    };
+    for (const Layer& layer : layers) {
+        FilterImage(full, layer.image, FILTER_DOWNSCALE, layer.divisor);
+        FilterImage(layer.image, layer.image, FILTER_GAUSS, 8, 400);
+        SetBlendMode(BLEND_ADD, layer.amount);
+        DrawImageStretched(0, 0, 800, 600, layer.image, 0);
+        SetBlendMode(BLEND_NONE, 0);
+    }
+}

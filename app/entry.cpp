@@ -1,0 +1,208 @@
+#include "app/entry.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "app/effect.h"
+#include "app/save_paths.h"
+#include "app/system.h"
+#include "app/title.h"
+#include "archive/archive_fs.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "events/event.h"
+#include "events/event_list.h"
+#include "party/menu.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "tables/class_skill.h"
+#include "tables/equip_list.h"
+#include "town/town.h"
+
+// The picture of boss enemy 9436, read once at start-up to prove that the
+// archives can be read.
+const char* const STARTUP_PICTURE_PATH = "img3/Enemy/25_崩れし竜.png";
+const char* const STARTUP_PICTURE_ARCHIVE = "IMG3.DXA";
+
+void BuildGameObjects(GameObjects& g) {
+    g.system = new CSystem();
+    CSystem& sys = *g.system;
+    sys.font16 = CreateFontToHandle("メイリオ", 16, 7, FONT_ANTIALIAS_EDGE, -1, -1, 0, -1);
+    sys.font32 = CreateFontToHandle("メイリオ", 32, 7, FONT_ANTIALIAS_EDGE, -1, -1, 0, -1);
+
+    g.title = new CTitle();
+    sys.title = g.title;
+    g.title->system = g.system;
+
+    g.town = new CTown();
+    sys.town = g.town;
+    g.title->town = g.town;
+    g.town->system = g.system;
+
+    g.menu = new CMenu();
+    sys.menu = g.menu;
+    g.town->menu = g.menu;
+    g.menu->system = g.system;
+    g.menu->town = g.town;
+
+    g.party = new CParty();
+    sys.party = g.party;
+    g.town->party = g.party;
+    g.menu->party = g.party;
+    g.party->system = g.system;
+    g.party->town = g.town;
+    g.party->menu = g.menu;
+
+    g.classSkill = new CClassSkill();
+    sys.classSkill = g.classSkill;
+    g.party->classSkill = g.classSkill;
+    g.classSkill->party = g.party;
+
+    g.equipList = new CEquipList();
+    sys.equipList = g.equipList;
+    g.party->equipList = g.equipList;
+    g.equipList->party = g.party;
+
+    g.dungeon = new CDungeon();
+    sys.dungeon = g.dungeon;
+    g.town->dungeon = g.dungeon;
+    g.menu->dungeon = g.dungeon;
+    g.dungeon->system = g.system;
+    g.dungeon->party = g.party;
+    g.dungeon->town = g.town;
+    g.dungeon->menu = g.menu;
+
+    g.battle = new CBattle();
+    sys.battle = g.battle;
+    g.dungeon->battle = g.battle;
+    g.battle->system = g.system;
+    g.battle->party = g.party;
+    g.battle->town = g.town;
+    g.battle->dungeon = g.dungeon;
+
+    g.eventList = new CEventList();
+    sys.eventList = g.eventList;
+    g.town->eventList = g.eventList;
+    g.dungeon->eventList = g.eventList;
+    g.eventList->system = g.system;
+    g.eventList->town = g.town;
+    g.eventList->party = g.party;
+    g.eventList->dungeon = g.dungeon;
+}
+
+void HandleEventResult(GameObjects& g, EventResult result) {
+    const int value = static_cast<int>(result);
+    CEventList& list = *g.eventList;
+    CSystem& sys = *g.system;
+    if (value >= 1) {
+        delete list.currentEvent;
+        list.currentEvent = nullptr;
+        sys.sceneTimer = 1;
+        sys.scene = SCENE_DUNGEON;
+        g.party->LoadPortraits();
+    }
+    if (value == 2) {
+        const int index = sys.placedEventIndex;
+        if (index >= 0 && index < PLACED_EVENT_COUNT) {
+            delete list.placedEvents[index];
+            list.placedEvents[index] = nullptr;
+        }
+        g.party->LoadPortraits();
+    }
+    if (value == -1) {
+        delete list.currentEvent;
+        list.currentEvent = nullptr;
+        sys.sceneTimer = 0;
+        sys.scene = SCENE_TOWN;
+        g.party->LoadPortraits();
+    }
+}
+
+bool RunFrame(GameObjects& g) {
+    CSystem& sys = *g.system;
+    ClearScreen();
+    sys.UpdateTimers();
+    sys.CountFps();
+    sys.UpdateInput();
+    g.party->joined[99] = 1;
+
+    switch (sys.scene) {
+        case SCENE_TITLE: g.title->Update(); break;
+        case SCENE_TOWN: g.town->Update(); break;
+        case SCENE_DUNGEON: g.dungeon->Update(); break;
+        case SCENE_BATTLE: g.battle->Update(); break;
+        case SCENE_EVENT:
+            // The event list always holds the event of this scene; an empty
+            // one runs nothing.
+            if (g.eventList->currentEvent != nullptr) {
+                HandleEventResult(g, g.eventList->currentEvent->Run());
+            }
+            break;
+        case SCENE_MENU: g.menu->Update(); break;
+        case SCENE_QUIT: return false;
+        default: break;
+    }
+
+    sys.DrawNumber(sys.fps, 778, 584, 1, 0);
+    if (sys.screenEffect == 1) ApplyScreenEffect(sys, g.effect);
+    PresentScreen();
+    return ProcessMessages() != -1;
+}
+
+namespace {
+
+int RunGame() {
+    SetWindowTitle("ゼルファ２ アルメス  ver1.107");
+    ChangeWindowMode(1);
+    SetScreenMode(800, 600, 32, 60);
+    SetLogOutput(0);
+    if (InitLibrary() == -1) return -1;
+    InitArchiveFileSystem();
+    SetArchiveKeyString(ARCHIVE_KEY_STRING);
+    SetDrawInterpolation(1);
+    SetSoundStorageMode(SOUND_STREAM_FILE);
+    SetWindowResizable(1, 1);
+
+    GameObjects g;
+    g.effect = MakeEffectImages();
+    SetDrawTarget(SCREEN_BACK);
+    g.startupPicture = LoadImage(STARTUP_PICTURE_PATH, 0);
+    if (g.startupPicture == -1) {
+        std::fprintf(stderr, "cannot read %s from %s\n", SjisToUtf8(STARTUP_PICTURE_PATH).c_str(),
+                     STARTUP_PICTURE_ARCHIVE);
+        TermArchiveFileSystem();
+        EndLibrary();
+        return 1;
+    }
+
+    ResolveSaveRoot();
+    BuildGameObjects(g);
+    g.eventList->InitNewGameFlags();
+    g.system->LoadOptions();
+
+    while (RunFrame(g)) {
+    }
+    TermArchiveFileSystem();
+    EndLibrary();
+    return 0;
+}
+
+}  // namespace
+
+int GameMain(int argc, char** argv) {
+    RunOptions options;
+    std::string message;
+    const int parsed = ParseRunOptions(argc, argv, options, message);
+    if (parsed == 1) {
+        std::fputs(message.c_str(), stdout);
+        return 0;
+    }
+    if (parsed != 0) {
+        std::fputs(message.c_str(), stderr);
+        return 2;
+    }
+    SetRunOptions(options);
+    SeedRandom(options.seedGiven ? options.seed : static_cast<uint32_t>(std::time(nullptr)));
+    return RunGame();
+}

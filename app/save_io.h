@@ -1,0 +1,85 @@
+// Helpers shared by the save-file code (slots, headers, options, character
+// files, explored maps). Not for use outside app/save*.cpp and the files
+// they belong with.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+class CSystem;
+
+namespace save_io {
+
+// Slot N's folder while a save of it is being written: the files go into a
+// temporary folder beside the slot ("save/saveN.tmp/") that replaces the slot
+// only once every file is complete.
+std::string SlotWritePath(int slot, const char* name);
+// Whether slot N is being written into its temporary folder right now.
+bool WritingSlot(int slot);
+
+// Starts and ends writing slot N into its temporary folder. BeginSlotWrite
+// clears any leftover temporary folder and creates a fresh one; it returns
+// false when that folder cannot be created. EndSlotWrite(slot, true) swaps
+// the temporary folder in for the slot (keeping the slot's header until the
+// caller writes a new one); EndSlotWrite(slot, false) throws it away and
+// leaves the slot as it was.
+bool BeginSlotWrite(int slot);
+bool EndSlotWrite(int slot, bool complete);
+
+// Set when a write of the slot being saved failed (a file that could not be
+// created, a short write, a failed close).
+void NoteWriteFailure();
+
+// One output file. Inside a slot being saved it writes straight into the
+// temporary folder; anywhere else it writes "<path>.part" and renames it over
+// the path on Close, so an interrupted write never leaves a cut file behind.
+class OutFile {
+public:
+    // direct: write the path itself (a file inside a slot's temporary folder).
+    OutFile(const std::string& path, bool direct);
+    ~OutFile();
+    OutFile(const OutFile&) = delete;
+    OutFile& operator=(const OutFile&) = delete;
+
+    FILE* get() const { return file_; }
+    explicit operator bool() const { return file_ != nullptr; }
+    // Flushes and closes the file and, when all went well, moves it into
+    // place. Returns true on success.
+    bool Close();
+
+private:
+    std::string path_;
+    std::string writePath_;
+    FILE* file_ = nullptr;
+    bool closed_ = false;
+};
+
+// Reads the fixed-width big-endian fields of one file. A field that lies
+// wholly or partly past the end of the file, or in a file that could not be
+// opened, comes out as the fallback the caller gives.
+class FieldReader {
+public:
+    FieldReader(CSystem* system, const std::string& path);
+    ~FieldReader();
+    FieldReader(const FieldReader&) = delete;
+    FieldReader& operator=(const FieldReader&) = delete;
+
+    bool IsOpen() const { return file_ != nullptr; }
+    // Whether the end of the file has been reached by an earlier read.
+    bool AtEnd() const { return ended_; }
+    int64_t Read(int count, int64_t fallback);
+    FILE* get() const { return file_; }
+
+private:
+    CSystem* system_;
+    FILE* file_ = nullptr;
+    bool ended_ = false;
+};
+
+// Highest value a field of count bytes holds (255, 65535, 4294967295, ...).
+inline int64_t FieldMax(int count) {
+    return count >= 8 ? INT64_MAX : (int64_t{1} << (8 * count)) - 1;
+}
+
+}  // namespace save_io

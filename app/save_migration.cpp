@@ -1,0 +1,193 @@
+// Repairs run on every loaded slot and the migrations of slots written by
+// older format versions. They work on the loaded objects only.
+#include <cstdint>
+#include <initializer_list>
+
+#include "app/system.h"
+#include "events/event_list.h"
+#include "party/party.h"
+#include "tables/character.h"
+#include "tables/equip_list.h"
+
+namespace {
+
+constexpr int64_t kInt64Max = INT64_MAX;
+
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t r;
+    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? kInt64Max : INT64_MIN;
+    return r;
+}
+
+void Grant(int item, int amount = 1) {
+    CEquipList::everObtained[item] = 1;
+    CEquipList::ownedCount[item] += amount;
+}
+
+// Raises counted for a refund: a damaged file can hold any 32-bit count, far
+// beyond what play produces; the refund stops counting at this many.
+constexpr int32_t kRefundRaiseLimit = 1000000;
+
+}  // namespace
+
+void CSystem::MigrateLoadedSave(int v) {
+    if (!party || !eventList) return;
+    CParty* p = party;
+    int32_t* flag = eventList->flags;
+    int* defeats = p->enemyDefeats;
+    int32_t* owned = CEquipList::ownedCount;
+
+    // 1. Defeat counts that follow from finished events.
+    static const int kDefeatRows[][3] = {
+        {44, 8001, 1},   {312, 8002, 1},  {120, 9001, 3},  {111, 9002, 5},   {212, 9003, 8},
+        {217, 9004, 8},  {317, 9032, 11}, {319, 9030, 32}, {320, 9031, 12}, {2213, 9413, 100},
+    };
+    for (const auto& row : kDefeatRows)
+        if (flag[row[0]] >= 2 && defeats[row[1]] == 0) defeats[row[1]] = row[2];
+
+    // 2. The party's library total, first kept in version 2.
+    if (v <= 1) {
+        int64_t sum = 0;
+        for (int n = 1; n <= 19; ++n)
+            for (int32_t r : p->characters[n]->statRaises)
+                if (r >= 1) sum += r;
+        p->libraryRaises = sum;
+    }
+
+    // 3. Items handed out by three events.
+    if (p->joined[29] == 0) {
+        if (flag[516] >= 2 && owned[841] == 0) Grant(841);
+        if (flag[614] >= 2 && owned[842] == 0) Grant(842);
+        if (flag[615] >= 2 && owned[843] == 0) Grant(843);
+    }
+
+    // 4. Further defeat counts.
+    if (flag[718] >= 2 && defeats[9079] == 0) defeats[9079] = 1;
+    if (flag[721] >= 2) {
+        if (defeats[9077] == 0) defeats[9077] = 1;
+        if (defeats[9078] == 0) defeats[9078] = 1;
+    }
+    if (flag[924] >= 2 && defeats[9091] == 0) defeats[9091] = 1;
+
+    // 5.
+    if (flag[1612] < 2 && flag[1113] >= 1) flag[1113] = 0;
+
+    // 6.
+    if (v <= 11 && p->achievementState[65] >= 2) Grant(811, 2);
+
+    // 7. Items from three defeat counts.
+    if (v <= 10) {
+        if (defeats[9141] >= 1)
+            for (int item : {24, 262, 288}) Grant(item);
+        if (defeats[9150] >= 1)
+            for (int item : {280, 276, 509, 573}) Grant(item);
+        if (defeats[9180] >= 1)
+            for (int item : {290, 8, 505}) Grant(item);
+    }
+
+    // 8. Statistic raises bought at the old prices, bought again at the new.
+    if (v <= 12) {
+        for (int n = 0; n <= 59; ++n) {
+            if (p->joined[n] < 1) continue;
+            CCharacter* c = p->characters[n];
+            c->RecomputeStats(1);
+            const int rate = c->statRaiseRate;
+            for (int m = 0; m <= 5; ++m) {
+                const int32_t count = c->statRaises[m];
+                if (count < 1) continue;
+                int64_t refund = 0;
+                const int32_t top = count > kRefundRaiseLimit ? kRefundRaiseLimit : count;
+                for (int32_t k = top - 1; k >= 1; --k)
+                    refund = SaturatingAdd(refund, CParty::StatRaiseCostInt(m, k, rate));
+                c->statRaises[m] = 0;
+                for (;;) {
+                    const int64_t price = CParty::StatRaiseCost(m, c->statRaises[m], rate);
+                    // A price of 0 (a record without a rate) would never end.
+                    if (price <= 0 || refund < price) break;
+                    refund -= price;
+                    ++c->statRaises[m];
+                }
+            }
+        }
+    }
+
+    // 9. The party's EXP total, first kept in version 16, estimated from the
+    // strongest character.
+    if (v <= 15) {
+        CCharacter* best = nullptr;
+        for (int n = 1; n <= 56; ++n) {
+            if (p->joined[n] < 1) continue;
+            CCharacter* c = p->characters[n];
+            if (!best || c->level > best->level) best = c;
+        }
+        if (best && best->level >= 900) {
+            // The sum of CParty::ExpForLevels(1, level, rate), kept from
+            // overflowing at the highest levels.
+            int64_t t = 0;
+            for (int32_t L = 1; L <= best->level; ++L)
+                t = SaturatingAdd(t, CParty::ExpForLevel(L, best->expRate));
+            t = SaturatingAdd(t, best->exp);
+            const __int128 limit = static_cast<__int128>(p->totalExp) + (p->totalExp / 10) * 3;
+            if (t >= 2100000000LL && t > limit) p->totalExp = t;
+        }
+    }
+
+    // 10. Character 48 starts anew.
+    if (v <= 14 && p->joined[48] >= 1) {
+        CCharacter* c = p->characters[48];
+        c->levelBonusStock = 0;
+        for (int32_t& b : c->levelBonus) b = 0;
+        c->skillPoints = 3;
+        for (SkillSlot& s : c->skills) s.level = 0;
+        c->level = 1;
+        c->exp = p->totalExp;
+    }
+
+    // 11-15.
+    if (v <= 27 && flag[4883] == 2 && owned[864] == 0) Grant(864);
+    if (v <= 27 && flag[2484] == 2) p->money = SaturatingAdd(p->money, 144000);
+    if (v <= 21 && p->achievementState[140] == 2) Grant(881);
+    if (v <= 27 && p->achievementState[140] == 2) {
+        Grant(881);
+        static const int kWeights[][2] = {
+            {4613, 4}, {5011, 3}, {4719, 3}, {4614, 3}, {4512, 3}, {4412, 3}, {4413, 3}, {4221, 3},
+            {4912, 2}, {4817, 2}, {4718, 2}, {4615, 2}, {4513, 2}, {4514, 2}, {4314, 2}, {4315, 2},
+            {4316, 2}, {4219, 2}, {4220, 2}, {4222, 2}, {4223, 2}, {4112, 2}, {4911, 1}, {4815, 1},
+            {4113, 1},
+        };
+        int sum = 0;
+        for (const auto& w : kWeights)
+            if (flag[w[0]] == 2) sum += w[1];
+        owned[861] = sum;
+    }
+    if (v <= 30 && p->achievementState[159] == 2) Grant(596);
+
+    // 16. One-time flag patches.
+    if (flag[53] == 0) eventList->ApplyFlagPatch53();
+    if (flag[70] == 0) eventList->ApplyFlagPatch70();
+    if (flag[4040] == 0) eventList->ApplyFlagPatch4040();
+
+    // 17.
+    if (flag[2020] >= 2 && flag[1420] == 0) flag[1420] = 1;
+    if (defeats[9307] >= 1 && (flag[1420] == 0 || flag[1420] == 1)) flag[1420] = 2;
+    if (flag[53] >= 1 && flag[1415] == 0) flag[1415] = 1;
+    if (defeats[9353] >= 1 && (flag[1415] == 0 || flag[1415] == 1)) flag[1415] = 2;
+    if (flag[53] >= 1 && flag[1416] == 0) flag[1416] = 1;
+    if (flag[53] >= 1 && flag[1417] == 0) flag[1417] = 1;
+
+    // 18. Character 47's three trials.
+    if (p->joined[47] >= 1) {
+        if (flag[1610] < 2) {
+            flag[1610] = 2;
+            defeats[9341] = 100;
+        }
+        if (flag[1710] < 2) {
+            flag[1710] = 2;
+            defeats[9342] = 100;
+        }
+        if (flag[1811] < 2) {
+            flag[1811] = 2;
+            defeats[9343] = 100;
+        }
+    }
+}

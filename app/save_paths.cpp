@@ -1,0 +1,271 @@
+// Save root resolution, slot folder paths and the write-then-swap of a slot.
+#include "app/save_paths.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "app/save_io.h"
+#include "app/system.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string g_root;
+
+// Slot whose files are being written into its temporary folder (0: none).
+int g_writingSlot = 0;
+bool g_writeFailed = false;
+
+bool ValidSlot(int slot) { return slot >= 1 && slot <= 5; }
+
+std::string SlotDirRelative(int slot) { return "save/save" + std::to_string(slot); }
+
+fs::path RootPath() { return g_root.empty() ? fs::path(".") : fs::path(g_root); }
+
+fs::path SlotDir(int slot) { return RootPath() / SlotDirRelative(slot); }
+fs::path SlotTempDir(int slot) { return RootPath() / (SlotDirRelative(slot) + ".tmp"); }
+fs::path SlotOldDir(int slot) { return RootPath() / (SlotDirRelative(slot) + ".old"); }
+
+bool IsDir(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+void RemoveAll(const fs::path& p) {
+    std::error_code ec;
+    fs::remove_all(p, ec);
+}
+
+// Creates the folders every save file needs under a root. Returns true when
+// a file can be written there.
+bool PrepareRoot(const fs::path& root) {
+    std::error_code ec;
+    fs::create_directories(root / "save", ec);
+    fs::create_directories(root / "data", ec);
+    for (int slot = 1; slot <= 5; ++slot) fs::create_directories(root / SlotDirRelative(slot), ec);
+    if (!IsDir(root / "save") || !IsDir(root / "data")) return false;
+    const fs::path probe = root / "save" / ".write_probe";
+    FILE* f = std::fopen(probe.string().c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fputc(0, f) != EOF;
+    ok = (std::fclose(f) == 0) && ok;
+    fs::remove(probe, ec);
+    return ok;
+}
+
+std::string WithSlash(std::string root) {
+    if (!root.empty() && root.back() != '/') root += '/';
+    return root;
+}
+
+}  // namespace
+
+void SetSaveRoot(const std::string& root) {
+    g_root = WithSlash(root);
+    PrepareRoot(RootPath());
+    for (int slot = 1; slot <= 5; ++slot) RecoverSlot(slot);
+}
+
+void ResolveSaveRoot() {
+    if (PrepareRoot(fs::path("."))) {
+        g_root.clear();
+    } else {
+        fs::path base;
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        if (xdg && xdg[0] == '/') {
+            base = xdg;
+        } else {
+            const char* home = std::getenv("HOME");
+            base = fs::path(home && home[0] ? home : ".") / ".local" / "share";
+        }
+        std::error_code ec;
+        std::string name = fs::current_path(ec).filename().string();
+        if (name.empty() || name == "." || name == "..") name = "treedungeon";
+        const fs::path root = base / name;
+        PrepareRoot(root);
+        g_root = WithSlash(root.string());
+    }
+    for (int slot = 1; slot <= 5; ++slot) RecoverSlot(slot);
+}
+
+const std::string& SaveRoot() { return g_root; }
+
+std::string SavePath(const std::string& relative) { return g_root + relative; }
+
+std::string SlotDirPath(int slot) { return g_root + SlotDirRelative(slot) + "/"; }
+
+std::string SlotFilePath(int slot, const char* name) { return SlotDirPath(slot) + name; }
+
+std::string WorkingMapPath(int floor) {
+    char name[32];
+    std::snprintf(name, sizeof name, "data/OD%02d.txt", floor);
+    return SavePath(name);
+}
+
+std::string SystemFilePath() { return SavePath("save/sys.ngd"); }
+
+bool EnsureSystemFile() {
+    const std::string path = SystemFilePath();
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::fclose(f);
+        return true;
+    }
+    std::error_code ec;
+    fs::create_directories(RootPath() / "save", ec);
+    // The construction values of the options, the three marks clear.
+    static const unsigned char kFresh[10] = {32, 16, 1, 80, 10, 1, 0, 0, 0, 0};
+    save_io::OutFile out(path, false);
+    if (!out) return false;
+    for (unsigned char b : kFresh) std::fputc(b, out.get());
+    for (int i = 0; i < 96; ++i) std::fputc(0, out.get());
+    return out.Close();
+}
+
+int ReadSlotUsed(int slot) {
+    if (!ValidSlot(slot)) return -1;
+    RecoverSlot(slot);
+    FILE* f = std::fopen(SlotFilePath(slot, "SHD01.ngd").c_str(), "rb");
+    if (!f) return -1;
+    const int c = std::fgetc(f);
+    std::fclose(f);
+    return c;  // -1 at the end of an empty file
+}
+
+void RecoverSlot(int slot) {
+    if (!ValidSlot(slot) || slot == g_writingSlot) return;
+    const fs::path dir = SlotDir(slot);
+    const fs::path old = SlotOldDir(slot);
+    std::error_code ec;
+    if (!IsDir(dir) && IsDir(old)) fs::rename(old, dir, ec);
+    if (IsDir(dir) && IsDir(old)) RemoveAll(old);
+    if (IsDir(SlotTempDir(slot))) RemoveAll(SlotTempDir(slot));
+}
+
+namespace save_io {
+
+std::string SlotWritePath(int slot, const char* name) {
+    if (slot == g_writingSlot && ValidSlot(slot)) return (SlotTempDir(slot) / name).string();
+    if (ValidSlot(slot)) {
+        // A single file written into the slot itself: the slot must be whole
+        // and its folder present first.
+        RecoverSlot(slot);
+        std::error_code ec;
+        fs::create_directories(SlotDir(slot), ec);
+    }
+    return SlotFilePath(slot, name);
+}
+
+bool WritingSlot(int slot) { return ValidSlot(slot) && slot == g_writingSlot; }
+
+void NoteWriteFailure() { g_writeFailed = true; }
+
+bool BeginSlotWrite(int slot) {
+    if (!ValidSlot(slot)) return false;
+    RecoverSlot(slot);
+    std::error_code ec;
+    fs::create_directories(RootPath() / "save", ec);
+    const fs::path tmp = SlotTempDir(slot);
+    RemoveAll(tmp);
+    fs::create_directories(tmp, ec);
+    if (!IsDir(tmp)) return false;
+    g_writingSlot = slot;
+    g_writeFailed = false;
+    return true;
+}
+
+bool EndSlotWrite(int slot, bool complete) {
+    if (slot != g_writingSlot || !ValidSlot(slot)) return false;
+    g_writingSlot = 0;
+    const fs::path dir = SlotDir(slot);
+    const fs::path tmp = SlotTempDir(slot);
+    const fs::path old = SlotOldDir(slot);
+    std::error_code ec;
+    if (!complete || g_writeFailed) {
+        RemoveAll(tmp);
+        return false;
+    }
+    // The slot keeps its header until the caller writes the new one, as it
+    // would if the files were rewritten in place.
+    const fs::path header = dir / "SHD01.ngd";
+    if (fs::is_regular_file(header, ec)) {
+        fs::copy_file(header, tmp / "SHD01.ngd", fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            RemoveAll(tmp);
+            return false;
+        }
+    }
+    RemoveAll(old);
+    if (IsDir(dir)) {
+        fs::rename(dir, old, ec);
+        if (ec) {
+            RemoveAll(tmp);
+            return false;
+        }
+    }
+    fs::rename(tmp, dir, ec);
+    if (ec) {
+        // Put the old slot back where it was.
+        std::error_code ec2;
+        if (IsDir(old)) fs::rename(old, dir, ec2);
+        RemoveAll(tmp);
+        return false;
+    }
+    RemoveAll(old);
+    return true;
+}
+
+OutFile::OutFile(const std::string& path, bool direct) : path_(path) {
+    writePath_ = direct ? path : path + ".part";
+    file_ = std::fopen(writePath_.c_str(), "wb");
+    if (!file_) NoteWriteFailure();
+}
+
+OutFile::~OutFile() { Close(); }
+
+bool OutFile::Close() {
+    if (closed_) return false;
+    closed_ = true;
+    if (!file_) return false;
+    bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
+    ok = (std::fclose(file_) == 0) && ok;
+    file_ = nullptr;
+    std::error_code ec;
+    if (!ok) {
+        NoteWriteFailure();
+        if (writePath_ != path_) fs::remove(writePath_, ec);
+        return false;
+    }
+    if (writePath_ != path_) {
+        fs::rename(writePath_, path_, ec);
+        if (ec) {
+            fs::remove(writePath_, ec);
+            NoteWriteFailure();
+            return false;
+        }
+    }
+    return true;
+}
+
+FieldReader::FieldReader(CSystem* system, const std::string& path) : system_(system) {
+    file_ = std::fopen(path.c_str(), "rb");
+    ended_ = file_ == nullptr;
+}
+
+FieldReader::~FieldReader() {
+    if (file_) std::fclose(file_);
+}
+
+int64_t FieldReader::Read(int count, int64_t fallback) {
+    if (ended_) return fallback;
+    const int64_t value = system_->ReadBE(count, file_);
+    if (std::feof(file_) || std::ferror(file_)) {
+        ended_ = true;
+        return fallback;
+    }
+    return value;
+}
+
+}  // namespace save_io

@@ -1,0 +1,55 @@
+// Where the game keeps its save slots, the system file and the working
+// explored maps.
+//
+// Every such file lives under "save/" or "data/" in the game's save root.
+// The root is the working directory when it can be written to; otherwise it
+// is a per-user folder in the XDG data home ($XDG_DATA_HOME, or
+// ~/.local/share, followed by the name of the game's directory). The root is
+// a path prefix: the working directory itself is never changed, so the asset
+// archives keep being found relative to it.
+#pragma once
+
+#include <string>
+
+// Picks the save root and creates "save/", "save/save1/" to "save/save5/"
+// and "data/" beneath it when they are missing. The program entry calls it
+// once at start-up, before anything reads or writes a save file (before
+// CSystem::LoadOptions). Also puts back a slot whose swap was cut short.
+void ResolveSaveRoot();
+
+// Sets the save root directly (tests and tools): "" for the working
+// directory, otherwise a folder path; a missing trailing '/' is added. The
+// folders are created as ResolveSaveRoot does.
+void SetSaveRoot(const std::string& root);
+
+// The current save root: "" or a folder path ending in '/'.
+const std::string& SaveRoot();
+
+// A path relative to the game's working directory ("save/sys.ngd",
+// "data/OD07.txt") turned into the path to open.
+std::string SavePath(const std::string& relative);
+
+// "save/saveN/" under the save root (N = 1 to 5).
+std::string SlotDirPath(int slot);
+
+// A file of slot N: SlotFilePath(2, "C07.ngd") is "<root>save/save2/C07.ngd".
+std::string SlotFilePath(int slot, const char* name);
+
+// The working explored map of a floor, "<root>data/ODnn.txt" (floor 1-50).
+std::string WorkingMapPath(int floor);
+
+// The system file, "<root>save/sys.ngd".
+std::string SystemFilePath();
+
+// Creates the 106-byte system file (options at their construction values,
+// marks 0) when it does not exist, so that code opening it for update finds
+// it. Returns true when the file exists afterwards.
+bool EnsureSystemFile();
+
+// Byte 0 of slot N's header (1 when the slot holds a save): -1 for an empty
+// or missing header file, as the load pages expect.
+int ReadSlotUsed(int slot);
+
+// Puts back slot N when a save was interrupted between taking the old folder
+// aside and moving the new one in, and removes a half-written new folder.
+void RecoverSlot(int slot);

@@ -1,0 +1,231 @@
+// Files opened inside an archive: compressed entries are decoded whole at
+// opening, stored entries are read on demand and unscrambled as they come.
+#include <cstring>
+
+#include "archive/archive.h"
+#include "archive/archive_internal.h"
+
+namespace {
+
+// LZ data expands at most this many times (a 4-byte match item covers up to
+// 8,195 bytes), so a larger entry size is a lie.
+constexpr uint64_t kLzMaxExpansion = 2049;
+
+// Decodes the LZ data of an entry into its contents; false when the block's
+// sizes disagree with the entry or the stream is malformed.
+bool DecodeEntry(const uint8_t* raw, const ArchiveFileEntry& e, uint8_t* contents) {
+    uint32_t decoded = 0, encoded = 0;
+    if (!LzBlockSizes(raw, static_cast<size_t>(e.compressedSize), &decoded, &encoded)) return false;
+    if (decoded != e.size || encoded != e.compressedSize) return false;
+    return LzDecode(raw, static_cast<size_t>(e.compressedSize), contents, static_cast<size_t>(e.size)) ==
+           static_cast<int64_t>(e.size);
+}
+
+void FreeBuffers(ArchiveFile* f) {
+    if (f->contents) plat::FreeMemory(f->contents);
+    if (f->raw) plat::FreeMemory(f->raw);
+    f->contents = nullptr;
+    f->raw = nullptr;
+}
+
+void CompletePending(ArchiveFile* f) {
+    while (ArchiveFileIdle(f) == 0) plat::SleepMs(1);
+}
+
+}  // namespace
+
+int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int async) {
+    if (!f || !a || !innerPath || !a->table) return -1;
+    WaitForArchivePreload(a);
+    *f = ArchiveFile();
+    f->async = async;
+    f->archive = a;
+    if (!a->image) {
+        f->file = plat::PlainFileOpen(a->path, 0, 1, 0);
+        if (!f->file) return -1;
+    }
+    auto fail = [&]() {
+        FreeBuffers(f);
+        if (f->file) plat::PlainFileClose(f->file);
+        *f = ArchiveFile();
+        return -1;
+    };
+    if (!FindFileEntry(a, innerPath, &f->entry)) return fail();
+    const ArchiveFileEntry& e = f->entry;
+    const uint64_t start = ArchiveDataOffset(a, e);
+    const uint64_t bytes = e.IsCompressed() ? e.compressedSize : e.size;
+    if (start < a->header.dataStart || start > a->fileSize || bytes > a->fileSize - start) return fail();
+    if (!e.IsCompressed()) return 0;
+
+    if (e.compressedSize < LZ_HEADER_BYTES) return fail();
+    if (e.size > (e.compressedSize - LZ_HEADER_BYTES) * kLzMaxExpansion) return fail();
+    if (e.size > SIZE_MAX / 2 || e.compressedSize > SIZE_MAX / 2) return fail();
+    f->contents = static_cast<uint8_t*>(plat::AllocMemory(static_cast<size_t>(e.size)));
+    if (!f->contents) return fail();
+    if (a->image) {
+        const uint8_t* lz = a->image + start;
+        if (a->dataScrambled) {
+            f->raw = static_cast<uint8_t*>(plat::AllocMemory(static_cast<size_t>(e.compressedSize)));
+            if (!f->raw) return fail();
+            std::memcpy(f->raw, lz, static_cast<size_t>(e.compressedSize));
+            XorArchiveData(f->raw, e.compressedSize, ArchiveDataPhase(a, e), &a->key);
+            lz = f->raw;
+        }
+        bool ok = DecodeEntry(lz, e, f->contents);
+        if (f->raw) plat::FreeMemory(f->raw);
+        f->raw = nullptr;
+        return ok ? 0 : fail();
+    }
+    f->raw = static_cast<uint8_t*>(plat::AllocMemory(static_cast<size_t>(e.compressedSize)));
+    if (!f->raw) return fail();
+    f->dataPosition = start;
+    if (plat::PlainFileSeek(f->file, static_cast<int64_t>(start), 0) != 0) return fail();
+    if (async) {
+        size_t got = plat::PlainFileRead(f->raw, static_cast<size_t>(e.compressedSize), f->file);
+        if (got != e.compressedSize) return fail();
+        f->pending = 1;
+        return 0;
+    }
+    uint64_t phase = a->header.version < 5 ? ARCHIVE_PHASE_FROM_FILE : e.size;
+    if (ReadArchiveData(f->raw, e.compressedSize, f->file, &a->key, phase) != e.compressedSize) return fail();
+    bool ok = DecodeEntry(f->raw, e, f->contents);
+    plat::FreeMemory(f->raw);
+    f->raw = nullptr;
+    if (!ok) return fail();
+    return 0;
+}
+
+int ArchiveFileIdle(ArchiveFile* f) {
+    if (!f) return 1;
+    if (!f->async || f->pending == 0) return 1;
+    if (plat::PlainFileIdle(f->file) == 0) return 0;
+    const AssetArchive* a = f->archive;
+    const ArchiveFileEntry& e = f->entry;
+    if (f->pending == 1) {
+        uint64_t phase = a->header.version < 5 ? f->dataPosition : e.size;
+        XorArchiveData(f->raw, e.compressedSize, phase, &a->key);
+        if (!DecodeEntry(f->raw, e, f->contents)) f->broken = 1;
+        plat::FreeMemory(f->raw);
+        f->raw = nullptr;
+    } else if (f->pending == 2) {
+        uint64_t phase = a->header.version < 5 ? f->dataPosition : e.size + f->pendingStart;
+        XorArchiveData(f->pendingBuffer, f->pendingSize, phase, &a->key);
+    }
+    f->pending = 0;
+    f->pendingBuffer = nullptr;
+    f->pendingSize = 0;
+    return 1;
+}
+
+size_t ArchiveFileRead(ArchiveFile* f, void* buffer, size_t bytes) {
+    if (!f || !f->archive) return 0;
+    if (f->pending && f->async) CompletePending(f);
+    if (f->eof) return 0;
+    const ArchiveFileEntry& e = f->entry;
+    if (f->broken || f->position >= e.size) {
+        f->eof = 1;
+        return 0;
+    }
+    if (!buffer) return 0;
+    uint64_t left = e.size - f->position;
+    size_t n = bytes > left ? static_cast<size_t>(left) : bytes;
+    size_t got = 0;
+    const AssetArchive* a = f->archive;
+    if (f->contents) {
+        std::memcpy(buffer, f->contents + f->position, n);
+        got = n;
+    } else if (a->image) {
+        uint64_t abs = ArchiveDataOffset(a, e) + f->position;
+        std::memcpy(buffer, a->image + abs, n);
+        if (a->dataScrambled)
+            XorArchiveData(buffer, n, a->header.version < 5 ? abs : e.size + f->position, &a->key);
+        got = n;
+    } else if (n > 0) {
+        uint64_t abs = ArchiveDataOffset(a, e) + f->position;
+        f->dataPosition = abs;
+        if (plat::PlainFileTell(f->file) != static_cast<int64_t>(abs) &&
+            plat::PlainFileSeek(f->file, static_cast<int64_t>(abs), 0) != 0)
+            return 0;
+        if (f->async) {
+            got = plat::PlainFileRead(buffer, n, f->file);
+            f->pendingBuffer = static_cast<uint8_t*>(buffer);
+            f->pendingSize = got;
+            f->pendingStart = f->position;
+            f->pending = 2;
+        } else {
+            uint64_t phase = a->header.version < 5 ? abs : e.size + f->position;
+            got = ReadArchiveData(buffer, n, f->file, &a->key, phase);
+        }
+    }
+    f->eof = 0;
+    f->position += got;
+    return got;
+}
+
+int ArchiveFileSeek(ArchiveFile* f, int64_t offset, int origin) {
+    if (!f || !f->archive) return -1;
+    CompletePending(f);
+    const __int128 size = f->entry.size;
+    __int128 p = origin == 1 ? static_cast<__int128>(f->position) + offset
+                 : origin == 2 ? size + offset
+                               : static_cast<__int128>(offset);
+    if (p < 0) p = 0;
+    if (p > size) p = size;
+    f->position = static_cast<uint64_t>(p);
+    f->eof = 0;
+    return 0;
+}
+
+int64_t ArchiveFileTell(ArchiveFile* f) {
+    if (!f || !f->archive) return -1;
+    CompletePending(f);
+    return static_cast<int64_t>(f->position);
+}
+
+int ArchiveFileEof(ArchiveFile* f) {
+    if (!f || !f->archive) return -1;
+    CompletePending(f);
+    return f->eof ? -1 : 0;
+}
+
+int ArchiveFileClose(ArchiveFile* f) {
+    if (!f) return 0;
+    if (f->archive) CompletePending(f);
+    FreeBuffers(f);
+    if (f->file) plat::PlainFileClose(f->file);
+    *f = ArchiveFile();
+    return 0;
+}
+
+uint64_t ArchiveFileSize(const ArchiveFile* f) { return f ? f->entry.size : 0; }
+
+int CloseArchive(AssetArchive* a) {
+    if (!a) return 0;
+    if (!a->file && !a->image) return 0;
+    WaitForArchivePreload(a);
+    if (!a->image) {  // file-backed
+        plat::PlainFileClose(a->file);
+        if (a->table) plat::FreeMemory(a->table);
+    } else if (!a->callerImage) {  // preloaded
+        if (a->table) plat::FreeMemory(a->table);
+        plat::FreeMemory(a->image);
+    } else if (a->imageCopied) {
+        plat::FreeMemory(a->image);  // the table block lies inside the copy
+    } else if (a->dataScrambled) {
+        plat::FreeMemory(a->table);  // the unscrambled copy of the table block
+    } else {
+        // The caller's image, unscrambled in place: give it back as it was.
+        const ArchiveHeader& h = a->header;
+        if (h.version < 5) {
+            XorArchiveData(a->image, a->imageSize, 0, &a->key);
+        } else {
+            ForEachArchiveFile(a, [&](const ArchiveFileEntry& e) {
+                uint64_t bytes = e.IsCompressed() ? e.compressedSize : e.size;
+                XorArchiveData(a->image + ArchiveDataOffset(a, e), bytes, e.size, &a->key);
+            });
+            XorArchiveData(a->image + h.tableOffset, h.tableSize, 0, &a->key);
+        }
+    }
+    *a = AssetArchive();
+    return 0;
+}

@@ -1,0 +1,56 @@
+// The file layer under the platform's file streams: every picture, sound and
+// music path resolves into the archive named after one of its leading
+// directories (IMG1.DXA for img1/...), or into the plain file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "archive/archive.h"
+#include "platform/platform.h"
+
+// The thirteen stream operations of the layer, in the platform's order.
+extern const StreamTable AssetArchiveFileSystem;
+
+uint32_t ArchiveFsOpen(const char16_t* path, int useCache, int blocking, int asyncRead);
+int ArchiveFsClose(uint32_t handle);
+int64_t ArchiveFsTell(uint32_t handle);
+int ArchiveFsSeek(uint32_t handle, int64_t offset, int origin);
+// Whole elements read (0 for a handle without an open stream).
+size_t ArchiveFsRead(void* buffer, size_t elementSize, size_t count, uint32_t handle);
+int ArchiveFsEof(uint32_t handle);
+int ArchiveFsIdle(uint32_t handle);
+int ArchiveFsChangeDir(const char16_t* path);
+int ArchiveFsGetDir(char16_t* buffer);
+int ArchiveFsGetDirBounded(char16_t* buffer, size_t bufferBytes);
+intptr_t ArchiveFsFindFirst(const char16_t* pattern, StreamFileInfo* info);
+int ArchiveFsFindNext(intptr_t findHandle, StreamFileInfo* info);
+int ArchiveFsFindClose(intptr_t findHandle);
+// Size of the file at `path`, read whole into `buffer` when it fits; 0 when
+// it cannot be opened.
+uint64_t ArchiveFsLoadFile(const char16_t* path, void* buffer, uint64_t bufferSize);
+
+// Settings.
+void SetArchiveKeyString(const char* keyString);  // null: no key string
+void SetArchiveSuffix(const char* sjisSuffix);     // null or empty: DXA
+void SetArchivePriority(int plainFirst);           // 0 archive first, 1 plain file first
+
+// Creates the lock, sweeps the registry and installs the layer's stream
+// table (so ReadStreamFile, StreamFile, LoadImage and LoadSound read through
+// it). 0, or -1 when already initialised.
+int InitArchiveFileSystem();
+// Sweeps, deletes the lock and puts the plain-file table back. 0, or -1
+// when not initialised.
+int TermArchiveFileSystem();
+
+// Makes a path absolute and upper-cased with backslash separators. A POSIX
+// absolute path starts with a separator; the current directory is the
+// process's. Writes at most outChars characters, terminator included.
+void MakeFullUpperPath(const char16_t* path, char16_t* out, size_t outChars);
+// The layer's wildcard match ('*' takes the first occurrence of the next
+// character, no backtracking; running out of either text matches).
+bool MatchWildcard(const void* name, const void* pattern, int codePage);
+
+// Counts for tests: open streams and registered archives.
+int ArchiveFsStreamCount();
+int ArchiveRegistryCount();

@@ -1,0 +1,194 @@
+#include "battle/battle.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/system.h"
+#include "dungeon/dungeon.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "spells/spell.h"
+#include "spells/spell_factory.h"
+
+CSpell* (*CBattle::spellFactoryOverride)(int, int, CBattle*) = nullptr;
+CUnit* (*CBattle::enemyFactoryOverride)(CBattle*, int, int, int) = nullptr;
+
+CBattle::CBattle() {
+    state = BATTLE_INTRO;
+    kind = BATTLE_KIND_RANDOM;
+    for (auto& q : actionQueue) q = {-1, -1, -1, -1};
+    for (int s = 0; s < BATTLE_SLOT_COUNT; s++) {
+        units[s] = nullptr;
+        actionGauge[s] = GAUGE_START;
+        targetFlags[s] = 0;
+        pendingHp[s] = 0;
+        hitClass[s] = 0;
+        justDied[s] = 0;
+        std::memset(stateChanges[s], 0, sizeof(stateChanges[s]));
+    }
+    targetSlot = 0;
+    actorSlot = 0;
+    currentSpell = nullptr;
+    moneyPool = 0;
+    expPool = 0;
+    corridorStepGain = 0;
+    partyDeaths = 0;
+    enemiesDefeated = 0;
+    std::memset(lootList, 0, sizeof(lootList));
+    expBonusPercent = moneyBonusPercent = dropBonusPercent = 0;
+    std::memset(encounterLottery, 0, sizeof(encounterLottery));
+    std::memset(rematchSlots, 0, sizeof(rematchSlots));
+    battleBgm = 0;
+    menuState = CommandMenuState::MENU_MAIN;
+    commandCursor = listCursor = targetCursor = spellListLast = 0;
+    std::memset(spellList, 0, sizeof(spellList));
+    std::memset(spellCosts, 0, sizeof(spellCosts));
+    hitPhase = animResult = gameOverStep = gameOverChoice = victoryStep = 0;
+    framesSinceHit = 0;
+    // The game-over pictures are loaded on entry to the game-over state; -1
+    // until then, so nothing draws a handle that was never loaded.
+    for (int& h : gameOverImages) h = -1;
+
+    char path[64];
+    for (int i = 0; i < 6; i++) {
+        std::snprintf(path, sizeof(path), "img1/Battle/BaseCircle%d.png", i);
+        baseCircleImages[i] = LoadImage(path, 0);
+    }
+    baseLineImage = LoadImage("img1/Battle/BaseLine.png", 0);
+    actBarImage = LoadImage("img1/Battle/ActBar.png", 0);
+    hpBarImage = LoadImage("img1/Battle/HPBar.png", 0);
+    lvImage = LoadImage("img1/Battle/Lv.png", 0);
+    charaActBaseImage = LoadImage("img1/Battle/CharaActBase.png", 0);
+    enemyActBaseImage = LoadImage("img1/Battle/EnemyActBase.png", 0);
+    enemyActBaseWideImage = LoadImage("img4/Battle/EnemyActBaseW.png", 0);
+    for (int i = 0; i < 4; i++) {
+        std::snprintf(path, sizeof(path), "img1/Battle/Select%d.png", i);
+        selectImages[i] = LoadImage(path, 0);
+    }
+    LoadSplitImage("img1/Battle/SelectIcon.png", 5, 1, 5, 102, 41, selectIconImages, 0);
+    for (int i = 0; i < 14; i++) {
+        std::snprintf(path, sizeof(path), "img1/Battle/Result%02d.png", i);
+        resultImages[i] = LoadImage(path, 0);
+    }
+    LoadSplitImage("img1/Battle/ElemIcon.png", 8, 8, 1, 30, 30, elemIconImages, 0);
+    LoadSplitImage("img1/Battle/BuffIcon.png", 19, 19, 1, 22, 22, buffIconImages, 0);
+    for (int i = 0; i < 3; i++) {
+        std::snprintf(path, sizeof(path), "img1/Battle/Other%02d.png", i);
+        otherImages[i] = LoadImage(path, 0);
+    }
+    enemyShadowImage = LoadImage("img1/Battle/EnemyShadow.png", 0);
+    buffMsgImage = LoadImage("img1/Battle/BuffMsg.png", 0);
+}
+
+void CBattle::Reset() {
+    state = BATTLE_INTRO;
+    kind = BATTLE_KIND_RANDOM;
+    for (auto& q : actionQueue) q = {-1, -1, -1, -1};
+    for (int s = 0; s < BATTLE_SLOT_COUNT; s++) {
+        if (units[s] != nullptr) {
+            delete units[s];
+            units[s] = nullptr;
+        }
+        actionGauge[s] = GAUGE_START;
+        targetFlags[s] = 0;
+        pendingHp[s] = 0;
+        hitClass[s] = 0;
+        justDied[s] = 0;
+        std::memset(stateChanges[s], 0, sizeof(stateChanges[s]));
+    }
+    targetSlot = 0;
+    actorSlot = 0;
+    expPool = 0;
+    moneyPool = 0;
+    partyDeaths = 0;
+    enemiesDefeated = 0;
+    std::memset(lootList, 0, sizeof(lootList));
+    dropBonusPercent = moneyBonusPercent = expBonusPercent = 0;
+    std::memset(encounterLottery, 0, sizeof(encounterLottery));
+    std::memset(rematchSlots, 0, sizeof(rematchSlots));
+    battleBgm = 0;
+    if (currentSpell != nullptr) {
+        delete currentSpell;
+        currentSpell = nullptr;
+    }
+    menuState = CommandMenuState::MENU_MAIN;
+    commandCursor = targetCursor = listCursor = spellListLast = 0;
+    std::memset(spellCosts, 0, sizeof(spellCosts));
+    std::memset(spellList, 0, sizeof(spellList));
+    hitPhase = animResult = gameOverStep = victoryStep = 0;
+}
+
+int& CBattle::SceneTimer() { return system->sceneTimer; }
+
+void CBattle::Update() {
+    switch (state) {
+    case BATTLE_INTRO: UpdateIntro(); break;
+    case BATTLE_TURN_FLOW: UpdateTurnFlow(); break;
+    case BATTLE_COMMAND: UpdateCommand(); break;
+    case BATTLE_ACTION_PLAY: UpdateActionPlay(); break;
+    case BATTLE_AFTER_ACTION: UpdateAfterAction(); break;
+    case BATTLE_VICTORY: UpdateVictory(); break;
+    case BATTLE_GAME_OVER: UpdateGameOver(); break;
+    case BATTLE_ESCAPED: UpdateEscaped(); break;
+    default: break;
+    }
+    DrawState();
+
+    // Developer keys: the floor tint, for as long as a key is held.
+    if (dungeon != nullptr) {
+        static const int raiseKeys[3] = {SCAN_1, SCAN_2, SCAN_3};
+        static const int lowerKeys[3] = {SCAN_Q, SCAN_W, SCAN_E};
+        for (int c = 0; c < 3; c++) {
+            if (IsKeyDown(raiseKeys[c])) {
+                dungeon->tint[c] += 3;
+                if (dungeon->tint[c] >= 255) dungeon->tint[c] = 255;
+            }
+        }
+        for (int c = 0; c < 3; c++) {
+            if (IsKeyDown(lowerKeys[c])) {
+                dungeon->tint[c] -= 3;
+                if (dungeon->tint[c] < 0) dungeon->tint[c] = 0;
+            }
+        }
+    }
+}
+
+void CBattle::CreateSpell(int id, int level, CBattle* battle) {
+    if (currentSpell != nullptr) {
+        delete currentSpell;
+        currentSpell = nullptr;
+    }
+    CSpell* spell = nullptr;
+    if (spellFactoryOverride != nullptr) spell = spellFactoryOverride(id, level, battle);
+    if (spell == nullptr) spell = ::CreateSpell(id, level, battle);
+    currentSpell = spell;
+}
+
+void CBattle::CreateFriends() {
+    for (int i = 0; i < 12; i++) {
+        if (units[i] != nullptr) {
+            delete units[i];
+            units[i] = nullptr;
+        }
+        int n = party->formation[i];
+        if (n != 0 && n > 0 && n < 100 && party->characters[n] != nullptr) {
+            units[i] = new CFriend(party->characters[n], this, i);
+        }
+    }
+}
+
+void CBattle::SpawnEnemy(int slot, int enemyId, int variant) {
+    if (slot < 12 || slot >= BATTLE_SLOT_COUNT) return;
+    if (units[slot] != nullptr) {
+        delete units[slot];
+        units[slot] = nullptr;
+    }
+    // The enemy sets plug in here by blocks of ids; until then only the test
+    // factory builds enemies.
+    CUnit* unit = nullptr;
+    if (enemyFactoryOverride != nullptr) unit = enemyFactoryOverride(this, slot, enemyId, variant);
+    if (unit != nullptr) {
+        std::memset(unit->stateValues, 0, sizeof(unit->stateValues));
+        units[slot] = unit;
+    }
+}

@@ -1,0 +1,982 @@
+// Image composition: plain, mirrored, stretched, rotated and four-corner
+// draws, boxes and lines, under the blend mode, parameter and brightness of
+// the draw state.
+//
+// Pixels are premultiplied ARGB. With s a source channel after the
+// brightness multiply (s = s * bright / 255), a the source alpha, p the
+// blend parameter and d the destination channel (div255 rounds to nearest):
+//   NONE      opaque copy; transparent draws put the source over d:
+//             s + div255(d * (255 - a))
+//   ALPHA     ap = div255(a * p):  div255(s * p) + div255(d * (255 - ap))
+//   ADD       min(255, d + div255(s * p))         (alpha channel too)
+//   SUBTRACT  max(0, d - div255(s * p))           (alpha kept)
+//   MULTIPLY  div255(d * (255 - a + s))           (p is ignored; transparent
+//             source pixels leave d as it is)
+//   MULTIPLY_ALPHA  div255(d * (255 - ap + div255(s * p)))   (alpha kept)
+// A draw with transparent 0 treats every source pixel as opaque (alpha 255,
+// colour as stored). A target without alpha stays opaque.
+//
+// Transformed draws use samplers of our own, all exact integer arithmetic
+// (fixed-point steps, 7-bit bilinear weights) with fixed-order double maths
+// only to set them up, so each frame is the same on every machine:
+//  - stretched draws: separable bilinear or nearest; the picture fills its
+//    target rectangle exactly, its border pixels repeating under the filter;
+//  - turned, scaled and four-corner parallelogram draws: affine sampling per
+//    row over just the span that touches the picture; texels outside the
+//    picture are transparent, so edges are smoothed;
+//  - other four-corner draws: a projective mapping.
+// (These run two to three times faster than the same composites made with
+// pixman; bench/compose.cpp shows the comparison.)
+#pragma GCC optimize("O3")
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/internal.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace plat {
+namespace {
+
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+struct BlendSetup {
+    int mode = BLEND_NONE;
+    uint32_t p = 255;
+    uint32_t br = 255, bg = 255, bb = 255;
+    bool bright = false;       // brightness is not (255, 255, 255)
+    bool transparent = true;   // honour the source alpha
+    bool opaqueDest = false;   // the target has no alpha
+};
+
+BlendSetup CurrentBlend(int transparent, const Image& target) {
+    const DrawState& st = State();
+    BlendSetup b;
+    b.mode = st.blendMode;
+    b.p = static_cast<uint32_t>(std::clamp(st.blendParam, 0, 255));
+    b.br = static_cast<uint32_t>(st.brightR);
+    b.bg = static_cast<uint32_t>(st.brightG);
+    b.bb = static_cast<uint32_t>(st.brightB);
+    b.bright = !(b.br == 255 && b.bg == 255 && b.bb == 255);
+    b.transparent = transparent != 0;
+    b.opaqueDest = !target.hasAlpha;
+    return b;
+}
+
+// True when a draw in this state leaves the target unchanged.
+bool DrawsNothing(const BlendSetup& b) {
+    switch (b.mode) {
+        case BLEND_ALPHA:
+        case BLEND_ADD:
+        case BLEND_SUBTRACT:
+        case BLEND_MULTIPLY_ALPHA:
+            return b.p == 0;
+        default:
+            return false;
+    }
+}
+
+template <int Mode, bool Bright, bool Transparent>
+void BlendRowT(uint32_t* __restrict d, const uint32_t* __restrict s, int n, const BlendSetup& b,
+               uint32_t alphaOr) {
+    const uint32_t p = b.p, br = b.br, bg = b.bg, bb = b.bb;
+    for (int i = 0; i < n; ++i) {
+        uint32_t sp = s[i];
+        if (Transparent && sp == 0) continue;
+        uint32_t a = Transparent ? sp >> 24 : 255;
+        uint32_t r = (sp >> 16) & 255, g = (sp >> 8) & 255, bl = sp & 255;
+        if (Bright) {
+            r = Div255(r * br);
+            g = Div255(g * bg);
+            bl = Div255(bl * bb);
+        }
+        uint32_t dp = d[i];
+        uint32_t da = dp >> 24, dr = (dp >> 16) & 255, dg = (dp >> 8) & 255, db = dp & 255;
+        uint32_t oa, or_, og, ob;
+        if constexpr (Mode == BLEND_NONE) {
+            if (a == 255) {
+                d[i] = 0xFF000000u | (r << 16) | (g << 8) | bl;
+                continue;
+            }
+            uint32_t ia = 255 - a;
+            oa = a + Div255(da * ia);
+            or_ = r + Div255(dr * ia);
+            og = g + Div255(dg * ia);
+            ob = bl + Div255(db * ia);
+        } else if constexpr (Mode == BLEND_ALPHA) {
+            uint32_t ap = Div255(a * p);
+            uint32_t ia = 255 - ap;
+            oa = ap + Div255(da * ia);
+            or_ = Div255(r * p) + Div255(dr * ia);
+            og = Div255(g * p) + Div255(dg * ia);
+            ob = Div255(bl * p) + Div255(db * ia);
+        } else if constexpr (Mode == BLEND_ADD) {
+            oa = da + Div255(a * p);
+            or_ = dr + Div255(r * p);
+            og = dg + Div255(g * p);
+            ob = db + Div255(bl * p);
+        } else if constexpr (Mode == BLEND_SUBTRACT) {
+            oa = da;
+            uint32_t vr = Div255(r * p), vg = Div255(g * p), vb = Div255(bl * p);
+            or_ = dr > vr ? dr - vr : 0;
+            og = dg > vg ? dg - vg : 0;
+            ob = db > vb ? db - vb : 0;
+        } else if constexpr (Mode == BLEND_MULTIPLY) {
+            oa = da;
+            uint32_t ia = 255 - a;
+            or_ = Div255(dr * (ia + r));
+            og = Div255(dg * (ia + g));
+            ob = Div255(db * (ia + bl));
+        } else {  // BLEND_MULTIPLY_ALPHA
+            oa = da;
+            uint32_t ia = 255 - Div255(a * p);
+            or_ = Div255(dr * (ia + Div255(r * p)));
+            og = Div255(dg * (ia + Div255(g * p)));
+            ob = Div255(db * (ia + Div255(bl * p)));
+        }
+        oa = std::min(oa, 255u);
+        or_ = std::min(or_, 255u);
+        og = std::min(og, 255u);
+        ob = std::min(ob, 255u);
+        d[i] = ((oa << 24) | alphaOr) | (or_ << 16) | (og << 8) | ob;
+    }
+}
+
+template <int Mode>
+void BlendRowMode(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
+    uint32_t alphaOr = b.opaqueDest ? 0xFF000000u : 0;
+    if (b.bright) {
+        if (b.transparent)
+            BlendRowT<Mode, true, true>(d, s, n, b, alphaOr);
+        else
+            BlendRowT<Mode, true, false>(d, s, n, b, alphaOr);
+    } else {
+        if (b.transparent)
+            BlendRowT<Mode, false, true>(d, s, n, b, alphaOr);
+        else
+            BlendRowT<Mode, false, false>(d, s, n, b, alphaOr);
+    }
+}
+
+// Opaque copy at full brightness: the row as stored, alpha forced to 255.
+void CopyRowOpaque(uint32_t* d, const uint32_t* s, int n) {
+    for (int i = 0; i < n; ++i) d[i] = s[i] | 0xFF000000u;
+}
+
+// ALPHA with transparent 0 at full brightness on an opaque target: the
+// constant-alpha cross-fade of the screen effect, two channels at a time.
+void FadeRowOpaque(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t p) {
+    const uint32_t ip = 255 - p;
+    for (int i = 0; i < n; ++i) {
+        uint32_t sp = s[i], dp = d[i];
+        uint32_t r = Div255(((sp >> 16) & 255) * p) + Div255(((dp >> 16) & 255) * ip);
+        uint32_t g = Div255(((sp >> 8) & 255) * p) + Div255(((dp >> 8) & 255) * ip);
+        uint32_t b = Div255((sp & 255) * p) + Div255((dp & 255) * ip);
+        d[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
+    }
+}
+
+#if defined(__SSE2__)
+// ADD at full brightness: every channel (alpha too) becomes
+// min(255, d + div255(s * p)), four pixels at a time.
+void AddRowSse2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i p = _mm_set1_epi16(static_cast<short>(b.p));
+    const __m128i c128 = _mm_set1_epi16(128);
+    const __m128i sourceOr = _mm_set1_epi32(b.transparent ? 0 : static_cast<int>(0xFF000000u));
+    const __m128i destOr = _mm_set1_epi32(b.opaqueDest ? static_cast<int>(0xFF000000u) : 0);
+    const bool full = b.p == 255;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i sv = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), sourceOr);
+        if (b.transparent && _mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xFFFF) continue;
+        if (!full) {
+            __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), p);
+            __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), p);
+            lo = _mm_add_epi16(lo, c128);
+            hi = _mm_add_epi16(hi, c128);
+            lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+            sv = _mm_packus_epi16(lo, hi);
+        }
+        __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_adds_epu8(dv, sv), destOr));
+    }
+    if (i < n) BlendRowMode<BLEND_ADD>(d + i, s + i, n - i, b);
+}
+#endif
+
+void BlendRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
+    if (n <= 0) return;
+#if defined(__SSE2__)
+    if (b.mode == BLEND_ADD && !b.bright) {
+        AddRowSse2(d, s, n, b);
+        return;
+    }
+#endif
+    switch (b.mode) {
+        case BLEND_ALPHA:
+            if (!b.bright && !b.transparent && b.opaqueDest) {
+                if (b.p == 255)
+                    CopyRowOpaque(d, s, n);
+                else
+                    FadeRowOpaque(d, s, n, b.p);
+                return;
+            }
+            BlendRowMode<BLEND_ALPHA>(d, s, n, b);
+            return;
+        case BLEND_ADD:
+            BlendRowMode<BLEND_ADD>(d, s, n, b);
+            return;
+        case BLEND_SUBTRACT:
+            BlendRowMode<BLEND_SUBTRACT>(d, s, n, b);
+            return;
+        case BLEND_MULTIPLY:
+            BlendRowMode<BLEND_MULTIPLY>(d, s, n, b);
+            return;
+        case BLEND_MULTIPLY_ALPHA:
+            BlendRowMode<BLEND_MULTIPLY_ALPHA>(d, s, n, b);
+            return;
+        default:
+            if (!b.bright && !b.transparent) {
+                CopyRowOpaque(d, s, n);
+                return;
+            }
+            BlendRowMode<BLEND_NONE>(d, s, n, b);
+            return;
+    }
+}
+
+std::vector<uint32_t>& Scratch(size_t n) {
+    static std::vector<uint32_t> scratch;
+    if (scratch.size() < n) scratch.resize(n);
+    return scratch;
+}
+
+// Untransformed draw of the source rectangle (sx, sy, w, h) with its top-left
+// at (x, y); mirror reverses each row.
+int DrawExact(PixelView src, int x, int y, int transparent, bool mirror) {
+    Image& target = DrawTarget();
+    BlendSetup b = CurrentBlend(transparent, target);
+    if (DrawsNothing(b)) return 0;
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min<int64_t>(static_cast<int64_t>(x) + src.width, target.width);
+    int y1 = std::min<int64_t>(static_cast<int64_t>(y) + src.height, target.height);
+    if (x0 >= x1 || y0 >= y1) return 0;
+    int n = x1 - x0;
+    std::vector<uint32_t>* row = mirror ? &Scratch(static_cast<size_t>(n)) : nullptr;
+    for (int ty = y0; ty < y1; ++ty) {
+        const uint32_t* s = src.data + static_cast<size_t>(ty - y) * src.stride;
+        uint32_t* d = target.pixels.data() + static_cast<size_t>(ty) * target.width + x0;
+        if (mirror) {
+            // Destination column tx shows source column width-1-(tx-x).
+            uint32_t* r = row->data();
+            for (int i = 0; i < n; ++i) r[i] = s[src.width - 1 - (x0 + i - x)];
+            BlendRow(d, r, n, b);
+        } else {
+            BlendRow(d, s + (x0 - x), n, b);
+        }
+    }
+    TouchImage(target);
+    return 0;
+}
+
+// Shrinks a view to the part of the picture holding visible pixels when
+// drawn with transparency; returns false for an invisible picture.
+bool TrimView(Image& image, PixelView& v, int& offX, int& offY, bool transparent) {
+    offX = offY = 0;
+    if (!transparent) return true;
+    int bx0, by0, bx1, by1;
+    OpaqueBounds(image, bx0, by0, bx1, by1);
+    if (bx1 <= bx0 || by1 <= by0) return false;
+    v.data += static_cast<size_t>(by0) * v.stride + bx0;
+    v.width = bx1 - bx0;
+    v.height = by1 - by0;
+    offX = bx0;
+    offY = by0;
+    return true;
+}
+
+struct Mat3 {
+    double m[3][3];
+};
+
+// Forward map of a point in source picture coordinates to the target.
+void MapPoint(const Mat3& f, double u, double v, double& x, double& y, double& w) {
+    x = f.m[0][0] * u + f.m[0][1] * v + f.m[0][2];
+    y = f.m[1][0] * u + f.m[1][1] * v + f.m[1][2];
+    w = f.m[2][0] * u + f.m[2][1] * v + f.m[2][2];
+}
+
+bool Invert(const Mat3& a, Mat3& r) {
+    const auto& m = a.m;
+    double c00 = m[1][1] * m[2][2] - m[1][2] * m[2][1];
+    double c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
+    double c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
+    double det = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
+    if (!(std::fabs(det) > 1e-12)) return false;
+    double id = 1.0 / det;
+    r.m[0][0] = c00 * id;
+    r.m[0][1] = (m[0][2] * m[2][1] - m[0][1] * m[2][2]) * id;
+    r.m[0][2] = (m[0][1] * m[1][2] - m[0][2] * m[1][1]) * id;
+    r.m[1][0] = c01 * id;
+    r.m[1][1] = (m[0][0] * m[2][2] - m[0][2] * m[2][0]) * id;
+    r.m[1][2] = (m[0][2] * m[1][0] - m[0][0] * m[1][2]) * id;
+    r.m[2][0] = c02 * id;
+    r.m[2][1] = (m[0][1] * m[2][0] - m[0][0] * m[2][1]) * id;
+    r.m[2][2] = (m[0][0] * m[1][1] - m[0][1] * m[1][0]) * id;
+    return true;
+}
+
+// Target rectangle covered by the source rectangle (u0, v0)-(u1, v1) under
+// the forward map, one pixel of margin for the filter, clipped to the target.
+// (ox, oy) is the unclipped top-left of that rectangle: the origin the
+// sampling works from, so a draw gives the same pixels wherever it is clipped.
+bool CoveredRect(const Mat3& f, double u0, double v0, double u1, double v1, const Image& target,
+                 int& x0, int& y0, int& x1, int& y1, int& ox, int& oy) {
+    double corners[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+    for (auto& c : corners) {
+        double x, y, w;
+        MapPoint(f, c[0], c[1], x, y, w);
+        if (!(w > 1e-9)) return false;
+        x /= w;
+        y /= w;
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+    }
+    if (!(maxX > 0) || !(maxY > 0) || !(minX < target.width) || !(minY < target.height))
+        return false;
+    if (minX < -1e7 || minY < -1e7 || maxX > 1e7 || maxY > 1e7) return false;
+    ox = static_cast<int>(std::floor(minX)) - 1;
+    oy = static_cast<int>(std::floor(minY)) - 1;
+    x0 = std::max(0, ox);
+    y0 = std::max(0, oy);
+    x1 = std::min(target.width, static_cast<int>(std::ceil(maxX)) + 1);
+    y1 = std::min(target.height, static_cast<int>(std::ceil(maxY)) + 1);
+    return x0 < x1 && y0 < y1;
+}
+
+// Affine sampling of our own (16.16 fixed point stepped along each row, so
+// the result is exact integer arithmetic): bilinear with 7-bit weights, or
+// nearest. Texels outside the picture are transparent. Each row only visits
+// the span whose samples can touch the picture, and skips samples whose four
+// texels are all transparent.
+inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, int wx, int wy) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i top = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p00)), zero);
+    top = _mm_unpacklo_epi64(top, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p10)), zero));
+    __m128i bot = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p01)), zero);
+    bot = _mm_unpacklo_epi64(bot, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p11)), zero));
+    __m128i vert = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(128 - wy))),
+                                 _mm_mullo_epi16(bot, _mm_set1_epi16(static_cast<short>(wy))));
+    __m128i pairs = _mm_unpacklo_epi16(vert, _mm_srli_si128(vert, 8));
+    __m128i w = _mm_set1_epi32(static_cast<int>((static_cast<uint32_t>(wx) << 16) | static_cast<uint32_t>(128 - wx)));
+    __m128i sum = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w), _mm_set1_epi32(1 << 13)), 14);
+    __m128i packed = _mm_packs_epi32(sum, sum);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+#else
+    uint32_t out = 0;
+    for (int sh = 0; sh < 32; sh += 8) {
+        int c0 = ((p00 >> sh) & 255) * (128 - wy) + ((p01 >> sh) & 255) * wy;
+        int c1 = ((p10 >> sh) & 255) * (128 - wy) + ((p11 >> sh) & 255) * wy;
+        int c = (c0 * (128 - wx) + c1 * wx + (1 << 13)) >> 14;
+        out |= static_cast<uint32_t>(std::min(c, 255)) << sh;
+    }
+    return out;
+#endif
+}
+
+void ComposeAffineOwn(const PixelView& v, const Mat3& inv, int x0, int y0, int x1, int y1, int ox,
+                      int oy, int transparent) {
+    Image& target = DrawTarget();
+    BlendSetup b = CurrentBlend(transparent, target);
+    if (DrawsNothing(b)) return;
+    const bool alpha = b.transparent && v.hasAlpha;
+    const uint32_t texelOr = alpha ? 0u : 0xFF000000u;
+    const bool bilinear = State().interpolation != 0;
+    auto fixed = [](double d) { return static_cast<int64_t>(std::llround(d * 65536.0)); };
+    const int64_t a = fixed(inv.m[0][0]), bb = fixed(inv.m[0][1]), c = fixed(inv.m[0][2]);
+    const int64_t d = fixed(inv.m[1][0]), e = fixed(inv.m[1][1]), f = fixed(inv.m[1][2]);
+    // Bilinear samples sit half a texel up and left of the mapped point.
+    const int64_t half = bilinear ? 32768 : 0;
+    // A sample touches the picture while lo < S < hi (both axes).
+    const int64_t uLo = bilinear ? -65536 : -1, vLo = uLo;
+    const int64_t uHi = static_cast<int64_t>(v.width) * 65536, vHi = static_cast<int64_t>(v.height) * 65536;
+    const int n = x1 - x0;
+    std::vector<uint32_t>& row = Scratch(static_cast<size_t>(n));
+    BlendSetup bs = b;
+    bs.transparent = true;
+    const int w = v.width, h = v.height;
+    const size_t stride = static_cast<size_t>(v.stride);
+    auto texel = [&](int tx, int ty) -> uint32_t {
+        if (tx < 0 || ty < 0 || tx >= w || ty >= h) return 0;
+        return v.data[static_cast<size_t>(ty) * stride + tx] | texelOr;
+    };
+    for (int y = y0; y < y1; ++y) {
+        // Sample point of the first pixel centre of the row (doubled
+        // coordinates keep the half pixel exact).
+        const int64_t px2 = 2 * static_cast<int64_t>(x0 - ox) + 1, py2 = 2 * static_cast<int64_t>(y - oy) + 1;
+        const int64_t U0 = ((a * px2 + bb * py2) >> 1) + c - half;
+        const int64_t V0 = ((d * px2 + e * py2) >> 1) + f - half;
+        auto inside = [&](int k) {
+            int64_t U = U0 + a * k, V = V0 + d * k;
+            return U > uLo && U < uHi && V > vLo && V < vHi;
+        };
+        // The inside samples form one run; find it from an estimate.
+        double kLo = 0, kHi = n;
+        auto clip = [&](int64_t S0, int64_t step, int64_t lo, int64_t hi) {
+            if (step == 0) {
+                if (!(S0 > lo && S0 < hi)) kHi = -1;
+                return;
+            }
+            double k1 = static_cast<double>(lo - S0) / step, k2 = static_cast<double>(hi - S0) / step;
+            if (k1 > k2) std::swap(k1, k2);
+            kLo = std::max(kLo, k1);
+            kHi = std::min(kHi, k2);
+        };
+        clip(U0, a, uLo, uHi);
+        clip(V0, d, vLo, vHi);
+        if (kHi < kLo) continue;
+        int ks = std::max(0, static_cast<int>(std::floor(kLo)) - 1);
+        int ke = std::min(n, static_cast<int>(std::ceil(kHi)) + 2);
+        while (ks < ke && !inside(ks)) ++ks;
+        while (ke > ks && !inside(ke - 1)) --ke;
+        if (ks >= ke) continue;
+        int64_t U = U0 + a * ks, V = V0 + d * ks;
+        uint32_t* out = row.data();
+        for (int k = ks; k < ke; ++k, U += a, V += d) {
+            const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
+            if (!bilinear) {
+                out[k] = v.data[static_cast<size_t>(iy) * stride + ix] | texelOr;
+                continue;
+            }
+            uint32_t p00, p10, p01, p11;
+            if (ix >= 0 && iy >= 0 && ix < w - 1 && iy < h - 1) {
+                const uint32_t* t = v.data + static_cast<size_t>(iy) * stride + ix;
+                p00 = t[0] | texelOr;
+                p10 = t[1] | texelOr;
+                p01 = t[stride] | texelOr;
+                p11 = t[stride + 1] | texelOr;
+            } else {
+                p00 = texel(ix, iy);
+                p10 = texel(ix + 1, iy);
+                p01 = texel(ix, iy + 1);
+                p11 = texel(ix + 1, iy + 1);
+            }
+            if ((p00 | p10 | p01 | p11) == 0) {
+                out[k] = 0;
+                continue;
+            }
+            out[k] = Bilinear(p00, p10, p01, p11, static_cast<int>((U >> 9) & 127),
+                              static_cast<int>((V >> 9) & 127));
+        }
+        BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
+                 ke - ks, bs);
+    }
+    TouchImage(target);
+}
+
+// Projective sampling of our own for four-corner draws that are not
+// parallelograms.
+void ComposeProjective(const PixelView& v, const Mat3& inv, int x0, int y0, int x1, int y1,
+                       int ox, int oy, int transparent) {
+    Image& target = DrawTarget();
+    BlendSetup b = CurrentBlend(transparent, target);
+    if (DrawsNothing(b)) return;
+    const bool alpha = b.transparent && v.hasAlpha;
+    const bool bilinear = State().interpolation != 0;
+    const int w = x1 - x0;
+    std::vector<uint32_t>& row = Scratch(static_cast<size_t>(w));
+    auto texel = [&](int tx, int ty) -> uint32_t {
+        if (tx < 0 || ty < 0 || tx >= v.width || ty >= v.height) return 0;
+        uint32_t p = v.data[static_cast<size_t>(ty) * v.stride + tx];
+        return alpha ? p : (p | 0xFF000000u);
+    };
+    BlendSetup bs = b;
+    bs.transparent = true;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            double px = x - ox + 0.5, py = y - oy + 0.5;
+            double su = inv.m[0][0] * px + inv.m[0][1] * py + inv.m[0][2];
+            double sv = inv.m[1][0] * px + inv.m[1][1] * py + inv.m[1][2];
+            double sw = inv.m[2][0] * px + inv.m[2][1] * py + inv.m[2][2];
+            uint32_t out = 0;
+            if (sw > 1e-12) {
+                double u = su / sw, vv = sv / sw;
+                if (u > -1.0 && vv > -1.0 && u < v.width + 1.0 && vv < v.height + 1.0) {
+                    if (bilinear) {
+                        double fu = u - 0.5, fv = vv - 0.5;
+                        int ix = static_cast<int>(std::floor(fu));
+                        int iy = static_cast<int>(std::floor(fv));
+                        uint32_t wx = static_cast<uint32_t>((fu - ix) * 128.0);
+                        uint32_t wy = static_cast<uint32_t>((fv - iy) * 128.0);
+                        uint32_t p00 = texel(ix, iy), p10 = texel(ix + 1, iy);
+                        uint32_t p01 = texel(ix, iy + 1), p11 = texel(ix + 1, iy + 1);
+                        uint32_t acc = 0;
+                        for (int sh = 0; sh < 32; sh += 8) {
+                            uint32_t c00 = (p00 >> sh) & 255, c10 = (p10 >> sh) & 255;
+                            uint32_t c01 = (p01 >> sh) & 255, c11 = (p11 >> sh) & 255;
+                            uint32_t top = c00 * (128 - wx) + c10 * wx;
+                            uint32_t bot = c01 * (128 - wx) + c11 * wx;
+                            uint32_t c = (top * (128 - wy) + bot * wy + 8192) >> 14;
+                            acc |= std::min(c, 255u) << sh;
+                        }
+                        out = acc;
+                    } else if (u >= 0 && vv >= 0 && u < v.width && vv < v.height) {
+                        out = texel(static_cast<int>(u), static_cast<int>(vv));
+                    }
+                }
+            }
+            row[x - x0] = out;
+        }
+        BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, row.data(), w,
+                 bs);
+    }
+    TouchImage(target);
+}
+
+// Draws the picture under a forward map from picture coordinates (pixel
+// edges, (0, 0) the top-left corner) to the target: the map `shape`, then a
+// move by the whole pixels (tx, ty). The shape never depends on where the
+// draw is, so a draw gives the same pixels wherever it lands.
+int DrawMapped(Image& image, const Mat3& shape, int tx, int ty, int transparent) {
+    PixelView v = View(image);
+    int offX = 0, offY = 0;
+    if (!TrimView(image, v, offX, offY, transparent != 0)) return 0;
+    Image& target = DrawTarget();
+    Mat3 forward = shape;
+    for (int c = 0; c < 3; ++c) {
+        forward.m[0][c] += tx * shape.m[2][c];
+        forward.m[1][c] += ty * shape.m[2][c];
+    }
+    int x0, y0, x1, y1, ox, oy;
+    if (!CoveredRect(forward, offX, offY, offX + v.width, offY + v.height, target, x0, y0, x1, y1,
+                     ox, oy))
+        return 0;
+
+    // Work from the trimmed view's corner to target coordinates relative to
+    // (ox, oy).
+    Mat3 f = shape;
+    for (int c = 0; c < 3; ++c) {
+        f.m[0][c] += static_cast<double>(tx - ox) * shape.m[2][c];
+        f.m[1][c] += static_cast<double>(ty - oy) * shape.m[2][c];
+    }
+    for (int r = 0; r < 3; ++r) f.m[r][2] += f.m[r][0] * offX + f.m[r][1] * offY;
+    const Mat3& forwardShape = shape;
+    Mat3 inv;
+    if (!Invert(f, inv)) return 0;
+    bool affine = forwardShape.m[2][0] == 0.0 && forwardShape.m[2][1] == 0.0;
+    if (affine) {
+        double s = inv.m[2][2];
+        for (auto& r : inv.m)
+            for (double& e : r) e /= s;
+        inv.m[2][0] = inv.m[2][1] = 0.0;
+        inv.m[2][2] = 1.0;
+        ComposeAffineOwn(v, inv, x0, y0, x1, y1, ox, oy, transparent);
+    } else {
+        ComposeProjective(v, inv, x0, y0, x1, y1, ox, oy, transparent);
+    }
+    return 0;
+}
+
+// Axis-aligned stretch of our own: separable bilinear (7-bit weights) or
+// nearest sampling; the picture fills exactly its target rectangle, its
+// border pixels repeating under the filter instead of fading out. x2 < x1 or
+// y2 < y1 flips the picture.
+int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
+    PixelView v = View(image);
+    Image& target = DrawTarget();
+    BlendSetup b = CurrentBlend(transparent, target);
+    if (DrawsNothing(b)) return 0;
+    const bool flipX = x2 < x1, flipY = y2 < y1;
+    const int64_t dx0 = std::min(x1, x2), dx1 = std::max(x1, x2);
+    const int64_t dy0 = std::min(y1, y2), dy1 = std::max(y1, y2);
+    const int cx0 = static_cast<int>(std::max<int64_t>(dx0, 0));
+    const int cx1 = static_cast<int>(std::min<int64_t>(dx1, target.width));
+    const int cy0 = static_cast<int>(std::max<int64_t>(dy0, 0));
+    const int cy1 = static_cast<int>(std::min<int64_t>(dy1, target.height));
+    if (cx0 >= cx1 || cy0 >= cy1) return 0;
+    const double dw = static_cast<double>(dx1 - dx0), dh = static_cast<double>(dy1 - dy0);
+    const double ax = v.width / dw, ay = v.height / dh;
+    const bool bilinear = State().interpolation != 0;
+    // Source index and weight (0..128 towards the next pixel) of a target
+    // pixel centre at distance t from the rectangle's edge.
+    auto coefficient = [bilinear](double t, double scale, int size, int& index, int& weight) {
+        double s = t * scale;
+        if (bilinear) {
+            s -= 0.5;
+            double fl = std::floor(s);
+            index = static_cast<int>(fl);
+            weight = static_cast<int>((s - fl) * 128.0);
+            if (index < 0) {
+                index = 0;
+                weight = 0;
+            } else if (index >= size - 1) {
+                index = size - 1;
+                weight = 0;
+            }
+        } else {
+            index = std::clamp(static_cast<int>(std::floor(s)), 0, size - 1);
+            weight = 0;
+        }
+    };
+    const int n = cx1 - cx0;
+    static std::vector<int> colIndex;
+    static std::vector<int16_t> colWeight;  // pairs (128 - f, f) per channel
+    colIndex.resize(n);
+    colWeight.resize(static_cast<size_t>(n) * 8);
+    for (int i = 0; i < n; ++i) {
+        double t = (cx0 + i - dx0) + 0.5;
+        if (flipX) t = dw - t;
+        int index, weight;
+        coefficient(t, ax, v.width, index, weight);
+        colIndex[i] = index;
+        for (int c = 0; c < 4; ++c) {
+            colWeight[static_cast<size_t>(i) * 8 + c * 2] = static_cast<int16_t>(128 - weight);
+            colWeight[static_cast<size_t>(i) * 8 + c * 2 + 1] = static_cast<int16_t>(weight);
+        }
+    }
+    // One source row, vertically interpolated, as pairs (pixel i, pixel
+    // i + 1) per channel: 8 values per source pixel.
+    static std::vector<int16_t> pairs;
+    static std::vector<uint32_t> out;
+    pairs.resize(static_cast<size_t>(v.width) * 8);
+    out.resize(n);
+    BlendSetup bs = b;
+    const uint32_t alphaOr = b.transparent && v.hasAlpha ? 0u : 0xFF000000u;
+    // Adding or subtracting black leaves an opaque target as it is: rows of
+    // the source that are black are skipped.
+    const bool blackIsNoOp =
+        target.hasAlpha == false && (b.mode == BLEND_ADD || b.mode == BLEND_SUBTRACT);
+    bool rowBlack = false;
+    int lastIndex = -1, lastWeight = -1;
+    for (int y = cy0; y < cy1; ++y) {
+        double t = (y - dy0) + 0.5;
+        if (flipY) t = dh - t;
+        int iy, fy;
+        coefficient(t, ay, v.height, iy, fy);
+        if (iy != lastIndex || fy != lastWeight) {
+            lastIndex = iy;
+            lastWeight = fy;
+            const uint8_t* r0 = reinterpret_cast<const uint8_t*>(v.data + static_cast<size_t>(iy) * v.stride);
+            const uint8_t* r1 = reinterpret_cast<const uint8_t*>(
+                v.data + static_cast<size_t>(std::min(iy + 1, v.height - 1)) * v.stride);
+            const int w0 = 128 - fy, w1 = fy;
+            if (blackIsNoOp) {
+                const uint32_t* a0 = reinterpret_cast<const uint32_t*>(r0);
+                const uint32_t* a1 = reinterpret_cast<const uint32_t*>(r1);
+                uint32_t any = 0;
+                for (int i = 0; i < v.width; ++i) any |= a0[i] | a1[i];
+                rowBlack = (any & 0x00FFFFFFu) == 0;
+                if (rowBlack) continue;
+            }
+            int16_t* pp = pairs.data();
+            for (int i = 0; i < v.width; ++i) {
+                const int j = std::min(i + 1, v.width - 1);
+                for (int c = 0; c < 4; ++c) {
+                    pp[i * 8 + c * 2] = static_cast<int16_t>(r0[i * 4 + c] * w0 + r1[i * 4 + c] * w1);
+                    pp[i * 8 + c * 2 + 1] = static_cast<int16_t>(r0[j * 4 + c] * w0 + r1[j * 4 + c] * w1);
+                }
+            }
+        }
+        if (rowBlack) continue;
+        const int16_t* pp = pairs.data();
+        const int16_t* cw = colWeight.data();
+        uint32_t* o = out.data();
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i round = _mm_set1_epi32(1 << 13);
+        for (; i < n; ++i) {
+            __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pp + colIndex[i] * 8));
+            __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cw + i * 8));
+            __m128i sum = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(p, w), round), 14);
+            __m128i packed = _mm_packs_epi32(sum, sum);
+            o[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed))) | alphaOr;
+        }
+#endif
+        for (; i < n; ++i) {
+            const int16_t* p = pp + colIndex[i] * 8;
+            const int16_t* w = cw + i * 8;
+            uint32_t px = 0;
+            for (int c = 0; c < 4; ++c) {
+                int32_t sum = (p[c * 2] * w[c * 2] + p[c * 2 + 1] * w[c * 2 + 1] + (1 << 13)) >> 14;
+                px |= static_cast<uint32_t>(std::clamp(sum, 0, 255)) << (c * 8);
+            }
+            o[i] = px | alphaOr;
+        }
+        BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + cx0, o, n, bs);
+    }
+    TouchImage(target);
+    return 0;
+}
+
+// Solid fill of a target rectangle (already clipped) with a colour.
+void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
+    Image& target = DrawTarget();
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, target.width);
+    y1 = std::min(y1, target.height);
+    if (x0 >= x1 || y0 >= y1) return;
+    BlendSetup b = CurrentBlend(1, target);
+    if (DrawsNothing(b)) return;
+    const uint32_t pixel = 0xFF000000u | (colour & 0xFFFFFFu);
+    int n = x1 - x0;
+    if (b.mode == BLEND_NONE && !b.bright) {
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* d = target.pixels.data() + static_cast<size_t>(y) * target.width + x0;
+            std::fill(d, d + n, pixel);
+        }
+    } else {
+        std::vector<uint32_t>& row = Scratch(static_cast<size_t>(n));
+        std::fill(row.begin(), row.begin() + n, pixel);
+        for (int y = y0; y < y1; ++y)
+            BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, row.data(),
+                     n, b);
+    }
+    TouchImage(target);
+}
+
+std::shared_ptr<Image> Lookup(int handle) {
+    if (handle == 0 || handle == -1) return nullptr;
+    return FindImage(handle);
+}
+
+}  // namespace
+
+int DrawImageObject(Image& image, int x, int y, int transparent) {
+    return DrawExact(View(image), x, y, transparent, false);
+}
+
+}  // namespace plat
+
+using plat::Image;
+using plat::Mat3;
+
+int DrawImage(int x, int y, int imageHandle, int transparent) {
+    auto image = plat::Lookup(imageHandle);
+    if (!image) return -1;
+    plat::PixelView v = plat::View(*image);
+    int offX, offY;
+    if (!plat::TrimView(*image, v, offX, offY, transparent != 0)) return 0;
+    return plat::DrawExact(v, x + offX, y + offY, transparent, false);
+}
+
+int DrawImageMirrored(int x, int y, int imageHandle, int transparent) {
+    auto image = plat::Lookup(imageHandle);
+    if (!image) return -1;
+    plat::PixelView v = plat::View(*image);
+    int offX, offY;
+    const int fullW = v.width;
+    if (!plat::TrimView(*image, v, offX, offY, transparent != 0)) return 0;
+    // Source column c lands on x + fullW - 1 - c.
+    int left = x + fullW - (offX + v.width);
+    return plat::DrawExact(v, left, y + offY, transparent, true);
+}
+
+int DrawImageStretched(int x1, int y1, int x2, int y2, int imageHandle, int transparent) {
+    auto image = plat::Lookup(imageHandle);
+    if (!image) return -1;
+    const int w = image->width, h = image->height;
+    if (x2 == x1 || y2 == y1) return 0;
+    if (x2 - x1 == w && y2 - y1 == h) return DrawImage(x1, y1, imageHandle, transparent);
+    (void)w;
+    (void)h;
+    return plat::StretchDraw(*image, x1, y1, x2, y2, transparent);
+}
+
+int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, int transparent,
+                     int mirror) {
+    auto image = plat::Lookup(imageHandle);
+    if (!image) return -1;
+    const int w = image->width, h = image->height;
+    // The top-left corner of an unturned, unscaled draw is (x - w/2, y - h/2)
+    // in whole pixels; the centre used for other draws is consistent with it.
+    const int left = x - w / 2, top = y - h / 2;
+    if (angle == 0.0 && scale == 1.0) {
+        return mirror ? DrawImageMirrored(left, top, imageHandle, transparent)
+                      : DrawImage(left, top, imageHandle, transparent);
+    }
+    if (scale == 0.0 || !std::isfinite(scale) || !std::isfinite(angle)) return 0;
+    const double cx = w * 0.5, cy = h * 0.5;  // relative to (left, top)
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double mx = mirror ? -scale : scale;
+    // P = C + R * S * (Q - (w/2, h/2)), R turning clockwise on screen.
+    Mat3 f{};
+    f.m[0][0] = c * mx;
+    f.m[0][1] = -s * scale;
+    f.m[1][0] = s * mx;
+    f.m[1][1] = c * scale;
+    f.m[0][2] = cx - (f.m[0][0] * w * 0.5 + f.m[0][1] * h * 0.5);
+    f.m[1][2] = cy - (f.m[1][0] * w * 0.5 + f.m[1][1] * h * 0.5);
+    f.m[2][2] = 1.0;
+    return plat::DrawMapped(*image, f, left, top, transparent);
+}
+
+int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int imageHandle,
+                    int transparent) {
+    auto image = plat::Lookup(imageHandle);
+    if (!image) return -1;
+    const int w = image->width, h = image->height;
+    if (x2 == x1 + w && y2 == y1 && x3 == x1 + w && y3 == y1 + h && x4 == x1 && y4 == y1 + h)
+        return DrawImage(x1, y1, imageHandle, transparent);
+    // Unit square -> quad (corners top-left, top-right, bottom-right,
+    // bottom-left), then picture coordinates -> unit square. The quad is
+    // taken relative to its first corner.
+    const int ax = x1, ay = y1;
+    x1 -= ax, x2 -= ax, x3 -= ax, x4 -= ax;
+    y1 -= ay, y2 -= ay, y3 -= ay, y4 -= ay;
+    const double sx = static_cast<double>(x1) - x2 + x3 - x4;
+    const double sy = static_cast<double>(y1) - y2 + y3 - y4;
+    Mat3 q{};
+    if (sx == 0.0 && sy == 0.0) {
+        q.m[0][0] = x2 - x1;
+        q.m[0][1] = x3 - x2;
+        q.m[0][2] = x1;
+        q.m[1][0] = y2 - y1;
+        q.m[1][1] = y3 - y2;
+        q.m[1][2] = y1;
+        q.m[2][2] = 1.0;
+    } else {
+        const double dx1 = x2 - x3, dx2 = x4 - x3, dy1 = y2 - y3, dy2 = y4 - y3;
+        const double den = dx1 * dy2 - dx2 * dy1;
+        if (den == 0.0) return 0;
+        const double g = (sx * dy2 - dx2 * sy) / den;
+        const double hh = (dx1 * sy - sx * dy1) / den;
+        q.m[0][0] = x2 - x1 + g * x2;
+        q.m[0][1] = x4 - x1 + hh * x4;
+        q.m[0][2] = x1;
+        q.m[1][0] = y2 - y1 + g * y2;
+        q.m[1][1] = y4 - y1 + hh * y4;
+        q.m[1][2] = y1;
+        q.m[2][0] = g;
+        q.m[2][1] = hh;
+        q.m[2][2] = 1.0;
+    }
+    Mat3 f{};
+    for (int r = 0; r < 3; ++r) {
+        f.m[r][0] = q.m[r][0] / w;
+        f.m[r][1] = q.m[r][1] / h;
+        f.m[r][2] = q.m[r][2];
+    }
+    return plat::DrawMapped(*image, f, ax, ay, transparent);
+}
+
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2) return 0;
+    if (filled) {
+        plat::FillRect(x1, y1, x2, y2, colour);
+        return 0;
+    }
+    // Outline one pixel wide; every pixel is drawn once.
+    plat::FillRect(x1, y1, x2, y1 + 1, colour);
+    if (y2 - 1 > y1) plat::FillRect(x1, y2 - 1, x2, y2, colour);
+    if (y2 - y1 > 2) {
+        plat::FillRect(x1, y1 + 1, x1 + 1, y2 - 1, colour);
+        if (x2 - 1 > x1) plat::FillRect(x2 - 1, y1 + 1, x2, y2 - 1, colour);
+    }
+    return 0;
+}
+
+int DrawLine(int x1, int y1, int x2, int y2, unsigned int colour, int thickness) {
+    if (x1 == x2 && y1 == y2) return 0;
+    if (thickness <= 1) {
+        // Bresenham from (x1, y1) up to, not including, (x2, y2).
+        int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+        int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
+        int err = dx + dy;
+        int x = x1, y = y1;
+        while (!(x == x2 && y == y2)) {
+            plat::FillRect(x, y, x + 1, y + 1, colour);
+            int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += stepX;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += stepY;
+            }
+        }
+        return 0;
+    }
+    // A thick line is the rectangle of that width around the segment; each
+    // pixel whose centre lies inside is drawn once.
+    const double lx = x2 - x1, ly = y2 - y1;
+    const double len = std::sqrt(lx * lx + ly * ly);
+    const double nx = -ly / len * thickness * 0.5, ny = lx / len * thickness * 0.5;
+    const double px[4] = {x1 + nx, x2 + nx, x2 - nx, x1 - nx};
+    const double py[4] = {y1 + ny, y2 + ny, y2 - ny, y1 - ny};
+    Image& target = plat::DrawTarget();
+    int minY = std::max(0, static_cast<int>(std::floor(*std::min_element(py, py + 4))));
+    int maxY = std::min(target.height, static_cast<int>(std::ceil(*std::max_element(py, py + 4))));
+    for (int y = minY; y < maxY; ++y) {
+        const double cy = y + 0.5;
+        double lo = 1e18, hi = -1e18;
+        for (int i = 0; i < 4; ++i) {
+            int j = (i + 1) & 3;
+            double ya = py[i], yb = py[j];
+            if ((cy < ya) == (cy < yb)) continue;
+            double t = (cy - ya) / (yb - ya);
+            double xc = px[i] + t * (px[j] - px[i]);
+            lo = std::min(lo, xc);
+            hi = std::max(hi, xc);
+        }
+        if (lo > hi) continue;
+        int xa = static_cast<int>(std::ceil(lo - 0.5));
+        int xb = static_cast<int>(std::ceil(hi - 0.5));
+        plat::FillRect(xa, y, xb, y + 1, colour);
+    }
+    return 0;
+}
+
+unsigned int MakeColour(int r, int g, int b) {
+    r = std::clamp(r, 0, 255);
+    g = std::clamp(g, 0, 255);
+    b = std::clamp(b, 0, 255);
+    return (static_cast<unsigned>(r) << 16) | (static_cast<unsigned>(g) << 8) |
+           static_cast<unsigned>(b);
+}
+
+int SetBlendMode(int mode, int parameter) {
+    if (mode < BLEND_NONE || mode > BLEND_MULTIPLY_ALPHA) return -1;
+    plat::State().blendMode = mode;
+    plat::State().blendParam = std::clamp(parameter, 0, 255);
+    return 0;
+}
+
+int SetDrawBrightness(int r, int g, int b) {
+    plat::State().brightR = std::clamp(r, 0, 255);
+    plat::State().brightG = std::clamp(g, 0, 255);
+    plat::State().brightB = std::clamp(b, 0, 255);
+    return 0;
+}
+
+int SetDrawInterpolation(int mode) {
+    if (mode != 0 && mode != 1) return -1;
+    plat::State().interpolation = mode;
+    return 0;
+}
+
+void GetDrawState(int* mode, int* parameter, int* r, int* g, int* b) {
+    const plat::DrawState& st = plat::State();
+    if (mode) *mode = st.blendMode;
+    if (parameter) *parameter = st.blendParam;
+    if (r) *r = st.brightR;
+    if (g) *g = st.brightG;
+    if (b) *b = st.brightB;
+}

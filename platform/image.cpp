@@ -1,0 +1,392 @@
+// Image table, back buffer, draw target, picture loading and saving, and
+// the screen-level image operations (clear, capture, off-screen images).
+// Pixel loops are written to vectorise; ask for it whatever the build's
+// optimisation level (no fast-math: results do not change).
+#pragma GCC optimize("O3")
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/internal.h"
+
+namespace plat {
+namespace {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+// Largest picture side accepted from a file or a caller.
+constexpr int kMaxSide = 16384;
+
+std::vector<std::shared_ptr<Image>>& Table() {
+    static std::vector<std::shared_ptr<Image>> table;
+    return table;
+}
+
+DrawState& StateStorage() {
+    static DrawState state;
+    return state;
+}
+
+inline uint32_t Premultiply(uint32_t argb) {
+    uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    if (a == 0) return 0;
+    auto mul = [a](uint32_t c) {
+        uint32_t t = c * a + 128;
+        return (t + (t >> 8)) >> 8;
+    };
+    return (a << 24) | (mul((argb >> 16) & 255) << 16) | (mul((argb >> 8) & 255) << 8) |
+           mul(argb & 255);
+}
+
+inline uint32_t Unpremultiply(uint32_t argb) {
+    uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    if (a == 0) return 0;
+    auto div = [a](uint32_t c) {
+        uint32_t v = (c * 255 + a / 2) / a;
+        return v > 255 ? 255u : v;
+    };
+    return (a << 24) | (div((argb >> 16) & 255) << 16) | (div((argb >> 8) & 255) << 8) |
+           div(argb & 255);
+}
+
+std::shared_ptr<Image> NewImage(int width, int height, bool hasAlpha, uint32_t fill) {
+    auto image = std::make_shared<Image>();
+    image->width = width;
+    image->height = height;
+    image->hasAlpha = hasAlpha;
+    image->pixels.assign(static_cast<size_t>(width) * height, fill);
+    return image;
+}
+
+// Decodes a PNG held in memory into a premultiplied image; nullptr when the
+// data is not a complete, valid PNG.
+std::shared_ptr<Image> DecodePng(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty()) return nullptr;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        png_image_free(&png);
+        return nullptr;
+    }
+    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+        png_image_free(&png);
+        return nullptr;
+    }
+    const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    // Bytes B, G, R, A in memory are one little-endian 0xAARRGGBB word.
+    png.format = PNG_FORMAT_BGRA;
+    auto image = NewImage(static_cast<int>(png.width), static_cast<int>(png.height), true, 0);
+    if (!png_image_finish_read(&png, nullptr, image->pixels.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return nullptr;
+    }
+    png_image_free(&png);
+    bool anyTranslucent = false;
+    for (uint32_t& p : image->pixels) {
+        if ((p >> 24) != 255) anyTranslucent = true;
+        p = Premultiply(p);
+    }
+    image->hasAlpha = hasAlpha || anyTranslucent;
+    return image;
+}
+
+}  // namespace
+
+PixelView View(Image& image) {
+    PixelView v;
+    v.width = image.width;
+    v.height = image.height;
+    v.hasAlpha = image.hasAlpha;
+    if (image.parent) {
+        Image& p = *image.parent;
+        v.data = p.pixels.data() + static_cast<size_t>(image.offsetY) * p.width + image.offsetX;
+        v.stride = p.width;
+        v.hasAlpha = p.hasAlpha;
+    } else {
+        v.data = image.pixels.data();
+        v.stride = image.width;
+    }
+    return v;
+}
+
+int RegisterImage(std::shared_ptr<Image> image) {
+    if (!image) return -1;
+    Table().push_back(std::move(image));
+    return static_cast<int>(Table().size());
+}
+
+std::shared_ptr<Image> FindImage(int handle) {
+    auto& table = Table();
+    if (handle <= 0 || handle > static_cast<int>(table.size())) return nullptr;
+    return table[handle - 1];
+}
+
+void ForgetImage(int handle) {
+    auto& table = Table();
+    if (handle <= 0 || handle > static_cast<int>(table.size())) return;
+    table[handle - 1].reset();
+}
+
+Image& BackBuffer() {
+    static std::shared_ptr<Image> back = NewImage(kScreenWidth, kScreenHeight, false, 0xFF000000u);
+    return *back;
+}
+
+DrawState& State() { return StateStorage(); }
+
+Image& DrawTarget() {
+    DrawState& state = StateStorage();
+    if (state.target != SCREEN_BACK) {
+        auto image = FindImage(state.target);
+        if (image && !image->parent) return *image;
+        state.target = SCREEN_BACK;  // the target was deleted
+    }
+    return BackBuffer();
+}
+
+void TouchImage(Image& image) {
+    image.boundsKnown = false;
+    if (image.parent) image.parent->boundsKnown = false;
+}
+
+void OpaqueBounds(Image& image, int& x0, int& y0, int& x1, int& y1) {
+    if (!image.boundsKnown || (image.parent && !image.parent->boundsKnown)) {
+        PixelView v = View(image);
+        int bx0 = v.width, by0 = v.height, bx1 = 0, by1 = 0;
+        for (int y = 0; y < v.height; ++y) {
+            const uint32_t* row = v.data + static_cast<size_t>(y) * v.stride;
+            int first = -1, last = -1;
+            for (int x = 0; x < v.width; ++x) {
+                if (row[x] >> 24) {
+                    first = x;
+                    break;
+                }
+            }
+            if (first < 0) continue;
+            for (int x = v.width - 1; x >= first; --x) {
+                if (row[x] >> 24) {
+                    last = x;
+                    break;
+                }
+            }
+            bx0 = std::min(bx0, first);
+            bx1 = std::max(bx1, last + 1);
+            by0 = std::min(by0, y);
+            by1 = y + 1;
+        }
+        if (bx1 <= bx0) bx0 = by0 = bx1 = by1 = 0;
+        image.boundX0 = bx0;
+        image.boundY0 = by0;
+        image.boundX1 = bx1;
+        image.boundY1 = by1;
+        image.boundsKnown = true;
+        // A cell's cache depends on its parent staying unchanged; the parent
+        // is marked known so a later write through it drops the cell's too.
+        if (image.parent) image.parent->boundsKnown = true;
+    }
+    x0 = image.boundX0;
+    y0 = image.boundY0;
+    x1 = image.boundX1;
+    y1 = image.boundY1;
+}
+
+}  // namespace plat
+
+using plat::Image;
+
+// ------------------------------------------------------------------ images
+
+int LoadImage(const char* path, int flags) {
+    if (!path) return -1;
+    std::vector<uint8_t> bytes;
+    if (!ReadStreamFile(path, bytes)) return -1;
+    auto image = plat::DecodePng(bytes);
+    if (!image) return -1;
+    return plat::RegisterImage(std::move(image));
+}
+
+int LoadSplitImage(const char* path, int count, int columns, int rows, int cellW, int cellH,
+                   int* handles, int flags) {
+    auto fail = [&]() {
+        if (handles)
+            for (int i = 0; i < count; ++i) handles[i] = -1;
+        return -1;
+    };
+    if (!handles || count <= 0) return fail();
+    if (!path || columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 ||
+        count > columns * rows)
+        return fail();
+    std::vector<uint8_t> bytes;
+    if (!ReadStreamFile(path, bytes)) return fail();
+    auto parent = plat::DecodePng(bytes);
+    if (!parent) return fail();
+    // Every cell must lie inside the picture.
+    int lastRow = (count - 1) / columns;
+    int usedColumns = std::min(count, columns);
+    if (static_cast<int64_t>(usedColumns) * cellW > parent->width ||
+        static_cast<int64_t>(lastRow + 1) * cellH > parent->height)
+        return fail();
+    for (int i = 0; i < count; ++i) {
+        auto cell = std::make_shared<Image>();
+        cell->width = cellW;
+        cell->height = cellH;
+        cell->hasAlpha = parent->hasAlpha;
+        cell->parent = parent;
+        cell->offsetX = (i % columns) * cellW;
+        cell->offsetY = (i / columns) * cellH;
+        handles[i] = plat::RegisterImage(std::move(cell));
+    }
+    return 0;
+}
+
+int DeleteImage(int imageHandle) {
+    if (!plat::FindImage(imageHandle)) return -1;
+    plat::ForgetImage(imageHandle);
+    if (plat::State().target == imageHandle) plat::State().target = SCREEN_BACK;
+    return 0;
+}
+
+int GetImageSize(int imageHandle, int* width, int* height) {
+    std::shared_ptr<Image> image =
+        imageHandle == SCREEN_BACK ? nullptr : plat::FindImage(imageHandle);
+    int w = 0, h = 0;
+    if (imageHandle == SCREEN_BACK) {
+        w = plat::BackBuffer().width;
+        h = plat::BackBuffer().height;
+    } else if (image) {
+        w = image->width;
+        h = image->height;
+    } else {
+        return -1;
+    }
+    if (width) *width = w;
+    if (height) *height = h;
+    return 0;
+}
+
+int MakeOffscreenImage(int width, int height, int withAlpha) {
+    if (width <= 0 || height <= 0 || width > plat::kMaxSide || height > plat::kMaxSide) return -1;
+    return plat::RegisterImage(
+        plat::NewImage(width, height, withAlpha != 0, withAlpha ? 0u : 0xFF000000u));
+}
+
+int CreateImageFromPixels(const uint32_t* pixels, int width, int height) {
+    if (!pixels || width <= 0 || height <= 0 || width > plat::kMaxSide ||
+        height > plat::kMaxSide)
+        return -1;
+    auto image = plat::NewImage(width, height, true, 0);
+    size_t n = static_cast<size_t>(width) * height;
+    for (size_t i = 0; i < n; ++i) image->pixels[i] = plat::Premultiply(pixels[i]);
+    return plat::RegisterImage(std::move(image));
+}
+
+uint32_t* GetImagePixels(int imageHandle, int* width, int* height) {
+    Image* image = nullptr;
+    std::shared_ptr<Image> held;
+    if (imageHandle == SCREEN_BACK) {
+        image = &plat::BackBuffer();
+    } else {
+        held = plat::FindImage(imageHandle);
+        if (!held || held->parent) return nullptr;
+        image = held.get();
+    }
+    plat::TouchImage(*image);  // the caller may write
+    if (width) *width = image->width;
+    if (height) *height = image->height;
+    return image->pixels.data();
+}
+
+// ------------------------------------------------------------------ screen
+
+int SetDrawTarget(int imageHandle) {
+    if (imageHandle == SCREEN_BACK) {
+        plat::State().target = SCREEN_BACK;
+        return 0;
+    }
+    auto image = plat::FindImage(imageHandle);
+    if (!image || image->parent) return -1;
+    plat::State().target = imageHandle;
+    return 0;
+}
+
+int ClearScreen() {
+    Image& target = plat::DrawTarget();
+    std::fill(target.pixels.begin(), target.pixels.end(), target.hasAlpha ? 0u : 0xFF000000u);
+    plat::TouchImage(target);
+    return 0;
+}
+
+int CopyScreenToImage(int x1, int y1, int x2, int y2, int imageHandle, int withAlpha) {
+    auto dest = plat::FindImage(imageHandle);
+    if (!dest) return -1;
+    Image& src = plat::DrawTarget();
+    plat::PixelView dv = plat::View(*dest);
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, src.width);
+    y2 = std::min(y2, src.height);
+    int w = std::min(x2 - x1, dv.width);
+    int h = std::min(y2 - y1, dv.height);
+    bool forceOpaque = !withAlpha || !dv.hasAlpha || !src.hasAlpha;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* s = src.pixels.data() + static_cast<size_t>(y1 + y) * src.width + x1;
+        uint32_t* d = dv.data + static_cast<size_t>(y) * dv.stride;
+        if (w > 0) std::memmove(d, s, static_cast<size_t>(w) * 4);
+        if (forceOpaque)
+            for (int x = 0; x < w; ++x) d[x] |= 0xFF000000u;
+    }
+    plat::TouchImage(*dest);
+    return 0;
+}
+
+// ------------------------------------------------------------- PNG output
+
+static int SaveView(Image& image, const char* path) {
+    if (!path) return -1;
+    plat::PixelView v = plat::View(image);
+    std::vector<uint32_t> straight(static_cast<size_t>(v.width) * v.height);
+    for (int y = 0; y < v.height; ++y)
+        for (int x = 0; x < v.width; ++x) {
+            uint32_t p = v.data[static_cast<size_t>(y) * v.stride + x];
+            straight[static_cast<size_t>(y) * v.width + x] =
+                v.hasAlpha ? plat::Unpremultiply(p) : (p | 0xFF000000u);
+        }
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(v.width);
+    png.height = static_cast<png_uint_32>(v.height);
+    png.format = PNG_FORMAT_BGRA;
+    if (!v.hasAlpha) {
+        // Opaque pictures are written without an alpha channel.
+        std::vector<uint8_t> bgr(static_cast<size_t>(v.width) * v.height * 3);
+        for (size_t i = 0; i < straight.size(); ++i) {
+            bgr[i * 3 + 0] = static_cast<uint8_t>(straight[i]);
+            bgr[i * 3 + 1] = static_cast<uint8_t>(straight[i] >> 8);
+            bgr[i * 3 + 2] = static_cast<uint8_t>(straight[i] >> 16);
+        }
+        png.format = PNG_FORMAT_BGR;
+        int ok = png_image_write_to_file(&png, path, 0, bgr.data(), 0, nullptr);
+        png_image_free(&png);
+        return ok ? 0 : -1;
+    }
+    int ok = png_image_write_to_file(&png, path, 0, straight.data(), 0, nullptr);
+    png_image_free(&png);
+    return ok ? 0 : -1;
+}
+
+int SaveScreenPng(const char* path) { return SaveView(plat::BackBuffer(), path); }
+
+int SaveImagePng(int imageHandle, const char* path) {
+    if (imageHandle == SCREEN_BACK) return SaveScreenPng(path);
+    auto image = plat::FindImage(imageHandle);
+    if (!image) return -1;
+    return SaveView(*image, path);
+}

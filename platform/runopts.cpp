@@ -1,0 +1,198 @@
+// Options of a run from the command line, the key script, and the frame
+// counter. Frames are numbered from 1: the first frame the program builds
+// is frame 1, and it is the first one PresentScreen counts.
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/platform.h"
+#include "platform/sys_internal.h"
+
+namespace {
+
+RunOptions& Options() {
+    static RunOptions options;
+    return options;
+}
+
+int g_frameCount = 0;
+
+const char kUsage[] =
+    "Options:\n"
+    "  --headless          run with no window and no audio device\n"
+    "  --frames N          stop after N frames (frames are numbered from 1)\n"
+    "  --seed N            seed of the random generator (0..4294967295)\n"
+    "  --keys FILE         key script: one span per line, \"FIRST LAST KEY...\";\n"
+    "                      the keys are held on frames FIRST..LAST inclusive.\n"
+    "                      Keys: UP DOWN LEFT RIGHT Z X C A S, any letter or\n"
+    "                      digit, ESCAPE RETURN SPACE NUMPAD2 NUMPAD4 NUMPAD6\n"
+    "                      NUMPAD8. '#' starts a comment.\n"
+    "  --capture N=PATH    write frame N to the PNG file PATH (repeatable)\n"
+    "  --help              show this text\n";
+
+bool ParseInt64(const std::string& text, long long minValue, long long maxValue, long long& value) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0') return false;
+    if (v < minValue || v > maxValue) return false;
+    value = v;
+    return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+}  // namespace
+
+int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out) {
+    RunOptions result;
+    out.clear();
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i] ? argv[i] : "";
+        std::string value;
+        bool hasInlineValue = false;
+        if (arg.rfind("--", 0) == 0) {
+            size_t eq = arg.find('=');
+            if (eq != std::string::npos) {
+                // --frames=60 style; a --capture value keeps its own '='.
+                std::string name = arg.substr(0, eq);
+                if (name == "--frames" || name == "--seed" || name == "--keys" || name == "--capture") {
+                    value = arg.substr(eq + 1);
+                    arg = name;
+                    hasInlineValue = true;
+                }
+            }
+        }
+        auto takeValue = [&](std::string& v) -> bool {
+            if (hasInlineValue) {
+                v = value;
+                return true;
+            }
+            if (i + 1 >= argc || argv[i + 1] == nullptr) {
+                out = "missing value after " + arg + "\n" + kUsage;
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+
+        if (arg == "--help" || arg == "-h") {
+            out = kUsage;
+            return 1;
+        } else if (arg == "--headless") {
+            result.headless = true;
+        } else if (arg == "--frames") {
+            std::string v;
+            if (!takeValue(v)) return -1;
+            long long n = 0;
+            if (!ParseInt64(v, 1, INT_MAX, n)) {
+                out = "--frames needs a positive number, not '" + v + "'\n";
+                return -1;
+            }
+            result.frames = static_cast<int>(n);
+        } else if (arg == "--seed") {
+            std::string v;
+            if (!takeValue(v)) return -1;
+            long long n = 0;
+            if (!ParseInt64(v, 0, 0xFFFFFFFFLL, n)) {
+                out = "--seed needs a number 0..4294967295, not '" + v + "'\n";
+                return -1;
+            }
+            result.seedGiven = true;
+            result.seed = static_cast<uint32_t>(n);
+        } else if (arg == "--keys") {
+            std::string v;
+            if (!takeValue(v)) return -1;
+            std::string text;
+            if (!ReadWholeFile(v, text)) {
+                out = "cannot read key script '" + v + "'\n";
+                return -1;
+            }
+            std::string error;
+            std::vector<KeySpan> spans;
+            if (!ParseKeyScript(text, spans, error)) {
+                out = v + ": " + error + "\n";
+                return -1;
+            }
+            result.keySpans.insert(result.keySpans.end(), spans.begin(), spans.end());
+        } else if (arg == "--capture") {
+            std::string v;
+            if (!takeValue(v)) return -1;
+            size_t eq = v.find('=');
+            long long n = 0;
+            if (eq == std::string::npos || !ParseInt64(v.substr(0, eq), 1, INT_MAX, n) ||
+                eq + 1 >= v.size()) {
+                out = "--capture needs N=PATH.png with N >= 1, not '" + v + "'\n";
+                return -1;
+            }
+            result.captures.push_back(CaptureRequest{static_cast<int>(n), v.substr(eq + 1)});
+        } else {
+            out = "unknown argument '" + arg + "'\n" + kUsage;
+            return -1;
+        }
+    }
+    options = std::move(result);
+    return 0;
+}
+
+bool ParseKeyScript(const std::string& text, std::vector<KeySpan>& spans, std::string& error) {
+    std::vector<KeySpan> parsed;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> tokens;
+        std::string word;
+        while (words >> word) tokens.push_back(word);
+        if (tokens.empty()) continue;
+
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNumber) + ": " + why;
+            return false;
+        };
+        if (tokens.size() < 3) return fail("expected FIRST LAST KEY...");
+        long long first = 0, last = 0;
+        if (!ParseInt64(tokens[0], 1, INT_MAX, first)) return fail("bad first frame '" + tokens[0] + "'");
+        if (!ParseInt64(tokens[1], 1, INT_MAX, last)) return fail("bad last frame '" + tokens[1] + "'");
+        if (last < first) return fail("last frame before first frame");
+        KeySpan span;
+        span.firstFrame = static_cast<int>(first);
+        span.lastFrame = static_cast<int>(last);
+        for (size_t k = 2; k < tokens.size(); ++k) {
+            if (ScanCodeForName(tokens[k]) < 0) return fail("unknown key '" + tokens[k] + "'");
+            span.keys.push_back(tokens[k]);
+        }
+        parsed.push_back(std::move(span));
+    }
+    spans = std::move(parsed);
+    error.clear();
+    return true;
+}
+
+void SetRunOptions(const RunOptions& options) {
+    Options() = options;
+    if (options.seedGiven) SeedRandom(options.seed);
+}
+
+const RunOptions& GetRunOptions() { return Options(); }
+
+int GetFrameCount() { return g_frameCount; }
+
+namespace plat {
+void ResetFrameCount() { g_frameCount = 0; }
+void CountPresentedFrame() { ++g_frameCount; }
+}  // namespace plat

@@ -1,0 +1,205 @@
+// File streams: the installed stream table (plain files by default; the
+// asset-archive layer installs its own), whole-file reads, StreamFile and the
+// case-insensitive path resolution of plain files.
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Plain-file stream handles: index + 1 into this table.
+std::mutex g_plainMutex;
+std::vector<plat::PlainFile> g_plainFiles;
+
+plat::PlainFile PlainOf(uint32_t handle) {
+    std::lock_guard<std::mutex> lock(g_plainMutex);
+    if (handle == 0 || handle > g_plainFiles.size()) return 0;
+    return g_plainFiles[handle - 1];
+}
+
+uint32_t PlainStreamOpen(const char16_t* path, int useCache, int blocking, int asyncRead) {
+    plat::PlainFile f = plat::PlainFileOpen(path, useCache, blocking, asyncRead);
+    if (!f) return 0;
+    std::lock_guard<std::mutex> lock(g_plainMutex);
+    for (size_t i = 0; i < g_plainFiles.size(); ++i) {
+        if (!g_plainFiles[i]) {
+            g_plainFiles[i] = f;
+            return static_cast<uint32_t>(i + 1);
+        }
+    }
+    g_plainFiles.push_back(f);
+    return static_cast<uint32_t>(g_plainFiles.size());
+}
+
+int PlainStreamClose(uint32_t handle) {
+    plat::PlainFile f = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_plainMutex);
+        if (handle == 0 || handle > g_plainFiles.size() || !g_plainFiles[handle - 1]) return -1;
+        f = g_plainFiles[handle - 1];
+        g_plainFiles[handle - 1] = 0;
+    }
+    return plat::PlainFileClose(f);
+}
+
+int64_t PlainStreamTell(uint32_t handle) {
+    plat::PlainFile f = PlainOf(handle);
+    return f ? plat::PlainFileTell(f) : -1;
+}
+
+int PlainStreamSeek(uint32_t handle, int64_t offset, int origin) {
+    plat::PlainFile f = PlainOf(handle);
+    return f ? plat::PlainFileSeek(f, offset, origin) : -1;
+}
+
+size_t PlainStreamRead(void* buffer, size_t elementSize, size_t count, uint32_t handle) {
+    plat::PlainFile f = PlainOf(handle);
+    if (!f || elementSize == 0) return 0;
+    if (count > SIZE_MAX / elementSize) count = SIZE_MAX / elementSize;
+    return plat::PlainFileRead(buffer, elementSize * count, f) / elementSize;
+}
+
+int PlainStreamEof(uint32_t handle) {
+    plat::PlainFile f = PlainOf(handle);
+    return f ? plat::PlainFileEof(f) : -1;
+}
+
+int PlainStreamIdle(uint32_t handle) {
+    plat::PlainFile f = PlainOf(handle);
+    return f ? plat::PlainFileIdle(f) : -1;
+}
+
+int PlainStreamChangeDir(const char16_t* path) {
+    plat::SetCurrentDir(path);
+    return 0;
+}
+
+int PlainStreamGetDir(char16_t* buffer) { return plat::GetCurrentDir(buffer, 1024); }
+
+int PlainStreamGetDirBounded(char16_t* buffer, size_t bufferBytes) {
+    return plat::GetCurrentDir(buffer, bufferBytes / sizeof(char16_t));
+}
+
+const StreamTable kPlainTable = {
+    PlainStreamOpen,       PlainStreamClose,      PlainStreamTell,          PlainStreamSeek,
+    PlainStreamRead,       PlainStreamEof,        PlainStreamIdle,          PlainStreamChangeDir,
+    PlainStreamGetDir,     PlainStreamGetDirBounded, plat::PlainFindFirst, plat::PlainFindNext,
+    plat::PlainFindClose,
+};
+
+std::atomic<const StreamTable*> g_table{&kPlainTable};
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+void InstallStreamTable(const StreamTable* table) { g_table = table ? table : &kPlainTable; }
+
+const StreamTable* GetStreamTable() { return g_table; }
+
+bool ReadStreamFile(const char* sjisPath, std::vector<uint8_t>& out) {
+    out.clear();
+    if (!sjisPath) return false;
+    const StreamTable* t = GetStreamTable();
+    std::u16string wide = SjisToUtf16(sjisPath);
+    uint32_t h = t->open(wide.c_str(), 0, 1, 0);
+    if (h == 0) return false;
+    uint8_t chunk[65536];
+    for (;;) {
+        size_t n = t->read(chunk, 1, sizeof chunk, h);
+        if (n == 0 || n == static_cast<size_t>(-1) || n > sizeof chunk) break;
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    t->close(h);
+    return true;
+}
+
+StreamFile::~StreamFile() { Close(); }
+
+bool StreamFile::Open(const char* sjisPath) {
+    Close();
+    if (!sjisPath) return false;
+    std::u16string wide = SjisToUtf16(sjisPath);
+    handle_ = GetStreamTable()->open(wide.c_str(), 0, 1, 0);
+    return handle_ != 0;
+}
+
+void StreamFile::Close() {
+    if (handle_ != 0) {
+        GetStreamTable()->close(handle_);
+        handle_ = 0;
+    }
+}
+
+size_t StreamFile::Read(void* buffer, size_t bytes) {
+    if (handle_ == 0 || bytes == 0) return 0;
+    size_t n = GetStreamTable()->read(buffer, 1, bytes, handle_);
+    if (n == static_cast<size_t>(-1) || n > bytes) return 0;
+    return n;
+}
+
+int StreamFile::Seek(int64_t offset, int origin) {
+    if (handle_ == 0) return -1;
+    return GetStreamTable()->seek(handle_, offset, origin);
+}
+
+int64_t StreamFile::Tell() {
+    if (handle_ == 0) return -1;
+    return GetStreamTable()->tell(handle_);
+}
+
+std::string ResolvePlainPath(const std::string& utf8Path) {
+    if (utf8Path.empty()) return std::string();
+    std::string path = utf8Path;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    if (Exists(path)) return path;
+
+    // Walk the components, matching each against its directory without
+    // regard to letter case where the exact name does not exist.
+    bool absolute = path[0] == '/';
+    std::string result = absolute ? "/" : "";
+    size_t pos = absolute ? 1 : 0;
+    while (pos <= path.size()) {
+        size_t next = path.find('/', pos);
+        if (next == std::string::npos) next = path.size();
+        std::string comp = path.substr(pos, next - pos);
+        pos = next + 1;
+        if (comp.empty()) continue;
+        std::string base = result.empty() ? std::string(".") : result;
+        auto join = [&](const std::string& name) {
+            if (result.empty()) return name;
+            if (result.back() == '/') return result + name;
+            return result + "/" + name;
+        };
+        std::string candidate = join(comp);
+        if (comp == "." || comp == ".." || Exists(candidate)) {
+            result = candidate;
+            continue;
+        }
+        DIR* d = opendir(base.c_str());
+        if (!d) return std::string();
+        std::string found;
+        while (dirent* e = readdir(d)) {
+            if (strcasecmp(e->d_name, comp.c_str()) == 0) {
+                found = e->d_name;
+                break;
+            }
+        }
+        closedir(d);
+        if (found.empty()) return std::string();
+        result = join(found);
+    }
+    return Exists(result) ? result : std::string();
+}

@@ -1,0 +1,39 @@
+// Internal links between the window, input, sound and run-state sources of
+// the platform (never included by game code).
+#pragma once
+
+#include <cstdint>
+
+union SDL_Event;
+
+namespace plat {
+
+// Run state (runopts.cpp).
+void ResetFrameCount();
+void CountPresentedFrame();
+
+// Where the 800x600 frame goes in an output of outW x outH: the largest
+// rectangle of its aspect, centred, and the whole multiple the frame is first
+// enlarged to with nearest-neighbour sampling (at least 1).
+struct FrameLayout {
+    int x = 0, y = 0, w = 0, h = 0;
+    int scale = 1;
+};
+FrameLayout ComputeFrameLayout(int outW, int outH);
+
+// True when the run has no window (headless option, or no video at all).
+bool IsWindowless();
+
+// Input (input.cpp).
+void InputStartup(bool withController);
+void InputShutdown();
+void InputHandleEvent(const SDL_Event& event);
+
+// Sound (sound.cpp).
+void AudioStartup(bool openDevice);
+void AudioShutdown();
+// Refills the decode buffers of streamed voices; called once per frame on
+// the game thread.
+void AudioPump();
+
+}  // namespace plat

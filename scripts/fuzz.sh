@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of the archive reader with clang and runs each
+# for a bounded time. Not part of the tests or CI.
+#   scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+out="$(realpath -m "${FUZZ_BUILD_DIR:-$PWD/fuzz-build}")"
+
+if ! command -v clang++ >/dev/null 2>&1 || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+  echo "Installing clang (with its fuzzer runtime)"
+  SUDO=""; if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends clang
+fi
+
+mkdir -p "$out/corpus_archive" "$out/corpus_lz"
+sources=(archive/*.cpp platform/files.cpp platform/streams.cpp platform/codepage.cpp)
+flags=(-std=c++20 -g -O1 -I. -fno-omit-frame-pointer)
+
+echo "Building into $out"
+clang++ "${flags[@]}" fuzz/make_seeds.cc "${sources[@]}" -o "$out/make_seeds"
+clang++ "${flags[@]}" -fsanitize=fuzzer,address,undefined fuzz/fuzz_archive.cc "${sources[@]}" -o "$out/fuzz_archive"
+clang++ "${flags[@]}" -fsanitize=fuzzer,address,undefined fuzz/fuzz_lz.cc "${sources[@]}" -o "$out/fuzz_lz"
+"$out/make_seeds" "$out/corpus_archive" "$out/corpus_lz"
+
+work="$(mktemp -d /dev/shm/fuzz_archive.XXXXXX 2>/dev/null || mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+status=0
+for target in fuzz_archive fuzz_lz; do
+  echo "== $target for ${seconds}s"
+  if ! FUZZ_WORK_DIR="$work" ASAN_OPTIONS=detect_leaks=0 "$out/$target" -max_total_time="$seconds" -max_len=65536 \
+      -artifact_prefix="$out/$target-" "$out/corpus_${target#fuzz_}" 2>"$out/$target.log"; then
+    echo "$target found a fault; see $out/$target.log and $out/$target-*"
+    status=1
+  fi
+  tail -n 3 "$out/$target.log"
+done
+
+# The save-slot loader builds the game's sources with clang itself.
+echo "== slot_loader_fuzz for ${seconds}s"
+if ! FUZZ_SAVES_DIR="$out/saves" bash scripts/fuzz_saves.sh "$seconds" >"$out/slot_loader_fuzz.log" 2>&1; then
+  echo "slot_loader_fuzz found a fault; see $out/slot_loader_fuzz.log and $out/saves/slot_loader_fuzz-*"
+  status=1
+fi
+tail -n 3 "$out/slot_loader_fuzz.log"
+exit $status

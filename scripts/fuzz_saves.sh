@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds and runs the save-slot loader fuzz target with clang's libFuzzer.
+# Not part of CI. Usage: scripts/fuzz_saves.sh [seconds] [extra libFuzzer args]
+#
+# The game's sources are compiled here with clang (which has no Shift-JIS
+# execution character set, so the texts stay UTF-8; the loader never looks
+# at them), with AddressSanitizer, UndefinedBehaviorSanitizer and fuzzer
+# coverage, into build-fuzz-saves/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+seconds="${1:-60}"
+shift || true
+
+command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clang)"; exit 1; }
+
+out="${FUZZ_SAVES_DIR:-$root/build-fuzz-saves}"
+mkdir -p "$out/obj" "$out/corpus"
+key="$(sed -n 's/.*ARCHIVE_KEY_STRING "\([^"]*\)".*/\1/p' CMakeLists.txt | head -1)"
+pkgs="sdl2 pixman-1 libpng zlib vorbisfile vorbis ogg vorbisenc freetype2 fontconfig"
+cflags="-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fsanitize=fuzzer-no-link \
+  -I$root $(pkg-config --cflags $pkgs) -DARCHIVE_KEY_STRING=\"$key\" -w"
+launcher=""
+command -v ccache >/dev/null && launcher="ccache"
+
+sources=()
+for dir in platform app archive tables battle spells party dungeon events town enemies; do
+  [ -d "$dir" ] || continue
+  while IFS= read -r f; do sources+=("$f"); done < <(find "$dir" -name '*.cpp' ! -path 'app/main.cpp' | sort)
+done
+
+# Compiles the sources that changed; a file that clang cannot compile is
+# reported and left out (the fuzz target needs only part of the game).
+export cflags launcher out
+printf '%s\n' "${sources[@]}" | xargs -P 4 -I{} bash -c '
+  src="{}"; obj="$out/obj/${src//\//_}.o"
+  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find "$(dirname "$src")" "app" "tables" "party" -name "*.h" -newer "$obj" -print -quit 2>/dev/null)" ]; then
+    $launcher clang++ $cflags -c "$src" -o "$obj" 2>"$obj.log" || { echo "skipped (clang): $src"; rm -f "$obj"; }
+  fi'
+
+rm -f "$out/libgame.a"
+ar rcs "$out/libgame.a" "$out"/obj/*.o
+clang++ $cflags -fsanitize=fuzzer fuzz/slot_loader_fuzz.cc "$out/libgame.a" \
+  $(pkg-config --libs $pkgs) -lpthread -o "$out/slot_loader_fuzz"
+
+# Seeds: an empty input and a slot of well-formed sizes.
+[ -f "$out/corpus/empty" ] || : > "$out/corpus/empty"
+if [ ! -f "$out/corpus/sizes" ]; then
+  python3 - "$out/corpus/sizes" <<'EOF'
+import sys, struct
+sizes = [217, 100, 12, 1000, 20000, 10000, 4000, 2000, 200, 200, 373, 373, 373, 373, 373, 373, 0, 21, 106]
+data = b""
+for n in sizes:
+    data += struct.pack(">H", n) + bytes((i * 7) % 3 for i in range(n))
+open(sys.argv[1], "wb").write(data)
+EOF
+fi
+
+cd "$out"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+./slot_loader_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+  -artifact_prefix="$out/slot_loader_fuzz-" "$@" corpus

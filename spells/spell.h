@@ -1,0 +1,149 @@
+// The battle action object: every action, from the plain attack to a boss's
+// special move, is a class derived from CSpell that fills these fields in its
+// constructor and draws itself frame by frame in Animate.
+//
+// Classes derived from CSpell add no data members: the battle deletes the
+// current action through its CSpell pointer, and the base destructor (which
+// releases the action's pictures and sounds and its work area) is the only
+// clean-up that runs.
+#pragma once
+
+#include <cstdint>
+
+class CSystem;
+class CBattle;
+class CUnit;
+
+constexpr int SPELL_STATUS_COUNT = 200;
+constexpr int SPELL_SCRATCH_COUNT = 100000;
+constexpr int SPELL_HANDLE_COUNT = 128;
+constexpr int SPELL_NAME_SIZE = 128;
+
+// Result of CSpell::Animate.
+enum AnimResult : int {
+    ANIM_RUNNING = 0,
+    ANIM_HIT = 1,
+    ANIM_DONE = 2,
+};
+
+// One status entry of an action, indexed by StateId.
+struct StatusSlot {
+    int32_t amount;
+    int32_t aux;
+    int32_t chance;
+};
+
+// The animation work area of an action: 100000 words, all zero when the
+// action is built. The words are allocated (already zeroed) on first use, so
+// the command menu, which builds many actions in one frame only to read their
+// costs, never pays for a work area it does not animate. Indexes outside the
+// area read and write one spare word instead of foreign memory.
+class SpellScratch {
+public:
+    SpellScratch() = default;
+    ~SpellScratch();
+    SpellScratch(const SpellScratch&) = delete;
+    SpellScratch& operator=(const SpellScratch&) = delete;
+
+    int32_t& operator[](long index) {
+        if (index < 0 || index >= SPELL_SCRATCH_COUNT) return spare_;
+        if (words_ == nullptr) Allocate();
+        return words_[index];
+    }
+    // The whole area as one array of SPELL_SCRATCH_COUNT words (allocated if
+    // it was not yet), for bodies that walk their records with a pointer.
+    int32_t* Words() {
+        if (words_ == nullptr) Allocate();
+        return words_;
+    }
+    bool IsAllocated() const { return words_ != nullptr; }
+    static constexpr int Size() { return SPELL_SCRATCH_COUNT; }
+
+private:
+    void Allocate();
+    int32_t* words_ = nullptr;
+    int32_t spare_ = 0;
+};
+
+class CSpell {
+public:
+    CSystem* system;
+    CBattle* battle;
+    char name[SPELL_NAME_SIZE];
+    int32_t id;
+    int32_t level;
+    int32_t cost;
+    int32_t targetKind;
+    int32_t elementFlags[9];
+    int32_t damageCoefficients[4];  // percent of ATK, MAG, DEF, MND
+    int32_t defenceShares[2];       // percent of the target's DEF, MND
+    int32_t powerPercent;
+    int32_t hitBonus;
+    int32_t spreadMax;
+    int32_t spreadMin;
+    int32_t gaugeAfterAction;
+    StatusSlot statusSlots[SPELL_STATUS_COUNT];
+    SpellScratch animScratch;
+    int32_t imageHandles[SPELL_HANDLE_COUNT];
+    int32_t soundHandles[SPELL_HANDLE_COUNT];
+    int32_t animLength;
+    int32_t hitFrame;
+
+    CSpell();
+    // Not virtual: no spell class adds data. Releases the action's pictures
+    // and sounds, so an action cut short (an escape, a reset of the battle)
+    // leaves nothing loaded behind.
+    ~CSpell();
+    CSpell(const CSpell&) = delete;
+    CSpell& operator=(const CSpell&) = delete;
+
+    // Draws frame `frame` of the action and reports how far it has got
+    // (an AnimResult).
+    virtual int Animate(int frame);
+    // Runs once when the action lands, before the HP changes are applied.
+    virtual void OnHit();
+
+    // Deletes every non-zero picture and sound handle and clears it; a
+    // second call finds only zeros and does nothing.
+    void ReleaseAssets();
+
+    // Screen position of the battle's target slot, and of any battle slot.
+    int TargetX();
+    int TargetY();
+    static int UnitX(int slot);
+    static int UnitY(int slot);
+
+    // The changes the caster's passive skills, equipment and moods make to a
+    // newly built action.
+    void ApplyCasterPassives();
+
+    // The black full-screen box that opens every animation body: its alpha
+    // climbs to `peak` over frames 0-9, holds, and falls back over the last
+    // ten frames of `length` (the action's animLength when omitted).
+    void DarkenScreen(int frame, int peak, int length = -1);
+
+    // The caster: the unit in the battle's actor slot, or nullptr.
+    CUnit* Caster();
+
+    // ---- animation bodies shared by several classes
+    // The strike of the attack family: a shrinking glow (picture 1), then a
+    // burst (picture 0) with 30 sparks (picture 2), a flash and a shake.
+    int Anim_10000(int frame, const char* picture0, const char* picture1, const char* picture2,
+                   const char* sound);
+    // The follow-ups: the darkening alone.
+    int Anim_10020(int frame);
+    // Concentrate: a gathering glow at the target and two white flashes.
+    int Anim_10060(int frame, const char* picture, const char* sound);
+};
+
+// The picture and sound sets of the attack family's strike.
+struct StrikeAssets {
+    const char* picture0;
+    const char* picture1;
+    const char* picture2;
+    const char* sound;
+};
+extern const StrikeAssets STRIKE_PHYSICAL;  // attack, counters, special strike
+extern const StrikeAssets STRIKE_MAGIC;     // magic attack, magic counter
+extern const char* const CONCENTRATE_PICTURE;
+extern const char* const CONCENTRATE_SOUND;

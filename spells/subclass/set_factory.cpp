@@ -1,0 +1,5 @@
+// Factory of the spell set of ids 1300-1499. The set has no classes yet: every id
+// has no action. Replace this body with the set's own lookup.
+#include "spells/spell_sets.h"
+
+CSpell* CreateSubclassSpell(int id, int level, CBattle* battle) { return nullptr; }

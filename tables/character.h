@@ -1,0 +1,106 @@
+// One character record: identity, growth counters, learned skills,
+// equipment and the four statistic layers rebuilt from them.
+#pragma once
+
+#include <cstdint>
+
+class CParty;
+
+// Indexes of the 27 character statistics.
+enum StatIndex : int {
+    STAT_MAX_HP = 0,
+    STAT_MAX_MP = 1,
+    STAT_MAX_TP = 2,
+    STAT_ATK = 3,
+    STAT_DEF = 4,
+    STAT_MAG = 5,
+    STAT_MND = 6,
+    STAT_SPD = 7,
+    STAT_EVA = 8,
+    STAT_ACC = 9,
+    STAT_AFFINITY = 10,        // + element (fire .. void), entries 10-18
+    STAT_AILMENT_RESIST = 19,  // + ailment (poison .. death), entries 19-25
+    STAT_DEBUFF_RESIST = 26,
+};
+
+constexpr int STAT_COUNT = 27;
+constexpr int SKILL_SLOT_COUNT = 60;
+constexpr int64_t STAT_CAP = 9999999999999999LL;
+
+struct SkillSlot {
+    int32_t id;
+    int32_t level;
+};
+
+class CCharacter {
+public:
+    CParty* party;
+    char fullName[128];
+    char shortName[128];
+    int32_t number;
+    int32_t level;
+    int64_t exp;
+    int32_t expRate;
+    int32_t statRaiseRate;
+    int32_t reserveHpRegen;
+    int32_t reserveMpRegen;
+    int32_t mpLevelDivisor;
+    int64_t hp;
+    int64_t mp;
+    int64_t tp;
+    int64_t statEffective[STAT_COUNT];
+    int64_t statBase[STAT_COUNT];
+    int64_t statPercent[STAT_COUNT];
+    int64_t statFlat[STAT_COUNT];
+    int32_t statRaises[14];
+    int32_t levelBonus[6];
+    int32_t subclass;
+    SkillSlot skills[SKILL_SLOT_COUNT];
+    int32_t learnState[20];
+    int32_t boostUnlocks[20];
+    int32_t skillPoints;
+    int32_t levelBonusStock;
+    int32_t boostUses[8];
+    int32_t skillItemUses;
+    int32_t battlePoints;
+    int32_t equipment[4];
+    int32_t portraitLarge;
+    int32_t portraitSmall;
+    int32_t portraitTiny;
+
+    CCharacter(int32_t number, CParty* party);
+
+    // Rebuilds the four layers and the effective statistics; restore 1 also
+    // fills MP and TP.
+    CCharacter* RecomputeStats(int32_t restore);
+    void ApplyLevelBonus(int64_t tableMaxMp);
+
+    void SetBaseParameters(int32_t number);
+    void SetLearnableSkills(int32_t number);
+    void SetSubclassSkills(int32_t subclass);
+    void ApplySubclassModifiers(int32_t subclass);
+    void SetIdentity(int32_t number);
+
+    // Steps shared by the recomputation and the party's preview refresh.
+    void ApplyBoostItems();
+    void ApplyRaisesAndBonuses();
+    void ApplySetBonus();
+    void ApplyLevelFormulas();
+    void ApplyPercentFlatAndCap();
+};
+
+// The roster's identity rows (numbers 1-56).
+struct CharacterIdentity {
+    const char* fullName;
+    const char* shortName;
+    const char* pictureName;
+    const char* smallFolder;  // folder of the archived S picture
+    const char* tinyFolder;   // folder of the archived SS picture
+    const char* classTitle;   // the character's own class title
+};
+
+// Row of roster number n (1-56), or nullptr.
+const CharacterIdentity* GetCharacterIdentity(int number);
+
+// Folder of the archived large portrait of roster number n.
+const char* LargePortraitFolder(int number);

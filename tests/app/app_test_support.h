@@ -1,0 +1,16 @@
+// Shared helpers of the shell tests: a headless platform for the whole test
+// program, and a frame step that runs the per-frame services.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/system.h"
+#include "platform/platform.h"
+
+// Solid-colour test picture.
+int MakeSolidImage(int width, int height, uint32_t argb);
+// Pixel of the back buffer, 0xAARRGGBB (alpha ignored by callers).
+uint32_t BackPixel(int x, int y);
+// Runs the start of a frame as the frame loop does: clear, timers, input.
+void BeginFrame(CSystem& system);

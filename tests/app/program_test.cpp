@@ -1,0 +1,75 @@
+// The game executable as a whole: its exit status and messages.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // standard output and standard error
+};
+
+fs::path GameBinary() { return fs::path(TEST_BINARY_DIR) / "bin" / "game"; }
+
+Outcome RunGame(const fs::path& directory, const std::string& arguments) {
+    const std::string command = "cd '" + directory.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                                GameBinary().string() + "' " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.output += buffer;
+    const int raw = pclose(pipe);
+    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return outcome;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(GameBinary())) GTEST_SKIP() << "game executable not built";
+        empty = fs::temp_directory_path() / ("shell_program_test_" + std::to_string(::getpid()));
+        fs::create_directories(empty);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        if (!empty.empty()) fs::remove_all(empty, ignored);
+    }
+    fs::path empty;
+};
+
+TEST_F(ProgramTest, HelpExitsZero) {
+    const Outcome outcome = RunGame(empty, "--help");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_NE(outcome.output.find("--headless"), std::string::npos);
+}
+
+TEST_F(ProgramTest, BadOptionExitsTwo) {
+    const Outcome outcome = RunGame(empty, "--no-such-option");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.output.find("--no-such-option"), std::string::npos);
+}
+
+TEST_F(ProgramTest, MissingStartupPictureFailsWithOneLine) {
+    const Outcome outcome = RunGame(empty, "--headless --frames 5");
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_NE(outcome.output.find("cannot read img3/Enemy/25_"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("from IMG3.DXA"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << outcome.output;
+}
+
+TEST_F(ProgramTest, HeadlessRunWithTheArchivesEndsCleanly) {
+    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
+    if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
+    const Outcome outcome = RunGame(bin, "--headless --frames 200 --seed 3");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
+}  // namespace

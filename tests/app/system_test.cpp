@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/system.h"
+#include "app_test_support.h"
+#include "platform/platform.h"
+
+namespace {
+
+class SystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearInjectedKeys();
+        system = std::make_unique<CSystem>();
+    }
+    void TearDown() override { ClearInjectedKeys(); }
+    // Holds the pad bits for one frame and reports the key kind.
+    int Frame(int padBits, int kind) {
+        InjectPadBits(padBits);
+        system->UpdateInput();
+        return system->IsPressed(kind);
+    }
+    std::unique_ptr<CSystem> system;
+};
+
+TEST_F(SystemTest, HoldingRepeatsOnFrames1_32_36_40) {
+    struct Case {
+        int bit;
+        int kind;
+    };
+    const Case cases[] = {{PAD_UP, KEY_UP},         {PAD_DOWN, KEY_DOWN},     {PAD_LEFT, KEY_LEFT},
+                          {PAD_RIGHT, KEY_RIGHT},   {PAD_BUTTON1, KEY_DECIDE}, {PAD_BUTTON2, KEY_CANCEL},
+                          {PAD_BUTTON4, KEY_EXTRA1}, {PAD_BUTTON5, KEY_EXTRA2}};
+    for (const Case& c : cases) {
+        system = std::make_unique<CSystem>();
+        std::vector<int> pressedFrames;
+        for (int frame = 1; frame <= 40; ++frame) {
+            if (Frame(c.bit, c.kind)) pressedFrames.push_back(frame);
+        }
+        EXPECT_EQ(pressedFrames, (std::vector<int>{1, 32, 36, 40})) << "kind " << c.kind;
+    }
+}
+
+TEST_F(SystemTest, ReleaseRestartsTheCount) {
+    for (int frame = 1; frame <= 10; ++frame) Frame(PAD_DOWN, KEY_DOWN);
+    EXPECT_EQ(Frame(0, KEY_DOWN), 0);
+    EXPECT_EQ(Frame(PAD_DOWN, KEY_DOWN), 1);
+    EXPECT_EQ(Frame(PAD_DOWN, KEY_DOWN), 0);
+}
+
+TEST_F(SystemTest, KeyboardReachesTheKindsThroughThePad) {
+    InjectKeyState(SCAN_Z, true);
+    system->UpdateInput();
+    EXPECT_EQ(system->IsPressed(KEY_DECIDE), 1);
+    EXPECT_EQ(system->IsPressed(KEY_CANCEL), 0);
+    InjectKeyState(SCAN_Z, false);
+    InjectKeyState(SCAN_NUMPAD4, true);
+    system->UpdateInput();
+    EXPECT_EQ(system->IsPressed(KEY_DECIDE), 0);
+    EXPECT_EQ(system->IsPressed(KEY_LEFT), 1);
+}
+
+TEST_F(SystemTest, KindsOutsideTheTableAreNeverPressed) {
+    InjectPadBits(0x1FF);
+    system->UpdateInput();
+    for (int kind = 1; kind <= 8; ++kind) EXPECT_EQ(system->IsPressed(kind), 1) << kind;
+    EXPECT_EQ(system->IsPressed(0), 0);
+    EXPECT_EQ(system->IsPressed(9), 0);
+    EXPECT_EQ(system->IsPressed(-1), 0);
+}
+
+TEST_F(SystemTest, ConstructionValues) {
+    EXPECT_EQ(system->scene, SCENE_TITLE);
+    EXPECT_EQ(system->sceneTimer, 0);
+    EXPECT_EQ(system->bgmVolume, 32);
+    EXPECT_EQ(system->seVolume, 16);
+    EXPECT_EQ(system->screenEffect, 1);
+    EXPECT_EQ(system->blurStrength, 80);
+    EXPECT_EQ(system->glowStrength, 10);
+    EXPECT_EQ(system->textSpeed, 1);
+    EXPECT_EQ(system->actionAnimation, 1);
+    EXPECT_EQ(system->yesNoCursor, 1);
+    EXPECT_EQ(system->bgmNumber, 0);
+    for (int handle : system->seSpare) EXPECT_EQ(handle, -1);
+}
+
+TEST_F(SystemTest, PlayTimeCountsSixtyFramesPerSecond) {
+    for (int frame = 1; frame <= 125; ++frame) system->UpdateTimers();
+    EXPECT_EQ(system->sceneTimer, 125);
+    EXPECT_EQ(system->playSeconds, 2);
+    EXPECT_EQ(system->frameInSecond, 5);
+}
+
+TEST_F(SystemTest, ShakeStaysWithinItsAmplitudeAndStopsAtZero) {
+    SeedRandom(1234);
+    system->shakeAmplitude = 3;
+    bool sawNegative = false;
+    bool sawPositive = false;
+    for (int frame = 0; frame < 500; ++frame) {
+        system->UpdateTimers();
+        EXPECT_GE(system->shakeX, -3);
+        EXPECT_LE(system->shakeX, 3);
+        EXPECT_GE(system->shakeY, -3);
+        EXPECT_LE(system->shakeY, 3);
+        sawNegative |= system->shakeX < 0;
+        sawPositive |= system->shakeX > 0;
+    }
+    EXPECT_TRUE(sawNegative && sawPositive);
+    system->shakeAmplitude = 0;
+    system->UpdateTimers();
+    EXPECT_EQ(system->shakeX, 0);
+    EXPECT_EQ(system->shakeY, 0);
+}
+
+TEST_F(SystemTest, ShakeDrawsFourNumbersPerFrame) {
+    system->shakeAmplitude = 5;
+    SeedRandom(77);
+    const int x = RandomInt(5);
+    const int xSign = RandomInt(1);
+    const int y = RandomInt(5);
+    const int ySign = RandomInt(1);
+    const int next = RandomInt(1000000);
+    SeedRandom(77);
+    system->UpdateTimers();
+    EXPECT_EQ(system->shakeX, xSign == 1 ? -x : x);
+    EXPECT_EQ(system->shakeY, ySign == 1 ? -y : y);
+    EXPECT_EQ(RandomInt(1000000), next);
+}
+
+TEST_F(SystemTest, FrameRateReadsOneDuringTheFirstSecond) {
+    system->fpsTick = TickCount();
+    system->CountFps();
+    EXPECT_EQ(system->fpsFrames, 1);
+    system->fpsTick = TickCount() - 1000;
+    system->CountFps();
+    EXPECT_EQ(system->fps, 2);
+    EXPECT_EQ(system->fpsFrames, 0);
+}
+
+TEST_F(SystemTest, MinMaxAbs) {
+    struct Case {
+        int a, b, min, max;
+    };
+    const Case cases[] = {{3, 3, 3, 3}, {-2, 5, -2, 5}, {7, -9, -9, 7}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(system->Min(c.a, c.b), c.min);
+        EXPECT_EQ(system->Max(c.a, c.b), c.max);
+    }
+    EXPECT_EQ(system->Abs(-4), 4);
+    EXPECT_EQ(system->Abs(4), 4);
+    EXPECT_EQ(system->Abs(0), 0);
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+// The archive file layer as the game uses it: paths resolved into archives
+// beside the program, read through ReadStreamFile and StreamFile.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "archive/archive_fs.h"
+#include "archive/writer.h"
+#include "archive_test_util.h"
+
+namespace {
+
+using namespace archive_test;
+
+class FileLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_.Enter();
+        ASSERT_EQ(0, InitArchiveFileSystem());
+        SetArchiveKeyString(ARCHIVE_KEY_STRING);
+        SetArchivePriority(0);
+        SetArchiveSuffix(nullptr);
+    }
+    void TearDown() override {
+        TermArchiveFileSystem();
+        SetArchivePriority(0);
+        SetArchiveSuffix(nullptr);
+    }
+    void PackTo(const std::string& name, const std::vector<ArchiveWriterEntry>& tree, int version = 6,
+                const char* key = ARCHIVE_KEY_STRING) {
+        WriteFile(dir_ / name, Pack(tree, version, key));
+    }
+    static std::string Read(const char* sjisPath) {
+        Bytes data;
+        if (!ReadStreamFile(sjisPath, data)) return "<fail>";
+        return std::string(data.begin(), data.end());
+    }
+    TempDir dir_;
+};
+
+TEST_F(FileLayerTest, PackedTreeReadsBackByteForByte) {
+    std::mt19937 rng(3);
+    Bytes noise(300000);
+    for (auto& b : noise) b = static_cast<uint8_t>(rng());
+    Bytes compressible;
+    for (int i = 0; i < 500000; ++i) compressible.push_back(static_cast<uint8_t>("tile-row;"[i % 9] + (i / 4096) % 3));
+    // The tree on disk has UTF-8 names; the archive holds them in Shift-JIS.
+    const std::string src = dir_ / "src/img1";
+    struct Item {
+        std::string diskName;  // UTF-8, under src/img1
+        const char* sjisPath;  // as the game asks for it
+        Bytes data;
+    };
+    const std::vector<Item> items = {
+        {"Battle/BaseCircle0.png", "img1/Battle/BaseCircle0.png", Bytes{1, 2, 3, 4, 5}},
+        {U8(u8"Enemy/25_炎の竜.png"), "img1/Enemy/25_炎の竜.png", noise},
+        {U8(u8"Enemy/表示/深い/長い名前.png"), "img1/enemy/表示/深い/長い名前.PNG", compressible},
+        {"empty.dat", "img1/EMPTY.DAT", Bytes{}},
+        {"Sys/a/b/c/d/n.txt", "img1\\sys\\A\\b\\C\\d\\n.txt", Bytes{'n'}},
+    };
+    for (const Item& it : items) WriteFile(src + "/" + it.diskName, it.data);
+    ArchiveWriterEntry root;
+    std::string error;
+    ASSERT_TRUE(BuildArchiveTreeFromDirectory(src, plat::CODEPAGE_SJIS, root, &error)) << error;
+    ArchiveWriterOptions opt;
+    opt.hasKey = true;
+    opt.keyString = ARCHIVE_KEY_STRING;
+    Bytes archive;
+    ASSERT_TRUE(WriteArchive(root, opt, archive, &error)) << error;
+    WriteFile(dir_ / "IMG1.DXA", archive);
+    // The same tree packs to the same bytes.
+    Bytes again;
+    ArchiveWriterEntry root2;
+    ASSERT_TRUE(BuildArchiveTreeFromDirectory(src, plat::CODEPAGE_SJIS, root2, &error));
+    ASSERT_TRUE(WriteArchive(root2, opt, again, &error));
+    EXPECT_EQ(archive, again);
+    EXPECT_LT(archive.size(), noise.size() + compressible.size() / 4);
+
+    for (const Item& it : items) {
+        Bytes data;
+        ASSERT_TRUE(ReadStreamFile(it.sjisPath, data)) << it.diskName;
+        EXPECT_EQ(it.data, data) << it.diskName;
+    }
+    EXPECT_EQ(0, ArchiveFsStreamCount());
+    // StreamFile: piecewise reads and seeks of a compressed and a stored file.
+    for (const Item* it : {&items[1], &items[2]}) {
+        StreamFile f;
+        ASSERT_TRUE(f.Open(it->sjisPath));
+        Bytes part(1000);
+        ASSERT_EQ(0, f.Seek(-1000, 2));
+        EXPECT_EQ(1000u, f.Read(part.data(), part.size()));
+        EXPECT_TRUE(std::equal(part.begin(), part.end(), it->data.end() - 1000));
+        EXPECT_EQ(0u, f.Read(part.data(), 1));
+        ASSERT_EQ(0, f.Seek(12345, 0));
+        EXPECT_EQ(12345, f.Tell());
+        EXPECT_EQ(10u, f.Read(part.data(), 10));
+        EXPECT_TRUE(std::equal(part.begin(), part.begin() + 10, it->data.begin() + 12345));
+    }
+    EXPECT_EQ(0, ArchiveFsStreamCount());
+    EXPECT_EQ("<fail>", Read("img1/Battle/Missing.png"));
+}
+
+TEST_F(FileLayerTest, ResolutionAndPriority) {
+    PackTo("IMG1.DXA", {Dir("Battle", {File("BaseCircle0.png", "from archive")})});
+    WriteText(dir_ / "img1/Battle/BaseCircle0.png", "plain");
+    WriteText(dir_ / "img1/Battle/Only.png", "plain only");
+    WriteText(dir_ / "bgm1/se01.wav", "plain wav");
+    WriteText(dir_ / "IMG1X/a.txt", "beside the prefix");
+
+    EXPECT_EQ("from archive", Read("img1/Battle/BaseCircle0.png"));
+    EXPECT_EQ("from archive", Read("IMG1/BATTLE/basecircle0.PNG"));
+    // Priority 0: the archive alone serves its directory.
+    EXPECT_EQ("<fail>", Read("img1/Battle/Only.png"));
+    // No archive for bgm1: the plain file.
+    EXPECT_EQ("plain wav", Read("bgm1/se01.wav"));
+    EXPECT_EQ("plain wav", Read("BGM1\\SE01.WAV"));
+    // IMG1X is not under the cached prefix IMG1.
+    EXPECT_EQ("beside the prefix", Read("img1x/a.txt"));
+    // An absolute path resolves the same.
+    const std::string abs = dir_.path() + "/img1/Battle/BaseCircle0.png";
+    EXPECT_EQ("from archive", Read(abs.c_str()));
+
+    SetArchivePriority(1);
+    EXPECT_EQ("plain only", Read("img1/Battle/Only.png"));
+    EXPECT_EQ("plain", Read("img1/Battle/BaseCircle0.png"));
+    WriteText(dir_ / "img1/Battle/BaseCircle0.png", "");
+    std::filesystem::remove(dir_ / "img1/Battle/BaseCircle0.png");
+    EXPECT_EQ("from archive", Read("img1/Battle/BaseCircle0.png"));
+}
+
+TEST_F(FileLayerTest, FirstArchiveFromTheTopWins) {
+    std::filesystem::create_directories(dir_ / "game");
+    WriteFile(dir_ / "GAME.DXA", Pack({Dir("IMG1", {File("x.png", "outer")})}, 6, ARCHIVE_KEY_STRING));
+    WriteFile(dir_ / "game/IMG1.DXA", Pack({File("x.png", "inner")}, 6, ARCHIVE_KEY_STRING));
+    ASSERT_EQ(0, chdir((dir_ / "game").c_str()));
+    EXPECT_EQ("outer", Read("img1/x.png"));
+}
+
+TEST_F(FileLayerTest, SuffixSetting) {
+    PackTo("IMG2.PAK", {File("a.png", "pak")});
+    PackTo("IMG2.DXA", {File("a.png", "dxa")});
+    PackTo("IMG3.PAK", {File("a.png", "pak3")});
+    PackTo("IMG3.DXA", {File("a.png", "dxa3")});
+    SetArchiveSuffix("PAK");
+    EXPECT_EQ("pak", Read("img2/a.png"));
+    SetArchiveSuffix(std::string(64, 'P').c_str());  // 64 characters: back to DXA
+    EXPECT_EQ("dxa3", Read("img3/a.png"));
+    SetArchiveSuffix("PAK");
+    EXPECT_EQ("pak", Read("img2/a.png"));
+    SetArchiveSuffix("");
+    EXPECT_EQ("dxa3", Read("img3/a.png"));
+}
+
+TEST_F(FileLayerTest, WrongKeyFallsThroughToThePlainFile) {
+    PackTo("IMG4.DXA", {File("a.png", "secret")}, 6, "NotTheKey");
+    EXPECT_EQ("<fail>", Read("img4/a.png"));
+    WriteText(dir_ / "img4/a.png", "plain");
+    EXPECT_EQ("plain", Read("img4/a.png"));
+    SetArchiveKeyString("NotTheKey");  // archives opened from now on
+    PackTo("IMG3.DXA", {File("b.png", "other key")}, 6, "NotTheKey");
+    EXPECT_EQ("other key", Read("img3/b.png"));
+}
+
+TEST_F(FileLayerTest, HandlesReadsAndSeeks) {
+    Bytes hundred(100);
+    for (int i = 0; i < 100; ++i) hundred[i] = static_cast<uint8_t>(i % 3);  // compresses
+    Bytes stored = {'s', 't', 'o', 'r', 'e', 'd', '1', '2', '3', '4'};
+    PackTo("IMG1.DXA", {File("c.bin", hundred), File("s.bin", stored)}, 5);
+    const uint32_t h = ArchiveFsOpen(u"img1/c.bin", 0, 1, 0);
+    EXPECT_EQ(0xF0000000u, h);  // slot 0
+    uint8_t buf[64];
+    for (size_t want : {30u, 30u, 30u, 10u}) EXPECT_EQ(want, ArchiveFsRead(buf, 1, 30, h));
+    EXPECT_EQ(0, ArchiveFsEof(h));
+    EXPECT_EQ(0u, ArchiveFsRead(buf, 1, 30, h));
+    EXPECT_EQ(-1, ArchiveFsEof(h));
+    EXPECT_EQ(0, ArchiveFsSeek(h, 0, 0));
+    EXPECT_EQ(0, ArchiveFsEof(h));
+    EXPECT_EQ(0, ArchiveFsSeek(h, -5, 0));
+    EXPECT_EQ(0, ArchiveFsTell(h));
+    EXPECT_EQ(0, ArchiveFsSeek(h, 10, 2));
+    EXPECT_EQ(100, ArchiveFsTell(h));
+    EXPECT_EQ(0, ArchiveFsSeek(h, -10, 1));
+    EXPECT_EQ(90, ArchiveFsTell(h));
+    EXPECT_EQ(2u, ArchiveFsRead(buf, 4, 3, h));  // 10 bytes left: two whole elements
+    EXPECT_EQ(1, ArchiveFsIdle(h));
+
+    // A stored file opened for asynchronous reads completes before the next call.
+    const uint32_t s = ArchiveFsOpen(u"img1/S.BIN", 0, 1, 1);
+    EXPECT_EQ(0xF0000001u, s);
+    EXPECT_EQ(4u, ArchiveFsRead(buf, 1, 4, s));
+    EXPECT_EQ(1, ArchiveFsIdle(s));
+    EXPECT_EQ(0, std::memcmp(buf, "stor", 4));
+    EXPECT_EQ(6u, ArchiveFsRead(buf, 1, 64, s));
+    EXPECT_EQ(1, ArchiveFsIdle(s));  // the bytes are valid once the read completed
+    EXPECT_EQ(0, std::memcmp(buf, "ed1234", 6));
+    EXPECT_EQ(2, ArchiveFsStreamCount());
+    EXPECT_EQ(0, ArchiveFsClose(s));
+    EXPECT_EQ(0, ArchiveFsClose(h));
+    EXPECT_EQ(-1, ArchiveFsClose(h));
+    for (uint32_t bad : {0u, 0xF0000005u, 0xFFFFFFFFu}) {
+        EXPECT_EQ(-1, ArchiveFsTell(bad));
+        EXPECT_EQ(-1, ArchiveFsSeek(bad, 0, 0));
+        EXPECT_EQ(-1, ArchiveFsEof(bad));
+        EXPECT_EQ(-1, ArchiveFsIdle(bad));
+        EXPECT_EQ(0u, ArchiveFsRead(buf, 1, 1, bad));
+    }
+    // A compressed file opened asynchronously decodes when it completes.
+    const uint32_t c = ArchiveFsOpen(u"img1/c.bin", 0, 1, 1);
+    EXPECT_EQ(0, ArchiveFsIdle(c) == 1 ? 0 : 1);
+    EXPECT_EQ(64u, ArchiveFsRead(buf, 1, 64, c));
+    EXPECT_EQ(0, std::memcmp(buf, hundred.data(), 64));
+    ArchiveFsClose(c);
+    // The archive stays registered after its last stream closed.
+    EXPECT_EQ(1, ArchiveRegistryCount());
+    EXPECT_EQ(0u, ArchiveFsOpen(u"img1/none.bin", 0, 1, 0));
+    EXPECT_EQ(0, ArchiveFsStreamCount());
+}
+
+TEST_F(FileLayerTest, Searches) {
+    PackTo("IMG1.DXA", {Dir("Battle", {File("A.png", "1"), File("b.PNGX", "22"), File("c.wav", "3")}),
+                        File("Top.png", "4")});
+    StreamFileInfo info;
+    std::vector<std::string> names;
+    intptr_t h = ArchiveFsFindFirst(u"img1/battle/*.png", &info);
+    ASSERT_NE(-1, h);
+    do names.push_back(Utf16ToUtf8(info.name)); while (ArchiveFsFindNext(h, &info) == 0);
+    ArchiveFsFindClose(h);
+    // "*" takes the first '.', and a name that runs out matches: "." matches.
+    EXPECT_EQ((std::vector<std::string>{".", "A.png", "b.PNGX"}), names);
+
+    names.clear();
+    h = ArchiveFsFindFirst(u"img1/battle/*", &info);
+    ASSERT_NE(-1, h);
+    EXPECT_EQ(1, info.isDirectory);
+    do names.push_back(Utf16ToUtf8(info.name)); while (ArchiveFsFindNext(h, &info) == 0);
+    ArchiveFsFindClose(h);
+    EXPECT_EQ((std::vector<std::string>{".", "..", "A.png", "b.PNGX", "c.wav"}), names);
+
+    names.clear();
+    h = ArchiveFsFindFirst(u"img1/*", &info);
+    ASSERT_NE(-1, h);
+    do {
+        names.push_back(Utf16ToUtf8(info.name));
+        if (names.back() == "Top.png") {
+            EXPECT_EQ(1u, info.size);
+            EXPECT_TRUE(info.lastWriteDate[0] == 2000 || info.lastWriteDate[0] == 1999);
+        }
+    } while (ArchiveFsFindNext(h, &info) == 0);
+    ArchiveFsFindClose(h);
+    EXPECT_EQ((std::vector<std::string>{".", "Battle", "Top.png"}), names);  // no ".." at the root
+
+    EXPECT_EQ(-1, ArchiveFsFindFirst(u"img1/none/*", &info));
+    EXPECT_EQ(-1, ArchiveFsFindFirst(u"img1/battle/Z*", &info));
+    // Disk search where no archive holds the path.
+    WriteText(dir_ / "bgm2/One.ogg", "o");
+    h = ArchiveFsFindFirst(u"BGM2/*.OGG", &info);
+    ASSERT_NE(-1, h);
+    EXPECT_EQ("One.ogg", Utf16ToUtf8(info.name));
+    ArchiveFsFindClose(h);
+}
+
+TEST(ArchivePathTest, FullUpperPath) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "game");
+    ASSERT_EQ(0, chdir((dir / "game").c_str()));
+    std::u16string cwd;
+    for (char c : dir.path() + "/game") cwd += c == '/' ? u'\\' : (c >= 'a' && c <= 'z' ? c - 32 : c);
+    struct Case {
+        const char16_t* path;
+        std::u16string expected;
+    };
+    const Case cases[] = {
+        {u"A/./B/../C.PNG", cwd + u"\\A\\C.PNG"},
+        {u"img1/Battle/BaseCircle0.png", cwd + u"\\IMG1\\BATTLE\\BASECIRCLE0.PNG"},
+        {u"a//b\\c", cwd + u"\\A\\B\\C"},
+        {u"/x/y/../z.png", u"\\X\\Z.PNG"},
+        {u"/../../q", u"\\Q"},  // ".." never climbs above the root
+        {u"/a/..", u"\\A\\.."},  // the final component is kept as it is
+        {u"/a/.", u"\\A\\."},
+        {u"//server/share/f", u"\\\\SERVER\\SHARE\\F"},
+        {u"/", u"\\"},
+    };
+    for (const Case& c : cases) {
+        char16_t out[512];
+        MakeFullUpperPath(c.path, out, 512);
+        EXPECT_EQ(c.expected, std::u16string(out)) << Utf16ToUtf8(c.path);
+    }
+    char16_t small[5];
+    MakeFullUpperPath(u"/abcdefgh", small, 5);
+    EXPECT_EQ(u"\\ABC", std::u16string(small));
+}
+
+TEST(ArchivePathTest, WildcardMatch) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    };
+    const Case cases[] = {
+        {"A.PNG", "*.PNG", true},    {"A.PNGX", "*.PNG", true},  {"AB", "ABC", true},
+        {"ABC", "A?C", true},        {"AXC", "A?C", true},       {"ABD", "A*C", false},
+        {"A.WAV", "*.PNG", false},   {"X", "*", true},           {"ABCBC", "A*BC", true},
+        {"AXBXC", "A*B*C", true},    {"B", "A*", false},         {"\x95\x5C.PNG", "*.PNG", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.match, MatchWildcard(c.name, c.pattern, plat::CODEPAGE_SJIS)) << c.name << " ~ " << c.pattern;
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+#include "battle_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "archive/archive_fs.h"
+#include "platform/platform.h"
+#include "tables/equip_list.h"
+
+namespace {
+
+class HeadlessPlatform : public ::testing::Environment {
+public:
+    void SetUp() override {
+        RunOptions options;
+        options.headless = true;
+        SetRunOptions(options);
+        ASSERT_EQ(InitLibrary(), 0);
+        InitArchiveFileSystem();
+        SetArchiveKeyString(ARCHIVE_KEY_STRING);
+        SetDrawTarget(SCREEN_BACK);
+    }
+    void TearDown() override {
+        TermArchiveFileSystem();
+        EndLibrary();
+    }
+};
+
+::testing::Environment* const kPlatform = ::testing::AddGlobalTestEnvironment(new HeadlessPlatform);
+
+CSpell* MakeTestSpell(int id, int level, CBattle* battle) {
+    switch (id) {
+    case TEST_SPELL_ATTACK:
+    case TEST_SPELL_MAGIC:
+    case TEST_SPELL_CONCENTRATE:
+    case TEST_SPELL_ESCAPE:
+    case TEST_SPELL_PARTY_SPELL:
+    case TEST_SPELL_ENEMY_ALL:
+        return new CTestSpell(id, level, battle);
+    default:
+        return nullptr;
+    }
+}
+
+CUnit* MakeTestEnemy(CBattle* battle, int slot, int id, int variant) {
+    if (id < 101) return nullptr;
+    auto* e = new CTestEnemy(battle, slot, id, variant);
+    e->stats[STAT_MAX_HP] = e->hp = 50;
+    e->stats[STAT_ATK] = 10;
+    e->stats[STAT_SPD] = 50;
+    e->aiMemory[0] = TEST_SPELL_ATTACK;
+    return e;
+}
+
+}  // namespace
+
+CTestSpell::CTestSpell(int id, int level, CBattle* battle) : CSpell() {
+    this->battle = battle;
+    system = battle->system;
+    this->id = id;
+    this->level = level;
+    std::strcpy(name, "test");
+    powerPercent = 100;
+    spreadMin = spreadMax = 100;
+    switch (id) {
+    case TEST_SPELL_ATTACK:
+        damageCoefficients[0] = 100;
+        defenceShares[0] = 50;
+        elementFlags[ELEMENT_PHYSICAL] = 1;
+        break;
+    case TEST_SPELL_MAGIC:
+        damageCoefficients[1] = 100;
+        defenceShares[1] = 50;
+        elementFlags[ELEMENT_VOID] = 1;
+        break;
+    case TEST_SPELL_CONCENTRATE:
+        targetKind = TARGET_SELF;
+        cost = -5;
+        break;
+    case TEST_SPELL_ESCAPE:
+        targetKind = TARGET_SELF;
+        break;
+    case TEST_SPELL_PARTY_SPELL:
+        cost = 10;
+        damageCoefficients[1] = 200;
+        elementFlags[ELEMENT_FIRE] = 1;
+        break;
+    case TEST_SPELL_ENEMY_ALL:
+        targetKind = TARGET_ALL_OPPONENTS;
+        damageCoefficients[0] = 100;
+        elementFlags[ELEMENT_PHYSICAL] = 1;
+        break;
+    }
+}
+
+int CTestSpell::Animate(int frame) {
+    animLength = 20;
+    hitFrame = 10;
+    if (frame >= animLength) return ANIM_DONE;
+    if (id == TEST_SPELL_ESCAPE && frame == hitFrame) {
+        battle->state = BATTLE_ESCAPED;
+        return ANIM_HIT;
+    }
+    return frame >= hitFrame ? ANIM_HIT : ANIM_RUNNING;
+}
+
+void CTestSpell::OnHit() {}
+
+CTestEnemy::CTestEnemy(CBattle* battle, int slot, int id, int variant) : CUnit() {
+    this->battle = battle;
+    system = battle->system;
+    side = 1;
+    this->id = id;
+    this->slot = slot;
+    level = 1;
+    std::strcpy(name, "enemy");
+    reserveHpRegen = reserveMpRegen = 0;
+    for (auto& s : stats) s = 0;
+    for (int k = 0; k < ELEMENT_COUNT; k++) stats[STAT_AFFINITY + k] = 100;
+    stats[STAT_ACC] = 100;
+    shadowScale = 100;
+    exp = 10;
+    money = 20;
+}
+
+void CTestEnemy::ChooseAction() {
+    if (aiMemory[0] == 0) return;
+    int target = PickTarget((int)aiMemory[1]);
+    battle->QueueAction((int)aiMemory[0], slot, target, 1);
+}
+
+BattleHarness::BattleHarness() {
+    system = std::make_unique<CSystem>();
+    party = std::make_unique<CParty>();
+    dungeon = std::make_unique<CDungeon>();
+    town = std::make_unique<CTown>();
+    events = std::make_unique<CEventList>();
+    battle = std::make_unique<CBattle>();
+    system->party = party.get();
+    system->dungeon = dungeon.get();
+    system->town = town.get();
+    system->battle = battle.get();
+    system->eventList = events.get();
+    battle->system = system.get();
+    battle->party = party.get();
+    battle->town = town.get();
+    battle->dungeon = dungeon.get();
+    system->scene = SCENE_DUNGEON;
+    // Start from an empty formation: each test places its own members.
+    for (int i = 0; i < 12; i++) party->formation[i] = party->entryFormation[i] = 0;
+    for (int i = 0; i < 99; i++) party->joined[i] = 0;
+    CBattle::spellFactoryOverride = MakeTestSpell;
+    CBattle::enemyFactoryOverride = MakeTestEnemy;
+    for (int i = 0; i < ITEM_ID_COUNT; i++) {
+        CEquipList::ownedCount[i] = 0;
+        CEquipList::everObtained[i] = 0;
+    }
+    SeedRandom(12345);
+}
+
+BattleHarness::~BattleHarness() {
+    battle->Reset();
+    CBattle::spellFactoryOverride = nullptr;
+    CBattle::enemyFactoryOverride = nullptr;
+}
+
+CCharacter* BattleHarness::MakeCharacter(int number, int64_t maxHp, int64_t atk, int64_t def, int64_t spd) {
+    CCharacter* c = party->characters[number];
+    party->joined[number] = 1;
+    c->level = 10;
+    for (int i = 0; i < STAT_COUNT; i++) c->statEffective[i] = 0;
+    c->statEffective[STAT_MAX_HP] = maxHp;
+    c->statEffective[STAT_MAX_MP] = 100;
+    c->statEffective[STAT_MAX_TP] = 100;
+    c->statEffective[STAT_ATK] = atk;
+    c->statEffective[STAT_MAG] = atk;
+    c->statEffective[STAT_DEF] = def;
+    c->statEffective[STAT_MND] = def;
+    c->statEffective[STAT_SPD] = spd;
+    c->statEffective[STAT_ACC] = 100;
+    for (int k = 0; k < ELEMENT_COUNT; k++) c->statEffective[STAT_AFFINITY + k] = 100;
+    c->hp = maxHp;
+    c->mp = 50;
+    c->tp = 50;
+    c->reserveHpRegen = 10;
+    c->reserveMpRegen = 1;
+    for (auto& s : c->skills) s = {0, 0};
+    for (auto& e : c->equipment) e = 0;
+    return c;
+}
+
+void BattleHarness::Learn(int number, int skillId, int level) {
+    CCharacter* c = party->characters[number];
+    for (auto& s : c->skills) {
+        if (s.id == 0 || s.id == skillId) {
+            s = {skillId, level};
+            return;
+        }
+    }
+}
+
+void BattleHarness::Place(int number, int slot) {
+    party->formation[slot] = number;
+    party->entryFormation[slot] = number;
+}
+
+CTestEnemy* BattleHarness::AddEnemy(int slot, int id, int64_t hp, int64_t atk, int64_t def, int64_t spd) {
+    auto* e = new CTestEnemy(battle.get(), slot, id, 1);
+    e->stats[STAT_MAX_HP] = e->hp = hp;
+    e->stats[STAT_ATK] = e->stats[STAT_MAG] = atk;
+    e->stats[STAT_DEF] = e->stats[STAT_MND] = def;
+    e->stats[STAT_SPD] = spd;
+    e->aiMemory[0] = TEST_SPELL_ATTACK;
+    e->aiMemory[1] = PICK_FIRST;
+    if (battle->units[slot] != nullptr) delete battle->units[slot];
+    battle->units[slot] = e;
+    battle->rematchSlots[slot] = id;
+    return e;
+}
+
+void BattleHarness::Start(int kind) {
+    battle->CreateFriends();
+    for (int i = 0; i < 12; i++) battle->rematchSlots[i] = party->formation[i];
+    battle->kind = kind;
+    system->sceneTimer = 0;
+    system->scene = SCENE_BATTLE;
+}
+
+void BattleHarness::Frame(int key) {
+    static const int entry[9] = {-1, 4, 5, 7, 6, 0, 1, 2, 3};
+    for (int& p : system->pressed) p = 0;
+    if (key >= 1 && key <= 8) system->pressed[entry[key]] = 1;
+    system->UpdateTimers();
+    if (system->scene == SCENE_BATTLE) battle->Update();
+    for (int& p : system->pressed) p = 0;
+}

@@ -1,0 +1,370 @@
+// The generated content: every manifest row is packed into its archive with
+// the stated size, the generator is deterministic, and every asset path the
+// game's code names has a row.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/entry.h"
+#include "app/system.h"
+#include "archive/archive_fs.h"
+#include "platform/platform.h"
+#include "tables/character.h"
+#include "tools/contentgen/manifest.h"
+
+namespace fs = std::filesystem;
+using contentgen::AssetRow;
+
+namespace {
+
+const fs::path kManifestDir = fs::path(TEST_SOURCE_DIR) / "content" / "manifest";
+
+std::vector<AssetRow> Manifest() {
+    std::vector<std::string> errors;
+    std::vector<AssetRow> rows = contentgen::ReadManifest(kManifestDir, errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    return rows;
+}
+
+std::set<std::string> ManifestPaths() {
+    std::set<std::string> paths;
+    for (const AssetRow& r : Manifest()) paths.insert(r.path);
+    return paths;
+}
+
+uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
+    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+
+// Seconds of an Ogg Vorbis file: granule of the last page over the rate.
+double OggSeconds(const std::vector<uint8_t>& b) {
+    static const uint8_t id[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
+    auto it = std::search(b.begin(), b.end(), std::begin(id), std::end(id));
+    if (it == b.end() || size_t(b.end() - it) < 16) return -1;
+    uint32_t rate = Le32(b, size_t(it - b.begin()) + 12);
+    if (rate == 0) return -1;
+    for (size_t at = b.size() >= 27 ? b.size() - 27 : 0; at > 0; --at) {
+        if (b[at] == 'O' && b[at + 1] == 'g' && b[at + 2] == 'g' && b[at + 3] == 'S') {
+            uint64_t granule = 0;
+            for (int k = 7; k >= 0; --k) granule = granule << 8 | b[at + 6 + k];
+            return double(granule) / rate;
+        }
+    }
+    return -1;
+}
+
+class ContentArchives : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SetArchiveKeyString(ARCHIVE_KEY_STRING);
+        InitArchiveFileSystem();
+    }
+    static void TearDownTestSuite() { TermArchiveFileSystem(); }
+
+    static bool Read(const std::string& utf8Path, std::vector<uint8_t>& bytes) {
+        return ReadStreamFile(Utf8ToSjis(utf8Path).c_str(), bytes);
+    }
+};
+
+TEST_F(ContentArchives, EveryRowIsPackedWithItsSizeAndFormat) {
+    std::vector<AssetRow> rows = Manifest();
+    ASSERT_GT(rows.size(), 400u);
+    for (const AssetRow& r : rows) {
+        SCOPED_TRACE(r.file + ":" + std::to_string(r.line) + " " + r.path);
+        std::vector<uint8_t> b;
+        ASSERT_TRUE(Read(r.path, b)) << "not in its archive";
+        if (r.kind == "png") {
+            ASSERT_GE(b.size(), 33u);
+            EXPECT_EQ(0, memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8));
+            EXPECT_EQ(0, memcmp(b.data() + 12, "IHDR", 4));
+            EXPECT_EQ(uint32_t(r.width), Be32(b, 16));
+            EXPECT_EQ(uint32_t(r.height), Be32(b, 20));
+            EXPECT_EQ(6, b[25]) << "RGBA";
+        } else if (r.kind == "wav") {
+            ASSERT_GE(b.size(), 44u);
+            EXPECT_EQ(0, memcmp(b.data(), "RIFF", 4));
+            EXPECT_EQ(0, memcmp(b.data() + 8, "WAVEfmt ", 8));
+            EXPECT_EQ(1, Le16(b, 20)) << "PCM";
+            EXPECT_EQ(44100u, Le32(b, 24));
+            EXPECT_EQ(16, Le16(b, 34));
+            EXPECT_EQ(b.size() - 44, Le32(b, 40));
+            EXPECT_GT(Le32(b, 40), 0u);
+        } else {
+            ASSERT_GE(b.size(), 64u);
+            EXPECT_EQ(0, memcmp(b.data(), "OggS", 4));
+            double secs = OggSeconds(b);
+            if (r.Param("once") == "1") {
+                EXPECT_GT(secs, 2.0);
+                EXPECT_LT(secs, 20.0);
+            } else {
+                EXPECT_GE(secs, 20.0);
+                EXPECT_LE(secs, 40.0);
+            }
+        }
+    }
+}
+
+TEST_F(ContentArchives, SplitPicturesHaveTheCellsTheLoadersCut) {
+    struct Case {
+        const char* path;
+        int count, cols, rows, cellW, cellH;
+    };
+    const Case cases[] = {
+        {"img3/System/NumberL.png", 15, 15, 1, 32, 44},  {"img3/System/NumberM.png", 15, 15, 1, 23, 30},
+        {"img3/System/NumberS.png", 15, 15, 1, 15, 18},  {"img3/System/NumberSS.png", 15, 15, 1, 13, 15},
+        {"img1/System/ElemIcon.png", 27, 27, 1, 26, 26}, {"img1/Battle/ElemIcon.png", 8, 8, 1, 30, 30},
+        {"img1/Battle/BuffIcon.png", 19, 19, 1, 22, 22}, {"img1/Battle/SelectIcon.png", 5, 1, 5, 102, 41},
+        {"img1/Dungeon/WalkBase.png", 16, 1, 16, 100, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::vector<uint8_t> b;
+        ASSERT_TRUE(Read(c.path, b));
+        ASSERT_GE(b.size(), 24u);
+        EXPECT_EQ(uint32_t(c.cols * c.cellW), Be32(b, 16));
+        EXPECT_EQ(uint32_t(c.rows * c.cellH), Be32(b, 20));
+        // And the platform cuts it into that many cells.
+        int handles[32];
+        EXPECT_EQ(0, LoadSplitImage(Utf8ToSjis(c.path).c_str(), c.count, c.cols, c.rows, c.cellW, c.cellH, handles, 0));
+        for (int i = 0; i < c.count; ++i) DeleteImage(handles[i]);
+    }
+}
+
+TEST_F(ContentArchives, DigitCellsHoldInkInsideTheirCells) {
+    // Digits 0-9 (and the signs the game uses) have ink, and none reaches the
+    // outer columns of a cell: the digits are drawn at a pitch narrower than
+    // the cell, so neighbours overlap there.
+    struct Case {
+        const char* path;
+        int cellW, cellH;
+        std::vector<int> signs;
+    };
+    const Case cases[] = {{"img3/System/NumberL.png", 32, 44, {10}},
+                          {"img3/System/NumberM.png", 23, 30, {10}},
+                          {"img3/System/NumberS.png", 15, 18, {11, 12, 13}},
+                          {"img3/System/NumberSS.png", 13, 15, {11}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        int handle = LoadImage(c.path, 0);
+        ASSERT_GT(handle, 0);
+        int w = 0, h = 0;
+        uint32_t* px = GetImagePixels(handle, &w, &h);
+        ASSERT_NE(nullptr, px);
+        ASSERT_EQ(15 * c.cellW, w);
+        auto alpha = [&](int x, int y) { return int(px[size_t(y) * w + x] >> 24); };
+        std::vector<int> inked = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        inked.insert(inked.end(), c.signs.begin(), c.signs.end());
+        for (int cell : inked) {
+            SCOPED_TRACE(cell);
+            int ink = 0, edge = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < c.cellW; ++x) {
+                    int a = alpha(cell * c.cellW + x, y);
+                    if (a > 128) ++ink;
+                    if ((x == 0 || x == c.cellW - 1) && a > 0) ++edge;
+                }
+            EXPECT_GT(ink, 3);
+            EXPECT_EQ(0, edge);
+        }
+        DeleteImage(handle);
+    }
+}
+
+TEST_F(ContentArchives, StartUpPictureAndMusicTableResolve) {
+    std::vector<uint8_t> b;
+    EXPECT_TRUE(ReadStreamFile(STARTUP_PICTURE_PATH, b)) << "the program ends at start-up without it";
+    const int numbers[] = {1, 10, 100, 101, 102, 103, 104, 105, 106, 110, 111, 112, 113, 120, 121, 122, 130,
+                           200, 201, 202, 203, 204, 210, 220, 221, 230, 240, 241, 250, 251, 252, 280, 290};
+    for (int n : numbers) {
+        SCOPED_TRACE(n);
+        const char* path = CSystem::BgmPath(n);
+        ASSERT_NE(nullptr, path);
+        EXPECT_TRUE(ReadStreamFile(path, b));
+    }
+}
+
+TEST(ContentManifest, MusicTableMatchesTheGameAndItsNumbers) {
+    std::vector<std::string> errors;
+    std::vector<contentgen::MusicRow> table = contentgen::ReadMusicTable(kManifestDir / "music.tsv", errors);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(33u, table.size());
+    std::set<std::string> paths = ManifestPaths();
+    for (const contentgen::MusicRow& m : table) {
+        SCOPED_TRACE(m.path);
+        EXPECT_TRUE(paths.count(m.path)) << "no manifest row";
+        // Number prefix everywhere but the bgm3 folder.
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "/bgm/%03d_", m.number);
+        bool bgm3 = m.path.rfind("bgm3/bgm/", 0) == 0;
+        EXPECT_EQ(!bgm3, m.path.find(prefix) != std::string::npos);
+        const char* game = CSystem::BgmPath(m.number);
+        ASSERT_NE(nullptr, game);
+        EXPECT_EQ(Utf8ToSjis(m.path), std::string(game));
+        EXPECT_EQ(m.loopStartMs, CSystem::BgmLoopStart(m.number));
+        int expected = m.number == 250 ? 673527 : m.number == 251 ? 80347 : 0;
+        EXPECT_EQ(expected, m.loopStartMs);
+    }
+}
+
+TEST(ContentManifest, EveryRosterCharacterHasItsThreePortraits) {
+    std::set<std::string> paths = ManifestPaths();
+    const int largeInImg1[] = {6, 10, 19, 20, 28, 41};
+    for (int n = 1; n <= 56; ++n) {
+        SCOPED_TRACE(n);
+        const CharacterIdentity* id = GetCharacterIdentity(n);
+        ASSERT_NE(nullptr, id);
+        std::string name = id->pictureName;
+        bool img1 = std::find(std::begin(largeInImg1), std::end(largeInImg1), n) != std::end(largeInImg1);
+        EXPECT_TRUE(paths.count(std::string(img1 ? "img1" : "img4") + "/Chara/" + name + "_L.png"));
+        EXPECT_TRUE(paths.count(std::string(id->smallFolder) + "/Chara/" + name + "_S.png"));
+        EXPECT_TRUE(paths.count(std::string(id->tinyFolder) + "/Chara/" + name + "_SS.png"));
+    }
+    // The save house pictures carry roster 56's picture name; its large
+    // portrait is also read from img1.
+    std::string keeper = GetCharacterIdentity(56)->pictureName;
+    EXPECT_TRUE(paths.count("img1/Chara/" + keeper + "_L.png"));
+    for (int i = 1; i <= 13; ++i) {
+        char p[96];
+        std::snprintf(p, sizeof p, "img1/Town/%s_Other%02d.png", keeper.c_str(), i);
+        EXPECT_TRUE(paths.count(p)) << p;
+    }
+}
+
+// Every literal asset path in the game's sources has a manifest row. Paths
+// built at run time (printf patterns, picture names joined to folders) are
+// covered by the cases above or by their own subsystem's rows.
+TEST(ContentManifest, EveryLiteralAssetPathInTheCodeHasARow) {
+    std::set<std::string> paths = ManifestPaths();
+    const char* dirs[] = {"app", "archive", "tables", "battle", "spells", "party", "dungeon", "events", "town", "enemies"};
+    const std::regex literal("\"((img|bgm)[1-4]/[^\"%]*\\.(png|wav|ogg))\"", std::regex::icase);
+    int found = 0;
+    std::vector<std::string> missing;
+    for (const char* d : dirs) {
+        fs::path dir = fs::path(TEST_SOURCE_DIR) / d;
+        std::error_code ec;
+        if (!fs::exists(dir, ec)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
+            std::string ext = e.path().extension().string();
+            if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            std::string text = ss.str();
+            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+                ++found;
+                std::string p = (*it)[1];
+                if (!paths.count(p)) missing.push_back(e.path().filename().string() + ": " + p);
+            }
+        }
+    }
+    EXPECT_GT(found, 0);
+    for (const std::string& m : missing) ADD_FAILURE() << "no manifest row for " << m;
+}
+
+// A printf pattern of an asset path ("img1/Title/%02d.png") names at least
+// one generated file: catches a misspelt folder or name around the number.
+TEST(ContentManifest, EveryAssetPathPatternInTheCodeMatchesARow) {
+    std::set<std::string> paths = ManifestPaths();
+    const char* dirs[] = {"app", "archive", "tables", "battle", "spells", "party", "dungeon", "events", "town", "enemies"};
+    const std::regex pattern("\"((img|bgm)[1-4]/[^\"]*%[^\"]*\\.(png|wav|ogg))\"", std::regex::icase);
+    const std::regex conversion("%0?[0-9]*[dcs]");
+    for (const char* d : dirs) {
+        fs::path dir = fs::path(TEST_SOURCE_DIR) / d;
+        std::error_code ec;
+        if (!fs::exists(dir, ec)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
+            std::string ext = e.path().extension().string();
+            if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            std::string text = ss.str();
+            for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
+                std::string p = (*it)[1];
+                // Escape the literal parts, then let each conversion match its field.
+                std::string rx;
+                size_t at = 0;
+                for (std::sregex_iterator c(p.begin(), p.end(), conversion), cend; c != cend; ++c) {
+                    for (size_t k = at; k < size_t(c->position()); ++k) {
+                        if (std::strchr(".[]()*+?{}|^$\\", p[k])) rx += '\\';
+                        rx += p[k];
+                    }
+                    char kind = c->str().back();
+                    rx += kind == 'd' ? "[0-9]+" : kind == 'c' ? "." : "[^/]+";
+                    at = size_t(c->position() + c->length());
+                }
+                for (size_t k = at; k < p.size(); ++k) {
+                    if (std::strchr(".[]()*+?{}|^$\\", p[k])) rx += '\\';
+                    rx += p[k];
+                }
+                std::regex full(rx);
+                bool any = std::any_of(paths.begin(), paths.end(),
+                                       [&](const std::string& m) { return std::regex_match(m, full); });
+                EXPECT_TRUE(any) << e.path().filename().string() << ": no manifest row matches " << p;
+            }
+        }
+    }
+}
+
+TEST(ContentGenerator, SameRowsGiveTheSameBytes) {
+    // A cheap subset of every kind, generated twice with different thread
+    // counts, must equal each other and the packed files.
+    fs::path tool = fs::path(TEST_BINARY_DIR) / "bin" / "contentgen";
+    ASSERT_TRUE(fs::exists(tool));
+    fs::path base = fs::temp_directory_path() / ("contentgen_test_" + std::to_string(::getpid()));
+    const char* subset[] = {"img3/System/NumberS.png", "img1/System/ChoiceBar_L3.png", "img1/Spell/005.png",
+                            "img4/Chara/Aria_S.png", "img1/Dungeon/F1/BG.png", "bgm1/SE/System_Decide.wav",
+                            "bgm1/SE/Spell/10000.wav", "bgm1/bgm/290_"};
+    std::string only;
+    for (const char* s : subset) only += std::string(" --only '") + s + "'";
+    for (int run = 0; run < 2; ++run) {
+        std::string cmd = "'" + tool.string() + "' --manifest '" + kManifestDir.string() + "' --out '" +
+                          (base / std::to_string(run)).string() + "' --jobs " + (run ? "3" : "1") + only +
+                          " > /dev/null";
+        ASSERT_EQ(0, std::system(cmd.c_str())) << cmd;
+    }
+    SetArchiveKeyString(ARCHIVE_KEY_STRING);
+    InitArchiveFileSystem();
+    int compared = 0;
+    for (const AssetRow& r : Manifest()) {
+        bool wanted = false;
+        for (const char* s : subset) wanted |= r.path.find(s) != std::string::npos;
+        if (!wanted) continue;
+        SCOPED_TRACE(r.path);
+        auto slurp = [](const fs::path& p) {
+            std::ifstream in(p, std::ios::binary);
+            return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        };
+        std::vector<uint8_t> a = slurp(base / "0" / fs::u8path(r.path));
+        std::vector<uint8_t> b = slurp(base / "1" / fs::u8path(r.path));
+        std::vector<uint8_t> packed;
+        ASSERT_TRUE(ReadStreamFile(Utf8ToSjis(r.path).c_str(), packed));
+        EXPECT_FALSE(a.empty());
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(a, packed);
+        ++compared;
+    }
+    TermArchiveFileSystem();
+    EXPECT_EQ(8, compared);
+    std::error_code ec;
+    fs::remove_all(base, ec);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Command-line options of a run and the key script.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace {
+
+int Parse(std::vector<std::string> args, RunOptions& options, std::string& out) {
+    args.insert(args.begin(), "game");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return ParseRunOptions(static_cast<int>(argv.size()), argv.data(), options, out);
+}
+
+TEST(RunOptions, GoodCommandLine) {
+    RunOptions o;
+    std::string out;
+    ASSERT_EQ(Parse({"--headless", "--frames", "600", "--seed", "4294967295", "--capture", "300=a.png",
+                     "--capture=10=dir/b=c.png"},
+                    o, out),
+              0)
+        << out;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 600);
+    EXPECT_TRUE(o.seedGiven);
+    EXPECT_EQ(o.seed, 4294967295u);
+    ASSERT_EQ(o.captures.size(), 2u);
+    EXPECT_EQ(o.captures[0].frame, 300);
+    EXPECT_EQ(o.captures[0].path, "a.png");
+    EXPECT_EQ(o.captures[1].frame, 10);
+    EXPECT_EQ(o.captures[1].path, "dir/b=c.png");
+
+    RunOptions none;
+    ASSERT_EQ(Parse({}, none, out), 0);
+    EXPECT_FALSE(none.headless);
+    EXPECT_EQ(none.frames, -1);
+    EXPECT_FALSE(none.seedGiven);
+}
+
+TEST(RunOptions, HelpAndBadArguments) {
+    RunOptions o;
+    std::string out;
+    EXPECT_EQ(Parse({"--help"}, o, out), 1);
+    EXPECT_NE(out.find("--capture"), std::string::npos);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},           {"--frames", "0"},          {"--frames", "-3"},
+        {"--frames", "12x"},    {"--seed", "-1"},           {"--seed", "4294967296"},
+        {"--capture", "5"},     {"--capture", "0=a.png"},   {"--capture", "5="},
+        {"--keys", "/nonexistent/keys.txt"}, {"--bogus"},   {"extra"},
+    };
+    for (const auto& args : bad) {
+        RunOptions untouched;
+        untouched.frames = 77;
+        out.clear();
+        EXPECT_EQ(Parse(args, untouched, out), -1) << args[0];
+        EXPECT_FALSE(out.empty());
+        EXPECT_EQ(untouched.frames, 77) << "options changed by a failed parse";
+    }
+}
+
+TEST(RunOptions, KeysFileIsParsed) {
+    std::string path = std::string(TEST_BINARY_DIR) + "/runopts_keys.txt";
+    {
+        std::ofstream f(path);
+        f << "# title\n1 10 Z\n\n20 25 up x  # go\n";
+    }
+    RunOptions o;
+    std::string out;
+    ASSERT_EQ(Parse({"--keys", path}, o, out), 0) << out;
+    ASSERT_EQ(o.keySpans.size(), 2u);
+    EXPECT_EQ(o.keySpans[1].firstFrame, 20);
+    EXPECT_EQ(o.keySpans[1].lastFrame, 25);
+    EXPECT_EQ(o.keySpans[1].keys, (std::vector<std::string>{"up", "x"}));
+    std::remove(path.c_str());
+}
+
+TEST(KeyScript, GoodAndBadLines) {
+    std::vector<KeySpan> spans;
+    std::string error;
+    ASSERT_TRUE(ParseKeyScript("1 1 Z\n  5\t9 UP DOWN M  \n# only a comment\n\n30 30 NUMPAD8 ESCAPE 1\n", spans,
+                               error))
+        << error;
+    ASSERT_EQ(spans.size(), 3u);
+    EXPECT_EQ(spans[0].firstFrame, 1);
+    EXPECT_EQ(spans[0].lastFrame, 1);
+    EXPECT_EQ(spans[1].keys, (std::vector<std::string>{"UP", "DOWN", "M"}));
+    EXPECT_EQ(spans[2].keys.size(), 3u);
+
+    struct Bad {
+        const char* text;
+        const char* lineInMessage;
+    };
+    const Bad bad[] = {
+        {"1 2\n", "line 1"},            // no key
+        {"1 Z\n", "line 1"},            // no last frame
+        {"a 2 Z\n", "line 1"},          // not a number
+        {"1 1 Z\n5 4 X\n", "line 2"},   // last before first
+        {"0 3 Z\n", "line 1"},          // frames start at 1
+        {"1 3 Z\n\n2 3 JUMP\n", "line 3"},  // unknown key
+        {"1 2.5 Z\n", "line 1"},
+    };
+    for (const Bad& b : bad) {
+        std::vector<KeySpan> kept = spans;
+        EXPECT_FALSE(ParseKeyScript(b.text, kept, error)) << b.text;
+        EXPECT_NE(error.find(b.lineInMessage), std::string::npos) << error;
+        EXPECT_EQ(kept.size(), 3u) << "spans changed by a failed parse";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// Loading pictures: PNG decoding through the file layer, split pictures,
+// and bad files.
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "tests/platform_draw/draw_helpers.h"
+
+namespace {
+
+using drawtest::DrawTest;
+
+std::string TempPath(const char* name) { return std::string(TEST_BINARY_DIR) + "/" + name; }
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// A 4x2 RGBA fixture written with libpng: straight colours, one pixel
+// half-transparent and one fully transparent.
+std::string WriteFixture() {
+    const uint8_t rgba[4 * 2 * 4] = {
+        255, 0, 0, 255,   0, 255, 0, 255,   0, 0, 255, 255,   255, 255, 255, 255,
+        255, 255, 255, 128, 10, 20, 30, 0,  100, 100, 100, 255, 0, 0, 0, 255,
+    };
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = 4;
+    png.height = 2;
+    png.format = PNG_FORMAT_RGBA;
+    std::string path = TempPath("fixture_4x2.png");
+    EXPECT_TRUE(png_image_write_to_file(&png, path.c_str(), 0, rgba, 0, nullptr));
+    png_image_free(&png);
+    return path;
+}
+
+TEST_F(DrawTest, LoadImageDecodesToPremultipliedPixels) {
+    std::string path = WriteFixture();
+    int h = LoadImage(path.c_str(), 0);
+    ASSERT_GT(h, 0);
+    owned_.push_back(h);
+    int w = 0, ht = 0;
+    EXPECT_EQ(GetImageSize(h, &w, &ht), 0);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(ht, 2);
+    EXPECT_EQ(drawtest::PixelAt(h, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(drawtest::PixelAt(h, 2, 0), 0xFF0000FFu);
+    EXPECT_EQ(drawtest::PixelAt(h, 0, 1), 0x80808080u);  // premultiplied
+    EXPECT_EQ(drawtest::PixelAt(h, 1, 1), 0u);           // transparent is all zero
+    // Saving and loading again keeps every pixel.
+    std::string again = TempPath("fixture_again.png");
+    ASSERT_EQ(SaveImagePng(h, again.c_str()), 0);
+    int h2 = LoadImage(again.c_str(), 0);
+    ASSERT_GT(h2, 0);
+    owned_.push_back(h2);
+    EXPECT_EQ(drawtest::Snapshot(h2), drawtest::Snapshot(h));
+}
+
+TEST_F(DrawTest, BadPicturesGiveMinusOne) {
+    std::vector<uint8_t> good = ReadBytes(WriteFixture());
+    ASSERT_GT(good.size(), 60u);
+    std::vector<uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
+    std::vector<uint8_t> corrupt = good;
+    for (size_t i = 40; i < corrupt.size() - 16; ++i) corrupt[i] ^= 0x5A;
+    std::vector<uint8_t> badHeader = good;
+    badHeader[1] = 'X';
+    // A header claiming an enormous picture.
+    std::vector<uint8_t> huge = good;
+    huge[16] = 0x7F;
+    struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {{"empty.png", {}},
+                 {"truncated.png", truncated},
+                 {"corrupt.png", corrupt},
+                 {"badheader.png", badHeader},
+                 {"huge.png", huge},
+                 {"text.png", {'h', 'e', 'l', 'l', 'o'}}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = TempPath(c.name);
+        WriteBytes(path, c.bytes);
+        EXPECT_EQ(LoadImage(path.c_str(), 0), -1);
+        int handles[4] = {7, 7, 7, 7};
+        EXPECT_EQ(LoadSplitImage(path.c_str(), 4, 2, 2, 2, 1, handles, 0), -1);
+        for (int hh : handles) EXPECT_EQ(hh, -1);
+    }
+    EXPECT_EQ(LoadImage(TempPath("does_not_exist.png").c_str(), 0), -1);
+    EXPECT_EQ(LoadImage(nullptr, 0), -1);
+}
+
+TEST_F(DrawTest, SplitPictureCellsShareTheParentPixels) {
+    std::string path = WriteFixture();
+    int cells[4] = {0, 0, 0, 0};
+    ASSERT_EQ(LoadSplitImage(path.c_str(), 4, 2, 2, 2, 1, cells, 0), 0);
+    for (int c : cells) {
+        ASSERT_GT(c, 0);
+        owned_.push_back(c);
+        int w = 0, h = 0;
+        EXPECT_EQ(GetImageSize(c, &w, &h), 0);
+        EXPECT_EQ(w, 2);
+        EXPECT_EQ(h, 1);
+    }
+    // Cells run left to right, then top to bottom.
+    int t = Offscreen(2, 1, 1);
+    SetDrawTarget(t);
+    const uint32_t firstPixel[4] = {0xFFFF0000u, 0xFF0000FFu, 0x80808080u, 0xFF646464u};
+    for (int i = 0; i < 4; ++i) {
+        ClearScreen();
+        DrawImage(0, 0, cells[i], 1);
+        EXPECT_EQ(drawtest::PixelAt(t, 0, 0), firstPixel[i]) << i;
+    }
+    // Deleting one cell leaves the others drawable.
+    EXPECT_EQ(DeleteImage(cells[0]), 0);
+    ClearScreen();
+    EXPECT_EQ(DrawImage(0, 0, cells[1], 1), 0);
+    EXPECT_EQ(drawtest::PixelAt(t, 1, 0), 0xFFFFFFFFu);
+    // Cells outside the picture fail the whole load.
+    int more[3] = {0, 0, 0};
+    EXPECT_EQ(LoadSplitImage(path.c_str(), 3, 3, 1, 2, 1, more, 0), -1);
+    for (int m : more) EXPECT_EQ(m, -1);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// Slots, headers and system files that are missing, cut short or full of
+// garbage load without a crash and with every value in range.
+#include <random>
+
+#include "tests/saves/save_fixture.h"
+#include "tests/saves/slot_builder.h"
+
+namespace fs = std::filesystem;
+using saves_test::ReadBytes;
+using saves_test::SlotBuilder;
+using saves_test::WriteBytes;
+
+namespace {
+
+class DamagedFilesTest : public saves_test::SaveTest {
+protected:
+    // Everything that indexes an array or is drawn stays in range.
+    void ExpectInRange(const std::string& what) {
+        for (int x : party->formation) ASSERT_TRUE(x >= 0 && x <= 56) << what;
+        for (auto& row : g.town->storedFormations)
+            for (int x : row) ASSERT_TRUE(x >= 0 && x <= 56) << what;
+        ASSERT_TRUE(party->deepestFloor >= 0 && party->deepestFloor <= 50) << what;
+        for (int x : party->enemyDefeats) ASSERT_TRUE(x >= 0 && x <= 9999) << what;
+        for (int i = 0; i < 1000; ++i) ASSERT_TRUE(CEquipList::ownedCount[i] >= 0) << what;
+        for (signed char x : g.dungeon->foeDefeated) ASSERT_TRUE(x >= 0 && x <= 13) << what;
+        for (int n = 1; n <= 56; ++n) {
+            const CCharacter* c = party->characters[n];
+            ASSERT_GE(c->level, 1) << what;
+            ASSERT_LE(c->level, 9999999) << what;
+            ASSERT_GE(c->exp, 0) << what;
+            ASSERT_TRUE(c->subclass == 0 || (c->subclass >= 100 && c->subclass <= 122)) << what;
+            for (int id : c->equipment) ASSERT_TRUE(id >= 0 && id < 2000) << what;
+        }
+    }
+
+    void Load(const SlotBuilder& b, int slot = 1) {
+        b.Write(SlotDir(slot));
+        sys->LoadGame(slot);
+    }
+
+    std::vector<uint8_t> Garbage(size_t size, unsigned seed) {
+        std::mt19937 rng(seed);
+        std::vector<uint8_t> v(size);
+        for (uint8_t& b : v) b = static_cast<uint8_t>(rng());
+        return v;
+    }
+};
+
+TEST_F(DamagedFilesTest, EveryFileEmptyCutOrGarbage) {
+    // A complete, populated slot to damage one file at a time.
+    sys->LoadGame(0);
+    party->money = 777;
+    for (int i = 0; i < 12; ++i) party->formation[i] = i + 10;
+    party->characters[5]->level = 40;
+    party->characters[5]->equipment[2] = 123;
+    sys->SaveGame(1);
+    const fs::path dir = SlotDir(1);
+    const char* names[] = {"PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "PKO01.ngd", "PPC01.ngd", "FOE01.ngd",
+                           "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd", "C05.ngd",   "D03.txt"};
+    for (const char* name : names) {
+        const std::vector<uint8_t> good = ReadBytes(dir / name);
+        const size_t size = good.size();
+        struct Damage {
+            std::string label;
+            std::vector<uint8_t> bytes;
+            bool remove;
+        };
+        std::vector<Damage> damages = {
+            {"missing", {}, true},
+            {"empty", {}, false},
+            {"one byte", {good.begin(), good.begin() + 1}, false},
+            {"cut at a third", {good.begin(), good.begin() + size / 3}, false},
+            {"cut one short", {good.begin(), good.end() - 1}, false},
+            {"garbage", Garbage(size, static_cast<unsigned>(size)), false},
+            {"all 0xFF", std::vector<uint8_t>(size, 0xFF), false},
+            {"garbage, too long", Garbage(size * 2 + 5, 7), false},
+        };
+        for (const Damage& d : damages) {
+            if (d.remove)
+                fs::remove(dir / name);
+            else
+                WriteBytes(dir / name, d.bytes);
+            sys->LoadGame(1);
+            ExpectInRange(std::string(name) + ": " + d.label);
+            WriteBytes(dir / name, good);
+        }
+    }
+    sys->LoadGame(1);
+    EXPECT_EQ(party->money, 777);
+    EXPECT_EQ(party->characters[5]->level, 40);
+}
+
+TEST_F(DamagedFilesTest, WholeSlotOfGarbage) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SlotBuilder b;
+        for (auto& [name, bytes] : b.files) bytes = Garbage(bytes.size(), seed * 31 + bytes.size());
+        // Old versions run every migration, on garbage.
+        b.SetVersion(static_cast<int>(seed));
+        for (int n = 1; n <= 56; ++n) b.Char(n).bytes = Garbage(373, seed * 100 + n);
+        b.Write(SlotDir(2));
+        sys->LoadGame(2);
+        ExpectInRange("seed " + std::to_string(seed));
+        sys->LoadSlotHeader(2);
+    }
+}
+
+TEST_F(DamagedFilesTest, MissingSlotLoadsAsAnEmptySlot) {
+    fs::remove_all(SlotDir(3));
+    party->money = 5;
+    sys->LoadGame(3);
+    EXPECT_EQ(party->money, 100);
+    EXPECT_EQ(party->formation[0], 1);
+    EXPECT_EQ(party->joined[4], 1);
+    EXPECT_EQ(party->characters[1]->level, 1);
+    ExpectInRange("missing slot");
+}
+
+TEST_F(DamagedFilesTest, ElementsPastTheEndTakeTheirNewGameValues) {
+    SlotBuilder b;
+    b.files["PCF01.ngd"].assign(3, 0);     // records 0-2 not joined; 3 and 4 keep their new-game 1
+    b.files["PPC01.ngd"] = {9, 60};        // slot 1 out of range, slots 2-3 new-game 3, 4
+    b.files["EVF01.ngd"].assign(300, 0);   // flags from 300 on are the presets
+    b.files["EEN01.ngd"] = {0x01, 0xF4, 0x00};  // item 0: 500 -> 0; item 1: cut
+    b.SetVersion(5);
+    b.SetProgress(16, 8, 4321);
+    b.files["PEX01.ngd"].resize(100);      // cut before the version byte
+    b.Set("EVF01.ngd", 299, 2);
+    b.Set("PAM01.ngd", 65, 2);  // would grant item 811 at version 5
+    Load(b);
+    EXPECT_EQ(party->joined[2], 0);
+    EXPECT_EQ(party->joined[3], 1);
+    EXPECT_EQ(party->joined[4], 1);
+    EXPECT_EQ(party->formation[0], 9);
+    EXPECT_EQ(party->formation[1], 0);
+    EXPECT_EQ(party->formation[2], 3);
+    EXPECT_EQ(party->formation[3], 4);
+    EXPECT_EQ(g.eventList->flags[299], 2);
+    EXPECT_EQ(g.eventList->flags[383], 1);  // a new-game preset
+    EXPECT_EQ(CEquipList::ownedCount[0], 0);
+    EXPECT_EQ(party->money, 4321);
+    // The version past the end is the current one: no old-version migration
+    EXPECT_EQ(CEquipList::ownedCount[811], 0);
+}
+
+TEST_F(DamagedFilesTest, DamagedHeadersAndSystemFiles) {
+    const std::vector<std::vector<uint8_t>> headers = {
+        {}, {1}, {1, 0, 0}, Garbage(21, 3), Garbage(300, 4), std::vector<uint8_t>(21, 0xFF)};
+    for (const auto& h : headers) {
+        WriteBytes(SlotDir(4) / "SHD01.ngd", h);
+        sys->LoadSlotHeader(4);
+        if (h.size() < 21) {
+            EXPECT_EQ(g.town->headerBattlesWon, 0);
+            EXPECT_EQ(g.town->headerAchievements, 0);
+        }
+        EXPECT_GE(ReadSlotUsed(4), -1);
+    }
+    for (const auto& s : {std::vector<uint8_t>{}, Garbage(106, 5), Garbage(3, 6), Garbage(5000, 7)}) {
+        WriteBytes(Root() / "save" / "sys.ngd", s);
+        CSystem o;
+        o.LoadOptions();
+        EXPECT_TRUE(o.bgmVolume >= 0 && o.bgmVolume <= 255);
+        EXPECT_TRUE(o.screenEffect == 0 || o.screenEffect == 1);
+        EXPECT_TRUE(o.blurStrength >= 0 && o.blurStrength <= 150);
+        EXPECT_TRUE(o.glowStrength >= 0 && o.glowStrength <= 50);
+        EXPECT_TRUE(o.textSpeed >= 1 && o.textSpeed <= 5);
+        EXPECT_TRUE(o.dungeonEffectOff == 0 || o.dungeonEffectOff == 1);
+        o.SaveOptions();
+        EXPECT_EQ(fs::file_size(Root() / "save" / "sys.ngd"), 106u);
+    }
+}
+
+}  // namespace

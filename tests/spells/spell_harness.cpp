@@ -1,0 +1,172 @@
+#include "spell_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "archive/archive_fs.h"
+#include "platform/platform.h"
+#include "tables/equip_list.h"
+
+namespace {
+
+class HeadlessPlatform : public ::testing::Environment {
+public:
+    void SetUp() override {
+        RunOptions options;
+        options.headless = true;
+        SetRunOptions(options);
+        ASSERT_EQ(InitLibrary(), 0);
+        InitArchiveFileSystem();
+        SetArchiveKeyString(ARCHIVE_KEY_STRING);
+        SetDrawTarget(SCREEN_BACK);
+    }
+    void TearDown() override {
+        TermArchiveFileSystem();
+        EndLibrary();
+    }
+};
+
+::testing::Environment* const kPlatform = ::testing::AddGlobalTestEnvironment(new HeadlessPlatform);
+
+}  // namespace
+
+CSpellTestEnemy::CSpellTestEnemy(CBattle* battle, int slot, int id) : CUnit() {
+    this->battle = battle;
+    system = battle->system;
+    side = 1;
+    this->id = id;
+    this->slot = slot;
+    level = 1;
+    std::strcpy(name, "enemy");
+    reserveHpRegen = reserveMpRegen = 0;
+    for (auto& s : stats) s = 0;
+    for (int k = 0; k < ELEMENT_COUNT; k++) stats[STAT_AFFINITY + k] = 100;
+    stats[STAT_ACC] = 100;
+    stats[STAT_SPD] = 1;
+    shadowScale = 100;
+    exp = 10;
+    money = 20;
+    for (auto& d : dropList) d = {0, 0};
+}
+
+void CSpellTestEnemy::ChooseAction() {
+    if (aiMemory[0] == 0) return;
+    battle->QueueAction((int)aiMemory[0], slot, (int)aiMemory[1], 1);
+}
+
+SpellHarness::SpellHarness() {
+    system = std::make_unique<CSystem>();
+    party = std::make_unique<CParty>();
+    dungeon = std::make_unique<CDungeon>();
+    town = std::make_unique<CTown>();
+    events = std::make_unique<CEventList>();
+    battle = std::make_unique<CBattle>();
+    system->party = party.get();
+    system->dungeon = dungeon.get();
+    system->town = town.get();
+    system->battle = battle.get();
+    system->eventList = events.get();
+    battle->system = system.get();
+    battle->party = party.get();
+    battle->town = town.get();
+    battle->dungeon = dungeon.get();
+    system->scene = SCENE_DUNGEON;
+    for (int i = 0; i < 12; i++) party->formation[i] = party->entryFormation[i] = 0;
+    for (int i = 0; i < 99; i++) party->joined[i] = 0;
+    CBattle::spellFactoryOverride = nullptr;
+    CBattle::enemyFactoryOverride = nullptr;
+    for (int i = 0; i < ITEM_ID_COUNT; i++) {
+        CEquipList::ownedCount[i] = 0;
+        CEquipList::everObtained[i] = 0;
+    }
+    SeedRandom(4242);
+}
+
+SpellHarness::~SpellHarness() {
+    battle->Reset();
+    CBattle::spellFactoryOverride = nullptr;
+}
+
+CCharacter* SpellHarness::AddMember(int number, int slot, int64_t maxHp, int64_t atk, int64_t def) {
+    CCharacter* c = party->characters[number];
+    party->joined[number] = 1;
+    c->level = 10;
+    for (int i = 0; i < STAT_COUNT; i++) c->statEffective[i] = 0;
+    c->statEffective[STAT_MAX_HP] = maxHp;
+    c->statEffective[STAT_MAX_MP] = 100;
+    c->statEffective[STAT_MAX_TP] = 100;
+    c->statEffective[STAT_ATK] = atk;
+    c->statEffective[STAT_MAG] = atk;
+    c->statEffective[STAT_DEF] = def;
+    c->statEffective[STAT_MND] = def;
+    c->statEffective[STAT_SPD] = 1;
+    c->statEffective[STAT_ACC] = 100;
+    for (int k = 0; k < ELEMENT_COUNT; k++) c->statEffective[STAT_AFFINITY + k] = 100;
+    c->hp = maxHp;
+    c->mp = 50;
+    c->tp = 50;
+    c->reserveHpRegen = 10;
+    c->reserveMpRegen = 0;
+    for (auto& s : c->skills) s = {0, 0};
+    for (auto& e : c->equipment) e = 0;
+    party->formation[slot] = number;
+    party->entryFormation[slot] = number;
+    return c;
+}
+
+void SpellHarness::Learn(int number, int skillId, int level) {
+    CCharacter* c = party->characters[number];
+    for (auto& s : c->skills) {
+        if (s.id == 0 || s.id == skillId) {
+            s = {skillId, level};
+            return;
+        }
+    }
+}
+
+void SpellHarness::Start(int kind) {
+    battle->CreateFriends();
+    for (int i = 0; i < 12; i++) battle->rematchSlots[i] = party->formation[i];
+    battle->kind = kind;
+    for (int& g : battle->actionGauge) g = 0;
+    system->sceneTimer = 0;
+    system->scene = SCENE_BATTLE;
+    battle->state = BATTLE_TURN_FLOW;
+}
+
+CSpellTestEnemy* SpellHarness::AddEnemy(int slot, int id, int64_t hp) {
+    auto* e = new CSpellTestEnemy(battle.get(), slot, id);
+    e->stats[STAT_MAX_HP] = e->hp = hp;
+    if (battle->units[slot] != nullptr) delete battle->units[slot];
+    battle->units[slot] = e;
+    battle->rematchSlots[slot] = id;
+    battle->actionGauge[slot] = 0;
+    return e;
+}
+
+void SpellHarness::Frame() {
+    for (int& p : system->pressed) p = 0;
+    system->UpdateTimers();
+    if (system->scene == SCENE_BATTLE) battle->Update();
+}
+
+bool SpellHarness::Play(int spellId, int actor, int target, int level, int limit) {
+    battle->QueueAction(spellId, actor, target, level);
+    battle->state = BATTLE_TURN_FLOW;
+    bool started = false;
+    for (int i = 0; i < limit; i++) {
+        Frame();
+        if (battle->state == BATTLE_ACTION_PLAY) started = true;
+        if (started && battle->state != BATTLE_ACTION_PLAY) return true;
+        if (system->scene != SCENE_BATTLE) return started;
+    }
+    return false;
+}
+
+CSpell* SpellHarness::Build(int spellId, int actor, int target, int level) {
+    battle->actorSlot = actor;
+    battle->targetSlot = target;
+    battle->CreateSpell(spellId, level, battle.get());
+    return battle->currentSpell;
+}

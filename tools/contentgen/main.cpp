@@ -1,0 +1,177 @@
+// contentgen: makes every picture, sound effect and music file of the game
+// from the manifest rows, deterministically.
+//
+//   contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list]
+//
+// Each row becomes OUT/<path>. --clean removes OUT's eight archive folders
+// first (so a removed row leaves no stale file); --only keeps the rows whose
+// path contains one of the texts; --list prints the rows and exits.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "canvas.h"
+#include "generator.h"
+#include "manifest.h"
+#include "text.h"
+
+namespace fs = std::filesystem;
+using namespace contentgen;
+
+namespace {
+
+const char* kTops[] = {"img1", "img2", "img3", "img4", "bgm1", "bgm2", "bgm3", "bgm4"};
+
+bool KnownTop(const std::string& path) {
+    std::string top = path.substr(0, path.find('/'));
+    return std::find(std::begin(kTops), std::end(kTops), top) != std::end(kTops);
+}
+
+// Rough cost, so the slow rows start first and the threads finish together.
+double Cost(const AssetRow& r) {
+    if (r.kind == "ogg") return 1e9 + r.Num("bars", 16) * 4 * 60 / r.Num("tempo", 100);
+    if (r.kind == "wav") return 1e5;
+    return double(r.width) * r.height;
+}
+
+bool Generate(const AssetRow& row, const fs::path& out, std::string& error) {
+    std::string path = (out / fs::u8path(row.path)).string();
+    if (row.kind == "png") {
+        Canvas c(row.width, row.height);
+        if (!MakePicture(row, c, error)) return false;
+        if (!c.WritePng(path)) {
+            error = "cannot write " + path;
+            return false;
+        }
+        return true;
+    }
+    return MakeSound(row, path, error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path manifestDir, outDir;
+    std::vector<std::string> only;
+    bool clean = false, list = false;
+    int jobs = int(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--manifest") manifestDir = next();
+        else if (a == "--out") outDir = next();
+        else if (a == "--only") only.push_back(next());
+        else if (a == "--jobs") jobs = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--clean") clean = true;
+        else if (a == "--list") list = true;
+        else {
+            std::fprintf(stderr, "usage: contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list]\n");
+            return 2;
+        }
+    }
+    if (manifestDir.empty() || (outDir.empty() && !list)) {
+        std::fprintf(stderr, "contentgen: --manifest and --out are required\n");
+        return 2;
+    }
+    std::vector<std::string> errors;
+    std::vector<AssetRow> rows = ReadManifest(manifestDir, errors);
+    for (const AssetRow& r : rows)
+        if (!KnownTop(r.path)) errors.push_back(r.file + ":" + std::to_string(r.line) + ": path outside img1-4/bgm1-4: " + r.path);
+    // The music table and the music rows must name the same files.
+    fs::path musicTable = manifestDir / "music.tsv";
+    if (fs::exists(musicTable)) {
+        std::set<std::string> oggs;
+        for (const AssetRow& r : rows)
+            if (r.kind == "ogg") oggs.insert(r.path);
+        std::set<std::string> listed;
+        for (const MusicRow& m : ReadMusicTable(musicTable, errors)) {
+            listed.insert(m.path);
+            if (!oggs.count(m.path)) errors.push_back("music.tsv: no manifest row makes " + m.path);
+        }
+        for (const std::string& p : oggs)
+            if (!listed.count(p)) errors.push_back("music.tsv: music file " + p + " is not in the music table");
+    }
+    // Each roster picture name has its three portraits.
+    fs::path nameTable = manifestDir / "portraits_names.tsv";
+    if (fs::exists(nameTable)) {
+        std::set<std::string> paths;
+        for (const AssetRow& r : rows) paths.insert(r.path);
+        for (const auto& [number, name] : ReadPictureNames(nameTable)) {
+            bool img1 = number == 6 || number == 10 || number == 19 || number == 20 || number == 28 || number == 41;
+            std::string s = img1 ? "img1" : "img4";
+            std::string ss = (number == 27 || number == 30 || number == 31) ? "img2"
+                             : (number >= 49 && number <= 55)               ? "img3"
+                                                                            : "img1";
+            for (const std::string& p : {s + "/Chara/" + name + "_L.png", s + "/Chara/" + name + "_S.png",
+                                         ss + "/Chara/" + name + "_SS.png"})
+                if (!paths.count(p)) errors.push_back("portraits_names.tsv: no manifest row makes " + p);
+        }
+    }
+    if (!errors.empty()) {
+        for (const std::string& e : errors) std::fprintf(stderr, "contentgen: %s\n", e.c_str());
+        return 1;
+    }
+    if (!only.empty()) {
+        std::vector<AssetRow> kept;
+        for (AssetRow& r : rows)
+            for (const std::string& o : only)
+                if (r.path.find(o) != std::string::npos) {
+                    kept.push_back(std::move(r));
+                    break;
+                }
+        rows = std::move(kept);
+    }
+    if (list) {
+        for (const AssetRow& r : rows)
+            std::printf("%s\t%s\t%d\t%d\t%s\n", r.path.c_str(), r.kind.c_str(), r.width, r.height, r.style.c_str());
+        return 0;
+    }
+    std::string fontError;
+    if (!InitFont(fontError)) {
+        std::fprintf(stderr, "contentgen: %s\n", fontError.c_str());
+        return 1;
+    }
+    std::error_code ec;
+    if (clean)
+        for (const char* top : kTops) fs::remove_all(outDir / top, ec);
+    for (const char* top : kTops) fs::create_directories(outDir / top, ec);
+    for (const AssetRow& r : rows) fs::create_directories((outDir / fs::u8path(r.path)).parent_path(), ec);
+
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return Cost(rows[a]) > Cost(rows[b]); });
+
+    auto start = std::chrono::steady_clock::now();
+    std::atomic<size_t> next{0};
+    std::mutex errorLock;
+    auto worker = [&]() {
+        for (;;) {
+            size_t k = next.fetch_add(1);
+            if (k >= order.size()) return;
+            const AssetRow& r = rows[order[k]];
+            std::string error;
+            if (!Generate(r, outDir, error)) {
+                std::lock_guard<std::mutex> g(errorLock);
+                errors.push_back(r.file + ":" + std::to_string(r.line) + ": " + r.path + ": " + error);
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < jobs; ++i) threads.emplace_back(worker);
+    for (auto& t : threads) t.join();
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!errors.empty()) {
+        std::sort(errors.begin(), errors.end());
+        for (const std::string& e : errors) std::fprintf(stderr, "contentgen: %s\n", e.c_str());
+        return 1;
+    }
+    std::printf("contentgen: %zu files in %.1f s (%d threads)\n", rows.size(), secs, jobs);
+    return 0;
+}
