@@ -164,7 +164,9 @@ int RunGame() {
     SetSoundStorageMode(SOUND_STREAM_FILE);
     SetWindowResizable(1, 1);
 
-    GameObjects g;
+    // The long-lived objects stay reachable until the process ends; nothing
+    // destroys them.
+    static GameObjects g;
     g.effect = MakeEffectImages();
     SetDrawTarget(SCREEN_BACK);
     g.startupPicture = LoadImage(STARTUP_PICTURE_PATH, 0);

@@ -1,7 +1,9 @@
 // Copies of the explored maps between the working files "data/ODnn.txt" and
 // a save slot's "Dnn.txt".
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/save_io.h"
 #include "app/save_paths.h"
@@ -72,5 +74,7 @@ void CSystem::LoadFloorMap(int slot, int floor) {
         const std::string name = SlotMapName(floor);
         ReadMap(SlotFilePath(slot, name.c_str()), grid);
     }
+    std::error_code ec;
+    std::filesystem::create_directories(SavePath("data"), ec);
     WriteMap(WorkingMapPath(floor), false, grid);
 }

@@ -24,7 +24,7 @@ constexpr BgmEntry kBgmTable[] = {
     {110, "bgm3/bgm/暁の枝先.ogg", 0},
     {111, "bgm3/bgm/薄明の空中庭園.ogg", 0},
     {112, "bgm3/bgm/白む天頂.ogg", 0},
-    {113, "bgm3/bgm/世界樹の頂.ogg", 0},
+    {113, "bgm3/bgm/大樹の頂.ogg", 0},
     {120, "bgm3/bgm/紅き最深部.ogg", 0},
     {121, "bgm3/bgm/紫紺の地下水脈.ogg", 0},
     {122, "bgm3/bgm/根の下の闇.ogg", 0},

@@ -14,14 +14,14 @@ namespace {
 int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
 
 // The seven options in file order, with their construction values and ranges.
-struct OptionSpec {
+struct OptionRow {
     int CSystem::*field;
     int initial;
     int low;
     int high;
 };
 
-constexpr OptionSpec kOptions[7] = {
+constexpr OptionRow kOptions[7] = {
     {&CSystem::bgmVolume, 32, 0, 255},     {&CSystem::seVolume, 16, 0, 255},
     {&CSystem::screenEffect, 1, 0, 1},     {&CSystem::blurStrength, 80, 0, 150},
     {&CSystem::glowStrength, 10, 0, 50},   {&CSystem::textSpeed, 1, 1, 5},
@@ -79,7 +79,7 @@ void CSystem::LoadSlotHeader(int slot) {
 void CSystem::LoadOptions() {
     save_io::FieldReader r(this, SystemFilePath());
     if (!r.IsOpen()) return;  // the options keep the values they have
-    for (const OptionSpec& o : kOptions) {
+    for (const OptionRow& o : kOptions) {
         int64_t v = r.Read(1, -1);
         if (v == -1) v = o.initial;
         if (v < o.low) v = o.low;
@@ -102,7 +102,7 @@ void CSystem::SaveOptions() {
     save_io::OutFile out(SystemFilePath(), false);
     FILE* f = out.get();
     if (!f) return;
-    for (const OptionSpec& o : kOptions) WriteBE(this->*o.field, 1, f);
+    for (const OptionRow& o : kOptions) WriteBE(this->*o.field, 1, f);
     for (int m : marks) WriteBE(m, 1, f);
     for (int i = 0; i < 96; ++i) WriteBE(0, 1, f);
     out.Close();

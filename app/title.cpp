@@ -340,7 +340,9 @@ void CTitle::DrawMenuScene() {
 
     // The four items slide in one after the other.
     for (int i = 0; i < 4; ++i) {
-        const int d = menuFrames - 6 * i - 12;
+        // Held below 1000 so that the fade-in amount cannot overflow on a
+        // title left running for weeks; every value drawn is already 255 by then.
+        const int d = sys.Min(menuFrames - 6 * i - 12, 1000);
         const int x = d < 24 ? 396 + d : 420;
         const bool selected = i == menuCursor;
         if (selected) {

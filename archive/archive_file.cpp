@@ -92,13 +92,17 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
     plat::FreeMemory(f->raw);
     f->raw = nullptr;
     if (!ok) return fail();
+    // Decoded whole: the file's own plain file is no longer needed, so an
+    // open compressed file holds no file descriptor.
+    plat::PlainFileClose(f->file);
+    f->file = 0;
     return 0;
 }
 
 int ArchiveFileIdle(ArchiveFile* f) {
     if (!f) return 1;
     if (!f->async || f->pending == 0) return 1;
-    if (plat::PlainFileIdle(f->file) == 0) return 0;
+    if (f->file && plat::PlainFileIdle(f->file) == 0) return 0;
     const AssetArchive* a = f->archive;
     const ArchiveFileEntry& e = f->entry;
     if (f->pending == 1) {
@@ -107,6 +111,8 @@ int ArchiveFileIdle(ArchiveFile* f) {
         if (!DecodeEntry(f->raw, e, f->contents)) f->broken = 1;
         plat::FreeMemory(f->raw);
         f->raw = nullptr;
+        plat::PlainFileClose(f->file);
+        f->file = 0;
     } else if (f->pending == 2) {
         uint64_t phase = a->header.version < 5 ? f->dataPosition : e.size + f->pendingStart;
         XorArchiveData(f->pendingBuffer, f->pendingSize, phase, &a->key);

@@ -1,6 +1,7 @@
 // Archive format: opening an archive from its file, the checks of its
 // tables, name keys, the directory walk and the file lookup.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "archive/archive.h"
@@ -124,6 +125,10 @@ bool ValidateTree(const AssetArchive* a) {
                 uint64_t bytes = e.IsCompressed() ? e.compressedSize : e.size;
                 if (!FitsIn(start, e.dataOffset, a->fileSize)) return false;
                 if (!FitsIn(start + e.dataOffset, bytes, a->fileSize)) return false;
+                // File data never shares bytes with the table block.
+                const uint64_t from = start + e.dataOffset;
+                if (bytes > 0 && from < a->header.tableOffset + tableSize && a->header.tableOffset < from + bytes)
+                    return false;
             }
         }
     }
@@ -295,7 +300,11 @@ int OpenArchiveFromFile(AssetArchive* a, const char16_t* path, const char* keySt
     ResetArchive(a);
     plat::PlainFile f = plat::PlainFileOpen(path, 0, 1, 0);
     if (!f) return -1;
-    plat::CodePageStrCopy(a->path, sizeof a->path, path, plat::CODEPAGE_UTF16LE);
+    // Keep the path as it exists on disk, so every file opened inside the
+    // archive reopens it without a case-insensitive search.
+    std::u16string real = Utf8ToUtf16(ResolvePlainPath(Utf16ToUtf8(path)));
+    const char16_t* keep = !real.empty() && real.size() < 1024 ? real.c_str() : path;
+    plat::CodePageStrCopy(a->path, sizeof a->path, keep, plat::CODEPAGE_UTF16LE);
     if (ReadArchiveHeaderAndTable(a, f, keyString) != 0) {
         plat::PlainFileClose(f);
         if (a->table) plat::FreeMemory(a->table);

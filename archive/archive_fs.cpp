@@ -96,7 +96,14 @@ void ReleaseArchive(int index) {
     if (g_registry[index]->refCount > 0) --g_registry[index]->refCount;
 }
 
-int FindOrOpenArchive(const char16_t* path, int hint) {
+// How an archive not yet registered is opened.
+struct ArchiveSource {
+    int kind = 0;  // 0 from its file, 1 preloaded whole, 2 a caller's memory image
+    void* image = nullptr;
+    uint64_t size = 0;
+};
+
+int FindOrOpenArchive(const char16_t* path, int hint, const ArchiveSource& source = ArchiveSource()) {
     if (hint >= 0 && hint < kMaxArchives && g_registry[hint] && WideEqual(g_registry[hint]->path, path)) {
         ++g_registry[hint]->refCount;
         return hint;
@@ -114,7 +121,11 @@ int FindOrOpenArchive(const char16_t* path, int hint) {
     }
     auto* e = new (std::nothrow) ArchiveRegistryEntry;
     if (!e) return -1;
-    if (OpenArchiveFromFile(&e->archive, path, g_keySet ? g_keyString : nullptr) != 0) {
+    const char* key = g_keySet ? g_keyString : nullptr;
+    int opened = source.kind == 1   ? PreloadArchiveFromFile(&e->archive, path, key, 0)
+                 : source.kind == 2 ? OpenArchiveFromMemory(&e->archive, source.image, source.size, 0, 1, key, path)
+                                    : OpenArchiveFromFile(&e->archive, path, key);
+    if (opened != 0) {
         delete e;
         return -1;
     }
@@ -631,6 +642,102 @@ int TermArchiveFileSystem() {
     g_initialised = false;
     if (GetStreamTable() == &AssetArchiveFileSystem) InstallStreamTable(nullptr);
     return 0;
+}
+
+// ------------------------------------------------ offers by archive path
+
+namespace {
+
+int RegisteredIndex(const char16_t* fullPath) {
+    for (int i = 0; i < kMaxArchives; ++i)
+        if (g_registry[i] && WideEqual(g_registry[i]->path, fullPath)) return i;
+    return -1;
+}
+
+std::u16string FullPath(const char16_t* path) {
+    char16_t full[kFullPathChars];
+    MakeFullUpperPath(path, full, kFullPathChars);
+    return full;
+}
+
+}  // namespace
+
+int ArchiveFsHasFile(const char16_t* archivePath, const char16_t* innerPath) {
+    if (!archivePath || !innerPath) return 0;
+    if (!g_initialised) InitLayer();
+    plat::EnterLock(g_lock);
+    int idx = FindOrOpenArchive(FullPath(archivePath).c_str(), -1);
+    int found = 0;
+    if (idx >= 0) {
+        AssetArchive& a = g_registry[idx]->archive;
+        uint8_t inner[kInnerPathBytes];
+        ArchiveFileEntry e;
+        if (plat::ConvertCodePage(innerPath, plat::CODEPAGE_UTF16LE, inner, sizeof inner, a.codePage) >= 0)
+            found = FindFileEntry(&a, inner, &e) ? 1 : 0;
+        ReleaseArchive(idx);
+    }
+    plat::LeaveLock(g_lock);
+    return found;
+}
+
+int ArchiveFsPreload(const char16_t* archivePath) {
+    if (!archivePath) return -1;
+    if (!g_initialised) InitLayer();
+    ArchiveSource source;
+    source.kind = 1;
+    plat::EnterLock(g_lock);
+    int idx = FindOrOpenArchive(FullPath(archivePath).c_str(), -1, source);
+    plat::LeaveLock(g_lock);
+    return idx >= 0 ? 0 : -1;
+}
+
+int ArchiveFsIsPreloadDone(const char16_t* archivePath) {
+    if (!archivePath) return -1;
+    plat::EnterLock(g_lock);
+    int idx = RegisteredIndex(FullPath(archivePath).c_str());
+    int done = idx >= 0 ? IsArchivePreloadDone(&g_registry[idx]->archive) : -1;
+    plat::LeaveLock(g_lock);
+    return done;
+}
+
+int ArchiveFsReleaseArchive(const char16_t* archivePath) {
+    if (!archivePath) return -1;
+    plat::EnterLock(g_lock);
+    int idx = RegisteredIndex(FullPath(archivePath).c_str());
+    if (idx >= 0) ReleaseArchive(idx);
+    SweepArchives();
+    plat::LeaveLock(g_lock);
+    return idx >= 0 ? 0 : -1;
+}
+
+int ArchiveFsOpenMemoryArchive(void* image, uint64_t size, const char16_t* archivePath) {
+    if (!image || !archivePath) return -1;
+    if (!g_initialised) InitLayer();
+    ArchiveSource source;
+    source.kind = 2;
+    source.image = image;
+    source.size = size;
+    plat::EnterLock(g_lock);
+    int idx = FindOrOpenArchive(FullPath(archivePath).c_str(), -1, source);
+    plat::LeaveLock(g_lock);
+    return idx >= 0 ? 0 : -1;
+}
+
+int ArchiveFsReleaseMemoryArchive(const void* image) {
+    if (!image) return -1;
+    plat::EnterLock(g_lock);
+    int found = -1;
+    for (int i = 0; i < kMaxArchives; ++i) {
+        ArchiveRegistryEntry* e = g_registry[i];
+        if (e && e->archive.callerImage &&
+            (e->archive.image == image || e->archive.callerImageAddress == image)) {
+            ReleaseArchive(i);
+            found = 0;
+        }
+    }
+    SweepArchives();
+    plat::LeaveLock(g_lock);
+    return found;
 }
 
 int ArchiveFsStreamCount() { return g_slotCount; }

@@ -51,6 +51,22 @@ void MakeFullUpperPath(const char16_t* path, char16_t* out, size_t outChars);
 // character, no backtracking; running out of either text matches).
 bool MatchWildcard(const void* name, const void* pattern, int codePage);
 
+// Offers by archive path (the path is made absolute and upper-cased like
+// every other path). Archives opened here stay registered until released.
+// 1 when the archive holds the inner path (wide text), else 0.
+int ArchiveFsHasFile(const char16_t* archivePath, const char16_t* innerPath);
+// Registers the archive preloaded whole into memory (holds a reference). 0, or -1.
+int ArchiveFsPreload(const char16_t* archivePath);
+// 1 when its preload has completed, 0 while pending, -1 when not registered.
+int ArchiveFsIsPreloadDone(const char16_t* archivePath);
+// Gives a reference back and sweeps. 0, or -1 when not registered.
+int ArchiveFsReleaseArchive(const char16_t* archivePath);
+// Registers a caller's memory image (used in place, kept scrambled) under
+// an archive path, so paths below that name read from it. 0, or -1.
+int ArchiveFsOpenMemoryArchive(void* image, uint64_t size, const char16_t* archivePath);
+// Gives the memory archive's reference back and sweeps. 0, or -1.
+int ArchiveFsReleaseMemoryArchive(const void* image);
+
 // Counts for tests: open streams and registered archives.
 int ArchiveFsStreamCount();
 int ArchiveRegistryCount();

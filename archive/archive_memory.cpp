@@ -21,7 +21,10 @@ void XorEachFile(AssetArchive* a, uint8_t* image) {
 
 void ForEachArchiveFile(const AssetArchive* a, const std::function<void(const ArchiveFileEntry&)>& fn) {
     std::vector<uint64_t> stack = {a->rootDir};
-    while (!stack.empty()) {
+    // The tree was checked at opening (no cycles); the bound only guards
+    // against a table changed since.
+    uint64_t budget = a->header.tableSize / ArchiveDirEntryBytes(a->header.version) + 1;
+    while (!stack.empty() && budget-- > 0) {
         uint64_t pos = stack.back();
         stack.pop_back();
         ArchiveDirEntry dir;

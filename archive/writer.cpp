@@ -30,13 +30,13 @@ struct PlannedDir {
 constexpr size_t kMinMatch = 4;
 constexpr size_t kMaxMatch = 8195;
 constexpr size_t kMaxDistance = 1u << 24;
-constexpr int kHashBits = 16;
+constexpr int kMaxHashBits = 16;
 constexpr int kChainDepth = 48;
 
-uint32_t Hash4(const uint8_t* p) {
+uint32_t Hash4(const uint8_t* p, int bits) {
     uint32_t v;
     std::memcpy(&v, p, 4);
-    return (v * 2654435761u) >> (32 - kHashBits);
+    return (v * 2654435761u) >> (32 - bits);
 }
 
 int DistanceBytes(size_t distance) {
@@ -62,11 +62,13 @@ std::vector<uint8_t> LzEncode(const uint8_t* data, size_t size) {
     Put(out, 0, 4);
     out.push_back(escape);
 
-    std::vector<int64_t> head(size_t(1) << kHashBits, -1);
+    int hashBits = 8;  // a table no larger than the input needs
+    while (hashBits < kMaxHashBits && (size_t(1) << hashBits) < size) ++hashBits;
+    std::vector<int64_t> head(size_t(1) << hashBits, -1);
     std::vector<int64_t> prev(size, -1);
     auto insert = [&](size_t pos) {
         if (pos + kMinMatch > size) return;
-        uint32_t h = Hash4(data + pos);
+        uint32_t h = Hash4(data + pos, hashBits);
         prev[pos] = head[h];
         head[h] = static_cast<int64_t>(pos);
     };
@@ -79,7 +81,7 @@ std::vector<uint8_t> LzEncode(const uint8_t* data, size_t size) {
     while (i < size) {
         size_t bestLen = 0, bestDist = 0;
         if (i + kMinMatch <= size) {
-            int64_t cand = head[Hash4(data + i)];
+            int64_t cand = head[Hash4(data + i, hashBits)];
             size_t limit = std::min(kMaxMatch, size - i);
             for (int depth = 0; cand >= 0 && depth < kChainDepth; ++depth) {
                 size_t dist = i - static_cast<size_t>(cand);

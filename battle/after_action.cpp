@@ -51,7 +51,7 @@ void CBattle::UpdateAfterAction() {
         return n;
     };
     auto remove = [&](int s) {
-        delete units[s];
+        DeleteUnit(units[s]);
         units[s] = nullptr;
     };
     auto dropPicture = [&](CUnit* e) {

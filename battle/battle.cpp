@@ -5,6 +5,7 @@
 
 #include "app/system.h"
 #include "dungeon/dungeon.h"
+#include "enemies/enemy_factory.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "spells/spell.h"
@@ -86,7 +87,7 @@ void CBattle::Reset() {
     for (auto& q : actionQueue) q = {-1, -1, -1, -1};
     for (int s = 0; s < BATTLE_SLOT_COUNT; s++) {
         if (units[s] != nullptr) {
-            delete units[s];
+            DeleteUnit(units[s]);
             units[s] = nullptr;
         }
         actionGauge[s] = GAUGE_START;
@@ -107,10 +108,7 @@ void CBattle::Reset() {
     std::memset(encounterLottery, 0, sizeof(encounterLottery));
     std::memset(rematchSlots, 0, sizeof(rematchSlots));
     battleBgm = 0;
-    if (currentSpell != nullptr) {
-        delete currentSpell;
-        currentSpell = nullptr;
-    }
+    DeleteCurrentSpell();
     menuState = CommandMenuState::MENU_MAIN;
     commandCursor = targetCursor = listCursor = spellListLast = 0;
     std::memset(spellCosts, 0, sizeof(spellCosts));
@@ -153,11 +151,16 @@ void CBattle::Update() {
     }
 }
 
+void CBattle::DeleteCurrentSpell() {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+    delete currentSpell;
+#pragma GCC diagnostic pop
+    currentSpell = nullptr;
+}
+
 void CBattle::CreateSpell(int id, int level, CBattle* battle) {
-    if (currentSpell != nullptr) {
-        delete currentSpell;
-        currentSpell = nullptr;
-    }
+    DeleteCurrentSpell();
     CSpell* spell = nullptr;
     if (spellFactoryOverride != nullptr) spell = spellFactoryOverride(id, level, battle);
     if (spell == nullptr) spell = ::CreateSpell(id, level, battle);
@@ -167,7 +170,7 @@ void CBattle::CreateSpell(int id, int level, CBattle* battle) {
 void CBattle::CreateFriends() {
     for (int i = 0; i < 12; i++) {
         if (units[i] != nullptr) {
-            delete units[i];
+            DeleteUnit(units[i]);
             units[i] = nullptr;
         }
         int n = party->formation[i];
@@ -180,13 +183,12 @@ void CBattle::CreateFriends() {
 void CBattle::SpawnEnemy(int slot, int enemyId, int variant) {
     if (slot < 12 || slot >= BATTLE_SLOT_COUNT) return;
     if (units[slot] != nullptr) {
-        delete units[slot];
+        DeleteUnit(units[slot]);
         units[slot] = nullptr;
     }
-    // The enemy sets plug in here by blocks of ids; until then only the test
-    // factory builds enemies.
     CUnit* unit = nullptr;
     if (enemyFactoryOverride != nullptr) unit = enemyFactoryOverride(this, slot, enemyId, variant);
+    if (unit == nullptr) unit = CreateEnemy(this, slot, enemyId, variant);
     if (unit != nullptr) {
         std::memset(unit->stateValues, 0, sizeof(unit->stateValues));
         units[slot] = unit;

@@ -197,10 +197,28 @@ public:
     void DrawGameOver();
     int DrawDamageNumbers(int framesSinceHit);
 
+    // drawing and set-up
+    void DrawStatePopups(int framesSinceHit);
+    void DrawEnemy(int slot);
+    void DrawEnemyPanels();
+    void DrawUnitPanel(int slot, int x, int y);
+    void DrawTargetCircle(int slot);
+    void DrawMemberBlock(int x, int y, int slot, int r, int g, int b);
+    void DrawPartyBlocks(int r, int g, int b);
+    void DrawReserveBlocks(int r, int g, int b);
+    void DrawStateIcons(int x, int y, int slot);
+    void DrawStateList(int slot);
+    void DrawStateListReverse(int slot);
+    void AddEncounterEntry(int enemyId, int weight, int variant);
+    int SpawnEncounter(int count);
+    int SetupEncounter(int floor, int x, int y);
+
     // ---- population
     void CreateFriends();
     void SpawnEnemy(int slot, int enemyId, int variant);
     void CreateSpell(int id, int level, CBattle* battle);
+    // Deletes the current action object, if any, and clears the pointer.
+    void DeleteCurrentSpell();
 
     // ---- turn order
     static int CompressSpeed(int64_t speed);
@@ -274,9 +292,18 @@ private:
     void ReviveEnemy(int slot);
 };
 
-// Raise or lower a value by a percent: x + x * p / 100 (64-bit product).
-inline int64_t RaisePercent(int64_t x, int64_t p) { return x + x * p / 100; }
-inline int64_t LowerPercent(int64_t x, int64_t p) { return x - x * p / 100; }
+// x * m / d with a wide intermediate, saturated to 64 bits. Values that stay
+// in range are exactly the 64-bit result; statistics and damage near the
+// cap would overflow a 64-bit product.
+inline int64_t MulDiv64(int64_t x, int64_t m, int64_t d) {
+    __int128 r = (__int128)x * m / d;
+    if (r > INT64_MAX) return INT64_MAX;
+    if (r < INT64_MIN) return INT64_MIN;
+    return (int64_t)r;
+}
+// Raise or lower a value by a percent: x + x * p / 100, x - x * p / 100.
+inline void RaisePercent(int64_t& x, int64_t p) { x = x + MulDiv64(x, p, 100); }
+inline void LowerPercent(int64_t& x, int64_t p) { x = x - MulDiv64(x, p, 100); }
 // A state value raised by n and capped at 100 / lowered by n and floored at -50.
 inline void AddCapped(int32_t& value, int n) {
     value += n;

@@ -17,18 +17,4 @@ void CBattle::DrawState() {
     }
 }
 
-void CBattle::DrawIntro() {}
-void CBattle::DrawTurnFlow() {}
-void CBattle::DrawCommand() {}
-void CBattle::DrawAfterAction() {}
-void CBattle::DrawVictory() {}
-void CBattle::DrawGameOver() {}
-
-void CBattle::DrawActionPlay() {
-    if (currentSpell != nullptr) animResult = currentSpell->Animate(SceneTimer());
-    if (hitPhase == PHASE_NUMBERS) hitPhase = DrawDamageNumbers(framesSinceHit);
-}
-
-int CBattle::DrawDamageNumbers(int framesSinceHit) {
-    return framesSinceHit > 59 ? PHASE_NUMBERS_DONE : PHASE_NUMBERS;
-}
+// The state draws themselves are in battle/draw_*.cpp.

@@ -32,10 +32,7 @@ void CBattle::CommandLeaveWithAction(int spellId, int target, int level, bool cl
 
 void CBattle::BuildHighlightedSpell() {
     if (listCursor < 0 || listCursor >= SPELL_LIST_SIZE || spellList[listCursor] == 0) {
-        if (currentSpell != nullptr) {
-            delete currentSpell;
-            currentSpell = nullptr;
-        }
+        DeleteCurrentSpell();
         return;
     }
     int id = spellList[listCursor];

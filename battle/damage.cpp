@@ -10,18 +10,11 @@
 
 namespace {
 
-// x * p / d with a wide intermediate, saturated to the 64-bit range (values
-// that stay in range are exactly the 64-bit result).
-int64_t MulDiv(int64_t x, int64_t p, int64_t d) {
-    __int128 r = (__int128)x * p / d;
-    if (r > INT64_MAX) return INT64_MAX;
-    if (r < INT64_MIN) return INT64_MIN;
-    return (int64_t)r;
-}
-void Raise(int64_t& x, int64_t p) { x = x + MulDiv(x, p, 100); }
-void Lower(int64_t& x, int64_t p) { x = x - MulDiv(x, p, 100); }
-
 constexpr int64_t DAMAGE_CAP = 9999999999999999LL;
+
+int64_t MulDiv(int64_t x, int64_t m, int64_t d) { return MulDiv64(x, m, d); }
+void Raise(int64_t& x, int64_t p) { RaisePercent(x, p); }
+void Lower(int64_t& x, int64_t p) { LowerPercent(x, p); }
 
 }  // namespace
 
@@ -53,7 +46,6 @@ void CBattle::ComputeDamage() {
         auto St = [&](int n) -> int32_t& { return target->stateValues[n].value; };
         auto itemOnTarget = [&](int item) { return HasEquipment(j, item) == 1; };
         const int64_t tMaxHp = target->stats[STAT_MAX_HP];
-        const int64_t tMaxMp = target->stats[STAT_MAX_MP];
 
         // Step 1: the modifiers.
         int32_t t = Sc(10), u = Sc(11), v = Sc(12), w = Sc(13);

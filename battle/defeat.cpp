@@ -128,7 +128,7 @@ void CBattle::UpdateGameOver() {
         }
         for (int s = 0; s < BATTLE_SLOT_COUNT; s++) {
             if (units[s] != nullptr) {
-                delete units[s];
+                DeleteUnit(units[s]);
                 units[s] = nullptr;
             }
         }

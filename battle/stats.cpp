@@ -6,6 +6,8 @@
 
 namespace {
 
+int64_t MulDiv(int64_t x, int64_t m, int64_t d) { return MulDiv64(x, m, d); }
+
 // The running value and the steps every statistic is built from.
 struct StatSteps {
     CBattle* b;
@@ -16,11 +18,11 @@ struct StatSteps {
     int32_t v(int k) const { return u->stateValues[k].value; }
     // +c per point of state k.
     void PerPoint(int k, int c) {
-        if (v(k) >= 1) R = R + ((R * v(k)) * c) / 100;
+        if (v(k) >= 1) R = R + MulDiv(R, (int64_t)v(k) * c, 100);
     }
-    void Plus(int64_t p) { R = R + (R * p) / 100; }
-    void Minus(int64_t p) { R = R - (R * p) / 100; }
-    void ScaleBy(int k) { R = (R * ((int64_t)v(k) + 100)) / 100; }
+    void Plus(int64_t p) { R = R + MulDiv(R, p, 100); }
+    void Minus(int64_t p) { R = R - MulDiv(R, p, 100); }
+    void ScaleBy(int k) { R = MulDiv(R, (int64_t)v(k) + 100, 100); }
     bool Own(int skill) { return b->SkillLevel(slot, skill) >= 1; }
     bool Front(int skill) { return b->PartyMaxSkill(skill) >= 1; }
     bool Member(int skill) { return b->AllMembersMaxSkill(skill) >= 1; }
@@ -36,7 +38,7 @@ struct StatSteps {
         }
         if (X >= 1) {
             int64_t P = ((int64_t)(int32_t)(v(145) * 12) * X) / 100;
-            R = R + (R * P) / 100;
+            R = R + MulDiv(R, P, 100);
         }
     }
 
@@ -47,15 +49,15 @@ struct StatSteps {
         if (applyBonuses && x >= 1 && Own(363)) x = x + (x * 20) / 100;
         if (v(146) >= 1 && x >= 1) x = x + (x * v(146) * 8) / 100;
         if (applyBonuses && Front(damping) && Enemy() && x >= 1) x = x - (x * 25) / 100;
-        R = (R * ((int64_t)x + 100)) / 100;
+        R = MulDiv(R, (int64_t)x + 100, 100);
     }
 
     void EvaAccModifier(int m, bool applyBonuses) {
         if (v(117) >= 1 && v(m) < 0) {
-            R = (R * (100 - 2 * (int64_t)v(m))) / 100;
+            R = MulDiv(R, 100 - 2 * (int64_t)v(m), 100);
         } else if (applyBonuses && v(m) >= 1 && Own(363)) {
             int32_t g = (v(m) * 6) / 5;
-            R = (R * ((int64_t)g + 100)) / 100;
+            R = MulDiv(R, (int64_t)g + 100, 100);
         } else {
             ScaleBy(m);
         }
@@ -127,9 +129,9 @@ int64_t CBattle::GetEffectiveStat(int slot, int stat, int applyModifier, int app
             s.PerPoint(131, 10);
             s.PerPoint(150, 10);
             if (s.v(59) == 0 && s.Own(460)) s.Plus(25);
-            if (s.Own(469) && s.v(14) >= 3) s.R = s.R + ((s.R * s.v(14)) / 3) / 100;
+            if (s.Own(469) && s.v(14) >= 3) s.R = s.R + MulDiv(s.R, s.v(14), 3) / 100;
             int32_t sum = s.v(11) + s.v(13);
-            if (s.Own(129) && sum >= 5) s.R = s.R + ((s.R * sum) / 5) / 100;
+            if (s.Own(129) && sum >= 5) s.R = s.R + MulDiv(s.R, sum, 5) / 100;
         }
         s.ScaleBy(32);
         s.ScaleBy(33);
@@ -201,7 +203,7 @@ int64_t CBattle::GetEffectiveStat(int slot, int stat, int applyModifier, int app
     case STAT_SPD:
         if (bon) {
             s.PerPoint(100, 15);
-            if (s.Own(263) && slot >= 4 && slot <= 11) s.R = s.R + (s.R * 2) / 3;
+            if (s.Own(263) && slot >= 4 && slot <= 11) s.R = s.R + MulDiv(s.R, 2, 3);
             s.PerPoint(121, 20);
             s.PerPoint(106, 8);
             s.PerPoint(44, 24);
@@ -218,7 +220,7 @@ int64_t CBattle::GetEffectiveStat(int slot, int stat, int applyModifier, int app
                 for (int i = 0; i < 12; i++) {
                     CUnit* o = units[i];
                     if (o != nullptr && o->slot == 1 && o->stateValues[70].value >= 1) {
-                        s.R = s.R + ((s.R * o->stateValues[70].value) * 3) / 100;
+                        s.R = s.R + MulDiv(s.R, (int64_t)o->stateValues[70].value * 3, 100);
                     }
                 }
             }

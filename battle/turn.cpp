@@ -77,8 +77,7 @@ void CBattle::UpdateTurnFlow() {
         if (currentSpell == nullptr) return;
         if ((targetSlot < 0 || targetSlot >= BATTLE_SLOT_COUNT) &&
             (currentSpell->targetKind == TARGET_ONE_OPPONENT || currentSpell->targetKind == TARGET_ONE_ALLY)) {
-            delete currentSpell;
-            currentSpell = nullptr;
+            DeleteCurrentSpell();
             return;
         }
         animResult = 0;

@@ -146,3 +146,13 @@ public:
     CFriend(CCharacter* character, CBattle* battle, int slot);
     void ChooseAction() override;
 };
+
+// Deletes a unit through its base class. No unit class adds data, so the
+// base destructor is the whole clean-up; the warning about the missing
+// virtual destructor does not apply to this family.
+inline void DeleteUnit(CUnit* unit) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+    delete unit;
+#pragma GCC diagnostic pop
+}

@@ -315,7 +315,7 @@ void CBattle::BeginTurn(int slot) {
                 g += 300 * l;
                 chance = 100;
             }
-            int32_t r = (int32_t)e->stats[STAT_AILMENT_RESIST + STATE_PARALYSIS];
+            int32_t r = (int32_t)e->stats[STAT_AILMENT_RESIST + (int)STATE_PARALYSIS];
             g -= g * (r / 2) / 100;
             if (g < 0) g = 0;
             if (g != 0 && RandomInt(99) < chance - r) {

@@ -25,12 +25,7 @@ int Owned2(int item) {
 }
 
 // pool * (bonus + 100) / 100 with a wide intermediate, saturated.
-int64_t Gain(int64_t pool, int64_t bonus) {
-    __int128 r = (__int128)pool * (bonus + 100) / 100;
-    if (r > INT64_MAX) return INT64_MAX;
-    if (r < INT64_MIN) return INT64_MIN;
-    return (int64_t)r;
-}
+int64_t Gain(int64_t pool, int64_t bonus) { return MulDiv64(pool, bonus + 100, 100); }
 
 void AddCappedTo(int64_t& x, int64_t gain, int64_t cap) {
     __int128 r = (__int128)x + gain;

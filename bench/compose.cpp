@@ -100,28 +100,66 @@ struct Scene {
     std::vector<Sprite> alphaSprites;
 };
 
+// Time spent in each step of the screen effect, summed over the runs.
+enum Step { kCapture, kLevel, kCopyBack, kGaussFull, kBlurDraw, kDownscale, kGaussLayers, kGlowDraw, kSteps };
+const char* const kStepNames[kSteps] = {"capture x2", "levels x2", "levelled copy", "blur 800x600",
+                                        "blur draw", "downscales", "blur layers", "glow draws"};
+double stepMs[kSteps];
+
+struct StepTimer {
+    double t = Clock::now();
+    void Lap(Step s) {
+        double n = Clock::now();
+        stepMs[s] += n - t;
+        t = n;
+    }
+};
+
 // The glow and blur pass of the screen effect (blur 80, glow 10).
 void ScreenEffect(const Scene& s) {
     const int blurStrength = 80, glowStrength = 10;
+    StepTimer st;
     CopyScreenToImage(0, 0, 800, 600, s.effectFull, 1);
+    st.Lap(kCapture);
     FilterImage(s.effectFull, s.effectFull, FILTER_LEVEL, 32, 255, 100, 0, 255);
+    st.Lap(kLevel);
     DrawImageStretched(0, 0, 800, 600, s.effectFull, 0);
+    st.Lap(kCopyBack);
     FilterImage(s.effectFull, s.effectFull, FILTER_GAUSS, 8, 400);
+    st.Lap(kGaussFull);
     SetBlendMode(BLEND_ALPHA, blurStrength);
     DrawImageStretched(0, 0, 800, 600, s.effectFull, 0);
     SetBlendMode(BLEND_NONE, 0);
+    st.Lap(kBlurDraw);
     CopyScreenToImage(0, 0, 800, 600, s.effectFull, 1);
+    st.Lap(kCapture);
     FilterImage(s.effectFull, s.effectFull, FILTER_LEVEL, 150, 255, 32, 0, 255);
+    st.Lap(kLevel);
     const int layers[3][3] = {{s.effectSmall, 8, 6 * glowStrength},
                               {s.effectMedium, 4, 2 * glowStrength},
                               {s.effectLarge, 2, glowStrength}};
     for (auto& l : layers) {
         FilterImage(s.effectFull, l[0], FILTER_DOWNSCALE, l[1]);
+        st.Lap(kDownscale);
         FilterImage(l[0], l[0], FILTER_GAUSS, 8, 400);
+        st.Lap(kGaussLayers);
         SetBlendMode(BLEND_ADD, l[2]);
         DrawImageStretched(0, 0, 800, 600, l[0], 0);
         SetBlendMode(BLEND_NONE, 0);
+        st.Lap(kGlowDraw);
     }
+}
+
+// FNV-1a of the back buffer: the same figures before and after a change of
+// the compositor show that the frames did not change.
+uint32_t ScreenHash() {
+    int w = 0, h = 0;
+    const uint32_t* p = GetImagePixels(SCREEN_BACK, &w, &h);
+    uint32_t hash = 2166136261u;
+    for (int i = 0; i < w * h; ++i) {
+        hash = (hash ^ p[i]) * 16777619u;
+    }
+    return hash;
 }
 
 struct FrameTimes {
@@ -252,10 +290,14 @@ int main(int argc, char** argv) {
             sum.effect += t.effect;
             sum.total += t.total;
         }
-        std::printf("%-15s %9.3f %9.3f %9.3f %9.3f  ms/frame\n", names[f], sum.total / iterations,
-                    sum.base / iterations, sum.sprites / iterations, sum.effect / iterations);
+        std::printf("%-15s %9.3f %9.3f %9.3f %9.3f  ms/frame   frame hash %08x\n", names[f],
+                    sum.total / iterations, sum.base / iterations, sum.sprites / iterations,
+                    sum.effect / iterations, ScreenHash());
         spriteMs[f] = sum.sprites / iterations;
     }
+    std::printf("\nscreen effect steps (ms/frame, both frames)\n");
+    for (int k = 0; k < kSteps; ++k)
+        std::printf("  %-15s %7.3f\n", kStepNames[k], stepMs[k] / (2.0 * (iterations + 1)));
     Bare bare;
     std::printf("\nbare pixman composites of the same sprite loads (bounding boxes, no trimming)\n");
     {

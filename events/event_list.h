@@ -36,8 +36,32 @@ public:
 
     // New-game presets of the flags; touches no other flag.
     void InitNewGameFlags();
+    // Floor unlocks, run by the stairs on the first arrival (flag 400 / 700 still 0).
+    void UnlockFloors4To6();
+    void UnlockFloors7To20();
+    // Floors 21-26 and the basement, run by the town when it starts event 60.
+    void UnlockExtraFloors();
+    void EnableEvent4617();
     // One-time additions to the flags, each marking itself done in its own flag.
     void ApplyFlagPatch53();
     void ApplyFlagPatch70();
     void ApplyFlagPatch4040();
+
+    // Flag of an event number; numbers without a flag (10000 and above,
+    // negatives) read as locked.
+    int32_t FlagOf(int number) const;
+
+    // Replaces the current event by a new event of the number; false (and no
+    // current event) for a number without a class.
+    bool StartEvent(int number, int x, int y, int extra);
+    // Creates an event of the number into the lowest empty placed slot;
+    // nothing when every slot is in use or the number has no class.
+    void PlaceEvent(int number, int x, int y, int extra);
+    // Deletes every placed event and empties the slots, in ascending order.
+    void ClearPlacedEvents();
+    // Empties the slots and places the events of a floor by its list.
+    void SetupFloorEvents(int floor);
+
+    // Draws map symbol `symbol` anchored at (x, y); extra is the event's extra.
+    void DrawEventSymbol(int symbol, int x, int y, int extra);
 };

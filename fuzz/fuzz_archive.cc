@@ -88,6 +88,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CloseArchive(&a);
     }
 
+    // The same bytes as a memory image, in each way of holding one.
+    for (int mode = 0; mode < 3; ++mode) {
+        std::vector<uint8_t> image(data, data + size);
+        AssetArchive m;
+        if (OpenArchiveFromMemory(&m, image.data(), image.size(), mode == 0, mode == 1, "TreeKey8", nullptr) == 0) {
+            Walk(m, m.rootDir, "", 0);
+            CloseArchive(&m);
+            if (std::memcmp(image.data(), data, size) != 0) __builtin_trap();  // given back as it was
+        }
+    }
+
     // The file layer, as the game reads.
     InitArchiveFileSystem();
     SetArchiveKeyString("TreeKey8");

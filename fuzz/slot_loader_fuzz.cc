@@ -28,12 +28,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FileSpec {
+struct FileRow {
     const char* path;  // relative to the save root
     size_t maxSize;
 };
 
-constexpr FileSpec kFiles[] = {
+constexpr FileRow kFiles[] = {
     {"save/save1/PEX01.ngd", 217},  {"save/save1/PCF01.ngd", 100},  {"save/save1/PPC01.ngd", 12},
     {"save/save1/FOE01.ngd", 1000}, {"save/save1/PKO01.ngd", 20000}, {"save/save1/EVF01.ngd", 10000},
     {"save/save1/EEN01.ngd", 4000}, {"save/save1/EEF01.ngd", 2000}, {"save/save1/PAM01.ngd", 200},
@@ -107,7 +107,7 @@ void Check(bool ok, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Game& g = TheGame();
     size_t pos = 0;
-    for (const FileSpec& f : kFiles) {
+    for (const FileRow& f : kFiles) {
         const fs::path path = SavePath(f.path);
         std::error_code ec;
         if (pos + 2 > size) {

@@ -128,4 +128,31 @@ public:
     void LoadLargePortrait(int n);
     void FreeLargePortrait(int n);
     void LoadPortraits();
+
+    // Gauges: HP and MP bars with value/max digits, the thin value bar (TP).
+    void DrawHpBar(int x, int y, int64_t value, int64_t max);
+    void DrawMpBar(int x, int y, int64_t value, int64_t max);
+    void DrawValueBar(int x, int y, int64_t value, int64_t max);
+
+    // Character panels and the status bars built from them.
+    void DrawStatusPanel(int x, int y, int n, int r, int g, int b);
+    void DrawCharacterPanel(int x, int y, int n);
+    void DrawPartyStatusBar(int r, int g, int b);
+    void DrawFrontRowStatusBar(int r, int g, int b);
+    void DrawFormation(int x, int y);
+
+    // Character cards, rows and the roster pages (which rebuild rosterList).
+    void DrawCharacterCard(int x, int y, int n, int frame, int type, int kind);
+    void DrawCharacterRow(int x, int y, int n, int extra, int mark);
+    void DrawRosterCards(int x, int y, int firstRow, int rows, int frame, int type, int kind);
+    void DrawRosterRows(int x, int y, int firstRow, int rows, int extra, int mark);
+    void BuildRosterList();
+
+    // Statistics, equipment lines and item pages.
+    void DrawEquipmentSlots(int n, int x, int y);
+    void DrawMainStats(int n, int x, int y, int b);
+    void DrawMainStatComparison(int n, int other, int x, int y, int b);
+    void DrawResistances(int n, int x, int y, int b);
+    void DrawResistanceComparison(int n, int other, int x, int y, int b);
+    void DrawItemListPage(int page, int x, int y);
 };

@@ -31,16 +31,59 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/internal.h"
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace plat {
+namespace {
+
+int DetectSimd() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi") &&
+        __builtin_cpu_supports("avx512vl"))
+        return kSimdAvx512;
+    if (__builtin_cpu_supports("avx2")) return kSimdAvx2;
+    return kSimdSse2;
+#elif defined(__SSE2__)
+    return kSimdSse2;
+#else
+    return kSimdNone;
+#endif
+}
+
+int& SimdLimit() {
+    static int limit = -1;
+    return limit;
+}
+
+// PLATFORM_SIMD=n in the environment caps the level (for benchmarks).
+int DetectSimdCapped() {
+    int best = DetectSimd();
+    if (const char* cap = std::getenv("PLATFORM_SIMD"))
+        if (*cap >= '0' && *cap <= '9') best = std::min(best, *cap - '0');
+    return best;
+}
+
+}  // namespace
+
+int SimdLevel() {
+    static const int best = DetectSimdCapped();
+    const int limit = SimdLimit();
+    return limit < 0 ? best : std::min(limit, best);
+}
+
+void LimitSimd(int level) { SimdLimit() = level; }
+
 namespace {
 
 inline uint32_t Div255(uint32_t x) {
@@ -184,44 +227,160 @@ void FadeRowOpaque(uint32_t* __restrict d, const uint32_t* __restrict s, int n, 
     }
 }
 
+// The vector rows below give exactly the pixels of BlendRowT: a source
+// pixel 0 drawn with transparency leaves its destination pixel as it is.
 #if defined(__SSE2__)
+// div255 of each 16-bit lane (x <= 255 * 255).
+inline __m128i Div255x8(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Keeps d where the source pixel is 0 (select by mask, SSE2 has no blendv).
+inline __m128i KeepWhereZero(__m128i result, __m128i dv, __m128i zeroMask) {
+    return _mm_or_si128(_mm_and_si128(zeroMask, dv), _mm_andnot_si128(zeroMask, result));
+}
+
 // ADD at full brightness: every channel (alpha too) becomes
 // min(255, d + div255(s * p)), four pixels at a time.
 void AddRowSse2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i p = _mm_set1_epi16(static_cast<short>(b.p));
-    const __m128i c128 = _mm_set1_epi16(128);
     const __m128i sourceOr = _mm_set1_epi32(b.transparent ? 0 : static_cast<int>(0xFF000000u));
     const __m128i destOr = _mm_set1_epi32(b.opaqueDest ? static_cast<int>(0xFF000000u) : 0);
     const bool full = b.p == 255;
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i sv = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), sourceOr);
-        if (b.transparent && _mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xFFFF) continue;
+        const __m128i isZero = _mm_cmpeq_epi32(sv, zero);
+        if (_mm_movemask_epi8(isZero) == 0xFFFF) continue;
         if (!full) {
-            __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), p);
-            __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), p);
-            lo = _mm_add_epi16(lo, c128);
-            hi = _mm_add_epi16(hi, c128);
-            lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
-            hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+            __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), p));
+            __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), p));
             sv = _mm_packus_epi16(lo, hi);
         }
         __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_adds_epu8(dv, sv), destOr));
+        __m128i r = _mm_or_si128(_mm_adds_epu8(dv, sv), destOr);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), KeepWhereZero(r, dv, isZero));
     }
     if (i < n) BlendRowMode<BLEND_ADD>(d + i, s + i, n - i, b);
+}
+
+// ALPHA at full brightness: with ap = div255(a * p), every channel becomes
+// div255(s * p) + div255(d * (255 - ap)) (alpha: ap + ...), clamped to 255.
+// div255(a * p) is the alpha lane of div255(s * p), so it is broadcast from
+// there. `transparent` false: a is 255 and the colour is taken as stored.
+inline __m128i AlphaPixelsSse2(__m128i s16, __m128i d16, __m128i p, bool transparent) {
+    __m128i sp = Div255x8(_mm_mullo_epi16(s16, p));
+    __m128i ap = transparent ? _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, 0xFF), 0xFF) : p;
+    __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), ap);
+    return _mm_add_epi16(sp, Div255x8(_mm_mullo_epi16(d16, ia)));
+}
+
+void AlphaRowSse2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i p = _mm_set1_epi16(static_cast<short>(b.p));
+    const __m128i sourceOr = _mm_set1_epi32(b.transparent ? 0 : static_cast<int>(0xFF000000u));
+    const __m128i destOr = _mm_set1_epi32(b.opaqueDest ? static_cast<int>(0xFF000000u) : 0);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i sv = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), sourceOr);
+        const __m128i isZero = _mm_cmpeq_epi32(sv, zero);
+        if (_mm_movemask_epi8(isZero) == 0xFFFF) continue;
+        __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i lo = AlphaPixelsSse2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero), p, b.transparent);
+        __m128i hi = AlphaPixelsSse2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), p, b.transparent);
+        __m128i r = _mm_or_si128(_mm_packus_epi16(lo, hi), destOr);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), KeepWhereZero(r, dv, isZero));
+    }
+    if (i < n) BlendRowMode<BLEND_ALPHA>(d + i, s + i, n - i, b);
+}
+#endif
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) void AddRowAvx2(uint32_t* d, const uint32_t* s, int n,
+                                                const BlendSetup& b) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i p = _mm256_set1_epi16(static_cast<short>(b.p));
+    const __m256i sourceOr = _mm256_set1_epi32(b.transparent ? 0 : static_cast<int>(0xFF000000u));
+    const __m256i destOr = _mm256_set1_epi32(b.opaqueDest ? static_cast<int>(0xFF000000u) : 0);
+    const bool full = b.p == 255;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i sv = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), sourceOr);
+        const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
+        if (_mm256_movemask_epi8(isZero) == -1) continue;
+        if (!full) {
+            __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), p));
+            __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), p));
+            sv = _mm256_packus_epi16(lo, hi);
+        }
+        __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i r = _mm256_or_si256(_mm256_adds_epu8(dv, sv), destOr);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_blendv_epi8(r, dv, isZero));
+    }
+    if (i < n) AddRowSse2(d + i, s + i, n - i, b);
+}
+
+__attribute__((target("avx2"))) inline __m256i AlphaPixelsAvx2(__m256i s16, __m256i d16, __m256i p,
+                                                               bool transparent) {
+    __m256i sp = Div255x16(_mm256_mullo_epi16(s16, p));
+    __m256i ap = transparent ? _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sp, 0xFF), 0xFF) : p;
+    __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(255), ap);
+    return _mm256_add_epi16(sp, Div255x16(_mm256_mullo_epi16(d16, ia)));
+}
+
+__attribute__((target("avx2"))) void AlphaRowAvx2(uint32_t* d, const uint32_t* s, int n,
+                                                  const BlendSetup& b) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i p = _mm256_set1_epi16(static_cast<short>(b.p));
+    const __m256i sourceOr = _mm256_set1_epi32(b.transparent ? 0 : static_cast<int>(0xFF000000u));
+    const __m256i destOr = _mm256_set1_epi32(b.opaqueDest ? static_cast<int>(0xFF000000u) : 0);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i sv = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), sourceOr);
+        const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
+        if (_mm256_movemask_epi8(isZero) == -1) continue;
+        __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i lo = AlphaPixelsAvx2(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero), p,
+                                     b.transparent);
+        __m256i hi = AlphaPixelsAvx2(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero), p,
+                                     b.transparent);
+        __m256i r = _mm256_or_si256(_mm256_packus_epi16(lo, hi), destOr);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_blendv_epi8(r, dv, isZero));
+    }
+    if (i < n) AlphaRowSse2(d + i, s + i, n - i, b);
 }
 #endif
 
 void BlendRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
     if (n <= 0) return;
-#if defined(__SSE2__)
-    if (b.mode == BLEND_ADD && !b.bright) {
-        AddRowSse2(d, s, n, b);
-        return;
-    }
+    const int simd = SimdLevel();
+    if (!b.bright && (b.mode == BLEND_ADD || b.mode == BLEND_ALPHA)) {
+#if defined(__x86_64__)
+        if (simd >= kSimdAvx2) {
+            if (b.mode == BLEND_ADD)
+                AddRowAvx2(d, s, n, b);
+            else
+                AlphaRowAvx2(d, s, n, b);
+            return;
+        }
 #endif
+#if defined(__SSE2__)
+        if (simd >= kSimdSse2) {
+            if (b.mode == BLEND_ADD)
+                AddRowSse2(d, s, n, b);
+            else
+                AlphaRowSse2(d, s, n, b);
+            return;
+        }
+#endif
+    }
     switch (b.mode) {
         case BLEND_ALPHA:
             if (!b.bright && !b.transparent && b.opaqueDest) {
@@ -398,6 +557,113 @@ inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11,
 #endif
 }
 
+#if defined(__x86_64__)
+// Bilinear samples of n consecutive points of a row, eight at a time: (U, V)
+// the first point in 16.16, (a, d) the step. Texels outside the picture are
+// transparent; the arithmetic is exactly that of Bilinear. The samples go to
+// out (room for n rounded up to 8), or, with Fused, are added straight into
+// out as AddRowAvx2 would (ADD at full brightness, with transparency).
+template <bool Fused>
+__attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int stride, int w, int h,
+                                                   int32_t U, int32_t V, int32_t a, int32_t d, int n,
+                                                   uint32_t texelOr, uint32_t* out, uint32_t param,
+                                                   uint32_t destOrValue) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), _mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(V), _mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
+    const __m256i stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
+    const __m256i stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
+    const __m256i vstride = _mm256_set1_epi32(stride);
+    const __m256i m127 = _mm256_set1_epi32(127);
+    const __m256i w128 = _mm256_set1_epi32(0x00800080);
+    const __m256i lowBytes = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i round = _mm256_set1_epi32(1 << 13);
+    const __m256i orv = _mm256_set1_epi32(static_cast<int>(texelOr));
+    const __m256i minus1 = _mm256_set1_epi32(-1), minus2 = _mm256_set1_epi32(-2);
+    const __m256i width = _mm256_set1_epi32(w), width1 = _mm256_set1_epi32(w - 1);
+    const __m256i height = _mm256_set1_epi32(h), height1 = _mm256_set1_epi32(h - 1);
+    const __m256i p = _mm256_set1_epi16(static_cast<short>(param));
+    const __m256i destOr = _mm256_set1_epi32(static_cast<int>(destOrValue));
+    const bool full = param == 255;
+    const int* base = reinterpret_cast<const int*>(data);
+    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+        const __m256i ix = _mm256_srai_epi32(u, 16), iy = _mm256_srai_epi32(v, 16);
+        const __m256i x0in = _mm256_and_si256(_mm256_cmpgt_epi32(ix, minus1), _mm256_cmpgt_epi32(width, ix));
+        const __m256i x1in = _mm256_and_si256(_mm256_cmpgt_epi32(ix, minus2), _mm256_cmpgt_epi32(width1, ix));
+        const __m256i y0in = _mm256_and_si256(
+            live, _mm256_and_si256(_mm256_cmpgt_epi32(iy, minus1), _mm256_cmpgt_epi32(height, iy)));
+        const __m256i y1in = _mm256_and_si256(
+            live, _mm256_and_si256(_mm256_cmpgt_epi32(iy, minus2), _mm256_cmpgt_epi32(height1, iy)));
+        const __m256i m00 = _mm256_and_si256(x0in, y0in), m10 = _mm256_and_si256(x1in, y0in);
+        const __m256i m01 = _mm256_and_si256(x0in, y1in), m11 = _mm256_and_si256(x1in, y1in);
+        const __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(iy, vstride), ix);
+        const __m256i p00 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base, idx, m00, 4),
+                                            _mm256_and_si256(orv, m00));
+        const __m256i p10 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base + 1, idx, m10, 4),
+                                            _mm256_and_si256(orv, m10));
+        const __m256i p01 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base + stride, idx, m01, 4),
+                                            _mm256_and_si256(orv, m01));
+        const __m256i p11 = _mm256_or_si256(
+            _mm256_mask_i32gather_epi32(zero, base + stride + 1, idx, m11, 4), _mm256_and_si256(orv, m11));
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
+        if (_mm256_testz_si256(any, any)) {
+            if (!Fused) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
+            continue;
+        }
+        // Weights: wy in both 16-bit halves of each pixel, and the pair
+        // (128 - wx, wx) for the horizontal step.
+        const __m256i wx = _mm256_and_si256(_mm256_srai_epi32(u, 9), m127);
+        const __m256i wy = _mm256_and_si256(_mm256_srai_epi32(v, 9), m127);
+        const __m256i wy2 = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
+        const __m256i iwy2 = _mm256_sub_epi16(w128, wy2);
+        const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(128), wx),
+                                               _mm256_slli_epi32(wx, 16));
+        const __m256i wLo = _mm256_unpacklo_epi32(wxPair, wxPair);
+        const __m256i wHi = _mm256_unpackhi_epi32(wxPair, wxPair);
+        auto vertical = [&](__m256i top, __m256i bottom) {
+            return _mm256_add_epi16(_mm256_mullo_epi16(top, iwy2), _mm256_mullo_epi16(bottom, wy2));
+        };
+        // Channels B, R (even bytes) and G, A (odd bytes) as 16-bit lanes.
+        const __m256i leftBR = vertical(_mm256_and_si256(p00, lowBytes), _mm256_and_si256(p01, lowBytes));
+        const __m256i rightBR = vertical(_mm256_and_si256(p10, lowBytes), _mm256_and_si256(p11, lowBytes));
+        const __m256i leftGA = vertical(_mm256_and_si256(_mm256_srli_epi32(p00, 8), lowBytes),
+                                        _mm256_and_si256(_mm256_srli_epi32(p01, 8), lowBytes));
+        const __m256i rightGA = vertical(_mm256_and_si256(_mm256_srli_epi32(p10, 8), lowBytes),
+                                         _mm256_and_si256(_mm256_srli_epi32(p11, 8), lowBytes));
+        auto horizontal = [&](__m256i left, __m256i right) {
+            __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(left, right), wLo);
+            __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(left, right), wHi);
+            lo = _mm256_srai_epi32(_mm256_add_epi32(lo, round), 14);
+            hi = _mm256_srai_epi32(_mm256_add_epi32(hi, round), 14);
+            return _mm256_packs_epi32(lo, hi);  // per pixel: low channel | high channel << 16
+        };
+        __m256i sv = _mm256_or_si256(horizontal(leftBR, rightBR), _mm256_slli_epi32(horizontal(leftGA, rightGA), 8));
+        if (!Fused) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), sv);
+            continue;
+        }
+        const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
+        if (_mm256_movemask_epi8(isZero) == -1) continue;
+        if (!full) {
+            __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), p));
+            __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), p));
+            sv = _mm256_packus_epi16(lo, hi);
+        }
+        int* dp = reinterpret_cast<int*>(out + i);
+        const bool whole = n - i >= 8;
+        __m256i dv = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp))
+                           : _mm256_maskload_epi32(dp, live);
+        __m256i r = _mm256_blendv_epi8(_mm256_or_si256(_mm256_adds_epu8(dv, sv), destOr), dv, isZero);
+        if (whole)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), r);
+        else
+            _mm256_maskstore_epi32(dp, live, r);
+    }
+}
+#endif
+
 void ComposeAffineOwn(const PixelView& v, const Mat3& inv, int x0, int y0, int x1, int y1, int ox,
                       int oy, int transparent) {
     Image& target = DrawTarget();
@@ -415,11 +681,17 @@ void ComposeAffineOwn(const PixelView& v, const Mat3& inv, int x0, int y0, int x
     const int64_t uLo = bilinear ? -65536 : -1, vLo = uLo;
     const int64_t uHi = static_cast<int64_t>(v.width) * 65536, vHi = static_cast<int64_t>(v.height) * 65536;
     const int n = x1 - x0;
-    std::vector<uint32_t>& row = Scratch(static_cast<size_t>(n));
+    std::vector<uint32_t>& row = Scratch(static_cast<size_t>(n) + 8);
     BlendSetup bs = b;
     bs.transparent = true;
     const int w = v.width, h = v.height;
     const size_t stride = static_cast<size_t>(v.stride);
+    const double invA = a != 0 ? 1.0 / static_cast<double>(a) : 0.0;
+    const double invD = d != 0 ? 1.0 / static_cast<double>(d) : 0.0;
+    const bool useAvx2 = SimdLevel() >= kSimdAvx2;
+    const bool fuseAdd = b.mode == BLEND_ADD && !b.bright;
+    (void)useAvx2;
+    (void)fuseAdd;
     auto texel = [&](int tx, int ty) -> uint32_t {
         if (tx < 0 || ty < 0 || tx >= w || ty >= h) return 0;
         return v.data[static_cast<size_t>(ty) * stride + tx] | texelOr;
@@ -434,28 +706,48 @@ void ComposeAffineOwn(const PixelView& v, const Mat3& inv, int x0, int y0, int x
             int64_t U = U0 + a * k, V = V0 + d * k;
             return U > uLo && U < uHi && V > vLo && V < vHi;
         };
-        // The inside samples form one run; find it from an estimate.
+        // The inside samples form one run; find it from an estimate (a
+        // margin of samples either side), then exactly.
         double kLo = 0, kHi = n;
-        auto clip = [&](int64_t S0, int64_t step, int64_t lo, int64_t hi) {
+        auto clip = [&](int64_t S0, int64_t step, double invStep, int64_t lo, int64_t hi) {
             if (step == 0) {
                 if (!(S0 > lo && S0 < hi)) kHi = -1;
                 return;
             }
-            double k1 = static_cast<double>(lo - S0) / step, k2 = static_cast<double>(hi - S0) / step;
+            double k1 = static_cast<double>(lo - S0) * invStep, k2 = static_cast<double>(hi - S0) * invStep;
             if (k1 > k2) std::swap(k1, k2);
             kLo = std::max(kLo, k1);
             kHi = std::min(kHi, k2);
         };
-        clip(U0, a, uLo, uHi);
-        clip(V0, d, vLo, vHi);
+        clip(U0, a, invA, uLo, uHi);
+        clip(V0, d, invD, vLo, vHi);
         if (kHi < kLo) continue;
-        int ks = std::max(0, static_cast<int>(std::floor(kLo)) - 1);
-        int ke = std::min(n, static_cast<int>(std::ceil(kHi)) + 2);
+        // 0 <= kLo <= kHi <= n here, so truncation is floor.
+        int ks = std::max(0, static_cast<int>(kLo) - 2);
+        int ke = std::min(n, static_cast<int>(kHi) + 3);
         while (ks < ke && !inside(ks)) ++ks;
         while (ke > ks && !inside(ke - 1)) --ke;
         if (ks >= ke) continue;
-        int64_t U = U0 + a * ks, V = V0 + d * ks;
         uint32_t* out = row.data();
+#if defined(__x86_64__)
+        if (bilinear && useAvx2) {
+            const int32_t U32 = static_cast<int32_t>(U0 + a * ks), V32 = static_cast<int32_t>(V0 + d * ks);
+            // A run of two or more samples inside the picture keeps the
+            // steps within 32 bits; with one sample they are not used.
+            const int32_t a32 = static_cast<int32_t>(static_cast<uint32_t>(a));
+            const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
+            if (fuseAdd) {
+                uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
+                SampleRowAvx2<true>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, dest,
+                                    b.p, b.opaqueDest ? 0xFF000000u : 0u);
+                continue;
+            }
+            SampleRowAvx2<false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, out + ks, 0,
+                                 0);
+        } else
+#endif
+        {
+        int64_t U = U0 + a * ks, V = V0 + d * ks;
         for (int k = ks; k < ke; ++k, U += a, V += d) {
             const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
             if (!bilinear) {
@@ -482,6 +774,10 @@ void ComposeAffineOwn(const PixelView& v, const Mat3& inv, int x0, int y0, int x
             out[k] = Bilinear(p00, p10, p01, p11, static_cast<int>((U >> 9) & 127),
                               static_cast<int>((V >> 9) & 127));
         }
+        }
+        // Trim transparent samples off both ends before blending.
+        while (ks < ke && out[ks] == 0) ++ks;
+        while (ke > ks && out[ke - 1] == 0) --ke;
         BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
                  ke - ks, bs);
     }
@@ -591,6 +887,41 @@ int DrawMapped(Image& image, const Mat3& shape, int tx, int ty, int transparent)
     return 0;
 }
 
+#if defined(__x86_64__)
+// The horizontal step of a stretched row, four pixels at a time: each pixel
+// is the pair of vertically interpolated source pixels at its column index,
+// weighted by its column weights, exactly as the one-pixel loop does.
+// Returns the number of pixels done.
+// Two 128-bit loads as the low and high lanes of one register.
+__attribute__((target("avx2"))) inline __m256i LoadTwo(const int16_t* lo, const int16_t* hi) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
+}
+
+__attribute__((target("avx2"))) int StretchRowAvx2(const int16_t* pairs, const int* colIndex,
+                                                   const int16_t* colWeight, int n, uint32_t alphaOr,
+                                                   uint32_t* out) {
+    const __m256i round = _mm256_set1_epi32(1 << 13);
+    const __m128i orv = _mm_set1_epi32(static_cast<int>(alphaOr));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        // Lanes: (i, i + 2) and (i + 1, i + 3).
+        __m256i a = _mm256_madd_epi16(LoadTwo(pairs + colIndex[i] * 8, pairs + colIndex[i + 2] * 8),
+                                      LoadTwo(colWeight + i * 8, colWeight + (i + 2) * 8));
+        __m256i b = _mm256_madd_epi16(LoadTwo(pairs + colIndex[i + 1] * 8, pairs + colIndex[i + 3] * 8),
+                                      LoadTwo(colWeight + (i + 1) * 8, colWeight + (i + 3) * 8));
+        a = _mm256_srai_epi32(_mm256_add_epi32(a, round), 14);
+        b = _mm256_srai_epi32(_mm256_add_epi32(b, round), 14);
+        __m256i words = _mm256_packs_epi32(a, b);         // (i, i + 1) | (i + 2, i + 3)
+        __m256i bytes = _mm256_packus_epi16(words, words);  // i, i + 1 twice | i + 2, i + 3 twice
+        bytes = _mm256_permute4x64_epi64(bytes, 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm256_castsi256_si128(bytes), orv));
+    }
+    return i;
+}
+#endif
+
 // Axis-aligned stretch of our own: separable bilinear (7-bit weights) or
 // nearest sampling; the picture fills exactly its target rectangle, its
 // border pixels repeating under the filter instead of fading out. x2 < x1 or
@@ -653,6 +984,8 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
     static std::vector<int16_t> pairs;
     static std::vector<uint32_t> out;
     pairs.resize(static_cast<size_t>(v.width) * 8);
+    static std::vector<int16_t> vertical;
+    vertical.resize(static_cast<size_t>(v.width) * 4);
     out.resize(n);
     BlendSetup bs = b;
     const uint32_t alphaOr = b.transparent && v.hasAlpha ? 0u : 0xFF000000u;
@@ -662,6 +995,9 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
         target.hasAlpha == false && (b.mode == BLEND_ADD || b.mode == BLEND_SUBTRACT);
     bool rowBlack = false;
     int lastIndex = -1, lastWeight = -1;
+    const bool useAvx2 = SimdLevel() >= kSimdAvx2, useSse2 = SimdLevel() >= kSimdSse2;
+    (void)useAvx2;
+    (void)useSse2;
     for (int y = cy0; y < cy1; ++y) {
         double t = (y - dy0) + 0.5;
         if (flipY) t = dh - t;
@@ -683,7 +1019,23 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
                 if (rowBlack) continue;
             }
             int16_t* pp = pairs.data();
-            for (int i = 0; i < v.width; ++i) {
+            int i = 0;
+#if defined(__SSE2__)
+            if (useSse2) {
+                // The vertical step once per source pixel, then each pixel
+                // interleaved with its right neighbour.
+                int16_t* vert = vertical.data();
+                const size_t elems = static_cast<size_t>(v.width) * 4;
+                for (size_t e = 0; e < elems; ++e)
+                    vert[e] = static_cast<int16_t>(r0[e] * w0 + r1[e] * w1);
+                for (; i + 1 < v.width; ++i) {
+                    const __m128i here = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(vert + i * 4));
+                    const __m128i next = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(vert + i * 4 + 4));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(pp + i * 8), _mm_unpacklo_epi16(here, next));
+                }
+            }
+#endif
+            for (; i < v.width; ++i) {
                 const int j = std::min(i + 1, v.width - 1);
                 for (int c = 0; c < 4; ++c) {
                     pp[i * 8 + c * 2] = static_cast<int16_t>(r0[i * 4 + c] * w0 + r1[i * 4 + c] * w1);
@@ -696,9 +1048,12 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
         const int16_t* cw = colWeight.data();
         uint32_t* o = out.data();
         int i = 0;
+#if defined(__x86_64__)
+        if (useAvx2) i = StretchRowAvx2(pp, colIndex.data(), cw, n, alphaOr, o);
+#endif
 #if defined(__SSE2__)
         const __m128i round = _mm_set1_epi32(1 << 13);
-        for (; i < n; ++i) {
+        for (; i < n && useSse2; ++i) {
             __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pp + colIndex[i] * 8));
             __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cw + i * 8));
             __m128i sum = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(p, w), round), 14);

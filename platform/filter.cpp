@@ -49,6 +49,36 @@ inline uint32_t Div255(uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
+#if defined(__x86_64__)
+// Sixteen opaque pixels at a time: each colour byte looked up in the 256-byte
+// table (two 128-byte two-register lookups, picked by the top bit), alpha
+// kept at 255. Groups holding any pixel that is not opaque are left for the
+// caller (returned in `rest` as their start offsets, in order). Returns the
+// number of pixels handled from the start of the row.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) int LevelRowAvx512(const uint32_t* s, uint32_t* d,
+                                                                          int w, const uint8_t* table,
+                                                                          std::vector<int>& rest) {
+    const __m512i t0 = _mm512_loadu_si512(table), t1 = _mm512_loadu_si512(table + 64);
+    const __m512i t2 = _mm512_loadu_si512(table + 128), t3 = _mm512_loadu_si512(table + 192);
+    const __m512i opaque = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+    const __mmask64 alphaBytes = 0x8888888888888888ull;
+    int x = 0;
+    for (; x + 16 <= w; x += 16) {
+        const __m512i p = _mm512_loadu_si512(s + x);
+        if (_mm512_cmplt_epu32_mask(p, opaque) != 0) {
+            rest.push_back(x);
+            continue;
+        }
+        const __m512i low = _mm512_permutex2var_epi8(t0, p, t1);
+        const __m512i high = _mm512_permutex2var_epi8(t2, p, t3);
+        __m512i r = _mm512_mask_blend_epi8(_mm512_movepi8_mask(p), low, high);
+        r = _mm512_mask_blend_epi8(alphaBytes, r, opaque);
+        _mm512_storeu_si512(d + x, r);
+    }
+    return x;
+}
+#endif
+
 int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo, int outHi) {
     uint8_t table[256];
     const double exponent = gamma100 > 0 ? 100.0 / gamma100 : 1.0;
@@ -68,6 +98,36 @@ int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo,
     }
     const int w = std::min(src.width, dst.width), h = std::min(src.height, dst.height);
     const uint32_t alphaOr = dst.hasAlpha ? 0 : 0xFF000000u;
+    auto pixel = [&](uint32_t p) -> uint32_t {
+        uint32_t a = p >> 24;
+        if (a == 255)
+            return 0xFF000000u | (uint32_t(table[(p >> 16) & 255]) << 16) |
+                   (uint32_t(table[(p >> 8) & 255]) << 8) | table[p & 255];
+        if (a == 0) return alphaOr;
+        // Level the straight colour, then premultiply again.
+        uint32_t out = a << 24;
+        for (int sh = 0; sh < 24; sh += 8) {
+            uint32_t c = (p >> sh) & 255;
+            uint32_t straight = std::min<uint32_t>(255, (c * 255 + a / 2) / a);
+            out |= Div255(table[straight] * a) << sh;
+        }
+        return out | alphaOr;
+    };
+#if defined(__x86_64__)
+    if (SimdLevel() >= kSimdAvx512) {
+        std::vector<int> rest;
+        for (int y = 0; y < h; ++y) {
+            const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
+            uint32_t* d = dst.data + static_cast<size_t>(y) * dst.stride;
+            rest.clear();
+            int x = LevelRowAvx512(s, d, w, table, rest);
+            for (int start : rest)
+                for (int i = start; i < start + 16; ++i) d[i] = pixel(s[i]);
+            for (; x < w; ++x) d[x] = pixel(s[x]);
+        }
+        return 0;
+    }
+#endif
     for (int y = 0; y < h; ++y) {
         const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
         uint32_t* d = dst.data + static_cast<size_t>(y) * dst.stride;
@@ -113,79 +173,42 @@ std::vector<uint32_t> Kernel(int r, double sigma, uint32_t total) {
     return iw;
 }
 
+// The blur works row by row: the horizontal pass of each source row goes
+// into a ring of 2r+1 rows, 8.8 fixed point stored biased (value - 32768 as a
+// signed 16-bit number, so the vertical pass can multiply pairs of rows with
+// signed instructions), and each target row is the vertical pass over the
+// ring. The kernel sums to 256 both ways, so the exact 2D sum is
+// sum(kv * (H' + 32768)) = sum(kv * H') + 32768 * K.
+//
 // One row of the horizontal pass: out[e] = sum of k[t] * in[e + 4t], bytes
-// in, 8.8 fixed point out (the kernel sums to 256).
+// in (padded by 4 * taps bytes at least), biased 8.8 out.
 void HorizontalRowScalar(const uint8_t* in, uint16_t* out, size_t from, size_t n,
                          const uint16_t* k, int taps) {
     for (size_t e = from; e < n; ++e) {
         uint32_t sum = 0;
         for (int t = 0; t < taps; ++t) sum += uint32_t(k[t]) * in[e + 4 * t];
-        out[e] = static_cast<uint16_t>(sum);
+        out[e] = static_cast<uint16_t>(sum ^ 0x8000u);
     }
 }
 
-// One row of the vertical pass: rounded (sum of k[t] * rows[t][e]) / 65536.
+// One row of the vertical pass: rounded (sum of k[t] * rows[t][e]) / 65536,
+// the rows biased; alphaOr is or-ed into every fourth byte (alpha).
 void VerticalRowScalar(const uint16_t* const* rows, uint8_t* d, size_t from, size_t n,
-                       const uint16_t* k, int taps) {
+                       const uint16_t* k, int taps, uint32_t alphaOr) {
     for (size_t e = from; e < n; ++e) {
         uint32_t sum = 0;
-        for (int t = 0; t < taps; ++t) sum += uint32_t(k[t]) * rows[t][e];
-        d[e] = static_cast<uint8_t>((sum + (1u << 15)) >> 16);
+        for (int t = 0; t < taps; ++t) sum += uint32_t(k[t]) * (rows[t][e] ^ 0x8000u);
+        uint32_t v = (sum + (1u << 15)) >> 16;
+        if ((e & 3) == 3 && alphaOr) v = 255;
+        d[e] = static_cast<uint8_t>(v);
     }
 }
 
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) void HorizontalRowAvx2(const uint8_t* in, uint16_t* out, size_t n,
-                                                       const uint16_t* k, int taps) {
-    size_t e = 0;
-    for (; e + 16 <= n; e += 16) {
-        __m256i acc = _mm256_setzero_si256();
-        for (int t = 0; t < taps; ++t) {
-            __m256i v = _mm256_cvtepu8_epi16(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + e + 4 * t)));
-            acc = _mm256_add_epi16(acc, _mm256_mullo_epi16(v, _mm256_set1_epi16(static_cast<short>(k[t]))));
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e), acc);
-    }
-    HorizontalRowScalar(in, out, e, n, k, taps);
-}
-
-__attribute__((target("avx2"))) void VerticalRowAvx2(const uint16_t* const* rows, uint8_t* d,
-                                                     size_t n, const uint16_t* k, int taps) {
-    size_t e = 0;
-    const __m256i round = _mm256_set1_epi32(1 << 15);
-    for (; e + 16 <= n; e += 16) {
-        __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
-        for (int t = 0; t < taps; ++t) {
-            __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[t] + e));
-            __m256i w = _mm256_set1_epi16(static_cast<short>(k[t]));
-            __m256i pl = _mm256_mullo_epi16(v, w), ph = _mm256_mulhi_epu16(v, w);
-            lo = _mm256_add_epi32(lo, _mm256_unpacklo_epi16(pl, ph));
-            hi = _mm256_add_epi32(hi, _mm256_unpackhi_epi16(pl, ph));
-        }
-        lo = _mm256_srli_epi32(_mm256_add_epi32(lo, round), 16);
-        hi = _mm256_srli_epi32(_mm256_add_epi32(hi, round), 16);
-        __m256i packed = _mm256_packs_epi32(lo, hi);        // per lane: 0-7 | 8-15
-        __m256i bytes = _mm256_packus_epi16(packed, packed);  // per lane: 0-7 0-7 | 8-15 8-15
-        bytes = _mm256_permute4x64_epi64(bytes, 0x08);         // 0-7, 8-15
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + e), _mm256_castsi256_si128(bytes));
-    }
-    VerticalRowScalar(rows, d, e, n, k, taps);
-}
-
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-#endif
-
-void HorizontalRow(const uint8_t* in, uint16_t* out, size_t n, const uint16_t* k, int taps) {
-#if defined(__x86_64__)
-    if (HasAvx2()) return HorizontalRowAvx2(in, out, n, k, taps);
-#endif
-    size_t e = 0;
 #if defined(__SSE2__)
+void HorizontalRowSse2(const uint8_t* in, uint16_t* out, size_t n, const uint16_t* k, int taps) {
+    size_t e = 0;
     const __m128i zero = _mm_setzero_si128();
+    const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
     for (; e + 16 <= n; e += 16) {
         __m128i lo = zero, hi = zero;
         for (int t = 0; t < taps; ++t) {
@@ -194,24 +217,22 @@ void HorizontalRow(const uint8_t* in, uint16_t* out, size_t n, const uint16_t* k
             lo = _mm_add_epi16(lo, _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), w));
             hi = _mm_add_epi16(hi, _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), w));
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + e), lo);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + e + 8), hi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + e), _mm_xor_si128(lo, bias));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + e + 8), _mm_xor_si128(hi, bias));
     }
-#endif
     HorizontalRowScalar(in, out, e, n, k, taps);
 }
 
-void VerticalRow(const uint16_t* const* rows, uint8_t* d, size_t n, const uint16_t* k, int taps) {
-#if defined(__x86_64__)
-    if (HasAvx2()) return VerticalRowAvx2(rows, d, n, k, taps);
-#endif
+void VerticalRowSse2(const uint16_t* const* rows, uint8_t* d, size_t n, const uint16_t* k, int taps,
+                     uint32_t alphaOr) {
     size_t e = 0;
-#if defined(__SSE2__)
     const __m128i round = _mm_set1_epi32(1 << 15);
+    const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i orv = _mm_set1_epi32(static_cast<int>(alphaOr));
     for (; e + 8 <= n; e += 8) {
         __m128i lo = _mm_setzero_si128(), hi = _mm_setzero_si128();
         for (int t = 0; t < taps; ++t) {
-            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[t] + e));
+            __m128i v = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[t] + e)), bias);
             __m128i w = _mm_set1_epi16(static_cast<short>(k[t]));
             __m128i pl = _mm_mullo_epi16(v, w), ph = _mm_mulhi_epu16(v, w);
             lo = _mm_add_epi32(lo, _mm_unpacklo_epi16(pl, ph));
@@ -220,11 +241,93 @@ void VerticalRow(const uint16_t* const* rows, uint8_t* d, size_t n, const uint16
         lo = _mm_srli_epi32(_mm_add_epi32(lo, round), 16);
         hi = _mm_srli_epi32(_mm_add_epi32(hi, round), 16);
         __m128i packed = _mm_packs_epi32(lo, hi);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + e), _mm_packus_epi16(packed, packed));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + e),
+                         _mm_or_si128(_mm_packus_epi16(packed, packed), orv));
     }
-#endif
-    VerticalRowScalar(rows, d, e, n, k, taps);
+    VerticalRowScalar(rows, d, e, n, k, taps, alphaOr);
 }
+#endif
+
+#if defined(__x86_64__)
+// Horizontal pass with byte pairs: taps t and t + 1 interleaved and
+// multiplied-added at once (needs every pair of neighbouring weights to sum
+// to 128 or less, so the 16-bit sums never saturate). kp holds the pairs
+// (k[2j], k[2j + 1]) as bytes, the odd tap past the end weighted 0.
+__attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, uint16_t* out, size_t n,
+                                                            const uint8_t* kp, int pairCount,
+                                                            const uint16_t* k, int taps) {
+    size_t e = 0;
+    const __m256i bias = _mm256_set1_epi16(static_cast<short>(0x8000));
+    for (; e + 32 <= n; e += 32) {
+        __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
+        for (int j = 0; j < pairCount; ++j) {
+            const uint8_t* src = in + e + 8 * j;
+            __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+            __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4));
+            __m256i w = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
+            lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w));
+            hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w));
+        }
+        // lo: e..e+7 | e+16..e+23, hi: e+8..e+15 | e+24..e+31.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e),
+                            _mm256_xor_si256(_mm256_permute2x128_si256(lo, hi, 0x20), bias));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e + 16),
+                            _mm256_xor_si256(_mm256_permute2x128_si256(lo, hi, 0x31), bias));
+    }
+    HorizontalRowScalar(in, out, e, n, k, taps);
+}
+
+__attribute__((target("avx2"))) void HorizontalRowAvx2(const uint8_t* in, uint16_t* out, size_t n,
+                                                       const uint16_t* k, int taps) {
+    size_t e = 0;
+    const __m256i bias = _mm256_set1_epi16(static_cast<short>(0x8000));
+    for (; e + 16 <= n; e += 16) {
+        __m256i acc = _mm256_setzero_si256();
+        for (int t = 0; t < taps; ++t) {
+            __m256i v = _mm256_cvtepu8_epi16(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + e + 4 * t)));
+            acc = _mm256_add_epi16(acc, _mm256_mullo_epi16(v, _mm256_set1_epi16(static_cast<short>(k[t]))));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e), _mm256_xor_si256(acc, bias));
+    }
+    HorizontalRowScalar(in, out, e, n, k, taps);
+}
+
+// Vertical pass over biased rows, two rows at a time with signed
+// multiply-adds: sum(k * H') + 32768 * K + 32768, shifted down by 16.
+__attribute__((target("avx2"))) void VerticalRowAvx2(const uint16_t* const* rows, uint8_t* d, size_t n,
+                                                     const uint16_t* k, int taps, uint32_t alphaOr) {
+    uint32_t total = 0;
+    for (int t = 0; t < taps; ++t) total += k[t];
+    const __m256i offset = _mm256_set1_epi32(static_cast<int>(32768u * total + 32768u));
+    const __m128i orv = _mm_set1_epi32(static_cast<int>(alphaOr));
+    size_t e = 0;
+    for (; e + 16 <= n; e += 16) {
+        __m256i lo = offset, hi = offset;
+        int t = 0;
+        for (; t + 2 <= taps; t += 2) {
+            __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[t] + e));
+            __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[t + 1] + e));
+            __m256i w = _mm256_set1_epi32(static_cast<int>(k[t] | (static_cast<uint32_t>(k[t + 1]) << 16)));
+            lo = _mm256_add_epi32(lo, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), w));
+            hi = _mm256_add_epi32(hi, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), w));
+        }
+        if (t < taps) {
+            __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[t] + e));
+            __m256i w = _mm256_set1_epi32(static_cast<int>(k[t]));
+            lo = _mm256_add_epi32(lo, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, a), w));
+            hi = _mm256_add_epi32(hi, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, a), w));
+        }
+        lo = _mm256_srli_epi32(lo, 16);
+        hi = _mm256_srli_epi32(hi, 16);
+        __m256i packed = _mm256_packs_epi32(lo, hi);          // in order per lane
+        __m256i bytes = _mm256_packus_epi16(packed, packed);  // 0-7 0-7 | 8-15 8-15
+        bytes = _mm256_permute4x64_epi64(bytes, 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + e), _mm_or_si128(_mm256_castsi256_si128(bytes), orv));
+    }
+    VerticalRowScalar(rows, d, e, n, k, taps, alphaOr);
+}
+#endif
 
 int Gauss(PixelView src, PixelView dst, int width, int strength) {
     if (src.width != dst.width || src.height != dst.height) return -1;
@@ -243,39 +346,111 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
     }
     const std::vector<uint32_t> kh = Kernel(r, sigma, 256);
     // The same kernel both ways, so the result is symmetric.
-    const std::vector<uint16_t> kh16(kh.begin(), kh.end());
-    const std::vector<uint16_t>& kv16 = kh16;
+    const std::vector<uint16_t> k16(kh.begin(), kh.end());
     const int taps = 2 * r + 1;
+    const int simd = SimdLevel();
+    // Byte pairs for the paired horizontal pass, when the weights allow it.
+    const int pairCount = (taps + 1) / 2;
+    std::vector<uint8_t> kp(static_cast<size_t>(pairCount) * 2, 0);
+    bool pairsFit = true;
+    for (int t = 0; t < taps; ++t) {
+        if (k16[t] > 127) pairsFit = false;
+        else kp[t] = static_cast<uint8_t>(k16[t]);
+    }
+    for (int j = 0; j < pairCount; ++j)
+        if (kp[2 * j] + kp[2 * j + 1] > 128) pairsFit = false;
 
-    // Horizontal pass: bytes (B, G, R, A per pixel) into 8.8 fixed point.
+    // A source that shares memory with a different target is copied first
+    // (an image onto itself is safe: a row is written only after every row
+    // it needs was read).
+    std::vector<uint32_t> copy;
+    {
+        const uint32_t* sb = src.data;
+        const uint32_t* se = src.data + static_cast<size_t>(H - 1) * src.stride + W;
+        const uint32_t* db = dst.data;
+        const uint32_t* de = dst.data + static_cast<size_t>(H - 1) * dst.stride + W;
+        const bool same = sb == db && src.stride == dst.stride;
+        if (!same && sb < de && db < se) {
+            copy.resize(static_cast<size_t>(W) * H);
+            for (int y = 0; y < H; ++y)
+                std::memcpy(copy.data() + static_cast<size_t>(y) * W, src.data + static_cast<size_t>(y) * src.stride,
+                            rowElems);
+            src.data = copy.data();
+            src.stride = W;
+        }
+    }
+
     // Scratch kept between calls: the screen effect blurs every frame.
-    static std::vector<uint16_t> horiz;
+    static std::vector<uint16_t> ring;
     static std::vector<uint8_t> pad;
-    if (horiz.size() < rowElems * H) horiz.resize(rowElems * H);
-    if (pad.size() < (static_cast<size_t>(W) + 2 * r) * 4) pad.resize((static_cast<size_t>(W) + 2 * r) * 4);
-    for (int y = 0; y < H; ++y) {
+    if (ring.size() < rowElems * taps) ring.resize(rowElems * taps);
+    const size_t padBytes = (static_cast<size_t>(W) + 2 * r) * 4 + 64;
+    if (pad.size() < padBytes) pad.resize(padBytes);
+    auto horizontal = [&](int y) {
         const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
         uint8_t* pp = pad.data();
         for (int i = 0; i < r; ++i) std::memcpy(pp + static_cast<size_t>(i) * 4, &s[0], 4);
         std::memcpy(pp + static_cast<size_t>(r) * 4, s, rowElems);
         for (int i = 0; i < r; ++i)
             std::memcpy(pp + (static_cast<size_t>(r) + W + i) * 4, &s[W - 1], 4);
-        HorizontalRow(pp, horiz.data() + rowElems * y, rowElems, kh16.data(), taps);
-    }
+        uint16_t* out = ring.data() + rowElems * (y % taps);
+#if defined(__x86_64__)
+        if (simd >= kSimdAvx2) {
+            if (pairsFit)
+                HorizontalRowPairsAvx2(pp, out, rowElems, kp.data(), pairCount, k16.data(), taps);
+            else
+                HorizontalRowAvx2(pp, out, rowElems, k16.data(), taps);
+            return;
+        }
+#endif
+#if defined(__SSE2__)
+        if (simd >= kSimdSse2) return HorizontalRowSse2(pp, out, rowElems, k16.data(), taps);
+#endif
+        HorizontalRowScalar(pp, out, 0, rowElems, k16.data(), taps);
+    };
 
     // Vertical pass into the target; rows past the edges repeat the border.
     std::vector<const uint16_t*> rows(taps);
+    int done = 0;  // source rows whose horizontal pass is in the ring
     for (int y = 0; y < H; ++y) {
+        const int need = std::min(y + r, H - 1);
+        while (done <= need) horizontal(done++);
         for (int k = 0; k < taps; ++k)
-            rows[k] = horiz.data() + rowElems * std::clamp(y - r + k, 0, H - 1);
+            rows[k] = ring.data() + rowElems * (std::clamp(y - r + k, 0, H - 1) % taps);
         uint8_t* d = reinterpret_cast<uint8_t*>(dst.data + static_cast<size_t>(y) * dst.stride);
-        VerticalRow(rows.data(), d, rowElems, kv16.data(), taps);
-        if (alphaOr) {
-            uint32_t* dp = dst.data + static_cast<size_t>(y) * dst.stride;
-            for (int x = 0; x < W; ++x) dp[x] |= alphaOr;
+#if defined(__x86_64__)
+        if (simd >= kSimdAvx2) {
+            VerticalRowAvx2(rows.data(), d, rowElems, k16.data(), taps, alphaOr);
+            continue;
         }
+#endif
+#if defined(__SSE2__)
+        if (simd >= kSimdSse2) {
+            VerticalRowSse2(rows.data(), d, rowElems, k16.data(), taps, alphaOr);
+            continue;
+        }
+#endif
+        VerticalRowScalar(rows.data(), d, 0, rowElems, k16.data(), taps, alphaOr);
     }
     return 0;
+}
+
+// Sum of `count` consecutive pixels' channels of a row of column sums,
+// rounded and shifted into one pixel.
+template <int Divisor>
+void DownscaleRow(const uint16_t* colSum, uint32_t* out, int w, uint32_t half, int shift, uint32_t alphaOr) {
+    for (int x = 0; x < w; ++x) {
+        const uint16_t* c = colSum + static_cast<size_t>(x) * Divisor * 4;
+        uint32_t t0 = 0, t1 = 0, t2 = 0, t3 = 0;
+        for (int i = 0; i < Divisor; ++i) {
+            t0 += c[i * 4 + 0];
+            t1 += c[i * 4 + 1];
+            t2 += c[i * 4 + 2];
+            t3 += c[i * 4 + 3];
+        }
+        out[x] = ((t0 + half) >> shift) | (((t1 + half) >> shift) << 8) | (((t2 + half) >> shift) << 16) |
+                 (((t3 + half) >> shift) << 24) | alphaOr;
+    }
 }
 
 int Downscale(PixelView src, PixelView dst, int divisor) {
@@ -288,35 +463,31 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
     }
     const int w = std::min(dst.width, src.width / divisor);
     const int h = std::min(dst.height, src.height / divisor);
+    if (w <= 0 || h <= 0) return 0;
     const uint32_t alphaOr = dst.hasAlpha ? 0 : 0xFF000000u;
     const uint32_t half = 1u << (shift - 1);
-    std::vector<uint32_t> sums(static_cast<size_t>(std::max(w, 0)) * 4);
-    std::vector<uint32_t> out(static_cast<size_t>(std::max(w, 0)));
+    // Column sums of each block row (channel bytes of divisor rows added),
+    // then the sums of divisor neighbouring pixels: the exact block sums.
+    const size_t used = static_cast<size_t>(w) * divisor * 4;
+    std::vector<uint16_t> colSum(used);
+    std::vector<uint32_t> out(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
-        std::fill(sums.begin(), sums.end(), 0u);
-        for (int j = 0; j < divisor; ++j) {
-            const uint8_t* s = reinterpret_cast<const uint8_t*>(
+        const uint8_t* s0 = reinterpret_cast<const uint8_t*>(src.data + static_cast<size_t>(y * divisor) * src.stride);
+        uint16_t* cs = colSum.data();
+        for (size_t e = 0; e < used; ++e) cs[e] = s0[e];
+        for (int j = 1; j < divisor; ++j) {
+            const uint8_t* sj = reinterpret_cast<const uint8_t*>(
                 src.data + static_cast<size_t>(y * divisor + j) * src.stride);
-            for (int x = 0; x < w; ++x) {
-                const uint8_t* b = s + static_cast<size_t>(x) * divisor * 4;
-                uint32_t* t = &sums[static_cast<size_t>(x) * 4];
-                for (int i = 0; i < divisor; ++i) {
-                    t[0] += b[i * 4 + 0];
-                    t[1] += b[i * 4 + 1];
-                    t[2] += b[i * 4 + 2];
-                    t[3] += b[i * 4 + 3];
-                }
-            }
+            for (size_t e = 0; e < used; ++e) cs[e] = static_cast<uint16_t>(cs[e] + sj[e]);
         }
-        for (int x = 0; x < w; ++x) {
-            const uint32_t* t = &sums[static_cast<size_t>(x) * 4];
-            out[x] = ((t[0] + half) >> shift) | (((t[1] + half) >> shift) << 8) |
-                     (((t[2] + half) >> shift) << 16) | (((t[3] + half) >> shift) << 24) | alphaOr;
+        switch (divisor) {
+            case 2: DownscaleRow<2>(cs, out.data(), w, half, shift, alphaOr); break;
+            case 4: DownscaleRow<4>(cs, out.data(), w, half, shift, alphaOr); break;
+            default: DownscaleRow<8>(cs, out.data(), w, half, shift, alphaOr); break;
         }
         // Written after the whole block row was read, so a filter of an
         // image onto itself is safe.
-        std::memcpy(dst.data + static_cast<size_t>(y) * dst.stride, out.data(),
-                    static_cast<size_t>(w) * 4);
+        std::memcpy(dst.data + static_cast<size_t>(y) * dst.stride, out.data(), static_cast<size_t>(w) * 4);
     }
     return 0;
 }

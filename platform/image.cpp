@@ -323,6 +323,9 @@ int ClearScreen() {
     return 0;
 }
 
+// Copies the rectangle (x1, y1)-(x2, y2) of the current draw target to the
+// top-left of the image; withAlpha 0 (or an image without alpha) makes the
+// copy opaque.
 int CopyScreenToImage(int x1, int y1, int x2, int y2, int imageHandle, int withAlpha) {
     auto dest = plat::FindImage(imageHandle);
     if (!dest) return -1;

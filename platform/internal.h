@@ -66,4 +66,12 @@ void OpaqueBounds(Image& image, int& x0, int& y0, int& x1, int& y1);
 // Marks an image's pixels as changed (drops cached facts about them).
 void TouchImage(Image& image);
 
+// Instruction sets the pixel loops may use: 0 plain C++, 1 SSE2, 2 AVX2,
+// 3 AVX-512 (BW and VBMI). Every level gives exactly the same pixels; the
+// level is the best the processor has unless lowered with LimitSimd (tests
+// compare the levels with each other). LimitSimd(-1) lifts the limit.
+enum SimdLevelId { kSimdNone = 0, kSimdSse2 = 1, kSimdAvx2 = 2, kSimdAvx512 = 3 };
+int SimdLevel();
+void LimitSimd(int level);
+
 }  // namespace plat

@@ -47,13 +47,19 @@ std::chrono::steady_clock::time_point StartTime() {
 
 }  // namespace
 
+// The clock reads like an uptime counter: it starts well above zero, so a
+// caller that keeps "the tick of the last event" starting at 0 sees a full
+// second already elapsed on its first reading.
+constexpr int64_t kTickBase = 10000;
+
 int TickCount() {
     if (GetRunOptions().headless) {
         // A headless run is reproducible: its clock advances 1/60 s per frame.
-        return static_cast<int>(static_cast<int64_t>(GetFrameCount()) * 1000 / 60);
+        return static_cast<int>(kTickBase + static_cast<int64_t>(GetFrameCount()) * 1000 / 60);
     }
     auto elapsed = std::chrono::steady_clock::now() - StartTime();
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    return static_cast<int>(kTickBase +
+                            std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 int RandomInt(int n) {

@@ -12,6 +12,7 @@
 
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/files.h"
 #include "platform/sys_internal.h"
 
 namespace {
@@ -224,6 +225,7 @@ int SetScreenMode(int width, int height, int colourBits, int refreshHz) {
 
 int SetLogOutput(int enabled) {
     W().logEnabled = enabled != 0;
+    plat::SetLogEnabled(enabled != 0);
     return 0;
 }
 

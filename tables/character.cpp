@@ -183,11 +183,12 @@ void CCharacter::ApplyBoostItems() {
 }
 
 void CCharacter::ApplyRaisesAndBonuses() {
-    statPercent[0] += 2 * statRaises[0];
-    for (int k = 1; k <= 5; ++k) statPercent[k + 2] += 2 * statRaises[k];
+    // Products in 64 bits: the counters themselves are 32-bit.
+    statPercent[0] += 2 * int64_t{statRaises[0]};
+    for (int k = 1; k <= 5; ++k) statPercent[k + 2] += 2 * int64_t{statRaises[k]};
     for (int k = 6; k <= 13; ++k) statPercent[k + 4] += statRaises[k];
-    statPercent[0] += 3 * levelBonus[0];
-    for (int k = 1; k <= 5; ++k) statPercent[k + 2] += 3 * levelBonus[k];
+    statPercent[0] += 3 * int64_t{levelBonus[0]};
+    for (int k = 1; k <= 5; ++k) statPercent[k + 2] += 3 * int64_t{levelBonus[k]};
 }
 
 void CCharacter::ApplySetBonus() {

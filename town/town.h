@@ -1,6 +1,7 @@
-// The town scene object: the current facility, the save house's fields that
-// the title's load page shares, the stored formations and the pictures the
-// town pages draw with.
+// The town scene object: the current facility and the page state, cursors
+// and work lists of every facility, the achievement reward queue, the save
+// house's fields that the title's load page shares, the stored formations
+// and the pictures the town pages draw with.
 #pragma once
 
 #include <cstdint>
@@ -23,27 +24,177 @@ enum TownFacility : int {
     TOWN_DEEP_HOLE = 8,
 };
 
+enum SquareState : int {
+    SQUARE_ENTER = 0,
+    SQUARE_CHOOSE = 1,
+    SQUARE_LEAVE = 2,
+    SQUARE_ACHIEVEMENTS = 1000,
+    SQUARE_REWARDS = 1001,
+    SQUARE_GRANT = 1009,
+    SQUARE_EXTRA_ACHIEVEMENTS = 1100,
+    SQUARE_EXTRA_REWARDS = 1101,
+    SQUARE_EXTRA_GRANT = 1109,
+};
+
+// squareTarget of the camp menu.
+constexpr int SQUARE_TARGET_MENU = 500;
+
+enum GateState : int {
+    GATE_ENTER = 0,
+    GATE_CHOOSE = 1,
+    GATE_LEAVE = 2,
+    GATE_DEPART = 10,
+};
+
+enum SaveHouseState : int {
+    SAVE_HOUSE_ENTER = 0,
+    SAVE_HOUSE_MENU = 1,
+    SAVE_HOUSE_LEAVE = 2,
+    SAVE_HOUSE_SAVE_SLOT = 10,
+    SAVE_HOUSE_SAVE_CONFIRM = 11,
+    SAVE_HOUSE_SAVE_DONE = 12,
+    SAVE_HOUSE_LOAD_SLOT = 20,
+    SAVE_HOUSE_LOAD_CONFIRM = 21,
+    SAVE_HOUSE_LOADING = 22,
+    SAVE_HOUSE_GEM_LIST = 30,
+    SAVE_HOUSE_GEM_CONFIRM = 31,
+    SAVE_HOUSE_AWAKENING_LIST = 40,
+    SAVE_HOUSE_AWAKENING_CONFIRM = 41,
+};
+
+// Reward value of the queue: an item id, or this base plus an amount of money.
+constexpr int REWARD_MONEY_BASE = 1000000000;
+constexpr int64_t TOWN_MONEY_CAP = 999999999999999999LL;
+
+struct EncyclopediaEntry {
+    int32_t enemyId;
+    int32_t defeats;
+};
+
+struct ExchangeEntry {
+    int32_t itemId;
+    int32_t cost;
+};
+
+// One row of the dungeon gate's warp table.
+struct WarpPoint {
+    int id;
+    int floor;
+    int x;
+    int y;
+    const char* label;
+};
+constexpr int WARP_POINT_COUNT = 83;
+// The warp points in list order (the return entry is not part of it).
+extern const WarpPoint kWarpPoints[WARP_POINT_COUNT];
+
 class CTown {
 public:
+    // Links, written by the program entry.
     CSystem* system = nullptr;
     CMenu* menu = nullptr;
     CParty* party = nullptr;
     CDungeon* dungeon = nullptr;
     CEventList* eventList = nullptr;
 
+    // Current facility and the square.
     int facility = TOWN_SQUARE;
+    int squareTarget = 0;
+    int squareState = SQUARE_ENTER;
     int squareCursor = 0;
+    int descriptionTimer = 100;
+    int squarePictures[10];
+    int squareLabelsLarge[8];
+    int squareLabelsSmall[8];
+    int justUnlocked[200] = {};
+    int rewardSlots[200] = {};
     int facilityFrames = 0;
 
-    // Party office: the three stored formations (kept in the save slots).
+    // Level-up hall.
+    int hallState = 0;
+    int hallMenuCursor = 0;
+    int hallListCursor = 0;
+    int hallListRow = 0;
+    int hallLevelCount = 0;
+    int hallCharacter = 0;
+    int hallReferenceLevel = 0;
+    int hallBonusCursor = 0;
+    int hallItemCursor = 1;
+    int hallSlotCursor = 0;
+    int hallItemPage = 0;
+    int hallReach = 0;
+    int hallLevelsGained[100] = {};
+    int hallPictures[19];
+
+    // Library.
+    int libraryState = 0;
+    int librarySubclassOffered = 0;
+    int libraryMenuCursor = 0;
+    int libraryCardCursor = 0;
+    int libraryCardScroll = 0;
+    int libraryRowCursor = 0;
+    int libraryFlashFrames = 0;
+    int librarySubclassList[32] = {};
+    int librarySubclassLast = 0;
+    int librarySkillList[8] = {};
+    int librarySkillLast = 0;
+    int librarySkillCursor = 0;
+    int libraryCharacter = 0;
+    int libraryPictures[18];
+
+    // Party office; the stored formations are kept in the save slots.
+    int officeState = 0;
+    int officeMenuCursor = 0;
+    int officeChoice = 0;
+    int officeButtonFrames = 0;
+    int officeYesNo = 0;
+    int officeRingFrames = 0;
+    int officeSlotCursor = 0;
+    int officeRowCursor = 0;
+    int officeRowScroll = 0;
+    int officePictures[9];
     int storedFormationUsed[3] = {};
     int storedFormations[3][12] = {};
 
+    // Shop.
+    int shopMenuKind = 0;
+    int shopState = 0;
+    int shopMenuCursor = 0;
+    int shopKind = 0;
+    int shopList[200] = {};
+    int shopRecipes[200][12] = {};
+    int shopListLast = 0;
+    int shopListCursor = 0;
+    int shopListRow = 0;
+    int shopSellPage = 0;
+    int sellPageFirst = 0;
+    int sellPageLast = 0;
+    int shopPictures[9];
+
+    // Archive.
+    int archiveState = 0;
+    int archiveFrames = 0;
+    int archiveMenuCursor = 0;
+    EncyclopediaEntry encyclopedia[10000];
+    int encyclopediaLast = 0;
+    int archiveCursor = 0;
+    int archiveRow = 0;
+    int boardPictures[9];
+    int kindNamePictures[13];
+
+    // Dungeon gate.
+    int gateState = GATE_ENTER;
+    int warpCount = 0;
+    int warpCursor = 0;
+    int warpScroll = 0;
+    int warpList[100] = {};
+
     // Save house. Entries 0-14 of saveHousePictures are the load-page
     // pictures shared with the title.
-    int saveHouseState = 0;
+    int saveHouseState = SAVE_HOUSE_ENTER;
     int saveHouseCursor = 0;
     int saveSlot = 1;
+    int keeperPortrait = -1;
     int saveHousePictures[21];
     int slotUsed[6] = {};
     int headerUsed = 0;
@@ -53,11 +204,74 @@ public:
     int headerBattlesWon = 0;
     int headerJoinedCount = 0;
     int headerAchievements = 0;
+    ExchangeEntry exchangeList[500] = {};
+    int exchangeRow = 0;
+    int exchangeTop = 0;
+    int exchangeLast = -1;
 
+    // Deep hole.
+    int deepHoleState = 0;
+    int deepHoleCursor = 0;
+    int deepHolePictures[10];
+
+    // Host portrait and the backdrop set every facility page draws.
+    int hostPortrait = -1;
+    int backgroundPicture = -1;
+    int gradationPicture = -1;
+    int panoramaPictures[9];
+    int sideAccessoryPicture = -1;
+    int gradeAccessoryPicture = -1;
+    int upperAccessoryPicture = -1;
+    int locationNamePicture = -1;
     int smallCirclePicture = -1;
     int largeCirclePicture = -1;
+    int blackStripePicture = -1;
+    int greyBackPicture = -1;
+    int cursorBackPicture = -1;
 
     CTown();
     // One town frame.
     void Update();
+
+    // The story event the town starts this frame (0: none). Rows are tested
+    // in priority order; the first whose condition holds ends the search.
+    int SelectStoryEvent();
+
+    // Square.
+    void UpdateSquare();
+    void DrawSquare();
+    void QueueReward(int value);
+    // Pays out and empties the reward queue.
+    void PayRewards();
+    // Opens facility k (1-8) at the end of the square's fade-out.
+    void OpenFacility(int k);
+    // Swaps the backdrop set and the alert panel back to the square's files
+    // and releases what the facility swapped in.
+    void RestoreSquarePictures();
+
+    // Achievements: mode 0 tests only, 1 also unlocks and queues rewards.
+    int CheckAchievements(int mode);
+    int CheckExtraAchievements(int mode);
+
+    // Dungeon gate.
+    void BuildWarpList();
+    void SetWarpTarget(int warpId);
+    void DrawDungeonGate();
+    void UpdateDungeonGate();
+
+    // Save house.
+    // Number of entries of the save house's menu (3, 4 or 5).
+    int SaveHouseEntryCount();
+    void DrawSaveHouse();
+    void UpdateSaveHouse();
+
+private:
+    // Shared layers of the gate-style facility pages.
+    void DrawFacilityBackdrop(int panorama, bool doubleGradation, int cursorBackY);
+    void DrawFacilityAccessories(int r, int g, int b, bool gradeAccessory);
+    void DrawFadeBox(int amount);
+    void DrawSaveHouseFrame(bool topPage);
+    void DrawSaveHouseSlots();
+    void DrawYesNoButtons();
+    void ReturnFromSaveHouse(bool afterLoad);
 };

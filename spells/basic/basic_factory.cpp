@@ -6,6 +6,8 @@ namespace {
 
 template <class T>
 CSpell* Make(int id, int level, CBattle* battle) {
+    // The battle deletes actions through CSpell*: a class must add no data.
+    static_assert(sizeof(T) == sizeof(CSpell), "spell classes add no data members");
     return new T(id, level, battle);
 }
 

@@ -20,6 +20,7 @@ public:
         ASSERT_EQ(InitLibrary(), 0);
         InitArchiveFileSystem();
         SetArchiveKeyString(ARCHIVE_KEY_STRING);
+        SetSoundStorageMode(SOUND_STREAM_FILE);  // as the program entry does
         SetDrawTarget(SCREEN_BACK);
         // Saves of the tests go to a folder of their own.
         saveRoot = std::filesystem::temp_directory_path() /

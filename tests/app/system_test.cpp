@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,29 @@ TEST_F(SystemTest, ConstructionValues) {
     for (int handle : system->seSpare) EXPECT_EQ(handle, -1);
 }
 
+TEST_F(SystemTest, SharedPicturesAndSoundsLoadFromTheArchives) {
+    if (!std::filesystem::exists("IMG1.DXA")) GTEST_SKIP() << "no archives";
+    const int* sheets[4] = {system->digitL, system->digitM, system->digitS, system->digitSS};
+    for (const int* sheet : sheets) {
+        for (int cell = 0; cell < 15; ++cell) EXPECT_GT(sheet[cell], 0) << cell;
+    }
+    for (int cell = 0; cell < 27; ++cell) EXPECT_GT(system->elementIcon[cell], 0) << cell;
+    for (int v = 0; v < 9; ++v) {
+        EXPECT_GT(system->choiceBarS[v], 0) << v;
+        EXPECT_GT(system->choiceBarM[v], 0) << v;
+        EXPECT_GT(system->choiceBarL[v], 0) << v;
+    }
+    const int singles[] = {system->nameBase, system->triangle,  system->alert,    system->choiceYes,
+                           system->choiceNo, system->seSelect,  system->seDecide, system->seCancel,
+                           system->seError};
+    for (int handle : singles) EXPECT_GT(handle, 0);
+    int w = 0;
+    int h = 0;
+    GetImageSize(system->digitL[0], &w, &h);
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 44);
+}
+
 TEST_F(SystemTest, PlayTimeCountsSixtyFramesPerSecond) {
     for (int frame = 1; frame <= 125; ++frame) system->UpdateTimers();
     EXPECT_EQ(system->sceneTimer, 125);
@@ -130,6 +154,12 @@ TEST_F(SystemTest, ShakeDrawsFourNumbersPerFrame) {
 }
 
 TEST_F(SystemTest, FrameRateReadsOneDuringTheFirstSecond) {
+    // A fresh system object closes its first count on the very first frame.
+    ASSERT_EQ(system->fpsTick, 0);
+    system->CountFps();
+    EXPECT_EQ(system->fps, 1);
+    EXPECT_EQ(system->fpsFrames, 0);
+
     system->fpsTick = TickCount();
     system->CountFps();
     EXPECT_EQ(system->fpsFrames, 1);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -330,6 +331,19 @@ TEST_F(TitleTest, SparkStartsWithTheListedDraws) {
     EXPECT_NE(s[SPARK_X], x);  // moved once
     EXPECT_LT(s[SPARK_Y], y);  // rising
     EXPECT_EQ(title->spark[1][SPARK_ACTIVE], 0);
+}
+
+TEST_F(TitleTest, TitleAndLoadPagePicturesLoadFromTheArchives) {
+    if (!std::filesystem::exists("IMG1.DXA")) GTEST_SKIP() << "no archives";
+    CTitle fresh;
+    for (int i = 0; i < 12; ++i) EXPECT_GT(fresh.picture[i], 0) << i;
+    EXPECT_GT(town->smallCirclePicture, 0);
+    EXPECT_GT(town->largeCirclePicture, 0);
+    EXPECT_GT(menu->nBaseImages[2], 0);
+    ReachMenu();
+    Press(PAD_BUTTON1);  // the load page
+    ASSERT_EQ(title->state, TITLE_LOAD_LIST);
+    for (int k = 0; k < TITLE_LOAD_PICTURES; ++k) EXPECT_GT(town->saveHousePictures[k], 0) << k;
 }
 
 // Capture of the menu: the items show in the menu area, and the rings turn.

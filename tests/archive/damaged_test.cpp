@@ -114,6 +114,8 @@ TEST_F(DamagedArchiveTest, DamagedArchivesFailCleanly) {
              p.b[rec] = 0xFF;
              p.b[rec + 1] = 0xFF;
          }, none},
+        {"file data inside the table block", [](Plain& p) { p.Set(p.entry(2) + 32, p.tableOffset() - p.Get(8)); },
+         none},
         {"stored size beyond the file", [](Plain& p) { p.Set(p.entry(2) + 36, 1000000); }, none},
         {"compressed size beyond the file", [](Plain& p) { p.Set(p.entry(3) + 40, 0x00FFFFFF); }, none},
         {"size disagreeing with the LZ block", [](Plain& p) { p.Set(p.entry(3) + 36, 2001); },

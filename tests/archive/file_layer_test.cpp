@@ -206,13 +206,32 @@ TEST_F(FileLayerTest, HandlesReadsAndSeeks) {
     }
     // A compressed file opened asynchronously decodes when it completes.
     const uint32_t c = ArchiveFsOpen(u"img1/c.bin", 0, 1, 1);
-    EXPECT_EQ(0, ArchiveFsIdle(c) == 1 ? 0 : 1);
+    EXPECT_EQ(1, ArchiveFsIdle(c));  // reads here finish at once
     EXPECT_EQ(64u, ArchiveFsRead(buf, 1, 64, c));
     EXPECT_EQ(0, std::memcmp(buf, hundred.data(), 64));
     ArchiveFsClose(c);
     // The archive stays registered after its last stream closed.
     EXPECT_EQ(1, ArchiveRegistryCount());
     EXPECT_EQ(0u, ArchiveFsOpen(u"img1/none.bin", 0, 1, 0));
+    EXPECT_EQ(0, ArchiveFsStreamCount());
+}
+
+TEST_F(FileLayerTest, SlotTableHolds32768Streams) {
+    Bytes data(100, 'z');  // compresses, so an open stream holds no file descriptor
+    PackTo("IMG1.DXA", {File("z.bin", data)});
+    std::vector<uint32_t> handles;
+    for (int i = 0; i < 32768; ++i) {
+        uint32_t h = ArchiveFsOpen(u"img1/z.bin", 0, 1, 0);
+        ASSERT_EQ(0xF0000000u | static_cast<uint32_t>(i), h);
+        handles.push_back(h);
+    }
+    EXPECT_EQ(32768, ArchiveFsStreamCount());
+    plat::SetLogEnabled(false);
+    EXPECT_EQ(0u, ArchiveFsOpen(u"img1/z.bin", 0, 1, 0));
+    plat::SetLogEnabled(true);
+    EXPECT_EQ(0, ArchiveFsClose(handles[1234]));
+    EXPECT_EQ(handles[1234], ArchiveFsOpen(u"img1/z.bin", 0, 1, 0));  // the lowest empty slot
+    for (uint32_t h : handles) EXPECT_EQ(0, ArchiveFsClose(h));
     EXPECT_EQ(0, ArchiveFsStreamCount());
 }
 

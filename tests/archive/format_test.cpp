@@ -174,7 +174,9 @@ TEST(ArchiveFormatTest, CodePageFieldAndVersionField) {
         ASSERT_EQ(c.opens, OpenPath(a, dir / "C.DXA", "TreeKey8")) << c.what;
         if (!c.opens) continue;
         EXPECT_EQ(c.codePage, a.codePage) << c.what;
-        if (c.codePage == 932) EXPECT_EQ("a", ReadEntry(a, "A")) << c.what;
+        if (c.codePage == 932) {
+            EXPECT_EQ("a", ReadEntry(a, "A")) << c.what;
+        }
         CloseArchive(&a);
     }
 }

@@ -105,7 +105,12 @@ int CTestSpell::Animate(int frame) {
     return frame >= hitFrame ? ANIM_HIT : ANIM_RUNNING;
 }
 
-void CTestSpell::OnHit() {}
+// Counts its calls in animScratch[0] and keeps the frame of the last one in
+// animScratch[1].
+void CTestSpell::OnHit() {
+    animScratch[0] += 1;
+    animScratch[1] = battle->system->sceneTimer;
+}
 
 CTestEnemy::CTestEnemy(CBattle* battle, int slot, int id, int variant) : CUnit() {
     this->battle = battle;
@@ -137,11 +142,35 @@ BattleHarness::BattleHarness() {
     town = std::make_unique<CTown>();
     events = std::make_unique<CEventList>();
     battle = std::make_unique<CBattle>();
+    classSkill = std::make_unique<CClassSkill>();
+    equipList = std::make_unique<CEquipList>();
+    // Wired as the program entry wires them.
     system->party = party.get();
     system->dungeon = dungeon.get();
     system->town = town.get();
     system->battle = battle.get();
     system->eventList = events.get();
+    system->classSkill = classSkill.get();
+    system->equipList = equipList.get();
+    town->system = system.get();
+    town->party = party.get();
+    town->dungeon = dungeon.get();
+    town->eventList = events.get();
+    party->system = system.get();
+    party->town = town.get();
+    party->classSkill = classSkill.get();
+    party->equipList = equipList.get();
+    classSkill->party = party.get();
+    equipList->party = party.get();
+    dungeon->system = system.get();
+    dungeon->party = party.get();
+    dungeon->town = town.get();
+    dungeon->battle = battle.get();
+    dungeon->eventList = events.get();
+    events->system = system.get();
+    events->town = town.get();
+    events->party = party.get();
+    events->dungeon = dungeon.get();
     battle->system = system.get();
     battle->party = party.get();
     battle->town = town.get();
@@ -213,7 +242,7 @@ CTestEnemy* BattleHarness::AddEnemy(int slot, int id, int64_t hp, int64_t atk, i
     e->stats[STAT_SPD] = spd;
     e->aiMemory[0] = TEST_SPELL_ATTACK;
     e->aiMemory[1] = PICK_FIRST;
-    if (battle->units[slot] != nullptr) delete battle->units[slot];
+    if (battle->units[slot] != nullptr) DeleteUnit(battle->units[slot]);
     battle->units[slot] = e;
     battle->rematchSlots[slot] = id;
     return e;

@@ -12,6 +12,8 @@
 #include "events/event_list.h"
 #include "party/party.h"
 #include "spells/spell.h"
+#include "tables/class_skill.h"
+#include "tables/equip_list.h"
 #include "tables/character.h"
 #include "town/town.h"
 
@@ -43,6 +45,8 @@ public:
 struct BattleHarness {
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CParty> party;
+    std::unique_ptr<CClassSkill> classSkill;
+    std::unique_ptr<CEquipList> equipList;
     std::unique_ptr<CDungeon> dungeon;
     std::unique_ptr<CTown> town;
     std::unique_ptr<CEventList> events;

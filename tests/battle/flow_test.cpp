@@ -69,10 +69,14 @@ TEST_F(BattleFlow, DefeatReturnsToTownWithTheEntryFormation) {
 
     h.Frame();
     EXPECT_NE(b().gameOverImages[0], 0);
-    for (int i = 0; i < 300; i++) h.Frame(KEY_CANCEL);  // cancel never does anything here
+    h.Frame(KEY_DECIDE);  // too early
+    EXPECT_EQ(b().gameOverStep, 0);
+    h.system->sceneTimer = 260;  // the screen has been shown for a while
+    h.Frame(KEY_CANCEL);  // cancel never does anything here
     EXPECT_EQ(b().gameOverStep, 0);
     h.Frame(KEY_DECIDE);
     EXPECT_EQ(b().gameOverStep, 1);
+    h.system->sceneTimer = 170;
     ASSERT_TRUE(h.RunUntil([&] { return h.system->scene != SCENE_BATTLE; }, 300));
     EXPECT_EQ(h.system->scene, SCENE_TOWN);
     EXPECT_EQ(h.party->wipeOuts, 1);
@@ -92,10 +96,14 @@ TEST_F(BattleFlow, RematchRebuildsTheSameBattle) {
     b().battleBgm = 0;
     for (int round = 1; round <= 2; round++) {
         ASSERT_TRUE(h.RunUntil([&] { return InState(BATTLE_GAME_OVER); }, 3000)) << "round " << round << " state " << b().state << " step " << b().gameOverStep;
-        h.RunUntil([&] { return h.system->sceneTimer >= 240; }, 300);
+        h.system->sceneTimer = 239;
         h.Frame(KEY_DECIDE);
         ASSERT_EQ(b().gameOverStep, 2);
-        for (int i = 0; i < 60; i++) h.Frame();
+        h.Frame(KEY_DECIDE);  // the choice opens on frame 60
+        EXPECT_EQ(b().gameOverStep, 2);
+        h.system->sceneTimer = 59;
+        h.Frame(KEY_DOWN);
+        h.Frame(KEY_UP);
         EXPECT_EQ(b().gameOverChoice, 0);
         h.Frame(KEY_DECIDE);
         ASSERT_EQ(b().gameOverStep, 3);
@@ -310,6 +318,27 @@ TEST_F(BattleFlow, DeveloperKeysMoveTheTint) {
     h.Frame();
     EXPECT_EQ(h.dungeon->tint[0], 252);
     ClearInjectedKeys();
+}
+
+}  // namespace
+
+namespace {
+
+// The same battle with the game's own attack action instead of the test one.
+TEST(BattleWithRealActions, AttackUntilVictory) {
+    BattleHarness h;
+    CBattle::spellFactoryOverride = nullptr;
+    h.MakeCharacter(1, 1000, 500, 50, 100);
+    h.Place(1, 0);
+    h.Start();
+    h.AddEnemy(13, 101, 30, 1, 0, 10);
+    ASSERT_TRUE(h.RunUntil([&] { return h.battle->state == BATTLE_COMMAND; }));
+    h.Frame(KEY_DECIDE);
+    h.Frame(KEY_DECIDE);
+    ASSERT_EQ(h.battle->actionQueue[0].spellId, 10000);
+    ASSERT_TRUE(h.RunUntil([&] { return h.battle->state == BATTLE_VICTORY; }, 2000))
+        << "state " << h.battle->state << " hp " << (h.battle->units[13] ? h.battle->units[13]->hp : -1);
+    EXPECT_EQ(h.battle->expPool, 10);
 }
 
 }  // namespace

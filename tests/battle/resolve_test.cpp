@@ -107,7 +107,7 @@ TEST_F(Resolve, DamageByAffinity) {
         {200, 500, HIT_RESISTED}, {0, 100000, HIT_WEAK},    {-100, -1000, HIT_WEAK},
     };
     for (const Case& c : cases) {
-        b().units[12]->stats[STAT_AFFINITY + ELEMENT_PHYSICAL] = c.affinity;
+        b().units[12]->stats[STAT_AFFINITY + (int)ELEMENT_PHYSICAL] = c.affinity;
         Prepare(TEST_SPELL_ATTACK, 0, 12);
         b().targetFlags[12] = 1;
         b().ComputeDamage();
@@ -130,16 +130,16 @@ TEST_F(Resolve, DamageEdgeCases) {
     EXPECT_EQ(b().hitClass[12], HIT_RESISTED);
     // Absorbed by the defence: 1 before the affinity, 0 after a division by 200.
     b().units[12]->stats[STAT_DEF] = 10000;
-    b().units[12]->stats[STAT_AFFINITY + ELEMENT_PHYSICAL] = 200;
+    b().units[12]->stats[STAT_AFFINITY + (int)ELEMENT_PHYSICAL] = 200;
     EXPECT_EQ(run([](CSpell*) {}), 0);
-    b().units[12]->stats[STAT_AFFINITY + ELEMENT_PHYSICAL] = 100;
+    b().units[12]->stats[STAT_AFFINITY + (int)ELEMENT_PHYSICAL] = 100;
     EXPECT_EQ(run([](CSpell*) {}), 1);
     b().units[12]->stats[STAT_DEF] = 0;
     // A heal has no minimum, no affinity division and no verdict.
-    b().units[12]->stats[STAT_AFFINITY + ELEMENT_PHYSICAL] = 50;
+    b().units[12]->stats[STAT_AFFINITY + (int)ELEMENT_PHYSICAL] = 50;
     EXPECT_EQ(run([](CSpell* sp) { sp->damageCoefficients[0] = -100; }), -1000);
     EXPECT_EQ(b().hitClass[12], HIT_NORMAL);
-    b().units[12]->stats[STAT_AFFINITY + ELEMENT_PHYSICAL] = 100;
+    b().units[12]->stats[STAT_AFFINITY + (int)ELEMENT_PHYSICAL] = 100;
     // Invincible and barrier.
     b().units[12]->stateValues[49].value = 1;
     EXPECT_EQ(run([](CSpell*) {}), 0);
@@ -151,11 +151,11 @@ TEST_F(Resolve, DamageEdgeCases) {
     EXPECT_EQ(run([](CSpell*) {}), 1000);
     // The cap.
     b().units[0]->stats[STAT_ATK] = 9999999999999999LL;
-    b().units[12]->stats[STAT_AFFINITY + ELEMENT_PHYSICAL] = 50;
+    b().units[12]->stats[STAT_AFFINITY + (int)ELEMENT_PHYSICAL] = 50;
     EXPECT_EQ(run([](CSpell*) {}), 9999999999999999LL);
     // The spread: 1000 before it ends between 900 and 1100.
     b().units[0]->stats[STAT_ATK] = 1000;
-    b().units[12]->stats[STAT_AFFINITY + ELEMENT_PHYSICAL] = 100;
+    b().units[12]->stats[STAT_AFFINITY + (int)ELEMENT_PHYSICAL] = 100;
     for (uint32_t seed = 1; seed <= 50; seed++) {
         SeedRandom(seed);
         int64_t d = run([](CSpell* sp) {
@@ -177,7 +177,7 @@ TEST_F(Resolve, PiercingSharesAlongTheRow) {
     };
     for (const Case& c : cases) {
         if (c.slot1Empty && b().units[1] != nullptr) {
-            delete b().units[1];
+            DeleteUnit(b().units[1]);
             b().units[1] = nullptr;
         }
         CSpell* sp = Prepare(TEST_SPELL_ATTACK, 12, 0);
@@ -245,7 +245,7 @@ TEST_F(StatusEntries, ResistanceAndLanding) {
         for (uint32_t seed = 1; seed <= 60; seed++) {
             Aim(c.slot);
             c.target->stateValues[STATE_POISON] = {0, 0};
-            c.target->stats[STAT_AILMENT_RESIST + STATE_POISON] = c.resist;
+            c.target->stats[STAT_AILMENT_RESIST + (int)STATE_POISON] = c.resist;
             sp->statusSlots[STATE_POISON] = {c.amount, 0, c.chance};
             SeedRandom(seed);
             b().BeginAction();
@@ -308,8 +308,8 @@ TEST_F(StatusEntries, ShockWithPassive349StrengthensDeath) {
     b().targetFlags[12] = b().targetFlags[13] = 1;
     sp->statusSlots[STATE_SHOCK] = {100, 0, 100};
     sp->statusSlots[STATE_DEATH] = {0, 0, 0};
-    b().units[12]->stats[STAT_AILMENT_RESIST + STATE_DEATH] = 10000;
-    b().units[13]->stats[STAT_AILMENT_RESIST + STATE_DEATH] = 10000;
+    b().units[12]->stats[STAT_AILMENT_RESIST + (int)STATE_DEATH] = 10000;
+    b().units[13]->stats[STAT_AILMENT_RESIST + (int)STATE_DEATH] = 10000;
     b().BeginAction();
     EXPECT_EQ(sp->statusSlots[STATE_DEATH].amount, 200);
     EXPECT_EQ(sp->statusSlots[STATE_DEATH].chance, 132);

@@ -91,7 +91,7 @@ TEST_F(Rewards, TpChargeAfterVictory) {
         CEquipList::ownedCount[861] = c.owned861;
         b().CreateFriends();
         if (c.hp < 0) {
-            delete b().units[0];
+            DeleteUnit(b().units[0]);
             b().units[0] = nullptr;
         } else {
             b().units[0]->hp = c.hp;
@@ -130,7 +130,7 @@ TEST_F(Rewards, TpChargeAfterEscape) {
         }
         b().CreateFriends();
         b().units[0]->hp = c.hp;
-        delete b().units[1];
+        DeleteUnit(b().units[1]);
         b().units[1] = nullptr;
         for (int n = 1; n <= 6; n++) h.party->characters[n]->tp = 50;
         b().StorePartyAfterEscape();
@@ -217,7 +217,7 @@ TEST_F(Rewards, LossThatContinuesTheEvent) {
     b().state = BATTLE_GAME_OVER;
     b().gameOverStep = 10;
     b().units[4]->mp = 7;  // the reserve member stands
-    delete b().units[0];
+    DeleteUnit(b().units[0]);
     b().units[0] = nullptr;
     h.party->characters[1]->tp = 50;
     h.system->sceneTimer = 60;
@@ -230,11 +230,10 @@ TEST_F(Rewards, LossThatContinuesTheEvent) {
 }
 
 TEST_F(Rewards, RematchVariantsOfEnhancedBosses) {
-    int seenVariant = -1;
-    static int* seen;
-    seen = &seenVariant;
+    static int seenVariant;
+    seenVariant = -1;
     CBattle::enemyFactoryOverride = [](CBattle* battle, int slot, int id, int variant) -> CUnit* {
-        *seen = variant;
+        seenVariant = variant;
         return new CTestEnemy(battle, slot, id, variant);
     };
     for (int flag : {0, 1}) {
@@ -249,6 +248,77 @@ TEST_F(Rewards, RematchVariantsOfEnhancedBosses) {
         ASSERT_NE(b().units[13], nullptr);
         EXPECT_EQ(b().units[12], nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class EventBattle : public Rewards {
+protected:
+    CEvent* event = nullptr;
+    void SetUp() override {
+        Rewards::SetUp();
+        event = new CEvent();
+        h.events->currentEvent = event;
+    }
+    void TearDown() override {
+        h.events->currentEvent = nullptr;
+        delete event;
+    }
+};
+
+TEST_F(EventBattle, RewardItemsOfEventBattles) {
+    struct Case {
+        int floor, extra, mapSymbol;
+        int lo, hi;  // range of the first item; 0: none
+        bool second;
+    } cases[] = {
+        {5, 0, 0, 809, 816, false},
+        {25, 0, 0, 867, 874, false},
+        {25, 0, 24, 0, 0, false},
+        {45, 99, 0, 867, 874, true},
+        {5, 99, 0, 808, 816, true},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed = 1; seed <= 20; seed++) {
+            SeedRandom(seed);
+            for (int& l : b().lootList) l = 0;
+            h.dungeon->Floor = c.floor;
+            event->extra = c.extra;
+            event->mapSymbol = c.mapSymbol;
+            b().kind = BATTLE_KIND_BOSS;
+            b().victoryStep = 0;
+            h.system->sceneTimer = 1;
+            b().UpdateVictory();
+            if (c.lo == 0) {
+                EXPECT_EQ(b().lootList[0], 0);
+                continue;
+            }
+            EXPECT_GE(b().lootList[0], c.lo) << c.floor;
+            EXPECT_LE(b().lootList[0], c.hi) << c.floor;
+            EXPECT_EQ(b().lootList[1] != 0, c.second) << c.floor << " " << c.extra;
+        }
+    }
+}
+
+TEST_F(EventBattle, ScriptedBattleStates) {
+    event->number = 2611;
+    event->scriptVars[10] = 2;
+    b().kind = 310;
+    for (int s = 0; s < 12; s++) b().RefreshConditions(s);
+    for (int k = 160; k <= 164; k++) EXPECT_EQ(b().units[0]->stateValues[k].value, 1) << k;
+    EXPECT_EQ(b().units[0]->stateValues[165].value, 0);
+    EXPECT_EQ(b().units[1]->stateValues[165].value, 1);  // character 2
+    EXPECT_EQ(b().units[4]->stateValues[160].value, 0);  // reserve
+    EXPECT_GE(b().GetEffectiveStat(1, STAT_ATK, 0, 0), 250000);
+    // State 160 heals the acting unit by a quarter at each refresh.
+    b().actorSlot = 0;
+    b().units[0]->hp = 100;
+    b().RefreshConditions(0);
+    EXPECT_EQ(b().units[0]->hp, 350);
+    b().RefreshConditions(0);
+    EXPECT_EQ(b().units[0]->hp, 600);
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ protected:
 TEST_F(AfterAction, FallenAndTheNextState) {
     // The last enemy and the last front-row member fall together: victory.
     for (int s = 1; s < 4; s++) {
-        delete b().units[s];
+        DeleteUnit(b().units[s]);
         b().units[s] = nullptr;
     }
     Played(TEST_SPELL_ATTACK, 0, 12);
@@ -235,7 +235,7 @@ TEST_F(AfterAction, FallenAndTheNextState) {
 TEST_F(AfterAction, LastFrontMemberFallsWithTheReserveStanding) {
     h.AddEnemy(13, 102, 1000, 1, 0, 1);
     for (int s = 1; s < 4; s++) {
-        delete b().units[s];
+        DeleteUnit(b().units[s]);
         b().units[s] = nullptr;
     }
     Played(TEST_SPELL_ATTACK, 12, 0);

@@ -118,7 +118,7 @@ TEST_F(TurnOrder, AilmentsDecayBySpeedAndResistance) {
     CUnit* u = b().units[0];
     b().actionGauge[0] = 0;
     u->stateValues[STATE_PARALYSIS] = {500, 7};
-    u->stats[STAT_AILMENT_RESIST + STATE_PARALYSIS] = 20;  // d = 100 + 100 * 30 / 100
+    u->stats[STAT_AILMENT_RESIST + (int)STATE_PARALYSIS] = 20;  // d = 100 + 100 * 30 / 100
     u->stateValues[STATE_SILENCE] = {300, 4};
     CUnit* w = b().units[2];
     w->stateValues[STATE_TERROR] = {92, 9};  // terror slows it to 92: exactly 0, aux stays

@@ -105,8 +105,8 @@ TEST(ApplyLevelCurve, LevelAboveTheCapCountsAsTheCap) {
         EXPECT_EQ(atCap->exp, above->exp);
         EXPECT_EQ(atCap->money, above->money);
         EXPECT_GT(atCap->exp, 0);
-        delete atCap;
-        delete above;
+        DeleteUnit(atCap);
+        DeleteUnit(above);
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(PickTargetTest, NoCandidateGivesMinusOne) {
     for (int i = 0; i < 50; i++) EXPECT_EQ(e->PickTarget(PICK_OWN_SIDE), 12);
     h.battle->units[12] = nullptr;
     EXPECT_EQ(e->PickTarget(PICK_OWN_SIDE), -1);
-    delete e;  // no longer in a slot
+    DeleteUnit(e);  // no longer in a slot
 }
 
 TEST(Units, DropListKeepsTheFirstEight) {

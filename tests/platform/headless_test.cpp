@@ -28,7 +28,7 @@ TEST(HeadlessRun, CountsFramesWritesCapturesAndEnds) {
 
     int results[3];
     for (int frame = 1; frame <= 3; ++frame) {
-        EXPECT_EQ(TickCount(), (frame - 1) * 1000 / 60);
+        EXPECT_EQ(TickCount(), 10000 + (frame - 1) * 1000 / 60);
         ClearScreen();
         SetBlendMode(BLEND_NONE, 0);
         DrawBox(100, 50, 300 + frame, 150, MakeColour(255, 0, 0), 1);
@@ -39,7 +39,7 @@ TEST(HeadlessRun, CountsFramesWritesCapturesAndEnds) {
     EXPECT_EQ(results[0], 0);
     EXPECT_EQ(results[1], 0);
     EXPECT_EQ(results[2], -1);
-    EXPECT_EQ(TickCount(), 50);
+    EXPECT_EQ(TickCount(), 10050);
 
     int picture = LoadImage(capture.c_str(), 0);
     ASSERT_GT(picture, 0) << "the capture of frame 2 is a readable PNG";

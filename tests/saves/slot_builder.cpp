@@ -8,20 +8,20 @@ namespace saves_test {
 
 namespace {
 
-struct FileSpec {
+struct FileRow {
     const char* name;
     int count;
     int bytes;
 };
 
-constexpr FileSpec kFixed[] = {
+constexpr FileRow kFixed[] = {
     {"PCF01.ngd", 100, 1},   {"PAM01.ngd", 200, 1},  {"PAC01.ngd", 200, 1},  {"PKO01.ngd", 10000, 2},
     {"PPC01.ngd", 12, 1},    {"FOE01.ngd", 1000, 1}, {"EVF01.ngd", 10000, 1}, {"EEF01.ngd", 2000, 1},
     {"EEN01.ngd", 2000, 2},
 };
 
 int WidthOf(const std::string& file) {
-    for (const FileSpec& s : kFixed)
+    for (const FileRow& s : kFixed)
         if (file == s.name) return s.bytes;
     return 1;
 }
@@ -29,7 +29,7 @@ int WidthOf(const std::string& file) {
 }  // namespace
 
 SlotBuilder::SlotBuilder() {
-    for (const FileSpec& s : kFixed) files[s.name] = std::vector<uint8_t>(s.count * s.bytes, 0);
+    for (const FileRow& s : kFixed) files[s.name] = std::vector<uint8_t>(s.count * s.bytes, 0);
     files["PEX01.ngd"] = std::vector<uint8_t>(217, 0);
     SetVersion(37);
     // A party of characters 1-4, the opening flags finished so that the

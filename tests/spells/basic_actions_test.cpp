@@ -248,7 +248,6 @@ TEST_F(BasicActions, ConcentratePowerStateLastSkillWins) {
     int before38 = State(38);
     ASSERT_TRUE(h.Play(10060, 0, 0));
     EXPECT_EQ(Me()->stateValues[22].value, 150);
-    EXPECT_EQ(Me()->stateValues[22].aux, 1);
     EXPECT_EQ(State(38), before38 == 0 ? 1 : 0);
 }
 

@@ -33,7 +33,9 @@ TEST_F(Factory, EveryBasicActionHasItsClass) {
         EXPECT_EQ(s->battle, h.battle.get());
         EXPECT_EQ(s->system, h.system.get());
         EXPECT_GT(std::strlen(s->name), 0u) << id;
-        if (id == 10000) EXPECT_STREQ(s->name, attackName);
+        if (id == 10000) {
+            EXPECT_STREQ(s->name, attackName);
+        }
     }
 }
 

@@ -1,0 +1,174 @@
+// The units on the battle screen: enemies on their shadows and circles, the
+// enemy panels, the party's status blocks and the rows of state icons.
+#include <iterator>
+
+#include "app/system.h"
+#include "battle/battle.h"
+#include "battle/draw_common.h"
+#include "party/party.h"
+#include "platform/platform.h"
+
+using namespace battle_draw;
+
+namespace {
+
+int Clamp100(int64_t v) { return v < 0 ? 0 : (v > 100 ? 100 : (int)v); }
+
+// The gauge bar and its value, shared by the enemy panel and the member block.
+void DrawGauge(CBattle* battle, int slot, int trackX, int trackY, int centreY, int digitsX, int digitsY) {
+    CSystem* sys = battle->system;
+    const int gauge = battle->actionGauge[slot];
+    SetDrawBrightness(0, 0, 0);
+    sys->DrawImageShaken(trackX, trackY, battle->actBarImage, 1, 1);
+    SetDrawBrightness(255, 255, 255);
+    const int g = Clamp100(gauge / 100);
+    sys->DrawImageTurned(trackX + g / 2, centreY, g / 100.0, 1.0, 0.0, battle->actBarImage, 1);
+    if (gauge >= GAUGE_READY) SetDrawBrightness(255, 150, 150);
+    for (int k = 0; k < 3; k++) sys->DrawNumber(gauge, digitsX, digitsY, 0, 0);
+    SetDrawBrightness(255, 255, 255);
+}
+
+}  // namespace
+
+void CBattle::DrawEnemy(int slot) {
+    CUnit* u = At(slot);
+    if (u == nullptr || slot < 12) return;
+    const int x = EnemyX(slot);
+    const int y = EnemyY(slot);
+    if (u->shadowScale != 0) {
+        system->DrawImageRotatedShaken(x, y, u->shadowScale / 100.0, 0.0, enemyShadowImage, 1, 0, 1);
+    }
+    system->DrawImageRotatedShaken(x, y, 1.0, 0.0, u->picture, 1, 0, 1);
+    DrawUnitPanel(slot, x - 48, y + 24);
+}
+
+void CBattle::DrawEnemyPanels() {
+    for (int s = 12; s < BATTLE_SLOT_COUNT; s++) {
+        if (units[s] != nullptr) DrawUnitPanel(s, EnemyX(s) - 48, EnemyY(s) + 24);
+    }
+}
+
+void CBattle::DrawUnitPanel(int slot, int x, int y) {
+    CUnit* u = At(slot);
+    if (u == nullptr) return;
+    system->DrawImageShaken(x, y, enemyActBaseImage, 1, 1);
+    system->DrawImageShaken(x + 3, y + 5, lvImage, 1, 1);
+    system->DrawNumber(u->level, x + 12, y, 1, 0);
+    const int d = system->CountDigits(u->level);
+    DrawFormattedText(x + 20 + 9 * d, y, MakeColour(255, 255, 255), system->font16, "%s", u->name);
+
+    SetDrawBrightness(0, 0, 0);
+    system->DrawImageShaken(x + 6, y + 19, hpBarImage, 1, 1);
+    SetDrawBrightness(255, 255, 255);
+    const int64_t maxHp = u->stats[STAT_MAX_HP];
+    const int p = maxHp > 0 ? Clamp100(u->hp * 100 / maxHp) : 0;
+    system->DrawImageTurned(x + 6 + p / 2, y + 23, p / 100.0, 1.0, 0.0, hpBarImage, 1);
+
+    DrawGauge(this, slot, x + 6, y + 25, y + 29, x + 8, y + 23);
+    DrawStateIcons(x, y - 16, slot);
+}
+
+void CBattle::DrawTargetCircle(int slot) {
+    const int x = EnemyX(slot);
+    const int y = EnemyY(slot);
+    const double a = 4.0 * PlayFrames(system) * TENTH_DEGREE;
+    const int circle = SmallCircleImage(this);
+    if (At(slot) == nullptr) {
+        SetBlendMode(BLEND_ALPHA, 128);
+        system->DrawImageByMatrix(x, y, 1.0, 0.4, a, circle, 0);
+    } else {
+        SetBlendMode(BLEND_ALPHA, 160);
+        SetDrawBrightness(0, 0, 0);
+        system->DrawImageByMatrix(x, y, 1.0, 0.4, a, circle, 0);
+        SetDrawBrightness(255, 255, 255);
+        SetBlendMode(BLEND_NONE, 0);
+        system->DrawImageByMatrix(x, y, 1.0, 0.4, a, circle, 0);
+    }
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+void CBattle::DrawMemberBlock(int x, int y, int slot, int r, int g, int b) {
+    CUnit* u = At(slot);
+    CParty* p = party;
+    const int base0 = p != nullptr ? p->charaBaseImages[0] : -1;
+    if (u == nullptr) {
+        SetBlendMode(BLEND_ADD, 128);
+        system->DrawImageShaken(x, y, base0, 1, 1);
+        SetBlendMode(BLEND_NONE, 0);
+        return;
+    }
+    SetDrawBrightness(r, g, b);
+    system->DrawImageShaken(x, y, p != nullptr ? p->charaBaseImages[1] : -1, 1, 1);
+    SetDrawBrightness(255, 255, 255);
+    system->DrawImageShaken(x, y, p != nullptr ? p->charaBaseImages[3] : -1, 1, 1);
+
+    const int portrait = SmallPortrait(this, u->id);
+    int w = 0, h = 0;
+    GetImageSize(portrait, &w, &h);
+    system->DrawImageShaken(x, y + 52 - h, portrait, 1, 1);
+
+    system->DrawImageShaken(x + 2, y + 43, charaActBaseImage, 1, 1);
+    DrawGauge(this, slot, x + 4, y + 44, y + 48, x + 6, y + 37);
+
+    const unsigned white = MakeColour(255, 255, 255);
+    DrawFormattedText(x + 175 - GetFormattedTextWidth("%s", u->name), y + 27, white, system->font16, "%s", u->name);
+    DrawFormattedText(x + 175 - GetFormattedTextWidth("Lv%d", u->level), y + 11, white, system->font16, "Lv%d",
+                      u->level);
+
+    if (p != nullptr) {
+        system->DrawImageShaken(x + 18, y + 60, p->hpMpBaseImage, 1, 1);
+        // The gauges are the party's widgets and draw with its system link.
+        if (p->system != nullptr) {
+            p->DrawHpBar(x + 19, y + 61, u->hp, u->stats[STAT_MAX_HP]);
+            p->DrawMpBar(x + 19, y + 77, u->mp, u->stats[STAT_MAX_MP]);
+            p->DrawValueBar(x + 19, y + 96, u->tp, u->stats[STAT_MAX_TP]);
+        }
+        system->DrawImageShaken(x + 22, y + 51, p->hpMpTpImage, 1, 1);
+    }
+    DrawStateIcons(x + 161, y - 5, slot);
+}
+
+void CBattle::DrawPartyBlocks(int r, int g, int b) {
+    const int band = party != nullptr ? party->partyBaseImage : -1;
+    SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
+    DrawImage(0, 487, band, 1);
+    SetBlendMode(BLEND_MULTIPLY_ALPHA, 100);
+    DrawImage(0, 487, band, 1);
+    SetBlendMode(BLEND_NONE, 0);
+    for (int i = 0; i < 4; i++) {
+        DrawMemberBlock(182 * i + 10, 494, i, r, g, b);
+        SetBlendMode(BLEND_NONE, 0);
+    }
+}
+
+void CBattle::DrawReserveBlocks(int r, int g, int b) {
+    for (int i = 4; i < 12; i++) {
+        DrawMemberBlock(182 * (i % 4) + 20 * (i / 4) + 10, 488 - 110 * (i / 4), i, r, g, b);
+    }
+}
+
+void CBattle::DrawStateIcons(int x, int y, int slot) {
+    CUnit* u = At(slot);
+    if (u == nullptr) return;
+    const int step = slot < 12 ? -14 : 14;
+    const int f = system->frameInSecond;
+    const int cells = (int)std::size(buffIconImages);
+    for (int j = 16; j >= 0; j--) {
+        const int v = u->stateValues[j].value;
+        const int cell = BuffIconCell(j, v);
+        if (cell < 0) continue;
+        // A sheet without the cell shows nothing there; the row keeps its step.
+        const int icon = cell < cells ? buffIconImages[cell] : -1;
+        if (j >= STATE_ATK && v > 0) {
+            DrawImage(x, y, icon, 1);
+            SetBlendMode(BLEND_ADD, 4 * f);
+            DrawImage(x, y, icon, 1);
+            SetBlendMode(BLEND_NONE, 0);
+        } else {
+            SetDrawBrightness(255 - 2 * f, 255 - 2 * f, 255 - 2 * f);
+            DrawImage(x, y, icon, 1);
+            SetDrawBrightness(255, 255, 255);
+        }
+        x += step;
+    }
+}

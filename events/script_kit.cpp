@@ -1,0 +1,464 @@
+#include "events/script_kit.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/system.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "events/dungeon_link.h"
+#include "events/event_list.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "tables/character.h"
+#include "tables/equip_list.h"
+#include "town/town.h"
+
+namespace {
+
+constexpr double kRadPerDegree = 0.01745329;
+constexpr double kPi = 3.14159265;
+
+void Tint(const CEvent& e) {
+    if (e.dungeon != nullptr) {
+        SetDrawBrightness(e.dungeon->tint[0], e.dungeon->tint[1], e.dungeon->tint[2]);
+    } else {
+        SetDrawBrightness(255, 255, 255);
+    }
+}
+
+int Font(const CEvent& e) { return e.system ? e.system->font16 : -1; }
+
+bool Pressed(const CEvent& e, int key) { return e.system != nullptr && e.system->IsPressed(key) != 0; }
+
+unsigned int White() { return MakeColour(255, 255, 255); }
+
+CParty* PartyOf(const CEvent& e) { return e.eventList ? e.eventList->party : nullptr; }
+
+void DrawTextLine(const CEvent& e, int x, int y, const char* text) {
+    if (text != nullptr) DrawFormattedText(x, y, White(), Font(e), "%s", text);
+}
+
+void DrawCentred(int x, int y, double scale, double angle, int picture) {
+    DrawImageRotated(x, y, scale, angle, picture, 1, 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- loading
+
+void LoadMessageBox(CEvent& e) {
+    e.boxBaseImage = LoadImage("img1/Event/SerifBase.png", 0);
+    e.boxFrameImage = LoadImage("img1/Event/SerifFrame.png", 0);
+}
+
+void LoadBannerPictures(CEvent& e) {
+    LoadScriptPicture(e, 0, "img1/Event/Alert.png");
+    LoadScriptPicture(e, 1, "img1/Event/Join1.png");
+    LoadScriptPicture(e, 2, "img1/Event/Join2.png");
+}
+
+void LoadScriptPicture(CEvent& e, int index, const char* path) {
+    if (index < 0 || index >= EVENT_HANDLE_COUNT) return;
+    if (e.imageHandles[index] != 0) DeleteImage(e.imageHandles[index]);
+    e.imageHandles[index] = LoadImage(path, 0);
+}
+
+bool IsFirstFrame(const CEvent& e) { return e.step == 0 && e.stepFrame == 0; }
+
+// ----------------------------------------------------------- step machine
+
+void GoToStep(CEvent& e, int step) {
+    e.step = step;
+    e.stepFrame = 0;
+}
+
+int DarkeningAlpha(const CEvent& e, int closingStep) {
+    if (e.step == 0) return e.stepFrame < 20 ? 10 * e.stepFrame : 200;
+    if (e.step == closingStep) return 200 - 10 * e.stepFrame;
+    return 200;
+}
+
+void DrawBlackBox(int alpha) {
+    SetBlendMode(BLEND_ALPHA, alpha);
+    DrawBox(0, 0, 800, 600, MakeColour(0, 0, 0), 1);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+void DrawDungeonFrame(CEvent& e, int closingStep, bool drawDungeon) {
+    ++e.stepFrame;
+    if (drawDungeon) DrawDungeonBackdrop(e.dungeon);
+    DrawBlackBox(DarkeningAlpha(e, closingStep));
+    e.DrawPortraits();
+    if (e.messageShown == 1) {
+        const int* tint = e.dungeon ? e.dungeon->tint : nullptr;
+        e.DrawMessage(tint ? tint[0] : 255, tint ? tint[1] : 255, tint ? tint[2] : 255);
+    }
+}
+
+void DrawTownFrame(CEvent& e) {
+    ++e.stepFrame;
+    DrawImage(0, 0, e.imageHandles[0], 0);
+    if (e.step == 0) DrawBlackBox(300 - 5 * e.stepFrame);
+    e.DrawPortraits();
+    if (e.messageShown == 1) {
+        const int* tint = e.dungeon ? e.dungeon->tint : nullptr;
+        e.DrawMessage(tint ? tint[0] : 255, tint ? tint[1] : 255, tint ? tint[2] : 255);
+    }
+}
+
+bool OpeningStep(CEvent& e) {
+    if (e.step != 0 || e.stepFrame <= 19) return false;
+    GoToStep(e, 10);
+    return true;
+}
+
+bool TownOpeningStep(CEvent& e) {
+    if (e.step != 0 || e.stepFrame < 60) return false;
+    GoToStep(e, 10);
+    return true;
+}
+
+bool WaitStep(CEvent& e, int frames, int nextStep) {
+    if (e.stepFrame < frames) return false;
+    GoToStep(e, nextStep);
+    return true;
+}
+
+// --------------------------------------------------------------- dialogue
+
+int DialogueThreshold(int showFrame) {
+    if (showFrame <= 1) return 7;
+    if (showFrame == 20 || showFrame == 21) return 27;
+    if (showFrame == 30 || showFrame == 31) return 37;
+    if (showFrame == 41) return 47;
+    if (showFrame == 60 || showFrame == 61) return 67;
+    if (showFrame == 100) return 107;
+    if (showFrame == 120) return 127;
+    return showFrame + 6;
+}
+
+bool DialogueStep(CEvent& e, int showFrame, const char* text, int speaker, int nextStep,
+                  int portraitSlot, int portraitId) {
+    if (e.stepFrame == showFrame) {
+        if (portraitSlot >= 0 && portraitSlot < PORTRAIT_SLOT_COUNT) e.SetPortrait(portraitSlot, portraitId);
+        e.SetMessage(text, speaker);
+    }
+    if (e.stepFrame > DialogueThreshold(showFrame) && Pressed(e, KEY_DECIDE)) {
+        GoToStep(e, nextStep);
+        return true;
+    }
+    return false;
+}
+
+// --------------------------------------------------- questions and choices
+
+void DrawQuestionBanner(CEvent& e, const char* line) {
+    const double sy = e.stepFrame <= 4 ? 0.2 * e.stepFrame : 1.0;
+    SetBlendMode(BLEND_NONE, 0);
+    Tint(e);
+    if (e.system) e.system->DrawImageTurned(400, 280, 1.0, sy, 0.0, e.imageHandles[0], 0);
+    SetBlendMode(BLEND_ADD, 255);
+    if (e.system) e.system->DrawImageTurned(400, 280, 1.0, sy, 0.0, e.imageHandles[0], 0);
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_ALPHA, 50 * e.stepFrame);
+    DrawTextLine(e, 128, 244, line);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture) {
+    if (e.system == nullptr) return ChoiceOutcome::NONE;
+    CSystem& sys = *e.system;
+    if (form == ChoiceForm::YES_NO) {
+        leftPicture = sys.choiceYes;
+        rightPicture = sys.choiceNo;
+    }
+    const int f = e.stepFrame;
+    const int cursor = sys.yesNoCursor == 0 ? 0 : 1;
+    const int pictures[2] = {leftPicture, rightPicture};
+    for (int option = 0; option < 2; ++option) {
+        const bool selected = option == cursor;
+        double scale = selected ? 1.0 : 0.66;
+        double angle = 0.0;
+        if (f >= 1 && f <= 6) {
+            scale = (selected ? 0.14 : 0.1) * f;
+            angle = (6 * f - 42) * kRadPerDegree;
+        }
+        if (!selected) {
+            SetDrawBrightness(128, 128, 128);
+        } else if (form == ChoiceForm::YES_NO) {
+            Tint(e);
+        }
+        DrawCentred(500 + 150 * option, 350, scale, angle, pictures[option]);
+        SetDrawBrightness(255, 255, 255);
+    }
+    const int glow = sys.town ? sys.town->smallCirclePicture : -1;
+    const int playFrames = sys.playSeconds * 60 + sys.frameInSecond;
+    SetBlendMode(BLEND_ADD, 255);
+    DrawCentred(500 + 150 * cursor, 350, 0.66, playFrames * kRadPerDegree, glow);
+    SetBlendMode(BLEND_NONE, 0);
+
+    if (f < 10) return ChoiceOutcome::NONE;
+    if (Pressed(e, KEY_LEFT) || Pressed(e, KEY_RIGHT)) {
+        sys.yesNoCursor = cursor == 0 ? 1 : 0;
+        return ChoiceOutcome::NONE;
+    }
+    if (Pressed(e, KEY_DECIDE)) return cursor == 0 ? ChoiceOutcome::LEFT : ChoiceOutcome::RIGHT;
+    if (form == ChoiceForm::YES_NO && Pressed(e, KEY_CANCEL)) return ChoiceOutcome::CANCELLED;
+    return ChoiceOutcome::NONE;
+}
+
+EventResult YesNoStep(CEvent& e, const char* question, int yesStep) {
+    DrawQuestionBanner(e, question);
+    switch (DrawChoice(e, ChoiceForm::YES_NO)) {
+        case ChoiceOutcome::LEFT: GoToStep(e, yesStep); break;
+        case ChoiceOutcome::RIGHT:
+        case ChoiceOutcome::CANCELLED: return EventResult::EVENT_DONE;
+        case ChoiceOutcome::NONE: break;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+bool StoryChoiceStep(CEvent& e, const char* question, int leftPicture, int rightPicture,
+                     int leftStep, int rightStep) {
+    DrawQuestionBanner(e, question);
+    switch (DrawChoice(e, ChoiceForm::STORY, leftPicture, rightPicture)) {
+        case ChoiceOutcome::LEFT: GoToStep(e, leftStep); return true;
+        case ChoiceOutcome::RIGHT: GoToStep(e, rightStep); return true;
+        default: return false;
+    }
+}
+
+// ----------------------------------------------------------------- notices
+
+void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2, int firstY) {
+    Tint(e);
+    SetBlendMode(BLEND_ALPHA, alpha);
+    DrawImage(0, 234, e.imageHandles[0], 1);
+    SetBlendMode(BLEND_ADD, alpha);
+    DrawImage(0, 234, e.imageHandles[0], 1);
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_ALPHA, alpha);
+    if (line2 == nullptr) {
+        DrawTextLine(e, 128, 264, line1);
+    } else {
+        DrawTextLine(e, 128, firstY, line1);
+        DrawTextLine(e, 128, firstY + 18, line2);
+    }
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+bool NoticeShowStep(CEvent& e, const char* line1, int nextStep, const char* line2, int firstY) {
+    DrawNoticeBanner(e, 50 * e.stepFrame, line1, line2, firstY);
+    if (e.stepFrame >= 10 && Pressed(e, KEY_DECIDE)) {
+        GoToStep(e, nextStep);
+        return true;
+    }
+    return false;
+}
+
+bool NoticeHideStep(CEvent& e, const char* line1, int nextStep, const char* line2, int firstY) {
+    DrawNoticeBanner(e, 255 - 40 * e.stepFrame, line1, line2, firstY);
+    if (e.stepFrame == 10) {
+        GoToStep(e, nextStep);
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+void DrawRecruitBanner(CEvent& e, int box, int plate, int arcs, int arcOffset, int text,
+                       const char* name) {
+    DrawBlackBox(box);
+    Tint(e);
+    SetBlendMode(BLEND_ALPHA, plate);
+    DrawCentred(400, 261, 1.0, 0.0, e.imageHandles[2]);
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_ALPHA, arcs);
+    DrawCentred(400 + arcOffset, 200, 1.0, 0.0, e.imageHandles[1]);
+    DrawCentred(400 - arcOffset, 322, 1.0, kPi, e.imageHandles[1]);
+    char line[200];
+    std::snprintf(line, sizeof line, "%sが仲間になった！", name ? name : "");
+    const int width = GetFormattedTextWidth("%s", line);
+    SetBlendMode(BLEND_ALPHA, text);
+    DrawTextLine(e, 400 - width / 2, 250, line);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+}  // namespace
+
+bool RecruitShowStep(CEvent& e, const char* name, int nextStep) {
+    const int f = e.stepFrame;
+    const int box = e.system ? e.system->Min(175, 5 * f) : 5 * f;
+    const int offset = f < 40 ? f - 40 : 0;
+    DrawRecruitBanner(e, box, 6 * f - 100, 6 * f, offset, 6 * f - 50, name);
+    if (f >= 120 && Pressed(e, KEY_DECIDE)) {
+        GoToStep(e, nextStep);
+        return true;
+    }
+    return false;
+}
+
+bool RecruitHideStep(CEvent& e, const char* name, int nextStep) {
+    const int f = e.stepFrame;
+    DrawRecruitBanner(e, 175 - 3 * f, 255 - 6 * f, 320 - 6 * f, f, 255 - 6 * f, name);
+    if (f > 79) {
+        GoToStep(e, nextStep);
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- battles
+
+bool BattleStep(CEvent& e, int music, const ScriptedEnemy* enemies, int enemyCount, int kind,
+                int afterStep) {
+    DrawBlackBox(5 * e.stepFrame);
+    if (e.system) e.system->DrawTileWipe(1);
+    if (e.stepFrame != 60 || e.system == nullptr) return false;
+    CSystem& sys = *e.system;
+    CBattle* battle = sys.battle;
+    sys.sceneTimer = 0;
+    sys.PlayBgm(music);
+    if (battle != nullptr) battle->battleBgm = music;
+    sys.scene = SCENE_BATTLE;
+    if (battle != nullptr) {
+        battle->CreateFriends();
+        for (int i = 0; i < enemyCount; ++i) {
+            const ScriptedEnemy& enemy = enemies[i];
+            if (enemy.slot < 12 || enemy.slot >= BATTLE_SLOT_COUNT) continue;
+            battle->SpawnEnemy(enemy.slot, enemy.enemyId, enemy.variant);
+            battle->rematchSlots[enemy.slot] = enemy.enemyId;
+        }
+        battle->kind = kind;
+        if (CParty* party = PartyOf(e)) {
+            for (int i = 0; i < 12; ++i) battle->rematchSlots[i] = party->formation[i];
+        }
+    }
+    GoToStep(e, afterStep);
+    return true;
+}
+
+void AfterBattleStep(CEvent& e, const int* bossIds, int bossCount) {
+    DrawBlackBox(400 - 5 * e.stepFrame);
+    if (e.stepFrame != 1) return;
+    e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    e.messageShown = 0;
+    if (CParty* party = PartyOf(e)) {
+        const int level = party->GetAverageLevel();
+        for (int i = 0; i < bossCount; ++i) {
+            if (bossIds[i] >= 0 && bossIds[i] < 10000) party->enemyDefeats[bossIds[i]] = level;
+        }
+    }
+    PlayDungeonFloorBgm(e.dungeon);
+}
+
+// ---------------------------------------------------------------- rewards
+
+void FormatItemNotice(CEvent& e, int itemId, int n, char* out, int outSize) {
+    if (out == nullptr || outSize <= 0) return;
+    const CEquipList* items = e.system ? e.system->equipList : nullptr;
+    const char* name = "";
+    if (items != nullptr && itemId >= 0 && itemId < ITEM_ID_COUNT && items->names[itemId] != nullptr) {
+        name = items->names[itemId];
+    }
+    const char* kind = nullptr;
+    if (itemId >= ITEM_MAIN_FIRST && itemId <= ITEM_MAIN_LAST) {
+        kind = "メイン装備";
+    } else if (itemId >= ITEM_SUB_FIRST && itemId <= ITEM_SUB_LAST) {
+        kind = "サブ装備";
+    } else if (itemId >= ITEM_MATERIAL_FIRST && itemId <= ITEM_MATERIAL_LAST) {
+        kind = "素材アイテム";
+    } else if (itemId >= ITEM_SPECIAL_FIRST && itemId <= ITEM_SPECIAL_LAST) {
+        kind = "特殊アイテム";
+    }
+    if (kind == nullptr) {
+        out[0] = '\0';
+    } else if (n > 1) {
+        std::snprintf(out, outSize, "%s「%s」を %d個 手に入れた！", kind, name, n);
+    } else {
+        std::snprintf(out, outSize, "%s「%s」を手に入れた！", kind, name);
+    }
+}
+
+void GiveItem(CEvent& e, int itemId, int n, bool capAt200, char* out, int outSize) {
+    if (itemId >= 0 && itemId < ITEM_ID_COUNT) {
+        CEquipList::ownedCount[itemId] += n;
+        CEquipList::everObtained[itemId] = 1;
+        if (capAt200 && CEquipList::ownedCount[itemId] > 200) CEquipList::ownedCount[itemId] = 200;
+    }
+    FormatItemNotice(e, itemId, n, out, outSize);
+}
+
+void GiveMoney(CEvent& e, long long amount, char* out, int outSize) {
+    if (CParty* party = PartyOf(e)) party->money += amount;
+    if (out != nullptr && outSize > 0) std::snprintf(out, outSize, "%d銭 手に入れた！", static_cast<int>(amount));
+}
+
+void RecruitCharacter(CEvent& e, int n) {
+    CParty* party = PartyOf(e);
+    if (party == nullptr || n < 0 || n >= CHARACTER_RECORD_COUNT) return;
+    if (party->joined[n] != 0) return;
+    party->joined[n] = 1;
+    if (CCharacter* c = party->characters[n]) {
+        c->exp = party->totalExp;
+        c->skillPoints = 3;
+    }
+}
+
+// ------------------------------------------------------------------ flags
+
+void FinishOwnFlag(CEvent& e) {
+    SetEventFlag(e, e.number, static_cast<int>(EventFlagState::EVENT_FINISHED));
+}
+
+void SetEventFlag(CEvent& e, int flag, int value) {
+    if (e.eventList == nullptr || flag < 0 || flag >= EVENT_FLAG_COUNT) return;
+    e.eventList->flags[flag] = value;
+}
+
+// ---------------------------------------------------------- floor changes
+
+EventResult FloorChangeStep(CEvent& e, const FloorDestination& to, bool byStairs) {
+    DrawBlackBox(5 * e.stepFrame);
+    if (e.stepFrame != 60) return EventResult::EVENT_CONTINUE;
+    CDungeon* dungeon = e.dungeon;
+    CEventList* list = e.eventList;
+    if (dungeon != nullptr) {
+        if (dungeon->mode == DUNGEON_MODE_TREE) dungeon->SaveExploredMap(dungeon->Floor);
+        dungeon->Floor = to.floor;
+        dungeon->PosX = to.x;
+        dungeon->PosY = to.y;
+        dungeon->facing = to.facing;
+    }
+    if (byStairs && list != nullptr) {
+        if (to.floor == 4 && list->flags[400] == 0) list->UnlockFloors4To6();
+        if (to.floor == 7 && list->flags[700] == 0) {
+            list->UnlockFloors7To20();
+            list->ApplyFlagPatch53();
+        }
+    }
+    SetupDungeonFloor(dungeon, to.floor);
+    if (dungeon != nullptr) dungeon->state = DUNGEON_FLOOR_TITLE;
+    if (e.system != nullptr) e.system->sceneTimer = 0;
+    RevealDungeonCell(dungeon, to.x, to.y);
+    return EventResult::EVENT_DONE;
+}
+
+// ---------------------------------------------------------------- closing
+
+bool ClosingStep(CEvent& e, bool hideMessage) {
+    if (e.stepFrame == 1) {
+        e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        if (hideMessage) e.messageShown = 0;
+    }
+    return e.stepFrame > 19;
+}
+
+bool TownClosingStep(CEvent& e) {
+    DrawBlackBox(5 * e.stepFrame);
+    if (e.stepFrame < 60) return false;
+    DrawBlackBox(255);
+    return true;
+}

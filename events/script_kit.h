@@ -1,0 +1,135 @@
+// The event-script kit: the frame skeleton, the step machine and the shared
+// idioms of every event script (dialogue, questions and choices, notices,
+// recruit banners, scripted battles, rewards, floor changes, closings).
+// Scripts call these from their Run; every constant lives here once.
+#pragma once
+
+#include "events/event.h"
+
+// ---------------------------------------------------------------- loading
+// SerifBase / SerifFrame into the message box handles.
+void LoadMessageBox(CEvent& e);
+// Alert, Join1 and Join2 into imageHandles 0, 1 and 2.
+void LoadBannerPictures(CEvent& e);
+// Loads a picture into imageHandles[index] (0-127).
+void LoadScriptPicture(CEvent& e, int index, const char* path);
+// The very first call of a script: step and stepFrame both 0.
+bool IsFirstFrame(const CEvent& e);
+
+// ----------------------------------------------------------- step machine
+// Enters a step; its first frame then reads stepFrame 1.
+void GoToStep(CEvent& e, int step);
+// Darkening of the dungeon skeleton: Min(200, 10 f) in step 0, 200 - 10 f in
+// the closing step, 200 otherwise.
+int DarkeningAlpha(const CEvent& e, int closingStep);
+// A black box over the whole screen at alpha (BLEND_ALPHA, then BLEND_NONE).
+void DrawBlackBox(int alpha);
+// The dungeon frame skeleton after the first-frame loads: stepFrame += 1,
+// the dungeon as backdrop (unless drawDungeon is false), the darkening,
+// the portraits and the message box.
+void DrawDungeonFrame(CEvent& e, int closingStep, bool drawDungeon = true);
+// Town variant: stepFrame += 1, the town background (entry 0) at (0, 0),
+// the fade-in of step 0 (300 - 5 f), portraits and message box.
+void DrawTownFrame(CEvent& e);
+// Step 0 of the dungeon skeleton ends after its 20th frame (step 10); true then.
+bool OpeningStep(CEvent& e);
+// Step 0 of the town variant ends on frame 60 (step 10); true then.
+bool TownOpeningStep(CEvent& e);
+// Wait step: true (and the next step entered) once stepFrame reaches frames.
+bool WaitStep(CEvent& e, int frames, int nextStep);
+
+// --------------------------------------------------------------- dialogue
+// The stepFrame a dialogue step must pass before KEY_DECIDE advances it,
+// for a message shown on frame showFrame.
+int DialogueThreshold(int showFrame);
+// Dialogue step: on frame showFrame sets the portrait (when slot is 0-11)
+// and the message; KEY_DECIDE while stepFrame is above the threshold enters
+// nextStep. True when it advanced.
+bool DialogueStep(CEvent& e, int showFrame, const char* text, int speaker, int nextStep,
+                  int portraitSlot = -1, int portraitId = 0);
+
+// --------------------------------------------------- questions and choices
+// Question banner (entry 0 opening vertically) with its question line.
+void DrawQuestionBanner(CEvent& e, const char* line);
+
+enum class ChoiceForm { YES_NO, STORY };
+enum class ChoiceOutcome { NONE, LEFT, RIGHT, CANCELLED };
+// Draws the two options and reads the keys from frame 10: left/right flip
+// the system's yesNoCursor; decide picks the option under it; cancel counts
+// only in the yes/no form. Pictures: the system's yes/no pictures for
+// YES_NO (the arguments are ignored), the script's own for STORY.
+ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture = 0, int rightPicture = 0);
+// Yes/no question step: yes enters yesStep; no or cancel ends the event
+// (EVENT_DONE). EVENT_CONTINUE otherwise.
+EventResult YesNoStep(CEvent& e, const char* question, int yesStep);
+// Story choice step: decide enters the step of the option under the cursor.
+bool StoryChoiceStep(CEvent& e, const char* question, int leftPicture, int rightPicture,
+                     int leftStep, int rightStep);
+
+// ----------------------------------------------------------------- notices
+// Notice banner (entry 0 at (0, 234)) with one or two lines at alpha a;
+// two lines stand at firstY and firstY + 18.
+void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2 = nullptr,
+                      int firstY = 244);
+// Showing step (alpha 50 f): KEY_DECIDE from frame 10 enters nextStep.
+bool NoticeShowStep(CEvent& e, const char* line1, int nextStep, const char* line2 = nullptr,
+                    int firstY = 244);
+// Hiding step (alpha 255 - 40 f): true on frame 10, when the script applies
+// the reward; the step then enters nextStep.
+bool NoticeHideStep(CEvent& e, const char* line1, int nextStep, const char* line2 = nullptr,
+                    int firstY = 244);
+
+// Recruit banner: showing step ends on KEY_DECIDE from frame 120, hiding
+// step after frame 79.
+bool RecruitShowStep(CEvent& e, const char* name, int nextStep);
+bool RecruitHideStep(CEvent& e, const char* name, int nextStep);
+
+// ---------------------------------------------------------------- battles
+struct ScriptedEnemy {
+    int slot;  // 12-16
+    int enemyId;
+    int variant;  // 1, or 2 for the stronger set
+};
+// Battle step: the wipe over 60 frames; on frame 60 starts the battle
+// (music, party, enemies, kind, rematch record), enters afterStep and
+// returns true.
+bool BattleStep(CEvent& e, int music, const ScriptedEnemy* enemies, int enemyCount, int kind,
+                int afterStep);
+// After-battle backdrop box (400 - 5 f) and, on frame 1, the clean-up:
+// portraits out, message hidden, the per-enemy counters of the listed ids
+// set to the party's average level, and the floor music.
+void AfterBattleStep(CEvent& e, const int* bossIds, int bossCount);
+
+// ---------------------------------------------------------------- rewards
+// Adds n of an item (ever-obtained set); with capAt200 a count above 200
+// is lowered to 200. Writes the notice text into out.
+void GiveItem(CEvent& e, int itemId, int n, bool capAt200, char* out = nullptr, int outSize = 0);
+void FormatItemNotice(CEvent& e, int itemId, int n, char* out, int outSize);
+void GiveMoney(CEvent& e, long long amount, char* out = nullptr, int outSize = 0);
+// Roster character n joins (when not joined yet) with the party's recruit
+// EXP and 3 skill points.
+void RecruitCharacter(CEvent& e, int n);
+
+// ------------------------------------------------------------------ flags
+// Sets the event's own flag to EVENT_FINISHED (numbers without a flag: nothing).
+void FinishOwnFlag(CEvent& e);
+void SetEventFlag(CEvent& e, int flag, int value);
+
+// ---------------------------------------------------------- floor changes
+struct FloorDestination {
+    int floor;
+    int x;
+    int y;
+    int facing;
+};
+// Floor change step (box 5 f); on frame 60 moves the party and sets up the
+// new floor, returning EVENT_DONE; byStairs runs the first-arrival unlocks.
+EventResult FloorChangeStep(CEvent& e, const FloorDestination& to, bool byStairs);
+
+// ---------------------------------------------------------------- closing
+// Closing step: on frame 1 all portraits out (and the message hidden when
+// hideMessage); true once stepFrame is above 19, when the script sets its
+// flags and returns its result.
+bool ClosingStep(CEvent& e, bool hideMessage = true);
+// Town closing: box 5 f; on frame 60 draws a full black box and returns true.
+bool TownClosingStep(CEvent& e);

@@ -1,0 +1,215 @@
+// Floor files: reading the three maps, the explored-map writer and the
+// choice of files per floor.
+#include <gtest/gtest.h>
+
+#include "app/save_paths.h"
+#include "dungeon_env.h"
+
+namespace {
+
+using Grid = int[DUNGEON_GRID_SIZE][DUNGEON_GRID_SIZE];
+
+struct CellCase {
+    int byte;
+    int terrain;
+    int decor;
+};
+
+TEST(FloorCellValue, TranslatesEachTableByItsOwnRules) {
+    const CellCase cases[] = {
+        {'.', TERRAIN_ROCK, 0}, {'#', TERRAIN_FLOOR, 0}, {'>', TERRAIN_SLIDE, 0},
+        {'D', TERRAIN_DARK, 0}, {'2', 0, 2},              {'0', 0, 0},
+        {' ', 0, 0},            {'d', 0, 0},              {EOF, 0, 0},
+        {0xFF, 0, 0},
+    };
+    for (const CellCase& c : cases) {
+        EXPECT_EQ(FloorCellValue(c.byte, FLOOR_TABLE_TERRAIN), c.terrain) << c.byte;
+        EXPECT_EQ(FloorCellValue(c.byte, FLOOR_TABLE_DECOR), c.decor) << c.byte;
+    }
+}
+
+class FloorFileTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    static Grid grid;
+    void SetUp() override {
+        for (auto& col : grid)
+            for (int& v : col) v = 77;
+    }
+};
+Grid FloorFileTest::grid;
+
+TEST_F(FloorFileTest, ReadsCellsAtTheirPlace) {
+    WriteBytes(dir.path() / "TD.txt", FloorText({"#>D.", "", "..#"}));
+    ReadFloorFile((dir.path() / "TD.txt").c_str(), grid, FLOOR_TABLE_TERRAIN);
+    EXPECT_EQ(grid[0][0], TERRAIN_FLOOR);
+    EXPECT_EQ(grid[1][0], TERRAIN_SLIDE);
+    EXPECT_EQ(grid[2][0], TERRAIN_DARK);
+    EXPECT_EQ(grid[3][0], TERRAIN_ROCK);
+    EXPECT_EQ(grid[2][2], TERRAIN_FLOOR);
+    EXPECT_EQ(grid[127][127], TERRAIN_ROCK);
+}
+
+TEST_F(FloorFileTest, LastCellOfEveryLineIsRead) {
+    std::string text;
+    for (int y = 0; y < DUNGEON_GRID_SIZE; ++y) text += std::string(127, '.') + "#\r\n";
+    WriteBytes(dir.path() / "TD.txt", text);
+    ReadFloorFile((dir.path() / "TD.txt").c_str(), grid, FLOOR_TABLE_TERRAIN);
+    for (int y = 0; y < DUNGEON_GRID_SIZE; ++y) {
+        EXPECT_EQ(grid[127][y], TERRAIN_FLOOR) << y;
+        EXPECT_EQ(grid[0][y], TERRAIN_ROCK) << y;
+    }
+}
+
+TEST_F(FloorFileTest, MissingShortAndEmptyFilesGiveRock) {
+    ReadFloorFile((dir.path() / "none.txt").c_str(), grid, FLOOR_TABLE_TERRAIN);
+    for (auto& col : grid)
+        for (int v : col) ASSERT_EQ(v, 0);
+
+    // Two full lines and half a third.
+    std::string text = FloorText({"#"}).substr(0, 130 * 2 + 64);
+    WriteBytes(dir.path() / "short.txt", text);
+    SetUp();
+    ReadFloorFile((dir.path() / "short.txt").c_str(), grid, FLOOR_TABLE_TERRAIN);
+    EXPECT_EQ(grid[0][0], TERRAIN_FLOOR);
+    EXPECT_EQ(grid[63][2], TERRAIN_ROCK);
+    EXPECT_EQ(grid[64][2], TERRAIN_ROCK);
+    EXPECT_EQ(grid[5][100], TERRAIN_ROCK);
+
+    WriteBytes(dir.path() / "empty.txt", "");
+    SetUp();
+    ReadFloorFile((dir.path() / "empty.txt").c_str(), grid, FLOOR_TABLE_DECOR);
+    EXPECT_EQ(grid[10][10], 0);
+}
+
+TEST_F(FloorFileTest, GarbageBytesBecomeRock) {
+    std::string text;
+    for (int i = 0; i < 130 * 128; ++i) text += static_cast<char>((i * 37 + 11) & 0xFF);
+    WriteBytes(dir.path() / "junk.txt", text);
+    ReadFloorFile((dir.path() / "junk.txt").c_str(), grid, FLOOR_TABLE_TERRAIN);
+    for (int y = 0; y < DUNGEON_GRID_SIZE; ++y)
+        for (int x = 0; x < DUNGEON_GRID_SIZE; ++x) {
+            const int v = grid[x][y];
+            ASSERT_TRUE(v == 0 || v == 1 || v == 10 || v == 20) << x << "," << y;
+        }
+}
+
+TEST_F(FloorFileTest, SingleLfLineEndsShiftEveryFollowingLine) {
+    // Each line is 128 cells plus LF: the reader skips the LF and the first
+    // cell of the next line, so line y is read y bytes further right.
+    std::string text;
+    for (int y = 0; y < 4; ++y) {
+        std::string line(128, '.');
+        line[10] = '#';
+        text += line + "\n";
+    }
+    WriteBytes(dir.path() / "lf.txt", text);
+    ReadFloorFile((dir.path() / "lf.txt").c_str(), grid, FLOOR_TABLE_TERRAIN);
+    EXPECT_EQ(grid[10][0], TERRAIN_FLOOR);
+    EXPECT_EQ(grid[9][1], TERRAIN_FLOOR);
+    EXPECT_EQ(grid[8][2], TERRAIN_FLOOR);
+    EXPECT_EQ(grid[10][1], TERRAIN_ROCK);
+}
+
+TEST_F(FloorFileTest, ExploredWriterWritesExactLayoutAndReadsBack) {
+    for (auto& col : grid)
+        for (int& v : col) v = 0;
+    grid[0][0] = 1;
+    grid[127][0] = 10;
+    grid[5][127] = 20;
+    grid[6][6] = 3;  // no letter of its own
+    const auto path = dir.path() / "OD.txt";
+    ASSERT_TRUE(WriteExploredFile(path.c_str(), grid));
+    const std::string bytes = ReadBytes(path);
+    ASSERT_EQ(bytes.size(), 16640u);
+    EXPECT_EQ(bytes[0], '#');
+    EXPECT_EQ(bytes[127], '>');
+    EXPECT_EQ(bytes[128], '\r');
+    EXPECT_EQ(bytes[129], '\n');
+    EXPECT_EQ(bytes[130 * 127 + 5], 'D');
+    EXPECT_EQ(bytes[130 * 6 + 6], '.');
+    EXPECT_EQ(bytes.substr(16638), "\r\n");
+
+    static Grid back;
+    ReadFloorFile(path.c_str(), back, FLOOR_TABLE_TERRAIN);
+    EXPECT_EQ(back[0][0], 1);
+    EXPECT_EQ(back[127][0], 10);
+    EXPECT_EQ(back[5][127], 20);
+    EXPECT_EQ(back[6][6], 0);
+}
+
+TEST_F(FloorFileTest, WriterReportsAFolderThatCannotBeWritten) {
+    EXPECT_FALSE(WriteExploredFile((dir.path() / "no" / "such" / "OD.txt").c_str(), grid));
+}
+
+class DungeonFilesTest : public ::testing::Test {
+protected:
+    TempDir data;
+    TempDir saves;
+    DungeonWorld world;
+    void SetUp() override {
+        CDungeon::floorDataRoot = data.Str();
+        SetSaveRoot(saves.Str());
+    }
+    void TearDown() override {
+        CDungeon::floorDataRoot.clear();
+        SetSaveRoot("");
+    }
+};
+
+TEST_F(DungeonFilesTest, LoadsTerrainDecorationAndExploredOfTheFloor) {
+    WriteBytes(data.path() / "data/TD07.txt", FloorText({"", ".##"}));
+    WriteBytes(data.path() / "data/MD07.txt", FloorText({"", "2#2"}));
+    WriteBytes(WorkingMapPath(7), FloorText({"", "..#"}));
+    world.dungeon->LoadFloorFiles(7);
+    CDungeon& d = *world.dungeon;
+    EXPECT_EQ(d.TerrainGrid[1][1], 1);
+    EXPECT_EQ(d.TerrainGrid[0][1], 0);
+    EXPECT_EQ(d.DecorGrid[0][1], 2);
+    EXPECT_EQ(d.DecorGrid[1][1], 0);
+    EXPECT_EQ(d.ExploredGrid[2][1], 1);
+    EXPECT_EQ(d.ExploredGrid[1][1], 0);
+}
+
+TEST_F(DungeonFilesTest, Floor21ReadsTheGrownTerrainOnceItsEventIsFinished) {
+    WriteBytes(data.path() / "data/TD21.txt", FloorText({"#"}));
+    WriteBytes(data.path() / "data/TD21G.txt", FloorText({".#"}));
+    WriteBytes(data.path() / "data/MD21.txt", FloorText({"2"}));
+    const int flagValues[] = {0, 1, 2};
+    for (int flag : flagValues) {
+        world.events->flags[4720] = flag;
+        world.dungeon->LoadFloorFiles(21);
+        EXPECT_EQ(world.dungeon->TerrainGrid[0][0], flag == 2 ? 0 : 1) << flag;
+        EXPECT_EQ(world.dungeon->TerrainGrid[1][0], flag == 2 ? 1 : 0) << flag;
+        EXPECT_EQ(world.dungeon->DecorGrid[0][0], 2) << flag;
+    }
+}
+
+TEST_F(DungeonFilesTest, SavingAnUnseenFloorWritesBlankLines) {
+    world.dungeon->SaveExploredMap(3);
+    std::string expected;
+    for (int y = 0; y < 128; ++y) expected += std::string(128, '.') + "\r\n";
+    EXPECT_EQ(ReadBytes(WorkingMapPath(3)), expected);
+}
+
+TEST_F(DungeonFilesTest, ExploredMapSurvivesSaveAndLoad) {
+    CDungeon& d = *world.dungeon;
+    d.ExploredGrid[10][20] = 1;
+    d.ExploredGrid[127][127] = 1;
+    d.SaveExploredMap(12);
+    for (auto& col : d.ExploredGrid)
+        for (int& v : col) v = 0;
+    d.LoadFloorFiles(12);
+    EXPECT_EQ(d.ExploredGrid[10][20], 1);
+    EXPECT_EQ(d.ExploredGrid[127][127], 1);
+    EXPECT_EQ(d.ExploredGrid[20][10], 0);
+}
+
+TEST_F(DungeonFilesTest, FloorsWithoutAWorkingMapAreNotSaved) {
+    world.dungeon->SaveExploredMap(0);
+    world.dungeon->SaveExploredMap(51);
+    EXPECT_FALSE(std::filesystem::exists(saves.path() / "data/OD00.txt"));
+    EXPECT_FALSE(std::filesystem::exists(saves.path() / "data/OD51.txt"));
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The vector pixel loops (SSE2, AVX2, AVX-512) must give exactly the pixels
+// of the plain C++ loops: each scene is drawn at every level the processor
+// has and compared with the plain result.
+#include <cmath>
+#include <functional>
+
+#include "platform/internal.h"
+#include "tests/platform_draw/draw_helpers.h"
+
+namespace {
+
+using drawtest::DrawTest;
+
+struct Lcg {
+    uint32_t state;
+    uint32_t Next() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
+};
+
+// Straight ARGB noise with transparent, translucent and opaque pixels and a
+// transparent margin, so trimming, edges and zero skipping all matter.
+std::vector<uint32_t> Noise(int w, int h, uint32_t seed, bool opaque = false) {
+    Lcg rng{seed};
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t r = rng.Next();
+            uint32_t a = opaque ? 255u : (r % 5 == 0 ? 0u : r % 5 == 1 ? 255u : (r >> 3) & 255u);
+            if (!opaque && (x < 2 || y < 3 || x >= w - 1)) a = 0;
+            px[static_cast<size_t>(y) * w + x] = (a << 24) | (rng.Next() & 0xFFFFFFu);
+        }
+    return px;
+}
+
+struct Scene {
+    const char* name;
+    bool alphaTarget;
+    std::function<void(DrawTest&)> draw;
+};
+
+void Backdrop(DrawTest& t, uint32_t seed) {
+    int bg = t.Make(Noise(96, 80, seed, true), 96, 80);
+    DrawImage(0, 0, bg, 0);
+}
+
+std::vector<Scene> Scenes() {
+    return {
+        {"additive turned and scaled", false,
+         [](DrawTest& t) {
+             Backdrop(t, 1);
+             int pic = t.Make(Noise(37, 29, 2), 37, 29);
+             const double scales[] = {0.05, 0.3, 0.77, 1.0, 1.9, 3.3};
+             int param = 40;
+             for (double s : scales)
+                 for (double angle = -3.0; angle < 3.2; angle += 0.9) {
+                     SetBlendMode(BLEND_ADD, param);
+                     param = param == 255 ? 40 : std::min(255, param + 53);
+                     DrawImageRotated(static_cast<int>(48 + 50 * std::cos(angle * 2)),
+                                      static_cast<int>(40 + 45 * std::sin(angle * 3)), s, angle, pic, 1,
+                                      angle > 0);
+                 }
+         }},
+        {"turned draws in every mode", true,
+         [](DrawTest& t) {
+             int pic = t.Make(Noise(20, 24, 3), 20, 24);
+             const int modes[] = {BLEND_NONE, BLEND_ALPHA, BLEND_ADD, BLEND_SUBTRACT, BLEND_MULTIPLY,
+                                  BLEND_MULTIPLY_ALPHA};
+             int i = 0;
+             for (int mode : modes)
+                 for (int transparent = 0; transparent < 2; ++transparent) {
+                     SetBlendMode(mode, 90 + 13 * i);
+                     SetDrawBrightness(255, i % 3 ? 255 : 140, 255);
+                     DrawImageRotated(10 + 7 * i, 12 + 5 * (i % 7), 0.6 + 0.1 * i, 0.37 * i, pic,
+                                      transparent);
+                     ++i;
+                 }
+         }},
+        {"alpha and additive rows", false,
+         [](DrawTest& t) {
+             Backdrop(t, 4);
+             int pic = t.Make(Noise(41, 23, 5), 41, 23);
+             const int params[] = {0, 1, 77, 128, 254, 255};
+             int i = 0;
+             for (int p : params) {
+                 SetBlendMode(BLEND_ALPHA, p);
+                 DrawImage(-5 + 11 * i, 3 + 9 * i, pic, 1);
+                 DrawImage(60 - 9 * i, 40 - 3 * i, pic, 0);
+                 SetBlendMode(BLEND_ADD, p);
+                 DrawImage(30 + 4 * i, 5 * i, pic, 1);
+                 DrawImageMirrored(70 - 4 * i, 50 - 5 * i, pic, 0);
+                 ++i;
+             }
+         }},
+        {"stretched draws", false,
+         [](DrawTest& t) {
+             Backdrop(t, 6);
+             int small = t.Make(Noise(12, 10, 7, true), 12, 10);
+             int pic = t.Make(Noise(25, 19, 8), 25, 19);
+             SetBlendMode(BLEND_ADD, 60);
+             DrawImageStretched(0, 0, 96, 80, small, 0);  // x8
+             SetBlendMode(BLEND_ADD, 255);
+             DrawImageStretched(0, 0, 48, 40, small, 0);  // x4
+             SetBlendMode(BLEND_ALPHA, 150);
+             DrawImageStretched(90, 70, -20, 3, pic, 1);
+             DrawImageStretched(3, 5, 60, 77, pic, 0);
+             SetBlendMode(BLEND_ADD, 200);
+             DrawImageStretched(-7, 20, 80, 60, pic, 1);
+             SetDrawInterpolation(0);
+             DrawImageStretched(10, 10, 47, 33, pic, 1);
+         }},
+        {"screen effect filters", false,
+         [](DrawTest& t) {
+             Backdrop(t, 9);
+             int pic = t.Make(Noise(30, 30, 10), 30, 30);
+             SetBlendMode(BLEND_ADD, 255);
+             DrawImageRotated(40, 40, 2.0, 0.3, pic, 1);
+             SetBlendMode(BLEND_NONE, 0);
+             int full = t.Offscreen(96, 80, 0);
+             int half = t.Offscreen(48, 40, 0), quarter = t.Offscreen(24, 20, 0), eighth = t.Offscreen(12, 10, 0);
+             CopyScreenToImage(0, 0, 96, 80, full, 1);
+             FilterImage(full, full, FILTER_LEVEL, 32, 255, 100, 0, 255);
+             DrawImageStretched(0, 0, 96, 80, full, 0);
+             FilterImage(full, full, FILTER_GAUSS, 8, 400);
+             SetBlendMode(BLEND_ALPHA, 80);
+             DrawImageStretched(0, 0, 96, 80, full, 0);
+             SetBlendMode(BLEND_NONE, 0);
+             CopyScreenToImage(0, 0, 96, 80, full, 1);
+             FilterImage(full, full, FILTER_LEVEL, 150, 255, 32, 0, 255);
+             const int layers[3][3] = {{eighth, 8, 255}, {quarter, 4, 20}, {half, 2, 10}};
+             for (auto& l : layers) {
+                 FilterImage(full, l[0], FILTER_DOWNSCALE, l[1]);
+                 FilterImage(l[0], l[0], FILTER_GAUSS, 8, 400);
+                 SetBlendMode(BLEND_ADD, l[2]);
+                 DrawImageStretched(0, 0, 96, 80, l[0], 0);
+                 SetBlendMode(BLEND_NONE, 0);
+             }
+         }},
+        {"filters on translucent pictures", true,
+         [](DrawTest& t) {
+             // Odd sizes (vector tails), a narrow strong kernel whose centre
+             // weight is too large for byte pairs, and translucent levels.
+             int a = t.Make(Noise(53, 21, 11), 53, 21);
+             FilterImage(a, a, FILTER_GAUSS, 1, 50);
+             int b = t.Make(Noise(53, 21, 12), 53, 21);
+             FilterImage(b, b, FILTER_GAUSS, 5, 300);
+             int c = t.Make(Noise(67, 9, 13), 67, 9);
+             FilterImage(c, c, FILTER_LEVEL, 20, 200, 150, 10, 240);
+             int d = t.Make(Noise(40, 24, 14), 40, 24);
+             int e = t.Offscreen(5, 3, 1);
+             FilterImage(d, e, FILTER_DOWNSCALE, 8);
+             DrawImage(0, 0, a, 0);
+             DrawImage(0, 22, b, 0);
+             DrawImage(0, 44, c, 0);
+             DrawImage(70, 60, e, 0);
+             SetBlendMode(BLEND_ALPHA, 200);
+             DrawImage(20, 30, d, 1);
+         }},
+    };
+}
+
+TEST_F(DrawTest, EveryVectorLevelDrawsThePixelsOfThePlainLoops) {
+    const int best = plat::SimdLevel();
+    for (const Scene& scene : Scenes()) {
+        SCOPED_TRACE(scene.name);
+        std::vector<uint32_t> reference;
+        for (int level = plat::kSimdNone; level <= best; ++level) {
+            SCOPED_TRACE(testing::Message() << "level " << level);
+            plat::LimitSimd(level);
+            drawtest::ResetDrawState();
+            int target = Offscreen(96, 80, scene.alphaTarget ? 1 : 0);
+            SetDrawTarget(target);
+            scene.draw(*this);
+            drawtest::ResetDrawState();
+            std::vector<uint32_t> pixels = drawtest::Snapshot(target);
+            if (level == plat::kSimdNone) {
+                reference = pixels;
+                continue;
+            }
+            size_t differ = 0, first = 0;
+            for (size_t i = 0; i < pixels.size(); ++i)
+                if (pixels[i] != reference[i] && differ++ == 0) first = i;
+            EXPECT_EQ(differ, 0u) << "first at (" << first % 96 << ", " << first / 96 << "): "
+                                  << std::hex << pixels[first] << " instead of " << reference[first];
+        }
+    }
+    plat::LimitSimd(-1);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The save house: its menu by the exchange flags, the slot pages, saving a
+// slot with its header, loading it back and the return to the square.
+#include <filesystem>
+
+#include "app/save_paths.h"
+#include "town_fixture.h"
+
+namespace town_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveHouseTest : public TownTest {
+protected:
+    void SetUp() override {
+        TownTest::SetUp();
+        events->flags[62] = 0;
+        events->flags[67] = 0;
+        events->flags[37] = 2;
+        Open();
+    }
+    void Open() {
+        town->facility = TOWN_SAVE_HOUSE;
+        town->saveHouseState = SAVE_HOUSE_ENTER;
+        town->saveHouseCursor = 0;
+        sys->sceneTimer = 0;
+        RunUntilTimer(20);
+        ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_MENU);
+    }
+    // Saves the current game into the slot through the pages.
+    void SaveInto(int slot) {
+        town->saveHouseCursor = 0;
+        Frame(KEY_DECIDE);
+        ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_SLOT);
+        for (int k = 1; k < slot; ++k) Frame(KEY_RIGHT);
+        ASSERT_EQ(town->saveSlot, slot);
+        Frame(KEY_DECIDE);
+        ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_CONFIRM);
+        EXPECT_EQ(sys->yesNoCursor, 1);
+        Frame(KEY_LEFT);
+        ASSERT_EQ(sys->yesNoCursor, 0);
+        Frame(KEY_DECIDE);
+        ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_DONE);
+    }
+};
+
+TEST_F(SaveHouseTest, MenuEntriesFollowTheExchangeFlags) {
+    struct Case {
+        int flag62, flag67, entries;
+    };
+    const Case cases[] = {{0, 2, 3}, {2, 0, 4}, {2, 2, 5}};
+    for (const Case& c : cases) {
+        events->flags[62] = c.flag62;
+        events->flags[67] = c.flag67;
+        EXPECT_EQ(town->SaveHouseEntryCount(), c.entries);
+        town->saveHouseCursor = 0;
+        Frame(KEY_UP);
+        EXPECT_EQ(town->saveHouseCursor, c.entries - 1);
+        Frame(KEY_DOWN);
+        EXPECT_EQ(town->saveHouseCursor, 0);
+    }
+}
+
+TEST_F(SaveHouseTest, SavingWritesTheSlotAndItsHeader) {
+    sys->playSeconds = 3725;
+    party->money = 12345;
+    party->deepestFloor = 7;
+    party->victories = 31;
+    SaveInto(3);
+    EXPECT_TRUE(fs::exists(SlotFilePath(3, "SHD01.ngd")));
+    EXPECT_EQ(ReadSlotUsed(3), 1);
+    EXPECT_EQ(town->slotUsed[3], 1);
+    EXPECT_EQ(town->headerUsed, 1);
+    EXPECT_EQ(town->headerPlaySeconds, 3725);
+    EXPECT_EQ(town->headerMoney, 12345);
+    EXPECT_EQ(town->headerDeepestFloor, 7);
+    EXPECT_EQ(town->headerBattlesWon, 31);
+    Frame(KEY_CANCEL);
+    EXPECT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_SLOT);
+    EXPECT_EQ(sys->sceneTimer, 100);
+}
+
+TEST_F(SaveHouseTest, SlotPageWrapsAndRereadsHeaders) {
+    SaveInto(1);
+    Frame(KEY_CANCEL);
+    Frame(KEY_CANCEL);
+    ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_MENU);
+    Frame(KEY_DECIDE);
+    EXPECT_EQ(town->saveSlot, 1);
+    EXPECT_EQ(town->headerUsed, 1);
+    EXPECT_EQ(town->slotUsed[1], 1);
+    EXPECT_EQ(town->slotUsed[2], 0);
+    Frame(KEY_LEFT);
+    EXPECT_EQ(town->saveSlot, 5);
+    EXPECT_EQ(town->headerUsed, 0);
+    Frame(KEY_RIGHT);
+    EXPECT_EQ(town->saveSlot, 1);
+    EXPECT_EQ(town->headerUsed, 1);
+}
+
+TEST_F(SaveHouseTest, ConfirmationDeclinedReturnsToTheSlotPage) {
+    Frame(KEY_DECIDE);
+    Frame(KEY_DECIDE);
+    ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_CONFIRM);
+    Frame(KEY_DECIDE);  // on no
+    EXPECT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_SLOT);
+    EXPECT_EQ(sys->sceneTimer, 100);
+    EXPECT_FALSE(fs::exists(SlotFilePath(1, "SHD01.ngd")));
+}
+
+TEST_F(SaveHouseTest, LoadingAnEmptySlotIsRefused) {
+    town->saveHouseCursor = 1;
+    Frame(KEY_DECIDE);
+    ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_LOAD_SLOT);
+    Frame(KEY_DECIDE);
+    EXPECT_EQ(town->saveHouseState, SAVE_HOUSE_LOAD_SLOT);
+}
+
+TEST_F(SaveHouseTest, LoadRestoresTheSaveAndReturnsToTheSquare) {
+    party->money = 777;
+    SaveInto(2);
+    Frame(KEY_CANCEL);
+    Frame(KEY_CANCEL);
+    party->money = 5;
+    town->squareCursor = 4;
+    town->saveHouseCursor = 1;
+    Frame(KEY_DECIDE);
+    Frame(KEY_RIGHT);
+    Frame(KEY_DECIDE);
+    ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_LOAD_CONFIRM);
+    Frame(KEY_LEFT);
+    Frame(KEY_DECIDE);
+    ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_LOADING);
+    RunUntilTimer(59);
+    EXPECT_EQ(party->money, 5);
+    Frame();
+    EXPECT_EQ(party->money, 777);
+    EXPECT_EQ(town->facility, TOWN_SQUARE);
+    EXPECT_EQ(town->squareCursor, 0);
+    EXPECT_EQ(town->saveHouseState, SAVE_HOUSE_ENTER);
+    EXPECT_EQ(town->saveHouseCursor, 0);
+    EXPECT_EQ(sys->sceneTimer, 0);
+    EXPECT_EQ(sys->scene, SCENE_TOWN);
+}
+
+TEST_F(SaveHouseTest, LeavingKeepsTheSquareCursor) {
+    town->squareCursor = 6;
+    Frame(KEY_CANCEL);
+    EXPECT_EQ(town->saveHouseState, SAVE_HOUSE_LEAVE);
+    RunUntilTimer(30);
+    EXPECT_EQ(town->facility, TOWN_SQUARE);
+    EXPECT_EQ(town->squareCursor, 6);
+    EXPECT_EQ(town->facilityFrames, 0);
+}
+
+}  // namespace
+}  // namespace town_test

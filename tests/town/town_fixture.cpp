@@ -1,0 +1,161 @@
+#include "town_fixture.h"
+
+#include <random>
+#include <string>
+
+#include "app/save_paths.h"
+#include "archive/archive_fs.h"
+#include "events/event.h"
+#include "events/event_factory.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace town_test {
+namespace {
+
+class HeadlessPlatform : public ::testing::Environment {
+public:
+    void SetUp() override {
+        RunOptions options;
+        options.headless = true;
+        SetRunOptions(options);
+        ASSERT_EQ(InitLibrary(), 0);
+        InitArchiveFileSystem();
+        SetArchiveKeyString(ARCHIVE_KEY_STRING);
+        SetDrawTarget(SCREEN_BACK);
+    }
+    void TearDown() override {
+        TermArchiveFileSystem();
+        EndLibrary();
+    }
+};
+
+::testing::Environment* const kPlatform = ::testing::AddGlobalTestEnvironment(new HeadlessPlatform);
+
+// Stands in for every event the town or a floor starts.
+class QuietEvent : public CEvent {
+public:
+    QuietEvent(CEventList* list, int x, int y, int number, int extra) {
+        InitEventClass(*this, list, x, y, number, extra);
+    }
+};
+
+CEvent* MakeQuietEvent(CEventList* list, int x, int y, int number, int extra) {
+    return new QuietEvent(list, x, y, number, extra);
+}
+
+// Entry of CSystem::pressed for a key kind.
+int PressedEntry(int kind) {
+    switch (kind) {
+        case KEY_DECIDE: return 0;
+        case KEY_CANCEL: return 1;
+        case KEY_EXTRA1: return 2;
+        case KEY_EXTRA2: return 3;
+        case KEY_UP: return 4;
+        case KEY_DOWN: return 5;
+        case KEY_RIGHT: return 6;
+        case KEY_LEFT: return 7;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+Game& TheGame() {
+    static Game game = [] {
+        Game g{};
+        g.system = new CSystem();
+        g.town = new CTown();
+        g.menu = new CMenu();
+        g.party = new CParty();
+        auto* classSkill = new CClassSkill();
+        auto* equipList = new CEquipList();
+        g.dungeon = new CDungeon();
+        g.eventList = new CEventList();
+        CSystem& s = *g.system;
+        s.town = g.town;
+        s.menu = g.menu;
+        s.party = g.party;
+        s.dungeon = g.dungeon;
+        s.eventList = g.eventList;
+        s.classSkill = classSkill;
+        s.equipList = equipList;
+        g.town->system = g.system;
+        g.town->menu = g.menu;
+        g.town->party = g.party;
+        g.town->dungeon = g.dungeon;
+        g.town->eventList = g.eventList;
+        g.party->system = g.system;
+        g.party->town = g.town;
+        g.party->menu = g.menu;
+        g.party->classSkill = classSkill;
+        g.party->equipList = equipList;
+        classSkill->party = g.party;
+        equipList->party = g.party;
+        g.dungeon->system = g.system;
+        g.dungeon->party = g.party;
+        g.dungeon->town = g.town;
+        g.dungeon->menu = g.menu;
+        g.dungeon->eventList = g.eventList;
+        g.eventList->system = g.system;
+        g.eventList->town = g.town;
+        g.eventList->party = g.party;
+        g.eventList->dungeon = g.dungeon;
+        return g;
+    }();
+    return game;
+}
+
+void TownTest::SetUp() {
+    std::random_device rd;
+    root = fs::temp_directory_path() / ("town_test_" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(root);
+    SetSaveRoot(root.string());
+    SetEventFactoryOverride(MakeQuietEvent);
+    sys->LoadGame(0);
+    g.eventList->InitNewGameFlags();
+    // Story events that would start on the square are taken as seen.
+    for (int n : {30, 46, 47, 48, 52})
+        g.eventList->flags[n] = 2;
+    g.eventList->flags[54] = 2;
+    sys->scene = SCENE_TOWN;
+    sys->sceneTimer = 0;
+    town->facility = TOWN_SQUARE;
+    town->squareState = SQUARE_ENTER;
+    town->squareCursor = 0;
+    town->gateState = GATE_ENTER;
+    town->warpCursor = 0;
+    town->warpScroll = 0;
+    town->saveHouseState = SAVE_HOUSE_ENTER;
+    town->saveHouseCursor = 0;
+    Press(0);
+}
+
+void TownTest::TearDown() {
+    SetEventFactoryOverride(nullptr);
+    delete g.eventList->currentEvent;
+    g.eventList->currentEvent = nullptr;
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+void TownTest::Press(int kind) {
+    for (int& p : sys->pressed) p = 0;
+    const int entry = PressedEntry(kind);
+    if (entry >= 0) sys->pressed[entry] = 1;
+}
+
+void TownTest::Frame(int kind) {
+    sys->sceneTimer += 1;
+    Press(kind);
+    town->Update();
+    Press(0);
+}
+
+void TownTest::RunUntilTimer(int t) {
+    const int frames = t - sys->sceneTimer;
+    for (int k = 0; k < frames; ++k) Frame();
+}
+
+}  // namespace town_test

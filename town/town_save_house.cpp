@@ -1,0 +1,378 @@
+// The save house: its menu, the save and load slot pages with the slot
+// header display, the confirmations and the return to the square.
+#include <cstdio>
+
+#include "app/save_paths.h"
+#include "app/system.h"
+#include "events/event_list.h"
+#include "party/party.h"
+#include "town/town.h"
+#include "town/town_internal.h"
+
+using namespace town_detail;
+
+namespace {
+
+enum SaveHouseEntry { ENTRY_SAVE, ENTRY_LOAD, ENTRY_GEM, ENTRY_AWAKENING, ENTRY_BACK };
+
+struct EntryText {
+    const char* label;
+    const char* caption;
+};
+
+const EntryText kEntryTexts[5] = {
+    {"データセーブ", "ゲームデータをセーブする"},
+    {"データロード", "ゲームデータをロードする"},
+    {"無限の宝石交換", "持っている無限の宝石とレアアイテムを交換する"},
+    {"覚醒アイテム交換", "持っている大覚醒の宝石と覚醒アイテムを交換する"},
+    {"戻る", "エルシアに戻る"},
+};
+
+// Kind of menu entry `index` for the entry count of the flags.
+int EntryKind(int count, int index) {
+    if (index >= count - 1) return ENTRY_BACK;
+    return index;
+}
+
+}  // namespace
+
+int CTown::SaveHouseEntryCount() {
+    const int32_t* flag = eventList->flags;
+    if (flag[62] != 2) return 3;
+    return flag[67] != 2 ? 4 : 5;
+}
+
+void CTown::ReturnFromSaveHouse(bool afterLoad) {
+    system->sceneTimer = 0;
+    facility = TOWN_SQUARE;
+    facilityFrames = 0;
+    if (afterLoad) squareCursor = 0;
+    saveHouseState = SAVE_HOUSE_ENTER;
+    saveHouseCursor = 0;
+    RestoreSquarePictures();
+    for (int k = 0; k <= 14; ++k) {
+        DeleteImage(saveHousePictures[k]);
+        saveHousePictures[k] = -1;
+    }
+}
+
+void CTown::UpdateSaveHouse() {
+    CSystem& sys = *system;
+    const int t = sys.sceneTimer;
+    const int count = SaveHouseEntryCount();
+    switch (saveHouseState) {
+        case SAVE_HOUSE_ENTER:
+            if (t == 20) {
+                sys.sceneTimer = 0;
+                saveHouseState = SAVE_HOUSE_MENU;
+            }
+            break;
+        case SAVE_HOUSE_MENU: {
+            if (saveHouseCursor >= count) saveHouseCursor = count - 1;
+            if (sys.IsPressed(KEY_UP)) {
+                saveHouseCursor = saveHouseCursor <= 0 ? count - 1 : saveHouseCursor - 1;
+                sys.PlaySe(sys.seSelect);
+                break;
+            }
+            if (sys.IsPressed(KEY_DOWN)) {
+                saveHouseCursor = saveHouseCursor >= count - 1 ? 0 : saveHouseCursor + 1;
+                sys.PlaySe(sys.seSelect);
+                break;
+            }
+            if (sys.IsPressed(KEY_DECIDE)) {
+                const int kind = EntryKind(count, saveHouseCursor);
+                if (kind == ENTRY_BACK) {
+                    saveHouseState = SAVE_HOUSE_LEAVE;
+                    sys.sceneTimer = 0;
+                    sys.PlaySe(sys.seCancel);
+                } else if (kind == ENTRY_SAVE || kind == ENTRY_LOAD) {
+                    saveHouseState = (saveHouseCursor + 1) * 10;
+                    sys.sceneTimer = 0;
+                    sys.PlaySe(sys.seDecide);
+                    for (int n = 1; n <= 5; ++n) {
+                        // A missing header file counts as an empty slot.
+                        FILE* file = std::fopen(SlotFilePath(n, "SHD01.ngd").c_str(), "rb");
+                        slotUsed[n] = 0;
+                        if (file != nullptr) {
+                            slotUsed[n] = static_cast<int>(sys.ReadBE(1, file));
+                            std::fclose(file);
+                        }
+                    }
+                    saveSlot = 1;
+                    sys.LoadSlotHeader(1);
+                } else {
+                    // The exchange pages are not part of this build.
+                    sys.PlaySe(sys.seError);
+                }
+                break;
+            }
+            if (sys.IsPressed(KEY_CANCEL)) {
+                saveHouseState = SAVE_HOUSE_LEAVE;
+                sys.sceneTimer = 0;
+                sys.PlaySe(sys.seCancel);
+            }
+            break;
+        }
+        case SAVE_HOUSE_LEAVE:
+            if (t == 30) ReturnFromSaveHouse(false);
+            break;
+        case SAVE_HOUSE_SAVE_SLOT:
+        case SAVE_HOUSE_LOAD_SLOT: {
+            const bool saving = saveHouseState == SAVE_HOUSE_SAVE_SLOT;
+            if (sys.IsPressed(KEY_RIGHT) || sys.IsPressed(KEY_LEFT)) {
+                const bool right = sys.IsPressed(KEY_RIGHT) != 0;
+                if (right)
+                    saveSlot = saveSlot >= 5 ? 1 : saveSlot + 1;
+                else
+                    saveSlot = saveSlot <= 1 ? 5 : saveSlot - 1;
+                sys.LoadSlotHeader(saveSlot);
+                sys.PlaySe(sys.seSelect);
+            } else if (sys.IsPressed(KEY_DECIDE)) {
+                if (saving || slotUsed[saveSlot] >= 1) {
+                    sys.sceneTimer = 0;
+                    saveHouseState = saving ? SAVE_HOUSE_SAVE_CONFIRM : SAVE_HOUSE_LOAD_CONFIRM;
+                    sys.yesNoCursor = 1;
+                    sys.PlaySe(sys.seDecide);
+                } else {
+                    sys.PlaySe(sys.seError);
+                }
+            } else if (sys.IsPressed(KEY_CANCEL)) {
+                sys.sceneTimer = 0;
+                saveHouseState = SAVE_HOUSE_MENU;
+                sys.PlaySe(sys.seCancel);
+            }
+            break;
+        }
+        case SAVE_HOUSE_SAVE_CONFIRM:
+        case SAVE_HOUSE_LOAD_CONFIRM: {
+            const bool saving = saveHouseState == SAVE_HOUSE_SAVE_CONFIRM;
+            if (sys.IsPressed(KEY_RIGHT) || sys.IsPressed(KEY_LEFT)) {
+                sys.yesNoCursor = sys.yesNoCursor == 0 ? 1 : 0;
+                sys.PlaySe(sys.seSelect);
+            } else if (sys.IsPressed(KEY_DECIDE) && sys.yesNoCursor == 0) {
+                sys.PlaySe(sys.seDecide);
+                if (saving) {
+                    sys.SaveGame(saveSlot);
+                    sys.SaveSlotHeader(saveSlot);
+                    slotUsed[saveSlot] = 1;
+                    sys.LoadSlotHeader(saveSlot);
+                    sys.sceneTimer = 0;
+                    saveHouseState = SAVE_HOUSE_SAVE_DONE;
+                } else {
+                    sys.sceneTimer = 0;
+                    saveHouseState = SAVE_HOUSE_LOADING;
+                }
+            } else if (sys.IsPressed(KEY_CANCEL) || sys.IsPressed(KEY_DECIDE)) {
+                sys.sceneTimer = 100;
+                saveHouseState = saving ? SAVE_HOUSE_SAVE_SLOT : SAVE_HOUSE_LOAD_SLOT;
+                sys.PlaySe(sys.seCancel);
+            }
+            break;
+        }
+        case SAVE_HOUSE_SAVE_DONE:
+            if (sys.IsPressed(KEY_DECIDE) || sys.IsPressed(KEY_CANCEL)) {
+                sys.sceneTimer = 100;
+                saveHouseState = SAVE_HOUSE_SAVE_SLOT;
+            }
+            break;
+        case SAVE_HOUSE_LOADING:
+            if (t >= 60) {
+                sys.LoadGame(saveSlot);
+                ReturnFromSaveHouse(true);
+            }
+            break;
+        default: break;
+    }
+}
+
+void CTown::DrawSaveHouseFrame(bool topPage) {
+    CSystem& sys = *system;
+    const int f = facilityFrames;
+    const unsigned int white = MakeColour(255, 255, 255);
+    DrawFacilityBackdrop(7, true, 65);
+    if (topPage) {
+        SetBlendMode(BLEND_ALPHA, f * 8);
+        SetDrawBrightness(0, 0, 0);
+        DrawImage(sys.Min(12, 3 * f - 78), 6, keeperPortrait, 1);
+        SetDrawBrightness(255, 255, 255);
+        DrawImage(sys.Min(0, 2 * f - 60), 0, keeperPortrait, 1);
+        SetBlendMode(BLEND_NONE, 0);
+    }
+    const int count = SaveHouseEntryCount();
+    for (int i = 0; i < count; ++i) {
+        const int x = i == saveHouseCursor ? -40 : -64;
+        const int y = 70 + 22 * i;
+        DrawImage(x, y, sys.choiceBarL[7], 1);
+        if (i == saveHouseCursor) {
+            SetBlendMode(BLEND_ADD, 255);
+            DrawImage(x, y, sys.choiceBarL[7], 1);
+            SetBlendMode(BLEND_NONE, 0);
+        }
+        DrawFormattedText(x + 120, 72 + 22 * i, white, sys.font16, "%s",
+                          kEntryTexts[EntryKind(count, i)].label);
+    }
+    SetDrawBrightness(255, 125, 0);
+    sys.DrawImageShaken(0, 0, gradeAccessoryPicture, 1, 1);
+    DrawFacilityAccessories(255, 125, 0, false);
+    SetBlendMode(BLEND_ALPHA, f * 8);
+    SetDrawBrightness(0, 0, 0);
+    DrawImage(sys.Min(12, 3 * f - 78), 6, keeperPortrait, 1);
+    SetDrawBrightness(255, 255, 255);
+    DrawImage(sys.Min(0, 2 * f - 60), 0, keeperPortrait, 1);
+    SetBlendMode(BLEND_NONE, 0);
+    party->DrawFrontRowStatusBar(255, 125, 0);
+    sys.DrawImageShaken(0, 0, upperAccessoryPicture, 1, 1);
+
+    const char* caption = kEntryTexts[EntryKind(count, saveHouseCursor)].caption;
+    if (saveHouseState >= 10 && saveHouseState < 20) caption = kEntryTexts[ENTRY_SAVE].caption;
+    if (saveHouseState >= 20 && saveHouseState < 30) caption = kEntryTexts[ENTRY_LOAD].caption;
+    DrawFormattedText(12, 12, white, sys.font16, "%s", caption);
+}
+
+void CTown::DrawYesNoButtons() {
+    CSystem& sys = *system;
+    const int t = sys.sceneTimer;
+    const int cursor = sys.yesNoCursor;
+    const int handles[2] = {sys.choiceYes, sys.choiceNo};
+    for (int k = 0; k < 2; ++k) {
+        const bool chosen = k == cursor;
+        double scale = chosen ? 1.0 : 0.66;
+        double angle = 0.0;
+        if (t <= 6) {
+            scale = chosen ? t * 0.14 : t * 0.1;
+            angle = (6 * t - 42) * kDegree;
+        }
+        if (chosen)
+            SetDrawBrightness(255, 128, 0);
+        else
+            SetDrawBrightness(128, 128, 128);
+        sys.DrawImageTurned(500 + 150 * k, 350, scale, scale, angle, handles[k], 0);
+    }
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_ADD, 255);
+    sys.DrawImageTurned(500 + 150 * cursor, 350, 0.66, 0.66,
+                        (60 * sys.playSeconds + sys.frameInSecond) * kDegree, smallCirclePicture, 0);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+void CTown::DrawSaveHouseSlots() {
+    CSystem& sys = *system;
+    const int t = sys.sceneTimer;
+    const bool choosing =
+        saveHouseState == SAVE_HOUSE_SAVE_SLOT || saveHouseState == SAVE_HOUSE_LOAD_SLOT;
+    const int* pic = saveHousePictures;
+    const double a = RingAngle(sys);
+
+    FillScreen(BLEND_ALPHA, choosing ? sys.Min(20 * t, 200) : 200, MakeColour(0, 0, 0));
+    SetDrawBrightness(255, 128, 0);
+    SetBlendMode(BLEND_ADD, choosing ? sys.Min(20 * t, 200) : 200);
+    sys.DrawImageRotatedShaken(600, 400, 1.8, -a, largeCirclePicture, 1, 0, 1);
+    sys.DrawImageRotatedShaken(680, 460, 1.2, a, largeCirclePicture, 1, 0, 1);
+    ResetDrawState();
+
+    for (int i = 1; i <= 5; ++i) {
+        const int x = 64 * i;
+        const bool used = slotUsed[i] >= 1;
+        SetBlendMode(BLEND_ALPHA, 25 * t);
+        if (!used) SetDrawBrightness(128, 128, 128);
+        DrawImage(x - 20, 0, pic[0], 1);
+        SetDrawBrightness(255, 255, 255);
+        int alpha = used ? sys.Min(25 * t, 255) : sys.Min(6 * t, 64);
+        if (!choosing) alpha = used ? 255 : 64;
+        SetBlendMode(BLEND_ALPHA, alpha);
+        sys.DrawImageRotatedShaken(x + 9, 200, 0.5, 1.5707961, pic[i], 1, 0, 0);
+        if (i == saveSlot) {
+            SetBlendMode(BLEND_ADD, choosing ? sys.Min(20 * t, 160) : 160);
+            DrawBox(x - 20, 0, x + 38, 600, MakeColour(255, 128, 0), 1);
+        }
+        SetBlendMode(BLEND_NONE, 0);
+    }
+
+    const int f = facilityFrames;
+    SetBlendMode(BLEND_ALPHA, f * 8);
+    SetDrawBrightness(0, 0, 0);
+    DrawImage(sys.Min(12, 3 * f - 78), 6, keeperPortrait, 1);
+    SetDrawBrightness(255, 255, 255);
+    DrawImage(sys.Min(0, 2 * f - 60), 0, keeperPortrait, 1);
+
+    SetBlendMode(BLEND_ALPHA, choosing ? sys.Min(15 * t, 150) : 150);
+    DrawImage(0, 240, pic[6], 1);
+    if (choosing)
+        SetBlendMode(BLEND_ALPHA, 25 * t);
+    else
+        SetBlendMode(BLEND_NONE, 0);
+    if (headerUsed == 0) SetDrawBrightness(128, 128, 128);
+    if (saveSlot >= 1 && saveSlot <= 5) DrawImage(470, 252, pic[saveSlot], 1);
+
+    DrawImage(370, 353, pic[7], 1);
+    const int seconds = headerPlaySeconds;
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 % 60;
+    const int secs = seconds % 60;
+    sys.DrawNumber(hours, 630, 360, 2, 1);
+    DrawImage(658, 340, sys.digitL[10], 1);
+    DrawImage(658, 352, sys.digitL[10], 1);
+    sys.DrawNumber(minutes, 695, 360, 2, 1);
+    if (minutes < 10) sys.DrawNumber(0, 671, 360, 2, 1);
+    DrawImage(724, 340, sys.digitL[10], 1);
+    DrawImage(724, 352, sys.digitL[10], 1);
+    sys.DrawNumber(secs, 760, 360, 2, 1);
+    if (secs < 10) sys.DrawNumber(0, 736, 360, 2, 1);
+
+    DrawImage(400, 404, pic[8], 1);
+    sys.DrawNumber(headerDeepestFloor, 732, 409, 2, 1);
+    DrawImage(530, 479, pic[9], 1);
+    sys.DrawNumber(headerMoney, 770, 474, 3, 1);
+    DrawImage(530, 505, pic[10], 1);
+    DrawImage(530, 532, pic[11], 1);
+    DrawImage(530, 559, pic[12], 1);
+    sys.DrawNumber(headerBattlesWon, 770, 501, 3, 1);
+    sys.DrawNumber(headerJoinedCount, 770, 528, 3, 1);
+    sys.DrawNumber(headerAchievements, 770, 555, 3, 1);
+    SetDrawBrightness(255, 255, 255);
+    DrawImage(0, 0, saveHouseState < 20 ? pic[13] : pic[14], 1);
+    SetBlendMode(BLEND_NONE, 0);
+
+    if (choosing) return;
+    const unsigned int white = MakeColour(255, 255, 255);
+    FillScreen(BLEND_ALPHA, 150, MakeColour(0, 0, 0));
+    SetBlendMode(BLEND_ALPHA, 255);
+    DrawImage(0, 234, sys.alert, 1);
+    SetBlendMode(BLEND_ADD, 100);
+    DrawImage(0, 234, sys.alert, 1);
+    SetBlendMode(BLEND_NONE, 0);
+    switch (saveHouseState) {
+        case SAVE_HOUSE_SAVE_CONFIRM:
+            DrawFormattedText(128, 264, white, sys.font16, "%d番にセーブを行います。", saveSlot);
+            DrawFormattedText(128, 282, white, sys.font16, "%s", "よろしいですか？");
+            DrawYesNoButtons();
+            break;
+        case SAVE_HOUSE_SAVE_DONE:
+            DrawFormattedText(128, 264, white, sys.font16, "%s", "セーブが完了しました！");
+            break;
+        case SAVE_HOUSE_LOAD_CONFIRM:
+        case SAVE_HOUSE_LOADING:
+            DrawFormattedText(128, 264, white, sys.font16, "%d番のデータをロードします。", saveSlot);
+            DrawFormattedText(128, 282, white, sys.font16, "%s", "よろしいですか？");
+            if (saveHouseState == SAVE_HOUSE_LOAD_CONFIRM)
+                DrawYesNoButtons();
+            else
+                FillScreen(BLEND_ALPHA, 5 * t, MakeColour(0, 0, 0));
+            break;
+        default: break;
+    }
+}
+
+void CTown::DrawSaveHouse() {
+    const int s = saveHouseState;
+    if (s >= 10 && s <= 29) {
+        DrawSaveHouseFrame(false);
+        DrawSaveHouseSlots();
+    } else {
+        DrawSaveHouseFrame(true);
+        const int t = system->sceneTimer;
+        if (s == SAVE_HOUSE_ENTER) DrawFadeBox(300 - 15 * t);
+        if (s == SAVE_HOUSE_LEAVE) DrawFadeBox(15 * t);
+    }
+    ResetDrawState();
+}
