@@ -65,6 +65,7 @@ void BuildGameObjects(GameObjects& g) {
     g.equipList->party = g.party;
 
     g.dungeon = new CDungeon();
+    g.dungeon->blurImage = MakeOffscreenImage(800, 600, 0);
     sys.dungeon = g.dungeon;
     g.town->dungeon = g.dungeon;
     g.menu->dungeon = g.dungeon;

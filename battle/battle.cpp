@@ -72,7 +72,7 @@ CBattle::CBattle() {
         resultImages[i] = LoadImage(path, 0);
     }
     LoadSplitImage("img1/Battle/ElemIcon.png", 8, 8, 1, 30, 30, elemIconImages, 0);
-    LoadSplitImage("img1/Battle/BuffIcon.png", 19, 19, 1, 22, 22, buffIconImages, 0);
+    LoadSplitImage("img1/Battle/BuffIcon.png", 21, 21, 1, 22, 22, buffIconImages, 0);
     for (int i = 0; i < 3; i++) {
         std::snprintf(path, sizeof(path), "img1/Battle/Other%02d.png", i);
         otherImages[i] = LoadImage(path, 0);
@@ -161,10 +161,8 @@ void CBattle::DeleteCurrentSpell() {
 
 void CBattle::CreateSpell(int id, int level, CBattle* battle) {
     DeleteCurrentSpell();
-    CSpell* spell = nullptr;
-    if (spellFactoryOverride != nullptr) spell = spellFactoryOverride(id, level, battle);
-    if (spell == nullptr) spell = ::CreateSpell(id, level, battle);
-    currentSpell = spell;
+    // The factory asks a test's override first, then the spell sets.
+    currentSpell = ::CreateSpell(id, level, battle);
 }
 
 void CBattle::CreateFriends() {

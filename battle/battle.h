@@ -161,7 +161,7 @@ public:
     int32_t selectIconImages[5];
     int32_t resultImages[14];
     int32_t elemIconImages[8];
-    int32_t buffIconImages[19];
+    int32_t buffIconImages[21];
     int32_t otherImages[3];
     int32_t enemyShadowImage;
     int32_t buffMsgImage;

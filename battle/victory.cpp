@@ -32,13 +32,6 @@ void AddCappedTo(int64_t& x, int64_t gain, int64_t cap) {
     x = r > cap ? cap : (int64_t)r;
 }
 
-// Starts an event when the event list offers the operation.
-template <class List>
-void StartEventIfAny(List* list, int number, int x, int y, int extra) {
-    if constexpr (requires(List* l) { l->StartEvent(number, x, y, extra); }) {
-        if (list != nullptr) list->StartEvent(number, x, y, extra);
-    }
-}
 
 }  // namespace
 
@@ -193,10 +186,13 @@ void CBattle::UpdateVictory() {
             foe = nullptr;
         }
     }
-    if (lastKind == 61) {
+    // The event after the kind-61 foe; without it the party walks on.
+    if (lastKind == 61 && sys->eventList != nullptr &&
+        sys->eventList->StartEvent(619, dungeon->PosX, dungeon->PosY, 0)) {
         sys->scene = SCENE_EVENT;
         sys->placedEventIndex = 619;
-        StartEventIfAny(sys->eventList, 619, dungeon->PosX, dungeon->PosY, 0);
+    } else if (lastKind == 61) {
+        sys->scene = SCENE_DUNGEON;
     } else if (kind == BATTLE_KIND_RANDOM || kind == BATTLE_KIND_FOE) {
         sys->scene = SCENE_DUNGEON;
     } else {

@@ -84,6 +84,7 @@ struct Particle {
     int peakAlpha;
     int imageIndex;
     int riseSpeed;
+    int slowAfter;
 };
 
 // One offer of the corridor exchange.
@@ -185,6 +186,7 @@ public:
     int animClock = 0;
     Particle particles[1000] = {};
     int blurImage = -1;
+    int effectCounter = 0;
     int temperature = 500;
     int EnemyLv = 160;
     int mode = DUNGEON_MODE_TREE;
@@ -220,12 +222,30 @@ public:
     // Drawing.
     void Draw();
     void DrawFloorTitle();
-    void DrawFloorName();
+    // The caption always stands at (8, 14); the arguments are not used.
+    void DrawFloorName(int x, int y);
     void DrawRevealMarks();
     void DrawFloorBuffs();
-    void DrawMap();
+    void DrawDungeonEffect(int t);
+    // The isometric view, slid by step frame n in the step facing.
+    void DrawMap(int stepFrame, int stepFacing);
     void DrawHud();
-    void DrawExploredMap();
+    void DrawExploredMap(int originX, int originY);
+    // Step slide of the isometric view for step frame n and a facing.
+    static void StepSlide(int stepFrame, int stepFacing, int& sx, int& sy);
+    // Whether an explored cell borders a passable unexplored one.
+    bool IsFrontier(int x, int y) const;
+
+    // The endless corridor.
+    void GenerateCorridorFloor(int depth);
+    void LoadCorridorImages(int depth);
+    void LoadCorridorBase(int depth);
+    int CorridorEnemyLevel(int depth, int bonus);
+
+    // Treasure lotteries.
+    int RandomChestRank(int depth);
+    int RandomChestItem(int depth, int type);
+    int RandomCorridorTreasure();
 
     // Parts of the state machine, public for the tests.
     void EncounterRiseWalk();
@@ -259,6 +279,17 @@ private:
     int SkillRiseBase();
     void ReleaseFloorPictures();
     void StartPlacedEvent(int slot);
+    void DrawBackdrop(bool title);
+    bool IsCellFree(int x, int y) const;
+    void RandomMazeCell(int& x, int& y);
+    void FreeMazeCell(int& x, int& y);
+    int LuckyFlag();
+    void DrawStateOverlay(int t);
+    void DrawLeaveNotice(int t);
+    void DrawReturnNotice(int t);
+    void DrawGateNotice(int t);
+    void DrawMapView(int t);
+    void DrawEventMark(int symbol, int x, int y, bool mapView);
 };
 
 // A roaming enemy placed by the floor set-up (home cell and guarded area).

@@ -126,6 +126,7 @@ void CDungeon::ReleaseFloorPictures() {
 void CDungeon::SetupFloor(int floor) {
     std::memset(TerrainGrid, 0, sizeof TerrainGrid);
     std::memset(particles, 0, sizeof particles);
+    effectCounter = 0;
     ReleaseFloorPictures();
     encounterRate = 0;
     encounterCounter = 0;

@@ -2,11 +2,18 @@
 
 #include "dungeon/dungeon.h"
 
-void DrawDungeonBackdrop(CDungeon* dungeon) { (void)dungeon; }
-void PlayDungeonFloorBgm(CDungeon* dungeon) { (void)dungeon; }
-void SetupDungeonFloor(CDungeon* dungeon, int floor) { (void)dungeon; (void)floor; }
+void DrawDungeonBackdrop(CDungeon* dungeon) {
+    if (dungeon != nullptr) dungeon->Draw();
+}
+
+void PlayDungeonFloorBgm(CDungeon* dungeon) {
+    if (dungeon != nullptr) dungeon->PlayFloorBgm();
+}
+
+void SetupDungeonFloor(CDungeon* dungeon, int floor) {
+    if (dungeon != nullptr) dungeon->SetupFloor(floor);
+}
+
 void RevealDungeonCell(CDungeon* dungeon, int x, int y) {
-    (void)dungeon;
-    (void)x;
-    (void)y;
+    if (dungeon != nullptr) dungeon->Reveal(x, y);
 }

@@ -1,6 +1,4 @@
-// The dungeon services the event scripts call. The dungeon scene object
-// does not offer the floor set-up, the cell reveal, the floor music and its
-// frame drawing yet; these wrappers are the one place that will call them.
+// The dungeon services the event scripts call, each safe with no dungeon.
 #pragma once
 
 class CDungeon;

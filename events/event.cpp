@@ -55,10 +55,12 @@ void WalkMessage(const char* text, long limit, F emit) {
             ++pos;
             continue;
         }
-        // A lone byte before the terminator is copied alone.
-        for (int k = 0; k < 2 && pos < MESSAGE_TEXT_SIZE && used < MESSAGE_TEXT_SIZE - 1; ++k) {
+        // A lone byte before the terminator is copied alone; bytes beyond a
+        // full line (999 bytes) are skipped.
+        for (int k = 0; k < 2 && pos < MESSAGE_TEXT_SIZE; ++k) {
             if (k == 1 && text[pos] == '\0') break;
-            line[used++] = text[pos++];
+            if (used < MESSAGE_TEXT_SIZE - 1) line[used++] = text[pos];
+            ++pos;
         }
     }
 }

@@ -1,6 +1,16 @@
 // Event number to class. Each event set serves its block of numbers with a
 // factory function of its own, in its own directory; the set factories
 // return nullptr for a number they have no class for.
+//
+// A set adds the class of event NNN in a file of its own:
+//   class CEventNNN : public CEvent {
+//   public:
+//       CEventNNN(CEventList* list, int x, int y, int number, int extra = 0) {
+//           InitEventClass(*this, list, x, y, number, extra);  // constants from the class table
+//       }
+//       EventResult Run() override;  // the script, on the kit of script_kit.h
+//   };
+// and one case to its set's factory: case NNN: return new CEventNNN(list, x, y, number, extra);
 #pragma once
 
 class CEvent;

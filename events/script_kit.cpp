@@ -340,13 +340,13 @@ bool BattleStep(CEvent& e, int music, const ScriptedEnemy* enemies, int enemyCou
     return true;
 }
 
-void AfterBattleStep(CEvent& e, const int* bossIds, int bossCount) {
+void AfterBattleStep(CEvent& e, const int* bossIds, int bossCount, bool corridor) {
     DrawBlackBox(400 - 5 * e.stepFrame);
     if (e.stepFrame != 1) return;
     e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     e.messageShown = 0;
     if (CParty* party = PartyOf(e)) {
-        const int level = party->GetAverageLevel();
+        const int level = corridor ? 1 : party->GetAverageLevel();
         for (int i = 0; i < bossCount; ++i) {
             if (bossIds[i] >= 0 && bossIds[i] < 10000) party->enemyDefeats[bossIds[i]] = level;
         }
@@ -444,6 +444,23 @@ EventResult FloorChangeStep(CEvent& e, const FloorDestination& to, bool byStairs
     if (e.system != nullptr) e.system->sceneTimer = 0;
     RevealDungeonCell(dungeon, to.x, to.y);
     return EventResult::EVENT_DONE;
+}
+
+bool WarpOutStep(CEvent& e, int x, int y, int nextStep) {
+    DrawBlackBox(5 * e.stepFrame);
+    if (e.stepFrame != 60) return false;
+    if (e.dungeon != nullptr) {
+        e.dungeon->PosX = x;
+        e.dungeon->PosY = y;
+    }
+    RevealDungeonCell(e.dungeon, x, y);
+    GoToStep(e, nextStep);
+    return true;
+}
+
+EventResult WarpInStep(CEvent& e) {
+    DrawBlackBox(300 - 5 * e.stepFrame);
+    return e.stepFrame >= 60 ? EventResult::EVENT_DONE : EventResult::EVENT_CONTINUE;
 }
 
 // ---------------------------------------------------------------- closing

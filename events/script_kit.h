@@ -98,7 +98,8 @@ bool BattleStep(CEvent& e, int music, const ScriptedEnemy* enemies, int enemyCou
 // After-battle backdrop box (400 - 5 f) and, on frame 1, the clean-up:
 // portraits out, message hidden, the per-enemy counters of the listed ids
 // set to the party's average level, and the floor music.
-void AfterBattleStep(CEvent& e, const int* bossIds, int bossCount);
+// With corridor the listed counters are set to 1 instead (corridor battles).
+void AfterBattleStep(CEvent& e, const int* bossIds, int bossCount, bool corridor = false);
 
 // ---------------------------------------------------------------- rewards
 // Adds n of an item (ever-obtained set); with capAt200 a count above 200
@@ -125,6 +126,12 @@ struct FloorDestination {
 // Floor change step (box 5 f); on frame 60 moves the party and sets up the
 // new floor, returning EVENT_DONE; byStairs runs the first-arrival unlocks.
 EventResult FloorChangeStep(CEvent& e, const FloorDestination& to, bool byStairs);
+
+// Warp within the floor: the fade-out step (box 5 f) writes and reveals the
+// cell on frame 60 and enters nextStep (true then); the fade-in step (box
+// 300 - 5 f) ends the event with EVENT_DONE after 60 frames.
+bool WarpOutStep(CEvent& e, int x, int y, int nextStep);
+EventResult WarpInStep(CEvent& e);
 
 // ---------------------------------------------------------------- closing
 // Closing step: on frame 1 all portraits out (and the message hidden when

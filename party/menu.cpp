@@ -32,6 +32,16 @@ const char* const kMainHelp[8] = {
 
 int PlayFrames(const CSystem* system) { return 60 * system->playSeconds + system->frameInSecond; }
 
+// The town's backdrop decoration where the town object carries it, else the
+// menu's own copy of the same picture.
+template <typename T>
+int SideAccessoryOf(const T* town, int fallback) {
+    if constexpr (requires { town->sideAccessoryPicture; }) {
+        if (town != nullptr && town->sideAccessoryPicture > 0) return town->sideAccessoryPicture;
+    }
+    return fallback;
+}
+
 }  // namespace
 
 CMenu::CMenu() {
@@ -251,10 +261,11 @@ void CMenu::DrawBackdrop() {
     SetBlendMode(BLEND_NONE, 0);
     SetDrawBrightness(255, 255, 255);
     DrawBackdropRings();
+    int side = SideAccessoryOf(town, sideAccessoryImage);
     SetDrawBrightness(170, 255, 255);
-    system->DrawImageShaken(0, 0, sideAccessoryImage, 1, 1);
+    system->DrawImageShaken(0, 0, side, 1, 1);
     SetBlendMode(BLEND_ADD, 100);
-    system->DrawImageShaken(0, 0, sideAccessoryImage, 1, 1);
+    system->DrawImageShaken(0, 0, side, 1, 1);
     SetBlendMode(BLEND_NONE, 0);
     SetDrawBrightness(255, 255, 255);
 }

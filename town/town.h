@@ -11,6 +11,7 @@ class CMenu;
 class CParty;
 class CDungeon;
 class CEventList;
+class CBattle;
 
 enum TownFacility : int {
     TOWN_SQUARE = 0,
@@ -46,6 +47,22 @@ enum GateState : int {
     GATE_DEPART = 10,
 };
 
+enum ArchiveState : int {
+    ARCHIVE_ENTER = 0,
+    ARCHIVE_MENU = 1,
+    ARCHIVE_LEAVE = 2,
+    ARCHIVE_ENCYCLOPEDIA = 10,
+    ARCHIVE_ACHIEVEMENTS = 20,
+    ARCHIVE_EXTRA_ACHIEVEMENTS = 30,
+};
+
+enum DeepHoleState : int {
+    DEEP_HOLE_ENTER = 0,
+    DEEP_HOLE_CHOOSE = 1,
+    DEEP_HOLE_LEAVE = 2,
+    DEEP_HOLE_DEPART = 10,
+};
+
 enum SaveHouseState : int {
     SAVE_HOUSE_ENTER = 0,
     SAVE_HOUSE_MENU = 1,
@@ -62,8 +79,17 @@ enum SaveHouseState : int {
     SAVE_HOUSE_AWAKENING_CONFIRM = 41,
 };
 
+enum AchievementState : int {
+    ACHIEVEMENT_HIDDEN = 0,
+    ACHIEVEMENT_OPEN = 1,
+    ACHIEVEMENT_DONE = 2,
+};
+
 // Reward value of the queue: an item id, or this base plus an amount of money.
 constexpr int REWARD_MONEY_BASE = 1000000000;
+constexpr int EXCHANGE_GEM_ITEM = 862;
+constexpr int AWAKENING_GEM_ITEM = 806;
+constexpr int AWAKENING_ITEM_BASE = 924;
 constexpr int64_t TOWN_MONEY_CAP = 999999999999999999LL;
 
 struct EncyclopediaEntry {
@@ -251,7 +277,22 @@ public:
 
     // Achievements: mode 0 tests only, 1 also unlocks and queues rewards.
     int CheckAchievements(int mode);
+    void UnlockAchievement(int id);
     int CheckExtraAchievements(int mode);
+    // Detail panel (mode: the id's AchievementState) and title of one id.
+    int DrawAchievementText(int x, int y, int id, int mode);
+    int DrawAchievementTitle(int x, int y, int id);
+    int DrawExtraAchievementText(int x, int y, int id, int mode);
+    int DrawExtraAchievementTitle(int x, int y, int id);
+
+    // Deep hole.
+    void DrawDeepHole();
+    void UpdateDeepHole();
+
+    // Archive.
+    void BuildEncyclopedia();
+    void DrawArchive();
+    void UpdateArchive();
 
     // Dungeon gate.
     void BuildWarpList();
@@ -264,14 +305,34 @@ public:
     int SaveHouseEntryCount();
     void DrawSaveHouse();
     void UpdateSaveHouse();
+    // Exchanges of the save house.
+    void BuildGemExchangeList();
+    void BuildAwakeningExchangeList();
 
 private:
     // Shared layers of the gate-style facility pages.
-    void DrawFacilityBackdrop(int panorama, bool doubleGradation, int cursorBackY);
+    // cursorBackY -1 stretches the cursor back over (0, 65)-(800, 248);
+    // portrait is drawn between the panorama and the location name.
+    void DrawFacilityBackdrop(int panorama, bool doubleGradation, int cursorBackY, int portrait = -1);
+    void ReleaseDeepHolePictures();
     void DrawFacilityAccessories(int r, int g, int b, bool gradeAccessory);
     void DrawFadeBox(int amount);
-    void DrawSaveHouseFrame(bool topPage);
+    // The achievement board overlay of the square; phase 0 pops the cells
+    // in, 1 shows them still, 2 fades them out.
+    void DrawAnnouncement();
+    void DrawBoardCells(bool extra, int phase, int t);
+    void DrawSaveHouseFrame(bool topPage, bool exchangePage = false);
     void DrawSaveHouseSlots();
-    void DrawYesNoButtons();
+    // tintChosen: the chosen button orange (slot pages) or untinted (exchanges).
+    void DrawYesNoButtons(bool tintChosen = true);
+    void MoveExchangeCursor(int direction);
+    CBattle* Battle();
+    void ClearArchiveSlot(int slot);
+    void ShowEncyclopediaEntry();
+    void DrawArchiveMenu(int panorama, bool gradeAccessory, int portrait);
+    void DrawEncyclopedia();
+    void DrawAchievementGrid(bool extra);
+    void UpdateExchange();
+    void DrawExchange();
     void ReturnFromSaveHouse(bool afterLoad);
 };

@@ -79,10 +79,10 @@ void CTown::Update() {
     }
 
     const int story = SelectStoryEvent();
-    if (story != 0) {
+    // A story event whose script is not there stays unstarted: the town goes on.
+    if (story != 0 && eventList->StartEvent(story, 0, 0, 0)) {
         system->scene = SCENE_EVENT;
         system->placedEventIndex = story;
-        eventList->StartEvent(story, 0, 0, 0);
         if (story == 60) eventList->UnlockExtraFloors();
     }
 
@@ -98,14 +98,18 @@ void CTown::Update() {
 
     switch (facility) {
         case TOWN_SQUARE: DrawSquare(); break;
+        case TOWN_ARCHIVE: DrawArchive(); break;
         case TOWN_DUNGEON_GATE: DrawDungeonGate(); break;
         case TOWN_SAVE_HOUSE: DrawSaveHouse(); break;
+        case TOWN_DEEP_HOLE: DrawDeepHole(); break;
         default: break;
     }
     switch (facility) {
         case TOWN_SQUARE: UpdateSquare(); break;
+        case TOWN_ARCHIVE: UpdateArchive(); break;
         case TOWN_DUNGEON_GATE: UpdateDungeonGate(); break;
         case TOWN_SAVE_HOUSE: UpdateSaveHouse(); break;
+        case TOWN_DEEP_HOLE: UpdateDeepHole(); break;
         default: break;
     }
 }

@@ -19,7 +19,7 @@ const WarpPoint* FindWarp(int id) {
 
 }  // namespace
 
-void CTown::DrawFacilityBackdrop(int panorama, bool doubleGradation, int cursorBackY) {
+void CTown::DrawFacilityBackdrop(int panorama, bool doubleGradation, int cursorBackY, int portrait) {
     CSystem& sys = *system;
     DrawBox(0, 0, 800, 600, MakeColour(255, 255, 255), 1);
     SetBlendMode(BLEND_ALPHA, 85);
@@ -37,9 +37,13 @@ void CTown::DrawFacilityBackdrop(int panorama, bool doubleGradation, int cursorB
     SetBlendMode(BLEND_ADD, 120 - sys.frameInSecond);
     sys.DrawImageRotatedShaken(607, 283, 1.8, RingAngle(sys), largeCirclePicture, 1, 0, 1);
     SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
-    DrawImage(0, cursorBackY, cursorBackPicture, 1);
+    if (cursorBackY >= 0)
+        DrawImage(0, cursorBackY, cursorBackPicture, 1);
+    else
+        DrawImageStretched(0, 65, 800, 248, cursorBackPicture, 1);
     SetBlendMode(BLEND_NONE, 0);
     sys.DrawImageShaken(382, 63, panoramaPictures[panorama], 1, 1);
+    DrawImage(0, 0, portrait, 1);
     SetBlendMode(BLEND_ALPHA, 8 * facilityFrames);
     sys.DrawImageShaken(sys.Max(0, 60 - 2 * facilityFrames), 0, locationNamePicture, 1, 1);
     SetBlendMode(BLEND_NONE, 0);

@@ -101,8 +101,16 @@ void CTown::UpdateSaveHouse() {
                     saveSlot = 1;
                     sys.LoadSlotHeader(1);
                 } else {
-                    // The exchange pages are not part of this build.
-                    sys.PlaySe(sys.seError);
+                    saveHouseState =
+                        kind == ENTRY_GEM ? SAVE_HOUSE_GEM_LIST : SAVE_HOUSE_AWAKENING_LIST;
+                    sys.sceneTimer = 0;
+                    if (kind == ENTRY_GEM)
+                        BuildGemExchangeList();
+                    else
+                        BuildAwakeningExchangeList();
+                    exchangeRow = 0;
+                    exchangeTop = 0;
+                    sys.PlaySe(sys.seDecide);
                 }
                 break;
             }
@@ -175,6 +183,10 @@ void CTown::UpdateSaveHouse() {
                 saveHouseState = SAVE_HOUSE_SAVE_SLOT;
             }
             break;
+        case SAVE_HOUSE_GEM_LIST:
+        case SAVE_HOUSE_GEM_CONFIRM:
+        case SAVE_HOUSE_AWAKENING_LIST:
+        case SAVE_HOUSE_AWAKENING_CONFIRM: UpdateExchange(); break;
         case SAVE_HOUSE_LOADING:
             if (t >= 60) {
                 sys.LoadGame(saveSlot);
@@ -185,7 +197,7 @@ void CTown::UpdateSaveHouse() {
     }
 }
 
-void CTown::DrawSaveHouseFrame(bool topPage) {
+void CTown::DrawSaveHouseFrame(bool topPage, bool exchangePage) {
     CSystem& sys = *system;
     const int f = facilityFrames;
     const unsigned int white = MakeColour(255, 255, 255);
@@ -221,6 +233,8 @@ void CTown::DrawSaveHouseFrame(bool topPage) {
     DrawImage(sys.Min(0, 2 * f - 60), 0, keeperPortrait, 1);
     SetBlendMode(BLEND_NONE, 0);
     party->DrawFrontRowStatusBar(255, 125, 0);
+    // The exchange pages draw the upper accessory and their caption last.
+    if (exchangePage) return;
     sys.DrawImageShaken(0, 0, upperAccessoryPicture, 1, 1);
 
     const char* caption = kEntryTexts[EntryKind(count, saveHouseCursor)].caption;
@@ -229,7 +243,7 @@ void CTown::DrawSaveHouseFrame(bool topPage) {
     DrawFormattedText(12, 12, white, sys.font16, "%s", caption);
 }
 
-void CTown::DrawYesNoButtons() {
+void CTown::DrawYesNoButtons(bool tintChosen) {
     CSystem& sys = *system;
     const int t = sys.sceneTimer;
     const int cursor = sys.yesNoCursor;
@@ -243,7 +257,7 @@ void CTown::DrawYesNoButtons() {
             angle = (6 * t - 42) * kDegree;
         }
         if (chosen)
-            SetDrawBrightness(255, 128, 0);
+            SetDrawBrightness(255, tintChosen ? 128 : 255, tintChosen ? 0 : 255);
         else
             SetDrawBrightness(128, 128, 128);
         sys.DrawImageTurned(500 + 150 * k, 350, scale, scale, angle, handles[k], 0);
@@ -368,6 +382,9 @@ void CTown::DrawSaveHouse() {
     if (s >= 10 && s <= 29) {
         DrawSaveHouseFrame(false);
         DrawSaveHouseSlots();
+    } else if (s >= 30 && s <= 49) {
+        DrawSaveHouseFrame(false, true);
+        DrawExchange();
     } else {
         DrawSaveHouseFrame(true);
         const int t = system->sceneTimer;

@@ -33,7 +33,9 @@ const SquareRow kSquareRows[8] = {
 
 // Facilities whose pages exist in this build; choosing another one is
 // refused on the square with the error sound.
-bool FacilityAvailable(int k) { return k == TOWN_DUNGEON_GATE || k == TOWN_SAVE_HOUSE; }
+bool FacilityAvailable(int k) {
+    return k == TOWN_ARCHIVE || k == TOWN_DUNGEON_GATE || k == TOWN_SAVE_HOUSE || k == TOWN_DEEP_HOLE;
+}
 
 const char* PictureNameOf(int rosterNumber) {
     const CharacterIdentity* identity = GetCharacterIdentity(rosterNumber);
@@ -315,5 +317,116 @@ void CTown::DrawSquare() {
 
     if (squareState == SQUARE_ENTER) FillScreen(BLEND_ALPHA, 300 - 15 * t, black);
     if (squareState == SQUARE_LEAVE) FillScreen(BLEND_ALPHA, 15 * t, black);
+    DrawAnnouncement();
+    ResetDrawState();
+}
+
+void CTown::DrawBoardCells(bool extra, int phase, int t) {
+    CSystem& sys = *system;
+    const int rows = extra ? 4 : 8;
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < 13; ++j) {
+            const int id = extra ? 110 + 13 * i + j : 13 * i + j;
+            const int x = 54 * j + 72;
+            const int y = 53 * i + (extra ? 184 : 78);
+            int s = party->achievementState[id];
+            if (s < 0 || s > 2) s = 0;
+            // Scale, angle and the alphas of icon, badge and number.
+            double scale = 1.0;
+            double angle = 0.0;
+            int iconAlpha = 255;
+            int badgeAlpha = 255;
+            const int numberFinal[3] = {128, 180, 255};
+            int numberAlpha = numberFinal[s];
+            if (phase == 0 && t <= 16) {
+                const int k = t - 10;
+                scale = k * 0.166;
+                angle = k * 0.2 - 1.2;
+                badgeAlpha = 32 * k;
+                const int step[3] = {16, 22, 32};
+                numberAlpha = step[s] * k;
+            } else if (phase == 2) {
+                iconAlpha = 255 - 13 * t;
+                badgeAlpha = 255 - 13 * t;
+                const int step[3] = {6, 9, 13};
+                numberAlpha = numberFinal[s] - step[s] * t;
+            }
+            if (extra) SetDrawBrightness(255, 160, 255);
+            SetBlendMode(BLEND_ALPHA, iconAlpha);
+            sys.DrawImageRotatedShaken(x, y, scale, angle, boardPictures[1 + s], 1, 0, 0);
+            SetDrawBrightness(255, 255, 255);
+            if (party->achievementNew[id] == 1) {
+                SetBlendMode(BLEND_ALPHA, badgeAlpha);
+                DrawImage(x + 4, y - 30, boardPictures[5], 1);
+            }
+            SetBlendMode(BLEND_ALPHA, numberAlpha);
+            const int shown = extra ? id - 109 : id + 1;
+            if (s != 2) SetDrawBrightness(0, 0, 0);
+            if (s == 0)
+                sys.DrawNumber(shown, x - 20, y, 1, 0);
+            else
+                sys.DrawNumber(shown, x - 30, y, 3, 0);
+            SetDrawBrightness(255, 255, 255);
+            if (phase == 0 && t >= 60 && justUnlocked[id] >= 1) {
+                SetBlendMode(BLEND_ADD, 450 - 20 * (t - 60));
+                sys.DrawImageRotatedShaken(x, y, (t - 60) * 0.024 + 0.8, 0.0, squarePictures[0], 1, 0, 0);
+            }
+            SetBlendMode(BLEND_NONE, 0);
+        }
+    }
+}
+
+void CTown::DrawAnnouncement() {
+    const int s = squareState;
+    if (s < SQUARE_ACHIEVEMENTS) return;
+    CSystem& sys = *system;
+    const int t = sys.sceneTimer;
+    const bool extra = s >= SQUARE_EXTRA_ACHIEVEMENTS;
+    const int board = extra ? boardPictures[8] : boardPictures[0];
+    const int boardY = extra ? 154 : 48;
+    const unsigned int black = MakeColour(0, 0, 0);
+    const unsigned int white = MakeColour(255, 255, 255);
+    if (s == SQUARE_ACHIEVEMENTS || s == SQUARE_EXTRA_ACHIEVEMENTS) {
+        FillScreen(BLEND_ALPHA, t <= 9 ? 300 - 10 * t : 200, black);
+        SetBlendMode(BLEND_ALPHA, t <= 9 ? 12 * t : 255);
+        DrawImage(0, boardY, board, 1);
+        SetBlendMode(BLEND_NONE, 0);
+        if (t >= 10) DrawBoardCells(extra, 0, t);
+        FillScreen(BLEND_ADD, t < 60 ? 8 * t - 240 : 320 - 4 * t, white);
+    } else if (s == SQUARE_REWARDS || s == SQUARE_EXTRA_REWARDS) {
+        FillScreen(BLEND_ALPHA, 200, black);
+        DrawImage(0, boardY, board, 1);
+        DrawBoardCells(extra, 1, t);
+        sys.DrawImageTurned(400, 280, 1.0, t >= 5 ? 1.0 : 0.2 * t, 0.0, sys.alert, 0);
+        SetBlendMode(BLEND_ALPHA, 50 * t);
+        DrawFormattedText(128, 244, white, sys.font16, "%s",
+                          extra ? "アルメス実績開放ボーナスにより、以下の報酬を入手しました！"
+                                : "実績開放ボーナスにより、以下の報酬を入手しました！");
+        SetBlendMode(BLEND_NONE, 0);
+        for (int i = 0; i < 200; ++i) {
+            const int value = rewardSlots[i];
+            if (value < 1) continue;
+            DrawImage(420, 340 + 21 * i, sys.choiceBarL[0], 1);
+            const int y = 342 + 21 * i;
+            if (value >= 1000) {
+                DrawFormattedText(428, y, white, sys.font16, "パーティ所持金額＋%d", value - REWARD_MONEY_BASE);
+                continue;
+            }
+            const char* name = "";
+            if (sys.equipList != nullptr && sys.equipList->names[value] != nullptr)
+                name = sys.equipList->names[value];
+            const char* format = value <= 200   ? "メイン装備：%s"
+                                 : value <= 500 ? "サブ装備：%s"
+                                 : value <= 800 ? "素材アイテム：%s"
+                                                : "特殊アイテム：%s";
+            DrawFormattedText(428, y, white, sys.font16, format, name);
+        }
+    } else if (s == SQUARE_GRANT || s == SQUARE_EXTRA_GRANT) {
+        FillScreen(BLEND_ALPHA, 200 - 10 * t, black);
+        SetBlendMode(BLEND_ALPHA, 255 - 13 * t);
+        DrawImage(0, boardY, board, 1);
+        SetBlendMode(BLEND_NONE, 0);
+        DrawBoardCells(extra, 2, t);
+    }
     ResetDrawState();
 }

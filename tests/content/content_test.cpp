@@ -130,7 +130,7 @@ TEST_F(ContentArchives, SplitPicturesHaveTheCellsTheLoadersCut) {
         {"img3/System/NumberL.png", 15, 15, 1, 32, 44},  {"img3/System/NumberM.png", 15, 15, 1, 23, 30},
         {"img3/System/NumberS.png", 15, 15, 1, 15, 18},  {"img3/System/NumberSS.png", 15, 15, 1, 13, 15},
         {"img1/System/ElemIcon.png", 27, 27, 1, 26, 26}, {"img1/Battle/ElemIcon.png", 8, 8, 1, 30, 30},
-        {"img1/Battle/BuffIcon.png", 19, 19, 1, 22, 22}, {"img1/Battle/SelectIcon.png", 5, 1, 5, 102, 41},
+        {"img1/Battle/BuffIcon.png", 21, 21, 1, 22, 22}, {"img1/Battle/SelectIcon.png", 5, 1, 5, 102, 41},
         {"img1/Dungeon/WalkBase.png", 16, 1, 16, 100, 50},
     };
     for (const Case& c : cases) {

@@ -86,6 +86,7 @@ DungeonWorld::DungeonWorld()
       dungeon(std::make_unique<CDungeon>()) {
     SetEventFactoryOverride(MakePlainEvent);
     dungeon->system = system.get();
+    party->system = system.get();
     dungeon->party = party.get();
     dungeon->menu = menu.get();
     dungeon->eventList = events.get();

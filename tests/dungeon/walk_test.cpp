@@ -194,7 +194,7 @@ TEST_F(WalkTest, MapViewScrollsWithinLimitsAndClosesOnlyWithoutLeft) {
     ASSERT_EQ(d.state, DUNGEON_MAP_VIEW);
     for (int i = 0; i < 100; ++i) world.Frame(PAD_UP | PAD_RIGHT);
     EXPECT_EQ(d.mapViewY, -200);
-    EXPECT_EQ(d.mapViewX, 110);
+    EXPECT_EQ(d.mapViewX, 800);
     world.system->pressed[1] = 1;
     world.Frame(PAD_LEFT);
     EXPECT_EQ(d.state, DUNGEON_MAP_VIEW);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/entry.h"
 #include "app/system.h"
@@ -14,6 +15,7 @@
 #include "events/script_kit.h"
 #include "events_env.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
 
@@ -100,6 +102,27 @@ TEST_F(ScriptKitTest, TypewriterRevealsFourBytesPerSpeedPerFrame) {
     }
 }
 
+TEST_F(ScriptKitTest, BoxIsTintedUnlessTheSpeakerIsMinusOne) {
+    std::vector<uint32_t> pixels(40 * 40, 0xFFFFFFFFu);
+    struct Case {
+        int speaker;
+        uint32_t colour;
+    };
+    const Case cases[] = {{-1, 0xFFFFFFu}, {0, 0x0000FFu}};
+    for (const Case& c : cases) {
+        ScriptProbe e(list.get(), false);
+        e.boxBaseImage = CreateImageFromPixels(pixels.data(), 40, 40);
+        SetDrawTarget(SCREEN_BACK);
+        ClearScreen();
+        e.SetMessage("あ", c.speaker);
+        e.DrawMessage(0, 0, 255);
+        int w = 0, h = 0;
+        const uint32_t* screen = GetImagePixels(SCREEN_BACK, &w, &h);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen[450 * w + 10] & 0xFFFFFFu, c.colour) << c.speaker;
+    }
+}
+
 TEST_F(ScriptKitTest, LineEndCountsOneByte) {
     ScriptProbe e(list.get(), false);
     e.SetMessage("あ@いいい", 0);
@@ -119,7 +142,7 @@ TEST_F(ScriptKitTest, UnterminatedTextStopsAtTheEndOfTheArray) {
     e.typewriterFrames = 1000;
     const auto lines = e.RevealedLines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].size(), static_cast<size_t>(MESSAGE_TEXT_SIZE));
+    EXPECT_EQ(lines[0].size(), static_cast<size_t>(MESSAGE_TEXT_SIZE - 1));  // a line holds 999 bytes
     e.DrawMessage(10, 20, 30);  // and drawing it is safe
 }
 
@@ -322,6 +345,65 @@ TEST_F(ScriptKitTest, FloorChangeByStairsUnlocksOnFirstArrival) {
     EXPECT_EQ(FloorChangeStep(e, seven, true), EventResult::EVENT_DONE);
     EXPECT_EQ(list->flags[700], 1);
     EXPECT_EQ(list->flags[53], 2);
+}
+
+TEST_F(ScriptKitTest, AfterBattleCleansUpOnItsFirstFrame) {
+    ScriptProbe e(list.get(), false);
+    e.SetPortraits(101, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    e.messageShown = 1;
+    const int ids[] = {2150, 2151};
+    party->enemyDefeats[2150] = 0;
+    party->enemyDefeats[2151] = 0;
+    e.stepFrame = 1;
+    AfterBattleStep(e, ids, 2);
+    EXPECT_EQ(e.messageShown, 0);
+    EXPECT_EQ(e.portraits[0].portraitId, 0);
+    EXPECT_EQ(party->enemyDefeats[2150], party->GetAverageLevel());
+    EXPECT_EQ(party->enemyDefeats[2151], party->GetAverageLevel());
+    e.stepFrame = 1;
+    const int corridor[] = {3000};
+    AfterBattleStep(e, corridor, 1, true);
+    EXPECT_EQ(party->enemyDefeats[3000], 1);
+    party->enemyDefeats[2150] = 5;
+    e.stepFrame = 2;  // later frames change nothing
+    AfterBattleStep(e, ids, 2);
+    EXPECT_EQ(party->enemyDefeats[2150], 5);
+}
+
+TEST_F(ScriptKitTest, WarpWithinTheFloor) {
+    ScriptProbe e(list.get(), false);
+    e.step = 40;
+    for (int frame = 1; frame < 60; ++frame) {
+        e.stepFrame = frame;
+        ASSERT_FALSE(WarpOutStep(e, 33, 44, 50));
+    }
+    e.stepFrame = 60;
+    ASSERT_TRUE(WarpOutStep(e, 33, 44, 50));
+    EXPECT_EQ(dungeon->PosX, 33);
+    EXPECT_EQ(dungeon->PosY, 44);
+    EXPECT_EQ(e.step, 50);
+    e.stepFrame = 59;
+    EXPECT_EQ(WarpInStep(e), EventResult::EVENT_CONTINUE);
+    e.stepFrame = 60;
+    EXPECT_EQ(WarpInStep(e), EventResult::EVENT_DONE);
+}
+
+TEST_F(ScriptKitTest, TownVariantOpensOverSixtyFramesAndClosesToTheTown) {
+    ScriptProbe e(list.get(), false);
+    for (int frame = 1; frame < 60; ++frame) {
+        DrawTownFrame(e);
+        ASSERT_FALSE(TownOpeningStep(e)) << frame;
+    }
+    DrawTownFrame(e);
+    EXPECT_TRUE(TownOpeningStep(e));
+    EXPECT_EQ(e.step, 10);
+    GoToStep(e, 90);
+    for (int frame = 1; frame < 60; ++frame) {
+        DrawTownFrame(e);
+        ASSERT_FALSE(TownClosingStep(e)) << frame;
+    }
+    DrawTownFrame(e);
+    EXPECT_TRUE(TownClosingStep(e));
 }
 
 // The frame loop with the whole set of scene objects.

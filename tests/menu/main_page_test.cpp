@@ -103,16 +103,34 @@ TEST_F(MenuTest, ClosingHandsTheSceneBack) {
 }
 
 TEST_F(MenuTest, RefusalNoticesIgnoreKeysForTenFrames) {
-    Enter(6, 0);  // rest in the town
-    ASSERT_EQ(menu->restState, RestPageState::REST_REFUSED);
-    Frame(KEY_DECIDE);
-    EXPECT_EQ(menu->page, MENU_REST);
-    RunUntil(9);
-    Frame(KEY_CANCEL);  // frame 10
-    EXPECT_EQ(menu->page, MENU_MAIN);
-    EXPECT_EQ(menu->restState, RestPageState::REST_ASK);
-    EXPECT_EQ(menu->mainState, MENU_INPUT);
-    EXPECT_EQ(menu->mainCursor, 6);
+    struct Case {
+        int entry;
+        int inDungeon;
+        int mode;
+    } cases[] = {
+        {3, 0, DUNGEON_MODE_TREE},           // leaving from the town
+        {3, 1, DUNGEON_MODE_CORRIDOR_BASE},  // leaving from the preparation floor
+        {5, 1, DUNGEON_MODE_TREE},           // learning in the dungeon
+        {6, 0, DUNGEON_MODE_TREE},           // resting in the town
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        dungeon->mode = c.mode;
+        int scene = system->scene;
+        Enter(c.entry, c.inDungeon);
+        MenuPage opened = menu->page;
+        Frame(KEY_DECIDE);
+        EXPECT_EQ(menu->page, opened) << "entry " << c.entry;
+        RunUntil(9);
+        Frame(KEY_CANCEL);  // frame 10
+        EXPECT_EQ(menu->page, MENU_MAIN) << "entry " << c.entry;
+        EXPECT_EQ(menu->mainState, MENU_INPUT);
+        EXPECT_EQ(menu->mainCursor, c.entry);
+        EXPECT_EQ(menu->restState, RestPageState::REST_ASK);
+        EXPECT_EQ(menu->leaveState, LeavePageState::LEAVE_ASK);
+        EXPECT_EQ(menu->learnState, LearnPageState::LEARN_PICK_MEMBER);
+        EXPECT_EQ(system->scene, scene);
+    }
 }
 
 TEST_F(MenuTest, MainPageFrameDrawsSomething) {

@@ -74,6 +74,7 @@ struct OpenCase {
 
 TEST_F(SquareTest, DecideOpensTheChosenFacility) {
     const OpenCase cases[] = {
+        {4, TOWN_ARCHIVE, 10},
         {5, TOWN_DUNGEON_GATE, 0},
         {6, TOWN_SAVE_HOUSE, 10},
     };
@@ -96,7 +97,7 @@ TEST_F(SquareTest, DecideOpensTheChosenFacility) {
 
 TEST_F(SquareTest, FacilitiesWithoutPagesAreRefused) {
     EnterList();
-    for (int row : {0, 1, 2, 3, 4}) {
+    for (int row : {0, 1, 2, 3}) {
         town->squareCursor = row;
         Frame(KEY_DECIDE);
         EXPECT_EQ(town->squareState, SQUARE_CHOOSE) << row;

@@ -73,6 +73,13 @@ Game& TheGame() {
         auto* equipList = new CEquipList();
         g.dungeon = new CDungeon();
         g.eventList = new CEventList();
+        g.battle = new CBattle();
+        g.battle->system = g.system;
+        g.battle->party = g.party;
+        g.battle->town = g.town;
+        g.battle->dungeon = g.dungeon;
+        g.dungeon->battle = g.battle;
+        g.system->battle = g.battle;
         CSystem& s = *g.system;
         s.town = g.town;
         s.menu = g.menu;

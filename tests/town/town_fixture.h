@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/system.h"
+#include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/menu.h"
@@ -24,6 +25,7 @@ struct Game {
     CParty* party;
     CDungeon* dungeon;
     CEventList* eventList;
+    CBattle* battle;
 };
 
 Game& TheGame();

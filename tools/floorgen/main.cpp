@@ -82,6 +82,13 @@ std::vector<Point> Anchors(int floor) {
     int foeCount = 0;
     const FoePlacement* foes = FloorFoeList(floor, &foeCount);
     for (int i = 0; i < foeCount; ++i) add(foes[i].x, foes[i].y);
+    if (floor == 99) {
+        // The preparation floor's fixed cells: hole, battle, exchange, stone,
+        // the party's arrival and the four light orbs.
+        const int fixed[9][2] = {{60, 53}, {60, 55}, {60, 60}, {60, 64}, {60, 67},
+                                 {58, 58}, {58, 62}, {62, 58}, {62, 62}};
+        for (const auto& cell : fixed) add(cell[0], cell[1]);
+    }
     add(50, 50);  // the cell a fresh dungeon object stands on
     add(64, 64);
     return points;
