@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle_harness.h"
+#include "events/event.h"
+#include "events/event_factory.h"
 #include "platform/platform.h"
 #include "tables/equip_list.h"
 
@@ -140,8 +142,30 @@ TEST_F(Rewards, TpChargeAfterEscape) {
     }
 }
 
+namespace {
+class AfterFoeEvent : public CEvent {
+public:
+    AfterFoeEvent(CEventList* list, int x, int y, int number, int extra) {
+        InitEventClass(*this, list, x, y, number, extra);
+    }
+    EventResult Run() override { return EventResult::EVENT_CONTINUE; }
+};
+CEvent* MakeAfterFoeEvent(CEventList* list, int x, int y, int number, int extra) {
+    return number == 619 ? new AfterFoeEvent(list, x, y, number, extra) : nullptr;
+}
+}  // namespace
+
 TEST_F(Rewards, BeatenRoamingEnemiesLeaveTheirCell) {
-    for (int kind : {10, 61}) {
+    // Kind 61 hands over to event 619 when its script exists (second pass);
+    // without one the party walks on.
+    struct Pass {
+        int kind;
+        bool eventExists;
+    };
+    for (Pass pass : {Pass{10, false}, Pass{61, true}, Pass{61, false}}) {
+        const int kind = pass.kind;
+        SetEventFactoryOverride(pass.eventExists ? MakeAfterFoeEvent : nullptr);
+        h.system->placedEventIndex = 0;
         b().kind = BATTLE_KIND_FOE;
         h.dungeon->PosX = 5;
         h.dungeon->PosY = 6;
@@ -168,12 +192,14 @@ TEST_F(Rewards, BeatenRoamingEnemiesLeaveTheirCell) {
         EXPECT_EQ(h.dungeon->foes[4], far);
         EXPECT_EQ(h.dungeon->foeDefeated[12], 13);
         EXPECT_EQ(h.dungeon->foeDefeated[kind], 13);
-        if (kind == 61) {
+        if (kind == 61 && pass.eventExists) {
             EXPECT_EQ(h.system->scene, SCENE_EVENT);
             EXPECT_EQ(h.system->placedEventIndex, 619);
         } else {
             EXPECT_EQ(h.system->scene, SCENE_DUNGEON);
+            EXPECT_EQ(h.system->placedEventIndex, 0);
         }
+        SetEventFactoryOverride(nullptr);
         delete far;
         h.dungeon->foes[4] = nullptr;
         h.Start();

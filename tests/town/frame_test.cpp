@@ -2,6 +2,7 @@
 // story-event triggers in their order of priority.
 #include <functional>
 
+#include "events/event_factory.h"
 #include "town_fixture.h"
 
 namespace town_test {
@@ -140,6 +141,17 @@ TEST_F(TownFrameTest, StartingAnEventSwitchesTheSceneAndRunsThePageOnce) {
     EXPECT_EQ(sys->placedEventIndex, 30);
     EXPECT_EQ(town->facility, TOWN_SQUARE);
     EXPECT_EQ(town->squareState, SQUARE_ENTER);
+}
+
+TEST_F(TownFrameTest, AStoryEventWithoutItsScriptLeavesTheTownRunning) {
+    SetEventFactoryOverride(nullptr);
+    events->flags[30] = 0;
+    sys->scene = SCENE_TOWN;
+    sys->placedEventIndex = 0;
+    Frame();
+    EXPECT_EQ(sys->scene, SCENE_TOWN);
+    EXPECT_EQ(sys->placedEventIndex, 0);
+    EXPECT_EQ(events->currentEvent, nullptr);
 }
 
 TEST_F(TownFrameTest, EventSixtyUnlocksTheExtraFloorsOnce) {
