@@ -8,36 +8,12 @@
 
 #include "app/save_paths.h"
 #include "archive/archive_fs.h"
+#include "tests/support/headless_platform.h"
 
 namespace {
 
-class HeadlessPlatform : public ::testing::Environment {
-public:
-    void SetUp() override {
-        RunOptions options;
-        options.headless = true;
-        SetRunOptions(options);
-        ASSERT_EQ(InitLibrary(), 0);
-        InitArchiveFileSystem();
-        SetArchiveKeyString(ARCHIVE_KEY_STRING);
-        SetSoundStorageMode(SOUND_STREAM_FILE);  // as the program entry does
-        SetDrawTarget(SCREEN_BACK);
-        // Saves of the tests go to a folder of their own.
-        saveRoot = std::filesystem::temp_directory_path() /
-                   ("shell_app_test_" + std::to_string(::getpid()));
-        SetSaveRoot(saveRoot.string());
-    }
-    void TearDown() override {
-        TermArchiveFileSystem();
-        EndLibrary();
-        std::error_code ignored;
-        std::filesystem::remove_all(saveRoot, ignored);
-    }
-    std::filesystem::path saveRoot;
-};
-
 ::testing::Environment* const kPlatform =
-    ::testing::AddGlobalTestEnvironment(new HeadlessPlatform);
+    ::testing::AddGlobalTestEnvironment(new test_support::HeadlessPlatform("shell_app_test_"));
 
 }  // namespace
 

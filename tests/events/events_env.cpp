@@ -6,27 +6,12 @@
 #include "archive/archive_fs.h"
 #include "events/event_classes.h"
 #include "platform/platform.h"
+#include "tests/support/headless_platform.h"
 
 namespace {
 
-class HeadlessPlatform : public ::testing::Environment {
-public:
-    void SetUp() override {
-        RunOptions options;
-        options.headless = true;
-        SetRunOptions(options);
-        ASSERT_EQ(InitLibrary(), 0);
-        InitArchiveFileSystem();
-        SetArchiveKeyString(ARCHIVE_KEY_STRING);
-        SetDrawTarget(SCREEN_BACK);
-    }
-    void TearDown() override {
-        TermArchiveFileSystem();
-        EndLibrary();
-    }
-};
-
-::testing::Environment* const kPlatform = ::testing::AddGlobalTestEnvironment(new HeadlessPlatform);
+::testing::Environment* const kPlatform =
+    ::testing::AddGlobalTestEnvironment(new test_support::HeadlessPlatform());
 
 }  // namespace
 

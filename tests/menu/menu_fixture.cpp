@@ -7,32 +7,12 @@
 
 #include "app/save_paths.h"
 #include "archive/archive_fs.h"
+#include "tests/support/headless_platform.h"
 
 namespace {
 
-class HeadlessPlatform : public ::testing::Environment {
-public:
-    void SetUp() override {
-        RunOptions options;
-        options.headless = true;
-        SetRunOptions(options);
-        ASSERT_EQ(InitLibrary(), 0);
-        InitArchiveFileSystem();
-        SetArchiveKeyString(ARCHIVE_KEY_STRING);
-        SetDrawTarget(SCREEN_BACK);
-        saveRoot = std::filesystem::temp_directory_path() / ("menu_test_" + std::to_string(::getpid()));
-        SetSaveRoot(saveRoot.string());
-    }
-    void TearDown() override {
-        TermArchiveFileSystem();
-        EndLibrary();
-        std::error_code ignored;
-        std::filesystem::remove_all(saveRoot, ignored);
-    }
-    std::filesystem::path saveRoot;
-};
-
-::testing::Environment* const kPlatform = ::testing::AddGlobalTestEnvironment(new HeadlessPlatform);
+::testing::Environment* const kPlatform =
+    ::testing::AddGlobalTestEnvironment(new test_support::HeadlessPlatform("menu_test_"));
 
 // Entry of CSystem::pressed for a key kind.
 int PressedEntry(int kind) {

@@ -8,30 +8,15 @@
 #include "events/event.h"
 #include "events/event_factory.h"
 #include "platform/platform.h"
+#include "tests/support/headless_platform.h"
 
 namespace fs = std::filesystem;
 
 namespace town_test {
 namespace {
 
-class HeadlessPlatform : public ::testing::Environment {
-public:
-    void SetUp() override {
-        RunOptions options;
-        options.headless = true;
-        SetRunOptions(options);
-        ASSERT_EQ(InitLibrary(), 0);
-        InitArchiveFileSystem();
-        SetArchiveKeyString(ARCHIVE_KEY_STRING);
-        SetDrawTarget(SCREEN_BACK);
-    }
-    void TearDown() override {
-        TermArchiveFileSystem();
-        EndLibrary();
-    }
-};
-
-::testing::Environment* const kPlatform = ::testing::AddGlobalTestEnvironment(new HeadlessPlatform);
+::testing::Environment* const kPlatform =
+    ::testing::AddGlobalTestEnvironment(new test_support::HeadlessPlatform());
 
 // Stands in for every event the town or a floor starts.
 class QuietEvent : public CEvent {
