@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target game content_archives
+cmake --build --preset default --target game content_archives floor_files
 cd build/bin
 exec ./game "$@"
