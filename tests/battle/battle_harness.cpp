@@ -7,6 +7,7 @@
 #include "archive/archive_fs.h"
 #include "platform/platform.h"
 #include "tables/equip_list.h"
+#include "tests/support/flat_character.h"
 #include "tests/support/headless_platform.h"
 
 namespace {
@@ -180,38 +181,11 @@ BattleHarness::~BattleHarness() {
 }
 
 CCharacter* BattleHarness::MakeCharacter(int number, int64_t maxHp, int64_t atk, int64_t def, int64_t spd) {
-    CCharacter* c = party->characters[number];
-    party->joined[number] = 1;
-    c->level = 10;
-    for (int i = 0; i < STAT_COUNT; i++) c->statEffective[i] = 0;
-    c->statEffective[STAT_MAX_HP] = maxHp;
-    c->statEffective[STAT_MAX_MP] = 100;
-    c->statEffective[STAT_MAX_TP] = 100;
-    c->statEffective[STAT_ATK] = atk;
-    c->statEffective[STAT_MAG] = atk;
-    c->statEffective[STAT_DEF] = def;
-    c->statEffective[STAT_MND] = def;
-    c->statEffective[STAT_SPD] = spd;
-    c->statEffective[STAT_ACC] = 100;
-    for (int k = 0; k < ELEMENT_COUNT; k++) c->statEffective[STAT_AFFINITY + k] = 100;
-    c->hp = maxHp;
-    c->mp = 50;
-    c->tp = 50;
-    c->reserveHpRegen = 10;
-    c->reserveMpRegen = 1;
-    for (auto& s : c->skills) s = {0, 0};
-    for (auto& e : c->equipment) e = 0;
-    return c;
+    return test_support::MakeFlatCharacter(*party, number, maxHp, atk, def, spd, 1);
 }
 
 void BattleHarness::Learn(int number, int skillId, int level) {
-    CCharacter* c = party->characters[number];
-    for (auto& s : c->skills) {
-        if (s.id == 0 || s.id == skillId) {
-            s = {skillId, level};
-            return;
-        }
-    }
+    test_support::LearnSkill(*party->characters[number], skillId, level);
 }
 
 void BattleHarness::Place(int number, int slot) {

@@ -7,6 +7,7 @@
 #include "archive/archive_fs.h"
 #include "platform/platform.h"
 #include "tables/equip_list.h"
+#include "tests/support/flat_character.h"
 #include "tests/support/headless_platform.h"
 
 namespace {
@@ -74,40 +75,14 @@ SpellHarness::~SpellHarness() {
 }
 
 CCharacter* SpellHarness::AddMember(int number, int slot, int64_t maxHp, int64_t atk, int64_t def) {
-    CCharacter* c = party->characters[number];
-    party->joined[number] = 1;
-    c->level = 10;
-    for (int i = 0; i < STAT_COUNT; i++) c->statEffective[i] = 0;
-    c->statEffective[STAT_MAX_HP] = maxHp;
-    c->statEffective[STAT_MAX_MP] = 100;
-    c->statEffective[STAT_MAX_TP] = 100;
-    c->statEffective[STAT_ATK] = atk;
-    c->statEffective[STAT_MAG] = atk;
-    c->statEffective[STAT_DEF] = def;
-    c->statEffective[STAT_MND] = def;
-    c->statEffective[STAT_SPD] = 1;
-    c->statEffective[STAT_ACC] = 100;
-    for (int k = 0; k < ELEMENT_COUNT; k++) c->statEffective[STAT_AFFINITY + k] = 100;
-    c->hp = maxHp;
-    c->mp = 50;
-    c->tp = 50;
-    c->reserveHpRegen = 10;
-    c->reserveMpRegen = 0;
-    for (auto& s : c->skills) s = {0, 0};
-    for (auto& e : c->equipment) e = 0;
+    CCharacter* c = test_support::MakeFlatCharacter(*party, number, maxHp, atk, def, 1, 0);
     party->formation[slot] = number;
     party->entryFormation[slot] = number;
     return c;
 }
 
 void SpellHarness::Learn(int number, int skillId, int level) {
-    CCharacter* c = party->characters[number];
-    for (auto& s : c->skills) {
-        if (s.id == 0 || s.id == skillId) {
-            s = {skillId, level};
-            return;
-        }
-    }
+    test_support::LearnSkill(*party->characters[number], skillId, level);
 }
 
 void SpellHarness::Start(int kind) {
