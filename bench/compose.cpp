@@ -24,11 +24,13 @@
 
 namespace {
 
-// <chrono> cannot be used under the Shift-JIS execution character set.
+// The processor time of this thread: the figures stay those of one core even
+// while other programs load the machine. (<chrono> cannot be used under the
+// Shift-JIS execution character set.)
 struct Clock {
     static double now() {
         timespec ts;
-        clock_gettime(CLOCK_MONOTONIC, &ts);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
         return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
     }
 };
@@ -275,7 +277,7 @@ int main(int argc, char** argv) {
     const std::vector<Sprite> layer = MakeSprites(300, 0.25, 1.5, 11);
     const std::vector<Sprite> particles = MakeSprites(2300, 0.05, 0.6, 13);
 
-    std::printf("composition benchmark, %d iterations per frame, one thread\n", iterations);
+    std::printf("composition benchmark, %d iterations per frame, one thread (processor time)\n", iterations);
     std::printf("%-15s %9s %9s %9s %9s\n", "frame", "total", "base", "sprites", "effect");
     double spriteMs[2] = {0, 0};
     const std::vector<Sprite>* loads[2] = {&layer, &particles};

@@ -85,6 +85,11 @@ int SimdLevel() {
 void LimitSimd(int level) { SimdLimit() = level; }
 
 namespace {
+bool referenceSampling = false;
+}  // namespace
+void UseReferenceSampling(bool on) { referenceSampling = on; }
+
+namespace {
 
 inline uint32_t Div255(uint32_t x) {
     x += 128;
@@ -558,6 +563,68 @@ inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11,
 }
 
 #if defined(__x86_64__)
+// The arithmetic of Bilinear for eight samples whose four texels are
+// loaded (u, v their 16.16 positions), then either stored to out or, with
+// Fused, added into out as AddRowAvx2 would (ADD at full brightness, with
+// transparency; only the `live` lanes when not `whole`).
+template <bool Fused>
+__attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m256i p10, __m256i p01, __m256i p11,
+                                                              __m256i u, __m256i v, __m256i live, bool whole,
+                                                              uint32_t* out, uint32_t param, uint32_t destOrValue) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i m127 = _mm256_set1_epi32(127);
+    const __m256i w128 = _mm256_set1_epi32(0x00800080);
+    const __m256i lowBytes = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i round = _mm256_set1_epi32(1 << 13);
+    // Weights: wy in both 16-bit halves of each pixel, and the pair
+    // (128 - wx, wx) for the horizontal step.
+    const __m256i wx = _mm256_and_si256(_mm256_srai_epi32(u, 9), m127);
+    const __m256i wy = _mm256_and_si256(_mm256_srai_epi32(v, 9), m127);
+    const __m256i wy2 = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
+    const __m256i iwy2 = _mm256_sub_epi16(w128, wy2);
+    const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(128), wx), _mm256_slli_epi32(wx, 16));
+    const __m256i wLo = _mm256_unpacklo_epi32(wxPair, wxPair);
+    const __m256i wHi = _mm256_unpackhi_epi32(wxPair, wxPair);
+    auto vertical = [&](__m256i top, __m256i bottom) {
+        return _mm256_add_epi16(_mm256_mullo_epi16(top, iwy2), _mm256_mullo_epi16(bottom, wy2));
+    };
+    // Channels B, R (even bytes) and G, A (odd bytes) as 16-bit lanes.
+    const __m256i leftBR = vertical(_mm256_and_si256(p00, lowBytes), _mm256_and_si256(p01, lowBytes));
+    const __m256i rightBR = vertical(_mm256_and_si256(p10, lowBytes), _mm256_and_si256(p11, lowBytes));
+    const __m256i leftGA = vertical(_mm256_and_si256(_mm256_srli_epi32(p00, 8), lowBytes),
+                                    _mm256_and_si256(_mm256_srli_epi32(p01, 8), lowBytes));
+    const __m256i rightGA = vertical(_mm256_and_si256(_mm256_srli_epi32(p10, 8), lowBytes),
+                                     _mm256_and_si256(_mm256_srli_epi32(p11, 8), lowBytes));
+    auto horizontal = [&](__m256i left, __m256i right) {
+        __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(left, right), wLo);
+        __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(left, right), wHi);
+        lo = _mm256_srai_epi32(_mm256_add_epi32(lo, round), 14);
+        hi = _mm256_srai_epi32(_mm256_add_epi32(hi, round), 14);
+        return _mm256_packs_epi32(lo, hi);  // per pixel: low channel | high channel << 16
+    };
+    __m256i sv = _mm256_or_si256(horizontal(leftBR, rightBR), _mm256_slli_epi32(horizontal(leftGA, rightGA), 8));
+    if (!Fused) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), sv);
+        return;
+    }
+    const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
+    if (_mm256_movemask_epi8(isZero) == -1) return;
+    if (param != 255) {
+        const __m256i p = _mm256_set1_epi16(static_cast<short>(param));
+        __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), p));
+        __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), p));
+        sv = _mm256_packus_epi16(lo, hi);
+    }
+    int* dp = reinterpret_cast<int*>(out);
+    __m256i dv = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp)) : _mm256_maskload_epi32(dp, live);
+    __m256i r = _mm256_blendv_epi8(_mm256_or_si256(_mm256_adds_epu8(dv, sv), _mm256_set1_epi32(static_cast<int>(destOrValue))),
+                                   dv, isZero);
+    if (whole)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), r);
+    else
+        _mm256_maskstore_epi32(dp, live, r);
+}
+
 // Bilinear samples of n consecutive points of a row, eight at a time: (U, V)
 // the first point in 16.16, (a, d) the step. Texels outside the picture are
 // transparent; the arithmetic is exactly that of Bilinear. The samples go to
@@ -575,17 +642,10 @@ __attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int str
     const __m256i stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
     const __m256i stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
     const __m256i vstride = _mm256_set1_epi32(stride);
-    const __m256i m127 = _mm256_set1_epi32(127);
-    const __m256i w128 = _mm256_set1_epi32(0x00800080);
-    const __m256i lowBytes = _mm256_set1_epi32(0x00FF00FF);
-    const __m256i round = _mm256_set1_epi32(1 << 13);
     const __m256i orv = _mm256_set1_epi32(static_cast<int>(texelOr));
     const __m256i minus1 = _mm256_set1_epi32(-1), minus2 = _mm256_set1_epi32(-2);
     const __m256i width = _mm256_set1_epi32(w), width1 = _mm256_set1_epi32(w - 1);
     const __m256i height = _mm256_set1_epi32(h), height1 = _mm256_set1_epi32(h - 1);
-    const __m256i p = _mm256_set1_epi16(static_cast<short>(param));
-    const __m256i destOr = _mm256_set1_epi32(static_cast<int>(destOrValue));
-    const bool full = param == 255;
     const int* base = reinterpret_cast<const int*>(data);
     for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
         const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
@@ -612,60 +672,136 @@ __attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int str
             if (!Fused) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
             continue;
         }
-        // Weights: wy in both 16-bit halves of each pixel, and the pair
-        // (128 - wx, wx) for the horizontal step.
-        const __m256i wx = _mm256_and_si256(_mm256_srai_epi32(u, 9), m127);
-        const __m256i wy = _mm256_and_si256(_mm256_srai_epi32(v, 9), m127);
-        const __m256i wy2 = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
-        const __m256i iwy2 = _mm256_sub_epi16(w128, wy2);
-        const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(128), wx),
-                                               _mm256_slli_epi32(wx, 16));
-        const __m256i wLo = _mm256_unpacklo_epi32(wxPair, wxPair);
-        const __m256i wHi = _mm256_unpackhi_epi32(wxPair, wxPair);
-        auto vertical = [&](__m256i top, __m256i bottom) {
-            return _mm256_add_epi16(_mm256_mullo_epi16(top, iwy2), _mm256_mullo_epi16(bottom, wy2));
-        };
-        // Channels B, R (even bytes) and G, A (odd bytes) as 16-bit lanes.
-        const __m256i leftBR = vertical(_mm256_and_si256(p00, lowBytes), _mm256_and_si256(p01, lowBytes));
-        const __m256i rightBR = vertical(_mm256_and_si256(p10, lowBytes), _mm256_and_si256(p11, lowBytes));
-        const __m256i leftGA = vertical(_mm256_and_si256(_mm256_srli_epi32(p00, 8), lowBytes),
-                                        _mm256_and_si256(_mm256_srli_epi32(p01, 8), lowBytes));
-        const __m256i rightGA = vertical(_mm256_and_si256(_mm256_srli_epi32(p10, 8), lowBytes),
-                                         _mm256_and_si256(_mm256_srli_epi32(p11, 8), lowBytes));
-        auto horizontal = [&](__m256i left, __m256i right) {
-            __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(left, right), wLo);
-            __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(left, right), wHi);
-            lo = _mm256_srai_epi32(_mm256_add_epi32(lo, round), 14);
-            hi = _mm256_srai_epi32(_mm256_add_epi32(hi, round), 14);
-            return _mm256_packs_epi32(lo, hi);  // per pixel: low channel | high channel << 16
-        };
-        __m256i sv = _mm256_or_si256(horizontal(leftBR, rightBR), _mm256_slli_epi32(horizontal(leftGA, rightGA), 8));
-        if (!Fused) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), sv);
+        FinishSamplesAvx2<Fused>(p00, p10, p01, p11, u, v, live, n - i >= 8, out + i, param, destOrValue);
+    }
+}
+
+// SampleRowAvx2 over a picture framed by a transparent border (PaddedPixels):
+// every sample of the run touches the picture, so its footprint lies inside
+// the frame and needs no tests; each footprint row is one 64-bit load of the
+// pixel pair. `base` points at the picture's top-left pixel inside the frame,
+// `stride` is the frame's width. Same pixels as SampleRowAvx2.
+template <bool Fused>
+__attribute__((target("avx2"))) void SampleRowFramedAvx2(const uint32_t* base, int stride, int32_t U,
+                                                         int32_t V, int32_t a, int32_t d, int n,
+                                                         uint32_t* out, uint32_t param, uint32_t destOrValue) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    // Footprints are fetched for pixels (0, 1, 4, 5) and (2, 3, 6, 7), so
+    // that picking the even and odd halves of the pairs gives pixel order.
+    const __m256i split = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), _mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(V), _mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
+    const __m256i stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
+    const __m256i stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
+    const __m256i vstride = _mm256_set1_epi32(stride);
+    const long long* top = reinterpret_cast<const long long*>(base);
+    const long long* bottom = reinterpret_cast<const long long*>(base + stride);
+    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+        const __m256i ix = _mm256_srai_epi32(u, 16), iy = _mm256_srai_epi32(v, 16);
+        // Lanes past the run read the picture's first pixel pair instead.
+        const __m256i idx = _mm256_permutevar8x32_epi32(
+            _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(iy, vstride), ix), live), split);
+        const __m128i idxA = _mm256_castsi256_si128(idx), idxB = _mm256_extracti128_si256(idx, 1);
+        const __m256 topA = _mm256_castsi256_ps(_mm256_i32gather_epi64(top, idxA, 4));
+        const __m256 topB = _mm256_castsi256_ps(_mm256_i32gather_epi64(top, idxB, 4));
+        const __m256 botA = _mm256_castsi256_ps(_mm256_i32gather_epi64(bottom, idxA, 4));
+        const __m256 botB = _mm256_castsi256_ps(_mm256_i32gather_epi64(bottom, idxB, 4));
+        __m256i p00 = _mm256_castps_si256(_mm256_shuffle_ps(topA, topB, 0x88));
+        __m256i p10 = _mm256_castps_si256(_mm256_shuffle_ps(topA, topB, 0xDD));
+        __m256i p01 = _mm256_castps_si256(_mm256_shuffle_ps(botA, botB, 0x88));
+        __m256i p11 = _mm256_castps_si256(_mm256_shuffle_ps(botA, botB, 0xDD));
+        if (n - i < 8) {
+            p00 = _mm256_and_si256(p00, live);
+            p10 = _mm256_and_si256(p10, live);
+            p01 = _mm256_and_si256(p01, live);
+            p11 = _mm256_and_si256(p11, live);
+        }
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
+        if (_mm256_testz_si256(any, any)) {
+            if (!Fused) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
             continue;
         }
-        const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
-        if (_mm256_movemask_epi8(isZero) == -1) continue;
-        if (!full) {
-            __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), p));
-            __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), p));
-            sv = _mm256_packus_epi16(lo, hi);
-        }
-        int* dp = reinterpret_cast<int*>(out + i);
-        const bool whole = n - i >= 8;
-        __m256i dv = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp))
-                           : _mm256_maskload_epi32(dp, live);
-        __m256i r = _mm256_blendv_epi8(_mm256_or_si256(_mm256_adds_epu8(dv, sv), destOr), dv, isZero);
-        if (whole)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), r);
-        else
-            _mm256_maskstore_epi32(dp, live, r);
+        FinishSamplesAvx2<Fused>(p00, p10, p01, p11, u, v, live, n - i >= 8, out + i, param, destOrValue);
     }
 }
 #endif
 
-void ComposeAffineOwn(const PixelView& v, const Mat3& inv, int x0, int y0, int x1, int y1, int ox,
-                      int oy, int transparent) {
+// floor(N / step) for step > 0 while N changes by `delta` each row, kept
+// exactly with a quotient and a remainder.
+struct FloorTrack {
+    int64_t q = 0, r = 0, step = 1, dq = 0, dr = 0;
+    static void Divide(int64_t n, int64_t step, int64_t& q, int64_t& r) {
+        q = n / step;
+        r = n % step;
+        if (r < 0) {
+            r += step;
+            q -= 1;
+        }
+    }
+    void Init(int64_t n, int64_t s, int64_t delta) {
+        step = s;
+        Divide(n, s, q, r);
+        Divide(delta, s, dq, dr);
+    }
+    void Next() {
+        q += dq;
+        r += dr;
+        if (r >= step) {
+            r -= step;
+            q += 1;
+        }
+    }
+};
+
+// The samples k of a row with lo < S + step * k < hi, S moving by rowStep
+// from one row to the next: an inclusive run [first, last].
+struct RunBound {
+    bool flat = false;  // step 0: every sample or none
+    int64_t S = 0, rowStep = 0, lo = 0, hi = 0;
+    FloorTrack lower, upper;
+    void Init(int64_t s0, int64_t step, int64_t rowStepIn, int64_t loIn, int64_t hiIn) {
+        if (step == 0) {
+            flat = true;
+            S = s0;
+            rowStep = rowStepIn;
+            lo = loIn;
+            hi = hiIn;
+            return;
+        }
+        if (step < 0) {
+            s0 = -s0;
+            step = -step;
+            rowStepIn = -rowStepIn;
+            std::swap(loIn, hiIn);
+            loIn = -loIn;
+            hiIn = -hiIn;
+        }
+        // first = floor((lo - S) / step) + 1, last = floor((hi - 1 - S) / step).
+        lower.Init(loIn - s0, step, -rowStepIn);
+        upper.Init(hiIn - 1 - s0, step, -rowStepIn);
+    }
+    void Clip(int64_t& first, int64_t& last) const {
+        if (flat) {
+            if (!(S > lo && S < hi)) last = -1;
+            return;
+        }
+        first = std::max(first, lower.q + 1);
+        last = std::min(last, upper.q);
+    }
+    void Next() {
+        if (flat) {
+            S += rowStep;
+            return;
+        }
+        lower.Next();
+        upper.Next();
+    }
+};
+
+void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
+                      int ox, int oy, int transparent) {
     Image& target = DrawTarget();
     BlendSetup b = CurrentBlend(transparent, target);
     if (DrawsNothing(b)) return;
@@ -686,8 +822,6 @@ void ComposeAffineOwn(const PixelView& v, const Mat3& inv, int x0, int y0, int x
     bs.transparent = true;
     const int w = v.width, h = v.height;
     const size_t stride = static_cast<size_t>(v.stride);
-    const double invA = a != 0 ? 1.0 / static_cast<double>(a) : 0.0;
-    const double invD = d != 0 ? 1.0 / static_cast<double>(d) : 0.0;
     const bool useAvx2 = SimdLevel() >= kSimdAvx2;
     const bool fuseAdd = b.mode == BLEND_ADD && !b.bright;
     (void)useAvx2;
@@ -696,38 +830,74 @@ void ComposeAffineOwn(const PixelView& v, const Mat3& inv, int x0, int y0, int x
         if (tx < 0 || ty < 0 || tx >= w || ty >= h) return 0;
         return v.data[static_cast<size_t>(ty) * stride + tx] | texelOr;
     };
-    for (int y = y0; y < y1; ++y) {
-        // Sample point of the first pixel centre of the row (doubled
-        // coordinates keep the half pixel exact).
-        const int64_t px2 = 2 * static_cast<int64_t>(x0 - ox) + 1, py2 = 2 * static_cast<int64_t>(y - oy) + 1;
-        const int64_t U0 = ((a * px2 + bb * py2) >> 1) + c - half;
-        const int64_t V0 = ((d * px2 + e * py2) >> 1) + f - half;
-        auto inside = [&](int k) {
-            int64_t U = U0 + a * k, V = V0 + d * k;
-            return U > uLo && U < uHi && V > vLo && V < vHi;
-        };
-        // The inside samples form one run; find it from an estimate (a
-        // margin of samples either side), then exactly.
-        double kLo = 0, kHi = n;
-        auto clip = [&](int64_t S0, int64_t step, double invStep, int64_t lo, int64_t hi) {
-            if (step == 0) {
-                if (!(S0 > lo && S0 < hi)) kHi = -1;
-                return;
+    // With transparency the samples that can touch a visible pixel also lie
+    // within the picture's visible pixels' diagonal extremes: a sample at S
+    // (the footprint's top-left) touches pixel t when t - 1 < S < t + 1 on
+    // both axes, so sMin - 2 < Su + Sv < sMax + 2 and likewise for Su - Sv.
+    const bool diagonals = alpha && image != nullptr;
+    int64_t sLo = 0, sHi = 0, dLo = 0, dHi = 0;
+    if (diagonals) {
+        const int64_t one = bilinear ? 65536 : 0;
+        sLo = static_cast<int64_t>(image->sumMin) * 65536 - 2 * one - (bilinear ? 0 : 65536);
+        sHi = static_cast<int64_t>(image->sumMax) * 65536 + 2 * one + (bilinear ? 0 : 2 * 65536);
+        dLo = static_cast<int64_t>(image->diffMin) * 65536 - 2 * one - (bilinear ? 0 : 65536);
+        dHi = static_cast<int64_t>(image->diffMax) * 65536 + 2 * one + (bilinear ? 0 : 65536);
+    }
+#if defined(__x86_64__)
+    // The framed copy serves the transparent bilinear draws.
+    const uint32_t* framed = nullptr;
+    int framedStride = 0;
+    if (diagonals && bilinear && useAvx2) {
+        const std::vector<uint32_t>& f = PaddedPixels(*image);
+        framedStride = w + 2;
+        framed = f.data() + framedStride + 1;
+    }
+#endif
+    // Sample point of the first pixel centre of the first row (doubled
+    // coordinates keep the half pixel exact); each row down adds (bb, e).
+    const int64_t px2 = 2 * static_cast<int64_t>(x0 - ox) + 1, py2 = 2 * static_cast<int64_t>(y0 - oy) + 1;
+    int64_t U0 = ((a * px2 + bb * py2) >> 1) + c - half;
+    int64_t V0 = ((d * px2 + e * py2) >> 1) + f - half;
+    // The samples inside the picture form one run per row: the bounds on
+    // each axis (and on both diagonals) followed exactly from row to row.
+    RunBound bounds[4];
+    const int boundCount = diagonals ? 4 : 2;
+    bounds[0].Init(U0, a, bb, uLo, uHi);
+    bounds[1].Init(V0, d, e, vLo, vHi);
+    if (diagonals) {
+        bounds[2].Init(U0 + V0, a + d, bb + e, sLo, sHi);
+        bounds[3].Init(U0 - V0, a - d, bb - e, dLo, dHi);
+    }
+    auto nextRow = [&] {
+        U0 += bb;
+        V0 += e;
+        for (int i = 0; i < boundCount; ++i) bounds[i].Next();
+    };
+    if (referenceSampling) {
+        for (int y = y0; y < y1; ++y, nextRow()) {
+            uint32_t* out = row.data();
+            int64_t U = U0, V = V0;
+            for (int k = 0; k < n; ++k, U += a, V += d) {
+                out[k] = 0;
+                if (!(U > uLo && U < uHi && V > vLo && V < vHi)) continue;
+                const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
+                if (!bilinear) {
+                    out[k] = texel(ix, iy);
+                    continue;
+                }
+                out[k] = Bilinear(texel(ix, iy), texel(ix + 1, iy), texel(ix, iy + 1), texel(ix + 1, iy + 1),
+                                  static_cast<int>((U >> 9) & 127), static_cast<int>((V >> 9) & 127));
             }
-            double k1 = static_cast<double>(lo - S0) * invStep, k2 = static_cast<double>(hi - S0) * invStep;
-            if (k1 > k2) std::swap(k1, k2);
-            kLo = std::max(kLo, k1);
-            kHi = std::min(kHi, k2);
-        };
-        clip(U0, a, invA, uLo, uHi);
-        clip(V0, d, invD, vLo, vHi);
-        if (kHi < kLo) continue;
-        // 0 <= kLo <= kHi <= n here, so truncation is floor.
-        int ks = std::max(0, static_cast<int>(kLo) - 2);
-        int ke = std::min(n, static_cast<int>(kHi) + 3);
-        while (ks < ke && !inside(ks)) ++ks;
-        while (ke > ks && !inside(ke - 1)) --ke;
-        if (ks >= ke) continue;
+            BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, out, n, bs);
+        }
+        TouchImage(target);
+        return;
+    }
+    for (int y = y0; y < y1; ++y, nextRow()) {
+        int64_t first = 0, last = n - 1;
+        for (int i = 0; i < boundCount; ++i) bounds[i].Clip(first, last);
+        if (first > last) continue;
+        int ks = static_cast<int>(first), ke = static_cast<int>(last) + 1;
         uint32_t* out = row.data();
 #if defined(__x86_64__)
         if (bilinear && useAvx2) {
@@ -736,14 +906,23 @@ void ComposeAffineOwn(const PixelView& v, const Mat3& inv, int x0, int y0, int x
             // steps within 32 bits; with one sample they are not used.
             const int32_t a32 = static_cast<int32_t>(static_cast<uint32_t>(a));
             const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
-            if (fuseAdd) {
+            if (framed) {
+                if (fuseAdd) {
+                    uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
+                    SampleRowFramedAvx2<true>(framed, framedStride, U32, V32, a32, d32, ke - ks, dest, b.p,
+                                              b.opaqueDest ? 0xFF000000u : 0u);
+                    continue;
+                }
+                SampleRowFramedAvx2<false>(framed, framedStride, U32, V32, a32, d32, ke - ks, out + ks, 0, 0);
+            } else if (fuseAdd) {
                 uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
                 SampleRowAvx2<true>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, dest,
                                     b.p, b.opaqueDest ? 0xFF000000u : 0u);
                 continue;
+            } else {
+                SampleRowAvx2<false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, out + ks,
+                                     0, 0);
             }
-            SampleRowAvx2<false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, out + ks, 0,
-                                 0);
         } else
 #endif
         {
@@ -880,7 +1059,7 @@ int DrawMapped(Image& image, const Mat3& shape, int tx, int ty, int transparent)
             for (double& e : r) e /= s;
         inv.m[2][0] = inv.m[2][1] = 0.0;
         inv.m[2][2] = 1.0;
-        ComposeAffineOwn(v, inv, x0, y0, x1, y1, ox, oy, transparent);
+        ComposeAffineOwn(v, &image, inv, x0, y0, x1, y1, ox, oy, transparent);
     } else {
         ComposeProjective(v, inv, x0, y0, x1, y1, ox, oy, transparent);
     }
@@ -917,6 +1096,52 @@ __attribute__((target("avx2"))) int StretchRowAvx2(const int16_t* pairs, const i
         bytes = _mm256_permute4x64_epi64(bytes, 0x08);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
                          _mm_or_si128(_mm256_castsi256_si128(bytes), orv));
+    }
+    return i;
+}
+
+// Vertical upscales go horizontal step first: each source row is stretched
+// to the target width once (exact sums p0 * (128 - fx) + p1 * fx, at most
+// 255 * 128), and each target row blends two of those rows by its weight.
+// No rounding happens between the steps, so the pixels are those of the
+// vertical-first loops.
+__attribute__((target("avx2"))) int StretchColumnsAvx2(const int16_t* pairs, const int* colIndex,
+                                                       const int16_t* colWeight, int n, int16_t* out) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m256i a = _mm256_madd_epi16(LoadTwo(pairs + colIndex[i] * 8, pairs + colIndex[i + 2] * 8),
+                                      LoadTwo(colWeight + i * 8, colWeight + (i + 2) * 8));
+        __m256i b = _mm256_madd_epi16(LoadTwo(pairs + colIndex[i + 1] * 8, pairs + colIndex[i + 3] * 8),
+                                      LoadTwo(colWeight + (i + 1) * 8, colWeight + (i + 3) * 8));
+        __m256i words = _mm256_packs_epi32(a, b);  // (i, i + 1) | (i + 2, i + 3)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4), words);
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) int StretchRowsAvx2(const int16_t* top, const int16_t* bottom, int fy, int n,
+                                                    uint32_t alphaOr, uint32_t* out) {
+    const __m256i round = _mm256_set1_epi32(1 << 13);
+    const __m256i w = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(fy) << 16) |
+                                                         static_cast<uint32_t>(128 - fy)));
+    const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i t0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i * 4));
+        const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4));
+        const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i * 4 + 16));
+        const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4 + 16));
+        auto sums = [&](__m256i t, __m256i b) {
+            __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(t, b), w);
+            __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(t, b), w);
+            lo = _mm256_srai_epi32(_mm256_add_epi32(lo, round), 14);
+            hi = _mm256_srai_epi32(_mm256_add_epi32(hi, round), 14);
+            return _mm256_packs_epi32(lo, hi);  // the channels of 4 pixels, in order per lane
+        };
+        const __m256i bytes = _mm256_packus_epi16(sums(t0, b0), sums(t1, b1));
+        // Lane order: pixels 0-1, 4-5 | 2-3, 6-7.
+        const __m256i ordered = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(ordered, orv));
     }
     return i;
 }
@@ -998,6 +1223,76 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
     const bool useAvx2 = SimdLevel() >= kSimdAvx2, useSse2 = SimdLevel() >= kSimdSse2;
     (void)useAvx2;
     (void)useSse2;
+#if defined(__x86_64__)
+    if (bilinear && useAvx2 && dh >= v.height) {
+        // Each source row stretched across once, kept while target rows use it.
+        static std::vector<int16_t> rowsH[2];
+        int rowOf[2] = {-1, -1};
+        int black[2] = {0, 0};
+        for (auto& r : rowsH) r.resize(static_cast<size_t>(n) * 4 + 32);
+        auto stretched = [&](int sy, int keep, int& isBlack) -> const int16_t* {
+            for (int k = 0; k < 2; ++k)
+                if (rowOf[k] == sy) {
+                    isBlack = black[k];
+                    return rowsH[k].data();
+                }
+            // Replace the row that is not the other one of this target row.
+            const int k = rowOf[0] != keep ? 0 : 1;
+            rowOf[k] = sy;
+            const uint8_t* r = reinterpret_cast<const uint8_t*>(v.data + static_cast<size_t>(sy) * v.stride);
+            if (blackIsNoOp) {
+                const uint32_t* a = reinterpret_cast<const uint32_t*>(r);
+                uint32_t any = 0;
+                for (int i = 0; i < v.width; ++i) any |= a[i];
+                black[k] = (any & 0x00FFFFFFu) == 0;
+            }
+            isBlack = black[k];
+            int16_t* pp = pairs.data();
+            int i = 0;
+            const __m128i zero = _mm_setzero_si128();
+            for (; i + 1 < v.width; ++i) {
+                const __m128i here = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(reinterpret_cast<const uint32_t*>(r)[i])), zero);
+                const __m128i next = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(reinterpret_cast<const uint32_t*>(r)[i + 1])), zero);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(pp + i * 8), _mm_unpacklo_epi16(here, next));
+            }
+            for (; i < v.width; ++i)
+                for (int c = 0; c < 4; ++c) pp[i * 8 + c * 2] = pp[i * 8 + c * 2 + 1] = r[i * 4 + c];
+            int16_t* h = rowsH[k].data();
+            int j = StretchColumnsAvx2(pp, colIndex.data(), colWeight.data(), n, h);
+            for (; j < n; ++j) {
+                const int16_t* q = pp + colIndex[j] * 8;
+                const int16_t* w = colWeight.data() + j * 8;
+                for (int c = 0; c < 4; ++c)
+                    h[j * 4 + c] = static_cast<int16_t>(q[c * 2] * w[c * 2] + q[c * 2 + 1] * w[c * 2 + 1]);
+            }
+            return h;
+        };
+        for (int y = cy0; y < cy1; ++y) {
+            double t = (y - dy0) + 0.5;
+            if (flipY) t = dh - t;
+            int iy, fy;
+            coefficient(t, ay, v.height, iy, fy);
+            const int iy1 = std::min(iy + 1, v.height - 1);
+            int black0 = 0, black1 = 0;
+            const int16_t* h0 = stretched(iy, iy1, black0);
+            const int16_t* h1 = stretched(iy1, iy, black1);
+            if (blackIsNoOp && black0 && black1) continue;
+            uint32_t* o = out.data();
+            int i = StretchRowsAvx2(h0, h1, fy, n, alphaOr, o);
+            for (; i < n; ++i) {
+                uint32_t px = 0;
+                for (int c = 0; c < 4; ++c) {
+                    int32_t sum = (h0[i * 4 + c] * (128 - fy) + h1[i * 4 + c] * fy + (1 << 13)) >> 14;
+                    px |= static_cast<uint32_t>(std::clamp(sum, 0, 255)) << (c * 8);
+                }
+                o[i] = px | alphaOr;
+            }
+            BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + cx0, o, n, bs);
+        }
+        TouchImage(target);
+        return 0;
+    }
+#endif
     for (int y = cy0; y < cy1; ++y) {
         double t = (y - dy0) + 0.5;
         if (flipY) t = dh - t;

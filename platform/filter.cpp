@@ -8,8 +8,8 @@
 //   min), rounded. Alpha is kept.
 // FILTER_GAUSS (width, strength*100): separable Gaussian over 2 * width + 1
 //   taps with sigma = (strength / 100) * (width / 8); width 8 at strength 400
-//   is sigma 4. Edges repeat the border pixels. All four channels are
-//   blurred (the pixels are premultiplied).
+//   is sigma 4. Each pass rounds to bytes. Edges repeat the border pixels.
+//   All four channels are blurred (the pixels are premultiplied).
 // FILTER_DOWNSCALE (divisor 2, 4 or 8): each target pixel is the rounded
 //   mean of a divisor x divisor block.
 // The inner loops are written to vectorise; ask for it whatever the build's
@@ -79,6 +79,129 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) int LevelRowAvx512(const 
 }
 #endif
 
+#if defined(__x86_64__)
+// A straight line through the level table: every entry equals
+// min(outHi, outLo + ((max(v - lo, 0) * mul + add) >> shift)). Found for the
+// linear tables (gamma 1) and checked against every entry, so a vector loop
+// can work it out instead of looking it up.
+struct LevelLine {
+    int lo, mul, add, shift, outLo, outHi;
+};
+
+bool FindLevelLine(const uint8_t* table, int lo, int hi, int outLo, int outHi, LevelLine& line) {
+    if (lo < 0 || hi <= lo || hi > 255 || outHi < outLo) return false;
+    const double k = static_cast<double>(outHi - outLo) / (hi - lo);
+    for (int shift = 14; shift >= 6; --shift) {
+        const int centre = static_cast<int>(std::lround(k * (1 << shift)));
+        for (int mul = centre - 1; mul <= centre + 1; ++mul) {
+            if (mul < 0 || mul > 32767) continue;
+            const int add = 1 << (shift - 1);
+            bool ok = true;
+            for (int v = 0; v < 256 && ok; ++v) {
+                const int x = std::max(v - lo, 0);
+                const int out = std::min(outHi, outLo + ((x * mul + add) >> shift));
+                ok = out == table[v];
+            }
+            if (ok) {
+                line = {lo, mul, add, shift, outLo, outHi};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The row loop of the vector level tables: eight opaque pixels at a time
+// through `map` (alpha set back to 255 afterwards); groups holding a pixel
+// that is not opaque go to `rest` (their start offsets). Returns the pixels
+// handled from the start of the row.
+template <typename Map>
+__attribute__((target("avx2"))) inline int LevelOpaqueAvx2(const uint32_t* s, uint32_t* d, int w,
+                                                           std::vector<int>& rest, Map map) {
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+        if (!_mm256_testc_si256(p, opaque)) {
+            rest.push_back(x);
+            continue;
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_or_si256(map(p), opaque));
+    }
+    return x;
+}
+
+__attribute__((target("avx2"))) int LevelRowAvx2(const uint32_t* s, uint32_t* d, int w, const LevelLine& line,
+                                                 std::vector<int>& rest) {
+    const __m256i lo = _mm256_set1_epi8(static_cast<char>(line.lo));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i one = _mm256_set1_epi16(1);
+    const __m256i factors = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(line.add) << 16) |
+                                                               static_cast<uint32_t>(line.mul)));
+    const __m128i shift = _mm_cvtsi32_si128(line.shift);
+    const __m256i outLo = _mm256_set1_epi16(static_cast<short>(line.outLo));
+    const __m256i outHi = _mm256_set1_epi16(static_cast<short>(line.outHi));
+    auto half = [&](__m256i x16) {
+        __m256i a = _mm256_madd_epi16(_mm256_unpacklo_epi16(x16, one), factors);
+        __m256i b = _mm256_madd_epi16(_mm256_unpackhi_epi16(x16, one), factors);
+        a = _mm256_sra_epi32(a, shift);
+        b = _mm256_sra_epi32(b, shift);
+        return _mm256_min_epi16(_mm256_add_epi16(_mm256_packs_epi32(a, b), outLo), outHi);
+    };
+    return LevelOpaqueAvx2(s, d, w, rest, [&](__m256i p) {
+        const __m256i xb = _mm256_subs_epu8(p, lo);
+        return _mm256_packus_epi16(half(_mm256_unpacklo_epi8(xb, zero)), half(_mm256_unpackhi_epi8(xb, zero)));
+    });
+}
+
+// Tables whose changing part spans at most 128 entries (min < v < max with
+// max - min <= 127) are looked up sixteen entries at a time: x = clamp(v -
+// min, 0, max - min) is split into its high and low nibble, and byte
+// shuffles of tables holding the differences (xor) of neighbouring rows of
+// sixteen add up, over the rows at or below x's, to the entry itself.
+struct LevelNibbles {
+    int lo, range, rows;
+    alignas(16) uint8_t diff[8][16];
+};
+
+bool FindLevelNibbles(const uint8_t* table, int lo, int hi, LevelNibbles& t) {
+    if (lo < 0 || hi <= lo || hi > 255 || hi - lo > 127) return false;
+    t.lo = lo;
+    t.range = hi - lo;
+    t.rows = t.range / 16 + 1;
+    uint8_t prev[16] = {};
+    for (int j = 0; j < t.rows; ++j)
+        for (int l = 0; l < 16; ++l) {
+            const int x = std::min(16 * j + l, t.range);
+            const uint8_t e = table[lo + x];
+            t.diff[j][l] = static_cast<uint8_t>(e ^ prev[l]);
+            prev[l] = e;
+        }
+    return true;
+}
+
+__attribute__((target("avx2"))) int LevelRowNibblesAvx2(const uint32_t* s, uint32_t* d, int w,
+                                                        const LevelNibbles& t, std::vector<int>& rest) {
+    const __m256i lo = _mm256_set1_epi8(static_cast<char>(t.lo));
+    const __m256i range = _mm256_set1_epi8(static_cast<char>(t.range));
+    __m256i rows[8];
+    for (int j = 0; j < t.rows; ++j)
+        rows[j] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(t.diff[j])));
+    const __m256i sixteen = _mm256_set1_epi8(16);
+    return LevelOpaqueAvx2(s, d, w, rest, [&](__m256i p) {
+        // Index bytes past a row's sixteen entries go negative (top bit set),
+        // and a shuffle gives 0 for them.
+        __m256i idx = _mm256_min_epu8(_mm256_subs_epu8(p, lo), range);
+        __m256i r = _mm256_shuffle_epi8(rows[0], idx);
+        for (int j = 1; j < t.rows; ++j) {
+            idx = _mm256_sub_epi8(idx, sixteen);
+            r = _mm256_xor_si256(r, _mm256_shuffle_epi8(rows[j], idx));
+        }
+        return r;
+    });
+}
+#endif
+
 int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo, int outHi) {
     uint8_t table[256];
     const double exponent = gamma100 > 0 ? 100.0 / gamma100 : 1.0;
@@ -114,6 +237,23 @@ int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo,
         return out | alphaOr;
     };
 #if defined(__x86_64__)
+    LevelLine line;
+    LevelNibbles nibbles;
+    const bool byLine = SimdLevel() >= kSimdAvx2 && FindLevelLine(table, lo, hi, outLo, outHi, line);
+    const bool byNibbles = SimdLevel() >= kSimdAvx2 && !byLine && FindLevelNibbles(table, lo, hi, nibbles);
+    if (byLine || byNibbles) {
+        std::vector<int> rest;
+        for (int y = 0; y < h; ++y) {
+            const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
+            uint32_t* d = dst.data + static_cast<size_t>(y) * dst.stride;
+            rest.clear();
+            int x = byLine ? LevelRowAvx2(s, d, w, line, rest) : LevelRowNibblesAvx2(s, d, w, nibbles, rest);
+            for (int start : rest)
+                for (int i = start; i < start + 8; ++i) d[i] = pixel(s[i]);
+            for (; x < w; ++x) d[x] = pixel(s[x]);
+        }
+        return 0;
+    }
     if (SimdLevel() >= kSimdAvx512) {
         std::vector<int> rest;
         for (int y = 0; y < h; ++y) {
@@ -154,7 +294,8 @@ int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo,
     return 0;
 }
 
-// Integer kernel of 2r+1 taps summing exactly to `total`.
+// Integer kernel of 2r+1 taps summing exactly to `total`, symmetric, with a
+// centre weight of at least 1.
 std::vector<uint32_t> Kernel(int r, double sigma, uint32_t total) {
     std::vector<double> w(2 * r + 1);
     double sum = 0;
@@ -164,51 +305,65 @@ std::vector<uint32_t> Kernel(int r, double sigma, uint32_t total) {
     }
     std::vector<uint32_t> iw(2 * r + 1);
     uint32_t isum = 0;
-    for (int k = 0; k <= 2 * r; ++k) {
-        if (k == r) continue;
-        iw[k] = static_cast<uint32_t>(std::floor(w[k] / sum * total + 0.5));
-        isum += iw[k];
+    for (int k = 0; k < r; ++k) {
+        iw[k] = iw[2 * r - k] = static_cast<uint32_t>(std::floor(w[k] / sum * total + 0.5));
+        isum += 2 * iw[k];
     }
-    iw[r] = total > isum ? total - isum : 0;
+    // Rounding up many small weights can leave nothing for the centre: take
+    // the excess off the largest pairs.
+    for (int k = r - 1; isum >= total && k >= 0; k = k == 0 ? r - 1 : k - 1) {
+        if (iw[k] == 0) {
+            bool any = false;
+            for (int j = 0; j < r; ++j) any = any || iw[j] != 0;
+            if (!any) break;
+            continue;
+        }
+        --iw[k];
+        --iw[2 * r - k];
+        isum -= 2;
+    }
+    iw[r] = total - isum;
     return iw;
 }
 
-// The blur works row by row: the horizontal pass of each source row goes
-// into a ring of 2r+1 rows, 8.8 fixed point stored biased (value - 32768 as a
-// signed 16-bit number, so the vertical pass can multiply pairs of rows with
-// signed instructions), and each target row is the vertical pass over the
-// ring. The kernel sums to 256 both ways, so the exact 2D sum is
-// sum(kv * (H' + 32768)) = sum(kv * H') + 32768 * K.
+// The blur is separable and works row by row: the horizontal pass of each
+// source row goes into a ring of 2r+1 rows, rounded back to bytes, and each
+// target row is the rounded vertical pass over the ring. The kernel sums to
+// 256, so every weighted sum of bytes stays below 65536 and the vector loops
+// add in 16-bit lanes (wrapping lanes still hold the exact unsigned sum).
 //
-// One row of the horizontal pass: out[e] = sum of k[t] * in[e + 4t], bytes
-// in (padded by 4 * taps bytes at least), biased 8.8 out.
-void HorizontalRowScalar(const uint8_t* in, uint16_t* out, size_t from, size_t n,
-                         const uint16_t* k, int taps) {
+// One row of the horizontal pass: out[e] = round(sum of k[t] * in[e + 4t] /
+// 256), bytes in, padded by 4 * taps bytes at least.
+void HorizontalRowScalar(const uint8_t* in, uint8_t* out, size_t from, size_t n, const uint16_t* k, int taps) {
     for (size_t e = from; e < n; ++e) {
         uint32_t sum = 0;
         for (int t = 0; t < taps; ++t) sum += uint32_t(k[t]) * in[e + 4 * t];
-        out[e] = static_cast<uint16_t>(sum ^ 0x8000u);
+        out[e] = static_cast<uint8_t>((sum + 128) >> 8);
     }
 }
 
-// One row of the vertical pass: rounded (sum of k[t] * rows[t][e]) / 65536,
-// the rows biased; alphaOr is or-ed into every fourth byte (alpha).
-void VerticalRowScalar(const uint16_t* const* rows, uint8_t* d, size_t from, size_t n,
-                       const uint16_t* k, int taps, uint32_t alphaOr) {
+// One row of the vertical pass: round(sum of k[t] * rows[t][e] / 256);
+// alphaOr is or-ed into every fourth byte (alpha).
+void VerticalRowScalar(const uint8_t* const* rows, uint8_t* d, size_t from, size_t n, const uint16_t* k,
+                       int taps, uint32_t alphaOr) {
     for (size_t e = from; e < n; ++e) {
         uint32_t sum = 0;
-        for (int t = 0; t < taps; ++t) sum += uint32_t(k[t]) * (rows[t][e] ^ 0x8000u);
-        uint32_t v = (sum + (1u << 15)) >> 16;
+        for (int t = 0; t < taps; ++t) sum += uint32_t(k[t]) * rows[t][e];
+        uint32_t v = (sum + 128) >> 8;
         if ((e & 3) == 3 && alphaOr) v = 255;
         d[e] = static_cast<uint8_t>(v);
     }
 }
 
 #if defined(__SSE2__)
-void HorizontalRowSse2(const uint8_t* in, uint16_t* out, size_t n, const uint16_t* k, int taps) {
+inline __m128i RoundToBytes(__m128i lo, __m128i hi) {
+    const __m128i half = _mm_set1_epi16(128);
+    return _mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(lo, half), 8), _mm_srli_epi16(_mm_add_epi16(hi, half), 8));
+}
+
+void HorizontalRowSse2(const uint8_t* in, uint8_t* out, size_t n, const uint16_t* k, int taps) {
     size_t e = 0;
     const __m128i zero = _mm_setzero_si128();
-    const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
     for (; e + 16 <= n; e += 16) {
         __m128i lo = zero, hi = zero;
         for (int t = 0; t < taps; ++t) {
@@ -217,47 +372,45 @@ void HorizontalRowSse2(const uint8_t* in, uint16_t* out, size_t n, const uint16_
             lo = _mm_add_epi16(lo, _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), w));
             hi = _mm_add_epi16(hi, _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), w));
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + e), _mm_xor_si128(lo, bias));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + e + 8), _mm_xor_si128(hi, bias));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + e), RoundToBytes(lo, hi));
     }
     HorizontalRowScalar(in, out, e, n, k, taps);
 }
 
-void VerticalRowSse2(const uint16_t* const* rows, uint8_t* d, size_t n, const uint16_t* k, int taps,
+void VerticalRowSse2(const uint8_t* const* rows, uint8_t* d, size_t n, const uint16_t* k, int taps,
                      uint32_t alphaOr) {
     size_t e = 0;
-    const __m128i round = _mm_set1_epi32(1 << 15);
-    const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i zero = _mm_setzero_si128();
     const __m128i orv = _mm_set1_epi32(static_cast<int>(alphaOr));
-    for (; e + 8 <= n; e += 8) {
-        __m128i lo = _mm_setzero_si128(), hi = _mm_setzero_si128();
+    for (; e + 16 <= n; e += 16) {
+        __m128i lo = zero, hi = zero;
         for (int t = 0; t < taps; ++t) {
-            __m128i v = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[t] + e)), bias);
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[t] + e));
             __m128i w = _mm_set1_epi16(static_cast<short>(k[t]));
-            __m128i pl = _mm_mullo_epi16(v, w), ph = _mm_mulhi_epu16(v, w);
-            lo = _mm_add_epi32(lo, _mm_unpacklo_epi16(pl, ph));
-            hi = _mm_add_epi32(hi, _mm_unpackhi_epi16(pl, ph));
+            lo = _mm_add_epi16(lo, _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), w));
+            hi = _mm_add_epi16(hi, _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), w));
         }
-        lo = _mm_srli_epi32(_mm_add_epi32(lo, round), 16);
-        hi = _mm_srli_epi32(_mm_add_epi32(hi, round), 16);
-        __m128i packed = _mm_packs_epi32(lo, hi);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + e),
-                         _mm_or_si128(_mm_packus_epi16(packed, packed), orv));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + e), _mm_or_si128(RoundToBytes(lo, hi), orv));
     }
     VerticalRowScalar(rows, d, e, n, k, taps, alphaOr);
 }
 #endif
 
 #if defined(__x86_64__)
-// Horizontal pass with byte pairs: taps t and t + 1 interleaved and
+__attribute__((target("avx2"))) inline __m256i RoundToBytesAvx2(__m256i lo, __m256i hi) {
+    const __m256i half = _mm256_set1_epi16(128);
+    return _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(lo, half), 8),
+                               _mm256_srli_epi16(_mm256_add_epi16(hi, half), 8));
+}
+
+// The passes with byte pairs: taps t and t + 1 interleaved and
 // multiplied-added at once (needs every pair of neighbouring weights to sum
-// to 128 or less, so the 16-bit sums never saturate). kp holds the pairs
-// (k[2j], k[2j + 1]) as bytes, the odd tap past the end weighted 0.
-__attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, uint16_t* out, size_t n,
+// to 128 or less, so no pair's sum saturates). kp holds the pairs (k[2j],
+// k[2j + 1]) as bytes, the odd tap past the end weighted 0.
+__attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, uint8_t* out, size_t n,
                                                             const uint8_t* kp, int pairCount,
                                                             const uint16_t* k, int taps) {
     size_t e = 0;
-    const __m256i bias = _mm256_set1_epi16(static_cast<short>(0x8000));
     for (; e + 32 <= n; e += 32) {
         __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
         for (int j = 0; j < pairCount; ++j) {
@@ -268,62 +421,28 @@ __attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, u
             lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w));
             hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w));
         }
-        // lo: e..e+7 | e+16..e+23, hi: e+8..e+15 | e+24..e+31.
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e),
-                            _mm256_xor_si256(_mm256_permute2x128_si256(lo, hi, 0x20), bias));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e + 16),
-                            _mm256_xor_si256(_mm256_permute2x128_si256(lo, hi, 0x31), bias));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e), RoundToBytesAvx2(lo, hi));
     }
     HorizontalRowScalar(in, out, e, n, k, taps);
 }
 
-__attribute__((target("avx2"))) void HorizontalRowAvx2(const uint8_t* in, uint16_t* out, size_t n,
-                                                       const uint16_t* k, int taps) {
+__attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* rows, uint8_t* d, size_t n,
+                                                          const uint8_t* kp, int pairCount, const uint16_t* k,
+                                                          int taps, uint32_t alphaOr) {
+    const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
+    const __m256i zero = _mm256_setzero_si256();
     size_t e = 0;
-    const __m256i bias = _mm256_set1_epi16(static_cast<short>(0x8000));
-    for (; e + 16 <= n; e += 16) {
-        __m256i acc = _mm256_setzero_si256();
-        for (int t = 0; t < taps; ++t) {
-            __m256i v = _mm256_cvtepu8_epi16(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + e + 4 * t)));
-            acc = _mm256_add_epi16(acc, _mm256_mullo_epi16(v, _mm256_set1_epi16(static_cast<short>(k[t]))));
+    for (; e + 32 <= n; e += 32) {
+        __m256i lo = zero, hi = zero;
+        for (int j = 0; j < pairCount; ++j) {
+            __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[2 * j] + e));
+            __m256i b = 2 * j + 1 < taps ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[2 * j + 1] + e))
+                                         : zero;
+            __m256i w = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
+            lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w));
+            hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w));
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e), _mm256_xor_si256(acc, bias));
-    }
-    HorizontalRowScalar(in, out, e, n, k, taps);
-}
-
-// Vertical pass over biased rows, two rows at a time with signed
-// multiply-adds: sum(k * H') + 32768 * K + 32768, shifted down by 16.
-__attribute__((target("avx2"))) void VerticalRowAvx2(const uint16_t* const* rows, uint8_t* d, size_t n,
-                                                     const uint16_t* k, int taps, uint32_t alphaOr) {
-    uint32_t total = 0;
-    for (int t = 0; t < taps; ++t) total += k[t];
-    const __m256i offset = _mm256_set1_epi32(static_cast<int>(32768u * total + 32768u));
-    const __m128i orv = _mm_set1_epi32(static_cast<int>(alphaOr));
-    size_t e = 0;
-    for (; e + 16 <= n; e += 16) {
-        __m256i lo = offset, hi = offset;
-        int t = 0;
-        for (; t + 2 <= taps; t += 2) {
-            __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[t] + e));
-            __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[t + 1] + e));
-            __m256i w = _mm256_set1_epi32(static_cast<int>(k[t] | (static_cast<uint32_t>(k[t + 1]) << 16)));
-            lo = _mm256_add_epi32(lo, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), w));
-            hi = _mm256_add_epi32(hi, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), w));
-        }
-        if (t < taps) {
-            __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[t] + e));
-            __m256i w = _mm256_set1_epi32(static_cast<int>(k[t]));
-            lo = _mm256_add_epi32(lo, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, a), w));
-            hi = _mm256_add_epi32(hi, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, a), w));
-        }
-        lo = _mm256_srli_epi32(lo, 16);
-        hi = _mm256_srli_epi32(hi, 16);
-        __m256i packed = _mm256_packs_epi32(lo, hi);          // in order per lane
-        __m256i bytes = _mm256_packus_epi16(packed, packed);  // 0-7 0-7 | 8-15 8-15
-        bytes = _mm256_permute4x64_epi64(bytes, 0x08);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + e), _mm_or_si128(_mm256_castsi256_si128(bytes), orv));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e), _mm256_or_si256(RoundToBytesAvx2(lo, hi), orv));
     }
     VerticalRowScalar(rows, d, e, n, k, taps, alphaOr);
 }
@@ -349,7 +468,7 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
     const std::vector<uint16_t> k16(kh.begin(), kh.end());
     const int taps = 2 * r + 1;
     const int simd = SimdLevel();
-    // Byte pairs for the paired horizontal pass, when the weights allow it.
+    // Byte pairs for the paired passes, when the weights allow it.
     const int pairCount = (taps + 1) / 2;
     std::vector<uint8_t> kp(static_cast<size_t>(pairCount) * 2, 0);
     bool pairsFit = true;
@@ -359,6 +478,7 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
     }
     for (int j = 0; j < pairCount; ++j)
         if (kp[2 * j] + kp[2 * j + 1] > 128) pairsFit = false;
+    const bool pairs = pairsFit && simd >= kSimdAvx2;
 
     // A source that shares memory with a different target is copied first
     // (an image onto itself is safe: a row is written only after every row
@@ -381,7 +501,7 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
     }
 
     // Scratch kept between calls: the screen effect blurs every frame.
-    static std::vector<uint16_t> ring;
+    static std::vector<uint8_t> ring;
     static std::vector<uint8_t> pad;
     if (ring.size() < rowElems * taps) ring.resize(rowElems * taps);
     const size_t padBytes = (static_cast<size_t>(W) + 2 * r) * 4 + 64;
@@ -393,15 +513,9 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
         std::memcpy(pp + static_cast<size_t>(r) * 4, s, rowElems);
         for (int i = 0; i < r; ++i)
             std::memcpy(pp + (static_cast<size_t>(r) + W + i) * 4, &s[W - 1], 4);
-        uint16_t* out = ring.data() + rowElems * (y % taps);
+        uint8_t* out = ring.data() + rowElems * (y % taps);
 #if defined(__x86_64__)
-        if (simd >= kSimdAvx2) {
-            if (pairsFit)
-                HorizontalRowPairsAvx2(pp, out, rowElems, kp.data(), pairCount, k16.data(), taps);
-            else
-                HorizontalRowAvx2(pp, out, rowElems, k16.data(), taps);
-            return;
-        }
+        if (pairs) return HorizontalRowPairsAvx2(pp, out, rowElems, kp.data(), pairCount, k16.data(), taps);
 #endif
 #if defined(__SSE2__)
         if (simd >= kSimdSse2) return HorizontalRowSse2(pp, out, rowElems, k16.data(), taps);
@@ -410,7 +524,7 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
     };
 
     // Vertical pass into the target; rows past the edges repeat the border.
-    std::vector<const uint16_t*> rows(taps);
+    std::vector<const uint8_t*> rows(taps);
     int done = 0;  // source rows whose horizontal pass is in the ring
     for (int y = 0; y < H; ++y) {
         const int need = std::min(y + r, H - 1);
@@ -419,8 +533,8 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
             rows[k] = ring.data() + rowElems * (std::clamp(y - r + k, 0, H - 1) % taps);
         uint8_t* d = reinterpret_cast<uint8_t*>(dst.data + static_cast<size_t>(y) * dst.stride);
 #if defined(__x86_64__)
-        if (simd >= kSimdAvx2) {
-            VerticalRowAvx2(rows.data(), d, rowElems, k16.data(), taps, alphaOr);
+        if (pairs) {
+            VerticalRowPairsAvx2(rows.data(), d, rowElems, kp.data(), pairCount, k16.data(), taps, alphaOr);
             continue;
         }
 #endif
@@ -453,6 +567,46 @@ void DownscaleRow(const uint16_t* colSum, uint32_t* out, int w, uint32_t half, i
     }
 }
 
+#if defined(__x86_64__)
+// DownscaleRow in place over the column sums: halving steps add each pixel's
+// four sums to its right neighbour's, eight pixels at a time, until one
+// pixel per block is left; then the rounded shift. Sums are exact, so the
+// pixels are those of DownscaleRow.
+__attribute__((target("avx2"))) void DownscaleRowAvx2(uint16_t* colSum, uint32_t* out, int w, int divisor,
+                                                      uint32_t half, int shift, uint32_t alphaOr) {
+    for (int pixels = w * divisor; pixels > w; pixels /= 2) {
+        int x = 0;
+        for (; x + 8 <= pixels; x += 8) {
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colSum + x * 4));
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colSum + x * 4 + 16));
+            const __m256i sum = _mm256_add_epi16(_mm256_unpacklo_epi64(a, b), _mm256_unpackhi_epi64(a, b));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(colSum + x * 2), _mm256_permute4x64_epi64(sum, 0xD8));
+        }
+        for (; x < pixels; x += 2)
+            for (int c = 0; c < 4; ++c)
+                colSum[x * 2 + c] = static_cast<uint16_t>(colSum[x * 4 + c] + colSum[x * 4 + 4 + c]);
+    }
+    const __m256i h = _mm256_set1_epi16(static_cast<short>(half));
+    const __m128i sh = _mm_cvtsi32_si128(shift);
+    const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i a = _mm256_srl_epi16(
+            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(colSum + x * 4)), h), sh);
+        const __m256i b = _mm256_srl_epi16(
+            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(colSum + x * 4 + 16)), h), sh);
+        // Lanes: pixels 0-1, 4-5 | 2-3, 6-7.
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(bytes, orv));
+    }
+    for (; x < w; ++x) {
+        uint32_t px = alphaOr;
+        for (int c = 0; c < 4; ++c) px |= ((colSum[x * 4 + c] + half) >> shift) << (8 * c);
+        out[x] = px;
+    }
+}
+#endif
+
 int Downscale(PixelView src, PixelView dst, int divisor) {
     int shift;
     switch (divisor) {
@@ -480,6 +634,13 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
                 src.data + static_cast<size_t>(y * divisor + j) * src.stride);
             for (size_t e = 0; e < used; ++e) cs[e] = static_cast<uint16_t>(cs[e] + sj[e]);
         }
+#if defined(__x86_64__)
+        if (SimdLevel() >= kSimdAvx2) {
+            DownscaleRowAvx2(cs, out.data(), w, divisor, half, shift, alphaOr);
+            std::memcpy(dst.data + static_cast<size_t>(y) * dst.stride, out.data(), static_cast<size_t>(w) * 4);
+            continue;
+        }
+#endif
         switch (divisor) {
             case 2: DownscaleRow<2>(cs, out.data(), w, half, shift, alphaOr); break;
             case 4: DownscaleRow<4>(cs, out.data(), w, half, shift, alphaOr); break;

@@ -152,14 +152,19 @@ Image& DrawTarget() {
 }
 
 void TouchImage(Image& image) {
-    image.boundsKnown = false;
-    if (image.parent) image.parent->boundsKnown = false;
+    ++image.writes;
+    if (image.parent) ++image.parent->writes;
 }
 
+namespace {
+uint64_t ParentWrites(const Image& image) { return image.parent ? image.parent->writes : 0; }
+}  // namespace
+
 void OpaqueBounds(Image& image, int& x0, int& y0, int& x1, int& y1) {
-    if (!image.boundsKnown || (image.parent && !image.parent->boundsKnown)) {
+    if (image.boundsAt != image.writes || image.boundsParentAt != ParentWrites(image)) {
         PixelView v = View(image);
         int bx0 = v.width, by0 = v.height, bx1 = 0, by1 = 0;
+        int sumMin = INT32_MAX, sumMax = INT32_MIN, diffMin = INT32_MAX, diffMax = INT32_MIN;
         for (int y = 0; y < v.height; ++y) {
             const uint32_t* row = v.data + static_cast<size_t>(y) * v.stride;
             int first = -1, last = -1;
@@ -180,21 +185,51 @@ void OpaqueBounds(Image& image, int& x0, int& y0, int& x1, int& y1) {
             bx1 = std::max(bx1, last + 1);
             by0 = std::min(by0, y);
             by1 = y + 1;
+            sumMin = std::min(sumMin, first + y);
+            sumMax = std::max(sumMax, last + y);
+            diffMin = std::min(diffMin, first - y);
+            diffMax = std::max(diffMax, last - y);
         }
-        if (bx1 <= bx0) bx0 = by0 = bx1 = by1 = 0;
+        if (bx1 <= bx0) {
+            bx0 = by0 = bx1 = by1 = 0;
+            sumMin = sumMax = diffMin = diffMax = 0;
+        } else {
+            sumMin -= bx0 + by0;
+            sumMax -= bx0 + by0;
+            diffMin -= bx0 - by0;
+            diffMax -= bx0 - by0;
+        }
         image.boundX0 = bx0;
         image.boundY0 = by0;
         image.boundX1 = bx1;
         image.boundY1 = by1;
-        image.boundsKnown = true;
-        // A cell's cache depends on its parent staying unchanged; the parent
-        // is marked known so a later write through it drops the cell's too.
-        if (image.parent) image.parent->boundsKnown = true;
+        image.sumMin = sumMin;
+        image.sumMax = sumMax;
+        image.diffMin = diffMin;
+        image.diffMax = diffMax;
+        image.boundsAt = image.writes;
+        image.boundsParentAt = ParentWrites(image);
     }
     x0 = image.boundX0;
     y0 = image.boundY0;
     x1 = image.boundX1;
     y1 = image.boundY1;
+}
+
+const std::vector<uint32_t>& PaddedPixels(Image& image) {
+    int x0, y0, x1, y1;
+    OpaqueBounds(image, x0, y0, x1, y1);
+    if (image.paddedAt != image.writes || image.paddedParentAt != ParentWrites(image)) {
+        PixelView v = View(image);
+        const int w = x1 - x0, h = y1 - y0, pw = w + 2;
+        image.padded.assign(static_cast<size_t>(pw) * (h + 2) + 8, 0u);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(image.padded.data() + static_cast<size_t>(y + 1) * pw + 1,
+                        v.data + static_cast<size_t>(y + y0) * v.stride + x0, static_cast<size_t>(w) * 4);
+        image.paddedAt = image.writes;
+        image.paddedParentAt = ParentWrites(image);
+    }
+    return image.padded;
 }
 
 }  // namespace plat

@@ -21,9 +21,20 @@ struct Image {
     std::shared_ptr<Image> parent;
     int offsetX = 0;
     int offsetY = 0;
+    // Writes through the platform so far (a write to a cell counts for its
+    // parent too); caches of facts about the pixels remember the counts
+    // they were made at.
+    uint64_t writes = 1;
     // Cached opaque bounds (see OpaqueBounds).
-    bool boundsKnown = false;
+    uint64_t boundsAt = 0, boundsParentAt = 0;
     int boundX0 = 0, boundY0 = 0, boundX1 = 0, boundY1 = 0;
+    // Over the opaque bounds, relative to their corner: the extremes of
+    // x + y and x - y of the pixels whose alpha is not 0.
+    int sumMin = 0, sumMax = 0, diffMin = 0, diffMax = 0;
+    // Cached copy of the pixels inside the opaque bounds with a border of
+    // one transparent pixel all round (see PaddedPixels).
+    uint64_t paddedAt = 0, paddedParentAt = 0;
+    std::vector<uint32_t> padded;
 };
 
 struct DrawState {
@@ -63,6 +74,10 @@ int DrawImageObject(Image& image, int x, int y, int transparent);
 // exclusive; all 0 for a fully transparent picture). Cached until the
 // picture is written through the platform or handed out by GetImagePixels.
 void OpaqueBounds(Image& image, int& x0, int& y0, int& x1, int& y1);
+// The pixels inside the opaque bounds framed by one transparent pixel on
+// every side: (w + 2) x (h + 2) for bounds of w x h, row-major, and a few
+// pixels of slack at the end. Cached like the bounds.
+const std::vector<uint32_t>& PaddedPixels(Image& image);
 // Marks an image's pixels as changed (drops cached facts about them).
 void TouchImage(Image& image);
 
@@ -73,5 +88,11 @@ void TouchImage(Image& image);
 enum SimdLevelId { kSimdNone = 0, kSimdSse2 = 1, kSimdAvx2 = 2, kSimdAvx512 = 3 };
 int SimdLevel();
 void LimitSimd(int level);
+
+// Turned and scaled draws sample every pixel of the rectangle they cover,
+// testing each sample against the picture, instead of working out the run
+// of samples that touch visible pixels (for tests: both give the same
+// pixels).
+void UseReferenceSampling(bool on);
 
 }  // namespace plat

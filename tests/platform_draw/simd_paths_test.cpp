@@ -1,6 +1,9 @@
 // The vector pixel loops (SSE2, AVX2, AVX-512) must give exactly the pixels
 // of the plain C++ loops: each scene is drawn at every level the processor
-// has and compared with the plain result.
+// has and compared with the plain result. Turned draws must also give the
+// pixels of sampling every covered pixel one by one, whatever shortcuts
+// they take to skip samples that cannot touch a visible pixel.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -45,8 +48,42 @@ void Backdrop(DrawTest& t, uint32_t seed) {
     DrawImage(0, 0, bg, 0);
 }
 
+// A ring, a cross or a disc of visible pixels (diagonal extremes well
+// inside the picture's corners) with transparent corners.
+std::vector<uint32_t> Shape(int n, int kind, uint32_t seed) {
+    Lcg rng{seed};
+    std::vector<uint32_t> px(static_cast<size_t>(n) * n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double dx = (x + 0.5) / n * 2 - 1, dy = (y + 0.5) / n * 2 - 1;
+            const double r = std::sqrt(dx * dx + dy * dy);
+            bool on = kind == 0 ? std::fabs(r - 0.6) < 0.2
+                    : kind == 1 ? (std::fabs(dx) < 0.15 || std::fabs(dy) < 0.15) && r < 0.95
+                                : r < 0.9;
+            const uint32_t a = on ? 40u + rng.Next() % 216u : 0u;
+            px[static_cast<size_t>(y) * n + x] = (a << 24) | (rng.Next() & 0xFFFFFFu);
+        }
+    return px;
+}
+
 std::vector<Scene> Scenes() {
     return {
+        {"shapes turned with both filters", false,
+         [](DrawTest& t) {
+             Backdrop(t, 21);
+             int pics[3];
+             for (int k = 0; k < 3; ++k) pics[k] = t.Make(Shape(17 + 6 * k, k, 30 + k), 17 + 6 * k, 17 + 6 * k);
+             Lcg rng{99};
+             for (int i = 0; i < 120; ++i) {
+                 SetDrawInterpolation(i % 4 == 3 ? 0 : 1);
+                 SetBlendMode(i % 3 == 0 ? BLEND_ALPHA : BLEND_ADD, 60 + static_cast<int>(rng.Next() % 196));
+                 const double scale = 0.1 + (rng.Next() % 1000) / 300.0;
+                 const double angle = (rng.Next() % 6283) / 1000.0;
+                 DrawImageRotated(static_cast<int>(rng.Next() % 120) - 12, static_cast<int>(rng.Next() % 104) - 12,
+                                  scale, angle, pics[i % 3], i % 7 != 6, i % 5 == 0);
+             }
+             SetDrawInterpolation(1);
+         }},
         {"additive turned and scaled", false,
          [](DrawTest& t) {
              Backdrop(t, 1);
@@ -165,16 +202,19 @@ TEST_F(DrawTest, EveryVectorLevelDrawsThePixelsOfThePlainLoops) {
     for (const Scene& scene : Scenes()) {
         SCOPED_TRACE(scene.name);
         std::vector<uint32_t> reference;
-        for (int level = plat::kSimdNone; level <= best; ++level) {
+        // Pass -1 draws the reference: plain loops sampling every pixel.
+        for (int level = -1; level <= best; ++level) {
             SCOPED_TRACE(testing::Message() << "level " << level);
-            plat::LimitSimd(level);
+            plat::LimitSimd(std::max(level, static_cast<int>(plat::kSimdNone)));
+            plat::UseReferenceSampling(level < 0);
             drawtest::ResetDrawState();
             int target = Offscreen(96, 80, scene.alphaTarget ? 1 : 0);
             SetDrawTarget(target);
             scene.draw(*this);
+            plat::UseReferenceSampling(false);
             drawtest::ResetDrawState();
             std::vector<uint32_t> pixels = drawtest::Snapshot(target);
-            if (level == plat::kSimdNone) {
+            if (level < 0) {
                 reference = pixels;
                 continue;
             }
