@@ -676,42 +676,43 @@ __attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int str
     }
 }
 
-// SampleRowAvx2 over a picture framed by a transparent border (PaddedPixels):
+// SampleRowAvx2 over a picture framed by a transparent border (FramedPairs):
 // every sample of the run touches the picture, so its footprint lies inside
-// the frame and needs no tests; each footprint row is one 64-bit load of the
-// pixel pair. `base` points at the picture's top-left pixel inside the frame,
+// the frame and needs no tests, and one 16-byte load fetches all four of its
+// pixels. `base` points at the picture's top-left pixel inside the frame,
 // `stride` is the frame's width. Same pixels as SampleRowAvx2.
 template <bool Fused>
-__attribute__((target("avx2"))) void SampleRowFramedAvx2(const uint32_t* base, int stride, int32_t U,
+__attribute__((target("avx2"))) void SampleRowFramedAvx2(const uint64_t* base, int stride, int32_t U,
                                                          int32_t V, int32_t a, int32_t d, int n,
                                                          uint32_t* out, uint32_t param, uint32_t destOrValue) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    // Footprints are fetched for pixels (0, 1, 4, 5) and (2, 3, 6, 7), so
-    // that picking the even and odd halves of the pairs gives pixel order.
-    const __m256i split = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
     const __m256i zero = _mm256_setzero_si256();
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), _mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(V), _mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
     const __m256i stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
     const __m256i stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
     const __m256i vstride = _mm256_set1_epi32(stride);
-    const long long* top = reinterpret_cast<const long long*>(base);
-    const long long* bottom = reinterpret_cast<const long long*>(base + stride);
+    alignas(32) int idx[8];
     for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
         const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
         const __m256i ix = _mm256_srai_epi32(u, 16), iy = _mm256_srai_epi32(v, 16);
-        // Lanes past the run read the picture's first pixel pair instead.
-        const __m256i idx = _mm256_permutevar8x32_epi32(
-            _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(iy, vstride), ix), live), split);
-        const __m128i idxA = _mm256_castsi256_si128(idx), idxB = _mm256_extracti128_si256(idx, 1);
-        const __m256 topA = _mm256_castsi256_ps(_mm256_i32gather_epi64(top, idxA, 4));
-        const __m256 topB = _mm256_castsi256_ps(_mm256_i32gather_epi64(top, idxB, 4));
-        const __m256 botA = _mm256_castsi256_ps(_mm256_i32gather_epi64(bottom, idxA, 4));
-        const __m256 botB = _mm256_castsi256_ps(_mm256_i32gather_epi64(bottom, idxB, 4));
-        __m256i p00 = _mm256_castps_si256(_mm256_shuffle_ps(topA, topB, 0x88));
-        __m256i p10 = _mm256_castps_si256(_mm256_shuffle_ps(topA, topB, 0xDD));
-        __m256i p01 = _mm256_castps_si256(_mm256_shuffle_ps(botA, botB, 0x88));
-        __m256i p11 = _mm256_castps_si256(_mm256_shuffle_ps(botA, botB, 0xDD));
+        // Lanes past the run read the picture's first block instead.
+        _mm256_store_si256(reinterpret_cast<__m256i*>(idx),
+                           _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(iy, vstride), ix), live));
+        auto block = [&](int lo, int hi) {
+            return _mm256_inserti128_si256(
+                _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(base + idx[lo]))),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + idx[hi])), 1);
+        };
+        // Each block: (x, y), (x, y + 1), (x + 1, y), (x + 1, y + 1); one
+        // transpose per lane gives the four texels of pixels 0-3 | 4-7.
+        const __m256i r0 = block(0, 4), r1 = block(1, 5), r2 = block(2, 6), r3 = block(3, 7);
+        const __m256i t0 = _mm256_unpacklo_epi32(r0, r1), t1 = _mm256_unpackhi_epi32(r0, r1);
+        const __m256i t2 = _mm256_unpacklo_epi32(r2, r3), t3 = _mm256_unpackhi_epi32(r2, r3);
+        __m256i p00 = _mm256_unpacklo_epi64(t0, t2);
+        __m256i p01 = _mm256_unpackhi_epi64(t0, t2);
+        __m256i p10 = _mm256_unpacklo_epi64(t1, t3);
+        __m256i p11 = _mm256_unpackhi_epi64(t1, t3);
         if (n - i < 8) {
             p00 = _mm256_and_si256(p00, live);
             p10 = _mm256_and_si256(p10, live);
@@ -845,10 +846,10 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     }
 #if defined(__x86_64__)
     // The framed copy serves the transparent bilinear draws.
-    const uint32_t* framed = nullptr;
+    const uint64_t* framed = nullptr;
     int framedStride = 0;
     if (diagonals && bilinear && useAvx2) {
-        const std::vector<uint32_t>& f = PaddedPixels(*image);
+        const std::vector<uint64_t>& f = FramedPairs(*image);
         framedStride = w + 2;
         framed = f.data() + framedStride + 1;
     }

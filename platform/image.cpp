@@ -216,20 +216,26 @@ void OpaqueBounds(Image& image, int& x0, int& y0, int& x1, int& y1) {
     y1 = image.boundY1;
 }
 
-const std::vector<uint32_t>& PaddedPixels(Image& image) {
+const std::vector<uint64_t>& FramedPairs(Image& image) {
     int x0, y0, x1, y1;
     OpaqueBounds(image, x0, y0, x1, y1);
-    if (image.paddedAt != image.writes || image.paddedParentAt != ParentWrites(image)) {
+    if (image.framedAt != image.writes || image.framedParentAt != ParentWrites(image)) {
         PixelView v = View(image);
         const int w = x1 - x0, h = y1 - y0, pw = w + 2;
-        image.padded.assign(static_cast<size_t>(pw) * (h + 2) + 8, 0u);
-        for (int y = 0; y < h; ++y)
-            std::memcpy(image.padded.data() + static_cast<size_t>(y + 1) * pw + 1,
-                        v.data + static_cast<size_t>(y + y0) * v.stride + x0, static_cast<size_t>(w) * 4);
-        image.paddedAt = image.writes;
-        image.paddedParentAt = ParentWrites(image);
+        image.framed.assign(static_cast<size_t>(pw) * (h + 2) + 8, 0u);
+        for (int y = 0; y < h; ++y) {
+            const uint32_t* row = v.data + static_cast<size_t>(y + y0) * v.stride + x0;
+            uint64_t* here = image.framed.data() + static_cast<size_t>(y + 1) * pw + 1;
+            uint64_t* above = here - pw;
+            for (int x = 0; x < w; ++x) {
+                here[x] |= row[x];
+                above[x] |= static_cast<uint64_t>(row[x]) << 32;
+            }
+        }
+        image.framedAt = image.writes;
+        image.framedParentAt = ParentWrites(image);
     }
-    return image.padded;
+    return image.framed;
 }
 
 }  // namespace plat

@@ -32,9 +32,10 @@ struct Image {
     // x + y and x - y of the pixels whose alpha is not 0.
     int sumMin = 0, sumMax = 0, diffMin = 0, diffMax = 0;
     // Cached copy of the pixels inside the opaque bounds with a border of
-    // one transparent pixel all round (see PaddedPixels).
-    uint64_t paddedAt = 0, paddedParentAt = 0;
-    std::vector<uint32_t> padded;
+    // one transparent pixel all round, each with the pixel below it (see
+    // FramedPairs).
+    uint64_t framedAt = 0, framedParentAt = 0;
+    std::vector<uint64_t> framed;
 };
 
 struct DrawState {
@@ -75,9 +76,11 @@ int DrawImageObject(Image& image, int x, int y, int transparent);
 // picture is written through the platform or handed out by GetImagePixels.
 void OpaqueBounds(Image& image, int& x0, int& y0, int& x1, int& y1);
 // The pixels inside the opaque bounds framed by one transparent pixel on
-// every side: (w + 2) x (h + 2) for bounds of w x h, row-major, and a few
-// pixels of slack at the end. Cached like the bounds.
-const std::vector<uint32_t>& PaddedPixels(Image& image);
+// every side, (w + 2) x (h + 2) for bounds of w x h, row-major; each entry
+// holds its pixel in the low half and the pixel below it in the high half,
+// so two neighbouring entries hold a 2 x 2 block. A few entries of slack
+// follow. Cached like the bounds.
+const std::vector<uint64_t>& FramedPairs(Image& image);
 // Marks an image's pixels as changed (drops cached facts about them).
 void TouchImage(Image& image);
 
