@@ -749,10 +749,10 @@ struct FloorTrack {
     void Next() {
         q += dq;
         r += dr;
-        if (r >= step) {
-            r -= step;
-            q += 1;
-        }
+        // Without a branch: the carry is as likely as not.
+        const int64_t carry = r >= step;
+        q += carry;
+        r -= step & -carry;
     }
 };
 
@@ -1120,8 +1120,11 @@ __attribute__((target("avx2"))) int StretchColumnsAvx2(const int16_t* pairs, con
     return i;
 }
 
+// With Fused the pixels are added into out as AddRowAvx2 would add them
+// (ADD at full brightness) instead of being stored.
+template <bool Fused>
 __attribute__((target("avx2"))) int StretchRowsAvx2(const int16_t* top, const int16_t* bottom, int fy, int n,
-                                                    uint32_t alphaOr, uint32_t* out) {
+                                                    uint32_t alphaOr, uint32_t* out, const BlendSetup* add) {
     const __m256i round = _mm256_set1_epi32(1 << 13);
     const __m256i w = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(fy) << 16) |
                                                          static_cast<uint32_t>(128 - fy)));
@@ -1142,7 +1145,25 @@ __attribute__((target("avx2"))) int StretchRowsAvx2(const int16_t* top, const in
         const __m256i bytes = _mm256_packus_epi16(sums(t0, b0), sums(t1, b1));
         // Lane order: pixels 0-1, 4-5 | 2-3, 6-7.
         const __m256i ordered = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(ordered, orv));
+        if (!Fused) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(ordered, orv));
+            continue;
+        }
+        __m256i sv = _mm256_or_si256(ordered, orv);
+        if (!add->transparent) sv = _mm256_or_si256(sv, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
+        if (_mm256_movemask_epi8(isZero) == -1) continue;
+        if (add->p != 255) {
+            const __m256i p = _mm256_set1_epi16(static_cast<short>(add->p));
+            __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), p));
+            __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), p));
+            sv = _mm256_packus_epi16(lo, hi);
+        }
+        const __m256i destOr = _mm256_set1_epi32(add->opaqueDest ? static_cast<int>(0xFF000000u) : 0);
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        const __m256i r = _mm256_or_si256(_mm256_adds_epu8(dv, sv), destOr);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(r, dv, isZero));
     }
     return i;
 }
@@ -1226,6 +1247,7 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
     (void)useSse2;
 #if defined(__x86_64__)
     if (bilinear && useAvx2 && dh >= v.height) {
+        const bool fuseAdd = b.mode == BLEND_ADD && !b.bright;
         // Each source row stretched across once, kept while target rows use it.
         static std::vector<int16_t> rowsH[2];
         int rowOf[2] = {-1, -1};
@@ -1278,8 +1300,14 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
             const int16_t* h0 = stretched(iy, iy1, black0);
             const int16_t* h1 = stretched(iy1, iy, black1);
             if (blackIsNoOp && black0 && black1) continue;
+            uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + cx0;
+            int done = 0;
+            if (fuseAdd) {
+                done = StretchRowsAvx2<true>(h0, h1, fy, n, alphaOr, dest, &bs);
+                if (done == n) continue;
+            }
             uint32_t* o = out.data();
-            int i = StretchRowsAvx2(h0, h1, fy, n, alphaOr, o);
+            int i = fuseAdd ? done : StretchRowsAvx2<false>(h0, h1, fy, n, alphaOr, o, nullptr);
             for (; i < n; ++i) {
                 uint32_t px = 0;
                 for (int c = 0; c < 4; ++c) {
@@ -1288,7 +1316,7 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
                 }
                 o[i] = px | alphaOr;
             }
-            BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + cx0, o, n, bs);
+            BlendRow(dest + done, o + done, n - done, bs);
         }
         TouchImage(target);
         return 0;
