@@ -107,6 +107,23 @@ TEST_F(PassageTest, APassageLeadsToTheOtherEndAndStaysPlaced) {
     }
 }
 
+TEST_F(PassageTest, AFloorSetUpPlacesTheHiddenPassageUntilThePairIsFoundThenBothPassages) {
+    list->SetupFloorEvents(14);
+    int extra = 0;
+    EXPECT_EQ(PlacedAt(5, 78, 71, &extra), 1);
+    EXPECT_EQ(extra, 1401);
+    EXPECT_EQ(PlacedAt(6, 78, 71) + PlacedAt(6, 78, 73), 0);
+
+    auto e = Make(5, 78, 71, 1401);
+    ASSERT_EQ(Discover(*e), EventResult::EVENT_DONE_REMOVE);
+    list->SetupFloorEvents(14);  // the floor entered again
+    EXPECT_EQ(PlacedAt(5, 78, 71), 0);
+    EXPECT_EQ(PlacedAt(6, 78, 71, &extra), 1);
+    EXPECT_EQ(extra, 1400);
+    EXPECT_EQ(PlacedAt(6, 78, 73, &extra), 1);
+    EXPECT_EQ(extra, 1401);
+}
+
 TEST(PassagePairTable, EveryPairHasTwoEndsOnItsFloorAndTheHiddenPassageOnOne) {
     int count = 0;
     const PassagePair* pairs = PassagePairs(&count);

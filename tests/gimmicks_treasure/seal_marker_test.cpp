@@ -56,6 +56,22 @@ TEST_F(SealTest, TheSealWaitsTwentyFramesBeforeItsNotice) {
     EXPECT_EQ(e->step, 10);
 }
 
+TEST_F(SealTest, EverySetUpOfFloorsThirtyAndFortyPlacesTheSealAgain) {
+    struct Case {
+        int floor, x, y, seal;
+    };
+    for (const Case& c : {Case{30, 70, 60, 3001}, Case{40, 67, 63, 4001}}) {
+        list->flags[4038] = 2;
+        list->SetupFloorEvents(c.floor);
+        int extra = 0;
+        ASSERT_EQ(PlacedAt(72, c.x, c.y, &extra), 1) << c.floor;
+        EXPECT_EQ(extra, c.seal);
+        list->ClearPlacedEvents();  // broken and gone for the visit
+        list->SetupFloorEvents(c.floor);
+        EXPECT_EQ(PlacedAt(72, c.x, c.y), 1) << c.floor;
+    }
+}
+
 TEST_F(SealTest, MarkersEndOnTheirFirstFrame) {
     for (int number : {7, 8}) {
         auto e = Make(number, 60, 60, 0);
