@@ -1,4 +1,8 @@
 // The factory makes each of these gimmicks with its class constants.
+#include <vector>
+
+#include "events/script_kit.h"
+#include "platform/platform.h"
 #include "treasure_env.h"
 
 namespace {
@@ -28,6 +32,38 @@ TEST_F(TreasureTest, EachGimmickIsMadeWithItsConstantsAndKeepsTheExtraOnlyWhereI
         EXPECT_EQ(e->cellY, 34);
         EXPECT_EQ(e->step, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The chosen yes/no answer of these gimmicks stands at full brightness,
+// where the kit's tinted form takes the floor's tint.
+TEST_F(TreasureTest, ThePlainYesNoFormDrawsTheChosenAnswerUntinted) {
+    std::vector<uint32_t> white(40 * 40, 0xFFFFFFFFu);
+    system->choiceYes = CreateImageFromPixels(white.data(), 40, 40);
+    system->yesNoCursor = 0;
+    dungeon->tint[0] = 0;
+    dungeon->tint[1] = 0;
+    dungeon->tint[2] = 255;
+    struct Case {
+        ChoiceForm form;
+        uint32_t colour;
+    };
+    const Case cases[] = {{ChoiceForm::YES_NO_PLAIN, 0xFFFFFFu}, {ChoiceForm::YES_NO, 0x0000FFu}};
+    for (const Case& c : cases) {
+        auto e = Make(98);
+        e->stepFrame = 12;
+        SetDrawTarget(SCREEN_BACK);
+        ClearScreen();
+        DrawChoice(*e, c.form);
+        int w = 0, h = 0;
+        const uint32_t* screen = GetImagePixels(SCREEN_BACK, &w, &h);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen[350 * w + 500] & 0xFFFFFFu, c.colour) << static_cast<int>(c.form);
+    }
+    DeleteImage(system->choiceYes);
 }
 
 }  // namespace
