@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "events/gimmicks/gimmick_treasure_events.h"
+
 namespace {
 
 constexpr int kFinished = 2;
@@ -66,6 +68,19 @@ Lists BuildLists() {
 
     // Floor 26: its only stairs up appear once flag 2620 is finished.
     AddRow(lists.floors[26], 1, 65, 61, 2601, PLACE_IF_FINISHED, 2620);
+
+    // Passage pairs: the hidden passage until the pair is found, then a
+    // passage on each end.
+    int pairCount = 0;
+    const PassagePair* pairs = PassagePairs(&pairCount);
+    for (int i = 0; i < pairCount; ++i) {
+        const PassagePair& p = pairs[i];
+        AddPassage(lists.floors[p.floor], p.flag, p.x1, p.y1, p.id1, p.x2, p.y2, p.id2, p.hiddenX,
+                   p.hiddenY, p.hiddenId);
+    }
+    // The red seals of floors 30 and 40 stand at every set-up.
+    AddRow(lists.floors[30], 72, 70, 60, 3001);
+    AddRow(lists.floors[40], 72, 67, 63, 4001);
     return lists;
 }
 

@@ -85,10 +85,15 @@ void DrawBlackBox(int alpha) {
     SetBlendMode(BLEND_NONE, 0);
 }
 
-void DrawDungeonFrame(CEvent& e, int closingStep, bool drawDungeon) {
-    ++e.stepFrame;
-    if (drawDungeon) DrawDungeonBackdrop(e.dungeon);
-    DrawBlackBox(DarkeningAlpha(e, closingStep));
+void DrawWhiteFlashBox(int alpha) {
+    SetBlendMode(BLEND_ADD, alpha);
+    DrawBox(0, 0, 800, 600, White(), 1);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+namespace {
+
+void DrawPortraitsAndMessage(CEvent& e) {
     e.DrawPortraits();
     if (e.messageShown == 1) {
         const int* tint = e.dungeon ? e.dungeon->tint : nullptr;
@@ -96,15 +101,26 @@ void DrawDungeonFrame(CEvent& e, int closingStep, bool drawDungeon) {
     }
 }
 
+}  // namespace
+
+void DrawDungeonFrame(CEvent& e, int closingStep, bool drawDungeon) {
+    ++e.stepFrame;
+    if (drawDungeon) DrawDungeonBackdrop(e.dungeon);
+    DrawBlackBox(DarkeningAlpha(e, closingStep));
+    DrawPortraitsAndMessage(e);
+}
+
+void DrawDungeonFrameBare(CEvent& e) {
+    ++e.stepFrame;
+    DrawDungeonBackdrop(e.dungeon);
+    DrawPortraitsAndMessage(e);
+}
+
 void DrawTownFrame(CEvent& e) {
     ++e.stepFrame;
     DrawImage(0, 0, e.imageHandles[0], 0);
     if (e.step == 0) DrawBlackBox(300 - 5 * e.stepFrame);
-    e.DrawPortraits();
-    if (e.messageShown == 1) {
-        const int* tint = e.dungeon ? e.dungeon->tint : nullptr;
-        e.DrawMessage(tint ? tint[0] : 255, tint ? tint[1] : 255, tint ? tint[2] : 255);
-    }
+    DrawPortraitsAndMessage(e);
 }
 
 bool OpeningStep(CEvent& e) {
@@ -153,29 +169,54 @@ bool DialogueStep(CEvent& e, int showFrame, const char* text, int speaker, int n
 
 // --------------------------------------------------- questions and choices
 
-void DrawQuestionBanner(CEvent& e, const char* line) {
-    const double sy = e.stepFrame <= 4 ? 0.2 * e.stepFrame : 1.0;
-    SetBlendMode(BLEND_NONE, 0);
+void DrawQuestionBanner(CEvent& e, const char* line) { DrawQuestionLines(e, 0, &line, 1); }
+
+namespace {
+
+void DrawQuestionScreen(CEvent& e, int picture, const char* const* lines, int count, bool fading,
+                        int alpha) {
+    const double sy = !fading && e.stepFrame <= 4 ? 0.2 * e.stepFrame : 1.0;
+    const int handle = picture >= 0 && picture < EVENT_HANDLE_COUNT ? e.imageHandles[picture] : -1;
+    if (fading) {
+        SetBlendMode(BLEND_ALPHA, alpha);
+    } else {
+        SetBlendMode(BLEND_NONE, 0);
+    }
     Tint(e);
-    if (e.system) e.system->DrawImageTurned(400, 280, 1.0, sy, 0.0, e.imageHandles[0], 0);
+    if (e.system) e.system->DrawImageTurned(400, 280, 1.0, sy, 0.0, handle, 0);
     SetBlendMode(BLEND_ADD, 255);
-    if (e.system) e.system->DrawImageTurned(400, 280, 1.0, sy, 0.0, e.imageHandles[0], 0);
+    if (e.system) e.system->DrawImageTurned(400, 280, 1.0, sy, 0.0, handle, 0);
     SetDrawBrightness(255, 255, 255);
-    SetBlendMode(BLEND_ALPHA, 50 * e.stepFrame);
-    DrawTextLine(e, 128, 244, line);
+    SetBlendMode(BLEND_ALPHA, fading ? alpha : 50 * e.stepFrame);
+    for (int i = 0; i < count && i < 4; ++i) DrawTextLine(e, 128, 244 + 18 * i, lines[i]);
     SetBlendMode(BLEND_NONE, 0);
 }
 
-ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture) {
-    if (e.system == nullptr) return ChoiceOutcome::NONE;
+}  // namespace
+
+void DrawQuestionLines(CEvent& e, int picture, const char* const* lines, int count) {
+    DrawQuestionScreen(e, picture, lines, count, false, 0);
+}
+
+void DrawQuestionLinesFaded(CEvent& e, int picture, const char* const* lines, int count, int alpha) {
+    DrawQuestionScreen(e, picture, lines, count, true, alpha);
+}
+
+namespace {
+
+// The two options and the ring; fading draws them at their final sizes
+// under alpha.
+void DrawChoiceOptions(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture, bool fading,
+                       int alpha) {
     CSystem& sys = *e.system;
-    if (form == ChoiceForm::YES_NO) {
+    if (form != ChoiceForm::STORY) {
         leftPicture = sys.choiceYes;
         rightPicture = sys.choiceNo;
     }
-    const int f = e.stepFrame;
+    const int f = fading ? 0 : e.stepFrame;
     const int cursor = sys.yesNoCursor == 0 ? 0 : 1;
     const int pictures[2] = {leftPicture, rightPicture};
+    if (fading) SetBlendMode(BLEND_ALPHA, alpha);
     for (int option = 0; option < 2; ++option) {
         const bool selected = option == cursor;
         double scale = selected ? 1.0 : 0.66;
@@ -194,9 +235,23 @@ ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightP
     }
     const int glow = sys.town ? sys.town->smallCirclePicture : -1;
     const int playFrames = sys.playSeconds * 60 + sys.frameInSecond;
-    SetBlendMode(BLEND_ADD, 255);
+    SetBlendMode(BLEND_ADD, fading ? alpha : 255);
     DrawCentred(500 + 150 * cursor, 350, 0.66, playFrames * kRadPerDegree, glow);
     SetBlendMode(BLEND_NONE, 0);
+}
+
+}  // namespace
+
+void DrawChoiceFaded(CEvent& e, ChoiceForm form, int alpha, int leftPicture, int rightPicture) {
+    if (e.system != nullptr) DrawChoiceOptions(e, form, leftPicture, rightPicture, true, alpha);
+}
+
+ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture) {
+    if (e.system == nullptr) return ChoiceOutcome::NONE;
+    CSystem& sys = *e.system;
+    DrawChoiceOptions(e, form, leftPicture, rightPicture, false, 0);
+    const int f = e.stepFrame;
+    const int cursor = sys.yesNoCursor == 0 ? 0 : 1;
 
     if (f < 10) return ChoiceOutcome::NONE;
     if (Pressed(e, KEY_LEFT) || Pressed(e, KEY_RIGHT)) {
@@ -204,7 +259,7 @@ ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightP
         return ChoiceOutcome::NONE;
     }
     if (Pressed(e, KEY_DECIDE)) return cursor == 0 ? ChoiceOutcome::LEFT : ChoiceOutcome::RIGHT;
-    if (form == ChoiceForm::YES_NO && Pressed(e, KEY_CANCEL)) return ChoiceOutcome::CANCELLED;
+    if (form != ChoiceForm::STORY && Pressed(e, KEY_CANCEL)) return ChoiceOutcome::CANCELLED;
     return ChoiceOutcome::NONE;
 }
 
@@ -231,12 +286,14 @@ bool StoryChoiceStep(CEvent& e, const char* question, int leftPicture, int right
 
 // ----------------------------------------------------------------- notices
 
-void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2, int firstY) {
+void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2, int firstY,
+                      int picture) {
+    const int handle = picture >= 0 && picture < EVENT_HANDLE_COUNT ? e.imageHandles[picture] : -1;
     Tint(e);
     SetBlendMode(BLEND_ALPHA, alpha);
-    DrawImage(0, 234, e.imageHandles[0], 1);
+    DrawImage(0, 234, handle, 1);
     SetBlendMode(BLEND_ADD, alpha);
-    DrawImage(0, 234, e.imageHandles[0], 1);
+    DrawImage(0, 234, handle, 1);
     SetDrawBrightness(255, 255, 255);
     SetBlendMode(BLEND_ALPHA, alpha);
     if (line2 == nullptr) {

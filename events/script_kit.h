@@ -24,10 +24,14 @@ void GoToStep(CEvent& e, int step);
 int DarkeningAlpha(const CEvent& e, int closingStep);
 // A black box over the whole screen at alpha (BLEND_ALPHA, then BLEND_NONE).
 void DrawBlackBox(int alpha);
+// A white box over the whole screen, added at strength alpha (BLEND_ADD).
+void DrawWhiteFlashBox(int alpha);
 // The dungeon frame skeleton after the first-frame loads: stepFrame += 1,
 // the dungeon as backdrop (unless drawDungeon is false), the darkening,
 // the portraits and the message box.
 void DrawDungeonFrame(CEvent& e, int closingStep, bool drawDungeon = true);
+// The same skeleton without the darkening box (scripts that fade on their own).
+void DrawDungeonFrameBare(CEvent& e);
 // Town variant: stepFrame += 1, the town background (entry 0) at (0, 0),
 // the fade-in of step 0 (300 - 5 f), portraits and message box.
 void DrawTownFrame(CEvent& e);
@@ -51,14 +55,23 @@ bool DialogueStep(CEvent& e, int showFrame, const char* text, int speaker, int n
 // --------------------------------------------------- questions and choices
 // Question banner (entry 0 opening vertically) with its question line.
 void DrawQuestionBanner(CEvent& e, const char* line);
+// The banner of picture entry `picture` opening, with up to four lines from
+// y 244, 18 apart.
+void DrawQuestionLines(CEvent& e, int picture, const char* const* lines, int count);
+// The same at full height, banner and lines fading at alpha.
+void DrawQuestionLinesFaded(CEvent& e, int picture, const char* const* lines, int count, int alpha);
 
-enum class ChoiceForm { YES_NO, STORY };
+// YES_NO_PLAIN: the yes/no form with the chosen answer at full brightness.
+enum class ChoiceForm { YES_NO, STORY, YES_NO_PLAIN };
 enum class ChoiceOutcome { NONE, LEFT, RIGHT, CANCELLED };
 // Draws the two options and reads the keys from frame 10: left/right flip
 // the system's yesNoCursor; decide picks the option under it; cancel counts
 // only in the yes/no form. Pictures: the system's yes/no pictures for
 // YES_NO (the arguments are ignored), the script's own for STORY.
 ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture = 0, int rightPicture = 0);
+// The options at their final sizes and the ring, faded at alpha; no keys.
+void DrawChoiceFaded(CEvent& e, ChoiceForm form, int alpha, int leftPicture = 0,
+                     int rightPicture = 0);
 // Yes/no question step: yes enters yesStep; no or cancel ends the event
 // (EVENT_DONE). EVENT_CONTINUE otherwise.
 EventResult YesNoStep(CEvent& e, const char* question, int yesStep);
@@ -67,10 +80,10 @@ bool StoryChoiceStep(CEvent& e, const char* question, int leftPicture, int right
                      int leftStep, int rightStep);
 
 // ----------------------------------------------------------------- notices
-// Notice banner (entry 0 at (0, 234)) with one or two lines at alpha a;
-// two lines stand at firstY and firstY + 18.
+// Notice banner (entry 0, or `picture`, at (0, 234)) with one or two lines
+// at alpha a; two lines stand at firstY and firstY + 18.
 void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2 = nullptr,
-                      int firstY = 244);
+                      int firstY = 244, int picture = 0);
 // Showing step (alpha 50 f): KEY_DECIDE from frame 10 enters nextStep.
 bool NoticeShowStep(CEvent& e, const char* line1, int nextStep, const char* line2 = nullptr,
                     int firstY = 244);
