@@ -27,10 +27,11 @@ const char* ItemName(const CSystem& sys, int id) {
     return name != nullptr ? name : "";
 }
 
-const char* MenuLabel(int entry, int menuKind, bool listPage) {
+// Behind the buy and sell lists the craft entry reads a little longer.
+const char* MenuLabel(int entry, int menuKind, bool tradingPage) {
     if (entry == 0) return "装備品購入";
     if (entry == 1) return "所持品売却";
-    if (menuKind == 1 && entry == 2) return listPage ? "装備品の作成" : "装備品作成";
+    if (menuKind == 1 && entry == 2) return tradingPage ? "装備品の作成" : "装備品作成";
     return "戻る";
 }
 
@@ -96,7 +97,7 @@ void CTown::DrawShopHost(int portrait, bool withPlate) {
     ResetDrawState();
 }
 
-void CTown::DrawShopMenuEntries(bool listPage) {
+void CTown::DrawShopMenuEntries(bool tradingPage) {
     CSystem& sys = *system;
     const unsigned int white = MakeColour(255, 255, 255);
     for (int i = 0; i <= shopMenuKind + 2; ++i) {
@@ -109,7 +110,7 @@ void CTown::DrawShopMenuEntries(bool listPage) {
             DrawImage(x, y, sys.choiceBarL[kMenuBar], 1);
             SetBlendMode(BLEND_NONE, 0);
         }
-        DrawFormattedText(x + 120, y + 2, white, sys.font16, "%s", MenuLabel(i, shopMenuKind, listPage));
+        DrawFormattedText(x + 120, y + 2, white, sys.font16, "%s", MenuLabel(i, shopMenuKind, tradingPage));
     }
 }
 
@@ -165,9 +166,9 @@ void CTown::DrawShopKindChoice(int page) {
     DrawFormattedText(12, 12, white, sys.font16, "%s", choice.title);
 }
 
-void CTown::DrawShopListBackdrop() {
+void CTown::DrawShopListBackdrop(bool tradingPage) {
     DrawFacilityBackdrop(4, true, 65);
-    DrawShopMenuEntries(true);
+    DrawShopMenuEntries(tradingPage);
 }
 
 void CTown::DrawShopDescription(int id, bool hideUnknown) {
@@ -217,7 +218,7 @@ void CTown::DrawShopKindEmblem(int y) {
 void CTown::DrawShopStockPage() {
     CSystem& sys = *system;
     const unsigned int white = MakeColour(255, 255, 255);
-    DrawShopListBackdrop();
+    DrawShopListBackdrop(true);
     DrawFacilityAccessories(0, 255, 200, false);
     party->DrawFrontRowStatusBar(0, 255, 200);
     sys.DrawImageTurned(316, 79, 0.5, 0.2, 0.0, sys.triangle, 0);
@@ -254,7 +255,7 @@ void CTown::DrawShopSellPage() {
     CSystem& sys = *system;
     const int n = ShopSellItem(*this);
     const bool known = n > 0 && n < ITEM_ID_COUNT && CEquipList::everObtained[n] != 0;
-    DrawShopListBackdrop();
+    DrawShopListBackdrop(true);
     DrawFacilityAccessories(0, 255, 200, false);
     party->DrawFrontRowStatusBar(0, 255, 200);
     sys.DrawImageTurned(316, 101, 0.5, 0.2, 0.0, sys.triangle, 0);
@@ -281,7 +282,7 @@ void CTown::DrawShopRecipePage(bool confirm) {
     const int t = sys.sceneTimer;
     const unsigned int white = MakeColour(255, 255, 255);
     const unsigned int grey = MakeColour(128, 128, 128);
-    DrawShopListBackdrop();
+    DrawShopListBackdrop(false);
     DrawFacilityAccessories(0, 255, 200, true);
     const CCharacter* host = party->characters[kShopHost];
     DrawShopHost(host != nullptr ? host->portraitLarge : -1, false);

@@ -215,9 +215,9 @@ private:
     void SellShopItem(int id);
     void DrawShopBase();
     void DrawShopScreen();
-    void DrawShopListBackdrop();
+    void DrawShopListBackdrop(bool tradingPage);
     void DrawShopHost(int portrait, bool withPlate);
-    void DrawShopMenuEntries(bool listPage);
+    void DrawShopMenuEntries(bool tradingPage);
     void DrawShopKindRows(int page, int y0);
     void DrawShopKindChoice(int page);
     // hideUnknown: an item never obtained shows only question marks.
