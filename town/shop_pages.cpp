@@ -171,6 +171,16 @@ void CTown::DrawShopListBackdrop(bool tradingPage) {
     DrawShopMenuEntries(tradingPage);
 }
 
+void CTown::DrawShopTradingBackdrop(int page) {
+    const int y0 = 70 + 22 * page;
+    DrawShopListBackdrop(true);
+    DrawFacilityAccessories(0, 255, 200, false);
+    party->DrawFrontRowStatusBar(0, 255, 200);
+    system->DrawImageTurned(316, y0 + 9, 0.5, 0.2, 0.0, system->triangle, 0);
+    DrawShopKindRows(page, y0);
+    DrawFadeBox(210);
+}
+
 void CTown::DrawShopDescription(int id, bool hideUnknown) {
     const int panel = menu != nullptr ? menu->nBaseImages[0] : -1;
     SetBlendMode(BLEND_ALPHA, 200);
@@ -218,12 +228,7 @@ void CTown::DrawShopKindEmblem(int y) {
 void CTown::DrawShopStockPage() {
     CSystem& sys = *system;
     const unsigned int white = MakeColour(255, 255, 255);
-    DrawShopListBackdrop(true);
-    DrawFacilityAccessories(0, 255, 200, false);
-    party->DrawFrontRowStatusBar(0, 255, 200);
-    sys.DrawImageTurned(316, 79, 0.5, 0.2, 0.0, sys.triangle, 0);
-    DrawShopKindRows(0, 70);
-    DrawFadeBox(210);
+    DrawShopTradingBackdrop(0);
 
     const int cursorEntry = shopListRow + shopListCursor;
     DrawShopDescription(cursorEntry >= 0 && cursorEntry <= shopListLast ? shopList[cursorEntry] : 0, false);
@@ -255,12 +260,7 @@ void CTown::DrawShopSellPage() {
     CSystem& sys = *system;
     const int n = ShopSellItem(*this);
     const bool known = n > 0 && n < ITEM_ID_COUNT && CEquipList::everObtained[n] != 0;
-    DrawShopListBackdrop(true);
-    DrawFacilityAccessories(0, 255, 200, false);
-    party->DrawFrontRowStatusBar(0, 255, 200);
-    sys.DrawImageTurned(316, 101, 0.5, 0.2, 0.0, sys.triangle, 0);
-    DrawShopKindRows(1, 92);
-    DrawFadeBox(210);
+    DrawShopTradingBackdrop(1);
 
     DrawShopDescription(n, true);
     DrawImage(0, 390, shopPictures[3], 1);

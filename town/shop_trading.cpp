@@ -178,6 +178,49 @@ void CTown::UpdateShopSell() {
     }
 }
 
+void CTown::UpdateShopKindChoice() {
+    CSystem& sys = *system;
+    // Buying and crafting choose main or sub equipment, selling also materials.
+    const int last = shopState == SHOP_SELL_KIND ? SHOP_KIND_MATERIALS : SHOP_KIND_SUB;
+    if (sys.IsPressed(KEY_UP)) {
+        shopKind = shopKind <= 0 ? last : shopKind - 1;
+        sys.PlaySe(sys.seSelect);
+    } else if (sys.IsPressed(KEY_DOWN)) {
+        shopKind = shopKind >= last ? 0 : shopKind + 1;
+        sys.PlaySe(sys.seSelect);
+    } else if (sys.IsPressed(KEY_DECIDE)) {
+        sys.sceneTimer = 0;
+        if (shopState == SHOP_BUY_KIND) {
+            shopState = SHOP_BUY;
+            BuildShopStock(shopKind);
+            sys.PlaySe(sys.seDecide);
+        } else if (shopState == SHOP_SELL_KIND) {
+            const int kind = std::clamp(shopKind, 0, 2);
+            shopState = SHOP_SELL;
+            shopListCursor = 1;
+            shopListRow = 0;
+            shopSellPage = sellPageFirst = kSellPages[kind][0];
+            sellPageLast = kSellPages[kind][1];
+            sys.PlaySe(sys.seDecide);
+        } else {
+            shopListRow = 0;
+            shopListCursor = 0;
+            BuildRecipes(shopKind);
+            if (shopListLast == -1) {
+                sys.PlaySe(sys.seError);
+            } else {
+                shopState = SHOP_CRAFT;
+                sys.PlaySe(sys.seDecide);
+            }
+        }
+    } else if (sys.IsPressed(KEY_CANCEL)) {
+        sys.sceneTimer = 0;
+        shopState = SHOP_MENU;
+        shopKind = SHOP_KIND_MAIN;
+        sys.PlaySe(sys.seCancel);
+    }
+}
+
 void CTown::UpdateShop() {
     CSystem& sys = *system;
     const int t = sys.sceneTimer;
@@ -224,58 +267,9 @@ void CTown::UpdateShop() {
             }
             break;
         case SHOP_BUY_KIND:
-        case SHOP_CRAFT_KIND:
-            if (sys.IsPressed(KEY_UP) || sys.IsPressed(KEY_DOWN)) {
-                shopKind = shopKind == SHOP_KIND_MAIN ? SHOP_KIND_SUB : SHOP_KIND_MAIN;
-                sys.PlaySe(sys.seSelect);
-            } else if (sys.IsPressed(KEY_DECIDE)) {
-                sys.sceneTimer = 0;
-                if (shopState == SHOP_BUY_KIND) {
-                    shopState = SHOP_BUY;
-                    BuildShopStock(shopKind);
-                    sys.PlaySe(sys.seDecide);
-                } else {
-                    shopListRow = 0;
-                    shopListCursor = 0;
-                    BuildRecipes(shopKind);
-                    if (shopListLast == -1) {
-                        sys.PlaySe(sys.seError);
-                    } else {
-                        shopState = SHOP_CRAFT;
-                        sys.PlaySe(sys.seDecide);
-                    }
-                }
-            } else if (sys.IsPressed(KEY_CANCEL)) {
-                sys.sceneTimer = 0;
-                shopState = SHOP_MENU;
-                shopKind = SHOP_KIND_MAIN;
-                sys.PlaySe(sys.seCancel);
-            }
-            break;
-        case SHOP_BUY: UpdateShopBuy(); break;
         case SHOP_SELL_KIND:
-            if (sys.IsPressed(KEY_UP)) {
-                shopKind = shopKind <= 0 ? 2 : shopKind - 1;
-                sys.PlaySe(sys.seSelect);
-            } else if (sys.IsPressed(KEY_DOWN)) {
-                shopKind = shopKind >= 2 ? 0 : shopKind + 1;
-                sys.PlaySe(sys.seSelect);
-            } else if (sys.IsPressed(KEY_DECIDE)) {
-                const int kind = std::clamp(shopKind, 0, 2);
-                sys.sceneTimer = 0;
-                shopState = SHOP_SELL;
-                shopListCursor = 1;
-                shopListRow = 0;
-                shopSellPage = sellPageFirst = kSellPages[kind][0];
-                sellPageLast = kSellPages[kind][1];
-                sys.PlaySe(sys.seDecide);
-            } else if (sys.IsPressed(KEY_CANCEL)) {
-                sys.sceneTimer = 0;
-                shopState = SHOP_MENU;
-                shopKind = SHOP_KIND_MAIN;
-                sys.PlaySe(sys.seCancel);
-            }
-            break;
+        case SHOP_CRAFT_KIND: UpdateShopKindChoice(); break;
+        case SHOP_BUY: UpdateShopBuy(); break;
         case SHOP_SELL: UpdateShopSell(); break;
         case SHOP_CRAFT: UpdateShopCraft(); break;
         case SHOP_CRAFT_CONFIRM: UpdateShopCraftConfirm(); break;

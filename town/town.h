@@ -207,6 +207,7 @@ public:
     bool RecipeCraftable(int r) const;
 
 private:
+    void UpdateShopKindChoice();
     void UpdateShopBuy();
     void UpdateShopSell();
     void UpdateShopCraft();
@@ -220,6 +221,8 @@ private:
     void DrawShopMenuEntries(bool tradingPage);
     void DrawShopKindRows(int page, int y0);
     void DrawShopKindChoice(int page);
+    // The dimmed list backdrop of the buy (page 0) and sell (page 1) lists.
+    void DrawShopTradingBackdrop(int page);
     // hideUnknown: an item never obtained shows only question marks.
     void DrawShopDescription(int id, bool hideUnknown);
     void DrawShopMoneyPanel(int panelY);
