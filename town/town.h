@@ -196,6 +196,43 @@ public:
     int sellPageFirst = 0;
     int sellPageLast = 0;
     int shopPictures[9];
+    // The shop's pages and their logic, and the lists they work on.
+    void DrawShop();
+    void UpdateShop();
+    // Stock on sale for the deepest floor reached (kind 0 main, 1 sub).
+    void BuildShopStock(int kind);
+    // The unlocked recipes of a kind (0 main, 1 sub); -1 last when none.
+    void BuildRecipes(int kind);
+    // True when every material of recipe index r is owned in the needed count.
+    bool RecipeCraftable(int r) const;
+
+private:
+    void UpdateShopKindChoice();
+    void UpdateShopBuy();
+    void UpdateShopSell();
+    void UpdateShopCraft();
+    void UpdateShopCraftConfirm();
+    void BuyShopItem(int id);
+    void SellShopItem(int id);
+    void DrawShopBase();
+    void DrawShopScreen();
+    void DrawShopListBackdrop(bool tradingPage);
+    void DrawShopHost(int portrait, bool withPlate);
+    void DrawShopMenuEntries(bool tradingPage);
+    void DrawShopKindRows(int page, int y0);
+    void DrawShopKindChoice(int page);
+    // The dimmed list backdrop of the buy (page 0) and sell (page 1) lists.
+    void DrawShopTradingBackdrop(int page);
+    // hideUnknown: an item never obtained shows only question marks.
+    void DrawShopDescription(int id, bool hideUnknown);
+    void DrawShopMoneyPanel(int panelY);
+    void DrawShopKindEmblem(int y);
+    void DrawShopSpinningEmblem(int x, int y, int handle, bool settled);
+    void DrawShopStockPage();
+    void DrawShopSellPage();
+    void DrawShopRecipePage(bool confirm);
+
+public:
 
     // Archive.
     int archiveState = 0;

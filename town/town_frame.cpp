@@ -98,6 +98,7 @@ void CTown::Update() {
 
     switch (facility) {
         case TOWN_SQUARE: DrawSquare(); break;
+        case TOWN_SHOP: DrawShop(); break;
         case TOWN_ARCHIVE: DrawArchive(); break;
         case TOWN_DUNGEON_GATE: DrawDungeonGate(); break;
         case TOWN_SAVE_HOUSE: DrawSaveHouse(); break;
@@ -106,6 +107,7 @@ void CTown::Update() {
     }
     switch (facility) {
         case TOWN_SQUARE: UpdateSquare(); break;
+        case TOWN_SHOP: UpdateShop(); break;
         case TOWN_ARCHIVE: UpdateArchive(); break;
         case TOWN_DUNGEON_GATE: UpdateDungeonGate(); break;
         case TOWN_SAVE_HOUSE: UpdateSaveHouse(); break;

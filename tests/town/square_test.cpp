@@ -97,7 +97,7 @@ TEST_F(SquareTest, DecideOpensTheChosenFacility) {
 
 TEST_F(SquareTest, FacilitiesWithoutPagesAreRefused) {
     EnterList();
-    for (int row : {0, 1, 2, 3}) {
+    for (int row : {0, 1, 2}) {
         town->squareCursor = row;
         Frame(KEY_DECIDE);
         EXPECT_EQ(town->squareState, SQUARE_CHOOSE) << row;

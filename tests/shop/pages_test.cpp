@@ -1,0 +1,99 @@
+// The shop's pages: every page draws from odd states without fault and
+// leaves the draw state clean; stock rows the money does not cover are grey.
+#include "platform/platform.h"
+#include "shop_fixture.h"
+
+namespace shop_test {
+namespace {
+
+void ExpectCleanDrawState(const char* what) {
+    int mode = -1, parameter = -1, r = -1, g = -1, b = -1;
+    GetDrawState(&mode, &parameter, &r, &g, &b);
+    EXPECT_EQ(mode, BLEND_NONE) << what;
+    EXPECT_EQ(r, 255) << what;
+    EXPECT_EQ(g, 255) << what;
+    EXPECT_EQ(b, 255) << what;
+}
+
+// Sum of the colour channels of one screen pixel.
+int Brightness(int x, int y) {
+    int w = 0, h = 0;
+    const uint32_t* pixels = GetImagePixels(SCREEN_BACK, &w, &h);
+    if (pixels == nullptr || x < 0 || y < 0 || x >= w || y >= h) return -1;
+    const uint32_t p = pixels[y * w + x];
+    return static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
+}
+
+TEST_F(ShopTest, EveryPageDrawsFromEdgeStatesAndLeavesTheDrawStateClean) {
+    struct Case {
+        const char* name;
+        int page;
+        int timer;
+        int last;  // shopListLast
+        int cursor, row;
+    };
+    const Case cases[] = {
+        {"fade-in", SHOP_ENTER, 1, 0, 0, 0},
+        {"menu", SHOP_MENU, 3, 0, 0, 0},
+        {"fade-out", SHOP_LEAVE, 29, 0, 0, 0},
+        {"buy kinds", SHOP_BUY_KIND, 0, 0, 0, 0},
+        {"sell kinds", SHOP_SELL_KIND, 0, 0, 0, 0},
+        {"craft kinds", SHOP_CRAFT_KIND, 0, 0, 0, 0},
+        {"empty stock", SHOP_BUY, 0, -1, 0, 0},
+        {"stock, last row", SHOP_BUY, 5, 46, 11, 35},
+        {"sell page, right column", SHOP_SELL, 2, 0, 2, 9},
+        {"recipes sliding in", SHOP_CRAFT, 0, 30, 0, 0},
+        {"recipes on the empty cell", SHOP_CRAFT, 50, 30, 19, 6},
+        {"confirmation", SHOP_CRAFT_CONFIRM, 3, 0, 0, 0},
+        {"unknown page", 99, 0, 0, 0, 0},
+    };
+    for (int id = 1; id <= 31; ++id) town->shopList[id - 1] = 200 + id;
+    town->shopRecipes[0][0] = 563;
+    town->shopRecipes[0][1] = 1;
+    CEquipList::ownedCount[563] = 0;
+    town->sellPageFirst = 25;
+    town->sellPageLast = 29;
+    town->shopSellPage = 29;
+    for (const Case& c : cases) {
+        town->shopState = c.page;
+        sys->sceneTimer = c.timer;
+        town->shopListLast = c.last;
+        town->shopListCursor = c.cursor;
+        town->shopListRow = c.row;
+        town->shopKind = 1;
+        SetBlendMode(BLEND_ADD, 100);
+        SetDrawBrightness(10, 20, 30);
+        town->DrawShop();
+        ExpectCleanDrawState(c.name);
+    }
+}
+
+TEST_F(ShopTest, StockRowsTheMoneyDoesNotCoverAreGrey) {
+    party->deepestFloor = 1;
+    town->BuildShopStock(SHOP_KIND_MAIN);
+    ASSERT_EQ(town->shopListLast, 2);
+    SetPrice(town->shopList[1], 100);
+    SetPrice(town->shopList[2], 101);
+    town->shopState = SHOP_BUY;
+    town->shopListCursor = 0;
+    town->shopListRow = 0;
+    // Left of the names on rows 1 and 2, clear of the cursor's outline.
+    const int x = 148;
+    const int y1 = 150 + 21 * 1 + 10;
+    const int y2 = 150 + 21 * 2 + 10;
+
+    party->money = 101;
+    town->DrawShop();
+    const int affordable1 = Brightness(x, y1);
+    const int affordable2 = Brightness(x, y2);
+    ASSERT_GT(affordable1, 60);
+    EXPECT_NEAR(affordable2, affordable1, affordable1 / 8);
+
+    party->money = 100;
+    town->DrawShop();
+    EXPECT_NEAR(Brightness(x, y1), affordable1, affordable1 / 8);
+    EXPECT_LT(Brightness(x, y2), affordable1 * 7 / 10);
+}
+
+}  // namespace
+}  // namespace shop_test
