@@ -30,6 +30,10 @@ void WriteStats(CUnit& u, const FloorEnemyStats& s) {
 }  // namespace
 
 void BuildFloorEnemy(CUnit& u, int id, CBattle* battle, int slot, int variant) {
+    // The base constructor leaves the statistics unwritten; what the rows do
+    // not give (maximum MP and TP among them) is 0.
+    std::memset(u.stats, 0, sizeof(u.stats));
+    u.level = 0;
     std::memset(u.stateValues, 0, sizeof(u.stateValues));
     u.battle = battle;
     u.system = battle != nullptr ? battle->system : nullptr;
