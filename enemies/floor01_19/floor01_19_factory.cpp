@@ -41,6 +41,15 @@ const FloorEnemyStats* FindStats(int id, int variant) {
     return nullptr;
 }
 
+const ScriptRow* FindScript(int id) {
+    for (const FloorEnemyFamily* f : Families()) {
+        for (int i = 0; i < f->scriptCount; i++) {
+            if (f->scripts[i].id == id) return &f->scripts[i];
+        }
+    }
+    return nullptr;
+}
+
 const FloorEnemyClass* FindClass(int id) {
     for (const FloorEnemyFamily* f : Families()) {
         for (int i = 0; i < f->classCount; i++) {

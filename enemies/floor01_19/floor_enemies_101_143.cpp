@@ -131,113 +131,39 @@ const FloorEnemyTraits kTraits[] = {
      {{229, 100}, {543, 400}, {539, 320}, {525, 320}}},
 };
 
+// id, kind, the actions by the draw r: (highest r, action, target[, level])
+constexpr ScriptRow kScripts[] = {
+    {101, SCRIPT_DRAWS, {{99, 10000, PICK_FIRST_BIASED}}},
+    {102, SCRIPT_NO_DRAW, {{99, 10000, PICK_FIRST_BIASED}}},
+    {103, SCRIPT_DRAWS, {{69, 10000, PICK_FIRST_BIASED}, {99, 20000, PICK_FIRST_BIASED}}},
+    {104, SCRIPT_DRAWS, {{49, 10000, PICK_FIRST_BIASED}, {99, 20001, AT_SELF}}},
+    {105, SCRIPT_DRAWS, {{59, 10000, PICK_FIRST}, {99, 20002, PICK_FIRST}}},
+    {106, SCRIPT_DRAWS, {{44, 10000, PICK_FIRST_BIASED}, {89, 20000, PICK_FIRST_BIASED}, {99, 20003, AT_SELF}}},
+    {107, SCRIPT_DRAWS, {{19, 10000, PICK_FIRST_BIASED}, {74, 20016, PICK_EVEN}, {99, 20017, PICK_EVEN}}},
+    {108, SCRIPT_DRAWS, {{99, 10000, PICK_FIRST_BIASED}}},
+    {109, SCRIPT_DRAWS, {{19, 10000, PICK_FIRST_BIASED},
+                         {79, 20008, PICK_FIRST_BIASED},
+                         {99, 20009, PICK_FIRST_BIASED}}},
+    {110, SCRIPT_DRAWS, {{39, 10000, PICK_FIRST_BIASED}, {99, 20002, PICK_FIRST_BIASED}}},
+    {111, SCRIPT_DRAWS, {{43, 10000, PICK_FIRST_BIASED}, {99, 20026, PICK_FIRST_BIASED}}},
+    {112, SCRIPT_DRAWS, {{49, 20034, PICK_FIRST_BIASED}, {99, 10000, PICK_FIRST_BIASED}}},
+    {113, SCRIPT_DRAWS, {{65, 20033, PICK_FIRST_BIASED}, {99, 10000, PICK_FIRST_BIASED}}},
+    {114, SCRIPT_DRAWS, {{43, 10000, PICK_FIRST_BIASED},
+                         {87, 20028, PICK_FIRST_BIASED},
+                         {99, 20017, PICK_FIRST_BIASED}}},
+    {115, SCRIPT_DRAWS, {{39, 10000, PICK_FIRST_BIASED}, {79, 20026, PICK_FIRST_BIASED}, {99, 20015, PICK_EVEN}}},
+    {140, SCRIPT_DRAWS, {{99, 20008, PICK_FIRST_BIASED}}},
+    {141, SCRIPT_DRAWS, {{65, 20035, PICK_FIRST_BIASED}, {99, 20031, PICK_FIRST_BIASED}}},
+    {142, SCRIPT_DRAWS, {{32, 10000, PICK_FIRST_BIASED},
+                         {65, 20012, PICK_FIRST_BIASED},
+                         {99, 20024, PICK_FIRST_BIASED}}},
+    {143, SCRIPT_DRAWS, {{24, 10000, PICK_FIRST_BIASED},
+                         {49, 20009, PICK_FIRST_BIASED},
+                         {74, 20028, PICK_FIRST_BIASED},
+                         {99, 20036, PICK_FIRST_BIASED}}},
+};
+
 }  // namespace
-
-template <>
-void CFloorEnemy<101>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{99, 10000, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<102>::ChooseAction() {
-    Act(*this, 10000, PICK_FIRST_BIASED);
-}
-
-template <>
-void CFloorEnemy<103>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{69, 10000, PICK_FIRST_BIASED}, {99, 20000, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<104>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{49, 10000, PICK_FIRST_BIASED}, {99, 20001, AT_SELF}});
-}
-
-template <>
-void CFloorEnemy<105>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{59, 10000, PICK_FIRST}, {99, 20002, PICK_FIRST}});
-}
-
-template <>
-void CFloorEnemy<106>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{44, 10000, PICK_FIRST_BIASED}, {89, 20000, PICK_FIRST_BIASED}, {99, 20003, AT_SELF}});
-}
-
-template <>
-void CFloorEnemy<107>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{19, 10000, PICK_FIRST_BIASED}, {74, 20016, PICK_EVEN}, {99, 20017, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<108>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{99, 10000, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<109>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{19, 10000, PICK_FIRST_BIASED},
-                              {79, 20008, PICK_FIRST_BIASED},
-                              {99, 20009, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<110>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{39, 10000, PICK_FIRST_BIASED}, {99, 20002, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<111>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{43, 10000, PICK_FIRST_BIASED}, {99, 20026, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<112>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{49, 20034, PICK_FIRST_BIASED}, {99, 10000, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<113>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{65, 20033, PICK_FIRST_BIASED}, {99, 10000, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<114>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{43, 10000, PICK_FIRST_BIASED},
-                              {87, 20028, PICK_FIRST_BIASED},
-                              {99, 20017, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<115>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{39, 10000, PICK_FIRST_BIASED},
-                              {79, 20026, PICK_FIRST_BIASED},
-                              {99, 20015, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<140>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{99, 20008, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<141>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{65, 20035, PICK_FIRST_BIASED}, {99, 20031, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<142>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{32, 10000, PICK_FIRST_BIASED},
-                              {65, 20012, PICK_FIRST_BIASED},
-                              {99, 20024, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<143>::ChooseAction() {
-    ActByDraw(*this, DrawR(), {{24, 10000, PICK_FIRST_BIASED},
-                              {49, 20009, PICK_FIRST_BIASED},
-                              {74, 20028, PICK_FIRST_BIASED},
-                              {99, 20036, PICK_FIRST_BIASED}});
-}
 
 namespace {
 
@@ -254,7 +180,7 @@ constexpr FloorEnemyClass kClasses[] = {
 }  // namespace
 
 const FloorEnemyFamily& floor_enemies::Enemies101To143() {
-    static const FloorEnemyFamily family = {kStats, (int)std::size(kStats), kTraits, (int)std::size(kTraits),
-                                            kClasses, (int)std::size(kClasses)};
+    static const FloorEnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
+                                            kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses)};
     return family;
 }

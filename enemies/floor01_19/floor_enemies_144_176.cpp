@@ -120,7 +120,33 @@ const FloorEnemyTraits kTraits[] = {
      {{211, 160}, {553, 800}, {503, 1600}, {511, 2400}}},
 };
 
+// id, kind, the actions by the draw r: (highest r, action, target[, level])
+constexpr ScriptRow kScripts[] = {
+    {151, SCRIPT_COUNTS_TURNS, {{32, 20040, PICK_FIRST_BIASED},
+                                {65, 20009, PICK_FIRST_BIASED},
+                                {83, 20031, PICK_FIRST_BIASED},
+                                {99, 20036, PICK_FIRST_BIASED}}},
+    {152, SCRIPT_COUNTS_TURNS, {{39, 20012, PICK_EVEN}, {99, 20013, PICK_FIRST_BIASED}}},
+    {153, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
+    {160, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
+    {162, SCRIPT_COUNTS_TURNS, {{19, 10000, PICK_FIRST_BIASED},
+                                {65, 20042, PICK_FIRST_BIASED},
+                                {99, 20043, PICK_FIRST_BIASED}}},
+    {170, SCRIPT_COUNTS_TURNS, {{32, 10000, PICK_FIRST_BIASED},
+                                {65, 20072, PICK_FIRST_BIASED},
+                                {99, 20073, PICK_FIRST_BIASED}}},
+    {172, SCRIPT_COUNTS_TURNS, {{99, 20079, AT_SELF}}},
+    {173, SCRIPT_COUNTS_TURNS, {{32, 10000, PICK_FIRST_BIASED},
+                                {65, 20016, PICK_EVEN},
+                                {99, 20036, PICK_FIRST_BIASED}}},
+    {174, SCRIPT_COUNTS_TURNS, {{49, 10000, PICK_FIRST_BIASED}, {99, 20078, PICK_FIRST_BIASED}}},
+    {175, SCRIPT_COUNTS_TURNS, {{74, 20049, PICK_FIRST_BIASED}, {99, 20076, PICK_FIRST_BIASED}}},
+    {176, SCRIPT_COUNTS_TURNS, {{99, 20016, PICK_EVEN}}},
+};
+
 }  // namespace
+
+// The scripts that change with the turn or the battle.
 
 template <>
 void CFloorEnemy<144>::ChooseAction() {
@@ -150,33 +176,6 @@ void CFloorEnemy<150>::ChooseAction() {
 }
 
 template <>
-void CFloorEnemy<151>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 20040, PICK_FIRST_BIASED},
-                              {65, 20009, PICK_FIRST_BIASED},
-                              {83, 20031, PICK_FIRST_BIASED},
-                              {99, 20036, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<152>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{39, 20012, PICK_EVEN}, {99, 20013, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<153>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 10000, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<160>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 10000, PICK_FIRST_BIASED}});
-}
-
-template <>
 void CFloorEnemy<161>::ChooseAction() {
     const int64_t turn = CountTurn(*this);
     const int r = DrawR();
@@ -188,14 +187,6 @@ void CFloorEnemy<161>::ChooseAction() {
                              {74, 20013, PICK_FIRST_BIASED},
                              {99, 20019, PICK_FIRST_BIASED}});
     }
-}
-
-template <>
-void CFloorEnemy<162>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{19, 10000, PICK_FIRST_BIASED},
-                              {65, 20042, PICK_FIRST_BIASED},
-                              {99, 20043, PICK_FIRST_BIASED}});
 }
 
 template <>
@@ -224,14 +215,6 @@ void CFloorEnemy<164>::ChooseAction() {
 }
 
 template <>
-void CFloorEnemy<170>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 10000, PICK_FIRST_BIASED},
-                              {65, 20072, PICK_FIRST_BIASED},
-                              {99, 20073, PICK_FIRST_BIASED}});
-}
-
-template <>
 void CFloorEnemy<171>::ChooseAction() {
     const int64_t turn = CountTurn(*this);
     const int r = DrawR();
@@ -240,38 +223,6 @@ void CFloorEnemy<171>::ChooseAction() {
     } else {
         ActByDraw(*this, r, {{39, 10000, PICK_FIRST_BIASED}, {69, 20009, PICK_FIRST_BIASED}, {99, 20040, PICK_FIRST_BIASED}});
     }
-}
-
-template <>
-void CFloorEnemy<172>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20079, AT_SELF}});
-}
-
-template <>
-void CFloorEnemy<173>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 10000, PICK_FIRST_BIASED},
-                              {65, 20016, PICK_EVEN},
-                              {99, 20036, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<174>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{49, 10000, PICK_FIRST_BIASED}, {99, 20078, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<175>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{74, 20049, PICK_FIRST_BIASED}, {99, 20076, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<176>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20016, PICK_EVEN}});
 }
 
 namespace {
@@ -288,7 +239,7 @@ constexpr FloorEnemyClass kClasses[] = {
 }  // namespace
 
 const FloorEnemyFamily& floor_enemies::Enemies144To176() {
-    static const FloorEnemyFamily family = {kStats, (int)std::size(kStats), kTraits, (int)std::size(kTraits),
-                                            kClasses, (int)std::size(kClasses)};
+    static const FloorEnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
+                                            kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses)};
     return family;
 }

@@ -135,30 +135,42 @@ const FloorEnemyTraits kTraits[] = {
      {{304, 128}, {518, 500}, {504, 300}}},
 };
 
+// id, kind, the actions by the draw r: (highest r, action, target[, level])
+constexpr ScriptRow kScripts[] = {
+    {180, SCRIPT_COUNTS_TURNS, {{32, 20091, PICK_EVEN}, {65, 20074, PICK_EVEN}, {99, 20075, PICK_FIRST_BIASED}}},
+    {181, SCRIPT_COUNTS_TURNS, {{49, 10000, PICK_FIRST_BIASED},
+                                {74, 20076, PICK_FIRST_BIASED},
+                                {99, 20047, PICK_FIRST_BIASED}}},
+    {182, SCRIPT_COUNTS_TURNS, {{19, 20016, PICK_EVEN},
+                                {69, 20017, PICK_FIRST_BIASED},
+                                {84, 20072, PICK_FIRST_BIASED},
+                                {99, 20073, PICK_FIRST_BIASED}}},
+    {184, SCRIPT_COUNTS_TURNS, {{99, 1330, PICK_FIRST_BIASED}}},
+    {185, SCRIPT_COUNTS_TURNS, {{29, 20101, PICK_EVEN}, {79, 20016, PICK_EVEN}, {99, 20109, AT_SELF}}},
+    {191, SCRIPT_COUNTS_TURNS, {{24, 20016, PICK_FIRST_BIASED},
+                                {49, 20017, PICK_FIRST_BIASED},
+                                {79, 20041, PICK_FIRST_BIASED},
+                                {99, 20091, PICK_FIRST_BIASED}}},
+    {192, SCRIPT_COUNTS_TURNS, {{49, 20028, PICK_FIRST_BIASED, 10}, {99, 20036, PICK_FIRST_BIASED, 10}}},
+    {193, SCRIPT_COUNTS_TURNS, {{59, 20009, PICK_FIRST_BIASED}, {99, 20017, PICK_FIRST_BIASED}}},
+    {194, SCRIPT_COUNTS_TURNS, {{99, 20000, PICK_FIRST_BIASED}}},
+    {200, SCRIPT_COUNTS_TURNS, {{65, 10000, PICK_FIRST_BIASED}, {99, 20082, AT_SELF}}},
+    {202, SCRIPT_COUNTS_TURNS, {{99, 20014, PICK_EVEN}}},
+    {203, SCRIPT_COUNTS_TURNS, {{39, 20042, PICK_FIRST_BIASED}, {99, 20084, PICK_FIRST_BIASED}}},
+    {204, SCRIPT_COUNTS_TURNS, {{99, 20089, PICK_EVEN}}},
+    {205, SCRIPT_COUNTS_TURNS, {{32, 20046, PICK_FIRST_BIASED}, {99, 20028, PICK_FIRST_BIASED}}},
+    {206, SCRIPT_COUNTS_TURNS, {{32, 10000, PICK_FIRST_BIASED},
+                                {65, 20084, PICK_FIRST_BIASED},
+                                {99, 10071, PICK_FIRST_BIASED}}},
+    {207, SCRIPT_COUNTS_TURNS, {{59, 20015, PICK_FIRST_BIASED}, {99, 20060, PICK_FIRST_BIASED}}},
+    {208, SCRIPT_COUNTS_TURNS, {{19, 20082, AT_SELF},
+                                {59, 20009, PICK_FIRST_BIASED},
+                                {99, 20086, PICK_FIRST_BIASED}}},
+};
+
 }  // namespace
 
-template <>
-void CFloorEnemy<180>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 20091, PICK_EVEN}, {65, 20074, PICK_EVEN}, {99, 20075, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<181>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{49, 10000, PICK_FIRST_BIASED},
-                              {74, 20076, PICK_FIRST_BIASED},
-                              {99, 20047, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<182>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{19, 20016, PICK_EVEN},
-                              {69, 20017, PICK_FIRST_BIASED},
-                              {84, 20072, PICK_FIRST_BIASED},
-                              {99, 20073, PICK_FIRST_BIASED}});
-}
+// The scripts that change with the turn or the battle.
 
 template <>
 void CFloorEnemy<183>::ChooseAction() {
@@ -169,18 +181,6 @@ void CFloorEnemy<183>::ChooseAction() {
     } else {
         ActByDraw(*this, r, {{49, 10000, PICK_FIRST_BIASED}, {99, 20081, PICK_FIRST_BIASED}});
     }
-}
-
-template <>
-void CFloorEnemy<184>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 1330, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<185>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{29, 20101, PICK_EVEN}, {79, 20016, PICK_EVEN}, {99, 20109, AT_SELF}});
 }
 
 template <>
@@ -195,33 +195,6 @@ void CFloorEnemy<190>::ChooseAction() {
 }
 
 template <>
-void CFloorEnemy<191>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{24, 20016, PICK_FIRST_BIASED},
-                              {49, 20017, PICK_FIRST_BIASED},
-                              {79, 20041, PICK_FIRST_BIASED},
-                              {99, 20091, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<192>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{49, 20028, PICK_FIRST_BIASED, 10}, {99, 20036, PICK_FIRST_BIASED, 10}});
-}
-
-template <>
-void CFloorEnemy<193>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{59, 20009, PICK_FIRST_BIASED}, {99, 20017, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<194>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20000, PICK_FIRST_BIASED}});
-}
-
-template <>
 void CFloorEnemy<195>::ChooseAction() {
     const int64_t turn = CountTurn(*this);
     const int r = DrawR();
@@ -230,12 +203,6 @@ void CFloorEnemy<195>::ChooseAction() {
     } else {
         ActByDraw(*this, r, {{59, 20048, PICK_FIRST_BIASED}, {99, 20017, PICK_FIRST_BIASED}});
     }
-}
-
-template <>
-void CFloorEnemy<200>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{65, 10000, PICK_FIRST_BIASED}, {99, 20082, AT_SELF}});
 }
 
 template <>
@@ -250,50 +217,6 @@ void CFloorEnemy<201>::ChooseAction() {
         Act(*this, 20088, PICK_FIRST_BIASED);
         stats[STAT_EVA] = 10;
     }
-}
-
-template <>
-void CFloorEnemy<202>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20014, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<203>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{39, 20042, PICK_FIRST_BIASED}, {99, 20084, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<204>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20089, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<205>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 20046, PICK_FIRST_BIASED}, {99, 20028, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<206>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 10000, PICK_FIRST_BIASED},
-                              {65, 20084, PICK_FIRST_BIASED},
-                              {99, 10071, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<207>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{59, 20015, PICK_FIRST_BIASED}, {99, 20060, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<208>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{19, 20082, AT_SELF}, {59, 20009, PICK_FIRST_BIASED}, {99, 20086, PICK_FIRST_BIASED}});
 }
 
 namespace {
@@ -311,7 +234,7 @@ constexpr FloorEnemyClass kClasses[] = {
 }  // namespace
 
 const FloorEnemyFamily& floor_enemies::Enemies180To208() {
-    static const FloorEnemyFamily family = {kStats, (int)std::size(kStats), kTraits, (int)std::size(kTraits),
-                                            kClasses, (int)std::size(kClasses)};
+    static const FloorEnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
+                                            kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses)};
     return family;
 }

@@ -121,72 +121,32 @@ const FloorEnemyTraits kTraits[] = {
      {{305, 130}, {513, 700}, {540, 360}}},
 };
 
+// id, kind, the actions by the draw r: (highest r, action, target[, level])
+constexpr ScriptRow kScripts[] = {
+    {210, SCRIPT_COUNTS_TURNS, {{32, 10000, PICK_FIRST_BIASED}, {99, 20090, PICK_FIRST_BIASED}}},
+    {211, SCRIPT_COUNTS_TURNS, {{59, 20092, PICK_EVEN}, {99, 20093, PICK_FIRST_BIASED}}},
+    {212, SCRIPT_COUNTS_TURNS, {{49, 10000, PICK_FIRST_BIASED}, {99, 20083, PICK_FIRST_BIASED}}},
+    {213, SCRIPT_COUNTS_TURNS, {{99, 20015, PICK_FIRST_BIASED}}},
+    {214, SCRIPT_COUNTS_TURNS, {{49, 20009, PICK_FIRST_BIASED}, {99, 20014, PICK_EVEN}}},
+    {220, SCRIPT_COUNTS_TURNS, {{99, 20086, PICK_FIRST_BIASED}}},
+    {221, SCRIPT_COUNTS_TURNS, {{19, 10000, PICK_FIRST_BIASED},
+                                {49, 20074, PICK_EVEN},
+                                {69, 20092, PICK_EVEN},
+                                {99, 20091, PICK_EVEN}}},
+    {222, SCRIPT_COUNTS_TURNS, {{32, 20076, PICK_FIRST_BIASED},
+                                {65, 20085, PICK_FIRST_BIASED},
+                                {99, 20022, PICK_EVEN}}},
+    {223, SCRIPT_COUNTS_TURNS, {{59, 10000, PICK_FIRST_BIASED}, {99, 10071, AT_SELF}}},
+    {230, SCRIPT_COUNTS_TURNS, {{99, 20131, PICK_FIRST_BIASED}}},
+    {232, SCRIPT_COUNTS_TURNS, {{49, 20097, PICK_FIRST_BIASED}, {99, 20042, PICK_FIRST_BIASED}}},
+    {233, SCRIPT_COUNTS_TURNS, {{83, 10000, PICK_FIRST_BIASED}, {99, 20096, PICK_EVEN}}},
+    {236, SCRIPT_COUNTS_TURNS, {{49, 20068, PICK_FIRST_BIASED}, {99, 20010, PICK_EVEN}}},
+    {237, SCRIPT_COUNTS_TURNS, {{29, 20096, PICK_EVEN}, {99, 20010, PICK_EVEN}}},
+};
+
 }  // namespace
 
-template <>
-void CFloorEnemy<210>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 10000, PICK_FIRST_BIASED}, {99, 20090, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<211>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{59, 20092, PICK_EVEN}, {99, 20093, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<212>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{49, 10000, PICK_FIRST_BIASED}, {99, 20083, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<213>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20015, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<214>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{49, 20009, PICK_FIRST_BIASED}, {99, 20014, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<220>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20086, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<221>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{19, 10000, PICK_FIRST_BIASED},
-                              {49, 20074, PICK_EVEN},
-                              {69, 20092, PICK_EVEN},
-                              {99, 20091, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<222>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 20076, PICK_FIRST_BIASED},
-                              {65, 20085, PICK_FIRST_BIASED},
-                              {99, 20022, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<223>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{59, 10000, PICK_FIRST_BIASED}, {99, 10071, AT_SELF}});
-}
-
-template <>
-void CFloorEnemy<230>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20131, PICK_FIRST_BIASED}});
-}
+// The scripts that change with the turn or the battle.
 
 template <>
 void CFloorEnemy<231>::ChooseAction() {
@@ -197,18 +157,6 @@ void CFloorEnemy<231>::ChooseAction() {
     } else {
         ActByDraw(*this, r, {{19, 10000, PICK_FIRST_BIASED}, {99, 20095, PICK_FIRST_BIASED}});
     }
-}
-
-template <>
-void CFloorEnemy<232>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{49, 20097, PICK_FIRST_BIASED}, {99, 20042, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<233>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{83, 10000, PICK_FIRST_BIASED}, {99, 20096, PICK_EVEN}});
 }
 
 template <>
@@ -227,18 +175,6 @@ void CFloorEnemy<235>::ChooseAction() {
     ActByDraw(*this, r, {{49, 1321, PICK_FIRST_BIASED}, {99, 20028, PICK_FIRST_BIASED}});
 }
 
-template <>
-void CFloorEnemy<236>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{49, 20068, PICK_FIRST_BIASED}, {99, 20010, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<237>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{29, 20096, PICK_EVEN}, {99, 20010, PICK_EVEN}});
-}
-
 namespace {
 
 constexpr FloorEnemyClass kClasses[] = {
@@ -253,7 +189,7 @@ constexpr FloorEnemyClass kClasses[] = {
 }  // namespace
 
 const FloorEnemyFamily& floor_enemies::Enemies210To237() {
-    static const FloorEnemyFamily family = {kStats, (int)std::size(kStats), kTraits, (int)std::size(kTraits),
-                                            kClasses, (int)std::size(kClasses)};
+    static const FloorEnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
+                                            kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses)};
     return family;
 }

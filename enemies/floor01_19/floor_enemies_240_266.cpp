@@ -127,54 +127,39 @@ const FloorEnemyTraits kTraits[] = {
      {{4, 200}, {546, 1600}, {516, 800}}},
 };
 
+// id, kind, the actions by the draw r: (highest r, action, target[, level])
+constexpr ScriptRow kScripts[] = {
+    {240, SCRIPT_COUNTS_TURNS, {{65, 20099, PICK_FIRST_BIASED}, {99, 20035, PICK_FIRST_BIASED}}},
+    {241, SCRIPT_COUNTS_TURNS, {{24, 20091, PICK_EVEN},
+                                {49, 20010, PICK_EVEN},
+                                {74, 20011, PICK_FIRST_BIASED},
+                                {99, 20096, PICK_EVEN}}},
+    {242, SCRIPT_COUNTS_TURNS, {{43, 10000, PICK_FIRST_BIASED},
+                                {87, 20058, PICK_FIRST_BIASED},
+                                {99, 20039, PICK_FIRST_BIASED}}},
+    {243, SCRIPT_COUNTS_TURNS, {{32, 20108, PICK_EVEN}, {65, 20096, PICK_EVEN}, {99, 20132, PICK_FIRST_BIASED}}},
+    {244, SCRIPT_COUNTS_TURNS, {{49, 20027, PICK_FIRST_BIASED}, {99, 20010, PICK_EVEN}}},
+    {245, SCRIPT_COUNTS_TURNS, {{49, 10000, PICK_FIRST_BIASED}, {99, 20063, PICK_FIRST_BIASED}}},
+    {250, SCRIPT_COUNTS_TURNS, {{87, 20011, PICK_FIRST_BIASED}, {99, 20132, PICK_FIRST_BIASED}}},
+    {252, SCRIPT_COUNTS_TURNS, {{74, 20098, PICK_FIRST_BIASED}, {99, 20090, PICK_FIRST_BIASED}}},
+    {253, SCRIPT_COUNTS_TURNS, {{99, 20095, PICK_FIRST_BIASED}}},
+    {254, SCRIPT_COUNTS_TURNS, {{99, 20011, PICK_FIRST_BIASED}}},
+    {260, SCRIPT_COUNTS_TURNS, {{49, 20034, PICK_FIRST_BIASED}, {99, 20109, AT_SELF}}},
+    {261, SCRIPT_COUNTS_TURNS, {{32, 10000, PICK_FIRST_BIASED},
+                                {65, 20077, PICK_FIRST_BIASED},
+                                {99, 20022, PICK_EVEN}}},
+    {264, SCRIPT_COUNTS_TURNS, {{19, 20018, PICK_EVEN},
+                                {39, 20019, PICK_FIRST_BIASED},
+                                {59, 20022, PICK_EVEN},
+                                {79, 20023, PICK_FIRST_BIASED},
+                                {99, 20065, PICK_FIRST_BIASED}}},
+    {265, SCRIPT_COUNTS_TURNS, {{99, 20108, PICK_EVEN}}},
+    {266, SCRIPT_COUNTS_TURNS, {{32, 10000, PICK_FIRST_BIASED}, {65, 20001, AT_SELF}, {99, 10071, AT_SELF}}},
+};
+
 }  // namespace
 
-template <>
-void CFloorEnemy<240>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{65, 20099, PICK_FIRST_BIASED}, {99, 20035, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<241>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{24, 20091, PICK_EVEN},
-                              {49, 20010, PICK_EVEN},
-                              {74, 20011, PICK_FIRST_BIASED},
-                              {99, 20096, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<242>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{43, 10000, PICK_FIRST_BIASED},
-                              {87, 20058, PICK_FIRST_BIASED},
-                              {99, 20039, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<243>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 20108, PICK_EVEN}, {65, 20096, PICK_EVEN}, {99, 20132, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<244>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{49, 20027, PICK_FIRST_BIASED}, {99, 20010, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<245>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{49, 10000, PICK_FIRST_BIASED}, {99, 20063, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<250>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{87, 20011, PICK_FIRST_BIASED}, {99, 20132, PICK_FIRST_BIASED}});
-}
+// The scripts that change with the turn or the battle.
 
 template <>
 void CFloorEnemy<251>::ChooseAction() {
@@ -185,38 +170,6 @@ void CFloorEnemy<251>::ChooseAction() {
     } else {
         ActByDraw(*this, r, {{32, 20041, PICK_FIRST_BIASED}, {65, 20072, PICK_FIRST_BIASED}, {99, 20073, PICK_FIRST_BIASED}});
     }
-}
-
-template <>
-void CFloorEnemy<252>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{74, 20098, PICK_FIRST_BIASED}, {99, 20090, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<253>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20095, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<254>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20011, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<260>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{49, 20034, PICK_FIRST_BIASED}, {99, 20109, AT_SELF}});
-}
-
-template <>
-void CFloorEnemy<261>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 10000, PICK_FIRST_BIASED},
-                              {65, 20077, PICK_FIRST_BIASED},
-                              {99, 20022, PICK_EVEN}});
 }
 
 template <>
@@ -237,28 +190,6 @@ void CFloorEnemy<263>::ChooseAction() {
     Act(*this, turn % 2 == 1 ? 20105 : 20106, PICK_FIRST_BIASED);
 }
 
-template <>
-void CFloorEnemy<264>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{19, 20018, PICK_EVEN},
-                              {39, 20019, PICK_FIRST_BIASED},
-                              {59, 20022, PICK_EVEN},
-                              {79, 20023, PICK_FIRST_BIASED},
-                              {99, 20065, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<265>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20108, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<266>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 10000, PICK_FIRST_BIASED}, {65, 20001, AT_SELF}, {99, 10071, AT_SELF}});
-}
-
 namespace {
 
 constexpr FloorEnemyClass kClasses[] = {
@@ -273,7 +204,7 @@ constexpr FloorEnemyClass kClasses[] = {
 }  // namespace
 
 const FloorEnemyFamily& floor_enemies::Enemies240To266() {
-    static const FloorEnemyFamily family = {kStats, (int)std::size(kStats), kTraits, (int)std::size(kTraits),
-                                            kClasses, (int)std::size(kClasses)};
+    static const FloorEnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
+                                            kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses)};
     return family;
 }

@@ -131,86 +131,43 @@ const FloorEnemyTraits kTraits[] = {
      {{283, 180}, {521, 700}, {554, 800}}},
 };
 
+// id, kind, the actions by the draw r: (highest r, action, target[, level])
+constexpr ScriptRow kScripts[] = {
+    {267, SCRIPT_COUNTS_TURNS, {{99, 20100, PICK_FIRST_BIASED}}},
+    {268, SCRIPT_COUNTS_TURNS, {{32, 20072, PICK_FIRST_BIASED},
+                                {65, 20073, PICK_FIRST_BIASED},
+                                {99, 20074, PICK_FIRST_BIASED}}},
+    {269, SCRIPT_COUNTS_TURNS, {{49, 20000, PICK_FIRST_BIASED}, {99, 10000, PICK_FIRST_BIASED}}},
+    {270, SCRIPT_COUNTS_TURNS, {{19, 10000, PICK_FIRST_BIASED},
+                                {69, 20100, PICK_FIRST_BIASED},
+                                {99, 20091, PICK_EVEN}}},
+    {271, SCRIPT_COUNTS_TURNS, {{99, 20076, PICK_FIRST}}},
+    {272, SCRIPT_COUNTS_TURNS, {{65, 20101, PICK_FIRST_BIASED}, {99, 20048, PICK_FIRST_BIASED}}},
+    {273, SCRIPT_COUNTS_TURNS, {{32, 10000, PICK_FIRST_BIASED},
+                                {65, 20070, PICK_FIRST_BIASED},
+                                {99, 10071, AT_SELF}}},
+    {274, SCRIPT_COUNTS_TURNS, {{24, 20011, PICK_FIRST_BIASED},
+                                {49, 20013, PICK_FIRST_BIASED},
+                                {74, 20132, PICK_FIRST_BIASED},
+                                {99, 20133, PICK_FIRST_BIASED}}},
+    {280, SCRIPT_COUNTS_TURNS, {{65, 20086, PICK_FIRST_BIASED}, {99, 20098, PICK_FIRST_BIASED}}},
+    {281, SCRIPT_COUNTS_TURNS, {{99, 20102, PICK_EVEN}}},
+    {282, SCRIPT_COUNTS_TURNS, {{49, 10000, PICK_FIRST_BIASED}, {99, 20103, PICK_FIRST_BIASED}}},
+    {290, SCRIPT_COUNTS_TURNS, {{99, 20092, PICK_EVEN}}},
+    {293, SCRIPT_COUNTS_TURNS, {{32, 20092, PICK_EVEN},
+                                {65, 20093, PICK_FIRST_BIASED},
+                                {99, 20021, PICK_FIRST_BIASED}}},
+    {294, SCRIPT_COUNTS_TURNS, {{32, 20020, PICK_EVEN}, {65, 20105, PICK_FIRST_BIASED}, {99, 20108, PICK_EVEN}}},
+    {295, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
+    {296, SCRIPT_COUNTS_TURNS, {{99, 20115, PICK_FIRST_BIASED}}},
+    {297, SCRIPT_COUNTS_TURNS, {{79, 20110, PICK_EVEN}, {99, 20003, AT_SELF}}},
+    {298, SCRIPT_COUNTS_TURNS, {{74, 10000, PICK_FIRST_BIASED}, {99, 20090, PICK_FIRST_BIASED}}},
+    {299, SCRIPT_COUNTS_TURNS, {{99, 20131, PICK_FIRST_BIASED}}},
+};
+
 }  // namespace
 
-template <>
-void CFloorEnemy<267>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20100, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<268>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 20072, PICK_FIRST_BIASED},
-                              {65, 20073, PICK_FIRST_BIASED},
-                              {99, 20074, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<269>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{49, 20000, PICK_FIRST_BIASED}, {99, 10000, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<270>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{19, 10000, PICK_FIRST_BIASED},
-                              {69, 20100, PICK_FIRST_BIASED},
-                              {99, 20091, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<271>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20076, PICK_FIRST}});
-}
-
-template <>
-void CFloorEnemy<272>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{65, 20101, PICK_FIRST_BIASED}, {99, 20048, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<273>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 10000, PICK_FIRST_BIASED}, {65, 20070, PICK_FIRST_BIASED}, {99, 10071, AT_SELF}});
-}
-
-template <>
-void CFloorEnemy<274>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{24, 20011, PICK_FIRST_BIASED},
-                              {49, 20013, PICK_FIRST_BIASED},
-                              {74, 20132, PICK_FIRST_BIASED},
-                              {99, 20133, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<280>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{65, 20086, PICK_FIRST_BIASED}, {99, 20098, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<281>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20102, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<282>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{49, 10000, PICK_FIRST_BIASED}, {99, 20103, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<290>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20092, PICK_EVEN}});
-}
+// The scripts that change with the turn or the battle.
 
 template <>
 void CFloorEnemy<291>::ChooseAction() {
@@ -234,50 +191,6 @@ void CFloorEnemy<292>::ChooseAction() {
     }
 }
 
-template <>
-void CFloorEnemy<293>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 20092, PICK_EVEN},
-                              {65, 20093, PICK_FIRST_BIASED},
-                              {99, 20021, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<294>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{32, 20020, PICK_EVEN}, {65, 20105, PICK_FIRST_BIASED}, {99, 20108, PICK_EVEN}});
-}
-
-template <>
-void CFloorEnemy<295>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 10000, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<296>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20115, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<297>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{79, 20110, PICK_EVEN}, {99, 20003, AT_SELF}});
-}
-
-template <>
-void CFloorEnemy<298>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{74, 10000, PICK_FIRST_BIASED}, {99, 20090, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<299>::ChooseAction() {
-    CountTurn(*this);
-    ActByDraw(*this, DrawR(), {{99, 20131, PICK_FIRST_BIASED}});
-}
-
 namespace {
 
 constexpr FloorEnemyClass kClasses[] = {
@@ -293,7 +206,7 @@ constexpr FloorEnemyClass kClasses[] = {
 }  // namespace
 
 const FloorEnemyFamily& floor_enemies::Enemies267To299() {
-    static const FloorEnemyFamily family = {kStats, (int)std::size(kStats), kTraits, (int)std::size(kTraits),
-                                            kClasses, (int)std::size(kClasses)};
+    static const FloorEnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
+                                            kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses)};
     return family;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "battle/battle.h"
 #include "platform/platform.h"
@@ -92,12 +93,23 @@ void Act(CUnit& unit, int spellId, int target, int level) {
     unit.battle->QueueAction(spellId, unit.slot, slot, level);
 }
 
-void ActByDraw(CUnit& unit, int r, std::initializer_list<Choice> choices) {
-    for (const Choice& c : choices) {
-        if (r <= c.rLast) {
-            Act(unit, c.spellId, c.target, c.level);
+void ActByDraw(CUnit& unit, int r, const Choice* choices, int count) {
+    for (int i = 0; i < count && choices[i].spellId != 0; i++) {
+        if (r <= choices[i].rLast) {
+            Act(unit, choices[i].spellId, choices[i].target, choices[i].level);
             return;
         }
+    }
+}
+
+void RunScriptRow(CUnit& unit) {
+    const ScriptRow* row = FindScript(unit.id);
+    if (row == nullptr) return;
+    const Choice* c = row->choices;
+    switch (row->kind) {
+    case SCRIPT_NO_DRAW: Act(unit, c[0].spellId, c[0].target, c[0].level); break;
+    case SCRIPT_COUNTS_TURNS: CountTurn(unit); [[fallthrough]];
+    case SCRIPT_DRAWS: ActByDraw(unit, DrawR(), c, (int)std::size(row->choices)); break;
     }
 }
 

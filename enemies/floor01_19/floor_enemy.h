@@ -78,6 +78,31 @@ constexpr uint32_t Races(R... race) {
     return ((1u << (int)race) | ...);
 }
 
+// ---- what the action scripts are written with
+
+// Target of an action: a PickMode draw, or the enemy's own slot.
+constexpr int AT_SELF = -1;
+
+// One case of a draw: taken when r is at most rLast (cases in ascending order).
+struct Choice {
+    int rLast;
+    int spellId;  // 0 ends a row's list
+    int target;
+    int level = 1;
+};
+
+// A script that only picks its action by its draw r.
+enum ScriptKind : int {
+    SCRIPT_DRAWS,        // draws r, then acts by it
+    SCRIPT_COUNTS_TURNS, // adds 1 to its turn counter first
+    SCRIPT_NO_DRAW,      // takes its one action without a draw
+};
+struct ScriptRow {
+    int id;
+    ScriptKind kind;
+    Choice choices[5];
+};
+
 struct FloorEnemyClass {
     int id;
     CUnit* (*create)(CBattle* battle, int slot, int variant);
@@ -89,6 +114,8 @@ struct FloorEnemyFamily {
     int statCount;
     const FloorEnemyTraits* traits;
     int traitCount;
+    const ScriptRow* scripts;
+    int scriptCount;
     const FloorEnemyClass* classes;
     int classCount;
 };
@@ -102,9 +129,11 @@ const FloorEnemyFamily& Enemies267To299();
 
 // Lookups over all ranges: the fixed data of an id, the statistics set its
 // constructor takes for a variant (nullptr when the id has no set for it),
-// and the class of an id.
+// the script row of an id (nullptr for a script written out as code) and
+// the class of an id.
 const FloorEnemyTraits* FindTraits(int id);
 const FloorEnemyStats* FindStats(int id, int variant);
+const ScriptRow* FindScript(int id);
 const FloorEnemyClass* FindClass(int id);
 
 // The constructor of every floor enemy: fixed data, the variant's statistics
@@ -112,18 +141,8 @@ const FloorEnemyClass* FindClass(int id);
 // (not for variant 0) and shadow.
 void BuildFloorEnemy(CUnit& unit, int id, CBattle* battle, int slot, int variant);
 
-// ---- what the action scripts are written with
-
-// Target of an action: a PickMode draw, or the enemy's own slot.
-constexpr int AT_SELF = -1;
-
-// One case of a draw: taken when r is at most rLast (cases in ascending order).
-struct Choice {
-    int rLast;
-    int spellId;
-    int target;
-    int level = 1;
-};
+// The script of a ScriptRow.
+void RunScriptRow(CUnit& unit);
 
 // The script's one draw r, 0-99.
 int DrawR();
@@ -132,7 +151,10 @@ int64_t CountTurn(CUnit& unit);
 // Queues spellId with the unit as the actor, at the target of `target`.
 void Act(CUnit& unit, int spellId, int target, int level = 1);
 // Queues the first choice whose range holds r.
-void ActByDraw(CUnit& unit, int r, std::initializer_list<Choice> choices);
+void ActByDraw(CUnit& unit, int r, const Choice* choices, int count);
+inline void ActByDraw(CUnit& unit, int r, std::initializer_list<Choice> choices) {
+    ActByDraw(unit, r, choices.begin(), (int)choices.size());
+}
 // The charge opener: on the first turn, r at or above chargeFrom charges
 // (20038 on itself, aiMemory[10] := 1) and r below it guards (20037 on
 // itself); the turn after a charge follows it up with 20039 and clears the
@@ -143,15 +165,16 @@ int EnemiesLeft(const CUnit& unit);
 
 }  // namespace floor_enemies
 
-// The class of floor enemy Id. Its script, ChooseAction, is specialised in
-// the file of its id range; only that file builds the class.
+// The class of floor enemy Id. Its script, ChooseAction, is the id's script
+// row, or is written out as a specialisation in the file of its id range;
+// only that file builds the class.
 template <int Id>
 class CFloorEnemy : public CUnit {
 public:
     CFloorEnemy(CBattle* battle, int slot, int variant) : CUnit() {
         floor_enemies::BuildFloorEnemy(*this, Id, battle, slot, variant);
     }
-    void ChooseAction() override;
+    void ChooseAction() override { floor_enemies::RunScriptRow(*this); }
 };
 
 namespace floor_enemies {
