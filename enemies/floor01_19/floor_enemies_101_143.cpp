@@ -3,7 +3,6 @@
 // drops) and their action scripts.
 #include <iterator>
 
-#include "battle/battle.h"
 #include "enemies/floor01_19/floor_enemy.h"
 
 using namespace floor_enemies;
@@ -61,6 +60,7 @@ const FloorEnemyTraits kTraits[] = {
      {{ELEMENT_FIRE, 66}, {ELEMENT_DARK, 66}},
      {{19, 32, 10}},
      {{202, 120}, {579, 240}, {501, 240}}},
+    // the copy summoned as variant 10 carries no drops
     {103, "木の実ネズミ", 1, 1, 60, Races(RACE_BEAST),
      {{ELEMENT_FIRE, 80}, {ELEMENT_NATURE, 200}, {ELEMENT_PHYSICAL, 80}},
      {{19, 20, 10}, {21, 21, 60}, {22, 23, 0}, {24, 24, 40}, {25, 25, 0}, {26, 32, 10}},

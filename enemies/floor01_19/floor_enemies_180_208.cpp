@@ -3,7 +3,6 @@
 // drops) and their action scripts.
 #include <iterator>
 
-#include "battle/battle.h"
 #include "enemies/floor01_19/floor_enemy.h"
 
 using namespace floor_enemies;
@@ -77,6 +76,7 @@ const FloorEnemyTraits kTraits[] = {
      {{ELEMENT_COLD, 50}, {ELEMENT_WIND, 200}, {ELEMENT_NATURE, 300}, {ELEMENT_SPIRIT, 50}, {ELEMENT_DARK, 300}, {ELEMENT_PHYSICAL, 140}},
      {{19, 20, 120}, {21, 21, 0}, {22, 24, 120}, {25, 25, 40}, {26, 32, 0}},
      {{241, 100}, {250, 100}, {514, 400}, {543, 450}}},
+    // its picture file bears the name of enemy 105
     {191, "葉の巫女", 1, 7, 50, Races(RACE_HUMAN, RACE_TREE, RACE_DIVINE),
      {{ELEMENT_FIRE, 66}, {ELEMENT_COLD, 200}, {ELEMENT_NATURE, 200}, {ELEMENT_SPIRIT, 50}, {ELEMENT_DARK, 300}},
      {{19, 20, 50}, {21, 21, 20}, {22, 27, 0}, {28, 32, 80}},

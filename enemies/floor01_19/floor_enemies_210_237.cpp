@@ -3,7 +3,6 @@
 // drops) and their action scripts.
 #include <iterator>
 
-#include "battle/battle.h"
 #include "enemies/floor01_19/floor_enemy.h"
 
 using namespace floor_enemies;

@@ -3,7 +3,6 @@
 // drops) and their action scripts.
 #include <iterator>
 
-#include "battle/battle.h"
 #include "enemies/floor01_19/floor_enemy.h"
 
 using namespace floor_enemies;
@@ -49,10 +48,12 @@ const FloorEnemyTraits kTraits[] = {
      {{ELEMENT_WIND, 50}, {ELEMENT_SPIRIT, 50}, {ELEMENT_DARK, 300}, {ELEMENT_PHYSICAL, 200}},
      {{19, 19, 100}, {20, 20, 40}, {21, 21, 0}, {22, 22, 80}, {23, 23, 0}, {24, 24, 80}, {25, 25, 40}, {26, 32, 0}},
      {{310, 120}, {572, 400}, {533, 400}}},
+    // its picture file writes the name in other characters
     {268, "蒼き海鬼", 2, 16, 50, Races(RACE_AQUATIC, RACE_ONI),
      {{ELEMENT_FIRE, 66}, {ELEMENT_COLD, 125}, {ELEMENT_NATURE, 200}, {ELEMENT_MYSTIC, 125}, {ELEMENT_SPIRIT, 40}, {ELEMENT_DARK, 200}, {ELEMENT_PHYSICAL, 66}},
      {{19, 20, 200}, {21, 24, 0}, {25, 25, 48}, {26, 32, 0}},
      {{298, 90}, {534, 450}, {531, 550}}, "あおきうみおに"},
+    // its picture file writes the name in other characters
     {269, "牙鬼獣", 2, 16, 40, Races(RACE_BEAST, RACE_ONI),
      {{ELEMENT_COLD, 66}, {ELEMENT_NATURE, 200}, {ELEMENT_MYSTIC, 150}, {ELEMENT_SPIRIT, 25}, {ELEMENT_DARK, 500}},
      {{19, 24, 0}, {25, 25, 88}, {26, 32, 0}},
