@@ -78,7 +78,7 @@ constexpr uint32_t Races(R... race) {
     return ((1u << (int)race) | ...);
 }
 
-// ---- what the action scripts are written with
+// ---- action scripts
 
 // Target of an action: a PickMode draw, or the enemy's own slot.
 constexpr int AT_SELF = -1;
@@ -144,6 +144,7 @@ void BuildFloorEnemy(CUnit& unit, int id, CBattle* battle, int slot, int variant
 // The script of a ScriptRow.
 void RunScriptRow(CUnit& unit);
 
+// What the scripts written as code use.
 // The script's one draw r, 0-99.
 int DrawR();
 // Adds 1 to the turn counter (aiMemory[99]) and returns it.
