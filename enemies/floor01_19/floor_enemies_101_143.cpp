@@ -131,7 +131,8 @@ const FloorEnemyTraits kTraits[] = {
      {{229, 100}, {543, 400}, {539, 320}, {525, 320}}},
 };
 
-// id, kind, the actions by the draw r: (highest r, action, target[, level])
+// id, kind, the actions by the draw r (highest r, action, target[, level]); for the kinds
+// that follow the turn, the actions of that turn and then those of the other turns
 constexpr ScriptRow kScripts[] = {
     {101, SCRIPT_DRAWS, {{99, 10000, PICK_FIRST_BIASED}}},
     {102, SCRIPT_NO_DRAW, {{99, 10000, PICK_FIRST_BIASED}}},

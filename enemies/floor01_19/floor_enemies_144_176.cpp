@@ -119,8 +119,11 @@ const FloorEnemyTraits kTraits[] = {
      {{211, 160}, {553, 800}, {503, 1600}, {511, 2400}}},
 };
 
-// id, kind, the actions by the draw r: (highest r, action, target[, level])
+// id, kind, the actions by the draw r (highest r, action, target[, level]); for the kinds
+// that follow the turn, the actions of that turn and then those of the other turns
 constexpr ScriptRow kScripts[] = {
+    {150, SCRIPT_FIRST_TURN, {{84, 10000, PICK_FIRST_BIASED}, {99, 20028, PICK_FIRST_BIASED}},
+                             {{49, 10000, PICK_FIRST_BIASED}, {99, 20028, PICK_FIRST_BIASED}}},
     {151, SCRIPT_COUNTS_TURNS, {{32, 20040, PICK_FIRST_BIASED},
                                 {65, 20009, PICK_FIRST_BIASED},
                                 {83, 20031, PICK_FIRST_BIASED},
@@ -128,12 +131,30 @@ constexpr ScriptRow kScripts[] = {
     {152, SCRIPT_COUNTS_TURNS, {{39, 20012, PICK_EVEN}, {99, 20013, PICK_FIRST_BIASED}}},
     {153, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
     {160, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
+    {161, SCRIPT_FIRST_TURN, {{49, 10000, PICK_FIRST_BIASED}, {99, 20041, PICK_FIRST_BIASED}},
+                             {{24, 20012, PICK_EVEN},
+                              {49, 20018, PICK_EVEN},
+                              {74, 20013, PICK_FIRST_BIASED},
+                              {99, 20019, PICK_FIRST_BIASED}}},
     {162, SCRIPT_COUNTS_TURNS, {{19, 10000, PICK_FIRST_BIASED},
                                 {65, 20042, PICK_FIRST_BIASED},
                                 {99, 20043, PICK_FIRST_BIASED}}},
+    {163, SCRIPT_FIRST_TURN, {{32, 10000, PICK_FIRST_BIASED},
+                              {65, 20012, PICK_FIRST_BIASED},
+                              {99, 20024, PICK_FIRST_BIASED}},
+                             {{24, 20012, PICK_FIRST_BIASED},
+                              {49, 20024, PICK_FIRST_BIASED},
+                              {74, 20013, PICK_FIRST_BIASED},
+                              {99, 20025, PICK_FIRST_BIASED}}},
+    {164, SCRIPT_FIRST_TURN, {{32, 10000, PICK_FIRST_BIASED}, {99, 20003, AT_SELF}},
+                             {{32, 10000, PICK_FIRST_BIASED}, {99, 20028, PICK_FIRST_BIASED}}},
     {170, SCRIPT_COUNTS_TURNS, {{32, 10000, PICK_FIRST_BIASED},
                                 {65, 20072, PICK_FIRST_BIASED},
                                 {99, 20073, PICK_FIRST_BIASED}}},
+    {171, SCRIPT_ODD_TURNS, {{99, 20071, AT_SELF}},
+                            {{39, 10000, PICK_FIRST_BIASED},
+                             {69, 20009, PICK_FIRST_BIASED},
+                             {99, 20040, PICK_FIRST_BIASED}}},
     {172, SCRIPT_COUNTS_TURNS, {{99, 20079, AT_SELF}}},
     {173, SCRIPT_COUNTS_TURNS, {{32, 10000, PICK_FIRST_BIASED},
                                 {65, 20016, PICK_EVEN},
@@ -161,67 +182,6 @@ void CFloorEnemy<145>::ChooseAction() {
     const int r = DrawR();
     if (ChargeOpener(*this, turn, r, 0)) return;
     ActByDraw(*this, r, {{34, 10000, PICK_FIRST_BIASED}, {69, 20016, PICK_EVEN}, {99, 20028, PICK_FIRST_BIASED}});
-}
-
-template <>
-void CFloorEnemy<150>::ChooseAction() {
-    const int64_t turn = CountTurn(*this);
-    const int r = DrawR();
-    if (turn == 1) {
-        ActByDraw(*this, r, {{84, 10000, PICK_FIRST_BIASED}, {99, 20028, PICK_FIRST_BIASED}});
-    } else {
-        ActByDraw(*this, r, {{49, 10000, PICK_FIRST_BIASED}, {99, 20028, PICK_FIRST_BIASED}});
-    }
-}
-
-template <>
-void CFloorEnemy<161>::ChooseAction() {
-    const int64_t turn = CountTurn(*this);
-    const int r = DrawR();
-    if (turn == 1) {
-        ActByDraw(*this, r, {{49, 10000, PICK_FIRST_BIASED}, {99, 20041, PICK_FIRST_BIASED}});
-    } else {
-        ActByDraw(*this, r, {{24, 20012, PICK_EVEN},
-                             {49, 20018, PICK_EVEN},
-                             {74, 20013, PICK_FIRST_BIASED},
-                             {99, 20019, PICK_FIRST_BIASED}});
-    }
-}
-
-template <>
-void CFloorEnemy<163>::ChooseAction() {
-    const int64_t turn = CountTurn(*this);
-    const int r = DrawR();
-    if (turn == 1) {
-        ActByDraw(*this, r, {{32, 10000, PICK_FIRST_BIASED}, {65, 20012, PICK_FIRST_BIASED}, {99, 20024, PICK_FIRST_BIASED}});
-    } else {
-        ActByDraw(*this, r, {{24, 20012, PICK_FIRST_BIASED},
-                             {49, 20024, PICK_FIRST_BIASED},
-                             {74, 20013, PICK_FIRST_BIASED},
-                             {99, 20025, PICK_FIRST_BIASED}});
-    }
-}
-
-template <>
-void CFloorEnemy<164>::ChooseAction() {
-    const int64_t turn = CountTurn(*this);
-    const int r = DrawR();
-    if (turn == 1) {
-        ActByDraw(*this, r, {{32, 10000, PICK_FIRST_BIASED}, {99, 20003, AT_SELF}});
-    } else {
-        ActByDraw(*this, r, {{32, 10000, PICK_FIRST_BIASED}, {99, 20028, PICK_FIRST_BIASED}});
-    }
-}
-
-template <>
-void CFloorEnemy<171>::ChooseAction() {
-    const int64_t turn = CountTurn(*this);
-    const int r = DrawR();
-    if (turn % 2 == 1) {
-        Act(*this, 20071, AT_SELF);
-    } else {
-        ActByDraw(*this, r, {{39, 10000, PICK_FIRST_BIASED}, {69, 20009, PICK_FIRST_BIASED}, {99, 20040, PICK_FIRST_BIASED}});
-    }
 }
 
 namespace {

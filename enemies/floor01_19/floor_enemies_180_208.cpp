@@ -135,7 +135,8 @@ const FloorEnemyTraits kTraits[] = {
      {{304, 128}, {518, 500}, {504, 300}}},
 };
 
-// id, kind, the actions by the draw r: (highest r, action, target[, level])
+// id, kind, the actions by the draw r (highest r, action, target[, level]); for the kinds
+// that follow the turn, the actions of that turn and then those of the other turns
 constexpr ScriptRow kScripts[] = {
     {180, SCRIPT_COUNTS_TURNS, {{32, 20091, PICK_EVEN}, {65, 20074, PICK_EVEN}, {99, 20075, PICK_FIRST_BIASED}}},
     {181, SCRIPT_COUNTS_TURNS, {{49, 10000, PICK_FIRST_BIASED},
@@ -145,8 +146,12 @@ constexpr ScriptRow kScripts[] = {
                                 {69, 20017, PICK_FIRST_BIASED},
                                 {84, 20072, PICK_FIRST_BIASED},
                                 {99, 20073, PICK_FIRST_BIASED}}},
+    {183, SCRIPT_FIRST_TURN, {{99, 20041, PICK_FIRST_BIASED}},
+                             {{49, 10000, PICK_FIRST_BIASED}, {99, 20081, PICK_FIRST_BIASED}}},
     {184, SCRIPT_COUNTS_TURNS, {{99, 1330, PICK_FIRST_BIASED}}},
     {185, SCRIPT_COUNTS_TURNS, {{29, 20101, PICK_EVEN}, {79, 20016, PICK_EVEN}, {99, 20109, AT_SELF}}},
+    {190, SCRIPT_ODD_TURNS, {{99, 20077, PICK_FIRST_BIASED}},
+                            {{65, 20016, PICK_EVEN}, {99, 20033, PICK_FIRST_BIASED}}},
     {191, SCRIPT_COUNTS_TURNS, {{24, 20016, PICK_FIRST_BIASED},
                                 {49, 20017, PICK_FIRST_BIASED},
                                 {79, 20041, PICK_FIRST_BIASED},
@@ -154,6 +159,8 @@ constexpr ScriptRow kScripts[] = {
     {192, SCRIPT_COUNTS_TURNS, {{49, 20028, PICK_FIRST_BIASED, 10}, {99, 20036, PICK_FIRST_BIASED, 10}}},
     {193, SCRIPT_COUNTS_TURNS, {{59, 20009, PICK_FIRST_BIASED}, {99, 20017, PICK_FIRST_BIASED}}},
     {194, SCRIPT_COUNTS_TURNS, {{99, 20000, PICK_FIRST_BIASED}}},
+    {195, SCRIPT_ODD_TURNS, {{99, 20045, AT_SELF, 50}},
+                            {{59, 20048, PICK_FIRST_BIASED}, {99, 20017, PICK_FIRST_BIASED}}},
     {200, SCRIPT_COUNTS_TURNS, {{65, 10000, PICK_FIRST_BIASED}, {99, 20082, AT_SELF}}},
     {202, SCRIPT_COUNTS_TURNS, {{99, 20014, PICK_EVEN}}},
     {203, SCRIPT_COUNTS_TURNS, {{39, 20042, PICK_FIRST_BIASED}, {99, 20084, PICK_FIRST_BIASED}}},
@@ -171,39 +178,6 @@ constexpr ScriptRow kScripts[] = {
 }  // namespace
 
 // The scripts that change with the turn or the battle.
-
-template <>
-void CFloorEnemy<183>::ChooseAction() {
-    const int64_t turn = CountTurn(*this);
-    const int r = DrawR();
-    if (turn == 1) {
-        Act(*this, 20041, PICK_FIRST_BIASED);
-    } else {
-        ActByDraw(*this, r, {{49, 10000, PICK_FIRST_BIASED}, {99, 20081, PICK_FIRST_BIASED}});
-    }
-}
-
-template <>
-void CFloorEnemy<190>::ChooseAction() {
-    const int64_t turn = CountTurn(*this);
-    const int r = DrawR();
-    if (turn % 2 == 1) {
-        Act(*this, 20077, PICK_FIRST_BIASED);
-    } else {
-        ActByDraw(*this, r, {{65, 20016, PICK_EVEN}, {99, 20033, PICK_FIRST_BIASED}});
-    }
-}
-
-template <>
-void CFloorEnemy<195>::ChooseAction() {
-    const int64_t turn = CountTurn(*this);
-    const int r = DrawR();
-    if (turn % 2 == 1) {
-        Act(*this, 20045, AT_SELF, 50);
-    } else {
-        ActByDraw(*this, r, {{59, 20048, PICK_FIRST_BIASED}, {99, 20017, PICK_FIRST_BIASED}});
-    }
-}
 
 template <>
 void CFloorEnemy<201>::ChooseAction() {

@@ -120,7 +120,8 @@ const FloorEnemyTraits kTraits[] = {
      {{305, 130}, {513, 700}, {540, 360}}},
 };
 
-// id, kind, the actions by the draw r: (highest r, action, target[, level])
+// id, kind, the actions by the draw r (highest r, action, target[, level]); for the kinds
+// that follow the turn, the actions of that turn and then those of the other turns
 constexpr ScriptRow kScripts[] = {
     {210, SCRIPT_COUNTS_TURNS, {{32, 10000, PICK_FIRST_BIASED}, {99, 20090, PICK_FIRST_BIASED}}},
     {211, SCRIPT_COUNTS_TURNS, {{59, 20092, PICK_EVEN}, {99, 20093, PICK_FIRST_BIASED}}},

@@ -126,7 +126,8 @@ const FloorEnemyTraits kTraits[] = {
      {{4, 200}, {546, 1600}, {516, 800}}},
 };
 
-// id, kind, the actions by the draw r: (highest r, action, target[, level])
+// id, kind, the actions by the draw r (highest r, action, target[, level]); for the kinds
+// that follow the turn, the actions of that turn and then those of the other turns
 constexpr ScriptRow kScripts[] = {
     {240, SCRIPT_COUNTS_TURNS, {{65, 20099, PICK_FIRST_BIASED}, {99, 20035, PICK_FIRST_BIASED}}},
     {241, SCRIPT_COUNTS_TURNS, {{24, 20091, PICK_EVEN},
@@ -140,6 +141,10 @@ constexpr ScriptRow kScripts[] = {
     {244, SCRIPT_COUNTS_TURNS, {{49, 20027, PICK_FIRST_BIASED}, {99, 20010, PICK_EVEN}}},
     {245, SCRIPT_COUNTS_TURNS, {{49, 10000, PICK_FIRST_BIASED}, {99, 20063, PICK_FIRST_BIASED}}},
     {250, SCRIPT_COUNTS_TURNS, {{87, 20011, PICK_FIRST_BIASED}, {99, 20132, PICK_FIRST_BIASED}}},
+    {251, SCRIPT_EVEN_TURNS, {{99, 20011, PICK_FIRST_BIASED}},
+                             {{32, 20041, PICK_FIRST_BIASED},
+                              {65, 20072, PICK_FIRST_BIASED},
+                              {99, 20073, PICK_FIRST_BIASED}}},
     {252, SCRIPT_COUNTS_TURNS, {{74, 20098, PICK_FIRST_BIASED}, {99, 20090, PICK_FIRST_BIASED}}},
     {253, SCRIPT_COUNTS_TURNS, {{99, 20095, PICK_FIRST_BIASED}}},
     {254, SCRIPT_COUNTS_TURNS, {{99, 20011, PICK_FIRST_BIASED}}},
@@ -147,6 +152,9 @@ constexpr ScriptRow kScripts[] = {
     {261, SCRIPT_COUNTS_TURNS, {{32, 10000, PICK_FIRST_BIASED},
                                 {65, 20077, PICK_FIRST_BIASED},
                                 {99, 20022, PICK_EVEN}}},
+    {262, SCRIPT_ODD_TURNS, {{99, 20104, PICK_FIRST_BIASED}},
+                            {{49, 20078, PICK_FIRST_BIASED}, {99, 20072, PICK_FIRST_BIASED}}},
+    {263, SCRIPT_ODD_TURNS, {{99, 20105, PICK_FIRST_BIASED}}, {{99, 20106, PICK_FIRST_BIASED}}},
     {264, SCRIPT_COUNTS_TURNS, {{19, 20018, PICK_EVEN},
                                 {39, 20019, PICK_FIRST_BIASED},
                                 {59, 20022, PICK_EVEN},
@@ -157,37 +165,6 @@ constexpr ScriptRow kScripts[] = {
 };
 
 }  // namespace
-
-// The scripts that change with the turn or the battle.
-
-template <>
-void CFloorEnemy<251>::ChooseAction() {
-    const int64_t turn = CountTurn(*this);
-    const int r = DrawR();
-    if (turn % 2 == 0) {
-        Act(*this, 20011, PICK_FIRST_BIASED);
-    } else {
-        ActByDraw(*this, r, {{32, 20041, PICK_FIRST_BIASED}, {65, 20072, PICK_FIRST_BIASED}, {99, 20073, PICK_FIRST_BIASED}});
-    }
-}
-
-template <>
-void CFloorEnemy<262>::ChooseAction() {
-    const int64_t turn = CountTurn(*this);
-    const int r = DrawR();
-    if (turn % 2 == 1) {
-        Act(*this, 20104, PICK_FIRST_BIASED);
-    } else {
-        ActByDraw(*this, r, {{49, 20078, PICK_FIRST_BIASED}, {99, 20072, PICK_FIRST_BIASED}});
-    }
-}
-
-template <>
-void CFloorEnemy<263>::ChooseAction() {
-    const int64_t turn = CountTurn(*this);
-    DrawR();
-    Act(*this, turn % 2 == 1 ? 20105 : 20106, PICK_FIRST_BIASED);
-}
 
 namespace {
 

@@ -132,7 +132,8 @@ const FloorEnemyTraits kTraits[] = {
      {{283, 180}, {521, 700}, {554, 800}}},
 };
 
-// id, kind, the actions by the draw r: (highest r, action, target[, level])
+// id, kind, the actions by the draw r (highest r, action, target[, level]); for the kinds
+// that follow the turn, the actions of that turn and then those of the other turns
 constexpr ScriptRow kScripts[] = {
     {267, SCRIPT_COUNTS_TURNS, {{99, 20100, PICK_FIRST_BIASED}}},
     {268, SCRIPT_COUNTS_TURNS, {{32, 20072, PICK_FIRST_BIASED},
@@ -155,6 +156,8 @@ constexpr ScriptRow kScripts[] = {
     {281, SCRIPT_COUNTS_TURNS, {{99, 20102, PICK_EVEN}}},
     {282, SCRIPT_COUNTS_TURNS, {{49, 10000, PICK_FIRST_BIASED}, {99, 20103, PICK_FIRST_BIASED}}},
     {290, SCRIPT_COUNTS_TURNS, {{99, 20092, PICK_EVEN}}},
+    {292, SCRIPT_ODD_TURNS, {{32, 20071, AT_SELF}, {65, 20077, AT_SELF}, {99, 20104, AT_SELF}},
+                            {{99, 20102, PICK_EVEN}}},
     {293, SCRIPT_COUNTS_TURNS, {{32, 20092, PICK_EVEN},
                                 {65, 20093, PICK_FIRST_BIASED},
                                 {99, 20021, PICK_FIRST_BIASED}}},
@@ -178,17 +181,6 @@ void CFloorEnemy<291>::ChooseAction() {
         Act(*this, 20062, PICK_FIRST_BIASED);
     } else {
         Act(*this, 20079, AT_SELF);
-    }
-}
-
-template <>
-void CFloorEnemy<292>::ChooseAction() {
-    const int64_t turn = CountTurn(*this);
-    const int r = DrawR();
-    if (turn % 2 == 1) {
-        ActByDraw(*this, r, {{32, 20071, AT_SELF}, {65, 20077, AT_SELF}, {99, 20104, AT_SELF}});
-    } else {
-        Act(*this, 20102, PICK_EVEN);
     }
 }
 

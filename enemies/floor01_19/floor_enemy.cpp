@@ -105,12 +105,18 @@ void ActByDraw(CUnit& unit, int r, const Choice* choices, int count) {
 void RunScriptRow(CUnit& unit) {
     const ScriptRow* row = FindScript(unit.id);
     if (row == nullptr) return;
-    const Choice* c = row->choices;
-    switch (row->kind) {
-    case SCRIPT_NO_DRAW: Act(unit, c[0].spellId, c[0].target, c[0].level); break;
-    case SCRIPT_COUNTS_TURNS: CountTurn(unit); [[fallthrough]];
-    case SCRIPT_DRAWS: ActByDraw(unit, DrawR(), c, (int)std::size(row->choices)); break;
+    const int count = (int)std::size(row->choices);
+    if (row->kind == SCRIPT_NO_DRAW) {
+        Act(unit, row->choices[0].spellId, row->choices[0].target, row->choices[0].level);
+        return;
     }
+    const int64_t turn = row->kind == SCRIPT_DRAWS ? 0 : CountTurn(unit);
+    const int r = DrawR();
+    bool first = true;
+    if (row->kind == SCRIPT_FIRST_TURN) first = turn == 1;
+    if (row->kind == SCRIPT_ODD_TURNS) first = turn % 2 == 1;
+    if (row->kind == SCRIPT_EVEN_TURNS) first = turn % 2 == 0;
+    ActByDraw(unit, r, first ? row->choices : row->otherTurns, count);
 }
 
 bool ChargeOpener(CUnit& unit, int64_t turn, int r, int chargeFrom) {

@@ -91,16 +91,22 @@ struct Choice {
     int level = 1;
 };
 
-// A script that only picks its action by its draw r.
+// A script that picks its action by its draw r, from one list of choices or,
+// for the kinds that follow the turn counter, from the first list on the
+// turns the kind names and from the second on all other turns.
 enum ScriptKind : int {
-    SCRIPT_DRAWS,        // draws r, then acts by it
-    SCRIPT_COUNTS_TURNS, // adds 1 to its turn counter first
-    SCRIPT_NO_DRAW,      // takes its one action without a draw
+    SCRIPT_DRAWS,         // draws r, then acts by it
+    SCRIPT_NO_DRAW,       // takes its one action without a draw
+    SCRIPT_COUNTS_TURNS,  // adds 1 to its turn counter first, then as SCRIPT_DRAWS
+    SCRIPT_FIRST_TURN,    // counts turns; the first list on turn 1
+    SCRIPT_ODD_TURNS,     // counts turns; the first list on turns 1, 3, 5 ...
+    SCRIPT_EVEN_TURNS,    // counts turns; the first list on turns 2, 4, 6 ...
 };
 struct ScriptRow {
     int id;
     ScriptKind kind;
     Choice choices[5];
+    Choice otherTurns[5];
 };
 
 struct FloorEnemyClass {
