@@ -135,6 +135,8 @@ TEST(FloorEnemyConstruction, TheVariantSelectsItsStatisticsSet) {
         EXPECT_EQ(u->level, c.level);
         EXPECT_EQ(u->stats[STAT_MAX_HP], c.maxHp);
         EXPECT_EQ(u->hp, c.maxHp);
+        if (c.variant == 0) EXPECT_EQ(u->picture, 0);
+        else EXPECT_GT(u->picture, 0);
     }
 }
 
