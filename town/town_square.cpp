@@ -34,7 +34,8 @@ const SquareRow kSquareRows[8] = {
 // Facilities whose pages exist in this build; choosing another one is
 // refused on the square with the error sound.
 bool FacilityAvailable(int k) {
-    return k == TOWN_ARCHIVE || k == TOWN_DUNGEON_GATE || k == TOWN_SAVE_HOUSE || k == TOWN_DEEP_HOLE;
+    return k == TOWN_LEVEL_HALL || k == TOWN_LIBRARY || k == TOWN_PARTY_OFFICE ||
+           k == TOWN_ARCHIVE || k == TOWN_DUNGEON_GATE || k == TOWN_SAVE_HOUSE || k == TOWN_DEEP_HOLE;
 }
 
 const char* PictureNameOf(int rosterNumber) {
