@@ -17,6 +17,7 @@ protected:
             CEquipList::everObtained[id] = 0;
         }
         InjectPadBits(0);
+        party->BuildRosterList();
         // The town object lives on between tests: every facility starts fresh.
         CTown& t = *town;
         t.hallState = t.hallMenuCursor = t.hallListCursor = t.hallListRow = 0;
