@@ -74,6 +74,9 @@ struct OpenCase {
 
 TEST_F(SquareTest, DecideOpensTheChosenFacility) {
     const OpenCase cases[] = {
+        {0, TOWN_LEVEL_HALL, 10},
+        {1, TOWN_LIBRARY, 10},
+        {2, TOWN_PARTY_OFFICE, 10},
         {4, TOWN_ARCHIVE, 10},
         {5, TOWN_DUNGEON_GATE, 0},
         {6, TOWN_SAVE_HOUSE, 10},
@@ -97,7 +100,7 @@ TEST_F(SquareTest, DecideOpensTheChosenFacility) {
 
 TEST_F(SquareTest, FacilitiesWithoutPagesAreRefused) {
     EnterList();
-    for (int row : {0, 1, 2, 3}) {
+    for (int row : {3}) {
         town->squareCursor = row;
         Frame(KEY_DECIDE);
         EXPECT_EQ(town->squareState, SQUARE_CHOOSE) << row;
