@@ -181,20 +181,8 @@ void CTown::UpdateLevelHall() {
         case HALL_PICK_LEVEL_UP:
         case HALL_PICK_BONUS:
         case HALL_PICK_LEVEL_DOWN: {
-            const PickerAction a = UpdateRosterPicker(sys, p.rosterList, 59, hallListCursor, hallListRow);
-            if (a == PICKER_CANCEL) {
-                go(HALL_MENU);
-                hallListCursor = 0;
-                hallListRow = 0;
-                sys.PlaySe(sys.seCancel);
-                break;
-            }
-            if (a != PICKER_DECIDE) break;
-            const int n = RosterEntry(p.rosterList, PickerIndex(hallListCursor, hallListRow));
-            if (n < 1 || n >= PREVIEW_RECORD) {
-                sys.PlaySe(sys.seError);
-                break;
-            }
+            const int n = PickFromRoster(hallState, hallListCursor, hallListRow);
+            if (n == 0) break;
             CCharacter& c = *p.characters[n];
             if (hallState == HALL_PICK_LEVEL_UP) {
                 if (c.exp < CParty::ExpForLevel(c.level, c.expRate)) {
@@ -375,17 +363,7 @@ void CTown::UpdateLevelHall() {
         }
         case HALL_PICK_TARGET: {
             int& m = hallSlotCursor;
-            const int row = m / 4;
-            const int column = m % 4;
-            int moved = -1;
-            if (sys.IsPressed(KEY_UP))
-                moved = row == 2 ? m - 8 : m + 4;
-            else if (sys.IsPressed(KEY_DOWN))
-                moved = row == 0 ? m + 8 : m - 4;
-            else if (sys.IsPressed(KEY_RIGHT))
-                moved = 4 * row + (column == 3 ? 0 : column + 1);
-            else if (sys.IsPressed(KEY_LEFT))
-                moved = 4 * row + (column == 0 ? 3 : column - 1);
+            const int moved = MoveFormationCursor(sys, m);
             if (moved >= 0) {
                 m = moved;
                 sys.sceneTimer = 0;

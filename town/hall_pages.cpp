@@ -86,13 +86,8 @@ void CTown::DrawHallCharacterHeader(int page) {
                            page == HALL_LEVEL_DOWN_DONE;
         DrawSlidingPortrait(c.portraitLarge, slide ? t : 6);
     }
-    SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
-    DrawImage(0, 50, hallPictures[0], 1);
-    SetBlendMode(BLEND_NONE, 0);
-    DrawImage(0, 50, hallPictures[1], 1);
-    SetDefaultFontSize(32);
-    DrawFormattedText(32, 64, White(), sys.font32, "%s", c.fullName);
-    SetDefaultFontSize(16);
+    DrawLayeredPlate(0, 50, hallPictures[0], hallPictures[1]);
+    DrawLargeName(32, 64, c.fullName);
     DrawImage(52, 140, p.miniLvImage, 1);
 
     int first = c.level;
@@ -331,10 +326,7 @@ void CTown::DrawLevelHall() {
     auto expPanel = [&](bool refund) {
         if (!HasCharacter(p, hallCharacter)) return;
         const CCharacter& c = *p.characters[hallCharacter];
-        SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
-        DrawImage(0, 200, hallPictures[2], 1);
-        SetBlendMode(BLEND_NONE, 0);
-        DrawImage(0, 200, hallPictures[3], 1);
+        DrawLayeredPlate(0, 200, hallPictures[2], hallPictures[3]);
         sys.DrawNumber(c.exp, 128, 201, 3, 0);
         const int64_t amount = refund ? ExpForLevelsSaturated(c.level - hallLevelCount, hallLevelCount, c.expRate)
                                       : ExpForLevelsSaturated(c.level, hallLevelCount, c.expRate);
@@ -391,10 +383,7 @@ void CTown::DrawLevelHall() {
             DrawImage(0, 0, p.characters[hallCharacter]->portraitLarge, 1);
             DrawHallBonusRows();
             DrawHallCharacterHeader(s);
-            SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
-            DrawImage(0, 388, hallPictures[5], 1);
-            SetBlendMode(BLEND_NONE, 0);
-            DrawImage(0, 388, hallPictures[6], 1);
+            DrawLayeredPlate(0, 388, hallPictures[5], hallPictures[6]);
             const int k = p.characters[PREVIEW_RECORD]->levelBonusStock;
             if (k >= 0) {
                 sys.DrawNumber(k, 220, 388, 3, 0);

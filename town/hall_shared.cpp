@@ -39,6 +39,16 @@ PickerAction UpdateRosterPicker(CSystem& sys, const int* list, int lastIndex, in
     return PICKER_MOVED;
 }
 
+int MoveFormationCursor(CSystem& sys, int slot) {
+    const int row = slot / 4;
+    const int column = slot % 4;
+    if (sys.IsPressed(KEY_UP)) return row == 2 ? slot - 8 : slot + 4;
+    if (sys.IsPressed(KEY_DOWN)) return row == 0 ? slot + 8 : slot - 4;
+    if (sys.IsPressed(KEY_RIGHT)) return 4 * row + (column == 3 ? 0 : column + 1);
+    if (sys.IsPressed(KEY_LEFT)) return 4 * row + (column == 0 ? 3 : column - 1);
+    return -1;
+}
+
 int64_t ExpForLevelsSaturated(int level, int count, int rate) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
     int64_t sum = 0;
@@ -59,6 +69,39 @@ void CTown::LeaveCharacterFacility(int& state, int& cursor) {
     RestoreSquarePictures();
     DeleteImage(hostPortrait);
     hostPortrait = -1;
+}
+
+int CTown::PickFromRoster(int& state, int& cell, int& scroll) {
+    CSystem& sys = *system;
+    const PickerAction a = UpdateRosterPicker(sys, party->rosterList, 59, cell, scroll);
+    if (a == PICKER_CANCEL) {
+        sys.sceneTimer = 0;
+        state = 1;
+        cell = 0;
+        scroll = 0;
+        sys.PlaySe(sys.seCancel);
+        return 0;
+    }
+    if (a != PICKER_DECIDE) return 0;
+    const int n = RosterEntry(party->rosterList, PickerIndex(cell, scroll));
+    if (n < 1 || n >= PREVIEW_RECORD) {
+        sys.PlaySe(sys.seError);
+        return 0;
+    }
+    return n;
+}
+
+void CTown::DrawLayeredPlate(int x, int y, int back, int front) {
+    SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
+    DrawImage(x, y, back, 1);
+    SetBlendMode(BLEND_NONE, 0);
+    DrawImage(x, y, front, 1);
+}
+
+void CTown::DrawLargeName(int x, int y, const char* name) {
+    SetDefaultFontSize(32);
+    DrawFormattedText(x, y, MakeColour(255, 255, 255), system->font32, "%s", name);
+    SetDefaultFontSize(16);
 }
 
 void CTown::DrawCharacterBackdrop(int ringAlpha, bool addGradation, bool stripe) {

@@ -23,6 +23,11 @@ enum PickerAction : int {
 // plays the select sound. Decide and cancel are left to the page.
 PickerAction UpdateRosterPicker(CSystem& sys, const int* list, int lastIndex, int& cell, int& scroll);
 
+// The formation slot a direction key moves to, in three rows of four with
+// the front row lowest on the screen and every move wrapping; -1 without a
+// direction key.
+int MoveFormationCursor(CSystem& sys, int slot);
+
 // Roster-grid index under a picker's cursor.
 inline int PickerIndex(int cell, int scroll) { return cell + 2 * scroll; }
 

@@ -181,20 +181,8 @@ void CTown::UpdateLibrary() {
         case LIBRARY_RAISE_CHOOSE:
         case LIBRARY_RESET_CHOOSE:
         case LIBRARY_SUBCLASS_CHOOSE: {
-            const PickerAction a = UpdateRosterPicker(sys, p.rosterList, 59, libraryCardCursor, libraryCardScroll);
-            if (a == PICKER_CANCEL) {
-                go(LIBRARY_MENU);
-                libraryCardCursor = 0;
-                libraryCardScroll = 0;
-                sys.PlaySe(sys.seCancel);
-                break;
-            }
-            if (a != PICKER_DECIDE) break;
-            const int n = RosterEntry(p.rosterList, PickerIndex(libraryCardCursor, libraryCardScroll));
-            if (n < 1 || n >= PREVIEW_RECORD) {
-                sys.PlaySe(sys.seError);
-                break;
-            }
+            const int n = PickFromRoster(libraryState, libraryCardCursor, libraryCardScroll);
+            if (n == 0) break;
             CCharacter& c = *p.characters[n];
             if (libraryState == LIBRARY_RAISE_CHOOSE) {
                 go(LIBRARY_RAISE);

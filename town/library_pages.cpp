@@ -129,13 +129,8 @@ void CTown::DrawLibraryRaisePage() {
     DrawImage(0, 450, libraryPictures[2], 1);
     DrawImage(524, 452, p.goldImage, 1);
     sys.DrawNumber(p.money, 600, 450, 3, 0);
-    SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
-    DrawImage(0, 40, libraryPictures[0], 1);
-    SetBlendMode(BLEND_NONE, 0);
-    DrawImage(0, 40, libraryPictures[1], 1);
-    SetDefaultFontSize(32);
-    DrawFormattedText(20, 55, White(), sys.font32, "%s", c.fullName);
-    SetDefaultFontSize(16);
+    DrawLayeredPlate(0, 40, libraryPictures[0], libraryPictures[1]);
+    DrawLargeName(20, 55, c.fullName);
     DrawImage(12, 126, libraryPictures[4], 1);
 
     const int flash = menu != nullptr ? menu->skillLevelUpImages[1] : -1;
@@ -194,9 +189,7 @@ void CTown::DrawLibraryResetPage() {
     DrawSlidingPortrait(c.portraitLarge, libraryState == LIBRARY_RESET_PREVIEW ? t : 6);
 
     DrawImage(0, 50, libraryPictures[8], 1);
-    SetDefaultFontSize(32);
-    DrawFormattedText(32, 64, White(), sys.font32, "%s", c.fullName);
-    SetDefaultFontSize(16);
+    DrawLargeName(32, 64, c.fullName);
     const int d = 24 * sys.CountDigits(c.level);
     DrawImage(52, 140, p.miniLvImage, 1);
     sys.DrawNumber(c.level, 70, 119, 2, 0);
@@ -275,9 +268,7 @@ void CTown::DrawLibrarySubclassPage() {
     }
     DrawImage(0, 50, libraryPictures[11], 1);
     if (known) {
-        SetDefaultFontSize(32);
-        DrawFormattedText(70, 56, White(), sys.font32, "%s", p.characters[n]->fullName);
-        SetDefaultFontSize(16);
+        DrawLargeName(70, 56, p.characters[n]->fullName);
         DrawFormattedText(70, 94, White(), sys.font16, "%s", ClassName(p, n));
     }
     if (s != LIBRARY_SUBCLASS_SKILLS) {

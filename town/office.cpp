@@ -52,17 +52,7 @@ void CTown::UpdatePartyOffice() {
         case OFFICE_SLOT_CHOOSE: {
             officeRingFrames += 1;
             int& slot = officeSlotCursor;
-            const int row = slot / 4;
-            const int column = slot % 4;
-            int moved = -1;
-            if (sys.IsPressed(KEY_UP))
-                moved = row == 2 ? slot - 8 : slot + 4;
-            else if (sys.IsPressed(KEY_DOWN))
-                moved = row == 0 ? slot + 8 : slot - 4;
-            else if (sys.IsPressed(KEY_RIGHT))
-                moved = 4 * row + (column == 3 ? 0 : column + 1);
-            else if (sys.IsPressed(KEY_LEFT))
-                moved = 4 * row + (column == 0 ? 3 : column - 1);
+            const int moved = MoveFormationCursor(sys, slot);
             if (moved >= 0) {
                 slot = moved;
                 officeRingFrames = 4;

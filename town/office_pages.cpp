@@ -124,10 +124,7 @@ void CTown::DrawOfficeSlots() {
     SetBlendMode(BLEND_NONE, 0);
 
     if (choosing) {
-        SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
-        DrawImage(0, 244, officePictures[0], 1);
-        SetBlendMode(BLEND_NONE, 0);
-        DrawImage(0, 244, officePictures[1], 1);
+        DrawLayeredPlate(0, 244, officePictures[0], officePictures[1]);
         sys.DrawImageShaken(0, 0, upperAccessoryPicture, 1, 1);
         Title(sys, "メンバーを変更したい隊列場所を選択する");
         return;

@@ -406,6 +406,12 @@ private:
     // Layers shared by the hall, the library and the office, and their way
     // back to the square. The backdrop's stripe lies under the ticking ring.
     void LeaveCharacterFacility(int& state, int& cursor);
+    // The character picker of the hall and the library: cancel goes back to
+    // the menu page (1); returns the joined character decided on, else 0.
+    int PickFromRoster(int& state, int& cell, int& scroll);
+    // A plate drawn multiplied under its own lit layer.
+    void DrawLayeredPlate(int x, int y, int back, int front);
+    void DrawLargeName(int x, int y, const char* name);
     void DrawCharacterBackdrop(int ringAlpha, bool addGradation, bool stripe);
     // The host portrait with its shadow sliding in, then the location name;
     // `offset` moves where the portrait comes to rest.
