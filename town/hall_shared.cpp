@@ -6,6 +6,7 @@
 
 #include "app/system.h"
 #include "party/party.h"
+#include "tables/equip_list.h"
 #include "platform/platform.h"
 #include "town/town.h"
 #include "town/town_internal.h"
@@ -47,6 +48,13 @@ int MoveFormationCursor(CSystem& sys, int slot) {
     if (sys.IsPressed(KEY_RIGHT)) return 4 * row + (column == 3 ? 0 : column + 1);
     if (sys.IsPressed(KEY_LEFT)) return 4 * row + (column == 0 ? 3 : column - 1);
     return -1;
+}
+
+void ReturnItems(int id, int count) {
+    if (id <= 0 || id >= ITEM_ID_COUNT || count <= 0) return;
+    int32_t& owned = CEquipList::ownedCount[id];
+    if (owned >= kOwnedCountKept) return;
+    owned = count > kOwnedCountKept - owned ? kOwnedCountKept : owned + count;
 }
 
 int64_t ExpForLevelsSaturated(int level, int count, int rate) {

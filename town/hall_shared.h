@@ -38,6 +38,12 @@ inline int RosterEntry(const int* list, int index) { return index >= 0 && index 
 // wrapping (a level beyond the level cap costs close to 10^18).
 int64_t ExpForLevelsSaturated(int level, int count, int rate);
 
+// Items handed back to the bag by the facilities (unequipped, refunded by a
+// reset). A save keeps at most this many of an item (the loader empties a
+// larger count), so the count is held there.
+constexpr int kOwnedCountKept = 220;
+void ReturnItems(int id, int count);
+
 // a + b for non-negative b, held at `cap`.
 inline int64_t AddCapped(int64_t a, int64_t b, int64_t cap) { return a > cap - b ? cap : a + b; }
 

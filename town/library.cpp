@@ -25,7 +25,7 @@ int32_t* Owned() { return CEquipList::ownedCount; }
 // stay at twelve.
 void ReturnStone() {
     CEquipList::everObtained[kAwakeningStone] = 1;
-    Owned()[kAwakeningStone] += 1;
+    ReturnItems(kAwakeningStone, 1);
     if (Owned()[kAwakeningStone] >= 13 && Owned()[kStoneKey] >= 1) Owned()[kAwakeningStone] = 12;
 }
 
@@ -77,17 +77,17 @@ void CTown::ResetCharacterSkills(int character, bool full) {
     c.skillItemUses = 0;
     for (int k = 0; k < 12; ++k) {
         if (c.boostUnlocks[k] != 1) continue;
-        Owned()[827 + k] += 1;
+        ReturnItems(827 + k, 1);
         c.boostUnlocks[k] = 0;
     }
     for (int k = 0; k < 8; ++k) {
         int& stage = c.boostUnlocks[12 + k];
         if (stage == 3) {
-            Owned()[887 + k] += 1;
+            ReturnItems(887 + k, 1);
             stage = c.number == 3 ? 0 : 2;
         }
         if (stage == 2) {
-            Owned()[879 + k] += 1;
+            ReturnItems(879 + k, 1);
             stage = 0;
         }
     }
@@ -99,10 +99,10 @@ void CTown::ResetCharacterSkills(int character, bool full) {
     }
     for (int a = 0; a < 8; ++a) {
         if (c.boostUses[a] > 10) {
-            Owned()[867 + a] += c.boostUses[a] - 10;
+            ReturnItems(867 + a, c.boostUses[a] - 10);
             c.boostUses[a] = 10;
         }
-        Owned()[809 + a] += c.boostUses[a];
+        ReturnItems(809 + a, c.boostUses[a]);
         c.boostUses[a] = 0;
     }
     for (SkillSlot& slot : c.skills) slot = {0, 0};

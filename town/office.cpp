@@ -132,7 +132,7 @@ void CTown::UpdatePartyOffice() {
                             if (item == 0) continue;
                             if (item > 0 && item < ITEM_ID_COUNT) {
                                 CEquipList::everObtained[item] = 1;
-                                CEquipList::ownedCount[item] += 1;
+                                ReturnItems(item, 1);
                             }
                             item = 0;
                         }

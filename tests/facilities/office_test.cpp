@@ -146,6 +146,20 @@ TEST_F(OfficeTest, UnequipOutsideThePartyLeavesMembersDressed) {
     }
 }
 
+TEST_F(OfficeTest, UnequippedItemsStayWithinWhatASaveKeeps) {
+    for (int n = 1; n <= 4; ++n)
+        for (int& item : C(n).equipment) item = 0;
+    C(1).equipment[0] = 7;
+    C(2).equipment[2] = 7;
+    CEquipList::ownedCount[7] = 219;
+    Menu(1);
+    Frame(KEY_DECIDE);
+    Yes();
+    EXPECT_EQ(CEquipList::ownedCount[7], 220);
+    EXPECT_EQ(C(1).equipment[0], 0);
+    EXPECT_EQ(C(2).equipment[2], 0);
+}
+
 TEST_F(OfficeTest, StoredFormationComesBackExactly) {
     // A never stored number cannot be recalled.
     Menu(2);
