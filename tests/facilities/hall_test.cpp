@@ -236,16 +236,23 @@ TEST_F(HallTest, UnifyMovesEveryMemberTowardsTheLevelItsExpAllows) {
 
 TEST_F(HallTest, UnifyTargetStaysBetweenOneAndTheReach) {
     for (int s = 1; s < 12; ++s) party->formation[s] = 0;
-    Ready(1, 3);
+    CCharacter& c = Ready(1, 3);
+    c.exp = Cost(c, 4) + 1;
     party->formation[0] = 1;
     town->hallMenuCursor = 5;
     Frame(KEY_DECIDE);
+    // The reach is the highest level a member's own EXP pays for.
+    EXPECT_EQ(town->hallReferenceLevel, 3);
+    EXPECT_EQ(town->hallReach, 7);
+    EXPECT_EQ(c.level, 3);
     HeldFrame(KEY_LEFT, PAD_BUTTON5);
     EXPECT_EQ(town->hallReferenceLevel, 1);
     Frame(KEY_LEFT);
     EXPECT_EQ(town->hallReferenceLevel, 1);
     HeldFrame(KEY_RIGHT, PAD_BUTTON5);
-    EXPECT_EQ(town->hallReferenceLevel, 3);
+    EXPECT_EQ(town->hallReferenceLevel, 7);
+    Frame(KEY_RIGHT);
+    EXPECT_EQ(town->hallReferenceLevel, 7);
 }
 
 TEST_F(HallTest, ExpSumsNearTheLevelCapDoNotWrap) {
