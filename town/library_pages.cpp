@@ -222,8 +222,8 @@ void CTown::DrawLibraryResetPage() {
         Title(sys, "キャラリセットを行った場合の各種ステータス変化確認");
         return;
     }
-    char first[160];
-    char second[160];
+    char first[320];
+    char second[320];
     if (libraryState == LIBRARY_RESET_CONFIRM) {
         std::snprintf(first, sizeof first, "%sにキャラリセットを行います。", c.shortName);
         std::snprintf(second, sizeof second, "%s", "よろしいですか？");
@@ -329,7 +329,7 @@ void CTown::DrawLibrarySubclassPage() {
         } else if (s == LIBRARY_SUBCLASS_TAKEN) {
             DrawFacilityDialog("このサブクラスは、同時に一人までしか習得する事ができません！", nullptr);
         } else {
-            char first[200];
+            char first[400];
             std::snprintf(first, sizeof first, "覚醒の石を一つ消費し、%sにサブクラス「%s」を習得させます。",
                           known ? p.characters[n]->shortName : "", ClassName(p, id));
             DrawFacilityDialog(first, "よろしいですか？");
