@@ -6,6 +6,18 @@
 #include "platform/platform.h"
 
 CUnit::CUnit() {
+    // Every field starts at zero: enemy classes write only the values they
+    // set and leave the rest as the base leaves them.
+    system = nullptr;
+    battle = nullptr;
+    side = 0;
+    id = 0;
+    level = 0;
+    std::memset(name, 0, sizeof(name));
+    reserveHpRegen = 0;
+    reserveMpRegen = 0;
+    std::memset(stats, 0, sizeof(stats));
+    shadowScale = 0;
     slot = 0;
     isBoss = 0;
     hp = 0;

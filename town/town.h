@@ -79,6 +79,62 @@ enum SaveHouseState : int {
     SAVE_HOUSE_AWAKENING_CONFIRM = 41,
 };
 
+// Pages of the level-up hall.
+enum HallPage : int {
+    HALL_ENTER = 0,
+    HALL_MENU = 1,
+    HALL_LEAVE = 2,
+    HALL_PICK_LEVEL_UP = 10,
+    HALL_LEVEL_COUNT = 11,
+    HALL_LEVEL_UP_RESULT = 12,
+    HALL_BONUS_AFTER_LEVEL_UP = 13,
+    HALL_ALL_LEVEL_UP = 20,
+    HALL_PICK_BONUS = 30,
+    HALL_BONUS = 31,
+    HALL_PICK_ITEM = 40,
+    HALL_PICK_TARGET = 41,
+    HALL_ITEM_REFUSED = 49,
+    HALL_PICK_LEVEL_DOWN = 50,
+    HALL_LEVEL_DOWN_COUNT = 51,
+    HALL_LEVEL_DOWN_DONE = 52,
+    HALL_UNIFY_LEVEL = 60,
+    HALL_UNIFY_DONE = 61,
+};
+
+// Pages of the library.
+enum LibraryState : int {
+    LIBRARY_ENTER = 0,
+    LIBRARY_MENU = 1,
+    LIBRARY_LEAVE = 2,
+    LIBRARY_RAISE_CHOOSE = 10,
+    LIBRARY_RAISE = 11,
+    LIBRARY_RESET_CHOOSE = 20,
+    LIBRARY_RESET_PREVIEW = 21,
+    LIBRARY_RESET_CONFIRM = 22,
+    LIBRARY_RESET_BOOK = 23,
+    LIBRARY_SUBCLASS_CHOOSE = 30,
+    LIBRARY_SUBCLASS_LIST = 31,
+    LIBRARY_SUBCLASS_SKILLS = 32,
+    LIBRARY_SUBCLASS_NO_STONE = 33,
+    LIBRARY_SUBCLASS_CONFIRM = 34,
+    LIBRARY_SUBCLASS_TAKEN = 35,
+};
+
+// Pages of the party office.
+enum OfficeState : int {
+    OFFICE_ENTER = 0,
+    OFFICE_MENU = 1,
+    OFFICE_LEAVE = 2,
+    OFFICE_SLOT_CHOOSE = 10,
+    OFFICE_MEMBER_CHOOSE = 11,
+    OFFICE_UNEQUIP_CHOOSE = 20,
+    OFFICE_UNEQUIP_CONFIRM = 21,
+    OFFICE_RECALL_CHOOSE = 30,
+    OFFICE_RECALL_CONFIRM = 31,
+    OFFICE_STORE_CHOOSE = 40,
+    OFFICE_STORE_CONFIRM = 41,
+};
+
 enum AchievementState : int {
     ACHIEVEMENT_HIDDEN = 0,
     ACHIEVEMENT_OPEN = 1,
@@ -346,7 +402,67 @@ public:
     void BuildGemExchangeList();
     void BuildAwakeningExchangeList();
 
+    // Level-up hall.
+    void DrawLevelHall();
+    void UpdateLevelHall();
+
+    // Library.
+    void DrawLibrary();
+    void UpdateLibrary();
+    // Fills librarySkillList with the skills a subclass teaches.
+    void BuildLibraryLists(int subclass);
+
+    // Party office.
+    void DrawPartyOffice();
+    void UpdatePartyOffice();
+    // One stored formation laid out like the party's formation.
+    void DrawFormationSlot(int x, int y, int number, int used);
+
 private:
+    // Level-up hall.
+    void UseHallItem(int slot);
+    void DrawHallMenuScreen();
+    void DrawHallCharacterHeader(int page);
+    void DrawHallBonusRows();
+    void DrawHallItemPage();
+    void DrawHallTargetPage(bool unify);
+
+    // Library.
+    void MoveLibraryRaiseCharacter(int direction);
+    void RaiseLibraryStat(int character, int row);
+    void ResetCharacterSkills(int character, bool full);
+    void DrawLibraryRaisePage();
+    void DrawLibraryResetPage();
+    void DrawLibrarySubclassPage();
+
+    // Party office.
+    void DrawOfficeMenu();
+    void DrawOfficeSlots();
+    void DrawOfficeFormations();
+
+    // Layers shared by the hall, the library and the office, and their way
+    // back to the square. The backdrop's stripe lies under the ticking ring.
+    void LeaveCharacterFacility(int& state, int& cursor);
+    // The character picker of the hall and the library: cancel goes back to
+    // the menu page (1); returns the joined character decided on, else 0.
+    int PickFromRoster(int& state, int& cell, int& scroll);
+    // A plate drawn multiplied under its own lit layer.
+    void DrawLayeredPlate(int x, int y, int back, int front);
+    void DrawLargeName(int x, int y, const char* name);
+    void DrawCharacterBackdrop(int ringAlpha, bool addGradation, bool stripe);
+    // The host portrait with its shadow sliding in, then the location name;
+    // `offset` moves where the portrait comes to rest.
+    void DrawHostEntrance(int portrait, int offset);
+    void DrawFacilityMenuRows(const char* const* labels, int count, int cursor, int bar, int greyRow);
+    // Two counter-turning large rings at the lower right.
+    void DrawTurningRings(int alphaLarge, int alphaSmall);
+    // A large portrait that slides in from the right over six frames of c.
+    void DrawSlidingPortrait(int portrait, int c);
+    // Position under a roster cursor, a separator and the roster's size.
+    void DrawRosterCounter(int x, int y, int position);
+    // The dialog box of a question or a notice with its two lines.
+    void DrawFacilityDialog(const char* first, const char* second);
+
     // Shared layers of the gate-style facility pages.
     // cursorBackY -1 stretches the cursor back over (0, 65)-(800, 248);
     // portrait is drawn between the panorama and the location name.

@@ -98,6 +98,9 @@ void CTown::Update() {
 
     switch (facility) {
         case TOWN_SQUARE: DrawSquare(); break;
+        case TOWN_LEVEL_HALL: DrawLevelHall(); break;
+        case TOWN_LIBRARY: DrawLibrary(); break;
+        case TOWN_PARTY_OFFICE: DrawPartyOffice(); break;
         case TOWN_SHOP: DrawShop(); break;
         case TOWN_ARCHIVE: DrawArchive(); break;
         case TOWN_DUNGEON_GATE: DrawDungeonGate(); break;
@@ -107,6 +110,9 @@ void CTown::Update() {
     }
     switch (facility) {
         case TOWN_SQUARE: UpdateSquare(); break;
+        case TOWN_LEVEL_HALL: UpdateLevelHall(); break;
+        case TOWN_LIBRARY: UpdateLibrary(); break;
+        case TOWN_PARTY_OFFICE: UpdatePartyOffice(); break;
         case TOWN_SHOP: UpdateShop(); break;
         case TOWN_ARCHIVE: UpdateArchive(); break;
         case TOWN_DUNGEON_GATE: UpdateDungeonGate(); break;

@@ -21,21 +21,7 @@ const WarpPoint* FindWarp(int id) {
 
 void CTown::DrawFacilityBackdrop(int panorama, bool doubleGradation, int cursorBackY, int portrait) {
     CSystem& sys = *system;
-    DrawBox(0, 0, 800, 600, MakeColour(255, 255, 255), 1);
-    SetBlendMode(BLEND_ALPHA, 85);
-    sys.DrawImageShaken(0, 0, greyBackPicture, 1, 1);
-    SetBlendMode(BLEND_MULTIPLY_ALPHA, 150);
-    sys.DrawImageShaken(0, 0, backgroundPicture, 1, 1);
-    SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
-    sys.DrawImageShaken(0, 0, gradationPicture, 1, 1);
-    if (doubleGradation) {
-        SetBlendMode(BLEND_ADD, 255);
-        sys.DrawImageShaken(0, 0, gradationPicture, 1, 1);
-    }
-    SetBlendMode(BLEND_NONE, 0);
-    sys.DrawImageShaken(0, 322, blackStripePicture, 1, 1);
-    SetBlendMode(BLEND_ADD, 120 - sys.frameInSecond);
-    sys.DrawImageRotatedShaken(607, 283, 1.8, RingAngle(sys), largeCirclePicture, 1, 0, 1);
+    DrawCharacterBackdrop(120, doubleGradation, true);
     SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
     if (cursorBackY >= 0)
         DrawImage(0, cursorBackY, cursorBackPicture, 1);

@@ -31,13 +31,6 @@ const SquareRow kSquareRows[8] = {
     {"", "大樹地下の奥に開く深い穴に挑む。"},
 };
 
-// Facilities whose pages exist in this build; choosing another one is
-// refused on the square with the error sound.
-bool FacilityAvailable(int k) {
-    return k == TOWN_SHOP || k == TOWN_ARCHIVE || k == TOWN_DUNGEON_GATE || k == TOWN_SAVE_HOUSE ||
-           k == TOWN_DEEP_HOLE;
-}
-
 const char* PictureNameOf(int rosterNumber) {
     const CharacterIdentity* identity = GetCharacterIdentity(rosterNumber);
     return identity != nullptr && identity->pictureName != nullptr ? identity->pictureName : "";
@@ -165,14 +158,10 @@ void CTown::UpdateSquare() {
                 sys.PlaySe(sys.seSelect);
             }
             if (sys.IsPressed(KEY_DECIDE)) {
-                if (!FacilityAvailable(squareCursor + 1)) {
-                    sys.PlaySe(sys.seError);
-                } else {
-                    sys.sceneTimer = 0;
-                    squareState = SQUARE_LEAVE;
-                    squareTarget = squareCursor + 1;
-                    sys.PlaySe(sys.seDecide);
-                }
+                sys.sceneTimer = 0;
+                squareState = SQUARE_LEAVE;
+                squareTarget = squareCursor + 1;
+                sys.PlaySe(sys.seDecide);
             } else if (sys.IsPressed(KEY_CANCEL) || sys.IsPressed(KEY_EXTRA1)) {
                 const bool cancel = sys.IsPressed(KEY_CANCEL) != 0;
                 sys.sceneTimer = 0;

@@ -74,6 +74,10 @@ struct OpenCase {
 
 TEST_F(SquareTest, DecideOpensTheChosenFacility) {
     const OpenCase cases[] = {
+        {0, TOWN_LEVEL_HALL, 10},
+        {1, TOWN_LIBRARY, 10},
+        {2, TOWN_PARTY_OFFICE, 10},
+        {3, TOWN_SHOP, 10},
         {4, TOWN_ARCHIVE, 10},
         {5, TOWN_DUNGEON_GATE, 0},
         {6, TOWN_SAVE_HOUSE, 10},
@@ -92,16 +96,6 @@ TEST_F(SquareTest, DecideOpensTheChosenFacility) {
         EXPECT_EQ(town->facilityFrames, 0);
         EXPECT_EQ(sys->bgmNumber, c.music);
         EXPECT_EQ(sys->scene, SCENE_TOWN);
-    }
-}
-
-TEST_F(SquareTest, FacilitiesWithoutPagesAreRefused) {
-    EnterList();
-    for (int row : {0, 1, 2}) {
-        town->squareCursor = row;
-        Frame(KEY_DECIDE);
-        EXPECT_EQ(town->squareState, SQUARE_CHOOSE) << row;
-        EXPECT_EQ(town->facility, TOWN_SQUARE) << row;
     }
 }
 
