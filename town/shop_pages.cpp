@@ -67,23 +67,7 @@ int Spin(const CSystem& sys) { return 60 * sys.playSeconds + sys.frameInSecond; 
 
 }  // namespace
 
-void CTown::DrawShopBase() {
-    CSystem& sys = *system;
-    DrawBox(0, 0, 800, 600, MakeColour(255, 255, 255), 1);
-    SetBlendMode(BLEND_ALPHA, 85);
-    sys.DrawImageShaken(0, 0, greyBackPicture, 1, 1);
-    SetBlendMode(BLEND_MULTIPLY_ALPHA, 150);
-    sys.DrawImageShaken(0, 0, backgroundPicture, 1, 1);
-    SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
-    sys.DrawImageShaken(0, 0, gradationPicture, 1, 1);
-    SetBlendMode(BLEND_ADD, 255);
-    sys.DrawImageShaken(0, 0, gradationPicture, 1, 1);
-    SetBlendMode(BLEND_NONE, 0);
-    sys.DrawImageShaken(0, 322, blackStripePicture, 1, 1);
-    SetBlendMode(BLEND_ADD, 120 - sys.frameInSecond);
-    sys.DrawImageRotatedShaken(607, 283, 1.8, RingAngle(sys), largeCirclePicture, 1, 0, 1);
-    SetBlendMode(BLEND_NONE, 0);
-}
+void CTown::DrawShopBase() { DrawCharacterBackdrop(120, true, true); }
 
 void CTown::DrawShopHost(int portrait, bool withPlate) {
     CSystem& sys = *system;
