@@ -99,12 +99,12 @@ void StepMote(int32_t* r) {
     if (r[7] < 0) r[0] = 0;
 }
 
-void DrawMotes(CSpell& s, int first, int last, int handle) {
+void DrawMotes(CSpell& s, int first, int last, int handle, double scaleDivisor) {
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
         Add(r[7]);
-        Rot(s, r[1] / 100, r[2] / 100, r[6] / 1000.0, 0, handle);
+        Rot(s, r[1] / 100, r[2] / 100, r[6] / scaleDivisor, 0, handle);
         Reset();
         StepMote(r);
     }
@@ -183,3 +183,32 @@ void Blades(CSpell& s, int f, int firstDirection, int dy, int scale, int glowPic
 }
 
 }  // namespace enemy_skill
+
+void enemy_skill::FallingGrains(CSpell& s, int f, const GrainNumbers& n) {
+    if (f <= n.lastFrame) {
+        for (int k = 0; k < n.perFrame; k++) {
+            int32_t* r = Spawn(s, n.first, n.last);
+            if (r == nullptr) break;
+            r[1] = RandomInt(800) * 100;
+            r[2] = RandomInt(300) * 100;
+            r[3] = 8400 + RandomInt(1200);
+            r[4] = 300 + RandomInt(500);
+            r[5] = n.sizeBase + RandomInt(n.sizeRange);
+            r[6] = 200;
+            r[7] = -3 - RandomInt(3);
+            r[8] = 60 - RandomInt(120);
+        }
+    }
+    for (int k = n.first; k <= n.last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Rot(s, r[1] / 100, r[2] / 100, r[5] / n.scaleDivisor, 0, s.imageHandles[n.picture]);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * HUNDREDTH);
+        r[2] += StepY(r[4], r[3] * HUNDREDTH);
+        r[6] += r[7];
+        r[3] += r[8];
+    }
+}

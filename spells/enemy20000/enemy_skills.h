@@ -228,7 +228,7 @@ void FillMote(int32_t* r);
 void StepMote(int32_t* r);
 // Draws the live motes of first..last with picture `handle` under additive
 // blending at their alpha and moves them.
-void DrawMotes(CSpell& s, int first, int last, int handle);
+void DrawMotes(CSpell& s, int first, int last, int handle, double scaleDivisor = 1000.0);
 
 // The fading puffs of the chill, the mists and the glints: words 1 x, 2 y,
 // 3 speed, 4 direction (degrees), 5 size, 6 strength, 7 step, 8 phase,
@@ -241,6 +241,24 @@ struct PuffNumbers {
     int addPicture, alphaPicture;
 };
 void Puffs(CSpell& s, int f, const PuffNumbers& n);
+
+// Grains drifting down from the upper half of the screen: perFrame spawns
+// while f <= lastFrame, words 1 x, 2 y, 3 heading (hundredths of a degree,
+// 84-96), 4 speed, 5 size, 6 alpha, 7 its change, 8 turn; drawn additive at
+// size / scaleDivisor and never retired.
+struct GrainNumbers {
+    int first, last, perFrame, lastFrame;
+    int sizeBase, sizeRange;
+    double scaleDivisor;
+    int picture;
+};
+void FallingGrains(CSpell& s, int f, const GrainNumbers& n);
+
+// The glitter rising over the screen (or from its foot band), records 0-199.
+void Glitter(CSpell& s, int f, int perFrame, bool footBand);
+// Spawns specks along the line that sweeps from x 100 at 40 pixels a frame,
+// at the target's height, into records 0-499.
+void SpawnSpecks(CSpell& s, int f, int count);
 
 // The two blades that back away from the target and sweep through it:
 // directions first + 180 n, starting 100 pixels out from (TX, TY + dy).
