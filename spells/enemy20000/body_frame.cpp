@@ -212,3 +212,108 @@ void enemy_skill::FallingGrains(CSpell& s, int f, const GrainNumbers& n) {
         r[3] += r[8];
     }
 }
+
+namespace enemy_skill {
+
+void FillWisp(int32_t* r, int xRange) {
+    r[3] = xRange - RandomInt(2 * xRange);
+    r[4] = -RandomInt(200);
+    r[5] = RandomInt(20) + 20;
+    r[6] = 0;
+    r[7] = RandomInt(40);
+    r[8] = RandomInt(359);
+    r[9] = RandomInt(1) == 1 ? 0 : 1;
+}
+
+void DrawWisps(CSpell& s, int first, int last, int handle, int fade) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[9] == 0 ? r[7] : r[7] * 2 / 3);
+        Plain(r[1] / 100, r[2] / 100, r[5] / 100.0, r[8] * DEGREE, handle);
+        r[0] += 1;
+        r[1] += r[3];
+        r[2] += r[4];
+        r[5] += r[6];
+        r[4] -= 16;
+        r[7] += r[0] < 20 ? fade : -fade;
+    }
+}
+
+void SpawnFlyingSparks(CSpell& s, int count, int first, int last, int x, int y, const FlyingSparkNumbers& n) {
+    for (int k = 0; k < count; k++) {
+        int32_t* r = Spawn(s, first, last);
+        if (r == nullptr) break;
+        r[1] = (x + n.spread - RandomInt(2 * n.spread)) * 100;
+        r[2] = (y + n.spread - RandomInt(2 * n.spread)) * 100;
+        r[3] = RandomInt(359);
+        r[4] = n.speedBase + RandomInt(n.speedRange);
+        r[5] = n.scaleBase + RandomInt(n.scaleRange);
+        r[6] = RandomInt(359);
+        r[7] = 300 + RandomInt(200);
+    }
+}
+
+void DrawFlyingSparks(CSpell& s, int first, int last, int handle, const FlyingSparkNumbers& n, bool resetBlend) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[7]);
+        Rot(s, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, handle);
+        if (resetBlend) Reset();
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * DEGREE);
+        r[2] += StepY(r[4], r[3] * DEGREE);
+        r[4] = r[4] * 100 / n.slowdown;
+        r[7] -= n.fade;
+    }
+}
+
+void SpawnShards(CSpell& s, int count, int x, int y, const ShardNumbers& n) {
+    for (int k = 0; k < count; k++) {
+        int32_t* r = Spawn(s, 100, 199);
+        if (r == nullptr) break;
+        r[1] = x;
+        r[2] = y;
+        r[3] = n.width + RandomInt(n.widthRange);
+        r[4] = n.grow + RandomInt(n.growRange);
+        r[5] = n.height + RandomInt(n.heightRange);
+        r[6] = -n.drop - RandomInt(n.dropRange);
+        r[7] = n.angleBase + RandomInt(n.angleRange);
+        r[8] = n.alpha + RandomInt(n.alphaRange);
+    }
+}
+
+void DrawShards(CSpell& s, int handle) {
+    for (int k = 100; k <= 199; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[8]);
+        Turned(s, r[1], r[2], r[3] / 1000.0, r[5] / 1000.0, r[7] * DEGREE, handle);
+        Reset();
+        r[0] += 1;
+        r[3] += r[4];
+        r[5] += r[6];
+        r[8] -= 14;
+        if (r[5] < 0 || r[8] < 0) r[0] = 0;
+    }
+}
+
+void DrawSettlingMotes(CSpell& s, int first, int last, int handle) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[9]);
+        Rot(s, r[1] / 1000, r[2] / 1000, r[5] / 1000.0, r[7] * TENTH, handle);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * TENTH);
+        r[2] += StepY(r[4], r[3] * TENTH);
+        r[4] = r[4] * 100 / 102;
+        r[5] = r[5] * 100 / 110;
+        r[7] = r[8];  // set, not added: the random angle shows on the first frame only
+        r[9] -= 5;
+    }
+}
+
+}  // namespace enemy_skill

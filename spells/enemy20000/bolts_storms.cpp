@@ -50,32 +50,8 @@ int Bolt(CSpell& s, int f, int loadFrame, bool dark, const BodyAssets& a) {
         Reset();
     }
     // Shards.
-    if (f == 20) {
-        for (int n = 0; n < 40; n++) {
-            int32_t* r = Spawn(s, 100, 199);
-            if (r == nullptr) break;
-            r[1] = tx;
-            r[2] = ty;
-            r[3] = 160 + RandomInt(320);
-            r[4] = 2 + RandomInt(10);
-            r[5] = 600 + RandomInt(400);
-            r[6] = -32 - RandomInt(32);
-            r[7] = RandomInt(180);
-            r[8] = 400 + RandomInt(200);
-        }
-    }
-    for (int k = 100; k <= 199; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Turned(s, r[1], r[2], r[3] / 1000.0, r[5] / 1000.0, r[7] * DEGREE, img[2]);
-        Reset();
-        r[0] += 1;
-        r[3] += r[4];
-        r[5] += r[6];
-        r[8] -= 14;
-        if (r[5] < 0 || r[8] < 0) r[0] = 0;
-    }
+    if (f == 20) SpawnShards(s, 40, tx, ty, {160, 320, 2, 10, 600, 400, 32, 32, 0, 180, 400, 200});
+    DrawShards(s, img[2]);
     // Sparks.
     if (f == 20) {
         for (int n = 0; n < 40; n++) {

@@ -260,6 +260,43 @@ void Glitter(CSpell& s, int f, int perFrame, bool footBand);
 // at the target's height, into records 0-499.
 void SpawnSpecks(CSpell& s, int f, int count);
 
+// Rising wisps: after x and y, draws x step xRange - R(2 xRange), y step
+// -R(200), scale R(20) + 20, alpha R(40), angle R(359) and a dim coin; they
+// rise ever faster and fade in by `fade` a frame until age 20, then out.
+void FillWisp(int32_t* r, int xRange);
+void DrawWisps(CSpell& s, int first, int last, int handle, int fade);
+
+// Sparks flying out of a point: words 1 x, 2 y (hundredths), 3 heading
+// (degrees), 4 speed, 5 scale (hundredths), 6 angle, 7 alpha.
+struct FlyingSparkNumbers {
+    int spread;  // x and y within +-spread pixels of the point
+    int speedBase, speedRange;
+    int scaleBase, scaleRange;
+    int slowdown;  // speed x 100 / slowdown a frame
+    int fade;      // alpha lost a frame
+};
+void SpawnFlyingSparks(CSpell& s, int count, int first, int last, int x, int y, const FlyingSparkNumbers& n);
+// Draws (additive, shaken) and moves them; resetBlend restores the blend
+// state after each one.
+void DrawFlyingSparks(CSpell& s, int first, int last, int handle, const FlyingSparkNumbers& n, bool resetBlend);
+
+// Flattened shards, rings and fans in records 100-199 (whole pixels): words
+// 1 x, 2 y, 3 scale x, 4 its step, 5 scale y, 6 its step, 7 angle (degrees),
+// 8 alpha (- 14 a frame); retired once scale y or alpha falls below 0.
+struct ShardNumbers {
+    int width, widthRange, grow, growRange;
+    int height, heightRange, drop, dropRange;  // step of scale y: -drop - R(range)
+    int angleBase, angleRange;
+    int alpha, alphaRange;
+};
+void SpawnShards(CSpell& s, int count, int x, int y, const ShardNumbers& n);
+void DrawShards(CSpell& s, int handle);
+
+// Draws and moves the glitter-like motes of first..last: words 1 x, 2 y
+// (thousandths), 3 heading (tenths), 4 speed, 5 scale (thousandths), 7 angle,
+// 8 the angle they settle on, 9 alpha.
+void DrawSettlingMotes(CSpell& s, int first, int last, int handle);
+
 // The two blades that back away from the target and sweep through it:
 // directions first + 180 n, starting 100 pixels out from (TX, TY + dy).
 void Blades(CSpell& s, int f, int firstDirection, int dy, int scale, int glowPicture, int bladePicture);

@@ -171,31 +171,11 @@ int enemy_skill::PoisonNeedle(CSpell& s, int f, const NeedleNumbers& n, const Bo
         Reset();
     }
     if (f == 20) {
-        for (int k = 0; k < 40; k++) {
-            int32_t* r = Spawn(s, 100, 199);
-            if (r == nullptr) break;
-            r[1] = tx;
-            r[2] = ty;
-            r[3] = n.ringWidth + RandomInt(n.ringWidthRange);
-            r[4] = n.ringGrow + RandomInt(n.ringGrowRange);
-            r[5] = 600 + RandomInt(400);
-            r[6] = -n.ringDrop - RandomInt(n.ringDropRange);
-            r[7] = RandomInt(180);
-            r[8] = n.ringStrength + RandomInt(n.ringStrengthRange);
-        }
+        const ShardNumbers rings = {n.ringWidth, n.ringWidthRange, n.ringGrow, n.ringGrowRange, 600, 400,
+                                    n.ringDrop, n.ringDropRange, 0, 180, n.ringStrength, n.ringStrengthRange};
+        SpawnShards(s, 40, tx, ty, rings);
     }
-    for (int k = 100; k <= 199; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Turned(s, r[1], r[2], r[3] / 1000.0, r[5] / 1000.0, r[7] * DEGREE, img[3]);
-        Reset();
-        r[0] += 1;
-        r[3] += r[4];
-        r[5] += r[6];
-        r[8] -= 14;
-        if (r[5] < 0 || r[8] < 0) r[0] = 0;
-    }
+    DrawShards(s, img[3]);
     if (f == 20) {
         for (int k = 0; k < n.bubbles; k++) {
             int32_t* r = Record(s, k);
@@ -340,30 +320,9 @@ int CSpell_20009::Animate(int f) {
         Rot(*this, tx, ty, 1.8 + 0.04 * e, 0, img[0]);
         Reset();
     }
-    if (f == 20) {
-        for (int n = 0; n < 30; n++) {
-            int32_t* r = Spawn(*this, 0, 99);
-            if (r == nullptr) break;
-            r[1] = (tx + 20 - RandomInt(40)) * 100;
-            r[2] = (ty + 20 - RandomInt(40)) * 100;
-            r[3] = RandomInt(359);
-            r[4] = 640 + RandomInt(2000);
-            r[5] = 5 + RandomInt(25);
-            r[6] = RandomInt(359);
-            r[7] = 300 + RandomInt(200);
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, img[2]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / 116;
-        r[7] -= 15;
-    }
+    static const FlyingSparkNumbers kSparks = {20, 640, 2000, 5, 25, 116, 15};
+    if (f == 20) SpawnFlyingSparks(*this, 30, 0, 99, tx, ty, kSparks);
+    DrawFlyingSparks(*this, 0, 99, img[2], kSparks, false);
     if (f >= 20 && f <= 29) Flash(240 - 8 * f);
     Shake(*this, (f >= 20 && f <= 39) ? (40 - f) / 2 : 0);
     const int result = CloseFrame(*this, f);

@@ -27,6 +27,9 @@ const BodyAssets kSwallow = {{"img1/Spell/027.png", "img1/Spell/114.png"}, {"bgm
 const BodyAssets kAcidRain = {{"img1/Spell/080.png", "img1/Spell/022.png", "img1/Spell/039.png"}, {"bgm1/SE/Spell/20048.wav"}};
 const BodyAssets kFootSweep = {{"img1/Spell/240.png", "img1/Spell/229.png", "img1/Spell/189.png"}, {"bgm1/SE/Spell/20049.wav"}};
 
+// The largest height (thousandths) of a rumbling streak.
+constexpr int32_t STREAK_HEIGHT_CAP = 10000000;
+
 // Share of its maximum HP that the swallower regains when its target dies.
 constexpr int SWALLOW_HEAL_PERCENT = 20;
 
@@ -183,28 +186,12 @@ int CSpell::Anim_20035(int f, const BodyAssets& assets) {
                 if (p == nullptr) break;
                 p[1] = r[1];
                 p[2] = r[2];
-                p[3] = 300 - RandomInt(600);
-                p[4] = -RandomInt(200);
-                p[5] = 20 + RandomInt(20);
-                p[6] = 0;
-                p[7] = RandomInt(40);
-                p[8] = RandomInt(359);
-                p[9] = RandomInt(1) == 1 ? 0 : 1;
+                FillWisp(p, 300);
             }
         }
     }
-    for (int k = 1000; k <= 1499; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[9] == 0 ? r[7] : r[7] * 2 / 3);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 100.0, r[8] * DEGREE, imageHandles[1]);
-        r[0] += 1;
-        r[1] += r[3];
-        r[2] += r[4];
-        r[5] += r[6];
-        r[4] -= 16;
-        r[7] += r[0] < 20 ? 3 : -3;
-    }
+    // The splashes rise like wisps, ever faster, fading in and out.
+    DrawWisps(*this, 1000, 1499, imageHandles[1], 3);
     return CloseFrame(*this, f);
 }
 
@@ -218,39 +205,34 @@ void CSpell_20036::OnHit() {}
 
 // ---- readying the sword and regaining the stance
 
-int CSpell::Anim_20037(int f, const BodyAssets& assets) {
-    if (!OpenFrame(*this, f, {60, 30, 160, 1}, assets)) return ANIM_DONE;
-    const int tx = TargetX(), ty = TargetY() - 40;
+namespace {
+
+// Readying the sword, and regaining the stance with a second glow.
+int Stance(CSpell& s, int f, bool regain, const BodyAssets& a) {
+    if (!OpenFrame(s, f, {60, 30, 160, 1}, a)) return ANIM_DONE;
+    const int tx = s.TargetX(), ty = s.TargetY() - 40;
+    const int32_t* img = s.imageHandles;
     if (f <= 19) {
         Add(16 * f);
-        Rot(*this, tx, ty, 1 + 0.02 * f, 0, imageHandles[1]);
+        Rot(s, tx, ty, 1 + 0.02 * f, 0, img[1]);
     } else {
+        if (regain) {
+            Add(365 - 7 * f);
+            Rot(s, tx, ty, 0.66 + 0.01 * f, 0, img[1]);
+        }
         Add(750 - 15 * f);
-        Rot(*this, tx, ty, 0.66, 0, imageHandles[0]);
+        Rot(s, tx, ty, regain ? 1 : 0.66, 0, img[0]);
         Add(640 - 16 * f);
-        Rot(*this, tx, ty, 1.6 + 0.05 * (f - 20), 0, imageHandles[2]);
+        Rot(s, tx, ty, 1.6 + 0.05 * (f - 20), 0, img[2]);
     }
     if (f >= 20 && f <= 34) Flash(210 - 6 * f);
-    return CloseFrame(*this, f);
+    return CloseFrame(s, f);
 }
 
-int CSpell::Anim_20038(int f, const BodyAssets& assets) {
-    if (!OpenFrame(*this, f, {60, 30, 160, 1}, assets)) return ANIM_DONE;
-    const int tx = TargetX(), ty = TargetY() - 40;
-    if (f <= 19) {
-        Add(16 * f);
-        Rot(*this, tx, ty, 1 + 0.02 * f, 0, imageHandles[1]);
-    } else {
-        Add(365 - 7 * f);
-        Rot(*this, tx, ty, 0.66 + 0.01 * f, 0, imageHandles[1]);
-        Add(750 - 15 * f);
-        Rot(*this, tx, ty, 1, 0, imageHandles[0]);
-        Add(640 - 16 * f);
-        Rot(*this, tx, ty, 1.6 + 0.05 * (f - 20), 0, imageHandles[2]);
-    }
-    if (f >= 20 && f <= 34) Flash(210 - 6 * f);
-    return CloseFrame(*this, f);
-}
+}  // namespace
+
+int CSpell::Anim_20037(int f, const BodyAssets& assets) { return Stance(*this, f, false, assets); }
+int CSpell::Anim_20038(int f, const BodyAssets& assets) { return Stance(*this, f, true, assets); }
 
 int CSpell_20037::Animate(int f) { return Anim_20037(f, kSword); }
 void CSpell_20037::OnHit() {}
@@ -277,30 +259,9 @@ int CSpell::Anim_20040(int f, const BodyAssets& assets) {
         Add(415 - 8 * f);
         Rot(*this, tx, ty, 1.8 + 0.04 * (f - 20), 0, img[0]);
     }
-    if (f == 20) {
-        for (int n = 0; n < 30; n++) {
-            int32_t* r = Spawn(*this, 0, 99);
-            if (r == nullptr) break;
-            r[1] = (tx + 20 - RandomInt(40)) * 100;
-            r[2] = (ty + 20 - RandomInt(40)) * 100;
-            r[3] = RandomInt(359);
-            r[4] = RandomInt(2000) + 640;
-            r[5] = RandomInt(25) + 5;
-            r[6] = RandomInt(359);
-            r[7] = RandomInt(200) + 300;
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, img[2]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / 116;
-        r[7] -= 15;
-    }
+    static const FlyingSparkNumbers kSparks = {20, 640, 2000, 5, 25, 116, 15};
+    if (f == 20) SpawnFlyingSparks(*this, 30, 0, 99, tx, ty, kSparks);
+    DrawFlyingSparks(*this, 0, 99, img[2], kSparks, false);
     if (f >= 20 && f <= 29) Flash(240 - 8 * f);
     Shake(*this, (f >= 20 && f <= 39) ? (40 - f) / 2 : 0);
     return CloseFrame(*this, f);
@@ -344,9 +305,10 @@ int CSpell::Anim_20043(int f, const BodyAssets& assets) {
         r[3] -= 4;
         r[5] -= 10;
         // The height roughly doubles every frame: grown in 64 bits and held
-        // to the int range (the streak spans the screen long before).
+        // at ten thousand times the picture's height, which spans the screen
+        // many times over and keeps the drawn corners in range.
         const int64_t h = (int64_t)r[4] + (int64_t)r[4] * 100 / 94;
-        r[4] = h > INT32_MAX ? INT32_MAX : (int32_t)h;
+        r[4] = h > STREAK_HEIGHT_CAP ? STREAK_HEIGHT_CAP : (int32_t)h;
         r[2] += r[6];
         if (r[3] < 0) r[0] = 0;
     }

@@ -151,27 +151,10 @@ int CSpell::Anim_20063(int f, const BodyAssets& assets) {
         if (int32_t* r = Spawn(*this, 1000, 1499)) {
             r[1] = 40000;
             r[2] = ty * 100;
-            r[3] = 300 - RandomInt(600);
-            r[4] = -RandomInt(200);
-            r[5] = RandomInt(20) + 20;
-            r[6] = 0;
-            r[7] = RandomInt(40);
-            r[8] = RandomInt(359);
-            r[9] = RandomInt(1) == 1 ? 0 : 1;
+            FillWisp(r, 300);
         }
     }
-    for (int k = 1000; k <= 1499; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[9] == 0 ? r[7] : r[7] * 2 / 3);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 100.0, r[8] * DEGREE, imageHandles[0]);
-        r[0] += 1;
-        r[1] += r[3];
-        r[2] += r[4];
-        r[5] += r[6];
-        r[4] -= 16;
-        r[7] += r[0] < 20 ? 3 : -3;
-    }
+    DrawWisps(*this, 1000, 1499, imageHandles[0], 3);
     if (f <= 30) {
         for (int n = 0; n < 6; n++) {
             int32_t* r = Spawn(*this, 100, 999);
@@ -298,27 +281,10 @@ int CSpell_20074::Animate(int f) {
         if (int32_t* r = Spawn(*this, 1000, 1499)) {
             r[1] = tx * 100;
             r[2] = (ty - 50) * 100;
-            r[3] = 200 - RandomInt(400);
-            r[4] = -RandomInt(200);
-            r[5] = 20 + RandomInt(20);
-            r[6] = 0;
-            r[7] = RandomInt(40);
-            r[8] = RandomInt(359);
-            r[9] = RandomInt(1) == 1 ? 0 : 1;
+            FillWisp(r, 200);
         }
     }
-    for (int k = 1000; k <= 1499; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[9] == 0 ? r[7] : r[7] * 2 / 3);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 100.0, r[8] * DEGREE, img[0]);
-        r[0] += 1;
-        r[1] += r[3];
-        r[2] += r[4];
-        r[5] += r[6];
-        r[4] -= 16;
-        r[7] += r[0] < 20 ? 2 : -2;
-    }
+    DrawWisps(*this, 1000, 1499, img[0], 2);
     if (f < 40) {
         if (int32_t* r = Spawn(*this, 0, 199)) {
             r[1] = (tx + RandomInt(140) - 70) * 1000;
@@ -331,20 +297,7 @@ int CSpell_20074::Animate(int f) {
             r[9] = 255 + RandomInt(200);
         }
     }
-    for (int k = 0; k <= 199; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[9]);
-        Rot(*this, r[1] / 1000, r[2] / 1000, r[5] / 1000.0, r[7] * TENTH, img[3]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * TENTH);
-        r[2] += StepY(r[4], r[3] * TENTH);
-        r[4] = r[4] * 100 / 102;
-        r[5] = r[5] * 100 / 110;
-        r[7] = r[8];
-        r[9] -= 5;
-    }
+    DrawSettlingMotes(*this, 0, 199, img[3]);
     return CloseFrame(*this, f);
 }
 void CSpell_20074::OnHit() {}
@@ -452,20 +405,7 @@ void Glitter(CSpell& s, int f, int perFrame, bool footBand) {
             r[9] = RandomInt(200) + 255;
         }
     }
-    for (int k = 0; k <= 199; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[9]);
-        Rot(s, r[1] / 1000, r[2] / 1000, r[5] / 1000.0, r[7] * TENTH, s.imageHandles[0]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * TENTH);
-        r[2] += StepY(r[4], r[3] * TENTH);
-        r[4] = r[4] * 100 / 102;
-        r[5] = r[5] * 100 / 110;
-        r[7] = r[8];  // set, not added: the random angle shows on the first frame only
-        r[9] -= 5;
-    }
+    DrawSettlingMotes(s, 0, 199, s.imageHandles[0]);
 }
 
 void SpawnSpecks(CSpell& s, int f, int count) {

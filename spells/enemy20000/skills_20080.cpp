@@ -40,39 +40,6 @@ const BodyAssets kAssets20091 = {{"img1/Spell/139.png", "img1/Spell/027.png"}, {
 const BodyAssets kAssets20092 = {{"img1/Spell/114.png", "img1/Spell/113.png", "img1/Spell/084.png", "img1/Spell/075.png"}, {"bgm1/SE/Spell/20092.wav"}};
 
 
-// Flattened fans of light spreading from a point (whole pixels): words 1 x,
-// 2 y, 3 scale x, 4 its step, 5 scale y, 6 its step, 7 angle (degrees),
-// 8 alpha; retired once scale y or alpha falls below 0.
-void SpawnFans(CSpell& s, int count, int x, int y, int angleRange, int angleBase) {
-    for (int n = 0; n < count; n++) {
-        int32_t* r = Spawn(s, 100, 199);
-        if (r == nullptr) break;
-        r[1] = x;
-        r[2] = y;
-        r[3] = RandomInt(120) + 240;
-        r[4] = RandomInt(10) + 2;
-        r[5] = RandomInt(600) + 600;
-        r[6] = -20 - RandomInt(30);
-        r[7] = RandomInt(angleRange) + angleBase;
-        r[8] = RandomInt(200) + 400;
-    }
-}
-
-void DrawFans(CSpell& s, int handle) {
-    for (int k = 100; k <= 199; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Turned(s, r[1], r[2], r[3] / 1000.0, r[5] / 1000.0, r[7] * DEGREE, handle);
-        Reset();
-        r[0] += 1;
-        r[3] += r[4];
-        r[5] += r[6];
-        r[8] -= 14;
-        if (r[5] < 0 || r[8] < 0) r[0] = 0;
-    }
-}
-
 }  // namespace
 
 int CSpell::Anim_20087(int f, const BodyAssets& assets) {
@@ -85,30 +52,9 @@ int CSpell::Anim_20090(int f, const BodyAssets& assets) {
     if (!OpenFrame(*this, f, {60, 20, 160, 1}, assets)) return ANIM_DONE;
     const int tx = TargetX(), ty = TargetY();
     const int32_t* img = imageHandles;
-    if (f == 18) {
-        for (int n = 0; n < 80; n++) {
-            int32_t* r = Spawn(*this, 200, 499);
-            if (r == nullptr) break;
-            r[1] = (tx + 30 - RandomInt(60)) * 100;
-            r[2] = (ty + 30 - RandomInt(60)) * 100;
-            r[3] = RandomInt(359);
-            r[4] = RandomInt(2500) + 500;
-            r[5] = RandomInt(50) + 5;
-            r[6] = RandomInt(359);
-            r[7] = RandomInt(200) + 300;
-        }
-    }
-    for (int k = 200; k <= 499; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, img[5]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / 110;
-        r[7] -= 15;
-    }
+    static const FlyingSparkNumbers kShards = {30, 500, 2500, 5, 50, 110, 15};
+    if (f == 18) SpawnFlyingSparks(*this, 80, 200, 499, tx, ty, kShards);
+    DrawFlyingSparks(*this, 200, 499, img[5], kShards, false);
     if (f >= 10) {
         Add(305 - 5 * f);
         Rot(*this, tx, ty - 40, (f - 10) * 0.03 + 4, 0, img[6]);
@@ -119,8 +65,8 @@ int CSpell::Anim_20090(int f, const BodyAssets& assets) {
         for (int k = 0; k < 4; k++) Rot(*this, tx, ty - 40, f * 0.005 + 0.4, 0, img[4]);
         Reset();
     }
-    if (f == 14) SpawnFans(*this, 30, tx, ty - 40, 120, -45);
-    DrawFans(*this, img[0]);
+    if (f == 14) SpawnShards(*this, 30, tx, ty - 40, {240, 120, 2, 10, 600, 600, 20, 30, -45, 120, 400, 200});
+    DrawShards(*this, img[0]);
     if (f >= 10 && f <= 25) Flash(260 - 10 * f);
     Shake(*this, (f >= 10 && f <= 34) ? (35 - f) * 2 : 0);
     return CloseFrame(*this, f);
@@ -493,8 +439,8 @@ int CSpell_20092::Animate(int f) {
         Rot(*this, tx, cy, 1.5, 0, img[2]);
         Rot(*this, tx, cy, 1.5, 0, img[2]);
     }
-    if (f == 20) SpawnFans(*this, 40, tx, cy, 359, 0);
-    DrawFans(*this, img[1]);
+    if (f == 20) SpawnShards(*this, 40, tx, cy, {240, 120, 2, 10, 600, 600, 20, 30, 0, 359, 400, 200});
+    DrawShards(*this, img[1]);
     if (f >= 20 && f <= 29) {
         for (int n = 0; n < 7; n++) {
             int32_t* r = Spawn(*this, 500, 999);

@@ -159,30 +159,9 @@ int CSpell_20096::Animate(int f) {
     if (!OpenFrame(*this, f, {88, 50, 160, 1}, kAssets20096)) return ANIM_DONE;
     const int tx = TargetX(), ty = TargetY();
     const int32_t* img = imageHandles;
-    if (f >= 20 && f <= 39) {
-        for (int n = 0; n < 6; n++) {
-            int32_t* r = Spawn(*this, 2000, 2199);
-            if (r == nullptr) break;
-            r[1] = 100 * (tx + 30 - RandomInt(60));
-            r[2] = 100 * (ty + 30 - RandomInt(60));
-            r[3] = RandomInt(359);
-            r[4] = 500 + RandomInt(2500);
-            r[5] = 5 + RandomInt(70);
-            r[6] = RandomInt(359);
-            r[7] = 300 + RandomInt(200);
-        }
-    }
-    for (int k = 2000; k <= 2199; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, img[2]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / 110;
-        r[7] -= 9;
-    }
+    static const FlyingSparkNumbers kEmbers = {30, 500, 2500, 5, 70, 110, 9};
+    if (f >= 20 && f <= 39) SpawnFlyingSparks(*this, 6, 2000, 2199, tx, ty, kEmbers);
+    DrawFlyingSparks(*this, 2000, 2199, img[2], kEmbers, false);
     if (f < 36 && f % 6 == 0) {
         for (int k = 0; k <= 99; k++) {
             int32_t* r = Record(*this, k);
