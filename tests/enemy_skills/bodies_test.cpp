@@ -133,6 +133,20 @@ TEST_F(EnemySkillBodies, RecordRangesFillAsCounted) {
     }
 }
 
+// The octangle attack's rings and sparks share one range, and both passes
+// treat every live record of it.
+TEST_F(EnemySkillBodies, OctangleRingsAndSparksShareTheirPasses) {
+    CSpell* s = Run(20050, 0);
+    const int32_t* ring = &s->animScratch[0];
+    const int32_t* spark = &s->animScratch[10];
+    EXPECT_EQ(ring[0], 3) << "moved by the ring pass and by the spark pass";
+    EXPECT_EQ(ring[4], 5);
+    EXPECT_EQ(ring[7], 6) << "the spark pass raised the ring's word 7";
+    EXPECT_EQ(spark[0], 2) << "spawned after the ring pass";
+    EXPECT_EQ(spark[7], 7);
+    EXPECT_EQ(Live(s, 0, 99), 2);
+}
+
 TEST_F(EnemySkillBodies, TheRoarDrawsInItsOrder) {
     SeedRandom(77);
     const int growth = 70 + RandomInt(120);
