@@ -139,8 +139,10 @@ void Puffs(CSpell& s, int f, const PuffNumbers& n) {
         r[1] += StepX(r[3], r[4] * DEGREE);
         r[2] += StepY(r[3], r[4] * DEGREE);
         r[3] = r[3] * 95 / 100;
-        if (r[8] == 0) r[6] += r[7];
-        else r[6] -= r[7] / 2;
+        if (r[8] == 0)
+            r[6] += r[7];
+        else
+            r[6] -= r[7] / 2;
         if (r[8] == 0 && r[6] >= 90) r[8] = 1;
     }
 }
@@ -254,7 +256,8 @@ void SpawnFlyingSparks(CSpell& s, int count, int first, int last, int x, int y, 
     }
 }
 
-void DrawFlyingSparks(CSpell& s, int first, int last, int handle, const FlyingSparkNumbers& n, bool resetBlend) {
+void DrawFlyingSparks(CSpell& s, int first, int last, int handle, const FlyingSparkNumbers& n,
+                      bool resetBlend) {
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;

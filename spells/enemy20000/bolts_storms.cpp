@@ -10,25 +10,52 @@ using namespace enemy_skill;
 namespace {
 
 // Bolts: streak, arrow, shards, glow, sparks.
-const BodyAssets kBolt20004 = {{"img1/Spell/115.png", "img1/Spell/116.png", "img1/Spell/117.png", "img1/Spell/015.png", "img1/Spell/014.png"}, {"bgm1/SE/Spell/20004.wav"}};
-const BodyAssets kBolt20010 = {{"img1/Spell/177.png", "img1/Spell/178.png", "img1/Spell/089.png", "img1/Spell/046.png", "img1/Spell/016.png"}, {"bgm1/SE/Spell/20010.wav"}};
-const BodyAssets kBolt20012 = {{"img1/Spell/195.png", "img1/Spell/059.png", "img1/Spell/055.png", "img1/Spell/106.png", "img1/Spell/017.png"}, {"bgm1/SE/Spell/20012.wav"}};
-const BodyAssets kBolt20016 = {{"img1/Spell/115.png", "img1/Spell/116.png", "img1/Spell/117.png", "img1/Spell/015.png", "img1/Spell/014.png"}, {"bgm1/SE/Spell/20016.wav"}};
-const BodyAssets kBolt20014 = {{"img1/Spell/167.png", "img1/Spell/142.png", "img1/Spell/094.png", "img1/Spell/005.png", "img1/Spell/053.png"}, {"bgm1/SE/Spell/20014.wav"}};
-const BodyAssets kBolt20018 = {{"img1/Spell/111.png", "img1/Spell/112.png", "img1/Spell/068.png", "img1/Spell/071.png", "img1/Spell/070.png"}, {"bgm1/SE/Spell/20018.wav"}};
-const BodyAssets kBolt20020 = {{"img1/Spell/196.png", "img1/Spell/197.png", "img1/Spell/198.png", "img1/Spell/019.png", "img1/Spell/100.png"}, {"bgm1/SE/Spell/20020.wav"}};
-const BodyAssets kBolt20024 = {{"img1/Spell/156.png", "img1/Spell/199.png", "img1/Spell/200.png", "img1/Spell/019.png", "img1/Spell/031.png"}, {"bgm1/SE/Spell/20024.wav"}};
-const BodyAssets kBolt20022 = {{"img1/Spell/161.png", "img1/Spell/112.png", "img1/Spell/113.png", "img1/Spell/114.png", "img1/Spell/075.png"}, {"bgm1/SE/Spell/20022.wav"}};
+const BodyAssets kBolt20004 = {{"img1/Spell/115.png", "img1/Spell/116.png", "img1/Spell/117.png",
+                                "img1/Spell/015.png", "img1/Spell/014.png"},
+                               {"bgm1/SE/Spell/20004.wav"}};
+const BodyAssets kBolt20010 = {{"img1/Spell/177.png", "img1/Spell/178.png", "img1/Spell/089.png",
+                                "img1/Spell/046.png", "img1/Spell/016.png"},
+                               {"bgm1/SE/Spell/20010.wav"}};
+const BodyAssets kBolt20012 = {{"img1/Spell/195.png", "img1/Spell/059.png", "img1/Spell/055.png",
+                                "img1/Spell/106.png", "img1/Spell/017.png"},
+                               {"bgm1/SE/Spell/20012.wav"}};
+const BodyAssets kBolt20016 = {{"img1/Spell/115.png", "img1/Spell/116.png", "img1/Spell/117.png",
+                                "img1/Spell/015.png", "img1/Spell/014.png"},
+                               {"bgm1/SE/Spell/20016.wav"}};
+const BodyAssets kBolt20014 = {{"img1/Spell/167.png", "img1/Spell/142.png", "img1/Spell/094.png",
+                                "img1/Spell/005.png", "img1/Spell/053.png"},
+                               {"bgm1/SE/Spell/20014.wav"}};
+const BodyAssets kBolt20018 = {{"img1/Spell/111.png", "img1/Spell/112.png", "img1/Spell/068.png",
+                                "img1/Spell/071.png", "img1/Spell/070.png"},
+                               {"bgm1/SE/Spell/20018.wav"}};
+const BodyAssets kBolt20020 = {{"img1/Spell/196.png", "img1/Spell/197.png", "img1/Spell/198.png",
+                                "img1/Spell/019.png", "img1/Spell/100.png"},
+                               {"bgm1/SE/Spell/20020.wav"}};
+const BodyAssets kBolt20024 = {{"img1/Spell/156.png", "img1/Spell/199.png", "img1/Spell/200.png",
+                                "img1/Spell/019.png", "img1/Spell/031.png"},
+                               {"bgm1/SE/Spell/20024.wav"}};
+const BodyAssets kBolt20022 = {{"img1/Spell/161.png", "img1/Spell/112.png", "img1/Spell/113.png",
+                                "img1/Spell/114.png", "img1/Spell/075.png"},
+                               {"bgm1/SE/Spell/20022.wav"}};
 // Storms: swirl, two rings.
-const BodyAssets kStorm20005 = {{"img1/Spell/109.png", "img1/Spell/120.png", "img1/Spell/121.png"}, {"bgm1/SE/Spell/20005.wav"}};
-const BodyAssets kStorm20011 = {{"img1/Spell/179.png", "img1/Spell/180.png", "img1/Spell/181.png"}, {"bgm1/SE/Spell/20011.wav"}};
-const BodyAssets kStorm20013 = {{"img1/Spell/182.png", "img1/Spell/183.png", "img1/Spell/184.png"}, {"bgm1/SE/Spell/20013.wav"}};
-const BodyAssets kStorm20015 = {{"img1/Spell/185.png", "img1/Spell/181.png", "img1/Spell/186.png"}, {"bgm1/SE/Spell/20015.wav"}};
-const BodyAssets kStorm20017 = {{"img1/Spell/109.png", "img1/Spell/120.png", "img1/Spell/121.png"}, {"bgm1/SE/Spell/20017.wav"}};
-const BodyAssets kStorm20019 = {{"img1/Spell/187.png", "img1/Spell/188.png", "img1/Spell/180.png"}, {"bgm1/SE/Spell/20019.wav"}};
-const BodyAssets kStorm20021 = {{"img1/Spell/189.png", "img1/Spell/121.png", "img1/Spell/190.png"}, {"bgm1/SE/Spell/20021.wav"}};
-const BodyAssets kStorm20023 = {{"img1/Spell/191.png", "img1/Spell/192.png", "img1/Spell/188.png"}, {"bgm1/SE/Spell/20023.wav"}};
-const BodyAssets kStorm20025 = {{"img1/Spell/193.png", "img1/Spell/194.png", "img1/Spell/184.png"}, {"bgm1/SE/Spell/20025.wav"}};
+const BodyAssets kStorm20005 = {{"img1/Spell/109.png", "img1/Spell/120.png", "img1/Spell/121.png"},
+                                {"bgm1/SE/Spell/20005.wav"}};
+const BodyAssets kStorm20011 = {{"img1/Spell/179.png", "img1/Spell/180.png", "img1/Spell/181.png"},
+                                {"bgm1/SE/Spell/20011.wav"}};
+const BodyAssets kStorm20013 = {{"img1/Spell/182.png", "img1/Spell/183.png", "img1/Spell/184.png"},
+                                {"bgm1/SE/Spell/20013.wav"}};
+const BodyAssets kStorm20015 = {{"img1/Spell/185.png", "img1/Spell/181.png", "img1/Spell/186.png"},
+                                {"bgm1/SE/Spell/20015.wav"}};
+const BodyAssets kStorm20017 = {{"img1/Spell/109.png", "img1/Spell/120.png", "img1/Spell/121.png"},
+                                {"bgm1/SE/Spell/20017.wav"}};
+const BodyAssets kStorm20019 = {{"img1/Spell/187.png", "img1/Spell/188.png", "img1/Spell/180.png"},
+                                {"bgm1/SE/Spell/20019.wav"}};
+const BodyAssets kStorm20021 = {{"img1/Spell/189.png", "img1/Spell/121.png", "img1/Spell/190.png"},
+                                {"bgm1/SE/Spell/20021.wav"}};
+const BodyAssets kStorm20023 = {{"img1/Spell/191.png", "img1/Spell/192.png", "img1/Spell/188.png"},
+                                {"bgm1/SE/Spell/20023.wav"}};
+const BodyAssets kStorm20025 = {{"img1/Spell/193.png", "img1/Spell/194.png", "img1/Spell/184.png"},
+                                {"bgm1/SE/Spell/20025.wav"}};
 
 // The bolt: load frame 1 (20004) or 0 (20014); the dark bolt draws its streak
 // under alpha blending, three times.
@@ -168,9 +195,12 @@ int CSpell::Anim_20005(int f, const BodyAssets& assets) {
         r[4] += r[8];
     }
     int shake = 0;
-    if (f <= 19) shake = f / 2;
-    else if (f <= 39) shake = 10;
-    else if (f <= 59) shake = (60 - f) / 2;
+    if (f <= 19)
+        shake = f / 2;
+    else if (f <= 39)
+        shake = 10;
+    else if (f <= 59)
+        shake = (60 - f) / 2;
     Shake(*this, shake);
     return CloseFrame(*this, f);
 }

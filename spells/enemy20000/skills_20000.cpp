@@ -9,11 +9,13 @@ using namespace enemy_skill;
 
 namespace {
 
-const BodyAssets kNut = {{"img1/Spell/107.png", "img1/Spell/108.png", "img1/Spell/109.png", "img1/Spell/005.png"},
-                         {"bgm1/SE/Spell/20000.wav"}};
-const BodyAssets kPhotosynthesis = {{"img1/Spell/102.png", "img1/Spell/110.png"}, {"bgm1/SE/Spell/20001.wav"}};
-const BodyAssets kSting = {{"img1/Spell/118.png", "img1/Spell/119.png", "img1/Spell/114.png", "img1/Spell/113.png",
-                            "img1/Spell/075.png"},
+const BodyAssets kNut = {
+    {"img1/Spell/107.png", "img1/Spell/108.png", "img1/Spell/109.png", "img1/Spell/005.png"},
+    {"bgm1/SE/Spell/20000.wav"}};
+const BodyAssets kPhotosynthesis = {{"img1/Spell/102.png", "img1/Spell/110.png"},
+                                    {"bgm1/SE/Spell/20001.wav"}};
+const BodyAssets kSting = {{"img1/Spell/118.png", "img1/Spell/119.png", "img1/Spell/114.png",
+                            "img1/Spell/113.png", "img1/Spell/075.png"},
                            {"bgm1/SE/Spell/20002.wav"}};
 const BodyAssets kHardening = {{"img1/Spell/034.png", "img1/Spell/035.png"}, {"bgm1/SE/Spell/20003.wav"}};
 const BodyAssets kUmbrella = {{"img1/Spell/077.png", "img1/Spell/076.png"}, {"bgm1/SE/Spell/20006.wav"}};
@@ -171,8 +173,18 @@ int enemy_skill::PoisonNeedle(CSpell& s, int f, const NeedleNumbers& n, const Bo
         Reset();
     }
     if (f == 20) {
-        const ShardNumbers rings = {n.ringWidth, n.ringWidthRange, n.ringGrow, n.ringGrowRange, 600, 400,
-                                    n.ringDrop, n.ringDropRange, 0, 180, n.ringStrength, n.ringStrengthRange};
+        const ShardNumbers rings = {n.ringWidth,
+                                    n.ringWidthRange,
+                                    n.ringGrow,
+                                    n.ringGrowRange,
+                                    600,
+                                    400,
+                                    n.ringDrop,
+                                    n.ringDropRange,
+                                    0,
+                                    180,
+                                    n.ringStrength,
+                                    n.ringStrengthRange};
         SpawnShards(s, 40, tx, ty, rings);
     }
     DrawShards(s, img[3]);
@@ -205,7 +217,8 @@ int enemy_skill::PoisonNeedle(CSpell& s, int f, const NeedleNumbers& n, const Bo
 }
 
 int CSpell_20002::Animate(int frame) {
-    static const NeedleNumbers kNumbers = {100, 240, 2, 10, 32, 32, 400, 200, 48, 600, 1400, 400, -60, -14, 1.5};
+    static const NeedleNumbers kNumbers = {100, 240, 2,    10,  32,  32,  400, 200,
+                                           48,  600, 1400, 400, -60, -14, 1.5};
     return PoisonNeedle(*this, frame, kNumbers, {64, 26, 128, 1}, kSting);
 }
 void CSpell_20002::OnHit() {}
@@ -274,8 +287,10 @@ void CSpell_20006::OnHit() {
 
 int CSpell::Anim_20007(int f, const BodyAssets& assets) {
     if (!OpenFrame(*this, f, {80, 55, 0, 0}, assets)) return ANIM_DONE;
-    if (f <= 59) Flash(4 * f);
-    else Flash(100 - 5 * (f - 60));
+    if (f <= 59)
+        Flash(4 * f);
+    else
+        Flash(100 - 5 * (f - 60));
     return CloseFrame(*this, f);
 }
 
@@ -284,9 +299,12 @@ int CSpell_20007::Animate(int frame) { return Anim_20007(frame, kUnderlings); }
 void CSpell_20007::OnHit() {
     if (battle == nullptr) return;
     int variant;
-    if (level == 1) variant = 1;
-    else if (level == 2) variant = 10;
-    else return;
+    if (level == 1)
+        variant = 1;
+    else if (level == 2)
+        variant = 10;
+    else
+        return;
     for (int slot = 12; slot <= 16; slot++) {
         if (battle->At(slot) == nullptr) battle->SpawnEnemy(slot, UNDERLING_ID, variant);
     }

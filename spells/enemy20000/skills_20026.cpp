@@ -15,15 +15,16 @@ const BodyAssets kSweep = {{"img1/Spell/005.png", "img1/Spell/053.png", nullptr,
 const BodyAssets kRowAttack = {{"img1/Spell/053.png", "img1/Spell/009.png", "img1/Spell/005.png"},
                                {"bgm1/SE/Spell/20028.wav"}};
 const BodyAssets kHeal = {{"img1/Spell/102.png"}, {"bgm1/SE/Spell/20029.wav"}};
-const BodyAssets kNeedle = {{"img1/Spell/118.png", "img1/Spell/119.png", "img1/Spell/114.png", "img1/Spell/113.png",
-                             "img1/Spell/075.png"},
+const BodyAssets kNeedle = {{"img1/Spell/118.png", "img1/Spell/119.png", "img1/Spell/114.png",
+                             "img1/Spell/113.png", "img1/Spell/075.png"},
                             {"bgm1/SE/Spell/20030.wav"}};
 const BodyAssets kMist = {{"img1/Spell/146.png", "img1/Spell/021.png"}, {"bgm1/SE/Spell/20031.wav"}};
-const BodyAssets kWings = {{"img1/Spell/104.png", "img1/Spell/168.png", "img1/Spell/169.png", "img1/Spell/170.png",
-                            "img1/Spell/171.png", "img1/Spell/172.png"},
+const BodyAssets kWings = {{"img1/Spell/104.png", "img1/Spell/168.png", "img1/Spell/169.png",
+                            "img1/Spell/170.png", "img1/Spell/171.png", "img1/Spell/172.png"},
                            {"bgm1/SE/Spell/20032.wav"}};
-const BodyAssets kShadow = {{"img1/Spell/026.png", "img1/Spell/027.png", "img1/Spell/025.png", "img1/Spell/114.png"},
-                            {"bgm1/SE/Spell/20033.wav"}};
+const BodyAssets kShadow = {
+    {"img1/Spell/026.png", "img1/Spell/027.png", "img1/Spell/025.png", "img1/Spell/114.png"},
+    {"bgm1/SE/Spell/20033.wav"}};
 
 }  // namespace
 
@@ -105,8 +106,10 @@ int CSpell_20027::Animate(int f) {
         r[6] -= 7;
     }
     int shake = 0;
-    if (f <= 14) shake = 20;
-    else if (f <= 29) shake = 35 - f;
+    if (f <= 14)
+        shake = 20;
+    else if (f <= 29)
+        shake = 35 - f;
     Shake(*this, shake);
     return CloseFrame(*this, f);
 }
@@ -189,7 +192,8 @@ void CSpell_20029::OnHit() {}
 // ---- the poison needle
 
 int CSpell_20030::Animate(int f) {
-    static const NeedleNumbers kNumbers = {160, 320, 3, 15, 24, 24, 400, 36, 100, 800, 1600, 1000, -32, -12, 1.5};
+    static const NeedleNumbers kNumbers = {160, 320, 3,    15,   24,  24,  400, 36,
+                                           100, 800, 1600, 1000, -32, -12, 1.5};
     return PoisonNeedle(*this, f, kNumbers, {64, 26, 128, 1}, kNeedle);
 }
 void CSpell_20030::OnHit() {}

@@ -10,22 +10,35 @@ using namespace enemy_skill;
 
 namespace {
 
-const BodyAssets kDetonation = {{"img1/Spell/232.png", "img1/Spell/214.png", "img1/Spell/132.png", "img1/Spell/207.png", "img1/Spell/053.png"}, {"bgm1/SE/Spell/20034.wav"}};
+const BodyAssets kDetonation = {{"img1/Spell/232.png", "img1/Spell/214.png", "img1/Spell/132.png",
+                                 "img1/Spell/207.png", "img1/Spell/053.png"},
+                                {"bgm1/SE/Spell/20034.wav"}};
 const BodyAssets kFluid = {{"img1/Spell/014.png", "img1/Spell/021.png"}, {"bgm1/SE/Spell/20036.wav"}};
 const BodyAssets kParalysisMist = {{"img1/Spell/009.png", "img1/Spell/020.png"}, {"bgm1/SE/Spell/20036.wav"}};
-const BodyAssets kSword = {{"img1/Spell/041.png", "img1/Spell/133.png", "img1/Spell/046.png"}, {"bgm1/SE/Spell/20037.wav"}};
-const BodyAssets kStance = {{"img1/Spell/235.png", "img1/Spell/060.png", "img1/Spell/062.png"}, {"bgm1/SE/Spell/20038.wav"}};
-const BodyAssets kCut = {{"img1/Spell/236.png", "img1/Spell/057.png", "img1/Spell/055.png", "img1/Spell/060.png", "img1/Spell/182.png"}, {"bgm1/SE/Spell/20039.wav"}};
-const BodyAssets kPoison = {{"img1/Spell/114.png", "img1/Spell/025.png", "img1/Spell/075.png"}, {"bgm1/SE/Spell/20040.wav"}};
+const BodyAssets kSword = {{"img1/Spell/041.png", "img1/Spell/133.png", "img1/Spell/046.png"},
+                           {"bgm1/SE/Spell/20037.wav"}};
+const BodyAssets kStance = {{"img1/Spell/235.png", "img1/Spell/060.png", "img1/Spell/062.png"},
+                            {"bgm1/SE/Spell/20038.wav"}};
+const BodyAssets kCut = {{"img1/Spell/236.png", "img1/Spell/057.png", "img1/Spell/055.png",
+                          "img1/Spell/060.png", "img1/Spell/182.png"},
+                         {"bgm1/SE/Spell/20039.wav"}};
+const BodyAssets kPoison = {{"img1/Spell/114.png", "img1/Spell/025.png", "img1/Spell/075.png"},
+                            {"bgm1/SE/Spell/20040.wav"}};
 const BodyAssets kSilence = {{"img1/Spell/237.png", "img1/Spell/022.png"}, {"bgm1/SE/Spell/20041.wav"}};
-const BodyAssets kShock = {{"img1/Spell/232.png", "img1/Spell/207.png", "img1/Spell/045.png"}, {"bgm1/SE/Spell/20042.wav"}};
+const BodyAssets kShock = {{"img1/Spell/232.png", "img1/Spell/207.png", "img1/Spell/045.png"},
+                           {"bgm1/SE/Spell/20042.wav"}};
 const BodyAssets kRumble = {{"img1/Spell/053.png"}, {"bgm1/SE/Spell/20043.wav"}};
-const BodyAssets kNeedle = {{"img1/Spell/142.png", "img1/Spell/119.png", "img1/Spell/005.png", "img1/Spell/073.png", "img1/Spell/053.png"}, {"bgm1/SE/Spell/20044.wav"}};
+const BodyAssets kNeedle = {{"img1/Spell/142.png", "img1/Spell/119.png", "img1/Spell/005.png",
+                             "img1/Spell/073.png", "img1/Spell/053.png"},
+                            {"bgm1/SE/Spell/20044.wav"}};
 const BodyAssets kRegeneration = {{"img1/Spell/043.png"}, {"bgm1/SE/Spell/20029.wav"}};
-const BodyAssets kBite = {{"img1/Spell/238.png", "img1/Spell/017.png", "img1/Spell/030.png"}, {"bgm1/SE/Spell/20046.wav"}};
+const BodyAssets kBite = {{"img1/Spell/238.png", "img1/Spell/017.png", "img1/Spell/030.png"},
+                          {"bgm1/SE/Spell/20046.wav"}};
 const BodyAssets kSwallow = {{"img1/Spell/027.png", "img1/Spell/114.png"}, {"bgm1/SE/Spell/20047.wav"}};
-const BodyAssets kAcidRain = {{"img1/Spell/080.png", "img1/Spell/022.png", "img1/Spell/039.png"}, {"bgm1/SE/Spell/20048.wav"}};
-const BodyAssets kFootSweep = {{"img1/Spell/240.png", "img1/Spell/229.png", "img1/Spell/189.png"}, {"bgm1/SE/Spell/20049.wav"}};
+const BodyAssets kAcidRain = {{"img1/Spell/080.png", "img1/Spell/022.png", "img1/Spell/039.png"},
+                              {"bgm1/SE/Spell/20048.wav"}};
+const BodyAssets kFootSweep = {{"img1/Spell/240.png", "img1/Spell/229.png", "img1/Spell/189.png"},
+                               {"bgm1/SE/Spell/20049.wav"}};
 
 // The largest height (thousandths) of a rumbling streak.
 constexpr int32_t STREAK_HEIGHT_CAP = 10000000;
@@ -171,8 +184,10 @@ int CSpell::Anim_20035(int f, const BodyAssets& assets) {
         if (r[0] <= 0) continue;
         const int a = r[0];
         Add(r[6]);
-        if (a < 24) Plain(r[1] / 100, r[2] / 100, r[5] / 100.0, 0, imageHandles[0]);
-        else Turned(*this, r[1] / 100, r[2] / 100, r[5] / 33.0, r[5] / 100.0, 0, imageHandles[0]);
+        if (a < 24)
+            Plain(r[1] / 100, r[2] / 100, r[5] / 100.0, 0, imageHandles[0]);
+        else
+            Turned(*this, r[1] / 100, r[2] / 100, r[5] / 33.0, r[5] / 100.0, 0, imageHandles[0]);
         r[0] = a + 1;
         if (r[0] < 24) {
             r[1] += r[3];
@@ -322,7 +337,8 @@ void CSpell_20043::OnHit() {}
 // ---- the paralysing needle
 
 int CSpell_20044::Animate(int f) {
-    static const NeedleNumbers kNumbers = {160, 320, 3, 15, 24, 24, 400, 36, 100, 800, 1600, 1000, -32, -12, 0.3};
+    static const NeedleNumbers kNumbers = {160, 320, 3,    15,   24,  24,  400, 36,
+                                           100, 800, 1600, 1000, -32, -12, 0.3};
     return PoisonNeedle(*this, f, kNumbers, {64, 26, 128, 1}, kNeedle);
 }
 void CSpell_20044::OnHit() {}

@@ -9,16 +9,27 @@ using namespace enemy_skill;
 
 namespace {
 
-const BodyAssets kAssets20050 = {{nullptr, "img1/Spell/062.png", "img1/Spell/060.png", "img1/Spell/057.png", "img1/Spell/182.png"}, {"bgm1/SE/Spell/20050.wav"}};
-const BodyAssets kAssets20051 = {{"img1/Spell/217.png", nullptr, "img1/Spell/060.png", "img1/Spell/012.png"}, {"bgm1/SE/Spell/20051.wav"}};
+const BodyAssets kAssets20050 = {
+    {nullptr, "img1/Spell/062.png", "img1/Spell/060.png", "img1/Spell/057.png", "img1/Spell/182.png"},
+    {"bgm1/SE/Spell/20050.wav"}};
+const BodyAssets kAssets20051 = {{"img1/Spell/217.png", nullptr, "img1/Spell/060.png", "img1/Spell/012.png"},
+                                 {"bgm1/SE/Spell/20051.wav"}};
 const BodyAssets kAssets20052 = {{"img1/Spell/241.png"}, {"bgm1/SE/Spell/20052.wav"}};
 const BodyAssets kAssets20053 = {{"img1/Spell/032.png"}, {"bgm1/SE/Spell/20053.wav"}};
-const BodyAssets kAssets20054 = {{nullptr, "img1/Spell/062.png", "img1/Spell/060.png", "img1/Spell/057.png", "img1/Spell/182.png"}, {"bgm1/SE/Spell/20050.wav"}};
-const BodyAssets kAssets20055 = {{nullptr, nullptr, nullptr, nullptr, "img1/Spell/053.png", "img1/Spell/151.png"}, {"bgm1/SE/Spell/20079.wav"}};
+const BodyAssets kAssets20054 = {
+    {nullptr, "img1/Spell/062.png", "img1/Spell/060.png", "img1/Spell/057.png", "img1/Spell/182.png"},
+    {"bgm1/SE/Spell/20050.wav"}};
+const BodyAssets kAssets20055 = {
+    {nullptr, nullptr, nullptr, nullptr, "img1/Spell/053.png", "img1/Spell/151.png"},
+    {"bgm1/SE/Spell/20079.wav"}};
 const BodyAssets kAssets20056 = {{"img1/Spell/043.png"}, {"bgm1/SE/Spell/20029.wav"}};
-const BodyAssets kAssets20057 = {{"img1/Spell/055.png", "img1/Spell/012.png", "img1/Spell/058.png", "img1/Spell/059.png", "img1/Spell/060.png", "img1/Spell/053.png", "img1/Spell/062.png", "img1/Spell/214.png"}, {"bgm1/SE/Spell/00525.wav"}};
+const BodyAssets kAssets20057 = {
+    {"img1/Spell/055.png", "img1/Spell/012.png", "img1/Spell/058.png", "img1/Spell/059.png",
+     "img1/Spell/060.png", "img1/Spell/053.png", "img1/Spell/062.png", "img1/Spell/214.png"},
+    {"bgm1/SE/Spell/00525.wav"}};
 const BodyAssets kAssets20058 = {{"img1/Spell/133.png"}, {"bgm1/SE/Spell/20058.wav"}};
-const BodyAssets kAssets20059 = {{"img1/Spell/019.png", "img1/Spell/012.png", "img1/Spell/030.png"}, {"bgm1/SE/Spell/20059.wav"}};
+const BodyAssets kAssets20059 = {{"img1/Spell/019.png", "img1/Spell/012.png", "img1/Spell/030.png"},
+                                 {"bgm1/SE/Spell/20059.wav"}};
 
 }  // namespace
 
@@ -117,8 +128,10 @@ int CSpell::Anim_20050(int f, const BodyAssets& assets) {
         Reset();
     }
     int shake = 0;
-    if (f <= 14) shake = 4;
-    else if (f >= 25 && f <= 44) shake = (45 - f) * 3 / 2;
+    if (f <= 14)
+        shake = 4;
+    else if (f >= 25 && f <= 44)
+        shake = (45 - f) * 3 / 2;
     Shake(*this, shake);
     return CloseFrame(*this, f);
 }

@@ -11,25 +11,34 @@ namespace {
 
 const BodyAssets kAssets20060 = {{"img1/Spell/222.png"}, {"bgm1/SE/Spell/20060.wav"}};
 const BodyAssets kAssets20061 = {{"img1/Spell/258.png"}, {"bgm1/SE/Spell/20061.wav"}};
-const BodyAssets kAssets20062 = {{"img1/Spell/025.png", "img1/Spell/027.png", "img1/Spell/114.png"}, {"bgm1/SE/Spell/20062.wav"}};
-const BodyAssets kAssets20063 = {{"img1/Spell/020.png", "img1/Spell/244.png", "img1/Spell/016.png"}, {"bgm1/SE/Spell/20063.wav"}};
-const BodyAssets kAssets20064 = {{"img1/Spell/022.png", "img1/Spell/244.png", "img1/Spell/032.png"}, {"bgm1/SE/Spell/20064.wav"}};
-const BodyAssets kAssets20065 = {{"img1/Spell/245.png", "img1/Spell/244.png", "img1/Spell/027.png"}, {"bgm1/SE/Spell/20065.wav"}};
-const BodyAssets kAssets20066 = {{"img1/Spell/021.png", "img1/Spell/244.png", "img1/Spell/014.png"}, {"bgm1/SE/Spell/20066.wav"}};
-const BodyAssets kAssets20067 = {{"img1/Spell/259.png", "img1/Spell/244.png", "img1/Spell/053.png"}, {"bgm1/SE/Spell/20067.wav"}};
+const BodyAssets kAssets20062 = {{"img1/Spell/025.png", "img1/Spell/027.png", "img1/Spell/114.png"},
+                                 {"bgm1/SE/Spell/20062.wav"}};
+const BodyAssets kAssets20063 = {{"img1/Spell/020.png", "img1/Spell/244.png", "img1/Spell/016.png"},
+                                 {"bgm1/SE/Spell/20063.wav"}};
+const BodyAssets kAssets20064 = {{"img1/Spell/022.png", "img1/Spell/244.png", "img1/Spell/032.png"},
+                                 {"bgm1/SE/Spell/20064.wav"}};
+const BodyAssets kAssets20065 = {{"img1/Spell/245.png", "img1/Spell/244.png", "img1/Spell/027.png"},
+                                 {"bgm1/SE/Spell/20065.wav"}};
+const BodyAssets kAssets20066 = {{"img1/Spell/021.png", "img1/Spell/244.png", "img1/Spell/014.png"},
+                                 {"bgm1/SE/Spell/20066.wav"}};
+const BodyAssets kAssets20067 = {{"img1/Spell/259.png", "img1/Spell/244.png", "img1/Spell/053.png"},
+                                 {"bgm1/SE/Spell/20067.wav"}};
 const BodyAssets kAssets20068 = {{"img1/Spell/133.png", "img1/Spell/020.png"}, {"bgm1/SE/Spell/20031.wav"}};
 const BodyAssets kAssets20069 = {{"img1/Spell/030.png", "img1/Spell/246.png"}, {"bgm1/SE/Spell/20031.wav"}};
 const BodyAssets kAssets20070 = {{"img1/Spell/025.png", "img1/Spell/247.png"}, {"bgm1/SE/Spell/20031.wav"}};
-const BodyAssets kAssets20071 = {{"img1/Spell/211.png", "img1/Spell/084.png", "img1/Spell/009.png", "img1/Spell/146.png"}, {"bgm1/SE/Spell/20071.wav"}};
+const BodyAssets kAssets20071 = {
+    {"img1/Spell/211.png", "img1/Spell/084.png", "img1/Spell/009.png", "img1/Spell/146.png"},
+    {"bgm1/SE/Spell/20071.wav"}};
 const BodyAssets kAssets20072 = {{"img1/Spell/075.png"}, {"bgm1/SE/Spell/20072.wav"}};
 const BodyAssets kAssets20073 = {{"img1/Spell/053.png"}, {"bgm1/SE/Spell/20073.wav"}};
-const BodyAssets kAssets20074 = {{"img1/Spell/245.png", "img1/Spell/159.png", "img1/Spell/139.png", "img1/Spell/027.png"}, {"bgm1/SE/Spell/20074.wav"}};
+const BodyAssets kAssets20074 = {
+    {"img1/Spell/245.png", "img1/Spell/159.png", "img1/Spell/139.png", "img1/Spell/027.png"},
+    {"bgm1/SE/Spell/20074.wav"}};
 const BodyAssets kAssets20075 = {{"img1/Spell/228.png"}, {"bgm1/SE/Spell/20075.wav"}};
 const BodyAssets kAssets20076 = {{"img1/Spell/248.png"}, {"bgm1/SE/Spell/20076.wav"}};
 const BodyAssets kAssets20077 = {{"img1/Spell/211.png", "img1/Spell/084.png"}, {"bgm1/SE/Spell/20077.wav"}};
 const BodyAssets kAssets20078 = {{"img1/Spell/109.png"}, {"bgm1/SE/Spell/20078.wav"}};
 const BodyAssets kAssets20079 = {{"img1/Spell/043.png"}, {"bgm1/SE/Spell/20079.wav"}};
-
 
 // Needles standing on a circle about the target: words 1, 2 centre
 // (hundredths), 3 radius, 4 angle (degrees), 5 width, 6 height (hundredths).
@@ -142,8 +151,10 @@ int CSpell::Anim_20063(int f, const BodyAssets& assets) {
     for (int layer = 0; layer < 2; layer++) {
         Alpha(blend);
         for (int k = 0; k < 2; k++) {
-            if (layer == 0) Matrix(*this, 400, ty, 1.2, 1.2 / 3, angle, imageHandles[1]);
-            else Matrix(*this, 400, ty - 60, 1.2, 1.2, angle, imageHandles[2]);
+            if (layer == 0)
+                Matrix(*this, 400, ty, 1.2, 1.2 / 3, angle, imageHandles[1]);
+            else
+                Matrix(*this, 400, ty - 60, 1.2, 1.2, angle, imageHandles[2]);
         }
         Reset();
     }

@@ -21,24 +21,35 @@ struct FlyerPicture {
     const char* prefix;  // folder and floor prefix; the display name and ".png" follow
 };
 const FlyerPicture kFlyerPictures[] = {
-    {201, "img1/Enemy/10_"}, {356, "img3/Enemy/25_"}, {397, "img3/Enemy/29_"},
+    {201, "img1/Enemy/10_"},  {356, "img3/Enemy/25_"},    {397, "img3/Enemy/29_"},
     {3306, "img3/Enemy/99_"}, {2054, "img3/Enemy/0C54_"},
 };
 
 const BodyAssets kAssets20080 = {{"img1/Spell/102.png"}, {"bgm1/SE/Spell/20079.wav"}};
 const BodyAssets kAssets20081 = {{"img1/Spell/103.png"}, {"bgm1/SE/Spell/20079.wav"}};
 const BodyAssets kAssets20082 = {{"img1/Spell/034.png", "img1/Spell/035.png"}, {"bgm1/SE/Spell/00511.wav"}};
-const BodyAssets kAssets20083 = {{"img1/Spell/031.png", "img1/Spell/249.png", "img1/Spell/250.png", "img1/Spell/142.png", "img1/Spell/251.png", "img1/Spell/009.png"}, {"bgm1/SE/Spell/20083.wav"}};
+const BodyAssets kAssets20083 = {{"img1/Spell/031.png", "img1/Spell/249.png", "img1/Spell/250.png",
+                                  "img1/Spell/142.png", "img1/Spell/251.png", "img1/Spell/009.png"},
+                                 {"bgm1/SE/Spell/20083.wav"}};
 const BodyAssets kAssets20084 = {{"img1/Spell/108.png"}, {"bgm1/SE/Spell/20084.wav"}};
 const BodyAssets kAssets20085 = {{"img1/Spell/139.png", "img1/Spell/025.png"}, {"bgm1/SE/Spell/20085.wav"}};
-const BodyAssets kAssets20086 = {{nullptr, nullptr, nullptr, nullptr, "img1/Spell/165.png", "img1/Spell/055.png", "img1/Spell/039.png", "img1/Spell/182.png", "img1/Spell/062.png"}, {"bgm1/SE/Spell/00590.wav"}};
+const BodyAssets kAssets20086 = {
+    {nullptr, nullptr, nullptr, nullptr, "img1/Spell/165.png", "img1/Spell/055.png", "img1/Spell/039.png",
+     "img1/Spell/182.png", "img1/Spell/062.png"},
+    {"bgm1/SE/Spell/00590.wav"}};
 const BodyAssets kAssets20087 = {{"img1/Spell/201.png"}, {"bgm1/SE/Spell/20087.wav"}};
-const BodyAssets kAssets20088 = {{"img1/Spell/009.png", "img1/Spell/052.png", "img1/Spell/053.png", "img1/Spell/005.png"}, {"bgm1/SE/Spell/20088.wav"}};
-const BodyAssets kAssets20089 = {{"img1/Spell/087.png", nullptr, "img1/Spell/253.png"}, {"bgm2/SE/Spell/20158.wav"}};
-const BodyAssets kAssets20090 = {{"img1/Spell/073.png", nullptr, nullptr, nullptr, "img1/Spell/009.png", "img1/Spell/185.png", "img1/Spell/005.png"}, {"bgm1/SE/Spell/20090.wav"}};
+const BodyAssets kAssets20088 = {
+    {"img1/Spell/009.png", "img1/Spell/052.png", "img1/Spell/053.png", "img1/Spell/005.png"},
+    {"bgm1/SE/Spell/20088.wav"}};
+const BodyAssets kAssets20089 = {{"img1/Spell/087.png", nullptr, "img1/Spell/253.png"},
+                                 {"bgm2/SE/Spell/20158.wav"}};
+const BodyAssets kAssets20090 = {{"img1/Spell/073.png", nullptr, nullptr, nullptr, "img1/Spell/009.png",
+                                  "img1/Spell/185.png", "img1/Spell/005.png"},
+                                 {"bgm1/SE/Spell/20090.wav"}};
 const BodyAssets kAssets20091 = {{"img1/Spell/139.png", "img1/Spell/027.png"}, {"bgm1/SE/Spell/20091.wav"}};
-const BodyAssets kAssets20092 = {{"img1/Spell/114.png", "img1/Spell/113.png", "img1/Spell/084.png", "img1/Spell/075.png"}, {"bgm1/SE/Spell/20092.wav"}};
-
+const BodyAssets kAssets20092 = {
+    {"img1/Spell/114.png", "img1/Spell/113.png", "img1/Spell/084.png", "img1/Spell/075.png"},
+    {"bgm1/SE/Spell/20092.wav"}};
 
 }  // namespace
 
@@ -223,8 +234,10 @@ int CSpell_20084::Animate(int f) {
     for (int k = 0; k <= 499; k++) {
         int32_t* r = Record(*this, k);
         if (r[0] <= 0) continue;
-        if (r[8] == 0) Add(r[7] / 2);
-        else Alpha(r[7]);
+        if (r[8] == 0)
+            Add(r[7] / 2);
+        else
+            Alpha(r[7]);
         Rot(*this, r[1] / 100, r[2] / 100, r[6] / 3000.0, 0, imageHandles[0]);
         Reset();
         StepMote(r);
@@ -320,8 +333,10 @@ int CSpell_20088::Animate(int f) {
     }
     if (f >= 20 && f <= 34) {
         Add(255);
-        if (f <= 29) Rot(*this, 400, (f - 20) * 80 - 300, 3, 0, img[1]);
-        else Turned(*this, 400, 500, 3, 3 - (f - 30) * 0.6, 0, img[1]);
+        if (f <= 29)
+            Rot(*this, 400, (f - 20) * 80 - 300, 3, 0, img[1]);
+        else
+            Turned(*this, 400, 500, 3, 3 - (f - 30) * 0.6, 0, img[1]);
         Reset();
     }
     if (f >= 20 && f <= 40) {
@@ -371,8 +386,10 @@ int CSpell_20089::Animate(int f) {
     const int32_t* img = imageHandles;
     // The four turning layers draw picture slot 1, which this body never
     // loads: they show nothing.
-    const double layers[4][2] = {
-        {0.3 + 0.005 * f, 2.0 * f}, {0.34 + 0.005 * f, f + 60.0}, {0.32 + 0.005 * f, -2.0 * f - 120}, {0.3 + 0.005 * f, -3.0 * f}};
+    const double layers[4][2] = {{0.3 + 0.005 * f, 2.0 * f},
+                                 {0.34 + 0.005 * f, f + 60.0},
+                                 {0.32 + 0.005 * f, -2.0 * f - 120},
+                                 {0.3 + 0.005 * f, -3.0 * f}};
     Add(255);
     for (const auto& l : layers) Rot(*this, tx, cy, l[0], l[1] * DEGREE, img[1]);
     Alpha(80);
@@ -405,8 +422,10 @@ int CSpell_20089::Animate(int f) {
     Rot(*this, tx, cy, 4 + 0.1 * f, 0, img[2]);
     Reset();
     int shake = 0;
-    if (f <= 39) shake = f / 2;
-    else if (f <= 58) shake = 60 - f;
+    if (f <= 39)
+        shake = f / 2;
+    else if (f <= 58)
+        shake = 60 - f;
     Shake(*this, shake);
     return CloseFrame(*this, f);
 }

@@ -9,12 +9,18 @@ using namespace enemy_skill;
 
 namespace {
 
-const BodyAssets kAssets20093 = {{"img1/Spell/254.png", "img1/Spell/078.png", "img1/Spell/075.png"}, {"bgm1/SE/Spell/20049.wav"}};
+const BodyAssets kAssets20093 = {{"img1/Spell/254.png", "img1/Spell/078.png", "img1/Spell/075.png"},
+                                 {"bgm1/SE/Spell/20049.wav"}};
 const BodyAssets kAssets20094 = {{"img1/Spell/034.png", "img1/Spell/035.png"}, {"bgm1/SE/Spell/00511.wav"}};
 const BodyAssets kAssets20095 = {{"img1/Spell/207.png", "img1/Spell/053.png"}, {"bgm1/SE/Spell/20095.wav"}};
-const BodyAssets kAssets20096 = {{"img1/Spell/010.png", "img1/Spell/045.png", "img1/Spell/259.png"}, {"bgm1/SE/Spell/00710.wav", "bgm1/SE/Spell/20095.wav"}};
-const BodyAssets kAssets20097 = {{"img1/Spell/048.png", "img1/Spell/049.png", "img1/Spell/050.png", "img1/Spell/051.png", nullptr, "img1/Spell/133.png", "img1/Spell/020.png"}, {"bgm1/SE/Spell/20097.wav"}};
-const BodyAssets kAssets20098 = {{nullptr, nullptr, nullptr, "img1/Spell/078.png", "img1/Spell/118.png", "img1/Spell/111.png"}, {"bgm1/SE/Spell/20098.wav"}};
+const BodyAssets kAssets20096 = {{"img1/Spell/010.png", "img1/Spell/045.png", "img1/Spell/259.png"},
+                                 {"bgm1/SE/Spell/00710.wav", "bgm1/SE/Spell/20095.wav"}};
+const BodyAssets kAssets20097 = {{"img1/Spell/048.png", "img1/Spell/049.png", "img1/Spell/050.png",
+                                  "img1/Spell/051.png", nullptr, "img1/Spell/133.png", "img1/Spell/020.png"},
+                                 {"bgm1/SE/Spell/20097.wav"}};
+const BodyAssets kAssets20098 = {
+    {nullptr, nullptr, nullptr, "img1/Spell/078.png", "img1/Spell/118.png", "img1/Spell/111.png"},
+    {"bgm1/SE/Spell/20098.wav"}};
 const BodyAssets kAssets20099 = {{"img1/Spell/017.png", "img1/Spell/022.png"}, {"bgm1/SE/Spell/20036.wav"}};
 
 }  // namespace
@@ -231,8 +237,10 @@ int CSpell_20096::Animate(int f) {
     if (f >= 20 && f <= 31) Flash(240 - 6 * f);
     if (f >= 32 && f <= 51) Flash(312 - 6 * f);
     int shake = 0;
-    if (f >= 20 && f <= 31) shake = 38 - f;
-    else if (f >= 32 && f <= 47) shake = 51 - f;
+    if (f >= 20 && f <= 31)
+        shake = 38 - f;
+    else if (f >= 32 && f <= 47)
+        shake = 51 - f;
     Shake(*this, shake);
     Reset();
     const int result = CloseFrame(*this, f);
@@ -297,8 +305,10 @@ int CSpell_20098::Animate(int f) {
         }
     }
     int shake = 0;
-    if (f <= 19) shake = 20;
-    else if (f <= 29) shake = (30 - f) * 2;
+    if (f <= 19)
+        shake = 20;
+    else if (f <= 29)
+        shake = (30 - f) * 2;
     Shake(*this, shake);
     return CloseFrame(*this, f);
 }
