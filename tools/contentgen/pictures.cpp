@@ -1194,6 +1194,7 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "slash") SlashRecipe(r, c);
     else if (s == "smoke") SmokeRecipe(r, c, seed);
     else if (s == "sprites") SpritesRecipe(r, c);
+    else if (s == "blank") {}  // fully transparent: the canvas as it starts
     else {
         error = "unknown picture style '" + s + "'";
         return false;

@@ -1,0 +1,25 @@
+// The frames of the bodies that these skills borrow from the character and
+// subclass sets.
+#include "spells/enemy20000/enemy_skills.h"
+
+namespace {
+
+struct Borrowed {
+    BorrowedBody body;
+    BodyTiming timing;
+};
+const Borrowed kBorrowed[] = {
+    {BODY_00508, {50, 20, 128, 1}}, {BODY_00590, {60, 24, 160, 0}}, {BODY_00633, {70, 30, 160, 0}},
+    {BODY_00653, {78, 34, 160, 1}}, {BODY_01320, {64, 24, 160, 0}}, {BODY_01330, {58, 16, 160, 0}},
+    {BODY_01371, {78, 34, 160, 1}}, {BODY_01372, {78, 34, 160, 1}}, {BODY_01373, {78, 34, 160, 1}},
+    {BODY_01495, {60, 20, 160, 1}},
+};
+
+}  // namespace
+
+int enemy_skill::RunBorrowedBody(CSpell& s, int f, BorrowedBody body, const BodyAssets& a) {
+    for (const Borrowed& b : kBorrowed) {
+        if (b.body == body) return PlainBody(s, f, b.timing, a);
+    }
+    return ANIM_DONE;
+}
