@@ -1,6 +1,8 @@
 // Drawing services: shaken, rotated and four-corner draws, numbers with the
 // shared digit sheets, and the full-screen tile wipe.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/system.h"
 #include "platform/platform.h"
@@ -27,27 +29,32 @@ int CSystem::DrawImageTurned(int x, int y, double scaleX, double scaleY, double 
     int w = 0;
     int h = 0;
     GetImageSize(handle, &w, &h);
-    // Hundredths of a pixel.
-    int halfW = static_cast<int>(w * 50 * scaleX);
-    int halfH = static_cast<int>(h * 50 * scaleY);
-    int cx = 100 * x;
-    int cy = 100 * y;
+    // Hundredths of a pixel, in 64 bits with conversions that saturate: a
+    // huge scale gives a corner far off the screen instead of overflowing.
+    auto saturate = [](double v) -> int64_t {
+        if (!(v == v)) return 0;
+        return static_cast<int64_t>(std::clamp(v, -4.0e15, 4.0e15));
+    };
+    const int64_t halfW = saturate(w * 50 * scaleX);
+    const int64_t halfH = saturate(h * 50 * scaleY);
+    const int64_t cx = 100 * static_cast<int64_t>(x);
+    const int64_t cy = 100 * static_cast<int64_t>(y);
     double c = std::cos(angle);
     double s = std::sin(angle);
-    const int offsets[4][2] = {{-halfW, -halfH}, {halfW, -halfH}, {halfW, halfH}, {-halfW, halfH}};
+    const int64_t offsets[4][2] = {{-halfW, -halfH}, {halfW, -halfH}, {halfW, halfH}, {-halfW, halfH}};
     int px[4];
     int py[4];
     for (int i = 0; i < 4; ++i) {
-        double dx = offsets[i][0];
-        double dy = offsets[i][1];
-        px[i] = cx + static_cast<int>(c * dx - s * dy);
-        py[i] = cy + static_cast<int>(s * dx + c * dy);
+        double dx = static_cast<double>(offsets[i][0]);
+        double dy = static_cast<double>(offsets[i][1]);
+        int64_t X = cx + saturate(c * dx - s * dy);
+        int64_t Y = cy + saturate(s * dx + c * dy);
         if (shake == 1) {
-            px[i] += 100 * shakeX;
-            py[i] += 100 * shakeY;
+            X += 100 * static_cast<int64_t>(shakeX);
+            Y += 100 * static_cast<int64_t>(shakeY);
         }
-        px[i] /= 100;
-        py[i] /= 100;
+        px[i] = static_cast<int>(std::clamp<int64_t>(X / 100, INT32_MIN, INT32_MAX));
+        py[i] = static_cast<int>(std::clamp<int64_t>(Y / 100, INT32_MIN, INT32_MAX));
     }
     return DrawImageWarped(px[0], py[0], px[1], py[1], px[2], py[2], px[3], py[3], handle, 1);
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -165,6 +166,22 @@ TEST_F(DrawTest, MatrixAndTurnedAgreeForEqualScales) {
     system->DrawImageTurned(400, 300, 3.0, 1.0, 1.5707963, image, 0);
     EXPECT_NE(BackPixel(400, 300 + 50), 0u);   // 120 long, now vertical
     EXPECT_EQ(BackPixel(400 + 15, 300), 0u);   // 20 wide: up to 10
+}
+
+TEST_F(DrawTest, TurnedDrawsOfHugeScalesStayInRange) {
+    const int image = MakeSolidImage(100, 50, 0xFFFFFFFFu);
+    // Half sizes far past the 32-bit range of hundredths of a pixel (a
+    // streak that grows every frame): the corners saturate instead of
+    // overflowing, and the draw neither fails nor touches memory it must not.
+    for (double scale : {1.0e7, 1.0e12, 1.0e300, -1.0e12, std::nan("")}) {
+        ClearScreen();
+        EXPECT_EQ(system->DrawImageTurned(400, 300, scale, 2.0, 0.3, image, 1), 0) << scale;
+    }
+    // In range nothing changes: the picture still lands where it did.
+    ClearScreen();
+    system->DrawImageTurned(300, 200, 1.0, 1.0, 0.0, image, 0);
+    EXPECT_NE(BackPixel(250, 175), 0u);
+    EXPECT_EQ(BackPixel(249, 175), 0u);
 }
 
 int BlackTiles(const CSystem& system) {
