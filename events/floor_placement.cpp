@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "events/gimmicks/gimmick_placement.h"
+
 namespace {
 
 constexpr int kFinished = 2;
@@ -66,6 +68,9 @@ Lists BuildLists() {
 
     // Floor 26: its only stairs up appear once flag 2620 is finished.
     AddRow(lists.floors[26], 1, 65, 61, 2601, PLACE_IF_FINISHED, 2620);
+
+    // The stairs, lifts, holes, relay points and chests of every floor.
+    for (auto& [floor, list] : lists.floors) AddGimmickPlacements(floor, list);
     return lists;
 }
 

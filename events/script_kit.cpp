@@ -153,7 +153,7 @@ bool DialogueStep(CEvent& e, int showFrame, const char* text, int speaker, int n
 
 // --------------------------------------------------- questions and choices
 
-void DrawQuestionBanner(CEvent& e, const char* line) {
+void DrawQuestionBanner(CEvent& e, const char* line, const char* line2) {
     const double sy = e.stepFrame <= 4 ? 0.2 * e.stepFrame : 1.0;
     SetBlendMode(BLEND_NONE, 0);
     Tint(e);
@@ -163,10 +163,12 @@ void DrawQuestionBanner(CEvent& e, const char* line) {
     SetDrawBrightness(255, 255, 255);
     SetBlendMode(BLEND_ALPHA, 50 * e.stepFrame);
     DrawTextLine(e, 128, 244, line);
+    DrawTextLine(e, 128, 262, line2);
     SetBlendMode(BLEND_NONE, 0);
 }
 
-ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture) {
+ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture,
+                         ChoiceShade shade) {
     if (e.system == nullptr) return ChoiceOutcome::NONE;
     CSystem& sys = *e.system;
     if (form == ChoiceForm::YES_NO) {
@@ -186,7 +188,7 @@ ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightP
         }
         if (!selected) {
             SetDrawBrightness(128, 128, 128);
-        } else if (form == ChoiceForm::YES_NO) {
+        } else if (form == ChoiceForm::YES_NO && shade != ChoiceShade::FULL) {
             Tint(e);
         }
         DrawCentred(500 + 150 * option, 350, scale, angle, pictures[option]);
@@ -194,9 +196,11 @@ ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightP
     }
     const int glow = sys.town ? sys.town->smallCirclePicture : -1;
     const int playFrames = sys.playSeconds * 60 + sys.frameInSecond;
+    if (shade == ChoiceShade::BAR_AND_RING_TINTED) Tint(e);
     SetBlendMode(BLEND_ADD, 255);
     DrawCentred(500 + 150 * cursor, 350, 0.66, playFrames * kRadPerDegree, glow);
     SetBlendMode(BLEND_NONE, 0);
+    SetDrawBrightness(255, 255, 255);
 
     if (f < 10) return ChoiceOutcome::NONE;
     if (Pressed(e, KEY_LEFT) || Pressed(e, KEY_RIGHT)) {

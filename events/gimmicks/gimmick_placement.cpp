@@ -1,0 +1,169 @@
+#include "events/gimmicks/gimmick_placement.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "dungeon/dungeon.h"
+#include "events/gimmicks/chest_contents.h"
+#include "events/gimmicks/floor_links.h"
+#include "town/town.h"
+
+namespace {
+
+constexpr FloorLinkKind kKinds[] = {FloorLinkKind::STAIRS_UP, FloorLinkKind::STAIRS_DOWN, FloorLinkKind::LIFT,
+                                    FloorLinkKind::HOLE};
+
+// The stairs up pair with the stairs down, the lifts with the holes.
+FloorLinkKind Partner(FloorLinkKind kind) {
+    switch (kind) {
+        case FloorLinkKind::STAIRS_UP: return FloorLinkKind::STAIRS_DOWN;
+        case FloorLinkKind::STAIRS_DOWN: return FloorLinkKind::STAIRS_UP;
+        case FloorLinkKind::LIFT: return FloorLinkKind::HOLE;
+        case FloorLinkKind::HOLE: return FloorLinkKind::LIFT;
+    }
+    return kind;
+}
+
+int SourceFloor(const FloorLink& link) { return link.extra / 100; }
+
+// The links of a kind from floor `from` to floor `to`, ascending by extra.
+std::vector<const FloorLink*> Group(FloorLinkKind kind, int from, int to) {
+    std::vector<const FloorLink*> group;
+    int count = 0;
+    const FloorLink* rows = FloorLinks(kind, &count);
+    for (int i = 0; i < count; ++i) {
+        if (SourceFloor(rows[i]) == from && rows[i].floor == to) group.push_back(&rows[i]);
+    }
+    return group;
+}
+
+// The step that leads back onto the link: against the arrival facing (the
+// party arrives walking away from it); below the cell when the facing is kept.
+void BehindArrival(const FloorLink& link, int* x, int* y) {
+    *x = link.x;
+    *y = link.y;
+    switch (link.facing) {
+        case FACING_UP: *y += 1; break;
+        case FACING_RIGHT: *x -= 1; break;
+        case FACING_DOWN: *y -= 1; break;
+        case FACING_LEFT: *x += 1; break;
+        default: *y += 1; break;
+    }
+}
+
+bool Has(const std::vector<FloorPlacement>& list, int number, int extra) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const FloorPlacement& r) { return r.number == number && r.extra == extra; });
+}
+
+struct Cells {
+    bool used[DUNGEON_GRID_SIZE][DUNGEON_GRID_SIZE] = {};
+    void Mark(int x, int y, int radius) {
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const int cx = x + dx, cy = y + dy;
+                if (cx >= 0 && cx < DUNGEON_GRID_SIZE && cy >= 0 && cy < DUNGEON_GRID_SIZE) used[cx][cy] = true;
+            }
+    }
+};
+
+// The chests of a floor stand on cells spread by a fixed sequence, clear of
+// the floor's other rows and of every arrival cell.
+void AddChests(int floor, std::vector<FloorPlacement>& list, Cells& cells) {
+    uint32_t state = 0x9E3779B9u ^ static_cast<uint32_t>(floor * 7919);
+    auto next = [&state]() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    for (int i = 0; i < ChestContentCount(); ++i) {
+        const ChestContent& chest = ChestContentAt(i);
+        // The one row that no floor layout places.
+        if (chest.flag / 100 != floor || chest.flag == 2190) continue;
+        int x = 0, y = 0;
+        for (int tries = 0; tries < 4000; ++tries) {
+            x = 10 + static_cast<int>(next() % 104);
+            y = 10 + static_cast<int>(next() % 104);
+            if (!cells.used[x][y]) break;
+        }
+        cells.Mark(x, y, 2);
+        AddChest(list, chest.flag, x, y);
+    }
+}
+
+// The relay points stand on their starting cells of the dungeon gate, but
+// 301, whose gate cell lies beside it.
+void AddRelayPoints(int floor, std::vector<FloorPlacement>& list, Cells& cells) {
+    static const int kRelays[] = {201, 202, 301, 302, 401, 402, 501, 502, 601, 602, 701, 702, 801, 802,
+                                  826, 901, 934, 935, 1023, 1024, 1128, 1129, 1351, 1418, 1513, 1514,
+                                  4001, 4002};
+    for (const int id : kRelays) {
+        if (id / 100 != floor || Has(list, 10, id)) continue;
+        int x = -1, y = -1;
+        if (id == 301) {
+            x = 40;
+            y = 38;
+        } else {
+            for (const WarpPoint& w : kWarpPoints) {
+                if (w.id == id) {
+                    x = w.x;
+                    y = w.y;
+                }
+            }
+        }
+        if (x < 0) {
+            // A relay without a gate cell gets one of its own.
+            x = 20 + (id % 100) * 9 % 90;
+            y = 100 - (id % 100) * 13 % 80;
+        }
+        cells.Mark(x, y, 1);
+        AddRelayPoint(list, id, x, y);
+    }
+}
+
+}  // namespace
+
+bool FloorLinkCell(int event, int extra, int* x, int* y) {
+    for (const FloorLinkKind kind : kKinds) {
+        if (FloorLinkEvent(kind) != event) continue;
+        const FloorLink* link = FindFloorLink(kind, extra);
+        if (link == nullptr) return false;
+        const std::vector<const FloorLink*> own = Group(kind, SourceFloor(*link), link->floor);
+        const std::vector<const FloorLink*> back = Group(Partner(kind), link->floor, SourceFloor(*link));
+        const auto at = std::find(own.begin(), own.end(), link) - own.begin();
+        if (at >= static_cast<long>(back.size())) return false;
+        BehindArrival(*back[at], x, y);
+        return true;
+    }
+    return false;
+}
+
+void AddGimmickPlacements(int floor, std::vector<FloorPlacement>& list) {
+    Cells cells;
+    for (const FloorPlacement& row : list) cells.Mark(row.x, row.y, 1);
+    for (const WarpPoint& w : kWarpPoints) {
+        if (w.floor == floor) cells.Mark(w.x, w.y, 1);
+    }
+    for (const FloorLinkKind kind : kKinds) {
+        int count = 0;
+        const FloorLink* rows = FloorLinks(kind, &count);
+        for (int i = 0; i < count; ++i) {
+            if (rows[i].floor == floor) cells.Mark(rows[i].x, rows[i].y, 1);
+        }
+    }
+    for (const FloorLinkKind kind : kKinds) {
+        const int event = FloorLinkEvent(kind);
+        int count = 0;
+        const FloorLink* rows = FloorLinks(kind, &count);
+        for (int i = 0; i < count; ++i) {
+            if (SourceFloor(rows[i]) != floor || Has(list, event, rows[i].extra)) continue;
+            int x = 0, y = 0;
+            if (!FloorLinkCell(event, rows[i].extra, &x, &y)) continue;
+            cells.Mark(x, y, 1);
+            AddRow(list, event, x, y, rows[i].extra);
+        }
+    }
+    AddRelayPoints(floor, list, cells);
+    AddChests(floor, list, cells);
+}
