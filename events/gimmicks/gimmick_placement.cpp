@@ -6,6 +6,7 @@
 #include "dungeon/dungeon.h"
 #include "events/gimmicks/chest_contents.h"
 #include "events/gimmicks/floor_links.h"
+#include "events/gimmicks/warp_tiles.h"
 #include "town/town.h"
 
 namespace {
@@ -67,16 +68,70 @@ struct Cells {
     }
 };
 
-// The chests of a floor stand on cells spread by a fixed sequence, clear of
-// the floor's other rows and of every arrival cell.
-void AddChests(int floor, std::vector<FloorPlacement>& list, Cells& cells) {
-    uint32_t state = 0x9E3779B9u ^ static_cast<uint32_t>(floor * 7919);
-    auto next = [&state]() {
+// A fixed sequence per floor and purpose, spreading the cells it picks.
+struct Sequence {
+    uint32_t state;
+    Sequence(int floor, uint32_t salt) : state(salt ^ static_cast<uint32_t>(floor * 7919)) {}
+    uint32_t operator()() {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
         return state;
-    };
+    }
+};
+
+bool Free(const Cells& cells, int x, int y) {
+    return x >= 8 && x <= 112 && y >= 8 && y <= 112 && !cells.used[x][y];
+}
+
+// The warp tiles of a floor: the rows the floor design fixes keep their
+// cells; every other tile gets a free cell and, where its destination is
+// open too, a destination two cells away in a straight line.
+void AddWarpTiles(int floor, std::vector<FloorPlacement>& list, Cells& cells) {
+    std::vector<WarpTile*> rows;
+    for (int i = 0; i < WarpTileCount(); ++i) {
+        WarpTile& row = WarpTileAt(i);
+        if (row.code / 100 == floor) rows.push_back(&row);
+    }
+    for (WarpTile* row : rows) {
+        if (row->destX >= 0) cells.Mark(row->destX, row->destY, 1);
+        if (row->tileX >= 0) cells.Mark(row->tileX, row->tileY, 1);
+    }
+    static const int kSteps[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    Sequence next(floor, 0x85EBCA6Bu);
+    for (WarpTile* row : rows) {
+        if (row->tileX >= 0) continue;
+        for (int tries = 0; tries < 4000 && row->tileX < 0; ++tries) {
+            const int* step = kSteps[next() % 4];
+            if (row->destX >= 0) {
+                const int distance = 2 + tries / 8;
+                const int x = row->destX + step[0] * distance, y = row->destY + step[1] * distance;
+                if (Free(cells, x, y)) {
+                    row->tileX = x;
+                    row->tileY = y;
+                }
+                continue;
+            }
+            const int x = 10 + static_cast<int>(next() % 100), y = 10 + static_cast<int>(next() % 100);
+            const int dx = x + 2 * step[0], dy = y + 2 * step[1];
+            if (!Free(cells, x, y) || !Free(cells, dx, dy)) continue;
+            row->tileX = x;
+            row->tileY = y;
+            row->destX = dx;
+            row->destY = dy;
+            cells.Mark(dx, dy, 1);
+        }
+        if (row->tileX >= 0) cells.Mark(row->tileX, row->tileY, 1);
+    }
+    for (const WarpTile* row : rows) {
+        if (row->placed && row->tileX >= 0 && !Has(list, 12, row->code)) AddRow(list, 12, row->tileX, row->tileY, row->code);
+    }
+}
+
+// The chests of a floor stand on cells spread by a fixed sequence, clear of
+// the floor's other rows and of every arrival cell.
+void AddChests(int floor, std::vector<FloorPlacement>& list, Cells& cells) {
+    Sequence next(floor, 0x9E3779B9u);
     for (int i = 0; i < ChestContentCount(); ++i) {
         const ChestContent& chest = ChestContentAt(i);
         // The one row that no floor layout places.
@@ -165,5 +220,6 @@ void AddGimmickPlacements(int floor, std::vector<FloorPlacement>& list) {
         }
     }
     AddRelayPoints(floor, list, cells);
+    AddWarpTiles(floor, list, cells);
     AddChests(floor, list, cells);
 }

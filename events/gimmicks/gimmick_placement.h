@@ -1,7 +1,7 @@
 // The gimmick rows of the floor lists that follow from the gimmick tables:
 // the stairs, lifts and holes (each beside the arrival cell of the link
-// that leads back), the treasure chests of the chest contents and the
-// relay points of the dungeon gate's starting cells.
+// that leads back), the relay points on the dungeon gate's starting cells,
+// the warp tiles and the treasure chests of the chest contents.
 #pragma once
 
 #include <vector>

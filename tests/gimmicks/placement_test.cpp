@@ -1,6 +1,7 @@
 // The gimmicks that the floor lists carry: every stairs, lift and hole on
-// its floor beside the arrival of the link back, every chest once, and the
-// generated floor files walkable on all of those cells.
+// its floor beside the arrival of the link back, every chest once, no two
+// gimmicks on one cell, and the generated floor files walkable on all of
+// those cells and on every warp destination.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "events/gimmicks/chest_contents.h"
 #include "events/gimmicks/floor_links.h"
 #include "events/gimmicks/gimmick_placement.h"
+#include "events/gimmicks/warp_tiles.h"
 
 namespace {
 
@@ -100,7 +102,7 @@ TEST(GimmickPlacement, ChestsStandOnceEachAndNeverOnAnArrival) {
         const std::set<Cell> arrivals = Arrivals(floor);
         std::set<Cell> cells;
         for (const FloorPlacement& row : AllRows(floor)) {
-            const bool gimmick = row.number == 1 || row.number == 2 || row.number == 3 || row.number == 10 ||
+            const bool gimmick = row.number == 1 || row.number == 2 || row.number == 3 || row.number == 10 || row.number == 12 ||
                                  row.number == 15 || row.number == 16;
             if (gimmick) {
                 EXPECT_EQ(arrivals.count({row.x, row.y}), 0u) << floor << " event " << row.number;
@@ -137,6 +139,10 @@ TEST(GimmickPlacement, GeneratedFloorsAreWalkableWhereTheGimmicksStand) {
             ReadFloorFile(path, grid, FLOOR_TABLE_TERRAIN);
             std::set<Cell> cells = Arrivals(floor);
             for (const FloorPlacement& row : AllRows(floor)) cells.insert({row.x, row.y});
+            for (int k = 0; k < 100; ++k) {
+                int x = 0, y = 0;
+                if (FindWarpDestination(floor * 100 + k, &x, &y)) cells.insert({x, y});
+            }
             for (const Cell& c : cells) {
                 EXPECT_NE(grid[c.first][c.second], TERRAIN_ROCK) << path << " (" << c.first << ", " << c.second << ")";
             }

@@ -4,8 +4,8 @@
 //
 // The layout is deterministic per floor: rooms joined by two-cell-wide
 // corridors, so that one blocking event never cuts a floor in two. Every
-// cell the game places something on (events of the floor lists, warp points
-// of the dungeon gate, the roaming enemies' homes) is carved out and joined
+// cell the game places something on (events of the floor lists, warp
+// destinations, warp points of the dungeon gate, the roaming enemies' homes) is carved out and joined
 // to the rest, so each floor is one connected walkable area.
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +16,7 @@
 
 #include "dungeon/dungeon.h"
 #include "events/floor_placement.h"
+#include "events/gimmicks/warp_tiles.h"
 #include "town/town.h"
 
 namespace {
@@ -76,6 +77,11 @@ std::vector<Point> Anchors(int floor) {
         int count = 0;
         const FloorPlacement* rows = FloorPlacementList(floor, flags, &count);
         for (int i = 0; i < count; ++i) add(rows[i].x, rows[i].y);
+    }
+    // Warp destinations, also those of codes without a tile.
+    for (int k = 0; k < 100; ++k) {
+        int x = 0, y = 0;
+        if (floor < 99 && FindWarpDestination(floor * 100 + k, &x, &y)) add(x, y);
     }
     for (const WarpPoint& warp : kWarpPoints)
         if (warp.floor == floor) add(warp.x, warp.y);
