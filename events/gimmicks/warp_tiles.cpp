@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dungeon/dungeon.h"
-#include "events/dungeon_link.h"
+#include "events/gimmicks/gimmick_frame.h"
 #include "events/floor_placement.h"
 #include "events/number_list.h"
 #include "events/script_kit.h"
@@ -82,10 +82,7 @@ CEvent12::CEvent12(CEventList* list, int x, int y, int number, int extraArg) {
 
 EventResult CEvent12::Run() {
     if (IsFirstFrame(*this)) LoadMessageBox(*this);
-    ++stepFrame;
-    DrawDungeonBackdrop(dungeon);
-    DrawPortraits();
-    if (messageShown == 1 && dungeon != nullptr) DrawMessage(dungeon->tint[0], dungeon->tint[1], dungeon->tint[2]);
+    DrawPlainDungeonFrame(*this);
     switch (step) {
         case 0: {
             int x = dungeon ? dungeon->PosX : 0, y = dungeon ? dungeon->PosY : 0;
