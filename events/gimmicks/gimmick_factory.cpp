@@ -4,6 +4,7 @@
 #include "events/gimmicks/chests.h"
 #include "events/gimmicks/corridor.h"
 #include "events/gimmicks/stairs.h"
+#include "events/gimmicks/tile_gimmicks.h"
 #include "events/gimmicks/warp_tiles.h"
 
 CEvent* CreateGimmickEvent(CEventList* list, int x, int y, int number, int extra) {
@@ -11,11 +12,19 @@ CEvent* CreateGimmickEvent(CEventList* list, int x, int y, int number, int extra
         case 1: return new CEvent1(list, x, y, number, extra);
         case 2: return new CEvent2(list, x, y, number, extra);
         case 3: return new CEvent3(list, x, y, number, extra);
+        case 10: return new CEvent10(list, x, y, number, extra);
+        case 11: return new CEvent11(list, x, y, number, extra);
         case 12: return new CEvent12(list, x, y, number, extra);
         case 13: return new CEvent13(list, x, y, number, extra);
         case 14: return new CEvent14(list, x, y, number, extra);
         case 15: return new CEvent15(list, x, y, number, extra);
         case 16: return new CEvent16(list, x, y, number, extra);
+        case 17: return new CEvent17(list, x, y, number, extra);
+        case 18: return new CEvent18(list, x, y, number, extra);
+        case 19: return new CEvent19(list, x, y, number, extra);
+        case 20: return new CEvent20(list, x, y, number, extra);
+        case 21: return new CEvent21(list, x, y, number, extra);
+        case 23: return new CEvent23(list, x, y, number, extra);
         case 24: return new CEvent24(list, x, y, number, extra);
         case 26: return new CEvent26(list, x, y, number, extra);
         default: return nullptr;
