@@ -3,6 +3,7 @@
 #include "events/gimmicks/boulders.h"
 #include "events/gimmicks/chests.h"
 #include "events/gimmicks/corridor.h"
+#include "events/gimmicks/light_orbs.h"
 #include "events/gimmicks/stairs.h"
 #include "events/gimmicks/tile_gimmicks.h"
 #include "events/gimmicks/warp_tiles.h"
@@ -26,6 +27,7 @@ CEvent* CreateGimmickEvent(CEventList* list, int x, int y, int number, int extra
         case 21: return new CEvent21(list, x, y, number, extra);
         case 23: return new CEvent23(list, x, y, number, extra);
         case 24: return new CEvent24(list, x, y, number, extra);
+        case 25: return new CEvent25(list, x, y, number, extra);
         case 26: return new CEvent26(list, x, y, number, extra);
         default: return nullptr;
     }

@@ -8,3 +8,7 @@
 void DrawPlainDungeonFrame(CEvent& e);
 // A full-screen box of a colour under a blend mode and parameter, then BLEND_NONE.
 void DrawFlash(int blendMode, int parameter, int r, int g, int b);
+// The plate behind a notice: the Alert picture (imageHandles[0]) at
+// (0, 234) at the floor tint, plain and added, both at alpha; then the lines
+// in white at x 128, 18 pixels apart from firstY, at alpha. Null lines are skipped.
+void DrawPlate(CEvent& e, int alpha, const char* const* lines, int count, int firstY = 264);

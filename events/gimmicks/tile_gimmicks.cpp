@@ -27,10 +27,6 @@ void TintOf(const CEvent& e) {
     }
 }
 
-void DrawLines(const CEvent& e, int firstY, const char* const* lines, int count) {
-    const int font = e.system ? e.system->font16 : -1;
-    for (int i = 0; i < count; ++i) DrawFormattedText(128, firstY + 18 * i, MakeColour(255, 255, 255), font, "%s", lines[i]);
-}
 
 // One cell in a facing.
 void Step(int facing, int& x, int& y) {
@@ -83,7 +79,8 @@ EventResult CEvent10::Run() {
             SetBlendMode(BLEND_ALPHA, 50 * stepFrame);
             static const char* const kLines[] = {"中継地点を設置しました！", "エルシアから冒険を再開する際、",
                                                  "この場所をスタート地点に選ぶ事が可能になります！"};
-            DrawLines(*this, 244, kLines, 3);
+            const int font = system ? system->font16 : -1;
+            for (int i = 0; i < 3; ++i) DrawFormattedText(128, 244 + 18 * i, MakeColour(255, 255, 255), font, "%s", kLines[i]);
             SetBlendMode(BLEND_NONE, 0);
             if (stepFrame >= 5 && Decide(*this)) return EventResult::EVENT_DONE_REMOVE;
             break;
@@ -212,18 +209,9 @@ EventResult CEvent21::Run() {
             return EventResult::EVENT_DONE;
         case 200:
         case 210: {
-            const int alpha = step == 200 ? 50 * stepFrame : 255 - 50 * stepFrame;
-            TintOf(*this);
-            SetBlendMode(BLEND_ALPHA, alpha);
-            DrawImage(0, 234, imageHandles[0], 1);
-            SetBlendMode(BLEND_ADD, alpha);
-            DrawImage(0, 234, imageHandles[0], 1);
-            SetDrawBrightness(255, 255, 255);
-            SetBlendMode(BLEND_ALPHA, alpha);
             static const char* const kLines[] = {"下から風が吹きあがっている……。", "風をもう少し強くすることが出来れば、",
                                                  "風を利用して向こう側に渡れるかもしれない。"};
-            DrawLines(*this, 264, kLines, 3);
-            SetBlendMode(BLEND_NONE, 0);
+            DrawPlate(*this, step == 200 ? 50 * stepFrame : 255 - 50 * stepFrame, kLines, 3);
             if (step == 200 && stepFrame >= 10 && Decide(*this)) GoToStep(*this, 210);
             if (step == 210 && stepFrame >= 10) GoToStep(*this, 220);
             break;
