@@ -4,6 +4,7 @@
 #include "events/gimmicks/chests.h"
 #include "events/gimmicks/corridor.h"
 #include "events/gimmicks/light_orbs.h"
+#include "events/gimmicks/remnants.h"
 #include "events/gimmicks/stairs.h"
 #include "events/gimmicks/tile_gimmicks.h"
 #include "events/gimmicks/warp_tiles.h"
@@ -29,6 +30,9 @@ CEvent* CreateGimmickEvent(CEventList* list, int x, int y, int number, int extra
         case 24: return new CEvent24(list, x, y, number, extra);
         case 25: return new CEvent25(list, x, y, number, extra);
         case 26: return new CEvent26(list, x, y, number, extra);
+        case 27: return new CEvent27(list, x, y, number, extra);
+        case 28: return new CEvent28(list, x, y, number, extra);
+        case 29: return new CEvent29(list, x, y, number, extra);
         default: return nullptr;
     }
 }
