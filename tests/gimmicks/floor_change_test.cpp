@@ -14,7 +14,7 @@ protected:
         w.dungeon->PosX = 70;
         w.dungeon->PosY = 65;
         w.dungeon->facing = FACING_LEFT;
-        w.dungeon->state = DUNGEON_IDLE;
+        w.dungeon->state = kQuietState;
         w.system->sceneTimer = 33;
     }
     // Answers yes on frame 10 and runs the fade; the result of its last frame.
@@ -49,7 +49,7 @@ TEST_F(FloorChangeTest, LinksLeadToTheirRows) {
         w.dungeon->PosX = 70;
         w.dungeon->PosY = 65;
         w.dungeon->facing = FACING_LEFT;
-        w.dungeon->state = DUNGEON_IDLE;
+        w.dungeon->state = kQuietState;
         w.system->yesNoCursor = 1;  // every prompt opens on yes
         auto e = w.Make(c.event, 70, 65, c.extra);
         ASSERT_NE(e, nullptr);
@@ -81,7 +81,7 @@ TEST_F(FloorChangeTest, NoAndCancelEndAtOnceAndKeysWaitForFrameTen) {
         EXPECT_EQ(w.Frame(*e, c.key), EventResult::EVENT_DONE);
         EXPECT_EQ(w.dungeon->Floor, 1);
         EXPECT_EQ(w.dungeon->PosX, 70);
-        EXPECT_EQ(w.dungeon->state, DUNGEON_IDLE);
+        EXPECT_EQ(w.dungeon->state, kQuietState);
     }
 }
 

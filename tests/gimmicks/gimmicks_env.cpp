@@ -55,9 +55,19 @@ GimmickWorld::GimmickWorld()
     system->eventList = events.get();
     system->textSpeed = 1;
     system->scene = SCENE_EVENT;
+    dungeon->state = kQuietState;
+    // The generated floors of the build, whatever the working directory.
+    CDungeon::floorDataRoot = TEST_BINARY_DIR "/bin/";
 }
 
-GimmickWorld::~GimmickWorld() { events->ClearPlacedEvents(); }
+GimmickWorld::~GimmickWorld() {
+    events->ClearPlacedEvents();
+    for (CFoe*& foe : dungeon->foes) {
+        delete foe;
+        foe = nullptr;
+    }
+    CDungeon::floorDataRoot.clear();
+}
 
 std::unique_ptr<CEvent> GimmickWorld::Make(int number, int x, int y, int extra) {
     return std::unique_ptr<CEvent>(CreateGimmickEvent(events.get(), x, y, number, extra));

@@ -11,6 +11,10 @@
 #include "events/event_list.h"
 #include "party/party.h"
 
+// A dungeon state that CDungeon::Draw skips: the worlds start in it, so
+// that the long scripted runs do not compose the whole dungeon every frame.
+constexpr int kQuietState = -1;
+
 class GimmickWorld {
 public:
     GimmickWorld();

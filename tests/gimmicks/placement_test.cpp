@@ -131,8 +131,8 @@ TEST(GimmickPlacement, GeneratedFloorsAreWalkableWhereTheGimmicksStand) {
     for (int floor : Floors()) {
         for (const char* suffix : {"", "G"}) {
             if (suffix[0] != '\0' && floor != 21) continue;
-            char path[64];
-            std::snprintf(path, sizeof path, "data/TD%02d%s.txt", floor, suffix);
+            char path[512];
+            std::snprintf(path, sizeof path, "%s/bin/data/TD%02d%s.txt", TEST_BINARY_DIR, floor, suffix);
             FILE* file = std::fopen(path, "rb");
             ASSERT_NE(file, nullptr) << path;
             std::fclose(file);

@@ -41,7 +41,7 @@ TEST_F(TileTest, RelayMarkerEndsAtOnce) {
 TEST_F(TileTest, ArrowTilesTurnThePartyIntoASlide) {
     const int cases[][2] = {{17, FACING_UP}, {18, FACING_RIGHT}, {19, FACING_DOWN}, {20, FACING_LEFT}};
     for (const auto& c : cases) {
-        w.dungeon->state = DUNGEON_IDLE;
+        w.dungeon->state = kQuietState;
         w.dungeon->facing = 0;
         auto e = w.Make(c[0], 5, 5, 0);
         EXPECT_EQ(w.Frame(*e), EventResult::EVENT_DONE);
