@@ -38,9 +38,9 @@ struct Lists {
     std::vector<FloorPlacement> floor21Short;
 };
 
-// The rows of each floor's list. Cells and gimmick ids of the floors are
-// floor design kept with the floor maps; this table holds the rows that the
-// floor set-up fixes itself, in list order.
+// The rows of each floor's list: first the rows that the floor set-up fixes
+// itself, in list order, then the gimmicks that follow from the gimmick
+// tables (events/gimmicks/gimmick_placement.h), clear of the rows before them.
 Lists BuildLists() {
     Lists lists;
     for (int f = 1; f <= 30; ++f) lists.floors[f];
