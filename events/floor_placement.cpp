@@ -70,7 +70,11 @@ Lists BuildLists() {
     AddRow(lists.floors[26], 1, 65, 61, 2601, PLACE_IF_FINISHED, 2620);
 
     // The stairs, lifts, holes, relay points and chests of every floor.
-    for (auto& [floor, list] : lists.floors) AddGimmickPlacements(floor, list);
+    // Ascending, so that the floor below is complete when its pitfalls are placed.
+    for (auto& [floor, list] : lists.floors) {
+        auto lower = lists.floors.find(floor - 1);
+        AddGimmickPlacements(floor, list, lower != lists.floors.end() ? &lower->second : nullptr);
+    }
     return lists;
 }
 

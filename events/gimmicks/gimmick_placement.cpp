@@ -128,6 +128,30 @@ void AddWarpTiles(int floor, std::vector<FloorPlacement>& list, Cells& cells) {
     }
 }
 
+// The pitfalls: extra 0 drops onto the same cell of the floor below; the
+// one of floor 17 onto a fixed cell.
+void AddDrops(int floor, std::vector<FloorPlacement>& list, Cells cells, const std::vector<FloorPlacement>* below) {
+    static const int kDrops[][3] = {{14, 32, 0}, {15, 22, 0}, {17, 1, 1701}, {24, 9, 0}, {26, 1, 0}, {48, 4, 0}};
+    // The party lands on the same cell below: keep clear of what stands there.
+    if (below != nullptr) {
+        for (const FloorPlacement& row : *below) cells.Mark(row.x, row.y, 0);
+    }
+    Sequence next(floor, 0xC2B2AE35u);
+    for (const auto& d : kDrops) {
+        if (d[0] != floor) continue;
+        for (int n = 0; n < d[1]; ++n) {
+            int x = 0, y = 0;
+            for (int tries = 0; tries < 4000; ++tries) {
+                x = 10 + static_cast<int>(next() % 100);
+                y = 10 + static_cast<int>(next() % 100);
+                if (Free(cells, x, y)) break;
+            }
+            cells.Mark(x, y, 1);
+            AddRow(list, 14, x, y, d[2]);
+        }
+    }
+}
+
 // The chests of a floor stand on cells spread by a fixed sequence, clear of
 // the floor's other rows and of every arrival cell.
 void AddChests(int floor, std::vector<FloorPlacement>& list, Cells& cells) {
@@ -194,8 +218,10 @@ bool FloorLinkCell(int event, int extra, int* x, int* y) {
     return false;
 }
 
-void AddGimmickPlacements(int floor, std::vector<FloorPlacement>& list) {
+void AddGimmickPlacements(int floor, std::vector<FloorPlacement>& list, const std::vector<FloorPlacement>* below) {
     Cells cells;
+    // The landing cell of the pitfall of floor 17.
+    if (floor == 16) cells.Mark(60, 65, 1);
     for (const FloorPlacement& row : list) cells.Mark(row.x, row.y, 1);
     for (const WarpPoint& w : kWarpPoints) {
         if (w.floor == floor) cells.Mark(w.x, w.y, 1);
@@ -221,5 +247,9 @@ void AddGimmickPlacements(int floor, std::vector<FloorPlacement>& list) {
     }
     AddRelayPoints(floor, list, cells);
     AddWarpTiles(floor, list, cells);
+    AddDrops(floor, list, cells, below);
+    for (const FloorPlacement& row : list) {
+        if (row.number == 14) cells.Mark(row.x, row.y, 1);
+    }
     AddChests(floor, list, cells);
 }

@@ -42,16 +42,17 @@ EventResult CEvent14::Run() {
     ++stepFrame;
     DrawDungeonBackdrop(dungeon);
     FloorDestination to = LinkDestination(*this, nullptr);
-    if (extra == 1701) {
-        to.floor -= 1;
-        to.x = 60;
-        to.y = 65;
-    } else if (extra == 1400) {
-        to.floor += 1;
-        to.x = 71;
-        to.y = 95;
-    } else {
-        to.floor -= 1;
-    }
+    const FloorDestination drop = DropDestination(to.floor, to.x, to.y, extra);
+    to.floor = drop.floor;
+    to.x = drop.x;
+    to.y = drop.y;
     return FloorChangeStep(*this, to, false);
+}
+
+FloorDestination DropDestination(int floor, int x, int y, int extra) {
+    switch (extra) {
+        case 1701: return {floor - 1, 60, 65, 0};
+        case 1400: return {floor + 1, 71, 95, 0};
+        default: return {floor - 1, x, y, 0};
+    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "events/event.h"
+#include "events/script_kit.h"
 
 class CEvent1 : public CEvent {
 public:
@@ -26,3 +27,7 @@ public:
     CEvent16(CEventList* list, int x, int y, int number, int extra);
     EventResult Run() override;
 };
+
+// Where the pitfall of an extra, standing on (x, y) of a floor, drops the
+// party (the facing is kept: 0).
+FloorDestination DropDestination(int floor, int x, int y, int extra);

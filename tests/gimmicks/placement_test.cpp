@@ -15,6 +15,7 @@
 #include "events/gimmicks/chest_contents.h"
 #include "events/gimmicks/floor_links.h"
 #include "events/gimmicks/gimmick_placement.h"
+#include "events/gimmicks/stairs.h"
 #include "events/gimmicks/warp_tiles.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST(GimmickPlacement, ChestsStandOnceEachAndNeverOnAnArrival) {
         const std::set<Cell> arrivals = Arrivals(floor);
         std::set<Cell> cells;
         for (const FloorPlacement& row : AllRows(floor)) {
-            const bool gimmick = row.number == 1 || row.number == 2 || row.number == 3 || row.number == 10 || row.number == 12 ||
+            const bool gimmick = row.number == 1 || row.number == 2 || row.number == 3 || row.number == 10 || row.number == 12 || row.number == 14 ||
                                  row.number == 15 || row.number == 16;
             if (gimmick) {
                 EXPECT_EQ(arrivals.count({row.x, row.y}), 0u) << floor << " event " << row.number;
@@ -148,6 +149,33 @@ TEST(GimmickPlacement, GeneratedFloorsAreWalkableWhereTheGimmicksStand) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GimmickPlacement, PitfallsLandOnWalkableCellsClearOfTheGimmicksBelow) {
+    static int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SIZE];
+    std::map<int, int> drops;
+    for (int floor : Floors()) {
+        for (const FloorPlacement& row : AllRows(floor)) {
+            if (row.number != 14) continue;
+            drops[floor] += 1;
+            const FloorDestination to = DropDestination(floor, row.x, row.y, row.extra);
+            char path[512];
+            std::snprintf(path, sizeof path, "%s/bin/data/TD%02d.txt", TEST_BINARY_DIR, to.floor);
+            ReadFloorFile(path, grid, FLOOR_TABLE_TERRAIN);
+            EXPECT_NE(grid[to.x][to.y], TERRAIN_ROCK) << floor << " (" << row.x << ", " << row.y << ")";
+            for (const FloorPlacement& below : AllRows(to.floor)) {
+                const bool startsOnEntry = below.number != 7 && below.number != 11;
+                EXPECT_FALSE(startsOnEntry && below.x == to.x && below.y == to.y)
+                    << floor << " lands on event " << below.number << " of floor " << to.floor;
+            }
+        }
+    }
+    const std::map<int, int> expected = {{14, 32}, {15, 22}, {17, 1}, {24, 9}, {26, 1}, {48, 4}};
+    EXPECT_EQ(drops, expected);
 }
 
 }  // namespace
