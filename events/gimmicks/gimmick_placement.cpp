@@ -172,11 +172,13 @@ void AddChests(int floor, std::vector<FloorPlacement>& list, Cells& cells) {
 }
 
 // The relay points stand on their starting cells of the dungeon gate, but
-// 301, whose gate cell lies beside it.
+// 301, whose gate cell lies beside it; a relay without a gate cell gets a
+// free cell of its own.
 void AddRelayPoints(int floor, std::vector<FloorPlacement>& list, Cells& cells) {
     static const int kRelays[] = {201, 202, 301, 302, 401, 402, 501, 502, 601, 602, 701, 702, 801, 802,
                                   826, 901, 934, 935, 1023, 1024, 1128, 1129, 1351, 1418, 1513, 1514,
                                   4001, 4002};
+    Sequence next(floor, 0x27D4EB2Fu);
     for (const int id : kRelays) {
         if (id / 100 != floor || Has(list, 10, id)) continue;
         int x = -1, y = -1;
@@ -191,10 +193,12 @@ void AddRelayPoints(int floor, std::vector<FloorPlacement>& list, Cells& cells) 
                 }
             }
         }
-        if (x < 0) {
-            // A relay without a gate cell gets one of its own.
-            x = 20 + (id % 100) * 9 % 90;
-            y = 100 - (id % 100) * 13 % 80;
+        for (int tries = 0; x < 0 && tries < 4000; ++tries) {
+            const int cx = 10 + static_cast<int>(next() % 100), cy = 10 + static_cast<int>(next() % 100);
+            if (Free(cells, cx, cy)) {
+                x = cx;
+                y = cy;
+            }
         }
         cells.Mark(x, y, 1);
         AddRelayPoint(list, id, x, y);

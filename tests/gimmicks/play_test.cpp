@@ -28,6 +28,7 @@ protected:
         CEventList& list = *objects->eventList;
         for (int32_t& f : list.flags) f = 0;
         list.InitNewGameFlags();
+        CDungeon::floorDataRoot = TEST_BINARY_DIR "/bin/";
         CDungeon& d = *objects->dungeon;
         d.mode = DUNGEON_MODE_TREE;
         d.Floor = 1;
@@ -41,7 +42,10 @@ protected:
         d.state = DUNGEON_IDLE;
         sys.sceneTimer = 20;
     }
-    void TearDown() override { InjectPadBits(0); }
+    void TearDown() override {
+        InjectPadBits(0);
+        CDungeon::floorDataRoot.clear();
+    }
     // Frames with the pad held until the scene is `scene` (at most limit); true when reached.
     static bool RunUntilScene(int scene, int padBits, int limit) {
         for (int i = 0; i < limit; ++i) {
