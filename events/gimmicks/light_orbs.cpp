@@ -16,17 +16,6 @@
 
 namespace {
 
-enum FloorBuffKind : int {
-    FLOOR_BUFF_ATTACK_DEFENCE = 0,
-    FLOOR_BUFF_MAGIC_MIND = 1,
-    FLOOR_BUFF_SPEED = 2,
-    FLOOR_BUFF_EXP = 3,
-    FLOOR_BUFF_MONEY = 4,
-    FLOOR_BUFF_DROP = 5,
-    FLOOR_BUFF_MP_REGAIN = 6,
-    FLOOR_BUFF_TP_SAVE = 7,
-    FLOOR_BUFF_ENCOUNTER = 8,
-};
 
 constexpr int kLightNumber = 25;
 

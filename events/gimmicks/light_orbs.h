@@ -4,6 +4,19 @@
 
 #include "events/event.h"
 
+// Index into the dungeon's floorBuffs: what a floor-limited buff changes.
+enum FloorBuffKind : int {
+    FLOOR_BUFF_ATTACK_DEFENCE = 0,
+    FLOOR_BUFF_MAGIC_MIND = 1,
+    FLOOR_BUFF_SPEED = 2,
+    FLOOR_BUFF_EXP = 3,
+    FLOOR_BUFF_MONEY = 4,
+    FLOOR_BUFF_DROP = 5,
+    FLOOR_BUFF_MP_REGAIN = 6,
+    FLOOR_BUFF_TP_SAVE = 7,
+    FLOOR_BUFF_ENCOUNTER = 8,
+};
+
 class CEvent25 : public CEvent {
 public:
     CEvent25(CEventList* list, int x, int y, int number, int extra);
