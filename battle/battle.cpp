@@ -152,10 +152,7 @@ void CBattle::Update() {
 }
 
 void CBattle::DeleteCurrentSpell() {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
-    delete currentSpell;
-#pragma GCC diagnostic pop
+    DeleteSpell(currentSpell);
     currentSpell = nullptr;
 }
 

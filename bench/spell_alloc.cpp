@@ -79,12 +79,12 @@ int main(int argc, char** argv) {
     Report("CSpell base: new + delete", n, [](int) {
         CSpell* s = new CSpell();
         gSink = gSink + s->spreadMax;
-        delete s;
+        DeleteSpell(s);
     });
     Report("attack 10000 through CreateSpell + delete", n, [&](int) {
         CSpell* s = CreateSpell(10000, 1, battle.get());
         gSink = gSink + s->cost;
-        delete s;
+        DeleteSpell(s);
     });
     Report("menu: 30 spells of one list (per spell)", n, [&](int i) {
         if (i % 30 != 0) return;
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         CSpell* s = CreateSpell(10000, 1, battle.get());
         s->animScratch[0] = 1;
         gSink = gSink + s->animScratch[5];
-        delete s;
+        DeleteSpell(s);
     });
     Report("inline layout: new + clear + delete", animated, [](int) {
         gKeep = new InlineSpell();

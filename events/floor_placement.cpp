@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "events/gimmicks/gimmick_placement.h"
 #include "events/gimmicks/gimmick_treasure_events.h"
 
 namespace {
@@ -38,9 +39,9 @@ struct Lists {
     std::vector<FloorPlacement> floor21Short;
 };
 
-// The rows of each floor's list. Cells and gimmick ids of the floors are
-// floor design kept with the floor maps; this table holds the rows that the
-// floor set-up fixes itself, in list order.
+// The rows of each floor's list: first the rows that the floor set-up fixes
+// itself, in list order, then the gimmicks that follow from the gimmick
+// tables (events/gimmicks/gimmick_placement.h), clear of the rows before them.
 Lists BuildLists() {
     Lists lists;
     for (int f = 1; f <= 30; ++f) lists.floors[f];
@@ -81,6 +82,12 @@ Lists BuildLists() {
     // The red seals of floors 30 and 40 stand at every set-up.
     AddRow(lists.floors[30], 72, 70, 60, 3001);
     AddRow(lists.floors[40], 72, 67, 63, 4001);
+    // The stairs, lifts, holes, relay points and chests of every floor.
+    // Ascending, so that the floor below is complete when its pitfalls are placed.
+    for (auto& [floor, list] : lists.floors) {
+        auto lower = lists.floors.find(floor - 1);
+        AddGimmickPlacements(floor, list, lower != lists.floors.end() ? &lower->second : nullptr);
+    }
     return lists;
 }
 

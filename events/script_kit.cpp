@@ -169,7 +169,10 @@ bool DialogueStep(CEvent& e, int showFrame, const char* text, int speaker, int n
 
 // --------------------------------------------------- questions and choices
 
-void DrawQuestionBanner(CEvent& e, const char* line) { DrawQuestionLines(e, 0, &line, 1); }
+void DrawQuestionBanner(CEvent& e, const char* line, const char* line2) {
+    const char* lines[2] = {line, line2};
+    DrawQuestionLines(e, 0, lines, line2 != nullptr ? 2 : 1);
+}
 
 namespace {
 
@@ -206,10 +209,10 @@ namespace {
 
 // The two options and the ring; fading draws them at their final sizes
 // under alpha.
-void DrawChoiceOptions(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture, bool fading,
-                       int alpha) {
+void DrawChoiceOptions(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture, ChoiceShade shade,
+                       bool fading, int alpha) {
     CSystem& sys = *e.system;
-    if (form != ChoiceForm::STORY) {
+    if (form == ChoiceForm::YES_NO) {
         leftPicture = sys.choiceYes;
         rightPicture = sys.choiceNo;
     }
@@ -227,7 +230,7 @@ void DrawChoiceOptions(CEvent& e, ChoiceForm form, int leftPicture, int rightPic
         }
         if (!selected) {
             SetDrawBrightness(128, 128, 128);
-        } else if (form == ChoiceForm::YES_NO) {
+        } else if (form == ChoiceForm::YES_NO && shade != ChoiceShade::FULL) {
             Tint(e);
         }
         DrawCentred(500 + 150 * option, 350, scale, angle, pictures[option]);
@@ -235,21 +238,24 @@ void DrawChoiceOptions(CEvent& e, ChoiceForm form, int leftPicture, int rightPic
     }
     const int glow = sys.town ? sys.town->smallCirclePicture : -1;
     const int playFrames = sys.playSeconds * 60 + sys.frameInSecond;
+    if (shade == ChoiceShade::BAR_AND_RING_TINTED) Tint(e);
     SetBlendMode(BLEND_ADD, fading ? alpha : 255);
     DrawCentred(500 + 150 * cursor, 350, 0.66, playFrames * kRadPerDegree, glow);
     SetBlendMode(BLEND_NONE, 0);
+    SetDrawBrightness(255, 255, 255);
 }
 
 }  // namespace
 
-void DrawChoiceFaded(CEvent& e, ChoiceForm form, int alpha, int leftPicture, int rightPicture) {
-    if (e.system != nullptr) DrawChoiceOptions(e, form, leftPicture, rightPicture, true, alpha);
+void DrawChoiceFaded(CEvent& e, ChoiceForm form, int alpha, int leftPicture, int rightPicture,
+                     ChoiceShade shade) {
+    if (e.system != nullptr) DrawChoiceOptions(e, form, leftPicture, rightPicture, shade, true, alpha);
 }
 
-ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture) {
+ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture, ChoiceShade shade) {
     if (e.system == nullptr) return ChoiceOutcome::NONE;
     CSystem& sys = *e.system;
-    DrawChoiceOptions(e, form, leftPicture, rightPicture, false, 0);
+    DrawChoiceOptions(e, form, leftPicture, rightPicture, shade, false, 0);
     const int f = e.stepFrame;
     const int cursor = sys.yesNoCursor == 0 ? 0 : 1;
 
@@ -259,7 +265,7 @@ ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightP
         return ChoiceOutcome::NONE;
     }
     if (Pressed(e, KEY_DECIDE)) return cursor == 0 ? ChoiceOutcome::LEFT : ChoiceOutcome::RIGHT;
-    if (form != ChoiceForm::STORY && Pressed(e, KEY_CANCEL)) return ChoiceOutcome::CANCELLED;
+    if (form == ChoiceForm::YES_NO && Pressed(e, KEY_CANCEL)) return ChoiceOutcome::CANCELLED;
     return ChoiceOutcome::NONE;
 }
 

@@ -53,25 +53,30 @@ bool DialogueStep(CEvent& e, int showFrame, const char* text, int speaker, int n
                   int portraitSlot = -1, int portraitId = 0);
 
 // --------------------------------------------------- questions and choices
-// Question banner (entry 0 opening vertically) with its question line.
-void DrawQuestionBanner(CEvent& e, const char* line);
+// Question banner (entry 0 opening vertically) with its question line; a
+// second line, when given, stands 18 pixels below the first.
+void DrawQuestionBanner(CEvent& e, const char* line, const char* line2 = nullptr);
 // The banner of picture entry `picture` opening, with up to four lines from
 // y 244, 18 apart.
 void DrawQuestionLines(CEvent& e, int picture, const char* const* lines, int count);
 // The same at full height, banner and lines fading at alpha.
 void DrawQuestionLinesFaded(CEvent& e, int picture, const char* const* lines, int count, int alpha);
 
-// YES_NO_PLAIN: the yes/no form with the chosen answer at full brightness.
-enum class ChoiceForm { YES_NO, STORY, YES_NO_PLAIN };
+enum class ChoiceForm { YES_NO, STORY };
+// Brightness of the selected option and the cursor ring: the yes/no form
+// tints the selected bar by default; FULL draws both at full brightness,
+// BAR_AND_RING_TINTED tints both (the stairs up and the lift).
+enum class ChoiceShade { BAR_TINTED, FULL, BAR_AND_RING_TINTED };
 enum class ChoiceOutcome { NONE, LEFT, RIGHT, CANCELLED };
 // Draws the two options and reads the keys from frame 10: left/right flip
 // the system's yesNoCursor; decide picks the option under it; cancel counts
 // only in the yes/no form. Pictures: the system's yes/no pictures for
 // YES_NO (the arguments are ignored), the script's own for STORY.
-ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture = 0, int rightPicture = 0);
+ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture = 0, int rightPicture = 0,
+                         ChoiceShade shade = ChoiceShade::BAR_TINTED);
 // The options at their final sizes and the ring, faded at alpha; no keys.
-void DrawChoiceFaded(CEvent& e, ChoiceForm form, int alpha, int leftPicture = 0,
-                     int rightPicture = 0);
+void DrawChoiceFaded(CEvent& e, ChoiceForm form, int alpha, int leftPicture = 0, int rightPicture = 0,
+                     ChoiceShade shade = ChoiceShade::BAR_TINTED);
 // Yes/no question step: yes enters yesStep; no or cancel ends the event
 // (EVENT_DONE). EVENT_CONTINUE otherwise.
 EventResult YesNoStep(CEvent& e, const char* question, int yesStep);

@@ -162,6 +162,16 @@ public:
     int Anim_20097(int frame, const BodyAssets& assets);  // the crimson claws
 };
 
+// Deletes an action through its base class. No spell class adds data, so
+// the base destructor is the whole clean-up; the warning about the missing
+// virtual destructor does not apply to this family.
+inline void DeleteSpell(CSpell* spell) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+    delete spell;
+#pragma GCC diagnostic pop
+}
+
 // The picture and sound sets of the attack family's strike.
 struct StrikeAssets {
     const char* picture0;

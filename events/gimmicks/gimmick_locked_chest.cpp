@@ -189,7 +189,7 @@ EventResult CEvent4::Run() {
             SetBlendMode(BLEND_NONE, 0);
             DrawPair(0, plate, closed);
             DrawQuestionLines(*this, kBand, kPromptLines, 2);
-            const ChoiceOutcome choice = DrawChoice(*this, ChoiceForm::YES_NO_PLAIN);
+            const ChoiceOutcome choice = DrawChoice(*this, ChoiceForm::YES_NO, 0, 0, ChoiceShade::FULL);
             if (choice == ChoiceOutcome::LEFT) {
                 CEquipList::ownedCount[kChestKey] -= 1;
                 GoToStep(*this, 120);
@@ -201,7 +201,7 @@ EventResult CEvent4::Run() {
         case 120:
             DrawPair(0, plate, closed);
             DrawQuestionLinesFaded(*this, kBand, kPromptLines, 2, 255 - 50 * stepFrame);
-            DrawChoiceFaded(*this, ChoiceForm::YES_NO_PLAIN, 255 - 50 * stepFrame);
+            DrawChoiceFaded(*this, ChoiceForm::YES_NO, 255 - 50 * stepFrame, 0, 0, ChoiceShade::FULL);
             if (stepFrame >= 10) GoToStep(*this, 130);
             break;
         case 130:

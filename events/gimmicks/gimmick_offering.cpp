@@ -24,7 +24,7 @@ EventResult RunOffering(CEvent& e, const char* const* lines, int lineCount, cons
     switch (e.step) {
         case 10: {
             DrawQuestionLines(e, 0, lines, lineCount);
-            const ChoiceOutcome choice = DrawChoice(e, ChoiceForm::YES_NO_PLAIN);
+            const ChoiceOutcome choice = DrawChoice(e, ChoiceForm::YES_NO, 0, 0, ChoiceShade::FULL);
             if (choice == ChoiceOutcome::LEFT) {
                 GoToStep(e, 20);
             } else if (choice != ChoiceOutcome::NONE) {
@@ -34,7 +34,7 @@ EventResult RunOffering(CEvent& e, const char* const* lines, int lineCount, cons
         }
         case 20:
             DrawQuestionLinesFaded(e, 0, lines, lineCount, 255 - 50 * e.stepFrame);
-            DrawChoiceFaded(e, ChoiceForm::YES_NO_PLAIN, 255 - 50 * e.stepFrame);
+            DrawChoiceFaded(e, ChoiceForm::YES_NO, 255 - 50 * e.stepFrame, 0, 0, ChoiceShade::FULL);
             if (e.stepFrame > 9) GoToStep(e, 30);
             break;
         case 30:

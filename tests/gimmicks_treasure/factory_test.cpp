@@ -48,20 +48,20 @@ TEST_F(TreasureTest, ThePlainYesNoFormDrawsTheChosenAnswerUntinted) {
     dungeon->tint[1] = 0;
     dungeon->tint[2] = 255;
     struct Case {
-        ChoiceForm form;
+        ChoiceShade shade;
         uint32_t colour;
     };
-    const Case cases[] = {{ChoiceForm::YES_NO_PLAIN, 0xFFFFFFu}, {ChoiceForm::YES_NO, 0x0000FFu}};
+    const Case cases[] = {{ChoiceShade::FULL, 0xFFFFFFu}, {ChoiceShade::BAR_TINTED, 0x0000FFu}};
     for (const Case& c : cases) {
         auto e = Make(98);
         e->stepFrame = 12;
         SetDrawTarget(SCREEN_BACK);
         ClearScreen();
-        DrawChoice(*e, c.form);
+        DrawChoice(*e, ChoiceForm::YES_NO, 0, 0, c.shade);
         int w = 0, h = 0;
         const uint32_t* screen = GetImagePixels(SCREEN_BACK, &w, &h);
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen[350 * w + 500] & 0xFFFFFFu, c.colour) << static_cast<int>(c.form);
+        EXPECT_EQ(screen[350 * w + 500] & 0xFFFFFFu, c.colour) << static_cast<int>(c.shade);
     }
     DeleteImage(system->choiceYes);
 }

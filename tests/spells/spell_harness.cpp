@@ -98,7 +98,7 @@ void SpellHarness::Start(int kind) {
 CSpellTestEnemy* SpellHarness::AddEnemy(int slot, int id, int64_t hp) {
     auto* e = new CSpellTestEnemy(battle.get(), slot, id);
     e->stats[STAT_MAX_HP] = e->hp = hp;
-    if (battle->units[slot] != nullptr) delete battle->units[slot];
+    if (battle->units[slot] != nullptr) DeleteUnit(battle->units[slot]);
     battle->units[slot] = e;
     battle->rematchSlots[slot] = id;
     battle->actionGauge[slot] = 0;

@@ -4,8 +4,9 @@
 //
 // The layout is deterministic per floor: rooms joined by two-cell-wide
 // corridors, so that one blocking event never cuts a floor in two. Every
-// cell the game places something on (events of the floor lists, warp points
-// of the dungeon gate, the roaming enemies' homes) is carved out and joined
+// cell the game places something on (events of the floor lists, warp
+// destinations, pitfall landings, warp points of the dungeon gate, the
+// roaming enemies' homes) is carved out and joined
 // to the rest, so each floor is one connected walkable area.
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +17,8 @@
 
 #include "dungeon/dungeon.h"
 #include "events/floor_placement.h"
+#include "events/gimmicks/stairs.h"
+#include "events/gimmicks/warp_tiles.h"
 #include "town/town.h"
 
 namespace {
@@ -76,6 +79,18 @@ std::vector<Point> Anchors(int floor) {
         int count = 0;
         const FloorPlacement* rows = FloorPlacementList(floor, flags, &count);
         for (int i = 0; i < count; ++i) add(rows[i].x, rows[i].y);
+        // Where the pitfalls of the floor above land.
+        rows = FloorPlacementList(floor + 1, flags, &count);
+        for (int i = 0; i < count; ++i) {
+            if (rows[i].number != 14) continue;
+            const FloorDestination to = DropDestination(floor + 1, rows[i].x, rows[i].y, rows[i].extra);
+            if (to.floor == floor) add(to.x, to.y);
+        }
+    }
+    // Warp destinations, also those of codes without a tile.
+    for (int k = 0; k < 100; ++k) {
+        int x = 0, y = 0;
+        if (floor < 99 && FindWarpDestination(floor * 100 + k, &x, &y)) add(x, y);
     }
     for (const WarpPoint& warp : kWarpPoints)
         if (warp.floor == floor) add(warp.x, warp.y);

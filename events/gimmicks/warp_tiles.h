@@ -1,0 +1,26 @@
+// Warp tiles (12): each carries a warp code, floor x 100 + k, that names a
+// destination cell on the same floor.
+#pragma once
+
+#include "events/event.h"
+
+class CEvent12 : public CEvent {
+public:
+    CEvent12(CEventList* list, int x, int y, int number, int extra);
+    EventResult Run() override;
+};
+
+// One row of the warp destinations, with the cell its tile stands on.
+struct WarpTile {
+    int code;
+    int destX, destY;
+    int tileX, tileY;  // -1 while the tile's cell is not chosen yet
+    bool placed;       // the floor set-up places a tile for it
+};
+
+// Every warp code, ascending; the cells of the rows that the floor design
+// leaves open are chosen when the floor lists are built.
+int WarpTileCount();
+WarpTile& WarpTileAt(int index);
+// The destination of a warp code; false when the code has no row.
+bool FindWarpDestination(int code, int* x, int* y);
