@@ -1,12 +1,25 @@
 // Factory of the town events and the events of floors 1-4: maps each event number of the block to its class.
 #include "events/event_factory.h"
+#include "events/town_f1_4/story_script.h"
+
+namespace {
+
+template <int N>
+CEvent* Make(CEventList* list, int x, int y, int number, int extra) {
+    return new CStoryEvent<N>(list, x, y, number, extra);
+}
+
+}  // namespace
 
 CEvent* CreateTownF1to4Event(CEventList* list, int x, int y, int number, int extra) {
-    (void)list;
-    (void)x;
-    (void)y;
-    (void)extra;
     switch (number) {
+        case 30: return Make<30>(list, x, y, number, extra);
+        case 31: return Make<31>(list, x, y, number, extra);
+        case 32: return Make<32>(list, x, y, number, extra);
+        case 33: return Make<33>(list, x, y, number, extra);
+        case 34: return Make<34>(list, x, y, number, extra);
+        case 35: return Make<35>(list, x, y, number, extra);
+        case 37: return Make<37>(list, x, y, number, extra);
         default: return nullptr;
     }
 }

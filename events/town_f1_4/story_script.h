@@ -1,0 +1,126 @@
+// The scripts of the town events and of the story events of floors 1-4:
+// one class per event number, each adding nothing to CEvent but its Run,
+// and the few helpers the scripts of this set share on top of the kit.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "events/event.h"
+#include "events/script_kit.h"
+
+template <int N>
+class CStoryEvent : public CEvent {
+public:
+    CStoryEvent(CEventList* list, int x, int y, int number, int extra) {
+        InitEventClass(*this, list, x, y, number, extra);
+    }
+    EventResult Run() override;
+};
+
+#define STORY_EVENT(N)              \
+    using CEvent##N = CStoryEvent<N>; \
+    template <>                     \
+    EventResult CStoryEvent<N>::Run();
+
+// The opening and the town's first visits, the shop's repair request.
+STORY_EVENT(30)
+STORY_EVENT(31)
+STORY_EVENT(32)
+STORY_EVENT(33)
+STORY_EVENT(34)
+STORY_EVENT(35)
+STORY_EVENT(37)
+STORY_EVENT(40)
+STORY_EVENT(41)
+// Floor 1.
+STORY_EVENT(100)
+STORY_EVENT(110)
+STORY_EVENT(111)
+STORY_EVENT(112)
+STORY_EVENT(113)
+STORY_EVENT(114)
+STORY_EVENT(115)
+STORY_EVENT(116)
+STORY_EVENT(117)
+STORY_EVENT(118)
+STORY_EVENT(119)
+STORY_EVENT(120)
+STORY_EVENT(121)
+STORY_EVENT(122)
+STORY_EVENT(123)
+STORY_EVENT(124)
+STORY_EVENT(125)
+STORY_EVENT(127)
+STORY_EVENT(130)
+STORY_EVENT(131)
+STORY_EVENT(132)
+STORY_EVENT(133)
+STORY_EVENT(134)
+STORY_EVENT(140)
+
+#undef STORY_EVENT
+
+// One line of a dialogue run: in its step, on showFrame, the portrait
+// change (slot 0-11, or none; on portraitFrame when that is given) and then
+// the text; KEY_DECIDE from decideFrame (0: showFrame + 7) enters next
+// (0: step + 10).
+struct ScriptLine {
+    int step;
+    int speaker;
+    const char* text;
+    int slot = -1;
+    int id = 0;
+    int next = 0;
+    int showFrame = 1;
+    int decideFrame = 0;
+    int portraitFrame = 0;
+};
+
+// Plays the line of the current step when the table holds one; false when
+// the step is not in the table.
+bool PlayScriptLine(CEvent& e, const ScriptLine* lines, std::size_t count);
+template <std::size_t N>
+bool PlayScriptLine(CEvent& e, const ScriptLine (&lines)[N]) {
+    return PlayScriptLine(e, lines, N);
+}
+
+// A town dialogue scene after its frame preamble: the opening step, the
+// lines and the town closing step; true on the closing's last frame, when
+// the script writes its flags and returns EVENT_DONE_TO_TOWN.
+bool PlayTownScene(CEvent& e, const ScriptLine* lines, std::size_t count, int closingStep);
+template <std::size_t N>
+bool PlayTownScene(CEvent& e, const ScriptLine (&lines)[N], int closingStep) {
+    return PlayTownScene(e, lines, N, closingStep);
+}
+
+// The step the dungeon frame fades out in: the current step when it is one
+// of the script's closing steps, else none.
+int FadingStep(const CEvent& e, std::initializer_list<int> closingSteps);
+
+// First call of a dungeon script: the message box and the listed pictures
+// into their entries (nullptr entries are skipped).
+void LoadDungeonScript(CEvent& e, std::initializer_list<const char*> pictures);
+// First call of a town script: the message colour into the dungeon tint,
+// the message box and the pictures.
+void LoadTownScript(CEvent& e, int r, int g, int b, std::initializer_list<const char*> pictures);
+// A picture of a roster character by its picture name: img1/Chara/ + name
+// + suffix ("_L.png", "2_S.png" ...) into entry index.
+void LoadRosterPicture(CEvent& e, int index, int roster, const char* suffix);
+
+// Full name of a roster character ("" when it has no record).
+const char* RosterFullName(const CEvent& e, int roster);
+
+// Help panel over the scene: the banner (entry banner) opening to scale,
+// the lines 18 pixels apart from y 244 at textAlpha. The veil is the
+// caller's.
+void DrawHelpPanel(CEvent& e, int banner, double scale, int textAlpha,
+                   std::initializer_list<const char*> lines);
+// Help page step: veil 180, the panel opening over five frames, the text at
+// 50 f; KEY_DECIDE from frame 8 enters next.
+bool HelpPageStep(CEvent& e, int banner, std::initializer_list<const char*> lines, int next);
+
+// Story item granted: count 1 when none is owned, ever-obtained set.
+void GrantStoryItem(int itemId);
+// Name text of an item in the item table ("" when none).
+const char* ItemName(const CEvent& e, int itemId);
