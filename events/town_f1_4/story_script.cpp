@@ -39,6 +39,25 @@ bool PlayTownScene(CEvent& e, const ScriptLine* lines, std::size_t count, int cl
     return false;
 }
 
+int PlayDungeonScene(CEvent& e, const ScriptLine* lines, std::size_t count,
+                     std::initializer_list<int> closingSteps) {
+    if (e.step == 0) {
+        OpeningStep(e);
+        return 0;
+    }
+    for (int closing : closingSteps) {
+        if (closing == e.step) return ClosingStep(e, false) ? closing : 0;
+    }
+    PlayScriptLine(e, lines, count);
+    return 0;
+}
+
+void DrawWhiteBox(int alpha) {
+    SetBlendMode(BLEND_ALPHA, alpha);
+    DrawBox(0, 0, 800, 600, MakeColour(255, 255, 255), 1);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
 int FadingStep(const CEvent& e, std::initializer_list<int> closingSteps) {
     for (int s : closingSteps) {
         if (s == e.step) return s;

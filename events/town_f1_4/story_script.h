@@ -94,6 +94,19 @@ bool PlayTownScene(CEvent& e, const ScriptLine (&lines)[N], int closingStep) {
     return PlayTownScene(e, lines, N, closingStep);
 }
 
+// A dungeon scene after its frame preamble: the wait step, the lines and
+// the closing steps (the portraits leave, the last line stays). Returns the
+// closing step that ends on this frame (its frame 20), else 0.
+int PlayDungeonScene(CEvent& e, const ScriptLine* lines, std::size_t count,
+                     std::initializer_list<int> closingSteps);
+template <std::size_t N>
+int PlayDungeonScene(CEvent& e, const ScriptLine (&lines)[N], std::initializer_list<int> closingSteps) {
+    return PlayDungeonScene(e, lines, N, closingSteps);
+}
+
+// A white box over the whole screen at alpha.
+void DrawWhiteBox(int alpha);
+
 // The step the dungeon frame fades out in: the current step when it is one
 // of the script's closing steps, else none.
 int FadingStep(const CEvent& e, std::initializer_list<int> closingSteps);

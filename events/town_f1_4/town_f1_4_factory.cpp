@@ -20,6 +20,12 @@ CEvent* CreateTownF1to4Event(CEventList* list, int x, int y, int number, int ext
         case 34: return Make<34>(list, x, y, number, extra);
         case 35: return Make<35>(list, x, y, number, extra);
         case 37: return Make<37>(list, x, y, number, extra);
+        case 100: return Make<100>(list, x, y, number, extra);
+        case 110: return Make<110>(list, x, y, number, extra);
+        case 111: return Make<111>(list, x, y, number, extra);
+        case 112: return Make<112>(list, x, y, number, extra);
+        case 113: return Make<113>(list, x, y, number, extra);
+        case 114: return Make<114>(list, x, y, number, extra);
         default: return nullptr;
     }
 }
