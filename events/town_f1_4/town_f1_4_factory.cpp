@@ -26,6 +26,14 @@ CEvent* CreateTownF1to4Event(CEventList* list, int x, int y, int number, int ext
         case 112: return Make<112>(list, x, y, number, extra);
         case 113: return Make<113>(list, x, y, number, extra);
         case 114: return Make<114>(list, x, y, number, extra);
+        case 115: return Make<115>(list, x, y, number, extra);
+        case 116: return Make<116>(list, x, y, number, extra);
+        case 117: return Make<117>(list, x, y, number, extra);
+        case 118: return Make<118>(list, x, y, number, extra);
+        case 119: return Make<119>(list, x, y, number, extra);
+        case 120: return Make<120>(list, x, y, number, extra);
+        case 130: return Make<130>(list, x, y, number, extra);
+        case 134: return Make<134>(list, x, y, number, extra);
         default: return nullptr;
     }
 }

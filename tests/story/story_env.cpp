@@ -29,6 +29,9 @@ void StoryTest::SetUpTestSuite() {
 
 void StoryTest::SetUp() {
     ClearInjectedKeys();
+    // Keys held at the end of the last test are let go.
+    InjectPadBits(0);
+    game->system->UpdateInput();
     SeedRandom(77);
     NewGame();
 }
