@@ -27,8 +27,9 @@ protected:
         return -1;
     }
     static bool AllFullWidth(const ScriptRun& run) {
-        for (const ShownLine& line : run.lines)
+        for (const ShownLine& line : run.lines) {
             if (!IsFullWidthDialogue(line.text)) return false;
+        }
         return true;
     }
 };

@@ -22,8 +22,9 @@ protected:
     }
     void ExpectFullWidth(const ScriptRun& run, int number) {
         // A single blank is the empty box some scripts show on purpose.
-        for (const ShownLine& line : run.lines)
-            if (line.text != " ") EXPECT_TRUE(IsFullWidthDialogue(line.text)) << number;
+        for (const ShownLine& line : run.lines) {
+            EXPECT_TRUE(line.text == " " || IsFullWidthDialogue(line.text)) << number;
+        }
     }
 };
 
