@@ -32,8 +32,18 @@ CEvent* CreateTownF1to4Event(CEventList* list, int x, int y, int number, int ext
         case 118: return Make<118>(list, x, y, number, extra);
         case 119: return Make<119>(list, x, y, number, extra);
         case 120: return Make<120>(list, x, y, number, extra);
+        case 121: return Make<121>(list, x, y, number, extra);
+        case 122: return Make<122>(list, x, y, number, extra);
+        case 123: return Make<123>(list, x, y, number, extra);
+        case 124: return Make<124>(list, x, y, number, extra);
+        case 125: return Make<125>(list, x, y, number, extra);
+        case 127: return Make<127>(list, x, y, number, extra);
         case 130: return Make<130>(list, x, y, number, extra);
+        case 131: return Make<131>(list, x, y, number, extra);
+        case 132: return Make<132>(list, x, y, number, extra);
+        case 133: return Make<133>(list, x, y, number, extra);
         case 134: return Make<134>(list, x, y, number, extra);
+        case 140: return Make<140>(list, x, y, number, extra);
         default: return nullptr;
     }
 }
