@@ -20,6 +20,8 @@ CEvent* CreateTownF1to4Event(CEventList* list, int x, int y, int number, int ext
         case 34: return Make<34>(list, x, y, number, extra);
         case 35: return Make<35>(list, x, y, number, extra);
         case 37: return Make<37>(list, x, y, number, extra);
+        case 40: return Make<40>(list, x, y, number, extra);
+        case 41: return Make<41>(list, x, y, number, extra);
         case 100: return Make<100>(list, x, y, number, extra);
         case 110: return Make<110>(list, x, y, number, extra);
         case 111: return Make<111>(list, x, y, number, extra);
