@@ -233,19 +233,14 @@ EventResult CStoryEvent<133>::Run() {
             if (f <= 19 || (f >= 40 && f <= 59) || (f >= 80 && f <= 119)) DrawHighlight(*this);
             if (f >= 120) GoToStep(*this, 40);
             break;
-        case 180: {
-            DrawBlackBox(system ? system->Min(6 * f, 180) : 180);
-            if (f >= 30) {
-                const double scale = f < 35 ? 0.2 * (f - 30) : 1.0;
-                DrawHelpPanel(*this, 1, scale, 50 * f - 1500,
-                              {"各ボスには「チャレンジレベル」が設定されています。",
-                               "パーティ平均レベルがチャレンジレベル以下の状態でボスに勝利すると、",
-                               "MP上昇アイテム、TP上昇アイテム、スキルポイント上昇アイテムのうち一つを",
-                               "ランダムで入手できます。"});
-            }
-            if (f >= 38 && system != nullptr && system->IsPressed(KEY_DECIDE)) GoToStep(*this, 190);
+        case 180:
+            DelayedHelpPageStep(*this, 1,
+                                {"各ボスには「チャレンジレベル」が設定されています。",
+                                 "パーティ平均レベルがチャレンジレベル以下の状態でボスに勝利すると、",
+                                 "MP上昇アイテム、TP上昇アイテム、スキルポイント上昇アイテムのうち一つを",
+                                 "ランダムで入手できます。"},
+                                190);
             break;
-        }
         case 190:
             HelpPageStep(*this, 1,
                          {"基本的にチャレンジレベルは、推奨レベルよりやや下に設定されています。",

@@ -128,6 +128,24 @@ bool HelpPageStep(CEvent& e, int banner, std::initializer_list<const char*> line
     return false;
 }
 
+bool DelayedHelpPageStep(CEvent& e, int banner, std::initializer_list<const char*> lines, int next) {
+    const int f = e.stepFrame;
+    DrawBlackBox(f * 6 < 180 ? 6 * f : 180);
+    if (f >= 30) DrawHelpPanel(e, banner, f < 35 ? 0.2 * (f - 30) : 1.0, 50 * f - 1500, lines);
+    if (f >= 38 && e.system != nullptr && e.system->IsPressed(KEY_DECIDE)) {
+        GoToStep(e, next);
+        return true;
+    }
+    return false;
+}
+
+bool HelpVeilOffStep(CEvent& e, int next) {
+    DrawBlackBox(180 - 6 * e.stepFrame);
+    if (e.stepFrame < 30) return false;
+    GoToStep(e, next);
+    return true;
+}
+
 void GrantStoryItem(int itemId) {
     if (itemId < 0 || itemId >= ITEM_ID_COUNT) return;
     if (CEquipList::ownedCount[itemId] == 0) CEquipList::ownedCount[itemId] = 1;

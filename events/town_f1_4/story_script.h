@@ -33,6 +33,18 @@ STORY_EVENT(35)
 STORY_EVENT(37)
 STORY_EVENT(40)
 STORY_EVENT(41)
+// Town scenes between dungeon trips.
+STORY_EVENT(42)
+STORY_EVENT(43)
+STORY_EVENT(44)
+STORY_EVENT(45)
+STORY_EVENT(46)
+STORY_EVENT(47)
+STORY_EVENT(48)
+STORY_EVENT(49)
+STORY_EVENT(50)
+STORY_EVENT(51)
+STORY_EVENT(52)
 // Floor 1.
 STORY_EVENT(100)
 STORY_EVENT(110)
@@ -132,6 +144,13 @@ void DrawHelpPanel(CEvent& e, int banner, double scale, int textAlpha,
 // Help page step: veil 180, the panel opening over five frames, the text at
 // 50 f; KEY_DECIDE from frame 8 enters next.
 bool HelpPageStep(CEvent& e, int banner, std::initializer_list<const char*> lines, int next);
+
+// The first page of a run that raises its veil itself: veil Min(6 f,
+// 180), the panel from frame 30 (opening over five frames), the text at
+// 50 f - 1500; KEY_DECIDE from frame 38 enters next.
+bool DelayedHelpPageStep(CEvent& e, int banner, std::initializer_list<const char*> lines, int next);
+// The veil of a run of pages lifts: 180 - 6 f for 30 frames, then next.
+bool HelpVeilOffStep(CEvent& e, int next);
 
 // Story item granted: count 1 when none is owned, ever-obtained set.
 void GrantStoryItem(int itemId);

@@ -22,6 +22,17 @@ CEvent* CreateTownF1to4Event(CEventList* list, int x, int y, int number, int ext
         case 37: return Make<37>(list, x, y, number, extra);
         case 40: return Make<40>(list, x, y, number, extra);
         case 41: return Make<41>(list, x, y, number, extra);
+        case 42: return Make<42>(list, x, y, number, extra);
+        case 43: return Make<43>(list, x, y, number, extra);
+        case 44: return Make<44>(list, x, y, number, extra);
+        case 45: return Make<45>(list, x, y, number, extra);
+        case 46: return Make<46>(list, x, y, number, extra);
+        case 47: return Make<47>(list, x, y, number, extra);
+        case 48: return Make<48>(list, x, y, number, extra);
+        case 49: return Make<49>(list, x, y, number, extra);
+        case 50: return Make<50>(list, x, y, number, extra);
+        case 51: return Make<51>(list, x, y, number, extra);
+        case 52: return Make<52>(list, x, y, number, extra);
         case 100: return Make<100>(list, x, y, number, extra);
         case 110: return Make<110>(list, x, y, number, extra);
         case 111: return Make<111>(list, x, y, number, extra);
