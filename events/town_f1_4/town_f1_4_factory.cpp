@@ -33,6 +33,16 @@ CEvent* CreateTownF1to4Event(CEventList* list, int x, int y, int number, int ext
         case 50: return Make<50>(list, x, y, number, extra);
         case 51: return Make<51>(list, x, y, number, extra);
         case 52: return Make<52>(list, x, y, number, extra);
+        case 60: return Make<60>(list, x, y, number, extra);
+        case 61: return Make<61>(list, x, y, number, extra);
+        case 62: return Make<62>(list, x, y, number, extra);
+        case 63: return Make<63>(list, x, y, number, extra);
+        case 64: return Make<64>(list, x, y, number, extra);
+        case 65: return Make<65>(list, x, y, number, extra);
+        case 66: return Make<66>(list, x, y, number, extra);
+        case 67: return Make<67>(list, x, y, number, extra);
+        case 69: return Make<69>(list, x, y, number, extra);
+        case 71: return Make<71>(list, x, y, number, extra);
         case 100: return Make<100>(list, x, y, number, extra);
         case 110: return Make<110>(list, x, y, number, extra);
         case 111: return Make<111>(list, x, y, number, extra);
