@@ -16,6 +16,7 @@ protected:
         StoryTest::SetUp();
         Flag(30) = 2;
         Flag(34) = 2;
+        Flag(42) = 2;  // the material scene would come first in the shop
         CEquipList::ownedCount[561] = 0;
         CEquipList::ownedCount[567] = 0;
         game->party->money = 0;
