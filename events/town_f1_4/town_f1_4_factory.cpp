@@ -41,6 +41,7 @@ CEvent* CreateTownF1to4Event(CEventList* list, int x, int y, int number, int ext
         case 65: return Make<65>(list, x, y, number, extra);
         case 66: return Make<66>(list, x, y, number, extra);
         case 67: return Make<67>(list, x, y, number, extra);
+        case 68: return Make<68>(list, x, y, number, extra);
         case 69: return Make<69>(list, x, y, number, extra);
         case 71: return Make<71>(list, x, y, number, extra);
         case 100: return Make<100>(list, x, y, number, extra);

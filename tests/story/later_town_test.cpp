@@ -48,6 +48,7 @@ TEST_F(LaterTownTest, EachSceneStartsOnItsConditionAndFinishes) {
         {61, TOWN_SQUARE, [&] { Flag(61) = 1; }, 42, {2123, 2124}},
         {63, TOWN_SQUARE, [&] { Flag(63) = 1; }, 17, {}},
         {64, TOWN_SQUARE, [&] { Flag(64) = 1; }, 37, {4725}},
+        {68, TOWN_SQUARE, [&] { Flag(68) = 1; Flag(2220) = 1; }, 95, {2316}},
     };
     for (const Case& c : cases) {
         c.arrange();
@@ -63,7 +64,8 @@ TEST_F(LaterTownTest, EachSceneStartsOnItsConditionAndFinishes) {
     EXPECT_EQ(CEquipList::ownedCount[862], 4);
     EXPECT_EQ(CEquipList::everObtained[862], 1);
     EXPECT_EQ(CEquipList::ownedCount[806], 2);
-    for (int n : {51, 56}) EXPECT_EQ(game->party->joined[n], 1) << n;
+    for (int n : {51, 52, 56}) EXPECT_EQ(game->party->joined[n], 1) << n;
+    EXPECT_EQ(Flag(2220), 2);
     EXPECT_EQ(Flag(54), 2);
 }
 
