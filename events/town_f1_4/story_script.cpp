@@ -58,6 +58,28 @@ void DrawWhiteBox(int alpha) {
     SetBlendMode(BLEND_NONE, 0);
 }
 
+void TownPreamble(CEvent& e, TownColour c, std::initializer_list<const char*> pictures, bool music) {
+    if (IsFirstFrame(e)) LoadTownScript(e, c.r, c.g, c.b, pictures);
+    DrawTownFrame(e);
+    if (music && e.step == 0 && e.stepFrame == 1 && e.system != nullptr) e.system->PlayBgm(10);
+}
+
+bool JoinBanner(CEvent& e, int showStep, int roster) {
+    if (e.step == showStep) {
+        RecruitShowStep(e, RosterFullName(e, roster), showStep + 10);
+        return true;
+    }
+    if (e.step == showStep + 10) {
+        RecruitHideStep(e, RosterFullName(e, roster), showStep + 20);
+        return true;
+    }
+    return false;
+}
+
+void ClearPortraitsAt(CEvent& e, int closingStep) {
+    if (e.step == closingStep && e.stepFrame == 1) e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
 int FadingStep(const CEvent& e, std::initializer_list<int> closingSteps) {
     for (int s : closingSteps) {
         if (s == e.step) return s;

@@ -130,6 +130,20 @@ int PlayDungeonScene(CEvent& e, const ScriptLine (&lines)[N], std::initializer_l
 // A white box over the whole screen at alpha.
 void DrawWhiteBox(int alpha);
 
+// Message colour of a town scene.
+struct TownColour {
+    int r, g, b;
+};
+// The frame preamble of a town scene: the first-call loads (colour,
+// message box, pictures), the town frame, and music 10 from the first
+// frame when music is asked.
+void TownPreamble(CEvent& e, TownColour c, std::initializer_list<const char*> pictures, bool music);
+// The join banner of a roster character on the two steps from showStep
+// (then showStep + 20); true while one of them runs.
+bool JoinBanner(CEvent& e, int showStep, int roster);
+// On the first frame of the closing step every portrait leaves.
+void ClearPortraitsAt(CEvent& e, int closingStep);
+
 // The step the dungeon frame fades out in: the current step when it is one
 // of the script's closing steps, else none.
 int FadingStep(const CEvent& e, std::initializer_list<int> closingSteps);

@@ -14,9 +14,6 @@
 
 namespace {
 
-struct TownColour {
-    int r, g, b;
-};
 constexpr TownColour kShop{0, 255, 200};
 constexpr TownColour kSquare{150, 255, 200};
 constexpr TownColour kLibrary{150, 0, 150};
@@ -250,13 +247,11 @@ const ScriptLine kHunter[] = {
     {200, 20, "任せとけ。"},
 };
 
-// A town scene that loads its pictures, plays its lines and, at the end,
-// finishes its own flag. Returns true on its last frame.
+// A town scene that plays its lines and, at the end, finishes its own
+// flag. Returns true on its last frame.
 bool TownScene(CEvent& e, TownColour c, std::initializer_list<const char*> pictures,
                const ScriptLine* lines, std::size_t count, int closingStep, bool squareMusic = false) {
-    if (IsFirstFrame(e)) LoadTownScript(e, c.r, c.g, c.b, pictures);
-    DrawTownFrame(e);
-    if (squareMusic && e.step == 0 && e.stepFrame == 1 && e.system != nullptr) e.system->PlayBgm(10);
+    TownPreamble(e, c, pictures, squareMusic);
     if (!PlayTownScene(e, lines, count, closingStep)) return false;
     FinishOwnFlag(e);
     return true;
@@ -269,22 +264,8 @@ EventResult Result(bool done) {
 // Joins the roster character on the first frame of the closing step.
 void JoinAtClosing(CEvent& e, int closingStep, int roster) {
     if (e.step != closingStep || e.stepFrame != 1) return;
-    e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    ClearPortraitsAt(e, closingStep);
     RecruitCharacter(e, roster);
-}
-
-// The join banner of a roster character on two steps; true while one of
-// them runs.
-bool JoinBanner(CEvent& e, int showStep, int roster) {
-    if (e.step == showStep) {
-        RecruitShowStep(e, RosterFullName(e, roster), showStep + 10);
-        return true;
-    }
-    if (e.step == showStep + 10) {
-        RecruitHideStep(e, RosterFullName(e, roster), showStep + 20);
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -303,8 +284,7 @@ EventResult CStoryEvent<43>::Run() {
 
 template <>
 EventResult CStoryEvent<44>::Run() {
-    if (IsFirstFrame(*this)) LoadTownScript(*this, kShop.r, kShop.g, kShop.b, {kShopBackdrop, "img1/Event/Alert.png"});
-    DrawTownFrame(*this);
+    TownPreamble(*this, kShop, {kShopBackdrop, "img1/Event/Alert.png"}, false);
     if (step == 30) {
         char line[200];
         std::snprintf(line, sizeof line, "素材アイテム「%s」をマレンに手渡した。", ItemName(*this, 517));
@@ -322,11 +302,7 @@ EventResult CStoryEvent<44>::Run() {
 
 template <>
 EventResult CStoryEvent<45>::Run() {
-    if (IsFirstFrame(*this)) {
-        LoadTownScript(*this, kShop.r, kShop.g, kShop.b,
-                       {kShopBackdrop, "img1/Event/Join1.png", "img1/Event/Join2.png"});
-    }
-    DrawTownFrame(*this);
+    TownPreamble(*this, kShop, {kShopBackdrop, "img1/Event/Join1.png", "img1/Event/Join2.png"}, false);
     if (JoinBanner(*this, 230, 13)) return EventResult::EVENT_CONTINUE;
     if (step == 250 && stepFrame == 1) FinishOwnFlag(*this);
     JoinAtClosing(*this, 250, 13);
@@ -335,11 +311,7 @@ EventResult CStoryEvent<45>::Run() {
 
 template <>
 EventResult CStoryEvent<46>::Run() {
-    if (IsFirstFrame(*this)) {
-        LoadTownScript(*this, kSquare.r, kSquare.g, kSquare.b, {kSquareBackdrop, "img1/Event/Alert.png"});
-    }
-    DrawTownFrame(*this);
-    if (step == 0 && stepFrame == 1 && system != nullptr) system->PlayBgm(10);
+    TownPreamble(*this, kSquare, {kSquareBackdrop, "img1/Event/Alert.png"}, true);
     switch (step) {
         case 130:
             DelayedHelpPageStep(*this, 1,
@@ -382,11 +354,7 @@ EventResult CStoryEvent<47>::Run() {
 
 template <>
 EventResult CStoryEvent<48>::Run() {
-    if (IsFirstFrame(*this)) {
-        LoadTownScript(*this, kSquare.r, kSquare.g, kSquare.b, {kSquareBackdrop, "img1/Event/Alert.png"});
-    }
-    DrawTownFrame(*this);
-    if (step == 0 && stepFrame == 1 && system != nullptr) system->PlayBgm(10);
+    TownPreamble(*this, kSquare, {kSquareBackdrop, "img1/Event/Alert.png"}, true);
     switch (step) {
         case 170:
             DelayedHelpPageStep(*this, 1,
@@ -412,11 +380,7 @@ EventResult CStoryEvent<48>::Run() {
 
 template <>
 EventResult CStoryEvent<49>::Run() {
-    if (IsFirstFrame(*this)) {
-        LoadTownScript(*this, kLibrary.r, kLibrary.g, kLibrary.b, {kLibraryBackdrop, "img1/Event/Alert.png"});
-    }
-    DrawTownFrame(*this);
-    if (step == 0 && stepFrame == 1 && system != nullptr) system->PlayBgm(10);
+    TownPreamble(*this, kLibrary, {kLibraryBackdrop, "img1/Event/Alert.png"}, true);
     switch (step) {
         case 160:
             DelayedHelpPageStep(*this, 1,
@@ -461,12 +425,7 @@ EventResult CStoryEvent<50>::Run() {
 
 template <>
 EventResult CStoryEvent<51>::Run() {
-    if (IsFirstFrame(*this)) {
-        LoadTownScript(*this, kLibrary.r, kLibrary.g, kLibrary.b,
-                       {kLibraryBackdrop, "img1/Event/Join1.png", "img1/Event/Join2.png"});
-    }
-    DrawTownFrame(*this);
-    if (step == 0 && stepFrame == 1 && system != nullptr) system->PlayBgm(10);
+    TownPreamble(*this, kLibrary, {kLibraryBackdrop, "img1/Event/Join1.png", "img1/Event/Join2.png"}, true);
     if (JoinBanner(*this, 260, 29)) return EventResult::EVENT_CONTINUE;
     JoinAtClosing(*this, 280, 29);
     if (!PlayTownScene(*this, kLibrarian, 280)) return EventResult::EVENT_CONTINUE;
@@ -478,12 +437,7 @@ EventResult CStoryEvent<51>::Run() {
 
 template <>
 EventResult CStoryEvent<52>::Run() {
-    if (IsFirstFrame(*this)) {
-        LoadTownScript(*this, kSquare.r, kSquare.g, kSquare.b,
-                       {kSquareBackdrop, "img1/Event/Join1.png", "img1/Event/Join2.png"});
-    }
-    DrawTownFrame(*this);
-    if (step == 0 && stepFrame == 1 && system != nullptr) system->PlayBgm(10);
+    TownPreamble(*this, kSquare, {kSquareBackdrop, "img1/Event/Join1.png", "img1/Event/Join2.png"}, true);
     if (JoinBanner(*this, 210, 20)) return EventResult::EVENT_CONTINUE;
     JoinAtClosing(*this, 230, 20);
     if (!PlayTownScene(*this, kHunter, 230)) return EventResult::EVENT_CONTINUE;

@@ -13,9 +13,6 @@
 
 namespace {
 
-struct TownColour {
-    int r, g, b;
-};
 constexpr TownColour kRed{255, 25, 0};
 constexpr TownColour kSquare{150, 255, 200};
 constexpr TownColour kSaveHouse{255, 125, 0};
@@ -288,32 +285,6 @@ const ScriptLine kObserver[] = {
     {160, 56, "ありがとう。"},
     {170, 56, "看破の目で、君たちの道を照らそう。"},
 };
-
-// The frame preamble of a town scene, with music 10 from its first frame
-// when asked.
-void TownPreamble(CEvent& e, TownColour c, std::initializer_list<const char*> pictures, bool music) {
-    if (IsFirstFrame(e)) LoadTownScript(e, c.r, c.g, c.b, pictures);
-    DrawTownFrame(e);
-    if (music && e.step == 0 && e.stepFrame == 1 && e.system != nullptr) e.system->PlayBgm(10);
-}
-
-// The join banner of a roster character on two steps; true while one of
-// them runs.
-bool JoinBanner(CEvent& e, int showStep, int roster) {
-    if (e.step == showStep) {
-        RecruitShowStep(e, RosterFullName(e, roster), showStep + 10);
-        return true;
-    }
-    if (e.step == showStep + 10) {
-        RecruitHideStep(e, RosterFullName(e, roster), showStep + 20);
-        return true;
-    }
-    return false;
-}
-
-void ClearPortraitsAt(CEvent& e, int closingStep) {
-    if (e.step == closingStep && e.stepFrame == 1) e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-}
 
 }  // namespace
 

@@ -19,9 +19,6 @@ protected:
         game->eventList->SetupFloorEvents(1);
         game->system->scene = SCENE_DUNGEON;
     }
-    void ExpectFullWidth(const ScriptRun& run, int number) {
-        for (const ShownLine& line : run.lines) EXPECT_TRUE(IsFullWidthDialogue(line.text)) << number;
-    }
     CParty& Party() { return *game->party; }
     // Joins characters 5 upwards until `count` numbers below 50 have joined.
     void JoinUpTo(int count) {

@@ -20,12 +20,6 @@ protected:
         game->eventList->SetupFloorEvents(1);
         game->system->scene = SCENE_DUNGEON;
     }
-    void ExpectFullWidth(const ScriptRun& run, int number) {
-        // A single blank is the empty box some scripts show on purpose.
-        for (const ShownLine& line : run.lines) {
-            EXPECT_TRUE(line.text == " " || IsFullWidthDialogue(line.text)) << number;
-        }
-    }
 };
 
 TEST_F(Floor1SideTest, FirstBattleHelpStartsFromTheDungeonOnceAndNeverRemoves) {

@@ -21,14 +21,6 @@ protected:
         Flag(54) = 2;
         for (int n = 0; n < ITEM_ID_COUNT; ++n) CEquipList::ownedCount[n] = 0;
     }
-    int TownFrame(TownFacility facility) {
-        game->town->facility = facility;
-        game->system->scene = SCENE_TOWN;
-        InjectPadBits(0);
-        RunFrame(*game);
-        CEvent* e = game->eventList->currentEvent;
-        return game->system->scene == SCENE_EVENT && e != nullptr ? e->number : 0;
-    }
 };
 
 TEST_F(LaterTownTest, EachSceneStartsOnItsConditionAndFinishes) {
@@ -57,7 +49,7 @@ TEST_F(LaterTownTest, EachSceneStartsOnItsConditionAndFinishes) {
         EXPECT_EQ(run.result, EventResult::EVENT_DONE_TO_TOWN) << c.number;
         EXPECT_EQ(Flag(c.number), 2) << c.number;
         EXPECT_EQ(run.lines.size(), c.lines) << c.number;
-        for (const ShownLine& line : run.lines) EXPECT_TRUE(IsFullWidthDialogue(line.text)) << c.number;
+        ExpectFullWidth(run, c.number);
         for (int f : c.opened) EXPECT_EQ(Flag(f), 1) << c.number << " " << f;
         EXPECT_EQ(TownFrame(c.facility), 0) << "after " << c.number;
     }

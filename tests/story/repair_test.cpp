@@ -56,7 +56,7 @@ TEST_F(RepairTest, RequestPicksItsLineByThePaymentAndOpensTheRepair) {
         EXPECT_EQ(Flag(40), 2);
         EXPECT_EQ(Flag(41), 1);
         EXPECT_EQ(run.lines.size(), 13u);
-        for (const ShownLine& line : run.lines) EXPECT_TRUE(IsFullWidthDialogue(line.text));
+        ExpectFullWidth(run, 40);
         // The request moves nothing.
         EXPECT_EQ(CEquipList::ownedCount[561], c.leaves);
         EXPECT_EQ(game->party->money, c.money);

@@ -123,6 +123,21 @@ ScriptRun StoryTest::Run(int number, const std::map<int, int>& answers, int x, i
 
 int& StoryTest::Flag(int n) { return game->eventList->flags[n]; }
 
+int StoryTest::TownFrame(int facility) {
+    game->town->facility = static_cast<TownFacility>(facility);
+    game->system->scene = SCENE_TOWN;
+    InjectPadBits(0);
+    RunFrame(*game);
+    CEvent* e = game->eventList->currentEvent;
+    return game->system->scene == SCENE_EVENT && e != nullptr ? e->number : 0;
+}
+
+void StoryTest::ExpectFullWidth(const ScriptRun& run, int number) {
+    for (const ShownLine& line : run.lines) {
+        EXPECT_TRUE(line.text == " " || IsFullWidthDialogue(line.text)) << number << " step " << line.step;
+    }
+}
+
 bool IsFullWidthDialogue(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);

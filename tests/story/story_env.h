@@ -48,6 +48,10 @@ protected:
                   int extra = 0);
 
     int& Flag(int n);
+    // One town frame in a facility; the number of the event it started (0: none).
+    int TownFrame(int facility);
+    // Every line of a run is two-byte text (a lone blank is the empty box).
+    static void ExpectFullWidth(const ScriptRun& run, int number);
     static GameObjects* game;
 };
 

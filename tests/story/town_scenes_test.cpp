@@ -21,15 +21,6 @@ protected:
         for (int n : {30, 31, 32, 33, 34, 35, 37, 46, 47, 48, 42}) Flag(n) = 2;
         for (int n = 0; n < ITEM_ID_COUNT; ++n) CEquipList::ownedCount[n] = 0;
     }
-    // One town frame in a facility; the number of the event it started (0: none).
-    int TownFrame(TownFacility facility) {
-        game->town->facility = facility;
-        game->system->scene = SCENE_TOWN;
-        InjectPadBits(0);
-        RunFrame(*game);
-        CEvent* e = game->eventList->currentEvent;
-        return game->system->scene == SCENE_EVENT && e != nullptr ? e->number : 0;
-    }
 };
 
 TEST_F(TownScenesTest, EachSceneStartsOnItsConditionAndFinishes) {
@@ -66,7 +57,7 @@ TEST_F(TownScenesTest, EachSceneStartsOnItsConditionAndFinishes) {
         EXPECT_EQ(run.result, EventResult::EVENT_DONE_TO_TOWN) << c.number;
         EXPECT_EQ(Flag(c.number), 2) << c.number;
         EXPECT_EQ(run.lines.size(), c.lines) << c.number;
-        for (const ShownLine& line : run.lines) EXPECT_TRUE(IsFullWidthDialogue(line.text)) << c.number;
+        ExpectFullWidth(run, c.number);
         for (int f : c.opened) EXPECT_EQ(Flag(f), 1) << c.number << " " << f;
         EXPECT_EQ(game->town->facility, c.facility);
         EXPECT_EQ(TownFrame(c.facility), 0) << "after " << c.number;

@@ -50,7 +50,7 @@ TEST_F(TownVisitTest, EachFacilityPlaysItsSceneOnce) {
         EXPECT_EQ(game->system->scene, SCENE_TOWN);
         EXPECT_EQ(game->town->facility, c.facility);
         EXPECT_EQ(run.lines.size(), c.lines) << c.number;
-        for (const ShownLine& line : run.lines) EXPECT_TRUE(IsFullWidthDialogue(line.text)) << c.number;
+        ExpectFullWidth(run, c.number);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(game->dungeon->tint[k], c.tint[k]) << c.number;
         // The next visit starts nothing.
         EnterFacility(c.facility);
