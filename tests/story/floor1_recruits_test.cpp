@@ -15,9 +15,7 @@ class Floor1RecruitTest : public StoryTest {
 protected:
     void SetUp() override {
         StoryTest::SetUp();
-        game->dungeon->Floor = 1;
-        game->eventList->SetupFloorEvents(1);
-        game->system->scene = SCENE_DUNGEON;
+        OnFloor1();
     }
     CParty& Party() { return *game->party; }
     // Joins characters 5 upwards until `count` numbers below 50 have joined.

@@ -16,9 +16,7 @@ class Floor1SideTest : public StoryTest {
 protected:
     void SetUp() override {
         StoryTest::SetUp();
-        game->dungeon->Floor = 1;
-        game->eventList->SetupFloorEvents(1);
-        game->system->scene = SCENE_DUNGEON;
+        OnFloor1();
     }
 };
 

@@ -17,9 +17,8 @@ class LaterTownTest : public StoryTest {
 protected:
     void SetUp() override {
         StoryTest::SetUp();
-        for (int n : {30, 31, 32, 33, 34, 35, 37, 46, 47, 48, 42}) Flag(n) = 2;
+        PastTheFirstVisits();
         Flag(54) = 2;
-        for (int n = 0; n < ITEM_ID_COUNT; ++n) CEquipList::ownedCount[n] = 0;
     }
 };
 

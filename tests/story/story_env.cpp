@@ -4,6 +4,7 @@
 
 #include "app/system.h"
 #include "battle/battle.h"
+#include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
@@ -50,6 +51,17 @@ void StoryTest::NewGame() {
     sys.sceneTimer = 0;
     sys.yesNoCursor = 1;
     game->town->facility = TOWN_SQUARE;
+}
+
+void StoryTest::PastTheFirstVisits() {
+    for (int n : {30, 31, 32, 33, 34, 35, 37, 46, 47, 48, 42}) Flag(n) = 2;
+    for (int n = 0; n < ITEM_ID_COUNT; ++n) CEquipList::ownedCount[n] = 0;
+}
+
+void StoryTest::OnFloor1() {
+    game->dungeon->Floor = 1;
+    game->eventList->SetupFloorEvents(1);
+    game->system->scene = SCENE_DUNGEON;
 }
 
 void StoryTest::Start(int number, int x, int y, int extra) {

@@ -34,6 +34,11 @@ protected:
 
     // A new game in the town square, as the title leaves it.
     void NewGame();
+    // The opening and every first visit are done, no square scene is due
+    // and nothing is owned.
+    void PastTheFirstVisits();
+    // The party walks floor 1 with its events placed.
+    void OnFloor1();
     // Starts an event as the town or the dungeon does.
     void Start(int number, int x = 0, int y = 0, int extra = 0);
     // One frame of the running event with these pad bits held; the loop's

@@ -17,9 +17,7 @@ class TownScenesTest : public StoryTest {
 protected:
     void SetUp() override {
         StoryTest::SetUp();
-        // The opening and every first visit are done; no square scene is due.
-        for (int n : {30, 31, 32, 33, 34, 35, 37, 46, 47, 48, 42}) Flag(n) = 2;
-        for (int n = 0; n < ITEM_ID_COUNT; ++n) CEquipList::ownedCount[n] = 0;
+        PastTheFirstVisits();
     }
 };
 
