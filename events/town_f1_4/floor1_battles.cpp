@@ -11,11 +11,12 @@
 
 namespace {
 
+// The portraits of this run change after the line is set (see Run).
 const ScriptLine kAfterFirstBattle[] = {
-    {10, 1, "はぁ、はぁ……。@初めての戦い、なんとか勝てました。", 10, 1},
-    {20, 2, "傷だらけね。大丈夫？", 11, 2},
-    {30, 3, "心配いらねえ。@戦いが終われば傷は塞がるもんだ。", 0, 3},
-    {40, 4, "大樹の加護でしょうか。@確かに、痛みが引いていきます。", 1, 4, 41},
+    {10, 1, "はぁ、はぁ……。@初めての戦い、なんとか勝てました。"},
+    {20, 2, "傷だらけね。大丈夫？"},
+    {30, 3, "心配いらねえ。@戦いが終われば傷は塞がるもんだ。"},
+    {40, 4, "大樹の加護でしょうか。@確かに、痛みが引いていきます。", -1, 0, 41},
     {41, 3, "ただし、ただで治るわけじゃねえ。@気力ってやつを持っていかれる。", -1, 0, 50},
     {50, 1, "気力……ですか？"},
     {60, 2, "詳しく聞かせてもらおうじゃない。", -1, 0, 61},
@@ -105,8 +106,14 @@ EventResult CStoryEvent<130>::Run() {
         default: break;
     }
     // The scene runs with no placed slot: it ends with EVENT_DONE, never removing.
-    return PlayDungeonScene(*this, kAfterFirstBattle, {110}) != 0 ? EventResult::EVENT_DONE
-                                                                  : EventResult::EVENT_CONTINUE;
+    const int closed = PlayDungeonScene(*this, kAfterFirstBattle, {110});
+    if (stepFrame == 1) {
+        const int changes[][3] = {{10, 10, 1}, {20, 11, 2}, {30, 0, 3}, {40, 1, 4}};
+        for (const auto& c : changes) {
+            if (c[0] == step) SetPortrait(c[1], c[2]);
+        }
+    }
+    return closed != 0 ? EventResult::EVENT_DONE : EventResult::EVENT_CONTINUE;
 }
 
 template <>
