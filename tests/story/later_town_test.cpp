@@ -43,14 +43,7 @@ TEST_F(LaterTownTest, EachSceneStartsOnItsConditionAndFinishes) {
     };
     for (const Case& c : cases) {
         c.arrange();
-        ASSERT_EQ(TownFrame(c.facility), c.number);
-        const ScriptRun run = Play();
-        EXPECT_EQ(run.result, EventResult::EVENT_DONE_TO_TOWN) << c.number;
-        EXPECT_EQ(Flag(c.number), 2) << c.number;
-        EXPECT_EQ(run.lines.size(), c.lines) << c.number;
-        ExpectFullWidth(run, c.number);
-        for (int f : c.opened) EXPECT_EQ(Flag(f), 1) << c.number << " " << f;
-        EXPECT_EQ(TownFrame(c.facility), 0) << "after " << c.number;
+        ExpectTownScene(c.number, c.facility, c.lines, c.opened);
     }
     EXPECT_EQ(CEquipList::ownedCount[862], 4);
     EXPECT_EQ(CEquipList::everObtained[862], 1);

@@ -144,6 +144,19 @@ int StoryTest::TownFrame(int facility) {
     return game->system->scene == SCENE_EVENT && e != nullptr ? e->number : 0;
 }
 
+void StoryTest::ExpectTownScene(int number, int facility, std::size_t lines,
+                                const std::vector<int>& opened) {
+    ASSERT_EQ(TownFrame(facility), number);
+    const ScriptRun run = Play();
+    EXPECT_EQ(run.result, EventResult::EVENT_DONE_TO_TOWN) << number;
+    EXPECT_EQ(Flag(number), 2) << number;
+    EXPECT_EQ(run.lines.size(), lines) << number;
+    ExpectFullWidth(run, number);
+    for (int f : opened) EXPECT_EQ(Flag(f), 1) << number << " " << f;
+    EXPECT_EQ(game->town->facility, facility);
+    EXPECT_EQ(TownFrame(facility), 0) << "after " << number;
+}
+
 void StoryTest::ExpectFullWidth(const ScriptRun& run, int number) {
     for (const ShownLine& line : run.lines) {
         EXPECT_TRUE(line.text == " " || IsFullWidthDialogue(line.text)) << number << " step " << line.step;

@@ -55,6 +55,10 @@ protected:
     int& Flag(int n);
     // One town frame in a facility; the number of the event it started (0: none).
     int TownFrame(int facility);
+    // A town scene started by the town's own trigger in a facility plays
+    // to its end: its flag finished, its line count, the flags it opens,
+    // the same facility afterwards and no start on the next frame.
+    void ExpectTownScene(int number, int facility, std::size_t lines, const std::vector<int>& opened);
     // Every line of a run is two-byte text (a lone blank is the empty box).
     static void ExpectFullWidth(const ScriptRun& run, int number);
     static GameObjects* game;

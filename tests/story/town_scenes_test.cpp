@@ -50,15 +50,7 @@ TEST_F(TownScenesTest, EachSceneStartsOnItsConditionAndFinishes) {
     };
     for (const Case& c : cases) {
         c.arrange();
-        ASSERT_EQ(TownFrame(c.facility), c.number);
-        const ScriptRun run = Play();
-        EXPECT_EQ(run.result, EventResult::EVENT_DONE_TO_TOWN) << c.number;
-        EXPECT_EQ(Flag(c.number), 2) << c.number;
-        EXPECT_EQ(run.lines.size(), c.lines) << c.number;
-        ExpectFullWidth(run, c.number);
-        for (int f : c.opened) EXPECT_EQ(Flag(f), 1) << c.number << " " << f;
-        EXPECT_EQ(game->town->facility, c.facility);
-        EXPECT_EQ(TownFrame(c.facility), 0) << "after " << c.number;
+        ExpectTownScene(c.number, c.facility, c.lines, c.opened);
     }
     EXPECT_EQ(CEquipList::ownedCount[517], 1);
     for (int item = 841; item <= 845; ++item) EXPECT_EQ(CEquipList::ownedCount[item], 0);
