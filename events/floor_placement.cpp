@@ -52,6 +52,15 @@ Lists BuildLists() {
     AddRow(floor1, 15, 70, 62, 110, PLACE_IF_FINISHED, 60);
     AddRow(floor1, 140, 70, 61, 0, PLACE_IF_FINISHED, 60);
     AddRow(floor1, 13, 70, 60, 2004, PLACE_IF_FINISHED, 60);
+    // The story of floor 1, always placed; where events share a cell the
+    // later row is the one that runs when both are available.
+    const int story1[][3] = {
+        {100, 65, 65}, {110, 65, 53}, {113, 65, 53}, {111, 65, 53}, {114, 76, 52}, {112, 60, 42},
+        {115, 46, 84}, {116, 46, 84}, {117, 48, 48}, {118, 79, 52}, {119, 79, 77}, {120, 44, 54},
+        {134, 44, 54}, {121, 79, 77}, {122, 66, 85}, {123, 56, 65}, {124, 50, 57}, {127, 50, 57},
+        {125, 57, 81}, {131, 76, 72}, {132, 76, 72}, {133, 46, 58},
+    };
+    for (const auto& row : story1) AddRow(floor1, row[0], row[1], row[2], BattleEventLevel(row[0]));
 
     // Floor 21: the short list (stairs down, the first story scenes and four
     // boulders) heads the full list.

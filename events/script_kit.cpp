@@ -116,9 +116,9 @@ void DrawDungeonFrameBare(CEvent& e) {
     DrawPortraitsAndMessage(e);
 }
 
-void DrawTownFrame(CEvent& e) {
+void DrawTownFrame(CEvent& e, int backdrop) {
     ++e.stepFrame;
-    DrawImage(0, 0, e.imageHandles[0], 0);
+    if (backdrop >= 0 && backdrop < EVENT_HANDLE_COUNT) DrawImage(0, 0, e.imageHandles[backdrop], 1);
     if (e.step == 0) DrawBlackBox(300 - 5 * e.stepFrame);
     DrawPortraitsAndMessage(e);
 }
@@ -156,11 +156,17 @@ int DialogueThreshold(int showFrame) {
 
 bool DialogueStep(CEvent& e, int showFrame, const char* text, int speaker, int nextStep,
                   int portraitSlot, int portraitId) {
+    return TimedDialogueStep(e, showFrame, DialogueThreshold(showFrame) + 1, text, speaker, nextStep,
+                             portraitSlot, portraitId);
+}
+
+bool TimedDialogueStep(CEvent& e, int showFrame, int decideFrame, const char* text, int speaker,
+                       int nextStep, int portraitSlot, int portraitId) {
     if (e.stepFrame == showFrame) {
         if (portraitSlot >= 0 && portraitSlot < PORTRAIT_SLOT_COUNT) e.SetPortrait(portraitSlot, portraitId);
         e.SetMessage(text, speaker);
     }
-    if (e.stepFrame > DialogueThreshold(showFrame) && Pressed(e, KEY_DECIDE)) {
+    if (e.stepFrame >= decideFrame && Pressed(e, KEY_DECIDE)) {
         GoToStep(e, nextStep);
         return true;
     }
@@ -209,8 +215,8 @@ namespace {
 
 // The two options and the ring; fading draws them at their final sizes
 // under alpha.
-void DrawChoiceOptions(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture, ChoiceShade shade,
-                       bool fading, int alpha) {
+void DrawChoiceParts(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture, ChoiceShade shade,
+                     bool fading, int alpha) {
     CSystem& sys = *e.system;
     if (form == ChoiceForm::YES_NO) {
         leftPicture = sys.choiceYes;
@@ -247,18 +253,21 @@ void DrawChoiceOptions(CEvent& e, ChoiceForm form, int leftPicture, int rightPic
 
 }  // namespace
 
+void DrawChoiceOptions(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture, ChoiceShade shade) {
+    if (e.system != nullptr) DrawChoiceParts(e, form, leftPicture, rightPicture, shade, false, 0);
+}
+
 void DrawChoiceFaded(CEvent& e, ChoiceForm form, int alpha, int leftPicture, int rightPicture,
                      ChoiceShade shade) {
-    if (e.system != nullptr) DrawChoiceOptions(e, form, leftPicture, rightPicture, shade, true, alpha);
+    if (e.system != nullptr) DrawChoiceParts(e, form, leftPicture, rightPicture, shade, true, alpha);
 }
 
 ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture, int rightPicture, ChoiceShade shade) {
     if (e.system == nullptr) return ChoiceOutcome::NONE;
     CSystem& sys = *e.system;
-    DrawChoiceOptions(e, form, leftPicture, rightPicture, shade, false, 0);
+    DrawChoiceParts(e, form, leftPicture, rightPicture, shade, false, 0);
     const int f = e.stepFrame;
     const int cursor = sys.yesNoCursor == 0 ? 0 : 1;
-
     if (f < 10) return ChoiceOutcome::NONE;
     if (Pressed(e, KEY_LEFT) || Pressed(e, KEY_RIGHT)) {
         sys.yesNoCursor = cursor == 0 ? 1 : 0;
@@ -293,13 +302,13 @@ bool StoryChoiceStep(CEvent& e, const char* question, int leftPicture, int right
 // ----------------------------------------------------------------- notices
 
 void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2, int firstY,
-                      int picture) {
-    const int handle = picture >= 0 && picture < EVENT_HANDLE_COUNT ? e.imageHandles[picture] : -1;
+                      int banner) {
+    const int picture = banner >= 0 && banner < EVENT_HANDLE_COUNT ? e.imageHandles[banner] : -1;
     Tint(e);
     SetBlendMode(BLEND_ALPHA, alpha);
-    DrawImage(0, 234, handle, 1);
+    DrawImage(0, 234, picture, 1);
     SetBlendMode(BLEND_ADD, alpha);
-    DrawImage(0, 234, handle, 1);
+    DrawImage(0, 234, picture, 1);
     SetDrawBrightness(255, 255, 255);
     SetBlendMode(BLEND_ALPHA, alpha);
     if (line2 == nullptr) {
@@ -311,8 +320,9 @@ void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2
     SetBlendMode(BLEND_NONE, 0);
 }
 
-bool NoticeShowStep(CEvent& e, const char* line1, int nextStep, const char* line2, int firstY) {
-    DrawNoticeBanner(e, 50 * e.stepFrame, line1, line2, firstY);
+bool NoticeShowStep(CEvent& e, const char* line1, int nextStep, const char* line2, int firstY,
+                    int banner) {
+    DrawNoticeBanner(e, 50 * e.stepFrame, line1, line2, firstY, banner);
     if (e.stepFrame >= 10 && Pressed(e, KEY_DECIDE)) {
         GoToStep(e, nextStep);
         return true;
@@ -329,18 +339,35 @@ bool NoticeHideStep(CEvent& e, const char* line1, int nextStep, const char* line
     return false;
 }
 
+bool NoticeFadeStep(CEvent& e, const char* line1, int rate, int endFrame, int nextStep,
+                    int banner) {
+    DrawNoticeBanner(e, 255 - rate * e.stepFrame, line1, nullptr, 244, banner);
+    if (e.stepFrame < endFrame) return false;
+    GoToStep(e, nextStep);
+    return true;
+}
+
 namespace {
 
-void DrawRecruitBanner(CEvent& e, int box, int plate, int arcs, int arcOffset, int text,
-                       const char* name) {
+struct JoinPictures {
+    int join1;
+    int join2;
+};
+
+int Entry(const CEvent& e, int index) {
+    return index >= 0 && index < EVENT_HANDLE_COUNT ? e.imageHandles[index] : -1;
+}
+
+void DrawRecruitBanner(CEvent& e, JoinPictures pictures, int box, int plate, int arcs,
+                       int arcOffset, int text, const char* name) {
     DrawBlackBox(box);
     Tint(e);
     SetBlendMode(BLEND_ALPHA, plate);
-    DrawCentred(400, 261, 1.0, 0.0, e.imageHandles[2]);
+    DrawCentred(400, 261, 1.0, 0.0, Entry(e, pictures.join2));
     SetDrawBrightness(255, 255, 255);
     SetBlendMode(BLEND_ALPHA, arcs);
-    DrawCentred(400 + arcOffset, 200, 1.0, 0.0, e.imageHandles[1]);
-    DrawCentred(400 - arcOffset, 322, 1.0, kPi, e.imageHandles[1]);
+    DrawCentred(400 + arcOffset, 200, 1.0, 0.0, Entry(e, pictures.join1));
+    DrawCentred(400 - arcOffset, 322, 1.0, kPi, Entry(e, pictures.join1));
     char line[200];
     std::snprintf(line, sizeof line, "%sが仲間になった！", name ? name : "");
     const int width = GetFormattedTextWidth("%s", line);
@@ -351,11 +378,11 @@ void DrawRecruitBanner(CEvent& e, int box, int plate, int arcs, int arcOffset, i
 
 }  // namespace
 
-bool RecruitShowStep(CEvent& e, const char* name, int nextStep) {
+bool RecruitShowStep(CEvent& e, const char* name, int nextStep, int join1, int join2) {
     const int f = e.stepFrame;
     const int box = e.system ? e.system->Min(175, 5 * f) : 5 * f;
     const int offset = f < 40 ? f - 40 : 0;
-    DrawRecruitBanner(e, box, 6 * f - 100, 6 * f, offset, 6 * f - 50, name);
+    DrawRecruitBanner(e, {join1, join2}, box, 6 * f - 100, 6 * f, offset, 6 * f - 50, name);
     if (f >= 120 && Pressed(e, KEY_DECIDE)) {
         GoToStep(e, nextStep);
         return true;
@@ -363,9 +390,10 @@ bool RecruitShowStep(CEvent& e, const char* name, int nextStep) {
     return false;
 }
 
-bool RecruitHideStep(CEvent& e, const char* name, int nextStep) {
+bool RecruitHideStep(CEvent& e, const char* name, int nextStep, int join1, int join2) {
     const int f = e.stepFrame;
-    DrawRecruitBanner(e, 175 - 3 * f, 255 - 6 * f, 320 - 6 * f, f, 255 - 6 * f, name);
+    DrawRecruitBanner(e, {join1, join2}, 175 - 3 * f, 255 - 6 * f, 320 - 6 * f, f, 255 - 6 * f,
+                      name);
     if (f > 79) {
         GoToStep(e, nextStep);
         return true;

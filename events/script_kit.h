@@ -32,9 +32,10 @@ void DrawWhiteFlashBox(int alpha);
 void DrawDungeonFrame(CEvent& e, int closingStep, bool drawDungeon = true);
 // The same skeleton without the darkening box (scripts that fade on their own).
 void DrawDungeonFrameBare(CEvent& e);
-// Town variant: stepFrame += 1, the town background (entry 0) at (0, 0),
-// the fade-in of step 0 (300 - 5 f), portraits and message box.
-void DrawTownFrame(CEvent& e);
+// Town variant: stepFrame += 1, the town background (entry backdrop,
+// normally 0) at (0, 0), the fade-in of step 0 (300 - 5 f), portraits and
+// message box.
+void DrawTownFrame(CEvent& e, int backdrop = 0);
 // Step 0 of the dungeon skeleton ends after its 20th frame (step 10); true then.
 bool OpeningStep(CEvent& e);
 // Step 0 of the town variant ends on frame 60 (step 10); true then.
@@ -51,6 +52,9 @@ int DialogueThreshold(int showFrame);
 // nextStep. True when it advanced.
 bool DialogueStep(CEvent& e, int showFrame, const char* text, int speaker, int nextStep,
                   int portraitSlot = -1, int portraitId = 0);
+// The same with the first frame that accepts KEY_DECIDE given outright.
+bool TimedDialogueStep(CEvent& e, int showFrame, int decideFrame, const char* text, int speaker,
+                       int nextStep, int portraitSlot = -1, int portraitId = 0);
 
 // --------------------------------------------------- questions and choices
 // Question banner (entry 0 opening vertically) with its question line; a
@@ -77,6 +81,10 @@ ChoiceOutcome DrawChoice(CEvent& e, ChoiceForm form, int leftPicture = 0, int ri
 // The options at their final sizes and the ring, faded at alpha; no keys.
 void DrawChoiceFaded(CEvent& e, ChoiceForm form, int alpha, int leftPicture = 0, int rightPicture = 0,
                      ChoiceShade shade = ChoiceShade::BAR_TINTED);
+// The drawing of DrawChoice alone (the options and the turning ring), for
+// a question that shows its answers without taking input.
+void DrawChoiceOptions(CEvent& e, ChoiceForm form, int leftPicture = 0, int rightPicture = 0,
+                       ChoiceShade shade = ChoiceShade::BAR_TINTED);
 // Yes/no question step: yes enters yesStep; no or cancel ends the event
 // (EVENT_DONE). EVENT_CONTINUE otherwise.
 EventResult YesNoStep(CEvent& e, const char* question, int yesStep);
@@ -85,22 +93,26 @@ bool StoryChoiceStep(CEvent& e, const char* question, int leftPicture, int right
                      int leftStep, int rightStep);
 
 // ----------------------------------------------------------------- notices
-// Notice banner (entry 0, or `picture`, at (0, 234)) with one or two lines
-// at alpha a; two lines stand at firstY and firstY + 18.
+// Notice banner (entry banner, normally 0, at (0, 234)) with one or two
+// lines at alpha a; two lines stand at firstY and firstY + 18.
 void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2 = nullptr,
-                      int firstY = 244, int picture = 0);
+                      int firstY = 244, int banner = 0);
 // Showing step (alpha 50 f): KEY_DECIDE from frame 10 enters nextStep.
 bool NoticeShowStep(CEvent& e, const char* line1, int nextStep, const char* line2 = nullptr,
-                    int firstY = 244);
+                    int firstY = 244, int banner = 0);
 // Hiding step (alpha 255 - 40 f): true on frame 10, when the script applies
 // the reward; the step then enters nextStep.
 bool NoticeHideStep(CEvent& e, const char* line1, int nextStep, const char* line2 = nullptr,
                     int firstY = 244);
+// Hiding step of another pace: alpha 255 - rate f; enters nextStep (true)
+// on frame endFrame without a key.
+bool NoticeFadeStep(CEvent& e, const char* line1, int rate, int endFrame, int nextStep,
+                    int banner = 0);
 
 // Recruit banner: showing step ends on KEY_DECIDE from frame 120, hiding
-// step after frame 79.
-bool RecruitShowStep(CEvent& e, const char* name, int nextStep);
-bool RecruitHideStep(CEvent& e, const char* name, int nextStep);
+// step after frame 79. The two banner pictures are entries join1 and join2.
+bool RecruitShowStep(CEvent& e, const char* name, int nextStep, int join1 = 1, int join2 = 2);
+bool RecruitHideStep(CEvent& e, const char* name, int nextStep, int join1 = 1, int join2 = 2);
 
 // ---------------------------------------------------------------- battles
 struct ScriptedEnemy {

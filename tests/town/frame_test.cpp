@@ -2,6 +2,7 @@
 // story-event triggers in their order of priority.
 #include <functional>
 
+#include "events/event.h"
 #include "events/event_factory.h"
 #include "town_fixture.h"
 
@@ -145,7 +146,16 @@ TEST_F(TownFrameTest, StartingAnEventSwitchesTheSceneAndRunsThePageOnce) {
 
 TEST_F(TownFrameTest, AStoryEventWithoutItsScriptLeavesTheTownRunning) {
     SetEventFactoryOverride(nullptr);
-    events->flags[30] = 0;
+    // A square event whose script is not there yet (each of these starts on
+    // its own flag alone).
+    int missing = 0;
+    for (int n : {68, 64, 63, 61}) {
+        CEvent* e = CreateEvent(events, 0, 0, n, 0);
+        if (e == nullptr && missing == 0) missing = n;
+        delete e;
+    }
+    if (missing == 0) GTEST_SKIP() << "every square event has its script";
+    events->flags[missing] = 1;
     sys->scene = SCENE_TOWN;
     sys->placedEventIndex = 0;
     Frame();

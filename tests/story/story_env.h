@@ -1,0 +1,70 @@
+// The whole game built once, headless, for the story scripts: a scene
+// loop frame, starting an event as the town or the dungeon does, and a
+// player that walks a script to its end, answering its questions.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/entry.h"
+#include "events/event.h"
+
+struct ShownLine {
+    int step;
+    int speaker;
+    std::string text;
+};
+
+struct ScriptRun {
+    EventResult result = EventResult::EVENT_CONTINUE;
+    int frames = 0;
+    std::vector<int> steps;        // steps in the order entered
+    std::vector<ShownLine> lines;  // every line set, in order
+    std::vector<std::vector<int>> battles;  // enemy ids of slots 12-16 per battle
+};
+
+class StoryTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new game in the town square, as the title leaves it.
+    void NewGame();
+    // The opening and every first visit are done, no square scene is due
+    // and nothing is owned.
+    void PastTheFirstVisits();
+    // The party walks floor 1 with its events placed.
+    void OnFloor1();
+    // Starts an event as the town or the dungeon does.
+    void Start(int number, int x = 0, int y = 0, int extra = 0);
+    // One frame of the running event with these pad bits held; the loop's
+    // handling of the result follows.
+    EventResult EventFrame(int padBits);
+    // Plays the current event to its end: decide on every other frame; at a
+    // step listed in answers the cursor is first brought to the answer
+    // (0 yes/left, 1 no/right). Battles are won at once.
+    ScriptRun Play(const std::map<int, int>& answers = {}, int frameLimit = 20000);
+    // Starts and plays an event.
+    ScriptRun Run(int number, const std::map<int, int>& answers = {}, int x = 0, int y = 0,
+                  int extra = 0);
+
+    int& Flag(int n);
+    // One town frame in a facility; the number of the event it started (0: none).
+    int TownFrame(int facility);
+    // A town scene started by the town's own trigger in a facility plays
+    // to its end: its flag finished, its line count, the flags it opens,
+    // the same facility afterwards and no start on the next frame.
+    void ExpectTownScene(int number, int facility, std::size_t lines, const std::vector<int>& opened);
+    // Every line of a run is two-byte text (a lone blank is the empty box).
+    static void ExpectFullWidth(const ScriptRun& run, int number);
+    static GameObjects* game;
+};
+
+// Whether a dialogue text holds only two-byte characters and "@" breaks.
+bool IsFullWidthDialogue(const std::string& text);
+// The steps of a run contain these in this order.
+bool VisitsInOrder(const ScriptRun& run, const std::vector<int>& steps);
