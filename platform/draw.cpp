@@ -1509,37 +1509,39 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     auto image = plat::Lookup(imageHandle);
     if (!image) return -1;
     const int w = image->width, h = image->height;
-    if (x2 == x1 + w && y2 == y1 && x3 == x1 + w && y3 == y1 + h && x4 == x1 && y4 == y1 + h)
-        return DrawImage(x1, y1, imageHandle, transparent);
     // Unit square -> quad (corners top-left, top-right, bottom-right,
     // bottom-left), then picture coordinates -> unit square. The quad is
-    // taken relative to its first corner.
+    // taken relative to its first corner (in 64 bits: corners may lie at
+    // opposite ends of the int range).
     const int ax = x1, ay = y1;
-    x1 -= ax, x2 -= ax, x3 -= ax, x4 -= ax;
-    y1 -= ay, y2 -= ay, y3 -= ay, y4 -= ay;
-    const double sx = static_cast<double>(x1) - x2 + x3 - x4;
-    const double sy = static_cast<double>(y1) - y2 + y3 - y4;
+    auto rel = [](int v, int origin) { return static_cast<double>(static_cast<int64_t>(v) - origin); };
+    const double X1 = 0.0, X2 = rel(x2, ax), X3 = rel(x3, ax), X4 = rel(x4, ax);
+    const double Y1 = 0.0, Y2 = rel(y2, ay), Y3 = rel(y3, ay), Y4 = rel(y4, ay);
+    if (X2 == w && Y2 == 0.0 && X3 == w && Y3 == h && X4 == 0.0 && Y4 == h)
+        return DrawImage(x1, y1, imageHandle, transparent);
+    const double sx = X1 - X2 + X3 - X4;
+    const double sy = Y1 - Y2 + Y3 - Y4;
     Mat3 q{};
     if (sx == 0.0 && sy == 0.0) {
-        q.m[0][0] = x2 - x1;
-        q.m[0][1] = x3 - x2;
-        q.m[0][2] = x1;
-        q.m[1][0] = y2 - y1;
-        q.m[1][1] = y3 - y2;
-        q.m[1][2] = y1;
+        q.m[0][0] = X2 - X1;
+        q.m[0][1] = X3 - X2;
+        q.m[0][2] = X1;
+        q.m[1][0] = Y2 - Y1;
+        q.m[1][1] = Y3 - Y2;
+        q.m[1][2] = Y1;
         q.m[2][2] = 1.0;
     } else {
-        const double dx1 = x2 - x3, dx2 = x4 - x3, dy1 = y2 - y3, dy2 = y4 - y3;
+        const double dx1 = X2 - X3, dx2 = X4 - X3, dy1 = Y2 - Y3, dy2 = Y4 - Y3;
         const double den = dx1 * dy2 - dx2 * dy1;
         if (den == 0.0) return 0;
         const double g = (sx * dy2 - dx2 * sy) / den;
         const double hh = (dx1 * sy - sx * dy1) / den;
-        q.m[0][0] = x2 - x1 + g * x2;
-        q.m[0][1] = x4 - x1 + hh * x4;
-        q.m[0][2] = x1;
-        q.m[1][0] = y2 - y1 + g * y2;
-        q.m[1][1] = y4 - y1 + hh * y4;
-        q.m[1][2] = y1;
+        q.m[0][0] = X2 - X1 + g * X2;
+        q.m[0][1] = X4 - X1 + hh * X4;
+        q.m[0][2] = X1;
+        q.m[1][0] = Y2 - Y1 + g * Y2;
+        q.m[1][1] = Y4 - Y1 + hh * Y4;
+        q.m[1][2] = Y1;
         q.m[2][0] = g;
         q.m[2][1] = hh;
         q.m[2][2] = 1.0;
