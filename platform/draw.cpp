@@ -308,6 +308,20 @@ __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
+// ADD of eight source pixels onto eight target pixels: min(255, d +
+// div255(s * p)) per channel, destOr or-ed in, and the target kept where the
+// source pixel is 0 (isZero). p16 holds p in every 16-bit lane; full: p 255.
+__attribute__((target("avx2"))) inline __m256i AddPixelsAvx2(__m256i dv, __m256i sv, __m256i isZero, __m256i p16,
+                                                            bool full, __m256i destOr) {
+    if (!full) {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), p16));
+        const __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), p16));
+        sv = _mm256_packus_epi16(lo, hi);
+    }
+    return _mm256_blendv_epi8(_mm256_or_si256(_mm256_adds_epu8(dv, sv), destOr), dv, isZero);
+}
+
 __attribute__((target("avx2"))) void AddRowAvx2(uint32_t* d, const uint32_t* s, int n,
                                                 const BlendSetup& b) {
     const __m256i zero = _mm256_setzero_si256();
@@ -320,14 +334,8 @@ __attribute__((target("avx2"))) void AddRowAvx2(uint32_t* d, const uint32_t* s, 
         __m256i sv = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), sourceOr);
         const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
         if (_mm256_movemask_epi8(isZero) == -1) continue;
-        if (!full) {
-            __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), p));
-            __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), p));
-            sv = _mm256_packus_epi16(lo, hi);
-        }
         __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        __m256i r = _mm256_or_si256(_mm256_adds_epu8(dv, sv), destOr);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_blendv_epi8(r, dv, isZero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), AddPixelsAvx2(dv, sv, isZero, p, full, destOr));
     }
     if (i < n) AddRowSse2(d + i, s + i, n - i, b);
 }
@@ -609,16 +617,10 @@ __attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m25
     }
     const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
     if (_mm256_movemask_epi8(isZero) == -1) return;
-    if (param != 255) {
-        const __m256i p = _mm256_set1_epi16(static_cast<short>(param));
-        __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), p));
-        __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), p));
-        sv = _mm256_packus_epi16(lo, hi);
-    }
     int* dp = reinterpret_cast<int*>(out);
     __m256i dv = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp)) : _mm256_maskload_epi32(dp, live);
-    __m256i r = _mm256_blendv_epi8(_mm256_or_si256(_mm256_adds_epu8(dv, sv), _mm256_set1_epi32(static_cast<int>(destOrValue))),
-                                   dv, isZero);
+    __m256i r = AddPixelsAvx2(dv, sv, isZero, _mm256_set1_epi16(static_cast<short>(param)), param == 255,
+                              _mm256_set1_epi32(static_cast<int>(destOrValue)));
     if (whole)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), r);
     else
@@ -1154,16 +1156,11 @@ __attribute__((target("avx2"))) int StretchRowsAvx2(const int16_t* top, const in
         const __m256i zero = _mm256_setzero_si256();
         const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
         if (_mm256_movemask_epi8(isZero) == -1) continue;
-        if (add->p != 255) {
-            const __m256i p = _mm256_set1_epi16(static_cast<short>(add->p));
-            __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), p));
-            __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), p));
-            sv = _mm256_packus_epi16(lo, hi);
-        }
         const __m256i destOr = _mm256_set1_epi32(add->opaqueDest ? static_cast<int>(0xFF000000u) : 0);
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
-        const __m256i r = _mm256_or_si256(_mm256_adds_epu8(dv, sv), destOr);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(r, dv, isZero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            AddPixelsAvx2(dv, sv, isZero, _mm256_set1_epi16(static_cast<short>(add->p)), add->p == 255,
+                                          destOr));
     }
     return i;
 }
