@@ -199,6 +199,10 @@ bool StartSession::StartBattle(GameObjects& g, std::string& error) {
     sys.sceneTimer = 0;
     sys.scene = SCENE_BATTLE;
     b.CreateFriends();
+    for (int s = 12; s < BATTLE_SLOT_COUNT; ++s) {
+        DeleteUnit(b.units[s]);
+        b.units[s] = nullptr;
+    }
     // One enemy stands in the middle slot, as the scripted single battles
     // place it; more fill the slots in order.
     const int first = plan_.enemies.size() == 1 ? 13 : 12;
