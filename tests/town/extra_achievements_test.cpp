@@ -444,3 +444,44 @@ TEST_F(ExtraAchievementTextTest, TitlesPageDrawsTheCellUnderTheCursor) {
 
 }  // namespace
 }  // namespace town_test
+
+namespace town_test {
+namespace {
+
+TEST_F(ExtraAchievementTextTest, SquareAnnouncesTheExtraListAfterTheMainListAndPaysItsRewards) {
+    // 10,000,000 money meets main ids 18-20 and extra id 119.
+    party->money = 10000000;
+    sys->sceneTimer = 0;
+    town->facility = TOWN_SQUARE;
+    town->squareState = SQUARE_ENTER;
+    Frame();
+    ASSERT_EQ(town->squareState, SQUARE_ACHIEVEMENTS);
+    RunUntilTimer(120);
+    ASSERT_EQ(town->squareState, SQUARE_REWARDS);
+    RunUntilTimer(10);
+    Frame(KEY_DECIDE);
+    RunUntilTimer(20);
+    ASSERT_EQ(town->squareState, SQUARE_EXTRA_ACHIEVEMENTS);
+    EXPECT_EQ(state[119], ACHIEVEMENT_HIDDEN);
+    RunUntilTimer(60);
+    EXPECT_EQ(state[119], ACHIEVEMENT_DONE);
+    EXPECT_EQ(state[120], ACHIEVEMENT_OPEN) << "its neighbour opens";
+    EXPECT_EQ(town->rewardSlots[0], 44);
+    RunUntilTimer(90);
+    ClearScreen();
+    town->DrawSquare();
+    if (const char* shots = std::getenv("ARCHIVE_SHOTS"))
+        SaveScreenPng((std::string(shots) + "/square_extra.png").c_str());
+    RunUntilTimer(120);
+    ASSERT_EQ(town->squareState, SQUARE_EXTRA_REWARDS);
+    RunUntilTimer(10);
+    Frame(KEY_DECIDE);
+    EXPECT_EQ(town->squareState, SQUARE_EXTRA_GRANT);
+    RunUntilTimer(20);
+    EXPECT_EQ(CEquipList::ownedCount[44], 1);
+    EXPECT_EQ(town->squareState, SQUARE_CHOOSE);
+    EXPECT_EQ(town->CheckExtraAchievements(0), 0);
+}
+
+}  // namespace
+}  // namespace town_test
