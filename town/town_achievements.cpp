@@ -265,7 +265,7 @@ int CountListed(const CParty& party, int first, int last) {
 int CountFinished(const CEventList& list, std::initializer_list<int> numbers) {
     int n = 0;
     for (int number : numbers)
-        if (list.flags[number] >= 2) ++n;
+        if (list.FlagOf(number) >= 2) ++n;
     return n;
 }
 
