@@ -442,12 +442,6 @@ TEST_F(ExtraAchievementTextTest, TitlesPageDrawsTheCellUnderTheCursor) {
     EXPECT_GT(Differing(drawn[159], drawn[160], 532, 590), 100);
 }
 
-}  // namespace
-}  // namespace town_test
-
-namespace town_test {
-namespace {
-
 TEST_F(ExtraAchievementTextTest, SquareAnnouncesTheExtraListAfterTheMainListAndPaysItsRewards) {
     // 10,000,000 money meets main ids 18-20 and extra id 119.
     party->money = 10000000;
