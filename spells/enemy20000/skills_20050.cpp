@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "spells/enemy20000/enemy_skills.h"
 
+using namespace spell_kit;
 using namespace enemy_skill;
 
 namespace {
@@ -347,7 +348,7 @@ int CSpell_20055::Animate(int f) {
 }
 void CSpell_20055::OnHit() {}
 
-int CSpell_20056::Animate(int f) { return RunBorrowedBody(*this, f, BODY_00633, kAssets20056); }
+int CSpell_20056::Animate(int f) { return Anim_00633(f, kAssets20056); }
 void CSpell_20056::OnHit() { RegainMaxHpPercent(*this); }
 
 int CSpell_20057::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01495, kAssets20057); }
