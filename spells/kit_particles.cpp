@@ -270,6 +270,32 @@ void DrawTrailingMotes(CSpell& s, int first, int last, int handle, double scaleD
 
 namespace spell_kit {
 
+void Shackles(CSpell& s, int f, int handle) {
+    if (f <= 16 && f % 3 == 0) {
+        if (int32_t* r = Spawn(s, 0, 99)) {
+            r[1] = s.TargetX();
+            r[2] = s.TargetY() + 30 * RecordIndex(s, r) - 120;
+            r[3] = 2400;
+            r[4] = RandomInt(359);
+        }
+    }
+    for (int k = 0; k <= 99; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(255);
+        Matrix(s, r[1], r[2], r[3] / 1000.0, r[3] / 3000.0, r[4] * DEGREE, handle);
+        Reset();
+        r[0] += 1;
+        r[3] -= 66;
+        r[4] += 8;
+        if (r[3] <= 0) r[0] = 0;
+    }
+}
+
+}  // namespace spell_kit
+
+namespace spell_kit {
+
 void RegainMaxHpPercent(CSpell& s) {
     CUnit* caster = s.Caster();
     if (caster == nullptr) return;

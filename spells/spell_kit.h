@@ -261,6 +261,12 @@ void DrawSparks(CSpell& s, int first, int last, int handle);
 // picture slot 1, spinning 18 degrees a frame (no reset follows).
 void FourRings(CSpell& s, int f);
 
+// Six shackles about the target, one every third frame of 0-16 in records
+// 0-99 (whole pixels): record j at (TX, TY + 30 j - 120), words 3 size
+// (thousandths, 2400 less 66 a frame; freed at 0) and 4 angle (degrees, + 8
+// a frame); drawn additive at 255, flattened to a third.
+void Shackles(CSpell& s, int f, int handle);
+
 // The drifting mote: words 1 x, 2 y (hundredths), 3 speed, 4 heading
 // (tenths of a degree), 5 turn, 6 scale (thousandths), 7 alpha. After the
 // body has set x and y, draws speed R(800) + 400, heading R(3599), turn

@@ -29,25 +29,7 @@ int CSpell::Anim_00627(int f, const BodyAssets& assets) {
         }
     }
     DrawTrailingMotes(*this, 500, 999, img[3], 1000.0, 10);
-    if (f <= 16 && f % 3 == 0) {
-        if (int32_t* r = Spawn(*this, 0, 99)) {
-            r[1] = tx;
-            r[2] = ty + 30 * RecordIndex(*this, r) - 120;
-            r[3] = 2400;
-            r[4] = RandomInt(359);
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Matrix(*this, r[1], r[2], r[3] / 1000.0, r[3] / 3000.0, r[4] * DEGREE, img[0]);
-        Reset();
-        r[0] += 1;
-        r[3] -= 66;
-        r[4] += 8;
-        if (r[3] <= 0) r[0] = 0;
-    }
+    Shackles(*this, f, img[0]);
     Shake(*this, f < 45 ? (45 - f) / 4 : 0);
     return CloseFrame(*this, f);
 }

@@ -323,29 +323,7 @@ void CSpell_20075::OnHit() {}
 
 int CSpell_20076::Animate(int f) {
     if (!OpenFrame(*this, f, {60, 30, 160, 0}, kAssets20076)) return ANIM_DONE;
-    if (f <= 16 && f % 3 == 0) {
-        for (int j = 0; j <= 99; j++) {
-            int32_t* r = Record(*this, j);
-            if (r[0] != 0) continue;
-            r[0] = 1;
-            r[1] = TargetX();
-            r[2] = TargetY() + 30 * j - 120;
-            r[3] = 2400;
-            r[4] = RandomInt(359);
-            break;
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Matrix(*this, r[1], r[2], r[3] / 1000.0, r[3] / 3000.0, r[4] * DEGREE, imageHandles[0]);
-        Reset();
-        r[0] += 1;
-        r[3] -= 66;
-        r[4] += 8;
-        if (r[3] <= 0) r[0] = 0;
-    }
+    Shackles(*this, f, imageHandles[0]);  // the shackles of 627's body
     return CloseFrame(*this, f);
 }
 void CSpell_20076::OnHit() {}
