@@ -215,20 +215,25 @@ TEST_F(Chara500Frames, TheScreenShakeByFrame) {
 }
 
 // Whole actions through the battle, cast by a party member and by an enemy:
-// each ends and the battle moves on.
-TEST_F(Chara500Frames, TheBattlePlaysEveryClassToItsEnd) {
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        const int kind = h.Build(t.id, 0)->targetKind;
+// each ends, its hit lands and the battle moves on. Every body is played
+// frame by frame above; here one class of each kind of target and every
+// class whose hit reads its caster's side.
+TEST_F(Chara500Frames, TheBattlePlaysTheActionsToTheirEnd) {
+    struct Cast {
+        int id, caster;
+    } casts[] = {
+        {500, 0}, {503, 0}, {507, 0}, {508, 0}, {517, 0}, {520, 0}, {530, 0}, {537, 0}, {548, 0},
+        {508, 13}, {517, 13}, {530, 13}, {537, 13}, {541, 13},
+    };
+    for (const Cast& c : casts) {
+        SCOPED_TRACE(testing::Message() << c.id << " caster " << c.caster);
+        const int kind = h.Build(c.id, c.caster)->targetKind;
         // the caster itself, an ally or an opponent, as the kind says
-        auto target = [kind](int caster) {
-            if (kind == TARGET_SELF) return caster;
-            if (kind >= TARGET_ONE_ALLY) return caster == 0 ? 1 : 14;
-            return caster == 0 ? 13 : 0;
-        };
+        int target = c.caster == 0 ? 13 : 0;
+        if (kind == TARGET_SELF) target = c.caster;
+        else if (kind >= TARGET_ONE_ALLY) target = c.caster == 0 ? 1 : 14;
         h.Unit(0)->mp = 999;
-        EXPECT_TRUE(h.Play(t.id, 0, target(0)));
-        EXPECT_TRUE(h.Play(t.id, 13, target(13)));
+        EXPECT_TRUE(h.Play(c.id, c.caster, target));
         ASSERT_NE(h.Unit(0), nullptr);
         ASSERT_NE(h.Unit(13), nullptr);
     }
