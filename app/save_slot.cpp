@@ -164,9 +164,9 @@ void ReadArray(CSystem* s, int slot, const char* name, int count, int bytes, Set
 
 }  // namespace
 
-void CSystem::SaveGame(int slot) {
-    if (slot < 1 || slot > 5 || !Linked(this)) return;
-    if (!save_io::BeginSlotWrite(slot)) return;
+bool CSystem::SaveGame(int slot) {
+    if (slot < 1 || slot > 5 || !Linked(this)) return false;
+    if (!save_io::BeginSlotWrite(slot)) return false;
     CParty* p = party;
     WriteArray(this, slot, "PCF01.ngd", 100, 1, [p](int i) { return p->joined[i]; });
     WriteArray(this, slot, "PAM01.ngd", 200, 1, [p](int i) { return p->achievementState[i]; });
@@ -189,7 +189,7 @@ void CSystem::SaveGame(int slot) {
     WriteArray(this, slot, "EEN01.ngd", ITEM_ID_COUNT, 2, [](int i) { return CEquipList::ownedCount[i]; });
     for (int n = 1; n <= 56; ++n) SaveCharacter(slot, n);
     for (int f = 1; f <= 50; ++f) SaveFloorMap(slot, f);
-    save_io::EndSlotWrite(slot, true);
+    return save_io::EndSlotWrite(slot, true);
 }
 
 void CSystem::LoadGame(int slot) {

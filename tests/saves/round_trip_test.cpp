@@ -1,10 +1,12 @@
 // Saving a populated game and loading it back gives every saved field, and
 // the slot swap never loses the slot it replaces.
 #include <cstdio>
+#include <map>
 #include <cstdlib>
 #include <random>
 
 #include "tests/saves/save_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 using saves_test::ReadBytes;
@@ -260,6 +262,40 @@ TEST_F(RoundTripTest, SavingReplacesTheSlotWholeAndKeepsItsHeader) {
     EXPECT_FALSE(fs::exists(Root() / "save" / "save3.old"));
     sys->LoadGame(3);
     EXPECT_EQ(party->money, 222);
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::vector<uint8_t>> FolderBytes(const fs::path& dir) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& e : fs::directory_iterator(dir)) files[e.path().filename().string()] = ReadBytes(e.path());
+    return files;
+}
+
+TEST_F(RoundTripTest, FailedWritesReportFailureAndKeepTheSlotAndItsHeader) {
+    sys->LoadGame(0);
+    party->money = 111;
+    ASSERT_TRUE(sys->SaveGame(3));
+    ASSERT_TRUE(sys->SaveSlotHeader(3));
+    const auto before = FolderBytes(SlotDir(3));
+    party->money = 222;
+    sys->playSeconds = 999;
+    {
+        // Room for the header and the small files, not for the larger ones.
+        test_support::FileSizeLimit full(4096);
+        EXPECT_FALSE(sys->SaveGame(3));
+    }
+    {
+        test_support::FileSizeLimit full(8);
+        EXPECT_FALSE(sys->SaveSlotHeader(3));
+    }
+    EXPECT_EQ(FolderBytes(SlotDir(3)), before);
+    for (const auto& e : fs::directory_iterator(Root() / "save"))
+        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+    sys->LoadGame(3);
+    EXPECT_EQ(party->money, 111);
+    // Slots outside 1-5 are never written.
+    EXPECT_FALSE(sys->SaveGame(0));
+    EXPECT_FALSE(sys->SaveSlotHeader(6));
 }
 
 TEST_F(RoundTripTest, InterruptedSwapsLeaveTheOldSlot) {
