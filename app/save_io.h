@@ -8,6 +8,7 @@
 #include <string>
 
 class CSystem;
+class CCharacter;
 
 namespace save_io {
 
@@ -76,6 +77,10 @@ private:
     FILE* file_ = nullptr;
     bool ended_ = false;
 };
+
+// Puts every counter of a loaded character into the range the rest of the
+// game keeps it in (levels, EXP, raises, bonus points, boosts, item ids).
+void KeepCharacterInRange(CCharacter& c);
 
 // Highest value a field of count bytes holds (255, 65535, 4294967295, ...).
 inline int64_t FieldMax(int count) {

@@ -9,6 +9,7 @@
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
+#include "tables/character.h"
 #include "tables/equip_list.h"
 #include "town/town.h"
 
@@ -240,4 +241,7 @@ void CSystem::LoadGame(int slot) {
         if (CEquipList::ownedCount[i] > 220 || CEquipList::ownedCount[i] < 0) CEquipList::ownedCount[i] = 0;
 
     MigrateLoadedSave(version);
+    // The migrations of old versions set counters of their own (character
+    // 48's EXP from the party total): they keep the loader's ranges too.
+    for (int n = 1; n <= 56; ++n) save_io::KeepCharacterInRange(*p->characters[n]);
 }

@@ -123,13 +123,15 @@ void Populate(saves_test::Game& g, const fs::path& root, unsigned seed) {
         CCharacter* c = p->characters[n];
         c->level = static_cast<int32_t>(r(1, 9999999));
         c->exp = r(0, 9000000000000000000LL);
-        for (int32_t& x : c->statRaises) x = static_cast<int32_t>(r(0, 5000));
+        // Resistances are raised at most 228 times, the main statistics far more.
+        for (int k = 0; k < 14; ++k) c->statRaises[k] = static_cast<int32_t>(r(0, k <= 5 ? 5000 : 228));
         for (int32_t& x : c->levelBonus) x = static_cast<int32_t>(r(0, 100000));
         c->subclass = r(0, 1) ? static_cast<int32_t>(r(100, 122)) : 0;
         for (SkillSlot& sl : c->skills) sl.level = static_cast<int32_t>(r(0, 50));
         for (int32_t& x : c->boostUnlocks) x = static_cast<int32_t>(r(0, 3));
         c->skillPoints = static_cast<int32_t>(r(-65535, 65535));
-        c->levelBonusStock = static_cast<int32_t>(r(-2000000000, 2000000000));
+        // One bonus point comes with each level.
+        c->levelBonusStock = static_cast<int32_t>(r(-9999999, 9999999));
         for (int32_t& x : c->boostUses) x = static_cast<int32_t>(r(0, 20));
         c->skillItemUses = static_cast<int32_t>(r(0, 200));
         c->battlePoints = static_cast<int32_t>(r(0, 2000000000));
