@@ -15,6 +15,7 @@
 #include "events/event_list.h"
 #include "party/menu.h"
 #include "party/party.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
@@ -159,6 +160,9 @@ int RunGame() {
     SetScreenMode(800, 600, 32, 60);
     SetLogOutput(0);
     if (InitLibrary() == -1) return -1;
+    // The archives, CharaGraph/ and data/ are found beside the program
+    // first, then in the working directory.
+    plat::SetAssetDir(plat::ProgramDir());
     InitArchiveFileSystem();
     SetArchiveKeyString(ARCHIVE_KEY_STRING);
     SetDrawInterpolation(1);
@@ -180,6 +184,7 @@ int RunGame() {
     }
 
     ResolveSaveRoot();
+    CDungeon::floorDataRoot = plat::AssetRootFor("data");
     BuildGameObjects(g);
     g.eventList->InitNewGameFlags();
     g.system->LoadOptions();

@@ -8,10 +8,14 @@
 
 #include "app/save_io.h"
 #include "app/system.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The game's folder in the per-user data home.
+constexpr const char* kDataHomeFolder = "treedungeon";
 
 std::string g_root;
 
@@ -69,9 +73,12 @@ void SetSaveRoot(const std::string& root) {
     for (int slot = 1; slot <= 5; ++slot) RecoverSlot(slot);
 }
 
-void ResolveSaveRoot() {
-    if (PrepareRoot(fs::path("."))) {
-        g_root.clear();
+void ResolveSaveRoot() { ResolveSaveRootBeside(plat::ProgramDir()); }
+
+void ResolveSaveRootBeside(const std::string& programDir) {
+    const fs::path beside = programDir.empty() ? fs::path(".") : fs::path(programDir);
+    if (PrepareRoot(beside)) {
+        g_root = WithSlash(programDir);
     } else {
         fs::path base;
         const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -81,10 +88,7 @@ void ResolveSaveRoot() {
             const char* home = std::getenv("HOME");
             base = fs::path(home && home[0] ? home : ".") / ".local" / "share";
         }
-        std::error_code ec;
-        std::string name = fs::current_path(ec).filename().string();
-        if (name.empty() || name == "." || name == "..") name = "treedungeon";
-        const fs::path root = base / name;
+        const fs::path root = base / kDataHomeFolder;
         PrepareRoot(root);
         g_root = WithSlash(root.string());
     }

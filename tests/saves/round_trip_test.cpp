@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/files.h"
 #include "tests/saves/save_fixture.h"
 #include "tests/support/file_size_limit.h"
 
@@ -329,33 +330,43 @@ TEST_F(RoundTripTest, InterruptedSwapsLeaveTheOldSlot) {
     EXPECT_EQ(party->money, 333);
 }
 
-TEST(SaveRootTest, ResolvesToTheWorkingDirectoryOrTheDataHome) {
+TEST(SaveRootTest, ResolvesBesideTheProgramOrInTheDataHome) {
     const fs::path base = fs::temp_directory_path() / ("saves_root_" + std::to_string(std::random_device{}()));
     const fs::path game = base / "mygame";
+    const fs::path elsewhere = base / "elsewhere";
     fs::create_directories(game);
+    fs::create_directories(elsewhere);
     const fs::path old = fs::current_path();
-    fs::current_path(game);
-    ResolveSaveRoot();
-    EXPECT_EQ(SaveRoot(), "");
+    // Started from another folder, the saves still go beside the program.
+    fs::current_path(elsewhere);
+    ResolveSaveRootBeside(game.string());
+    fs::current_path(old);
+    EXPECT_EQ(SaveRoot(), game.string() + "/");
     EXPECT_TRUE(fs::is_directory(game / "save" / "save5"));
     EXPECT_TRUE(fs::is_directory(game / "data"));
-    EXPECT_EQ(WorkingMapPath(7), "data/OD07.txt");
-    EXPECT_EQ(SlotFilePath(2, "C07.ngd"), "save/save2/C07.ngd");
-    fs::current_path(old);
+    EXPECT_FALSE(fs::exists(elsewhere / "save"));
+    EXPECT_EQ(WorkingMapPath(7), (game / "data" / "OD07.txt").string());
+    EXPECT_EQ(SlotFilePath(2, "C07.ngd"), (game / "save" / "save2" / "C07.ngd").string());
 
-    // A working directory where the folders cannot be made (a plain file
-    // stands where "save/" should be): the data home.
+    // A program folder where the folders cannot be made (a plain file stands
+    // where "save/" should be): the game's own folder in the data home,
+    // whatever the folder it was started from is called.
     const fs::path blocked = base / "blockedgame";
     WriteBytes(blocked / "save", {1});
     setenv("XDG_DATA_HOME", (base / "xdg").string().c_str(), 1);
-    fs::current_path(blocked);
-    ResolveSaveRoot();
+    fs::current_path(game);
+    ResolveSaveRootBeside(blocked.string());
     fs::current_path(old);
-    EXPECT_EQ(SaveRoot(), (base / "xdg" / "blockedgame").string() + "/");
-    EXPECT_TRUE(fs::is_directory(base / "xdg" / "blockedgame" / "save" / "save1"));
-    EXPECT_TRUE(fs::is_directory(base / "xdg" / "blockedgame" / "data"));
-    EXPECT_EQ(WorkingMapPath(1), (base / "xdg" / "blockedgame" / "data" / "OD01.txt").string());
+    const fs::path home = base / "xdg" / "treedungeon";
+    EXPECT_EQ(SaveRoot(), home.string() + "/");
+    EXPECT_TRUE(fs::is_directory(home / "save" / "save1"));
+    EXPECT_TRUE(fs::is_directory(home / "data"));
+    EXPECT_EQ(WorkingMapPath(1), (home / "data" / "OD01.txt").string());
     unsetenv("XDG_DATA_HOME");
+
+    // The program entry's choice: the folder of the running program.
+    ResolveSaveRoot();
+    EXPECT_EQ(SaveRoot(), plat::ProgramDir());
     fs::remove_all(base);
 }
 
