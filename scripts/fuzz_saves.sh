@@ -2,6 +2,10 @@
 # Builds and runs the save-slot loader fuzz target with clang's libFuzzer.
 # Not part of CI. Usage: scripts/fuzz_saves.sh [seconds] [extra libFuzzer args]
 #
+# Exit status: 0 when the run ended without a finding, 2 when the target
+# could not be built, anything else is a finding of libFuzzer (a crash, a
+# value out of range, a timeout or running out of memory).
+#
 # The game's sources are compiled here with clang (which has no Shift-JIS
 # execution character set, so the texts stay UTF-8; the loader never looks
 # at them), with AddressSanitizer, UndefinedBehaviorSanitizer and fuzzer
@@ -12,7 +16,7 @@ root="$PWD"
 seconds="${1:-60}"
 shift || true
 
-command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clang)"; exit 1; }
+command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clang)"; exit 2; }
 
 out="${FUZZ_SAVES_DIR:-$root/build-fuzz-saves}"
 mkdir -p "$out/obj" "$out/corpus"
@@ -29,19 +33,40 @@ for dir in platform app archive tables battle spells party dungeon events town e
   while IFS= read -r f; do sources+=("$f"); done < <(find "$dir" -name '*.cpp' ! -path 'app/main.cpp' | sort)
 done
 
-# Compiles the sources that changed; a file that clang cannot compile is
-# reported and left out (the fuzz target needs only part of the game).
+# Objects of sources that no longer exist are dropped.
+for obj in "$out"/obj/*.o; do
+  [ -e "$obj" ] || continue
+  keep=0
+  for src in "${sources[@]}"; do [ "$obj" = "$out/obj/${src//\//_}.o" ] && { keep=1; break; }; done
+  [ $keep = 1 ] || rm -f "$obj" "$obj.log"
+done
+
+# Compiles the sources that changed, three at a time. Every source must
+# compile: one that does not is a build failure, reported with its errors.
 export cflags launcher out
-printf '%s\n' "${sources[@]}" | xargs -P 4 -I{} bash -c '
+: > "$out/failed.list"
+printf '%s\n' "${sources[@]}" | xargs -P 3 -I{} bash -c '
   src="{}"; obj="$out/obj/${src//\//_}.o"
   if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find "$(dirname "$src")" "app" "tables" "party" -name "*.h" -newer "$obj" -print -quit 2>/dev/null)" ]; then
-    $launcher clang++ $cflags -c "$src" -o "$obj" 2>"$obj.log" || { echo "skipped (clang): $src"; rm -f "$obj"; }
+    $launcher clang++ $cflags -c "$src" -o "$obj" 2>"$obj.log" || { echo "$src" >> "$out/failed.list"; rm -f "$obj"; }
   fi'
+if [ -s "$out/failed.list" ]; then
+  echo "build failed: clang cannot compile these sources (errors below):"
+  while IFS= read -r src; do
+    echo "== $src"
+    head -n 20 "$out/obj/${src//\//_}.o.log"
+  done < "$out/failed.list"
+  exit 2
+fi
 
 rm -f "$out/libgame.a"
 ar rcs "$out/libgame.a" "$out"/obj/*.o
-clang++ $cflags -fsanitize=fuzzer fuzz/slot_loader_fuzz.cc "$out/libgame.a" \
-  $(pkg-config --libs $pkgs) -lpthread -o "$out/slot_loader_fuzz"
+if ! clang++ $cflags -fsanitize=fuzzer fuzz/slot_loader_fuzz.cc "$out/libgame.a" \
+    $(pkg-config --libs $pkgs) -lpthread -o "$out/slot_loader_fuzz" 2>"$out/link.log"; then
+  echo "build failed: the fuzz target does not link (errors below):"
+  head -n 40 "$out/link.log"
+  exit 2
+fi
 
 # Seeds: an empty input and a slot of well-formed sizes.
 [ -f "$out/corpus/empty" ] || : > "$out/corpus/empty"
