@@ -40,7 +40,7 @@ std::string SlotMapName(int floor) {
 // cells, whatever they hold.
 void ReadMap(const std::string& path, MapImage& map) {
     map.Blank();
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = save_io::OpenForReading(path);
     if (!f) return;
     // What the file lacks stays blank.
     (void)std::fread(map.bytes, 1, kMapBytes, f);
@@ -78,7 +78,6 @@ void CSystem::LoadFloorMap(int slot, int floor) {
         const std::string name = SlotMapName(floor);
         ReadMap(SlotFilePath(slot, name.c_str()), map);
     }
-    std::error_code ec;
-    std::filesystem::create_directories(SavePath("data"), ec);
+    save_io::MakeFolders(SavePath("data"));
     WriteMap(WorkingMapPath(floor), false, map);
 }

@@ -97,8 +97,7 @@ void CSystem::SaveOptions() {
         for (int i = 0; i < 7; ++i) r.Read(1, 0);
         for (int& m : marks) m = static_cast<int>(r.Read(1, 0));
     }
-    std::error_code ec;
-    std::filesystem::create_directories(SavePath("save"), ec);
+    save_io::MakeFolders(SavePath("save"));
     save_io::OutFile out(SystemFilePath(), false);
     FILE* f = out.get();
     if (!f) return;

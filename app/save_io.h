@@ -28,6 +28,21 @@ bool WritingSlot(int slot);
 bool BeginSlotWrite(int slot);
 bool EndSlotWrite(int slot, bool complete);
 
+// The file operations under the save root, on disk or, after
+// UseMemorySaveFiles, in memory. Rename moves a file, or a folder onto a
+// missing or empty one; false when it could not.
+bool InMemory();
+bool IsFolder(const std::string& path);
+bool IsFile(const std::string& path);
+void MakeFolders(const std::string& path);
+void RemoveTree(const std::string& path);
+bool Rename(const std::string& from, const std::string& to);
+bool CopyFile(const std::string& from, const std::string& to);
+// nullptr when the file is missing.
+FILE* OpenForReading(const std::string& path);
+// Keeps the bytes written to a file while the files are in memory.
+void StoreMemoryFile(const std::string& path, const char* bytes, size_t size);
+
 // Set when a write of the slot being saved failed (a file that could not be
 // created, a short write, a failed close).
 void NoteWriteFailure();
@@ -54,6 +69,9 @@ private:
     std::string writePath_;
     FILE* file_ = nullptr;
     bool closed_ = false;
+    // The bytes written while the files are in memory.
+    char* memoryBytes_ = nullptr;
+    size_t memorySize_ = 0;
 };
 
 // Reads the fixed-width big-endian fields of one file. A field that lies

@@ -18,6 +18,13 @@ void ResolveSaveRoot();
 // The same with the program's folder given ("" for the working directory).
 void ResolveSaveRootBeside(const std::string& programDir);
 
+// With true, keeps every file under the save root in memory from now on
+// instead of on disk (the fuzz target loads slots without any disk
+// traffic); false drops those files and goes back to the disk. PutSaveFile
+// writes a file under the save root (nullptr removes it).
+void UseMemorySaveFiles(bool on);
+void PutSaveFile(const std::string& path, const std::string* bytes);
+
 // Sets the save root directly (tests and tools): "" for the working
 // directory, otherwise a folder path; a missing trailing '/' is added. The
 // folders are created as ResolveSaveRoot does.

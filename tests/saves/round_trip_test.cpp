@@ -330,6 +330,45 @@ TEST_F(RoundTripTest, InterruptedSwapsLeaveTheOldSlot) {
     EXPECT_EQ(party->money, 333);
 }
 
+TEST_F(RoundTripTest, FilesKeptInMemoryWorkAsOnDisk) {
+    sys->LoadGame(0);
+    party->money = 111;
+    ASSERT_TRUE(sys->SaveGame(2));
+    ASSERT_TRUE(sys->SaveSlotHeader(2));
+    const auto before = FolderBytes(SlotDir(2));
+    UseMemorySaveFiles(true);
+    SetSaveRoot(Root().string());
+    // The slot on disk is not seen.
+    EXPECT_EQ(ReadSlotUsed(2), -1);
+    sys->LoadGame(2);
+    EXPECT_EQ(party->money, 100);
+    // Saved twice, so that the second save replaces a whole slot.
+    party->money = 222;
+    party->characters[3]->level = 77;
+    ASSERT_TRUE(sys->SaveGame(2));
+    ASSERT_TRUE(sys->SaveSlotHeader(2));
+    party->money = 333;
+    ASSERT_TRUE(sys->SaveGame(2));
+    ASSERT_TRUE(sys->SaveSlotHeader(2));
+    EXPECT_EQ(ReadSlotUsed(2), 1);
+    sys->LoadGame(0);
+    sys->LoadGame(2);
+    EXPECT_EQ(party->money, 333);
+    EXPECT_EQ(party->characters[3]->level, 77);
+    sys->LoadSlotHeader(2);
+    EXPECT_EQ(g.town->headerMoney, 333);
+    // A file put there is read as one on disk would be.
+    const std::string cut(5, '\x00');
+    PutSaveFile(SlotFilePath(2, "C03.ngd"), &cut);
+    sys->LoadGame(2);
+    EXPECT_EQ(party->characters[3]->level, 1);
+    UseMemorySaveFiles(false);
+    // The disk is as it was.
+    EXPECT_EQ(FolderBytes(SlotDir(2)), before);
+    sys->LoadGame(2);
+    EXPECT_EQ(party->money, 111);
+}
+
 TEST(SaveRootTest, ResolvesBesideTheProgramOrInTheDataHome) {
     const fs::path base = fs::temp_directory_path() / ("saves_root_" + std::to_string(std::random_device{}()));
     const fs::path game = base / "mygame";
