@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class CSystem;
 class CCharacter;
@@ -74,9 +75,10 @@ private:
     size_t memorySize_ = 0;
 };
 
-// Reads the fixed-width big-endian fields of one file. A field that lies
-// wholly or partly past the end of the file, or in a file that could not be
-// opened, comes out as the fallback the caller gives.
+// Reads the fixed-width big-endian fields of one file, as CSystem::ReadBE
+// would, from the file read whole into memory. A field that lies wholly or
+// partly past the end of the file, or in a file that could not be opened,
+// comes out as the fallback the caller gives.
 class FieldReader {
 public:
     FieldReader(CSystem* system, const std::string& path);
@@ -84,15 +86,15 @@ public:
     FieldReader(const FieldReader&) = delete;
     FieldReader& operator=(const FieldReader&) = delete;
 
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return open_; }
     // Whether the end of the file has been reached by an earlier read.
     bool AtEnd() const { return ended_; }
     int64_t Read(int count, int64_t fallback);
-    FILE* get() const { return file_; }
 
 private:
-    CSystem* system_;
-    FILE* file_ = nullptr;
+    std::vector<uint8_t> bytes_;
+    size_t pos_ = 0;
+    bool open_ = false;
     bool ended_ = false;
 };
 

@@ -247,23 +247,31 @@ bool OutFile::Close() {
     return true;
 }
 
-FieldReader::FieldReader(CSystem* system, const std::string& path) : system_(system) {
-    file_ = OpenForReading(path);
-    ended_ = file_ == nullptr;
+FieldReader::FieldReader(CSystem* system, const std::string& path) {
+    (void)system;
+    FILE* f = OpenForReading(path);
+    open_ = f != nullptr;
+    ended_ = !open_;
+    if (!f) return;
+    // The file is read whole at once; the fields are taken from memory.
+    char chunk[4096];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes_.insert(bytes_.end(), chunk, chunk + got);
+    std::fclose(f);
 }
 
-FieldReader::~FieldReader() {
-    if (file_) std::fclose(file_);
-}
+FieldReader::~FieldReader() = default;
 
 int64_t FieldReader::Read(int count, int64_t fallback) {
-    if (ended_) return fallback;
-    const int64_t value = system_->ReadBE(count, file_);
-    if (std::feof(file_) || std::ferror(file_)) {
+    if (ended_ || count <= 0) return fallback;
+    if (count > 8) count = 8;
+    if (bytes_.size() - pos_ < static_cast<size_t>(count)) {
         ended_ = true;
         return fallback;
     }
-    return value;
+    uint64_t value = 0;
+    for (int k = 0; k < count; ++k) value = (value << 8) | bytes_[pos_++];
+    return static_cast<int64_t>(value);
 }
 
 }  // namespace save_io

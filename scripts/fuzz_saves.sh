@@ -83,5 +83,5 @@ fi
 
 cd "$out"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-./slot_loader_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+./slot_loader_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 -detect_leaks=0 \
   -artifact_prefix="$out/slot_loader_fuzz-" "$@" corpus
