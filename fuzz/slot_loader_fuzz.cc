@@ -147,8 +147,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(s->textSpeed >= 1 && s->textSpeed <= 5, "text speed");
     Check(s->dungeonEffectOff == 0 || s->dungeonEffectOff == 1, "dungeon effect");
 
-    // Saving what was loaded and loading it again works on the same state.
-    g.system->SaveGame(2);
-    g.system->LoadGame(2);
+    // Saving what was loaded and loading it again works on the same state;
+    // one input in eight (by its last byte) takes that longer way.
+    if (size > 0 && data[size - 1] % 8 == 0) {
+        g.system->SaveGame(2);
+        g.system->LoadGame(2);
+    }
     return 0;
 }

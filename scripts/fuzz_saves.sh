@@ -22,8 +22,12 @@ out="${FUZZ_SAVES_DIR:-$root/build-fuzz-saves}"
 mkdir -p "$out/obj" "$out/corpus"
 key="$(sed -n 's/.*ARCHIVE_KEY_STRING "\([^"]*\)".*/\1/p' CMakeLists.txt | head -1)"
 pkgs="sdl2 pixman-1 libpng zlib vorbisfile vorbis ogg vorbisenc freetype2 fontconfig"
-cflags="-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fsanitize=fuzzer-no-link \
+cflags="-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined \
   -I$root $(pkg-config --cflags $pkgs) -DARCHIVE_KEY_STRING=\"$key\" -w"
+# Only the loader's own sources carry the fuzzer's coverage: the rest of the
+# game is still checked by the sanitizers but adds no counters to scan.
+covered="app/save_ app/character_file.cpp app/explored_map.cpp app/big_endian.cpp party/party.cpp"
+covflags="-fsanitize=fuzzer-no-link"
 launcher=""
 command -v ccache >/dev/null && launcher="ccache"
 
@@ -32,6 +36,13 @@ for dir in platform app archive tables battle spells party dungeon events town e
   [ -d "$dir" ] || continue
   while IFS= read -r f; do sources+=("$f"); done < <(find "$dir" -name '*.cpp' ! -path 'app/main.cpp' | sort)
 done
+
+# Objects built with other flags are rebuilt.
+stamp="$(printf '%s|%s|%s' "$cflags" "$covflags" "$covered" | md5sum | cut -d' ' -f1)"
+if [ "$(cat "$out/obj/.flags" 2>/dev/null)" != "$stamp" ]; then
+  rm -f "$out"/obj/*.o
+  echo "$stamp" > "$out/obj/.flags"
+fi
 
 # Objects of sources that no longer exist are dropped.
 for obj in "$out"/obj/*.o; do
@@ -43,12 +54,14 @@ done
 
 # Compiles the sources that changed, three at a time. Every source must
 # compile: one that does not is a build failure, reported with its errors.
-export cflags launcher out
+export cflags covflags covered launcher out
 : > "$out/failed.list"
 printf '%s\n' "${sources[@]}" | xargs -P 3 -I{} bash -c '
   src="{}"; obj="$out/obj/${src//\//_}.o"
+  flags="$cflags"
+  for c in $covered; do case "$src" in "$c"*) flags="$cflags $covflags" ;; esac; done
   if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find "$(dirname "$src")" "app" "tables" "party" -name "*.h" -newer "$obj" -print -quit 2>/dev/null)" ]; then
-    $launcher clang++ $cflags -c "$src" -o "$obj" 2>"$obj.log" || { echo "$src" >> "$out/failed.list"; rm -f "$obj"; }
+    $launcher clang++ $flags -c "$src" -o "$obj" 2>"$obj.log" || { echo "$src" >> "$out/failed.list"; rm -f "$obj"; }
   fi'
 if [ -s "$out/failed.list" ]; then
   echo "build failed: clang cannot compile these sources (errors below):"
@@ -61,7 +74,7 @@ fi
 
 rm -f "$out/libgame.a"
 ar rcs "$out/libgame.a" "$out"/obj/*.o
-if ! clang++ $cflags -fsanitize=fuzzer fuzz/slot_loader_fuzz.cc "$out/libgame.a" \
+if ! clang++ $cflags $covflags -fsanitize=fuzzer fuzz/slot_loader_fuzz.cc "$out/libgame.a" \
     $(pkg-config --libs $pkgs) -lpthread -o "$out/slot_loader_fuzz" 2>"$out/link.log"; then
   echo "build failed: the fuzz target does not link (errors below):"
   head -n 40 "$out/link.log"
