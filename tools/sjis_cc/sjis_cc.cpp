@@ -13,9 +13,9 @@
 // -iquote keeps quoted includes relative to the original folder. Any other
 // command runs unchanged.
 //
-// Only the source being compiled is rewritten: the headers and the sources
-// it includes keep their texts ASCII (prefixed literals such as u8"" or u""
-// are never touched).
+// A file included with quotes that holds non-ASCII bytes (a table of names,
+// say) is rewritten the same way into a copy of its own, and the include
+// names the copy. Prefixed literals such as u8"" or u"" are never touched.
 #include <errno.h>
 #include <iconv.h>
 #include <unistd.h>
@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,10 +46,15 @@ public:
 
     // Rewrites text; false with a message for a character that has no
     // Shift-JIS form or a raw literal holding non-ASCII text.
+    // Given the name of a quoted include, the path of a rewritten copy to
+    // include instead, or "" to keep the include as it is.
+    std::function<std::string(const std::string&)> includeHook;
+
     bool Run(const std::string& in, std::string& out, std::string& error) {
         size_t i = 0;
         int line = 1;
         const size_t n = in.size();
+        bool lineStart = true;
         // Set after a prefixed string literal until the next token that is
         // not a string literal: plain literals joined to it take its prefix.
         bool afterPrefixed = false;
@@ -58,6 +64,26 @@ public:
         };
         while (i < n) {
             const unsigned char c = in[i];
+            if (c == '#' && lineStart && includeHook) {
+                size_t j = i + 1;
+                while (j < n && (in[j] == ' ' || in[j] == '\t')) ++j;
+                if (in.compare(j, 7, "include") == 0) {
+                    j += 7;
+                    while (j < n && (in[j] == ' ' || in[j] == '\t')) ++j;
+                    const size_t close = j < n && in[j] == '"' ? in.find('"', j + 1) : std::string::npos;
+                    if (close != std::string::npos && in.find('\n', j) > close) {
+                        const std::string copy = includeHook(in.substr(j + 1, close - j - 1));
+                        if (!copy.empty()) {
+                            out += "#include \"" + copy + "\"";
+                            i = close + 1;
+                            lineStart = false;
+                            continue;
+                        }
+                    }
+                }
+            }
+            if (c == '\n') lineStart = true;
+            else if (c != ' ' && c != '\t') lineStart = false;
             const bool space = c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
                                (c == '/' && i + 1 < n && (in[i + 1] == '/' || in[i + 1] == '*'));
             if (!space && c != '"' && !(IsIdentStart(c) && PrefixedStringAt(in, i))) afterPrefixed = false;
@@ -251,6 +277,19 @@ std::string Quoted(const std::string& path) {
     return q + "\"";
 }
 
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool HasNonAscii(const std::string& text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
 int Exec(std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -277,33 +316,57 @@ int main(int argc, char** argv) {
     if (option == args.size() || source == args.size() || object == args.size()) return Exec(args);
 
     const std::string original = AbsolutePath(args[source]);
-    std::ifstream in(original, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "sjis_cc: cannot read %s\n", original.c_str());
-        return 1;
+    std::vector<std::string> includeDirs;
+    for (size_t k = 0; k < args.size(); ++k) {
+        if (args[k].rfind("-I", 0) == 0 && args[k].size() > 2) includeDirs.push_back(args[k].substr(2));
+        if ((args[k] == "-I" || args[k] == "-iquote") && k + 1 < args.size()) includeDirs.push_back(args[k + 1]);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    Transcoder transcoder;
-    if (!transcoder.Ready()) {
-        std::fprintf(stderr, "sjis_cc: no UTF-8 to CP932 conversion available\n");
-        return 1;
-    }
-    std::string converted = "#line 1 " + Quoted(original) + "\n";
-    std::string error;
-    if (!transcoder.Run(text.str(), converted, error)) {
-        std::fprintf(stderr, "%s: %s\n", original.c_str(), error.c_str());
-        return 1;
-    }
-    const std::string copy = args[object] + ".sjis.cpp";
-    {
+    const std::string base = AbsolutePath(args[object]);
+    int copies = 0;
+    bool ok = true;
+    // Rewrites one file into `copy`; its quoted includes that hold non-ASCII
+    // bytes are rewritten too.
+    std::function<bool(const std::string&, const std::string&, int)> rewrite =
+        [&](const std::string& path, const std::string& copy, int depth) -> bool {
+        const std::string text = ReadWhole(path);
+        Transcoder transcoder;
+        if (!transcoder.Ready()) {
+            std::fprintf(stderr, "sjis_cc: no UTF-8 to CP932 conversion available\n");
+            return false;
+        }
+        const std::string dir = path.substr(0, path.rfind('/'));
+        transcoder.includeHook = [&, dir, depth](const std::string& name) -> std::string {
+            std::vector<std::string> candidates = {dir + "/" + name};
+            for (const std::string& d : includeDirs) candidates.push_back(AbsolutePath(d) + "/" + name);
+            for (const std::string& candidate : candidates) {
+                if (access(candidate.c_str(), R_OK) != 0) continue;
+                if (depth > 16 || !HasNonAscii(ReadWhole(candidate))) return "";
+                const std::string sub = base + ".sjis" + std::to_string(++copies) + ".inc";
+                if (!rewrite(candidate, sub, depth + 1)) ok = false;
+                return sub;
+            }
+            return "";
+        };
+        std::string converted = "#line 1 " + Quoted(path) + "\n";
+        std::string error;
+        if (!transcoder.Run(text, converted, error)) {
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+            return false;
+        }
         std::ofstream out(copy, std::ios::binary | std::ios::trunc);
         out << converted;
         if (!out) {
             std::fprintf(stderr, "sjis_cc: cannot write %s\n", copy.c_str());
-            return 1;
+            return false;
         }
+        return true;
+    };
+    if (access(original.c_str(), R_OK) != 0) {
+        std::fprintf(stderr, "sjis_cc: cannot read %s\n", original.c_str());
+        return 1;
     }
+    const std::string copy = args[object] + ".sjis.cpp";
+    if (!rewrite(original, copy, 0) || !ok) return 1;
     const size_t slash = original.rfind('/');
     args[source] = copy;
     args.erase(args.begin() + static_cast<long>(option));
