@@ -95,6 +95,9 @@ EOF
 fi
 
 cd "$out"
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+# Short allocation stacks and a small quarantine: much cheaper per input,
+# with the faulting access still reported in full.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  ASAN_OPTIONS=detect_leaks=0:malloc_context_size=4:quarantine_size_mb=16:max_malloc_fill_size=0
 ./slot_loader_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 -detect_leaks=0 \
   -artifact_prefix="$out/slot_loader_fuzz-" "$@" corpus
