@@ -327,6 +327,7 @@ int ProcessMessages() {
 
 int PresentScreen() {
     plat::CountPresentedFrame();
+    plat::EndRecordFrame();
     int frame = GetFrameCount();
     for (const CaptureRequest& capture : GetRunOptions().captures) {
         if (capture.frame == frame && SaveScreenPng(capture.path.c_str()) != 0)
