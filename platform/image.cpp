@@ -32,10 +32,10 @@ DrawState& StateStorage() {
     return state;
 }
 
+// Without branches, so that loops over pictures vectorise: the rounding
+// keeps every channel as it is at alpha 255 and gives 0 at alpha 0.
 inline uint32_t Premultiply(uint32_t argb) {
     uint32_t a = argb >> 24;
-    if (a == 255) return argb;
-    if (a == 0) return 0;
     auto mul = [a](uint32_t c) {
         uint32_t t = c * a + 128;
         return (t + (t >> 8)) >> 8;
@@ -89,12 +89,12 @@ std::shared_ptr<Image> DecodePng(const std::vector<uint8_t>& bytes) {
         return nullptr;
     }
     png_image_free(&png);
-    bool anyTranslucent = false;
+    uint32_t alphas = 255;  // 255 while every pixel is opaque
     for (uint32_t& p : image->pixels) {
-        if ((p >> 24) != 255) anyTranslucent = true;
+        alphas &= p >> 24;
         p = Premultiply(p);
     }
-    image->hasAlpha = hasAlpha || anyTranslucent;
+    image->hasAlpha = hasAlpha || alphas != 255;
     return image;
 }
 
