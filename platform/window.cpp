@@ -246,6 +246,7 @@ int InitLibrary() {
 
     plat::BackBuffer();  // the back buffer exists from here on
     ClearScreen();
+    if (!options.rasterise) SetRasterising(false);
 
     if (options.headless) {
         plat::AudioStartup(false);
