@@ -73,6 +73,7 @@ void CBattle::UpdateCommand() {
     CUnit* actor = At(actorSlot);
     if (actor == nullptr) {
         // The member whose turn it was is gone: the turn goes on without it.
+        turnSlot = -1;
         state = BATTLE_TURN_FLOW;
         menuState = MS::MENU_MAIN;
         SceneTimer() = 0;
@@ -305,6 +306,8 @@ void CBattle::UpdateCommand() {
                     if (s != actorSlot && At(s) != nullptr) GainMp(units[s], 1);
                 }
             }
+            // The swap takes the member's turn.
+            turnSlot = -1;
             actionGauge[actorSlot] = 7500 + 800 * SkillLevel(actorSlot, 279);
             for (int s : {listCursor, targetCursor}) {
                 if (s < 4) continue;
