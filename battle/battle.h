@@ -23,6 +23,8 @@ constexpr int ENCOUNTER_LOTTERY_SIZE = 10000;
 constexpr int GAUGE_START = 5000;
 constexpr int GAUGE_READY = 10000;
 constexpr int KILL_COUNT_CAP = 999;
+// The spellCosts entry of a spell-list row whose spell has no action: no cost.
+constexpr int32_t SPELL_COST_NONE = INT32_MIN;
 
 enum BattleState : int {
     BATTLE_INTRO = 0,

@@ -118,7 +118,10 @@ void CBattle::UpdateCommand() {
                 SceneTimer() = 0;
                 menuState = MS::MENU_SPELL_LIST;
                 listCursor = 0;
+                // Every row gets its own cost; a row whose spell builds no
+                // action, and an empty row, have none.
                 for (int i = 0; i < SPELL_LIST_SIZE; i++) {
+                    spellCosts[i] = SPELL_COST_NONE;
                     if (spellList[i] == 0) continue;
                     CreateSpell(spellList[i], SkillLevel(actorSlot, spellList[i]), this);
                     if (currentSpell != nullptr) spellCosts[i] = currentSpell->cost;

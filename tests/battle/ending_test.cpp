@@ -1,7 +1,7 @@
 // Battles that must end: turns whose action cannot be played, enemies that
-// choose again within one turn, battles without an opponent, and whole
-// battles driven frame by frame until the party gets its turn and the battle
-// is over.
+// choose again within one turn, battles without an opponent, the cost column
+// of the spell list, and whole battles driven frame by frame until the party
+// gets its turn and the battle is over.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -233,6 +233,40 @@ TEST_F(BattleEnding, ARoamingEnemyWithoutAClassIsNotBeaten) {
     EXPECT_EQ(h.dungeon->foes[0], foe);
     delete foe;
     h.dungeon->foes[0] = nullptr;
+}
+
+// Each row of the spell list carries its own cost; a spell without a class
+// has none, also where an earlier list had a cost in that row.
+TEST_F(BattleEnding, SpellListCostsBelongToTheirRows) {
+    AddMember(h, 2, 1);
+    h.Learn(1, TEST_SPELL_PARTY_SPELL, 1);
+    h.Learn(2, 504, 1);  // listed, no class
+    h.Learn(2, TEST_SPELL_PARTY_SPELL, 1);
+    h.Start();
+    AddListEnemy(h, 13, {0})->stats[STAT_SPD] = 0;
+    b().state = BATTLE_TURN_FLOW;
+    struct Case {
+        int slot;
+        int costs[3];
+    } cases[] = {
+        {0, {10, SPELL_COST_NONE, SPELL_COST_NONE}},
+        {1, {SPELL_COST_NONE, 10, SPELL_COST_NONE}},
+    };
+    for (const Case& c : cases) {
+        b().state = BATTLE_TURN_FLOW;
+        b().menuState = CommandMenuState::MENU_MAIN;
+        b().commandCursor = 0;
+        for (int& g : b().actionGauge) g = 0;
+        b().actionGauge[c.slot] = GAUGE_READY;
+        h.Frame();
+        ASSERT_EQ(b().state, BATTLE_COMMAND);
+        ASSERT_EQ(b().actorSlot, c.slot);
+        h.Frame(KEY_DOWN);
+        h.Frame(KEY_DECIDE);
+        ASSERT_EQ(b().menuState, CommandMenuState::MENU_SPELL_LIST) << c.slot;
+        for (int i = 0; i < 3; i++) EXPECT_EQ(b().spellCosts[i], c.costs[i]) << c.slot << " row " << i;
+        h.Frame(KEY_CANCEL);
+    }
 }
 
 }  // namespace
