@@ -16,6 +16,7 @@ namespace {
 
 std::vector<int> Numbers(const char* text) {
     std::vector<int> out;
+    if (*text == '\0') return out;
     std::stringstream s(text);
     std::string item;
     while (std::getline(s, item, ',')) out.push_back(std::stoi(item));
@@ -25,6 +26,7 @@ std::vector<int> Numbers(const char* text) {
 // "step:slot:id" entries, comma separated.
 std::vector<PortraitSet> Portraits(const char* text) {
     std::vector<PortraitSet> out;
+    if (*text == '\0') return out;
     std::stringstream s(text);
     std::string item;
     while (std::getline(s, item, ',')) {
@@ -160,6 +162,8 @@ const Case kCases[] = {
     {"321 short", 321, [](GameObjects& g) { Set(g, {{321, 1}}); }, "34,2,1,34,1", "10:0:34,20:11:2,30:10:1", {{321, 1}}},
     {"321 long", 321, [](GameObjects& g) { Set(g, {{321, 1}}); CEquipList::ownedCount[28] = 1; },
      "34,1,2,34,2,34,2,1,2,1,2", "200:0:34,210:10:1,220:11:2", {{321, 2}, {612, 1}}},
+    {"327 re-fight", 327, [](GameObjects& g) { Set(g, {{327, 1}}); }, "", "", {{327, 2}}, 1},
+    {"428 re-fight", 428, [](GameObjects& g) { Set(g, {{428, 1}}); }, "", "", {{428, 2}}, 1},
     {"326", 326, nullptr, "1,4,6,6,4", "10:10:1,20:0:4,30:11:6", {{326, 1}}},
     {"326 with the thief", 326, [](GameObjects& g) { g.party->joined[9] = 1; }, "1,4,6,6,9,6,4,9,4",
      "10:10:1,20:0:4,30:11:6,100:1:9", {{326, 1}}},

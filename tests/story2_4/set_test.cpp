@@ -188,6 +188,46 @@ TEST_F(Floors2To4SetTest, GuestsFightInSlotsZeroAndOneAndTheirRecordsKeepTheirVa
     EXPECT_EQ(Party().characters[42]->level, 30);
 }
 
+// A script of one kit step, run frame by frame.
+class StepProbe : public CEvent {
+public:
+    enum Kind { PICTURE, FLASH_UP, FLASH_DOWN, REFIGHT } kind;
+    bool done = false;
+    StepProbe(CEventList* list, Kind k) : kind(k) { InitEventClass(*this, list, 0, 0, 10001, 0); }
+    EventResult Run() override {
+        ++stepFrame;
+        switch (kind) {
+            case PICTURE: done = PictureStep(*this, 3, 10); break;
+            case FLASH_UP: done = WhiteFlashUpStep(*this, 10); break;
+            case FLASH_DOWN: done = WhiteFlashDownStep(*this); break;
+            case REFIGHT: done = RefightAfterBattleStep(*this, 9302); break;
+        }
+        return EventResult::EVENT_CONTINUE;
+    }
+};
+
+TEST_F(Floors2To4SetTest, KitStepsEndOnTheirFrames) {
+    struct Case {
+        StepProbe::Kind kind;
+        int lastFrame;
+        bool entersNext;
+    };
+    for (const Case& c : {Case{StepProbe::PICTURE, 80, true}, Case{StepProbe::FLASH_UP, 40, true},
+                          Case{StepProbe::FLASH_DOWN, 20, false}, Case{StepProbe::REFIGHT, 100, false}}) {
+        SCOPED_TRACE(c.lastFrame);
+        StepProbe probe(&List(), c.kind);
+        Party().enemyDefeats[9302] = 3;
+        int frame = 0;
+        while (!probe.done && frame < 500) {
+            probe.Run();
+            ++frame;
+        }
+        EXPECT_EQ(frame, c.lastFrame);
+        if (c.entersNext) EXPECT_EQ(probe.step, 10);
+        if (c.kind == StepProbe::REFIGHT) EXPECT_EQ(Party().enemyDefeats[9302], 100);
+    }
+}
+
 TEST_F(Floors2To4SetTest, ItemsAndRecruitsChangeAsTheScenesSay) {
     CParty& party = Party();
     party.totalExp = 777;
