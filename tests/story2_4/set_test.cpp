@@ -2,6 +2,8 @@
 // scenes started by the entry check, the barrier switches, the guests of
 // event 319, the items and recruits, and the road from floor 1's boss to
 // the bosses of floor 4.
+#include <algorithm>
+
 #include "app/system.h"
 #include "battle/battle.h"
 #include "battle/unit.h"
@@ -69,23 +71,81 @@ TEST_F(Floors2To4SetTest, TheSetFactoryServesExactlyItsNumbersAndAgreesWithPlace
     List().ClearPlacedEvents();
 }
 
-// The row counts of the floor lists hold once the story rows of the floor
-// are in its list (the floors' placement lists are built apart from the set).
-TEST_F(Floors2To4SetTest, FloorListsHoldTheirRowCountsWithEveryFlagState) {
-    const int counts[][3] = {{2, 49, 200}, {3, 76, 300}, {4, 69, 400}};
+// The floor lists: their row counts in every flag state, the cells of the
+// story rows and the order of the rows that share a cell.
+TEST_F(Floors2To4SetTest, FloorListsHoldTheirRowsCellsAndOrder) {
+    const int counts[][2] = {{2, 49}, {3, 76}, {4, 69}};
     for (const auto& c : counts) {
         SCOPED_TRACE(c[0]);
         for (int value : {0, 2}) {
             for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = value;
             int count = 0;
             const FloorPlacement* rows = FloorPlacementList(c[0], List().flags, &count);
-            bool hasStory = false;
-            for (int i = 0; i < count; ++i) hasStory |= rows[i].number == c[2];
-            if (!hasStory) continue;
+            EXPECT_EQ(count, c[1]);
+            int passing = 0;
+            for (int i = 0; i < count; ++i) passing += PlacementGuardPasses(rows[i], List().flags);
             List().SetupFloorEvents(c[0]);
             int placed = 0;
             for (CEvent* e : List().placedEvents) placed += e != nullptr;
-            EXPECT_EQ(placed, c[1]);
+            EXPECT_EQ(placed, passing);
+        }
+    }
+    NewGame();
+    struct Row {
+        int floor, number, x, y, extra;
+    };
+    const Row story[] = {
+        {2, 200, 84, 60, 0},  {2, 210, 74, 58, 0},  {2, 211, 55, 67, 0},  {2, 212, 66, 70, 8},
+        {2, 213, 40, 65, 0},  {2, 220, 40, 65, 0},  {2, 214, 54, 76, 0},  {2, 215, 60, 87, 6},
+        {2, 216, 78, 84, 0},  {2, 217, 66, 60, 8},  {2, 218, 55, 67, 0},  {2, 219, 80, 60, 0},
+        {3, 300, 38, 37, 0},  {3, 310, 66, 40, 0},  {3, 311, 79, 36, 10}, {3, 312, 64, 51, 0},
+        {3, 313, 78, 53, 0},  {3, 314, 57, 47, 0},  {3, 315, 38, 67, 0},  {3, 316, 38, 67, 0},
+        {3, 317, 70, 59, 11}, {3, 318, 46, 50, 0},  {3, 319, 42, 59, 32}, {3, 320, 64, 61, 12},
+        {3, 321, 57, 47, 0},  {3, 322, 45, 43, 0},  {3, 326, 64, 57, 0},  {3, 327, 70, 59, 116},
+        {4, 400, 60, 72, 0},  {4, 410, 81, 73, 0},  {4, 411, 81, 73, 0},  {4, 412, 43, 40, 14},
+        {4, 413, 78, 38, 17}, {4, 415, 44, 58, 15}, {4, 416, 62, 82, 0},  {4, 417, 60, 59, 0},
+        {4, 418, 82, 52, 0},  {4, 419, 72, 44, 0},  {4, 420, 60, 54, 0},  {4, 421, 54, 54, 0},
+        {4, 422, 54, 54, 0},  {4, 424, 81, 38, 0},  {4, 428, 44, 58, 118},
+    };
+    for (int floor : {2, 3, 4}) {
+        int count = 0;
+        const FloorPlacement* rows = FloorPlacementList(floor, List().flags, &count);
+        std::vector<int> order;
+        for (int i = 0; i < count; ++i) order.push_back(rows[i].number);
+        auto index = [&](int n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+        for (const Row& r : story) {
+            if (r.floor != floor) continue;
+            SCOPED_TRACE(r.number);
+            const auto i = index(r.number);
+            ASSERT_LT(i, count);
+            EXPECT_EQ(rows[i].x, r.x);
+            EXPECT_EQ(rows[i].y, r.y);
+            EXPECT_EQ(rows[i].extra, r.extra);
+        }
+        // The story rows of floor 2 stand in the table's order; on a shared
+        // cell the later row runs.
+        if (floor == 2) {
+            std::vector<int> floor2;
+            for (int n : order) {
+                if (n >= 200 && n < 300) floor2.push_back(n);
+            }
+            EXPECT_EQ(floor2, (std::vector<int>{200, 210, 211, 212, 213, 220, 214, 215, 216, 217, 218, 219}));
+        }
+        const int pairs[][2] = {{315, 316}, {314, 321}, {317, 327}, {410, 411}, {421, 422}, {415, 428}};
+        for (const auto& p : pairs) {
+            if (index(p[0]) < count && index(p[1]) < count) EXPECT_LT(index(p[0]), index(p[1]));
+        }
+        // Each barrier cell holds its marker; on floor 3 the marker comes first.
+        for (int i = 0; i < count; ++i) {
+            const int n = rows[i].number;
+            if (n != 323 && n != 324 && n != 426) continue;
+            const int marker = n == 426 ? 427 : 325;
+            bool found = false;
+            for (int k = 0; k < count; ++k) {
+                found |= rows[k].number == marker && rows[k].x == rows[i].x && rows[k].y == rows[i].y &&
+                         (n == 426 || k < i);
+            }
+            EXPECT_TRUE(found) << n << " at " << rows[i].x << "," << rows[i].y;
         }
     }
 }
