@@ -164,6 +164,10 @@ void Act(CUnit& unit, int spellId, int target, int level) {
     unit.battle->QueueAction(spellId, unit.slot, slot, level);
 }
 
+void ActAt(CUnit& unit, int spellId, int slot, int level) {
+    if (unit.battle != nullptr) unit.battle->QueueAction(spellId, unit.slot, slot, level);
+}
+
 void ActByDraw(CUnit& unit, int r, const Choice* choices, int count) {
     for (int i = 0; i < count && choices[i].spellId != 0; i++) {
         if (r <= choices[i].rLast) {

@@ -243,6 +243,8 @@ struct TurnStart {
 TurnStart DrawThenCount(CUnit& unit);
 // Queues spellId with the unit as the actor, at the target of `target`.
 void Act(CUnit& unit, int spellId, int target, int level = 1);
+// Queues spellId with the unit as the actor at a fixed battle slot.
+void ActAt(CUnit& unit, int spellId, int slot, int level = 1);
 // Queues the first choice whose range holds r.
 void ActByDraw(CUnit& unit, int r, const Choice* choices, int count);
 inline void ActByDraw(CUnit& unit, int r, std::initializer_list<Choice> choices) {
