@@ -135,11 +135,11 @@ TEST_F(FactoryTest, UnknownNumbersDeleteTheCurrentEventAndLeaveNone) {
 }
 
 TEST_F(FactoryTest, SetsWithoutClassesYieldNoEvent) {
-    // A known number whose set has no class for it (the test event is not
-    // built) creates nothing and the caller keeps its scene.
-    EXPECT_FALSE(list->StartEvent(10001, 0, 0, 0));
+    // A known number whose set has no class for it yet (a basement event)
+    // creates nothing and the caller keeps its scene.
+    EXPECT_FALSE(list->StartEvent(5023, 0, 0, 0));
     EXPECT_EQ(list->currentEvent, nullptr);
-    list->PlaceEvent(10001, 0, 0, 0);
+    list->PlaceEvent(5023, 0, 0, 0);
     EXPECT_EQ(list->placedEvents[0], nullptr);
 }
 
