@@ -48,9 +48,11 @@ Outcome Drive(EnemyScene& s, int limit) {
 // Each enemy of the set fights as its callers set it up (the trio of floor
 // 18 together) and takes its turns until a party of four strong members wins.
 TEST(BossBattles, EveryBossFightEnds) {
+    EnemyScene s;
     for (int id : BossIds()) {
         SCOPED_TRACE(testing::Message() << "enemy " << id);
-        EnemyScene s;
+        s.battle->Reset();
+        s.system->scene = SCENE_DUNGEON;
         CBattle::spellFactoryOverride = StandInForMissingSkills;
         CUnit* probe = CreateBossEnemy(nullptr, 13, id, 0);
         ASSERT_NE(probe, nullptr);

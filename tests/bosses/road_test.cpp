@@ -20,6 +20,7 @@ namespace {
 
 struct Played {
     std::vector<std::vector<int>> battles;  // enemy ids of slots 12-16 as each battle began
+    std::vector<int> kinds;                 // the battle kind of each
     int frames = 0;
     int endScene = -1;
 };
@@ -74,6 +75,7 @@ protected:
                 std::vector<int> ids;
                 for (int s = 12; s < BATTLE_SLOT_COUNT; s++) ids.push_back(b.units[s] != nullptr ? b.units[s]->id : 0);
                 run.battles.push_back(ids);
+                run.kinds.push_back(b.kind);
             }
             inBattle = sys.scene == SCENE_BATTLE;
             if (!run.battles.empty() && !inBattle && (!eventsToo || game->eventList->currentEvent == nullptr)) break;
@@ -117,6 +119,7 @@ TEST_F(BossRoadTest, TheFirstFloorsStoryBattlesAreFoughtToTheirEnd) {
         const Played run = PlayPastABattle(true);
         ASSERT_EQ(run.battles.size(), 1u) << "frames " << run.frames;
         EXPECT_EQ(run.battles[0], (std::vector<int>{0, c.boss, 0, 0, 0}));
+        EXPECT_EQ(run.kinds[0], BATTLE_KIND_BOSS);
         EXPECT_EQ(run.endScene, SCENE_DUNGEON) << "frames " << run.frames;
         EXPECT_EQ(game->eventList->flags[c.event], 2);
         EXPECT_GE(game->party->enemyDefeats[c.boss], 1);
@@ -154,7 +157,7 @@ TEST_F(BossRoadTest, EachRoamingEnemyIsFoughtWhenThePartyMeetsIt) {
             const Played run = PlayPastABattle(false);
             ASSERT_EQ(run.battles.size(), 1u) << "frames " << run.frames;
             EXPECT_EQ(run.battles[0], (std::vector<int>{0, p.enemyId, 0, 0, 0}));
-            EXPECT_EQ(game->battle->kind, BATTLE_KIND_FOE);
+            EXPECT_EQ(run.kinds[0], BATTLE_KIND_FOE);
             EXPECT_EQ(d.foeDefeated[p.kind], 13);
             // Beating the floor-6 figure starts its follow-up event (once that
             // event exists); every other victory resumes the dungeon.
