@@ -21,9 +21,11 @@
 
 #include "dungeon/dungeon.h"
 #include "events/floor_placement.h"
+#include "events/gimmicks/boulders.h"
 #include "events/gimmicks/floor_links.h"
 #include "events/gimmicks/stairs.h"
 #include "events/gimmicks/warp_tiles.h"
+#include "tools/floorcheck/floor_check.h"
 #include "town/town.h"
 
 namespace {
@@ -452,6 +454,112 @@ void CarveIn(Floor& f, Point p, bool throughPlaced = false) {
     }
 }
 
+// Every anchor reachable from the first walkable anchor.
+bool Connected(const Floor& f) {
+    static bool seen[N][N];
+    for (auto& row : seen) std::fill(std::begin(row), std::end(row), false);
+    std::vector<Point> stack;
+    for (int y = 0; y < N && stack.empty(); ++y)
+        for (int x = 0; x < N && stack.empty(); ++x)
+            if (f.anchor[y][x]) stack.push_back({x, y});
+    while (!stack.empty()) {
+        const Point p = stack.back();
+        stack.pop_back();
+        if (p.x < 0 || p.x >= N || p.y < 0 || p.y >= N || seen[p.y][p.x] ||
+            f.terrain[p.y][p.x] == '.')
+            continue;
+        seen[p.y][p.x] = true;
+        stack.push_back({p.x + 1, p.y});
+        stack.push_back({p.x - 1, p.y});
+        stack.push_back({p.x, p.y + 1});
+        stack.push_back({p.x, p.y - 1});
+    }
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x)
+            if (f.anchor[y][x] && !seen[y][x]) return false;
+    return true;
+}
+
+
+// Stands each boulder of the floor in the one doorway of a walled pocket
+// around rows of the floor (stairs, chests, story events), so that the
+// boulder gates them. A boulder that opens only on a later floor gets no
+// pocket (it must gate nothing the party needs), a pocket never holds the
+// event its boulder waits for nor a cell that warps, passages, vents or
+// arrows lead in or out of, and a pocket that would cut the floor in two is
+// not built.
+int BuildPockets(Floor& f, int floor, int& built) {
+    static int32_t none[10000];
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(floor, none, &count);
+    // 0: nothing placed, 1: may stand in a pocket, 2: may not.
+    static int kind[N][N];
+    for (auto& row : kind) std::fill(std::begin(row), std::end(row), 0);
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x)
+            if (f.anchor[y][x]) kind[y][x] = 2;
+    for (FloorLinkKind link : {FloorLinkKind::STAIRS_UP, FloorLinkKind::STAIRS_DOWN, FloorLinkKind::LIFT,
+                               FloorLinkKind::HOLE}) {
+        int linkCount = 0;
+        const FloorLink* links = FloorLinks(link, &linkCount);
+        for (int i = 0; i < linkCount; ++i)
+            if (links[i].floor == floor) kind[Clamp(links[i].y)][Clamp(links[i].x)] = 1;
+    }
+    auto jumps = [](int number) { return number == 5 || number == 6 || number == 12 || (number >= 17 && number <= 21); };
+    for (int i = 0; i < count; ++i)
+        if (!jumps(rows[i].number)) kind[rows[i].y][rows[i].x] = 1;
+    // No pocket inside another.
+    for (int i = 0; i < count; ++i)
+        if (jumps(rows[i].number) || rows[i].number == 13) kind[rows[i].y][rows[i].x] = 2;
+    int boulders = 0;
+    for (int i = 0; i < count; ++i) {
+        const FloorPlacement& b = rows[i];
+        if (b.number != 13) continue;
+        ++boulders;
+        if (BoulderOpensLater(floor, b.extra)) continue;
+        std::vector<int> keys;
+        int needed = 0;
+        BoulderStoryFlags(b.extra, &keys, &needed);
+        bool done = false;
+        for (int r = 2; r <= 8 && !done; ++r)
+            for (const Point d : {Point{0, -1}, Point{1, 0}, Point{0, 1}, Point{-1, 0}}) {
+                const Point c{b.x + d.x * r, b.y + d.y * r};
+                if (c.x - r < 2 || c.y - r < 2 || c.x + r > N - 3 || c.y + r > N - 3) continue;
+                const Point front{b.x - d.x, b.y - d.y};
+                bool fits = !f.anchor[front.y][front.x] || f.terrain[front.y][front.x] != '.';
+                int held = 0;
+                for (int y = c.y - r; y <= c.y + r && fits; ++y)
+                    for (int x = c.x - r; x <= c.x + r && fits; ++x) {
+                        const bool ring = x == c.x - r || x == c.x + r || y == c.y - r || y == c.y + r;
+                        const bool door = x == b.x && y == b.y;
+                        if (door || kind[y][x] == 0) continue;
+                        if (ring || kind[y][x] == 2) fits = false;
+                        else ++held;
+                        for (int j = 0; j < count && fits; ++j)
+                            for (int key : keys)
+                                if (rows[j].number == key && rows[j].x == x && rows[j].y == y) fits = false;
+                    }
+                if (!fits || held == 0) continue;
+                const Floor before = f;
+                for (int y = c.y - r; y <= c.y + r; ++y)
+                    for (int x = c.x - r; x <= c.x + r; ++x) {
+                        const bool ring = x == c.x - r || x == c.x + r || y == c.y - r || y == c.y + r;
+                        if (x == b.x && y == b.y) continue;
+                        if (ring) f.terrain[y][x] = '.';
+                        else if (f.terrain[y][x] == '.') f.terrain[y][x] = '#';
+                    }
+                Carve(f, front.x, front.y);
+                if (Connected(f)) {
+                    done = true;
+                    ++built;
+                    break;
+                }
+                f = before;
+            }
+    }
+    return boulders;
+}
+
 Floor Generate(int floor, bool grown) {
     Floor f;
     for (int y = 0; y < N; ++y)
@@ -495,6 +603,10 @@ Floor Generate(int floor, bool grown) {
                 if (f.terrain[y][x] == '#') f.terrain[y][x] = 'D';
     }
     for (const Point& p : points) CarveIn(f, p);
+    int pockets = 0;
+    const int boulders = BuildPockets(f, floor, pockets);
+    if (boulders > 0 && !grown)
+        std::fprintf(stderr, "floorgen: floor %d: %d of %d boulders gate a pocket\n", floor, pockets, boulders);
     // Decoration on rock beside the walkable area.
     for (int y = 1; y < N - 1; ++y)
         for (int x = 1; x < N - 1; ++x) {
@@ -504,32 +616,6 @@ Floor Generate(int floor, bool grown) {
             if (beside && touch.Range(0, 11) == 0) f.decor[y][x] = '2';
         }
     return f;
-}
-
-// Every anchor reachable from the first walkable anchor.
-bool Connected(const Floor& f) {
-    static bool seen[N][N];
-    for (auto& row : seen) std::fill(std::begin(row), std::end(row), false);
-    std::vector<Point> stack;
-    for (int y = 0; y < N && stack.empty(); ++y)
-        for (int x = 0; x < N && stack.empty(); ++x)
-            if (f.anchor[y][x]) stack.push_back({x, y});
-    while (!stack.empty()) {
-        const Point p = stack.back();
-        stack.pop_back();
-        if (p.x < 0 || p.x >= N || p.y < 0 || p.y >= N || seen[p.y][p.x] ||
-            f.terrain[p.y][p.x] == '.')
-            continue;
-        seen[p.y][p.x] = true;
-        stack.push_back({p.x + 1, p.y});
-        stack.push_back({p.x - 1, p.y});
-        stack.push_back({p.x, p.y + 1});
-        stack.push_back({p.x, p.y - 1});
-    }
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x)
-            if (f.anchor[y][x] && !seen[y][x]) return false;
-    return true;
 }
 
 bool Write(const std::string& path, const char grid[N][N]) {
