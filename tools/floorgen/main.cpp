@@ -481,6 +481,46 @@ bool Connected(const Floor& f) {
 }
 
 
+// Opens a hall around each block puzzle: the seal markers of a puzzle (the
+// rows before its barrier) and the blocks nearest to them, with two cells of
+// room on every side, so every block can be pushed onto its marker.
+void PuzzleHalls(Floor& f, int floor) {
+    static int32_t none[10000];
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(floor, none, &count);
+    struct Puzzle {
+        std::vector<Point> cells;
+    };
+    std::vector<Puzzle> puzzles;
+    std::vector<Point> pending;
+    for (int i = 0; i < count; ++i) {
+        if (rows[i].number == 4320) pending.push_back({rows[i].x, rows[i].y});
+        if (rows[i].number == 4321 && !pending.empty()) {
+            puzzles.push_back({pending});
+            pending.clear();
+        }
+    }
+    if (puzzles.empty()) return;
+    for (int i = 0; i < count; ++i) {
+        if (rows[i].number != 23) continue;
+        size_t best = 0;
+        int bestDist = 1 << 30;
+        for (size_t k = 0; k < puzzles.size(); ++k)
+            for (const Point& t : puzzles[k].cells) {
+                const int d = std::abs(t.x - rows[i].x) + std::abs(t.y - rows[i].y);
+                if (d < bestDist) bestDist = d, best = k;
+            }
+        puzzles[best].cells.push_back({rows[i].x, rows[i].y});
+    }
+    for (const Puzzle& puzzle : puzzles) {
+        int x0 = N, y0 = N, x1 = 0, y1 = 0;
+        for (const Point& c : puzzle.cells) {
+            x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+        }
+        CarveRect(f, Clamp(x0 - 2), Clamp(y0 - 2), Clamp(x1 + 2), Clamp(y1 + 2));
+    }
+}
+
 // Stands each boulder of the floor in the one doorway of a walled pocket
 // around rows of the floor (stairs, chests, story events), so that the
 // boulder gates them. A boulder that opens only on a later floor gets no
@@ -510,7 +550,8 @@ int BuildPockets(Floor& f, int floor, int& built) {
         if (!jumps(rows[i].number)) kind[rows[i].y][rows[i].x] = 1;
     // No pocket inside another.
     for (int i = 0; i < count; ++i)
-        if (jumps(rows[i].number) || rows[i].number == 13) kind[rows[i].y][rows[i].x] = 2;
+        if (jumps(rows[i].number) || rows[i].number == 13 || rows[i].number == 23 || rows[i].number == 4320)
+            kind[rows[i].y][rows[i].x] = 2;
     int boulders = 0;
     for (int i = 0; i < count; ++i) {
         const FloorPlacement& b = rows[i];
@@ -603,6 +644,7 @@ Floor Generate(int floor, bool grown) {
                 if (f.terrain[y][x] == '#') f.terrain[y][x] = 'D';
     }
     for (const Point& p : points) CarveIn(f, p);
+    PuzzleHalls(f, floor);
     int pockets = 0;
     const int boulders = BuildPockets(f, floor, pockets);
     if (boulders > 0 && !grown)
