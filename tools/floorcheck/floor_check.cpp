@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <set>
 #include <utility>
@@ -165,11 +166,20 @@ std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool 
         if ((row.number == 5 || row.number == 6) && PassageDestination(row.extra, &x, &y))
             jumps[row.x][row.y].push_back({x, y});
         if (row.number == 21) {
+            // A wind vent carries the party its distance in a straight line,
+            // onto the other vent of its pair.
             const int d = row.extra % 1000;
-            for (const Cell& step : {Cell{0, -1}, Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}}) {
-                const int lx = row.x + step.first * d, ly = row.y + step.second * d;
-                if (walkable(lx, ly)) jumps[row.x][row.y].push_back({lx, ly});
+            bool paired = false;
+            for (int j = 0; j < count; ++j) {
+                const FloorPlacement& other = rows[j];
+                if (j == i || other.number != 21 || other.extra % 1000 != d) continue;
+                const int dx = std::abs(other.x - row.x), dy = std::abs(other.y - row.y);
+                if ((dx == d && dy == 0) || (dx == 0 && dy == d)) {
+                    paired = true;
+                    jumps[row.x][row.y].push_back({other.x, other.y});
+                }
             }
+            if (!paired) problems.push_back(Where(floor, row) + " has no vent " + std::to_string(d) + " cells away");
         }
         const Cell step = ArrowStep(row.number);
         if (step != Cell{0, 0}) {
