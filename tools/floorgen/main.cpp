@@ -521,6 +521,35 @@ void PuzzleHalls(Floor& f, int floor) {
     }
 }
 
+// Leaves rock between the two vents of each wind-vent pair, so that the
+// wind is what carries the party across; kept open where rock there would
+// cover a placed cell or cut the floor in two.
+void VentGaps(Floor& f, int floor) {
+    static int32_t none[10000];
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(floor, none, &count);
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j) {
+            const FloorPlacement& a = rows[i];
+            const FloorPlacement& b = rows[j];
+            if (a.number != 21 || b.number != 21 || (a.x != b.x && a.y != b.y)) continue;
+            const int d = std::abs(a.x - b.x) + std::abs(a.y - b.y);
+            if (d != a.extra % 1000 || d < 2) continue;
+            const Point step{(b.x > a.x) - (b.x < a.x), (b.y > a.y) - (b.y < a.y)};
+            const Floor before = f;
+            bool covers = false;
+            for (Point c{a.x + step.x, a.y + step.y}; c.x != b.x || c.y != b.y; c = {c.x + step.x, c.y + step.y}) {
+                covers |= f.anchor[c.y][c.x];
+                // The gap is as wide as the walkable ground it crosses.
+                for (int side = -3; side <= 3; ++side) {
+                    const int x = c.x + step.y * side, y = c.y + step.x * side;
+                    if (x >= 1 && y >= 1 && x < N - 1 && y < N - 1 && !f.anchor[y][x]) f.terrain[y][x] = '.';
+                }
+            }
+            if (covers || !Connected(f)) f = before;
+        }
+}
+
 // Stands each boulder of the floor in the one doorway of a walled pocket
 // around rows of the floor (stairs, chests, story events), so that the
 // boulder gates them. A boulder that opens only on a later floor gets no
@@ -645,6 +674,7 @@ Floor Generate(int floor, bool grown) {
     }
     for (const Point& p : points) CarveIn(f, p);
     PuzzleHalls(f, floor);
+    VentGaps(f, floor);
     int pockets = 0;
     const int boulders = BuildPockets(f, floor, pockets);
     if (boulders > 0 && !grown)
