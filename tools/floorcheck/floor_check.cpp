@@ -70,23 +70,12 @@ bool OpensLater(int floor, int opensOn) {
     return opensOn != 0 && SameSection(opensOn, floor) && StoryRank(opensOn) > StoryRank(floor);
 }
 
-// The floor a story event is placed on (0 for an event placed nowhere).
+// The floor of a story event: the events of floor f are numbered in f's
+// hundred (0 for a number of no floor). Taken from the number, not from the
+// lists, so that no row of one floor changes what another floor's map is.
 int FloorOfEvent(int number) {
-    static int floorOf[10000];
-    static bool built = false;
-    if (!built) {
-        built = true;
-        static int32_t all[10000];
-        for (int32_t& f : all) f = 2;
-        for (int floor = 1; floor <= 50; ++floor) {
-            int count = 0;
-            const FloorPlacement* rows = FloorPlacementList(floor, all, &count);
-            for (int i = 0; i < count; ++i)
-                if (rows[i].number >= 100 && rows[i].number < 10000 && floorOf[rows[i].number] == 0)
-                    floorOf[rows[i].number] = floor;
-        }
-    }
-    return number >= 0 && number < 10000 ? floorOf[number] : 0;
+    const int floor = number / 100;
+    return (floor >= 1 && floor <= 30) || (floor >= 40 && floor <= 50) ? floor : 0;
 }
 
 // The floor on which the story first reaches `needed` of the flags: the
