@@ -592,8 +592,15 @@ int BuildPockets(Floor& f, int floor, int& built) {
         BoulderStoryFlags(b.extra, &keys, &needed);
         bool done = false;
         for (int r = 2; r <= 8 && !done; ++r)
-            for (const Point d : {Point{0, -1}, Point{1, 0}, Point{0, 1}, Point{-1, 0}}) {
-                const Point c{b.x + d.x * r, b.y + d.y * r};
+            for (int k = 0; k < 4 * 7 && !done; ++k) {
+                // Four sides, and the boulder at the middle of the pocket's
+                // near wall or up to three cells to either side of it.
+                const Point sides[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+                const int offsets[7] = {0, 1, -1, 2, -2, 3, -3};
+                const Point d = sides[k % 4];
+                const int o = offsets[k / 4];
+                if (std::abs(o) >= r) continue;
+                const Point c{b.x + d.x * r + d.y * o, b.y + d.y * r + d.x * o};
                 if (c.x - r < 2 || c.y - r < 2 || c.x + r > N - 3 || c.y + r > N - 3) continue;
                 const Point front{b.x - d.x, b.y - d.y};
                 bool fits = !f.anchor[front.y][front.x] || f.terrain[front.y][front.x] != '.';
