@@ -683,9 +683,7 @@ Floor Generate(int floor, bool grown) {
     PuzzleHalls(f, floor);
     VentGaps(f, floor);
     int pockets = 0;
-    const int boulders = BuildPockets(f, floor, pockets);
-    if (boulders > 0 && !grown)
-        std::fprintf(stderr, "floorgen: floor %d: %d of %d boulders gate a pocket\n", floor, pockets, boulders);
+    BuildPockets(f, floor, pockets);
     // Decoration on rock beside the walkable area.
     for (int y = 1; y < N - 1; ++y)
         for (int x = 1; x < N - 1; ++x) {
