@@ -8,6 +8,7 @@
 #include "app/system.h"
 #include "app_test_support.h"
 #include "platform/platform.h"
+#include "tests/support/picture_scope.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ protected:
         }
         return found;
     }
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
 };
 

@@ -6,6 +6,7 @@
 #include "app/system.h"
 #include "app_test_support.h"
 #include "platform/platform.h"
+#include "tests/support/picture_scope.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ protected:
         SetDrawBrightness(255, 255, 255);
         ClearScreen();
     }
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     static EffectImages images;
 };

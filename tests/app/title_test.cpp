@@ -13,6 +13,7 @@
 #include "party/menu.h"
 #include "platform/platform.h"
 #include "town/town.h"
+#include "tests/support/picture_scope.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ protected:
         Frame(0);
     }
 
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CTown> town;
     std::unique_ptr<CMenu> menu;
