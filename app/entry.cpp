@@ -6,6 +6,7 @@
 
 #include "app/effect.h"
 #include "app/save_paths.h"
+#include "app/start.h"
 #include "app/system.h"
 #include "app/title.h"
 #include "archive/archive_fs.h"
@@ -153,7 +154,7 @@ bool RunFrame(GameObjects& g) {
 
 namespace {
 
-int RunGame() {
+int RunGame(const StartPlan& plan) {
     SetWindowTitle("ゼルファ２ アルメス  ver1.107");
     ChangeWindowMode(1);
     SetScreenMode(800, 600, 32, 60);
@@ -184,11 +185,29 @@ int RunGame() {
     g.eventList->InitNewGameFlags();
     g.system->LoadOptions();
 
-    while (RunFrame(g)) {
+    int status = 0;
+    if (plan.kind == StartKind::NONE && plan.stateOut.empty()) {
+        while (RunFrame(g)) {
+        }
+    } else {
+        // A started scene: set up after the normal start-up, then the same
+        // loop, watched after every frame.
+        StartSession session(plan);
+        std::string error;
+        if (!session.Begin(g, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            status = 2;
+        } else {
+            while (RunFrame(g)) session.AfterFrame(g);
+            if (!session.WriteState(g, error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                status = 1;
+            }
+        }
     }
     TermArchiveFileSystem();
     EndLibrary();
-    return 0;
+    return status;
 }
 
 }  // namespace
@@ -205,7 +224,12 @@ int GameMain(int argc, char** argv) {
         std::fputs(message.c_str(), stderr);
         return 2;
     }
+    StartPlan plan;
+    if (!ParseStartPlan(options, plan, message)) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return 2;
+    }
     SetRunOptions(options);
     SeedRandom(options.seedGiven ? options.seed : static_cast<uint32_t>(std::time(nullptr)));
-    return RunGame();
+    return RunGame(plan);
 }

@@ -4,6 +4,7 @@
 
 #include "app/system.h"
 #include "party/party.h"
+#include "party/stat_layout.h"
 #include "platform/platform.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
@@ -25,19 +26,9 @@ int HallStateOf(const T* town) {
 
 int BarVariant(int b) { return b < 0 || b > 8 ? 0 : b; }
 
-struct StatCell {
-    int entry;
-    int large;  // 1: the M bar, 0: the S bar
-    int barX, barY;
-    int valueX, valueY;
-    int arrowX;
-};
-
-const StatCell kMainCells[9] = {
-    {0, 1, 0, 0, 150, 2, 155},     {1, 0, 173, 0, 238, 2, 243},   {2, 0, 259, 0, 324, 2, 329},
-    {3, 1, 8, 22, 158, 24, 163},   {4, 1, 181, 22, 331, 24, 336}, {5, 1, 16, 44, 166, 46, 171},
-    {6, 1, 189, 44, 339, 46, 344}, {7, 1, 24, 66, 174, 68, 179},  {8, 1, 197, 66, 347, 68, 352},
-};
+using stat_layout::kMainCells;
+using stat_layout::ResistCell;
+using stat_layout::StatCell;
 
 // One value of a statistic block: plain, or compared with w.
 void DrawStatValue(CParty* party, int64_t v, const int64_t* w, int x, int y, int arrowX, int cellTop) {
@@ -73,7 +64,7 @@ void DrawMainBlock(CParty* party, int n, int other, bool compare, int x, int y, 
         int bar = cell.large ? system->choiceBarM[b] : system->choiceBarS[b];
         DrawImage(x + cell.barX, y + cell.barY, bar, 1);
     }
-    DrawImage(x + 4, y - 4, party->statusIconImage, 1);
+    DrawImage(x + stat_layout::ICON_X, y + stat_layout::ICON_Y, party->statusIconImage, 1);
     SetDrawBrightness(255, 255, 255);
     if (!values) return;
     const CCharacter* c = party->characters[n];
@@ -91,24 +82,19 @@ void DrawResistBlock(CParty* party, int n, int other, bool compare, int x, int y
                           : (n > 0 && n < CHARACTER_RECORD_COUNT);
     if (compare && (other < 0 || other >= CHARACTER_RECORD_COUNT)) values = false;
     if (!values) SetDrawBrightness(128, 128, 128);
-    for (int i = 0; i < 8; ++i) {
-        int cx = x + 8 * (i / 2) + 86 * (i % 2);
-        int cy = y + 22 * (i / 2);
-        DrawImage(cx, cy, system->choiceBarS[b], 1);
-        DrawImage(cx + 180, cy, system->choiceBarS[b], 1);
+    for (int k = 0; k < stat_layout::RESIST_CELL_COUNT; ++k) {
+        const StatCell cell = ResistCell(k);
+        DrawImage(x + cell.barX, y + cell.barY, system->choiceBarS[b], 1);
     }
-    DrawImage(x + 4, y - 4, party->resistIconImage, 1);
+    DrawImage(x + stat_layout::ICON_X, y + stat_layout::ICON_Y, party->resistIconImage, 1);
     SetDrawBrightness(255, 255, 255);
     if (!values) return;
     const CCharacter* c = party->characters[n];
-    for (int i = 0; i < 8; ++i) {
-        int cx = x + 8 * (i / 2) + 86 * (i % 2);
-        int cy = y + 22 * (i / 2);
-        const CCharacter* o = compare ? party->characters[other] : nullptr;
-        DrawStatValue(party, c->statEffective[10 + i], o ? &o->statEffective[10 + i] : nullptr,
-                      cx + 65, cy + 2, cx + 70, cy);
-        DrawStatValue(party, c->statEffective[19 + i], o ? &o->statEffective[19 + i] : nullptr,
-                      cx + 245, cy + 2, cx + 250, cy);
+    const CCharacter* o = compare ? party->characters[other] : nullptr;
+    for (int k = 0; k < stat_layout::RESIST_CELL_COUNT; ++k) {
+        const StatCell cell = ResistCell(k);
+        DrawStatValue(party, c->statEffective[cell.entry], o ? &o->statEffective[cell.entry] : nullptr,
+                      x + cell.valueX, y + cell.valueY, x + cell.arrowX, y + cell.barY);
     }
 }
 

@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/internal.h"
@@ -1441,36 +1442,93 @@ int DrawImageObject(Image& image, int x, int y, int transparent) {
 using plat::Image;
 using plat::Mat3;
 
+namespace plat {
+namespace {
+
+// The pixel work of DrawImage and DrawImageMirrored, shared with the
+// transformed draws that reduce to them.
+int RasterImage(Image& image, int x, int y, int transparent) {
+    PixelView v = View(image);
+    int offX, offY;
+    if (!TrimView(image, v, offX, offY, transparent != 0)) return 0;
+    return DrawExact(v, x + offX, y + offY, transparent, false);
+}
+
+int RasterMirrored(Image& image, int x, int y, int transparent) {
+    PixelView v = View(image);
+    int offX, offY;
+    const int fullW = v.width;
+    if (!TrimView(image, v, offX, offY, transparent != 0)) return 0;
+    // Source column c lands on x + fullW - 1 - c.
+    int left = x + fullW - (offX + v.width);
+    return DrawExact(v, left, y + offY, transparent, true);
+}
+
+int64_t FloorTo64(double v) { return static_cast<int64_t>(std::floor(std::clamp(v, -4e18, 4e18))); }
+int64_t CeilTo64(double v) { return static_cast<int64_t>(std::ceil(std::clamp(v, -4e18, 4e18))); }
+
+// Records a draw whose picture corners land on the given points.
+void RecordCorners(DrawCallKind kind, int handle, int transparent, const double (&xs)[4], const double (&ys)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+            RecordPicture(kind, handle, transparent, 0, 0, 0, 0);
+            return;
+        }
+    }
+    RecordPicture(kind, handle, transparent, FloorTo64(*std::min_element(xs, xs + 4)),
+                  FloorTo64(*std::min_element(ys, ys + 4)), CeilTo64(*std::max_element(xs, xs + 4)),
+                  CeilTo64(*std::max_element(ys, ys + 4)));
+}
+
+// After a rasterised draw: an opaque copy over the whole target replaces
+// all its pixels.
+void NoteCover(const Image* source, int transparent, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    Image& target = DrawTarget();
+    if (State().blendMode != BLEND_NONE) return;
+    if (source && transparent && (source->parent ? source->parent->hasAlpha : source->hasAlpha)) return;
+    if (std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 && std::max(x1, x2) >= target.width &&
+        std::max(y1, y2) >= target.height)
+        ReplacedPixels(target, source);
+}
+
+}  // namespace
+}  // namespace plat
+
 int DrawImage(int x, int y, int imageHandle, int transparent) {
     auto image = plat::Lookup(imageHandle);
     if (!image) return -1;
-    plat::PixelView v = plat::View(*image);
-    int offX, offY;
-    if (!plat::TrimView(*image, v, offX, offY, transparent != 0)) return 0;
-    return plat::DrawExact(v, x + offX, y + offY, transparent, false);
+    if (plat::Recording())
+        plat::RecordPicture(DRAW_CALL_IMAGE, imageHandle, transparent, x, y, int64_t{x} + image->width,
+                            int64_t{y} + image->height);
+    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
+    plat::RasterImage(*image, x, y, transparent);
+    plat::NoteCover(image.get(), transparent, x, y, int64_t{x} + image->width, int64_t{y} + image->height);
+    return 0;
 }
 
 int DrawImageMirrored(int x, int y, int imageHandle, int transparent) {
     auto image = plat::Lookup(imageHandle);
     if (!image) return -1;
-    plat::PixelView v = plat::View(*image);
-    int offX, offY;
-    const int fullW = v.width;
-    if (!plat::TrimView(*image, v, offX, offY, transparent != 0)) return 0;
-    // Source column c lands on x + fullW - 1 - c.
-    int left = x + fullW - (offX + v.width);
-    return plat::DrawExact(v, left, y + offY, transparent, true);
+    if (plat::Recording())
+        plat::RecordPicture(DRAW_CALL_MIRRORED, imageHandle, transparent, x, y, int64_t{x} + image->width,
+                            int64_t{y} + image->height);
+    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
+    return plat::RasterMirrored(*image, x, y, transparent);
 }
 
 int DrawImageStretched(int x1, int y1, int x2, int y2, int imageHandle, int transparent) {
     auto image = plat::Lookup(imageHandle);
     if (!image) return -1;
+    if (plat::Recording()) plat::RecordPicture(DRAW_CALL_STRETCHED, imageHandle, transparent, x1, y1, x2, y2);
+    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
     const int w = image->width, h = image->height;
     if (x2 == x1 || y2 == y1) return 0;
-    if (x2 - x1 == w && y2 - y1 == h) return DrawImage(x1, y1, imageHandle, transparent);
-    (void)w;
-    (void)h;
-    return plat::StretchDraw(*image, x1, y1, x2, y2, transparent);
+    if (x2 - x1 == w && y2 - y1 == h)
+        plat::RasterImage(*image, x1, y1, transparent);
+    else
+        plat::StretchDraw(*image, x1, y1, x2, y2, transparent);
+    plat::NoteCover(image.get(), transparent, x1, y1, x2, y2);
+    return 0;
 }
 
 int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, int transparent,
@@ -1481,13 +1539,9 @@ int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, 
     // The top-left corner of an unturned, unscaled draw is (x - w/2, y - h/2)
     // in whole pixels; the centre used for other draws is consistent with it.
     const int left = x - w / 2, top = y - h / 2;
-    if (angle == 0.0 && scale == 1.0) {
-        return mirror ? DrawImageMirrored(left, top, imageHandle, transparent)
-                      : DrawImage(left, top, imageHandle, transparent);
-    }
-    if (scale == 0.0 || !std::isfinite(scale) || !std::isfinite(angle)) return 0;
-    const double cx = w * 0.5, cy = h * 0.5;  // relative to (left, top)
-    const double c = std::cos(angle), s = std::sin(angle);
+    const bool plain = angle == 0.0 && scale == 1.0;
+    const bool empty = scale == 0.0 || !std::isfinite(scale) || !std::isfinite(angle);
+    const double c = empty ? 1.0 : std::cos(angle), s = empty ? 0.0 : std::sin(angle);
     const double mx = mirror ? -scale : scale;
     // P = C + R * S * (Q - (w/2, h/2)), R turning clockwise on screen.
     Mat3 f{};
@@ -1495,9 +1549,32 @@ int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, 
     f.m[0][1] = -s * scale;
     f.m[1][0] = s * mx;
     f.m[1][1] = c * scale;
-    f.m[0][2] = cx - (f.m[0][0] * w * 0.5 + f.m[0][1] * h * 0.5);
-    f.m[1][2] = cy - (f.m[1][0] * w * 0.5 + f.m[1][1] * h * 0.5);
+    f.m[0][2] = w * 0.5 - (f.m[0][0] * w * 0.5 + f.m[0][1] * h * 0.5);
+    f.m[1][2] = h * 0.5 - (f.m[1][0] * w * 0.5 + f.m[1][1] * h * 0.5);
     f.m[2][2] = 1.0;
+    if (plat::Recording()) {
+        if (plain) {
+            plat::RecordPicture(DRAW_CALL_ROTATED, imageHandle, transparent, left, top, int64_t{left} + w,
+                                int64_t{top} + h);
+        } else if (empty) {
+            plat::RecordPicture(DRAW_CALL_ROTATED, imageHandle, transparent, x, y, x, y);
+        } else {
+            const double us[4] = {0.0, static_cast<double>(w), static_cast<double>(w), 0.0};
+            const double vs[4] = {0.0, 0.0, static_cast<double>(h), static_cast<double>(h)};
+            double xs[4], ys[4];
+            for (int i = 0; i < 4; ++i) {
+                xs[i] = left + f.m[0][0] * us[i] + f.m[0][1] * vs[i] + f.m[0][2];
+                ys[i] = top + f.m[1][0] * us[i] + f.m[1][1] * vs[i] + f.m[1][2];
+            }
+            plat::RecordCorners(DRAW_CALL_ROTATED, imageHandle, transparent, xs, ys);
+        }
+    }
+    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
+    if (plain) {
+        return mirror ? plat::RasterMirrored(*image, left, top, transparent)
+                      : plat::RasterImage(*image, left, top, transparent);
+    }
+    if (empty) return 0;
     return plat::DrawMapped(*image, f, left, top, transparent);
 }
 
@@ -1505,6 +1582,12 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
                     int transparent) {
     auto image = plat::Lookup(imageHandle);
     if (!image) return -1;
+    if (plat::Recording()) {
+        const double xs[4] = {double(x1), double(x2), double(x3), double(x4)};
+        const double ys[4] = {double(y1), double(y2), double(y3), double(y4)};
+        plat::RecordCorners(DRAW_CALL_WARPED, imageHandle, transparent, xs, ys);
+    }
+    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
     const int w = image->width, h = image->height;
     // Unit square -> quad (corners top-left, top-right, bottom-right,
     // bottom-left), then picture coordinates -> unit square. The quad is
@@ -1515,7 +1598,7 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     const double X1 = 0.0, X2 = rel(x2, ax), X3 = rel(x3, ax), X4 = rel(x4, ax);
     const double Y1 = 0.0, Y2 = rel(y2, ay), Y3 = rel(y3, ay), Y4 = rel(y4, ay);
     if (X2 == w && Y2 == 0.0 && X3 == w && Y3 == h && X4 == 0.0 && Y4 == h)
-        return DrawImage(x1, y1, imageHandle, transparent);
+        return plat::RasterImage(*image, x1, y1, transparent);
     const double sx = X1 - X2 + X3 - X4;
     const double sy = Y1 - Y2 + Y3 - Y4;
     Mat3 q{};
@@ -1555,9 +1638,11 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
-    if (x1 == x2 || y1 == y2) return 0;
+    if (plat::Recording()) plat::RecordPicture(DRAW_CALL_BOX, 0, filled, x1, y1, x2, y2).colour = colour;
+    if (!plat::WritePixels(plat::DrawTarget(), nullptr) || x1 == x2 || y1 == y2) return 0;
     if (filled) {
         plat::FillRect(x1, y1, x2, y2, colour);
+        plat::NoteCover(nullptr, 0, x1, y1, x2, y2);
         return 0;
     }
     // Outline one pixel wide; every pixel is drawn once.
@@ -1571,7 +1656,18 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
 }
 
 int DrawLine(int x1, int y1, int x2, int y2, unsigned int colour, int thickness) {
-    if (x1 == x2 && y1 == y2) return 0;
+    if (plat::Recording()) {
+        // The pixels a line can touch: its end points' box, grown by half
+        // its thickness.
+        const int64_t grow = thickness <= 1 ? 0 : (int64_t{thickness} + 1) / 2;
+        const int64_t lx = std::min(x1, x2), hx = std::max(x1, x2);
+        const int64_t ly = std::min(y1, y2), hy = std::max(y1, y2);
+        const bool dot = x1 == x2 && y1 == y2;
+        plat::RecordPicture(DRAW_CALL_LINE, 0, 0, lx - grow, ly - grow, dot ? lx : hx + 1 + grow,
+                            dot ? ly : hy + 1 + grow)
+            .colour = colour;
+    }
+    if (!plat::WritePixels(plat::DrawTarget(), nullptr) || (x1 == x2 && y1 == y2)) return 0;
     if (thickness <= 1) {
         // Bresenham from (x1, y1) up to, not including, (x2, y2).
         int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/internal.h"
@@ -671,6 +672,22 @@ int FilterImage(int srcHandle, int dstHandle, int filter, ...) {
     va_end(list);
     plat::PixelView sv = plat::View(*src);
     plat::PixelView dv = plat::View(*dst);
+    // The filters refuse a blur between pictures of different sizes and a
+    // divisor other than 2, 4 or 8.
+    const bool refused = (filter == FILTER_GAUSS && (sv.width != dv.width || sv.height != dv.height)) ||
+                         (filter == FILTER_DOWNSCALE && args[0] != 2 && args[0] != 4 && args[0] != 8);
+    if (!refused && plat::Recording()) {
+        DrawCall call;
+        call.kind = DRAW_CALL_FILTER;
+        call.handle = dstHandle;
+        call.source = srcHandle;
+        call.filter = filter;
+        call.x2 = dv.width;
+        call.y2 = dv.height;
+        plat::RecordCall(std::move(call));
+    }
+    if (refused && !plat::Rasterising()) return -1;
+    if (!plat::WritePixels(*dst, src)) return 0;
     int result = -1;
     switch (filter) {
         case FILTER_LEVEL:
@@ -682,6 +699,12 @@ int FilterImage(int srcHandle, int dstHandle, int filter, ...) {
         case FILTER_DOWNSCALE:
             result = plat::Downscale(sv, dv, args[0]);
             break;
+    }
+    if (result == 0) {
+        const bool whole = filter == FILTER_DOWNSCALE
+                               ? sv.width / args[0] >= dv.width && sv.height / args[0] >= dv.height
+                               : sv.width >= dv.width && sv.height >= dv.height;
+        if (whole) plat::ReplacedPixels(*dst, src);
     }
     plat::TouchImage(*dst);
     return result;

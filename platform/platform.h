@@ -50,6 +50,14 @@ struct RunOptions {
     uint32_t seed = 0;
     std::vector<KeySpan> keySpans;
     std::vector<CaptureRequest> captures;
+    bool rasterise = true;        // false: headless frames are composed without pixels
+    // A scene to start in, a ready-made party, the first member's first
+    // action and a state file to write at the end; the game reads their
+    // forms (empty: not given).
+    std::string start;
+    std::string party;
+    std::string cast;
+    std::string stateOut;
 };
 // Parses the run options. Returns 0 on success, 1 when --help was asked
 // (usage written to `out`), -1 on a bad argument (message written to `out`).

@@ -30,6 +30,29 @@ const char kUsage[] =
     "                      digit, ESCAPE RETURN SPACE NUMPAD2 NUMPAD4 NUMPAD6\n"
     "                      NUMPAD8. '#' starts a comment.\n"
     "  --capture N=PATH    write frame N to the PNG file PATH (repeatable)\n"
+    "  --no-raster         with --headless: check and count every draw call\n"
+    "                      but write no pixels (no --capture then)\n"
+    "  --start SCENE       start a new game in a scene instead of the title:\n"
+    "                        battle:ID[:VARIANT][,ID[:VARIANT]...]  a random\n"
+    "                          encounter on floor 1 against up to five enemy\n"
+    "                          ids (variant 1 unless given)\n"
+    "                        floor:N[:X:Y]  the party on floor N, at the floor's\n"
+    "                          arrival cell or at cell X,Y\n"
+    "                        event:N  event N run as the game starts it: town\n"
+    "                          events 30-71 from the town, the others from the\n"
+    "                          dungeon, on the cell of the floor that holds it\n"
+    "                        town  the town, as a new game enters it\n"
+    "  --party LIST[:LEVEL]\n"
+    "                      the party for --start: roster numbers 1-56 joined\n"
+    "                      into the formation in order (front row first, up\n"
+    "                      to 12), raised to LEVEL when given; default: the\n"
+    "                      new game's party at its level\n"
+    "  --cast SPELL        with --start battle: the first party member's first\n"
+    "                      action is action id SPELL (enemy skills too)\n"
+    "  --state-out FILE    write a JSON summary of the state at the end of the\n"
+    "                      run: scene, sub-state, floor and cell, the party's\n"
+    "                      HP, MP and TP, the result of the last battle, the\n"
+    "                      frames run and the event flags that changed\n"
     "  --help              show this text\n";
 
 bool ParseInt64(const std::string& text, long long minValue, long long maxValue, long long& value) {
@@ -66,7 +89,8 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             if (eq != std::string::npos) {
                 // --frames=60 style; a --capture value keeps its own '='.
                 std::string name = arg.substr(0, eq);
-                if (name == "--frames" || name == "--seed" || name == "--keys" || name == "--capture") {
+                if (name == "--frames" || name == "--seed" || name == "--keys" || name == "--capture" ||
+                    name == "--start" || name == "--party" || name == "--cast" || name == "--state-out") {
                     value = arg.substr(eq + 1);
                     arg = name;
                     hasInlineValue = true;
@@ -91,6 +115,8 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             return 1;
         } else if (arg == "--headless") {
             result.headless = true;
+        } else if (arg == "--no-raster") {
+            result.rasterise = false;
         } else if (arg == "--frames") {
             std::string v;
             if (!takeValue(v)) return -1;
@@ -136,10 +162,34 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
                 return -1;
             }
             result.captures.push_back(CaptureRequest{static_cast<int>(n), v.substr(eq + 1)});
+        } else if (arg == "--start" || arg == "--party" || arg == "--cast" || arg == "--state-out") {
+            std::string v;
+            if (!takeValue(v)) return -1;
+            if (v.empty()) {
+                out = arg + " needs a value\n";
+                return -1;
+            }
+            std::string& field = arg == "--start"   ? result.start
+                                 : arg == "--party" ? result.party
+                                 : arg == "--cast"  ? result.cast
+                                                    : result.stateOut;
+            if (!field.empty()) {
+                out = arg + " given twice\n";
+                return -1;
+            }
+            field = v;
         } else {
             out = "unknown argument '" + arg + "'\n" + kUsage;
             return -1;
         }
+    }
+    if (!result.rasterise && !result.headless) {
+        out = "--no-raster needs --headless\n";
+        return -1;
+    }
+    if (!result.rasterise && !result.captures.empty()) {
+        out = "--capture needs the pixels that --no-raster leaves out\n";
+        return -1;
     }
     options = std::move(result);
     return 0;

@@ -13,7 +13,9 @@
 class CSystem;
 class CBattle;
 class CUnit;
+namespace spell_kit {
 struct BodyAssets;
+}
 
 constexpr int SPELL_STATUS_COUNT = 200;
 constexpr int SPELL_SCRATCH_COUNT = 100000;
@@ -136,30 +138,38 @@ public:
     // Concentrate: a gathering glow at the target and two white flashes.
     int Anim_10060(int frame, const char* picture, const char* sound);
 
+    // ---- bodies of the character spells that classes of several sets run,
+    // each with its member's pictures and sounds (spells/chara500, spells/chara600)
+    int Anim_00508(int frame, const spell_kit::BodyAssets& assets);  // rising columns and four rings
+    int Anim_00598(int frame, const spell_kit::BodyAssets& assets);  // two drifts of glints
+    int Anim_00627(int frame, const spell_kit::BodyAssets& assets);  // column, glow, sparks, shackles
+    int Anim_00633(int frame, const spell_kit::BodyAssets& assets);  // rising sparkles
+    int Anim_00653(int frame, const spell_kit::BodyAssets& assets);  // the mist
+
     // ---- bodies of the enemy skills 20000-20099 that several classes run,
     // each with its member's pictures and sounds (spells/enemy20000)
-    int Anim_20001(int frame, const BodyAssets& assets);  // photosynthesis motes and glow
-    int Anim_20004(int frame, const BodyAssets& assets);  // the bolt, assets on frame 1
-    int Anim_20005(int frame, const BodyAssets& assets);  // the storm
-    int Anim_20007(int frame, const BodyAssets& assets);  // the summons flash
-    int Anim_20014(int frame, const BodyAssets& assets);  // the bolt, assets on frame 0
-    int Anim_20026(int frame, const BodyAssets& assets);  // the roar
-    int Anim_20034(int frame, const BodyAssets& assets);  // the detonation
-    int Anim_20035(int frame, const BodyAssets& assets);  // dissolving drops
-    int Anim_20037(int frame, const BodyAssets& assets);  // readying the sword
-    int Anim_20038(int frame, const BodyAssets& assets);  // regaining the stance
-    int Anim_20040(int frame, const BodyAssets& assets);  // the poison strike
-    int Anim_20043(int frame, const BodyAssets& assets);  // rumbling streaks
-    int Anim_20050(int frame, const BodyAssets& assets);  // the octangle attack
-    int Anim_20062(int frame, const BodyAssets& assets);  // the mana burst
-    int Anim_20063(int frame, const BodyAssets& assets);  // the curses
-    int Anim_20072(int frame, const BodyAssets& assets);  // the spores
-    int Anim_20077(int frame, const BodyAssets& assets);  // the scent on the target line
-    int Anim_20079(int frame, const BodyAssets& assets);  // the glitter
-    int Anim_20087(int frame, const BodyAssets& assets);  // the white-out
-    int Anim_20090(int frame, const BodyAssets& assets);  // the rock burst
-    int Anim_20091(int frame, const BodyAssets& assets);  // the drain
-    int Anim_20097(int frame, const BodyAssets& assets);  // the crimson claws
+    int Anim_20001(int frame, const spell_kit::BodyAssets& assets);  // photosynthesis motes and glow
+    int Anim_20004(int frame, const spell_kit::BodyAssets& assets);  // the bolt, assets on frame 1
+    int Anim_20005(int frame, const spell_kit::BodyAssets& assets);  // the storm
+    int Anim_20007(int frame, const spell_kit::BodyAssets& assets);  // the summons flash
+    int Anim_20014(int frame, const spell_kit::BodyAssets& assets);  // the bolt, assets on frame 0
+    int Anim_20026(int frame, const spell_kit::BodyAssets& assets);  // the roar
+    int Anim_20034(int frame, const spell_kit::BodyAssets& assets);  // the detonation
+    int Anim_20035(int frame, const spell_kit::BodyAssets& assets);  // dissolving drops
+    int Anim_20037(int frame, const spell_kit::BodyAssets& assets);  // readying the sword
+    int Anim_20038(int frame, const spell_kit::BodyAssets& assets);  // regaining the stance
+    int Anim_20040(int frame, const spell_kit::BodyAssets& assets);  // the poison strike
+    int Anim_20043(int frame, const spell_kit::BodyAssets& assets);  // rumbling streaks
+    int Anim_20050(int frame, const spell_kit::BodyAssets& assets);  // the octangle attack
+    int Anim_20062(int frame, const spell_kit::BodyAssets& assets);  // the mana burst
+    int Anim_20063(int frame, const spell_kit::BodyAssets& assets);  // the curses
+    int Anim_20072(int frame, const spell_kit::BodyAssets& assets);  // the spores
+    int Anim_20077(int frame, const spell_kit::BodyAssets& assets);  // the scent on the target line
+    int Anim_20079(int frame, const spell_kit::BodyAssets& assets);  // the glitter
+    int Anim_20087(int frame, const spell_kit::BodyAssets& assets);  // the white-out
+    int Anim_20090(int frame, const spell_kit::BodyAssets& assets);  // the rock burst
+    int Anim_20091(int frame, const spell_kit::BodyAssets& assets);  // the drain
+    int Anim_20097(int frame, const spell_kit::BodyAssets& assets);  // the crimson claws
 };
 
 // Deletes an action through its base class. No spell class adds data, so

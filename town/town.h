@@ -372,6 +372,7 @@ public:
     int CheckAchievements(int mode);
     void UnlockAchievement(int id);
     int CheckExtraAchievements(int mode);
+    void UnlockExtraAchievement(int id);
     // Detail panel (mode: the id's AchievementState) and title of one id.
     int DrawAchievementText(int x, int y, int id, int mode);
     int DrawAchievementTitle(int x, int y, int id);

@@ -1,5 +1,5 @@
 // Titles, condition lines, reward lines and comments of the main
-// achievement list, and the detail panel and title drawing of both lists.
+// achievement list, and its detail panel and title drawing.
 #include "app/system.h"
 #include "platform/platform.h"
 #include "tables/equip_list.h"
@@ -169,15 +169,4 @@ int CTown::DrawAchievementText(int x, int y, int id, int mode) {
         if (text.comment[1] != nullptr) DrawFormattedText(x, y + second, white, font, "%s", text.comment[1]);
     }
     return 0;
-}
-
-// The extra list is not part of this build: its ids draw the placeholders.
-int CTown::DrawExtraAchievementTitle(int x, int y, int id) {
-    (void)id;
-    return DrawFormattedText(x, y, MakeColour(255, 255, 255), system->font16, "%s", "--------");
-}
-
-int CTown::DrawExtraAchievementText(int x, int y, int id, int mode) {
-    (void)id;
-    return DrawAchievementText(x, y, -1, mode);
 }

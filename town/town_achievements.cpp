@@ -1,5 +1,6 @@
 // The achievement mechanism (states, unlocking with the grid neighbours,
-// the check protocol) and the conditions and rewards of the main list.
+// the check protocol) and the conditions and rewards of the main and the
+// extra list.
 #include <algorithm>
 
 #include "app/system.h"
@@ -59,6 +60,19 @@ enum Measure {
     M_FLAGS_HIDDEN,
     M_FLAG_2015,
     M_COMPLETE,
+    // Extra list.
+    M_EVER_201_440,
+    M_EVER_501_600,
+    M_EVER_925_980,
+    M_ENEMIES_LISTED_FROM_1,
+    M_OWNED,           // arg: the item id
+    M_BOOST_SET,       // arg: the skill id of slot 0; 1 when a joined record holds the set
+    M_BOOST_ITEMS,
+    M_GEMS,
+    M_CORRIDOR_DEPTH,
+    M_DEEPEST_FLOOR,
+    M_FLAG,            // arg: the event number
+    M_FLOOR_29_FOES,   // flags 2930-2933 at 1 or more
 };
 
 constexpr int kMoney = REWARD_MONEY_BASE;
@@ -66,7 +80,8 @@ constexpr int kMoney = REWARD_MONEY_BASE;
 struct AchievementRow {
     Measure measure;
     int64_t threshold;
-    int rewards[3];  // 0 ends the list
+    int rewards[5];  // 0 ends the list
+    int arg = 0;
 };
 
 // Rows by id 0-103.
@@ -177,6 +192,62 @@ const AchievementRow kMainList[104] = {
     {M_COMPLETE, 1, {kMoney + 100000}},
 };
 
+// Rows by id 110-161.
+const AchievementRow kExtraList[52] = {
+    {M_PLAY_SECONDS, 460800, {393}},
+    {M_PLAY_SECONDS, 921600, {kMoney + 2000000}},
+    {M_VICTORIES, 10000, {882}},
+    {M_EVER_0_60, 54, {862, 862}},
+    {M_EVER_0_60, 60, {581}},
+    {M_EVER_201_440, 200, {869}},
+    {M_EVER_201_440, 220, {868}},
+    {M_EVER_201_440, 230, {867}},
+    {M_EVER_201_440, 240, {887}},
+    {M_MONEY, 10000000, {44}},
+    {M_MONEY, 100000000, {582}},
+    {M_RAISES, 20000, {874}},
+    {M_RAISES, 100000, {872}},
+    {M_ENEMIES_LISTED_FROM_1, 400, {875}},
+    {M_ENEMIES_LISTED_FROM_1, 500, {876}},
+    {M_ENEMIES_LISTED_FROM_1, 600, {877}},
+    {M_JOINED, 56, {884}},
+    {M_OWNED, 1, {593, 593, 593, 593, 593}, 861},
+    {M_OWNED, 20, {586, 586, 586}, 861},
+    {M_OWNED, 56, {590}, 861},
+    {M_EVER_925_980, 1, {397}},
+    {M_EVER_925_980, 20, {401}},
+    {M_EVER_925_980, 56, {581}},
+    {M_HIGHEST_LEVEL, 500, {862, 862, 862}},
+    {M_HIGHEST_LEVEL, 1000, {862, 862, 862, 862, 862}},
+    {M_EVER_501_600, 96, {870}},
+    {M_EVER_501_600, 100, {873, 873, 873, 873, 873}},
+    {M_BOOST_SET, 1, {809, 809, 809, 809}, 1},
+    {M_BOOST_SET, 1, {871, 871}, 37},
+    {M_BOOST_SET, 1, {874, 874, 874}, 71},
+    {M_BOOST_ITEMS, 80, {881}},
+    {M_BOOST_ITEMS, 160, {890}},
+    {M_GEMS, 20, {kMoney + 400000}},
+    {M_GEMS, 100, {582}},
+    {M_CORRIDOR_DEPTH, 100, {599}},
+    {M_CORRIDOR_DEPTH, 250, {600}},
+    {M_CORRIDOR_DEPTH, 640, {600, 600, 600}},
+    {M_DEEPEST_FLOOR, 30, {867}},
+    {M_FLAG, 2, {600}, 4020},
+    {M_MOST_BONUS, 3000, {412}},
+    {M_DROPS, 3000, {801, 801, 801}},
+    {M_CHESTS, 500, {869}},
+    {M_CRAFTED, 255, {872}},
+    {M_MOST_BATTLE_POINTS, 20000, {870}},
+    {M_FLAG, 2, {kMoney + 1000000}, 2620},
+    {M_FLAG, 2, {420}, 4115},
+    {M_FLAG, 2, {923}, 2821},
+    {M_FLAG, 1, {924}, 2850},
+    {M_FLOOR_29_FOES, 1, {kMoney + 15000000}},
+    {M_FLOOR_29_FOES, 4, {kMoney + 15000000, 596}},
+    {M_FLAG, 1, {439}, 3024},
+    {M_FLAG, 1, {440}, 3026},
+};
+
 int CountEver(int first, int last) {
     int n = 0;
     for (int id = first; id <= last; ++id)
@@ -194,14 +265,14 @@ int CountListed(const CParty& party, int first, int last) {
 int CountFinished(const CEventList& list, std::initializer_list<int> numbers) {
     int n = 0;
     for (int number : numbers)
-        if (list.flags[number] >= 2) ++n;
+        if (list.FlagOf(number) >= 2) ++n;
     return n;
 }
 
 }  // namespace
 
 // The value an achievement's condition compares with its threshold.
-static int64_t MeasureOf(Measure m, CTown& town) {
+static int64_t MeasureOf(const AchievementRow& row, CTown& town) {
     CParty& p = *town.party;
     const CEventList& events = *town.eventList;
     const int32_t* owned = CEquipList::ownedCount;
@@ -217,7 +288,7 @@ static int64_t MeasureOf(Measure m, CTown& town) {
         }
         return top;
     };
-    switch (m) {
+    switch (row.measure) {
         case M_VICTORIES: return p.victories;
         case M_ESCAPES: return p.escapes;
         case M_WIPE_OUTS: return p.wipeOuts;
@@ -298,41 +369,92 @@ static int64_t MeasureOf(Measure m, CTown& town) {
         case M_FLAG_2015: return CountFinished(events, {2015});
         case M_COMPLETE:
             return CountEver(1, 100) >= 40 && CountEver(201, 400) >= 120 && CountEver(501, 600) >= 80;
+        case M_EVER_201_440: return CountEver(201, 440);
+        case M_EVER_501_600: return CountEver(501, 600);
+        case M_EVER_925_980: return CountEver(925, 980);
+        case M_ENEMIES_LISTED_FROM_1: return CountListed(p, 1, 9999);
+        case M_OWNED: return row.arg >= 0 && row.arg < ITEM_ID_COUNT ? owned[row.arg] : 0;
+        case M_BOOST_SET: {
+            const int count = row.arg == 1 ? 12 : 8;
+            for (int n = 0; n <= 56; ++n) {
+                const CCharacter* c = p.characters[n];
+                if (c == nullptr || p.joined[n] < 1) continue;
+                bool whole = true;
+                for (int s = 0; s < count && whole; ++s)
+                    whole = c->skills[s].id == row.arg + s && c->skills[s].level == 5;
+                if (whole) return 1;
+            }
+            return 0;
+        }
+        case M_BOOST_ITEMS:
+            return best(0, 56, true, [](const CCharacter& c) {
+                int64_t sum = 0;
+                for (int32_t uses : c.boostUses) sum += uses;
+                return sum;
+            });
+        case M_GEMS: return p.gemsOffered;
+        case M_CORRIDOR_DEPTH: return p.deepestCorridorLayer;
+        case M_DEEPEST_FLOOR: return p.deepestFloor;
+        case M_FLAG: return events.FlagOf(row.arg);
+        case M_FLOOR_29_FOES: {
+            int n = 0;
+            for (int flag = 2930; flag <= 2933; ++flag)
+                if (events.FlagOf(flag) >= 1) ++n;
+            return n;
+        }
     }
     return 0;
 }
 
-void CTown::UnlockAchievement(int id) {
-    if (id < 0 || id > 103) return;
-    int* state = party->achievementState;
+// Unlocks `id` of the grid of 13 columns and `rows` rows whose first id is
+// `first`, and opens its hidden neighbours inside the grid.
+static void UnlockOnGrid(CTown& town, int first, int rows, int id) {
+    int* state = town.party->achievementState;
+    const int a = id - first;
     state[id] = ACHIEVEMENT_DONE;
-    party->achievementNew[id] = 1;
-    justUnlocked[id] = 1;
-    if (id > 12 && state[id - 13] == ACHIEVEMENT_HIDDEN) state[id - 13] = ACHIEVEMENT_OPEN;
-    if (id / 13 < 7 && state[id + 13] == ACHIEVEMENT_HIDDEN) state[id + 13] = ACHIEVEMENT_OPEN;
-    if (id % 13 != 12 && state[id + 1] == ACHIEVEMENT_HIDDEN) state[id + 1] = ACHIEVEMENT_OPEN;
-    if (id % 13 != 0 && state[id - 1] == ACHIEVEMENT_HIDDEN) state[id - 1] = ACHIEVEMENT_OPEN;
+    town.party->achievementNew[id] = 1;
+    town.justUnlocked[id] = 1;
+    if (a > 12 && state[id - 13] == ACHIEVEMENT_HIDDEN) state[id - 13] = ACHIEVEMENT_OPEN;
+    if (a / 13 < rows - 1 && state[id + 13] == ACHIEVEMENT_HIDDEN) state[id + 13] = ACHIEVEMENT_OPEN;
+    if (a % 13 != 12 && state[id + 1] == ACHIEVEMENT_HIDDEN) state[id + 1] = ACHIEVEMENT_OPEN;
+    if (a % 13 != 0 && state[id - 1] == ACHIEVEMENT_HIDDEN) state[id - 1] = ACHIEVEMENT_OPEN;
 }
 
-int CTown::CheckAchievements(int mode) {
+// The check protocol of one list: mode below 1 only tests; mode 1 or more
+// also unlocks each met id and queues its rewards in order.
+static int CheckList(CTown& town, const AchievementRow* rows, int first, int count, int mode,
+                     void (CTown::*unlock)(int)) {
     int result = 0;
-    for (int id = 0; id < 104; ++id) {
-        if (party->achievementState[id] == ACHIEVEMENT_DONE) continue;
-        const AchievementRow& row = kMainList[id];
-        if (MeasureOf(row.measure, *this) < row.threshold) continue;
+    for (int i = 0; i < count; ++i) {
+        const int id = first + i;
+        if (town.party->achievementState[id] == ACHIEVEMENT_DONE) continue;
+        const AchievementRow& row = rows[i];
+        if (MeasureOf(row, town) < row.threshold) continue;
         result = 1;
         if (mode < 1) continue;
-        UnlockAchievement(id);
+        (town.*unlock)(id);
         for (int reward : row.rewards) {
             if (reward == 0) break;
-            QueueReward(reward);
+            town.QueueReward(reward);
         }
     }
     return result;
 }
 
-// The extra list is not part of this build: nothing of it is ever pending.
+void CTown::UnlockAchievement(int id) {
+    if (id < 0 || id > 103) return;
+    UnlockOnGrid(*this, 0, 8, id);
+}
+
+int CTown::CheckAchievements(int mode) {
+    return CheckList(*this, kMainList, 0, 104, mode, &CTown::UnlockAchievement);
+}
+
+void CTown::UnlockExtraAchievement(int id) {
+    if (id < 110 || id > 161) return;
+    UnlockOnGrid(*this, 110, 4, id);
+}
+
 int CTown::CheckExtraAchievements(int mode) {
-    (void)mode;
-    return 0;
+    return CheckList(*this, kExtraList, 110, 52, mode, &CTown::UnlockExtraAchievement);
 }

@@ -51,7 +51,7 @@ void CTown::BuildWarpList() {
     warpCount = 0;
     for (int& entry : warpList) entry = 0;
     for (const WarpPoint& w : kWarpPoints) {
-        if (w.id != 100 && eventList->flags[w.id] < 2) continue;
+        if (w.id != 100 && eventList->FlagOf(w.id) < 2) continue;
         if (warpCount + 1 >= 100) break;
         warpCount += 1;
         warpList[warpCount] = w.id;

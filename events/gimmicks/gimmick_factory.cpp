@@ -7,6 +7,7 @@
 #include "events/gimmicks/light_orbs.h"
 #include "events/gimmicks/remnants.h"
 #include "events/gimmicks/stairs.h"
+#include "events/gimmicks/test_event.h"
 #include "events/gimmicks/tile_gimmicks.h"
 #include "events/gimmicks/warp_tiles.h"
 
@@ -49,6 +50,7 @@ CEvent* CreateGimmickEvent(CEventList* list, int x, int y, int number, int extra
         case 97: return new CEvent97(list, x, y, number, extra);
         case 98: return new CEvent98(list, x, y, number, extra);
         case 99: return new CEvent99(list, x, y, number, extra);
+        case 10001: return new CEvent10001(list, x, y, number, extra);
         default: return nullptr;
     }
 }

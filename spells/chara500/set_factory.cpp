@@ -1,5 +1,18 @@
-// Factory of the spell set of ids 500-599. The set has no classes yet: every id
-// has no action. Replace this body with the set's own lookup.
+// Factory of the spell set of ids 500-599: the classes built so far; every
+// other id of the block has no action yet.
+#include "spells/chara500/chara500.h"
 #include "spells/spell_sets.h"
 
-CSpell* CreateChara500Spell(int id, int level, CBattle* battle) { return nullptr; }
+using namespace spell_kit;
+
+namespace {
+
+const FactoryEntry kClasses[] = {
+    {508, Make<CSpell_00508>},
+    {511, Make<CSpell_00511>},
+    {598, Make<CSpell_00598>},
+};
+
+}  // namespace
+
+CSpell* CreateChara500Spell(int id, int level, CBattle* battle) { return MakeFrom(kClasses, id, level, battle); }

@@ -1,5 +1,18 @@
-// Factory of the spell set of ids 600-699. The set has no classes yet: every id
-// has no action. Replace this body with the set's own lookup.
+// Factory of the spell set of ids 600-699: the classes built so far; every
+// other id of the block has no action yet.
+#include "spells/chara600/chara600.h"
 #include "spells/spell_sets.h"
 
-CSpell* CreateChara600Spell(int id, int level, CBattle* battle) { return nullptr; }
+using namespace spell_kit;
+
+namespace {
+
+const FactoryEntry kClasses[] = {
+    {627, Make<CSpell_00627>},
+    {633, Make<CSpell_00633>},
+    {653, Make<CSpell_00653>},
+};
+
+}  // namespace
+
+CSpell* CreateChara600Spell(int id, int level, CBattle* battle) { return MakeFrom(kClasses, id, level, battle); }

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "spells/enemy20000/enemy_skills.h"
 
+using namespace spell_kit;
 using namespace enemy_skill;
 
 namespace {

@@ -2,6 +2,8 @@
 // subclass sets.
 #include "spells/enemy20000/enemy_skills.h"
 
+using namespace spell_kit;
+
 namespace {
 
 struct Borrowed {
@@ -9,8 +11,7 @@ struct Borrowed {
     BodyTiming timing;
 };
 const Borrowed kBorrowed[] = {
-    {BODY_00508, {50, 20, 128, 1}}, {BODY_00590, {60, 24, 160, 0}}, {BODY_00633, {70, 30, 160, 0}},
-    {BODY_00653, {78, 34, 160, 1}}, {BODY_01320, {64, 24, 160, 0}}, {BODY_01330, {58, 16, 160, 0}},
+    {BODY_00590, {60, 24, 160, 0}}, {BODY_01320, {64, 24, 160, 0}}, {BODY_01330, {58, 16, 160, 0}},
     {BODY_01371, {78, 34, 160, 1}}, {BODY_01372, {78, 34, 160, 1}}, {BODY_01373, {78, 34, 160, 1}},
     {BODY_01495, {60, 20, 160, 1}},
 };

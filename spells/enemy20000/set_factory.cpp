@@ -2,16 +2,9 @@
 #include "spells/enemy20000/enemy_skills.h"
 #include "spells/spell_sets.h"
 
+using namespace spell_kit;
+
 namespace {
-
-template <class T>
-CSpell* Make(int id, int level, CBattle* battle) {
-    // The battle deletes actions through CSpell*: a class must add no data.
-    static_assert(sizeof(T) == sizeof(CSpell), "spell classes add no data members");
-    return new T(id, level, battle);
-}
-
-using Maker = CSpell* (*)(int, int, CBattle*);
 
 #define E(ID) Make<CSpell_##ID>
 // Indexed by id - 20000.

@@ -5,11 +5,13 @@
 #include "platform/platform.h"
 #include "spells/enemy20000/enemy_skills.h"
 
+using namespace spell_kit;
+
 namespace {
 
-constexpr SkillLevelRule NO = LEVEL_RULE_NONE;
-constexpr SkillLevelRule PCT = LEVEL_RULE_PERCENT;
-constexpr SkillLevelRule LIN = LEVEL_RULE_LINEAR;
+constexpr LevelRule NO = LEVEL_RULE_NONE;
+constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
+constexpr LevelRule LIN = LEVEL_RULE_LINEAR;
 
 constexpr int ONE = TARGET_ONE_OPPONENT;
 constexpr int ROW = TARGET_OPPONENT_ROW;
@@ -28,7 +30,7 @@ constexpr int SPIRIT = ELEMENT_SPIRIT;
 constexpr int DARK = ELEMENT_DARK;
 constexpr int PHYS = ELEMENT_PHYSICAL;
 
-const EnemySkillRow kSkills[] = {
+const SpellRow kSkills[] = {
     // id    name                          target elem    ATK   MAG  DEF  MND   shares    power rule hit      gauge
     {20000, "ナッツ投げ",                   ONE,    NATURE, {110, 0, 0, 0},    {50, 0},  100, NO,  10,      6000},
     {20001, "光合成",                       SELF,   NATURE, {-100, -100, 0, 0}, {0, 0},  200, PCT, 100000,  7000},
@@ -136,7 +138,7 @@ constexpr StatusOp ADD = STATUS_ADD;
 constexpr StatusOp SET = STATUS_SET;
 
 // Status entries in the order each constructor writes them.
-const EnemySkillStatus kStatuses[] = {
+const SpellStatus kStatuses[] = {
     // id    state              op   amount step   op   chance step  aux
     {20000, STATE_SHOCK,       SET, 100,   0,     SET, 100,  1,  100},
     {20002, STATE_POISON,      ADD, 18000, 0,     ADD, 100,  0,  0},
@@ -211,63 +213,23 @@ const EnemySkillStatus kStatuses[] = {
 // The stats that angel's light may lower, one draw each.
 const int kAngelLightStats[] = {STATE_ATK, STATE_DEF, STATE_MAG, STATE_MND, STATE_SPD};
 
-void Write(int32_t& field, StatusOp op, int64_t value) {
-    const int32_t v = (int32_t)value;
-    if (op == STATUS_SET) field = v;
-    else field += v;
+// The rain of needles grows its ATK share with the level instead of its power.
+void AdjustValues(CSpell& s) {
+    if (s.id == 20083) s.damageCoefficients[0] = s.level + 49;
 }
+
+// Angel's light lowers each stat it draws for, one draw per stat in order.
+void AfterStatuses(CSpell& s) {
+    if (s.id != 20055) return;
+    for (int state : kAngelLightStats) {
+        if (RandomInt(2) != 0) continue;
+        s.statusSlots[state].amount += -25;
+        s.statusSlots[state].chance += 80 + 5 * (s.level - 1);
+    }
+}
+
+const SpellTable kTable = {kSkills, kStatuses, {}, AdjustValues, AfterStatuses};
 
 }  // namespace
 
-const EnemySkillRow* FindEnemySkill(int id) {
-    for (const EnemySkillRow& row : kSkills) {
-        if (row.id == id) return &row;
-    }
-    return nullptr;
-}
-
-void BuildEnemySkill(CSpell& s, int id, int level, CBattle* battle) {
-    s.battle = battle;
-    s.system = battle != nullptr ? battle->system : nullptr;
-    s.id = id;
-    s.level = level;
-    const EnemySkillRow* row = FindEnemySkill(id);
-    if (row == nullptr) return;
-    std::strncpy(s.name, row->name, sizeof(s.name) - 1);
-
-    CUnit* caster = s.Caster();
-    s.cost = caster != nullptr ? caster->stateValues[STATE_OVERHEAT].value : 0;
-    s.targetKind = row->targetKind;
-    s.elementFlags[row->element] = 1;
-    for (int k = 0; k < 4; k++) s.damageCoefficients[k] = row->coefficients[k];
-    // The rain of needles grows its ATK share with the level instead of its power.
-    if (id == 20083) s.damageCoefficients[0] = level + 49;
-    s.defenceShares[0] = row->shares[0];
-    s.defenceShares[1] = row->shares[1];
-    s.powerPercent = row->power;
-    s.hitBonus = row->hitBonus;
-    s.gaugeAfterAction = row->gaugeAfterAction;
-
-    if (level >= 2) {
-        if (row->levelRule == LEVEL_RULE_PERCENT) s.powerPercent += (s.powerPercent * 50 / 1000) * (level - 1);
-        if (row->levelRule == LEVEL_RULE_LINEAR) s.powerPercent = row->power * level;
-    }
-
-    s.ApplyCasterPassives();
-
-    const int64_t above = (int64_t)level - 1;
-    for (const EnemySkillStatus& st : kStatuses) {
-        if (st.id != id) continue;
-        StatusSlot& slot = s.statusSlots[st.state];
-        Write(slot.amount, st.amountOp, st.amount + st.amountStep * above);
-        Write(slot.chance, st.chanceOp, st.chance + st.chanceStep * above);
-        if (st.aux != 0) slot.aux = st.aux;
-    }
-    if (id == 20055) {
-        for (int state : kAngelLightStats) {
-            if (RandomInt(2) != 0) continue;
-            s.statusSlots[state].amount += -25;
-            s.statusSlots[state].chance += 80 + 5 * (int)above;
-        }
-    }
-}
+void BuildEnemySkill(CSpell& s, int id, int level, CBattle* battle) { BuildSpell(s, kTable, id, level, battle); }

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "spells/enemy20000/enemy_skills.h"
 
+using namespace spell_kit;
 using namespace enemy_skill;
 
 namespace {
@@ -225,7 +226,7 @@ void CSpell_20002::OnHit() {}
 
 // ---- hardening
 
-int CSpell_20003::Animate(int frame) { return RunBorrowedBody(*this, frame, BODY_00508, kHardening); }
+int CSpell_20003::Animate(int frame) { return Anim_00508(frame, kHardening); }
 void CSpell_20003::OnHit() {}
 
 // ---- the umbrella spin: every enemy stands ready to act

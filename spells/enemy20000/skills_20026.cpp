@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "spells/enemy20000/enemy_skills.h"
 
+using namespace spell_kit;
 using namespace enemy_skill;
 
 namespace {
@@ -186,7 +187,7 @@ void CSpell_20028::OnHit() {}
 
 // ---- the heal of one ally
 
-int CSpell_20029::Animate(int f) { return RunBorrowedBody(*this, f, BODY_00633, kHeal); }
+int CSpell_20029::Animate(int f) { return Anim_00633(f, kHeal); }
 void CSpell_20029::OnHit() {}
 
 // ---- the poison needle
@@ -200,7 +201,7 @@ void CSpell_20030::OnHit() {}
 
 // ---- the poison mist
 
-int CSpell_20031::Animate(int f) { return RunBorrowedBody(*this, f, BODY_00653, kMist); }
+int CSpell_20031::Animate(int f) { return Anim_00653(f, kMist); }
 void CSpell_20031::OnHit() {}
 
 // ---- the rainbow wings

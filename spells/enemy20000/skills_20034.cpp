@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "spells/enemy20000/enemy_skills.h"
 
+using namespace spell_kit;
 using namespace enemy_skill;
 
 namespace {
@@ -345,13 +346,7 @@ void CSpell_20044::OnHit() {}
 
 // ---- regeneration
 
-int CSpell_20045::Animate(int f) { return RunBorrowedBody(*this, f, BODY_00633, kRegeneration); }
-
-void enemy_skill::RegainMaxHpPercent(CSpell& s) {
-    CUnit* caster = s.Caster();
-    if (caster == nullptr) return;
-    s.battle->pendingHp[s.battle->actorSlot] -= MulDiv64(caster->stats[STAT_MAX_HP], s.level, 100);
-}
+int CSpell_20045::Animate(int f) { return Anim_00633(f, kRegeneration); }
 
 void CSpell_20045::OnHit() { RegainMaxHpPercent(*this); }
 
@@ -378,16 +373,6 @@ int CSpell_20046::Animate(int f) {
     if (f >= 20 && f <= 34) Flash(280 - 8 * f);
     Shake(*this, (f >= 20 && f <= 39) ? 40 - f : 0);
     return CloseFrame(*this, f);
-}
-
-int64_t enemy_skill::DrainFromTarget(CSpell& s) {
-    CBattle* b = s.battle;
-    if (b == nullptr || b->At(b->actorSlot) == nullptr) return 0;
-    const int t = b->targetSlot, a = b->actorSlot;
-    if (t < 0 || t >= BATTLE_SLOT_COUNT || b->pendingHp[t] <= 0) return 0;
-    b->targetFlags[a] = 100;
-    b->pendingHp[a] = -b->pendingHp[t];
-    return b->pendingHp[a];
 }
 
 // The bite heals by the damage and a tenth of it more per level above 1.

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "spells/enemy20000/enemy_skills.h"
 
+using namespace spell_kit;
 using namespace enemy_skill;
 
 namespace {
@@ -152,27 +153,11 @@ int CSpell_20051::Animate(int f) {
             if (r == nullptr) break;
             r[1] = (tx + 80 - RandomInt(160)) * 100;
             r[2] = (ty + 40 - RandomInt(160)) * 100;
-            r[3] = 1200 + RandomInt(3600);
-            r[4] = RandomInt(3599);
-            r[5] = 32 - RandomInt(64);
-            r[6] = 50 + RandomInt(400);
+            FillTrailingMote(r);
             r[7] = 0;
         }
     }
-    for (int k = 500; k <= 999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[6] / 1000.0, 0, imageHandles[3]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[3], r[4] * TENTH);
-        r[2] += StepY(r[3], r[4] * TENTH);
-        r[3] = r[6] * 100 / 105;  // the speed follows the shrinking scale
-        r[4] += r[5];
-        r[6] = r[6] * 100 / 105;
-        r[7] += 10;
-    }
+    DrawTrailingMotes(*this, 500, 999, imageHandles[3], 1000.0, 10);
     if (f <= 16 && f % 3 == 0) {
         for (int j = 0; j <= 99; j++) {
             int32_t* r = Record(*this, j);
@@ -347,7 +332,7 @@ int CSpell_20055::Animate(int f) {
 }
 void CSpell_20055::OnHit() {}
 
-int CSpell_20056::Animate(int f) { return RunBorrowedBody(*this, f, BODY_00633, kAssets20056); }
+int CSpell_20056::Animate(int f) { return Anim_00633(f, kAssets20056); }
 void CSpell_20056::OnHit() { RegainMaxHpPercent(*this); }
 
 int CSpell_20057::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01495, kAssets20057); }

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "spells/enemy20000/enemy_skills.h"
 
+using namespace spell_kit;
 using namespace enemy_skill;
 
 namespace {
@@ -296,19 +297,8 @@ int CSpell_20074::Animate(int f) {
         }
     }
     DrawWisps(*this, 1000, 1499, img[0], 2);
-    if (f < 40) {
-        if (int32_t* r = Spawn(*this, 0, 199)) {
-            r[1] = (tx + RandomInt(140) - 70) * 1000;
-            r[2] = (ty + RandomInt(200) - 140) * 1000;
-            r[3] = 2400 + RandomInt(600);
-            r[4] = 2400 + RandomInt(2400);
-            r[5] = 300 + RandomInt(500);
-            r[7] = RandomInt(3599);
-            r[8] = RandomInt(400) - 200;
-            r[9] = 255 + RandomInt(200);
-        }
-    }
-    DrawSettlingMotes(*this, 0, 199, img[3]);
+    if (f < 40) SpawnSparks(*this, 0, 199, 1, SparksAtTarget(*this, 300, 500));
+    DrawSparks(*this, 0, 199, img[3]);
     return CloseFrame(*this, f);
 }
 void CSpell_20074::OnHit() {}
@@ -333,29 +323,7 @@ void CSpell_20075::OnHit() {}
 
 int CSpell_20076::Animate(int f) {
     if (!OpenFrame(*this, f, {60, 30, 160, 0}, kAssets20076)) return ANIM_DONE;
-    if (f <= 16 && f % 3 == 0) {
-        for (int j = 0; j <= 99; j++) {
-            int32_t* r = Record(*this, j);
-            if (r[0] != 0) continue;
-            r[0] = 1;
-            r[1] = TargetX();
-            r[2] = TargetY() + 30 * j - 120;
-            r[3] = 2400;
-            r[4] = RandomInt(359);
-            break;
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Matrix(*this, r[1], r[2], r[3] / 1000.0, r[3] / 3000.0, r[4] * DEGREE, imageHandles[0]);
-        Reset();
-        r[0] += 1;
-        r[3] -= 66;
-        r[4] += 8;
-        if (r[3] <= 0) r[0] = 0;
-    }
+    Shackles(*this, f, imageHandles[0]);  // the shackles of 627's body
     return CloseFrame(*this, f);
 }
 void CSpell_20076::OnHit() {}
@@ -402,21 +370,13 @@ void CSpell_20079::OnHit() {}
 namespace enemy_skill {
 
 void Glitter(CSpell& s, int f, int perFrame, bool footBand) {
-    if (f < 40) {
-        for (int n = 0; n < perFrame; n++) {
-            int32_t* r = Spawn(s, 0, 199);
-            if (r == nullptr) break;
-            r[1] = RandomInt(800) * 1000;
-            r[2] = (footBand ? RandomInt(200) + 440 : RandomInt(600)) * 1000;
-            r[3] = RandomInt(600) + 2400;
-            r[4] = RandomInt(2400) + 400;
-            r[5] = RandomInt(1000) + 400;
-            r[7] = RandomInt(3599);
-            r[8] = RandomInt(400) - 200;
-            r[9] = RandomInt(200) + 255;
-        }
+    SparkRanges ranges = SCREEN_WIDE_SPARKS;
+    if (footBand) {
+        ranges.yBase = 440;
+        ranges.yRange = 200;
     }
-    DrawSettlingMotes(s, 0, 199, s.imageHandles[0]);
+    if (f < 40) SpawnSparks(s, 0, 199, perFrame, ranges);
+    DrawSparks(s, 0, 199, s.imageHandles[0]);
 }
 
 void SpawnSpecks(CSpell& s, int f, int count) {

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "spells/enemy20000/enemy_skills.h"
 
+using namespace spell_kit;
 using namespace enemy_skill;
 
 namespace {
@@ -154,7 +155,7 @@ void CSpell_20081::OnHit() {
     }
 }
 
-int CSpell_20082::Animate(int f) { return RunBorrowedBody(*this, f, BODY_00508, kAssets20082); }
+int CSpell_20082::Animate(int f) { return Anim_00508(f, kAssets20082); }
 void CSpell_20082::OnHit() {}
 
 int CSpell_20083::Animate(int f) {

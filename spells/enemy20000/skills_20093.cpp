@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "spells/enemy20000/enemy_skills.h"
 
+using namespace spell_kit;
 using namespace enemy_skill;
 
 namespace {
@@ -140,7 +141,7 @@ int CSpell_20093::Animate(int f) {
 }
 void CSpell_20093::OnHit() {}
 
-int CSpell_20094::Animate(int f) { return RunBorrowedBody(*this, f, BODY_00508, kAssets20094); }
+int CSpell_20094::Animate(int f) { return Anim_00508(f, kAssets20094); }
 void CSpell_20094::OnHit() {}
 
 int CSpell_20095::Animate(int f) {

@@ -72,4 +72,46 @@ TEST_F(ProgramTest, HeadlessRunWithTheArchivesEndsCleanly) {
     EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
+TEST_F(ProgramTest, StartedBattleWritesItsState) {
+    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
+    if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
+    const fs::path state = empty / "s.json";
+    const Outcome outcome =
+        RunGame(bin, "--headless --seed 1 --start battle:101,102 --frames 30 --state-out '" + state.string() + "'");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    FILE* f = std::fopen(state.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string text(4096, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), f));
+    std::fclose(f);
+    for (const char* part : {"\"scene\": \"battle\"", "\"floor\": 1,", "\"roster\": 4,", "\"frames\": 30,",
+                             "\"battle_result\": null"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
+}
+
+TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
+    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
+    if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
+    const fs::path state = empty / "never.json";
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--start battle:101,9001", "enemy id 9001"},  // read, but without a class
+        {"--start battle:101 --cast 590", "action id 590"},
+        {"--start event:9999", "event 9999"},
+        {"--start floor:35", "no floor 35"},
+        {"--start floor:1 --party 1,99", "roster number"},  // malformed: refused before start-up
+        {"--start dungeon", "--start needs"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome =
+            RunGame(bin, std::string("--headless --frames 5 ") + c.arguments + " --state-out '" + state.string() + "'");
+        EXPECT_EQ(outcome.status, 2) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.output;
+        EXPECT_FALSE(fs::exists(state)) << c.arguments;
+    }
+}
+
 }  // namespace

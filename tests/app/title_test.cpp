@@ -13,6 +13,7 @@
 #include "party/menu.h"
 #include "platform/platform.h"
 #include "town/town.h"
+#include "tests/support/headless_platform.h"
 #include "tests/support/picture_scope.h"
 
 namespace {
@@ -350,6 +351,7 @@ TEST_F(TitleTest, TitleAndLoadPagePicturesLoadFromTheArchives) {
 
 // Capture of the menu: the items show in the menu area, and the rings turn.
 TEST_F(TitleTest, MenuCaptureShowsItemsAndTurningRings) {
+    test_support::Rasterising raster;  // reads the screen
     // Plain test pictures, so the check does not depend on the content.
     std::vector<uint32_t> ring(200 * 200, 0);
     for (int y = 0; y < 200; ++y) {

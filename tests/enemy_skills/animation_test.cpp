@@ -6,6 +6,7 @@
 #include "app/system.h"
 #include "platform/platform.h"
 #include "tests/spells/spell_harness.h"
+#include "tests/support/draw_calls.h"
 
 namespace {
 
@@ -132,6 +133,51 @@ TEST_F(EnemySkillAnimation, TheBattlePlaysTheHookedSkillsToTheirEnd) {
         ASSERT_NE(h.Unit(13), nullptr);
     }
     EXPECT_EQ(h.Unit(13)->hp, 1) << "the detonation left its caster at 1 HP";
+}
+
+// What a body is known to draw: the flashes that draw white boxes alone
+// (20007 loads no picture, 20087 loads one it never draws), and the skills
+// that run a body of a set not built yet (its timing, darkening box and
+// assets without its layers).
+const int kDrawsOnlyFlashes[] = {20007, 20087};
+const int kBorrowsAnUnbuiltBody[] = {20036, 20039, 20049, 20057, 20068, 20069, 20070, 20086};
+
+// Every body, frame by frame to past its end: each load finds its file, its
+// pictures are drawn before its end and nothing is drawn from the end on.
+TEST_F(EnemySkillAnimation, EveryBodyDrawsItsPicturesBeforeItsEnd) {
+    auto listed = [](const auto& ids, int id) {
+        for (int i : ids) {
+            if (i == id) return true;
+        }
+        return false;
+    };
+    for (const Timing& t : kTimings) {
+        SCOPED_TRACE(t.id);
+        CSpell* s = h.Build(t.id, 13, 0);
+        test_support::DrawCallRecord record;
+        int drawn = 0, flashes = 0;
+        for (int f = 0; f <= t.length + 1; f++) {
+            record.Clear();
+            s->Animate(f);
+            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
+                ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
+                ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
+            }
+            if (f < t.length) drawn += record.LoadedPictureDraws();
+            else EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
+            for (const test_support::DrawCall& b : record.Boxes()) flashes += b.colour == 0xFFFFFFu;
+        }
+        SetBlendMode(BLEND_NONE, 255);
+        h.system->shakeAmplitude = 0;
+        if (listed(kDrawsOnlyFlashes, t.id)) {
+            EXPECT_EQ(drawn, 0);
+            EXPECT_GT(flashes, 0);
+        } else if (listed(kBorrowsAnUnbuiltBody, t.id)) {
+            EXPECT_EQ(drawn, 0);
+        } else {
+            EXPECT_GT(drawn, 0);
+        }
+    }
 }
 
 }  // namespace

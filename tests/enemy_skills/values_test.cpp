@@ -183,4 +183,41 @@ TEST_F(EnemySkillValues, AngelsLightLowersTheStatsItDrawsForInOrder) {
     }
 }
 
+// Each class for a party caster (slot 0) and an enemy caster (slot 13) at
+// levels 1, 2 and 10: the row's values, the power by its level rule (a
+// level's step is a ninth of the rise from level 1 to 10).
+TEST_F(EnemySkillValues, EveryIdIsBuiltForAPartyAndAnEnemyCaster) {
+    for (const Row& r : kRows) {
+        for (int caster : {0, 13}) {
+            for (int level : {1, 2, 10}) {
+                SCOPED_TRACE(testing::Message() << r.id << " caster " << caster << " level " << level);
+                CSpell* s = h.Build(r.id, caster, caster == 0 ? 13 : 0, level);
+                ASSERT_NE(s, nullptr);
+                EXPECT_EQ(s->id, r.id);
+                EXPECT_EQ(s->level, level);
+                EXPECT_GT(std::strlen(s->name), 0u);
+                EXPECT_EQ(s->cost, 0);
+                EXPECT_EQ(s->targetKind, r.target);
+                for (int e = 0; e < 9; e++) EXPECT_EQ(s->elementFlags[e], e == r.element ? 1 : 0) << e;
+                const int power = level == 1 ? r.power1 : level == 10 ? r.power10 : r.power1 + (r.power10 - r.power1) / 9;
+                EXPECT_EQ(s->powerPercent, power);
+                EXPECT_EQ(s->hitBonus, r.hitBonus);
+                EXPECT_EQ(s->gaugeAfterAction, r.gauge);
+            }
+        }
+    }
+}
+
+TEST_F(EnemySkillValues, TheSpellFactoryGivesTheBlockToTheSet) {
+    for (int id = 19900; id < 20200; id++) {
+        CSpell* own = CreateEnemy20000Spell(id, 1, h.battle.get());
+        EXPECT_EQ(own != nullptr, id >= 20000 && id <= 20099) << id;
+        if (own != nullptr) DeleteSpell(own);
+        if (id < 20000 || id > 20099) continue;
+        CSpell* s = Build(id);
+        ASSERT_NE(s, nullptr) << id;
+        EXPECT_EQ(s->id, id);
+    }
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
+#include "tests/support/headless_platform.h"
 #include "tests/support/picture_scope.h"
 
 namespace {
@@ -105,6 +106,7 @@ TEST_F(ScriptKitTest, TypewriterRevealsFourBytesPerSpeedPerFrame) {
 }
 
 TEST_F(ScriptKitTest, BoxIsTintedUnlessTheSpeakerIsMinusOne) {
+    test_support::Rasterising raster;  // reads the screen
     std::vector<uint32_t> pixels(40 * 40, 0xFFFFFFFFu);
     struct Case {
         int speaker;

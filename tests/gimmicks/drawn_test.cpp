@@ -8,7 +8,8 @@
 namespace {
 
 TEST(GimmicksOverTheDungeon, EveryScriptRunsItsFramesSafely) {
-    const int numbers[] = {1, 2, 3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29};
+    const int numbers[] = {1,  2,  3,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                           19, 20, 21, 23, 24, 25, 26, 27, 28, 29, 10001};
     for (int number : numbers) {
         GimmickWorld w;
         w.dungeon->state = DUNGEON_IDLE;

@@ -7,6 +7,7 @@
 #include "archive/archive_fs.h"
 #include "platform/platform.h"
 #include "tables/equip_list.h"
+#include "tests/support/draw_calls_impl.h"
 #include "tests/support/flat_character.h"
 #include "tests/support/headless_platform.h"
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "canvas.h"
+#include "party/stat_layout.h"
 #include "generator.h"
 #include "text.h"
 
@@ -152,7 +153,11 @@ void LabelRecipe(const AssetRow& r, Canvas& c) {
                 c.Blend(x, y, kIndigoDeep, 0.75f * (1 - t * t));
             }
     }
-    Label(c, r, 0, 0, c.W(), c.H(), kWhite);
+    // box=X|Y|W|H puts the text into that part of the picture (a picture
+    // drawn centred on the screen can so hold its word off-centre).
+    auto box = Nums(r, "box");
+    if (box.size() == 4) Label(c, r, box[0], box[1], box[2], box[3], kWhite);
+    else Label(c, r, 0, 0, c.W(), c.H(), kWhite);
 }
 
 void LabelsRecipe(const AssetRow& r, Canvas& c) {
@@ -160,11 +165,15 @@ void LabelsRecipe(const AssetRow& r, Canvas& c) {
     auto xs = Nums(r, "xs"), ys = Nums(r, "ys");
     int size = int(r.Num("size", 16));
     float y0 = float(r.Num("y", 0));
+    // align=right: each x is where its label ends.
+    bool right = r.Param("align") == "right";
     for (size_t i = 0; i < labels.size(); ++i) {
         float x = i < xs.size() ? xs[i] : 0;
         float y = i < ys.size() ? ys[i] : y0;
-        float w = std::min(float(c.W()) - x, float(size) * 14);
-        DrawLabel(c, labels[i], size, x, y, w, size + 6.0f, Col(r, "col", kGold), Align::Left, 1.5f);
+        float w = std::min(right ? x : float(c.W()) - x, float(size) * 14);
+        if (right) x -= w;
+        DrawLabel(c, labels[i], size, x, y, w, size + 6.0f, Col(r, "col", kGold),
+                  right ? Align::Right : Align::Left, 1.5f);
     }
 }
 
@@ -271,18 +280,24 @@ void IconsRecipe(const AssetRow& r, Canvas& c) {
     int cw = c.W() / cols, ch = c.H() / rows;
     auto glyphs = List(r, "glyphs");
     auto hues = Nums(r, "hues");
-    int lowFirst = -1, lowLast = -1;
-    if (!r.Param("low").empty()) {
-        auto lr = SplitString(r.Param("low"), '-');
-        lowFirst = std::atoi(lr[0].c_str());
-        lowLast = lr.size() > 1 ? std::atoi(lr[1].c_str()) : lowFirst;
-    }
+    // low= and up= list cell ranges ("7-12|19"): lowered statistics are
+    // darker with a down mark, raised ones carry an up mark.
+    auto inRanges = [&](const std::string& key, int i) {
+        for (const auto& part : List(r, key)) {
+            auto lr = SplitString(part, '-');
+            int first = std::atoi(lr[0].c_str());
+            int last = lr.size() > 1 ? std::atoi(lr[1].c_str()) : first;
+            if (i >= first && i <= last) return true;
+        }
+        return false;
+    };
     const char* picto[] = {"fire", "cold", "wind", "nature", "mystic", "spirit", "dark", "physical", "void"};
     for (int i = 0; i < cols * rows && i < int(glyphs.size()); ++i) {
         float x = float((i % cols) * cw), y = float((i / cols) * ch);
         float s = float(std::min(cw, ch));
         float hue = hues.empty() ? i * 37.f : hues[i % hues.size()];
-        bool low = i >= lowFirst && i <= lowLast;
+        bool low = inRanges("low", i);
+        bool up = inRanges("up", i);
         Rgb disc = Hsl(hue, glyphs[i] == "physical" ? 0.0f : 0.65f, low ? 0.28f : 0.45f);
         float cx = x + cw / 2.f, cy = y + ch / 2.f, rad = s / 2 - 1;
         for (int yy = int(y); yy < int(y + ch); ++yy)
@@ -304,8 +319,15 @@ void IconsRecipe(const AssetRow& r, Canvas& c) {
                       Align::Centre, 1.0f);
         }
         if (low) {  // lowered statistics carry a small down mark
+            c.FillPolygon({x + cw - 8.f, y + ch - 8.f, x + cw - 0.f, y + ch - 8.f, x + cw - 4.f, y + ch - 1.f},
+                          kEdge, 1);
             c.FillPolygon({x + cw - 7.f, y + ch - 7.f, x + cw - 1.f, y + ch - 7.f, x + cw - 4.f, y + ch - 2.f},
                           Rgb{1, 0.48f, 0.42f}, 1);
+        }
+        if (up) {  // raised statistics carry a small up mark
+            c.FillPolygon({x + cw - 8.f, y + 8.f, x + cw - 0.f, y + 8.f, x + cw - 4.f, y + 1.f}, kEdge, 1);
+            c.FillPolygon({x + cw - 7.f, y + 7.f, x + cw - 1.f, y + 7.f, x + cw - 4.f, y + 2.f},
+                          Rgb{0.55f, 1, 0.75f}, 1);
         }
     }
 }
@@ -346,9 +368,13 @@ void PlateRecipe(const AssetRow& r, Canvas& c) {
     Rgb base = PanelColour(r);
     std::string fade = r.Param("fade", "right");
     int w = c.W(), h = c.H();
+    // start=X: nothing left of X (a strip drawn at the screen's left edge
+    // that must only cover its right part).
+    float start = float(r.Num("start", 0));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float u = (x + 0.5f) / w;
+            float u = (x + 0.5f - start) / (w - start);
+            if (u < 0) continue;
             float a = fade == "left" ? Smooth(0.0f, 0.35f, u) : Smooth(1.0f, 0.65f, u);
             float t = (y + 0.5f) / h;
             Rgb col = Mix(Lighten(base, 0.12f), Lighten(base, -0.10f), t);
@@ -766,15 +792,34 @@ void GaugeRecipe(const AssetRow& r, Canvas& c) {
         }
 }
 
-void GridRecipe(const AssetRow& r, Canvas& c) {
-    auto labels = List(r, "labels");
-    int cols = int(r.Num("cols", 4));
-    float cw = float(r.Num("cw", 60)), ch = float(r.Num("ch", 40));
+// The labels laid over a statistic block: each one on the left end of its
+// own value's bar, from the same table the party draws the bars with.
+void StatLabelsRecipe(const AssetRow& r, Canvas& c) {
     int size = int(r.Num("size", 13));
-    for (size_t i = 0; i < labels.size(); ++i) {
-        float x = cw * (i % cols), y = ch * (i / cols);
-        DrawLabel(c, labels[i], size, x, y, cw, float(size + 6), kGold, Align::Left, 1.5f);
+    auto label = [&](const stat_layout::StatCell& cell) {
+        float x = float(cell.barX - stat_layout::ICON_X + 6);
+        float y = float(cell.barY - stat_layout::ICON_Y);
+        DrawLabel(c, cell.label, size, x, y, 40.f, float(stat_layout::BAR_HEIGHT), kGold, Align::Left, 1.5f);
+    };
+    if (r.Param("block") == "resist") {
+        for (int k = 0; k < stat_layout::RESIST_CELL_COUNT; ++k) label(stat_layout::ResistCell(k));
+    } else {
+        for (const auto& cell : stat_layout::kMainCells) label(cell);
     }
+}
+
+// A dark bar with a bright line at its foot; the game tints it, and a text
+// in the tint's colour stays readable on it.
+void MarkBarRecipe(const AssetRow&, Canvas& c) {
+    int w = c.W(), h = c.H();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float u = std::fabs((x + 0.5f) / w - 0.5f) * 2;
+            float fade = 1 - Smooth(0.8f, 1.0f, u);
+            bool foot = y >= h - 3;
+            Rgb col = foot ? Rgb{1, 1, 1} : Rgb{0.22f, 0.22f, 0.24f};
+            c.Set(x, y, col, (foot ? 0.95f : 0.8f) * fade);
+        }
 }
 
 void ShadowRecipe(const AssetRow&, Canvas& c) {
@@ -793,10 +838,14 @@ void RowsRecipe(const AssetRow& r, Canvas& c) {
     auto labels = List(r, "labels");
     auto ys = Nums(r, "ys");
     float rh = float(r.Num("rh", 40));
+    // x0/x1: the row plates' span (the middle of the picture unless given).
+    float x0 = float(r.Num("x0", 200)), x1 = float(r.Num("x1", w - 200));
+    float pad = r.Param("align") == "left" ? 20.f : 0.f;
     for (size_t i = 0; i < labels.size(); ++i) {
         float y = i < ys.size() ? ys[i] : i * rh;
-        Panel(c, 200, y, w - 200, y + rh, 6, Hsl(230, 0.3f, 0.26f), 0.9f);
-        DrawLabel(c, labels[i], int(r.Num("size", 22)), 200, y, w - 400, rh, kWhite, Align::Centre, 2.0f);
+        Panel(c, x0, y, x1, y + rh, 6, Hsl(230, 0.3f, 0.26f), 0.9f);
+        DrawLabel(c, labels[i], int(r.Num("size", 22)), x0 + pad, y, x1 - x0 - 2 * pad, rh, kWhite,
+                  AlignOf(r), 2.0f);
     }
 }
 
@@ -1176,7 +1225,8 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "sheet") SheetRecipe(r, c);
     else if (s == "topband") TopBandRecipe(r, c);
     else if (s == "gauge") GaugeRecipe(r, c);
-    else if (s == "grid") GridRecipe(r, c);
+    else if (s == "statlabels") StatLabelsRecipe(r, c);
+    else if (s == "markbar") MarkBarRecipe(r, c);
     else if (s == "shadow") ShadowRecipe(r, c);
     else if (s == "rows") RowsRecipe(r, c);
     else if (s == "corner") CornerRecipe(r, c);

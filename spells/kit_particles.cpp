@@ -1,84 +1,14 @@
-// The frame every animation body of the enemy skills shares: timing, the
-// darkening box, the loads, the sound on frame 1, the result; and the small
-// draw and particle forms the bodies are written in.
+// The particle forms that bodies of several sets share: sparks, the four
+// rings, motes, mists, grains, wisps, flying sparks and shards; and the
+// on-hit forms of the drains and regains.
+#include <cmath>
+
 #include "app/system.h"
+#include "battle/battle.h"
 #include "platform/platform.h"
-#include "spells/enemy20000/enemy_skills.h"
+#include "spells/spell_kit.h"
 
-namespace enemy_skill {
-
-bool OpenFrame(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a) {
-    s.animLength = t.length;
-    s.hitFrame = t.hit;
-    if (f >= t.length) {
-        s.ReleaseAssets();
-        return false;
-    }
-    s.DarkenScreen(f, t.peak, t.length);
-    if (f == t.loadFrame) {
-        for (int k = 0; k < 10; k++) {
-            if (a.pictures[k] != nullptr) s.imageHandles[k] = LoadImage(a.pictures[k], 0);
-        }
-        for (int k = 0; k < 2; k++) {
-            if (a.sounds[k] != nullptr) s.soundHandles[k] = LoadSound(a.sounds[k], 3, -1);
-        }
-    }
-    return true;
-}
-
-int CloseFrame(CSpell& s, int f) {
-    if (f == 1 && s.system != nullptr) s.system->PlaySe(s.soundHandles[0]);
-    return f >= s.hitFrame ? ANIM_HIT : ANIM_RUNNING;
-}
-
-int PlainBody(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a) {
-    if (!OpenFrame(s, f, t, a)) return ANIM_DONE;
-    return CloseFrame(s, f);
-}
-
-int32_t* Spawn(CSpell& s, int first, int last) {
-    for (int r = first; r <= last; r++) {
-        int32_t* rec = Record(s, r);
-        if (rec[0] == 0) {
-            rec[0] = 1;
-            return rec;
-        }
-    }
-    return nullptr;
-}
-
-void Add(int parameter) { SetBlendMode(BLEND_ADD, parameter); }
-void Alpha(int parameter) { SetBlendMode(BLEND_ALPHA, parameter); }
-void Reset() { SetBlendMode(BLEND_NONE, 255); }
-
-void Flash(int parameter) {
-    SetBlendMode(BLEND_ADD, parameter);
-    DrawBox(0, 0, 800, 600, MakeColour(255, 255, 255), 1);
-}
-
-void Shake(CSpell& s, int amplitude) {
-    if (s.system != nullptr) s.system->shakeAmplitude = amplitude < 0 ? 0 : amplitude;
-}
-
-void Rot(CSpell& s, int x, int y, double scale, double angle, int handle) {
-    if (s.system != nullptr) s.system->DrawImageRotatedShaken(x, y, scale, angle, handle, 1, 0, 1);
-}
-
-void Turned(CSpell& s, int x, int y, double sx, double sy, double angle, int handle) {
-    if (s.system != nullptr) s.system->DrawImageTurned(x, y, sx, sy, angle, handle, 1);
-}
-
-void Matrix(CSpell& s, int x, int y, double sx, double sy, double angle, int handle) {
-    if (s.system != nullptr) s.system->DrawImageByMatrix(x, y, sx, sy, angle, handle, 0);
-}
-
-void Plain(int x, int y, double scale, double angle, int handle) {
-    DrawImageRotated(x, y, scale, angle, handle, 1, 0);
-}
-
-}  // namespace enemy_skill
-
-namespace enemy_skill {
+namespace spell_kit {
 
 void FillMote(int32_t* r) {
     r[3] = RandomInt(800) + 400;
@@ -147,46 +77,10 @@ void Puffs(CSpell& s, int f, const PuffNumbers& n) {
     }
 }
 
-void Blades(CSpell& s, int f, int firstDirection, int dy, int scale, int glowPicture, int bladePicture) {
-    if (f == 0) {
-        for (int n = 0; n < 2; n++) {
-            int32_t* r = Spawn(s, 0, 99);
-            if (r == nullptr) break;
-            r[3] = firstDirection + 180 * n;
-            r[4] = -4000;
-            r[5] = 500;
-            r[6] = scale;
-            r[7] = 4;
-            r[8] = 0;
-            r[1] = (int32_t)(100 * (s.TargetX() - 100 * std::cos(r[3] * DEGREE)));
-            r[2] = (int32_t)(100 * (s.TargetY() + dy - 100 * std::sin(r[3] * DEGREE)));
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Rot(s, r[1] / 100, r[2] / 100, r[6] / 100.0, (r[3] - 90) * DEGREE, s.imageHandles[glowPicture]);
-        Rot(s, r[1] / 100, r[2] / 100, r[6] / 100.0, (r[3] - 90) * DEGREE, s.imageHandles[bladePicture]);
-        Reset();
-        r[0] += 1;
-        r[1] = (int32_t)(r[1] + std::cos(r[3] * DEGREE) * r[4]);
-        r[2] = (int32_t)(r[2] + std::sin(r[3] * DEGREE) * r[4]);
-        if (f < 18) r[6] += r[7];
-        if (f == 18) r[4] = r[4] / 3;
-        if (f < 20) {
-            r[8] += 12;
-            r[4] += r[5];
-        } else {
-            r[8] -= 5;
-            r[4] = r[4] * 100 / 110;
-        }
-    }
-}
 
-}  // namespace enemy_skill
+}  // namespace spell_kit
 
-void enemy_skill::FallingGrains(CSpell& s, int f, const GrainNumbers& n) {
+void spell_kit::FallingGrains(CSpell& s, int f, const GrainNumbers& n) {
     if (f <= n.lastFrame) {
         for (int k = 0; k < n.perFrame; k++) {
             int32_t* r = Spawn(s, n.first, n.last);
@@ -215,7 +109,7 @@ void enemy_skill::FallingGrains(CSpell& s, int f, const GrainNumbers& n) {
     }
 }
 
-namespace enemy_skill {
+namespace spell_kit {
 
 void FillWisp(int32_t* r, int xRange) {
     r[3] = xRange - RandomInt(2 * xRange);
@@ -302,7 +196,27 @@ void DrawShards(CSpell& s, int handle) {
     }
 }
 
-void DrawSettlingMotes(CSpell& s, int first, int last, int handle) {
+SparkRanges SparksAtTarget(CSpell& s, int scaleBase, int scaleRange) {
+    return {s.TargetX() - 70, 140, s.TargetY() - 140, 200, 2400, 2400, scaleBase, scaleRange};
+}
+
+void SpawnSparks(CSpell& s, int first, int last, int count, const SparkRanges& g) {
+    for (int n = 0; n < count; n++) {
+        int32_t* r = Spawn(s, first, last);
+        if (r == nullptr) break;
+        r[1] = (g.xBase + RandomInt(g.xRange)) * 1000;
+        r[2] = (g.yBase + RandomInt(g.yRange)) * 1000;
+        r[3] = 2400 + RandomInt(600);
+        r[4] = g.speedBase + RandomInt(g.speedRange);
+        r[5] = g.scaleBase + RandomInt(g.scaleRange);
+        r[6] = 0;
+        r[7] = RandomInt(3599);
+        r[8] = RandomInt(400) - 200;
+        r[9] = 255 + RandomInt(200);
+    }
+}
+
+void DrawSparks(CSpell& s, int first, int last, int handle) {
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
@@ -319,4 +233,83 @@ void DrawSettlingMotes(CSpell& s, int first, int last, int handle) {
     }
 }
 
-}  // namespace enemy_skill
+void FourRings(CSpell& s, int f) {
+    for (int k = 1; k <= 4; k++) {
+        if (f < 5 * k) continue;
+        Add(f <= 5 * k + 9 ? 25 * f - 125 * k : (455 + 100 * k) - 20 * f);
+        Matrix(s, s.TargetX(), s.TargetY() - 20 * k, 0.6, 0.2, (f * 18) * DEGREE, s.imageHandles[1]);
+    }
+}
+
+void FillTrailingMote(int32_t* r) {
+    r[3] = RandomInt(3600) + 1200;
+    r[4] = RandomInt(3599);
+    r[5] = 32 - RandomInt(64);
+    r[6] = RandomInt(400) + 50;
+}
+
+void DrawTrailingMotes(CSpell& s, int first, int last, int handle, double scaleDivisor, int alphaStep) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[7]);
+        Rot(s, r[1] / 100, r[2] / 100, r[6] / scaleDivisor, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[3], r[4] * TENTH);
+        r[2] += StepY(r[3], r[4] * TENTH);
+        const int32_t scale = r[6] * 100 / 105;
+        r[3] = scale;  // the speed takes the new scale, not its own value
+        r[4] += r[5];
+        r[6] = scale;
+        r[7] += alphaStep;
+    }
+}
+
+}  // namespace spell_kit
+
+namespace spell_kit {
+
+void Shackles(CSpell& s, int f, int handle) {
+    if (f <= 16 && f % 3 == 0) {
+        if (int32_t* r = Spawn(s, 0, 99)) {
+            r[1] = s.TargetX();
+            r[2] = s.TargetY() + 30 * RecordIndex(s, r) - 120;
+            r[3] = 2400;
+            r[4] = RandomInt(359);
+        }
+    }
+    for (int k = 0; k <= 99; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(255);
+        Matrix(s, r[1], r[2], r[3] / 1000.0, r[3] / 3000.0, r[4] * DEGREE, handle);
+        Reset();
+        r[0] += 1;
+        r[3] -= 66;
+        r[4] += 8;
+        if (r[3] <= 0) r[0] = 0;
+    }
+}
+
+}  // namespace spell_kit
+
+namespace spell_kit {
+
+void RegainMaxHpPercent(CSpell& s) {
+    CUnit* caster = s.Caster();
+    if (caster == nullptr) return;
+    s.battle->pendingHp[s.battle->actorSlot] -= MulDiv64(caster->stats[STAT_MAX_HP], s.level, 100);
+}
+
+int64_t DrainFromTarget(CSpell& s) {
+    CBattle* b = s.battle;
+    if (b == nullptr || b->At(b->actorSlot) == nullptr) return 0;
+    const int t = b->targetSlot, a = b->actorSlot;
+    if (t < 0 || t >= BATTLE_SLOT_COUNT || b->pendingHp[t] <= 0) return 0;
+    b->targetFlags[a] = 100;
+    b->pendingHp[a] = -b->pendingHp[t];
+    return b->pendingHp[a];
+}
+
+}  // namespace spell_kit

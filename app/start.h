@@ -1,0 +1,94 @@
+// Scenes started from the command line. A run may skip the title and begin
+// a new game straight in a battle, on a floor, in an event or in the town,
+// with a ready-made party and a first action chosen in advance; at its end
+// it may write a small JSON summary of where the game stands.
+//
+// The set-up goes through the same objects and steps the game itself uses:
+// the new game of the title, the town square's refresh of the party, the
+// departure of the dungeon gate, the random encounter, and the event starts
+// of the town and the dungeon.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct GameObjects;
+struct RunOptions;
+
+enum class StartKind : int {
+    NONE = 0,  // the title, as in a normal run
+    BATTLE = 1,
+    FLOOR = 2,
+    EVENT = 3,
+    TOWN = 4,
+};
+
+struct StartEnemy {
+    int id = 0;
+    int variant = 1;
+};
+
+// The forms of --start, --party, --cast and --state-out, read but not yet
+// checked against the game's classes.
+struct StartPlan {
+    StartKind kind = StartKind::NONE;
+    std::vector<StartEnemy> enemies;  // battle: 1-5 enemies, in slot order
+    int floor = 0;                    // floor
+    bool cellGiven = false;
+    int x = 0;
+    int y = 0;
+    int event = 0;          // event
+    std::vector<int> party;  // roster numbers in formation order (empty: the new game's)
+    int partyLevel = 0;      // 0: the members keep their level
+    int cast = -1;           // action id of the first member's first action (-1: none)
+    std::string stateOut;    // JSON summary path (empty: none)
+};
+
+// Reads the start options. False, with a one-line message, for a form that
+// is malformed or out of range; ids are checked later, by StartSession::Begin.
+bool ParseStartPlan(const RunOptions& options, StartPlan& plan, std::string& error);
+
+// Arrival cell of a floor: the first warp point of the dungeon gate on that
+// floor. False for a floor that has none.
+bool FloorArrivalCell(int floor, int& x, int& y);
+
+// Result of the last battle that ended in the run ("" while none has).
+const char* BattleResultName(int battleState);
+
+class StartSession {
+public:
+    explicit StartSession(StartPlan plan);
+
+    // Checks the plan's ids against the game's classes and puts the game in
+    // the planned scene. False, with a message, when an id has no class or
+    // a floor or cell cannot be used; the run must then end.
+    bool Begin(GameObjects& g, std::string& error);
+
+    // After every frame: gives the first member its planned action when its
+    // first command comes, and notes the result of a battle that ended.
+    void AfterFrame(GameObjects& g);
+
+    // The summary as JSON text, and written to the plan's file (false with a
+    // message when the file cannot be written).
+    std::string StateJson(const GameObjects& g) const;
+    bool WriteState(const GameObjects& g, std::string& error) const;
+
+    const StartPlan& plan() const { return plan_; }
+    bool castPending() const { return castPending_; }
+    const std::string& battleResult() const { return battleResult_; }
+
+private:
+    bool CheckIds(GameObjects& g, std::string& error) const;
+    void NewGame(GameObjects& g) const;
+    bool StartBattle(GameObjects& g, std::string& error);
+    bool StartFloor(GameObjects& g, std::string& error);
+    bool StartEvent(GameObjects& g, std::string& error);
+    void TakeFirstCommand(GameObjects& g);
+
+    StartPlan plan_;
+    std::vector<int32_t> flagsAtStart_;
+    bool castPending_ = false;
+    int castSlot_ = -1;
+    std::string battleResult_;
+};

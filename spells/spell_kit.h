@@ -1,0 +1,357 @@
+// The kit every spell set is written with: the constructor protocol over a
+// set's table of rows, the frame of an animation body (timing, darkening
+// box, loading, sound, result), the blend and draw forms the bodies are
+// written in, the particle records of the work area and the particle forms
+// that bodies of several sets share.
+//
+// A set includes this header from its own header; spells/spell.h does not.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "spells/spell.h"
+
+class CBattle;
+
+namespace spell_kit {
+
+// ------------------------------------------------------------ construction
+
+// How a constructor forms its power from the level (the row's power P).
+enum LevelRule : int {
+    LEVEL_RULE_NONE = 0,     // P at every level
+    LEVEL_RULE_PERCENT = 1,  // from level 2: P + (P x 50 / 1000) x (level - 1)
+    LEVEL_RULE_LINEAR = 2,   // from level 2: P x level
+};
+
+// How a constructor forms its cost.
+enum CostForm : int {
+    COST_OVERHEAT = 0,  // the caster's STATE_OVERHEAT value + the base cost (0 without a caster)
+    COST_ZERO = 1,      // 0, reading no unit
+    COST_FLAT = 2,      // the base cost alone
+};
+
+// The values of one class, written in the constructor's order. The last
+// three columns have defaults, so a set whose classes all take the
+// overheat cost and the passives leaves them out.
+struct SpellRow {
+    int id;
+    const char* name;
+    int targetKind;
+    int element;
+    int coefficients[4];  // ATK, MAG, DEF, MND
+    int shares[2];        // DEF, MND
+    int power;
+    LevelRule levelRule;
+    int hitBonus;
+    int gaugeAfterAction;
+    int baseCost = 0;
+    CostForm costForm = COST_OVERHEAT;
+    bool passives = true;  // the constructor calls CSpell::ApplyCasterPassives
+};
+
+// How a status value is written.
+enum StatusOp : int {
+    STATUS_ADD = 0,  // added to what the slot holds
+    STATUS_SET = 1,  // replaces it
+};
+
+// When a status entry is written.
+enum StatusStep : int {
+    STATUS_AFTER_PASSIVES = 0,    // every caster, right after the passives
+    STATUS_ENEMY_CAST = 1,        // an enemy caster only, after its enemy-cast values
+    STATUS_AFTER_ENEMY_CAST = 2,  // every caster, as the constructor's last step
+};
+
+// One status entry: amount and chance grow by their step per level above 1.
+struct SpellStatus {
+    int id;
+    int state;
+    StatusOp amountOp;
+    int amount;
+    int amountStep;
+    StatusOp chanceOp;
+    int chance;
+    int chanceStep;
+    int aux;  // written (replacing) only when not 0
+    StatusStep step = STATUS_AFTER_PASSIVES;
+};
+
+// Which fields an enemy-cast set writes.
+enum EnemyCastFields : int {
+    ENEMY_CAST_ALL = 0,             // cost 0 and the ten values
+    ENEMY_CAST_GAUGE = 1,           // the gauge alone
+    ENEMY_CAST_COST_AND_GAUGE = 2,  // cost 0 and the gauge
+};
+
+// The values a class takes instead when an enemy (actor slot above 11)
+// casts it. The power takes `levelRule` again (none in most classes).
+struct EnemyCastRow {
+    int id;
+    int coefficients[4];
+    int shares[2];
+    int power;
+    int hitBonus;
+    int gaugeAfterAction;
+    EnemyCastFields fields = ENEMY_CAST_ALL;
+    LevelRule levelRule = LEVEL_RULE_NONE;
+};
+
+// A set's construction data, and the two steps its rows cannot hold.
+struct SpellTable {
+    std::span<const SpellRow> rows;
+    std::span<const SpellStatus> statuses;
+    std::span<const EnemyCastRow> enemyCast;
+    // After the values, before the level rule.
+    void (*adjustValues)(CSpell& spell) = nullptr;
+    // After the status entries of the passives step, before the enemy-cast set.
+    void (*afterStatuses)(CSpell& spell) = nullptr;
+};
+
+const SpellRow* FindRow(const SpellTable& table, int id);
+
+// Builds the class `id` of the table into a freshly constructed spell:
+// links, id and level, name, cost, values, the set's value step, the level
+// rule, the passives, the status entries, the set's status step, the
+// enemy-cast set with its entries, and the last entries. An id without a
+// row keeps the defaults of CSpell.
+void BuildSpell(CSpell& spell, const SpellTable& table, int id, int level, CBattle* battle);
+
+// Whether the action's caster stands in an enemy slot.
+bool CastByEnemy(const CSpell& spell);
+
+// The class of a set: built by the set's BUILD(spell, id, level, battle)
+// (which hands the set's table to BuildSpell), with its own body and hit.
+#define SPELL_KIT_CLASS(ID, BUILD)                        \
+    class CSpell_##ID final : public CSpell {             \
+    public:                                               \
+        CSpell_##ID(int id, int level, CBattle* battle) { \
+            BUILD(*this, id, level, battle);              \
+        }                                                 \
+        int Animate(int frame) override;                  \
+        void OnHit() override;                            \
+    };
+
+// A set factory's maker for one class. The battle deletes actions through
+// CSpell*, so a class must add no data.
+template <class T>
+CSpell* Make(int id, int level, CBattle* battle) {
+    static_assert(sizeof(T) == sizeof(CSpell), "spell classes add no data members");
+    return new T(id, level, battle);
+}
+using Maker = CSpell* (*)(int id, int level, CBattle* battle);
+struct FactoryEntry {
+    int id;
+    Maker make;
+};
+// The class of `id` among the entries, or nullptr.
+CSpell* MakeFrom(std::span<const FactoryEntry> entries, int id, int level, CBattle* battle);
+
+// ------------------------------------------------------ frame of a body
+
+constexpr int BODY_PICTURES = 20;
+constexpr int BODY_SOUNDS = 2;
+
+// Pictures by image slot (nullptr: the slot is not loaded) and sounds by
+// sound slot, loaded on the body's load frame in slot order. A shared body
+// takes its member's assets in one of these.
+struct BodyAssets {
+    const char* pictures[BODY_PICTURES];
+    const char* sounds[BODY_SOUNDS];
+};
+
+// The fixed numbers of a body: length, hit frame, peak of the darkening box
+// and the frame on which it loads its assets. The load frame is always
+// given: bodies of the character sets mostly load on frame 1, those of the
+// enemy sets mostly on frame 0.
+struct BodyTiming {
+    int length;
+    int hit;
+    int peak;
+    int loadFrame;
+};
+
+// Opens frame f of a body: stores the length and the hit frame, and from the
+// length on releases the assets and answers false (the body then returns
+// ANIM_DONE and draws nothing); otherwise draws the darkening box, loads the
+// assets on the load frame and answers true.
+bool OpenFrame(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a);
+// Closes frame f: plays sound slot 0 on frame 1 and gives the frame's result.
+int CloseFrame(CSpell& s, int f);
+// A body whose layers are not drawn yet: its timing, its darkening box and
+// its assets, so that the battle's hit and end come on the right frames.
+int PlainBody(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a);
+
+// -------------------------------------------------------- draw forms
+
+// Angle factors per degree, tenth and hundredth of a degree.
+constexpr double DEGREE = 0.01745329;
+constexpr double TENTH = 0.001745329;
+constexpr double HUNDREDTH = 0.0001745329;
+
+// Blend state of a layer; Reset is (BLEND_NONE, 255).
+void Add(int parameter);
+void Alpha(int parameter);
+void Reset();
+// A white box over the whole screen under additive blending at p.
+void Flash(int parameter);
+// Writes the screen-shake amplitude (a negative value writes 0).
+void Shake(CSpell& s, int amplitude);
+
+// The draws of the bodies: rotated (shaken), turned (shaken), by matrix
+// (not shaken) and plain rotated (not shaken).
+void Rot(CSpell& s, int x, int y, double scale, double angle, int handle);
+void Turned(CSpell& s, int x, int y, double sx, double sy, double angle, int handle);
+void Matrix(CSpell& s, int x, int y, double sx, double sy, double angle, int handle);
+void Plain(int x, int y, double scale, double angle, int handle);
+
+// speed x cos/sin of a heading in radians, truncated toward zero.
+inline int32_t StepX(double speed, double radians) { return (int32_t)(speed * std::cos(radians)); }
+inline int32_t StepY(double speed, double radians) { return (int32_t)(speed * std::sin(radians)); }
+
+// The point of a record kept as centre (x, y), radius and angle: the
+// products in floating point, truncated, then divided by 100; the orbit is
+// flattened to 1 / d of its height.
+inline int PolarX(int32_t x, int32_t radius, double radians) {
+    return (int)(x + std::cos(radians) * radius) / 100;
+}
+inline int PolarY(int32_t y, int32_t radius, double radians, int d = 1) {
+    return (int)(y + std::sin(radians) * radius / d) / 100;
+}
+
+// ----------------------------------------------------- particle records
+
+// Record r (ten words) and wide record r (twenty words) of the work area.
+inline int32_t* Record(CSpell& s, int r) { return s.animScratch.Words() + 10 * r; }
+inline int32_t* WideRecord(CSpell& s, int r) { return s.animScratch.Words() + 20 * r; }
+// The index of a ten-word record.
+inline int RecordIndex(CSpell& s, const int32_t* r) { return (int)((r - s.animScratch.Words()) / 10); }
+// Takes the lowest free record of first..last, marks it alive (age 1) and
+// returns it; nullptr when the range is full.
+int32_t* Spawn(CSpell& s, int first, int last);
+
+// ----------------------------------------------- shared particle forms
+
+// Sparks: words 1 x, 2 y (thousandths), 3 heading (tenths of a degree,
+// 240-300: upwards), 4 speed (thousandths a frame), 5 scale (thousandths),
+// 6 zero, 7 angle, 8 spin (tenths), 9 alpha. The ranges of x, y (pixels),
+// speed and scale; each value is base + RandomInt(range).
+struct SparkRanges {
+    int xBase, xRange, yBase, yRange;
+    int speedBase, speedRange;
+    int scaleBase, scaleRange;
+};
+// Sparks anywhere on the screen.
+constexpr SparkRanges SCREEN_WIDE_SPARKS = {0, 800, 0, 600, 400, 2400, 400, 1000};
+// Sparks about the target, of the group's own scales.
+SparkRanges SparksAtTarget(CSpell& s, int scaleBase, int scaleRange);
+// `count` spawns into first..last; the draws of each spark come in the
+// order x, y, heading, speed, scale, angle, spin, alpha.
+void SpawnSparks(CSpell& s, int first, int last, int count, const SparkRanges& ranges);
+// Draws (additive at its alpha, reset after) and moves the live sparks of
+// first..last: speed x 100 / 102, scale x 100 / 110, the angle takes the
+// spin (set, not added: the random angle shows on the first frame only),
+// alpha - 5.
+void DrawSparks(CSpell& s, int first, int last, int handle);
+
+// The four rings that rise about the target, one every five frames, with
+// picture slot 1, spinning 18 degrees a frame (no reset follows).
+void FourRings(CSpell& s, int f);
+
+// Six shackles about the target, one every third frame of 0-16 in records
+// 0-99 (whole pixels): record j at (TX, TY + 30 j - 120), words 3 size
+// (thousandths, 2400 less 66 a frame; freed at 0) and 4 angle (degrees, + 8
+// a frame); drawn additive at 255, flattened to a third.
+void Shackles(CSpell& s, int f, int handle);
+
+// The drifting mote: words 1 x, 2 y (hundredths), 3 speed, 4 heading
+// (tenths of a degree), 5 turn, 6 scale (thousandths), 7 alpha. After the
+// body has set x and y, draws speed R(800) + 400, heading R(3599), turn
+// 32 - R(64), scale R(400) + 50 and alpha R(120) + 200.
+void FillMote(int32_t* r);
+// Moves a mote one frame: speed x 100 / 110, heading + turn, scale x 100 /
+// 105, alpha - 5; the mote dies when its alpha is below 0.
+void StepMote(int32_t* r);
+// Draws the live motes of first..last with picture `handle` under additive
+// blending at their alpha and moves them.
+void DrawMotes(CSpell& s, int first, int last, int handle, double scaleDivisor = 1000.0);
+
+// The mote whose speed follows its shrinking scale, in the words of the
+// drifting mote: after x and y, draws speed R(3600) + 1200, heading
+// R(3599), turn 32 - R(64) and scale R(400) + 50; the body sets the alpha.
+void FillTrailingMote(int32_t* r);
+// Draws the live ones of first..last (additive, reset after) at scale /
+// scaleDivisor and moves them: the new scale x 100 / 105 becomes both the
+// scale and the speed, heading + turn, alpha + alphaStep. Never freed.
+void DrawTrailingMotes(CSpell& s, int first, int last, int handle, double scaleDivisor, int alphaStep);
+
+// The fading puffs of the mists: words 1 x, 2 y, 3 speed, 4 direction
+// (degrees), 5 size, 6 strength, 7 step, 8 phase, 9 angle; drawn additive
+// with one picture, then under alpha with another.
+struct PuffNumbers {
+    int first, last;       // record range
+    int perFrame;          // spawns per frame while f < 30
+    int sizeBase, sizeRange;
+    bool halfAdditive;     // additive at strength / 2 (else strength x 2 / 3)
+    int addPicture, alphaPicture;
+};
+void Puffs(CSpell& s, int f, const PuffNumbers& n);
+
+// Grains drifting down from the upper half of the screen: perFrame spawns
+// while f <= lastFrame, words 1 x, 2 y, 3 heading (hundredths of a degree,
+// 84-96), 4 speed, 5 size, 6 alpha, 7 its change, 8 turn; drawn additive at
+// size / scaleDivisor and never retired.
+struct GrainNumbers {
+    int first, last, perFrame, lastFrame;
+    int sizeBase, sizeRange;
+    double scaleDivisor;
+    int picture;
+};
+void FallingGrains(CSpell& s, int f, const GrainNumbers& n);
+
+// Rising wisps: after x and y, draws x step xRange - R(2 xRange), y step
+// -R(200), scale R(20) + 20, alpha R(40), angle R(359) and a dim coin; they
+// rise ever faster and fade in by `fade` a frame until age 20, then out.
+void FillWisp(int32_t* r, int xRange);
+void DrawWisps(CSpell& s, int first, int last, int handle, int fade);
+
+// Sparks flying out of a point: words 1 x, 2 y (hundredths), 3 heading
+// (degrees), 4 speed, 5 scale (hundredths), 6 angle, 7 alpha.
+struct FlyingSparkNumbers {
+    int spread;  // x and y within +-spread pixels of the point
+    int speedBase, speedRange;
+    int scaleBase, scaleRange;
+    int slowdown;  // speed x 100 / slowdown a frame
+    int fade;      // alpha lost a frame
+};
+void SpawnFlyingSparks(CSpell& s, int count, int first, int last, int x, int y, const FlyingSparkNumbers& n);
+// Draws (additive, shaken) and moves them; resetBlend restores the blend
+// state after each one.
+void DrawFlyingSparks(CSpell& s, int first, int last, int handle, const FlyingSparkNumbers& n, bool resetBlend);
+
+// Flattened shards, rings and fans in records 100-199 (whole pixels): words
+// 1 x, 2 y, 3 scale x, 4 its step, 5 scale y, 6 its step, 7 angle (degrees),
+// 8 alpha (- 14 a frame); retired once scale y or alpha falls below 0.
+struct ShardNumbers {
+    int width, widthRange, grow, growRange;
+    int height, heightRange, drop, dropRange;  // step of scale y: -drop - R(range)
+    int angleBase, angleRange;
+    int alpha, alphaRange;
+};
+void SpawnShards(CSpell& s, int count, int x, int y, const ShardNumbers& n);
+void DrawShards(CSpell& s, int handle);
+
+// ------------------------------------------------------- on-hit forms
+
+// The caster's pending HP change falls by level percent of its maximum HP
+// (a heal; the battle caps it at the maximum).
+void RegainMaxHpPercent(CSpell& s);
+// The caster heals by exactly the damage its target is about to take; its
+// slot is marked as changed but neither hit nor missed. Returns the heal
+// before any level bonus (0 when the target takes no damage).
+int64_t DrainFromTarget(CSpell& s);
+
+}  // namespace spell_kit
