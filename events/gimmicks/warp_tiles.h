@@ -14,13 +14,12 @@ public:
 struct WarpTile {
     int code;
     int destX, destY;
-    int tileX, tileY;  // -1 while the tile's cell is not chosen yet
+    int tileX, tileY;  // -1 for a code without a tile
     bool placed;       // the floor set-up places a tile for it
 };
 
-// Every warp code, ascending; the cells of the rows that the floor design
-// leaves open are chosen when the floor lists are built.
+// Every warp code, ascending, with the cells of the floor data.
 int WarpTileCount();
-WarpTile& WarpTileAt(int index);
+const WarpTile& WarpTileAt(int index);
 // The destination of a warp code; false when the code has no row.
 bool FindWarpDestination(int code, int* x, int* y);

@@ -119,6 +119,13 @@ ScriptRun StoryTest::Play(const std::map<int, int>& answers, int frameLimit) {
         if (list.currentEvent == e && e->messageShown == 1 && e->typewriterFrames == 0) {
             run.lines.push_back({stepBefore, e->speaker, e->messageText});
         }
+        // A slot set this frame has not been drawn yet.
+        if (list.currentEvent == e) {
+            for (int slot = 0; slot < PORTRAIT_SLOT_COUNT; ++slot) {
+                const PortraitSlot& p = e->portraits[slot];
+                if (p.fadeFrames == 0 && p.portraitId != 0) run.portraits.push_back({stepBefore, slot, p.portraitId});
+            }
+        }
         if (result != EventResult::EVENT_CONTINUE) {
             run.result = result;
             return run;

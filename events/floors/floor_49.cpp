@@ -1,0 +1,82 @@
+// Floor 49 (B2F): its placement list in set-up order, and the destination
+// cells of its warp codes. This floor's own data: nothing here moves another floor.
+#include "events/floors/floor_data.h"
+
+namespace floor_49 {
+namespace {
+
+const FloorPlacement kRows[] = {
+    PLACE(4900, 53, 65, 0),
+    PLACE(4911, 42, 78, 168),
+    PLACE(4912, 85, 81, 174),
+    PLACE(4913, 83, 84, 0),
+    PLACE(4914, 52, 53, 0),
+    PLACE(4915, 41, 65, 356),
+    PLACE(4916, 78, 33, 0),
+    PLACE(4919, 82, 38, 0),
+    PLACE(4918, 37, 32, 0),
+    PLACE(4917, 37, 32, 0),
+    PLACE(4918, 42, 61, 0),
+    PLACE(4917, 42, 61, 0),
+    PLACE(4918, 74, 35, 0),
+    PLACE(4917, 74, 35, 0),
+    PLACE(4918, 75, 45, 0),
+    PLACE(4917, 75, 45, 0),
+    PLACE(4918, 63, 56, 0),
+    PLACE(4917, 63, 56, 0),
+    PLACE(4918, 57, 69, 0),
+    PLACE(4917, 57, 69, 0),
+    PLACE(4921, 32, 75, 0),
+    PLACE(4920, 32, 75, 0),
+    PLACE(4921, 42, 84, 0),
+    PLACE(4920, 42, 84, 0),
+    PLACE(4921, 60, 42, 0),
+    PLACE(4920, 60, 42, 0),
+    PLACE(4921, 57, 62, 0),
+    PLACE(4920, 57, 62, 0),
+    PLACE(4921, 79, 39, 0),
+    PLACE(4920, 79, 39, 0),
+    PLACE(4921, 74, 64, 0),
+    PLACE(4920, 74, 64, 0),
+    PLACE(4921, 68, 82, 0),
+    PLACE(4920, 68, 82, 0),
+    PLACE(4921, 83, 67, 0),
+    PLACE(4920, 83, 67, 0),
+    PASSAGE(4910, 50, 65, 4900, 48, 65, 4901, 48, 65, 4901),
+    PLACE(16, 37, 58, 4901),
+    PLACE(16, 37, 72, 4902),
+    PLACE(16, 84, 31, 4903),
+    PLACE(16, 52, 65, 4904),
+    PLACE(15, 66, 65, 4901),
+    CHEST(4983, 25, 90),
+    CHEST(4984, 13, 106),
+    CHEST(4986, 22, 109),
+    CHEST(4987, 100, 66),
+    CHEST(4988, 81, 36),
+    CHEST(4989, 26, 10),
+    CHEST(4990, 109, 62),
+    CHEST(4992, 67, 45),
+    CHEST(4993, 59, 48),
+    CHEST(4994, 90, 49),
+    CHEST(4995, 18, 13),
+    CHEST(4996, 83, 101),
+    CHEST(4997, 17, 43),
+    CHEST(4998, 91, 25),
+    CHEST(4999, 29, 73),
+    RELAY_POINT(4901, 81, 34),
+    RELAY_POINT(4902, 57, 65),
+    RELAY_POINT(4903, 83, 78),
+    LOCKED_CHEST(4985, 45, 36),
+    LOCKED_CHEST(4991, 48, 84),
+    PLACE(13, 29, 67, 4900),
+    PLACE(13, 42, 41, 4901),
+    PLACE(13, 86, 13, 4901),
+    PLACE(13, 16, 93, 4901),
+};
+
+}  // namespace
+}  // namespace floor_49
+
+extern const FloorData kFloor49;
+const FloorData kFloor49 = {49, floor_49::kRows, static_cast<int>(std::size(floor_49::kRows)), 0,
+                            nullptr, 0};

@@ -1,0 +1,283 @@
+#include "tools/floorcheck/floor_check.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <set>
+#include <utility>
+
+#include "dungeon/dungeon.h"
+#include "events/floor_placement.h"
+#include "events/gimmicks/boulders.h"
+#include "events/gimmicks/floor_links.h"
+#include "events/gimmicks/gimmick_treasure_events.h"
+#include "events/gimmicks/stairs.h"
+#include "events/gimmicks/warp_tiles.h"
+#include "town/town.h"
+
+namespace {
+
+constexpr int N = DUNGEON_GRID_SIZE;
+using Cell = std::pair<int, int>;
+
+bool Inside(int x, int y) { return x >= 0 && x < N && y >= 0 && y < N; }
+
+std::string Where(int floor, const FloorPlacement& row) {
+    char text[96];
+    std::snprintf(text, sizeof text, "floor %d: event %d (extra %d) at (%d, %d)", floor, row.number, row.extra, row.x,
+                  row.y);
+    return text;
+}
+
+// The step an arrow tile forces; {0, 0} for any other event number.
+Cell ArrowStep(int number) {
+    switch (number) {
+        case 17: return {0, -1};
+        case 18: return {1, 0};
+        case 19: return {0, 1};
+        case 20: return {-1, 0};
+    }
+    return {0, 0};
+}
+
+// Rows the party must stand on to use; the others it may use from beside.
+bool UsedByStepping(int number) {
+    switch (number) {
+        case 1: case 2: case 3: case 10: case 12: case 14: case 15: case 16:
+        case 17: case 18: case 19: case 20: case 21:
+            return true;
+    }
+    return false;
+}
+
+// Rows the party needs to go on: stairs, holes and lifts, chests, relay
+// points and story events (the pushable blocks are the puzzle itself).
+bool NeededToGoOn(int number) {
+    switch (number) {
+        case 1: case 2: case 3: case 4: case 10: case 15: case 16:
+            return true;
+    }
+    return number >= 100 && number != 4320 && number != 4321;
+}
+
+// The order in which the story reaches the floors of one section: the tree
+// upwards from floor 1, the basement downwards from floor 50 (B1F).
+int StoryRank(int floor) { return floor >= 40 ? 50 - floor : floor; }
+bool SameSection(int a, int b) { return (a >= 40) == (b >= 40); }
+bool OpensLater(int floor, int opensOn) {
+    return opensOn != 0 && SameSection(opensOn, floor) && StoryRank(opensOn) > StoryRank(floor);
+}
+
+// The floor of a story event: the events of floor f are numbered in f's
+// hundred (0 for a number of no floor). Taken from the number, not from the
+// lists, so that no row of one floor changes what another floor's map is.
+int FloorOfEvent(int number) {
+    const int floor = number / 100;
+    return (floor >= 1 && floor <= 30) || (floor >= 40 && floor <= 50) ? floor : 0;
+}
+
+// The floor on which the story first reaches `needed` of the flags: the
+// latest of the earliest `needed` events (0 when one is placed nowhere).
+int OpeningFloor(const std::vector<int>& flags, int needed) {
+    std::vector<int> floors;
+    for (int flag : flags) {
+        const int f = FloorOfEvent(flag);
+        if (f != 0) floors.push_back(f);
+    }
+    if (needed <= 0 || static_cast<int>(floors.size()) < needed) return 0;
+    std::sort(floors.begin(), floors.end(), [](int a, int b) { return StoryRank(a) < StoryRank(b); });
+    return floors[needed - 1];
+}
+
+std::vector<Cell> Arrivals(int floor) {
+    std::vector<Cell> cells;
+    for (FloorLinkKind kind : {FloorLinkKind::STAIRS_UP, FloorLinkKind::STAIRS_DOWN, FloorLinkKind::LIFT,
+                               FloorLinkKind::HOLE}) {
+        int count = 0;
+        const FloorLink* links = FloorLinks(kind, &count);
+        for (int i = 0; i < count; ++i) {
+            if (links[i].floor == floor) cells.push_back({links[i].x, links[i].y});
+        }
+    }
+    for (const WarpPoint& warp : kWarpPoints) {
+        if (warp.floor == floor) cells.push_back({warp.x, warp.y});
+    }
+    // Where the drops of the floor numbered one higher land.
+    static int32_t finished[10000];
+    for (int32_t& f : finished) f = 2;
+    int count = 0;
+    const FloorPlacement* above = FloorPlacementList(floor + 1, finished, &count);
+    for (int i = 0; i < count; ++i) {
+        if (above[i].number != 14) continue;
+        const FloorDestination to = DropDestination(floor + 1, above[i].x, above[i].y, above[i].extra);
+        if (to.floor == floor) cells.push_back({to.x, to.y});
+    }
+    return cells;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool fullList) {
+    std::vector<std::string> problems;
+    static int32_t flags[10000];
+    for (int32_t& f : flags) f = 2;
+    if (!fullList) flags[4720] = 0;
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(floor, flags, &count);
+    if (count == 0) {
+        problems.push_back("floor " + std::to_string(floor) + ": no list");
+        return problems;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "/TD%02d%s.txt", floor, floor == 21 && fullList ? "G" : "");
+    static int grid[N][N];
+    ReadFloorFile((dataDir + name).c_str(), grid, FLOOR_TABLE_TERRAIN);
+    auto walkable = [&](int x, int y) { return Inside(x, y) && grid[x][y] != TERRAIN_ROCK; };
+
+    // Forced moves and jumps out of a cell.
+    static Cell arrow[N][N];
+    static std::vector<Cell> jumps[N][N];
+    for (auto& column : jumps)
+        for (auto& cell : column) cell.clear();
+    for (auto& column : arrow)
+        for (auto& cell : column) cell = {0, 0};
+    for (int i = 0; i < count; ++i) {
+        const FloorPlacement& row = rows[i];
+        if (!(row.x >= 5 && row.x <= 117 && row.y >= 5 && row.y <= 117)) {
+            problems.push_back(Where(floor, row) + " lies outside 5-117");
+            continue;
+        }
+        if (!walkable(row.x, row.y)) problems.push_back(Where(floor, row) + " stands on rock");
+        int x = 0, y = 0;
+        if (row.number == 12 && FindWarpDestination(row.extra, &x, &y)) jumps[row.x][row.y].push_back({x, y});
+        if ((row.number == 5 || row.number == 6) && PassageDestination(row.extra, &x, &y))
+            jumps[row.x][row.y].push_back({x, y});
+        if (row.number == 21) {
+            // A wind vent carries the party its distance in a straight line,
+            // onto the other vent of its pair.
+            const int d = row.extra % 1000;
+            bool paired = false;
+            for (int j = 0; j < count; ++j) {
+                const FloorPlacement& other = rows[j];
+                if (j == i || other.number != 21 || other.extra % 1000 != d) continue;
+                const int dx = std::abs(other.x - row.x), dy = std::abs(other.y - row.y);
+                if ((dx == d && dy == 0) || (dx == 0 && dy == d)) {
+                    paired = true;
+                    jumps[row.x][row.y].push_back({other.x, other.y});
+                }
+            }
+            if (!paired) problems.push_back(Where(floor, row) + " has no vent " + std::to_string(d) + " cells away");
+        }
+        const Cell step = ArrowStep(row.number);
+        if (step != Cell{0, 0}) {
+            arrow[row.x][row.y] = step;
+            if (!walkable(row.x + step.first, row.y + step.second))
+                problems.push_back(Where(floor, row) + " points at rock");
+        }
+    }
+
+    // Walk from the arrivals with every gate open, or with one boulder left
+    // standing (its cell `closed`).
+    static bool seen[N][N];
+    const std::vector<Cell> arrivals = Arrivals(floor);
+    for (const Cell& c : arrivals) {
+        if (!walkable(c.first, c.second)) {
+            char text[80];
+            std::snprintf(text, sizeof text, "floor %d: arrival (%d, %d) on rock", floor, c.first, c.second);
+            problems.push_back(text);
+        }
+    }
+    auto walk = [&](Cell closed) {
+        for (auto& column : seen)
+            for (bool& s : column) s = false;
+        std::deque<Cell> open;
+        for (const Cell& c : arrivals) {
+            if (!walkable(c.first, c.second) || c == closed || seen[c.first][c.second]) continue;
+            seen[c.first][c.second] = true;
+            open.push_back(c);
+        }
+        while (!open.empty()) {
+            const Cell c = open.front();
+            open.pop_front();
+            std::vector<Cell> next = jumps[c.first][c.second];
+            const Cell forced = arrow[c.first][c.second];
+            if (forced != Cell{0, 0}) {
+                next.push_back({c.first + forced.first, c.second + forced.second});
+            } else {
+                for (const Cell& step : {Cell{0, -1}, Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}})
+                    next.push_back({c.first + step.first, c.second + step.second});
+            }
+            for (const Cell& n : next) {
+                if (!walkable(n.first, n.second) || seen[n.first][n.second] || n == closed) continue;
+                seen[n.first][n.second] = true;
+                open.push_back(n);
+            }
+        }
+    };
+    auto reached = [&](const FloorPlacement& row) {
+        if (!Inside(row.x, row.y)) return false;
+        bool r = seen[row.x][row.y];
+        if (!r && !UsedByStepping(row.number)) {
+            for (const Cell& step : {Cell{0, -1}, Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}}) {
+                const int x = row.x + step.first, y = row.y + step.second;
+                r |= Inside(x, y) && seen[x][y];
+            }
+        }
+        return r;
+    };
+    walk({-1, -1});
+    std::vector<bool> reachedOpen(count);
+    for (int i = 0; i < count; ++i) {
+        reachedOpen[i] = reached(rows[i]);
+        if (!reachedOpen[i]) problems.push_back(Where(floor, rows[i]) + " cannot be reached");
+    }
+
+    // Story order: a boulder that waits for story flags must not stand in
+    // front of the event it waits for, and one that opens only on a later
+    // floor must not stand in front of anything the party needs to go on.
+    for (int i = 0; i < count; ++i) {
+        const FloorPlacement& boulder = rows[i];
+        std::vector<int> keys;
+        int needed = 0;
+        if (boulder.number != 13 || !BoulderStoryFlags(boulder.extra, &keys, &needed)) continue;
+        const int opensOn = OpeningFloor(keys, needed);
+        const bool later = OpensLater(floor, opensOn);
+        walk({boulder.x, boulder.y});
+        for (int j = 0; j < count; ++j) {
+            const FloorPlacement& row = rows[j];
+            if (j == i || !reachedOpen[j] || reached(row)) continue;
+            bool key = false;
+            for (int flag : keys) key |= row.number == flag;
+            if (key) {
+                problems.push_back(Where(floor, row) + " stands behind boulder " + std::to_string(boulder.extra) +
+                                   ", which waits for it");
+            } else if (later && NeededToGoOn(row.number)) {
+                problems.push_back(Where(floor, row) + " stands behind boulder " + std::to_string(boulder.extra) +
+                                   ", which opens only on floor " + std::to_string(opensOn));
+            }
+        }
+    }
+    return problems;
+}
+
+bool BoulderOpensLater(int floor, int extra) {
+    std::vector<int> keys;
+    int needed = 0;
+    return BoulderStoryFlags(extra, &keys, &needed) && OpensLater(floor, OpeningFloor(keys, needed));
+}
+
+bool NeededToGoOnRow(int number) { return NeededToGoOn(number); }
+
+std::vector<std::string> CheckAllFloors(const std::string& dataDir) {
+    std::vector<std::string> problems;
+    for (int floor = 1; floor <= 50; ++floor) {
+        if (floor > 30 && floor < 40) continue;
+        for (const std::string& p : CheckFloor(floor, dataDir, true)) problems.push_back(p);
+        if (floor == 21) {
+            for (const std::string& p : CheckFloor(floor, dataDir, false)) problems.push_back(p);
+        }
+    }
+    return problems;
+}
