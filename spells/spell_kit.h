@@ -333,9 +333,10 @@ void SpawnFlyingSparks(CSpell& s, int count, int first, int last, int x, int y, 
 // state after each one.
 void DrawFlyingSparks(CSpell& s, int first, int last, int handle, const FlyingSparkNumbers& n, bool resetBlend);
 
-// Flattened shards, rings and fans in records 100-199 (whole pixels): words
-// 1 x, 2 y, 3 scale x, 4 its step, 5 scale y, 6 its step, 7 angle (degrees),
-// 8 alpha (- 14 a frame); retired once scale y or alpha falls below 0.
+// Flattened shards, rings and fans, by default in records 100-199 (whole
+// pixels): words 1 x, 2 y, 3 scale x, 4 its step, 5 scale y, 6 its step,
+// 7 angle (degrees), 8 alpha (- 14 a frame by default); retired once scale y
+// or alpha falls below 0.
 struct ShardNumbers {
     int width, widthRange, grow, growRange;
     int height, heightRange, drop, dropRange;  // step of scale y: -drop - R(range)
