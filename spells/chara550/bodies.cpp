@@ -1,7 +1,8 @@
 // The animations of the spells 550-597: the timing and the assets of each
 // body as data rows. 563 and 587 run the rising columns and four rings of
-// 508 with their own sounds; the layers of the other bodies are not drawn
-// yet, so they run as the kit's plain body (timing, darkening and assets).
+// 508 with their own sounds and 590 its diving streak; the layers of the
+// other bodies are not drawn yet, so they run as the kit's plain body
+// (timing, darkening and assets).
 #include "spells/chara550/chara550.h"
 
 #include <iterator>
@@ -91,9 +92,6 @@ const BodyRow kBodies[] = {
     {588, {70, 24, 160, 0},  {{"img1/Spell/225.png", "img1/Spell/226.png", "img1/Spell/060.png", "img1/Spell/158.png",
                                "img1/Spell/035.png"},
                               {"bgm1/SE/Spell/00588.wav"}}},
-    {590, {60, 24, 160, 0},  {{nullptr, nullptr, nullptr, nullptr, "img1/Spell/165.png", "img1/Spell/055.png",
-                               "img1/Spell/039.png", "img1/Spell/158.png", "img1/Spell/062.png"},
-                              {"bgm1/SE/Spell/00590.wav"}}},
     {591, {120, 78, 160, 0}, {{"img1/Spell/075.png", "img1/Spell/155.png", "img1/Spell/053.png"},
                               {"bgm1/SE/Spell/00591.wav"}}},
     {592, {120, 24, 160, 0}, {{"img1/Spell/227.png", "img1/Spell/229.png", nullptr, "img1/Spell/230.png"},

@@ -10,6 +10,9 @@ using namespace spell_kit;
 namespace {
 
 const BodyAssets kRisingResolve = {{"img1/Spell/034.png", "img1/Spell/035.png"}, {"bgm1/SE/Spell/00563.wav"}};
+const BodyAssets kWindCutter = {{nullptr, nullptr, nullptr, nullptr, "img1/Spell/165.png", "img1/Spell/055.png",
+                                  "img1/Spell/039.png", "img1/Spell/158.png", "img1/Spell/062.png"},
+                                 {"bgm1/SE/Spell/00590.wav"}};
 const BodyAssets kTailwind = {{"img1/Spell/034.png", "img1/Spell/035.png"}, {"bgm1/SE/Spell/00587.wav"}};
 
 constexpr int ENEMY_FIRST = 12, LAST_SLOT = 16, PARTY_LAST = 11;
@@ -40,12 +43,13 @@ PLAIN_ANIMATE(00556) PLAIN_ANIMATE(00557) PLAIN_ANIMATE(00560) PLAIN_ANIMATE(005
 PLAIN_ANIMATE(00565) PLAIN_ANIMATE(00566) PLAIN_ANIMATE(00567) PLAIN_ANIMATE(00568) PLAIN_ANIMATE(00570)
 PLAIN_ANIMATE(00571) PLAIN_ANIMATE(00572) PLAIN_ANIMATE(00575) PLAIN_ANIMATE(00576) PLAIN_ANIMATE(00577)
 PLAIN_ANIMATE(00578) PLAIN_ANIMATE(00580) PLAIN_ANIMATE(00581) PLAIN_ANIMATE(00582) PLAIN_ANIMATE(00585)
-PLAIN_ANIMATE(00586) PLAIN_ANIMATE(00588) PLAIN_ANIMATE(00590) PLAIN_ANIMATE(00591) PLAIN_ANIMATE(00592)
+PLAIN_ANIMATE(00586) PLAIN_ANIMATE(00588) PLAIN_ANIMATE(00591) PLAIN_ANIMATE(00592)
 PLAIN_ANIMATE(00593) PLAIN_ANIMATE(00595) PLAIN_ANIMATE(00596) PLAIN_ANIMATE(00597)
 #undef PLAIN_ANIMATE
 
 int CSpell_00563::Animate(int f) { return Anim_00508(f, kRisingResolve); }
 int CSpell_00587::Animate(int f) { return Anim_00508(f, kTailwind); }
+int CSpell_00590::Animate(int f) { return Anim_00590(f, kWindCutter); }
 
 #define NO_HIT(ID) \
     void CSpell_##ID::OnHit() {}
