@@ -1,6 +1,8 @@
 // The frames of the spells 550-598 and whole actions through the battle.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/platform.h"
 #include "tests/spells/spell_harness.h"
 #include "tests/support/draw_calls.h"
@@ -84,6 +86,53 @@ TEST_F(Chara550Frames, TheBattlePlaysEveryClassToItsEnd) {
         EXPECT_TRUE(h.Play(t.id, 0, 13));
         EXPECT_TRUE(h.Play(t.id, 13, 0));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The diving streak's own numbers: the gathering glow, the bolt's dive, the
+// burst, the flash and the shake.
+TEST_F(Chara550Frames, TheDivingStreakDivesAndBurstsOnItsFrames) {
+    CSpell* s = h.Build(590, 0, 13);
+    test_support::DrawCallRecord record;
+    const int tx = s->TargetX(), ty = s->TargetY();
+    for (int f = 0; f <= 45; f++) {
+        record.Clear();
+        s->Animate(f);
+        SCOPED_TRACE(f);
+        const auto glow = record.OfPicture(s->imageHandles[6]);
+        if (f >= 1 && f <= 19) {
+            ASSERT_EQ(glow.size(), 2u);
+            EXPECT_EQ(glow[0].blendMode, BLEND_ADD);
+            EXPECT_EQ(glow[0].blendParameter, 10 * f);
+        }
+        const auto bolt = record.OfPicture(s->imageHandles[4]);
+        if (f >= 20) {
+            ASSERT_EQ(bolt.size(), 1u);
+            // 40000 hundredths a frame along 240 degrees, through the point on frame 25.
+            const double r = 2000 - 400 * (f - 20);
+            EXPECT_NEAR(bolt[0].x, tx + std::cos(240 * 0.01745329) * r, 50);  // the shake moves it
+            EXPECT_NEAR(bolt[0].y, ty + std::sin(240 * 0.01745329) * r, 50);
+        } else {
+            EXPECT_TRUE(bolt.empty());
+        }
+        const size_t rays = record.OfPicture(s->imageHandles[5]).size();
+        if (f < 24) EXPECT_EQ(rays, 0u);
+        if (f == 24) EXPECT_EQ(rays, 30u);
+        if (f == 24) EXPECT_EQ(record.OfPicture(s->imageHandles[7]).size(), 12u);
+        int flashes = 0;
+        for (const test_support::DrawCall& b : record.Boxes()) {
+            if (b.colour != 0xFFFFFFu) continue;
+            flashes++;
+            EXPECT_EQ(b.blendParameter, 160 - 8 * (f - 20));
+        }
+        EXPECT_EQ(flashes, f >= 20 && f <= 39 ? 1 : 0);
+        if (f >= 20) EXPECT_EQ(h.system->shakeAmplitude, f <= 43 ? 44 - f : 0);
+    }
+    SetBlendMode(BLEND_NONE, 255);
+    h.system->shakeAmplitude = 0;
 }
 
 }  // namespace
