@@ -1,6 +1,6 @@
 // The animations of the spells 550-597: the timing and the assets of each
 // body as data rows. 563 and 587 run the rising columns and four rings of
-// 508 with their own sounds and 590 its diving streak; the layers of the
+// 508 with their own sounds, 565 and 590 their own bodies; the layers of the
 // other bodies are not drawn yet, so they run as the kit's plain body
 // (timing, darkening and assets).
 #include "spells/chara550/chara550.h"
@@ -43,9 +43,6 @@ const BodyRow kBodies[] = {
                               {"bgm1/SE/Spell/00561.wav"}}},
     {562, {120, 40, 160, 0}, {{"img2/Spell/364.png", "img1/Spell/253.png", "img1/Spell/207.png", "img1/Spell/232.png"},
                               {"bgm2/SE/Spell/00562.wav"}}},
-    {565, {100, 50, 160, 0}, {{"img1/Spell/145.png", "img1/Spell/014.png", "img1/Spell/015.png", "img1/Spell/013.png",
-                               "img1/Spell/146.png", "img1/Spell/117.png", "img1/Spell/147.png"},
-                              {"bgm1/SE/Spell/00565.wav"}}},
     {566, {100, 40, 160, 0}, {{"img1/Spell/139.png", "img1/Spell/025.png", "img1/Spell/089.png", "img1/Spell/016.png"},
                               {"bgm1/SE/Spell/00566.wav"}}},
     {567, {90, 50, 160, 0},  {{"img1/Spell/139.png", "img1/Spell/025.png", nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -35,7 +35,7 @@ const Timing kTimings[] = {
 
 // The bodies whose layers are not drawn yet: they keep their timing,
 // darkening and assets.
-const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 556, 557, 560, 561, 562, 565, 566, 567, 568, 570, 571, 572,
+const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 556, 557, 560, 561, 562, 566, 567, 568, 570, 571, 572,
                                   575, 576, 577, 578, 580, 581, 582, 585, 586, 588, 591, 592, 593, 595, 596, 597};
 
 bool Listed(int id) {
@@ -133,6 +133,45 @@ TEST_F(Chara550Frames, TheDivingStreakDivesAndBurstsOnItsFrames) {
     }
     SetBlendMode(BLEND_NONE, 255);
     h.system->shakeAmplitude = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The finale of 565 follows its hit's outcome: the tripled blow bursts into
+// flash puffs and turning rings, a plain one shows the beam.
+TEST_F(Chara550Frames, TheAllOrNothingStrikePlaysTheFinaleOfItsOutcome) {
+    for (int outcome : {0, 1}) {
+        SCOPED_TRACE(outcome);
+        CSpell* s = h.Build(565, 0, 13);
+        test_support::DrawCallRecord record;
+        int puffs = 0, rings = 0, beams = 0, sparks = 0;
+        for (int f = 0; f <= 101; f++) {
+            if (f == 50) s->animScratch.Words()[99999] = outcome;  // the hit comes on frame 50
+            record.Clear();
+            s->Animate(f);
+            if (f < 51) {
+                EXPECT_TRUE(record.OfPicture(s->imageHandles[5]).empty()) << f;
+                EXPECT_TRUE(record.OfPicture(s->imageHandles[6]).empty()) << f;
+                EXPECT_TRUE(record.OfPicture(s->imageHandles[2]).empty()) << f;
+                continue;
+            }
+            if (f >= 100) continue;
+            puffs += (int)record.OfPicture(s->imageHandles[5]).size();
+            rings += (int)record.OfPicture(s->imageHandles[6]).size();
+            beams += (int)record.OfPicture(s->imageHandles[2]).size();
+            if (f == 51) sparks = (int)record.OfPicture(s->imageHandles[3]).size();
+            if (f == 70) EXPECT_EQ(h.system->shakeAmplitude, outcome == 1 ? 10 : 0);
+        }
+        SetBlendMode(BLEND_NONE, 255);
+        h.system->shakeAmplitude = 0;
+        EXPECT_EQ(sparks, 80);
+        EXPECT_EQ(rings, outcome == 1 ? 4 * 49 : 0);
+        EXPECT_EQ(beams, outcome == 1 ? 0 : 49);
+        if (outcome == 1) EXPECT_GE(puffs, 61);
+        else EXPECT_EQ(puffs, 0);
+    }
 }
 
 }  // namespace
