@@ -576,6 +576,24 @@ inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11,
 // loaded (u, v their 16.16 positions), then either stored to out or, with
 // Fused, added into out as AddRowAvx2 would (ADD at full brightness, with
 // transparency; only the `live` lanes when not `whole`).
+// The vertical step of the bilinear weights: top x (128 - wy) + bottom x wy
+// on 16-bit channels.
+__attribute__((target("avx2"))) inline __m256i BlendVerticalAvx2(__m256i top, __m256i bottom, __m256i iwy2,
+                                                                 __m256i wy2) {
+    return _mm256_add_epi16(_mm256_mullo_epi16(top, iwy2), _mm256_mullo_epi16(bottom, wy2));
+}
+
+// The horizontal step, rounded back to channels: per pixel the low channel
+// | the high channel << 16.
+__attribute__((target("avx2"))) inline __m256i BlendHorizontalAvx2(__m256i left, __m256i right, __m256i wLo,
+                                                                   __m256i wHi, __m256i round) {
+    __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(left, right), wLo);
+    __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(left, right), wHi);
+    lo = _mm256_srai_epi32(_mm256_add_epi32(lo, round), 14);
+    hi = _mm256_srai_epi32(_mm256_add_epi32(hi, round), 14);
+    return _mm256_packs_epi32(lo, hi);
+}
+
 template <bool Fused>
 __attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m256i p10, __m256i p01, __m256i p11,
                                                               __m256i u, __m256i v, __m256i live, bool whole,
@@ -594,24 +612,17 @@ __attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m25
     const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(128), wx), _mm256_slli_epi32(wx, 16));
     const __m256i wLo = _mm256_unpacklo_epi32(wxPair, wxPair);
     const __m256i wHi = _mm256_unpackhi_epi32(wxPair, wxPair);
-    auto vertical = [&](__m256i top, __m256i bottom) {
-        return _mm256_add_epi16(_mm256_mullo_epi16(top, iwy2), _mm256_mullo_epi16(bottom, wy2));
-    };
     // Channels B, R (even bytes) and G, A (odd bytes) as 16-bit lanes.
-    const __m256i leftBR = vertical(_mm256_and_si256(p00, lowBytes), _mm256_and_si256(p01, lowBytes));
-    const __m256i rightBR = vertical(_mm256_and_si256(p10, lowBytes), _mm256_and_si256(p11, lowBytes));
-    const __m256i leftGA = vertical(_mm256_and_si256(_mm256_srli_epi32(p00, 8), lowBytes),
-                                    _mm256_and_si256(_mm256_srli_epi32(p01, 8), lowBytes));
-    const __m256i rightGA = vertical(_mm256_and_si256(_mm256_srli_epi32(p10, 8), lowBytes),
-                                     _mm256_and_si256(_mm256_srli_epi32(p11, 8), lowBytes));
-    auto horizontal = [&](__m256i left, __m256i right) {
-        __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(left, right), wLo);
-        __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(left, right), wHi);
-        lo = _mm256_srai_epi32(_mm256_add_epi32(lo, round), 14);
-        hi = _mm256_srai_epi32(_mm256_add_epi32(hi, round), 14);
-        return _mm256_packs_epi32(lo, hi);  // per pixel: low channel | high channel << 16
-    };
-    __m256i sv = _mm256_or_si256(horizontal(leftBR, rightBR), _mm256_slli_epi32(horizontal(leftGA, rightGA), 8));
+    const __m256i leftBR =
+        BlendVerticalAvx2(_mm256_and_si256(p00, lowBytes), _mm256_and_si256(p01, lowBytes), iwy2, wy2);
+    const __m256i rightBR =
+        BlendVerticalAvx2(_mm256_and_si256(p10, lowBytes), _mm256_and_si256(p11, lowBytes), iwy2, wy2);
+    const __m256i leftGA = BlendVerticalAvx2(_mm256_and_si256(_mm256_srli_epi32(p00, 8), lowBytes),
+                                             _mm256_and_si256(_mm256_srli_epi32(p01, 8), lowBytes), iwy2, wy2);
+    const __m256i rightGA = BlendVerticalAvx2(_mm256_and_si256(_mm256_srli_epi32(p10, 8), lowBytes),
+                                              _mm256_and_si256(_mm256_srli_epi32(p11, 8), lowBytes), iwy2, wy2);
+    __m256i sv = _mm256_or_si256(BlendHorizontalAvx2(leftBR, rightBR, wLo, wHi, round),
+                                 _mm256_slli_epi32(BlendHorizontalAvx2(leftGA, rightGA, wLo, wHi, round), 8));
     if (!Fused) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), sv);
         return;
@@ -684,6 +695,12 @@ __attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int str
 // the frame and needs no tests, and one 16-byte load fetches all four of its
 // pixels. `base` points at the picture's top-left pixel inside the frame,
 // `stride` is the frame's width. Same pixels as SampleRowAvx2.
+// Two 16-byte blocks of a framed picture in the low and the high lane.
+__attribute__((target("avx2"))) inline __m256i LoadBlockPairAvx2(const uint64_t* lo, const uint64_t* hi) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
+}
+
 template <bool Fused>
 __attribute__((target("avx2"))) void SampleRowFramedAvx2(const uint64_t* base, int stride, int32_t U,
                                                          int32_t V, int32_t a, int32_t d, int n,
@@ -702,14 +719,12 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const uint64_t* base, i
         // Lanes past the run read the picture's first block instead.
         _mm256_store_si256(reinterpret_cast<__m256i*>(idx),
                            _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(iy, vstride), ix), live));
-        auto block = [&](int lo, int hi) {
-            return _mm256_inserti128_si256(
-                _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(base + idx[lo]))),
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + idx[hi])), 1);
-        };
         // Each block: (x, y), (x, y + 1), (x + 1, y), (x + 1, y + 1); one
         // transpose per lane gives the four texels of pixels 0-3 | 4-7.
-        const __m256i r0 = block(0, 4), r1 = block(1, 5), r2 = block(2, 6), r3 = block(3, 7);
+        const __m256i r0 = LoadBlockPairAvx2(base + idx[0], base + idx[4]);
+        const __m256i r1 = LoadBlockPairAvx2(base + idx[1], base + idx[5]);
+        const __m256i r2 = LoadBlockPairAvx2(base + idx[2], base + idx[6]);
+        const __m256i r3 = LoadBlockPairAvx2(base + idx[3], base + idx[7]);
         const __m256i t0 = _mm256_unpacklo_epi32(r0, r1), t1 = _mm256_unpackhi_epi32(r0, r1);
         const __m256i t2 = _mm256_unpacklo_epi32(r2, r3), t3 = _mm256_unpackhi_epi32(r2, r3);
         __m256i p00 = _mm256_unpacklo_epi64(t0, t2);
@@ -1138,14 +1153,9 @@ __attribute__((target("avx2"))) int StretchRowsAvx2(const int16_t* top, const in
         const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4));
         const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i * 4 + 16));
         const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4 + 16));
-        auto sums = [&](__m256i t, __m256i b) {
-            __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(t, b), w);
-            __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(t, b), w);
-            lo = _mm256_srai_epi32(_mm256_add_epi32(lo, round), 14);
-            hi = _mm256_srai_epi32(_mm256_add_epi32(hi, round), 14);
-            return _mm256_packs_epi32(lo, hi);  // the channels of 4 pixels, in order per lane
-        };
-        const __m256i bytes = _mm256_packus_epi16(sums(t0, b0), sums(t1, b1));
+        // The channels of 4 pixels, in order per lane, from each pair.
+        const __m256i bytes = _mm256_packus_epi16(BlendHorizontalAvx2(t0, b0, w, w, round),
+                                                  BlendHorizontalAvx2(t1, b1, w, w, round));
         // Lane order: pixels 0-1, 4-5 | 2-3, 6-7.
         const __m256i ordered = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
         if (!Fused) {

@@ -9,6 +9,7 @@ PACKAGES=(
   libogg-dev libvorbis-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev
+  clang  # the fuzz scripts, and builds with clang (its fuzzer runtime comes with it)
 )
 
 missing=()

@@ -62,7 +62,7 @@ const FloorPlacement kRows[] = {
     PLACE(12, 66, 19, 2610),
     PLACE(12, 86, 74, 2611),
     PLACE(12, 100, 18, 2612),
-    PLACE(14, 86, 76, 0),
+    PLACE(14, 79, 72, 0),
     CHEST(2691, 20, 13),
     CHEST(2693, 111, 84),
     CHEST(2694, 41, 86),
