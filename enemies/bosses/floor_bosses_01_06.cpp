@@ -11,6 +11,7 @@
 
 using namespace bosses;
 
+namespace floor_boss_rows_01_06 {
 namespace {
 
 // id, variants, level, max HP, ATK, DEF, MAG, MND, SPD, EVA, ACC, EXP, money
@@ -121,6 +122,7 @@ constexpr ScriptRow kScripts[] = {
 };
 
 }  // namespace
+}  // namespace floor_boss_rows_01_06
 
 // The scripts that change with the turn or the HP.
 
@@ -264,6 +266,7 @@ void CBossEnemy<9061>::ChooseAction() {
     }
 }
 
+namespace floor_boss_rows_01_06 {
 namespace {
 
 constexpr EnemyClass kClasses[] = {
@@ -275,8 +278,10 @@ constexpr EnemyClass kClasses[] = {
 };
 
 }  // namespace
+}  // namespace floor_boss_rows_01_06
 
 const EnemyFamily& bosses::FloorBosses01To06() {
+    using namespace floor_boss_rows_01_06;
     static const EnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
                                        kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses),
                                        1};

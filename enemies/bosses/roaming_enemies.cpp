@@ -9,6 +9,7 @@
 
 using namespace bosses;
 
+namespace roaming_rows {
 namespace {
 
 constexpr ResistList kParalysisFree = AilmentResistances(100, 0, 100, 100, 100, 100, 100);
@@ -125,6 +126,7 @@ constexpr ScriptRow kScripts[] = {
 };
 
 }  // namespace
+}  // namespace roaming_rows
 
 // The scripts that change with the turn or the HP.
 
@@ -185,6 +187,7 @@ void CBossEnemy<8160>::ChooseAction() {
                {99, 20108, PICK_EVEN}});
 }
 
+namespace roaming_rows {
 namespace {
 
 constexpr EnemyClass kClasses[] = {
@@ -195,8 +198,10 @@ constexpr EnemyClass kClasses[] = {
 };
 
 }  // namespace
+}  // namespace roaming_rows
 
 const EnemyFamily& bosses::RoamingEnemies() {
+    using namespace roaming_rows;
     static const EnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
                                        kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses),
                                        1};

@@ -12,6 +12,7 @@
 
 using namespace bosses;
 
+namespace shadow_refight_rows {
 namespace {
 
 // id, variants, level, max HP, ATK, DEF, MAG, MND, SPD, EVA, ACC, EXP, money
@@ -110,6 +111,7 @@ constexpr ScriptRow kScripts[] = {
 };
 
 }  // namespace
+}  // namespace shadow_refight_rows
 
 // The scripts that change with the turn, the HP or the companions.
 
@@ -217,6 +219,7 @@ void CBossEnemy<9314>::ChooseAction() {
                            {84, 20103, PICK_FIRST_BIASED}, {99, 20060, PICK_FIRST_BIASED}});
 }
 
+namespace shadow_refight_rows {
 namespace {
 
 constexpr EnemyClass kClasses[] = {
@@ -228,8 +231,10 @@ constexpr EnemyClass kClasses[] = {
 };
 
 }  // namespace
+}  // namespace shadow_refight_rows
 
 const EnemyFamily& bosses::ShadowRefights() {
+    using namespace shadow_refight_rows;
     static const EnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
                                        kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses),
                                        1};

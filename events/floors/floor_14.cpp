@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_14 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -137,7 +138,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_14
 
 extern const FloorData kFloor14;
-const FloorData kFloor14 = {14, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor14 = {14, floor_14::kRows, static_cast<int>(std::size(floor_14::kRows)), 0,
+                            floor_14::kWarps, static_cast<int>(std::size(floor_14::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_15 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -76,7 +77,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_15
 
 extern const FloorData kFloor15;
-const FloorData kFloor15 = {15, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor15 = {15, floor_15::kRows, static_cast<int>(std::size(floor_15::kRows)), 0,
+                            floor_15::kWarps, static_cast<int>(std::size(floor_15::kWarps))};

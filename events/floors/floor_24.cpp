@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_24 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -69,7 +70,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_24
 
 extern const FloorData kFloor24;
-const FloorData kFloor24 = {24, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor24 = {24, floor_24::kRows, static_cast<int>(std::size(floor_24::kRows)), 0,
+                            floor_24::kWarps, static_cast<int>(std::size(floor_24::kWarps))};

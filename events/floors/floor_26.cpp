@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_26 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -86,7 +87,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_26
 
 extern const FloorData kFloor26;
-const FloorData kFloor26 = {26, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor26 = {26, floor_26::kRows, static_cast<int>(std::size(floor_26::kRows)), 0,
+                            floor_26::kWarps, static_cast<int>(std::size(floor_26::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_48 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -111,7 +112,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_48
 
 extern const FloorData kFloor48;
-const FloorData kFloor48 = {48, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor48 = {48, floor_48::kRows, static_cast<int>(std::size(floor_48::kRows)), 0,
+                            floor_48::kWarps, static_cast<int>(std::size(floor_48::kWarps))};

@@ -239,12 +239,6 @@ const ScriptLine k326Lines[] = {
 };
 const PortraitChange k326Portraits[] = {{10, 10, 1}, {20, 0, 4}, {30, 11, 6}, {100, 1, 9}};
 
-int BattlesFought(const CEvent& e, int roster) {
-    const CParty* party = e.eventList != nullptr ? e.eventList->party : nullptr;
-    if (party == nullptr || party->characters[roster] == nullptr) return 0;
-    return party->characters[roster]->battlePoints;
-}
-
 }  // namespace
 
 template <>

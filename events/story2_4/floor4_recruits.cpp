@@ -216,12 +216,6 @@ const ScriptLine k422Lines[] = {
 const PortraitChange k422Portraits[] = {{10, 0, 25}, {20, 11, 2}, {30, 10, 1}, {200, 0, 25}, {210, 11, 2}, {230, 10, 1}, {400, 10, 23}, {410, 11, 24}, {420, 10, 1}, {430, 11, 2}, {510, 1, 22},
                                         {750, 1, 23},  {760, 0, 24},  {820, 1, 25}};
 
-int BattlesFought(const CEvent& e, int roster) {
-    const CParty* party = e.eventList != nullptr ? e.eventList->party : nullptr;
-    if (party == nullptr || party->characters[roster] == nullptr) return 0;
-    return party->characters[roster]->battlePoints;
-}
-
 }  // namespace
 
 template <>

@@ -86,6 +86,8 @@ inline EventResult DoneWhen(int closed) {
 int FlagOf(const CEvent& e, int n);
 // Whether flags a and b are both finished.
 bool BothFinished(const CEvent& e, int a, int b);
+// The battles the roster character has fought (0 when it is not there).
+int BattlesFought(const CEvent& e, int roster);
 
 #define STORY24_EVENT(N) template <> EventResult CFloorEvent<N>::Run();
 STORY24_EVENT(200) STORY24_EVENT(210) STORY24_EVENT(211) STORY24_EVENT(212) STORY24_EVENT(213)

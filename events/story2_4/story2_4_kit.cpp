@@ -5,6 +5,7 @@
 #include "events/dungeon_link.h"
 #include "events/event_list.h"
 #include "events/story2_4/story2_4.h"
+#include "party/party.h"
 
 namespace story2_4 {
 
@@ -80,5 +81,11 @@ void BossAfterBattle(CEvent& e, int bossId) {
 int FlagOf(const CEvent& e, int n) { return e.eventList != nullptr ? e.eventList->FlagOf(n) : 0; }
 
 bool BothFinished(const CEvent& e, int a, int b) { return FlagOf(e, a) == 2 && FlagOf(e, b) == 2; }
+
+int BattlesFought(const CEvent& e, int roster) {
+    const CParty* party = e.eventList != nullptr ? e.eventList->party : nullptr;
+    if (party == nullptr || party->characters[roster] == nullptr) return 0;
+    return party->characters[roster]->battlePoints;
+}
 
 }  // namespace story2_4

@@ -9,6 +9,7 @@
 #include "app_test_support.h"
 #include "platform/platform.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/picture_scope.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ protected:
         }
         return found;
     }
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
 };
 

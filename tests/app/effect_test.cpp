@@ -7,6 +7,7 @@
 #include "app_test_support.h"
 #include "platform/platform.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/picture_scope.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ protected:
         SetDrawBrightness(255, 255, 255);
         ClearScreen();
     }
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     static EffectImages images;
 };

@@ -113,7 +113,7 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
         const char* arguments;
         const char* message;
     } cases[] = {
-        {"--start battle:101,9001", "enemy id 9001"},  // read, but without a class
+        {"--start battle:101,9999", "enemy id 9999"},  // read, but no enemy has it
         {"--start battle:101 --cast 590", "action id 590"},
         {"--start event:9999", "event 9999"},
         {"--start floor:35", "no floor 35"},

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "town/town.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/picture_scope.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ protected:
         Frame(0);
     }
 
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CTown> town;
     std::unique_ptr<CMenu> menu;

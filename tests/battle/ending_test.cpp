@@ -280,20 +280,27 @@ TEST(BattleEndingWithFloorEnemies, EachReachesTheCommandMenuAndEnds) {
         BattleHarness h;
         CBattle::spellFactoryOverride = nullptr;
         CBattle::enemyFactoryOverride = nullptr;
-        h.MakeCharacter(1, 100000000, 100000000, 10000000, 50);  // each enemy is quicker
-        h.Place(1, 0);
+        // A front row of four; the enemy's skills can fell them, so the
+        // battle may also end in defeat.
+        for (int member = 1; member <= 4; ++member) {
+            h.MakeCharacter(member, 100000000, 100000000, 10000000, 150);
+            h.Place(member, member - 1);
+        }
         h.Start();
         h.battle->SpawnEnemy(13, id, 1);
         ASSERT_NE(h.battle->units[13], nullptr) << id;
         CUnit* e = h.battle->units[13];
+        // Each member three quarters as quick as the enemy, so the enemy
+        // acts first and the party still gets its turns.
+        for (int slot = 0; slot < 4; ++slot) h.battle->units[slot]->stats[STAT_SPD] = e->stats[STAT_SPD] * 3 / 4;
         bool enemyActed = false;  // its script counts its turns
         Outcome o = Play(h, 5000, [&] {
             if (h.battle->units[13] == e && e->aiMemory[99] >= 1) enemyActed = true;
         });
         EXPECT_TRUE(o.commandReached) << id;
         EXPECT_TRUE(enemyActed) << id;
-        EXPECT_TRUE(o.victory) << id;
-        EXPECT_EQ(h.system->scene, SCENE_DUNGEON) << id;
+        EXPECT_TRUE(o.victory || h.battle->state == BATTLE_GAME_OVER) << id << " state " << h.battle->state;
+        if (o.victory) EXPECT_EQ(h.system->scene, SCENE_DUNGEON) << id;
     }
 }
 

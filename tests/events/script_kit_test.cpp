@@ -19,6 +19,7 @@
 #include "tables/character.h"
 #include "tables/equip_list.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/picture_scope.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ protected:
         if (pressedEntry >= 0) system->pressed[pressedEntry] = 1;
         return e.Run();
     }
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CDungeon> dungeon;
     std::unique_ptr<CParty> party;

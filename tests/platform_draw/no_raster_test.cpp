@@ -10,6 +10,7 @@
 #include "platform/draw_record.h"
 #include "tests/platform_draw/draw_helpers.h"
 
+namespace no_raster {
 namespace {
 
 using drawtest::Snapshot;
@@ -394,3 +395,4 @@ TEST_F(NoRasterTest, RecordingLeavesTheRasterisedPixelsAlone) {
 }
 
 }  // namespace
+}  // namespace no_raster
