@@ -146,7 +146,7 @@ void SpawnFlyingSparks(CSpell& s, int count, int first, int last, int x, int y, 
         r[4] = n.speedBase + RandomInt(n.speedRange);
         r[5] = n.scaleBase + RandomInt(n.scaleRange);
         r[6] = RandomInt(359);
-        r[7] = 300 + RandomInt(200);
+        r[7] = n.alphaBase + RandomInt(n.alphaRange);
     }
 }
 
@@ -166,9 +166,9 @@ void DrawFlyingSparks(CSpell& s, int first, int last, int handle, const FlyingSp
     }
 }
 
-void SpawnShards(CSpell& s, int count, int x, int y, const ShardNumbers& n) {
+void SpawnShards(CSpell& s, int count, int x, int y, const ShardNumbers& n, const ShardPool& pool) {
     for (int k = 0; k < count; k++) {
-        int32_t* r = Spawn(s, 100, 199);
+        int32_t* r = Spawn(s, pool.first, pool.last);
         if (r == nullptr) break;
         r[1] = x;
         r[2] = y;
@@ -181,17 +181,18 @@ void SpawnShards(CSpell& s, int count, int x, int y, const ShardNumbers& n) {
     }
 }
 
-void DrawShards(CSpell& s, int handle) {
-    for (int k = 100; k <= 199; k++) {
+void DrawShards(CSpell& s, int handle, const ShardPool& pool) {
+    const int d = pool.positionDivisor;
+    for (int k = pool.first; k <= pool.last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
-        Add(r[8]);
-        Turned(s, r[1], r[2], r[3] / 1000.0, r[5] / 1000.0, r[7] * DEGREE, handle);
+        Add(r[8] / pool.alphaDivisor);
+        Turned(s, r[1] / d, r[2] / d, r[3] / pool.widthDivisor, r[5] / 1000.0, r[7] * DEGREE, handle);
         Reset();
         r[0] += 1;
         r[3] += r[4];
         r[5] += r[6];
-        r[8] -= 14;
+        r[8] -= pool.fade;
         if (r[5] < 0 || r[8] < 0) r[0] = 0;
     }
 }
@@ -216,7 +217,7 @@ void SpawnSparks(CSpell& s, int first, int last, int count, const SparkRanges& g
     }
 }
 
-void DrawSparks(CSpell& s, int first, int last, int handle) {
+void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown) {
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
@@ -226,7 +227,7 @@ void DrawSparks(CSpell& s, int first, int last, int handle) {
         r[0] += 1;
         r[1] += StepX(r[4], r[3] * TENTH);
         r[2] += StepY(r[4], r[3] * TENTH);
-        r[4] = r[4] * 100 / 102;
+        r[4] = r[4] * 100 / slowdown;
         r[5] = r[5] * 100 / 110;
         r[7] = r[8];  // set, not added: the random angle shows on the first frame only
         r[9] -= 5;

@@ -140,7 +140,12 @@ public:
 
     // ---- bodies of the character spells that classes of several sets run,
     // each with its member's pictures and sounds (spells/chara500, spells/chara600)
+    int Anim_00503(int frame, const spell_kit::BodyAssets& assets);  // circles and orbiters on the target's row
+    int Anim_00505(int frame, const spell_kit::BodyAssets& assets);  // the falling meteors
+    int Anim_00507(int frame, const spell_kit::BodyAssets& assets);  // the swelling core, rays and shards
     int Anim_00508(int frame, const spell_kit::BodyAssets& assets);  // rising columns and four rings
+    int Anim_00535(int frame, const spell_kit::BodyAssets& assets);  // twin rings, emitters and flames
+    int Anim_00536(int frame, const spell_kit::BodyAssets& assets);  // comets bursting and the blast
     int Anim_00598(int frame, const spell_kit::BodyAssets& assets);  // two drifts of glints
     int Anim_00627(int frame, const spell_kit::BodyAssets& assets);  // column, glow, sparks, shackles
     int Anim_00633(int frame, const spell_kit::BodyAssets& assets);  // rising sparkles

@@ -252,10 +252,10 @@ SparkRanges SparksAtTarget(CSpell& s, int scaleBase, int scaleRange);
 // order x, y, heading, speed, scale, angle, spin, alpha.
 void SpawnSparks(CSpell& s, int first, int last, int count, const SparkRanges& ranges);
 // Draws (additive at its alpha, reset after) and moves the live sparks of
-// first..last: speed x 100 / 102, scale x 100 / 110, the angle takes the
+// first..last: speed x 100 / slowdown, scale x 100 / 110, the angle takes the
 // spin (set, not added: the random angle shows on the first frame only),
 // alpha - 5.
-void DrawSparks(CSpell& s, int first, int last, int handle);
+void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown = 102);
 
 // The four rings that rise about the target, one every five frames, with
 // picture slot 1, spinning 18 degrees a frame (no reset follows).
@@ -326,23 +326,34 @@ struct FlyingSparkNumbers {
     int scaleBase, scaleRange;
     int slowdown;  // speed x 100 / slowdown a frame
     int fade;      // alpha lost a frame
+    int alphaBase = 300, alphaRange = 200;
 };
 void SpawnFlyingSparks(CSpell& s, int count, int first, int last, int x, int y, const FlyingSparkNumbers& n);
 // Draws (additive, shaken) and moves them; resetBlend restores the blend
 // state after each one.
 void DrawFlyingSparks(CSpell& s, int first, int last, int handle, const FlyingSparkNumbers& n, bool resetBlend);
 
-// Flattened shards, rings and fans in records 100-199 (whole pixels): words
-// 1 x, 2 y, 3 scale x, 4 its step, 5 scale y, 6 its step, 7 angle (degrees),
-// 8 alpha (- 14 a frame); retired once scale y or alpha falls below 0.
+// Flattened shards, rings and fans, by default in records 100-199 (whole
+// pixels): words 1 x, 2 y, 3 scale x, 4 its step, 5 scale y, 6 its step,
+// 7 angle (degrees), 8 alpha (- 14 a frame by default); retired once scale y
+// or alpha falls below 0.
 struct ShardNumbers {
     int width, widthRange, grow, growRange;
     int height, heightRange, drop, dropRange;  // step of scale y: -drop - R(range)
     int angleBase, angleRange;
     int alpha, alphaRange;
 };
-void SpawnShards(CSpell& s, int count, int x, int y, const ShardNumbers& n);
-void DrawShards(CSpell& s, int handle);
+// The pool of a set of shards: its records, the alpha lost a frame, the
+// divisor of the blend parameter, of the width scale and of the position.
+struct ShardPool {
+    int first = 100, last = 199;
+    int fade = 14;
+    int alphaDivisor = 1;
+    double widthDivisor = 1000.0;
+    int positionDivisor = 1;
+};
+void SpawnShards(CSpell& s, int count, int x, int y, const ShardNumbers& n, const ShardPool& pool = {});
+void DrawShards(CSpell& s, int handle, const ShardPool& pool = {});
 
 // ------------------------------------------------------- on-hit forms
 

@@ -1,5 +1,5 @@
 // Factory of the spell set of ids 500-599: the classes built so far; every
-// other id of the block has no action yet.
+// other id of the block has no action.
 #include "spells/chara500/chara500.h"
 #include "spells/spell_sets.h"
 
@@ -7,11 +7,13 @@ using namespace spell_kit;
 
 namespace {
 
+#define C(ID) {ID, Make<CSpell_00##ID>}
 const FactoryEntry kClasses[] = {
-    {508, Make<CSpell_00508>},
-    {511, Make<CSpell_00511>},
-    {598, Make<CSpell_00598>},
+    C(500), C(501), C(502), C(503), C(505), C(506), C(507), C(508), C(510), C(511), C(515), C(516),
+    C(517), C(518), C(520), C(521), C(525), C(526), C(527), C(528), C(530), C(531), C(532), C(535),
+    C(536), C(537), C(540), C(541), C(542), C(543), C(545), C(546), C(547), C(548), C(598),
 };
+#undef C
 
 }  // namespace
 

@@ -201,7 +201,7 @@ void CSpell_20142::OnHit() {
     }
 }
 
-int CSpell_20143::Animate(int f) { return RunBorrowedBody(*this, f, BODY_00503, kAssets20143); }
+int CSpell_20143::Animate(int f) { return Anim_00503(f, kAssets20143); }
 void CSpell_20143::OnHit() {}
 
 // ---- the power of healing

@@ -1,4 +1,4 @@
-// The character spells built so far on the kit (508, 511, 598, 627, 633,
+// The character spells built on the kit (here 508, 511, 598, 627, 633,
 // 653): the ids their set factories serve, their values for a party and an
 // enemy caster at levels 1, 2 and 10, their frames and the hit of 633.
 #include <gtest/gtest.h>
@@ -36,9 +36,11 @@ TEST_F(CharacterSpells, TheSetFactoriesServeTheBuiltIds) {
         std::set<int> ids;
     } cases[] = {
         // 550-597 come through the block's own set of roster characters 11-20.
-        {CreateChara500Spell, 500, {508, 511, 550, 551, 552, 553, 555, 556, 557, 560, 561, 562, 563, 565, 566, 567, 568,
-                                    570, 571, 572, 575, 576, 577, 578, 580, 581, 582, 585, 586, 587, 588, 590, 591, 592,
-                                    593, 595, 596, 597, 598}},
+        {CreateChara500Spell, 500, {500, 501, 502, 503, 505, 506, 507, 508, 510, 511, 515, 516, 517, 518, 520, 521,
+                                    525, 526, 527, 528, 530, 531, 532, 535, 536, 537, 540, 541, 542, 543, 545, 546,
+                                    547, 548, 550, 551, 552, 553, 555, 556, 557, 560, 561, 562, 563, 565, 566, 567,
+                                    568, 570, 571, 572, 575, 576, 577, 578, 580, 581, 582, 585, 586, 587, 588, 590,
+                                    591, 592, 593, 595, 596, 597, 598}},
         {CreateChara600Spell, 600, {627, 633, 653}}};
     for (const Case& c : cases) {
         for (int id = c.first - 1; id <= c.first + 100; id++) {

@@ -1,0 +1,3 @@
+// The spell tests of roster characters 1-10 drive the same battle as the
+// other spell tests.
+#include "tests/spells/spell_harness.cpp"
