@@ -1,5 +1,6 @@
 // Character files "save/saveN/Cnn.ngd": the 373 bytes of counters that make
 // one roster character what it has become.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -11,14 +12,6 @@
 #include "tables/equip_list.h"
 
 namespace {
-
-constexpr int32_t kLevelCap = 9999999;
-constexpr int64_t kExpCap = 9000000000000000000LL;
-// Bought points and allocated bonus points never come near this; a damaged
-// file can hold any 32-bit value, which the statistics would overflow on.
-constexpr int32_t kCounterLimit = 99999999;
-
-int32_t Limited(int32_t v) { return v > kCounterLimit ? kCounterLimit : v < -kCounterLimit ? -kCounterLimit : v; }
 
 std::string CharacterFileName(int number) {
     char name[16];
@@ -55,45 +48,34 @@ void ResetToNewGame(CCharacter* c) {
 void CSystem::LoadCharacter(int slot, int number) {
     CCharacter* c = Record(this, number);
     if (!c || slot < 0 || slot > 5) return;
-    if (slot == 0) {
-        ResetToNewGame(c);
-        return;
-    }
+    // Every counter starts at its new-game value and keeps it when its field
+    // lies wholly or partly past the end of the file, or the file is missing.
+    ResetToNewGame(c);
+    if (slot == 0) return;
     const std::string name = CharacterFileName(number);
-    FILE* f = std::fopen(SlotFilePath(slot, name.c_str()).c_str(), "rb");
-    if (!f) {
-        ResetToNewGame(c);
-        return;
-    }
-    // Bytes past the end of a cut file read as the end-of-file values of
-    // ReadBE; the caps and floors below keep the record usable.
-    c->level = Low32(ReadBE(4, f));
-    if (c->level > kLevelCap) c->level = kLevelCap;
-    if (c->level < 1) c->level = 1;
-    c->exp = ReadBE(8, f);
-    if (c->exp > kExpCap) c->exp = kExpCap;
-    if (c->exp < 0) c->exp = 0;
-    for (int32_t& v : c->statRaises) v = Limited(Low32(ReadBE(4, f)));
-    for (int32_t& v : c->levelBonus) v = Limited(Low32(ReadBE(4, f)));
-    c->subclass = Low32(ReadBE(4, f));
-    if (c->subclass != 0 && (c->subclass < 100 || c->subclass > 122)) c->subclass = 0;
-    for (SkillSlot& s : c->skills) s.level = static_cast<int32_t>(ReadBE(2, f));
-    for (int32_t& v : c->boostUnlocks) v = static_cast<int32_t>(ReadBE(1, f));
-    int64_t sign = ReadBE(1, f);
-    int64_t magnitude = ReadBE(2, f);
-    c->skillPoints = static_cast<int32_t>(sign == 1 ? -magnitude : magnitude);
-    sign = ReadBE(1, f);
-    magnitude = ReadBE(4, f);
-    c->levelBonusStock = Low32(sign == 1 ? -magnitude : magnitude);
-    for (int32_t& v : c->boostUses) v = static_cast<int32_t>(ReadBE(2, f));
-    c->skillItemUses = static_cast<int32_t>(ReadBE(1, f));
-    c->battlePoints = Low32(ReadBE(4, f));
-    for (int32_t& v : c->equipment) {
-        v = static_cast<int32_t>(ReadBE(2, f));
-        // No item lies behind an id outside the item table: the slot is empty.
-        if (v < 0 || v >= ITEM_ID_COUNT) v = 0;
-    }
-    std::fclose(f);
+    save_io::FieldReader r(this, SlotFilePath(slot, name.c_str()));
+    auto field = [&r](int bytes, int32_t& v) { v = Low32(r.Read(bytes, v)); };
+    // A sign byte (1: negative) and the absolute value.
+    auto signedField = [&r](int bytes, int32_t& v) {
+        const int64_t sign = r.Read(1, -1);
+        const int64_t magnitude = r.Read(bytes, -1);
+        if (sign < 0 || magnitude < 0) return;
+        v = static_cast<int32_t>(std::clamp<int64_t>(sign == 1 ? -magnitude : magnitude, INT32_MIN, INT32_MAX));
+    };
+    field(4, c->level);
+    c->exp = r.Read(8, c->exp);
+    for (int32_t& v : c->statRaises) field(4, v);
+    for (int32_t& v : c->levelBonus) field(4, v);
+    field(4, c->subclass);
+    for (SkillSlot& s : c->skills) field(2, s.level);
+    for (int32_t& v : c->boostUnlocks) field(1, v);
+    signedField(2, c->skillPoints);
+    signedField(4, c->levelBonusStock);
+    for (int32_t& v : c->boostUses) field(2, v);
+    field(1, c->skillItemUses);
+    field(4, c->battlePoints);
+    for (int32_t& v : c->equipment) field(2, v);
+    save_io::KeepCharacterInRange(*c);
 }
 
 void CSystem::SaveCharacter(int slot, int number) {
@@ -126,3 +108,44 @@ void CSystem::SaveCharacter(int slot, int number) {
     for (int i = 0; i < 100; ++i) WriteBE(0, 1, f);
     out.Close();
 }
+
+namespace save_io {
+
+namespace {
+
+constexpr int32_t kLevelCap = 9999999;
+constexpr int64_t kExpCap = 9000000000000000000LL;
+// Raises of max HP and the five main statistics: the library sells no more.
+constexpr int32_t kMainRaiseCap = 99999999;
+// Raises of a resistance: the price list holds up to this many (the library
+// sells 100).
+constexpr int32_t kResistanceRaiseCap = 228;
+// Bonus points allocated or in stock come one per level.
+constexpr int32_t kBonusCap = kLevelCap;
+constexpr int32_t kBoostStageCap = 3;
+constexpr int32_t kBoostUseCap = 20;
+constexpr int32_t kSkillItemUseCap = 200;
+
+int32_t Clamp(int32_t v, int32_t low, int32_t high) { return std::clamp(v, low, high); }
+
+}  // namespace
+
+void KeepCharacterInRange(CCharacter& c) {
+    c.level = Clamp(c.level, 1, kLevelCap);
+    c.exp = std::clamp<int64_t>(c.exp, 0, kExpCap);
+    for (int k = 0; k < 14; ++k) c.statRaises[k] = Clamp(c.statRaises[k], 0, k <= 5 ? kMainRaiseCap : kResistanceRaiseCap);
+    for (int32_t& v : c.levelBonus) v = Clamp(v, 0, kBonusCap);
+    if (c.subclass != 0 && (c.subclass < 100 || c.subclass > 122)) c.subclass = 0;
+    for (SkillSlot& s : c.skills) s.level = Clamp(s.level, 0, static_cast<int32_t>(FieldMax(2)));
+    for (int32_t& v : c.boostUnlocks) v = Clamp(v, 0, kBoostStageCap);
+    c.skillPoints = Clamp(c.skillPoints, -static_cast<int32_t>(FieldMax(2)), static_cast<int32_t>(FieldMax(2)));
+    c.levelBonusStock = Clamp(c.levelBonusStock, -kBonusCap, kBonusCap);
+    for (int32_t& v : c.boostUses) v = Clamp(v, 0, kBoostUseCap);
+    c.skillItemUses = Clamp(c.skillItemUses, 0, kSkillItemUseCap);
+    c.battlePoints = std::max(c.battlePoints, 0);
+    // No item lies behind an id outside the item table: the slot is empty.
+    for (int32_t& id : c.equipment)
+        if (id < 0 || id >= ITEM_ID_COUNT) id = 0;
+}
+
+}  // namespace save_io

@@ -16,6 +16,7 @@
 #include "events/event_list.h"
 #include "party/menu.h"
 #include "party/party.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
@@ -160,6 +161,9 @@ int RunGame(const StartPlan& plan) {
     SetScreenMode(800, 600, 32, 60);
     SetLogOutput(0);
     if (InitLibrary() == -1) return -1;
+    // The archives, CharaGraph/ and data/ are found beside the program
+    // first, then in the working directory.
+    plat::SetAssetDir(plat::ProgramDir());
     InitArchiveFileSystem();
     SetArchiveKeyString(ARCHIVE_KEY_STRING);
     SetDrawInterpolation(1);
@@ -181,6 +185,7 @@ int RunGame(const StartPlan& plan) {
     }
 
     ResolveSaveRoot();
+    CDungeon::floorDataRoot = plat::AssetRootFor("data");
     BuildGameObjects(g);
     g.eventList->InitNewGameFlags();
     g.system->LoadOptions();

@@ -1,6 +1,7 @@
 // Copies of the explored maps between the working files "data/ODnn.txt" and
 // a save slot's "Dnn.txt".
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -12,6 +13,21 @@
 namespace {
 
 constexpr int kMapSize = 128;
+constexpr int kLineBytes = kMapSize + 2;  // the cells, CR, LF
+constexpr int kMapBytes = kMapSize * kLineBytes;
+
+// A map as it lies in its file: line y holds the cells of row y, x = 0 to
+// 127, then CR LF.
+struct MapImage {
+    char bytes[kMapBytes];
+    void Blank() {
+        for (int y = 0; y < kMapSize; ++y) {
+            std::memset(bytes + y * kLineBytes, '.', kMapSize);
+            bytes[y * kLineBytes + kMapSize] = '\r';
+            bytes[y * kLineBytes + kMapSize + 1] = '\n';
+        }
+    }
+};
 
 std::string SlotMapName(int floor) {
     char name[16];
@@ -19,38 +35,27 @@ std::string SlotMapName(int floor) {
     return name;
 }
 
-// Reads one map into grid[x][y]. A missing file, or the cells past the end
-// of a short one, read as unexplored.
-void ReadMap(const std::string& path, char grid[kMapSize][kMapSize]) {
-    for (int x = 0; x < kMapSize; ++x)
-        for (int y = 0; y < kMapSize; ++y) grid[x][y] = '.';
-    FILE* f = std::fopen(path.c_str(), "rb");
+// Reads one map. A missing file, or the cells past the end of a short one,
+// read as unexplored; the two bytes after each line's 128 cells are not
+// cells, whatever they hold.
+void ReadMap(const std::string& path, MapImage& map) {
+    map.Blank();
+    FILE* f = save_io::OpenForReading(path);
     if (!f) return;
-    for (int y = 0; y < kMapSize; ++y) {
-        for (int x = 0; x < kMapSize; ++x) {
-            const int c = std::fgetc(f);
-            if (c == EOF) {
-                std::fclose(f);
-                return;
-            }
-            grid[x][y] = static_cast<char>(c);
-        }
-        std::fseek(f, 2, SEEK_CUR);
-    }
+    // What the file lacks stays blank.
+    (void)std::fread(map.bytes, 1, kMapBytes, f);
     std::fclose(f);
+    for (int y = 0; y < kMapSize; ++y) {
+        map.bytes[y * kLineBytes + kMapSize] = '\r';
+        map.bytes[y * kLineBytes + kMapSize + 1] = '\n';
+    }
 }
 
 // Writes one map: 128 lines of 128 cells, each ended by CR LF.
-bool WriteMap(const std::string& path, bool direct, const char grid[kMapSize][kMapSize]) {
+bool WriteMap(const std::string& path, bool direct, const MapImage& map) {
     save_io::OutFile out(path, direct);
     if (!out) return false;
-    char line[kMapSize + 2];
-    for (int y = 0; y < kMapSize; ++y) {
-        for (int x = 0; x < kMapSize; ++x) line[x] = grid[x][y];
-        line[kMapSize] = '\r';
-        line[kMapSize + 1] = '\n';
-        std::fwrite(line, 1, sizeof line, out.get());
-    }
+    std::fwrite(map.bytes, 1, kMapBytes, out.get());
     return out.Close();
 }
 
@@ -58,23 +63,21 @@ bool WriteMap(const std::string& path, bool direct, const char grid[kMapSize][kM
 
 void CSystem::SaveFloorMap(int slot, int floor) {
     if (slot < 1 || slot > 5 || floor < 1 || floor > 50) return;
-    static char grid[kMapSize][kMapSize];
-    ReadMap(WorkingMapPath(floor), grid);
+    static MapImage map;
+    ReadMap(WorkingMapPath(floor), map);
     const std::string name = SlotMapName(floor);
-    WriteMap(save_io::SlotWritePath(slot, name.c_str()), save_io::WritingSlot(slot), grid);
+    WriteMap(save_io::SlotWritePath(slot, name.c_str()), save_io::WritingSlot(slot), map);
 }
 
 void CSystem::LoadFloorMap(int slot, int floor) {
     if (slot < 0 || slot > 5 || floor < 1 || floor > 50) return;
-    static char grid[kMapSize][kMapSize];
+    static MapImage map;
     if (slot == 0) {
-        for (int x = 0; x < kMapSize; ++x)
-            for (int y = 0; y < kMapSize; ++y) grid[x][y] = '.';
+        map.Blank();
     } else {
         const std::string name = SlotMapName(floor);
-        ReadMap(SlotFilePath(slot, name.c_str()), grid);
+        ReadMap(SlotFilePath(slot, name.c_str()), map);
     }
-    std::error_code ec;
-    std::filesystem::create_directories(SavePath("data"), ec);
-    WriteMap(WorkingMapPath(floor), false, grid);
+    save_io::MakeFolders(SavePath("data"));
+    WriteMap(WorkingMapPath(floor), false, map);
 }

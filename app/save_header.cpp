@@ -30,8 +30,8 @@ constexpr OptionRow kOptions[7] = {
 
 }  // namespace
 
-void CSystem::SaveSlotHeader(int slot) {
-    if (slot < 1 || slot > 5 || !party) return;
+bool CSystem::SaveSlotHeader(int slot) {
+    if (slot < 1 || slot > 5 || !party) return false;
     int joinedCount = 0;
     for (int n = 0; n < 60; ++n)
         if (party->joined[n] >= 1) ++joinedCount;
@@ -42,7 +42,7 @@ void CSystem::SaveSlotHeader(int slot) {
     // shows a cut header.
     save_io::OutFile out(save_io::SlotWritePath(slot, "SHD01.ngd"), false);
     FILE* f = out.get();
-    if (!f) return;
+    if (!f) return false;
     WriteBE(1, 1, f);
     WriteBE(playSeconds, 4, f);
     WriteBE(party->deepestFloor, 1, f);
@@ -50,7 +50,7 @@ void CSystem::SaveSlotHeader(int slot) {
     WriteBE(party->victories, 4, f);
     WriteBE(joinedCount, 1, f);
     WriteBE(achieved, 2, f);
-    out.Close();
+    return out.Close();
 }
 
 void CSystem::LoadSlotHeader(int slot) {
@@ -97,8 +97,7 @@ void CSystem::SaveOptions() {
         for (int i = 0; i < 7; ++i) r.Read(1, 0);
         for (int& m : marks) m = static_cast<int>(r.Read(1, 0));
     }
-    std::error_code ec;
-    std::filesystem::create_directories(SavePath("save"), ec);
+    save_io::MakeFolders(SavePath("save"));
     save_io::OutFile out(SystemFilePath(), false);
     FILE* f = out.get();
     if (!f) return;

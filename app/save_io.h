@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class CSystem;
+class CCharacter;
 
 namespace save_io {
 
@@ -26,6 +28,21 @@ bool WritingSlot(int slot);
 // leaves the slot as it was.
 bool BeginSlotWrite(int slot);
 bool EndSlotWrite(int slot, bool complete);
+
+// The file operations under the save root, on disk or, after
+// UseMemorySaveFiles, in memory. Rename moves a file, or a folder onto a
+// missing or empty one; false when it could not.
+bool InMemory();
+bool IsFolder(const std::string& path);
+bool IsFile(const std::string& path);
+void MakeFolders(const std::string& path);
+void RemoveTree(const std::string& path);
+bool Rename(const std::string& from, const std::string& to);
+bool CopyFile(const std::string& from, const std::string& to);
+// nullptr when the file is missing.
+FILE* OpenForReading(const std::string& path);
+// Keeps the bytes written to a file while the files are in memory.
+void StoreMemoryFile(const std::string& path, const char* bytes, size_t size);
 
 // Set when a write of the slot being saved failed (a file that could not be
 // created, a short write, a failed close).
@@ -53,11 +70,15 @@ private:
     std::string writePath_;
     FILE* file_ = nullptr;
     bool closed_ = false;
+    // The bytes written while the files are in memory.
+    char* memoryBytes_ = nullptr;
+    size_t memorySize_ = 0;
 };
 
-// Reads the fixed-width big-endian fields of one file. A field that lies
-// wholly or partly past the end of the file, or in a file that could not be
-// opened, comes out as the fallback the caller gives.
+// Reads the fixed-width big-endian fields of one file, as CSystem::ReadBE
+// would, from the file read whole into memory. A field that lies wholly or
+// partly past the end of the file, or in a file that could not be opened,
+// comes out as the fallback the caller gives.
 class FieldReader {
 public:
     FieldReader(CSystem* system, const std::string& path);
@@ -65,17 +86,21 @@ public:
     FieldReader(const FieldReader&) = delete;
     FieldReader& operator=(const FieldReader&) = delete;
 
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return open_; }
     // Whether the end of the file has been reached by an earlier read.
     bool AtEnd() const { return ended_; }
     int64_t Read(int count, int64_t fallback);
-    FILE* get() const { return file_; }
 
 private:
-    CSystem* system_;
-    FILE* file_ = nullptr;
+    std::vector<uint8_t> bytes_;
+    size_t pos_ = 0;
+    bool open_ = false;
     bool ended_ = false;
 };
+
+// Puts every counter of a loaded character into the range the rest of the
+// game keeps it in (levels, EXP, raises, bonus points, boosts, item ids).
+void KeepCharacterInRange(CCharacter& c);
 
 // Highest value a field of count bytes holds (255, 65535, 4294967295, ...).
 inline int64_t FieldMax(int count) {

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int64_t kInt64Max = INT64_MAX;
+// What one level costs at most below the top level, and the top level.
+constexpr int64_t kLevelCostCap = 900000000000LL;
+constexpr int32_t kTopLevel = 9999999;
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
     int64_t r;
@@ -27,6 +30,23 @@ void Grant(int item, int amount = 1) {
 // Raises counted for a refund: a damaged file can hold any 32-bit count, far
 // beyond what play produces; the refund stops counting at this many.
 constexpr int32_t kRefundRaiseLimit = 1000000;
+
+// The old prices of raises 1 to `last` of a main statistic, summed. With a
+// positive rate the old price of raise k + 40 is that of raise k plus the
+// rate, so whole runs of 40 raises are added at once.
+int64_t OldMainRaisePrices(int32_t last, int rate) {
+    int64_t sum = 0;
+    int32_t k = 1;
+    if (rate > 0 && last >= 40) {
+        int64_t firstRun = 0;
+        for (int32_t j = 1; j <= 40; ++j) firstRun += CParty::StatRaiseCostInt(0, j, rate);
+        const int64_t runs = last / 40;
+        sum = runs * firstRun + int64_t{40} * rate * (runs * (runs - 1) / 2);
+        k = static_cast<int32_t>(runs * 40 + 1);
+    }
+    for (; k <= last; ++k) sum = SaturatingAdd(sum, CParty::StatRaiseCostInt(0, k, rate));
+    return sum;
+}
 
 }  // namespace
 
@@ -95,10 +115,9 @@ void CSystem::MigrateLoadedSave(int v) {
             for (int m = 0; m <= 5; ++m) {
                 const int32_t count = c->statRaises[m];
                 if (count < 1) continue;
-                int64_t refund = 0;
                 const int32_t top = count > kRefundRaiseLimit ? kRefundRaiseLimit : count;
-                for (int32_t k = top - 1; k >= 1; --k)
-                    refund = SaturatingAdd(refund, CParty::StatRaiseCostInt(m, k, rate));
+                // Raises top - 1 down to 1 (the old list is the same for kinds 0-5).
+                int64_t refund = OldMainRaisePrices(top - 1, rate);
                 c->statRaises[m] = 0;
                 for (;;) {
                     const int64_t price = CParty::StatRaiseCost(m, c->statRaises[m], rate);
@@ -124,8 +143,19 @@ void CSystem::MigrateLoadedSave(int v) {
             // The sum of CParty::ExpForLevels(1, level, rate), kept from
             // overflowing at the highest levels.
             int64_t t = 0;
-            for (int32_t L = 1; L <= best->level; ++L)
-                t = SaturatingAdd(t, CParty::ExpForLevel(L, best->expRate));
+            for (int32_t L = 1; L <= best->level; ++L) {
+                const int64_t cost = CParty::ExpForLevel(L, best->expRate);
+                // From the first level at the cap of 900,000,000,000 every
+                // level below 9,999,999 costs the cap: those are added at once.
+                if (cost == kLevelCostCap && L < kTopLevel) {
+                    const int32_t capped = (best->level < kTopLevel ? best->level : kTopLevel - 1) - L + 1;
+                    t = SaturatingAdd(t, capped > 0 && kLevelCostCap > kInt64Max / capped ? kInt64Max
+                                                                                          : kLevelCostCap * capped);
+                    L += capped - 1;
+                    continue;
+                }
+                t = SaturatingAdd(t, cost);
+            }
             t = SaturatingAdd(t, best->exp);
             const __int128 limit = static_cast<__int128>(p->totalExp) + (p->totalExp / 10) * 3;
             if (t >= 2100000000LL && t > limit) p->totalExp = t;

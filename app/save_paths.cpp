@@ -8,10 +8,14 @@
 
 #include "app/save_io.h"
 #include "app/system.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The game's folder in the per-user data home.
+constexpr const char* kDataHomeFolder = "treedungeon";
 
 std::string g_root;
 
@@ -29,24 +33,21 @@ fs::path SlotDir(int slot) { return RootPath() / SlotDirRelative(slot); }
 fs::path SlotTempDir(int slot) { return RootPath() / (SlotDirRelative(slot) + ".tmp"); }
 fs::path SlotOldDir(int slot) { return RootPath() / (SlotDirRelative(slot) + ".old"); }
 
-bool IsDir(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_directory(p, ec);
-}
+bool IsDir(const fs::path& p) { return save_io::IsFolder(p.string()); }
 
-void RemoveAll(const fs::path& p) {
-    std::error_code ec;
-    fs::remove_all(p, ec);
-}
+void RemoveAll(const fs::path& p) { save_io::RemoveTree(p.string()); }
+
+void MakeDirs(const fs::path& p) { save_io::MakeFolders(p.string()); }
 
 // Creates the folders every save file needs under a root. Returns true when
 // a file can be written there.
 bool PrepareRoot(const fs::path& root) {
-    std::error_code ec;
-    fs::create_directories(root / "save", ec);
-    fs::create_directories(root / "data", ec);
-    for (int slot = 1; slot <= 5; ++slot) fs::create_directories(root / SlotDirRelative(slot), ec);
+    MakeDirs(root / "save");
+    MakeDirs(root / "data");
+    for (int slot = 1; slot <= 5; ++slot) MakeDirs(root / SlotDirRelative(slot));
     if (!IsDir(root / "save") || !IsDir(root / "data")) return false;
+    if (save_io::InMemory()) return true;
+    std::error_code ec;
     const fs::path probe = root / "save" / ".write_probe";
     FILE* f = std::fopen(probe.string().c_str(), "wb");
     if (!f) return false;
@@ -69,9 +70,12 @@ void SetSaveRoot(const std::string& root) {
     for (int slot = 1; slot <= 5; ++slot) RecoverSlot(slot);
 }
 
-void ResolveSaveRoot() {
-    if (PrepareRoot(fs::path("."))) {
-        g_root.clear();
+void ResolveSaveRoot() { ResolveSaveRootBeside(plat::ProgramDir()); }
+
+void ResolveSaveRootBeside(const std::string& programDir) {
+    const fs::path beside = programDir.empty() ? fs::path(".") : fs::path(programDir);
+    if (PrepareRoot(beside)) {
+        g_root = WithSlash(programDir);
     } else {
         fs::path base;
         const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -81,10 +85,7 @@ void ResolveSaveRoot() {
             const char* home = std::getenv("HOME");
             base = fs::path(home && home[0] ? home : ".") / ".local" / "share";
         }
-        std::error_code ec;
-        std::string name = fs::current_path(ec).filename().string();
-        if (name.empty() || name == "." || name == "..") name = "treedungeon";
-        const fs::path root = base / name;
+        const fs::path root = base / kDataHomeFolder;
         PrepareRoot(root);
         g_root = WithSlash(root.string());
     }
@@ -109,12 +110,8 @@ std::string SystemFilePath() { return SavePath("save/sys.ngd"); }
 
 bool EnsureSystemFile() {
     const std::string path = SystemFilePath();
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        std::fclose(f);
-        return true;
-    }
-    std::error_code ec;
-    fs::create_directories(RootPath() / "save", ec);
+    if (save_io::IsFile(path)) return true;
+    MakeDirs(RootPath() / "save");
     // The construction values of the options, the three marks clear.
     static const unsigned char kFresh[10] = {32, 16, 1, 80, 10, 1, 0, 0, 0, 0};
     save_io::OutFile out(path, false);
@@ -127,7 +124,7 @@ bool EnsureSystemFile() {
 int ReadSlotUsed(int slot) {
     if (!ValidSlot(slot)) return -1;
     RecoverSlot(slot);
-    FILE* f = std::fopen(SlotFilePath(slot, "SHD01.ngd").c_str(), "rb");
+    FILE* f = save_io::OpenForReading(SlotFilePath(slot, "SHD01.ngd"));
     if (!f) return -1;
     const int c = std::fgetc(f);
     std::fclose(f);
@@ -138,8 +135,7 @@ void RecoverSlot(int slot) {
     if (!ValidSlot(slot) || slot == g_writingSlot) return;
     const fs::path dir = SlotDir(slot);
     const fs::path old = SlotOldDir(slot);
-    std::error_code ec;
-    if (!IsDir(dir) && IsDir(old)) fs::rename(old, dir, ec);
+    if (!IsDir(dir) && IsDir(old)) save_io::Rename(old.string(), dir.string());
     if (IsDir(dir) && IsDir(old)) RemoveAll(old);
     if (IsDir(SlotTempDir(slot))) RemoveAll(SlotTempDir(slot));
 }
@@ -152,8 +148,7 @@ std::string SlotWritePath(int slot, const char* name) {
         // A single file written into the slot itself: the slot must be whole
         // and its folder present first.
         RecoverSlot(slot);
-        std::error_code ec;
-        fs::create_directories(SlotDir(slot), ec);
+        MakeDirs(SlotDir(slot));
     }
     return SlotFilePath(slot, name);
 }
@@ -165,11 +160,10 @@ void NoteWriteFailure() { g_writeFailed = true; }
 bool BeginSlotWrite(int slot) {
     if (!ValidSlot(slot)) return false;
     RecoverSlot(slot);
-    std::error_code ec;
-    fs::create_directories(RootPath() / "save", ec);
+    MakeDirs(RootPath() / "save");
     const fs::path tmp = SlotTempDir(slot);
     RemoveAll(tmp);
-    fs::create_directories(tmp, ec);
+    MakeDirs(tmp);
     if (!IsDir(tmp)) return false;
     g_writingSlot = slot;
     g_writeFailed = false;
@@ -182,7 +176,6 @@ bool EndSlotWrite(int slot, bool complete) {
     const fs::path dir = SlotDir(slot);
     const fs::path tmp = SlotTempDir(slot);
     const fs::path old = SlotOldDir(slot);
-    std::error_code ec;
     if (!complete || g_writeFailed) {
         RemoveAll(tmp);
         return false;
@@ -190,26 +183,18 @@ bool EndSlotWrite(int slot, bool complete) {
     // The slot keeps its header until the caller writes the new one, as it
     // would if the files were rewritten in place.
     const fs::path header = dir / "SHD01.ngd";
-    if (fs::is_regular_file(header, ec)) {
-        fs::copy_file(header, tmp / "SHD01.ngd", fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            RemoveAll(tmp);
-            return false;
-        }
+    if (save_io::IsFile(header.string()) && !save_io::CopyFile(header.string(), (tmp / "SHD01.ngd").string())) {
+        RemoveAll(tmp);
+        return false;
     }
     RemoveAll(old);
-    if (IsDir(dir)) {
-        fs::rename(dir, old, ec);
-        if (ec) {
-            RemoveAll(tmp);
-            return false;
-        }
+    if (IsDir(dir) && !save_io::Rename(dir.string(), old.string())) {
+        RemoveAll(tmp);
+        return false;
     }
-    fs::rename(tmp, dir, ec);
-    if (ec) {
+    if (!save_io::Rename(tmp.string(), dir.string())) {
         // Put the old slot back where it was.
-        std::error_code ec2;
-        if (IsDir(old)) fs::rename(old, dir, ec2);
+        if (IsDir(old)) save_io::Rename(old.string(), dir.string());
         RemoveAll(tmp);
         return false;
     }
@@ -219,7 +204,13 @@ bool EndSlotWrite(int slot, bool complete) {
 
 OutFile::OutFile(const std::string& path, bool direct) : path_(path) {
     writePath_ = direct ? path : path + ".part";
-    file_ = std::fopen(writePath_.c_str(), "wb");
+    if (InMemory()) {
+        // Written in one piece on Close: nothing is ever seen half-written.
+        writePath_ = path;
+        file_ = open_memstream(&memoryBytes_, &memorySize_);
+    } else {
+        file_ = std::fopen(writePath_.c_str(), "wb");
+    }
     if (!file_) NoteWriteFailure();
 }
 
@@ -232,6 +223,13 @@ bool OutFile::Close() {
     bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
     ok = (std::fclose(file_) == 0) && ok;
     file_ = nullptr;
+    if (InMemory()) {
+        if (ok) StoreMemoryFile(path_, memoryBytes_, memorySize_);
+        std::free(memoryBytes_);
+        memoryBytes_ = nullptr;
+        if (!ok) NoteWriteFailure();
+        return ok;
+    }
     std::error_code ec;
     if (!ok) {
         NoteWriteFailure();
@@ -249,23 +247,31 @@ bool OutFile::Close() {
     return true;
 }
 
-FieldReader::FieldReader(CSystem* system, const std::string& path) : system_(system) {
-    file_ = std::fopen(path.c_str(), "rb");
-    ended_ = file_ == nullptr;
+FieldReader::FieldReader(CSystem* system, const std::string& path) {
+    (void)system;
+    FILE* f = OpenForReading(path);
+    open_ = f != nullptr;
+    ended_ = !open_;
+    if (!f) return;
+    // The file is read whole at once; the fields are taken from memory.
+    char chunk[4096];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes_.insert(bytes_.end(), chunk, chunk + got);
+    std::fclose(f);
 }
 
-FieldReader::~FieldReader() {
-    if (file_) std::fclose(file_);
-}
+FieldReader::~FieldReader() = default;
 
 int64_t FieldReader::Read(int count, int64_t fallback) {
-    if (ended_) return fallback;
-    const int64_t value = system_->ReadBE(count, file_);
-    if (std::feof(file_) || std::ferror(file_)) {
+    if (ended_ || count <= 0) return fallback;
+    if (count > 8) count = 8;
+    if (bytes_.size() - pos_ < static_cast<size_t>(count)) {
         ended_ = true;
         return fallback;
     }
-    return value;
+    uint64_t value = 0;
+    for (int k = 0; k < count; ++k) value = (value << 8) | bytes_[pos_++];
+    return static_cast<int64_t>(value);
 }
 
 }  // namespace save_io

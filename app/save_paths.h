@@ -2,11 +2,10 @@
 // explored maps.
 //
 // Every such file lives under "save/" or "data/" in the game's save root.
-// The root is the working directory when it can be written to; otherwise it
-// is a per-user folder in the XDG data home ($XDG_DATA_HOME, or
-// ~/.local/share, followed by the name of the game's directory). The root is
-// a path prefix: the working directory itself is never changed, so the asset
-// archives keep being found relative to it.
+// The root is the program's own folder when it can be written to; otherwise
+// it is the game's folder in the per-user XDG data home ($XDG_DATA_HOME, or
+// ~/.local/share, followed by "treedungeon"). The root is a path prefix: the
+// working directory is never changed.
 #pragma once
 
 #include <string>
@@ -16,6 +15,15 @@
 // once at start-up, before anything reads or writes a save file (before
 // CSystem::LoadOptions). Also puts back a slot whose swap was cut short.
 void ResolveSaveRoot();
+// The same with the program's folder given ("" for the working directory).
+void ResolveSaveRootBeside(const std::string& programDir);
+
+// With true, keeps every file under the save root in memory from now on
+// instead of on disk (the fuzz target loads slots without any disk
+// traffic); false drops those files and goes back to the disk. PutSaveFile
+// writes a file under the save root (nullptr removes it).
+void UseMemorySaveFiles(bool on);
+void PutSaveFile(const std::string& path, const std::string* bytes);
 
 // Sets the save root directly (tests and tools): "" for the working
 // directory, otherwise a folder path; a missing trailing '/' is added. The

@@ -9,6 +9,7 @@
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
+#include "tables/character.h"
 #include "tables/equip_list.h"
 #include "town/town.h"
 
@@ -164,9 +165,9 @@ void ReadArray(CSystem* s, int slot, const char* name, int count, int bytes, Set
 
 }  // namespace
 
-void CSystem::SaveGame(int slot) {
-    if (slot < 1 || slot > 5 || !Linked(this)) return;
-    if (!save_io::BeginSlotWrite(slot)) return;
+bool CSystem::SaveGame(int slot) {
+    if (slot < 1 || slot > 5 || !Linked(this)) return false;
+    if (!save_io::BeginSlotWrite(slot)) return false;
     CParty* p = party;
     WriteArray(this, slot, "PCF01.ngd", 100, 1, [p](int i) { return p->joined[i]; });
     WriteArray(this, slot, "PAM01.ngd", 200, 1, [p](int i) { return p->achievementState[i]; });
@@ -189,7 +190,7 @@ void CSystem::SaveGame(int slot) {
     WriteArray(this, slot, "EEN01.ngd", ITEM_ID_COUNT, 2, [](int i) { return CEquipList::ownedCount[i]; });
     for (int n = 1; n <= 56; ++n) SaveCharacter(slot, n);
     for (int f = 1; f <= 50; ++f) SaveFloorMap(slot, f);
-    save_io::EndSlotWrite(slot, true);
+    return save_io::EndSlotWrite(slot, true);
 }
 
 void CSystem::LoadGame(int slot) {
@@ -240,4 +241,7 @@ void CSystem::LoadGame(int slot) {
         if (CEquipList::ownedCount[i] > 220 || CEquipList::ownedCount[i] < 0) CEquipList::ownedCount[i] = 0;
 
     MigrateLoadedSave(version);
+    // The migrations of old versions set counters of their own (character
+    // 48's EXP from the party total): they keep the loader's ranges too.
+    for (int n = 1; n <= 56; ++n) save_io::KeepCharacterInRange(*p->characters[n]);
 }

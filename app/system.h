@@ -134,10 +134,12 @@ public:
     int Abs(int a);
 
     // Save slots, slot headers, options and the files they consist of
-    // (implemented in app/save*.cpp).
-    void SaveGame(int slot);
+    // (implemented in app/save*.cpp). SaveGame and SaveSlotHeader return
+    // false when a file could not be written in full; the slot, or its
+    // header, is then left as it was.
+    bool SaveGame(int slot);
     void LoadGame(int slot);
-    void SaveSlotHeader(int slot);
+    bool SaveSlotHeader(int slot);
     void LoadSlotHeader(int slot);
     void SaveOptions();
     void LoadOptions();

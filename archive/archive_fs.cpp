@@ -405,7 +405,23 @@ bool MatchWildcard(const void* nameText, const void* patternText, int cp) {
     }
 }
 
+namespace {
+uint32_t OpenStream(const char16_t* path, int useCache, int blocking, int asyncRead);
+}  // namespace
+
 uint32_t ArchiveFsOpen(const char16_t* path, int useCache, int blocking, int asyncRead) {
+    // A relative path is looked for beside the assets first, then from the
+    // working directory.
+    std::u16string beside;
+    if (plat::PathBesideAssets(path, beside)) {
+        if (const uint32_t handle = OpenStream(beside.c_str(), useCache, blocking, asyncRead)) return handle;
+    }
+    return OpenStream(path, useCache, blocking, asyncRead);
+}
+
+namespace {
+
+uint32_t OpenStream(const char16_t* path, int useCache, int blocking, int asyncRead) {
     if (!path) return 0;
     if (!g_initialised) InitLayer();
     plat::EnterLock(g_lock);
@@ -462,6 +478,8 @@ uint32_t ArchiveFsOpen(const char16_t* path, int useCache, int blocking, int asy
     plat::LeaveLock(g_lock);
     return static_cast<uint32_t>(idx) | kHandleBits;
 }
+
+}  // namespace
 
 int ArchiveFsClose(uint32_t handle) {
     plat::EnterLock(g_lock);

@@ -29,6 +29,7 @@ CBattle::CBattle() {
     }
     targetSlot = 0;
     actorSlot = 0;
+    turnSlot = -1;
     currentSpell = nullptr;
     moneyPool = 0;
     expPool = 0;
@@ -99,6 +100,7 @@ void CBattle::Reset() {
     }
     targetSlot = 0;
     actorSlot = 0;
+    turnSlot = -1;
     expPool = 0;
     moneyPool = 0;
     partyDeaths = 0;

@@ -23,6 +23,8 @@ constexpr int ENCOUNTER_LOTTERY_SIZE = 10000;
 constexpr int GAUGE_START = 5000;
 constexpr int GAUGE_READY = 10000;
 constexpr int KILL_COUNT_CAP = 999;
+// The spellCosts entry of a spell-list row whose spell has no action: no cost.
+constexpr int32_t SPELL_COST_NONE = INT32_MIN;
 
 enum BattleState : int {
     BATTLE_INTRO = 0,
@@ -117,6 +119,11 @@ public:
     QueuedAction actionQueue[ACTION_QUEUE_SIZE];
     int32_t actorSlot;
     int32_t targetSlot;
+    // The slot whose turn has started (its turn start has run) and has not
+    // ended yet; -1 when none. A turn ends when one of its actor's actions
+    // starts to play, when its action is dropped, with a formation swap, or
+    // when time moves on.
+    int32_t turnSlot;
     CSpell* currentSpell;
     int32_t targetFlags[BATTLE_SLOT_COUNT];
     int32_t stateChanges[BATTLE_SLOT_COUNT][UNIT_STATE_COUNT];
@@ -281,6 +288,14 @@ public:
 
 private:
     void UpdateSwapRunning();
+    // A taken entry that cannot be played: during its actor's turn the turn
+    // ends as a wait does.
+    void DropTurnAction(int actor);
+    bool HasOpponent() const;
+    void EndWithoutOpponent();
+    // The dungeon's after-battle state, with its counters as a battle's end
+    // leaves them.
+    void ResumeDungeon();
     void CommandLeaveWithAction(int spellId, int target, int level, bool clearList, bool clearTarget);
     void BuildHighlightedSpell();
     void ClearActionTables();

@@ -73,6 +73,7 @@ void CBattle::UpdateCommand() {
     CUnit* actor = At(actorSlot);
     if (actor == nullptr) {
         // The member whose turn it was is gone: the turn goes on without it.
+        turnSlot = -1;
         state = BATTLE_TURN_FLOW;
         menuState = MS::MENU_MAIN;
         SceneTimer() = 0;
@@ -117,7 +118,10 @@ void CBattle::UpdateCommand() {
                 SceneTimer() = 0;
                 menuState = MS::MENU_SPELL_LIST;
                 listCursor = 0;
+                // Every row gets its own cost; a row whose spell builds no
+                // action, and an empty row, have none.
                 for (int i = 0; i < SPELL_LIST_SIZE; i++) {
+                    spellCosts[i] = SPELL_COST_NONE;
                     if (spellList[i] == 0) continue;
                     CreateSpell(spellList[i], SkillLevel(actorSlot, spellList[i]), this);
                     if (currentSpell != nullptr) spellCosts[i] = currentSpell->cost;
@@ -305,6 +309,8 @@ void CBattle::UpdateCommand() {
                     if (s != actorSlot && At(s) != nullptr) GainMp(units[s], 1);
                 }
             }
+            // The swap takes the member's turn.
+            turnSlot = -1;
             actionGauge[actorSlot] = 7500 + 800 * SkillLevel(actorSlot, 279);
             for (int s : {listCursor, targetCursor}) {
                 if (s < 4) continue;

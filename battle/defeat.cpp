@@ -158,12 +158,7 @@ void CBattle::UpdateGameOver() {
         Reset();
         sys->scene = SCENE_EVENT;
         SceneTimer() = 0;
-        if (dungeon != nullptr) {
-            dungeon->state = DUNGEON_AFTER_BATTLE;
-            dungeon->encounterCounter = 0;
-            dungeon->walkPoseFrames = 0;
-            dungeon->idleFrames = 100;
-        }
+        ResumeDungeon();
         break;
     default:
         break;
@@ -177,12 +172,34 @@ void CBattle::UpdateEscaped() {
     if (dungeon != nullptr) dungeon->runEscapes += 1;
     system->scene = SCENE_DUNGEON;
     SceneTimer() = 0;
-    if (dungeon != nullptr) {
-        dungeon->state = DUNGEON_AFTER_BATTLE;
-        dungeon->encounterCounter = 0;
-        dungeon->walkPoseFrames = 0;
-        dungeon->idleFrames = 100;
+    ResumeDungeon();
+}
+
+bool CBattle::HasOpponent() const {
+    for (int s = 12; s < BATTLE_SLOT_COUNT; s++) {
+        if (units[s] != nullptr) return true;
     }
+    return false;
+}
+
+// A battle none of whose enemies could be built (an empty lottery, a floor
+// without a table, an enemy id without a class) has nothing to fight: it
+// ends as an escape before it begins, with nothing written back, paid or
+// counted, and goes back where it came from.
+void CBattle::EndWithoutOpponent() {
+    const bool fromTheMap = kind == BATTLE_KIND_RANDOM || kind == BATTLE_KIND_FOE;
+    Reset();
+    system->scene = fromTheMap ? SCENE_DUNGEON : SCENE_EVENT;
+    SceneTimer() = 0;
+    ResumeDungeon();
+}
+
+void CBattle::ResumeDungeon() {
+    if (dungeon == nullptr) return;
+    dungeon->state = DUNGEON_AFTER_BATTLE;
+    dungeon->encounterCounter = 0;
+    dungeon->walkPoseFrames = 0;
+    dungeon->idleFrames = 100;
 }
 
 void CBattle::StorePartyAfterEscape() {

@@ -308,13 +308,17 @@ struct Menu {
                 DrawImage(x, y, sys->choiceBarL[8], 1);
             }
             Plain();
-            if ((int64_t)b->spellCosts[i] > mp) SetDrawBrightness(100, 100, 100);
+            // A spell without an action has no cost and cannot be cast.
+            const bool hasCost = b->spellCosts[i] != SPELL_COST_NONE;
+            if (!hasCost || (int64_t)b->spellCosts[i] > mp) SetDrawBrightness(100, 100, 100);
             SetBlendMode(BLEND_ALPHA, a);
             DrawFormattedText(x + 8, y + 2, white, sys->font16, "%s", SkillName(b->spellList[i]));
             SetBlendMode(BLEND_NONE, 0);
-            SetBlendMode(BLEND_ALPHA, a);
-            const int w = GetFormattedTextWidth("%dMP ", b->spellCosts[i]);
-            DrawFormattedText(x + 420 - w, y + 2, white, sys->font16, "%dMP ", b->spellCosts[i]);
+            if (hasCost) {
+                SetBlendMode(BLEND_ALPHA, a);
+                const int w = GetFormattedTextWidth("%dMP ", b->spellCosts[i]);
+                DrawFormattedText(x + 420 - w, y + 2, white, sys->font16, "%dMP ", b->spellCosts[i]);
+            }
             Plain();
         }
 

@@ -12,6 +12,10 @@
 #include "tables/character.h"
 
 void CBattle::UpdateIntro() {
+    if (!HasOpponent()) {
+        EndWithoutOpponent();
+        return;
+    }
     if (SceneTimer() == 1) {
         for (int s = 0; s < 4; s++) {
             CUnit* u = units[s];
@@ -55,6 +59,7 @@ void CBattle::UpdateIntro() {
     }
     if (SceneTimer() >= 60) {
         state = BATTLE_TURN_FLOW;
+        turnSlot = -1;
         SceneTimer() = 0;
     }
 }
@@ -68,18 +73,27 @@ void CBattle::UpdateTurnFlow() {
         // aimed at no slot, cannot be carried out: it is dropped.
         if (At(entry.actorSlot) == nullptr) {
             RemoveAction(k);
+            if (entry.actorSlot == turnSlot) turnSlot = -1;
             return;
         }
         actorSlot = entry.actorSlot;
         targetSlot = entry.targetSlot;
         CreateSpell(entry.spellId, entry.level, this);
         RemoveAction(k);
-        if (currentSpell == nullptr) return;
+        // An id without an action class leaves no action object.
+        if (currentSpell == nullptr) {
+            DropTurnAction(entry.actorSlot);
+            return;
+        }
         if ((targetSlot < 0 || targetSlot >= BATTLE_SLOT_COUNT) &&
             (currentSpell->targetKind == TARGET_ONE_OPPONENT || currentSpell->targetKind == TARGET_ONE_ALLY)) {
             DeleteCurrentSpell();
+            DropTurnAction(entry.actorSlot);
             return;
         }
+        // The action of the turn plays: the turn is over, and the action
+        // sets the actor's gauge.
+        if (entry.actorSlot == turnSlot) turnSlot = -1;
         animResult = 0;
         hitPhase = 0;
         framesSinceHit = 0;
@@ -125,27 +139,37 @@ void CBattle::UpdateTurnFlow() {
             bestSlot = s;
         }
     }
+    // A unit whose turn queued nothing is ready again on the next frame: it
+    // chooses again within the same turn, whose start has already run.
     if (best >= GAUGE_READY && bestSlot >= 0) {
+        const bool newTurn = turnSlot != bestSlot;
         if (bestSlot < 4) {
             actorSlot = bestSlot;
-            BeginTurn(bestSlot);
-            for (int s = 0; s < BATTLE_SLOT_COUNT; s++) RefreshConditions(s);
+            if (newTurn) {
+                turnSlot = bestSlot;
+                BeginTurn(bestSlot);
+                for (int s = 0; s < BATTLE_SLOT_COUNT; s++) RefreshConditions(s);
+            }
             state = BATTLE_COMMAND;
             SceneTimer() = 0;
             return;
         }
         if (bestSlot >= 12) {
-            if (RandomInt(1) == 0) units[bestSlot]->stateValues[79].value = 0;
+            if (newTurn && RandomInt(1) == 0) units[bestSlot]->stateValues[79].value = 0;
             actorSlot = bestSlot;
-            BeginTurn(bestSlot);
-            for (int s = 0; s < BATTLE_SLOT_COUNT; s++) RefreshConditions(s);
+            if (newTurn) {
+                turnSlot = bestSlot;
+                BeginTurn(bestSlot);
+                for (int s = 0; s < BATTLE_SLOT_COUNT; s++) RefreshConditions(s);
+            }
             // The turn start may not remove the unit, but guard all the same.
             if (units[bestSlot] != nullptr) units[bestSlot]->ChooseAction();
             return;
         }
     }
 
-    // 4. Gauge tick.
+    // 4. Gauge tick: nobody is ready, so no turn is open any more.
+    turnSlot = -1;
     for (int s = 0; s < BATTLE_SLOT_COUNT; s++) {
         CUnit* u = units[s];
         if (u == nullptr || u->stateValues[STATE_POISON].value < 1) continue;
@@ -179,6 +203,12 @@ void CBattle::UpdateTurnFlow() {
         }
     }
     AdvanceGauges();
+}
+
+void CBattle::DropTurnAction(int actor) {
+    if (actor < 0 || actor != turnSlot) return;
+    actionGauge[actor] = GAUGE_START;
+    turnSlot = -1;
 }
 
 void CBattle::AdvanceGauges() {

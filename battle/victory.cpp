@@ -201,12 +201,7 @@ void CBattle::UpdateVictory() {
     Reset();
     if (dungeon != nullptr) dungeon->runVictories += 1;
     SceneTimer() = 0;
-    if (dungeon != nullptr) {
-        dungeon->state = DUNGEON_AFTER_BATTLE;
-        dungeon->encounterCounter = 0;
-        dungeon->walkPoseFrames = 0;
-        dungeon->idleFrames = 100;
-    }
+    ResumeDungeon();
 }
 
 void CBattle::AwardExp() {

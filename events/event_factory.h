@@ -20,8 +20,10 @@ using EventFactory = CEvent* (*)(CEventList* list, int x, int y, int number, int
 
 // Gimmick events 1-29, 72, 92-99 and the test event 10001 (events/gimmicks/).
 CEvent* CreateGimmickEvent(CEventList* list, int x, int y, int number, int extra);
-// Town events 30-71 and the story events of floors 1-4, 100-428 (events/town_f1_4/).
+// Town events 30-71 and the story events of floor 1, 100-199 (events/town_f1_4/).
 CEvent* CreateTownF1to4Event(CEventList* list, int x, int y, int number, int extra);
+// The story events of floors 2-4, 200-499 (events/story2_4/).
+CEvent* CreateStory2to4Event(CEventList* list, int x, int y, int number, int extra);
 // Floors 5-9, 510-933 (events/f5_9/).
 CEvent* CreateF5to9Event(CEventList* list, int x, int y, int number, int extra);
 // Floors 10-19, 1000-1922 (events/story10-19/).

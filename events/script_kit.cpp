@@ -43,6 +43,11 @@ void DrawCentred(int x, int y, double scale, double angle, int picture) {
     DrawImageRotated(x, y, scale, angle, picture, 1, 0);
 }
 
+// Picture handle of a script entry (-1 outside the table).
+int Entry(const CEvent& e, int index) {
+    return index >= 0 && index < EVENT_HANDLE_COUNT ? e.imageHandles[index] : -1;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- loading
@@ -89,6 +94,18 @@ void DrawWhiteFlashBox(int alpha) {
     SetBlendMode(BLEND_ADD, alpha);
     DrawBox(0, 0, 800, 600, White(), 1);
     SetBlendMode(BLEND_NONE, 0);
+}
+
+bool WhiteFlashUpStep(CEvent& e, int nextStep) {
+    DrawWhiteFlashBox(3 * e.stepFrame);
+    if (e.stepFrame < 40) return false;
+    GoToStep(e, nextStep);
+    return true;
+}
+
+bool WhiteFlashDownStep(CEvent& e) {
+    DrawWhiteFlashBox(255 - 12 * e.stepFrame);
+    return e.stepFrame >= 20;
 }
 
 namespace {
@@ -354,10 +371,6 @@ struct JoinPictures {
     int join2;
 };
 
-int Entry(const CEvent& e, int index) {
-    return index >= 0 && index < EVENT_HANDLE_COUNT ? e.imageHandles[index] : -1;
-}
-
 void DrawRecruitBanner(CEvent& e, JoinPictures pictures, int box, int plate, int arcs,
                        int arcOffset, int text, const char* name) {
     DrawBlackBox(box);
@@ -401,16 +414,31 @@ bool RecruitHideStep(CEvent& e, const char* name, int nextStep, int join1, int j
     return false;
 }
 
+// ---------------------------------------------------------------- pictures
+
+bool PictureStep(CEvent& e, int picture, int nextStep) {
+    const int f = e.stepFrame;
+    SetBlendMode(BLEND_ALPHA, 6 * f);
+    DrawImage(f < 40 ? f - 20 : 20, 130, Entry(e, picture), 1);
+    SetBlendMode(BLEND_NONE, 0);
+    if (f < 80) return false;
+    GoToStep(e, nextStep);
+    return true;
+}
+
+void DrawHeldPicture(CEvent& e, int picture) { DrawImage(20, 130, Entry(e, picture), 1); }
+
 // ---------------------------------------------------------------- battles
 
 bool BattleStep(CEvent& e, int music, const ScriptedEnemy* enemies, int enemyCount, int kind,
-                int afterStep) {
+                int afterStep, BattleOrder order) {
     DrawBlackBox(5 * e.stepFrame);
     if (e.system) e.system->DrawTileWipe(1);
     if (e.stepFrame != 60 || e.system == nullptr) return false;
     CSystem& sys = *e.system;
     CBattle* battle = sys.battle;
     sys.sceneTimer = 0;
+    if (order == BattleOrder::SCENE_FIRST) sys.scene = SCENE_BATTLE;
     sys.PlayBgm(music);
     if (battle != nullptr) battle->battleBgm = music;
     sys.scene = SCENE_BATTLE;
@@ -443,6 +471,15 @@ void AfterBattleStep(CEvent& e, const int* bossIds, int bossCount, bool corridor
         }
     }
     PlayDungeonFloorBgm(e.dungeon);
+}
+
+bool RefightAfterBattleStep(CEvent& e, int bossId) {
+    AfterBattleStep(e, nullptr, 0);
+    if (e.stepFrame == 1) {
+        CParty* party = PartyOf(e);
+        if (party != nullptr && bossId >= 0 && bossId < 10000) party->enemyDefeats[bossId] = 100;
+    }
+    return e.stepFrame >= 100;
 }
 
 // ---------------------------------------------------------------- rewards

@@ -26,6 +26,12 @@ int DarkeningAlpha(const CEvent& e, int closingStep);
 void DrawBlackBox(int alpha);
 // A white box over the whole screen, added at strength alpha (BLEND_ADD).
 void DrawWhiteFlashBox(int alpha);
+// White flash up: the added white box at 3 f; on frame 40 enters nextStep
+// and returns true, the frame on which the script applies its effect.
+bool WhiteFlashUpStep(CEvent& e, int nextStep);
+// White flash down: the added white box at 255 - 12 f; true on frame 20,
+// when the script ends or moves on.
+bool WhiteFlashDownStep(CEvent& e);
 // The dungeon frame skeleton after the first-frame loads: stepFrame += 1,
 // the dungeon as backdrop (unless drawDungeon is false), the darkening,
 // the portraits and the message box.
@@ -114,6 +120,14 @@ bool NoticeFadeStep(CEvent& e, const char* line1, int rate, int endFrame, int ne
 bool RecruitShowStep(CEvent& e, const char* name, int nextStep, int join1 = 1, int join2 = 2);
 bool RecruitHideStep(CEvent& e, const char* name, int nextStep, int join1 = 1, int join2 = 2);
 
+// ---------------------------------------------------------------- pictures
+// Picture step: the picture of entry `picture` comes in from the left at
+// alpha 6 f, at (f - 20, 130) until frame 40 and at (20, 130) from then on;
+// on frame 80 the step enters nextStep (true then).
+bool PictureStep(CEvent& e, int picture, int nextStep);
+// The picture of the picture step at rest, for the steps that keep it.
+void DrawHeldPicture(CEvent& e, int picture);
+
 // ---------------------------------------------------------------- battles
 struct ScriptedEnemy {
     int slot;  // 12-16
@@ -123,13 +137,20 @@ struct ScriptedEnemy {
 // Battle step: the wipe over 60 frames; on frame 60 starts the battle
 // (music, party, enemies, kind, rematch record), enters afterStep and
 // returns true.
+// Most scripts play the music before they switch the scene; SCENE_FIRST
+// switches the scene right after the scene timer.
+enum class BattleOrder { MUSIC_FIRST, SCENE_FIRST };
 bool BattleStep(CEvent& e, int music, const ScriptedEnemy* enemies, int enemyCount, int kind,
-                int afterStep);
+                int afterStep, BattleOrder order = BattleOrder::MUSIC_FIRST);
 // After-battle backdrop box (400 - 5 f) and, on frame 1, the clean-up:
 // portraits out, message hidden, the per-enemy counters of the listed ids
 // set to the party's average level, and the floor music.
 // With corridor the listed counters are set to 1 instead (corridor battles).
 void AfterBattleStep(CEvent& e, const int* bossIds, int bossCount, bool corridor = false);
+// After-battle step of a re-fight (no dialogue): the same fade and clean-up
+// with the boss's counter set to 100; true on frame 100, when the script
+// writes its flags and returns EVENT_DONE.
+bool RefightAfterBattleStep(CEvent& e, int bossId);
 
 // ---------------------------------------------------------------- rewards
 // Adds n of an item (ever-obtained set); with capAt200 a count above 200

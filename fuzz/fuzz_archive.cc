@@ -55,6 +55,9 @@ void Walk(AssetArchive& a, uint64_t dirPos, const std::string& inner, int depth)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     plat::SetLogEnabled(false);
+    // Relative paths are read from the scratch directory only, not from
+    // beside the fuzz program.
+    plat::SetAssetDir("");
     char cwd[4096];
     g_start = getcwd(cwd, sizeof cwd) ? cwd : ".";
     // The script hands over a scratch directory; the archive is written there

@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/save_paths.h"
@@ -23,8 +21,6 @@
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
 #include "town/town.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -85,11 +81,9 @@ Game& TheGame() {
         x.eventList->town = x.town;
         x.eventList->party = x.party;
         x.eventList->dungeon = x.dungeon;
-        const fs::path shm = "/dev/shm";
-        const fs::path base = fs::is_directory(shm) ? shm : fs::temp_directory_path();
-        const fs::path root = base / ("slot_loader_fuzz_" + std::to_string(std::rand()));
-        fs::create_directories(root);
-        SetSaveRoot(root.string());
+        // Every save file lives in memory: no disk traffic per input.
+        UseMemorySaveFiles(true);
+        SetSaveRoot("fuzz");
         return x;
     }();
     return g;
@@ -108,22 +102,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Game& g = TheGame();
     size_t pos = 0;
     for (const FileRow& f : kFiles) {
-        const fs::path path = SavePath(f.path);
-        std::error_code ec;
+        const std::string path = SavePath(f.path);
         if (pos + 2 > size) {
-            fs::remove(path, ec);
+            PutSaveFile(path, nullptr);
             continue;
         }
         const size_t raw = (size_t{data[pos]} << 8) | data[pos + 1];
         pos += 2;
         if (raw == 0xFFFF) {
-            fs::remove(path, ec);
+            PutSaveFile(path, nullptr);
             continue;
         }
         size_t len = raw % (f.maxSize + 1);
         if (len > size - pos) len = size - pos;
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data + pos), static_cast<std::streamsize>(len));
+        const std::string bytes(reinterpret_cast<const char*>(data + pos), len);
+        PutSaveFile(path, &bytes);
         pos += len;
     }
 
@@ -154,8 +147,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(s->textSpeed >= 1 && s->textSpeed <= 5, "text speed");
     Check(s->dungeonEffectOff == 0 || s->dungeonEffectOff == 1, "dungeon effect");
 
-    // Saving what was loaded and loading it again works on the same state.
-    g.system->SaveGame(2);
-    g.system->LoadGame(2);
+    // Saving what was loaded and loading it again works on the same state;
+    // one input in eight (by its last byte) takes that longer way.
+    if (size > 0 && data[size - 1] % 8 == 0) {
+        g.system->SaveGame(2);
+        g.system->LoadGame(2);
+    }
     return 0;
 }

@@ -233,21 +233,48 @@ int CParty::CanLevelUp(int n) {
     return c->exp >= ExpForLevel(c->level, c->expRate) ? 1 : 0;
 }
 
+namespace {
+
+constexpr int64_t kRaisePriceCap = 999999999999LL;
+
+// A double truncated toward zero into 32 bits; false when it lies outside
+// them (or is not a number).
+bool TruncateToInt32(double v, int32_t& out) {
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+// The price of raise n + 1 of a resistance (kinds 6-13), the same in both
+// price lists: every step holds a 32-bit value. False when a step would
+// leave that range (from raise 229 on at rate 100); the loop stops there, so
+// any n costs at most a few hundred steps.
+bool ResistanceRaisePrice(int n, int rate, int32_t& price) {
+    const int64_t start = (int64_t{n} + 4) * 1200;
+    if (start > INT32_MAX || start < INT32_MIN) return false;
+    int32_t d = static_cast<int32_t>(start);
+    for (int i = 0; i < n; ++i)
+        if (!TruncateToInt32(static_cast<double>(d) * 104.0 / 100.0, d)) return false;
+    d = d / 100;
+    return TruncateToInt32(static_cast<double>(d) * static_cast<double>(rate) / 100.0, price);
+}
+
+}  // namespace
+
 int64_t CParty::StatRaiseCost(int kind, int n, int rate) {
     int64_t price = 0;
     if (kind >= 0 && kind <= 5) {
-        int32_t n2 = n + 2;
+        // n + 2 is formed in 32 bits.
+        const int32_t n2 = static_cast<int32_t>(static_cast<uint32_t>(n) + 2u);
         int64_t a = static_cast<int64_t>(n2) * 250 / 100;
         int64_t b = a * rate / 100;
         price = b + (b / 112) * n;
     } else if (kind >= 6 && kind <= 13) {
-        int32_t first = (n + 4) * 12;
-        int64_t d = static_cast<int64_t>(first) * 100;
-        for (int i = 0; i < n; ++i) d = static_cast<int32_t>(static_cast<double>(d) * 104.0 / 100.0);
-        d = d / 100;
-        price = static_cast<int32_t>(static_cast<double>(d) * static_cast<double>(rate) / 100.0);
+        int32_t p = 0;
+        if (!ResistanceRaisePrice(n, rate, p)) return kRaisePriceCap;
+        price = p;
     }
-    if (price > 999999999999LL) price = 999999999999LL;
+    if (price > kRaisePriceCap) price = kRaisePriceCap;
     return price;
 }
 
@@ -257,10 +284,8 @@ int CParty::StatRaiseCostInt(int kind, int n, int rate) {
         return c * rate / 100;
     }
     if (kind >= 6 && kind <= 13) {
-        int32_t c = (n + 4) * 12 * 100;
-        for (int i = 0; i < n; ++i) c = static_cast<int32_t>(static_cast<double>(c) * 104.0 / 100.0);
-        c = c / 100;
-        return static_cast<int32_t>(static_cast<double>(c) * static_cast<double>(rate) / 100.0);
+        int32_t p = 0;
+        return ResistanceRaisePrice(n, rate, p) ? p : INT32_MAX;
     }
     return 0;
 }

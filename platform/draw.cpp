@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/internal.h"
@@ -575,6 +576,24 @@ inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11,
 // loaded (u, v their 16.16 positions), then either stored to out or, with
 // Fused, added into out as AddRowAvx2 would (ADD at full brightness, with
 // transparency; only the `live` lanes when not `whole`).
+// The vertical step of the bilinear weights: top x (128 - wy) + bottom x wy
+// on 16-bit channels.
+__attribute__((target("avx2"))) inline __m256i BlendVerticalAvx2(__m256i top, __m256i bottom, __m256i iwy2,
+                                                                 __m256i wy2) {
+    return _mm256_add_epi16(_mm256_mullo_epi16(top, iwy2), _mm256_mullo_epi16(bottom, wy2));
+}
+
+// The horizontal step, rounded back to channels: per pixel the low channel
+// | the high channel << 16.
+__attribute__((target("avx2"))) inline __m256i BlendHorizontalAvx2(__m256i left, __m256i right, __m256i wLo,
+                                                                   __m256i wHi, __m256i round) {
+    __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(left, right), wLo);
+    __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(left, right), wHi);
+    lo = _mm256_srai_epi32(_mm256_add_epi32(lo, round), 14);
+    hi = _mm256_srai_epi32(_mm256_add_epi32(hi, round), 14);
+    return _mm256_packs_epi32(lo, hi);
+}
+
 template <bool Fused>
 __attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m256i p10, __m256i p01, __m256i p11,
                                                               __m256i u, __m256i v, __m256i live, bool whole,
@@ -593,24 +612,17 @@ __attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m25
     const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(128), wx), _mm256_slli_epi32(wx, 16));
     const __m256i wLo = _mm256_unpacklo_epi32(wxPair, wxPair);
     const __m256i wHi = _mm256_unpackhi_epi32(wxPair, wxPair);
-    auto vertical = [&](__m256i top, __m256i bottom) {
-        return _mm256_add_epi16(_mm256_mullo_epi16(top, iwy2), _mm256_mullo_epi16(bottom, wy2));
-    };
     // Channels B, R (even bytes) and G, A (odd bytes) as 16-bit lanes.
-    const __m256i leftBR = vertical(_mm256_and_si256(p00, lowBytes), _mm256_and_si256(p01, lowBytes));
-    const __m256i rightBR = vertical(_mm256_and_si256(p10, lowBytes), _mm256_and_si256(p11, lowBytes));
-    const __m256i leftGA = vertical(_mm256_and_si256(_mm256_srli_epi32(p00, 8), lowBytes),
-                                    _mm256_and_si256(_mm256_srli_epi32(p01, 8), lowBytes));
-    const __m256i rightGA = vertical(_mm256_and_si256(_mm256_srli_epi32(p10, 8), lowBytes),
-                                     _mm256_and_si256(_mm256_srli_epi32(p11, 8), lowBytes));
-    auto horizontal = [&](__m256i left, __m256i right) {
-        __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(left, right), wLo);
-        __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(left, right), wHi);
-        lo = _mm256_srai_epi32(_mm256_add_epi32(lo, round), 14);
-        hi = _mm256_srai_epi32(_mm256_add_epi32(hi, round), 14);
-        return _mm256_packs_epi32(lo, hi);  // per pixel: low channel | high channel << 16
-    };
-    __m256i sv = _mm256_or_si256(horizontal(leftBR, rightBR), _mm256_slli_epi32(horizontal(leftGA, rightGA), 8));
+    const __m256i leftBR =
+        BlendVerticalAvx2(_mm256_and_si256(p00, lowBytes), _mm256_and_si256(p01, lowBytes), iwy2, wy2);
+    const __m256i rightBR =
+        BlendVerticalAvx2(_mm256_and_si256(p10, lowBytes), _mm256_and_si256(p11, lowBytes), iwy2, wy2);
+    const __m256i leftGA = BlendVerticalAvx2(_mm256_and_si256(_mm256_srli_epi32(p00, 8), lowBytes),
+                                             _mm256_and_si256(_mm256_srli_epi32(p01, 8), lowBytes), iwy2, wy2);
+    const __m256i rightGA = BlendVerticalAvx2(_mm256_and_si256(_mm256_srli_epi32(p10, 8), lowBytes),
+                                              _mm256_and_si256(_mm256_srli_epi32(p11, 8), lowBytes), iwy2, wy2);
+    __m256i sv = _mm256_or_si256(BlendHorizontalAvx2(leftBR, rightBR, wLo, wHi, round),
+                                 _mm256_slli_epi32(BlendHorizontalAvx2(leftGA, rightGA, wLo, wHi, round), 8));
     if (!Fused) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), sv);
         return;
@@ -683,6 +695,12 @@ __attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int str
 // the frame and needs no tests, and one 16-byte load fetches all four of its
 // pixels. `base` points at the picture's top-left pixel inside the frame,
 // `stride` is the frame's width. Same pixels as SampleRowAvx2.
+// Two 16-byte blocks of a framed picture in the low and the high lane.
+__attribute__((target("avx2"))) inline __m256i LoadBlockPairAvx2(const uint64_t* lo, const uint64_t* hi) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
+}
+
 template <bool Fused>
 __attribute__((target("avx2"))) void SampleRowFramedAvx2(const uint64_t* base, int stride, int32_t U,
                                                          int32_t V, int32_t a, int32_t d, int n,
@@ -701,14 +719,12 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const uint64_t* base, i
         // Lanes past the run read the picture's first block instead.
         _mm256_store_si256(reinterpret_cast<__m256i*>(idx),
                            _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(iy, vstride), ix), live));
-        auto block = [&](int lo, int hi) {
-            return _mm256_inserti128_si256(
-                _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(base + idx[lo]))),
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + idx[hi])), 1);
-        };
         // Each block: (x, y), (x, y + 1), (x + 1, y), (x + 1, y + 1); one
         // transpose per lane gives the four texels of pixels 0-3 | 4-7.
-        const __m256i r0 = block(0, 4), r1 = block(1, 5), r2 = block(2, 6), r3 = block(3, 7);
+        const __m256i r0 = LoadBlockPairAvx2(base + idx[0], base + idx[4]);
+        const __m256i r1 = LoadBlockPairAvx2(base + idx[1], base + idx[5]);
+        const __m256i r2 = LoadBlockPairAvx2(base + idx[2], base + idx[6]);
+        const __m256i r3 = LoadBlockPairAvx2(base + idx[3], base + idx[7]);
         const __m256i t0 = _mm256_unpacklo_epi32(r0, r1), t1 = _mm256_unpackhi_epi32(r0, r1);
         const __m256i t2 = _mm256_unpacklo_epi32(r2, r3), t3 = _mm256_unpackhi_epi32(r2, r3);
         __m256i p00 = _mm256_unpacklo_epi64(t0, t2);
@@ -1137,14 +1153,9 @@ __attribute__((target("avx2"))) int StretchRowsAvx2(const int16_t* top, const in
         const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4));
         const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i * 4 + 16));
         const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4 + 16));
-        auto sums = [&](__m256i t, __m256i b) {
-            __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(t, b), w);
-            __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(t, b), w);
-            lo = _mm256_srai_epi32(_mm256_add_epi32(lo, round), 14);
-            hi = _mm256_srai_epi32(_mm256_add_epi32(hi, round), 14);
-            return _mm256_packs_epi32(lo, hi);  // the channels of 4 pixels, in order per lane
-        };
-        const __m256i bytes = _mm256_packus_epi16(sums(t0, b0), sums(t1, b1));
+        // The channels of 4 pixels, in order per lane, from each pair.
+        const __m256i bytes = _mm256_packus_epi16(BlendHorizontalAvx2(t0, b0, w, w, round),
+                                                  BlendHorizontalAvx2(t1, b1, w, w, round));
         // Lane order: pixels 0-1, 4-5 | 2-3, 6-7.
         const __m256i ordered = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
         if (!Fused) {
@@ -1441,36 +1452,93 @@ int DrawImageObject(Image& image, int x, int y, int transparent) {
 using plat::Image;
 using plat::Mat3;
 
+namespace plat {
+namespace {
+
+// The pixel work of DrawImage and DrawImageMirrored, shared with the
+// transformed draws that reduce to them.
+int RasterImage(Image& image, int x, int y, int transparent) {
+    PixelView v = View(image);
+    int offX, offY;
+    if (!TrimView(image, v, offX, offY, transparent != 0)) return 0;
+    return DrawExact(v, x + offX, y + offY, transparent, false);
+}
+
+int RasterMirrored(Image& image, int x, int y, int transparent) {
+    PixelView v = View(image);
+    int offX, offY;
+    const int fullW = v.width;
+    if (!TrimView(image, v, offX, offY, transparent != 0)) return 0;
+    // Source column c lands on x + fullW - 1 - c.
+    int left = x + fullW - (offX + v.width);
+    return DrawExact(v, left, y + offY, transparent, true);
+}
+
+int64_t FloorTo64(double v) { return static_cast<int64_t>(std::floor(std::clamp(v, -4e18, 4e18))); }
+int64_t CeilTo64(double v) { return static_cast<int64_t>(std::ceil(std::clamp(v, -4e18, 4e18))); }
+
+// Records a draw whose picture corners land on the given points.
+void RecordCorners(DrawCallKind kind, int handle, int transparent, const double (&xs)[4], const double (&ys)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+            RecordPicture(kind, handle, transparent, 0, 0, 0, 0);
+            return;
+        }
+    }
+    RecordPicture(kind, handle, transparent, FloorTo64(*std::min_element(xs, xs + 4)),
+                  FloorTo64(*std::min_element(ys, ys + 4)), CeilTo64(*std::max_element(xs, xs + 4)),
+                  CeilTo64(*std::max_element(ys, ys + 4)));
+}
+
+// After a rasterised draw: an opaque copy over the whole target replaces
+// all its pixels.
+void NoteCover(const Image* source, int transparent, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    Image& target = DrawTarget();
+    if (State().blendMode != BLEND_NONE) return;
+    if (source && transparent && (source->parent ? source->parent->hasAlpha : source->hasAlpha)) return;
+    if (std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 && std::max(x1, x2) >= target.width &&
+        std::max(y1, y2) >= target.height)
+        ReplacedPixels(target, source);
+}
+
+}  // namespace
+}  // namespace plat
+
 int DrawImage(int x, int y, int imageHandle, int transparent) {
     auto image = plat::Lookup(imageHandle);
     if (!image) return -1;
-    plat::PixelView v = plat::View(*image);
-    int offX, offY;
-    if (!plat::TrimView(*image, v, offX, offY, transparent != 0)) return 0;
-    return plat::DrawExact(v, x + offX, y + offY, transparent, false);
+    if (plat::Recording())
+        plat::RecordPicture(DRAW_CALL_IMAGE, imageHandle, transparent, x, y, int64_t{x} + image->width,
+                            int64_t{y} + image->height);
+    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
+    plat::RasterImage(*image, x, y, transparent);
+    plat::NoteCover(image.get(), transparent, x, y, int64_t{x} + image->width, int64_t{y} + image->height);
+    return 0;
 }
 
 int DrawImageMirrored(int x, int y, int imageHandle, int transparent) {
     auto image = plat::Lookup(imageHandle);
     if (!image) return -1;
-    plat::PixelView v = plat::View(*image);
-    int offX, offY;
-    const int fullW = v.width;
-    if (!plat::TrimView(*image, v, offX, offY, transparent != 0)) return 0;
-    // Source column c lands on x + fullW - 1 - c.
-    int left = x + fullW - (offX + v.width);
-    return plat::DrawExact(v, left, y + offY, transparent, true);
+    if (plat::Recording())
+        plat::RecordPicture(DRAW_CALL_MIRRORED, imageHandle, transparent, x, y, int64_t{x} + image->width,
+                            int64_t{y} + image->height);
+    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
+    return plat::RasterMirrored(*image, x, y, transparent);
 }
 
 int DrawImageStretched(int x1, int y1, int x2, int y2, int imageHandle, int transparent) {
     auto image = plat::Lookup(imageHandle);
     if (!image) return -1;
+    if (plat::Recording()) plat::RecordPicture(DRAW_CALL_STRETCHED, imageHandle, transparent, x1, y1, x2, y2);
+    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
     const int w = image->width, h = image->height;
     if (x2 == x1 || y2 == y1) return 0;
-    if (x2 - x1 == w && y2 - y1 == h) return DrawImage(x1, y1, imageHandle, transparent);
-    (void)w;
-    (void)h;
-    return plat::StretchDraw(*image, x1, y1, x2, y2, transparent);
+    if (x2 - x1 == w && y2 - y1 == h)
+        plat::RasterImage(*image, x1, y1, transparent);
+    else
+        plat::StretchDraw(*image, x1, y1, x2, y2, transparent);
+    plat::NoteCover(image.get(), transparent, x1, y1, x2, y2);
+    return 0;
 }
 
 int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, int transparent,
@@ -1481,13 +1549,9 @@ int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, 
     // The top-left corner of an unturned, unscaled draw is (x - w/2, y - h/2)
     // in whole pixels; the centre used for other draws is consistent with it.
     const int left = x - w / 2, top = y - h / 2;
-    if (angle == 0.0 && scale == 1.0) {
-        return mirror ? DrawImageMirrored(left, top, imageHandle, transparent)
-                      : DrawImage(left, top, imageHandle, transparent);
-    }
-    if (scale == 0.0 || !std::isfinite(scale) || !std::isfinite(angle)) return 0;
-    const double cx = w * 0.5, cy = h * 0.5;  // relative to (left, top)
-    const double c = std::cos(angle), s = std::sin(angle);
+    const bool plain = angle == 0.0 && scale == 1.0;
+    const bool empty = scale == 0.0 || !std::isfinite(scale) || !std::isfinite(angle);
+    const double c = empty ? 1.0 : std::cos(angle), s = empty ? 0.0 : std::sin(angle);
     const double mx = mirror ? -scale : scale;
     // P = C + R * S * (Q - (w/2, h/2)), R turning clockwise on screen.
     Mat3 f{};
@@ -1495,9 +1559,32 @@ int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, 
     f.m[0][1] = -s * scale;
     f.m[1][0] = s * mx;
     f.m[1][1] = c * scale;
-    f.m[0][2] = cx - (f.m[0][0] * w * 0.5 + f.m[0][1] * h * 0.5);
-    f.m[1][2] = cy - (f.m[1][0] * w * 0.5 + f.m[1][1] * h * 0.5);
+    f.m[0][2] = w * 0.5 - (f.m[0][0] * w * 0.5 + f.m[0][1] * h * 0.5);
+    f.m[1][2] = h * 0.5 - (f.m[1][0] * w * 0.5 + f.m[1][1] * h * 0.5);
     f.m[2][2] = 1.0;
+    if (plat::Recording()) {
+        if (plain) {
+            plat::RecordPicture(DRAW_CALL_ROTATED, imageHandle, transparent, left, top, int64_t{left} + w,
+                                int64_t{top} + h);
+        } else if (empty) {
+            plat::RecordPicture(DRAW_CALL_ROTATED, imageHandle, transparent, x, y, x, y);
+        } else {
+            const double us[4] = {0.0, static_cast<double>(w), static_cast<double>(w), 0.0};
+            const double vs[4] = {0.0, 0.0, static_cast<double>(h), static_cast<double>(h)};
+            double xs[4], ys[4];
+            for (int i = 0; i < 4; ++i) {
+                xs[i] = left + f.m[0][0] * us[i] + f.m[0][1] * vs[i] + f.m[0][2];
+                ys[i] = top + f.m[1][0] * us[i] + f.m[1][1] * vs[i] + f.m[1][2];
+            }
+            plat::RecordCorners(DRAW_CALL_ROTATED, imageHandle, transparent, xs, ys);
+        }
+    }
+    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
+    if (plain) {
+        return mirror ? plat::RasterMirrored(*image, left, top, transparent)
+                      : plat::RasterImage(*image, left, top, transparent);
+    }
+    if (empty) return 0;
     return plat::DrawMapped(*image, f, left, top, transparent);
 }
 
@@ -1505,6 +1592,12 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
                     int transparent) {
     auto image = plat::Lookup(imageHandle);
     if (!image) return -1;
+    if (plat::Recording()) {
+        const double xs[4] = {double(x1), double(x2), double(x3), double(x4)};
+        const double ys[4] = {double(y1), double(y2), double(y3), double(y4)};
+        plat::RecordCorners(DRAW_CALL_WARPED, imageHandle, transparent, xs, ys);
+    }
+    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
     const int w = image->width, h = image->height;
     // Unit square -> quad (corners top-left, top-right, bottom-right,
     // bottom-left), then picture coordinates -> unit square. The quad is
@@ -1515,7 +1608,7 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     const double X1 = 0.0, X2 = rel(x2, ax), X3 = rel(x3, ax), X4 = rel(x4, ax);
     const double Y1 = 0.0, Y2 = rel(y2, ay), Y3 = rel(y3, ay), Y4 = rel(y4, ay);
     if (X2 == w && Y2 == 0.0 && X3 == w && Y3 == h && X4 == 0.0 && Y4 == h)
-        return DrawImage(x1, y1, imageHandle, transparent);
+        return plat::RasterImage(*image, x1, y1, transparent);
     const double sx = X1 - X2 + X3 - X4;
     const double sy = Y1 - Y2 + Y3 - Y4;
     Mat3 q{};
@@ -1555,9 +1648,11 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
-    if (x1 == x2 || y1 == y2) return 0;
+    if (plat::Recording()) plat::RecordPicture(DRAW_CALL_BOX, 0, filled, x1, y1, x2, y2).colour = colour;
+    if (!plat::WritePixels(plat::DrawTarget(), nullptr) || x1 == x2 || y1 == y2) return 0;
     if (filled) {
         plat::FillRect(x1, y1, x2, y2, colour);
+        plat::NoteCover(nullptr, 0, x1, y1, x2, y2);
         return 0;
     }
     // Outline one pixel wide; every pixel is drawn once.
@@ -1571,7 +1666,18 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
 }
 
 int DrawLine(int x1, int y1, int x2, int y2, unsigned int colour, int thickness) {
-    if (x1 == x2 && y1 == y2) return 0;
+    if (plat::Recording()) {
+        // The pixels a line can touch: its end points' box, grown by half
+        // its thickness.
+        const int64_t grow = thickness <= 1 ? 0 : (int64_t{thickness} + 1) / 2;
+        const int64_t lx = std::min(x1, x2), hx = std::max(x1, x2);
+        const int64_t ly = std::min(y1, y2), hy = std::max(y1, y2);
+        const bool dot = x1 == x2 && y1 == y2;
+        plat::RecordPicture(DRAW_CALL_LINE, 0, 0, lx - grow, ly - grow, dot ? lx : hx + 1 + grow,
+                            dot ? ly : hy + 1 + grow)
+            .colour = colour;
+    }
+    if (!plat::WritePixels(plat::DrawTarget(), nullptr) || (x1 == x2 && y1 == y2)) return 0;
     if (thickness <= 1) {
         // Bresenham from (x1, y1) up to, not including, (x2, y2).
         int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);

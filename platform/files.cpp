@@ -171,6 +171,11 @@ void WriteUnit(unsigned char* p, uint32_t v, int cp) {
 
 PlainFile PlainFileOpen(const char16_t* path, int useCache, int blocking, int asyncRead) {
     if (!path || !path[0]) return 0;
+    // A relative path is looked for beside the assets first.
+    std::u16string beside;
+    if (PathBesideAssets(path, beside)) {
+        if (PlainFile f = PlainFileOpen(beside.c_str(), useCache, blocking, asyncRead)) return f;
+    }
     std::string real = ResolvePlainPath(DiskPath(path));
     if (real.empty()) return 0;
     struct stat st;
@@ -336,6 +341,71 @@ int SetCurrentDir(const char16_t* path) {
     std::string real = ResolvePlainPath(DiskPath(path));
     if (real.empty()) return -1;
     return chdir(real.c_str()) == 0 ? 0 : -1;
+}
+
+// ------------------------------------------------- the program's folder
+
+namespace {
+
+std::mutex g_assetDirLock;
+
+std::string WithTrailingSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::string& AssetDirSlot() {
+    static std::string dir = ProgramDir();
+    return dir;
+}
+
+bool IsRelative(const std::string& path) { return !path.empty() && path[0] != '/'; }
+
+}  // namespace
+
+const std::string& ProgramDir() {
+    static const std::string dir = [] {
+        std::vector<char> buf(4096);
+        for (;;) {
+            const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+            if (n < 0) return std::string();
+            if (static_cast<size_t>(n) < buf.size()) {
+                std::string exe(buf.data(), static_cast<size_t>(n));
+                const size_t cut = exe.rfind('/');
+                return cut == std::string::npos ? std::string() : exe.substr(0, cut + 1);
+            }
+            buf.resize(buf.size() * 2);
+        }
+    }();
+    return dir;
+}
+
+void SetAssetDir(const std::string& dir) {
+    std::lock_guard<std::mutex> hold(g_assetDirLock);
+    AssetDirSlot() = WithTrailingSlash(dir);
+}
+
+std::string AssetDir() {
+    std::lock_guard<std::mutex> hold(g_assetDirLock);
+    return AssetDirSlot();
+}
+
+std::string AssetRootFor(const std::string& relative) {
+    const std::string dir = AssetDir();
+    if (dir.empty() || !IsRelative(relative)) return {};
+    struct stat st;
+    return stat(ResolvePlainPath(dir + relative).c_str(), &st) == 0 ? dir : std::string();
+}
+
+bool PathBesideAssets(const char16_t* path, std::u16string& out) {
+    if (!path || !path[0] || path[0] == u'/' || path[0] == u'\\') return false;
+    const std::string dir = AssetDir();
+    if (dir.empty()) return false;
+    std::vector<char16_t> wide(dir.size() + 1);
+    Utf8ToWideBuf(dir, wide.data(), wide.size());
+    out = wide.data();
+    out += path;
+    return true;
 }
 
 // ------------------------------------------------------------ file times

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -67,6 +68,24 @@ bool IsLogEnabled();
 int GetCurrentDir(char16_t* buffer, size_t chars);
 // Changes the current directory (resolved whatever the letter case). 0, or -1.
 int SetCurrentDir(const char16_t* path);
+
+// ------------------------------------------------- the program's folder
+// The folder the running program lies in (from /proc/self/exe), ending in
+// '/'; "" when it cannot be read.
+const std::string& ProgramDir();
+// The folder in which relative paths of read-only files (the asset
+// archives, pictures, sounds, CharaGraph/, data/) are looked up first; the
+// working directory comes second. Set once at start-up to ProgramDir(),
+// which is also its value before that; "" looks in the working directory
+// only. A missing trailing '/' is added.
+void SetAssetDir(const std::string& dir);
+std::string AssetDir();
+// A relative path (UTF-8, '/' separators) below the asset folder: the asset
+// folder when the path exists there, else "" (the working directory).
+std::string AssetRootFor(const std::string& relative);
+// A relative wide path made into the same path below the asset folder;
+// false for an absolute path or without an asset folder.
+bool PathBesideAssets(const char16_t* path, std::u16string& out);
 
 // ------------------------------------------------------------ file times
 // A Windows file time (100-ns units since 1601-01-01 UTC) as local

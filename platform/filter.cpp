@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/internal.h"
@@ -117,7 +118,7 @@ bool FindLevelLine(const uint8_t* table, int lo, int hi, int outLo, int outHi, L
 // handled from the start of the row.
 template <typename Map>
 __attribute__((target("avx2"))) inline int LevelOpaqueAvx2(const uint32_t* s, uint32_t* d, int w,
-                                                           std::vector<int>& rest, Map map) {
+                                                           std::vector<int>& rest, const Map& map) {
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int x = 0;
     for (; x + 8 <= w; x += 8) {
@@ -131,27 +132,38 @@ __attribute__((target("avx2"))) inline int LevelOpaqueAvx2(const uint32_t* s, ui
     return x;
 }
 
-__attribute__((target("avx2"))) int LevelRowAvx2(const uint32_t* s, uint32_t* d, int w, const LevelLine& line,
-                                                 std::vector<int>& rest) {
-    const __m256i lo = _mm256_set1_epi8(static_cast<char>(line.lo));
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i one = _mm256_set1_epi16(1);
-    const __m256i factors = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(line.add) << 16) |
-                                                               static_cast<uint32_t>(line.mul)));
-    const __m128i shift = _mm_cvtsi32_si128(line.shift);
-    const __m256i outLo = _mm256_set1_epi16(static_cast<short>(line.outLo));
-    const __m256i outHi = _mm256_set1_epi16(static_cast<short>(line.outHi));
-    auto half = [&](__m256i x16) {
+// The straight-line level of LevelRowAvx2 as the map of LevelOpaqueAvx2.
+struct LevelLineMapAvx2 {
+    __m256i lo, zero, one, factors, outLo, outHi;
+    __m128i shift;
+
+    __attribute__((target("avx2"))) explicit LevelLineMapAvx2(const LevelLine& line) {
+        lo = _mm256_set1_epi8(static_cast<char>(line.lo));
+        zero = _mm256_setzero_si256();
+        one = _mm256_set1_epi16(1);
+        factors = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(line.add) << 16) |
+                                                     static_cast<uint32_t>(line.mul)));
+        shift = _mm_cvtsi32_si128(line.shift);
+        outLo = _mm256_set1_epi16(static_cast<short>(line.outLo));
+        outHi = _mm256_set1_epi16(static_cast<short>(line.outHi));
+    }
+    // Sixteen 16-bit channels through the line.
+    __attribute__((target("avx2"))) __m256i Half(__m256i x16) const {
         __m256i a = _mm256_madd_epi16(_mm256_unpacklo_epi16(x16, one), factors);
         __m256i b = _mm256_madd_epi16(_mm256_unpackhi_epi16(x16, one), factors);
         a = _mm256_sra_epi32(a, shift);
         b = _mm256_sra_epi32(b, shift);
         return _mm256_min_epi16(_mm256_add_epi16(_mm256_packs_epi32(a, b), outLo), outHi);
-    };
-    return LevelOpaqueAvx2(s, d, w, rest, [&](__m256i p) {
+    }
+    __attribute__((target("avx2"))) __m256i operator()(__m256i p) const {
         const __m256i xb = _mm256_subs_epu8(p, lo);
-        return _mm256_packus_epi16(half(_mm256_unpacklo_epi8(xb, zero)), half(_mm256_unpackhi_epi8(xb, zero)));
-    });
+        return _mm256_packus_epi16(Half(_mm256_unpacklo_epi8(xb, zero)), Half(_mm256_unpackhi_epi8(xb, zero)));
+    }
+};
+
+__attribute__((target("avx2"))) int LevelRowAvx2(const uint32_t* s, uint32_t* d, int w, const LevelLine& line,
+                                                 std::vector<int>& rest) {
+    return LevelOpaqueAvx2(s, d, w, rest, LevelLineMapAvx2(line));
 }
 
 // Tables whose changing part spans at most 128 entries (min < v < max with
@@ -180,6 +192,25 @@ bool FindLevelNibbles(const uint8_t* table, int lo, int hi, LevelNibbles& t) {
     return true;
 }
 
+// The nibble lookup of LevelRowNibblesAvx2 as the map of LevelOpaqueAvx2.
+struct LevelNibblesMapAvx2 {
+    __m256i lo, range, sixteen;
+    const __m256i* rows;
+    int rowCount;
+
+    __attribute__((target("avx2"))) __m256i operator()(__m256i p) const {
+        // Index bytes past a row's sixteen entries go negative (top bit set),
+        // and a shuffle gives 0 for them.
+        __m256i idx = _mm256_min_epu8(_mm256_subs_epu8(p, lo), range);
+        __m256i r = _mm256_shuffle_epi8(rows[0], idx);
+        for (int j = 1; j < rowCount; ++j) {
+            idx = _mm256_sub_epi8(idx, sixteen);
+            r = _mm256_xor_si256(r, _mm256_shuffle_epi8(rows[j], idx));
+        }
+        return r;
+    }
+};
+
 __attribute__((target("avx2"))) int LevelRowNibblesAvx2(const uint32_t* s, uint32_t* d, int w,
                                                         const LevelNibbles& t, std::vector<int>& rest) {
     const __m256i lo = _mm256_set1_epi8(static_cast<char>(t.lo));
@@ -187,18 +218,7 @@ __attribute__((target("avx2"))) int LevelRowNibblesAvx2(const uint32_t* s, uint3
     __m256i rows[8];
     for (int j = 0; j < t.rows; ++j)
         rows[j] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(t.diff[j])));
-    const __m256i sixteen = _mm256_set1_epi8(16);
-    return LevelOpaqueAvx2(s, d, w, rest, [&](__m256i p) {
-        // Index bytes past a row's sixteen entries go negative (top bit set),
-        // and a shuffle gives 0 for them.
-        __m256i idx = _mm256_min_epu8(_mm256_subs_epu8(p, lo), range);
-        __m256i r = _mm256_shuffle_epi8(rows[0], idx);
-        for (int j = 1; j < t.rows; ++j) {
-            idx = _mm256_sub_epi8(idx, sixteen);
-            r = _mm256_xor_si256(r, _mm256_shuffle_epi8(rows[j], idx));
-        }
-        return r;
-    });
+    return LevelOpaqueAvx2(s, d, w, rest, LevelNibblesMapAvx2{lo, range, _mm256_set1_epi8(16), rows, t.rows});
 }
 #endif
 
@@ -671,6 +691,22 @@ int FilterImage(int srcHandle, int dstHandle, int filter, ...) {
     va_end(list);
     plat::PixelView sv = plat::View(*src);
     plat::PixelView dv = plat::View(*dst);
+    // The filters refuse a blur between pictures of different sizes and a
+    // divisor other than 2, 4 or 8.
+    const bool refused = (filter == FILTER_GAUSS && (sv.width != dv.width || sv.height != dv.height)) ||
+                         (filter == FILTER_DOWNSCALE && args[0] != 2 && args[0] != 4 && args[0] != 8);
+    if (!refused && plat::Recording()) {
+        DrawCall call;
+        call.kind = DRAW_CALL_FILTER;
+        call.handle = dstHandle;
+        call.source = srcHandle;
+        call.filter = filter;
+        call.x2 = dv.width;
+        call.y2 = dv.height;
+        plat::RecordCall(std::move(call));
+    }
+    if (refused && !plat::Rasterising()) return -1;
+    if (!plat::WritePixels(*dst, src)) return 0;
     int result = -1;
     switch (filter) {
         case FILTER_LEVEL:
@@ -682,6 +718,12 @@ int FilterImage(int srcHandle, int dstHandle, int filter, ...) {
         case FILTER_DOWNSCALE:
             result = plat::Downscale(sv, dv, args[0]);
             break;
+    }
+    if (result == 0) {
+        const bool whole = filter == FILTER_DOWNSCALE
+                               ? sv.width / args[0] >= dv.width && sv.height / args[0] >= dv.height
+                               : sv.width >= dv.width && sv.height >= dv.height;
+        if (whole) plat::ReplacedPixels(*dst, src);
     }
     plat::TouchImage(*dst);
     return result;

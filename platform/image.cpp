@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/internal.h"
@@ -31,10 +32,10 @@ DrawState& StateStorage() {
     return state;
 }
 
+// Without branches, so that loops over pictures vectorise: the rounding
+// keeps every channel as it is at alpha 255 and gives 0 at alpha 0.
 inline uint32_t Premultiply(uint32_t argb) {
     uint32_t a = argb >> 24;
-    if (a == 255) return argb;
-    if (a == 0) return 0;
     auto mul = [a](uint32_t c) {
         uint32_t t = c * a + 128;
         return (t + (t >> 8)) >> 8;
@@ -88,12 +89,12 @@ std::shared_ptr<Image> DecodePng(const std::vector<uint8_t>& bytes) {
         return nullptr;
     }
     png_image_free(&png);
-    bool anyTranslucent = false;
+    uint32_t alphas = 255;  // 255 while every pixel is opaque
     for (uint32_t& p : image->pixels) {
-        if ((p >> 24) != 255) anyTranslucent = true;
+        alphas &= p >> 24;
         p = Premultiply(p);
     }
-    image->hasAlpha = hasAlpha || anyTranslucent;
+    image->hasAlpha = hasAlpha || alphas != 255;
     return image;
 }
 
@@ -338,6 +339,7 @@ uint32_t* GetImagePixels(int imageHandle, int* width, int* height) {
         if (!held || held->parent) return nullptr;
         image = held.get();
     }
+    plat::NoteRead(*image, imageHandle);
     plat::TouchImage(*image);  // the caller may write
     if (width) *width = image->width;
     if (height) *height = image->height;
@@ -359,6 +361,15 @@ int SetDrawTarget(int imageHandle) {
 
 int ClearScreen() {
     Image& target = plat::DrawTarget();
+    if (plat::Recording()) {
+        DrawCall call;
+        call.kind = DRAW_CALL_CLEAR;
+        call.x2 = target.width;
+        call.y2 = target.height;
+        plat::RecordCall(std::move(call));
+    }
+    if (!plat::WritePixels(target, nullptr)) return 0;
+    plat::ReplacedPixels(target, nullptr);
     std::fill(target.pixels.begin(), target.pixels.end(), target.hasAlpha ? 0u : 0xFF000000u);
     plat::TouchImage(target);
     return 0;
@@ -371,6 +382,11 @@ int CopyScreenToImage(int x1, int y1, int x2, int y2, int imageHandle, int withA
     auto dest = plat::FindImage(imageHandle);
     if (!dest) return -1;
     Image& src = plat::DrawTarget();
+    if (plat::Recording()) {
+        DrawCall& call = plat::RecordPicture(DRAW_CALL_COPY_SCREEN, imageHandle, withAlpha, x1, y1, x2, y2);
+        call.source = call.target;
+    }
+    if (!plat::WritePixels(*dest, &src)) return 0;
     plat::PixelView dv = plat::View(*dest);
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
@@ -386,14 +402,16 @@ int CopyScreenToImage(int x1, int y1, int x2, int y2, int imageHandle, int withA
         if (forceOpaque)
             for (int x = 0; x < w; ++x) d[x] |= 0xFF000000u;
     }
+    if (w == dv.width && h == dv.height) plat::ReplacedPixels(*dest, &src);
     plat::TouchImage(*dest);
     return 0;
 }
 
 // ------------------------------------------------------------- PNG output
 
-static int SaveView(Image& image, const char* path) {
+static int SaveView(Image& image, int handle, const char* path) {
     if (!path) return -1;
+    plat::NoteRead(image, handle);
     plat::PixelView v = plat::View(image);
     std::vector<uint32_t> straight(static_cast<size_t>(v.width) * v.height);
     for (int y = 0; y < v.height; ++y)
@@ -426,11 +444,11 @@ static int SaveView(Image& image, const char* path) {
     return ok ? 0 : -1;
 }
 
-int SaveScreenPng(const char* path) { return SaveView(plat::BackBuffer(), path); }
+int SaveScreenPng(const char* path) { return SaveView(plat::BackBuffer(), SCREEN_BACK, path); }
 
 int SaveImagePng(int imageHandle, const char* path) {
     if (imageHandle == SCREEN_BACK) return SaveScreenPng(path);
     auto image = plat::FindImage(imageHandle);
     if (!image) return -1;
-    return SaveView(*image, path);
+    return SaveView(*image, imageHandle, path);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/draw_record.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -36,6 +37,9 @@ struct Image {
     // FramedPairs).
     uint64_t framedAt = 0, framedParentAt = 0;
     std::vector<uint64_t> framed;
+    // The pixels miss writes made while rasterising was off (kept by the
+    // picture that owns the pixels: the parent of a cell).
+    bool unrastered = false;
 };
 
 struct DrawState {
@@ -97,5 +101,35 @@ void LimitSimd(int level);
 // of samples that touch visible pixels (for tests: both give the same
 // pixels).
 void UseReferenceSampling(bool on);
+
+// Rasterising and recording switches (see draw_record.h).
+struct RenderSwitches {
+    bool rasterising = true;
+    bool recording = false;
+};
+RenderSwitches& Switches();
+inline bool Rasterising() { return Switches().rasterising; }
+inline bool Recording() { return Switches().recording; }
+// Adds a call to the record with the record's frame, the current draw target
+// and the current draw state filled in; the caller sets the rest.
+DrawCall& RecordCall(DrawCall call);
+// Adds a picture draw covering (x1, y1)-(x2, y2), normalised so that x1 <= x2
+// and y1 <= y2. Both return the call as recorded.
+DrawCall& RecordPicture(DrawCallKind kind, int handle, int transparent, int64_t x1, int64_t y1, int64_t x2,
+                   int64_t y2);
+// Ends the record's frame (PresentScreen).
+void EndRecordFrame();
+
+// Pixels written without rasterising. Every call that writes a picture's
+// pixels asks WritePixels first, naming the picture it reads (nullptr for
+// none): with rasterising off the target is marked and the call does no
+// pixel work (false); with it on, a target drawn from a marked picture is
+// marked too. A call that replaces every pixel of its target then sets the
+// mark with ReplacedPixels. Reads of a marked picture by tests and captures
+// are counted (NoteRead).
+bool WritePixels(Image& target, const Image* source);
+void ReplacedPixels(Image& target, const Image* source);
+bool Unrastered(const Image& image);
+void NoteRead(const Image& image, int handle);
 
 }  // namespace plat

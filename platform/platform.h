@@ -50,6 +50,7 @@ struct RunOptions {
     uint32_t seed = 0;
     std::vector<KeySpan> keySpans;
     std::vector<CaptureRequest> captures;
+    bool rasterise = true;        // false: headless frames are composed without pixels
     // A scene to start in, a ready-made party, the first member's first
     // action and a state file to write at the end; the game reads their
     // forms (empty: not given).

@@ -30,6 +30,8 @@ const char kUsage[] =
     "                      digit, ESCAPE RETURN SPACE NUMPAD2 NUMPAD4 NUMPAD6\n"
     "                      NUMPAD8. '#' starts a comment.\n"
     "  --capture N=PATH    write frame N to the PNG file PATH (repeatable)\n"
+    "  --no-raster         with --headless: check and count every draw call\n"
+    "                      but write no pixels (no --capture then)\n"
     "  --start SCENE       start a new game in a scene instead of the title:\n"
     "                        battle:ID[:VARIANT][,ID[:VARIANT]...]  a random\n"
     "                          encounter on floor 1 against up to five enemy\n"
@@ -113,6 +115,8 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             return 1;
         } else if (arg == "--headless") {
             result.headless = true;
+        } else if (arg == "--no-raster") {
+            result.rasterise = false;
         } else if (arg == "--frames") {
             std::string v;
             if (!takeValue(v)) return -1;
@@ -178,6 +182,14 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             out = "unknown argument '" + arg + "'\n" + kUsage;
             return -1;
         }
+    }
+    if (!result.rasterise && !result.headless) {
+        out = "--no-raster needs --headless\n";
+        return -1;
+    }
+    if (!result.rasterise && !result.captures.empty()) {
+        out = "--capture needs the pixels that --no-raster leaves out\n";
+        return -1;
     }
     options = std::move(result);
     return 0;

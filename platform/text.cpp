@@ -375,11 +375,22 @@ int SetDefaultFontSize(int size) {
 int DrawFormattedText(int x, int y, unsigned int colour, int fontHandle, const char* format, ...) {
     std::shared_ptr<FontData> font = FontForHandle(fontHandle);
     if (!font || !format) return -1;
+    if (!plat::WritePixels(plat::DrawTarget(), nullptr) && !plat::Recording()) return 0;
     va_list args;
     va_start(args, format);
     std::string text = Format(format, args);
     va_end(args);
-    DrawText(x, y, colour, *font, Decode(text));
+    const std::u32string decoded = Decode(text);
+    if (plat::Recording()) {
+        int lines = 1;
+        for (char32_t c : decoded) lines += c == U'\n';
+        DrawCall& call = plat::RecordPicture(DRAW_CALL_TEXT, fontHandle, 1, x, y,
+                                             int64_t{x} + MeasureLines(*font, decoded),
+                                             int64_t{y} + int64_t{lines} * font->lineHeight);
+        call.colour = colour;
+        call.text = std::move(text);
+    }
+    if (plat::Rasterising()) DrawText(x, y, colour, *font, decoded);
     return 0;
 }
 

@@ -246,6 +246,7 @@ int InitLibrary() {
 
     plat::BackBuffer();  // the back buffer exists from here on
     ClearScreen();
+    if (!options.rasterise) SetRasterising(false);
 
     if (options.headless) {
         plat::AudioStartup(false);
@@ -327,6 +328,7 @@ int ProcessMessages() {
 
 int PresentScreen() {
     plat::CountPresentedFrame();
+    plat::EndRecordFrame();
     int frame = GetFrameCount();
     for (const CaptureRequest& capture : GetRunOptions().captures) {
         if (capture.frame == frame && SaveScreenPng(capture.path.c_str()) != 0)

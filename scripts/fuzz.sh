@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the archive reader with clang and runs each
-# for a bounded time. Not part of the tests or CI.
+# Builds the libFuzzer targets of the archive reader and the save-slot loader
+# with clang and runs each for a bounded time. Not part of the tests or CI.
 #   scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 60)
+# Exit status: 0 without findings, 1 when a target found a fault, 2 when a
+# target could not be built (a build failure is never reported as a finding).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -19,9 +21,18 @@ sources=(archive/*.cpp platform/files.cpp platform/streams.cpp platform/codepage
 flags=(-std=c++20 -g -O1 -I. -fno-omit-frame-pointer)
 
 echo "Building into $out"
-clang++ "${flags[@]}" fuzz/make_seeds.cc "${sources[@]}" -o "$out/make_seeds"
-clang++ "${flags[@]}" -fsanitize=fuzzer,address,undefined fuzz/fuzz_archive.cc "${sources[@]}" -o "$out/fuzz_archive"
-clang++ "${flags[@]}" -fsanitize=fuzzer,address,undefined fuzz/fuzz_lz.cc "${sources[@]}" -o "$out/fuzz_lz"
+build() {
+  local name="$1"
+  shift
+  if ! clang++ "${flags[@]}" "$@" "${sources[@]}" -o "$out/$name" 2>"$out/$name.build.log"; then
+    echo "build failed: $name (errors below)"
+    head -n 40 "$out/$name.build.log"
+    exit 2
+  fi
+}
+build make_seeds fuzz/make_seeds.cc
+build fuzz_archive -fsanitize=fuzzer,address,undefined fuzz/fuzz_archive.cc
+build fuzz_lz -fsanitize=fuzzer,address,undefined fuzz/fuzz_lz.cc
 "$out/make_seeds" "$out/corpus_archive" "$out/corpus_lz"
 
 work="$(mktemp -d /dev/shm/fuzz_archive.XXXXXX 2>/dev/null || mktemp -d)"
@@ -37,11 +48,17 @@ for target in fuzz_archive fuzz_lz; do
   tail -n 3 "$out/$target.log"
 done
 
-# The save-slot loader builds the game's sources with clang itself.
+# The save-slot loader builds the game's sources with clang itself; its
+# script exits with 2 when the target cannot be built.
 echo "== slot_loader_fuzz for ${seconds}s"
-if ! FUZZ_SAVES_DIR="$out/saves" bash scripts/fuzz_saves.sh "$seconds" >"$out/slot_loader_fuzz.log" 2>&1; then
+saves_status=0
+FUZZ_SAVES_DIR="$out/saves" bash scripts/fuzz_saves.sh "$seconds" >"$out/slot_loader_fuzz.log" 2>&1 || saves_status=$?
+if [ "$saves_status" -eq 2 ]; then
+  echo "slot_loader_fuzz could not be built; see $out/slot_loader_fuzz.log"
+  status=2
+elif [ "$saves_status" -ne 0 ]; then
   echo "slot_loader_fuzz found a fault; see $out/slot_loader_fuzz.log and $out/saves/slot_loader_fuzz-*"
-  status=1
+  [ $status -eq 2 ] || status=1
 fi
 tail -n 3 "$out/slot_loader_fuzz.log"
 exit $status

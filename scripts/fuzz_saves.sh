@@ -2,6 +2,10 @@
 # Builds and runs the save-slot loader fuzz target with clang's libFuzzer.
 # Not part of CI. Usage: scripts/fuzz_saves.sh [seconds] [extra libFuzzer args]
 #
+# Exit status: 0 when the run ended without a finding, 2 when the target
+# could not be built, anything else is a finding of libFuzzer (a crash, a
+# value out of range, a timeout or running out of memory).
+#
 # The game's sources are compiled here with clang (which has no Shift-JIS
 # execution character set, so the texts stay UTF-8; the loader never looks
 # at them), with AddressSanitizer, UndefinedBehaviorSanitizer and fuzzer
@@ -12,14 +16,18 @@ root="$PWD"
 seconds="${1:-60}"
 shift || true
 
-command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clang)"; exit 1; }
+command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clang)"; exit 2; }
 
 out="${FUZZ_SAVES_DIR:-$root/build-fuzz-saves}"
 mkdir -p "$out/obj" "$out/corpus"
 key="$(sed -n 's/.*ARCHIVE_KEY_STRING "\([^"]*\)".*/\1/p' CMakeLists.txt | head -1)"
 pkgs="sdl2 pixman-1 libpng zlib vorbisfile vorbis ogg vorbisenc freetype2 fontconfig"
-cflags="-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fsanitize=fuzzer-no-link \
+cflags="-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined \
   -I$root $(pkg-config --cflags $pkgs) -DARCHIVE_KEY_STRING=\"$key\" -w"
+# Only the loader's own sources carry the fuzzer's coverage: the rest of the
+# game is still checked by the sanitizers but adds no counters to scan.
+covered="app/save_ app/character_file.cpp app/explored_map.cpp app/big_endian.cpp party/party.cpp"
+covflags="-fsanitize=fuzzer-no-link"
 launcher=""
 command -v ccache >/dev/null && launcher="ccache"
 
@@ -29,19 +37,49 @@ for dir in platform app archive tables battle spells party dungeon events town e
   while IFS= read -r f; do sources+=("$f"); done < <(find "$dir" -name '*.cpp' ! -path 'app/main.cpp' | sort)
 done
 
-# Compiles the sources that changed; a file that clang cannot compile is
-# reported and left out (the fuzz target needs only part of the game).
-export cflags launcher out
-printf '%s\n' "${sources[@]}" | xargs -P 4 -I{} bash -c '
+# Objects built with other flags are rebuilt.
+stamp="$(printf '%s|%s|%s' "$cflags" "$covflags" "$covered" | md5sum | cut -d' ' -f1)"
+if [ "$(cat "$out/obj/.flags" 2>/dev/null)" != "$stamp" ]; then
+  rm -f "$out"/obj/*.o
+  echo "$stamp" > "$out/obj/.flags"
+fi
+
+# Objects of sources that no longer exist are dropped.
+for obj in "$out"/obj/*.o; do
+  [ -e "$obj" ] || continue
+  keep=0
+  for src in "${sources[@]}"; do [ "$obj" = "$out/obj/${src//\//_}.o" ] && { keep=1; break; }; done
+  [ $keep = 1 ] || rm -f "$obj" "$obj.log"
+done
+
+# Compiles the sources that changed, three at a time. Every source must
+# compile: one that does not is a build failure, reported with its errors.
+export cflags covflags covered launcher out
+: > "$out/failed.list"
+printf '%s\n' "${sources[@]}" | xargs -P 3 -I{} bash -c '
   src="{}"; obj="$out/obj/${src//\//_}.o"
+  flags="$cflags"
+  for c in $covered; do case "$src" in "$c"*) flags="$cflags $covflags" ;; esac; done
   if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find "$(dirname "$src")" "app" "tables" "party" -name "*.h" -newer "$obj" -print -quit 2>/dev/null)" ]; then
-    $launcher clang++ $cflags -c "$src" -o "$obj" 2>"$obj.log" || { echo "skipped (clang): $src"; rm -f "$obj"; }
+    $launcher clang++ $flags -c "$src" -o "$obj" 2>"$obj.log" || { echo "$src" >> "$out/failed.list"; rm -f "$obj"; }
   fi'
+if [ -s "$out/failed.list" ]; then
+  echo "build failed: clang cannot compile these sources (errors below):"
+  while IFS= read -r src; do
+    echo "== $src"
+    head -n 20 "$out/obj/${src//\//_}.o.log"
+  done < "$out/failed.list"
+  exit 2
+fi
 
 rm -f "$out/libgame.a"
 ar rcs "$out/libgame.a" "$out"/obj/*.o
-clang++ $cflags -fsanitize=fuzzer fuzz/slot_loader_fuzz.cc "$out/libgame.a" \
-  $(pkg-config --libs $pkgs) -lpthread -o "$out/slot_loader_fuzz"
+if ! clang++ $cflags $covflags -fsanitize=fuzzer fuzz/slot_loader_fuzz.cc "$out/libgame.a" \
+    $(pkg-config --libs $pkgs) -lpthread -o "$out/slot_loader_fuzz" 2>"$out/link.log"; then
+  echo "build failed: the fuzz target does not link (errors below):"
+  head -n 40 "$out/link.log"
+  exit 2
+fi
 
 # Seeds: an empty input and a slot of well-formed sizes.
 [ -f "$out/corpus/empty" ] || : > "$out/corpus/empty"
@@ -57,6 +95,9 @@ EOF
 fi
 
 cd "$out"
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-./slot_loader_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+# Short allocation stacks and a small quarantine: much cheaper per input,
+# with the faulting access still reported in full.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  ASAN_OPTIONS=detect_leaks=0:malloc_context_size=4:quarantine_size_mb=16:max_malloc_fill_size=0
+./slot_loader_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 -detect_leaks=0 \
   -artifact_prefix="$out/slot_loader_fuzz-" "$@" corpus

@@ -8,7 +8,8 @@ PACKAGES=(
   libsdl2-dev libpixman-1-dev libpng-dev zlib1g-dev
   libogg-dev libvorbis-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
-  libgtest-dev
+  libgtest-dev time
+  clang  # the fuzz scripts, and builds with clang (its fuzzer runtime comes with it)
 )
 
 missing=()

@@ -145,6 +145,7 @@ public:
     int Anim_00627(int frame, const spell_kit::BodyAssets& assets);  // column, glow, sparks, shackles
     int Anim_00633(int frame, const spell_kit::BodyAssets& assets);  // rising sparkles
     int Anim_00653(int frame, const spell_kit::BodyAssets& assets);  // the mist
+    int Anim_00590(int frame, const spell_kit::BodyAssets& assets);  // the diving streak (spells/chara550)
 
     // ---- bodies of the enemy skills 20000-20099 that several classes run,
     // each with its member's pictures and sounds (spells/enemy20000)
@@ -170,6 +171,17 @@ public:
     int Anim_20090(int frame, const spell_kit::BodyAssets& assets);  // the rock burst
     int Anim_20091(int frame, const spell_kit::BodyAssets& assets);  // the drain
     int Anim_20097(int frame, const spell_kit::BodyAssets& assets);  // the crimson claws
+
+    // ---- bodies of the enemy skills 20100-20149 that later classes run too
+    // (spells/enemy20100)
+    int Anim_20111(int frame, const spell_kit::BodyAssets& assets);  // the spirit barrage
+    int Anim_20116(int frame, const spell_kit::BodyAssets& assets);  // the curse-thing
+    int Anim_20121(int frame, const spell_kit::BodyAssets& assets);  // the secret sword
+    int Anim_20122(int frame, const spell_kit::BodyAssets& assets);  // the falling stars
+    int Anim_20127(int frame, const spell_kit::BodyAssets& assets);  // the scarlet blade
+    int Anim_20130(int frame, const spell_kit::BodyAssets& assets);  // the guarding light
+    int Anim_20132(int frame, const spell_kit::BodyAssets& assets);  // the torrent
+    int Anim_20136(int frame, const spell_kit::BodyAssets& assets);  // the darkening of the blood drinking
 };
 
 // Deletes an action through its base class. No spell class adds data, so

@@ -10,6 +10,7 @@ class CBattle;
 
 CSpell* CreateBasicSpell(int id, int level, CBattle* battle);      // 10000-10099 (spells/basic)
 CSpell* CreateChara500Spell(int id, int level, CBattle* battle);   // 500-599 (spells/chara500)
+CSpell* CreateChara550Spell(int id, int level, CBattle* battle);   // 550-597 (spells/chara550), within 500-599
 CSpell* CreateChara600Spell(int id, int level, CBattle* battle);   // 600-699 (spells/chara600)
 CSpell* CreateChara700Spell(int id, int level, CBattle* battle);   // 700-899 (spells/chara700)
 CSpell* CreateSubclassSpell(int id, int level, CBattle* battle);   // 1300-1499 (spells/subclass)

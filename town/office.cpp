@@ -123,6 +123,7 @@ void CTown::UpdatePartyOffice() {
                 toggle(officeYesNo);
             } else if (sys.IsPressed(KEY_DECIDE) && officeYesNo == 0) {
                 const int number = officeChoice >= 0 && officeChoice <= 2 ? officeChoice : 0;
+                bool kept = false;
                 if (officeState == OFFICE_UNEQUIP_CONFIRM) {
                     for (int n = 0; n <= 98; ++n) {
                         const bool chosen = officeChoice == 0 ? p.joined[n] == 1 : p.GetPosition(n) == 0;
@@ -131,6 +132,12 @@ void CTown::UpdatePartyOffice() {
                         for (int& item : c.equipment) {
                             if (item == 0) continue;
                             if (item > 0 && item < ITEM_ID_COUNT) {
+                                // A piece whose kind is held as often as a
+                                // save keeps stays on rather than vanish.
+                                if (CEquipList::ownedCount[item] >= kOwnedCountKept) {
+                                    kept = true;
+                                    continue;
+                                }
                                 CEquipList::everObtained[item] = 1;
                                 ReturnItems(item, 1);
                             }
@@ -147,7 +154,7 @@ void CTown::UpdatePartyOffice() {
                     for (int s = 0; s < 12; ++s) storedFormations[number][s] = p.formation[s];
                     go(OFFICE_STORE_CHOOSE);
                 }
-                sys.PlaySe(sys.seDecide);
+                sys.PlaySe(kept ? sys.seError : sys.seDecide);
             } else if (sys.IsPressed(KEY_CANCEL) || sys.IsPressed(KEY_DECIDE)) {
                 go(back);
                 sys.PlaySe(sys.seCancel);

@@ -313,6 +313,8 @@ public:
     int saveHouseState = SAVE_HOUSE_ENTER;
     int saveHouseCursor = 0;
     int saveSlot = 1;
+    // 1 while the page after a save reports that the save failed.
+    int saveFailed = 0;
     int keeperPortrait = -1;
     int saveHousePictures[21];
     int slotUsed[6] = {};

@@ -160,9 +160,14 @@ void CTown::UpdateSaveHouse() {
             } else if (sys.IsPressed(KEY_DECIDE) && sys.yesNoCursor == 0) {
                 sys.PlaySe(sys.seDecide);
                 if (saving) {
-                    sys.SaveGame(saveSlot);
-                    sys.SaveSlotHeader(saveSlot);
-                    slotUsed[saveSlot] = 1;
+                    // The header follows only a complete slot; a failed save
+                    // leaves both as they were and says so.
+                    const bool saved = sys.SaveGame(saveSlot) && sys.SaveSlotHeader(saveSlot);
+                    saveFailed = saved ? 0 : 1;
+                    if (saved)
+                        slotUsed[saveSlot] = 1;
+                    else
+                        sys.PlaySe(sys.seError);
                     sys.LoadSlotHeader(saveSlot);
                     sys.sceneTimer = 0;
                     saveHouseState = SAVE_HOUSE_SAVE_DONE;
@@ -362,7 +367,12 @@ void CTown::DrawSaveHouseSlots() {
             DrawYesNoButtons();
             break;
         case SAVE_HOUSE_SAVE_DONE:
-            DrawFormattedText(128, 264, white, sys.font16, "%s", "セーブが完了しました！");
+            if (saveFailed) {
+                DrawFormattedText(128, 264, white, sys.font16, "%s", "セーブに失敗しました。");
+                DrawFormattedText(128, 282, white, sys.font16, "%s", "データは以前のまま残っています。");
+            } else {
+                DrawFormattedText(128, 264, white, sys.font16, "%s", "セーブが完了しました！");
+            }
             break;
         case SAVE_HOUSE_LOAD_CONFIRM:
         case SAVE_HOUSE_LOADING:

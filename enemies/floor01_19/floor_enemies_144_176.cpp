@@ -7,6 +7,7 @@
 
 using namespace floor_enemies;
 
+namespace ids_144_176 {
 namespace {
 
 // id, variants, level, max HP, ATK, DEF, MAG, MND, SPD, EVA, ACC, EXP, money
@@ -165,6 +166,7 @@ constexpr ScriptRow kScripts[] = {
 };
 
 }  // namespace
+}  // namespace ids_144_176
 
 // The scripts that change with the turn or the battle.
 
@@ -184,6 +186,7 @@ void CFloorEnemy<145>::ChooseAction() {
     ActByDraw(*this, r, {{34, 10000, PICK_FIRST_BIASED}, {69, 20016, PICK_EVEN}, {99, 20028, PICK_FIRST_BIASED}});
 }
 
+namespace ids_144_176 {
 namespace {
 
 constexpr FloorEnemyClass kClasses[] = {
@@ -196,8 +199,10 @@ constexpr FloorEnemyClass kClasses[] = {
 };
 
 }  // namespace
+}  // namespace ids_144_176
 
 const FloorEnemyFamily& floor_enemies::Enemies144To176() {
+    using namespace ids_144_176;
     static const FloorEnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
                                             kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses)};
     return family;

@@ -7,6 +7,7 @@
 
 using namespace floor_enemies;
 
+namespace ids_180_208 {
 namespace {
 
 // id, variants, level, max HP, ATK, DEF, MAG, MND, SPD, EVA, ACC, EXP, money
@@ -176,6 +177,7 @@ constexpr ScriptRow kScripts[] = {
 };
 
 }  // namespace
+}  // namespace ids_180_208
 
 // The scripts that change with the turn or the battle.
 
@@ -193,6 +195,7 @@ void CFloorEnemy<201>::ChooseAction() {
     }
 }
 
+namespace ids_180_208 {
 namespace {
 
 constexpr FloorEnemyClass kClasses[] = {
@@ -206,8 +209,10 @@ constexpr FloorEnemyClass kClasses[] = {
 };
 
 }  // namespace
+}  // namespace ids_180_208
 
 const FloorEnemyFamily& floor_enemies::Enemies180To208() {
+    using namespace ids_180_208;
     static const FloorEnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
                                             kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses)};
     return family;

@@ -7,6 +7,7 @@
 
 using namespace floor_enemies;
 
+namespace ids_210_237 {
 namespace {
 
 // id, variants, level, max HP, ATK, DEF, MAG, MND, SPD, EVA, ACC, EXP, money
@@ -145,6 +146,7 @@ constexpr ScriptRow kScripts[] = {
 };
 
 }  // namespace
+}  // namespace ids_210_237
 
 // The scripts that change with the turn or the battle.
 
@@ -175,6 +177,7 @@ void CFloorEnemy<235>::ChooseAction() {
     ActByDraw(*this, r, {{49, 1321, PICK_FIRST_BIASED}, {99, 20028, PICK_FIRST_BIASED}});
 }
 
+namespace ids_210_237 {
 namespace {
 
 constexpr FloorEnemyClass kClasses[] = {
@@ -187,8 +190,10 @@ constexpr FloorEnemyClass kClasses[] = {
 };
 
 }  // namespace
+}  // namespace ids_210_237
 
 const FloorEnemyFamily& floor_enemies::Enemies210To237() {
+    using namespace ids_210_237;
     static const FloorEnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
                                             kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses)};
     return family;

@@ -7,6 +7,7 @@
 
 using namespace floor_enemies;
 
+namespace ids_240_266 {
 namespace {
 
 // id, variants, level, max HP, ATK, DEF, MAG, MND, SPD, EVA, ACC, EXP, money
@@ -165,7 +166,9 @@ constexpr ScriptRow kScripts[] = {
 };
 
 }  // namespace
+}  // namespace ids_240_266
 
+namespace ids_240_266 {
 namespace {
 
 constexpr FloorEnemyClass kClasses[] = {
@@ -178,8 +181,10 @@ constexpr FloorEnemyClass kClasses[] = {
 };
 
 }  // namespace
+}  // namespace ids_240_266
 
 const FloorEnemyFamily& floor_enemies::Enemies240To266() {
+    using namespace ids_240_266;
     static const FloorEnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
                                             kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses)};
     return family;

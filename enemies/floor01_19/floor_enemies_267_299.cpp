@@ -7,6 +7,7 @@
 
 using namespace floor_enemies;
 
+namespace ids_267_299 {
 namespace {
 
 // id, variants, level, max HP, ATK, DEF, MAG, MND, SPD, EVA, ACC, EXP, money
@@ -170,6 +171,7 @@ constexpr ScriptRow kScripts[] = {
 };
 
 }  // namespace
+}  // namespace ids_267_299
 
 // The scripts that change with the turn or the battle.
 
@@ -184,6 +186,7 @@ void CFloorEnemy<291>::ChooseAction() {
     }
 }
 
+namespace ids_267_299 {
 namespace {
 
 constexpr FloorEnemyClass kClasses[] = {
@@ -197,8 +200,10 @@ constexpr FloorEnemyClass kClasses[] = {
 };
 
 }  // namespace
+}  // namespace ids_267_299
 
 const FloorEnemyFamily& floor_enemies::Enemies267To299() {
+    using namespace ids_267_299;
     static const FloorEnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
                                             kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses)};
     return family;

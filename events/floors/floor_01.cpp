@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_01 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -56,7 +57,8 @@ const FloorPlacement kRows[] = {
 };
 
 }  // namespace
+}  // namespace floor_01
 
 extern const FloorData kFloor01;
-const FloorData kFloor01 = {1, kRows, static_cast<int>(std::size(kRows)), 0,
+const FloorData kFloor01 = {1, floor_01::kRows, static_cast<int>(std::size(floor_01::kRows)), 0,
                             nullptr, 0};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_02 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -41,7 +42,8 @@ const FloorPlacement kRows[] = {
 };
 
 }  // namespace
+}  // namespace floor_02
 
 extern const FloorData kFloor02;
-const FloorData kFloor02 = {2, kRows, static_cast<int>(std::size(kRows)), 0,
+const FloorData kFloor02 = {2, floor_02::kRows, static_cast<int>(std::size(floor_02::kRows)), 0,
                             nullptr, 0};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_03 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -69,7 +70,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_03
 
 extern const FloorData kFloor03;
-const FloorData kFloor03 = {3, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor03 = {3, floor_03::kRows, static_cast<int>(std::size(floor_03::kRows)), 0,
+                            floor_03::kWarps, static_cast<int>(std::size(floor_03::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_04 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -55,7 +56,8 @@ const FloorPlacement kRows[] = {
 };
 
 }  // namespace
+}  // namespace floor_04
 
 extern const FloorData kFloor04;
-const FloorData kFloor04 = {4, kRows, static_cast<int>(std::size(kRows)), 0,
+const FloorData kFloor04 = {4, floor_04::kRows, static_cast<int>(std::size(floor_04::kRows)), 0,
                             nullptr, 0};

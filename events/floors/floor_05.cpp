@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_05 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -52,7 +53,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_05
 
 extern const FloorData kFloor05;
-const FloorData kFloor05 = {5, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor05 = {5, floor_05::kRows, static_cast<int>(std::size(floor_05::kRows)), 0,
+                            floor_05::kWarps, static_cast<int>(std::size(floor_05::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_06 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -41,7 +42,8 @@ const FloorPlacement kRows[] = {
 };
 
 }  // namespace
+}  // namespace floor_06
 
 extern const FloorData kFloor06;
-const FloorData kFloor06 = {6, kRows, static_cast<int>(std::size(kRows)), 0,
+const FloorData kFloor06 = {6, floor_06::kRows, static_cast<int>(std::size(floor_06::kRows)), 0,
                             nullptr, 0};

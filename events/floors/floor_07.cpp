@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_07 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -55,7 +56,8 @@ const FloorPlacement kRows[] = {
 };
 
 }  // namespace
+}  // namespace floor_07
 
 extern const FloorData kFloor07;
-const FloorData kFloor07 = {7, kRows, static_cast<int>(std::size(kRows)), 0,
+const FloorData kFloor07 = {7, floor_07::kRows, static_cast<int>(std::size(floor_07::kRows)), 0,
                             nullptr, 0};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_08 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -104,7 +105,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_08
 
 extern const FloorData kFloor08;
-const FloorData kFloor08 = {8, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor08 = {8, floor_08::kRows, static_cast<int>(std::size(floor_08::kRows)), 0,
+                            floor_08::kWarps, static_cast<int>(std::size(floor_08::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_09 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -118,7 +119,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_09
 
 extern const FloorData kFloor09;
-const FloorData kFloor09 = {9, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor09 = {9, floor_09::kRows, static_cast<int>(std::size(floor_09::kRows)), 0,
+                            floor_09::kWarps, static_cast<int>(std::size(floor_09::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_10 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -83,7 +84,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_10
 
 extern const FloorData kFloor10;
-const FloorData kFloor10 = {10, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor10 = {10, floor_10::kRows, static_cast<int>(std::size(floor_10::kRows)), 0,
+                            floor_10::kWarps, static_cast<int>(std::size(floor_10::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_11 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -119,7 +120,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_11
 
 extern const FloorData kFloor11;
-const FloorData kFloor11 = {11, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor11 = {11, floor_11::kRows, static_cast<int>(std::size(floor_11::kRows)), 0,
+                            floor_11::kWarps, static_cast<int>(std::size(floor_11::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_12 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -103,7 +104,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_12
 
 extern const FloorData kFloor12;
-const FloorData kFloor12 = {12, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor12 = {12, floor_12::kRows, static_cast<int>(std::size(floor_12::kRows)), 0,
+                            floor_12::kWarps, static_cast<int>(std::size(floor_12::kWarps))};

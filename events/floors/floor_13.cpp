@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_13 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -151,7 +152,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_13
 
 extern const FloorData kFloor13;
-const FloorData kFloor13 = {13, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor13 = {13, floor_13::kRows, static_cast<int>(std::size(floor_13::kRows)), 0,
+                            floor_13::kWarps, static_cast<int>(std::size(floor_13::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_14 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -52,36 +53,36 @@ const FloorPlacement kRows[] = {
     PLACE(12, 39, 53, 1412),
     PLACE(12, 95, 93, 1413),
     PLACE(14, 42, 27, 0),
-    PLACE(14, 60, 80, 0),
-    PLACE(14, 45, 56, 0),
+    PLACE(14, 61, 81, 0),
+    PLACE(14, 43, 58, 0),
     PLACE(14, 42, 12, 0),
     PLACE(14, 20, 52, 0),
     PLACE(14, 102, 78, 0),
     PLACE(14, 102, 104, 0),
-    PLACE(14, 19, 78, 0),
+    PLACE(14, 18, 79, 0),
     PLACE(14, 80, 51, 0),
-    PLACE(14, 59, 20, 0),
+    PLACE(14, 60, 22, 0),
     PLACE(14, 66, 42, 0),
-    PLACE(14, 61, 84, 0),
+    PLACE(14, 61, 85, 0),
     PLACE(14, 52, 86, 0),
-    PLACE(14, 27, 47, 0),
+    PLACE(14, 26, 47, 0),
     PLACE(14, 72, 30, 0),
-    PLACE(14, 44, 15, 0),
+    PLACE(14, 43, 15, 0),
     PLACE(14, 103, 101, 0),
     PLACE(14, 84, 36, 0),
-    PLACE(14, 64, 26, 0),
-    PLACE(14, 55, 19, 0),
-    PLACE(14, 13, 94, 0),
+    PLACE(14, 63, 24, 0),
+    PLACE(14, 55, 23, 0),
+    PLACE(14, 13, 93, 0),
     PLACE(14, 16, 33, 0),
     PLACE(14, 84, 70, 0),
-    PLACE(14, 19, 65, 0),
-    PLACE(14, 44, 76, 0),
+    PLACE(14, 18, 62, 0),
+    PLACE(14, 43, 77, 0),
     PLACE(14, 102, 30, 0),
     PLACE(14, 92, 72, 0),
     PLACE(14, 71, 44, 0),
     PLACE(14, 78, 21, 0),
     PLACE(14, 60, 74, 0),
-    PLACE(14, 85, 86, 0),
+    PLACE(14, 84, 86, 0),
     PLACE(14, 54, 91, 0),
     CHEST(1460, 64, 96),
     CHEST(1461, 33, 46),
@@ -137,7 +138,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_14
 
 extern const FloorData kFloor14;
-const FloorData kFloor14 = {14, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor14 = {14, floor_14::kRows, static_cast<int>(std::size(floor_14::kRows)), 0,
+                            floor_14::kWarps, static_cast<int>(std::size(floor_14::kWarps))};

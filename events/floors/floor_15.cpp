@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_15 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -24,25 +25,25 @@ const FloorPlacement kRows[] = {
     PLACE(14, 108, 108, 0),
     PLACE(14, 60, 75, 0),
     PLACE(14, 50, 25, 0),
-    PLACE(14, 51, 32, 0),
+    PLACE(14, 52, 33, 0),
     PLACE(14, 40, 106, 0),
-    PLACE(14, 58, 45, 0),
-    PLACE(14, 70, 106, 0),
+    PLACE(14, 58, 46, 0),
+    PLACE(14, 69, 106, 0),
     PLACE(14, 60, 63, 0),
     PLACE(14, 81, 101, 0),
     PLACE(14, 45, 31, 0),
-    PLACE(14, 58, 102, 0),
+    PLACE(14, 58, 101, 0),
     PLACE(14, 53, 73, 0),
-    PLACE(14, 15, 93, 0),
+    PLACE(14, 15, 92, 0),
     PLACE(14, 82, 106, 0),
     PLACE(14, 59, 96, 0),
     PLACE(14, 108, 75, 0),
     PLACE(14, 23, 89, 0),
-    PLACE(14, 20, 86, 0),
-    PLACE(14, 34, 75, 0),
+    PLACE(14, 19, 87, 0),
+    PLACE(14, 35, 73, 0),
     PLACE(14, 35, 15, 0),
-    PLACE(14, 49, 51, 0),
-    PLACE(14, 106, 24, 0),
+    PLACE(14, 49, 52, 0),
+    PLACE(14, 105, 24, 0),
     CHEST(1581, 66, 37),
     CHEST(1582, 96, 79),
     CHEST(1583, 110, 107),
@@ -76,7 +77,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_15
 
 extern const FloorData kFloor15;
-const FloorData kFloor15 = {15, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor15 = {15, floor_15::kRows, static_cast<int>(std::size(floor_15::kRows)), 0,
+                            floor_15::kWarps, static_cast<int>(std::size(floor_15::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_16 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -148,7 +149,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_16
 
 extern const FloorData kFloor16;
-const FloorData kFloor16 = {16, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor16 = {16, floor_16::kRows, static_cast<int>(std::size(floor_16::kRows)), 0,
+                            floor_16::kWarps, static_cast<int>(std::size(floor_16::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_17 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -82,7 +83,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_17
 
 extern const FloorData kFloor17;
-const FloorData kFloor17 = {17, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor17 = {17, floor_17::kRows, static_cast<int>(std::size(floor_17::kRows)), 0,
+                            floor_17::kWarps, static_cast<int>(std::size(floor_17::kWarps))};

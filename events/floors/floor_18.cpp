@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_18 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -83,7 +84,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_18
 
 extern const FloorData kFloor18;
-const FloorData kFloor18 = {18, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor18 = {18, floor_18::kRows, static_cast<int>(std::size(floor_18::kRows)), 0,
+                            floor_18::kWarps, static_cast<int>(std::size(floor_18::kWarps))};

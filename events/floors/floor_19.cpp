@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_19 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -106,7 +107,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_19
 
 extern const FloorData kFloor19;
-const FloorData kFloor19 = {19, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor19 = {19, floor_19::kRows, static_cast<int>(std::size(floor_19::kRows)), 0,
+                            floor_19::kWarps, static_cast<int>(std::size(floor_19::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_20 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -53,7 +54,8 @@ const FloorPlacement kRows[] = {
 };
 
 }  // namespace
+}  // namespace floor_20
 
 extern const FloorData kFloor20;
-const FloorData kFloor20 = {20, kRows, static_cast<int>(std::size(kRows)), 0,
+const FloorData kFloor20 = {20, floor_20::kRows, static_cast<int>(std::size(floor_20::kRows)), 0,
                             nullptr, 0};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_21 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -95,7 +96,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_21
 
 extern const FloorData kFloor21;
-const FloorData kFloor21 = {21, kRows, static_cast<int>(std::size(kRows)), 9,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor21 = {21, floor_21::kRows, static_cast<int>(std::size(floor_21::kRows)), 9,
+                            floor_21::kWarps, static_cast<int>(std::size(floor_21::kWarps))};

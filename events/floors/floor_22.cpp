@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_22 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -124,7 +125,8 @@ const FloorPlacement kRows[] = {
 };
 
 }  // namespace
+}  // namespace floor_22
 
 extern const FloorData kFloor22;
-const FloorData kFloor22 = {22, kRows, static_cast<int>(std::size(kRows)), 0,
+const FloorData kFloor22 = {22, floor_22::kRows, static_cast<int>(std::size(floor_22::kRows)), 0,
                             nullptr, 0};

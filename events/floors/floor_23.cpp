@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_23 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -81,7 +82,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_23
 
 extern const FloorData kFloor23;
-const FloorData kFloor23 = {23, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor23 = {23, floor_23::kRows, static_cast<int>(std::size(floor_23::kRows)), 0,
+                            floor_23::kWarps, static_cast<int>(std::size(floor_23::kWarps))};

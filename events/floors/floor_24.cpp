@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_24 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -24,13 +25,13 @@ const FloorPlacement kRows[] = {
     PLACE(12, 65, 102, 2403),
     PLACE(12, 26, 53, 2404),
     PLACE(14, 23, 62, 0),
-    PLACE(14, 68, 14, 0),
-    PLACE(14, 22, 87, 0),
+    PLACE(14, 49, 14, 0),
+    PLACE(14, 18, 87, 0),
     PLACE(14, 22, 60, 0),
-    PLACE(14, 102, 22, 0),
-    PLACE(14, 76, 24, 0),
-    PLACE(14, 16, 78, 0),
-    PLACE(14, 79, 53, 0),
+    PLACE(14, 108, 17, 0),
+    PLACE(14, 49, 16, 0),
+    PLACE(14, 17, 78, 0),
+    PLACE(14, 83, 59, 0),
     PLACE(14, 67, 92, 0),
     CHEST(2484, 32, 62),
     CHEST(2485, 31, 42),
@@ -69,7 +70,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_24
 
 extern const FloorData kFloor24;
-const FloorData kFloor24 = {24, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor24 = {24, floor_24::kRows, static_cast<int>(std::size(floor_24::kRows)), 0,
+                            floor_24::kWarps, static_cast<int>(std::size(floor_24::kWarps))};

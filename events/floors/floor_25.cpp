@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_25 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -81,7 +82,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_25
 
 extern const FloorData kFloor25;
-const FloorData kFloor25 = {25, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor25 = {25, floor_25::kRows, static_cast<int>(std::size(floor_25::kRows)), 0,
+                            floor_25::kWarps, static_cast<int>(std::size(floor_25::kWarps))};

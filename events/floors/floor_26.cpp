@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_26 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -62,7 +63,7 @@ const FloorPlacement kRows[] = {
     PLACE(12, 66, 19, 2610),
     PLACE(12, 86, 74, 2611),
     PLACE(12, 100, 18, 2612),
-    PLACE(14, 86, 76, 0),
+    PLACE(14, 79, 72, 0),
     CHEST(2691, 20, 13),
     CHEST(2693, 111, 84),
     CHEST(2694, 41, 86),
@@ -86,7 +87,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_26
 
 extern const FloorData kFloor26;
-const FloorData kFloor26 = {26, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor26 = {26, floor_26::kRows, static_cast<int>(std::size(floor_26::kRows)), 0,
+                            floor_26::kWarps, static_cast<int>(std::size(floor_26::kWarps))};

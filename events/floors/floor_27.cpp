@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_27 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -45,7 +46,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_27
 
 extern const FloorData kFloor27;
-const FloorData kFloor27 = {27, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor27 = {27, floor_27::kRows, static_cast<int>(std::size(floor_27::kRows)), 0,
+                            floor_27::kWarps, static_cast<int>(std::size(floor_27::kWarps))};

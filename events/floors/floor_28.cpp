@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_28 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -81,7 +82,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_28
 
 extern const FloorData kFloor28;
-const FloorData kFloor28 = {28, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor28 = {28, floor_28::kRows, static_cast<int>(std::size(floor_28::kRows)), 0,
+                            floor_28::kWarps, static_cast<int>(std::size(floor_28::kWarps))};

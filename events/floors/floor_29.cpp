@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_29 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -72,7 +73,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_29
 
 extern const FloorData kFloor29;
-const FloorData kFloor29 = {29, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor29 = {29, floor_29::kRows, static_cast<int>(std::size(floor_29::kRows)), 0,
+                            floor_29::kWarps, static_cast<int>(std::size(floor_29::kWarps))};

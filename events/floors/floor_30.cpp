@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_30 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -354,7 +355,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_30
 
 extern const FloorData kFloor30;
-const FloorData kFloor30 = {30, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor30 = {30, floor_30::kRows, static_cast<int>(std::size(floor_30::kRows)), 0,
+                            floor_30::kWarps, static_cast<int>(std::size(floor_30::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_40 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -236,7 +237,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_40
 
 extern const FloorData kFloor40;
-const FloorData kFloor40 = {40, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor40 = {40, floor_40::kRows, static_cast<int>(std::size(floor_40::kRows)), 0,
+                            floor_40::kWarps, static_cast<int>(std::size(floor_40::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_41 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -73,7 +74,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_41
 
 extern const FloorData kFloor41;
-const FloorData kFloor41 = {41, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor41 = {41, floor_41::kRows, static_cast<int>(std::size(floor_41::kRows)), 0,
+                            floor_41::kWarps, static_cast<int>(std::size(floor_41::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_42 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -52,7 +53,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_42
 
 extern const FloorData kFloor42;
-const FloorData kFloor42 = {42, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor42 = {42, floor_42::kRows, static_cast<int>(std::size(floor_42::kRows)), 0,
+                            floor_42::kWarps, static_cast<int>(std::size(floor_42::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_43 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -108,7 +109,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_43
 
 extern const FloorData kFloor43;
-const FloorData kFloor43 = {43, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor43 = {43, floor_43::kRows, static_cast<int>(std::size(floor_43::kRows)), 0,
+                            floor_43::kWarps, static_cast<int>(std::size(floor_43::kWarps))};

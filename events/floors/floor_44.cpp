@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_44 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -47,7 +48,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_44
 
 extern const FloorData kFloor44;
-const FloorData kFloor44 = {44, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor44 = {44, floor_44::kRows, static_cast<int>(std::size(floor_44::kRows)), 0,
+                            floor_44::kWarps, static_cast<int>(std::size(floor_44::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_45 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -225,7 +226,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_45
 
 extern const FloorData kFloor45;
-const FloorData kFloor45 = {45, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor45 = {45, floor_45::kRows, static_cast<int>(std::size(floor_45::kRows)), 0,
+                            floor_45::kWarps, static_cast<int>(std::size(floor_45::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_46 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -40,7 +41,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_46
 
 extern const FloorData kFloor46;
-const FloorData kFloor46 = {46, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor46 = {46, floor_46::kRows, static_cast<int>(std::size(floor_46::kRows)), 0,
+                            floor_46::kWarps, static_cast<int>(std::size(floor_46::kWarps))};

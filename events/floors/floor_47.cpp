@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_47 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -176,7 +177,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_47
 
 extern const FloorData kFloor47;
-const FloorData kFloor47 = {47, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor47 = {47, floor_47::kRows, static_cast<int>(std::size(floor_47::kRows)), 0,
+                            floor_47::kWarps, static_cast<int>(std::size(floor_47::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_48 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -66,10 +67,10 @@ const FloorPlacement kRows[] = {
     PLACE(12, 61, 59, 4834),
     PLACE(12, 89, 103, 4835),
     PLACE(12, 19, 81, 4836),
-    PLACE(14, 30, 71, 0),
-    PLACE(14, 14, 106, 0),
+    PLACE(14, 29, 72, 0),
+    PLACE(14, 15, 105, 0),
     PLACE(14, 27, 20, 0),
-    PLACE(14, 78, 78, 0),
+    PLACE(14, 76, 77, 0),
     CHEST(4877, 80, 90),
     CHEST(4878, 34, 94),
     CHEST(4879, 91, 58),
@@ -111,7 +112,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_48
 
 extern const FloorData kFloor48;
-const FloorData kFloor48 = {48, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor48 = {48, floor_48::kRows, static_cast<int>(std::size(floor_48::kRows)), 0,
+                            floor_48::kWarps, static_cast<int>(std::size(floor_48::kWarps))};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_49 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -74,7 +75,8 @@ const FloorPlacement kRows[] = {
 };
 
 }  // namespace
+}  // namespace floor_49
 
 extern const FloorData kFloor49;
-const FloorData kFloor49 = {49, kRows, static_cast<int>(std::size(kRows)), 0,
+const FloorData kFloor49 = {49, floor_49::kRows, static_cast<int>(std::size(floor_49::kRows)), 0,
                             nullptr, 0};

@@ -2,6 +2,7 @@
 // cells of its warp codes. This floor's own data: nothing here moves another floor.
 #include "events/floors/floor_data.h"
 
+namespace floor_50 {
 namespace {
 
 const FloorPlacement kRows[] = {
@@ -59,7 +60,8 @@ const FloorWarpDestination kWarps[] = {
 };
 
 }  // namespace
+}  // namespace floor_50
 
 extern const FloorData kFloor50;
-const FloorData kFloor50 = {50, kRows, static_cast<int>(std::size(kRows)), 0,
-                            kWarps, static_cast<int>(std::size(kWarps))};
+const FloorData kFloor50 = {50, floor_50::kRows, static_cast<int>(std::size(floor_50::kRows)), 0,
+                            floor_50::kWarps, static_cast<int>(std::size(floor_50::kWarps))};

@@ -238,6 +238,15 @@ constexpr int kFlag63 = 63;
 
 }  // namespace
 
+bool BoulderStoryFlags(int extra, std::vector<int>* flags, int* needed) {
+    const Row* row = FindRow(extra);
+    if (row == nullptr || (row->test != Test::FLAGS_FINISHED && row->test != Test::FLAGS_AVAILABLE)) return false;
+    flags->clear();
+    ForEachListedNumber(row->ids, [&](int id) { flags->push_back(id); });
+    *needed = static_cast<int>(row->amount);
+    return true;
+}
+
 bool BoulderOpens(const CEvent& e, int extra) {
     const Row* row = FindRow(extra);
     return row != nullptr && Holds(e, *row);

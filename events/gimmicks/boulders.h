@@ -1,6 +1,8 @@
 // The boulder (13): closes a passage until the party has reached a goal.
 #pragma once
 
+#include <vector>
+
 #include "events/event.h"
 
 class CEvent13 : public CEvent {
@@ -14,3 +16,6 @@ public:
 bool BoulderOpens(const CEvent& e, int extra);
 // The message a boulder row shows now.
 const char* BoulderMessage(const CEvent& e, int extra);
+// The story flags a boulder row waits for: the listed flags, of which
+// `*needed` must be reached. False for a row that waits for something else.
+bool BoulderStoryFlags(int extra, std::vector<int>* flags, int* needed);

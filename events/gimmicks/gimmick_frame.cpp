@@ -42,3 +42,5 @@ void DrawPlate(CEvent& e, int alpha, const char* const* lines, int count, int fi
     }
     SetBlendMode(BLEND_NONE, 0);
 }
+
+bool Pressed(const CEvent& e, int key) { return e.system != nullptr && e.system->IsPressed(key) != 0; }

@@ -4,6 +4,8 @@
 
 #include "events/event.h"
 
+// Whether the key kind counts as pressed this frame (false without a system).
+bool Pressed(const CEvent& e, int key);
 // stepFrame += 1, then the dungeon, the portraits and (while shown) the message box.
 void DrawPlainDungeonFrame(CEvent& e);
 // A full-screen box of a colour under a blend mode and parameter, then BLEND_NONE.

@@ -7,6 +7,7 @@
 #include "events/gimmicks/gimmick_treasure_events.h"
 #include "events/script_kit.h"
 #include "platform/platform.h"
+#include "events/gimmicks/gimmick_frame.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ const SealedRank kRanks[] = {
 const char* const kOfferOptions[4] = {"七星の護りを捧げて封印を解く", "無限の鍵を使って封印を解く",
                                       "捧げず無理やりぶん捕る", "そっとしておく"};
 const char* const kFreeOptions[2] = {"ありがたくアイテムを頂戴する", "そっとしておく"};
-
-bool Pressed(const CEvent& e, int key) { return e.system != nullptr && e.system->IsPressed(key) != 0; }
 
 void PlaySystemSe(const CEvent& e, bool error) {
     if (e.system != nullptr) e.system->PlaySe(error ? e.system->seError : e.system->seSelect);

@@ -41,8 +41,6 @@ const ConditionalOffer kConditionalOffers[] = {
     {2933, 2, {417, 12800}}, {3024, 2, {439, 17800}}, {3026, 2, {440, 20000}},
 };
 
-bool Pressed(const CEvent& e, int key) { return e.system != nullptr && e.system->IsPressed(key) != 0; }
-
 void PlaySe(const CEvent& e, int CSystem::*sound) {
     if (e.system != nullptr) e.system->PlaySe(e.system->*sound);
 }

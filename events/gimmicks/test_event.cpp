@@ -5,6 +5,7 @@
 #include "app/system.h"
 #include "events/script_kit.h"
 #include "platform/platform.h"
+#include "events/gimmicks/gimmick_frame.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ constexpr int kKeyDelay = 8;
 const char kPrompt[] = "テストイベントです。@決定キー：テストメッセージ　キャンセルキー：終了メッセージ";
 const char kDecideAnswer[] = "テストメッセージ：決定キーが押されました。";
 const char kCancelAnswer[] = "テストメッセージ：キャンセルキーが押されました。@決定キーでテストイベントを終了します。";
-
-bool Pressed(const CEvent& e, int key) { return e.system != nullptr && e.system->IsPressed(key) != 0; }
 
 // The keys of the answering steps, once the message has stood a moment.
 void Answer(CEvent& e) {

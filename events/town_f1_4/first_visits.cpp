@@ -26,7 +26,7 @@ const ScriptLine kHall[] = {
     {150, 3, "地道な積み重ねが一番の近道ってな。", 1, 3},
 };
 
-const ScriptLine kLibrary[] = {
+const ScriptLine kLibraryVisit[] = {
     {10, 2, "図書館……。@古い本の匂いがして落ち着くわ。", 11, 2},
     {20, 0, "……静かに。ここは学びの場です。"},
     {30, 1, "えっ？　今、どこからか声が……。", 10, 1},
@@ -60,7 +60,7 @@ const ScriptLine kOffice[] = {
     {150, 3, "困ったら、いつでも俺に聞いてくれ。"},
 };
 
-const ScriptLine kShop[] = {
+const ScriptLine kShopVisit[] = {
     {10, 13, "いらっしゃい！@道具屋マレンの店へようこそ！", 0, 13},
     {20, 1, "わあ、色々な道具が並んでいますね。", 10, 1},
     {30, 2, "武器も防具も揃ってるじゃない。", 11, 2},
@@ -97,7 +97,9 @@ const ScriptLine kArchive[] = {
     {120, 4, "では、最初の一頁を刻みに参りましょうか。"},
 };
 
-const ScriptLine kSaveHouse[] = {
+// The keeper says the line of step 150 again as his farewell at step 240,
+// so it must read well both before the gift and at the parting.
+const ScriptLine kSaveHouseVisit[] = {
     {10, 1, "ここが休憩所……。@なんだか落ち着く場所ですね。", 10, 1, 0, 20, 28, 1},
     {20, 2, "冒険の記録を残しておける所よ。", 11, 2},
     {30, 101, "おや、いらっしゃい。@新しい冒険者さんかな。", 0, 101},
@@ -112,14 +114,14 @@ const ScriptLine kSaveHouse[] = {
     {120, 1, "これは……鍵ですか？"},
     {130, 101, "迷宮には鍵の掛かった宝箱がある。@これはそれを開けるための鍵だ。"},
     {140, 2, "あら、気前がいいのね。"},
-    {150, 101, "新しい冒険者への、ちょっとした贈り物さ。"},
+    {150, 101, "君たちの旅の無事を、ここから祈っているよ。"},
     {160, 101, "受け取ってくれるかな。"},
     {190, 1, "ありがとうございます！@大事に使います。"},
     {200, 101, "一度使えば無くなるから、@開ける箱はよく選ぶといい。"},
     {210, 2, "なるほどね。心しておくわ。"},
     {220, 101, "鍵はこの先の冒険で、また手に入ることもあるだろう。"},
     {230, 2, "わかったわ。大切にする。"},
-    {240, 101, "新しい冒険者への、ちょっとした贈り物さ。"},
+    {240, 101, "君たちの旅の無事を、ここから祈っているよ。"},
 };
 
 // Town events whose scene is one dialogue run and a closing that finishes
@@ -155,7 +157,7 @@ EventResult CStoryEvent<31>::Run() {
 
 template <>
 EventResult CStoryEvent<32>::Run() {
-    return Visit(*this, 150, 0, 150, "img1/Town/BackGround2.png", kLibrary, 140);
+    return Visit(*this, 150, 0, 150, "img1/Town/BackGround2.png", kLibraryVisit, 140);
 }
 
 template <>
@@ -165,7 +167,7 @@ EventResult CStoryEvent<33>::Run() {
 
 template <>
 EventResult CStoryEvent<34>::Run() {
-    return Visit(*this, 0, 255, 200, "img1/Town/BackGround4.png", kShop, 200);
+    return Visit(*this, 0, 255, 200, "img1/Town/BackGround4.png", kShopVisit, 200);
 }
 
 template <>
@@ -187,7 +189,7 @@ EventResult CStoryEvent<37>::Run() {
         case 170: NoticeShowStep(*this, notice, 180, nullptr, 244, 3); break;
         case 180: NoticeFadeStep(*this, notice, 50, 20, 190, 3); break;
         default:
-            if (PlayTownScene(*this, kSaveHouse, 250)) {
+            if (PlayTownScene(*this, kSaveHouseVisit, 250)) {
                 CEquipList::everObtained[801] = 1;
                 CEquipList::ownedCount[801] += 1;
                 FinishOwnFlag(*this);

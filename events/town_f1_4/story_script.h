@@ -134,6 +134,15 @@ void DrawWhiteBox(int alpha);
 struct TownColour {
     int r, g, b;
 };
+// The message colours and backdrops of the town's places.
+inline constexpr TownColour kShop{0, 255, 200};
+inline constexpr TownColour kSquare{150, 255, 200};
+inline constexpr TownColour kLibrary{150, 0, 150};
+inline constexpr TownColour kSaveHouse{255, 125, 0};
+inline constexpr const char* kShopBackdrop = "img1/Town/BackGround4.png";
+inline constexpr const char* kSquareBackdrop = "img1/Town/BackGround0.png";
+inline constexpr const char* kLibraryBackdrop = "img1/Town/BackGround2.png";
+inline constexpr const char* kSaveHouseBackdrop = "img1/Town/BackGround7.png";
 // The frame preamble of a town scene: the first-call loads (colour,
 // message box, pictures), the town frame, and music 10 from the first
 // frame when music is asked.

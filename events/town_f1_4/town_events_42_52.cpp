@@ -14,14 +14,6 @@
 
 namespace {
 
-constexpr TownColour kShop{0, 255, 200};
-constexpr TownColour kSquare{150, 255, 200};
-constexpr TownColour kLibrary{150, 0, 150};
-
-const char* const kShopBackdrop = "img1/Town/BackGround4.png";
-const char* const kSquareBackdrop = "img1/Town/BackGround0.png";
-const char* const kLibraryBackdrop = "img1/Town/BackGround2.png";
-
 // The first line of a scene: the portrait slides in before the text.
 constexpr int kFirstShow = 20;
 constexpr int kFirstDecide = 28;

@@ -14,11 +14,6 @@
 namespace {
 
 constexpr TownColour kRed{255, 25, 0};
-constexpr TownColour kSquare{150, 255, 200};
-constexpr TownColour kSaveHouse{255, 125, 0};
-
-const char* const kSquareBackdrop = "img1/Town/BackGround0.png";
-const char* const kSaveHouseBackdrop = "img1/Town/BackGround7.png";
 
 // The keeper of the save house shown as a guest figure (pictures 1 and 2).
 constexpr int kKeeper = 101;

@@ -15,4 +15,7 @@ const FactoryEntry kClasses[] = {
 
 }  // namespace
 
-CSpell* CreateChara500Spell(int id, int level, CBattle* battle) { return MakeFrom(kClasses, id, level, battle); }
+CSpell* CreateChara500Spell(int id, int level, CBattle* battle) {
+    if (id >= 550 && id <= 597) return CreateChara550Spell(id, level, battle);
+    return MakeFrom(kClasses, id, level, battle);
+}

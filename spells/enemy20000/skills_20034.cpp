@@ -29,7 +29,7 @@ const BodyAssets kSilence = {{"img1/Spell/237.png", "img1/Spell/022.png"}, {"bgm
 const BodyAssets kShock = {{"img1/Spell/232.png", "img1/Spell/207.png", "img1/Spell/045.png"},
                            {"bgm1/SE/Spell/20042.wav"}};
 const BodyAssets kRumble = {{"img1/Spell/053.png"}, {"bgm1/SE/Spell/20043.wav"}};
-const BodyAssets kNeedle = {{"img1/Spell/142.png", "img1/Spell/119.png", "img1/Spell/005.png",
+const BodyAssets kParalysingNeedle = {{"img1/Spell/142.png", "img1/Spell/119.png", "img1/Spell/005.png",
                              "img1/Spell/073.png", "img1/Spell/053.png"},
                             {"bgm1/SE/Spell/20044.wav"}};
 const BodyAssets kRegeneration = {{"img1/Spell/043.png"}, {"bgm1/SE/Spell/20029.wav"}};
@@ -340,7 +340,7 @@ void CSpell_20043::OnHit() {}
 int CSpell_20044::Animate(int f) {
     static const NeedleNumbers kNumbers = {160, 320, 3,    15,   24,  24,  400, 36,
                                            100, 800, 1600, 1000, -32, -12, 0.3};
-    return PoisonNeedle(*this, f, kNumbers, {64, 26, 128, 1}, kNeedle);
+    return PoisonNeedle(*this, f, kNumbers, {64, 26, 128, 1}, kParalysingNeedle);
 }
 void CSpell_20044::OnHit() {}
 

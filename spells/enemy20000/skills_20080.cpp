@@ -305,7 +305,7 @@ int CSpell_20085::Animate(int f) {
 }
 void CSpell_20085::OnHit() {}
 
-int CSpell_20086::Animate(int f) { return RunBorrowedBody(*this, f, BODY_00590, kAssets20086); }
+int CSpell_20086::Animate(int f) { return Anim_00590(f, kAssets20086); }
 void CSpell_20086::OnHit() {}
 
 int CSpell_20087::Animate(int f) { return Anim_20087(f, kAssets20087); }

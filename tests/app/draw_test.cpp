@@ -8,6 +8,8 @@
 #include "app/system.h"
 #include "app_test_support.h"
 #include "platform/platform.h"
+#include "tests/support/headless_platform.h"
+#include "tests/support/picture_scope.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ uint32_t DigitColour(int d) { return 0x100000u * (d + 1) + 0x40; }
 
 class DrawTest : public ::testing::Test {
 protected:
+    test_support::Rasterising raster_;  // the cases read the screen
     void SetUp() override {
         system = std::make_unique<CSystem>();
         int* sheets[4] = {system->digitSS, system->digitS, system->digitL, system->digitM};
@@ -43,6 +46,7 @@ protected:
         }
         return found;
     }
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
 };
 

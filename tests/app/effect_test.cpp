@@ -6,11 +6,14 @@
 #include "app/system.h"
 #include "app_test_support.h"
 #include "platform/platform.h"
+#include "tests/support/headless_platform.h"
+#include "tests/support/picture_scope.h"
 
 namespace {
 
 class EffectTest : public ::testing::Test {
 protected:
+    test_support::Rasterising raster_;  // the cases read the screen
     static void SetUpTestSuite() { images = MakeEffectImages(); }
     void SetUp() override {
         system = std::make_unique<CSystem>();
@@ -19,6 +22,7 @@ protected:
         SetDrawBrightness(255, 255, 255);
         ClearScreen();
     }
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     static EffectImages images;
 };

@@ -6,6 +6,7 @@
 #include "events/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "tests/support/headless_platform.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ TEST_F(FrameLoopTest, QuitSceneEndsTheLoopBeforeThePresent) {
 }
 
 TEST_F(FrameLoopTest, UnknownSceneStillPresentsTheReadout) {
+    test_support::Rasterising raster;  // reads the screen
     CSystem& sys = *objects->system;
     sys.scene = 7;
     // Digits of the readout, so that the frame shows it.

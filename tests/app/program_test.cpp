@@ -18,9 +18,9 @@ struct Outcome {
 
 fs::path GameBinary() { return fs::path(TEST_BINARY_DIR) / "bin" / "game"; }
 
-Outcome RunGame(const fs::path& directory, const std::string& arguments) {
+Outcome RunGame(const fs::path& directory, const std::string& arguments, const fs::path& binary = GameBinary()) {
     const std::string command = "cd '" + directory.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                GameBinary().string() + "' " + arguments + " 2>&1";
+                                binary.string() + "' " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
@@ -58,7 +58,10 @@ TEST_F(ProgramTest, BadOptionExitsTwo) {
 }
 
 TEST_F(ProgramTest, MissingStartupPictureFailsWithOneLine) {
-    const Outcome outcome = RunGame(empty, "--headless --frames 5");
+    // A copy of the program in a folder without archives, started there.
+    const fs::path alone = empty / "game";
+    fs::copy_file(GameBinary(), alone);
+    const Outcome outcome = RunGame(empty, "--headless --frames 5", alone);
     EXPECT_NE(outcome.status, 0);
     EXPECT_NE(outcome.output.find("cannot read img3/Enemy/25_"), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.output.find("from IMG3.DXA"), std::string::npos) << outcome.output;
@@ -70,6 +73,18 @@ TEST_F(ProgramTest, HeadlessRunWithTheArchivesEndsCleanly) {
     if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
     const Outcome outcome = RunGame(bin, "--headless --frames 200 --seed 3");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
+TEST_F(ProgramTest, StartsFromAnyFolderWithItsFilesBesideIt) {
+    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
+    if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
+    for (const fs::path& from : {fs::path(TEST_SOURCE_DIR), empty}) {
+        const Outcome outcome = RunGame(from, "--headless --frames 60 --seed 3");
+        EXPECT_EQ(outcome.status, 0) << from << ": " << outcome.output;
+    }
+    // The saves go beside the program, not into the folder it was started from.
+    EXPECT_FALSE(fs::exists(empty / "save"));
+    EXPECT_TRUE(fs::is_directory(bin / "save" / "save1"));
 }
 
 TEST_F(ProgramTest, StartedBattleWritesItsState) {
@@ -98,7 +113,7 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
         const char* arguments;
         const char* message;
     } cases[] = {
-        {"--start battle:101,9001", "enemy id 9001"},  // read, but without a class
+        {"--start battle:101,9999", "enemy id 9999"},  // read, but no enemy has it
         {"--start battle:101 --cast 590", "action id 590"},
         {"--start event:9999", "event 9999"},
         {"--start floor:35", "no floor 35"},

@@ -423,7 +423,7 @@ TEST_F(StartSessionTest, UnknownIdsEndTheRun) {
         const char* message;
     };
     const Case cases[] = {
-        {"battle:101,9001", "", "enemy id 9001"},   // a boss without its class yet
+        {"battle:101,9999", "", "enemy id 9999"},   // no enemy has this id
         {"battle:9999", "", "enemy id 9999"},
         {"battle:101", "590", "action id 590"},
         {"battle:101", "99999", "action id 99999"},

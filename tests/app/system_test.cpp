@@ -7,6 +7,7 @@
 #include "app/system.h"
 #include "app_test_support.h"
 #include "platform/platform.h"
+#include "tests/support/picture_scope.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ protected:
         system->UpdateInput();
         return system->IsPressed(kind);
     }
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
 };
 

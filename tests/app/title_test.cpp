@@ -13,6 +13,8 @@
 #include "party/menu.h"
 #include "platform/platform.h"
 #include "town/town.h"
+#include "tests/support/headless_platform.h"
+#include "tests/support/picture_scope.h"
 
 namespace {
 
@@ -61,6 +63,7 @@ protected:
         Frame(0);
     }
 
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CTown> town;
     std::unique_ptr<CMenu> menu;
@@ -348,6 +351,7 @@ TEST_F(TitleTest, TitleAndLoadPagePicturesLoadFromTheArchives) {
 
 // Capture of the menu: the items show in the menu area, and the rings turn.
 TEST_F(TitleTest, MenuCaptureShowsItemsAndTurningRings) {
+    test_support::Rasterising raster;  // reads the screen
     // Plain test pictures, so the check does not depend on the content.
     std::vector<uint32_t> ring(200 * 200, 0);
     for (int y = 0; y < 200; ++y) {

@@ -7,6 +7,7 @@
 #include "archive/archive_fs.h"
 #include "archive/writer.h"
 #include "archive_test_util.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ class FileLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_.Enter();
+        // Relative paths resolve from the test's own folder only, not beside
+        // the test program (which holds the game's archives).
+        plat::SetAssetDir("");
         ASSERT_EQ(0, InitArchiveFileSystem());
         SetArchiveKeyString(ARCHIVE_KEY_STRING);
         SetArchivePriority(0);
@@ -25,6 +29,7 @@ protected:
         TermArchiveFileSystem();
         SetArchivePriority(0);
         SetArchiveSuffix(nullptr);
+        plat::SetAssetDir(plat::ProgramDir());
     }
     void PackTo(const std::string& name, const std::vector<ArchiveWriterEntry>& tree, int version = 6,
                 const char* key = ARCHIVE_KEY_STRING) {
@@ -126,6 +131,27 @@ TEST_F(FileLayerTest, ResolutionAndPriority) {
     WriteText(dir_ / "img1/Battle/BaseCircle0.png", "");
     std::filesystem::remove(dir_ / "img1/Battle/BaseCircle0.png");
     EXPECT_EQ("from archive", Read("img1/Battle/BaseCircle0.png"));
+}
+
+TEST_F(FileLayerTest, RelativePathsBesideTheAssetsFirstThenTheWorkingDirectory) {
+    TempDir assets;
+    WriteFile(assets / "IMG1.DXA", Pack({File("both.png", "beside"), File("none.png", "")}, 6, ARCHIVE_KEY_STRING));
+    WriteText(assets / "CharaGraph/01_S.png", "plain beside");
+    PackTo("IMG1.DXA", {File("both.png", "here"), File("here.png", "only here")});
+    WriteText(dir_ / "CharaGraph/02_S.png", "plain here");
+    plat::SetAssetDir(assets.path());
+    EXPECT_EQ(plat::AssetDir(), assets.path() + "/");
+    EXPECT_EQ("beside", Read("img1/both.png"));
+    EXPECT_EQ("only here", Read("img1/here.png"));  // not in the archive beside the assets
+    EXPECT_EQ("plain beside", Read("CharaGraph/01_S.png"));
+    EXPECT_EQ("plain here", Read("charagraph/02_s.png"));
+    const std::string absolute = dir_ / "img1/both.png";
+    EXPECT_EQ("here", Read(absolute.c_str()));
+    EXPECT_EQ(plat::AssetRootFor("CharaGraph"), assets.path() + "/");
+    EXPECT_EQ(plat::AssetRootFor("data"), "");
+    plat::SetAssetDir("");
+    EXPECT_EQ("here", Read("img1/both.png"));
+    EXPECT_EQ("<fail>", Read("CharaGraph/01_S.png"));
 }
 
 TEST_F(FileLayerTest, FirstArchiveFromTheTopWins) {

@@ -16,6 +16,7 @@
 #include "tables/equip_list.h"
 #include "tables/character.h"
 #include "town/town.h"
+#include "tests/support/picture_scope.h"
 
 // Test action ids served by the test spell factory.
 constexpr int TEST_SPELL_ATTACK = 10000;     // physical attack, one opponent
@@ -43,6 +44,7 @@ public:
 };
 
 struct BattleHarness {
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CParty> party;
     std::unique_ptr<CClassSkill> classSkill;

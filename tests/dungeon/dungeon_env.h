@@ -12,6 +12,7 @@
 #include "events/event_list.h"
 #include "party/menu.h"
 #include "party/party.h"
+#include "tests/support/picture_scope.h"
 
 // A temporary folder removed with the object.
 class TempDir {
@@ -38,6 +39,7 @@ class DungeonWorld {
 public:
     DungeonWorld();
     ~DungeonWorld();
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CParty> party;
     std::unique_ptr<CMenu> menu;

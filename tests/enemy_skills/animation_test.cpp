@@ -140,7 +140,7 @@ TEST_F(EnemySkillAnimation, TheBattlePlaysTheHookedSkillsToTheirEnd) {
 // that run a body of a set not built yet (its timing, darkening box and
 // assets without its layers).
 const int kDrawsOnlyFlashes[] = {20007, 20087};
-const int kBorrowsAnUnbuiltBody[] = {20036, 20039, 20049, 20057, 20068, 20069, 20070, 20086};
+const int kBorrowsAnUnbuiltBody[] = {20036, 20039, 20049, 20057, 20068, 20069, 20070};
 
 // Every body, frame by frame to past its end: each load finds its file, its
 // pictures are drawn before its end and nothing is drawn from the end on.

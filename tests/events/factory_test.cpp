@@ -85,7 +85,8 @@ TEST(EventFactories, BlocksGoToTheirSets) {
     const Case cases[] = {
         {1, CreateGimmickEvent},      {29, CreateGimmickEvent},       {30, CreateTownF1to4Event},
         {71, CreateTownF1to4Event},   {72, CreateGimmickEvent},       {99, CreateGimmickEvent},
-        {100, CreateTownF1to4Event},  {428, CreateTownF1to4Event},    {510, CreateF5to9Event},
+        {100, CreateTownF1to4Event},  {199, CreateTownF1to4Event},    {200, CreateStory2to4Event},
+        {428, CreateStory2to4Event},  {510, CreateF5to9Event},
         {933, CreateF5to9Event},      {1000, CreateF10to19Event},     {1922, CreateF10to19Event},
         {2010, CreateF20to29Event},   {2923, CreateF20to29Event},     {3020, CreateF30BasementEvent},
         {5023, CreateF30BasementEvent}, {10001, CreateGimmickEvent},  {0, nullptr},

@@ -38,9 +38,10 @@ protected:
 
 TEST_F(FlagTest, NewGamePresetsAreExactlyTheListedFlags) {
     list->InitNewGameFlags();
+    // 300 is the arrival scene of floor 3, which waits on its cell from a new game.
     const std::set<int> presets = Listed(
         "0-37,46-47,100,110,114-115,117-119,122-123,125,131,182-202,211-212,214,217,219,"
-        "286-299,301,310,314,318-320,322,324-326,383-399");
+        "286-301,310,314,318-320,322,324-326,383-399");
     for (int i = 0; i < EVENT_FLAG_COUNT; ++i) {
         EXPECT_EQ(list->flags[i], presets.count(i) ? 1 : 0) << "flag " << i;
     }

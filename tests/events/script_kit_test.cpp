@@ -18,6 +18,8 @@
 #include "platform/platform.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
+#include "tests/support/headless_platform.h"
+#include "tests/support/picture_scope.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ protected:
         if (pressedEntry >= 0) system->pressed[pressedEntry] = 1;
         return e.Run();
     }
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CDungeon> dungeon;
     std::unique_ptr<CParty> party;
@@ -103,6 +106,7 @@ TEST_F(ScriptKitTest, TypewriterRevealsFourBytesPerSpeedPerFrame) {
 }
 
 TEST_F(ScriptKitTest, BoxIsTintedUnlessTheSpeakerIsMinusOne) {
+    test_support::Rasterising raster;  // reads the screen
     std::vector<uint32_t> pixels(40 * 40, 0xFFFFFFFFu);
     struct Case {
         int speaker;

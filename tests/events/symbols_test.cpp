@@ -8,6 +8,7 @@
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "platform/platform.h"
+#include "tests/support/headless_platform.h"
 #include "town/town.h"
 
 namespace {
@@ -19,6 +20,7 @@ int SolidImage(int w, int h) {
 
 class SymbolTest : public ::testing::Test {
 protected:
+    test_support::Rasterising raster_;  // the cases read the screen
     static void SetUpTestSuite() {
         system = new CSystem();
         town = new CTown();

@@ -147,17 +147,45 @@ TEST_F(OfficeTest, UnequipOutsideThePartyLeavesMembersDressed) {
 }
 
 TEST_F(OfficeTest, UnequippedItemsStayWithinWhatASaveKeeps) {
+    // Two pieces of item 7 and one of item 8 against what is held already:
+    // a piece that would pass 220 stays on, with the error sound.
+    struct Case {
+        int held7, held8;
+        bool firstOff, secondOff, thirdOff;
+    };
+    const Case cases[] = {
+        {218, 0, true, true, true},
+        {219, 0, true, false, true},
+        {220, 219, false, false, true},
+        {220, 220, false, false, false},
+    };
+    for (const Case& k : cases) {
+        for (int n = 1; n <= 4; ++n)
+            for (int& item : C(n).equipment) item = 0;
+        C(1).equipment[0] = 7;
+        C(2).equipment[2] = 7;
+        C(3).equipment[1] = 8;
+        CEquipList::ownedCount[7] = k.held7;
+        CEquipList::ownedCount[8] = k.held8;
+        town->officeState = OFFICE_MENU;
+        Menu(1);
+        Frame(KEY_DECIDE);
+        Frame(KEY_LEFT);
+        StopSound(sys->seError);
+        Frame(KEY_DECIDE);
+        const int off7 = (k.firstOff ? 1 : 0) + (k.secondOff ? 1 : 0);
+        EXPECT_EQ(CEquipList::ownedCount[7], k.held7 + off7) << k.held7;
+        EXPECT_EQ(CEquipList::ownedCount[8], k.held8 + (k.thirdOff ? 1 : 0)) << k.held8;
+        EXPECT_EQ(C(1).equipment[0], k.firstOff ? 0 : 7) << k.held7;
+        EXPECT_EQ(C(2).equipment[2], k.secondOff ? 0 : 7) << k.held7;
+        EXPECT_EQ(C(3).equipment[1], k.thirdOff ? 0 : 8) << k.held8;
+        const bool allOff = k.firstOff && k.secondOff && k.thirdOff;
+        EXPECT_EQ(IsSoundPlaying(sys->seError) == 1, !allOff) << k.held7 << "/" << k.held8;
+        EXPECT_EQ(town->officeState, OFFICE_MENU);
+    }
     for (int n = 1; n <= 4; ++n)
         for (int& item : C(n).equipment) item = 0;
-    C(1).equipment[0] = 7;
-    C(2).equipment[2] = 7;
-    CEquipList::ownedCount[7] = 219;
-    Menu(1);
-    Frame(KEY_DECIDE);
-    Yes();
-    EXPECT_EQ(CEquipList::ownedCount[7], 220);
-    EXPECT_EQ(C(1).equipment[0], 0);
-    EXPECT_EQ(C(2).equipment[2], 0);
+    CEquipList::ownedCount[7] = CEquipList::ownedCount[8] = 0;
 }
 
 TEST_F(OfficeTest, StoredFormationComesBackExactly) {

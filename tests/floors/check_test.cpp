@@ -2,6 +2,8 @@
 // on small fixtures where it must find a fault.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tools/floorcheck/floor_check.h"
@@ -24,6 +26,55 @@ TEST(FloorCheck, AFloorOfRockIsReportedEverywhere) {
     }
     EXPECT_TRUE(rock);
     EXPECT_TRUE(unreached);
+}
+
+struct Box {
+    int x0, y0, x1, y1;
+    bool Holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+// A floor file that is open ground everywhere but for a block of rock, in
+// which the given boxes are open again.
+std::string FixtureFloor(int floor, Box rock, std::initializer_list<Box> open) {
+    const std::string dir = std::string(TEST_BINARY_DIR) + "/floorcheck-fixture-" + std::to_string(floor);
+    std::filesystem::create_directories(dir);
+    char name[32];
+    std::snprintf(name, sizeof name, "/TD%02d.txt", floor);
+    FILE* file = std::fopen((dir + name).c_str(), "wb");
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            bool walkable = !rock.Holds(x, y);
+            for (const Box& b : open) walkable |= b.Holds(x, y);
+            std::fputc(walkable ? '#' : '.', file);
+        }
+        std::fputs("\r\n", file);
+    }
+    std::fclose(file);
+    return dir;
+}
+
+bool Reports(const std::vector<std::string>& problems, const std::string& text) {
+    for (const std::string& p : problems)
+        if (p.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST(FloorCheck, StoryOrderOfBoulders) {
+    // Floor 25: boulder 2502 at (53, 45) waits for event 2514 at (33, 33);
+    // a corridor from the event ends at that boulder.
+    std::vector<std::string> problems =
+        CheckFloor(25, FixtureFloor(25, {30, 30, 60, 50}, {{33, 33, 53, 33}, {53, 33, 53, 50}}));
+    EXPECT_TRUE(Reports(problems, "event 2514 (extra 270) at (33, 33) stands behind boulder 2502, which waits for it"));
+    // Floor 12: boulder 1203 at (29, 36) opens with events of floors 16-18,
+    // so the story events at (25, 37) must not stand behind it.
+    const Box ring{23, 33, 29, 40};
+    const Box inside{24, 34, 28, 39};
+    problems = CheckFloor(12, FixtureFloor(12, ring, {inside, {29, 36, 29, 36}}));
+    EXPECT_TRUE(Reports(problems, "event 325 (extra 0) at (25, 37) stands behind boulder 1203, which opens only on floor 18"));
+    // With the door walled up too, they are simply out of reach.
+    problems = CheckFloor(12, FixtureFloor(12, ring, {inside}));
+    EXPECT_TRUE(Reports(problems, "event 325 (extra 0) at (25, 37) cannot be reached"));
+    EXPECT_FALSE(Reports(problems, "stands behind boulder"));
 }
 
 TEST(FloorCheck, AFloorWithoutAListIsReported) {

@@ -10,6 +10,7 @@
 #include "events/event.h"
 #include "events/event_list.h"
 #include "party/party.h"
+#include "tests/support/picture_scope.h"
 
 // A dungeon state that CDungeon::Draw skips: the worlds start in it, so
 // that the long scripted runs do not compose the whole dungeon every frame.
@@ -19,6 +20,7 @@ class GimmickWorld {
 public:
     GimmickWorld();
     ~GimmickWorld();
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CParty> party;
     std::unique_ptr<CEventList> events;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "events/gimmicks/test_event.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "tests/support/headless_platform.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ protected:
         BuildGameObjects(*objects);
     }
     void SetUp() override {
+        if (std::getenv("GIMMICK_SHOTS") != nullptr) raster_.emplace();  // the shots need pixels
         CSystem& sys = *objects->system;
         sys.screenEffect = 0;
         CEventList& list = *objects->eventList;
@@ -94,6 +97,7 @@ protected:
         return 0;
     }
     static GameObjects* objects;
+    std::optional<test_support::Rasterising> raster_;
 };
 GameObjects* TestEventTest::objects = nullptr;
 
@@ -120,6 +124,7 @@ TEST_F(TestEventTest, BothFactoriesBuildItWithItsConstants) {
 }
 
 TEST_F(TestEventTest, APlacedTestEventIsNeitherDrawnNorStarted) {
+    test_support::Rasterising raster;  // compares the screens
     CDungeon& d = *objects->dungeon;
     CEventList& list = *objects->eventList;
     int x = 0, y = 0;

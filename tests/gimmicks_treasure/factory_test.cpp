@@ -3,6 +3,7 @@
 
 #include "events/script_kit.h"
 #include "platform/platform.h"
+#include "tests/support/headless_platform.h"
 #include "treasure_env.h"
 
 namespace {
@@ -41,6 +42,7 @@ namespace {
 // The chosen yes/no answer of these gimmicks stands at full brightness,
 // where the kit's tinted form takes the floor's tint.
 TEST_F(TreasureTest, ThePlainYesNoFormDrawsTheChosenAnswerUntinted) {
+    test_support::Rasterising raster;  // reads the screen
     std::vector<uint32_t> white(40 * 40, 0xFFFFFFFFu);
     system->choiceYes = CreateImageFromPixels(white.data(), 40, 40);
     system->yesNoCursor = 0;

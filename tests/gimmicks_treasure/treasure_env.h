@@ -13,6 +13,7 @@
 #include "events/event_list.h"
 #include "party/party.h"
 #include "tables/equip_list.h"
+#include "tests/support/picture_scope.h"
 
 class TreasureTest : public ::testing::Test {
 protected:
@@ -32,6 +33,7 @@ protected:
     // Number of placed events of a number on a cell, and the extra of the last.
     int PlacedAt(int number, int x, int y, int* extra = nullptr) const;
 
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CDungeon> dungeon;
     std::unique_ptr<CParty> party;

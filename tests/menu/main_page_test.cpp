@@ -1,6 +1,7 @@
 // The camp menu's opening, main-page cursor, page entry and closing, and
 // one drawn frame.
 #include "menu_fixture.h"
+#include "tests/support/headless_platform.h"
 
 using enum MenuPage;
 using enum MenuMainState;
@@ -134,6 +135,7 @@ TEST_F(MenuTest, RefusalNoticesIgnoreKeysForTenFrames) {
 }
 
 TEST_F(MenuTest, MainPageFrameDrawsSomething) {
+    test_support::Rasterising raster;  // reads the screen
     drawFrames = true;
     Open(1);
     SetDrawTarget(SCREEN_BACK);

@@ -1,6 +1,7 @@
 // The party's character widgets: the roster list the roster pages rebuild,
 // and drawing of the gauges, panels and blocks on the edges of their input.
 #include "menu_fixture.h"
+#include "tests/support/headless_platform.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST_F(MenuTest, RosterListFollowsTheJoinedFlags) {
 }
 
 TEST_F(MenuTest, GaugesDrawOnlyWhatTheirValuesAsk) {
+    test_support::Rasterising raster;  // reads the screen
     SetDrawTarget(SCREEN_BACK);
     struct Case {
         int64_t value, max;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "platform/sys_internal.h"
 
@@ -57,6 +58,36 @@ TEST(HeadlessRun, CountsFramesWritesCapturesAndEnds) {
     EXPECT_EQ(EndLibrary(), 0);
     SetRunOptions(RunOptions{});
     std::remove(capture.c_str());
+}
+
+// A run without rasterising counts its frames and records its draws, but
+// its back buffer keeps the pixels it started with.
+TEST(HeadlessRun, WithoutRasterisingTheFramesLeaveNoPixels) {
+    RunOptions o;
+    o.headless = true;
+    o.frames = 2;
+    o.rasterise = false;
+    SetRunOptions(o);
+    ASSERT_EQ(InitLibrary(), 0);
+    EXPECT_FALSE(IsRasterising());
+    SetDrawTarget(SCREEN_BACK);
+    StartDrawRecord();
+    for (int frame = 1; frame <= 2; ++frame) {
+        ClearScreen();
+        DrawBox(100, 50, 300, 150, MakeColour(255, 0, 0), 1);
+        PresentScreen();
+    }
+    StopDrawRecord();
+    EXPECT_EQ(GetFrameCount(), 2);
+    EXPECT_EQ(CountDrawCalls({.frame = 1, .kind = DRAW_CALL_BOX}), 1);
+    EXPECT_EQ(EndLibrary(), 0);
+    SetRasterising(true);
+    SetRunOptions(RunOptions{});
+    int w = 0, h = 0;
+    const uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &h);
+    ASSERT_NE(px, nullptr);
+    EXPECT_NE(px[100 * 800 + 200] & 0xFFFFFF, 0xFF0000u);
+    ClearDrawRecord();
 }
 
 TEST(HeadlessRun, SoundCallsSucceedWithoutADevice) {

@@ -40,6 +40,11 @@ TEST(RunOptions, GoodCommandLine) {
     EXPECT_FALSE(none.headless);
     EXPECT_EQ(none.frames, -1);
     EXPECT_FALSE(none.seedGiven);
+    EXPECT_TRUE(none.rasterise);
+
+    RunOptions logic;
+    ASSERT_EQ(Parse({"--headless", "--no-raster", "--frames", "60"}, logic, out), 0) << out;
+    EXPECT_FALSE(logic.rasterise);
 }
 
 TEST(RunOptions, HelpAndBadArguments) {
@@ -53,6 +58,7 @@ TEST(RunOptions, HelpAndBadArguments) {
         {"--frames", "12x"},    {"--seed", "-1"},           {"--seed", "4294967296"},
         {"--capture", "5"},     {"--capture", "0=a.png"},   {"--capture", "5="},
         {"--keys", "/nonexistent/keys.txt"}, {"--bogus"},   {"extra"},
+        {"--no-raster"},        {"--headless", "--no-raster", "--capture", "5=a.png"},
     };
     for (const auto& args : bad) {
         RunOptions untouched;

@@ -63,6 +63,45 @@ TEST_F(DrawTest, LoadImageDecodesToPremultipliedPixels) {
     EXPECT_EQ(drawtest::Snapshot(h2), drawtest::Snapshot(h));
 }
 
+// Every alpha with every channel value: each channel becomes c * a / 255
+// rounded to nearest, whether the picture comes from pixels or from a file.
+TEST_F(DrawTest, EveryAlphaAndChannelPremultipliesRoundedToNearest) {
+    std::vector<uint32_t> straight(256 * 256);
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t c = 0; c < 256; ++c)
+            straight[a * 256 + c] = (a << 24) | (c << 16) | ((255 - c) << 8) | (c ^ 0x5Au);
+    auto rounded = [](uint32_t c, uint32_t a) { return (2 * c * a + 255) / 510; };
+    const int made = Make(straight, 256, 256);
+    std::vector<uint8_t> rgba;
+    for (uint32_t p : straight) {
+        for (int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<uint8_t>(p >> shift));
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = 256;
+    png.height = 256;
+    png.format = PNG_FORMAT_RGBA;
+    const std::string path = TempPath("every_alpha.png");
+    ASSERT_TRUE(png_image_write_to_file(&png, path.c_str(), 0, rgba.data(), 0, nullptr));
+    png_image_free(&png);
+    const int loaded = LoadImage(path.c_str(), 0);
+    ASSERT_GT(loaded, 0);
+    owned_.push_back(loaded);
+    for (int handle : {made, loaded}) {
+        const std::vector<uint32_t> got = drawtest::Snapshot(handle);
+        ASSERT_EQ(got.size(), straight.size());
+        int wrong = 0;
+        for (uint32_t a = 0; a < 256; ++a)
+            for (uint32_t c = 0; c < 256; ++c) {
+                const uint32_t s = straight[a * 256 + c];
+                const uint32_t want = (a << 24) | (rounded(c, a) << 16) | (rounded((s >> 8) & 255, a) << 8) |
+                                      rounded(s & 255, a);
+                wrong += got[a * 256 + c] != want;
+            }
+        EXPECT_EQ(wrong, 0) << "handle " << handle;
+    }
+}
+
 TEST_F(DrawTest, BadPicturesGiveMinusOne) {
     std::vector<uint8_t> good = ReadBytes(WriteFixture());
     ASSERT_GT(good.size(), 60u);

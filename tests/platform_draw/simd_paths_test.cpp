@@ -10,6 +10,7 @@
 #include "platform/internal.h"
 #include "tests/platform_draw/draw_helpers.h"
 
+namespace simd_paths {
 namespace {
 
 using drawtest::DrawTest;
@@ -229,3 +230,4 @@ TEST_F(DrawTest, EveryVectorLevelDrawsThePixelsOfThePlainLoops) {
 }
 
 }  // namespace
+}  // namespace simd_paths

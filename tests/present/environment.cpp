@@ -1,5 +1,5 @@
 // The presentation tests run on the headless platform with the content
-// archives of the build.
+// archives of the build, rasterising every frame (they look at the frames).
 #include <gtest/gtest.h>
 
 #include "archive/archive_fs.h"
@@ -9,6 +9,6 @@
 namespace {
 
 ::testing::Environment* const kPlatform =
-    ::testing::AddGlobalTestEnvironment(new test_support::HeadlessPlatform());
+    ::testing::AddGlobalTestEnvironment(new test_support::HeadlessPlatform(test_support::Raster::ON));
 
 }  // namespace

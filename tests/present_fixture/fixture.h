@@ -18,6 +18,7 @@
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
 #include "town/town.h"
+#include "tests/support/picture_scope.h"
 
 namespace fixture {
 
@@ -99,6 +100,7 @@ inline CUnit* MakeFixtureEnemy(CBattle* battle, int slot, int id, int variant) {
 
 // The scene objects of a battle, wired as the program entry wires them.
 struct Scene {
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system = std::make_unique<CSystem>();
     std::unique_ptr<CParty> party = std::make_unique<CParty>();
     std::unique_ptr<CDungeon> dungeon = std::make_unique<CDungeon>();

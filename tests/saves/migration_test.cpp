@@ -193,6 +193,8 @@ TEST_F(MigrationTest, ExpTotalFromTheStrongestCharacterUpToVersion15) {
     const Case cases[] = {
         {15, 899, 0, false},
         {15, 900, 0, true},
+        {15, 400000, 0, true},   // past the first level at the cost cap
+        {15, 9999998, 0, true},  // the highest level below the top one
         {16, 900, 0, false},
         {15, 900, 4000000000000000000LL, false},  // the total already exceeds the estimate
     };
@@ -214,30 +216,33 @@ TEST_F(MigrationTest, ExpTotalFromTheStrongestCharacterUpToVersion15) {
 }
 
 TEST_F(MigrationTest, StatRaisesRepricedUpToVersion12) {
-    SlotBuilder b;
-    b.SetVersion(12);
-    b.Set("PCF01.ngd", 5, 1);
-    b.Char(5).StatRaise(0, 1);   // the raise numbered 0 is not refunded
-    b.Char(5).StatRaise(1, 30);  // re-bought at the new prices
-    b.Char(5).StatRaise(7, 9);   // affinity raises stay
-    b.Char(6).StatRaise(1, 30);  // not joined: untouched
-    Load(b);
-    CCharacter* c = party->characters[5];
-    EXPECT_EQ(c->statRaises[0], 0);
-    EXPECT_EQ(c->statRaises[7], 9);
-    EXPECT_EQ(party->characters[6]->statRaises[1], 30);
+    // Counts below, at and past whole runs of 40 raises.
+    for (int count : {30, 40, 41, 81, 12345}) {
+        SlotBuilder b;
+        b.SetVersion(12);
+        b.Set("PCF01.ngd", 5, 1);
+        b.Char(5).StatRaise(0, 1);      // the raise numbered 0 is not refunded
+        b.Char(5).StatRaise(1, count);  // re-bought at the new prices
+        b.Char(5).StatRaise(7, 9);      // affinity raises stay
+        b.Char(6).StatRaise(1, 30);     // not joined: untouched
+        Load(b);
+        CCharacter* c = party->characters[5];
+        EXPECT_EQ(c->statRaises[0], 0);
+        EXPECT_EQ(c->statRaises[7], 9);
+        EXPECT_EQ(party->characters[6]->statRaises[1], 30);
 
-    // The re-purchase by hand: the old prices of raises 29 down to 1, spent
-    // on the new prices from 0 up.
-    const int rate = c->statRaiseRate;
-    int64_t refund = 0;
-    for (int n = 29; n >= 1; --n) refund += CParty::StatRaiseCostInt(1, n, rate);
-    int bought = 0;
-    while (CParty::StatRaiseCost(1, bought, rate) > 0 && refund >= CParty::StatRaiseCost(1, bought, rate)) {
-        refund -= CParty::StatRaiseCost(1, bought, rate);
-        ++bought;
+        // The re-purchase by hand: the old prices of raises count - 1 down
+        // to 1, spent on the new prices from 0 up.
+        const int rate = c->statRaiseRate;
+        int64_t refund = 0;
+        for (int n = count - 1; n >= 1; --n) refund += CParty::StatRaiseCostInt(1, n, rate);
+        int bought = 0;
+        while (CParty::StatRaiseCost(1, bought, rate) > 0 && refund >= CParty::StatRaiseCost(1, bought, rate)) {
+            refund -= CParty::StatRaiseCost(1, bought, rate);
+            ++bought;
+        }
+        EXPECT_EQ(c->statRaises[1], bought) << count;
     }
-    EXPECT_EQ(c->statRaises[1], bought);
 
     // At version 13 nothing is re-priced.
     SlotBuilder later;

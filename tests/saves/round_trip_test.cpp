@@ -1,10 +1,13 @@
 // Saving a populated game and loading it back gives every saved field, and
 // the slot swap never loses the slot it replaces.
 #include <cstdio>
+#include <map>
 #include <cstdlib>
 #include <random>
 
+#include "platform/files.h"
 #include "tests/saves/save_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 using saves_test::ReadBytes;
@@ -121,13 +124,15 @@ void Populate(saves_test::Game& g, const fs::path& root, unsigned seed) {
         CCharacter* c = p->characters[n];
         c->level = static_cast<int32_t>(r(1, 9999999));
         c->exp = r(0, 9000000000000000000LL);
-        for (int32_t& x : c->statRaises) x = static_cast<int32_t>(r(0, 5000));
+        // Resistances are raised at most 228 times, the main statistics far more.
+        for (int k = 0; k < 14; ++k) c->statRaises[k] = static_cast<int32_t>(r(0, k <= 5 ? 5000 : 228));
         for (int32_t& x : c->levelBonus) x = static_cast<int32_t>(r(0, 100000));
         c->subclass = r(0, 1) ? static_cast<int32_t>(r(100, 122)) : 0;
         for (SkillSlot& sl : c->skills) sl.level = static_cast<int32_t>(r(0, 50));
         for (int32_t& x : c->boostUnlocks) x = static_cast<int32_t>(r(0, 3));
         c->skillPoints = static_cast<int32_t>(r(-65535, 65535));
-        c->levelBonusStock = static_cast<int32_t>(r(-2000000000, 2000000000));
+        // One bonus point comes with each level.
+        c->levelBonusStock = static_cast<int32_t>(r(-9999999, 9999999));
         for (int32_t& x : c->boostUses) x = static_cast<int32_t>(r(0, 20));
         c->skillItemUses = static_cast<int32_t>(r(0, 200));
         c->battlePoints = static_cast<int32_t>(r(0, 2000000000));
@@ -262,6 +267,40 @@ TEST_F(RoundTripTest, SavingReplacesTheSlotWholeAndKeepsItsHeader) {
     EXPECT_EQ(party->money, 222);
 }
 
+// Every file of a folder with its bytes.
+std::map<std::string, std::vector<uint8_t>> FolderBytes(const fs::path& dir) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& e : fs::directory_iterator(dir)) files[e.path().filename().string()] = ReadBytes(e.path());
+    return files;
+}
+
+TEST_F(RoundTripTest, FailedWritesReportFailureAndKeepTheSlotAndItsHeader) {
+    sys->LoadGame(0);
+    party->money = 111;
+    ASSERT_TRUE(sys->SaveGame(3));
+    ASSERT_TRUE(sys->SaveSlotHeader(3));
+    const auto before = FolderBytes(SlotDir(3));
+    party->money = 222;
+    sys->playSeconds = 999;
+    {
+        // Room for the header and the small files, not for the larger ones.
+        test_support::FileSizeLimit full(4096);
+        EXPECT_FALSE(sys->SaveGame(3));
+    }
+    {
+        test_support::FileSizeLimit full(8);
+        EXPECT_FALSE(sys->SaveSlotHeader(3));
+    }
+    EXPECT_EQ(FolderBytes(SlotDir(3)), before);
+    for (const auto& e : fs::directory_iterator(Root() / "save"))
+        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+    sys->LoadGame(3);
+    EXPECT_EQ(party->money, 111);
+    // Slots outside 1-5 are never written.
+    EXPECT_FALSE(sys->SaveGame(0));
+    EXPECT_FALSE(sys->SaveSlotHeader(6));
+}
+
 TEST_F(RoundTripTest, InterruptedSwapsLeaveTheOldSlot) {
     sys->LoadGame(0);
     party->money = 333;
@@ -291,33 +330,82 @@ TEST_F(RoundTripTest, InterruptedSwapsLeaveTheOldSlot) {
     EXPECT_EQ(party->money, 333);
 }
 
-TEST(SaveRootTest, ResolvesToTheWorkingDirectoryOrTheDataHome) {
+TEST_F(RoundTripTest, FilesKeptInMemoryWorkAsOnDisk) {
+    sys->LoadGame(0);
+    party->money = 111;
+    ASSERT_TRUE(sys->SaveGame(2));
+    ASSERT_TRUE(sys->SaveSlotHeader(2));
+    const auto before = FolderBytes(SlotDir(2));
+    UseMemorySaveFiles(true);
+    SetSaveRoot(Root().string());
+    // The slot on disk is not seen.
+    EXPECT_EQ(ReadSlotUsed(2), -1);
+    sys->LoadGame(2);
+    EXPECT_EQ(party->money, 100);
+    // Saved twice, so that the second save replaces a whole slot.
+    party->money = 222;
+    party->characters[3]->level = 77;
+    ASSERT_TRUE(sys->SaveGame(2));
+    ASSERT_TRUE(sys->SaveSlotHeader(2));
+    party->money = 333;
+    ASSERT_TRUE(sys->SaveGame(2));
+    ASSERT_TRUE(sys->SaveSlotHeader(2));
+    EXPECT_EQ(ReadSlotUsed(2), 1);
+    sys->LoadGame(0);
+    sys->LoadGame(2);
+    EXPECT_EQ(party->money, 333);
+    EXPECT_EQ(party->characters[3]->level, 77);
+    sys->LoadSlotHeader(2);
+    EXPECT_EQ(g.town->headerMoney, 333);
+    // A file put there is read as one on disk would be.
+    const std::string cut(5, '\x00');
+    PutSaveFile(SlotFilePath(2, "C03.ngd"), &cut);
+    sys->LoadGame(2);
+    EXPECT_EQ(party->characters[3]->level, 1);
+    UseMemorySaveFiles(false);
+    // The disk is as it was.
+    EXPECT_EQ(FolderBytes(SlotDir(2)), before);
+    sys->LoadGame(2);
+    EXPECT_EQ(party->money, 111);
+}
+
+TEST(SaveRootTest, ResolvesBesideTheProgramOrInTheDataHome) {
     const fs::path base = fs::temp_directory_path() / ("saves_root_" + std::to_string(std::random_device{}()));
     const fs::path game = base / "mygame";
+    const fs::path elsewhere = base / "elsewhere";
     fs::create_directories(game);
+    fs::create_directories(elsewhere);
     const fs::path old = fs::current_path();
-    fs::current_path(game);
-    ResolveSaveRoot();
-    EXPECT_EQ(SaveRoot(), "");
+    // Started from another folder, the saves still go beside the program.
+    fs::current_path(elsewhere);
+    ResolveSaveRootBeside(game.string());
+    fs::current_path(old);
+    EXPECT_EQ(SaveRoot(), game.string() + "/");
     EXPECT_TRUE(fs::is_directory(game / "save" / "save5"));
     EXPECT_TRUE(fs::is_directory(game / "data"));
-    EXPECT_EQ(WorkingMapPath(7), "data/OD07.txt");
-    EXPECT_EQ(SlotFilePath(2, "C07.ngd"), "save/save2/C07.ngd");
-    fs::current_path(old);
+    EXPECT_FALSE(fs::exists(elsewhere / "save"));
+    EXPECT_EQ(WorkingMapPath(7), (game / "data" / "OD07.txt").string());
+    EXPECT_EQ(SlotFilePath(2, "C07.ngd"), (game / "save" / "save2" / "C07.ngd").string());
 
-    // A working directory where the folders cannot be made (a plain file
-    // stands where "save/" should be): the data home.
+    // A program folder where the folders cannot be made (a plain file stands
+    // where "save/" should be): the game's own folder in the data home,
+    // whatever the folder it was started from is called.
     const fs::path blocked = base / "blockedgame";
     WriteBytes(blocked / "save", {1});
     setenv("XDG_DATA_HOME", (base / "xdg").string().c_str(), 1);
-    fs::current_path(blocked);
-    ResolveSaveRoot();
+    fs::current_path(game);
+    ResolveSaveRootBeside(blocked.string());
     fs::current_path(old);
-    EXPECT_EQ(SaveRoot(), (base / "xdg" / "blockedgame").string() + "/");
-    EXPECT_TRUE(fs::is_directory(base / "xdg" / "blockedgame" / "save" / "save1"));
-    EXPECT_TRUE(fs::is_directory(base / "xdg" / "blockedgame" / "data"));
-    EXPECT_EQ(WorkingMapPath(1), (base / "xdg" / "blockedgame" / "data" / "OD01.txt").string());
+    const fs::path home = base / "xdg" / "treedungeon";
+    EXPECT_EQ(SaveRoot(), home.string() + "/");
+    EXPECT_TRUE(fs::is_directory(home / "save" / "save1"));
+    EXPECT_TRUE(fs::is_directory(home / "data"));
+    EXPECT_EQ(WorkingMapPath(1), (home / "data" / "OD01.txt").string());
     unsetenv("XDG_DATA_HOME");
+
+    // The program entry's choice: the folder of the running program.
+    ResolveSaveRoot();
+    EXPECT_EQ(SaveRoot(), plat::ProgramDir());
     fs::remove_all(base);
 }
 

@@ -2,6 +2,7 @@
 // leaves the draw state clean; stock rows the money does not cover are grey.
 #include "platform/platform.h"
 #include "shop_fixture.h"
+#include "tests/support/headless_platform.h"
 
 namespace shop_test {
 namespace {
@@ -69,6 +70,7 @@ TEST_F(ShopTest, EveryPageDrawsFromEdgeStatesAndLeavesTheDrawStateClean) {
 }
 
 TEST_F(ShopTest, StockRowsTheMoneyDoesNotCoverAreGrey) {
+    test_support::Rasterising raster;  // reads the screen
     party->deepestFloor = 1;
     town->BuildShopStock(SHOP_KIND_MAIN);
     ASSERT_EQ(town->shopListLast, 2);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <vector>
 
+#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "spell_harness.h"
 #include "spells/basic/basic_actions.h"
@@ -36,9 +39,14 @@ TEST_F(Animation, FramesOfHitAndEnd) {
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->animLength, 10000);
         EXPECT_EQ(s->hitFrame, 10000);
+        std::set<int> loaded;
+        StartDrawRecord();
         for (int f = 0; f < c.length + 5; f++) {
             const int expected = f >= c.length ? ANIM_DONE : f >= c.hit ? ANIM_HIT : ANIM_RUNNING;
             ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
+            NextDrawRecordFrame();
+            for (int k = 0; k < SPELL_HANDLE_COUNT; k++)
+                if (s->imageHandles[k] > 0) loaded.insert(s->imageHandles[k]);
             EXPECT_EQ(s->animLength, c.length);
             EXPECT_EQ(s->hitFrame, c.hit);
             if (f == 1) {
@@ -53,6 +61,13 @@ TEST_F(Animation, FramesOfHitAndEnd) {
             if (f >= c.length) {
                 for (int k = 0; k < SPELL_HANDLE_COUNT; k++) EXPECT_EQ(s->imageHandles[k] | s->soundHandles[k], 0);
             }
+        }
+        StopDrawRecord();
+        // Every picture it loads is drawn, before its end.
+        for (int handle : loaded) {
+            const std::vector<int> frames = FramesDrawing(handle);
+            ASSERT_FALSE(frames.empty()) << "picture " << handle << " is never drawn";
+            EXPECT_LT(frames.back(), c.length) << "picture " << handle;
         }
         h.battle->state = BATTLE_TURN_FLOW;
     }

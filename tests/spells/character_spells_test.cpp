@@ -34,7 +34,12 @@ TEST_F(CharacterSpells, TheSetFactoriesServeTheBuiltIds) {
         CSpell* (*factory)(int, int, CBattle*);
         int first;
         std::set<int> ids;
-    } cases[] = {{CreateChara500Spell, 500, {508, 511, 598}}, {CreateChara600Spell, 600, {627, 633, 653}}};
+    } cases[] = {
+        // 550-597 come through the block's own set of roster characters 11-20.
+        {CreateChara500Spell, 500, {508, 511, 550, 551, 552, 553, 555, 556, 557, 560, 561, 562, 563, 565, 566, 567, 568,
+                                    570, 571, 572, 575, 576, 577, 578, 580, 581, 582, 585, 586, 587, 588, 590, 591, 592,
+                                    593, 595, 596, 597, 598}},
+        {CreateChara600Spell, 600, {627, 633, 653}}};
     for (const Case& c : cases) {
         for (int id = c.first - 1; id <= c.first + 100; id++) {
             CSpell* s = c.factory(id, 1, h.battle.get());

@@ -14,6 +14,7 @@
 #include "spells/spell.h"
 #include "tables/character.h"
 #include "town/town.h"
+#include "tests/support/picture_scope.h"
 
 // A test enemy that queues the action in aiMemory[0] (0: none) at its target
 // aiMemory[1] (a slot).
@@ -24,6 +25,7 @@ public:
 };
 
 struct SpellHarness {
+    test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CParty> party;
     std::unique_ptr<CDungeon> dungeon;

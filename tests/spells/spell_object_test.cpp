@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "spell_harness.h"
+#include "tests/support/headless_platform.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ TEST(SpellObject, DeletingAnActionCutShortReleasesItsAssets) {
 // The darkening box, read back from a white screen: the box's alpha a leaves
 // 255 - a in every channel.
 int DarkenedLevel(int frame, int peak, int length) {
+    test_support::Rasterising raster;
     SetBlendMode(BLEND_NONE, 255);
     DrawBox(0, 0, 800, 600, MakeColour(255, 255, 255), 1);
     CSpell s;

@@ -121,6 +121,13 @@ ScriptRun StoryTest::Play(const std::map<int, int>& answers, int frameLimit) {
             for (int slot = 0; slot < PORTRAIT_SLOT_COUNT; ++slot) line.portraits[slot] = e->portraits[slot].portraitId;
             run.lines.push_back(line);
         }
+        // A slot set this frame has not been drawn yet.
+        if (list.currentEvent == e) {
+            for (int slot = 0; slot < PORTRAIT_SLOT_COUNT; ++slot) {
+                const PortraitSlot& p = e->portraits[slot];
+                if (p.fadeFrames == 0 && p.portraitId != 0) run.portraits.push_back({stepBefore, slot, p.portraitId});
+            }
+        }
         if (result != EventResult::EVENT_CONTINUE) {
             run.result = result;
             return run;

@@ -20,12 +20,20 @@ struct ShownLine {
     std::array<int, PORTRAIT_SLOT_COUNT> portraits{};  // each slot's portrait id as the line shows
 };
 
+struct PortraitSet {
+    int step;
+    int slot;
+    int id;
+    bool operator==(const PortraitSet&) const = default;
+};
+
 struct ScriptRun {
     EventResult result = EventResult::EVENT_CONTINUE;
     int frames = 0;
     std::vector<int> steps;        // steps in the order entered
     std::vector<ShownLine> lines;  // every line set, in order
     std::vector<std::vector<int>> battles;  // enemy ids of slots 12-16 per battle
+    std::vector<PortraitSet> portraits;     // every portrait set (not cleared), in order
 };
 
 class StoryTest : public ::testing::Test {

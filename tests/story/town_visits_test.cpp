@@ -73,6 +73,22 @@ TEST_F(TownVisitTest, SaveHouseAddsOneKeyToThoseOwned) {
     EXPECT_EQ(run.frames, 60);
 }
 
+TEST_F(TownVisitTest, SaveHouseKeeperPartsWithTheLineHeSaidBeforeTheGift) {
+    EnterFacility(TOWN_SAVE_HOUSE);
+    const ScriptRun run = Play();
+    ASSERT_EQ(run.lines.size(), 22u);
+    const ShownLine& before = run.lines[14];
+    const ShownLine& parting = run.lines[21];
+    EXPECT_EQ(before.step, 150);
+    EXPECT_EQ(parting.step, 240);
+    EXPECT_EQ(before.speaker, 101);
+    EXPECT_EQ(parting.speaker, 101);
+    EXPECT_EQ(before.text, parting.text);
+    // The parting comes after the key was handed over: it must not offer it
+    // again.
+    EXPECT_EQ(parting.text.find("贈り物"), std::string::npos) << parting.text;
+}
+
 TEST_F(TownVisitTest, ArchiveRepeatsOneLineUnderTwoSpeakers) {
     const ScriptRun run = Run(35);
     ASSERT_EQ(run.lines.size(), 12u);

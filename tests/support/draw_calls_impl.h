@@ -76,7 +76,7 @@ int __wrap__Z7DrawBoxiiiiji(int x1, int y1, int x2, int y2, unsigned colour, int
     if (draw_calls_detail::current != nullptr) {
         int mode = 0, parameter = 0;
         GetDrawState(&mode, &parameter, nullptr, nullptr, nullptr);
-        draw_calls_detail::current->Add({DrawCall::BOX, 0, mode, parameter, x1, y1, colour});
+        draw_calls_detail::current->Add({test_support::DrawCall::BOX, 0, mode, parameter, x1, y1, colour});
     }
     return __real__Z7DrawBoxiiiiji(x1, y1, x2, y2, colour, filled);
 }

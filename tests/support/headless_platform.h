@@ -1,6 +1,9 @@
 // The platform every scene test runs on: headless (no window, no audio
 // device), the generated archives read through the game's file layer, and
-// optionally a temporary save folder of the run's own.
+// optionally a temporary save folder of the run's own. Scenes compose their
+// frames without rasterising (draw calls are checked but write no pixels);
+// a test that looks at pixels holds a Rasterising for the frames it looks
+// at, and a program of drawing tests asks for rasterising throughout.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,15 +16,31 @@
 
 #include "app/save_paths.h"
 #include "archive/archive_fs.h"
+#include "platform/draw_record.h"
 #include "platform/platform.h"
 
 namespace test_support {
 
+// Rasterising on while the object lives (then as it was before).
+class Rasterising {
+public:
+    Rasterising() : was_(IsRasterising()) { SetRasterising(true); }
+    ~Rasterising() { SetRasterising(was_); }
+    Rasterising(const Rasterising&) = delete;
+    Rasterising& operator=(const Rasterising&) = delete;
+
+private:
+    bool was_;
+};
+
+enum class Raster { OFF, ON };
+
 class HeadlessPlatform : public ::testing::Environment {
 public:
     // A non-empty prefix makes the saves of the run go to a temporary folder.
-    explicit HeadlessPlatform(std::string saveFolderPrefix = {})
-        : saveFolderPrefix_(std::move(saveFolderPrefix)) {}
+    explicit HeadlessPlatform(std::string saveFolderPrefix = {}, Raster raster = Raster::OFF)
+        : saveFolderPrefix_(std::move(saveFolderPrefix)), raster_(raster) {}
+    explicit HeadlessPlatform(Raster raster) : HeadlessPlatform(std::string(), raster) {}
 
     void SetUp() override {
         RunOptions options;
@@ -32,6 +51,7 @@ public:
         SetArchiveKeyString(ARCHIVE_KEY_STRING);
         SetSoundStorageMode(SOUND_STREAM_FILE);  // as the program entry does
         SetDrawTarget(SCREEN_BACK);
+        SetRasterising(raster_ == Raster::ON);
         if (!saveFolderPrefix_.empty()) {
             saveRoot_ = std::filesystem::temp_directory_path() /
                         (saveFolderPrefix_ + std::to_string(::getpid()));
@@ -40,6 +60,8 @@ public:
     }
 
     void TearDown() override {
+        // Pixels a test looked at must have been composed with rasterising on.
+        EXPECT_EQ(StalePixelReads(), 0) << "pixels read from frames composed without rasterising";
         TermArchiveFileSystem();
         EndLibrary();
         if (!saveRoot_.empty()) {
@@ -50,6 +72,7 @@ public:
 
 private:
     std::string saveFolderPrefix_;
+    Raster raster_;
     std::filesystem::path saveRoot_;
 };
 

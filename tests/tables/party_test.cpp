@@ -41,6 +41,9 @@ const RaiseCase kRaise[] = {
     {1, 6693238, 100, 999999876776LL}, {1, 6693239, 100, 999999999999LL}, {2, 99999999, 100, 999999999999LL},
     {6, 0, 100, 48}, {7, 1, 100, 62}, {8, 10, 100, 248}, {9, 50, 100, 4604}, {10, 99, 100, 60017},
     {13, 99, 90, 54015}, {14, 5, 100, 0}, {-1, 5, 100, 0},
+    // Past raise 228 a resistance step leaves 32 bits: the price is the cap.
+    {6, 228, 100, 21293727}, {6, 229, 100, 999999999999LL}, {13, 99999999, 100, 999999999999LL},
+    {8, 2147483647, 100, 999999999999LL}, {7, 228, 2000000000, 999999999999LL},
 };
 
 TEST(PartyPrices, StatRaiseCost) {
@@ -56,6 +59,8 @@ TEST(PartyPrices, StatRaiseCostInt) {
     EXPECT_EQ(CParty::StatRaiseCostInt(5, 100, 90), 229);
     EXPECT_EQ(CParty::StatRaiseCostInt(9, 10, 100), 248);
     EXPECT_EQ(CParty::StatRaiseCostInt(14, 10, 100), 0);
+    EXPECT_EQ(CParty::StatRaiseCostInt(9, 228, 100), 21293727);
+    EXPECT_EQ(CParty::StatRaiseCostInt(9, 229, 100), 2147483647);
 }
 
 TEST_F(TablesTest, CanLevelUp) {

@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
 #include "tables/character.h"
+#include "tests/support/headless_platform.h"
 #include "town/achievement_lines.h"
 #include "town_fixture.h"
 
@@ -391,6 +393,7 @@ std::vector<uint32_t> Screen() {
 }
 
 TEST_F(ExtraAchievementTextTest, TitlesPageDrawsTheCellUnderTheCursor) {
+    test_support::Rasterising raster;  // compares the screens
     // ARCHIVE_SHOTS=dir keeps the drawn pages as pictures for a look.
     const char* shots = std::getenv("ARCHIVE_SHOTS");
     events->flags[35] = 2;
@@ -462,10 +465,14 @@ TEST_F(ExtraAchievementTextTest, SquareAnnouncesTheExtraListAfterTheMainListAndP
     EXPECT_EQ(state[120], ACHIEVEMENT_OPEN) << "its neighbour opens";
     EXPECT_EQ(town->rewardSlots[0], 44);
     RunUntilTimer(90);
-    ClearScreen();
-    town->DrawSquare();
-    if (const char* shots = std::getenv("ARCHIVE_SHOTS"))
-        SaveScreenPng((std::string(shots) + "/square_extra.png").c_str());
+    {
+        const char* shots = std::getenv("ARCHIVE_SHOTS");
+        std::optional<test_support::Rasterising> raster;
+        if (shots != nullptr) raster.emplace();  // the shot needs pixels
+        ClearScreen();
+        town->DrawSquare();
+        if (shots != nullptr) SaveScreenPng((std::string(shots) + "/square_extra.png").c_str());
+    }
     RunUntilTimer(120);
     ASSERT_EQ(town->squareState, SQUARE_EXTRA_REWARDS);
     RunUntilTimer(10);

@@ -2,7 +2,13 @@
 // slot with its header, loading it back and the return to the square.
 #include <filesystem>
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "app/save_paths.h"
+#include "platform/platform.h"
+#include "tests/support/file_size_limit.h"
 #include "town_fixture.h"
 
 namespace town_test {
@@ -78,6 +84,55 @@ TEST_F(SaveHouseTest, SavingWritesTheSlotAndItsHeader) {
     Frame(KEY_CANCEL);
     EXPECT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_SLOT);
     EXPECT_EQ(sys->sceneTimer, 100);
+}
+
+std::vector<char> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(SaveHouseTest, FailedSaveLeavesSlotAndHeaderAndTellsThePlayer) {
+    sys->playSeconds = 100;
+    party->money = 111;
+    SaveInto(2);
+    EXPECT_EQ(town->saveFailed, 0);
+    Frame(KEY_CANCEL);
+    Frame(KEY_CANCEL);
+    // Slot 2 holds a save, slot 4 none.
+    for (int slot : {2, 4}) {
+        const std::vector<char> header = FileBytes(SlotFilePath(slot, "SHD01.ngd"));
+        const std::vector<char> progress = FileBytes(SlotFilePath(slot, "PEX01.ngd"));
+        const int used = town->slotUsed[slot];
+        sys->playSeconds = 999;
+        party->money = 222;
+        town->saveHouseCursor = 0;
+        Frame(KEY_DECIDE);
+        for (int k = 1; k < slot; ++k) Frame(KEY_RIGHT);
+        Frame(KEY_DECIDE);
+        Frame(KEY_LEFT);
+        ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_CONFIRM);
+        StopSound(sys->seError);
+        {
+            test_support::FileSizeLimit full(4096);
+            Frame(KEY_DECIDE);
+        }
+        EXPECT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_DONE) << slot;
+        EXPECT_EQ(town->saveFailed, 1) << slot;
+        EXPECT_EQ(IsSoundPlaying(sys->seError), 1) << slot;
+        EXPECT_EQ(FileBytes(SlotFilePath(slot, "SHD01.ngd")), header) << slot;
+        EXPECT_EQ(FileBytes(SlotFilePath(slot, "PEX01.ngd")), progress) << slot;
+        EXPECT_EQ(town->slotUsed[slot], used) << slot;
+        EXPECT_EQ(town->headerMoney, slot == 2 ? 111 : 0) << slot;
+        EXPECT_EQ(town->headerPlaySeconds, slot == 2 ? 100 : 0) << slot;
+        Frame(KEY_CANCEL);
+        Frame(KEY_CANCEL);
+        ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_MENU);
+    }
+    // The next save that succeeds reports success again.
+    SaveInto(4);
+    EXPECT_EQ(town->saveFailed, 0);
+    EXPECT_EQ(town->slotUsed[4], 1);
+    EXPECT_EQ(town->headerMoney, 222);
 }
 
 TEST_F(SaveHouseTest, SlotPageWrapsAndRereadsHeaders) {

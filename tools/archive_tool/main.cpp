@@ -8,6 +8,7 @@
 // The key defaults to the build's archive key string. `pack` makes the
 // contents of DIR the archive's root, so `pack tree/img1 IMG1.DXA` stores
 // tree/img1/Battle/X.png as Battle\X.png. Names are stored in Shift-JIS.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -48,10 +49,19 @@ struct Item {
     std::string inner;  // archive code page, '\\' separators
     std::string shown;  // UTF-8, '/' separators
     ArchiveFileEntry entry;
+    // False when the name of this entry or of a folder above it is empty,
+    // "." or "..", or holds a separator: such a path could lead out of the
+    // folder it is extracted into.
+    bool safe = true;
 };
 
-bool Walk(AssetArchive& a, uint64_t dirPos, const std::string& inner, const std::string& shown, int depth,
-          std::vector<Item>& items) {
+bool SafeName(const std::string& utf8Name) {
+    if (utf8Name.empty() || utf8Name == "." || utf8Name == "..") return false;
+    return utf8Name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+bool Walk(AssetArchive& a, uint64_t dirPos, const std::string& inner, const std::string& shown, bool safe,
+          int depth, std::vector<Item>& items) {
     if (depth > 256) return false;
     ArchiveDirEntry dir;
     if (!ReadArchiveDirEntry(&a, dirPos, &dir)) return false;
@@ -68,11 +78,12 @@ bool Walk(AssetArchive& a, uint64_t dirPos, const std::string& inner, const std:
             int n = plat::PutCharCode('\\', a.codePage, b);
             sep.assign(reinterpret_cast<char*>(b), n);
         }
-        Item it{inner + sep + name, shown + (shown.empty() ? "" : "/") + ToUtf8(rec.storedName, a.codePage), e};
+        const std::string utf8Name = ToUtf8(rec.storedName, a.codePage);
+        Item it{inner + sep + name, shown + (shown.empty() ? "" : "/") + utf8Name, e, safe && SafeName(utf8Name)};
         items.push_back(it);
         if (e.IsDirectory()) {
             uint64_t off = a.format32 ? e.dataOffset : (e.dataOffset & 0xFFFFFFFFULL);
-            if (!Walk(a, a.header.dirTableOffset + off, it.inner, it.shown, depth + 1, items)) return false;
+            if (!Walk(a, a.header.dirTableOffset + off, it.inner, it.shown, it.safe, depth + 1, items)) return false;
         }
     }
     return true;
@@ -99,7 +110,7 @@ int List(const std::string& path, const std::string& key) {
     AssetArchive a;
     if (!OpenFromDisk(a, path, key)) return 1;
     std::vector<Item> items;
-    bool ok = Walk(a, a.rootDir, "", "", 0, items);
+    bool ok = Walk(a, a.rootDir, "", "", true, 0, items);
     std::printf("version %d, code page %d, %zu entries\n", a.header.version, a.codePage, items.size());
     for (const Item& it : items) {
         if (it.entry.IsDirectory())
@@ -120,11 +131,35 @@ int Extract(const std::string& path, const std::string& outDir, const std::strin
     AssetArchive a;
     if (!OpenFromDisk(a, path, key)) return 1;
     std::vector<Item> items;
-    bool ok = Walk(a, a.rootDir, "", "", 0, items);
+    bool ok = Walk(a, a.rootDir, "", "", true, 0, items);
+    // Names that could lead out of the output folder refuse the whole
+    // archive before anything is written.
+    int unsafe = 0;
+    for (const Item& it : items) {
+        if (it.safe) continue;
+        if (++unsafe <= 10)
+            std::fprintf(stderr, "archive_tool: refusing entry \"%s\": its name leads out of the output folder\n",
+                         it.shown.c_str());
+    }
+    if (unsafe > 0) {
+        std::fprintf(stderr, "archive_tool: %s holds %d such entries; nothing extracted\n", path.c_str(), unsafe);
+        CloseArchive(&a);
+        return 1;
+    }
     std::error_code ec;
     fs::create_directories(outDir, ec);
+    const fs::path base = fs::weakly_canonical(fs::absolute(outDir, ec), ec);
     for (const Item& it : items) {
         fs::path target = fs::path(outDir) / fs::path(it.shown);
+        // A link already in the output folder must not carry a write out of it.
+        const fs::path resolved = fs::weakly_canonical(fs::absolute(target, ec), ec);
+        const auto [end, rest] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
+        if (end != base.end() || rest == resolved.end()) {
+            std::fprintf(stderr, "archive_tool: refusing entry \"%s\": it would be written outside %s\n",
+                         it.shown.c_str(), outDir.c_str());
+            ok = false;
+            continue;
+        }
         if (it.entry.IsDirectory()) {
             fs::create_directories(target, ec);
             continue;

@@ -1,13 +1,16 @@
 #include "tools/floorcheck/floor_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <set>
 #include <utility>
 
 #include "dungeon/dungeon.h"
 #include "events/floor_placement.h"
+#include "events/gimmicks/boulders.h"
 #include "events/gimmicks/floor_links.h"
 #include "events/gimmicks/gimmick_treasure_events.h"
 #include "events/gimmicks/stairs.h"
@@ -47,6 +50,45 @@ bool UsedByStepping(int number) {
             return true;
     }
     return false;
+}
+
+// Rows the party needs to go on: stairs, holes and lifts, chests, relay
+// points and story events (the pushable blocks are the puzzle itself).
+bool NeededToGoOn(int number) {
+    switch (number) {
+        case 1: case 2: case 3: case 4: case 10: case 15: case 16:
+            return true;
+    }
+    return number >= 100 && number != 4320 && number != 4321;
+}
+
+// The order in which the story reaches the floors of one section: the tree
+// upwards from floor 1, the basement downwards from floor 50 (B1F).
+int StoryRank(int floor) { return floor >= 40 ? 50 - floor : floor; }
+bool SameSection(int a, int b) { return (a >= 40) == (b >= 40); }
+bool OpensLater(int floor, int opensOn) {
+    return opensOn != 0 && SameSection(opensOn, floor) && StoryRank(opensOn) > StoryRank(floor);
+}
+
+// The floor of a story event: the events of floor f are numbered in f's
+// hundred (0 for a number of no floor). Taken from the number, not from the
+// lists, so that no row of one floor changes what another floor's map is.
+int FloorOfEvent(int number) {
+    const int floor = number / 100;
+    return (floor >= 1 && floor <= 30) || (floor >= 40 && floor <= 50) ? floor : 0;
+}
+
+// The floor on which the story first reaches `needed` of the flags: the
+// latest of the earliest `needed` events (0 when one is placed nowhere).
+int OpeningFloor(const std::vector<int>& flags, int needed) {
+    std::vector<int> floors;
+    for (int flag : flags) {
+        const int f = FloorOfEvent(flag);
+        if (f != 0) floors.push_back(f);
+    }
+    if (needed <= 0 || static_cast<int>(floors.size()) < needed) return 0;
+    std::sort(floors.begin(), floors.end(), [](int a, int b) { return StoryRank(a) < StoryRank(b); });
+    return floors[needed - 1];
 }
 
 std::vector<Cell> Arrivals(int floor) {
@@ -113,11 +155,20 @@ std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool 
         if ((row.number == 5 || row.number == 6) && PassageDestination(row.extra, &x, &y))
             jumps[row.x][row.y].push_back({x, y});
         if (row.number == 21) {
+            // A wind vent carries the party its distance in a straight line,
+            // onto the other vent of its pair.
             const int d = row.extra % 1000;
-            for (const Cell& step : {Cell{0, -1}, Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}}) {
-                const int lx = row.x + step.first * d, ly = row.y + step.second * d;
-                if (walkable(lx, ly)) jumps[row.x][row.y].push_back({lx, ly});
+            bool paired = false;
+            for (int j = 0; j < count; ++j) {
+                const FloorPlacement& other = rows[j];
+                if (j == i || other.number != 21 || other.extra % 1000 != d) continue;
+                const int dx = std::abs(other.x - row.x), dy = std::abs(other.y - row.y);
+                if ((dx == d && dy == 0) || (dx == 0 && dy == d)) {
+                    paired = true;
+                    jumps[row.x][row.y].push_back({other.x, other.y});
+                }
             }
+            if (!paired) problems.push_back(Where(floor, row) + " has no vent " + std::to_string(d) + " cells away");
         }
         const Cell step = ArrowStep(row.number);
         if (step != Cell{0, 0}) {
@@ -127,52 +178,97 @@ std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool 
         }
     }
 
-    // Walk from the arrivals with every gate open.
+    // Walk from the arrivals with every gate open, or with one boulder left
+    // standing (its cell `closed`).
     static bool seen[N][N];
-    for (auto& column : seen)
-        for (bool& s : column) s = false;
-    std::deque<Cell> open;
-    for (const Cell& c : Arrivals(floor)) {
+    const std::vector<Cell> arrivals = Arrivals(floor);
+    for (const Cell& c : arrivals) {
         if (!walkable(c.first, c.second)) {
             char text[80];
             std::snprintf(text, sizeof text, "floor %d: arrival (%d, %d) on rock", floor, c.first, c.second);
             problems.push_back(text);
-            continue;
-        }
-        seen[c.first][c.second] = true;
-        open.push_back(c);
-    }
-    while (!open.empty()) {
-        const Cell c = open.front();
-        open.pop_front();
-        std::vector<Cell> next = jumps[c.first][c.second];
-        const Cell forced = arrow[c.first][c.second];
-        if (forced != Cell{0, 0}) {
-            next.push_back({c.first + forced.first, c.second + forced.second});
-        } else {
-            for (const Cell& step : {Cell{0, -1}, Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}})
-                next.push_back({c.first + step.first, c.second + step.second});
-        }
-        for (const Cell& n : next) {
-            if (!walkable(n.first, n.second) || seen[n.first][n.second]) continue;
-            seen[n.first][n.second] = true;
-            open.push_back(n);
         }
     }
-    for (int i = 0; i < count; ++i) {
-        const FloorPlacement& row = rows[i];
-        if (!Inside(row.x, row.y)) continue;
-        bool reached = seen[row.x][row.y];
-        if (!reached && !UsedByStepping(row.number)) {
-            for (const Cell& step : {Cell{0, -1}, Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}}) {
-                const int x = row.x + step.first, y = row.y + step.second;
-                reached |= Inside(x, y) && seen[x][y];
+    auto walk = [&](Cell closed) {
+        for (auto& column : seen)
+            for (bool& s : column) s = false;
+        std::deque<Cell> open;
+        for (const Cell& c : arrivals) {
+            if (!walkable(c.first, c.second) || c == closed || seen[c.first][c.second]) continue;
+            seen[c.first][c.second] = true;
+            open.push_back(c);
+        }
+        while (!open.empty()) {
+            const Cell c = open.front();
+            open.pop_front();
+            std::vector<Cell> next = jumps[c.first][c.second];
+            const Cell forced = arrow[c.first][c.second];
+            if (forced != Cell{0, 0}) {
+                next.push_back({c.first + forced.first, c.second + forced.second});
+            } else {
+                for (const Cell& step : {Cell{0, -1}, Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}})
+                    next.push_back({c.first + step.first, c.second + step.second});
+            }
+            for (const Cell& n : next) {
+                if (!walkable(n.first, n.second) || seen[n.first][n.second] || n == closed) continue;
+                seen[n.first][n.second] = true;
+                open.push_back(n);
             }
         }
-        if (!reached) problems.push_back(Where(floor, row) + " cannot be reached");
+    };
+    auto reached = [&](const FloorPlacement& row) {
+        if (!Inside(row.x, row.y)) return false;
+        bool r = seen[row.x][row.y];
+        if (!r && !UsedByStepping(row.number)) {
+            for (const Cell& step : {Cell{0, -1}, Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}}) {
+                const int x = row.x + step.first, y = row.y + step.second;
+                r |= Inside(x, y) && seen[x][y];
+            }
+        }
+        return r;
+    };
+    walk({-1, -1});
+    std::vector<bool> reachedOpen(count);
+    for (int i = 0; i < count; ++i) {
+        reachedOpen[i] = reached(rows[i]);
+        if (!reachedOpen[i]) problems.push_back(Where(floor, rows[i]) + " cannot be reached");
+    }
+
+    // Story order: a boulder that waits for story flags must not stand in
+    // front of the event it waits for, and one that opens only on a later
+    // floor must not stand in front of anything the party needs to go on.
+    for (int i = 0; i < count; ++i) {
+        const FloorPlacement& boulder = rows[i];
+        std::vector<int> keys;
+        int needed = 0;
+        if (boulder.number != 13 || !BoulderStoryFlags(boulder.extra, &keys, &needed)) continue;
+        const int opensOn = OpeningFloor(keys, needed);
+        const bool later = OpensLater(floor, opensOn);
+        walk({boulder.x, boulder.y});
+        for (int j = 0; j < count; ++j) {
+            const FloorPlacement& row = rows[j];
+            if (j == i || !reachedOpen[j] || reached(row)) continue;
+            bool key = false;
+            for (int flag : keys) key |= row.number == flag;
+            if (key) {
+                problems.push_back(Where(floor, row) + " stands behind boulder " + std::to_string(boulder.extra) +
+                                   ", which waits for it");
+            } else if (later && NeededToGoOn(row.number)) {
+                problems.push_back(Where(floor, row) + " stands behind boulder " + std::to_string(boulder.extra) +
+                                   ", which opens only on floor " + std::to_string(opensOn));
+            }
+        }
     }
     return problems;
 }
+
+bool BoulderOpensLater(int floor, int extra) {
+    std::vector<int> keys;
+    int needed = 0;
+    return BoulderStoryFlags(extra, &keys, &needed) && OpensLater(floor, OpeningFloor(keys, needed));
+}
+
+bool NeededToGoOnRow(int number) { return NeededToGoOn(number); }
 
 std::vector<std::string> CheckAllFloors(const std::string& dataDir) {
     std::vector<std::string> problems;

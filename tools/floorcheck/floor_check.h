@@ -15,3 +15,11 @@ std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool 
 
 // Every floor that has a list (both lists of floor 21).
 std::vector<std::string> CheckAllFloors(const std::string& dataDir);
+
+// Whether a boulder row of a floor waits for story flags that the story
+// reaches only on a later floor of the same section.
+bool BoulderOpensLater(int floor, int extra);
+
+// Whether the party needs a row of this event number to go on (stairs,
+// holes, lifts, chests, relay points, story events).
+bool NeededToGoOnRow(int number);

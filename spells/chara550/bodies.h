@@ -1,0 +1,23 @@
+// The timing and the assets of the bodies of the spells 550-597.
+#pragma once
+
+#include <span>
+
+#include "spells/spell_kit.h"
+
+namespace chara550 {
+
+struct BodyRow {
+    int id;
+    spell_kit::BodyTiming timing;
+    spell_kit::BodyAssets assets;
+};
+
+// Every row, and the row of one id (nullptr: the class has no row of its own).
+std::span<const BodyRow> Bodies();
+const BodyRow* FindBody(int id);
+
+// The plain body of the spell's own row: its timing, darkening and assets.
+int PlainBodyOf(CSpell& s, int f);
+
+}  // namespace chara550

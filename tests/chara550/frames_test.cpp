@@ -1,0 +1,177 @@
+// The frames of the spells 550-598 and whole actions through the battle.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/platform.h"
+#include "tests/spells/spell_harness.h"
+#include "tests/support/draw_calls.h"
+
+namespace {
+
+class Chara550Frames : public ::testing::Test {
+protected:
+    SpellHarness h;
+    void SetUp() override {
+        h.AddMember(1, 0);
+        h.AddMember(2, 1);
+        h.Start();
+        h.AddEnemy(13);
+        h.AddEnemy(14);
+    }
+};
+
+struct Timing {
+    int id, length, hit;
+};
+const Timing kTimings[] = {
+    {550, 70, 30},  {551, 80, 20},  {552, 130, 90}, {553, 100, 45}, {555, 80, 46},  {556, 80, 30},  {557, 50, 20},
+    {560, 95, 50},  {561, 120, 68}, {562, 120, 40}, {563, 50, 20},  {565, 100, 50}, {566, 100, 40}, {567, 90, 50},
+    {568, 110, 60}, {570, 100, 50}, {571, 100, 50}, {572, 120, 30}, {575, 80, 40},  {576, 100, 76}, {577, 98, 45},
+    {578, 130, 90}, {580, 90, 45},  {581, 80, 40},  {582, 130, 70}, {585, 80, 25},  {586, 128, 90}, {587, 50, 20},
+    {588, 70, 24},  {590, 60, 24},  {591, 120, 78}, {592, 120, 24}, {593, 98, 60},  {595, 80, 36},  {596, 120, 40},
+    {597, 60, 30},  {598, 70, 30},
+};
+
+// The bodies whose layers are not drawn yet: they keep their timing,
+// darkening and assets.
+const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 556, 557, 560, 561, 562, 566, 567, 568, 570, 571, 572,
+                                  575, 576, 577, 578, 580, 581, 582, 585, 586, 588, 591, 592, 593, 595, 596, 597};
+
+bool Listed(int id) {
+    for (int i : kLayersNotDrawnYet) {
+        if (i == id) return true;
+    }
+    return false;
+}
+
+// Running before the hit, hit from it, done from the end with every handle
+// released; every load found its file; pictures drawn before the end and
+// nothing drawn from the end on.
+TEST_F(Chara550Frames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
+    EXPECT_EQ(std::size(kTimings), 37u);
+    for (const Timing& t : kTimings) {
+        SCOPED_TRACE(t.id);
+        CSpell* s = h.Build(t.id, 0, 13);
+        test_support::DrawCallRecord record;
+        int drawn = 0, loaded = 0;
+        for (int f = 0; f <= t.length + 1; f++) {
+            record.Clear();
+            const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
+            ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
+            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
+                ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
+                ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
+                if (f < t.length) loaded += s->imageHandles[k] > 0;
+            }
+            if (f < t.length) drawn += record.LoadedPictureDraws();
+            else EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
+        }
+        SetBlendMode(BLEND_NONE, 255);
+        h.system->shakeAmplitude = 0;
+        EXPECT_GT(loaded, 0);
+        if (Listed(t.id)) EXPECT_EQ(drawn, 0);
+        else EXPECT_GT(drawn, 0);
+        for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
+            EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
+            EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
+        }
+    }
+}
+
+// Whole actions through the battle, cast by a party member and by an enemy.
+TEST_F(Chara550Frames, TheBattlePlaysEveryClassToItsEnd) {
+    for (const Timing& t : kTimings) {
+        SCOPED_TRACE(t.id);
+        EXPECT_TRUE(h.Play(t.id, 0, 13));
+        EXPECT_TRUE(h.Play(t.id, 13, 0));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The diving streak's own numbers: the gathering glow, the bolt's dive, the
+// burst, the flash and the shake.
+TEST_F(Chara550Frames, TheDivingStreakDivesAndBurstsOnItsFrames) {
+    CSpell* s = h.Build(590, 0, 13);
+    test_support::DrawCallRecord record;
+    const int tx = s->TargetX(), ty = s->TargetY();
+    for (int f = 0; f <= 45; f++) {
+        record.Clear();
+        s->Animate(f);
+        SCOPED_TRACE(f);
+        const auto glow = record.OfPicture(s->imageHandles[6]);
+        if (f >= 1 && f <= 19) {
+            ASSERT_EQ(glow.size(), 2u);
+            EXPECT_EQ(glow[0].blendMode, BLEND_ADD);
+            EXPECT_EQ(glow[0].blendParameter, 10 * f);
+        }
+        const auto bolt = record.OfPicture(s->imageHandles[4]);
+        if (f >= 20) {
+            ASSERT_EQ(bolt.size(), 1u);
+            // 40000 hundredths a frame along 240 degrees, through the point on frame 25.
+            const double r = 2000 - 400 * (f - 20);
+            EXPECT_NEAR(bolt[0].x, tx + std::cos(240 * 0.01745329) * r, 50);  // the shake moves it
+            EXPECT_NEAR(bolt[0].y, ty + std::sin(240 * 0.01745329) * r, 50);
+        } else {
+            EXPECT_TRUE(bolt.empty());
+        }
+        const size_t rays = record.OfPicture(s->imageHandles[5]).size();
+        if (f < 24) EXPECT_EQ(rays, 0u);
+        if (f == 24) EXPECT_EQ(rays, 30u);
+        if (f == 24) EXPECT_EQ(record.OfPicture(s->imageHandles[7]).size(), 12u);
+        int flashes = 0;
+        for (const test_support::DrawCall& b : record.Boxes()) {
+            if (b.colour != 0xFFFFFFu) continue;
+            flashes++;
+            EXPECT_EQ(b.blendParameter, 160 - 8 * (f - 20));
+        }
+        EXPECT_EQ(flashes, f >= 20 && f <= 39 ? 1 : 0);
+        if (f >= 20) EXPECT_EQ(h.system->shakeAmplitude, f <= 43 ? 44 - f : 0);
+    }
+    SetBlendMode(BLEND_NONE, 255);
+    h.system->shakeAmplitude = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The finale of 565 follows its hit's outcome: the tripled blow bursts into
+// flash puffs and turning rings, a plain one shows the beam.
+TEST_F(Chara550Frames, TheAllOrNothingStrikePlaysTheFinaleOfItsOutcome) {
+    for (int outcome : {0, 1}) {
+        SCOPED_TRACE(outcome);
+        CSpell* s = h.Build(565, 0, 13);
+        test_support::DrawCallRecord record;
+        int puffs = 0, rings = 0, beams = 0, sparks = 0;
+        for (int f = 0; f <= 101; f++) {
+            if (f == 50) s->animScratch.Words()[99999] = outcome;  // the hit comes on frame 50
+            record.Clear();
+            s->Animate(f);
+            if (f < 51) {
+                EXPECT_TRUE(record.OfPicture(s->imageHandles[5]).empty()) << f;
+                EXPECT_TRUE(record.OfPicture(s->imageHandles[6]).empty()) << f;
+                EXPECT_TRUE(record.OfPicture(s->imageHandles[2]).empty()) << f;
+                continue;
+            }
+            if (f >= 100) continue;
+            puffs += (int)record.OfPicture(s->imageHandles[5]).size();
+            rings += (int)record.OfPicture(s->imageHandles[6]).size();
+            beams += (int)record.OfPicture(s->imageHandles[2]).size();
+            if (f == 51) sparks = (int)record.OfPicture(s->imageHandles[3]).size();
+            if (f == 70) EXPECT_EQ(h.system->shakeAmplitude, outcome == 1 ? 10 : 0);
+        }
+        SetBlendMode(BLEND_NONE, 255);
+        h.system->shakeAmplitude = 0;
+        EXPECT_EQ(sparks, 80);
+        EXPECT_EQ(rings, outcome == 1 ? 4 * 49 : 0);
+        EXPECT_EQ(beams, outcome == 1 ? 0 : 49);
+        if (outcome == 1) EXPECT_GE(puffs, 61);
+        else EXPECT_EQ(puffs, 0);
+    }
+}
+
+}  // namespace
