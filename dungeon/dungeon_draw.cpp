@@ -37,7 +37,7 @@ const char* FloorNameText(int floor) {
     return nullptr;
 }
 
-const char* const kCorridorName = "無限回廊";
+const char* const kCorridorName = "無限の回廊";
 
 }  // namespace
 

@@ -62,7 +62,7 @@ const Row kRows[] = {
     {500, Test::MONEY, 10000, "", CARVED_LONG("１００００銭以上を携えし者のみが通ること罷り成る")},
     {2001, Test::MONEY, 240000, "", CARVED_LONG("２４００００銭以上を携えし者のみが通ること罷り成る")},
     {3004, Test::DEEPEST, 640, "",
-     BLOCKED "無限の力を宿した封印のようだ。@手掛かりは果て無き回廊の真の深奥にあるらしい……。"},
+     BLOCKED "無限の力を宿した封印のようだ。@手掛かりは無限の回廊の真の深奥にあるらしい……。"},
     // Collections and items.
     {600, Test::EVER_OBTAINED, 36, "500-599", CARVED("３６種以上の素材を得た者のみが通ること罷り成る")},
     {2017, Test::EVER_OBTAINED, 116, "200-399", CARVED_BARE("１１６種以上のサブ装備の力を以て道は開かれん")},
@@ -77,7 +77,7 @@ const Row kRows[] = {
     {2700, Test::EVER_OBTAINED, 1, "896", CARVED_LONG("地下に眠る焔の封印を持つ者のみが通ること罷り成る")},
     {2802, Test::EVER_OBTAINED, 1, "897", CARVED_LONG("地下に眠る氷の封印を持つ者のみが通ること罷り成る")},
     {3001, Test::EVER_OBTAINED, 1, "898", CARVED_LONG("地下に眠る雷の封印を持つ者のみが通ること罷り成る")},
-    {2103, Test::EVER_OBTAINED, 1, "806", CARVED("大いなる覚醒の宝玉の力を以て道は開かれん")},
+    {2103, Test::EVER_OBTAINED, 1, "806", CARVED("大覚醒の宝石の力を以て道は開かれん")},
     {1301, Test::HELD, 1, "846-849", CARVED("四種の巻物を携えし者のみが通ること罷り成る")},
     // Black fragments held.
     {4802, Test::HELD, 7, "861", CARVED("黒き欠片７つの力を以て道は開かれん")},

@@ -21,10 +21,11 @@ int PartyCensus(const CEvent& e) {
     return count;
 }
 
-// Lines both offers share.
-const char* const kAskAgain = "……それで、わたしたちと一緒に来てくれない？";
-const char* const kCountUs = "仲間の数なら、こんなものでどうかしら。";
-const char* const kStoryteller = "……ふふ。ずいぶん賑やかになったのね。";
+// Lines both offers share: the first meeting and the repeated offer show
+// them on the same turns, so each reads in either scene.
+const char* const kAskAgain = "……どうでしょう、一緒に来てくれませんか？";
+const char* const kCountUs = "仲間の数なら、今のわたしたちを見てちょうだい。";
+const char* const kStoryteller = "……そうね。わたしが語りたいのは、@大勢の仲間が紡ぐ、賑やかな物語なの。";
 const char* const kEnough = "これだけの仲間がいるなら、@きっと面白い物語が紡げるわ。";
 const char* const kJoin = "いいわ。わたしも連れて行って。@あなたたちの物語を、一番近くで見ていたいの。";
 const char* const kWelcome = "やったぜ。語り部の同行とは心強い。";

@@ -117,7 +117,9 @@ ScriptRun StoryTest::Play(const std::map<int, int>& answers, int frameLimit) {
         ++run.frames;
         // A line set this frame has not been drawn yet.
         if (list.currentEvent == e && e->messageShown == 1 && e->typewriterFrames == 0) {
-            run.lines.push_back({stepBefore, e->speaker, e->messageText});
+            ShownLine line{stepBefore, e->speaker, e->messageText, {}};
+            for (int slot = 0; slot < PORTRAIT_SLOT_COUNT; ++slot) line.portraits[slot] = e->portraits[slot].portraitId;
+            run.lines.push_back(line);
         }
         // A slot set this frame has not been drawn yet.
         if (list.currentEvent == e) {

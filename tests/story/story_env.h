@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct ShownLine {
     int step;
     int speaker;
     std::string text;
+    std::array<int, PORTRAIT_SLOT_COUNT> portraits{};  // each slot's portrait id as the line shows
 };
 
 struct PortraitSet {
