@@ -114,7 +114,7 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
         const char* message;
     } cases[] = {
         {"--start battle:101,9999", "enemy id 9999"},  // read, but no enemy has it
-        {"--start battle:101 --cast 590", "action id 590"},
+        {"--start battle:101 --cast 9999", "action id 9999"},
         {"--start event:9999", "event 9999"},
         {"--start floor:35", "no floor 35"},
         {"--start floor:1 --party 1,99", "roster number"},  // malformed: refused before start-up

@@ -425,7 +425,7 @@ TEST_F(StartSessionTest, UnknownIdsEndTheRun) {
     const Case cases[] = {
         {"battle:101,9999", "", "enemy id 9999"},   // no enemy has this id
         {"battle:9999", "", "enemy id 9999"},
-        {"battle:101", "590", "action id 590"},
+        {"battle:101", "9999", "action id 9999"},
         {"battle:101", "99999", "action id 99999"},
         {"event:9999", "", "event 9999"},
         {"floor:35", "", "no floor 35"},
