@@ -1,7 +1,9 @@
 // The frames of the spells 550-598 and whole actions through the battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/platform.h"
 #include "tests/spells/spell_harness.h"
@@ -35,7 +37,7 @@ const Timing kTimings[] = {
 
 // The bodies whose layers are not drawn yet: they keep their timing,
 // darkening and assets.
-const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 556, 557, 560, 561, 562, 566, 567, 568, 570, 571, 572,
+const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 556, 560, 561, 562, 566, 567, 568, 570, 571, 572,
                                   575, 576, 577, 578, 580, 581, 582, 585, 586, 588, 591, 592, 593, 595, 596, 597};
 
 bool Listed(int id) {
@@ -172,6 +174,59 @@ TEST_F(Chara550Frames, TheAllOrNothingStrikePlaysTheFinaleOfItsOutcome) {
         if (outcome == 1) EXPECT_GE(puffs, 61);
         else EXPECT_EQ(puffs, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The rising stance loads on frame 1, keeps a softer darkening that never
+// clears, and fades its four rings in and out one after another.
+TEST_F(Chara550Frames, TheRisingStanceFadesItsRingsAndShakeOnItsFrames) {
+    CSpell* s = h.Build(557, 0, 13);
+    test_support::DrawCallRecord record;
+    s->Animate(0);
+    EXPECT_EQ(s->imageHandles[0], 0);
+    EXPECT_EQ(s->imageHandles[1], 0);
+    struct Probe {
+        int frame, curtain;
+        std::vector<int> rings;
+        int shake;
+    };
+    const Probe probes[] = {{22, 128, {115, 215, 175, 50}, 9}, {45, 68, {}, 0}};
+    int f = 1;
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.frame);
+        for (; f <= p.frame; f++) {
+            record.Clear();
+            s->Animate(f);
+            if (f == 1) {
+                EXPECT_GT(s->imageHandles[1], 0);
+            }
+        }
+        int curtains = 0;
+        for (const test_support::DrawCall& b : record.Boxes()) {
+            if (b.colour != 0u) continue;
+            curtains++;
+            EXPECT_EQ(b.blendMode, BLEND_ALPHA);
+            EXPECT_EQ(b.blendParameter, p.curtain);
+        }
+        EXPECT_EQ(curtains, 1);
+        const auto rings = record.OfPicture(s->imageHandles[1]);
+        ASSERT_EQ(rings.size(), 4u);
+        for (size_t k = 0; k < 4; k++) {
+            EXPECT_NEAR(rings[k].y, s->TargetY() - 20 * (int)(k + 1), 1);  // the matrix draw rounds its centre
+            if (p.rings.empty()) {
+                EXPECT_EQ(rings[k].blendParameter, 0);  // below 0, kept as 0
+            } else {
+                EXPECT_EQ(rings[k].blendParameter, p.rings[k]);
+            }
+        }
+        EXPECT_EQ(record.OfPicture(s->imageHandles[0]).size(), 3u * std::min(p.frame + 1, 30));
+        EXPECT_EQ(h.system->shakeAmplitude, p.shake);
+    }
+    SetBlendMode(BLEND_NONE, 255);
+    h.system->shakeAmplitude = 0;
 }
 
 }  // namespace
