@@ -39,7 +39,7 @@ int Afflictions(const CUnit& u) {
 #define PLAIN_ANIMATE(ID) \
     int CSpell_##ID::Animate(int f) { return chara550::PlainBodyOf(*this, f); }
 PLAIN_ANIMATE(00550) PLAIN_ANIMATE(00551) PLAIN_ANIMATE(00552) PLAIN_ANIMATE(00553) PLAIN_ANIMATE(00555)
-PLAIN_ANIMATE(00556) PLAIN_ANIMATE(00560) PLAIN_ANIMATE(00561) PLAIN_ANIMATE(00562)
+PLAIN_ANIMATE(00560) PLAIN_ANIMATE(00561)
 PLAIN_ANIMATE(00566) PLAIN_ANIMATE(00567) PLAIN_ANIMATE(00568) PLAIN_ANIMATE(00570)
 PLAIN_ANIMATE(00571) PLAIN_ANIMATE(00572) PLAIN_ANIMATE(00575) PLAIN_ANIMATE(00576) PLAIN_ANIMATE(00577)
 PLAIN_ANIMATE(00578) PLAIN_ANIMATE(00580) PLAIN_ANIMATE(00581) PLAIN_ANIMATE(00582) PLAIN_ANIMATE(00585)
@@ -50,7 +50,9 @@ PLAIN_ANIMATE(00593) PLAIN_ANIMATE(00595) PLAIN_ANIMATE(00596) PLAIN_ANIMATE(005
 int CSpell_00563::Animate(int f) { return Anim_00508(f, kRisingResolve); }
 int CSpell_00587::Animate(int f) { return Anim_00508(f, kTailwind); }
 int CSpell_00590::Animate(int f) { return Anim_00590(f, kWindCutter); }
+int CSpell_00556::Animate(int f) { return Anim_00556(f, chara550::FindBody(556)->assets); }
 int CSpell_00557::Animate(int f) { return Anim_00557(f, chara550::FindBody(557)->assets); }
+int CSpell_00562::Animate(int f) { return Anim_00562(f, chara550::FindBody(562)->assets); }
 
 #define NO_HIT(ID) \
     void CSpell_##ID::OnHit() {}

@@ -37,7 +37,7 @@ const Timing kTimings[] = {
 
 // The bodies whose layers are not drawn yet: they keep their timing,
 // darkening and assets.
-const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 556, 560, 561, 562, 566, 567, 568, 570, 571, 572,
+const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 560, 561, 566, 567, 568, 570, 571, 572,
                                   575, 576, 577, 578, 580, 581, 582, 585, 586, 588, 591, 592, 593, 595, 596, 597};
 
 bool Listed(int id) {
@@ -225,6 +225,90 @@ TEST_F(Chara550Frames, TheRisingStanceFadesItsRingsAndShakeOnItsFrames) {
         EXPECT_EQ(record.OfPicture(s->imageHandles[0]).size(), 3u * std::min(p.frame + 1, 30));
         EXPECT_EQ(h.system->shakeAmplitude, p.shake);
     }
+    SetBlendMode(BLEND_NONE, 255);
+    h.system->shakeAmplitude = 0;
+}
+
+}  // namespace
+
+namespace {
+
+int WhiteFlash(const test_support::DrawCallRecord& record) {
+    for (const test_support::DrawCall& b : record.Boxes()) {
+        if (b.colour == 0xFFFFFFu) return b.blendParameter;
+    }
+    return -1;
+}
+
+// The sweeping charge loads on frame 0, spawns four orbs, lets each shed
+// four trail records a frame until the trail's range is full, and shakes
+// on its frames.
+TEST_F(Chara550Frames, TheSweepingChargeSpawnsFourOrbsAndFillsItsTrail) {
+    CSpell* s = h.Build(556, 0, 13);
+    test_support::DrawCallRecord record;
+    int trail = 0;
+    for (int f = 0; f <= 79; f++) {
+        SCOPED_TRACE(f);
+        record.Clear();
+        s->Animate(f);
+        if (f == 0) {
+            EXPECT_GT(s->imageHandles[2], 0);
+        }
+        const int orbs = std::min(f / 6 + 1, 4);
+        EXPECT_EQ(record.OfPicture(s->imageHandles[2]).size(), (size_t)orbs);
+        trail = std::min(trail + 4 * orbs, 800);
+        EXPECT_EQ(record.OfPicture(s->imageHandles[1]).size(), (size_t)(1 + trail));  // the glow and the trail
+        if (f <= 36) {
+            EXPECT_FALSE(record.OfPicture(s->imageHandles[0]).empty());  // a streak a frame
+        }
+        EXPECT_EQ(h.system->shakeAmplitude, f <= 11 ? f : f <= 39 ? 12 : f <= 51 ? 52 - f : 0);
+    }
+    EXPECT_EQ(trail, 800);
+    SetBlendMode(BLEND_NONE, 255);
+    h.system->shakeAmplitude = 0;
+}
+
+// The fireworks: the first rocket bursts on frame 35, shows its blast from
+// frame 36 and flashes at 60 on frame 37; eight rockets burst, the last on
+// frame 91.
+TEST_F(Chara550Frames, TheFireworksBurstOnTheirFramesAndFlash) {
+    CSpell* s = h.Build(562, 0, 13);
+    test_support::DrawCallRecord record;
+    int bursts = 0, cores = 0, lastBurst = -1;
+    for (int f = 0; f <= 119; f++) {
+        SCOPED_TRACE(f);
+        record.Clear();
+        s->Animate(f);
+        if (f == 0) {
+            EXPECT_GT(s->imageHandles[3], 0);
+        }
+        const int nowCores = (int)record.OfPicture(s->imageHandles[2]).size();
+        if (nowCores > cores) {
+            EXPECT_EQ(nowCores - cores, 60);
+            bursts++;
+            lastBurst = f;
+        }
+        cores = nowCores;
+        if (f == 34) {
+            EXPECT_EQ(nowCores, 0);
+        }
+        if (f == 35) {
+            EXPECT_EQ(nowCores, 60);
+            EXPECT_TRUE(record.OfPicture(s->imageHandles[3]).empty());
+        }
+        if (f == 36) {
+            EXPECT_EQ(record.OfPicture(s->imageHandles[3]).size(), 1u);
+        }
+        if (f < 37 || f > 100) {
+            EXPECT_EQ(WhiteFlash(record), -1);
+        }
+        if (f >= 37 && f <= 100) {
+            EXPECT_EQ(WhiteFlash(record), std::max(0, 60 - 10 * ((f - 37) % 8)));  // the last frame of a window is at -10, kept as 0
+        }
+        EXPECT_EQ(h.system->shakeAmplitude, f >= 37 && f <= 93 ? 20 : f >= 94 && f <= 103 ? 208 - 2 * f : 0);
+    }
+    EXPECT_EQ(bursts, 8);
+    EXPECT_EQ(lastBurst, 91);
     SetBlendMode(BLEND_NONE, 255);
     h.system->shakeAmplitude = 0;
 }
