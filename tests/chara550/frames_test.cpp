@@ -38,7 +38,7 @@ const Timing kTimings[] = {
 // The bodies whose layers are not drawn yet: they keep their timing,
 // darkening and assets.
 const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 560, 561, 566, 567, 568, 570, 571, 572,
-                                  575, 576, 577, 578, 580, 581, 582, 585, 586, 588, 591, 592, 593, 595, 596, 597};
+                                  575, 576, 577, 578, 580, 581, 582, 585, 586, 591, 592, 593, 595, 596, 597};
 
 bool Listed(int id) {
     for (int i : kLayersNotDrawnYet) {
@@ -309,6 +309,38 @@ TEST_F(Chara550Frames, TheFireworksBurstOnTheirFramesAndFlash) {
     }
     EXPECT_EQ(bursts, 8);
     EXPECT_EQ(lastBurst, 91);
+    SetBlendMode(BLEND_NONE, 255);
+    h.system->shakeAmplitude = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The rising pillars: spent pillars give their records back, so the eleven
+// pillars never reach the eleventh record; the flares come one a frame from
+// frame 5 to 40; the rings climb and fade in turn; the shake dies away.
+TEST_F(Chara550Frames, TheRisingPillarsReuseTheirRecordsAndFadeTheirRings) {
+    CSpell* s = h.Build(588, 0, 13);
+    test_support::DrawCallRecord record;
+    for (int f = 0; f <= 69; f++) {
+        SCOPED_TRACE(f);
+        record.Clear();
+        s->Animate(f);
+        EXPECT_EQ(s->animScratch.Words()[10 * 110], 0);
+        EXPECT_FALSE(record.OfPicture(s->imageHandles[3]).empty());
+        EXPECT_EQ(record.OfPicture(s->imageHandles[1]).size(), (size_t)(f < 5 ? 0 : std::min(f, 40) - 4));
+        const auto rings = record.OfPicture(s->imageHandles[4]);
+        ASSERT_EQ(rings.size(), (size_t)std::min(f / 5, 4));
+        for (size_t k = 0; k < rings.size(); k++) {
+            EXPECT_NEAR(rings[k].y, s->TargetY() - 30 * (int)(k + 1), 1);
+        }
+        if (f == 22) {
+            const int alphas[] = {115, 215, 175, 50};
+            for (size_t k = 0; k < 4; k++) EXPECT_EQ(rings[k].blendParameter, alphas[k]);
+        }
+        EXPECT_EQ(h.system->shakeAmplitude, f <= 35 ? (36 - f) / 3 : 0);
+    }
     SetBlendMode(BLEND_NONE, 255);
     h.system->shakeAmplitude = 0;
 }
