@@ -37,7 +37,7 @@ const Timing kTimings[] = {
 
 // The bodies whose layers are not drawn yet: they keep their timing,
 // darkening and assets.
-const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 560, 561, 566, 567, 568, 570, 571, 572,
+const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 560, 561, 566, 567, 568, 570, 571,
                                   575, 576, 577, 578, 580, 581, 582, 585, 586, 591, 592, 593, 595, 596, 597};
 
 bool Listed(int id) {
@@ -340,6 +340,40 @@ TEST_F(Chara550Frames, TheRisingPillarsReuseTheirRecordsAndFadeTheirRings) {
             for (size_t k = 0; k < 4; k++) EXPECT_EQ(rings[k].blendParameter, alphas[k]);
         }
         EXPECT_EQ(h.system->shakeAmplitude, f <= 35 ? (36 - f) / 3 : 0);
+    }
+    SetBlendMode(BLEND_NONE, 255);
+    h.system->shakeAmplitude = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The twin spirals: three sparks of each picture from the point (400, 280)
+// a frame up to frame 80; a spark leaving the screen's surroundings is
+// freed, so the pool never fills and the last sparks are gone before the end.
+TEST_F(Chara550Frames, TheTwinSpiralsFreeTheSparksThatLeave) {
+    CSpell* s = h.Build(572, 0, 13);
+    test_support::DrawCallRecord record;
+    for (int f = 0; f <= 119; f++) {
+        SCOPED_TRACE(f);
+        record.Clear();
+        s->Animate(f);
+        if (f == 0) {
+            for (int k : {0, 1}) {
+                const auto sparks = record.OfPicture(s->imageHandles[k]);
+                ASSERT_EQ(sparks.size(), 3u);
+                for (const test_support::DrawCall& d : sparks) {
+                    EXPECT_NEAR(d.x, 400, 1);
+                    EXPECT_NEAR(d.y, 280, 1);
+                }
+            }
+        }
+        EXPECT_EQ(s->animScratch.Words()[10 * 999], 0);
+        if (f == 119) {
+            EXPECT_TRUE(record.OfPicture(s->imageHandles[0]).empty());
+            EXPECT_TRUE(record.OfPicture(s->imageHandles[1]).empty());
+        }
     }
     SetBlendMode(BLEND_NONE, 255);
     h.system->shakeAmplitude = 0;
