@@ -37,7 +37,7 @@ const Timing kTimings[] = {
 
 // The bodies whose layers are not drawn yet: they keep their timing,
 // darkening and assets.
-const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 560, 561, 566, 567, 568, 570, 571,
+const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 560, 561, 566, 567, 568, 571,
                                   575, 576, 577, 578, 580, 581, 582, 585, 586, 591, 592, 593, 595, 596, 597};
 
 bool Listed(int id) {
@@ -377,6 +377,41 @@ TEST_F(Chara550Frames, TheTwinSpiralsFreeTheSparksThatLeave) {
     }
     SetBlendMode(BLEND_NONE, 255);
     h.system->shakeAmplitude = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The gathering swirl: thirty swirl records, one a frame, their orbit
+// angles from their record numbers; eight emitters, each shedding a mote a
+// frame up to frame 85; the screen never shakes.
+TEST_F(Chara550Frames, TheGatheringSwirlSpawnsItsSwirlAndEmittersAndNeverShakes) {
+    CSpell* s = h.Build(570, 0, 13);
+    test_support::DrawCallRecord record;
+    h.system->shakeAmplitude = 7;
+    int motes = 0;
+    for (int f = 0; f <= 99; f++) {
+        SCOPED_TRACE(f);
+        record.Clear();
+        s->Animate(f);
+        const size_t swirl = (size_t)std::min(f + 1, 30);
+        EXPECT_EQ(record.OfPicture(s->imageHandles[0]).size(), swirl);
+        EXPECT_EQ(record.OfPicture(s->imageHandles[1]).size(), swirl);
+        const int emitters = std::min(f / 4 + 1, 8);
+        if (f <= 85) motes += emitters;
+        EXPECT_LE(record.OfPicture(s->imageHandles[4]).size(), (size_t)motes);
+        if (f <= 9) {
+            EXPECT_EQ(record.OfPicture(s->imageHandles[4]).size(), (size_t)motes);  // none has run out yet
+        }
+        EXPECT_EQ(h.system->shakeAmplitude, 7);
+    }
+    for (int j = 0; j < 30; j++) {
+        const int32_t* r = s->animScratch.Words() + 20 * j;
+        EXPECT_EQ(r[13], j % 2) << j;
+    }
+    h.system->shakeAmplitude = 0;
+    SetBlendMode(BLEND_NONE, 255);
 }
 
 }  // namespace
