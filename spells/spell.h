@@ -155,6 +155,7 @@ public:
     int Anim_00562(int frame, const spell_kit::BodyAssets& assets);  // rising rockets and their bursts (spells/chara550)
     int Anim_00570(int frame, const spell_kit::BodyAssets& assets);  // discs, swirl and rising motes (spells/chara550)
     int Anim_00572(int frame, const spell_kit::BodyAssets& assets);  // twin spirals of sparks (spells/chara550)
+    int Anim_00582(int frame, const spell_kit::BodyAssets& assets);  // spiralling orbs, streaks and shards (spells/chara550)
     int Anim_00588(int frame, const spell_kit::BodyAssets& assets);  // pillars, flares and four rings (spells/chara550)
     int Anim_00590(int frame, const spell_kit::BodyAssets& assets);  // the diving streak (spells/chara550)
 

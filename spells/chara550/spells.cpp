@@ -42,7 +42,7 @@ PLAIN_ANIMATE(00550) PLAIN_ANIMATE(00551) PLAIN_ANIMATE(00552) PLAIN_ANIMATE(005
 PLAIN_ANIMATE(00560) PLAIN_ANIMATE(00561)
 PLAIN_ANIMATE(00566) PLAIN_ANIMATE(00567) PLAIN_ANIMATE(00568)
 PLAIN_ANIMATE(00571) PLAIN_ANIMATE(00575) PLAIN_ANIMATE(00576) PLAIN_ANIMATE(00577)
-PLAIN_ANIMATE(00578) PLAIN_ANIMATE(00580) PLAIN_ANIMATE(00581) PLAIN_ANIMATE(00582) PLAIN_ANIMATE(00585)
+PLAIN_ANIMATE(00578) PLAIN_ANIMATE(00580) PLAIN_ANIMATE(00581) PLAIN_ANIMATE(00585)
 PLAIN_ANIMATE(00586) PLAIN_ANIMATE(00591) PLAIN_ANIMATE(00592)
 PLAIN_ANIMATE(00593) PLAIN_ANIMATE(00595) PLAIN_ANIMATE(00596) PLAIN_ANIMATE(00597)
 #undef PLAIN_ANIMATE
@@ -51,6 +51,7 @@ int CSpell_00563::Animate(int f) { return Anim_00508(f, kRisingResolve); }
 int CSpell_00587::Animate(int f) { return Anim_00508(f, kTailwind); }
 int CSpell_00570::Animate(int f) { return Anim_00570(f, chara550::FindBody(570)->assets); }
 int CSpell_00572::Animate(int f) { return Anim_00572(f, chara550::FindBody(572)->assets); }
+int CSpell_00582::Animate(int f) { return Anim_00582(f, chara550::FindBody(582)->assets); }
 int CSpell_00588::Animate(int f) { return Anim_00588(f, chara550::FindBody(588)->assets); }
 int CSpell_00590::Animate(int f) { return Anim_00590(f, kWindCutter); }
 int CSpell_00556::Animate(int f) { return Anim_00556(f, chara550::FindBody(556)->assets); }

@@ -38,7 +38,7 @@ const Timing kTimings[] = {
 // The bodies whose layers are not drawn yet: they keep their timing,
 // darkening and assets.
 const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 560, 561, 566, 567, 568, 571,
-                                  575, 576, 577, 578, 580, 581, 582, 585, 586, 591, 592, 593, 595, 596, 597};
+                                  575, 576, 577, 578, 580, 581, 585, 586, 591, 592, 593, 595, 596, 597};
 
 bool Listed(int id) {
     for (int i : kLayersNotDrawnYet) {
@@ -412,6 +412,35 @@ TEST_F(Chara550Frames, TheGatheringSwirlSpawnsItsSwirlAndEmittersAndNeverShakes)
     }
     h.system->shakeAmplitude = 0;
     SetBlendMode(BLEND_NONE, 255);
+}
+
+}  // namespace
+
+namespace {
+
+// The spiralling orbs: ten orbs on frames 21-48 and one on frame 51, each
+// spiralling outwards without its radius overflowing; from frame 120 only
+// the darkening and the last flash; the flashes and shake on their frames.
+TEST_F(Chara550Frames, TheSpirallingOrbsGrowOutwardsAndEndOnTheFlash) {
+    CSpell* s = h.Build(582, 0, 13);
+    test_support::DrawCallRecord record;
+    for (int f = 0; f <= 129; f++) {
+        SCOPED_TRACE(f);
+        record.Clear();
+        s->Animate(f);
+        const int orbs = f < 21 ? 0 : std::min((f - 21) / 3 + 1, 10) + (f >= 51 ? 1 : 0);
+        if (f < 120) {
+            EXPECT_EQ(record.OfPicture(s->imageHandles[4]).size(), (size_t)(2 * orbs));
+        } else {
+            EXPECT_EQ(record.Calls().size(), record.Boxes().size());
+        }
+        const int flash = f >= 20 && f <= 39 ? 140 - 7 * (f - 20) : f >= 120 ? 200 - 20 * (f - 120) : -1;
+        EXPECT_EQ(WhiteFlash(record), flash);
+        EXPECT_EQ(h.system->shakeAmplitude, f >= 20 && f <= 119 ? (f - 20) / 4 : 0);
+    }
+    for (int k = 500; k < 511; k++) EXPECT_GT(s->animScratch.Words()[10 * k + 3], 4800) << k;
+    SetBlendMode(BLEND_NONE, 255);
+    h.system->shakeAmplitude = 0;
 }
 
 }  // namespace
