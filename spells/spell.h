@@ -150,6 +150,7 @@ public:
     int Anim_00627(int frame, const spell_kit::BodyAssets& assets);  // column, glow, sparks, shackles
     int Anim_00633(int frame, const spell_kit::BodyAssets& assets);  // rising sparkles
     int Anim_00653(int frame, const spell_kit::BodyAssets& assets);  // the mist
+    int Anim_00552(int frame, const spell_kit::BodyAssets& assets);  // the shrinking core, pillars and sparks (spells/chara550)
     int Anim_00556(int frame, const spell_kit::BodyAssets& assets);  // orbs, trails and widening streaks (spells/chara550)
     int Anim_00557(int frame, const spell_kit::BodyAssets& assets);  // rising streaks and four rings (spells/chara550)
     int Anim_00562(int frame, const spell_kit::BodyAssets& assets);  // rising rockets and their bursts (spells/chara550)

@@ -38,7 +38,7 @@ int Afflictions(const CUnit& u) {
 
 #define PLAIN_ANIMATE(ID) \
     int CSpell_##ID::Animate(int f) { return chara550::PlainBodyOf(*this, f); }
-PLAIN_ANIMATE(00550) PLAIN_ANIMATE(00551) PLAIN_ANIMATE(00552) PLAIN_ANIMATE(00553) PLAIN_ANIMATE(00555)
+PLAIN_ANIMATE(00550) PLAIN_ANIMATE(00551) PLAIN_ANIMATE(00553) PLAIN_ANIMATE(00555)
 PLAIN_ANIMATE(00560) PLAIN_ANIMATE(00561)
 PLAIN_ANIMATE(00566) PLAIN_ANIMATE(00567) PLAIN_ANIMATE(00568)
 PLAIN_ANIMATE(00571) PLAIN_ANIMATE(00575) PLAIN_ANIMATE(00576) PLAIN_ANIMATE(00577)
@@ -54,6 +54,7 @@ int CSpell_00572::Animate(int f) { return Anim_00572(f, chara550::FindBody(572)-
 int CSpell_00582::Animate(int f) { return Anim_00582(f, chara550::FindBody(582)->assets); }
 int CSpell_00588::Animate(int f) { return Anim_00588(f, chara550::FindBody(588)->assets); }
 int CSpell_00590::Animate(int f) { return Anim_00590(f, kWindCutter); }
+int CSpell_00552::Animate(int f) { return Anim_00552(f, chara550::FindBody(552)->assets); }
 int CSpell_00556::Animate(int f) { return Anim_00556(f, chara550::FindBody(556)->assets); }
 int CSpell_00557::Animate(int f) { return Anim_00557(f, chara550::FindBody(557)->assets); }
 int CSpell_00562::Animate(int f) { return Anim_00562(f, chara550::FindBody(562)->assets); }

@@ -37,7 +37,7 @@ const Timing kTimings[] = {
 
 // The bodies whose layers are not drawn yet: they keep their timing,
 // darkening and assets.
-const int kLayersNotDrawnYet[] = {550, 551, 552, 553, 555, 560, 561, 566, 567, 568, 571,
+const int kLayersNotDrawnYet[] = {550, 551, 553, 555, 560, 561, 566, 567, 568, 571,
                                   575, 576, 577, 578, 580, 581, 585, 586, 591, 592, 593, 595, 596, 597};
 
 bool Listed(int id) {
@@ -439,6 +439,44 @@ TEST_F(Chara550Frames, TheSpirallingOrbsGrowOutwardsAndEndOnTheFlash) {
         EXPECT_EQ(h.system->shakeAmplitude, f >= 20 && f <= 119 ? (f - 20) / 4 : 0);
     }
     for (int k = 500; k < 511; k++) EXPECT_GT(s->animScratch.Words()[10 * k + 3], 4800) << k;
+    SetBlendMode(BLEND_NONE, 255);
+    h.system->shakeAmplitude = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The shrinking core: the step stays 30 and the core's scale runs from 1000
+// on frame 1 to -2540 on frame 119; the fifty smoke records spawned unseen
+// on frame 0 show from frame 1; the pillars grow without overflowing; from
+// frame 120 only the darkening and the closing flash, and no shake.
+TEST_F(Chara550Frames, TheShrinkingCoreTurnsOverAndEndsOnTheFlash) {
+    CSpell* s = h.Build(552, 0, 13);
+    test_support::DrawCallRecord record;
+    const int32_t* w = s->animScratch.Words();
+    for (int f = 0; f <= 129; f++) {
+        SCOPED_TRACE(f);
+        record.Clear();
+        s->Animate(f);
+        if (f == 0) {
+            EXPECT_EQ(s->imageHandles[5], 0);
+        } else if (f < 120) {
+            EXPECT_EQ(w[99998], 30);
+            EXPECT_EQ(w[99999], 1000 - 30 * f);  // the scale the next frame draws at
+            EXPECT_EQ(record.OfPicture(s->imageHandles[5]).size(), 50u);
+            for (int k = 1000; k <= 1499; k++) {
+                if (w[10 * k] > 0) {
+                    ASSERT_GT(w[10 * k + 5], 0) << k;
+                }
+            }
+        } else {
+            EXPECT_EQ(record.Calls().size(), record.Boxes().size());
+        }
+        const int flash = f >= 100 && f <= 119 ? 10 * f - 1000 : f >= 120 ? 1300 - 10 * f : -1;
+        EXPECT_EQ(WhiteFlash(record), std::min(flash, 255));
+        EXPECT_EQ(h.system->shakeAmplitude, f >= 30 && f <= 119 ? (f - 30) / 8 : 0);
+    }
     SetBlendMode(BLEND_NONE, 255);
     h.system->shakeAmplitude = 0;
 }
