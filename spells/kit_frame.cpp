@@ -48,6 +48,17 @@ int32_t* Spawn(CSpell& s, int first, int last) {
     return nullptr;
 }
 
+int32_t* SpawnWide(CSpell& s, int first, int last) {
+    for (int r = first; r <= last; r++) {
+        int32_t* rec = WideRecord(s, r);
+        if (rec[0] == 0) {
+            rec[0] = 1;
+            return rec;
+        }
+    }
+    return nullptr;
+}
+
 void Add(int parameter) { SetBlendMode(BLEND_ADD, parameter); }
 void Alpha(int parameter) { SetBlendMode(BLEND_ALPHA, parameter); }
 void Reset() { SetBlendMode(BLEND_NONE, 255); }

@@ -150,6 +150,14 @@ public:
     int Anim_00627(int frame, const spell_kit::BodyAssets& assets);  // column, glow, sparks, shackles
     int Anim_00633(int frame, const spell_kit::BodyAssets& assets);  // rising sparkles
     int Anim_00653(int frame, const spell_kit::BodyAssets& assets);  // the mist
+    int Anim_00552(int frame, const spell_kit::BodyAssets& assets);  // the shrinking core, pillars and sparks (spells/chara550)
+    int Anim_00556(int frame, const spell_kit::BodyAssets& assets);  // orbs, trails and widening streaks (spells/chara550)
+    int Anim_00557(int frame, const spell_kit::BodyAssets& assets);  // rising streaks and four rings (spells/chara550)
+    int Anim_00562(int frame, const spell_kit::BodyAssets& assets);  // rising rockets and their bursts (spells/chara550)
+    int Anim_00570(int frame, const spell_kit::BodyAssets& assets);  // discs, swirl and rising motes (spells/chara550)
+    int Anim_00572(int frame, const spell_kit::BodyAssets& assets);  // twin spirals of sparks (spells/chara550)
+    int Anim_00582(int frame, const spell_kit::BodyAssets& assets);  // spiralling orbs, streaks and shards (spells/chara550)
+    int Anim_00588(int frame, const spell_kit::BodyAssets& assets);  // pillars, flares and four rings (spells/chara550)
     int Anim_00590(int frame, const spell_kit::BodyAssets& assets);  // the diving streak (spells/chara550)
 
     // ---- bodies of the enemy skills 20000-20099 that several classes run,

@@ -232,6 +232,8 @@ inline int RecordIndex(CSpell& s, const int32_t* r) { return (int)((r - s.animSc
 // Takes the lowest free record of first..last, marks it alive (age 1) and
 // returns it; nullptr when the range is full.
 int32_t* Spawn(CSpell& s, int first, int last);
+// The same over wide records.
+int32_t* SpawnWide(CSpell& s, int first, int last);
 
 // ----------------------------------------------- shared particle forms
 

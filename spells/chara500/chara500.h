@@ -27,9 +27,7 @@ namespace chara500 {
 
 using spell_kit::FlyingSparkNumbers;
 
-// Takes the lowest free wide record of first..last, marks it alive and
-// returns it; nullptr when the range is full.
-int32_t* SpawnWide(CSpell& s, int first, int last);
+using spell_kit::SpawnWide;
 // RandomInt(n) + base, negated when a further RandomInt(1) gives 0.
 int SignedRandom(int n, int base);
 

@@ -16,17 +16,6 @@ int CasterLevelOf(CSpell& s, int skill) {
 
 }  // namespace
 
-int32_t* chara500::SpawnWide(CSpell& s, int first, int last) {
-    for (int r = first; r <= last; r++) {
-        int32_t* rec = WideRecord(s, r);
-        if (rec[0] == 0) {
-            rec[0] = 1;
-            return rec;
-        }
-    }
-    return nullptr;
-}
-
 int chara500::SignedRandom(int n, int base) {
     const int v = RandomInt(n) + base;
     return RandomInt(1) == 0 ? -v : v;

@@ -1,8 +1,9 @@
 // The animations of the spells 550-597: the timing and the assets of each
 // body as data rows. 563 and 587 run the rising columns and four rings of
-// 508 with their own sounds, 565 and 590 their own bodies; the layers of the
-// other bodies are not drawn yet, so they run as the kit's plain body
-// (timing, darkening and assets).
+// 508 with their own sounds; 552, 556, 557, 562, 565, 570, 572, 582, 588 and
+// 590 run their own bodies (all but 565 and 590 take their assets from their rows
+// here); the layers of the other bodies are not drawn yet, so they run as
+// the kit's plain body (timing, darkening and assets).
 #include "spells/chara550/chara550.h"
 
 #include <iterator>

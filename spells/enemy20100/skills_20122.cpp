@@ -206,7 +206,7 @@ int CSpell_20123::Animate(int f) {
 }
 void CSpell_20123::OnHit() { RegainHalf(*this); }
 
-int CSpell_20124::Animate(int f) { return RunBorrowedBody(*this, f, BODY_00552, kAssets20124); }
+int CSpell_20124::Animate(int f) { return Anim_00552(f, kAssets20124); }
 void CSpell_20124::OnHit() {}
 
 // ---- the heavenly sword
