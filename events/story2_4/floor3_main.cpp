@@ -443,23 +443,7 @@ EventResult CFloorEvent<327>::Run() {
         LoadMessageBox(*this);
         LoadBannerPictures(*this);
     }
-    DrawDungeonFrame(*this, -1);
-    switch (step) {
-        case 0: OpeningStep(*this); break;
-        case 10: {
-            const ScriptedEnemy enemy{13, 9302, 1};
-            BattleStep(*this, 210, &enemy, 1, BATTLE_KIND_BOSS, 20);
-            break;
-        }
-        case 20:
-            if (RefightAfterBattleStep(*this, 9302)) {
-                FinishOwnFlag(*this);
-                return EventResult::EVENT_DONE;
-            }
-            break;
-        default: break;
-    }
-    return EventResult::EVENT_CONTINUE;
+    return ShadowRefightScript(*this, 9302);
 }
 
 }  // namespace story2_4

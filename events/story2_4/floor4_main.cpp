@@ -383,23 +383,7 @@ EventResult CFloorEvent<415>::Run() {
 template <>
 EventResult CFloorEvent<428>::Run() {
     if (IsFirstFrame(*this)) LoadDungeonScript(*this, {"img1/Event/Alert.png"});
-    DrawDungeonFrame(*this, -1);
-    switch (step) {
-        case 0: OpeningStep(*this); break;
-        case 10: {
-            const ScriptedEnemy enemy{13, 9303, 1};
-            BattleStep(*this, 210, &enemy, 1, BATTLE_KIND_BOSS, 20);
-            break;
-        }
-        case 20:
-            if (RefightAfterBattleStep(*this, 9303)) {
-                FinishOwnFlag(*this);
-                return EventResult::EVENT_DONE;
-            }
-            break;
-        default: break;
-    }
-    return EventResult::EVENT_CONTINUE;
+    return ShadowRefightScript(*this, 9303);
 }
 
 }  // namespace story2_4

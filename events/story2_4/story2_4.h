@@ -74,6 +74,11 @@ bool UnfoldingItemStep(CEvent& e, int itemId, int next);
 // Notice text of a special item: "特殊アイテム「name」を手に入れた！".
 const char* SpecialItemNotice(CEvent& e, int itemId);
 
+// The script of a shadow re-fight after its first frame's loads: the
+// opening, the boss fight against bossId alone in slot 13, then the re-fight
+// offer; EVENT_DONE once the party leaves it.
+EventResult ShadowRefightScript(CEvent& e, int bossId);
+
 // A boss fight's after-battle step (counter of bossId, none when 0) with
 // its first line on frame 120 and decide from frame 128.
 void BossAfterBattle(CEvent& e, int bossId);

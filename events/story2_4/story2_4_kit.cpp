@@ -70,6 +70,26 @@ bool UnfoldingItemStep(CEvent& e, int itemId, int next) {
     return false;
 }
 
+EventResult ShadowRefightScript(CEvent& e, int bossId) {
+    DrawDungeonFrame(e, -1);
+    switch (e.step) {
+        case 0: OpeningStep(e); break;
+        case 10: {
+            const ScriptedEnemy enemy{13, bossId, 1};
+            BattleStep(e, 210, &enemy, 1, BATTLE_KIND_BOSS, 20);
+            break;
+        }
+        case 20:
+            if (RefightAfterBattleStep(e, bossId)) {
+                FinishOwnFlag(e);
+                return EventResult::EVENT_DONE;
+            }
+            break;
+        default: break;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
 void BossAfterBattle(CEvent& e, int bossId) {
     if (bossId != 0) {
         AfterBattleStep(e, &bossId, 1);
