@@ -60,10 +60,15 @@ void Puffs(CSpell& s, int f, const PuffNumbers& n) {
     for (int k = n.first; k <= n.last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
-        Add(n.halfAdditive ? r[6] / 2 : r[6] * 2 / 3);
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 90.0, r[9] * DEGREE, s.imageHandles[n.addPicture]);
-        Alpha(r[6] / 2);
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 140.0, r[9] * DEGREE, s.imageHandles[n.alphaPicture]);
+        for (int draw = 0; draw < 2; draw++) {
+            if ((draw == 0) != n.veilFirst) {
+                Add(n.fullGlow ? r[6] : n.halfAdditive ? r[6] / 2 : r[6] * 2 / 3);
+                Rot(s, r[1] / 100, r[2] / 100, r[5] / 90.0, r[9] * DEGREE, s.imageHandles[n.addPicture]);
+            } else {
+                Alpha(r[6] * n.veilTimes / n.veilOver);
+                Rot(s, r[1] / 100, r[2] / 100, r[5] / 140.0, r[9] * DEGREE, s.imageHandles[n.alphaPicture]);
+            }
+        }
         Reset();
         r[0] += 1;
         r[1] += StepX(r[3], r[4] * DEGREE);

@@ -152,7 +152,7 @@ CSpell* MakeFrom(std::span<const FactoryEntry> entries, int id, int level, CBatt
 
 // ------------------------------------------------------ frame of a body
 
-constexpr int BODY_PICTURES = 20;
+constexpr int BODY_PICTURES = 40;
 constexpr int BODY_SOUNDS = 2;
 
 // Pictures by image slot (nullptr: the slot is not loaded) and sounds by
@@ -299,6 +299,9 @@ struct PuffNumbers {
     int sizeBase, sizeRange;
     bool halfAdditive;     // additive at strength / 2 (else strength x 2 / 3)
     int addPicture, alphaPicture;
+    bool fullGlow = false;   // additive at the full strength (halfAdditive then unused)
+    bool veilFirst = false;  // the alpha draw comes before the additive one
+    int veilTimes = 1, veilOver = 2;  // the alpha draw at strength x times / over
 };
 void Puffs(CSpell& s, int f, const PuffNumbers& n);
 
