@@ -216,7 +216,7 @@ void CSpell_20035::OnHit() {}
 
 // ---- paralysing mist
 
-int CSpell_20036::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01371, kParalysisMist); }
+int CSpell_20036::Animate(int f) { return Anim_01371(f, kParalysisMist); }
 void CSpell_20036::OnHit() {}
 
 // ---- readying the sword and regaining the stance
@@ -257,7 +257,7 @@ void CSpell_20038::OnHit() {}
 
 // ---- the flashing cut
 
-int CSpell_20039::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01320, kCut); }
+int CSpell_20039::Animate(int f) { return Anim_01320(f, kCut); }
 void CSpell_20039::OnHit() {}
 
 // ---- the poison and shock strikes
@@ -454,5 +454,5 @@ void CSpell_20048::OnHit() {}
 
 // ---- the foot sweep
 
-int CSpell_20049::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01330, kFootSweep); }
+int CSpell_20049::Animate(int f) { return Anim_01330(f, kFootSweep); }
 void CSpell_20049::OnHit() {}

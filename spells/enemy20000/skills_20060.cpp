@@ -259,13 +259,13 @@ void CSpell_20066::OnHit() {}
 int CSpell_20067::Animate(int f) { return Anim_20063(f, kAssets20067); }
 void CSpell_20067::OnHit() {}
 
-int CSpell_20068::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01372, kAssets20068); }
+int CSpell_20068::Animate(int f) { return Anim_01372(f, kAssets20068); }
 void CSpell_20068::OnHit() {}
 
-int CSpell_20069::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01372, kAssets20069); }
+int CSpell_20069::Animate(int f) { return Anim_01372(f, kAssets20069); }
 void CSpell_20069::OnHit() {}
 
-int CSpell_20070::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01373, kAssets20070); }
+int CSpell_20070::Animate(int f) { return Anim_01373(f, kAssets20070); }
 void CSpell_20070::OnHit() {}
 
 int CSpell_20071::Animate(int f) { return Fragrance(*this, f, false, kAssets20071); }

@@ -18,9 +18,6 @@ using namespace spell_kit;
 // drawn yet: their timing, darkening box and assets only.
 enum BorrowedBody : int {
     BODY_00684,  // the binding of character spell 684
-    BODY_01480,  // the wicked slash of subclass skill 1480
-    BODY_01486,  // the ether flare of subclass skill 1486
-    BODY_01497,  // the conqueror's aura of subclass skill 1497
 };
 int RunBorrowedBody(CSpell& s, int f, BorrowedBody body, const BodyAssets& a);
 
