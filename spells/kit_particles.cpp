@@ -319,3 +319,68 @@ int64_t DrainFromTarget(CSpell& s) {
 }
 
 }  // namespace spell_kit
+
+namespace spell_kit {
+
+void SpawnClosingMotes(CSpell& s, int first, int last, int count, int shrinkBase, int shrinkRange) {
+    for (int n = 0; n < count; n++) {
+        int32_t* r = Spawn(s, first, last);
+        if (r == nullptr) break;
+        r[1] = s.TargetX() * 100;
+        r[2] = s.TargetY() * 100 - 4000;
+        r[3] = 20000 + RandomInt(20000);
+        r[4] = RandomInt(359);
+        r[5] = 100 + RandomInt(400);
+        r[6] = shrinkBase + RandomInt(shrinkRange);
+        r[7] = 280;
+        r[8] = 10 + RandomInt(25);
+    }
+}
+
+void DrawClosingMotes(CSpell& s, int first, int last, int handle) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[7]);
+        Rot(s, PolarX(r[1], r[3], r[4] * DEGREE), PolarY(r[2], r[3], r[4] * DEGREE), r[5] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[3] = r[3] * 100 / (100 + r[6]);
+        r[5] = r[5] * 100 / (100 + r[6]);
+        r[7] -= 10;
+        if (r[0] >= r[8]) r[0] = 0;
+    }
+}
+
+}  // namespace spell_kit
+
+namespace spell_kit {
+
+void SpawnCloud(CSpell& s, const CloudNumbers& n, int pictureBase) {
+    int32_t* r = Spawn(s, n.first, n.last);
+    if (r == nullptr) return;
+    r[1] = n.x;
+    r[2] = n.y;
+    r[3] = 1;
+    r[4] = 30 + RandomInt(20);
+    r[5] = RandomInt(359);
+    r[6] = 4 - RandomInt(8);
+    r[7] = RandomInt(n.alphaRange);
+    r[8] = pictureBase + RandomInt(1);
+}
+
+void DrawClouds(CSpell& s, const CloudNumbers& n) {
+    for (int k = n.first; k <= n.last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[7]);
+        const int slot = r[8] >= 0 && r[8] < SPELL_HANDLE_COUNT ? r[8] : 0;
+        Plain(r[1], r[2], r[3] / 100.0, r[5] * DEGREE, s.imageHandles[slot]);
+        r[0] += 1;
+        r[3] += r[4];
+        r[5] += r[6];
+        r[7] += n.alphaStep;
+    }
+}
+
+}  // namespace spell_kit

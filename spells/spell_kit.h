@@ -360,6 +360,28 @@ struct ShardPool {
 void SpawnShards(CSpell& s, int count, int x, int y, const ShardNumbers& n, const ShardPool& pool = {});
 void DrawShards(CSpell& s, int handle, const ShardPool& pool = {});
 
+// Motes closing in on the point 40 pixels above the target from 200-400
+// pixels away: words 1 x, 2 y of that point, 3 distance (hundredths), 4
+// angle (degrees), 5 scale (thousandths), 6 shrink (percent a frame), 7
+// alpha, 8 life. `count` spawns into first..last, the shrink drawn as
+// shrinkBase + R(shrinkRange).
+void SpawnClosingMotes(CSpell& s, int first, int last, int count, int shrinkBase, int shrinkRange);
+// Draws them (additive at their alpha, reset after) and closes them in;
+// each dies when its age reaches its life.
+void DrawClosingMotes(CSpell& s, int first, int last, int handle);
+
+// Turning clouds swelling from a point (whole pixels): words 1 x, 2 y, 3
+// scale (hundredths, from 1), 4 growth 30 + R(20), 5 angle, 6 turn 4 - R(8),
+// 7 alpha R(alphaRange), 8 picture slot pictureBase + R(1); drawn additive
+// (not shaken, not reset) and never retired, the alpha changing by alphaStep.
+struct CloudNumbers {
+    int first, last;
+    int x, y;
+    int alphaRange, alphaStep;
+};
+void SpawnCloud(CSpell& s, const CloudNumbers& n, int pictureBase);
+void DrawClouds(CSpell& s, const CloudNumbers& n);
+
 // ------------------------------------------------------- on-hit forms
 
 // The caster's pending HP change falls by level percent of its maximum HP

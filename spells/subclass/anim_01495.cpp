@@ -1,7 +1,5 @@
 // The long slash across the screen onto the target, with shreds, a halo
 // and a glow: the body of 1495, which enemy skills run too.
-#include <cmath>
-
 #include "spells/subclass/subclass.h"
 
 using namespace spell_kit;
@@ -9,26 +7,21 @@ using namespace spell_kit;
 namespace subclass_01495 {
 namespace {
 
-constexpr double kHeading = 0.41887896;  // 24 degrees
-constexpr int SX = 99999, SY = 99998;
-// The sparks thrown out on frame 18, drawn with picture 5 at their scale in
-// two-hundredths.
-constexpr FlyingSparkNumbers kSparks = {30, 500, 2500, 5, 50, 110, 15};
+// The slash flies along 24 degrees.
+constexpr subclass::StrokeNumbers kSlash = {0.41887896, 0.41887896, -1, 12000};
 
 }  // namespace
 }  // namespace subclass_01495
 
 int CSpell::Anim_01495(int f, const BodyAssets& assets) {
-    using namespace subclass_01495;
+    using namespace subclass;
     if (!OpenFrame(*this, f, {60, 20, 160, 1}, assets)) return ANIM_DONE;
     const int* img = imageHandles;
-    int32_t* w = animScratch.Words();
     const int tx = TargetX(), ty = TargetY() - 40;
-    if (f == 1) {
-        w[SX] = (int32_t)(100 * tx - 80000 * std::cos(kHeading));
-        w[SY] = (int32_t)(100 * (ty + 40) - 4000 - 80000 * std::sin(kHeading));
-    }
-    if (f == 18) SpawnFlyingSparks(*this, 80, 200, 499, tx, ty + 40, kSparks);
+    if (f == 1) StartStroke(*this, subclass_01495::kSlash);
+    // The sparks thrown out on frame 18, drawn with picture 5 at their scale
+    // in two-hundredths.
+    if (f == 18) SpawnFlyingSparks(*this, 80, 200, 499, tx, ty + 40, kStrokeSparks);
     for (int k = 200; k <= 499; k++) {
         int32_t* r = Record(*this, k);
         if (r[0] <= 0) continue;
@@ -38,10 +31,10 @@ int CSpell::Anim_01495(int f, const BodyAssets& assets) {
         r[0] += 1;
         r[1] += StepX(r[4], r[3] * DEGREE);
         r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / kSparks.slowdown;
-        r[7] -= kSparks.fade;
+        r[4] = r[4] * 100 / kStrokeSparks.slowdown;
+        r[7] -= kStrokeSparks.fade;
     }
-    if (f >= 10) subclass::Layer(*this, 255 - 5 * (f - 10), 4 + 0.03 * (f - 10), img[6]);
+    if (f >= 10) Layer(*this, 255 - 5 * (f - 10), 4 + 0.03 * (f - 10), img[6]);
     // Shreds: 1 x, 2 y, 3 width (hundredths), 4 angle (tenths), 5 its
     // change, 6 alpha, 7 its change.
     for (int n = 0; f >= 17 && f <= 23 && n < 3; n++) {
@@ -67,14 +60,8 @@ int CSpell::Anim_01495(int f, const BodyAssets& assets) {
         r[6] += r[7];
         if (r[6] <= 0) r[0] = 0;
     }
-    if (f >= 10 && f <= 49) subclass::Layer(*this, 320 - 6 * f, 0.4 + 0.005 * f, img[4], 4);
-    if (f >= 10 && f <= 29) {
-        Add(255);
-        Turned(*this, w[SX] / 100, w[SY] / 100, 1.6, 2.4 - 0.03 * f, kHeading, img[3]);
-        Reset();
-        w[SX] = (int32_t)(w[SX] + 12000 * std::cos(kHeading));
-        w[SY] = (int32_t)(w[SY] + 12000 * std::sin(kHeading));
-    }
+    if (f >= 10 && f <= 49) Layer(*this, 320 - 6 * f, 0.4 + 0.005 * f, img[4], 4);
+    DrawStroke(*this, f, subclass_01495::kSlash, img[3]);
     if (f >= 10 && f <= 25) Flash(260 - 10 * f);
     Shake(*this, f >= 10 && f <= 34 ? 2 * (35 - f) : 0);
     return CloseFrame(*this, f);

@@ -20,30 +20,10 @@ int subclass::DragonBreath(CSpell& s, int f, const BodyAssets& a) {
     if (!OpenFrame(s, f, {110, 80, 160, 1}, a)) return ANIM_DONE;
     const int* img = s.imageHandles;
     const int q = f / 25;
-    // Swirl: 1 x, 2 y, 3 scale (hundredths), 4 growth, 5 angle, 6 turn, 7
-    // alpha, 8 picture slot.
-    if (f <= 98 && f % 2 == 0) {
-        if (int32_t* r = Spawn(s, 4000, 4499)) {
-            r[1] = 400;
-            r[2] = 300;
-            r[3] = 1;
-            r[4] = 30 + RandomInt(20);
-            r[5] = RandomInt(359);
-            r[6] = 4 - RandomInt(8);
-            r[7] = RandomInt(32);
-            r[8] = 20 + 2 * q + RandomInt(1);
-        }
-    }
-    for (int k = 4000; f < 100 && k <= 4499; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Plain(r[1], r[2], r[3] / 100.0, r[5] * DEGREE, img[r[8]]);
-        r[0] += 1;
-        r[3] += r[4];
-        r[5] += r[6];
-        r[7] += 3;
-    }
+    // The swirl, each quarter with its own two pictures.
+    const CloudNumbers swirl = {4000, 4499, 400, 300, 32, 3};
+    if (f <= 98 && f % 2 == 0) SpawnCloud(s, swirl, 20 + 2 * q);
+    if (f < 100) DrawClouds(s, swirl);
     // Bursts, wide records: 1 x, 2 y, 3 size (hundredths), 4 width and 5
     // height (percent), 6 strength, 7 its change, 8 growth, 9 angle, 10 slot.
     if (f <= 100 && f % 2 == 0) {

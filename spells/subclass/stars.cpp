@@ -65,8 +65,8 @@ int subclass::SouthernCross(CSpell& s, int f, const BodyAssets& a) {
             r[9] += r[10];
         }
         const bool spawning = f >= 40 && f <= 78 && f % 2 == 0;
-        // Rings and dust about (400, 320): 1 x, 2 y, 3 scale (hundredths), 4
-        // growth, 5 angle, 6 turn, 7 alpha, 8 the dust's picture slot.
+        // Rings about (400, 320): 1 x, 2 y, 3 scale (hundredths), 4 growth, 5
+        // angle, 6 turn, 7 alpha; then the dust.
         if (spawning) {
             if (int32_t* r = Spawn(s, 2000, 2099)) {
                 r[1] = 400;
@@ -88,28 +88,9 @@ int subclass::SouthernCross(CSpell& s, int f, const BodyAssets& a) {
             r[5] += r[6];
             r[7] -= 8;
         }
-        if (spawning) {
-            if (int32_t* r = Spawn(s, 1000, 1999)) {
-                r[1] = 400;
-                r[2] = 320;
-                r[3] = 1;
-                r[4] = 30 + RandomInt(20);
-                r[5] = RandomInt(359);
-                r[6] = 4 - RandomInt(8);
-                r[7] = RandomInt(32);
-                r[8] = 4 + RandomInt(1);
-            }
-        }
-        for (int k = 1000; k <= 1999; k++) {
-            int32_t* r = Record(s, k);
-            if (r[0] <= 0) continue;
-            Add(r[7]);
-            Plain(r[1], r[2], r[3] / 100.0, r[5] * DEGREE, img[r[8]]);
-            r[0] += 1;
-            r[3] += r[4];
-            r[5] += r[6];
-            r[7] += 3;
-        }
+        const CloudNumbers dust = {1000, 1999, 400, 320, 32, 3};
+        if (spawning) SpawnCloud(s, dust, 4);
+        DrawClouds(s, dust);
     }
     if (f >= 40 && f <= 54) Flash(825 - 15 * f);
     if (f >= 90 && f <= 99) Flash(15 * f - 1350);

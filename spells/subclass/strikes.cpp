@@ -22,6 +22,22 @@ void subclass::TurnedStill(CSpell& s, int x, int y, double sx, double sy, double
     if (s.system != nullptr) s.system->DrawImageTurned(x, y, sx, sy, angle, handle, 0);
 }
 
+void subclass::StartStroke(CSpell& s, const StrokeNumbers& n) {
+    int32_t* w = s.animScratch.Words();
+    w[99999] = (int32_t)(s.TargetX() * 100 + n.from * (std::cos(n.heading) * 80000));
+    w[99998] = (int32_t)(s.TargetY() * 100 - 4000 + n.from * (std::sin(n.heading) * 80000));
+}
+
+void subclass::DrawStroke(CSpell& s, int f, const StrokeNumbers& n, int handle) {
+    if (f < 10 || f > 29) return;
+    int32_t* w = s.animScratch.Words();
+    Add(255);
+    Turned(s, w[99999] / 100, w[99998] / 100, 1.6, 2.4 - 0.03 * f, n.drawAngle, handle);
+    Reset();
+    w[99999] = (int32_t)(w[99999] - n.from * (std::cos(n.heading) * n.step));
+    w[99998] = (int32_t)(w[99998] - n.from * (std::sin(n.heading) * n.step));
+}
+
 namespace subclass_strikes {
 namespace {
 
@@ -54,9 +70,8 @@ constexpr FlyingSparkNumbers kCutPuffs = {0, 2000, 4000, 5, 30, 120, 15};
 // times over, and the width stops growing before it leaves its word.
 constexpr int64_t kWidestStreak = 20000000;
 
-// The comet of 1321 flies along 110 degrees.
-constexpr double kCometHeading = 1.9198619;
-constexpr int CX = 99999, CY = 99998;
+// The comet of 1321 flies along 110 degrees, a tenth of its way a frame.
+constexpr subclass::StrokeNumbers kComet = {1.9198619, 5.0614541, -1, 8000};
 
 }  // namespace
 }  // namespace subclass_strikes
@@ -98,32 +113,8 @@ int CSpell::Anim_01310(int f, const BodyAssets& assets) {
     else Layer(*this, 560 - 8 * f, 2.0 + 0.01 * (f - 30), img[1]);
     if (f < 30) Layer(*this, 200, 24 - 0.8 * f, img[2]);
     else Layer(*this, 880 - 16 * f, 2.4 + 0.04 * (f - 30), img[2]);
-    // Motes closing in on the point above the target: 1 centre x, 2 centre
-    // y, 3 distance (hundredths), 4 angle, 5 scale, 6 shrink, 7 alpha, 8 life.
-    for (int n = 0; f <= 24 && n < 2; n++) {
-        int32_t* r = Spawn(*this, 0, 99);
-        if (r == nullptr) break;
-        r[1] = tx * 100;
-        r[2] = ty * 100 - 4000;
-        r[3] = 20000 + RandomInt(20000);
-        r[4] = RandomInt(359);
-        r[5] = 100 + RandomInt(400);
-        r[6] = 3 + RandomInt(12);
-        r[7] = 280;
-        r[8] = 10 + RandomInt(25);
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(*this, PolarX(r[1], r[3], r[4] * DEGREE), PolarY(r[2], r[3], r[4] * DEGREE), r[5] / 1000.0, 0, img[0]);
-        Reset();
-        r[0] += 1;
-        r[3] = r[3] * 100 / (100 + r[6]);
-        r[5] = r[5] * 100 / (100 + r[6]);
-        r[7] -= 10;
-        if (r[0] >= r[8]) r[0] = 0;
-    }
+    if (f <= 24) SpawnClosingMotes(*this, 0, 99, 2, 3, 12);
+    DrawClosingMotes(*this, 0, 99, img[0]);
     if (f == 30) SpawnShards(*this, 30, tx, ty - 40, {60, 800, 2, 10, 400, 700, 30, 20, -45, 120, 400, 200});
     DrawShards(*this, img[3]);
     BashSparks(*this, f, img[0]);
@@ -203,15 +194,10 @@ int subclass::BlazingComet(CSpell& s, int f, const BodyAssets& a) {
     using namespace subclass_strikes;
     if (!OpenFrame(s, f, {60, 20, 160, 1}, a)) return ANIM_DONE;
     const int* img = s.imageHandles;
-    int32_t* w = s.animScratch.Words();
     const int tx = s.TargetX(), ty = s.TargetY();
-    if (f == 1) {
-        w[CX] = (int32_t)(tx * 100 - std::cos(kCometHeading) * 80000);
-        w[CY] = (int32_t)(ty * 100 - 4000 - std::sin(kCometHeading) * 80000);
-    }
+    if (f == 1) StartStroke(s, kComet);
     // Embers, each drawn as a veil and a glow.
-    const FlyingSparkNumbers embers = {30, 500, 2500, 5, 50, 110, 15};
-    if (f == 18) SpawnFlyingSparks(s, 80, 200, 499, tx, ty, embers);
+    if (f == 18) SpawnFlyingSparks(s, 80, 200, 499, tx, ty, kStrokeSparks);
     for (int k = 200; k <= 499; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
@@ -222,20 +208,14 @@ int subclass::BlazingComet(CSpell& s, int f, const BodyAssets& a) {
         r[0] += 1;
         r[1] += StepX(r[4], r[3] * DEGREE);
         r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / embers.slowdown;
-        r[7] -= embers.fade;
+        r[4] = r[4] * 100 / kStrokeSparks.slowdown;
+        r[7] -= kStrokeSparks.fade;
     }
     if (f >= 10) Layer(s, 305 - 5 * f, 3.2 + 0.015 * (f - 10), img[6]);
     if (f >= 10 && f <= 49) Layer(s, 320 - 6 * f, 0.4 + 0.005 * f, img[4], 4);
-    if (f == 14) SpawnShards(s, 30, tx, ty - 40, {60, 500, 2, 10, 300, 1200, 20, 30, -45, 120, 400, 200});
+    if (f == 14) SpawnShards(s, 30, tx, ty - 40, kStrokeShards);
     DrawShards(s, img[0]);
-    if (f >= 10 && f <= 29) {
-        Add(255);
-        Turned(s, w[CX] / 100, w[CY] / 100, 1.6, 2.4 - 0.03 * f, 5.0614541, img[3]);
-        Reset();
-        w[CX] = (int32_t)(w[CX] + std::cos(kCometHeading) * 8000);
-        w[CY] = (int32_t)(w[CY] + std::sin(kCometHeading) * 8000);
-    }
+    DrawStroke(s, f, kComet, img[3]);
     if (f >= 10 && f <= 25) Flash(260 - 10 * f);
     Shake(s, f >= 10 && f <= 34 ? 2 * (35 - f) : 0);
     return CloseFrame(s, f);

@@ -52,6 +52,24 @@ void Layer(CSpell& s, int p, double scale, int handle, int draws = 1);
 // A turned draw that the screen shake does not move.
 void TurnedStill(CSpell& s, int x, int y, double sx, double sy, double angle, int handle);
 
+// The strokes of 1321, 1480 and 1495: a blade or comet 800 pixels out from
+// the point 40 pixels above the target flies through it along `heading`,
+// drawn at `drawAngle`; `from` is -1 when it starts against its heading,
+// 1 when along it (it then flies backwards), and `step` is its move a frame
+// (hundredths). Its place is kept in the last two words of the work area.
+struct StrokeNumbers {
+    double heading, drawAngle;
+    int from, step;
+};
+// Frame 1: the stroke's start.
+void StartStroke(CSpell& s, const StrokeNumbers& n);
+// Frames 10-29: the stroke drawn additive at 255 at scale 1.6 x (2.4 - 0.03 f), then moved.
+void DrawStroke(CSpell& s, int f, const StrokeNumbers& n, int handle);
+// The sparks thrown out of the target on frame 18 and the shards of frame 14
+// of the strokes.
+constexpr spell_kit::FlyingSparkNumbers kStrokeSparks = {30, 500, 2500, 5, 50, 110, 15};
+constexpr spell_kit::ShardNumbers kStrokeShards = {60, 500, 2, 10, 300, 1200, 20, 30, -45, 120, 400, 200};
+
 // The two bodies that borrow sets under construction run here, each behind
 // this one call, with their own timing, darkening and assets.
 int RunIronBody(CSpell& s, int f, const spell_kit::BodyAssets& a);     // the body of 631
