@@ -384,3 +384,19 @@ void DrawClouds(CSpell& s, const CloudNumbers& n) {
 }
 
 }  // namespace spell_kit
+
+void spell_kit::DrawGrowingSparks(CSpell& s, int first, int last, int handle, double scaleDivisor) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[8]);
+        Plain(r[1] / 100, r[2] / 100, r[5] / scaleDivisor, r[7] * DEGREE, handle);
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * DEGREE);
+        r[2] += StepY(r[4], r[3] * DEGREE);
+        r[5] += r[6];
+        r[8] -= 10;
+        r[3] += r[9];
+        r[4] = r[4] * 100 / 110;
+    }
+}

@@ -382,6 +382,12 @@ struct CloudNumbers {
 void SpawnCloud(CSpell& s, const CloudNumbers& n, int pictureBase);
 void DrawClouds(CSpell& s, const CloudNumbers& n);
 
+// Sparks that grow as they fly and slow: words 1 x, 2 y (hundredths), 3
+// heading (degrees), 4 speed, 5 scale (thousandths), 6 its growth, 7 angle,
+// 8 alpha (- 10 a frame), 9 turn of the heading; drawn additive, not shaken
+// and not reset, at scale / scaleDivisor; the speed x 100 / 110 a frame.
+void DrawGrowingSparks(CSpell& s, int first, int last, int handle, double scaleDivisor = 1000.0);
+
 // ------------------------------------------------------- on-hit forms
 
 // The caster's pending HP change falls by level percent of its maximum HP

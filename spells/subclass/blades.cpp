@@ -87,19 +87,7 @@ int subclass::MoonFlash(CSpell& s, int f, const BodyAssets& a) {
         r[8] = 250 + RandomInt(50);
         r[9] = 4 - RandomInt(8);
     }
-    for (int k = 1000; k <= 1499; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 1000.0, r[7] * DEGREE, img[3]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[5] += r[6];
-        r[8] -= 10;
-        r[3] += r[9];
-        r[4] = r[4] * 100 / 110;
-    }
+    DrawGrowingSparks(s, 1000, 1499, img[3]);
     if (f >= 10) {
         Alpha(208 - 8 * f);
         Plain(tx, ty, 1.0, 0, img[1]);
