@@ -400,3 +400,36 @@ void spell_kit::DrawGrowingSparks(CSpell& s, int first, int last, int handle, do
         r[4] = r[4] * 100 / 110;
     }
 }
+
+void spell_kit::CurseMotes(CSpell& s, int f, int handle, double scaleDivisor) {
+    const int ty = s.TargetY();
+    if (f <= 30) {
+        for (int n = 0; n < 6; n++) {
+            int32_t* r = Spawn(s, 100, 999);
+            if (r == nullptr) break;
+            if (n < 2) {
+                r[1] = 44800 - RandomInt(9600);
+                r[2] = ty * 100 + 5000 - RandomInt(24000);
+            } else {
+                r[1] = 1400 * f + 40000 - RandomInt(2800 * f);
+                r[2] = ty * 100 + 5000 - RandomInt(20000);
+            }
+            r[3] = -RandomInt(480);
+            r[4] = RandomInt(200) + 30;
+            r[5] = RandomInt(100) + 100;
+        }
+    }
+    for (int k = 100; k <= 999; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(255);
+        Rot(s, r[1] / 100, r[2] / 100, r[4] / scaleDivisor, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[2] += r[3];
+        r[3] = r[3] * 100 / 105;
+        r[4] = r[4] * 100 / 110;
+        r[5] -= 10;
+        if (r[5] < 0) r[0] = 0;
+    }
+}

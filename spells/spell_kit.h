@@ -388,6 +388,13 @@ void DrawClouds(CSpell& s, const CloudNumbers& n);
 // and not reset, at scale / scaleDivisor; the speed x 100 / 110 a frame.
 void DrawGrowingSparks(CSpell& s, int first, int last, int handle, double scaleDivisor = 1000.0);
 
+// The motes of the curses, records 100-999 (words 1 x, 2 y in hundredths, 3
+// y step, 4 scale in thousandths, 5 life): on frames 0-30 two about the
+// screen centre and four spreading wider with f, at the target's height;
+// drawn additive at 255 at scale / scaleDivisor, rising ever slower,
+// shrinking, and retired when their life runs out.
+void CurseMotes(CSpell& s, int f, int handle, double scaleDivisor);
+
 // ------------------------------------------------------- on-hit forms
 
 // The caster's pending HP change falls by level percent of its maximum HP

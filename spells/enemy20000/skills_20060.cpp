@@ -167,35 +167,7 @@ int CSpell::Anim_20063(int f, const BodyAssets& assets) {
         }
     }
     DrawWisps(*this, 1000, 1499, imageHandles[0], 3);
-    if (f <= 30) {
-        for (int n = 0; n < 6; n++) {
-            int32_t* r = Spawn(*this, 100, 999);
-            if (r == nullptr) break;
-            if (n < 2) {
-                r[1] = 44800 - RandomInt(9600);
-                r[2] = ty * 100 + 5000 - RandomInt(24000);
-            } else {
-                r[1] = 1400 * f + 40000 - RandomInt(2800 * f);
-                r[2] = ty * 100 + 5000 - RandomInt(20000);
-            }
-            r[3] = -RandomInt(480);
-            r[4] = RandomInt(200) + 30;
-            r[5] = RandomInt(100) + 100;
-        }
-    }
-    for (int k = 100; k <= 999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Rot(*this, r[1] / 100, r[2] / 100, r[4] / 600.0, 0, imageHandles[2]);
-        Reset();
-        r[0] += 1;
-        r[2] += r[3];
-        r[3] = r[3] * 100 / 105;
-        r[4] = r[4] * 100 / 110;
-        r[5] -= 10;
-        if (r[5] < 0) r[0] = 0;
-    }
+    CurseMotes(*this, f, imageHandles[2], 600.0);
     Shake(*this, f <= 39 ? (40 - f) / 3 : 0);
     return CloseFrame(*this, f);
 }

@@ -42,39 +42,7 @@ int Curse(CSpell& s, int f, const BodyAssets& a, SigilForm sigil) {
         }
     }
     DrawWisps(s, 1000, 1499, img[0], 3);
-    // Motes: 1 x, 2 y (hundredths), 3 y step, 4 scale (thousandths), 5 life.
-    auto mote = [&](int32_t* r, int x, int yRange) {
-        r[1] = x;
-        r[2] = y * 100 + 5000 - RandomInt(yRange);
-        r[3] = -RandomInt(480);
-        r[4] = RandomInt(200) + 30;
-        r[5] = RandomInt(100) + 100;
-    };
-    if (f <= 30) {
-        for (int n = 0; n < 2; n++) {
-            int32_t* r = Spawn(s, 100, 999);
-            if (r == nullptr) break;
-            mote(r, 44800 - RandomInt(9600), 24000);
-        }
-        for (int n = 0; n < 4; n++) {
-            int32_t* r = Spawn(s, 100, 999);
-            if (r == nullptr) break;
-            mote(r, 40000 + 1400 * f - RandomInt(2800 * f), 20000);
-        }
-    }
-    for (int k = 100; k <= 999; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Rot(s, r[1] / 100, r[2] / 100, r[4] / 1000.0, 0, img[1]);
-        Reset();
-        r[0] += 1;
-        r[2] += r[3];
-        r[3] = r[3] * 100 / 105;
-        r[4] = r[4] * 100 / 110;
-        r[5] -= 10;
-        if (r[5] < 0) r[0] = 0;
-    }
+    CurseMotes(s, f, img[1], 1000.0);
     Shake(s, f <= 39 ? (40 - f) / 3 : 0);
     return CloseFrame(s, f);
 }
