@@ -195,6 +195,15 @@ public:
     int Anim_20130(int frame, const spell_kit::BodyAssets& assets);  // the guarding light
     int Anim_20132(int frame, const spell_kit::BodyAssets& assets);  // the torrent
     int Anim_20136(int frame, const spell_kit::BodyAssets& assets);  // the darkening of the blood drinking
+
+    // ---- bodies of the enemy skills 20150-20199 that several classes run
+    // (spells/enemy20150)
+    int Anim_20151(int frame, const spell_kit::BodyAssets& assets);  // the eye peering from the abyss
+    int Anim_20152(int frame, const spell_kit::BodyAssets& assets);  // the great calamity
+    int Anim_20156(int frame, const spell_kit::BodyAssets& assets);  // the space compression
+    int Anim_20161(int frame, const spell_kit::BodyAssets& assets);  // the peel-off's motes and pillars
+    int Anim_20181(int frame, const spell_kit::BodyAssets& assets);  // the great whirlwind
+    int Anim_20183(int frame, const spell_kit::BodyAssets& assets);  // the jet-black beam
 };
 
 // Deletes an action through its base class. No spell class adds data, so
