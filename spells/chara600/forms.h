@@ -1,0 +1,67 @@
+// Particle forms that several bodies of this set draw: the pulsing
+// pictures, the narrowing pillars and the drifting mist.
+#pragma once
+
+#include "spells/spell_kit.h"
+
+namespace chara600 {
+
+// The blend reset with parameter 0 that some bodies use.
+void ResetZero();
+
+// Pulsing pictures: words 1 x, 2 y (pixels), 3 scale (thousandths), 4 rate
+// (thousandths a frame), 5 phase (1 growing, 0 shrinking), 6 timer, 7
+// picture (image slot 0-3), 8 alpha. A spawn draws scale, rate, timer,
+// picture and alpha in that order.
+struct PulseNumbers {
+    int first, last;
+    int scaleBase, scaleRange;
+    int rateBase, rateRange;
+    int fade;  // alpha lost a frame
+};
+void SpawnPulse(CSpell& s, const PulseNumbers& n, int x, int y);
+// Each drawn flattened to a third under additive blending, then grown or
+// shrunk by its rate and by 1.2 %, turning phase when its timer runs out.
+void DrawPulses(CSpell& s, const PulseNumbers& n);
+
+// Pillars standing on screen row 300: words 1 x, 2 y (hundredths), 4 width,
+// 5 height (thousandths), 6 alpha. They narrow by 4 a frame and grow taller
+// by width x 100 / 94, and are freed once the width is below 0.
+// A spawn draws the width, then the alpha alphaBase + R(alphaRange).
+void SpawnPillar(CSpell& s, int first, int last, int x, int alphaBase, int alphaRange);
+void DrawPillars(CSpell& s, int first, int last, int handle);
+
+// The drifting mist of the trailing motes under another blend: drawn at
+// scale / 1000 with `mode` at its alpha, then moved as DrawTrailingMotes
+// moves them, losing 5 alpha a frame.
+void DrawMist(CSpell& s, int first, int last, int handle, int mode);
+
+// Frames 15-34 over (Tx, Ty - 40): a growing glow of slot 2 and a burst of
+// slot 1 shrinking from scale 20, both fading in.
+void RisingLayers(CSpell& s, int f);
+
+// What a fireball or comet sheds, in four pools of fixed records: smoke
+// (first..499; words 1 x, 2 y, 3 angle, 4 size, 5 alpha), embers (500-999;
+// 1 x, 2 y, 3 heading in degrees, 4 speed, 5 fall, 6 scale, 7 alpha), bursts
+// (1000-1099; 1 x, 2 y, 3 size, 4 alpha) and the flames each burst raises
+// (1100-1499; 1 x, 2 y, 3 speed, 4 heading in degrees, 5 scale, 6 alpha),
+// all in hundredths of a pixel; with the image slots each is drawn with.
+struct Sheddings {
+    int smokeFirst;
+    int smokeWide, smokeNarrow;  // size / 50 and size / 100
+    int ember;
+    int burstFlat, burstRound;
+    int flameWide, flameNarrow;  // scale / 100 and scale / 150
+};
+void SpawnSmoke(CSpell& s, const Sheddings& n, int x, int y);
+// Embers within 30 px of (x, y); a burst's embers rise faster and are larger.
+void SpawnEmbers(CSpell& s, int count, int x, int y, bool ofBurst);
+void SpawnBurst(CSpell& s, int x, int y);
+void DrawSmoke(CSpell& s, const Sheddings& n);
+void DrawEmbers(CSpell& s, const Sheddings& n);
+// A burst raises a flame each frame of its first eleven and scatters twenty
+// embers on its second.
+void DrawBursts(CSpell& s, const Sheddings& n);
+void DrawFlames(CSpell& s, const Sheddings& n);
+
+}  // namespace chara600
