@@ -97,6 +97,62 @@ void RisingLayers(CSpell& s, int f) {
     Reset();
 }
 
+void SpawnRing(CSpell& s, int first, int last, int scaleBase, int scaleRange, int growthBase, int growthRange) {
+    int32_t* r = Spawn(s, first, last);
+    if (r == nullptr) return;
+    r[1] = 40000;
+    r[2] = 28000;
+    r[3] = 0;
+    r[4] = RandomInt(359);
+    r[5] = RandomInt(scaleRange) + scaleBase;
+    r[6] = RandomInt(growthRange) + growthBase;
+}
+
+void DrawRings(CSpell& s, int first, int last, int handle, int slowdown) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        const double a = r[4] * DEGREE;
+        Add(255);
+        Rot(s, PolarX(r[1], r[3], a), PolarY(r[2], r[3], a), r[5] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[3] += r[6];
+        r[5] = r[5] * 100 / 105;
+        r[6] = r[6] * 100 / slowdown;
+    }
+}
+
+int32_t* SpawnStreak(CSpell& s, int first, int last, int x, int y, int stretchBase, int stretchRange, int spinRange,
+                      int slot) {
+    int32_t* r = Spawn(s, first, last);
+    if (r == nullptr) return nullptr;
+    r[1] = x;
+    r[2] = y;
+    r[3] = RandomInt(stretchRange) + stretchBase;
+    r[4] = RandomInt(3599);
+    r[5] = spinRange - RandomInt(2 * spinRange);
+    r[6] = 500;
+    r[7] = -12 - RandomInt(6);
+    r[8] = slot;
+    return r;
+}
+
+void DrawStreaks(CSpell& s, int first, int last, bool freed, int y) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Turned(s, y < 0 ? r[1] : 400, y < 0 ? r[2] : y, r[3] / 100.0, 2.0, r[4] * TENTH, s.imageHandles[r[8]]);
+        Reset();
+        r[0] += 1;
+        r[3] = r[3] * 100 / 104;
+        r[4] += r[5];
+        r[6] += r[7];
+        if (freed && r[6] <= 0) r[0] = 0;
+    }
+}
+
 void SpawnSmoke(CSpell& s, const Sheddings& n, int x, int y) {
     int32_t* r = Spawn(s, n.smokeFirst, 499);
     if (r == nullptr) return;

@@ -40,6 +40,24 @@ void DrawMist(CSpell& s, int first, int last, int handle, int mode);
 // slot 1 shrinking from scale 20, both fading in.
 void RisingLayers(CSpell& s, int f);
 
+// Rings spreading from (400, 280): words 1 x, 2 y, 3 radius (hundredths), 4
+// angle (degrees), 5 scale (thousandths), 6 growth (hundredths a frame).
+// They shrink by 100 / 105 a frame while their growth slows by 100 /
+// slowdown; never freed.
+void SpawnRing(CSpell& s, int first, int last, int scaleBase, int scaleRange, int growthBase, int growthRange);
+void DrawRings(CSpell& s, int first, int last, int handle, int slowdown);
+
+// Streaks turning about a point: words 1 x, 2 y (pixels), 3 stretch
+// (hundredths), 4 angle (tenths of a degree), 5 spin, 6 alpha, 7 alpha step,
+// 8 image slot. A spawn draws stretch, angle, spin R(2 spinRange) and step,
+// and returns the record (nullptr when the pool is full).
+int32_t* SpawnStreak(CSpell& s, int first, int last, int x, int y, int stretchBase, int stretchRange, int spinRange,
+                      int slot);
+// Drawn stretched along their angle and twice as high, at their own point
+// or, when y is given, at (400, y); they stretch less by 100 / 104 a frame.
+// A freed pool frees a streak once its alpha is 0 or below.
+void DrawStreaks(CSpell& s, int first, int last, bool freed, int y = -1);
+
 // What a fireball or comet sheds, in four pools of fixed records: smoke
 // (first..499; words 1 x, 2 y, 3 angle, 4 size, 5 alpha), embers (500-999;
 // 1 x, 2 y, 3 heading in degrees, 4 speed, 5 fall, 6 scale, 7 alpha), bursts
