@@ -153,6 +153,65 @@ void DrawStreaks(CSpell& s, int first, int last, bool freed, int y) {
     }
 }
 
+void SpawnBurstRing(CSpell& s, int first, int last, int radiusBase, int radiusRange, int scaleBase, int scaleRange) {
+    int32_t* r = Spawn(s, first, last);
+    if (r == nullptr) return;
+    r[1] = 100 * s.TargetX();
+    r[2] = 100 * s.TargetY();
+    r[3] = radiusBase + RandomInt(radiusRange);
+    r[4] = RandomInt(359);
+    r[5] = scaleBase + RandomInt(scaleRange);
+    r[6] = RandomInt(240) + 320;
+    r[7] = RandomInt(6) + 12;
+}
+
+void DrawBurstRing(CSpell& s, int first, int last, int slotA, double divisorA, int slotB, double divisorB) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        const double a = r[4] * DEGREE;
+        const int px = PolarX(r[1], r[3], a), py = PolarY(r[2], r[3], a);
+        Add(r[6]);
+        Rot(s, px, py, r[5] / divisorA, 0, s.imageHandles[slotA]);
+        Rot(s, px, py, r[5] / divisorB, 0, s.imageHandles[slotB]);
+        Reset();
+        r[0] += 1;
+        r[5] += 1;
+        r[6] -= r[7];
+    }
+}
+
+void SpawnShatter(CSpell& s, int count) {
+    const int tx = s.TargetX(), ty = s.TargetY();
+    for (int n = 0; n < count; n++) {
+        int32_t* r = Spawn(s, 1000, 1099);
+        if (r == nullptr) return;
+        r[1] = (tx + 30 - RandomInt(60)) * 100;
+        r[2] = (ty + 30 - RandomInt(60)) * 100;
+        r[3] = RandomInt(359);
+        r[4] = RandomInt(4000) + 2000;
+        r[5] = RandomInt(50) + 5;
+        r[6] = RandomInt(359);
+        r[7] = RandomInt(200) + 300;
+    }
+}
+
+void DrawShatter(CSpell& s, int slotA, int slotB, int divisor) {
+    for (int k = 1000; k <= 1099; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        const double a = r[6] * DEGREE;
+        Add(r[7] / divisor);
+        Rot(s, r[1] / 100, r[2] / 100, r[5] / 100.0, a, s.imageHandles[slotA]);
+        if (slotB >= 0) Rot(s, r[1] / 100, r[2] / 100, r[5] / 100.0, a, s.imageHandles[slotB]);
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * DEGREE);
+        r[2] += StepY(r[4], r[3] * DEGREE);
+        r[4] = r[4] * 100 / 120;
+        r[7] -= 15;
+    }
+}
+
 void SpawnSmoke(CSpell& s, const Sheddings& n, int x, int y) {
     int32_t* r = Spawn(s, n.smokeFirst, 499);
     if (r == nullptr) return;

@@ -58,6 +58,23 @@ int32_t* SpawnStreak(CSpell& s, int first, int last, int x, int y, int stretchBa
 // A freed pool frees a streak once its alpha is 0 or below.
 void DrawStreaks(CSpell& s, int first, int last, bool freed, int y = -1);
 
+// A ring of bursts about the target: words 1 x, 2 y (its centre, in
+// hundredths), 3 radius, 4 angle (degrees), 5 scale, 6 alpha, 7 fade. A spawn
+// draws radius, angle, scale, alpha R(240) + 320 and fade R(6) + 12.
+void SpawnBurstRing(CSpell& s, int first, int last, int radiusBase, int radiusRange, int scaleBase, int scaleRange);
+// Each drawn additive with two pictures at scale / divisor, growing by 1 a
+// frame while it fades; never freed.
+void DrawBurstRing(CSpell& s, int first, int last, int slotA, double divisorA, int slotB, double divisorB);
+
+// Shards shattering from about the target in records 1000-1099: words 1 x,
+// 2 y (hundredths), 3 heading (degrees), 4 speed, 5 scale (hundredths), 6
+// angle (degrees), 7 alpha.
+void SpawnShatter(CSpell& s, int count);
+// Drawn additive at alpha / divisor with slot A and, when it is not -1,
+// slot B; the blend is left set. They slow by 100 / 120 and lose 15 alpha
+// a frame; never freed.
+void DrawShatter(CSpell& s, int slotA, int slotB, int divisor);
+
 // What a fireball or comet sheds, in four pools of fixed records: smoke
 // (first..499; words 1 x, 2 y, 3 angle, 4 size, 5 alpha), embers (500-999;
 // 1 x, 2 y, 3 heading in degrees, 4 speed, 5 fall, 6 scale, 7 alpha), bursts

@@ -82,31 +82,8 @@ int ThunderFist(CSpell& s, int f) {
     const int tx = s.TargetX(), ty = s.TargetY();
     const int32_t* img = s.imageHandles;
     SparksAndOrbits(s, f);
-    if (f == 35) {
-        for (int n = 0; n < 50; n++) {
-            int32_t* r = Spawn(s, 1000, 1099);
-            if (r == nullptr) break;
-            r[1] = (tx + 30 - RandomInt(60)) * 100;
-            r[2] = (ty + 30 - RandomInt(60)) * 100;
-            r[3] = RandomInt(359);
-            r[4] = RandomInt(4000) + 2000;
-            r[5] = RandomInt(50) + 5;
-            r[6] = RandomInt(359);
-            r[7] = RandomInt(200) + 300;
-        }
-    }
-    for (int k = 1000; k <= 1099; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[7] / 2);  // left set for the next draw
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, img[4]);
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, img[2]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / 120;
-        r[7] -= 15;
-    }
+    if (f == 35) chara600::SpawnShatter(s, 50);
+    chara600::DrawShatter(s, 4, 2, 2);
     chara600::RisingLayers(s, f);
     if (f >= 35) {
         Add(650 - 10 * f);
