@@ -153,6 +153,25 @@ void DrawStreaks(CSpell& s, int first, int last, bool freed, int y) {
     }
 }
 
+void DrawTwinMotes(CSpell& s, int first, int last, int slot, int extraSlot) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        const int x = r[1] / 100, y = r[2] / 100;
+        const double scale = r[6] / 1000.0;
+        Alpha(r[7] / 2);
+        Rot(s, x, y, scale, 0, s.imageHandles[slot]);
+        Add(r[7]);
+        Rot(s, x, y, scale, 0, s.imageHandles[slot]);
+        if (extraSlot >= 0) {
+            Add(r[7] / 2);
+            Rot(s, x, y, scale, 0, s.imageHandles[extraSlot]);
+        }
+        Reset();
+        StepMote(r);
+    }
+}
+
 void SpawnBurstRing(CSpell& s, int first, int last, int radiusBase, int radiusRange, int scaleBase, int scaleRange) {
     int32_t* r = Spawn(s, first, last);
     if (r == nullptr) return;

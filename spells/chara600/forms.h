@@ -58,6 +58,11 @@ int32_t* SpawnStreak(CSpell& s, int first, int last, int x, int y, int stretchBa
 // A freed pool frees a streak once its alpha is 0 or below.
 void DrawStreaks(CSpell& s, int first, int last, bool freed, int y = -1);
 
+// Drifting motes (the kit's words) drawn twice with one slot, under alpha
+// blending at half their alpha and additive at it, and additive at half
+// with `extraSlot` when it is not -1; then moved as the kit moves motes.
+void DrawTwinMotes(CSpell& s, int first, int last, int slot, int extraSlot = -1);
+
 // A ring of bursts about the target: words 1 x, 2 y (its centre, in
 // hundredths), 3 radius, 4 angle (degrees), 5 scale, 6 alpha, 7 fade. A spawn
 // draws radius, angle, scale, alpha R(240) + 320 and fade R(6) + 12.

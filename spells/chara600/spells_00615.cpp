@@ -106,16 +106,7 @@ int Uplift(CSpell& s, int f) {
         r[6] = 14 * f + 50 + RandomInt(14 * f + 50);
         r[7] = RandomInt(120) + 200;
     }
-    for (int k = 100; k <= 499; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Alpha(r[7] / 2);
-        Rot(s, r[1] / 100, r[2] / 100, r[6] / 1000.0, 0, img[1]);
-        Add(r[7]);
-        Rot(s, r[1] / 100, r[2] / 100, r[6] / 1000.0, 0, img[1]);
-        Reset();
-        StepMote(r);
-    }
+    chara600::DrawTwinMotes(s, 100, 499, 1);
     if (f >= 20 && f < 40) Flash(120 - 6 * (f - 20));
     Shake(s, f >= 20 && f < 60 ? (60 - f) / 3 : 0);
     return CloseFrame(s, f);
