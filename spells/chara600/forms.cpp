@@ -172,6 +172,41 @@ void DrawTwinMotes(CSpell& s, int first, int last, int slot, int extraSlot) {
     }
 }
 
+void WaveGlow(CSpell& s, int f) {
+    Add(f <= 39 ? 12 * f : 495 - 6 * f);
+    Rot(s, 400, 280, 0.1 * f, 0, s.imageHandles[1]);
+    Reset();
+}
+
+void Waves(CSpell& s, int f, int speed, int alpha, int fadeAge, int fade) {
+    for (int n = 0; f <= 50 && n < 2; n++) {
+        int32_t* r = Spawn(s, 0, 99);
+        if (r == nullptr) break;
+        r[1] = 40000;
+        r[2] = 28000;
+        r[3] = RandomInt(3600);
+        r[4] = speed;
+        r[5] = RandomInt(48) - 24;
+        r[7] = 100;
+        r[8] = 1000;
+        r[9] = alpha;
+    }
+    for (int k = 0; k <= 99; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[9]);
+        Turned(s, r[1] / 100, r[2] / 100, r[7] / 100.0, r[8] / 100.0, (r[3] + 900) * TENTH, s.imageHandles[0]);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * TENTH);
+        r[2] += StepY(r[4], r[3] * TENTH);
+        r[3] += r[5];
+        r[4] = r[4] * 106 / 100;
+        r[8] = r[8] * 106 / 100;
+        if (r[0] > fadeAge) r[9] -= fade;
+    }
+}
+
 void SpawnBurstRing(CSpell& s, int first, int last, int radiusBase, int radiusRange, int scaleBase, int scaleRange) {
     int32_t* r = Spawn(s, first, last);
     if (r == nullptr) return;

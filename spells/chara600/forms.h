@@ -63,6 +63,16 @@ void DrawStreaks(CSpell& s, int first, int last, bool freed, int y = -1);
 // with `extraSlot` when it is not -1; then moved as the kit moves motes.
 void DrawTwinMotes(CSpell& s, int first, int last, int slot, int extraSlot = -1);
 
+// The glow at the middle of the screen under the spreading waves (slot 1),
+// growing by 0.1 a frame and fading from frame 40.
+void WaveGlow(CSpell& s, int f);
+// Waves spreading from (400, 280) in records 0-99, two a frame on frames
+// 0-50, drawn with slot 0 across their heading: words 1 x, 2 y (hundredths),
+// 3 heading (tenths), 4 speed, 5 spin, 7 width, 8 height (hundredths), 9
+// alpha. They speed up and lengthen by 6 % a frame and, past `fadeAge`,
+// lose `fade` alpha a frame; never freed.
+void Waves(CSpell& s, int f, int speed, int alpha, int fadeAge, int fade);
+
 // A ring of bursts about the target: words 1 x, 2 y (its centre, in
 // hundredths), 3 radius, 4 angle (degrees), 5 scale, 6 alpha, 7 fade. A spawn
 // draws radius, angle, scale, alpha R(240) + 320 and fade R(6) + 12.
