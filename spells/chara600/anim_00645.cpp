@@ -11,17 +11,7 @@ int CSpell::Anim_00645(int f, const BodyAssets& assets) {
     chara600::WaveGlow(*this, f);
     chara600::Waves(*this, f, 1200, 80, 29, 8);
     const int d = f - 10;
-    for (int n = 0; f >= 10 && f <= 49 && n < 5; n++) {
-        int32_t* r = Spawn(*this, 100, 499);
-        if (r == nullptr) break;
-        r[1] = 100 * (400 + 15 * d - RandomInt(30 * d));
-        r[2] = 100 * (280 + 15 * d - RandomInt(30 * d));
-        r[3] = 400 + RandomInt(800);
-        r[4] = RandomInt(3599);
-        r[5] = 32 - RandomInt(64);
-        r[6] = 15 * f + 50 + RandomInt(25 * f + 50);
-        r[7] = 200 + RandomInt(120);
-    }
+    if (f >= 10 && f <= 49) chara600::SpawnCentredMotes(*this, 100, 499, 5, 15 * d, 15 * f + 50, 25 * f + 50);
     chara600::DrawTwinMotes(*this, 100, 499, 2, 3);
     if (f >= 30 && f <= 41) Flash(336 - 8 * f);
     Shake(*this, f >= 30 && f <= 79 ? (80 - f) / 4 : 0);

@@ -153,6 +153,26 @@ void DrawStreaks(CSpell& s, int first, int last, bool freed, int y) {
     }
 }
 
+int32_t* SpawnCentredMote(CSpell& s, int first, int last, int spread) {
+    int32_t* r = Spawn(s, first, last);
+    if (r == nullptr) return nullptr;
+    r[1] = 100 * (400 + spread - RandomInt(2 * spread));
+    r[2] = 100 * (280 + spread - RandomInt(2 * spread));
+    return r;
+}
+
+void SpawnCentredMotes(CSpell& s, int first, int last, int count, int spread, int scaleBase, int scaleRange) {
+    for (int n = 0; n < count; n++) {
+        int32_t* r = SpawnCentredMote(s, first, last, spread);
+        if (r == nullptr) return;
+        r[3] = RandomInt(800) + 400;
+        r[4] = RandomInt(3599);
+        r[5] = 32 - RandomInt(64);
+        r[6] = scaleBase + RandomInt(scaleRange);
+        r[7] = RandomInt(120) + 200;
+    }
+}
+
 void DrawTwinMotes(CSpell& s, int first, int last, int slot, int extraSlot) {
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);

@@ -58,6 +58,13 @@ int32_t* SpawnStreak(CSpell& s, int first, int last, int x, int y, int stretchBa
 // A freed pool frees a streak once its alpha is 0 or below.
 void DrawStreaks(CSpell& s, int first, int last, bool freed, int y = -1);
 
+// A drifting mote (the kit's words) about (400, 280), spread by `spread`
+// pixels either way; nullptr when the pool is full.
+int32_t* SpawnCentredMote(CSpell& s, int first, int last, int spread);
+// `count` of them with speed R(800) + 400, heading R(3599), turn 32 -
+// R(64), scale scaleBase + R(scaleRange) and alpha R(120) + 200.
+void SpawnCentredMotes(CSpell& s, int first, int last, int count, int spread, int scaleBase, int scaleRange);
+
 // Drifting motes (the kit's words) drawn twice with one slot, under alpha
 // blending at half their alpha and additive at it, and additive at half
 // with `extraSlot` when it is not -1; then moved as the kit moves motes.

@@ -117,6 +117,13 @@ void CSpell_00632::OnHit() {
 void CSpell_00645::OnHit() { AilmentsDeepenTheBlow(*this); }
 void CSpell_00646::OnHit() { AilmentsDeepenTheBlow(*this); }
 
+// Cast by an enemy, the healing motes also lift the target's lowered statistics.
+void CSpell_00633::OnHit() {
+    if (!CastByEnemy(*this)) return;
+    CUnit* target = battle->At(battle->targetSlot);
+    if (target != nullptr) ClearPenalties(*target);
+}
+
 // Half the target's maximum HP on top of the heal, and its lowered
 // statistics lifted.
 void CSpell_00647::OnHit() {

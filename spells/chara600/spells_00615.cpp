@@ -18,15 +18,6 @@ const BodyAssets kFlamePillar = {{"img1/Spell/133.png", "img1/Spell/231.png", "i
                                   "img1/Spell/167.png", "img1/Spell/234.png"},
                                  {"bgm1/SE/Spell/00617.wav"}};
 
-// `count` motes about (400, 280), spread by `spread` pixels either way.
-int32_t* SpawnCentredMote(CSpell& s, int first, int last, int spread) {
-    int32_t* r = Spawn(s, first, last);
-    if (r == nullptr) return nullptr;
-    r[1] = 100 * (400 + spread - RandomInt(2 * spread));
-    r[2] = 100 * (280 + spread - RandomInt(2 * spread));
-    return r;
-}
-
 int StarRing(CSpell& s, int f) {
     if (!OpenFrame(s, f, {120, 50, 160, 0}, kStarRing)) return ANIM_DONE;
     const int32_t* img = s.imageHandles;
@@ -54,11 +45,11 @@ int StarRing(CSpell& s, int f) {
         Reset();
     }
     for (int n = 0; f < 40 && n < 3; n++) {
-        int32_t* r = SpawnCentredMote(s, 0, 499, 5 * f);
+        int32_t* r = chara600::SpawnCentredMote(s, 0, 499, 5 * f);
         if (r != nullptr) FillMote(r);
     }
     for (int n = 0; f >= 40 && f < 85 && n < 6; n++) {
-        int32_t* r = SpawnCentredMote(s, 0, 499, 8 * f);
+        int32_t* r = chara600::SpawnCentredMote(s, 0, 499, 8 * f);
         if (r == nullptr) break;
         r[3] = 0;
         r[4] = RandomInt(3599);
@@ -97,15 +88,7 @@ int Uplift(CSpell& s, int f) {
     Reset();
     if (f >= 20 && f < 70 && f % 2 == 0) chara600::SpawnRing(s, 0, 99, 1600, 1600, 3200, 3200);
     chara600::DrawRings(s, 0, 99, img[0], 115);
-    for (int n = 0; f >= 20 && f < 70 && n < 5; n++) {
-        int32_t* r = SpawnCentredMote(s, 100, 499, 8 * f);
-        if (r == nullptr) break;
-        r[3] = RandomInt(800) + 400;
-        r[4] = RandomInt(3599);
-        r[5] = 32 - RandomInt(64);
-        r[6] = 14 * f + 50 + RandomInt(14 * f + 50);
-        r[7] = RandomInt(120) + 200;
-    }
+    if (f >= 20 && f < 70) chara600::SpawnCentredMotes(s, 100, 499, 5, 8 * f, 14 * f + 50, 14 * f + 50);
     chara600::DrawTwinMotes(s, 100, 499, 1);
     if (f >= 20 && f < 40) Flash(120 - 6 * (f - 20));
     Shake(s, f >= 20 && f < 60 ? (60 - f) / 3 : 0);

@@ -102,31 +102,6 @@ int HolyFist(CSpell& s, int f) {
     return CloseFrame(s, f);
 }
 
-// Six rings stacked upward from the target in records 0-99: words 1 x, 2 y
-// (pixels), 3 size (thousandths), 4 angle (degrees).
-void StackedRings(CSpell& s, int f) {
-    if (f <= 16 && f % 3 == 0) {
-        int32_t* r = Spawn(s, 0, 99);
-        if (r != nullptr) {
-            r[1] = s.TargetX();
-            r[2] = s.TargetY() - 30 * RecordIndex(s, r);
-            r[3] = 2400;
-            r[4] = RandomInt(359);
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Matrix(s, r[1], r[2], r[3] / 1000.0, r[3] / 3000.0, r[4] * DEGREE, s.imageHandles[0]);
-        Reset();
-        r[0] += 1;
-        r[3] -= 66;
-        r[4] += 8;
-        if (r[3] <= 0) r[0] = 0;
-    }
-}
-
 int Halo(CSpell& s, int f) {
     if (!OpenFrame(s, f, {64, 18, 160, 0}, kHalo)) return ANIM_DONE;
     Add(f < 30 ? 12 * f : 240 - 12 * (f - 30));
@@ -135,7 +110,7 @@ int Halo(CSpell& s, int f) {
     Reset();
     if (f < 30) SpawnRisingSparks(s, 500, 999, 80, 40, 160);
     DrawTrailingMotes(s, 500, 999, s.imageHandles[3], 100.0, 10);
-    StackedRings(s, f);
+    Shackles(s, f, s.imageHandles[0], 0, -30);  // the shackles of 627's body, stacked upward
     return CloseFrame(s, f);
 }
 

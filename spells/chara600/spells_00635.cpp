@@ -233,17 +233,7 @@ int Blades(CSpell& s, int f) {
     if (!OpenFrame(s, f, {100, 45, 160, 0}, kBlades)) return ANIM_DONE;
     const int32_t* img = s.imageHandles;
     const int d = f - 50;
-    for (int n = 0; f >= 50 && f <= 59 && n < 15; n++) {
-        int32_t* r = Spawn(s, 100, 499);
-        if (r == nullptr) break;
-        r[1] = 100 * (400 + 36 * d - RandomInt(72 * d));
-        r[2] = 100 * (280 + 36 * d - RandomInt(72 * d));
-        r[3] = 400 + RandomInt(800);
-        r[4] = RandomInt(3599);
-        r[5] = 32 - RandomInt(64);
-        r[6] = 4 * f + 50 + RandomInt(4 * f + 50);
-        r[7] = 200 + RandomInt(120);
-    }
+    if (f >= 50 && f <= 59) chara600::SpawnCentredMotes(s, 100, 499, 15, 36 * d, 4 * f + 50, 4 * f + 50);
     chara600::DrawTwinMotes(s, 100, 499, 4);
     StandingBlades(s, f);
     SpawnFlung(s, f, kBladeCores);
