@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/platform.h"
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
 #include "tests/spells/spell_harness.h"
@@ -255,6 +256,27 @@ TEST_F(Chara600Values, TheTwinFireballsDrawWhichStatisticsTheyLower) {
     }
     EXPECT_GT(none, 0);  // (2/3)^5 of the builds
     EXPECT_LT(all, builds / 50);
+    // Exactly five draws, one per statistic in order ATK to SPD; no other
+    // class of the set draws while it is built.
+    for (uint32_t seed : {1u, 2u, 3u, 77u}) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        bool lowered[5];
+        for (bool& l : lowered) l = RandomInt(2) == 0;
+        const int next = RandomInt(1000000);
+        SeedRandom(seed);
+        CSpell* s = h.Build(607, 0, 13);
+        for (int k = 0; k < 5; k++) EXPECT_EQ(s->statusSlots[ATK + k].amount == -25, lowered[k]) << k;
+        EXPECT_EQ(RandomInt(1000000), next);
+    }
+    for (int id : kIds) {
+        if (id == 607) continue;
+        SeedRandom(5);
+        const int first = RandomInt(1000000);
+        SeedRandom(5);
+        h.Build(id, 0, 13);
+        EXPECT_EQ(RandomInt(1000000), first) << id;
+    }
 }
 
 }  // namespace
