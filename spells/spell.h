@@ -149,6 +149,11 @@ public:
     int Anim_00598(int frame, const spell_kit::BodyAssets& assets);  // two drifts of glints
     int Anim_00627(int frame, const spell_kit::BodyAssets& assets);  // column, glow, sparks, shackles
     int Anim_00633(int frame, const spell_kit::BodyAssets& assets);  // rising sparkles
+    int Anim_00611(int frame, const spell_kit::BodyAssets& assets);  // pieces gathering and bursting (spells/chara600)
+    int Anim_00612(int frame, const spell_kit::BodyAssets& assets);  // spikes falling along the row (spells/chara600)
+    int Anim_00613(int frame, const spell_kit::BodyAssets& assets);  // three burning wheels (spells/chara600)
+    int Anim_00631(int frame, const spell_kit::BodyAssets& assets);  // the crushing blow's glow and stars (spells/chara600)
+    int Anim_00645(int frame, const spell_kit::BodyAssets& assets);  // the spreading waves (spells/chara600)
     int Anim_00653(int frame, const spell_kit::BodyAssets& assets);  // the mist
     int Anim_00552(int frame, const spell_kit::BodyAssets& assets);  // the shrinking core, pillars and sparks (spells/chara550)
     int Anim_00556(int frame, const spell_kit::BodyAssets& assets);  // orbs, trails and widening streaks (spells/chara550)
