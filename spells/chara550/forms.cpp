@@ -1,0 +1,230 @@
+#include "spells/chara550/forms.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+
+using namespace spell_kit;
+
+namespace chara550 {
+
+void FillSmoke(int32_t* r, int32_t x, int32_t y, int speedBase, int speedRange) {
+    r[1] = x;
+    r[2] = y;
+    r[3] = RandomInt(speedRange) + speedBase;
+    r[4] = RandomInt(359);
+    r[6] = RandomInt(359);
+    r[7] = RandomInt(2) + 1;
+    if (RandomInt(1) == 0) r[7] = -r[7];
+}
+
+void SpawnSmoke(CSpell& s, int count, int first, int last, int32_t x, int32_t y, int speedBase, int speedRange) {
+    for (int n = 0; n < count; n++) {
+        int32_t* r = SpawnWide(s, first, last);
+        if (r == nullptr) break;
+        FillSmoke(r, x, y, speedBase, speedRange);
+    }
+}
+
+void DrawSmoke(CSpell& s, int first, int last, int parameter, int picture, int slowdown) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = WideRecord(s, k);
+        if (r[0] <= 0) continue;
+        Add(parameter);
+        // The spin in radians serves as the scale too.
+        const int slot = picture >= 0 ? picture : r[9];
+        Rot(s, r[1] / 100, r[2] / 100, r[6] * DEGREE, r[6] * DEGREE, s.imageHandles[slot]);
+        SetBlendMode(BLEND_NONE, 0);
+        r[0] += 1;
+        r[1] += StepX(r[3], r[4] * DEGREE);
+        r[2] += StepY(r[3], r[4] * DEGREE);
+        if (slowdown > 0) r[3] = r[3] * 100 / slowdown;
+        r[6] += r[7];
+    }
+}
+
+void SpawnTrail(CSpell& s, int first, int last, int32_t x, int32_t y, int speedRange, int carriedSpeed,
+                int carriedHeading) {
+    int32_t* t = Spawn(s, first, last);
+    if (t == nullptr) return;
+    t[1] = x;
+    t[2] = y;
+    t[3] = RandomInt(speedRange) + 400;
+    t[4] = RandomInt(359);
+    t[5] = RandomInt(240) + 120;
+    t[6] = RandomInt(150) + 200;
+    t[7] = carriedSpeed;
+    t[8] = carriedHeading;
+}
+
+void DrawTrails(CSpell& s, int first, int last, int handle, int carriedDivisor, int freeBelow) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Rot(s, r[1] / 100, r[2] / 100, r[5] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[3], r[4] * DEGREE);
+        r[2] += StepY(r[3], r[4] * DEGREE);
+        r[1] += StepX(r[7], r[8] * DEGREE);
+        r[2] += StepY(r[7], r[8] * DEGREE);
+        r[3] = r[3] * 100 / 110;
+        r[5] = r[5] * 100 / 105;
+        r[7] = r[7] * 100 / carriedDivisor;
+        if (r[5] < freeBelow) r[0] = 0;
+    }
+}
+
+// Stars: 1 x, 2 y (hundredths), 3 scale. Motes: 1 x, 2 y, 3 rise, 4 scale,
+// 5 life.
+void StarRing(CSpell& s, int f, int32_t cx, int32_t cy) {
+    if (f <= 30 && f % 4 == 0) {
+        if (int32_t* r = Spawn(s, 0, 99)) {
+            const double a = (45 * RecordIndex(s, r) - 90) * DEGREE;
+            r[1] = (int32_t)(cx + std::cos(a) * 18000);
+            r[2] = (int32_t)(cy + std::sin(a) * 6000);
+            r[3] = 150;
+        }
+    }
+    const int handle = s.imageHandles[1];
+    for (int k = 0; k <= 99; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(255);
+        Rot(s, r[1] / 100, r[2] / 100, r[3] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        if (f > 85) continue;
+        int32_t* m = Spawn(s, 100, 999);
+        if (m == nullptr) continue;
+        m[1] = r[1] - RandomInt(3200) + 1600;
+        m[2] = r[2] - RandomInt(6000) + 2000;
+        m[3] = RandomInt(240) - 240;
+        m[4] = RandomInt(70) + 30;
+        if (f >= 40) m[4] = (280 - 2 * f) * m[4] / 100;
+        m[5] = RandomInt(100) + 100;
+    }
+    for (int k = 100; k <= 999; k++) {
+        int32_t* m = Record(s, k);
+        if (m[0] <= 0) continue;
+        Add(255);
+        Rot(s, m[1] / 100, m[2] / 100, m[4] / 1000.0, 0, handle);
+        Reset();
+        m[0] += 1;
+        m[2] += m[3];
+        m[3] = m[3] * 100 / 105;
+        m[4] = m[4] * 100 / 110;
+        m[5] -= 10;
+        if (m[5] < 0) m[0] = 0;
+    }
+}
+
+void SpawnPillar(CSpell& s, int first, int last, int32_t x) {
+    int32_t* r = Spawn(s, first, last);
+    if (r == nullptr) return;
+    r[1] = x;
+    r[4] = RandomInt(80) + 60;
+    r[5] = 10000;
+    r[6] = RandomInt(150) + 100;
+}
+
+void DrawPillars(CSpell& s, int first, int last, int handle) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Turned(s, r[1] / 100, 300, r[4] / 1000.0, r[5] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[4] -= 4;
+        r[5] += r[4] * 100 / 94;
+        if (r[4] < 0) r[0] = 0;
+    }
+}
+
+namespace {
+
+// A doubling streak more than doubles its height every frame; past this
+// (twenty thousand times its picture) it is far taller than the screen, and
+// the height stops growing before it leaves the range of the record's word.
+constexpr int64_t kTallest = 20000000;
+
+}  // namespace
+
+void DrawRising(CSpell& s, int first, int last, int handle, int widthStep, bool doubling) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Turned(s, r[1] / 100, r[2] / 100, r[4] / 1000.0, r[5] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[2] += r[3];
+        r[4] -= widthStep;
+        if (doubling) r[5] = (int32_t)std::min<int64_t>(r[5] + (int64_t)r[5] * 100 / 94, kTallest);
+        else r[5] = r[5] * 100 / 94;
+        if (r[4] < 0) r[0] = 0;
+    }
+}
+
+void SpawnDoubleSpark(CSpell& s, int f, int first, int last, int32_t x, int32_t y) {
+    int32_t* r = Spawn(s, first, last);
+    if (r == nullptr) return;
+    r[1] = x;
+    r[2] = y;
+    r[3] = 400 + RandomInt(800);
+    r[4] = RandomInt(3599);
+    r[5] = 32 - RandomInt(64);
+    r[6] = 12 * (f - 20) + 50 + RandomInt(200);
+    r[7] = 200 + RandomInt(120);
+}
+
+void DrawDoubleSparks(CSpell& s, int first, int last, int handle, double divisor) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Alpha(r[7] / 3);
+        Rot(s, r[1] / 100, r[2] / 100, r[6] / divisor, 0, handle);
+        Add(r[7] * 2 / 3);
+        Rot(s, r[1] / 100, r[2] / 100, r[6] / divisor, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[3], r[4] * TENTH);
+        r[2] += StepY(r[3], r[4] * TENTH);
+        r[3] = r[3] * 100 / 110;
+        r[4] += r[5];
+        r[6] = r[6] * 100 / 105;
+        r[7] -= 5;
+        if (r[7] < 0) r[0] = 0;
+    }
+}
+
+void SpawnTurningShard(CSpell& s, int first, int last, int x, int y, int widthBase, int fadeBase, int fadeRange) {
+    int32_t* r = Spawn(s, first, last);
+    if (r == nullptr) return;
+    r[1] = x;
+    r[2] = y;
+    r[3] = widthBase + RandomInt(200);
+    r[4] = RandomInt(3599);
+    r[5] = 8 - RandomInt(16);
+    r[6] = 500;
+    r[7] = -fadeBase - RandomInt(fadeRange);
+}
+
+void DrawTurningShards(CSpell& s, int first, int last, int handle, bool freedWhenSpent) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Turned(s, r[1], r[2], r[3] / 100.0, 2.0, r[4] * TENTH, handle);
+        Reset();
+        r[0] += 1;
+        r[3] = r[3] * 100 / 104;
+        r[4] += r[5];
+        r[6] += r[7];
+        if (freedWhenSpent && r[6] < 0) r[0] = 0;
+    }
+}
+
+}  // namespace chara550

@@ -1,0 +1,67 @@
+// The particle forms several bodies of the spells 550-597 are written in:
+// smoke, carried trails, the ring of stars and its rising motes, pillars,
+// the double-drawn sparks, the turning shards and the turning disc.
+#pragma once
+
+#include "spells/spell_kit.h"
+
+namespace chara550 {
+
+// Smoke, wide records: 1 x, 2 y, 3 speed, 4 direction (degrees), 6 spin
+// (degrees), 7 spin step, 9 picture slot (where the pool takes one).
+// Sets x and y, speed base + R(range), the direction, the spin and the
+// signed spin step.
+void FillSmoke(int32_t* r, int32_t x, int32_t y, int speedBase, int speedRange);
+void SpawnSmoke(CSpell& s, int count, int first, int last, int32_t x, int32_t y, int speedBase, int speedRange);
+// Draws each puff under ADD p with its spin in radians as both scale and
+// angle (picture slot `picture`, or word 9 when it is below 0), resets with
+// (NONE, 0), moves it along its direction and slows it by 100 / slowdown
+// (0: at constant speed); the spin takes its step.
+void DrawSmoke(CSpell& s, int first, int last, int parameter, int picture, int slowdown);
+
+// Carried trails: 1 x, 2 y, 3 own speed, 4 own heading (degrees), 5 scale
+// (thousandths), 6 alpha, 7 carried speed, 8 carried heading (degrees).
+// A spawn at (x, y) draws its own speed R(speedRange) + 400, heading,
+// scale and alpha.
+void SpawnTrail(CSpell& s, int first, int last, int32_t x, int32_t y, int speedRange, int carriedSpeed,
+                int carriedHeading);
+// ADD alpha, both moves, own speed x 100 / 110, scale x 100 / 105, carried
+// speed x 100 / carriedDivisor; freed when the scale falls below freeBelow.
+void DrawTrails(CSpell& s, int first, int last, int handle, int carriedDivisor, int freeBelow = 0);
+
+// The ring of eight stars, one on every fourth frame of 0-30, 45 degrees
+// apart from the top of an ellipse of radii 180 and 60 pixels about
+// (cx, cy) (hundredths), in records 0-99; each sheds a rising mote a frame
+// up to frame 85 into records 100-999. Stars and motes with picture slot 1.
+void StarRing(CSpell& s, int f, int32_t cx, int32_t cy);
+
+// Pillars: 1 x (hundredths), 4 width, 5 height (thousandths), 6 alpha;
+// standing on the row y = 300, narrowing by 4 and growing by the width's
+// share a frame; freed once the width is spent.
+void SpawnPillar(CSpell& s, int first, int last, int32_t x);
+void DrawPillars(CSpell& s, int first, int last, int handle);
+
+// Rising streaks: 1 x, 2 y, 3 vertical speed, 4 width, 5 height, 6 alpha;
+// narrowing by widthStep a frame and growing x 100 / 94, or doubling (the
+// height growing by its own share), freed once the width is spent.
+void DrawRising(CSpell& s, int first, int last, int handle, int widthStep, bool doubling);
+
+// Double-drawn sparks: 1 x, 2 y (hundredths), 3 speed, 4 direction
+// (tenths), 5 turn, 6 scale, 7 alpha; drawn at scale / divisor under ALPHA
+// a third and ADD two thirds of the alpha; freed once the alpha is spent.
+void SpawnDoubleSpark(CSpell& s, int f, int first, int last, int32_t x, int32_t y);
+void DrawDoubleSparks(CSpell& s, int first, int last, int handle, double divisor);
+
+// Turning shards: 1 x, 2 y (pixels), 3 width (hundredths), 4 angle
+// (tenths), 5 spin, 6 alpha, 7 fade; narrowing x 100 / 104 a frame.
+void SpawnTurningShard(CSpell& s, int first, int last, int x, int y, int widthBase, int fadeBase, int fadeRange);
+void DrawTurningShards(CSpell& s, int first, int last, int handle, bool freedWhenSpent);
+
+// The turn of a turning disc (tenths of a degree) after frame f.
+inline int DiscTurnStep(int f) { return (f / 2 + 20) * (f / 2 + 20) / 20 + 1; }
+// The growth of the opening disc of 591 and 592 after frame f.
+inline int DiscSizeStep(int f) { return f < 28 ? (44 - f) * (44 - f) / 15 : 15; }
+// The turn of a halo slowing to rest on frame `end`.
+inline int HaloStep(int f, int end) { return ((end - f) / 2 * (end - f)) / 6; }
+
+}  // namespace chara550
