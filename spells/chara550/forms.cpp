@@ -227,4 +227,64 @@ void DrawTurningShards(CSpell& s, int first, int last, int handle, bool freedWhe
     }
 }
 
+void Seal(CSpell& s, int f, int x, int y, int first, int second, int from, double base) {
+    Add(first);
+    Matrix(s, x, y, 1.0, 0.33, 2 * f * DEGREE, s.imageHandles[0]);
+    Add(second);
+    if (f >= from) {
+        const double g = base + 0.012 * (f - from);
+        Matrix(s, x, y, g, g / 3, 2 * f * DEGREE, s.imageHandles[0]);
+    }
+    Reset();
+}
+
+void TwinDiscs(CSpell& s, int f, double sx, int fallFrom) {
+    const int tx = s.TargetX(), ty = s.TargetY();
+    Add(f <= 9 ? 25 * f : 295 - 4 * f);
+    Matrix(s, tx, ty, sx, sx / 3, 3 * f * DEGREE, s.imageHandles[2]);
+    Add(f < fallFrom ? 8 * f - 300 : 255 - 25 * (f - fallFrom));
+    Matrix(s, tx, ty, sx, sx / 3, 3 * f * DEGREE, s.imageHandles[3]);
+    Reset();
+}
+
+void Emitters(CSpell& s, int f, int32_t x, int32_t y, const EmitterNumbers& n) {
+    if (f <= 30 && f % 4 == 0) {
+        if (int32_t* e = Spawn(s, 500, 599)) {
+            e[1] = x;
+            e[2] = y;
+        }
+    }
+    for (int k = 500; k <= 599; k++) {
+        int32_t* e = Record(s, k);
+        if (e[0] <= 0) continue;
+        e[0] += 1;
+        if (f > 85) continue;
+        const int count = n.quickening ? f / 30 + 1 : 1;
+        for (int c = 0; c < count; c++) {
+            int32_t* m = Spawn(s, 1000, 1999);
+            if (m == nullptr) break;
+            m[1] = e[1] + n.spreadStep * f - RandomInt(2 * n.spreadStep * f);
+            m[2] = e[2] + 2000 - RandomInt(9000);
+            m[3] = -100 - RandomInt(n.riseStep * f + 200);
+            m[4] = 20 + RandomInt(n.scaleStep * f + 50);
+            m[5] = 100 + RandomInt(100);
+        }
+    }
+    for (int k = 1000; k <= 1999; k++) {
+        int32_t* m = Record(s, k);
+        if (m[0] <= 0) continue;
+        Add(255 - 4 * f);
+        Rot(s, m[1] / 100, m[2] / 100, m[4] / 1000.0, 0, s.imageHandles[4]);
+        Add(8 * f - 300);
+        Rot(s, m[1] / 100, m[2] / 100, m[4] / 1000.0, 0, s.imageHandles[5]);
+        Reset();
+        m[0] += 1;
+        m[2] += m[3];
+        m[3] = m[3] * 100 / n.riseDivisor;
+        m[4] = m[4] * 100 / 110;
+        m[5] -= 10;
+        if (m[5] < 0) m[0] = 0;
+    }
+}
+
 }  // namespace chara550

@@ -57,6 +57,29 @@ void DrawDoubleSparks(CSpell& s, int first, int last, int handle, double divisor
 void SpawnTurningShard(CSpell& s, int first, int last, int x, int y, int widthBase, int fadeBase, int fadeRange);
 void DrawTurningShards(CSpell& s, int first, int last, int handle, bool freedWhenSpent);
 
+// A seal of two flattened discs at (x, y) turning 2 degrees a frame: the
+// first under ADD `first` at 1 x 0.33, the second under ADD `second` from
+// frame `from` on, growing from `base` by 0.012 a frame.
+void Seal(CSpell& s, int f, int x, int y, int first, int second, int from, double base);
+
+// Two flattened discs at the target turning 3 degrees a frame at scale sx x
+// sx / 3 (slots 2 and 3): the first fading in and out, the second coming in
+// late and fading out from frame fallFrom.
+void TwinDiscs(CSpell& s, int f, double sx, int fallFrom);
+
+// Emitters (records 500-599, one on every fourth frame of 0-30 at (x, y)
+// in hundredths) that draw nothing and shed rising motes into records
+// 1000-1999 up to frame 85, drawn with slots 4 and 5 cross-fading by frame.
+// Motes: 1 x, 2 y, 3 rise, 4 scale (thousandths), 5 life.
+struct EmitterNumbers {
+    int spreadStep;   // x within +- spreadStep x f hundredths
+    int riseStep;     // rise -100 - R(riseStep x f + 200)
+    int scaleStep;    // scale 20 + R(scaleStep x f + 50)
+    bool quickening;  // f / 30 + 1 motes a frame (else one)
+    int riseDivisor;  // rise x 100 / riseDivisor a frame
+};
+void Emitters(CSpell& s, int f, int32_t x, int32_t y, const EmitterNumbers& n);
+
 // The turn of a turning disc (tenths of a degree) after frame f.
 inline int DiscTurnStep(int f) { return (f / 2 + 20) * (f / 2 + 20) / 20 + 1; }
 // The growth of the opening disc of 591 and 592 after frame f.
