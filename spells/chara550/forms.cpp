@@ -287,4 +287,94 @@ void Emitters(CSpell& s, int f, int32_t x, int32_t y, const EmitterNumbers& n) {
     }
 }
 
+void SpawnWheel(CSpell& s, int f, int first, int last) {
+    if (f >= 20 || f % 6 != 0) return;
+    int32_t* r = Spawn(s, first, last);
+    if (r == nullptr) return;
+    r[1] = -10000;
+    r[2] = (s.TargetY() + RandomInt(80) - 70) * 100;
+    r[3] = 6000;
+    r[4] = RandomInt(359);
+    r[5] = RandomInt(600) + 600;
+    r[6] = 80;
+    r[7] = RandomInt(10) + 5;
+}
+
+void DrawWheel(CSpell& s, int32_t* r, int handle, int32_t& x, int32_t& y) {
+    x = (int32_t)(r[1] + r[3] * std::cos(r[4] * DEGREE));
+    y = (int32_t)(r[2] + r[3] * std::sin(r[4] * DEGREE));
+    Add(255);
+    Rot(s, x / 100, y / 100, r[6] / 100.0, 0, handle);
+    Reset();
+    r[0] += 1;
+    r[1] += r[5];
+    r[4] += r[7];
+    r[5] = r[5] * 110 / 100;
+}
+
+namespace {
+
+// A widening streak doubles its width every frame; past this (a thousand
+// times the picture) it is far wider than the screen, so the width stops
+// growing before its hundredfold product leaves the range of the word.
+constexpr int64_t kWidestStreak = 1000000;
+
+}  // namespace
+
+void SpawnWideningStreak(CSpell& s, int first, int last, int32_t y) {
+    int32_t* r = Spawn(s, first, last);
+    if (r == nullptr) return;
+    r[1] = -10000;
+    r[2] = y;
+    r[3] = 0;
+    r[4] = RandomInt(360) + 120;
+    r[5] = RandomInt(80) + 60;
+    r[6] = RandomInt(150) + 100;
+}
+
+void DrawWideningStreaks(CSpell& s, int first, int last, int handle) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Turned(s, r[1] / 100, r[2] / 100, r[4] / 1000.0, r[5] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[2] += r[3];
+        r[4] = (int32_t)std::min<int64_t>(r[4] + (int64_t)r[4] * 100 / 94, kWidestStreak);
+        r[5] -= 4;
+        if (r[5] < 0) r[0] = 0;
+    }
+}
+
+int32_t* SpawnRingRecord(CSpell& s, int first, int last, int32_t cx, int32_t cy, int radius, int angle, int size,
+                         int alpha) {
+    int32_t* r = Spawn(s, first, last);
+    if (r == nullptr) return nullptr;
+    r[1] = cx;
+    r[2] = cy;
+    r[3] = radius;
+    r[4] = angle;
+    r[5] = size;
+    r[6] = size;
+    r[7] = alpha;
+    return r;
+}
+
+void DrawRingRecords(CSpell& s, int first, int last, int handle, const RingNumbers& n) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        const double a = r[4] * TENTH;
+        Add(r[7]);
+        Turned(s, PolarX(r[1], r[3], a), PolarY(r[2], r[3], a), r[5] / 1000.0, r[6] / 1000.0, a, handle);
+        Reset();
+        r[0] += 1;
+        r[3] += n.byAge ? n.radiusStep * r[0] : n.radiusStep;
+        r[5] = r[5] * n.widthFactor / 100;
+        r[6] = r[6] * 100 / 104;
+        r[7] -= n.fade;
+    }
+}
+
 }  // namespace chara550

@@ -80,6 +80,37 @@ struct EmitterNumbers {
 };
 void Emitters(CSpell& s, int f, int32_t x, int32_t y, const EmitterNumbers& n);
 
+// Wheels flying in from the left edge on little orbits, one on each of the
+// frames 0, 6, 12 and 18 at the target's row, quickening by a tenth a
+// frame: 1 x, 2 y (hundredths), 3 orbit radius, 4 orbit angle (degrees),
+// 5 x speed, 6 scale (hundredths), 7 orbit step.
+void SpawnWheel(CSpell& s, int f, int first, int last);
+// Draws one wheel at its orbit point, which it gives back (hundredths),
+// and moves it.
+void DrawWheel(CSpell& s, int32_t* r, int handle, int32_t& x, int32_t& y);
+
+// Streaks widening from the left edge (the bodies spawn one a frame on
+// frames 0-36): 1 x,
+// 2 y (hundredths), 3 y speed, 4 width, 5 height, 6 alpha; the width more
+// than doubles every frame, the height falls by 4 and frees the streak.
+void SpawnWideningStreak(CSpell& s, int first, int last, int32_t y);
+void DrawWideningStreaks(CSpell& s, int first, int last, int handle);
+
+// Ring records about (cx, cy) (hundredths): 1 x, 2 y, 3 radius, 4 angle
+// (tenths), 5 width, 6 height (thousandths), 7 alpha; drawn turned along
+// their angle, widening x widthFactor / 100 and flattening x 100 / 104 a
+// frame; the radius grows by radiusStep, times the new age where byAge.
+struct RingNumbers {
+    int radiusStep;
+    bool byAge;
+    int widthFactor;
+    int fade;
+};
+// The record spawned, or nullptr when the range is full.
+int32_t* SpawnRingRecord(CSpell& s, int first, int last, int32_t cx, int32_t cy, int radius, int angle, int size,
+                         int alpha);
+void DrawRingRecords(CSpell& s, int first, int last, int handle, const RingNumbers& n);
+
 // The turn of a turning disc (tenths of a degree) after frame f.
 inline int DiscTurnStep(int f) { return (f / 2 + 20) * (f / 2 + 20) / 20 + 1; }
 // The growth of the opening disc of 591 and 592 after frame f.

@@ -37,7 +37,7 @@ const Timing kTimings[] = {
 
 // The bodies whose layers are not drawn yet: they keep their timing,
 // darkening and assets.
-const int kLayersNotDrawnYet[] = {580, 581, 585, 586, 591, 592, 593, 595, 596, 597};
+const int kLayersNotDrawnYet[] = {591, 592, 593, 595, 596, 597};
 
 bool Listed(int id) {
     for (int i : kLayersNotDrawnYet) {
