@@ -377,4 +377,30 @@ void DrawRingRecords(CSpell& s, int first, int last, int handle, const RingNumbe
     }
 }
 
+void ScatterSparks(CSpell& s, int f, int first, int last, int handle) {
+    for (int n = 0; f >= 1 && f <= 79 && n < 5; n++) {
+        int32_t* r = Spawn(s, first, last);
+        if (r == nullptr) break;
+        r[1] = (400 + 3 * f - RandomInt(6 * f)) * 100;
+        r[2] = (280 + 3 * f - RandomInt(6 * f)) * 100;
+        FillTrailingMote(r);
+        r[7] = RandomInt(120) + 200;
+    }
+    DrawTrailingMotes(s, first, last, handle, 1000.0, -5);
+}
+
+void OpeningDisc(CSpell& s, int f, double divisor, int handle) {
+    constexpr int SIZE = 99999, TURN = 99998;
+    int32_t* w = s.animScratch.Words();
+    if (f == 0) {
+        w[SIZE] = 100;
+        w[TURN] = 0;
+    }
+    Add(f <= 99 ? std::min(150 * f, 150) : 950 - 8 * f);
+    Matrix(s, 400, 280, w[SIZE] / divisor, w[SIZE] / divisor, w[TURN] * TENTH, handle);
+    Reset();
+    w[SIZE] += DiscSizeStep(f);
+    w[TURN] += DiscTurnStep(f);
+}
+
 }  // namespace chara550

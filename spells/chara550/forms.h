@@ -111,6 +111,16 @@ int32_t* SpawnRingRecord(CSpell& s, int first, int last, int32_t cx, int32_t cy,
                          int alpha);
 void DrawRingRecords(CSpell& s, int first, int last, int handle, const RingNumbers& n);
 
+// Sparks scattered about (400, 280), five a frame on frames 1-79, spreading
+// by 3 pixels a frame, in the words of the kit's trailing motes, drawn at
+// scale / 1000 and fading by 5.
+void ScatterSparks(CSpell& s, int f, int first, int last, int handle);
+
+// The opening disc of 591 and 592 at (400, 280): its size (word 99999) and
+// turn (word 99998, tenths) start at 100 and 0 on frame 0; drawn under ADD
+// 150 from frame 1, fading from frame 100, at size / divisor.
+void OpeningDisc(CSpell& s, int f, double divisor, int handle);
+
 // The turn of a turning disc (tenths of a degree) after frame f.
 inline int DiscTurnStep(int f) { return (f / 2 + 20) * (f / 2 + 20) / 20 + 1; }
 // The growth of the opening disc of 591 and 592 after frame f.

@@ -36,17 +36,6 @@ int Afflictions(const CUnit& u) {
 
 }  // namespace
 
-#define PLAIN_ANIMATE(ID) \
-    int CSpell_##ID::Animate(int f) { return chara550::PlainBodyOf(*this, f); }
-
-
-
-
-
-PLAIN_ANIMATE(00591) PLAIN_ANIMATE(00592)
-PLAIN_ANIMATE(00593) PLAIN_ANIMATE(00595) PLAIN_ANIMATE(00596) PLAIN_ANIMATE(00597)
-#undef PLAIN_ANIMATE
-
 int CSpell_00563::Animate(int f) { return Anim_00508(f, kRisingResolve); }
 int CSpell_00587::Animate(int f) { return Anim_00508(f, kTailwind); }
 int CSpell_00570::Animate(int f) { return Anim_00570(f, chara550::FindBody(570)->assets); }

@@ -35,17 +35,6 @@ const Timing kTimings[] = {
     {597, 60, 30},  {598, 70, 30},
 };
 
-// The bodies whose layers are not drawn yet: they keep their timing,
-// darkening and assets.
-const int kLayersNotDrawnYet[] = {591, 592, 593, 595, 596, 597};
-
-bool Listed(int id) {
-    for (int i : kLayersNotDrawnYet) {
-        if (i == id) return true;
-    }
-    return false;
-}
-
 // Running before the hit, hit from it, done from the end with every handle
 // released; every load found its file; pictures drawn before the end and
 // nothing drawn from the end on.
@@ -71,8 +60,7 @@ TEST_F(Chara550Frames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
         SetBlendMode(BLEND_NONE, 255);
         h.system->shakeAmplitude = 0;
         EXPECT_GT(loaded, 0);
-        if (Listed(t.id)) EXPECT_EQ(drawn, 0);
-        else EXPECT_GT(drawn, 0);
+        EXPECT_GT(drawn, 0);
         for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
             EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
             EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
