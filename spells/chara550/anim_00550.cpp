@@ -58,8 +58,7 @@ int CSpell_00550::Animate(int f) {
     if (f >= 10 && f <= 69) {
         const double a = w[HALO] * TENTH;
         Add(370 - 5 * f);
-        Rot(*this, tx, ty - 30, 2, a, imageHandles[7]);
-        Rot(*this, tx, ty - 30, 2.5, -a, imageHandles[7]);
+        chara550::Halo(*this, tx, ty - 30, a, 1, imageHandles[7]);
         Reset();
         w[HALO] += chara550::HaloStep(f, 70);
     }

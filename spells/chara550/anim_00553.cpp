@@ -17,7 +17,6 @@ namespace chara550_00553 {
 
 constexpr int RING_ANGLE = 99997;
 
-const ShardNumbers kPuffs = {60, 600, 2, 10, 300, 1600, 20, 30, 0, 180, 560, 320};
 const ShardPool kPuffPool = {1000, 1199, 20, 1, 1000.0, 100};
 const FlyingSparkNumbers kSparks = {30, 2600, 3000, 5, 50, 120, 12};
 
@@ -108,11 +107,7 @@ int CSpell_00553::Animate(int f) {
     MoveHeads(*this);
     DrawHeadTrails(*this);
     if (f == 40) {
-        SpawnShards(*this, 60, tx * 100, ty * 100 - 3000, kPuffs, kPuffPool);
-        if (int32_t* r = Spawn(*this, kPuffPool.first, kPuffPool.last)) {
-            const int32_t last[] = {tx * 100, ty * 100 - 3000, 1200, 15, 2100, -40, -20, 700};
-            for (int i = 0; i < 8; i++) r[1 + i] = last[i];
-        }
+        chara550::SpawnFlashPuffs(*this, kPuffPool, tx * 100, ty * 100 - 3000);
         SpawnFlyingSparks(*this, 80, 1200, 1499, tx, ty - 30, kSparks);
     }
     DrawShards(*this, imageHandles[2], kPuffPool);
@@ -120,9 +115,7 @@ int CSpell_00553::Animate(int f) {
     if (f >= 40) {
         const double a = w[RING_ANGLE] * TENTH;
         Add(520 - 5 * f);
-        Rot(*this, tx, ty - 30, 2, a, imageHandles[3]);
-        Rot(*this, tx, ty - 30, 2, a, imageHandles[3]);
-        Rot(*this, tx, ty - 30, 2.5, -a, imageHandles[3]);
+        chara550::Halo(*this, tx, ty - 30, a, 2, imageHandles[3]);
         Matrix(*this, tx, ty - 30, 3.2, 1.0666666666666667, -a, imageHandles[3]);
         Reset();
         w[RING_ANGLE] += chara550::HaloStep(f, 100);

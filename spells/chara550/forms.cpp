@@ -403,4 +403,18 @@ void OpeningDisc(CSpell& s, int f, double divisor, int handle) {
     w[TURN] += DiscTurnStep(f);
 }
 
+void Halo(CSpell& s, int x, int y, double a, int inner, int handle) {
+    for (int n = 0; n < inner; n++) Rot(s, x, y, 2, a, handle);
+    Rot(s, x, y, 2.5, -a, handle);
+}
+
+void SpawnFlashPuffs(CSpell& s, const ShardPool& pool, int32_t x, int32_t y) {
+    static const ShardNumbers kPuffs = {60, 600, 2, 10, 300, 1600, 20, 30, 0, 180, 560, 320};
+    SpawnShards(s, 60, x, y, kPuffs, pool);
+    if (int32_t* r = Spawn(s, pool.first, pool.last)) {
+        const int32_t last[] = {x, y, 1200, 15, 2100, -40, -20, 700};
+        for (int i = 0; i < 8; i++) r[1 + i] = last[i];
+    }
+}
+
 }  // namespace chara550

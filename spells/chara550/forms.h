@@ -121,6 +121,16 @@ void ScatterSparks(CSpell& s, int f, int first, int last, int handle);
 // 150 from frame 1, fading from frame 100, at size / divisor.
 void OpeningDisc(CSpell& s, int f, double divisor, int handle);
 
+// The flash puffs of 553 and 565 at (x, y) (hundredths): sixty of the
+// kit's shards and one tall one, fading by 20 a frame (drawn with the kit's
+// DrawShards over the same pool).
+void SpawnFlashPuffs(CSpell& s, const spell_kit::ShardPool& pool, int32_t x, int32_t y);
+
+// A halo of rings at (x, y) turning both ways by a (radians): the ring at
+// scale 2 drawn `inner` times, then the one at 2.5 turned back; under the
+// blend the body has set, not reset.
+void Halo(CSpell& s, int x, int y, double a, int inner, int handle);
+
 // The turn of a turning disc (tenths of a degree) after frame f.
 inline int DiscTurnStep(int f) { return (f / 2 + 20) * (f / 2 + 20) / 20 + 1; }
 // The growth of the opening disc of 591 and 592 after frame f.
