@@ -469,3 +469,40 @@ TEST_F(Chara550Frames, TheShrinkingCoreTurnsOverAndEndsOnTheFlash) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each of roster characters 11-20 casts every one of its spells through
+// the battle, from the front row at the first enemy.
+TEST(Chara550Casters, EachCharacterCastsEveryOneOfItsSpells) {
+    struct Caster {
+        int number;
+        std::vector<int> spells;
+    };
+    const Caster casters[] = {
+        {11, {550, 551, 552, 553}}, {12, {555, 556, 557}},      {13, {560, 561, 562, 563}},
+        {14, {565, 566, 567, 568}}, {15, {570, 571, 572}},      {16, {575, 576, 577, 578}},
+        {17, {580, 581, 582}},      {18, {585, 586, 587, 588}}, {19, {590, 591, 592, 593}},
+        {20, {595, 596, 597, 598}},
+    };
+    size_t cast = 0;
+    for (const Caster& c : casters) {
+        SCOPED_TRACE(c.number);
+        SpellHarness h;
+        h.AddMember(c.number, 0);
+        h.AddMember(1, 1);
+        h.Start();
+        h.AddEnemy(13);
+        h.AddEnemy(14);
+        for (int id : c.spells) {
+            SCOPED_TRACE(id);
+            EXPECT_TRUE(h.Play(id, 0, 13));
+            ASSERT_NE(h.Unit(0), nullptr);
+            cast++;
+        }
+        SetBlendMode(BLEND_NONE, 255);
+    }
+    EXPECT_EQ(cast, 37u);
+}
+
+}  // namespace
