@@ -85,6 +85,7 @@ enum EnemyCastFields : int {
     ENEMY_CAST_ALL = 0,             // cost 0 and the ten values
     ENEMY_CAST_GAUGE = 1,           // the gauge alone
     ENEMY_CAST_COST_AND_GAUGE = 2,  // cost 0 and the gauge
+    ENEMY_CAST_VALUES = 3,          // the ten values, the cost kept
 };
 
 // The values a class takes instead when an enemy (actor slot above 11)

@@ -15,4 +15,7 @@ const FactoryEntry kClasses[] = {
 
 }  // namespace
 
-CSpell* CreateChara600Spell(int id, int level, CBattle* battle) { return MakeFrom(kClasses, id, level, battle); }
+CSpell* CreateChara600Spell(int id, int level, CBattle* battle) {
+    if (id >= 650 && id != 653) return CreateChara650Spell(id, level, battle);
+    return MakeFrom(kClasses, id, level, battle);
+}
