@@ -264,6 +264,13 @@ void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown = 102);
 // picture slot 1, spinning 18 degrees a frame (no reset follows).
 void FourRings(CSpell& s, int f);
 
+// The columns rising about the target in records 0-99: three spawns a
+// frame on frames 0-29, words 1 x, 2 y (hundredths), 3 x step, 4 y step,
+// 5 width, 6 height (hundredths), 7 alpha, 8 stretch; drawn additive at their
+// alpha by matrix with picture slot 0 at `angle` (no reset), each frame
+// rising by its step, stretching by its stretch + 1 and fading by 10.
+void RisingColumns(CSpell& s, int f, double angle = 0);
+
 // Six shackles about the target, one every third frame of 0-16 in records
 // 0-99 (whole pixels): record j at (TX, TY + 30 j - 120), words 3 size
 // (thousandths, 2400 less 66 a frame; freed at 0) and 4 angle (degrees, + 8

@@ -121,3 +121,41 @@ void DrawStreaks(CSpell& s, int first, int last, int alpha) {
 }
 
 }  // namespace chara650
+
+namespace chara650 {
+
+void SpawnGlint(CSpell& s, int first, int last, int f, int firstPicture) {
+    int32_t* r = Spawn(s, first, last);
+    if (r == nullptr) return;
+    r[1] = (s.TargetX() + 80 - RandomInt(160)) * 100;
+    r[2] = (s.TargetY() + 40 - RandomInt(160)) * 100;
+    r[3] = 0;
+    r[4] = 0;
+    r[5] = RandomInt(40) + 85 - 2 * f;
+    r[6] = RandomInt(100) + 150;
+    r[7] = RandomInt(1) + firstPicture;
+    r[8] = RandomInt(359);
+}
+
+void DrawGlints(CSpell& s, int first, int last) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Plain(r[1] / 100, r[2] / 100, r[5] / 100.0, r[8] * DEGREE, s.imageHandles[r[7]]);
+        r[0] += 1;
+        r[1] += r[3];
+        r[2] += r[4];
+        r[6] -= 15;
+    }
+}
+
+void StackedRings(CSpell& s, int f, int handle, int rise, double sx, double sy) {
+    for (int k = 1; k <= 4; k++) {
+        if (f < 5 * k) continue;
+        Add(f < 10 + 5 * k ? 25 * f - 125 * k : (455 + 100 * k) - 20 * f);
+        Matrix(s, s.TargetX(), s.TargetY() - rise * k, sx, sy, 18 * f * DEGREE, handle);
+    }
+}
+
+}  // namespace chara650

@@ -44,3 +44,19 @@ void SpawnStreak(CSpell& s, int first, int last, int32_t x, int32_t y, int width
 void DrawStreaks(CSpell& s, int first, int last, int alpha);
 
 }  // namespace chara650
+
+namespace chara650 {
+
+// Glints about the target drawn by the platform without shake: 1 x, 2 y
+// (hundredths), 3 x speed, 4 y speed, 5 scale (hundredths), 6 alpha,
+// 7 picture slot, 8 angle (degrees). One spawn a frame on frames 0-30,
+// shrinking with the frame, in picture slot firstPicture or the next.
+void SpawnGlint(CSpell& s, int first, int last, int f, int firstPicture);
+// Additive at their alpha, no reset; they fade by 15.
+void DrawGlints(CSpell& s, int first, int last);
+
+// Four rings stacked over the target, one more every five frames, each
+// `rise` pixels above the last, turning 18 degrees a frame (no reset).
+void StackedRings(CSpell& s, int f, int handle, int rise, double sx, double sy);
+
+}  // namespace chara650

@@ -3,34 +3,6 @@
 
 using namespace spell_kit;
 
-int CSpell_00660::Animate(int f) { return PlainBody(*this, f, {75, 40, 160, 0}, {}); }
-void CSpell_00660::OnHit() {}
-int CSpell_00661::Animate(int f) { return PlainBody(*this, f, {90, 40, 160, 0}, {}); }
-void CSpell_00661::OnHit() {}
-int CSpell_00662::Animate(int f) { return PlainBody(*this, f, {50, 20, 128, 1}, {}); }
-void CSpell_00662::OnHit() {}
-int CSpell_00663::Animate(int f) { return PlainBody(*this, f, {70, 24, 160, 0}, {}); }
-void CSpell_00663::OnHit() {}
-int CSpell_00665::Animate(int f) { return PlainBody(*this, f, {90, 45, 160, 1}, {}); }
-void CSpell_00665::OnHit() {}
-int CSpell_00666::Animate(int f) { return PlainBody(*this, f, {90, 45, 160, 1}, {}); }
-void CSpell_00666::OnHit() {}
-int CSpell_00667::Animate(int f) { return PlainBody(*this, f, {60, 30, 160, 0}, {}); }
-void CSpell_00667::OnHit() {}
-int CSpell_00668::Animate(int f) { return PlainBody(*this, f, {50, 20, 128, 1}, {}); }
-void CSpell_00668::OnHit() {}
-int CSpell_00669::Animate(int f) { return Anim_00627(f, {}); }
-void CSpell_00669::OnHit() {}
-int CSpell_00670::Animate(int f) { return PlainBody(*this, f, {90, 32, 160, 0}, {}); }
-void CSpell_00670::OnHit() {}
-int CSpell_00671::Animate(int f) { return PlainBody(*this, f, {90, 32, 160, 0}, {}); }
-void CSpell_00671::OnHit() {}
-int CSpell_00672::Animate(int f) { return PlainBody(*this, f, {80, 46, 160, 0}, {}); }
-void CSpell_00672::OnHit() {}
-int CSpell_00673::Animate(int f) { return PlainBody(*this, f, {120, 90, 128, 0}, {}); }
-void CSpell_00673::OnHit() {}
-int CSpell_00674::Animate(int f) { return PlainBody(*this, f, {120, 90, 128, 0}, {}); }
-void CSpell_00674::OnHit() {}
 int CSpell_00675::Animate(int f) { return PlainBody(*this, f, {88, 44, 160, 1}, {}); }
 void CSpell_00675::OnHit() {}
 int CSpell_00676::Animate(int f) { return PlainBody(*this, f, {50, 20, 128, 1}, {}); }
