@@ -3,14 +3,6 @@
 
 using namespace spell_kit;
 
-int CSpell_00685::Animate(int f) { return PlainBody(*this, f, {60, 30, 160, 1}, {}); }
-void CSpell_00685::OnHit() {}
-int CSpell_00686::Animate(int f) { return PlainBody(*this, f, {70, 30, 160, 1}, {}); }
-void CSpell_00686::OnHit() {}
-int CSpell_00687::Animate(int f) { return PlainBody(*this, f, {100, 60, 160, 0}, {}); }
-void CSpell_00687::OnHit() {}
-int CSpell_00688::Animate(int f) { return PlainBody(*this, f, {90, 60, 160, 0}, {}); }
-void CSpell_00688::OnHit() {}
 int CSpell_00690::Animate(int f) { return Anim_00627(f, {}); }
 void CSpell_00690::OnHit() {}
 int CSpell_00691::Animate(int f) { return PlainBody(*this, f, {90, 60, 160, 0}, {}); }
