@@ -153,7 +153,7 @@ CSpell* MakeFrom(std::span<const FactoryEntry> entries, int id, int level, CBatt
 
 // ------------------------------------------------------ frame of a body
 
-constexpr int BODY_PICTURES = 20;
+constexpr int BODY_PICTURES = 24;  // the highest slot a body loads is 20
 constexpr int BODY_SOUNDS = 2;
 
 // Pictures by image slot (nullptr: the slot is not loaded) and sounds by

@@ -159,3 +159,31 @@ void StackedRings(CSpell& s, int f, int handle, int rise, double sx, double sy) 
 }
 
 }  // namespace chara650
+
+namespace chara650 {
+
+void SpawnFadingInMote(CSpell& s, int first, int last, int x, int y) {
+    int32_t* r = Spawn(s, first, last);
+    if (r == nullptr) return;
+    r[1] = x * 100;
+    r[2] = y * 100;
+    FillTrailingMote(r);
+    r[7] = 0;
+}
+
+void SpawnMotesAround(CSpell& s, int count, int first, int last, int32_t x, int32_t y, int speedBase, int speedRange,
+                      int alphaBase, int alphaRange) {
+    for (int n = 0; n < count; n++) {
+        int32_t* r = Spawn(s, first, last);
+        if (r == nullptr) return;
+        r[1] = x + 3000 - RandomInt(6000);
+        r[2] = y + 3000 - RandomInt(6000);
+        r[3] = RandomInt(359);
+        r[4] = RandomInt(speedRange) + speedBase;
+        r[5] = RandomInt(50) + 5;
+        r[6] = RandomInt(359);
+        r[7] = RandomInt(alphaRange) + alphaBase;
+    }
+}
+
+}  // namespace chara650

@@ -60,3 +60,17 @@ void DrawGlints(CSpell& s, int first, int last);
 void StackedRings(CSpell& s, int f, int handle, int rise, double sx, double sy);
 
 }  // namespace chara650
+
+namespace chara650 {
+
+// A trailing mote at the point (x, y) in pixels that starts invisible (its
+// alpha 0) and brightens as it drifts.
+void SpawnFadingInMote(CSpell& s, int first, int last, int x, int y);
+
+// `count` flying sparks within 30 pixels of (x, y) given in hundredths:
+// heading R(359), speed speedBase + R(speedRange), scale R(50) + 5, angle
+// R(359) and alpha alphaBase + R(alphaRange).
+void SpawnMotesAround(CSpell& s, int count, int first, int last, int32_t x, int32_t y, int speedBase, int speedRange,
+                      int alphaBase, int alphaRange);
+
+}  // namespace chara650

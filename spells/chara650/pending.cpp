@@ -3,14 +3,6 @@
 
 using namespace spell_kit;
 
-int CSpell_00690::Animate(int f) { return Anim_00627(f, {}); }
-void CSpell_00690::OnHit() {}
-int CSpell_00691::Animate(int f) { return PlainBody(*this, f, {90, 60, 160, 0}, {}); }
-void CSpell_00691::OnHit() {}
-int CSpell_00692::Animate(int f) { return PlainBody(*this, f, {120, 90, 160, 1}, {}); }
-void CSpell_00692::OnHit() {}
-int CSpell_00693::Animate(int f) { return PlainBody(*this, f, {100, 60, 160, 0}, {}); }
-void CSpell_00693::OnHit() {}
 int CSpell_00695::Animate(int f) { return PlainBody(*this, f, {60, 20, 160, 1}, {}); }
 void CSpell_00695::OnHit() {}
 int CSpell_00696::Animate(int f) { return PlainBody(*this, f, {100, 50, 160, 1}, {}); }

@@ -25,16 +25,6 @@ const BodyAssets kFrostThrust = {{"img1/Spell/210.png", "img1/Spell/211.png", "i
                                  {"bgm2/SE/Spell/00687.wav"}};
 const BodyAssets kGale = {{"img1/Spell/052.png", "img1/Spell/053.png", "img1/Spell/282.png"}, {"bgm2/SE/Spell/00688.wav"}};
 
-// A trailing mote that fades in, about a point.
-void SpawnRisingMote(CSpell& s, int first, int last, int x, int y) {
-    int32_t* r = Spawn(s, first, last);
-    if (r == nullptr) return;
-    r[1] = x * 100;
-    r[2] = y * 100;
-    FillTrailingMote(r);
-    r[7] = 0;
-}
-
 }  // namespace
 }  // namespace chara650_00685
 
@@ -46,7 +36,7 @@ int CSpell_00685::Animate(int f) {
     if (f <= 29) {
         for (int n = 0; n < 2; n++) {
             const int x = tx - RandomInt(160) + 80;
-            SpawnRisingMote(*this, 500, 999, x, ty - RandomInt(160) + 40);
+            chara650::SpawnFadingInMote(*this, 500, 999, x, ty - RandomInt(160) + 40);
         }
     }
     DrawTrailingMotes(*this, 500, 999, imageHandles[2], 1000.0, 10);
@@ -166,7 +156,7 @@ int CSpell_00687::Animate(int f) {
     if (f <= 39) {
         for (int n = 0; n < 5; n++) {
             const int x = tx - RandomInt(400) + 200;
-            SpawnRisingMote(*this, 1500, 1999, x, ty - RandomInt(400) + 120);
+            chara650::SpawnFadingInMote(*this, 1500, 1999, x, ty - RandomInt(400) + 120);
         }
     }
     DrawTrailingMotes(*this, 1500, 1999, imageHandles[4], 1000.0, 10);

@@ -43,7 +43,7 @@ const Timing kTimings[] = {
 // The bodies whose layers are not drawn yet: they keep their timing and
 // darkening.
 const std::set<int> kLayersNotDrawnYet = {
-691, 692, 693, 695, 696, 697, 698};
+695, 696, 697, 698};
 
 // Running before the hit, hit from it, done from the end with every handle
 // released; every load found its file; pictures drawn before the end and
