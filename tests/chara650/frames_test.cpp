@@ -40,11 +40,6 @@ const Timing kTimings[] = {
     {691, 90, 60},  {692, 120, 90}, {693, 100, 60}, {695, 60, 20},  {696, 100, 50}, {697, 60, 20},  {698, 60, 20},
 };
 
-// The bodies whose layers are not drawn yet: they keep their timing and
-// darkening.
-const std::set<int> kLayersNotDrawnYet = {
-695, 696, 697, 698};
-
 // Running before the hit, hit from it, done from the end with every handle
 // released; every load found its file; pictures drawn before the end and
 // nothing drawn from the end on; the screen left still.
@@ -72,12 +67,8 @@ TEST_F(Chara650Frames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
             }
             EXPECT_EQ(h.system->shakeAmplitude, 0) << "the screen is left still";
             SetBlendMode(BLEND_NONE, 255);
-            if (kLayersNotDrawnYet.count(t.id) != 0) {
-                EXPECT_EQ(drawn, 0);
-            } else {
-                EXPECT_GT(loaded, 0);
-                EXPECT_GT(drawn, 0);
-            }
+            EXPECT_GT(loaded, 0);
+            EXPECT_GT(drawn, 0);
             for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
                 EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
                 EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
