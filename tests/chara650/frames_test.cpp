@@ -87,3 +87,72 @@ TEST_F(Chara650Frames, TheBattlePlaysEveryClassToItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pool occupancy and windows the bodies must keep, counted as draws of one
+// picture slot on one frame of a party caster's action.
+TEST_F(Chara650Frames, ThePoolsFillAndEmptyOnTheirFrames) {
+    struct Probe {
+        const char* what;
+        int id, frame, slot;
+        size_t draws;
+    } probes[] = {
+        {"the comets: six, drawn from frame 0", 651, 0, 0, 6},
+        {"the dark blow's 32 shards on frame 10", 652, 10, 1, 32},
+        {"the boulder's 24 streaks on frame 40", 665, 40, 8, 24},
+        {"the boulder's falling picture before frame 40", 665, 39, 0, 1},
+        {"... and none from it", 665, 40, 0, 0},
+        {"the 80 pieces of debris glowing, and the flat glow four times", 665, 40, 5, 84},
+        {"the seal's four lights before frame 100", 673, 99, 2, 4},
+        {"... and none from it", 673, 100, 2, 0},
+        {"the curving streaks' pool full after frame 49", 680, 50, 0, 200},
+        {"the crossed streaks: one a frame on frames 0-59", 682, 60, 0, 60},
+        {"each of the dial's four rings shows picture 0 once", 683, 70, 0, 4},
+        {"... and picture 11 once", 683, 70, 11, 4},
+        {"the blades' eight impact points, one flyer each", 672, 45, 4, 8},
+        {"the gale's wind pool full after frame 49", 688, 50, 0, 100},
+        {"the earth's sparks end on frame 80", 691, 80, 20, 0},
+        {"the eight bursts: two draws per lance", 693, 40, 0, 16},
+        {"the sprout field's seeds end on frame 50", 696, 50, 0, 0},
+        {"the blade of light on frames 10-29", 697, 29, 3, 1},
+        {"... and not after", 697, 30, 3, 0},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        CSpell* s = h.Build(p.id, 0, 13);
+        test_support::DrawCallRecord record;
+        for (int f = 0; f <= p.frame; f++) {
+            record.Clear();
+            s->Animate(f);
+        }
+        ASSERT_GT(s->imageHandles[p.slot], 0);
+        EXPECT_EQ(record.OfPicture(s->imageHandles[p.slot]).size(), p.draws);
+    }
+}
+
+// The binding grows at its caster, under alpha 150, whoever it strikes.
+TEST_F(Chara650Frames, TheBindingGrowsAtItsCaster) {
+    for (int actor : {1, 14}) {
+        SCOPED_TRACE(actor);
+        CSpell* s = h.Build(684, actor, actor == 1 ? 13 : 0);
+        test_support::DrawCallRecord record;
+        for (int f = 0; f <= 50; f++) {
+            record.Clear();
+            s->Animate(f);
+            const auto draws = record.OfPicture(s->imageHandles[0]);
+            ASSERT_EQ(draws.size(), 1u) << f;
+            EXPECT_EQ(draws[0].blendMode, BLEND_ALPHA);
+            EXPECT_EQ(draws[0].blendParameter, 150);
+            EXPECT_NEAR(draws[0].x, CSpell::UnitX(actor), 30) << f;  // the shake moves it
+            const auto boxes = record.Boxes();
+            int flash = -1;
+            for (const test_support::DrawCall& b : boxes) {
+                if (b.colour == 0xFFFFFFu) flash = b.blendParameter;
+            }
+            EXPECT_EQ(flash, f < 8 ? -1 : std::min(f <= 47 ? 6 * f : 736 - 12 * f, 255)) << f;
+        }
+    }
+}
+
+}  // namespace
