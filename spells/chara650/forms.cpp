@@ -120,9 +120,6 @@ void DrawStreaks(CSpell& s, int first, int last, int alpha) {
     }
 }
 
-}  // namespace chara650
-
-namespace chara650 {
 
 void SpawnGlint(CSpell& s, int first, int last, int f, int firstPicture) {
     int32_t* r = Spawn(s, first, last);
@@ -158,9 +155,6 @@ void StackedRings(CSpell& s, int f, int handle, int rise, double sx, double sy) 
     }
 }
 
-}  // namespace chara650
-
-namespace chara650 {
 
 void SpawnFadingInMote(CSpell& s, int first, int last, int x, int y) {
     int32_t* r = Spawn(s, first, last);

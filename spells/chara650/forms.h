@@ -1,6 +1,7 @@
 // The particle forms that several bodies of this set draw: the pillars that
 // shoot up from the ground row, the spinning flat shards, the falling debris
-// of the dropped pictures and the streaks thrown off by emitters.
+// of the dropped pictures, the streaks thrown off by emitters, the unshaken
+// glints, the stacked rings and the motes that fade in or fly apart.
 #pragma once
 
 #include <cstdint>
@@ -43,9 +44,6 @@ void SpawnStreak(CSpell& s, int first, int last, int32_t x, int32_t y, int width
 // thin by 100 / 110 a frame, freed once 5 or less high.
 void DrawStreaks(CSpell& s, int first, int last, int alpha);
 
-}  // namespace chara650
-
-namespace chara650 {
 
 // Glints about the target drawn by the platform without shake: 1 x, 2 y
 // (hundredths), 3 x speed, 4 y speed, 5 scale (hundredths), 6 alpha,
@@ -59,9 +57,6 @@ void DrawGlints(CSpell& s, int first, int last);
 // `rise` pixels above the last, turning 18 degrees a frame (no reset).
 void StackedRings(CSpell& s, int f, int handle, int rise, double sx, double sy);
 
-}  // namespace chara650
-
-namespace chara650 {
 
 // A trailing mote at the point (x, y) in pixels that starts invisible (its
 // alpha 0) and brightens as it drifts.

@@ -84,11 +84,16 @@ void CSpell_00685::OnHit() {
 int CSpell_00686::Animate(int f) {
     if (!OpenFrame(*this, f, {70, 30, 160, 1}, kWhirlingBlades)) return ANIM_DONE;
     const int a = f <= 60 ? 18 * f : 255 - 25 * (f - 60);
+    // Two rings turning either way, then the same two widening.
     const double scale = 0.04 * f + 1.2;
-    const double turns[4][3] = {{2, 1.0, 4.0}, {3, 1.0, -3.0}, {2, scale, 4.0}, {3, scale, -3.0}};
-    for (const auto& t : turns) {
+    const struct {
+        int slot;
+        double scale;
+        int turn;  // degrees a frame
+    } rings[4] = {{2, 1.0, 4}, {3, 1.0, -3}, {2, scale, 4}, {3, scale, -3}};
+    for (const auto& ring : rings) {
         Add(a);
-        Rot(*this, 400, 280, t[1], t[2] * f * DEGREE, imageHandles[(int)t[0]]);
+        Rot(*this, 400, 280, ring.scale, ring.turn * f * DEGREE, imageHandles[ring.slot]);
         Reset();
     }
     // Blades 0-399: 1 x, 2 y (hundredths), 3 speed, 4 heading (tenths),
