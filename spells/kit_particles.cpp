@@ -252,6 +252,35 @@ void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown) {
     }
 }
 
+void RisingColumns(CSpell& s, int f, double angle) {
+    const int tx = s.TargetX(), ty = s.TargetY();
+    if (f <= 29) {
+        for (int n = 0; n < 3; n++) {
+            int32_t* r = Spawn(s, 0, 99);
+            if (r == nullptr) break;
+            r[1] = (tx - RandomInt(100) + 50) * 100;
+            r[2] = (ty - RandomInt(100) + 50) * 100;
+            r[3] = 0;
+            r[4] = -RandomInt(600) - 600;
+            r[5] = RandomInt(80) + 10;
+            r[6] = RandomInt(8) + 2;
+            r[7] = RandomInt(128) + 128;
+            r[8] = RandomInt(3);
+        }
+    }
+    for (int k = 0; k <= 99; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[7]);
+        Matrix(s, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] / 100.0, angle, s.imageHandles[0]);
+        r[0] += 1;
+        r[1] += r[3];
+        r[2] += r[4];
+        r[7] -= 10;
+        r[6] += r[8] + 1;
+    }
+}
+
 void FourRings(CSpell& s, int f) {
     for (int k = 1; k <= 4; k++) {
         if (f < 5 * k) continue;

@@ -165,6 +165,22 @@ public:
     int Anim_00588(int frame, const spell_kit::BodyAssets& assets);  // pillars, flares and four rings (spells/chara550)
     int Anim_00590(int frame, const spell_kit::BodyAssets& assets);  // the diving streak (spells/chara550)
 
+    // ---- bodies of the character spells 650-698 that classes of several sets
+    // run, each with its member's pictures and sounds (spells/chara650)
+    int Anim_00650(int frame, const spell_kit::BodyAssets& assets);  // the star gate
+    int Anim_00651(int frame, const spell_kit::BodyAssets& assets);  // six comets and their trails
+    int Anim_00652(int frame, const spell_kit::BodyAssets& assets);  // the dark blow and its shards
+    int Anim_00657(int frame, const spell_kit::BodyAssets& assets);  // wind pillars and climbing glints
+    int Anim_00660(int frame, const spell_kit::BodyAssets& assets);  // bolts from the sky and three glows
+    int Anim_00662(int frame, const spell_kit::BodyAssets& assets);  // motes, bubbles and four rings
+    int Anim_00667(int frame, const spell_kit::BodyAssets& assets);  // two sweeping clouds and falling sparks
+    int Anim_00668(int frame, const spell_kit::BodyAssets& assets);  // a rising aura with rings
+    int Anim_00673(int frame, const spell_kit::BodyAssets& assets);  // the seal, orbiting lights and pillars (red)
+    int Anim_00674(int frame, const spell_kit::BodyAssets& assets);  // the same seal in blue
+    int Anim_00675(int frame, const spell_kit::BodyAssets& assets);  // three spears striking in turn
+    int Anim_00684(int frame, const spell_kit::BodyAssets& assets);  // a picture growing at the caster
+    int Anim_00697(int frame, const spell_kit::BodyAssets& assets);  // the blade through a halo
+
     // ---- bodies of the enemy skills 20000-20099 that several classes run,
     // each with its member's pictures and sounds (spells/enemy20000)
     int Anim_20001(int frame, const spell_kit::BodyAssets& assets);  // photosynthesis motes and glow

@@ -85,6 +85,7 @@ enum EnemyCastFields : int {
     ENEMY_CAST_ALL = 0,             // cost 0 and the ten values
     ENEMY_CAST_GAUGE = 1,           // the gauge alone
     ENEMY_CAST_COST_AND_GAUGE = 2,  // cost 0 and the gauge
+    ENEMY_CAST_VALUES = 3,          // the ten values, the cost kept
 };
 
 // The values a class takes instead when an enemy (actor slot above 11)
@@ -152,7 +153,7 @@ CSpell* MakeFrom(std::span<const FactoryEntry> entries, int id, int level, CBatt
 
 // ------------------------------------------------------ frame of a body
 
-constexpr int BODY_PICTURES = 22;
+constexpr int BODY_PICTURES = 24;  // the highest slot a body loads is 21
 constexpr int BODY_SOUNDS = 2;
 
 // Pictures by image slot (nullptr: the slot is not loaded) and sounds by
@@ -262,6 +263,13 @@ void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown = 102);
 // The four rings that rise about the target, one every five frames, with
 // picture slot 1, spinning 18 degrees a frame (no reset follows).
 void FourRings(CSpell& s, int f);
+
+// The columns rising about the target in records 0-99: three spawns a
+// frame on frames 0-29, words 1 x, 2 y (hundredths), 3 x step, 4 y step,
+// 5 width, 6 height (hundredths), 7 alpha, 8 stretch; drawn additive at their
+// alpha by matrix with picture slot 0 at `angle` (no reset), each frame
+// rising by its step, stretching by its stretch + 1 and fading by 10.
+void RisingColumns(CSpell& s, int f, double angle = 0);
 
 // Six shackles about the target, one every third frame of 0-16 in records
 // 0-99 (whole pixels): record j at (TX, TY + 30 j - 120), words 3 size

@@ -15,8 +15,9 @@ struct Borrowed {
     BodyTiming timing;
 };
 const Borrowed kBorrowed[] = {
-    {BODY_00684, {60, 30, 160, 0}},  {BODY_01480, {60, 20, 160, 1}},
-    {BODY_01486, {148, 100, 160, 0}}, {BODY_01497, {80, 40, 160, 0}},
+    {BODY_01480, {60, 20, 160, 1}},
+    {BODY_01486, {148, 100, 160, 0}},
+    {BODY_01497, {80, 40, 160, 0}},
 };
 }  // namespace
 
