@@ -11,41 +11,6 @@ using namespace later_bosses_test;
 
 namespace {
 
-struct Outcome {
-    int frames = 0;
-    bool commandMenu = false;
-    int64_t enemyTurns = 0;
-    bool enemyQueued = false;  // an action of an enemy slot was seen in the queue
-    int endState = -1;
-};
-
-// Runs the battle until it ends in victory, escape or defeat, deciding in
-// the command menu (attack the first target).
-Outcome Drive(EnemyScene& s, int limit) {
-    Outcome out;
-    int key = 0;
-    while (s.system->scene == SCENE_BATTLE && out.frames < limit) {
-        s.Frame(key);
-        out.frames++;
-        CBattle& b = *s.battle;
-        if (b.state == BATTLE_VICTORY || b.state == BATTLE_ESCAPED || b.state == BATTLE_GAME_OVER) {
-            out.endState = b.state;
-            break;
-        }
-        for (int e = 12; e < BATTLE_SLOT_COUNT; e++) {
-            if (b.units[e] != nullptr) out.enemyTurns = std::max(out.enemyTurns, b.units[e]->aiMemory[99]);
-        }
-        for (const QueuedAction& q : b.actionQueue) {
-            if (q.spellId != -1 && q.actorSlot >= 12) out.enemyQueued = true;
-        }
-        const int t = s.system->sceneTimer;
-        key = 0;
-        if (b.state == BATTLE_COMMAND) out.commandMenu = true;
-        if (b.state == BATTLE_COMMAND && t >= 10 && t % 2 == 0) key = KEY_DECIDE;
-    }
-    return out;
-}
-
 // The battle of an id as its event sets it up.
 void StartLineup(EnemyScene& s, int id) {
     s.battle->CreateFriends();
@@ -82,7 +47,7 @@ TEST(LaterBossBattles, EveryBossFightEnds) {
         for (int slot = 0; slot < 4; slot++) s.Member(slot + 1, slot, 1000000000000LL, atk, spd);
         StartLineup(s, id);
         SeedRandom(1000 + id);
-        const Outcome out = Drive(s, 3000);
+        const BattleOutcome out = DriveBattle(s, 3000);
         CBattle::spellFactoryOverride = nullptr;
         EXPECT_NE(out.endState, -1) << "still fighting after " << out.frames << " frames";
         EXPECT_TRUE(out.commandMenu);

@@ -12,10 +12,19 @@
 
 namespace later_bosses_test {
 
+using bosses_test::BattleOutcome;
 using bosses_test::DrawsSince;
+using bosses_test::DriveBattle;
+using bosses_test::ExpectBossBasics;
+using bosses_test::ExpectPlausibleAction;
+using bosses_test::ExpectSameData;
 using bosses_test::Rolls;
 using bosses_test::SeedWhere;
+using bosses_test::SetHpPercent;
+using bosses_test::Spells;
 using bosses_test::StandInForMissingSkills;
+using bosses_test::Step;
+using bosses_test::TurnOf;
 using enemies12::EnemyScene;
 
 inline const std::vector<int>& LaterBossIds() {

@@ -12,25 +12,6 @@ using namespace later_bosses_test;
 
 namespace {
 
-struct Step {
-    int spellId;
-    int target;
-    int level;
-};
-
-Step TurnOf(EnemyScene& s, CUnit* u) {
-    const QueuedAction a = s.Turn(u);
-    return {a.spellId, a.targetSlot, a.level};
-}
-
-void SetHpPercent(CUnit* u, int64_t percent) { u->hp = u->stats[STAT_MAX_HP] * percent / 100; }
-
-std::vector<int> Spells(EnemyScene& s, CUnit* u, int turns) {
-    std::vector<int> out;
-    for (int t = 0; t < turns; t++) out.push_back(TurnOf(s, u).spellId);
-    return out;
-}
-
 // A seed whose first draw r satisfies `want` (r is always the first draw).
 template <class F>
 uint32_t SeedForR(F want) {
@@ -67,12 +48,7 @@ TEST(LaterBossScripts, EveryScriptQueuesOneActionPerTurn) {
                 }
                 if (q.empty() && mayQueueNothing.count(id) != 0) continue;
                 ASSERT_EQ(q.size(), 1u) << "turn " << t;
-                EXPECT_EQ(q[0].actorSlot, 13);
-                EXPECT_TRUE(q[0].targetSlot >= 0 && q[0].targetSlot <= 16) << "target " << q[0].targetSlot;
-                const int a = q[0].spellId;
-                EXPECT_TRUE((a >= 600 && a <= 799) || (a >= 10000 && a <= 10099) || (a >= 20000 && a <= 20199))
-                    << "action " << a;
-                EXPECT_GE(q[0].level, 1);
+                ExpectPlausibleAction(q[0], 13);
             }
         }
     }
