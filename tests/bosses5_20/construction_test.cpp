@@ -416,3 +416,21 @@ TEST(LaterBossPictures, EveryPicturePathHasAManifestRow) {
     }
     for (const std::string& row : ownRows) EXPECT_EQ(loaded.count(row), 1u) << "unused row " << row;
 }
+
+// The copying shadow's drop has rate 0: whatever the drop bonus, the roll
+// never yields it, while 9352's drop at rate 10000 always comes.
+TEST(LaterBossConstruction, TheShadowsDropIsNeverRolled) {
+    EnemyScene s;
+    CEquipList::ownedCount[805] = 25;  // the largest bonus of the item kind
+    for (int k = 0; k < 200; k++) {
+        for (int32_t& entry : s.battle->lootList) entry = 0;
+        s.Spawn(13, 9351, 1);
+        s.Spawn(14, 9352, 1);
+        SeedRandom(4000 + k);
+        s.battle->RollDrops(13);
+        s.battle->RollDrops(14);
+        EXPECT_EQ(s.battle->lootList[0], 318) << k;
+        EXPECT_EQ(s.battle->lootList[1], 0) << k;
+    }
+    CEquipList::ownedCount[805] = 0;
+}
