@@ -136,17 +136,35 @@ void DrawWisps(CSpell& s, int first, int last, int handle, int fade) {
     }
 }
 
+namespace {
+
+void FillFlyingSpark(int32_t* r, const FlyingSparkNumbers& n) {
+    r[3] = RandomInt(359);
+    r[4] = n.speedBase + RandomInt(n.speedRange);
+    r[5] = n.scaleBase + RandomInt(n.scaleRange);
+    r[6] = RandomInt(359);
+    r[7] = n.alphaBase + RandomInt(n.alphaRange);
+}
+
+}  // namespace
+
 void SpawnFlyingSparks(CSpell& s, int count, int first, int last, int x, int y, const FlyingSparkNumbers& n) {
     for (int k = 0; k < count; k++) {
         int32_t* r = Spawn(s, first, last);
         if (r == nullptr) break;
         r[1] = (x + n.spread - RandomInt(2 * n.spread)) * 100;
         r[2] = (y + n.spread - RandomInt(2 * n.spread)) * 100;
-        r[3] = RandomInt(359);
-        r[4] = n.speedBase + RandomInt(n.speedRange);
-        r[5] = n.scaleBase + RandomInt(n.scaleRange);
-        r[6] = RandomInt(359);
-        r[7] = n.alphaBase + RandomInt(n.alphaRange);
+        FillFlyingSpark(r, n);
+    }
+}
+
+void SpawnFlyingSparksAt(CSpell& s, int count, int first, int last, int32_t x, int32_t y, const FlyingSparkNumbers& n) {
+    for (int k = 0; k < count; k++) {
+        int32_t* r = Spawn(s, first, last);
+        if (r == nullptr) break;
+        r[1] = x;
+        r[2] = y;
+        FillFlyingSpark(r, n);
     }
 }
 
@@ -155,7 +173,7 @@ void DrawFlyingSparks(CSpell& s, int first, int last, int handle, const FlyingSp
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
-        Add(r[7]);
+        Add(r[7] / n.alphaDivisor);
         Rot(s, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, handle);
         if (resetBlend) Reset();
         r[0] += 1;

@@ -152,7 +152,7 @@ CSpell* MakeFrom(std::span<const FactoryEntry> entries, int id, int level, CBatt
 
 // ------------------------------------------------------ frame of a body
 
-constexpr int BODY_PICTURES = 20;
+constexpr int BODY_PICTURES = 22;
 constexpr int BODY_SOUNDS = 2;
 
 // Pictures by image slot (nullptr: the slot is not loaded) and sounds by
@@ -330,8 +330,11 @@ struct FlyingSparkNumbers {
     int slowdown;  // speed x 100 / slowdown a frame
     int fade;      // alpha lost a frame
     int alphaBase = 300, alphaRange = 200;
+    int alphaDivisor = 1;  // drawn under ADD alpha / alphaDivisor
 };
 void SpawnFlyingSparks(CSpell& s, int count, int first, int last, int x, int y, const FlyingSparkNumbers& n);
+// The same, all from the one point (x, y) in hundredths (no spread).
+void SpawnFlyingSparksAt(CSpell& s, int count, int first, int last, int32_t x, int32_t y, const FlyingSparkNumbers& n);
 // Draws (additive, shaken) and moves them; resetBlend restores the blend
 // state after each one.
 void DrawFlyingSparks(CSpell& s, int first, int last, int handle, const FlyingSparkNumbers& n, bool resetBlend);
