@@ -141,17 +141,35 @@ void DrawWisps(CSpell& s, int first, int last, int handle, int fade) {
     }
 }
 
+namespace {
+
+void FillFlyingSpark(int32_t* r, const FlyingSparkNumbers& n) {
+    r[3] = RandomInt(359);
+    r[4] = n.speedBase + RandomInt(n.speedRange);
+    r[5] = n.scaleBase + RandomInt(n.scaleRange);
+    r[6] = RandomInt(359);
+    r[7] = n.alphaBase + RandomInt(n.alphaRange);
+}
+
+}  // namespace
+
 void SpawnFlyingSparks(CSpell& s, int count, int first, int last, int x, int y, const FlyingSparkNumbers& n) {
     for (int k = 0; k < count; k++) {
         int32_t* r = Spawn(s, first, last);
         if (r == nullptr) break;
         r[1] = (x + n.spread - RandomInt(2 * n.spread)) * 100;
         r[2] = (y + n.spread - RandomInt(2 * n.spread)) * 100;
-        r[3] = RandomInt(359);
-        r[4] = n.speedBase + RandomInt(n.speedRange);
-        r[5] = n.scaleBase + RandomInt(n.scaleRange);
-        r[6] = RandomInt(359);
-        r[7] = n.alphaBase + RandomInt(n.alphaRange);
+        FillFlyingSpark(r, n);
+    }
+}
+
+void SpawnFlyingSparksAt(CSpell& s, int count, int first, int last, int32_t x, int32_t y, const FlyingSparkNumbers& n) {
+    for (int k = 0; k < count; k++) {
+        int32_t* r = Spawn(s, first, last);
+        if (r == nullptr) break;
+        r[1] = x;
+        r[2] = y;
+        FillFlyingSpark(r, n);
     }
 }
 
@@ -160,7 +178,7 @@ void DrawFlyingSparks(CSpell& s, int first, int last, int handle, const FlyingSp
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
-        Add(r[7]);
+        Add(r[7] / n.alphaDivisor);
         Rot(s, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, handle);
         if (resetBlend) Reset();
         r[0] += 1;
@@ -239,6 +257,35 @@ void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown) {
     }
 }
 
+void RisingColumns(CSpell& s, int f, double angle) {
+    const int tx = s.TargetX(), ty = s.TargetY();
+    if (f <= 29) {
+        for (int n = 0; n < 3; n++) {
+            int32_t* r = Spawn(s, 0, 99);
+            if (r == nullptr) break;
+            r[1] = (tx - RandomInt(100) + 50) * 100;
+            r[2] = (ty - RandomInt(100) + 50) * 100;
+            r[3] = 0;
+            r[4] = -RandomInt(600) - 600;
+            r[5] = RandomInt(80) + 10;
+            r[6] = RandomInt(8) + 2;
+            r[7] = RandomInt(128) + 128;
+            r[8] = RandomInt(3);
+        }
+    }
+    for (int k = 0; k <= 99; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[7]);
+        Matrix(s, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] / 100.0, angle, s.imageHandles[0]);
+        r[0] += 1;
+        r[1] += r[3];
+        r[2] += r[4];
+        r[7] -= 10;
+        r[6] += r[8] + 1;
+    }
+}
+
 void FourRings(CSpell& s, int f) {
     for (int k = 1; k <= 4; k++) {
         if (f < 5 * k) continue;
@@ -276,11 +323,11 @@ void DrawTrailingMotes(CSpell& s, int first, int last, int handle, double scaleD
 
 namespace spell_kit {
 
-void Shackles(CSpell& s, int f, int handle) {
+void Shackles(CSpell& s, int f, int handle, int yBase, int yStep) {
     if (f <= 16 && f % 3 == 0) {
         if (int32_t* r = Spawn(s, 0, 99)) {
             r[1] = s.TargetX();
-            r[2] = s.TargetY() + 30 * RecordIndex(s, r) - 120;
+            r[2] = s.TargetY() + yStep * RecordIndex(s, r) + yBase;
             r[3] = 2400;
             r[4] = RandomInt(359);
         }

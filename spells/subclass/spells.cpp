@@ -140,7 +140,7 @@ int CSpell_01310::Animate(int f) { return Anim_01310(f, kPiercingThrust); }
 void CSpell_01310::OnHit() {
     if (level >= 2) RaiseCaster(*this, STATE_SPD, level + 7);
 }
-int CSpell_01311::Animate(int f) { return subclass::RunIronBody(*this, f, kIronShoulder); }
+int CSpell_01311::Animate(int f) { return Anim_00631(f, kIronShoulder); }
 void CSpell_01311::OnHit() {}
 int CSpell_01320::Animate(int f) { return Anim_01320(f, kFlashingCut); }
 void CSpell_01320::OnHit() {}
@@ -261,7 +261,7 @@ int CSpell_01487::Animate(int f) { return subclass::RunLightSword(*this, f, kLig
 void CSpell_01487::OnHit() {}
 int CSpell_01488::Animate(int f) { return Anim_00552(f, kRuinStaff); }
 void CSpell_01488::OnHit() {}
-int CSpell_01489::Animate(int f) { return subclass::RunRemedyBody(*this, f, kRemedy); }
+int CSpell_01489::Animate(int f) { return Anim_00657(f, kRemedy); }
 void CSpell_01489::OnHit() {
     CUnit* caster = Caster();
     if (caster == nullptr || caster->tp < 16) return;
