@@ -98,14 +98,21 @@ const BodyAssets kDedevov = {{"img1/Spell/151.png", "img2/Spell/370.png", "img1/
                               "img1/Spell/053.png", "img1/Spell/043.png"},
                              {"bgm1/SE/Spell/00552.wav"}};
 const BodyAssets kZiruvar = {{"img1/Spell/184.png", "img1/Spell/034.png"}, {"bgm2/SE/Spell/20146.wav"}};
-#define P4(n) "img4/Spell/Skill_" #n ".png"
 const BodyAssets kDragonBreath = {
-    {P4(291), P4(288), P4(289), P4(300), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 0-9
-     P4(188), P4(004), P4(011), P4(043), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 10-19
-     P4(101), P4(153), P4(179), P4(180), P4(101), P4(301), P4(260), P4(101), nullptr, nullptr,  // 20-29
-     P4(233), P4(015), P4(082), P4(167), P4(172)},                                              // 30-34
+    {// 0-3: the bursts of the four quarters
+     "img4/Spell/Skill_291.png", "img4/Spell/Skill_288.png", "img4/Spell/Skill_289.png", "img4/Spell/Skill_300.png",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     // 10-13: the sparks of the four quarters
+     "img4/Spell/Skill_188.png", "img4/Spell/Skill_004.png", "img4/Spell/Skill_011.png", "img4/Spell/Skill_043.png",
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     // 20-27: two swirl pictures a quarter
+     "img4/Spell/Skill_101.png", "img4/Spell/Skill_153.png", "img4/Spell/Skill_179.png", "img4/Spell/Skill_180.png",
+     "img4/Spell/Skill_101.png", "img4/Spell/Skill_301.png", "img4/Spell/Skill_260.png", "img4/Spell/Skill_101.png",
+     nullptr, nullptr,
+     // 30-34: the symbols' ring and their four signs
+     "img4/Spell/Skill_233.png", "img4/Spell/Skill_015.png", "img4/Spell/Skill_082.png", "img4/Spell/Skill_167.png",
+     "img4/Spell/Skill_172.png"},
     {"bgm4/SE/Spell/01498.wav"}};
-#undef P4
 
 // The caster's modifier rises by `amount`, to 100 at most.
 void RaiseCaster(CSpell& s, int state, int amount) {
