@@ -161,6 +161,57 @@ TEST_F(SubclassFrames, TheShakeFollowsTheBodysFrames) {
     }
 }
 
+// The white flashes: the blend parameter of the white box on the frames of
+// each window (clamped to 0-255 as the platform keeps it), -1 for a frame
+// without one.
+TEST_F(SubclassFrames, TheFlashesComeOnTheirFrames) {
+    const std::map<int, std::vector<std::pair<int, int>>> probes = {
+        {1300, {{29, -1}, {30, 120}, {31, 40}, {32, 0}, {44, 0}, {45, -1}}},
+        {1301, {{19, -1}, {20, 90}, {34, 6}, {35, -1}}},
+        {1320, {{19, -1}, {20, 120}, {39, 6}, {40, -1}}},
+        {1321, {{9, -1}, {10, 160}, {25, 10}, {26, -1}}},
+        {1330, {{0, 100}, {19, 5}, {20, -1}}},
+        {1331, {{29, -1}, {30, 120}, {44, 8}, {45, -1}}},
+        {1350, {{19, -1}, {20, 80}, {29, 8}, {30, -1}}},
+        {1360, {{0, -1}, {30, -1}}},
+        {1440, {{9, -1}, {10, 100}, {19, 10}, {20, -1}}},
+        {1441, {{9, -1}, {10, 120}, {29, 6}, {30, -1}}},
+        {1450, {{39, -1}, {40, 225}, {54, 15}, {55, -1}, {90, 0}, {99, 135}, {100, 240}, {119, 12}}},
+        {1451, {{39, -1}, {40, 0}, {50, 150}, {59, 255}, {60, -1}}},
+        {1480, {{10, 160}, {25, 10}, {26, -1}}},
+        {1486, {{119, -1}, {120, 10}, {139, 238}, {140, 120}, {147, 15}}},
+        {1490, {{20, 80}, {29, 8}, {30, -1}}},
+        {1495, {{10, 160}, {25, 10}, {26, -1}}},
+        {1497, {{0, -1}, {40, -1}, {79, -1}}},
+        {1498, {{79, -1}, {80, 10}, {99, 238}, {100, 120}, {109, 12}}},
+    };
+    for (const auto& [id, frames] : probes) {
+        SCOPED_TRACE(id);
+        CSpell* s = h.Build(id, 0, 13);
+        test_support::DrawCallRecord record;
+        size_t next = 0;
+        for (int f = 0; next < frames.size(); f++) {
+            record.Clear();
+            s->Animate(f);
+            if (f != frames[next].first) continue;
+            std::vector<int> flashes;
+            for (const auto& b : record.Boxes()) {
+                if (b.colour == 0xFFFFFFu) flashes.push_back(b.blendParameter);
+            }
+            const int want = frames[next].second;
+            if (want < 0) {
+                EXPECT_TRUE(flashes.empty()) << "frame " << f;
+            } else {
+                ASSERT_EQ(flashes.size(), 1u) << "frame " << f;
+                EXPECT_EQ(flashes[0], want) << "frame " << f;
+            }
+            next++;
+        }
+        SetBlendMode(BLEND_NONE, 255);
+        h.system->shakeAmplitude = 0;
+    }
+}
+
 // How many draws of one picture slot a body makes on one frame: its pools
 // and layers hold the records their numbers give.
 TEST_F(SubclassFrames, ThePoolsHoldTheRecordsTheirNumbersGive) {
