@@ -46,7 +46,7 @@ const Timing kTimings[] = {
 };
 // clang-format on
 
-// The body that draws only its darkening box, by its description.
+// The support skills whose body draws only its darkening box.
 const std::set<int> kDrawsOnlyTheDarkening = {1380, 1381, 1390, 1391, 1392, 1420, 1421};
 // Bodies of character-spell sets not drawn yet: their timing, darkening box
 // and assets.

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The active skills each subclass grants, by its description.
+// The active skills each subclass grants.
 const std::vector<std::pair<int, std::vector<int>>> kGrants = {
     {100, {1300, 1301}}, {101, {1310, 1311}}, {102, {1320, 1321}}, {103, {1330, 1331}},
     {104, {1340, 1341}}, {105, {1350, 1351}}, {106, {1360, 1361, 1362}}, {107, {1370, 1371, 1372, 1373}},

@@ -200,7 +200,7 @@ TEST_F(SubclassValues, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
     EXPECT_EQ(covered, kIds);
 }
 
-// The numbers the descriptions name at their ends of the level range.
+// The numbers at the ends of the level range.
 TEST_F(SubclassValues, TheLevelsGiveTheNumbersOfTheirEdges) {
     struct Edge {
         int id, level, power, gauge;
