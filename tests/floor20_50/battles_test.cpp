@@ -9,6 +9,7 @@
 
 using namespace upper_test;
 
+namespace battle_cases {
 namespace {
 
 struct Outcome {
@@ -43,6 +44,9 @@ Outcome Drive(EnemyScene& s, int limit) {
 }
 
 }  // namespace
+}  // namespace battle_cases
+
+using namespace battle_cases;
 
 // Each enemy fights alone, in the variant the encounter tables ask of it
 // (the second set where a table asks for it), and takes its turns until a

@@ -13,6 +13,7 @@
 
 using namespace upper_test;
 
+namespace construction_cases {
 namespace {
 
 const enemy_kit::EnemySet& Rows() { return upper_floors::UpperFloorSet::Rows(); }
@@ -32,6 +33,9 @@ int DropCount(const CUnit& u) {
 }
 
 }  // namespace
+}  // namespace construction_cases
+
+using namespace construction_cases;
 
 TEST(UpperFloorIds, TheFactoryServesExactlyTheIdsOfTheSet) {
     const std::vector<int> ids = UpperIds();

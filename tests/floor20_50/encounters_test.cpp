@@ -11,6 +11,7 @@
 
 using namespace upper_test;
 
+namespace encounter_cases {
 namespace {
 
 constexpr int MAP_SIZE = 128;
@@ -48,6 +49,9 @@ CUnit* DataOnly(CBattle* battle, int slot, int id, int variant) {
 }
 
 }  // namespace
+}  // namespace encounter_cases
+
+using namespace encounter_cases;
 
 TEST(UpperFloorEncounters, EveryRegionAlwaysBringsAnOpponent) {
     EnemyScene s;

@@ -7,6 +7,7 @@
 
 using namespace upper_test;
 
+namespace script_cases {
 namespace {
 
 constexpr int SELF = 13;  // the slot every unit of these tests stands in
@@ -48,6 +49,9 @@ QueuedAction TurnWith(EnemyScene& s, CUnit* u, std::initializer_list<int> maxima
 int ActionsPerTurn(int id) { return id == 562 || id == 590 ? 2 : 1; }
 
 }  // namespace
+}  // namespace script_cases
+
+using namespace script_cases;
 
 // Every script, at full HP and at lower HP, queues its actions as its own
 // actor, at a party member, at itself or at an enemy slot, with a real
