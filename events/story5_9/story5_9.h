@@ -62,6 +62,7 @@ constexpr Special After(int step, int id1, int id2 = 0, int id3 = 0) {
     s.ids[2] = id3;
     return s;
 }
+constexpr Special AfterQuiet(int step) { return {step, Op::AFTER_QUIET}; }
 constexpr Special Refight(int step, int boss) { return {step, Op::REFIGHT, boss}; }
 // The show and hide steps of an item strip (show at `step`, hide at
 // step + 10 unless next says otherwise).
@@ -121,6 +122,10 @@ inline EventResult StoryResult(int played) {
 // A step entered from `from` on decide goes on to `instead` in place of
 // `to` (branches made on a line's decide).
 void Redirect(CEvent& e, int stepBefore, int from, int to, int instead);
+
+// The storm-seed scene that four spots share (719, 720, 816, 817); each
+// finishes its own flag.
+EventResult PlayStormSeedSpot(CEvent& e);
 
 // Picture lists of the scripts.
 inline constexpr const char* kAlert = "img1/Event/Alert.png";
