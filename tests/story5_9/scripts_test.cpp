@@ -8,6 +8,7 @@
 
 #include "app/system.h"
 #include "battle/battle.h"
+#include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
 #include "story_env.h"
@@ -191,7 +192,11 @@ protected:
     void SetUp() override {
         StoryTest::SetUp();
         ClearItems();
+        OffTheMap();
     }
+    // The party stands off the map, so the backdrop of every frame is the
+    // plain dimmed screen (the scripts never read the party's cell).
+    static void OffTheMap() { game->dungeon->PosX = -1; }
     static void ClearItems() {
         for (int n = 0; n < ITEM_ID_COUNT; ++n) {
             CEquipList::ownedCount[n] = 0;
@@ -201,6 +206,7 @@ protected:
     ScriptRun RunCase(const Case& c) {
         NewGame();
         ClearItems();
+        OffTheMap();
         game->party->totalExp = 4321;
         Flag(c.number) = 1;
         if (c.setup) c.setup(*game);
@@ -228,7 +234,12 @@ protected:
     }
 };
 
-TEST_F(Floors5To9ScriptTest, EveryBranchEndsWithItsFlagsItemsRecruitsAndBattles) {
+// One run of every branch: what it leaves behind, and each line it shows
+// against the speaker table (every row of the table shown by some branch).
+TEST_F(Floors5To9ScriptTest, EveryBranchEndsWithItsFlagsItemsRecruitsBattlesAndSpeakers) {
+    const auto table = ReadSpeakerTable();
+    ASSERT_FALSE(table.empty());
+    std::map<int, std::set<int>> seen;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const ScriptRun run = RunCase(c);
@@ -246,23 +257,15 @@ TEST_F(Floors5To9ScriptTest, EveryBranchEndsWithItsFlagsItemsRecruitsAndBattles)
         }
         EXPECT_TRUE(VisitsInOrder(run, c.visits));
         ExpectBoxLines(run, c.name);
-    }
-}
-
-TEST_F(Floors5To9ScriptTest, EveryLineHasTheSpeakerAndPortraitsOfTheTable) {
-    const auto table = ReadSpeakerTable();
-    ASSERT_FALSE(table.empty());
-    std::map<int, std::set<int>> seen;
-    for (const Case& c : kCases) {
-        const auto it = table.find(c.number);
-        if (it == table.end()) continue;
-        for (const ShownLine& line : RunCase(c).lines) {
-            auto row = it->second.find(line.step);
-            ASSERT_NE(row, it->second.end()) << c.name << " shows a line at step " << line.step;
+        const auto rows = table.find(c.number);
+        if (rows == table.end()) continue;
+        for (const ShownLine& line : run.lines) {
+            auto row = rows->second.find(line.step);
+            ASSERT_NE(row, rows->second.end()) << "a line at step " << line.step;
             seen[c.number].insert(line.step);
-            EXPECT_EQ(line.speaker, row->second.speaker) << c.name << " step " << line.step;
+            EXPECT_EQ(line.speaker, row->second.speaker) << "step " << line.step;
             for (auto [slot, id] : row->second.portraits)
-                EXPECT_EQ(line.portraits[slot], id) << c.name << " step " << line.step << " slot " << slot;
+                EXPECT_EQ(line.portraits[slot], id) << "step " << line.step << " slot " << slot;
         }
     }
     for (const auto& [number, steps] : table) {
@@ -290,6 +293,7 @@ TEST_F(Floors5To9ScriptTest, ItemsChangeHandsAsTheScenesSay) {
         SCOPED_TRACE(c.name);
         NewGame();
         ClearItems();
+        OffTheMap();
         Flag(c.number) = 1;
         CEquipList::ownedCount[c.item] = c.before;
         CEquipList::everObtained[c.item] = c.before > 0 ? 1 : 0;
@@ -325,6 +329,7 @@ TEST_F(Floors5To9ScriptTest, BossFightsSetTheirCountersAndTheRefightsOneHundred)
     for (const Counter& c : cases) {
         SCOPED_TRACE(c.number);
         NewGame();
+        OffTheMap();
         party.joined[5] = 1;
         party.formation[0] = 5;
         party.characters[5]->level = 37;
