@@ -407,7 +407,7 @@ EventResult CStoryEvent<513>::Run() {
                story);
     int played = STORY_RUNNING;
     if (step == 340) {
-        StoryChoiceStep(*this, "ペラとクイル、どちらの言い分に付く？", 3, 4, 400, 800);
+        StoryChoiceStep(*this, "星を信じて、ペラの言い分に付く？", imageHandles[3], imageHandles[4], 400, 800);
     } else {
         if (step == 30 && stepFrame == 60) {
             SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "story_env.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
@@ -187,6 +188,28 @@ std::map<int, std::map<int, Expected>> ReadSpeakerTable() {
     return table;
 }
 
+// The names the texts must no longer use (the last column of the world's
+// glossary), in Shift-JIS.
+std::vector<std::string> RetiredNames() {
+    std::vector<std::string> names;
+    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/content/glossary.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cols;
+        std::istringstream split(line);
+        std::string col;
+        while (std::getline(split, col, '\t')) cols.push_back(col);
+        if (cols.size() < 4) continue;
+        std::istringstream list(cols[3]);
+        std::string name;
+        while (std::getline(list, name, ',')) {
+            if (!name.empty()) names.push_back(Utf8ToSjis(name));
+        }
+    }
+    return names;
+}
+
 class Floors5To9ScriptTest : public StoryTest {
 protected:
     void SetUp() override {
@@ -239,10 +262,15 @@ protected:
 TEST_F(Floors5To9ScriptTest, EveryBranchEndsWithItsFlagsItemsRecruitsBattlesAndSpeakers) {
     const auto table = ReadSpeakerTable();
     ASSERT_FALSE(table.empty());
+    const std::vector<std::string> retired = RetiredNames();
     std::map<int, std::set<int>> seen;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const ScriptRun run = RunCase(c);
+        for (const ShownLine& line : run.lines) {
+            for (const std::string& name : retired)
+                EXPECT_EQ(line.text.find(name), std::string::npos) << "step " << line.step << " uses a retired name";
+        }
         EXPECT_EQ(run.result, EventResult::EVENT_DONE);
         for (auto [flag, value] : c.flagsAfter) EXPECT_EQ(Flag(flag), value) << "flag " << flag;
         ASSERT_EQ(run.battles.size(), c.bosses.size());
