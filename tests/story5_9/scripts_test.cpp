@@ -466,6 +466,19 @@ TEST_F(Floors5To9ScriptTest, StepsEndOnTheFramesThePartsGive) {
     delete game->eventList->currentEvent;
     game->eventList->currentEvent = nullptr;
 
+    // Event 610 plays music 210 for its fight but keeps 220 for a rematch.
+    Flag(610) = 1;
+    Start(610);
+    e = game->eventList->currentEvent;
+    for (int i = 0; i < 20000 && game->system->scene != SCENE_BATTLE; ++i) EventFrame(i % 2 == 0 ? PAD_BUTTON1 : 0);
+    ASSERT_EQ(game->system->scene, SCENE_BATTLE);
+    EXPECT_EQ(game->system->bgmNumber, 210);
+    EXPECT_EQ(game->battle->battleBgm, 220);
+    EXPECT_EQ(game->battle->kind, BATTLE_KIND_BOSS);
+    game->battle->Reset();
+    delete game->eventList->currentEvent;
+    game->eventList->currentEvent = nullptr;
+
     // Event 521 ends on frame 100 of its after-battle step with no line.
     Flag(521) = 1;
     const ScriptRun run = Run(521);
