@@ -513,9 +513,10 @@ EventResult CStoryEvent<913>::Run() {
         const ScriptedEnemy enemy{13, 9094, 2};
         BattleStep(*this, 220, &enemy, 1, BATTLE_KIND_LOSS_CONTINUES, 410, BattleOrder::SCENE_FIRST, SeatGuests913);
     } else {
-        if (step == 410 && stepFrame == 1) RestoreGuests913(*this);
         if (step == 410) {
+            // The fade-in and its clean-up without a counter, then the hunters' records.
             AfterBattleStep(*this, nullptr, 0);
+            if (stepFrame == 1) RestoreGuests913(*this);
             PlaySceneLine(*this, story.scene);
         } else {
             if (step == 590 && stepFrame == 50) {
