@@ -431,7 +431,7 @@ void DrawHeldPicture(CEvent& e, int picture) { DrawImage(20, 130, Entry(e, pictu
 // ---------------------------------------------------------------- battles
 
 bool BattleStep(CEvent& e, int music, const ScriptedEnemy* enemies, int enemyCount, int kind,
-                int afterStep, BattleOrder order) {
+                int afterStep, BattleOrder order, void (*beforeEnemies)(CEvent& e)) {
     DrawBlackBox(5 * e.stepFrame);
     if (e.system) e.system->DrawTileWipe(1);
     if (e.stepFrame != 60 || e.system == nullptr) return false;
@@ -444,6 +444,7 @@ bool BattleStep(CEvent& e, int music, const ScriptedEnemy* enemies, int enemyCou
     sys.scene = SCENE_BATTLE;
     if (battle != nullptr) {
         battle->CreateFriends();
+        if (beforeEnemies != nullptr) beforeEnemies(e);
         for (int i = 0; i < enemyCount; ++i) {
             const ScriptedEnemy& enemy = enemies[i];
             if (enemy.slot < 12 || enemy.slot >= BATTLE_SLOT_COUNT) continue;

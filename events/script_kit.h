@@ -140,8 +140,11 @@ struct ScriptedEnemy {
 // Most scripts play the music before they switch the scene; SCENE_FIRST
 // switches the scene right after the scene timer.
 enum class BattleOrder { MUSIC_FIRST, SCENE_FIRST };
+// beforeEnemies, when given, runs between the party's units and the
+// enemies (a script's guest members).
 bool BattleStep(CEvent& e, int music, const ScriptedEnemy* enemies, int enemyCount, int kind,
-                int afterStep, BattleOrder order = BattleOrder::MUSIC_FIRST);
+                int afterStep, BattleOrder order = BattleOrder::MUSIC_FIRST,
+                void (*beforeEnemies)(CEvent& e) = nullptr);
 // After-battle backdrop box (400 - 5 f) and, on frame 1, the clean-up:
 // portraits out, message hidden, the per-enemy counters of the listed ids
 // set to the party's average level, and the floor music.
