@@ -75,7 +75,8 @@ protected:
             if (!battle && game->eventList->currentEvent == nullptr &&
                 (Sys().scene == SCENE_DUNGEON || Sys().scene == SCENE_TOWN))
                 return;
-            if (battle && b.state == BATTLE_GAME_OVER) {
+            // The guest battle goes on after a defeat; every other defeat is a fault.
+            if (battle && b.state == BATTLE_GAME_OVER && b.kind != BATTLE_KIND_LOSS_CONTINUES) {
                 ADD_FAILURE() << "the party lost to " << b.rematchSlots[13];
                 return;
             }
@@ -99,6 +100,7 @@ protected:
         CEvent* placed = Placed(number, extra);
         ASSERT_NE(placed, nullptr) << "not placed on floor " << D().Floor;
         ASSERT_EQ(Flag(number), 1);
+        Strengthen();  // the battle builds its units from the records
         D().state = DUNGEON_IDLE;
         Sys().scene = SCENE_DUNGEON;
         if (placed->triggerKind == TRIGGER_EXAMINE) {

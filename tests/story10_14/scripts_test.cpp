@@ -396,7 +396,7 @@ TEST_F(Floors10To14ScriptTest, TheCrestIsGivenOnlyWhileNoneIsOwned) {
     EXPECT_EQ(Flag(1413), 2);
 }
 
-TEST_F(Floors10To14ScriptTest, TheBattleStepStartsOnFrameSixtyAndTheReturnIsBlack) {
+TEST_F(Floors10To14ScriptTest, TheBattleStepStartsTheBattleOnFrameSixty) {
     Flag(1216) = 1;
     Start(1216);
     CEvent& e = *game->eventList->currentEvent;

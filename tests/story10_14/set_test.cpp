@@ -233,7 +233,7 @@ TEST_F(Floors10To14SetTest, TouchingAnOrbSpendsItAndBringsTheOtherTwoBack) {
     EXPECT_EQ(Flag(1143), 1);
 }
 
-TEST_F(Floors10To14SetTest, TheSwitchesSetTheTemperatureOfTheirFloorAndTheReadoutShowsIt) {
+TEST_F(Floors10To14SetTest, TheSwitchesSetTheTemperatureOfTheirFloorAndOtherFloorsReadFifty) {
     List().UnlockFloors7To20();
     OnFloor(13);
     EXPECT_EQ(D().temperature, 500);
