@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "figures.h"
 #include "generator.h"
 #include "manifest.h"
 #include "text.h"
@@ -132,6 +133,12 @@ int main(int argc, char** argv) {
         for (const AssetRow& r : rows)
             std::printf("%s\t%s\t%d\t%d\t%s\n", r.path.c_str(), r.kind.c_str(), r.width, r.height, r.style.c_str());
         return 0;
+    }
+    // The enemy pictures follow the enemy classes' looks table beside the manifest.
+    std::string looksError;
+    if (!LoadEnemyLooks(manifestDir / ".." / "enemy_looks.tsv", looksError)) {
+        std::fprintf(stderr, "contentgen: %s\n", looksError.c_str());
+        return 1;
     }
     std::string fontError;
     if (!InitFont(fontError)) {
