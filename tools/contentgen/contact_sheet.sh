@@ -13,7 +13,7 @@ src=$(cd "$(dirname "$0")/../.." && pwd)
 tree=$out/tree
 rm -rf "$tree"
 mkdir -p "$out"
-"$build/bin/contentgen" --manifest "$src/content/manifest" --out "$tree" \
+"$build/bin/contentgen" --manifest "$src/content/manifest" --out "$tree" --enemy-looks "$build/enemy_looks.tsv" \
   --only /Chara/ --only /Enemy/ --only BG.png --only /P1.png --only Back0 --only BackGround --only EventGraph \
   --only ADgn_Other00 --only Title/00 --only Title/03 --only GlayBack >/dev/null
 bg='#1c2040'

@@ -4,8 +4,7 @@
 //
 //   enemy_looks OUT.tsv
 //
-// Run it again after enemy classes were added or changed; the table is
-// kept in content/ beside the manifest.
+// The build runs it before the content is generated.
 #include <cstdio>
 
 #include "battle/unit.h"
@@ -23,7 +22,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(out,
                  "# The enemy classes' own data the enemy pictures are shaped by (written by\n"
-                 "# the enemy_looks tool from the classes; do not edit by hand).\n"
+                 "# the enemy_looks tool from the classes).\n"
                  "# columns: id\tlevel\tboss\traces (bits: human monster ghost tree beast flyer insect\n"
                  "# aquatic inorganic oni dragon divine other)\taffinities fire|cold|wind|nature|mystic|spirit|dark|physical|void\n");
     int blockCount = 0;
@@ -32,14 +31,13 @@ int main(int argc, char** argv) {
     for (int b = 0; b < blockCount; ++b)
         for (int r = 0; r < blocks[b].runCount; ++r)
             for (int id = blocks[b].runs[r].first; id <= blocks[b].runs[r].last; ++id) {
-                // The units live until the tool exits (a unit has no virtual
-                // destructor to delete it by).
                 CUnit* u = CreateEnemy(nullptr, 12, id, 0);
                 if (!u) continue;
                 int level = u->level;
                 if (level <= 0) {
                     CUnit* v = CreateEnemy(nullptr, 12, id, 1);
                     if (v) level = v->level;
+                    DeleteUnit(v);
                 }
                 unsigned races = 0;
                 for (int k = 0; k < UNIT_RACE_COUNT; ++k)
@@ -48,6 +46,7 @@ int main(int argc, char** argv) {
                 for (int e = 0; e < ELEMENT_COUNT; ++e)
                     std::fprintf(out, e ? "|%lld" : "%lld", (long long)u->stats[10 + e]);
                 std::fprintf(out, "\n");
+                DeleteUnit(u);
                 ++written;
             }
     std::fclose(out);

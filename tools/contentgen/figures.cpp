@@ -1124,9 +1124,39 @@ void DrawBird(Ctx& k) {
     if (k.tier >= 2) Horns(k.L, k.cx, hy - hr * 0.6f, hr * 0.5f, hr * 1.1f, hr * 0.12f, k.pal.horn, 1);
 }
 
+void DrawSpider(Ctx& k) {
+    float H = k.H;
+    float by = k.base - H * 0.4f, br = H * float(k.rng.Range(0.17, 0.22));
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 4; ++i) {  // eight legs, high knees
+            float sx = k.cx + side * br * 0.5f, sy = by - br * 0.2f + i * br * 0.2f;
+            float kx = sx + side * H * (0.2f + 0.04f * i), ky = by - H * (0.3f - 0.07f * i);
+            float fx = kx + side * H * (0.1f + 0.02f * i), fy = k.base - H * 0.02f;
+            Limb(k.L, sx, sy, kx, ky, H * 0.022f, H * 0.018f, Lighten(k.pal.body, -0.3f));
+            Limb(k.L, kx, ky, fx, fy, H * 0.018f, H * 0.006f, Lighten(k.pal.body, -0.3f));
+        }
+    Ball(k.L, k.cx, by - br * 0.3f, br * 1.1f, br, k.pal.body);
+    k.L.FillPolygon({k.cx - br * 0.3f, by - br * 0.9f, k.cx + br * 0.3f, by - br * 0.9f, k.cx, by + br * 0.2f},
+                    Lighten(k.pal.accent, 0.1f), 0.9f);  // the mark on its back
+    float hy = by + br * 0.7f, hr = br * 0.5f;
+    Ball(k.L, k.cx, hy, hr * 1.2f, hr, Lighten(k.pal.body, -0.1f));
+    for (int i = 0; i < 6; ++i) {
+        float ex = k.cx + (i % 3 - 1) * hr * 0.5f, ey = hy - hr * 0.3f + (i / 3) * hr * 0.35f;
+        k.L.Ellipse(ex, ey, hr * 0.16f, hr * 0.16f, k.pal.eye, 1);
+    }
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, k.cx + side * hr * 0.3f, hy + hr * 0.7f, k.cx + side * hr * 0.15f, hy + hr * 1.3f, hr * 0.15f, hr * 0.03f,
+             k.pal.horn);
+}
+
 void DrawBug(Ctx& k) {
     float H = k.H;
-    bool wings = k.has(FLYER) || k.rng.Unit() < 0.3;
+    if (!k.has(FLYER) && k.rng.Unit() < 0.4) {
+        DrawSpider(k);
+        return;
+    }
+    bool beetle = !k.has(FLYER) && k.rng.Unit() < 0.6;
+    bool wings = k.has(FLYER) || (!beetle && k.rng.Unit() < 0.5);
     float ty = k.base - H * 0.48f;
     if (wings)
         for (int side = -1; side <= 1; side += 2) {
@@ -1147,8 +1177,13 @@ void DrawBug(Ctx& k) {
     for (int i = 0; i < 3; ++i)  // segments of the abdomen
         k.L.Line(k.cx - ar * 0.7f, ty + H * 0.16f + i * ar * 0.35f, k.cx + ar * 0.7f, ty + H * 0.16f + i * ar * 0.35f,
                  ar * 0.06f, Lighten(k.pal.accent, -0.2f), 0.8f);
+    if (beetle) {  // wing cases over the back and a horn
+        Ball(k.L, k.cx, ty + H * 0.16f, ar * 1.05f, ar * 1.15f, Lighten(k.pal.accent, -0.1f));
+        k.L.Line(k.cx, ty, k.cx, ty + H * 0.16f + ar * 1.1f, std::max(1.0f, ar * 0.05f), Lighten(k.pal.accent, -0.5f), 1);
+    }
     Ball(k.L, k.cx, ty, H * 0.11f, H * 0.09f, Lighten(k.pal.body, 0.05f));
     float hy = ty - H * 0.15f, hr = H * 0.09f;
+    if (beetle) Limb(k.L, k.cx, hy - hr * 0.3f, k.cx + hr * 0.2f, hy - hr * 2.2f, hr * 0.3f, hr * 0.06f, k.pal.horn);
     Ball(k.L, k.cx, hy, hr * 1.15f, hr, k.pal.body);
     for (int side = -1; side <= 1; side += 2) {  // antennae and mandibles
         float ax = k.cx + side * hr * 0.4f;
@@ -1694,7 +1729,10 @@ void DrawCreature(Ctx& k, Plan plan) {
 bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error) {
     auto& looks = creatures::Looks();
     looks.clear();
-    if (!std::filesystem::exists(file)) return true;
+    if (!std::filesystem::exists(file)) {
+        error = "no enemy looks table " + file.string();
+        return false;
+    }
     std::vector<int> lines;
     for (const std::string& line : ReadDataLines(file, &lines)) {
         std::vector<std::string> col = SplitString(line, '\t');
@@ -1734,12 +1772,18 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     int second = -1;
     int element = ElementOf(e, &second);
     float hue = element >= 0 && element != 7 ? kElementHue[element] : float(r.Num("hue", rng.Range(0, 360)));
-    hue += float(rng.Range(-14, 14));
+    // Each enemy its own shade of its element, so that kin of one floor differ.
+    // Consecutive ids (as a rule kin of one family) fall far apart; an
+    // enemy of no element ranges over more hues.
+    if (element >= 0 && element != 7) hue += float((id * 37) % 64 - 32);
+    else hue += float((id * 97) % 180 - 90);
+    rng.Next();
     Palette pal;
     float sat = element == 6 ? 0.35f : (element == 8 || element == 7 ? 0.15f : 0.55f);
     float light = element == 6 ? 0.26f : 0.42f;
     pal.dark = element == 6;
-    pal.body = Hsl(hue, sat, light + float(rng.Range(-0.06, 0.06)));
+    sat = Clamp01(sat + float(rng.Range(-0.12, 0.12)));
+    pal.body = Hsl(hue, sat, light + float(rng.Range(-0.1, 0.1)));
     pal.belly = Hsl(hue + 25, sat * 0.8f, std::min(0.8f, light + 0.22f));
     float accentHue = second >= 0 && second != 7 ? kElementHue[second] : hue + float(rng.Range(30, 70));
     pal.accent = Hsl(accentHue, 0.55f, 0.5f);
@@ -1748,7 +1792,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     Plan plan = PlanOf(e.races);
     if (((e.races >> INORGANIC) & 1u) && plan != GOLEM) {  // a thing of stone or metal
         Rgb mat = rng.Unit() < 0.5 ? Hsl(35, 0.1f, 0.55f) : Rgb{0.62f, 0.65f, 0.72f};
-        pal.body = Mix(mat, pal.body, 0.35f);
+        pal.body = Mix(mat, pal.body, 0.55f);
         pal.belly = Lighten(pal.body, 0.15f);
         pal.accent = Mix(mat, pal.accent, 0.5f);
     }
@@ -1757,9 +1801,23 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     if (e.boss) Aura(c, Hsl(hue + 20, 0.8f, 0.6f), 0.55f);
     Canvas layer(w, h);
     Ctx k{layer, rng, pal, w / 2.f, h * 0.96f, h * 0.92f, tier, e.boss, e.races};
-    // The figure may not spill past the sides.
-    k.H = std::min(k.H, w * 0.95f);
+    // The figure may not spill past the sides; lesser kin stand smaller.
+    k.H = std::min(k.H, w * 0.95f) * (e.boss ? 1.0f : float(rng.Range(0.8, 1.0)));
     DrawCreature(k, plan);
+    // A coat pattern of its own: plain, banded, spotted or two-toned.
+    int pattern = int(uint32_t(id) * 2654435761u >> 28) % 4;
+    if (pattern > 0)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float* q = layer.At(x, y);
+                if (q[3] < 0.95f) continue;
+                float u = float(x) / w, v = float(y) / h, t = 0;
+                if (pattern == 1) t = 0.5f + 0.5f * std::sin(v * 48);
+                else if (pattern == 2) t = Smooth(0.62f, 0.68f, Fbm(u * 9, v * 9, uint32_t(id) + 3, 2));
+                else t = Smooth(0.55f, 0.6f, v + 0.08f * std::sin(u * 20));
+                Rgb g = Mix(Rgb{q[0], q[1], q[2]}, Lighten(pal.accent, -0.1f), t * 0.45f);
+                q[0] = g.r, q[1] = g.g, q[2] = g.b;
+            }
     bool ghostly = ((e.races >> GHOST) & 1u) != 0;
     if (tier >= 3 || ghostly) {  // glowing markings over the body
         for (int y = 0; y < h; ++y)

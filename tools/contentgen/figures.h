@@ -30,8 +30,8 @@ struct CharacterLook {
 
 CharacterLook LookOf(int roster);
 
-// Reads the enemy looks table (missing file: the enemy pictures follow
-// their rows' own parameters only).
+// Reads the enemy looks table (without one the enemy pictures follow their
+// rows' own parameters only).
 bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error);
 
 // detail 0 tiny row portrait, 1 small, 2 large.

@@ -8,6 +8,7 @@
 #include "party/stat_layout.h"
 #include "generator.h"
 #include "figures.h"
+#include "places.h"
 #include "text.h"
 
 namespace contentgen {
@@ -617,6 +618,9 @@ void BackdropRecipe(const AssetRow& r, Canvas& c, uint64_t seed) {
             c.Ellipse(x, y, 0.9f, 0.9f, Mix(kCyan, Rgb{1, 1, 1}, 0.5f), b);
         }
     }
+    std::string place = PlaceOf(r.path, r.Param("place"), floor);
+    if (!place.empty()) floor = false;  // the place's own scenery instead
+    bool interior = IsInterior(place);
     if (floor) {
         // Distant trunks and branches, then a near ground band.
         for (int layer = 0; layer < 3; ++layer) {
@@ -641,7 +645,7 @@ void BackdropRecipe(const AssetRow& r, Canvas& c, uint64_t seed) {
                 c.Blend(x, y, Lighten(bottom, -0.4f), 0.6f * t);
             }
     }
-    if (r.Param("town") == "1") {
+    if (r.Param("town") == "1" && !interior) {
         // Warm evening: a glow low on the sky, the great tree on the horizon,
         // then roofs with lit windows.
         Rgb warm = Hsl(float(r.Num("warm", 28)), 0.8f, 0.6f);
@@ -672,6 +676,7 @@ void BackdropRecipe(const AssetRow& r, Canvas& c, uint64_t seed) {
             x += bw * 0.85f;
         }
     }
+    if (!place.empty()) DrawPlace(c, place, hue, seed);
     // Vignette.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
