@@ -153,7 +153,9 @@ CharacterLook LookOf(int roster) {
     k.scar = k.fierce > 0.75f && rng.Unit() < 0.5;
     float skinTone = float(rng.Range(0, 1));
     k.skin = Mix(Hsl(28, 0.55f, 0.82f), Hsl(22, 0.45f, 0.52f), skinTone * skinTone);
-    k.hair = kHairColours[rng.Int(int(std::size(kHairColours)))];
+    // Hair colours go round the list so that every colour is worn by a few.
+    rng.Next();
+    k.hair = kHairColours[(roster * 7) % int(std::size(kHairColours))];
     if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.75f);
     k.eye = Hsl(float(rng.Range(0, 360)), 0.65f, 0.42f);
     k.cloth = ElementColour(k.element, float(rng.Range(-0.12, 0.05)));
@@ -470,7 +472,7 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
         c.FillPolygon(bp, beard, 1);
     }
     // ---- features
-    float er = 0.024f * k.eyeSize * s;
+    float er = 0.027f * k.eyeSize * s;
     float ey = hy - 0.005f * s / s, ex = 0.062f * k.eyeGap * (headW / 0.155f);
     Rgb brow = shadow ? Lighten(k.hair, 0.1f) : Lighten(k.hair, -0.25f);
     if (k.age == 2) brow = Mix(brow, Rgb{0.8f, 0.8f, 0.8f}, 0.5f);

@@ -193,14 +193,24 @@ void Office(Canvas& c, Rng& rng) {
     Room(c, Hsl(28, 0.4f, 0.3f), Hsl(28, 0.4f, 0.25f), h * 0.64f);
     for (int x = 0; x < w; x += 48) c.Line(float(x), 0, float(x), h * 0.64f, 2, Hsl(28, 0.4f, 0.18f), 0.8f);
     // Notice board with pinned papers.
-    Rect(c, 250, 90, 550, 290, Hsl(30, 0.45f, 0.22f));
-    Rect(c, 262, 102, 538, 278, Hsl(32, 0.35f, 0.45f));
+    Rect(c, 200, 90, 500, 290, Hsl(30, 0.45f, 0.22f));
+    Rect(c, 212, 102, 488, 278, Hsl(32, 0.35f, 0.45f));
     for (int i = 0; i < 9; ++i) {
-        float x = 275 + (i % 3) * 88 + float(rng.Range(-6, 6)), y = 112 + (i / 3) * 55 + float(rng.Range(-4, 4));
+        float x = 225 + (i % 3) * 88 + float(rng.Range(-6, 6)), y = 112 + (i / 3) * 55 + float(rng.Range(-4, 4));
         Rect(c, x, y, x + 70, y + 46, Rgb{0.94f, 0.9f, 0.8f});
         for (int l = 0; l < 3; ++l) c.Line(x + 8, y + 12 + l * 10, x + 60, y + 12 + l * 10, 1.5f, Rgb{0.4f, 0.35f, 0.3f}, 0.6f);
         c.Ellipse(x + 35, y + 4, 3, 3, Hsl(355, 0.8f, 0.5f), 1);
     }
+    // A window on the town and the great tree beyond it.
+    Window(c, 600, 70, 150, 190, Hsl(30, 0.6f, 0.5f));
+    Rgb tree = Hsl(140, 0.25f, 0.2f);
+    c.FillPolygon({668, 260, 672, 150, 678, 150, 684, 260}, tree, 1);
+    c.Ellipse(676, 135, 50, 30, tree, 1);
+    c.Ellipse(650, 150, 30, 18, tree, 1);
+    c.Ellipse(702, 150, 30, 18, tree, 1);
+    for (int i = 0; i < 5; ++i) c.FillPolygon({600.f + i * 30, 262, 600.f + i * 30 + 14, 235, 600.f + i * 30 + 28, 262}, Hsl(20, 0.3f, 0.2f), 1);
+    c.Line(675, 70, 675, 260, 5, Hsl(28, 0.35f, 0.22f), 1);
+    c.Line(600, 165, 750, 165, 5, Hsl(28, 0.35f, 0.22f), 1);
     Table(c, 150, h * 0.8f, 80);
     Table(c, w - 150.f, h * 0.82f, 90);
     for (int i = 0; i < 3; ++i) {  // mugs
@@ -208,7 +218,7 @@ void Office(Canvas& c, Rng& rng) {
         Rect(c, x, h * 0.8f - 22, x + 14, h * 0.8f - 4, Hsl(35, 0.3f, 0.55f));
     }
     Lantern(c, 120, 120);
-    Lantern(c, w - 120.f, 120);
+    Lantern(c, 550, 110);
 }
 
 void Shop(Canvas& c, Rng& rng) {
@@ -433,8 +443,10 @@ void Corridor(Canvas& c, Rng&, float hue) {
 
 std::string PlaceOf(const std::string& path, const std::string& placeParam, bool floor) {
     if (!placeParam.empty()) return placeParam;
-    if (!floor) return "";
-    // Floor backdrops live in Dungeon/F<number>/.
+    // Floor backdrops (BG, and the floor's full-screen scenery P1) live in
+    // Dungeon/F<number>/.
+    bool scenery = path.size() > 7 && path.compare(path.size() - 7, 7, "/P1.png") == 0;
+    if (!floor && !scenery) return "";
     size_t at = path.find("/Dungeon/F");
     if (at == std::string::npos) return "";
     int n = std::atoi(path.c_str() + at + 10);

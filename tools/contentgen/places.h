@@ -9,8 +9,8 @@
 namespace contentgen {
 
 // The place a backdrop row shows: its place= parameter, or for a floor
-// backdrop (floor=1) the section of the floor its path names; empty when
-// the row shows no particular place.
+// backdrop (floor=1, or the floor's scenery P1.png) the section of the floor
+// its path names; empty when the row shows no particular place.
 std::string PlaceOf(const std::string& path, const std::string& placeParam, bool floor);
 
 // True when the place is a room (its scenery covers the whole picture).
