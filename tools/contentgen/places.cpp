@@ -463,8 +463,50 @@ bool IsInterior(const std::string& place) {
            place == "save";
 }
 
+namespace places {
+namespace {
+
+// Bilinear sample of a canvas at (x, y) in its own pixels.
+void Sample(const Canvas& c, float x, float y, float out[4]) {
+    x = std::clamp(x - 0.5f, 0.0f, float(c.W() - 1));
+    y = std::clamp(y - 0.5f, 0.0f, float(c.H() - 1));
+    int x0 = int(x), y0 = int(y), x1 = std::min(x0 + 1, c.W() - 1), y1 = std::min(y0 + 1, c.H() - 1);
+    float fx = x - x0, fy = y - y0;
+    for (int k = 0; k < 4; ++k)
+        out[k] = (c.At(x0, y0)[k] * (1 - fx) + c.At(x1, y0)[k] * fx) * (1 - fy) +
+                 (c.At(x0, y1)[k] * (1 - fx) + c.At(x1, y1)[k] * fx) * fy;
+}
+// Copies `from` over the whole of `to`, resampled.
+void Resample(const Canvas& from, Canvas& to) {
+    float sx = float(from.W()) / to.W(), sy = float(from.H()) / to.H();
+    int n = std::max(1, int(std::ceil(std::max(sx, sy))));  // box of samples when shrinking
+    for (int y = 0; y < to.H(); ++y)
+        for (int x = 0; x < to.W(); ++x) {
+            float acc[4] = {0, 0, 0, 0}, s[4];
+            for (int j = 0; j < n; ++j)
+                for (int i = 0; i < n; ++i) {
+                    Sample(from, (x + (i + 0.5f) / n) * sx, (y + (j + 0.5f) / n) * sy, s);
+                    for (int k = 0; k < 4; ++k) acc[k] += s[k];
+                }
+            float* p = to.At(x, y);
+            for (int k = 0; k < 4; ++k) p[k] = acc[k] / float(n * n);
+        }
+}
+
+}  // namespace
+}  // namespace places
+
 void DrawPlace(Canvas& c, const std::string& place, float hue, uint64_t seed) {
     using namespace places;
+    // The places are laid out on the screen's 800 x 600; a picture of another
+    // size gets the same view scaled.
+    if (c.W() != 800 || c.H() != 600) {
+        Canvas screen(800, 600);
+        Resample(c, screen);
+        DrawPlace(screen, place, hue, seed);
+        Resample(screen, c);
+        return;
+    }
     Rng rng(seed * 31 + 5);
     if (place == "square") Square(c, rng);
     else if (place == "hall") Hall(c, rng);
