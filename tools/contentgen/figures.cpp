@@ -155,7 +155,9 @@ CharacterLook LookOf(int roster) {
     k.skin = Mix(Hsl(28, 0.55f, 0.82f), Hsl(22, 0.45f, 0.52f), skinTone * skinTone);
     // Hair colours go round the list so that every colour is worn by a few.
     rng.Next();
-    k.hair = kHairColours[(roster * 7) % int(std::size(kHairColours))];
+    int hairIndex = (roster * 7) % int(std::size(kHairColours));
+    if (hairIndex == 11 && k.age < 2) hairIndex = 3;  // white hair is for the old
+    k.hair = kHairColours[hairIndex];
     if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.75f);
     k.eye = Hsl(float(rng.Range(0, 360)), 0.65f, 0.42f);
     k.cloth = ElementColour(k.element, float(rng.Range(-0.12, 0.05)));
