@@ -841,8 +841,8 @@ void Ball(Canvas& L, float cx, float cy, float rx, float ry, Rgb col, float a = 
             float nz = std::sqrt(std::max(0.0f, 1 - d2));
             float dot = std::max(0.0f, -0.45f * dx - 0.55f * dy + 0.70f * nz);
             float lit = 0.42f + 0.7f * dot;
-            float spec = std::pow(dot, 24.0f) * 0.35f;
-            L.Blend(x, y, Mix(col * lit, Rgb{1, 1, 1}, spec), a * cov);
+            float shine = std::pow(dot, 24.0f) * 0.35f;
+            L.Blend(x, y, Mix(col * lit, Rgb{1, 1, 1}, shine), a * cov);
         }
 }
 
