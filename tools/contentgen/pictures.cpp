@@ -120,6 +120,15 @@ void PanelRecipe(const AssetRow& r, Canvas& c) {
         Panel(c, 0, 0, c.W(), c.H(), radius, base, alpha, true, r.Param("glow") == "1");
     }
     Label(c, r, 0, 0, c.W(), c.H(), kWhite);
+    // tags=A|B;tagys=Y|Y;tagx=X;tagh=H: small gold labels, left-aligned at x,
+    // each in a row of height H from its y: the captions of the values a page
+    // draws at those rows.
+    auto tags = List(r, "tags");
+    auto tagYs = Nums(r, "tagys");
+    const float tagX = float(r.Num("tagx", 12)), tagH = float(r.Num("tagh", 24));
+    for (size_t i = 0; i < tags.size() && i < tagYs.size(); ++i)
+        DrawLabel(c, tags[i], int(r.Num("tagsize", 16)), tagX, tagYs[i], c.W() - tagX, tagH, kGold, Align::Left,
+                  1.5f);
 }
 
 void BarRecipe(const AssetRow& r, Canvas& c) {
@@ -371,19 +380,22 @@ void PlateRecipe(const AssetRow& r, Canvas& c) {
     // start=X: nothing left of X (a strip drawn at the screen's left edge
     // that must only cover its right part).
     float start = float(r.Num("start", 0));
-    for (int y = 0; y < h; ++y)
+    // top=Y, bottom=Y: the plate fills only the rows from top to bottom (a
+    // plate drawn above its place, or one that must leave rows below it free).
+    int top = int(r.Num("top", 0)), bottom = int(r.Num("bottom", h));
+    for (int y = top; y < bottom; ++y)
         for (int x = 0; x < w; ++x) {
             float u = (x + 0.5f - start) / (w - start);
             if (u < 0) continue;
             float a = fade == "left" ? Smooth(0.0f, 0.35f, u) : Smooth(1.0f, 0.65f, u);
-            float t = (y + 0.5f) / h;
+            float t = (y - top + 0.5f) / (bottom - top);
             Rgb col = Mix(Lighten(base, 0.12f), Lighten(base, -0.10f), t);
             float alpha = 0.88f * a;
-            if (y == h - 1 || y == 0) col = Lighten(base, -0.6f), alpha = 0.9f * a;
-            else if (y == h - 2) col = kGold, alpha = 0.7f * a;
+            if (y == bottom - 1 || y == top) col = Lighten(base, -0.6f), alpha = 0.9f * a;
+            else if (y == bottom - 2) col = kGold, alpha = 0.7f * a;
             c.Blend(x, y, col, alpha);
         }
-    Label(c, r, 8, 0, w - 16, h, kWhite);
+    Label(c, r, 8, top, w - 16, bottom - top, kWhite);
 }
 
 void CoverRecipe(const AssetRow& r, Canvas& c) {
@@ -692,13 +704,16 @@ void LogoRecipe(const AssetRow& r, Canvas& c) {
 
 void OverlayRecipe(const AssetRow& r, Canvas& c) {
     int w = c.W(), h = c.H();
+    // foot=N: the height of the band along the bottom edge, kept below the
+    // lowest row the page draws.
+    const int foot = int(r.Num("foot", 30));
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < w; ++x) c.Blend(x, y, kIndigoDeep, 0.85f * (1 - y / 60.f));
     for (int x = 0; x < w; ++x) {
         c.Blend(x, 47, kGold, 0.8f);
-        c.Blend(x, h - 30, kGold, 0.5f);
+        c.Blend(x, h - foot, kGold, 0.5f);
     }
-    for (int y = h - 29; y < h; ++y)
+    for (int y = h - foot + 1; y < h; ++y)
         for (int x = 0; x < w; ++x) c.Blend(x, y, kIndigoDeep, 0.7f);
     DrawLabel(c, r.Param("label"), int(r.Num("size", 32)), 20, 4, 300, 40, kWhite, Align::Left, 2.0f);
 }
