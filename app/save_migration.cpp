@@ -48,6 +48,50 @@ int64_t OldMainRaisePrices(int32_t last, int rate) {
     return sum;
 }
 
+// How many raises of a main statistic `refund` buys at the new prices,
+// from raise 0 up, stopping at the first price of 0 or one the refund
+// cannot pay. With a positive rate the price of raise n + 40 * 112 is that
+// of raise n with its two parts grown by whole multiples of the rate, so
+// whole runs of 4,480 raises are summed at once where no price of the run
+// reaches the cap; the rest is bought one by one.
+int32_t RaisesBoughtBack(int kind, int64_t refund, int rate) {
+    constexpr int32_t kRun = 40 * 112;
+    int32_t bought = 0;
+    if (rate > 0 && CParty::StatRaiseCost(kind, 0, rate) > 0) {
+        // Sums over the first run: of the price's base b(j), of its
+        // quotient q(j) = b(j) / 112, of q(j) * j and of j.
+        __int128 sumB = 0, sumQ = 0, sumQJ = 0, sumJ = 0;
+        for (int32_t j = 0; j < kRun; ++j) {
+            const int64_t a = static_cast<int64_t>(j + 2) * 250 / 100;
+            const int64_t b = a * rate / 100;
+            const int64_t q = b / 112;
+            sumB += b;
+            sumQ += q;
+            sumQJ += static_cast<__int128>(q) * j;
+            sumJ += j;
+        }
+        for (int64_t t = 0;; ++t) {
+            const int64_t last = (t + 1) * kRun - 1;
+            if (last > INT32_MAX - 2) break;
+            if (CParty::StatRaiseCost(kind, static_cast<int>(last), rate) >= CParty::RAISE_PRICE_CAP) break;
+            // price(n0 + j) = b(j) + 112 t r + (q(j) + t r) (j + n0), n0 = 4480 t
+            const __int128 r = rate, n0 = t * kRun;
+            const __int128 run = sumB + kRun * 112 * t * r + sumQJ + n0 * sumQ + t * r * sumJ + n0 * t * r * kRun;
+            if (run > refund) break;
+            refund -= static_cast<int64_t>(run);
+            bought += kRun;
+        }
+    }
+    for (;;) {
+        const int64_t price = CParty::StatRaiseCost(kind, bought, rate);
+        // A price of 0 (a record without a rate) would never end.
+        if (price <= 0 || refund < price) break;
+        refund -= price;
+        ++bought;
+    }
+    return bought;
+}
+
 }  // namespace
 
 void CSystem::MigrateLoadedSave(int v) {
@@ -117,15 +161,7 @@ void CSystem::MigrateLoadedSave(int v) {
                 if (count < 1) continue;
                 const int32_t top = count > kRefundRaiseLimit ? kRefundRaiseLimit : count;
                 // Raises top - 1 down to 1 (the old list is the same for kinds 0-5).
-                int64_t refund = OldMainRaisePrices(top - 1, rate);
-                c->statRaises[m] = 0;
-                for (;;) {
-                    const int64_t price = CParty::StatRaiseCost(m, c->statRaises[m], rate);
-                    // A price of 0 (a record without a rate) would never end.
-                    if (price <= 0 || refund < price) break;
-                    refund -= price;
-                    ++c->statRaises[m];
-                }
+                c->statRaises[m] = RaisesBoughtBack(m, OldMainRaisePrices(top - 1, rate), rate);
             }
         }
     }

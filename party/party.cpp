@@ -235,7 +235,7 @@ int CParty::CanLevelUp(int n) {
 
 namespace {
 
-constexpr int64_t kRaisePriceCap = 999999999999LL;
+constexpr int64_t kRaisePriceCap = CParty::RAISE_PRICE_CAP;
 
 // A double truncated toward zero into 32 bits; false when it lies outside
 // them (or is not a number).

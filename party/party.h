@@ -117,6 +117,8 @@ public:
     static int64_t ExpForLevel(int level, int rate);
     static int64_t ExpForLevels(int level, int count, int rate);
     int CanLevelUp(int n);
+    // The most one raise costs.
+    static constexpr int64_t RAISE_PRICE_CAP = 999999999999LL;
     static int64_t StatRaiseCost(int kind, int n, int rate);
     static int StatRaiseCostInt(int kind, int n, int rate);
 

@@ -99,11 +99,39 @@ void DestroyWindow() {
     w.window = nullptr;
 }
 
+bool IsFullscreen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+// Switches between the window and the whole screen. Without a window manager
+// nobody honours the fullscreen request, yet the library then takes the
+// window for screen-sized: so the window itself is first moved over the
+// whole display, and on the way back given its old place and size again,
+// which X honours with or without a manager.
+void SetFullscreen(SDL_Window* window, bool full) {
+    static SDL_Rect windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth, kFrameHeight};
+    if (full == IsFullscreen(window)) return;
+    if (full) {
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_Rect bounds;
+        const int display = SDL_GetWindowDisplayIndex(window);
+        if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0) {
+            SDL_SetWindowPosition(window, bounds.x, bounds.y);
+            SDL_SetWindowSize(window, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, windowed.w, windowed.h);
+        SDL_SetWindowPosition(window, windowed.x, windowed.y);
+    }
+}
+
 void ToggleFullscreen() {
     SDL_Window* window = W().window;
     if (!window) return;
-    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SetFullscreen(window, !IsFullscreen(window));
 }
 
 // Uploads the back buffer and draws it aspect-fitted with sharp scaling.
@@ -213,7 +241,7 @@ int SetWindowTitle(const char* sjisTitle) {
 
 int ChangeWindowMode(int windowed) {
     W().windowedRequested = windowed != 0;
-    if (W().window) SDL_SetWindowFullscreen(W().window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (W().window) SetFullscreen(W().window, windowed == 0);
     return 0;
 }
 

@@ -22,7 +22,7 @@ out="${FUZZ_SAVES_DIR:-$root/build-fuzz-saves}"
 mkdir -p "$out/obj" "$out/corpus"
 key="$(sed -n 's/.*ARCHIVE_KEY_STRING "\([^"]*\)".*/\1/p' CMakeLists.txt | head -1)"
 pkgs="sdl2 pixman-1 libpng zlib vorbisfile vorbis ogg vorbisenc freetype2 fontconfig"
-cflags="-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined \
+cflags="-std=c++20 -O2 -g -fno-omit-frame-pointer -fsanitize=address,undefined \
   -I$root $(pkg-config --cflags $pkgs) -DARCHIVE_KEY_STRING=\"$key\" -w"
 # Only the loader's own sources carry the fuzzer's coverage: the rest of the
 # game is still checked by the sanitizers but adds no counters to scan.
@@ -99,5 +99,11 @@ cd "$out"
 # with the faulting access still reported in full.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   ASAN_OPTIONS=detect_leaks=0:malloc_context_size=4:quarantine_size_mb=16:max_malloc_fill_size=0
-./slot_loader_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 -detect_leaks=0 \
+# Several workers at once (FUZZ_JOBS, half the cores by default) share one
+# corpus: one worker runs about 50 inputs a second under the sanitizers.
+jobs="${FUZZ_JOBS:-$(( $(nproc) / 2 ))}"
+[ "$jobs" -ge 1 ] || jobs=1
+fork=()
+[ "$jobs" -gt 1 ] && fork=(-fork="$jobs")
+./slot_loader_fuzz "${fork[@]}" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 -detect_leaks=0 \
   -artifact_prefix="$out/slot_loader_fuzz-" "$@" corpus

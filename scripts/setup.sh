@@ -10,6 +10,7 @@ PACKAGES=(
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev time
   clang  # the fuzz scripts, and builds with clang (its fuzzer runtime comes with it)
+  xvfb xdotool x11-utils imagemagick  # scripts/check_fullscreen.sh
 )
 
 missing=()

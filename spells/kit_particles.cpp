@@ -271,11 +271,11 @@ void DrawTrailingMotes(CSpell& s, int first, int last, int handle, double scaleD
 
 namespace spell_kit {
 
-void Shackles(CSpell& s, int f, int handle) {
+void Shackles(CSpell& s, int f, int handle, int yBase, int yStep) {
     if (f <= 16 && f % 3 == 0) {
         if (int32_t* r = Spawn(s, 0, 99)) {
             r[1] = s.TargetX();
-            r[2] = s.TargetY() + 30 * RecordIndex(s, r) - 120;
+            r[2] = s.TargetY() + yStep * RecordIndex(s, r) + yBase;
             r[3] = 2400;
             r[4] = RandomInt(359);
         }

@@ -149,6 +149,11 @@ public:
     int Anim_00598(int frame, const spell_kit::BodyAssets& assets);  // two drifts of glints
     int Anim_00627(int frame, const spell_kit::BodyAssets& assets);  // column, glow, sparks, shackles
     int Anim_00633(int frame, const spell_kit::BodyAssets& assets);  // rising sparkles
+    int Anim_00611(int frame, const spell_kit::BodyAssets& assets);  // pieces gathering and bursting (spells/chara600)
+    int Anim_00612(int frame, const spell_kit::BodyAssets& assets);  // spikes falling along the row (spells/chara600)
+    int Anim_00613(int frame, const spell_kit::BodyAssets& assets);  // three burning wheels (spells/chara600)
+    int Anim_00631(int frame, const spell_kit::BodyAssets& assets);  // the crushing blow's glow and stars (spells/chara600)
+    int Anim_00645(int frame, const spell_kit::BodyAssets& assets);  // the spreading waves (spells/chara600)
     int Anim_00653(int frame, const spell_kit::BodyAssets& assets);  // the mist
     int Anim_00552(int frame, const spell_kit::BodyAssets& assets);  // the shrinking core, pillars and sparks (spells/chara550)
     int Anim_00556(int frame, const spell_kit::BodyAssets& assets);  // orbs, trails and widening streaks (spells/chara550)
@@ -195,6 +200,15 @@ public:
     int Anim_20130(int frame, const spell_kit::BodyAssets& assets);  // the guarding light
     int Anim_20132(int frame, const spell_kit::BodyAssets& assets);  // the torrent
     int Anim_20136(int frame, const spell_kit::BodyAssets& assets);  // the darkening of the blood drinking
+
+    // ---- bodies of the enemy skills 20150-20199 that several classes run
+    // (spells/enemy20150)
+    int Anim_20151(int frame, const spell_kit::BodyAssets& assets);  // the eye peering from the abyss
+    int Anim_20152(int frame, const spell_kit::BodyAssets& assets);  // the great calamity
+    int Anim_20156(int frame, const spell_kit::BodyAssets& assets);  // the space compression
+    int Anim_20161(int frame, const spell_kit::BodyAssets& assets);  // the peel-off's motes and pillars
+    int Anim_20181(int frame, const spell_kit::BodyAssets& assets);  // the great whirlwind
+    int Anim_20183(int frame, const spell_kit::BodyAssets& assets);  // the jet-black beam
 };
 
 // Deletes an action through its base class. No spell class adds data, so

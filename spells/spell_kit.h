@@ -267,7 +267,8 @@ void FourRings(CSpell& s, int f);
 // 0-99 (whole pixels): record j at (TX, TY + 30 j - 120), words 3 size
 // (thousandths, 2400 less 66 a frame; freed at 0) and 4 angle (degrees, + 8
 // a frame); drawn additive at 255, flattened to a third.
-void Shackles(CSpell& s, int f, int handle);
+// Bodies that stack them otherwise give record j's height as Ty + yBase + yStep j.
+void Shackles(CSpell& s, int f, int handle, int yBase = -120, int yStep = 30);
 
 // The drifting mote: words 1 x, 2 y (hundredths), 3 speed, 4 heading
 // (tenths of a degree), 5 turn, 6 scale (thousandths), 7 alpha. After the

@@ -16,6 +16,7 @@ CSpell* CreateChara700Spell(int id, int level, CBattle* battle);   // 700-899 (s
 CSpell* CreateSubclassSpell(int id, int level, CBattle* battle);   // 1300-1499 (spells/subclass)
 CSpell* CreateEnemy20000Spell(int id, int level, CBattle* battle); // 20000-20099 (spells/enemy20000)
 CSpell* CreateEnemy20100Spell(int id, int level, CBattle* battle); // 20100-20199 (spells/enemy20100)
+CSpell* CreateEnemy20150Spell(int id, int level, CBattle* battle); // 20150-20199 (spells/enemy20150), within 20100-20199
 CSpell* CreateEnemy20200Spell(int id, int level, CBattle* battle); // 20200-20299 (spells/enemy20200)
 CSpell* CreateEnemy20300Spell(int id, int level, CBattle* battle); // 20300-20399 (spells/enemy20300)
 CSpell* CreateEnemy20400Spell(int id, int level, CBattle* battle); // 20400-20499 (spells/enemy20400)

@@ -1,11 +1,13 @@
 #include <cstdio>
 
 #include "app/system.h"
+#include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "events/dungeon_link.h"
 #include "events/event_list.h"
 #include "events/story2_4/story2_4.h"
 #include "party/party.h"
+#include "tables/character.h"
 
 namespace story2_4 {
 

@@ -1,5 +1,5 @@
 // Factory of the enemy skills 20100-20199: the classes of 20100-20149 (there
-// is no action 20114); the later ids have no action yet.
+// is no action 20114); the set of 20150-20199 serves its own ids.
 #include "spells/enemy20100/enemy20100.h"
 #include "spells/spell_sets.h"
 
@@ -20,5 +20,6 @@ const FactoryEntry kClasses[] = {
 }  // namespace
 
 CSpell* CreateEnemy20100Spell(int id, int level, CBattle* battle) {
+    if (id >= 20150 && id <= 20199) return CreateEnemy20150Spell(id, level, battle);
     return MakeFrom(kClasses, id, level, battle);
 }

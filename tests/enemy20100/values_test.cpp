@@ -128,14 +128,17 @@ TEST_F(Enemy20100Values, TheFactoryServesExactlyTheBuiltIds) {
     ASSERT_EQ(built.size(), 49u);
     for (int id = 20100; id <= 20199; id++) {
         SCOPED_TRACE(id);
+        // The ids from 20150 on belong to the set of 20150-20199, which
+        // this factory hands them to.
+        const bool served = built.count(id) == 1 || id >= 20150;
         CSpell* own = CreateEnemy20100Spell(id, 1, h.battle.get());
-        EXPECT_EQ(own != nullptr, built.count(id) == 1);
+        EXPECT_EQ(own != nullptr, served);
         if (own != nullptr) {
             EXPECT_EQ(own->id, id);
             DeleteSpell(own);
         }
         CSpell* routed = CreateSpell(id, 1, h.battle.get());
-        EXPECT_EQ(routed != nullptr, built.count(id) == 1) << "the spell factory gives the block to the set";
+        EXPECT_EQ(routed != nullptr, served) << "the spell factory gives the block to the set";
         if (routed != nullptr) DeleteSpell(routed);
     }
 }

@@ -216,8 +216,9 @@ TEST_F(MigrationTest, ExpTotalFromTheStrongestCharacterUpToVersion15) {
 }
 
 TEST_F(MigrationTest, StatRaisesRepricedUpToVersion12) {
-    // Counts below, at and past whole runs of 40 raises.
-    for (int count : {30, 40, 41, 81, 12345}) {
+    // Counts below, at and past whole runs of 40 raises, across runs of
+    // 4,480, and past the most a refund counts.
+    for (int count : {30, 40, 41, 81, 4481, 12345, 250000, 1000001, 2100000000}) {
         SlotBuilder b;
         b.SetVersion(12);
         b.Set("PCF01.ngd", 5, 1);
@@ -235,7 +236,8 @@ TEST_F(MigrationTest, StatRaisesRepricedUpToVersion12) {
         // to 1, spent on the new prices from 0 up.
         const int rate = c->statRaiseRate;
         int64_t refund = 0;
-        for (int n = count - 1; n >= 1; --n) refund += CParty::StatRaiseCostInt(1, n, rate);
+        const int top = count > 1000000 ? 1000000 : count;
+        for (int n = top - 1; n >= 1; --n) refund += CParty::StatRaiseCostInt(1, n, rate);
         int bought = 0;
         while (CParty::StatRaiseCost(1, bought, rate) > 0 && refund >= CParty::StatRaiseCost(1, bought, rate)) {
             refund -= CParty::StatRaiseCost(1, bought, rate);

@@ -1015,9 +1015,17 @@ void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
         DrawBust(c, p, (w - s) / 2, h * 0.5f - 0.42f * s, s, 0, r.Param("shadow") == "1");
         return;
     }
-    float s = std::min(float(w) * 1.25f, float(h));
-    if (detail == 2) s = std::min(float(w) * 1.6f, float(h) * 1.05f);
-    float ox = (w - s) / 2, oy = h - s;
+    // A large portrait on a landscape canvas stands in its right half: the
+    // screens draw it at the left edge with the figure clear of their
+    // menus, and the event slots mirror it for the left side.
+    float fx = 0, fw = float(w);
+    if (detail == 2 && w > h) {
+        fw = float(h) * 0.6f;
+        fx = float(w) * 0.5f;
+    }
+    float s = std::min(fw * 1.25f, float(h));
+    if (detail == 2) s = std::min(fw * 1.6f, float(h) * 1.05f);
+    float ox = fx + (fw - s) / 2, oy = h - s;
     DrawBust(c, p, ox, oy, s, detail, r.Param("shadow") == "1");
 }
 
