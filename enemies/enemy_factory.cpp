@@ -51,10 +51,10 @@ const EnemyBlock kBlocks[] = {
     ENEMY_BLOCK(3001, 4000, kIds3001, CreateCorridorEnemy),
     ENEMY_BLOCK(4001, 5000, kIds4001, CreateCorridorEnemy),
     ENEMY_BLOCK(8001, 9000, kIds8001, CreateBossEnemy),
-    ENEMY_BLOCK(9001, 9100, kIds9001, CreateBossEnemy),
-    ENEMY_BLOCK(9101, 9200, kIds9101, CreateBossEnemy),
-    ENEMY_BLOCK(9201, 9300, kIds9201, CreateBossEnemy),
-    ENEMY_BLOCK(9301, 9399, kIds9301, CreateBossEnemy),
+    ENEMY_BLOCK(9001, 9100, kIds9001, CreateSharedBossBlockEnemy),
+    ENEMY_BLOCK(9101, 9200, kIds9101, CreateLaterBossEnemy),
+    ENEMY_BLOCK(9201, 9300, kIds9201, CreateLaterBossEnemy),
+    ENEMY_BLOCK(9301, 9399, kIds9301, CreateSharedBossBlockEnemy),
     ENEMY_BLOCK(9400, 9499, kIds9400, CreateBossEnemy),
 };
 
@@ -82,6 +82,11 @@ int EnemyIdHasClass(int id) {
         if (id >= block.runs[r].first && id <= block.runs[r].last) return 1;
     }
     return 0;
+}
+
+CUnit* CreateSharedBossBlockEnemy(CBattle* battle, int slot, int id, int variant) {
+    CUnit* unit = CreateBossEnemy(battle, slot, id, variant);
+    return unit != nullptr ? unit : CreateLaterBossEnemy(battle, slot, id, variant);
 }
 
 CUnit* CreateEnemy(CBattle* battle, int slot, int id, int variant) {

@@ -40,3 +40,6 @@ CUnit* CreateAbyssShadowEnemy(CBattle* battle, int slot, int id, int variant);  
 CUnit* CreateHeavenShadowEnemy(CBattle* battle, int slot, int id, int variant); // heaven/
 CUnit* CreateCorridorEnemy(CBattle* battle, int slot, int id, int variant);     // corridor/
 CUnit* CreateBossEnemy(CBattle* battle, int slot, int id, int variant);         // bosses/
+CUnit* CreateLaterBossEnemy(CBattle* battle, int slot, int id, int variant);    // bosses5_20/
+// The blocks the two boss sets share: each id goes to the set with its class.
+CUnit* CreateSharedBossBlockEnemy(CBattle* battle, int slot, int id, int variant);

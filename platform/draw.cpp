@@ -370,6 +370,99 @@ __attribute__((target("avx2"))) void AlphaRowAvx2(uint32_t* d, const uint32_t* s
     }
     if (i < n) AlphaRowSse2(d + i, s + i, n - i, b);
 }
+
+// Any mode, any brightness, eight pixels at a time, with exactly the pixels
+// of BlendRowT. Each pixel is four 16-bit lanes (blue, green, red, alpha).
+// The products of the two multiply modes reach 255 * 510 and are divided in
+// 32-bit lanes.
+__attribute__((target("avx2"))) inline __m256i AlphaLanes(__m256i v) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF);
+}
+
+__attribute__((target("avx2"))) inline __m256i Div255Wide(__m256i a, __m256i m) {
+    const __m256i lo = _mm256_mullo_epi16(a, m), hi = _mm256_mulhi_epu16(a, m);
+    const __m256i half = _mm256_set1_epi32(128);
+    __m256i x0 = _mm256_add_epi32(_mm256_unpacklo_epi16(lo, hi), half);
+    __m256i x1 = _mm256_add_epi32(_mm256_unpackhi_epi16(lo, hi), half);
+    x0 = _mm256_srli_epi32(_mm256_add_epi32(x0, _mm256_srli_epi32(x0, 8)), 8);
+    x1 = _mm256_srli_epi32(_mm256_add_epi32(x1, _mm256_srli_epi32(x1, 8)), 8);
+    return _mm256_packus_epi32(x0, x1);
+}
+
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) inline __m256i BlendLanesAvx2(__m256i s16, __m256i d16, __m256i p16,
+                                                              __m256i bright16) {
+    const __m256i c255 = _mm256_set1_epi16(255);
+    if (Bright) s16 = Div255x16(_mm256_mullo_epi16(s16, bright16));
+    if constexpr (Mode == BLEND_NONE) {
+        const __m256i ia = _mm256_sub_epi16(c255, AlphaLanes(s16));
+        return _mm256_add_epi16(s16, Div255x16(_mm256_mullo_epi16(d16, ia)));
+    } else if constexpr (Mode == BLEND_ALPHA) {
+        const __m256i sp = Div255x16(_mm256_mullo_epi16(s16, p16));
+        const __m256i ia = _mm256_sub_epi16(c255, AlphaLanes(sp));
+        return _mm256_add_epi16(sp, Div255x16(_mm256_mullo_epi16(d16, ia)));
+    } else if constexpr (Mode == BLEND_ADD) {
+        return _mm256_add_epi16(d16, Div255x16(_mm256_mullo_epi16(s16, p16)));
+    } else if constexpr (Mode == BLEND_SUBTRACT) {
+        const __m256i v = Div255x16(_mm256_mullo_epi16(s16, p16));
+        return _mm256_blend_epi16(_mm256_subs_epu16(d16, v), d16, 0x88);
+    } else if constexpr (Mode == BLEND_MULTIPLY) {
+        const __m256i m = _mm256_add_epi16(_mm256_sub_epi16(c255, AlphaLanes(s16)), s16);
+        return _mm256_blend_epi16(Div255Wide(d16, m), d16, 0x88);
+    } else {  // BLEND_MULTIPLY_ALPHA
+        const __m256i v = Div255x16(_mm256_mullo_epi16(s16, p16));
+        const __m256i m = _mm256_add_epi16(_mm256_sub_epi16(c255, AlphaLanes(v)), v);
+        return _mm256_blend_epi16(Div255Wide(d16, m), d16, 0x88);
+    }
+}
+
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void BlendRowAvx2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i p16 = _mm256_set1_epi16(static_cast<short>(b.p));
+    const short br = static_cast<short>(b.br), bg = static_cast<short>(b.bg), bb = static_cast<short>(b.bb);
+    const __m256i bright16 = _mm256_set_epi16(255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb);
+    const __m256i sourceOr = _mm256_set1_epi32(b.transparent ? 0 : static_cast<int>(0xFF000000u));
+    const __m256i destOr = _mm256_set1_epi32(b.opaqueDest ? static_cast<int>(0xFF000000u) : 0);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), sourceOr);
+        const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
+        if (_mm256_movemask_epi8(isZero) == -1) continue;
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i lo = BlendLanesAvx2<Mode, Bright>(_mm256_unpacklo_epi8(sv, zero),
+                                                        _mm256_unpacklo_epi8(dv, zero), p16, bright16);
+        const __m256i hi = BlendLanesAvx2<Mode, Bright>(_mm256_unpackhi_epi8(sv, zero),
+                                                        _mm256_unpackhi_epi8(dv, zero), p16, bright16);
+        const __m256i r = _mm256_or_si256(_mm256_packus_epi16(lo, hi), destOr);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_blendv_epi8(r, dv, isZero));
+    }
+    if (i < n) BlendRowMode<Mode>(d + i, s + i, n - i, b);
+}
+
+template <int Mode>
+void BlendRowAvx2Mode(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
+    if (b.bright)
+        BlendRowAvx2<Mode, true>(d, s, n, b);
+    else
+        BlendRowAvx2<Mode, false>(d, s, n, b);
+}
+
+// The rows the vector loops above do not cover at this level: every mode
+// with brightness, and the modes other than ALPHA and ADD.
+bool BlendRowAvx2Any(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
+    switch (b.mode) {
+        case BLEND_ALPHA: BlendRowAvx2Mode<BLEND_ALPHA>(d, s, n, b); return true;
+        case BLEND_ADD: BlendRowAvx2Mode<BLEND_ADD>(d, s, n, b); return true;
+        case BLEND_SUBTRACT: BlendRowAvx2Mode<BLEND_SUBTRACT>(d, s, n, b); return true;
+        case BLEND_MULTIPLY: BlendRowAvx2Mode<BLEND_MULTIPLY>(d, s, n, b); return true;
+        case BLEND_MULTIPLY_ALPHA: BlendRowAvx2Mode<BLEND_MULTIPLY_ALPHA>(d, s, n, b); return true;
+        default:
+            if (!b.bright && !b.transparent) return false;  // the plain copy
+            BlendRowAvx2Mode<BLEND_NONE>(d, s, n, b);
+            return true;
+    }
+}
 #endif
 
 void BlendRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
@@ -395,6 +488,9 @@ void BlendRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
         }
 #endif
     }
+#if defined(__x86_64__)
+    if (simd >= kSimdAvx2 && BlendRowAvx2Any(d, s, n, b)) return;
+#endif
     switch (b.mode) {
         case BLEND_ALPHA:
             if (!b.bright && !b.transparent && b.opaqueDest) {

@@ -87,8 +87,8 @@ void BuildSpell(CSpell& s, const SpellTable& t, int id, int level, CBattle* batt
 
     const EnemyCastRow* e = FindEnemyCast(t, id);
     if (e != nullptr && CastByEnemy(s)) {
-        if (e->fields != ENEMY_CAST_GAUGE) s.cost = 0;
-        if (e->fields == ENEMY_CAST_ALL) {
+        if (e->fields == ENEMY_CAST_ALL || e->fields == ENEMY_CAST_COST_AND_GAUGE) s.cost = 0;
+        if (e->fields == ENEMY_CAST_ALL || e->fields == ENEMY_CAST_VALUES) {
             for (int k = 0; k < 4; k++) s.damageCoefficients[k] = e->coefficients[k];
             s.defenceShares[0] = e->shares[0];
             s.defenceShares[1] = e->shares[1];

@@ -165,6 +165,39 @@ public:
     int Anim_00588(int frame, const spell_kit::BodyAssets& assets);  // pillars, flares and four rings (spells/chara550)
     int Anim_00590(int frame, const spell_kit::BodyAssets& assets);  // the diving streak (spells/chara550)
 
+    // ---- bodies of the character spells 650-698 that classes of several sets
+    // run, each with its member's pictures and sounds (spells/chara650)
+    int Anim_00650(int frame, const spell_kit::BodyAssets& assets);  // the star gate
+    int Anim_00651(int frame, const spell_kit::BodyAssets& assets);  // six comets and their trails
+    int Anim_00652(int frame, const spell_kit::BodyAssets& assets);  // the dark blow and its shards
+    int Anim_00657(int frame, const spell_kit::BodyAssets& assets);  // wind pillars and climbing glints
+    int Anim_00660(int frame, const spell_kit::BodyAssets& assets);  // bolts from the sky and three glows
+    int Anim_00662(int frame, const spell_kit::BodyAssets& assets);  // motes, bubbles and four rings
+    int Anim_00667(int frame, const spell_kit::BodyAssets& assets);  // two sweeping clouds and falling sparks
+    int Anim_00668(int frame, const spell_kit::BodyAssets& assets);  // a rising aura with rings
+    int Anim_00673(int frame, const spell_kit::BodyAssets& assets);  // the seal, orbiting lights and pillars (red)
+    int Anim_00674(int frame, const spell_kit::BodyAssets& assets);  // the same seal in blue
+    int Anim_00675(int frame, const spell_kit::BodyAssets& assets);  // three spears striking in turn
+    int Anim_00684(int frame, const spell_kit::BodyAssets& assets);  // a picture growing at the caster
+    int Anim_00697(int frame, const spell_kit::BodyAssets& assets);  // the blade through a halo
+
+    // ---- bodies of the subclass skills that several classes run, each with
+    // its member's pictures and sounds (spells/subclass)
+    int Anim_01310(int frame, const spell_kit::BodyAssets& assets);  // the piercing thrust
+    int Anim_01320(int frame, const spell_kit::BodyAssets& assets);  // the flashing cut across the screen
+    int Anim_01330(int frame, const spell_kit::BodyAssets& assets);  // the beam sweeping the target row
+    int Anim_01350(int frame, const spell_kit::BodyAssets& assets);  // the settling sigil, its light once
+    int Anim_01351(int frame, const spell_kit::BodyAssets& assets);  // the settling sigil, its light twice
+    int Anim_01360(int frame, const spell_kit::BodyAssets& assets);  // the curse across the target row
+    int Anim_01371(int frame, const spell_kit::BodyAssets& assets);  // incense smoke, glow over veil
+    int Anim_01372(int frame, const spell_kit::BodyAssets& assets);  // incense smoke, veil under glow
+    int Anim_01373(int frame, const spell_kit::BodyAssets& assets);  // incense smoke, the thicker veil
+    int Anim_01380(int frame, const spell_kit::BodyAssets& assets);  // the darkening alone
+    int Anim_01480(int frame, const spell_kit::BodyAssets& assets);  // the falling assassin's blade
+    int Anim_01486(int frame, const spell_kit::BodyAssets& assets);  // the storm of mana
+    int Anim_01495(int frame, const spell_kit::BodyAssets& assets);  // the long slash onto the target
+    int Anim_01497(int frame, const spell_kit::BodyAssets& assets);  // swelling rings and streaks
+
     // ---- bodies of the enemy skills 20000-20099 that several classes run,
     // each with its member's pictures and sounds (spells/enemy20000)
     int Anim_20001(int frame, const spell_kit::BodyAssets& assets);  // photosynthesis motes and glow

@@ -12,6 +12,7 @@ CSpell* CreateBasicSpell(int id, int level, CBattle* battle);      // 10000-1009
 CSpell* CreateChara500Spell(int id, int level, CBattle* battle);   // 500-599 (spells/chara500)
 CSpell* CreateChara550Spell(int id, int level, CBattle* battle);   // 550-597 (spells/chara550), within 500-599
 CSpell* CreateChara600Spell(int id, int level, CBattle* battle);   // 600-699 (spells/chara600)
+CSpell* CreateChara650Spell(int id, int level, CBattle* battle);   // 650-698 (spells/chara650), within 600-699
 CSpell* CreateChara700Spell(int id, int level, CBattle* battle);   // 700-899 (spells/chara700)
 CSpell* CreateSubclassSpell(int id, int level, CBattle* battle);   // 1300-1499 (spells/subclass)
 CSpell* CreateEnemy20000Spell(int id, int level, CBattle* battle); // 20000-20099 (spells/enemy20000)

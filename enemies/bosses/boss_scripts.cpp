@@ -102,4 +102,34 @@ void GrowingCaster(CUnit& u, int64_t magicGrowth) {
                {99, 20133, PICK_FIRST_BIASED}});
 }
 
+void WardedStriker(CUnit& u) {
+    const TurnStart t = DrawThenCount(u);
+    if (t.turn == 1) return Act(u, 20140, AT_SELF, 10);
+    if (Once(u, 10, HpBelow(u, 50))) return Act(u, 20140, AT_SELF, 10);
+    if (u.aiMemory[10] == 1) {
+        Act(u, 20139, PICK_FIRST_BIASED);
+        u.aiMemory[10] = 2;
+        return;
+    }
+    ActByDraw(u, t.r, {{29, 10000, PICK_FIRST_BIASED}, {59, 20141, PICK_FIRST}, {79, 20026, PICK_FIRST_BIASED},
+                       {99, 20043, PICK_FIRST_BIASED}});
+}
+
+void FourTurnCycle(CUnit& u, int wardLevel) {
+    const TurnStart t = DrawThenCount(u);
+    if (t.turn % 2 == 1) return Act(u, 20045, AT_SELF, wardLevel);
+    if (t.turn % 4 == 0) return Act(u, 20116, PICK_FIRST_BIASED, 4);
+    constexpr int P = PICK_FIRST_BIASED;
+    ActByDraw(u, t.r, {{11, 20076, P}, {23, 20089, PICK_EVEN}, {35, 20102, PICK_EVEN}, {47, 20105, P},
+                       {53, 20077, P}, {71, 20048, P}, {83, 20062, P}, {99, 20047, P}});
+}
+
+void GaleSeries(CUnit& u, int r) {
+    if (Once(u, 10, HpBelow(u, 75))) return Act(u, 20113, PICK_FIRST_BIASED);
+    if (Once(u, 11, HpBelow(u, 50))) return Act(u, 20117, AT_SELF);
+    if (Once(u, 12, HpBelow(u, 25))) return Act(u, 20113, PICK_FIRST_BIASED);
+    ActByDraw(u, r, {{19, 10000, PICK_FIRST_BIASED}, {59, 20131, PICK_FIRST_BIASED}, {84, 20103, PICK_FIRST_BIASED},
+                     {99, 20060, PICK_FIRST_BIASED}});
+}
+
 }  // namespace bosses

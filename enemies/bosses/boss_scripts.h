@@ -38,4 +38,16 @@ int64_t CountTrio(CUnit& unit);
 // 9200 and 9313: MAG grows by magicGrowth every turn.
 void GrowingCaster(CUnit& unit, int64_t magicGrowth);
 
+// 9150 and 9308: a ward on itself on turn 1 and once below half HP, the
+// second followed by a strike on the next turn; otherwise its table.
+void WardedStriker(CUnit& unit);
+
+// 9160 and 9309: on odd turns 20045 on itself at wardLevel, on every fourth
+// turn 20116 at level 4, on the other even turns its table.
+void FourTurnCycle(CUnit& unit, int wardLevel);
+
+// 9201 and 9314, after their own opening: the one-shot actions at 75, 50
+// and 25 % HP (aiMemory[10] to [12]), then the table by the draw r.
+void GaleSeries(CUnit& unit, int r);
+
 }  // namespace bosses

@@ -141,27 +141,12 @@ void CBossEnemy<9306>::ChooseAction() {
 
 template <>
 void CBossEnemy<9308>::ChooseAction() {
-    // A ward on turn 1 and once below half HP, the second followed by a strike.
-    const TurnStart t = DrawThenCount(*this);
-    if (t.turn == 1) return Act(*this, 20140, AT_SELF, 10);
-    if (Once(*this, 10, HpBelow(*this, 50))) return Act(*this, 20140, AT_SELF, 10);
-    if (aiMemory[10] == 1) {
-        Act(*this, 20139, PICK_FIRST_BIASED);
-        aiMemory[10] = 2;
-        return;
-    }
-    ActByDraw(*this, t.r, {{29, 10000, PICK_FIRST_BIASED}, {59, 20141, PICK_FIRST}, {79, 20026, PICK_FIRST_BIASED},
-                           {99, 20043, PICK_FIRST_BIASED}});
+    WardedStriker(*this);
 }
 
 template <>
 void CBossEnemy<9309>::ChooseAction() {
-    const TurnStart t = DrawThenCount(*this);
-    if (t.turn % 2 == 1) return Act(*this, 20045, AT_SELF, 40);
-    if (t.turn % 4 == 0) return Act(*this, 20116, PICK_FIRST_BIASED, 4);
-    constexpr int P = PICK_FIRST_BIASED;
-    ActByDraw(*this, t.r, {{11, 20076, P}, {23, 20089, PICK_EVEN}, {35, 20102, PICK_EVEN}, {47, 20105, P},
-                           {53, 20077, P}, {71, 20048, P}, {83, 20062, P}, {99, 20047, P}});
+    FourTurnCycle(*this, 40);
 }
 
 template <>
@@ -212,11 +197,7 @@ void CBossEnemy<9314>::ChooseAction() {
         stats[STAT_SPD] += 40;
         return Act(*this, 20045, AT_SELF, 5);
     }
-    if (Once(*this, 10, HpBelow(*this, 75))) return Act(*this, 20113, PICK_FIRST_BIASED);
-    if (Once(*this, 11, HpBelow(*this, 50))) return Act(*this, 20117, AT_SELF);
-    if (Once(*this, 12, HpBelow(*this, 25))) return Act(*this, 20113, PICK_FIRST_BIASED);
-    ActByDraw(*this, t.r, {{19, 10000, PICK_FIRST_BIASED}, {59, 20131, PICK_FIRST_BIASED},
-                           {84, 20103, PICK_FIRST_BIASED}, {99, 20060, PICK_FIRST_BIASED}});
+    GaleSeries(*this, t.r);
 }
 
 namespace shadow_refight_rows {

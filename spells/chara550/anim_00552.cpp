@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "spells/spell_kit.h"
+#include "spells/chara550/forms.h"
 
 using namespace spell_kit;
 
@@ -14,32 +14,10 @@ namespace {
 
 constexpr int SCALE = 99999, STEP = 99998;
 
-// A pillar more than doubles its height every frame; past this (twenty
-// thousand times its picture) it is far taller than the screen, and the
-// height stops growing before it leaves the range of the record's word.
-constexpr int64_t kTallestPillar = 20000000;
-
 // A point on the flattened ring of radius r (hundredths) about (400, cy).
 void RingPoint(int32_t* rec, int t, int r, int cy) {
     rec[1] = (int32_t)(std::cos(t * DEGREE) * r + 40000);
     rec[2] = (int32_t)(std::sin(t * DEGREE) * r / 3 + cy);
-}
-
-// Pools C and D: 1 x, 2 y, 3 vertical speed, 4 width, 5 height, 6 alpha.
-void DrawRising(CSpell& s, int first, int last, int widthStep, bool doubling) {
-    for (int k = first; k <= last; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Turned(s, r[1] / 100, r[2] / 100, r[4] / 1000.0, r[5] / 1000.0, 0, s.imageHandles[4]);
-        Reset();
-        r[0] += 1;
-        r[2] += r[3];
-        r[4] -= widthStep;
-        if (doubling) r[5] = (int32_t)std::min<int64_t>(r[5] + (int64_t)r[5] * 100 / 94, kTallestPillar);
-        else r[5] = r[5] * 100 / 94;
-        if (r[4] < 0) r[0] = 0;
-    }
 }
 
 }  // namespace
@@ -53,31 +31,8 @@ int CSpell::Anim_00552(int f, const BodyAssets& assets) {
     }
     const int tx = TargetX(), ty = TargetY();
     if (f < 120) {
-        // Smoke, wide records: 1 x, 2 y, 3 speed, 4 direction, 6 spin, 7 spin step.
-        for (int n = 0; f == 0 && n < 50; n++) {
-            int32_t* r = SpawnWide(*this, 2000, 2099);
-            if (r == nullptr) break;
-            r[1] = tx * 100;
-            r[2] = ty * 100;
-            r[3] = RandomInt(2400) + 2400;
-            r[4] = RandomInt(359);
-            r[6] = RandomInt(359);
-            r[7] = RandomInt(2) + 1;
-            if (RandomInt(1) == 0) r[7] = -r[7];
-        }
-        for (int k = 2000; k <= 2099; k++) {
-            int32_t* r = WideRecord(*this, k);
-            if (r[0] <= 0) continue;
-            Add(std::min(24, f / 7));
-            // The spin in radians serves as the scale too.
-            Rot(*this, r[1] / 100, r[2] / 100, r[6] * DEGREE, r[6] * DEGREE, imageHandles[5]);
-            SetBlendMode(BLEND_NONE, 0);
-            r[0] += 1;
-            r[1] += StepX(r[3], r[4] * DEGREE);
-            r[2] += StepY(r[3], r[4] * DEGREE);
-            r[3] = r[3] * 100 / 110;
-            r[6] += r[7];
-        }
+        if (f == 0) chara550::SpawnSmoke(*this, 50, 2000, 2099, tx * 100, ty * 100, 2400, 2400);
+        chara550::DrawSmoke(*this, 2000, 2099, std::min(24, f / 7), 5, 110);
         // The core shrinks through nothing and grows again turned over.
         Add(15 * f);
         Matrix(*this, 400, 360, w[SCALE] / 1000.0, w[SCALE] / 3000.0, 6 * f * DEGREE, imageHandles[0]);
@@ -127,7 +82,7 @@ int CSpell::Anim_00552(int f, const BodyAssets& assets) {
             r[5] = RandomInt(360) + 120;
             r[6] = RandomInt(150) + 100;
         }
-        DrawRising(*this, 200, 999, 2, false);
+        chara550::DrawRising(*this, 200, 999, imageHandles[4], 2, false);
         for (int n = 0; f >= 28 && f % 2 == 0 && n < (f - 28) / 40 + 1; n++) {
             int32_t* r = Spawn(*this, 1000, 1499);
             if (r == nullptr) break;
@@ -139,7 +94,7 @@ int CSpell::Anim_00552(int f, const BodyAssets& assets) {
             r[5] = RandomInt(360) + 120;
             r[6] = RandomInt(150) + 100;
         }
-        DrawRising(*this, 1000, 1499, 4, true);
+        chara550::DrawRising(*this, 1000, 1499, imageHandles[4], 4, true);
     }
     if (f >= 100 && f <= 119) Flash(10 * f - 1000);
     if (f >= 120) Flash(1300 - 10 * f);

@@ -29,10 +29,7 @@ void Burst(CSpell& s, int32_t x, int32_t y) {
         if (r == nullptr) break;
         r[1] = x - RandomInt(26000) + 13000;
         r[2] = y - RandomInt(26000) + 13000;
-        r[3] = RandomInt(3600) + 1200;
-        r[4] = RandomInt(3599);
-        r[5] = 32 - RandomInt(64);
-        r[6] = RandomInt(400) + 50;
+        FillTrailingMote(r);
         r[7] = RandomInt(120) + 200;
     }
 }
@@ -86,20 +83,7 @@ int CSpell::Anim_00562(int f, const BodyAssets& assets) {
         r[5] += 1;
         r[6] -= r[7];
     }
-    for (int k = 1000; k <= 1999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[6] / 300.0, 0, imageHandles[1]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[3], r[4] * TENTH);
-        r[2] += StepY(r[3], r[4] * TENTH);
-        r[3] = r[6] * 100 / 105;
-        r[4] += r[5];
-        r[6] = r[6] * 100 / 105;
-        r[7] -= 5;
-    }
+    DrawTrailingMotes(*this, 1000, 1999, imageHandles[1], 300.0, -5);
     // A flash for each burst, falling from 60 by 10 a frame.
     for (int k = 0; k <= 7; k++) {
         if (f >= 37 + 8 * k && f <= 44 + 8 * k) Flash(430 + 80 * k - 10 * f);

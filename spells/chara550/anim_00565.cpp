@@ -5,6 +5,7 @@
 #include "app/system.h"
 #include "platform/platform.h"
 #include "spells/chara550/chara550.h"
+#include "spells/chara550/forms.h"
 
 using namespace spell_kit;
 
@@ -16,35 +17,10 @@ const BodyAssets kAllOrNothing = {{"img1/Spell/145.png", "img1/Spell/014.png", "
 
 constexpr int OUTCOME = 99999, RING_ANGLE = 99997;
 
-// Sparks: 1 x, 2 y, 3 direction, 4 speed, 5 scale, 6 angle, 7 alpha.
-void SpawnFinaleSparks(CSpell& s, int first, int last, int speedRange, int speedBase, int scaleRange, int scaleBase) {
-    const int tx = s.TargetX(), ty = s.TargetY();
-    for (int n = 0; n < 80; n++) {
-        int32_t* r = Spawn(s, first, last);
-        if (r == nullptr) break;
-        r[1] = (tx - RandomInt(60) + 30) * 100;
-        r[2] = (ty - RandomInt(60) - 100) * 100;
-        r[3] = RandomInt(359);
-        r[4] = RandomInt(speedRange) + speedBase;
-        r[5] = RandomInt(scaleRange) + scaleBase;
-        r[6] = RandomInt(359);
-        r[7] = RandomInt(200) + 300;
-    }
-}
-
-void DrawFinaleSparks(CSpell& s, int first, int last, int divisor, int fade) {
-    for (int k = first; k <= last; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, s.imageHandles[3]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / divisor;
-        r[7] -= fade;
-    }
-}
+// The sparks of the two finales, and the pool of the flash puffs.
+const FlyingSparkNumbers kTripledSparks = {30, 2600, 5200, 8, 120, 115, 12};
+const FlyingSparkNumbers kPlainSparks = {30, 2000, 4000, 5, 50, 120, 15};
+const ShardPool kPuffPool = {1000, 1199, 20, 1, 1000.0, 100};
 
 }  // namespace
 
@@ -110,56 +86,26 @@ int CSpell_00565::Animate(int f) {
         }
     }
     if (f >= 51 && w[OUTCOME] == 1) {
-        // Flash puffs: 1 x, 2 y, 3 scale x, 4 its step, 5 scale y, 6 its step, 7 angle, 8 alpha.
         if (f == 51) {
-            for (int n = 0; n <= 60; n++) {
-                int32_t* r = Spawn(*this, 1000, 1199);
-                if (r == nullptr) break;
-                r[1] = tx * 100;
-                r[2] = ty * 100 - 13000;
-                if (n < 60) {
-                    r[3] = RandomInt(600) + 60;
-                    r[4] = RandomInt(10) + 2;
-                    r[5] = RandomInt(1600) + 300;
-                    r[6] = -RandomInt(30) - 20;
-                    r[7] = RandomInt(180);
-                    r[8] = RandomInt(320) + 560;
-                } else {
-                    const int32_t last[] = {1200, 15, 2100, -40, -20, 700};
-                    for (int i = 0; i < 6; i++) r[3 + i] = last[i];
-                }
-            }
-            SpawnFinaleSparks(*this, 1200, 1499, 5200, 2600, 120, 8);
+            chara550::SpawnFlashPuffs(*this, kPuffPool, tx * 100, ty * 100 - 13000);
+            SpawnFlyingSparks(*this, 80, 1200, 1499, tx, ty - 130, kTripledSparks);
         }
-        for (int k = 1000; k <= 1199; k++) {
-            int32_t* r = Record(*this, k);
-            if (r[0] <= 0) continue;
-            Add(r[8]);
-            Turned(*this, r[1] / 100, r[2] / 100, r[3] / 1000.0, r[5] / 1000.0, r[7] * DEGREE, imageHandles[5]);
-            Reset();
-            r[0] += 1;
-            r[3] += r[4];
-            r[5] += r[6];
-            r[8] -= 20;
-            if (r[5] < 0 || r[8] < 0) r[0] = 0;
-        }
-        DrawFinaleSparks(*this, 1200, 1499, 115, 12);
+        DrawShards(*this, imageHandles[5], kPuffPool);
+        DrawFlyingSparks(*this, 1200, 1499, imageHandles[3], kTripledSparks, false);
         // The turning rings.
         const double a = w[RING_ANGLE] * TENTH;
         Add(575 - 5 * f);
-        Rot(*this, tx, ty - 130, 2, a, imageHandles[6]);
-        Rot(*this, tx, ty - 130, 2, a, imageHandles[6]);
-        Rot(*this, tx, ty - 130, 2.5, -a, imageHandles[6]);
+        chara550::Halo(*this, tx, ty - 130, a, 2, imageHandles[6]);
         Matrix(*this, tx, ty - 30, 3.2, 1.0666666666666667, -2 * a, imageHandles[6]);
         Reset();
-        if (f < 100) w[RING_ANGLE] += ((100 - f) / 2 * (100 - f)) / 6;
+        if (f < 100) w[RING_ANGLE] += chara550::HaloStep(f, 100);
         if (f <= 69) Flash(840 - 12 * f);
         Shake(*this, f <= 79 ? 80 - f : 0);
     } else if (f >= 51) {
         Add(655 - 8 * f);
         Rot(*this, tx, ty - 130, 3 + 0.04 * (f - 50), 0, imageHandles[2]);
-        if (f == 51) SpawnFinaleSparks(*this, 1000, 1099, 4000, 2000, 50, 5);
-        DrawFinaleSparks(*this, 1000, 1099, 120, 15);
+        if (f == 51) SpawnFlyingSparks(*this, 80, 1000, 1099, tx, ty - 130, kPlainSparks);
+        DrawFlyingSparks(*this, 1000, 1099, imageHandles[3], kPlainSparks, false);
         if (f <= 69) Flash(840 - 12 * f);
         Shake(*this, f <= 69 ? 70 - f : 0);
     }

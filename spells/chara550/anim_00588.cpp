@@ -3,7 +3,7 @@
 // out from it and four rings climbing above it, under a shake that dies
 // away.
 #include "platform/platform.h"
-#include "spells/spell_kit.h"
+#include "spells/chara550/forms.h"
 
 using namespace spell_kit;
 
@@ -19,25 +19,9 @@ int CSpell::Anim_00588(int f, const BodyAssets& assets) {
     Matrix(*this, tx, ty, 0.45, 0.15, 0, imageHandles[2]);
     Matrix(*this, tx, ty, 0.45, 0.15, 0, imageHandles[2]);
     Reset();
-    // Pillars: 1 x, 4 width, 5 height, 6 alpha; freed once the width is spent.
-    if (f <= 40 && f % 4 == 0) {
-        int32_t* r = Spawn(*this, 100, 199);
-        r[1] = (tx - RandomInt(200) + 100) * 100;
-        r[4] = RandomInt(80) + 60;
-        r[5] = 10000;
-        r[6] = RandomInt(150) + 100;
-    }
-    for (int k = 100; k <= 199; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Turned(*this, r[1] / 100, 300, r[4] / 1000.0, r[5] / 1000.0, 0, imageHandles[3]);
-        Reset();
-        r[0] += 1;
-        r[4] -= 4;
-        r[5] += r[4] * 100 / 94;
-        if (r[4] < 0) r[0] = 0;
-    }
+    // Pillars, freed once their width is spent.
+    if (f <= 40 && f % 4 == 0) chara550::SpawnPillar(*this, 100, 199, (tx - RandomInt(200) + 100) * 100);
+    chara550::DrawPillars(*this, 100, 199, imageHandles[3]);
     // Flares: 1 x, 2 y (pixels), 3 width, 4 height, 5 angle (tenths), 6 alpha.
     if (f >= 5 && f <= 40) {
         int32_t* r = Spawn(*this, 0, 99);

@@ -1,9 +1,7 @@
 // The animations of the spells 550-597: the timing and the assets of each
 // body as data rows. 563 and 587 run the rising columns and four rings of
-// 508 with their own sounds; 552, 556, 557, 562, 565, 570, 572, 582, 588 and
-// 590 run their own bodies (all but 565 and 590 take their assets from their rows
-// here); the layers of the other bodies are not drawn yet, so they run as
-// the kit's plain body (timing, darkening and assets).
+// 508 with their own sounds, and 565 and 590 name their assets beside their
+// bodies; every other body takes its assets from its row here.
 #include "spells/chara550/chara550.h"
 
 #include <iterator>
@@ -48,7 +46,8 @@ const BodyRow kBodies[] = {
                               {"bgm1/SE/Spell/00566.wav"}}},
     {567, {90, 50, 160, 0},  {{"img1/Spell/139.png", "img1/Spell/025.png", nullptr, nullptr, nullptr, nullptr, nullptr,
                                nullptr, nullptr, nullptr, "img1/Spell/149.png", "img1/Spell/090.png", nullptr, nullptr,
-                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "img1/Spell/148.png",
+                               "img1/Spell/061.png"},
                               {"bgm1/SE/Spell/00567.wav"}}},
     {568, {110, 60, 160, 0}, {{"img1/Spell/139.png", "img1/Spell/025.png", "img1/Spell/067.png", "img1/Spell/150.png",
                                "img1/Spell/016.png"},
@@ -117,12 +116,6 @@ const BodyRow* FindBody(int id) {
         if (b.id == id) return &b;
     }
     return nullptr;
-}
-
-int PlainBodyOf(CSpell& s, int f) {
-    const BodyRow* b = FindBody(s.id);
-    if (b == nullptr) return ANIM_DONE;
-    return PlainBody(s, f, b->timing, b->assets);
 }
 
 }  // namespace chara550

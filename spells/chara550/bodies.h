@@ -17,7 +17,4 @@ struct BodyRow {
 std::span<const BodyRow> Bodies();
 const BodyRow* FindBody(int id);
 
-// The plain body of the spell's own row: its timing, darkening and assets.
-int PlainBodyOf(CSpell& s, int f);
-
 }  // namespace chara550

@@ -24,5 +24,6 @@ const FactoryEntry kClasses[] = {
 }  // namespace chara600_factory
 
 CSpell* CreateChara600Spell(int id, int level, CBattle* battle) {
+    if (id >= 650 && id != 653) return CreateChara650Spell(id, level, battle);
     return MakeFrom(chara600_factory::kClasses, id, level, battle);
 }

@@ -289,7 +289,8 @@ void CSpell_20136::OnHit() {
 
 // ---- the binding words
 
-int CSpell_20137::Animate(int f) { return RunBorrowedBody(*this, f, BODY_00684, kAssets20137); }
+// The binding of character spell 684, with its own pictures.
+int CSpell_20137::Animate(int f) { return Anim_00684(f, kAssets20137); }
 // The whole front row is paralysed; the ward makes it a token paralysis.
 void CSpell_20137::OnHit() {
     if (battle == nullptr) return;

@@ -9,42 +9,6 @@
 
 using namespace bosses_test;
 
-namespace {
-
-struct Outcome {
-    int frames = 0;
-    bool commandMenu = false;
-    int64_t enemyTurns = 0;
-    int endState = -1;
-};
-
-// Runs the battle until it ends in victory, escape or defeat, deciding in
-// the command menu (attack the first target). What the battle does after
-// its end is the same for every enemy and is played by the game-level tests.
-Outcome Drive(EnemyScene& s, int limit) {
-    Outcome out;
-    int key = 0;
-    while (s.system->scene == SCENE_BATTLE && out.frames < limit) {
-        s.Frame(key);
-        out.frames++;
-        CBattle& b = *s.battle;
-        if (b.state == BATTLE_VICTORY || b.state == BATTLE_ESCAPED || b.state == BATTLE_GAME_OVER) {
-            out.endState = b.state;
-            break;
-        }
-        for (int e = 12; e < BATTLE_SLOT_COUNT; e++) {
-            if (b.units[e] != nullptr) out.enemyTurns = std::max(out.enemyTurns, b.units[e]->aiMemory[99]);
-        }
-        const int t = s.system->sceneTimer;
-        key = 0;
-        if (b.state == BATTLE_COMMAND) out.commandMenu = true;
-        if (b.state == BATTLE_COMMAND && t >= 10 && t % 2 == 0) key = KEY_DECIDE;
-    }
-    return out;
-}
-
-}  // namespace
-
 // Each enemy of the set fights as its callers set it up (the trio of floor
 // 18 together) and takes its turns until a party of four strong members wins.
 TEST(BossBattles, EveryBossFightEnds) {
@@ -67,7 +31,7 @@ TEST(BossBattles, EveryBossFightEnds) {
             s.battle->SpawnEnemy(16, 9312, 1);
         }
         SeedRandom(1000 + id);
-        const Outcome out = Drive(s, 3000);
+        const BattleOutcome out = DriveBattle(s, 3000);
         CBattle::spellFactoryOverride = nullptr;
         EXPECT_NE(out.endState, -1) << "still fighting after " << out.frames << " frames";
         EXPECT_TRUE(out.commandMenu);

@@ -2,7 +2,11 @@
 // the enemy skills that are not built yet, for the boss tests.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "enemies/bosses/boss_set.h"
 #include "spells/spell_factory.h"
@@ -72,6 +76,103 @@ inline CSpell* StandInForMissingSkills(int id, int level, CBattle* battle) {
     if (s == nullptr) s = CreateSpell(10050, level, battle);
     inside = false;
     return s;
+}
+
+// One call of a script: the action it queued (exactly one is expected).
+struct Step {
+    int spellId;
+    int target;
+    int level;
+};
+
+inline Step TurnOf(EnemyScene& s, CUnit* u) {
+    const QueuedAction a = s.Turn(u);
+    return {a.spellId, a.targetSlot, a.level};
+}
+
+inline void SetHpPercent(CUnit* u, int64_t numerator, int64_t denominator = 100) {
+    u->hp = u->stats[STAT_MAX_HP] * numerator / denominator;
+}
+
+// The actions of `turns` calls in a row.
+inline std::vector<int> Spells(EnemyScene& s, CUnit* u, int turns) {
+    std::vector<int> out;
+    for (int t = 0; t < turns; t++) out.push_back(TurnOf(s, u).spellId);
+    return out;
+}
+
+// Two units of one class hold the same data, the picture aside.
+inline void ExpectSameData(const CUnit& a, const CUnit& b) {
+    EXPECT_EQ(a.level, b.level);
+    EXPECT_EQ(a.hp, b.hp);
+    EXPECT_EQ(std::memcmp(a.stats, b.stats, sizeof(a.stats)), 0);
+    EXPECT_EQ(std::memcmp(a.raceFlags, b.raceFlags, sizeof(a.raceFlags)), 0);
+    EXPECT_EQ(std::memcmp(a.dropList, b.dropList, sizeof(a.dropList)), 0);
+    EXPECT_EQ(a.exp, b.exp);
+    EXPECT_EQ(a.money, b.money);
+    EXPECT_EQ(a.shadowScale, b.shadowScale);
+    EXPECT_STREQ(a.name, b.name);
+}
+
+// What every boss unit holds once built in the scene's battle at a slot.
+inline void ExpectBossBasics(const EnemyScene& s, const CUnit& u, int id, int slot) {
+    EXPECT_EQ(u.battle, s.battle.get());
+    EXPECT_EQ(u.side, 1);
+    EXPECT_EQ(u.id, id);
+    EXPECT_EQ(u.slot, slot);
+    EXPECT_EQ(u.isBoss, 1);
+    EXPECT_EQ(u.reserveHpRegen, 0);
+    EXPECT_EQ(u.reserveMpRegen, 0);
+    EXPECT_GT(std::strlen(u.name), 0u);
+    EXPECT_LT(std::strlen(u.name), sizeof(u.name));
+    EXPECT_EQ(u.hp, u.stats[STAT_MAX_HP]);
+}
+
+// A queued action of a boss script: its own actor, a battle slot as target,
+// a real action id and a level.
+inline void ExpectPlausibleAction(const QueuedAction& q, int actorSlot) {
+    EXPECT_EQ(q.actorSlot, actorSlot);
+    EXPECT_TRUE(q.targetSlot >= 0 && q.targetSlot <= 16) << "target " << q.targetSlot;
+    const int a = q.spellId;
+    EXPECT_TRUE((a >= 500 && a <= 799) || (a >= 10000 && a <= 10099) || (a >= 20000 && a <= 20606)) << "action " << a;
+    EXPECT_GE(q.level, 1);
+}
+
+// What a whole battle showed.
+struct BattleOutcome {
+    int frames = 0;
+    bool commandMenu = false;
+    int64_t enemyTurns = 0;    // the highest turn counter of an enemy
+    bool enemyQueued = false;  // an action of an enemy slot was seen in the queue
+    int endState = -1;
+};
+
+// Runs the battle until it ends in victory, escape or defeat, deciding in
+// the command menu (attack the first target). What the battle does after
+// its end is the same for every enemy and is played by the game-level tests.
+inline BattleOutcome DriveBattle(EnemyScene& s, int limit) {
+    BattleOutcome out;
+    int key = 0;
+    while (s.system->scene == SCENE_BATTLE && out.frames < limit) {
+        s.Frame(key);
+        out.frames++;
+        CBattle& b = *s.battle;
+        if (b.state == BATTLE_VICTORY || b.state == BATTLE_ESCAPED || b.state == BATTLE_GAME_OVER) {
+            out.endState = b.state;
+            break;
+        }
+        for (int e = 12; e < BATTLE_SLOT_COUNT; e++) {
+            if (b.units[e] != nullptr) out.enemyTurns = std::max(out.enemyTurns, b.units[e]->aiMemory[99]);
+        }
+        for (const QueuedAction& q : b.actionQueue) {
+            if (q.spellId != -1 && q.actorSlot >= 12) out.enemyQueued = true;
+        }
+        const int t = s.system->sceneTimer;
+        key = 0;
+        if (b.state == BATTLE_COMMAND) out.commandMenu = true;
+        if (b.state == BATTLE_COMMAND && t >= 10 && t % 2 == 0) key = KEY_DECIDE;
+    }
+    return out;
 }
 
 }  // namespace bosses_test

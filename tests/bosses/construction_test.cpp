@@ -68,16 +68,7 @@ TEST(BossConstruction, EveryIdBuildsASaneUnit) {
             CUnit* u = s.Spawn(13, id, variant);
             EXPECT_EQ(DrawsSince(99), 0);  // the constructor draws nothing
             ASSERT_NE(u, nullptr);
-            EXPECT_EQ(u->battle, s.battle.get());
-            EXPECT_EQ(u->side, 1);
-            EXPECT_EQ(u->id, id);
-            EXPECT_EQ(u->slot, 13);
-            EXPECT_EQ(u->isBoss, 1);
-            EXPECT_EQ(u->reserveHpRegen, 0);
-            EXPECT_EQ(u->reserveMpRegen, 0);
-            EXPECT_GT(std::strlen(u->name), 0u);
-            EXPECT_LT(std::strlen(u->name), sizeof(u->name));
-            EXPECT_EQ(u->hp, u->stats[STAT_MAX_HP]);
+            ExpectBossBasics(s, *u, id, 13);
             if (HasStatisticsSet(id, variant)) {
                 EXPECT_GE(u->level, 4);
                 EXPECT_GT(u->stats[STAT_MAX_HP], 0);
@@ -113,15 +104,7 @@ TEST(BossConstruction, Variant0IsVariant1WithoutThePicture) {
         CUnit* a = s.Spawn(12, id, 0);
         CUnit* b = s.Spawn(13, id, 1);
         ASSERT_TRUE(a != nullptr && b != nullptr);
-        EXPECT_EQ(a->level, b->level);
-        EXPECT_EQ(a->hp, b->hp);
-        EXPECT_EQ(std::memcmp(a->stats, b->stats, sizeof(a->stats)), 0);
-        EXPECT_EQ(std::memcmp(a->raceFlags, b->raceFlags, sizeof(a->raceFlags)), 0);
-        EXPECT_EQ(std::memcmp(a->dropList, b->dropList, sizeof(a->dropList)), 0);
-        EXPECT_EQ(a->exp, b->exp);
-        EXPECT_EQ(a->money, b->money);
-        EXPECT_EQ(a->shadowScale, b->shadowScale);
-        EXPECT_STREQ(a->name, b->name);
+        ExpectSameData(*a, *b);
     }
 }
 

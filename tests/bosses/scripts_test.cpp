@@ -9,31 +9,6 @@
 
 using namespace bosses_test;
 
-namespace {
-
-struct Step {
-    int spellId;
-    int target;
-    int level;
-};
-
-Step TurnOf(EnemyScene& s, CUnit* u) {
-    const QueuedAction a = s.Turn(u);
-    return {a.spellId, a.targetSlot, a.level};
-}
-
-void SetHpPercent(CUnit* u, int64_t numerator, int64_t denominator = 100) {
-    u->hp = u->stats[STAT_MAX_HP] * numerator / denominator;
-}
-
-std::vector<int> Spells(EnemyScene& s, CUnit* u, int turns) {
-    std::vector<int> out;
-    for (int t = 0; t < turns; t++) out.push_back(TurnOf(s, u).spellId);
-    return out;
-}
-
-}  // namespace
-
 // Every script, at full HP and at lower HP, queues exactly one action per
 // call, as its own actor, at a party member, at itself or at an enemy slot,
 // with a real action id; it counts its turn on every call and always draws r.
@@ -52,12 +27,7 @@ TEST(BossScripts, EveryScriptQueuesOneActionPerTurn) {
                 EXPECT_GE(DrawsSince(seed), 1) << "turn " << t;
                 const std::vector<QueuedAction> q = s.TakeQueue();
                 ASSERT_EQ(q.size(), 1u) << "turn " << t;
-                EXPECT_EQ(q[0].actorSlot, 13);
-                EXPECT_TRUE(q[0].targetSlot >= 0 && q[0].targetSlot <= 16) << "target " << q[0].targetSlot;
-                const int a = q[0].spellId;
-                EXPECT_TRUE((a >= 500 && a <= 799) || (a >= 10000 && a <= 10099) || (a >= 20000 && a <= 20606))
-                    << "action " << a;
-                EXPECT_GE(q[0].level, 1);
+                ExpectPlausibleAction(q[0], 13);
                 EXPECT_EQ(u->aiMemory[99], t);
             }
         }

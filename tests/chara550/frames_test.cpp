@@ -35,18 +35,6 @@ const Timing kTimings[] = {
     {597, 60, 30},  {598, 70, 30},
 };
 
-// The bodies whose layers are not drawn yet: they keep their timing,
-// darkening and assets.
-const int kLayersNotDrawnYet[] = {550, 551, 553, 555, 560, 561, 566, 567, 568, 571,
-                                  575, 576, 577, 578, 580, 581, 585, 586, 591, 592, 593, 595, 596, 597};
-
-bool Listed(int id) {
-    for (int i : kLayersNotDrawnYet) {
-        if (i == id) return true;
-    }
-    return false;
-}
-
 // Running before the hit, hit from it, done from the end with every handle
 // released; every load found its file; pictures drawn before the end and
 // nothing drawn from the end on.
@@ -72,8 +60,7 @@ TEST_F(Chara550Frames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
         SetBlendMode(BLEND_NONE, 255);
         h.system->shakeAmplitude = 0;
         EXPECT_GT(loaded, 0);
-        if (Listed(t.id)) EXPECT_EQ(drawn, 0);
-        else EXPECT_GT(drawn, 0);
+        EXPECT_GT(drawn, 0);
         for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
             EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
             EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
@@ -479,6 +466,43 @@ TEST_F(Chara550Frames, TheShrinkingCoreTurnsOverAndEndsOnTheFlash) {
     }
     SetBlendMode(BLEND_NONE, 255);
     h.system->shakeAmplitude = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// Each of roster characters 11-20 casts every one of its spells through
+// the battle, from the front row at the first enemy.
+TEST(Chara550Casters, EachCharacterCastsEveryOneOfItsSpells) {
+    struct Caster {
+        int number;
+        std::vector<int> spells;
+    };
+    const Caster casters[] = {
+        {11, {550, 551, 552, 553}}, {12, {555, 556, 557}},      {13, {560, 561, 562, 563}},
+        {14, {565, 566, 567, 568}}, {15, {570, 571, 572}},      {16, {575, 576, 577, 578}},
+        {17, {580, 581, 582}},      {18, {585, 586, 587, 588}}, {19, {590, 591, 592, 593}},
+        {20, {595, 596, 597, 598}},
+    };
+    size_t cast = 0;
+    for (const Caster& c : casters) {
+        SCOPED_TRACE(c.number);
+        SpellHarness h;
+        h.AddMember(c.number, 0);
+        h.AddMember(1, 1);
+        h.Start();
+        h.AddEnemy(13);
+        h.AddEnemy(14);
+        for (int id : c.spells) {
+            SCOPED_TRACE(id);
+            EXPECT_TRUE(h.Play(id, 0, 13));
+            ASSERT_NE(h.Unit(0), nullptr);
+            cast++;
+        }
+        SetBlendMode(BLEND_NONE, 255);
+    }
+    EXPECT_EQ(cast, 37u);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ namespace {
 const std::set<int> kIds = {600, 601, 602, 605, 606, 607, 610, 611, 612, 613, 615, 616, 617, 620, 625, 626, 627,
                             630, 631, 632, 633, 635, 636, 637, 638, 640, 641, 642, 643, 644, 645, 646, 647, 648};
 // Ids of the block built by other work, served by the same set.
-const std::set<int> kOthersOfTheSet = {653};
+const std::set<int> kOthersOfTheSet = {650, 651, 652, 653, 654, 655, 656, 657, 658, 660, 661, 662, 663, 665,
+                                       666, 667, 668, 669, 670, 671, 672, 673, 674, 675, 676, 680, 681, 682,
+                                       683, 684, 685, 686, 687, 688, 690, 691, 692, 693, 695, 696, 697, 698};
 
 class Chara600Values : public ::testing::Test {
 protected:

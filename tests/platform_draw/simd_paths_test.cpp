@@ -67,8 +67,31 @@ std::vector<uint32_t> Shape(int n, int kind, uint32_t seed) {
     return px;
 }
 
+// Every blend mode at several strengths and brightnesses, with and without
+// the source's transparency, untransformed (the row loops alone).
+void EveryModeAndBrightness(DrawTest& t) {
+    Backdrop(t, 41);
+    int pic = t.Make(Noise(37, 23, 42), 37, 23);
+    const int modes[] = {BLEND_NONE, BLEND_ALPHA, BLEND_ADD, BLEND_SUBTRACT, BLEND_MULTIPLY, BLEND_MULTIPLY_ALPHA};
+    const int bright[][3] = {{255, 255, 255}, {200, 90, 30}, {0, 0, 0}, {255, 0, 128}};
+    const int params[] = {255, 130, 1};
+    int k = 0;
+    for (int mode : modes)
+        for (const auto& br : bright)
+            for (int param : params)
+                for (int transparent = 0; transparent <= 1; ++transparent, ++k) {
+                    SetBlendMode(mode, param);
+                    SetDrawBrightness(br[0], br[1], br[2]);
+                    DrawImage((k * 13) % 80 - 10, (k * 7) % 70 - 8, pic, transparent);
+                }
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
 std::vector<Scene> Scenes() {
     return {
+        {"every mode and brightness", false, EveryModeAndBrightness},
+        {"every mode and brightness on a translucent target", true, EveryModeAndBrightness},
         {"shapes turned with both filters", false,
          [](DrawTest& t) {
              Backdrop(t, 21);

@@ -50,7 +50,11 @@ TEST(EnemyFactory, IdsOutsideTheClassesHaveNone) {
     EXPECT_EQ(EnemyBlocks(nullptr)[FindEnemyBlock(2001)].create, &CreateShadowEnemy);
     EXPECT_EQ(EnemyBlocks(nullptr)[FindEnemyBlock(2150)].create, &CreateAbyssShadowEnemy);
     EXPECT_EQ(EnemyBlocks(nullptr)[FindEnemyBlock(2250)].create, &CreateHeavenShadowEnemy);
-    EXPECT_EQ(EnemyBlocks(nullptr)[FindEnemyBlock(9301)].create, &CreateBossEnemy);
+    EXPECT_EQ(EnemyBlocks(nullptr)[FindEnemyBlock(8001)].create, &CreateBossEnemy);
+    EXPECT_EQ(EnemyBlocks(nullptr)[FindEnemyBlock(9150)].create, &CreateLaterBossEnemy);
+    // The bosses of floors 1-6 and their re-fights share blocks with the later bosses.
+    EXPECT_EQ(EnemyBlocks(nullptr)[FindEnemyBlock(9301)].create, &CreateSharedBossBlockEnemy);
+    EXPECT_EQ(EnemyBlocks(nullptr)[FindEnemyBlock(9001)].create, &CreateSharedBossBlockEnemy);
     EXPECT_EQ(FindEnemyBlock(100), -1);
     EXPECT_EQ(FindEnemyBlock(2100), -1);
 }

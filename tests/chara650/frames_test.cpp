@@ -1,0 +1,158 @@
+// The frames of the spells 650-698 and whole actions through the battle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "platform/platform.h"
+#include "tests/spells/spell_harness.h"
+#include "tests/support/draw_calls.h"
+
+namespace {
+
+class Chara650Frames : public ::testing::Test {
+protected:
+    SpellHarness h;
+    void SetUp() override {
+        h.AddMember(1, 0);
+        h.AddMember(2, 1);
+        h.Start();
+        h.AddEnemy(13);
+        h.AddEnemy(14);
+    }
+    void TearDown() override {
+        SetBlendMode(BLEND_NONE, 255);
+        h.system->shakeAmplitude = 0;
+    }
+};
+
+struct Timing {
+    int id, length, hit;
+};
+const Timing kTimings[] = {
+    {650, 60, 20},  {651, 60, 20},  {652, 60, 15},  {653, 78, 34},  {654, 70, 30},  {655, 110, 60}, {656, 80, 40},
+    {657, 70, 30},  {658, 70, 30},  {660, 75, 40},  {661, 90, 40},  {662, 50, 20},  {663, 70, 24},  {665, 90, 45},
+    {666, 90, 45},  {667, 60, 30},  {668, 50, 20},  {669, 64, 18},  {670, 90, 32},  {671, 90, 32},  {672, 80, 46},
+    {673, 120, 90}, {674, 120, 90}, {675, 88, 44},  {676, 50, 20},  {680, 100, 45}, {681, 118, 55}, {682, 85, 45},
+    {683, 100, 60}, {684, 60, 30},  {685, 60, 30},  {686, 70, 30},  {687, 100, 60}, {688, 90, 60},  {690, 64, 18},
+    {691, 90, 60},  {692, 120, 90}, {693, 100, 60}, {695, 60, 20},  {696, 100, 50}, {697, 60, 20},  {698, 60, 20},
+};
+
+// Running before the hit, hit from it, done from the end with every handle
+// released; every load found its file; pictures drawn before the end and
+// nothing drawn from the end on; the screen left still.
+TEST_F(Chara650Frames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
+    EXPECT_EQ(std::size(kTimings), 42u);
+    for (const Timing& t : kTimings) {
+        for (int actor : {0, 13}) {
+            SCOPED_TRACE(testing::Message() << t.id << " caster " << actor);
+            CSpell* s = h.Build(t.id, actor, actor == 0 ? 13 : 0);
+            test_support::DrawCallRecord record;
+            int drawn = 0, loaded = 0;
+            for (int f = 0; f <= t.length + 1; f++) {
+                record.Clear();
+                const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
+                ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
+                ASSERT_EQ(s->animLength, t.length);
+                ASSERT_EQ(s->hitFrame, t.hit);
+                for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
+                    ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
+                    ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
+                    if (f < t.length) loaded += s->imageHandles[k] > 0;
+                }
+                if (f < t.length) drawn += record.LoadedPictureDraws();
+                else EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
+            }
+            EXPECT_EQ(h.system->shakeAmplitude, 0) << "the screen is left still";
+            SetBlendMode(BLEND_NONE, 255);
+            EXPECT_GT(loaded, 0);
+            EXPECT_GT(drawn, 0);
+            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
+                EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
+                EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
+            }
+        }
+    }
+}
+
+// Whole actions through the battle, cast by a party member and by an enemy.
+TEST_F(Chara650Frames, TheBattlePlaysEveryClassToItsEnd) {
+    for (const Timing& t : kTimings) {
+        SCOPED_TRACE(t.id);
+        EXPECT_TRUE(h.Play(t.id, 0, 13));
+        EXPECT_TRUE(h.Play(t.id, 13, 0));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Pool occupancy and windows the bodies must keep, counted as draws of one
+// picture slot on one frame of a party caster's action.
+TEST_F(Chara650Frames, ThePoolsFillAndEmptyOnTheirFrames) {
+    struct Probe {
+        const char* what;
+        int id, frame, slot;
+        size_t draws;
+    } probes[] = {
+        {"the comets: six, drawn from frame 0", 651, 0, 0, 6},
+        {"the dark blow's 32 shards on frame 10", 652, 10, 1, 32},
+        {"the boulder's 24 streaks on frame 40", 665, 40, 8, 24},
+        {"the boulder's falling picture before frame 40", 665, 39, 0, 1},
+        {"... and none from it", 665, 40, 0, 0},
+        {"the 80 pieces of debris glowing, and the flat glow four times", 665, 40, 5, 84},
+        {"the seal's four lights before frame 100", 673, 99, 2, 4},
+        {"... and none from it", 673, 100, 2, 0},
+        {"the curving streaks' pool full after frame 49", 680, 50, 0, 200},
+        {"the crossed streaks: one a frame on frames 0-59", 682, 60, 0, 60},
+        {"each of the dial's four rings shows picture 0 once", 683, 70, 0, 4},
+        {"... and picture 11 once", 683, 70, 11, 4},
+        {"the blades' eight impact points, one flyer each", 672, 45, 4, 8},
+        {"the gale's wind pool full after frame 49", 688, 50, 0, 100},
+        {"the earth's sparks end on frame 80", 691, 80, 20, 0},
+        {"the eight bursts: two draws per lance", 693, 40, 0, 16},
+        {"the sprout field's seeds end on frame 50", 696, 50, 0, 0},
+        {"the blade of light on frames 10-29", 697, 29, 3, 1},
+        {"... and not after", 697, 30, 3, 0},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        CSpell* s = h.Build(p.id, 0, 13);
+        test_support::DrawCallRecord record;
+        for (int f = 0; f <= p.frame; f++) {
+            record.Clear();
+            s->Animate(f);
+        }
+        ASSERT_GT(s->imageHandles[p.slot], 0);
+        EXPECT_EQ(record.OfPicture(s->imageHandles[p.slot]).size(), p.draws);
+    }
+}
+
+// The binding grows at its caster, under alpha 150, whoever it strikes.
+TEST_F(Chara650Frames, TheBindingGrowsAtItsCaster) {
+    for (int actor : {1, 14}) {
+        SCOPED_TRACE(actor);
+        CSpell* s = h.Build(684, actor, actor == 1 ? 13 : 0);
+        test_support::DrawCallRecord record;
+        for (int f = 0; f <= 50; f++) {
+            record.Clear();
+            s->Animate(f);
+            const auto draws = record.OfPicture(s->imageHandles[0]);
+            ASSERT_EQ(draws.size(), 1u) << f;
+            EXPECT_EQ(draws[0].blendMode, BLEND_ALPHA);
+            EXPECT_EQ(draws[0].blendParameter, 150);
+            EXPECT_NEAR(draws[0].x, CSpell::UnitX(actor), 30) << f;  // the shake moves it
+            const auto boxes = record.Boxes();
+            int flash = -1;
+            for (const test_support::DrawCall& b : boxes) {
+                if (b.colour == 0xFFFFFFu) flash = b.blendParameter;
+            }
+            EXPECT_EQ(flash, f < 8 ? -1 : std::min(f <= 47 ? 6 * f : 736 - 12 * f, 255)) << f;
+        }
+    }
+}
+
+}  // namespace
