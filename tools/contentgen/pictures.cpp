@@ -96,6 +96,20 @@ void Label(Canvas& c, const AssetRow& r, float x, float y, float w, float h, Rgb
     DrawLabel(c, text, size, x, y, w, h, Col(r, "col", def), AlignOf(r), edge);
 }
 
+// tags=A|B;tagys=Y|Y;tagx=X (or tagxs=X|X);tagh=H: small gold labels,
+// left-aligned, each in a row of height H from its y: the captions of the
+// values a page draws at those places.
+void Tags(const AssetRow& r, Canvas& c) {
+    auto tags = List(r, "tags");
+    auto tagYs = Nums(r, "tagys");
+    auto tagXs = Nums(r, "tagxs");
+    const float tagX = float(r.Num("tagx", 12)), tagH = float(r.Num("tagh", 24));
+    for (size_t i = 0; i < tags.size() && i < tagYs.size(); ++i) {
+        const float x = i < tagXs.size() ? tagXs[i] : tagX;
+        DrawLabel(c, tags[i], int(r.Num("tagsize", 16)), x, tagYs[i], c.W() - x, tagH, kGold, Align::Left, 1.5f);
+    }
+}
+
 // ------------------------------------------------------------- recipes
 void PanelRecipe(const AssetRow& r, Canvas& c) {
     float radius = float(r.Num("radius", 6));
@@ -120,15 +134,7 @@ void PanelRecipe(const AssetRow& r, Canvas& c) {
         Panel(c, 0, 0, c.W(), c.H(), radius, base, alpha, true, r.Param("glow") == "1");
     }
     Label(c, r, 0, 0, c.W(), c.H(), kWhite);
-    // tags=A|B;tagys=Y|Y;tagx=X;tagh=H: small gold labels, left-aligned at x,
-    // each in a row of height H from its y: the captions of the values a page
-    // draws at those rows.
-    auto tags = List(r, "tags");
-    auto tagYs = Nums(r, "tagys");
-    const float tagX = float(r.Num("tagx", 12)), tagH = float(r.Num("tagh", 24));
-    for (size_t i = 0; i < tags.size() && i < tagYs.size(); ++i)
-        DrawLabel(c, tags[i], int(r.Num("tagsize", 16)), tagX, tagYs[i], c.W() - tagX, tagH, kGold, Align::Left,
-                  1.5f);
+    Tags(r, c);
 }
 
 void BarRecipe(const AssetRow& r, Canvas& c) {
@@ -396,6 +402,7 @@ void PlateRecipe(const AssetRow& r, Canvas& c) {
             c.Blend(x, y, col, alpha);
         }
     Label(c, r, 8, top, w - 16, bottom - top, kWhite);
+    Tags(r, c);
 }
 
 void CoverRecipe(const AssetRow& r, Canvas& c) {
