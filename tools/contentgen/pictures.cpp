@@ -355,7 +355,13 @@ void TriangleRecipe(const AssetRow& r, Canvas& c) {
     float m = std::max(1.0f, std::min(w, h) * 0.08f);
     if (dir == "down") p = {m, m, w - m, m, w / 2, h - m};
     else if (dir == "up") p = {w / 2, m, w - m, h - m, m, h - m};
-    else p = {m, m, w - m, h / 2, m, h - m};
+    else {
+        // span=F: the arrow takes the middle F of the width (a slimmer arrow
+        // in a square picture, so a page arrow beside a list leaves its
+        // first letters free).
+        const float x0 = std::max(m, w * (1 - float(r.Num("span", 1))) / 2);
+        p = {x0, m, w - x0, h / 2, x0, h - m};
+    }
     // Dark edge first, then the body a little smaller.
     c.FillPolygon(p, kEdge, 0.85f);
     std::vector<float> q = p;
