@@ -309,7 +309,9 @@ void IconsRecipe(const AssetRow& r, Canvas& c) {
     const char* picto[] = {"fire", "cold", "wind", "nature", "mystic", "spirit", "dark", "physical", "void"};
     for (int i = 0; i < cols * rows && i < int(glyphs.size()); ++i) {
         float x = float((i % cols) * cw), y = float((i / cols) * ch);
-        float s = float(std::min(cw, ch));
+        // disc=N: a badge N pixels across in the middle of its cell, for icons
+        // drawn in a row closer together than their cells are wide.
+        float s = float(r.Num("disc", std::min(cw, ch)));
         float hue = hues.empty() ? i * 37.f : hues[i % hues.size()];
         bool low = inRanges("low", i);
         bool up = inRanges("up", i);
@@ -330,18 +332,21 @@ void IconsRecipe(const AssetRow& r, Canvas& c) {
         if (isPicto) {
             Pictogram(c, glyphs[i], x + (cw - s) / 2, y + (ch - s) / 2, s);
         } else {
-            DrawLabel(c, glyphs[i], int(s * 0.72f), x, y, float(cw), float(ch), Rgb{1, 1, 1},
-                      Align::Centre, 1.0f);
+            const float size = r.Param("disc").empty() ? s * 0.72f : s * 0.8f;
+            DrawLabel(c, glyphs[i], int(size), x, y, float(cw), float(ch), Rgb{1, 1, 1}, Align::Centre, 1.0f);
         }
+        // The marks sit at the badge's right edge (the cell's, for a full badge).
+        const float right = std::min(float(cw), cw / 2.f + s / 2 + 1);
         if (low) {  // lowered statistics carry a small down mark
-            c.FillPolygon({x + cw - 8.f, y + ch - 8.f, x + cw - 0.f, y + ch - 8.f, x + cw - 4.f, y + ch - 1.f},
+            c.FillPolygon({x + right - 8.f, y + ch - 8.f, x + right, y + ch - 8.f, x + right - 4.f, y + ch - 1.f},
                           kEdge, 1);
-            c.FillPolygon({x + cw - 7.f, y + ch - 7.f, x + cw - 1.f, y + ch - 7.f, x + cw - 4.f, y + ch - 2.f},
+            c.FillPolygon({x + right - 7.f, y + ch - 7.f, x + right - 1.f, y + ch - 7.f, x + right - 4.f,
+                           y + ch - 2.f},
                           Rgb{1, 0.48f, 0.42f}, 1);
         }
         if (up) {  // raised statistics carry a small up mark
-            c.FillPolygon({x + cw - 8.f, y + 8.f, x + cw - 0.f, y + 8.f, x + cw - 4.f, y + 1.f}, kEdge, 1);
-            c.FillPolygon({x + cw - 7.f, y + 7.f, x + cw - 1.f, y + 7.f, x + cw - 4.f, y + 2.f},
+            c.FillPolygon({x + right - 8.f, y + 8.f, x + right, y + 8.f, x + right - 4.f, y + 1.f}, kEdge, 1);
+            c.FillPolygon({x + right - 7.f, y + 7.f, x + right - 1.f, y + 7.f, x + right - 4.f, y + 2.f},
                           Rgb{0.55f, 1, 0.75f}, 1);
         }
     }
