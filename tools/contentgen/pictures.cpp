@@ -439,9 +439,10 @@ void HGlowRecipe(const AssetRow& r, Canvas& c) {
 void VGradRecipe(const AssetRow& r, Canvas& c) {
     Rgb col = Col(r, "col", kWhite);
     float edge = float(r.Num("edge", 0.3));
+    float peak = float(r.Num("alpha", 255)) / 255.f;
     for (int y = 0; y < c.H(); ++y) {
         float v = std::fabs((y + 0.5f) / c.H() - 0.5f) * 2;
-        float a = 1 - Smooth(1 - edge, 1.0f, v);
+        float a = (1 - Smooth(1 - edge, 1.0f, v)) * peak;
         for (int x = 0; x < c.W(); ++x) c.Blend(x, y, Mix(col, Lighten(col, -0.4f), v), a);
     }
 }
@@ -922,6 +923,50 @@ void SidesRecipe(const AssetRow& r, Canvas& c) {
         }
 }
 
+// Screen-sized frame overlay, drawn tinted over the pages after their menus:
+// it keeps the middle clear and only grades the lower edge (behind the party
+// panels) and draws thin lines under the top band and above the panels.
+void GradeFrameRecipe(const AssetRow& r, Canvas& c) {
+    Rgb col = Col(r, "col", kWhite);
+    int w = c.W(), h = c.H();
+    float top = float(r.Num("top", 44)), low = float(r.Num("low", 430));
+    for (int y = int(low); y < h; ++y) {
+        float t = (y - low) / (h - low);
+        for (int x = 0; x < w; ++x) c.Blend(x, y, col, 0.32f * t * t);
+    }
+    for (int x = 0; x < w; ++x) {
+        float fade = 1 - Smooth(w * 0.35f, w * 0.95f, float(x));
+        c.Blend(x, int(top), col, 0.7f * fade);
+        c.Blend(x, int(top) + 2, col, 0.3f * fade);
+        float back = Smooth(w * 0.05f, w * 0.65f, float(x));
+        c.Blend(x, int(low) + 56, col, 0.45f * back);
+    }
+}
+
+// Round view of a place: the backdrop of the row's parameters inside a soft
+// circle with a gold rim, transparent around it.
+void PanoramaRecipe(const AssetRow& r, Canvas& c, uint64_t seed) {
+    int w = c.W(), h = c.H();
+    Canvas view(w, h);
+    BackdropRecipe(r, view, seed);
+    float cx = w / 2.f, cy = h / 2.f, rad = std::min(w, h) / 2.f - 4;
+    float dim = float(r.Num("dim", 35)) / 100.f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float inside = Clamp01(rad - d);
+            if (inside <= 0) continue;
+            const float* p = view.At(x, y);
+            // Darker towards the rim, so it sinks into the page around it.
+            float k = dim + (1 - dim) * (1 - Smooth(rad * 0.45f, rad, d)) * 0.8f;
+            Rgb col{p[0] * k, p[1] * k, p[2] * k};
+            float a = Smooth(0, 18, rad - d);
+            if (d > rad - 2.5f) col = kGold, a = 0.75f * inside;
+            c.Blend(x, y, col, a);
+        }
+}
+
 // ------------------------------------------------------------- figures
 struct BustPalette {
     Rgb skin, hair, eye, cloth, trim;
@@ -1273,6 +1318,8 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "corner") CornerRecipe(r, c);
     else if (s == "labelcells") LabelCellsRecipe(r, c);
     else if (s == "sides") SidesRecipe(r, c);
+    else if (s == "gradeframe") GradeFrameRecipe(r, c);
+    else if (s == "panorama") PanoramaRecipe(r, c, seed);
     else if (s == "portrait_l") PortraitRecipe(r, c, 2);
     else if (s == "portrait_s") PortraitRecipe(r, c, 1);
     else if (s == "portrait_ss") PortraitRecipe(r, c, 0);
