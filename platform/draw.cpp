@@ -1290,6 +1290,13 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
     const int cy0 = static_cast<int>(std::max<int64_t>(dy0, 0));
     const int cy1 = static_cast<int>(std::min<int64_t>(dy1, target.height));
     if (cx0 >= cx1 || cy0 >= cy1) return 0;
+    // At its own size every target pixel centre falls on a source pixel
+    // centre with weight 0 (bilinear or nearest): the picture as it is.
+    // (Without alpha and drawn with transparency, the stretch below makes its
+    // pixels opaque; such draws keep to it.)
+    if (!referenceSampling && !flipX && !flipY && dx1 - dx0 == v.width && dy1 - dy0 == v.height &&
+        (transparent == 0 || v.hasAlpha))
+        return DrawExact(v, static_cast<int>(dx0), static_cast<int>(dy0), transparent, false);
     const double dw = static_cast<double>(dx1 - dx0), dh = static_cast<double>(dy1 - dy0);
     const double ax = v.width / dw, ay = v.height / dh;
     const bool bilinear = State().interpolation != 0;

@@ -88,6 +88,32 @@ void EveryModeAndBrightness(DrawTest& t) {
     SetBlendMode(BLEND_NONE, 0);
 }
 
+// Stretched draws whose rectangle is the picture's own size (the screen
+// effect's full-screen draws): every mode, brightness and filter, clipped at
+// the edges, from a picture with alpha and one without.
+void StretchedAtOwnSize(DrawTest& t) {
+    Backdrop(t, 51);
+    int pic = t.Make(Noise(31, 17, 52), 31, 17);
+    int opaque = t.Offscreen(31, 17, 0);
+    FilterImage(pic, opaque, FILTER_LEVEL, 0, 255, 100, 0, 255);
+    const int modes[] = {BLEND_NONE, BLEND_ALPHA, BLEND_ADD, BLEND_SUBTRACT, BLEND_MULTIPLY, BLEND_MULTIPLY_ALPHA};
+    int k = 0;
+    for (int mode : modes)
+        for (int bright = 0; bright < 2; ++bright)
+            for (int filter = 0; filter < 2; ++filter)
+                for (int transparent = 0; transparent <= 1; ++transparent, ++k) {
+                    SetDrawInterpolation(filter);
+                    SetBlendMode(mode, k % 3 == 0 ? 255 : 40 + 9 * k);
+                    SetDrawBrightness(bright ? 180 : 255, 255, bright ? 60 : 255);
+                    const int x = (k * 17) % 100 - 20, y = (k * 11) % 90 - 12;
+                    const int source = k % 2 ? opaque : pic;
+                    DrawImageStretched(x, y, x + 31, y + 17, source, transparent);
+                }
+    SetDrawInterpolation(1);
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
 std::vector<Scene> Scenes() {
     return {
         {"every mode and brightness", false, EveryModeAndBrightness},
@@ -171,6 +197,8 @@ std::vector<Scene> Scenes() {
              SetDrawInterpolation(0);
              DrawImageStretched(10, 10, 47, 33, pic, 1);
          }},
+        {"stretched draws at their own size", false, StretchedAtOwnSize},
+        {"stretched draws at their own size on a translucent target", true, StretchedAtOwnSize},
         {"screen effect filters", false,
          [](DrawTest& t) {
              Backdrop(t, 9);
