@@ -423,6 +423,35 @@ __attribute__((target("avx2"))) inline __m256i RoundToBytesAvx2(__m256i lo, __m2
                                _mm256_srli_epi16(_mm256_add_epi16(hi, half), 8));
 }
 
+// The kernel sums to 256, so a blur over a run of equal pixels gives that
+// pixel back exactly. The paired passes below skip the arithmetic for such
+// runs (flat areas: the black of a levelled frame, plain panels).
+//
+// The horizontal window of eight output pixels: input pixels 0 to taps + 6,
+// checked in groups of eight (the row is padded far enough for that).
+__attribute__((target("avx2"))) inline bool FlatRowWindowAvx2(const uint8_t* in, int taps, __m256i& value) {
+    value = _mm256_set1_epi32(*reinterpret_cast<const int*>(in));
+    __m256i diff = _mm256_setzero_si256();
+    for (int p = 0; p < taps + 7; p += 8)
+        diff = _mm256_or_si256(diff, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 4 * p)),
+                                                      value));
+    return _mm256_testz_si256(diff, diff);
+}
+
+// The vertical window of 32 bytes: the same bytes in every row of the ring
+// (given up at the first group of four rows that differs).
+__attribute__((target("avx2"))) inline bool FlatColumnWindowAvx2(const uint8_t* const* rows, size_t e, int taps,
+                                                                  __m256i& value) {
+    value = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[0] + e));
+    __m256i diff = _mm256_setzero_si256();
+    for (int t = 1; t < taps; ++t) {
+        diff = _mm256_or_si256(diff, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[t] + e)),
+                                                      value));
+        if ((t & 3) == 0 && !_mm256_testz_si256(diff, diff)) return false;
+    }
+    return _mm256_testz_si256(diff, diff);
+}
+
 // The passes with byte pairs: taps t and t + 1 interleaved and
 // multiplied-added at once (needs every pair of neighbouring weights to sum
 // to 128 or less, so no pair's sum saturates). kp holds the pairs (k[2j],
@@ -432,6 +461,11 @@ __attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, u
                                                             const uint16_t* k, int taps) {
     size_t e = 0;
     for (; e + 32 <= n; e += 32) {
+        __m256i flat;
+        if (FlatRowWindowAvx2(in + e, taps, flat)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e), flat);
+            continue;
+        }
         __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
         for (int j = 0; j < pairCount; ++j) {
             const uint8_t* src = in + e + 8 * j;
@@ -453,6 +487,11 @@ __attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* 
     const __m256i zero = _mm256_setzero_si256();
     size_t e = 0;
     for (; e + 32 <= n; e += 32) {
+        __m256i flat;
+        if (FlatColumnWindowAvx2(rows, e, taps, flat)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e), _mm256_or_si256(flat, orv));
+            continue;
+        }
         __m256i lo = zero, hi = zero;
         for (int j = 0; j < pairCount; ++j) {
             __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[2 * j] + e));

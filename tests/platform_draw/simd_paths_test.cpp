@@ -226,6 +226,34 @@ std::vector<Scene> Scenes() {
                  SetBlendMode(BLEND_NONE, 0);
              }
          }},
+        {"blur over flat areas", false,
+         [](DrawTest& t) {
+             // Plain panels, black and a transparent picture's empty parts
+             // beside noise: runs of equal pixels that start and end
+             // anywhere in a row or a column.
+             Backdrop(t, 15);
+             DrawBox(0, 0, 96, 30, MakeColour(0, 0, 0), 1);
+             DrawBox(13, 35, 77, 61, MakeColour(40, 90, 200), 1);
+             DrawBox(50, 0, 51, 80, MakeColour(255, 255, 255), 1);
+             int full = t.Offscreen(96, 80, 0);
+             CopyScreenToImage(0, 0, 96, 80, full, 1);
+             FilterImage(full, full, FILTER_GAUSS, 8, 400);
+             std::vector<uint32_t> px = Noise(90, 70, 16);
+             for (size_t i = 0; i < px.size(); ++i)
+                 if ((i % 90) < 60 || (i / 90) % 20 < 12) px[i] = 0;
+             int sparse = t.Make(px, 90, 70);
+             FilterImage(sparse, sparse, FILTER_GAUSS, 8, 400);
+             std::vector<uint32_t> halfEmpty = Noise(70, 40, 17);
+             for (size_t i = 0; i < halfEmpty.size(); ++i)
+                 if (i % 70 < 40) halfEmpty[i] = 0;
+             int narrow = t.Make(halfEmpty, 70, 40);
+             FilterImage(narrow, narrow, FILTER_GAUSS, 3, 400);
+             DrawImage(0, 0, full, 0);
+             SetBlendMode(BLEND_ALPHA, 200);
+             DrawImage(3, 5, sparse, 1);
+             DrawImage(20, 30, narrow, 1);
+             SetBlendMode(BLEND_NONE, 0);
+         }},
         {"filters on translucent pictures", true,
          [](DrawTest& t) {
              // Odd sizes (vector tails), a narrow strong kernel whose centre
