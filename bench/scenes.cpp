@@ -14,6 +14,12 @@
 // Usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR]
 //   --frames N    frames timed per run (default: each scene's own, 120)
 //   --only NAME   the scenes whose name contains NAME
+// Under callgrind only the timed frames are instrumented:
+//   valgrind --tool=callgrind --instr-atstart=no --toggle-collect=RunFrame
+//            bench_scenes --only camp_status --frames 10
+// writes one profile per run (the child processes): the instructions of
+// RunFrame over the timed frames (the second, effect-off run also holds the
+// effect pass timed alone).
 //   --capture DIR the first timed frame of each scene with the effect on,
 //                 as DIR/NAME.png (to check that the path reaches its page;
 //                 that frame's figure then holds the writing of the file)
@@ -27,6 +33,13 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "app/effect.h"
 #include "app/entry.h"
@@ -152,6 +165,7 @@ RunResult RunScene(const Scene& scene, int frames, bool effect, const std::strin
         // The effect keeps nothing from one frame to the next: the frames
         // before the timed span go without it.
         sys.screenEffect = effect && frame >= scene.firstFrame ? 1 : 0;
+        if (frame == scene.firstFrame) CALLGRIND_START_INSTRUMENTATION;
         const double t0 = ThreadMs();
         const bool running = RunFrame(g);
         const double t1 = ThreadMs();
@@ -166,6 +180,7 @@ RunResult RunScene(const Scene& scene, int frames, bool effect, const std::strin
             glowMs.push_back(ThreadMs() - t2);
         }
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     if (static_cast<int>(frameMs.size()) != frames) {
         std::fprintf(stderr, "%s: the run ended after %zu timed frames\n", scene.name.c_str(), frameMs.size());
         return result;
