@@ -1249,6 +1249,13 @@ __attribute__((target("avx2"))) int StretchRowsAvx2(const int16_t* top, const in
         const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4));
         const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i * 4 + 16));
         const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4 + 16));
+        // Black added to an opaque target leaves it as it is: eight pixels
+        // whose two source rows are black there are passed over.
+        if (Fused && add->opaqueDest) {
+            const __m256i colour = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
+            const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, b0), _mm256_or_si256(t1, b1));
+            if (_mm256_testz_si256(any, colour)) continue;
+        }
         // The channels of 4 pixels, in order per lane, from each pair.
         const __m256i bytes = _mm256_packus_epi16(BlendHorizontalAvx2(t0, b0, w, w, round),
                                                   BlendHorizontalAvx2(t1, b1, w, w, round));

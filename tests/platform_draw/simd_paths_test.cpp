@@ -199,6 +199,24 @@ std::vector<Scene> Scenes() {
          }},
         {"stretched draws at their own size", false, StretchedAtOwnSize},
         {"stretched draws at their own size on a translucent target", true, StretchedAtOwnSize},
+        {"additive stretches of sparse lights", false,
+         [](DrawTest& t) {
+             // Black pictures with a few lights of one channel each, added
+             // stretched as the glow layers are: most pixels add nothing.
+             Backdrop(t, 18);
+             Lcg rng{19};
+             const int sizes[3][2] = {{12, 10}, {24, 20}, {48, 40}};
+             for (const auto& size : sizes) {
+                 std::vector<uint32_t> px(static_cast<size_t>(size[0]) * size[1], 0xFF000000u);
+                 for (int k = 0; k < 6; ++k)
+                     px[rng.Next() % px.size()] = 0xFF000000u | (0xC0u << (8 * (k % 3)));
+                 int lights = t.Offscreen(size[0], size[1], 0);
+                 FilterImage(t.Make(px, size[0], size[1]), lights, FILTER_LEVEL, 0, 255, 100, 0, 255);
+                 SetBlendMode(BLEND_ADD, 90 + size[0]);
+                 DrawImageStretched(0, 0, 96, 80, lights, 0);
+             }
+             SetBlendMode(BLEND_NONE, 0);
+         }},
         {"screen effect filters", false,
          [](DrawTest& t) {
              Backdrop(t, 9);
