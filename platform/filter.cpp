@@ -425,7 +425,11 @@ __attribute__((target("avx2"))) inline __m256i RoundToBytesAvx2(__m256i lo, __m2
 
 // The kernel sums to 256, so a blur over a run of equal pixels gives that
 // pixel back exactly. The paired passes below skip the arithmetic for such
-// runs (flat areas: the black of a levelled frame, plain panels).
+// runs (flat areas: the black of a levelled frame, plain panels): the
+// horizontal pass notes, for each group of eight pixels of its row, the
+// pixel they all equal (as 1 << 32 | pixel; 0 when they differ), and the
+// vertical pass copies a group whose notes are the same in every row it
+// weighs.
 //
 // The horizontal window of eight output pixels: input pixels 0 to taps + 6,
 // checked in groups of eight (the row is padded far enough for that).
@@ -438,34 +442,22 @@ __attribute__((target("avx2"))) inline bool FlatRowWindowAvx2(const uint8_t* in,
     return _mm256_testz_si256(diff, diff);
 }
 
-// The vertical window of 32 bytes: the same bytes in every row of the ring
-// (given up at the first group of four rows that differs).
-__attribute__((target("avx2"))) inline bool FlatColumnWindowAvx2(const uint8_t* const* rows, size_t e, int taps,
-                                                                  __m256i& value) {
-    value = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[0] + e));
-    __m256i diff = _mm256_setzero_si256();
-    for (int t = 1; t < taps; ++t) {
-        diff = _mm256_or_si256(diff, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[t] + e)),
-                                                      value));
-        if ((t & 3) == 0 && !_mm256_testz_si256(diff, diff)) return false;
-    }
-    return _mm256_testz_si256(diff, diff);
-}
-
 // The passes with byte pairs: taps t and t + 1 interleaved and
 // multiplied-added at once (needs every pair of neighbouring weights to sum
 // to 128 or less, so no pair's sum saturates). kp holds the pairs (k[2j],
 // k[2j + 1]) as bytes, the odd tap past the end weighted 0.
 __attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, uint8_t* out, size_t n,
                                                             const uint8_t* kp, int pairCount,
-                                                            const uint16_t* k, int taps) {
+                                                            const uint16_t* k, int taps, uint64_t* flatNotes) {
     size_t e = 0;
     for (; e + 32 <= n; e += 32) {
         __m256i flat;
         if (FlatRowWindowAvx2(in + e, taps, flat)) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e), flat);
+            flatNotes[e / 32] = (uint64_t{1} << 32) | static_cast<uint32_t>(_mm256_cvtsi256_si32(flat));
             continue;
         }
+        flatNotes[e / 32] = 0;
         __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
         for (int j = 0; j < pairCount; ++j) {
             const uint8_t* src = in + e + 8 * j;
@@ -482,15 +474,21 @@ __attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, u
 
 __attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* rows, uint8_t* d, size_t n,
                                                           const uint8_t* kp, int pairCount, const uint16_t* k,
-                                                          int taps, uint32_t alphaOr) {
+                                                          int taps, uint32_t alphaOr,
+                                                          const uint64_t* const* flatNotes) {
     const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
     const __m256i zero = _mm256_setzero_si256();
     size_t e = 0;
     for (; e + 32 <= n; e += 32) {
-        __m256i flat;
-        if (FlatColumnWindowAvx2(rows, e, taps, flat)) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e), _mm256_or_si256(flat, orv));
-            continue;
+        const uint64_t note = flatNotes[0][e / 32];
+        if (note != 0) {
+            int t = 1;
+            while (t < taps && flatNotes[t][e / 32] == note) ++t;
+            if (t == taps) {
+                const __m256i flat = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(note)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e), _mm256_or_si256(flat, orv));
+                continue;
+            }
         }
         __m256i lo = zero, hi = zero;
         for (int j = 0; j < pairCount; ++j) {
@@ -561,6 +559,9 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
 
     // Scratch kept between calls: the screen effect blurs every frame.
     static std::vector<uint8_t> ring;
+    static std::vector<uint64_t> notes;  // the flat notes of the ring's rows
+    const size_t groups = rowElems / 32;
+    if (notes.size() < (groups + 1) * taps) notes.resize((groups + 1) * taps);
     static std::vector<uint8_t> pad;
     if (ring.size() < rowElems * taps) ring.resize(rowElems * taps);
     const size_t padBytes = (static_cast<size_t>(W) + 2 * r) * 4 + 64;
@@ -574,7 +575,9 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
             std::memcpy(pp + (static_cast<size_t>(r) + W + i) * 4, &s[W - 1], 4);
         uint8_t* out = ring.data() + rowElems * (y % taps);
 #if defined(__x86_64__)
-        if (pairs) return HorizontalRowPairsAvx2(pp, out, rowElems, kp.data(), pairCount, k16.data(), taps);
+        if (pairs)
+            return HorizontalRowPairsAvx2(pp, out, rowElems, kp.data(), pairCount, k16.data(), taps,
+                                          notes.data() + (groups + 1) * (y % taps));
 #endif
 #if defined(__SSE2__)
         if (simd >= kSimdSse2) return HorizontalRowSse2(pp, out, rowElems, k16.data(), taps);
@@ -584,16 +587,21 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
 
     // Vertical pass into the target; rows past the edges repeat the border.
     std::vector<const uint8_t*> rows(taps);
+    std::vector<const uint64_t*> rowNotes(taps);
     int done = 0;  // source rows whose horizontal pass is in the ring
     for (int y = 0; y < H; ++y) {
         const int need = std::min(y + r, H - 1);
         while (done <= need) horizontal(done++);
-        for (int k = 0; k < taps; ++k)
-            rows[k] = ring.data() + rowElems * (std::clamp(y - r + k, 0, H - 1) % taps);
+        for (int k = 0; k < taps; ++k) {
+            const int slot = std::clamp(y - r + k, 0, H - 1) % taps;
+            rows[k] = ring.data() + rowElems * slot;
+            rowNotes[k] = notes.data() + (groups + 1) * slot;
+        }
         uint8_t* d = reinterpret_cast<uint8_t*>(dst.data + static_cast<size_t>(y) * dst.stride);
 #if defined(__x86_64__)
         if (pairs) {
-            VerticalRowPairsAvx2(rows.data(), d, rowElems, kp.data(), pairCount, k16.data(), taps, alphaOr);
+            VerticalRowPairsAvx2(rows.data(), d, rowElems, kp.data(), pairCount, k16.data(), taps, alphaOr,
+                                 rowNotes.data());
             continue;
         }
 #endif
