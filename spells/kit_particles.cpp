@@ -60,10 +60,15 @@ void Puffs(CSpell& s, int f, const PuffNumbers& n) {
     for (int k = n.first; k <= n.last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
-        Add(n.halfAdditive ? r[6] / 2 : r[6] * 2 / 3);
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 90.0, r[9] * DEGREE, s.imageHandles[n.addPicture]);
-        Alpha(r[6] / 2);
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 140.0, r[9] * DEGREE, s.imageHandles[n.alphaPicture]);
+        for (int draw = 0; draw < 2; draw++) {
+            if ((draw == 0) != n.veilFirst) {
+                Add(n.fullGlow ? r[6] : n.halfAdditive ? r[6] / 2 : r[6] * 2 / 3);
+                Rot(s, r[1] / 100, r[2] / 100, r[5] / 90.0, r[9] * DEGREE, s.imageHandles[n.addPicture]);
+            } else {
+                Alpha(r[6] * n.veilTimes / n.veilOver);
+                Rot(s, r[1] / 100, r[2] / 100, r[5] / 140.0, r[9] * DEGREE, s.imageHandles[n.alphaPicture]);
+            }
+        }
         Reset();
         r[0] += 1;
         r[1] += StepX(r[3], r[4] * DEGREE);
@@ -361,3 +366,117 @@ int64_t DrainFromTarget(CSpell& s) {
 }
 
 }  // namespace spell_kit
+
+namespace spell_kit {
+
+void SpawnClosingMotes(CSpell& s, int first, int last, int count, int shrinkBase, int shrinkRange) {
+    for (int n = 0; n < count; n++) {
+        int32_t* r = Spawn(s, first, last);
+        if (r == nullptr) break;
+        r[1] = s.TargetX() * 100;
+        r[2] = s.TargetY() * 100 - 4000;
+        r[3] = 20000 + RandomInt(20000);
+        r[4] = RandomInt(359);
+        r[5] = 100 + RandomInt(400);
+        r[6] = shrinkBase + RandomInt(shrinkRange);
+        r[7] = 280;
+        r[8] = 10 + RandomInt(25);
+    }
+}
+
+void DrawClosingMotes(CSpell& s, int first, int last, int handle) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[7]);
+        Rot(s, PolarX(r[1], r[3], r[4] * DEGREE), PolarY(r[2], r[3], r[4] * DEGREE), r[5] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[3] = r[3] * 100 / (100 + r[6]);
+        r[5] = r[5] * 100 / (100 + r[6]);
+        r[7] -= 10;
+        if (r[0] >= r[8]) r[0] = 0;
+    }
+}
+
+}  // namespace spell_kit
+
+namespace spell_kit {
+
+void SpawnCloud(CSpell& s, const CloudNumbers& n, int pictureBase) {
+    int32_t* r = Spawn(s, n.first, n.last);
+    if (r == nullptr) return;
+    r[1] = n.x;
+    r[2] = n.y;
+    r[3] = 1;
+    r[4] = 30 + RandomInt(20);
+    r[5] = RandomInt(359);
+    r[6] = 4 - RandomInt(8);
+    r[7] = RandomInt(n.alphaRange);
+    r[8] = pictureBase + RandomInt(1);
+}
+
+void DrawClouds(CSpell& s, const CloudNumbers& n) {
+    for (int k = n.first; k <= n.last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[7]);
+        const int slot = r[8] >= 0 && r[8] < SPELL_HANDLE_COUNT ? r[8] : 0;
+        Plain(r[1], r[2], r[3] / 100.0, r[5] * DEGREE, s.imageHandles[slot]);
+        r[0] += 1;
+        r[3] += r[4];
+        r[5] += r[6];
+        r[7] += n.alphaStep;
+    }
+}
+
+}  // namespace spell_kit
+
+void spell_kit::DrawGrowingSparks(CSpell& s, int first, int last, int handle, double scaleDivisor) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[8]);
+        Plain(r[1] / 100, r[2] / 100, r[5] / scaleDivisor, r[7] * DEGREE, handle);
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * DEGREE);
+        r[2] += StepY(r[4], r[3] * DEGREE);
+        r[5] += r[6];
+        r[8] -= 10;
+        r[3] += r[9];
+        r[4] = r[4] * 100 / 110;
+    }
+}
+
+void spell_kit::CurseMotes(CSpell& s, int f, int handle, double scaleDivisor) {
+    const int ty = s.TargetY();
+    if (f <= 30) {
+        for (int n = 0; n < 6; n++) {
+            int32_t* r = Spawn(s, 100, 999);
+            if (r == nullptr) break;
+            if (n < 2) {
+                r[1] = 44800 - RandomInt(9600);
+                r[2] = ty * 100 + 5000 - RandomInt(24000);
+            } else {
+                r[1] = 1400 * f + 40000 - RandomInt(2800 * f);
+                r[2] = ty * 100 + 5000 - RandomInt(20000);
+            }
+            r[3] = -RandomInt(480);
+            r[4] = RandomInt(200) + 30;
+            r[5] = RandomInt(100) + 100;
+        }
+    }
+    for (int k = 100; k <= 999; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(255);
+        Rot(s, r[1] / 100, r[2] / 100, r[4] / scaleDivisor, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[2] += r[3];
+        r[3] = r[3] * 100 / 105;
+        r[4] = r[4] * 100 / 110;
+        r[5] -= 10;
+        if (r[5] < 0) r[0] = 0;
+    }
+}

@@ -181,6 +181,23 @@ public:
     int Anim_00684(int frame, const spell_kit::BodyAssets& assets);  // a picture growing at the caster
     int Anim_00697(int frame, const spell_kit::BodyAssets& assets);  // the blade through a halo
 
+    // ---- bodies of the subclass skills that several classes run, each with
+    // its member's pictures and sounds (spells/subclass)
+    int Anim_01310(int frame, const spell_kit::BodyAssets& assets);  // the piercing thrust
+    int Anim_01320(int frame, const spell_kit::BodyAssets& assets);  // the flashing cut across the screen
+    int Anim_01330(int frame, const spell_kit::BodyAssets& assets);  // the beam sweeping the target row
+    int Anim_01350(int frame, const spell_kit::BodyAssets& assets);  // the settling sigil, its light once
+    int Anim_01351(int frame, const spell_kit::BodyAssets& assets);  // the settling sigil, its light twice
+    int Anim_01360(int frame, const spell_kit::BodyAssets& assets);  // the curse across the target row
+    int Anim_01371(int frame, const spell_kit::BodyAssets& assets);  // incense smoke, glow over veil
+    int Anim_01372(int frame, const spell_kit::BodyAssets& assets);  // incense smoke, veil under glow
+    int Anim_01373(int frame, const spell_kit::BodyAssets& assets);  // incense smoke, the thicker veil
+    int Anim_01380(int frame, const spell_kit::BodyAssets& assets);  // the darkening alone
+    int Anim_01480(int frame, const spell_kit::BodyAssets& assets);  // the falling assassin's blade
+    int Anim_01486(int frame, const spell_kit::BodyAssets& assets);  // the storm of mana
+    int Anim_01495(int frame, const spell_kit::BodyAssets& assets);  // the long slash onto the target
+    int Anim_01497(int frame, const spell_kit::BodyAssets& assets);  // swelling rings and streaks
+
     // ---- bodies of the enemy skills 20000-20099 that several classes run,
     // each with its member's pictures and sounds (spells/enemy20000)
     int Anim_20001(int frame, const spell_kit::BodyAssets& assets);  // photosynthesis motes and glow

@@ -153,7 +153,7 @@ CSpell* MakeFrom(std::span<const FactoryEntry> entries, int id, int level, CBatt
 
 // ------------------------------------------------------ frame of a body
 
-constexpr int BODY_PICTURES = 24;  // the highest slot a body loads is 21
+constexpr int BODY_PICTURES = 36;  // the highest slot a body loads is 34
 constexpr int BODY_SOUNDS = 2;
 
 // Pictures by image slot (nullptr: the slot is not loaded) and sounds by
@@ -308,6 +308,9 @@ struct PuffNumbers {
     int sizeBase, sizeRange;
     bool halfAdditive;     // additive at strength / 2 (else strength x 2 / 3)
     int addPicture, alphaPicture;
+    bool fullGlow = false;   // additive at the full strength (halfAdditive then unused)
+    bool veilFirst = false;  // the alpha draw comes before the additive one
+    int veilTimes = 1, veilOver = 2;  // the alpha draw at strength x times / over
 };
 void Puffs(CSpell& s, int f, const PuffNumbers& n);
 
@@ -368,6 +371,41 @@ struct ShardPool {
 };
 void SpawnShards(CSpell& s, int count, int x, int y, const ShardNumbers& n, const ShardPool& pool = {});
 void DrawShards(CSpell& s, int handle, const ShardPool& pool = {});
+
+// Motes closing in on the point 40 pixels above the target from 200-400
+// pixels away: words 1 x, 2 y of that point, 3 distance (hundredths), 4
+// angle (degrees), 5 scale (thousandths), 6 shrink (percent a frame), 7
+// alpha, 8 life. `count` spawns into first..last, the shrink drawn as
+// shrinkBase + R(shrinkRange).
+void SpawnClosingMotes(CSpell& s, int first, int last, int count, int shrinkBase, int shrinkRange);
+// Draws them (additive at their alpha, reset after) and closes them in;
+// each dies when its age reaches its life.
+void DrawClosingMotes(CSpell& s, int first, int last, int handle);
+
+// Turning clouds swelling from a point (whole pixels): words 1 x, 2 y, 3
+// scale (hundredths, from 1), 4 growth 30 + R(20), 5 angle, 6 turn 4 - R(8),
+// 7 alpha R(alphaRange), 8 picture slot pictureBase + R(1); drawn additive
+// (not shaken, not reset) and never retired, the alpha changing by alphaStep.
+struct CloudNumbers {
+    int first, last;
+    int x, y;
+    int alphaRange, alphaStep;
+};
+void SpawnCloud(CSpell& s, const CloudNumbers& n, int pictureBase);
+void DrawClouds(CSpell& s, const CloudNumbers& n);
+
+// Sparks that grow as they fly and slow: words 1 x, 2 y (hundredths), 3
+// heading (degrees), 4 speed, 5 scale (thousandths), 6 its growth, 7 angle,
+// 8 alpha (- 10 a frame), 9 turn of the heading; drawn additive, not shaken
+// and not reset, at scale / scaleDivisor; the speed x 100 / 110 a frame.
+void DrawGrowingSparks(CSpell& s, int first, int last, int handle, double scaleDivisor = 1000.0);
+
+// The motes of the curses, records 100-999 (words 1 x, 2 y in hundredths, 3
+// y step, 4 scale in thousandths, 5 life): on frames 0-30 two about the
+// screen centre and four spreading wider with f, at the target's height;
+// drawn additive at 255 at scale / scaleDivisor, rising ever slower,
+// shrinking, and retired when their life runs out.
+void CurseMotes(CSpell& s, int f, int handle, double scaleDivisor);
 
 // ------------------------------------------------------- on-hit forms
 

@@ -61,19 +61,7 @@ int CSpell::Anim_00505(int f, const BodyAssets& assets) {
         Rot(*this, r[1] / 100, r[2] / 100, r[3] / 2000.0, 0, img[1]);
         r[0] += 1;
     }
-    for (int k = 1000; k <= 1999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 1000.0, r[7] * DEGREE, img[1]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[5] += r[6];
-        r[8] -= 10;
-        r[3] += r[9];
-        r[4] = r[4] * 100 / 110;
-    }
+    DrawGrowingSparks(*this, 1000, 1999, img[1]);
     static const FlyingSparkNumbers kBurst = {30, 500, 2500, 5, 70, 110, 15};
     if (f >= 20 && f <= 33) SpawnFlyingSparks(*this, 8, 2000, 2199, tx, ty, kBurst);
     DrawFlyingSparks(*this, 2000, 2199, img[2], kBurst, false);

@@ -188,19 +188,7 @@ int Guard(CSpell& s, int f, const BodyAssets& assets, bool flash) {
             }
         }
     }
-    for (int k = 1000; k <= 1999; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 12000.0, r[7] * DEGREE, img[2]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[5] += r[6];
-        r[8] -= 10;
-        r[3] += r[9];
-        r[4] = r[4] * 100 / 110;
-    }
+    DrawGrowingSparks(s, 1000, 1999, img[2], 12000.0);
     Add(f < 80 ? 5 * f : 1215 - 12 * f);
     Matrix(s, 400, 500, 1.5, 0.5, 0, img[3]);
     Reset();

@@ -145,29 +145,9 @@ int CSpell::Anim_20005(int f, const BodyAssets& assets) {
     if (!OpenFrame(*this, f, {70, 30, 140, 1}, assets)) return ANIM_DONE;
     const int tx = TargetX(), ty = TargetY();
     // Rings open from the screen centre.
-    if (f <= 28 && f % 2 == 0) {
-        if (int32_t* r = Spawn(*this, 0, 99)) {
-            r[1] = 400;
-            r[2] = 300;
-            r[3] = 1;
-            r[4] = 30 + RandomInt(20);
-            r[5] = RandomInt(359);
-            r[6] = 4 - RandomInt(8);
-            r[7] = RandomInt(64);
-            r[8] = 1 + RandomInt(1);
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        const int slot = r[8] >= 0 && r[8] < SPELL_HANDLE_COUNT ? r[8] : 0;
-        Plain(r[1], r[2], r[3] / 100.0, r[5] * DEGREE, imageHandles[slot]);
-        r[0] += 1;
-        r[3] += r[4];
-        r[5] += r[6];
-        r[7] += 1;
-    }
+    const CloudNumbers rings = {0, 99, 400, 300, 64, 1};
+    if (f <= 28 && f % 2 == 0) SpawnCloud(*this, rings, 1);
+    DrawClouds(*this, rings);
     // Sparks spiral out about the point above the target.
     if (f >= 8 && f <= 37) {
         for (int n = 0; n < 4; n++) {

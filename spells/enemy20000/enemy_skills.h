@@ -50,25 +50,7 @@ ENEMY_SKILL_CLASS(20096) ENEMY_SKILL_CLASS(20097) ENEMY_SKILL_CLASS(20098) ENEMY
 
 #undef ENEMY_SKILL_CLASS
 
-// ---- bodies of other sets that some of these classes run
-
-// The character-spell and subclass bodies these skills borrow.
-enum BorrowedBody : int {
-    BODY_00590,  // diving streak of character spell 590
-    BODY_01320,  // the flashing cut of subclass skill 1320
-    BODY_01330,  // the sweeping beam of subclass skill 1330
-    BODY_01371,  // incense smoke of subclass skills 1371-1373
-    BODY_01372,
-    BODY_01373,
-    BODY_01495,  // the sword stroke of subclass skill 1495
-};
-
 namespace enemy_skill {
-// Runs a borrowed body with the member's assets. The owning sets do not
-// draw these bodies yet, so the frames keep the body's timing, darkening box
-// and assets (the battle's hit and end come on the body's frames) and draw
-// no layers of their own.
-int RunBorrowedBody(CSpell& s, int f, BorrowedBody body, const BodyAssets& a);
 
 // The poison needle of 20002 and 20030: the same layers, other numbers.
 struct NeedleNumbers {

@@ -74,32 +74,8 @@ int CSpell::Anim_20034(int f, const BodyAssets& assets) {
         Rot(*this, tx, ty - 40, 4 + 0.04 * e, 0, img[0]);
         Reset();
     }
-    if (f < 35) {
-        for (int n = 0; n < 2; n++) {
-            int32_t* r = Spawn(*this, 0, 99);
-            if (r == nullptr) break;
-            r[1] = tx * 100;
-            r[2] = ty * 100 - 4000;
-            r[3] = 20000 + RandomInt(20000);
-            r[4] = RandomInt(359);
-            r[5] = 100 + RandomInt(400);
-            r[6] = 2 + RandomInt(8);
-            r[7] = 280;
-            r[8] = 10 + RandomInt(25);
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(*this, PointX(r), PointY(r), r[5] / 1000.0, 0, img[2]);
-        SetBlendMode(BLEND_NONE, 0);
-        r[0] += 1;
-        r[3] = r[3] * 100 / (r[6] + 100);
-        r[5] = r[5] * 100 / (r[6] + 100);
-        r[7] -= 10;
-        if (r[0] >= r[8]) r[0] = 0;
-    }
+    if (f < 35) SpawnClosingMotes(*this, 0, 99, 2, 2, 8);
+    DrawClosingMotes(*this, 0, 99, img[2]);
     if (f == 35) {
         for (int n = 0; n < 48; n++) {
             int32_t* r = Spawn(*this, 1500, 1599);
@@ -216,7 +192,7 @@ void CSpell_20035::OnHit() {}
 
 // ---- paralysing mist
 
-int CSpell_20036::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01371, kParalysisMist); }
+int CSpell_20036::Animate(int f) { return Anim_01371(f, kParalysisMist); }
 void CSpell_20036::OnHit() {}
 
 // ---- readying the sword and regaining the stance
@@ -257,7 +233,7 @@ void CSpell_20038::OnHit() {}
 
 // ---- the flashing cut
 
-int CSpell_20039::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01320, kCut); }
+int CSpell_20039::Animate(int f) { return Anim_01320(f, kCut); }
 void CSpell_20039::OnHit() {}
 
 // ---- the poison and shock strikes
@@ -454,5 +430,5 @@ void CSpell_20048::OnHit() {}
 
 // ---- the foot sweep
 
-int CSpell_20049::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01330, kFootSweep); }
+int CSpell_20049::Animate(int f) { return Anim_01330(f, kFootSweep); }
 void CSpell_20049::OnHit() {}

@@ -335,7 +335,7 @@ void CSpell_20055::OnHit() {}
 int CSpell_20056::Animate(int f) { return Anim_00633(f, kAssets20056); }
 void CSpell_20056::OnHit() { RegainMaxHpPercent(*this); }
 
-int CSpell_20057::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01495, kAssets20057); }
+int CSpell_20057::Animate(int f) { return Anim_01495(f, kAssets20057); }
 void CSpell_20057::OnHit() {}
 
 int CSpell_20058::Animate(int f) {

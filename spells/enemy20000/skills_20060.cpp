@@ -167,35 +167,7 @@ int CSpell::Anim_20063(int f, const BodyAssets& assets) {
         }
     }
     DrawWisps(*this, 1000, 1499, imageHandles[0], 3);
-    if (f <= 30) {
-        for (int n = 0; n < 6; n++) {
-            int32_t* r = Spawn(*this, 100, 999);
-            if (r == nullptr) break;
-            if (n < 2) {
-                r[1] = 44800 - RandomInt(9600);
-                r[2] = ty * 100 + 5000 - RandomInt(24000);
-            } else {
-                r[1] = 1400 * f + 40000 - RandomInt(2800 * f);
-                r[2] = ty * 100 + 5000 - RandomInt(20000);
-            }
-            r[3] = -RandomInt(480);
-            r[4] = RandomInt(200) + 30;
-            r[5] = RandomInt(100) + 100;
-        }
-    }
-    for (int k = 100; k <= 999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Rot(*this, r[1] / 100, r[2] / 100, r[4] / 600.0, 0, imageHandles[2]);
-        Reset();
-        r[0] += 1;
-        r[2] += r[3];
-        r[3] = r[3] * 100 / 105;
-        r[4] = r[4] * 100 / 110;
-        r[5] -= 10;
-        if (r[5] < 0) r[0] = 0;
-    }
+    CurseMotes(*this, f, imageHandles[2], 600.0);
     Shake(*this, f <= 39 ? (40 - f) / 3 : 0);
     return CloseFrame(*this, f);
 }
@@ -259,13 +231,13 @@ void CSpell_20066::OnHit() {}
 int CSpell_20067::Animate(int f) { return Anim_20063(f, kAssets20067); }
 void CSpell_20067::OnHit() {}
 
-int CSpell_20068::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01372, kAssets20068); }
+int CSpell_20068::Animate(int f) { return Anim_01372(f, kAssets20068); }
 void CSpell_20068::OnHit() {}
 
-int CSpell_20069::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01372, kAssets20069); }
+int CSpell_20069::Animate(int f) { return Anim_01372(f, kAssets20069); }
 void CSpell_20069::OnHit() {}
 
-int CSpell_20070::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01373, kAssets20070); }
+int CSpell_20070::Animate(int f) { return Anim_01373(f, kAssets20070); }
 void CSpell_20070::OnHit() {}
 
 int CSpell_20071::Animate(int f) { return Fragrance(*this, f, false, kAssets20071); }

@@ -14,15 +14,6 @@
 namespace enemy20100 {
 using namespace spell_kit;
 
-// The bodies of other sets that some of these classes run and that are not
-// drawn yet: their timing, darkening box and assets only.
-enum BorrowedBody : int {
-    BODY_01480,  // the wicked slash of subclass skill 1480
-    BODY_01486,  // the ether flare of subclass skill 1486
-    BODY_01497,  // the conqueror's aura of subclass skill 1497
-};
-int RunBorrowedBody(CSpell& s, int f, BorrowedBody body, const BodyAssets& a);
-
 // The display name of the boss of the mirror shrine (enemy 9202), whose
 // pictures are "img1/Enemy/20_" + name + form + ".png".
 extern const char* const MIRROR_BOSS_NAME;

@@ -1,6 +1,5 @@
-// The forms several skills of the set share: the borrowed bodies of sets
-// not drawn yet, the boss's change of picture, the caster's regaining and
-// the raising of its stat states.
+// The forms several skills of the set share: the boss's change of picture,
+// the caster's regaining and the raising of its stat states.
 #include <cstdio>
 
 #include "battle/battle.h"
@@ -8,25 +7,6 @@
 #include "spells/enemy20100/enemy20100.h"
 
 namespace enemy20100 {
-
-namespace {
-struct Borrowed {
-    BorrowedBody body;
-    BodyTiming timing;
-};
-const Borrowed kBorrowed[] = {
-    {BODY_01480, {60, 20, 160, 1}},
-    {BODY_01486, {148, 100, 160, 0}},
-    {BODY_01497, {80, 40, 160, 0}},
-};
-}  // namespace
-
-int RunBorrowedBody(CSpell& s, int f, BorrowedBody body, const BodyAssets& a) {
-    for (const Borrowed& b : kBorrowed) {
-        if (b.body == body) return PlainBody(s, f, b.timing, a);
-    }
-    return ANIM_DONE;
-}
 
 const char* const MIRROR_BOSS_NAME = "神鏡の主";
 

@@ -39,7 +39,7 @@ int Fade(int k, int f) { return f <= 79 ? k * f : 2255 - 25 * f; }
 
 }  // namespace
 
-int CSpell_20100::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01480, kAssets20100); }
+int CSpell_20100::Animate(int f) { return Anim_01480(f, kAssets20100); }
 void CSpell_20100::OnHit() {}
 
 // ---- the gravity blow

@@ -158,7 +158,7 @@ int Decree(CSpell& s, int f, const BodyAssets& a, Tint tint) {
 
 }  // namespace
 
-int CSpell_20115::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01486, kAssets20115); }
+int CSpell_20115::Animate(int f) { return Anim_01486(f, kAssets20115); }
 void CSpell_20115::OnHit() {}
 
 // ---- the crime of the curse-thing

@@ -227,7 +227,7 @@ void CSpell_20145::OnHit() {
     if (battle->At(14) == nullptr) battle->SpawnEnemy(14, 305, 1);
 }
 
-int CSpell_20146::Animate(int f) { return RunBorrowedBody(*this, f, BODY_01497, kAssets20146); }
+int CSpell_20146::Animate(int f) { return Anim_01497(f, kAssets20146); }
 void CSpell_20146::OnHit() {}
 
 // The rising columns and rings of the shaman's strengthening.

@@ -38,7 +38,7 @@ const std::set<int> kDrawsOnlyFlashes = {20120, 20123, 20126, 20128, 20129, 2013
 // The blood drinking darkens the screen and draws nothing else.
 const std::set<int> kDrawsOnlyTheDarkening = {20136};
 // Bodies of sets not drawn yet: their timing, darkening box and assets.
-const std::set<int> kBorrowsAnUnbuiltBody = {20100, 20115, 20146};
+const std::set<int> kBorrowsAnUnbuiltBody = {};
 
 class Enemy20100Animation : public ::testing::Test {
 protected:

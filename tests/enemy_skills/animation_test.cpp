@@ -136,11 +136,8 @@ TEST_F(EnemySkillAnimation, TheBattlePlaysTheHookedSkillsToTheirEnd) {
 }
 
 // What a body is known to draw: the flashes that draw white boxes alone
-// (20007 loads no picture, 20087 loads one it never draws), and the skills
-// that run a body of a set not built yet (its timing, darkening box and
-// assets without its layers).
+// (20007 loads no picture, 20087 loads one it never draws).
 const int kDrawsOnlyFlashes[] = {20007, 20087};
-const int kBorrowsAnUnbuiltBody[] = {20036, 20039, 20049, 20057, 20068, 20069, 20070};
 
 // Every body, frame by frame to past its end: each load finds its file, its
 // pictures are drawn before its end and nothing is drawn from the end on.
@@ -172,8 +169,6 @@ TEST_F(EnemySkillAnimation, EveryBodyDrawsItsPicturesBeforeItsEnd) {
         if (listed(kDrawsOnlyFlashes, t.id)) {
             EXPECT_EQ(drawn, 0);
             EXPECT_GT(flashes, 0);
-        } else if (listed(kBorrowsAnUnbuiltBody, t.id)) {
-            EXPECT_EQ(drawn, 0);
         } else {
             EXPECT_GT(drawn, 0);
         }
