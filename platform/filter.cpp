@@ -449,6 +449,10 @@ __attribute__((target("avx2"))) inline bool FlatRowWindowAvx2(const uint8_t* in,
 __attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, uint8_t* out, size_t n,
                                                             const uint8_t* kp, int pairCount,
                                                             const uint16_t* k, int taps, uint64_t* flatNotes) {
+    // The byte-pair weights once per row (a kernel has at most 65 pairs).
+    __m256i weights[65];
+    for (int j = 0; j < pairCount; ++j)
+        weights[j] = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
     size_t e = 0;
     for (; e + 32 <= n; e += 32) {
         __m256i flat;
@@ -463,7 +467,7 @@ __attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, u
             const uint8_t* src = in + e + 8 * j;
             __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
             __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4));
-            __m256i w = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
+            const __m256i w = weights[j];
             lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w));
             hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w));
         }
@@ -478,6 +482,9 @@ __attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* 
                                                           const uint64_t* const* flatNotes) {
     const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
     const __m256i zero = _mm256_setzero_si256();
+    __m256i weights[65];
+    for (int j = 0; j < pairCount; ++j)
+        weights[j] = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
     size_t e = 0;
     for (; e + 32 <= n; e += 32) {
         const uint64_t note = flatNotes[0][e / 32];
@@ -495,7 +502,7 @@ __attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* 
             __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[2 * j] + e));
             __m256i b = 2 * j + 1 < taps ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[2 * j + 1] + e))
                                          : zero;
-            __m256i w = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
+            const __m256i w = weights[j];
             lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w));
             hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w));
         }
