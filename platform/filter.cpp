@@ -681,6 +681,23 @@ __attribute__((target("avx2"))) void DownscaleRowAvx2(uint16_t* colSum, uint32_t
 }
 #endif
 
+#if defined(__x86_64__)
+// The column sums of a block row: for each channel byte, the sum over the
+// divisor rows, sixteen at a time. Returns the elements done.
+__attribute__((target("avx2"))) size_t ColumnSumsAvx2(const uint8_t* const* rows, int count, uint16_t* cs,
+                                                      size_t n) {
+    size_t e = 0;
+    for (; e + 16 <= n; e += 16) {
+        __m256i sum = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[0] + e)));
+        for (int j = 1; j < count; ++j)
+            sum = _mm256_add_epi16(
+                sum, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[j] + e))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cs + e), sum);
+    }
+    return e;
+}
+#endif
+
 int Downscale(PixelView src, PixelView dst, int divisor) {
     int shift;
     switch (divisor) {
@@ -702,19 +719,27 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
     for (int y = 0; y < h; ++y) {
         const uint8_t* s0 = reinterpret_cast<const uint8_t*>(src.data + static_cast<size_t>(y * divisor) * src.stride);
         uint16_t* cs = colSum.data();
+#if defined(__x86_64__)
+        if (SimdLevel() >= kSimdAvx2) {
+            const uint8_t* rows[8];
+            for (int j = 0; j < divisor; ++j)
+                rows[j] = reinterpret_cast<const uint8_t*>(src.data + static_cast<size_t>(y * divisor + j) * src.stride);
+            for (size_t e = ColumnSumsAvx2(rows, divisor, cs, used); e < used; ++e) {
+                uint16_t sum = 0;
+                for (int j = 0; j < divisor; ++j) sum = static_cast<uint16_t>(sum + rows[j][e]);
+                cs[e] = sum;
+            }
+            DownscaleRowAvx2(cs, out.data(), w, divisor, half, shift, alphaOr);
+            std::memcpy(dst.data + static_cast<size_t>(y) * dst.stride, out.data(), static_cast<size_t>(w) * 4);
+            continue;
+        }
+#endif
         for (size_t e = 0; e < used; ++e) cs[e] = s0[e];
         for (int j = 1; j < divisor; ++j) {
             const uint8_t* sj = reinterpret_cast<const uint8_t*>(
                 src.data + static_cast<size_t>(y * divisor + j) * src.stride);
             for (size_t e = 0; e < used; ++e) cs[e] = static_cast<uint16_t>(cs[e] + sj[e]);
         }
-#if defined(__x86_64__)
-        if (SimdLevel() >= kSimdAvx2) {
-            DownscaleRowAvx2(cs, out.data(), w, divisor, half, shift, alphaOr);
-            std::memcpy(dst.data + static_cast<size_t>(y) * dst.stride, out.data(), static_cast<size_t>(w) * 4);
-            continue;
-        }
-#endif
         switch (divisor) {
             case 2: DownscaleRow<2>(cs, out.data(), w, half, shift, alphaOr); break;
             case 4: DownscaleRow<4>(cs, out.data(), w, half, shift, alphaOr); break;
