@@ -11,7 +11,7 @@
 // prints the median, the 99th percentile and the maximum, and a hash of the
 // measured frames' pixels (the same hash means the same pictures).
 //
-// Usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR]
+// Usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR] [--frame-times] [--first N]
 //   --frames N    frames timed per run (default: each scene's own, 120)
 //   --only NAME   the scenes whose name contains NAME
 // Under callgrind only the timed frames are instrumented:
@@ -23,6 +23,9 @@
 //   --capture DIR the first timed frame of each scene with the effect on,
 //                 as DIR/NAME.png (to check that the path reaches its page;
 //                 that frame's figure then holds the writing of the file)
+//   --frame-times each timed frame's figure, on the error stream
+//   --first N     time from frame N on instead of each scene's own first
+//                 frame (to look at one frame under a profiler)
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -120,8 +123,12 @@ unsigned long long HashScreen(unsigned long long h) {
 }
 
 // One run of a scene, in this (child) process.
-RunResult RunScene(const Scene& scene, int frames, bool effect, const std::string& capture) {
+bool gFrameTimes = false;  // --frame-times
+int gFirstFrame = 0;       // --first (0: each scene's own)
+
+RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capture) {
     RunResult result;
+    if (gFirstFrame > 0) scene.firstFrame = gFirstFrame;
     RunOptions options;
     options.headless = true;
     options.seedGiven = true;
@@ -173,6 +180,9 @@ RunResult RunScene(const Scene& scene, int frames, bool effect, const std::strin
         if (!running) break;
         if (frame < scene.firstFrame) continue;
         frameMs.push_back(t1 - t0);
+        if (gFrameTimes)
+            std::fprintf(stderr, "%s effect %s frame %d: %.2f ms\n", scene.name.c_str(), effect ? "on" : "off", frame,
+                         t1 - t0);
         hash = HashScreen(hash);
         if (!effect) {
             const double t2 = ThreadMs();
@@ -230,10 +240,14 @@ int main(int argc, char** argv) {
             only = argv[++i];
         } else if (arg == "--capture" && i + 1 < argc) {
             captureDir = argv[++i];
+        } else if (arg == "--first" && i + 1 < argc) {
+            gFirstFrame = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--frame-times") {
+            gFrameTimes = true;
         } else if (arg == "--list") {
             list = true;
         } else {
-            std::fprintf(stderr, "usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR]\n");
+            std::fprintf(stderr, "usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR] [--frame-times] [--first N]\n");
             return 2;
         }
     }
