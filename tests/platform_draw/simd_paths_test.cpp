@@ -164,6 +164,24 @@ std::vector<Scene> Scenes() {
                      ++i;
                  }
          }},
+        {"four-corner draws that are not parallelograms", true,
+         [](DrawTest& t) {
+             Backdrop(t, 22);
+             int pic = t.Make(Noise(29, 23, 23), 29, 23);
+             const int quads[][8] = {
+                 {5, 4, 60, 10, 52, 70, 2, 50},     {90, 2, 96, 40, 40, 79, 30, 20},
+                 {-10, -6, 50, 0, 70, 30, -4, 41},   {20, 20, 21, 60, 80, 78, 70, 22},
+                 {48, 10, 49, 11, 47, 75, 10, 40},
+             };
+             int i = 0;
+             for (const auto& q : quads)
+                 for (int filter = 0; filter < 2; ++filter, ++i) {
+                     SetDrawInterpolation(filter);
+                     SetBlendMode(i % 3 == 0 ? BLEND_ALPHA : i % 3 == 1 ? BLEND_ADD : BLEND_NONE, 70 + 17 * i);
+                     DrawImageWarped(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pic, i % 4 != 3);
+                 }
+             SetDrawInterpolation(1);
+         }},
         {"alpha and additive rows", false,
          [](DrawTest& t) {
              Backdrop(t, 4);
