@@ -1164,8 +1164,23 @@ void ComposeProjective(const PixelView& v, const Mat3& inv, int x0, int y0, int 
                         int iy = static_cast<int>(std::floor(fv));
                         uint32_t wx = static_cast<uint32_t>((fu - ix) * 128.0);
                         uint32_t wy = static_cast<uint32_t>((fv - iy) * 128.0);
-                        uint32_t p00 = texel(ix, iy), p10 = texel(ix + 1, iy);
-                        uint32_t p01 = texel(ix, iy + 1), p11 = texel(ix + 1, iy + 1);
+                        uint32_t p00, p10, p01, p11;
+                        if (!referenceSampling && ix >= 0 && iy >= 0 && ix + 1 < v.width &&
+                            iy + 1 < v.height) {
+                            // Inside the picture: the four texels without edge tests.
+                            const uint32_t* r0 = v.data + static_cast<size_t>(iy) * v.stride + ix;
+                            const uint32_t* r1 = r0 + v.stride;
+                            const uint32_t opaque = alpha ? 0u : 0xFF000000u;
+                            p00 = r0[0] | opaque;
+                            p10 = r0[1] | opaque;
+                            p01 = r1[0] | opaque;
+                            p11 = r1[1] | opaque;
+                        } else {
+                            p00 = texel(ix, iy);
+                            p10 = texel(ix + 1, iy);
+                            p01 = texel(ix, iy + 1);
+                            p11 = texel(ix + 1, iy + 1);
+                        }
                         if ((p00 | p10 | p01 | p11) != 0)
                             out = Bilinear(p00, p10, p01, p11, static_cast<int>(wx), static_cast<int>(wy));
                     } else if (u >= 0 && vv >= 0 && u < v.width && vv < v.height) {
