@@ -170,8 +170,9 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
     const int last = scene.firstFrame + frames - 1;
     for (int frame = 1; frame <= last; ++frame) {
         // The effect keeps nothing from one frame to the next: the frames
-        // before the timed span go without it.
-        sys.screenEffect = effect && frame >= scene.firstFrame ? 1 : 0;
+        // before the timed span go without it, but for the last few (so the
+        // first timed frame does not pay for its first use).
+        sys.screenEffect = effect && frame >= scene.firstFrame - 10 ? 1 : 0;
         if (frame == scene.firstFrame) CALLGRIND_START_INSTRUMENTATION;
         const double t0 = ThreadMs();
         const bool running = RunFrame(g);
