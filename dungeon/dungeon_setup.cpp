@@ -132,7 +132,8 @@ void CDungeon::SetupFloor(int floor) {
     encounterCounter = 0;
 
     if (const FloorRow* row = FindFloor(floor)) {
-        if (floor == 13 || floor == 14) UpdateTemperature();
+        // Every floor: the heat floors from their switch flags, every other floor back to 50.0.
+        UpdateTemperature();
         encounterRate = row->rate;
         tint[0] = row->r;
         tint[1] = row->g;

@@ -15,11 +15,12 @@ namespace {
 // Name lines of the speakers of the script's own pictures.
 struct FixedSpeakerName {
     int code;
-    const char* name;
+    const char* name;  // nullptr: the full name of the roster character
+    int roster = 0;
 };
 const FixedSpeakerName kFixedSpeakerNames[] = {
-    {101, "ファロ・オラクル"}, {102, "ガロット・ヴェイル"},   {103, "門番の兵士"}, {105, "行商人"},
-    {106, "門番の兵士"},   {108, "謎の声"},   {110, "樹の魔物"},   {112, "樹の魔物"},
+    {101, "ファロ・オラクル"}, {102, "ガロット・ヴェイル"},   {103, nullptr, 40}, {105, nullptr, 33},
+    {106, nullptr, 40},   {108, "謎の声"},   {110, "樹の魔物"},   {112, "樹の魔物"},
     {114, "樹の魔物"},     {116, "樹の魔物"}, {118, "樹の魔物"},   {120, "古き守り人"},
     {122, "旅の剣士"},     {128, "謎の声"},
 };
@@ -153,7 +154,12 @@ void CEvent::SpeakerName(int code, char* out, int size) const {
         if (const CCharacter* c = RosterRecord(*this, code)) std::snprintf(out, size, "%s", c->fullName);
     } else if (code >= 100 && code <= 226) {
         for (const FixedSpeakerName& row : kFixedSpeakerNames) {
-            if (row.code == code) std::snprintf(out, size, "%s", row.name);
+            if (row.code != code) continue;
+            if (row.name != nullptr) {
+                std::snprintf(out, size, "%s", row.name);
+            } else if (const CCharacter* c = RosterRecord(*this, row.roster)) {
+                std::snprintf(out, size, "%s", c->fullName);
+            }
         }
     } else if (code >= 1001 && code <= 1099) {
         if (const CCharacter* c = RosterRecord(*this, code - 1000)) {

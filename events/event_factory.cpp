@@ -16,7 +16,7 @@ const Block kBlocks[] = {
     {1, 29, CreateGimmickEvent},        {30, 71, CreateTownF1to4Event},
     {72, 99, CreateGimmickEvent},       {100, 199, CreateTownF1to4Event},
     {200, 499, CreateStory2to4Event},
-    {500, 999, CreateF5to9Event},       {1000, 1999, CreateF10to19Event},
+    {500, 999, CreateStory5to9Event},       {1000, 1999, CreateF10to19Event},
     {2000, 2999, CreateF20to29Event},   {3000, 5999, CreateF30BasementEvent},
     {10001, 10001, CreateGimmickEvent},
 };

@@ -24,8 +24,8 @@ CEvent* CreateGimmickEvent(CEventList* list, int x, int y, int number, int extra
 CEvent* CreateTownF1to4Event(CEventList* list, int x, int y, int number, int extra);
 // The story events of floors 2-4, 200-499 (events/story2_4/).
 CEvent* CreateStory2to4Event(CEventList* list, int x, int y, int number, int extra);
-// Floors 5-9, 510-933 (events/f5_9/).
-CEvent* CreateF5to9Event(CEventList* list, int x, int y, int number, int extra);
+// The story events of floors 5-9, 500-999 (events/story5_9/).
+CEvent* CreateStory5to9Event(CEventList* list, int x, int y, int number, int extra);
 // Floors 10-19, 1000-1922 (events/story10-19/).
 CEvent* CreateF10to19Event(CEventList* list, int x, int y, int number, int extra);
 // Floors 20-29, 2010-2923 (events/story20-29/).

@@ -372,7 +372,7 @@ struct JoinPictures {
 };
 
 void DrawRecruitBanner(CEvent& e, JoinPictures pictures, int box, int plate, int arcs,
-                       int arcOffset, int text, const char* name) {
+                       int arcOffset, int text, const char* name, const char* name2 = nullptr) {
     DrawBlackBox(box);
     Tint(e);
     SetBlendMode(BLEND_ALPHA, plate);
@@ -386,6 +386,10 @@ void DrawRecruitBanner(CEvent& e, JoinPictures pictures, int box, int plate, int
     const int width = GetFormattedTextWidth("%s", line);
     SetBlendMode(BLEND_ALPHA, text);
     DrawTextLine(e, 400 - width / 2, 250, line);
+    if (name2 != nullptr) {
+        std::snprintf(line, sizeof line, "%sが仲間になった！", name2);
+        DrawTextLine(e, 400 - GetFormattedTextWidth("%s", line) / 2, 268, line);
+    }
     SetBlendMode(BLEND_NONE, 0);
 }
 
@@ -431,7 +435,7 @@ void DrawHeldPicture(CEvent& e, int picture) { DrawImage(20, 130, Entry(e, pictu
 // ---------------------------------------------------------------- battles
 
 bool BattleStep(CEvent& e, int music, const ScriptedEnemy* enemies, int enemyCount, int kind,
-                int afterStep, BattleOrder order) {
+                int afterStep, BattleOrder order, void (*beforeEnemies)(CEvent& e)) {
     DrawBlackBox(5 * e.stepFrame);
     if (e.system) e.system->DrawTileWipe(1);
     if (e.stepFrame != 60 || e.system == nullptr) return false;
@@ -444,6 +448,7 @@ bool BattleStep(CEvent& e, int music, const ScriptedEnemy* enemies, int enemyCou
     sys.scene = SCENE_BATTLE;
     if (battle != nullptr) {
         battle->CreateFriends();
+        if (beforeEnemies != nullptr) beforeEnemies(e);
         for (int i = 0; i < enemyCount; ++i) {
             const ScriptedEnemy& enemy = enemies[i];
             if (enemy.slot < 12 || enemy.slot >= BATTLE_SLOT_COUNT) continue;
@@ -606,4 +611,92 @@ bool TownClosingStep(CEvent& e) {
     if (e.stepFrame < 60) return false;
     DrawBlackBox(255);
     return true;
+}
+
+// ===================================================== middle-floor step kinds
+// The step kinds the story scripts of the middle floors add to the kit: the
+// two-member recruit banner, glows in a colour, the scene cut, the lever of a
+// switch-and-seal group, the seal's examine message, the marker event and
+// the announcement after a hidden boss.
+
+bool RecruitPairShowStep(CEvent& e, const char* name1, const char* name2, int nextStep) {
+    const int f = e.stepFrame;
+    const int box = e.system ? e.system->Min(175, 5 * f) : 5 * f;
+    const int offset = f < 40 ? f - 40 : 0;
+    DrawRecruitBanner(e, {1, 2}, box, 6 * f - 100, 6 * f, offset, 6 * f - 50, name1, name2);
+    if (f >= 120 && Pressed(e, KEY_DECIDE)) {
+        GoToStep(e, nextStep);
+        return true;
+    }
+    return false;
+}
+
+bool RecruitPairHideStep(CEvent& e, const char* name1, const char* name2, int nextStep) {
+    const int f = e.stepFrame;
+    DrawRecruitBanner(e, {1, 2}, 175 - 3 * f, 255 - 6 * f, 320 - 6 * f, f, 255 - 6 * f, name1, name2);
+    if (f > 79) {
+        GoToStep(e, nextStep);
+        return true;
+    }
+    return false;
+}
+
+void DrawGlow(int strength, int r, int g, int b) {
+    SetBlendMode(BLEND_ADD, strength);
+    DrawBox(0, 0, 800, 600, MakeColour(r, g, b), 1);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+int SceneCutAlpha(int frame, int k, int turnFrame, int clearValue) {
+    return frame < turnFrame ? k * frame : clearValue - k * frame;
+}
+
+EventResult LeverScript(CEvent& e, int flagA, int flagB) {
+    DrawDungeonFrameBare(e);
+    switch (e.step) {
+        case 0:
+            if (e.stepFrame == 1) GoToStep(e, e.eventList != nullptr && e.eventList->FlagOf(flagA) != 0 ? 200 : 10);
+            break;
+        case 10:
+        case 200:
+            if (WhiteFlashUpStep(e, e.step + 10)) {
+                const bool closeA = e.step == 20;
+                SetEventFlag(e, flagA, closeA ? 1 : 0);
+                SetEventFlag(e, flagB, closeA ? 0 : 1);
+            }
+            break;
+        case 20:
+        case 210:
+            if (WhiteFlashDownStep(e)) return EventResult::EVENT_DONE;
+            break;
+        default: break;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+EventResult ExamineMessageScript(CEvent& e, const char* text) {
+    if (IsFirstFrame(e)) LoadMessageBox(e);
+    DrawDungeonFrameBare(e);
+    if (e.stepFrame == 1) e.SetMessage(text, 0);
+    if (e.stepFrame > 7 && Pressed(e, KEY_DECIDE)) return EventResult::EVENT_DONE;
+    return EventResult::EVENT_CONTINUE;
+}
+
+EventResult MarkerEventScript(CEvent& e) {
+    DrawDungeonFrameBare(e);
+    return EventResult::EVENT_DONE;
+}
+
+const char* const kHiddenBossLines[2] = {"隠しボスを倒したことで、大樹に変化が発生しました。",
+                                         "２１Ｆに施されている封印が解けました！"};
+
+bool HiddenBossAnnouncementStep(CEvent& e, int nextStep) {
+    const int f = e.stepFrame;
+    if (f == 20) e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    if (f >= 60) DrawNoticeBanner(e, 50 * f - 3000, kHiddenBossLines[0], kHiddenBossLines[1], 264);
+    if (f >= 80 && Pressed(e, KEY_DECIDE)) {
+        GoToStep(e, nextStep);
+        return true;
+    }
+    return false;
 }

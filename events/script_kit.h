@@ -140,8 +140,11 @@ struct ScriptedEnemy {
 // Most scripts play the music before they switch the scene; SCENE_FIRST
 // switches the scene right after the scene timer.
 enum class BattleOrder { MUSIC_FIRST, SCENE_FIRST };
+// beforeEnemies, when given, runs between the party's units and the
+// enemies (a script's guest members).
 bool BattleStep(CEvent& e, int music, const ScriptedEnemy* enemies, int enemyCount, int kind,
-                int afterStep, BattleOrder order = BattleOrder::MUSIC_FIRST);
+                int afterStep, BattleOrder order = BattleOrder::MUSIC_FIRST,
+                void (*beforeEnemies)(CEvent& e) = nullptr);
 // After-battle backdrop box (400 - 5 f) and, on frame 1, the clean-up:
 // portraits out, message hidden, the per-enemy counters of the listed ids
 // set to the party's average level, and the floor music.
@@ -191,3 +194,31 @@ EventResult WarpInStep(CEvent& e);
 bool ClosingStep(CEvent& e, bool hideMessage = true);
 // Town closing: box 5 f; on frame 60 draws a full black box and returns true.
 bool TownClosingStep(CEvent& e);
+
+// ===================================================== middle-floor step kinds
+// Recruit banner announcing two members, one line each (y 250 and 268);
+// pictures in entries 1 and 2.
+bool RecruitPairShowStep(CEvent& e, const char* name1, const char* name2, int nextStep);
+bool RecruitPairHideStep(CEvent& e, const char* name1, const char* name2, int nextStep);
+// A full-screen box in colour (r, g, b) added at strength (BLEND_ADD), then
+// the blend reset.
+void DrawGlow(int strength, int r, int g, int b);
+// Alpha of a scene cut's black box: k f before turnFrame, clearValue - k f
+// from it on.
+int SceneCutAlpha(int frame, int k, int turnFrame, int clearValue);
+// Lever of a switch-and-seal group (no veil, no line): on frame 1 the step
+// by flag A (200 when set, else 10); the white flash up, on its frame 40 set
+// A closes (A := 1, B := 0) or opens (A := 0, B := 1); the flash down ends
+// the event on its frame 20.
+EventResult LeverScript(CEvent& e, int flagA, int flagB);
+// Examine message (no veil, one step): the message box with its text,
+// speaker 0; KEY_DECIDE after frame 7 ends it. No flag changes.
+EventResult ExamineMessageScript(CEvent& e, const char* text);
+// Marker event: one frame of the dungeon, portraits and message, then done.
+EventResult MarkerEventScript(CEvent& e);
+// The two lines announcing the lifted seal of floor 21.
+extern const char* const kHiddenBossLines[2];
+// Announcement after a hidden boss: the portraits leave on frame 20, the
+// alert strip with kHiddenBossLines from frame 60 at 50 f - 3000; KEY_DECIDE
+// from frame 80 enters nextStep (true then).
+bool HiddenBossAnnouncementStep(CEvent& e, int nextStep);

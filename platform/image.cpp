@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <list>
 #include <memory>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,10 +69,86 @@ std::shared_ptr<Image> NewImage(int width, int height, bool hasAlpha, uint32_t f
     return image;
 }
 
+// The pictures decoded last, by their file bytes, so that a picture loaded
+// again (a portrait, a spell's sheet) is copied instead of decoded again.
+// Kept up to a budget of decoded bytes, the least recently used dropped
+// first; a file is matched by its whole bytes, never by a hash alone.
+class DecodedPictures {
+public:
+    struct Picture {
+        std::vector<uint8_t> file;
+        int width = 0, height = 0;
+        bool hasAlpha = false;
+        std::vector<uint32_t> pixels;
+    };
+
+    std::shared_ptr<Image> Find(const std::vector<uint8_t>& bytes) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto range = byHash_.equal_range(Hash(bytes));
+        for (auto it = range.first; it != range.second; ++it) {
+            Picture& p = *it->second;
+            if (p.file != bytes) continue;
+            order_.splice(order_.begin(), order_, it->second);
+            auto image = std::make_shared<Image>();
+            image->width = p.width;
+            image->height = p.height;
+            image->hasAlpha = p.hasAlpha;
+            image->pixels = p.pixels;
+            return image;
+        }
+        return nullptr;
+    }
+
+    void Keep(const std::vector<uint8_t>& bytes, const Image& image) {
+        const size_t cost = image.pixels.size() * 4 + bytes.size();
+        if (cost > kBudget / 4) return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        order_.push_front(Picture{bytes, image.width, image.height, image.hasAlpha, image.pixels});
+        byHash_.emplace(Hash(bytes), order_.begin());
+        used_ += cost;
+        while (used_ > kBudget && !order_.empty()) {
+            auto last = std::prev(order_.end());
+            auto range = byHash_.equal_range(Hash(last->file));
+            for (auto it = range.first; it != range.second; ++it)
+                if (it->second == last) {
+                    byHash_.erase(it);
+                    break;
+                }
+            used_ -= last->pixels.size() * 4 + last->file.size();
+            order_.erase(last);
+        }
+    }
+
+private:
+    static constexpr size_t kBudget = size_t{64} << 20;
+    static size_t Hash(const std::vector<uint8_t>& bytes) {
+        return std::hash<std::string_view>()(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+    std::mutex mutex_;
+    std::list<Picture> order_;
+    std::unordered_multimap<size_t, std::list<Picture>::iterator> byHash_;
+    size_t used_ = 0;
+};
+
+DecodedPictures& Decoded() {
+    static DecodedPictures* cache = new DecodedPictures();
+    return *cache;
+}
+
+std::shared_ptr<Image> DecodePngBytes(const std::vector<uint8_t>& bytes);
+
 // Decodes a PNG held in memory into a premultiplied image; nullptr when the
 // data is not a complete, valid PNG.
 std::shared_ptr<Image> DecodePng(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return nullptr;
+    if (auto image = Decoded().Find(bytes)) return image;
+    auto image = DecodePngBytes(bytes);
+    if (image) Decoded().Keep(bytes, *image);
+    return image;
+}
+
+std::shared_ptr<Image> DecodePngBytes(const std::vector<uint8_t>& bytes) {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <ctime>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/files.h"
@@ -160,6 +162,41 @@ int64_t StreamFile::Tell() {
     return GetStreamTable()->tell(handle_);
 }
 
+namespace {
+
+// The name in directory `dir` that equals `name` without regard to letter
+// case, or "" when there is none. Listings are kept while the directory's
+// modification time stays the same; one changed in the last two seconds is
+// read again every time, since a change within the clock's step would not
+// show in its time.
+std::string FindNoCase(const std::string& dir, const std::string& name) {
+    struct Listing {
+        timespec changed{};
+        std::vector<std::string> names;
+    };
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Listing> listings;
+    struct stat st;
+    if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::string();
+    std::lock_guard<std::mutex> lock(mutex);
+    Listing& l = listings[dir];
+    const bool recent = std::time(nullptr) - st.st_mtim.tv_sec < 2;
+    if (recent || l.changed.tv_sec != st.st_mtim.tv_sec || l.changed.tv_nsec != st.st_mtim.tv_nsec ||
+        l.names.empty()) {
+        l.names.clear();
+        l.changed = recent ? timespec{} : st.st_mtim;
+        DIR* d = opendir(dir.c_str());
+        if (!d) return std::string();
+        while (dirent* e = readdir(d)) l.names.emplace_back(e->d_name);
+        closedir(d);
+    }
+    for (const std::string& n : l.names)
+        if (strcasecmp(n.c_str(), name.c_str()) == 0) return n;
+    return std::string();
+}
+
+}  // namespace
+
 std::string ResolvePlainPath(const std::string& utf8Path) {
     if (utf8Path.empty()) return std::string();
     std::string path = utf8Path;
@@ -188,16 +225,7 @@ std::string ResolvePlainPath(const std::string& utf8Path) {
             result = candidate;
             continue;
         }
-        DIR* d = opendir(base.c_str());
-        if (!d) return std::string();
-        std::string found;
-        while (dirent* e = readdir(d)) {
-            if (strcasecmp(e->d_name, comp.c_str()) == 0) {
-                found = e->d_name;
-                break;
-            }
-        }
-        closedir(d);
+        const std::string found = FindNoCase(base, comp);
         if (found.empty()) return std::string();
         result = join(found);
     }

@@ -1,6 +1,6 @@
 // The story events of floors 2, 3 and 4: one class per event number, each
 // adding nothing to CEvent but its Run, and the few helpers the scripts of
-// this set share on top of the script kit.
+// this set share on top of the script kit and its story steps.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 
 #include "events/event.h"
 #include "events/script_kit.h"
+#include "events/story_steps.h"
 #include "events/town_f1_4/story_script.h"
 
 namespace story2_4 {
@@ -24,75 +25,6 @@ public:
 // Every event number of the set, ascending.
 extern const int* const kEventNumbers;
 extern const std::size_t kEventNumberCount;
-
-// A portrait change made on frame 1 of its step, before the step's line.
-struct PortraitChange {
-    int step;
-    int slot;
-    int id;
-};
-
-// The lines and portrait changes of a script.
-struct Scene {
-    const ScriptLine* lines;
-    std::size_t lineCount;
-    const PortraitChange* portraits;
-    std::size_t portraitCount;
-};
-
-template <std::size_t L, std::size_t P>
-constexpr Scene MakeScene(const ScriptLine (&lines)[L], const PortraitChange (&portraits)[P]) {
-    return {lines, L, portraits, P};
-}
-template <std::size_t L>
-constexpr Scene MakeScene(const ScriptLine (&lines)[L]) {
-    return {lines, L, nullptr, 0};
-}
-
-// First call: the message box and the listed pictures; then the floor
-// frame whose darkening fades out in the listed steps.
-void Preamble(CEvent& e, std::initializer_list<const char*> pictures, std::initializer_list<int> fadeSteps);
-// The floor frame with pictures of the script's own between its layers:
-// underPortraits after the darkening, underMessage after the portraits
-// (either may be nullptr).
-using FrameLayer = void (*)(CEvent& e);
-void LayeredFrame(CEvent& e, int fadeStep, FrameLayer underPortraits, FrameLayer underMessage);
-
-// The portrait changes of the current step on its frame 1, then its line.
-// False when the step has no line.
-bool PlaySceneLine(CEvent& e, const Scene& scene);
-// A whole straight scene after its preamble: the wait step, the lines and
-// the closing steps. Returns the closing step that ends on this frame
-// (frame 20), else 0.
-int PlayScene(CEvent& e, const Scene& scene, std::initializer_list<int> closingSteps);
-// The wait step of a branching script: on frame 20 enters `step`.
-bool BranchAtWaitEnd(CEvent& e, int step);
-
-// Unfolding item notice of a special item over the message box; decide
-// from frame 10 enters next.
-bool UnfoldingItemStep(CEvent& e, int itemId, int next);
-// Notice text of a special item: "特殊アイテム「name」を手に入れた！".
-const char* SpecialItemNotice(CEvent& e, int itemId);
-
-// The script of a shadow re-fight after its first frame's loads: the
-// opening, the boss fight against bossId alone in slot 13, then the re-fight
-// offer; EVENT_DONE once the party leaves it.
-EventResult ShadowRefightScript(CEvent& e, int bossId);
-
-// A boss fight's after-battle step (counter of bossId, none when 0) with
-// its first line on frame 120 and decide from frame 128.
-void BossAfterBattle(CEvent& e, int bossId);
-
-// Ends a script: EVENT_DONE when closed is not 0.
-inline EventResult DoneWhen(int closed) {
-    return closed != 0 ? EventResult::EVENT_DONE : EventResult::EVENT_CONTINUE;
-}
-// Flag n of the event's list (0 when none).
-int FlagOf(const CEvent& e, int n);
-// Whether flags a and b are both finished.
-bool BothFinished(const CEvent& e, int a, int b);
-// The battles the roster character has fought (0 when it is not there).
-int BattlesFought(const CEvent& e, int roster);
 
 #define STORY24_EVENT(N) template <> EventResult CFloorEvent<N>::Run();
 STORY24_EVENT(200) STORY24_EVENT(210) STORY24_EVENT(211) STORY24_EVENT(212) STORY24_EVENT(213)

@@ -8,43 +8,14 @@
 namespace story2_4 {
 namespace {
 
-// One use of a switch: the flash up, the swap on its frame 40, the flash down.
-// swap(toSecond) writes the flags of the chosen state.
-template <typename Swap>
-EventResult SwitchScript(CEvent& e, bool load, Swap swap, bool secondState) {
-    if (IsFirstFrame(e) && load) LoadDungeonScript(e, {"img1/Event/Alert.png"});
-    DrawDungeonFrameBare(e);
-    switch (e.step) {
-        case 0:
-            if (e.stepFrame == 1) GoToStep(e, secondState ? 200 : 10);
-            break;
-        case 10:
-            if (WhiteFlashUpStep(e, 20)) swap(true);
-            break;
-        case 200:
-            if (WhiteFlashUpStep(e, 210)) swap(false);
-            break;
-        case 20:
-        case 210:
-            if (WhiteFlashDownStep(e)) return EventResult::EVENT_DONE;
-            break;
-        default: break;
-    }
-    return EventResult::EVENT_CONTINUE;
+void Swap323(CEvent& e, bool firstCloses) {
+    SetEventFlag(e, 323, firstCloses ? 1 : 0);
+    SetEventFlag(e, 324, firstCloses ? 0 : 1);
 }
 
-EventResult BarrierScript(CEvent& e, const char* notice, bool load) {
-    if (IsFirstFrame(e) && load) LoadDungeonScript(e, {"img1/Event/Alert.png"});
-    DrawDungeonFrameBare(e);
-    if (e.step != 0) return EventResult::EVENT_CONTINUE;
-    if (e.stepFrame == 1) e.SetMessage(notice, 0);
-    if (e.stepFrame > 7 && e.system != nullptr && e.system->IsPressed(KEY_DECIDE)) return EventResult::EVENT_DONE;
-    return EventResult::EVENT_CONTINUE;
-}
-
-EventResult MarkerScript(CEvent& e) {
-    DrawDungeonFrameBare(e);
-    return EventResult::EVENT_DONE;
+void Swap425(CEvent& e, bool lowered) {
+    SetEventFlag(e, 425, lowered ? 1 : 0);
+    SetEventFlag(e, 426, lowered ? 0 : 1);
 }
 
 constexpr char kBarrierNotice[] = "謎の仕掛けにより通路が封鎖されている。@無理やり突破するのは難しそうだ。";
@@ -54,23 +25,17 @@ constexpr char kFloor4BarrierNotice[] = "仕掛けの柵が通路を塞いでい
 
 template <>
 EventResult CFloorEvent<322>::Run() {
-    return SwitchScript(
-        *this, true,
-        [this](bool firstCloses) {
-            SetEventFlag(*this, 323, firstCloses ? 1 : 0);
-            SetEventFlag(*this, 324, firstCloses ? 0 : 1);
-        },
-        FlagOf(*this, 323) != 0);
+    return SwitchScript(*this, Swap323, FlagOf(*this, 323) != 0);
 }
 
 template <>
 EventResult CFloorEvent<323>::Run() {
-    return BarrierScript(*this, kBarrierNotice, true);
+    return BarrierScript(*this, kBarrierNotice);
 }
 
 template <>
 EventResult CFloorEvent<324>::Run() {
-    return BarrierScript(*this, kBarrierNotice, true);
+    return BarrierScript(*this, kBarrierNotice);
 }
 
 template <>
@@ -80,23 +45,17 @@ EventResult CFloorEvent<325>::Run() {
 
 template <>
 EventResult CFloorEvent<424>::Run() {
-    return SwitchScript(
-        *this, true,
-        [this](bool lowered) {
-            SetEventFlag(*this, 425, lowered ? 1 : 0);
-            SetEventFlag(*this, 426, lowered ? 0 : 1);
-        },
-        FlagOf(*this, 425) != 0);
+    return SwitchScript(*this, Swap425, FlagOf(*this, 425) != 0);
 }
 
 template <>
 EventResult CFloorEvent<425>::Run() {
-    return BarrierScript(*this, kFloor4BarrierNotice, true);
+    return BarrierScript(*this, kFloor4BarrierNotice);
 }
 
 template <>
 EventResult CFloorEvent<426>::Run() {
-    return BarrierScript(*this, kFloor4BarrierNotice, true);
+    return BarrierScript(*this, kFloor4BarrierNotice);
 }
 
 template <>

@@ -192,7 +192,12 @@ TEST_F(Rewards, BeatenRoamingEnemiesLeaveTheirCell) {
         EXPECT_EQ(h.dungeon->foes[4], far);
         EXPECT_EQ(h.dungeon->foeDefeated[12], 13);
         EXPECT_EQ(h.dungeon->foeDefeated[kind], 13);
-        if (kind == 61 && pass.eventExists) {
+        // Without the test's own script, the game's own class of 619 (once
+        // built) takes its place.
+        CEvent* probe = pass.eventExists ? nullptr : CreateEvent(h.events.get(), 5, 6, 619, 0);
+        const bool handsOver = pass.eventExists || probe != nullptr;
+        delete probe;
+        if (kind == 61 && handsOver) {
             EXPECT_EQ(h.system->scene, SCENE_EVENT);
             EXPECT_EQ(h.system->placedEventIndex, 619);
         } else {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
@@ -185,6 +186,129 @@ TEST_F(ContentArchives, DigitCellsHoldInkInsideTheirCells) {
         }
         DeleteImage(handle);
     }
+}
+
+// A picture reduced to n x n cells of straight-averaged premultiplied colour
+// and coverage (values 0-1), to compare pictures at a glance.
+std::vector<double> Thumbnail(const std::string& utf8Path, int n) {
+    std::vector<double> cells(size_t(n) * n * 4, 0.0);
+    int handle = LoadImage(Utf8ToSjis(utf8Path).c_str(), 0);
+    EXPECT_GT(handle, 0) << utf8Path;
+    if (handle <= 0) return cells;
+    int w = 0, h = 0;
+    uint32_t* px = GetImagePixels(handle, &w, &h);
+    std::vector<int> count(size_t(n) * n, 0);
+    for (int y = 0; px && y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = px[size_t(y) * w + x];
+            double a = (p >> 24) / 255.0;
+            size_t cell = size_t(y * n / h) * n + size_t(x * n / w);
+            cells[cell * 4 + 0] += a * ((p >> 16) & 255) / 255.0;
+            cells[cell * 4 + 1] += a * ((p >> 8) & 255) / 255.0;
+            cells[cell * 4 + 2] += a * (p & 255) / 255.0;
+            cells[cell * 4 + 3] += a;
+            ++count[cell];
+        }
+    for (size_t c = 0; c < count.size(); ++c)
+        for (int k = 0; k < 4; ++k) cells[c * 4 + k] /= std::max(1, count[c]);
+    DeleteImage(handle);
+    return cells;
+}
+// The share of a picture's covered area (of its top `rows` part) in each of
+// 12 hues (light and dark apart) and 3 greys: what a figure is coloured like,
+// whatever its size.
+std::vector<double> ColourShares(const std::string& utf8Path, double rows = 1.0) {
+    std::vector<double> bins(27, 0.0);
+    int handle = LoadImage(Utf8ToSjis(utf8Path).c_str(), 0);
+    EXPECT_GT(handle, 0) << utf8Path;
+    if (handle <= 0) return bins;
+    int w = 0, h = 0;
+    uint32_t* px = GetImagePixels(handle, &w, &h);
+    double total = 0;
+    for (int i = 0; px && i < w * int(h * rows); ++i) {
+        uint32_t p = px[i];
+        double a = (p >> 24) / 255.0;
+        double r = ((p >> 16) & 255) / 255.0, g = ((p >> 8) & 255) / 255.0, b = (p & 255) / 255.0;
+        double mx = std::max({r, g, b}), mn = std::min({r, g, b});
+        int bin;
+        if (mx - mn < 0.12) bin = 24 + std::min(2, int(mx * 3));
+        else {
+            double hue = mx == r ? std::fmod((g - b) / (mx - mn) + 6, 6.0) : (mx == g ? (b - r) / (mx - mn) + 2 : (r - g) / (mx - mn) + 4);
+            bin = std::min(11, int(hue * 2)) * 2 + (mx > 0.55 ? 1 : 0);
+        }
+        bins[size_t(bin)] += a;
+        total += a;
+    }
+    for (double& v : bins) v /= std::max(1.0, total);
+    DeleteImage(handle);
+    return bins;
+}
+double MeanDifference(const std::vector<double>& a, const std::vector<double>& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) sum += std::fabs(a[i] - b[i]);
+    return sum / a.size();
+}
+
+TEST_F(ContentArchives, RosterPortraitsAreToldApartAndAgreeAcrossSizes) {
+    // No two characters share a face at a glance; each character's small
+    // picture is coloured nearer to its own large one than to almost any
+    // other's, and its tiny one (the face) among the nearest to its small
+    // one's head (skin and hair alike are shared by several).
+    const int n = 56;
+    std::vector<std::vector<double>> small(n), shares(n), largeShares(n), tinyShares(n), headShares(n);
+    for (int k = 0; k < n; ++k) {
+        const CharacterIdentity* id = GetCharacterIdentity(k + 1);
+        ASSERT_NE(id, nullptr);
+        std::string name = id->pictureName;
+        small[k] = Thumbnail(std::string(id->smallFolder) + "/Chara/" + name + "_S.png", 12);
+        shares[k] = ColourShares(std::string(id->smallFolder) + "/Chara/" + name + "_S.png");
+        largeShares[k] = ColourShares(std::string(LargePortraitFolder(k + 1)) + "/Chara/" + name + "_L.png");
+        tinyShares[k] = ColourShares(std::string(id->tinyFolder) + "/Chara/" + name + "_SS.png");
+        headShares[k] = ColourShares(std::string(id->smallFolder) + "/Chara/" + name + "_S.png", 0.6);
+    }
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            EXPECT_GT(MeanDifference(small[a], small[b]), 0.02) << "roster " << a + 1 << " and " << b + 1;
+    auto nearerThanOwn = [&](const std::vector<std::vector<double>>& of, const std::vector<std::vector<double>>& to,
+                             int a) {
+        double own = MeanDifference(of[a], to[a]);
+        int nearer = 0;
+        for (int b = 0; b < n; ++b) nearer += b != a && MeanDifference(of[a], to[b]) < own;
+        return nearer;
+    };
+    for (int a = 0; a < n; ++a) {
+        EXPECT_LE(nearerThanOwn(shares, largeShares, a), 1) << "small picture of roster " << a + 1;
+        EXPECT_LE(nearerThanOwn(tinyShares, headShares, a), 6) << "tiny picture of roster " << a + 1;
+    }
+}
+
+TEST_F(ContentArchives, EnemiesOfOneGroupAndTheTownsPlacesAreToldApart) {
+    // Two enemy pictures of one folder and prefix (as a rule one floor) made
+    // for different enemies differ in outline or colour; so do the town's
+    // backdrops of its square and facilities.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> groups;
+    for (const AssetRow& r : Manifest()) {
+        if (r.style != "enemy" || !r.Param("roster").empty()) continue;
+        std::string dir = r.path.substr(0, r.path.find('_'));
+        groups[dir].push_back({r.Param("id"), r.path});
+    }
+    int compared = 0;
+    for (const auto& [dir, members] : groups) {
+        std::vector<std::vector<double>> thumbs;
+        for (const auto& m : members) thumbs.push_back(Thumbnail(m.second, 12));
+        for (size_t a = 0; a < members.size(); ++a)
+            for (size_t b = a + 1; b < members.size(); ++b) {
+                if (members[a].first == members[b].first) continue;  // one enemy's two files
+                EXPECT_GT(MeanDifference(thumbs[a], thumbs[b]), 0.015) << members[a].second << " and " << members[b].second;
+                ++compared;
+            }
+    }
+    EXPECT_GT(compared, 100);
+    std::vector<std::vector<double>> town;
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 7}) town.push_back(Thumbnail("img1/Town/BackGround" + std::to_string(k) + ".png", 12));
+    for (size_t a = 0; a < town.size(); ++a)
+        for (size_t b = a + 1; b < town.size(); ++b)
+            EXPECT_GT(MeanDifference(town[a], town[b]), 0.04) << "town backdrops " << a << " and " << b;
 }
 
 TEST_F(ContentArchives, StartUpPictureAndMusicTableResolve) {

@@ -103,7 +103,10 @@ TEST_F(SetupTest, TemperatureOfTheHeatFloors) {
     Setup(14);
     EXPECT_EQ(d.temperature, 540);
     Setup(15);
-    EXPECT_EQ(d.temperature, 540);  // left as the last call made it
+    EXPECT_EQ(d.temperature, 500);  // the set-up of every floor recomputes it: 50.0 off the heat floors
+    Setup(14);
+    EXPECT_EQ(d.temperature, 540);
+    d.Floor = 15;
     d.UpdateTemperature();
     EXPECT_EQ(d.temperature, 500);
 }

@@ -68,6 +68,47 @@ TEST_F(HallTest, LevelUpIsRefusedWithoutExpForOneLevel) {
     EXPECT_EQ(c.level, 5);
 }
 
+// A refusal tells the player with the error sound and nothing else: the page
+// stays and the records keep their values.
+TEST_F(HallTest, RefusalsPlayTheErrorSound) {
+    struct Case {
+        const char* name;
+        int entry;     // menu entry opened; the picker then stands on character 2
+        int level;
+        bool pick;     // whether the refusal comes on the picker
+        int stayedOn;  // page after the refused key
+    };
+    const Case cases[] = {
+        {"level up without EXP for one level", 0, 5, true, HALL_PICK_LEVEL_UP},
+        {"level down at level 1", 4, 1, true, HALL_PICK_LEVEL_DOWN},
+        {"everyone levelled while nobody can level up", 1, 5, false, HALL_MENU},
+    };
+    for (const Case& c : cases) {
+        // Records as the square leaves them: recomputed, so each has its EXP rate.
+        for (int n = 0; n <= 56; ++n) {
+            party->characters[n]->exp = 0;
+            party->characters[n]->RecomputeStats(1);
+        }
+        CCharacter& m = Ready(2, c.level);
+        town->hallState = HALL_MENU;
+        town->hallMenuCursor = c.entry;
+        if (c.pick) {
+            Frame(KEY_DECIDE);
+            town->hallListCursor = 1;
+            town->hallListRow = 0;
+            Frame();
+        }
+        const int handles[4] = {sys->seSelect, sys->seDecide, sys->seCancel, sys->seError};
+        for (int h : handles) StopSound(h);
+        Frame(KEY_DECIDE);
+        EXPECT_EQ(IsSoundPlaying(sys->seError), 1) << c.name;
+        EXPECT_EQ(IsSoundPlaying(sys->seDecide), 0) << c.name;
+        EXPECT_EQ(town->hallState, c.stayedOn) << c.name;
+        EXPECT_EQ(m.level, c.level) << c.name;
+        EXPECT_EQ(m.exp, 0) << c.name;
+    }
+}
+
 TEST_F(HallTest, HeldButtonsStepTheCountAsFarAsTheExpCovers) {
     struct Case {
         int pad;

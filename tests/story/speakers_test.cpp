@@ -36,6 +36,7 @@ SpeakerTable ReadSpeakerTable() {
         std::istringstream words(line);
         int event = 0;
         words >> event;
+        if (event >= 500) continue;  // checked with their branch setups by their set's test
         std::string cell;
         while (words >> cell) {
             ExpectedLine row;

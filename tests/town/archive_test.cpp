@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "battle/unit.h"
+#include "platform/platform.h"
 #include "town_fixture.h"
 
 namespace town_test {
@@ -46,8 +47,13 @@ protected:
 
 TEST_F(ArchiveTest, EncyclopediaNeedsAVictory) {
     party->victories = 0;
+    StopSound(sys->seDecide);
+    StopSound(sys->seError);
     Frame(KEY_DECIDE);
     EXPECT_EQ(town->archiveState, ARCHIVE_MENU);
+    // The refusal is heard: the error sound, not the decide sound.
+    EXPECT_EQ(IsSoundPlaying(sys->seError), 1);
+    EXPECT_EQ(IsSoundPlaying(sys->seDecide), 0);
     town->archiveMenuCursor = 1;
     Frame(KEY_DECIDE);
     EXPECT_EQ(town->archiveState, ARCHIVE_ACHIEVEMENTS);

@@ -122,22 +122,42 @@ void Canvas::FillPolygon(const std::vector<float>& xy, Rgb c, float a) {
     }
     int x0 = std::max(0, int(std::floor(minx))), x1 = std::min(w_ - 1, int(std::ceil(maxx)));
     int y0 = std::max(0, int(std::floor(miny))), y1 = std::min(h_ - 1, int(std::ceil(maxy)));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            int inside = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx) {
-                    float px = x + (sx + 0.5f) / 4, py = y + (sy + 0.5f) / 4;
-                    bool in = false;
-                    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-                        float xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
-                        if (((yi > py) != (yj > py)) && (px < (xj - xi) * (py - yi) / (yj - yi) + xi))
-                            in = !in;
+    if (x1 < x0 || y1 < y0) return;  // wholly off the canvas
+    // Scanlines of 4 sample rows per pixel row: the even-odd crossings of a
+    // sample row, sorted, bound the runs of samples inside (4 per pixel).
+    std::vector<int> count(size_t(x1 - x0 + 1));
+    std::vector<float> cross;
+    for (int y = y0; y <= y1; ++y) {
+        std::fill(count.begin(), count.end(), 0);
+        bool any = false;
+        for (int sy = 0; sy < 4; ++sy) {
+            float py = y + (sy + 0.5f) / 4;
+            cross.clear();
+            for (size_t i = 0, j = n - 1; i < n; j = i++) {
+                float xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
+                if ((yi > py) != (yj > py)) cross.push_back((xj - xi) * (py - yi) / (yj - yi) + xi);
+            }
+            std::sort(cross.begin(), cross.end());
+            for (size_t k = 0; k + 1 < cross.size(); k += 2) {
+                float c0 = cross[k], c1 = cross[k + 1];
+                int first = std::max(4 * x0, int(std::floor(c0 * 4)) - 1);
+                int last = std::min(4 * x1 + 3, int(std::ceil(c1 * 4)) + 1);
+                for (int q = first; q <= last; ++q) {
+                    int x = q >> 2, sx = q & 3;
+                    float px = x + (sx + 0.5f) / 4;
+                    if (c0 <= px && px < c1) {
+                        ++count[size_t(x - x0)];
+                        any = true;
                     }
-                    inside += in;
                 }
+            }
+        }
+        if (!any) continue;
+        for (int x = x0; x <= x1; ++x) {
+            int inside = count[size_t(x - x0)];
             if (inside) Blend(x, y, c, a * inside / 16.0f);
         }
+    }
 }
 
 float SegmentDistance(float px, float py, float x0, float y0, float x1, float y1) {

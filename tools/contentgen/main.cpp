@@ -2,10 +2,13 @@
 // from the manifest rows, deterministically.
 //
 //   contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list]
+//              [--enemy-looks FILE]
 //
 // Each row becomes OUT/<path>. --clean removes OUT's eight archive folders
 // first (so a removed row leaves no stale file); --only keeps the rows whose
-// path contains one of the texts; --list prints the rows and exits.
+// path contains one of the texts; --list prints the rows and exits;
+// --enemy-looks names the table of the enemy classes' looks (written by the
+// enemy_looks tool) the enemy pictures are shaped by.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "figures.h"
 #include "generator.h"
 #include "manifest.h"
 #include "text.h"
@@ -58,7 +62,7 @@ bool Generate(const AssetRow& row, const fs::path& out, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path manifestDir, outDir;
+    fs::path manifestDir, outDir, enemyLooks;
     std::vector<std::string> only;
     bool clean = false, list = false;
     int jobs = int(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
@@ -68,11 +72,12 @@ int main(int argc, char** argv) {
         if (a == "--manifest") manifestDir = next();
         else if (a == "--out") outDir = next();
         else if (a == "--only") only.push_back(next());
+        else if (a == "--enemy-looks") enemyLooks = next();
         else if (a == "--jobs") jobs = std::max(1, std::atoi(next().c_str()));
         else if (a == "--clean") clean = true;
         else if (a == "--list") list = true;
         else {
-            std::fprintf(stderr, "usage: contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list]\n");
+            std::fprintf(stderr, "usage: contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list] [--enemy-looks FILE]\n");
             return 2;
         }
     }
@@ -132,6 +137,11 @@ int main(int argc, char** argv) {
         for (const AssetRow& r : rows)
             std::printf("%s\t%s\t%d\t%d\t%s\n", r.path.c_str(), r.kind.c_str(), r.width, r.height, r.style.c_str());
         return 0;
+    }
+    std::string looksError;
+    if (!enemyLooks.empty() && !LoadEnemyLooks(enemyLooks, looksError)) {
+        std::fprintf(stderr, "contentgen: %s\n", looksError.c_str());
+        return 1;
     }
     std::string fontError;
     if (!InitFont(fontError)) {

@@ -12,11 +12,14 @@
 // percent, label=UTF-8 text, size=pixel size, align=left|centre|right, seed):
 //   panel bar plate frame cover button tabs rows sheet topband gauge emblem
 //   label labels labelcells grid digits icons triangle corner sides logo
-//   overlay gradient backdrop (floor=1, town=1, stars=1, grey=1)
+//   overlay gradient backdrop (floor=1, town=1, stars=1, grey=1, place=square|
+//   hall|library|office|shop|archive|gate|save; a floor backdrop's place
+//   follows its floor: forest, branches, crown, roots, corridor)
 //   light pictures for additive drawing, fading to black and transparent:
 //   glow ring circle spark burst aura hglow beam haze slash; smoke (alpha)
-//   figures: portrait_l portrait_s portrait_ss (roster=N), enemy (id=N,
-//   hue, boss=1), sprites (walk sheet), tile, tilesheet (open-side mask).
+//   figures: portrait_l portrait_s portrait_ss (roster=N, shadow=1), enemy
+//   (id=N, hue, boss=1; roster=N for a roster character's shadow), sprites
+//   (walk sheet), tile, tilesheet (open-side mask).
 // Sound styles: tone_se (notes=Hz|Hz, wave), noise_se (f0, f1, tone),
 //   shimmer_se (notes, attack); music (root, minor, tempo, bars, prog,
 //   lead, drums, once=1).

@@ -7,6 +7,8 @@
 #include "canvas.h"
 #include "party/stat_layout.h"
 #include "generator.h"
+#include "figures.h"
+#include "places.h"
 #include "text.h"
 
 namespace contentgen {
@@ -409,9 +411,10 @@ void HGlowRecipe(const AssetRow& r, Canvas& c) {
 void VGradRecipe(const AssetRow& r, Canvas& c) {
     Rgb col = Col(r, "col", kWhite);
     float edge = float(r.Num("edge", 0.3));
+    float peak = float(r.Num("alpha", 255)) / 255.f;
     for (int y = 0; y < c.H(); ++y) {
         float v = std::fabs((y + 0.5f) / c.H() - 0.5f) * 2;
-        float a = 1 - Smooth(1 - edge, 1.0f, v);
+        float a = (1 - Smooth(1 - edge, 1.0f, v)) * peak;
         for (int x = 0; x < c.W(); ++x) c.Blend(x, y, Mix(col, Lighten(col, -0.4f), v), a);
     }
 }
@@ -616,6 +619,9 @@ void BackdropRecipe(const AssetRow& r, Canvas& c, uint64_t seed) {
             c.Ellipse(x, y, 0.9f, 0.9f, Mix(kCyan, Rgb{1, 1, 1}, 0.5f), b);
         }
     }
+    std::string place = PlaceOf(r.path, r.Param("place"), floor);
+    if (!place.empty()) floor = false;  // the place's own scenery instead
+    bool interior = IsInterior(place);
     if (floor) {
         // Distant trunks and branches, then a near ground band.
         for (int layer = 0; layer < 3; ++layer) {
@@ -640,7 +646,7 @@ void BackdropRecipe(const AssetRow& r, Canvas& c, uint64_t seed) {
                 c.Blend(x, y, Lighten(bottom, -0.4f), 0.6f * t);
             }
     }
-    if (r.Param("town") == "1") {
+    if (r.Param("town") == "1" && !interior) {
         // Warm evening: a glow low on the sky, the great tree on the horizon,
         // then roofs with lit windows.
         Rgb warm = Hsl(float(r.Num("warm", 28)), 0.8f, 0.6f);
@@ -671,6 +677,7 @@ void BackdropRecipe(const AssetRow& r, Canvas& c, uint64_t seed) {
             x += bw * 0.85f;
         }
     }
+    if (!place.empty()) DrawPlace(c, place, hue, seed);
     // Vignette.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -889,175 +896,49 @@ void SidesRecipe(const AssetRow& r, Canvas& c) {
         }
 }
 
-// ------------------------------------------------------------- figures
-struct BustPalette {
-    Rgb skin, hair, eye, cloth, trim;
-    int hairStyle;
-    float headW, shoulder;
-};
-
-BustPalette PaletteFor(int roster) {
-    Rng rng(uint64_t(roster) * 0x9E3779B1u + 17u);
-    BustPalette p;
-    p.skin = Hsl(float(rng.Range(18, 34)), float(rng.Range(0.35, 0.6)), float(rng.Range(0.68, 0.82)));
-    float hairHue = float(rng.Range(0, 360));
-    p.hair = Hsl(hairHue, float(rng.Range(0.25, 0.7)), float(rng.Range(0.18, 0.62)));
-    p.eye = Hsl(float(rng.Range(0, 360)), 0.7f, 0.45f);
-    float clothHue = float(rng.Range(0, 360));
-    p.cloth = Hsl(clothHue, float(rng.Range(0.3, 0.6)), float(rng.Range(0.25, 0.45)));
-    p.trim = rng.Unit() < 0.5 ? kGold : Hsl(clothHue + 180, 0.5f, 0.7f);
-    p.hairStyle = rng.Int(4);
-    p.headW = float(rng.Range(0.88, 1.05));
-    p.shoulder = float(rng.Range(0.85, 1.15));
-    return p;
-}
-
-// Draws a bust in figure space: the picture maps (u, v) in [0,1]^2 of a
-// square box of side `s` at (ox, oy); detail 0 (tiny) .. 2 (large).
-void DrawBust(Canvas& c, const BustPalette& p, float ox, float oy, float s, int detail, bool shadow) {
-    auto X = [&](float u) { return ox + u * s; };
-    auto Y = [&](float v) { return oy + v * s; };
-    Rgb skin = p.skin, hair = p.hair, cloth = p.cloth, trim = p.trim, eye = p.eye;
-    if (shadow) {
-        Rgb v{0.22f, 0.12f, 0.32f};
-        skin = hair = cloth = trim = v;
-        eye = Rgb{0.9f, 0.3f, 0.9f};
-    }
-    // Back hair, behind everything else.
-    float hw = 0.17f * p.headW;
-    if (p.hairStyle == 1 || p.hairStyle == 3) c.Ellipse(X(0.5f), Y(0.5f), hw * 1.25f * s, 0.26f * s, Lighten(hair, -0.15f), 1);
-    // Shoulders and body.
-    float sw = 0.42f * p.shoulder;
-    std::vector<float> body;
-    for (int i = 0; i <= 20; ++i) {
-        float t = float(i) / 20;
-        float a = kPi * t;
-        body.push_back(X(0.5f - sw * std::cos(a)));
-        body.push_back(Y(0.78f - 0.16f * std::sin(a)));
-    }
-    body.insert(body.end(), {X(0.5f + sw), Y(1.02f), X(0.5f - sw), Y(1.02f)});
-    c.FillPolygon(body, Lighten(cloth, -0.05f), 1);
-    // Collar.
-    c.FillPolygon({X(0.42f), Y(0.62f), X(0.58f), Y(0.62f), X(0.5f), Y(0.76f)}, trim, 1);
-    c.Line(X(0.5f - sw * 0.8f), Y(0.72f), X(0.5f + sw * 0.8f), Y(0.72f), std::max(1.0f, s * 0.008f), Lighten(cloth, 0.25f), 0.6f);
-    // Neck.
-    c.FillPolygon({X(0.455f), Y(0.52f), X(0.545f), Y(0.52f), X(0.55f), Y(0.66f), X(0.45f), Y(0.66f)}, Lighten(skin, -0.12f), 1);
-    // Head.
-    c.Ellipse(X(0.5f), Y(0.40f), hw * s, 0.19f * s, skin, 1);
-    // Hair cap.
-    Canvas cap(c.W(), c.H());
-    cap.Ellipse(X(0.5f), Y(0.33f), hw * 1.12f * s, 0.15f * s, hair, 1);
-    // Cut a fringe line.
-    for (int y = 0; y < c.H(); ++y)
-        for (int x = 0; x < c.W(); ++x) {
-            float* q = cap.At(x, y);
-            if (q[3] <= 0) continue;
-            float u = (x + 0.5f - ox) / s, v = (y + 0.5f - oy) / s;
-            float fringe = 0.34f + 0.025f * std::sin((u - 0.5f) * 60.f * (1 + p.hairStyle * 0.2f));
-            if (p.hairStyle == 2) fringe += (u - 0.5f) * 0.12f;
-            q[3] *= Clamp01((fringe - v) * s + 0.5f);
-        }
-    c.Over(cap);
-    if (p.hairStyle == 0 || p.hairStyle == 3) {  // side locks
-        c.Ellipse(X(0.5f - hw * 0.95f), Y(0.45f), 0.045f * s, 0.14f * s, hair, 1);
-        c.Ellipse(X(0.5f + hw * 0.95f), Y(0.45f), 0.045f * s, 0.14f * s, hair, 1);
-    }
-    if (p.hairStyle == 2) c.Ellipse(X(0.5f), Y(0.19f), 0.05f * s, 0.05f * s, hair, 1);  // top knot
-    // Eyes.
-    float ey = 0.42f, ex = 0.065f * p.headW;
-    float er = std::max(0.8f, 0.022f * s);
-    c.Ellipse(X(0.5f - ex), Y(ey), er, er * 1.3f, Rgb{1, 1, 1}, 1);
-    c.Ellipse(X(0.5f + ex), Y(ey), er, er * 1.3f, Rgb{1, 1, 1}, 1);
-    c.Ellipse(X(0.5f - ex), Y(ey + 0.004f), er * 0.7f, er * 1.0f, eye, 1);
-    c.Ellipse(X(0.5f + ex), Y(ey + 0.004f), er * 0.7f, er * 1.0f, eye, 1);
-    if (detail >= 1) {
-        c.Ellipse(X(0.5f - ex), Y(ey + 0.004f), er * 0.3f, er * 0.45f, Rgb{0.05f, 0.05f, 0.08f}, 1);
-        c.Ellipse(X(0.5f + ex), Y(ey + 0.004f), er * 0.3f, er * 0.45f, Rgb{0.05f, 0.05f, 0.08f}, 1);
-        c.Line(X(0.5f - 0.025f), Y(0.505f), X(0.5f + 0.025f), Y(0.505f), std::max(1.0f, s * 0.006f), Lighten(skin, -0.4f), 0.8f);
-    }
-    if (detail >= 2) {
-        // Brows, highlights and shading on the cloth.
-        c.Line(X(0.5f - ex - 0.03f), Y(ey - 0.045f), X(0.5f - ex + 0.03f), Y(ey - 0.05f), s * 0.006f, Lighten(hair, -0.3f), 0.9f);
-        c.Line(X(0.5f + ex - 0.03f), Y(ey - 0.05f), X(0.5f + ex + 0.03f), Y(ey - 0.045f), s * 0.006f, Lighten(hair, -0.3f), 0.9f);
-        c.Ellipse(X(0.5f - ex - 0.006f), Y(ey - 0.008f), er * 0.22f, er * 0.22f, Rgb{1, 1, 1}, 0.9f);
-        c.Ellipse(X(0.5f + ex - 0.006f), Y(ey - 0.008f), er * 0.22f, er * 0.22f, Rgb{1, 1, 1}, 0.9f);
-        for (int k = 0; k < 6; ++k) {
-            float u = 0.5f - sw * 0.9f + k * sw * 0.36f;
-            c.Line(X(u), Y(0.8f), X(u + 0.02f), Y(1.0f), s * 0.004f, Lighten(cloth, -0.3f), 0.5f);
-        }
-        c.Ellipse(X(0.5f - hw * 0.5f), Y(0.47f), 0.03f * s, 0.015f * s, Rgb{1, 0.5f, 0.5f}, 0.25f);
-        c.Ellipse(X(0.5f + hw * 0.5f), Y(0.47f), 0.03f * s, 0.015f * s, Rgb{1, 0.5f, 0.5f}, 0.25f);
-    }
-}
-
-void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
-    int roster = int(r.Num("roster", 1));
-    BustPalette p = PaletteFor(roster);
+// Screen-sized frame overlay, drawn tinted over the pages after their menus:
+// it keeps the middle clear and only grades the lower edge (behind the party
+// panels) and draws thin lines under the top band and above the panels.
+void GradeFrameRecipe(const AssetRow& r, Canvas& c) {
+    Rgb col = Col(r, "col", kWhite);
     int w = c.W(), h = c.H();
-    if (detail == 0) {
-        // Tiny row portrait: the face band, eyes near the middle line.
-        float s = w * 0.9f;
-        DrawBust(c, p, (w - s) / 2, h * 0.5f - 0.42f * s, s, 0, r.Param("shadow") == "1");
-        return;
+    float top = float(r.Num("top", 44)), low = float(r.Num("low", 430));
+    for (int y = int(low); y < h; ++y) {
+        float t = (y - low) / (h - low);
+        for (int x = 0; x < w; ++x) c.Blend(x, y, col, 0.32f * t * t);
     }
-    // A large portrait on a landscape canvas stands in its right half: the
-    // screens draw it at the left edge with the figure clear of their
-    // menus, and the event slots mirror it for the left side.
-    float fx = 0, fw = float(w);
-    if (detail == 2 && w > h) {
-        fw = float(h) * 0.6f;
-        fx = float(w) * 0.5f;
+    for (int x = 0; x < w; ++x) {
+        float fade = 1 - Smooth(w * 0.35f, w * 0.95f, float(x));
+        c.Blend(x, int(top), col, 0.7f * fade);
+        c.Blend(x, int(top) + 2, col, 0.3f * fade);
+        float back = Smooth(w * 0.05f, w * 0.65f, float(x));
+        c.Blend(x, int(low) + 56, col, 0.45f * back);
     }
-    float s = std::min(fw * 1.25f, float(h));
-    if (detail == 2) s = std::min(fw * 1.6f, float(h) * 1.05f);
-    float ox = fx + (fw - s) / 2, oy = h - s;
-    DrawBust(c, p, ox, oy, s, detail, r.Param("shadow") == "1");
 }
 
-// Symmetric creature from a mirrored noise mask.
-void EnemyRecipe(const AssetRow& r, Canvas& c) {
-    int id = int(r.Num("id", 1));
-    uint32_t seed = uint32_t(id) * 2654435761u;
-    Rng rng(seed);
-    float hue = float(r.Num("hue", rng.Range(0, 360)));
-    bool boss = r.Param("boss") == "1";
-    Rgb body = Hsl(hue, 0.45f, 0.38f), belly = Hsl(hue + 20, 0.5f, 0.55f);
+// Round view of a place: the backdrop of the row's parameters inside a soft
+// circle with a gold rim, transparent around it.
+void PanoramaRecipe(const AssetRow& r, Canvas& c, uint64_t seed) {
     int w = c.W(), h = c.H();
-    float sx = float(rng.Range(1.5, 3.0)), sy = float(rng.Range(1.5, 3.0));
-    if (boss) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
-                float d2 = dx * dx + dy * dy;
-                c.Blend(x, y, Hsl(hue + 30, 0.7f, 0.6f), 0.35f * std::exp(-d2 * 2.5f) * (1 - Smooth(0.8f, 1.0f, std::sqrt(d2))));
-            }
-    }
+    Canvas view(w, h);
+    BackdropRecipe(r, view, seed);
+    float cx = w / 2.f, cy = h / 2.f, rad = std::min(w, h) / 2.f - 4;
+    float dim = float(r.Num("dim", 35)) / 100.f;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float dx = std::fabs((x + 0.5f) / w * 2 - 1), dy = (y + 0.5f) / h * 2 - 1;
-            float n = Fbm(dx * sx, dy * sy + 3, seed, 4);
-            float shape = 1 - (dx * dx * 1.3f + dy * dy * 1.1f);
-            float wing = Smooth(0.2f, 0.9f, dx) * std::exp(-std::pow((dy + 0.25f) / 0.35f, 2.0f)) * 0.6f;
-            float v = shape + wing + (n - 0.5f) * 1.1f - 0.35f;
-            float cov = Clamp01(v * 40.f);
-            if (cov <= 0) continue;
-            float shade = Clamp01(v * 2.0f);
-            Rgb col = Mix(Lighten(body, -0.35f), body, shade);
-            col = Mix(col, belly, Clamp01(1 - dx * 3) * Smooth(-0.1f, 0.5f, dy) * 0.6f);
-            col = Lighten(col, (Fbm(dx * 14, dy * 14, seed + 5, 2) - 0.5f) * 0.25f);
-            if (v < 0.05f) col = Lighten(body, -0.6f);
-            c.Blend(x, y, col, cov);
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float inside = Clamp01(rad - d);
+            if (inside <= 0) continue;
+            const float* p = view.At(x, y);
+            // Darker towards the rim, so it sinks into the page around it.
+            float k = dim + (1 - dim) * (1 - Smooth(rad * 0.45f, rad, d)) * 0.8f;
+            Rgb col{p[0] * k, p[1] * k, p[2] * k};
+            float a = Smooth(0, 18, rad - d);
+            if (d > rad - 2.5f) col = kGold, a = 0.75f * inside;
+            c.Blend(x, y, col, a);
         }
-    // Eyes.
-    float ey = h * float(rng.Range(0.3, 0.42)), ex = w * float(rng.Range(0.07, 0.14));
-    float er = w * 0.035f;
-    for (int side = -1; side <= 1; side += 2) {
-        c.Ellipse(w / 2.f + side * ex, ey, er * 1.5f, er, Rgb{0.05f, 0.02f, 0.03f}, 1);
-        c.Ellipse(w / 2.f + side * ex, ey, er, er * 0.6f, Hsl(hue + 180, 0.9f, 0.6f), 1);
-        c.Ellipse(w / 2.f + side * ex, ey, er * 0.3f, er * 0.55f, Rgb{0, 0, 0}, 1);
-    }
 }
-
 
 // Isometric diamond with a slight bevel and a noise texture; `open` is the
 // mask of open sides (1 up-right, 2 down-right, 4 down-left, 8 up-left):
@@ -1141,7 +1022,7 @@ void LeafRecipe(const AssetRow& r, Canvas& c) {
 void SpritesRecipe(const AssetRow& r, Canvas& c) {
     int cols = std::max(1, r.cellCols), rows = std::max(1, r.cellRows);
     int cw = c.W() / cols, ch = c.H() / rows;
-    BustPalette p = PaletteFor(int(r.Num("roster", 1)));
+    CharacterLook p = LookOf(int(r.Num("roster", 1)));
     for (int row = 0; row < rows; ++row)
         for (int f = 0; f < cols; ++f) {
             float x0 = float(f * cw), y0 = float(row * ch);
@@ -1240,6 +1121,8 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "corner") CornerRecipe(r, c);
     else if (s == "labelcells") LabelCellsRecipe(r, c);
     else if (s == "sides") SidesRecipe(r, c);
+    else if (s == "gradeframe") GradeFrameRecipe(r, c);
+    else if (s == "panorama") PanoramaRecipe(r, c, seed);
     else if (s == "portrait_l") PortraitRecipe(r, c, 2);
     else if (s == "portrait_s") PortraitRecipe(r, c, 1);
     else if (s == "portrait_ss") PortraitRecipe(r, c, 0);

@@ -1,3 +1,5 @@
+#include "events/story_steps.h"
+
 #include <cstdio>
 
 #include "app/system.h"
@@ -5,11 +7,9 @@
 #include "dungeon/dungeon.h"
 #include "events/dungeon_link.h"
 #include "events/event_list.h"
-#include "events/story2_4/story2_4.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "tables/character.h"
-
-namespace story2_4 {
 
 void Preamble(CEvent& e, std::initializer_list<const char*> pictures, std::initializer_list<int> fadeSteps) {
     if (IsFirstFrame(e)) LoadDungeonScript(e, pictures);
@@ -29,11 +29,9 @@ void LayeredFrame(CEvent& e, int fadeStep, FrameLayer underPortraits, FrameLayer
 }
 
 bool PlaySceneLine(CEvent& e, const Scene& scene) {
-    if (e.stepFrame == 1) {
-        for (std::size_t i = 0; i < scene.portraitCount; ++i) {
-            const PortraitChange& p = scene.portraits[i];
-            if (p.step == e.step) e.SetPortrait(p.slot, p.id);
-        }
+    for (std::size_t i = 0; i < scene.portraitCount; ++i) {
+        const PortraitChange& p = scene.portraits[i];
+        if (p.step == e.step && p.frame == e.stepFrame) e.SetPortrait(p.slot, p.id);
     }
     return PlayScriptLine(e, scene.lines, scene.lineCount);
 }
@@ -110,4 +108,66 @@ int BattlesFought(const CEvent& e, int roster) {
     return party->characters[roster]->battlePoints;
 }
 
-}  // namespace story2_4
+// ------------------------------------------------- the barrier switches
+
+EventResult SwitchScript(CEvent& e, SwitchWrite swap, bool secondState) {
+    if (IsFirstFrame(e)) LoadDungeonScript(e, {"img1/Event/Alert.png"});
+    DrawDungeonFrameBare(e);
+    switch (e.step) {
+        case 0:
+            if (e.stepFrame == 1) GoToStep(e, secondState ? 200 : 10);
+            break;
+        case 10:
+            if (WhiteFlashUpStep(e, 20)) swap(e, true);
+            break;
+        case 200:
+            if (WhiteFlashUpStep(e, 210)) swap(e, false);
+            break;
+        case 20:
+        case 210:
+            if (WhiteFlashDownStep(e)) return EventResult::EVENT_DONE;
+            break;
+        default: break;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+EventResult BarrierScript(CEvent& e, const char* notice) {
+    if (IsFirstFrame(e)) LoadDungeonScript(e, {"img1/Event/Alert.png"});
+    DrawDungeonFrameBare(e);
+    if (e.step != 0) return EventResult::EVENT_CONTINUE;
+    if (e.stepFrame == 1) e.SetMessage(notice, 0);
+    if (e.stepFrame > 7 && e.system != nullptr && e.system->IsPressed(KEY_DECIDE)) return EventResult::EVENT_DONE;
+    return EventResult::EVENT_CONTINUE;
+}
+
+EventResult MarkerScript(CEvent& e) {
+    DrawDungeonFrameBare(e);
+    return EventResult::EVENT_DONE;
+}
+
+// ------------------------------------------------ later floors' steps
+
+bool GlimpseStep(CEvent& e, int picture, int next) {
+    const int f = e.stepFrame;
+    const int handle = picture >= 0 && picture < EVENT_HANDLE_COUNT ? e.imageHandles[picture] : -1;
+    SetBlendMode(BLEND_ALPHA, f < 60 ? 8 * f : 728 - 8 * f);
+    DrawImageRotated(f + 120 < 180 ? f + 120 : 180, 290, 1.0, 0.0, handle, 1, 0);
+    SetBlendMode(BLEND_NONE, 0);
+    return WaitStep(e, 90, next);
+}
+
+bool ItemStripShowStep(CEvent& e, const char* text, int next) { return NoticeShowStep(e, text, next); }
+
+bool ItemStripHideStep(CEvent& e, const char* text, int next) {
+    return NoticeFadeStep(e, text, 50, 20, next);
+}
+
+void DrawAddedBox(int alpha, int r, int g, int b) {
+    if (alpha <= 0) return;
+    SetDrawBrightness(r, g, b);
+    SetBlendMode(BLEND_ADD, alpha);
+    DrawBox(0, 0, 800, 600, MakeColour(255, 255, 255), 1);
+    SetBlendMode(BLEND_NONE, 0);
+    SetDrawBrightness(255, 255, 255);
+}

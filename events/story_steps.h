@@ -1,0 +1,107 @@
+// Steps shared by the floor scripts of every story set, on top of the
+// script kit: scenes told as tables of lines and portrait changes, the
+// boss fight's after-battle step, the re-fight script, the barrier switch
+// family, and the further step kinds of the later floors (the passing
+// figure, the item strip, the additive flashes and the tinted glow).
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "events/event.h"
+#include "events/script_kit.h"
+#include "events/town_f1_4/story_script.h"
+
+// A portrait change made in its step, on its frame (1 unless given).
+struct PortraitChange {
+    int step;
+    int slot;
+    int id;
+    int frame = 1;
+};
+
+// The lines and portrait changes of a script.
+struct Scene {
+    const ScriptLine* lines;
+    std::size_t lineCount;
+    const PortraitChange* portraits;
+    std::size_t portraitCount;
+};
+
+template <std::size_t L, std::size_t P>
+constexpr Scene MakeScene(const ScriptLine (&lines)[L], const PortraitChange (&portraits)[P]) {
+    return {lines, L, portraits, P};
+}
+template <std::size_t L>
+constexpr Scene MakeScene(const ScriptLine (&lines)[L]) {
+    return {lines, L, nullptr, 0};
+}
+
+// First call: the message box and the listed pictures; then the floor
+// frame whose darkening fades out in the listed steps.
+void Preamble(CEvent& e, std::initializer_list<const char*> pictures, std::initializer_list<int> fadeSteps);
+// The floor frame with pictures of the script's own between its layers:
+// underPortraits after the darkening, underMessage after the portraits
+// (either may be nullptr).
+using FrameLayer = void (*)(CEvent& e);
+void LayeredFrame(CEvent& e, int fadeStep, FrameLayer underPortraits, FrameLayer underMessage);
+
+// The portrait changes of the current step on their frames, then its line.
+// False when the step has no line.
+bool PlaySceneLine(CEvent& e, const Scene& scene);
+// A whole straight scene after its preamble: the wait step, the lines and
+// the closing steps. Returns the closing step that ends on this frame
+// (frame 20), else 0.
+int PlayScene(CEvent& e, const Scene& scene, std::initializer_list<int> closingSteps);
+// The wait step of a branching script: on frame 20 enters `step`.
+bool BranchAtWaitEnd(CEvent& e, int step);
+
+// Unfolding item notice of a special item over the message box; decide
+// from frame 10 enters next.
+bool UnfoldingItemStep(CEvent& e, int itemId, int next);
+// Notice text of a special item: "特殊アイテム「name」を手に入れた！".
+const char* SpecialItemNotice(CEvent& e, int itemId);
+
+// The script of a boss re-fight after its first frame's loads: the
+// opening, the fight against bossId alone in slot 13 (music 210), then the
+// re-fight after-battle step; EVENT_DONE with the own flag finished.
+EventResult ShadowRefightScript(CEvent& e, int bossId);
+
+// A boss fight's after-battle step (counter of bossId, none when 0) with
+// its first line on frame 120 and decide from frame 128.
+void BossAfterBattle(CEvent& e, int bossId);
+
+// Ends a script: EVENT_DONE when closed is not 0.
+inline EventResult DoneWhen(int closed) {
+    return closed != 0 ? EventResult::EVENT_DONE : EventResult::EVENT_CONTINUE;
+}
+// Flag n of the event's list (0 when none).
+int FlagOf(const CEvent& e, int n);
+// Whether flags a and b are both finished.
+bool BothFinished(const CEvent& e, int a, int b);
+// The battles the roster character has fought (0 when it is not there).
+int BattlesFought(const CEvent& e, int roster);
+
+// ------------------------------------------------- the barrier switches
+// One use of a switch: the flash up, the flag writes on its frame 40
+// (swap(toSecond) writes the flags of the chosen state), the flash down.
+using SwitchWrite = void (*)(CEvent& e, bool toSecond);
+EventResult SwitchScript(CEvent& e, SwitchWrite swap, bool secondState);
+// A barrier only shows its one-line notice (speaker 0); decide from frame 8 ends it.
+EventResult BarrierScript(CEvent& e, const char* notice);
+// A marker ends on its first frame.
+EventResult MarkerScript(CEvent& e);
+
+// ------------------------------------------------ later floors' steps
+// Glimpse step: the figure of entry `picture` passes by, fading in (8 f)
+// as it moves from x 121 to 180 and out from frame 60 (728 - 8 f); on
+// frame 90 the step enters next (true then).
+bool GlimpseStep(CEvent& e, int picture, int next);
+// Item strip, show step: the strip and its line at 50 f; decide from frame
+// 10 enters next.
+bool ItemStripShowStep(CEvent& e, const char* text, int next);
+// Item strip, hide step: 255 - 50 f; on frame 20 enters next without a key.
+bool ItemStripHideStep(CEvent& e, const char* text, int next);
+// An additive box over the whole screen: white, or tinted by (r, g, b)
+// under the draw brightness; alpha 0 or below draws nothing.
+void DrawAddedBox(int alpha, int r = 255, int g = 255, int b = 255);

@@ -1,0 +1,41 @@
+// Figure recipes: the roster characters' busts (from the roster tables) and
+// the enemy creatures (from the enemy classes' looks table).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "canvas.h"
+#include "manifest.h"
+
+namespace contentgen {
+
+// What a roster character looks like, worked out from the character's own
+// rows: name, class title, base parameters and resistances.
+struct CharacterLook {
+    bool female = false;
+    int age = 1;        // 0 young, 1 adult, 2 old
+    float bulk = 0.5f;  // 0 slight .. 1 heavy
+    float fierce = 0.5f;  // brows and mouth: 0 gentle .. 1 stern
+    float cheer = 0.5f;   // 0 sombre .. 1 smiling
+    int hairStyle = 0;
+    int eyeShape = 0;   // 0 round, 1 almond, 2 narrow, 3 drooping
+    float eyeSize = 1, eyeGap = 1, faceLength = 1, jaw = 0.5f, chin = 0.5f;
+    int headgear = 0;   // see Headgear in figures.cpp
+    int outfit = 0;     // see Outfit in figures.cpp
+    bool beard = false, glasses = false, scar = false;
+    int element = 0;    // strongest resisted element: the outfit's hue
+    Rgb skin, hair, eye, cloth, trim, accent;
+};
+
+CharacterLook LookOf(int roster);
+
+// Reads the enemy looks table (without one the enemy pictures follow their
+// rows' own parameters only).
+bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error);
+
+// detail 0 tiny row portrait, 1 small, 2 large.
+void PortraitRecipe(const AssetRow& r, Canvas& c, int detail);
+void EnemyRecipe(const AssetRow& r, Canvas& c);
+
+}  // namespace contentgen
