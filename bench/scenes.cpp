@@ -248,7 +248,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--list") {
             list = true;
         } else {
-            std::fprintf(stderr, "usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR] [--frame-times] [--first N]\n");
+            std::fprintf(stderr,
+                         "usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR]"
+                         " [--frame-times] [--first N]\n");
             return 2;
         }
     }
@@ -273,9 +275,9 @@ int main(int argc, char** argv) {
             continue;
         }
         worstP99 = std::max(worstP99, on.p99);
-        std::printf("%-20s %6.2f / %6.2f / %6.2f   %6.2f / %6.2f / %6.2f   %5.2f / %5.2f / %5.2f   %016llx / %016llx\n",
-                    s.name.c_str(), on.median, on.p99, on.max, off.median, off.p99, off.max, off.glowMedian, off.glowP99,
-                    off.glowMax, on.hash, off.hash);
+        std::printf("%-20s %6.2f / %6.2f / %6.2f   %6.2f / %6.2f / %6.2f   %5.2f / %5.2f / %5.2f   ", s.name.c_str(),
+                    on.median, on.p99, on.max, off.median, off.p99, off.max, off.glowMedian, off.glowP99, off.glowMax);
+        std::printf("%016llx / %016llx\n", on.hash, off.hash);
         std::fflush(stdout);
     }
     std::printf("worst 99th percentile with the effect on: %.2f ms\n", worstP99);

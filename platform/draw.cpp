@@ -1095,12 +1095,14 @@ __attribute__((target("avx2"))) void ProjectRowAvx2(const Mat3& inv, int x, doub
     __m256d column = _mm256_add_pd(_mm256_set1_pd(static_cast<double>(x)), lane);
     for (int k = 0; k < n; k += 4, column = _mm256_add_pd(column, four)) {
         const __m256d px = _mm256_add_pd(column, half);
-        const __m256d su = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m[0][0], px), _mm256_mul_pd(m[0][1], pyv)), m[0][2]);
-        const __m256d sv = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m[1][0], px), _mm256_mul_pd(m[1][1], pyv)), m[1][2]);
-        const __m256d sw = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m[2][0], px), _mm256_mul_pd(m[2][1], pyv)), m[2][2]);
-        _mm256_storeu_pd(u + k, _mm256_div_pd(su, sw));
-        _mm256_storeu_pd(vv + k, _mm256_div_pd(sv, sw));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(front + k), _mm256_castpd_si256(_mm256_cmp_pd(sw, near, _CMP_GT_OQ)));
+        // Row r of the map: (m[r][0] * px + m[r][1] * py) + m[r][2].
+        __m256d s[3];
+        for (int r = 0; r < 3; ++r)
+            s[r] = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m[r][0], px), _mm256_mul_pd(m[r][1], pyv)), m[r][2]);
+        _mm256_storeu_pd(u + k, _mm256_div_pd(s[0], s[2]));
+        _mm256_storeu_pd(vv + k, _mm256_div_pd(s[1], s[2]));
+        const __m256d inFront = _mm256_cmp_pd(s[2], near, _CMP_GT_OQ);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(front + k), _mm256_castpd_si256(inFront));
     }
 }
 #endif

@@ -723,7 +723,8 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
         if (SimdLevel() >= kSimdAvx2) {
             const uint8_t* rows[8];
             for (int j = 0; j < divisor; ++j)
-                rows[j] = reinterpret_cast<const uint8_t*>(src.data + static_cast<size_t>(y * divisor + j) * src.stride);
+                rows[j] = reinterpret_cast<const uint8_t*>(src.data +
+                                                           static_cast<size_t>(y * divisor + j) * src.stride);
             for (size_t e = ColumnSumsAvx2(rows, divisor, cs, used); e < used; ++e) {
                 uint16_t sum = 0;
                 for (int j = 0; j < divisor; ++j) sum = static_cast<uint16_t>(sum + rows[j][e]);
