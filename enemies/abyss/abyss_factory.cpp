@@ -25,9 +25,9 @@ void ApplyCorridorLevel(CUnit& unit, int variant) {
 }
 
 const EnemySet& AbyssSet::Rows() {
-    static const EnemyFamily* const families[] = {&AbyssShadows()};
+    static const EnemyFamily* const families[] = {&AbyssShadows01To29(), &AbyssShadows30To56()};
     // Variant 0 writes no rates: the level curve makes them 0.
-    static const EnemySet set = {families, 1, MissingVariant::WRITES_NOTHING, ApplyCorridorLevel};
+    static const EnemySet set = {families, 2, MissingVariant::WRITES_NOTHING, ApplyCorridorLevel};
     return set;
 }
 

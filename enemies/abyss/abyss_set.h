@@ -16,7 +16,8 @@ struct AbyssSet {
     static const EnemySet& Rows();
 };
 
-const EnemyFamily& AbyssShadows();  // 2101-2156, 2170, 2171
+const EnemyFamily& AbyssShadows01To29();  // 2101-2129
+const EnemyFamily& AbyssShadows30To56();  // 2130-2156, 2170, 2171
 
 // The constructor's last step: the level from the corridor, the variant's
 // scaling, then the level curve over the rates of the rows.

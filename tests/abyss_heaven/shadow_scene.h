@@ -39,6 +39,19 @@ inline std::string PictureOf(int id) {
     return path;
 }
 
+// A queued action of a shadow: its own actor, a battle slot as target, an
+// action of the kinds the shadows use (character spells, subclass skills,
+// the basic actions, enemy skills) and a level.
+inline void ExpectShadowAction(const QueuedAction& q, int actorSlot) {
+    EXPECT_EQ(q.actorSlot, actorSlot);
+    EXPECT_TRUE(q.targetSlot >= 0 && q.targetSlot <= 16) << "target " << q.targetSlot;
+    const int a = q.spellId;
+    EXPECT_TRUE((a >= 500 && a <= 803) || (a >= 1300 && a <= 1498) || (a >= 10000 && a <= 10099) ||
+                (a >= 20000 && a <= 20606))
+        << "action " << a;
+    EXPECT_GE(q.level, 1);
+}
+
 // The level curve over rates: what a unit with these rates becomes at a level.
 struct Curve {
     int64_t maxHp, atk, def, mag, mnd, spd, exp, money;

@@ -1,0 +1,52 @@
+// What the abyss shadows' scripts are written with, beyond the kit's
+// helpers: the opening of every call, uncounted turns, chains of actions
+// over consecutive turns and the scans of the party's front row.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "enemies/enemy_kit.h"
+
+namespace abyss {
+
+using namespace enemy_kit;
+
+// The targets, as the scripts write them.
+constexpr int FB = PICK_FIRST_BIASED;
+constexpr int EVEN = PICK_EVEN;
+constexpr int FIRST = PICK_FIRST;
+constexpr int SELF = AT_SELF;
+
+// The opening of every call: r := RandomInt(bound), then the turn counter
+// (aiMemory[99]) is raised; t is the raised value.
+struct Turn {
+    int r;
+    int64_t t;
+};
+Turn BeginTurn(CUnit& unit, int bound = 99);
+
+// The turn just queued does not count: the counter goes back by 1.
+void Uncounted(CUnit& unit);
+
+// One action of a chain.
+struct Cast {
+    int spellId;
+    int target;
+    int level = 1;
+};
+// A chain on aiMemory[cell]: the first action when `when` holds and the cell
+// is 0, each later one on the following calls (whatever `when` is then),
+// the cell counting the actions played. True when it queued one.
+bool Chain(CUnit& unit, int cell, bool when, std::initializer_list<Cast> steps);
+
+// HP below p % once per battle, marked in aiMemory[cell]: queues the action.
+bool OnceBelow(CUnit& unit, int cell, int percent, Cast cast);
+
+// Front-row units (slots 0-3) with stateValues[state] of 1 or more.
+int FrontRowWith(const CUnit& unit, int state);
+
+// The unit's own stat modifiers (states 10-14) that are lowered.
+int LoweredModifiers(const CUnit& unit);
+
+}  // namespace abyss
