@@ -58,6 +58,9 @@ struct RunOptions {
     std::string party;
     std::string cast;
     std::string stateOut;
+    // Event flags and item counts to set at the start of that game.
+    std::string flags;
+    std::string items;
 };
 // Parses the run options. Returns 0 on success, 1 when --help was asked
 // (usage written to `out`), -1 on a bad argument (message written to `out`).
