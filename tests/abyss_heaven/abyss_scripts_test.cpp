@@ -1,5 +1,5 @@
-// The abyss shadows' scripts of roster characters 1-29: one action per call
-// at every HP, and the openers, thresholds, chains, cycles and front-row
+// The abyss shadows' scripts: one action per call at every HP, and (for
+// roster characters 1-29) the openers, thresholds, chains, cycles and front-row
 // reactions their classes are built from.
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ std::vector<int> Levels(AbyssScene& s, CUnit* u, int turns) {
 // long runs of turns.
 TEST(AbyssScripts, EveryCallQueuesOneAction) {
     AbyssScene s;
-    for (int id = 2101; id <= 2129; id++) {
+    for (int id : AbyssIds()) {
         for (int percent : {100, 55, 10}) {
             SCOPED_TRACE(testing::Message() << "enemy " << id << " at " << percent << " %");
             CUnit* u = s.Shadow(id);

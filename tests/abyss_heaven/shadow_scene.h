@@ -49,7 +49,8 @@ inline void ExpectShadowAction(const QueuedAction& q, int actorSlot) {
     EXPECT_TRUE((a >= 500 && a <= 803) || (a >= 1300 && a <= 1498) || (a >= 10000 && a <= 10099) ||
                 (a >= 20000 && a <= 20606))
         << "action " << a;
-    EXPECT_GE(q.level, 1);
+    // The changer of weaknesses casts at the element's number, 0 for fire.
+    EXPECT_GE(q.level, a == 20533 ? 0 : 1);
 }
 
 // The level curve over rates: what a unit with these rates becomes at a level.
