@@ -49,4 +49,26 @@ int FrontRowWith(const CUnit& unit, int state);
 // The unit's own stat modifiers (states 10-14) that are lowered.
 int LoweredModifiers(const CUnit& unit);
 
+// The scripts the abyss and the heaven shadows of roster characters 1-14
+// share, one per character; the first character's shadows differ in their
+// roll.
+struct ShadowBands {
+    const Choice* choices;
+    int count;
+};
+void ShadowScript01(CUnit& u, const ShadowBands& bands);
+void ShadowScript02(CUnit& u);
+void ShadowScript03(CUnit& u);
+void ShadowScript04(CUnit& u);
+void ShadowScript05(CUnit& u);
+void ShadowScript06(CUnit& u);
+void ShadowScript07(CUnit& u);
+void ShadowScript08(CUnit& u);
+void ShadowScript09(CUnit& u);
+void ShadowScript10(CUnit& u);
+void ShadowScript11(CUnit& u);
+void ShadowScript12(CUnit& u);
+void ShadowScript13(CUnit& u);
+void ShadowScript14(CUnit& u);
+
 }  // namespace abyss

@@ -171,181 +171,239 @@ const EnemyTraits kTraits[] = {
      {}, nullptr, NO_VARIANT, false, "0C29"},
 };
 
+// The roll of the first character's abyss shadow.
+constexpr Choice kFirstBands[] = {{24, 500, FB}, {49, 501, FB}, {56, 502, SELF}, {74, 20036, FB}, {84, 20020, FB, 11},
+                                  {99, 20103, FB}};
+
 }  // namespace
 }  // namespace abyss_shadow_rows_01_29
 
+void abyss::ShadowScript01(CUnit& u, const ShadowBands& bands) {
+    const Turn t = BeginTurn(u);
+    if (HpBelow(u, 60) && u.aiMemory[10] == 1) {
+        u.aiMemory[10] = 0;
+        return Act(u, 20218, SELF, 10);
+    }
+    if (OnceBelow(u, 20, 70, {503, SELF, 80})) return;
+    if (OnceBelow(u, 30, 25, {501, FB, 9})) return;
+    u.aiMemory[10] = 1;
+    ActByDraw(u, t.r, bands.choices, bands.count);
+}
+
 template <>
 void CAbyssEnemy<2101>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    (void)t;
-    if (HpBelow(*this, 60) && aiMemory[10] == 1) {
-        aiMemory[10] = 0;
-        return Act(*this, 20218, SELF, 10);
-    }
-    if (OnceBelow(*this, 20, 70, {503, SELF, 80})) return;
-    if (OnceBelow(*this, 30, 25, {501, FB, 9})) return;
-    aiMemory[10] = 1;
-    ActByDraw(*this, t.r, {{24, 500, FB}, {49, 501, FB}, {56, 502, SELF}, {74, 20036, FB}, {84, 20020, FB, 11},
-                           {99, 20103, FB}});
+    ShadowScript01(*this, {abyss_shadow_rows_01_29::kFirstBands, 6});
+}
+
+void abyss::ShadowScript02(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t == 1) return Act(u, 20219, FIRST);
+    if (Chain(u, 10, HpBelow(u, 80), {{20220, SELF, 50}, {506, FB}})) return;
+    if (Chain(u, 11, HpBelow(u, 50), {{20220, SELF, 50}, {20220, SELF, 100}, {506, FB}})) return;
+    if (Chain(u, 12, HpBelow(u, 20),
+              {{20220, SELF, 50}, {20220, SELF, 100}, {20220, SELF, 150}, {506, FB}, {10060, SELF}, {507, FB}}))
+        return;
+    ActByDraw(u, t.r, {{31, 20219, FIRST}, {63, 505, FB}, {79, 20019, FB}, {99, 506, FB}});
 }
 
 template <>
 void CAbyssEnemy<2102>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t == 1) return Act(*this, 20219, FIRST);
-    if (Chain(*this, 10, HpBelow(*this, 80), {{20220, SELF, 50}, {506, FB}})) return;
-    if (Chain(*this, 11, HpBelow(*this, 50), {{20220, SELF, 50}, {20220, SELF, 100}, {506, FB}})) return;
-    if (Chain(*this, 12, HpBelow(*this, 20),
-              {{20220, SELF, 50}, {20220, SELF, 100}, {20220, SELF, 150}, {506, FB}, {10060, SELF}, {507, FB}}))
-        return;
-    ActByDraw(*this, t.r, {{31, 20219, FIRST}, {63, 505, FB}, {79, 20019, FB}, {99, 506, FB}});
+    ShadowScript02(*this);
 }
 
-template <>
-void CAbyssEnemy<2103>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t % 2 == 1) return Act(*this, 20221, FB, 16);
-    if (Chain(*this, 10, HpBelow(*this, 66), {{20222, SELF}, {20224, SELF, 100}})) return;
-    if (HpBelow(*this, 40) && aiMemory[10] == 2) {
-        aiMemory[10] = 3;
-        return Act(*this, 20223, SELF, 100);
+void abyss::ShadowScript03(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t % 2 == 1) return Act(u, 20221, FB, 16);
+    if (Chain(u, 10, HpBelow(u, 66), {{20222, SELF}, {20224, SELF, 100}})) return;
+    if (HpBelow(u, 40) && u.aiMemory[10] == 2) {
+        u.aiMemory[10] = 3;
+        return Act(u, 20223, SELF, 100);
     }
-    ActByDraw(*this, t.r, {{14, 10000, FB}, {29, 1310, FB}, {44, 1311, FB}, {59, 1320, FB}, {69, 1321, FB},
+    ActByDraw(u, t.r, {{14, 10000, FB}, {29, 1310, FB}, {44, 1311, FB}, {59, 1320, FB}, {69, 1321, FB},
                            {74, 1330, FB}, {99, 1331, FB}});
 }
 
 template <>
-void CAbyssEnemy<2104>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t % 3 == 1) return Act(*this, RandomInt(1) == 1 ? 517 : 518, SELF);
-    ActByDraw(*this, t.r, {{24, 515, FB}, {49, 516, FB}, {59, 20029, SELF, 40}, {69, 20021, FB}, {79, 20023, FB},
+void CAbyssEnemy<2103>::ChooseAction() {
+    ShadowScript03(*this);
+}
+
+void abyss::ShadowScript04(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t % 3 == 1) return Act(u, RandomInt(1) == 1 ? 517 : 518, SELF);
+    ActByDraw(u, t.r, {{24, 515, FB}, {49, 516, FB}, {59, 20029, SELF, 40}, {69, 20021, FB}, {79, 20023, FB},
                            {89, 20085, FB}, {99, 20102, FB}});
 }
 
 template <>
-void CAbyssEnemy<2105>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t % 2 == 1) return Act(*this, 20254, SELF, 18);
-    ActByDraw(*this, t.r, {{24, 10000, FB}, {49, 520, FIRST}, {61, 521, FB}, {74, 20033, FB}, {86, 20100, FB},
+void CAbyssEnemy<2104>::ChooseAction() {
+    ShadowScript04(*this);
+}
+
+void abyss::ShadowScript05(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t % 2 == 1) return Act(u, 20254, SELF, 18);
+    ActByDraw(u, t.r, {{24, 10000, FB}, {49, 520, FIRST}, {61, 521, FB}, {74, 20033, FB}, {86, 20100, FB},
                            {99, 1301, SELF}});
 }
 
 template <>
+void CAbyssEnemy<2105>::ChooseAction() {
+    ShadowScript05(*this);
+}
+
+void abyss::ShadowScript06(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (OnceBelow(u, 10, 80, {528, FB})) return;
+    if (Chain(u, 11, HpBelow(u, 60), {{10060, SELF}, {527, FB}})) return;
+    if (Chain(u, 12, HpBelow(u, 20), {{10060, SELF}, {527, FB}})) return;
+    if (!HpBelow(u, 50)) return ActByDraw(u, t.r, {{49, 10000, FB}, {99, 525, FB}});
+    ActByDraw(u, t.r, {{32, 525, FB}, {65, 526, FIRST}, {99, 528, FB}});
+}
+
+template <>
 void CAbyssEnemy<2106>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (OnceBelow(*this, 10, 80, {528, FB})) return;
-    if (Chain(*this, 11, HpBelow(*this, 60), {{10060, SELF}, {527, FB}})) return;
-    if (Chain(*this, 12, HpBelow(*this, 20), {{10060, SELF}, {527, FB}})) return;
-    if (!HpBelow(*this, 50)) return ActByDraw(*this, t.r, {{49, 10000, FB}, {99, 525, FB}});
-    ActByDraw(*this, t.r, {{32, 525, FB}, {65, 526, FIRST}, {99, 528, FB}});
+    ShadowScript06(*this);
+}
+
+void abyss::ShadowScript07(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    const int n = FrontRowWith(u, STATE_TERROR);
+    if (n >= 1 && u.aiMemory[10] == 0) {
+        u.aiMemory[10] = 1;
+        return Act(u, 20255, SELF, 5 * n + 10);
+    }
+    if (n >= 1 && u.aiMemory[11] == 0) {
+        u.aiMemory[11] = 1;
+        return Act(u, 20256, SELF, n);
+    }
+    u.aiMemory[11] = 0;
+    u.aiMemory[10] = 0;
+    ActByDraw(u, t.r, {{19, 10000, FB}, {39, 530, FB}, {59, 531, FB}, {79, 532, FB}, {99, 20106, FB}});
 }
 
 template <>
 void CAbyssEnemy<2107>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    const int n = FrontRowWith(*this, STATE_TERROR);
-    if (n >= 1 && aiMemory[10] == 0) {
-        aiMemory[10] = 1;
-        return Act(*this, 20255, SELF, 5 * n + 10);
+    ShadowScript07(*this);
+}
+
+void abyss::ShadowScript08(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t == 1) return Act(u, 20265, FB);
+    if (t.t % 4 == 0) return Act(u, 20263, SELF, 8);
+    if (t.t % 4 == 2) return Act(u, 20264, FB);
+    if (OnceBelow(u, 12, 30, {20265, FB})) return;
+    const CUnit* self = UnitAt(u, u.slot);
+    int lowered = 0;
+    for (int k = 10; k <= 14; k++) {
+        const int v = (self != nullptr ? self : &u)->stateValues[k].value;
+        if (v < 0) lowered += v;
     }
-    if (n >= 1 && aiMemory[11] == 0) {
-        aiMemory[11] = 1;
-        return Act(*this, 20256, SELF, n);
-    }
-    aiMemory[11] = 0;
-    aiMemory[10] = 0;
-    ActByDraw(*this, t.r, {{19, 10000, FB}, {39, 530, FB}, {59, 531, FB}, {79, 532, FB}, {99, 20106, FB}});
+    if (lowered < -50) return Act(u, 537, SELF);
+    if (t.t % 8 == 1) return ActByDraw(u, t.r, {{65, 20018, FB}, {99, 20108, FB}});
+    if (t.t % 8 == 3) return Act(u, 20022, FB);
+    if (t.t % 8 == 5) return ActByDraw(u, t.r, {{65, 20019, FB}, {99, 20067, FB}});
+    Act(u, 20023, FB);
 }
 
 template <>
 void CAbyssEnemy<2108>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t == 1) return Act(*this, 20265, FB);
-    if (t.t % 4 == 0) return Act(*this, 20263, SELF, 8);
-    if (t.t % 4 == 2) return Act(*this, 20264, FB);
-    if (OnceBelow(*this, 12, 30, {20265, FB})) return;
-    const CUnit* self = UnitAt(*this, slot);
-    int lowered = 0;
-    for (int k = 10; k <= 14; k++) {
-        const int v = (self != nullptr ? self : this)->stateValues[k].value;
-        if (v < 0) lowered += v;
-    }
-    if (lowered < -50) return Act(*this, 537, SELF);
-    if (t.t % 8 == 1) return ActByDraw(*this, t.r, {{65, 20018, FB}, {99, 20108, FB}});
-    if (t.t % 8 == 3) return Act(*this, 20022, FB);
-    if (t.t % 8 == 5) return ActByDraw(*this, t.r, {{65, 20019, FB}, {99, 20067, FB}});
-    Act(*this, 20023, FB);
+    ShadowScript08(*this);
+}
+
+void abyss::ShadowScript09(CUnit& u) {
+    const Turn t = BeginTurn(u, 59);
+    if (t.t % 4 == 1) return Act(u, 20263, SELF, 5);
+    if (t.t % 8 == 2) return Act(u, 543, SELF, 51);
+    if (t.t % 8 == 3) return Act(u, 541, FB, 5);
+    if (t.t % 8 == 0) return Act(u, 542, FB, 6);
+    ActByDraw(u, t.r, {{39, 10000, FB, 11}, {59, 20012, FB, 11}});
 }
 
 template <>
 void CAbyssEnemy<2109>::ChooseAction() {
-    const Turn t = BeginTurn(*this, 59);
-    if (t.t % 4 == 1) return Act(*this, 20263, SELF, 5);
-    if (t.t % 8 == 2) return Act(*this, 543, SELF, 51);
-    if (t.t % 8 == 3) return Act(*this, 541, FB, 5);
-    if (t.t % 8 == 0) return Act(*this, 542, FB, 6);
-    ActByDraw(*this, t.r, {{39, 10000, FB, 11}, {59, 20012, FB, 11}});
+    ShadowScript09(*this);
+}
+
+void abyss::ShadowScript10(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    switch (t.t % 14) {
+    case 1: return Act(u, 20063, FB, 25);
+    case 2:
+    case 3: return ActByDraw(u, t.r, {{49, 545, FB}, {99, 20016, FB}});
+    case 4: return Act(u, 547, SELF, 31);
+    case 5: Act(u, 20266, SELF, 100); u.stats[28] = 0; return;
+    case 6: return Act(u, 10060, SELF);
+    case 7: Act(u, 546, FB); u.stats[28] = 60; return;
+    case 8: return Act(u, 20065, FB, 25);
+    case 9:
+    case 10: return ActByDraw(u, t.r, {{65, 20017, FB}, {99, 20061, FB}});
+    case 11: Act(u, 20266, SELF, 200); u.stats[28] = 0; return;
+    case 12: return Act(u, 10060, SELF);
+    case 13: return Act(u, 1392, SELF, 93);
+    default: Act(u, 547, SELF, 31); u.stats[28] = 60; return;
+    }
 }
 
 template <>
 void CAbyssEnemy<2110>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    switch (t.t % 14) {
-    case 1: return Act(*this, 20063, FB, 25);
-    case 2:
-    case 3: return ActByDraw(*this, t.r, {{49, 545, FB}, {99, 20016, FB}});
-    case 4: return Act(*this, 547, SELF, 31);
-    case 5: Act(*this, 20266, SELF, 100); stats[28] = 0; return;
-    case 6: return Act(*this, 10060, SELF);
-    case 7: Act(*this, 546, FB); stats[28] = 60; return;
-    case 8: return Act(*this, 20065, FB, 25);
-    case 9:
-    case 10: return ActByDraw(*this, t.r, {{65, 20017, FB}, {99, 20061, FB}});
-    case 11: Act(*this, 20266, SELF, 200); stats[28] = 0; return;
-    case 12: return Act(*this, 10060, SELF);
-    case 13: return Act(*this, 1392, SELF, 93);
-    default: Act(*this, 547, SELF, 31); stats[28] = 60; return;
-    }
+    ShadowScript10(*this);
+}
+
+void abyss::ShadowScript11(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t % 16 == 0) return Act(u, 552, FB);
+    if (t.t % 4 == 0) return Act(u, 553, FIRST, 41);
+    if (!HpBelow(u, 50))
+        return ActByDraw(u, t.r, {{49, 10000, FB}, {79, 550, FIRST}, {86, 20008, EVEN}, {93, 20028, FB},
+                                      {99, 551, EVEN}});
+    ActByDraw(u, t.r, {{65, 550, FIRST}, {77, 551, EVEN}, {89, 20028, FB}, {99, 20029, SELF, 15}});
 }
 
 template <>
 void CAbyssEnemy<2111>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t % 16 == 0) return Act(*this, 552, FB);
-    if (t.t % 4 == 0) return Act(*this, 553, FIRST, 41);
-    if (!HpBelow(*this, 50))
-        return ActByDraw(*this, t.r, {{49, 10000, FB}, {79, 550, FIRST}, {86, 20008, EVEN}, {93, 20028, FB},
-                                      {99, 551, EVEN}});
-    ActByDraw(*this, t.r, {{65, 550, FIRST}, {77, 551, EVEN}, {89, 20028, FB}, {99, 20029, SELF, 15}});
+    ShadowScript11(*this);
+}
+
+void abyss::ShadowScript12(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t % 2 == 1) return Act(u, 20267, SELF, 5);
+    ActByDraw(u, t.r, {{19, 10000, FB}, {79, 555, FIRST}, {89, 556, FB}, {99, 20028, FB}});
 }
 
 template <>
 void CAbyssEnemy<2112>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t % 2 == 1) return Act(*this, 20267, SELF, 5);
-    ActByDraw(*this, t.r, {{19, 10000, FB}, {79, 555, FIRST}, {89, 556, FB}, {99, 20028, FB}});
+    ShadowScript12(*this);
 }
 
-template <>
-void CAbyssEnemy<2113>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
+void abyss::ShadowScript13(CUnit& u) {
+    const Turn t = BeginTurn(u);
     switch (t.t % 8) {
-    case 1: return Act(*this, 20299, SELF, 100);
-    case 6: return Act(*this, 20296, SELF);
-    case 7: return Act(*this, 20297, SELF);
-    case 0: return Act(*this, 20298, SELF);
-    default: return Act(*this, 20295, EVEN);
+    case 1: return Act(u, 20299, SELF, 100);
+    case 6: return Act(u, 20296, SELF);
+    case 7: return Act(u, 20297, SELF);
+    case 0: return Act(u, 20298, SELF);
+    default: return Act(u, 20295, EVEN);
     }
 }
 
 template <>
-void CAbyssEnemy<2114>::ChooseAction() {
-    const Turn t = BeginTurn(*this, 69);
-    if (t.t % 2 == 0) return Act(*this, 20268, FB);
-    if (Chain(*this, 11, HpBelow(*this, 60), {{10060, SELF}, {20269, FB}})) return;
-    if (FrontRowWith(*this, STATE_TERROR) >= 1) return Act(*this, 568, FB);
-    ActByDraw(*this, t.r, {{9, 10000, FB}, {19, 20023, FB}, {29, 20171, FB}, {39, 20100, FIRST}, {49, 565, FB},
+void CAbyssEnemy<2113>::ChooseAction() {
+    ShadowScript13(*this);
+}
+
+void abyss::ShadowScript14(CUnit& u) {
+    const Turn t = BeginTurn(u, 69);
+    if (t.t % 2 == 0) return Act(u, 20268, FB);
+    if (Chain(u, 11, HpBelow(u, 60), {{10060, SELF}, {20269, FB}})) return;
+    if (FrontRowWith(u, STATE_TERROR) >= 1) return Act(u, 568, FB);
+    ActByDraw(u, t.r, {{9, 10000, FB}, {19, 20023, FB}, {29, 20171, FB}, {39, 20100, FIRST}, {49, 565, FB},
                            {59, 566, FIRST}, {69, 567, FB}});
+}
+
+template <>
+void CAbyssEnemy<2114>::ChooseAction() {
+    ShadowScript14(*this);
 }
 
 template <>

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "enemies/abyss/abyss_names.h"
+#include "enemies/abyss/abyss_scripts.h"
 #include "enemies/heaven/heaven_names.h"
 #include "enemies/heaven/heaven_set.h"
 
@@ -314,22 +315,9 @@ const EnemyTraits kTraits[] = {
      {}, abyss::names::kDragon, NO_VARIANT, false, "0C20"},
 };
 
-// Every shadow draws its roll and counts its turn, then attacks.
+// The shadows whose scripts are not written out yet draw their roll, count
+// their turn and attack.
 constexpr ScriptRow kScripts[] = {
-    {2201, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2202, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2203, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2204, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2205, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2206, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2207, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2208, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2209, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2210, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2211, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2212, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2213, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2214, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
     {2215, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
     {2216, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
     {2217, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
@@ -375,6 +363,76 @@ constexpr ScriptRow kScripts[] = {
     {2270, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
     {2271, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
 };
+
+// The roll of the first character's heaven shadow.
+constexpr int FB = PICK_FIRST_BIASED;
+constexpr Choice kFirstBands[] = {{24, 500, FB}, {49, 501, FB}, {64, 502, AT_SELF}, {74, 20036, FB}, {84, 20020, FB, 11},
+                                  {99, 20103, FB}};
+
+}  // namespace
+}  // namespace heaven_shadow_rows
+
+// The heaven shadows of roster characters 1-14 act as their abyss shadows
+// do (the first one with a roll of its own).
+template <>
+void CHeavenEnemy<2201>::ChooseAction() {
+    abyss::ShadowScript01(*this, {heaven_shadow_rows::kFirstBands, 6});
+}
+template <>
+void CHeavenEnemy<2202>::ChooseAction() {
+    abyss::ShadowScript02(*this);
+}
+template <>
+void CHeavenEnemy<2203>::ChooseAction() {
+    abyss::ShadowScript03(*this);
+}
+template <>
+void CHeavenEnemy<2204>::ChooseAction() {
+    abyss::ShadowScript04(*this);
+}
+template <>
+void CHeavenEnemy<2205>::ChooseAction() {
+    abyss::ShadowScript05(*this);
+}
+template <>
+void CHeavenEnemy<2206>::ChooseAction() {
+    abyss::ShadowScript06(*this);
+}
+template <>
+void CHeavenEnemy<2207>::ChooseAction() {
+    abyss::ShadowScript07(*this);
+}
+template <>
+void CHeavenEnemy<2208>::ChooseAction() {
+    abyss::ShadowScript08(*this);
+}
+template <>
+void CHeavenEnemy<2209>::ChooseAction() {
+    abyss::ShadowScript09(*this);
+}
+template <>
+void CHeavenEnemy<2210>::ChooseAction() {
+    abyss::ShadowScript10(*this);
+}
+template <>
+void CHeavenEnemy<2211>::ChooseAction() {
+    abyss::ShadowScript11(*this);
+}
+template <>
+void CHeavenEnemy<2212>::ChooseAction() {
+    abyss::ShadowScript12(*this);
+}
+template <>
+void CHeavenEnemy<2213>::ChooseAction() {
+    abyss::ShadowScript13(*this);
+}
+template <>
+void CHeavenEnemy<2214>::ChooseAction() {
+    abyss::ShadowScript14(*this);
+}
+
+namespace heaven_shadow_rows {
+namespace {
 
 constexpr EnemyClass kClasses[] = {
     {2201, NewHeavenEnemy<2201>}, {2202, NewHeavenEnemy<2202>}, {2203, NewHeavenEnemy<2203>},
