@@ -49,9 +49,10 @@ int FrontRowWith(const CUnit& unit, int state);
 // The unit's own stat modifiers (states 10-14) that are lowered.
 int LoweredModifiers(const CUnit& unit);
 
-// The scripts the abyss and the heaven shadows of roster characters 1-14
+// The scripts the abyss and the heaven shadows of roster characters 1-28
 // share, one per character; the first character's shadows differ in their
-// roll.
+// roll, the beast hunter's in the level (the variant) it calls its
+// companions with.
 struct ShadowBands {
     const Choice* choices;
     int count;
@@ -70,5 +71,19 @@ void ShadowScript11(CUnit& u);
 void ShadowScript12(CUnit& u);
 void ShadowScript13(CUnit& u);
 void ShadowScript14(CUnit& u);
+void ShadowScript15(CUnit& u);
+void ShadowScript16(CUnit& u);
+void ShadowScript17(CUnit& u);
+void ShadowScript18(CUnit& u);
+void ShadowScript19(CUnit& u);
+void ShadowScript20(CUnit& u, int callLevel);
+void ShadowScript21(CUnit& u);
+void ShadowScript22(CUnit& u);
+void ShadowScript23(CUnit& u);
+void ShadowScript24(CUnit& u);
+void ShadowScript25(CUnit& u);
+void ShadowScript26(CUnit& u);
+void ShadowScript27(CUnit& u);
+void ShadowScript28(CUnit& u);
 
 }  // namespace abyss

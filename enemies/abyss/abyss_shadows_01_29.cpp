@@ -220,7 +220,7 @@ void abyss::ShadowScript03(CUnit& u) {
         return Act(u, 20223, SELF, 100);
     }
     ActByDraw(u, t.r, {{14, 10000, FB}, {29, 1310, FB}, {44, 1311, FB}, {59, 1320, FB}, {69, 1321, FB},
-                           {74, 1330, FB}, {99, 1331, FB}});
+                       {74, 1330, FB}, {99, 1331, FB}});
 }
 
 template <>
@@ -232,7 +232,7 @@ void abyss::ShadowScript04(CUnit& u) {
     const Turn t = BeginTurn(u);
     if (t.t % 3 == 1) return Act(u, RandomInt(1) == 1 ? 517 : 518, SELF);
     ActByDraw(u, t.r, {{24, 515, FB}, {49, 516, FB}, {59, 20029, SELF, 40}, {69, 20021, FB}, {79, 20023, FB},
-                           {89, 20085, FB}, {99, 20102, FB}});
+                       {89, 20085, FB}, {99, 20102, FB}});
 }
 
 template <>
@@ -244,7 +244,7 @@ void abyss::ShadowScript05(CUnit& u) {
     const Turn t = BeginTurn(u);
     if (t.t % 2 == 1) return Act(u, 20254, SELF, 18);
     ActByDraw(u, t.r, {{24, 10000, FB}, {49, 520, FIRST}, {61, 521, FB}, {74, 20033, FB}, {86, 20100, FB},
-                           {99, 1301, SELF}});
+                       {99, 1301, SELF}});
 }
 
 template <>
@@ -356,7 +356,7 @@ void abyss::ShadowScript11(CUnit& u) {
     if (t.t % 4 == 0) return Act(u, 553, FIRST, 41);
     if (!HpBelow(u, 50))
         return ActByDraw(u, t.r, {{49, 10000, FB}, {79, 550, FIRST}, {86, 20008, EVEN}, {93, 20028, FB},
-                                      {99, 551, EVEN}});
+                                  {99, 551, EVEN}});
     ActByDraw(u, t.r, {{65, 550, FIRST}, {77, 551, EVEN}, {89, 20028, FB}, {99, 20029, SELF, 15}});
 }
 
@@ -398,7 +398,7 @@ void abyss::ShadowScript14(CUnit& u) {
     if (Chain(u, 11, HpBelow(u, 60), {{10060, SELF}, {20269, FB}})) return;
     if (FrontRowWith(u, STATE_TERROR) >= 1) return Act(u, 568, FB);
     ActByDraw(u, t.r, {{9, 10000, FB}, {19, 20023, FB}, {29, 20171, FB}, {39, 20100, FIRST}, {49, 565, FB},
-                           {59, 566, FIRST}, {69, 567, FB}});
+                       {59, 566, FIRST}, {69, 567, FB}});
 }
 
 template <>
@@ -406,196 +406,235 @@ void CAbyssEnemy<2114>::ChooseAction() {
     ShadowScript14(*this);
 }
 
-template <>
-void CAbyssEnemy<2115>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t % 6 == 1) return Act(*this, 20271, FIRST);
-    if (t.t % 6 == 4) return Act(*this, 571, FB, 7);
-    if (t.t % 3 == 0) return Act(*this, 20270, FB);
-    ActByDraw(*this, t.r, {{32, 20040, FB}, {65, 20017, FB}, {99, 20031, FB}});
+void abyss::ShadowScript15(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t % 6 == 1) return Act(u, 20271, FIRST);
+    if (t.t % 6 == 4) return Act(u, 571, FB, 7);
+    if (t.t % 3 == 0) return Act(u, 20270, FB);
+    ActByDraw(u, t.r, {{32, 20040, FB}, {65, 20017, FB}, {99, 20031, FB}});
 }
 
 template <>
-void CAbyssEnemy<2116>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    CUnit* self = battle != nullptr ? UnitAt(*this, battle->actorSlot) : nullptr;
-    if (self == nullptr) self = this;
+void CAbyssEnemy<2115>::ChooseAction() {
+    ShadowScript15(*this);
+}
+
+void abyss::ShadowScript16(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    CUnit* self = u.battle != nullptr ? UnitAt(u, u.battle->actorSlot) : nullptr;
+    if (self == nullptr) self = &u;
     int32_t& spells = self->stateValues[99].value;
     if (spells >= 4) {
-        Act(*this, 20272, SELF);
-        return Uncounted(*this);
+        Act(u, 20272, SELF);
+        return Uncounted(u);
     }
-    if (t.t % 2 == 1) return Act(*this, 10060, SELF);
+    if (t.t % 2 == 1) return Act(u, 10060, SELF);
     static constexpr int kCycle[4] = {578, 575, 577, 576};  // t mod 8 = 0, 2, 4, 6
-    Act(*this, kCycle[(t.t % 8) / 2], FB);
+    Act(u, kCycle[(t.t % 8) / 2], FB);
     spells += 1;
 }
 
 template <>
-void CAbyssEnemy<2117>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t % 2 == 1) return Act(*this, 20045, SELF, 8);
+void CAbyssEnemy<2116>::ChooseAction() {
+    ShadowScript16(*this);
+}
+
+void abyss::ShadowScript17(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t % 2 == 1) return Act(u, 20045, SELF, 8);
     for (int cell : {20, 30, 40}) {
-        if (aiMemory[cell] == 1) {
-            aiMemory[cell] = 2;
-            return Act(*this, 20273, FB);
+        if (u.aiMemory[cell] == 1) {
+            u.aiMemory[cell] = 2;
+            return Act(u, 20273, FB);
         }
     }
-    ActByDraw(*this, t.r, {{34, 580, FIRST}, {59, 581, FB}, {67, 20010, EVEN}, {75, 20011, FB}, {83, 10000, FB},
-                           {91, 20028, FB}, {99, 20042, FB}});
+    ActByDraw(u, t.r, {{34, 580, FIRST}, {59, 581, FB}, {67, 20010, EVEN}, {75, 20011, FB}, {83, 10000, FB},
+                       {91, 20028, FB}, {99, 20042, FB}});
+}
+
+template <>
+void CAbyssEnemy<2117>::ChooseAction() {
+    ShadowScript17(*this);
+}
+
+void abyss::ShadowScript18(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t % 8 == 0) return Act(u, 587, SELF, 21);
+    ActByDraw(u, t.r, {{19, 10000, FB}, {39, 20009, FB}, {69, 586, FB}, {79, 585, FB}, {93, 20015, FB},
+                       {99, 20161, FB}});
 }
 
 template <>
 void CAbyssEnemy<2118>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t % 8 == 0) return Act(*this, 587, SELF, 21);
-    ActByDraw(*this, t.r, {{19, 10000, FB}, {39, 20009, FB}, {69, 586, FB}, {79, 585, FB}, {93, 20015, FB},
-                           {99, 20161, FB}});
+    ShadowScript18(*this);
+}
+
+void abyss::ShadowScript19(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (FrontRowWith(u, STATE_SILENCE) >= 1 && u.aiMemory[80] == 0) {
+        u.aiMemory[80] = 1;
+        Act(u, 20444, SELF, 8);
+        return Uncounted(u);
+    }
+    u.aiMemory[80] = 0;
+    if (t.t % 4 == 1) return Act(u, 20263, SELF, 4);
+    if (t.t % 8 == 2) return Act(u, 592, FB, 2);
+    if (t.t % 8 == 6) return Act(u, 591, FB);
+    ActByDraw(u, t.r, {{19, 10000, FB}, {39, 20177, FB}, {59, 590, FIRST}, {79, 20086, FB}, {99, 20181, FB}});
 }
 
 template <>
 void CAbyssEnemy<2119>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (FrontRowWith(*this, STATE_SILENCE) >= 1 && aiMemory[80] == 0) {
-        aiMemory[80] = 1;
-        Act(*this, 20444, SELF, 8);
-        return Uncounted(*this);
-    }
-    aiMemory[80] = 0;
-    if (t.t % 4 == 1) return Act(*this, 20263, SELF, 4);
-    if (t.t % 8 == 2) return Act(*this, 592, FB, 2);
-    if (t.t % 8 == 6) return Act(*this, 591, FB);
-    ActByDraw(*this, t.r, {{19, 10000, FB}, {39, 20177, FB}, {59, 590, FIRST}, {79, 20086, FB}, {99, 20181, FB}});
+    ShadowScript19(*this);
+}
+
+void abyss::ShadowScript20(CUnit& u, int callLevel) {
+    const Turn t = BeginTurn(u);
+    if (OnceBelow(u, 10, 90, {20274, SELF, callLevel})) return;
+    if (OnceBelow(u, 11, 25, {20274, SELF, callLevel})) return;
+    const int p = (int32_t)(u.stats[STAT_MAX_HP] > 0 ? u.hp * 100 / u.stats[STAT_MAX_HP] : 0) - 10;
+    if (RandomInt(99) < p) return ActByDraw(u, t.r, {{32, 10000, FB}, {65, 20040, FB}, {99, 20171, FB}});
+    ActByDraw(u, t.r, {{49, 595, FB}, {64, 596, FB}, {79, 597, FB}, {99, 598, SELF}});
 }
 
 template <>
 void CAbyssEnemy<2120>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (OnceBelow(*this, 10, 90, {20274, SELF})) return;
-    if (OnceBelow(*this, 11, 25, {20274, SELF})) return;
-    const int p = (int32_t)(stats[STAT_MAX_HP] > 0 ? hp * 100 / stats[STAT_MAX_HP] : 0) - 10;
-    if (RandomInt(99) < p) return ActByDraw(*this, t.r, {{32, 10000, FB}, {65, 20040, FB}, {99, 20171, FB}});
-    ActByDraw(*this, t.r, {{49, 595, FB}, {64, 596, FB}, {79, 597, FB}, {99, 598, SELF}});
+    ShadowScript20(*this, 1);
+}
+
+void abyss::ShadowScript21(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    const bool phase = OnceBelow(u, 10, 90, {20277, SELF, 200}) || OnceBelow(u, 11, 60, {20278, SELF, 200}) ||
+                       OnceBelow(u, 12, 30, {20277, SELF, 200});
+    if (phase) return Uncounted(u);
+    if (HpBelow(u, 30) && u.aiMemory[12] == 1) {
+        u.aiMemory[12] = 2;
+        Act(u, 20278, SELF, 200);
+        return Uncounted(u);
+    }
+    const int64_t m = t.t % 6;
+    if (m >= 1 && m <= 3) return ActByDraw(u, t.r, {{32, 20024, FB}, {65, 20012, FB}, {99, 20014, FB}});
+    if (m == 4) return Act(u, 20279, SELF, 100);
+    ActByDraw(u, t.r, {{32, 600, EVEN}, {65, 601, EVEN, 3}, {99, 602, EVEN}});
 }
 
 template <>
 void CAbyssEnemy<2121>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    const bool phase = OnceBelow(*this, 10, 90, {20277, SELF, 200}) || OnceBelow(*this, 11, 60, {20278, SELF, 200}) ||
-                       OnceBelow(*this, 12, 30, {20277, SELF, 200});
-    if (phase) return Uncounted(*this);
-    if (HpBelow(*this, 30) && aiMemory[12] == 1) {
-        aiMemory[12] = 2;
-        Act(*this, 20278, SELF, 200);
-        return Uncounted(*this);
+    ShadowScript21(*this);
+}
+
+void abyss::ShadowScript22(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    const CUnit* self = u.battle != nullptr ? UnitAt(u, u.battle->actorSlot) : nullptr;
+    if (self == nullptr) self = &u;
+    if (LoweredModifiers(*self) >= 1 && RandomInt(2) == 1) {
+        Act(u, 20052, SELF);
+        return Uncounted(u);
     }
-    const int64_t m = t.t % 6;
-    if (m >= 1 && m <= 3) return ActByDraw(*this, t.r, {{32, 20024, FB}, {65, 20012, FB}, {99, 20014, FB}});
-    if (m == 4) return Act(*this, 20279, SELF, 100);
-    ActByDraw(*this, t.r, {{32, 600, EVEN}, {65, 601, EVEN, 3}, {99, 602, EVEN}});
+    if (self->stateValues[STATE_HEAVY].value >= 1 || self->stateValues[STATE_TERROR].value >= 1 ||
+        self->stateValues[STATE_SILENCE].value >= 1) {
+        Act(u, 20051, SELF);
+        return Uncounted(u);
+    }
+    for (int s = 0; s < 4; s++) {
+        const CUnit* member = UnitAt(u, s);
+        if (member == nullptr) continue;
+        const int n = LoweredModifiers(*member);
+        if (n < 1) continue;
+        if (u.aiMemory[10] >= 1) {
+            u.aiMemory[10] = 0;
+            Act(u, 20446, SELF, n);
+            return Uncounted(u);
+        }
+        break;
+    }
+    u.aiMemory[10] = 1;
+    if (OnceBelow(u, 20, 75, {605, FB, 21})) return;
+    if (OnceBelow(u, 21, 50, {605, FB, 21})) return;
+    if (OnceBelow(u, 22, 25, {605, FB, 21})) return;
+    if (!HpBelow(u, 50))
+        return ActByDraw(u, t.r, {{11, 606, FB}, {23, 607, FB}, {42, 20022, EVEN}, {61, 20023, EVEN},
+                                  {80, 20010, EVEN}, {99, 20011, EVEN}});
+    ActByDraw(u, t.r, {{23, 606, FB}, {47, 607, FB}, {59, 20022, EVEN}, {71, 20023, EVEN}, {85, 20010, EVEN},
+                       {93, 20011, EVEN}, {99, 605, FB}});
 }
 
 template <>
 void CAbyssEnemy<2122>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    const CUnit* self = battle != nullptr ? UnitAt(*this, battle->actorSlot) : nullptr;
-    if (self == nullptr) self = this;
-    if (LoweredModifiers(*self) >= 1 && RandomInt(2) == 1) {
-        Act(*this, 20052, SELF);
-        return Uncounted(*this);
-    }
-    if (self->stateValues[STATE_HEAVY].value >= 1 || self->stateValues[STATE_TERROR].value >= 1 ||
-        self->stateValues[STATE_SILENCE].value >= 1) {
-        Act(*this, 20051, SELF);
-        return Uncounted(*this);
-    }
-    for (int s = 0; s < 4; s++) {
-        const CUnit* member = UnitAt(*this, s);
-        if (member == nullptr) continue;
-        const int n = LoweredModifiers(*member);
-        if (n < 1) continue;
-        if (aiMemory[10] >= 1) {
-            aiMemory[10] = 0;
-            Act(*this, 20446, SELF, n);
-            return Uncounted(*this);
+    ShadowScript22(*this);
+}
+
+void abyss::ShadowScript23(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    // The sequences the HP thresholds open: two strikes, then the finisher.
+    static constexpr int kSequences[3][2] = {{20450, 20451}, {20452, 20453}, {20454, 20455}};
+    for (int k = 0; k < 3; k++) {
+        int64_t& stage = u.aiMemory[20 + k];
+        if (stage >= 1 && stage <= 3) {
+            Act(u, kSequences[k][stage == 3 ? 1 : 0], FB);
+            stage += 1;
+            return Uncounted(u);
         }
-        break;
     }
-    aiMemory[10] = 1;
-    if (OnceBelow(*this, 20, 75, {605, FB, 21})) return;
-    if (OnceBelow(*this, 21, 50, {605, FB, 21})) return;
-    if (OnceBelow(*this, 22, 25, {605, FB, 21})) return;
-    if (!HpBelow(*this, 50))
-        return ActByDraw(*this, t.r, {{11, 606, FB}, {23, 607, FB}, {42, 20022, EVEN}, {61, 20023, EVEN},
-                                      {80, 20010, EVEN}, {99, 20011, EVEN}});
-    ActByDraw(*this, t.r, {{23, 606, FB}, {47, 607, FB}, {59, 20022, EVEN}, {71, 20023, EVEN}, {85, 20010, EVEN},
-                           {93, 20011, EVEN}, {99, 605, FB}});
+    const CUnit* self = UnitAt(u, u.slot);
+    if (self == nullptr) self = &u;
+    if (u.aiMemory[10] == 0) {
+        int n = LoweredModifiers(*self);
+        for (int k = 0; k <= 5; k++) n += self->stateValues[k].value >= 1 ? 1 : 0;
+        if (n >= 1) {
+            u.aiMemory[10] = 1;
+            Act(u, 20448, SELF, 5);
+            return Uncounted(u);
+        }
+    }
+    u.aiMemory[10] = 0;
+    const bool phase = OnceBelow(u, 20, 70, {20449, SELF}) || OnceBelow(u, 21, 45, {20449, SELF}) ||
+                       OnceBelow(u, 22, 15, {20449, SELF});
+    if (phase) return Uncounted(u);
+    ActByDraw(u, t.r, {{27, 610, FB}, {41, 611, FB}, {55, 612, FB}, {69, 613, FB}, {84, 20042, FB},
+                       {99, 20095, FB}});
 }
 
 template <>
 void CAbyssEnemy<2123>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    // The sequences the HP thresholds open: two strikes, then the finisher.
-    static constexpr int kSequences[3][2] = {{20450, 20451}, {20452, 20453}, {20454, 20455}};
-    for (int k = 0; k < 3; k++) {
-        int64_t& stage = aiMemory[20 + k];
-        if (stage >= 1 && stage <= 3) {
-            Act(*this, kSequences[k][stage == 3 ? 1 : 0], FB);
-            stage += 1;
-            return Uncounted(*this);
-        }
+    ShadowScript23(*this);
+}
+
+void abyss::ShadowScript24(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (HpBelow(u, 50) && u.aiMemory[10] == 0) {
+        Act(u, 20456, SELF);
+        u.aiMemory[10] = 1;
+        u.stats[STAT_AFFINITY + (int)ELEMENT_COLD] = 25;
+        return Uncounted(u);
     }
-    const CUnit* self = UnitAt(*this, slot);
-    if (self == nullptr) self = this;
-    if (aiMemory[10] == 0) {
-        int n = LoweredModifiers(*self);
-        for (int k = 0; k <= 5; k++) n += self->stateValues[k].value >= 1 ? 1 : 0;
-        if (n >= 1) {
-            aiMemory[10] = 1;
-            Act(*this, 20448, SELF, 5);
-            return Uncounted(*this);
-        }
+    if (u.aiMemory[10] >= 1 && u.aiMemory[10] <= 5 && u.aiMemory[20] == 0) {
+        Act(u, 20457, SELF);
+        u.aiMemory[10] += 1;
+        u.aiMemory[20] = 1;
+        return Uncounted(u);
     }
-    aiMemory[10] = 0;
-    const bool phase = OnceBelow(*this, 20, 70, {20449, SELF}) || OnceBelow(*this, 21, 45, {20449, SELF}) ||
-                       OnceBelow(*this, 22, 15, {20449, SELF});
-    if (phase) return Uncounted(*this);
-    ActByDraw(*this, t.r, {{27, 610, FB}, {41, 611, FB}, {55, 612, FB}, {69, 613, FB}, {84, 20042, FB},
-                           {99, 20095, FB}});
+    u.aiMemory[20] = 0;
+    const int64_t m = t.t % 8;
+    if (m == 1) return Act(u, 10060, SELF);
+    if (m == 2) return Act(u, 615, FB);
+    if (m == 3 || m == 0) return Act(u, 616, FB);
+    ActByDraw(u, t.r, {{19, 20010, FB}, {39, 20011, FB}, {59, 20018, FB}, {79, 20019, FB}, {99, 617, FB}});
 }
 
 template <>
 void CAbyssEnemy<2124>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (HpBelow(*this, 50) && aiMemory[10] == 0) {
-        Act(*this, 20456, SELF);
-        aiMemory[10] = 1;
-        stats[STAT_AFFINITY + (int)ELEMENT_COLD] = 25;
-        return Uncounted(*this);
-    }
-    if (aiMemory[10] >= 1 && aiMemory[10] <= 5 && aiMemory[20] == 0) {
-        Act(*this, 20457, SELF);
-        aiMemory[10] += 1;
-        aiMemory[20] = 1;
-        return Uncounted(*this);
-    }
-    aiMemory[20] = 0;
-    const int64_t m = t.t % 8;
-    if (m == 1) return Act(*this, 10060, SELF);
-    if (m == 2) return Act(*this, 615, FB);
-    if (m == 3 || m == 0) return Act(*this, 616, FB);
-    ActByDraw(*this, t.r, {{19, 20010, FB}, {39, 20011, FB}, {59, 20018, FB}, {79, 20019, FB}, {99, 617, FB}});
+    ShadowScript24(*this);
 }
 
-template <>
-void CAbyssEnemy<2125>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (aiMemory[10] == 0) {
-        aiMemory[10] = 1;
-        Act(*this, 20458, FB);
-        return Uncounted(*this);
+void abyss::ShadowScript25(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (u.aiMemory[10] == 0) {
+        u.aiMemory[10] = 1;
+        Act(u, 20458, FB);
+        return Uncounted(u);
     }
-    aiMemory[10] = 0;
+    u.aiMemory[10] = 0;
     // Other characters' spells in a fixed order, by t mod 32.
     static constexpr Cast kCycle[32] = {
         {638, FB},        {580, FB}, {540, FB}, {720, FB}, {570, FB},     {20309, SELF, 150}, {741, FB}, {802, FB},
@@ -604,52 +643,69 @@ void CAbyssEnemy<2125>::ChooseAction() {
         {562, FB},        {770, FB}, {687, FB}, {660, FB}, {710, FB},     {615, FB},          {578, FB}, {708, FB},
     };
     const Cast& c = kCycle[t.t % 32];
-    Act(*this, c.spellId, c.target, c.level);
+    Act(u, c.spellId, c.target, c.level);
+}
+
+template <>
+void CAbyssEnemy<2125>::ChooseAction() {
+    ShadowScript25(*this);
+}
+
+void abyss::ShadowScript26(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    int n = 0;
+    for (int s = 0; s < 4; s++) {
+        const CUnit* member = UnitAt(u, s);
+        if (member != nullptr && member->hp < member->stats[STAT_MAX_HP]) n++;
+    }
+    if (n >= 1 && u.aiMemory[10] == 0) {
+        u.aiMemory[10] = 1;
+        return Act(u, 20459, SELF, 2);
+    }
+    u.aiMemory[10] = 0;
+    if (HpBelow(u, 70)) return Act(u, 626, FIRST);
+    if (HpBelow(u, 85)) return ActByDraw(u, t.r, {{32, 10000, FB}, {66, 625, FB}, {99, 627, FB}});
+    ActByDraw(u, t.r, {{49, 10000, FB}, {99, 627, FB}});
 }
 
 template <>
 void CAbyssEnemy<2126>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    int n = 0;
-    for (int s = 0; s < 4; s++) {
-        const CUnit* member = UnitAt(*this, s);
-        if (member != nullptr && member->hp < member->stats[STAT_MAX_HP]) n++;
+    ShadowScript26(*this);
+}
+
+void abyss::ShadowScript27(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (u.aiMemory[10] == 0) {
+        u.aiMemory[10] = 1;
+        Act(u, 20461, SELF);
+        return Uncounted(u);
     }
-    if (n >= 1 && aiMemory[10] == 0) {
-        aiMemory[10] = 1;
-        return Act(*this, 20459, SELF, 2);
-    }
-    aiMemory[10] = 0;
-    if (HpBelow(*this, 70)) return Act(*this, 626, FIRST);
-    if (HpBelow(*this, 85)) return ActByDraw(*this, t.r, {{32, 10000, FB}, {66, 625, FB}, {99, 627, FB}});
-    ActByDraw(*this, t.r, {{49, 10000, FB}, {99, 627, FB}});
+    u.aiMemory[10] = 0;
+    const int64_t m = t.t % 11;
+    if (m >= 1 && m <= 5) return ActByDraw(u, t.r, {{32, 10000, FB}, {66, 1310, FB}, {99, 1311, FB}});
+    if (m >= 6) return ActByDraw(u, t.r, {{32, 10000, FB}, {66, 630, FB}, {99, 631, FB}});
+    Act(u, 632, SELF, 101);
 }
 
 template <>
 void CAbyssEnemy<2127>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (aiMemory[10] == 0) {
-        aiMemory[10] = 1;
-        Act(*this, 20461, SELF);
-        return Uncounted(*this);
-    }
-    aiMemory[10] = 0;
-    const int64_t m = t.t % 11;
-    if (m >= 1 && m <= 5) return ActByDraw(*this, t.r, {{32, 10000, FB}, {66, 1310, FB}, {99, 1311, FB}});
-    if (m >= 6) return ActByDraw(*this, t.r, {{32, 10000, FB}, {66, 630, FB}, {99, 631, FB}});
-    Act(*this, 632, SELF, 101);
+    ShadowScript27(*this);
+}
+
+void abyss::ShadowScript28(CUnit& u) {
+    const Turn t = BeginTurn(u, 119);
+    if (OnceBelow(u, 10, 66, {20462, SELF})) return Uncounted(u);
+    const int64_t m = t.t % 6;
+    if (m == 1) return Act(u, 20463, SELF, 8);
+    if (m == 2) return Act(u, 635, FIRST, 3);
+    if (m == 0) return Act(u, 636, FB, 11);
+    ActByDraw(u, t.r, {{19, 20010, EVEN}, {39, 638, FB}, {59, 637, FB}, {79, 20093, FB}, {99, 20063, FB},
+                       {119, 20011, FB}});
 }
 
 template <>
 void CAbyssEnemy<2128>::ChooseAction() {
-    const Turn t = BeginTurn(*this, 119);
-    if (OnceBelow(*this, 10, 66, {20462, SELF})) return Uncounted(*this);
-    const int64_t m = t.t % 6;
-    if (m == 1) return Act(*this, 20463, SELF, 8);
-    if (m == 2) return Act(*this, 635, FIRST, 3);
-    if (m == 0) return Act(*this, 636, FB, 11);
-    ActByDraw(*this, t.r, {{19, 20010, EVEN}, {39, 638, FB}, {59, 637, FB}, {79, 20093, FB}, {99, 20063, FB},
-                           {119, 20011, FB}});
+    ShadowScript28(*this);
 }
 
 template <>

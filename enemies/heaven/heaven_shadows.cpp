@@ -318,20 +318,6 @@ const EnemyTraits kTraits[] = {
 // The shadows whose scripts are not written out yet draw their roll, count
 // their turn and attack.
 constexpr ScriptRow kScripts[] = {
-    {2215, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2216, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2217, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2218, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2219, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2220, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2221, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2222, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2223, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2224, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2225, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2226, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2227, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2228, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
     {2229, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
     {2230, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
     {2231, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
@@ -372,8 +358,9 @@ constexpr Choice kFirstBands[] = {{24, 500, FB}, {49, 501, FB}, {64, 502, AT_SEL
 }  // namespace
 }  // namespace heaven_shadow_rows
 
-// The heaven shadows of roster characters 1-14 act as their abyss shadows
-// do (the first one with a roll of its own).
+// The heaven shadows of roster characters 1-28 act as their abyss shadows
+// do (the first one with a roll of its own; the beast hunter's calls its
+// companions at level 2).
 template <>
 void CHeavenEnemy<2201>::ChooseAction() {
     abyss::ShadowScript01(*this, {heaven_shadow_rows::kFirstBands, 6});
@@ -429,6 +416,62 @@ void CHeavenEnemy<2213>::ChooseAction() {
 template <>
 void CHeavenEnemy<2214>::ChooseAction() {
     abyss::ShadowScript14(*this);
+}
+template <>
+void CHeavenEnemy<2215>::ChooseAction() {
+    abyss::ShadowScript15(*this);
+}
+template <>
+void CHeavenEnemy<2216>::ChooseAction() {
+    abyss::ShadowScript16(*this);
+}
+template <>
+void CHeavenEnemy<2217>::ChooseAction() {
+    abyss::ShadowScript17(*this);
+}
+template <>
+void CHeavenEnemy<2218>::ChooseAction() {
+    abyss::ShadowScript18(*this);
+}
+template <>
+void CHeavenEnemy<2219>::ChooseAction() {
+    abyss::ShadowScript19(*this);
+}
+template <>
+void CHeavenEnemy<2220>::ChooseAction() {
+    abyss::ShadowScript20(*this, 2);
+}
+template <>
+void CHeavenEnemy<2221>::ChooseAction() {
+    abyss::ShadowScript21(*this);
+}
+template <>
+void CHeavenEnemy<2222>::ChooseAction() {
+    abyss::ShadowScript22(*this);
+}
+template <>
+void CHeavenEnemy<2223>::ChooseAction() {
+    abyss::ShadowScript23(*this);
+}
+template <>
+void CHeavenEnemy<2224>::ChooseAction() {
+    abyss::ShadowScript24(*this);
+}
+template <>
+void CHeavenEnemy<2225>::ChooseAction() {
+    abyss::ShadowScript25(*this);
+}
+template <>
+void CHeavenEnemy<2226>::ChooseAction() {
+    abyss::ShadowScript26(*this);
+}
+template <>
+void CHeavenEnemy<2227>::ChooseAction() {
+    abyss::ShadowScript27(*this);
+}
+template <>
+void CHeavenEnemy<2228>::ChooseAction() {
+    abyss::ShadowScript28(*this);
 }
 
 namespace heaven_shadow_rows {

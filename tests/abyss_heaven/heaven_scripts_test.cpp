@@ -1,5 +1,6 @@
-// The heaven shadows' scripts of roster characters 1-14: they act as the
-// abyss shadows of the same characters, the first with a roll of its own.
+// The heaven shadows' scripts of roster characters 1-28: they act as the
+// abyss shadows of the same characters, the first with a roll of its own,
+// the beast hunter's calling its companions at level 2.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -30,8 +31,8 @@ std::vector<Step> Actions(HeavenScene& s, int id, int percent, uint32_t seed, in
 
 }  // namespace
 
-TEST(HeavenScripts, CharactersTwoToFourteenActAsTheirAbyssShadows) {
-    for (int n = 2; n <= 14; n++) {
+TEST(HeavenScripts, CharactersTwoToTwentyEightActAsTheirAbyssShadows) {
+    for (int n = 2; n <= 28; n++) {
         for (int percent : {100, 45, 10}) {
             SCOPED_TRACE(testing::Message() << "character " << n << " at " << percent << " %");
             HeavenScene s;
@@ -40,7 +41,12 @@ TEST(HeavenScripts, CharactersTwoToFourteenActAsTheirAbyssShadows) {
             for (size_t k = 0; k < heaven.size(); k++) {
                 EXPECT_EQ(heaven[k].spellId, abyss[k].spellId) << "turn " << k + 1;
                 EXPECT_EQ(heaven[k].target, abyss[k].target) << "turn " << k + 1;
-                EXPECT_EQ(heaven[k].level, abyss[k].level) << "turn " << k + 1;
+                if (heaven[k].spellId == 20274) {
+                    EXPECT_EQ(heaven[k].level, 2);  // the variant of the companions it calls
+                    EXPECT_EQ(abyss[k].level, 1);
+                } else {
+                    EXPECT_EQ(heaven[k].level, abyss[k].level) << "turn " << k + 1;
+                }
             }
         }
     }
