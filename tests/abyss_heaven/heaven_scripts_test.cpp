@@ -32,10 +32,10 @@ std::vector<Step> Actions(HeavenScene& s, int id, int percent, uint32_t seed, in
 }  // namespace
 
 TEST(HeavenScripts, CharactersTwoToTwentyEightActAsTheirAbyssShadows) {
+    HeavenScene s;
     for (int n = 2; n <= 28; n++) {
         for (int percent : {100, 45, 10}) {
             SCOPED_TRACE(testing::Message() << "character " << n << " at " << percent << " %");
-            HeavenScene s;
             const std::vector<Step> heaven = Actions(s, 2200 + n, percent, 40 + n, 30);
             const std::vector<Step> abyss = Actions(s, 2100 + n, percent, 40 + n, 30);
             for (size_t k = 0; k < heaven.size(); k++) {
