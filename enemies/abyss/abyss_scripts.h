@@ -49,10 +49,10 @@ int FrontRowWith(const CUnit& unit, int state);
 // The unit's own stat modifiers (states 10-14) that are lowered.
 int LoweredModifiers(const CUnit& unit);
 
-// The scripts the abyss and the heaven shadows of roster characters 1-28
-// share, one per character; the first character's shadows differ in their
-// roll, the beast hunter's in the level (the variant) it calls its
-// companions with.
+// The scripts the abyss and the heaven shadows share, one per roster
+// character; the first character's shadows differ in their roll, the beast
+// hunter's in the level (the variant) it calls its companions with, and the
+// 49th character's in the level of its own spell.
 struct ShadowBands {
     const Choice* choices;
     int count;
@@ -85,5 +85,36 @@ void ShadowScript25(CUnit& u);
 void ShadowScript26(CUnit& u);
 void ShadowScript27(CUnit& u);
 void ShadowScript28(CUnit& u);
+void ShadowScript29(CUnit& u);
+void ShadowScript30(CUnit& u);
+void ShadowScript31(CUnit& u);
+void ShadowScript32(CUnit& u);
+void ShadowScript33(CUnit& u);
+void ShadowScript34(CUnit& u);
+void ShadowScript35(CUnit& u);
+void ShadowScript36(CUnit& u);
+void ShadowScript37(CUnit& u);
+void ShadowScript38(CUnit& u);
+void ShadowScript39(CUnit& u);
+void ShadowScript40(CUnit& u);
+void ShadowScript41(CUnit& u);
+void ShadowScript42(CUnit& u);
+void ShadowScript43(CUnit& u);
+void ShadowScript44(CUnit& u);
+void ShadowScript45(CUnit& u);
+void ShadowScript46(CUnit& u);
+void ShadowScript47(CUnit& u);
+void ShadowScript48(CUnit& u);
+void ShadowScript49(CUnit& u, int selfLevel);
+void ShadowScript50(CUnit& u);
+void ShadowScript51(CUnit& u);
+void ShadowScript52(CUnit& u);
+void ShadowScript53(CUnit& u);
+void ShadowScript54(CUnit& u);
+void ShadowScript55(CUnit& u);
+void ShadowScript56(CUnit& u);
+// The companions of the beast hunter's shadow, and the heaven family's.
+void CompanionWolfScript(CUnit& u);
+void CompanionDragonScript(CUnit& u);
 
 }  // namespace abyss

@@ -708,26 +708,30 @@ void CAbyssEnemy<2128>::ChooseAction() {
     ShadowScript28(*this);
 }
 
-template <>
-void CAbyssEnemy<2129>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    CUnit* self = battle != nullptr ? UnitAt(*this, battle->actorSlot) : nullptr;
-    if (self == nullptr) self = this;
+void abyss::ShadowScript29(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    CUnit* self = u.battle != nullptr ? UnitAt(u, u.battle->actorSlot) : nullptr;
+    if (self == nullptr) self = &u;
     for (int k = 23; k <= 30; k++) self->stateValues[k].value = 2;
-    if (aiMemory[10] == 0) {
-        aiMemory[10] = 1;
-        Act(*this, 20464, SELF);
-        return Uncounted(*this);
+    if (u.aiMemory[10] == 0) {
+        u.aiMemory[10] = 1;
+        Act(u, 20464, SELF);
+        return Uncounted(u);
     }
-    const bool phase = OnceBelow(*this, 11, 75, {20465, SELF, 100}) || OnceBelow(*this, 12, 40, {20465, SELF, 125}) ||
-                       OnceBelow(*this, 13, 15, {20465, SELF, 150});
-    if (phase) return Uncounted(*this);
+    const bool phase = OnceBelow(u, 11, 75, {20465, SELF, 100}) || OnceBelow(u, 12, 40, {20465, SELF, 125}) ||
+                       OnceBelow(u, 13, 15, {20465, SELF, 150});
+    if (phase) return Uncounted(u);
     // t mod 5 = 0, 1, 2, 3, 4 and the per-element state each clears.
     static constexpr int kSpell[5] = {644, 640, 641, 642, 643};
     static constexpr int kState[5] = {27, 23, 24, 25, 26};
     const int m = (int)(t.t % 5);
-    Act(*this, kSpell[m], FB);
+    Act(u, kSpell[m], FB);
     self->stateValues[kState[m]].value = 0;
+}
+
+template <>
+void CAbyssEnemy<2129>::ChooseAction() {
+    ShadowScript29(*this);
 }
 
 namespace abyss_shadow_rows_01_29 {

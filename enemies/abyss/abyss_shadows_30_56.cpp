@@ -179,429 +179,529 @@ const EnemyTraits kTraits[] = {
 }  // namespace
 }  // namespace abyss_shadow_rows_30_56
 
+void abyss::ShadowScript30(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (Chain(u, 10, HpBelow(u, 70), {{20466, SELF}, {20469, FB}})) return Uncounted(u);
+    const bool phase = OnceBelow(u, 11, 60, {20469, FB}) || OnceBelow(u, 12, 40, {20469, FB}) ||
+                       OnceBelow(u, 13, 20, {20469, FB});
+    if (phase) return Uncounted(u);
+    static constexpr int kCycle[6] = {20065, 20467, 20013, 20064, 20468, 20019};  // t mod 6 = 0 .. 5
+    Act(u, kCycle[t.t % 6], FB);
+}
+
 template <>
 void CAbyssEnemy<2130>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (Chain(*this, 10, HpBelow(*this, 70), {{20466, SELF}, {20469, FB}})) return Uncounted(*this);
-    const bool phase = OnceBelow(*this, 11, 60, {20469, FB}) || OnceBelow(*this, 12, 40, {20469, FB}) ||
-                       OnceBelow(*this, 13, 20, {20469, FB});
-    if (phase) return Uncounted(*this);
-    static constexpr int kCycle[6] = {20065, 20467, 20013, 20064, 20468, 20019};  // t mod 6 = 0 .. 5
-    Act(*this, kCycle[t.t % 6], FB);
+    ShadowScript30(*this);
+}
+
+void abyss::ShadowScript31(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (!HpBelow(u, 90)) {
+        ActByDraw(u, t.r, {{32, 650, FB}, {65, 651, FB}, {99, 652, FIRST}});
+        return Uncounted(u);
+    }
+    static constexpr Cast kCycle[12] = {{654, SELF},   {20470, SELF}, {20472, FB},   {20474, FB},
+                                    {20476, FIRST}, {20022, EVEN}, {654, SELF},   {20471, SELF},
+                                    {20473, FB},   {20475, FB},   {20477, FIRST}, {20022, EVEN}};
+    const Cast& c = kCycle[t.t % 12];
+    Act(u, c.spellId, c.target, c.level);
 }
 
 template <>
 void CAbyssEnemy<2131>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (!HpBelow(*this, 90)) {
-        ActByDraw(*this, t.r, {{32, 650, FB}, {65, 651, FB}, {99, 652, FIRST}});
-        return Uncounted(*this);
+    ShadowScript31(*this);
+}
+
+void abyss::ShadowScript32(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    static constexpr int kPercent[4] = {80, 60, 40, 20};
+    for (int k = 0; k < 4; k++) {
+        const int second = k < 2 ? 20478 : 20479;
+        if (Chain(u, 10 + k, HpBelow(u, kPercent[k]), {{20480, FB}, {second, FB}})) return Uncounted(u);
     }
-    static constexpr Cast kCycle[12] = {{654, SELF},   {20470, SELF}, {20472, FB},   {20474, FB},
-                                        {20476, FIRST}, {20022, EVEN}, {654, SELF},   {20471, SELF},
-                                        {20473, FB},   {20475, FB},   {20477, FIRST}, {20022, EVEN}};
-    const Cast& c = kCycle[t.t % 12];
-    Act(*this, c.spellId, c.target, c.level);
+    int lowered = -1;
+    for (int s = 12; s < BATTLE_SLOT_COUNT; s++) {
+        const CUnit* other = UnitAt(u, s);
+        if (other != nullptr && LoweredModifiers(*other) >= 1) lowered = s;
+    }
+    if (lowered >= 0 && RandomInt(2) == 0) return ActAt(u, 658, lowered, 11);
+    ActByDraw(u, t.r, {{15, 10001, FB}, {32, 20020, FB}, {48, 20021, FB}, {66, 20108, FB}, {82, 655, FB},
+                       {99, 656, FB}});
 }
 
 template <>
 void CAbyssEnemy<2132>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    static constexpr int kPercent[4] = {80, 60, 40, 20};
-    for (int k = 0; k < 4; k++) {
-        const int second = k < 2 ? 20478 : 20479;
-        if (Chain(*this, 10 + k, HpBelow(*this, kPercent[k]), {{20480, FB}, {second, FB}})) return Uncounted(*this);
+    ShadowScript32(*this);
+}
+
+void abyss::ShadowScript33(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (u.aiMemory[10] == 0 && (u.stateValues[STATE_DEF].value < 0 || u.stateValues[STATE_MND].value < 0)) {
+        u.aiMemory[10] = 1;
+        Act(u, 20481, SELF);
+        return Uncounted(u);
     }
-    int lowered = -1;
-    for (int s = 12; s < BATTLE_SLOT_COUNT; s++) {
-        const CUnit* u = UnitAt(*this, s);
-        if (u != nullptr && LoweredModifiers(*u) >= 1) lowered = s;
-    }
-    if (lowered >= 0 && RandomInt(2) == 0) return ActAt(*this, 658, lowered, 11);
-    ActByDraw(*this, t.r, {{15, 10001, FB}, {32, 20020, FB}, {48, 20021, FB}, {66, 20108, FB}, {82, 655, FB},
-                           {99, 656, FB}});
+    u.aiMemory[10] = 0;
+    if (Chain(u, 20, HpBelow(u, 50), {{20482, SELF, 40}, {661, FB}})) return Uncounted(u);
+    if (HpBelow(u, 50) && RandomInt(99) < 20) return Act(u, 663, PICK_OWN_SIDE);
+    if (u.hp > u.stats[STAT_MAX_HP] * 50 / 100)
+        return ActByDraw(u, t.r, {{39, 20483, EVEN}, {59, 20015, FB}, {79, 20036, FB, 41}, {99, 20066, FB}});
+    ActByDraw(u, t.r, {{39, 20483, EVEN}, {59, 661, FB}, {79, 20060, FB}, {89, 20036, FB, 41},
+                       {99, 20066, FB}});
 }
 
 template <>
 void CAbyssEnemy<2133>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (aiMemory[10] == 0 && (stateValues[STATE_DEF].value < 0 || stateValues[STATE_MND].value < 0)) {
-        aiMemory[10] = 1;
-        Act(*this, 20481, SELF);
-        return Uncounted(*this);
+    ShadowScript33(*this);
+}
+
+void abyss::ShadowScript34(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (u.aiMemory[10] == 0) {
+        u.aiMemory[10] = 3;
+        Act(u, 20485, SELF, 12);
+        return Uncounted(u);
     }
-    aiMemory[10] = 0;
-    if (Chain(*this, 20, HpBelow(*this, 50), {{20482, SELF, 40}, {661, FB}})) return Uncounted(*this);
-    if (HpBelow(*this, 50) && RandomInt(99) < 20) return Act(*this, 663, PICK_OWN_SIDE);
-    if (hp > stats[STAT_MAX_HP] * 50 / 100)
-        return ActByDraw(*this, t.r, {{39, 20483, EVEN}, {59, 20015, FB}, {79, 20036, FB, 41}, {99, 20066, FB}});
-    ActByDraw(*this, t.r, {{39, 20483, EVEN}, {59, 661, FB}, {79, 20060, FB}, {89, 20036, FB, 41},
-                           {99, 20066, FB}});
+    u.aiMemory[10] -= 1;
+    for (int phase : {0, 1}) {
+        const bool when = HpBelow(u, phase == 0 ? 85 : 30);
+        if (Chain(u, 11 + phase, when, {{20486, SELF}, {666, FIRST}, {20131, FB}, {666, FIRST}, {20487, SELF}}))
+            return Uncounted(u);
+    }
+    const int64_t p = u.stats[STAT_MAX_HP] > 0 ? u.hp * 100 / u.stats[STAT_MAX_HP] : 0;
+    if (RandomInt(99) < p) return ActByDraw(u, t.r, {{32, 10000, FB}, {65, 20028, FB}, {99, 20036, FB}});
+    ActByDraw(u, t.r, {{29, 665, FIRST}, {59, 666, FIRST}, {99, 669, FB}});
 }
 
 template <>
 void CAbyssEnemy<2134>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (aiMemory[10] == 0) {
-        aiMemory[10] = 3;
-        Act(*this, 20485, SELF, 12);
-        return Uncounted(*this);
+    ShadowScript34(*this);
+}
+
+void abyss::ShadowScript35(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (OnceBelow(u, 10, 80, {20488, SELF})) return Uncounted(u);
+    if ((u.stateValues[STATE_ATK].value < 0 || u.stateValues[STATE_MAG].value < 0) && RandomInt(99) < 40) {
+        if (HpBelow(u, 75)) Act(u, 20490, SELF, 18);
+        else Act(u, 20489, SELF, 36);
+        return Uncounted(u);
     }
-    aiMemory[10] -= 1;
-    for (int phase : {0, 1}) {
-        const bool when = HpBelow(*this, phase == 0 ? 85 : 30);
-        if (Chain(*this, 11 + phase, when, {{20486, SELF}, {666, FIRST}, {20131, FB}, {666, FIRST}, {20487, SELF}}))
-            return Uncounted(*this);
+    if ((u.stateValues[STATE_DEF].value < 0 || u.stateValues[STATE_MND].value < 0) && RandomInt(99) < 40) {
+        if (HpBelow(u, 75)) Act(u, 20492, SELF, 24);
+        else Act(u, 20491, SELF, 48);
+        return Uncounted(u);
     }
-    const int64_t p = stats[STAT_MAX_HP] > 0 ? hp * 100 / stats[STAT_MAX_HP] : 0;
-    if (RandomInt(99) < p) return ActByDraw(*this, t.r, {{32, 10000, FB}, {65, 20028, FB}, {99, 20036, FB}});
-    ActByDraw(*this, t.r, {{29, 665, FIRST}, {59, 666, FIRST}, {99, 669, FB}});
+    if (!HpBelow(u, 50))
+        return ActByDraw(u, t.r, {{24, 671, FB}, {49, 670, FB}, {74, 20093, EVEN}, {99, 20108, EVEN}});
+    ActByDraw(u, t.r, {{15, 20103, FB}, {31, 20083, FB}, {47, 10000, EVEN}, {63, 20028, EVEN}, {99, 672, EVEN}});
 }
 
 template <>
 void CAbyssEnemy<2135>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (OnceBelow(*this, 10, 80, {20488, SELF})) return Uncounted(*this);
-    if ((stateValues[STATE_ATK].value < 0 || stateValues[STATE_MAG].value < 0) && RandomInt(99) < 40) {
-        if (HpBelow(*this, 75)) Act(*this, 20490, SELF, 18);
-        else Act(*this, 20489, SELF, 36);
-        return Uncounted(*this);
+    ShadowScript35(*this);
+}
+
+void abyss::ShadowScript36(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (u.aiMemory[10] == 0) {
+        u.aiMemory[10] = 1;
+        Act(u, 20493, SELF, 10);
+        return Uncounted(u);
     }
-    if ((stateValues[STATE_DEF].value < 0 || stateValues[STATE_MND].value < 0) && RandomInt(99) < 40) {
-        if (HpBelow(*this, 75)) Act(*this, 20492, SELF, 24);
-        else Act(*this, 20491, SELF, 48);
-        return Uncounted(*this);
+    u.aiMemory[10] = 0;
+    const bool phase = OnceBelow(u, 11, 25, {20494, SELF}) || OnceBelow(u, 12, 40, {802, FB}) ||
+                       OnceBelow(u, 13, 80, {802, FB});
+    if (phase) return Uncounted(u);
+    switch (t.t % 7) {
+    case 1:
+    case 3:
+    case 5: return Act(u, HpBelow(u, 20) ? 20495 : 675, FIRST);
+    case 2:
+    case 6: return Act(u, 10000, FB);
+    case 4: return Act(u, 676, SELF);
+    default: return Act(u, 802, FB);
     }
-    if (!HpBelow(*this, 50))
-        return ActByDraw(*this, t.r, {{24, 671, FB}, {49, 670, FB}, {74, 20093, EVEN}, {99, 20108, EVEN}});
-    ActByDraw(*this, t.r, {{15, 20103, FB}, {31, 20083, FB}, {47, 10000, EVEN}, {63, 20028, EVEN}, {99, 672, EVEN}});
 }
 
 template <>
 void CAbyssEnemy<2136>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (aiMemory[10] == 0) {
-        aiMemory[10] = 1;
-        Act(*this, 20493, SELF, 10);
-        return Uncounted(*this);
-    }
-    aiMemory[10] = 0;
-    const bool phase = OnceBelow(*this, 11, 25, {20494, SELF}) || OnceBelow(*this, 12, 40, {802, FB}) ||
-                       OnceBelow(*this, 13, 80, {802, FB});
-    if (phase) return Uncounted(*this);
-    switch (t.t % 7) {
-    case 1:
-    case 3:
-    case 5: return Act(*this, HpBelow(*this, 20) ? 20495 : 675, FIRST);
-    case 2:
-    case 6: return Act(*this, 10000, FB);
-    case 4: return Act(*this, 676, SELF);
-    default: return Act(*this, 802, FB);
-    }
+    ShadowScript36(*this);
 }
 
-template <>
-void CAbyssEnemy<2137>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
+void abyss::ShadowScript37(CUnit& u) {
+    const Turn t = BeginTurn(u);
     for (int k : {0, 1}) {
-        int64_t& stage = aiMemory[10 + k];
-        if (OnceBelow(*this, 10 + k, k == 0 ? 50 : 15, {20496, FB, k == 0 ? 35 : 40})) return Uncounted(*this);
+        int64_t& stage = u.aiMemory[10 + k];
+        if (OnceBelow(u, 10 + k, k == 0 ? 50 : 15, {20496, FB, k == 0 ? 35 : 40})) return Uncounted(u);
         if (stage >= 1 && stage <= 4) {
-            Act(*this, 680, FB);
+            Act(u, 680, FB);
             stage += 1;
-            return Uncounted(*this);
+            return Uncounted(u);
         }
     }
     static constexpr Cast kCycle[5] = {{20497, SELF}, {683, SELF}, {682, FB}, {20181, FB}, {681, FIRST}};
     const Cast& c = kCycle[t.t % 5];
-    Act(*this, c.spellId, c.target, c.level);
+    Act(u, c.spellId, c.target, c.level);
+}
+
+template <>
+void CAbyssEnemy<2137>::ChooseAction() {
+    ShadowScript37(*this);
+}
+
+void abyss::ShadowScript38(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (u.aiMemory[10] == 0) {
+        u.aiMemory[10] = 1;
+        Act(u, 20498, SELF, 40);
+        return Uncounted(u);
+    }
+    u.aiMemory[10] = 0;
+    if (OnceBelow(u, 20, 30, {20499, SELF, 25})) return;
+    static constexpr Cast kCycle[7] = {{688, FB}, {685, FB},    {686, FB}, {687, FIRST},
+                                   {685, FB}, {686, FB},    {687, FIRST}};
+    const Cast& c = kCycle[t.t % 7];
+    Act(u, c.spellId, c.target, c.level);
 }
 
 template <>
 void CAbyssEnemy<2138>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (aiMemory[10] == 0) {
-        aiMemory[10] = 1;
-        Act(*this, 20498, SELF, 40);
-        return Uncounted(*this);
-    }
-    aiMemory[10] = 0;
-    if (OnceBelow(*this, 20, 30, {20499, SELF, 25})) return;
-    static constexpr Cast kCycle[7] = {{688, FB}, {685, FB},    {686, FB}, {687, FIRST},
-                                       {685, FB}, {686, FB},    {687, FIRST}};
-    const Cast& c = kCycle[t.t % 7];
-    Act(*this, c.spellId, c.target, c.level);
+    ShadowScript38(*this);
+}
+
+void abyss::ShadowScript39(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    static constexpr Cast kCycle[12] = {{692, FB},       {690, FIRST, 5}, {690, FIRST, 5}, {691, FIRST, 11},
+                                    {692, FB, 5},    {692, FB, 5},    {693, FB},       {10000, FIRST},
+                                    {10000, FIRST},  {690, FIRST},    {20012, FB},     {20012, FB}};
+    const Cast& c = kCycle[t.t % 12];
+    Act(u, c.spellId, c.target, c.level);
 }
 
 template <>
 void CAbyssEnemy<2139>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    static constexpr Cast kCycle[12] = {{692, FB},       {690, FIRST, 5}, {690, FIRST, 5}, {691, FIRST, 11},
-                                        {692, FB, 5},    {692, FB, 5},    {693, FB},       {10000, FIRST},
-                                        {10000, FIRST},  {690, FIRST},    {20012, FB},     {20012, FB}};
-    const Cast& c = kCycle[t.t % 12];
-    Act(*this, c.spellId, c.target, c.level);
+    ShadowScript39(*this);
+}
+
+void abyss::ShadowScript40(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (RandomInt(99) < 99) {
+        for (int s = 0; s < 4; s++) {
+            const CUnit* member = UnitAt(u, s);
+            if (member == nullptr) continue;
+            int raised = 0;
+            for (int k = 10; k <= 14; k++) raised += member->stateValues[k].value >= 1 ? member->stateValues[k].value : 0;
+            if (raised >= 100) return ActAt(u, 20602, s, 51);
+        }
+    }
+    if (t.t % 7 == 1) return Act(u, 698, SELF, 6);
+    if (OnceBelow(u, 14, 75, {20161, FB})) return;
+    if (OnceBelow(u, 10, 66, {696, FB, 11})) return;
+    if (OnceBelow(u, 11, 50, {20161, FB})) return;
+    if (OnceBelow(u, 12, 33, {696, FB, 11})) return;
+    if (OnceBelow(u, 13, 25, {20161, FB})) return;
+    if (HpBelow(u, 40))
+        return ActByDraw(u, t.r, {{19, 695, FB, 11}, {39, 696, FB, 11}, {59, 20131, FB, 11},
+                                  {79, 20049, FB, 11}, {99, 20033, FB, 11}});
+    ActByDraw(u, t.r, {{19, 695, FB, 11}, {39, 20043, FB, 11}, {59, 20049, FB, 16}, {79, 20078, FB, 16},
+                       {99, 20033, FB, 16}});
 }
 
 template <>
 void CAbyssEnemy<2140>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (RandomInt(99) < 99) {
-        for (int s = 0; s < 4; s++) {
-            const CUnit* member = UnitAt(*this, s);
-            if (member == nullptr) continue;
-            int raised = 0;
-            for (int k = 10; k <= 14; k++) raised += member->stateValues[k].value >= 1 ? member->stateValues[k].value : 0;
-            if (raised >= 100) return ActAt(*this, 20602, s, 51);
-        }
+    ShadowScript40(*this);
+}
+
+void abyss::ShadowScript41(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t % 4 == 1) {
+        u.aiMemory[90] = 20500 + RandomInt(2);
+        return Act(u, (int)u.aiMemory[90], SELF);
     }
-    if (t.t % 7 == 1) return Act(*this, 698, SELF, 6);
-    if (OnceBelow(*this, 14, 75, {20161, FB})) return;
-    if (OnceBelow(*this, 10, 66, {696, FB, 11})) return;
-    if (OnceBelow(*this, 11, 50, {20161, FB})) return;
-    if (OnceBelow(*this, 12, 33, {696, FB, 11})) return;
-    if (OnceBelow(*this, 13, 25, {20161, FB})) return;
-    if (HpBelow(*this, 40))
-        return ActByDraw(*this, t.r, {{19, 695, FB, 11}, {39, 696, FB, 11}, {59, 20131, FB, 11},
-                                      {79, 20049, FB, 11}, {99, 20033, FB, 11}});
-    ActByDraw(*this, t.r, {{19, 695, FB, 11}, {39, 20043, FB, 11}, {59, 20049, FB, 16}, {79, 20078, FB, 16},
-                           {99, 20033, FB, 16}});
+    if (t.t % 4 == 2) {
+        if (u.aiMemory[90] == 20500) return Act(u, 700, FB, 21);
+        if (u.aiMemory[90] == 20501) return Act(u, 701, FB, 6);
+        return Act(u, 702, FB, 11);
+    }
+    if (t.t % 9 == 0) return Act(u, 20062, FB);
+    ActByDraw(u, t.r, {{19, 10000, FB}, {39, 20103, FB}, {59, 20093, FB}, {79, 20058, FB}, {99, 20096, FIRST}});
 }
 
 template <>
 void CAbyssEnemy<2141>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t % 4 == 1) {
-        aiMemory[90] = 20500 + RandomInt(2);
-        return Act(*this, (int)aiMemory[90], SELF);
+    ShadowScript41(*this);
+}
+
+void abyss::ShadowScript42(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (u.aiMemory[50] == 0) {
+        u.aiMemory[50] = 1;
+        Act(u, 20493, SELF, 16);
+        return Uncounted(u);
     }
-    if (t.t % 4 == 2) {
-        if (aiMemory[90] == 20500) return Act(*this, 700, FB, 21);
-        if (aiMemory[90] == 20501) return Act(*this, 701, FB, 6);
-        return Act(*this, 702, FB, 11);
+    u.aiMemory[50] = 0;
+    static constexpr int kPercent[4] = {99, 60, 30, 10};
+    for (int k = 0; k < 4; k++) {
+        if (Chain(u, 10 + k, HpBelow(u, kPercent[k]), {{20603, SELF}, {708, FB, 80}})) return;
     }
-    if (t.t % 9 == 0) return Act(*this, 20062, FB);
-    ActByDraw(*this, t.r, {{19, 10000, FB}, {39, 20103, FB}, {59, 20093, FB}, {79, 20058, FB}, {99, 20096, FIRST}});
+    static constexpr Cast kCycle[6] = {{20506, FB},   {20505, FIRST}, {20108, FB},
+                                   {20505, FIRST}, {20102, FB},    {20108, FB}};
+    const Cast& c = kCycle[t.t % 6];
+    Act(u, c.spellId, c.target, c.level);
 }
 
 template <>
 void CAbyssEnemy<2142>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (aiMemory[50] == 0) {
-        aiMemory[50] = 1;
-        Act(*this, 20493, SELF, 16);
-        return Uncounted(*this);
+    ShadowScript42(*this);
+}
+
+void abyss::ShadowScript43(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (u.aiMemory[10] == 0) {
+        u.aiMemory[10] = 1;
+        Act(u, 20507, SELF, 5);
+        return Uncounted(u);
     }
-    aiMemory[50] = 0;
-    static constexpr int kPercent[4] = {99, 60, 30, 10};
-    for (int k = 0; k < 4; k++) {
-        if (Chain(*this, 10 + k, HpBelow(*this, kPercent[k]), {{20603, SELF}, {708, FB, 80}})) return;
+    u.aiMemory[10] = 0;
+    if (u.aiMemory[50] >= 2) {
+        u.aiMemory[50] = 0;
+        Act(u, 20509, FB);
+        return Uncounted(u);
     }
-    static constexpr Cast kCycle[6] = {{20506, FB},   {20505, FIRST}, {20108, FB},
-                                       {20505, FIRST}, {20102, FB},    {20108, FB}};
-    const Cast& c = kCycle[t.t % 6];
-    Act(*this, c.spellId, c.target, c.level);
+    if (t.t % 5 == 0) return Act(u, 711, FB);
+    bool ailing = false;
+    for (int k = 0; k <= 5; k++) ailing = ailing || u.stateValues[k].value >= 1;
+    if (ailing && RandomInt(99) < 40) return Act(u, 712, FB);
+    ActByDraw(u, t.r, {{32, 710, FB}, {49, 20017, FB}, {59, 20072, FB}, {69, 20073, FB}, {84, 20093, FB},
+                       {99, 20092, FB}});
 }
 
 template <>
 void CAbyssEnemy<2143>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (aiMemory[10] == 0) {
-        aiMemory[10] = 1;
-        Act(*this, 20507, SELF, 5);
-        return Uncounted(*this);
+    ShadowScript43(*this);
+}
+
+void abyss::ShadowScript44(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (HpBelow(u, 33) && u.aiMemory[20] == 0) u.aiMemory[20] = 1;
+    if (u.aiMemory[10] == 0) {
+        u.aiMemory[10] = 1;
+        if (u.aiMemory[20] >= 1) Act(u, 20512, SELF, 8);
+        else Act(u, 20498, SELF, 20);
+        return Uncounted(u);
     }
-    aiMemory[10] = 0;
-    if (aiMemory[50] >= 2) {
-        aiMemory[50] = 0;
-        Act(*this, 20509, FB);
-        return Uncounted(*this);
+    u.aiMemory[10] = 0;
+    if (Once(u, 30, true)) return Act(u, 20510, SELF, 8);
+    if (u.aiMemory[20] == 1) {
+        u.aiMemory[20] = 2;
+        Act(u, 20112, FB);
+        return Uncounted(u);
     }
-    if (t.t % 5 == 0) return Act(*this, 711, FB);
-    bool ailing = false;
-    for (int k = 0; k <= 5; k++) ailing = ailing || stateValues[k].value >= 1;
-    if (ailing && RandomInt(99) < 40) return Act(*this, 712, FB);
-    ActByDraw(*this, t.r, {{32, 710, FB}, {49, 20017, FB}, {59, 20072, FB}, {69, 20073, FB}, {84, 20093, FB},
-                           {99, 20092, FB}});
+    int lowered = 0;
+    for (int k = 10; k <= 14; k++) lowered += u.stateValues[k].value < 0 ? u.stateValues[k].value : 0;
+    if (t.t % 3 == 0 && lowered <= -100) return Act(u, 718, SELF);
+    if (HpBelow(u, 25) && RandomInt(99) < 20) return Act(u, 719, FB);
+    if (OnceBelow(u, 11, 55, {716, FB})) return;
+    if (HpBelow(u, 55) && RandomInt(99) < 20) return Act(u, 716, FB);
+    if (OnceBelow(u, 12, 77, {715, FB})) return;
+    if (HpBelow(u, 77) && RandomInt(99) < 20) return Act(u, 715, FB);
+    ActByDraw(u, t.r, {{19, 20093, FB}, {59, 20102, EVEN}, {84, 20101, FB}, {99, 20018, FB}});
 }
 
 template <>
 void CAbyssEnemy<2144>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (HpBelow(*this, 33) && aiMemory[20] == 0) aiMemory[20] = 1;
-    if (aiMemory[10] == 0) {
-        aiMemory[10] = 1;
-        if (aiMemory[20] >= 1) Act(*this, 20512, SELF, 8);
-        else Act(*this, 20498, SELF, 20);
-        return Uncounted(*this);
+    ShadowScript44(*this);
+}
+
+void abyss::ShadowScript45(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (u.aiMemory[80] >= 1) u.aiMemory[80] -= 1;
+    if (u.aiMemory[80] <= 0) u.stateValues[49].value = 0;
+    if (OnceBelow(u, 11, 70, {20519, SELF, 2})) {
+        u.aiMemory[80] = 2;
+        return Uncounted(u);
     }
-    aiMemory[10] = 0;
-    if (Once(*this, 30, true)) return Act(*this, 20510, SELF, 8);
-    if (aiMemory[20] == 1) {
-        aiMemory[20] = 2;
-        Act(*this, 20112, FB);
-        return Uncounted(*this);
+    if (OnceBelow(u, 12, 25, {20519, SELF, 5})) {
+        u.aiMemory[80] = 5;
+        return Uncounted(u);
     }
-    int lowered = 0;
-    for (int k = 10; k <= 14; k++) lowered += stateValues[k].value < 0 ? stateValues[k].value : 0;
-    if (t.t % 3 == 0 && lowered <= -100) return Act(*this, 718, SELF);
-    if (HpBelow(*this, 25) && RandomInt(99) < 20) return Act(*this, 719, FB);
-    if (OnceBelow(*this, 11, 55, {716, FB})) return;
-    if (HpBelow(*this, 55) && RandomInt(99) < 20) return Act(*this, 716, FB);
-    if (OnceBelow(*this, 12, 77, {715, FB})) return;
-    if (HpBelow(*this, 77) && RandomInt(99) < 20) return Act(*this, 715, FB);
-    ActByDraw(*this, t.r, {{19, 20093, FB}, {59, 20102, EVEN}, {84, 20101, FB}, {99, 20018, FB}});
+    static constexpr Cast kCycle[12] = {{20191, FB},       {20513, SELF, 100}, {720, FB, 6},       {20514, SELF, 100},
+                                    {721, FIRST, 6},   {20515, SELF, 100}, {722, FB, 6},       {20516, SELF, 100},
+                                    {723, FIRST, 18},  {20517, SELF, 100}, {20103, FB},        {20518, SELF, 20}};
+    const Cast& c = kCycle[t.t % 12];
+    Act(u, c.spellId, c.target, c.level);
 }
 
 template <>
 void CAbyssEnemy<2145>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (aiMemory[80] >= 1) aiMemory[80] -= 1;
-    if (aiMemory[80] <= 0) stateValues[49].value = 0;
-    if (OnceBelow(*this, 11, 70, {20519, SELF, 2})) {
-        aiMemory[80] = 2;
-        return Uncounted(*this);
-    }
-    if (OnceBelow(*this, 12, 25, {20519, SELF, 5})) {
-        aiMemory[80] = 5;
-        return Uncounted(*this);
-    }
-    static constexpr Cast kCycle[12] = {{20191, FB},       {20513, SELF, 100}, {720, FB, 6},       {20514, SELF, 100},
-                                        {721, FIRST, 6},   {20515, SELF, 100}, {722, FB, 6},       {20516, SELF, 100},
-                                        {723, FIRST, 18},  {20517, SELF, 100}, {20103, FB},        {20518, SELF, 20}};
-    const Cast& c = kCycle[t.t % 12];
-    Act(*this, c.spellId, c.target, c.level);
+    ShadowScript45(*this);
+}
+
+void abyss::ShadowScript46(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    const int64_t m = t.t % 5;
+    if (m == 1 || m == 2 || m == 4) return Act(u, 725, FB);
+    if (m == 3) return Act(u, 20520, FB);
+    ActByDraw(u, t.r, {{14, 20110, FB}, {29, 20101, FB}, {35, 20063, FB}, {41, 20064, FB}, {47, 20065, FB},
+                       {53, 20066, FB}, {71, 20067, FB}, {83, 20093, FB}, {91, 20023, FB}, {99, 20022, EVEN}});
 }
 
 template <>
 void CAbyssEnemy<2146>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    const int64_t m = t.t % 5;
-    if (m == 1 || m == 2 || m == 4) return Act(*this, 725, FB);
-    if (m == 3) return Act(*this, 20520, FB);
-    ActByDraw(*this, t.r, {{14, 20110, FB}, {29, 20101, FB}, {35, 20063, FB}, {41, 20064, FB}, {47, 20065, FB},
-                           {53, 20066, FB}, {71, 20067, FB}, {83, 20093, FB}, {91, 20023, FB}, {99, 20022, EVEN}});
+    ShadowScript46(*this);
+}
+
+void abyss::ShadowScript47(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    const bool phase = OnceBelow(u, 10, 85, {20523, FB}) || OnceBelow(u, 11, 70, {20525, FB}) ||
+                       OnceBelow(u, 12, 55, {20524, FB}) || OnceBelow(u, 13, 40, {20526, FB}) ||
+                       OnceBelow(u, 14, 25, {20524, FB}) ||
+                       Chain(u, 15, HpBelow(u, 10), {{20526, FB}, {20526, FB}});
+    if (phase) return Uncounted(u);
+    ActByDraw(u, t.r, {{19, 10000, FB}, {39, 20527, FB}, {59, 20103, FB}, {79, 20186, FB}, {99, 20217, SELF}});
 }
 
 template <>
 void CAbyssEnemy<2147>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    const bool phase = OnceBelow(*this, 10, 85, {20523, FB}) || OnceBelow(*this, 11, 70, {20525, FB}) ||
-                       OnceBelow(*this, 12, 55, {20524, FB}) || OnceBelow(*this, 13, 40, {20526, FB}) ||
-                       OnceBelow(*this, 14, 25, {20524, FB}) ||
-                       Chain(*this, 15, HpBelow(*this, 10), {{20526, FB}, {20526, FB}});
-    if (phase) return Uncounted(*this);
-    ActByDraw(*this, t.r, {{19, 10000, FB}, {39, 20527, FB}, {59, 20103, FB}, {79, 20186, FB}, {99, 20217, SELF}});
+    ShadowScript47(*this);
+}
+
+void abyss::ShadowScript48(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (OnceBelow(u, 10, 66, {20528, SELF})) return Uncounted(u);
+    if (t.t % 3 == 0) {
+        if (HpBelow(u, 50)) return Act(u, 20530, SELF, 33);
+        return Act(u, 20529, SELF, 50);
+    }
+    if (t.t % 9 == 7) return Act(u, 20603, SELF);
+    if (t.t % 9 == 8) return Act(u, 735, FB);
+    int n = LoweredModifiers(u);
+    for (int k = 0; k <= 5; k++) n += u.stateValues[k].value >= 1 ? 1 : 0;
+    if (RandomInt(99) < 10 * n) return Act(u, 20531, FB);
+    ActByDraw(u, t.r, {{9, 20022, FB}, {24, 20023, FB}, {39, 20062, FB}, {74, 736, FB}, {89, 738, SELF, 66},
+                       {99, 20157, FB}});
 }
 
 template <>
 void CAbyssEnemy<2148>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (OnceBelow(*this, 10, 66, {20528, SELF})) return Uncounted(*this);
-    if (t.t % 3 == 0) {
-        if (HpBelow(*this, 50)) return Act(*this, 20530, SELF, 33);
-        return Act(*this, 20529, SELF, 50);
-    }
-    if (t.t % 9 == 7) return Act(*this, 20603, SELF);
-    if (t.t % 9 == 8) return Act(*this, 735, FB);
-    int n = LoweredModifiers(*this);
-    for (int k = 0; k <= 5; k++) n += stateValues[k].value >= 1 ? 1 : 0;
-    if (RandomInt(99) < 10 * n) return Act(*this, 20531, FB);
-    ActByDraw(*this, t.r, {{9, 20022, FB}, {24, 20023, FB}, {39, 20062, FB}, {74, 736, FB}, {89, 738, SELF, 66},
-                           {99, 20157, FB}});
+    ShadowScript48(*this);
+}
+
+void abyss::ShadowScript49(CUnit& u, int selfLevel) {
+    const Turn t = BeginTurn(u);
+    ActByDraw(u, t.r, {{19, 740, FB}, {39, 741, FB}, {59, 742, FB}, {79, 743, SELF, selfLevel}, {99, 20028, FB}});
 }
 
 template <>
 void CAbyssEnemy<2149>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    ActByDraw(*this, t.r, {{19, 740, FB}, {39, 741, FB}, {59, 742, FB}, {79, 743, SELF, 9}, {99, 20028, FB}});
+    ShadowScript49(*this, 9);
+}
+
+void abyss::ShadowScript50(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    const int weak = (int)u.aiMemory[50];
+    switch (t.t % 6) {
+    case 1: {
+        for (int e = 0; e <= 7; e++) u.stats[STAT_AFFINITY + e] = 500;
+        const int r2 = RandomInt(7);
+        u.aiMemory[50] = r2;
+        u.aiMemory[51] += 1;
+        u.stats[STAT_AFFINITY + r2] = 66;
+        return Act(u, 20533, SELF, r2);
+    }
+    case 2: return Act(u, 20010 + 2 * weak, FIRST);
+    case 3: return Act(u, u.aiMemory[51] % 2 != 0 ? 745 : 746, FIRST);
+    case 4: return Act(u, 20011 + 2 * weak, FB);
+    case 5: {
+        static constexpr int kByElement[8] = {20058, 20059, 20060, 20061, 20093, 20300, 20101, 1441};
+        return Act(u, kByElement[weak >= 0 && weak <= 7 ? weak : 0], FB);
+    }
+    default: return Act(u, u.aiMemory[51] % 2 != 0 ? 747 : 748, FB);
+    }
 }
 
 template <>
 void CAbyssEnemy<2150>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    const int weak = (int)aiMemory[50];
-    switch (t.t % 6) {
-    case 1: {
-        for (int e = 0; e <= 7; e++) stats[STAT_AFFINITY + e] = 500;
-        const int r2 = RandomInt(7);
-        aiMemory[50] = r2;
-        aiMemory[51] += 1;
-        stats[STAT_AFFINITY + r2] = 66;
-        return Act(*this, 20533, SELF, r2);
+    ShadowScript50(*this);
+}
+
+void abyss::ShadowScript51(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    const CUnit* self = u.battle != nullptr ? UnitAt(u, u.battle->actorSlot) : nullptr;
+    const int v = (self != nullptr ? self : &u)->stateValues[98].value + 1;
+    static constexpr int kPercent[3] = {65, 35, 15};
+    for (int k = 0; k < 3; k++) {
+        if (Chain(u, 10 + k, HpBelow(u, kPercent[k]), {{20202, SELF}, {20201, SELF, v}}))
+            return Uncounted(u);
     }
-    case 2: return Act(*this, 20010 + 2 * weak, FIRST);
-    case 3: return Act(*this, aiMemory[51] % 2 != 0 ? 745 : 746, FIRST);
-    case 4: return Act(*this, 20011 + 2 * weak, FB);
-    case 5: {
-        static constexpr int kByElement[8] = {20058, 20059, 20060, 20061, 20093, 20300, 20101, 1441};
-        return Act(*this, kByElement[weak >= 0 && weak <= 7 ? weak : 0], FB);
-    }
-    default: return Act(*this, aiMemory[51] % 2 != 0 ? 747 : 748, FB);
-    }
+    if (t.t % 5 == 0) return Act(u, 20201, SELF, v);
+    if (HpBelow(u, 50)) return ActByDraw(u, t.r, {{23, 750, FB}, {47, 751, FB}, {71, 752, FB}, {99, 753, FB}});
+    ActByDraw(u, t.r, {{23, 750, FB}, {35, 751, FB}, {47, 752, FB}, {59, 20161, FB}, {69, 20083, FB},
+                       {79, 20042, FB}, {95, 10000, FB}, {99, 20182, FB, 61}});
 }
 
 template <>
 void CAbyssEnemy<2151>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    const CUnit* self = battle != nullptr ? UnitAt(*this, battle->actorSlot) : nullptr;
-    const int v = (self != nullptr ? self : this)->stateValues[98].value + 1;
-    static constexpr int kPercent[3] = {65, 35, 15};
-    for (int k = 0; k < 3; k++) {
-        if (Chain(*this, 10 + k, HpBelow(*this, kPercent[k]), {{20202, SELF}, {20201, SELF, v}}))
-            return Uncounted(*this);
-    }
-    if (t.t % 5 == 0) return Act(*this, 20201, SELF, v);
-    if (HpBelow(*this, 50)) return ActByDraw(*this, t.r, {{23, 750, FB}, {47, 751, FB}, {71, 752, FB}, {99, 753, FB}});
-    ActByDraw(*this, t.r, {{23, 750, FB}, {35, 751, FB}, {47, 752, FB}, {59, 20161, FB}, {69, 20083, FB},
-                           {79, 20042, FB}, {95, 10000, FB}, {99, 20182, FB, 61}});
+    ShadowScript51(*this);
+}
+
+void abyss::ShadowScript52(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    const bool low = HpBelow(u, 50);
+    if (t.t == 1) return Act(u, 20546, SELF);
+    if (t.t % 3 == 0) return low ? Act(u, 20549, FIRST) : Act(u, 20548, FIRST, 11);
+    if (t.t % 4 == 0 && !low) return Act(u, 20186, FB);
+    if (t.t % 7 == 0 && low) return Act(u, 20191, FB);
+    if (Chain(u, 10, low, {{756, FB}, {20547, SELF}})) return Uncounted(u);
+    if (!low)
+        return ActByDraw(u, t.r, {{21, 20020, FB}, {32, 20021, FB}, {43, 20093, FB}, {54, 20103, FB},
+                                  {65, 20108, EVEN}, {76, 20067, FB, 64}, {87, 20130, FB, 40}, {99, 20134, FB}});
+    ActByDraw(u, t.r, {{11, 10000, FB}, {23, 20100, FIRST}, {35, 20171, FIRST, 10}, {47, 20148, FIRST},
+                       {59, 20067, FB, 40}, {71, 20101, FB}, {83, 20102, EVEN}, {99, 20189, FB, 101}});
 }
 
 template <>
 void CAbyssEnemy<2152>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    const bool low = HpBelow(*this, 50);
-    if (t.t == 1) return Act(*this, 20546, SELF);
-    if (t.t % 3 == 0) return low ? Act(*this, 20549, FIRST) : Act(*this, 20548, FIRST, 11);
-    if (t.t % 4 == 0 && !low) return Act(*this, 20186, FB);
-    if (t.t % 7 == 0 && low) return Act(*this, 20191, FB);
-    if (Chain(*this, 10, low, {{756, FB}, {20547, SELF}})) return Uncounted(*this);
-    if (!low)
-        return ActByDraw(*this, t.r, {{21, 20020, FB}, {32, 20021, FB}, {43, 20093, FB}, {54, 20103, FB},
-                                      {65, 20108, EVEN}, {76, 20067, FB, 64}, {87, 20130, FB, 40}, {99, 20134, FB}});
-    ActByDraw(*this, t.r, {{11, 10000, FB}, {23, 20100, FIRST}, {35, 20171, FIRST, 10}, {47, 20148, FIRST},
-                           {59, 20067, FB, 40}, {71, 20101, FB}, {83, 20102, EVEN}, {99, 20189, FB, 101}});
+    ShadowScript52(*this);
+}
+
+void abyss::ShadowScript53(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    static constexpr int kPercent[5] = {85, 70, 55, 40, 25};
+    for (int k = 0; k < 5; k++) {
+        if (OnceBelow(u, 10 + k, kPercent[k], {20534 + k, SELF, 16})) return Uncounted(u);
+    }
+    const int64_t m = t.t % 6;
+    if (m == 1 || m == 5) return Act(u, 760, FB, 5);
+    if (m == 0) {
+        if (HpBelow(u, 60)) return Act(u, 762, FB);
+        return Act(u, RandomInt(1) == 0 ? 20084 : 20060, FB);
+    }
+    ActByDraw(u, t.r, {{19, 20009, FB}, {39, 20033, FB}, {99, 20049, FB}});
 }
 
 template <>
 void CAbyssEnemy<2153>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    static constexpr int kPercent[5] = {85, 70, 55, 40, 25};
-    for (int k = 0; k < 5; k++) {
-        if (OnceBelow(*this, 10 + k, kPercent[k], {20534 + k, SELF, 16})) return Uncounted(*this);
+    ShadowScript53(*this);
+}
+
+void abyss::ShadowScript54(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (u.stateValues[59].value >= 1) {
+        u.stateValues[59].aux = 0;
+        u.stateValues[59].value = 0;
+        Act(u, 20539, FB);
+        return Uncounted(u);
     }
-    const int64_t m = t.t % 6;
-    if (m == 1 || m == 5) return Act(*this, 760, FB, 5);
-    if (m == 0) {
-        if (HpBelow(*this, 60)) return Act(*this, 762, FB);
-        return Act(*this, RandomInt(1) == 0 ? 20084 : 20060, FB);
-    }
-    ActByDraw(*this, t.r, {{19, 20009, FB}, {39, 20033, FB}, {99, 20049, FB}});
+    static constexpr Cast kCycle[6] = {{20604, SELF, 25}, {20096, FIRST}, {20541, FB},
+                                   {20383, FIRST},    {20540, FIRST}, {20092, FB}};
+    const Cast& c = kCycle[t.t % 6];
+    Act(u, c.spellId, c.target, c.level);
 }
 
 template <>
 void CAbyssEnemy<2154>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (stateValues[59].value >= 1) {
-        stateValues[59].aux = 0;
-        stateValues[59].value = 0;
-        Act(*this, 20539, FB);
-        return Uncounted(*this);
-    }
-    static constexpr Cast kCycle[6] = {{20604, SELF, 25}, {20096, FIRST}, {20541, FB},
-                                       {20383, FIRST},    {20540, FIRST}, {20092, FB}};
-    const Cast& c = kCycle[t.t % 6];
-    Act(*this, c.spellId, c.target, c.level);
+    ShadowScript54(*this);
 }
 
 namespace abyss_shadow_rows_30_56 {
@@ -619,35 +719,43 @@ void DancerAction(CUnit& u, int64_t t) {
 }  // namespace
 }  // namespace abyss_shadow_rows_30_56
 
+void abyss::ShadowScript55(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (u.stateValues[81].value >= 1) {
+        u.stateValues[81].value = 0;
+        if (RandomInt(99) < 25) Act(u, 771, FB);
+        else abyss_shadow_rows_30_56::DancerAction(u, t.t);
+    }
+    abyss_shadow_rows_30_56::DancerAction(u, t.t);
+}
+
 template <>
 void CAbyssEnemy<2155>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (stateValues[81].value >= 1) {
-        stateValues[81].value = 0;
-        if (RandomInt(99) < 25) Act(*this, 771, FB);
-        else abyss_shadow_rows_30_56::DancerAction(*this, t.t);
+    ShadowScript55(*this);
+}
+
+void abyss::ShadowScript56(CUnit& u) {
+    const Turn t = BeginTurn(u, 59);
+    if (u.aiMemory[10] >= 1) u.aiMemory[10] -= 1;
+    if (u.aiMemory[10] == 0) u.stateValues[18] = {0, 0};
+    if (u.aiMemory[20] >= 1) u.aiMemory[20] -= 1;
+    if (u.aiMemory[20] == 0) u.stateValues[19] = {0, 0};
+    switch (t.t % 9) {
+    case 1: u.aiMemory[10] = 6; return Act(u, 20543, SELF);
+    case 3: u.aiMemory[20] = 6; return Act(u, 20544, SELF);
+    case 6:
+    case 8: return Act(u, 20545, SELF, 150);
+    case 7: return Act(u, 1441, FB, 21);
+    case 0: return Act(u, 1450, FB);
+    default: break;
     }
-    abyss_shadow_rows_30_56::DancerAction(*this, t.t);
+    ActByDraw(u, t.r, {{9, 20156, FB}, {19, 20110, FB}, {29, 20152, FB}, {39, 20153, FB}, {49, 20186, FB},
+                       {59, 20140, SELF, 5}});
 }
 
 template <>
 void CAbyssEnemy<2156>::ChooseAction() {
-    const Turn t = BeginTurn(*this, 59);
-    if (aiMemory[10] >= 1) aiMemory[10] -= 1;
-    if (aiMemory[10] == 0) stateValues[18] = {0, 0};
-    if (aiMemory[20] >= 1) aiMemory[20] -= 1;
-    if (aiMemory[20] == 0) stateValues[19] = {0, 0};
-    switch (t.t % 9) {
-    case 1: aiMemory[10] = 6; return Act(*this, 20543, SELF);
-    case 3: aiMemory[20] = 6; return Act(*this, 20544, SELF);
-    case 6:
-    case 8: return Act(*this, 20545, SELF, 150);
-    case 7: return Act(*this, 1441, FB, 21);
-    case 0: return Act(*this, 1450, FB);
-    default: break;
-    }
-    ActByDraw(*this, t.r, {{9, 20156, FB}, {19, 20110, FB}, {29, 20152, FB}, {39, 20153, FB}, {49, 20186, FB},
-                           {59, 20140, SELF, 5}});
+    ShadowScript56(*this);
 }
 
 namespace abyss_shadow_rows_30_56 {
@@ -665,23 +773,31 @@ int CallerSlot(const CUnit& u) {
 }  // namespace
 }  // namespace abyss_shadow_rows_30_56
 
+void abyss::CompanionWolfScript(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t == 1 || t.t == 2) return Act(u, 10000, FB);
+    const int caller = abyss_shadow_rows_30_56::CallerSlot(u);
+    if (caller >= 0) return ActAt(u, 20275, caller, 10);
+    Act(u, 10000, FB);
+}
+
 template <>
 void CAbyssEnemy<2170>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t == 1 || t.t == 2) return Act(*this, 10000, FB);
-    const int caller = abyss_shadow_rows_30_56::CallerSlot(*this);
-    if (caller >= 0) return ActAt(*this, 20275, caller, 10);
-    Act(*this, 10000, FB);
+    CompanionWolfScript(*this);
+}
+
+void abyss::CompanionDragonScript(CUnit& u) {
+    const Turn t = BeginTurn(u);
+    if (t.t == 1 || t.t == 3) return Act(u, 20181, FB);
+    if (t.t == 2) return Act(u, 20015, FB);
+    const int caller = abyss_shadow_rows_30_56::CallerSlot(u);
+    if (caller >= 0) return ActAt(u, 20276, caller, 10);
+    Act(u, 20015, FB);
 }
 
 template <>
 void CAbyssEnemy<2171>::ChooseAction() {
-    const Turn t = BeginTurn(*this);
-    if (t.t == 1 || t.t == 3) return Act(*this, 20181, FB);
-    if (t.t == 2) return Act(*this, 20015, FB);
-    const int caller = abyss_shadow_rows_30_56::CallerSlot(*this);
-    if (caller >= 0) return ActAt(*this, 20276, caller, 10);
-    Act(*this, 20015, FB);
+    CompanionDragonScript(*this);
 }
 
 namespace abyss_shadow_rows_30_56 {

@@ -315,40 +315,6 @@ const EnemyTraits kTraits[] = {
      {}, abyss::names::kDragon, NO_VARIANT, false, "0C20"},
 };
 
-// The shadows whose scripts are not written out yet draw their roll, count
-// their turn and attack.
-constexpr ScriptRow kScripts[] = {
-    {2229, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2230, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2231, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2232, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2233, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2234, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2235, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2236, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2237, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2238, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2239, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2240, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2241, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2242, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2243, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2244, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2245, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2246, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2247, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2248, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2249, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2250, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2251, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2252, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2253, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2254, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2255, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2256, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2270, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-    {2271, SCRIPT_COUNTS_TURNS, {{99, 10000, PICK_FIRST_BIASED}}},
-};
 
 // The roll of the first character's heaven shadow.
 constexpr int FB = PICK_FIRST_BIASED;
@@ -358,9 +324,10 @@ constexpr Choice kFirstBands[] = {{24, 500, FB}, {49, 501, FB}, {64, 502, AT_SEL
 }  // namespace
 }  // namespace heaven_shadow_rows
 
-// The heaven shadows of roster characters 1-28 act as their abyss shadows
-// do (the first one with a roll of its own; the beast hunter's calls its
-// companions at level 2).
+// The heaven shadows act as the abyss shadows of the same characters do
+// (the first one with a roll of its own, the beast hunter's calling its
+// companions at level 2, the 49th character's casting its own spell at
+// level 5), and the heaven companions as the abyss companions.
 template <>
 void CHeavenEnemy<2201>::ChooseAction() {
     abyss::ShadowScript01(*this, {heaven_shadow_rows::kFirstBands, 6});
@@ -473,6 +440,126 @@ template <>
 void CHeavenEnemy<2228>::ChooseAction() {
     abyss::ShadowScript28(*this);
 }
+template <>
+void CHeavenEnemy<2229>::ChooseAction() {
+    abyss::ShadowScript29(*this);
+}
+template <>
+void CHeavenEnemy<2230>::ChooseAction() {
+    abyss::ShadowScript30(*this);
+}
+template <>
+void CHeavenEnemy<2231>::ChooseAction() {
+    abyss::ShadowScript31(*this);
+}
+template <>
+void CHeavenEnemy<2232>::ChooseAction() {
+    abyss::ShadowScript32(*this);
+}
+template <>
+void CHeavenEnemy<2233>::ChooseAction() {
+    abyss::ShadowScript33(*this);
+}
+template <>
+void CHeavenEnemy<2234>::ChooseAction() {
+    abyss::ShadowScript34(*this);
+}
+template <>
+void CHeavenEnemy<2235>::ChooseAction() {
+    abyss::ShadowScript35(*this);
+}
+template <>
+void CHeavenEnemy<2236>::ChooseAction() {
+    abyss::ShadowScript36(*this);
+}
+template <>
+void CHeavenEnemy<2237>::ChooseAction() {
+    abyss::ShadowScript37(*this);
+}
+template <>
+void CHeavenEnemy<2238>::ChooseAction() {
+    abyss::ShadowScript38(*this);
+}
+template <>
+void CHeavenEnemy<2239>::ChooseAction() {
+    abyss::ShadowScript39(*this);
+}
+template <>
+void CHeavenEnemy<2240>::ChooseAction() {
+    abyss::ShadowScript40(*this);
+}
+template <>
+void CHeavenEnemy<2241>::ChooseAction() {
+    abyss::ShadowScript41(*this);
+}
+template <>
+void CHeavenEnemy<2242>::ChooseAction() {
+    abyss::ShadowScript42(*this);
+}
+template <>
+void CHeavenEnemy<2243>::ChooseAction() {
+    abyss::ShadowScript43(*this);
+}
+template <>
+void CHeavenEnemy<2244>::ChooseAction() {
+    abyss::ShadowScript44(*this);
+}
+template <>
+void CHeavenEnemy<2245>::ChooseAction() {
+    abyss::ShadowScript45(*this);
+}
+template <>
+void CHeavenEnemy<2246>::ChooseAction() {
+    abyss::ShadowScript46(*this);
+}
+template <>
+void CHeavenEnemy<2247>::ChooseAction() {
+    abyss::ShadowScript47(*this);
+}
+template <>
+void CHeavenEnemy<2248>::ChooseAction() {
+    abyss::ShadowScript48(*this);
+}
+template <>
+void CHeavenEnemy<2249>::ChooseAction() {
+    abyss::ShadowScript49(*this, 5);
+}
+template <>
+void CHeavenEnemy<2250>::ChooseAction() {
+    abyss::ShadowScript50(*this);
+}
+template <>
+void CHeavenEnemy<2251>::ChooseAction() {
+    abyss::ShadowScript51(*this);
+}
+template <>
+void CHeavenEnemy<2252>::ChooseAction() {
+    abyss::ShadowScript52(*this);
+}
+template <>
+void CHeavenEnemy<2253>::ChooseAction() {
+    abyss::ShadowScript53(*this);
+}
+template <>
+void CHeavenEnemy<2254>::ChooseAction() {
+    abyss::ShadowScript54(*this);
+}
+template <>
+void CHeavenEnemy<2255>::ChooseAction() {
+    abyss::ShadowScript55(*this);
+}
+template <>
+void CHeavenEnemy<2256>::ChooseAction() {
+    abyss::ShadowScript56(*this);
+}
+template <>
+void CHeavenEnemy<2270>::ChooseAction() {
+    abyss::CompanionWolfScript(*this);
+}
+template <>
+void CHeavenEnemy<2271>::ChooseAction() {
+    abyss::CompanionDragonScript(*this);
+}
 
 namespace heaven_shadow_rows {
 namespace {
@@ -506,7 +593,7 @@ constexpr EnemyClass kClasses[] = {
 const EnemyFamily& heaven::HeavenShadows() {
     using namespace heaven_shadow_rows;
     static const EnemyFamily family = {kStats,   (int)std::size(kStats),   kTraits,  (int)std::size(kTraits),
-                                       kScripts, (int)std::size(kScripts), kClasses, (int)std::size(kClasses),
+                                       nullptr,  0,                        kClasses, (int)std::size(kClasses),
                                        1};
     return family;
 }

@@ -171,14 +171,16 @@ TEST(LateAbyssScripts, CompanionsAimAtTheirCallerOrFallBack) {
         int turns;  // calls before the caller is looked for
         int skill, fallback;
     };
-    for (const Case& c : {Case{2170, 2, 20275, 10000}, Case{2171, 3, 20276, 20015}}) {
+    // The heaven family's companions look for the abyss shadow as well.
+    for (const Case& c : {Case{2170, 2, 20275, 10000}, Case{2171, 3, 20276, 20015}, Case{2270, 2, 20275, 10000},
+                          Case{2271, 3, 20276, 20015}}) {
         for (bool caller : {true, false}) {
             SCOPED_TRACE(testing::Message() << "enemy " << c.id << (caller ? " with" : " without") << " caller");
             LateScene s;
             // The heaven shadow of the beast hunter calls the same companions,
             // but is no caller they look for.
             s.Spawn(13, caller ? 2120 : 2220, 1);
-            CUnit* u = s.Spawn(c.id == 2170 ? 12 : 14, c.id, 2);
+            CUnit* u = s.Spawn(c.id % 100 == 70 ? 12 : 14, c.id, c.id < 2200 ? 2 : 1);
             s.battle->actorSlot = u->slot;
             for (int t = 0; t < c.turns; t++) TurnOf(s, u);
             const Step next = TurnOf(s, u);

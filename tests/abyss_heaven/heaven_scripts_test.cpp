@@ -1,6 +1,7 @@
-// The heaven shadows' scripts of roster characters 1-28: they act as the
-// abyss shadows of the same characters, the first with a roll of its own,
-// the beast hunter's calling its companions at level 2.
+// The heaven shadows' scripts: they act as the abyss shadows of the same
+// characters, the first with a roll of its own, the beast hunter's calling
+// its companions at level 2, the 49th character's casting its own spell at
+// level 5; the heaven companions act as the abyss companions.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,9 +20,11 @@ struct HeavenScene : EnemyScene {
     }
 };
 
-// The actions of `turns` calls at an HP percentage, from a seed.
+// The actions of `turns` calls at an HP percentage, from a seed; the same
+// maximum HP for every class, so that HP percentages compare.
 std::vector<Step> Actions(HeavenScene& s, int id, int percent, uint32_t seed, int turns) {
     CUnit* u = s.Spawn(13, id, 1);
+    u->stats[STAT_MAX_HP] = 1000000;
     SetHpPercent(u, percent);
     SeedRandom(seed);
     std::vector<Step> out;
@@ -31,19 +34,23 @@ std::vector<Step> Actions(HeavenScene& s, int id, int percent, uint32_t seed, in
 
 }  // namespace
 
-TEST(HeavenScripts, CharactersTwoToTwentyEightActAsTheirAbyssShadows) {
+TEST(HeavenScripts, EveryShadowButTheFirstActsAsItsAbyssCounterpart) {
     HeavenScene s;
-    for (int n = 2; n <= 28; n++) {
+    for (int id : HeavenIds()) {
+        if (id == 2201) continue;
         for (int percent : {100, 45, 10}) {
-            SCOPED_TRACE(testing::Message() << "character " << n << " at " << percent << " %");
-            const std::vector<Step> heaven = Actions(s, 2200 + n, percent, 40 + n, 30);
-            const std::vector<Step> abyss = Actions(s, 2100 + n, percent, 40 + n, 30);
+            SCOPED_TRACE(testing::Message() << "enemy " << id << " at " << percent << " %");
+            const std::vector<Step> heaven = Actions(s, id, percent, id, 30);
+            const std::vector<Step> abyss = Actions(s, id - 100, percent, id, 30);
             for (size_t k = 0; k < heaven.size(); k++) {
                 EXPECT_EQ(heaven[k].spellId, abyss[k].spellId) << "turn " << k + 1;
                 EXPECT_EQ(heaven[k].target, abyss[k].target) << "turn " << k + 1;
                 if (heaven[k].spellId == 20274) {
                     EXPECT_EQ(heaven[k].level, 2);  // the variant of the companions it calls
                     EXPECT_EQ(abyss[k].level, 1);
+                } else if (heaven[k].spellId == 743) {
+                    EXPECT_EQ(heaven[k].level, 5);
+                    EXPECT_EQ(abyss[k].level, 9);
                 } else {
                     EXPECT_EQ(heaven[k].level, abyss[k].level) << "turn " << k + 1;
                 }
