@@ -1772,6 +1772,9 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     bool known = it != Looks().end();
     if (known) e = it->second;
     if (r.Param("boss") == "1") e.boss = true;
+    // A class whose level is drawn when it is built (1 outside a battle) names
+    // the level its figure is shaped by.
+    if (r.Param("level") != "") e.level = int(r.Num("level", e.level));
     if (!known) e.races = 1u << MONSTER;
     int second = -1;
     int element = ElementOf(e, &second);
