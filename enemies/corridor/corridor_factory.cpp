@@ -1,7 +1,7 @@
-// Factory of the corridor enemies (ids 3001-3905): the set's rows over its
-// groups of tiers, the constructor all of them share, and the class of each
-// id. An id whose class is not here yet (the guardians 4110-4180 among them)
-// gives nullptr, so its battle slot stays empty.
+// Factory of the corridor enemies and guardians (ids 3001-3905, 4110-4180):
+// the set's rows over its groups of tiers and its guardians, the constructor
+// all of them share, and the class of each id. An id without a class gives
+// nullptr, so its battle slot stays empty.
 #include <cstdio>
 #include <cstring>
 
@@ -16,17 +16,21 @@ namespace corridor {
 
 const EnemySet& CorridorSet::Rows() {
     static const EnemyFamily* const families[] = {&CorridorTiers30To32(), &CorridorTiers33To34(),
-                                                  &CorridorTiers35To36(), &CorridorTiers37To39()};
-    static const EnemySet set = {families, 4, MissingVariant::WRITES_NOTHING};
+                                                  &CorridorTiers35To36(), &CorridorTiers37To39(),
+                                                  &CorridorGuardians()};
+    static const EnemySet set = {families, 5, MissingVariant::WRITES_NOTHING};
     return set;
+}
+
+int StoredCorridorLevel(CBattle* battle) {
+    return battle != nullptr && battle->dungeon != nullptr ? battle->dungeon->EnemyLv : 160;
 }
 
 int CorridorLevel(CBattle* battle) {
     // Without a battle (the tools that read the classes) the enemy is built
     // as in the town: level 1, no draw.
     if (battle == nullptr || battle->system == nullptr || battle->system->scene == SCENE_TOWN) return 1;
-    // The dungeon's value before the party first enters the corridor.
-    const int L = battle->dungeon != nullptr ? battle->dungeon->EnemyLv : 160;
+    const int L = StoredCorridorLevel(battle);
     int level = L - L * 15 / 100;
     const int r = RandomInt(30);
     return level + r * L / 100;
@@ -34,6 +38,11 @@ int CorridorLevel(CBattle* battle) {
 
 void CorridorPicturePath(int id, const char* name, char* out, int size) {
     const int tier = id / 100;
+    if (tier >= 40) {
+        const EnemyTraits* t = CorridorSet::Rows().FindTraits(id);
+        std::snprintf(out, (size_t)size, "img%d/Enemy/99_11_%s.png", t != nullptr ? t->folder : 4, name);
+        return;
+    }
     const char* prefix = tier == 38 ? "99_09_" : tier == 39 ? "99_10_" : "99_";
     std::snprintf(out, (size_t)size, "img3/Enemy/%s%s.png", prefix, name);
 }
@@ -44,8 +53,10 @@ void BuildCorridorEnemy(CUnit& u, int id, CBattle* battle, int slot, int variant
     // variant other than 0 and 1) is 0.
     std::memset(u.stats, 0, sizeof(u.stats));
     std::memset(u.stateValues, 0, sizeof(u.stateValues));
+    const bool guardian = id >= 4000;
     u.battle = battle;
-    u.system = battle != nullptr ? battle->system : nullptr;
+    // A guardian keeps no link to the system.
+    u.system = battle != nullptr && !guardian ? battle->system : nullptr;
     u.side = 1;
     u.id = id;
     u.slot = slot;
@@ -53,13 +64,16 @@ void BuildCorridorEnemy(CUnit& u, int id, CBattle* battle, int slot, int variant
     std::strcpy(u.name, t != nullptr ? t->name : "");
     u.reserveHpRegen = 0;
     u.reserveMpRegen = 0;
-    u.isBoss = 0;
+    u.isBoss = guardian ? 1 : 0;
     if (t == nullptr) return;
     for (int k = 0; k < UNIT_RACE_COUNT; k++) {
         if ((t->races >> k) & 1u) u.raceFlags[k] = 1;
     }
-    u.level = CorridorLevel(battle);
-    const EnemyStats* s = variant == 0 || variant == 1 ? set.FindStats(id, variant) : nullptr;
+    u.level = guardian ? StoredCorridorLevel(battle) : CorridorLevel(battle);
+    // The ordinary enemies write their percentages for variants 0 and 1, the
+    // guardians for every variant from 0.
+    const bool writes = guardian ? variant >= 0 : variant == 0 || variant == 1;
+    const EnemyStats* s = writes ? set.FindStats(id, variant) : nullptr;
     if (s != nullptr) {
         u.hp = s->maxHp;
         u.stats[STAT_ATK] = s->atk;
@@ -71,6 +85,8 @@ void BuildCorridorEnemy(CUnit& u, int id, CBattle* battle, int slot, int variant
         u.stats[STAT_EVA] = s->eva;
         u.exp = s->exp;
         u.money = s->money;
+        if (guardian && variant == 1) u.level = u.level * 115 / 100;
+        if (guardian && variant == 2) u.hp = u.hp * 2 / 3;
     } else {
         u.hp = 0;
         u.exp = 0;

@@ -1,4 +1,4 @@
-// The ids of the corridor enemies, seeds that give the draws a case needs,
+// The ids of the corridor enemies and guardians, seeds that give the draws a case needs,
 // and the battle scene the corridor tests build their units in.
 #pragma once
 
@@ -25,6 +25,22 @@ inline std::vector<int> CorridorIds() {
         for (int r = 0; r < blocks[b].runCount; r++) {
             for (int id = blocks[b].runs[r].first; id <= blocks[b].runs[r].last; id++) {
                 if (id < 4000) ids.push_back(id);
+            }
+        }
+    }
+    return ids;
+}
+
+// The guardians and 4150's minion, as the factory's id runs list them.
+inline std::vector<int> GuardianIds() {
+    std::vector<int> ids;
+    int count = 0;
+    const EnemyBlock* blocks = EnemyBlocks(&count);
+    for (int b = 0; b < count; b++) {
+        if (blocks[b].create != CreateCorridorEnemy) continue;
+        for (int r = 0; r < blocks[b].runCount; r++) {
+            for (int id = blocks[b].runs[r].first; id <= blocks[b].runs[r].last; id++) {
+                if (id >= 4000) ids.push_back(id);
             }
         }
     }
