@@ -1766,7 +1766,9 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         return;
     }
     int id = int(r.Num("id", 1));
-    Rng rng(uint64_t(id) * 2654435761u + 7u);
+    // A row may draw another figure for its id (seed=N) when two of one
+    // folder came out alike.
+    Rng rng(uint64_t(id) * 2654435761u + 7u + uint64_t(r.Num("seed", 0)));
     EnemyLook e;
     auto it = Looks().find(id);
     bool known = it != Looks().end();
