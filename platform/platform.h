@@ -76,6 +76,8 @@ int GetFrameCount();
 // ------------------------------------------------------------------ screen
 constexpr int SCREEN_BACK = -2;  // the back buffer as draw target
 int SetDrawTarget(int imageHandle);
+// The handle last set as the draw target (SCREEN_BACK for the back buffer).
+int GetDrawTarget();
 int ClearScreen();
 int PresentScreen();
 int MakeOffscreenImage(int width, int height, int withAlpha);
