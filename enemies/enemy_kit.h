@@ -223,8 +223,9 @@ struct EnemySet {
 // The constructor of every kit enemy, in the pattern's order: the state
 // values, the links, id and slot, name, reserve regeneration, isBoss, races,
 // the variant's statistics set, affinities and resistances, drops, picture
-// (not for variant 0) and shadow. It draws no random number and does not
-// touch the battle.
+// (not for variant 0) and shadow, then the set's last step if it has one. It
+// draws no random number and does not touch the battle (a set's last step
+// may read the battle's dungeon).
 void BuildEnemy(CUnit& unit, const EnemySet& set, int id, CBattle* battle, int slot, int variant);
 
 // The picture file of a class: img<folder>/Enemy/<prefix>_<name>.png, the
