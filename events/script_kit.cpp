@@ -615,9 +615,8 @@ bool TownClosingStep(CEvent& e) {
 
 // ===================================================== middle-floor step kinds
 // The step kinds the story scripts of the middle floors add to the kit: the
-// two-member recruit banner, glows in a colour, the scene cut, the lever of a
-// switch-and-seal group, the seal's examine message, the marker event and
-// the announcement after a hidden boss.
+// two-member recruit banner, glows in a colour, the scene cut, the
+// barrier switches and the announcement after a hidden boss.
 
 bool RecruitPairShowStep(CEvent& e, const char* name1, const char* name2, int nextStep) {
     const int f = e.stepFrame;
@@ -651,7 +650,16 @@ int SceneCutAlpha(int frame, int k, int turnFrame, int clearValue) {
     return frame < turnFrame ? k * frame : clearValue - k * frame;
 }
 
-EventResult LeverScript(CEvent& e, int flagA, int flagB) {
+namespace {
+void LoadSwitchPictures(CEvent& e, const char* picture) {
+    if (!IsFirstFrame(e)) return;
+    LoadMessageBox(e);
+    if (picture != nullptr) LoadScriptPicture(e, 0, picture);
+}
+}  // namespace
+
+EventResult SwitchScript(CEvent& e, int flagA, int flagB, const char* picture) {
+    LoadSwitchPictures(e, picture);
     DrawDungeonFrameBare(e);
     switch (e.step) {
         case 0:
@@ -674,15 +682,16 @@ EventResult LeverScript(CEvent& e, int flagA, int flagB) {
     return EventResult::EVENT_CONTINUE;
 }
 
-EventResult ExamineMessageScript(CEvent& e, const char* text) {
-    if (IsFirstFrame(e)) LoadMessageBox(e);
+EventResult BarrierScript(CEvent& e, const char* notice, const char* picture) {
+    LoadSwitchPictures(e, picture);
     DrawDungeonFrameBare(e);
-    if (e.stepFrame == 1) e.SetMessage(text, 0);
+    if (e.step != 0) return EventResult::EVENT_CONTINUE;
+    if (e.stepFrame == 1) e.SetMessage(notice, 0);
     if (e.stepFrame > 7 && Pressed(e, KEY_DECIDE)) return EventResult::EVENT_DONE;
     return EventResult::EVENT_CONTINUE;
 }
 
-EventResult MarkerEventScript(CEvent& e) {
+EventResult MarkerScript(CEvent& e) {
     DrawDungeonFrameBare(e);
     return EventResult::EVENT_DONE;
 }

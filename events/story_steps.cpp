@@ -108,44 +108,6 @@ int BattlesFought(const CEvent& e, int roster) {
     return party->characters[roster]->battlePoints;
 }
 
-// ------------------------------------------------- the barrier switches
-
-EventResult SwitchScript(CEvent& e, SwitchWrite swap, bool secondState) {
-    if (IsFirstFrame(e)) LoadDungeonScript(e, {"img1/Event/Alert.png"});
-    DrawDungeonFrameBare(e);
-    switch (e.step) {
-        case 0:
-            if (e.stepFrame == 1) GoToStep(e, secondState ? 200 : 10);
-            break;
-        case 10:
-            if (WhiteFlashUpStep(e, 20)) swap(e, true);
-            break;
-        case 200:
-            if (WhiteFlashUpStep(e, 210)) swap(e, false);
-            break;
-        case 20:
-        case 210:
-            if (WhiteFlashDownStep(e)) return EventResult::EVENT_DONE;
-            break;
-        default: break;
-    }
-    return EventResult::EVENT_CONTINUE;
-}
-
-EventResult BarrierScript(CEvent& e, const char* notice) {
-    if (IsFirstFrame(e)) LoadDungeonScript(e, {"img1/Event/Alert.png"});
-    DrawDungeonFrameBare(e);
-    if (e.step != 0) return EventResult::EVENT_CONTINUE;
-    if (e.stepFrame == 1) e.SetMessage(notice, 0);
-    if (e.stepFrame > 7 && e.system != nullptr && e.system->IsPressed(KEY_DECIDE)) return EventResult::EVENT_DONE;
-    return EventResult::EVENT_CONTINUE;
-}
-
-EventResult MarkerScript(CEvent& e) {
-    DrawDungeonFrameBare(e);
-    return EventResult::EVENT_DONE;
-}
-
 // ------------------------------------------------ later floors' steps
 
 bool GlimpseStep(CEvent& e, int picture, int next) {

@@ -1,8 +1,7 @@
 // Steps shared by the floor scripts of every story set, on top of the
 // script kit: scenes told as tables of lines and portrait changes, the
-// boss fight's after-battle step, the re-fight script, the barrier switch
-// family, and the further step kinds of the later floors (the passing
-// figure, the item strip, the additive flashes and the tinted glow).
+// boss fight's after-battle step, the re-fight script and the
+// further step kinds of the later floors (the passing figure, the item strip, the additive flashes and the tinted glow).
 #pragma once
 
 #include <cstddef>
@@ -81,16 +80,6 @@ int FlagOf(const CEvent& e, int n);
 bool BothFinished(const CEvent& e, int a, int b);
 // The battles the roster character has fought (0 when it is not there).
 int BattlesFought(const CEvent& e, int roster);
-
-// ------------------------------------------------- the barrier switches
-// One use of a switch: the flash up, the flag writes on its frame 40
-// (swap(toSecond) writes the flags of the chosen state), the flash down.
-using SwitchWrite = void (*)(CEvent& e, bool toSecond);
-EventResult SwitchScript(CEvent& e, SwitchWrite swap, bool secondState);
-// A barrier only shows its one-line notice (speaker 0); decide from frame 8 ends it.
-EventResult BarrierScript(CEvent& e, const char* notice);
-// A marker ends on its first frame.
-EventResult MarkerScript(CEvent& e);
 
 // ------------------------------------------------ later floors' steps
 // Glimpse step: the figure of entry `picture` passes by, fading in (8 f)
