@@ -140,6 +140,18 @@ void DrawTownFrame(CEvent& e, int backdrop) {
     DrawPortraitsAndMessage(e);
 }
 
+void LayeredFrame(CEvent& e, int fadeStep, FrameLayer underPortraits, FrameLayer underMessage) {
+    ++e.stepFrame;
+    DrawDungeonBackdrop(e.dungeon);
+    DrawBlackBox(DarkeningAlpha(e, fadeStep));
+    if (underPortraits != nullptr) underPortraits(e);
+    e.DrawPortraits();
+    if (underMessage != nullptr) underMessage(e);
+    if (e.messageShown == 1 && e.dungeon != nullptr) {
+        e.DrawMessage(e.dungeon->tint[0], e.dungeon->tint[1], e.dungeon->tint[2]);
+    }
+}
+
 bool OpeningStep(CEvent& e) {
     if (e.step != 0 || e.stepFrame <= 19) return false;
     GoToStep(e, 10);
@@ -700,9 +712,13 @@ const char* const kHiddenBossLines[2] = {"隠しボスを倒したことで、�
                                          "２１Ｆに施されている封印が解けました！"};
 
 bool HiddenBossAnnouncementStep(CEvent& e, int nextStep) {
+    return AnnouncementStep(e, kHiddenBossLines[0], kHiddenBossLines[1], nextStep);
+}
+
+bool AnnouncementStep(CEvent& e, const char* line1, const char* line2, int nextStep) {
     const int f = e.stepFrame;
     if (f == 20) e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    if (f >= 60) DrawNoticeBanner(e, 50 * f - 3000, kHiddenBossLines[0], kHiddenBossLines[1], 264);
+    if (f >= 60) DrawNoticeBanner(e, 50 * f - 3000, line1, line2, 264);
     if (f >= 80 && Pressed(e, KEY_DECIDE)) {
         GoToStep(e, nextStep);
         return true;

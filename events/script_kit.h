@@ -38,6 +38,11 @@ bool WhiteFlashDownStep(CEvent& e);
 void DrawDungeonFrame(CEvent& e, int closingStep, bool drawDungeon = true);
 // The same skeleton without the darkening box (scripts that fade on their own).
 void DrawDungeonFrameBare(CEvent& e);
+// The floor frame with pictures of the script's own between its layers:
+// underPortraits after the darkening, underMessage after the portraits
+// (either may be nullptr).
+using FrameLayer = void (*)(CEvent& e);
+void LayeredFrame(CEvent& e, int fadeStep, FrameLayer underPortraits, FrameLayer underMessage);
 // Town variant: stepFrame += 1, the town background (entry backdrop,
 // normally 0) at (0, 0), the fade-in of step 0 (300 - 5 f), portraits and
 // message box.
@@ -220,7 +225,9 @@ EventResult BarrierScript(CEvent& e, const char* notice, const char* picture = n
 EventResult MarkerScript(CEvent& e);
 // The two lines announcing the lifted seal of floor 21.
 extern const char* const kHiddenBossLines[2];
-// Announcement after a hidden boss: the portraits leave on frame 20, the
-// alert strip with kHiddenBossLines from frame 60 at 50 f - 3000; KEY_DECIDE
-// from frame 80 enters nextStep (true then).
+// Announcement of a change in the tree: the portraits leave on frame 20,
+// the alert strip with the two lines from frame 60 at 50 f - 3000;
+// KEY_DECIDE from frame 80 enters nextStep (true then).
+bool AnnouncementStep(CEvent& e, const char* line1, const char* line2, int nextStep);
+// The announcement after a hidden boss, with kHiddenBossLines.
 bool HiddenBossAnnouncementStep(CEvent& e, int nextStep);

@@ -16,18 +16,6 @@ void Preamble(CEvent& e, std::initializer_list<const char*> pictures, std::initi
     DrawDungeonFrame(e, FadingStep(e, fadeSteps));
 }
 
-void LayeredFrame(CEvent& e, int fadeStep, FrameLayer underPortraits, FrameLayer underMessage) {
-    ++e.stepFrame;
-    DrawDungeonBackdrop(e.dungeon);
-    DrawBlackBox(DarkeningAlpha(e, fadeStep));
-    if (underPortraits != nullptr) underPortraits(e);
-    e.DrawPortraits();
-    if (underMessage != nullptr) underMessage(e);
-    if (e.messageShown == 1 && e.dungeon != nullptr) {
-        e.DrawMessage(e.dungeon->tint[0], e.dungeon->tint[1], e.dungeon->tint[2]);
-    }
-}
-
 bool PlaySceneLine(CEvent& e, const Scene& scene) {
     for (std::size_t i = 0; i < scene.portraitCount; ++i) {
         const PortraitChange& p = scene.portraits[i];

@@ -39,11 +39,6 @@ constexpr Scene MakeScene(const ScriptLine (&lines)[L]) {
 // First call: the message box and the listed pictures; then the floor
 // frame whose darkening fades out in the listed steps.
 void Preamble(CEvent& e, std::initializer_list<const char*> pictures, std::initializer_list<int> fadeSteps);
-// The floor frame with pictures of the script's own between its layers:
-// underPortraits after the darkening, underMessage after the portraits
-// (either may be nullptr).
-using FrameLayer = void (*)(CEvent& e);
-void LayeredFrame(CEvent& e, int fadeStep, FrameLayer underPortraits, FrameLayer underMessage);
 
 // The portrait changes of the current step on their frames, then its line.
 // False when the step has no line.

@@ -209,8 +209,6 @@ const ScriptLine kOrbSpent[] = {
     Ln(40, 1, "ほかの玉を@試してみましょう。"),
 };
 
-constexpr char kSealText[] = "謎の仕掛けにより通路が封鎖されている。@無理やり突破するのは難しそうだ。";
-
 // The scene cut of 1110's steps 30 and 330.
 void SceneCut1110(CEvent& e) {
     if (e.step != 30 && e.step != 330) return;
