@@ -307,7 +307,7 @@ const ScriptLine k2020[] = {
     AtP(120, 1, 120, 10, 1, 120, "全部……@倒しました……！"),
     LnP(130, 2, 11, 2, "さすがに@くたくたね。"),
     Ln(140, 1, "あっ、@立て札が光っています！"),
-    Ln(160, 1, "仮面が@出てきました。"),
+    Ln(160, 1, "神鉄のブローチが@出てきました。"),
     Ln(170, 2, "これが褒美ってわけね。"),
     Ln(180, 1, "なんだか@不思議な力を感じます。"),
     Ln(190, 2, "身に着けておけば@役に立ちそうね。"),
@@ -328,7 +328,7 @@ const ScriptLine k2021[] = {
     AtP(110, 1, 120, 10, 1, 120, "今度も……@勝てました……！"),
     LnP(120, 2, 11, 2, "前より@ずっと手強かったわね。"),
     Ln(130, 1, "また立て札が@光っています。"),
-    Ln(150, 1, "また同じ仮面です。"),
+    Ln(150, 1, "また同じ@神鉄のブローチです。"),
     Ln(160, 2, "二つ目ね。@誰に着けてもらう？"),
     Ln(170, 1, "みんなで@相談しましょう。"),
     Ln(180, 2, "それがいいわね。"),
@@ -343,7 +343,7 @@ constexpr char kRush2Line2[] = "大樹各所のいくつかの封印が解け、
 constexpr int kRushReward = 316;
 
 // The first rush's reward step: the white of the light, then the strip of
-// the mask from frame 120; decide from frame 140.
+// the brooch from frame 120; decide from frame 140.
 void Rush1RewardStep(CEvent& e, const char* notice) {
     const int f = e.stepFrame;
     if (f < 120) {
@@ -356,7 +356,7 @@ void Rush1RewardStep(CEvent& e, const char* notice) {
     if (f >= 140 && e.system != nullptr && e.system->IsPressed(KEY_DECIDE)) GoToStep(e, 160);
 }
 
-// The second rush's reward step: the strip of the mask; decide from frame 30.
+// The second rush's reward step: the strip of the brooch; decide from frame 30.
 void Rush2RewardStep(CEvent& e, const char* notice) {
     DrawNoticeBanner(e, 50 * e.stepFrame, notice, nullptr, 264);
     if (e.stepFrame >= 30 && e.system != nullptr && e.system->IsPressed(KEY_DECIDE)) GoToStep(e, 150);
@@ -375,7 +375,7 @@ struct Rush {
 
 // A boss rush: the signpost's lines, the battle of the rush (music 210
 // played, 220 kept for its stages), the reward, the announcement and the
-// closing that pays the mask and finishes the own flag. True on the frame
+// closing that pays the brooch and finishes the own flag. True on the frame
 // the closing ends.
 bool RushScript(CEvent& e, const Rush& rush) {
     story10_19::Frame(e, {story10_19::kAlert}, {230});

@@ -396,7 +396,7 @@ TEST_F(Floors15To20ScriptTest, ASecondCompletionWithThePillarsGivesNoSecondRewar
     EXPECT_EQ(Flag(1610), 2);
 }
 
-TEST_F(Floors15To20ScriptTest, TheRushesStartTheirKindsWithTheirMusicAndBothMasksAddUp) {
+TEST_F(Floors15To20ScriptTest, TheRushesStartTheirKindsWithTheirMusicAndBothBroochesAddUp) {
     for (auto [number, kind, step] : {std::tuple{2020, BATTLE_KIND_RUSH1, 110}, {2021, BATTLE_KIND_RUSH2, 100}}) {
         SCOPED_TRACE(number);
         Flag(number) = 1;
