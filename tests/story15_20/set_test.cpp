@@ -200,4 +200,37 @@ TEST_F(Floors15To20SetTest, FloorListsHoldTheirRowsCellsAndOrder) {
     }
 }
 
+// Two available events on one cell: the one placed later runs first; the
+// other runs on a later step once that one is finished.
+TEST_F(Floors15To20SetTest, OnASharedCellTheLaterPlacedEventRunsFirst) {
+    struct Row {
+        int floor, first, later, x, y;
+    };
+    const Row rows[] = {{15, 1510, 1512, 47, 52}, {16, 1613, 1614, 64, 65}, {18, 1810, 1812, 55, 33},
+                        {20, 2010, 2023, 59, 44}, {20, 2011, 2022, 61, 44}};
+    CDungeon& d = *game->dungeon;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.later);
+        NewGame();
+        Flag(r.first) = 1;
+        Flag(r.later) = 1;
+        d.Floor = r.floor;
+        d.SetupFloor(r.floor);
+        List().SetupFloorEvents(r.floor);
+        for (int pass = 0; pass < 2; ++pass) {
+            game->system->scene = SCENE_DUNGEON;
+            d.state = DUNGEON_IDLE;
+            d.PosX = r.x;
+            d.PosY = r.y;
+            d.CheckCell();
+            ASSERT_EQ(game->system->scene, SCENE_EVENT);
+            ASSERT_NE(List().currentEvent, nullptr);
+            EXPECT_EQ(List().currentEvent->number, pass == 0 ? r.later : r.first);
+            delete List().currentEvent;
+            List().currentEvent = nullptr;
+            Flag(r.later) = 2;
+        }
+    }
+}
+
 }  // namespace
