@@ -233,6 +233,7 @@ public:
     int Anim_20130(int frame, const spell_kit::BodyAssets& assets);  // the guarding light
     int Anim_20132(int frame, const spell_kit::BodyAssets& assets);  // the torrent
     int Anim_20136(int frame, const spell_kit::BodyAssets& assets);  // the darkening of the blood drinking
+    int Anim_20139(int frame, const spell_kit::BodyAssets& assets);  // the blue shining light
 
     // ---- bodies of the enemy skills 20150-20199 that several classes run
     // (spells/enemy20150)
@@ -242,6 +243,12 @@ public:
     int Anim_20161(int frame, const spell_kit::BodyAssets& assets);  // the peel-off's motes and pillars
     int Anim_20181(int frame, const spell_kit::BodyAssets& assets);  // the great whirlwind
     int Anim_20183(int frame, const spell_kit::BodyAssets& assets);  // the jet-black beam
+
+    // ---- bodies of the enemy skills 20200-20299 that several classes run
+    // (spells/enemy20200)
+    int Anim_20205(int frame, const spell_kit::BodyAssets& assets);  // the halo of a new form
+    int Anim_20213(int frame, const spell_kit::BodyAssets& assets);  // the halo with two drifts of sparks
+    int Anim_20214(int frame, const spell_kit::BodyAssets& assets);  // the twin halos of the last form
 };
 
 // Deletes an action through its base class. No spell class adds data, so

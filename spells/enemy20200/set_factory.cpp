@@ -1,5 +1,23 @@
-// Factory of the spell set of ids 20200-20299. The set has no classes yet: every id
-// has no action. Replace this body with the set's own lookup.
+// Factory of the enemy skills 20200-20299: the ids that have their class.
+#include "spells/enemy20200/enemy20200.h"
 #include "spells/spell_sets.h"
 
-CSpell* CreateEnemy20200Spell(int id, int level, CBattle* battle) { return nullptr; }
+using namespace spell_kit;
+
+namespace enemy20200_factory {
+namespace {
+
+#define E(ID) {ID, Make<CSpell_##ID>}
+const FactoryEntry kClasses[] = {
+    E(20201), E(20202), E(20203), E(20204), E(20205), E(20206), E(20207), E(20208), E(20213), E(20214),
+    E(20215), E(20227), E(20230), E(20231), E(20232), E(20233), E(20234), E(20235), E(20236), E(20237),
+    E(20238), E(20239), E(20240), E(20241),
+};
+#undef E
+
+}  // namespace
+}  // namespace enemy20200_factory
+
+CSpell* CreateEnemy20200Spell(int id, int level, CBattle* battle) {
+    return MakeFrom(enemy20200_factory::kClasses, id, level, battle);
+}

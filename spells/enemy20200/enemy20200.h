@@ -1,0 +1,33 @@
+// The enemy skills 20200-20299: the charge and recovery of the boss that
+// heals itself, the buffs, form changes and summon of the four-form boss,
+// and the fangs, gaze and blessing of the dragon bosses and their spirits.
+// Every class is built from its row of numbers (spell_table.cpp); its
+// animation and its effect at the hit live in the file of its group.
+#pragma once
+
+#include "spells/spell.h"
+#include "spells/spell_kit.h"
+
+namespace enemy20200 {
+using namespace spell_kit;
+
+// The display name of the four-form boss (enemy 9412) inside the paths of
+// its form pictures: img3/Enemy/22_<name><form>.png.
+extern const char* const kFourFormBossName;
+// The path of form `form` (0-4) of the four-form boss.
+void FourFormPicturePath(int form, char* out, int size);
+}  // namespace enemy20200
+
+// Builds a skill of the set into a freshly constructed spell.
+void BuildEnemy20200Spell(CSpell& spell, int id, int level, CBattle* battle);
+
+#define E20200_CLASS(ID) SPELL_KIT_CLASS(ID, BuildEnemy20200Spell)
+// clang-format off
+E20200_CLASS(20201) E20200_CLASS(20202) E20200_CLASS(20203) E20200_CLASS(20204) E20200_CLASS(20205)
+E20200_CLASS(20206) E20200_CLASS(20207) E20200_CLASS(20208) E20200_CLASS(20213) E20200_CLASS(20214)
+E20200_CLASS(20215)
+E20200_CLASS(20227) E20200_CLASS(20230) E20200_CLASS(20231) E20200_CLASS(20232) E20200_CLASS(20233)
+E20200_CLASS(20234) E20200_CLASS(20235) E20200_CLASS(20236) E20200_CLASS(20237) E20200_CLASS(20238)
+E20200_CLASS(20239) E20200_CLASS(20240) E20200_CLASS(20241)
+// clang-format on
+#undef E20200_CLASS

@@ -1,0 +1,87 @@
+// The numbers of the enemy skills 20200-20299 and the construction they share.
+#include "battle/battle.h"
+#include "spells/enemy20200/enemy20200.h"
+
+using namespace spell_kit;
+
+namespace enemy20200_rows {
+namespace {
+
+constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
+
+constexpr int ONE = TARGET_ONE_OPPONENT;
+constexpr int ALLY = TARGET_ONE_ALLY;
+constexpr int ALLIES = TARGET_ALL_ALLIES;
+
+constexpr int WIND = ELEMENT_WIND;
+constexpr int MYSTIC = ELEMENT_MYSTIC;
+constexpr int SPIRIT = ELEMENT_SPIRIT;
+constexpr int DARK = ELEMENT_DARK;
+constexpr int PHYS = ELEMENT_PHYSICAL;
+
+// clang-format off
+const SpellRow kRows[] = {
+    // id    name                 target  elem    ATK  MAG  DEF MND   shares    power rule hit       gauge
+    // the boss that heals itself, and the four-form boss
+    {20201, "起死の息吹",         ALLY,   SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   PCT, 10000,    5000},
+    {20202, "力溜め",             ALLY,   PHYS,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   4000},
+    {20203, "力なき正義は無力なり", ALLY, SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   -1},
+    {20204, "力なき正義は無力なり", ALLY, DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   -1},
+    {20205, "聖天の相",           ALLY,   SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   6000},
+    {20206, "冥闇の相",           ALLY,   DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   6000},
+    {20207, "四相を統べる者",     ALLY,   WIND,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   -1},
+    {20208, "冥府の門番召喚",     ALLY,   DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   5000},
+    {20213, "虚無の相",           ALLY,   DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   6000},
+    {20214, "真理の相",           ALLY,   SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   6000},
+    {20215, "四相を統べる者",     ALLY,   WIND,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   5000},
+    // the dragon bosses and their spirits
+    {20227, "大地の守護光",       ALLIES, WIND,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   4000},
+    {20230, "神秘の邪牙",         ONE,    MYSTIC, {100, 0, 0, 0},   {50, 0},  120, PCT, 0,        6000},
+    {20231, "神秘の連牙",         ONE,    MYSTIC, {75, 0, 0, 0},    {50, 0},  133, PCT, 0,        -1},
+    {20232, "神秘の連牙",         ONE,    MYSTIC, {100, 0, 0, 0},   {50, 0},  133, PCT, 0,        2500},
+    {20233, "暗黒の邪牙",         ONE,    DARK,   {100, 0, 0, 0},   {50, 0},  125, PCT, 0,        6000},
+    {20234, "暗黒の連牙",         ONE,    DARK,   {82, 0, 0, 0},    {50, 0},  133, PCT, 0,        -1},
+    {20235, "暗黒の連牙",         ONE,    DARK,   {111, 0, 0, 0},   {50, 0},  133, PCT, 0,        2500},
+    {20236, "霊光の邪牙",         ONE,    SPIRIT, {100, 0, 0, 0},   {50, 0},  125, PCT, 0,        6000},
+    {20237, "霊光の連牙",         ONE,    SPIRIT, {90, 0, 0, 0},    {50, 0},  133, PCT, 30,       -1},
+    {20238, "霊光の連牙",         ONE,    SPIRIT, {122, 0, 0, 0},   {50, 0},  133, PCT, 60,       2500},
+    {20239, "霊光の大連牙",       ONE,    SPIRIT, {75, 0, 0, 0},    {50, 0},  133, PCT, 0,        -1},
+    {20240, "霊光の大連牙",       ONE,    SPIRIT, {100, 0, 0, 0},   {50, 0},  150, PCT, 0,        2500},
+    {20241, "邪竜の眼光",         ONE,    DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 1000000,  5000},
+};
+
+constexpr StatusOp ADD = STATUS_ADD;
+constexpr StatusOp SET = STATUS_SET;
+
+// The five main statistics, each with the same entry.
+#define FIVE_STATS(ID, AOP, A, AS, COP, C)                                                 \
+    {ID, STATE_ATK, AOP, A, AS, COP, C, 0, 0}, {ID, STATE_DEF, AOP, A, AS, COP, C, 0, 0},  \
+    {ID, STATE_MAG, AOP, A, AS, COP, C, 0, 0}, {ID, STATE_MND, AOP, A, AS, COP, C, 0, 0},  \
+    {ID, STATE_SPD, AOP, A, AS, COP, C, 0, 0}
+
+// Status entries in the order each constructor writes them.
+const SpellStatus kStatuses[] = {
+    // id    state              op   amount step   op   chance step  aux
+    FIVE_STATS(20201,          SET, 10,    10,    ADD, 10000),
+    {20203, STATE_MAG,         ADD, 1,     1,     ADD, 10000, 0, 0},
+    {20203, STATE_MND,         ADD, 1,     1,     ADD, 10000, 0, 0},
+    {20204, STATE_ATK,         ADD, 1,     1,     ADD, 10000, 0, 0},
+    {20204, STATE_DEF,         ADD, 1,     1,     ADD, 10000, 0, 0},
+    FIVE_STATS(20207,          ADD, 1,     1,     ADD, 10000),
+    FIVE_STATS(20215,          ADD, 1,     1,     ADD, 10000),
+    FIVE_STATS(20227,          ADD, 1,     1,     SET, 1000),
+    {20241, STATE_PARALYSIS,   ADD, 20000, 0,     ADD, 150,   0, 0},
+    {20241, STATE_HEAVY,       ADD, 20000, 0,     ADD, 150,   0, 0},
+    {20241, STATE_SILENCE,     ADD, 20000, 0,     ADD, 150,   0, 0},
+};
+// clang-format on
+#undef FIVE_STATS
+
+const SpellTable kTable = {kRows, kStatuses, {}};
+
+}  // namespace
+}  // namespace enemy20200_rows
+
+void BuildEnemy20200Spell(CSpell& s, int id, int level, CBattle* battle) {
+    BuildSpell(s, enemy20200_rows::kTable, id, level, battle);
+}

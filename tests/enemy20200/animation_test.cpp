@@ -1,0 +1,156 @@
+// The animations of the enemy skills 20200-20299: hit and end on their
+// frames, every load found and released once, pictures drawn before the end
+// and nothing after, and probes of the halo bodies of the form changes.
+#include <gtest/gtest.h>
+
+#include "app/system.h"
+#include "platform/platform.h"
+#include "tests/spells/spell_harness.h"
+#include "tests/support/draw_calls.h"
+
+namespace {
+
+struct Timing {
+    int id, length, hit;
+};
+// clang-format off
+const Timing kTimings[] = {
+    {20201, 70, 30}, {20202, 50, 20}, {20203, 50, 20}, {20204, 50, 20}, {20205, 90, 60}, {20206, 90, 60},
+    {20207, 50, 20}, {20208, 50, 20}, {20213, 90, 60}, {20214, 90, 60}, {20215, 50, 20},
+    {20227, 50, 20}, {20230, 60, 24}, {20231, 60, 24}, {20232, 60, 24}, {20233, 60, 24}, {20234, 60, 24},
+    {20235, 60, 24}, {20236, 60, 24}, {20237, 60, 24}, {20238, 60, 24}, {20239, 60, 24}, {20240, 60, 24},
+    {20241, 90, 40},
+};
+// clang-format on
+
+class Enemy20200Animation : public ::testing::Test {
+protected:
+    SpellHarness h;
+    void SetUp() override {
+        h.AddMember(1, 0);
+        h.AddMember(2, 1);
+        h.Start();
+        h.AddEnemy(13);
+    }
+    void TearDown() override {
+        SetBlendMode(BLEND_NONE, 255);
+        h.system->shakeAmplitude = 0;
+    }
+    CSpell* RunTo(int id, int last, int target = 13) {
+        CSpell* s = h.Build(id, 13, target);
+        for (int f = 0; f <= last; f++) s->Animate(f);
+        return s;
+    }
+    static int Live(CSpell* s, int first, int last) {
+        int n = 0;
+        for (int r = first; r <= last; r++) n += s->animScratch[10L * r] > 0;
+        return n;
+    }
+};
+
+TEST_F(Enemy20200Animation, EveryBodyHitsEndsAndReleasesOnItsFrames) {
+    for (const Timing& t : kTimings) {
+        for (int actor : {13, -1}) {
+            SCOPED_TRACE(testing::Message() << t.id << " caster " << actor);
+            h.system->shakeAmplitude = 0;
+            CSpell* s = h.Build(t.id, actor, actor == -1 ? -1 : 0);
+            ASSERT_NE(s, nullptr);
+            for (int f = 0; f <= t.length + 2; f++) {
+                const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
+                ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
+                ASSERT_EQ(s->animLength, t.length);
+                ASSERT_EQ(s->hitFrame, t.hit);
+            }
+            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
+                EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
+                EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
+            }
+            EXPECT_EQ(h.system->shakeAmplitude, 0) << "the screen is left still";
+        }
+    }
+}
+
+TEST_F(Enemy20200Animation, EveryBodyDrawsItsPicturesBeforeItsEnd) {
+    for (const Timing& t : kTimings) {
+        SCOPED_TRACE(t.id);
+        CSpell* s = h.Build(t.id, 13, 13);
+        test_support::DrawCallRecord record;
+        int drawn = 0, loaded = 0;
+        for (int f = 0; f <= t.length + 1; f++) {
+            record.Clear();
+            s->Animate(f);
+            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
+                ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
+                ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
+                loaded += s->imageHandles[k] > 0 || s->soundHandles[k] > 0;
+            }
+            if (f < t.length) {
+                drawn += record.LoadedPictureDraws();
+                if (f >= 1) {
+                    EXPECT_FALSE(record.Boxes().empty()) << "the darkening box, frame " << f;
+                }
+            } else {
+                EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
+            }
+        }
+        EXPECT_GT(loaded, 0);
+        EXPECT_GT(drawn, 0);
+    }
+}
+
+// The halo of the form changes: drawn at alpha 10 f 90 pixels above the
+// target until the hit, turning by f x f / 2 tenths of a degree more each
+// frame; the white wash rises by 5 a frame to the hit and falls from 900 -
+// 10 f (clamped) to 10 on the last frame.
+TEST_F(Enemy20200Animation, TheHaloTurnsFasterAndTheWashPeaksAtTheHit) {
+    for (int id : {20205, 20206, 20213, 20214}) {
+        SCOPED_TRACE(id);
+        CSpell* s = h.Build(id, 13, 13);
+        test_support::DrawCallRecord record;
+        int angle = 0;
+        for (int f = 0; f < 90; f++) {
+            record.Clear();
+            s->Animate(f);
+            if (f < 60) angle += f * f / 2;
+            EXPECT_EQ(s->animScratch[99999], angle) << f;
+            const auto halos = record.OfPicture(s->imageHandles[0]);
+            if (f >= 1 && f < 60) {
+                ASSERT_EQ(halos.size(), 1u) << f;
+                EXPECT_EQ(halos[0].blendMode, BLEND_ADD);
+                EXPECT_EQ(halos[0].blendParameter, std::min(255, 10 * f));
+                EXPECT_EQ(halos[0].y, CSpell::UnitY(13) - 90);
+            } else if (f >= 60) {
+                EXPECT_TRUE(halos.empty()) << f;
+            }
+            int white = -1;
+            for (const test_support::DrawCall& b : record.Boxes()) {
+                if (b.colour == 0xFFFFFFu) white = b.blendParameter;
+            }
+            EXPECT_EQ(white, f < 60 ? std::min(255, 5 * f) : std::min(255, 900 - 10 * f)) << f;
+            const auto second = record.OfPicture(s->imageHandles[3]);
+            if (f >= 1) {
+                EXPECT_EQ(!second.empty(), id == 20214 && f < 60) << f;
+            }
+        }
+    }
+}
+
+// Five sparks a frame into each group while the group spawns: one group
+// until frame 79 for the first two forms, two for the third, and two until
+// frame 74 for the last.
+TEST_F(Enemy20200Animation, TheSparkGroupsSpawnFiveAFrame) {
+    struct Case {
+        int id, lastSpawn;
+        bool second;
+    } cases[] = {{20205, 79, false}, {20206, 79, false}, {20213, 79, true}, {20214, 74, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell* s = RunTo(c.id, 0);
+        EXPECT_EQ(Live(s, 0, 499), 5) << "five on frame 0";
+        for (int f = 1; f < 90; f++) s->Animate(f);
+        EXPECT_EQ(Live(s, 0, 499), 5 * (c.lastSpawn + 1));
+        EXPECT_EQ(Live(s, 500, 999), c.second ? 5 * (c.lastSpawn + 1) : 0);
+    }
+}
+
+}  // namespace

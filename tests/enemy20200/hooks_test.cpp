@@ -1,0 +1,212 @@
+// What the enemy skills 20200-20299 do at their hit: the recovery and the
+// charge, the form changes of the four-form boss with their pictures, its
+// summon of two guards, and the dragon's gaze; and every skill played
+// through the battle.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/platform.h"
+#include "spells/enemy20200/enemy20200.h"
+#include "tests/spells/spell_harness.h"
+
+namespace {
+
+struct Spawned {
+    int slot, id, variant;
+    bool operator==(const Spawned&) const = default;
+};
+std::vector<Spawned> gSpawned;
+
+CUnit* RecordSpawn(CBattle* battle, int slot, int id, int variant) {
+    gSpawned.push_back({slot, id, variant});
+    return new CSpellTestEnemy(battle, slot, id);
+}
+
+constexpr int kCharge = 98, kFirstForm = 47, kSecondForm = 48, kInvulnerable = 49;
+
+class Enemy20200Hooks : public ::testing::Test {
+protected:
+    SpellHarness h;
+    void SetUp() override {
+        for (int n = 1; n <= 4; n++) h.AddMember(n, n - 1);
+        h.Start();
+        h.AddEnemy(13);
+        gSpawned.clear();
+        CBattle::enemyFactoryOverride = RecordSpawn;
+    }
+    void TearDown() override { CBattle::enemyFactoryOverride = nullptr; }
+    // Builds the action and runs its hook as the battle does: death marks
+    // and pending changes cleared first.
+    CSpell* Hit(int id, int actor, int target, int level = 1) {
+        CSpell* s = h.Build(id, actor, target, level);
+        for (int& d : h.battle->justDied) d = 0;
+        for (int64_t& p : h.battle->pendingHp) p = 0;
+        s->OnHit();
+        return s;
+    }
+    void Remove(int slot) {
+        DeleteUnit(h.battle->units[slot]);
+        h.battle->units[slot] = nullptr;
+    }
+};
+
+TEST_F(Enemy20200Hooks, TheRecoveryHealsByLevelAndClearsTheCharge) {
+    CUnit* boss = h.Unit(13);
+    boss->stats[STAT_MAX_HP] = 123456;
+    struct Case {
+        int level;
+        int64_t heal;
+    } cases[] = {{1, 123456 * 4 / 100}, {11, 123456 * 44 / 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        boss->hp = boss->stats[STAT_MAX_HP];  // at full HP the battle caps the heal; the charge still goes
+        boss->stateValues[kCharge].value = 10;
+        Hit(20201, 13, 13, c.level);
+        EXPECT_EQ(h.battle->pendingHp[13], -c.heal);
+        EXPECT_EQ(boss->stateValues[kCharge].value, 0);
+    }
+    for (int slot = 0; slot < BATTLE_SLOT_COUNT; slot++) {
+        if (slot != 13) {
+            EXPECT_EQ(h.battle->pendingHp[slot], 0) << slot;
+        }
+    }
+}
+
+TEST_F(Enemy20200Hooks, TheChargeIsTenHoweverOftenItIsTaken) {
+    Hit(20202, 13, 13);
+    EXPECT_EQ(h.Unit(13)->stateValues[kCharge].value, 10);
+    Hit(20202, 13, 13);
+    EXPECT_EQ(h.Unit(13)->stateValues[kCharge].value, 10);
+}
+
+// Each form change fills the caster's HP, writes its form markers (the
+// auxiliary values stay) and shows the form's picture.
+TEST_F(Enemy20200Hooks, TheFormChangesWriteTheirMarkersHpAndPicture) {
+    struct Case {
+        int id, form, first, second;  // the markers after it; -1: untouched
+    } cases[] = {{20205, 1, 1, 7}, {20206, 2, 0, 1}, {20213, 3, 7, 0}, {20214, 4, 7, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CUnit* boss = h.Unit(13);
+        boss->hp = 1;
+        boss->stateValues[kFirstForm] = {7, 3};
+        boss->stateValues[kSecondForm] = {7, 3};
+        for (int level : {1, 14}) {
+            Hit(c.id, 13, 13, level);
+            EXPECT_EQ(boss->hp, boss->stats[STAT_MAX_HP]);
+            EXPECT_EQ(boss->stateValues[kFirstForm].value, c.first);
+            EXPECT_EQ(boss->stateValues[kSecondForm].value, c.second);
+            EXPECT_EQ(boss->stateValues[kFirstForm].aux, 3);
+            EXPECT_EQ(boss->stateValues[kSecondForm].aux, 3);
+            EXPECT_GT(boss->picture, 0) << "the form's picture has its file";
+        }
+        char path[256];
+        enemy20200::FourFormPicturePath(c.form, path, (int)sizeof path);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%d.png", c.form);
+        EXPECT_NE(std::strstr(path, "img3/Enemy/22_"), nullptr);
+        EXPECT_NE(std::strstr(path, expected), nullptr);
+    }
+}
+
+// The summon fills only the empty slots of 12 and 14 and always guards the
+// caster and lowers its MAG.
+TEST_F(Enemy20200Hooks, TheSummonFillsOnlyTheEmptyGuardSlots) {
+    struct Case {
+        bool twelve, fourteen;  // occupied before
+        std::vector<Spawned> spawned;
+    } cases[] = {
+        {false, false, {{12, 9413, 1}, {14, 9413, 1}}},
+        {true, false, {{14, 9413, 1}}},
+        {false, true, {{12, 9413, 1}}},
+        {true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.twelve << c.fourteen);
+        for (int slot : {12, 14}) {
+            if (h.Unit(slot) != nullptr) Remove(slot);
+        }
+        if (c.twelve) h.AddEnemy(12);
+        if (c.fourteen) h.AddEnemy(14);
+        gSpawned.clear();
+        h.Unit(13)->stateValues[kInvulnerable].value = 0;
+        h.Unit(13)->stateValues[STATE_MAG].value = 20;
+        Hit(20208, 13, 13, 14);
+        EXPECT_EQ(gSpawned, c.spawned);
+        EXPECT_NE(h.Unit(12), nullptr);
+        EXPECT_NE(h.Unit(14), nullptr);
+        EXPECT_EQ(h.Unit(13)->stateValues[kInvulnerable].value, 1);
+        EXPECT_EQ(h.Unit(13)->stateValues[STATE_MAG].value, -50);
+    }
+}
+
+// The gaze leaves 1 HP whatever the roll and takes the MP of a hit target
+// only; an empty target slot changes nothing.
+TEST_F(Enemy20200Hooks, TheGazeLeavesOneHpAndTakesTheMpOfAHitTarget) {
+    for (int flag : {1, -1}) {
+        SCOPED_TRACE(flag);
+        CUnit* m = h.Unit(1);
+        m->hp = 700;
+        m->mp = 80;
+        CSpell* s = h.Build(20241, 13, 1);
+        h.battle->targetFlags[1] = flag;
+        s->OnHit();
+        EXPECT_EQ(m->hp, 1);
+        EXPECT_EQ(m->mp, flag == 1 ? 0 : 80);
+    }
+    h.Unit(1)->hp = 700;
+    Remove(3);
+    CSpell* s = h.Build(20241, 13, 3);
+    h.battle->targetFlags[3] = 1;
+    s->OnHit();
+    for (int slot = 0; slot < 3; slot++) EXPECT_GT(h.Unit(slot)->hp, 1) << slot;
+}
+
+// The gaze played through the battle: the member keeps its 1 HP.
+TEST_F(Enemy20200Hooks, TheGazeThroughTheBattleLeavesOneHp) {
+    ASSERT_TRUE(h.Play(20241, 13, 0));
+    EXPECT_EQ(h.Unit(0)->hp, 1);
+    EXPECT_EQ(h.Unit(0)->mp, 0);
+}
+
+// Whole actions through the battle, for a party and an enemy caster: the
+// play ends and the party can go on.
+TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
+    const int ids[] = {20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20227,
+                       20230, 20231, 20232, 20233, 20234, 20235, 20236, 20237, 20238, 20239, 20240, 20241};
+    for (int id : ids) {
+        SCOPED_TRACE(id);
+        for (int slot = 0; slot <= 3; slot++) {
+            if (h.Unit(slot) != nullptr) h.Unit(slot)->hp = h.Unit(slot)->stats[STAT_MAX_HP];
+        }
+        if (h.Unit(13) == nullptr) h.AddEnemy(13);
+        const bool self = id < 20230 && id != 20227;
+        EXPECT_TRUE(h.Play(id, 13, self ? 13 : 0)) << "enemy caster";
+        ASSERT_EQ(h.system->scene, SCENE_BATTLE);
+        if (h.Unit(0) != nullptr) {
+            if (h.Unit(13) == nullptr) h.AddEnemy(13);
+            EXPECT_TRUE(h.Play(id, 0, self ? 0 : 13)) << "party caster";
+        }
+        h.battle->kind = BATTLE_KIND_RANDOM;
+    }
+}
+
+// A closing strike leaves the caster a long wait; an opening strike leaves
+// its gauge as it stood.
+TEST_F(Enemy20200Hooks, TheCombinationStrikesSetTheCastersGauge) {
+    for (int id : {20231, 20232, 20239, 20240}) {
+        SCOPED_TRACE(id);
+        h.Unit(0)->hp = h.Unit(0)->stats[STAT_MAX_HP];
+        h.battle->actionGauge[13] = 12345;
+        ASSERT_TRUE(h.Play(id, 13, 0));
+        const bool closing = id == 20232 || id == 20240;
+        if (closing) {
+            EXPECT_EQ(h.battle->actionGauge[13], 2500);
+        } else {
+            EXPECT_GE(h.battle->actionGauge[13], 10000);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The numbers the enemy skills 20200-20299 are built with: the factory's
+// ids, every class against its hand-checked row for a party and an enemy
+// caster at levels 1, 2 and 10, and the status slots after the passives.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "platform/platform.h"
+#include "spells/enemy20200/enemy20200.h"
+#include "spells/spell_factory.h"
+#include "spells/spell_sets.h"
+#include "tests/spells/spell_harness.h"
+
+namespace {
+
+constexpr int ONE = 0, ALLY = 10, ALLIES = 13;
+constexpr int WIND = 2, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7;
+
+struct Row {
+    int id, target, element;
+    int coefficients[4], shares[2];
+    int power1, power2, power10, hitBonus, gauge, baseCost;
+};
+// clang-format off
+const Row kRows[] = {
+    {20201, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   5000, 0},
+    {20202, ALLY,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  4000, 0},
+    {20203, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
+    {20204, ALLY,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
+    {20205, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  6000, 0},
+    {20206, ALLY,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  6000, 0},
+    {20207, ALLY,   WIND,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
+    {20208, ALLY,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  5000, 0},
+    {20213, ALLY,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  6000, 0},
+    {20214, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  6000, 0},
+    {20215, ALLY,   WIND,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  5000, 0},
+    {20227, ALLIES, WIND,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  4000, 0},
+    {20230, ONE,    MYSTIC, {100, 0, 0, 0}, {50, 0}, 120, 126, 174, 0,  6000, 0},
+    {20231, ONE,    MYSTIC, {75, 0, 0, 0},  {50, 0}, 133, 139, 187, 0,  -1,   0},
+    {20232, ONE,    MYSTIC, {100, 0, 0, 0}, {50, 0}, 133, 139, 187, 0,  2500, 0},
+    {20233, ONE,    DARK,   {100, 0, 0, 0}, {50, 0}, 125, 131, 179, 0,  6000, 0},
+    {20234, ONE,    DARK,   {82, 0, 0, 0},  {50, 0}, 133, 139, 187, 0,  -1,   0},
+    {20235, ONE,    DARK,   {111, 0, 0, 0}, {50, 0}, 133, 139, 187, 0,  2500, 0},
+    {20236, ONE,    SPIRIT, {100, 0, 0, 0}, {50, 0}, 125, 131, 179, 0,  6000, 0},
+    {20237, ONE,    SPIRIT, {90, 0, 0, 0},  {50, 0}, 133, 139, 187, 30, -1,   0},
+    {20238, ONE,    SPIRIT, {122, 0, 0, 0}, {50, 0}, 133, 139, 187, 60, 2500, 0},
+    {20239, ONE,    SPIRIT, {75, 0, 0, 0},  {50, 0}, 133, 139, 187, 0,  -1,   0},
+    {20240, ONE,    SPIRIT, {100, 0, 0, 0}, {50, 0}, 150, 157, 213, 0,  2500, 0},
+    {20241, ONE,    DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 5000, 0},
+};
+// clang-format on
+
+// The status slots a class writes, as amount and chance at levels 1, 2 and
+// 10 for a caster whose passives write nothing.
+struct Status {
+    int id, state;
+    int amount[3], chance[3];
+};
+constexpr int PA = STATE_PARALYSIS, HE = STATE_HEAVY, SI = STATE_SILENCE;
+constexpr int AT = STATE_ATK, DF = STATE_DEF, MG = STATE_MAG, MN = STATE_MND, SP = STATE_SPD;
+#define SAME(V) {V, V, V}
+#define BY_LEVEL(A) {A, A + 1, A + 9}
+#define TEN_TIMES_LEVEL {10, 20, 100}
+#define FIVE(ID, AMOUNT, CHANCE)                                                                           \
+    {ID, AT, AMOUNT, CHANCE}, {ID, DF, AMOUNT, CHANCE}, {ID, MG, AMOUNT, CHANCE}, {ID, MN, AMOUNT, CHANCE}, \
+        {ID, SP, AMOUNT, CHANCE}
+// clang-format off
+const Status kStatuses[] = {
+    FIVE(20201, TEN_TIMES_LEVEL, SAME(10000)),
+    {20203, MG, BY_LEVEL(1), SAME(10000)}, {20203, MN, BY_LEVEL(1), SAME(10000)},
+    {20204, AT, BY_LEVEL(1), SAME(10000)}, {20204, DF, BY_LEVEL(1), SAME(10000)},
+    FIVE(20207, BY_LEVEL(1), SAME(10000)),
+    FIVE(20215, BY_LEVEL(1), SAME(10000)),
+    FIVE(20227, BY_LEVEL(1), SAME(1000)),
+    {20241, PA, SAME(20000), SAME(150)}, {20241, HE, SAME(20000), SAME(150)}, {20241, SI, SAME(20000), SAME(150)},
+};
+// clang-format on
+#undef SAME
+#undef BY_LEVEL
+#undef TEN_TIMES_LEVEL
+#undef FIVE
+constexpr int kLevels[3] = {1, 2, 10};
+
+class Enemy20200Values : public ::testing::Test {
+protected:
+    SpellHarness h;
+    void SetUp() override {
+        h.AddMember(1, 0);
+        h.Start();
+        h.AddEnemy(13);
+    }
+};
+
+TEST_F(Enemy20200Values, TheFactoryServesExactlyTheBuiltIds) {
+    std::set<int> built;
+    for (const Row& r : kRows) built.insert(r.id);
+    ASSERT_EQ(built.size(), sizeof(kRows) / sizeof(kRows[0]));
+    for (int id = 20150; id <= 20299; id++) {
+        SCOPED_TRACE(id);
+        CSpell* own = CreateEnemy20200Spell(id, 1, h.battle.get());
+        EXPECT_EQ(own != nullptr, built.count(id) == 1);
+        if (own != nullptr) {
+            EXPECT_EQ(own->id, id);
+            DeleteSpell(own);
+        }
+    }
+    for (int id : {-1, 0, 20247, 20300, 99999}) EXPECT_EQ(CreateEnemy20200Spell(id, 1, h.battle.get()), nullptr) << id;
+    for (int id : built) {
+        CSpell* routed = CreateSpell(id, 1, h.battle.get());
+        ASSERT_NE(routed, nullptr) << id << ": the spell factory gives the ids to the set";
+        EXPECT_EQ(routed->id, id);
+        DeleteSpell(routed);
+    }
+}
+
+TEST_F(Enemy20200Values, EveryClassCarriesItsRowForEitherCaster) {
+    for (const Row& r : kRows) {
+        for (int actor : {0, 13}) {
+            for (int i = 0; i < 3; i++) {
+                const int level = kLevels[i];
+                SCOPED_TRACE(testing::Message() << r.id << " caster " << actor << " level " << level);
+                CSpell* s = h.Build(r.id, actor, actor == 0 ? 13 : 0, level);
+                ASSERT_NE(s, nullptr);
+                EXPECT_EQ(s->level, level);
+                EXPECT_GT(std::strlen(s->name), 0u);
+                EXPECT_LT(std::strlen(s->name), (size_t)SPELL_NAME_SIZE);
+                EXPECT_EQ(s->cost, r.baseCost);
+                EXPECT_EQ(s->targetKind, r.target);
+                for (int e = 0; e < 9; e++) EXPECT_EQ(s->elementFlags[e], e == r.element ? 1 : 0) << e;
+                for (int c = 0; c < 4; c++) EXPECT_EQ(s->damageCoefficients[c], r.coefficients[c]) << c;
+                EXPECT_EQ(s->defenceShares[0], r.shares[0]);
+                EXPECT_EQ(s->defenceShares[1], r.shares[1]);
+                const int power[3] = {r.power1, r.power2, r.power10};
+                EXPECT_EQ(s->powerPercent, power[i]);
+                EXPECT_EQ(s->hitBonus, r.hitBonus);
+                EXPECT_EQ(s->gaugeAfterAction, r.gauge);
+                EXPECT_EQ(s->spreadMax, 110);
+                EXPECT_EQ(s->spreadMin, 90);
+            }
+        }
+    }
+}
+
+TEST_F(Enemy20200Values, TheStatusSlotsFollowTheLevel) {
+    for (const Status& st : kStatuses) {
+        for (int actor : {0, 13}) {
+            for (int i = 0; i < 3; i++) {
+                SCOPED_TRACE(testing::Message() << st.id << " state " << st.state << " caster " << actor << " level "
+                                                << kLevels[i]);
+                CSpell* s = h.Build(st.id, actor, actor == 0 ? 13 : 0, kLevels[i]);
+                EXPECT_EQ(s->statusSlots[st.state].amount, st.amount[i]);
+                EXPECT_EQ(s->statusSlots[st.state].chance, st.chance[i]);
+                EXPECT_EQ(s->statusSlots[st.state].aux, 0);
+            }
+        }
+    }
+}
+
+// Classes write no status slot but those of their rows.
+TEST_F(Enemy20200Values, NoClassWritesAnotherSlot) {
+    for (const Row& r : kRows) {
+        std::set<int> own;
+        for (const Status& st : kStatuses) {
+            if (st.id == r.id) own.insert(st.state);
+        }
+        SCOPED_TRACE(r.id);
+        CSpell* s = h.Build(r.id, 13, 0, 10);
+        for (int k = 0; k < SPELL_STATUS_COUNT; k++) {
+            if (own.count(k) != 0) continue;
+            EXPECT_EQ(s->statusSlots[k].amount, 0) << k;
+            EXPECT_EQ(s->statusSlots[k].chance, 0) << k;
+        }
+    }
+}
+
+// The levels the scripts and the examples single out.
+TEST_F(Enemy20200Values, TheSingledOutLevels) {
+    struct Case {
+        int id, level, state, amount, chance;
+    } cases[] = {
+        {20201, 11, STATE_ATK, 110, 10000}, {20201, 11, STATE_SPD, 110, 10000}, {20227, 36, STATE_MND, 36, 1000},
+        {20227, 24, STATE_SPD, 24, 1000},   {20203, 12, STATE_MAG, 12, 10000},  {20215, 18, STATE_ATK, 18, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " level " << c.level);
+        CSpell* s = h.Build(c.id, 13, 13, c.level);
+        EXPECT_EQ(s->statusSlots[c.state].amount, c.amount);
+        EXPECT_EQ(s->statusSlots[c.state].chance, c.chance);
+    }
+    struct Power {
+        int id, level, power;
+    } powers[] = {{20230, 3, 132}, {20231, 3, 145}, {20240, 3, 164}, {20233, 50, 419}, {20240, 50, 493}};
+    for (const Power& p : powers) EXPECT_EQ(h.Build(p.id, 13, 0, p.level)->powerPercent, p.power) << p.id;
+}
+
+// The cost is the caster's overheat; an empty actor slot counts nothing.
+TEST_F(Enemy20200Values, TheCostIsTheCastersOverheat) {
+    h.Unit(13)->stateValues[STATE_OVERHEAT].value = 12;
+    for (const Row& r : kRows) {
+        EXPECT_EQ(h.Build(r.id, 13, 13)->cost, 12) << r.id;
+        EXPECT_EQ(h.Build(r.id, 14, 13)->cost, 0) << r.id;
+    }
+}
+
+// The entries that assign replace what stood in the slot; the others add.
+TEST_F(Enemy20200Values, SetEntriesReplaceAndAddedEntriesKeepWhatWasThere) {
+    struct Case {
+        int id, level, state;
+        int amount, chance;  // with 50 and 9 written before the entries
+    } cases[] = {
+        {20201, 2, STATE_DEF, 20, 10009},   {20227, 3, STATE_ATK, 53, 1000}, {20207, 1, STATE_SPD, 51, 10009},
+        {20241, 1, STATE_HEAVY, 20050, 159},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " state " << c.state);
+        CSpell s;
+        s.statusSlots[c.state] = {50, 0, 9};
+        BuildEnemy20200Spell(s, c.id, c.level, nullptr);
+        EXPECT_EQ(s.statusSlots[c.state].amount, c.amount);
+        EXPECT_EQ(s.statusSlots[c.state].chance, c.chance);
+    }
+}
+
+}  // namespace
