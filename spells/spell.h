@@ -212,6 +212,7 @@ public:
     int Anim_20038(int frame, const spell_kit::BodyAssets& assets);  // regaining the stance
     int Anim_20040(int frame, const spell_kit::BodyAssets& assets);  // the poison strike
     int Anim_20043(int frame, const spell_kit::BodyAssets& assets);  // rumbling streaks
+    int Anim_20048(int frame, const spell_kit::BodyAssets& assets);  // the acid rain
     int Anim_20050(int frame, const spell_kit::BodyAssets& assets);  // the octangle attack
     int Anim_20062(int frame, const spell_kit::BodyAssets& assets);  // the mana burst
     int Anim_20063(int frame, const spell_kit::BodyAssets& assets);  // the curses

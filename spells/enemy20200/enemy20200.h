@@ -1,6 +1,7 @@
 // The enemy skills 20200-20299: the charge and recovery of the boss that
 // heals itself, the buffs, form changes and summon of the four-form boss,
-// and the fangs, gaze and blessing of the dragon bosses and their spirits.
+// the fangs, gaze and blessing of the dragon bosses and their spirits, and
+// the breaths, buffs and rain of the corridor guardians and floor enemies.
 // Every class is built from its row of numbers (spell_table.cpp); its
 // animation and its effect at the hit live in the file of its group.
 #pragma once
@@ -26,6 +27,8 @@ void BuildEnemy20200Spell(CSpell& spell, int id, int level, CBattle* battle);
 E20200_CLASS(20201) E20200_CLASS(20202) E20200_CLASS(20203) E20200_CLASS(20204) E20200_CLASS(20205)
 E20200_CLASS(20206) E20200_CLASS(20207) E20200_CLASS(20208) E20200_CLASS(20213) E20200_CLASS(20214)
 E20200_CLASS(20215)
+E20200_CLASS(20225) E20200_CLASS(20226) E20200_CLASS(20250) E20200_CLASS(20251) E20200_CLASS(20252)
+E20200_CLASS(20253) E20200_CLASS(20261)
 E20200_CLASS(20227) E20200_CLASS(20230) E20200_CLASS(20231) E20200_CLASS(20232) E20200_CLASS(20233)
 E20200_CLASS(20234) E20200_CLASS(20235) E20200_CLASS(20236) E20200_CLASS(20237) E20200_CLASS(20238)
 E20200_CLASS(20239) E20200_CLASS(20240) E20200_CLASS(20241)

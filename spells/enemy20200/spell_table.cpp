@@ -10,14 +10,20 @@ namespace {
 constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
 
 constexpr int ONE = TARGET_ONE_OPPONENT;
+constexpr int ALL = TARGET_ALL_OPPONENTS;
+constexpr int SELF = TARGET_SELF;
 constexpr int ALLY = TARGET_ONE_ALLY;
 constexpr int ALLIES = TARGET_ALL_ALLIES;
 
+constexpr int FIRE = ELEMENT_FIRE;
+constexpr int COLD = ELEMENT_COLD;
 constexpr int WIND = ELEMENT_WIND;
+constexpr int NATURE = ELEMENT_NATURE;
 constexpr int MYSTIC = ELEMENT_MYSTIC;
 constexpr int SPIRIT = ELEMENT_SPIRIT;
 constexpr int DARK = ELEMENT_DARK;
 constexpr int PHYS = ELEMENT_PHYSICAL;
+constexpr int VOID = ELEMENT_VOID;
 
 // clang-format off
 const SpellRow kRows[] = {
@@ -34,6 +40,14 @@ const SpellRow kRows[] = {
     {20213, "虚無の相",           ALLY,   DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   6000},
     {20214, "真理の相",           ALLY,   SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   6000},
     {20215, "四相を統べる者",     ALLY,   WIND,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   5000},
+    // the corridor guardians and the floor enemies
+    {20225, "報復の闘気",         SELF,   FIRE,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 1000000,  -1, 4},
+    {20226, "万毒の一撃",         ONE,    PHYS,   {100, 0, 0, 0},   {50, 0},  2000, PCT, 12,      6400},
+    {20250, "破滅の秒読み",       SELF,   PHYS,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   -1},
+    {20251, "虚無のブレス",       ALL,    VOID,   {66, 0, 0, 0},    {0, 0},   100, PCT, 50,       3500},
+    {20252, "灼熱のブレス",       ALL,    FIRE,   {0, 100, 0, 0},   {0, 50},  128, PCT, 0,        2500},
+    {20253, "凍気のブレス",       ALL,    COLD,   {0, 100, 0, 0},   {0, 50},  128, PCT, 0,        2500},
+    {20261, "血の雨",             ALL,    NATURE, {0, 70, 0, 0},    {0, 50},  150, PCT, 0,        3600},
     // the dragon bosses and their spirits
     {20227, "大地の守護光",       ALLIES, WIND,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   4000},
     {20230, "神秘の邪牙",         ONE,    MYSTIC, {100, 0, 0, 0},   {50, 0},  120, PCT, 0,        6000},
@@ -69,6 +83,17 @@ const SpellStatus kStatuses[] = {
     {20204, STATE_DEF,         ADD, 1,     1,     ADD, 10000, 0, 0},
     FIVE_STATS(20207,          ADD, 1,     1,     ADD, 10000),
     FIVE_STATS(20215,          ADD, 1,     1,     ADD, 10000),
+    {20225, STATE_ATK,         ADD, 1,     1,     ADD, 10000, 0, 0},
+    {20226, STATE_POISON,      ADD, 20000, 0,     ADD, 100,   0, 0},
+    {20226, STATE_PARALYSIS,   ADD, 10000, 0,     ADD, 100,   0, 0},
+    {20226, STATE_HEAVY,       ADD, 20000, 0,     ADD, 100,   0, 0},
+    {20226, STATE_SHOCK,       ADD, 100,   0,     ADD, 100,   0, 0},
+    {20226, STATE_TERROR,      ADD, 20000, 0,     ADD, 100,   0, 0},
+    {20226, STATE_SILENCE,     ADD, 20000, 0,     ADD, 100,   0, 0},
+    {20226, STATE_DEATH,       ADD, 100,   0,     ADD, 100,   0, 0},
+    FIVE_STATS(20226,          ADD, -100,  0,     ADD, 100),
+    {20261, STATE_ATK,         ADD, -24,   0,     ADD, 100,   1, 0},
+    {20261, STATE_MAG,         ADD, -24,   0,     ADD, 100,   1, 0},
     FIVE_STATS(20227,          ADD, 1,     1,     SET, 1000),
     {20241, STATE_PARALYSIS,   ADD, 20000, 0,     ADD, 150,   0, 0},
     {20241, STATE_HEAVY,       ADD, 20000, 0,     ADD, 150,   0, 0},

@@ -80,6 +80,21 @@ TEST_F(Enemy20200Hooks, TheChargeIsTenHoweverOftenItIsTaken) {
     EXPECT_EQ(h.Unit(13)->stateValues[kCharge].value, 10);
 }
 
+// The countdown raises the caster's permanent attack by the level each
+// time, from wherever it stood.
+TEST_F(Enemy20200Hooks, TheCountdownRaisesThePermanentAttackEachTime) {
+    for (int start : {0, -30}) {
+        SCOPED_TRACE(start);
+        h.Unit(13)->stateValues[33] = {start, 5};
+        for (int n = 1; n <= 3; n++) {
+            Hit(20250, 13, 13, 10);
+            EXPECT_EQ(h.Unit(13)->stateValues[33].value, start + 10 * n);
+        }
+        EXPECT_EQ(h.Unit(13)->stateValues[33].aux, 5);
+        EXPECT_EQ(h.battle->pendingHp[13], 0);
+    }
+}
+
 // Each form change fills the caster's HP, writes its form markers (the
 // auxiliary values stay) and shows the form's picture.
 TEST_F(Enemy20200Hooks, TheFormChangesWriteTheirMarkersHpAndPicture) {
@@ -173,7 +188,8 @@ TEST_F(Enemy20200Hooks, TheGazeThroughTheBattleLeavesOneHp) {
 // Whole actions through the battle, for a party and an enemy caster: the
 // play ends and the party can go on.
 TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
-    const int ids[] = {20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20227,
+    const int ids[] = {20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
+                       20226, 20250, 20251, 20252, 20253, 20261, 20227,
                        20230, 20231, 20232, 20233, 20234, 20235, 20236, 20237, 20238, 20239, 20240, 20241};
     for (int id : ids) {
         SCOPED_TRACE(id);
@@ -181,7 +197,7 @@ TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
             if (h.Unit(slot) != nullptr) h.Unit(slot)->hp = h.Unit(slot)->stats[STAT_MAX_HP];
         }
         if (h.Unit(13) == nullptr) h.AddEnemy(13);
-        const bool self = id < 20230 && id != 20227;
+        const bool self = (id < 20226 || id == 20250) && id != 20227;
         EXPECT_TRUE(h.Play(id, 13, self ? 13 : 0)) << "enemy caster";
         ASSERT_EQ(h.system->scene, SCENE_BATTLE);
         if (h.Unit(0) != nullptr) {

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int ONE = 0, ALLY = 10, ALLIES = 13;
-constexpr int WIND = 2, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7;
+constexpr int ONE = 0, ALL = 3, ALLY = 10, ALLIES = 13, SELF = 20;
+constexpr int FIRE = 0, COLD = 1, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7, VOID = 8;
 
 struct Row {
     int id, target, element;
@@ -35,6 +35,13 @@ const Row kRows[] = {
     {20213, ALLY,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  6000, 0},
     {20214, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  6000, 0},
     {20215, ALLY,   WIND,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  5000, 0},
+    {20225, SELF,   FIRE,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, -1,   4},
+    {20226, ONE,    PHYS,   {100, 0, 0, 0}, {50, 0}, 2000, 2100, 2900, 12, 6400, 0},
+    {20250, SELF,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
+    {20251, ALL,    VOID,   {66, 0, 0, 0},  {0, 0},  100, 105, 145, 50, 3500, 0},
+    {20252, ALL,    FIRE,   {0, 100, 0, 0}, {0, 50}, 128, 134, 182, 0,  2500, 0},
+    {20253, ALL,    COLD,   {0, 100, 0, 0}, {0, 50}, 128, 134, 182, 0,  2500, 0},
+    {20261, ALL,    NATURE, {0, 70, 0, 0},  {0, 50}, 150, 157, 213, 0,  3600, 0},
     {20227, ALLIES, WIND,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  4000, 0},
     {20230, ONE,    MYSTIC, {100, 0, 0, 0}, {50, 0}, 120, 126, 174, 0,  6000, 0},
     {20231, ONE,    MYSTIC, {75, 0, 0, 0},  {50, 0}, 133, 139, 187, 0,  -1,   0},
@@ -57,7 +64,8 @@ struct Status {
     int id, state;
     int amount[3], chance[3];
 };
-constexpr int PA = STATE_PARALYSIS, HE = STATE_HEAVY, SI = STATE_SILENCE;
+constexpr int P = STATE_POISON, PA = STATE_PARALYSIS, HE = STATE_HEAVY, SH = STATE_SHOCK, TE = STATE_TERROR,
+              SI = STATE_SILENCE, DE = STATE_DEATH;
 constexpr int AT = STATE_ATK, DF = STATE_DEF, MG = STATE_MAG, MN = STATE_MND, SP = STATE_SPD;
 #define SAME(V) {V, V, V}
 #define BY_LEVEL(A) {A, A + 1, A + 9}
@@ -72,6 +80,12 @@ const Status kStatuses[] = {
     {20204, AT, BY_LEVEL(1), SAME(10000)}, {20204, DF, BY_LEVEL(1), SAME(10000)},
     FIVE(20207, BY_LEVEL(1), SAME(10000)),
     FIVE(20215, BY_LEVEL(1), SAME(10000)),
+    {20225, AT, BY_LEVEL(1), SAME(10000)},
+    {20226, P, SAME(20000), SAME(100)},  {20226, PA, SAME(10000), SAME(100)}, {20226, HE, SAME(20000), SAME(100)},
+    {20226, SH, SAME(100), SAME(100)},   {20226, TE, SAME(20000), SAME(100)}, {20226, SI, SAME(20000), SAME(100)},
+    {20226, DE, SAME(100), SAME(100)},
+    FIVE(20226, SAME(-100), SAME(100)),
+    {20261, AT, SAME(-24), BY_LEVEL(100)}, {20261, MG, SAME(-24), BY_LEVEL(100)},
     FIVE(20227, BY_LEVEL(1), SAME(1000)),
     {20241, PA, SAME(20000), SAME(150)}, {20241, HE, SAME(20000), SAME(150)}, {20241, SI, SAME(20000), SAME(150)},
 };
@@ -180,7 +194,7 @@ TEST_F(Enemy20200Values, TheSingledOutLevels) {
         int id, level, state, amount, chance;
     } cases[] = {
         {20201, 11, STATE_ATK, 110, 10000}, {20201, 11, STATE_SPD, 110, 10000}, {20227, 36, STATE_MND, 36, 1000},
-        {20227, 24, STATE_SPD, 24, 1000},   {20203, 12, STATE_MAG, 12, 10000},  {20215, 18, STATE_ATK, 18, 10000},
+        {20227, 24, STATE_SPD, 24, 1000},   {20225, 24, STATE_ATK, 24, 10000},  {20261, 5, STATE_MAG, -24, 104},   {20203, 12, STATE_MAG, 12, 10000},  {20215, 18, STATE_ATK, 18, 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " level " << c.level);
@@ -198,8 +212,8 @@ TEST_F(Enemy20200Values, TheSingledOutLevels) {
 TEST_F(Enemy20200Values, TheCostIsTheCastersOverheat) {
     h.Unit(13)->stateValues[STATE_OVERHEAT].value = 12;
     for (const Row& r : kRows) {
-        EXPECT_EQ(h.Build(r.id, 13, 13)->cost, 12) << r.id;
-        EXPECT_EQ(h.Build(r.id, 14, 13)->cost, 0) << r.id;
+        EXPECT_EQ(h.Build(r.id, 13, 13)->cost, 12 + r.baseCost) << r.id;
+        EXPECT_EQ(h.Build(r.id, 14, 13)->cost, r.baseCost) << r.id;
     }
 }
 
@@ -210,7 +224,7 @@ TEST_F(Enemy20200Values, SetEntriesReplaceAndAddedEntriesKeepWhatWasThere) {
         int amount, chance;  // with 50 and 9 written before the entries
     } cases[] = {
         {20201, 2, STATE_DEF, 20, 10009},   {20227, 3, STATE_ATK, 53, 1000}, {20207, 1, STATE_SPD, 51, 10009},
-        {20241, 1, STATE_HEAVY, 20050, 159},
+        {20241, 1, STATE_HEAVY, 20050, 159},  {20225, 24, STATE_ATK, 74, 10009}, {20226, 1, STATE_SPD, -50, 109},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " state " << c.state);
