@@ -1,4 +1,4 @@
-// The enemy skills 20200-20299: the charge and recovery of the boss that
+// The enemy skills 20200-20299: the personal skills of the plain shadows, the charge and recovery of the boss that
 // heals itself, the buffs, form changes and summon of the four-form boss,
 // the fangs, gaze and blessing of the dragon bosses and their spirits, and
 // the breaths, buffs and rain of the corridor guardians and floor enemies.
@@ -12,6 +12,10 @@
 namespace enemy20200 {
 using namespace spell_kit;
 
+// The rising columns and four rings with their usual sound, the assets of
+// most classes of the set that run that body.
+extern const BodyAssets kRisingRings;
+
 // The display name of the four-form boss (enemy 9412) inside the paths of
 // its form pictures: img3/Enemy/22_<name><form>.png.
 extern const char* const kFourFormBossName;
@@ -24,6 +28,9 @@ void BuildEnemy20200Spell(CSpell& spell, int id, int level, CBattle* battle);
 
 #define E20200_CLASS(ID) SPELL_KIT_CLASS(ID, BuildEnemy20200Spell)
 // clang-format off
+E20200_CLASS(20200) E20200_CLASS(20209) E20200_CLASS(20210) E20200_CLASS(20211) E20200_CLASS(20212)
+E20200_CLASS(20216) E20200_CLASS(20217) E20200_CLASS(20248) E20200_CLASS(20249) E20200_CLASS(20259)
+E20200_CLASS(20260) E20200_CLASS(20262)
 E20200_CLASS(20201) E20200_CLASS(20202) E20200_CLASS(20203) E20200_CLASS(20204) E20200_CLASS(20205)
 E20200_CLASS(20206) E20200_CLASS(20207) E20200_CLASS(20208) E20200_CLASS(20213) E20200_CLASS(20214)
 E20200_CLASS(20215)

@@ -9,6 +9,8 @@
 
 using namespace enemy20200;
 
+const BodyAssets enemy20200::kRisingRings = {{"img1/Spell/034.png", "img1/Spell/035.png"},
+                                              {"bgm1/SE/Spell/00511.wav"}};
 const char* const enemy20200::kFourFormBossName = "四相の魔神";
 
 void enemy20200::FourFormPicturePath(int form, char* out, int size) {
@@ -19,7 +21,6 @@ namespace skills_20201 {
 namespace {
 
 const BodyAssets kAssets20201 = {{"img1/Spell/016.png", "img1/Spell/101.png"}, {"bgm1/SE/Spell/00658.wav"}};
-const BodyAssets kRisingRings = {{"img1/Spell/034.png", "img1/Spell/035.png"}, {"bgm1/SE/Spell/00511.wav"}};
 const BodyAssets kAssets20205 = {{"img2/Spell/316.png", "img1/Spell/033.png"}, {"bgm1/SE/Spell/00503.wav"}};
 const BodyAssets kAssets20206 = {{"img2/Spell/316.png", "img1/Spell/256.png"}, {"bgm1/SE/Spell/00503.wav"}};
 const BodyAssets kAssets20213 = {{"img2/Spell/316.png", "img1/Spell/256.png", "img1/Spell/033.png"},

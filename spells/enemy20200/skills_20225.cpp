@@ -13,7 +13,6 @@ const BodyAssets kAssets20225 = {{"img1/Spell/086.png", "img1/Spell/054.png"}, {
 const BodyAssets kAssets20226 = {{"img2/Spell/319.png", "img1/Spell/053.png", "img1/Spell/014.png",
                                   "img1/Spell/239.png"},
                                  {"bgm2/SE/Spell/20121.wav"}};
-const BodyAssets kAssets20250 = {{"img1/Spell/034.png", "img1/Spell/035.png"}, {"bgm1/SE/Spell/00511.wav"}};
 // The vortex takes its pictures in the slots 1, 2, 4 and 5.
 const BodyAssets kAssets20251 = {{nullptr, "img1/Spell/031.png", "img2/Spell/329.png", nullptr, "img2/Spell/327.png",
                                   "img1/Spell/031.png"},
@@ -44,7 +43,7 @@ int CSpell_20226::Animate(int f) { return Anim_20121(f, kAssets20226); }
 void CSpell_20226::OnHit() {}
 
 // The countdown raises the caster's attack for good, by the level each time.
-int CSpell_20250::Animate(int f) { return Anim_00508(f, kAssets20250); }
+int CSpell_20250::Animate(int f) { return Anim_00508(f, kRisingRings); }
 void CSpell_20250::OnHit() {
     if (CUnit* u = Caster()) u->stateValues[kPermanentAttack].value += level;
 }

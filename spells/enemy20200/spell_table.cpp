@@ -1,5 +1,6 @@
 // The numbers of the enemy skills 20200-20299 and the construction they share.
 #include "battle/battle.h"
+#include "platform/platform.h"
 #include "spells/enemy20200/enemy20200.h"
 
 using namespace spell_kit;
@@ -7,6 +8,7 @@ using namespace spell_kit;
 namespace enemy20200_rows {
 namespace {
 
+constexpr LevelRule NO = LEVEL_RULE_NONE;
 constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
 
 constexpr int ONE = TARGET_ONE_OPPONENT;
@@ -40,6 +42,19 @@ const SpellRow kRows[] = {
     {20213, "虚無の相",           ALLY,   DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   6000},
     {20214, "真理の相",           ALLY,   SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   6000},
     {20215, "四相を統べる者",     ALLY,   WIND,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   5000},
+    // the plain shadows
+    {20200, "想いを溜める",       ALLY,   SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   -1},
+    {20209, "神の怒り",           SELF,   DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   -1, 3},
+    {20210, "サボり",             ALLIES, FIRE,   {-8, -8, 0, 0},   {0, 0},   100, PCT, 10000,    5000},
+    {20211, "攻撃するふり",       ALLIES, PHYS,   {10, 0, 0, 0},    {50, 0},  100, PCT, 0,        5000},
+    {20212, "お説教",             ALLY,   SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   5000, 6},
+    {20216, "星を眺める",         ONE,    PHYS,   {0, 0, 0, 0},     {0, 0},   0,   NO,  1000000,  2000, 0, COST_ZERO, false},
+    {20217, "あたふた",           ONE,    PHYS,   {0, 0, 0, 0},     {0, 0},   0,   NO,  1000000,  6000, 0, COST_ZERO, false},
+    {20248, "怪しい薬（自分に状態異常）", SELF, DARK, {0, 0, 0, 0},  {0, 0},   0,   NO,  10000,    -1},
+    {20249, "怪しい薬（自分の能力低下）", SELF, DARK, {0, 0, 0, 0},  {0, 0},   0,   NO,  10000,    -1},
+    {20259, "血を啜る",           ALLY,   DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 10000,    5000},
+    {20260, "号令",               ALLY,   SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   PCT, 100000,   3000},
+    {20262, "従者召喚",           SELF,   SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   PCT, 1000000,  1000},
     // the corridor guardians and the floor enemies
     {20225, "報復の闘気",         SELF,   FIRE,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 1000000,  -1, 4},
     {20226, "万毒の一撃",         ONE,    PHYS,   {100, 0, 0, 0},   {50, 0},  2000, PCT, 12,      6400},
@@ -83,6 +98,9 @@ const SpellStatus kStatuses[] = {
     {20204, STATE_DEF,         ADD, 1,     1,     ADD, 10000, 0, 0},
     FIVE_STATS(20207,          ADD, 1,     1,     ADD, 10000),
     FIVE_STATS(20215,          ADD, 1,     1,     ADD, 10000),
+    FIVE_STATS(20209,          ADD, 20,    20,    ADD, 10000),
+    FIVE_STATS(20259,          SET, 50,    2,     ADD, 10000),
+    FIVE_STATS(20260,          ADD, 1,     1,     ADD, 10000),
     {20225, STATE_ATK,         ADD, 1,     1,     ADD, 10000, 0, 0},
     {20226, STATE_POISON,      ADD, 20000, 0,     ADD, 100,   0, 0},
     {20226, STATE_PARALYSIS,   ADD, 10000, 0,     ADD, 100,   0, 0},
@@ -102,7 +120,22 @@ const SpellStatus kStatuses[] = {
 // clang-format on
 #undef FIVE_STATS
 
-const SpellTable kTable = {kRows, kStatuses, {}};
+// The self-inflicted ailment and weakening: one slot drawn when the action
+// is built, after the passives.
+void RandomSelfAffliction(CSpell& s) {
+    if (s.id == 20248) {
+        static constexpr int kAmounts[6] = {128000, 9600, 25600, 10000, 36800, 25600};
+        const int state = RandomInt(5);  // STATE_POISON .. STATE_SILENCE
+        s.statusSlots[state].amount += kAmounts[state];
+        s.statusSlots[state].chance += 1000;
+    } else if (s.id == 20249) {
+        const int state = STATE_ATK + RandomInt(4);  // STATE_ATK .. STATE_SPD
+        s.statusSlots[state].amount += -50;
+        s.statusSlots[state].chance = 1000;
+    }
+}
+
+const SpellTable kTable = {kRows, kStatuses, {}, nullptr, RandomSelfAffliction};
 
 }  // namespace
 }  // namespace enemy20200_rows

@@ -3,6 +3,8 @@
 // and nothing after, and probes of the halo bodies of the form changes.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/system.h"
 #include "platform/platform.h"
 #include "tests/spells/spell_harness.h"
@@ -15,6 +17,8 @@ struct Timing {
 };
 // clang-format off
 const Timing kTimings[] = {
+    {20200, 50, 20}, {20209, 50, 20}, {20210, 70, 30}, {20211, 60, 25}, {20212, 70, 24}, {20216, 60, 30},
+    {20217, 60, 30}, {20248, 60, 30}, {20249, 60, 30}, {20259, 60, 30}, {20260, 50, 20}, {20262, 80, 55},
     {20201, 70, 30}, {20202, 50, 20}, {20203, 50, 20}, {20204, 50, 20}, {20205, 90, 60}, {20206, 90, 60},
     {20207, 50, 20}, {20208, 50, 20}, {20213, 90, 60}, {20214, 90, 60}, {20215, 50, 20},
     {20225, 50, 20}, {20226, 80, 45}, {20250, 50, 20}, {20251, 100, 70}, {20252, 70, 30}, {20253, 70, 30},
@@ -24,6 +28,12 @@ const Timing kTimings[] = {
     {20241, 90, 40},
 };
 // clang-format on
+
+// The flustered pause draws the darkening alone and loads nothing; the
+// summon's flash draws white boxes and no picture; the blood drain and the
+// self-afflictions load pictures their bodies do not draw.
+const std::set<int> kLoadsNothing = {20217};
+const std::set<int> kDrawsNoPicture = {20217, 20248, 20249, 20259, 20262};
 
 class Enemy20200Animation : public ::testing::Test {
 protected:
@@ -95,8 +105,8 @@ TEST_F(Enemy20200Animation, EveryBodyDrawsItsPicturesBeforeItsEnd) {
                 EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
             }
         }
-        EXPECT_GT(loaded, 0);
-        EXPECT_GT(drawn, 0);
+        EXPECT_EQ(loaded > 0, kLoadsNothing.count(t.id) == 0);
+        EXPECT_EQ(drawn > 0, kDrawsNoPicture.count(t.id) == 0);
     }
 }
 
@@ -152,6 +162,26 @@ TEST_F(Enemy20200Animation, TheSparkGroupsSpawnFiveAFrame) {
         for (int f = 1; f < 90; f++) s->Animate(f);
         EXPECT_EQ(Live(s, 0, 499), 5 * (c.lastSpawn + 1));
         EXPECT_EQ(Live(s, 500, 999), c.second ? 5 * (c.lastSpawn + 1) : 0);
+    }
+}
+
+// The rest's sparks: two a frame on frames 0-39, none freed, within the
+// 320 x 200 area about the target.
+TEST_F(Enemy20200Animation, TheRestsSparksRiseFromTheAreaAboutTheTarget) {
+    CSpell* s = h.Build(20210, 13, 13);
+    for (int f = 0; f <= 39; f++) {
+        s->Animate(f);
+        ASSERT_EQ(Live(s, 0, 199), 2 * (f + 1)) << f;
+    }
+    for (int f = 40; f < 70; f++) s->Animate(f);
+    EXPECT_EQ(Live(s, 0, 199), 80);
+    CSpell* fresh = RunTo(20210, 0);
+    for (int r = 0; r < 2; r++) {
+        const int32_t* w = &fresh->animScratch[10L * r];
+        EXPECT_GE(w[1] / 1000, CSpell::UnitX(13) - 160);
+        EXPECT_LE(w[1] / 1000, CSpell::UnitX(13) + 160);
+        EXPECT_GE(w[2] / 1000, CSpell::UnitY(13) - 100);
+        EXPECT_LE(w[2] / 1000, CSpell::UnitY(13) + 100);
     }
 }
 

@@ -80,6 +80,61 @@ TEST_F(Enemy20200Hooks, TheChargeIsTenHoweverOftenItIsTaken) {
     EXPECT_EQ(h.Unit(13)->stateValues[kCharge].value, 10);
 }
 
+// The charge of the counter has no bound of its own.
+TEST_F(Enemy20200Hooks, TheChargeRaisesTheCountWithoutABound) {
+    h.Unit(13)->stateValues[41] = {50, 4};
+    Hit(20200, 13, 13);
+    EXPECT_EQ(h.Unit(13)->stateValues[41].value, 51);
+    EXPECT_EQ(h.Unit(13)->stateValues[41].aux, 4);
+}
+
+// The blood drain leaves the ally 56 % of its HP, written directly, and
+// raises the caster's five modifiers by 50 up to 100.
+TEST_F(Enemy20200Hooks, TheBloodDrainTakesTheAllysHpAndRaisesTheCaster) {
+    h.AddEnemy(14);
+    struct Case {
+        int64_t hp, after;
+        int modifier, raised;
+    } cases[] = {{1000, 560, 70, 100}, {1, 0, -80, -30}, {999, 559, 0, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hp);
+        h.Unit(14)->hp = c.hp;
+        for (int st = STATE_ATK; st <= STATE_SPD; st++) h.Unit(13)->stateValues[st].value = c.modifier;
+        Hit(20259, 13, 14);
+        EXPECT_EQ(h.Unit(14)->hp, c.after);
+        EXPECT_EQ(h.battle->pendingHp[14], 0);
+        for (int st = STATE_ATK; st <= STATE_SPD; st++) EXPECT_EQ(h.Unit(13)->stateValues[st].value, c.raised) << st;
+    }
+    Remove(14);
+    Hit(20259, 13, 14);  // an empty target slot: the caster is still raised
+    EXPECT_EQ(h.Unit(13)->stateValues[STATE_ATK].value, 100);
+}
+
+// The companions come only into empty slots 12 and 14, always variant 1.
+TEST_F(Enemy20200Hooks, TheCompanionsComeIntoTheEmptySlotsOnly) {
+    struct Case {
+        bool twelve, fourteen;
+        std::vector<Spawned> spawned;
+    } cases[] = {
+        {false, false, {{12, 2060, 1}, {14, 2061, 1}}},
+        {true, false, {{14, 2061, 1}}},
+        {true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.twelve << c.fourteen);
+        for (int slot : {12, 14}) {
+            if (h.Unit(slot) != nullptr) Remove(slot);
+        }
+        if (c.twelve) h.AddEnemy(12);
+        if (c.fourteen) h.AddEnemy(14);
+        gSpawned.clear();
+        Hit(20262, 13, 13, 7);
+        EXPECT_EQ(gSpawned, c.spawned);
+        EXPECT_EQ(h.Unit(15), nullptr);
+        EXPECT_EQ(h.Unit(16), nullptr);
+    }
+}
+
 // The countdown raises the caster's permanent attack by the level each
 // time, from wherever it stood.
 TEST_F(Enemy20200Hooks, TheCountdownRaisesThePermanentAttackEachTime) {
@@ -188,7 +243,7 @@ TEST_F(Enemy20200Hooks, TheGazeThroughTheBattleLeavesOneHp) {
 // Whole actions through the battle, for a party and an enemy caster: the
 // play ends and the party can go on.
 TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
-    const int ids[] = {20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
+    const int ids[] = {20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
                        20226, 20250, 20251, 20252, 20253, 20261, 20227,
                        20230, 20231, 20232, 20233, 20234, 20235, 20236, 20237, 20238, 20239, 20240, 20241};
     for (int id : ids) {
@@ -197,7 +252,8 @@ TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
             if (h.Unit(slot) != nullptr) h.Unit(slot)->hp = h.Unit(slot)->stats[STAT_MAX_HP];
         }
         if (h.Unit(13) == nullptr) h.AddEnemy(13);
-        const bool self = (id < 20226 || id == 20250) && id != 20227;
+        const bool self = (id < 20226 || id == 20250 || (id >= 20248 && id <= 20262)) && id != 20227 &&
+                          id != 20211 && id != 20216 && id != 20217;
         EXPECT_TRUE(h.Play(id, 13, self ? 13 : 0)) << "enemy caster";
         ASSERT_EQ(h.system->scene, SCENE_BATTLE);
         if (h.Unit(0) != nullptr) {

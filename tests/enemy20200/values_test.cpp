@@ -21,9 +21,22 @@ struct Row {
     int id, target, element;
     int coefficients[4], shares[2];
     int power1, power2, power10, hitBonus, gauge, baseCost;
+    bool costFree = false;  // no overheat term
 };
 // clang-format off
 const Row kRows[] = {
+    {20200, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
+    {20209, SELF,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   3},
+    {20210, ALLIES, FIRE,   {-8, -8, 0, 0}, {0, 0},  100, 105, 145, 10000, 5000, 0},
+    {20211, ALLIES, PHYS,   {10, 0, 0, 0},  {50, 0}, 100, 105, 145, 0, 5000, 0},
+    {20212, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  5000, 6},
+    {20216, ONE,    PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 2000, 0, true},
+    {20217, ONE,    PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 6000, 0, true},
+    {20248, SELF,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   -1,   0},
+    {20249, SELF,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   -1,   0},
+    {20259, ALLY,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   5000, 0},
+    {20260, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  3000, 0},
+    {20262, SELF,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 1000, 0},
     {20201, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   5000, 0},
     {20202, ALLY,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  4000, 0},
     {20203, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
@@ -70,11 +83,16 @@ constexpr int AT = STATE_ATK, DF = STATE_DEF, MG = STATE_MAG, MN = STATE_MND, SP
 #define SAME(V) {V, V, V}
 #define BY_LEVEL(A) {A, A + 1, A + 9}
 #define TEN_TIMES_LEVEL {10, 20, 100}
+#define TWENTY_TIMES_LEVEL {20, 40, 200}
+#define TWO_LEVELS_AND_48 {50, 52, 68}
 #define FIVE(ID, AMOUNT, CHANCE)                                                                           \
     {ID, AT, AMOUNT, CHANCE}, {ID, DF, AMOUNT, CHANCE}, {ID, MG, AMOUNT, CHANCE}, {ID, MN, AMOUNT, CHANCE}, \
         {ID, SP, AMOUNT, CHANCE}
 // clang-format off
 const Status kStatuses[] = {
+    FIVE(20209, TWENTY_TIMES_LEVEL, SAME(10000)),
+    FIVE(20259, TWO_LEVELS_AND_48, SAME(10000)),
+    FIVE(20260, BY_LEVEL(1), SAME(10000)),
     FIVE(20201, TEN_TIMES_LEVEL, SAME(10000)),
     {20203, MG, BY_LEVEL(1), SAME(10000)}, {20203, MN, BY_LEVEL(1), SAME(10000)},
     {20204, AT, BY_LEVEL(1), SAME(10000)}, {20204, DF, BY_LEVEL(1), SAME(10000)},
@@ -93,6 +111,8 @@ const Status kStatuses[] = {
 #undef SAME
 #undef BY_LEVEL
 #undef TEN_TIMES_LEVEL
+#undef TWENTY_TIMES_LEVEL
+#undef TWO_LEVELS_AND_48
 #undef FIVE
 constexpr int kLevels[3] = {1, 2, 10};
 
@@ -174,6 +194,7 @@ TEST_F(Enemy20200Values, TheStatusSlotsFollowTheLevel) {
 // Classes write no status slot but those of their rows.
 TEST_F(Enemy20200Values, NoClassWritesAnotherSlot) {
     for (const Row& r : kRows) {
+        if (r.id == 20248 || r.id == 20249) continue;  // one slot drawn at random: their own case
         std::set<int> own;
         for (const Status& st : kStatuses) {
             if (st.id == r.id) own.insert(st.state);
@@ -194,7 +215,8 @@ TEST_F(Enemy20200Values, TheSingledOutLevels) {
         int id, level, state, amount, chance;
     } cases[] = {
         {20201, 11, STATE_ATK, 110, 10000}, {20201, 11, STATE_SPD, 110, 10000}, {20227, 36, STATE_MND, 36, 1000},
-        {20227, 24, STATE_SPD, 24, 1000},   {20225, 24, STATE_ATK, 24, 10000},  {20261, 5, STATE_MAG, -24, 104},   {20203, 12, STATE_MAG, 12, 10000},  {20215, 18, STATE_ATK, 18, 10000},
+        {20227, 24, STATE_SPD, 24, 1000},   {20209, 1, STATE_MND, 20, 10000},   {20209, 3, STATE_SPD, 60, 10000},
+        {20260, 66, STATE_DEF, 66, 10000},  {20259, 1, STATE_ATK, 50, 10000},   {20225, 24, STATE_ATK, 24, 10000},  {20261, 5, STATE_MAG, -24, 104},   {20203, 12, STATE_MAG, 12, 10000},  {20215, 18, STATE_ATK, 18, 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " level " << c.level);
@@ -204,7 +226,7 @@ TEST_F(Enemy20200Values, TheSingledOutLevels) {
     }
     struct Power {
         int id, level, power;
-    } powers[] = {{20230, 3, 132}, {20231, 3, 145}, {20240, 3, 164}, {20233, 50, 419}, {20240, 50, 493}};
+    } powers[] = {{20210, 3, 110}, {20216, 10, 0}, {20230, 3, 132}, {20231, 3, 145}, {20240, 3, 164}, {20233, 50, 419}, {20240, 50, 493}};
     for (const Power& p : powers) EXPECT_EQ(h.Build(p.id, 13, 0, p.level)->powerPercent, p.power) << p.id;
 }
 
@@ -212,7 +234,7 @@ TEST_F(Enemy20200Values, TheSingledOutLevels) {
 TEST_F(Enemy20200Values, TheCostIsTheCastersOverheat) {
     h.Unit(13)->stateValues[STATE_OVERHEAT].value = 12;
     for (const Row& r : kRows) {
-        EXPECT_EQ(h.Build(r.id, 13, 13)->cost, 12 + r.baseCost) << r.id;
+        EXPECT_EQ(h.Build(r.id, 13, 13)->cost, (r.costFree ? 0 : 12) + r.baseCost) << r.id;
         EXPECT_EQ(h.Build(r.id, 14, 13)->cost, r.baseCost) << r.id;
     }
 }
@@ -224,7 +246,7 @@ TEST_F(Enemy20200Values, SetEntriesReplaceAndAddedEntriesKeepWhatWasThere) {
         int amount, chance;  // with 50 and 9 written before the entries
     } cases[] = {
         {20201, 2, STATE_DEF, 20, 10009},   {20227, 3, STATE_ATK, 53, 1000}, {20207, 1, STATE_SPD, 51, 10009},
-        {20241, 1, STATE_HEAVY, 20050, 159},  {20225, 24, STATE_ATK, 74, 10009}, {20226, 1, STATE_SPD, -50, 109},
+        {20241, 1, STATE_HEAVY, 20050, 159},  {20259, 1, STATE_MAG, 50, 10009},  {20260, 2, STATE_ATK, 52, 10009},  {20225, 24, STATE_ATK, 74, 10009}, {20226, 1, STATE_SPD, -50, 109},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " state " << c.state);
@@ -233,6 +255,41 @@ TEST_F(Enemy20200Values, SetEntriesReplaceAndAddedEntriesKeepWhatWasThere) {
         BuildEnemy20200Spell(s, c.id, c.level, nullptr);
         EXPECT_EQ(s.statusSlots[c.state].amount, c.amount);
         EXPECT_EQ(s.statusSlots[c.state].chance, c.chance);
+    }
+}
+
+// The self-inflicted ailment draws one of the six ailments, the weakening
+// one of the five statistics, once when the action is built; the
+// weakening's chance is 1000 whatever stood there.
+TEST_F(Enemy20200Values, TheSelfAfflictionsDrawOneSlot) {
+    struct Case {
+        int id, first, last;
+        int amounts[6];
+        int chance;  // with 9 written before
+    } cases[] = {
+        {20248, STATE_POISON, STATE_SILENCE, {128000, 9600, 25600, 10000, 36800, 25600}, 1009},
+        {20249, STATE_ATK, STATE_SPD, {-50, -50, -50, -50, -50}, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::set<int> seen;
+        for (int n = 0; n < 200; n++) {
+            CSpell s;
+            for (int k = 0; k < SPELL_STATUS_COUNT; k++) s.statusSlots[k].chance = 9;
+            BuildEnemy20200Spell(s, c.id, 1, nullptr);
+            int written = 0;
+            for (int k = 0; k < SPELL_STATUS_COUNT; k++) {
+                if (s.statusSlots[k].amount == 0) continue;
+                written++;
+                ASSERT_GE(k, c.first);
+                ASSERT_LE(k, c.last);
+                EXPECT_EQ(s.statusSlots[k].amount, c.amounts[k - c.first]);
+                EXPECT_EQ(s.statusSlots[k].chance, c.chance);
+                seen.insert(k);
+            }
+            EXPECT_EQ(written, 1);
+        }
+        EXPECT_EQ((int)seen.size(), c.last - c.first + 1) << "every slot can be drawn";
     }
 }
 
