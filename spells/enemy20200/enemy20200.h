@@ -1,4 +1,5 @@
-// The enemy skills 20200-20299: the personal skills of the plain shadows, the charge and recovery of the boss that
+// The enemy skills 20200-20299: the personal skills of the plain
+// shadows and of the deep shadows, the charge and recovery of the boss that
 // heals itself, the buffs, form changes and summon of the four-form boss,
 // the fangs, gaze and blessing of the dragon bosses and their spirits, and
 // the breaths, buffs and rain of the corridor guardians and floor enemies.
@@ -31,6 +32,8 @@ void BuildEnemy20200Spell(CSpell& spell, int id, int level, CBattle* battle);
 E20200_CLASS(20200) E20200_CLASS(20209) E20200_CLASS(20210) E20200_CLASS(20211) E20200_CLASS(20212)
 E20200_CLASS(20216) E20200_CLASS(20217) E20200_CLASS(20248) E20200_CLASS(20249) E20200_CLASS(20259)
 E20200_CLASS(20260) E20200_CLASS(20262)
+E20200_CLASS(20218) E20200_CLASS(20219) E20200_CLASS(20220) E20200_CLASS(20221) E20200_CLASS(20222)
+E20200_CLASS(20223) E20200_CLASS(20224) E20200_CLASS(20254) E20200_CLASS(20255) E20200_CLASS(20256)
 E20200_CLASS(20201) E20200_CLASS(20202) E20200_CLASS(20203) E20200_CLASS(20204) E20200_CLASS(20205)
 E20200_CLASS(20206) E20200_CLASS(20207) E20200_CLASS(20208) E20200_CLASS(20213) E20200_CLASS(20214)
 E20200_CLASS(20215)

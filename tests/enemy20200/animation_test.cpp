@@ -19,6 +19,8 @@ struct Timing {
 const Timing kTimings[] = {
     {20200, 50, 20}, {20209, 50, 20}, {20210, 70, 30}, {20211, 60, 25}, {20212, 70, 24}, {20216, 60, 30},
     {20217, 60, 30}, {20248, 60, 30}, {20249, 60, 30}, {20259, 60, 30}, {20260, 50, 20}, {20262, 80, 55},
+    {20218, 50, 20}, {20219, 70, 36}, {20220, 50, 20}, {20221, 80, 40}, {20222, 60, 20}, {20223, 50, 20},
+    {20224, 50, 20}, {20254, 50, 20}, {20255, 50, 20}, {20256, 50, 20},
     {20201, 70, 30}, {20202, 50, 20}, {20203, 50, 20}, {20204, 50, 20}, {20205, 90, 60}, {20206, 90, 60},
     {20207, 50, 20}, {20208, 50, 20}, {20213, 90, 60}, {20214, 90, 60}, {20215, 50, 20},
     {20225, 50, 20}, {20226, 80, 45}, {20250, 50, 20}, {20251, 100, 70}, {20252, 70, 30}, {20253, 70, 30},
@@ -182,6 +184,31 @@ TEST_F(Enemy20200Animation, TheRestsSparksRiseFromTheAreaAboutTheTarget) {
         EXPECT_LE(w[1] / 1000, CSpell::UnitX(13) + 160);
         EXPECT_GE(w[2] / 1000, CSpell::UnitY(13) - 100);
         EXPECT_LE(w[2] / 1000, CSpell::UnitY(13) + 100);
+    }
+}
+
+// The great self-heal's darkening holds ten frames longer than the rising
+// rings' usual body; its last sparks come on frame 29 and its fourth ring
+// first on frame 20.
+TEST_F(Enemy20200Animation, TheGreatHealsDarkeningAndRings) {
+    CSpell* s = h.Build(20222, 13, 13);
+    test_support::DrawCallRecord record;
+    for (int f = 0; f < 60; f++) {
+        record.Clear();
+        const int live = Live(s, 0, 99);
+        s->Animate(f);
+        if (f >= 1) {
+            ASSERT_FALSE(record.Calls().empty());
+            const test_support::DrawCall& box = record.Calls()[0];
+            EXPECT_EQ(box.kind, test_support::DrawCall::BOX);
+            const int alpha = f <= 9 ? 12 * f : f <= 50 ? 128 : 128 - 12 * (f - 50);
+            EXPECT_EQ(box.blendParameter, alpha) << f;
+        }
+        EXPECT_EQ(Live(s, 0, 99) - live, f <= 29 ? 3 : 0) << f;
+        if (f == 19 || f == 20) {
+            const auto rings = record.OfPicture(s->imageHandles[1]);
+            EXPECT_EQ(rings.size(), f == 19 ? 3u : 4u) << f;
+        }
     }
 }
 

@@ -135,6 +135,58 @@ TEST_F(Enemy20200Hooks, TheCompanionsComeIntoTheEmptySlotsOnly) {
     }
 }
 
+// The lasting all-statistics raise tests the value before it adds, so it
+// can end above 100.
+TEST_F(Enemy20200Hooks, TheLastingRaiseStopsFromAHundredOn) {
+    struct Case {
+        int before, level, after;
+    } cases[] = {{95, 10, 105}, {99, 10, 109}, {100, 10, 100}, {120, 10, 120}, {0, 5, 5}, {-20, 10, -10}};
+    for (const Case& c : cases) {
+        h.Unit(13)->stateValues[32].value = c.before;
+        Hit(20218, 13, 13, c.level);
+        EXPECT_EQ(h.Unit(13)->stateValues[32].value, c.after) << c.before;
+    }
+}
+
+// The lasting ATK and MAG raises, the boost of the next action and the heal
+// by the level in percent of the maximum HP.
+TEST_F(Enemy20200Hooks, TheCastersLastingStatesAndHeal) {
+    for (int n = 0; n < 2; n++) {
+        Hit(20223, 13, 13, 100);
+        Hit(20224, 13, 13, 100);
+    }
+    EXPECT_EQ(h.Unit(13)->stateValues[33].value, 200);
+    EXPECT_EQ(h.Unit(13)->stateValues[35].value, 200);
+    h.Unit(13)->stateValues[22] = {7, 9};
+    Hit(20220, 13, 13, 150);
+    EXPECT_EQ(h.Unit(13)->stateValues[22].value, 150);
+    EXPECT_EQ(h.Unit(13)->stateValues[22].aux, 1);
+    h.Unit(13)->stats[STAT_MAX_HP] = 1000000;
+    for (int level : {30, 15}) {
+        Hit(20255, 13, 13, level);
+        EXPECT_EQ(h.battle->pendingHp[13], -10000LL * level);
+    }
+}
+
+// The volley empties the MP of a hit target only.
+TEST_F(Enemy20200Hooks, TheVolleyEmptiesTheMpOfAHitTarget) {
+    for (int flag : {1, -1, 0}) {
+        h.Unit(2)->mp = 90;
+        CSpell* s = h.Build(20219, 13, 2);
+        h.battle->targetFlags[2] = flag;
+        s->OnHit();
+        EXPECT_EQ(h.Unit(2)->mp, flag == 1 ? 0 : 90) << flag;
+    }
+}
+
+// The boost applies to the caster's next action and is gone after it.
+TEST_F(Enemy20200Hooks, TheBoostServesTheNextActionOnly) {
+    ASSERT_TRUE(h.Play(20220, 13, 13, 150));
+    EXPECT_EQ(h.Unit(13)->stateValues[22].value, 150) << "the boost survives its own action";
+    ASSERT_TRUE(h.Play(20203, 13, 13, 1));
+    EXPECT_EQ(h.Unit(13)->stateValues[22].value, 0);
+}
+
 // The countdown raises the caster's permanent attack by the level each
 // time, from wherever it stood.
 TEST_F(Enemy20200Hooks, TheCountdownRaisesThePermanentAttackEachTime) {
@@ -243,7 +295,7 @@ TEST_F(Enemy20200Hooks, TheGazeThroughTheBattleLeavesOneHp) {
 // Whole actions through the battle, for a party and an enemy caster: the
 // play ends and the party can go on.
 TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
-    const int ids[] = {20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
+    const int ids[] = {20218, 20219, 20220, 20221, 20222, 20223, 20224, 20254, 20255, 20256, 20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
                        20226, 20250, 20251, 20252, 20253, 20261, 20227,
                        20230, 20231, 20232, 20233, 20234, 20235, 20236, 20237, 20238, 20239, 20240, 20241};
     for (int id : ids) {
@@ -252,7 +304,7 @@ TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
             if (h.Unit(slot) != nullptr) h.Unit(slot)->hp = h.Unit(slot)->stats[STAT_MAX_HP];
         }
         if (h.Unit(13) == nullptr) h.AddEnemy(13);
-        const bool self = (id < 20226 || id == 20250 || (id >= 20248 && id <= 20262)) && id != 20227 &&
+        const bool self = id != 20219 && id != 20221 && (id < 20226 || id == 20250 || (id >= 20248 && id <= 20262)) && id != 20227 &&
                           id != 20211 && id != 20216 && id != 20217;
         EXPECT_TRUE(h.Play(id, 13, self ? 13 : 0)) << "enemy caster";
         ASSERT_EQ(h.system->scene, SCENE_BATTLE);

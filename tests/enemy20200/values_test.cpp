@@ -37,6 +37,16 @@ const Row kRows[] = {
     {20259, ALLY,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   5000, 0},
     {20260, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  3000, 0},
     {20262, SELF,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 1000, 0},
+    {20218, SELF,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 0,       -1,   0},
+    {20219, ONE,    MYSTIC, {0, 90, 0, 0},  {0, 50}, 164, 172, 236, 0, 6000, 2},
+    {20220, SELF,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   7000, 0},
+    {20221, ALL,    SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 0,       -1,   0},
+    {20222, SELF,   PHYS,   {-500, -500, 0, 0}, {0, 0}, 1500, 1575, 2175, 100000, 8000, 0},
+    {20223, SELF,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  8000, 0},
+    {20224, SELF,   MYSTIC, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  8000, 0},
+    {20254, SELF,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
+    {20255, SELF,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
+    {20256, SELF,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
     {20201, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   5000, 0},
     {20202, ALLY,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  4000, 0},
     {20203, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
@@ -83,6 +93,8 @@ constexpr int AT = STATE_ATK, DF = STATE_DEF, MG = STATE_MAG, MN = STATE_MND, SP
 #define SAME(V) {V, V, V}
 #define BY_LEVEL(A) {A, A + 1, A + 9}
 #define TEN_TIMES_LEVEL {10, 20, 100}
+#define MINUS_LEVEL {-1, -2, -10}
+#define TEN_LEVELS_AND_50 {60, 70, 150}
 #define TWENTY_TIMES_LEVEL {20, 40, 200}
 #define TWO_LEVELS_AND_48 {50, 52, 68}
 #define FIVE(ID, AMOUNT, CHANCE)                                                                           \
@@ -93,6 +105,9 @@ const Status kStatuses[] = {
     FIVE(20209, TWENTY_TIMES_LEVEL, SAME(10000)),
     FIVE(20259, TWO_LEVELS_AND_48, SAME(10000)),
     FIVE(20260, BY_LEVEL(1), SAME(10000)),
+    FIVE(20221, MINUS_LEVEL, SAME(200)),
+    {20254, AT, BY_LEVEL(1), SAME(10000)}, {20254, DF, BY_LEVEL(1), SAME(10000)},
+    FIVE(20256, TEN_LEVELS_AND_50, SAME(10000)),
     FIVE(20201, TEN_TIMES_LEVEL, SAME(10000)),
     {20203, MG, BY_LEVEL(1), SAME(10000)}, {20203, MN, BY_LEVEL(1), SAME(10000)},
     {20204, AT, BY_LEVEL(1), SAME(10000)}, {20204, DF, BY_LEVEL(1), SAME(10000)},
@@ -111,6 +126,8 @@ const Status kStatuses[] = {
 #undef SAME
 #undef BY_LEVEL
 #undef TEN_TIMES_LEVEL
+#undef MINUS_LEVEL
+#undef TEN_LEVELS_AND_50
 #undef TWENTY_TIMES_LEVEL
 #undef TWO_LEVELS_AND_48
 #undef FIVE
@@ -216,7 +233,8 @@ TEST_F(Enemy20200Values, TheSingledOutLevels) {
     } cases[] = {
         {20201, 11, STATE_ATK, 110, 10000}, {20201, 11, STATE_SPD, 110, 10000}, {20227, 36, STATE_MND, 36, 1000},
         {20227, 24, STATE_SPD, 24, 1000},   {20209, 1, STATE_MND, 20, 10000},   {20209, 3, STATE_SPD, 60, 10000},
-        {20260, 66, STATE_DEF, 66, 10000},  {20259, 1, STATE_ATK, 50, 10000},   {20225, 24, STATE_ATK, 24, 10000},  {20261, 5, STATE_MAG, -24, 104},   {20203, 12, STATE_MAG, 12, 10000},  {20215, 18, STATE_ATK, 18, 10000},
+        {20260, 66, STATE_DEF, 66, 10000},  {20221, 16, STATE_SPD, -16, 200},   {20256, 4, STATE_MAG, 90, 10000},
+        {20254, 18, STATE_DEF, 18, 10000},  {20259, 1, STATE_ATK, 50, 10000},   {20225, 24, STATE_ATK, 24, 10000},  {20261, 5, STATE_MAG, -24, 104},   {20203, 12, STATE_MAG, 12, 10000},  {20215, 18, STATE_ATK, 18, 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " level " << c.level);
