@@ -13,6 +13,18 @@
 namespace enemy20200 {
 using namespace spell_kit;
 
+// The states without an enumerator that the skills write, by number.
+constexpr int kStateDamageBoost = 22;  // the boost of the unit's next actions, in percent
+constexpr int kStateLastingAll = 32;   // the lasting modifier of all statistics, in percent
+constexpr int kStateLastingAtk = 33;   // the lasting modifier of ATK
+constexpr int kStateLastingMag = 35;   // the lasting modifier of MAG
+constexpr int kStateCount = 41;        // a count shown with its value
+constexpr int kStateFirstForm = 47;    // the marker of the four-form boss's first form
+constexpr int kStateSecondForm = 48;   // and of its second
+constexpr int kStateInvulnerable = 49;
+constexpr int kStateCharge = 98;       // the charge of the recovery
+constexpr int kStateCounter = 99;      // the counter of a shadow's character spells
+
 // The rising columns and four rings with their usual sound, the assets of
 // most classes of the set that run that body.
 extern const BodyAssets kRisingRings;
@@ -34,6 +46,9 @@ E20200_CLASS(20216) E20200_CLASS(20217) E20200_CLASS(20248) E20200_CLASS(20249) 
 E20200_CLASS(20260) E20200_CLASS(20262)
 E20200_CLASS(20218) E20200_CLASS(20219) E20200_CLASS(20220) E20200_CLASS(20221) E20200_CLASS(20222)
 E20200_CLASS(20223) E20200_CLASS(20224) E20200_CLASS(20254) E20200_CLASS(20255) E20200_CLASS(20256)
+E20200_CLASS(20263) E20200_CLASS(20264) E20200_CLASS(20265) E20200_CLASS(20266) E20200_CLASS(20267)
+E20200_CLASS(20268) E20200_CLASS(20269) E20200_CLASS(20270) E20200_CLASS(20271) E20200_CLASS(20272)
+E20200_CLASS(20273)
 E20200_CLASS(20201) E20200_CLASS(20202) E20200_CLASS(20203) E20200_CLASS(20204) E20200_CLASS(20205)
 E20200_CLASS(20206) E20200_CLASS(20207) E20200_CLASS(20208) E20200_CLASS(20213) E20200_CLASS(20214)
 E20200_CLASS(20215)

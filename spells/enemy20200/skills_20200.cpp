@@ -21,9 +21,6 @@ const BodyAssets kSelfAffliction = {{"img1/Spell/086.png", "img1/Spell/054.png"}
 const BodyAssets kAssets20259 = {{"img1/Spell/189.png"}, {"bgm1/SE/Spell/20103.wav"}};
 const BodyAssets kAssets20262 = {{}, {"bgm1/SE/Spell/00503.wav"}};
 
-// The count shown with its value.
-constexpr int kCountState = 41;
-
 }  // namespace
 }  // namespace skills_20200
 
@@ -33,7 +30,7 @@ using namespace skills_20200;
 
 int CSpell_20200::Animate(int f) { return Anim_00508(f, kRisingRings); }
 void CSpell_20200::OnHit() {
-    if (CUnit* u = Caster()) u->stateValues[kCountState].value += 1;
+    if (CUnit* u = Caster()) u->stateValues[kStateCount].value += 1;
 }
 
 int CSpell_20209::Animate(int f) { return Anim_00508(f, kAssets20209); }

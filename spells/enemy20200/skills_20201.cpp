@@ -29,11 +29,6 @@ const BodyAssets kAssets20214 = {
     {"img2/Spell/316.png", "img1/Spell/256.png", "img1/Spell/033.png", "img1/Spell/063.png"},
     {"bgm1/SE/Spell/00503.wav"}};
 
-constexpr int kChargeState = 98;
-constexpr int kFirstFormState = 47;
-constexpr int kSecondFormState = 48;
-constexpr int kInvulnerableState = 49;
-
 // The halo bodies differ in their spark groups, their spawning time and the
 // second halo of the last form.
 struct HaloBody {
@@ -102,12 +97,12 @@ void CSpell_20201::OnHit() {
     CUnit* u = Caster();
     if (u == nullptr) return;
     battle->pendingHp[battle->actorSlot] -= u->stats[STAT_MAX_HP] * (4 * (int64_t)level) / 100;
-    u->stateValues[kChargeState].value = 0;
+    u->stateValues[kStateCharge].value = 0;
 }
 
 int CSpell_20202::Animate(int f) { return Anim_00508(f, kRisingRings); }
 void CSpell_20202::OnHit() {
-    if (CUnit* u = Caster()) u->stateValues[kChargeState].value = 10;
+    if (CUnit* u = Caster()) u->stateValues[kStateCharge].value = 10;
 }
 
 // ---- the buffs of the four-form boss
@@ -125,22 +120,22 @@ void CSpell_20215::OnHit() {}
 
 int CSpell_20205::Animate(int f) { return Anim_20205(f, kAssets20205); }
 void CSpell_20205::OnHit() {
-    if (CUnit* u = Caster()) u->stateValues[kFirstFormState].value = 1;
+    if (CUnit* u = Caster()) u->stateValues[kStateFirstForm].value = 1;
     TakeForm(*this, 1);
 }
 
 int CSpell_20206::Animate(int f) { return Anim_20205(f, kAssets20206); }
 void CSpell_20206::OnHit() {
     if (CUnit* u = Caster()) {
-        u->stateValues[kFirstFormState].value = 0;
-        u->stateValues[kSecondFormState].value = 1;
+        u->stateValues[kStateFirstForm].value = 0;
+        u->stateValues[kStateSecondForm].value = 1;
     }
     TakeForm(*this, 2);
 }
 
 int CSpell_20213::Animate(int f) { return Anim_20213(f, kAssets20213); }
 void CSpell_20213::OnHit() {
-    if (CUnit* u = Caster()) u->stateValues[kSecondFormState].value = 0;
+    if (CUnit* u = Caster()) u->stateValues[kStateSecondForm].value = 0;
     TakeForm(*this, 3);
 }
 
@@ -154,7 +149,7 @@ void CSpell_20208::OnHit() {
     if (battle->units[12] == nullptr) battle->SpawnEnemy(12, 9413, 1);
     if (battle->units[14] == nullptr) battle->SpawnEnemy(14, 9413, 1);
     if (CUnit* u = Caster()) {
-        u->stateValues[kInvulnerableState].value = 1;
+        u->stateValues[kStateInvulnerable].value = 1;
         u->stateValues[STATE_MAG].value = -50;
     }
 }

@@ -14,12 +14,6 @@ const BodyAssets kAssets20219 = {{"img1/Spell/011.png", "img1/Spell/014.png", "i
                                  {"bgm1/SE/Spell/00505.wav"}};
 const BodyAssets kAssets20221 = {{"img1/Spell/211.png", "img1/Spell/084.png"}, {"bgm1/SE/Spell/20077.wav"}};
 
-// The states the skills write into the caster.
-constexpr int kDamageBoost = 22;
-constexpr int kLastingAll = 32;
-constexpr int kLastingAtk = 33;
-constexpr int kLastingMag = 35;
-
 }  // namespace
 }  // namespace skills_20218
 
@@ -30,17 +24,17 @@ using namespace skills_20218;
 int CSpell_20218::Animate(int f) { return Anim_00508(f, kRisingRings); }
 void CSpell_20218::OnHit() {
     CUnit* u = Caster();
-    if (u != nullptr && u->stateValues[kLastingAll].value < 100) u->stateValues[kLastingAll].value += level;
+    if (u != nullptr && u->stateValues[kStateLastingAll].value < 100) u->stateValues[kStateLastingAll].value += level;
 }
 
 int CSpell_20223::Animate(int f) { return Anim_00508(f, kRisingRings); }
 void CSpell_20223::OnHit() {
-    if (CUnit* u = Caster()) u->stateValues[kLastingAtk].value += level;
+    if (CUnit* u = Caster()) u->stateValues[kStateLastingAtk].value += level;
 }
 
 int CSpell_20224::Animate(int f) { return Anim_00508(f, kRisingRings); }
 void CSpell_20224::OnHit() {
-    if (CUnit* u = Caster()) u->stateValues[kLastingMag].value += level;
+    if (CUnit* u = Caster()) u->stateValues[kStateLastingMag].value += level;
 }
 
 // ---- the volley: a hit target loses all its MP
@@ -56,7 +50,7 @@ void CSpell_20219::OnHit() {
 
 int CSpell_20220::Animate(int f) { return Anim_00508(f, kRisingRings); }
 void CSpell_20220::OnHit() {
-    if (CUnit* u = Caster()) u->stateValues[kDamageBoost] = {level, 1};
+    if (CUnit* u = Caster()) u->stateValues[kStateDamageBoost] = {level, 1};
 }
 
 // ---- the weakening of all opponents

@@ -26,9 +26,6 @@ const BodyAssets kAssets20253 = {{"img1/Spell/184.png", "img1/Spell/057.png", "i
 const BodyAssets kAssets20261 = {{"img1/Spell/086.png", "img1/Spell/020.png", "img1/Spell/295.png"},
                                  {"bgm1/SE/Spell/20048.wav"}};
 
-// The permanent change of the caster's attack, in percent.
-constexpr int kPermanentAttack = 33;
-
 }  // namespace
 }  // namespace skills_20225
 
@@ -45,7 +42,7 @@ void CSpell_20226::OnHit() {}
 // The countdown raises the caster's attack for good, by the level each time.
 int CSpell_20250::Animate(int f) { return Anim_00508(f, kRisingRings); }
 void CSpell_20250::OnHit() {
-    if (CUnit* u = Caster()) u->stateValues[kPermanentAttack].value += level;
+    if (CUnit* u = Caster()) u->stateValues[kStateLastingAtk].value += level;
 }
 
 // The space compression's vortex, and the torrent's explosion twice.

@@ -187,6 +187,77 @@ TEST_F(Enemy20200Hooks, TheBoostServesTheNextActionOnly) {
     EXPECT_EQ(h.Unit(13)->stateValues[22].value, 0);
 }
 
+// The raise of all statistics adds only below 100 and then caps at 100;
+// the attack raise has no bound; the counter release clears any count.
+TEST_F(Enemy20200Hooks, TheAwakenedRaisesAndTheCounterRelease) {
+    struct Case {
+        int before, level, after;
+    } cases[] = {{96, 8, 100}, {100, 8, 100}, {130, 8, 100}, {-99, 8, -91}, {0, 5, 5}};
+    for (const Case& c : cases) {
+        h.Unit(13)->stateValues[32].value = c.before;
+        Hit(20263, 13, 13, c.level);
+        EXPECT_EQ(h.Unit(13)->stateValues[32].value, c.after) << c.before;
+    }
+    for (int n = 1; n <= 30; n++) Hit(20267, 13, 13, 5);
+    EXPECT_EQ(h.Unit(13)->stateValues[33].value, 150);
+    h.Unit(13)->stateValues[99] = {7, 2};
+    Hit(20272, 13, 13);
+    EXPECT_EQ(h.Unit(13)->stateValues[99].value, 0);
+    EXPECT_EQ(h.Unit(13)->stateValues[99].aux, 2);
+}
+
+// The halving takes half the HP and MP of every hit unit with an ailment
+// (death is no ailment here); missed units keep theirs.
+TEST_F(Enemy20200Hooks, TheHalvingTakesHalfFromTheAfflictedHit) {
+    struct Case {
+        int slot, state, flag;
+        int64_t hp, mp, hpAfter, mpAfter;
+    } cases[] = {
+        {0, STATE_SILENCE, 1, 7, 5, 3, 2},
+        {1, STATE_POISON, 1, 1, 0, 0, 0},
+        {2, STATE_DEATH, 1, 8, 8, 8, 8},
+        {3, STATE_TERROR, -1, 8, 8, 8, 8},
+    };
+    CSpell* s = h.Build(20268, 13, 0);
+    for (const Case& c : cases) {
+        CUnit* u = h.Unit(c.slot);
+        u->hp = c.hp;
+        u->mp = c.mp;
+        u->stateValues[c.state].value = 1;
+        h.battle->targetFlags[c.slot] = c.flag;
+    }
+    h.battle->targetFlags[12] = 1;  // a hit flag on an empty slot
+    s->OnHit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(h.Unit(c.slot)->hp, c.hpAfter);
+        EXPECT_EQ(h.Unit(c.slot)->mp, c.mpAfter);
+        EXPECT_EQ(h.battle->pendingHp[c.slot], 0);
+    }
+}
+
+// The poison storm multiplies pending damage of poisoned units by ten,
+// whatever the hit flags; heals and the unpoisoned are left alone.
+TEST_F(Enemy20200Hooks, ThePoisonStormMultipliesThePoisonedsDamage) {
+    CSpell* s = h.Build(20270, 13, 0);
+    h.Unit(0)->stateValues[STATE_POISON].value = 1;
+    h.Unit(1)->stateValues[STATE_POISON].value = 3;
+    h.Unit(13)->stateValues[STATE_POISON].value = 1;
+    for (int64_t& p : h.battle->pendingHp) p = 0;
+    h.battle->pendingHp[0] = 123;
+    h.battle->pendingHp[1] = -50;
+    h.battle->pendingHp[2] = 77;
+    h.battle->pendingHp[13] = 5;
+    h.battle->pendingHp[15] = 40;  // no unit there
+    h.battle->targetFlags[13] = 0;
+    s->OnHit();
+    EXPECT_EQ(h.battle->pendingHp[0], 1230);
+    EXPECT_EQ(h.battle->pendingHp[1], -50);
+    EXPECT_EQ(h.battle->pendingHp[2], 77);
+    EXPECT_EQ(h.battle->pendingHp[13], 50);
+    EXPECT_EQ(h.battle->pendingHp[15], 40);
+}
+
 // The countdown raises the caster's permanent attack by the level each
 // time, from wherever it stood.
 TEST_F(Enemy20200Hooks, TheCountdownRaisesThePermanentAttackEachTime) {
@@ -295,7 +366,7 @@ TEST_F(Enemy20200Hooks, TheGazeThroughTheBattleLeavesOneHp) {
 // Whole actions through the battle, for a party and an enemy caster: the
 // play ends and the party can go on.
 TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
-    const int ids[] = {20218, 20219, 20220, 20221, 20222, 20223, 20224, 20254, 20255, 20256, 20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
+    const int ids[] = {20263, 20264, 20265, 20266, 20267, 20268, 20269, 20270, 20271, 20272, 20273, 20218, 20219, 20220, 20221, 20222, 20223, 20224, 20254, 20255, 20256, 20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
                        20226, 20250, 20251, 20252, 20253, 20261, 20227,
                        20230, 20231, 20232, 20233, 20234, 20235, 20236, 20237, 20238, 20239, 20240, 20241};
     for (int id : ids) {
@@ -304,7 +375,8 @@ TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
             if (h.Unit(slot) != nullptr) h.Unit(slot)->hp = h.Unit(slot)->stats[STAT_MAX_HP];
         }
         if (h.Unit(13) == nullptr) h.AddEnemy(13);
-        const bool self = id != 20219 && id != 20221 && (id < 20226 || id == 20250 || (id >= 20248 && id <= 20262)) && id != 20227 &&
+        const bool self = id != 20219 && id != 20221 && (id < 20226 || id == 20263 || id == 20266 ||
+                                                          id == 20267 || id == 20272 || id == 20250 || (id >= 20248 && id <= 20262)) && id != 20227 &&
                           id != 20211 && id != 20216 && id != 20217;
         EXPECT_TRUE(h.Play(id, 13, self ? 13 : 0)) << "enemy caster";
         ASSERT_EQ(h.system->scene, SCENE_BATTLE);

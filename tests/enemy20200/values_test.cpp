@@ -47,6 +47,17 @@ const Row kRows[] = {
     {20254, SELF,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
     {20255, SELF,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
     {20256, SELF,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
+    {20263, SELF,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   9000, 0},
+    {20264, ONE,    MYSTIC, {0, 90, 0, 0},  {0, 50}, 150, 157, 213, 0, 6000, 3},
+    {20265, ALL,    DARK,   {0, 75, 0, 0},  {0, 0},  200, 210, 290, 0, 0,    3},
+    {20266, ALLY,   NATURE, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  4000, 0},
+    {20267, SELF,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
+    {20268, ALL,    DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   -1,   0},
+    {20269, ALL,    DARK,   {0, 33, 0, 0},  {0, 50}, 100, 105, 145, 0, 5000, 0},
+    {20270, ALL,    NATURE, {175, 0, 0, 0}, {50, 0}, 33, 34, 42, 0,    3000, 6},
+    {20271, ONE,    NATURE, {100, 0, 0, 0}, {50, 0}, 100, 105, 145, 0, 6000, 3},
+    {20272, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   6600, 4},
+    {20273, ALL,    FIRE,   {200, 0, 0, 0}, {50, 0}, 200, 210, 290, 0, 0,    0, true},
     {20201, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   5000, 0},
     {20202, ALLY,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  4000, 0},
     {20203, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
@@ -108,6 +119,17 @@ const Status kStatuses[] = {
     FIVE(20221, MINUS_LEVEL, SAME(200)),
     {20254, AT, BY_LEVEL(1), SAME(10000)}, {20254, DF, BY_LEVEL(1), SAME(10000)},
     FIVE(20256, TEN_LEVELS_AND_50, SAME(10000)),
+    {20264, P, SAME(20000), SAME(100)},  {20264, PA, SAME(10000), SAME(100)}, {20264, HE, SAME(20000), SAME(100)},
+    {20264, SH, SAME(100), SAME(100)},   {20264, TE, SAME(20000), SAME(100)}, {20264, SI, SAME(20000), SAME(100)},
+    {20264, DE, SAME(100), SAME(100)},
+    FIVE(20265, SAME(-100), SAME(133)),
+    {20266, MG, BY_LEVEL(1), SAME(10000)},
+    {20269, P, SAME(200000), SAME(120)}, {20269, PA, SAME(20000), SAME(120)}, {20269, HE, SAME(240000), SAME(120)},
+    {20269, SH, SAME(100), SAME(120)},   {20269, TE, SAME(800000), SAME(120)}, {20269, SI, SAME(80000), SAME(120)},
+    {20269, DE, SAME(100), SAME(120)},
+    FIVE(20269, SAME(-200), SAME(120)),
+    {20271, P, SAME(150000), SAME(300)},
+    {20272, MG, SAME(75), SAME(10000)},
     FIVE(20201, TEN_TIMES_LEVEL, SAME(10000)),
     {20203, MG, BY_LEVEL(1), SAME(10000)}, {20203, MN, BY_LEVEL(1), SAME(10000)},
     {20204, AT, BY_LEVEL(1), SAME(10000)}, {20204, DF, BY_LEVEL(1), SAME(10000)},
@@ -234,7 +256,7 @@ TEST_F(Enemy20200Values, TheSingledOutLevels) {
         {20201, 11, STATE_ATK, 110, 10000}, {20201, 11, STATE_SPD, 110, 10000}, {20227, 36, STATE_MND, 36, 1000},
         {20227, 24, STATE_SPD, 24, 1000},   {20209, 1, STATE_MND, 20, 10000},   {20209, 3, STATE_SPD, 60, 10000},
         {20260, 66, STATE_DEF, 66, 10000},  {20221, 16, STATE_SPD, -16, 200},   {20256, 4, STATE_MAG, 90, 10000},
-        {20254, 18, STATE_DEF, 18, 10000},  {20259, 1, STATE_ATK, 50, 10000},   {20225, 24, STATE_ATK, 24, 10000},  {20261, 5, STATE_MAG, -24, 104},   {20203, 12, STATE_MAG, 12, 10000},  {20215, 18, STATE_ATK, 18, 10000},
+        {20254, 18, STATE_DEF, 18, 10000},  {20266, 100, STATE_MAG, 100, 10000}, {20266, 200, STATE_MAG, 200, 10000},  {20259, 1, STATE_ATK, 50, 10000},   {20225, 24, STATE_ATK, 24, 10000},  {20261, 5, STATE_MAG, -24, 104},   {20203, 12, STATE_MAG, 12, 10000},  {20215, 18, STATE_ATK, 18, 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " level " << c.level);
@@ -244,7 +266,7 @@ TEST_F(Enemy20200Values, TheSingledOutLevels) {
     }
     struct Power {
         int id, level, power;
-    } powers[] = {{20210, 3, 110}, {20216, 10, 0}, {20230, 3, 132}, {20231, 3, 145}, {20240, 3, 164}, {20233, 50, 419}, {20240, 50, 493}};
+    } powers[] = {{20268, 40, 0}, {20210, 3, 110}, {20216, 10, 0}, {20230, 3, 132}, {20231, 3, 145}, {20240, 3, 164}, {20233, 50, 419}, {20240, 50, 493}};
     for (const Power& p : powers) EXPECT_EQ(h.Build(p.id, 13, 0, p.level)->powerPercent, p.power) << p.id;
 }
 
@@ -264,7 +286,8 @@ TEST_F(Enemy20200Values, SetEntriesReplaceAndAddedEntriesKeepWhatWasThere) {
         int amount, chance;  // with 50 and 9 written before the entries
     } cases[] = {
         {20201, 2, STATE_DEF, 20, 10009},   {20227, 3, STATE_ATK, 53, 1000}, {20207, 1, STATE_SPD, 51, 10009},
-        {20241, 1, STATE_HEAVY, 20050, 159},  {20259, 1, STATE_MAG, 50, 10009},  {20260, 2, STATE_ATK, 52, 10009},  {20225, 24, STATE_ATK, 74, 10009}, {20226, 1, STATE_SPD, -50, 109},
+        {20241, 1, STATE_HEAVY, 20050, 159},  {20266, 7, STATE_MAG, 7, 10009},   {20272, 1, STATE_MAG, 75, 10009},
+        {20269, 1, STATE_TERROR, 800050, 129},  {20259, 1, STATE_MAG, 50, 10009},  {20260, 2, STATE_ATK, 52, 10009},  {20225, 24, STATE_ATK, 74, 10009}, {20226, 1, STATE_SPD, -50, 109},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " state " << c.state);
