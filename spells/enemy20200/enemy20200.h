@@ -1,5 +1,5 @@
 // The enemy skills 20200-20299: the personal skills of the plain
-// shadows and of the deep shadows, the charge and recovery of the boss that
+// shadows and of the deep shadows, the cannon kit, the charge and recovery of the boss that
 // heals itself, the buffs, form changes and summon of the four-form boss,
 // the fangs, gaze and blessing of the dragon bosses and their spirits, and
 // the breaths, buffs and rain of the corridor guardians and floor enemies.
@@ -49,6 +49,9 @@ E20200_CLASS(20223) E20200_CLASS(20224) E20200_CLASS(20254) E20200_CLASS(20255) 
 E20200_CLASS(20263) E20200_CLASS(20264) E20200_CLASS(20265) E20200_CLASS(20266) E20200_CLASS(20267)
 E20200_CLASS(20268) E20200_CLASS(20269) E20200_CLASS(20270) E20200_CLASS(20271) E20200_CLASS(20272)
 E20200_CLASS(20273)
+E20200_CLASS(20274) E20200_CLASS(20275) E20200_CLASS(20276) E20200_CLASS(20277) E20200_CLASS(20278)
+E20200_CLASS(20279) E20200_CLASS(20295) E20200_CLASS(20296) E20200_CLASS(20297) E20200_CLASS(20298)
+E20200_CLASS(20299)
 E20200_CLASS(20201) E20200_CLASS(20202) E20200_CLASS(20203) E20200_CLASS(20204) E20200_CLASS(20205)
 E20200_CLASS(20206) E20200_CLASS(20207) E20200_CLASS(20208) E20200_CLASS(20213) E20200_CLASS(20214)
 E20200_CLASS(20215)

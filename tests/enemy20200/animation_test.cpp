@@ -23,6 +23,8 @@ const Timing kTimings[] = {
     {20224, 50, 20}, {20254, 50, 20}, {20255, 50, 20}, {20256, 50, 20},
     {20263, 50, 20}, {20264, 90, 60}, {20265, 100, 70}, {20266, 50, 20}, {20267, 50, 20}, {20268, 66, 36},
     {20269, 90, 45}, {20270, 120, 30}, {20271, 100, 50}, {20272, 70, 30}, {20273, 130, 70},
+    {20274, 80, 55}, {20275, 50, 20}, {20276, 50, 20}, {20277, 50, 20}, {20278, 50, 20}, {20279, 50, 20},
+    {20295, 120, 40}, {20296, 150, 90}, {20297, 150, 90}, {20298, 150, 90}, {20299, 50, 20},
     {20201, 70, 30}, {20202, 50, 20}, {20203, 50, 20}, {20204, 50, 20}, {20205, 90, 60}, {20206, 90, 60},
     {20207, 50, 20}, {20208, 50, 20}, {20213, 90, 60}, {20214, 90, 60}, {20215, 50, 20},
     {20225, 50, 20}, {20226, 80, 45}, {20250, 50, 20}, {20251, 100, 70}, {20252, 70, 30}, {20253, 70, 30},
@@ -33,11 +35,11 @@ const Timing kTimings[] = {
 };
 // clang-format on
 
-// The flustered pause draws the darkening alone and loads nothing; the
+// The announcements and the flustered pause draw the darkening alone and loads nothing; the
 // summon's flash draws white boxes and no picture; the blood drain and the
 // self-afflictions load pictures their bodies do not draw.
-const std::set<int> kLoadsNothing = {20217};
-const std::set<int> kDrawsNoPicture = {20217, 20248, 20249, 20259, 20262};
+const std::set<int> kLoadsNothing = {20217, 20296, 20297};
+const std::set<int> kDrawsNoPicture = {20217, 20248, 20249, 20259, 20262, 20274, 20296, 20297};
 
 class Enemy20200Animation : public ::testing::Test {
 protected:
@@ -210,6 +212,34 @@ TEST_F(Enemy20200Animation, TheGreatHealsDarkeningAndRings) {
         if (f == 19 || f == 20) {
             const auto rings = record.OfPicture(s->imageHandles[1]);
             EXPECT_EQ(rings.size(), f == 19 ? 3u : 4u) << f;
+        }
+    }
+}
+
+// The lock-on announcement: the glow at additive 8 f on frames 0-29, the
+// white box rising to 70 on frame 29, at 120 on frame 30 and gone from 45.
+TEST_F(Enemy20200Animation, TheLockOnGlowsAndFlashesThenOnlyDarkens) {
+    CSpell* s = h.Build(20298, 13, 13);
+    test_support::DrawCallRecord record;
+    for (int f = 0; f < 150; f++) {
+        record.Clear();
+        s->Animate(f);
+        const auto glows = record.OfPicture(s->imageHandles[0]);
+        int white = -1;
+        for (const test_support::DrawCall& b : record.Boxes()) {
+            if (b.colour == 0xFFFFFFu) white = b.blendParameter;
+        }
+        if (f >= 1 && f <= 29) {
+            ASSERT_EQ(glows.size(), 2u) << f;
+            EXPECT_EQ(glows[0].blendParameter, std::min(255, 8 * f));
+            EXPECT_EQ(glows[0].y, CSpell::UnitY(13) - 20);
+        } else if (f >= 30) {
+            EXPECT_TRUE(glows.empty()) << f;
+        }
+        const int expected = f >= 15 && f <= 29 ? 5 * (f - 15) : f >= 30 && f <= 44 ? std::min(255, 360 - 8 * f) : -1;
+        EXPECT_EQ(white, expected) << f;
+        if (f >= 45) {
+            EXPECT_EQ(record.Calls().size(), 1u) << f;
         }
     }
 }

@@ -258,6 +258,55 @@ TEST_F(Enemy20200Hooks, ThePoisonStormMultipliesThePoisonedsDamage) {
     EXPECT_EQ(h.battle->pendingHp[15], 40);
 }
 
+// The companions of the deep shadows take the skill's level as their
+// variant, and only empty slots.
+TEST_F(Enemy20200Hooks, TheDeepCompanionsComeWithTheLevelAsVariant) {
+    struct Case {
+        bool twelve, fourteen;
+        int level;
+        std::vector<Spawned> spawned;
+    } cases[] = {
+        {false, false, 1, {{12, 2170, 1}, {14, 2171, 1}}},
+        {false, false, 2, {{12, 2170, 2}, {14, 2171, 2}}},
+        {true, false, 1, {{14, 2171, 1}}},
+        {true, true, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.twelve << c.fourteen << c.level);
+        for (int slot : {12, 14}) {
+            if (h.Unit(slot) != nullptr) Remove(slot);
+        }
+        if (c.twelve) h.AddEnemy(12);
+        if (c.fourteen) h.AddEnemy(14);
+        gSpawned.clear();
+        Hit(20274, 13, 13, c.level);
+        EXPECT_EQ(gSpawned, c.spawned);
+    }
+}
+
+// The lasting raises of an ally add the level each time, hit or missed;
+// the MAG modifier is left alone.
+TEST_F(Enemy20200Hooks, TheLastingRaisesOfAnAllyAddUp) {
+    h.AddEnemy(15);
+    for (int flag : {1, -1, 1}) {
+        CSpell* a = h.Build(20275, 13, 15, 10);
+        h.battle->targetFlags[15] = flag;
+        a->OnHit();
+        CSpell* b = h.Build(20276, 13, 15, 10);
+        h.battle->targetFlags[15] = flag;
+        b->OnHit();
+    }
+    CUnit* u = h.Unit(15);
+    EXPECT_EQ(u->stateValues[33].value, 30);
+    EXPECT_EQ(u->stateValues[34].value, 30);
+    EXPECT_EQ(u->stateValues[35].value, 0);
+    EXPECT_EQ(u->stateValues[36].value, 30);
+    EXPECT_EQ(u->stateValues[37].value, 30);
+    Remove(15);
+    h.Build(20275, 13, 15, 10)->OnHit();  // an empty target slot changes nothing
+    h.Build(20276, 13, 15, 10)->OnHit();
+}
+
 // The countdown raises the caster's permanent attack by the level each
 // time, from wherever it stood.
 TEST_F(Enemy20200Hooks, TheCountdownRaisesThePermanentAttackEachTime) {
@@ -366,7 +415,7 @@ TEST_F(Enemy20200Hooks, TheGazeThroughTheBattleLeavesOneHp) {
 // Whole actions through the battle, for a party and an enemy caster: the
 // play ends and the party can go on.
 TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
-    const int ids[] = {20263, 20264, 20265, 20266, 20267, 20268, 20269, 20270, 20271, 20272, 20273, 20218, 20219, 20220, 20221, 20222, 20223, 20224, 20254, 20255, 20256, 20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
+    const int ids[] = {20274, 20275, 20276, 20277, 20278, 20279, 20295, 20296, 20297, 20298, 20299, 20263, 20264, 20265, 20266, 20267, 20268, 20269, 20270, 20271, 20272, 20273, 20218, 20219, 20220, 20221, 20222, 20223, 20224, 20254, 20255, 20256, 20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
                        20226, 20250, 20251, 20252, 20253, 20261, 20227,
                        20230, 20231, 20232, 20233, 20234, 20235, 20236, 20237, 20238, 20239, 20240, 20241};
     for (int id : ids) {
@@ -375,7 +424,7 @@ TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
             if (h.Unit(slot) != nullptr) h.Unit(slot)->hp = h.Unit(slot)->stats[STAT_MAX_HP];
         }
         if (h.Unit(13) == nullptr) h.AddEnemy(13);
-        const bool self = id != 20219 && id != 20221 && (id < 20226 || id == 20263 || id == 20266 ||
+        const bool self = id != 20219 && id != 20221 && id != 20295 && (id < 20226 || id >= 20274 || id == 20263 || id == 20266 ||
                                                           id == 20267 || id == 20272 || id == 20250 || (id >= 20248 && id <= 20262)) && id != 20227 &&
                           id != 20211 && id != 20216 && id != 20217;
         EXPECT_TRUE(h.Play(id, 13, self ? 13 : 0)) << "enemy caster";

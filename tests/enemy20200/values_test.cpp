@@ -58,6 +58,17 @@ const Row kRows[] = {
     {20271, ONE,    NATURE, {100, 0, 0, 0}, {50, 0}, 100, 105, 145, 0, 6000, 3},
     {20272, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   6600, 4},
     {20273, ALL,    FIRE,   {200, 0, 0, 0}, {50, 0}, 200, 210, 290, 0, 0,    0, true},
+    {20274, SELF,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 3300, 0},
+    {20275, ALLY,   FIRE,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 0,       5000, 0},
+    {20276, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 0,       5000, 0},
+    {20277, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   9000, 0},
+    {20278, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  9000, 0},
+    {20279, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   6000, 0},
+    {20295, ONE,    PHYS,   {250, 0, 0, 0}, {50, 0}, 250, 262, 358, 0, 8000, 0},
+    {20296, SELF,   FIRE,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  0,    0, true},
+    {20297, SELF,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  5000, 0, true},
+    {20298, SELF,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  5000, 0, true},
+    {20299, SELF,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 0,    0},
     {20201, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   5000, 0},
     {20202, ALLY,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  4000, 0},
     {20203, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
@@ -130,6 +141,9 @@ const Status kStatuses[] = {
     FIVE(20269, SAME(-200), SAME(120)),
     {20271, P, SAME(150000), SAME(300)},
     {20272, MG, SAME(75), SAME(10000)},
+    {20279, 22, BY_LEVEL(1), SAME(10000)},
+    {20277, SP, BY_LEVEL(1), SAME(10000)}, {20278, MG, BY_LEVEL(1), SAME(10000)},
+    FIVE(20299, BY_LEVEL(1), SAME(100)),
     FIVE(20201, TEN_TIMES_LEVEL, SAME(10000)),
     {20203, MG, BY_LEVEL(1), SAME(10000)}, {20203, MN, BY_LEVEL(1), SAME(10000)},
     {20204, AT, BY_LEVEL(1), SAME(10000)}, {20204, DF, BY_LEVEL(1), SAME(10000)},
@@ -224,7 +238,8 @@ TEST_F(Enemy20200Values, TheStatusSlotsFollowTheLevel) {
                 CSpell* s = h.Build(st.id, actor, actor == 0 ? 13 : 0, kLevels[i]);
                 EXPECT_EQ(s->statusSlots[st.state].amount, st.amount[i]);
                 EXPECT_EQ(s->statusSlots[st.state].chance, st.chance[i]);
-                EXPECT_EQ(s->statusSlots[st.state].aux, 0);
+                // The boost of the next action alone carries an auxiliary value.
+                EXPECT_EQ(s->statusSlots[st.state].aux, st.id == 20279 && st.state == 22 ? 1 : 0);
             }
         }
     }
@@ -256,7 +271,8 @@ TEST_F(Enemy20200Values, TheSingledOutLevels) {
         {20201, 11, STATE_ATK, 110, 10000}, {20201, 11, STATE_SPD, 110, 10000}, {20227, 36, STATE_MND, 36, 1000},
         {20227, 24, STATE_SPD, 24, 1000},   {20209, 1, STATE_MND, 20, 10000},   {20209, 3, STATE_SPD, 60, 10000},
         {20260, 66, STATE_DEF, 66, 10000},  {20221, 16, STATE_SPD, -16, 200},   {20256, 4, STATE_MAG, 90, 10000},
-        {20254, 18, STATE_DEF, 18, 10000},  {20266, 100, STATE_MAG, 100, 10000}, {20266, 200, STATE_MAG, 200, 10000},  {20259, 1, STATE_ATK, 50, 10000},   {20225, 24, STATE_ATK, 24, 10000},  {20261, 5, STATE_MAG, -24, 104},   {20203, 12, STATE_MAG, 12, 10000},  {20215, 18, STATE_ATK, 18, 10000},
+        {20254, 18, STATE_DEF, 18, 10000},  {20277, 200, STATE_SPD, 200, 10000}, {20299, 100, STATE_MND, 100, 100},
+        {20279, 100, 22, 100, 10000},  {20266, 100, STATE_MAG, 100, 10000}, {20266, 200, STATE_MAG, 200, 10000},  {20259, 1, STATE_ATK, 50, 10000},   {20225, 24, STATE_ATK, 24, 10000},  {20261, 5, STATE_MAG, -24, 104},   {20203, 12, STATE_MAG, 12, 10000},  {20215, 18, STATE_ATK, 18, 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " level " << c.level);
@@ -266,7 +282,7 @@ TEST_F(Enemy20200Values, TheSingledOutLevels) {
     }
     struct Power {
         int id, level, power;
-    } powers[] = {{20268, 40, 0}, {20210, 3, 110}, {20216, 10, 0}, {20230, 3, 132}, {20231, 3, 145}, {20240, 3, 164}, {20233, 50, 419}, {20240, 50, 493}};
+    } powers[] = {{20295, 3, 274}, {20296, 9, 0}, {20268, 40, 0}, {20210, 3, 110}, {20216, 10, 0}, {20230, 3, 132}, {20231, 3, 145}, {20240, 3, 164}, {20233, 50, 419}, {20240, 50, 493}};
     for (const Power& p : powers) EXPECT_EQ(h.Build(p.id, 13, 0, p.level)->powerPercent, p.power) << p.id;
 }
 
@@ -287,7 +303,7 @@ TEST_F(Enemy20200Values, SetEntriesReplaceAndAddedEntriesKeepWhatWasThere) {
     } cases[] = {
         {20201, 2, STATE_DEF, 20, 10009},   {20227, 3, STATE_ATK, 53, 1000}, {20207, 1, STATE_SPD, 51, 10009},
         {20241, 1, STATE_HEAVY, 20050, 159},  {20266, 7, STATE_MAG, 7, 10009},   {20272, 1, STATE_MAG, 75, 10009},
-        {20269, 1, STATE_TERROR, 800050, 129},  {20259, 1, STATE_MAG, 50, 10009},  {20260, 2, STATE_ATK, 52, 10009},  {20225, 24, STATE_ATK, 74, 10009}, {20226, 1, STATE_SPD, -50, 109},
+        {20269, 1, STATE_TERROR, 800050, 129}, {20278, 200, STATE_MAG, 200, 10009}, {20279, 1, 22, 51, 10000},  {20259, 1, STATE_MAG, 50, 10009},  {20260, 2, STATE_ATK, 52, 10009},  {20225, 24, STATE_ATK, 74, 10009}, {20226, 1, STATE_SPD, -50, 109},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " state " << c.state);
