@@ -250,6 +250,7 @@ public:
     int Anim_20205(int frame, const spell_kit::BodyAssets& assets);  // the halo of a new form
     int Anim_20213(int frame, const spell_kit::BodyAssets& assets);  // the halo with two drifts of sparks
     int Anim_20214(int frame, const spell_kit::BodyAssets& assets);  // the twin halos of the last form
+    int Anim_20244(int frame, const spell_kit::BodyAssets& assets);  // the hellfire's rings, flames and embers
     int Anim_20296(int frame);  // the long silent announcement: the darkening alone
     int Anim_20298(int frame, const spell_kit::BodyAssets& assets);  // the long announcement with a glow
 };

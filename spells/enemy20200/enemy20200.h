@@ -34,6 +34,12 @@ extern const BodyAssets kRisingRings;
 extern const char* const kFourFormBossName;
 // The path of form `form` (0-4) of the four-form boss.
 void FourFormPicturePath(int form, char* out, int size);
+
+// The display name of the three-form dragon (enemy 9435); its pictures are
+// img3/Enemy/25_<the name without its middle dot><n>.png.
+extern const char* const kThreeFormDragonName;
+// The path of picture `n` (1-3) of the three-form dragon.
+void ThreeFormDragonPicturePath(int n, char* out, int size);
 }  // namespace enemy20200
 
 // Builds a skill of the set into a freshly constructed spell.
@@ -60,5 +66,7 @@ E20200_CLASS(20253) E20200_CLASS(20261)
 E20200_CLASS(20227) E20200_CLASS(20230) E20200_CLASS(20231) E20200_CLASS(20232) E20200_CLASS(20233)
 E20200_CLASS(20234) E20200_CLASS(20235) E20200_CLASS(20236) E20200_CLASS(20237) E20200_CLASS(20238)
 E20200_CLASS(20239) E20200_CLASS(20240) E20200_CLASS(20241)
+E20200_CLASS(20228) E20200_CLASS(20229) E20200_CLASS(20242) E20200_CLASS(20243) E20200_CLASS(20244)
+E20200_CLASS(20245) E20200_CLASS(20246) E20200_CLASS(20257) E20200_CLASS(20258)
 // clang-format on
 #undef E20200_CLASS

@@ -111,6 +111,15 @@ const SpellRow kRows[] = {
     {20238, "霊光の連牙",         ONE,    SPIRIT, {122, 0, 0, 0},   {50, 0},  133, PCT, 60,       2500},
     {20239, "霊光の大連牙",       ONE,    SPIRIT, {75, 0, 0, 0},    {50, 0},  133, PCT, 0,        -1},
     {20240, "霊光の大連牙",       ONE,    SPIRIT, {100, 0, 0, 0},   {50, 0},  150, PCT, 0,        2500},
+    {20228, "― 魂の冥闇転換 ―",   ONE,    DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 10000,    6600},
+    {20229, "― 魂の霊光転換 ―",   ONE,    SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   PCT, 10000,    6600},
+    {20242, "大蛇の締めつけ",     ALL,    PHYS,   {50, 0, 0, 0},    {50, 0},  200, PCT, 100,      3000},
+    {20243, "竜の魂が震えている！", SELF, VOID,   {0, 0, 0, 0},     {0, 0},   0,   NO,  10000,    1000},
+    {20244, "魂を焼く業火",       ALL,    MYSTIC, {60, 60, 0, 0},   {25, 25}, 100, NO,  20,       -1},
+    {20245, "魂を焼く業火",       ALL,    MYSTIC, {75, 75, 0, 0},   {25, 25}, 150, NO,  20,       0},
+    {20246, "邪金の一閃",         ONE,    DARK,   {50, 0, 0, 0},    {50, 0},  500, NO,  0,        6400},
+    {20257, "分霊召喚",           SELF,   DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 1000000,  3300},
+    {20258, "分霊大召喚",         SELF,   DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 1000000,  3300},
     {20241, "邪竜の眼光",         ONE,    DARK,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 1000000,  5000},
 };
 
@@ -175,12 +184,21 @@ const SpellStatus kStatuses[] = {
     {20261, STATE_ATK,         ADD, -24,   0,     ADD, 100,   1, 0},
     {20261, STATE_MAG,         ADD, -24,   0,     ADD, 100,   1, 0},
     FIVE_STATS(20227,          ADD, 1,     1,     SET, 1000),
+    {20242, STATE_PARALYSIS,   ADD, 25000, 0,     ADD, 90,    0, 0},
     {20241, STATE_PARALYSIS,   ADD, 20000, 0,     ADD, 150,   0, 0},
     {20241, STATE_HEAVY,       ADD, 20000, 0,     ADD, 150,   0, 0},
     {20241, STATE_SILENCE,     ADD, 20000, 0,     ADD, 150,   0, 0},
 };
 // clang-format on
 #undef FIVE_STATS
+
+// The hellfires burn with three elements at once.
+void ThreeElements(CSpell& s) {
+    if (s.id == 20244 || s.id == 20245) {
+        s.elementFlags[ELEMENT_SPIRIT] = 1;
+        s.elementFlags[ELEMENT_DARK] = 1;
+    }
+}
 
 // The self-inflicted ailment and weakening: one slot drawn when the action
 // is built, after the passives.
@@ -197,7 +215,7 @@ void RandomSelfAffliction(CSpell& s) {
     }
 }
 
-const SpellTable kTable = {kRows, kStatuses, {}, nullptr, RandomSelfAffliction};
+const SpellTable kTable = {kRows, kStatuses, {}, ThreeElements, RandomSelfAffliction};
 
 }  // namespace
 }  // namespace enemy20200_rows

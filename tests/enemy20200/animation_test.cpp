@@ -32,14 +32,17 @@ const Timing kTimings[] = {
     {20227, 50, 20}, {20230, 60, 24}, {20231, 60, 24}, {20232, 60, 24}, {20233, 60, 24}, {20234, 60, 24},
     {20235, 60, 24}, {20236, 60, 24}, {20237, 60, 24}, {20238, 60, 24}, {20239, 60, 24}, {20240, 60, 24},
     {20241, 90, 40},
+    {20228, 180, 120}, {20229, 180, 120}, {20242, 72, 40}, {20243, 90, 60}, {20244, 70, 30}, {20245, 70, 30},
+    {20246, 60, 20}, {20257, 80, 55}, {20258, 80, 55},
 };
 // clang-format on
 
-// The announcements and the flustered pause draw the darkening alone and loads nothing; the
+// The form changes of the dragon, the announcements and the flustered pause draw the darkening alone and loads nothing; the
 // summon's flash draws white boxes and no picture; the blood drain and the
 // self-afflictions load pictures their bodies do not draw.
-const std::set<int> kLoadsNothing = {20217, 20296, 20297};
-const std::set<int> kDrawsNoPicture = {20217, 20248, 20249, 20259, 20262, 20274, 20296, 20297};
+const std::set<int> kLoadsNothing = {20217, 20228, 20229, 20296, 20297};
+const std::set<int> kDrawsNoPicture = {20217, 20228, 20229, 20243, 20248, 20249, 20257, 20258,
+                                       20259, 20262, 20274, 20296, 20297};
 
 class Enemy20200Animation : public ::testing::Test {
 protected:
@@ -242,6 +245,28 @@ TEST_F(Enemy20200Animation, TheLockOnGlowsAndFlashesThenOnlyDarkens) {
             EXPECT_EQ(record.Calls().size(), 1u) << f;
         }
     }
+}
+
+// The coil's nine rings stand down the middle of the screen, one every
+// third frame to frame 24; the hellfire shakes the screen by its frames.
+TEST_F(Enemy20200Animation, TheCoilsRingsAndTheHellfiresShake) {
+    CSpell* s = RunTo(20242, 24);
+    EXPECT_EQ(Live(s, 0, 99), 9);
+    EXPECT_EQ(s->animScratch[10 * 8 + 2], 540) << "the ninth ring";
+    s->Animate(25);
+    EXPECT_EQ(Live(s, 0, 99), 9);
+    struct Case {
+        int frame, amplitude;
+    } cases[] = {{0, 0}, {19, 19}, {20, 20}, {64, 6}, {65, 0}, {69, 0}};
+    for (const Case& c : cases) {
+        h.system->shakeAmplitude = 99;
+        RunTo(20244, c.frame);
+        EXPECT_EQ(h.system->shakeAmplitude, c.amplitude) << c.frame;
+    }
+    CSpell* fire = RunTo(20245, 69);
+    EXPECT_EQ(Live(fire, 2000, 2099), 20);
+    EXPECT_EQ(Live(fire, 0, 99), 20);
+    EXPECT_EQ(Live(fire, 1000, 1999), 700);
 }
 
 }  // namespace

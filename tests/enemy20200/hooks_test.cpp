@@ -4,6 +4,8 @@
 // through the battle.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
 #include <vector>
 
 #include "platform/platform.h"
@@ -307,6 +309,71 @@ TEST_F(Enemy20200Hooks, TheLastingRaisesOfAnAllyAddUp) {
     h.Build(20276, 13, 15, 10)->OnHit();
 }
 
+// The dragon changes form on frame 90 of the animation: picture, full HP,
+// form, a fresh turn count and its affinities; the third form keeps the
+// mystic affinity of the second.
+TEST_F(Enemy20200Hooks, TheDragonChangesFormOnFrame90) {
+    CUnit* d = h.Unit(13);
+    for (int e = 0; e < 9; e++) d->stats[STAT_AFFINITY + e] = 100 + e;
+    struct Case {
+        int id, form, mystic, spirit, dark;
+    } cases[] = {{20228, 1, 150, 66, 500}, {20229, 2, 150, 500, 66}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        d->hp = 1;
+        d->aiMemory[99] = 17;
+        const int before = d->picture;
+        CSpell* s = h.Build(c.id, 13, 13, 10);
+        for (int f = 0; f < 90; f++) s->Animate(f);
+        EXPECT_EQ(d->hp, 1) << "nothing changes before frame 90";
+        s->Animate(90);
+        EXPECT_EQ(d->hp, d->stats[STAT_MAX_HP]);
+        EXPECT_EQ(d->aiMemory[10], c.form);
+        EXPECT_EQ(d->aiMemory[99], 0);
+        EXPECT_EQ(d->stats[STAT_AFFINITY + (int)ELEMENT_MYSTIC], c.mystic);
+        EXPECT_EQ(d->stats[STAT_AFFINITY + (int)ELEMENT_SPIRIT], c.spirit);
+        EXPECT_EQ(d->stats[STAT_AFFINITY + (int)ELEMENT_DARK], c.dark);
+        EXPECT_EQ(d->stats[STAT_AFFINITY + (int)ELEMENT_FIRE], 100) << "the other affinities stay";
+        EXPECT_GT(d->picture, 0) << "the form's picture has its file";
+        EXPECT_NE(d->picture, before);
+        for (int f = 91; f <= 181; f++) s->Animate(f);
+    }
+    char path[256];
+    enemy20200::ThreeFormDragonPicturePath(3, path, (int)sizeof path);
+    EXPECT_STREQ(path, "img3/Enemy/25_界竜三相3.png") << "the picture word drops the middle dot";
+}
+
+// The spirits come into empty slots 12 and 14 with empty gauges; their
+// kinds are drawn among two and three.
+TEST_F(Enemy20200Hooks, TheSpiritsComeIntoEmptySlotsWithEmptyGauges) {
+    std::set<int> twelve, fourteen;
+    for (int n = 0; n < 60; n++) {
+        for (int slot : {12, 14}) {
+            if (h.Unit(slot) != nullptr) Remove(slot);
+        }
+        h.battle->actionGauge[12] = h.battle->actionGauge[14] = 5555;
+        gSpawned.clear();
+        Hit(n % 2 == 0 ? 20257 : 20258, 13, 13, 2);
+        ASSERT_EQ(gSpawned.size(), 2u);
+        EXPECT_EQ(gSpawned[0].slot, 12);
+        EXPECT_EQ(gSpawned[1].slot, 14);
+        EXPECT_EQ(gSpawned[0].variant, n % 2 == 0 ? 2 : 1);
+        twelve.insert(gSpawned[0].id);
+        fourteen.insert(gSpawned[1].id);
+        EXPECT_EQ(h.battle->actionGauge[12], 0);
+        EXPECT_EQ(h.battle->actionGauge[14], 0);
+    }
+    EXPECT_EQ(twelve, (std::set<int>{9442, 9444}));
+    EXPECT_EQ(fourteen, (std::set<int>{9441, 9443, 9445}));
+    Remove(14);
+    gSpawned.clear();
+    h.battle->actionGauge[12] = 5555;
+    Hit(20257, 13, 13, 1);
+    ASSERT_EQ(gSpawned.size(), 1u);
+    EXPECT_EQ(gSpawned[0].slot, 14);
+    EXPECT_EQ(h.battle->actionGauge[12], 5555) << "an occupied slot keeps its unit and gauge";
+}
+
 // The countdown raises the caster's permanent attack by the level each
 // time, from wherever it stood.
 TEST_F(Enemy20200Hooks, TheCountdownRaisesThePermanentAttackEachTime) {
@@ -415,7 +482,7 @@ TEST_F(Enemy20200Hooks, TheGazeThroughTheBattleLeavesOneHp) {
 // Whole actions through the battle, for a party and an enemy caster: the
 // play ends and the party can go on.
 TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
-    const int ids[] = {20274, 20275, 20276, 20277, 20278, 20279, 20295, 20296, 20297, 20298, 20299, 20263, 20264, 20265, 20266, 20267, 20268, 20269, 20270, 20271, 20272, 20273, 20218, 20219, 20220, 20221, 20222, 20223, 20224, 20254, 20255, 20256, 20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
+    const int ids[] = {20228, 20229, 20242, 20243, 20244, 20245, 20246, 20257, 20258, 20274, 20275, 20276, 20277, 20278, 20279, 20295, 20296, 20297, 20298, 20299, 20263, 20264, 20265, 20266, 20267, 20268, 20269, 20270, 20271, 20272, 20273, 20218, 20219, 20220, 20221, 20222, 20223, 20224, 20254, 20255, 20256, 20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
                        20226, 20250, 20251, 20252, 20253, 20261, 20227,
                        20230, 20231, 20232, 20233, 20234, 20235, 20236, 20237, 20238, 20239, 20240, 20241};
     for (int id : ids) {
@@ -424,7 +491,7 @@ TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
             if (h.Unit(slot) != nullptr) h.Unit(slot)->hp = h.Unit(slot)->stats[STAT_MAX_HP];
         }
         if (h.Unit(13) == nullptr) h.AddEnemy(13);
-        const bool self = id != 20219 && id != 20221 && id != 20295 && (id < 20226 || id >= 20274 || id == 20263 || id == 20266 ||
+        const bool self = id != 20242 && id != 20244 && id != 20245 && id != 20246 && id != 20219 && id != 20221 && id != 20295 && (id < 20226 || id >= 20274 || id == 20263 || id == 20266 ||
                                                           id == 20267 || id == 20272 || id == 20250 || (id >= 20248 && id <= 20262)) && id != 20227 &&
                           id != 20211 && id != 20216 && id != 20217;
         EXPECT_TRUE(h.Play(id, 13, self ? 13 : 0)) << "enemy caster";

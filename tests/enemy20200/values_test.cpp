@@ -22,6 +22,7 @@ struct Row {
     int coefficients[4], shares[2];
     int power1, power2, power10, hitBonus, gauge, baseCost;
     bool costFree = false;  // no overheat term
+    int element2 = -1, element3 = -1;  // the further elements of the hellfires
 };
 // clang-format off
 const Row kRows[] = {
@@ -99,6 +100,15 @@ const Row kRows[] = {
     {20238, ONE,    SPIRIT, {122, 0, 0, 0}, {50, 0}, 133, 139, 187, 60, 2500, 0},
     {20239, ONE,    SPIRIT, {75, 0, 0, 0},  {50, 0}, 133, 139, 187, 0,  -1,   0},
     {20240, ONE,    SPIRIT, {100, 0, 0, 0}, {50, 0}, 150, 157, 213, 0,  2500, 0},
+    {20228, ONE,    DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   6600, 0},
+    {20229, ONE,    SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   6600, 0},
+    {20242, ALL,    PHYS,   {50, 0, 0, 0},  {50, 0}, 200, 210, 290, 100, 3000, 0},
+    {20243, SELF,   VOID,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   1000, 0},
+    {20244, ALL,    MYSTIC, {60, 60, 0, 0}, {25, 25}, 100, 100, 100, 20, -1, 0, false, SPIRIT, DARK},
+    {20245, ALL,    MYSTIC, {75, 75, 0, 0}, {25, 25}, 150, 150, 150, 20, 0,  0, false, SPIRIT, DARK},
+    {20246, ONE,    DARK,   {50, 0, 0, 0},  {50, 0}, 500, 500, 500, 0, 6400, 0},
+    {20257, SELF,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 3300, 0},
+    {20258, SELF,   DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 3300, 0},
     {20241, ONE,    DARK,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 5000, 0},
 };
 // clang-format on
@@ -156,6 +166,7 @@ const Status kStatuses[] = {
     FIVE(20226, SAME(-100), SAME(100)),
     {20261, AT, SAME(-24), BY_LEVEL(100)}, {20261, MG, SAME(-24), BY_LEVEL(100)},
     FIVE(20227, BY_LEVEL(1), SAME(1000)),
+    {20242, PA, SAME(25000), SAME(90)},
     {20241, PA, SAME(20000), SAME(150)}, {20241, HE, SAME(20000), SAME(150)}, {20241, SI, SAME(20000), SAME(150)},
 };
 // clang-format on
@@ -214,7 +225,10 @@ TEST_F(Enemy20200Values, EveryClassCarriesItsRowForEitherCaster) {
                 EXPECT_LT(std::strlen(s->name), (size_t)SPELL_NAME_SIZE);
                 EXPECT_EQ(s->cost, r.baseCost);
                 EXPECT_EQ(s->targetKind, r.target);
-                for (int e = 0; e < 9; e++) EXPECT_EQ(s->elementFlags[e], e == r.element ? 1 : 0) << e;
+                for (int e = 0; e < 9; e++) {
+                    const bool own = e == r.element || e == r.element2 || e == r.element3;
+                    EXPECT_EQ(s->elementFlags[e], own ? 1 : 0) << e;
+                }
                 for (int c = 0; c < 4; c++) EXPECT_EQ(s->damageCoefficients[c], r.coefficients[c]) << c;
                 EXPECT_EQ(s->defenceShares[0], r.shares[0]);
                 EXPECT_EQ(s->defenceShares[1], r.shares[1]);
@@ -282,7 +296,7 @@ TEST_F(Enemy20200Values, TheSingledOutLevels) {
     }
     struct Power {
         int id, level, power;
-    } powers[] = {{20295, 3, 274}, {20296, 9, 0}, {20268, 40, 0}, {20210, 3, 110}, {20216, 10, 0}, {20230, 3, 132}, {20231, 3, 145}, {20240, 3, 164}, {20233, 50, 419}, {20240, 50, 493}};
+    } powers[] = {{20242, 3, 220}, {20295, 3, 274}, {20296, 9, 0}, {20268, 40, 0}, {20210, 3, 110}, {20216, 10, 0}, {20230, 3, 132}, {20231, 3, 145}, {20240, 3, 164}, {20233, 50, 419}, {20240, 50, 493}};
     for (const Power& p : powers) EXPECT_EQ(h.Build(p.id, 13, 0, p.level)->powerPercent, p.power) << p.id;
 }
 
