@@ -235,6 +235,7 @@ public:
     int Anim_20132(int frame, const spell_kit::BodyAssets& assets);  // the torrent
     int Anim_20136(int frame, const spell_kit::BodyAssets& assets);  // the darkening of the blood drinking
     int Anim_20139(int frame, const spell_kit::BodyAssets& assets);  // the blue shining light
+    int Anim_20141(int frame, const spell_kit::BodyAssets& assets);  // the demon palm's bursts
 
     // ---- bodies of the enemy skills 20150-20199 that several classes run
     // (spells/enemy20150)
@@ -252,6 +253,7 @@ public:
     int Anim_20214(int frame, const spell_kit::BodyAssets& assets);  // the twin halos of the last form
     int Anim_20244(int frame, const spell_kit::BodyAssets& assets);  // the hellfire's rings, flames and embers
     int Anim_20296(int frame);  // the long silent announcement: the darkening alone
+    int Anim_20284(int frame);  // the guardian's announcement glow, hit at frame 80
     int Anim_20298(int frame, const spell_kit::BodyAssets& assets);  // the long announcement with a glow
 };
 

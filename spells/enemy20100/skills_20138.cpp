@@ -152,8 +152,8 @@ void CSpell_20140::OnHit() {}
 
 // ---- the demon palm
 
-int CSpell_20141::Animate(int f) {
-    const BodyAssets& assets = kAssets20141;
+// The bursts about the target; later sets run it with their own pictures.
+int CSpell::Anim_20141(int f, const BodyAssets& assets) {
     if (!OpenFrame(*this, f, {60, 24, 160, 0}, assets)) return ANIM_DONE;
     const int32_t* img = imageHandles;
     int32_t* w = animScratch.Words();
@@ -188,6 +188,7 @@ int CSpell_20141::Animate(int f) {
     return CloseFrame(*this, f);
 }
 
+int CSpell_20141::Animate(int f) { return Anim_20141(f, kAssets20141); }
 void CSpell_20141::OnHit() {}
 
 // ---- the golden return and guard

@@ -39,21 +39,23 @@ using namespace skills_20274;
 // The darkening alone, long enough for the caption to be read.
 int CSpell::Anim_20296(int f) { return PlainBody(*this, f, kAnnouncement, {}); }
 
-// The concentrate's glow at the target and its two white flashes, over the
-// long darkening; every member brings its picture, the sound is common.
-int CSpell::Anim_20298(int f, const BodyAssets& assets) {
-    BodyAssets own = {{assets.pictures[0]}, {CONCENTRATE_SOUND}};
-    if (!OpenFrame(*this, f, kAnnouncement, own)) return ANIM_DONE;
+int enemy20200::AnnouncementGlow(CSpell& s, int f, int hit, const char* picture) {
+    const BodyAssets assets = {{picture}, {CONCENTRATE_SOUND}};
+    if (!OpenFrame(s, f, {150, hit, 160, 1}, assets)) return ANIM_DONE;
     if (f <= 29) {
         Add(8 * f);
-        Rot(*this, TargetX(), TargetY() - 20, 1.0, 0, imageHandles[0]);
-        Rot(*this, TargetX(), TargetY() - 20, 1.0, 0, imageHandles[0]);
+        Rot(s, s.TargetX(), s.TargetY() - 20, 1.0, 0, s.imageHandles[0]);
+        Rot(s, s.TargetX(), s.TargetY() - 20, 1.0, 0, s.imageHandles[0]);
         Reset();
     }
     if (f >= 15 && f <= 29) Flash(5 * (f - 15));
     if (f >= 30 && f <= 44) Flash(360 - 8 * f);
-    return CloseFrame(*this, f);
+    return CloseFrame(s, f);
 }
+
+// The concentrate's glow over the long darkening; every member brings its
+// picture.
+int CSpell::Anim_20298(int f, const BodyAssets& assets) { return AnnouncementGlow(*this, f, 90, assets.pictures[0]); }
 
 int CSpell_20296::Animate(int f) { return Anim_20296(f); }
 void CSpell_20296::OnHit() {}

@@ -90,6 +90,12 @@ const SpellRow kRows[] = {
     {20297, "砲弾を装填している！", SELF, PHYS,   {0, 0, 0, 0},     {0, 0},   0,   NO,  100000,   5000, 0, COST_ZERO, false},
     {20298, "照準を合わせている！", SELF, PHYS,   {0, 0, 0, 0},     {0, 0},   0,   NO,  100000,   5000, 0, COST_ZERO, false},
     {20299, "自己改造",           SELF,   PHYS,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 1000000,  0},
+    // the corridor guardian 04140, first half
+    {20280, "鉄槌の一撃",         ONE,    PHYS,   {50, 0, 0, 0},    {50, 0},  300, PCT, 0,        5500},
+    {20284, "守護者は鉄の杖に手をかけた……", ONE, PHYS, {0, 0, 0, 0}, {0, 0}, 0,  PCT, 1000000,  1000, 0, COST_ZERO},
+    {20285, "鉄杖の痛打",         ONE,    PHYS,   {250, 0, 0, 0},   {50, 0},  250, PCT, 0,        5000},
+    {20286, "祝福の剥奪",         ALL,    MYSTIC, {0, 0, 0, 0},     {0, 0},   100, PCT, 10000,    7500},
+    {20287, "守護者は王冠に手をかけた……", ONE, PHYS, {0, 0, 0, 0}, {0, 0},   0,   NO,  1000000,  5000, 0, COST_ZERO, false},
     // the corridor guardians and the floor enemies
     {20225, "報復の闘気",         SELF,   FIRE,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 1000000,  -1, 4},
     {20226, "万毒の一撃",         ONE,    PHYS,   {100, 0, 0, 0},   {50, 0},  2000, PCT, 12,      6400},
@@ -172,6 +178,7 @@ const SpellStatus kStatuses[] = {
     {20278, STATE_MAG,         SET, 1,     1,     ADD, 10000, 0, 0},
     {20279, 22,                ADD, 1,     1,     SET, 10000, 0, 1},
     FIVE_STATS(20299,          ADD, 1,     1,     ADD, 100),
+    FIVE_STATS(20280,          ADD, -100,  0,     ADD, 100),
     {20225, STATE_ATK,         ADD, 1,     1,     ADD, 10000, 0, 0},
     {20226, STATE_POISON,      ADD, 20000, 0,     ADD, 100,   0, 0},
     {20226, STATE_PARALYSIS,   ADD, 10000, 0,     ADD, 100,   0, 0},

@@ -32,6 +32,7 @@ const Timing kTimings[] = {
     {20227, 50, 20}, {20230, 60, 24}, {20231, 60, 24}, {20232, 60, 24}, {20233, 60, 24}, {20234, 60, 24},
     {20235, 60, 24}, {20236, 60, 24}, {20237, 60, 24}, {20238, 60, 24}, {20239, 60, 24}, {20240, 60, 24},
     {20241, 90, 40},
+    {20280, 65, 25}, {20284, 150, 80}, {20285, 60, 24}, {20286, 66, 36}, {20287, 150, 30},
     {20228, 180, 120}, {20229, 180, 120}, {20242, 72, 40}, {20243, 90, 60}, {20244, 70, 30}, {20245, 70, 30},
     {20246, 60, 20}, {20257, 80, 55}, {20258, 80, 55},
 };
@@ -219,30 +220,33 @@ TEST_F(Enemy20200Animation, TheGreatHealsDarkeningAndRings) {
     }
 }
 
-// The lock-on announcement: the glow at additive 8 f on frames 0-29, the
+// The lock-on and the guardian's announcements: the glow at additive 8 f on frames 0-29, the
 // white box rising to 70 on frame 29, at 120 on frame 30 and gone from 45.
-TEST_F(Enemy20200Animation, TheLockOnGlowsAndFlashesThenOnlyDarkens) {
-    CSpell* s = h.Build(20298, 13, 13);
-    test_support::DrawCallRecord record;
-    for (int f = 0; f < 150; f++) {
-        record.Clear();
-        s->Animate(f);
-        const auto glows = record.OfPicture(s->imageHandles[0]);
-        int white = -1;
-        for (const test_support::DrawCall& b : record.Boxes()) {
-            if (b.colour == 0xFFFFFFu) white = b.blendParameter;
-        }
-        if (f >= 1 && f <= 29) {
-            ASSERT_EQ(glows.size(), 2u) << f;
-            EXPECT_EQ(glows[0].blendParameter, std::min(255, 8 * f));
-            EXPECT_EQ(glows[0].y, CSpell::UnitY(13) - 20);
-        } else if (f >= 30) {
-            EXPECT_TRUE(glows.empty()) << f;
-        }
-        const int expected = f >= 15 && f <= 29 ? 5 * (f - 15) : f >= 30 && f <= 44 ? std::min(255, 360 - 8 * f) : -1;
-        EXPECT_EQ(white, expected) << f;
-        if (f >= 45) {
-            EXPECT_EQ(record.Calls().size(), 1u) << f;
+TEST_F(Enemy20200Animation, TheAnnouncementsGlowAndFlashThenOnlyDarken) {
+    for (int id : {20298, 20284, 20287}) {
+        SCOPED_TRACE(id);
+        CSpell* s = h.Build(id, 13, 13);
+        test_support::DrawCallRecord record;
+        for (int f = 0; f < 150; f++) {
+            record.Clear();
+            s->Animate(f);
+            const auto glows = record.OfPicture(s->imageHandles[0]);
+            int white = -1;
+            for (const test_support::DrawCall& b : record.Boxes()) {
+                if (b.colour == 0xFFFFFFu) white = b.blendParameter;
+            }
+            if (f >= 1 && f <= 29) {
+                ASSERT_EQ(glows.size(), 2u) << f;
+                EXPECT_EQ(glows[0].blendParameter, std::min(255, 8 * f));
+                EXPECT_EQ(glows[0].y, CSpell::UnitY(13) - 20);
+            } else if (f >= 30) {
+                EXPECT_TRUE(glows.empty()) << f;
+            }
+            const int expected = f >= 15 && f <= 29 ? 5 * (f - 15) : f >= 30 && f <= 44 ? std::min(255, 360 - 8 * f) : -1;
+            EXPECT_EQ(white, expected) << f;
+            if (f >= 45) {
+                EXPECT_EQ(record.Calls().size(), 1u) << f;
+            }
         }
     }
 }

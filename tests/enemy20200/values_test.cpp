@@ -70,6 +70,11 @@ const Row kRows[] = {
     {20297, SELF,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  5000, 0, true},
     {20298, SELF,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  5000, 0, true},
     {20299, SELF,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 0,    0},
+    {20280, ONE,    PHYS,   {50, 0, 0, 0},  {50, 0}, 300, 315, 435, 0, 5500, 0},
+    {20284, ONE,    PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 1000, 0, true},
+    {20285, ONE,    PHYS,   {250, 0, 0, 0}, {50, 0}, 250, 262, 358, 0, 5000, 0},
+    {20286, ALL,    MYSTIC, {0, 0, 0, 0},   {0, 0},  100, 105, 145, 10000, 7500, 0},
+    {20287, ONE,    PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 1000000, 5000, 0, true},
     {20201, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 10000,   5000, 0},
     {20202, ALLY,   PHYS,   {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  4000, 0},
     {20203, ALLY,   SPIRIT, {0, 0, 0, 0},   {0, 0},  0, 0, 0, 100000,  -1,   0},
@@ -154,6 +159,7 @@ const Status kStatuses[] = {
     {20279, 22, BY_LEVEL(1), SAME(10000)},
     {20277, SP, BY_LEVEL(1), SAME(10000)}, {20278, MG, BY_LEVEL(1), SAME(10000)},
     FIVE(20299, BY_LEVEL(1), SAME(100)),
+    FIVE(20280, SAME(-100), SAME(100)),
     FIVE(20201, TEN_TIMES_LEVEL, SAME(10000)),
     {20203, MG, BY_LEVEL(1), SAME(10000)}, {20203, MN, BY_LEVEL(1), SAME(10000)},
     {20204, AT, BY_LEVEL(1), SAME(10000)}, {20204, DF, BY_LEVEL(1), SAME(10000)},
@@ -316,7 +322,7 @@ TEST_F(Enemy20200Values, SetEntriesReplaceAndAddedEntriesKeepWhatWasThere) {
         int amount, chance;  // with 50 and 9 written before the entries
     } cases[] = {
         {20201, 2, STATE_DEF, 20, 10009},   {20227, 3, STATE_ATK, 53, 1000}, {20207, 1, STATE_SPD, 51, 10009},
-        {20241, 1, STATE_HEAVY, 20050, 159},  {20266, 7, STATE_MAG, 7, 10009},   {20272, 1, STATE_MAG, 75, 10009},
+        {20241, 1, STATE_HEAVY, 20050, 159},  {20280, 1, STATE_SPD, -50, 109},  {20266, 7, STATE_MAG, 7, 10009},   {20272, 1, STATE_MAG, 75, 10009},
         {20269, 1, STATE_TERROR, 800050, 129}, {20278, 200, STATE_MAG, 200, 10009}, {20279, 1, 22, 51, 10000},  {20259, 1, STATE_MAG, 50, 10009},  {20260, 2, STATE_ATK, 52, 10009},  {20225, 24, STATE_ATK, 74, 10009}, {20226, 1, STATE_SPD, -50, 109},
     };
     for (const Case& c : cases) {
