@@ -1,5 +1,6 @@
 // The enemy skills 20200-20299: the personal skills of the plain
-// shadows and of the deep shadows, the cannon kit, the first half of the corridor guardian's kit, the
+// shadows and of the deep shadows, the cannon kit, the corridor guardian's kit but its
+// rotation strikes and great spells, the
 // charge and recovery of the boss that
 // heals itself, the buffs, form changes and summon of the four-form boss,
 // the fangs, gaze and blessing of the dragon bosses and their spirits, and
@@ -32,7 +33,8 @@ extern const BodyAssets kRisingRings;
 
 // The concentrate's glow at the target (picture slot 0) with its two white
 // flashes on frames 0-44, over the darkening of an announcement 150 frames
-// long whose hit comes on `hit`; its sound is the concentrate's.
+// long whose hit comes on `hit`; its sound is the concentrate's. Without a
+// picture, the flashes alone, and nothing is loaded.
 int AnnouncementGlow(CSpell& s, int f, int hit, const char* picture);
 
 // The display name of the four-form boss (enemy 9412) inside the paths of
@@ -75,5 +77,6 @@ E20200_CLASS(20239) E20200_CLASS(20240) E20200_CLASS(20241)
 E20200_CLASS(20228) E20200_CLASS(20229) E20200_CLASS(20242) E20200_CLASS(20243) E20200_CLASS(20244)
 E20200_CLASS(20245) E20200_CLASS(20246) E20200_CLASS(20257) E20200_CLASS(20258)
 E20200_CLASS(20280) E20200_CLASS(20284) E20200_CLASS(20285) E20200_CLASS(20286) E20200_CLASS(20287)
+E20200_CLASS(20288) E20200_CLASS(20289) E20200_CLASS(20290) E20200_CLASS(20291) E20200_CLASS(20294)
 // clang-format on
 #undef E20200_CLASS

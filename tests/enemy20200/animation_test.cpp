@@ -32,6 +32,7 @@ const Timing kTimings[] = {
     {20227, 50, 20}, {20230, 60, 24}, {20231, 60, 24}, {20232, 60, 24}, {20233, 60, 24}, {20234, 60, 24},
     {20235, 60, 24}, {20236, 60, 24}, {20237, 60, 24}, {20238, 60, 24}, {20239, 60, 24}, {20240, 60, 24},
     {20241, 90, 40},
+    {20288, 128, 64}, {20289, 150, 30}, {20290, 70, 30}, {20291, 70, 30}, {20294, 150, 80},
     {20280, 65, 25}, {20284, 150, 80}, {20285, 60, 24}, {20286, 66, 36}, {20287, 150, 30},
     {20228, 180, 120}, {20229, 180, 120}, {20242, 72, 40}, {20243, 90, 60}, {20244, 70, 30}, {20245, 70, 30},
     {20246, 60, 20}, {20257, 80, 55}, {20258, 80, 55},
@@ -41,9 +42,9 @@ const Timing kTimings[] = {
 // The form changes of the dragon, the announcements and the flustered pause draw the darkening alone and loads nothing; the
 // summon's flash draws white boxes and no picture; the blood drain and the
 // self-afflictions load pictures their bodies do not draw.
-const std::set<int> kLoadsNothing = {20217, 20228, 20229, 20296, 20297};
+const std::set<int> kLoadsNothing = {20217, 20228, 20229, 20289, 20296, 20297};
 const std::set<int> kDrawsNoPicture = {20217, 20228, 20229, 20243, 20248, 20249, 20257, 20258,
-                                       20259, 20262, 20274, 20296, 20297};
+                                       20259, 20262, 20274, 20289, 20296, 20297};
 
 class Enemy20200Animation : public ::testing::Test {
 protected:
@@ -223,7 +224,7 @@ TEST_F(Enemy20200Animation, TheGreatHealsDarkeningAndRings) {
 // The lock-on and the guardian's announcements: the glow at additive 8 f on frames 0-29, the
 // white box rising to 70 on frame 29, at 120 on frame 30 and gone from 45.
 TEST_F(Enemy20200Animation, TheAnnouncementsGlowAndFlashThenOnlyDarken) {
-    for (int id : {20298, 20284, 20287}) {
+    for (int id : {20298, 20284, 20287, 20294, 20289}) {
         SCOPED_TRACE(id);
         CSpell* s = h.Build(id, 13, 13);
         test_support::DrawCallRecord record;
@@ -235,7 +236,9 @@ TEST_F(Enemy20200Animation, TheAnnouncementsGlowAndFlashThenOnlyDarken) {
             for (const test_support::DrawCall& b : record.Boxes()) {
                 if (b.colour == 0xFFFFFFu) white = b.blendParameter;
             }
-            if (f >= 1 && f <= 29) {
+            if (id == 20289) {
+                EXPECT_TRUE(glows.empty()) << "the old wound has no glow, frame " << f;
+            } else if (f >= 1 && f <= 29) {
                 ASSERT_EQ(glows.size(), 2u) << f;
                 EXPECT_EQ(glows[0].blendParameter, std::min(255, 8 * f));
                 EXPECT_EQ(glows[0].y, CSpell::UnitY(13) - 20);
@@ -249,6 +252,30 @@ TEST_F(Enemy20200Animation, TheAnnouncementsGlowAndFlashThenOnlyDarken) {
             }
         }
     }
+}
+
+// The draining light: its flash on frames 30-41 at 336 - 8 f and its shake
+// (80 - f) / 4 on frames 30-79; its streaks die as they fade, its blooms
+// never.
+TEST_F(Enemy20200Animation, TheDrainingLightFlashesShakesAndFrees) {
+    CSpell* s = h.Build(20288, 13, 0);
+    test_support::DrawCallRecord record;
+    for (int f = 0; f < 128; f++) {
+        record.Clear();
+        h.system->shakeAmplitude = 99;
+        s->Animate(f);
+        int white = -1;
+        for (const test_support::DrawCall& b : record.Boxes()) {
+            if (b.colour == 0xFFFFFFu) white = b.blendParameter;
+        }
+        EXPECT_EQ(white, f >= 30 && f < 42 ? 336 - 8 * f : -1) << f;
+        EXPECT_EQ(h.system->shakeAmplitude, f >= 30 && f < 80 ? (80 - f) / 4 : 0) << f;
+        if (f == 69) {
+            EXPECT_EQ(Live(s, 0, 99), 40);
+        }
+    }
+    EXPECT_EQ(Live(s, 0, 99), 40) << "the blooms stay";
+    EXPECT_EQ(Live(s, 500, 799), 0) << "every streak has faded and gone";
 }
 
 // The coil's nine rings stand down the middle of the screen, one every

@@ -407,6 +407,40 @@ TEST_F(Enemy20200Hooks, TheErasureClearsTheFrontRowsRaisedStates) {
     EXPECT_EQ(h.Unit(4)->stateValues[STATE_ATK].value, 30) << "the reserve keeps its raises";
 }
 
+// The draining light halves the front row's HP and MP (a member at 1 HP
+// falls) and hands their raised statistics to the caster, up to 100.
+TEST_F(Enemy20200Hooks, TheDrainingLightHalvesTheFrontRowAndTakesItsRaises) {
+    h.Unit(13)->stateValues[STATE_ATK] = {90, 4};
+    h.Unit(13)->stateValues[STATE_DEF] = {-50, 0};
+    struct Case {
+        int slot;
+        int64_t hp, mp, hpAfter, mpAfter;
+    } cases[] = {{0, 1, 9, 0, 4}, {1, 5, 1, 2, 0}, {2, 0, 40, 0, 20}};
+    for (const Case& c : cases) {
+        h.Unit(c.slot)->hp = c.hp;
+        h.Unit(c.slot)->mp = c.mp;
+    }
+    h.Unit(0)->stateValues[STATE_ATK] = {30, 3};
+    h.Unit(1)->stateValues[STATE_DEF] = {30, 3};
+    h.Unit(2)->stateValues[STATE_SPD] = {-20, 3};
+    h.Unit(2)->stateValues[STATE_EVA] = {15, 1};
+    Remove(3);
+    Hit(20288, 13, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(h.Unit(c.slot)->hp, c.hpAfter);
+        EXPECT_EQ(h.Unit(c.slot)->mp, c.mpAfter);
+    }
+    EXPECT_EQ(h.Unit(13)->stateValues[STATE_ATK].value, 100);
+    EXPECT_EQ(h.Unit(13)->stateValues[STATE_ATK].aux, 4);
+    EXPECT_EQ(h.Unit(13)->stateValues[STATE_DEF].value, -20);
+    EXPECT_EQ(h.Unit(13)->stateValues[STATE_EVA].value, 15);
+    EXPECT_EQ(h.Unit(13)->stateValues[STATE_SPD].value, 0);
+    EXPECT_EQ(h.Unit(0)->stateValues[STATE_ATK].value, 0);
+    EXPECT_EQ(h.Unit(0)->stateValues[STATE_ATK].aux, 0);
+    EXPECT_EQ(h.Unit(2)->stateValues[STATE_SPD].value, -20) << "a lowered statistic stays";
+}
+
 // The countdown raises the caster's permanent attack by the level each
 // time, from wherever it stood.
 TEST_F(Enemy20200Hooks, TheCountdownRaisesThePermanentAttackEachTime) {
@@ -515,7 +549,7 @@ TEST_F(Enemy20200Hooks, TheGazeThroughTheBattleLeavesOneHp) {
 // Whole actions through the battle, for a party and an enemy caster: the
 // play ends and the party can go on.
 TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
-    const int ids[] = {20280, 20284, 20285, 20286, 20287, 20228, 20229, 20242, 20243, 20244, 20245, 20246, 20257, 20258, 20274, 20275, 20276, 20277, 20278, 20279, 20295, 20296, 20297, 20298, 20299, 20263, 20264, 20265, 20266, 20267, 20268, 20269, 20270, 20271, 20272, 20273, 20218, 20219, 20220, 20221, 20222, 20223, 20224, 20254, 20255, 20256, 20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
+    const int ids[] = {20288, 20289, 20290, 20291, 20294, 20280, 20284, 20285, 20286, 20287, 20228, 20229, 20242, 20243, 20244, 20245, 20246, 20257, 20258, 20274, 20275, 20276, 20277, 20278, 20279, 20295, 20296, 20297, 20298, 20299, 20263, 20264, 20265, 20266, 20267, 20268, 20269, 20270, 20271, 20272, 20273, 20218, 20219, 20220, 20221, 20222, 20223, 20224, 20254, 20255, 20256, 20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
                        20226, 20250, 20251, 20252, 20253, 20261, 20227,
                        20230, 20231, 20232, 20233, 20234, 20235, 20236, 20237, 20238, 20239, 20240, 20241};
     for (int id : ids) {
@@ -524,7 +558,7 @@ TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
             if (h.Unit(slot) != nullptr) h.Unit(slot)->hp = h.Unit(slot)->stats[STAT_MAX_HP];
         }
         if (h.Unit(13) == nullptr) h.AddEnemy(13);
-        const bool self = id != 20280 && id != 20285 && id != 20286 && id != 20242 && id != 20244 && id != 20245 && id != 20246 && id != 20219 && id != 20221 && id != 20295 && (id < 20226 || id >= 20274 || id == 20263 || id == 20266 ||
+        const bool self = id != 20288 && id != 20290 && id != 20291 && id != 20280 && id != 20285 && id != 20286 && id != 20242 && id != 20244 && id != 20245 && id != 20246 && id != 20219 && id != 20221 && id != 20295 && (id < 20226 || id >= 20274 || id == 20263 || id == 20266 ||
                                                           id == 20267 || id == 20272 || id == 20250 || (id >= 20248 && id <= 20262)) && id != 20227 &&
                           id != 20211 && id != 20216 && id != 20217;
         EXPECT_TRUE(h.Play(id, 13, self ? 13 : 0)) << "enemy caster";
