@@ -1,5 +1,18 @@
-// Factory of the spell set of ids 700-899. The set has no classes yet: every id
-// has no action. Replace this body with the set's own lookup.
+// Factory of the spells 700-803 (roster characters 41-56 and the block
+// 800-803); every other id of 700-899 has no action here.
+#include "spells/chara700/chara700.h"
 #include "spells/spell_sets.h"
 
-CSpell* CreateChara700Spell(int id, int level, CBattle* battle) { return nullptr; }
+using namespace spell_kit;
+
+namespace {
+
+#define C(ID) {ID, Make<CSpell_00##ID>}
+const FactoryEntry kClasses[] = {
+    C(700), C(701), C(702),
+};
+#undef C
+
+}  // namespace
+
+CSpell* CreateChara700Spell(int id, int level, CBattle* battle) { return MakeFrom(kClasses, id, level, battle); }

@@ -1,0 +1,20 @@
+// The character spells 700-803 of roster characters 41-56 and the block
+// 800-803: each class is built from its row of numbers (spell_table.cpp) by
+// the kit's constructor protocol; its animation and its effect at the hit
+// live in the file of its character.
+#pragma once
+
+#include "spells/spell.h"
+#include "spells/spell_kit.h"
+
+// Builds a spell of this set into a freshly constructed spell.
+void BuildChara700Spell(CSpell& spell, int id, int level, CBattle* battle);
+
+// States these spells read or write that have no name in the battle core.
+namespace chara700_states {
+constexpr int FAVOURED_SPELL = 68;
+}
+
+#define CHARA700_CLASS(ID) SPELL_KIT_CLASS(ID, BuildChara700Spell)
+CHARA700_CLASS(00700) CHARA700_CLASS(00701) CHARA700_CLASS(00702)
+#undef CHARA700_CLASS

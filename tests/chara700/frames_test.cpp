@@ -1,0 +1,169 @@
+// The frames of the spells 700-803 and whole actions through the battle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "platform/platform.h"
+#include "tests/spells/spell_harness.h"
+#include "tests/support/draw_calls.h"
+
+namespace {
+
+class Chara700Frames : public ::testing::Test {
+protected:
+    SpellHarness h;
+    void SetUp() override {
+        h.AddMember(1, 0);
+        h.AddMember(2, 1);
+        h.Start();
+        h.AddEnemy(13);
+        h.AddEnemy(14);
+    }
+    void TearDown() override {
+        SetBlendMode(BLEND_NONE, 255);
+        h.system->shakeAmplitude = 0;
+    }
+    // Runs a party caster's action up to frame `last` and gives the record of
+    // that frame.
+    CSpell* RunTo(test_support::DrawCallRecord& record, int id, int last) {
+        CSpell* s = h.Build(id, 0, 13);
+        for (int f = 0; f <= last; f++) {
+            record.Clear();
+            s->Animate(f);
+        }
+        return s;
+    }
+};
+
+struct Timing {
+    int id, length, hit, peak;
+};
+const Timing kTimings[] = {
+    {700, 98, 50, 160}, {701, 112, 50, 160}, {702, 100, 50, 160},
+};
+
+// Running before the hit, hit from it, done from the end with every handle
+// released; every load found its file; pictures drawn before the end and
+// nothing drawn from the end on; the darkening box on its curve; the screen
+// left still.
+TEST_F(Chara700Frames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
+    for (const Timing& t : kTimings) {
+        for (int actor : {0, 13}) {
+            SCOPED_TRACE(testing::Message() << t.id << " caster " << actor);
+            CSpell* s = h.Build(t.id, actor, actor == 0 ? 13 : 0);
+            test_support::DrawCallRecord record;
+            int drawn = 0, loaded = 0;
+            const int k = t.peak / 10;
+            for (int f = 0; f <= t.length + 1; f++) {
+                record.Clear();
+                const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
+                ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
+                ASSERT_EQ(s->animLength, t.length);
+                ASSERT_EQ(s->hitFrame, t.hit);
+                for (int n = 0; n < SPELL_HANDLE_COUNT; n++) {
+                    ASSERT_NE(s->imageHandles[n], -1) << "picture " << n << " frame " << f;
+                    ASSERT_NE(s->soundHandles[n], -1) << "sound " << n << " frame " << f;
+                    if (f < t.length) loaded += s->imageHandles[n] > 0;
+                }
+                if (f < t.length) {
+                    drawn += record.LoadedPictureDraws();
+                    const auto boxes = record.Boxes();
+                    const int alpha = f <= 9 ? k * f : f >= t.length - 10 ? t.peak - k * (f - (t.length - 10)) : t.peak;
+                    // A box of alpha 0 need not be drawn.
+                    if (alpha > 0 || !boxes.empty()) {
+                        ASSERT_FALSE(boxes.empty()) << "frame " << f;
+                        EXPECT_EQ(boxes[0].blendMode, BLEND_ALPHA) << "frame " << f;
+                        EXPECT_EQ(boxes[0].blendParameter, alpha) << "frame " << f;
+                    }
+                } else {
+                    EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
+                }
+            }
+            EXPECT_EQ(h.system->shakeAmplitude, 0) << "the screen is left still";
+            SetBlendMode(BLEND_NONE, 255);
+            EXPECT_GT(loaded, 0);
+            EXPECT_GT(drawn, 0);
+            for (int n = 0; n < SPELL_HANDLE_COUNT; n++) {
+                EXPECT_EQ(s->imageHandles[n], 0) << "picture " << n;
+                EXPECT_EQ(s->soundHandles[n], 0) << "sound " << n;
+            }
+        }
+    }
+}
+
+// Whole actions through the battle, cast by a party member and by an enemy.
+TEST_F(Chara700Frames, TheBattlePlaysEveryClassToItsEnd) {
+    for (const Timing& t : kTimings) {
+        SCOPED_TRACE(t.id);
+        EXPECT_TRUE(h.Play(t.id, 0, 13));
+        EXPECT_TRUE(h.Play(t.id, 13, 0));
+    }
+}
+
+// Pool occupancy and windows the bodies must keep, counted as draws of one
+// picture slot on one frame of a party caster's action.
+TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
+    struct Probe {
+        const char* what;
+        int id, frame, slot;
+        size_t draws;
+    } probes[] = {
+        {"no arrow before frame 48", 700, 47, 2, 0},
+        {"the first arrow's streak on frame 48", 700, 48, 2, 1},
+        {"seven arrows by frame 60", 700, 60, 2, 7},
+        {"... and no more after", 700, 68, 2, 7},
+        {"701's wide glow once a frame", 701, 30, 0, 1},
+        {"701's beams from the top: two a frame", 701, 0, 6, 2},
+        {"... none drawn from frame 100", 701, 100, 6, 0},
+        {"702's sweep on frames 0-39", 702, 39, 0, 1},
+        {"fifteen fire balls by frame 28, two draws each", 702, 30, 2, 30},
+        {"... with one ring band each", 702, 30, 3, 15},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        test_support::DrawCallRecord record;
+        CSpell* s = RunTo(record, p.id, p.frame);
+        ASSERT_GT(s->imageHandles[p.slot], 0);
+        EXPECT_EQ(record.OfPicture(s->imageHandles[p.slot]).size(), p.draws);
+    }
+}
+
+// The shake each body writes, by frame.
+TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
+    struct Probe {
+        int id, frame, shake;
+    } probes[] = {
+        {700, 47, 0},  {700, 48, 30}, {700, 77, 1},  {700, 78, 0}, {701, 0, 0}, {701, 99, 24},
+        {701, 100, 0}, {702, 19, 20}, {702, 25, 10}, {702, 35, 0}, {702, 41, 30}, {702, 69, 16}, {702, 70, 0},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
+        test_support::DrawCallRecord record;
+        RunTo(record, p.id, p.frame);
+        EXPECT_EQ(h.system->shakeAmplitude, p.shake);
+    }
+}
+
+// The white flashes over the whole screen, by frame (-1: none).
+TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
+    struct Probe {
+        int id, frame, flash;
+    } probes[] = {
+        {700, 47, -1}, {700, 48, 150}, {700, 67, 17}, {700, 68, -1}, {701, 59, -1}, {701, 60, 0},
+        {701, 99, 234}, {701, 100, 120}, {701, 111, 54}, {702, 39, -1}, {702, 50, 70}, {702, 80, 200},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
+        test_support::DrawCallRecord record;
+        RunTo(record, p.id, p.frame);
+        int flash = -1;
+        for (const test_support::DrawCall& b : record.Boxes()) {
+            if (b.colour == 0xFFFFFFu && b.blendMode == BLEND_ADD) flash = b.blendParameter;
+        }
+        EXPECT_EQ(flash, std::min(p.flash, 255));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The hits of the spells 700-803: one case per effect.
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "tests/spells/spell_harness.h"
+
+namespace {
+
+class Chara700Hits : public ::testing::Test {
+protected:
+    SpellHarness h;
+    void SetUp() override {
+        h.AddMember(41, 0);
+        h.AddMember(2, 1);
+        h.AddMember(3, 2);
+        h.AddMember(4, 3);
+        h.AddMember(5, 4);  // the reserve row
+        h.Start();
+        h.AddEnemy(13);
+        h.AddEnemy(14);
+    }
+    // Seeds the generator so that its next RandomInt(99) gives `roll`.
+    static void NextRoll(int roll) {
+        for (int seed = 1;; seed++) {
+            SeedRandom(seed);
+            if (RandomInt(99) != roll) continue;
+            SeedRandom(seed);
+            return;
+        }
+    }
+};
+
+// The arrows cost (42 - 2 level) percent of the maximum HP, never the last
+// point; only a front-row caster pays.
+TEST_F(Chara700Hits, TheArrowsCostTheCasterHp) {
+    struct Case {
+        int actor, level;
+        int64_t hp, expected;
+    } cases[] = {
+        {0, 1, 500, 100}, {0, 1, 400, 1}, {0, 1, 350, 1}, {0, 21, 500, 500}, {0, 10, 500, 280},
+        {4, 1, 500, 500},   // the reserve row pays nothing
+        {13, 1, 500, 500},  // nor an enemy
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.actor << " level " << c.level << " hp " << c.hp);
+        CUnit* u = h.Unit(c.actor);
+        u->stats[STAT_MAX_HP] = 1000;
+        u->hp = c.hp;
+        h.Build(700, c.actor, c.actor == 13 ? 0 : 13, c.level)->OnHit();
+        EXPECT_EQ(u->hp, c.expected);
+    }
+}
+
+// The columns take 1000 gauge from every front-row unit and 1 MP from every
+// member but character 41; the sweep takes 2000 gauge, 2 MP and 10 of each
+// modifier, not below -50. The reserve row keeps everything.
+TEST_F(Chara700Hits, TheColumnsAndTheSweepDrainTheFrontRow) {
+    struct Case {
+        int id;
+        int gauge, mp0, mp, modifier;  // what the front row ends with
+    } cases[] = {
+        {701, 1500, 5, 4, 30},
+        {702, 500, 3, 3, -40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        for (int slot = 0; slot <= 4; slot++) {
+            h.battle->actionGauge[slot] = 2500;
+            h.Unit(slot)->mp = 5;
+            for (int state = STATE_ATK; state <= STATE_SPD; state++)
+                h.Unit(slot)->stateValues[state].value = c.id == 701 ? 30 : -30;
+        }
+        h.Unit(3)->mp = 0;
+        h.battle->actionGauge[3] = 300;
+        h.Unit(2)->stateValues[STATE_ATK].value = -45;
+        h.Build(c.id, 0, 13)->OnHit();
+        EXPECT_EQ(h.battle->actionGauge[0], c.gauge);
+        EXPECT_EQ(h.Unit(0)->mp, c.mp0) << "character 41";
+        EXPECT_EQ(h.Unit(1)->mp, c.mp);
+        EXPECT_EQ(h.Unit(3)->mp, 0) << "no MP below 0";
+        EXPECT_EQ(h.battle->actionGauge[3], 0) << "no gauge below 0";
+        EXPECT_EQ(h.Unit(1)->stateValues[STATE_SPD].value, c.modifier);
+        EXPECT_EQ(h.Unit(2)->stateValues[STATE_ATK].value, c.id == 701 ? -45 : -50);
+        EXPECT_EQ(h.battle->actionGauge[4], 2500);
+        EXPECT_EQ(h.Unit(4)->mp, 5);
+    }
+    // An enemy caster drains nothing.
+    h.battle->actionGauge[1] = 2500;
+    h.Build(702, 13, 0)->OnHit();
+    EXPECT_EQ(h.battle->actionGauge[1], 2500);
+}
+
+// Passive 442 spares the caster when its one draw is below 50.
+TEST_F(Chara700Hits, ThePassiveSkipsTheDrawbackHalfOfTheTime) {
+    SpellHarness fresh;
+    fresh.AddMember(41, 0);
+    fresh.Learn(41, 442, 1);
+    fresh.Start();
+    fresh.AddEnemy(13);
+    CUnit* u = fresh.Unit(0);
+    u->stats[STAT_MAX_HP] = 1000;
+    for (int roll : {0, 49, 50, 99}) {
+        SCOPED_TRACE(roll);
+        u->hp = 1000;
+        CSpell* s = fresh.Build(700, 0, 13);
+        NextRoll(roll);
+        s->OnHit();
+        EXPECT_EQ(u->hp, roll < 50 ? 1000 : 600);
+    }
+}
+
+}  // namespace

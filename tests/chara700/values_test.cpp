@@ -1,0 +1,163 @@
+// The spells 700-803: the ids the factories serve, and the values of every
+// class for a party and an enemy caster at levels 1, 2 and 10.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "spells/spell_factory.h"
+#include "spells/spell_sets.h"
+#include "tests/spells/spell_harness.h"
+
+namespace {
+
+const std::set<int> kIds = {700, 701, 702};
+
+constexpr int FAVOURED_SPELL = 68;
+
+class Chara700Values : public ::testing::Test {
+protected:
+    SpellHarness h;
+    void SetUp() override {
+        h.AddMember(1, 0);
+        h.AddMember(2, 1);
+        h.Start();
+        h.AddEnemy(13);
+        h.AddEnemy(14);
+        // Both casters carry an overheat of 5.
+        h.Unit(0)->stateValues[STATE_OVERHEAT].value = 5;
+        h.Unit(13)->stateValues[STATE_OVERHEAT].value = 5;
+    }
+};
+
+TEST_F(Chara700Values, TheFactoriesServeExactlyTheIdsOfTheSet) {
+    for (int id = 699; id <= 900; id++) {
+        CSpell* s = CreateSpell(id, 1, h.battle.get());
+        EXPECT_EQ(s != nullptr, kIds.count(id) == 1) << id;
+        if (s != nullptr) {
+            EXPECT_EQ(s->id, id);
+            DeleteSpell(s);
+        }
+        CSpell* own = CreateChara700Spell(id, 1, h.battle.get());
+        EXPECT_EQ(own != nullptr, kIds.count(id) == 1) << id;
+        if (own != nullptr) DeleteSpell(own);
+    }
+    for (int id : {0, 600, 699, 1700, 20700}) EXPECT_EQ(CreateChara700Spell(id, 1, h.battle.get()), nullptr) << id;
+}
+
+struct Slot {
+    int state, amount, chance;
+};
+using Slots = std::function<std::vector<Slot>(int level)>;
+
+struct Values {
+    int baseCost, target, element;
+    int coefficients[4];
+    int shares[2];
+    int power, hit, gauge;
+};
+
+// What an enemy caster gets: FULL its own values at cost 0; NONE the party
+// values, its cost included.
+enum EnemyKind { FULL, NONE };
+struct Case {
+    int id;
+    Values party;
+    Slots partySlots;
+    EnemyKind kind;
+    Values enemy;
+    Slots enemySlots;
+};
+
+constexpr int ONE = 0, ALL = 3;
+constexpr int FIRE = 0, MYSTIC = 4, DARK = 6;
+
+const Slots NO_SLOTS = [](int) { return std::vector<Slot>{}; };
+
+// clang-format off
+const Case kCases[] = {
+    {700, {6, ONE, DARK, {200, 0, 0, 0}, {40, 0}, 164, -16, 5500}, NO_SLOTS,
+     FULL, {0, ONE, DARK, {150, 0, 0, 0}, {50, 0}, 150, -16, 4000}, nullptr},
+    {701, {9, ALL, MYSTIC, {0, 240, 0, 0}, {0, 40}, 240, 40, 4800}, NO_SLOTS,
+     FULL, {0, ALL, MYSTIC, {0, 120, 0, 0}, {0, 50}, 120, 40, 2400}, nullptr},
+    {702, {13, ALL, FIRE, {156, 156, 0, 0}, {50, 0}, 192, 0, 0}, NO_SLOTS,
+     FULL, {0, ALL, FIRE, {80, 80, 0, 0}, {50, 0}, 200, 0, 0}, nullptr},
+};
+// clang-format on
+
+void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::vector<Slot>& slots) {
+    EXPECT_GT(std::strlen(s.name), 0u);
+    EXPECT_LT(std::strlen(s.name), (size_t)SPELL_NAME_SIZE);
+    EXPECT_EQ(s.cost, cost);
+    EXPECT_EQ(s.targetKind, v.target);
+    for (int e = 0; e < 9; e++) EXPECT_EQ(s.elementFlags[e], e == v.element ? 1 : 0) << "element " << e;
+    for (int k = 0; k < 4; k++) EXPECT_EQ(s.damageCoefficients[k], v.coefficients[k]) << k;
+    EXPECT_EQ(s.defenceShares[0], v.shares[0]);
+    EXPECT_EQ(s.defenceShares[1], v.shares[1]);
+    EXPECT_EQ(s.powerPercent, power);
+    EXPECT_EQ(s.hitBonus, v.hit);
+    EXPECT_EQ(s.gaugeAfterAction, v.gauge);
+    EXPECT_EQ(s.spreadMax, 110);
+    EXPECT_EQ(s.spreadMin, 90);
+    for (int state = 0; state < SPELL_STATUS_COUNT; state++) {
+        Slot want = {state, 0, 0};
+        for (const Slot& w : slots) {
+            if (w.state == state) want = w;
+        }
+        EXPECT_EQ(s.statusSlots[state].amount, want.amount) << "state " << state;
+        EXPECT_EQ(s.statusSlots[state].chance, want.chance) << "state " << state;
+        EXPECT_EQ(s.statusSlots[state].aux, 0) << "state " << state;
+    }
+}
+
+TEST_F(Chara700Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
+    std::set<int> covered;
+    for (const Case& c : kCases) {
+        covered.insert(c.id);
+        for (int level : {1, 2, 10}) {
+            const Values& p = c.party;
+            const int partyPower = p.power + p.power * 50 / 1000 * (level - 1);
+            {
+                SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
+                CSpell* s = h.Build(c.id, 0, 13, level);
+                ASSERT_NE(s, nullptr);
+                EXPECT_EQ(s->id, c.id);
+                EXPECT_EQ(s->level, level);
+                ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
+            }
+            SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
+            CSpell* s = h.Build(c.id, 13, 0, level);
+            ASSERT_NE(s, nullptr);
+            const Slots& enemySlots = c.enemySlots ? c.enemySlots : c.partySlots;
+            switch (c.kind) {
+            case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
+            case FULL: ExpectValues(*s, c.enemy, 0, c.enemy.power, enemySlots(level)); break;
+            }
+        }
+    }
+    EXPECT_EQ(covered, kIds);
+}
+
+// The favoured spell of the turn gains a quarter of its power; an enemy
+// caster takes its own values whatever the boost gave.
+TEST_F(Chara700Values, TheFavouredSpellGainsAQuarter) {
+    struct Row {
+        int id, level, favoured, power;
+    } rows[] = {
+        {700, 1, 1, 205}, {700, 1, 2, 164}, {700, 1, 3, 164}, {701, 3, 2, 330},
+        {701, 3, 1, 264}, {702, 2, 3, 251}, {702, 2, 0, 201},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " favoured " << r.favoured);
+        h.Unit(0)->stateValues[FAVOURED_SPELL].value = r.favoured;
+        EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power);
+        h.Unit(13)->stateValues[FAVOURED_SPELL].value = r.id - 699;
+        CSpell* e = h.Build(r.id, 13, 0, r.level);
+        EXPECT_EQ(e->cost, 0);
+        EXPECT_EQ(e->powerPercent, r.id == 700 ? 150 : r.id == 701 ? 120 : 200);
+    }
+}
+
+}  // namespace
