@@ -180,6 +180,9 @@ public:
     int Anim_00675(int frame, const spell_kit::BodyAssets& assets);  // three spears striking in turn
     int Anim_00684(int frame, const spell_kit::BodyAssets& assets);  // a picture growing at the caster
     int Anim_00697(int frame, const spell_kit::BodyAssets& assets);  // the blade through a halo
+    // (spells/chara700)
+    int Anim_00705(int frame, const spell_kit::BodyAssets& assets);  // the swirl closing in above the target
+    int Anim_00707(int frame, const spell_kit::BodyAssets& assets);  // the waves through the centre, and the swirl
 
     // ---- bodies of the subclass skills that several classes run, each with
     // its member's pictures and sounds (spells/subclass)

@@ -109,4 +109,52 @@ TEST_F(Chara700Hits, ThePassiveSkipsTheDrawbackHalfOfTheTime) {
     }
 }
 
+// 705 pushes its target's gauge back whether it hit or not; 707 every slot
+// it hit; by the kind of battle.
+TEST_F(Chara700Hits, TheDeathSpellsPushGaugesBack) {
+    struct Case {
+        int kind, id, gauge, expected;
+    } cases[] = {
+        {BATTLE_KIND_RANDOM, 705, 9000, 6000}, {BATTLE_KIND_BOSS, 705, 9000, 7650}, {BATTLE_KIND_RANDOM, 705, 1, 0},
+        {BATTLE_KIND_RANDOM, 707, 8000, 6000}, {BATTLE_KIND_FOE, 707, 8000, 7360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " kind " << c.kind << " gauge " << c.gauge);
+        SpellHarness fresh;
+        fresh.AddMember(42, 0);
+        fresh.Start(c.kind);
+        fresh.AddEnemy(13);
+        fresh.AddEnemy(14);
+        fresh.AddEnemy(15);
+        CSpell* s = fresh.Build(c.id, 0, 13);
+        for (int slot = 0; slot < BATTLE_SLOT_COUNT; slot++) fresh.battle->actionGauge[slot] = c.gauge;
+        fresh.battle->targetFlags[13] = c.id == 705 ? -1 : 1;  // 705 acts on a miss too
+        fresh.battle->targetFlags[14] = -1;
+        fresh.battle->targetFlags[15] = 0;
+        s->OnHit();
+        EXPECT_EQ(fresh.battle->actionGauge[13], c.expected);
+        EXPECT_EQ(fresh.battle->actionGauge[14], c.gauge);
+        EXPECT_EQ(fresh.battle->actionGauge[15], c.gauge);
+        EXPECT_EQ(fresh.battle->actionGauge[0], c.gauge);
+    }
+}
+
+// The hits that do nothing leave the battle as they find it.
+TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
+    for (int id : {706, 708}) {
+        SCOPED_TRACE(id);
+        h.battle->pendingHp[13] = 500;
+        h.battle->actionGauge[13] = 5000;
+        h.battle->targetFlags[13] = 1;
+        h.Unit(0)->hp = 300;
+        CSpell* s = h.Build(id, 0, 13);
+        const int gauge = s->gaugeAfterAction;
+        s->OnHit();
+        EXPECT_EQ(h.battle->pendingHp[13], 500);
+        EXPECT_EQ(h.battle->actionGauge[13], 5000);
+        EXPECT_EQ(h.Unit(0)->hp, 300);
+        EXPECT_EQ(s->gaugeAfterAction, gauge);
+    }
+}
+
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::set<int> kIds = {700, 701, 702};
+const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -71,8 +71,9 @@ struct Case {
     Slots enemySlots;
 };
 
-constexpr int ONE = 0, ALL = 3;
-constexpr int FIRE = 0, MYSTIC = 4, DARK = 6;
+constexpr int ONE = 0, ROW = 1, FALLOFF = 2, ALL = 3;
+constexpr int FIRE = 0, MYSTIC = 4, SPIRIT = 5, DARK = 6;
+constexpr int DEATH = STATE_DEATH;
 
 const Slots NO_SLOTS = [](int) { return std::vector<Slot>{}; };
 
@@ -84,6 +85,14 @@ const Case kCases[] = {
      FULL, {0, ALL, MYSTIC, {0, 120, 0, 0}, {0, 50}, 120, 40, 2400}, nullptr},
     {702, {13, ALL, FIRE, {156, 156, 0, 0}, {50, 0}, 192, 0, 0}, NO_SLOTS,
      FULL, {0, ALL, FIRE, {80, 80, 0, 0}, {50, 0}, 200, 0, 0}, nullptr},
+    {705, {5, ONE, SPIRIT, {0, 150, 0, 0}, {0, 50}, 150, 0, 5400}, [](int L) { return std::vector<Slot>{{DEATH, 24000, 4 * L + 46}}; },
+     FULL, {0, ONE, SPIRIT, {0, 110, 0, 0}, {0, 50}, 100, 0, 6400}, nullptr},
+    {706, {4, ROW, DARK, {0, 148, 0, 0}, {0, 25}, 160, 0, 5000}, [](int L) { return std::vector<Slot>{{DEATH, 24000, 3 * L + 30}}; },
+     FULL, {0, FALLOFF, DARK, {0, 90, 0, 0}, {0, 50}, 158, 0, 4000}, nullptr},
+    {707, {7, ALL, SPIRIT, {0, 140, 0, 0}, {0, 50}, 140, 0, 3000}, [](int L) { return std::vector<Slot>{{DEATH, 1000, 4 * L + 70}}; },
+     FULL, {0, ALL, SPIRIT, {0, 110, 0, 0}, {0, 50}, 128, 32, 2400}, nullptr},
+    {708, {10, ALL, DARK, {0, 132, 0, 0}, {0, 50}, 300, 0, 600}, [](int L) { return std::vector<Slot>{{DEATH, 1000, 5 * L + 103}}; },
+     FULL, {0, ALL, DARK, {0, 80, 0, 0}, {0, 50}, 240, 12, 0}, nullptr},
 };
 // clang-format on
 
@@ -158,6 +167,14 @@ TEST_F(Chara700Values, TheFavouredSpellGainsAQuarter) {
         EXPECT_EQ(e->cost, 0);
         EXPECT_EQ(e->powerPercent, r.id == 700 ? 150 : r.id == 701 ? 120 : 200);
     }
+}
+
+// The powers the level rule folds (7 L + 143 for 705, 15 L + 285 for 708).
+TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
+    struct Row {
+        int id, level, power;
+    } rows[] = {{705, 10, 213}, {706, 3, 176}, {707, 2, 147}, {708, 1, 300}, {708, 2, 315}, {708, 0, 300}};
+    for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// Particle forms that several bodies of the spells 700-803 share.
+#pragma once
+
+#include "spells/spell_kit.h"
+
+namespace chara700_forms {
+
+// The swirl closing in above the target, in wide records: words 1 centre x,
+// 2 centre y (hundredths), 3 inner radius, 4 inner angle, 5 outer radius
+// (hundredths), 6 outer angle, 7 scale (hundredths), 8 picture slot, 9 inner
+// step, 10 outer step, 11 divisor of the outer radius, 12 shrink kind.
+struct SwirlNumbers {
+    int first, last;
+    int spawnBefore;              // one spawn a frame below this frame
+    int scaleBase, scaleRange;
+    int pictureSlot;              // this slot or the next one
+    int divisorBase, divisorRange;
+    int shrink;                   // scale x 100 / shrink
+    int (*alpha)(int frame, int age);
+};
+void Swirl(CSpell& s, int f, const SwirlNumbers& n);
+
+// The waves flying out of the centre of the field and back through it,
+// records 0-499: words 1 centre x, 2 centre y, 3 radius (hundredths), 4
+// angle, 5 scale (hundredths), 6 alpha, 7 radial speed, 8 spin, 9 phase.
+// Each is drawn with picture slot `even` or `odd` by the parity of its record;
+// with a glow slot pair (not -1) a faint second layer follows.
+void Waves(CSpell& s, int f, int even, int odd, int glowEven = -1, int glowOdd = -1);
+
+}  // namespace chara700_forms
