@@ -10,6 +10,7 @@ namespace {
 #define C(ID) {ID, Make<CSpell_00##ID>}
 const FactoryEntry kClasses[] = {
     C(700), C(701), C(702), C(705), C(706), C(707), C(708),
+    C(710), C(711), C(712), C(713),
 };
 #undef C
 

@@ -10,7 +10,7 @@ namespace {
 constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
 
 constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS;
-constexpr int FIRE = ELEMENT_FIRE, MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK;
+constexpr int FIRE = ELEMENT_FIRE, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE, MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK;
 constexpr StatusStep LAST = STATUS_AFTER_ENEMY_CAST;
 
 const SpellRow kSpells[] = {
@@ -22,6 +22,10 @@ const SpellRow kSpells[] = {
     {706, "冥雷列",           ROW,    DARK,   {0, 148, 0, 0},    {0, 25}, 160, PCT, 0,      5000, 4},
     {707, "霊波葬",           ALL,    SPIRIT, {0, 140, 0, 0},    {0, 50}, 140, PCT, 0,      3000, 7},
     {708, "冥星葬",           ALL,    DARK,   {0, 132, 0, 0},    {0, 50}, 300, PCT, 0,      600,  10},
+    {710, "翔葉穿",           ONE,    NATURE, {0, 150, 0, 0},    {0, 50}, 120, PCT, 50,     6200, 2},
+    {711, "緑昇の環",         ALL,    NATURE, {0, 118, 0, 0},    {0, 50}, 158, PCT, 0,      3000, 5},
+    {712, "花火嵐",           ALL,    WIND,   {0, 132, 0, 0},    {0, 50}, 132, PCT, 0,      4000, 5},
+    {713, "月華天嵐",         ALL,    MYSTIC, {0, 200, 0, 0},    {0, 50}, 200, PCT, 0,      0,    24},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -42,6 +46,10 @@ const EnemyCastRow kEnemyCast[] = {
     {706, {0, 90, 0, 0},     {0, 50}, 158,  0,    4000},
     {707, {0, 110, 0, 0},    {0, 50}, 128,  32,   2400},
     {708, {0, 80, 0, 0},     {0, 50}, 240,  12,   0},
+    {710, {0, 120, 0, 0},    {0, 50}, 100,  50,   6500},
+    {711, {0, 80, 0, 0},     {0, 50}, 144,  0,    4000},
+    {712, {0, 132, 0, 0},    {0, 50}, 132,  0,    1000},
+    {713, {0, 300, 0, 0},    {0, 50}, 300,  0,    600},
 };
 
 int CasterState(CSpell& s, int state) {

@@ -42,7 +42,8 @@ struct Timing {
 };
 const Timing kTimings[] = {
     {700, 98, 50, 160}, {701, 112, 50, 160}, {702, 100, 50, 160}, {705, 110, 50, 160}, {706, 80, 30, 160},
-    {707, 110, 60, 160}, {708, 120, 70, 160},
+    {707, 110, 60, 160}, {708, 120, 70, 160}, {710, 78, 36, 160}, {711, 120, 90, 160}, {712, 90, 60, 160},
+    {713, 160, 90, 190},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -133,6 +134,14 @@ TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
         {"708's ten rays from frame 50", 708, 50, 4, 10},
         {"... and the star's five arms", 708, 50, 3, 5},
         {"708's glows, three draws each, on even frames 50-88", 708, 88, 5, 3 * 20},
+        {"710 loads on frame 1: the first flier shows then, twice", 710, 1, 0, 2},
+        {"... four fliers by frame 15", 710, 15, 0, 8},
+        {"... each gone after 16 frames", 710, 31, 0, 0},
+        {"... the burst, eight a frame on frames 20-33", 710, 33, 2, 8 * 14},
+        {"711's drift fills its thousand records by frame 97", 711, 99, 1, 1000},
+        {"... and is not drawn from frame 100", 711, 100, 1, 0},
+        {"... one column a frame", 711, 5, 3, 6},
+        {"712's eleven flares by frame 50, 24 sparks each", 712, 51, 1, 24 * 11},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
@@ -154,6 +163,7 @@ TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
         {701, 100, 0}, {702, 19, 20}, {702, 25, 10}, {702, 35, 0}, {702, 41, 30}, {702, 69, 16}, {702, 70, 0},
         {705, 49, 0},  {705, 50, 15}, {705, 79, 0},  {706, 0, 20},  {706, 59, 0},  {707, 44, 0},  {707, 74, 29},
         {707, 75, 30}, {707, 89, 2},  {707, 90, 0},  {708, 49, 0},  {708, 50, 20}, {708, 109, 0},
+        {710, 19, 0},  {710, 20, 18}, {710, 32, 19}, {710, 47, 4},  {710, 48, 0},  {712, 0, 8},   {712, 70, 0},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -171,7 +181,8 @@ TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
         {700, 47, -1}, {700, 48, 150}, {700, 67, 17}, {700, 68, -1}, {701, 59, -1}, {701, 60, 0},
         {701, 99, 234}, {701, 100, 120}, {701, 111, 54}, {702, 39, -1}, {702, 50, 70}, {702, 80, 200},
         {705, 9, -1},  {705, 30, 60},  {705, 50, 200}, {705, 64, 102}, {705, 65, -1}, {706, 0, 140},
-        {706, 19, 7},  {706, 20, -1},  {707, 50, -1},  {708, 60, -1},
+        {706, 19, 7},  {706, 20, -1},  {707, 50, -1},  {708, 60, -1},  {710, 25, 90},  {710, 40, 72},
+        {711, 99, -1}, {711, 100, 255}, {711, 119, 15}, {712, 69, -1}, {712, 80, 150},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -183,6 +194,14 @@ TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
         }
         EXPECT_EQ(flash, std::min(p.flash, 255));
     }
+}
+
+// 711 never writes the shake: a value left by the previous action stays.
+TEST_F(Chara700Frames, TheRisingDriftLeavesTheShakeAsItFindsIt) {
+    h.system->shakeAmplitude = 7;
+    test_support::DrawCallRecord record;
+    RunTo(record, 711, 130);
+    EXPECT_EQ(h.system->shakeAmplitude, 7);
 }
 
 // The centre of the waves is drawn at 10 on frame 0 and 31 on frame 1, and

@@ -139,9 +139,70 @@ TEST_F(Chara700Hits, TheDeathSpellsPushGaugesBack) {
     }
 }
 
+// 711 heals the caster's side by a tenth of each maximum HP and shows it; the
+// reserve row heals nobody.
+TEST_F(Chara700Hits, TheRisingDriftHealsTheCastersSide) {
+    h.Unit(1)->stats[STAT_MAX_HP] = 1000;
+    h.Unit(2)->stats[STAT_MAX_HP] = 2505;
+    for (int slot = 0; slot < BATTLE_SLOT_COUNT; slot++) h.battle->targetFlags[slot] = 0;
+    h.battle->pendingHp[13] = 400;
+    h.battle->targetFlags[13] = 1;
+    h.Build(711, 0, 13)->OnHit();
+    EXPECT_EQ(h.battle->pendingHp[1], -100);
+    EXPECT_EQ(h.battle->pendingHp[2], -250);
+    EXPECT_EQ(h.battle->targetFlags[1], 1);
+    EXPECT_EQ(h.battle->pendingHp[13], 400) << "the targets keep their damage";
+    EXPECT_EQ(h.battle->pendingHp[4], 0) << "the reserve row is not healed";
+
+    // An enemy heals the enemies.
+    for (int64_t& p : h.battle->pendingHp) p = 0;
+    h.Unit(14)->stats[STAT_MAX_HP] = 3000;
+    h.Build(711, 13, 0)->OnHit();
+    EXPECT_EQ(h.battle->pendingHp[14], -300);
+    EXPECT_EQ(h.battle->pendingHp[1], 0);
+
+    // A reserve caster gets nothing.
+    for (int64_t& p : h.battle->pendingHp) p = 0;
+    h.Build(711, 4, 13)->OnHit();
+    for (int slot = 0; slot < BATTLE_SLOT_COUNT; slot++) EXPECT_EQ(h.battle->pendingHp[slot], 0) << slot;
+
+    // Empty front slots are skipped.
+    SpellHarness alone;
+    alone.AddMember(43, 0);
+    alone.Start();
+    alone.AddEnemy(13);
+    alone.Unit(0)->stats[STAT_MAX_HP] = 990;
+    alone.Build(711, 0, 13)->OnHit();
+    EXPECT_EQ(alone.battle->pendingHp[0], -99);
+    EXPECT_EQ(alone.battle->targetFlags[1], 0);
+}
+
+// 712 feeds the ailments a struck unit carries; a missed one keeps its own.
+TEST_F(Chara700Hits, TheFlaresFeedTheAilments) {
+    for (int slot : {13, 14}) {
+        CUnit* u = h.Unit(slot);
+        u->stateValues[STATE_POISON] = {200, 3};
+        u->stateValues[STATE_PARALYSIS].value = 40;
+        u->stateValues[STATE_SILENCE].value = 3;
+        u->stateValues[STATE_TERROR].value = 0;
+        u->stateValues[STATE_DEATH].value = 8;
+    }
+    h.battle->targetFlags[13] = 1;
+    h.battle->targetFlags[14] = -1;
+    h.Build(712, 0, 13)->OnHit();
+    CUnit* hit = h.Unit(13);
+    EXPECT_EQ(hit->stateValues[STATE_POISON].value, 250);
+    EXPECT_EQ(hit->stateValues[STATE_POISON].aux, 3);
+    EXPECT_EQ(hit->stateValues[STATE_PARALYSIS].value, 45);
+    EXPECT_EQ(hit->stateValues[STATE_SILENCE].value, 3);
+    EXPECT_EQ(hit->stateValues[STATE_TERROR].value, 0);
+    EXPECT_EQ(hit->stateValues[STATE_DEATH].value, 8);
+    EXPECT_EQ(h.Unit(14)->stateValues[STATE_POISON].value, 200);
+}
+
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
-    for (int id : {706, 708}) {
+    for (int id : {706, 708, 710, 713}) {
         SCOPED_TRACE(id);
         h.battle->pendingHp[13] = 500;
         h.battle->actionGauge[13] = 5000;

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708};
+const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -72,7 +72,7 @@ struct Case {
 };
 
 constexpr int ONE = 0, ROW = 1, FALLOFF = 2, ALL = 3;
-constexpr int FIRE = 0, MYSTIC = 4, SPIRIT = 5, DARK = 6;
+constexpr int FIRE = 0, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6;
 constexpr int DEATH = STATE_DEATH;
 
 const Slots NO_SLOTS = [](int) { return std::vector<Slot>{}; };
@@ -93,6 +93,14 @@ const Case kCases[] = {
      FULL, {0, ALL, SPIRIT, {0, 110, 0, 0}, {0, 50}, 128, 32, 2400}, nullptr},
     {708, {10, ALL, DARK, {0, 132, 0, 0}, {0, 50}, 300, 0, 600}, [](int L) { return std::vector<Slot>{{DEATH, 1000, 5 * L + 103}}; },
      FULL, {0, ALL, DARK, {0, 80, 0, 0}, {0, 50}, 240, 12, 0}, nullptr},
+    {710, {2, ONE, NATURE, {0, 150, 0, 0}, {0, 50}, 120, 50, 6200}, NO_SLOTS,
+     FULL, {0, ONE, NATURE, {0, 120, 0, 0}, {0, 50}, 100, 50, 6500}, nullptr},
+    {711, {5, ALL, NATURE, {0, 118, 0, 0}, {0, 50}, 158, 0, 3000}, NO_SLOTS,
+     FULL, {0, ALL, NATURE, {0, 80, 0, 0}, {0, 50}, 144, 0, 4000}, nullptr},
+    {712, {5, ALL, WIND, {0, 132, 0, 0}, {0, 50}, 132, 0, 4000}, NO_SLOTS,
+     FULL, {0, ALL, WIND, {0, 132, 0, 0}, {0, 50}, 132, 0, 1000}, nullptr},
+    {713, {24, ALL, MYSTIC, {0, 200, 0, 0}, {0, 50}, 200, 0, 0}, NO_SLOTS,
+     FULL, {0, ALL, MYSTIC, {0, 300, 0, 0}, {0, 50}, 300, 0, 600}, nullptr},
 };
 // clang-format on
 
@@ -173,7 +181,8 @@ TEST_F(Chara700Values, TheFavouredSpellGainsAQuarter) {
 TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
     struct Row {
         int id, level, power;
-    } rows[] = {{705, 10, 213}, {706, 3, 176}, {707, 2, 147}, {708, 1, 300}, {708, 2, 315}, {708, 0, 300}};
+    } rows[] = {{705, 10, 213}, {706, 3, 176}, {707, 2, 147}, {708, 1, 300}, {708, 2, 315}, {708, 0, 300},
+               {710, 5, 144}, {711, 2, 165}, {712, 3, 144}, {713, 4, 230}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
