@@ -1,6 +1,8 @@
 // Particle forms that several bodies of the spells 700-803 share.
 #include "spells/chara700/forms.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 
 using namespace spell_kit;
@@ -82,6 +84,51 @@ void Waves(CSpell& s, int f, int even, int odd, int glowEven, int glowOdd) {
             r[9] = 1;
             r[8] = RandomInt(7) + 1;
         }
+    }
+}
+
+}  // namespace chara700_forms
+
+namespace chara700_forms {
+
+void TurningDisc(CSpell& s, int f, int x, int y, int handle, int turnWord) {
+    int32_t& turn = s.animScratch[turnWord];
+    if (f == 0) turn = 0;
+    if (f > 99) return;
+    Add(10 * f);
+    const double scale = 0.6 + 0.01 * f;
+    Matrix(s, x, y, scale, scale / 3, turn * TENTH, handle);
+    Reset();
+    turn += f + 10;
+}
+
+void RisingDrift(CSpell& s, int f, int x, int y, int handle) {
+    if (f <= 100) {
+        for (int n = 0; n < f / 5 + 1; n++) {
+            int32_t* r = Spawn(s, 0, 999);
+            if (r == nullptr) break;
+            r[1] = x * 100;
+            r[2] = y * 100;
+            r[3] = RandomInt(359);
+            r[4] = RandomInt(18000) + 3000;
+            r[5] = RandomInt(6) + 2;
+            r[6] = RandomInt(200) + 100;
+        }
+    }
+    if (f > 99) return;
+    for (int k = 0; k <= 999; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        const int32_t px = r[1] + (int32_t)(r[4] * std::cos(r[3] * DEGREE));
+        const int32_t py = r[2] + (int32_t)(r[4] * std::sin(r[3] * DEGREE) / 3);
+        Add(std::min(190, 10 * r[0]));
+        Rot(s, px / 100, py / 100, r[6] / 1000.0, 8 * r[0] * DEGREE, handle);
+        SetBlendMode(BLEND_NONE, 0);
+        r[0] += 1;
+        r[2] -= 320;
+        r[3] += r[5];
+        r[4] = r[4] * 102 / 100;
+        r[6] = r[6] * 101 / 100;
     }
 }
 

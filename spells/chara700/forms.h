@@ -28,3 +28,18 @@ void Swirl(CSpell& s, int f, const SwirlNumbers& n);
 void Waves(CSpell& s, int f, int even, int odd, int glowEven = -1, int glowOdd = -1);
 
 }  // namespace chara700_forms
+
+namespace chara700_forms {
+
+// The flattened disc turning ever faster, by matrix at (x, y) under ADD 10 f
+// on frames 0-99; its turn (tenths of a degree) is kept in the work word
+// `turnWord`, 0 on frame 0.
+void TurningDisc(CSpell& s, int f, int x, int y, int handle, int turnWord);
+
+// The drift spiralling out and rising from (x, y), records 0-999: words 1 x0,
+// 2 y0 (hundredths), 3 angle, 4 radius (hundredths), 5 angle step, 6 scale
+// (thousandths); f / 5 + 1 spawns a frame on frames 0-100, drawn and moved on
+// frames 0-99 on an ellipse three times wider than tall.
+void RisingDrift(CSpell& s, int f, int x, int y, int handle);
+
+}  // namespace chara700_forms

@@ -10,7 +10,7 @@ namespace {
 #define C(ID) {ID, Make<CSpell_00##ID>}
 const FactoryEntry kClasses[] = {
     C(700), C(701), C(702), C(705), C(706), C(707), C(708),
-    C(710), C(711), C(712), C(713),
+    C(710), C(711), C(712), C(713), C(715), C(716), C(717), C(718), C(719),
 };
 #undef C
 

@@ -1,4 +1,6 @@
 // The numbers of the character spells 700-803.
+#include <utility>
+
 #include "battle/battle.h"
 #include "spells/chara700/chara700.h"
 
@@ -10,8 +12,10 @@ namespace {
 constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
 
 constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS;
+constexpr int ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF;
+constexpr int PHYS = ELEMENT_PHYSICAL;
 constexpr int FIRE = ELEMENT_FIRE, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE, MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK;
-constexpr StatusStep LAST = STATUS_AFTER_ENEMY_CAST;
+constexpr StatusStep ENEMY = STATUS_ENEMY_CAST, LAST = STATUS_AFTER_ENEMY_CAST;
 
 const SpellRow kSpells[] = {
     // id  name              target  element ATK/MAG/DEF/MND     shares   power rule hit     gauge cost
@@ -26,6 +30,11 @@ const SpellRow kSpells[] = {
     {711, "緑昇の環",         ALL,    NATURE, {0, 118, 0, 0},    {0, 50}, 158, PCT, 0,      3000, 5},
     {712, "花火嵐",           ALL,    WIND,   {0, 132, 0, 0},    {0, 50}, 132, PCT, 0,      4000, 5},
     {713, "月華天嵐",         ALL,    MYSTIC, {0, 200, 0, 0},    {0, 50}, 200, PCT, 0,      0,    24},
+    {715, "双彗星",           ALL,    SPIRIT, {0, 120, 0, 0},    {0, 50}, 120, PCT, 0,      5000, 5},
+    {716, "疾刃列",           ROW,    WIND,   {0, 120, 0, 0},    {0, 25}, 200, PCT, 0,      5000, 5},
+    {717, "三連星破",         ONE,    PHYS,   {0, 140, 0, 0},    {50, 0}, 140, PCT, 0,      5500, 5},
+    {718, "捨身の円陣",       SELF,   MYSTIC, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000000, 0, 0},
+    {719, "守護の光環",       ALLIES, SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   PCT, 100000, 4500, 7},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -35,6 +44,15 @@ const SpellStatus kStatuses[] = {
     {706, STATE_DEATH, STATUS_ADD, 24000, 0,  STATUS_ADD, 33, 3,     0, LAST},
     {707, STATE_DEATH, STATUS_ADD, 1000, 0,   STATUS_ADD, 74, 4,     0, LAST},
     {708, STATE_DEATH, STATUS_ADD, 1000, 0,   STATUS_ADD, 108, 5,    0, LAST},
+    {715, STATE_PARALYSIS, STATUS_ADD, 3800, 0, STATUS_ADD, 54, 4,   0, LAST},
+    {715, STATE_SPD,   STATUS_ADD, -25, 0,    STATUS_ADD, 54, 4,     0, LAST},
+    {719, STATE_DEF,   STATUS_ADD, 42, 4,     STATUS_ADD, 10000, 0,  0},
+    {719, STATE_MND,   STATUS_ADD, 42, 4,     STATUS_ADD, 10000, 0,  0},
+    {719, STATE_ATK,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
+    {719, STATE_DEF,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
+    {719, STATE_MAG,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
+    {719, STATE_MND,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
+    {719, STATE_SPD,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
 };
 
 const EnemyCastRow kEnemyCast[] = {
@@ -50,6 +68,10 @@ const EnemyCastRow kEnemyCast[] = {
     {711, {0, 80, 0, 0},     {0, 50}, 144,  0,    4000},
     {712, {0, 132, 0, 0},    {0, 50}, 132,  0,    1000},
     {713, {0, 300, 0, 0},    {0, 50}, 300,  0,    600},
+    {715, {0, 88, 0, 0},     {0, 50}, 132,  0,    3200},
+    {716, {0, 144, 0, 0},    {0, 50}, 100,  -10,  3600},
+    {718, {0, 0, 0, 0},      {0, 0},  0,    10000000, 8800},
+    {719, {0, 0, 0, 0},      {0, 0},  0,    10000000, 2000},
 };
 
 int CasterState(CSpell& s, int state) {
@@ -57,16 +79,65 @@ int CasterState(CSpell& s, int state) {
     return u != nullptr ? u->stateValues[state].value : 0;
 }
 
+// 718 costs less the higher its level.
+void AdjustValues(CSpell& s) {
+    if (s.id == 718) s.cost += 35 - s.level;
+}
+
+// 717 grows with characters 12 and 35 in the party (the front row counts
+// twice), and the passive 174 makes a single one count double. Its enemy form
+// grows instead with the two shadows in slots 12 and 14.
+void Companions(CSpell& s) {
+    int w12 = 0, w35 = 0;
+    for (int last : {3, 11}) {
+        for (int slot = 0; slot <= last; slot++) {
+            const CUnit* u = s.battle->units[slot];
+            if (u == nullptr) continue;
+            w12 += u->id == 12;
+            w35 += u->id == 35;
+        }
+    }
+    if (s.battle->SkillLevel(s.battle->actorSlot, 174) >= 1) {
+        if (w12 == 1) w12 = 2;
+        if (w35 == 1) w35 = 2;
+    }
+    if (w12 >= 1) {
+        s.damageCoefficients[1] += 50 * w12;
+        s.gaugeAfterAction += 500 * w12;
+    }
+    if (w35 >= 1) {
+        s.powerPercent += 50 * w35;
+        s.gaugeAfterAction += 500 * w35;
+    }
+    if (!CastByEnemy(s)) return;
+    s.cost = 0;
+    s.targetKind = TARGET_OPPONENT_ROW_PIERCING;
+    const int values[4] = {0, 100, 0, 0};
+    for (int k = 0; k < 4; k++) s.damageCoefficients[k] = values[k];
+    s.defenceShares[0] = 50;
+    s.defenceShares[1] = 0;
+    s.powerPercent = 100;
+    s.hitBonus = 0;
+    s.gaugeAfterAction = 3300;
+    for (auto [slot, shadow] : {std::pair{12, 2060}, std::pair{14, 2061}}) {
+        const CUnit* u = s.battle->units[slot];
+        if (u == nullptr || u->id != shadow) continue;
+        s.damageCoefficients[1] += 40;
+        s.powerPercent = 40;
+    }
+}
+
 // The boosts read from the caster once its passives are in.
 void AfterStatuses(CSpell& s) {
+    if (s.id == 717 && s.battle != nullptr) Companions(s);
     // The favoured spell of the turn gains a quarter of its power.
     if (s.id >= 700 && s.id <= 702 && CasterState(s, chara700_states::FAVOURED_SPELL) == s.id - 699)
         s.powerPercent += s.powerPercent / 4;
     // 706 cast by an enemy strikes the row with falling shares.
-    if (s.id == 706 && CastByEnemy(s)) s.targetKind = TARGET_OPPONENT_ROW_PIERCING;
+    if ((s.id == 706 || s.id == 716) && CastByEnemy(s)) s.targetKind = TARGET_OPPONENT_ROW_PIERCING;
 }
 
-const SpellTable kTable = {kSpells, kStatuses, kEnemyCast, nullptr, AfterStatuses};
+const SpellTable kTable = {kSpells, kStatuses, kEnemyCast, AdjustValues, AfterStatuses};
 
 }  // namespace
 }  // namespace chara700_table

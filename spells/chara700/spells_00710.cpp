@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "platform/platform.h"
 #include "spells/chara700/chara700.h"
+#include "spells/chara700/forms.h"
 
 using namespace spell_kit;
 
@@ -146,44 +147,13 @@ void CSpell_00710::OnHit() {}
 // height (thousandths), 5 alpha. It leaves the shake as it finds it.
 int CSpell_00711::Animate(int f) {
     if (!OpenFrame(*this, f, {120, 90, 160, 0}, kDrift)) return ANIM_DONE;
-    int32_t& turn = animScratch[TURN];
-    if (f == 0) turn = 0;
+    chara700_forms::TurningDisc(*this, f, 400, 400, imageHandles[0], TURN);
     if (f <= 99) {
         Add(10 * f);
-        const double s = 0.6 + 0.01 * f;
-        Matrix(*this, 400, 400, s, s / 3, turn * TENTH, imageHandles[0]);
         Turned(*this, 400, 400, 4, 50 - 0.5 * f, 90 * DEGREE, imageHandles[2]);
         Reset();
-        turn += f + 10;
     }
-    if (f <= 100) {
-        for (int n = 0; n < f / 5 + 1; n++) {
-            int32_t* r = Spawn(*this, 0, 999);
-            if (r == nullptr) break;
-            r[1] = 40000;
-            r[2] = 40000;
-            r[3] = RandomInt(359);
-            r[4] = RandomInt(18000) + 3000;
-            r[5] = RandomInt(6) + 2;
-            r[6] = RandomInt(200) + 100;
-        }
-    }
-    if (f <= 99) {
-        for (int k = 0; k <= 999; k++) {
-            int32_t* r = Record(*this, k);
-            if (r[0] <= 0) continue;
-            const int32_t x = r[1] + (int32_t)(r[4] * std::cos(r[3] * DEGREE));
-            const int32_t y = r[2] + (int32_t)(r[4] * std::sin(r[3] * DEGREE) / 3);
-            Add(std::min(190, 10 * r[0]));
-            Rot(*this, x / 100, y / 100, r[6] / 1000.0, 8 * r[0] * DEGREE, imageHandles[1]);
-            SetBlendMode(BLEND_NONE, 0);
-            r[0] += 1;
-            r[2] -= 320;
-            r[3] += r[5];
-            r[4] = r[4] * 102 / 100;
-            r[6] = r[6] * 101 / 100;
-        }
-    }
+    chara700_forms::RisingDrift(*this, f, 400, 400, imageHandles[1]);
     if (f <= 80) {
         if (int32_t* r = Spawn(*this, 1200, 1499)) {
             r[1] = RandomInt(800) * 100;

@@ -43,7 +43,8 @@ struct Timing {
 const Timing kTimings[] = {
     {700, 98, 50, 160}, {701, 112, 50, 160}, {702, 100, 50, 160}, {705, 110, 50, 160}, {706, 80, 30, 160},
     {707, 110, 60, 160}, {708, 120, 70, 160}, {710, 78, 36, 160}, {711, 120, 90, 160}, {712, 90, 60, 160},
-    {713, 160, 90, 190},
+    {713, 160, 90, 190}, {715, 90, 32, 160},  {716, 100, 30, 160}, {717, 96, 64, 160}, {718, 120, 90, 160},
+    {719, 132, 80, 160},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -142,6 +143,16 @@ TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
         {"... and is not drawn from frame 100", 711, 100, 1, 0},
         {"... one column a frame", 711, 5, 3, 6},
         {"712's eleven flares by frame 50, 24 sparks each", 712, 51, 1, 24 * 11},
+        {"715: no comet before frame 10", 715, 9, 0, 0},
+        {"... the rising comet on frame 10, and the glow below", 715, 10, 0, 2},
+        {"... the falling comet from frame 24: two draws, and the glow's two", 715, 24, 4, 4},
+        {"716: no blade shines before age 40", 716, 38, 1, 0},
+        {"... the first from frame 39", 716, 39, 1, 1},
+        {"717's seven bursts about the target, each with a lance", 717, 37, 0, 7},
+        {"... and eight across the field", 717, 56, 4, 8},
+        {"718's drift fills by frame 97", 718, 99, 1, 1000},
+        {"719's four orbs, three draws each", 719, 12, 1, 12},
+        {"... four beacons by age 30", 719, 42, 2, 4},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
@@ -163,6 +174,9 @@ TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
         {701, 100, 0}, {702, 19, 20}, {702, 25, 10}, {702, 35, 0}, {702, 41, 30}, {702, 69, 16}, {702, 70, 0},
         {705, 49, 0},  {705, 50, 15}, {705, 79, 0},  {706, 0, 20},  {706, 59, 0},  {707, 44, 0},  {707, 74, 29},
         {707, 75, 30}, {707, 89, 2},  {707, 90, 0},  {708, 49, 0},  {708, 50, 20}, {708, 109, 0},
+        {715, 9, 0},   {715, 10, 14}, {715, 24, 20}, {715, 43, 1},  {715, 44, 0},  {716, 39, 0},  {716, 40, 40},
+        {716, 79, 1},  {716, 80, 0},  {717, 9, 0},   {717, 10, 12}, {717, 71, 12}, {717, 72, 0},  {719, 79, 0},
+        {719, 80, 10}, {719, 89, 1},  {719, 90, 0},
         {710, 19, 0},  {710, 20, 18}, {710, 32, 19}, {710, 47, 4},  {710, 48, 0},  {712, 0, 8},   {712, 70, 0},
     };
     for (const Probe& p : probes) {
@@ -183,6 +197,8 @@ TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
         {705, 9, -1},  {705, 30, 60},  {705, 50, 200}, {705, 64, 102}, {705, 65, -1}, {706, 0, 140},
         {706, 19, 7},  {706, 20, -1},  {707, 50, -1},  {708, 60, -1},  {710, 25, 90},  {710, 40, 72},
         {711, 99, -1}, {711, 100, 255}, {711, 119, 15}, {712, 69, -1}, {712, 80, 150},
+        {715, 10, 120}, {715, 25, 112}, {715, 39, -1}, {716, 40, 140}, {716, 60, -1}, {717, 60, 150},
+        {718, 99, -1},  {718, 100, 255}, {719, 40, 0},  {719, 79, 39},  {719, 80, 100}, {719, 95, -1},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -202,6 +218,17 @@ TEST_F(Chara700Frames, TheRisingDriftLeavesTheShakeAsItFindsIt) {
     test_support::DrawCallRecord record;
     RunTo(record, 711, 130);
     EXPECT_EQ(h.system->shakeAmplitude, 7);
+    RunTo(record, 718, 130);
+    EXPECT_EQ(h.system->shakeAmplitude, 7);
+}
+
+// 718 is drawn at the party row whoever casts it.
+TEST_F(Chara700Frames, TheDiscIsDrawnAtThePartyRow) {
+    CSpell* s = h.Build(718, 13, 14);
+    test_support::DrawCallRecord record;
+    s->Animate(0);
+    EXPECT_EQ(h.battle->targetSlot, 0);
+    EXPECT_EQ(s->TargetY(), CSpell::UnitY(0));
 }
 
 // The centre of the waves is drawn at 10 on frame 0 and 31 on frame 1, and

@@ -200,9 +200,59 @@ TEST_F(Chara700Hits, TheFlaresFeedTheAilments) {
     EXPECT_EQ(h.Unit(14)->stateValues[STATE_POISON].value, 200);
 }
 
+// An enemy's 717 ends the units in slots 12 and 14; a member's changes nothing.
+TEST_F(Chara700Hits, TheEnemyBurstsEndTheShadows) {
+    h.AddEnemy(12, 2060);
+    h.Unit(13)->hp = 500;
+    h.Unit(14)->hp = 500;
+    h.Unit(12)->hp = 500;
+    h.Build(717, 0, 13)->OnHit();
+    EXPECT_EQ(h.Unit(12)->hp, 500);
+    EXPECT_EQ(h.Unit(14)->hp, 500);
+    h.Build(717, 13, 0)->OnHit();
+    EXPECT_EQ(h.Unit(12)->hp, 0);
+    EXPECT_EQ(h.Unit(14)->hp, 0);
+    EXPECT_EQ(h.Unit(13)->hp, 500);
+}
+
+// 718 gives the rest of the front row their turn and spends the caster's MP,
+// each point above the cost shortening its wait by 400; an enemy caster ends
+// its lowered modifiers instead.
+TEST_F(Chara700Hits, TheDiscSpendsAllMp) {
+    struct Case {
+        int64_t mp;
+        int mpAfter, gaugeAdded;
+    } cases[] = {{50, 0, 16 * 400}, {34, 0, 0}, {10, 0, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mp);
+        for (int slot = 0; slot <= 4; slot++) h.battle->actionGauge[slot] = 3000;
+        h.battle->actionGauge[2] = 12000;
+        h.Unit(0)->mp = c.mp;
+        CSpell* s = h.Build(718, 0, 0);
+        ASSERT_EQ(s->cost, 34);
+        const int gauge = s->gaugeAfterAction;
+        s->OnHit();
+        EXPECT_EQ(h.Unit(0)->mp, c.mpAfter);
+        EXPECT_EQ(s->gaugeAfterAction, gauge + c.gaugeAdded);
+        EXPECT_EQ(h.battle->actionGauge[0], 3000) << "the caster's own gauge is left to the battle";
+        EXPECT_EQ(h.battle->actionGauge[1], 10000);
+        EXPECT_EQ(h.battle->actionGauge[2], 12000) << "a full gauge is kept";
+        EXPECT_EQ(h.battle->actionGauge[4], 3000) << "the reserve row waits";
+    }
+    CUnit* enemy = h.Unit(13);
+    enemy->stateValues[STATE_ATK] = {-20, 3};
+    enemy->stateValues[STATE_SPD].value = 15;
+    h.battle->actionGauge[1] = 3000;
+    h.Build(718, 13, 13)->OnHit();
+    EXPECT_EQ(enemy->stateValues[STATE_ATK].value, 0);
+    EXPECT_EQ(enemy->stateValues[STATE_ATK].aux, 3);
+    EXPECT_EQ(enemy->stateValues[STATE_SPD].value, 15);
+    EXPECT_EQ(h.battle->actionGauge[1], 3000);
+}
+
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
-    for (int id : {706, 708, 710, 713}) {
+    for (int id : {706, 708, 710, 713, 715, 716, 719}) {
         SCOPED_TRACE(id);
         h.battle->pendingHp[13] = 500;
         h.battle->actionGauge[13] = 5000;

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713};
+const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -71,9 +71,10 @@ struct Case {
     Slots enemySlots;
 };
 
-constexpr int ONE = 0, ROW = 1, FALLOFF = 2, ALL = 3;
-constexpr int FIRE = 0, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6;
-constexpr int DEATH = STATE_DEATH;
+constexpr int ONE = 0, ROW = 1, FALLOFF = 2, ALL = 3, ALLIES = 13, SELF = 20;
+constexpr int FIRE = 0, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7;
+constexpr int DEATH = STATE_DEATH, PARALYSIS = STATE_PARALYSIS;
+constexpr int ATK = STATE_ATK, DEF = STATE_DEF, MAG = STATE_MAG, MND = STATE_MND, SPD = STATE_SPD;
 
 const Slots NO_SLOTS = [](int) { return std::vector<Slot>{}; };
 
@@ -101,6 +102,22 @@ const Case kCases[] = {
      FULL, {0, ALL, WIND, {0, 132, 0, 0}, {0, 50}, 132, 0, 1000}, nullptr},
     {713, {24, ALL, MYSTIC, {0, 200, 0, 0}, {0, 50}, 200, 0, 0}, NO_SLOTS,
      FULL, {0, ALL, MYSTIC, {0, 300, 0, 0}, {0, 50}, 300, 0, 600}, nullptr},
+    {715, {5, ALL, SPIRIT, {0, 120, 0, 0}, {0, 50}, 120, 0, 5000},
+     [](int L) { return std::vector<Slot>{{PARALYSIS, 3800, 4 * L + 50}, {SPD, -25, 4 * L + 50}}; },
+     FULL, {0, ALL, SPIRIT, {0, 88, 0, 0}, {0, 50}, 132, 0, 3200}, nullptr},
+    {716, {5, ROW, WIND, {0, 120, 0, 0}, {0, 25}, 200, 0, 5000}, NO_SLOTS,
+     FULL, {0, FALLOFF, WIND, {0, 144, 0, 0}, {0, 50}, 100, -10, 3600}, nullptr},
+    {717, {5, ONE, PHYS, {0, 140, 0, 0}, {50, 0}, 140, 0, 5500}, NO_SLOTS,
+     FULL, {0, FALLOFF, PHYS, {0, 100, 0, 0}, {50, 0}, 100, 0, 3300}, nullptr},
+    {718, {34, SELF, MYSTIC, {0, 0, 0, 0}, {0, 0}, 0, 10000000, 0}, NO_SLOTS,  // the base cost is 35 - level
+     FULL, {0, SELF, MYSTIC, {0, 0, 0, 0}, {0, 0}, 0, 10000000, 8800}, nullptr},
+    {719, {7, ALLIES, SPIRIT, {0, 0, 0, 0}, {0, 0}, 0, 100000, 4500},
+     [](int L) { return std::vector<Slot>{{DEF, 4 * L + 38, 10000}, {MND, 4 * L + 38, 10000}}; },
+     FULL, {0, ALLIES, SPIRIT, {0, 0, 0, 0}, {0, 0}, 0, 10000000, 2000},
+     [](int L) {
+         return std::vector<Slot>{{ATK, 4 * L + 29, 10000}, {DEF, 8 * L + 67, 20000}, {MAG, 4 * L + 29, 10000},
+                                  {MND, 8 * L + 67, 20000}, {SPD, 4 * L + 29, 10000}};
+     }},
 };
 // clang-format on
 
@@ -134,7 +151,8 @@ TEST_F(Chara700Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
     for (const Case& c : kCases) {
         covered.insert(c.id);
         for (int level : {1, 2, 10}) {
-            const Values& p = c.party;
+            Values p = c.party;
+            if (c.id == 718) p.baseCost = 35 - level;
             const int partyPower = p.power + p.power * 50 / 1000 * (level - 1);
             {
                 SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
@@ -182,8 +200,62 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
     struct Row {
         int id, level, power;
     } rows[] = {{705, 10, 213}, {706, 3, 176}, {707, 2, 147}, {708, 1, 300}, {708, 2, 315}, {708, 0, 300},
-               {710, 5, 144}, {711, 2, 165}, {712, 3, 144}, {713, 4, 230}};
+               {710, 5, 144}, {711, 2, 165}, {712, 3, 144}, {713, 4, 230},
+               {715, 10, 174}, {716, 10, 290}, {717, 10, 203}, {718, 10, 0}, {719, 10, 0}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
+}
+
+// 717 grows with characters 12 and 35: the front row counts twice, the
+// reserve row once, and with the passive 174 a single count doubles.
+TEST_F(Chara700Values, TheBurstsGrowWithTheirCompanions) {
+    struct Case {
+        int slot12, slot35;  // -1: not in the party
+        int skill174;
+        int mag, power, gauge;
+    } cases[] = {
+        {-1, -1, 0, 140, 140, 5500},
+        {2, 5, 0, 240, 190, 7000},   // 12 in front (2), 35 in reserve (1)
+        {2, 5, 1, 240, 240, 7500},   // ... the passive doubles the single 35
+        {6, -1, 0, 190, 140, 6000},  // 12 in reserve alone
+        {6, -1, 1, 240, 140, 6500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "12 in " << c.slot12 << ", 35 in " << c.slot35 << ", 174: " << c.skill174);
+        SpellHarness fresh;
+        fresh.AddMember(44, 0);
+        if (c.slot12 >= 0) fresh.AddMember(12, c.slot12);
+        if (c.slot35 >= 0) fresh.AddMember(35, c.slot35);
+        if (c.skill174 > 0) fresh.Learn(44, 174, c.skill174);
+        fresh.Start();
+        fresh.AddEnemy(13);
+        CSpell* s = fresh.Build(717, 0, 13);
+        EXPECT_EQ(s->damageCoefficients[1], c.mag);
+        EXPECT_EQ(s->powerPercent, c.power);
+        EXPECT_EQ(s->gaugeAfterAction, c.gauge);
+    }
+}
+
+// The enemy's 717 grows with each of the two shadows in slots 12 and 14.
+TEST_F(Chara700Values, TheEnemyBurstsGrowWithTheShadows) {
+    struct Case {
+        int id12, id14;
+        int mag, power;
+    } cases[] = {{2060, 2061, 180, 40}, {2060, 101, 140, 40}, {101, 2061, 140, 40}, {101, 101, 100, 100}, {2061, 2060, 100, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id12 << " " << c.id14);
+        SpellHarness fresh;
+        fresh.AddMember(1, 0);
+        fresh.Start();
+        fresh.AddEnemy(12, c.id12);
+        fresh.AddEnemy(13);
+        fresh.AddEnemy(14, c.id14);
+        CSpell* s = fresh.Build(717, 13, 0, 21);
+        EXPECT_EQ(s->cost, 0);
+        EXPECT_EQ(s->targetKind, 2);
+        EXPECT_EQ(s->damageCoefficients[1], c.mag);
+        EXPECT_EQ(s->powerPercent, c.power);
+        EXPECT_EQ(s->gaugeAfterAction, 3300);
+    }
 }
 
 }  // namespace
