@@ -183,6 +183,8 @@ public:
     // (spells/chara700)
     int Anim_00705(int frame, const spell_kit::BodyAssets& assets);  // the swirl closing in above the target
     int Anim_00707(int frame, const spell_kit::BodyAssets& assets);  // the waves through the centre, and the swirl
+    int Anim_00723(int frame, const spell_kit::BodyAssets& assets);  // the pillar over the target and its rising motes
+    int Anim_00724(int frame, const spell_kit::BodyAssets& assets);  // ten orbiters spiralling out from the target
 
     // ---- bodies of the subclass skills that several classes run, each with
     // its member's pictures and sounds (spells/subclass)

@@ -12,7 +12,7 @@ namespace {
 constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
 
 constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS;
-constexpr int ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF;
+constexpr int ALLY = TARGET_ONE_ALLY, ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF;
 constexpr int PHYS = ELEMENT_PHYSICAL;
 constexpr int FIRE = ELEMENT_FIRE, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE, MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK;
 constexpr StatusStep ENEMY = STATUS_ENEMY_CAST, LAST = STATUS_AFTER_ENEMY_CAST;
@@ -35,6 +35,11 @@ const SpellRow kSpells[] = {
     {717, "三連星破",         ONE,    PHYS,   {0, 140, 0, 0},    {50, 0}, 140, PCT, 0,      5500, 5},
     {718, "捨身の円陣",       SELF,   MYSTIC, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000000, 0, 0},
     {719, "守護の光環",       ALLIES, SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   PCT, 100000, 4500, 7},
+    {720, "疾風彗",           ONE,    WIND,   {120, 0, 0, 0},    {50, 0}, 120, PCT, 16,     6000, 2},
+    {721, "八連雷",           ONE,    PHYS,   {170, 0, 0, 0},    {50, 0}, 170, PCT, 0,      6000, 7},
+    {722, "渦光爆",           ALL,    MYSTIC, {0, 132, 0, 0},    {0, 50}, 132, PCT, 40,     4000, 6},
+    {723, "天光柱",           ONE,    SPIRIT, {108, 108, 0, 0},  {0, 50}, 160, PCT, 32,     4800, 5},
+    {724, "分光の環",         ALLY,   SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   PCT, 100000, 5000, 4},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -48,6 +53,13 @@ const SpellStatus kStatuses[] = {
     {715, STATE_SPD,   STATUS_ADD, -25, 0,    STATUS_ADD, 54, 4,     0, LAST},
     {719, STATE_DEF,   STATUS_ADD, 42, 4,     STATUS_ADD, 10000, 0,  0},
     {719, STATE_MND,   STATUS_ADD, 42, 4,     STATUS_ADD, 10000, 0,  0},
+    {721, STATE_SHOCK, STATUS_ADD, 100, 0,    STATUS_ADD, 50, 5,     0, LAST},
+    {722, STATE_ATK,   STATUS_ADD, -16, -2,   STATUS_ADD, 88, 0,     0, LAST},
+    {722, STATE_MAG,   STATUS_ADD, -16, -2,   STATUS_ADD, 88, 0,     0, LAST},
+    {722, STATE_SPD,   STATUS_ADD, -16, -2,   STATUS_ADD, 88, 0,     0, LAST},
+    {723, STATE_SILENCE, STATUS_ADD, 10000, 0, STATUS_SET, 60, 5,    0, LAST},
+    {723, STATE_ATK,   STATUS_ADD, -24, 0,    STATUS_SET, 60, 5,     0, LAST},
+    {723, STATE_DEF,   STATUS_ADD, -24, 0,    STATUS_SET, 60, 5,     0, LAST},
     {719, STATE_ATK,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_DEF,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_MAG,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
@@ -72,6 +84,10 @@ const EnemyCastRow kEnemyCast[] = {
     {716, {0, 144, 0, 0},    {0, 50}, 100,  -10,  3600},
     {718, {0, 0, 0, 0},      {0, 0},  0,    10000000, 8800},
     {719, {0, 0, 0, 0},      {0, 0},  0,    10000000, 2000},
+    {720, {90, 0, 0, 0},     {50, 0}, 100,  10000000, 6000},
+    {721, {90, 0, 0, 0},     {50, 0}, 150,  0,    4000},
+    {722, {0, 75, 0, 0},     {0, 50}, 100,  0,    4000},
+    {723, {60, 60, 0, 0},    {0, 50}, 100,  32,   4800},
 };
 
 int CasterState(CSpell& s, int state) {

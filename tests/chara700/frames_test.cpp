@@ -44,7 +44,8 @@ const Timing kTimings[] = {
     {700, 98, 50, 160}, {701, 112, 50, 160}, {702, 100, 50, 160}, {705, 110, 50, 160}, {706, 80, 30, 160},
     {707, 110, 60, 160}, {708, 120, 70, 160}, {710, 78, 36, 160}, {711, 120, 90, 160}, {712, 90, 60, 160},
     {713, 160, 90, 190}, {715, 90, 32, 160},  {716, 100, 30, 160}, {717, 96, 64, 160}, {718, 120, 90, 160},
-    {719, 132, 80, 160},
+    {719, 132, 80, 160}, {720, 60, 20, 160},  {721, 96, 50, 160},  {722, 60, 20, 200},  {723, 88, 40, 160},
+    {724, 80, 30, 128},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -153,6 +154,17 @@ TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
         {"718's drift fills by frame 97", 718, 99, 1, 1000},
         {"719's four orbs, three draws each", 719, 12, 1, 12},
         {"... four beacons by age 30", 719, 42, 2, 4},
+        {"720's ring four times", 720, 10, 2, 4},
+        {"... the burst's 80 from frame 18", 720, 18, 3, 80},
+        {"... 30 rays from frame 14", 720, 14, 0, 30},
+        {"721's eight strikes: two draws of each bolt", 721, 40, 0, 16},
+        {"... the 50 shards from frame 55", 721, 55, 5, 50, 6},
+        {"722's four whirls", 722, 1, 0, 4},
+        {"723's pillar from frame 40", 723, 39, 0, 0},
+        {"... once a frame", 723, 40, 0, 1},
+        {"... the ring three times", 723, 40, 2, 3},
+        {"... the motes: three a frame on frames 0-32", 723, 40, 4, 99},
+        {"724's ten orbiters, two draws each", 724, 79, 0, 20},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
@@ -175,6 +187,8 @@ TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
         {705, 49, 0},  {705, 50, 15}, {705, 79, 0},  {706, 0, 20},  {706, 59, 0},  {707, 44, 0},  {707, 74, 29},
         {707, 75, 30}, {707, 89, 2},  {707, 90, 0},  {708, 49, 0},  {708, 50, 20}, {708, 109, 0},
         {715, 9, 0},   {715, 10, 14}, {715, 24, 20}, {715, 43, 1},  {715, 44, 0},  {716, 39, 0},  {716, 40, 40},
+        {720, 9, 0},   {720, 10, 50}, {720, 34, 2},  {720, 35, 0},  {721, 0, 20},  {721, 30, 20}, {721, 49, 1},
+        {721, 54, 0},  {721, 55, 20}, {721, 64, 38}, {721, 65, 0},  {723, 40, 30}, {723, 69, 1},  {723, 70, 0},
         {716, 79, 1},  {716, 80, 0},  {717, 9, 0},   {717, 10, 12}, {717, 71, 12}, {717, 72, 0},  {719, 79, 0},
         {719, 80, 10}, {719, 89, 1},  {719, 90, 0},
         {710, 19, 0},  {710, 20, 18}, {710, 32, 19}, {710, 47, 4},  {710, 48, 0},  {712, 0, 8},   {712, 70, 0},
@@ -198,6 +212,8 @@ TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
         {706, 19, 7},  {706, 20, -1},  {707, 50, -1},  {708, 60, -1},  {710, 25, 90},  {710, 40, 72},
         {711, 99, -1}, {711, 100, 255}, {711, 119, 15}, {712, 69, -1}, {712, 80, 150},
         {715, 10, 120}, {715, 25, 112}, {715, 39, -1}, {716, 40, 140}, {716, 60, -1}, {717, 60, 150},
+        {720, 10, 160}, {720, 25, 10},   {720, 26, -1},  {721, 55, 120}, {721, 64, 12},  {723, 40, 120},
+        {723, 51, 10},  {723, 52, -1},   {724, 40, -1},
         {718, 99, -1},  {718, 100, 255}, {719, 40, 0},  {719, 79, 39},  {719, 80, 100}, {719, 95, -1},
     };
     for (const Probe& p : probes) {
@@ -218,8 +234,25 @@ TEST_F(Chara700Frames, TheRisingDriftLeavesTheShakeAsItFindsIt) {
     test_support::DrawCallRecord record;
     RunTo(record, 711, 130);
     EXPECT_EQ(h.system->shakeAmplitude, 7);
-    RunTo(record, 718, 130);
-    EXPECT_EQ(h.system->shakeAmplitude, 7);
+    for (int id : {718, 722, 724}) {
+        RunTo(record, id, 130);
+        EXPECT_EQ(h.system->shakeAmplitude, 7) << id;
+    }
+}
+
+// 722's blast grows in whole steps: nothing on frames 1-7, scale 1 on frame 8.
+// 724's orbiters fade to 4 by frame 79.
+TEST_F(Chara700Frames, TheBlastAndTheOrbitersOnTheirFrames) {
+    test_support::DrawCallRecord record;
+    CSpell* s = RunTo(record, 722, 7);
+    EXPECT_EQ(s->animScratch[99003] / 1000, 1) << "the scale of frame 8";
+    record.Clear();
+    s = RunTo(record, 724, 79);
+    const auto draws = record.OfPicture(s->imageHandles[0]);
+    ASSERT_EQ(draws.size(), 20u);
+    EXPECT_EQ(draws[0].blendParameter, 4);
+    s = RunTo(record, 724, 10);
+    EXPECT_EQ(record.OfPicture(s->imageHandles[0]).at(0).blendParameter, 255);
 }
 
 // 718 is drawn at the party row whoever casts it.

@@ -250,9 +250,49 @@ TEST_F(Chara700Hits, TheDiscSpendsAllMp) {
     EXPECT_EQ(h.battle->actionGauge[1], 3000);
 }
 
+// 720 quickens its caster by 2 level + 14, up to 100.
+TEST_F(Chara700Hits, TheCometQuickensItsCaster) {
+    struct Case {
+        int level, start, expected;
+    } cases[] = {{1, 95, 100}, {1, -40, -24}, {5, 0, 24}};
+    for (const Case& c : cases) {
+        h.Unit(0)->stateValues[STATE_SPD].value = c.start;
+        h.Build(720, 0, 13, c.level)->OnHit();
+        EXPECT_EQ(h.Unit(0)->stateValues[STATE_SPD].value, c.expected) << c.start;
+    }
+}
+
+// 724 gives the ally (4 level + 36) percent of each raised modifier of the
+// caster, up to 100; lowered ones give nothing.
+TEST_F(Chara700Hits, TheOrbitersShareTheRaisedModifiers) {
+    CUnit* caster = h.Unit(0);
+    CUnit* ally = h.Unit(1);
+    caster->stateValues[STATE_ATK].value = 50;
+    caster->stateValues[STATE_DEF].value = -30;
+    caster->stateValues[STATE_MAG].value = 1;
+    caster->stateValues[STATE_MND].value = 50;
+    caster->stateValues[STATE_EVA].value = 20;
+    ally->stateValues[STATE_ATK] = {10, 2};
+    ally->stateValues[STATE_DEF].value = 120;
+    ally->stateValues[STATE_MAG].value = 7;
+    ally->stateValues[STATE_MND].value = 90;
+    h.Build(724, 0, 1)->OnHit();
+    EXPECT_EQ(ally->stateValues[STATE_ATK].value, 30);
+    EXPECT_EQ(ally->stateValues[STATE_ATK].aux, 2);
+    EXPECT_EQ(ally->stateValues[STATE_DEF].value, 120) << "untouched, even above 100";
+    EXPECT_EQ(ally->stateValues[STATE_MAG].value, 7);
+    EXPECT_EQ(ally->stateValues[STATE_MND].value, 100);
+    EXPECT_EQ(ally->stateValues[STATE_EVA].value, 8);
+    // On the caster itself each raised modifier grows by its share.
+    h.Build(724, 0, 0)->OnHit();
+    EXPECT_EQ(caster->stateValues[STATE_ATK].value, 70);
+    // An empty target slot: nothing happens.
+    h.Build(724, 0, 11)->OnHit();
+}
+
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
-    for (int id : {706, 708, 710, 713, 715, 716, 719}) {
+    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723}) {
         SCOPED_TRACE(id);
         h.battle->pendingHp[13] = 500;
         h.battle->actionGauge[13] = 5000;

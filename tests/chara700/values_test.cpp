@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719};
+const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -71,9 +71,9 @@ struct Case {
     Slots enemySlots;
 };
 
-constexpr int ONE = 0, ROW = 1, FALLOFF = 2, ALL = 3, ALLIES = 13, SELF = 20;
+constexpr int ONE = 0, ROW = 1, FALLOFF = 2, ALL = 3, ALLY = 10, ALLIES = 13, SELF = 20;
 constexpr int FIRE = 0, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7;
-constexpr int DEATH = STATE_DEATH, PARALYSIS = STATE_PARALYSIS;
+constexpr int DEATH = STATE_DEATH, PARALYSIS = STATE_PARALYSIS, SHOCK = STATE_SHOCK, SILENCE = STATE_SILENCE;
 constexpr int ATK = STATE_ATK, DEF = STATE_DEF, MAG = STATE_MAG, MND = STATE_MND, SPD = STATE_SPD;
 
 const Slots NO_SLOTS = [](int) { return std::vector<Slot>{}; };
@@ -118,6 +118,17 @@ const Case kCases[] = {
          return std::vector<Slot>{{ATK, 4 * L + 29, 10000}, {DEF, 8 * L + 67, 20000}, {MAG, 4 * L + 29, 10000},
                                   {MND, 8 * L + 67, 20000}, {SPD, 4 * L + 29, 10000}};
      }},
+    {720, {2, ONE, WIND, {120, 0, 0, 0}, {50, 0}, 120, 16, 6000}, NO_SLOTS,
+     FULL, {0, ONE, WIND, {90, 0, 0, 0}, {50, 0}, 100, 10000000, 6000}, nullptr},
+    {721, {7, ONE, PHYS, {170, 0, 0, 0}, {50, 0}, 170, 0, 6000}, [](int L) { return std::vector<Slot>{{SHOCK, 100, 5 * L + 45}}; },
+     FULL, {0, ONE, PHYS, {90, 0, 0, 0}, {50, 0}, 150, 0, 4000}, nullptr},
+    {722, {6, ALL, MYSTIC, {0, 132, 0, 0}, {0, 50}, 132, 40, 4000},
+     [](int L) { return std::vector<Slot>{{ATK, -(2 * L + 14), 88}, {MAG, -(2 * L + 14), 88}, {SPD, -(2 * L + 14), 88}}; },
+     FULL, {0, ALL, MYSTIC, {0, 75, 0, 0}, {0, 50}, 100, 0, 4000}, nullptr},
+    {723, {5, ONE, SPIRIT, {108, 108, 0, 0}, {0, 50}, 160, 32, 4800},
+     [](int L) { return std::vector<Slot>{{SILENCE, 10000, 5 * L + 55}, {ATK, -24, 5 * L + 55}, {DEF, -24, 5 * L + 55}}; },
+     FULL, {0, ONE, SPIRIT, {60, 60, 0, 0}, {0, 50}, 100, 32, 4800}, nullptr},
+    {724, {4, ALLY, SPIRIT, {0, 0, 0, 0}, {0, 0}, 0, 100000, 5000}, NO_SLOTS, NONE, {}, nullptr},
 };
 // clang-format on
 
@@ -201,7 +212,8 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
         int id, level, power;
     } rows[] = {{705, 10, 213}, {706, 3, 176}, {707, 2, 147}, {708, 1, 300}, {708, 2, 315}, {708, 0, 300},
                {710, 5, 144}, {711, 2, 165}, {712, 3, 144}, {713, 4, 230},
-               {715, 10, 174}, {716, 10, 290}, {717, 10, 203}, {718, 10, 0}, {719, 10, 0}};
+               {715, 10, 174}, {716, 10, 290}, {717, 10, 203}, {718, 10, 0}, {719, 10, 0},
+               {720, 10, 174}, {721, 10, 242}, {722, 10, 186}, {723, 10, 232}, {724, 10, 0}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
