@@ -40,6 +40,9 @@ const SpellRow kSpells[] = {
     {722, "渦光爆",           ALL,    MYSTIC, {0, 132, 0, 0},    {0, 50}, 132, PCT, 40,     4000, 6},
     {723, "天光柱",           ONE,    SPIRIT, {108, 108, 0, 0},  {0, 50}, 160, PCT, 32,     4800, 5},
     {724, "分光の環",         ALLY,   SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   PCT, 100000, 5000, 4},
+    {725, "逆光刃",           ONE,    SPIRIT, {150, 0, 0, 0},    {0, 0},  150, PCT, 20,     2000, 6},
+    {726, "逆星陣",           ALL,    DARK,   {0, 180, 0, 0},    {0, 50}, 140, PCT, 0,      1200, 7},
+    {727, "逆紋七禍",         ALL,    DARK,   {0, 140, 0, 0},    {0, 50}, 140, PCT, 20,     2000, 6},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -60,6 +63,18 @@ const SpellStatus kStatuses[] = {
     {723, STATE_SILENCE, STATUS_ADD, 10000, 0, STATUS_SET, 60, 5,    0, LAST},
     {723, STATE_ATK,   STATUS_ADD, -24, 0,    STATUS_SET, 60, 5,     0, LAST},
     {723, STATE_DEF,   STATUS_ADD, -24, 0,    STATUS_SET, 60, 5,     0, LAST},
+    {726, STATE_ATK, STATUS_ADD, -6, -2, STATUS_SET, 100, 0, 0, LAST},
+    {726, STATE_DEF, STATUS_ADD, -6, -2, STATUS_SET, 100, 0, 0, LAST},
+    {726, STATE_MAG, STATUS_ADD, -6, -2, STATUS_SET, 100, 0, 0, LAST},
+    {726, STATE_MND, STATUS_ADD, -6, -2, STATUS_SET, 100, 0, 0, LAST},
+    {726, STATE_SPD, STATUS_ADD, -6, -2, STATUS_SET, 100, 0, 0, LAST},
+    {727, STATE_POISON, STATUS_ADD, 8000, 0, STATUS_SET, 50, 3, 0, LAST},
+    {727, STATE_PARALYSIS, STATUS_ADD, 2000, 0, STATUS_SET, 50, 3, 0, LAST},
+    {727, STATE_HEAVY, STATUS_ADD, 8000, 0, STATUS_SET, 50, 3, 0, LAST},
+    {727, STATE_SHOCK, STATUS_ADD, 100, 0, STATUS_SET, 50, 3, 0, LAST},
+    {727, STATE_TERROR, STATUS_ADD, 8000, 0, STATUS_SET, 50, 3, 0, LAST},
+    {727, STATE_SILENCE, STATUS_ADD, 8000, 0, STATUS_SET, 50, 3, 0, LAST},
+    {727, STATE_DEATH, STATUS_ADD, 100, 0, STATUS_SET, 50, 3, 0, LAST},
     {719, STATE_ATK,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_DEF,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_MAG,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
@@ -88,6 +103,9 @@ const EnemyCastRow kEnemyCast[] = {
     {721, {90, 0, 0, 0},     {50, 0}, 150,  0,    4000},
     {722, {0, 75, 0, 0},     {0, 50}, 100,  0,    4000},
     {723, {60, 60, 0, 0},    {0, 50}, 100,  32,   4800},
+    {725, {1000, 0, 0, 0},   {0, 0},  100,  100,  3000},
+    {726, {0, 40, 0, 0},     {0, 50}, 350,  0,    4000},
+    {727, {0, 75, 0, 0},     {0, 50}, 100,  20,   2500},
 };
 
 int CasterState(CSpell& s, int state) {
@@ -143,8 +161,20 @@ void Companions(CSpell& s) {
     }
 }
 
+// Under inversion 725 strikes with MAG instead of ATK, 726 and 727 with ATK
+// instead of MAG.
+void Inversion(CSpell& s) {
+    if (CasterState(s, chara700_states::INVERSION) < 1) return;
+    const int value = s.id == 725 ? 150 : s.id == 726 ? 180 : 140;
+    const int turned[4] = {s.id == 725 ? 0 : value, s.id == 725 ? value : 0, 0, 0};
+    for (int k = 0; k < 4; k++) s.damageCoefficients[k] = turned[k];
+    s.defenceShares[0] = 0;
+    s.defenceShares[1] = s.id == 725 ? 0 : 50;
+}
+
 // The boosts read from the caster once its passives are in.
 void AfterStatuses(CSpell& s) {
+    if (s.id >= 725 && s.id <= 727) Inversion(s);
     if (s.id == 717 && s.battle != nullptr) Companions(s);
     // The favoured spell of the turn gains a quarter of its power.
     if (s.id >= 700 && s.id <= 702 && CasterState(s, chara700_states::FAVOURED_SPELL) == s.id - 699)

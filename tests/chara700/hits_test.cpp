@@ -292,7 +292,7 @@ TEST_F(Chara700Hits, TheOrbitersShareTheRaisedModifiers) {
 
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
-    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723}) {
+    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727}) {
         SCOPED_TRACE(id);
         h.battle->pendingHp[13] = 500;
         h.battle->actionGauge[13] = 5000;

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724};
+const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -129,6 +129,21 @@ const Case kCases[] = {
      [](int L) { return std::vector<Slot>{{SILENCE, 10000, 5 * L + 55}, {ATK, -24, 5 * L + 55}, {DEF, -24, 5 * L + 55}}; },
      FULL, {0, ONE, SPIRIT, {60, 60, 0, 0}, {0, 50}, 100, 32, 4800}, nullptr},
     {724, {4, ALLY, SPIRIT, {0, 0, 0, 0}, {0, 0}, 0, 100000, 5000}, NO_SLOTS, NONE, {}, nullptr},
+    {725, {6, ONE, SPIRIT, {150, 0, 0, 0}, {0, 0}, 150, 20, 2000}, NO_SLOTS,
+     FULL, {0, ONE, SPIRIT, {1000, 0, 0, 0}, {0, 0}, 100, 100, 3000}, nullptr},
+    {726, {7, ALL, DARK, {0, 180, 0, 0}, {0, 50}, 140, 0, 1200},
+     [](int L) {
+         return std::vector<Slot>{{ATK, -(2 * L + 4), 100}, {DEF, -(2 * L + 4), 100}, {MAG, -(2 * L + 4), 100},
+                                  {MND, -(2 * L + 4), 100}, {SPD, -(2 * L + 4), 100}};
+     },
+     FULL, {0, ALL, DARK, {0, 40, 0, 0}, {0, 50}, 350, 0, 4000}, nullptr},
+    {727, {6, ALL, DARK, {0, 140, 0, 0}, {0, 50}, 140, 20, 2000},
+     [](int L) {
+         const int c = 3 * L + 47;
+         return std::vector<Slot>{{STATE_POISON, 8000, c}, {PARALYSIS, 2000, c}, {STATE_HEAVY, 8000, c}, {SHOCK, 100, c},
+                                  {STATE_TERROR, 8000, c}, {SILENCE, 8000, c}, {DEATH, 100, c}};
+     },
+     FULL, {0, ALL, DARK, {0, 75, 0, 0}, {0, 50}, 100, 20, 2500}, nullptr},
 };
 // clang-format on
 
@@ -213,8 +228,31 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
     } rows[] = {{705, 10, 213}, {706, 3, 176}, {707, 2, 147}, {708, 1, 300}, {708, 2, 315}, {708, 0, 300},
                {710, 5, 144}, {711, 2, 165}, {712, 3, 144}, {713, 4, 230},
                {715, 10, 174}, {716, 10, 290}, {717, 10, 203}, {718, 10, 0}, {719, 10, 0},
-               {720, 10, 174}, {721, 10, 242}, {722, 10, 186}, {723, 10, 232}, {724, 10, 0}};
+               {720, 10, 174}, {721, 10, 242}, {722, 10, 186}, {723, 10, 232}, {724, 10, 0},
+               {725, 10, 213}, {726, 10, 203}, {727, 10, 203}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
+}
+
+// Under inversion (38) 725 strikes with MAG, 726 and 727 with ATK; an enemy
+// keeps its own values.
+TEST_F(Chara700Values, InversionTurnsTheStatistic) {
+    struct Row {
+        int id, inversion;
+        int atk, mag, mndShare;
+    } rows[] = {{725, 1, 0, 150, 0}, {725, 0, 150, 0, 0}, {725, -3, 150, 0, 0}, {726, 1, 180, 0, 50},
+                {726, 0, 0, 180, 50}, {727, 2, 140, 0, 50}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " inversion " << r.inversion);
+        h.Unit(0)->stateValues[38].value = r.inversion;
+        CSpell* s = h.Build(r.id, 0, 13);
+        EXPECT_EQ(s->damageCoefficients[0], r.atk);
+        EXPECT_EQ(s->damageCoefficients[1], r.mag);
+        EXPECT_EQ(s->defenceShares[0], 0);
+        EXPECT_EQ(s->defenceShares[1], r.mndShare);
+        h.Unit(13)->stateValues[38].value = 1;
+        CSpell* e = h.Build(r.id, 13, 0);
+        EXPECT_EQ(e->damageCoefficients[0], r.id == 725 ? 1000 : 0);
+    }
 }
 
 // 717 grows with characters 12 and 35: the front row counts twice, the
