@@ -185,6 +185,8 @@ public:
     int Anim_00707(int frame, const spell_kit::BodyAssets& assets);  // the waves through the centre, and the swirl
     int Anim_00723(int frame, const spell_kit::BodyAssets& assets);  // the pillar over the target and its rising motes
     int Anim_00724(int frame, const spell_kit::BodyAssets& assets);  // ten orbiters spiralling out from the target
+    int Anim_00730(int frame, const spell_kit::BodyAssets& assets);  // the dial turning ever slower under rising particles
+    int Anim_00731(int frame, const spell_kit::BodyAssets& assets);  // rising bubbles and wide waves
 
     // ---- bodies of the subclass skills that several classes run, each with
     // its member's pictures and sounds (spells/subclass)

@@ -43,6 +43,8 @@ const SpellRow kSpells[] = {
     {725, "逆光刃",           ONE,    SPIRIT, {150, 0, 0, 0},    {0, 0},  150, PCT, 20,     2000, 6},
     {726, "逆星陣",           ALL,    DARK,   {0, 180, 0, 0},    {0, 50}, 140, PCT, 0,      1200, 7},
     {727, "逆紋七禍",         ALL,    DARK,   {0, 140, 0, 0},    {0, 50}, 140, PCT, 20,     2000, 6},
+    {730, "緩時の文字盤",     ALL,    SPIRIT, {0, 144, 0, 0},    {0, 20}, 144, PCT, 50,     3300, 6},
+    {731, "鬨の咆哮",         ALLIES, DARK,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  0,    9},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -75,6 +77,22 @@ const SpellStatus kStatuses[] = {
     {727, STATE_TERROR, STATUS_ADD, 8000, 0, STATUS_SET, 50, 3, 0, LAST},
     {727, STATE_SILENCE, STATUS_ADD, 8000, 0, STATUS_SET, 50, 3, 0, LAST},
     {727, STATE_DEATH, STATUS_ADD, 100, 0, STATUS_SET, 50, 3, 0, LAST},
+    {730, STATE_PARALYSIS, STATUS_ADD, 8000, 0, STATUS_ADD, 80, 4,   0},
+    {730, STATE_SHOCK, STATUS_ADD, 100, 0,    STATUS_ADD, 88, 4,     0},
+    {730, STATE_SILENCE, STATUS_ADD, 12000, 0, STATUS_ADD, 80, 4,    0},
+    {730, STATE_PARALYSIS, STATUS_SET, 20000, 0, STATUS_SET, 88, 4,  0, ENEMY},
+    {730, STATE_SHOCK, STATUS_SET, 100, 0,    STATUS_SET, 100, 4,    0, ENEMY},
+    {730, STATE_SILENCE, STATUS_SET, 12000, 0, STATUS_SET, 100, 4,   0, ENEMY},
+    {731, STATE_ATK, STATUS_ADD, 36, 2, STATUS_SET, 10000, 0, 0},
+    {731, STATE_DEF, STATUS_ADD, 36, 2, STATUS_SET, 10000, 0, 0},
+    {731, STATE_MAG, STATUS_ADD, 36, 2, STATUS_SET, 10000, 0, 0},
+    {731, STATE_MND, STATUS_ADD, 36, 2, STATUS_SET, 10000, 0, 0},
+    {731, STATE_SPD, STATUS_ADD, 36, 2, STATUS_SET, 10000, 0, 0},
+    {731, STATE_ATK, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {731, STATE_DEF, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {731, STATE_MAG, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {731, STATE_MND, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {731, STATE_SPD, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
     {719, STATE_ATK,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_DEF,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_MAG,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
@@ -106,6 +124,8 @@ const EnemyCastRow kEnemyCast[] = {
     {725, {1000, 0, 0, 0},   {0, 0},  100,  100,  3000},
     {726, {0, 40, 0, 0},     {0, 50}, 350,  0,    4000},
     {727, {0, 75, 0, 0},     {0, 50}, 100,  20,   2500},
+    {730, {0, 85, 0, 0},     {0, 25}, 100,  50,   2000},
+    {731, {0, 66, 0, 0},     {0, 50}, 1000, 10000, 2500},
 };
 
 int CasterState(CSpell& s, int state) {

@@ -46,6 +46,7 @@ const Timing kTimings[] = {
     {713, 160, 90, 190}, {715, 90, 32, 160},  {716, 100, 30, 160}, {717, 96, 64, 160}, {718, 120, 90, 160},
     {719, 132, 80, 160}, {720, 60, 20, 160},  {721, 96, 50, 160},  {722, 60, 20, 200},  {723, 88, 40, 160},
     {724, 80, 30, 128},  {725, 70, 20, 160},  {726, 120, 60, 160}, {727, 90, 45, 160},
+    {730, 100, 50, 160}, {731, 90, 45, 160},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -172,6 +173,12 @@ TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
         {"727 draws from frame 0: the halo", 727, 0, 4, 1},
         {"... the rune circle and disc, three draws", 727, 0, 1, 3},
         {"... its thirty embers by frame 40", 727, 40, 0, 30},
+        {"730: no dial on frame 0", 730, 0, 0, 0},
+        {"... the first two particles", 730, 0, 1, 2},
+        {"... the dial and its trail from frame 1", 730, 1, 0, 20},
+        {"... 132 particles in all", 730, 70, 1, 132},
+        {"731's hundred bubbles", 731, 60, 0, 100},
+        {"... and twenty waves", 731, 60, 1, 20},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
@@ -243,7 +250,7 @@ TEST_F(Chara700Frames, TheRisingDriftLeavesTheShakeAsItFindsIt) {
     test_support::DrawCallRecord record;
     RunTo(record, 711, 130);
     EXPECT_EQ(h.system->shakeAmplitude, 7);
-    for (int id : {718, 722, 724}) {
+    for (int id : {718, 722, 724, 730, 731}) {
         RunTo(record, id, 130);
         EXPECT_EQ(h.system->shakeAmplitude, 7) << id;
     }
@@ -262,6 +269,20 @@ TEST_F(Chara700Frames, TheBlastAndTheOrbitersOnTheirFrames) {
     EXPECT_EQ(draws[0].blendParameter, 4);
     s = RunTo(record, 724, 10);
     EXPECT_EQ(record.OfPicture(s->imageHandles[0]).at(0).blendParameter, 255);
+}
+
+// The head of 730's dial turns 8 degrees a frame on frames 1-10, one less
+// every ten frames, and stands at 360 from frame 80.
+TEST_F(Chara700Frames, TheDialSlowsToAFullTurn) {
+    test_support::DrawCallRecord record;
+    CSpell* s = RunTo(record, 730, 1);
+    EXPECT_EQ(s->animScratch[0], 8);
+    EXPECT_EQ(s->animScratch[1], 0);
+    s = RunTo(record, 730, 80);
+    EXPECT_EQ(s->animScratch[0], 360);
+    s->Animate(81);
+    s->Animate(82);
+    EXPECT_EQ(s->animScratch[0], 360);
 }
 
 // 718 is drawn at the party row whoever casts it.

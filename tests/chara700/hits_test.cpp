@@ -290,6 +290,38 @@ TEST_F(Chara700Hits, TheOrbitersShareTheRaisedModifiers) {
     h.Build(724, 0, 11)->OnHit();
 }
 
+// 730 slows every front-row unit but the caster by a fifth of its gauge.
+TEST_F(Chara700Hits, TheDialSlowsTheCastersCompanions) {
+    h.battle->actionGauge[0] = 9000;
+    h.battle->actionGauge[1] = 5000;
+    h.battle->actionGauge[2] = 7777;
+    h.battle->actionGauge[3] = 1;
+    h.battle->actionGauge[4] = 5000;
+    h.Build(730, 0, 13)->OnHit();
+    EXPECT_EQ(h.battle->actionGauge[0], 9000);
+    EXPECT_EQ(h.battle->actionGauge[1], 4000);
+    EXPECT_EQ(h.battle->actionGauge[2], 6221);
+    EXPECT_EQ(h.battle->actionGauge[3], 0);
+    EXPECT_EQ(h.battle->actionGauge[4], 5000);
+    // An enemy's dial slows the whole front row.
+    h.Build(730, 13, 0)->OnHit();
+    EXPECT_EQ(h.battle->actionGauge[0], 7200);
+}
+
+// 731 costs a member's front row a third of its current HP; an enemy's costs
+// nothing.
+TEST_F(Chara700Hits, TheCryCostsTheFrontRowHp) {
+    const int64_t start[4] = {300, 100, 1, 0};
+    for (int slot = 0; slot <= 3; slot++) h.Unit(slot)->hp = start[slot];
+    h.Unit(4)->hp = 300;
+    h.Build(731, 13, 13)->OnHit();
+    EXPECT_EQ(h.Unit(0)->hp, 300);
+    h.Build(731, 0, 0)->OnHit();
+    const int64_t expected[4] = {200, 66, 0, 0};
+    for (int slot = 0; slot <= 3; slot++) EXPECT_EQ(h.Unit(slot)->hp, expected[slot]) << slot;
+    EXPECT_EQ(h.Unit(4)->hp, 300);
+}
+
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
     for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727}) {

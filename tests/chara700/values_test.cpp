@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727};
+const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -144,6 +144,17 @@ const Case kCases[] = {
                                   {STATE_TERROR, 8000, c}, {SILENCE, 8000, c}, {DEATH, 100, c}};
      },
      FULL, {0, ALL, DARK, {0, 75, 0, 0}, {0, 50}, 100, 20, 2500}, nullptr},
+    {730, {6, ALL, SPIRIT, {0, 144, 0, 0}, {0, 20}, 144, 50, 3300},
+     [](int L) { return std::vector<Slot>{{PARALYSIS, 8000, 4 * L + 76}, {SHOCK, 100, 4 * L + 84}, {SILENCE, 12000, 4 * L + 76}}; },
+     FULL, {0, ALL, SPIRIT, {0, 85, 0, 0}, {0, 25}, 100, 50, 2000},
+     [](int L) { return std::vector<Slot>{{PARALYSIS, 20000, 4 * L + 84}, {SHOCK, 100, 4 * L + 96}, {SILENCE, 12000, 4 * L + 96}}; }},
+    {731, {9, ALLIES, DARK, {0, 0, 0, 0}, {0, 0}, 0, 10000, 0},
+     [](int L) {
+         const int a = 2 * L + 34;
+         return std::vector<Slot>{{ATK, a, 10000}, {DEF, a, 10000}, {MAG, a, 10000}, {MND, a, 10000}, {SPD, a, 10000}};
+     },
+     FULL, {0, ALLIES, DARK, {0, 66, 0, 0}, {0, 50}, 1000, 10000, 2500},
+     [](int L) { return std::vector<Slot>{{ATK, L, 10000}, {DEF, L, 10000}, {MAG, L, 10000}, {MND, L, 10000}, {SPD, L, 10000}}; }},
 };
 // clang-format on
 
@@ -229,7 +240,8 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
                {710, 5, 144}, {711, 2, 165}, {712, 3, 144}, {713, 4, 230},
                {715, 10, 174}, {716, 10, 290}, {717, 10, 203}, {718, 10, 0}, {719, 10, 0},
                {720, 10, 174}, {721, 10, 242}, {722, 10, 186}, {723, 10, 232}, {724, 10, 0},
-               {725, 10, 213}, {726, 10, 203}, {727, 10, 203}};
+               {725, 10, 213}, {726, 10, 203}, {727, 10, 203},
+               {730, 5, 172}, {731, 5, 0}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
