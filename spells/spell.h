@@ -187,6 +187,7 @@ public:
     int Anim_00724(int frame, const spell_kit::BodyAssets& assets);  // ten orbiters spiralling out from the target
     int Anim_00730(int frame, const spell_kit::BodyAssets& assets);  // the dial turning ever slower under rising particles
     int Anim_00731(int frame, const spell_kit::BodyAssets& assets);  // rising bubbles and wide waves
+    int Anim_00738(int frame, const spell_kit::BodyAssets& assets);  // the glows and rings at the allies' row, rising sparkles
 
     // ---- bodies of the subclass skills that several classes run, each with
     // its member's pictures and sounds (spells/subclass)

@@ -14,7 +14,8 @@ constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
 constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS;
 constexpr int ALLY = TARGET_ONE_ALLY, ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF;
 constexpr int PHYS = ELEMENT_PHYSICAL;
-constexpr int FIRE = ELEMENT_FIRE, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE, MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK;
+constexpr int FIRE = ELEMENT_FIRE, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE, MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK, VOID = ELEMENT_VOID;
+constexpr int BOOST = 22;
 constexpr StatusStep ENEMY = STATUS_ENEMY_CAST, LAST = STATUS_AFTER_ENEMY_CAST;
 
 const SpellRow kSpells[] = {
@@ -45,6 +46,10 @@ const SpellRow kSpells[] = {
     {727, "逆紋七禍",         ALL,    DARK,   {0, 140, 0, 0},    {0, 50}, 140, PCT, 20,     2000, 6},
     {730, "緩時の文字盤",     ALL,    SPIRIT, {0, 144, 0, 0},    {0, 20}, 144, PCT, 50,     3300, 6},
     {731, "鬨の咆哮",         ALLIES, DARK,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  0,    9},
+    {735, "虚空散華",         ALL,    VOID,   {0, 128, 0, 0},    {0, 40}, 128, PCT, 10000,  4500, 5},
+    {736, "冥環撃",           ONE,    DARK,   {0, 178, 0, 0},    {0, 40}, 128, PCT, 8,      5400, 4},
+    {737, "血贄の昇環",       SELF,   DARK,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5000, 8},
+    {738, "冥光の鼓舞",       ALLIES, DARK,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  4000, 6},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -93,6 +98,21 @@ const SpellStatus kStatuses[] = {
     {731, STATE_MAG, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
     {731, STATE_MND, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
     {731, STATE_SPD, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {736, STATE_SHOCK, STATUS_ADD, 100, 0,    STATUS_ADD, 100, 0,    0},
+    {736, STATE_TERROR, STATUS_ADD, 12000, 0, STATUS_ADD, 100, 0,    0},
+    {736, STATE_DEATH, STATUS_ADD, 100, 0,    STATUS_ADD, 80, 0,     0},
+    {737, STATE_ATK, STATUS_ADD, 60, 3, STATUS_SET, 10000, 0, 0},
+    {737, STATE_DEF, STATUS_ADD, 60, 3, STATUS_SET, 10000, 0, 0},
+    {737, STATE_MAG, STATUS_ADD, 60, 3, STATUS_SET, 10000, 0, 0},
+    {737, STATE_MND, STATUS_ADD, 60, 3, STATUS_SET, 10000, 0, 0},
+    {737, STATE_SPD, STATUS_ADD, 60, 3, STATUS_SET, 10000, 0, 0},
+    {737, STATE_ATK, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {737, STATE_DEF, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {737, STATE_MAG, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {737, STATE_MND, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {737, STATE_SPD, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {738, BOOST,       STATUS_ADD, 16, 2,     STATUS_SET, 10000, 0,  1},
+    {738, BOOST,       STATUS_SET, 1, 1,      STATUS_SET, 10000, 0,  1, ENEMY},
     {719, STATE_ATK,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_DEF,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_MAG,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
@@ -126,6 +146,10 @@ const EnemyCastRow kEnemyCast[] = {
     {727, {0, 75, 0, 0},     {0, 50}, 100,  20,   2500},
     {730, {0, 85, 0, 0},     {0, 25}, 100,  50,   2000},
     {731, {0, 66, 0, 0},     {0, 50}, 1000, 10000, 2500},
+    {735, {0, 60, 0, 0},     {0, 50}, 1000, 10000, 2500},
+    {736, {0, 125, 0, 0},    {0, 50}, 150,  8,    5400},
+    {737, {0, 0, 0, 0},      {0, 0},  0,    10000, 4000},
+    {738, {0, 0, 0, 0},      {0, 0},  0,    10000, 4000},
 };
 
 int CasterState(CSpell& s, int state) {
@@ -136,6 +160,11 @@ int CasterState(CSpell& s, int state) {
 // 718 costs less the higher its level.
 void AdjustValues(CSpell& s) {
     if (s.id == 718) s.cost += 35 - s.level;
+    // 738 heals from level 2 on, at a power of 100 before the level rule.
+    if (s.id == 738) {
+        s.damageCoefficients[1] = -4 * (s.level - 1);
+        if (s.level >= 2) s.powerPercent = 100;
+    }
 }
 
 // 717 grows with characters 12 and 35 in the party (the front row counts
@@ -201,6 +230,8 @@ void AfterStatuses(CSpell& s) {
         s.powerPercent += s.powerPercent / 4;
     // 706 cast by an enemy strikes the row with falling shares.
     if ((s.id == 706 || s.id == 716) && CastByEnemy(s)) s.targetKind = TARGET_OPPONENT_ROW_PIERCING;
+    // 737 cast by an enemy aims at the chosen slot.
+    if (s.id == 737 && CastByEnemy(s)) s.targetKind = TARGET_ONE_OPPONENT;
 }
 
 const SpellTable kTable = {kSpells, kStatuses, kEnemyCast, AdjustValues, AfterStatuses};

@@ -322,9 +322,56 @@ TEST_F(Chara700Hits, TheCryCostsTheFrontRowHp) {
     EXPECT_EQ(h.Unit(4)->hp, 300);
 }
 
+// 735 doubles every pending damage when its draw falls below 10 per level of
+// the passive 188.
+TEST_F(Chara700Hits, TheVoidMayDoubleAllDamage) {
+    struct Case {
+        int skill, roll;
+        bool doubles;
+    } cases[] = {{0, 0, false}, {10, 99, true}, {3, 29, true}, {3, 30, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "188: " << c.skill << " roll " << c.roll);
+        SpellHarness fresh;
+        fresh.AddMember(48, 0);
+        if (c.skill > 0) fresh.Learn(48, 188, c.skill);
+        fresh.Start();
+        fresh.AddEnemy(13);
+        CSpell* s = fresh.Build(735, 0, 13);
+        fresh.battle->pendingHp[13] = 300;
+        fresh.battle->pendingHp[14] = 0;
+        fresh.battle->pendingHp[1] = -50;
+        NextRoll(c.roll);
+        s->OnHit();
+        EXPECT_EQ(fresh.battle->pendingHp[13], c.doubles ? 600 : 300);
+        EXPECT_EQ(fresh.battle->pendingHp[14], 0);
+        EXPECT_EQ(fresh.battle->pendingHp[1], -50);
+    }
+}
+
+// 737 costs a member (75 - 5 level - 5 x passive 187) percent of its current
+// HP; an enemy pays nothing, and a share below 0 gains nothing.
+TEST_F(Chara700Hits, TheRisingRingsCostHp) {
+    struct Case {
+        int actor, level, skill;
+        int64_t hp, expected;
+    } cases[] = {{0, 1, 0, 1000, 300}, {0, 1, 0, 1, 1}, {0, 5, 10, 1000, 1000}, {0, 5, 11, 1000, 1000},
+                 {0, 3, 2, 1000, 500}, {13, 1, 0, 1000, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.actor << " level " << c.level << " 187: " << c.skill);
+        SpellHarness fresh;
+        fresh.AddMember(48, 0);
+        if (c.skill > 0) fresh.Learn(48, 187, c.skill);
+        fresh.Start();
+        fresh.AddEnemy(13);
+        fresh.Unit(c.actor)->hp = c.hp;
+        fresh.Build(737, c.actor, c.actor, c.level)->OnHit();
+        EXPECT_EQ(fresh.Unit(c.actor)->hp, c.expected);
+    }
+}
+
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
-    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727}) {
+    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738}) {
         SCOPED_TRACE(id);
         h.battle->pendingHp[13] = 500;
         h.battle->actionGauge[13] = 5000;

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731};
+const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -72,7 +72,8 @@ struct Case {
 };
 
 constexpr int ONE = 0, ROW = 1, FALLOFF = 2, ALL = 3, ALLY = 10, ALLIES = 13, SELF = 20;
-constexpr int FIRE = 0, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7;
+constexpr int FIRE = 0, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7, VOID = 8;
+constexpr int BOOST = 22;
 constexpr int DEATH = STATE_DEATH, PARALYSIS = STATE_PARALYSIS, SHOCK = STATE_SHOCK, SILENCE = STATE_SILENCE;
 constexpr int ATK = STATE_ATK, DEF = STATE_DEF, MAG = STATE_MAG, MND = STATE_MND, SPD = STATE_SPD;
 
@@ -155,6 +156,21 @@ const Case kCases[] = {
      },
      FULL, {0, ALLIES, DARK, {0, 66, 0, 0}, {0, 50}, 1000, 10000, 2500},
      [](int L) { return std::vector<Slot>{{ATK, L, 10000}, {DEF, L, 10000}, {MAG, L, 10000}, {MND, L, 10000}, {SPD, L, 10000}}; }},
+    {735, {5, ALL, VOID, {0, 128, 0, 0}, {0, 40}, 128, 10000, 4500}, NO_SLOTS,
+     FULL, {0, ALL, VOID, {0, 60, 0, 0}, {0, 50}, 1000, 10000, 2500}, nullptr},
+    {736, {4, ONE, DARK, {0, 178, 0, 0}, {0, 40}, 128, 8, 5400},
+     [](int) { return std::vector<Slot>{{SHOCK, 100, 100}, {STATE_TERROR, 12000, 100}, {DEATH, 100, 80}}; },
+     FULL, {0, ONE, DARK, {0, 125, 0, 0}, {0, 50}, 150, 8, 5400}, nullptr},
+    {737, {8, SELF, DARK, {0, 0, 0, 0}, {0, 0}, 0, 10000, 5000},
+     [](int L) {
+         const int a = 3 * L + 57;
+         return std::vector<Slot>{{ATK, a, 10000}, {DEF, a, 10000}, {MAG, a, 10000}, {MND, a, 10000}, {SPD, a, 10000}};
+     },
+     FULL, {0, ONE, DARK, {0, 0, 0, 0}, {0, 0}, 0, 10000, 4000},
+     [](int L) { return std::vector<Slot>{{ATK, L, 10000}, {DEF, L, 10000}, {MAG, L, 10000}, {MND, L, 10000}, {SPD, L, 10000}}; }},
+    // 738's MAG coefficient is -4 (level - 1), its power 100 before the rule from level 2.
+    {738, {6, ALLIES, DARK, {0, 0, 0, 0}, {0, 0}, 0, 10000, 4000}, [](int L) { return std::vector<Slot>{{BOOST, 2 * L + 14, 10000}}; },
+     FULL, {0, ALLIES, DARK, {0, 0, 0, 0}, {0, 0}, 0, 10000, 4000}, [](int L) { return std::vector<Slot>{{BOOST, L, 10000}}; }},
 };
 // clang-format on
 
@@ -179,7 +195,8 @@ void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::ve
         }
         EXPECT_EQ(s.statusSlots[state].amount, want.amount) << "state " << state;
         EXPECT_EQ(s.statusSlots[state].chance, want.chance) << "state " << state;
-        EXPECT_EQ(s.statusSlots[state].aux, 0) << "state " << state;
+        // Only the boost of 738 lasts one further action.
+        EXPECT_EQ(s.statusSlots[state].aux, s.id == 738 && state == BOOST ? 1 : 0) << "state " << state;
     }
 }
 
@@ -190,6 +207,10 @@ TEST_F(Chara700Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
         for (int level : {1, 2, 10}) {
             Values p = c.party;
             if (c.id == 718) p.baseCost = 35 - level;
+            if (c.id == 738) {
+                p.coefficients[1] = -4 * (level - 1);
+                p.power = level >= 2 ? 100 : 0;
+            }
             const int partyPower = p.power + p.power * 50 / 1000 * (level - 1);
             {
                 SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
@@ -241,7 +262,7 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
                {715, 10, 174}, {716, 10, 290}, {717, 10, 203}, {718, 10, 0}, {719, 10, 0},
                {720, 10, 174}, {721, 10, 242}, {722, 10, 186}, {723, 10, 232}, {724, 10, 0},
                {725, 10, 213}, {726, 10, 203}, {727, 10, 203},
-               {730, 5, 172}, {731, 5, 0}};
+               {730, 5, 172}, {731, 5, 0}, {735, 2, 134}, {736, 10, 182}, {737, 5, 0}, {738, 1, 0}, {738, 5, 120}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
