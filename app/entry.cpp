@@ -153,9 +153,7 @@ bool RunFrame(GameObjects& g) {
     return ProcessMessages() != -1;
 }
 
-namespace {
-
-int RunGame(const StartPlan& plan) {
+int StartUp(GameObjects& g, bool resolveSaveRoot) {
     SetWindowTitle("ゼルファ２ アルメス  ver1.107");
     ChangeWindowMode(1);
     SetScreenMode(800, 600, 32, 60);
@@ -170,9 +168,6 @@ int RunGame(const StartPlan& plan) {
     SetSoundStorageMode(SOUND_STREAM_FILE);
     SetWindowResizable(1, 1);
 
-    // The long-lived objects stay reachable until the process ends; nothing
-    // destroys them.
-    static GameObjects g;
     g.effect = MakeEffectImages();
     SetDrawTarget(SCREEN_BACK);
     g.startupPicture = LoadImage(STARTUP_PICTURE_PATH, 0);
@@ -184,11 +179,22 @@ int RunGame(const StartPlan& plan) {
         return 1;
     }
 
-    ResolveSaveRoot();
+    if (resolveSaveRoot) ResolveSaveRoot();
     CDungeon::floorDataRoot = plat::AssetRootFor("data");
     BuildGameObjects(g);
     g.eventList->InitNewGameFlags();
     g.system->LoadOptions();
+    return 0;
+}
+
+namespace {
+
+int RunGame(const StartPlan& plan) {
+    // The long-lived objects stay reachable until the process ends; nothing
+    // destroys them.
+    static GameObjects g;
+    const int started = StartUp(g, true);
+    if (started != 0) return started;
 
     int status = 0;
     if (plan.kind == StartKind::NONE && plan.stateOut.empty()) {

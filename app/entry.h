@@ -39,6 +39,13 @@ struct GameObjects {
 // for the rest of the run.
 void BuildGameObjects(GameObjects& objects);
 
+// The program's start-up: the library, the archives beside the program, the
+// effect images, the start-up picture, the save root (when asked; otherwise
+// it stays as set), the objects and the options. 0; -1 when the library did
+// not start; 1 when the start-up picture cannot be read (the library is
+// ended again).
+int StartUp(GameObjects& objects, bool resolveSaveRoot);
+
 // One pass of the frame loop. Returns false when the loop ends (the quit
 // scene, or the window has been closed).
 bool RunFrame(GameObjects& objects);

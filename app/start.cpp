@@ -17,6 +17,7 @@
 #include "spells/spell.h"
 #include "spells/spell_factory.h"
 #include "tables/character.h"
+#include "tables/equip_list.h"
 #include "town/town.h"
 
 namespace {
@@ -140,8 +141,8 @@ bool StartSession::CheckIds(GameObjects& g, std::string& error) const {
     return true;
 }
 
-// The title's new game, then the party of the plan and the town square's
-// refresh of every record.
+// The title's new game, then the party, flags and items of the plan and the
+// town square's refresh of every record.
 void StartSession::NewGame(GameObjects& g) const {
     CSystem& sys = *g.system;
     CParty& party = *g.party;
@@ -164,6 +165,11 @@ void StartSession::NewGame(GameObjects& g) const {
                 c->skillPoints += gained;
             }
         }
+    }
+    for (const auto& [flag, value] : plan_.flags) g.eventList->flags[flag] = value;
+    for (const auto& [id, count] : plan_.items) {
+        CEquipList::ownedCount[id] = count;
+        if (count > 0) CEquipList::everObtained[id] = 1;
     }
     for (int n = 0; n < kRefreshedRecords; ++n)
         if (party.characters[n] != nullptr) party.characters[n]->RecomputeStats(1);

@@ -1,6 +1,7 @@
 // Scenes started from the command line. A run may skip the title and begin
 // a new game straight in a battle, on a floor, in an event or in the town,
-// with a ready-made party and a first action chosen in advance; at its end
+// with a ready-made party, event flags and items, and a first action chosen
+// in advance; at its end
 // it may write a small JSON summary of where the game stands.
 //
 // The set-up goes through the same objects and steps the game itself uses:
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct GameObjects;
@@ -43,6 +45,8 @@ struct StartPlan {
     int partyLevel = 0;      // 0: the members keep their level
     int cast = -1;           // action id of the first member's first action (-1: none)
     std::string stateOut;    // JSON summary path (empty: none)
+    std::vector<std::pair<int, int>> flags;  // event flag, value
+    std::vector<std::pair<int, int>> items;  // item id, count held
 };
 
 // Reads the start options. False, with a one-line message, for a form that

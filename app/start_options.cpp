@@ -1,4 +1,5 @@
-// The forms of the start options: --start, --party, --cast, --state-out.
+// The forms of the start options: --start, --party, --cast, --flags, --items,
+// --state-out.
 #include <string>
 #include <vector>
 
@@ -122,6 +123,26 @@ bool ParseParty(const std::string& text, StartPlan& plan, std::string& error) {
     return true;
 }
 
+// "A=B,A=B..." (separator '=') or "A[:B],..." (separator ':', B optional,
+// 1 when left out): pairs with A in [aLow, aHigh] and B in [0, bHigh].
+bool ParsePairs(const std::string& option, const std::string& text, char separator, int aLow, int aHigh,
+                int bHigh, bool bOptional, std::vector<std::pair<int, int>>& pairs, std::string& error) {
+    for (const std::string& entry : Split(text, ',')) {
+        const std::vector<std::string> parts = Split(entry, separator);
+        std::pair<int, int> pair{0, 1};
+        const bool ok = (parts.size() == 2 || (bOptional && parts.size() == 1)) &&
+                        ReadNumber(parts[0], aLow, aHigh, pair.first) &&
+                        (parts.size() == 1 || ReadNumber(parts[1], 0, bHigh, pair.second));
+        if (!ok) {
+            error = option + ": '" + entry + "' is not " +
+                    (bOptional ? "ID[:COUNT] (item 1-1999, count 0-9999)" : "N=V (flag 0-9999, value 0-2)");
+            return false;
+        }
+        pairs.push_back(pair);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ParseStartPlan(const RunOptions& options, StartPlan& plan, std::string& error) {
@@ -145,6 +166,18 @@ bool ParseStartPlan(const RunOptions& options, StartPlan& plan, std::string& err
             return false;
         }
     }
+    for (const std::string* option : {&options.flags, &options.items}) {
+        if (!option->empty() && result.kind == StartKind::NONE) {
+            error = std::string(option == &options.flags ? "--flags" : "--items") + " needs --start";
+            return false;
+        }
+    }
+    if (!options.flags.empty() &&
+        !ParsePairs("--flags", options.flags, '=', 0, 9999, 2, false, result.flags, error))
+        return false;
+    if (!options.items.empty() &&
+        !ParsePairs("--items", options.items, ':', 1, 1999, 9999, true, result.items, error))
+        return false;
     result.stateOut = options.stateOut;
     plan = std::move(result);
     return true;

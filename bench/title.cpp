@@ -1,57 +1,67 @@
-// Frames per second of a headless run of the title (splash, then the menu
-// with its rings and sparks), with the glow and blur effect on and off.
+// Processor time per frame of a headless run of the title as the program
+// starts it (its archives beside the program): the splash, then the menu
+// with its rings and sparks, with the glow and blur effect on and off.
 // Usage: bench_title [frames per run, default 600]
+#include <time.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <vector>
 
 #include "app/entry.h"
+#include "app/save_paths.h"
 #include "app/system.h"
 #include "app/title.h"
 #include "platform/platform.h"
 
 namespace {
 
-double Seconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
+double ThreadMs() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
-double RunFrames(GameObjects& g, int frames, int screenEffect) {
+void RunFrames(GameObjects& g, int frames, int screenEffect) {
     CSystem& sys = *g.system;
     sys.screenEffect = screenEffect;
     sys.scene = SCENE_TITLE;
     sys.sceneTimer = 0;
     g.title->state = TITLE_SPLASH;
     g.title->menuFrames = 0;
-    const double start = Seconds();
-    for (int i = 0; i < frames; ++i) RunFrame(g);
-    return frames / (Seconds() - start);
+    std::vector<double> ms;
+    for (int i = 0; i < frames; ++i) {
+        const double start = ThreadMs();
+        RunFrame(g);
+        ms.push_back(ThreadMs() - start);
+    }
+    double total = 0;
+    for (double m : ms) total += m;
+    std::sort(ms.begin(), ms.end());
+    std::printf("title, %d frames, screen effect %-3s: %.2f ms of CPU a frame (median %.2f, p99 %.2f, max %.2f)\n",
+                frames, screenEffect ? "on" : "off", total / frames, ms[ms.size() / 2],
+                ms[std::min(ms.size() - 1, static_cast<size_t>(ms.size() * 0.99))], ms.back());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
+    const int frames = std::max(1, argc > 1 ? std::atoi(argv[1]) : 600);
     RunOptions options;
     options.headless = true;
     SetRunOptions(options);
-    if (InitLibrary() != 0) {
-        std::fprintf(stderr, "platform did not start\n");
+    SeedRandom(1);
+    UseMemorySaveFiles(true);
+    SetSaveRoot("");
+    GameObjects g;
+    if (StartUp(g, false) != 0) {
+        std::fprintf(stderr, "the program did not start (are the archives beside it?)\n");
         return 1;
     }
-    SeedRandom(1);
-    SetDrawTarget(SCREEN_BACK);
-    GameObjects g;
-    g.effect = MakeEffectImages();
-    BuildGameObjects(g);
-    g.system->LoadOptions();
-
-    const double on = RunFrames(g, frames, 1);
-    const double off = RunFrames(g, frames, 0);
-    std::printf("title, %d frames, screen effect on:  %.1f frames/s\n", frames, on);
-    std::printf("title, %d frames, screen effect off: %.1f frames/s\n", frames, off);
+    // The splash gives way to the menu after three seconds.
+    RunFrames(g, frames, 1);
+    RunFrames(g, frames, 0);
     EndLibrary();
     return 0;
 }

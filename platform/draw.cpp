@@ -1078,6 +1078,35 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     TouchImage(target);
 }
 
+#if defined(__x86_64__)
+// The picture coordinates of n pixels of a row of a projective draw, four
+// at a time: x the first pixel's column relative to the origin, py the row's
+// centre. The double operations are those of the one-pixel loop below, in
+// its order and without fused multiply-adds, so the results are the same
+// to the bit. front[k]: the pixel lies in front of the eye (sw > 1e-12).
+__attribute__((target("avx2"))) void ProjectRowAvx2(const Mat3& inv, int x, double py, int n, double* u,
+                                                    double* vv, int64_t* front) {
+    const __m256d lane = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0);
+    const __m256d half = _mm256_set1_pd(0.5), four = _mm256_set1_pd(4.0);
+    const __m256d pyv = _mm256_set1_pd(py), near = _mm256_set1_pd(1e-12);
+    __m256d m[3][3];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) m[r][c] = _mm256_set1_pd(inv.m[r][c]);
+    __m256d column = _mm256_add_pd(_mm256_set1_pd(static_cast<double>(x)), lane);
+    for (int k = 0; k < n; k += 4, column = _mm256_add_pd(column, four)) {
+        const __m256d px = _mm256_add_pd(column, half);
+        // Row r of the map: (m[r][0] * px + m[r][1] * py) + m[r][2].
+        __m256d s[3];
+        for (int r = 0; r < 3; ++r)
+            s[r] = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m[r][0], px), _mm256_mul_pd(m[r][1], pyv)), m[r][2]);
+        _mm256_storeu_pd(u + k, _mm256_div_pd(s[0], s[2]));
+        _mm256_storeu_pd(vv + k, _mm256_div_pd(s[1], s[2]));
+        const __m256d inFront = _mm256_cmp_pd(s[2], near, _CMP_GT_OQ);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(front + k), _mm256_castpd_si256(inFront));
+    }
+}
+#endif
+
 // Projective sampling of our own for four-corner draws that are not
 // parallelograms.
 void ComposeProjective(const PixelView& v, const Mat3& inv, int x0, int y0, int x1, int y1,
@@ -1096,15 +1125,40 @@ void ComposeProjective(const PixelView& v, const Mat3& inv, int x0, int y0, int 
     };
     BlendSetup bs = b;
     bs.transparent = true;
+    // The coordinates of a row worked out ahead, four pixels at a time.
+    const bool ahead = SimdLevel() >= kSimdAvx2 && !referenceSampling;
+    static std::vector<double> rowU, rowV;
+    static std::vector<int64_t> rowFront;
+    if (ahead) {
+        const size_t room = static_cast<size_t>(w) + 4;
+        rowU.resize(room);
+        rowV.resize(room);
+        rowFront.resize(room);
+    }
     for (int y = y0; y < y1; ++y) {
+#if defined(__x86_64__)
+        if (ahead) ProjectRowAvx2(inv, x0 - ox, y - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
+#endif
         for (int x = x0; x < x1; ++x) {
-            double px = x - ox + 0.5, py = y - oy + 0.5;
-            double su = inv.m[0][0] * px + inv.m[0][1] * py + inv.m[0][2];
-            double sv = inv.m[1][0] * px + inv.m[1][1] * py + inv.m[1][2];
-            double sw = inv.m[2][0] * px + inv.m[2][1] * py + inv.m[2][2];
+            double u = 0, vv = 0;
+            bool front;
+            if (ahead) {
+                u = rowU[x - x0];
+                vv = rowV[x - x0];
+                front = rowFront[x - x0] != 0;
+            } else {
+                double px = x - ox + 0.5, py = y - oy + 0.5;
+                double su = inv.m[0][0] * px + inv.m[0][1] * py + inv.m[0][2];
+                double sv = inv.m[1][0] * px + inv.m[1][1] * py + inv.m[1][2];
+                double sw = inv.m[2][0] * px + inv.m[2][1] * py + inv.m[2][2];
+                front = sw > 1e-12;
+                if (front) {
+                    u = su / sw;
+                    vv = sv / sw;
+                }
+            }
             uint32_t out = 0;
-            if (sw > 1e-12) {
-                double u = su / sw, vv = sv / sw;
+            if (front) {
                 if (u > -1.0 && vv > -1.0 && u < v.width + 1.0 && vv < v.height + 1.0) {
                     if (bilinear) {
                         double fu = u - 0.5, fv = vv - 0.5;
@@ -1112,18 +1166,25 @@ void ComposeProjective(const PixelView& v, const Mat3& inv, int x0, int y0, int 
                         int iy = static_cast<int>(std::floor(fv));
                         uint32_t wx = static_cast<uint32_t>((fu - ix) * 128.0);
                         uint32_t wy = static_cast<uint32_t>((fv - iy) * 128.0);
-                        uint32_t p00 = texel(ix, iy), p10 = texel(ix + 1, iy);
-                        uint32_t p01 = texel(ix, iy + 1), p11 = texel(ix + 1, iy + 1);
-                        uint32_t acc = 0;
-                        for (int sh = 0; sh < 32; sh += 8) {
-                            uint32_t c00 = (p00 >> sh) & 255, c10 = (p10 >> sh) & 255;
-                            uint32_t c01 = (p01 >> sh) & 255, c11 = (p11 >> sh) & 255;
-                            uint32_t top = c00 * (128 - wx) + c10 * wx;
-                            uint32_t bot = c01 * (128 - wx) + c11 * wx;
-                            uint32_t c = (top * (128 - wy) + bot * wy + 8192) >> 14;
-                            acc |= std::min(c, 255u) << sh;
+                        uint32_t p00, p10, p01, p11;
+                        if (!referenceSampling && ix >= 0 && iy >= 0 && ix + 1 < v.width &&
+                            iy + 1 < v.height) {
+                            // Inside the picture: the four texels without edge tests.
+                            const uint32_t* r0 = v.data + static_cast<size_t>(iy) * v.stride + ix;
+                            const uint32_t* r1 = r0 + v.stride;
+                            const uint32_t opaque = alpha ? 0u : 0xFF000000u;
+                            p00 = r0[0] | opaque;
+                            p10 = r0[1] | opaque;
+                            p01 = r1[0] | opaque;
+                            p11 = r1[1] | opaque;
+                        } else {
+                            p00 = texel(ix, iy);
+                            p10 = texel(ix + 1, iy);
+                            p01 = texel(ix, iy + 1);
+                            p11 = texel(ix + 1, iy + 1);
                         }
-                        out = acc;
+                        if ((p00 | p10 | p01 | p11) != 0)
+                            out = Bilinear(p00, p10, p01, p11, static_cast<int>(wx), static_cast<int>(wy));
                     } else if (u >= 0 && vv >= 0 && u < v.width && vv < v.height) {
                         out = texel(static_cast<int>(u), static_cast<int>(vv));
                     }
@@ -1249,6 +1310,13 @@ __attribute__((target("avx2"))) int StretchRowsAvx2(const int16_t* top, const in
         const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4));
         const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i * 4 + 16));
         const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4 + 16));
+        // Black added to an opaque target leaves it as it is: eight pixels
+        // whose two source rows are black there are passed over.
+        if (Fused && add->opaqueDest) {
+            const __m256i colour = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
+            const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, b0), _mm256_or_si256(t1, b1));
+            if (_mm256_testz_si256(any, colour)) continue;
+        }
         // The channels of 4 pixels, in order per lane, from each pair.
         const __m256i bytes = _mm256_packus_epi16(BlendHorizontalAvx2(t0, b0, w, w, round),
                                                   BlendHorizontalAvx2(t1, b1, w, w, round));
@@ -1290,6 +1358,13 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
     const int cy0 = static_cast<int>(std::max<int64_t>(dy0, 0));
     const int cy1 = static_cast<int>(std::min<int64_t>(dy1, target.height));
     if (cx0 >= cx1 || cy0 >= cy1) return 0;
+    // At its own size every target pixel centre falls on a source pixel
+    // centre with weight 0 (bilinear or nearest): the picture as it is.
+    // (Without alpha and drawn with transparency, the stretch below makes its
+    // pixels opaque; such draws keep to it.)
+    if (!referenceSampling && !flipX && !flipY && dx1 - dx0 == v.width && dy1 - dy0 == v.height &&
+        (transparent == 0 || v.hasAlpha))
+        return DrawExact(v, static_cast<int>(dx0), static_cast<int>(dy0), transparent, false);
     const double dw = static_cast<double>(dx1 - dx0), dh = static_cast<double>(dy1 - dy0);
     const double ax = v.width / dw, ay = v.height / dh;
     const bool bilinear = State().interpolation != 0;

@@ -423,21 +423,51 @@ __attribute__((target("avx2"))) inline __m256i RoundToBytesAvx2(__m256i lo, __m2
                                _mm256_srli_epi16(_mm256_add_epi16(hi, half), 8));
 }
 
+// The kernel sums to 256, so a blur over a run of equal pixels gives that
+// pixel back exactly. The paired passes below skip the arithmetic for such
+// runs (flat areas: the black of a levelled frame, plain panels): the
+// horizontal pass notes, for each group of eight pixels of its row, the
+// pixel they all equal (as 1 << 32 | pixel; 0 when they differ), and the
+// vertical pass copies a group whose notes are the same in every row it
+// weighs.
+//
+// The horizontal window of eight output pixels: input pixels 0 to taps + 6,
+// checked in groups of eight (the row is padded far enough for that).
+__attribute__((target("avx2"))) inline bool FlatRowWindowAvx2(const uint8_t* in, int taps, __m256i& value) {
+    value = _mm256_set1_epi32(*reinterpret_cast<const int*>(in));
+    __m256i diff = _mm256_setzero_si256();
+    for (int p = 0; p < taps + 7; p += 8)
+        diff = _mm256_or_si256(diff, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 4 * p)),
+                                                      value));
+    return _mm256_testz_si256(diff, diff);
+}
+
 // The passes with byte pairs: taps t and t + 1 interleaved and
 // multiplied-added at once (needs every pair of neighbouring weights to sum
 // to 128 or less, so no pair's sum saturates). kp holds the pairs (k[2j],
 // k[2j + 1]) as bytes, the odd tap past the end weighted 0.
 __attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, uint8_t* out, size_t n,
                                                             const uint8_t* kp, int pairCount,
-                                                            const uint16_t* k, int taps) {
+                                                            const uint16_t* k, int taps, uint64_t* flatNotes) {
+    // The byte-pair weights once per row (a kernel has at most 65 pairs).
+    __m256i weights[65];
+    for (int j = 0; j < pairCount; ++j)
+        weights[j] = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
     size_t e = 0;
     for (; e + 32 <= n; e += 32) {
+        __m256i flat;
+        if (FlatRowWindowAvx2(in + e, taps, flat)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e), flat);
+            flatNotes[e / 32] = (uint64_t{1} << 32) | static_cast<uint32_t>(_mm256_cvtsi256_si32(flat));
+            continue;
+        }
+        flatNotes[e / 32] = 0;
         __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
         for (int j = 0; j < pairCount; ++j) {
             const uint8_t* src = in + e + 8 * j;
             __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
             __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4));
-            __m256i w = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
+            const __m256i w = weights[j];
             lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w));
             hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w));
         }
@@ -448,17 +478,31 @@ __attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, u
 
 __attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* rows, uint8_t* d, size_t n,
                                                           const uint8_t* kp, int pairCount, const uint16_t* k,
-                                                          int taps, uint32_t alphaOr) {
+                                                          int taps, uint32_t alphaOr,
+                                                          const uint64_t* const* flatNotes) {
     const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
     const __m256i zero = _mm256_setzero_si256();
+    __m256i weights[65];
+    for (int j = 0; j < pairCount; ++j)
+        weights[j] = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
     size_t e = 0;
     for (; e + 32 <= n; e += 32) {
+        const uint64_t note = flatNotes[0][e / 32];
+        if (note != 0) {
+            int t = 1;
+            while (t < taps && flatNotes[t][e / 32] == note) ++t;
+            if (t == taps) {
+                const __m256i flat = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(note)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e), _mm256_or_si256(flat, orv));
+                continue;
+            }
+        }
         __m256i lo = zero, hi = zero;
         for (int j = 0; j < pairCount; ++j) {
             __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[2 * j] + e));
             __m256i b = 2 * j + 1 < taps ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[2 * j + 1] + e))
                                          : zero;
-            __m256i w = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
+            const __m256i w = weights[j];
             lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w));
             hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w));
         }
@@ -522,6 +566,9 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
 
     // Scratch kept between calls: the screen effect blurs every frame.
     static std::vector<uint8_t> ring;
+    static std::vector<uint64_t> notes;  // the flat notes of the ring's rows
+    const size_t groups = rowElems / 32;
+    if (notes.size() < (groups + 1) * taps) notes.resize((groups + 1) * taps);
     static std::vector<uint8_t> pad;
     if (ring.size() < rowElems * taps) ring.resize(rowElems * taps);
     const size_t padBytes = (static_cast<size_t>(W) + 2 * r) * 4 + 64;
@@ -535,7 +582,9 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
             std::memcpy(pp + (static_cast<size_t>(r) + W + i) * 4, &s[W - 1], 4);
         uint8_t* out = ring.data() + rowElems * (y % taps);
 #if defined(__x86_64__)
-        if (pairs) return HorizontalRowPairsAvx2(pp, out, rowElems, kp.data(), pairCount, k16.data(), taps);
+        if (pairs)
+            return HorizontalRowPairsAvx2(pp, out, rowElems, kp.data(), pairCount, k16.data(), taps,
+                                          notes.data() + (groups + 1) * (y % taps));
 #endif
 #if defined(__SSE2__)
         if (simd >= kSimdSse2) return HorizontalRowSse2(pp, out, rowElems, k16.data(), taps);
@@ -545,16 +594,21 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
 
     // Vertical pass into the target; rows past the edges repeat the border.
     std::vector<const uint8_t*> rows(taps);
+    std::vector<const uint64_t*> rowNotes(taps);
     int done = 0;  // source rows whose horizontal pass is in the ring
     for (int y = 0; y < H; ++y) {
         const int need = std::min(y + r, H - 1);
         while (done <= need) horizontal(done++);
-        for (int k = 0; k < taps; ++k)
-            rows[k] = ring.data() + rowElems * (std::clamp(y - r + k, 0, H - 1) % taps);
+        for (int k = 0; k < taps; ++k) {
+            const int slot = std::clamp(y - r + k, 0, H - 1) % taps;
+            rows[k] = ring.data() + rowElems * slot;
+            rowNotes[k] = notes.data() + (groups + 1) * slot;
+        }
         uint8_t* d = reinterpret_cast<uint8_t*>(dst.data + static_cast<size_t>(y) * dst.stride);
 #if defined(__x86_64__)
         if (pairs) {
-            VerticalRowPairsAvx2(rows.data(), d, rowElems, kp.data(), pairCount, k16.data(), taps, alphaOr);
+            VerticalRowPairsAvx2(rows.data(), d, rowElems, kp.data(), pairCount, k16.data(), taps, alphaOr,
+                                 rowNotes.data());
             continue;
         }
 #endif
@@ -627,6 +681,23 @@ __attribute__((target("avx2"))) void DownscaleRowAvx2(uint16_t* colSum, uint32_t
 }
 #endif
 
+#if defined(__x86_64__)
+// The column sums of a block row: for each channel byte, the sum over the
+// divisor rows, sixteen at a time. Returns the elements done.
+__attribute__((target("avx2"))) size_t ColumnSumsAvx2(const uint8_t* const* rows, int count, uint16_t* cs,
+                                                      size_t n) {
+    size_t e = 0;
+    for (; e + 16 <= n; e += 16) {
+        __m256i sum = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[0] + e)));
+        for (int j = 1; j < count; ++j)
+            sum = _mm256_add_epi16(
+                sum, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[j] + e))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cs + e), sum);
+    }
+    return e;
+}
+#endif
+
 int Downscale(PixelView src, PixelView dst, int divisor) {
     int shift;
     switch (divisor) {
@@ -648,19 +719,28 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
     for (int y = 0; y < h; ++y) {
         const uint8_t* s0 = reinterpret_cast<const uint8_t*>(src.data + static_cast<size_t>(y * divisor) * src.stride);
         uint16_t* cs = colSum.data();
+#if defined(__x86_64__)
+        if (SimdLevel() >= kSimdAvx2) {
+            const uint8_t* rows[8];
+            for (int j = 0; j < divisor; ++j)
+                rows[j] = reinterpret_cast<const uint8_t*>(src.data +
+                                                           static_cast<size_t>(y * divisor + j) * src.stride);
+            for (size_t e = ColumnSumsAvx2(rows, divisor, cs, used); e < used; ++e) {
+                uint16_t sum = 0;
+                for (int j = 0; j < divisor; ++j) sum = static_cast<uint16_t>(sum + rows[j][e]);
+                cs[e] = sum;
+            }
+            DownscaleRowAvx2(cs, out.data(), w, divisor, half, shift, alphaOr);
+            std::memcpy(dst.data + static_cast<size_t>(y) * dst.stride, out.data(), static_cast<size_t>(w) * 4);
+            continue;
+        }
+#endif
         for (size_t e = 0; e < used; ++e) cs[e] = s0[e];
         for (int j = 1; j < divisor; ++j) {
             const uint8_t* sj = reinterpret_cast<const uint8_t*>(
                 src.data + static_cast<size_t>(y * divisor + j) * src.stride);
             for (size_t e = 0; e < used; ++e) cs[e] = static_cast<uint16_t>(cs[e] + sj[e]);
         }
-#if defined(__x86_64__)
-        if (SimdLevel() >= kSimdAvx2) {
-            DownscaleRowAvx2(cs, out.data(), w, divisor, half, shift, alphaOr);
-            std::memcpy(dst.data + static_cast<size_t>(y) * dst.stride, out.data(), static_cast<size_t>(w) * 4);
-            continue;
-        }
-#endif
         switch (divisor) {
             case 2: DownscaleRow<2>(cs, out.data(), w, half, shift, alphaOr); break;
             case 4: DownscaleRow<4>(cs, out.data(), w, half, shift, alphaOr); break;

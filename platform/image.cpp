@@ -439,6 +439,8 @@ int SetDrawTarget(int imageHandle) {
     return 0;
 }
 
+int GetDrawTarget() { return plat::State().target; }
+
 int ClearScreen() {
     Image& target = plat::DrawTarget();
     if (plat::Recording()) {

@@ -98,8 +98,9 @@ void LimitSimd(int level);
 
 // Turned and scaled draws sample every pixel of the rectangle they cover,
 // testing each sample against the picture, instead of working out the run
-// of samples that touch visible pixels (for tests: both give the same
-// pixels).
+// of samples that touch visible pixels, and stretched draws at the
+// picture's own size go through the stretch instead of a plain copy (for
+// tests: both give the same pixels).
 void UseReferenceSampling(bool on);
 
 // Rasterising and recording switches (see draw_record.h).

@@ -58,6 +58,9 @@ struct RunOptions {
     std::string party;
     std::string cast;
     std::string stateOut;
+    // Event flags and item counts to set at the start of that game.
+    std::string flags;
+    std::string items;
 };
 // Parses the run options. Returns 0 on success, 1 when --help was asked
 // (usage written to `out`), -1 on a bad argument (message written to `out`).
@@ -73,6 +76,8 @@ int GetFrameCount();
 // ------------------------------------------------------------------ screen
 constexpr int SCREEN_BACK = -2;  // the back buffer as draw target
 int SetDrawTarget(int imageHandle);
+// The handle last set as the draw target (SCREEN_BACK for the back buffer).
+int GetDrawTarget();
 int ClearScreen();
 int PresentScreen();
 int MakeOffscreenImage(int width, int height, int withAlpha);

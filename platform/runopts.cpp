@@ -49,6 +49,12 @@ const char kUsage[] =
     "                      new game's party at its level\n"
     "  --cast SPELL        with --start battle: the first party member's first\n"
     "                      action is action id SPELL (enemy skills too)\n"
+    "  --flags N=V[,N=V...]\n"
+    "                      with --start: event flag N (0-9999) is V (0-2)\n"
+    "                      when the game starts, before its first scene\n"
+    "  --items ID[:COUNT][,...]\n"
+    "                      with --start: the party holds COUNT (default 1,\n"
+    "                      0-9999) of item ID (1-1999), as if found\n"
     "  --state-out FILE    write a JSON summary of the state at the end of the\n"
     "                      run: scene, sub-state, floor and cell, the party's\n"
     "                      HP, MP and TP, the result of the last battle, the\n"
@@ -90,7 +96,8 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
                 // --frames=60 style; a --capture value keeps its own '='.
                 std::string name = arg.substr(0, eq);
                 if (name == "--frames" || name == "--seed" || name == "--keys" || name == "--capture" ||
-                    name == "--start" || name == "--party" || name == "--cast" || name == "--state-out") {
+                    name == "--start" || name == "--party" || name == "--cast" || name == "--state-out" ||
+                    name == "--flags" || name == "--items") {
                     value = arg.substr(eq + 1);
                     arg = name;
                     hasInlineValue = true;
@@ -162,7 +169,8 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
                 return -1;
             }
             result.captures.push_back(CaptureRequest{static_cast<int>(n), v.substr(eq + 1)});
-        } else if (arg == "--start" || arg == "--party" || arg == "--cast" || arg == "--state-out") {
+        } else if (arg == "--start" || arg == "--party" || arg == "--cast" || arg == "--state-out" ||
+                   arg == "--flags" || arg == "--items") {
             std::string v;
             if (!takeValue(v)) return -1;
             if (v.empty()) {
@@ -172,6 +180,8 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             std::string& field = arg == "--start"   ? result.start
                                  : arg == "--party" ? result.party
                                  : arg == "--cast"  ? result.cast
+                                 : arg == "--flags" ? result.flags
+                                 : arg == "--items" ? result.items
                                                     : result.stateOut;
             if (!field.empty()) {
                 out = arg + " given twice\n";

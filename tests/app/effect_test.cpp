@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/effect.h"
 #include "app/system.h"
@@ -52,6 +53,89 @@ TEST_F(EffectTest, BrightAreasGlowIntoTheirSurroundings) {
     EXPECT_GT(Red(BackPixel(430, 300)), 0);
     EXPECT_EQ(Red(BackPixel(400, 300)), 255);
     EXPECT_EQ(BackPixel(50, 50), 0u);
+}
+
+// The effect's steps one by one, as the frame loop's effect is described:
+// two captures, nine filters and five full-screen draws, on images of the
+// test's own.
+void EffectStepByStep(const CSystem& system, const EffectImages& images) {
+    const int full = images.effectFull;
+    CopyScreenToImage(0, 0, 800, 600, full, 1);
+    FilterImage(full, full, FILTER_LEVEL, 32, 255, 100, 0, 255);
+    DrawImageStretched(0, 0, 800, 600, full, 0);
+    FilterImage(full, full, FILTER_GAUSS, 8, 400);
+    SetBlendMode(BLEND_ALPHA, system.blurStrength);
+    DrawImageStretched(0, 0, 800, 600, full, 0);
+    SetBlendMode(BLEND_NONE, 0);
+    CopyScreenToImage(0, 0, 800, 600, full, 1);
+    FilterImage(full, full, FILTER_LEVEL, 150, 255, 32, 0, 255);
+    const int layers[3][3] = {{images.effectSmall, 8, 6}, {images.effectMedium, 4, 2}, {images.effectLarge, 2, 1}};
+    for (const auto& layer : layers) {
+        FilterImage(full, layer[0], FILTER_DOWNSCALE, layer[1]);
+        FilterImage(layer[0], layer[0], FILTER_GAUSS, 8, 400);
+        SetBlendMode(BLEND_ADD, layer[2] * system.glowStrength);
+        DrawImageStretched(0, 0, 800, 600, layer[0], 0);
+        SetBlendMode(BLEND_NONE, 0);
+    }
+}
+
+// A frame with flat panels, gradients, bright spots and noise.
+void DrawTestFrame() {
+    uint32_t state = 7;
+    for (int y = 0; y < 600; y += 20)
+        for (int x = 0; x < 800; x += 25) {
+            state = state * 1664525u + 1013904223u;
+            const int shade = static_cast<int>(state >> 24);
+            if (shade < 90) continue;
+            DrawBox(x, y, x + 25, y + 20, MakeColour(shade, (shade * 3) & 255, 255 - shade), 1);
+        }
+    DrawBox(100, 100, 300, 200, MakeColour(255, 255, 255), 1);
+    for (int x = 0; x < 800; ++x) DrawLine(x, 400, x, 450, MakeColour(x * 255 / 799, 40, 200), 1);
+}
+
+std::vector<uint32_t> Screen() {
+    int w = 0, h = 0;
+    const uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &h);
+    return std::vector<uint32_t>(px, px + static_cast<size_t>(w) * h);
+}
+
+TEST_F(EffectTest, TheFrameIsThatOfTheStepsOneByOne) {
+    static const EffectImages own = MakeEffectImages();
+    struct Case {
+        const char* name;
+        int mode, parameter, bright;  // the draw state the scene leaves
+        int blur, glow;
+    };
+    const Case cases[] = {
+        {"defaults", BLEND_NONE, 0, 255, 80, 10},
+        {"strongest", BLEND_NONE, 0, 255, 150, 50},
+        {"a blend mode left set", BLEND_ALPHA, 120, 255, 80, 10},
+        {"a brightness left set", BLEND_NONE, 0, 160, 80, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        system->blurStrength = c.blur;
+        system->glowStrength = c.glow;
+        std::vector<uint32_t> frames[2];
+        for (int run = 0; run < 2; ++run) {
+            SetBlendMode(BLEND_NONE, 0);
+            SetDrawBrightness(255, 255, 255);
+            ClearScreen();
+            DrawTestFrame();
+            SetBlendMode(c.mode, c.parameter);
+            SetDrawBrightness(c.bright, c.bright, c.bright);
+            if (run == 0)
+                ApplyScreenEffect(*system, images);
+            else
+                EffectStepByStep(*system, own);
+            frames[run] = Screen();
+        }
+        size_t differ = 0;
+        for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
+        EXPECT_EQ(differ, 0u);
+    }
+    SetBlendMode(BLEND_NONE, 0);
+    SetDrawBrightness(255, 255, 255);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "tables/character.h"
+#include "tables/equip_list.h"
 #include "town/town.h"
 
 namespace {
@@ -109,9 +110,52 @@ TEST(StartOptionsTest, ValuesAreKept) {
     EXPECT_EQ(plan.cast, -1);
 }
 
+TEST(StartOptionsTest, FlagsAndItemsForms) {
+    struct Case {
+        const char* start;
+        const char* flags;
+        const char* items;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"town", "30=2,44=2", "862:3,806", true},
+        {"town", "0=0,9999=1", "1:0,1999:9999", true},
+        {"", "30=2", "", false},
+        {"", "", "862", false},
+        {"town", "30", "", false},
+        {"town", "30=3", "", false},
+        {"town", "10000=1", "", false},
+        {"town", "30=2,", "", false},
+        {"town", "", "0:1", false},
+        {"town", "", "2000", false},
+        {"town", "", "862:10000", false},
+        {"town", "", "862=3", false},
+        {"town", "", "862:1:1", false},
+    };
+    for (const Case& c : cases) {
+        RunOptions options = Options(c.start);
+        options.flags = c.flags;
+        options.items = c.items;
+        StartPlan plan;
+        std::string error;
+        EXPECT_EQ(ParseStartPlan(options, plan, error), c.ok) << c.flags << " / " << c.items << ": " << error;
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty()) << c.flags << " / " << c.items;
+        }
+    }
+    RunOptions options = Options("town");
+    options.flags = "30=2,44=1";
+    options.items = "862:3,806";
+    StartPlan plan;
+    std::string error;
+    ASSERT_TRUE(ParseStartPlan(options, plan, error)) << error;
+    EXPECT_EQ(plan.flags, (std::vector<std::pair<int, int>>{{30, 2}, {44, 1}}));
+    EXPECT_EQ(plan.items, (std::vector<std::pair<int, int>>{{862, 3}, {806, 1}}));
+}
+
 TEST(StartOptionsTest, CommandLineTakesTheStartOptions) {
-    std::vector<std::string> words = {"game", "--start", "battle:101", "--party=1,2:5", "--cast", "20005",
-                                      "--state-out", "s.json"};
+    std::vector<std::string> words = {"game",        "--start", "battle:101", "--party=1,2:5", "--cast", "20005",
+                                      "--state-out", "s.json",  "--flags",    "30=2",          "--items=862:2"};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     RunOptions options;
@@ -121,6 +165,8 @@ TEST(StartOptionsTest, CommandLineTakesTheStartOptions) {
     EXPECT_EQ(options.party, "1,2:5");
     EXPECT_EQ(options.cast, "20005");
     EXPECT_EQ(options.stateOut, "s.json");
+    EXPECT_EQ(options.flags, "30=2");
+    EXPECT_EQ(options.items, "862:2");
 
     const std::vector<std::vector<std::string>> bad = {
         {"game", "--start"}, {"game", "--start", "town", "--start", "town"}, {"game", "--state-out="}};
@@ -306,6 +352,29 @@ TEST_F(StartSessionTest, TownStartIsTheNewGamesTown) {
     ASSERT_TRUE(RunFrame(g));
     // The town's first frame starts its opening, as after the title.
     EXPECT_EQ(g.system->scene, SCENE_EVENT);
+}
+
+TEST_F(StartSessionTest, PlannedFlagsAndItemsHoldFromTheFirstFrame) {
+    GameObjects& g = *objects;
+    RunOptions options = Options("town");
+    // The opening scenes and the first visits behind, the shop's crafting open.
+    options.flags = "30=2,31=2,32=2,33=2,34=2,35=2,37=2,46=2,47=2,42=2,44=2";
+    options.items = "862:3,806";
+    StartPlan plan;
+    std::string error;
+    ASSERT_TRUE(ParseStartPlan(options, plan, error)) << error;
+    StartSession session(plan);
+    ASSERT_TRUE(session.Begin(g, error)) << error;
+    EXPECT_EQ(g.eventList->flags[44], 2);
+    EXPECT_EQ(CEquipList::ownedCount[862], 3);
+    EXPECT_EQ(CEquipList::everObtained[862], 1);
+    EXPECT_EQ(CEquipList::ownedCount[806], 1);
+    // No opening: the town square takes the keys.
+    for (int frame = 0; frame < 40; ++frame) ASSERT_TRUE(RunFrame(g));
+    EXPECT_EQ(g.system->scene, SCENE_TOWN);
+    EXPECT_EQ(g.town->facility, TOWN_SQUARE);
+    EXPECT_EQ(g.town->squareState, SQUARE_CHOOSE);
+    CEquipList::ownedCount[862] = CEquipList::ownedCount[806] = 0;
 }
 
 TEST_F(StartSessionTest, FirstMemberCastsThePlannedActionAndTheBattlePlaysToItsEnd) {

@@ -88,6 +88,32 @@ void EveryModeAndBrightness(DrawTest& t) {
     SetBlendMode(BLEND_NONE, 0);
 }
 
+// Stretched draws whose rectangle is the picture's own size (the screen
+// effect's full-screen draws): every mode, brightness and filter, clipped at
+// the edges, from a picture with alpha and one without.
+void StretchedAtOwnSize(DrawTest& t) {
+    Backdrop(t, 51);
+    int pic = t.Make(Noise(31, 17, 52), 31, 17);
+    int opaque = t.Offscreen(31, 17, 0);
+    FilterImage(pic, opaque, FILTER_LEVEL, 0, 255, 100, 0, 255);
+    const int modes[] = {BLEND_NONE, BLEND_ALPHA, BLEND_ADD, BLEND_SUBTRACT, BLEND_MULTIPLY, BLEND_MULTIPLY_ALPHA};
+    int k = 0;
+    for (int mode : modes)
+        for (int bright = 0; bright < 2; ++bright)
+            for (int filter = 0; filter < 2; ++filter)
+                for (int transparent = 0; transparent <= 1; ++transparent, ++k) {
+                    SetDrawInterpolation(filter);
+                    SetBlendMode(mode, k % 3 == 0 ? 255 : 40 + 9 * k);
+                    SetDrawBrightness(bright ? 180 : 255, 255, bright ? 60 : 255);
+                    const int x = (k * 17) % 100 - 20, y = (k * 11) % 90 - 12;
+                    const int source = k % 2 ? opaque : pic;
+                    DrawImageStretched(x, y, x + 31, y + 17, source, transparent);
+                }
+    SetDrawInterpolation(1);
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
 std::vector<Scene> Scenes() {
     return {
         {"every mode and brightness", false, EveryModeAndBrightness},
@@ -138,6 +164,24 @@ std::vector<Scene> Scenes() {
                      ++i;
                  }
          }},
+        {"four-corner draws that are not parallelograms", true,
+         [](DrawTest& t) {
+             Backdrop(t, 22);
+             int pic = t.Make(Noise(29, 23, 23), 29, 23);
+             const int quads[][8] = {
+                 {5, 4, 60, 10, 52, 70, 2, 50},     {90, 2, 96, 40, 40, 79, 30, 20},
+                 {-10, -6, 50, 0, 70, 30, -4, 41},   {20, 20, 21, 60, 80, 78, 70, 22},
+                 {48, 10, 49, 11, 47, 75, 10, 40},
+             };
+             int i = 0;
+             for (const auto& q : quads)
+                 for (int filter = 0; filter < 2; ++filter, ++i) {
+                     SetDrawInterpolation(filter);
+                     SetBlendMode(i % 3 == 0 ? BLEND_ALPHA : i % 3 == 1 ? BLEND_ADD : BLEND_NONE, 70 + 17 * i);
+                     DrawImageWarped(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pic, i % 4 != 3);
+                 }
+             SetDrawInterpolation(1);
+         }},
         {"alpha and additive rows", false,
          [](DrawTest& t) {
              Backdrop(t, 4);
@@ -171,6 +215,26 @@ std::vector<Scene> Scenes() {
              SetDrawInterpolation(0);
              DrawImageStretched(10, 10, 47, 33, pic, 1);
          }},
+        {"stretched draws at their own size", false, StretchedAtOwnSize},
+        {"stretched draws at their own size on a translucent target", true, StretchedAtOwnSize},
+        {"additive stretches of sparse lights", false,
+         [](DrawTest& t) {
+             // Black pictures with a few lights of one channel each, added
+             // stretched as the glow layers are: most pixels add nothing.
+             Backdrop(t, 18);
+             Lcg rng{19};
+             const int sizes[3][2] = {{12, 10}, {24, 20}, {48, 40}};
+             for (const auto& size : sizes) {
+                 std::vector<uint32_t> px(static_cast<size_t>(size[0]) * size[1], 0xFF000000u);
+                 for (int k = 0; k < 6; ++k)
+                     px[rng.Next() % px.size()] = 0xFF000000u | (0xC0u << (8 * (k % 3)));
+                 int lights = t.Offscreen(size[0], size[1], 0);
+                 FilterImage(t.Make(px, size[0], size[1]), lights, FILTER_LEVEL, 0, 255, 100, 0, 255);
+                 SetBlendMode(BLEND_ADD, 90 + size[0]);
+                 DrawImageStretched(0, 0, 96, 80, lights, 0);
+             }
+             SetBlendMode(BLEND_NONE, 0);
+         }},
         {"screen effect filters", false,
          [](DrawTest& t) {
              Backdrop(t, 9);
@@ -197,6 +261,34 @@ std::vector<Scene> Scenes() {
                  DrawImageStretched(0, 0, 96, 80, l[0], 0);
                  SetBlendMode(BLEND_NONE, 0);
              }
+         }},
+        {"blur over flat areas", false,
+         [](DrawTest& t) {
+             // Plain panels, black and a transparent picture's empty parts
+             // beside noise: runs of equal pixels that start and end
+             // anywhere in a row or a column.
+             Backdrop(t, 15);
+             DrawBox(0, 0, 96, 30, MakeColour(0, 0, 0), 1);
+             DrawBox(13, 35, 77, 61, MakeColour(40, 90, 200), 1);
+             DrawBox(50, 0, 51, 80, MakeColour(255, 255, 255), 1);
+             int full = t.Offscreen(96, 80, 0);
+             CopyScreenToImage(0, 0, 96, 80, full, 1);
+             FilterImage(full, full, FILTER_GAUSS, 8, 400);
+             std::vector<uint32_t> px = Noise(90, 70, 16);
+             for (size_t i = 0; i < px.size(); ++i)
+                 if ((i % 90) < 60 || (i / 90) % 20 < 12) px[i] = 0;
+             int sparse = t.Make(px, 90, 70);
+             FilterImage(sparse, sparse, FILTER_GAUSS, 8, 400);
+             std::vector<uint32_t> halfEmpty = Noise(70, 40, 17);
+             for (size_t i = 0; i < halfEmpty.size(); ++i)
+                 if (i % 70 < 40) halfEmpty[i] = 0;
+             int narrow = t.Make(halfEmpty, 70, 40);
+             FilterImage(narrow, narrow, FILTER_GAUSS, 3, 400);
+             DrawImage(0, 0, full, 0);
+             SetBlendMode(BLEND_ALPHA, 200);
+             DrawImage(3, 5, sparse, 1);
+             DrawImage(20, 30, narrow, 1);
+             SetBlendMode(BLEND_NONE, 0);
          }},
         {"filters on translucent pictures", true,
          [](DrawTest& t) {

@@ -96,8 +96,8 @@ class SpeakersTest : public StoryTest {
 protected:
     static constexpr int kFrameLimit = 8000;
     // The scene played as its trigger starts it; ready: the party holds
-    // everything a scene may ask for and counts twelve members, so the other
-    // branch of each scene plays.
+    // everything a scene may ask for, counts twelve members and has won the
+    // lost sword's fight on floor 1, so the other branch of each scene plays.
     ScriptRun PlayScene(int number, bool ready) {
         NewGame();
         PastTheFirstVisits();
@@ -107,6 +107,7 @@ protected:
             CEquipList::ownedCount[13] = 3;
             party.money = 100000;
             for (int n = 1; n <= 12; ++n) party.joined[n] = 1;
+            Flag(111) = Flag(112) = 2;
         }
         Flag(number) = 1;
         if (number < 100) {

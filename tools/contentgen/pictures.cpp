@@ -98,6 +98,20 @@ void Label(Canvas& c, const AssetRow& r, float x, float y, float w, float h, Rgb
     DrawLabel(c, text, size, x, y, w, h, Col(r, "col", def), AlignOf(r), edge);
 }
 
+// tags=A|B;tagys=Y|Y;tagx=X (or tagxs=X|X);tagh=H: small gold labels,
+// left-aligned, each in a row of height H from its y: the captions of the
+// values a page draws at those places.
+void Tags(const AssetRow& r, Canvas& c) {
+    auto tags = List(r, "tags");
+    auto tagYs = Nums(r, "tagys");
+    auto tagXs = Nums(r, "tagxs");
+    const float tagX = float(r.Num("tagx", 12)), tagH = float(r.Num("tagh", 24));
+    for (size_t i = 0; i < tags.size() && i < tagYs.size(); ++i) {
+        const float x = i < tagXs.size() ? tagXs[i] : tagX;
+        DrawLabel(c, tags[i], int(r.Num("tagsize", 16)), x, tagYs[i], c.W() - x, tagH, kGold, Align::Left, 1.5f);
+    }
+}
+
 // ------------------------------------------------------------- recipes
 void PanelRecipe(const AssetRow& r, Canvas& c) {
     float radius = float(r.Num("radius", 6));
@@ -122,6 +136,7 @@ void PanelRecipe(const AssetRow& r, Canvas& c) {
         Panel(c, 0, 0, c.W(), c.H(), radius, base, alpha, true, r.Param("glow") == "1");
     }
     Label(c, r, 0, 0, c.W(), c.H(), kWhite);
+    Tags(r, c);
 }
 
 void BarRecipe(const AssetRow& r, Canvas& c) {
@@ -296,7 +311,9 @@ void IconsRecipe(const AssetRow& r, Canvas& c) {
     const char* picto[] = {"fire", "cold", "wind", "nature", "mystic", "spirit", "dark", "physical", "void"};
     for (int i = 0; i < cols * rows && i < int(glyphs.size()); ++i) {
         float x = float((i % cols) * cw), y = float((i / cols) * ch);
-        float s = float(std::min(cw, ch));
+        // disc=N: a badge N pixels across in the middle of its cell, for icons
+        // drawn in a row closer together than their cells are wide.
+        float s = float(r.Num("disc", std::min(cw, ch)));
         float hue = hues.empty() ? i * 37.f : hues[i % hues.size()];
         bool low = inRanges("low", i);
         bool up = inRanges("up", i);
@@ -317,18 +334,21 @@ void IconsRecipe(const AssetRow& r, Canvas& c) {
         if (isPicto) {
             Pictogram(c, glyphs[i], x + (cw - s) / 2, y + (ch - s) / 2, s);
         } else {
-            DrawLabel(c, glyphs[i], int(s * 0.72f), x, y, float(cw), float(ch), Rgb{1, 1, 1},
-                      Align::Centre, 1.0f);
+            const float size = r.Param("disc").empty() ? s * 0.72f : s * 0.8f;
+            DrawLabel(c, glyphs[i], int(size), x, y, float(cw), float(ch), Rgb{1, 1, 1}, Align::Centre, 1.0f);
         }
+        // The marks sit at the badge's right edge (the cell's, for a full badge).
+        const float right = std::min(float(cw), cw / 2.f + s / 2 + 1);
         if (low) {  // lowered statistics carry a small down mark
-            c.FillPolygon({x + cw - 8.f, y + ch - 8.f, x + cw - 0.f, y + ch - 8.f, x + cw - 4.f, y + ch - 1.f},
+            c.FillPolygon({x + right - 8.f, y + ch - 8.f, x + right, y + ch - 8.f, x + right - 4.f, y + ch - 1.f},
                           kEdge, 1);
-            c.FillPolygon({x + cw - 7.f, y + ch - 7.f, x + cw - 1.f, y + ch - 7.f, x + cw - 4.f, y + ch - 2.f},
+            c.FillPolygon({x + right - 7.f, y + ch - 7.f, x + right - 1.f, y + ch - 7.f, x + right - 4.f,
+                           y + ch - 2.f},
                           Rgb{1, 0.48f, 0.42f}, 1);
         }
         if (up) {  // raised statistics carry a small up mark
-            c.FillPolygon({x + cw - 8.f, y + 8.f, x + cw - 0.f, y + 8.f, x + cw - 4.f, y + 1.f}, kEdge, 1);
-            c.FillPolygon({x + cw - 7.f, y + 7.f, x + cw - 1.f, y + 7.f, x + cw - 4.f, y + 2.f},
+            c.FillPolygon({x + right - 8.f, y + 8.f, x + right, y + 8.f, x + right - 4.f, y + 1.f}, kEdge, 1);
+            c.FillPolygon({x + right - 7.f, y + 7.f, x + right - 1.f, y + 7.f, x + right - 4.f, y + 2.f},
                           Rgb{0.55f, 1, 0.75f}, 1);
         }
     }
@@ -342,7 +362,13 @@ void TriangleRecipe(const AssetRow& r, Canvas& c) {
     float m = std::max(1.0f, std::min(w, h) * 0.08f);
     if (dir == "down") p = {m, m, w - m, m, w / 2, h - m};
     else if (dir == "up") p = {w / 2, m, w - m, h - m, m, h - m};
-    else p = {m, m, w - m, h / 2, m, h - m};
+    else {
+        // span=F: the arrow takes the middle F of the width (a slimmer arrow
+        // in a square picture, so a page arrow beside a list leaves its
+        // first letters free).
+        const float x0 = std::max(m, w * (1 - float(r.Num("span", 1))) / 2);
+        p = {x0, m, w - x0, h / 2, x0, h - m};
+    }
     // Dark edge first, then the body a little smaller.
     c.FillPolygon(p, kEdge, 0.85f);
     std::vector<float> q = p;
@@ -373,19 +399,23 @@ void PlateRecipe(const AssetRow& r, Canvas& c) {
     // start=X: nothing left of X (a strip drawn at the screen's left edge
     // that must only cover its right part).
     float start = float(r.Num("start", 0));
-    for (int y = 0; y < h; ++y)
+    // top=Y, bottom=Y: the plate fills only the rows from top to bottom (a
+    // plate drawn above its place, or one that must leave rows below it free).
+    int top = int(r.Num("top", 0)), bottom = int(r.Num("bottom", h));
+    for (int y = top; y < bottom; ++y)
         for (int x = 0; x < w; ++x) {
             float u = (x + 0.5f - start) / (w - start);
             if (u < 0) continue;
             float a = fade == "left" ? Smooth(0.0f, 0.35f, u) : Smooth(1.0f, 0.65f, u);
-            float t = (y + 0.5f) / h;
+            float t = (y - top + 0.5f) / (bottom - top);
             Rgb col = Mix(Lighten(base, 0.12f), Lighten(base, -0.10f), t);
             float alpha = 0.88f * a;
-            if (y == h - 1 || y == 0) col = Lighten(base, -0.6f), alpha = 0.9f * a;
-            else if (y == h - 2) col = kGold, alpha = 0.7f * a;
+            if (y == bottom - 1 || y == top) col = Lighten(base, -0.6f), alpha = 0.9f * a;
+            else if (y == bottom - 2) col = kGold, alpha = 0.7f * a;
             c.Blend(x, y, col, alpha);
         }
-    Label(c, r, 8, 0, w - 16, h, kWhite);
+    Label(c, r, 8, top, w - 16, bottom - top, kWhite);
+    Tags(r, c);
 }
 
 void CoverRecipe(const AssetRow& r, Canvas& c) {
@@ -699,13 +729,16 @@ void LogoRecipe(const AssetRow& r, Canvas& c) {
 
 void OverlayRecipe(const AssetRow& r, Canvas& c) {
     int w = c.W(), h = c.H();
+    // foot=N: the height of the band along the bottom edge, kept below the
+    // lowest row the page draws.
+    const int foot = int(r.Num("foot", 30));
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < w; ++x) c.Blend(x, y, kIndigoDeep, 0.85f * (1 - y / 60.f));
     for (int x = 0; x < w; ++x) {
         c.Blend(x, 47, kGold, 0.8f);
-        c.Blend(x, h - 30, kGold, 0.5f);
+        c.Blend(x, h - foot, kGold, 0.5f);
     }
-    for (int y = h - 29; y < h; ++y)
+    for (int y = h - foot + 1; y < h; ++y)
         for (int x = 0; x < w; ++x) c.Blend(x, y, kIndigoDeep, 0.7f);
     DrawLabel(c, r.Param("label"), int(r.Num("size", 32)), 20, 4, 300, 40, kWhite, Align::Left, 2.0f);
 }

@@ -26,15 +26,22 @@ def parse_shots(path):
         start ARGS...            (the game's --start/--party/--cast options)
         keys STEP STEP ...       (repeatable; see expand_keys)
         shot FRAME NAME CAPTION...  (repeatable)
+
+    'define NAME TEXT' before the runs lets later lines write $NAME for TEXT.
     """
-    runs, cur = [], None
+    runs, cur, defines = [], None, {}
     with open(path, encoding="utf-8") as f:
         for lineno, raw in enumerate(f, 1):
             line = raw.split("#", 1)[0].strip()
             if not line:
                 continue
             word, _, rest = line.partition(" ")
-            if word == "run":
+            for name, value in defines.items():
+                rest = rest.replace("$" + name, value)
+            if word == "define":
+                name, _, value = rest.partition(" ")
+                defines[name] = value.strip()
+            elif word == "run":
                 name, _, group = rest.partition(" ")
                 cur = {"name": name, "group": group.strip() or name, "start": [], "keys": [], "shots": []}
                 runs.append(cur)

@@ -1,0 +1,285 @@
+// Milliseconds of processor time per frame of real scenes, run headless
+// through the scene starts exactly as `game --headless --start ...` runs
+// them, with the generated archives beside the program.
+//
+// Each scene is played from its start along a key path to the page it
+// measures; then a span of frames is timed (this thread's processor time,
+// so the figures stay those of one core while other programs load the
+// machine). Every scene runs twice, in a child process of its own: once with
+// the screen effect on, once with it off; the second run also times the
+// glow and blur pass alone over each of its finished frames. For each run it
+// prints the median, the 99th percentile and the maximum, and a hash of the
+// measured frames' pixels (the same hash means the same pictures).
+//
+// Usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR] [--frame-times] [--first N]
+//   --frames N    frames timed per run (default: each scene's own, 120)
+//   --only NAME   the scenes whose name contains NAME
+// Under callgrind only the timed frames are instrumented:
+//   valgrind --tool=callgrind --instr-atstart=no --toggle-collect=RunFrame
+//            bench_scenes --only camp_status --frames 10
+// writes one profile per run (the child processes): the instructions of
+// RunFrame over the timed frames (the second, effect-off run also holds the
+// effect pass timed alone).
+//   --capture DIR the first timed frame of each scene with the effect on,
+//                 as DIR/NAME.png (to check that the path reaches its page;
+//                 that frame's figure then holds the writing of the file)
+//   --frame-times each timed frame's figure, on the error stream
+//   --first N     time from frame N on instead of each scene's own first
+//                 frame (to look at one frame under a profiler)
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
+#include "app/effect.h"
+#include "app/entry.h"
+#include "app/save_paths.h"
+#include "app/start.h"
+#include "app/system.h"
+#include "platform/platform.h"
+
+namespace {
+
+double ThreadMs() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+struct Scene {
+    std::string name;
+    std::string start;  // --start ("" the title, as a normal run)
+    std::string party;  // --party
+    std::string cast;   // --cast
+    std::string keys;   // key script: "FIRST LAST KEYS" lines
+    int firstFrame;     // the first frame timed
+    int frames;         // frames timed
+};
+
+// Key presses of two frames each, every `step` frames from `first` to `last`.
+std::string Presses(int first, int last, int step, const char* key) {
+    std::string text;
+    for (int f = first; f <= last; f += step)
+        text += std::to_string(f) + " " + std::to_string(f + 1) + " " + key + "\n";
+    return text;
+}
+
+std::vector<Scene> Scenes() {
+    // The new game's town plays its opening events first; pressing on
+    // through them ends in the level-up hall, and cancelling twice goes back
+    // to the square.
+    const std::string opening = Presses(60, 2070, 10, "Z");
+    return {
+        {"title_menu", "", "", "", "60 61 Z\n", 100, 120},
+        {"town_square", "town", "", "", opening + "2200 2201 X\n2240 2241 X\n", 2330, 120},
+        {"town_facility", "town", "", "", opening, 2150, 120},
+        {"camp_status", "floor:3", "1,2,3,4,5,6:30", "", "60 61 X\n120 121 X\n190 191 Z\n220 221 Z\n", 260, 120},
+        {"walk_tree_floor", "floor:3", "", "", "100 400 UP\n", 130, 120},
+        {"walk_basement_floor", "floor:44", "", "", "100 400 UP\n", 130, 120},
+        {"event_dialogue", "event:131", "1,2,3,4", "", Presses(100, 380, 40, "Z"), 200, 120},
+        {"battle_command", "battle:180,181,182", "1,2,3,4:30", "", "", 150, 120},
+        {"battle_attack", "battle:101,102,103", "1,2,3,4:40", "", "200 3000 Z\n", 200, 120},
+        {"battle_enemy_skill", "battle:101", "1,2,3,4:40", "20005", "200 3000 Z\n", 150, 120},
+    };
+}
+
+struct RunResult {
+    bool ok = false;
+    double median = 0, p99 = 0, max = 0;     // the whole frame
+    double glowMedian = 0, glowP99 = 0, glowMax = 0;  // the effect pass alone (effect-off run)
+    unsigned long long hash = 0;
+};
+
+void Stats(std::vector<double> v, double& median, double& p99, double& max) {
+    if (v.empty()) return;
+    std::sort(v.begin(), v.end());
+    median = v[v.size() / 2];
+    p99 = v[std::min(v.size() - 1, static_cast<size_t>(v.size() * 0.99))];
+    max = v.back();
+}
+
+unsigned long long HashScreen(unsigned long long h) {
+    int w = 0, hgt = 0;
+    const uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &hgt);
+    if (px == nullptr) return h;
+    for (int i = 0; i < w * hgt; ++i) {
+        h ^= px[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// One run of a scene, in this (child) process.
+bool gFrameTimes = false;  // --frame-times
+int gFirstFrame = 0;       // --first (0: each scene's own)
+
+RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capture) {
+    RunResult result;
+    if (gFirstFrame > 0) scene.firstFrame = gFirstFrame;
+    RunOptions options;
+    options.headless = true;
+    options.seedGiven = true;
+    options.seed = 1;
+    options.start = scene.start;
+    options.party = scene.party;
+    options.cast = scene.cast;
+    std::string error;
+    if (!ParseKeyScript(scene.keys, options.keySpans, error)) {
+        std::fprintf(stderr, "%s: %s\n", scene.name.c_str(), error.c_str());
+        return result;
+    }
+    if (!capture.empty()) options.captures.push_back({scene.firstFrame, capture});
+    StartPlan plan;
+    if (!ParseStartPlan(options, plan, error)) {
+        std::fprintf(stderr, "%s: %s\n", scene.name.c_str(), error.c_str());
+        return result;
+    }
+    SetRunOptions(options);
+    SeedRandom(options.seed);
+    // The options and saves of the run stay in memory.
+    UseMemorySaveFiles(true);
+    SetSaveRoot("");
+    GameObjects g;
+    if (StartUp(g, false) != 0) return result;
+    CSystem& sys = *g.system;
+    sys.blurStrength = 80;
+    sys.glowStrength = 10;
+    sys.dungeonEffectOff = 0;
+
+    StartSession session(plan);
+    const bool started = plan.kind != StartKind::NONE;
+    if (started && !session.Begin(g, error)) {
+        std::fprintf(stderr, "%s: %s\n", scene.name.c_str(), error.c_str());
+        return result;
+    }
+    std::vector<double> frameMs, glowMs;
+    unsigned long long hash = 1469598103934665603ull;
+    const int last = scene.firstFrame + frames - 1;
+    for (int frame = 1; frame <= last; ++frame) {
+        // The effect keeps nothing from one frame to the next: the frames
+        // before the timed span go without it, but for the last few (so the
+        // first timed frame does not pay for its first use).
+        sys.screenEffect = effect && frame >= scene.firstFrame - 10 ? 1 : 0;
+        if (frame == scene.firstFrame) CALLGRIND_START_INSTRUMENTATION;
+        const double t0 = ThreadMs();
+        const bool running = RunFrame(g);
+        const double t1 = ThreadMs();
+        if (started) session.AfterFrame(g);
+        if (!running) break;
+        if (frame < scene.firstFrame) continue;
+        frameMs.push_back(t1 - t0);
+        if (gFrameTimes)
+            std::fprintf(stderr, "%s effect %s frame %d: %.2f ms\n", scene.name.c_str(), effect ? "on" : "off", frame,
+                         t1 - t0);
+        hash = HashScreen(hash);
+        if (!effect) {
+            const double t2 = ThreadMs();
+            ApplyScreenEffect(sys, g.effect);
+            glowMs.push_back(ThreadMs() - t2);
+        }
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    if (static_cast<int>(frameMs.size()) != frames) {
+        std::fprintf(stderr, "%s: the run ended after %zu timed frames\n", scene.name.c_str(), frameMs.size());
+        return result;
+    }
+    Stats(frameMs, result.median, result.p99, result.max);
+    Stats(glowMs, result.glowMedian, result.glowP99, result.glowMax);
+    result.hash = hash;
+    result.ok = true;
+    return result;
+}
+
+// The run in a child process (each scene starts from a fresh program state).
+RunResult RunInChild(const Scene& scene, int frames, bool effect, const std::string& capture) {
+    int fds[2];
+    RunResult result;
+    if (pipe(fds) != 0) return result;
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid < 0) return result;
+    if (pid == 0) {
+        close(fds[0]);
+        RunResult r = RunScene(scene, frames, effect, capture);
+        if (write(fds[1], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    RunResult r;
+    const ssize_t got = read(fds[0], &r, sizeof r);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (got == static_cast<ssize_t>(sizeof r)) result = r;
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 0;
+    std::string only, captureDir;
+    bool list = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--frames" && i + 1 < argc) {
+            frames = std::atoi(argv[++i]);
+        } else if (arg == "--only" && i + 1 < argc) {
+            only = argv[++i];
+        } else if (arg == "--capture" && i + 1 < argc) {
+            captureDir = argv[++i];
+        } else if (arg == "--first" && i + 1 < argc) {
+            gFirstFrame = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--frame-times") {
+            gFrameTimes = true;
+        } else if (arg == "--list") {
+            list = true;
+        } else {
+            std::fprintf(stderr,
+                         "usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR]"
+                         " [--frame-times] [--first N]\n");
+            return 2;
+        }
+    }
+    if (list) {
+        for (const Scene& s : Scenes()) std::printf("%s\n", s.name.c_str());
+        return 0;
+    }
+    std::printf("ms of CPU per frame (one thread): median / p99 / max; frame hash\n");
+    std::printf("%-20s %-26s %-26s %-22s %s\n", "scene", "effect on", "effect off", "effect pass alone",
+                "hash on / off");
+    int failed = 0;
+    double worstP99 = 0;
+    for (const Scene& s : Scenes()) {
+        if (!only.empty() && s.name.find(only) == std::string::npos) continue;
+        const int n = frames > 0 ? frames : s.frames;
+        const std::string capture = captureDir.empty() ? "" : captureDir + "/" + s.name + ".png";
+        const RunResult on = RunInChild(s, n, true, capture);
+        const RunResult off = RunInChild(s, n, false, "");
+        if (!on.ok || !off.ok) {
+            std::printf("%-20s failed\n", s.name.c_str());
+            ++failed;
+            continue;
+        }
+        worstP99 = std::max(worstP99, on.p99);
+        std::printf("%-20s %6.2f / %6.2f / %6.2f   %6.2f / %6.2f / %6.2f   %5.2f / %5.2f / %5.2f   ", s.name.c_str(),
+                    on.median, on.p99, on.max, off.median, off.p99, off.max, off.glowMedian, off.glowP99, off.glowMax);
+        std::printf("%016llx / %016llx\n", on.hash, off.hash);
+        std::fflush(stdout);
+    }
+    std::printf("worst 99th percentile with the effect on: %.2f ms\n", worstP99);
+    return failed == 0 ? 0 : 1;
+}
