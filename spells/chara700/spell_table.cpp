@@ -50,6 +50,9 @@ const SpellRow kSpells[] = {
     {736, "冥環撃",           ONE,    DARK,   {0, 178, 0, 0},    {0, 40}, 128, PCT, 8,      5400, 4},
     {737, "血贄の昇環",       SELF,   DARK,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5000, 8},
     {738, "冥光の鼓舞",       ALLIES, DARK,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  4000, 6},
+    {740, "癒星墜",           ONE,    PHYS,   {150, 0, 0, 0},    {50, 0}, 150, PCT, 10000,  4000, 3},
+    {741, "六芒の恵み",       ALL,    SPIRIT, {100, 0, 0, 0},    {50, 0}, 140, PCT, 4,      4400, 5},
+    {742, "螺旋花嵐",         ALL,    SPIRIT, {128, 48, 0, 0},   {0, 25}, 128, PCT, 20,     3600, 7},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -113,6 +116,8 @@ const SpellStatus kStatuses[] = {
     {737, STATE_SPD, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
     {738, BOOST,       STATUS_ADD, 16, 2,     STATUS_SET, 10000, 0,  1},
     {738, BOOST,       STATUS_SET, 1, 1,      STATUS_SET, 10000, 0,  1, ENEMY},
+    {742, STATE_PARALYSIS, STATUS_ADD, 4000, 0, STATUS_ADD, 54, 4,   0, LAST},
+    {742, STATE_HEAVY, STATUS_ADD, 12000, 0,  STATUS_ADD, 74, 4,     0, LAST},
     {719, STATE_ATK,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_DEF,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_MAG,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
@@ -150,6 +155,7 @@ const EnemyCastRow kEnemyCast[] = {
     {736, {0, 125, 0, 0},    {0, 50}, 150,  8,    5400},
     {737, {0, 0, 0, 0},      {0, 0},  0,    10000, 4000},
     {738, {0, 0, 0, 0},      {0, 0},  0,    10000, 4000},
+    {742, {100, 32, 0, 0},   {0, 50}, 128,  20,   3600, ENEMY_CAST_VALUES},
 };
 
 int CasterState(CSpell& s, int state) {

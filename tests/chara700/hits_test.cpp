@@ -369,9 +369,26 @@ TEST_F(Chara700Hits, TheRisingRingsCostHp) {
     }
 }
 
+// 740 heals a wounded caster by (level + 4) percent of its maximum HP, up to
+// the maximum.
+TEST_F(Chara700Hits, TheOrbsHealTheirCaster) {
+    struct Case {
+        int actor, level;
+        int64_t hp, expected;
+    } cases[] = {{0, 1, 500, 550}, {0, 5, 500, 590}, {0, 1, 980, 1000}, {0, 1, 1000, 1000}, {13, 1, 500, 550}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.actor << " level " << c.level << " hp " << c.hp);
+        CUnit* u = h.Unit(c.actor);
+        u->stats[STAT_MAX_HP] = 1000;
+        u->hp = c.hp;
+        h.Build(740, c.actor, c.actor == 0 ? 13 : 0, c.level)->OnHit();
+        EXPECT_EQ(u->hp, c.expected);
+    }
+}
+
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
-    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738}) {
+    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742}) {
         SCOPED_TRACE(id);
         h.battle->pendingHp[13] = 500;
         h.battle->actionGauge[13] = 5000;

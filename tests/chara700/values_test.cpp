@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738};
+const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -60,8 +60,8 @@ struct Values {
 };
 
 // What an enemy caster gets: FULL its own values at cost 0; NONE the party
-// values, its cost included.
-enum EnemyKind { FULL, NONE };
+// values, its cost included; KEEP its own values at the party's cost.
+enum EnemyKind { FULL, NONE, KEEP };
 struct Case {
     int id;
     Values party;
@@ -171,6 +171,11 @@ const Case kCases[] = {
     // 738's MAG coefficient is -4 (level - 1), its power 100 before the rule from level 2.
     {738, {6, ALLIES, DARK, {0, 0, 0, 0}, {0, 0}, 0, 10000, 4000}, [](int L) { return std::vector<Slot>{{BOOST, 2 * L + 14, 10000}}; },
      FULL, {0, ALLIES, DARK, {0, 0, 0, 0}, {0, 0}, 0, 10000, 4000}, [](int L) { return std::vector<Slot>{{BOOST, L, 10000}}; }},
+    {740, {3, ONE, PHYS, {150, 0, 0, 0}, {50, 0}, 150, 10000, 4000}, NO_SLOTS, NONE, {}, nullptr},
+    {741, {5, ALL, SPIRIT, {100, 0, 0, 0}, {50, 0}, 140, 4, 4400}, NO_SLOTS, NONE, {}, nullptr},
+    {742, {7, ALL, SPIRIT, {128, 48, 0, 0}, {0, 25}, 128, 20, 3600},
+     [](int L) { return std::vector<Slot>{{PARALYSIS, 4000, 4 * L + 50}, {STATE_HEAVY, 12000, 4 * L + 70}}; },
+     KEEP, {7, ALL, SPIRIT, {100, 32, 0, 0}, {0, 50}, 128, 20, 3600}, nullptr},
 };
 // clang-format on
 
@@ -227,6 +232,7 @@ TEST_F(Chara700Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
             switch (c.kind) {
             case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
             case FULL: ExpectValues(*s, c.enemy, 0, c.enemy.power, enemySlots(level)); break;
+            case KEEP: ExpectValues(*s, c.enemy, 5 + p.baseCost, c.enemy.power, enemySlots(level)); break;
             }
         }
     }
@@ -262,7 +268,8 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
                {715, 10, 174}, {716, 10, 290}, {717, 10, 203}, {718, 10, 0}, {719, 10, 0},
                {720, 10, 174}, {721, 10, 242}, {722, 10, 186}, {723, 10, 232}, {724, 10, 0},
                {725, 10, 213}, {726, 10, 203}, {727, 10, 203},
-               {730, 5, 172}, {731, 5, 0}, {735, 2, 134}, {736, 10, 182}, {737, 5, 0}, {738, 1, 0}, {738, 5, 120}};
+               {730, 5, 172}, {731, 5, 0}, {735, 2, 134}, {736, 10, 182}, {737, 5, 0}, {738, 1, 0}, {738, 5, 120},
+               {740, 2, 157}, {741, 2, 147}, {742, 2, 134}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
