@@ -53,6 +53,7 @@ const SpellRow kSpells[] = {
     {740, "癒星墜",           ONE,    PHYS,   {150, 0, 0, 0},    {50, 0}, 150, PCT, 10000,  4000, 3},
     {741, "六芒の恵み",       ALL,    SPIRIT, {100, 0, 0, 0},    {50, 0}, 140, PCT, 4,      4400, 5},
     {742, "螺旋花嵐",         ALL,    SPIRIT, {128, 48, 0, 0},   {0, 25}, 128, PCT, 20,     3600, 7},
+    {743, "憤怒の鼓動",       ALLIES, SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  3300, 7},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -227,8 +228,18 @@ void Inversion(CSpell& s) {
     s.defenceShares[1] = s.id == 725 ? 0 : 50;
 }
 
+// 743 raises the five modifiers the more, the greater the caster's wrath.
+void Wrath(CSpell& s) {
+    const int w = CasterState(s, chara700_states::WRATH);
+    for (int state = STATE_ATK; state <= STATE_SPD; state++) {
+        s.statusSlots[state].amount += s.level + 11 + (s.level / 2 + 3) * w;
+        s.statusSlots[state].chance += 10000;
+    }
+}
+
 // The boosts read from the caster once its passives are in.
 void AfterStatuses(CSpell& s) {
+    if (s.id == 743) Wrath(s);
     if (s.id >= 725 && s.id <= 727) Inversion(s);
     if (s.id == 717 && s.battle != nullptr) Companions(s);
     // The favoured spell of the turn gains a quarter of its power.

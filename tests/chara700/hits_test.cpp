@@ -386,6 +386,17 @@ TEST_F(Chara700Hits, TheOrbsHealTheirCaster) {
     }
 }
 
+// 743 spends a member's wrath; an enemy keeps its counter.
+TEST_F(Chara700Hits, TheBeatSpendsTheWrath) {
+    h.Unit(0)->stateValues[41] = {30, 4};
+    h.Unit(13)->stateValues[41] = {30, 4};
+    h.Build(743, 13, 13)->OnHit();
+    EXPECT_EQ(h.Unit(13)->stateValues[41].value, 30);
+    h.Build(743, 0, 0)->OnHit();
+    EXPECT_EQ(h.Unit(0)->stateValues[41].value, 0);
+    EXPECT_EQ(h.Unit(0)->stateValues[41].aux, 0);
+}
+
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
     for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742}) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742};
+const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742, 743};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -176,6 +176,12 @@ const Case kCases[] = {
     {742, {7, ALL, SPIRIT, {128, 48, 0, 0}, {0, 25}, 128, 20, 3600},
      [](int L) { return std::vector<Slot>{{PARALYSIS, 4000, 4 * L + 50}, {STATE_HEAVY, 12000, 4 * L + 70}}; },
      KEEP, {7, ALL, SPIRIT, {100, 32, 0, 0}, {0, 50}, 128, 20, 3600}, nullptr},
+    {743, {7, ALLIES, SPIRIT, {0, 0, 0, 0}, {0, 0}, 0, 10000, 3300},
+     [](int L) {
+         const int a = L + 11;  // no wrath in this fixture
+         return std::vector<Slot>{{ATK, a, 10000}, {DEF, a, 10000}, {MAG, a, 10000}, {MND, a, 10000}, {SPD, a, 10000}};
+     },
+     NONE, {}, nullptr},
 };
 // clang-format on
 
@@ -292,6 +298,18 @@ TEST_F(Chara700Values, InversionTurnsTheStatistic) {
         h.Unit(13)->stateValues[38].value = 1;
         CSpell* e = h.Build(r.id, 13, 0);
         EXPECT_EQ(e->damageCoefficients[0], r.id == 725 ? 1000 : 0);
+    }
+}
+
+// 743 grows with the caster's wrath (41): level + 11 + (level / 2 + 3) x wrath.
+TEST_F(Chara700Values, TheBeatGrowsWithWrath) {
+    struct Row {
+        int level, wrath, amount;
+    } rows[] = {{1, 0, 12}, {5, 50, 266}, {2, 3, 25}};
+    for (const Row& r : rows) {
+        h.Unit(0)->stateValues[41].value = r.wrath;
+        CSpell* s = h.Build(743, 0, 0, r.level);
+        for (int state = STATE_ATK; state <= STATE_SPD; state++) EXPECT_EQ(s->statusSlots[state].amount, r.amount) << r.level;
     }
 }
 
