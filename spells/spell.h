@@ -180,6 +180,14 @@ public:
     int Anim_00675(int frame, const spell_kit::BodyAssets& assets);  // three spears striking in turn
     int Anim_00684(int frame, const spell_kit::BodyAssets& assets);  // a picture growing at the caster
     int Anim_00697(int frame, const spell_kit::BodyAssets& assets);  // the blade through a halo
+    // (spells/chara700)
+    int Anim_00705(int frame, const spell_kit::BodyAssets& assets);  // the swirl closing in above the target
+    int Anim_00707(int frame, const spell_kit::BodyAssets& assets);  // the waves through the centre, and the swirl
+    int Anim_00723(int frame, const spell_kit::BodyAssets& assets);  // the pillar over the target and its rising motes
+    int Anim_00724(int frame, const spell_kit::BodyAssets& assets);  // ten orbiters spiralling out from the target
+    int Anim_00730(int frame, const spell_kit::BodyAssets& assets);  // the dial turning ever slower under rising particles
+    int Anim_00731(int frame, const spell_kit::BodyAssets& assets);  // rising bubbles and wide waves
+    int Anim_00738(int frame, const spell_kit::BodyAssets& assets);  // the glows and rings at the allies' row, rising sparkles
 
     // ---- bodies of the subclass skills that several classes run, each with
     // its member's pictures and sounds (spells/subclass)
@@ -212,6 +220,7 @@ public:
     int Anim_20038(int frame, const spell_kit::BodyAssets& assets);  // regaining the stance
     int Anim_20040(int frame, const spell_kit::BodyAssets& assets);  // the poison strike
     int Anim_20043(int frame, const spell_kit::BodyAssets& assets);  // rumbling streaks
+    int Anim_20048(int frame, const spell_kit::BodyAssets& assets);  // the acid rain
     int Anim_20050(int frame, const spell_kit::BodyAssets& assets);  // the octangle attack
     int Anim_20062(int frame, const spell_kit::BodyAssets& assets);  // the mana burst
     int Anim_20063(int frame, const spell_kit::BodyAssets& assets);  // the curses
@@ -233,6 +242,8 @@ public:
     int Anim_20130(int frame, const spell_kit::BodyAssets& assets);  // the guarding light
     int Anim_20132(int frame, const spell_kit::BodyAssets& assets);  // the torrent
     int Anim_20136(int frame, const spell_kit::BodyAssets& assets);  // the darkening of the blood drinking
+    int Anim_20139(int frame, const spell_kit::BodyAssets& assets);  // the blue shining light
+    int Anim_20141(int frame, const spell_kit::BodyAssets& assets);  // the demon palm's bursts
 
     // ---- bodies of the enemy skills 20150-20199 that several classes run
     // (spells/enemy20150)
@@ -242,6 +253,16 @@ public:
     int Anim_20161(int frame, const spell_kit::BodyAssets& assets);  // the peel-off's motes and pillars
     int Anim_20181(int frame, const spell_kit::BodyAssets& assets);  // the great whirlwind
     int Anim_20183(int frame, const spell_kit::BodyAssets& assets);  // the jet-black beam
+
+    // ---- bodies of the enemy skills 20200-20299 that several classes run
+    // (spells/enemy20200)
+    int Anim_20205(int frame, const spell_kit::BodyAssets& assets);  // the halo of a new form
+    int Anim_20213(int frame, const spell_kit::BodyAssets& assets);  // the halo with two drifts of sparks
+    int Anim_20214(int frame, const spell_kit::BodyAssets& assets);  // the twin halos of the last form
+    int Anim_20244(int frame, const spell_kit::BodyAssets& assets);  // the hellfire's rings, flames and embers
+    int Anim_20296(int frame);  // the long silent announcement: the darkening alone
+    int Anim_20284(int frame);  // the guardian's announcement glow, hit at frame 80
+    int Anim_20298(int frame, const spell_kit::BodyAssets& assets);  // the long announcement with a glow
 };
 
 // Deletes an action through its base class. No spell class adds data, so
