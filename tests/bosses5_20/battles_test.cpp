@@ -44,13 +44,18 @@ TEST(LaterBossBattles, EveryBossFightEnds) {
                                                   probe->stats[STAT_MND], 20000000);
         const int64_t spd = std::max<int64_t>(probe->stats[STAT_SPD] * 3 / 4, 10);
         DeleteUnit(probe);
-        for (int slot = 0; slot < 4; slot++) s.Member(slot + 1, slot, 1000000000000LL, atk, spd);
+        for (int slot = 0; slot < 4; slot++) {
+            CCharacter* c = s.Member(slot + 1, slot, 1000000000000LL, atk, spd);
+            // Proof against the ailments, instant death too, that some
+            // bosses' spells carry.
+            for (int j = 0; j <= STATE_DEATH; j++) c->statEffective[STAT_AILMENT_RESIST + j] = 1000;
+        }
         StartLineup(s, id);
         SeedRandom(1000 + id);
         const BattleOutcome out = DriveBattle(s, 3000);
         CBattle::spellFactoryOverride = nullptr;
         EXPECT_NE(out.endState, -1) << "still fighting after " << out.frames << " frames";
-        EXPECT_TRUE(out.commandMenu);
+        EXPECT_TRUE(out.commandMenu) << id << " ended in state " << out.endState << " after " << out.frames;
         // 9352 may take every turn back (its counter stays 0), yet it acts.
         EXPECT_TRUE(out.enemyTurns >= 1 || id == 9352);
         EXPECT_TRUE(out.enemyQueued);

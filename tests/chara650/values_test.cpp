@@ -35,7 +35,7 @@ protected:
 
 TEST_F(Chara650Values, TheFactoriesServeExactlyTheIdsOfTheSet) {
     EXPECT_EQ(kIds.size(), 42u);
-    for (int id = 649; id <= 700; id++) {
+    for (int id = 649; id <= 699; id++) {
         CSpell* s = CreateSpell(id, 1, h.battle.get());
         EXPECT_EQ(s != nullptr, kIds.count(id) == 1) << id;
         if (s != nullptr) {

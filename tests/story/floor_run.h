@@ -40,6 +40,8 @@ protected:
             c.statEffective[STAT_ATK] = c.statEffective[STAT_MAG] = 3000000;
             c.statEffective[STAT_ACC] = 100000;
             c.statEffective[STAT_SPD] = 150;
+            // Proof against the ailments, instant death too, of the bosses' spells.
+            for (int j = 0; j <= STATE_DEATH; j++) c.statEffective[STAT_AILMENT_RESIST + j] = 1000;
         }
     }
     CDungeon& D() { return *game->dungeon; }
