@@ -95,8 +95,10 @@ CUnit* EnemySet::Create(CBattle* battle, int slot, int id, int variant) const {
 
 void PicturePath(const EnemyTraits& t, char* out, int size) {
     const char* file = t.pictureName != nullptr ? t.pictureName : t.name;
-    std::snprintf(out, (size_t)size, "img%d/Enemy/%02d%s_%s.png", t.folder, t.group, t.secondPictureSet ? "+" : "",
-                  file);
+    char digits[8];
+    std::snprintf(digits, sizeof(digits), "%02d", t.group);
+    std::snprintf(out, (size_t)size, "img%d/Enemy/%s%s_%s.png", t.folder, t.prefix != nullptr ? t.prefix : digits,
+                  t.secondPictureSet ? "+" : "", file);
 }
 
 void BuildEnemy(CUnit& u, const EnemySet& set, int id, CBattle* battle, int slot, int variant) {
@@ -142,6 +144,7 @@ void BuildEnemy(CUnit& u, const EnemySet& set, int id, CBattle* battle, int slot
         u.picture = LoadImage(path, 0);
     }
     u.shadowScale = t->shadow;
+    if (set.finish != nullptr) set.finish(u, variant);
 }
 
 // ---- scripts

@@ -142,6 +142,7 @@ struct EnemyTraits {
     const char* pictureName = nullptr;    // picture file when not the display name
     int dropsSkippedVariant = NO_VARIANT;  // the variant built without drops
     bool secondPictureSet = false;         // prefix followed by "+"
+    const char* prefix = nullptr;          // picture prefix written out, in place of the two digits
 };
 
 // ---- action scripts
@@ -204,6 +205,9 @@ struct EnemySet {
     const EnemyFamily* const* families;
     int familyCount;
     MissingVariant missingVariant;
+    // A last step of the constructor for a set whose rows are not final values
+    // (levels that follow the battle, rates for the level curve); nullptr for none.
+    void (*finish)(CUnit& unit, int variant) = nullptr;
 
     const EnemyFamily* FamilyOf(int id) const;
     const EnemyTraits* FindTraits(int id) const;
@@ -219,11 +223,13 @@ struct EnemySet {
 // The constructor of every kit enemy, in the pattern's order: the state
 // values, the links, id and slot, name, reserve regeneration, isBoss, races,
 // the variant's statistics set, affinities and resistances, drops, picture
-// (not for variant 0) and shadow. It draws no random number and does not
-// touch the battle.
+// (not for variant 0) and shadow, then the set's last step if it has one. It
+// draws no random number and does not touch the battle (a set's last step
+// may read the battle's dungeon).
 void BuildEnemy(CUnit& unit, const EnemySet& set, int id, CBattle* battle, int slot, int variant);
 
-// The picture file of a class: img<folder>/Enemy/<prefix>_<name>.png.
+// The picture file of a class: img<folder>/Enemy/<prefix>_<name>.png, the
+// prefix being the two digits of the group or the written-out prefix.
 void PicturePath(const EnemyTraits& traits, char* out, int size);
 
 // The script of a ScriptRow (nothing when row is nullptr).

@@ -140,6 +140,18 @@ void DrawTownFrame(CEvent& e, int backdrop) {
     DrawPortraitsAndMessage(e);
 }
 
+void LayeredFrame(CEvent& e, int fadeStep, FrameLayer underPortraits, FrameLayer underMessage) {
+    ++e.stepFrame;
+    DrawDungeonBackdrop(e.dungeon);
+    DrawBlackBox(DarkeningAlpha(e, fadeStep));
+    if (underPortraits != nullptr) underPortraits(e);
+    e.DrawPortraits();
+    if (underMessage != nullptr) underMessage(e);
+    if (e.messageShown == 1 && e.dungeon != nullptr) {
+        e.DrawMessage(e.dungeon->tint[0], e.dungeon->tint[1], e.dungeon->tint[2]);
+    }
+}
+
 bool OpeningStep(CEvent& e) {
     if (e.step != 0 || e.stepFrame <= 19) return false;
     GoToStep(e, 10);
@@ -615,9 +627,8 @@ bool TownClosingStep(CEvent& e) {
 
 // ===================================================== middle-floor step kinds
 // The step kinds the story scripts of the middle floors add to the kit: the
-// two-member recruit banner, glows in a colour, the scene cut, the lever of a
-// switch-and-seal group, the seal's examine message, the marker event and
-// the announcement after a hidden boss.
+// two-member recruit banner, glows in a colour, the scene cut, the
+// barrier switches and the announcement after a hidden boss.
 
 bool RecruitPairShowStep(CEvent& e, const char* name1, const char* name2, int nextStep) {
     const int f = e.stepFrame;
@@ -651,7 +662,16 @@ int SceneCutAlpha(int frame, int k, int turnFrame, int clearValue) {
     return frame < turnFrame ? k * frame : clearValue - k * frame;
 }
 
-EventResult LeverScript(CEvent& e, int flagA, int flagB) {
+namespace {
+void LoadSwitchPictures(CEvent& e, const char* picture) {
+    if (!IsFirstFrame(e)) return;
+    LoadMessageBox(e);
+    if (picture != nullptr) LoadScriptPicture(e, 0, picture);
+}
+}  // namespace
+
+EventResult SwitchScript(CEvent& e, int flagA, int flagB, const char* picture) {
+    LoadSwitchPictures(e, picture);
     DrawDungeonFrameBare(e);
     switch (e.step) {
         case 0:
@@ -674,15 +694,16 @@ EventResult LeverScript(CEvent& e, int flagA, int flagB) {
     return EventResult::EVENT_CONTINUE;
 }
 
-EventResult ExamineMessageScript(CEvent& e, const char* text) {
-    if (IsFirstFrame(e)) LoadMessageBox(e);
+EventResult BarrierScript(CEvent& e, const char* notice, const char* picture) {
+    LoadSwitchPictures(e, picture);
     DrawDungeonFrameBare(e);
-    if (e.stepFrame == 1) e.SetMessage(text, 0);
+    if (e.step != 0) return EventResult::EVENT_CONTINUE;
+    if (e.stepFrame == 1) e.SetMessage(notice, 0);
     if (e.stepFrame > 7 && Pressed(e, KEY_DECIDE)) return EventResult::EVENT_DONE;
     return EventResult::EVENT_CONTINUE;
 }
 
-EventResult MarkerEventScript(CEvent& e) {
+EventResult MarkerScript(CEvent& e) {
     DrawDungeonFrameBare(e);
     return EventResult::EVENT_DONE;
 }
@@ -691,9 +712,13 @@ const char* const kHiddenBossLines[2] = {"隠しボスを倒したことで、�
                                          "２１Ｆに施されている封印が解けました！"};
 
 bool HiddenBossAnnouncementStep(CEvent& e, int nextStep) {
+    return AnnouncementStep(e, kHiddenBossLines[0], kHiddenBossLines[1], nextStep);
+}
+
+bool AnnouncementStep(CEvent& e, const char* line1, const char* line2, int nextStep) {
     const int f = e.stepFrame;
     if (f == 20) e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    if (f >= 60) DrawNoticeBanner(e, 50 * f - 3000, kHiddenBossLines[0], kHiddenBossLines[1], 264);
+    if (f >= 60) DrawNoticeBanner(e, 50 * f - 3000, line1, line2, 264);
     if (f >= 80 && Pressed(e, KEY_DECIDE)) {
         GoToStep(e, nextStep);
         return true;

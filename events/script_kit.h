@@ -38,6 +38,11 @@ bool WhiteFlashDownStep(CEvent& e);
 void DrawDungeonFrame(CEvent& e, int closingStep, bool drawDungeon = true);
 // The same skeleton without the darkening box (scripts that fade on their own).
 void DrawDungeonFrameBare(CEvent& e);
+// The floor frame with pictures of the script's own between its layers:
+// underPortraits after the darkening, underMessage after the portraits
+// (either may be nullptr).
+using FrameLayer = void (*)(CEvent& e);
+void LayeredFrame(CEvent& e, int fadeStep, FrameLayer underPortraits, FrameLayer underMessage);
 // Town variant: stepFrame += 1, the town background (entry backdrop,
 // normally 0) at (0, 0), the fade-in of step 0 (300 - 5 f), portraits and
 // message box.
@@ -206,19 +211,23 @@ void DrawGlow(int strength, int r, int g, int b);
 // Alpha of a scene cut's black box: k f before turnFrame, clearValue - k f
 // from it on.
 int SceneCutAlpha(int frame, int k, int turnFrame, int clearValue);
-// Lever of a switch-and-seal group (no veil, no line): on frame 1 the step
-// by flag A (200 when set, else 10); the white flash up, on its frame 40 set
-// A closes (A := 1, B := 0) or opens (A := 0, B := 1); the flash down ends
-// the event on its frame 20.
-EventResult LeverScript(CEvent& e, int flagA, int flagB);
-// Examine message (no veil, one step): the message box with its text,
-// speaker 0; KEY_DECIDE after frame 7 ends it. No flag changes.
-EventResult ExamineMessageScript(CEvent& e, const char* text);
-// Marker event: one frame of the dungeon, portraits and message, then done.
-EventResult MarkerEventScript(CEvent& e);
+// ------------------------------------------------- the barrier switches
+// A switch of a barrier pair: on its first frame the message box (and
+// `picture` in entry 0 when given); on frame 1 the step by flagA (200 when
+// set, else 10); the white flash up, on its frame 40 flagA closes
+// (A := 1, B := 0) or opens (A := 0, B := 1); the flash down ends the event
+// on its frame 20.
+EventResult SwitchScript(CEvent& e, int flagA, int flagB, const char* picture = nullptr);
+// A barrier only shows its one-line notice (speaker 0); decide after frame
+// 7 ends it. No flag changes. First-frame loads as for the switch.
+EventResult BarrierScript(CEvent& e, const char* notice, const char* picture = nullptr);
+// A marker: one frame of the dungeon, portraits and message, then done.
+EventResult MarkerScript(CEvent& e);
 // The two lines announcing the lifted seal of floor 21.
 extern const char* const kHiddenBossLines[2];
-// Announcement after a hidden boss: the portraits leave on frame 20, the
-// alert strip with kHiddenBossLines from frame 60 at 50 f - 3000; KEY_DECIDE
-// from frame 80 enters nextStep (true then).
+// Announcement of a change in the tree: the portraits leave on frame 20,
+// the alert strip with the two lines from frame 60 at 50 f - 3000;
+// KEY_DECIDE from frame 80 enters nextStep (true then).
+bool AnnouncementStep(CEvent& e, const char* line1, const char* line2, int nextStep);
+// The announcement after a hidden boss, with kHiddenBossLines.
 bool HiddenBossAnnouncementStep(CEvent& e, int nextStep);

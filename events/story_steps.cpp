@@ -16,18 +16,6 @@ void Preamble(CEvent& e, std::initializer_list<const char*> pictures, std::initi
     DrawDungeonFrame(e, FadingStep(e, fadeSteps));
 }
 
-void LayeredFrame(CEvent& e, int fadeStep, FrameLayer underPortraits, FrameLayer underMessage) {
-    ++e.stepFrame;
-    DrawDungeonBackdrop(e.dungeon);
-    DrawBlackBox(DarkeningAlpha(e, fadeStep));
-    if (underPortraits != nullptr) underPortraits(e);
-    e.DrawPortraits();
-    if (underMessage != nullptr) underMessage(e);
-    if (e.messageShown == 1 && e.dungeon != nullptr) {
-        e.DrawMessage(e.dungeon->tint[0], e.dungeon->tint[1], e.dungeon->tint[2]);
-    }
-}
-
 bool PlaySceneLine(CEvent& e, const Scene& scene) {
     for (std::size_t i = 0; i < scene.portraitCount; ++i) {
         const PortraitChange& p = scene.portraits[i];
@@ -106,44 +94,6 @@ int BattlesFought(const CEvent& e, int roster) {
     const CParty* party = e.eventList != nullptr ? e.eventList->party : nullptr;
     if (party == nullptr || party->characters[roster] == nullptr) return 0;
     return party->characters[roster]->battlePoints;
-}
-
-// ------------------------------------------------- the barrier switches
-
-EventResult SwitchScript(CEvent& e, SwitchWrite swap, bool secondState) {
-    if (IsFirstFrame(e)) LoadDungeonScript(e, {"img1/Event/Alert.png"});
-    DrawDungeonFrameBare(e);
-    switch (e.step) {
-        case 0:
-            if (e.stepFrame == 1) GoToStep(e, secondState ? 200 : 10);
-            break;
-        case 10:
-            if (WhiteFlashUpStep(e, 20)) swap(e, true);
-            break;
-        case 200:
-            if (WhiteFlashUpStep(e, 210)) swap(e, false);
-            break;
-        case 20:
-        case 210:
-            if (WhiteFlashDownStep(e)) return EventResult::EVENT_DONE;
-            break;
-        default: break;
-    }
-    return EventResult::EVENT_CONTINUE;
-}
-
-EventResult BarrierScript(CEvent& e, const char* notice) {
-    if (IsFirstFrame(e)) LoadDungeonScript(e, {"img1/Event/Alert.png"});
-    DrawDungeonFrameBare(e);
-    if (e.step != 0) return EventResult::EVENT_CONTINUE;
-    if (e.stepFrame == 1) e.SetMessage(notice, 0);
-    if (e.stepFrame > 7 && e.system != nullptr && e.system->IsPressed(KEY_DECIDE)) return EventResult::EVENT_DONE;
-    return EventResult::EVENT_CONTINUE;
-}
-
-EventResult MarkerScript(CEvent& e) {
-    DrawDungeonFrameBare(e);
-    return EventResult::EVENT_DONE;
 }
 
 // ------------------------------------------------ later floors' steps

@@ -1,8 +1,7 @@
 // Steps shared by the floor scripts of every story set, on top of the
 // script kit: scenes told as tables of lines and portrait changes, the
-// boss fight's after-battle step, the re-fight script, the barrier switch
-// family, and the further step kinds of the later floors (the passing
-// figure, the item strip, the additive flashes and the tinted glow).
+// boss fight's after-battle step, the re-fight script and the
+// further step kinds of the later floors (the passing figure, the item strip, the additive flashes and the tinted glow).
 #pragma once
 
 #include <cstddef>
@@ -40,11 +39,6 @@ constexpr Scene MakeScene(const ScriptLine (&lines)[L]) {
 // First call: the message box and the listed pictures; then the floor
 // frame whose darkening fades out in the listed steps.
 void Preamble(CEvent& e, std::initializer_list<const char*> pictures, std::initializer_list<int> fadeSteps);
-// The floor frame with pictures of the script's own between its layers:
-// underPortraits after the darkening, underMessage after the portraits
-// (either may be nullptr).
-using FrameLayer = void (*)(CEvent& e);
-void LayeredFrame(CEvent& e, int fadeStep, FrameLayer underPortraits, FrameLayer underMessage);
 
 // The portrait changes of the current step on their frames, then its line.
 // False when the step has no line.
@@ -81,16 +75,6 @@ int FlagOf(const CEvent& e, int n);
 bool BothFinished(const CEvent& e, int a, int b);
 // The battles the roster character has fought (0 when it is not there).
 int BattlesFought(const CEvent& e, int roster);
-
-// ------------------------------------------------- the barrier switches
-// One use of a switch: the flash up, the flag writes on its frame 40
-// (swap(toSecond) writes the flags of the chosen state), the flash down.
-using SwitchWrite = void (*)(CEvent& e, bool toSecond);
-EventResult SwitchScript(CEvent& e, SwitchWrite swap, bool secondState);
-// A barrier only shows its one-line notice (speaker 0); decide from frame 8 ends it.
-EventResult BarrierScript(CEvent& e, const char* notice);
-// A marker ends on its first frame.
-EventResult MarkerScript(CEvent& e);
 
 // ------------------------------------------------ later floors' steps
 // Glimpse step: the figure of entry `picture` passes by, fading in (8 f)

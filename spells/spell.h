@@ -212,6 +212,7 @@ public:
     int Anim_20038(int frame, const spell_kit::BodyAssets& assets);  // regaining the stance
     int Anim_20040(int frame, const spell_kit::BodyAssets& assets);  // the poison strike
     int Anim_20043(int frame, const spell_kit::BodyAssets& assets);  // rumbling streaks
+    int Anim_20048(int frame, const spell_kit::BodyAssets& assets);  // the acid rain
     int Anim_20050(int frame, const spell_kit::BodyAssets& assets);  // the octangle attack
     int Anim_20062(int frame, const spell_kit::BodyAssets& assets);  // the mana burst
     int Anim_20063(int frame, const spell_kit::BodyAssets& assets);  // the curses
@@ -233,6 +234,8 @@ public:
     int Anim_20130(int frame, const spell_kit::BodyAssets& assets);  // the guarding light
     int Anim_20132(int frame, const spell_kit::BodyAssets& assets);  // the torrent
     int Anim_20136(int frame, const spell_kit::BodyAssets& assets);  // the darkening of the blood drinking
+    int Anim_20139(int frame, const spell_kit::BodyAssets& assets);  // the blue shining light
+    int Anim_20141(int frame, const spell_kit::BodyAssets& assets);  // the demon palm's bursts
 
     // ---- bodies of the enemy skills 20150-20199 that several classes run
     // (spells/enemy20150)
@@ -242,6 +245,16 @@ public:
     int Anim_20161(int frame, const spell_kit::BodyAssets& assets);  // the peel-off's motes and pillars
     int Anim_20181(int frame, const spell_kit::BodyAssets& assets);  // the great whirlwind
     int Anim_20183(int frame, const spell_kit::BodyAssets& assets);  // the jet-black beam
+
+    // ---- bodies of the enemy skills 20200-20299 that several classes run
+    // (spells/enemy20200)
+    int Anim_20205(int frame, const spell_kit::BodyAssets& assets);  // the halo of a new form
+    int Anim_20213(int frame, const spell_kit::BodyAssets& assets);  // the halo with two drifts of sparks
+    int Anim_20214(int frame, const spell_kit::BodyAssets& assets);  // the twin halos of the last form
+    int Anim_20244(int frame, const spell_kit::BodyAssets& assets);  // the hellfire's rings, flames and embers
+    int Anim_20296(int frame);  // the long silent announcement: the darkening alone
+    int Anim_20284(int frame);  // the guardian's announcement glow, hit at frame 80
+    int Anim_20298(int frame, const spell_kit::BodyAssets& assets);  // the long announcement with a glow
 };
 
 // Deletes an action through its base class. No spell class adds data, so

@@ -209,8 +209,6 @@ const ScriptLine kOrbSpent[] = {
     Ln(40, 1, "ほかの玉を@試してみましょう。"),
 };
 
-constexpr char kSealText[] = "謎の仕掛けにより通路が封鎖されている。@無理やり突破するのは難しそうだ。";
-
 // The scene cut of 1110's steps 30 and 330.
 void SceneCut1110(CEvent& e) {
     if (e.step != 30 && e.step != 330) return;
@@ -218,10 +216,6 @@ void SceneCut1110(CEvent& e) {
     if (e.stepFrame == 70) ClearScene(e);
 }
 
-EventResult LeverRun(CEvent& e, int flagA, int flagB) {
-    if (IsFirstFrame(e)) LoadMessageBox(e);
-    return LeverScript(e, flagA, flagB);
-}
 
 // An orb's script: the glow of step 10, the lines and its closing writes.
 EventResult OrbScript(CEvent& e, const ScriptLine* lines, std::size_t count, bool glows,
@@ -337,53 +331,53 @@ EventResult CTreeEvent<1114>::Run() {
 
 template <>
 EventResult CTreeEvent<1115>::Run() {
-    return LeverRun(*this, 1116, 1117);
+    return SwitchScript(*this, 1116, 1117);
 }
 template <>
 EventResult CTreeEvent<1119>::Run() {
-    return LeverRun(*this, 1120, 1121);
+    return SwitchScript(*this, 1120, 1121);
 }
 template <>
 EventResult CTreeEvent<1123>::Run() {
-    return LeverRun(*this, 1124, 1125);
+    return SwitchScript(*this, 1124, 1125);
 }
 
 template <>
 EventResult CTreeEvent<1116>::Run() {
-    return ExamineMessageScript(*this, kSealText);
+    return BarrierScript(*this, kSealText);
 }
 template <>
 EventResult CTreeEvent<1117>::Run() {
-    return ExamineMessageScript(*this, kSealText);
+    return BarrierScript(*this, kSealText);
 }
 template <>
 EventResult CTreeEvent<1120>::Run() {
-    return ExamineMessageScript(*this, kSealText);
+    return BarrierScript(*this, kSealText);
 }
 template <>
 EventResult CTreeEvent<1121>::Run() {
-    return ExamineMessageScript(*this, kSealText);
+    return BarrierScript(*this, kSealText);
 }
 template <>
 EventResult CTreeEvent<1124>::Run() {
-    return ExamineMessageScript(*this, kSealText);
+    return BarrierScript(*this, kSealText);
 }
 template <>
 EventResult CTreeEvent<1125>::Run() {
-    return ExamineMessageScript(*this, kSealText);
+    return BarrierScript(*this, kSealText);
 }
 
 template <>
 EventResult CTreeEvent<1118>::Run() {
-    return MarkerEventScript(*this);
+    return MarkerScript(*this);
 }
 template <>
 EventResult CTreeEvent<1122>::Run() {
-    return MarkerEventScript(*this);
+    return MarkerScript(*this);
 }
 template <>
 EventResult CTreeEvent<1126>::Run() {
-    return MarkerEventScript(*this);
+    return MarkerScript(*this);
 }
 
 template <>

@@ -401,8 +401,8 @@ EventResult CTreeEvent<1212>::Run() {
         LoadDungeonScript(*this, {nullptr, kJoin1, kJoin2});
         LoadRosterPicture(*this, 6, 40, "3_L.png");
         LoadRosterPicture(*this, 7, 40, "3_S.png");
-        LoadScriptPicture(*this, 8, "img1/Chara/Blade_L.png");
-        LoadScriptPicture(*this, 9, "img1/Chara/Blade_S.png");
+        LoadScriptPicture(*this, 8, kSwordLarge);
+        LoadScriptPicture(*this, 9, kSwordSmall);
     }
     DrawDungeonFrame(*this, FadingStep(*this, {1060}));
     const int s = step;

@@ -235,6 +235,13 @@ bool GlowedChange(CEvent& e, Change change) {
     return false;
 }
 
+// The reset device's change: every switch of floors 13 and 14 off.
+void ResetHeat(CEvent& e) {
+    for (int flag = 1318; flag <= 1329; ++flag) SetEventFlag(e, flag, 0);
+    for (int flag = 1425; flag <= 1428; ++flag) SetEventFlag(e, flag, 0);
+    UpdateTemperature(e);
+}
+
 }  // namespace
 }  // namespace floor13
 
@@ -399,28 +406,7 @@ EventResult CTreeEvent<1317>::Run() {
 // Temperature reset: every switch of floors 13 and 14 off.
 template <>
 EventResult CTreeEvent<1350>::Run() {
-    if (IsFirstFrame(*this)) LoadDungeonScript(*this, {kAlert});
-    DrawDungeonFrameBare(*this);
-    static constexpr char kText[] = "階層の温度が初期化された。";
-    switch (step) {
-        case 0: GoToStep(*this, 10); break;
-        case 10:
-        case 20:
-            if (GlowedChange(*this, [this] {
-                    for (int flag = 1318; flag <= 1329; ++flag) SetEventFlag(*this, flag, 0);
-                    for (int flag = 1425; flag <= 1428; ++flag) SetEventFlag(*this, flag, 0);
-                    UpdateTemperature(*this);
-                })) {
-                GoToStep(*this, 30);
-            }
-            break;
-        case 30: NoticeShowStep(*this, kText, 40, nullptr, 264); break;
-        case 40:
-            if (NoticeFadeStep(*this, kText, 50, 20, 50)) return EventResult::EVENT_DONE;
-            break;
-        default: break;
-    }
-    return EventResult::EVENT_CONTINUE;
+    return ResetSwitchScript(*this, "階層の温度が初期化された。", ResetHeat);
 }
 
 template <>

@@ -252,21 +252,7 @@ EventResult CTreeEvent<1417>::Run() {
 
 template <>
 EventResult CTreeEvent<1420>::Run() {
-    Frame(*this, {}, {});
-    switch (step) {
-        case 0:
-            if (stepFrame > 19) GoToStep(*this, 10);
-            break;
-        case 10: BossBattleStep(*this, 210, 9307, 20); break;
-        case 20:
-            if (RefightAfterBattleStep(*this, 9307)) {
-                FinishOwnFlag(*this);
-                return EventResult::EVENT_DONE;
-            }
-            break;
-        default: break;
-    }
-    return EventResult::EVENT_CONTINUE;
+    return RefightScript(*this, {{13, 9307, 1}});
 }
 
 }  // namespace story10_19

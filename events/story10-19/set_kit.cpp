@@ -1,7 +1,9 @@
 // What the scripts of floors 10-19 share on top of the script kit: the
-// scene frame and line player, single-enemy battles, the special-item
-// notice, the recruit banner and the party values the gates read.
+// scene frame and line player, single-enemy battles, the re-fights and
+// guardian stories, the special-item notice, the recruit banner and the
+// party values the gates read.
 #include "app/system.h"
+#include "battle/battle.h"
 #include "events/event_list.h"
 #include "events/story10-19/story10_19.h"
 #include "party/party.h"
@@ -55,6 +57,56 @@ void ReturnFromBattle(CEvent& e, int bossId) {
     }
 }
 
+namespace {
+// On the first frame of an after-battle step: the enemy's counter := 100.
+void CounterToHundred(CEvent& e, int enemyId) {
+    if (e.stepFrame != 1 || e.eventList == nullptr || e.eventList->party == nullptr) return;
+    if (enemyId >= 0 && enemyId < 10000) e.eventList->party->enemyDefeats[enemyId] = 100;
+}
+}  // namespace
+
+void ReturnFromFixedBattle(CEvent& e, std::initializer_list<int> enemyIds) {
+    AfterBattleStep(e, nullptr, 0);
+    for (int id : enemyIds) CounterToHundred(e, id);
+}
+
+EventResult RefightScript(CEvent& e, std::initializer_list<ScriptedEnemy> enemies) {
+    Frame(e, {}, {});
+    switch (e.step) {
+        case 0:
+            if (e.stepFrame > 19) GoToStep(e, 10);
+            break;
+        case 10: BattleStep(e, 210, enemies.begin(), static_cast<int>(enemies.size()), BATTLE_KIND_BOSS, 20); break;
+        case 20:
+            AfterBattleStep(e, nullptr, 0);
+            for (const ScriptedEnemy& enemy : enemies) CounterToHundred(e, enemy.enemyId);
+            if (e.stepFrame >= 100) {
+                FinishOwnFlag(e);
+                return EventResult::EVENT_DONE;
+            }
+            break;
+        default: break;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+EventResult GuardianScript(CEvent& e, const ScriptLine* lines, std::size_t count, int enemyId, int itemId) {
+    Frame(e, {kAlert}, {170});
+    switch (e.step) {
+        case 80: BossBattleStep(e, 210, enemyId, 90); return EventResult::EVENT_CONTINUE;
+        case 90: ReturnFromBattle(e, enemyId); break;
+        default:
+            if (SpecialItemNotice(e, 130, itemId, 150)) return EventResult::EVENT_CONTINUE;
+            break;
+    }
+    const int closed = PlayScene(e, lines, count, 10, {170});
+    if (closed != 0) {
+        FinishOwnFlag(e);
+        if (itemId >= 0 && itemId < ITEM_ID_COUNT && CEquipList::ownedCount[itemId] == 0) GiveSpecialItem(itemId);
+    }
+    return DoneWhen(closed);
+}
+
 bool SpecialItemNotice(CEvent& e, int showStep, int itemId, int next) {
     if (e.step != showStep && e.step != showStep + 10) return false;
     char text[200];
@@ -82,6 +134,26 @@ EventResult OrbOfTheSecondArea(CEvent& e, const ScriptLine* lines, std::size_t c
     if (s == 10 && e.step == 10 && f < 120) DrawWhiteFlashBox(f < 60 ? 2 * f : 555 - 5 * f);
     if (closed != 0) FinishOwnFlag(e);
     return DoneWhen(closed);
+}
+
+EventResult ResetSwitchScript(CEvent& e, const char* text, void (*reset)(CEvent& e)) {
+    if (IsFirstFrame(e)) LoadDungeonScript(e, {kAlert});
+    DrawDungeonFrameBare(e);
+    switch (e.step) {
+        case 0: GoToStep(e, 10); break;
+        case 10:
+            if (WhiteFlashUpStep(e, 20)) reset(e);
+            break;
+        case 20:
+            if (WhiteFlashDownStep(e)) GoToStep(e, 30);
+            break;
+        case 30: NoticeShowStep(e, text, 40, nullptr, 264); break;
+        case 40:
+            if (NoticeFadeStep(e, text, 50, 20, 50)) return EventResult::EVENT_DONE;
+            break;
+        default: break;
+    }
+    return EventResult::EVENT_CONTINUE;
 }
 
 void ClearScene(CEvent& e) {

@@ -91,6 +91,26 @@ bool BossBattleStep(CEvent& e, int music, int enemyId, int afterStep, int kind =
 // bossId set to the party's average level (none when 0).
 void ReturnFromBattle(CEvent& e, int bossId);
 
+// Return-from-battle step of a fight whose listed counters are set to a
+// fixed 100 (re-fights, the distortion monsters, the summoned bodies).
+void ReturnFromFixedBattle(CEvent& e, std::initializer_list<int> enemyIds);
+
+// A re-fight without dialogue: the opening, the battle of step 10 (music
+// 210) against the listed enemies, and the after-battle step whose frame
+// 100 finishes the own flag and ends the event; their counters read 100.
+EventResult RefightScript(CEvent& e, std::initializer_list<ScriptedEnemy> enemies);
+
+// A guardian's story: the lines, the battle of step 80 (music 210) against
+// enemyId in slot 13, the return step 90 (its counter := the party's
+// average level), the notice of itemId in steps 130 and 140 and the closing
+// step 170, which finishes the own flag and hands over the item only while
+// none is owned. Alert.png stands in slot 0.
+EventResult GuardianScript(CEvent& e, const ScriptLine* lines, std::size_t count, int enemyId, int itemId);
+template <std::size_t N>
+EventResult GuardianScript(CEvent& e, const ScriptLine (&lines)[N], int enemyId, int itemId) {
+    return GuardianScript(e, lines, N, enemyId, itemId);
+}
+
 // The item notice of a special item in two steps: showStep fades in (decide
 // from frame 10), showStep + 10 fades out and enters next after 20 frames.
 // True while one of them runs.
@@ -106,6 +126,18 @@ bool RecruitBanner(CEvent& e, int showStep, int roster);
 // with the narration of step 10, three lines and the closing that finishes
 // the orb's own flag.
 EventResult OrbOfTheSecondArea(CEvent& e, const ScriptLine* lines, std::size_t count);
+
+// A reset device (no veil): the white flash up, reset(e) on its frame 40,
+// the flash down, then the alert strip (Alert.png in slot 0) with text
+// fading in (decide from frame 10) and out; EVENT_DONE on the strip's end.
+EventResult ResetSwitchScript(CEvent& e, const char* text, void (*reset)(CEvent& e));
+
+// The message of every seal of a switch-and-seal group.
+inline constexpr char kSealText[] = "謎の仕掛けにより通路が封鎖されている。@無理やり突破するのは難しそうだ。";
+
+// The pictures of the sword's portrait (slot 8) and name plate (slot 9).
+inline constexpr const char* kSwordLarge = "img1/Chara/Blade_L.png";
+inline constexpr const char* kSwordSmall = "img1/Chara/Blade_S.png";
 
 // Every portrait out and the message box hidden (the turn of a scene cut).
 void ClearScene(CEvent& e);
@@ -140,6 +172,17 @@ STORY1019_EVENT(1352)
 // Floor 14.
 STORY1019_EVENT(1410) STORY1019_EVENT(1411) STORY1019_EVENT(1412) STORY1019_EVENT(1413) STORY1019_EVENT(1415)
 STORY1019_EVENT(1416) STORY1019_EVENT(1417) STORY1019_EVENT(1420)
+// Floor 15.
+STORY1019_EVENT(1510) STORY1019_EVENT(1511) STORY1019_EVENT(1512)
+// Floor 16.
+STORY1019_EVENT(1600) STORY1019_EVENT(1610) STORY1019_EVENT(1611) STORY1019_EVENT(1612) STORY1019_EVENT(1613)
+STORY1019_EVENT(1614) STORY1019_EVENT(1615)
+// Floors 17 and 18.
+STORY1019_EVENT(1710) STORY1019_EVENT(1810) STORY1019_EVENT(1811) STORY1019_EVENT(1812)
+// Floor 19.
+STORY1019_EVENT(1900) STORY1019_EVENT(1910) STORY1019_EVENT(1911) STORY1019_EVENT(1912) STORY1019_EVENT(1913)
+STORY1019_EVENT(1914) STORY1019_EVENT(1915) STORY1019_EVENT(1916) STORY1019_EVENT(1917) STORY1019_EVENT(1918)
+STORY1019_EVENT(1919) STORY1019_EVENT(1920) STORY1019_EVENT(1921) STORY1019_EVENT(1922)
 #undef STORY1019_EVENT
 
 }  // namespace story10_19

@@ -1,12 +1,41 @@
 // Factory of the events of floors 20-29: maps each event number of the block to its class.
+#include <utility>
+
 #include "events/event_factory.h"
+#include "events/story20-29/story20_29.h"
+
+namespace story20_29 {
+namespace {
+
+// Every number of the set, ascending; the factory and the number table both
+// follow from this one list.
+using Numbers = std::integer_sequence<int, 2010, 2011, 2012, 2013, 2020, 2021, 2022, 2023>;
+
+template <int... Ns>
+CEvent* MakeAny(std::integer_sequence<int, Ns...>, int wanted, CEventList* list, int x, int y, int extra) {
+    CEvent* made = nullptr;
+    ((made == nullptr && wanted == Ns ? (made = new CSummitEvent<Ns>(list, x, y, Ns, extra)) : made), ...);
+    return made;
+}
+
+template <int... Ns>
+struct NumberTable {
+    static constexpr int values[] = {Ns...};
+    static constexpr std::size_t count = sizeof...(Ns);
+};
+template <int... Ns>
+constexpr NumberTable<Ns...> TableOf(std::integer_sequence<int, Ns...>) {
+    return {};
+}
+using Table = decltype(TableOf(Numbers{}));
+
+}  // namespace
+
+const int* const kEventNumbers = Table::values;
+const std::size_t kEventNumberCount = Table::count;
+
+}  // namespace story20_29
 
 CEvent* CreateF20to29Event(CEventList* list, int x, int y, int number, int extra) {
-    (void)list;
-    (void)x;
-    (void)y;
-    (void)extra;
-    switch (number) {
-        default: return nullptr;
-    }
+    return story20_29::MakeAny(story20_29::Numbers{}, number, list, x, y, extra);
 }

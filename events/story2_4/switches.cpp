@@ -8,16 +8,7 @@
 namespace story2_4 {
 namespace {
 
-void Swap323(CEvent& e, bool firstCloses) {
-    SetEventFlag(e, 323, firstCloses ? 1 : 0);
-    SetEventFlag(e, 324, firstCloses ? 0 : 1);
-}
-
-void Swap425(CEvent& e, bool lowered) {
-    SetEventFlag(e, 425, lowered ? 1 : 0);
-    SetEventFlag(e, 426, lowered ? 0 : 1);
-}
-
+constexpr char kAlertPicture[] = "img1/Event/Alert.png";
 constexpr char kBarrierNotice[] = "謎の仕掛けにより通路が封鎖されている。@無理やり突破するのは難しそうだ。";
 constexpr char kFloor4BarrierNotice[] = "仕掛けの柵が通路を塞いでいる。力ずくでは動かせそうにない。";
 
@@ -25,17 +16,17 @@ constexpr char kFloor4BarrierNotice[] = "仕掛けの柵が通路を塞いでい
 
 template <>
 EventResult CFloorEvent<322>::Run() {
-    return SwitchScript(*this, Swap323, FlagOf(*this, 323) != 0);
+    return SwitchScript(*this, 323, 324, kAlertPicture);
 }
 
 template <>
 EventResult CFloorEvent<323>::Run() {
-    return BarrierScript(*this, kBarrierNotice);
+    return BarrierScript(*this, kBarrierNotice, kAlertPicture);
 }
 
 template <>
 EventResult CFloorEvent<324>::Run() {
-    return BarrierScript(*this, kBarrierNotice);
+    return BarrierScript(*this, kBarrierNotice, kAlertPicture);
 }
 
 template <>
@@ -45,17 +36,17 @@ EventResult CFloorEvent<325>::Run() {
 
 template <>
 EventResult CFloorEvent<424>::Run() {
-    return SwitchScript(*this, Swap425, FlagOf(*this, 425) != 0);
+    return SwitchScript(*this, 425, 426, kAlertPicture);
 }
 
 template <>
 EventResult CFloorEvent<425>::Run() {
-    return BarrierScript(*this, kFloor4BarrierNotice);
+    return BarrierScript(*this, kFloor4BarrierNotice, kAlertPicture);
 }
 
 template <>
 EventResult CFloorEvent<426>::Run() {
-    return BarrierScript(*this, kFloor4BarrierNotice);
+    return BarrierScript(*this, kFloor4BarrierNotice, kAlertPicture);
 }
 
 template <>

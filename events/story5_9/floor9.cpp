@@ -368,11 +368,6 @@ const Special k933Steps[] = {Battle(60, 9351, 251), AfterQuiet(70), ItemShow(80,
 
 constexpr char kBarrierNotice[] = "不思議な光の柵が、@通路を塞いでいる。";
 
-void SwapBarriers(CEvent& e, bool toSecond) {
-    SetEventFlag(e, 930, toSecond ? 1 : 0);
-    SetEventFlag(e, 931, toSecond ? 0 : 1);
-}
-
 // One of the three scripts that end in their closing flags.
 EventResult RootScript(CEvent& e, int thicket) {
     const Story story = MakeStory(kRootLines, kRootSteps);
@@ -620,17 +615,17 @@ EventResult CStoryEvent<924>::Run() {
 
 template <>
 EventResult CStoryEvent<929>::Run() {
-    return SwitchScript(*this, story5_9::floor9::SwapBarriers, FlagOf(*this, 930) != 0);
+    return SwitchScript(*this, 930, 931, story5_9::kAlert);
 }
 
 template <>
 EventResult CStoryEvent<930>::Run() {
-    return BarrierScript(*this, story5_9::floor9::kBarrierNotice);
+    return BarrierScript(*this, story5_9::floor9::kBarrierNotice, story5_9::kAlert);
 }
 
 template <>
 EventResult CStoryEvent<931>::Run() {
-    return BarrierScript(*this, story5_9::floor9::kBarrierNotice);
+    return BarrierScript(*this, story5_9::floor9::kBarrierNotice, story5_9::kAlert);
 }
 
 template <>

@@ -399,8 +399,10 @@ void CSpell_20047::OnHit() {
 
 // ---- acid rain
 
-int CSpell_20048::Animate(int f) {
-    if (!OpenFrame(*this, f, {60, 30, 160, 0}, kAcidRain)) return ANIM_DONE;
+// The falling streaks and fading glints of the rain; later sets run it with
+// their own pictures.
+int CSpell::Anim_20048(int f, const BodyAssets& assets) {
+    if (!OpenFrame(*this, f, {60, 30, 160, 0}, assets)) return ANIM_DONE;
     // The glints fade in and out like the puffs of the mists.
     Puffs(*this, f, {500, 599, 4, 10, 60, true, 2, 1});
     for (int n = 0; n < 12; n++) {
@@ -426,6 +428,7 @@ int CSpell_20048::Animate(int f) {
     }
     return CloseFrame(*this, f);
 }
+int CSpell_20048::Animate(int f) { return Anim_20048(f, kAcidRain); }
 void CSpell_20048::OnHit() {}
 
 // ---- the foot sweep

@@ -107,8 +107,9 @@ void CSpell_20138::OnHit() {}
 
 // ---- the blue shining light
 
-int CSpell_20139::Animate(int f) {
-    const BodyAssets& assets = kAssets20139;
+// The glow over the target and the rays from the screen's centre; later
+// sets run it with their own pictures.
+int CSpell::Anim_20139(int f, const BodyAssets& assets) {
     if (!OpenFrame(*this, f, {50, 20, 128, 1}, assets)) return ANIM_DONE;
     const int32_t* img = imageHandles;
     Add(255 - f);
@@ -142,6 +143,7 @@ int CSpell_20139::Animate(int f) {
     return CloseFrame(*this, f);
 }
 
+int CSpell_20139::Animate(int f) { return Anim_20139(f, kAssets20139); }
 void CSpell_20139::OnHit() {}
 
 // The two drifts of glints of the blue shining body.
@@ -150,8 +152,8 @@ void CSpell_20140::OnHit() {}
 
 // ---- the demon palm
 
-int CSpell_20141::Animate(int f) {
-    const BodyAssets& assets = kAssets20141;
+// The bursts about the target; later sets run it with their own pictures.
+int CSpell::Anim_20141(int f, const BodyAssets& assets) {
     if (!OpenFrame(*this, f, {60, 24, 160, 0}, assets)) return ANIM_DONE;
     const int32_t* img = imageHandles;
     int32_t* w = animScratch.Words();
@@ -186,6 +188,7 @@ int CSpell_20141::Animate(int f) {
     return CloseFrame(*this, f);
 }
 
+int CSpell_20141::Animate(int f) { return Anim_20141(f, kAssets20141); }
 void CSpell_20141::OnHit() {}
 
 // ---- the golden return and guard

@@ -54,7 +54,7 @@ TEST_F(Floors10To14SetTest, TheSetFactoryServesExactlyItsNumbersAndAgreesWithPla
     }
     EXPECT_EQ(served, std::vector<int>(story10_19::kEventNumbers,
                                        story10_19::kEventNumbers + story10_19::kEventNumberCount));
-    EXPECT_EQ(served.size(), 64u);
+    EXPECT_EQ(served.size(), 92u);
     for (int n : served) {
         SCOPED_TRACE(n);
         EXPECT_EQ(EventFactoryFor(n), &CreateF10to19Event);

@@ -1766,12 +1766,17 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         return;
     }
     int id = int(r.Num("id", 1));
-    Rng rng(uint64_t(id) * 2654435761u + 7u);
+    // A row may draw another figure for its id (seed=N) when two of one
+    // folder came out alike.
+    Rng rng(uint64_t(id) * 2654435761u + 7u + uint64_t(r.Num("seed", 0)));
     EnemyLook e;
     auto it = Looks().find(id);
     bool known = it != Looks().end();
     if (known) e = it->second;
     if (r.Param("boss") == "1") e.boss = true;
+    // A class whose level is drawn when it is built (1 outside a battle) names
+    // the level its figure is shaped by.
+    if (r.Param("level") != "") e.level = int(r.Num("level", e.level));
     if (!known) e.races = 1u << MONSTER;
     int second = -1;
     int element = ElementOf(e, &second);

@@ -1,0 +1,32 @@
+// The story events of floors 20 to 29: one class per event number, each
+// adding nothing to CEvent but its Run. The scripts share the skeleton and
+// the helpers of the floor 10-19 set.
+#pragma once
+
+#include <cstddef>
+
+#include "events/event.h"
+#include "events/story10-19/story10_19.h"
+
+namespace story20_29 {
+
+template <int N>
+class CSummitEvent : public CEvent {
+public:
+    CSummitEvent(CEventList* list, int x, int y, int number, int extra) {
+        InitEventClass(*this, list, x, y, number, extra);
+    }
+    EventResult Run() override;
+};
+
+// Every event number of the set, ascending.
+extern const int* const kEventNumbers;
+extern const std::size_t kEventNumberCount;
+
+#define STORY2029_EVENT(N) template <> EventResult CSummitEvent<N>::Run();
+// Floor 20.
+STORY2029_EVENT(2010) STORY2029_EVENT(2011) STORY2029_EVENT(2012) STORY2029_EVENT(2013) STORY2029_EVENT(2020)
+STORY2029_EVENT(2021) STORY2029_EVENT(2022) STORY2029_EVENT(2023)
+#undef STORY2029_EVENT
+
+}  // namespace story20_29
