@@ -108,8 +108,11 @@ int FindOrOpenArchive(const char16_t* path, int hint, const ArchiveSource& sourc
         ++g_registry[hint]->refCount;
         return hint;
     }
-    for (int i = 0; i < kMaxArchives; ++i) {
-        if (g_registry[i] && WideEqual(g_registry[i]->path, path)) {
+    // The registry holds g_registryCount entries: the search stops after the last.
+    for (int i = 0, seen = 0; i < kMaxArchives && seen < g_registryCount; ++i) {
+        if (!g_registry[i]) continue;
+        ++seen;
+        if (WideEqual(g_registry[i]->path, path)) {
             ++g_registry[i]->refCount;
             return i;
         }

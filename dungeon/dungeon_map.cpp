@@ -1,6 +1,7 @@
 // The isometric floor view, the HUD with its minimap and the explored-map
 // view.
 #include <algorithm>
+#include <vector>
 
 #include "app/system.h"
 #include "dungeon/dungeon.h"
@@ -90,6 +91,14 @@ void CDungeon::DrawMap(int stepFrame, int stepFacing) {
             SetDrawBrightness(255, 255, 255);
         }
     }
+    // The placed events standing in view, in their list's order: each cell
+    // then looks through these few instead of the whole list.
+    std::vector<CEvent*> inView;
+    if (!dark && eventList != nullptr)
+        for (CEvent* event : eventList->placedEvents)
+            if (event != nullptr && event->cellX >= x0 && event->cellX <= x1 && event->cellY >= y0 &&
+                event->cellY <= y1)
+                inView.push_back(event);
     for (int cy = y0; cy <= y1; ++cy) {
         for (int cx = x0; cx <= x1; ++cx) {
             const int X = anchorX(cx, cy), Y = anchorY(cx, cy);
@@ -97,8 +106,8 @@ void CDungeon::DrawMap(int stepFrame, int stepFacing) {
             if (OpenMask(cx, cy, 1) > 0 && v > 0 && v < 10)
                 DrawImageRotated(X, Y, 1.0, 0.0, decorImages[v], 1);
             if (!dark && eventList != nullptr) {
-                for (CEvent* event : eventList->placedEvents) {
-                    if (event == nullptr || event->cellX != cx || event->cellY != cy) continue;
+                for (CEvent* event : inView) {
+                    if (event->cellX != cx || event->cellY != cy) continue;
                     if (eventList->FlagOf(event->number) != 1) continue;
                     eventList->DrawEventSymbol(event->mapSymbol, X, Y, event->extra);
                 }

@@ -164,27 +164,32 @@ int64_t StreamFile::Tell() {
 
 namespace {
 
-// The name in directory `dir` that equals `name` without regard to letter
-// case, or "" when there is none. Listings are kept while the directory's
-// modification time stays the same; one changed in the last two seconds is
-// read again every time, since a change within the clock's step would not
-// show in its time.
-std::string FindNoCase(const std::string& dir, const std::string& name) {
+// The name in directory `dir` (`dirStat` its status) that stands for `name`:
+// `name` itself when it exists there, else the one equal to it without regard
+// to letter case, or "" when there is none. `candidate` is `name` joined to
+// `dir`. Listings are kept while the directory's modification time stays the
+// same, and a kept listing answers both questions without touching the disk;
+// one changed in the last two seconds is read again every time, since a
+// change within the clock's step would not show in its time.
+std::string FindInDir(const std::string& dir, const struct stat& dirStat, const std::string& name,
+                      const std::string& candidate) {
     struct Listing {
         timespec changed{};
-        std::vector<std::string> names;
+        std::vector<std::string> names;  // never empty once read: "." and ".." are in it
     };
     static std::mutex mutex;
     static std::unordered_map<std::string, Listing> listings;
-    struct stat st;
-    if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::string();
     std::lock_guard<std::mutex> lock(mutex);
     Listing& l = listings[dir];
-    const bool recent = std::time(nullptr) - st.st_mtim.tv_sec < 2;
-    if (recent || l.changed.tv_sec != st.st_mtim.tv_sec || l.changed.tv_nsec != st.st_mtim.tv_nsec ||
-        l.names.empty()) {
+    const bool recent = std::time(nullptr) - dirStat.st_mtim.tv_sec < 2;
+    const bool kept = !recent && !l.names.empty() && l.changed.tv_sec == dirStat.st_mtim.tv_sec &&
+                      l.changed.tv_nsec == dirStat.st_mtim.tv_nsec;
+    if (kept) {
+        if (std::find(l.names.begin(), l.names.end(), name) != l.names.end()) return name;
+    } else {
+        if (Exists(candidate)) return name;
         l.names.clear();
-        l.changed = recent ? timespec{} : st.st_mtim;
+        l.changed = recent ? timespec{} : dirStat.st_mtim;
         DIR* d = opendir(dir.c_str());
         if (!d) return std::string();
         while (dirent* e = readdir(d)) l.names.emplace_back(e->d_name);
@@ -204,9 +209,12 @@ std::string ResolvePlainPath(const std::string& utf8Path) {
     if (Exists(path)) return path;
 
     // Walk the components, matching each against its directory without
-    // regard to letter case where the exact name does not exist.
+    // regard to letter case where the exact name does not exist. `st` holds
+    // the status of the part resolved so far.
     bool absolute = path[0] == '/';
     std::string result = absolute ? "/" : "";
+    struct stat st;
+    if (stat(absolute ? "/" : ".", &st) != 0) return std::string();
     size_t pos = absolute ? 1 : 0;
     while (pos <= path.size()) {
         size_t next = path.find('/', pos);
@@ -214,20 +222,20 @@ std::string ResolvePlainPath(const std::string& utf8Path) {
         std::string comp = path.substr(pos, next - pos);
         pos = next + 1;
         if (comp.empty()) continue;
-        std::string base = result.empty() ? std::string(".") : result;
+        if (!S_ISDIR(st.st_mode)) return std::string();
+        const std::string base = result.empty() ? std::string(".") : result;
         auto join = [&](const std::string& name) {
             if (result.empty()) return name;
             if (result.back() == '/') return result + name;
             return result + "/" + name;
         };
-        std::string candidate = join(comp);
-        if (comp == "." || comp == ".." || Exists(candidate)) {
-            result = candidate;
-            continue;
+        std::string name = comp;
+        if (comp != "." && comp != "..") {
+            name = FindInDir(base, st, comp, join(comp));
+            if (name.empty()) return std::string();
         }
-        const std::string found = FindNoCase(base, comp);
-        if (found.empty()) return std::string();
-        result = join(found);
+        result = join(name);
+        if (stat(result.c_str(), &st) != 0) return std::string();
     }
-    return Exists(result) ? result : std::string();
+    return result;
 }

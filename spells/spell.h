@@ -180,6 +180,14 @@ public:
     int Anim_00675(int frame, const spell_kit::BodyAssets& assets);  // three spears striking in turn
     int Anim_00684(int frame, const spell_kit::BodyAssets& assets);  // a picture growing at the caster
     int Anim_00697(int frame, const spell_kit::BodyAssets& assets);  // the blade through a halo
+    // (spells/chara700)
+    int Anim_00705(int frame, const spell_kit::BodyAssets& assets);  // the swirl closing in above the target
+    int Anim_00707(int frame, const spell_kit::BodyAssets& assets);  // the waves through the centre, and the swirl
+    int Anim_00723(int frame, const spell_kit::BodyAssets& assets);  // the pillar over the target and its rising motes
+    int Anim_00724(int frame, const spell_kit::BodyAssets& assets);  // ten orbiters spiralling out from the target
+    int Anim_00730(int frame, const spell_kit::BodyAssets& assets);  // the dial turning ever slower under rising particles
+    int Anim_00731(int frame, const spell_kit::BodyAssets& assets);  // rising bubbles and wide waves
+    int Anim_00738(int frame, const spell_kit::BodyAssets& assets);  // the glows and rings at the allies' row, rising sparkles
 
     // ---- bodies of the subclass skills that several classes run, each with
     // its member's pictures and sounds (spells/subclass)

@@ -1,5 +1,22 @@
-// Factory of the spell set of ids 700-899. The set has no classes yet: every id
-// has no action. Replace this body with the set's own lookup.
+// Factory of the spells 700-803 (roster characters 41-56 and the block
+// 800-803); every other id of 700-899 has no action here.
+#include "spells/chara700/chara700.h"
 #include "spells/spell_sets.h"
 
-CSpell* CreateChara700Spell(int id, int level, CBattle* battle) { return nullptr; }
+using namespace spell_kit;
+
+namespace {
+
+#define C(ID) {ID, Make<CSpell_00##ID>}
+const FactoryEntry kClasses[] = {
+    C(700), C(701), C(702), C(705), C(706), C(707), C(708),
+    C(710), C(711), C(712), C(713), C(715), C(716), C(717), C(718), C(719),
+    C(720), C(721), C(722), C(723), C(724), C(725), C(726), C(727),
+    C(730), C(731), C(735), C(736), C(737), C(738),
+    C(740), C(741), C(742), C(743),
+};
+#undef C
+
+}  // namespace
+
+CSpell* CreateChara700Spell(int id, int level, CBattle* battle) { return MakeFrom(kClasses, id, level, battle); }

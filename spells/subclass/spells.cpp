@@ -264,7 +264,7 @@ int CSpell_01485::Animate(int f) { return Anim_01320(f, kFlashingCut); }
 void CSpell_01485::OnHit() {}
 int CSpell_01486::Animate(int f) { return Anim_01486(f, kManaStorm); }
 void CSpell_01486::OnHit() {}
-int CSpell_01487::Animate(int f) { return subclass::RunLightSword(*this, f, kLightSword); }
+int CSpell_01487::Animate(int f) { return Anim_00723(f, kLightSword); }  // the pillar of light of 723
 void CSpell_01487::OnHit() {}
 int CSpell_01488::Animate(int f) { return Anim_00552(f, kRuinStaff); }
 void CSpell_01488::OnHit() {}

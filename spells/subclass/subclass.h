@@ -70,8 +70,4 @@ void DrawStroke(CSpell& s, int f, const StrokeNumbers& n, int handle);
 constexpr spell_kit::FlyingSparkNumbers kStrokeSparks = {30, 500, 2500, 5, 50, 110, 15};
 constexpr spell_kit::ShardNumbers kStrokeShards = {60, 500, 2, 10, 300, 1200, 20, 30, -45, 120, 400, 200};
 
-// The body of 723, whose set is not built yet, runs behind this one call
-// with its own timing, darkening and assets.
-int RunLightSword(CSpell& s, int f, const spell_kit::BodyAssets& a);
-
 }  // namespace subclass

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "archive/writer.h"
 #include "archive_test_util.h"
@@ -52,6 +53,33 @@ TEST(PlainFilesTest, FoundWhateverTheLetterCase) {
     EXPECT_EQ(7, plat::PlainFileTell(f));
     EXPECT_EQ(1, plat::PlainFileIdle(f));
     EXPECT_EQ(0, plat::PlainFileClose(f));
+}
+
+// A directory listing kept from an earlier look-up (its time unchanged and
+// older than the clock's step) must answer as the disk would: the exact name
+// first, a name of another case otherwise, and a changed directory read again.
+TEST(PlainFilesTest, KeptListingsAnswerAsTheDisk) {
+    TempDir dir;
+    WriteText(dir / "Pics/File.PNG", "a");
+    WriteText(dir / "Pics/file.png", "b");
+    dir.Enter();
+    namespace fs = std::filesystem;
+    const auto past = fs::last_write_time("Pics") - std::chrono::hours(1);
+    fs::last_write_time("Pics", past);
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass answers from the kept listing
+        EXPECT_EQ("Pics/File.PNG", ResolvePlainPath("pics/File.PNG")) << pass;
+        EXPECT_EQ("Pics/file.png", ResolvePlainPath("pics/file.png")) << pass;
+        const std::string other = ResolvePlainPath("PICS/FILE.png");
+        EXPECT_TRUE(other == "Pics/File.PNG" || other == "Pics/file.png") << other;
+        EXPECT_EQ("", ResolvePlainPath("pics/new.png")) << pass;
+    }
+    WriteText(dir / "Pics/New.png", "c");
+    fs::last_write_time("Pics", past + std::chrono::minutes(1));
+    EXPECT_EQ("Pics/New.png", ResolvePlainPath("pics/NEW.PNG"));
+    fs::remove("Pics/file.png");
+    fs::last_write_time("Pics", past + std::chrono::minutes(2));
+    EXPECT_EQ("Pics/File.PNG", ResolvePlainPath("pics/file.png"));
+    EXPECT_EQ("", ResolvePlainPath("pics/file.png/x"));
 }
 
 TEST(PlainFilesTest, DirectorySearch) {

@@ -50,7 +50,7 @@ const Timing kTimings[] = {
 const std::set<int> kDrawsOnlyTheDarkening = {1380, 1381, 1390, 1391, 1392, 1420, 1421};
 // Bodies of character-spell sets not drawn yet: their timing, darkening box
 // and assets.
-const std::set<int> kBorrowsAnUnbuiltBody = {1487};
+const std::set<int> kBorrowsAnUnbuiltBody = {};
 
 // Running before the hit, hit from it, done from the end with every handle
 // released; every load found its file; pictures drawn before the end and

@@ -1,0 +1,30 @@
+// The character spells 700-803 of roster characters 41-56 and the block
+// 800-803: each class is built from its row of numbers (spell_table.cpp) by
+// the kit's constructor protocol; its animation and its effect at the hit
+// live in the file of its character.
+#pragma once
+
+#include "spells/spell.h"
+#include "spells/spell_kit.h"
+
+// Builds a spell of this set into a freshly constructed spell.
+void BuildChara700Spell(CSpell& spell, int id, int level, CBattle* battle);
+
+// States these spells read or write that have no name in the battle core.
+namespace chara700_states {
+constexpr int INVERSION = 38;
+constexpr int WRATH = 41;
+constexpr int FAVOURED_SPELL = 68;
+}
+
+#define CHARA700_CLASS(ID) SPELL_KIT_CLASS(ID, BuildChara700Spell)
+CHARA700_CLASS(00700) CHARA700_CLASS(00701) CHARA700_CLASS(00702)
+CHARA700_CLASS(00705) CHARA700_CLASS(00706) CHARA700_CLASS(00707) CHARA700_CLASS(00708)
+CHARA700_CLASS(00710) CHARA700_CLASS(00711) CHARA700_CLASS(00712) CHARA700_CLASS(00713)
+CHARA700_CLASS(00715) CHARA700_CLASS(00716) CHARA700_CLASS(00717) CHARA700_CLASS(00718) CHARA700_CLASS(00719)
+CHARA700_CLASS(00720) CHARA700_CLASS(00721) CHARA700_CLASS(00722) CHARA700_CLASS(00723) CHARA700_CLASS(00724)
+CHARA700_CLASS(00725) CHARA700_CLASS(00726) CHARA700_CLASS(00727)
+CHARA700_CLASS(00730) CHARA700_CLASS(00731)
+CHARA700_CLASS(00735) CHARA700_CLASS(00736) CHARA700_CLASS(00737) CHARA700_CLASS(00738)
+CHARA700_CLASS(00740) CHARA700_CLASS(00741) CHARA700_CLASS(00742) CHARA700_CLASS(00743)
+#undef CHARA700_CLASS

@@ -1,0 +1,45 @@
+// Particle forms that several bodies of the spells 700-803 share.
+#pragma once
+
+#include "spells/spell_kit.h"
+
+namespace chara700_forms {
+
+// The swirl closing in above the target, in wide records: words 1 centre x,
+// 2 centre y (hundredths), 3 inner radius, 4 inner angle, 5 outer radius
+// (hundredths), 6 outer angle, 7 scale (hundredths), 8 picture slot, 9 inner
+// step, 10 outer step, 11 divisor of the outer radius, 12 shrink kind.
+struct SwirlNumbers {
+    int first, last;
+    int spawnBefore;              // one spawn a frame below this frame
+    int scaleBase, scaleRange;
+    int pictureSlot;              // this slot or the next one
+    int divisorBase, divisorRange;
+    int shrink;                   // scale x 100 / shrink
+    int (*alpha)(int frame, int age);
+};
+void Swirl(CSpell& s, int f, const SwirlNumbers& n);
+
+// The waves flying out of the centre of the field and back through it,
+// records 0-499: words 1 centre x, 2 centre y, 3 radius (hundredths), 4
+// angle, 5 scale (hundredths), 6 alpha, 7 radial speed, 8 spin, 9 phase.
+// Each is drawn with picture slot `even` or `odd` by the parity of its record;
+// with a glow slot pair (not -1) a faint second layer follows.
+void Waves(CSpell& s, int f, int even, int odd, int glowEven = -1, int glowOdd = -1);
+
+}  // namespace chara700_forms
+
+namespace chara700_forms {
+
+// The flattened disc turning ever faster, by matrix at (x, y) under ADD 10 f
+// on frames 0-99; its turn (tenths of a degree) is kept in the work word
+// `turnWord`, 0 on frame 0.
+void TurningDisc(CSpell& s, int f, int x, int y, int handle, int turnWord);
+
+// The drift spiralling out and rising from (x, y), records 0-999: words 1 x0,
+// 2 y0 (hundredths), 3 angle, 4 radius (hundredths), 5 angle step, 6 scale
+// (thousandths); f / 5 + 1 spawns a frame on frames 0-100, drawn and moved on
+// frames 0-99 on an ellipse three times wider than tall.
+void RisingDrift(CSpell& s, int f, int x, int y, int handle);
+
+}  // namespace chara700_forms

@@ -1,0 +1,261 @@
+// The numbers of the character spells 700-803.
+#include <utility>
+
+#include "battle/battle.h"
+#include "spells/chara700/chara700.h"
+
+using namespace spell_kit;
+
+namespace chara700_table {
+namespace {
+
+constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
+
+constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS;
+constexpr int ALLY = TARGET_ONE_ALLY, ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF;
+constexpr int PHYS = ELEMENT_PHYSICAL;
+constexpr int FIRE = ELEMENT_FIRE, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE, MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK, VOID = ELEMENT_VOID;
+constexpr int BOOST = 22;
+constexpr StatusStep ENEMY = STATUS_ENEMY_CAST, LAST = STATUS_AFTER_ENEMY_CAST;
+
+const SpellRow kSpells[] = {
+    // id  name              target  element ATK/MAG/DEF/MND     shares   power rule hit     gauge cost
+    {700, "七彩矢雨",         ONE,    DARK,   {200, 0, 0, 0},    {40, 0}, 164, PCT, -16,    5500, 6},
+    {701, "双柱光輪",         ALL,    MYSTIC, {0, 240, 0, 0},    {0, 40}, 240, PCT, 40,     4800, 9},
+    {702, "焔薙ぎ",           ALL,    FIRE,   {156, 156, 0, 0},  {50, 0}, 192, PCT, 0,      0,    13},
+    {705, "霊渦葬",           ONE,    SPIRIT, {0, 150, 0, 0},    {0, 50}, 150, PCT, 0,      5400, 5},
+    {706, "冥雷列",           ROW,    DARK,   {0, 148, 0, 0},    {0, 25}, 160, PCT, 0,      5000, 4},
+    {707, "霊波葬",           ALL,    SPIRIT, {0, 140, 0, 0},    {0, 50}, 140, PCT, 0,      3000, 7},
+    {708, "冥星葬",           ALL,    DARK,   {0, 132, 0, 0},    {0, 50}, 300, PCT, 0,      600,  10},
+    {710, "翔葉穿",           ONE,    NATURE, {0, 150, 0, 0},    {0, 50}, 120, PCT, 50,     6200, 2},
+    {711, "緑昇の環",         ALL,    NATURE, {0, 118, 0, 0},    {0, 50}, 158, PCT, 0,      3000, 5},
+    {712, "花火嵐",           ALL,    WIND,   {0, 132, 0, 0},    {0, 50}, 132, PCT, 0,      4000, 5},
+    {713, "月華天嵐",         ALL,    MYSTIC, {0, 200, 0, 0},    {0, 50}, 200, PCT, 0,      0,    24},
+    {715, "双彗星",           ALL,    SPIRIT, {0, 120, 0, 0},    {0, 50}, 120, PCT, 0,      5000, 5},
+    {716, "疾刃列",           ROW,    WIND,   {0, 120, 0, 0},    {0, 25}, 200, PCT, 0,      5000, 5},
+    {717, "三連星破",         ONE,    PHYS,   {0, 140, 0, 0},    {50, 0}, 140, PCT, 0,      5500, 5},
+    {718, "捨身の円陣",       SELF,   MYSTIC, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000000, 0, 0},
+    {719, "守護の光環",       ALLIES, SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   PCT, 100000, 4500, 7},
+    {720, "疾風彗",           ONE,    WIND,   {120, 0, 0, 0},    {50, 0}, 120, PCT, 16,     6000, 2},
+    {721, "八連雷",           ONE,    PHYS,   {170, 0, 0, 0},    {50, 0}, 170, PCT, 0,      6000, 7},
+    {722, "渦光爆",           ALL,    MYSTIC, {0, 132, 0, 0},    {0, 50}, 132, PCT, 40,     4000, 6},
+    {723, "天光柱",           ONE,    SPIRIT, {108, 108, 0, 0},  {0, 50}, 160, PCT, 32,     4800, 5},
+    {724, "分光の環",         ALLY,   SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   PCT, 100000, 5000, 4},
+    {725, "逆光刃",           ONE,    SPIRIT, {150, 0, 0, 0},    {0, 0},  150, PCT, 20,     2000, 6},
+    {726, "逆星陣",           ALL,    DARK,   {0, 180, 0, 0},    {0, 50}, 140, PCT, 0,      1200, 7},
+    {727, "逆紋七禍",         ALL,    DARK,   {0, 140, 0, 0},    {0, 50}, 140, PCT, 20,     2000, 6},
+    {730, "緩時の文字盤",     ALL,    SPIRIT, {0, 144, 0, 0},    {0, 20}, 144, PCT, 50,     3300, 6},
+    {731, "鬨の咆哮",         ALLIES, DARK,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  0,    9},
+    {735, "虚空散華",         ALL,    VOID,   {0, 128, 0, 0},    {0, 40}, 128, PCT, 10000,  4500, 5},
+    {736, "冥環撃",           ONE,    DARK,   {0, 178, 0, 0},    {0, 40}, 128, PCT, 8,      5400, 4},
+    {737, "血贄の昇環",       SELF,   DARK,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5000, 8},
+    {738, "冥光の鼓舞",       ALLIES, DARK,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  4000, 6},
+    {740, "癒星墜",           ONE,    PHYS,   {150, 0, 0, 0},    {50, 0}, 150, PCT, 10000,  4000, 3},
+    {741, "六芒の恵み",       ALL,    SPIRIT, {100, 0, 0, 0},    {50, 0}, 140, PCT, 4,      4400, 5},
+    {742, "螺旋花嵐",         ALL,    SPIRIT, {128, 48, 0, 0},   {0, 25}, 128, PCT, 20,     3600, 7},
+    {743, "憤怒の鼓動",       ALLIES, SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  3300, 7},
+};
+
+// Amounts and chances at level 1 with their step per level above 1.
+const SpellStatus kStatuses[] = {
+    // id  state         amount                  chance                aux step
+    {705, STATE_DEATH, STATUS_ADD, 24000, 0,  STATUS_ADD, 50, 4,     0, LAST},
+    {706, STATE_DEATH, STATUS_ADD, 24000, 0,  STATUS_ADD, 33, 3,     0, LAST},
+    {707, STATE_DEATH, STATUS_ADD, 1000, 0,   STATUS_ADD, 74, 4,     0, LAST},
+    {708, STATE_DEATH, STATUS_ADD, 1000, 0,   STATUS_ADD, 108, 5,    0, LAST},
+    {715, STATE_PARALYSIS, STATUS_ADD, 3800, 0, STATUS_ADD, 54, 4,   0, LAST},
+    {715, STATE_SPD,   STATUS_ADD, -25, 0,    STATUS_ADD, 54, 4,     0, LAST},
+    {719, STATE_DEF,   STATUS_ADD, 42, 4,     STATUS_ADD, 10000, 0,  0},
+    {719, STATE_MND,   STATUS_ADD, 42, 4,     STATUS_ADD, 10000, 0,  0},
+    {721, STATE_SHOCK, STATUS_ADD, 100, 0,    STATUS_ADD, 50, 5,     0, LAST},
+    {722, STATE_ATK,   STATUS_ADD, -16, -2,   STATUS_ADD, 88, 0,     0, LAST},
+    {722, STATE_MAG,   STATUS_ADD, -16, -2,   STATUS_ADD, 88, 0,     0, LAST},
+    {722, STATE_SPD,   STATUS_ADD, -16, -2,   STATUS_ADD, 88, 0,     0, LAST},
+    {723, STATE_SILENCE, STATUS_ADD, 10000, 0, STATUS_SET, 60, 5,    0, LAST},
+    {723, STATE_ATK,   STATUS_ADD, -24, 0,    STATUS_SET, 60, 5,     0, LAST},
+    {723, STATE_DEF,   STATUS_ADD, -24, 0,    STATUS_SET, 60, 5,     0, LAST},
+    {726, STATE_ATK, STATUS_ADD, -6, -2, STATUS_SET, 100, 0, 0, LAST},
+    {726, STATE_DEF, STATUS_ADD, -6, -2, STATUS_SET, 100, 0, 0, LAST},
+    {726, STATE_MAG, STATUS_ADD, -6, -2, STATUS_SET, 100, 0, 0, LAST},
+    {726, STATE_MND, STATUS_ADD, -6, -2, STATUS_SET, 100, 0, 0, LAST},
+    {726, STATE_SPD, STATUS_ADD, -6, -2, STATUS_SET, 100, 0, 0, LAST},
+    {727, STATE_POISON, STATUS_ADD, 8000, 0, STATUS_SET, 50, 3, 0, LAST},
+    {727, STATE_PARALYSIS, STATUS_ADD, 2000, 0, STATUS_SET, 50, 3, 0, LAST},
+    {727, STATE_HEAVY, STATUS_ADD, 8000, 0, STATUS_SET, 50, 3, 0, LAST},
+    {727, STATE_SHOCK, STATUS_ADD, 100, 0, STATUS_SET, 50, 3, 0, LAST},
+    {727, STATE_TERROR, STATUS_ADD, 8000, 0, STATUS_SET, 50, 3, 0, LAST},
+    {727, STATE_SILENCE, STATUS_ADD, 8000, 0, STATUS_SET, 50, 3, 0, LAST},
+    {727, STATE_DEATH, STATUS_ADD, 100, 0, STATUS_SET, 50, 3, 0, LAST},
+    {730, STATE_PARALYSIS, STATUS_ADD, 8000, 0, STATUS_ADD, 80, 4,   0},
+    {730, STATE_SHOCK, STATUS_ADD, 100, 0,    STATUS_ADD, 88, 4,     0},
+    {730, STATE_SILENCE, STATUS_ADD, 12000, 0, STATUS_ADD, 80, 4,    0},
+    {730, STATE_PARALYSIS, STATUS_SET, 20000, 0, STATUS_SET, 88, 4,  0, ENEMY},
+    {730, STATE_SHOCK, STATUS_SET, 100, 0,    STATUS_SET, 100, 4,    0, ENEMY},
+    {730, STATE_SILENCE, STATUS_SET, 12000, 0, STATUS_SET, 100, 4,   0, ENEMY},
+    {731, STATE_ATK, STATUS_ADD, 36, 2, STATUS_SET, 10000, 0, 0},
+    {731, STATE_DEF, STATUS_ADD, 36, 2, STATUS_SET, 10000, 0, 0},
+    {731, STATE_MAG, STATUS_ADD, 36, 2, STATUS_SET, 10000, 0, 0},
+    {731, STATE_MND, STATUS_ADD, 36, 2, STATUS_SET, 10000, 0, 0},
+    {731, STATE_SPD, STATUS_ADD, 36, 2, STATUS_SET, 10000, 0, 0},
+    {731, STATE_ATK, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {731, STATE_DEF, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {731, STATE_MAG, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {731, STATE_MND, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {731, STATE_SPD, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {736, STATE_SHOCK, STATUS_ADD, 100, 0,    STATUS_ADD, 100, 0,    0},
+    {736, STATE_TERROR, STATUS_ADD, 12000, 0, STATUS_ADD, 100, 0,    0},
+    {736, STATE_DEATH, STATUS_ADD, 100, 0,    STATUS_ADD, 80, 0,     0},
+    {737, STATE_ATK, STATUS_ADD, 60, 3, STATUS_SET, 10000, 0, 0},
+    {737, STATE_DEF, STATUS_ADD, 60, 3, STATUS_SET, 10000, 0, 0},
+    {737, STATE_MAG, STATUS_ADD, 60, 3, STATUS_SET, 10000, 0, 0},
+    {737, STATE_MND, STATUS_ADD, 60, 3, STATUS_SET, 10000, 0, 0},
+    {737, STATE_SPD, STATUS_ADD, 60, 3, STATUS_SET, 10000, 0, 0},
+    {737, STATE_ATK, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {737, STATE_DEF, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {737, STATE_MAG, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {737, STATE_MND, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {737, STATE_SPD, STATUS_SET, 1, 1, STATUS_SET, 10000, 0, 0, ENEMY},
+    {738, BOOST,       STATUS_ADD, 16, 2,     STATUS_SET, 10000, 0,  1},
+    {738, BOOST,       STATUS_SET, 1, 1,      STATUS_SET, 10000, 0,  1, ENEMY},
+    {742, STATE_PARALYSIS, STATUS_ADD, 4000, 0, STATUS_ADD, 54, 4,   0, LAST},
+    {742, STATE_HEAVY, STATUS_ADD, 12000, 0,  STATUS_ADD, 74, 4,     0, LAST},
+    {719, STATE_ATK,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
+    {719, STATE_DEF,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
+    {719, STATE_MAG,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
+    {719, STATE_MND,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
+    {719, STATE_SPD,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
+};
+
+const EnemyCastRow kEnemyCast[] = {
+    // id  ATK/MAG/DEF/MND    shares   power hit   gauge
+    {700, {150, 0, 0, 0},    {50, 0}, 150,  -16,  4000},
+    {701, {0, 120, 0, 0},    {0, 50}, 120,  40,   2400},
+    {702, {80, 80, 0, 0},    {50, 0}, 200,  0,    0},
+    {705, {0, 110, 0, 0},    {0, 50}, 100,  0,    6400},
+    {706, {0, 90, 0, 0},     {0, 50}, 158,  0,    4000},
+    {707, {0, 110, 0, 0},    {0, 50}, 128,  32,   2400},
+    {708, {0, 80, 0, 0},     {0, 50}, 240,  12,   0},
+    {710, {0, 120, 0, 0},    {0, 50}, 100,  50,   6500},
+    {711, {0, 80, 0, 0},     {0, 50}, 144,  0,    4000},
+    {712, {0, 132, 0, 0},    {0, 50}, 132,  0,    1000},
+    {713, {0, 300, 0, 0},    {0, 50}, 300,  0,    600},
+    {715, {0, 88, 0, 0},     {0, 50}, 132,  0,    3200},
+    {716, {0, 144, 0, 0},    {0, 50}, 100,  -10,  3600},
+    {718, {0, 0, 0, 0},      {0, 0},  0,    10000000, 8800},
+    {719, {0, 0, 0, 0},      {0, 0},  0,    10000000, 2000},
+    {720, {90, 0, 0, 0},     {50, 0}, 100,  10000000, 6000},
+    {721, {90, 0, 0, 0},     {50, 0}, 150,  0,    4000},
+    {722, {0, 75, 0, 0},     {0, 50}, 100,  0,    4000},
+    {723, {60, 60, 0, 0},    {0, 50}, 100,  32,   4800},
+    {725, {1000, 0, 0, 0},   {0, 0},  100,  100,  3000},
+    {726, {0, 40, 0, 0},     {0, 50}, 350,  0,    4000},
+    {727, {0, 75, 0, 0},     {0, 50}, 100,  20,   2500},
+    {730, {0, 85, 0, 0},     {0, 25}, 100,  50,   2000},
+    {731, {0, 66, 0, 0},     {0, 50}, 1000, 10000, 2500},
+    {735, {0, 60, 0, 0},     {0, 50}, 1000, 10000, 2500},
+    {736, {0, 125, 0, 0},    {0, 50}, 150,  8,    5400},
+    {737, {0, 0, 0, 0},      {0, 0},  0,    10000, 4000},
+    {738, {0, 0, 0, 0},      {0, 0},  0,    10000, 4000},
+    {742, {100, 32, 0, 0},   {0, 50}, 128,  20,   3600, ENEMY_CAST_VALUES},
+};
+
+int CasterState(CSpell& s, int state) {
+    CUnit* u = s.Caster();
+    return u != nullptr ? u->stateValues[state].value : 0;
+}
+
+// 718 costs less the higher its level.
+void AdjustValues(CSpell& s) {
+    if (s.id == 718) s.cost += 35 - s.level;
+    // 738 heals from level 2 on, at a power of 100 before the level rule.
+    if (s.id == 738) {
+        s.damageCoefficients[1] = -4 * (s.level - 1);
+        if (s.level >= 2) s.powerPercent = 100;
+    }
+}
+
+// 717 grows with characters 12 and 35 in the party (the front row counts
+// twice), and the passive 174 makes a single one count double. Its enemy form
+// grows instead with the two shadows in slots 12 and 14.
+void Companions(CSpell& s) {
+    int w12 = 0, w35 = 0;
+    for (int last : {3, 11}) {
+        for (int slot = 0; slot <= last; slot++) {
+            const CUnit* u = s.battle->units[slot];
+            if (u == nullptr) continue;
+            w12 += u->id == 12;
+            w35 += u->id == 35;
+        }
+    }
+    if (s.battle->SkillLevel(s.battle->actorSlot, 174) >= 1) {
+        if (w12 == 1) w12 = 2;
+        if (w35 == 1) w35 = 2;
+    }
+    if (w12 >= 1) {
+        s.damageCoefficients[1] += 50 * w12;
+        s.gaugeAfterAction += 500 * w12;
+    }
+    if (w35 >= 1) {
+        s.powerPercent += 50 * w35;
+        s.gaugeAfterAction += 500 * w35;
+    }
+    if (!CastByEnemy(s)) return;
+    s.cost = 0;
+    s.targetKind = TARGET_OPPONENT_ROW_PIERCING;
+    const int values[4] = {0, 100, 0, 0};
+    for (int k = 0; k < 4; k++) s.damageCoefficients[k] = values[k];
+    s.defenceShares[0] = 50;
+    s.defenceShares[1] = 0;
+    s.powerPercent = 100;
+    s.hitBonus = 0;
+    s.gaugeAfterAction = 3300;
+    for (auto [slot, shadow] : {std::pair{12, 2060}, std::pair{14, 2061}}) {
+        const CUnit* u = s.battle->units[slot];
+        if (u == nullptr || u->id != shadow) continue;
+        s.damageCoefficients[1] += 40;
+        s.powerPercent = 40;
+    }
+}
+
+// Under inversion 725 strikes with MAG instead of ATK, 726 and 727 with ATK
+// instead of MAG.
+void Inversion(CSpell& s) {
+    if (CasterState(s, chara700_states::INVERSION) < 1) return;
+    const int value = s.id == 725 ? 150 : s.id == 726 ? 180 : 140;
+    const int turned[4] = {s.id == 725 ? 0 : value, s.id == 725 ? value : 0, 0, 0};
+    for (int k = 0; k < 4; k++) s.damageCoefficients[k] = turned[k];
+    s.defenceShares[0] = 0;
+    s.defenceShares[1] = s.id == 725 ? 0 : 50;
+}
+
+// 743 raises the five modifiers the more, the greater the caster's wrath.
+void Wrath(CSpell& s) {
+    const int w = CasterState(s, chara700_states::WRATH);
+    for (int state = STATE_ATK; state <= STATE_SPD; state++) {
+        s.statusSlots[state].amount += s.level + 11 + (s.level / 2 + 3) * w;
+        s.statusSlots[state].chance += 10000;
+    }
+}
+
+// The boosts read from the caster once its passives are in.
+void AfterStatuses(CSpell& s) {
+    if (s.id == 743) Wrath(s);
+    if (s.id >= 725 && s.id <= 727) Inversion(s);
+    if (s.id == 717 && s.battle != nullptr) Companions(s);
+    // The favoured spell of the turn gains a quarter of its power.
+    if (s.id >= 700 && s.id <= 702 && CasterState(s, chara700_states::FAVOURED_SPELL) == s.id - 699)
+        s.powerPercent += s.powerPercent / 4;
+    // 706 cast by an enemy strikes the row with falling shares.
+    if ((s.id == 706 || s.id == 716) && CastByEnemy(s)) s.targetKind = TARGET_OPPONENT_ROW_PIERCING;
+    // 737 cast by an enemy aims at the chosen slot.
+    if (s.id == 737 && CastByEnemy(s)) s.targetKind = TARGET_ONE_OPPONENT;
+}
+
+const SpellTable kTable = {kSpells, kStatuses, kEnemyCast, AdjustValues, AfterStatuses};
+
+}  // namespace
+}  // namespace chara700_table
+
+void BuildChara700Spell(CSpell& s, int id, int level, CBattle* battle) {
+    BuildSpell(s, chara700_table::kTable, id, level, battle);
+}

@@ -1,0 +1,336 @@
+// The frames of the spells 700-803 and whole actions through the battle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "platform/platform.h"
+#include "tests/spells/spell_harness.h"
+#include "tests/support/draw_calls.h"
+
+namespace {
+
+class Chara700Frames : public ::testing::Test {
+protected:
+    SpellHarness h;
+    void SetUp() override {
+        h.AddMember(1, 0);
+        h.AddMember(2, 1);
+        h.Start();
+        h.AddEnemy(13);
+        h.AddEnemy(14);
+    }
+    void TearDown() override {
+        SetBlendMode(BLEND_NONE, 255);
+        h.system->shakeAmplitude = 0;
+    }
+    // Runs a party caster's action up to frame `last` and gives the record of
+    // that frame.
+    CSpell* RunTo(test_support::DrawCallRecord& record, int id, int last) {
+        CSpell* s = h.Build(id, 0, 13);
+        for (int f = 0; f <= last; f++) {
+            record.Clear();
+            s->Animate(f);
+        }
+        return s;
+    }
+};
+
+struct Timing {
+    int id, length, hit, peak;
+};
+const Timing kTimings[] = {
+    {700, 98, 50, 160}, {701, 112, 50, 160}, {702, 100, 50, 160}, {705, 110, 50, 160}, {706, 80, 30, 160},
+    {707, 110, 60, 160}, {708, 120, 70, 160}, {710, 78, 36, 160}, {711, 120, 90, 160}, {712, 90, 60, 160},
+    {713, 160, 90, 190}, {715, 90, 32, 160},  {716, 100, 30, 160}, {717, 96, 64, 160}, {718, 120, 90, 160},
+    {719, 132, 80, 160}, {720, 60, 20, 160},  {721, 96, 50, 160},  {722, 60, 20, 200},  {723, 88, 40, 160},
+    {724, 80, 30, 128},  {725, 70, 20, 160},  {726, 120, 60, 160}, {727, 90, 45, 160},
+    {730, 100, 50, 160}, {731, 90, 45, 160},  {735, 90, 45, 160},  {736, 70, 30, 160},  {737, 50, 20, 128},
+    {738, 88, 40, 160},  {740, 80, 24, 160},  {741, 90, 32, 160},  {742, 80, 40, 160},  {743, 90, 40, 160},
+};
+
+// Running before the hit, hit from it, done from the end with every handle
+// released; every load found its file; pictures drawn before the end and
+// nothing drawn from the end on; the darkening box on its curve; the screen
+// left still.
+TEST_F(Chara700Frames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
+    for (const Timing& t : kTimings) {
+        for (int actor : {0, 13}) {
+            SCOPED_TRACE(testing::Message() << t.id << " caster " << actor);
+            CSpell* s = h.Build(t.id, actor, actor == 0 ? 13 : 0);
+            test_support::DrawCallRecord record;
+            int drawn = 0, loaded = 0;
+            const int k = t.peak / 10;
+            for (int f = 0; f <= t.length + 1; f++) {
+                record.Clear();
+                const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
+                ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
+                ASSERT_EQ(s->animLength, t.length);
+                ASSERT_EQ(s->hitFrame, t.hit);
+                for (int n = 0; n < SPELL_HANDLE_COUNT; n++) {
+                    ASSERT_NE(s->imageHandles[n], -1) << "picture " << n << " frame " << f;
+                    ASSERT_NE(s->soundHandles[n], -1) << "sound " << n << " frame " << f;
+                    if (f < t.length) loaded += s->imageHandles[n] > 0;
+                }
+                if (f < t.length) {
+                    drawn += record.LoadedPictureDraws();
+                    const auto boxes = record.Boxes();
+                    const int alpha = f <= 9 ? k * f : f >= t.length - 10 ? t.peak - k * (f - (t.length - 10)) : t.peak;
+                    // A box of alpha 0 need not be drawn.
+                    if (alpha > 0) {
+                        ASSERT_FALSE(boxes.empty()) << "frame " << f;
+                        EXPECT_EQ(boxes[0].blendMode, BLEND_ALPHA) << "frame " << f;
+                        EXPECT_EQ(boxes[0].blendParameter, alpha) << "frame " << f;
+                    }
+                } else {
+                    EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
+                }
+            }
+            EXPECT_EQ(h.system->shakeAmplitude, 0) << "the screen is left still";
+            SetBlendMode(BLEND_NONE, 255);
+            EXPECT_GT(loaded, 0);
+            EXPECT_GT(drawn, 0);
+            for (int n = 0; n < SPELL_HANDLE_COUNT; n++) {
+                EXPECT_EQ(s->imageHandles[n], 0) << "picture " << n;
+                EXPECT_EQ(s->soundHandles[n], 0) << "sound " << n;
+            }
+        }
+    }
+}
+
+// Whole actions through the battle, cast by a party member and by an enemy.
+TEST_F(Chara700Frames, TheBattlePlaysEveryClassToItsEnd) {
+    for (const Timing& t : kTimings) {
+        SCOPED_TRACE(t.id);
+        EXPECT_TRUE(h.Play(t.id, 0, 13));
+        EXPECT_TRUE(h.Play(t.id, 13, 0));
+    }
+}
+
+// Pool occupancy and windows the bodies must keep, counted as draws of one
+// picture slot on one frame of a party caster's action.
+TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
+    struct Probe {
+        const char* what;
+        int id, frame, slot;
+        size_t draws;
+        int other = -1;  // a second slot counted with the first
+    } probes[] = {
+        {"no arrow before frame 48", 700, 47, 2, 0},
+        {"the first arrow's streak on frame 48", 700, 48, 2, 1},
+        {"seven arrows by frame 60", 700, 60, 2, 7},
+        {"... and no more after", 700, 68, 2, 7},
+        {"701's wide glow once a frame", 701, 30, 0, 1},
+        {"701's beams from the top: two a frame", 701, 0, 6, 2},
+        {"... none drawn from frame 100", 701, 100, 6, 0},
+        {"702's sweep on frames 0-39", 702, 39, 0, 1},
+        {"fifteen fire balls by frame 28, two draws each", 702, 30, 2, 30},
+        {"... with one ring band each", 702, 30, 3, 15},
+        {"705's swirl: one a frame, 50 in all, on its two pictures", 705, 49, 0, 50, 1},
+        {"... the burst's 40 shards from frame 50", 705, 50, 4, 40},
+        {"... the gathering glow twice before frame 50", 705, 49, 5, 2},
+        {"... and not from it", 705, 50, 5, 0},
+        {"706's eight bolts by frame 35, two draws each", 706, 36, 4, 16},
+        {"706's rising particles: four a frame, gone at age 50", 706, 60, 6, 4 * 45},
+        {"707's six waves of eight, by frame 30", 707, 31, 0, 24},
+        {"... their glows and the swirl's sixty", 707, 60, 2, 48 + 60, 3},
+        {"708's ten rays from frame 50", 708, 50, 4, 10},
+        {"... and the star's five arms", 708, 50, 3, 5},
+        {"708's glows, three draws each, on even frames 50-88", 708, 88, 5, 3 * 20},
+        {"710 loads on frame 1: the first flier shows then, twice", 710, 1, 0, 2},
+        {"... four fliers by frame 15", 710, 15, 0, 8},
+        {"... each gone after 16 frames", 710, 31, 0, 0},
+        {"... the burst, eight a frame on frames 20-33", 710, 33, 2, 8 * 14},
+        {"711's drift fills its thousand records by frame 97", 711, 99, 1, 1000},
+        {"... and is not drawn from frame 100", 711, 100, 1, 0},
+        {"... one column a frame", 711, 5, 3, 6},
+        {"712's eleven flares by frame 50, 24 sparks each", 712, 51, 1, 24 * 11},
+        {"715: no comet before frame 10", 715, 9, 0, 0},
+        {"... the rising comet on frame 10, and the glow below", 715, 10, 0, 2},
+        {"... the falling comet from frame 24: two draws, and the glow's two", 715, 24, 4, 4},
+        {"716: no blade shines before age 40", 716, 38, 1, 0},
+        {"... the first from frame 39", 716, 39, 1, 1},
+        {"717's seven bursts about the target, each with a lance", 717, 37, 0, 7},
+        {"... and eight across the field", 717, 56, 4, 8},
+        {"718's drift fills by frame 97", 718, 99, 1, 1000},
+        {"719's four orbs, three draws each", 719, 12, 1, 12},
+        {"... four beacons by age 30", 719, 42, 2, 4},
+        {"720's ring four times", 720, 10, 2, 4},
+        {"... the burst's 80 from frame 18", 720, 18, 3, 80},
+        {"... 30 rays from frame 14", 720, 14, 0, 30},
+        {"721's eight strikes: two draws of each bolt", 721, 40, 0, 16},
+        {"... the 50 shards from frame 55", 721, 55, 5, 50, 6},
+        {"722's four whirls", 722, 1, 0, 4},
+        {"723's pillar from frame 40", 723, 39, 0, 0},
+        {"... once a frame", 723, 40, 0, 1},
+        {"... the ring three times", 723, 40, 2, 3},
+        {"... the motes: three a frame on frames 0-32", 723, 40, 4, 99},
+        {"724's ten orbiters, two draws each", 724, 79, 0, 20},
+        {"725's blades: two a frame on frames 0-12", 725, 1, 0, 4},
+        {"726's glow before frame 50", 726, 49, 2, 1},
+        {"... the star's five arms from it", 726, 50, 3, 5},
+        {"... and ten beams", 726, 50, 5, 10},
+        {"727 draws from frame 0: the halo", 727, 0, 4, 1},
+        {"... the rune circle and disc, three draws", 727, 0, 1, 3},
+        {"... its thirty embers by frame 40", 727, 40, 0, 30},
+        {"730: no dial on frame 0", 730, 0, 0, 0},
+        {"... the first two particles", 730, 0, 1, 2},
+        {"... the dial and its trail from frame 1", 730, 1, 0, 20},
+        {"... 132 particles in all", 730, 70, 1, 132},
+        {"731's hundred bubbles", 731, 60, 0, 100},
+        {"735: three shapes on frame 10, twelve sparks each", 735, 11, 2, 36},
+        {"... the void from frame 50", 735, 50, 3, 1},
+        {"736: the closing motes, one a frame", 736, 10, 1, 11},
+        {"... and the 80 sparks from frame 30, with the 25 motes", 736, 30, 1, 105},
+        {"738's rings drawn twice from frame 0", 738, 0, 3, 2},
+        {"740: a streak a frame from each orb, drawn while young", 740, 13, 2, 14 + 8 + 2},
+        {"741: no turning ray before frame 31", 741, 30, 5, 0},
+        {"... three from it", 741, 31, 5, 3},
+        {"742's forty streams a spawn, by frame 0", 742, 0, 0, 40},
+        {"... the blossoms, three draws each", 742, 0, 2, 3},
+        {"743: no pillar before the walkers' first step", 743, 10, 0, 0},
+        {"... one each on frame 11", 743, 11, 0, 2},
+        {"... six by frame 35", 743, 35, 0, 6},
+        {"... the pulse from frame 13", 743, 13, 1, 1},
+        {"... not before", 743, 12, 1, 0},
+        {"... two sparkles a frame on frames 0-49", 738, 60, 0, 100},
+        {"... and twenty waves", 731, 60, 1, 20},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        test_support::DrawCallRecord record;
+        CSpell* s = RunTo(record, p.id, p.frame);
+        ASSERT_GT(s->imageHandles[p.slot], 0);
+        size_t draws = record.OfPicture(s->imageHandles[p.slot]).size();
+        if (p.other >= 0) draws += record.OfPicture(s->imageHandles[p.other]).size();
+        EXPECT_EQ(draws, p.draws);
+    }
+}
+
+// The shake each body writes, by frame.
+TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
+    struct Probe {
+        int id, frame, shake;
+    } probes[] = {
+        {700, 47, 0},  {700, 48, 30}, {700, 77, 1},  {700, 78, 0}, {701, 0, 0}, {701, 99, 24},
+        {701, 100, 0}, {702, 19, 20}, {702, 25, 10}, {702, 35, 0}, {702, 41, 30}, {702, 69, 16}, {702, 70, 0},
+        {705, 49, 0},  {705, 50, 15}, {705, 79, 0},  {706, 0, 20},  {706, 59, 0},  {707, 44, 0},  {707, 74, 29},
+        {707, 75, 30}, {707, 89, 2},  {707, 90, 0},  {708, 49, 0},  {708, 50, 20}, {708, 109, 0},
+        {715, 9, 0},   {715, 10, 14}, {715, 24, 20}, {715, 43, 1},  {715, 44, 0},  {716, 39, 0},  {716, 40, 40},
+        {740, 4, 2},   {740, 24, 10}, {740, 25, 10}, {740, 44, 1},  {740, 45, 0},  {741, 29, 0},  {741, 30, 25},
+        {741, 54, 1},  {742, 19, 0},  {742, 20, 5},  {742, 69, 9},  {742, 70, 0},
+        {736, 29, 0},  {736, 30, 12}, {736, 49, 2},  {736, 50, 0},
+        {725, 24, 0},  {725, 25, 20}, {725, 44, 1},  {725, 45, 0},  {726, 5, 5},   {726, 20, 10}, {726, 45, 5},
+        {726, 50, 30}, {726, 79, 1},  {726, 80, 0},  {727, 0, 10},  {727, 49, 10}, {727, 50, 0},
+        {720, 9, 0},   {720, 10, 50}, {720, 34, 2},  {720, 35, 0},  {721, 0, 20},  {721, 30, 20}, {721, 49, 1},
+        {721, 54, 0},  {721, 55, 20}, {721, 64, 38}, {721, 65, 0},  {723, 40, 30}, {723, 69, 1},  {723, 70, 0},
+        {716, 79, 1},  {716, 80, 0},  {717, 9, 0},   {717, 10, 12}, {717, 71, 12}, {717, 72, 0},  {719, 79, 0},
+        {719, 80, 10}, {719, 89, 1},  {719, 90, 0},
+        {710, 19, 0},  {710, 20, 18}, {710, 32, 19}, {710, 47, 4},  {710, 48, 0},  {712, 0, 8},   {712, 70, 0},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
+        test_support::DrawCallRecord record;
+        RunTo(record, p.id, p.frame);
+        EXPECT_EQ(h.system->shakeAmplitude, p.shake);
+    }
+}
+
+// The white flashes over the whole screen, by frame (-1: none).
+TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
+    struct Probe {
+        int id, frame, flash;
+    } probes[] = {
+        {700, 47, -1}, {700, 48, 150}, {700, 67, 17}, {700, 68, -1}, {701, 59, -1}, {701, 60, 0},
+        {701, 99, 234}, {701, 100, 120}, {701, 111, 54}, {702, 39, -1}, {702, 50, 70}, {702, 80, 200},
+        {705, 9, -1},  {705, 30, 60},  {705, 50, 200}, {705, 64, 102}, {705, 65, -1}, {706, 0, 140},
+        {706, 19, 7},  {706, 20, -1},  {707, 50, -1},  {708, 60, -1},  {710, 25, 90},  {710, 40, 72},
+        {711, 99, -1}, {711, 100, 255}, {711, 119, 15}, {712, 69, -1}, {712, 80, 150},
+        {715, 10, 120}, {715, 25, 112}, {715, 39, -1}, {716, 40, 140}, {716, 60, -1}, {717, 60, 150},
+        {743, 12, -1},  {743, 13, 50},   {743, 22, 0},   {743, 25, 50},  {743, 46, 0},  {743, 47, -1},
+        {740, 20, 80},  {740, 30, -1},   {741, 30, 120}, {742, 50, 0},   {742, 70, 140}, {742, 79, 14},
+        {735, 9, -1},   {735, 10, 80},   {735, 31, 70},  {735, 50, 160}, {736, 30, 100}, {736, 40, -1},
+        {720, 10, 160}, {720, 25, 10},   {720, 26, -1},  {721, 55, 120}, {721, 64, 12},  {723, 40, 120},
+        {723, 51, 10},  {723, 52, -1},   {724, 40, -1},
+        {718, 99, -1},  {718, 100, 255}, {719, 40, 0},  {719, 79, 39},  {719, 80, 100}, {719, 95, -1},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
+        test_support::DrawCallRecord record;
+        RunTo(record, p.id, p.frame);
+        int flash = -1;
+        for (const test_support::DrawCall& b : record.Boxes()) {
+            if (b.colour == 0xFFFFFFu && b.blendMode == BLEND_ADD) flash = b.blendParameter;
+        }
+        EXPECT_EQ(flash, std::min(p.flash, 255));
+    }
+}
+
+// 711 never writes the shake: a value left by the previous action stays.
+TEST_F(Chara700Frames, TheRisingDriftLeavesTheShakeAsItFindsIt) {
+    h.system->shakeAmplitude = 7;
+    test_support::DrawCallRecord record;
+    RunTo(record, 711, 130);
+    EXPECT_EQ(h.system->shakeAmplitude, 7);
+    for (int id : {718, 722, 724, 730, 731, 735, 743}) {
+        RunTo(record, id, 130);
+        EXPECT_EQ(h.system->shakeAmplitude, 7) << id;
+    }
+}
+
+// 722's blast grows in whole steps: nothing on frames 1-7, scale 1 on frame 8.
+// 724's orbiters fade to 4 by frame 79.
+TEST_F(Chara700Frames, TheBlastAndTheOrbitersOnTheirFrames) {
+    test_support::DrawCallRecord record;
+    CSpell* s = RunTo(record, 722, 7);
+    EXPECT_EQ(s->animScratch[99003] / 1000, 1) << "the scale of frame 8";
+    record.Clear();
+    s = RunTo(record, 724, 79);
+    const auto draws = record.OfPicture(s->imageHandles[0]);
+    ASSERT_EQ(draws.size(), 20u);
+    EXPECT_EQ(draws[0].blendParameter, 4);
+    s = RunTo(record, 724, 10);
+    EXPECT_EQ(record.OfPicture(s->imageHandles[0]).at(0).blendParameter, 255);
+}
+
+// The head of 730's dial turns 8 degrees a frame on frames 1-10, one less
+// every ten frames, and stands at 360 from frame 80.
+TEST_F(Chara700Frames, TheDialSlowsToAFullTurn) {
+    test_support::DrawCallRecord record;
+    CSpell* s = RunTo(record, 730, 1);
+    EXPECT_EQ(s->animScratch[0], 8);
+    EXPECT_EQ(s->animScratch[1], 0);
+    s = RunTo(record, 730, 80);
+    EXPECT_EQ(s->animScratch[0], 360);
+    s->Animate(81);
+    s->Animate(82);
+    EXPECT_EQ(s->animScratch[0], 360);
+}
+
+// 718 is drawn at the party row whoever casts it.
+TEST_F(Chara700Frames, TheDiscIsDrawnAtThePartyRow) {
+    CSpell* s = h.Build(718, 13, 14);
+    test_support::DrawCallRecord record;
+    s->Animate(0);
+    EXPECT_EQ(h.battle->targetSlot, 0);
+    EXPECT_EQ(s->TargetY(), CSpell::UnitY(0));
+}
+
+// The centre of the waves is drawn at 10 on frame 0 and 31 on frame 1, and
+// grows by 2 a frame from frame 19 (its scale is kept in word 99000).
+TEST_F(Chara700Frames, TheCentreOfTheWavesGrows) {
+    CSpell* s = h.Build(707, 0, 13);
+    test_support::DrawCallRecord record;
+    std::vector<int> drawnAt;
+    for (int f = 0; f <= 25; f++) {
+        drawnAt.push_back(f == 0 ? 10 : s->animScratch[99000]);
+        s->Animate(f);
+        ASSERT_EQ(s->animScratch[99000] - drawnAt[f], f <= 30 && (30 - f) * (30 - f) / 42 >= 2 ? (30 - f) * (30 - f) / 42 : 2);
+    }
+    EXPECT_EQ(drawnAt[1], 31);
+    EXPECT_EQ(drawnAt[20] - drawnAt[19], 2);
+    EXPECT_EQ(drawnAt[19] - drawnAt[18], 3);
+}
+
+}  // namespace

@@ -1,0 +1,418 @@
+// The hits of the spells 700-803: one case per effect.
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "tests/spells/spell_harness.h"
+
+namespace {
+
+class Chara700Hits : public ::testing::Test {
+protected:
+    SpellHarness h;
+    void SetUp() override {
+        h.AddMember(41, 0);
+        h.AddMember(2, 1);
+        h.AddMember(3, 2);
+        h.AddMember(4, 3);
+        h.AddMember(5, 4);  // the reserve row
+        h.Start();
+        h.AddEnemy(13);
+        h.AddEnemy(14);
+    }
+    // Seeds the generator so that its next RandomInt(99) gives `roll`.
+    static void NextRoll(int roll) {
+        for (int seed = 1;; seed++) {
+            SeedRandom(seed);
+            if (RandomInt(99) != roll) continue;
+            SeedRandom(seed);
+            return;
+        }
+    }
+};
+
+// The arrows cost (42 - 2 level) percent of the maximum HP, never the last
+// point; only a front-row caster pays.
+TEST_F(Chara700Hits, TheArrowsCostTheCasterHp) {
+    struct Case {
+        int actor, level;
+        int64_t hp, expected;
+    } cases[] = {
+        {0, 1, 500, 100}, {0, 1, 400, 1}, {0, 1, 350, 1}, {0, 21, 500, 500}, {0, 10, 500, 280},
+        {4, 1, 500, 500},   // the reserve row pays nothing
+        {13, 1, 500, 500},  // nor an enemy
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.actor << " level " << c.level << " hp " << c.hp);
+        CUnit* u = h.Unit(c.actor);
+        u->stats[STAT_MAX_HP] = 1000;
+        u->hp = c.hp;
+        h.Build(700, c.actor, c.actor == 13 ? 0 : 13, c.level)->OnHit();
+        EXPECT_EQ(u->hp, c.expected);
+    }
+}
+
+// The columns take 1000 gauge from every front-row unit and 1 MP from every
+// member but character 41; the sweep takes 2000 gauge, 2 MP and 10 of each
+// modifier, not below -50. The reserve row keeps everything.
+TEST_F(Chara700Hits, TheColumnsAndTheSweepDrainTheFrontRow) {
+    struct Case {
+        int id;
+        int gauge, mp0, mp, modifier;  // what the front row ends with
+    } cases[] = {
+        {701, 1500, 5, 4, 30},
+        {702, 500, 3, 3, -40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        for (int slot = 0; slot <= 4; slot++) {
+            h.battle->actionGauge[slot] = 2500;
+            h.Unit(slot)->mp = 5;
+            for (int state = STATE_ATK; state <= STATE_SPD; state++)
+                h.Unit(slot)->stateValues[state].value = c.id == 701 ? 30 : -30;
+        }
+        h.Unit(3)->mp = 0;
+        h.battle->actionGauge[3] = 300;
+        h.Unit(2)->stateValues[STATE_ATK].value = -45;
+        h.Build(c.id, 0, 13)->OnHit();
+        EXPECT_EQ(h.battle->actionGauge[0], c.gauge);
+        EXPECT_EQ(h.Unit(0)->mp, c.mp0) << "character 41";
+        EXPECT_EQ(h.Unit(1)->mp, c.mp);
+        EXPECT_EQ(h.Unit(3)->mp, 0) << "no MP below 0";
+        EXPECT_EQ(h.battle->actionGauge[3], 0) << "no gauge below 0";
+        EXPECT_EQ(h.Unit(1)->stateValues[STATE_SPD].value, c.modifier);
+        EXPECT_EQ(h.Unit(2)->stateValues[STATE_ATK].value, c.id == 701 ? -45 : -50);
+        EXPECT_EQ(h.battle->actionGauge[4], 2500);
+        EXPECT_EQ(h.Unit(4)->mp, 5);
+    }
+    // An enemy caster drains nothing.
+    h.battle->actionGauge[1] = 2500;
+    h.Build(702, 13, 0)->OnHit();
+    EXPECT_EQ(h.battle->actionGauge[1], 2500);
+}
+
+// Passive 442 spares the caster when its one draw is below 50.
+TEST_F(Chara700Hits, ThePassiveSkipsTheDrawbackHalfOfTheTime) {
+    SpellHarness fresh;
+    fresh.AddMember(41, 0);
+    fresh.Learn(41, 442, 1);
+    fresh.Start();
+    fresh.AddEnemy(13);
+    CUnit* u = fresh.Unit(0);
+    u->stats[STAT_MAX_HP] = 1000;
+    for (int roll : {0, 49, 50, 99}) {
+        SCOPED_TRACE(roll);
+        u->hp = 1000;
+        CSpell* s = fresh.Build(700, 0, 13);
+        NextRoll(roll);
+        s->OnHit();
+        EXPECT_EQ(u->hp, roll < 50 ? 1000 : 600);
+    }
+}
+
+// 705 pushes its target's gauge back whether it hit or not; 707 every slot
+// it hit; by the kind of battle.
+TEST_F(Chara700Hits, TheDeathSpellsPushGaugesBack) {
+    struct Case {
+        int kind, id, gauge, expected;
+    } cases[] = {
+        {BATTLE_KIND_RANDOM, 705, 9000, 6000}, {BATTLE_KIND_BOSS, 705, 9000, 7650}, {BATTLE_KIND_RANDOM, 705, 1, 0},
+        {BATTLE_KIND_RANDOM, 707, 8000, 6000}, {BATTLE_KIND_FOE, 707, 8000, 7360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " kind " << c.kind << " gauge " << c.gauge);
+        SpellHarness fresh;
+        fresh.AddMember(42, 0);
+        fresh.Start(c.kind);
+        fresh.AddEnemy(13);
+        fresh.AddEnemy(14);
+        fresh.AddEnemy(15);
+        CSpell* s = fresh.Build(c.id, 0, 13);
+        for (int slot = 0; slot < BATTLE_SLOT_COUNT; slot++) fresh.battle->actionGauge[slot] = c.gauge;
+        fresh.battle->targetFlags[13] = c.id == 705 ? -1 : 1;  // 705 acts on a miss too
+        fresh.battle->targetFlags[14] = -1;
+        fresh.battle->targetFlags[15] = 0;
+        s->OnHit();
+        EXPECT_EQ(fresh.battle->actionGauge[13], c.expected);
+        EXPECT_EQ(fresh.battle->actionGauge[14], c.gauge);
+        EXPECT_EQ(fresh.battle->actionGauge[15], c.gauge);
+        EXPECT_EQ(fresh.battle->actionGauge[0], c.gauge);
+    }
+}
+
+// 711 heals the caster's side by a tenth of each maximum HP and shows it; the
+// reserve row heals nobody.
+TEST_F(Chara700Hits, TheRisingDriftHealsTheCastersSide) {
+    h.Unit(1)->stats[STAT_MAX_HP] = 1000;
+    h.Unit(2)->stats[STAT_MAX_HP] = 2505;
+    for (int slot = 0; slot < BATTLE_SLOT_COUNT; slot++) h.battle->targetFlags[slot] = 0;
+    h.battle->pendingHp[13] = 400;
+    h.battle->targetFlags[13] = 1;
+    h.Build(711, 0, 13)->OnHit();
+    EXPECT_EQ(h.battle->pendingHp[1], -100);
+    EXPECT_EQ(h.battle->pendingHp[2], -250);
+    EXPECT_EQ(h.battle->targetFlags[1], 1);
+    EXPECT_EQ(h.battle->pendingHp[13], 400) << "the targets keep their damage";
+    EXPECT_EQ(h.battle->pendingHp[4], 0) << "the reserve row is not healed";
+
+    // An enemy heals the enemies.
+    for (int64_t& p : h.battle->pendingHp) p = 0;
+    h.Unit(14)->stats[STAT_MAX_HP] = 3000;
+    h.Build(711, 13, 0)->OnHit();
+    EXPECT_EQ(h.battle->pendingHp[14], -300);
+    EXPECT_EQ(h.battle->pendingHp[1], 0);
+
+    // A reserve caster gets nothing.
+    for (int64_t& p : h.battle->pendingHp) p = 0;
+    h.Build(711, 4, 13)->OnHit();
+    for (int slot = 0; slot < BATTLE_SLOT_COUNT; slot++) EXPECT_EQ(h.battle->pendingHp[slot], 0) << slot;
+
+    // Empty front slots are skipped.
+    SpellHarness alone;
+    alone.AddMember(43, 0);
+    alone.Start();
+    alone.AddEnemy(13);
+    alone.Unit(0)->stats[STAT_MAX_HP] = 990;
+    alone.Build(711, 0, 13)->OnHit();
+    EXPECT_EQ(alone.battle->pendingHp[0], -99);
+    EXPECT_EQ(alone.battle->targetFlags[1], 0);
+}
+
+// 712 feeds the ailments a struck unit carries; a missed one keeps its own.
+TEST_F(Chara700Hits, TheFlaresFeedTheAilments) {
+    for (int slot : {13, 14}) {
+        CUnit* u = h.Unit(slot);
+        u->stateValues[STATE_POISON] = {200, 3};
+        u->stateValues[STATE_PARALYSIS].value = 40;
+        u->stateValues[STATE_SILENCE].value = 3;
+        u->stateValues[STATE_TERROR].value = 0;
+        u->stateValues[STATE_DEATH].value = 8;
+    }
+    h.battle->targetFlags[13] = 1;
+    h.battle->targetFlags[14] = -1;
+    h.Build(712, 0, 13)->OnHit();
+    CUnit* hit = h.Unit(13);
+    EXPECT_EQ(hit->stateValues[STATE_POISON].value, 250);
+    EXPECT_EQ(hit->stateValues[STATE_POISON].aux, 3);
+    EXPECT_EQ(hit->stateValues[STATE_PARALYSIS].value, 45);
+    EXPECT_EQ(hit->stateValues[STATE_SILENCE].value, 3);
+    EXPECT_EQ(hit->stateValues[STATE_TERROR].value, 0);
+    EXPECT_EQ(hit->stateValues[STATE_DEATH].value, 8);
+    EXPECT_EQ(h.Unit(14)->stateValues[STATE_POISON].value, 200);
+}
+
+// An enemy's 717 ends the units in slots 12 and 14; a member's changes nothing.
+TEST_F(Chara700Hits, TheEnemyBurstsEndTheShadows) {
+    h.AddEnemy(12, 2060);
+    h.Unit(13)->hp = 500;
+    h.Unit(14)->hp = 500;
+    h.Unit(12)->hp = 500;
+    h.Build(717, 0, 13)->OnHit();
+    EXPECT_EQ(h.Unit(12)->hp, 500);
+    EXPECT_EQ(h.Unit(14)->hp, 500);
+    h.Build(717, 13, 0)->OnHit();
+    EXPECT_EQ(h.Unit(12)->hp, 0);
+    EXPECT_EQ(h.Unit(14)->hp, 0);
+    EXPECT_EQ(h.Unit(13)->hp, 500);
+}
+
+// 718 gives the rest of the front row their turn and spends the caster's MP,
+// each point above the cost shortening its wait by 400; an enemy caster ends
+// its lowered modifiers instead.
+TEST_F(Chara700Hits, TheDiscSpendsAllMp) {
+    struct Case {
+        int64_t mp;
+        int mpAfter, gaugeAdded;
+    } cases[] = {{50, 0, 16 * 400}, {34, 0, 0}, {10, 0, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mp);
+        for (int slot = 0; slot <= 4; slot++) h.battle->actionGauge[slot] = 3000;
+        h.battle->actionGauge[2] = 12000;
+        h.Unit(0)->mp = c.mp;
+        CSpell* s = h.Build(718, 0, 0);
+        ASSERT_EQ(s->cost, 34);
+        const int gauge = s->gaugeAfterAction;
+        s->OnHit();
+        EXPECT_EQ(h.Unit(0)->mp, c.mpAfter);
+        EXPECT_EQ(s->gaugeAfterAction, gauge + c.gaugeAdded);
+        EXPECT_EQ(h.battle->actionGauge[0], 3000) << "the caster's own gauge is left to the battle";
+        EXPECT_EQ(h.battle->actionGauge[1], 10000);
+        EXPECT_EQ(h.battle->actionGauge[2], 12000) << "a full gauge is kept";
+        EXPECT_EQ(h.battle->actionGauge[4], 3000) << "the reserve row waits";
+    }
+    CUnit* enemy = h.Unit(13);
+    enemy->stateValues[STATE_ATK] = {-20, 3};
+    enemy->stateValues[STATE_SPD].value = 15;
+    h.battle->actionGauge[1] = 3000;
+    h.Build(718, 13, 13)->OnHit();
+    EXPECT_EQ(enemy->stateValues[STATE_ATK].value, 0);
+    EXPECT_EQ(enemy->stateValues[STATE_ATK].aux, 3);
+    EXPECT_EQ(enemy->stateValues[STATE_SPD].value, 15);
+    EXPECT_EQ(h.battle->actionGauge[1], 3000);
+}
+
+// 720 quickens its caster by 2 level + 14, up to 100.
+TEST_F(Chara700Hits, TheCometQuickensItsCaster) {
+    struct Case {
+        int level, start, expected;
+    } cases[] = {{1, 95, 100}, {1, -40, -24}, {5, 0, 24}};
+    for (const Case& c : cases) {
+        h.Unit(0)->stateValues[STATE_SPD].value = c.start;
+        h.Build(720, 0, 13, c.level)->OnHit();
+        EXPECT_EQ(h.Unit(0)->stateValues[STATE_SPD].value, c.expected) << c.start;
+    }
+}
+
+// 724 gives the ally (4 level + 36) percent of each raised modifier of the
+// caster, up to 100; lowered ones give nothing.
+TEST_F(Chara700Hits, TheOrbitersShareTheRaisedModifiers) {
+    CUnit* caster = h.Unit(0);
+    CUnit* ally = h.Unit(1);
+    caster->stateValues[STATE_ATK].value = 50;
+    caster->stateValues[STATE_DEF].value = -30;
+    caster->stateValues[STATE_MAG].value = 1;
+    caster->stateValues[STATE_MND].value = 50;
+    caster->stateValues[STATE_EVA].value = 20;
+    ally->stateValues[STATE_ATK] = {10, 2};
+    ally->stateValues[STATE_DEF].value = 120;
+    ally->stateValues[STATE_MAG].value = 7;
+    ally->stateValues[STATE_MND].value = 90;
+    h.Build(724, 0, 1)->OnHit();
+    EXPECT_EQ(ally->stateValues[STATE_ATK].value, 30);
+    EXPECT_EQ(ally->stateValues[STATE_ATK].aux, 2);
+    EXPECT_EQ(ally->stateValues[STATE_DEF].value, 120) << "untouched, even above 100";
+    EXPECT_EQ(ally->stateValues[STATE_MAG].value, 7);
+    EXPECT_EQ(ally->stateValues[STATE_MND].value, 100);
+    EXPECT_EQ(ally->stateValues[STATE_EVA].value, 8);
+    // On the caster itself each raised modifier grows by its share.
+    h.Build(724, 0, 0)->OnHit();
+    EXPECT_EQ(caster->stateValues[STATE_ATK].value, 70);
+    // An empty target slot: nothing happens.
+    h.Build(724, 0, 11)->OnHit();
+}
+
+// 730 slows every front-row unit but the caster by a fifth of its gauge.
+TEST_F(Chara700Hits, TheDialSlowsTheCastersCompanions) {
+    h.battle->actionGauge[0] = 9000;
+    h.battle->actionGauge[1] = 5000;
+    h.battle->actionGauge[2] = 7777;
+    h.battle->actionGauge[3] = 1;
+    h.battle->actionGauge[4] = 5000;
+    h.Build(730, 0, 13)->OnHit();
+    EXPECT_EQ(h.battle->actionGauge[0], 9000);
+    EXPECT_EQ(h.battle->actionGauge[1], 4000);
+    EXPECT_EQ(h.battle->actionGauge[2], 6221);
+    EXPECT_EQ(h.battle->actionGauge[3], 0);
+    EXPECT_EQ(h.battle->actionGauge[4], 5000);
+    // An enemy's dial slows the whole front row.
+    h.Build(730, 13, 0)->OnHit();
+    EXPECT_EQ(h.battle->actionGauge[0], 7200);
+}
+
+// 731 costs a member's front row a third of its current HP; an enemy's costs
+// nothing.
+TEST_F(Chara700Hits, TheCryCostsTheFrontRowHp) {
+    const int64_t start[4] = {300, 100, 1, 0};
+    for (int slot = 0; slot <= 3; slot++) h.Unit(slot)->hp = start[slot];
+    h.Unit(4)->hp = 300;
+    h.Build(731, 13, 13)->OnHit();
+    EXPECT_EQ(h.Unit(0)->hp, 300);
+    h.Build(731, 0, 0)->OnHit();
+    const int64_t expected[4] = {200, 66, 0, 0};
+    for (int slot = 0; slot <= 3; slot++) EXPECT_EQ(h.Unit(slot)->hp, expected[slot]) << slot;
+    EXPECT_EQ(h.Unit(4)->hp, 300);
+}
+
+// 735 doubles every pending damage when its draw falls below 10 per level of
+// the passive 188.
+TEST_F(Chara700Hits, TheVoidMayDoubleAllDamage) {
+    struct Case {
+        int skill, roll;
+        bool doubles;
+    } cases[] = {{0, 0, false}, {10, 99, true}, {3, 29, true}, {3, 30, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "188: " << c.skill << " roll " << c.roll);
+        SpellHarness fresh;
+        fresh.AddMember(48, 0);
+        if (c.skill > 0) fresh.Learn(48, 188, c.skill);
+        fresh.Start();
+        fresh.AddEnemy(13);
+        CSpell* s = fresh.Build(735, 0, 13);
+        fresh.battle->pendingHp[13] = 300;
+        fresh.battle->pendingHp[14] = 0;
+        fresh.battle->pendingHp[1] = -50;
+        NextRoll(c.roll);
+        s->OnHit();
+        EXPECT_EQ(fresh.battle->pendingHp[13], c.doubles ? 600 : 300);
+        EXPECT_EQ(fresh.battle->pendingHp[14], 0);
+        EXPECT_EQ(fresh.battle->pendingHp[1], -50);
+    }
+}
+
+// 737 costs a member (75 - 5 level - 5 x passive 187) percent of its current
+// HP; an enemy pays nothing, and a share below 0 gains nothing.
+TEST_F(Chara700Hits, TheRisingRingsCostHp) {
+    struct Case {
+        int actor, level, skill;
+        int64_t hp, expected;
+    } cases[] = {{0, 1, 0, 1000, 300}, {0, 1, 0, 1, 1}, {0, 5, 10, 1000, 1000}, {0, 5, 11, 1000, 1000},
+                 {0, 3, 2, 1000, 500}, {13, 1, 0, 1000, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.actor << " level " << c.level << " 187: " << c.skill);
+        SpellHarness fresh;
+        fresh.AddMember(48, 0);
+        if (c.skill > 0) fresh.Learn(48, 187, c.skill);
+        fresh.Start();
+        fresh.AddEnemy(13);
+        fresh.Unit(c.actor)->hp = c.hp;
+        fresh.Build(737, c.actor, c.actor, c.level)->OnHit();
+        EXPECT_EQ(fresh.Unit(c.actor)->hp, c.expected);
+    }
+}
+
+// 740 heals a wounded caster by (level + 4) percent of its maximum HP, up to
+// the maximum.
+TEST_F(Chara700Hits, TheOrbsHealTheirCaster) {
+    struct Case {
+        int actor, level;
+        int64_t hp, expected;
+    } cases[] = {{0, 1, 500, 550}, {0, 5, 500, 590}, {0, 1, 980, 1000}, {0, 1, 1000, 1000}, {13, 1, 500, 550}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.actor << " level " << c.level << " hp " << c.hp);
+        CUnit* u = h.Unit(c.actor);
+        u->stats[STAT_MAX_HP] = 1000;
+        u->hp = c.hp;
+        h.Build(740, c.actor, c.actor == 0 ? 13 : 0, c.level)->OnHit();
+        EXPECT_EQ(u->hp, c.expected);
+    }
+}
+
+// 743 spends a member's wrath; an enemy keeps its counter.
+TEST_F(Chara700Hits, TheBeatSpendsTheWrath) {
+    h.Unit(0)->stateValues[41] = {30, 4};
+    h.Unit(13)->stateValues[41] = {30, 4};
+    h.Build(743, 13, 13)->OnHit();
+    EXPECT_EQ(h.Unit(13)->stateValues[41].value, 30);
+    h.Build(743, 0, 0)->OnHit();
+    EXPECT_EQ(h.Unit(0)->stateValues[41].value, 0);
+    EXPECT_EQ(h.Unit(0)->stateValues[41].aux, 0);
+}
+
+// The hits that do nothing leave the battle as they find it.
+TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
+    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742}) {
+        SCOPED_TRACE(id);
+        h.battle->pendingHp[13] = 500;
+        h.battle->actionGauge[13] = 5000;
+        h.battle->targetFlags[13] = 1;
+        h.Unit(0)->hp = 300;
+        CSpell* s = h.Build(id, 0, 13);
+        const int gauge = s->gaugeAfterAction;
+        s->OnHit();
+        EXPECT_EQ(h.battle->pendingHp[13], 500);
+        EXPECT_EQ(h.battle->actionGauge[13], 5000);
+        EXPECT_EQ(h.Unit(0)->hp, 300);
+        EXPECT_EQ(s->gaugeAfterAction, gauge);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,369 @@
+// The spells 700-803: the ids the factories serve, and the values of every
+// class for a party and an enemy caster at levels 1, 2 and 10.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "spells/spell_factory.h"
+#include "spells/spell_sets.h"
+#include "tests/spells/spell_harness.h"
+
+namespace {
+
+const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742, 743};
+
+constexpr int FAVOURED_SPELL = 68;
+
+class Chara700Values : public ::testing::Test {
+protected:
+    SpellHarness h;
+    void SetUp() override {
+        h.AddMember(1, 0);
+        h.AddMember(2, 1);
+        h.Start();
+        h.AddEnemy(13);
+        h.AddEnemy(14);
+        // Both casters carry an overheat of 5.
+        h.Unit(0)->stateValues[STATE_OVERHEAT].value = 5;
+        h.Unit(13)->stateValues[STATE_OVERHEAT].value = 5;
+    }
+};
+
+TEST_F(Chara700Values, TheFactoriesServeExactlyTheIdsOfTheSet) {
+    for (int id = 699; id <= 900; id++) {
+        CSpell* s = CreateSpell(id, 1, h.battle.get());
+        EXPECT_EQ(s != nullptr, kIds.count(id) == 1) << id;
+        if (s != nullptr) {
+            EXPECT_EQ(s->id, id);
+            DeleteSpell(s);
+        }
+        CSpell* own = CreateChara700Spell(id, 1, h.battle.get());
+        EXPECT_EQ(own != nullptr, kIds.count(id) == 1) << id;
+        if (own != nullptr) DeleteSpell(own);
+    }
+    for (int id : {0, 600, 699, 1700, 20700}) EXPECT_EQ(CreateChara700Spell(id, 1, h.battle.get()), nullptr) << id;
+}
+
+struct Slot {
+    int state, amount, chance;
+};
+using Slots = std::function<std::vector<Slot>(int level)>;
+
+struct Values {
+    int baseCost, target, element;
+    int coefficients[4];
+    int shares[2];
+    int power, hit, gauge;
+};
+
+// What an enemy caster gets: FULL its own values at cost 0; NONE the party
+// values, its cost included; KEEP its own values at the party's cost.
+enum EnemyKind { FULL, NONE, KEEP };
+struct Case {
+    int id;
+    Values party;
+    Slots partySlots;
+    EnemyKind kind;
+    Values enemy;
+    Slots enemySlots;
+};
+
+constexpr int ONE = 0, ROW = 1, FALLOFF = 2, ALL = 3, ALLY = 10, ALLIES = 13, SELF = 20;
+constexpr int FIRE = 0, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7, VOID = 8;
+constexpr int BOOST = 22;
+constexpr int DEATH = STATE_DEATH, PARALYSIS = STATE_PARALYSIS, SHOCK = STATE_SHOCK, SILENCE = STATE_SILENCE;
+constexpr int ATK = STATE_ATK, DEF = STATE_DEF, MAG = STATE_MAG, MND = STATE_MND, SPD = STATE_SPD;
+
+const Slots NO_SLOTS = [](int) { return std::vector<Slot>{}; };
+
+// clang-format off
+const Case kCases[] = {
+    {700, {6, ONE, DARK, {200, 0, 0, 0}, {40, 0}, 164, -16, 5500}, NO_SLOTS,
+     FULL, {0, ONE, DARK, {150, 0, 0, 0}, {50, 0}, 150, -16, 4000}, nullptr},
+    {701, {9, ALL, MYSTIC, {0, 240, 0, 0}, {0, 40}, 240, 40, 4800}, NO_SLOTS,
+     FULL, {0, ALL, MYSTIC, {0, 120, 0, 0}, {0, 50}, 120, 40, 2400}, nullptr},
+    {702, {13, ALL, FIRE, {156, 156, 0, 0}, {50, 0}, 192, 0, 0}, NO_SLOTS,
+     FULL, {0, ALL, FIRE, {80, 80, 0, 0}, {50, 0}, 200, 0, 0}, nullptr},
+    {705, {5, ONE, SPIRIT, {0, 150, 0, 0}, {0, 50}, 150, 0, 5400}, [](int L) { return std::vector<Slot>{{DEATH, 24000, 4 * L + 46}}; },
+     FULL, {0, ONE, SPIRIT, {0, 110, 0, 0}, {0, 50}, 100, 0, 6400}, nullptr},
+    {706, {4, ROW, DARK, {0, 148, 0, 0}, {0, 25}, 160, 0, 5000}, [](int L) { return std::vector<Slot>{{DEATH, 24000, 3 * L + 30}}; },
+     FULL, {0, FALLOFF, DARK, {0, 90, 0, 0}, {0, 50}, 158, 0, 4000}, nullptr},
+    {707, {7, ALL, SPIRIT, {0, 140, 0, 0}, {0, 50}, 140, 0, 3000}, [](int L) { return std::vector<Slot>{{DEATH, 1000, 4 * L + 70}}; },
+     FULL, {0, ALL, SPIRIT, {0, 110, 0, 0}, {0, 50}, 128, 32, 2400}, nullptr},
+    {708, {10, ALL, DARK, {0, 132, 0, 0}, {0, 50}, 300, 0, 600}, [](int L) { return std::vector<Slot>{{DEATH, 1000, 5 * L + 103}}; },
+     FULL, {0, ALL, DARK, {0, 80, 0, 0}, {0, 50}, 240, 12, 0}, nullptr},
+    {710, {2, ONE, NATURE, {0, 150, 0, 0}, {0, 50}, 120, 50, 6200}, NO_SLOTS,
+     FULL, {0, ONE, NATURE, {0, 120, 0, 0}, {0, 50}, 100, 50, 6500}, nullptr},
+    {711, {5, ALL, NATURE, {0, 118, 0, 0}, {0, 50}, 158, 0, 3000}, NO_SLOTS,
+     FULL, {0, ALL, NATURE, {0, 80, 0, 0}, {0, 50}, 144, 0, 4000}, nullptr},
+    {712, {5, ALL, WIND, {0, 132, 0, 0}, {0, 50}, 132, 0, 4000}, NO_SLOTS,
+     FULL, {0, ALL, WIND, {0, 132, 0, 0}, {0, 50}, 132, 0, 1000}, nullptr},
+    {713, {24, ALL, MYSTIC, {0, 200, 0, 0}, {0, 50}, 200, 0, 0}, NO_SLOTS,
+     FULL, {0, ALL, MYSTIC, {0, 300, 0, 0}, {0, 50}, 300, 0, 600}, nullptr},
+    {715, {5, ALL, SPIRIT, {0, 120, 0, 0}, {0, 50}, 120, 0, 5000},
+     [](int L) { return std::vector<Slot>{{PARALYSIS, 3800, 4 * L + 50}, {SPD, -25, 4 * L + 50}}; },
+     FULL, {0, ALL, SPIRIT, {0, 88, 0, 0}, {0, 50}, 132, 0, 3200}, nullptr},
+    {716, {5, ROW, WIND, {0, 120, 0, 0}, {0, 25}, 200, 0, 5000}, NO_SLOTS,
+     FULL, {0, FALLOFF, WIND, {0, 144, 0, 0}, {0, 50}, 100, -10, 3600}, nullptr},
+    {717, {5, ONE, PHYS, {0, 140, 0, 0}, {50, 0}, 140, 0, 5500}, NO_SLOTS,
+     FULL, {0, FALLOFF, PHYS, {0, 100, 0, 0}, {50, 0}, 100, 0, 3300}, nullptr},
+    {718, {34, SELF, MYSTIC, {0, 0, 0, 0}, {0, 0}, 0, 10000000, 0}, NO_SLOTS,  // the base cost is 35 - level
+     FULL, {0, SELF, MYSTIC, {0, 0, 0, 0}, {0, 0}, 0, 10000000, 8800}, nullptr},
+    {719, {7, ALLIES, SPIRIT, {0, 0, 0, 0}, {0, 0}, 0, 100000, 4500},
+     [](int L) { return std::vector<Slot>{{DEF, 4 * L + 38, 10000}, {MND, 4 * L + 38, 10000}}; },
+     FULL, {0, ALLIES, SPIRIT, {0, 0, 0, 0}, {0, 0}, 0, 10000000, 2000},
+     [](int L) {
+         return std::vector<Slot>{{ATK, 4 * L + 29, 10000}, {DEF, 8 * L + 67, 20000}, {MAG, 4 * L + 29, 10000},
+                                  {MND, 8 * L + 67, 20000}, {SPD, 4 * L + 29, 10000}};
+     }},
+    {720, {2, ONE, WIND, {120, 0, 0, 0}, {50, 0}, 120, 16, 6000}, NO_SLOTS,
+     FULL, {0, ONE, WIND, {90, 0, 0, 0}, {50, 0}, 100, 10000000, 6000}, nullptr},
+    {721, {7, ONE, PHYS, {170, 0, 0, 0}, {50, 0}, 170, 0, 6000}, [](int L) { return std::vector<Slot>{{SHOCK, 100, 5 * L + 45}}; },
+     FULL, {0, ONE, PHYS, {90, 0, 0, 0}, {50, 0}, 150, 0, 4000}, nullptr},
+    {722, {6, ALL, MYSTIC, {0, 132, 0, 0}, {0, 50}, 132, 40, 4000},
+     [](int L) { return std::vector<Slot>{{ATK, -(2 * L + 14), 88}, {MAG, -(2 * L + 14), 88}, {SPD, -(2 * L + 14), 88}}; },
+     FULL, {0, ALL, MYSTIC, {0, 75, 0, 0}, {0, 50}, 100, 0, 4000}, nullptr},
+    {723, {5, ONE, SPIRIT, {108, 108, 0, 0}, {0, 50}, 160, 32, 4800},
+     [](int L) { return std::vector<Slot>{{SILENCE, 10000, 5 * L + 55}, {ATK, -24, 5 * L + 55}, {DEF, -24, 5 * L + 55}}; },
+     FULL, {0, ONE, SPIRIT, {60, 60, 0, 0}, {0, 50}, 100, 32, 4800}, nullptr},
+    {724, {4, ALLY, SPIRIT, {0, 0, 0, 0}, {0, 0}, 0, 100000, 5000}, NO_SLOTS, NONE, {}, nullptr},
+    {725, {6, ONE, SPIRIT, {150, 0, 0, 0}, {0, 0}, 150, 20, 2000}, NO_SLOTS,
+     FULL, {0, ONE, SPIRIT, {1000, 0, 0, 0}, {0, 0}, 100, 100, 3000}, nullptr},
+    {726, {7, ALL, DARK, {0, 180, 0, 0}, {0, 50}, 140, 0, 1200},
+     [](int L) {
+         return std::vector<Slot>{{ATK, -(2 * L + 4), 100}, {DEF, -(2 * L + 4), 100}, {MAG, -(2 * L + 4), 100},
+                                  {MND, -(2 * L + 4), 100}, {SPD, -(2 * L + 4), 100}};
+     },
+     FULL, {0, ALL, DARK, {0, 40, 0, 0}, {0, 50}, 350, 0, 4000}, nullptr},
+    {727, {6, ALL, DARK, {0, 140, 0, 0}, {0, 50}, 140, 20, 2000},
+     [](int L) {
+         const int c = 3 * L + 47;
+         return std::vector<Slot>{{STATE_POISON, 8000, c}, {PARALYSIS, 2000, c}, {STATE_HEAVY, 8000, c}, {SHOCK, 100, c},
+                                  {STATE_TERROR, 8000, c}, {SILENCE, 8000, c}, {DEATH, 100, c}};
+     },
+     FULL, {0, ALL, DARK, {0, 75, 0, 0}, {0, 50}, 100, 20, 2500}, nullptr},
+    {730, {6, ALL, SPIRIT, {0, 144, 0, 0}, {0, 20}, 144, 50, 3300},
+     [](int L) { return std::vector<Slot>{{PARALYSIS, 8000, 4 * L + 76}, {SHOCK, 100, 4 * L + 84}, {SILENCE, 12000, 4 * L + 76}}; },
+     FULL, {0, ALL, SPIRIT, {0, 85, 0, 0}, {0, 25}, 100, 50, 2000},
+     [](int L) { return std::vector<Slot>{{PARALYSIS, 20000, 4 * L + 84}, {SHOCK, 100, 4 * L + 96}, {SILENCE, 12000, 4 * L + 96}}; }},
+    {731, {9, ALLIES, DARK, {0, 0, 0, 0}, {0, 0}, 0, 10000, 0},
+     [](int L) {
+         const int a = 2 * L + 34;
+         return std::vector<Slot>{{ATK, a, 10000}, {DEF, a, 10000}, {MAG, a, 10000}, {MND, a, 10000}, {SPD, a, 10000}};
+     },
+     FULL, {0, ALLIES, DARK, {0, 66, 0, 0}, {0, 50}, 1000, 10000, 2500},
+     [](int L) { return std::vector<Slot>{{ATK, L, 10000}, {DEF, L, 10000}, {MAG, L, 10000}, {MND, L, 10000}, {SPD, L, 10000}}; }},
+    {735, {5, ALL, VOID, {0, 128, 0, 0}, {0, 40}, 128, 10000, 4500}, NO_SLOTS,
+     FULL, {0, ALL, VOID, {0, 60, 0, 0}, {0, 50}, 1000, 10000, 2500}, nullptr},
+    {736, {4, ONE, DARK, {0, 178, 0, 0}, {0, 40}, 128, 8, 5400},
+     [](int) { return std::vector<Slot>{{SHOCK, 100, 100}, {STATE_TERROR, 12000, 100}, {DEATH, 100, 80}}; },
+     FULL, {0, ONE, DARK, {0, 125, 0, 0}, {0, 50}, 150, 8, 5400}, nullptr},
+    {737, {8, SELF, DARK, {0, 0, 0, 0}, {0, 0}, 0, 10000, 5000},
+     [](int L) {
+         const int a = 3 * L + 57;
+         return std::vector<Slot>{{ATK, a, 10000}, {DEF, a, 10000}, {MAG, a, 10000}, {MND, a, 10000}, {SPD, a, 10000}};
+     },
+     FULL, {0, ONE, DARK, {0, 0, 0, 0}, {0, 0}, 0, 10000, 4000},
+     [](int L) { return std::vector<Slot>{{ATK, L, 10000}, {DEF, L, 10000}, {MAG, L, 10000}, {MND, L, 10000}, {SPD, L, 10000}}; }},
+    // 738's MAG coefficient is -4 (level - 1), its power 100 before the rule from level 2.
+    {738, {6, ALLIES, DARK, {0, 0, 0, 0}, {0, 0}, 0, 10000, 4000}, [](int L) { return std::vector<Slot>{{BOOST, 2 * L + 14, 10000}}; },
+     FULL, {0, ALLIES, DARK, {0, 0, 0, 0}, {0, 0}, 0, 10000, 4000}, [](int L) { return std::vector<Slot>{{BOOST, L, 10000}}; }},
+    {740, {3, ONE, PHYS, {150, 0, 0, 0}, {50, 0}, 150, 10000, 4000}, NO_SLOTS, NONE, {}, nullptr},
+    {741, {5, ALL, SPIRIT, {100, 0, 0, 0}, {50, 0}, 140, 4, 4400}, NO_SLOTS, NONE, {}, nullptr},
+    {742, {7, ALL, SPIRIT, {128, 48, 0, 0}, {0, 25}, 128, 20, 3600},
+     [](int L) { return std::vector<Slot>{{PARALYSIS, 4000, 4 * L + 50}, {STATE_HEAVY, 12000, 4 * L + 70}}; },
+     KEEP, {7, ALL, SPIRIT, {100, 32, 0, 0}, {0, 50}, 128, 20, 3600}, nullptr},
+    {743, {7, ALLIES, SPIRIT, {0, 0, 0, 0}, {0, 0}, 0, 10000, 3300},
+     [](int L) {
+         const int a = L + 11;  // no wrath in this fixture
+         return std::vector<Slot>{{ATK, a, 10000}, {DEF, a, 10000}, {MAG, a, 10000}, {MND, a, 10000}, {SPD, a, 10000}};
+     },
+     NONE, {}, nullptr},
+};
+// clang-format on
+
+void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::vector<Slot>& slots) {
+    EXPECT_GT(std::strlen(s.name), 0u);
+    EXPECT_LT(std::strlen(s.name), (size_t)SPELL_NAME_SIZE);
+    EXPECT_EQ(s.cost, cost);
+    EXPECT_EQ(s.targetKind, v.target);
+    for (int e = 0; e < 9; e++) EXPECT_EQ(s.elementFlags[e], e == v.element ? 1 : 0) << "element " << e;
+    for (int k = 0; k < 4; k++) EXPECT_EQ(s.damageCoefficients[k], v.coefficients[k]) << k;
+    EXPECT_EQ(s.defenceShares[0], v.shares[0]);
+    EXPECT_EQ(s.defenceShares[1], v.shares[1]);
+    EXPECT_EQ(s.powerPercent, power);
+    EXPECT_EQ(s.hitBonus, v.hit);
+    EXPECT_EQ(s.gaugeAfterAction, v.gauge);
+    EXPECT_EQ(s.spreadMax, 110);
+    EXPECT_EQ(s.spreadMin, 90);
+    for (int state = 0; state < SPELL_STATUS_COUNT; state++) {
+        Slot want = {state, 0, 0};
+        for (const Slot& w : slots) {
+            if (w.state == state) want = w;
+        }
+        EXPECT_EQ(s.statusSlots[state].amount, want.amount) << "state " << state;
+        EXPECT_EQ(s.statusSlots[state].chance, want.chance) << "state " << state;
+        // Only the boost of 738 lasts one further action.
+        EXPECT_EQ(s.statusSlots[state].aux, s.id == 738 && state == BOOST ? 1 : 0) << "state " << state;
+    }
+}
+
+TEST_F(Chara700Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
+    std::set<int> covered;
+    for (const Case& c : kCases) {
+        covered.insert(c.id);
+        for (int level : {1, 2, 10}) {
+            Values p = c.party;
+            if (c.id == 718) p.baseCost = 35 - level;
+            if (c.id == 738) {
+                p.coefficients[1] = -4 * (level - 1);
+                p.power = level >= 2 ? 100 : 0;
+            }
+            const int partyPower = p.power + p.power * 50 / 1000 * (level - 1);
+            {
+                SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
+                CSpell* s = h.Build(c.id, 0, 13, level);
+                ASSERT_NE(s, nullptr);
+                EXPECT_EQ(s->id, c.id);
+                EXPECT_EQ(s->level, level);
+                ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
+            }
+            SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
+            CSpell* s = h.Build(c.id, 13, 0, level);
+            ASSERT_NE(s, nullptr);
+            const Slots& enemySlots = c.enemySlots ? c.enemySlots : c.partySlots;
+            switch (c.kind) {
+            case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
+            case FULL: ExpectValues(*s, c.enemy, 0, c.enemy.power, enemySlots(level)); break;
+            case KEEP: ExpectValues(*s, c.enemy, 5 + p.baseCost, c.enemy.power, enemySlots(level)); break;
+            }
+        }
+    }
+    EXPECT_EQ(covered, kIds);
+}
+
+// The favoured spell of the turn gains a quarter of its power; an enemy
+// caster takes its own values whatever the boost gave.
+TEST_F(Chara700Values, TheFavouredSpellGainsAQuarter) {
+    struct Row {
+        int id, level, favoured, power;
+    } rows[] = {
+        {700, 1, 1, 205}, {700, 1, 2, 164}, {700, 1, 3, 164}, {701, 3, 2, 330},
+        {701, 3, 1, 264}, {702, 2, 3, 251}, {702, 2, 0, 201},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " favoured " << r.favoured);
+        h.Unit(0)->stateValues[FAVOURED_SPELL].value = r.favoured;
+        EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power);
+        h.Unit(13)->stateValues[FAVOURED_SPELL].value = r.id - 699;
+        CSpell* e = h.Build(r.id, 13, 0, r.level);
+        EXPECT_EQ(e->cost, 0);
+        EXPECT_EQ(e->powerPercent, r.id == 700 ? 150 : r.id == 701 ? 120 : 200);
+    }
+}
+
+// The powers the level rule folds (7 L + 143 for 705, 15 L + 285 for 708).
+TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
+    struct Row {
+        int id, level, power;
+    } rows[] = {{705, 10, 213}, {706, 3, 176}, {707, 2, 147}, {708, 1, 300}, {708, 2, 315}, {708, 0, 300},
+               {710, 5, 144}, {711, 2, 165}, {712, 3, 144}, {713, 4, 230},
+               {715, 10, 174}, {716, 10, 290}, {717, 10, 203}, {718, 10, 0}, {719, 10, 0},
+               {720, 10, 174}, {721, 10, 242}, {722, 10, 186}, {723, 10, 232}, {724, 10, 0},
+               {725, 10, 213}, {726, 10, 203}, {727, 10, 203},
+               {730, 5, 172}, {731, 5, 0}, {735, 2, 134}, {736, 10, 182}, {737, 5, 0}, {738, 1, 0}, {738, 5, 120},
+               {740, 2, 157}, {741, 2, 147}, {742, 2, 134}};
+    for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
+}
+
+// Under inversion (38) 725 strikes with MAG, 726 and 727 with ATK; an enemy
+// keeps its own values.
+TEST_F(Chara700Values, InversionTurnsTheStatistic) {
+    struct Row {
+        int id, inversion;
+        int atk, mag, mndShare;
+    } rows[] = {{725, 1, 0, 150, 0}, {725, 0, 150, 0, 0}, {725, -3, 150, 0, 0}, {726, 1, 180, 0, 50},
+                {726, 0, 0, 180, 50}, {727, 2, 140, 0, 50}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " inversion " << r.inversion);
+        h.Unit(0)->stateValues[38].value = r.inversion;
+        CSpell* s = h.Build(r.id, 0, 13);
+        EXPECT_EQ(s->damageCoefficients[0], r.atk);
+        EXPECT_EQ(s->damageCoefficients[1], r.mag);
+        EXPECT_EQ(s->defenceShares[0], 0);
+        EXPECT_EQ(s->defenceShares[1], r.mndShare);
+        h.Unit(13)->stateValues[38].value = 1;
+        CSpell* e = h.Build(r.id, 13, 0);
+        EXPECT_EQ(e->damageCoefficients[0], r.id == 725 ? 1000 : 0);
+    }
+}
+
+// 743 grows with the caster's wrath (41): level + 11 + (level / 2 + 3) x wrath.
+TEST_F(Chara700Values, TheBeatGrowsWithWrath) {
+    struct Row {
+        int level, wrath, amount;
+    } rows[] = {{1, 0, 12}, {5, 50, 266}, {2, 3, 25}};
+    for (const Row& r : rows) {
+        h.Unit(0)->stateValues[41].value = r.wrath;
+        CSpell* s = h.Build(743, 0, 0, r.level);
+        for (int state = STATE_ATK; state <= STATE_SPD; state++) EXPECT_EQ(s->statusSlots[state].amount, r.amount) << r.level;
+    }
+}
+
+// 717 grows with characters 12 and 35: the front row counts twice, the
+// reserve row once, and with the passive 174 a single count doubles.
+TEST_F(Chara700Values, TheBurstsGrowWithTheirCompanions) {
+    struct Case {
+        int slot12, slot35;  // -1: not in the party
+        int skill174;
+        int mag, power, gauge;
+    } cases[] = {
+        {-1, -1, 0, 140, 140, 5500},
+        {2, 5, 0, 240, 190, 7000},   // 12 in front (2), 35 in reserve (1)
+        {2, 5, 1, 240, 240, 7500},   // ... the passive doubles the single 35
+        {6, -1, 0, 190, 140, 6000},  // 12 in reserve alone
+        {6, -1, 1, 240, 140, 6500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "12 in " << c.slot12 << ", 35 in " << c.slot35 << ", 174: " << c.skill174);
+        SpellHarness fresh;
+        fresh.AddMember(44, 0);
+        if (c.slot12 >= 0) fresh.AddMember(12, c.slot12);
+        if (c.slot35 >= 0) fresh.AddMember(35, c.slot35);
+        if (c.skill174 > 0) fresh.Learn(44, 174, c.skill174);
+        fresh.Start();
+        fresh.AddEnemy(13);
+        CSpell* s = fresh.Build(717, 0, 13);
+        EXPECT_EQ(s->damageCoefficients[1], c.mag);
+        EXPECT_EQ(s->powerPercent, c.power);
+        EXPECT_EQ(s->gaugeAfterAction, c.gauge);
+    }
+}
+
+// The enemy's 717 grows with each of the two shadows in slots 12 and 14.
+TEST_F(Chara700Values, TheEnemyBurstsGrowWithTheShadows) {
+    struct Case {
+        int id12, id14;
+        int mag, power;
+    } cases[] = {{2060, 2061, 180, 40}, {2060, 101, 140, 40}, {101, 2061, 140, 40}, {101, 101, 100, 100}, {2061, 2060, 100, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id12 << " " << c.id14);
+        SpellHarness fresh;
+        fresh.AddMember(1, 0);
+        fresh.Start();
+        fresh.AddEnemy(12, c.id12);
+        fresh.AddEnemy(13);
+        fresh.AddEnemy(14, c.id14);
+        CSpell* s = fresh.Build(717, 13, 0, 21);
+        EXPECT_EQ(s->cost, 0);
+        EXPECT_EQ(s->targetKind, 2);
+        EXPECT_EQ(s->damageCoefficients[1], c.mag);
+        EXPECT_EQ(s->powerPercent, c.power);
+        EXPECT_EQ(s->gaugeAfterAction, 3300);
+    }
+}
+
+}  // namespace
