@@ -735,6 +735,33 @@ __attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m25
         _mm256_maskstore_epi32(dp, live, r);
 }
 
+// The four texels of eight bilinear samples whose top-left texels are
+// (ix, iy), of a w x h picture: texels outside it, and every texel of a lane
+// not `live`, are 0; the others are or-ed with `orv`.
+__attribute__((target("avx2"))) inline void GatherFourAvx2(const int* base, int stride, int w, int h, __m256i ix,
+                                                           __m256i iy, __m256i live, __m256i orv, __m256i& p00,
+                                                           __m256i& p10, __m256i& p01, __m256i& p11) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i minus1 = _mm256_set1_epi32(-1), minus2 = _mm256_set1_epi32(-2);
+    const __m256i width = _mm256_set1_epi32(w), width1 = _mm256_set1_epi32(w - 1);
+    const __m256i height = _mm256_set1_epi32(h), height1 = _mm256_set1_epi32(h - 1);
+    const __m256i x0in = _mm256_and_si256(_mm256_cmpgt_epi32(ix, minus1), _mm256_cmpgt_epi32(width, ix));
+    const __m256i x1in = _mm256_and_si256(_mm256_cmpgt_epi32(ix, minus2), _mm256_cmpgt_epi32(width1, ix));
+    const __m256i y0in =
+        _mm256_and_si256(live, _mm256_and_si256(_mm256_cmpgt_epi32(iy, minus1), _mm256_cmpgt_epi32(height, iy)));
+    const __m256i y1in =
+        _mm256_and_si256(live, _mm256_and_si256(_mm256_cmpgt_epi32(iy, minus2), _mm256_cmpgt_epi32(height1, iy)));
+    const __m256i m00 = _mm256_and_si256(x0in, y0in), m10 = _mm256_and_si256(x1in, y0in);
+    const __m256i m01 = _mm256_and_si256(x0in, y1in), m11 = _mm256_and_si256(x1in, y1in);
+    const __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(iy, _mm256_set1_epi32(stride)), ix);
+    p00 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base, idx, m00, 4), _mm256_and_si256(orv, m00));
+    p10 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base + 1, idx, m10, 4), _mm256_and_si256(orv, m10));
+    p01 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base + stride, idx, m01, 4),
+                          _mm256_and_si256(orv, m01));
+    p11 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base + stride + 1, idx, m11, 4),
+                          _mm256_and_si256(orv, m11));
+}
+
 // Bilinear samples of n consecutive points of a row, eight at a time: (U, V)
 // the first point in 16.16, (a, d) the step. Texels outside the picture are
 // transparent; the arithmetic is exactly that of Bilinear. The samples go to
@@ -751,32 +778,13 @@ __attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int str
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(V), _mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
     const __m256i stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
     const __m256i stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
-    const __m256i vstride = _mm256_set1_epi32(stride);
     const __m256i orv = _mm256_set1_epi32(static_cast<int>(texelOr));
-    const __m256i minus1 = _mm256_set1_epi32(-1), minus2 = _mm256_set1_epi32(-2);
-    const __m256i width = _mm256_set1_epi32(w), width1 = _mm256_set1_epi32(w - 1);
-    const __m256i height = _mm256_set1_epi32(h), height1 = _mm256_set1_epi32(h - 1);
     const int* base = reinterpret_cast<const int*>(data);
     for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
         const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
         const __m256i ix = _mm256_srai_epi32(u, 16), iy = _mm256_srai_epi32(v, 16);
-        const __m256i x0in = _mm256_and_si256(_mm256_cmpgt_epi32(ix, minus1), _mm256_cmpgt_epi32(width, ix));
-        const __m256i x1in = _mm256_and_si256(_mm256_cmpgt_epi32(ix, minus2), _mm256_cmpgt_epi32(width1, ix));
-        const __m256i y0in = _mm256_and_si256(
-            live, _mm256_and_si256(_mm256_cmpgt_epi32(iy, minus1), _mm256_cmpgt_epi32(height, iy)));
-        const __m256i y1in = _mm256_and_si256(
-            live, _mm256_and_si256(_mm256_cmpgt_epi32(iy, minus2), _mm256_cmpgt_epi32(height1, iy)));
-        const __m256i m00 = _mm256_and_si256(x0in, y0in), m10 = _mm256_and_si256(x1in, y0in);
-        const __m256i m01 = _mm256_and_si256(x0in, y1in), m11 = _mm256_and_si256(x1in, y1in);
-        const __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(iy, vstride), ix);
-        const __m256i p00 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base, idx, m00, 4),
-                                            _mm256_and_si256(orv, m00));
-        const __m256i p10 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base + 1, idx, m10, 4),
-                                            _mm256_and_si256(orv, m10));
-        const __m256i p01 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base + stride, idx, m01, 4),
-                                            _mm256_and_si256(orv, m01));
-        const __m256i p11 = _mm256_or_si256(
-            _mm256_mask_i32gather_epi32(zero, base + stride + 1, idx, m11, 4), _mm256_and_si256(orv, m11));
+        __m256i p00, p10, p01, p11;
+        GatherFourAvx2(base, stride, w, h, ix, iy, live, orv, p00, p10, p01, p11);
         const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
         if (_mm256_testz_si256(any, any)) {
             if (!Fused) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
@@ -1105,6 +1113,64 @@ __attribute__((target("avx2"))) void ProjectRowAvx2(const Mat3& inv, int x, doub
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(front + k), _mm256_castpd_si256(inFront));
     }
 }
+
+// Four of the points ProjectRowAvx2 worked out, as the one-pixel loop below
+// reads them: the top-left texel (ix, iy) and the weights (wx, wy) of each
+// bilinear sample, and whether it is drawn at all (in front of the eye and
+// within a texel of the picture).
+__attribute__((target("avx2"))) inline __m128i ProjectedFourAvx2(const double* u, const double* vv,
+                                                                 const int64_t* front, __m256d highU,
+                                                                 __m256d highV, __m128i& ix, __m128i& iy,
+                                                                 __m128i& wx, __m128i& wy) {
+    const __m256d U = _mm256_loadu_pd(u), V = _mm256_loadu_pd(vv);
+    const __m256d low = _mm256_set1_pd(-1.0), half = _mm256_set1_pd(0.5), scale = _mm256_set1_pd(128.0);
+    __m256d drawn = _mm256_castsi256_pd(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(front)));
+    drawn = _mm256_and_pd(drawn, _mm256_and_pd(_mm256_cmp_pd(U, low, _CMP_GT_OQ), _mm256_cmp_pd(V, low, _CMP_GT_OQ)));
+    drawn = _mm256_and_pd(drawn,
+                          _mm256_and_pd(_mm256_cmp_pd(U, highU, _CMP_LT_OQ), _mm256_cmp_pd(V, highV, _CMP_LT_OQ)));
+    const __m256d fu = _mm256_sub_pd(U, half), fv = _mm256_sub_pd(V, half);
+    const __m256d flU = _mm256_floor_pd(fu), flV = _mm256_floor_pd(fv);
+    ix = _mm256_cvttpd_epi32(flU);
+    iy = _mm256_cvttpd_epi32(flV);
+    wx = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_sub_pd(fu, flU), scale));
+    wy = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_sub_pd(fv, flV), scale));
+    // The low halves of the four 64-bit masks.
+    const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+    return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_castpd_si256(drawn), pick));
+}
+
+// Bilinear samples of n pixels of a row of a projective draw, eight at a
+// time, from the coordinates ProjectRowAvx2 worked out (room for n rounded
+// up to 8 in each): the pixels of the one-pixel loop below, to out (room for
+// n rounded up to 8).
+__attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pic, uint32_t texelOr,
+                                                             const double* u, const double* vv,
+                                                             const int64_t* front, int n, uint32_t* out) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256d highU = _mm256_set1_pd(pic.width + 1.0), highV = _mm256_set1_pd(pic.height + 1.0);
+    const __m256i orv = _mm256_set1_epi32(static_cast<int>(texelOr));
+    const int* base = reinterpret_cast<const int*>(pic.data);
+    for (int i = 0; i < n; i += 8) {
+        __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
+        for (int h = 0; h < 2; ++h)
+            drawn[h] = ProjectedFourAvx2(u + i + 4 * h, vv + i + 4 * h, front + i + 4 * h, highU, highV, ix[h],
+                                         iy[h], wx[h], wy[h]);
+        const __m256i live = _mm256_and_si256(_mm256_set_m128i(drawn[1], drawn[0]),
+                                              _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane));
+        __m256i p00, p10, p01, p11;
+        GatherFourAvx2(base, pic.stride, pic.width, pic.height, _mm256_set_m128i(ix[1], ix[0]),
+                       _mm256_set_m128i(iy[1], iy[0]), live, orv, p00, p10, p01, p11);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
+        if (_mm256_testz_si256(any, any)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_setzero_si256());
+            continue;
+        }
+        // FinishSamplesAvx2 takes the weights as bits 9-15 of 16.16 positions.
+        const __m256i wu = _mm256_slli_epi32(_mm256_set_m128i(wx[1], wx[0]), 9);
+        const __m256i wv = _mm256_slli_epi32(_mm256_set_m128i(wy[1], wy[0]), 9);
+        FinishSamplesAvx2<false>(p00, p10, p01, p11, wu, wv, live, true, out + i, 0, 0);
+    }
+}
 #endif
 
 // Projective sampling of our own for four-corner draws that are not
@@ -1117,7 +1183,7 @@ void ComposeProjective(const PixelView& v, const Mat3& inv, int x0, int y0, int 
     const bool alpha = b.transparent && v.hasAlpha;
     const bool bilinear = State().interpolation != 0;
     const int w = x1 - x0;
-    std::vector<uint32_t>& row = Scratch(static_cast<size_t>(w));
+    std::vector<uint32_t>& row = Scratch(static_cast<size_t>(w) + 8);
     auto texel = [&](int tx, int ty) -> uint32_t {
         if (tx < 0 || ty < 0 || tx >= v.width || ty >= v.height) return 0;
         uint32_t p = v.data[static_cast<size_t>(ty) * v.stride + tx];
@@ -1125,19 +1191,34 @@ void ComposeProjective(const PixelView& v, const Mat3& inv, int x0, int y0, int 
     };
     BlendSetup bs = b;
     bs.transparent = true;
-    // The coordinates of a row worked out ahead, four pixels at a time.
+    // The coordinates of a row worked out ahead, four pixels at a time, and
+    // its bilinear samples eight at a time.
     const bool ahead = SimdLevel() >= kSimdAvx2 && !referenceSampling;
     static std::vector<double> rowU, rowV;
     static std::vector<int64_t> rowFront;
     if (ahead) {
-        const size_t room = static_cast<size_t>(w) + 4;
+        const size_t room = static_cast<size_t>(w) + 8;
         rowU.resize(room);
         rowV.resize(room);
         rowFront.resize(room);
     }
     for (int y = y0; y < y1; ++y) {
 #if defined(__x86_64__)
-        if (ahead) ProjectRowAvx2(inv, x0 - ox, y - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
+        if (ahead) {
+            ProjectRowAvx2(inv, x0 - ox, y - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
+            if (bilinear) {
+                uint32_t* out = row.data();
+                SampleProjectiveRowAvx2(v, alpha ? 0u : 0xFF000000u, rowU.data(), rowV.data(), rowFront.data(),
+                                        w, out);
+                // Trim transparent samples off both ends before blending.
+                int ks = 0, ke = w;
+                while (ks < ke && out[ks] == 0) ++ks;
+                while (ke > ks && out[ke - 1] == 0) --ke;
+                BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
+                         ke - ks, bs);
+                continue;
+            }
+        }
 #endif
         for (int x = x0; x < x1; ++x) {
             double u = 0, vv = 0;

@@ -485,17 +485,49 @@ __attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* 
     __m256i weights[65];
     for (int j = 0; j < pairCount; ++j)
         weights[j] = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
+    // Whether group g is flat in every row weighed: then its pixels are the
+    // rows' common pixel, which is what the weighted sum gives too.
+    auto flatGroup = [&](size_t g) {
+        const uint64_t note = flatNotes[0][g];
+        if (note == 0) return false;
+        int t = 1;
+        while (t < taps && flatNotes[t][g] == note) ++t;
+        return t == taps;
+    };
     size_t e = 0;
-    for (; e + 32 <= n; e += 32) {
-        const uint64_t note = flatNotes[0][e / 32];
-        if (note != 0) {
-            int t = 1;
-            while (t < taps && flatNotes[t][e / 32] == note) ++t;
-            if (t == taps) {
-                const __m256i flat = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(note)));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e), _mm256_or_si256(flat, orv));
-                continue;
+    while (e + 32 <= n) {
+        if (flatGroup(e / 32)) {
+            const __m256i flat =
+                _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(flatNotes[0][e / 32])));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e), _mm256_or_si256(flat, orv));
+            e += 32;
+            continue;
+        }
+        if (e + 64 <= n && !flatGroup(e / 32 + 1)) {
+            // Two groups at once, sharing the rows' addresses and weights.
+            __m256i lo0 = zero, hi0 = zero, lo1 = zero, hi1 = zero;
+            for (int j = 0; j < pairCount; ++j) {
+                const uint8_t* ra = rows[2 * j] + e;
+                const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ra));
+                const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ra + 32));
+                __m256i b0 = zero, b1 = zero;
+                if (2 * j + 1 < taps) {
+                    const uint8_t* rb = rows[2 * j + 1] + e;
+                    b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rb));
+                    b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rb + 32));
+                }
+                const __m256i w = weights[j];
+                lo0 = _mm256_add_epi16(lo0, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a0, b0), w));
+                hi0 = _mm256_add_epi16(hi0, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a0, b0), w));
+                lo1 = _mm256_add_epi16(lo1, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a1, b1), w));
+                hi1 = _mm256_add_epi16(hi1, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a1, b1), w));
             }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e),
+                                _mm256_or_si256(RoundToBytesAvx2(lo0, hi0), orv));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e + 32),
+                                _mm256_or_si256(RoundToBytesAvx2(lo1, hi1), orv));
+            e += 64;
+            continue;
         }
         __m256i lo = zero, hi = zero;
         for (int j = 0; j < pairCount; ++j) {
@@ -507,6 +539,7 @@ __attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* 
             hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w));
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e), _mm256_or_si256(RoundToBytesAvx2(lo, hi), orv));
+        e += 32;
     }
     VerticalRowScalar(rows, d, e, n, k, taps, alphaOr);
 }

@@ -167,19 +167,27 @@ std::vector<Scene> Scenes() {
         {"four-corner draws that are not parallelograms", true,
          [](DrawTest& t) {
              Backdrop(t, 22);
-             int pic = t.Make(Noise(29, 23, 23), 29, 23);
+             // A picture with transparent edges, and pictures one texel
+             // wide or tall, whose samples all straddle an edge.
+             const int pics[] = {t.Make(Noise(29, 23, 23), 29, 23), t.Make(Noise(1, 9, 31, true), 1, 9),
+                                 t.Make(Noise(7, 1, 37, true), 7, 1)};
+             // Rows that end within a block of eight, strong perspective,
+             // corners off the target.
              const int quads[][8] = {
                  {5, 4, 60, 10, 52, 70, 2, 50},     {90, 2, 96, 40, 40, 79, 30, 20},
                  {-10, -6, 50, 0, 70, 30, -4, 41},   {20, 20, 21, 60, 80, 78, 70, 22},
-                 {48, 10, 49, 11, 47, 75, 10, 40},
+                 {48, 10, 49, 11, 47, 75, 10, 40},   {44, 30, 52, 30, 120, 70, -30, 70},
+                 {0, 0, 95, 0, 61, 79, 37, 79},
              };
              int i = 0;
-             for (const auto& q : quads)
-                 for (int filter = 0; filter < 2; ++filter, ++i) {
-                     SetDrawInterpolation(filter);
-                     SetBlendMode(i % 3 == 0 ? BLEND_ALPHA : i % 3 == 1 ? BLEND_ADD : BLEND_NONE, 70 + 17 * i);
-                     DrawImageWarped(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pic, i % 4 != 3);
-                 }
+             for (int pic : pics)
+                 for (const auto& q : quads)
+                     for (int filter = 0; filter < 2; ++filter, ++i) {
+                         SetDrawInterpolation(filter);
+                         SetBlendMode(i % 3 == 0 ? BLEND_ALPHA : i % 3 == 1 ? BLEND_ADD : BLEND_NONE,
+                                      70 + 17 * (i % 11));
+                         DrawImageWarped(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pic, i % 4 != 3);
+                     }
              SetDrawInterpolation(1);
          }},
         {"alpha and additive rows", false,
