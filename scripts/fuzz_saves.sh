@@ -100,10 +100,14 @@ cd "$out"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   ASAN_OPTIONS=detect_leaks=0:malloc_context_size=4:quarantine_size_mb=16:max_malloc_fill_size=0
 # Several workers at once (FUZZ_JOBS, half the cores by default) share one
-# corpus: one worker runs about 50 inputs a second under the sanitizers.
+# corpus: one worker runs about 50 inputs a second under the sanitizers,
+# five about 250. Each worker writes its log to fuzz-N.log here; the run
+# fails when any worker found a fault.
 jobs="${FUZZ_JOBS:-$(( $(nproc) / 2 ))}"
 [ "$jobs" -ge 1 ] || jobs=1
-fork=()
-[ "$jobs" -gt 1 ] && fork=(-fork="$jobs")
-./slot_loader_fuzz "${fork[@]}" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 -detect_leaks=0 \
+parallel=()
+[ "$jobs" -gt 1 ] && parallel=(-jobs="$jobs" -workers="$jobs")
+rm -f fuzz-*.log
+trap 'for f in fuzz-*.log; do [ -e "$f" ] && { echo "== $f"; tail -n 3 "$f"; }; done' EXIT
+./slot_loader_fuzz "${parallel[@]}" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 -detect_leaks=0 \
   -artifact_prefix="$out/slot_loader_fuzz-" "$@" corpus

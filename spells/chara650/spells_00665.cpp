@@ -3,6 +3,7 @@
 // binding shadow.
 #include "spells/chara650/chara650.h"
 #include "spells/chara650/forms.h"
+#include "platform/platform.h"
 
 using namespace spell_kit;
 

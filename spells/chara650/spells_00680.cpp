@@ -4,6 +4,7 @@
 // opponent.
 #include "battle/battle.h"
 #include "spells/chara650/chara650.h"
+#include "platform/platform.h"
 
 using namespace spell_kit;
 

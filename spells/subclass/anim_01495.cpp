@@ -1,6 +1,7 @@
 // The long slash across the screen onto the target, with shreds, a halo
 // and a glow: the body of 1495, which enemy skills run too.
 #include "spells/subclass/subclass.h"
+#include "platform/platform.h"
 
 using namespace spell_kit;
 

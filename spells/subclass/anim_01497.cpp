@@ -1,6 +1,7 @@
 // Rings swelling from a point above the party's row and streaks flying out
 // of it: the body of 1497, which an enemy skill runs too.
 #include "spells/subclass/subclass.h"
+#include "platform/platform.h"
 
 using namespace spell_kit;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "spells/subclass/subclass.h"
+#include "platform/platform.h"
 
 using namespace spell_kit;
 
