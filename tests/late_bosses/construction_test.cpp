@@ -1,0 +1,251 @@
+// Building the late bosses: the ids the factory serves, every id in every
+// variant its callers and the summoning actions pass, the variants that
+// depart from the common pattern, and the pictures with their manifest rows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "enemies/bosses5_20/bosses5_20_set.h"
+#include "spells/enemy20200/enemy20200.h"
+#include "tables/character.h"
+#include "tests/late_bosses/late_boss_scene.h"
+
+using namespace late_bosses_test;
+
+namespace {
+
+const enemy_kit::EnemySet& Rows() { return late_bosses::LateBossSet::Rows(); }
+
+std::string PathOf(const enemy_kit::EnemyTraits& t) {
+    char path[256];
+    enemy_kit::PicturePath(t, path, (int)sizeof(path));
+    return path;
+}
+
+// The picture file a variant of an id loads ("" for none), from the rows the
+// constructor takes.
+std::string PictureOf(int id, int variant = 1) {
+    if (variant == 0) return "";
+    const enemy_kit::EnemyTraits* t = Rows().FindTraits(id);
+    return t != nullptr ? PathOf(*t) : "";
+}
+
+std::vector<DropEntry> DropsOf(const CUnit& u) {
+    std::vector<DropEntry> out;
+    for (const DropEntry& d : u.dropList) {
+        if (d.itemId != 0) out.push_back(d);
+    }
+    return out;
+}
+
+void ExpectNoStatistics(const CUnit& u) {
+    EXPECT_EQ(u.level, 0);
+    for (int k = STAT_MAX_HP; k <= STAT_ACC; k++) EXPECT_EQ(u.stats[k], 0) << "stat " << k;
+    EXPECT_EQ(u.hp, 0);
+    EXPECT_EQ(u.exp, 0);
+    EXPECT_EQ(u.money, 0);
+}
+
+}  // namespace
+
+TEST(LateBossIds, TheFactoryServesExactlyTheIdsOfTheSet) {
+    const std::vector<int>& ids = LateBossIds();
+    const std::set<int> mine(ids.begin(), ids.end());
+    for (int id = 8001; id <= 9499; id++) {
+        CUnit* u = CreateLateBossEnemy(nullptr, 13, id, 0);
+        EXPECT_EQ(u != nullptr, mine.count(id) == 1) << "enemy " << id;
+        if (u != nullptr) DeleteUnit(u);
+        if (mine.count(id) == 0) continue;
+        // The enemy factory hands the id to this set and to no other.
+        EXPECT_EQ(EnemyIdHasClass(id), 1) << "enemy " << id;
+        EXPECT_EQ(EnemyBlocks(nullptr)[FindEnemyBlock(id)].create, &CreateLateBossEnemy) << "enemy " << id;
+        CUnit* routed = CreateEnemy(nullptr, 13, id, 0);
+        ASSERT_NE(routed, nullptr) << "enemy " << id;
+        EXPECT_EQ(routed->id, id);
+        DeleteUnit(routed);
+        EXPECT_EQ(CreateBossEnemy(nullptr, 13, id, 0), nullptr) << "enemy " << id;
+        EXPECT_EQ(CreateLaterBossEnemy(nullptr, 13, id, 0), nullptr) << "enemy " << id;
+    }
+}
+
+// Everything a unit of the set must hold, for every id and every variant.
+TEST(LateBossConstruction, EveryIdBuildsASaneUnitInEveryVariant) {
+    EnemyScene s;
+    for (int id : LateBossIds()) {
+        for (int variant : Variants()) {
+            SCOPED_TRACE(testing::Message() << "enemy " << id << " variant " << variant);
+            SeedRandom(99);
+            CUnit* u = s.Spawn(SlotOf(id), id, variant);
+            EXPECT_EQ(DrawsSince(99), 0);  // the constructor draws nothing
+            ASSERT_NE(u, nullptr);
+            ExpectBossBasics(s, *u, id, SlotOf(id));
+            if (HasStatisticsSet(id, variant)) {
+                EXPECT_GE(u->level, 199);
+                EXPECT_GT(u->stats[STAT_MAX_HP], 0);
+                EXPECT_GT(u->stats[STAT_ACC], 0);
+                EXPECT_GT(u->stats[STAT_SPD], 0);
+            } else {
+                ExpectNoStatistics(*u);
+            }
+            EXPECT_EQ(u->mp, 0);
+            EXPECT_EQ(u->tp, 0);
+            int races = 0;
+            for (int32_t f : u->raceFlags) races += f;
+            EXPECT_GE(races, 1);
+            EXPECT_LE(races, 3);
+            for (int e = 0; e < ELEMENT_COUNT; e++) EXPECT_GT(u->stats[STAT_AFFINITY + e], 0) << "element " << e;
+            for (const StateValue& v : u->stateValues) EXPECT_TRUE(v.value == 0 && v.aux == 0);
+            if (variant == 0) {
+                EXPECT_EQ(u->picture, 0);
+            } else {
+                EXPECT_GT(u->picture, 0);  // -1 when the path has no file in the archives
+            }
+        }
+    }
+}
+
+TEST(LateBossConstruction, Variant0IsVariant1WithoutThePicture) {
+    EnemyScene s;
+    for (int id : LateBossIds()) {
+        if (id == 9454) continue;  // it has no set for variant 0
+        SCOPED_TRACE(testing::Message() << "enemy " << id);
+        CUnit* a = s.Spawn(12, id, 0);
+        CUnit* b = s.Spawn(13, id, 1);
+        ASSERT_TRUE(a != nullptr && b != nullptr);
+        ExpectSameData(*a, *b);
+    }
+}
+
+// Without a battle the constructor builds the same unit: it reads nothing of it.
+TEST(LateBossConstruction, TheConstructorDoesNotNeedTheBattle) {
+    EnemyScene s;
+    for (int id : LateBossIds()) {
+        for (int variant : {0, 2}) {
+            CUnit* alone = CreateLateBossEnemy(nullptr, 13, id, variant);
+            CUnit* in = s.Spawn(13, id, variant);
+            ASSERT_TRUE(alone != nullptr && in != nullptr);
+            EXPECT_EQ(std::memcmp(alone->stats, in->stats, sizeof(in->stats)), 0) << "enemy " << id;
+            EXPECT_EQ(std::memcmp(alone->dropList, in->dropList, sizeof(in->dropList)), 0) << "enemy " << id;
+            EXPECT_EQ(std::memcmp(alone->aiMemory, in->aiMemory, sizeof(in->aiMemory)), 0) << "enemy " << id;
+            EXPECT_EQ(alone->battle, nullptr);
+            DeleteUnit(alone);
+        }
+    }
+}
+
+// The classes whose statistics or drops change with the variant.
+TEST(LateBossConstruction, VariantsSelectTheirSets) {
+    EnemyScene s;
+    struct Case {
+        int id, variant, level;
+        int64_t maxHp, spd, acc;
+        std::vector<int> drops;
+    };
+    const Case cases[] = {
+        // the fallen knight: no drops in its first fight, three in its second
+        {9411, 1, 199, 3880000, 1280, 144, {}},
+        {9411, 0, 199, 3880000, 1280, 144, {}},
+        {9411, 2, 229, 9880000, 6000, 144, {49, 592, 594}},
+        {9400, 1, 240, 1940000, 760, 100, {378, 397, 576}},
+        {9412, 1, 240, 4880000, 5000, 144, {366}},
+        // the floor-30 trio by the story flag's variant
+        {9490, 1, 1920, 1267700000, 65536, 128, {}},
+        {9490, 2, 7200, 22677880000, 1000000, 128, {}},
+        {9490, 11, 7200, 22677880000, 1000000, 128, {}},
+        {9491, 2, 7200, 7877000000, 558666, 100, {}},
+        {9492, 1, 1920, 372570000, 30000, 108, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "enemy " << c.id << " variant " << c.variant);
+        CUnit* u = s.Spawn(13, c.id, c.variant);
+        EXPECT_EQ(u->level, c.level);
+        EXPECT_EQ(u->stats[STAT_MAX_HP], c.maxHp);
+        EXPECT_EQ(u->stats[STAT_SPD], c.spd);
+        EXPECT_EQ(u->stats[STAT_ACC], c.acc);
+        std::vector<int> drops;
+        for (const DropEntry& d : DropsOf(*u)) drops.push_back(d.itemId);
+        EXPECT_EQ(drops, c.drops);
+    }
+    // The knight's third and later variants write no statistics but keep
+    // their drops and data.
+    CUnit* knight = s.Spawn(13, 9411, 3);
+    ExpectNoStatistics(*knight);
+    EXPECT_EQ(DropsOf(*knight).size(), 3u);
+    EXPECT_EQ(knight->stats[STAT_AFFINITY + (int)ELEMENT_WIND], 164);
+}
+
+TEST(LateBossNames, EachClassHasItsOwnName) {
+    std::map<std::string, int> seen;
+    for (int id : LateBossIds()) {
+        CUnit* u = CreateLateBossEnemy(nullptr, 13, id, 0);
+        ASSERT_NE(u, nullptr);
+        const auto [it, fresh] = seen.emplace(u->name, id);
+        EXPECT_TRUE(fresh) << id << " has the name of " << it->second;
+        DeleteUnit(u);
+    }
+    // The skills that change a boss's form name it as the boss does.
+    CUnit* fiend = CreateLateBossEnemy(nullptr, 13, 9412, 0);
+    EXPECT_STREQ(fiend->name, enemy20200::kFourFormBossName);
+    DeleteUnit(fiend);
+}
+
+TEST(LateBossPictures, EachIdLoadsTheFileOfItsTable) {
+    struct Case {
+        int id;
+        const char* prefix;  // archive and prefix
+    };
+    const Case cases[] = {
+        {9400, "img3/Enemy/50_"}, {9401, "img3/Enemy/49_"}, {9402, "img3/Enemy/48_"}, {9403, "img3/Enemy/47_"},
+        {9410, "img3/Enemy/48_"}, {9411, "img3/Enemy/47_"}, {9413, "img3/Enemy/22_"}, {9491, "img4/Enemy/30_"},
+        {9492, "img4/Enemy/30_"},
+    };
+    EnemyScene s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "enemy " << c.id);
+        EXPECT_EQ(PictureOf(c.id), c.prefix + std::string(s.Spawn(13, c.id, 0)->name) + ".png");
+    }
+    // The four-form fiend starts in the picture of its form 0, the one its
+    // form skills number from.
+    char fiend[256];
+    enemy20200::FourFormPicturePath(0, fiend, (int)sizeof(fiend));
+    EXPECT_EQ(PictureOf(9412), fiend);
+    EXPECT_EQ(PictureOf(9412), "img3/Enemy/22_" + std::string(s.Spawn(13, 9412, 0)->name) + "0.png");
+    // The great machine of floor 30 shows the floor-12 machine statue.
+    const enemy_kit::EnemyTraits* statue = bosses5_20::LaterBossSet::Rows().FindTraits(9124);
+    ASSERT_NE(statue, nullptr);
+    EXPECT_EQ(PictureOf(9490), PathOf(*statue));
+}
+
+// The paths as the constructors build them, compared with the manifest rows;
+// and every row of the set's own manifest file is a path the set loads.
+TEST(LateBossPictures, EveryPicturePathHasAManifestRow) {
+    std::set<std::string> rows;
+    std::set<std::string> ownRows;
+    for (const auto& entry : std::filesystem::directory_iterator(TEST_SOURCE_DIR "/content/manifest")) {
+        if (entry.path().extension() != ".tsv") continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::string path = line.substr(0, line.find('\t'));
+            rows.insert(path);
+            if (entry.path().filename() == "enemies_late_bosses.tsv") ownRows.insert(path);
+        }
+    }
+    std::set<std::string> loaded;
+    for (int id : LateBossIds()) {
+        for (int variant : Variants()) {
+            const std::string path = PictureOf(id, variant);
+            if (path.empty()) continue;
+            // The manifest is UTF-8; the game's text is Shift-JIS.
+            const std::string utf8 = SjisToUtf8(path.c_str());
+            loaded.insert(utf8);
+            EXPECT_EQ(rows.count(utf8), 1u) << "enemy " << id << " variant " << variant << " " << utf8;
+        }
+    }
+    for (const std::string& row : ownRows) EXPECT_EQ(loaded.count(row), 1u) << "unused row " << row;
+}
