@@ -7,7 +7,7 @@
 namespace late_bosses {
 
 const EnemySet& LateBossSet::Rows() {
-    static const EnemyFamily* const families[] = {&DeepFloorBosses(), &Floor30Bosses()};
+    static const EnemyFamily* const families[] = {&DeepFloorBosses(), &DragonHeads(), &Floor30Bosses()};
     // A variant without a statistics set writes none: its statistics stay 0.
     static const EnemySet set = {families, (int)(sizeof families / sizeof families[0]),
                                  MissingVariant::WRITES_NOTHING, FinishLateBoss};

@@ -153,6 +153,7 @@ TEST(LateBossConstruction, VariantsSelectTheirSets) {
         {9400, 1, 240, 1940000, 760, 100, {378, 397, 576}},
         {9412, 1, 240, 4880000, 5000, 144, {366}},
         // the floor-30 trio by the story flag's variant
+        {9435, 1, 350, 16800000, 8000, 125, {}},
         {9490, 1, 1920, 1267700000, 65536, 128, {}},
         {9490, 2, 7200, 22677880000, 1000000, 128, {}},
         {9490, 11, 7200, 22677880000, 1000000, 128, {}},
@@ -191,6 +192,9 @@ TEST(LateBossNames, EachClassHasItsOwnName) {
     CUnit* fiend = CreateLateBossEnemy(nullptr, 13, 9412, 0);
     EXPECT_STREQ(fiend->name, enemy20200::kFourFormBossName);
     DeleteUnit(fiend);
+    CUnit* dragon = CreateLateBossEnemy(nullptr, 13, 9435, 0);
+    EXPECT_STREQ(dragon->name, enemy20200::kThreeFormDragonName);
+    DeleteUnit(dragon);
 }
 
 TEST(LateBossPictures, EachIdLoadsTheFileOfItsTable) {
@@ -214,6 +218,22 @@ TEST(LateBossPictures, EachIdLoadsTheFileOfItsTable) {
     enemy20200::FourFormPicturePath(0, fiend, (int)sizeof(fiend));
     EXPECT_EQ(PictureOf(9412), fiend);
     EXPECT_EQ(PictureOf(9412), "img3/Enemy/22_" + std::string(s.Spawn(13, 9412, 0)->name) + "0.png");
+    // The two heads of one element share their picture but for its last
+    // digit, 1 for the first stage and 2 for the second.
+    for (int id = 9420; id <= 9424; id++) {
+        const std::string first = PictureOf(id), second = PictureOf(id + 10);
+        ASSERT_EQ(first.size(), second.size()) << id;
+        EXPECT_EQ(first.rfind("img3/Enemy/25_", 0), 0u) << id;
+        EXPECT_EQ(first.substr(first.size() - 5), "1.png") << id;
+        EXPECT_EQ(second.substr(second.size() - 5), "2.png") << id;
+        EXPECT_EQ(first.substr(0, first.size() - 5), second.substr(0, second.size() - 5)) << id;
+        EXPECT_NE(first, "img3/Enemy/25_" + std::string(s.Spawn(13, id, 0)->name) + ".png") << id;
+    }
+    // The three-form dragon starts in the first of the pictures its form
+    // skills number.
+    char dragon[256];
+    enemy20200::ThreeFormDragonPicturePath(1, dragon, (int)sizeof(dragon));
+    EXPECT_EQ(PictureOf(9435), dragon);
     // The great machine of floor 30 shows the floor-12 machine statue.
     const enemy_kit::EnemyTraits* statue = bosses5_20::LaterBossSet::Rows().FindTraits(9124);
     ASSERT_NE(statue, nullptr);

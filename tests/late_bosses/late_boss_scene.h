@@ -26,7 +26,9 @@ using bosses_test::TurnOf;
 using enemies12::EnemyScene;
 
 inline const std::vector<int>& LateBossIds() {
-    static const std::vector<int> ids = {9400, 9401, 9402, 9403, 9410, 9411, 9412, 9413, 9490, 9491, 9492};
+    static const std::vector<int> ids = {9400, 9401, 9402, 9403, 9410, 9411, 9412, 9413, 9420, 9421, 9422,
+                                         9423, 9424, 9430, 9431, 9432, 9433, 9434, 9435, 9436, 9490, 9491,
+                                         9492};
     return ids;
 }
 
@@ -75,6 +77,7 @@ inline void Remove(EnemyScene& s, int slot) {
 inline std::map<int, int> LineupOf(int id) {
     if (id >= 9490) return {{13, 9490}, {15, 9491}, {16, 9492}};
     if (id == 9460 || id == 9461) return {{12, 9460}, {14, 9461}};
+    if (id >= 9430 && id <= 9434) return {{12, 9431}, {13, 9430}, {14, 9432}, {15, 9433}, {16, 9434}};
     if (id >= 9465 && id <= 9467) return {{12, 9465}, {13, 9467}, {14, 9466}};
     if (id == 9413 || (id >= 9476 && id <= 9481) || id == 9442 || id == 9444) return {{12, id}};
     if (id == 9441 || id == 9443 || id == 9445 || id == 9453) return {{14, id}};

@@ -373,3 +373,97 @@ TEST(LateBossScripts, TheWingsFollowTheirCycles) {
         }
     }
 }
+
+// ---- tree floor 25
+
+TEST(LateBossScripts, TheHeadsKeepTheirTurnPatterns) {
+    EnemyScene s;
+    s.FrontRow({0, 1, 2, 3});
+    struct Case {
+        int id;
+        int period, phase;  // the turns t with t mod period == phase take the fixed action
+        int spell, level;
+        bool onItself;
+    };
+    const Case cases[] = {
+        {9420, 2, 1, 20045, 18, true}, {9430, 2, 1, 20182, 33, true}, {9421, 3, 0, 20132, 6, false},
+        {9431, 3, 0, 20132, 6, false}, {9422, 2, 1, 20227, 36, true}, {9432, 2, 1, 20227, 30, true},
+    };
+    for (const Case& c : cases) {
+        CUnit* u = s.Spawn(13, c.id, 1);
+        for (int t = 1; t <= 9; t++) {
+            SCOPED_TRACE(testing::Message() << "enemy " << c.id << " turn " << t);
+            const Step st = TurnWithR(s, u, (t * 23) % 100);
+            const bool fixed = t % c.period == c.phase;
+            EXPECT_EQ(st.spellId == c.spell && st.level == c.level, fixed);
+            if (fixed) {
+                EXPECT_EQ(st.target == 13, c.onItself);
+            }
+        }
+    }
+    // The heads without a turn pattern: by the draw alone.
+    const std::pair<int, int> bands[] = {{0, 20036}, {9, 20036}, {10, 20041}, {55, 20189}, {99, 20133}};
+    for (const auto& [r, spell] : bands) EXPECT_EQ(TurnWithR(s, s.Spawn(13, 9434, 1), r).spellId, spell) << r;
+    EXPECT_EQ(TurnWithR(s, s.Spawn(13, 9423, 1), 49).spellId, 20090);
+    EXPECT_EQ(TurnWithR(s, s.Spawn(13, 9433, 1), 50).spellId, 20174);
+}
+
+TEST(LateBossScripts, TheThreeFormDragonRunsItsTwelveTurnCycleByPhase) {
+    EnemyScene s;
+    s.FrontRow({1, 2, 3});  // slot 0 empty: the first occupied front slot is 1
+    for (int phase : {0, 1, 2, 7}) {
+        SCOPED_TRACE(testing::Message() << "phase " << phase);
+        const int column = phase > 2 ? 2 : phase;
+        CUnit* u = s.Spawn(13, 9435, 1);
+        u->aiMemory[10] = phase;
+        std::vector<Step> turns;
+        for (int t = 1; t <= 24; t++) turns.push_back(TurnOf(s, u));
+        // c = 1 opens every cycle
+        const Step open = turns[0];
+        EXPECT_EQ(open.spellId, column < 2 ? 10060 : 20146);
+        EXPECT_EQ(open.target, 13);
+        // c = 0: 20146 at a drawn level in phases 0 and 1, a draw from the list in phase 2
+        for (int k : {11, 23}) {
+            if (column == 2) {
+                EXPECT_NE(turns[k].spellId, 20146);
+            } else {
+                EXPECT_EQ(turns[k].spellId, 20146);
+                EXPECT_GE(turns[k].level, 1);
+                EXPECT_LE(turns[k].level, column == 0 ? 3 : 4);
+            }
+        }
+        if (column == 2) {
+            for (int t = 3; t <= 6; t++) {
+                EXPECT_EQ(turns[t - 1].spellId, 20239) << t;
+                EXPECT_EQ(turns[t - 1].target, 1) << t;
+            }
+            EXPECT_EQ(turns[6].spellId, 20240);
+            EXPECT_EQ(turns[8].spellId, 20113);
+        } else {
+            EXPECT_EQ(turns[1].spellId, column == 0 ? 20231 : 20234);
+            EXPECT_EQ(turns[3].spellId, column == 0 ? 20232 : 20235);
+            EXPECT_EQ(turns[3].target, 1);
+        }
+    }
+    // The charge levels cover their whole range over many cycles.
+    std::set<int> levels;
+    CUnit* u = s.Spawn(13, 9435, 1);
+    u->aiMemory[10] = 1;
+    for (int t = 1; t <= 12 * 40; t++) {
+        SeedRandom(3000 + t);
+        const Step st = TurnOf(s, u);
+        if (t % 12 == 0) levels.insert(st.level);
+    }
+    EXPECT_EQ(levels, (std::set<int>{1, 2, 3, 4}));
+}
+
+TEST(LateBossScripts, TheCrumblingDragonFiresGrowingSalvos) {
+    EnemyScene s;
+    s.FrontRow({0, 1, 2, 3});
+    CUnit* u = s.Spawn(13, 9436, 1);
+    const std::vector<int> want = {20239, 20239, 20239, 20239, 20240, 20243, 20245, 20243, 20244,
+                                   20245, 20243, 20244, 20244, 20245, 20243};
+    EXPECT_EQ(Spells(s, u, (int)want.size()), want);
+    EXPECT_EQ(u->aiMemory[11], 4);
+    EXPECT_EQ(u->aiMemory[10], 4);
+}
