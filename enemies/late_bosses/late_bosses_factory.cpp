@@ -7,7 +7,8 @@
 namespace late_bosses {
 
 const EnemySet& LateBossSet::Rows() {
-    static const EnemyFamily* const families[] = {&DeepFloorBosses(), &DragonHeads(), &Floor30Bosses()};
+    static const EnemyFamily* const families[] = {&DeepFloorBosses(), &DragonHeads(), &SpiritCaller(),
+                                                  &Floor30Bosses()};
     // A variant without a statistics set writes none: its statistics stay 0.
     static const EnemySet set = {families, (int)(sizeof families / sizeof families[0]),
                                  MissingVariant::WRITES_NOTHING, FinishLateBoss};
@@ -23,6 +24,11 @@ void FinishLateBoss(CUnit& unit, int variant) {
             unit.AddDrop(592, 5000);
             unit.AddDrop(594, 5000);
         }
+        break;
+    case 9446:
+        // Its rows are the rates of the level curve at its own level.
+        unit.level = ShapeChangerLevel(unit.battle);
+        unit.ApplyLevelCurve();
         break;
     default: break;
     }

@@ -28,6 +28,11 @@ const EnemyFamily& Floor30Bosses();    // 9490-9492
 // form pools kept in memory. Called last by every constructor of the set.
 void FinishLateBoss(CUnit& unit, int variant);
 
+// The level of the floor-28 shape-changer (9446): 1000, and 200 more for
+// every earlier victory over it (event flag 2850, read through the battle's
+// town; 0 without a battle).
+int ShapeChangerLevel(const CBattle* battle);
+
 template <int Id>
 using CLateBossEnemy = CKitEnemy<LateBossSet, Id>;
 

@@ -154,6 +154,10 @@ TEST(LateBossConstruction, VariantsSelectTheirSets) {
         {9412, 1, 240, 4880000, 5000, 144, {366}},
         // the floor-30 trio by the story flag's variant
         {9435, 1, 350, 16800000, 8000, 125, {}},
+        // the floor-41 boss and a spirit by the story flag's variant
+        {9440, 1, 499, 68800000, 3200, 120, {}},
+        {9440, 2, 9660, 36655357975, 1233654, 120, {}},
+        {9443, 5, 9000, 10854000000, 1188000, 98, {}},
         {9490, 1, 1920, 1267700000, 65536, 128, {}},
         {9490, 2, 7200, 22677880000, 1000000, 128, {}},
         {9490, 11, 7200, 22677880000, 1000000, 128, {}},
@@ -229,6 +233,15 @@ TEST(LateBossPictures, EachIdLoadsTheFileOfItsTable) {
         EXPECT_EQ(first.substr(0, first.size() - 5), second.substr(0, second.size() - 5)) << id;
         EXPECT_NE(first, "img3/Enemy/25_" + std::string(s.Spawn(13, id, 0)->name) + ".png") << id;
     }
+    // The shape-changer's picture is the word inside its name's asterisks.
+    const std::string changer = s.Spawn(13, 9446, 0)->name;
+    ASSERT_GT(changer.size(), 6u);
+    EXPECT_EQ(changer.substr(0, 3), "***");
+    EXPECT_EQ(changer.substr(changer.size() - 3), "***");
+    EXPECT_EQ(PictureOf(9446), "img4/Enemy/28_" + changer.substr(3, changer.size() - 6) + ".png");
+    for (int id = 9440; id <= 9445; id++) {
+        EXPECT_EQ(PictureOf(id), "img4/Enemy/41_" + std::string(s.Spawn(13, id, 0)->name) + ".png") << id;
+    }
     // The three-form dragon starts in the first of the pictures its form
     // skills number.
     char dragon[256];
@@ -238,6 +251,49 @@ TEST(LateBossPictures, EachIdLoadsTheFileOfItsTable) {
     const enemy_kit::EnemyTraits* statue = bosses5_20::LaterBossSet::Rows().FindTraits(9124);
     ASSERT_NE(statue, nullptr);
     EXPECT_EQ(PictureOf(9490), PathOf(*statue));
+}
+
+// The floor-28 shape-changer takes its level from the victories over it and
+// its statistics from the level curve, in every variant.
+TEST(LateBossConstruction, TheShapeChangerGrowsWithEveryVictory) {
+    EnemyScene s;
+    s.town->eventList = s.events.get();
+    struct Case {
+        int victories, level;
+    };
+    for (const Case& c : {Case{0, 1000}, {1, 1200}, {57, 12400}, {200, 41000}}) {
+        SCOPED_TRACE(testing::Message() << c.victories << " victories");
+        s.events->flags[2850] = c.victories;
+        for (int variant : {0, 1, 2}) {
+            CUnit* u = s.Spawn(13, 9446, variant);
+            EXPECT_EQ(u->level, c.level);
+            // What the curve makes of its rates at that level.
+            CUnit rates;
+            rates.level = c.level;
+            rates.hp = 5500;
+            rates.stats[STAT_ATK] = 164;
+            rates.stats[STAT_DEF] = 156;
+            rates.stats[STAT_MAG] = 164;
+            rates.stats[STAT_MND] = 256;
+            rates.stats[STAT_SPD] = 156;
+            rates.exp = rates.money = 5000;
+            rates.ApplyLevelCurve();
+            EXPECT_EQ(u->stats[STAT_MAX_HP], rates.stats[STAT_MAX_HP]);
+            EXPECT_EQ(u->hp, rates.hp);
+            for (int k : {STAT_ATK, STAT_DEF, STAT_MAG, STAT_MND, STAT_SPD}) EXPECT_EQ(u->stats[k], rates.stats[k]) << k;
+            EXPECT_EQ(u->exp, rates.exp);
+            EXPECT_EQ(u->money, rates.money);
+            EXPECT_EQ(u->stats[STAT_EVA], 16);
+            EXPECT_EQ(u->stats[STAT_ACC], 128);
+            ASSERT_EQ(DropsOf(*u).size(), 1u);
+            EXPECT_EQ(DropsOf(*u)[0].itemId, 595);
+        }
+    }
+    // Without a battle (the encyclopedia's list) it is built as after no victory.
+    CUnit* alone = CreateLateBossEnemy(nullptr, 13, 9446, 0);
+    EXPECT_EQ(alone->level, 1000);
+    DeleteUnit(alone);
+    s.events->flags[2850] = 0;
 }
 
 // The paths as the constructors build them, compared with the manifest rows;

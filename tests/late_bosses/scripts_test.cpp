@@ -467,3 +467,233 @@ TEST(LateBossScripts, TheCrumblingDragonFiresGrowingSalvos) {
     EXPECT_EQ(u->aiMemory[11], 4);
     EXPECT_EQ(u->aiMemory[10], 4);
 }
+
+// ---- basement floor 41 and the cycle boss of floor 28
+
+TEST(LateBossScripts, TheSpiritCallerSummonsOnlyOnFreeTurns) {
+    EnemyScene s;
+    s.FrontRow({0, 1, 2, 3});
+    // Just under 75 % on the turn where m is 6: 20234, and the summoning on
+    // the first turn that is not one of 6, 7 or 8 (turn 9).
+    CUnit* u = s.Spawn(13, 9440, 1);
+    u->aiMemory[99] = 5;
+    u->hp = u->stats[STAT_MAX_HP] * 75 / 100 - 1;
+    EXPECT_EQ(TurnOf(s, u).spellId, 20234);
+    EXPECT_EQ(TurnOf(s, u).spellId, 20234);
+    EXPECT_EQ(TurnOf(s, u).spellId, 20235);
+    const Step call = TurnOf(s, u);
+    EXPECT_EQ(call.spellId, 20257);
+    EXPECT_EQ(call.level, 1);
+    EXPECT_EQ(call.target, 13);
+    EXPECT_EQ(u->aiMemory[99], 8);  // the summoning turn is not counted
+    EXPECT_EQ(u->aiMemory[20], 1);
+    EXPECT_EQ(u->aiMemory[21], 4);
+    // The second statistics set calls up spirits of their second set.
+    CUnit* strong = s.Spawn(13, 9440, 2);
+    strong->aiMemory[99] = 1;
+    SetHpPercent(strong, 70);
+    EXPECT_EQ(TurnOf(s, strong).level, 2);
+    // Below 40 %: 10060, 20244, 20244, 20245, none of them counted, once per battle.
+    CUnit* low = s.Spawn(13, 9440, 1);
+    low->aiMemory[10] = 1;
+    low->aiMemory[99] = 1;
+    SetHpPercent(low, 39);
+    low->aiMemory[21] = 100;  // no later summoning in the way
+    EXPECT_EQ(Spells(s, low, 4), (std::vector<int>{10060, 20244, 20244, 20245}));
+    EXPECT_EQ(low->aiMemory[99], 1);
+    EXPECT_EQ(low->aiMemory[11], 4);
+    const std::vector<int> after = Spells(s, low, 24);
+    EXPECT_EQ(std::count(after.begin(), after.end(), 10060), 0);
+}
+
+TEST(LateBossScripts, LaterSummoningsNeedTheCooldownAndALuckyDraw) {
+    EnemyScene s;
+    s.FrontRow({0, 1, 2, 3});
+    struct Case {
+        const char* what;
+        bool partner;    // one other enemy stands
+        int cooldown;    // aiMemory[21] before the turn (lowered by 1 first)
+        int draw;        // the second draw
+        bool summons;
+    };
+    const Case cases[] = {
+        {"alone, lucky", false, 1, 32, true},      {"alone, unlucky", false, 1, 33, false},
+        {"alone, cooling", false, 2, 0, false},    {"with one, lucky", true, 0, 11, true},
+        {"with one, unlucky", true, 0, 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CUnit* u = s.Spawn(13, 9440, 1);
+        if (c.partner) {
+            s.Spawn(12, 9442, 1);
+        } else if (s.battle->units[12] != nullptr) {
+            Remove(s, 12);
+        }
+        u->aiMemory[10] = 1;
+        u->aiMemory[20] = 3;
+        u->aiMemory[21] = c.cooldown;
+        u->aiMemory[99] = 0;  // turn 1: m is 1, the table's turn
+        SetHpPercent(u, 60);
+        SeedRandom(SeedWhere([&](const std::vector<int>& r) { return r[1] == c.draw; }, 2));
+        EXPECT_EQ(TurnOf(s, u).spellId == 20257, c.summons);
+        EXPECT_EQ(u->aiMemory[20], c.summons ? 4 : 3);
+        if (c.summons) {
+            EXPECT_EQ(u->aiMemory[21], 10);
+        }
+    }
+}
+
+TEST(LateBossScripts, TheSpiritsKeepTheHeadsTurnPatterns) {
+    EnemyScene s;
+    s.FrontRow({0, 1, 2, 3});
+    struct Case {
+        int id, period, phase, spell, level;
+    };
+    for (const Case& c : {Case{9441, 2, 0, 20182, 41}, {9442, 3, 0, 20132, 6}, {9443, 2, 1, 20227, 24}}) {
+        CUnit* u = s.Spawn(12, c.id, 1);
+        for (int t = 1; t <= 6; t++) {
+            const Step st = TurnWithR(s, u, (t * 41) % 100);
+            EXPECT_EQ(st.spellId == c.spell && st.level == c.level, t % c.period == c.phase) << c.id << " turn " << t;
+        }
+    }
+    // 9442's own table between its blasts: 20011 at r 25-74.
+    EXPECT_EQ(TurnWithR(s, s.Spawn(12, 9442, 1), 25).spellId, 20011);
+    EXPECT_EQ(TurnWithR(s, s.Spawn(12, 9442, 1), 75).spellId, 20058);
+}
+
+namespace {
+
+// The shape-changer's cycle turns from a fresh unit at a fixed HP.
+std::vector<int> ChangerTurns(EnemyScene& s, int hpPercent, int turns, uint32_t seed) {
+    CUnit* u = s.Spawn(13, 9446, 1);
+    SetHpPercent(u, hpPercent);
+    SeedRandom(seed);
+    return Spells(s, u, turns);
+}
+
+bool IsFormChange(int spell) { return spell >= 20329 && spell <= 20334; }
+bool IsFinisher(int spell) {
+    for (int f : {20303, 20308, 20313, 20318, 20323, 20328}) {
+        if (spell == f) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(LateBossScripts, TheShapeChangerCyclesByItsHpPhase) {
+    EnemyScene s;
+    s.FrontRow({0, 1, 2, 3});
+    // Phases 0-2: a change and two, three or four actions, never a finisher.
+    struct Case {
+        int hp, length;
+    };
+    for (const Case& c : {Case{100, 3}, {80, 4}, {50, 5}}) {
+        const std::vector<int> turns = ChangerTurns(s, c.hp, 4 * c.length, 77 + c.hp);
+        for (int k = 0; k < (int)turns.size(); k++) {
+            EXPECT_EQ(IsFormChange(turns[k]), k % c.length == 0) << c.hp << "% turn " << k + 1;
+            EXPECT_FALSE(IsFinisher(turns[k])) << c.hp << "% turn " << k + 1;
+        }
+    }
+    // Phase 4: four actions and the finisher on the sixth turn, then a change.
+    const std::vector<int> last = ChangerTurns(s, 10, 14, 5);
+    for (int k = 0; k < 14; k++) {
+        EXPECT_EQ(IsFormChange(last[k]), k % 6 == 0) << k + 1;
+        EXPECT_EQ(IsFinisher(last[k]), k % 6 == 5) << k + 1;
+    }
+    // Phase 3: on the sixth turn either 20335 and the finisher, or a new change.
+    bool sawSpell = false, sawChange = false;
+    for (uint32_t seed = 1; seed <= 12; seed++) {
+        const std::vector<int> turns = ChangerTurns(s, 30, 7, seed);
+        if (turns[5] == 20335) {
+            sawSpell = true;
+            EXPECT_TRUE(IsFinisher(turns[6])) << seed;
+        } else {
+            sawChange = true;
+            EXPECT_TRUE(IsFormChange(turns[5])) << seed;
+            EXPECT_FALSE(IsFormChange(turns[6])) << seed;
+        }
+    }
+    EXPECT_TRUE(sawSpell && sawChange);
+}
+
+TEST(LateBossScripts, TheShapeChangersPhaseOnlyMovesBelowNinetyPercent) {
+    EnemyScene s;
+    s.FrontRow({0, 1, 2, 3});
+    // Healed to 95 % after phase 3: the phase stays.
+    CUnit* u = s.Spawn(13, 9446, 1);
+    u->aiMemory[50] = 3;
+    SetHpPercent(u, 95);
+    TurnOf(s, u);
+    EXPECT_EQ(u->aiMemory[50], 3);
+    // Healed from phase 4 to phase 2 after its fifth turn: the sixth turn
+    // queues nothing and the next one is the finisher.
+    CUnit* h = s.Spawn(13, 9446, 1);
+    SetHpPercent(h, 10);
+    for (int k = 0; k < 5; k++) TurnOf(s, h);
+    h->aiMemory[50] = 0;
+    SetHpPercent(h, 50);
+    h->ChooseAction();
+    EXPECT_TRUE(s.TakeQueue().empty());
+    EXPECT_EQ(h->aiMemory[99], 6);
+    EXPECT_TRUE(IsFinisher(TurnOf(s, h).spellId));
+    EXPECT_EQ(h->aiMemory[99], 0);
+}
+
+TEST(LateBossScripts, TheShapeChangersFormsAlternateHalvesAndRewriteItsGuard) {
+    EnemyScene s;
+    s.FrontRow({0, 1, 2, 3});
+    CUnit* u = s.Spawn(13, 9446, 1);
+    std::set<int64_t> firstHalf, secondHalf;
+    for (int change = 1; change <= 40; change++) {
+        SeedRandom(900 + change);
+        const Step st = TurnOf(s, u);
+        ASSERT_TRUE(IsFormChange(st.spellId));
+        EXPECT_EQ(st.target, 13);
+        const int64_t form = u->aiMemory[52];
+        (change % 2 == 1 ? firstHalf : secondHalf).insert(form);
+        EXPECT_EQ(st.spellId, change % 2 == 1 ? 20329 + form : 20332 + form - 3);
+        // Two of the forms' written guards.
+        if (form == 2) {
+            EXPECT_EQ(u->stats[STAT_AILMENT_RESIST + (int)STATE_PARALYSIS], 150);
+            EXPECT_EQ(u->stats[26], 40);
+            EXPECT_EQ(u->stats[31], 100);
+        }
+        if (form == 5) {
+            EXPECT_EQ(u->stats[STAT_AFFINITY + (int)ELEMENT_MYSTIC], 500);
+            EXPECT_EQ(u->stats[30], 30);
+            EXPECT_EQ(u->stats[STAT_AILMENT_RESIST + (int)STATE_DEATH], 1000);
+        }
+        TurnOf(s, u);
+        TurnOf(s, u);  // phase 0: two actions, then the next change
+    }
+    EXPECT_EQ(firstHalf, (std::set<int64_t>{0, 1, 2}));
+    EXPECT_EQ(secondHalf, (std::set<int64_t>{3, 4, 5}));
+}
+
+TEST(LateBossScripts, TheShapeChangerTendsItselfWhenAilingAndRunsDownItsWard) {
+    EnemyScene s;
+    s.FrontRow({0, 1, 2, 3});
+    // Form 0 ailing (a lowered statistic): 20337 on turn 2 in place of 20300.
+    struct Case {
+        int state, value;
+        int want;
+    };
+    for (const Case& c : {Case{STATE_SPD, -1, 20337}, {STATE_POISON, 1, 20337}, {STATE_DEATH, 1, 20300},
+                          {STATE_EVA, -1, 20300}, {STATE_ATK, 1, 20300}}) {
+        CUnit* u = s.Spawn(13, 9446, 1);
+        u->aiMemory[99] = 1;  // its form is 0, the one it starts in
+        u->stateValues[c.state].value = c.value;
+        EXPECT_EQ(TurnOf(s, u).spellId, c.want) << "state " << c.state;
+        EXPECT_EQ(u->aiMemory[60], c.want == 20337 ? 1 : 0);
+    }
+    // Its ward (state 49) lasts while the countdown runs.
+    CUnit* w = s.Spawn(13, 9446, 1);
+    w->aiMemory[80] = 2;
+    w->stateValues[49].value = 1;
+    TurnOf(s, w);
+    EXPECT_EQ(w->stateValues[49].value, 1);
+    TurnOf(s, w);
+    EXPECT_EQ(w->aiMemory[80], 0);
+    EXPECT_EQ(w->stateValues[49].value, 0);
+}
