@@ -8,7 +8,7 @@ namespace late_bosses {
 
 const EnemySet& LateBossSet::Rows() {
     static const EnemyFamily* const families[] = {&DeepFloorBosses(), &DragonHeads(), &SpiritCaller(),
-                                                  &Floor30Bosses()};
+                                                  &KaleidoBosses(),   &Floor29Bosses(), &Floor30Bosses()};
     // A variant without a statistics set writes none: its statistics stay 0.
     static const EnemySet set = {families, (int)(sizeof families / sizeof families[0]),
                                  MissingVariant::WRITES_NOTHING, FinishLateBoss};
@@ -25,6 +25,16 @@ void FinishLateBoss(CUnit& unit, int variant) {
             unit.AddDrop(594, 5000);
         }
         break;
+    case 9470: {
+        // The HP of its later forms: the pools of the four middle forms
+        // (each starting at its maximum) and the HP of the last form.
+        static constexpr int64_t kFirst[5] = {89800000, 49600000, 82200000, 98800000, 200000000};
+        static constexpr int64_t kSecond[5] = {2366880000, 1276880000, 2155880000, 2666880000, 5322880000};
+        const int64_t* pools = variant <= 1 ? kFirst : kSecond;
+        for (int f = 0; f < 4; f++) unit.aiMemory[10 * (f + 1)] = unit.aiMemory[10 * (f + 1) + 1] = pools[f];
+        unit.aiMemory[51] = pools[4];
+        break;
+    }
     case 9446:
         // Its rows are the rates of the level curve at its own level.
         unit.level = ShapeChangerLevel(unit.battle);

@@ -55,6 +55,15 @@ void ExpectNoStatistics(const CUnit& u) {
 TEST(LateBossIds, TheFactoryServesExactlyTheIdsOfTheSet) {
     const std::vector<int>& ids = LateBossIds();
     const std::set<int> mine(ids.begin(), ids.end());
+    EXPECT_EQ(mine.size(), 48u);
+    // Every id of the block 9400-9499 that has a class is one of the set's.
+    const EnemyBlock& block = EnemyBlocks(nullptr)[FindEnemyBlock(9400)];
+    EXPECT_EQ(block.create, &CreateLateBossEnemy);
+    std::set<int> listed;
+    for (int r = 0; r < block.runCount; r++) {
+        for (int id = block.runs[r].first; id <= block.runs[r].last; id++) listed.insert(id);
+    }
+    EXPECT_EQ(listed, mine);
     for (int id = 8001; id <= 9499; id++) {
         CUnit* u = CreateLateBossEnemy(nullptr, 13, id, 0);
         EXPECT_EQ(u != nullptr, mine.count(id) == 1) << "enemy " << id;
@@ -158,6 +167,19 @@ TEST(LateBossConstruction, VariantsSelectTheirSets) {
         {9440, 1, 499, 68800000, 3200, 120, {}},
         {9440, 2, 9660, 36655357975, 1233654, 120, {}},
         {9443, 5, 9000, 10854000000, 1188000, 98, {}},
+        // the crystals and the core: their second sets from variant 2 on
+        {9450, 1, 512, 99990000, 3960, 108, {}},
+        {9451, 2, 12800, 77998750000, 2480000, 120, {}},
+        {9452, 1, 2400, 899000000, 48000, 108, {}},
+        {9453, 10, 12800, 25488440000, 1363388, 108, {}},
+        {9454, 1, 2400, 2400000000, 128000, 200, {}},
+        {9454, 2, 12800, 74400000000, 3600000, 200, {}},
+        // the shield knight's ACC is lower in its second set
+        {9461, 0, 728, 125275000, 4800, 144, {}},
+        {9461, 2, 3088, 2560000000, 88000, 128, {}},
+        {9475, 1, 1280, 666666000, 25000, 120, {}},
+        {9475, 2, 5600, 15885500000, 566000, 120, {}},
+        {9480, 11, 5272, 2412298000, 401920, 100, {}},
         {9490, 1, 1920, 1267700000, 65536, 128, {}},
         {9490, 2, 7200, 22677880000, 1000000, 128, {}},
         {9490, 11, 7200, 22677880000, 1000000, 128, {}},
@@ -175,6 +197,18 @@ TEST(LateBossConstruction, VariantsSelectTheirSets) {
         for (const DropEntry& d : DropsOf(*u)) drops.push_back(d.itemId);
         EXPECT_EQ(drops, c.drops);
     }
+    // The floor-28 crystal's second variant and the core's variant 0 write
+    // no statistics; the rest of their data stands.
+    CUnit* crystal = s.Spawn(13, 9450, 2);
+    ExpectNoStatistics(*crystal);
+    EXPECT_EQ(crystal->shadowScale, 250);
+    CUnit* core = s.Spawn(13, 9454, 0);
+    ExpectNoStatistics(*core);
+    EXPECT_EQ(core->stats[STAT_AFFINITY + (int)ELEMENT_SPIRIT], 500);
+    // The summoner's rewards are the same in both sets.
+    EXPECT_EQ(s.Spawn(13, 9475, 2)->exp, 100000);
+    EXPECT_EQ(s.Spawn(13, 9475, 2)->money, 750000);
+    EXPECT_EQ(s.Spawn(13, 9450, 1)->exp, 5456000);
     // The knight's third and later variants write no statistics but keep
     // their drops and data.
     CUnit* knight = s.Spawn(13, 9411, 3);
@@ -242,6 +276,21 @@ TEST(LateBossPictures, EachIdLoadsTheFileOfItsTable) {
     for (int id = 9440; id <= 9445; id++) {
         EXPECT_EQ(PictureOf(id), "img4/Enemy/41_" + std::string(s.Spawn(13, id, 0)->name) + ".png") << id;
     }
+    // The maidens start colourless; the two crystals show one picture, named
+    // after the first; the shards and the core have pictures of other names.
+    for (int id : {9465, 9466, 9467}) {
+        EXPECT_EQ(PictureOf(id), "img4/Enemy/29_" + std::string(s.Spawn(13, id, 0)->name) + "無色.png") << id;
+    }
+    EXPECT_EQ(PictureOf(9450), "img4/Enemy/28_" + std::string(s.Spawn(13, 9450, 0)->name) + ".png");
+    EXPECT_EQ(PictureOf(9451), PictureOf(9450));
+    EXPECT_STRNE(s.Spawn(13, 9451, 0)->name, s.Spawn(12, 9450, 0)->name);
+    for (int id : {9452, 9453, 9454}) {
+        EXPECT_EQ(PictureOf(id).rfind("img4/Enemy/28_", 0), 0u) << id;
+        EXPECT_NE(PictureOf(id), "img4/Enemy/28_" + std::string(s.Spawn(13, id, 0)->name) + ".png") << id;
+    }
+    for (int id : {9460, 9461, 9470, 9475, 9476, 9477, 9478, 9479, 9480, 9481}) {
+        EXPECT_EQ(PictureOf(id), "img4/Enemy/29_" + std::string(s.Spawn(13, id, 0)->name) + ".png") << id;
+    }
     // The three-form dragon starts in the first of the pictures its form
     // skills number.
     char dragon[256];
@@ -296,6 +345,37 @@ TEST(LateBossConstruction, TheShapeChangerGrowsWithEveryVictory) {
     s.events->flags[2850] = 0;
 }
 
+// Only the lord of five forms presets memory: the HP of its later forms.
+TEST(LateBossConstruction, TheLordOfFiveFormsKeepsItsFormsHp) {
+    EnemyScene s;
+    struct Case {
+        int variant;
+        int64_t pools[4], last;
+    };
+    const Case cases[] = {
+        {0, {89800000, 49600000, 82200000, 98800000}, 200000000},
+        {1, {89800000, 49600000, 82200000, 98800000}, 200000000},
+        {2, {2366880000, 1276880000, 2155880000, 2666880000}, 5322880000},
+        {5, {2366880000, 1276880000, 2155880000, 2666880000}, 5322880000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << c.variant);
+        CUnit* u = s.Spawn(13, 9470, c.variant);
+        for (int f = 0; f < 4; f++) {
+            EXPECT_EQ(u->aiMemory[10 * (f + 1)], c.pools[f]) << "form " << 10 * (f + 1);
+            EXPECT_EQ(u->aiMemory[10 * (f + 1) + 1], c.pools[f]) << "form " << 10 * (f + 1);
+        }
+        EXPECT_EQ(u->aiMemory[51], c.last);
+        EXPECT_EQ(u->aiMemory[90], 0);
+        EXPECT_EQ(u->aiMemory[91], 0);
+    }
+    for (int id : LateBossIds()) {
+        if (id == 9470) continue;
+        CUnit* u = s.Spawn(13, id, 1);
+        for (int k = 0; k < UNIT_MEMORY_COUNT; k++) EXPECT_EQ(u->aiMemory[k], 0) << id << " cell " << k;
+    }
+}
+
 // The paths as the constructors build them, compared with the manifest rows;
 // and every row of the set's own manifest file is a path the set loads.
 TEST(LateBossPictures, EveryPicturePathHasAManifestRow) {
@@ -322,6 +402,14 @@ TEST(LateBossPictures, EveryPicturePathHasAManifestRow) {
             loaded.insert(utf8);
             EXPECT_EQ(rows.count(utf8), 1u) << "enemy " << id << " variant " << variant << " " << utf8;
         }
+    }
+    // The maidens' form skills load the coloured picture of the name.
+    for (int id : {9465, 9466, 9467}) {
+        CUnit* u = CreateLateBossEnemy(nullptr, 12, id, 0);
+        const std::string coloured = SjisToUtf8((std::string("img4/Enemy/29_") + u->name + ".png").c_str());
+        DeleteUnit(u);
+        EXPECT_EQ(rows.count(coloured), 1u) << coloured;
+        loaded.insert(coloured);
     }
     for (const std::string& row : ownRows) EXPECT_EQ(loaded.count(row), 1u) << "unused row " << row;
 }
