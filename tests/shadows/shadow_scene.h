@@ -61,6 +61,13 @@ struct ShadowScene : EnemyScene {
     }
 };
 
+// A partner that keeps to its own turn and that no test aims at.
+constexpr int kPartner = 2026;
+
+inline void Fill(ShadowScene& s, std::initializer_list<int> slots) {
+    for (int slot : slots) s.Spawn(slot, kPartner, 1);
+}
+
 // A queued action of a shadow: its own actor, a battle slot as target, an
 // action of the kinds the shadows use (character spells, subclass skills,
 // the basic actions, enemy skills) and a level of 1 or more.
