@@ -48,7 +48,7 @@ const std::set<int> kLoadsNothing = {20433, 20487};
 // set), which keep their timing, darkening and assets.
 const std::set<int> kDrawsNoPicture = {20433, 20487, 20405, 20406, 20407, 20408, 20409, 20410, 20434, 20435, 20436,
                                        20404, 20420, 20437, 20448, 20459, 20460, 20462, 20466, 20481, 20485, 20488,
-                                       20493, 20497, 20498, 20400, 20401, 20402, 20411, 20412, 20416, 20421};
+                                       20493, 20497, 20498, 20412, 20416, 20421};
 
 class Enemy20400Animation : public ::testing::Test {
 protected:
@@ -290,6 +290,109 @@ TEST_F(Enemy20400Animation, ThePowerUpShakesAndTheStancesFlash) {
             EXPECT_EQ(record.OfPicture(s->imageHandles[0]).size(), f <= 29 ? 2u : 0u) << f;
         }
     }
+}
+
+// The fire beam: its blend rises by 25 to frame 19 and falls by 28 from
+// 800 (clamped, 0 from frame 49); six impact points on frames 20-25 each
+// bring 30 shards, a glow and 12 sparks; the streaks keep a positive width
+// however long they widen; the flash and shake run on frames 20-39.
+TEST_F(Enemy20400Animation, TheFireBeamSweepsItsImpactsAcrossTheRow) {
+    CSpell* s = h.Build(20400, 13, 0);
+    test_support::DrawCallRecord record;
+    for (int f = 0; f < 64; f++) {
+        record.Clear();
+        h.system->shakeAmplitude = 99;
+        s->Animate(f);
+        const auto beams = record.OfPicture(s->imageHandles[0]);
+        ASSERT_EQ(beams.size(), 1u) << f;
+        EXPECT_EQ(beams[0].blendParameter, std::clamp(f <= 19 ? 25 * f : 800 - 28 * (f - 20), 0, 255)) << f;
+        EXPECT_EQ(Live(s, 500, 599), std::clamp(f - 19, 0, 6)) << "one glow a point, never freed; frame " << f;
+        EXPECT_EQ(Live(s, 600, 999), 12 * std::clamp(f - 19, 0, 6)) << f;
+        for (int r = 0; r <= 99; r++) {
+            if (s->animScratch[10 * r] > 0) {
+                EXPECT_GT(s->animScratch[10 * r + 4], 0) << "streak " << r << " frame " << f;
+            }
+        }
+        EXPECT_EQ(White(record), f >= 20 && f <= 39 ? 120 - 6 * (f - 20) : -1) << f;
+        EXPECT_EQ(h.system->shakeAmplitude, f >= 20 && f <= 39 ? 40 - f : 0) << f;
+    }
+}
+
+// The icicles: two a frame on frames 0-45; one whose flight ends exactly at
+// 15000 lands on that frame with its thirty bursts.
+TEST_F(Enemy20400Animation, TheIciclesLandAtTheirDistance) {
+    CSpell* s = RunTo(20401, 0, 0);
+    EXPECT_EQ(Live(s, 0, 299), 2);
+    int32_t* icicle = &s->animScratch[0];
+    icicle[3] = 15000 + icicle[5];  // one frame's flight from landing
+    const int bursts = Live(s, 300, 1999);
+    s->Animate(1);
+    EXPECT_EQ(icicle[7], 1) << "landed";
+    EXPECT_EQ(icicle[3], 0);
+    EXPECT_EQ(Live(s, 300, 1999) - bursts, 30);
+    for (int f = 2; f <= 45; f++) s->Animate(f);
+    EXPECT_EQ(Live(s, 0, 299), 92) << "landed icicles stay";
+    struct Case {
+        int frame, amplitude;
+    } cases[] = {{0, 10}, {29, 10}, {30, 0}, {59, 0}};
+    for (const Case& c : cases) {
+        h.system->shakeAmplitude = 99;
+        RunTo(20401, c.frame, 0);
+        EXPECT_EQ(h.system->shakeAmplitude, c.amplitude) << c.frame;
+    }
+}
+
+// The comets: one rising head a frame on frames 0-30, each leaving ten
+// trails a frame; falling heads splash when they reach their ground; the
+// shake holds 20 over frames 48-87 and runs down to frame 107.
+TEST_F(Enemy20400Animation, TheCometsRiseFallAndSplash) {
+    CSpell* s = h.Build(20402, 13, 0);
+    int splashes = 0;
+    for (int f = 0; f < 120; f++) {
+        h.system->shakeAmplitude = 99;
+        const int trails = Live(s, 100, 1999);
+        const int heads = Live(s, 0, 99);
+        s->Animate(f);
+        if (f == 0) {
+            EXPECT_EQ(Live(s, 0, 99), 1);
+            EXPECT_EQ(Live(s, 100, 1999), 10) << "ten steps, a trail before each";
+        }
+        if (f >= 1 && f <= 9) {
+            EXPECT_EQ(Live(s, 100, 1999), trails + 10 * heads + 10 - (f >= 9 ? 10 : 0)) << "trails live ten frames; frame " << f;
+        }
+        splashes = std::max(splashes, Live(s, 4000, 5999));
+        const int shake = f >= 48 && f <= 87 ? 20 : f >= 88 && f <= 107 ? 20 - (f - 88) : 0;
+        EXPECT_EQ(h.system->shakeAmplitude, shake) << f;
+        for (int r = 2000; r <= 2099; r++) {
+            const int32_t* head = &s->animScratch[10 * r];
+            if (head[0] > 0) {
+                EXPECT_LT(head[2], head[9]) << "a head at its ground has splashed, frame " << f;
+            }
+        }
+    }
+    EXPECT_GE(splashes, 30) << "at least one head reached its ground";
+    EXPECT_EQ(Live(s, 2000, 2099), 0) << "every falling head has splashed";
+}
+
+// The heal: the glitter and the motes over the whole screen, five orbiting
+// heads from frame 0 that never die; on frames 120-129 only the darkening
+// and the fading flash are drawn, and the screen is still.
+TEST_F(Enemy20400Animation, TheHealsLastFramesOnlyFlash) {
+    CSpell* s = h.Build(20411, 13, 13);
+    test_support::DrawCallRecord record;
+    for (int f = 0; f < 130; f++) {
+        record.Clear();
+        h.system->shakeAmplitude = 99;
+        s->Animate(f);
+        EXPECT_EQ(Live(s, 0, 99), 5) << f;
+        EXPECT_EQ(h.system->shakeAmplitude, f <= 119 ? f / 6 : 0) << f;
+        const int white = f >= 80 && f <= 119 ? std::min(255, 6 * (f - 80)) : f >= 120 ? 120 - 12 * (f - 120) : -1;
+        EXPECT_EQ(White(record), white) << f;
+        if (f >= 120) {
+            EXPECT_EQ(record.Calls().size(), 2u) << "the darkening and the flash, frame " << f;
+        }
+    }
+    EXPECT_EQ(Live(s, 3000, 3499), 450) << "the glitter stays";
 }
 
 }  // namespace
