@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "app/system.h"
@@ -48,7 +49,7 @@ const std::set<int> kLoadsNothing = {20433, 20487};
 // set), which keep their timing, darkening and assets.
 const std::set<int> kDrawsNoPicture = {20433, 20487, 20405, 20406, 20407, 20408, 20409, 20410, 20434, 20435, 20436,
                                        20404, 20420, 20437, 20448, 20459, 20460, 20462, 20466, 20481, 20485, 20488,
-                                       20493, 20497, 20498, 20412, 20416, 20421};
+                                       20493, 20497, 20498};
 
 class Enemy20400Animation : public ::testing::Test {
 protected:
@@ -393,6 +394,96 @@ TEST_F(Enemy20400Animation, TheHealsLastFramesOnlyFlash) {
         }
     }
     EXPECT_EQ(Live(s, 3000, 3499), 450) << "the glitter stays";
+}
+
+// The dark wave's band shrinks by 100 / 108 a frame from 4000 (drawn as 100
+// on frame 47, 92 on 48) to its floor of 80 on frame 50; the screen shakes
+// up to frame 94.
+TEST_F(Enemy20400Animation, TheDarkWavesBandShrinksToItsFloor) {
+    CSpell* s = h.Build(20412, 13, 0);
+    struct Case {
+        int frame, drawn;
+    } cases[] = {{0, 4000}, {1, 3703}, {2, 3428}, {3, 3174}, {47, 100}, {48, 92}, {50, 80}, {99, 80}};
+    int next = 0;
+    for (int f = 0; f < 100; f++) {
+        const int32_t before = s->animScratch[99900];
+        h.system->shakeAmplitude = 99;
+        s->Animate(f);
+        if (next < (int)std::size(cases) && cases[next].frame == f) {
+            EXPECT_EQ(f == 0 ? 4000 : before, cases[next].drawn) << f;
+            next++;
+        }
+        EXPECT_EQ(h.system->shakeAmplitude, f <= 69 ? f / 4 : f <= 94 ? (95 - f) / 4 : 0) << f;
+    }
+    EXPECT_EQ(next, (int)std::size(cases));
+    EXPECT_EQ(Live(s, 0, 99), 8) << "the orbiting lights";
+    EXPECT_EQ(Live(s, 100, 199), 51) << "one pulsing ring a frame to frame 50";
+}
+
+// The ember ring's points lie on the ellipse about (400, 310) from its top,
+// one every fourth frame; the death curse's smoke of the second kind burns
+// at two thirds of its alpha; the shakes of the curse and the blade.
+TEST_F(Enemy20400Animation, TheEmberRingAndTheCurseAndBladeShakes) {
+    for (int id : {20416, 20421}) {
+        SCOPED_TRACE(id);
+        CSpell* s = RunTo(id, 8);
+        EXPECT_EQ(Live(s, 0, 99), 3);
+        EXPECT_EQ(s->animScratch[1] / 100, 400);
+        EXPECT_EQ(s->animScratch[2] / 100, 250);
+        EXPECT_NEAR(s->animScratch[21] / 100.0, 580, 1);
+        EXPECT_NEAR(s->animScratch[22] / 100.0, 310, 1);
+        for (int f = 9; f < 100; f++) s->Animate(f);
+        EXPECT_EQ(Live(s, 0, 99), 8);
+    }
+    struct Case {
+        int id, frame, amplitude;
+    } cases[] = {{20416, 0, 40}, {20416, 19, 2}, {20416, 20, 0}, {20421, 29, 0}, {20421, 30, 45},
+                 {20421, 44, 3},  {20421, 45, 0}};
+    for (const Case& c : cases) {
+        h.system->shakeAmplitude = 99;
+        RunTo(c.id, c.frame);
+        EXPECT_EQ(h.system->shakeAmplitude, c.amplitude) << c.id << " frame " << c.frame;
+    }
+    CSpell* s = RunTo(20416, 29);
+    EXPECT_EQ(Live(s, 1000, 1499), 30) << "one smoke a frame, never freed";
+    s->animScratch[10 * 1000 + 9] = 0;
+    s->animScratch[10 * 1000 + 7] = 90;
+    s->animScratch[10 * 1001 + 9] = 1;
+    s->animScratch[10 * 1001 + 7] = 90;
+    test_support::DrawCallRecord record;
+    s->Animate(30);
+    const auto smoke = record.OfPicture(s->imageHandles[10]);
+    ASSERT_GE(smoke.size(), 2u);
+    EXPECT_EQ(smoke[0].blendParameter, 90);
+    EXPECT_EQ(smoke[1].blendParameter, 60);
+}
+
+// The blade's five rings: ring 1 grows only on frames 0-9, ring 5 to frame
+// 49; their brightness falls by 4 a frame from frame 50 and is gone on 75.
+TEST_F(Enemy20400Animation, TheBladesRingsGrowAndFade) {
+    CSpell* s = h.Build(20421, 13, 0);
+    test_support::DrawCallRecord record;
+    int32_t ring1 = 0, ring5 = 0;
+    for (int f = 0; f < 100; f++) {
+        record.Clear();
+        s->Animate(f);
+        if (f == 9) ring1 = s->animScratch[99999];
+        if (f == 49) ring5 = s->animScratch[99995];
+        if (f > 9) {
+            EXPECT_EQ(s->animScratch[99999], ring1) << f;
+        }
+        if (f > 49) {
+            EXPECT_EQ(s->animScratch[99995], ring5) << f;
+        }
+        const auto rings = record.OfPicture(s->imageHandles[0]);
+        ASSERT_EQ(rings.size(), 5u) << f;
+        const int m = f <= 50 ? 100 : 100 - 4 * (f - 50);
+        for (int k = 1; k <= 5; k++) {
+            EXPECT_EQ(rings[k - 1].blendParameter, std::clamp(m * 50 * k / 100, 0, 255)) << f << " ring " << k;
+        }
+    }
+    EXPECT_GT(ring1, 16);
+    EXPECT_GT(ring5, ring1);
 }
 
 }  // namespace
