@@ -28,16 +28,11 @@ extern const char* const kTrioNames[3];
 // The path of the awakened picture of trio member `member` (0-2).
 void AwakenedPicturePath(int member, char* out, int size);
 
-// The stand-ins of the bodies of the enemy skills 20300-20399 that this set
-// repeats, with their timing and assets, until that set has them.
-int Anim_20306Standin(CSpell& s, int f, const BodyAssets& assets);
-int Anim_20318Standin(CSpell& s, int f, const BodyAssets& assets);
-int Anim_20327Standin(CSpell& s, int f);
-int Anim_20337Standin(CSpell& s, int f, const BodyAssets& assets);
-int Anim_20359Standin(CSpell& s, int f);
 // The streak and ring pictures and the sound of the rising streaks of the
-// 20300 set's self-buff, which many shadows repeat unchanged.
+// 20300 set's self-buff, which many shadows repeat unchanged; and the sound
+// of its white-out, which the summons and the awakenings repeat.
 extern const BodyAssets kRisingStreaks;
+extern const BodyAssets kSummonWhiteOut;
 
 // The caster's state `state` rises by `amount` (nothing without a caster).
 void RaiseCasterState(CSpell& s, int state, int amount);

@@ -14,12 +14,11 @@ namespace {
 const BodyAssets kAssets20403 = {{"img1/Spell/314.png", "img1/Spell/075.png", "img1/Spell/025.png",
                                   "img1/Spell/071.png", "img1/Spell/079.png", "img1/Spell/314.png"},
                                  {"bgm2/SE/Spell/00723.wav"}};
-// The collapse repeats the great blast of the 20300 set with its own
+// The collapse repeats the black sun of the 20300 set with its own
 // growing picture and embers.
-const BodyAssets kAssets20404 = {{"img1/Spell/016.png", "img1/Spell/206.png", "img1/Spell/009.png",
-                                  "img1/Spell/053.png", "img1/Spell/207.png", "img1/Spell/020.png",
-                                  "img1/Spell/046.png", "img1/Spell/311.png", "img4/Spell/441.png",
-                                  "img1/Spell/047.png", "img4/Spell/Skill_303.png"},
+const BodyAssets kAssets20404 = {{nullptr, nullptr, nullptr, nullptr, nullptr, "img1/Spell/020.png", "img1/Spell/046.png",
+                                  "img1/Spell/311.png", "img4/Spell/441.png", "img1/Spell/047.png",
+                                  "img4/Spell/Skill_303.png"},
                                  {"bgm4/SE/Spell/20318.wav", "bgm4/SE/Spell/20318_2.wav"}};
 const BodyAssets kAssets20438 = {{"img1/Spell/086.png", "img1/Spell/054.png"}, {"bgm1/SE/Spell/00557.wav"}};
 
@@ -48,7 +47,7 @@ void CSpell_20403::OnHit() {}
 
 // ---- the collapse of the six worlds and the charge before it
 
-int CSpell_20404::Animate(int f) { return Anim_20318Standin(*this, f, kAssets20404); }
+int CSpell_20404::Animate(int f) { return Anim_20318(f, kAssets20404); }
 void CSpell_20404::OnHit() {}
 
 int CSpell_20439::Animate(int f) { return Anim_10060(f, CONCENTRATE_PICTURE, CONCENTRATE_SOUND); }
@@ -56,17 +55,17 @@ void CSpell_20439::OnHit() {}
 
 // ---- the six summons, bodies 9476-9481
 
-int CSpell_20405::Animate(int f) { return Anim_20359Standin(*this, f); }
+int CSpell_20405::Animate(int f) { return Anim_20359(f, kSummonWhiteOut); }
 void CSpell_20405::OnHit() { SummonBody(*this, 9476); }
-int CSpell_20406::Animate(int f) { return Anim_20359Standin(*this, f); }
+int CSpell_20406::Animate(int f) { return Anim_20359(f, kSummonWhiteOut); }
 void CSpell_20406::OnHit() { SummonBody(*this, 9477); }
-int CSpell_20407::Animate(int f) { return Anim_20359Standin(*this, f); }
+int CSpell_20407::Animate(int f) { return Anim_20359(f, kSummonWhiteOut); }
 void CSpell_20407::OnHit() { SummonBody(*this, 9478); }
-int CSpell_20408::Animate(int f) { return Anim_20359Standin(*this, f); }
+int CSpell_20408::Animate(int f) { return Anim_20359(f, kSummonWhiteOut); }
 void CSpell_20408::OnHit() { SummonBody(*this, 9479); }
-int CSpell_20409::Animate(int f) { return Anim_20359Standin(*this, f); }
+int CSpell_20409::Animate(int f) { return Anim_20359(f, kSummonWhiteOut); }
 void CSpell_20409::OnHit() { SummonBody(*this, 9480); }
-int CSpell_20410::Animate(int f) { return Anim_20359Standin(*this, f); }
+int CSpell_20410::Animate(int f) { return Anim_20359(f, kSummonWhiteOut); }
 void CSpell_20410::OnHit() { SummonBody(*this, 9481); }
 
 // ---- the heal of every enemy standing: its whole maximum HP

@@ -17,6 +17,8 @@ namespace {
 const BodyAssets kAssets20413 = {{"img1/Spell/082.png", "img1/Spell/061.png"}, {"bgm1/SE/Spell/00557.wav"}};
 const BodyAssets kAssets20414 = {{"img1/Spell/043.png"}, {"bgm1/SE/Spell/20079.wav"}};
 const BodyAssets kAssets20415 = {{"img1/Spell/032.png"}, {"bgm1/SE/Spell/00521.wav", "bgm1/SE/Spell/00516.wav"}};
+const BodyAssets kConvergingRing = {{"img3/Spell/408.png", nullptr, "img3/Spell/409.png", "img2/Spell/318.png"},
+                                    {"bgm3/SE/Spell/01451.wav"}};
 const BodyAssets kAssets20422 = {{"img2/Spell/362.png", "img2/Spell/373.png"}, {"bgm2/SE/Spell/00731.wav"}};
 const BodyAssets kSealOfStrength = {{"img4/Spell/Skill_117.png", "img4/Spell/Skill_118.png", "img4/Spell/Skill_060.png"},
                                     {"bgm4/SE/Spell/20426.wav"}};
@@ -116,7 +118,7 @@ void CSpell_20415::OnHit() {
 
 // ---- the void blast and the weakening bubbles
 
-int CSpell_20420::Animate(int f) { return Anim_20327Standin(*this, f); }
+int CSpell_20420::Animate(int f) { return Anim_20327(f, kConvergingRing); }
 void CSpell_20420::OnHit() {}
 
 int CSpell_20422::Animate(int f) { return Anim_00731(f, kAssets20422); }

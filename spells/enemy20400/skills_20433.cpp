@@ -52,17 +52,17 @@ using namespace skills_20433;
 int CSpell_20433::Animate(int f) { return Anim_20296(f); }
 void CSpell_20433::OnHit() {}
 
-int CSpell_20434::Animate(int f) { return Anim_20359Standin(*this, f); }
+int CSpell_20434::Animate(int f) { return Anim_20359(f, kSummonWhiteOut); }
 void CSpell_20434::OnHit() { Awaken(*this, 0); }
-int CSpell_20435::Animate(int f) { return Anim_20359Standin(*this, f); }
+int CSpell_20435::Animate(int f) { return Anim_20359(f, kSummonWhiteOut); }
 void CSpell_20435::OnHit() { Awaken(*this, 1); }
-int CSpell_20436::Animate(int f) { return Anim_20359Standin(*this, f); }
+int CSpell_20436::Animate(int f) { return Anim_20359(f, kSummonWhiteOut); }
 void CSpell_20436::OnHit() { Awaken(*this, 2); }
 
 // ---- the lone regeneration: L % of the maximum HP, and twice the level on
 // the lasting ATK, DEF and SPD percents
 
-int CSpell_20437::Animate(int f) { return Anim_20337Standin(*this, f, kAssets20437); }
+int CSpell_20437::Animate(int f) { return Anim_20337(f, kAssets20437); }
 void CSpell_20437::OnHit() {
     CUnit* u = Caster();
     if (u == nullptr) return;
@@ -91,5 +91,5 @@ void CSpell_20443::OnHit() {}
 int CSpell_20447::Animate(int f) { return Anim_00633(f, kAssets20447); }
 void CSpell_20447::OnHit() { RegainPercent(*this, level); }
 
-int CSpell_20460::Animate(int f) { return Anim_20306Standin(*this, f, kRisingStreaks); }
+int CSpell_20460::Animate(int f) { return Anim_20306(f, kRisingStreaks); }
 void CSpell_20460::OnHit() { RaiseCasterState(*this, kStateLastingAll, level); }

@@ -106,7 +106,7 @@ void CSpell_20458::OnHit() {
 
 // ---- the resolve: the lasting ATK and DEF percents up by the level
 
-int CSpell_20459::Animate(int f) { return Anim_20306Standin(*this, f, kRisingStreaks); }
+int CSpell_20459::Animate(int f) { return Anim_20306(f, kRisingStreaks); }
 void CSpell_20459::OnHit() {
     RaiseCasterState(*this, kStateLastingAtk, level);
     RaiseCasterState(*this, kStateLastingDef, level);

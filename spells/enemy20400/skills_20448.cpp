@@ -33,7 +33,7 @@ using namespace skills_20448;
 // ---- the cleansing resolve: the lasting ATK, DEF, MAG and MND percents up
 // by the level
 
-int CSpell_20448::Animate(int f) { return Anim_20306Standin(*this, f, kAssets20448); }
+int CSpell_20448::Animate(int f) { return Anim_20306(f, kAssets20448); }
 void CSpell_20448::OnHit() {
     for (int state = kStateLastingAtk; state <= kStateLastingMnd; state++) RaiseCasterState(*this, state, level);
 }
@@ -65,7 +65,7 @@ void CSpell_20461::OnHit() { RaiseCasterState(*this, kStateStack, level); }
 // ---- the last stand and the eightfold guard: the target's cancelled hits
 // become the level
 
-int CSpell_20462::Animate(int f) { return Anim_20306Standin(*this, f, kRisingStreaks); }
+int CSpell_20462::Animate(int f) { return Anim_20306(f, kRisingStreaks); }
 void CSpell_20462::OnHit() {}
 
 int CSpell_20463::Animate(int f) { return Anim_00598(f, kEightfold); }

@@ -79,7 +79,7 @@ using namespace skills_20466;
 
 // ---- the frozen flower's stance and the two ripples
 
-int CSpell_20466::Animate(int f) { return Anim_20306Standin(*this, f, kRisingStreaks); }
+int CSpell_20466::Animate(int f) { return Anim_20306(f, kRisingStreaks); }
 void CSpell_20466::OnHit() {}
 
 int CSpell_20467::Animate(int f) { return Anim_00645(f, kFreezing); }

@@ -48,7 +48,7 @@ using namespace skills_20481;
 
 // ---- the resolve of roster character 33's shadow and its storm
 
-int CSpell_20481::Animate(int f) { return Anim_20306Standin(*this, f, kRisingStreaks); }
+int CSpell_20481::Animate(int f) { return Anim_20306(f, kRisingStreaks); }
 void CSpell_20481::OnHit() {
     CUnit* u = Caster();
     if (u == nullptr) return;
@@ -67,7 +67,7 @@ void CSpell_20484::OnHit() {}
 // ---- roster character 34's shadow: the meditation, the inner demon
 // unleashed and calmed
 
-int CSpell_20485::Animate(int f) { return Anim_20306Standin(*this, f, kRisingStreaks); }
+int CSpell_20485::Animate(int f) { return Anim_20306(f, kRisingStreaks); }
 void CSpell_20485::OnHit() {
     RaiseCasterState(*this, kStateLastingMag, level);
     RaiseCasterState(*this, kStateLastingMnd, level);
@@ -92,7 +92,7 @@ void CSpell_20487::OnHit() {
 
 // ---- roster character 35's shadow: the resolve, the prayers and the vows
 
-int CSpell_20488::Animate(int f) { return Anim_20306Standin(*this, f, kRisingStreaks); }
+int CSpell_20488::Animate(int f) { return Anim_20306(f, kRisingStreaks); }
 void CSpell_20488::OnHit() {}
 
 int CSpell_20489::Animate(int f) { return Anim_00673(f, kPrayer); }
@@ -113,7 +113,7 @@ void CSpell_20492::OnHit() {
 // ---- roster character 36's shadow: the guard of the wind, the last breath
 // and the desperate thrust
 
-int CSpell_20493::Animate(int f) { return Anim_20306Standin(*this, f, kRisingStreaks); }
+int CSpell_20493::Animate(int f) { return Anim_20306(f, kRisingStreaks); }
 void CSpell_20493::OnHit() {}
 int CSpell_20494::Animate(int f) { return Anim_10060(f, CONCENTRATE_PICTURE, CONCENTRATE_SOUND); }
 void CSpell_20494::OnHit() {}
@@ -135,7 +135,7 @@ void CSpell_20496::OnHit() {
     }
 }
 
-int CSpell_20497::Animate(int f) { return Anim_20306Standin(*this, f, kRisingStreaks); }
+int CSpell_20497::Animate(int f) { return Anim_20306(f, kRisingStreaks); }
 void CSpell_20497::OnHit() {
     CUnit* u = Caster();
     if (u == nullptr) return;
@@ -146,7 +146,7 @@ void CSpell_20497::OnHit() {
 // ---- roster character 38's shadow: the shelter of the wind and the burning
 // will
 
-int CSpell_20498::Animate(int f) { return Anim_20306Standin(*this, f, kRisingStreaks); }
+int CSpell_20498::Animate(int f) { return Anim_20306(f, kRisingStreaks); }
 void CSpell_20498::OnHit() {}
 int CSpell_20499::Animate(int f) { return Anim_00598(f, kAssets20499); }
 void CSpell_20499::OnHit() { RaiseCasterState(*this, kStateLastingAll, level); }

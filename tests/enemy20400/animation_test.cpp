@@ -44,12 +44,9 @@ const Timing kTimings[] = {
 
 // The idle sleep and the calming darken the screen alone and load nothing.
 const std::set<int> kLoadsNothing = {20433, 20487};
-// Bodies that draw no picture: those two; the summons' and awakenings' white
-// flash; and the stand-ins of bodies not drawn yet (see the report of the
-// set), which keep their timing, darkening and assets.
-const std::set<int> kDrawsNoPicture = {20433, 20487, 20405, 20406, 20407, 20408, 20409, 20410, 20434, 20435, 20436,
-                                       20404, 20420, 20437, 20448, 20459, 20460, 20462, 20466, 20481, 20485, 20488,
-                                       20493, 20497, 20498};
+// Bodies that draw no picture: those two and the white-out of the summons
+// and the awakenings.
+const std::set<int> kDrawsNoPicture = {20433, 20487, 20405, 20406, 20407, 20408, 20409, 20410, 20434, 20435, 20436};
 
 class Enemy20400Animation : public ::testing::Test {
 protected:
