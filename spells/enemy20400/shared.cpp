@@ -6,9 +6,9 @@
 #include "platform/platform.h"
 #include "spells/enemy20400/enemy20400.h"
 
-const BodyAssets enemy20400::kRisingStreaks = {{"img1/Spell/034.png", "img1/Spell/035.png"},
+const spell_kit::BodyAssets enemy20400::kRisingStreaks = {{"img1/Spell/034.png", "img1/Spell/035.png"},
                                                {"bgm1/SE/Spell/00511.wav"}};
-const BodyAssets enemy20400::kSummonWhiteOut = {{}, {"bgm1/SE/Spell/00503.wav"}};
+const spell_kit::BodyAssets enemy20400::kSummonWhiteOut = {{}, {"bgm1/SE/Spell/00503.wav"}};
 
 void enemy20400::RaiseCasterState(CSpell& s, int state, int amount) {
     if (CUnit* c = s.Caster()) c->stateValues[state].value += amount;
