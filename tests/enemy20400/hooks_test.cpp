@@ -430,4 +430,33 @@ TEST_F(Enemy20400Hooks, TheBattlePlaysEverySkillToItsEnd) {
     }
 }
 
+// The chaining variants and the free actions leave a full gauge as it was,
+// so the caster acts again at once; the closing variants and the blasts
+// set it.
+TEST_F(Enemy20400Hooks, TheGaugeAfterTheActionChainsOrCloses) {
+    CBattle::enemyFactoryOverride = nullptr;
+    struct Case {
+        int id, target, gauge;  // gauge -1: kept
+    } cases[] = {
+        {20440, 0, -1},  {20441, 0, 5000},  {20442, 0, -1},  {20443, 0, 3000}, {20450, 0, -1}, {20451, 0, 0},
+        {20452, 0, -1},  {20453, 0, 0},     {20454, 0, -1},  {20455, 0, 0},    {20420, 0, 0},  {20479, 0, 0},
+        {20437, 13, -1}, {20466, 13, 6600}, {20470, 13, 6600}, {20404, 0, 0},  {20457, 13, 9000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        for (int slot = 0; slot <= 3; slot++) {
+            if (h.Unit(slot) == nullptr) continue;
+            h.Unit(slot)->stats[STAT_MAX_HP] = 1000000;
+            h.Unit(slot)->hp = 1000000;
+        }
+        h.battle->actionGauge[13] = 12345;
+        ASSERT_TRUE(h.Play(c.id, 13, c.target));
+        if (c.gauge >= 0) {
+            EXPECT_EQ(h.battle->actionGauge[13], c.gauge);
+        } else {
+            EXPECT_GE(h.battle->actionGauge[13], 10000);
+        }
+    }
+}
+
 }  // namespace
