@@ -265,6 +265,10 @@ public:
     int Anim_20296(int frame);  // the long silent announcement: the darkening alone
     int Anim_20284(int frame);  // the guardian's announcement glow, hit at frame 80
     int Anim_20298(int frame, const spell_kit::BodyAssets& assets);  // the long announcement with a glow
+    int Anim_20281(int frame);  // the dark strike's blades, ring, shards and sparks
+    int Anim_20282(int frame);  // the plunder's disc, glow, motes and rising sparks
+    int Anim_20283(int frame);  // the erosion's sphere, rings, sparks and embers
+    int Anim_20292(int frame);  // the three pillars of fire
 
     // ---- bodies of the enemy skills 20300-20399 that classes of several sets
     // run (spells/enemy20300)
