@@ -154,7 +154,7 @@ CSpell* MakeFrom(std::span<const FactoryEntry> entries, int id, int level, CBatt
 // ------------------------------------------------------ frame of a body
 
 constexpr int BODY_PICTURES = 36;  // the highest slot a body loads is 34
-constexpr int BODY_SOUNDS = 2;
+constexpr int BODY_SOUNDS = 3;
 
 // Pictures by image slot (nullptr: the slot is not loaded) and sounds by
 // sound slot, loaded on the body's load frame in slot order. A shared body

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/system.h"
 #include "platform/platform.h"
 
 using namespace spell_kit;
@@ -130,6 +131,33 @@ void RisingDrift(CSpell& s, int f, int x, int y, int handle) {
         r[4] = r[4] * 102 / 100;
         r[6] = r[6] * 101 / 100;
     }
+}
+
+}  // namespace chara700_forms
+
+namespace chara700_forms {
+
+void Play(CSpell& s, int slot) {
+    if (s.system != nullptr) s.system->PlaySe(s.soundHandles[slot]);
+}
+
+void DrawColumns(CSpell& s, int first, int last, int handle) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Turned(s, r[1] / 100, r[2] / 100, r[4] / 1000.0, r[5] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[2] += r[3];
+        r[4] -= 4;
+        r[5] += r[4] * 100 / 94;
+        if (r[4] < 0) r[0] = 0;
+    }
+}
+
+void Mirrored(CSpell& s, int x, int y, double scale, double angle, int handle, int mirror) {
+    if (s.system != nullptr) s.system->DrawImageRotatedShaken(x, y, scale, angle, handle, 1, mirror, 1);
 }
 
 }  // namespace chara700_forms

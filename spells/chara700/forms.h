@@ -43,3 +43,20 @@ void TurningDisc(CSpell& s, int f, int x, int y, int handle, int turnWord);
 void RisingDrift(CSpell& s, int f, int x, int y, int handle);
 
 }  // namespace chara700_forms
+
+namespace chara700_forms {
+
+// The result of frame f for bodies that play their sounds themselves.
+inline int Result(const CSpell& s, int f) { return f >= s.hitFrame ? ANIM_HIT : ANIM_RUNNING; }
+// Plays sound slot `slot` of the action.
+void Play(CSpell& s, int slot);
+// A rotated draw with shake and the given mirror flag.
+void Mirrored(CSpell& s, int x, int y, double scale, double angle, int handle, int mirror);
+
+// Light columns that narrow as they stretch: words 1 x, 2 y (hundredths), 3
+// y speed, 4 width, 5 height (thousandths), 6 alpha; drawn turned under ADD
+// at their alpha, each frame the width loses 4 and the height grows by the
+// new width x 100 / 94; freed once the width is below 0.
+void DrawColumns(CSpell& s, int first, int last, int handle);
+
+}  // namespace chara700_forms

@@ -14,7 +14,7 @@ constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
 constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS;
 constexpr int ALLY = TARGET_ONE_ALLY, ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF;
 constexpr int PHYS = ELEMENT_PHYSICAL;
-constexpr int FIRE = ELEMENT_FIRE, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE, MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK, VOID = ELEMENT_VOID;
+constexpr int FIRE = ELEMENT_FIRE, COLD = ELEMENT_COLD, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE, MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK, VOID = ELEMENT_VOID;
 constexpr int BOOST = 22;
 constexpr StatusStep ENEMY = STATUS_ENEMY_CAST, LAST = STATUS_AFTER_ENEMY_CAST;
 
@@ -54,6 +54,10 @@ const SpellRow kSpells[] = {
     {741, "六芒の恵み",       ALL,    SPIRIT, {100, 0, 0, 0},    {50, 0}, 140, PCT, 4,      4400, 5},
     {742, "螺旋花嵐",         ALL,    SPIRIT, {128, 48, 0, 0},   {0, 25}, 128, PCT, 20,     3600, 7},
     {743, "憤怒の鼓動",       ALLIES, SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  3300, 7},
+    {745, "氷華穿",           ONE,    COLD,   {0, 120, 0, 0},    {0, 50}, 140, PCT, 30,     7500, 2},
+    {746, "黒影穿",           ONE,    DARK,   {0, 164, 0, 0},    {0, 50}, 164, PCT, -30,    3000, 8},
+    {747, "天嵐大輪",         ALL,    WIND,   {0, 136, 0, 0},    {0, 50}, 150, PCT, 0,      4000, 6},
+    {748, "祈祷大輪",         ALL,    SPIRIT, {0, 160, 0, 0},    {0, 50}, 160, PCT, 30,     2800, 8},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -119,6 +123,22 @@ const SpellStatus kStatuses[] = {
     {738, BOOST,       STATUS_SET, 1, 1,      STATUS_SET, 10000, 0,  1, ENEMY},
     {742, STATE_PARALYSIS, STATUS_ADD, 4000, 0, STATUS_ADD, 54, 4,   0, LAST},
     {742, STATE_HEAVY, STATUS_ADD, 12000, 0,  STATUS_ADD, 74, 4,     0, LAST},
+    {745, STATE_SHOCK, STATUS_ADD, 4000, 0,   STATUS_ADD, 66, 3,     0},
+    {745, STATE_SHOCK, STATUS_SET, 4000, 0,   STATUS_SET, 150, 0,    0, ENEMY},
+    {746, STATE_SHOCK, STATUS_ADD, 4000, 0,   STATUS_ADD, 88, 0,     0},
+    {746, STATE_SILENCE, STATUS_ADD, 12000, 1500, STATUS_ADD, 100, 0, 0},
+    {746, STATE_ATK,   STATUS_ADD, -12, -1,   STATUS_ADD, 75, 0,     0},
+    {746, STATE_DEF,   STATUS_ADD, -12, -1,   STATUS_ADD, 75, 0,     0},
+    {746, STATE_MAG,   STATUS_ADD, -12, -1,   STATUS_ADD, 75, 0,     0},
+    {746, STATE_MND,   STATUS_ADD, -12, -1,   STATUS_ADD, 75, 0,     0},
+    {746, STATE_SPD,   STATUS_ADD, -12, -1,   STATUS_ADD, 75, 0,     0},
+    {746, STATE_SHOCK, STATUS_SET, 4000, 0,   STATUS_SET, 100, 0,    0, ENEMY},
+    {746, STATE_SILENCE, STATUS_SET, 15000, 0, STATUS_SET, 100, 0,   0, ENEMY},
+    {746, STATE_ATK,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
+    {746, STATE_DEF,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
+    {746, STATE_MAG,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
+    {746, STATE_MND,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
+    {746, STATE_SPD,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
     {719, STATE_ATK,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_DEF,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_MAG,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
@@ -157,6 +177,10 @@ const EnemyCastRow kEnemyCast[] = {
     {737, {0, 0, 0, 0},      {0, 0},  0,    10000, 4000},
     {738, {0, 0, 0, 0},      {0, 0},  0,    10000, 4000},
     {742, {100, 32, 0, 0},   {0, 50}, 128,  20,   3600, ENEMY_CAST_VALUES},
+    {745, {0, 75, 0, 0},     {0, 50}, 100,  30,   8500},
+    {746, {0, 105, 0, 0},    {0, 50}, 120,  -30,  3800},
+    {747, {0, 70, 0, 0},     {0, 50}, 150,  0,    3000},
+    {748, {0, 70, 0, 0},     {0, 50}, 150,  30,   3000},
 };
 
 int CasterState(CSpell& s, int state) {
@@ -237,8 +261,34 @@ void Wrath(CSpell& s) {
     }
 }
 
+// 747 takes one extra effect from the first element shift a party caster
+// holds (fire to physical; the void shift gives none).
+void ElementShift(CSpell& s) {
+    if (s.battle == nullptr || s.battle->actorSlot > 11) return;
+    int shift = -1;
+    for (int e = 0; e < 8 && shift < 0; e++) {
+        if (CasterState(s, chara700_states::SHIFT_FIRE + e) >= 1) shift = e;
+    }
+    auto add = [&s](int state, int amount) {
+        s.statusSlots[state].amount += amount;
+        s.statusSlots[state].chance += 100;
+    };
+    switch (shift) {
+    case ELEMENT_FIRE: s.damageCoefficients[1] += 50; break;
+    case ELEMENT_COLD: add(STATE_HEAVY, 16000); add(STATE_SILENCE, 16000); break;
+    case ELEMENT_WIND: add(STATE_SPD, -24); break;
+    case ELEMENT_NATURE: add(STATE_POISON, 24000); add(STATE_PARALYSIS, 4000); break;
+    case ELEMENT_MYSTIC: s.cost -= 2; break;
+    case ELEMENT_SPIRIT: s.gaugeAfterAction = 6600; break;
+    case ELEMENT_DARK: add(STATE_ATK, -20); add(STATE_MAG, -20); break;
+    case ELEMENT_PHYSICAL: s.powerPercent += 66; break;
+    default: break;
+    }
+}
+
 // The boosts read from the caster once its passives are in.
 void AfterStatuses(CSpell& s) {
+    if (s.id == 747) ElementShift(s);
     if (s.id == 743) Wrath(s);
     if (s.id >= 725 && s.id <= 727) Inversion(s);
     if (s.id == 717 && s.battle != nullptr) Companions(s);

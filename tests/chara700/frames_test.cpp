@@ -48,6 +48,7 @@ const Timing kTimings[] = {
     {724, 80, 30, 128},  {725, 70, 20, 160},  {726, 120, 60, 160}, {727, 90, 45, 160},
     {730, 100, 50, 160}, {731, 90, 45, 160},  {735, 90, 45, 160},  {736, 70, 30, 160},  {737, 50, 20, 128},
     {738, 88, 40, 160},  {740, 80, 24, 160},  {741, 90, 32, 160},  {742, 80, 40, 160},  {743, 90, 40, 160},
+    {745, 70, 30, 160},  {746, 70, 20, 160},  {747, 60, 24, 160},  {748, 100, 60, 160},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -196,6 +197,27 @@ TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
         {"... not before", 743, 12, 1, 0},
         {"... two sparkles a frame on frames 0-49", 738, 60, 0, 100},
         {"... and twenty waves", 731, 60, 1, 20},
+        {"745: no light before frame 6", 745, 5, 4, 0},
+        {"... the first light and its first trail, twice", 745, 6, 4, 3},
+        {"... the first cut's glow on frame 16", 745, 16, 6, 1},
+        {"... gone by frame 30", 745, 30, 6, 0},
+        {"... its 40 motes", 745, 16, 3, 40},
+        {"... its slash, twice", 745, 16, 1, 2},
+        {"... the second slash from frame 26", 745, 26, 0, 2},
+        {"746: nothing of the blow before the hit", 746, 19, 5, 0},
+        {"... 80 sparks from it", 746, 20, 5, 80},
+        {"... the flat glow three times", 746, 20, 2, 3},
+        {"... six shards a frame, each twice: twelve by frame 21", 746, 21, 1, 24, 4},
+        {"747's first column on frame 0", 747, 0, 6, 1},
+        {"... the first change bursts into 24 sparks at once", 747, 0, 1, 24},
+        {"... and the second on frame 3", 747, 3, 1, 48},
+        {"748: the first expanding picture on frame 0", 748, 0, 5, 1},
+        {"... one every even frame up to 78", 748, 79, 5, 40},
+        {"... and nothing of them from frame 80", 748, 80, 5, 0},
+        {"... the first orbiter twice on frame 0", 748, 0, 3, 2},
+        {"... twelve in each of the outer groups by frame 79", 748, 79, 3, 24},
+        {"... and twelve in the middle group", 748, 79, 4, 12},
+        {"... no orbiter from frame 80", 748, 80, 3, 0},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
@@ -228,6 +250,9 @@ TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
         {716, 79, 1},  {716, 80, 0},  {717, 9, 0},   {717, 10, 12}, {717, 71, 12}, {717, 72, 0},  {719, 79, 0},
         {719, 80, 10}, {719, 89, 1},  {719, 90, 0},
         {710, 19, 0},  {710, 20, 18}, {710, 32, 19}, {710, 47, 4},  {710, 48, 0},  {712, 0, 8},   {712, 70, 0},
+        {745, 15, 0},  {745, 16, 15}, {745, 20, 3},  {745, 21, 0},  {745, 26, 15}, {745, 30, 3},  {745, 31, 0},
+        {746, 19, 0},  {746, 20, 16}, {746, 31, 5},  {746, 32, 0},  {747, 0, 0},   {747, 1, 12},  {747, 23, 12},
+        {747, 24, 12}, {747, 35, 1},  {747, 36, 0},  {748, 0, 0},   {748, 79, 9},  {748, 80, 0},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -254,6 +279,9 @@ TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
         {720, 10, 160}, {720, 25, 10},   {720, 26, -1},  {721, 55, 120}, {721, 64, 12},  {723, 40, 120},
         {723, 51, 10},  {723, 52, -1},   {724, 40, -1},
         {718, 99, -1},  {718, 100, 255}, {719, 40, 0},  {719, 79, 39},  {719, 80, 100}, {719, 95, -1},
+        {745, 15, -1},  {745, 16, 120},  {745, 25, 12}, {745, 26, 120}, {745, 35, 12},  {745, 36, -1},
+        {746, 20, 120}, {746, 31, 10},   {746, 32, -1}, {747, 10, -1},  {748, 69, -1},  {748, 70, 0},
+        {748, 79, 135}, {748, 80, 255},  {748, 91, 35}, {748, 92, -1},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);

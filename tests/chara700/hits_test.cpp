@@ -1,6 +1,8 @@
 // The hits of the spells 700-803: one case per effect.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/platform.h"
 #include "tests/spells/spell_harness.h"
 
@@ -399,7 +401,7 @@ TEST_F(Chara700Hits, TheBeatSpendsTheWrath) {
 
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
-    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742}) {
+    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742, 745, 746, 747}) {
         SCOPED_TRACE(id);
         h.battle->pendingHp[13] = 500;
         h.battle->actionGauge[13] = 5000;
@@ -412,6 +414,44 @@ TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
         EXPECT_EQ(h.battle->actionGauge[13], 5000);
         EXPECT_EQ(h.Unit(0)->hp, 300);
         EXPECT_EQ(s->gaugeAfterAction, gauge);
+    }
+}
+
+// 748 raises every damage by 18 percent for each of the characters 30, 16,
+// 31 and 39 in the front row; healing stays, the reserve row does not count,
+// and an enemy's light changes nothing.
+TEST_F(Chara700Hits, TheLightGrowsWithItsCompanions) {
+    struct Case {
+        const char* what;
+        std::vector<int> front, reserve;
+        int actor;
+        int64_t damage, expected;
+    } cases[] = {
+        {"none of them", {2, 3, 4}, {16}, 0, 1000, 1000},
+        {"one of them", {16, 3, 4}, {}, 0, 99, 116},
+        {"two", {30, 39, 4}, {}, 0, 1000, 1360},
+        {"all four", {30, 16, 31}, {}, 1, 1000, 1720},  // 39 in slot 0 casts
+        {"an enemy caster", {30, 16, 31}, {}, 13, 1000, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpellHarness fresh;
+        fresh.AddMember(c.actor == 1 ? 39 : 50, 0);
+        for (size_t k = 0; k < c.front.size(); k++) fresh.AddMember(c.front[k], 1 + (int)k);
+        for (size_t k = 0; k < c.reserve.size(); k++) fresh.AddMember(c.reserve[k], 4 + (int)k);
+        fresh.Start();
+        fresh.AddEnemy(13);
+        fresh.AddEnemy(14);
+        CSpell* s = fresh.Build(748, c.actor == 1 ? 0 : c.actor, c.actor == 13 ? 0 : 13);
+        for (int slot = 0; slot < BATTLE_SLOT_COUNT; slot++) fresh.battle->pendingHp[slot] = 0;
+        fresh.battle->pendingHp[13] = c.damage;
+        fresh.battle->pendingHp[14] = c.damage;
+        fresh.battle->pendingHp[2] = -200;
+        s->OnHit();
+        EXPECT_EQ(fresh.battle->pendingHp[13], c.expected);
+        EXPECT_EQ(fresh.battle->pendingHp[14], c.expected);
+        EXPECT_EQ(fresh.battle->pendingHp[2], -200) << "healing stays";
+        EXPECT_EQ(fresh.battle->pendingHp[0], 0);
     }
 }
 

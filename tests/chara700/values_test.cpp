@@ -13,7 +13,8 @@
 
 namespace {
 
-const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742, 743};
+const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742, 743,
+                            745, 746, 747, 748};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -72,7 +73,7 @@ struct Case {
 };
 
 constexpr int ONE = 0, ROW = 1, FALLOFF = 2, ALL = 3, ALLY = 10, ALLIES = 13, SELF = 20;
-constexpr int FIRE = 0, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7, VOID = 8;
+constexpr int FIRE = 0, COLD = 1, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7, VOID = 8;
 constexpr int BOOST = 22;
 constexpr int DEATH = STATE_DEATH, PARALYSIS = STATE_PARALYSIS, SHOCK = STATE_SHOCK, SILENCE = STATE_SILENCE;
 constexpr int ATK = STATE_ATK, DEF = STATE_DEF, MAG = STATE_MAG, MND = STATE_MND, SPD = STATE_SPD;
@@ -182,6 +183,23 @@ const Case kCases[] = {
          return std::vector<Slot>{{ATK, a, 10000}, {DEF, a, 10000}, {MAG, a, 10000}, {MND, a, 10000}, {SPD, a, 10000}};
      },
      NONE, {}, nullptr},
+    {745, {2, ONE, COLD, {0, 120, 0, 0}, {0, 50}, 140, 30, 7500}, [](int L) { return std::vector<Slot>{{SHOCK, 4000, 3 * L + 63}}; },
+     FULL, {0, ONE, COLD, {0, 75, 0, 0}, {0, 50}, 100, 30, 8500}, [](int) { return std::vector<Slot>{{SHOCK, 4000, 150}}; }},
+    {746, {8, ONE, DARK, {0, 164, 0, 0}, {0, 50}, 164, -30, 3000},
+     [](int L) {
+         const int a = -(L + 11);
+         return std::vector<Slot>{{SHOCK, 4000, 88}, {SILENCE, 12000 + 1500 * (L - 1), 100}, {ATK, a, 75}, {DEF, a, 75},
+                                  {MAG, a, 75}, {MND, a, 75}, {SPD, a, 75}};
+     },
+     FULL, {0, ONE, DARK, {0, 105, 0, 0}, {0, 50}, 120, -30, 3800},
+     [](int) {
+         return std::vector<Slot>{{SHOCK, 4000, 100}, {SILENCE, 15000, 100}, {ATK, -66, 100}, {DEF, -66, 100},
+                                  {MAG, -66, 100}, {MND, -66, 100}, {SPD, -66, 100}};
+     }},
+    {747, {6, ALL, WIND, {0, 136, 0, 0}, {0, 50}, 150, 0, 4000}, NO_SLOTS,
+     FULL, {0, ALL, WIND, {0, 70, 0, 0}, {0, 50}, 150, 0, 3000}, nullptr},
+    {748, {8, ALL, SPIRIT, {0, 160, 0, 0}, {0, 50}, 160, 30, 2800}, NO_SLOTS,
+     FULL, {0, ALL, SPIRIT, {0, 70, 0, 0}, {0, 50}, 150, 30, 3000}, nullptr},
 };
 // clang-format on
 
@@ -275,7 +293,8 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
                {720, 10, 174}, {721, 10, 242}, {722, 10, 186}, {723, 10, 232}, {724, 10, 0},
                {725, 10, 213}, {726, 10, 203}, {727, 10, 203},
                {730, 5, 172}, {731, 5, 0}, {735, 2, 134}, {736, 10, 182}, {737, 5, 0}, {738, 1, 0}, {738, 5, 120},
-               {740, 2, 157}, {741, 2, 147}, {742, 2, 134}};
+               {740, 2, 157}, {741, 2, 147}, {742, 2, 134},
+               {745, 5, 168}, {746, 5, 196}, {747, 10, 213}, {748, 10, 232}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
@@ -363,6 +382,58 @@ TEST_F(Chara700Values, TheEnemyBurstsGrowWithTheShadows) {
         EXPECT_EQ(s->damageCoefficients[1], c.mag);
         EXPECT_EQ(s->powerPercent, c.power);
         EXPECT_EQ(s->gaugeAfterAction, 3300);
+    }
+}
+
+// 747 takes the extra effect of the first element shift (50-57) its party
+// caster holds; the void shift (58) gives nothing, and an enemy is not asked.
+TEST_F(Chara700Values, TheChangesFollowTheFirstElementShift) {
+    struct Case {
+        const char* what;
+        std::vector<int> shifts;
+        int cost, mag, power, gauge;
+        std::vector<Slot> slots;
+    } cases[] = {
+        {"no shift", {}, 11, 136, 150, 4000, {}},
+        {"fire", {50}, 11, 186, 150, 4000, {}},
+        {"fire before cold", {51, 50}, 11, 186, 150, 4000, {}},
+        {"cold", {51}, 11, 136, 150, 4000, {{STATE_HEAVY, 16000, 100}, {SILENCE, 16000, 100}}},
+        {"wind", {52}, 11, 136, 150, 4000, {{SPD, -24, 100}}},
+        {"nature", {53, 57}, 11, 136, 150, 4000, {{STATE_POISON, 24000, 100}, {PARALYSIS, 4000, 100}}},
+        {"mystic", {54}, 9, 136, 150, 4000, {}},
+        {"spirit", {55}, 11, 136, 150, 6600, {}},
+        {"dark", {56}, 11, 136, 150, 4000, {{ATK, -20, 100}, {MAG, -20, 100}}},
+        {"physical", {57}, 11, 136, 216, 4000, {}},
+        {"void alone", {58}, 11, 136, 150, 4000, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int state = 50; state <= 58; state++) {
+            h.Unit(0)->stateValues[state].value = 0;
+            h.Unit(13)->stateValues[state].value = 0;
+        }
+        for (int state : c.shifts) {
+            h.Unit(0)->stateValues[state].value = 2;
+            h.Unit(13)->stateValues[state].value = 2;
+        }
+        CSpell* s = h.Build(747, 0, 13);
+        EXPECT_EQ(s->cost, c.cost);
+        EXPECT_EQ(s->damageCoefficients[1], c.mag);
+        EXPECT_EQ(s->powerPercent, c.power);
+        EXPECT_EQ(s->gaugeAfterAction, c.gauge);
+        for (int state = 0; state < 20; state++) {
+            Slot want = {state, 0, 0};
+            for (const Slot& w : c.slots) {
+                if (w.state == state) want = w;
+            }
+            EXPECT_EQ(s->statusSlots[state].amount, want.amount) << state;
+            EXPECT_EQ(s->statusSlots[state].chance, want.chance) << state;
+        }
+        CSpell* e = h.Build(747, 13, 0);
+        EXPECT_EQ(e->damageCoefficients[1], 70);
+        EXPECT_EQ(e->powerPercent, 150);
+        EXPECT_EQ(e->gaugeAfterAction, 3000);
+        for (int state = 0; state < 20; state++) EXPECT_EQ(e->statusSlots[state].amount, 0) << state;
     }
 }
 
