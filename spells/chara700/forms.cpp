@@ -156,6 +156,14 @@ void DrawColumns(CSpell& s, int first, int last, int handle) {
     }
 }
 
+void FlameColumn(CSpell& s, int x, int y, int n, int column, int streak) {
+    Add(255 - 10 * n);
+    for (int k = 0; k < 2; k++) Matrix(s, x, y, 0.06 * n + 3, 0.02 * n + 1, 0, column);
+    Add(255);
+    for (int k = 0; k < 2 && n < 20; k++) Turned(s, x, y, 1, 10 - 0.5 * n, -90 * DEGREE, streak);
+    Reset();
+}
+
 void Mirrored(CSpell& s, int x, int y, double scale, double angle, int handle, int mirror) {
     if (s.system != nullptr) s.system->DrawImageRotatedShaken(x, y, scale, angle, handle, 1, mirror, 1);
 }

@@ -59,4 +59,9 @@ void Mirrored(CSpell& s, int x, int y, double scale, double angle, int handle, i
 // new width x 100 / 94; freed once the width is below 0.
 void DrawColumns(CSpell& s, int first, int last, int handle);
 
+// One flame column at (x, y) in its n-th frame: the column twice by matrix
+// under ADD 255 - 10 n, widening, and while n < 20 the upright streak twice,
+// shrinking, under ADD 255; the blend is reset after.
+void FlameColumn(CSpell& s, int x, int y, int n, int column, int streak);
+
 }  // namespace chara700_forms

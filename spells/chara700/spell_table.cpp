@@ -58,6 +58,10 @@ const SpellRow kSpells[] = {
     {746, "黒影穿",           ONE,    DARK,   {0, 164, 0, 0},    {0, 50}, 164, PCT, -30,    3000, 8},
     {747, "天嵐大輪",         ALL,    WIND,   {0, 136, 0, 0},    {0, 50}, 150, PCT, 0,      4000, 6},
     {748, "祈祷大輪",         ALL,    SPIRIT, {0, 160, 0, 0},    {0, 50}, 160, PCT, 30,     2800, 8},
+    {750, "一閃斬",           ONE,    PHYS,   {140, 0, 0, 0},    {50, 0}, 140, PCT, 8,      5800, 3},
+    {751, "黒影撃",           ONE,    DARK,   {156, 0, 0, 0},    {50, 0}, 156, PCT, 8,      4500, 4},
+    {752, "烈風陣",           ALL,    WIND,   {136, 0, 0, 0},    {50, 0}, 136, PCT, 24,     4000, 6},
+    {753, "灼光陣",           ALL,    FIRE,   {120, 0, 0, 0},    {50, 0}, 200, PCT, 0,      3600, 7},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -139,6 +143,7 @@ const SpellStatus kStatuses[] = {
     {746, STATE_MAG,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
     {746, STATE_MND,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
     {746, STATE_SPD,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
+    {753, STATE_POISON, STATUS_SET, 12000, 0, STATUS_SET, 80, 0,     0, ENEMY},
     {719, STATE_ATK,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_DEF,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_MAG,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
@@ -181,6 +186,10 @@ const EnemyCastRow kEnemyCast[] = {
     {746, {0, 105, 0, 0},    {0, 50}, 120,  -30,  3800},
     {747, {0, 70, 0, 0},     {0, 50}, 150,  0,    3000},
     {748, {0, 70, 0, 0},     {0, 50}, 150,  30,   3000},
+    {750, {80, 0, 0, 0},     {50, 0}, 135,  8,    6400},
+    {751, {66, 0, 0, 0},     {50, 0}, 300,  8,    3500},
+    {752, {80, 0, 0, 0},     {50, 0}, 100,  24,   4000},
+    {753, {60, 0, 0, 0},     {50, 0}, 150,  0,    2000},
 };
 
 int CasterState(CSpell& s, int state) {
@@ -190,6 +199,8 @@ int CasterState(CSpell& s, int state) {
 
 // 718 costs less the higher its level.
 void AdjustValues(CSpell& s) {
+    // 750 strikes every opponent once the dish count reaches 11 - level.
+    if (s.id == 750 && CasterState(s, chara700_states::DISH_COUNT) >= 11 - s.level) s.targetKind = TARGET_ALL_OPPONENTS;
     if (s.id == 718) s.cost += 35 - s.level;
     // 738 heals from level 2 on, at a power of 100 before the level rule.
     if (s.id == 738) {
@@ -286,9 +297,46 @@ void ElementShift(CSpell& s) {
     }
 }
 
+// 751 carries one more ailment for each dish counted, up to seven, each the
+// stronger the higher the count and the level.
+void Dishes(CSpell& s) {
+    const int c = CasterState(s, chara700_states::DISH_COUNT);
+    const int d = 5 * (s.level - 1) + 100;
+    struct Ailment {
+        int state, base, step, chance;
+    };
+    static constexpr Ailment kAilments[5] = {{STATE_POISON, 4000, 400, 66}, {STATE_TERROR, 5000, 500, 66},
+                                             {STATE_HEAVY, 4000, 400, 66}, {STATE_SILENCE, 5000, 500, 66},
+                                             {STATE_PARALYSIS, 3600, 300, 50}};
+    for (int k = 0; k < 5 && c >= k + 1; k++) {
+        const Ailment& a = kAilments[k];
+        s.statusSlots[a.state].amount += (a.base + a.step * (c - (k + 1))) * d / 100;
+        s.statusSlots[a.state].chance += a.chance;
+    }
+    if (c >= 6) {
+        s.statusSlots[STATE_SHOCK].amount += 100;
+        s.statusSlots[STATE_SHOCK].chance += 3 * (s.level - 1) + 4 * c + 16;
+    }
+    if (c >= 7) {
+        s.statusSlots[STATE_DEATH].amount += 100;
+        s.statusSlots[STATE_DEATH].chance += 3 * (c - 7) + 3 * (s.level - 1) + 40;
+    }
+}
+
 // The boosts read from the caster once its passives are in.
 void AfterStatuses(CSpell& s) {
     if (s.id == 747) ElementShift(s);
+    // The enemy-cast values of 751 write no status, so its dishes count for
+    // every caster.
+    if (s.id == 751) Dishes(s);
+    // 753's poison grows with the dishes; an enemy's is set after.
+    if (s.id == 753) {
+        const int c = CasterState(s, chara700_states::DISH_COUNT);
+        s.statusSlots[STATE_POISON].amount += 500 * c + 5000;
+        s.statusSlots[STATE_POISON].chance += c + 55;
+    }
+    // An enemy's 750 stays on one opponent.
+    if (s.id == 750 && CastByEnemy(s)) s.targetKind = TARGET_ONE_OPPONENT;
     if (s.id == 743) Wrath(s);
     if (s.id >= 725 && s.id <= 727) Inversion(s);
     if (s.id == 717 && s.battle != nullptr) Companions(s);

@@ -49,6 +49,7 @@ const Timing kTimings[] = {
     {730, 100, 50, 160}, {731, 90, 45, 160},  {735, 90, 45, 160},  {736, 70, 30, 160},  {737, 50, 20, 128},
     {738, 88, 40, 160},  {740, 80, 24, 160},  {741, 90, 32, 160},  {742, 80, 40, 160},  {743, 90, 40, 160},
     {745, 70, 30, 160},  {746, 70, 20, 160},  {747, 60, 24, 160},  {748, 100, 60, 160},
+    {750, 70, 35, 160},  {751, 70, 40, 190},  {752, 100, 40, 160}, {753, 70, 12, 160},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -218,6 +219,31 @@ TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
         {"... twelve in each of the outer groups by frame 79", 748, 79, 3, 24},
         {"... and twelve in the middle group", 748, 79, 4, 12},
         {"... no orbiter from frame 80", 748, 80, 3, 0},
+        {"750: the first shard on frame 0", 750, 0, 0, 1},
+        {"... eight by frame 7", 750, 7, 0, 8},
+        {"... no trail before they turn", 750, 24, 3, 0},
+        {"... then one behind each", 750, 25, 3, 8},
+        {"... the closing glow twice on frames 25-34", 750, 25, 1, 2},
+        {"... not at the hit", 750, 35, 1, 0},
+        {"... 100 of the burst's 120 at the hit", 750, 35, 4, 100},
+        {"751's five rings a frame", 751, 0, 0, 5},
+        {"... the first impact's streak twice on frame 30", 751, 30, 3, 2},
+        {"... and its column three times", 751, 30, 2, 3},
+        {"... six impacts by frame 35", 751, 35, 3, 12},
+        {"752's first ring of four lights", 752, 0, 4, 4},
+        {"... three rings by frame 36", 752, 36, 4, 12},
+        {"... a halo every third frame", 752, 57, 9, 20},
+        {"... seventy rising sparks, kept to the end", 752, 99, 8, 70},
+        {"753's fireball twice on frame 0", 753, 0, 0, 2},
+        {"... its glow once", 753, 0, 2, 1},
+        {"... eight flames at once, two draws each", 753, 0, 1, 16},
+        {"... eight sparks and two embers", 753, 0, 3, 8},
+        {"... two embers", 753, 0, 4, 2},
+        {"... the ball drawn up to frame 10", 753, 10, 0, 2},
+        {"... and not from frame 11", 753, 11, 0, 0},
+        {"... no floor glow before the hit", 753, 11, 5, 0},
+        {"... twice from it", 753, 12, 5, 2},
+        {"... the first two flame columns' streaks", 753, 12, 7, 4},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
@@ -253,6 +279,9 @@ TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
         {745, 15, 0},  {745, 16, 15}, {745, 20, 3},  {745, 21, 0},  {745, 26, 15}, {745, 30, 3},  {745, 31, 0},
         {746, 19, 0},  {746, 20, 16}, {746, 31, 5},  {746, 32, 0},  {747, 0, 0},   {747, 1, 12},  {747, 23, 12},
         {747, 24, 12}, {747, 35, 1},  {747, 36, 0},  {748, 0, 0},   {748, 79, 9},  {748, 80, 0},
+        {750, 34, 0},  {750, 35, 30}, {750, 49, 2},  {750, 50, 0},  {751, 29, 0},  {751, 30, 45}, {751, 44, 3},
+        {751, 45, 0},  {752, 0, 0},   {752, 9, 18},  {752, 10, 18}, {752, 89, 3},  {752, 90, 0},  {753, 11, 0},
+        {753, 12, 30}, {753, 41, 1},  {753, 42, 0},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -282,6 +311,8 @@ TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
         {745, 15, -1},  {745, 16, 120},  {745, 25, 12}, {745, 26, 120}, {745, 35, 12},  {745, 36, -1},
         {746, 20, 120}, {746, 31, 10},   {746, 32, -1}, {747, 10, -1},  {748, 69, -1},  {748, 70, 0},
         {748, 79, 135}, {748, 80, 255},  {748, 91, 35}, {748, 92, -1},
+        {750, 34, -1},  {750, 35, 110},  {750, 44, 11}, {750, 45, -1},  {751, 30, 120}, {751, 39, 12},
+        {751, 40, -1},  {752, 50, -1},   {753, 12, 120}, {753, 21, 12}, {753, 22, -1},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);

@@ -401,7 +401,7 @@ TEST_F(Chara700Hits, TheBeatSpendsTheWrath) {
 
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
-    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742, 745, 746, 747}) {
+    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742, 745, 746, 747, 753}) {
         SCOPED_TRACE(id);
         h.battle->pendingHp[13] = 500;
         h.battle->actionGauge[13] = 5000;
@@ -452,6 +452,41 @@ TEST_F(Chara700Hits, TheLightGrowsWithItsCompanions) {
         EXPECT_EQ(fresh.battle->pendingHp[14], c.expected);
         EXPECT_EQ(fresh.battle->pendingHp[2], -200) << "healing stays";
         EXPECT_EQ(fresh.battle->pendingHp[0], 0);
+    }
+}
+
+// The hits of 750-752: a party caster with the passive 352 gains a dish up to
+// the passive's level; an enemy gains two of its own (98) while below ten; a
+// party caster without the passive gains none.
+TEST_F(Chara700Hits, TheDishesAreCounted) {
+    struct Case {
+        const char* what;
+        int actor, skill352, count, expected;
+    } cases[] = {
+        {"below the passive's level", 0, 3, 2, 3}, {"at it", 0, 3, 3, 3}, {"above it", 0, 1, 4, 4},
+        {"no passive", 0, 0, 2, 2},                {"an enemy at 9", 13, 0, 9, 11}, {"an enemy at 10", 13, 0, 10, 10},
+        {"an enemy at 0", 13, 0, 0, 2},
+    };
+    for (int id : {750, 751, 752}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << id << ": " << c.what);
+            SpellHarness fresh;
+            fresh.AddMember(51, 0);
+            if (c.skill352 > 0) fresh.Learn(51, 352, c.skill352);
+            fresh.Start();
+            fresh.AddEnemy(13);
+            const int state = c.actor == 13 ? 98 : 42;
+            const int other = c.actor == 13 ? 42 : 98;
+            fresh.Unit(c.actor)->stateValues[state].value = c.count;
+            fresh.Unit(c.actor)->stateValues[state].aux = 7;
+            fresh.Unit(c.actor)->stateValues[other].value = 1;
+            fresh.battle->pendingHp[c.actor == 13 ? 0 : 13] = 300;
+            fresh.Build(id, c.actor, c.actor == 13 ? 0 : 13)->OnHit();
+            EXPECT_EQ(fresh.Unit(c.actor)->stateValues[state].value, c.expected);
+            EXPECT_EQ(fresh.Unit(c.actor)->stateValues[state].aux, 7) << "the value half only";
+            EXPECT_EQ(fresh.Unit(c.actor)->stateValues[other].value, 1);
+            EXPECT_EQ(fresh.battle->pendingHp[c.actor == 13 ? 0 : 13], 300);
+        }
     }
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742, 743,
-                            745, 746, 747, 748};
+                            745, 746, 747, 748, 750, 751, 752, 753};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -200,6 +200,15 @@ const Case kCases[] = {
      FULL, {0, ALL, WIND, {0, 70, 0, 0}, {0, 50}, 150, 0, 3000}, nullptr},
     {748, {8, ALL, SPIRIT, {0, 160, 0, 0}, {0, 50}, 160, 30, 2800}, NO_SLOTS,
      FULL, {0, ALL, SPIRIT, {0, 70, 0, 0}, {0, 50}, 150, 30, 3000}, nullptr},
+    // No dishes counted in this fixture.
+    {750, {3, ONE, PHYS, {140, 0, 0, 0}, {50, 0}, 140, 8, 5800}, NO_SLOTS,
+     FULL, {0, ONE, PHYS, {80, 0, 0, 0}, {50, 0}, 135, 8, 6400}, nullptr},
+    {751, {4, ONE, DARK, {156, 0, 0, 0}, {50, 0}, 156, 8, 4500}, NO_SLOTS,
+     FULL, {0, ONE, DARK, {66, 0, 0, 0}, {50, 0}, 300, 8, 3500}, nullptr},
+    {752, {6, ALL, WIND, {136, 0, 0, 0}, {50, 0}, 136, 24, 4000}, NO_SLOTS,
+     FULL, {0, ALL, WIND, {80, 0, 0, 0}, {50, 0}, 100, 24, 4000}, nullptr},
+    {753, {7, ALL, FIRE, {120, 0, 0, 0}, {50, 0}, 200, 0, 3600}, [](int) { return std::vector<Slot>{{STATE_POISON, 5000, 55}}; },
+     FULL, {0, ALL, FIRE, {60, 0, 0, 0}, {50, 0}, 150, 0, 2000}, [](int) { return std::vector<Slot>{{STATE_POISON, 12000, 80}}; }},
 };
 // clang-format on
 
@@ -294,7 +303,8 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
                {725, 10, 213}, {726, 10, 203}, {727, 10, 203},
                {730, 5, 172}, {731, 5, 0}, {735, 2, 134}, {736, 10, 182}, {737, 5, 0}, {738, 1, 0}, {738, 5, 120},
                {740, 2, 157}, {741, 2, 147}, {742, 2, 134},
-               {745, 5, 168}, {746, 5, 196}, {747, 10, 213}, {748, 10, 232}};
+               {745, 5, 168}, {746, 5, 196}, {747, 10, 213}, {748, 10, 232},
+               {750, 2, 147}, {751, 10, 219}, {752, 10, 190}, {753, 10, 290}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
@@ -434,6 +444,58 @@ TEST_F(Chara700Values, TheChangesFollowTheFirstElementShift) {
         EXPECT_EQ(e->powerPercent, 150);
         EXPECT_EQ(e->gaugeAfterAction, 3000);
         for (int state = 0; state < 20; state++) EXPECT_EQ(e->statusSlots[state].amount, 0) << state;
+    }
+}
+
+constexpr int DISH_COUNT = 42;
+
+// 750 strikes every opponent once the dish count (42) reaches 11 - level; an
+// enemy's stays on one.
+TEST_F(Chara700Values, TheCutWidensWithTheDishes) {
+    struct Row {
+        int level, count, actor, target;
+    } rows[] = {{1, 9, 0, ONE}, {1, 10, 0, ALL}, {6, 5, 0, ALL}, {6, 4, 0, ONE}, {11, 0, 0, ALL}, {12, -1, 0, ALL}, {12, -2, 0, ONE},
+                {1, 10, 13, ONE}, {11, 0, 13, ONE}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "level " << r.level << " count " << r.count << " caster " << r.actor);
+        h.Unit(r.actor)->stateValues[DISH_COUNT].value = r.count;
+        EXPECT_EQ(h.Build(750, r.actor, r.actor == 0 ? 13 : 0, r.level)->targetKind, r.target);
+    }
+}
+
+// 751 carries one more ailment for each dish up to seven, scaled by the level;
+// an enemy counts its own dishes over its own values. 753's poison grows by
+// 500 a dish; an enemy's is set.
+TEST_F(Chara700Values, TheDishesFeedTheAilments) {
+    constexpr int POISON = STATE_POISON, TERROR = STATE_TERROR, HEAVY = STATE_HEAVY;
+    struct Row {
+        int id, level, count, actor;
+        std::vector<Slot> slots;
+    } rows[] = {
+        {751, 1, 0, 0, {}},
+        {751, 1, 3, 0, {{POISON, 4800, 66}, {TERROR, 5500, 66}, {HEAVY, 4000, 66}}},
+        {751, 5, 1, 0, {{POISON, 4800, 66}}},
+        {751, 1, 7, 0, {{POISON, 6400, 66}, {TERROR, 7500, 66}, {HEAVY, 5600, 66}, {SILENCE, 6500, 66},
+                        {PARALYSIS, 4200, 50}, {SHOCK, 100, 44}, {DEATH, 100, 40}}},
+        {751, 2, 10, 0, {{POISON, 7980, 66}, {TERROR, 9450, 66}, {HEAVY, 7140, 66}, {SILENCE, 8400, 66},
+                         {PARALYSIS, 5355, 50}, {SHOCK, 100, 59}, {DEATH, 100, 52}}},
+        {751, 1, 2, 13, {{POISON, 4400, 66}, {TERROR, 5000, 66}}},
+        {753, 1, 0, 0, {{POISON, 5000, 55}}},
+        {753, 3, 4, 0, {{POISON, 7000, 59}}},
+        {753, 3, 4, 13, {{POISON, 12000, 80}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.id << " level " << r.level << " count " << r.count << " caster " << r.actor);
+        h.Unit(r.actor)->stateValues[DISH_COUNT].value = r.count;
+        CSpell* s = h.Build(r.id, r.actor, r.actor == 0 ? 13 : 0, r.level);
+        for (int state = 0; state < 20; state++) {
+            Slot want = {state, 0, 0};
+            for (const Slot& w : r.slots) {
+                if (w.state == state) want = w;
+            }
+            EXPECT_EQ(s->statusSlots[state].amount, want.amount) << state;
+            EXPECT_EQ(s->statusSlots[state].chance, want.chance) << state;
+        }
     }
 }
 
