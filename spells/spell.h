@@ -188,6 +188,7 @@ public:
     int Anim_00730(int frame, const spell_kit::BodyAssets& assets);  // the dial turning ever slower under rising particles
     int Anim_00731(int frame, const spell_kit::BodyAssets& assets);  // rising bubbles and wide waves
     int Anim_00738(int frame, const spell_kit::BodyAssets& assets);  // the glows and rings at the allies' row, rising sparkles
+    int Anim_00755(int frame, const spell_kit::BodyAssets& assets);  // the pillar of light with its ring, flakes and closing motes
 
     // ---- bodies of the subclass skills that several classes run, each with
     // its member's pictures and sounds (spells/subclass)

@@ -62,6 +62,9 @@ const SpellRow kSpells[] = {
     {751, "黒影撃",           ONE,    DARK,   {156, 0, 0, 0},    {50, 0}, 156, PCT, 8,      4500, 4},
     {752, "烈風陣",           ALL,    WIND,   {136, 0, 0, 0},    {50, 0}, 136, PCT, 24,     4000, 6},
     {753, "灼光陣",           ALL,    FIRE,   {120, 0, 0, 0},    {50, 0}, 200, PCT, 0,      3600, 7},
+    {755, "星辰斬",           ONE,    MYSTIC, {0, 160, 0, 0},    {0, 50}, 125, PCT, 20,     5400, 5},
+    {756, "祈祷嵐",           ALL,    SPIRIT, {0, 132, 0, 0},    {0, 50}, 212, PCT, 10,     1200, 9},
+    {757, "光輪の祈り",       ALLY,   SPIRIT, {0, -25, 0, 0},    {0, 0},  100, PCT, 100000, 5000, 4},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -199,6 +202,17 @@ int CasterState(CSpell& s, int state) {
 
 // 718 costs less the higher its level.
 void AdjustValues(CSpell& s) {
+    // 755 takes spirit in the good stance and dark in the evil one.
+    if (s.id == 755) {
+        if (CasterState(s, chara700_states::RULER_GOOD) >= 1) {
+            s.elementFlags[ELEMENT_MYSTIC] = 0;
+            s.elementFlags[ELEMENT_SPIRIT] = 1;
+        }
+        if (CasterState(s, chara700_states::RULER_EVIL) >= 1) {
+            s.elementFlags[ELEMENT_MYSTIC] = 0;
+            s.elementFlags[ELEMENT_DARK] = 1;
+        }
+    }
     // 750 strikes every opponent once the dish count reaches 11 - level.
     if (s.id == 750 && CasterState(s, chara700_states::DISH_COUNT) >= 11 - s.level) s.targetKind = TARGET_ALL_OPPONENTS;
     if (s.id == 718) s.cost += 35 - s.level;
@@ -326,6 +340,13 @@ void Dishes(CSpell& s) {
 // The boosts read from the caster once its passives are in.
 void AfterStatuses(CSpell& s) {
     if (s.id == 747) ElementShift(s);
+    // 755 in the good stance lowers the five modifiers.
+    if (s.id == 755 && CasterState(s, chara700_states::RULER_GOOD) >= 1) {
+        for (int state = STATE_ATK; state <= STATE_SPD; state++) {
+            s.statusSlots[state].amount -= s.level + 11;
+            s.statusSlots[state].chance += 100;
+        }
+    }
     // The enemy-cast values of 751 write no status, so its dishes count for
     // every caster.
     if (s.id == 751) Dishes(s);

@@ -50,6 +50,7 @@ const Timing kTimings[] = {
     {738, 88, 40, 160},  {740, 80, 24, 160},  {741, 90, 32, 160},  {742, 80, 40, 160},  {743, 90, 40, 160},
     {745, 70, 30, 160},  {746, 70, 20, 160},  {747, 60, 24, 160},  {748, 100, 60, 160},
     {750, 70, 35, 160},  {751, 70, 40, 190},  {752, 100, 40, 160}, {753, 70, 12, 160},
+    {755, 88, 40, 160},  {756, 100, 60, 160}, {757, 70, 30, 160},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -244,6 +245,19 @@ TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
         {"... no floor glow before the hit", 753, 11, 5, 0},
         {"... twice from it", 753, 12, 5, 2},
         {"... the first two flame columns' streaks", 753, 12, 7, 4},
+        {"755's three bands from frame 1", 755, 1, 3, 3},
+        {"... only the disc from frame 40", 755, 40, 3, 1},
+        {"... the 99 motes and the first pillar", 755, 40, 4, 100},
+        {"... the ring three times", 755, 40, 2, 3},
+        {"... six flakes", 755, 40, 1, 6},
+        {"... no pillar of light before the hit", 755, 39, 0, 0},
+        {"... once a frame from it", 755, 40, 0, 1},
+        {"756's halo up to frame 70", 756, 70, 1, 1},
+        {"... not after", 756, 71, 1, 0},
+        {"... no ray drawn before frame 25", 756, 24, 6, 0},
+        {"... the first petal, three draws", 756, 0, 2, 3},
+        {"... eight by frame 14", 756, 14, 2, 24},
+        {"... none drawn from frame 70", 756, 70, 2, 0},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
@@ -281,7 +295,8 @@ TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
         {747, 24, 12}, {747, 35, 1},  {747, 36, 0},  {748, 0, 0},   {748, 79, 9},  {748, 80, 0},
         {750, 34, 0},  {750, 35, 30}, {750, 49, 2},  {750, 50, 0},  {751, 29, 0},  {751, 30, 45}, {751, 44, 3},
         {751, 45, 0},  {752, 0, 0},   {752, 9, 18},  {752, 10, 18}, {752, 89, 3},  {752, 90, 0},  {753, 11, 0},
-        {753, 12, 30}, {753, 41, 1},  {753, 42, 0},
+        {753, 12, 30}, {753, 41, 1},  {753, 42, 0},  {755, 39, 0},  {755, 40, 30}, {755, 69, 1},  {755, 70, 0},
+        {756, 19, 0},  {756, 20, 5},  {756, 69, 9},  {756, 70, 0},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -313,6 +328,8 @@ TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
         {748, 79, 135}, {748, 80, 255},  {748, 91, 35}, {748, 92, -1},
         {750, 34, -1},  {750, 35, 110},  {750, 44, 11}, {750, 45, -1},  {751, 30, 120}, {751, 39, 12},
         {751, 40, -1},  {752, 50, -1},   {753, 12, 120}, {753, 21, 12}, {753, 22, -1},
+        {755, 39, -1},  {755, 40, 120},  {755, 51, 10},  {755, 52, -1}, {756, 49, -1},  {756, 50, 0},
+        {756, 69, 209}, {756, 70, 140},  {756, 79, 14},  {756, 80, -1}, {757, 40, -1},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -332,7 +349,7 @@ TEST_F(Chara700Frames, TheRisingDriftLeavesTheShakeAsItFindsIt) {
     test_support::DrawCallRecord record;
     RunTo(record, 711, 130);
     EXPECT_EQ(h.system->shakeAmplitude, 7);
-    for (int id : {718, 722, 724, 730, 731, 735, 743}) {
+    for (int id : {718, 722, 724, 730, 731, 735, 743, 757}) {
         RunTo(record, id, 130);
         EXPECT_EQ(h.system->shakeAmplitude, 7) << id;
     }

@@ -1,6 +1,7 @@
 // The hits of the spells 700-803: one case per effect.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -487,6 +488,85 @@ TEST_F(Chara700Hits, TheDishesAreCounted) {
             EXPECT_EQ(fresh.Unit(c.actor)->stateValues[other].value, 1);
             EXPECT_EQ(fresh.battle->pendingHp[c.actor == 13 ? 0 : 13], 300);
         }
+    }
+}
+
+// 755 in the evil stance cancels each raised modifier (ATK to EVA) of its
+// target with a chance of 5 level + 30 in 100, one draw for each raised one.
+TEST_F(Chara700Hits, TheEvilPillarCancelsRaisedModifiers) {
+    const int before[7] = {20, -10, 0, 5, 1, 3, 2};  // ATK, DEF, MAG, MND, SPD, ACC, EVA
+    struct Case {
+        const char* what;
+        int evil, level, roll;  // roll: the first draw (-1: any)
+        std::vector<int> after;
+        int draws;
+    } cases[] = {
+        {"a sure cancel clears every raised one", 1, 14, -1, {0, -10, 0, 0, 0, 0, 0}, 5},
+        {"a roll of 34 at level 1 cancels", 1, 1, 34, {0}, 1},
+        {"a roll of 35 at level 1 does not", 1, 1, 35, {20}, 1},
+        {"no stance, no cancel", 0, 14, -1, {20, -10, 0, 5, 1, 3, 2}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.Unit(0)->stateValues[44].value = c.evil;
+        CUnit* t = h.Unit(13);
+        for (int k = 0; k < 7; k++) {
+            t->stateValues[STATE_ATK + k] = {c.roll >= 0 && k > 0 ? 0 : before[k], 9};
+        }
+        CSpell* s = h.Build(755, 0, 13, c.level);
+        if (c.roll >= 0) NextRoll(c.roll);
+        else SeedRandom(77);
+        s->OnHit();
+        const int next = RandomInt(99999);
+        if (c.roll < 0) {
+            SeedRandom(77);
+            for (int n = 0; n < c.draws; n++) RandomInt(99);
+            EXPECT_EQ(next, RandomInt(99999)) << "one draw per raised modifier";
+        }
+        for (size_t k = 0; k < c.after.size(); k++) {
+            EXPECT_EQ(t->stateValues[STATE_ATK + k].value, c.after[k]) << k;
+            EXPECT_EQ(t->stateValues[STATE_ATK + k].aux, 9) << k;
+        }
+    }
+}
+
+// An enemy's 756 ends its own invincibility (49); a member's changes nothing.
+TEST_F(Chara700Hits, TheHaloEndsAnEnemysInvincibility) {
+    for (int actor : {13, 0}) {
+        SCOPED_TRACE(actor);
+        h.Unit(actor)->stateValues[49] = {3, 5};
+        h.Build(756, actor, actor == 0 ? 13 : 0)->OnHit();
+        EXPECT_EQ(h.Unit(actor)->stateValues[49].value, actor == 13 ? 0 : 3);
+        EXPECT_EQ(h.Unit(actor)->stateValues[49].aux, 5);
+    }
+}
+
+// 757's heal grows by a fifth and gives one MP for each ailment (poison to
+// death, 1 or more) and each lowered modifier (ATK to EVA) of the ally; no MP
+// above the maximum, and no state removed.
+TEST_F(Chara700Hits, ThePrayerHealsMoreTheMoreTheAllySuffers) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> states;
+        int64_t mp, heal, expectedHeal, expectedMp;
+    } cases[] = {
+        {"poison and a lowered DEF", {{STATE_POISON, 1}, {STATE_DEF, -20}}, 50, -1000, -1400, 52},
+        {"nothing to count", {{STATE_ATK, 20}, {STATE_POISON, 0}}, 50, -1000, -1000, 50},
+        {"death and EVA, near the MP cap", {{STATE_DEATH, 3}, {STATE_EVA, -1}, {STATE_SILENCE, 1}}, 99, -999, -1598, 100},
+        {"no heal to raise", {{STATE_TERROR, 1}}, 10, 0, 0, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CUnit* t = h.Unit(1);
+        for (int state = 0; state < 20; state++) t->stateValues[state] = {0, 0};
+        for (auto [state, value] : c.states) t->stateValues[state].value = value;
+        t->stats[STAT_MAX_MP] = 100;
+        t->mp = c.mp;
+        h.battle->pendingHp[1] = c.heal;
+        h.Build(757, 0, 1)->OnHit();
+        EXPECT_EQ(h.battle->pendingHp[1], c.expectedHeal);
+        EXPECT_EQ(t->mp, c.expectedMp);
+        for (auto [state, value] : c.states) EXPECT_EQ(t->stateValues[state].value, value) << state;
     }
 }
 

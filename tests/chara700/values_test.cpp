@@ -2,6 +2,7 @@
 // class for a party and an enemy caster at levels 1, 2 and 10.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -14,7 +15,7 @@
 namespace {
 
 const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742, 743,
-                            745, 746, 747, 748, 750, 751, 752, 753};
+                            745, 746, 747, 748, 750, 751, 752, 753, 755, 756, 757};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -209,6 +210,10 @@ const Case kCases[] = {
      FULL, {0, ALL, WIND, {80, 0, 0, 0}, {50, 0}, 100, 24, 4000}, nullptr},
     {753, {7, ALL, FIRE, {120, 0, 0, 0}, {50, 0}, 200, 0, 3600}, [](int) { return std::vector<Slot>{{STATE_POISON, 5000, 55}}; },
      FULL, {0, ALL, FIRE, {60, 0, 0, 0}, {50, 0}, 150, 0, 2000}, [](int) { return std::vector<Slot>{{STATE_POISON, 12000, 80}}; }},
+    // No stance in this fixture.
+    {755, {5, ONE, MYSTIC, {0, 160, 0, 0}, {0, 50}, 125, 20, 5400}, NO_SLOTS, NONE, {}, nullptr},
+    {756, {9, ALL, SPIRIT, {0, 132, 0, 0}, {0, 50}, 212, 10, 1200}, NO_SLOTS, NONE, {}, nullptr},
+    {757, {4, ALLY, SPIRIT, {0, -25, 0, 0}, {0, 0}, 100, 100000, 5000}, NO_SLOTS, NONE, {}, nullptr},
 };
 // clang-format on
 
@@ -304,7 +309,8 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
                {730, 5, 172}, {731, 5, 0}, {735, 2, 134}, {736, 10, 182}, {737, 5, 0}, {738, 1, 0}, {738, 5, 120},
                {740, 2, 157}, {741, 2, 147}, {742, 2, 134},
                {745, 5, 168}, {746, 5, 196}, {747, 10, 213}, {748, 10, 232},
-               {750, 2, 147}, {751, 10, 219}, {752, 10, 190}, {753, 10, 290}};
+               {750, 2, 147}, {751, 10, 219}, {752, 10, 190}, {753, 10, 290},
+               {755, 10, 179}, {756, 10, 302}, {757, 10, 145}, {757, 0, 100}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
@@ -496,6 +502,37 @@ TEST_F(Chara700Values, TheDishesFeedTheAilments) {
             EXPECT_EQ(s->statusSlots[state].amount, want.amount) << state;
             EXPECT_EQ(s->statusSlots[state].chance, want.chance) << state;
         }
+    }
+}
+
+// 755 is mystic; the good stance (43) makes it spirit and lowers the five
+// modifiers by level + 11, the evil one (44) makes it dark; an enemy in a
+// stance casts it alike.
+TEST_F(Chara700Values, ThePillarFollowsTheStance) {
+    struct Row {
+        int good, evil, actor, level;
+        std::vector<int> elements;
+        int modifier;  // the amount of each of ATK-SPD (chance 100 when not 0)
+    } rows[] = {
+        {0, 0, 0, 1, {MYSTIC}, 0},          {1, 0, 0, 1, {SPIRIT}, -12},        {2, 0, 0, 10, {SPIRIT}, -21},
+        {0, 1, 0, 1, {DARK}, 0},            {1, 1, 0, 3, {SPIRIT, DARK}, -14},  {-1, -1, 0, 1, {MYSTIC}, 0},
+        {1, 0, 13, 2, {SPIRIT}, -13},       {0, 3, 13, 1, {DARK}, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "good " << r.good << " evil " << r.evil << " caster " << r.actor);
+        h.Unit(r.actor)->stateValues[43].value = r.good;
+        h.Unit(r.actor)->stateValues[44].value = r.evil;
+        CSpell* s = h.Build(755, r.actor, r.actor == 0 ? 13 : 0, r.level);
+        for (int e = 0; e < 9; e++) {
+            const bool set = std::find(r.elements.begin(), r.elements.end(), e) != r.elements.end();
+            EXPECT_EQ(s->elementFlags[e], set ? 1 : 0) << "element " << e;
+        }
+        for (int state = STATE_ATK; state <= STATE_SPD; state++) {
+            EXPECT_EQ(s->statusSlots[state].amount, r.modifier) << state;
+            EXPECT_EQ(s->statusSlots[state].chance, r.modifier != 0 ? 100 : 0) << state;
+        }
+        EXPECT_EQ(s->cost, 10) << "no enemy-cast set";
+        EXPECT_EQ(s->powerPercent, 125 + 6 * (r.level - 1));
     }
 }
 
