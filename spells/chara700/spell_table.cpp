@@ -65,6 +65,9 @@ const SpellRow kSpells[] = {
     {755, "星辰斬",           ONE,    MYSTIC, {0, 160, 0, 0},    {0, 50}, 125, PCT, 20,     5400, 5},
     {756, "祈祷嵐",           ALL,    SPIRIT, {0, 132, 0, 0},    {0, 50}, 212, PCT, 10,     1200, 9},
     {757, "光輪の祈り",       ALLY,   SPIRIT, {0, -25, 0, 0},    {0, 0},  100, PCT, 100000, 5000, 4},
+    {760, "疾風乱舞",         ALL,    WIND,   {0, 136, 0, 0},    {0, 50}, 136, PCT, 10,     4000, 7},
+    {761, "剛刃突",           ONE,    PHYS,   {172, 0, 0, 0},    {50, 0}, 150, PCT, 48,     5250, 4},
+    {762, "翠嵐乱舞",         ALL,    WIND,   {124, 124, 0, 0},  {0, 50}, 140, PCT, 0,      3800, 8},  // and nature
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -193,6 +196,9 @@ const EnemyCastRow kEnemyCast[] = {
     {751, {66, 0, 0, 0},     {50, 0}, 300,  8,    3500},
     {752, {80, 0, 0, 0},     {50, 0}, 100,  24,   4000},
     {753, {60, 0, 0, 0},     {50, 0}, 150,  0,    2000},
+    {760, {0, 80, 0, 0},     {0, 50}, 128,  10,   4000},
+    {761, {120, 0, 0, 0},    {50, 0}, 120,  48,   4500},
+    {762, {66, 66, 0, 0},    {0, 50}, 112,  0,    2800},
 };
 
 int CasterState(CSpell& s, int state) {
@@ -202,6 +208,7 @@ int CasterState(CSpell& s, int state) {
 
 // 718 costs less the higher its level.
 void AdjustValues(CSpell& s) {
+    if (s.id == 762) s.elementFlags[ELEMENT_NATURE] = 1;
     // 755 takes spirit in the good stance and dark in the evil one.
     if (s.id == 755) {
         if (CasterState(s, chara700_states::RULER_GOOD) >= 1) {
@@ -370,7 +377,39 @@ void AfterStatuses(CSpell& s) {
     if (s.id == 737 && CastByEnemy(s)) s.targetKind = TARGET_ONE_OPPONENT;
 }
 
-const SpellTable kTable = {kSpells, kStatuses, kEnemyCast, AdjustValues, AfterStatuses};
+// 760 takes the extras of each mask the caster wears, whoever casts it.
+void Masks(CSpell& s) {
+    const int m = 2 * s.level + 14;
+    auto add = [&s](int state, int amount, bool set) {
+        StatusSlot& slot = s.statusSlots[state];
+        slot.amount = set ? amount : slot.amount + amount;
+        slot.chance += 80;
+    };
+    if (CasterState(s, STATE_MOOD_JOY) >= 1) {
+        s.defenceShares[1] -= 20;
+        add(STATE_DEF, -m, false);
+        add(STATE_MND, -m, false);
+    }
+    if (CasterState(s, STATE_MOOD_ANGER) >= 1) {
+        s.damageCoefficients[1] += 20;
+        add(STATE_SHOCK, 100, true);
+    }
+    if (CasterState(s, STATE_MOOD_SORROW) >= 1) {
+        s.powerPercent += 36;
+        add(STATE_SILENCE, 24000, true);
+    }
+    if (CasterState(s, STATE_MOOD_PLEASURE) >= 1) {
+        s.gaugeAfterAction += 2000;
+        add(STATE_SPD, -m, false);
+    }
+}
+
+// The constructor's last step.
+void AfterEnemyCast(CSpell& s) {
+    if (s.id == 760) Masks(s);
+}
+
+const SpellTable kTable = {kSpells, kStatuses, kEnemyCast, AdjustValues, AfterStatuses, AfterEnemyCast};
 
 }  // namespace
 }  // namespace chara700_table

@@ -51,6 +51,7 @@ const Timing kTimings[] = {
     {745, 70, 30, 160},  {746, 70, 20, 160},  {747, 60, 24, 160},  {748, 100, 60, 160},
     {750, 70, 35, 160},  {751, 70, 40, 190},  {752, 100, 40, 160}, {753, 70, 12, 160},
     {755, 88, 40, 160},  {756, 100, 60, 160}, {757, 70, 30, 160},
+    {760, 100, 60, 160}, {761, 100, 40, 160}, {762, 80, 30, 160},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -258,6 +259,22 @@ TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
         {"... the first petal, three draws", 756, 0, 2, 3},
         {"... eight by frame 14", 756, 14, 2, 24},
         {"... none drawn from frame 70", 756, 70, 2, 0},
+        {"760: no mote before frame 41", 760, 40, 0, 0},
+        {"... two a frame from it", 760, 41, 0, 2},
+        {"... 58 by frame 69", 760, 69, 0, 58},
+        {"... no band on frame 0", 760, 0, 2, 0},
+        {"... two from frame 1", 760, 1, 2, 2},
+        {"... a swirl a frame", 760, 1, 1, 2},
+        {"761's two halos a frame", 761, 50, 5, 2},
+        {"... five motes a frame up to the 200 of frame 39", 761, 39, 4, 200},
+        {"... the descending glow before the hit", 761, 39, 3, 1},
+        {"... not from it", 761, 40, 3, 0},
+        {"... the column from the hit", 761, 40, 0, 1},
+        {"... sixteen shards a frame", 761, 41, 2, 32},
+        {"762's glow below the screen", 762, 0, 3, 1},
+        {"... a whirl every even frame", 762, 30, 2, 16},
+        {"... four dust a frame from each whirl", 762, 2, 1, 16},
+        {"... a streak a frame", 762, 1, 0, 2},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
@@ -296,7 +313,9 @@ TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
         {750, 34, 0},  {750, 35, 30}, {750, 49, 2},  {750, 50, 0},  {751, 29, 0},  {751, 30, 45}, {751, 44, 3},
         {751, 45, 0},  {752, 0, 0},   {752, 9, 18},  {752, 10, 18}, {752, 89, 3},  {752, 90, 0},  {753, 11, 0},
         {753, 12, 30}, {753, 41, 1},  {753, 42, 0},  {755, 39, 0},  {755, 40, 30}, {755, 69, 1},  {755, 70, 0},
-        {756, 19, 0},  {756, 20, 5},  {756, 69, 9},  {756, 70, 0},
+        {756, 19, 0},  {756, 20, 5},  {756, 69, 9},  {756, 70, 0},  {761, 39, 0},  {761, 40, 15}, {761, 68, 1},
+        {761, 69, 0},  {762, 0, 0},   {762, 11, 11}, {762, 12, 12}, {762, 39, 12}, {762, 40, 12}, {762, 51, 1},
+        {762, 52, 0},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -330,6 +349,8 @@ TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
         {751, 40, -1},  {752, 50, -1},   {753, 12, 120}, {753, 21, 12}, {753, 22, -1},
         {755, 39, -1},  {755, 40, 120},  {755, 51, 10},  {755, 52, -1}, {756, 49, -1},  {756, 50, 0},
         {756, 69, 209}, {756, 70, 140},  {756, 79, 14},  {756, 80, -1}, {757, 40, -1},
+        {760, 19, -1},  {760, 20, 0},    {760, 39, 133}, {760, 40, -1}, {761, 39, -1},  {761, 40, 100},
+        {761, 59, 5},   {761, 60, -1},   {762, 30, -1},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -349,7 +370,7 @@ TEST_F(Chara700Frames, TheRisingDriftLeavesTheShakeAsItFindsIt) {
     test_support::DrawCallRecord record;
     RunTo(record, 711, 130);
     EXPECT_EQ(h.system->shakeAmplitude, 7);
-    for (int id : {718, 722, 724, 730, 731, 735, 743, 757}) {
+    for (int id : {718, 722, 724, 730, 731, 735, 743, 757, 760}) {
         RunTo(record, id, 130);
         EXPECT_EQ(h.system->shakeAmplitude, 7) << id;
     }

@@ -402,7 +402,7 @@ TEST_F(Chara700Hits, TheBeatSpendsTheWrath) {
 
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
-    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742, 745, 746, 747, 753}) {
+    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742, 745, 746, 747, 753, 760, 762}) {
         SCOPED_TRACE(id);
         h.battle->pendingHp[13] = 500;
         h.battle->actionGauge[13] = 5000;
@@ -567,6 +567,20 @@ TEST_F(Chara700Hits, ThePrayerHealsMoreTheMoreTheAllySuffers) {
         EXPECT_EQ(h.battle->pendingHp[1], c.expectedHeal);
         EXPECT_EQ(t->mp, c.expectedMp);
         for (auto [state, value] : c.states) EXPECT_EQ(t->stateValues[state].value, value) << state;
+    }
+}
+
+// 761 raises its caster's morale (20) by one, to no more than its level.
+TEST_F(Chara700Hits, TheStrikeRaisesMorale) {
+    struct Case {
+        int actor, level, before, after;
+    } cases[] = {{0, 3, 1, 2}, {0, 3, 2, 3}, {0, 3, 3, 3}, {0, 3, 5, 3}, {13, 1, 0, 1}, {13, 2, -4, -3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "caster " << c.actor << " level " << c.level << " morale " << c.before);
+        h.Unit(c.actor)->stateValues[20] = {c.before, 6};
+        h.Build(761, c.actor, c.actor == 0 ? 13 : 0, c.level)->OnHit();
+        EXPECT_EQ(h.Unit(c.actor)->stateValues[20].value, c.after);
+        EXPECT_EQ(h.Unit(c.actor)->stateValues[20].aux, 6);
     }
 }
 

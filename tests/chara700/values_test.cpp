@@ -15,7 +15,8 @@
 namespace {
 
 const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742, 743,
-                            745, 746, 747, 748, 750, 751, 752, 753, 755, 756, 757};
+                            745, 746, 747, 748, 750, 751, 752, 753, 755, 756, 757,
+                            760, 761, 762};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -59,6 +60,7 @@ struct Values {
     int coefficients[4];
     int shares[2];
     int power, hit, gauge;
+    int secondElement = -1;
 };
 
 // What an enemy caster gets: FULL its own values at cost 0; NONE the party
@@ -214,6 +216,13 @@ const Case kCases[] = {
     {755, {5, ONE, MYSTIC, {0, 160, 0, 0}, {0, 50}, 125, 20, 5400}, NO_SLOTS, NONE, {}, nullptr},
     {756, {9, ALL, SPIRIT, {0, 132, 0, 0}, {0, 50}, 212, 10, 1200}, NO_SLOTS, NONE, {}, nullptr},
     {757, {4, ALLY, SPIRIT, {0, -25, 0, 0}, {0, 0}, 100, 100000, 5000}, NO_SLOTS, NONE, {}, nullptr},
+    // No mask in this fixture.
+    {760, {7, ALL, WIND, {0, 136, 0, 0}, {0, 50}, 136, 10, 4000}, NO_SLOTS,
+     FULL, {0, ALL, WIND, {0, 80, 0, 0}, {0, 50}, 128, 10, 4000}, nullptr},
+    {761, {4, ONE, PHYS, {172, 0, 0, 0}, {50, 0}, 150, 48, 5250}, NO_SLOTS,
+     FULL, {0, ONE, PHYS, {120, 0, 0, 0}, {50, 0}, 120, 48, 4500}, nullptr},
+    {762, {8, ALL, WIND, {124, 124, 0, 0}, {0, 50}, 140, 0, 3800, NATURE}, NO_SLOTS,
+     FULL, {0, ALL, WIND, {66, 66, 0, 0}, {0, 50}, 112, 0, 2800, NATURE}, nullptr},
 };
 // clang-format on
 
@@ -222,7 +231,9 @@ void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::ve
     EXPECT_LT(std::strlen(s.name), (size_t)SPELL_NAME_SIZE);
     EXPECT_EQ(s.cost, cost);
     EXPECT_EQ(s.targetKind, v.target);
-    for (int e = 0; e < 9; e++) EXPECT_EQ(s.elementFlags[e], e == v.element ? 1 : 0) << "element " << e;
+    for (int e = 0; e < 9; e++) {
+        EXPECT_EQ(s.elementFlags[e], e == v.element || e == v.secondElement ? 1 : 0) << "element " << e;
+    }
     for (int k = 0; k < 4; k++) EXPECT_EQ(s.damageCoefficients[k], v.coefficients[k]) << k;
     EXPECT_EQ(s.defenceShares[0], v.shares[0]);
     EXPECT_EQ(s.defenceShares[1], v.shares[1]);
@@ -310,7 +321,8 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
                {740, 2, 157}, {741, 2, 147}, {742, 2, 134},
                {745, 5, 168}, {746, 5, 196}, {747, 10, 213}, {748, 10, 232},
                {750, 2, 147}, {751, 10, 219}, {752, 10, 190}, {753, 10, 290},
-               {755, 10, 179}, {756, 10, 302}, {757, 10, 145}, {757, 0, 100}};
+               {755, 10, 179}, {756, 10, 302}, {757, 10, 145}, {757, 0, 100},
+               {760, 10, 190}, {761, 10, 213}, {762, 10, 203}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
@@ -533,6 +545,46 @@ TEST_F(Chara700Values, ThePillarFollowsTheStance) {
         }
         EXPECT_EQ(s->cost, 10) << "no enemy-cast set";
         EXPECT_EQ(s->powerPercent, 125 + 6 * (r.level - 1));
+    }
+}
+
+// 760 takes the extras of each mask (60-63) its caster wears, with m = 2
+// level + 14, on top of an enemy's own values too.
+TEST_F(Chara700Values, TheStormFollowsTheMasks) {
+    struct Row {
+        const char* what;
+        std::vector<int> masks;
+        int actor, level;
+        int mndShare, mag, power, gauge;
+        std::vector<Slot> slots;
+    } rows[] = {
+        {"no mask", {}, 0, 1, 50, 136, 136, 4000, {}},
+        {"joy", {60}, 0, 1, 30, 136, 136, 4000, {{DEF, -16, 80}, {MND, -16, 80}}},
+        {"anger", {61}, 0, 1, 50, 156, 136, 4000, {{SHOCK, 100, 80}}},
+        {"sorrow", {62}, 0, 1, 50, 136, 172, 4000, {{SILENCE, 24000, 80}}},
+        {"pleasure", {63}, 0, 1, 50, 136, 136, 6000, {{SPD, -16, 80}}},
+        {"all four at level 2", {60, 61, 62, 63}, 0, 2, 30, 156, 178, 6000,
+         {{DEF, -18, 80}, {MND, -18, 80}, {SHOCK, 100, 80}, {SILENCE, 24000, 80}, {SPD, -18, 80}}},
+        {"an angry enemy", {61}, 13, 1, 50, 100, 128, 4000, {{SHOCK, 100, 80}}},
+        {"a joyful enemy at level 3", {60}, 13, 3, 30, 80, 128, 4000, {{DEF, -20, 80}, {MND, -20, 80}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (int state = 60; state <= 63; state++) h.Unit(r.actor)->stateValues[state].value = 0;
+        for (int state : r.masks) h.Unit(r.actor)->stateValues[state].value = 1;
+        CSpell* s = h.Build(760, r.actor, r.actor == 0 ? 13 : 0, r.level);
+        EXPECT_EQ(s->defenceShares[1], r.mndShare);
+        EXPECT_EQ(s->damageCoefficients[1], r.mag);
+        EXPECT_EQ(s->powerPercent, r.power);
+        EXPECT_EQ(s->gaugeAfterAction, r.gauge);
+        for (int state = 0; state < 20; state++) {
+            Slot want = {state, 0, 0};
+            for (const Slot& w : r.slots) {
+                if (w.state == state) want = w;
+            }
+            EXPECT_EQ(s->statusSlots[state].amount, want.amount) << state;
+            EXPECT_EQ(s->statusSlots[state].chance, want.chance) << state;
+        }
     }
 }
 
