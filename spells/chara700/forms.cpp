@@ -92,10 +92,10 @@ void Waves(CSpell& s, int f, int even, int odd, int glowEven, int glowOdd) {
 
 namespace chara700_forms {
 
-void TurningDisc(CSpell& s, int f, int x, int y, int handle, int turnWord) {
+void TurningDisc(CSpell& s, int f, int x, int y, int handle, int turnWord, int lastFrame) {
     int32_t& turn = s.animScratch[turnWord];
     if (f == 0) turn = 0;
-    if (f > 99) return;
+    if (f > lastFrame) return;
     Add(10 * f);
     const double scale = 0.6 + 0.01 * f;
     Matrix(s, x, y, scale, scale / 3, turn * TENTH, handle);
@@ -103,8 +103,8 @@ void TurningDisc(CSpell& s, int f, int x, int y, int handle, int turnWord) {
     turn += f + 10;
 }
 
-void RisingDrift(CSpell& s, int f, int x, int y, int handle) {
-    if (f <= 100) {
+void RisingDrift(CSpell& s, int f, int x, int y, int handle, int lastSpawn, double scaleDivisor) {
+    if (f <= lastSpawn) {
         for (int n = 0; n < f / 5 + 1; n++) {
             int32_t* r = Spawn(s, 0, 999);
             if (r == nullptr) break;
@@ -116,14 +116,14 @@ void RisingDrift(CSpell& s, int f, int x, int y, int handle) {
             r[6] = RandomInt(200) + 100;
         }
     }
-    if (f > 99) return;
+    if (f >= lastSpawn) return;
     for (int k = 0; k <= 999; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
         const int32_t px = r[1] + (int32_t)(r[4] * std::cos(r[3] * DEGREE));
         const int32_t py = r[2] + (int32_t)(r[4] * std::sin(r[3] * DEGREE) / 3);
         Add(std::min(190, 10 * r[0]));
-        Rot(s, px / 100, py / 100, r[6] / 1000.0, 8 * r[0] * DEGREE, handle);
+        Rot(s, px / 100, py / 100, r[6] / scaleDivisor, 8 * r[0] * DEGREE, handle);
         SetBlendMode(BLEND_NONE, 0);
         r[0] += 1;
         r[2] -= 320;
@@ -166,6 +166,39 @@ void FlameColumn(CSpell& s, int x, int y, int n, int column, int streak) {
 
 void Mirrored(CSpell& s, int x, int y, double scale, double angle, int handle, int mirror) {
     if (s.system != nullptr) s.system->DrawImageRotatedShaken(x, y, scale, angle, handle, 1, mirror, 1);
+}
+
+}  // namespace chara700_forms
+
+namespace chara700_forms {
+
+void SpawnBurst(CSpell& s, int first, int last, int count, int x, int y) {
+    for (int n = 0; n < count; n++) {
+        int32_t* r = Spawn(s, first, last);
+        if (r == nullptr) return;
+        r[1] = (x + 30 - RandomInt(60)) * 100;
+        r[2] = (y + 30 - RandomInt(60)) * 100;
+        r[3] = RandomInt(359);
+        r[4] = RandomInt(4000) + 2000;
+        r[5] = RandomInt(50) + 5;
+        r[6] = RandomInt(359);
+        r[7] = RandomInt(200) + 300;
+    }
+}
+
+void DrawBurst(CSpell& s, int first, int last, int handle) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[7]);
+        Rot(s, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, handle);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * DEGREE);
+        r[2] += StepY(r[4], r[3] * DEGREE);
+        r[4] = r[4] * 100 / 120;
+        r[7] -= 15;
+    }
 }
 
 }  // namespace chara700_forms

@@ -32,15 +32,24 @@ void Waves(CSpell& s, int f, int even, int odd, int glowEven = -1, int glowOdd =
 namespace chara700_forms {
 
 // The flattened disc turning ever faster, by matrix at (x, y) under ADD 10 f
-// on frames 0-99; its turn (tenths of a degree) is kept in the work word
-// `turnWord`, 0 on frame 0.
-void TurningDisc(CSpell& s, int f, int x, int y, int handle, int turnWord);
+// on frames 0-lastFrame; its turn (tenths of a degree) is kept in the work
+// word `turnWord`, 0 on frame 0.
+void TurningDisc(CSpell& s, int f, int x, int y, int handle, int turnWord, int lastFrame = 99);
 
 // The drift spiralling out and rising from (x, y), records 0-999: words 1 x0,
 // 2 y0 (hundredths), 3 angle, 4 radius (hundredths), 5 angle step, 6 scale
-// (thousandths); f / 5 + 1 spawns a frame on frames 0-100, drawn and moved on
-// frames 0-99 on an ellipse three times wider than tall.
-void RisingDrift(CSpell& s, int f, int x, int y, int handle);
+// (thousandths); f / 5 + 1 spawns a frame on frames 0-lastSpawn, drawn at
+// scale / scaleDivisor and moved on frames 0-lastSpawn - 1 on an ellipse
+// three times wider than tall.
+void RisingDrift(CSpell& s, int f, int x, int y, int handle, int lastSpawn = 100, double scaleDivisor = 1000.0);
+
+// Sparks bursting from within 30 pixels of (x, y): words 1 x, 2 y
+// (hundredths), 3 direction, 4 speed, 5 scale (percent), 6 angle, 7 alpha;
+// `count` spawns into first..last.
+void SpawnBurst(CSpell& s, int first, int last, int count, int x, int y);
+// Draws them under ADD at their alpha (reset after) and moves them: speed x
+// 100 / 120, alpha - 15; never freed.
+void DrawBurst(CSpell& s, int first, int last, int handle);
 
 }  // namespace chara700_forms
 

@@ -68,6 +68,10 @@ const SpellRow kSpells[] = {
     {760, "疾風乱舞",         ALL,    WIND,   {0, 136, 0, 0},    {0, 50}, 136, PCT, 10,     4000, 7},
     {761, "剛刃突",           ONE,    PHYS,   {172, 0, 0, 0},    {50, 0}, 150, PCT, 48,     5250, 4},
     {762, "翠嵐乱舞",         ALL,    WIND,   {124, 124, 0, 0},  {0, 50}, 140, PCT, 0,      3800, 8},  // and nature
+    {765, "豪撃弾",           ONE,    PHYS,   {150, 0, 0, 0},    {50, 0}, 150, PCT, -4,     6600, 5},
+    {766, "氷華天墜",         ALL,    COLD,   {0, 120, 0, 0},    {0, 50}, 120, PCT, 24,     4000, 4},
+    {767, "灼光天墜",         ALL,    FIRE,   {0, 120, 0, 0},    {0, 50}, 120, PCT, 24,     4000, 4},
+    {768, "魔晶の守り",       ALLIES, MYSTIC, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  3000, 10},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -199,6 +203,7 @@ const EnemyCastRow kEnemyCast[] = {
     {760, {0, 80, 0, 0},     {0, 50}, 128,  10,   4000},
     {761, {120, 0, 0, 0},    {50, 0}, 120,  48,   4500},
     {762, {66, 66, 0, 0},    {0, 50}, 112,  0,    2800},
+    {765, {150, 0, 0, 0},    {50, 0}, 150,  -24,  1000},
 };
 
 int CasterState(CSpell& s, int state) {
@@ -206,8 +211,48 @@ int CasterState(CSpell& s, int state) {
     return u != nullptr ? u->stateValues[state].value : 0;
 }
 
+int CasterSkill(CSpell& s, int skill) { return s.battle != nullptr ? s.battle->SkillLevel(s.battle->actorSlot, skill) : 0; }
+
+// The ice carries shock and death, the flame silence and two debuffs, the
+// more likely (and for the flame the stronger) while the caster reads; with
+// the passive 169 and the reading both grow further.
+void IceAndFlame(CSpell& s) {
+    const int r = CasterState(s, chara700_states::READING), L = s.level;
+    const bool boost = CasterSkill(s, 169) >= 1 && r >= 1;
+    auto add = [&s](int state, int amount, int chance) {
+        s.statusSlots[state].amount += amount;
+        s.statusSlots[state].chance += chance;
+    };
+    if (s.id == 766) {
+        const int chance = 24 * r + 4 * L + 46 + (boost ? 20 : 0);
+        add(STATE_SHOCK, 100, chance);
+        add(STATE_DEATH, 100, chance);
+    } else {
+        const int debuff = -(L + 8 * r + 9) - (boost ? 6 : 0), chance = 24 * r + 4 * L + 66 + (boost ? 10 : 0);
+        add(STATE_SILENCE, 9000 * r + 14000, 24 * r + 4 * L + 56 + (boost ? 12 : 0));
+        add(STATE_MAG, debuff, chance);
+        add(STATE_SPD, debuff, chance);
+    }
+    if (boost) {
+        s.damageCoefficients[1] += 20;
+        s.powerPercent += 30;
+    }
+}
+
 // 718 costs less the higher its level.
 void AdjustValues(CSpell& s) {
+    // The reading (and for 765 the passive 480) strengthens character 54's
+    // spells and lengthens the wait of the three others.
+    if (s.id >= 765 && s.id <= 768) {
+        const int reading = CasterState(s, chara700_states::READING);
+        if (s.id == 765) {
+            const int b = 60 * reading + 20 * CasterSkill(s, 480) + 150;
+            s.damageCoefficients[0] = b;
+            s.powerPercent = b;
+        } else {
+            s.gaugeAfterAction = s.id == 768 ? 2500 * reading + 3000 : 3000 * reading + 4000;
+        }
+    }
     if (s.id == 762) s.elementFlags[ELEMENT_NATURE] = 1;
     // 755 takes spirit in the good stance and dark in the evil one.
     if (s.id == 755) {
@@ -347,6 +392,7 @@ void Dishes(CSpell& s) {
 // The boosts read from the caster once its passives are in.
 void AfterStatuses(CSpell& s) {
     if (s.id == 747) ElementShift(s);
+    if (s.id == 766 || s.id == 767) IceAndFlame(s);
     // 755 in the good stance lowers the five modifiers.
     if (s.id == 755 && CasterState(s, chara700_states::RULER_GOOD) >= 1) {
         for (int state = STATE_ATK; state <= STATE_SPD; state++) {

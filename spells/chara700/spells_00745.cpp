@@ -16,17 +16,17 @@ using chara700_forms::Result;
 
 namespace chara700_00745 {
 namespace {
-const BodyAssets kCuts = {{"img3/Spell/383.png", "img3/Spell/384.png", "img1/Spell/158.png", "img1/Spell/012.png",
+const BodyAssets kP50Cuts = {{"img3/Spell/383.png", "img3/Spell/384.png", "img1/Spell/158.png", "img1/Spell/012.png",
                            "img1/Spell/266.png", "img1/Spell/062.png", "img1/Spell/106.png"},
                           {"bgm1/SE/Spell/20049.wav", "bgm1/SE/Spell/20008.wav"}};
-const BodyAssets kDarkBlow = {{"img1/Spell/254.png", "img1/Spell/246.png", "img1/Spell/025.png", "img1/Spell/114.png",
+const BodyAssets kP50DarkBlow = {{"img1/Spell/254.png", "img1/Spell/246.png", "img1/Spell/025.png", "img1/Spell/114.png",
                                "img1/Spell/278.png", "img3/Spell/388.png"},
                               {"bgm2/SE/Spell/00731.wav", "bgm1/SE/Spell/20008.wav", "bgm1/SE/Spell/20049.wav"}};
-const BodyAssets kChanges = {{"img1/Spell/052.png", "img3/Spell/385.png", "img1/Spell/239.png", "img1/Spell/114.png",
+const BodyAssets kP50Changes = {{"img1/Spell/052.png", "img3/Spell/385.png", "img1/Spell/239.png", "img1/Spell/114.png",
                               "img3/Spell/386.png", "img3/Spell/387.png", "img1/Spell/075.png"},
                              {"bgm3/SE/Spell/00747.wav", "bgm1/SE/Spell/20008.wav"}};
 // Slot 2 stays empty: the light's pictures keep their places.
-const BodyAssets kLight = {{"img2/Spell/325.png", "img1/Spell/009.png", nullptr, "img3/Spell/383.png",
+const BodyAssets kP50Light = {{"img2/Spell/325.png", "img1/Spell/009.png", nullptr, "img3/Spell/383.png",
                             "img3/Spell/384.png", "img2/Spell/368.png"},
                            {"bgm1/SE/Spell/00722.wav", "bgm1/SE/Spell/20083.wav", "bgm1/SE/Spell/00711.wav"}};
 
@@ -78,7 +78,7 @@ using namespace chara700_00745;
 // turn; trails 100-1099 and bursts 1100-1499 are drifting motes (8: the
 // burst's picture slot).
 int CSpell_00745::Animate(int f) {
-    if (!OpenFrame(*this, f, {70, 30, 160, 0}, kCuts)) return ANIM_DONE;
+    if (!OpenFrame(*this, f, {70, 30, 160, 0}, kP50Cuts)) return ANIM_DONE;
     const int* h = imageHandles;
     const int tx = TargetX(), ty = TargetY();
     if (f >= 16 && f <= 29) {
@@ -186,7 +186,7 @@ void CSpell_00745::OnHit() {}
 // 5 scale (percent), 6 angle, 7 alpha; shards 100-499: 3 speed, 4 direction
 // (tenths), 5 turn, 6 scale (thousandths), 7 alpha, 8 angle.
 int CSpell_00746::Animate(int f) {
-    if (!OpenFrame(*this, f, {70, 20, 160, 0}, kDarkBlow)) return ANIM_DONE;
+    if (!OpenFrame(*this, f, {70, 20, 160, 0}, kP50DarkBlow)) return ANIM_DONE;
     const int* h = imageHandles;
     const int tx = TargetX(), ty = TargetY();
     if (f >= 20) {
@@ -201,29 +201,8 @@ int CSpell_00746::Animate(int f) {
         Turned(*this, tx, ty, s, s / 3, 0, h[3]);
         Reset();
     }
-    for (int n = 0; n < 80 && f == 20; n++) {
-        int32_t* r = Spawn(*this, P50_SPARKS, P50_SPARKS + 99);
-        if (r == nullptr) break;
-        r[1] = (tx + 30 - RandomInt(60)) * 100;
-        r[2] = (ty + 30 - RandomInt(60)) * 100;
-        r[3] = RandomInt(359);
-        r[4] = RandomInt(4000) + 2000;
-        r[5] = RandomInt(50) + 5;
-        r[6] = RandomInt(359);
-        r[7] = RandomInt(200) + 300;
-    }
-    for (int k = P50_SPARKS; k <= P50_SPARKS + 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, h[5]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / 120;
-        r[7] -= 15;
-    }
+    if (f == 20) chara700_forms::SpawnBurst(*this, P50_SPARKS, P50_SPARKS + 99, 80, tx, ty);
+    chara700_forms::DrawBurst(*this, P50_SPARKS, P50_SPARKS + 99, h[5]);
     for (int n = 0; n < 6 && f >= 20 && f <= 29; n++) {
         int32_t* r = Spawn(*this, P50_SHARDS, P50_SHARDS + 399);
         if (r == nullptr) break;
@@ -270,7 +249,7 @@ void CSpell_00746::OnHit() {}
 // 4 angle; sparks 400-899: 3 direction, 4 speed, 5 scale (percent), 6 angle,
 // 7 alpha.
 int CSpell_00747::Animate(int f) {
-    if (!OpenFrame(*this, f, {60, 24, 160, 0}, kChanges)) return ANIM_DONE;
+    if (!OpenFrame(*this, f, {60, 24, 160, 0}, kP50Changes)) return ANIM_DONE;
     const int* h = imageHandles;
     if (f <= 36 && f % 2 == 0) {
         if (int32_t* r = Spawn(*this, P50_COLUMNS, P50_COLUMNS + 299)) {
@@ -348,7 +327,7 @@ void CSpell_00747::OnHit() {}
 // orbiters 200-235: 1, 2 centre, 3 radius (hundredths), 4 direction (tenths),
 // 5 scale (percent), 6 picture slot, 7 alpha, 8 turn sense.
 int CSpell_00748::Animate(int f) {
-    if (!OpenFrame(*this, f, {100, 60, 160, 0}, kLight)) return ANIM_DONE;
+    if (!OpenFrame(*this, f, {100, 60, 160, 0}, kP50Light)) return ANIM_DONE;
     const int* h = imageHandles;
     if (f <= 79) {
         if (f % 2 == 0) {

@@ -16,16 +16,16 @@ using namespace spell_kit;
 
 namespace chara700_00750 {
 namespace {
-const BodyAssets kCut = {{"img3/Spell/415.png", "img3/Spell/406.png", "img1/Spell/063.png", "img1/Spell/304.png",
+const BodyAssets kP51Cut = {{"img3/Spell/415.png", "img3/Spell/406.png", "img1/Spell/063.png", "img1/Spell/304.png",
                           "img3/Spell/412.png"},
                          {"bgm3/SE/Spell/00750.wav"}};
-const BodyAssets kImpact = {{"img1/Spell/024.png", "img1/Spell/025.png", "img1/Spell/114.png", "img1/Spell/307.png"},
+const BodyAssets kP51Impact = {{"img1/Spell/024.png", "img1/Spell/025.png", "img1/Spell/114.png", "img1/Spell/307.png"},
                             {"bgm3/SE/Spell/00751.wav"}};
-const BodyAssets kWhirl = {{"img1/Spell/210.png", "img1/Spell/211.png", "img1/Spell/212.png", "img1/Spell/213.png",
+const BodyAssets kP51Whirl = {{"img1/Spell/210.png", "img1/Spell/211.png", "img1/Spell/212.png", "img1/Spell/213.png",
                             "img3/Spell/415.png", "img1/Spell/218.png", "img1/Spell/039.png", "img1/Spell/017.png",
                             "img1/Spell/033.png", "img1/Spell/217.png"},
                            {"bgm3/SE/Spell/00752.wav"}};
-const BodyAssets kFireball = {{"img1/Spell/016.png", "img1/Spell/206.png", "img1/Spell/009.png", "img1/Spell/053.png",
+const BodyAssets kP51Fireball = {{"img1/Spell/016.png", "img1/Spell/206.png", "img1/Spell/009.png", "img1/Spell/053.png",
                                "img1/Spell/207.png", "img1/Spell/020.png", "img1/Spell/046.png", "img1/Spell/311.png"},
                               {"bgm3/SE/Spell/00753.wav"}};
 
@@ -100,7 +100,7 @@ using namespace chara700_00750;
 // direction, 5 tilt, 6 scale (percent); burst 1000-1099: 3 direction, 4
 // speed, 5 scale (percent), 6 angle, 7 alpha.
 int CSpell_00750::Animate(int f) {
-    if (!OpenFrame(*this, f, {70, 35, 160, 0}, kCut)) return ANIM_DONE;
+    if (!OpenFrame(*this, f, {70, 35, 160, 0}, kP51Cut)) return ANIM_DONE;
     const int* h = imageHandles;
     const int tx = TargetX(), ty = TargetY();
     Add(200 - 10 * f);
@@ -180,7 +180,7 @@ void CSpell_00750::OnHit() { RaiseDishCount(*this); }
 // hit. Points 0-99 (hundredths); sparks 100-999: 3 y speed, 4 size
 // (thousandths), 5 life; impacts 1000-1099 (pixels).
 int CSpell_00751::Animate(int f) {
-    if (!OpenFrame(*this, f, {70, 40, 190, 0}, kImpact)) return ANIM_DONE;
+    if (!OpenFrame(*this, f, {70, 40, 190, 0}, kP51Impact)) return ANIM_DONE;
     const int* h = imageHandles;
     const int tx = TargetX(), ty = TargetY();
     int32_t& ringAlpha = animScratch[P51_RING_ALPHA];
@@ -276,7 +276,7 @@ void CSpell_00751::OnHit() { RaiseDishCount(*this); }
 // (thousandths), 2 growth, 3 phase, 4 timer, 5 picture slot, 6 alpha; halos
 // 1200-1499: 3 scale (percent), 4 angle (tenths), 5 spin, 6 alpha.
 int CSpell_00752::Animate(int f) {
-    if (!OpenFrame(*this, f, {100, 40, 160, 0}, kWhirl)) return ANIM_DONE;
+    if (!OpenFrame(*this, f, {100, 40, 160, 0}, kP51Whirl)) return ANIM_DONE;
     const int* h = imageHandles;
     int32_t& width = animScratch[P51_COLUMN_WIDTH];
     if (f == 0) width = 4000;
@@ -397,7 +397,7 @@ void CSpell_00752::OnHit() { RaiseDishCount(*this); }
 // (thousandths), 6 angle (tenths), 7 spin, 8 alpha; columns 1500-1599
 // (pixels).
 int CSpell_00753::Animate(int f) {
-    if (!OpenFrame(*this, f, {70, 12, 160, 0}, kFireball)) return ANIM_DONE;
+    if (!OpenFrame(*this, f, {70, 12, 160, 0}, kP51Fireball)) return ANIM_DONE;
     const int* h = imageHandles;
     if (f == 0) {
         if (int32_t* r = Spawn(*this, P51_BALL, P51_BALL + 99)) {

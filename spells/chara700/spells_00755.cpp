@@ -10,14 +10,14 @@ using namespace spell_kit;
 
 namespace chara700_00755 {
 namespace {
-const BodyAssets kPillar = {{"img2/Spell/338.png", "img1/Spell/255.png", "img1/Spell/009.png", "img1/Spell/005.png",
+const BodyAssets kP52Pillar = {{"img2/Spell/338.png", "img1/Spell/255.png", "img1/Spell/009.png", "img1/Spell/005.png",
                              "img1/Spell/004.png"},
                             {"bgm3/SE/Spell/00755.wav"}};
-const BodyAssets kHalo = {{nullptr, "img1/Spell/151.png", "img2/Spell/319.png", "img2/Spell/378.png",
+const BodyAssets kP52Halo = {{nullptr, "img1/Spell/151.png", "img2/Spell/319.png", "img2/Spell/378.png",
                            "img2/Spell/368.png", "img2/Spell/318.png", "img1/Spell/053.png", "img1/Spell/014.png",
                            "img1/Spell/017.png", "img1/Spell/027.png"},
                           {"bgm3/SE/Spell/00756.wav"}};
-const BodyAssets kPrayer = {{"img1/Spell/057.png", "img1/Spell/033.png"}, {"bgm1/SE/Spell/00658.wav"}};
+const BodyAssets kP52Prayer = {{"img1/Spell/057.png", "img1/Spell/033.png"}, {"bgm1/SE/Spell/00658.wav"}};
 
 // 756's pools (rays, trails; petals in wide records) and its halo's size.
 constexpr int P52_RAYS = 0, P52_TRAILS = 1000, P52_PETALS = 1500, P52_HALO = 99000;
@@ -26,7 +26,7 @@ constexpr int P52_RAYS = 0, P52_TRAILS = 1000, P52_PETALS = 1500, P52_HALO = 990
 
 using namespace chara700_00755;
 
-int CSpell_00755::Animate(int f) { return Anim_00755(f, kPillar); }
+int CSpell_00755::Animate(int f) { return Anim_00755(f, kP52Pillar); }
 // In the evil stance each raised modifier of the target (ATK to EVA) is
 // cancelled with a chance of 5 level + 30 in 100, one draw each.
 void CSpell_00755::OnHit() {
@@ -47,7 +47,7 @@ void CSpell_00755::OnHit() {
 // (wide records 1500-1699, pixels): 3 size, 4 growth, 5, 6 width and height
 // (percent), 7 alpha, 8 its change, 9 angle, 10 picture slot.
 int CSpell_00756::Animate(int f) {
-    if (!OpenFrame(*this, f, {100, 60, 160, 0}, kHalo)) return ANIM_DONE;
+    if (!OpenFrame(*this, f, {100, 60, 160, 0}, kP52Halo)) return ANIM_DONE;
     const int* h = imageHandles;
     int32_t& halo = animScratch[P52_HALO];
     if (f == 0) halo = 0;
@@ -144,7 +144,7 @@ void CSpell_00756::OnHit() {
     if (CUnit* u = Caster()) u->stateValues[chara700_states::INVINCIBLE].value = 0;
 }
 
-int CSpell_00757::Animate(int f) { return Anim_00598(f, kPrayer); }
+int CSpell_00757::Animate(int f) { return Anim_00598(f, kP52Prayer); }
 // Each ailment (poison to death) and each lowered modifier (ATK to EVA) of
 // the ally raises the heal by a fifth and gives it one MP.
 void CSpell_00757::OnHit() {

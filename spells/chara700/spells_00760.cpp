@@ -15,12 +15,12 @@ using chara700_forms::Result;
 
 namespace chara700_00760 {
 namespace {
-const BodyAssets kMasks = {{"img1/Spell/053.png", "img2/Spell/319.png", "img1/Spell/214.png"},
+const BodyAssets kP53Masks = {{"img1/Spell/053.png", "img2/Spell/319.png", "img1/Spell/214.png"},
                            {"bgm3/SE/Spell/00760.wav"}};
-const BodyAssets kStrike = {{"img1/Spell/239.png", "img1/Spell/078.png", "img1/Spell/004.png", "img1/Spell/146.png",
+const BodyAssets kP53Strike = {{"img1/Spell/239.png", "img1/Spell/078.png", "img1/Spell/004.png", "img1/Spell/146.png",
                              "img1/Spell/104.png", "img3/Spell/425.png"},
                             {"bgm1/SE/Spell/20049.wav", "bgm1/SE/Spell/20079.wav"}};
-const BodyAssets kGale = {{"img1/Spell/057.png", "img1/Spell/039.png", "img1/Spell/012.png", "img1/Spell/030.png"},
+const BodyAssets kP53Gale = {{"img1/Spell/057.png", "img1/Spell/039.png", "img1/Spell/012.png", "img1/Spell/030.png"},
                           {"bgm3/SE/Spell/00762.wav"}};
 
 // 760's pools: rising motes, turning bands, expanding swirls.
@@ -42,7 +42,7 @@ using namespace chara700_00760;
 // (hundredths), 4, 5 stretch (percent), 6 alpha, 7 fade, 8 growth, 9 angle.
 // It never writes the shake.
 int CSpell_00760::Animate(int f) {
-    if (!OpenFrame(*this, f, {100, 60, 160, 0}, kMasks)) return ANIM_DONE;
+    if (!OpenFrame(*this, f, {100, 60, 160, 0}, kP53Masks)) return ANIM_DONE;
     const int* h = imageHandles;
     if (f >= 41 && f <= 69) SpawnSparks(*this, P53_MOTES, P53_MOTES + 199, 2, SCREEN_WIDE_SPARKS);
     DrawSparks(*this, P53_MOTES, P53_MOTES + 199, h[0]);
@@ -104,7 +104,7 @@ void CSpell_00760::OnHit() {}
 // a column of light, shards falling along it. Shards 0-499 (drifting motes,
 // 8 angle; scale in 1/330); rising motes 1000-1199 (sparks).
 int CSpell_00761::Animate(int f) {
-    if (!OpenFrame(*this, f, {100, 40, 160, 0}, kStrike)) return ANIM_DONE;
+    if (!OpenFrame(*this, f, {100, 40, 160, 0}, kP53Strike)) return ANIM_DONE;
     const int* h = imageHandles;
     const int tx = TargetX();
     if (f == 0) Play(*this, 1);
@@ -170,7 +170,7 @@ void CSpell_00761::OnHit() {
 // step; dust 200-1999: 3 speed, 4 direction, 5 scale (thousandths), 6 alpha,
 // 7 the whirl's speed, 8 its phase; streaks 0-99 (the columns' words).
 int CSpell_00762::Animate(int f) {
-    if (!OpenFrame(*this, f, {80, 30, 160, 0}, kGale)) return ANIM_DONE;
+    if (!OpenFrame(*this, f, {80, 30, 160, 0}, kP53Gale)) return ANIM_DONE;
     const int* h = imageHandles;
     Add(f <= 69 ? 255 : 255 - 25 * (f - 70));
     Rot(*this, 400, 900, 1 + 0.1 * f, 0, h[3]);

@@ -52,6 +52,7 @@ const Timing kTimings[] = {
     {750, 70, 35, 160},  {751, 70, 40, 190},  {752, 100, 40, 160}, {753, 70, 12, 160},
     {755, 88, 40, 160},  {756, 100, 60, 160}, {757, 70, 30, 160},
     {760, 100, 60, 160}, {761, 100, 40, 160}, {762, 80, 30, 160},
+    {765, 70, 30, 160},  {766, 100, 70, 160}, {767, 100, 70, 160}, {768, 100, 70, 160},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -275,6 +276,17 @@ TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
         {"... a whirl every even frame", 762, 30, 2, 16},
         {"... four dust a frame from each whirl", 762, 2, 1, 16},
         {"... a streak a frame", 762, 1, 0, 2},
+        {"765 loads on frame 1: the gathering glows", 765, 1, 4, 1},
+        {"... the wide one and its ring", 765, 1, 2, 2, 6},
+        {"... a closing mote a frame up to frame 24", 765, 29, 5, 25},
+        {"... the still ring from the hit", 765, 30, 0, 1},
+        {"... the burst of 80", 765, 30, 1, 80},
+        {"766's disc up to frame 79", 766, 79, 0, 1},
+        {"... not from 80", 766, 80, 0, 0},
+        {"... the drift of 680 by frame 79", 766, 79, 1, 680},
+        {"... none drawn from frame 80", 766, 80, 1, 0},
+        {"767's two discs", 767, 10, 0, 2, 2},
+        {"768's disc", 768, 10, 0, 1},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
@@ -315,7 +327,7 @@ TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
         {753, 12, 30}, {753, 41, 1},  {753, 42, 0},  {755, 39, 0},  {755, 40, 30}, {755, 69, 1},  {755, 70, 0},
         {756, 19, 0},  {756, 20, 5},  {756, 69, 9},  {756, 70, 0},  {761, 39, 0},  {761, 40, 15}, {761, 68, 1},
         {761, 69, 0},  {762, 0, 0},   {762, 11, 11}, {762, 12, 12}, {762, 39, 12}, {762, 40, 12}, {762, 51, 1},
-        {762, 52, 0},
+        {762, 52, 0},  {765, 29, 0},  {765, 30, 12}, {765, 49, 2},  {765, 50, 0},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -350,7 +362,8 @@ TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
         {755, 39, -1},  {755, 40, 120},  {755, 51, 10},  {755, 52, -1}, {756, 49, -1},  {756, 50, 0},
         {756, 69, 209}, {756, 70, 140},  {756, 79, 14},  {756, 80, -1}, {757, 40, -1},
         {760, 19, -1},  {760, 20, 0},    {760, 39, 133}, {760, 40, -1}, {761, 39, -1},  {761, 40, 100},
-        {761, 59, 5},   {761, 60, -1},   {762, 30, -1},
+        {761, 59, 5},   {761, 60, -1},   {762, 30, -1},  {765, 29, -1},  {765, 30, 100}, {765, 39, 10},
+        {765, 40, -1},  {766, 79, -1},   {766, 80, 300}, {766, 99, 15},  {767, 90, 150}, {768, 85, 225},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -370,7 +383,7 @@ TEST_F(Chara700Frames, TheRisingDriftLeavesTheShakeAsItFindsIt) {
     test_support::DrawCallRecord record;
     RunTo(record, 711, 130);
     EXPECT_EQ(h.system->shakeAmplitude, 7);
-    for (int id : {718, 722, 724, 730, 731, 735, 743, 757, 760}) {
+    for (int id : {718, 722, 724, 730, 731, 735, 743, 757, 760, 766, 767, 768}) {
         RunTo(record, id, 130);
         EXPECT_EQ(h.system->shakeAmplitude, 7) << id;
     }
@@ -428,6 +441,34 @@ TEST_F(Chara700Frames, TheCentreOfTheWavesGrows) {
     EXPECT_EQ(drawnAt[1], 31);
     EXPECT_EQ(drawnAt[20] - drawnAt[19], 2);
     EXPECT_EQ(drawnAt[19] - drawnAt[18], 3);
+}
+
+// The three discs aim at slot 0 from frame 0 and tint the field in their
+// colours on frames 20-79.
+TEST_F(Chara700Frames, TheDiscsTintTheFieldAtThePartyRow) {
+    struct Probe {
+        int id, frame;
+        unsigned colour;
+        int alpha;  // -1: no tint
+    } probes[] = {
+        {766, 19, 0, -1}, {766, 20, MakeColour(50, 128, 255), 0}, {766, 79, MakeColour(50, 128, 255), 147},
+        {767, 40, MakeColour(255, 32, 0), 50}, {768, 41, MakeColour(192, 32, 255), 52}, {768, 80, 0, -1},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
+        test_support::DrawCallRecord record;
+        CSpell* s = RunTo(record, p.id, p.frame);
+        EXPECT_EQ(h.battle->targetSlot, 0);
+        int alpha = -1;
+        for (const test_support::DrawCall& b : record.Boxes()) {
+            if (b.colour != 0 && b.colour != 0xFFFFFFu && b.blendMode == BLEND_ADD) {
+                EXPECT_EQ(b.colour, p.colour);
+                alpha = b.blendParameter;
+            }
+        }
+        EXPECT_EQ(alpha, p.alpha);
+        (void)s;
+    }
 }
 
 }  // namespace

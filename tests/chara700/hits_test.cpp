@@ -584,4 +584,131 @@ TEST_F(Chara700Hits, TheStrikeRaisesMorale) {
     }
 }
 
+constexpr int READING_STATE = 59;
+
+// Finds a seed whose next two RandomInt(99) satisfy `wanted` and seeds it.
+void SeedForTwoRolls(bool (*wanted)(int first, int second)) {
+    for (int seed = 1;; seed++) {
+        SeedRandom(seed);
+        const int a = RandomInt(99), b = RandomInt(99);
+        if (!wanted(a, b)) continue;
+        SeedRandom(seed);
+        return;
+    }
+}
+
+// 765 spends the reading, value and auxiliary value; without it nothing.
+TEST_F(Chara700Hits, TheBlowSpendsTheReading) {
+    for (int reading : {0, 1, 2}) {
+        SCOPED_TRACE(reading);
+        h.Unit(0)->stateValues[READING_STATE] = {reading, 3};
+        h.Build(765, 0, 13)->OnHit();
+        EXPECT_EQ(h.Unit(0)->stateValues[READING_STATE].value, 0);
+        EXPECT_EQ(h.Unit(0)->stateValues[READING_STATE].aux, reading >= 1 ? 0 : 3);
+    }
+}
+
+// The ice and the flame start the reading with a chance of 8 x (479) + 40 in
+// 100, and with the passive 169 stop it again 12 times in 100: one draw, or
+// two with the passive.
+TEST_F(Chara700Hits, TheIceAndTheFlameMayStartTheReading) {
+    struct Case {
+        const char* what;
+        int skill479, skill169, before;
+        bool (*rolls)(int, int);
+        int after, draws;
+    } cases[] = {
+        {"a roll of 39 starts it", 0, 0, 0, [](int a, int) { return a == 39; }, 1, 1},
+        {"a roll of 40 does not", 0, 0, 0, [](int a, int) { return a == 40; }, 0, 1},
+        {"nor stops it", 0, 0, 1, [](int a, int) { return a == 99; }, 1, 1},
+        {"479 at 8 always starts it", 8, 0, 0, [](int a, int) { return a == 99; }, 1, 1},
+        {"169 stops it below 12", 8, 1, 0, [](int, int b) { return b == 11; }, 0, 2},
+        {"169 keeps it from 12", 8, 1, 0, [](int, int b) { return b == 12; }, 1, 2},
+        {"169 stops a reading that did not start", 0, 1, 1, [](int a, int b) { return a >= 40 && b < 12; }, 0, 2},
+    };
+    for (int id : {766, 767}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << id << ": " << c.what);
+            SpellHarness fresh;
+            fresh.AddMember(54, 0);
+            if (c.skill479 > 0) fresh.Learn(54, 479, c.skill479);
+            if (c.skill169 > 0) fresh.Learn(54, 169, c.skill169);
+            fresh.Start();
+            fresh.AddEnemy(13);
+            fresh.Unit(0)->stateValues[READING_STATE] = {c.before, 4};
+            CSpell* s = fresh.Build(id, 0, 13);
+            SeedForTwoRolls(c.rolls);
+            s->OnHit();
+            const int next = RandomInt(99999);
+            EXPECT_EQ(fresh.Unit(0)->stateValues[READING_STATE].value, c.after);
+            EXPECT_EQ(fresh.Unit(0)->stateValues[READING_STATE].aux, 4);
+            SeedForTwoRolls(c.rolls);
+            for (int n = 0; n < c.draws; n++) RandomInt(99);
+            EXPECT_EQ(next, RandomInt(99999)) << "the draws of the hit";
+        }
+    }
+}
+
+// 768 halves the front row's ailments and lowered modifiers and heals each
+// wounded unit by (max MP - MP + 10) percent of its maximum HP, 12 more while
+// the caster reads, never above the maximum; the reading may start after.
+TEST_F(Chara700Hits, TheCrystalEasesAndHealsTheFrontRow) {
+    struct Member {
+        int64_t maxHp, hp, maxMp, mp, expected;
+    };
+    struct Case {
+        const char* what;
+        int reading;
+        Member members[4];
+    } cases[] = {
+        {"no reading",
+         0,
+         {{1000, 400, 50, 50, 500}, {1000, 0, 200, 0, 1000}, {1000, 1000, 50, 0, 1000}, {500, 499, 10, 10, 500}}},
+        {"reading", 1, {{1000, 400, 50, 50, 620}, {2000, 100, 50, 30, 940}, {1000, 1200, 0, 0, 1200}, {10, 1, 0, 0, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpellHarness fresh;
+        fresh.AddMember(54, 0);
+        fresh.AddMember(2, 1);
+        fresh.AddMember(3, 2);
+        fresh.AddMember(4, 3);
+        fresh.AddMember(5, 4);
+        fresh.Learn(54, 479, 8);
+        fresh.Start();
+        fresh.AddEnemy(13);
+        for (int slot = 0; slot <= 3; slot++) {
+            CUnit* u = fresh.Unit(slot);
+            const Member& m = c.members[slot];
+            u->stats[STAT_MAX_HP] = m.maxHp;
+            u->hp = m.hp;
+            u->stats[STAT_MAX_MP] = m.maxMp;
+            u->mp = m.mp;
+            u->stateValues[STATE_POISON].value = 5;
+            u->stateValues[STATE_DEATH].value = 1;
+            u->stateValues[STATE_ATK].value = -7;
+            u->stateValues[STATE_DEF].value = -1;
+            u->stateValues[STATE_SPD].value = 20;
+        }
+        CUnit* reserve = fresh.Unit(4);
+        reserve->hp = 1;
+        reserve->stateValues[STATE_POISON].value = 5;
+        fresh.Unit(0)->stateValues[READING_STATE].value = c.reading;
+        fresh.Build(768, 0, 0)->OnHit();
+        for (int slot = 0; slot <= 3; slot++) {
+            SCOPED_TRACE(slot);
+            CUnit* u = fresh.Unit(slot);
+            EXPECT_EQ(u->hp, c.members[slot].expected);
+            EXPECT_EQ(u->stateValues[STATE_POISON].value, 2);
+            EXPECT_EQ(u->stateValues[STATE_DEATH].value, 0);
+            EXPECT_EQ(u->stateValues[STATE_ATK].value, -3);
+            EXPECT_EQ(u->stateValues[STATE_DEF].value, 0);
+            EXPECT_EQ(u->stateValues[STATE_SPD].value, 20);
+        }
+        EXPECT_EQ(reserve->hp, 1) << "the reserve row is not healed";
+        EXPECT_EQ(reserve->stateValues[STATE_POISON].value, 5);
+        EXPECT_EQ(fresh.Unit(0)->stateValues[READING_STATE].value, 1) << "479 at 8 starts the reading";
+    }
+}
+
 }  // namespace

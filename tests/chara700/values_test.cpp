@@ -16,7 +16,7 @@ namespace {
 
 const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742, 743,
                             745, 746, 747, 748, 750, 751, 752, 753, 755, 756, 757,
-                            760, 761, 762};
+                            760, 761, 762, 765, 766, 767, 768};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -223,6 +223,15 @@ const Case kCases[] = {
      FULL, {0, ONE, PHYS, {120, 0, 0, 0}, {50, 0}, 120, 48, 4500}, nullptr},
     {762, {8, ALL, WIND, {124, 124, 0, 0}, {0, 50}, 140, 0, 3800, NATURE}, NO_SLOTS,
      FULL, {0, ALL, WIND, {66, 66, 0, 0}, {0, 50}, 112, 0, 2800, NATURE}, nullptr},
+    // No reading in this fixture.
+    {765, {5, ONE, PHYS, {150, 0, 0, 0}, {50, 0}, 150, -4, 6600}, NO_SLOTS,
+     FULL, {0, ONE, PHYS, {150, 0, 0, 0}, {50, 0}, 150, -24, 1000}, nullptr},
+    {766, {4, ALL, COLD, {0, 120, 0, 0}, {0, 50}, 120, 24, 4000},
+     [](int L) { return std::vector<Slot>{{SHOCK, 100, 4 * L + 46}, {DEATH, 100, 4 * L + 46}}; }, NONE, {}, nullptr},
+    {767, {4, ALL, FIRE, {0, 120, 0, 0}, {0, 50}, 120, 24, 4000},
+     [](int L) { return std::vector<Slot>{{SILENCE, 14000, 4 * L + 56}, {MAG, -(L + 9), 4 * L + 66}, {SPD, -(L + 9), 4 * L + 66}}; },
+     NONE, {}, nullptr},
+    {768, {10, ALLIES, MYSTIC, {0, 0, 0, 0}, {0, 0}, 0, 10000, 3000}, NO_SLOTS, NONE, {}, nullptr},
 };
 // clang-format on
 
@@ -322,7 +331,8 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
                {745, 5, 168}, {746, 5, 196}, {747, 10, 213}, {748, 10, 232},
                {750, 2, 147}, {751, 10, 219}, {752, 10, 190}, {753, 10, 290},
                {755, 10, 179}, {756, 10, 302}, {757, 10, 145}, {757, 0, 100},
-               {760, 10, 190}, {761, 10, 213}, {762, 10, 203}};
+               {760, 10, 190}, {761, 10, 213}, {762, 10, 203},
+               {765, 10, 213}, {766, 10, 174}, {767, 10, 174}, {768, 10, 0}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
@@ -574,6 +584,59 @@ TEST_F(Chara700Values, TheStormFollowsTheMasks) {
         for (int state : r.masks) h.Unit(r.actor)->stateValues[state].value = 1;
         CSpell* s = h.Build(760, r.actor, r.actor == 0 ? 13 : 0, r.level);
         EXPECT_EQ(s->defenceShares[1], r.mndShare);
+        EXPECT_EQ(s->damageCoefficients[1], r.mag);
+        EXPECT_EQ(s->powerPercent, r.power);
+        EXPECT_EQ(s->gaugeAfterAction, r.gauge);
+        for (int state = 0; state < 20; state++) {
+            Slot want = {state, 0, 0};
+            for (const Slot& w : r.slots) {
+                if (w.state == state) want = w;
+            }
+            EXPECT_EQ(s->statusSlots[state].amount, want.amount) << state;
+            EXPECT_EQ(s->statusSlots[state].chance, want.chance) << state;
+        }
+    }
+}
+
+constexpr int READING = 59;
+
+// Character 54's spells grow while it reads (59): 765 with the passive 480
+// too (an enemy's keeps its own values), 766 and 767 more with the passive
+// 169; the three others wait longer.
+TEST_F(Chara700Values, TheReadingStrengthensTheSpells) {
+    struct Row {
+        const char* what;
+        int id, level, reading, skill480, skill169, actor;
+        int atk, mag, power, gauge;
+        std::vector<Slot> slots;
+    } rows[] = {
+        {"765 without reading", 765, 1, 0, 0, 0, 0, 150, 0, 150, 6600, {}},
+        {"765 reading, 480 at 2", 765, 5, 1, 2, 0, 0, 250, 0, 298, 6600, {}},
+        {"765 with 480 alone", 765, 2, 0, 1, 0, 0, 170, 0, 178, 6600, {}},
+        {"an enemy's 765 reading", 765, 5, 1, 0, 0, 13, 150, 0, 150, 1000, {}},
+        {"766 reading with 169", 766, 3, 1, 0, 1, 0, 0, 140, 162, 7000, {{SHOCK, 100, 102}, {DEATH, 100, 102}}},
+        {"766 reading without 169", 766, 3, 1, 0, 0, 0, 0, 120, 132, 7000, {{SHOCK, 100, 82}, {DEATH, 100, 82}}},
+        {"766 with 169 but no reading", 766, 3, 0, 0, 2, 0, 0, 120, 132, 4000, {{SHOCK, 100, 58}, {DEATH, 100, 58}}},
+        {"767 without reading", 767, 1, 0, 0, 0, 0, 0, 120, 120, 4000,
+         {{SILENCE, 14000, 60}, {MAG, -10, 70}, {SPD, -10, 70}}},
+        {"767 reading", 767, 1, 1, 0, 0, 0, 0, 120, 120, 7000, {{SILENCE, 23000, 84}, {MAG, -18, 94}, {SPD, -18, 94}}},
+        {"767 reading with 169", 767, 1, 1, 0, 1, 0, 0, 140, 150, 7000,
+         {{SILENCE, 23000, 96}, {MAG, -24, 104}, {SPD, -24, 104}}},
+        {"an enemy's 767 reading", 767, 1, 1, 0, 0, 13, 0, 120, 120, 7000,
+         {{SILENCE, 23000, 84}, {MAG, -18, 94}, {SPD, -18, 94}}},
+        {"768 reading", 768, 1, 1, 0, 0, 0, 0, 0, 0, 5500, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        SpellHarness fresh;
+        fresh.AddMember(54, 0);
+        if (r.skill480 > 0) fresh.Learn(54, 480, r.skill480);
+        if (r.skill169 > 0) fresh.Learn(54, 169, r.skill169);
+        fresh.Start();
+        fresh.AddEnemy(13);
+        fresh.Unit(r.actor)->stateValues[READING].value = r.reading;
+        CSpell* s = fresh.Build(r.id, r.actor, r.actor == 0 ? 13 : 0, r.level);
+        EXPECT_EQ(s->damageCoefficients[0], r.atk);
         EXPECT_EQ(s->damageCoefficients[1], r.mag);
         EXPECT_EQ(s->powerPercent, r.power);
         EXPECT_EQ(s->gaugeAfterAction, r.gauge);
