@@ -74,3 +74,44 @@ void DrawColumns(CSpell& s, int first, int last, int handle);
 void FlameColumn(CSpell& s, int x, int y, int n, int column, int streak);
 
 }  // namespace chara700_forms
+
+namespace chara700_forms {
+
+// Bursts of sparks: words 1 x, 2 y (hundredths), 3 direction, 4 speed, 5
+// scale (hundredths), 6 angle, 7 alpha, each within +-spread pixels of a
+// point, speed 500 + R(speedRange).
+void SpawnAlphaBurst(CSpell& s, int first, int last, int count, int x, int y, int spread, int speedRange);
+// Drawn under alpha blending, slowing and fading by 9 a frame; never freed.
+void DrawAlphaBurst(CSpell& s, int first, int last, int handle);
+
+// Four fliers run in on points near the target, leaving trails and sparks,
+// then a burst at the target. Fliers 0-99: 1, 2 centre (hundredths), 3
+// radius, 4 its step, 5 angle, 6 size, 7 its step; trails 100-999: 1 x, 2 y,
+// 3 scale (2000ths); sparks 1000-1999: 3 direction, 4 speed, 5 scale
+// (thousandths), 6 growth, 7 angle, 8 alpha, 9 turn; burst 2000-2199.
+// Pictures: 0 flier, 1 trail and spark, 2 burst. With burstFirst the burst
+// is drawn under the fliers, else over the sparks. The body's flashes and
+// shake are part of it; the caller opens and closes the frame.
+void Fliers(CSpell& s, int f, bool burstFirst);
+
+}  // namespace chara700_forms
+
+namespace chara700_forms {
+
+// Lights rising from below the screen on curving paths, shedding drifting
+// motes every other frame. Lights: words 1 x, 2 y (hundredths), 3 direction
+// (tenths), 4 speed, 5 scale (percent), 6 turn, one spawn on the even frames
+// first..last, drawn under ADD 255 (turned by their turn in degrees when
+// `turnedLights`); motes (the drifting mote's words, 8 angle) of scale
+// sizeStep x f + R(sizeRange) + sizeOffset, drawn under ALPHA a third and
+// ADD two thirds of their alpha, at an angle R(40) - 20 when `angledMotes`.
+struct RisingLightNumbers {
+    int lights, motes, motesLast;  // record ranges: lights .. lights + 99, motes .. motesLast
+    int first, last;
+    bool turnedLights;
+    int sizeStep, sizeRange, sizeOffset;
+    bool angledMotes;
+};
+void RisingLights(CSpell& s, int f, const RisingLightNumbers& n, int lightHandle, int moteHandle);
+
+}  // namespace chara700_forms

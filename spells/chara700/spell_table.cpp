@@ -72,6 +72,10 @@ const SpellRow kSpells[] = {
     {766, "氷華天墜",         ALL,    COLD,   {0, 120, 0, 0},    {0, 50}, 120, PCT, 24,     4000, 4},
     {767, "灼光天墜",         ALL,    FIRE,   {0, 120, 0, 0},    {0, 50}, 120, PCT, 24,     4000, 4},
     {768, "魔晶の守り",       ALLIES, MYSTIC, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  3000, 10},
+    {770, "紅蓮穿",           ONE,    FIRE,   {0, 155, 0, 0},    {0, 50}, 155, PCT, -10,    5800, 4},
+    {771, "無窮大輪",         ALL,    VOID,   {0, 120, 0, 0},    {0, 50}, 200, PCT, 100,    3000, 5},
+    {772, "魔晶大輪",         ALL,    MYSTIC, {0, 166, 0, 0},    {0, 50}, 120, PCT, 0,      4000, 6},
+    {773, "空蝉の息吹",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5600, 5},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -204,6 +208,9 @@ const EnemyCastRow kEnemyCast[] = {
     {761, {120, 0, 0, 0},    {50, 0}, 120,  48,   4500},
     {762, {66, 66, 0, 0},    {0, 50}, 112,  0,    2800},
     {765, {150, 0, 0, 0},    {50, 0}, 150,  -24,  1000},
+    {770, {0, 100, 0, 0},    {0, 50}, 150,  -10,  5000},
+    {771, {0, 100, 0, 0},    {0, 50}, 100,  100,  3000},
+    {772, {0, 120, 0, 0},    {0, 50}, 120,  0,    2000},
 };
 
 int CasterState(CSpell& s, int state) {
@@ -254,6 +261,8 @@ void AdjustValues(CSpell& s) {
         }
     }
     if (s.id == 762) s.elementFlags[ELEMENT_NATURE] = 1;
+    // 773 waits the longer the higher its level.
+    if (s.id == 773) s.gaugeAfterAction = 300 * s.level + 5300;
     // 755 takes spirit in the good stance and dark in the evil one.
     if (s.id == 755) {
         if (CasterState(s, chara700_states::RULER_GOOD) >= 1) {

@@ -91,53 +91,7 @@ int CSpell_00745::Animate(int f) {
         Rot(*this, tx - 70, ty - 80, 3 + 0.16 * (f - 26), 0, h[5]);
         Reset();
     }
-    if (f >= 6 && f <= 22 && f % 2 == 0) {
-        if (int32_t* r = Spawn(*this, P50_LIGHTS, P50_LIGHTS + 99)) {
-            r[1] = RandomInt(800) * 100;
-            r[2] = 70000;
-            r[4] = RandomInt(400) + 400;
-            r[5] = RandomInt(40) + 20;
-            if (RandomInt(1) == 0) {
-                r[3] = 2700 + RandomInt(240);
-                r[6] = -(RandomInt(10) + 5);
-            } else {
-                r[3] = 2700 - RandomInt(240);
-                r[6] = RandomInt(10) + 5;
-            }
-        }
-    }
-    for (int k = P50_LIGHTS; k <= P50_LIGHTS + 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 100.0, 0, h[4]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * TENTH);
-        r[2] += StepY(r[4], r[3] * TENTH);
-        r[3] += r[6];
-        r[4] = (r[4] + 3) * 110 / 100;
-        if (r[0] % 2 != 0) continue;
-        if (int32_t* t = Spawn(*this, P50_TRAILS, P50_TRAILS + 999)) {
-            t[1] = r[1];
-            t[2] = r[2];
-            t[3] = RandomInt(800) + 400;
-            t[4] = RandomInt(3599);
-            t[5] = 32 - RandomInt(64);
-            t[6] = 6 * f + RandomInt(120) - 80;
-            t[7] = RandomInt(120) + 200;
-        }
-    }
-    for (int k = P50_TRAILS; k <= P50_TRAILS + 999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Alpha(r[7] / 3);
-        Rot(*this, r[1] / 100, r[2] / 100, r[6] / 1000.0, 0, h[4]);
-        Add(r[7] * 2 / 3);
-        Rot(*this, r[1] / 100, r[2] / 100, r[6] / 1000.0, 0, h[4]);
-        Reset();
-        StepMote(r);
-    }
+    chara700_forms::RisingLights(*this, f, {P50_LIGHTS, P50_TRAILS, P50_TRAILS + 999, 6, 22, false, 6, 120, -80, false}, h[4], h[4]);
     for (int n = 0; n < 40 && (f == 16 || f == 26); n++) {
         int32_t* r = Spawn(*this, P50_BURSTS, P50_BURSTS + 399);
         if (r == nullptr) break;

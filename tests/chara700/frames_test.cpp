@@ -53,6 +53,7 @@ const Timing kTimings[] = {
     {755, 88, 40, 160},  {756, 100, 60, 160}, {757, 70, 30, 160},
     {760, 100, 60, 160}, {761, 100, 40, 160}, {762, 80, 30, 160},
     {765, 70, 30, 160},  {766, 100, 70, 160}, {767, 100, 70, 160}, {768, 100, 70, 160},
+    {770, 78, 36, 160},  {771, 120, 74, 160}, {772, 90, 45, 160},  {773, 70, 30, 160},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -287,6 +288,21 @@ TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
         {"... none drawn from frame 80", 766, 80, 1, 0},
         {"767's two discs", 767, 10, 0, 2, 2},
         {"768's disc", 768, 10, 0, 1},
+        {"770 loads on frame 1: the first fireball shows then, twice", 770, 1, 0, 2},
+        {"... four by frame 15", 770, 15, 0, 8},
+        {"... its own burst, eight a frame on frames 20-33", 770, 33, 2, 8 * 14},
+        {"771's lights, one a frame from frame 0", 771, 1, 0, 2, 1},
+        {"... fifty by frame 49", 771, 49, 0, 50, 1},
+        {"... glowing from frame 70", 771, 70, 5, 50},
+        {"... and haloed", 771, 70, 4, 50},
+        {"... the centre's seal once before frame 70", 771, 69, 3, 1},
+        {"... twice from it", 771, 70, 3, 2},
+        {"... the wide seal from frame 70", 771, 70, 6, 1},
+        {"... not before", 771, 69, 6, 0},
+        {"772's outer disc three times a frame", 772, 10, 1, 3},
+        {"... the inner one once", 772, 10, 2, 1},
+        {"... an ember a frame on frames 0-29", 772, 29, 0, 30},
+        {"... kept after", 772, 60, 0, 30},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
@@ -328,6 +344,9 @@ TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
         {756, 19, 0},  {756, 20, 5},  {756, 69, 9},  {756, 70, 0},  {761, 39, 0},  {761, 40, 15}, {761, 68, 1},
         {761, 69, 0},  {762, 0, 0},   {762, 11, 11}, {762, 12, 12}, {762, 39, 12}, {762, 40, 12}, {762, 51, 1},
         {762, 52, 0},  {765, 29, 0},  {765, 30, 12}, {765, 49, 2},  {765, 50, 0},
+        {770, 19, 0},  {770, 20, 18}, {770, 32, 19}, {770, 47, 4},  {770, 48, 0},  {771, 0, 0},   {771, 9, 4},
+        {771, 10, 6},  {771, 69, 1},  {771, 70, 25}, {771, 94, 1},  {771, 95, 0},  {772, 0, 10},  {772, 49, 10},
+        {772, 50, 0},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -364,6 +383,8 @@ TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
         {760, 19, -1},  {760, 20, 0},    {760, 39, 133}, {760, 40, -1}, {761, 39, -1},  {761, 40, 100},
         {761, 59, 5},   {761, 60, -1},   {762, 30, -1},  {765, 29, -1},  {765, 30, 100}, {765, 39, 10},
         {765, 40, -1},  {766, 79, -1},   {766, 80, 300}, {766, 99, 15},  {767, 90, 150}, {768, 85, 225},
+        {770, 20, 120}, {770, 31, 54},   {770, 32, 120}, {770, 51, 6},   {770, 52, -1},  {771, 49, -1},
+        {771, 50, 0},   {771, 69, 76},   {771, 70, 160}, {771, 79, 16},  {771, 80, -1},  {772, 10, -1},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -383,7 +404,7 @@ TEST_F(Chara700Frames, TheRisingDriftLeavesTheShakeAsItFindsIt) {
     test_support::DrawCallRecord record;
     RunTo(record, 711, 130);
     EXPECT_EQ(h.system->shakeAmplitude, 7);
-    for (int id : {718, 722, 724, 730, 731, 735, 743, 757, 760, 766, 767, 768}) {
+    for (int id : {718, 722, 724, 730, 731, 735, 743, 757, 760, 766, 767, 768, 773}) {
         RunTo(record, id, 130);
         EXPECT_EQ(h.system->shakeAmplitude, 7) << id;
     }

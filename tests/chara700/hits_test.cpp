@@ -402,7 +402,7 @@ TEST_F(Chara700Hits, TheBeatSpendsTheWrath) {
 
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
-    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742, 745, 746, 747, 753, 760, 762}) {
+    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742, 745, 746, 747, 753, 760, 762, 770, 771}) {
         SCOPED_TRACE(id);
         h.battle->pendingHp[13] = 500;
         h.battle->actionGauge[13] = 5000;
@@ -708,6 +708,65 @@ TEST_F(Chara700Hits, TheCrystalEasesAndHealsTheFrontRow) {
         EXPECT_EQ(reserve->hp, 1) << "the reserve row is not healed";
         EXPECT_EQ(reserve->stateValues[STATE_POISON].value, 5);
         EXPECT_EQ(fresh.Unit(0)->stateValues[READING_STATE].value, 1) << "479 at 8 starts the reading";
+    }
+}
+
+// 772's blow grows by half on each terrified target and by half again on
+// each silenced one; heals, zeros and empty slots stay.
+TEST_F(Chara700Hits, TheEmbersGrowOnTheFrightenedAndTheSilenced) {
+    struct Case {
+        int slot;
+        bool terror, silence;
+        int64_t pending, expected;
+    } cases[] = {
+        {13, true, true, 1000, 2250}, {14, true, false, 1000, 1500}, {1, false, true, 1000, 1500},
+        {2, false, false, 1000, 1000}, {3, true, true, -500, -500},  {0, true, true, 0, 0},
+        {12, false, false, 1000, 1000},  // no unit
+        {4, true, false, 3, 4},
+    };
+    for (const Case& c : cases) {
+        if (CUnit* u = h.Unit(c.slot)) {
+            u->stateValues[STATE_TERROR].value = c.terror ? 2 : 0;
+            u->stateValues[STATE_SILENCE].value = c.silence ? 1 : 0;
+        }
+        h.battle->pendingHp[c.slot] = c.pending;
+    }
+    h.Build(772, 0, 13)->OnHit();
+    for (const Case& c : cases) EXPECT_EQ(h.battle->pendingHp[c.slot], c.expected) << "slot " << c.slot;
+}
+
+// 773 ends the ally's ailments and turns each of its modifiers into a heal of
+// half its percent of the maximum HP, never above it; the modifiers end
+// whether or not they heal.
+TEST_F(Chara700Hits, TheBreathTurnsModifiersIntoHealing) {
+    struct Case {
+        const char* what;
+        int64_t hp, expected;
+        int atk, spd;
+    } cases[] = {
+        {"a wounded ally", 500, 800, 40, -20},
+        {"an ally at full HP", 1000, 1000, 40, -20},
+        {"an ally near it", 990, 1000, 40, -20},
+        {"odd percents", 500, 575, 15, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CUnit* t = h.Unit(1);
+        t->stats[STAT_MAX_HP] = 1000;
+        t->hp = c.hp;
+        for (int state = 0; state < 20; state++) t->stateValues[state] = {0, 5};
+        t->stateValues[STATE_POISON].value = 3;
+        t->stateValues[STATE_PARALYSIS].value = 1;
+        t->stateValues[STATE_ATK].value = c.atk;
+        t->stateValues[STATE_SPD].value = c.spd;
+        t->stateValues[STATE_OVERHEAT].value = 4;
+        h.Build(773, 0, 1)->OnHit();
+        EXPECT_EQ(t->hp, c.expected);
+        for (int state = 0; state <= STATE_EVA; state++) {
+            EXPECT_EQ(t->stateValues[state].value, 0) << state;
+            EXPECT_EQ(t->stateValues[state].aux, 5) << state;
+        }
+        EXPECT_EQ(t->stateValues[STATE_OVERHEAT].value, 4) << "no other state";
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742, 743,
                             745, 746, 747, 748, 750, 751, 752, 753, 755, 756, 757,
-                            760, 761, 762, 765, 766, 767, 768};
+                            760, 761, 762, 765, 766, 767, 768, 770, 771, 772, 773};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -232,6 +232,13 @@ const Case kCases[] = {
      [](int L) { return std::vector<Slot>{{SILENCE, 14000, 4 * L + 56}, {MAG, -(L + 9), 4 * L + 66}, {SPD, -(L + 9), 4 * L + 66}}; },
      NONE, {}, nullptr},
     {768, {10, ALLIES, MYSTIC, {0, 0, 0, 0}, {0, 0}, 0, 10000, 3000}, NO_SLOTS, NONE, {}, nullptr},
+    {770, {4, ONE, FIRE, {0, 155, 0, 0}, {0, 50}, 155, -10, 5800}, NO_SLOTS,
+     FULL, {0, ONE, FIRE, {0, 100, 0, 0}, {0, 50}, 150, -10, 5000}, nullptr},
+    {771, {5, ALL, VOID, {0, 120, 0, 0}, {0, 50}, 200, 100, 3000}, NO_SLOTS,
+     FULL, {0, ALL, VOID, {0, 100, 0, 0}, {0, 50}, 100, 100, 3000}, nullptr},
+    {772, {6, ALL, MYSTIC, {0, 166, 0, 0}, {0, 50}, 120, 0, 4000}, NO_SLOTS,
+     FULL, {0, ALL, MYSTIC, {0, 120, 0, 0}, {0, 50}, 120, 0, 2000}, nullptr},
+    {773, {5, ALLY, VOID, {0, 0, 0, 0}, {0, 0}, 0, 10000, 5600}, NO_SLOTS, NONE, {}, nullptr},  // the gauge is 300 level + 5300
 };
 // clang-format on
 
@@ -270,6 +277,7 @@ TEST_F(Chara700Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
         for (int level : {1, 2, 10}) {
             Values p = c.party;
             if (c.id == 718) p.baseCost = 35 - level;
+            if (c.id == 773) p.gauge = 300 * level + 5300;
             if (c.id == 738) {
                 p.coefficients[1] = -4 * (level - 1);
                 p.power = level >= 2 ? 100 : 0;
@@ -332,7 +340,8 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
                {750, 2, 147}, {751, 10, 219}, {752, 10, 190}, {753, 10, 290},
                {755, 10, 179}, {756, 10, 302}, {757, 10, 145}, {757, 0, 100},
                {760, 10, 190}, {761, 10, 213}, {762, 10, 203},
-               {765, 10, 213}, {766, 10, 174}, {767, 10, 174}, {768, 10, 0}};
+               {765, 10, 213}, {766, 10, 174}, {767, 10, 174}, {768, 10, 0},
+               {770, 10, 218}, {771, 5, 240}, {772, 10, 174}, {773, 10, 0}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
