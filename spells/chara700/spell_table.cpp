@@ -76,6 +76,8 @@ const SpellRow kSpells[] = {
     {771, "無窮大輪",         ALL,    VOID,   {0, 120, 0, 0},    {0, 50}, 200, PCT, 100,    3000, 5},
     {772, "魔晶大輪",         ALL,    MYSTIC, {0, 166, 0, 0},    {0, 50}, 120, PCT, 0,      4000, 6},
     {773, "空蝉の息吹",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5600, 5},
+    {775, "紅蓮の加護",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5000, 12},
+    {776, "凍牙の加護",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5000, 6},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.

@@ -54,6 +54,7 @@ const Timing kTimings[] = {
     {760, 100, 60, 160}, {761, 100, 40, 160}, {762, 80, 30, 160},
     {765, 70, 30, 160},  {766, 100, 70, 160}, {767, 100, 70, 160}, {768, 100, 70, 160},
     {770, 78, 36, 160},  {771, 120, 74, 160}, {772, 90, 45, 160},  {773, 70, 30, 160},
+    {775, 70, 30, 160},  {776, 70, 30, 160},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -404,7 +405,7 @@ TEST_F(Chara700Frames, TheRisingDriftLeavesTheShakeAsItFindsIt) {
     test_support::DrawCallRecord record;
     RunTo(record, 711, 130);
     EXPECT_EQ(h.system->shakeAmplitude, 7);
-    for (int id : {718, 722, 724, 730, 731, 735, 743, 757, 760, 766, 767, 768, 773}) {
+    for (int id : {718, 722, 724, 730, 731, 735, 743, 757, 760, 766, 767, 768, 773, 775, 776}) {
         RunTo(record, id, 130);
         EXPECT_EQ(h.system->shakeAmplitude, 7) << id;
     }

@@ -770,4 +770,47 @@ TEST_F(Chara700Hits, TheBreathTurnsModifiersIntoHealing) {
     }
 }
 
+// 775 and 776 set their ward (66, 67) to exactly one on the chosen ally;
+// with the passive 166 a roll below 20 wards the whole front row instead.
+TEST_F(Chara700Hits, TheWardsCoverAnAllyOrTheFrontRow) {
+    struct Case {
+        const char* what;
+        int skill166, roll;  // roll -1: none drawn
+        int target;
+        bool frontRow;
+    } cases[] = {
+        {"no passive: the chosen ally", 0, -1, 2, false},
+        {"no passive, a reserve ally", 0, -1, 4, false},
+        {"the passive, a roll of 19: the front row", 1, 19, 4, true},
+        {"the passive, a roll of 20: the chosen ally", 3, 20, 2, false},
+    };
+    for (int id : {775, 776}) {
+        const int state = id == 775 ? 66 : 67;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << id << ": " << c.what);
+            SpellHarness fresh;
+            fresh.AddMember(56, 0);
+            for (int slot = 1; slot <= 4; slot++) fresh.AddMember(slot + 1, slot);
+            if (c.skill166 > 0) fresh.Learn(56, 166, c.skill166);
+            fresh.Start();
+            fresh.AddEnemy(13);
+            for (int slot = 0; slot <= 4; slot++) fresh.Unit(slot)->stateValues[state] = {slot == 2 ? 3 : 0, 8};
+            CSpell* s = fresh.Build(id, 0, c.target);
+            if (c.roll >= 0) NextRoll(c.roll);
+            else SeedRandom(5);
+            s->OnHit();
+            if (c.roll < 0) {
+                const int next = RandomInt(99999);
+                SeedRandom(5);
+                EXPECT_EQ(next, RandomInt(99999)) << "no draw without the passive";
+            }
+            for (int slot = 0; slot <= 4; slot++) {
+                const bool warded = c.frontRow ? slot <= 3 : slot == c.target;  // the front row alone
+                EXPECT_EQ(fresh.Unit(slot)->stateValues[state].value, warded ? 1 : slot == 2 ? 3 : 0) << slot;
+                EXPECT_EQ(fresh.Unit(slot)->stateValues[state].aux, 8) << slot;
+            }
+        }
+    }
+}
+
 }  // namespace
