@@ -14,17 +14,25 @@ void BuildChara700Spell(CSpell& spell, int id, int level, CBattle* battle);
 namespace chara700_states {
 constexpr int MORALE = 20;
 constexpr int INVERSION = 38;
+constexpr int BOOST = 22;
 constexpr int WRATH = 41;
 constexpr int DISH_COUNT = 42;
 constexpr int RULER_GOOD = 43;
 constexpr int RULER_EVIL = 44;
 constexpr int INVINCIBLE = 49;
 constexpr int READING = 59;
+constexpr int DOUBLE_STRIKE = 64;
+constexpr int QUARTER_GUARD = 65;
 constexpr int DAMAGE_WARD = 66;
 constexpr int STATUS_WARD = 67;
 constexpr int ENEMY_DISH_COUNT = 98;
 constexpr int FAVOURED_SPELL = 68;
 constexpr int SHIFT_FIRE = 50;  // ... to 58, the void shift, in element order
+}
+
+// The pictures and sound of the glows at the allies' row (738 and 803).
+namespace chara700_assets {
+extern const spell_kit::BodyAssets ALLIES_GLOW;
 }
 
 #define CHARA700_CLASS(ID) SPELL_KIT_CLASS(ID, BuildChara700Spell)
@@ -44,4 +52,5 @@ CHARA700_CLASS(00760) CHARA700_CLASS(00761) CHARA700_CLASS(00762)
 CHARA700_CLASS(00765) CHARA700_CLASS(00766) CHARA700_CLASS(00767) CHARA700_CLASS(00768)
 CHARA700_CLASS(00770) CHARA700_CLASS(00771) CHARA700_CLASS(00772) CHARA700_CLASS(00773)
 CHARA700_CLASS(00775) CHARA700_CLASS(00776)
+CHARA700_CLASS(00800) CHARA700_CLASS(00801) CHARA700_CLASS(00802) CHARA700_CLASS(00803)
 #undef CHARA700_CLASS

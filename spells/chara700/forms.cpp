@@ -172,12 +172,12 @@ void Mirrored(CSpell& s, int x, int y, double scale, double angle, int handle, i
 
 namespace chara700_forms {
 
-void SpawnBurst(CSpell& s, int first, int last, int count, int x, int y) {
+void SpawnBurst(CSpell& s, int first, int last, int count, int x, int y, int spread) {
     for (int n = 0; n < count; n++) {
         int32_t* r = Spawn(s, first, last);
         if (r == nullptr) return;
-        r[1] = (x + 30 - RandomInt(60)) * 100;
-        r[2] = (y + 30 - RandomInt(60)) * 100;
+        r[1] = spread > 0 ? (x + spread - RandomInt(2 * spread)) * 100 : x;
+        r[2] = spread > 0 ? (y + spread - RandomInt(2 * spread)) * 100 : y;
         r[3] = RandomInt(359);
         r[4] = RandomInt(4000) + 2000;
         r[5] = RandomInt(50) + 5;

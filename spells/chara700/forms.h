@@ -43,10 +43,10 @@ void TurningDisc(CSpell& s, int f, int x, int y, int handle, int turnWord, int l
 // three times wider than tall.
 void RisingDrift(CSpell& s, int f, int x, int y, int handle, int lastSpawn = 100, double scaleDivisor = 1000.0);
 
-// Sparks bursting from within 30 pixels of (x, y): words 1 x, 2 y
+// Sparks bursting from within `spread` pixels of (x, y): words 1 x, 2 y
 // (hundredths), 3 direction, 4 speed, 5 scale (percent), 6 angle, 7 alpha;
-// `count` spawns into first..last.
-void SpawnBurst(CSpell& s, int first, int last, int count, int x, int y);
+// `count` spawns into first..last. With no spread x and y are in hundredths.
+void SpawnBurst(CSpell& s, int first, int last, int count, int x, int y, int spread = 30);
 // Draws them under ADD at their alpha (reset after) and moves them: speed x
 // 100 / 120, alpha - 15; never freed.
 void DrawBurst(CSpell& s, int first, int last, int handle);

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "battle/battle.h"
+#include "platform/platform.h"
 #include "spells/chara700/chara700.h"
 
 using namespace spell_kit;
@@ -9,7 +10,7 @@ using namespace spell_kit;
 namespace chara700_table {
 namespace {
 
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
+constexpr LevelRule PCT = LEVEL_RULE_PERCENT, FLAT = LEVEL_RULE_NONE;
 
 constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS;
 constexpr int ALLY = TARGET_ONE_ALLY, ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF;
@@ -78,6 +79,10 @@ const SpellRow kSpells[] = {
     {773, "空蝉の息吹",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5600, 5},
     {775, "紅蓮の加護",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5000, 12},
     {776, "凍牙の加護",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5000, 6},
+    {800, "鉄拳の加護",       ALLIES, PHYS,   {-5, 0, 0, 0},     {0, 0},  100, FLAT, 10000, 4000, 8},
+    {801, "聖霊の構え",       SELF,   SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   FLAT, 10000, 7000, 8},
+    {802, "夜叉陣",           ALL,    DARK,   {140, 0, 0, 0},    {50, 0}, 140, PCT, 10000,  2800, 5},
+    {803, "森羅の加護",       ALLIES, NATURE, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  6000, 10},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -160,6 +165,7 @@ const SpellStatus kStatuses[] = {
     {746, STATE_MND,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
     {746, STATE_SPD,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
     {753, STATE_POISON, STATUS_SET, 12000, 0, STATUS_SET, 80, 0,     0, ENEMY},
+    {803, BOOST,       STATUS_ADD, 34, 4,     STATUS_SET, 10000, 0,  1},
     {719, STATE_ATK,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_DEF,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_MAG,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
@@ -404,6 +410,14 @@ void Dishes(CSpell& s) {
 void AfterStatuses(CSpell& s) {
     if (s.id == 747) ElementShift(s);
     if (s.id == 766 || s.id == 767) IceAndFlame(s);
+    // 800 cures each of five ailments with an even chance, drawn as it is built.
+    if (s.id == 800) {
+        for (int state : {STATE_POISON, STATE_PARALYSIS, STATE_HEAVY, STATE_TERROR, STATE_SILENCE}) {
+            if (RandomInt(1) != 1) continue;
+            s.statusSlots[state].amount = -1;
+            s.statusSlots[state].chance += 10000;
+        }
+    }
     // 755 in the good stance lowers the five modifiers.
     if (s.id == 755 && CasterState(s, chara700_states::RULER_GOOD) >= 1) {
         for (int state = STATE_ATK; state <= STATE_SPD; state++) {

@@ -55,6 +55,7 @@ const Timing kTimings[] = {
     {765, 70, 30, 160},  {766, 100, 70, 160}, {767, 100, 70, 160}, {768, 100, 70, 160},
     {770, 78, 36, 160},  {771, 120, 74, 160}, {772, 90, 45, 160},  {773, 70, 30, 160},
     {775, 70, 30, 160},  {776, 70, 30, 160},
+    {800, 70, 40, 160},  {801, 80, 30, 128},  {802, 80, 46, 160},  {803, 88, 40, 160},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -304,6 +305,17 @@ TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
         {"... the inner one once", 772, 10, 2, 1},
         {"... an ember a frame on frames 0-29", 772, 29, 0, 30},
         {"... kept after", 772, 60, 0, 30},
+        {"800: the first mote on frame 0", 800, 0, 3, 1},
+        {"... the lower ring of ten from frame 1", 800, 1, 0, 10},
+        {"... with a spark each", 800, 1, 1, 10},
+        {"... the upper ring of ten", 800, 1, 2, 10},
+        {"... a light column every even frame", 800, 2, 4, 2},
+        {"802: the first point's raider on frame 0", 802, 0, 4, 1},
+        {"... a point every third frame, each with its raider", 802, 3, 4, 2},
+        {"... no point shown before its tenth frame", 802, 8, 6, 0},
+        {"... the first from frame 9", 802, 9, 6, 1},
+        {"... bursting in 12 sparks", 802, 9, 7, 12},
+        {"... and 30 shards", 802, 9, 5, 30},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
@@ -347,7 +359,8 @@ TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
         {762, 52, 0},  {765, 29, 0},  {765, 30, 12}, {765, 49, 2},  {765, 50, 0},
         {770, 19, 0},  {770, 20, 18}, {770, 32, 19}, {770, 47, 4},  {770, 48, 0},  {771, 0, 0},   {771, 9, 4},
         {771, 10, 6},  {771, 69, 1},  {771, 70, 25}, {771, 94, 1},  {771, 95, 0},  {772, 0, 10},  {772, 49, 10},
-        {772, 50, 0},
+        {772, 50, 0},  {802, 9, 0},   {802, 10, 24}, {802, 15, 4},  {802, 16, 32}, {802, 21, 12}, {802, 22, 32},
+        {802, 45, 12}, {802, 46, 24}, {802, 57, 2},  {802, 58, 0},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -405,7 +418,7 @@ TEST_F(Chara700Frames, TheRisingDriftLeavesTheShakeAsItFindsIt) {
     test_support::DrawCallRecord record;
     RunTo(record, 711, 130);
     EXPECT_EQ(h.system->shakeAmplitude, 7);
-    for (int id : {718, 722, 724, 730, 731, 735, 743, 757, 760, 766, 767, 768, 773, 775, 776}) {
+    for (int id : {718, 722, 724, 730, 731, 735, 743, 757, 760, 766, 767, 768, 773, 775, 776, 800, 801, 803}) {
         RunTo(record, id, 130);
         EXPECT_EQ(h.system->shakeAmplitude, 7) << id;
     }

@@ -402,7 +402,7 @@ TEST_F(Chara700Hits, TheBeatSpendsTheWrath) {
 
 // The hits that do nothing leave the battle as they find it.
 TEST_F(Chara700Hits, TheQuietHitsChangeNothing) {
-    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742, 745, 746, 747, 753, 760, 762, 770, 771}) {
+    for (int id : {706, 708, 710, 713, 715, 716, 719, 721, 722, 723, 725, 726, 727, 736, 738, 741, 742, 745, 746, 747, 753, 760, 762, 770, 771, 802, 803}) {
         SCOPED_TRACE(id);
         h.battle->pendingHp[13] = 500;
         h.battle->actionGauge[13] = 5000;
@@ -810,6 +810,71 @@ TEST_F(Chara700Hits, TheWardsCoverAnAllyOrTheFrontRow) {
                 EXPECT_EQ(fresh.Unit(slot)->stateValues[state].aux, 8) << slot;
             }
         }
+    }
+}
+
+// Seeds the generator so that its next RandomInt(1) gives `value`.
+void SeedForCoin(int value) {
+    for (int seed = 1;; seed++) {
+        SeedRandom(seed);
+        if (RandomInt(1) != value) continue;
+        SeedRandom(seed);
+        return;
+    }
+}
+
+// 800 heals every hit member (2 level + 10) percent of its maximum HP in
+// place of the computed heal; on an even chance every member's lowered
+// modifiers end, value and auxiliary value, the reserve row's too.
+TEST_F(Chara700Hits, TheBlessingHealsAndMayClearTheLoweredModifiers) {
+    struct Case {
+        int level, coin;
+        int64_t expected0;  // the heal of slot 0, maximum HP 999
+    } cases[] = {{1, 0, -119}, {5, 1, -199}, {1, 1, -119}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " coin " << c.coin);
+        for (int slot : {0, 1, 4, 13}) {
+            h.Unit(slot)->stateValues[STATE_ATK] = {-20, 3};
+            h.Unit(slot)->stateValues[STATE_DEF] = {20, 3};
+            h.Unit(slot)->stateValues[STATE_EVA] = {-1, 3};
+        }
+        h.Unit(0)->stats[STAT_MAX_HP] = 999;
+        h.battle->pendingHp[0] = -50;
+        h.battle->pendingHp[1] = 0;
+        h.battle->pendingHp[4] = 0;
+        h.battle->pendingHp[13] = 700;
+        CSpell* s = h.Build(800, 0, 0, c.level);
+        SeedForCoin(c.coin);
+        s->OnHit();
+        EXPECT_EQ(h.battle->pendingHp[0], c.expected0);
+        EXPECT_EQ(h.battle->pendingHp[1], 0) << "no heal where none was computed";
+        EXPECT_EQ(h.battle->pendingHp[13], 700) << "the enemies are not its allies";
+        for (int slot : {0, 1, 4}) {
+            SCOPED_TRACE(slot);
+            const StateValue cleared = {0, 0}, lowered = {-20, 3};
+            const StateValue atk = h.Unit(slot)->stateValues[STATE_ATK];
+            EXPECT_EQ(atk.value, c.coin == 1 ? cleared.value : lowered.value);
+            EXPECT_EQ(atk.aux, c.coin == 1 ? cleared.aux : lowered.aux);
+            EXPECT_EQ(h.Unit(slot)->stateValues[STATE_EVA].value, c.coin == 1 ? 0 : -1);
+            EXPECT_EQ(h.Unit(slot)->stateValues[STATE_DEF].value, 20) << "raised modifiers stay";
+        }
+        EXPECT_EQ(h.Unit(13)->stateValues[STATE_ATK].value, -20);
+    }
+}
+
+// 801 gives its caster the quarter guard (65) and the double strikes (64),
+// at 1 whatever it held.
+TEST_F(Chara700Hits, TheStanceGuardsAndDoublesTheCaster) {
+    for (int before : {0, 3}) {
+        SCOPED_TRACE(before);
+        h.Unit(0)->stateValues[64] = {before, 2};
+        h.Unit(0)->stateValues[65] = {before, 2};
+        h.Unit(0)->hp = 300;
+        h.Build(801, 0, 0)->OnHit();
+        EXPECT_EQ(h.Unit(0)->stateValues[64].value, 1);
+        EXPECT_EQ(h.Unit(0)->stateValues[65].value, 1);
+        EXPECT_EQ(h.Unit(0)->stateValues[64].aux, 2);
+        EXPECT_EQ(h.Unit(0)->hp, 300);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/platform.h"
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
 #include "tests/spells/spell_harness.h"
@@ -16,7 +17,8 @@ namespace {
 
 const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742, 743,
                             745, 746, 747, 748, 750, 751, 752, 753, 755, 756, 757,
-                            760, 761, 762, 765, 766, 767, 768, 770, 771, 772, 773, 775, 776};
+                            760, 761, 762, 765, 766, 767, 768, 770, 771, 772, 773, 775, 776,
+                            800, 801, 802, 803};
 
 constexpr int FAVOURED_SPELL = 68;
 
@@ -73,6 +75,7 @@ struct Case {
     EnemyKind kind;
     Values enemy;
     Slots enemySlots;
+    bool flatPower = false;  // no level rule
 };
 
 constexpr int ONE = 0, ROW = 1, FALLOFF = 2, ALL = 3, ALLY = 10, ALLIES = 13, SELF = 20;
@@ -241,8 +244,26 @@ const Case kCases[] = {
     {773, {5, ALLY, VOID, {0, 0, 0, 0}, {0, 0}, 0, 10000, 5600}, NO_SLOTS, NONE, {}, nullptr},  // the gauge is 300 level + 5300
     {775, {12, ALLY, VOID, {0, 0, 0, 0}, {0, 0}, 0, 10000, 5000}, NO_SLOTS, NONE, {}, nullptr},
     {776, {6, ALLY, VOID, {0, 0, 0, 0}, {0, 0}, 0, 10000, 5000}, NO_SLOTS, NONE, {}, nullptr},
+    // 800 built where its five even chances all give 0.
+    {800, {8, ALLIES, PHYS, {-5, 0, 0, 0}, {0, 0}, 100, 10000, 4000}, NO_SLOTS, NONE, {}, nullptr, true},
+    {801, {8, SELF, SPIRIT, {0, 0, 0, 0}, {0, 0}, 0, 10000, 7000}, NO_SLOTS, NONE, {}, nullptr, true},
+    {802, {5, ALL, DARK, {140, 0, 0, 0}, {50, 0}, 140, 10000, 2800}, NO_SLOTS, NONE, {}, nullptr},
+    {803, {10, ALLIES, NATURE, {0, 0, 0, 0}, {0, 0}, 0, 10000, 6000},
+     [](int L) { return std::vector<Slot>{{BOOST, 4 * L + 30, 10000}}; }, NONE, {}, nullptr},
 };
 // clang-format on
+
+// Seeds the generator so that its next five RandomInt(1) all give 0.
+void SeedNoCures() {
+    for (int seed = 1;; seed++) {
+        SeedRandom(seed);
+        int ones = 0;
+        for (int n = 0; n < 5; n++) ones += RandomInt(1);
+        if (ones > 0) continue;
+        SeedRandom(seed);
+        return;
+    }
+}
 
 void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::vector<Slot>& slots) {
     EXPECT_GT(std::strlen(s.name), 0u);
@@ -267,8 +288,8 @@ void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::ve
         }
         EXPECT_EQ(s.statusSlots[state].amount, want.amount) << "state " << state;
         EXPECT_EQ(s.statusSlots[state].chance, want.chance) << "state " << state;
-        // Only the boost of 738 lasts one further action.
-        EXPECT_EQ(s.statusSlots[state].aux, s.id == 738 && state == BOOST ? 1 : 0) << "state " << state;
+        // Only the boosts of 738 and 803 last one further action.
+        EXPECT_EQ(s.statusSlots[state].aux, (s.id == 738 || s.id == 803) && state == BOOST ? 1 : 0) << "state " << state;
     }
 }
 
@@ -284,9 +305,10 @@ TEST_F(Chara700Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
                 p.coefficients[1] = -4 * (level - 1);
                 p.power = level >= 2 ? 100 : 0;
             }
-            const int partyPower = p.power + p.power * 50 / 1000 * (level - 1);
+            const int partyPower = c.flatPower ? p.power : p.power + p.power * 50 / 1000 * (level - 1);
             {
                 SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
+                if (c.id == 800) SeedNoCures();
                 CSpell* s = h.Build(c.id, 0, 13, level);
                 ASSERT_NE(s, nullptr);
                 EXPECT_EQ(s->id, c.id);
@@ -294,6 +316,7 @@ TEST_F(Chara700Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
                 ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
             }
             SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
+            if (c.id == 800) SeedNoCures();
             CSpell* s = h.Build(c.id, 13, 0, level);
             ASSERT_NE(s, nullptr);
             const Slots& enemySlots = c.enemySlots ? c.enemySlots : c.partySlots;
@@ -343,7 +366,8 @@ TEST_F(Chara700Values, TheLevelRuleFoldsThePower) {
                {755, 10, 179}, {756, 10, 302}, {757, 10, 145}, {757, 0, 100},
                {760, 10, 190}, {761, 10, 213}, {762, 10, 203},
                {765, 10, 213}, {766, 10, 174}, {767, 10, 174}, {768, 10, 0},
-               {770, 10, 218}, {771, 5, 240}, {772, 10, 174}, {773, 10, 0}, {775, 10, 0}, {776, 7, 0}};
+               {770, 10, 218}, {771, 5, 240}, {772, 10, 174}, {773, 10, 0}, {775, 10, 0}, {776, 7, 0},
+               {800, 10, 100}, {801, 10, 0}, {802, 9, 196}, {803, 5, 0}};
     for (const Row& r : rows) EXPECT_EQ(h.Build(r.id, 0, 13, r.level)->powerPercent, r.power) << r.id << " " << r.level;
 }
 
@@ -660,6 +684,35 @@ TEST_F(Chara700Values, TheReadingStrengthensTheSpells) {
             EXPECT_EQ(s->statusSlots[state].chance, want.chance) << state;
         }
     }
+}
+
+// 800 draws five even chances as it is built, poison, paralysis, heavy,
+// terror and silence in this order; each that gives 1 makes its slot a cure
+// (amount -1, chance 10000). Shock and death are never cured.
+TEST_F(Chara700Values, TheBlessingDrawsItsCures) {
+    const int cured[5] = {STATE_POISON, PARALYSIS, STATE_HEAVY, STATE_TERROR, SILENCE};
+    std::set<int> counts;
+    for (int seed = 1; seed <= 40; seed++) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        int draws[5];
+        for (int& d : draws) d = RandomInt(1);
+        const int after = RandomInt(99999);
+        SeedRandom(seed);
+        CSpell* s = h.Build(800, 0, 0, 3);
+        EXPECT_EQ(RandomInt(99999), after) << "five draws";
+        int count = 0;
+        for (int k = 0; k < 5; k++) {
+            EXPECT_EQ(s->statusSlots[cured[k]].amount, draws[k] == 1 ? -1 : 0) << k;
+            EXPECT_EQ(s->statusSlots[cured[k]].chance, draws[k] == 1 ? 10000 : 0) << k;
+            count += draws[k];
+        }
+        counts.insert(count);
+        EXPECT_EQ(s->statusSlots[SHOCK].amount, 0);
+        EXPECT_EQ(s->statusSlots[DEATH].amount, 0);
+        EXPECT_EQ(s->powerPercent, 100) << "no level rule";
+    }
+    EXPECT_GE(counts.size(), 3u) << "the subsets vary";
 }
 
 }  // namespace
