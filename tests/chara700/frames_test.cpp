@@ -506,4 +506,63 @@ TEST_F(Chara700Frames, TheDiscsTintTheFieldAtThePartyRow) {
     }
 }
 
+// Where single layers of the later bodies stand and how they blend, by frame
+// (positions relative to the target by the probe's anchor).
+TEST_F(Chara700Frames, TheLayersStandWhereTheyShould) {
+    enum Anchor { SCREEN, TARGET_X, TARGET };
+    struct Probe {
+        const char* what;
+        int id, frame, slot, draw;
+        Anchor anchor;
+        int x, y, blendMode, blend;
+    } probes[] = {
+        {"746's pillar over the target's column", 746, 20, 0, 0, TARGET_X, 0, 300, BLEND_ADD, 255},
+        {"... its flat glow fading", 746, 40, 3, 0, TARGET, 0, 0, BLEND_ADD, 200},
+        {"750's turning glow at the target", 750, 10, 2, 0, TARGET, 0, 0, BLEND_ADD, 100},
+        {"751's glow above the screen", 751, 10, 1, 0, TARGET_X, 0, -100, BLEND_ADD, 100},
+        {"... its first ring below the target", 751, 10, 0, 0, TARGET, 0, 30, BLEND_ADD, 50},
+        {"... the fifth ring five times as bright", 751, 10, 0, 4, TARGET, 0, 30, BLEND_ADD, 250},
+        {"... fading from frame 51", 751, 52, 0, 0, TARGET, 0, 30, BLEND_ADD, 46},
+        {"752's column fading at the middle", 752, 90, 5, 0, SCREEN, 400, 300, BLEND_ADD, 120},
+        {"753's floor glow", 753, 40, 5, 0, SCREEN, 400, 400, BLEND_ADD, 180},
+        {"755's pillar of light", 755, 70, 0, 0, TARGET_X, 0, 300, BLEND_ADD, 200},
+        {"761's falling light at the top edge on the hit", 761, 40, 1, 0, TARGET_X, 0, 0, BLEND_ADD, 255},
+        {"... far above the next frame", 761, 41, 1, 0, TARGET_X, 0, -4900, BLEND_ADD, 255},
+        {"762's glow below the screen, fading", 762, 75, 3, 0, SCREEN, 400, 900, BLEND_ADD, 130},
+        {"765's still ring above the target", 765, 45, 0, 0, TARGET, 0, -30, BLEND_ADD, 125},
+        {"771's wide seal at the middle", 771, 100, 6, 0, SCREEN, 400, 300, BLEND_ADD, 150},
+        {"772's outer disc on the target's row", 772, 10, 1, 0, TARGET_X, 400, 24, BLEND_ALPHA, 80},
+        {"... the upper one", 772, 10, 1, 1, TARGET_X, 400, -60, BLEND_ALPHA, 120},
+        {"... the inner disc", 772, 10, 2, 0, TARGET_X, 400, 0, BLEND_ADD, 80},
+        {"800's light columns at y 300", 800, 4, 4, 0, SCREEN, -1, 300, BLEND_ADD, -1},
+        {"802's points bursting", 802, 9, 6, 0, SCREEN, -1, -1, BLEND_ADD, 120},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        test_support::DrawCallRecord record;
+        CSpell* s = RunTo(record, p.id, p.frame);
+        const auto draws = record.OfPicture(s->imageHandles[p.slot]);
+        ASSERT_GT(draws.size(), (size_t)p.draw);
+        const test_support::DrawCall& d = draws[p.draw];
+        // The x of TARGET_X probes is the screen x when not 0 (the row's discs).
+        const int x = p.anchor == TARGET ? s->TargetX() + p.x : p.anchor == TARGET_X && p.x == 0 ? s->TargetX() : p.x;
+        const int y = p.anchor == TARGET || (p.anchor == TARGET_X && p.x != 0) ? s->TargetY() + p.y : p.y;
+        // Turned and matrix draws are recorded by their corners: a pixel of rounding.
+        if (p.x >= 0) EXPECT_NEAR(d.x, x, 1);
+        if (p.y >= 0 || p.anchor != SCREEN) EXPECT_NEAR(d.y, y, 1);
+        EXPECT_EQ(d.blendMode, p.blendMode);
+        if (p.blend >= 0) EXPECT_EQ(d.blendParameter, p.blend);
+    }
+}
+
+// 752's column narrows by 100 / 108 a frame from scale 4 and never below
+// 0.08 (its width in thousandths is work word 99000).
+TEST_F(Chara700Frames, TheWhirlsColumnStopsNarrowing) {
+    test_support::DrawCallRecord record;
+    CSpell* s = RunTo(record, 752, 0);
+    EXPECT_EQ(s->animScratch[99000], 3703);
+    s = RunTo(record, 752, 99);
+    EXPECT_EQ(s->animScratch[99000], 80);
+}
+
 }  // namespace
