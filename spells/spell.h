@@ -189,6 +189,11 @@ public:
     int Anim_00730(int frame, const spell_kit::BodyAssets& assets);  // the dial turning ever slower under rising particles
     int Anim_00731(int frame, const spell_kit::BodyAssets& assets);  // rising bubbles and wide waves
     int Anim_00738(int frame, const spell_kit::BodyAssets& assets);  // the glows and rings at the allies' row, rising sparkles
+    int Anim_00755(int frame, const spell_kit::BodyAssets& assets);  // the pillar of light with its ring, flakes and closing motes
+    int Anim_00765(int frame, const spell_kit::BodyAssets& assets);  // the gathering, the still rings and the burst at the target
+    int Anim_00766(int frame, const spell_kit::BodyAssets& assets);  // the ice disc, its rising drift and a blue tint
+    int Anim_00767(int frame, const spell_kit::BodyAssets& assets);  // the two flame discs, their drift and a red tint
+    int Anim_00768(int frame, const spell_kit::BodyAssets& assets);  // the crystal disc low on the field, its drift and a violet tint
 
     // ---- bodies of the subclass skills that several classes run, each with
     // its member's pictures and sounds (spells/subclass)
