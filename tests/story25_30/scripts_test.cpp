@@ -1,0 +1,102 @@
+// Every script of floors 25-30 played to its end: its result, the flags it
+// writes (exactly those), its battles, the steps it passes, its lines
+// against the scene tables, and the form of every line.
+#include <functional>
+#include <set>
+
+#include "app/system.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "events/event_list.h"
+#include "party/party.h"
+#include "story25_30.h"
+#include "tables/equip_list.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    int number;
+    int floor;
+    std::function<void(StoryTest&, GameObjects&)> setup;
+    std::vector<std::pair<int, int>> flags;   // flag values after the run (the others unchanged)
+    std::vector<std::vector<int>> battles;    // enemies of slots 12-16 per battle
+    std::vector<int> steps;                   // steps the run passes, in order
+    std::vector<std::pair<int, int>> counters;  // per-enemy counters after the run
+    EventResult result = EventResult::EVENT_DONE;
+    int extra = 0;
+};
+
+std::vector<int> Boss13(int id) { return {0, id, 0, 0, 0}; }
+
+const Case kCases[] = {
+    {"2514", 2514, 25, nullptr, {{2514, 2}}, {Boss13(9424)},
+     {0, 10, 80, 90, 100, 150, 160, 170, 220, 230, 240, 270, 280, 290, 390, 400, 410, 420, 430, 490, 500, 510, 520,
+      620, 630, 631, 640, 940, 950},
+     {{9424, 100}}},
+    {"2520 first use", 2520, 25, nullptr, {{2522, 0}, {2523, 1}}, {}, {0, 200, 210}},
+    {"2520 second use", 2520, 25, [](StoryTest&, GameObjects& g) { g.eventList->flags[2522] = 0; },
+     {{2522, 1}, {2523, 0}}, {}, {0, 10, 20}},
+    {"2525 first use", 2525, 26, nullptr, {{2527, 0}, {2528, 1}}, {}, {0, 200, 210}},
+    {"2521", 2521, 25, nullptr, {}, {}, {0}},
+    {"2526", 2526, 26, nullptr, {}, {}, {0}},
+    {"2522", 2522, 25, nullptr, {}, {}, {0}},
+    {"2523", 2523, 26, nullptr, {}, {}, {0}},
+    {"2527", 2527, 25, nullptr, {}, {}, {0}},
+    {"2528", 2528, 26, nullptr, {}, {}, {0}},
+    {"2529", 2529, 25, nullptr, {{2529, 2}}, {}, {0, 10, 200, 210}},
+};
+
+class TopFloorsScriptTest : public TopFloorsTest {};
+
+TEST_F(TopFloorsScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsAndBattles) {
+    std::map<int, std::set<int>> seen;
+    std::set<int> played;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Fresh(c.floor);
+        // The flags as the floors' unlocks leave them: the event and the seal pairs' first barriers up.
+        Flag(c.number) = 1;
+        for (int n : {2520, 2521, 2522, 2525, 2526, 2527}) Flag(n) = 1;
+        if (c.setup) c.setup(*this, *game);
+        std::vector<int> before(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
+        const ScriptRun run = Run(c.number, {}, 0, 0, c.extra);
+        played.insert(c.number);
+        EXPECT_EQ(run.result, c.result);
+        std::map<int, int> expected(c.flags.begin(), c.flags.end());
+        for (int n = 0; n < EVENT_FLAG_COUNT; ++n) {
+            auto it = expected.find(n);
+            EXPECT_EQ(Flag(n), it != expected.end() ? it->second : before[n]) << "flag " << n;
+        }
+        EXPECT_EQ(run.battles, c.battles);
+        EXPECT_TRUE(VisitsInOrder(run, c.steps));
+        for (auto [id, count] : c.counters) EXPECT_EQ(game->party->enemyDefeats[id], count) << "counter of " << id;
+        ExpectBoxLines(run, c.number);
+        const SceneSpec* spec = nullptr;
+        for (const SceneSpec& s : SceneSpecs()) {
+            if (s.number == c.number) spec = &s;
+        }
+        if (spec == nullptr) continue;
+        const std::map<int, int> speakers = SpeakersByStep(*spec);
+        for (const ShownLine& line : run.lines) {
+            auto it = speakers.find(line.step);
+            if (it == speakers.end()) {
+                ADD_FAILURE() << "step " << line.step << " shows a line of no dialogue step";
+                continue;
+            }
+            seen[c.number].insert(line.step);
+            EXPECT_EQ(line.speaker, it->second) << "step " << line.step;
+            for (const SlotChange& p : spec->portraits) {
+                if (p.step == line.step) EXPECT_EQ(line.portraits[p.slot], p.id) << "step " << line.step;
+            }
+        }
+    }
+    for (const SceneSpec& spec : SceneSpecs()) {
+        if (!played.count(spec.number)) continue;
+        for (const auto& [step, speaker] : SpeakersByStep(spec)) {
+            EXPECT_TRUE(seen[spec.number].count(step)) << spec.number << " never showed the line of step " << step;
+        }
+    }
+}
+
+}  // namespace

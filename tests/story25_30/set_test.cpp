@@ -1,0 +1,134 @@
+// The set as a whole: the factories serve every number of floors 25-30
+// and agree with the placed-event factory and the class constants; the
+// floor lists of floors 25-30 place each event on the cells its tables give.
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "events/event_classes.h"
+#include "events/event_factory.h"
+#include "events/event_list.h"
+#include "events/floor_placement.h"
+#include "story25_30.h"
+
+namespace {
+
+// Every number the set builds, with its trigger kind, map symbol and
+// whether it stops a pushed block.
+struct ClassRow {
+    int number, trigger, symbol, blocksPush;
+};
+const ClassRow kClasses[] = {
+    {2514, TRIGGER_STEP, 7, 0},    {2520, TRIGGER_EXAMINE, 56, 1}, {2521, TRIGGER_NONE, 58, 0},
+    {2522, TRIGGER_EXAMINE, 57, 0}, {2523, TRIGGER_EXAMINE, 57, 0}, {2525, TRIGGER_EXAMINE, 53, 1},
+    {2526, TRIGGER_NONE, 55, 0},   {2527, TRIGGER_EXAMINE, 54, 0}, {2528, TRIGGER_EXAMINE, 54, 0},
+    {2529, TRIGGER_STEP, 0, 0},
+};
+
+using Cell = std::tuple<int, int, int>;  // x, y, extra
+struct PlacementRow {
+    int floor, number;
+    std::vector<Cell> cells;
+};
+const PlacementRow kPlacements[] = {
+    {25, 2514, {{33, 33, 270}}},
+    {25, 2529, {{65, 65, 0}}},
+    {25, 2520, {{65, 42, 0}, {59, 65, 0}}},
+    {25, 2522, {{56, 66, 0}, {89, 76, 0}, {72, 56, 0}}},
+    {25, 2523, {{74, 65, 0}}},
+    {25, 2525, {{71, 65, 0}}},
+    {25, 2527, {{87, 49, 0}, {48, 78, 0}, {44, 79, 0}, {58, 87, 0}}},
+    {25, 2528, {{90, 48, 0}, {85, 78, 0}, {68, 59, 0}, {39, 78, 0}, {70, 89, 0}}},
+    {26, 2520, {{43, 43, 0}, {78, 65, 0}}},
+    {26, 2522, {{50, 40, 0}, {85, 70, 0}}},
+    {26, 2523, {{55, 68, 0}, {39, 90, 0}, {40, 91, 0}, {89, 44, 0}, {92, 77, 0}}},
+    {26, 2525, {{65, 56, 0}, {52, 88, 0}}},
+    {26, 2527, {{52, 85, 0}}},
+    {26, 2528, {{58, 55, 0}, {49, 88, 0}, {39, 91, 0}, {69, 49, 0}, {48, 40, 0}, {37, 69, 0}}},
+};
+// Barrier -> the marker placed just before it on each of its cells.
+const std::map<int, int> kMarkerOf = {{2522, 2521}, {2523, 2521}, {2527, 2526}, {2528, 2526}};
+
+class TopFloorsSetTest : public TopFloorsTest {
+protected:
+    CEventList& List() { return *game->eventList; }
+};
+
+TEST_F(TopFloorsSetTest, TheFactoriesServeEveryNumberWithItsClassConstants) {
+    for (const ClassRow& r : kClasses) {
+        SCOPED_TRACE(r.number);
+        ASSERT_TRUE(IsEventNumber(r.number));
+        CEvent* made = EventFactoryFor(r.number)(&List(), 3, 4, r.number, 7);
+        ASSERT_NE(made, nullptr);
+        delete made;
+        List().ClearPlacedEvents();
+        List().PlaceEvent(r.number, 5, 6, 12);
+        CEvent* placed = List().placedEvents[0];
+        CEvent* created = CreateEvent(&List(), 5, 6, r.number, 12);
+        ASSERT_NE(placed, nullptr);
+        ASSERT_NE(created, nullptr);
+        const EventClassInfo* info = FindEventClassInfo(r.number);
+        ASSERT_NE(info, nullptr);
+        for (CEvent* e : {placed, created}) {
+            EXPECT_EQ(e->number, r.number);
+            EXPECT_EQ(e->triggerKind, r.trigger);
+            EXPECT_EQ(e->mapSymbol, r.symbol);
+            EXPECT_EQ(e->blocksPush, r.blocksPush);
+            EXPECT_EQ(e->extra, info->takesExtra ? 12 : 0);
+            EXPECT_EQ(e->cellX, 5);
+            EXPECT_EQ(e->cellY, 6);
+        }
+        delete created;
+    }
+    List().ClearPlacedEvents();
+}
+
+TEST_F(TopFloorsSetTest, FloorListsPlaceEachEventOnItsCellsWithMarkersFirst) {
+    for (int floor = 25; floor <= 30; ++floor) {
+        SCOPED_TRACE(floor);
+        // The set-up places exactly the rows whose guards pass, with every flag locked or finished.
+        for (int value : {0, 2}) {
+            for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = value;
+            int count = 0;
+            const FloorPlacement* rows = FloorPlacementList(floor, List().flags, &count);
+            ASSERT_GT(count, 0);
+            int passing = 0;
+            // Rows of numbers other sets build count once those sets are there.
+            for (int i = 0; i < count; ++i) {
+                if (!PlacementGuardPasses(rows[i], List().flags)) continue;
+                CEvent* probe = CreateEvent(&List(), 0, 0, rows[i].number, 0);
+                passing += probe != nullptr;
+                delete probe;
+            }
+            List().SetupFloorEvents(floor);
+            int placed = 0;
+            for (CEvent* e : List().placedEvents) placed += e != nullptr;
+            EXPECT_EQ(placed, passing);
+        }
+        for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = 1;
+        int count = 0;
+        const FloorPlacement* rows = FloorPlacementList(floor, List().flags, &count);
+        for (const PlacementRow& want : kPlacements) {
+            if (want.floor != floor) continue;
+            SCOPED_TRACE(want.number);
+            std::vector<Cell> found;
+            for (int i = 0; i < count; ++i) {
+                if (rows[i].number != want.number) continue;
+                found.emplace_back(rows[i].x, rows[i].y, rows[i].extra);
+                auto marker = kMarkerOf.find(want.number);
+                if (marker == kMarkerOf.end()) continue;
+                ASSERT_GT(i, 0);
+                EXPECT_EQ(rows[i - 1].number, marker->second);
+                EXPECT_EQ(rows[i - 1].x, rows[i].x);
+                EXPECT_EQ(rows[i - 1].y, rows[i].y);
+            }
+            std::vector<Cell> cells = want.cells;
+            std::sort(found.begin(), found.end());
+            std::sort(cells.begin(), cells.end());
+            EXPECT_EQ(found, cells);
+        }
+    }
+    List().ClearPlacedEvents();
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The timing of the scripts' steps with decide pressed on every other
+// frame: the timed steps end by their frame counts alone, the lines wait
+// for their first decide frame, the switches flash for a fixed time.
+#include "events/event_list.h"
+#include "story25_30.h"
+
+namespace {
+
+struct Timing {
+    const char* name;
+    int number;
+    int floor;
+    std::vector<std::pair<int, int>> exact;    // step, frames spent in it
+    std::vector<std::pair<int, int>> atLeast;  // step, fewest frames
+    std::vector<std::pair<int, int>> flags;    // set before the start
+    int extra = 0;
+};
+
+const Timing kTimings[] = {
+    {"2514", 2514, 25,
+     {{0, 20}, {90, 420}, {160, 120}, {230, 120}, {280, 120}, {400, 60}, {420, 10}, {510, 120}, {950, 20}},
+     {{10, 48}, {410, 90}, {520, 98}, {20, 8}},
+     {{2514, 1}}},
+    {"2520", 2520, 25, {{0, 1}, {200, 40}, {210, 20}}, {}, {{2522, 1}}},
+    {"2525", 2525, 26, {{0, 1}, {10, 40}, {20, 20}}, {}, {{2527, 0}}},
+    {"2529", 2529, 25, {{0, 20}, {210, 20}}, {{10, 48}}, {{2529, 1}}},
+};
+
+class TopFloorsStepTest : public TopFloorsTest {};
+
+TEST_F(TopFloorsStepTest, TimedStepsLastTheirFramesAndLinesWaitForTheirDecideFrame) {
+    for (const Timing& t : kTimings) {
+        SCOPED_TRACE(t.name);
+        Fresh(t.floor);
+        for (auto [n, v] : t.flags) Flag(n) = v;
+        const std::map<int, int> lengths = StepLengths(t.number, t.extra);
+        for (auto [step, frames] : t.exact) {
+            auto it = lengths.find(step);
+            ASSERT_NE(it, lengths.end()) << "step " << step;
+            EXPECT_EQ(it->second, frames) << "step " << step;
+        }
+        for (auto [step, frames] : t.atLeast) {
+            auto it = lengths.find(step);
+            ASSERT_NE(it, lengths.end()) << "step " << step;
+            EXPECT_GE(it->second, frames) << "step " << step;
+            EXPECT_LE(it->second, frames + 1) << "step " << step;  // decide comes every other frame
+        }
+    }
+}
+
+// A marker ends on its first frame; a barrier's notice waits for decide
+// after frame 7 and can be read again and again.
+TEST_F(TopFloorsStepTest, MarkersEndAtOnceAndBarriersCanBeReadAgain) {
+    for (int marker : {2521, 2526}) {
+        SCOPED_TRACE(marker);
+        EXPECT_EQ(StepLengths(marker), (std::map<int, int>{{0, 1}}));
+    }
+    for (int barrier : {2522, 2523, 2527, 2528}) {
+        SCOPED_TRACE(barrier);
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::map<int, int> lengths = StepLengths(barrier);
+            ASSERT_EQ(lengths.size(), 1u);
+            EXPECT_GE(lengths.begin()->second, 8);
+            EXPECT_LE(lengths.begin()->second, 9);
+        }
+    }
+}
+
+}  // namespace
