@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "platform/platform.h"
 
 namespace late_scene {
 
@@ -36,6 +37,26 @@ void AfterBattleFor(CEvent& e, std::initializer_list<int> beaten, int length, in
 bool BossBattle(CEvent& e, int music, std::initializer_list<ScriptedEnemy> enemies, int afterStep) {
     const std::vector<ScriptedEnemy> list(enemies);
     return BattleStep(e, music, list.data(), static_cast<int>(list.size()), BATTLE_KIND_BOSS, afterStep);
+}
+
+}  // namespace late_scene
+
+namespace late_scene {
+
+void RevealPictureOverPortraits(const CEvent& e, int picture, int x, int y) {
+    const int f = e.stepFrame;
+    if (f < 210 || f > 449) return;
+    SetBlendMode(BLEND_ALPHA, f < 390 ? 255 : 255 - 5 * (f - 390));
+    DrawImage(x, y, e.imageHandles[picture], 1);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+void RevealFlashes(int f) {
+    int a = -1;
+    if (f >= 1 && f <= 59) a = 200 - 16 * (f - 15 * (f / 15));
+    if (f >= 90 && f <= 209) a = 3 * (f - 90);
+    if (f >= 210 && f <= 329) a = 360 - 3 * (f - 210);
+    if (a >= 0) DrawWhiteFlashBox(a);
 }
 
 }  // namespace late_scene

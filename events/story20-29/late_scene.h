@@ -73,3 +73,12 @@ void AfterBattleFor(CEvent& e, std::initializer_list<int> beaten, int length, in
 bool BossBattle(CEvent& e, int music, std::initializer_list<ScriptedEnemy> enemies, int afterStep);
 
 }  // namespace late_scene
+
+namespace late_scene {
+// The apparition's reveal over `frames` of a step (the picture in entry
+// `picture` at (x, y)): four quick white flashes, a glare from frame 90
+// that the picture covers from frame 210, and the picture's upper copy,
+// over the portraits, fading from frame 390 to 449.
+void RevealPictureOverPortraits(const CEvent& e, int picture, int x, int y);
+void RevealFlashes(int frame);
+}  // namespace late_scene

@@ -45,6 +45,7 @@ const Case kCases[] = {
     {"2527", 2527, 25, nullptr, {}, {}, {0}},
     {"2528", 2528, 26, nullptr, {}, {}, {0}},
     {"2529", 2529, 25, nullptr, {{2529, 2}}, {}, {0, 10, 200, 210}},
+    {"2610", 2610, 26, nullptr, {{2610, 2}}, {}, {0, 10, 50, 60, 70, 750, 760, 770, 830, 840}},
 };
 
 class TopFloorsScriptTest : public TopFloorsTest {};

@@ -22,7 +22,7 @@ const ClassRow kClasses[] = {
     {2514, TRIGGER_STEP, 7, 0},    {2520, TRIGGER_EXAMINE, 56, 1}, {2521, TRIGGER_NONE, 58, 0},
     {2522, TRIGGER_EXAMINE, 57, 0}, {2523, TRIGGER_EXAMINE, 57, 0}, {2525, TRIGGER_EXAMINE, 53, 1},
     {2526, TRIGGER_NONE, 55, 0},   {2527, TRIGGER_EXAMINE, 54, 0}, {2528, TRIGGER_EXAMINE, 54, 0},
-    {2529, TRIGGER_STEP, 0, 0},
+    {2529, TRIGGER_STEP, 0, 0},    {2610, TRIGGER_STEP, 0, 0},
 };
 
 using Cell = std::tuple<int, int, int>;  // x, y, extra
@@ -40,6 +40,7 @@ const PlacementRow kPlacements[] = {
     {25, 2527, {{87, 49, 0}, {48, 78, 0}, {44, 79, 0}, {58, 87, 0}}},
     {25, 2528, {{90, 48, 0}, {85, 78, 0}, {68, 59, 0}, {39, 78, 0}, {70, 89, 0}}},
     {26, 2520, {{43, 43, 0}, {78, 65, 0}}},
+    {26, 2610, {{65, 74, 0}}},
     {26, 2522, {{50, 40, 0}, {85, 70, 0}}},
     {26, 2523, {{55, 68, 0}, {39, 90, 0}, {40, 91, 0}, {89, 44, 0}, {92, 77, 0}}},
     {26, 2525, {{65, 56, 0}, {52, 88, 0}}},
