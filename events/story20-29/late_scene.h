@@ -43,6 +43,11 @@ constexpr ScriptLine T(int step, int speaker, int show, const char* text, int sl
                        int portraitFrame = 1) {
     return {step, speaker, text, slot, id, 0, show, show + 7, slot >= 0 ? portraitFrame : 0};
 }
+// The first line after a won battle: on frame 120 (with slot := id then),
+// decide after frame 127.
+constexpr ScriptLine B(int step, int speaker, const char* text, int slot = -1, int id = 0) {
+    return {step, speaker, text, slot, id, 0, 120, 128, slot >= 0 ? 120 : 0};
+}
 // A plain line (frame 1, optional portrait) that goes on to step next.
 constexpr ScriptLine J(int step, int speaker, int next, const char* text, int slot = -1, int id = 0) {
     return {step, speaker, text, slot, id, next};

@@ -22,7 +22,12 @@ const ClassRow kClasses[] = {
     {2514, TRIGGER_STEP, 7, 0},    {2520, TRIGGER_EXAMINE, 56, 1}, {2521, TRIGGER_NONE, 58, 0},
     {2522, TRIGGER_EXAMINE, 57, 0}, {2523, TRIGGER_EXAMINE, 57, 0}, {2525, TRIGGER_EXAMINE, 53, 1},
     {2526, TRIGGER_NONE, 55, 0},   {2527, TRIGGER_EXAMINE, 54, 0}, {2528, TRIGGER_EXAMINE, 54, 0},
-    {2529, TRIGGER_STEP, 0, 0},    {2610, TRIGGER_STEP, 0, 0},
+    {2529, TRIGGER_STEP, 0, 0},    {2610, TRIGGER_STEP, 0, 0},     {2710, TRIGGER_EXAMINE, 50, 1},
+    {2711, TRIGGER_EXAMINE, 50, 1}, {2712, TRIGGER_EXAMINE, 50, 1}, {2713, TRIGGER_EXAMINE, 50, 1},
+    {2714, TRIGGER_EXAMINE, 50, 1}, {2820, TRIGGER_EXAMINE, 50, 1}, {2821, TRIGGER_STEP, 24, 0},
+    {2822, TRIGGER_STEP, 24, 0},   {2823, TRIGGER_STEP, 24, 0},    {2824, TRIGGER_STEP, 24, 0},
+    {2830, TRIGGER_STEP, 0, 0},    {2920, TRIGGER_STEP, 24, 0},    {2921, TRIGGER_STEP, 24, 0},
+    {2922, TRIGGER_STEP, 24, 0},   {2923, TRIGGER_STEP, 24, 0},
 };
 
 using Cell = std::tuple<int, int, int>;  // x, y, extra
@@ -46,6 +51,21 @@ const PlacementRow kPlacements[] = {
     {26, 2525, {{65, 56, 0}, {52, 88, 0}}},
     {26, 2527, {{52, 85, 0}}},
     {26, 2528, {{58, 55, 0}, {49, 88, 0}, {39, 91, 0}, {69, 49, 0}, {48, 40, 0}, {37, 69, 0}}},
+    {27, 2710, {{60, 32, 0}}},
+    {27, 2711, {{77, 96, 0}}},
+    {27, 2712, {{60, 95, 0}}},
+    {27, 2713, {{60, 97, 0}}},
+    {27, 2714, {{58, 41, 0}}},
+    {28, 2820, {{70, 42, 0}}},
+    {28, 2821, {{60, 29, 0}}},
+    {28, 2822, {{60, 104, 0}}},
+    {28, 2823, {{60, 104, 0}}},
+    {28, 2824, {{60, 104, 0}}},
+    {28, 2830, {{60, 41, 0}}},
+    {29, 2920, {{67, 67, 0}}},
+    {29, 2921, {{53, 53, 0}}},
+    {29, 2922, {{67, 53, 0}}},
+    {29, 2923, {{53, 67, 0}}},
 };
 // Barrier -> the marker placed just before it on each of its cells.
 const std::map<int, int> kMarkerOf = {{2522, 2521}, {2523, 2521}, {2527, 2526}, {2528, 2526}};
