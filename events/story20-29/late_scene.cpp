@@ -60,3 +60,25 @@ void RevealFlashes(int f) {
 }
 
 }  // namespace late_scene
+
+namespace late_scene {
+
+bool ApparitionFightScript(CEvent& e, const ApparitionFight& fight) {
+    LoadPictures(e, {});
+    SceneFrame(e, 50);
+    switch (e.step) {
+        case 0: OpeningStep(e); break;
+        case 10: DialogueStep(e, 1, fight.before, -1, 20); break;
+        case 20: BossBattle(e, fight.music, fight.enemies, 30); break;
+        case 30:
+            BeatenAfterBattleStep(e, fight.beaten);
+            GoToStep(e, 40);
+            break;
+        case 40: TimedDialogueStep(e, 120, 128, fight.after, -1, 50); break;
+        case 50: return ClosingStep(e, false);
+        default: break;
+    }
+    return false;
+}
+
+}  // namespace late_scene

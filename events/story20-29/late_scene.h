@@ -87,3 +87,20 @@ namespace late_scene {
 void RevealPictureOverPortraits(const CEvent& e, int picture, int x, int y);
 void RevealFlashes(int frame);
 }  // namespace late_scene
+
+namespace late_scene {
+// A figure that tears out of the air and is fought at once: the lead-in,
+// the narration `before` (speaker -1) on frame 1, the battle of step 20
+// (BATTLE_KIND_BOSS), the one-frame after-battle step 30 (the counters of
+// `beaten` := 100), the narration `after` on frame 120 (decide after 127)
+// and the closing step 50. True on the closing's frame 20, when the script
+// writes its flags and returns its result. Only the message box is loaded.
+struct ApparitionFight {
+    const char* before;
+    const char* after;
+    int music;
+    std::initializer_list<ScriptedEnemy> enemies;
+    std::initializer_list<int> beaten;
+};
+bool ApparitionFightScript(CEvent& e, const ApparitionFight& fight);
+}  // namespace late_scene

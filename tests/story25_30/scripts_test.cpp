@@ -28,6 +28,11 @@ struct Case {
 };
 
 std::vector<int> Boss13(int id) { return {0, id, 0, 0, 0}; }
+// Floor 30's groups as the first load leaves them: barriers B up, barriers A down.
+void BarriersBUp(GameObjects& g) {
+    for (int n : {3041, 3043, 3051, 3053, 3061, 3063}) g.eventList->flags[n] = 1;
+    for (int n : {3042, 3052, 3062}) g.eventList->flags[n] = 0;
+}
 
 const Case kCases[] = {
     {"2514", 2514, 25, nullptr, {{2514, 2}}, {Boss13(9424)},
@@ -72,6 +77,45 @@ const Case kCases[] = {
     {"2922", 2922, 29, nullptr, {{2922, 2}, {2932, 1}}, {Boss13(9470)}, {0, 10, 20, 30, 40, 50}, {{9470, 100}}},
     {"2923", 2923, 29, nullptr, {{2923, 2}, {2933, 1}}, {Boss13(9475)}, {0, 10, 20, 30, 40, 50},
      {{9475, 100}, {9476, 100}, {9477, 100}, {9478, 100}, {9479, 100}, {9480, 100}, {9481, 100}}},
+    {"3020", 3020, 30, [](StoryTest&, GameObjects& g) { BarriersBUp(g); },
+     {{3041, 1}, {3051, 1}, {3061, 1}, {3042, 1}, {3052, 1}, {3062, 1}, {3043, 0}, {3053, 0}, {3063, 0}}, {},
+     {0, 10, 20}},
+    {"3021", 3021, 30, nullptr, {{3021, 2}}, {}, {0, 10, 20, 30}},
+    {"3022", 3022, 30, nullptr, {{3022, 2}}, {}, {0, 10, 20, 30}},
+    {"3023", 3023, 30, nullptr, {{3024, 1}}, {{0, 9490, 0, 9491, 9492}},
+     {0, 10, 40, 50, 60, 290, 300, 310, 340, 350, 360, 430, 440, 450, 470, 480, 650, 660},
+     {{9490, 100}, {9491, 100}, {9492, 100}}, EventResult::EVENT_DONE_REMOVE},
+    {"3023 in strong-boss mode", 3023, 30, [](StoryTest&, GameObjects& g) { g.eventList->flags[3031] = 1; },
+     {{3024, 2}}, {{0, 9490, 0, 9491, 9492}}, {440, 450, 470, 660}, {}, EventResult::EVENT_DONE_REMOVE},
+    {"3023 after a strong win", 3023, 30, [](StoryTest&, GameObjects& g) { g.eventList->flags[3024] = 2; },
+     {{3024, 2}}, {{0, 9490, 0, 9491, 9492}}, {440, 450, 470, 660}, {}, EventResult::EVENT_DONE_REMOVE},
+    {"3025", 3025, 30, nullptr, {{3026, 1}}, {Boss13(9451)},
+     {0, 10, 20, 30, 140, 150, 160, 170, 390, 400, 410, 420, 480, 490},
+     {{9451, 100}, {9452, 100}, {9453, 100}, {9454, 100}}, EventResult::EVENT_DONE_REMOVE},
+    {"3025 in strong-boss mode", 3025, 30, [](StoryTest&, GameObjects& g) { g.eventList->flags[3031] = 1; },
+     {{3026, 2}}, {Boss13(9451)}, {150, 160, 490}, {}, EventResult::EVENT_DONE_REMOVE},
+    {"3027 of roster 56", 3027, 30, nullptr, {}, {Boss13(2256)}, {0, 10, 20, 30, 40, 50}, {{2256, 100}},
+     EventResult::EVENT_DONE_REMOVE, 56},
+    {"3028 of roster 1", 3028, 30, nullptr, {}, {Boss13(2201)}, {0, 10, 20, 30, 40, 50}, {{2201, 100}},
+     EventResult::EVENT_DONE_REMOVE, 1},
+    {"3030 switching the mode on", 3030, 30, nullptr, {{3031, 1}}, {}, {0, 10, 20, 30, 40, 50, 60}},
+    {"3030 switching the mode off", 3030, 30, [](StoryTest&, GameObjects& g) { g.eventList->flags[3031] = 1; },
+     {{3031, 0}}, {}, {0, 100, 110, 120}},
+    {"3040 after the first load", 3040, 30, [](StoryTest&, GameObjects& g) { BarriersBUp(g); },
+     {{3042, 1}, {3043, 0}}, {}, {0, 10, 20}},
+    {"3050 after a reset", 3050, 30, [](StoryTest&, GameObjects& g) { g.eventList->flags[3052] = 1; },
+     {{3052, 0}, {3053, 1}}, {}, {0, 200, 210}},
+    {"3060 after the first load", 3060, 30, [](StoryTest&, GameObjects& g) { BarriersBUp(g); },
+     {{3062, 1}, {3063, 0}}, {}, {0, 10, 20}},
+    {"3041", 3041, 30, nullptr, {}, {}, {0}},
+    {"3051", 3051, 30, nullptr, {}, {}, {0}},
+    {"3061", 3061, 30, nullptr, {}, {}, {0}},
+    {"3042", 3042, 30, nullptr, {}, {}, {0}},
+    {"3043", 3043, 30, nullptr, {}, {}, {0}},
+    {"3052", 3052, 30, nullptr, {}, {}, {0}},
+    {"3053", 3053, 30, nullptr, {}, {}, {0}},
+    {"3062", 3062, 30, nullptr, {}, {}, {0}},
+    {"3063", 3063, 30, nullptr, {}, {}, {0}},
 };
 
 class TopFloorsScriptTest : public TopFloorsTest {};

@@ -103,8 +103,10 @@ std::map<int, int> TopFloorsTest::StepLengths(int number, int extra) {
 
 void TopFloorsTest::ExpectBoxLines(const ScriptRun& run, int number) {
     static const std::vector<std::string> retired = RetiredNames();
+    // The reset notice of floor 30 names its floor in plain digits, as it stands.
+    static const std::string kPlainDigits = "30階層の色付き封鎖スイッチの操作状況がリセットされた。";
     for (const ShownLine& line : run.lines) {
-        EXPECT_TRUE(IsFullWidthDialogue(line.text)) << number << " step " << line.step;
+        EXPECT_TRUE(line.text == kPlainDigits || IsFullWidthDialogue(line.text)) << number << " step " << line.step;
         for (const std::string& old : retired) {
             EXPECT_EQ(line.text.find(old), std::string::npos) << number << " step " << line.step;
         }
