@@ -50,6 +50,13 @@ const Case kCases[] = {
     {"2527", 2527, 25, nullptr, {}, {}, {0}},
     {"2528", 2528, 26, nullptr, {}, {}, {0}},
     {"2529", 2529, 25, nullptr, {{2529, 2}}, {}, {0, 10, 200, 210}},
+    {"2611", 2611, 26, nullptr, {{2620, 2}}, {{9431, 9430, 9432, 9433, 9434}, Boss13(9436)},
+     {0, 10, 20, 290, 291, 292, 293, 300, 450, 470, 480, 490, 500, 501, 510, 540, 541, 550, 580, 590, 600, 660, 670,
+      680, 730, 740, 750, 760, 770, 780, 800, 801, 810, 840, 860, 870, 880, 1000, 1010, 1140, 1150, 1170, 1180,
+      1280, 1290, 1310, 1320, 1520, 1521, 1530, 1750, 1760, 1910, 1920, 2240, 2250, 2550, 2560, 3080, 3090, 3600,
+      3610, 3730, 3740, 3750, 3760},
+     {{9430, 100}, {9431, 100}, {9432, 100}, {9433, 100}, {9434, 100}, {9435, 100}, {9436, 100}},
+     EventResult::EVENT_DONE_TO_TOWN},
     {"2610", 2610, 26, nullptr, {{2610, 2}}, {}, {0, 10, 50, 60, 70, 750, 760, 770, 830, 840}},
     {"2710", 2710, 27, nullptr, {{2710, 2}}, {}, {0, 10, 20, 30}},
     {"2711", 2711, 27, nullptr, {{2711, 2}}, {}, {0, 10, 20, 30}},
@@ -131,7 +138,8 @@ TEST_F(TopFloorsScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsAndBattles) 
         for (int n : {2520, 2521, 2522, 2525, 2526, 2527}) Flag(n) = 1;
         if (c.setup) c.setup(*this, *game);
         std::vector<int> before(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
-        const ScriptRun run = Run(c.number, {}, 0, 0, c.extra);
+        Start(c.number, 0, 0, c.extra);
+        const ScriptRun run = Play({}, 60000);
         played.insert(c.number);
         EXPECT_EQ(run.result, c.result);
         std::map<int, int> expected(c.flags.begin(), c.flags.end());
