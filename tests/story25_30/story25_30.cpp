@@ -1,7 +1,5 @@
 #include "story25_30.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/system.h"
@@ -12,29 +10,6 @@
 #include "platform/platform.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
-
-namespace {
-
-std::vector<std::string> RetiredNames() {
-    std::vector<std::string> names;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/content/glossary.tsv");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> columns;
-        std::stringstream cells(line);
-        std::string cell;
-        while (std::getline(cells, cell, '\t')) columns.push_back(cell);
-        if (columns.size() < 4) continue;
-        std::stringstream retired(columns[3]);
-        while (std::getline(retired, cell, ',')) {
-            if (!cell.empty()) names.push_back(cell);
-        }
-    }
-    return names;
-}
-
-}  // namespace
 
 std::map<int, int> SpeakersByStep(const SceneSpec& spec) {
     std::map<int, int> steps;
