@@ -4,6 +4,7 @@
 #include "app/system.h"
 #include "battle/battle.h"
 #include "events/event_list.h"
+#include "platform/platform.h"
 #include "story25_30.h"
 
 namespace {
