@@ -95,3 +95,36 @@ TEST_F(TopFloorsStrongModeTest, ThePillarSwitchesTheModeOnAndOffAndShowsItsPages
 }
 
 }  // namespace
+
+namespace {
+
+// What each battle step leaves for a rematch: its music, its kind and the
+// party's formation.
+TEST_F(TopFloorsStrongModeTest, EachBattleRecordsItsMusicKindAndFormationForARematch) {
+    struct Row {
+        int number, music, kind, extra = 0;
+    };
+    const Row rows[] = {{2514, 240, 1}, {2611, 252, 300}, {2821, 240, 1}, {2822, 221, 1}, {2823, 221, 1},
+                        {2824, 221, 1}, {2920, 251, 1},   {2921, 251, 1}, {2922, 251, 1}, {2923, 251, 1},
+                        {3023, 241, 1}, {3025, 240, 1},   {3027, 200, 1, 4}, {3028, 201, 1, 9}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.number);
+        Fresh(r.number / 100);
+        Flag(r.number) = 1;
+        game->party->formation[5] = 9;
+        game->party->joined[9] = 1;
+        Start(r.number, 0, 0, r.extra);
+        for (int f = 0; f < 40000 && game->system->scene != SCENE_BATTLE; ++f) {
+            if (EventFrame(f % 2 ? 0 : PAD_BUTTON1) != EventResult::EVENT_CONTINUE) break;
+        }
+        ASSERT_EQ(game->system->scene, SCENE_BATTLE);
+        EXPECT_EQ(game->battle->battleBgm, r.music);
+        EXPECT_EQ(game->battle->kind, r.kind);
+        for (int s = 0; s < 12; ++s) EXPECT_EQ(game->battle->rematchSlots[s], game->party->formation[s]) << s;
+        game->battle->Reset();
+        delete game->eventList->currentEvent;
+        game->eventList->currentEvent = nullptr;
+    }
+}
+
+}  // namespace
