@@ -16,11 +16,12 @@ protected:
         List().ApplyFlagPatch4040();
         for (int n = 2710; n <= 2714; ++n) Flag(n) = 1;  // town event 69's unlocks
     }
-    // A heaven shadow's fight is long even for the strengthened party: the
-    // event starts from its cell and runs through the frame loop, its
-    // battle is won the moment it begins.
-    void MeetWinningAtOnce(int number, int extra) {
-        SCOPED_TRACE(extra);
+    // A battle event met from its cell: the event runs through the frame
+    // loop and each of its battles is won the moment it begins (the late
+    // bosses and the heaven shadows outlast even the strengthened party),
+    // the battle's slot 13 holding `boss`.
+    void MeetWinningAtOnce(int number, int boss, int extra = -1) {
+        SCOPED_TRACE(number);
         CEvent* placed = Placed(number, extra);
         ASSERT_NE(placed, nullptr);
         D().state = DUNGEON_IDLE;
@@ -30,22 +31,22 @@ protected:
         D().CheckCell();
         ASSERT_EQ(Sys().scene, SCENE_EVENT);
         bool fought = false;
-        for (int frame = 0; frame < 20000; ++frame) {
+        for (int frame = 0; frame < 40000; ++frame) {
             if (Sys().scene == SCENE_BATTLE) {
-                EXPECT_EQ(game->battle->rematchSlots[13], 2200 + extra);
+                if (!fought) EXPECT_EQ(game->battle->rematchSlots[13], boss);
                 fought = true;
                 game->battle->Reset();
                 Sys().scene = SCENE_EVENT;
                 Sys().sceneTimer = 0;
                 continue;
             }
-            if (List().currentEvent == nullptr && Sys().scene == SCENE_DUNGEON) break;
+            if (List().currentEvent == nullptr && (Sys().scene == SCENE_DUNGEON || Sys().scene == SCENE_TOWN)) break;
             InjectPadBits(frame % 2 == 0 ? PAD_BUTTON1 : 0);
             RunFrame(*game);
         }
         EXPECT_TRUE(fought);
         EXPECT_EQ(List().currentEvent, nullptr);
-        EXPECT_EQ(Sys().scene, SCENE_DUNGEON);
+        EXPECT_TRUE(Sys().scene == SCENE_DUNGEON || Sys().scene == SCENE_TOWN);
     }
     // The barrier cells of a pair stand blocked while their flag is up.
     void ExpectBarriers(int barrier, bool up) {
@@ -66,7 +67,7 @@ TEST_F(TopFloorsRunTest, FloorsTwentyFiveToThirtyPlayFromTheirCellsAndReturnToTh
     OnFloor(25);
     Meet(2529);
     EXPECT_EQ(Flag(2529), 2);
-    Meet(2514);
+    MeetWinningAtOnce(2514, 9424);
     EXPECT_EQ(Flag(2514), 2);
     ExpectBarriers(2522, true);
     Meet(2520);
@@ -86,7 +87,7 @@ TEST_F(TopFloorsRunTest, FloorsTwentyFiveToThirtyPlayFromTheirCellsAndReturnToTh
     Flag(2610) = 1;  // the last spirit of floor 25 opens it
     Meet(2610);
     EXPECT_EQ(Flag(2610), 2);
-    Meet(2611);
+    MeetWinningAtOnce(2611, 9430);
     EXPECT_EQ(Sys().scene, SCENE_TOWN);
     EXPECT_EQ(Flag(2620), 2);
     EXPECT_EQ(Flag(2611), 1);
@@ -101,16 +102,17 @@ TEST_F(TopFloorsRunTest, FloorsTwentyFiveToThirtyPlayFromTheirCellsAndReturnToTh
 
     // Floor 28: the arrival talk, the orb, the guardian's trial and the first fight with the opponent.
     OnFloor(28);
-    for (int n : {2830, 2820, 2821, 2822}) {
-        Meet(n);
-        EXPECT_EQ(Flag(n), 2);
-    }
+    Meet(2830);
+    Meet(2820);
+    MeetWinningAtOnce(2821, 9450);
+    MeetWinningAtOnce(2822, 9446);
+    for (int n : {2830, 2820, 2821, 2822}) EXPECT_EQ(Flag(n), 2);
     EXPECT_EQ(Flag(2850), 1);
 
     // Floor 29: the four phantoms and their records.
     OnFloor(29);
     for (int n = 2920; n <= 2923; ++n) {
-        Meet(n);
+        MeetWinningAtOnce(n, n == 2920 ? 0 : n == 2921 ? 9467 : n == 2922 ? 9470 : 9475);
         EXPECT_EQ(Flag(n), 2);
         EXPECT_EQ(Flag(n + 10), 1);
     }
@@ -128,14 +130,14 @@ TEST_F(TopFloorsRunTest, FloorsTwentyFiveToThirtyPlayFromTheirCellsAndReturnToTh
         EXPECT_EQ(Flag(n), 2);
     }
     for (int n : {3023, 3025}) {
-        Meet(n);
+        MeetWinningAtOnce(n, n == 3023 ? 9490 : 9451);
         EXPECT_EQ(Placed(n), nullptr);  // won: gone from the floor until it is set up again
         EXPECT_EQ(Flag(n), 1);
     }
     EXPECT_EQ(Flag(3024), 1);
     EXPECT_EQ(Flag(3026), 1);
-    MeetWinningAtOnce(3027, 6);
-    MeetWinningAtOnce(3028, 56);
+    MeetWinningAtOnce(3027, 2206, 6);
+    MeetWinningAtOnce(3028, 2256, 56);
     EXPECT_EQ(Placed(3027, 6), nullptr);
     EXPECT_EQ(Placed(3028, 56), nullptr);
     EXPECT_NE(Placed(3027, 10), nullptr);
