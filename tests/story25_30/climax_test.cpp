@@ -110,8 +110,8 @@ TEST_F(TopFloorsClimaxTest, TheChosenFightsInTheFirstSlotAndTheReturnToTownResto
     }
 }
 
-// The chosen character answers the sword with a portrait of its own unless
-// it is one of the three already on screen.
+// The sword calls the chosen character by name, and the chosen answers
+// with a portrait of its own unless it is one of the three already on screen.
 TEST_F(TopFloorsClimaxTest, TheAnswerBringsThePortraitOfTheChosenUnlessItIsAlreadyOnScreen) {
     for (int chosen : {1, 2, 50, 7}) {
         SCOPED_TRACE(chosen);
@@ -121,6 +121,9 @@ TEST_F(TopFloorsClimaxTest, TheAnswerBringsThePortraitOfTheChosenUnlessItIsAlrea
         Party().characters[chosen]->subclass = 120;
         StartClimax();
         ASSERT_TRUE(PlayUntil(680));
+        // The sword called the chosen character by name.
+        EXPECT_NE(std::string(Climax().messageText).find(Party().characters[chosen]->shortName), std::string::npos);
+        EXPECT_EQ(Climax().speaker, 108);
         const int before = Climax().portraits[1].portraitId;
         EventFrame(0);
         EXPECT_EQ(Climax().portraits[1].portraitId, chosen == 7 ? 7 : before);
