@@ -19,6 +19,21 @@ public:
     EventResult Run() override;
 };
 
+// Rows of the line tables beyond those of floors 10-19.
+// A line shown on a later frame with its own first decide frame, slot := id
+// on frame 1 (no portrait change when slot is -1).
+constexpr ScriptLine Late(int step, int speaker, int slot, int id, int show, int decide, const char* text) {
+    return {step, speaker, text, slot, id, 0, show, decide, 1};
+}
+// A line that KEY_DECIDE never ends: its step goes on by itself.
+inline constexpr int kNoKey = 1 << 30;
+
+// The notice of a special item on the alert strip in two steps: showStep
+// fades in (decide from frame 10), showStep + 10 fades out at 255 - rate f
+// and on its frame 10 hands the item over (owned count := 1, ever obtained
+// := 1) and enters next. True while one of them runs.
+bool SpecialItemSteps(CEvent& e, int showStep, int itemId, int rate, int next);
+
 // Every event number of the set, ascending.
 extern const int* const kEventNumbers;
 extern const std::size_t kEventNumberCount;
@@ -27,6 +42,9 @@ extern const std::size_t kEventNumberCount;
 // Floor 20.
 STORY2029_EVENT(2010) STORY2029_EVENT(2011) STORY2029_EVENT(2012) STORY2029_EVENT(2013) STORY2029_EVENT(2020)
 STORY2029_EVENT(2021) STORY2029_EVENT(2022) STORY2029_EVENT(2023)
+// Floor 21.
+STORY2029_EVENT(2110) STORY2029_EVENT(2111) STORY2029_EVENT(2112) STORY2029_EVENT(2113) STORY2029_EVENT(2115)
+STORY2029_EVENT(2116) STORY2029_EVENT(2117) STORY2029_EVENT(2123) STORY2029_EVENT(2124)
 #undef STORY2029_EVENT
 
 }  // namespace story20_29

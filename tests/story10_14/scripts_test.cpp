@@ -181,42 +181,6 @@ const Case kCases[] = {
     {"1420", 1420, nullptr, {{1420, 2}}, {kBoss13(9307)}, {}, {0, 10, 20}},
 };
 
-// The speaker table: event -> step -> speaker and the portraits its step sets.
-struct Expected {
-    int speaker = 0;
-    std::vector<std::pair<int, int>> portraits;
-};
-std::map<int, std::map<int, Expected>> ReadSpeakerTable() {
-    std::map<int, std::map<int, Expected>> table;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/tests/story/speakers.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        int event = 0;
-        words >> event;
-        if (event < 1000 || event > 1499) continue;
-        std::string cell;
-        while (words >> cell) {
-            Expected row;
-            std::size_t at = 0;
-            const int step = std::stoi(cell, &at);
-            std::string rest = cell.substr(at + 1);
-            std::size_t slash = rest.find('/');
-            row.speaker = std::stoi(rest.substr(0, slash));
-            while (slash != std::string::npos) {
-                const std::size_t next = rest.find('/', slash + 1);
-                const std::string pair = rest.substr(slash + 1, next - slash - 1);
-                const std::size_t eq = pair.find('=');
-                row.portraits.emplace_back(std::stoi(pair.substr(0, eq)), std::stoi(pair.substr(eq + 1)));
-                slash = next;
-            }
-            table[event][step] = row;
-        }
-    }
-    return table;
-}
-
 class Floors10To14ScriptTest : public StoryTest {
 protected:
     void SetUp() override {
@@ -260,7 +224,7 @@ protected:
 };
 
 TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsItemsAndBattles) {
-    const auto table = ReadSpeakerTable();
+    const auto table = ReadLineTable("tests/story/speakers.txt", 1000, 1499);
     std::map<int, std::set<int>> seen;
     std::map<int, int> lineCount;
     for (const Case& c : kCases) {

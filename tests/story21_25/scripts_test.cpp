@@ -1,0 +1,225 @@
+// Every script of floors 21-25 played to its end: the speakers and
+// portraits of every line against the line table, the flags, items,
+// recruits, counters and battles it writes, and the form of every line;
+// then the frames on which steps take the key or go on by themselves.
+#include <functional>
+#include <set>
+
+#include "app/system.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "events/event_list.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "story_env.h"
+#include "tables/character.h"
+#include "tables/equip_list.h"
+
+namespace {
+
+using Flags = std::vector<std::pair<int, int>>;
+
+struct Case {
+    const char* name;
+    int number;
+    Flags before;                            // flags set before the run
+    Flags after;                             // flag values after the run (no other flag changes)
+    std::vector<std::vector<int>> battles;   // enemies of slots 12-16 per battle
+    std::vector<int> recruits;               // roster characters joined by the run
+    std::vector<int> steps;                  // steps the run passes, in order
+    std::vector<std::pair<int, int>> owned;  // item owned counts after the run
+    std::vector<std::pair<int, int>> counters;  // per-enemy counters after the run
+};
+
+const Flags kOtherPillarsDone = {{2111, 2}, {2112, 2}, {2113, 2}};
+
+const Case kCases[] = {
+    // Floor 21.
+    {"first pillar", 2110, {}, {{2110, 2}}, {}, {}, {0, 10, 160, 170, 180, 200, 210, 220, 340, 350}},
+    {"second pillar", 2111, {{2113, 2}}, {{2111, 2}}, {}, {}, {0, 500, 510, 520, 530, 540}},
+    {"third pillar", 2112, {{2110, 2}, {2113, 2}}, {{2112, 2}}, {}, {}, {0, 500, 530, 540}},
+    {"last pillar", 2113, {{2110, 2}, {2111, 2}, {2112, 2}}, {{2113, 2}}, {}, {},
+     {0, 1000, 1010, 1020, 1030, 1080, 1090, 1100, 1230, 1240}},
+    {"pillars set back", 2112, {{2110, 1}, {2111, 1}, {2113, 1}}, {{2112, 2}}, {}, {}, {0, 10, 340, 350}},
+    {"2115", 2115, {}, {{2115, 2}}, {}, {}, {60, 70, 80, 90, 100}},
+    {"2116", 2116, {}, {{2116, 2}, {2212, 1}}, {}, {}, {20, 30, 40, 50, 170, 180}, {{908, 1}}},
+    {"2117", 2117, {}, {{2117, 2}, {2411, 1}}, {}, {}, {10, 40, 180, 190}},
+    {"2123", 2123, {}, {{2123, 2}, {64, 1}}, {}, {}, {80, 90, 91, 100, 220, 221, 230, 280, 290, 300, 310, 440, 450},
+     {{909, 1}}},
+    {"2124", 2124, {}, {{2124, 2}, {2213, 1}}, {}, {}, {10, 300, 310}},
+};
+
+// The events whose lines another event's rows give.
+int LineRowsOf(int number) { return number >= 2110 && number <= 2113 ? 2110 : number; }
+
+class Floors21To25ScriptTest : public StoryTest {
+protected:
+    void SetUp() override {
+        StoryTest::SetUp();
+        Fresh();
+    }
+    void Fresh() {
+        NewGame();
+        for (int n = 0; n < ITEM_ID_COUNT; ++n) {
+            CEquipList::ownedCount[n] = 0;
+            CEquipList::everObtained[n] = 0;
+        }
+        CParty& party = *game->party;
+        for (int slot = 0; slot < 4; ++slot) {
+            party.joined[slot + 1] = 1;
+            party.formation[slot] = slot + 1;
+            party.entryFormation[slot] = slot + 1;
+            party.characters[slot + 1]->level = 200 + slot;
+        }
+        party.totalExp = 4321;
+        party.hardMode = 0;
+        game->dungeon->Floor = 21;
+        game->dungeon->PosX = -1;  // off the map: the backdrop is the dimmed screen
+    }
+    // Frames of the current event, decide on every other frame and battles
+    // won at once, until it enters the step.
+    void PlayUntil(int step) {
+        CEvent& e = *game->eventList->currentEvent;
+        for (int f = 0; f < 20000 && e.step != step; ++f) {
+            if (game->system->scene == SCENE_BATTLE) {
+                game->battle->Reset();
+                game->system->scene = SCENE_EVENT;
+                continue;
+            }
+            ASSERT_EQ(EventFrame(f % 2 ? 0 : PAD_BUTTON1), EventResult::EVENT_CONTINUE);
+        }
+        ASSERT_EQ(e.step, step);
+    }
+    // Frames of the current step with KEY_DECIDE pressed anew on every
+    // other frame (so a press falls on `pressFrame`): the step frame on
+    // which the step was left (0: not within the limit).
+    int FrameLeaving(int pressFrame, int limit) {
+        CEvent& e = *game->eventList->currentEvent;
+        const int step = e.step;
+        for (int f = 1; f <= limit; ++f) {
+            EventFrame((pressFrame - f) % 2 == 0 ? PAD_BUTTON1 : 0);
+            if (e.step != step) return f;
+        }
+        return 0;
+    }
+};
+
+TEST_F(Floors21To25ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsRecruitsItemsAndBattles) {
+    const LineTable table = ReadLineTable("tests/story21_25/speakers.txt", 2100, 2599);
+    std::map<int, std::set<int>> seen;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        CParty& party = *game->party;
+        Flag(c.number) = 1;
+        for (auto [flag, value] : c.before) Flag(flag) = value;
+        std::vector<int> joinedBefore(party.joined, party.joined + 100);
+        std::vector<int> flagsBefore(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
+        const ScriptRun run = Run(c.number);
+        EXPECT_EQ(run.result, EventResult::EVENT_DONE);
+        std::map<int, int> expected(c.after.begin(), c.after.end());
+        for (int n = 0; n < EVENT_FLAG_COUNT; ++n) {
+            auto it = expected.find(n);
+            EXPECT_EQ(Flag(n), it != expected.end() ? it->second : flagsBefore[n]) << "flag " << n;
+        }
+        EXPECT_EQ(run.battles, c.battles);
+        for (int n = 1; n < 100; ++n) {
+            const bool recruited = std::find(c.recruits.begin(), c.recruits.end(), n) != c.recruits.end();
+            EXPECT_EQ(party.joined[n], recruited ? 1 : joinedBefore[n]) << "roster " << n;
+            if (recruited && joinedBefore[n] == 0) {
+                EXPECT_EQ(party.characters[n]->exp, 4321) << n;
+                EXPECT_EQ(party.characters[n]->skillPoints, 3) << n;
+            }
+        }
+        for (int item = 0; item < ITEM_ID_COUNT; ++item) {
+            int count = 0;
+            for (auto [id, n] : c.owned) count = id == item ? n : count;
+            EXPECT_EQ(CEquipList::ownedCount[item], count) << "item " << item;
+            EXPECT_EQ(CEquipList::everObtained[item], count > 0 ? 1 : 0) << "item " << item;
+        }
+        for (auto [id, value] : c.counters) EXPECT_EQ(party.enemyDefeats[id], value) << "counter of " << id;
+        EXPECT_TRUE(VisitsInOrder(run, c.steps));
+        ExpectDialogueForm(run, c.name);
+        auto rows = table.find(LineRowsOf(c.number));
+        if (rows == table.end()) {
+            EXPECT_TRUE(run.lines.empty()) << "no line row";
+            continue;
+        }
+        for (const ShownLine& line : run.lines) {
+            auto it = rows->second.find(line.step);
+            if (it == rows->second.end()) {
+                ADD_FAILURE() << "step " << line.step << " has no line row";
+                continue;
+            }
+            seen[rows->first].insert(line.step);
+            EXPECT_EQ(line.speaker, it->second.speaker) << "step " << line.step;
+            for (auto [slot, id] : it->second.portraits) {
+                EXPECT_EQ(line.portraits[slot], id) << "step " << line.step << " slot " << slot;
+            }
+        }
+    }
+    for (const auto& [number, steps] : table) {
+        for (const auto& [step, row] : steps) {
+            EXPECT_TRUE(seen[number].count(step)) << number << " never showed the line of step " << step;
+        }
+    }
+}
+
+// The steps that take KEY_DECIDE only from a later frame, and those that go
+// on by themselves whatever the keys.
+TEST_F(Floors21To25ScriptTest, StepsTakeTheKeyFromTheirFrameOrGoOnByThemselves) {
+    struct Row {
+        const char* name;
+        int number;
+        Flags before;
+        int step;
+        int leaves;   // the step frame it is left on
+        bool byItself;  // presses on every other frame before do nothing either way
+    };
+    const Row rows[] = {
+        {"pillar flash 170", 2110, {}, 170, 78, false},
+        {"pillar flash 210", 2110, {}, 210, 600, true},
+        {"pillar flash 520", 2111, {{2110, 2}}, 520, 368, false},
+        {"pillar flash 1020", 2113, kOtherPillarsDone, 1020, 368, false},
+        {"pillar flash 1090", 2113, kOtherPillarsDone, 1090, 128, false},
+        {"2115 flash", 2115, {}, 70, 120, true},
+        {"2115 strip out", 2115, {}, 90, 10, true},
+        {"2116 first line", 2116, {}, 10, 28, false},
+        {"2116 strip out", 2116, {}, 40, 10, true},
+        {"2117 first line", 2117, {}, 10, 38, false},
+        {"2117 watcher", 2117, {}, 40, 68, false},
+        {"2123 strip out", 2123, {}, 300, 10, true},
+        {"2124 first line", 2124, {}, 10, 48, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Fresh();
+        Flag(r.number) = 1;
+        for (auto [flag, value] : r.before) Flag(flag) = value;
+        Start(r.number);
+        PlayUntil(r.step);
+        // A press on every other frame, one of them on the frame named.
+        EXPECT_EQ(FrameLeaving(r.leaves, 2000), r.leaves);
+        if (!r.byItself) continue;
+        Fresh();
+        Flag(r.number) = 1;
+        for (auto [flag, value] : r.before) Flag(flag) = value;
+        Start(r.number);
+        PlayUntil(r.step);
+        EXPECT_EQ(FrameLeaving(r.leaves + 1, 2000), r.leaves);
+    }
+}
+
+TEST_F(Floors21To25ScriptTest, SpecialItemsAreSetToOneWhateverWasOwned) {
+    for (auto [number, item] : {std::pair{2116, 908}, {2123, 909}}) {
+        SCOPED_TRACE(number);
+        Fresh();
+        CEquipList::ownedCount[item] = 5;
+        Flag(number) = 1;
+        EXPECT_EQ(Run(number).result, EventResult::EVENT_DONE);
+        EXPECT_EQ(CEquipList::ownedCount[item], 1);
+        EXPECT_EQ(CEquipList::everObtained[item], 1);
+    }
+}
+
+}  // namespace
