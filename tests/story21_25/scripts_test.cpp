@@ -31,6 +31,8 @@ struct Case {
     std::vector<std::pair<int, int>> counters;  // per-enemy counters after the run
 };
 
+std::vector<int> Boss13(int id) { return {0, id, 0, 0, 0}; }
+
 const Flags kOtherPillarsDone = {{2111, 2}, {2112, 2}, {2113, 2}};
 
 const Case kCases[] = {
@@ -47,6 +49,14 @@ const Case kCases[] = {
     {"2123", 2123, {}, {{2123, 2}, {64, 1}}, {}, {}, {80, 90, 91, 100, 220, 221, 230, 280, 290, 300, 310, 440, 450},
      {{909, 1}}},
     {"2124", 2124, {}, {{2124, 2}, {2213, 1}}, {}, {}, {10, 300, 310}},
+    // Floor 22.
+    {"2210", 2210, {}, {{2210, 2}, {2312, 1}}, {}, {}, {30, 40, 50, 60, 100, 110}, {{901, 1}}},
+    {"2212", 2212, {}, {{2212, 2}}, {}, {54}, {290, 300, 310, 320, 440, 450}},
+    {"2213", 2213, {}, {{2213, 2}, {68, 1}, {2220, 1}}, {Boss13(9412)}, {},
+     {280, 290, 300, 310, 350, 360, 370, 450, 460, 470, 490, 500, 510, 530, 540, 550, 570, 580, 590, 760, 770},
+     {}, {{9412, 100}, {9413, 100}}},
+    {"2215", 2215, {{2214, 1}}, {{2215, 2}, {2214, 2}}, {}, {}, {40, 50, 60, 70, 80}},
+    {"2220", 2220, {}, {}, {}, {}, {0, 10, 20, 30}},
 };
 
 // The events whose lines another event's rows give.
@@ -190,6 +200,26 @@ TEST_F(Floors21To25ScriptTest, StepsTakeTheKeyFromTheirFrameOrGoOnByThemselves) 
         {"2117 watcher", 2117, {}, 40, 68, false},
         {"2123 strip out", 2123, {}, 300, 10, true},
         {"2124 first line", 2124, {}, 10, 48, false},
+        {"2210 first line", 2210, {}, 10, 28, false},
+        {"2210 strip out", 2210, {}, 50, 10, true},
+        {"2212 first words", 2212, {}, 30, 38, false},
+        {"2212 banner in", 2212, {}, 300, 120, false},
+        {"2212 banner out", 2212, {}, 310, 80, true},
+        {"2213 first line", 2213, {}, 10, 48, false},
+        {"2213 the guardian", 2213, {}, 30, 98, false},
+        {"2213 after the battle", 2213, {}, 300, 128, false},
+        {"2213 purple rising", 2213, {}, 360, 60, true},
+        {"2213 purple further", 2213, {}, 460, 60, true},
+        {"2213 purple flood", 2213, {}, 500, 200, true},
+        {"2213 white over black", 2213, {}, 540, 80, true},
+        {"2213 slow white", 2213, {}, 580, 480, true},
+        {"2213 after the light", 2213, {}, 590, 98, false},
+        {"2213 the guardian again", 2213, {}, 630, 98, false},
+        {"2213 the guardian gone", 2213, {}, 690, 68, false},
+        {"2215 glow", 2215, {}, 50, 120, true},
+        {"2215 strip out", 2215, {}, 70, 10, true},
+        {"2220 line", 2220, {}, 10, 28, false},
+        {"2220 dark", 2220, {}, 20, 60, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -211,7 +241,7 @@ TEST_F(Floors21To25ScriptTest, StepsTakeTheKeyFromTheirFrameOrGoOnByThemselves) 
 }
 
 TEST_F(Floors21To25ScriptTest, SpecialItemsAreSetToOneWhateverWasOwned) {
-    for (auto [number, item] : {std::pair{2116, 908}, {2123, 909}}) {
+    for (auto [number, item] : {std::pair{2116, 908}, {2123, 909}, {2210, 901}}) {
         SCOPED_TRACE(number);
         Fresh();
         CEquipList::ownedCount[item] = 5;
@@ -219,6 +249,90 @@ TEST_F(Floors21To25ScriptTest, SpecialItemsAreSetToOneWhateverWasOwned) {
         EXPECT_EQ(Run(number).result, EventResult::EVENT_DONE);
         EXPECT_EQ(CEquipList::ownedCount[item], 1);
         EXPECT_EQ(CEquipList::everObtained[item], 1);
+    }
+}
+
+// A recruit who has joined already keeps the EXP and skill points she has.
+TEST_F(Floors21To25ScriptTest, ARecruitWhoHasJoinedKeepsHerRecord) {
+    for (int roster : {54}) {
+        SCOPED_TRACE(roster);
+        Fresh();
+        const int number = 2212;
+        CParty& party = *game->party;
+        party.joined[roster] = 1;
+        party.characters[roster]->exp = 77;
+        party.characters[roster]->skillPoints = 9;
+        Flag(number) = 1;
+        EXPECT_EQ(Run(number).result, EventResult::EVENT_DONE);
+        EXPECT_EQ(Flag(number), 2);
+        EXPECT_EQ(party.joined[roster], 1);
+        EXPECT_EQ(party.characters[roster]->exp, 77);
+        EXPECT_EQ(party.characters[roster]->skillPoints, 9);
+    }
+}
+
+// Floor 22: the levers swap the two sets, the orb lifts the boss's seal for
+// good, and until the town has run its event the way up turns the party back.
+TEST_F(Floors21To25ScriptTest, FloorTwentyTwoLeversSealAndWayUp) {
+    CDungeon& d = *game->dungeon;
+    CEventList& list = *game->eventList;
+    list.UnlockExtraFloors();
+    EXPECT_EQ(Flag(2218), 1);
+    EXPECT_EQ(Flag(2219), 0);
+    d.Floor = 22;
+    d.SetupFloor(22);
+    list.SetupFloorEvents(22);
+    // Set A closed, set B open; each lever use swaps them.
+    EXPECT_EQ(d.IsBlockedByEvent(45, 51), 1);
+    EXPECT_EQ(d.IsBlockedByEvent(48, 54), 0);
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        EXPECT_EQ(Run(2216, {}, 48, 51).result, EventResult::EVENT_DONE);
+        EXPECT_EQ(Flag(2218), use == 0 ? 0 : 1);
+        EXPECT_EQ(Flag(2219), use == 0 ? 1 : 0);
+        EXPECT_EQ(d.IsBlockedByEvent(45, 51), use == 0 ? 0 : 1);
+        EXPECT_EQ(d.IsBlockedByEvent(48, 54), use == 0 ? 1 : 0);
+    }
+    // Each seal shows its one notice and changes nothing; a marker ends at once.
+    for (int seal : {2214, 2218, 2219}) {
+        SCOPED_TRACE(seal);
+        const std::vector<int> flagsBefore(list.flags, list.flags + EVENT_FLAG_COUNT);
+        const ScriptRun run = Run(seal);
+        ASSERT_EQ(run.lines.size(), 1u);
+        EXPECT_EQ(run.lines[0].speaker, 0);
+        EXPECT_EQ(run.lines[0].text, "謎の仕掛けにより通路が封鎖されている。@無理やり突破するのは難しそうだ。");
+        EXPECT_EQ(std::vector<int>(list.flags, list.flags + EVENT_FLAG_COUNT), flagsBefore);
+    }
+    EXPECT_EQ(Run(2217).frames, 1);
+    // The boss's seal until the orb.
+    EXPECT_EQ(d.IsBlockedByEvent(60, 63), 1);
+    Run(2215);
+    EXPECT_EQ(d.IsBlockedByEvent(60, 63), 0);
+    // The way up: each of the three cells sends the party one cell down
+    // while flag 2220 is 1, every time; at 2 nothing starts.
+    Flag(2220) = 1;
+    for (int value : {1, 1, 2}) {
+        Flag(2220) = value;
+        for (auto [x, y] : {std::pair{59, 56}, {60, 57}, {61, 56}}) {
+            SCOPED_TRACE(testing::Message() << value << " " << x << "," << y);
+            game->system->scene = SCENE_DUNGEON;
+            d.state = DUNGEON_IDLE;
+            d.PosX = x;
+            d.PosY = y;
+            d.CheckCell();
+            if (value == 2) {
+                EXPECT_NE(game->system->scene, SCENE_EVENT);
+                continue;
+            }
+            ASSERT_EQ(game->system->scene, SCENE_EVENT);
+            ASSERT_NE(list.currentEvent, nullptr);
+            EXPECT_EQ(list.currentEvent->number, 2220);
+            const ScriptRun run = Play();
+            EXPECT_EQ(run.result, EventResult::EVENT_DONE);
+            EXPECT_EQ(d.PosX, x);
+            EXPECT_EQ(d.PosY, y + 1);
+            EXPECT_EQ(Flag(2220), 1);
+        }
     }
 }
 

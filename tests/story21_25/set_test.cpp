@@ -20,7 +20,9 @@ struct EventRow {
 const EventRow kEvents[] = {
     {2110, TRIGGER_STEP, 5},  {2111, TRIGGER_STEP, 5},  {2112, TRIGGER_STEP, 5},  {2113, TRIGGER_STEP, 5},
     {2115, TRIGGER_STEP, 53}, {2116, TRIGGER_STEP, 5},  {2117, TRIGGER_STEP, 5},  {2123, TRIGGER_STEP, 0},
-    {2124, TRIGGER_STEP, 0},
+    {2124, TRIGGER_STEP, 0},  {2210, TRIGGER_STEP, 5},  {2212, TRIGGER_STEP, 5},  {2213, TRIGGER_STEP, 7},
+    {2214, TRIGGER_EXAMINE, 54}, {2215, TRIGGER_STEP, 53}, {2216, TRIGGER_EXAMINE, 50}, {2217, TRIGGER_NONE, 52},
+    {2218, TRIGGER_EXAMINE, 51}, {2219, TRIGGER_EXAMINE, 51}, {2220, TRIGGER_STEP, 0},
 };
 
 class Floors21To25SetTest : public StoryTest {
@@ -127,6 +129,54 @@ TEST_F(Floors21To25SetTest, FloorTwentyOneHasTwoLayouts) {
             EXPECT_EQ(found[i].x, scenes[i].x) << scenes[i].number;
             EXPECT_EQ(found[i].y, scenes[i].y) << scenes[i].number;
         }
+    }
+}
+
+// Floor 22: the story rows at their cells, the three cells of the way up,
+// the six levers, and on every seal cell of either set the marker first.
+TEST_F(Floors21To25SetTest, FloorTwentyTwoPlacesItsStoryLeversSealsAndMarkers) {
+    for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = 1;
+    using Cells = std::vector<std::pair<int, int>>;
+    const std::map<int, Cells> want = {
+        {2210, {{60, 39}}},
+        {2212, {{41, 92}}},
+        {2213, {{60, 60}}},
+        {2214, {{60, 63}}},
+        {2215, {{60, 107}}},
+        {2220, {{59, 56}, {60, 57}, {61, 56}}},
+        {2216, {{48, 51}, {75, 66}, {75, 80}, {64, 99}, {53, 89}, {60, 74}}},
+        {2218, {{45, 51}, {51, 51}, {60, 45}, {67, 56}, {75, 69}, {92, 73}, {67, 78}, {75, 78}, {82, 88}, {65, 88},
+                {62, 99}, {60, 105}, {41, 95}, {38, 92}, {51, 89}, {65, 80}, {60, 78}, {42, 73}, {41, 68}, {44, 64},
+                {53, 64}}},
+        {2219, {{48, 54}, {60, 53}, {62, 51}, {75, 63}, {28, 73}, {38, 71}, {65, 73}, {55, 73}, {78, 73}, {80, 73},
+                {82, 82}, {73, 80}, {38, 82}, {44, 82}, {60, 83}, {67, 86}, {53, 92}, {60, 93}, {78, 95}, {58, 95},
+                {58, 99}, {64, 97}}},
+    };
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(22, List().flags, &count);
+    std::map<int, Cells> found;
+    int markers = 0;
+    for (int i = 0; i < count; ++i) {
+        const FloorPlacement& r = rows[i];
+        if (r.number == 2217) ++markers;
+        if (!want.count(r.number)) continue;
+        found[r.number].emplace_back(r.x, r.y);
+        if (r.number == 2213) EXPECT_EQ(r.extra, 225);
+        if (r.number == 2218 || r.number == 2219) {
+            ASSERT_GT(i, 0);
+            EXPECT_EQ(rows[i - 1].number, 2217) << r.x << "," << r.y;
+            EXPECT_EQ(rows[i - 1].x, r.x);
+            EXPECT_EQ(rows[i - 1].y, r.y);
+        }
+    }
+    EXPECT_EQ(markers, 43);
+    for (const auto& [number, cells] : want) {
+        SCOPED_TRACE(number);
+        Cells a = found[number];
+        Cells b = cells;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        EXPECT_EQ(a, b);
     }
 }
 
