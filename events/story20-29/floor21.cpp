@@ -279,10 +279,7 @@ EventResult CSummitEvent<2115>::Run() {
     story10_19::Frame(*this, {story10_19::kAlert}, {100});
     const int f = stepFrame;
     switch (step) {
-        case 70:
-            DrawWhiteFlashBox(f < 60 ? 5 * f : 550 - 5 * f);
-            if (f >= 120) GoToStep(*this, 80);
-            return EventResult::EVENT_CONTINUE;
+        case 70: FlashStep(*this, 70, {RiseFall(f, 5, 60, 550), 255, 255, 255}, 120, 80); return EventResult::EVENT_CONTINUE;
         case 80: NoticeShowStep(*this, kWindText, 90, nullptr, 264); return EventResult::EVENT_CONTINUE;
         case 90: NoticeHideStep(*this, kWindText, 100, nullptr, 264); return EventResult::EVENT_CONTINUE;
         default: break;

@@ -148,7 +148,7 @@ const ScriptLine k2213[] = {
     Ln(760, 1, "はい。"),
 };
 
-constexpr int kBoss = 9412;
+constexpr int kDoorGuardian = 9412;
 
 void DrawPurple(int alpha) { DrawGlow(alpha, 128, 0, 255); }
 
@@ -244,10 +244,10 @@ EventResult CSummitEvent<2213>::Run() {
     OverMessage2213(*this);
     const int f = stepFrame;
     if (step == 290) {
-        story10_19::BossBattleStep(*this, 221, kBoss, 300);
+        story10_19::BossBattleStep(*this, 221, kDoorGuardian, 300);
         return EventResult::EVENT_CONTINUE;
     }
-    if (step == 300) story10_19::ReturnFromFixedBattle(*this, {kBoss, 9413});
+    if (step == 300) story10_19::ReturnFromFixedBattle(*this, {kDoorGuardian, 9413});
     if (step == 500 && f == 150) messageShown = 0;
     if (step == 580 && f == 124) story10_19::ClearScene(*this);
     for (const TimedStep& t : k2213Timed) {
@@ -275,10 +275,7 @@ EventResult CSummitEvent<2215>::Run() {
     story10_19::Frame(*this, {story10_19::kAlert}, {80});
     const int f = stepFrame;
     switch (step) {
-        case 50:
-            DrawWhiteFlashBox(f < 60 ? 5 * f : 550 - 5 * f);
-            if (f >= 120) GoToStep(*this, 60);
-            return EventResult::EVENT_CONTINUE;
+        case 50: FlashStep(*this, 50, {RiseFall(f, 5, 60, 550), 255, 255, 255}, 120, 60); return EventResult::EVENT_CONTINUE;
         case 60: NoticeShowStep(*this, kUnsealed, 70, nullptr, 264); return EventResult::EVENT_CONTINUE;
         case 70: NoticeHideStep(*this, kUnsealed, 80, nullptr, 264); return EventResult::EVENT_CONTINUE;
         default: break;

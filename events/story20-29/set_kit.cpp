@@ -15,4 +15,11 @@ bool SpecialItemSteps(CEvent& e, int showStep, int itemId, int rate, int next) {
     return true;
 }
 
+bool FlashStep(CEvent& e, int step, const Glow& glow, int lastFrame, int next) {
+    if (e.step != step) return false;
+    DrawGlow(glow.alpha, glow.r, glow.g, glow.b);
+    if (e.stepFrame >= lastFrame) GoToStep(e, next);
+    return true;
+}
+
 }  // namespace story20_29

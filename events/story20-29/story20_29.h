@@ -34,6 +34,18 @@ inline constexpr int kNoKey = 1 << 30;
 // := 1) and enters next. True while one of them runs.
 bool SpecialItemSteps(CEvent& e, int showStep, int itemId, int rate, int next);
 
+// The glow of a step: its strength and colour (added over the whole screen).
+struct Glow {
+    int alpha;
+    int r, g, b;
+};
+// A timed glow step without a line: the glow on this frame after the
+// message box, and on its last frame the step it goes on to. True while
+// the step runs.
+bool FlashStep(CEvent& e, int step, const Glow& glow, int lastFrame, int next);
+// Rising, then falling: k f before the turn frame, top - k f from it on.
+constexpr int RiseFall(int f, int k, int turn, int top) { return f < turn ? k * f : top - k * f; }
+
 // Every event number of the set, ascending.
 extern const int* const kEventNumbers;
 extern const std::size_t kEventNumberCount;
@@ -48,6 +60,8 @@ STORY2029_EVENT(2116) STORY2029_EVENT(2117) STORY2029_EVENT(2123) STORY2029_EVEN
 // Floor 22.
 STORY2029_EVENT(2210) STORY2029_EVENT(2212) STORY2029_EVENT(2213) STORY2029_EVENT(2214) STORY2029_EVENT(2215)
 STORY2029_EVENT(2216) STORY2029_EVENT(2217) STORY2029_EVENT(2218) STORY2029_EVENT(2219) STORY2029_EVENT(2220)
+// Floor 23.
+STORY2029_EVENT(2312) STORY2029_EVENT(2313) STORY2029_EVENT(2314) STORY2029_EVENT(2315) STORY2029_EVENT(2316)
 #undef STORY2029_EVENT
 
 }  // namespace story20_29

@@ -57,6 +57,14 @@ const Case kCases[] = {
      {}, {{9412, 100}, {9413, 100}}},
     {"2215", 2215, {{2214, 1}}, {{2215, 2}, {2214, 2}}, {}, {}, {40, 50, 60, 70, 80}},
     {"2220", 2220, {}, {}, {}, {}, {0, 10, 20, 30}},
+    // Floor 23.
+    {"2316", 2316, {}, {{2316, 2}, {2415, 1}}, {}, {}, {10, 380, 400, 610, 620}},
+    {"2312", 2312, {}, {{2312, 2}, {2410, 1}}, {}, {}, {30, 40, 50, 60, 150, 151, 160, 260, 261, 270, 290, 300},
+     {{904, 1}}},
+    {"2313", 2313, {}, {{2313, 2}}, {}, {}, {180, 190, 200, 210, 220, 230}, {{911, 1}}},
+    {"2314", 2314, {}, {{2314, 2}}, {}, {}, {40, 50, 60, 70, 80}},
+    {"2315", 2315, {}, {{2315, 2}}, {}, {},
+     {320, 330, 340, 350, 360, 370, 590, 600, 610, 620, 680, 690, 700, 710, 720, 730}, {{913, 1}, {878, 1}}},
 };
 
 // The events whose lines another event's rows give.
@@ -86,19 +94,11 @@ protected:
         game->dungeon->Floor = 21;
         game->dungeon->PosX = -1;  // off the map: the backdrop is the dimmed screen
     }
-    // Frames of the current event, decide on every other frame and battles
-    // won at once, until it enters the step.
-    void PlayUntil(int step) {
-        CEvent& e = *game->eventList->currentEvent;
-        for (int f = 0; f < 20000 && e.step != step; ++f) {
-            if (game->system->scene == SCENE_BATTLE) {
-                game->battle->Reset();
-                game->system->scene = SCENE_EVENT;
-                continue;
-            }
-            ASSERT_EQ(EventFrame(f % 2 ? 0 : PAD_BUTTON1), EventResult::EVENT_CONTINUE);
-        }
-        ASSERT_EQ(e.step, step);
+    // Starts an event and, after its first frame's loads, enters the step.
+    void StartAt(int number, int step) {
+        Start(number);
+        EventFrame(0);
+        GoToStep(*game->eventList->currentEvent, step);
     }
     // Frames of the current step with KEY_DECIDE pressed anew on every
     // other frame (so a press falls on `pressFrame`): the step frame on
@@ -220,28 +220,38 @@ TEST_F(Floors21To25ScriptTest, StepsTakeTheKeyFromTheirFrameOrGoOnByThemselves) 
         {"2215 strip out", 2215, {}, 70, 10, true},
         {"2220 line", 2220, {}, 10, 28, false},
         {"2220 dark", 2220, {}, 20, 60, true},
+        {"2316 first line", 2316, {}, 10, 48, false},
+        {"2312 first line", 2312, {}, 10, 28, false},
+        {"2312 strip out", 2312, {}, 50, 10, true},
+        {"2313 first line", 2313, {}, 10, 48, false},
+        {"2313 red flash", 2313, {}, 190, 150, true},
+        {"2313 strip out", 2313, {}, 220, 10, true},
+        {"2314 white flash", 2314, {}, 50, 120, true},
+        {"2314 strip out", 2314, {}, 70, 10, true},
+        {"2315 first line", 2315, {}, 10, 48, false},
+        {"2315 five colours", 2315, {}, 330, 200, true},
+        {"2315 gold", 2315, {}, 360, 260, true},
+        {"2315 strip out", 2315, {}, 700, 10, true},
+        {"2315 licence in", 2315, {}, 710, 120, false},
+        {"2315 licence out", 2315, {}, 720, 10, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Fresh();
         Flag(r.number) = 1;
         for (auto [flag, value] : r.before) Flag(flag) = value;
-        Start(r.number);
-        PlayUntil(r.step);
+        StartAt(r.number, r.step);
         // A press on every other frame, one of them on the frame named.
         EXPECT_EQ(FrameLeaving(r.leaves, 2000), r.leaves);
         if (!r.byItself) continue;
-        Fresh();
-        Flag(r.number) = 1;
-        for (auto [flag, value] : r.before) Flag(flag) = value;
-        Start(r.number);
-        PlayUntil(r.step);
+        StartAt(r.number, r.step);
         EXPECT_EQ(FrameLeaving(r.leaves + 1, 2000), r.leaves);
     }
 }
 
 TEST_F(Floors21To25ScriptTest, SpecialItemsAreSetToOneWhateverWasOwned) {
-    for (auto [number, item] : {std::pair{2116, 908}, {2123, 909}, {2210, 901}}) {
+    for (auto [number, item] : {std::pair{2116, 908}, {2123, 909}, {2210, 901}, {2312, 904}, {2313, 911},
+                                {2315, 913}, {2315, 878}}) {
         SCOPED_TRACE(number);
         Fresh();
         CEquipList::ownedCount[item] = 5;

@@ -23,6 +23,8 @@ const EventRow kEvents[] = {
     {2124, TRIGGER_STEP, 0},  {2210, TRIGGER_STEP, 5},  {2212, TRIGGER_STEP, 5},  {2213, TRIGGER_STEP, 7},
     {2214, TRIGGER_EXAMINE, 54}, {2215, TRIGGER_STEP, 53}, {2216, TRIGGER_EXAMINE, 50}, {2217, TRIGGER_NONE, 52},
     {2218, TRIGGER_EXAMINE, 51}, {2219, TRIGGER_EXAMINE, 51}, {2220, TRIGGER_STEP, 0},
+    {2312, TRIGGER_STEP, 5},  {2313, TRIGGER_STEP, 5},  {2314, TRIGGER_STEP, 53}, {2315, TRIGGER_STEP, 5},
+    {2316, TRIGGER_STEP, 0},
 };
 
 class Floors21To25SetTest : public StoryTest {
@@ -177,6 +179,26 @@ TEST_F(Floors21To25SetTest, FloorTwentyTwoPlacesItsStoryLeversSealsAndMarkers) {
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         EXPECT_EQ(a, b);
+    }
+}
+
+// Floors 23-25: every story row at its cell with its extra argument.
+TEST_F(Floors21To25SetTest, FloorsTwentyThreeToTwentyFivePlaceTheirStoryRows) {
+    struct Row {
+        int floor, number, x, y, extra;
+    };
+    const Row rows[] = {
+        {23, 2312, 36, 74, 0}, {23, 2313, 65, 73, 0}, {23, 2314, 60, 70, 0}, {23, 2315, 50, 66, 0},
+        {23, 2316, 60, 61, 0},
+    };
+    for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = 1;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.number);
+        const std::vector<FloorPlacement> found = RowsOf(r.floor, {r.number});
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].x, r.x);
+        EXPECT_EQ(found[0].y, r.y);
+        EXPECT_EQ(found[0].extra, r.extra);
     }
 }
 

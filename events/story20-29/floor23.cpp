@@ -1,0 +1,321 @@
+// Floor 23: the plan of the five-element barrier (2316), the great key
+// (2312), the fire element (2313), the wind device of floors 23 and 24
+// (2314) and the metal element that completes the barrier (2315).
+#include <cstdio>
+#include <iterator>
+
+#include "app/system.h"
+#include "events/event_list.h"
+#include "events/story20-29/story20_29.h"
+#include "platform/platform.h"
+
+namespace story20_29 {
+namespace floor23 {
+namespace {
+
+using story10_19::Jump;
+using story10_19::Ln;
+using story10_19::LnP;
+
+const ScriptLine k2316[] = {
+    Late(10, 1, 11, 1, 41, 48, "ここが@二十三階……。"),
+    LnP(20, 50, 10, 50, "空気に@五つの力が混ざっているな。"),
+    Ln(30, 1, "ゾルンさん、@分かるのですか？"),
+    LnP(40, 2, 9, 2, "属性を纏う者だものね。"),
+    Ln(50, 50, "ああ。@木、火、土、金、水。"),
+    Ln(60, 50, "この階には@そのすべてが流れ込んでいる。"),
+    Ln(70, 1, "扉の奥の声も@五つの力と言っていました。"),
+    LnP(80, 52, 0, 52, "その声のことで@話があるの。"),
+    Ln(90, 1, "ブリサさん！"),
+    Ln(100, 52, "町の書物を調べたわ。@あの声の正体を。"),
+    Ln(110, 2, "何だったの？"),
+    Ln(120, 52, "砕けた剣の残り火。@形を失った意志よ。"),
+    Ln(130, 1, "やっぱり……@剣はまだ消えていなかったのですね。"),
+    Ln(140, 52, "意志は五つの力を喰らい、@新たな体を得ようとしている。"),
+    Ln(150, 50, "だから@この階に力が集まっているのか。"),
+    Ln(160, 2, "放っておいたら@どうなるの？"),
+    Ln(170, 52, "大樹ごと@呑み込まれるでしょうね。"),
+    Ln(180, 1, "そんな……！"),
+    Ln(190, 52, "でも、手はある。"),
+    Ln(200, 52, "五つの力を@先に封じてしまうの。"),
+    Ln(210, 2, "封じる？@どうやって？"),
+    Ln(220, 52, "力をふさわしい場所に@繋ぎ止めるのよ。"),
+    LnP(230, 38, 10, 38, "繋ぎ止めるなら、@わたしの柱の出番ね。"),
+    LnP(240, 44, 11, 44, "時の流れを止めれば、@力はその場に留まる。"),
+    Ln(250, 38, "柱と時で@力を縫い止めるのね。"),
+    LnP(260, 29, 10, 29, "秘術の言葉で言えば、@五行の結界だ。"),
+    Ln(270, 1, "五行の結界……。"),
+    Ln(280, 29, "五つの力を@それぞれの地に固定する。"),
+    Ln(290, 29, "すべてが揃えば、@大きな結界になる。"),
+    Ln(300, 2, "結界で@あの意志を閉じ込めるってわけね。"),
+    Ln(310, 29, "そうだ。@意志は力を喰らえなくなる。"),
+    Ln(320, 52, "天秤も@それがいいと告げているわ。"),
+    LnP(330, 1, 10, 1, "では、@力を固定する場所を探しましょう。"),
+    LnP(340, 45, 11, 45, "六華の舞で@場所を占ってみます。"),
+    Ln(350, 45, "……見えました。"),
+    Ln(360, 45, "この階と、@その上の階に。"),
+    Ln(370, 1, "二つの階に@分かれているのですね。"),
+    Ln(380, -1, "そのとき、@どこからか低い声が響いた。"),
+    Ln(390, 1, "今の……！"),
+    Ln(400, 108, "……無駄なことを……。"),
+    LnP(410, 44, 11, 44, "聞こえたわね。@焦っているのよ。"),
+    Ln(420, 2, "焦ってるなら@好都合じゃない。"),
+    Ln(430, 52, "急ぎましょう。@意志が力を喰らう前に。"),
+    Ln(440, 50, "五つの力の場所は@俺が感じ取れる。"),
+    Ln(450, 1, "お願いします！"),
+    LnP(460, 42, 11, 42, "鐘が鳴っている……。@小さく、でも確かに。"),
+    LnP(470, 38, 10, 38, "ピラの鐘が鳴るなら、@急がないとね。"),
+    Ln(480, 42, "まだ誰の死も@告げてはいないわ。"),
+    Ln(490, 42, "間に合う、@ということよ。"),
+    Ln(500, 38, "柱の準備は@わたしがしておく。"),
+    Ln(510, 52, "天秤は@あなたたちに傾いている。"),
+    Ln(520, 50, "まずは@火の力からだな。"),
+    Ln(530, 2, "火ね。@熱いのは苦手だけど。"),
+    Ln(540, 29, "風の仕掛けも@この階にあるはずだ。"),
+    Ln(550, 2, "風？"),
+    Ln(560, 29, "上の階へ渡るには@風の力が要る。"),
+    Ln(570, 52, "探すものが@多いわね。"),
+    LnP(580, 1, 11, 1, "一つずつ@片付けていきましょう。"),
+    Ln(590, 2, "そうね。@いつも通りよ。"),
+    Ln(600, 50, "行くぞ。"),
+    Ln(610, 1, "はい！"),
+};
+
+const ScriptLine k2312[] = {
+    Late(10, 2, 10, 2, 21, 28, "あら、@この先に何か落ちてるわ。"),
+    LnP(20, 13, 11, 13, "鍵だね。@それも、ずいぶん大きい。"),
+    Ln(30, 2, "持っていきましょう。"),
+    LnP(60, 52, 0, 52, "大きな鍵ね。@どこの扉のものかしら。"),
+    Ln(70, 2, "ブリサ、@見覚えがあるの？"),
+    Ln(80, 52, "上の階の@仮面の館の鍵に似ているわ。"),
+    Ln(90, 13, "仮面の館？@聞いたことないね。"),
+    Ln(100, 52, "道化が一人で@住んでいる館よ。"),
+    Ln(110, 2, "道化……。"),
+    Ln(120, 13, "この鍵の作り、@からくり錠だよ。"),
+    Ln(130, 13, "相当な腕の@職人が作ってる。"),
+    Ln(140, 2, "マレンが褒めるなんて@珍しいわね。"),
+    Jump(150, 13, 151, "褒めてなんか@いないさ。"),
+    Jump(151, 13, 160, "……ちょっとだけだよ。"),
+    Ln(160, 52, "道化は@人を笑わせるのが好きなの。"),
+    Ln(170, 52, "でも、自分は@ずっと笑えないでいる。"),
+    Ln(180, 2, "変わった人ね。"),
+    Ln(190, 52, "鍵を届けてあげれば、@きっと喜ぶわ。"),
+    Ln(200, 2, "上の階に@行くついでね。"),
+    Ln(210, 13, "からくり錠の仕組みも@見てみたいし。"),
+    Ln(220, 52, "わたしも行くわ。@道化とは顔見知りなの。"),
+    Ln(230, 2, "天秤の知り合いが@道化なんて。"),
+    Ln(240, 52, "おかしいかしら。"),
+    Ln(250, 2, "少しね。"),
+    Jump(260, 52, 261, "ふふ。"),
+    Jump(261, 52, 270, "笑ったのは@久しぶりよ。"),
+    Ln(270, 13, "じゃあ、@上に行こうか。"),
+    Ln(280, 2, "ええ。"),
+    Ln(290, 52, "案内するわ。"),
+};
+
+const ScriptLine k2313[] = {
+    Late(10, 24, 11, 24, 41, 48, "熱い……！@ここが火の力の場所だ！"),
+    LnP(20, 2, 10, 2, "ゼヴァ、@落ち着きなさい。"),
+    Ln(30, 24, "落ち着いてなんか@いられるか！@炎が呼んでるんだ！"),
+    Ln(40, 2, "まったく……。"),
+    LnP(50, 44, 0, 44, "火の力が@渦を巻いているわね。"),
+    Ln(60, 24, "この炎、@あたしの拳と同じ色だ。"),
+    Ln(70, 44, "力を固定するには@時を止める必要がある。"),
+    LnP(80, 38, 1, 38, "柱はもう@建ててあるわ。"),
+    Ln(90, 2, "さすがリラね。"),
+    Ln(100, 38, "あとは@火の力を柱に注ぐだけ。"),
+    Ln(110, 24, "注ぐなら@あたしに任せろ！"),
+    Ln(120, 44, "炎を拳に纏って、@柱に打ち込むのね。"),
+    Ln(130, 24, "そういうこと！"),
+    Ln(140, 2, "柱を@壊さないでよ。"),
+    Ln(150, 38, "わたしの柱は@そんなに脆くないわ。"),
+    Ln(160, 24, "いくぞ……！"),
+    Ln(170, 44, "時を止めるわ。@今よ！"),
+    Ln(180, 24, "紅蓮の拳っ！"),
+    Ln(200, -1, "燃え盛る火の力は柱に吸い込まれ、@静かにその地へ根を下ろした。"),
+};
+
+const ScriptLine k2314[] = {
+    LnP(10, 1, 10, 1, "ここにも@風の装置があります。"),
+    LnP(20, 2, 11, 2, "下の階のと@同じ仕掛けね。"),
+    Ln(30, 1, "動かしてみますね。"),
+    Ln(40, 2, "ええ、@お願い。"),
+};
+
+constexpr char kWindOfTwoFloors[] = "23F、24Fの「風」の力が強まった。";
+
+const ScriptLine k2315[] = {
+    Late(10, 50, 11, 50, 41, 48, "最後は@金の力だな。"),
+    LnP(20, 1, 1, 1, "ここで@結界が完成するのですね。"),
+    LnP(30, 2, 10, 2, "長かったわね。"),
+    LnP(40, 52, 0, 52, "金は天秤の皿の素材。@わたしが量ってあげる。"),
+    Ln(50, 52, "……重い。@この地の金の力はとても重いわ。"),
+    Ln(60, 1, "重いと@固定しにくいのですか？"),
+    LnP(70, 51, 0, 51, "重いなら@俺の出番だ。"),
+    Ln(80, 51, "鉄板の盾で@受け止めてやる。"),
+    Ln(90, 2, "アムセル、@無茶はしないでよ。"),
+    Ln(100, 51, "盾兵の仕事だ。"),
+    LnP(110, 52, 0, 52, "では、アムセルが@受け止めた力を量るわ。"),
+    Ln(120, 1, "お二人の息が@合っていますね。"),
+    Ln(130, 52, "天秤と盾は@昔からの付き合いなの。"),
+    Ln(140, 2, "へえ、初耳ね。"),
+    Ln(150, 51, "話すほどのことじゃない。"),
+    Ln(160, 1, "結界が完成したら、@ゆっくり聞かせてください。"),
+    LnP(170, 6, 11, 6, "……来る。@力がうねり始めた。"),
+    Ln(180, 1, "フェナさん！"),
+    LnP(190, 44, 0, 44, "時を止めるわ。@みんな、位置について。"),
+    LnP(200, 42, 11, 42, "鐘よ、@わたしたちの時を守って。"),
+    Ln(210, 44, "ピラ、@鐘で時の刻みを合わせて。"),
+    Ln(220, 42, "ええ。@一つ、二つ……。"),
+    Ln(230, 1, "五つの力が@集まってきます！"),
+    LnP(240, 29, 11, 29, "今だ！@結界の言葉を唱える！"),
+    Ln(250, 29, "木は火を生み、火は土を生み、@土は金を、金は水を生む……！"),
+    Ln(260, 2, "光が……@五色に輝いてる！"),
+    Ln(270, -1, "五つの柱から光が立ち昇り、@大樹の中を巡り始めた。"),
+    Ln(280, 1, "結界が……@動き出しました！"),
+    Ln(290, 52, "天秤が@釣り合った……！"),
+    Ln(300, 51, "盾が軽くなった。@力が収まっていく。"),
+    Ln(310, 6, "……斬らずに済んだか。"),
+    Ln(320, 2, "これで完成ね！"),
+    LnP(340, 45, 11, 45, "六華の舞を@結界に捧げます！"),
+    Ln(350, 44, "時よ、@この形を留めて……！"),
+    Ln(370, -1, "五つの元素は大樹に固定され、@大いなる結界が完成した。"),
+    Ln(380, 1, "できた……！"),
+    Ln(390, 2, "やったわね！"),
+    Ln(400, 45, "舞が届きました。"),
+    Ln(410, 44, "時の流れも@元に戻っていく。"),
+    Ln(420, 1, "これで、あの声は@力を喰らえなくなったのですね。"),
+    Ln(430, 2, "閉じ込めたってわけね。"),
+    Ln(440, 45, "結界は@とても強く張られています。"),
+    LnP(450, 52, 0, 52, "天秤も@穏やかに揺れているわ。"),
+    Ln(460, 1, "ブリサさんのおかげです。"),
+    LnP(470, 42, 11, 42, "鐘の音が@止んだわ。"),
+    Ln(480, 1, "誰の死も@告げずに済みましたね。"),
+    Ln(490, 42, "ええ。@よかった。"),
+    LnP(500, 44, 0, 44, "でも、油断はしないで。"),
+    LnP(510, 50, 11, 50, "結界の奥で@何かがまだ蠢いている。"),
+    Ln(520, 1, "まだ……@終わっていないのですか？"),
+    Ln(530, 50, "閉じ込めただけだ。@消えたわけではない。"),
+    Ln(540, 2, "いずれは@決着をつけないとね。"),
+    Ln(550, 44, "結界が保つ間に、@力を蓄えましょう。"),
+    Ln(560, 52, "天秤は@まだ揺れ続けている。"),
+    Ln(570, 45, "わたしも@舞の修行を続けます。"),
+    Ln(580, 50, "五つの力は@俺たちの味方になった。"),
+    Ln(590, 1, "はい。@次こそ、終わらせましょう。"),
+    Ln(600, 108, "……おのれ……。@結界など、いずれ……。"),
+    Ln(610, -1, "声は、@結界の奥へと遠ざかっていった。"),
+    LnP(620, 30, 0, 30, "みんな、@無事みたいね。"),
+    LnP(630, 51, 10, 51, "デニ、@来てくれたのか。"),
+    Ln(640, 30, "薬を届けに来たのよ。@それと、これ。"),
+    Ln(650, 1, "これは……？"),
+    Ln(660, 30, "町の図書館から@預かってきた免許状よ。"),
+    Ln(670, 50, "結界を張った礼だそうだ。"),
+    Ln(680, 1, "ありがとうございます！"),
+};
+
+// Four pulses of 40 frames: wood, fire, earth, water.
+Glow FiveColourPulse(int f) {
+    const int start = f < 40 ? 0 : f < 80 ? 40 : f < 120 ? 80 : 120;
+    const int d = f - start;
+    const int alpha = d < 20 ? 7 * d : 140 - 7 * (d - 20);
+    if (f < 40) return {alpha, 64, 255, 64};
+    if (f < 80) return {alpha, 255, 32, 32};
+    if (f < 120) return {alpha, 200, 96, 0};
+    return {alpha, 32, 128, 255};
+}
+
+// The two lines of the subclass licence.
+void LicenceLines(CEvent& e, char* first, int size) {
+    std::snprintf(first, static_cast<std::size_t>(size), "特殊アイテム「%s」を手に入れ、", ItemName(e, 878));
+}
+constexpr char kLicenceLine2[] = "新たなサブクラスが解放された！";
+
+}  // namespace
+}  // namespace floor23
+
+using namespace floor23;
+
+template <>
+EventResult CSummitEvent<2316>::Run() {
+    story10_19::Frame(*this, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              story10_19::kSwordSmall},
+                      {620});
+    const int closed = story10_19::PlayScene(*this, k2316, 10, {620});
+    if (closed != 0) {
+        FinishOwnFlag(*this);
+        SetEventFlag(*this, 2415, 1);
+    }
+    return story10_19::DoneWhen(closed);
+}
+
+template <>
+EventResult CSummitEvent<2312>::Run() {
+    story10_19::Frame(*this, {story10_19::kAlert}, {300});
+    if (SpecialItemSteps(*this, 40, 904, 40, 60)) return EventResult::EVENT_CONTINUE;
+    const int closed = story10_19::PlayScene(*this, k2312, 10, {300});
+    if (closed != 0) {
+        FinishOwnFlag(*this);
+        SetEventFlag(*this, 2410, 1);
+    }
+    return story10_19::DoneWhen(closed);
+}
+
+template <>
+EventResult CSummitEvent<2313>::Run() {
+    story10_19::Frame(*this, {story10_19::kAlert}, {230});
+    if (FlashStep(*this, 190, {RiseFall(stepFrame, 5, 60, 600), 255, 32, 32}, 150, 200) ||
+        SpecialItemSteps(*this, 210, 911, 40, 230)) {
+        return EventResult::EVENT_CONTINUE;
+    }
+    const int closed = story10_19::PlayScene(*this, k2313, 10, {230});
+    if (closed != 0) FinishOwnFlag(*this);
+    return story10_19::DoneWhen(closed);
+}
+
+template <>
+EventResult CSummitEvent<2314>::Run() {
+    story10_19::Frame(*this, {story10_19::kAlert}, {80});
+    if (FlashStep(*this, 50, {RiseFall(stepFrame, 5, 60, 550), 255, 255, 255}, 120, 60)) {
+        return EventResult::EVENT_CONTINUE;
+    }
+    if (step == 60) {
+        NoticeShowStep(*this, kWindOfTwoFloors, 70, nullptr, 264);
+        return EventResult::EVENT_CONTINUE;
+    }
+    if (step == 70) {
+        NoticeHideStep(*this, kWindOfTwoFloors, 80, nullptr, 264);
+        return EventResult::EVENT_CONTINUE;
+    }
+    const int closed = story10_19::PlayScene(*this, k2314, 10, {80});
+    if (closed != 0) FinishOwnFlag(*this);
+    return story10_19::DoneWhen(closed);
+}
+
+template <>
+EventResult CSummitEvent<2315>::Run() {
+    story10_19::Frame(*this, {story10_19::kAlert, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, story10_19::kSwordSmall},
+                      {730});
+    const int f = stepFrame;
+    if (FlashStep(*this, 330, FiveColourPulse(f), 200, 340) ||
+        FlashStep(*this, 360, {RiseFall(f, 3, 100, 600), 255, 200, 0}, 260, 370) ||
+        SpecialItemSteps(*this, 690, 913, 40, 710)) {
+        return EventResult::EVENT_CONTINUE;
+    }
+    if (step == 710 || step == 720) {
+        char first[200];
+        LicenceLines(*this, first, sizeof first);
+        if (step == 710) {
+            DrawNoticeBanner(*this, 50 * f, first, kLicenceLine2, 264);
+            if (f >= 120 && system != nullptr && system->IsPressed(KEY_DECIDE)) GoToStep(*this, 720);
+        } else if (NoticeHideStep(*this, first, 730, kLicenceLine2, 264)) {
+            story10_19::GiveSpecialItem(878);
+        }
+        return EventResult::EVENT_CONTINUE;
+    }
+    const int closed = story10_19::PlayScene(*this, k2315, 10, {730});
+    if (closed != 0) FinishOwnFlag(*this);
+    return story10_19::DoneWhen(closed);
+}
+
+}  // namespace story20_29
