@@ -9,6 +9,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
+#include "events/script_kit.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "story_env.h"
