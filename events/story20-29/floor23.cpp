@@ -262,14 +262,8 @@ EventResult CSummitEvent<2312>::Run() {
 
 template <>
 EventResult CSummitEvent<2313>::Run() {
-    story10_19::Frame(*this, {story10_19::kAlert}, {230});
-    if (FlashStep(*this, 190, {RiseFall(stepFrame, 5, 60, 600), 255, 32, 32}, 150, 200) ||
-        SpecialItemSteps(*this, 210, 911, 40, 230)) {
-        return EventResult::EVENT_CONTINUE;
-    }
-    const int closed = story10_19::PlayScene(*this, k2313, 10, {230});
-    if (closed != 0) FinishOwnFlag(*this);
-    return story10_19::DoneWhen(closed);
+    static constexpr ElementScene kFire{k2313, std::size(k2313), 190, 255, 32, 32, 911, false};
+    return ElementScript(*this, kFire);
 }
 
 template <>

@@ -22,4 +22,23 @@ bool FlashStep(CEvent& e, int step, const Glow& glow, int lastFrame, int next) {
     return true;
 }
 
+EventResult ElementScript(CEvent& e, const ElementScene& scene) {
+    const int closing = scene.flashStep + 40;
+    if (scene.sword) {
+        story10_19::Frame(e, {story10_19::kAlert, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, story10_19::kSwordSmall},
+                          {closing});
+    } else {
+        story10_19::Frame(e, {story10_19::kAlert}, {closing});
+    }
+    const Glow flash{RiseFall(e.stepFrame, 5, 60, 600), scene.r, scene.g, scene.b};
+    if (FlashStep(e, scene.flashStep, flash, 150, scene.flashStep + 10) ||
+        SpecialItemSteps(e, scene.flashStep + 20, scene.itemId, 40, closing)) {
+        return EventResult::EVENT_CONTINUE;
+    }
+    const int closed = story10_19::PlayScene(e, scene.lines, scene.lineCount, 10, {closing});
+    if (closed != 0) FinishOwnFlag(e);
+    return story10_19::DoneWhen(closed);
+}
+
 }  // namespace story20_29

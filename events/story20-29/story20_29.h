@@ -46,6 +46,22 @@ bool FlashStep(CEvent& e, int step, const Glow& glow, int lastFrame, int next);
 // Rising, then falling: k f before the turn frame, top - k f from it on.
 constexpr int RiseFall(int f, int k, int turn, int top) { return f < turn ? k * f : top - k * f; }
 
+// An element scene: its lines, the element's flash at flashStep (5 f up to
+// frame 59, then 600 - 5 f; on by itself at frame 150), the narration of
+// flashStep + 10, the notice of its special item in flashStep + 20 and + 30
+// and the closing step flashStep + 40, which finishes the own flag.
+// Alert.png stands in slot 0 and, when sword is set, the sword's name plate
+// in slot 9.
+struct ElementScene {
+    const ScriptLine* lines;
+    std::size_t lineCount;
+    int flashStep;
+    int r, g, b;
+    int itemId;
+    bool sword;
+};
+EventResult ElementScript(CEvent& e, const ElementScene& scene);
+
 // Every event number of the set, ascending.
 extern const int* const kEventNumbers;
 extern const std::size_t kEventNumberCount;
@@ -62,6 +78,9 @@ STORY2029_EVENT(2210) STORY2029_EVENT(2212) STORY2029_EVENT(2213) STORY2029_EVEN
 STORY2029_EVENT(2216) STORY2029_EVENT(2217) STORY2029_EVENT(2218) STORY2029_EVENT(2219) STORY2029_EVENT(2220)
 // Floor 23.
 STORY2029_EVENT(2312) STORY2029_EVENT(2313) STORY2029_EVENT(2314) STORY2029_EVENT(2315) STORY2029_EVENT(2316)
+// Floor 24.
+STORY2029_EVENT(2410) STORY2029_EVENT(2411) STORY2029_EVENT(2412) STORY2029_EVENT(2413) STORY2029_EVENT(2414)
+STORY2029_EVENT(2415)
 #undef STORY2029_EVENT
 
 }  // namespace story20_29

@@ -66,6 +66,13 @@ const Case kCases[] = {
     {"2314", 2314, {}, {{2314, 2}}, {}, {}, {40, 50, 60, 70, 80}},
     {"2315", 2315, {}, {{2315, 2}}, {}, {},
      {320, 330, 340, 350, 360, 370, 590, 600, 610, 620, 680, 690, 700, 710, 720, 730}, {{913, 1}, {878, 1}}},
+    // Floor 24.
+    {"2410", 2410, {}, {{2410, 2}}, {}, {53}, {130, 140, 150, 200, 201, 210, 310, 320, 330, 340}},
+    {"2411", 2411, {}, {{2411, 2}}, {}, {55}, {30, 40, 41, 50, 210, 220, 230, 240}},
+    {"2412", 2412, {}, {{2412, 2}}, {}, {}, {70, 71, 80, 140, 150, 160, 170, 180, 190}, {{914, 1}}},
+    {"2413", 2413, {}, {{2413, 2}}, {}, {}, {110, 111, 120, 150, 160, 170, 180, 190, 200}, {{912, 1}}},
+    {"2414", 2414, {}, {{2414, 2}}, {}, {}, {140, 150, 160, 170, 180, 190}, {{910, 1}}},
+    {"2415", 2415, {}, {{2415, 2}}, {}, {}, {300, 310, 320, 390, 400}},
 };
 
 // The events whose lines another event's rows give.
@@ -235,6 +242,19 @@ TEST_F(Floors21To25ScriptTest, StepsTakeTheKeyFromTheirFrameOrGoOnByThemselves) 
         {"2315 strip out", 2315, {}, 700, 10, true},
         {"2315 licence in", 2315, {}, 710, 120, false},
         {"2315 licence out", 2315, {}, 720, 10, true},
+        {"2410 first line", 2410, {}, 10, 98, false},
+        {"2410 scene cut", 2410, {}, 140, 240, true},
+        {"2410 banner in", 2410, {}, 320, 120, false},
+        {"2410 banner out", 2410, {}, 330, 80, true},
+        {"2411 first line", 2411, {}, 10, 68, false},
+        {"2411 banner in", 2411, {}, 220, 120, false},
+        {"2412 first line", 2412, {}, 10, 48, false},
+        {"2412 water flash", 2412, {}, 150, 150, true},
+        {"2412 strip out", 2412, {}, 180, 10, true},
+        {"2413 earth flash", 2413, {}, 160, 150, true},
+        {"2414 wood flash", 2414, {}, 150, 150, true},
+        {"2415 first line", 2415, {}, 10, 48, false},
+        {"2415 the tavern keeper", 2415, {}, 310, 168, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -252,7 +272,8 @@ TEST_F(Floors21To25ScriptTest, StepsTakeTheKeyFromTheirFrameOrGoOnByThemselves) 
 
 TEST_F(Floors21To25ScriptTest, SpecialItemsAreSetToOneWhateverWasOwned) {
     for (auto [number, item] : {std::pair{2116, 908}, {2123, 909}, {2210, 901}, {2312, 904}, {2313, 911},
-                                {2315, 913}, {2315, 878}}) {
+                                {2315, 913}, {2315, 878}, {2412, 914},
+                                {2413, 912}, {2414, 910}}) {
         SCOPED_TRACE(number);
         Fresh();
         CEquipList::ownedCount[item] = 5;
@@ -265,10 +286,9 @@ TEST_F(Floors21To25ScriptTest, SpecialItemsAreSetToOneWhateverWasOwned) {
 
 // A recruit who has joined already keeps the EXP and skill points she has.
 TEST_F(Floors21To25ScriptTest, ARecruitWhoHasJoinedKeepsHerRecord) {
-    for (int roster : {54}) {
+    for (auto [number, roster] : {std::pair{2212, 54}, {2410, 53}, {2411, 55}}) {
         SCOPED_TRACE(roster);
         Fresh();
-        const int number = 2212;
         CParty& party = *game->party;
         party.joined[roster] = 1;
         party.characters[roster]->exp = 77;
@@ -280,6 +300,28 @@ TEST_F(Floors21To25ScriptTest, ARecruitWhoHasJoinedKeepsHerRecord) {
         EXPECT_EQ(party.characters[roster]->exp, 77);
         EXPECT_EQ(party.characters[roster]->skillPoints, 9);
     }
+}
+
+// The scene cut of 2410 hides the message box from its frame 120 on and
+// keeps the portraits; the next step's line brings the box back.
+TEST_F(Floors21To25ScriptTest, TheSceneCutHidesTheBoxButKeepsThePortraits) {
+    Flag(2410) = 1;
+    StartAt(2410, 130);
+    CEvent& e = *game->eventList->currentEvent;
+    e.SetPortrait(10, 1);
+    e.SetMessage("テスト", 1);
+    GoToStep(e, 140);
+    for (int f = 1; f < 120; ++f) EventFrame(0);
+    EXPECT_EQ(e.messageShown, 1);
+    EventFrame(0);
+    EXPECT_EQ(e.messageShown, 0);
+    EXPECT_EQ(e.portraits[10].portraitId, 1);
+    while (e.step == 140) EventFrame(0);
+    EXPECT_EQ(e.messageShown, 0);
+    EventFrame(0);
+    EXPECT_EQ(e.step, 150);
+    EXPECT_EQ(e.messageShown, 1);
+    EXPECT_EQ(e.speaker, 53);
 }
 
 // Floor 22: the levers swap the two sets, the orb lifts the boss's seal for

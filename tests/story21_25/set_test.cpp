@@ -24,7 +24,8 @@ const EventRow kEvents[] = {
     {2214, TRIGGER_EXAMINE, 54}, {2215, TRIGGER_STEP, 53}, {2216, TRIGGER_EXAMINE, 50}, {2217, TRIGGER_NONE, 52},
     {2218, TRIGGER_EXAMINE, 51}, {2219, TRIGGER_EXAMINE, 51}, {2220, TRIGGER_STEP, 0},
     {2312, TRIGGER_STEP, 5},  {2313, TRIGGER_STEP, 5},  {2314, TRIGGER_STEP, 53}, {2315, TRIGGER_STEP, 5},
-    {2316, TRIGGER_STEP, 0},
+    {2316, TRIGGER_STEP, 0},  {2410, TRIGGER_STEP, 5},  {2411, TRIGGER_STEP, 5},  {2412, TRIGGER_STEP, 5},
+    {2413, TRIGGER_STEP, 5},  {2414, TRIGGER_STEP, 5},  {2415, TRIGGER_STEP, 0},
 };
 
 class Floors21To25SetTest : public StoryTest {
@@ -189,7 +190,9 @@ TEST_F(Floors21To25SetTest, FloorsTwentyThreeToTwentyFivePlaceTheirStoryRows) {
     };
     const Row rows[] = {
         {23, 2312, 36, 74, 0}, {23, 2313, 65, 73, 0}, {23, 2314, 60, 70, 0}, {23, 2315, 50, 66, 0},
-        {23, 2316, 60, 61, 0},
+        {23, 2316, 60, 61, 0}, {24, 2410, 60, 50, 0}, {24, 2411, 39, 40, 0}, {24, 2412, 71, 68, 0},
+        {24, 2413, 60, 70, 0}, {24, 2414, 60, 101, 0}, {24, 2415, 84, 86, 0}, {25, 2510, 65, 30, 270},
+        {25, 2511, 97, 33, 275}, {25, 2512, 97, 97, 275}, {25, 2513, 33, 97, 280}, {25, 2514, 33, 33, 270},
     };
     for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = 1;
     for (const Row& r : rows) {
