@@ -330,8 +330,7 @@ bool StoryChoiceStep(CEvent& e, const char* question, int leftPicture, int right
 
 // ----------------------------------------------------------------- notices
 
-void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2, int firstY,
-                      int banner) {
+void DrawNoticeLines(CEvent& e, int alpha, const char* const* lines, int count, int firstY, int banner) {
     const int picture = banner >= 0 && banner < EVENT_HANDLE_COUNT ? e.imageHandles[banner] : -1;
     Tint(e);
     SetBlendMode(BLEND_ALPHA, alpha);
@@ -340,13 +339,18 @@ void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2
     DrawImage(0, 234, picture, 1);
     SetDrawBrightness(255, 255, 255);
     SetBlendMode(BLEND_ALPHA, alpha);
-    if (line2 == nullptr) {
-        DrawTextLine(e, 128, 264, line1);
-    } else {
-        DrawTextLine(e, 128, firstY, line1);
-        DrawTextLine(e, 128, firstY + 18, line2);
-    }
+    for (int i = 0; i < count; ++i) DrawTextLine(e, 128, firstY + 18 * i, lines[i]);
     SetBlendMode(BLEND_NONE, 0);
+}
+
+void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2, int firstY,
+                      int banner) {
+    if (line2 == nullptr) {
+        DrawNoticeLines(e, alpha, &line1, 1, 264, banner);
+    } else {
+        const char* const lines[] = {line1, line2};
+        DrawNoticeLines(e, alpha, lines, 2, firstY, banner);
+    }
 }
 
 bool NoticeShowStep(CEvent& e, const char* line1, int nextStep, const char* line2, int firstY,

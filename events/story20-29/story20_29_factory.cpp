@@ -12,7 +12,7 @@ namespace {
 using Numbers = std::integer_sequence<int, 2010, 2011, 2012, 2013, 2020, 2021, 2022, 2023, 2110, 2111, 2112, 2113,
                                    2115, 2116, 2117, 2123, 2124, 2210, 2212, 2213, 2214, 2215,
                                    2216, 2217, 2218, 2219, 2220, 2312, 2313, 2314, 2315, 2316,
-                                   2410, 2411, 2412, 2413, 2414, 2415>;
+                                   2410, 2411, 2412, 2413, 2414, 2415, 2510, 2511, 2512, 2513>;
 
 template <int... Ns>
 CEvent* MakeAny(std::integer_sequence<int, Ns...>, int wanted, CEventList* list, int x, int y, int extra) {

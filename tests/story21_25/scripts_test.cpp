@@ -73,6 +73,24 @@ const Case kCases[] = {
     {"2413", 2413, {}, {{2413, 2}}, {}, {}, {110, 111, 120, 150, 160, 170, 180, 190, 200}, {{912, 1}}},
     {"2414", 2414, {}, {{2414, 2}}, {}, {}, {140, 150, 160, 170, 180, 190}, {{910, 1}}},
     {"2415", 2415, {}, {{2415, 2}}, {}, {}, {300, 310, 320, 390, 400}},
+    // Floor 25: the remaining-heads branch by the heads still standing.
+    {"2510 with 4 left", 2510, {{2511, 1}, {2512, 1}, {2513, 1}, {2514, 1}}, {{2510, 2}}, {Boss13(9420)}, {}, {610, 1110, 1200}, {}, {{9420, 100}}},
+    {"2510 with 3 left", 2510, {{2511, 2}, {2512, 1}, {2513, 1}, {2514, 1}}, {{2510, 2}}, {Boss13(9420)}, {}, {610, 1010, 1200}, {}, {{9420, 100}}},
+    {"2510 with 2 left", 2510, {{2511, 2}, {2512, 2}, {2513, 1}, {2514, 1}}, {{2510, 2}}, {Boss13(9420)}, {}, {610, 910, 1200}, {}, {{9420, 100}}},
+    {"2510 with 1 left", 2510, {{2511, 2}, {2512, 2}, {2513, 2}, {2514, 1}}, {{2510, 2}}, {Boss13(9420)}, {}, {610, 810, 1200}, {}, {{9420, 100}}},
+    {"2510 with 0 left", 2510, {{2511, 2}, {2512, 2}, {2513, 2}, {2514, 2}}, {{2510, 2}}, {Boss13(9420)}, {}, {610, 710, 1200}, {}, {{9420, 100}}},
+    {"2511 with 4 left", 2511, {{2510, 1}, {2512, 1}, {2513, 1}, {2514, 1}}, {{2511, 2}}, {Boss13(9421)}, {}, {630, 1130, 1200}, {}, {{9421, 100}}},
+    {"2511 with 3 left", 2511, {{2510, 2}, {2512, 1}, {2513, 1}, {2514, 1}}, {{2511, 2}}, {Boss13(9421)}, {}, {630, 1030, 1200}, {}, {{9421, 100}}},
+    {"2511 with 2 left", 2511, {{2510, 2}, {2512, 2}, {2513, 1}, {2514, 1}}, {{2511, 2}}, {Boss13(9421)}, {}, {630, 930, 1200}, {}, {{9421, 100}}},
+    {"2511 with 1 left", 2511, {{2510, 2}, {2512, 2}, {2513, 2}, {2514, 1}}, {{2511, 2}}, {Boss13(9421)}, {}, {630, 830, 1200}, {}, {{9421, 100}}},
+    {"2511 with 0 left", 2511, {{2510, 2}, {2512, 2}, {2513, 2}, {2514, 2}}, {{2511, 2}}, {Boss13(9421)}, {}, {630, 730, 1200}, {}, {{9421, 100}}},
+    {"2512 with 4 left", 2512, {{2510, 1}, {2511, 1}, {2513, 1}, {2514, 1}}, {{2512, 2}}, {Boss13(9422)}, {}, {350, 850, 900, 910}, {}, {{9422, 100}}},
+    {"2512 with 3 left", 2512, {{2510, 2}, {2511, 1}, {2513, 1}, {2514, 1}}, {{2512, 2}}, {Boss13(9422)}, {}, {350, 750, 900, 910}, {}, {{9422, 100}}},
+    {"2512 with 2 left", 2512, {{2510, 2}, {2511, 2}, {2513, 1}, {2514, 1}}, {{2512, 2}}, {Boss13(9422)}, {}, {350, 650, 900, 910}, {}, {{9422, 100}}},
+    {"2512 with 1 left", 2512, {{2510, 2}, {2511, 2}, {2513, 2}, {2514, 1}}, {{2512, 2}}, {Boss13(9422)}, {}, {350, 550, 900, 910}, {}, {{9422, 100}}},
+    {"2512 with 0 left", 2512, {{2510, 2}, {2511, 2}, {2513, 2}, {2514, 2}}, {{2512, 2}}, {Boss13(9422)}, {}, {350, 450, 900, 910}, {}, {{9422, 100}}},
+    {"2513", 2513, {}, {{2513, 2}, {2610, 1}}, {Boss13(9423)}, {}, {70, 80, 220, 230, 240, 270, 280, 310, 320, 350, 360, 370, 380, 390, 400, 430, 440, 480, 510, 530, 570, 580, 660, 661, 670, 810, 820}, {}, {{9423, 100}}},
+    {"2513 with the others beaten", 2513, {{2510, 2}, {2511, 2}, {2512, 2}, {2514, 2}}, {{2513, 2}, {2610, 1}}, {Boss13(9423)}, {}, {810, 820}, {}, {{9423, 100}}},
 };
 
 // The events whose lines another event's rows give.
@@ -255,6 +273,33 @@ TEST_F(Floors21To25ScriptTest, StepsTakeTheKeyFromTheirFrameOrGoOnByThemselves) 
         {"2414 wood flash", 2414, {}, 150, 150, true},
         {"2415 first line", 2415, {}, 10, 48, false},
         {"2415 the tavern keeper", 2415, {}, 310, 168, false},
+        {"2510 first line", 2510, {}, 10, 48, false},
+        {"2510 reveal", 2510, {}, 200, 420, true},
+        {"2510 announcement in", 2510, {}, 370, 90, false},
+        {"2510 announcement out", 2510, {}, 371, 10, true},
+        {"2510 after the battle", 2510, {}, 390, 120, true},
+        {"2510 first line after", 2510, {}, 400, 48, false},
+        {"2510 the watcher leaves", 2510, {}, 540, 68, false},
+        {"2511 reveal", 2511, {}, 81, 420, true},
+        {"2511 white glow", 2511, {}, 230, 120, true},
+        {"2511 announcement in", 2511, {}, 300, 90, false},
+        {"2511 first line after", 2511, {}, 340, 68, false},
+        {"2511 the mimic", 2511, {}, 540, 108, false},
+        {"2512 earth glow", 2512, {}, 50, 60, true},
+        {"2512 reveal", 2512, {}, 80, 420, true},
+        {"2512 earth glow further", 2512, {}, 130, 60, true},
+        {"2512 white glow", 2512, {}, 150, 60, true},
+        {"2512 first line after", 2512, {}, 240, 68, false},
+        {"2513 reveal", 2513, {}, 70, 420, true},
+        {"2513 white glow", 2513, {}, 230, 60, true},
+        {"2513 gold glow", 2513, {}, 270, 60, true},
+        {"2513 full white", 2513, {}, 310, 90, true},
+        {"2513 announcement in", 2513, {}, 350, 90, false},
+        {"2513 picture back", 2513, {}, 390, 120, true},
+        {"2513 the head speaks", 2513, {}, 400, 68, false},
+        {"2513 white flash", 2513, {}, 430, 300, true},
+        {"2513 after the light", 2513, {}, 480, 188, false},
+        {"2513 five elements", 2513, {}, 570, 630, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -322,6 +367,49 @@ TEST_F(Floors21To25ScriptTest, TheSceneCutHidesTheBoxButKeepsThePortraits) {
     EXPECT_EQ(e.step, 150);
     EXPECT_EQ(e.messageShown, 1);
     EXPECT_EQ(e.speaker, 53);
+}
+
+// The heads' battles: the head alone in slot 13 with its music and kind;
+// after the victory its counter reads exactly 100.
+TEST_F(Floors21To25ScriptTest, EachHeadFightsAloneAndItsCounterBecomesAHundred) {
+    for (auto [number, enemy] : {std::pair{2510, 9420}, {2511, 9421}, {2512, 9422}, {2513, 9423}}) {
+        SCOPED_TRACE(number);
+        Fresh();
+        game->party->enemyDefeats[enemy] = 7;
+        Flag(number) = 1;
+        Start(number);
+        for (int f = 0; f < 20000 && game->system->scene == SCENE_EVENT; ++f) EventFrame(f % 2 ? PAD_BUTTON1 : 0);
+        ASSERT_EQ(game->system->scene, SCENE_BATTLE);
+        CBattle& b = *game->battle;
+        EXPECT_EQ(b.kind, BATTLE_KIND_BOSS);
+        EXPECT_EQ(b.battleBgm, 240);
+        for (int slot = 12; slot < 17; ++slot) EXPECT_EQ(b.rematchSlots[slot], slot == 13 ? enemy : 0) << slot;
+        b.Reset();
+        game->system->scene = SCENE_EVENT;
+        EXPECT_EQ(Play().result, EventResult::EVENT_DONE);
+        EXPECT_EQ(game->party->enemyDefeats[enemy], 100);
+    }
+}
+
+// Every picture an event loads on its first frame is there.
+TEST_F(Floors21To25ScriptTest, EveryPictureAnEventLoadsIsThere) {
+    for (int number : {2110, 2115, 2116, 2117, 2123, 2124, 2210, 2212, 2213, 2214, 2215, 2216, 2220, 2312, 2313,
+                       2314, 2315, 2316, 2410, 2411, 2412, 2413, 2414, 2415, 2510, 2511, 2512, 2513}) {
+        SCOPED_TRACE(number);
+        Fresh();
+        Flag(number) = 1;
+        Start(number);
+        EventFrame(0);
+        const CEvent& e = *game->eventList->currentEvent;
+        int loaded = 0;
+        for (int handle : e.imageHandles) {
+            EXPECT_NE(handle, -1);
+            loaded += handle > 0;
+        }
+        EXPECT_GT(e.boxBaseImage, 0);
+        EXPECT_GT(e.boxFrameImage, 0);
+        if (number >= 2510) EXPECT_EQ(loaded, number == 2510 ? 3 : 4);
+    }
 }
 
 // Floor 22: the levers swap the two sets, the orb lifts the boss's seal for
