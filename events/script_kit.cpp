@@ -332,11 +332,24 @@ bool StoryChoiceStep(CEvent& e, const char* question, int leftPicture, int right
 
 void DrawNoticeLines(CEvent& e, int alpha, const char* const* lines, int count, int firstY, int banner) {
     const int picture = banner >= 0 && banner < EVENT_HANDLE_COUNT ? e.imageHandles[banner] : -1;
+    // A strip too short for its lines (the last one and a margin of 10) is
+    // stretched down to hold them.
+    int width = 0, height = 0;
+    GetImageSize(picture, &width, &height);
+    const int bottom = firstY + 18 * (count - 1) + 26;
+    const bool stretch = height > 0 && 234 + height < bottom;
+    const auto strip = [&] {
+        if (stretch) {
+            DrawImageStretched(0, 234, width, bottom, picture, 1);
+        } else {
+            DrawImage(0, 234, picture, 1);
+        }
+    };
     Tint(e);
     SetBlendMode(BLEND_ALPHA, alpha);
-    DrawImage(0, 234, picture, 1);
+    strip();
     SetBlendMode(BLEND_ADD, alpha);
-    DrawImage(0, 234, picture, 1);
+    strip();
     SetDrawBrightness(255, 255, 255);
     SetBlendMode(BLEND_ALPHA, alpha);
     for (int i = 0; i < count; ++i) DrawTextLine(e, 128, firstY + 18 * i, lines[i]);
