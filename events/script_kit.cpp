@@ -754,15 +754,7 @@ void DrawAlertBanner(CEvent& e, int alpha) {
 }
 
 void DrawBannerLines(CEvent& e, int alpha, const char* const* lines, int count) {
-    Tint(e);
-    SetBlendMode(BLEND_ALPHA, alpha);
-    DrawImage(0, 234, e.imageHandles[0], 1);
-    SetBlendMode(BLEND_ADD, alpha);
-    DrawImage(0, 234, e.imageHandles[0], 1);
-    SetDrawBrightness(255, 255, 255);
-    SetBlendMode(BLEND_ALPHA, alpha);
-    for (int i = 0; i < count && i < 4; ++i) DrawTextLine(e, 128, 264 + 18 * i, lines[i]);
-    SetBlendMode(BLEND_NONE, 0);
+    DrawNoticeLines(e, alpha, lines, count < 4 ? count : 4, 264);
 }
 
 bool AdvanceOnDecide(CEvent& e, int n, int nextStep) {

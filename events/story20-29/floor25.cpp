@@ -399,16 +399,22 @@ void FiveElementFlash(int f) {
     DrawWhiteFlashBox(f < 390 ? (f - 210) + (f - 210) / 2 : 270 - (f - 390) - (f - 390) / 2);
 }
 
-// The announcement of the state the battle gives the front row.
-void DrawAnnouncement(CEvent& e, const Head& h, int alpha) {
-    const StateTextRow* row = FindStateText(h.state);
-    const char* name = row != nullptr && row->text != nullptr ? row->text : "";
+// The announcement of the state the battle gives the front row: its four
+// lines, built into the buffers.
+struct Announcement {
     char line2[160];
     char line3[200];
-    std::snprintf(line2, sizeof line2, "特殊状態「%s」が付与されます！", name);
-    std::snprintf(line3, sizeof line3, "「%s%s", name, h.line3);
-    const char* const lines[] = {"この戦闘では、前衛にいる全ての味方キャラに", line2, line3, h.line4};
-    DrawNoticeLines(e, alpha, lines, 4, 264);
+    const char* lines[4];
+};
+void BuildAnnouncement(const Head& h, Announcement& a) {
+    const StateTextRow* row = FindStateText(h.state);
+    const char* name = row != nullptr && row->text != nullptr ? row->text : "";
+    std::snprintf(a.line2, sizeof a.line2, "特殊状態「%s」が付与されます！", name);
+    std::snprintf(a.line3, sizeof a.line3, "「%s%s", name, h.line3);
+    a.lines[0] = "この戦闘では、前衛にいる全ての味方キャラに";
+    a.lines[1] = a.line2;
+    a.lines[2] = a.line3;
+    a.lines[3] = h.line4;
 }
 
 // The steps of a head's script that are no line of its table; true when
@@ -416,20 +422,19 @@ void DrawAnnouncement(CEvent& e, const Head& h, int alpha) {
 bool HeadStep(CEvent& e, const Head& h) {
     const int s = e.step;
     const int f = e.stepFrame;
-    const bool pressed = e.system != nullptr && e.system->IsPressed(KEY_DECIDE);
     if (s == h.reveal) {
         DrawWhiteFlashBox(RevealWhite(f));
         if (f >= 420) GoToStep(e, h.afterReveal);
         return true;
     }
-    if (s == h.announce) {
-        DrawAnnouncement(e, h, 50 * f);
-        if (f >= 90 && pressed) GoToStep(e, h.announceOut);
-        return true;
-    }
-    if (s == h.announceOut) {
-        DrawAnnouncement(e, h, 255 - 40 * f);
-        if (f >= 10) GoToStep(e, h.battle);
+    if (s == h.announce || s == h.announceOut) {
+        Announcement a;
+        BuildAnnouncement(h, a);
+        if (s == h.announce) {
+            RuleBannerShowStep(e, a.lines, h.announceOut);
+        } else {
+            RuleBannerHideStep(e, a.lines, h.battle);
+        }
         return true;
     }
     if (s == h.battle) {

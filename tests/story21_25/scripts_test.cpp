@@ -408,7 +408,9 @@ TEST_F(Floors21To25ScriptTest, EveryPictureAnEventLoadsIsThere) {
         }
         EXPECT_GT(e.boxBaseImage, 0);
         EXPECT_GT(e.boxFrameImage, 0);
-        if (number >= 2510) EXPECT_EQ(loaded, number == 2510 ? 3 : 4);
+        if (number >= 2510) {
+            EXPECT_EQ(loaded, number == 2510 ? 3 : 4);
+        }
     }
 }
 

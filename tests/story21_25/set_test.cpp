@@ -118,7 +118,9 @@ TEST_F(Floors21To25SetTest, FloorTwentyOneHasTwoLayouts) {
         Flag(4720) = layout;
         int count = 0;
         const FloorPlacement* rows = FloorPlacementList(21, List().flags, &count);
-        if (layout < 2) ASSERT_EQ(count, static_cast<int>(first.size()));
+        if (layout < 2) {
+            ASSERT_EQ(count, static_cast<int>(first.size()));
+        }
         for (std::size_t i = 0; i < first.size(); ++i) {
             ASSERT_LT(static_cast<int>(i), count);
             EXPECT_EQ(rows[i].number, first[i].number) << i;
@@ -165,7 +167,9 @@ TEST_F(Floors21To25SetTest, FloorTwentyTwoPlacesItsStoryLeversSealsAndMarkers) {
         if (r.number == 2217) ++markers;
         if (!want.count(r.number)) continue;
         found[r.number].emplace_back(r.x, r.y);
-        if (r.number == 2213) EXPECT_EQ(r.extra, 225);
+        if (r.number == 2213) {
+            EXPECT_EQ(r.extra, 225);
+        }
         if (r.number == 2218 || r.number == 2219) {
             ASSERT_GT(i, 0);
             EXPECT_EQ(rows[i - 1].number, 2217) << r.x << "," << r.y;
