@@ -93,6 +93,54 @@ const Case kCases[] = {
     {"2513 with the others beaten", 2513, {{2510, 2}, {2511, 2}, {2512, 2}, {2514, 2}}, {{2513, 2}, {2610, 1}}, {Boss13(9423)}, {}, {810, 820}, {}, {{9423, 100}}},
 };
 
+// The roster's short names and the parts of its full names.
+std::set<std::string> RosterNames() {
+    std::set<std::string> names;
+    for (int n = 1; n <= 56; ++n) {
+        const CharacterIdentity* id = GetCharacterIdentity(n);
+        if (id == nullptr) continue;
+        names.insert(id->shortName);
+        const std::string full = id->fullName;
+        const std::string dot = "・";
+        std::size_t from = 0;
+        for (std::size_t at; (at = full.find(dot, from)) != std::string::npos; from = at + dot.size()) {
+            names.insert(full.substr(from, at - from));
+        }
+        names.insert(full.substr(from));
+    }
+    return names;
+}
+
+// Every word in katakana (two characters or more) a line speaks is a name
+// of the roster: the dialogue names its people as the tables do.
+void ExpectRosterNames(const ScriptRun& run, const char* name) {
+    static const std::set<std::string> names = RosterNames();
+    for (const ShownLine& line : run.lines) {
+        const std::string& t = line.text;
+        std::string word;
+        int length = 0;
+        const auto flush = [&] {
+            if (length >= 2) {
+                EXPECT_EQ(names.count(word), 1u) << name << " step " << line.step << " names " << word;
+            }
+            word.clear();
+            length = 0;
+        };
+        for (std::size_t i = 0; i + 1 < t.size(); i += t[i] == '@' ? 1 : 2) {
+            const unsigned char lead = static_cast<unsigned char>(t[i]);
+            const unsigned char trail = static_cast<unsigned char>(t[i + 1]);
+            const bool kana = (lead == 0x83 && trail >= 0x40 && trail <= 0x96) || (lead == 0x81 && trail == 0x5B);
+            if (t[i] == '@' || !kana) {
+                flush();
+                continue;
+            }
+            word += t.substr(i, 2);
+            ++length;
+        }
+        flush();
+    }
+}
+
 // The events whose lines another event's rows give.
 int LineRowsOf(int number) { return number >= 2110 && number <= 2113 ? 2110 : number; }
 
@@ -176,6 +224,7 @@ TEST_F(Floors21To25ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsRecruitsI
         for (auto [id, value] : c.counters) EXPECT_EQ(party.enemyDefeats[id], value) << "counter of " << id;
         EXPECT_TRUE(VisitsInOrder(run, c.steps));
         ExpectDialogueForm(run, c.name);
+        ExpectRosterNames(run, c.name);
         auto rows = table.find(LineRowsOf(c.number));
         if (rows == table.end()) {
             EXPECT_TRUE(run.lines.empty()) << "no line row";
