@@ -463,6 +463,42 @@ TEST_F(Floors21To25ScriptTest, EveryPictureAnEventLoadsIsThere) {
     }
 }
 
+// In hard mode a head or the door's guardian does not start while the
+// party's highest level is above the level its marker shows.
+TEST_F(Floors21To25ScriptTest, HardModeGatesTheBattleEventsByTheirLevel) {
+    struct Row {
+        int floor, number, x, y, level;
+    };
+    const Row rows[] = {{22, 2213, 60, 60, 225}, {25, 2510, 65, 30, 270}, {25, 2513, 33, 97, 280}};
+    CDungeon& d = *game->dungeon;
+    CEventList& list = *game->eventList;
+    for (const Row& r : rows) {
+        for (int over : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << r.number << " over " << over);
+            Fresh();
+            game->party->hardMode = 1;
+            game->party->characters[1]->level = r.level + over;
+            Flag(r.number) = 1;
+            d.Floor = r.floor;
+            d.SetupFloor(r.floor);
+            list.SetupFloorEvents(r.floor);
+            game->system->scene = SCENE_DUNGEON;
+            d.state = DUNGEON_IDLE;
+            d.PosX = r.x;
+            d.PosY = r.y;
+            d.CheckCell();
+            if (over == 1) {
+                EXPECT_EQ(d.state, DUNGEON_GATE_MESSAGE);
+                EXPECT_NE(game->system->scene, SCENE_EVENT);
+            } else {
+                ASSERT_EQ(game->system->scene, SCENE_EVENT);
+                EXPECT_EQ(list.currentEvent->number, r.number);
+            }
+            EXPECT_EQ(Flag(r.number), 1);
+        }
+    }
+}
+
 // Floor 22: the levers swap the two sets, the orb lifts the boss's seal for
 // good, and until the town has run its event the way up turns the party back.
 TEST_F(Floors21To25ScriptTest, FloorTwentyTwoLeversSealAndWayUp) {
