@@ -203,24 +203,6 @@ protected:
         game->dungeon->Floor = 12;
         game->dungeon->PosX = -1;  // off the map: the backdrop is the dimmed screen
     }
-    // Two-byte text and "@", at most three lines of at most 30 characters.
-    static void ExpectBoxLines(const ScriptRun& run, const char* name) {
-        for (const ShownLine& line : run.lines) {
-            EXPECT_TRUE(IsFullWidthDialogue(line.text)) << name << " step " << line.step;
-            int lines = 1, bytes = 0;
-            for (std::size_t i = 0; i < line.text.size(); ++i) {
-                if (line.text[i] == '@') {
-                    ++lines;
-                    bytes = 0;
-                    continue;
-                }
-                bytes += 2;
-                ++i;
-                EXPECT_LE(bytes, 60) << name << " step " << line.step;
-            }
-            EXPECT_LE(lines, 3) << name << " step " << line.step;
-        }
-    }
 };
 
 TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsItemsAndBattles) {
@@ -254,7 +236,7 @@ TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsI
             EXPECT_EQ(CEquipList::everObtained[item], count > 0 ? 1 : 0) << "item " << item;
         }
         EXPECT_TRUE(VisitsInOrder(run, c.steps));
-        ExpectBoxLines(run, c.name);
+        ExpectDialogueForm(run, c.name);
         // Story bosses count the party's average level; the hidden bosses nothing.
         for (const auto& battle : c.battles) {
             for (int id : battle) {
