@@ -101,7 +101,7 @@ int PillarFlash(int step, int f) {
 // One pillar: the scene by the number of the other pillars already done.
 EventResult PillarScript(CEvent& e) {
     story10_19::Frame(e, {}, {350, 540, 1240});
-    DrawWhiteFlashBox(PillarFlash(e.step, e.stepFrame));
+    if (const int white = PillarFlash(e.step, e.stepFrame); white > 0) DrawWhiteFlashBox(white);
     if (e.step == 0) {
         if (e.stepFrame > 19) {
             int done = 0;
