@@ -2,8 +2,12 @@
 // portraits of every line against the line table, the flags, items,
 // recruits, counters and battles it writes, and the form of every line;
 // then the frames on which steps take the key or go on by themselves.
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/system.h"
 #include "battle/battle.h"

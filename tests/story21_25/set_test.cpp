@@ -3,6 +3,8 @@
 // the floor lists of floors 21-25 with the cells and order of their rows.
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "events/event_classes.h"
 #include "events/event_factory.h"
