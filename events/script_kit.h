@@ -110,6 +110,8 @@ bool StoryChoiceStep(CEvent& e, const char* question, int leftPicture, int right
 // lines at alpha a; two lines stand at firstY and firstY + 18.
 void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2 = nullptr,
                       int firstY = 244, int banner = 0);
+// The same banner with count lines from firstY, 18 apart.
+void DrawNoticeLines(CEvent& e, int alpha, const char* const* lines, int count, int firstY, int banner = 0);
 // Showing step (alpha 50 f): KEY_DECIDE from frame 10 enters nextStep.
 bool NoticeShowStep(CEvent& e, const char* line1, int nextStep, const char* line2 = nullptr,
                     int firstY = 244, int banner = 0);
