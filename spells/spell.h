@@ -234,8 +234,12 @@ public:
 
     // ---- bodies of the enemy skills 20100-20149 that later classes run too
     // (spells/enemy20100)
+    int Anim_20105(int frame, const spell_kit::BodyAssets& assets);  // the darkness gathering and bursting
+    int Anim_20108(int frame, const spell_kit::BodyAssets& assets);  // the draining strike
+    int Anim_20110(int frame, const spell_kit::BodyAssets& assets);  // the binding
     int Anim_20111(int frame, const spell_kit::BodyAssets& assets);  // the spirit barrage
     int Anim_20116(int frame, const spell_kit::BodyAssets& assets);  // the curse-thing
+    int Anim_20112(int frame, const spell_kit::BodyAssets& assets);  // the calamity that empties MP
     int Anim_20121(int frame, const spell_kit::BodyAssets& assets);  // the secret sword
     int Anim_20122(int frame, const spell_kit::BodyAssets& assets);  // the falling stars
     int Anim_20127(int frame, const spell_kit::BodyAssets& assets);  // the scarlet blade
@@ -263,6 +267,16 @@ public:
     int Anim_20296(int frame);  // the long silent announcement: the darkening alone
     int Anim_20284(int frame);  // the guardian's announcement glow, hit at frame 80
     int Anim_20298(int frame, const spell_kit::BodyAssets& assets);  // the long announcement with a glow
+
+    // ---- bodies of the enemy skills 20500-20606 that several classes run
+    // (spells/enemy20500)
+    int Anim_20500(int frame, const spell_kit::BodyAssets& assets);  // the announcement of the coming spell
+    int Anim_20528(int frame, const spell_kit::BodyAssets& assets);  // the resolve: the announcement, hit at 70
+    int Anim_20534(int frame, const spell_kit::BodyAssets& assets);  // the mask swelling over the glow
+    int Anim_20555(int frame);  // the great two-phase burst of holy fire
+    int Anim_20323(int frame);  // the same burst, hit at frame 30
+    int Anim_20576(int frame);  // the long pause: the darkening alone, hit at 80
+    int Anim_20592(int frame);  // the long white-out of a phase change
 };
 
 // Deletes an action through its base class. No spell class adds data, so

@@ -154,7 +154,7 @@ CSpell* MakeFrom(std::span<const FactoryEntry> entries, int id, int level, CBatt
 // ------------------------------------------------------ frame of a body
 
 constexpr int BODY_PICTURES = 36;  // the highest slot a body loads is 34
-constexpr int BODY_SOUNDS = 2;
+constexpr int BODY_SOUNDS = 3;
 
 // Pictures by image slot (nullptr: the slot is not loaded) and sounds by
 // sound slot, loaded on the body's load frame in slot order. A shared body
@@ -259,6 +259,8 @@ void SpawnSparks(CSpell& s, int first, int last, int count, const SparkRanges& r
 // spin (set, not added: the random angle shows on the first frame only),
 // alpha - 5.
 void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown = 102);
+// The same drawn under alpha blending at scale / scaleDivisor.
+void DrawSparksAlpha(CSpell& s, int first, int last, int handle, int slowdown, double scaleDivisor);
 
 // The four rings that rise about the target, one every five frames, with
 // picture slot 1, spinning 18 degrees a frame (no reset follows).
