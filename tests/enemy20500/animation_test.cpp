@@ -49,7 +49,7 @@ const std::set<int> kDrawsNoPicture = {
     20605, 20606,
     // stand-ins
     20520, 20527, 20539, 20540, 20541, 20548, 20549, 20604, 20551, 20568, 20569, 20570, 20587, 20588, 20589,
-    20590, 20555, 20556};
+    20590};
 
 class Enemy20500Animation : public ::testing::Test {
 protected:
@@ -121,6 +121,158 @@ TEST_F(Enemy20500Animation, EveryBodyDrawsItsPicturesBeforeItsEnd) {
         }
         EXPECT_EQ(loaded > 0, kLoadsNothing.count(t.id) == 0);
         EXPECT_EQ(drawn > 0, kDrawsNoPicture.count(t.id) == 0);
+    }
+}
+
+// The darkening box (black under alpha) and the white box (under additive
+// blending) that the set's own bodies draw, frame by frame: -1 where no such
+// box is drawn.
+TEST_F(Enemy20500Animation, TheOwnBodiesDarkenAndFlashOnTheirFrames) {
+    struct Probe {
+        int id, frame, dark, white;
+    } probes[] = {
+        {20500, 0, -1, -1},   {20500, 9, 144, -1},  {20500, 15, 160, 0},   {20500, 29, 160, 70},
+        {20500, 30, 160, 120}, {20500, 44, 160, 8},  {20500, 45, 160, -1},  {20500, 110, 160, -1},
+        {20500, 119, 16, -1}, {20528, 9, 144, -1},  {20528, 89, 160, -1},  {20528, 99, 16, -1},
+        {20534, 30, 160, 120}, {20510, 9, 108, -1}, {20510, 190, 128, -1}, {20510, 199, 20, -1},
+        {20579, 9, 108, -1},  {20579, 140, 128, -1}, {20579, 149, 20, -1}, {20552, 9, 126, -1},
+        {20552, 10, 140, -1}, {20558, 0, -1, 0},    {20558, 51, -1, 255},  {20558, 69, -1, 255},
+        {20558, 70, -1, 250}, {20558, 119, -1, 5},  {20592, 59, -1, 255},  {20592, 119, -1, 5},
+        {20592, 120, -1, -1}, {20592, 209, -1, -1}, {20601, 64, -1, 255},  {20596, 64, -1, 255},
+        {20596, 65, -1, 250}, {20596, 89, -1, 10},  {20596, 90, -1, -1},   {20582, 119, -1, 5},
+        {20594, 9, 144, -1},  {20594, 10, 160, 128}, {20594, 29, 160, 14}, {20594, 30, 160, -1},
+        {20595, 80, 160, -1}, {20595, 89, 16, -1},  {20555, 4, 64, -1},    {20555, 5, 80, 160},
+        {20555, 14, 160, 16}, {20555, 15, 160, -1}, {20555, 40, 160, 240}, {20555, 54, 160, 16},
+        {20555, 55, 160, -1}, {20555, 99, 16, -1},  {20562, 29, 160, -1},  {20562, 30, 160, 0},
+        {20562, 59, 160, 255}, {20564, 60, 160, 250}, {20564, 79, 160, 22}, {20564, 80, 160, -1},
+        {20531, 9, 144, -1},  {20554, 50, 160, -1},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
+        CSpell* s = RunTo(p.id, p.frame - 1);
+        test_support::DrawCallRecord record;
+        s->Animate(p.frame);
+        int dark = -1, white = -1;
+        for (const test_support::DrawCall& b : record.Boxes()) {
+            if (b.colour == 0 && b.blendMode == BLEND_ALPHA) dark = b.blendParameter;
+            if (b.colour == 0xFFFFFFu && b.blendMode == BLEND_ADD) white = b.blendParameter;
+        }
+        EXPECT_EQ(dark, p.dark);
+        EXPECT_EQ(white, p.white);
+    }
+}
+
+// The shake the bodies write, by frame.
+TEST_F(Enemy20500Animation, TheOwnBodiesShakeOnTheirFrames) {
+    struct Probe {
+        int id, frame, shake;
+    } probes[] = {
+        {20531, 0, 10},  {20531, 49, 10}, {20531, 50, 0},  {20552, 0, 0},   {20552, 19, 19}, {20552, 20, 20},
+        {20552, 22, 20}, {20552, 23, 19}, {20552, 64, 6},  {20552, 65, 0},  {20555, 4, 0},   {20555, 5, 6},
+        {20555, 37, 6},  {20555, 38, 42}, {20555, 79, 1},  {20555, 80, 0},  {20594, 9, 0},   {20594, 10, 10},
+        {20594, 59, 10}, {20594, 60, 10}, {20594, 69, 1},  {20595, 70, 0},
+    };
+    for (const Probe& p : probes) {
+        h.system->shakeAmplitude = 77;
+        RunTo(p.id, p.frame);
+        EXPECT_EQ(h.system->shakeAmplitude, p.shake) << p.id << " frame " << p.frame;
+    }
+    // The bodies that leave the shake alone.
+    for (int id : {20554, 20558, 20562, 20564, 20579, 20592, 20596}) {
+        h.system->shakeAmplitude = 77;
+        RunTo(id, 40);
+        EXPECT_EQ(h.system->shakeAmplitude, 77) << id;
+    }
+}
+
+// The records the bodies start: the curse's 16 streaks and the first trail
+// shed on the streak's own frame, the burst's flakes and spray, the holy
+// fire's emitters, lights, flares and debris, the blast field's blasts.
+TEST_F(Enemy20500Animation, TheOwnBodiesStartTheirRecords) {
+    CSpell* s = RunTo(20531, 0);
+    EXPECT_EQ(Live(s, 200, 299), 1);
+    EXPECT_EQ(Live(s, 300, 999), 1) << "the streak's life is 2 after its first draw";
+    EXPECT_EQ(Live(s, 0, 199), 1);
+    EXPECT_EQ(Live(s, 1000, 1499), 1);
+    for (int f = 1; f <= 45; f++) s->Animate(f);
+    EXPECT_EQ(Live(s, 200, 299), 16);
+    EXPECT_EQ(Live(s, 0, 199), 40);
+    EXPECT_EQ(Live(s, 1000, 1499), 30);
+
+    // Flakes started on a frame have age 2 after it.
+    auto fresh_flakes = [](CSpell* spell) {
+        int n = 0;
+        for (int r = 0; r <= 99; r++) n += spell->animScratch[10L * r] == 2;
+        return n;
+    };
+    s = RunTo(20564, 40);
+    EXPECT_EQ(fresh_flakes(s), 4) << "four on frame 40";
+    CSpell* fresh = RunTo(20564, 0);
+    EXPECT_EQ(Live(fresh, 0, 99), 2);
+    EXPECT_EQ(Live(fresh, 1000, 1499), 1);
+    EXPECT_EQ(Live(fresh, 100, 999), 6);
+    EXPECT_EQ(fresh->animScratch[10L * 102 + 1], 40000) << "the band's first drop at x 400";
+    for (int f = 41; f <= 42; f++) {
+        s->Animate(f);
+        EXPECT_EQ(fresh_flakes(s), 0) << "no flakes after frame 40";
+    }
+
+    s = RunTo(20555, 0);
+    EXPECT_EQ(Live(s, 1000, 1099), 6);
+    for (int f = 1; f <= 8; f++) s->Animate(f);
+    EXPECT_EQ(Live(s, 0, 99), 4);
+    EXPECT_EQ(Live(s, 100, 999), 80) << "20 puffs per emitter on its first frame";
+    for (int f = 9; f <= 44; f++) s->Animate(f);
+    EXPECT_EQ(Live(s, 3000, 3099), 10);
+    EXPECT_EQ(Live(s, 4000, 4499), 100);
+    for (int f = 45; f <= 69; f++) s->Animate(f);
+    int flares = 0;
+    for (int j = 0; j < 500; j++) flares += s->animScratch[20000 + 20L * j] > 0;
+    EXPECT_EQ(flares, 60);
+
+    s = RunTo(20594, 8);
+    EXPECT_EQ(Live(s, 1100, 1999), 0);
+    s->Animate(9);
+    EXPECT_EQ(Live(s, 1100, 1999), 30) << "the first blast bursts on frame 9";
+    EXPECT_EQ(Live(s, 2000, 2999), 12);
+    for (int f = 10; f <= 60; f++) s->Animate(f);
+    EXPECT_EQ(Live(s, 1000, 1099), 25);
+    EXPECT_EQ(Live(s, 200, 499), 60);
+    EXPECT_EQ(s->animScratch[10L * 1001 + 3], 1) << "the kinds alternate";
+}
+
+// The breath's core: 5.5 on frame 0, then x 100 / (f / 3 + 101) a frame.
+TEST_F(Enemy20500Animation, TheBreathsCoreShrinksFasterAndFaster) {
+    CSpell* s = RunTo(20554, 0);
+    EXPECT_EQ(s->animScratch[5000], 5445);
+    s->Animate(1);
+    EXPECT_EQ(s->animScratch[5000], 5445 * 100 / 101);
+    for (int f = 2; f <= 3; f++) s->Animate(f);
+    EXPECT_EQ(s->animScratch[5000], (5445 * 100 / 101) * 100 / 101 * 100 / 102);
+}
+
+// The burst with its hit at frame 30 draws frame by frame what the burst of
+// the holy fire draws.
+TEST_F(Enemy20500Animation, TheTwoBurstsDrawAlike) {
+    SeedRandom(9);
+    CSpell* a = h.Build(20555, 13, 0);
+    std::vector<std::vector<test_support::DrawCall>> first;
+    for (int f = 0; f < 100; f++) {
+        test_support::DrawCallRecord record;
+        a->Animate(f);
+        first.push_back(record.Calls());
+    }
+    SeedRandom(9);
+    CSpell* b = h.Build(20556, 13, 0);
+    for (int f = 0; f < 100; f++) {
+        test_support::DrawCallRecord record;
+        b->Animate(f);
+        ASSERT_EQ(record.Calls().size(), first[f].size()) << f;
+        for (size_t k = 0; k < first[f].size(); k++) {
+            EXPECT_EQ(record.Calls()[k].x, first[f][k].x);
+            EXPECT_EQ(record.Calls()[k].y, first[f][k].y);
+            EXPECT_EQ(record.Calls()[k].blendParameter, first[f][k].blendParameter);
+        }
     }
 }
 
