@@ -199,6 +199,10 @@ void Alpha(int parameter);
 void Reset();
 // A white box over the whole screen under additive blending at p.
 void Flash(int parameter);
+// The concentrate's glow at the target (picture slot 0, twice, additive at
+// 8 f) on frames 0-29 and its two white flashes on frames 15-44, which the
+// announcements of several sets draw over their own timings.
+void GlowAndFlashes(CSpell& s, int f);
 // Writes the screen-shake amplitude (a negative value writes 0).
 void Shake(CSpell& s, int amplitude);
 

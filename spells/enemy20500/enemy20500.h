@@ -59,10 +59,6 @@ extern const BodyAssets kStance;  // the rising stance of the lasting raises
 constexpr BodyTiming kRisingRingsShort = {60, 30, 128, 1};
 constexpr BodyTiming kSilenceVeilTiming = {66, 36, 160, 0};
 
-// The glow at the target (picture slot 0) on frames 0-29 and the two white
-// flashes of frames 15-44 that the announcements of the shadows draw.
-void AnnouncementLayers(CSpell& s, int f);
-
 // The columns rising about the target and the four rings over it, with the
 // body's own timing.
 int ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a);

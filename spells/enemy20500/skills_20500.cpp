@@ -63,22 +63,11 @@ int enemy20500::ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const Bod
     return CloseFrame(s, f);
 }
 
-void enemy20500::AnnouncementLayers(CSpell& s, int f) {
-    if (f <= 29) {
-        Add(8 * f);
-        Rot(s, s.TargetX(), s.TargetY() - 20, 1.0, 0, s.imageHandles[0]);
-        Rot(s, s.TargetX(), s.TargetY() - 20, 1.0, 0, s.imageHandles[0]);
-        Reset();
-    }
-    if (f >= 15 && f <= 29) Flash(5 * (f - 15));
-    if (f >= 30 && f <= 44) Flash(360 - 8 * f);
-}
-
 // ---- the announcements of the character spell that follows
 
 int CSpell::Anim_20500(int f, const BodyAssets& assets) {
     if (!OpenFrame(*this, f, {120, 60, 160, 1}, assets)) return ANIM_DONE;
-    AnnouncementLayers(*this, f);
+    GlowAndFlashes(*this, f);
     return CloseFrame(*this, f);
 }
 

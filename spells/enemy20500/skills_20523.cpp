@@ -80,7 +80,7 @@ const BodyAssets enemy20500::kStance = {{"img1/Spell/086.png", "img1/Spell/054.p
 
 int CSpell::Anim_20528(int f, const BodyAssets& assets) {
     if (!OpenFrame(*this, f, {100, 70, 160, 1}, assets)) return ANIM_DONE;
-    AnnouncementLayers(*this, f);
+    GlowAndFlashes(*this, f);
     return CloseFrame(*this, f);
 }
 
