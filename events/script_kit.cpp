@@ -725,3 +725,97 @@ bool AnnouncementStep(CEvent& e, const char* line1, const char* line2, int nextS
     }
     return false;
 }
+
+// ====================================================== late floors' steps
+
+void DrawAlertBanner(CEvent& e, int alpha) {
+    SetBlendMode(BLEND_ALPHA, alpha);
+    Tint(e);
+    DrawImage(0, 234, e.imageHandles[0], 1);
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+void DrawBannerLines(CEvent& e, int alpha, const char* const* lines, int count) {
+    Tint(e);
+    SetBlendMode(BLEND_ALPHA, alpha);
+    DrawImage(0, 234, e.imageHandles[0], 1);
+    SetBlendMode(BLEND_ADD, alpha);
+    DrawImage(0, 234, e.imageHandles[0], 1);
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_ALPHA, alpha);
+    for (int i = 0; i < count && i < 4; ++i) DrawTextLine(e, 128, 264 + 18 * i, lines[i]);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+bool AdvanceOnDecide(CEvent& e, int n, int nextStep) {
+    if (e.stepFrame <= n || !Pressed(e, KEY_DECIDE)) return false;
+    GoToStep(e, nextStep);
+    return true;
+}
+
+const char* SpecialItemBannerText(CEvent& e, int itemId, int count) {
+    static const char* const kForms[] = {
+        "特殊アイテム「%s」を手に入れた！", "特殊アイテム「%s」を２個手に入れた！",
+        "特殊アイテム「%s」を３個手に入れた！", "特殊アイテム「%s」を４個手に入れた！"};
+    static char text[200];
+    const int form = count >= 2 && count <= 4 ? count - 1 : 0;
+    const CEquipList* items = e.system ? e.system->equipList : nullptr;
+    const char* name = "";
+    if (items != nullptr && itemId >= 0 && itemId < ITEM_ID_COUNT && items->names[itemId] != nullptr) {
+        name = items->names[itemId];
+    }
+    std::snprintf(text, sizeof text, kForms[form], name);
+    return text;
+}
+
+bool ItemBannerShowStep(CEvent& e, int itemId, int count, int nextStep) {
+    const char* line = SpecialItemBannerText(e, itemId, count);
+    DrawBannerLines(e, 50 * e.stepFrame, &line, 1);
+    if (e.stepFrame < 10 || !Pressed(e, KEY_DECIDE)) return false;
+    GoToStep(e, nextStep);
+    return true;
+}
+
+bool ItemBannerHideStep(CEvent& e, int itemId, int count, int nextStep, bool setToOne) {
+    const char* line = SpecialItemBannerText(e, itemId, count);
+    DrawBannerLines(e, 255 - 40 * e.stepFrame, &line, 1);
+    if (e.stepFrame <= 9) return false;
+    if (itemId >= 0 && itemId < ITEM_ID_COUNT) {
+        CEquipList::everObtained[itemId] = 1;
+        if (setToOne) {
+            CEquipList::ownedCount[itemId] = 1;
+        } else {
+            CEquipList::ownedCount[itemId] += count;
+        }
+    }
+    GoToStep(e, nextStep);
+    return true;
+}
+
+bool RuleBannerShowStep(CEvent& e, const char* const (&lines)[4], int nextStep) {
+    DrawBannerLines(e, 50 * e.stepFrame, lines, 4);
+    if (e.stepFrame < 90 || !Pressed(e, KEY_DECIDE)) return false;
+    GoToStep(e, nextStep);
+    return true;
+}
+
+bool RuleBannerHideStep(CEvent& e, const char* const (&lines)[4], int nextStep) {
+    DrawBannerLines(e, 255 - 40 * e.stepFrame, lines, 4);
+    if (e.stepFrame < 10) return false;
+    GoToStep(e, nextStep);
+    return true;
+}
+
+void BeatenAfterBattleStep(CEvent& e, std::initializer_list<int> beaten) {
+    DrawBlackBox(400 - 5 * e.stepFrame);
+    if (e.stepFrame != 1) return;
+    e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    e.messageShown = 0;
+    if (CParty* party = PartyOf(e)) {
+        for (int id : beaten) {
+            if (id >= 0 && id < 10000) party->enemyDefeats[id] = 100;
+        }
+    }
+    PlayDungeonFloorBgm(e.dungeon);
+}

@@ -4,6 +4,8 @@
 // Scripts call these from their Run; every constant lives here once.
 #pragma once
 
+#include <initializer_list>
+
 #include "events/event.h"
 
 // ---------------------------------------------------------------- loading
@@ -231,3 +233,28 @@ extern const char* const kHiddenBossLines[2];
 bool AnnouncementStep(CEvent& e, const char* line1, const char* line2, int nextStep);
 // The announcement after a hidden boss, with kHiddenBossLines.
 bool HiddenBossAnnouncementStep(CEvent& e, int nextStep);
+
+// ====================================================== late floors' steps
+// The alert banner (entry 0 at (0, 234)) at alpha a under the floor tint.
+void DrawAlertBanner(CEvent& e, int alpha);
+// The banner at alpha a with up to four lines from (128, 264), 18 apart:
+// the banner twice (alpha, then added) under the tint, the lines untinted.
+void DrawBannerLines(CEvent& e, int alpha, const char* const* lines, int count);
+// Advance on decide after n: once stepFrame > n, KEY_DECIDE enters nextStep.
+bool AdvanceOnDecide(CEvent& e, int n, int nextStep);
+// The special-item banner text for count 1-4 with the item's table name.
+const char* SpecialItemBannerText(CEvent& e, int itemId, int count);
+// Item banner: the fade-in (50 f; decide from frame 10 enters nextStep) and
+// the fade-out (255 - 40 f); on the fade-out's frame 10 the item is marked
+// obtained and count is added (or the owned count set to 1 with setToOne,
+// no cap either way) and nextStep is entered (true then).
+bool ItemBannerShowStep(CEvent& e, int itemId, int count, int nextStep);
+bool ItemBannerHideStep(CEvent& e, int itemId, int count, int nextStep, bool setToOne = false);
+// Rule banner: four lines, no reward; the fade-in takes decide from frame
+// 90, the fade-out ends on frame 10.
+bool RuleBannerShowStep(CEvent& e, const char* const (&lines)[4], int nextStep);
+bool RuleBannerHideStep(CEvent& e, const char* const (&lines)[4], int nextStep);
+// After-battle step of the late floors: the fade (400 - 5 f) and, on frame
+// 1, portraits out, message hidden, each beaten enemy's counter := 100 and
+// the floor music. The script ends the step at the length its scene names.
+void BeatenAfterBattleStep(CEvent& e, std::initializer_list<int> beaten);

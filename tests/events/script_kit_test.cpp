@@ -374,6 +374,79 @@ TEST_F(ScriptKitTest, AfterBattleCleansUpOnItsFirstFrame) {
     EXPECT_EQ(party->enemyDefeats[2150], 5);
 }
 
+TEST_F(ScriptKitTest, LateFloorBannersAndAfterBattle) {
+    ScriptProbe e(list.get(), false);
+    // Item banner: decide counts from frame 10 of the fade-in; the count is
+    // added once, on frame 10 of the fade-out, with no cap.
+    CEquipList::ownedCount[900] = 199;
+    CEquipList::everObtained[900] = 0;
+    e.step = 10;
+    for (int frame = 1; frame <= 10; ++frame) {
+        e.stepFrame = frame;
+        for (int& p : system->pressed) p = 0;
+        system->pressed[kDecide] = 1;
+        EXPECT_EQ(ItemBannerShowStep(e, 900, 3, 20), frame == 10) << frame;
+    }
+    EXPECT_EQ(e.step, 20);
+    for (int frame = 1; frame <= 10; ++frame) {
+        e.stepFrame = frame;
+        EXPECT_EQ(ItemBannerHideStep(e, 900, 3, 30), frame == 10) << frame;
+        EXPECT_EQ(CEquipList::ownedCount[900], frame == 10 ? 202 : 199) << frame;
+    }
+    EXPECT_EQ(CEquipList::everObtained[900], 1);
+    EXPECT_EQ(e.step, 30);
+    e.stepFrame = 10;
+    ItemBannerHideStep(e, 900, 3, 40, true);
+    EXPECT_EQ(CEquipList::ownedCount[900], 1);
+    CEquipList::ownedCount[900] = 0;
+    CEquipList::everObtained[900] = 0;
+
+    struct Text {
+        int count;
+        const char* tail;
+    };
+    for (const Text& c : {Text{1, "」を手に入れた！"}, Text{2, "」を２個手に入れた！"},
+                          Text{4, "」を４個手に入れた！"}, Text{7, "」を手に入れた！"}}) {
+        const std::string text = SpecialItemBannerText(e, 900, c.count);
+        EXPECT_EQ(text.rfind("特殊アイテム「", 0), 0u) << c.count;
+        EXPECT_NE(text.find(c.tail), std::string::npos) << c.count;
+    }
+
+    // Rule banner: decide only from frame 90.
+    const char* const rules[4] = {"一", "二", "三", "四"};
+    e.step = 50;
+    for (int frame : {1, 89, 90}) {
+        e.stepFrame = frame;
+        for (int& p : system->pressed) p = 0;
+        system->pressed[kDecide] = 1;
+        EXPECT_EQ(RuleBannerShowStep(e, rules, 60), frame == 90) << frame;
+    }
+    e.stepFrame = 9;
+    EXPECT_FALSE(RuleBannerHideStep(e, rules, 70));
+    e.stepFrame = 10;
+    EXPECT_TRUE(RuleBannerHideStep(e, rules, 70));
+    EXPECT_EQ(e.step, 70);
+
+    // Advance on decide after n: a press on frame n is lost.
+    e.stepFrame = 7;
+    EXPECT_FALSE(AdvanceOnDecide(e, 7, 80));
+    e.stepFrame = 8;
+    EXPECT_TRUE(AdvanceOnDecide(e, 7, 80));
+    for (int& p : system->pressed) p = 0;
+
+    // After the battle every beaten enemy's counter reads 100.
+    e.SetPortraits(101, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    e.messageShown = 1;
+    party->enemyDefeats[9460] = 3;
+    party->enemyDefeats[9461] = 0;
+    e.stepFrame = 1;
+    BeatenAfterBattleStep(e, {9460, 9461});
+    EXPECT_EQ(e.messageShown, 0);
+    EXPECT_EQ(e.portraits[0].portraitId, 0);
+    EXPECT_EQ(party->enemyDefeats[9460], 100);
+    EXPECT_EQ(party->enemyDefeats[9461], 100);
+}
+
 TEST_F(ScriptKitTest, WarpWithinTheFloor) {
     ScriptProbe e(list.get(), false);
     e.step = 40;
