@@ -240,7 +240,9 @@ void CSpell_20533::OnHit() {
     CUnit* c = Caster();
     if (c == nullptr) return;
     for (int e = ELEMENT_FIRE; e <= ELEMENT_PHYSICAL; e++) c->stateValues[kStateElementMark + e].value = 0;
-    if (level >= ELEMENT_FIRE && level <= ELEMENT_PHYSICAL) c->stateValues[kStateElementMark + level].value = 1;
+    // Its casters give levels 0-7; a level addressing no state writes nothing.
+    const int mark = kStateElementMark + level;
+    if (mark >= 0 && mark < UNIT_STATE_COUNT) c->stateValues[mark].value = 1;
 }
 
 // ---- roster character 53: the five masks

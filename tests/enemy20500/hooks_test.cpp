@@ -5,6 +5,7 @@
 // and every skill played through the battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -277,6 +278,8 @@ TEST_F(Enemy20500Hooks, TheWeaknessMarkShowsOneElement) {
     Hit(20533, 13, 13, 0);
     EXPECT_EQ(State(13, 50), 1);
     EXPECT_EQ(State(13, 53), 0);
+    for (int level : {-51, 150, 100000}) Hit(20533, 13, 13, level);  // no state of the unit: nothing written
+    EXPECT_EQ(State(13, 50), 0);
 }
 
 TEST_F(Enemy20500Hooks, TheReadingIsSetHalfTheTimeAndClearedByTheStrike) {
