@@ -234,12 +234,12 @@ public:
 
     // ---- bodies of the enemy skills 20100-20149 that later classes run too
     // (spells/enemy20100)
-    int Anim_20105(int frame, const spell_kit::BodyAssets& assets);  // the darkness gathering and bursting
-    int Anim_20108(int frame, const spell_kit::BodyAssets& assets);  // the draining strike
-    int Anim_20110(int frame, const spell_kit::BodyAssets& assets);  // the binding
+    int Anim_20105(int frame, const spell_kit::BodyAssets& assets);  // the dreadful wave
+    int Anim_20108(int frame, const spell_kit::BodyAssets& assets);  // the mana annihilation
+    int Anim_20110(int frame, const spell_kit::BodyAssets& assets);  // breaking into spirit particles
     int Anim_20111(int frame, const spell_kit::BodyAssets& assets);  // the spirit barrage
     int Anim_20116(int frame, const spell_kit::BodyAssets& assets);  // the curse-thing
-    int Anim_20112(int frame, const spell_kit::BodyAssets& assets);  // the calamity that empties MP
+    int Anim_20112(int frame, const spell_kit::BodyAssets& assets);  // the calamity that eats the world
     int Anim_20121(int frame, const spell_kit::BodyAssets& assets);  // the secret sword
     int Anim_20122(int frame, const spell_kit::BodyAssets& assets);  // the falling stars
     int Anim_20127(int frame, const spell_kit::BodyAssets& assets);  // the scarlet blade

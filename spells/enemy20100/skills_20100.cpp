@@ -270,7 +270,7 @@ void DarkCore(CSpell& s, int f, int glow, int ring) {
 }
 }  // namespace
 
-// The darkness gathering into a core and bursting; a guardian's wave runs it too.
+// The dreadful wave, which a guardian's wave of decline runs too.
 int CSpell::Anim_20105(int f, const BodyAssets& assets) {
     if (!OpenFrame(*this, f, {60, 24, 140, 1}, assets)) return ANIM_DONE;
     DarkCore(*this, f, 3, 2);

@@ -48,13 +48,13 @@ void RaiseCasterState(CSpell& s, int state, int by) {
 using namespace skills_20500;
 
 const BodyAssets enemy20500::kSilenceVeil = {{"img4/Spell/443.png", "img4/Spell/444.png"},
-                                 {"bgm1/SE/Spell/00521.wav", "bgm1/SE/Spell/00516.wav"}};
-
-const BodyAssets enemy20500::kWindGlints = {{"img1/Spell/057.png", "img1/Spell/033.png"}, {"bgm1/SE/Spell/00658.wav"}};
-
-const BodyAssets enemy20500::kNatureGlints = {{"img1/Spell/014.png", "img1/Spell/044.png"}, {"bgm1/SE/Spell/00658.wav"}};
-
-const BodyAssets enemy20500::kRisingRings = {{"img1/Spell/034.png", "img1/Spell/035.png"}, {"bgm1/SE/Spell/00511.wav"}};
+                                             {"bgm1/SE/Spell/00521.wav", "bgm1/SE/Spell/00516.wav"}};
+const BodyAssets enemy20500::kWindGlints = {{"img1/Spell/057.png", "img1/Spell/033.png"},
+                                            {"bgm1/SE/Spell/00658.wav"}};
+const BodyAssets enemy20500::kNatureGlints = {{"img1/Spell/014.png", "img1/Spell/044.png"},
+                                              {"bgm1/SE/Spell/00658.wav"}};
+const BodyAssets enemy20500::kRisingRings = {{"img1/Spell/034.png", "img1/Spell/035.png"},
+                                             {"bgm1/SE/Spell/00511.wav"}};
 
 int enemy20500::ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a) {
     if (!OpenFrame(s, f, t, a)) return ANIM_DONE;
