@@ -683,4 +683,65 @@ TEST_F(Enemy20500Hooks, TheBattlePlaysEverySkillToItsEnd) {
     }
 }
 
+// ---- the reactions and the once-per-action effects with the battle's own timing
+
+class Enemy20500Reactions : public Enemy20500Hooks {
+protected:
+    // Runs frames until the battle has played `id` to its end.
+    bool PlaysNext(int id, int limit = 800) {
+        bool seen = false;
+        for (int i = 0; i < limit; i++) {
+            h.Frame();
+            CBattle& b = *h.battle;
+            if (b.state == BATTLE_ACTION_PLAY && b.currentSpell != nullptr && b.currentSpell->id == id) seen = true;
+            if (seen && b.state != BATTLE_ACTION_PLAY) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(Enemy20500Reactions, TheShadowsAnswerTheirElementsThroughTheBattle) {
+    Remove(13);
+    h.AddEnemy(13, 2141);
+    // A wind strike on the shadow of 41: it feeds on the wind.
+    ASSERT_TRUE(h.Play(20589, 0, 13));
+    ASSERT_TRUE(PlaysNext(20503));
+    EXPECT_EQ(State(13, kLastingAll), 25);
+    Remove(13);
+    h.AddEnemy(13, 2143);
+    // Two fire strikes on the shadow of 43: its counter rises by one each.
+    for (int n = 1; n <= 2; n++) {
+        ASSERT_TRUE(h.Play(20541, 0, 13));
+        ASSERT_TRUE(PlaysNext(20508));
+        EXPECT_EQ(h.Unit(13)->aiMemory[50], n);
+    }
+    Remove(13);
+    h.AddEnemy(13, 2149);
+    ASSERT_TRUE(h.Play(20541, 0, 13));
+    ASSERT_TRUE(PlaysNext(20532));
+    EXPECT_EQ(State(13, kLastingAtk), 4);
+}
+
+TEST_F(Enemy20500Reactions, TheGuardedEffectsLandOncePerPlayedAction) {
+    // The stirring of 9454.
+    ASSERT_TRUE(h.Play(20591, 13, 13, 12));
+    EXPECT_EQ(State(13, kLastingAll), 12);
+    // A mask.
+    State(0, kLastingSpd) = 0;
+    ASSERT_TRUE(h.Play(20537, 13, 13, 16));
+    EXPECT_EQ(State(13, kLastingSpd), 16);
+    EXPECT_EQ(State(0, kLastingSpd), 16);
+    // The holy fire: each damaged member loses half its damage from its maximum once.
+    for (int k = 0; k < 4; k++) {
+        h.Unit(k)->stats[STAT_MAX_HP] = 1000000;
+        h.Unit(k)->hp = 1000000;
+        for (int j = 0; j < 7; j++) h.Unit(k)->stats[STAT_AILMENT_RESIST + j] = 1000000;
+    }
+    ASSERT_TRUE(h.Play(20555, 13, 0));
+    for (int k = 0; k < 4; k++) {
+        const int64_t lost = 1000000 - h.Unit(k)->hp;
+        EXPECT_EQ(h.Unit(k)->stats[STAT_MAX_HP], 1000000 - lost / 2) << k;
+    }
+}
+
 }  // namespace
