@@ -242,7 +242,8 @@ void SpawnSparks(CSpell& s, int first, int last, int count, const SparkRanges& g
 
 namespace {
 
-void DrawSparksAs(CSpell& s, int first, int last, int handle, int slowdown, bool alpha, double scaleDivisor) {
+void DrawSparksAs(CSpell& s, int first, int last, int handle, int slowdown, int shrink, bool alpha,
+                  double scaleDivisor) {
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
@@ -257,7 +258,7 @@ void DrawSparksAs(CSpell& s, int first, int last, int handle, int slowdown, bool
         r[1] += StepX(r[4], r[3] * TENTH);
         r[2] += StepY(r[4], r[3] * TENTH);
         r[4] = r[4] * 100 / slowdown;
-        r[5] = r[5] * 100 / 110;
+        r[5] = r[5] * 100 / shrink;
         r[7] = r[8];  // set, not added: the random angle shows on the first frame only
         r[9] -= 5;
     }
@@ -265,12 +266,12 @@ void DrawSparksAs(CSpell& s, int first, int last, int handle, int slowdown, bool
 
 }  // namespace
 
-void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown) {
-    DrawSparksAs(s, first, last, handle, slowdown, false, 1000.0);
+void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown, int shrink) {
+    DrawSparksAs(s, first, last, handle, slowdown, shrink, false, 1000.0);
 }
 
 void DrawSparksAlpha(CSpell& s, int first, int last, int handle, int slowdown, double scaleDivisor) {
-    DrawSparksAs(s, first, last, handle, slowdown, true, scaleDivisor);
+    DrawSparksAs(s, first, last, handle, slowdown, 110, true, scaleDivisor);
 }
 
 void RisingColumns(CSpell& s, int f, double angle) {

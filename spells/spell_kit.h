@@ -259,11 +259,11 @@ SparkRanges SparksAtTarget(CSpell& s, int scaleBase, int scaleRange);
 // order x, y, heading, speed, scale, angle, spin, alpha.
 void SpawnSparks(CSpell& s, int first, int last, int count, const SparkRanges& ranges);
 // Draws (additive at its alpha, reset after) and moves the live sparks of
-// first..last: speed x 100 / slowdown, scale x 100 / 110, the angle takes the
+// first..last: speed x 100 / slowdown, scale x 100 / shrink, the angle takes the
 // spin (set, not added: the random angle shows on the first frame only),
 // alpha - 5.
-void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown = 102);
-// The same drawn under alpha blending at scale / scaleDivisor.
+void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown = 102, int shrink = 110);
+// The same drawn under alpha blending at scale / scaleDivisor (shrinking x 100 / 110).
 void DrawSparksAlpha(CSpell& s, int first, int last, int handle, int slowdown, double scaleDivisor);
 
 // The four rings that rise about the target, one every five frames, with

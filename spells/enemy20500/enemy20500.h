@@ -53,11 +53,6 @@ extern const BodyAssets kWindGlints;
 extern const BodyAssets kNatureGlints;
 extern const BodyAssets kSilenceVeil;
 extern const BodyAssets kStance;  // the rising stance of the lasting raises
-// The timings of two bodies of the late-boss set that the set borrows: the
-// short rising columns and rings, whose layers the set draws itself, and
-// the silencing veil, which plays as its plain stand-in until that set lands.
-constexpr BodyTiming kRisingRingsShort = {60, 30, 128, 1};
-constexpr BodyTiming kSilenceVeilTiming = {66, 36, 160, 0};
 
 // The columns rising about the target and the four rings over it, with the
 // body's own timing.

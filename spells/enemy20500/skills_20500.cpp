@@ -80,7 +80,7 @@ void CSpell_20502::OnHit() {}
 
 // ---- the reactions: the adverse wind feeds the shadow, the felled member heals it
 
-int CSpell_20503::Animate(int f) { return ColumnsAndRings(*this, f, kRisingRingsShort, kRisingRings); }
+int CSpell_20503::Animate(int f) { return Anim_20306(f, kRisingRings); }
 void CSpell_20503::OnHit() { RaiseCasterState(*this, kLastingAll, level); }
 
 int CSpell_20504::Animate(int f) { return Anim_00598(f, kAssets20504); }
@@ -161,14 +161,14 @@ void CSpell_20519::OnHit() {
 
 // ---- the shadow of roster character 46, and the two skills nothing queues
 
-int CSpell_20520::Animate(int f) { return PlainBody(*this, f, kSilenceVeilTiming, kSilenceVeil); }
+int CSpell_20520::Animate(int f) { return Anim_20371(f, kSilenceVeil); }
 void CSpell_20520::OnHit() {}
 
 // The heal's glints in the wind's colours.
 int CSpell_20521::Animate(int f) { return Anim_00598(f, kWindGlints); }
 void CSpell_20521::OnHit() { RegainMaxHpPercent(*this); }
 
-int CSpell_20522::Animate(int f) { return ColumnsAndRings(*this, f, kRisingRingsShort, kRisingRings); }
+int CSpell_20522::Animate(int f) { return Anim_20306(f, kRisingRings); }
 void CSpell_20522::OnHit() { RaiseCasterState(*this, kLastingAll, level); }
 
 // ---- the exorcism of roster character 40's shadow and the breath of 42 and 48

@@ -111,7 +111,7 @@ int CSpell_20525::Animate(int f) { return Anim_00730(f, kDoomNeedles); }
 void CSpell_20525::OnHit() {}
 int CSpell_20526::Animate(int f) { return Anim_00730(f, kDoomNeedles); }
 void CSpell_20526::OnHit() {}
-int CSpell_20527::Animate(int f) { return PlainBody(*this, f, kSilenceVeilTiming, kSilenceVeil); }
+int CSpell_20527::Animate(int f) { return Anim_20371(f, kSilenceVeil); }
 void CSpell_20527::OnHit() {}
 
 // ---- roster character 48: the resolve, the raises and the copied curse
@@ -331,7 +331,7 @@ void CSpell_20604::OnHit() {
 
 // ---- roster characters 55 and 56: the repeat, the wards and the charge
 
-int CSpell_20542::Animate(int f) { return ColumnsAndRings(*this, f, kRisingRingsShort, kRisingRings); }
+int CSpell_20542::Animate(int f) { return Anim_20306(f, kRisingRings); }
 void CSpell_20542::OnHit() {
     if (CUnit* c = Caster()) c->stateValues[kStateRepeat].value += level;
 }

@@ -28,16 +28,17 @@ const BodyAssets kAssets20553 = {{nullptr, "img1/Spell/031.png", "img4/Spell/Ski
                                  {"bgm2/SE/Spell/20156.wav"}};
 const BodyAssets kAssets20554 = {{"img1/Spell/027.png", "img1/Spell/114.png", "img1/Spell/085.png"},
                                  {"bgm1/SE/Spell/20047.wav", "bgm1/SE/Spell/20102.wav"}};
+// The burst of holy fire, the hit of 20555 at frame 50 and of 20556 at 30.
+const BodyAssets kHolyFire = {{"img1/Spell/022.png", "img1/Spell/062.png", "img1/Spell/157.png", "img4/Spell/436.png",
+                               "img4/Spell/435.png", "img1/Spell/309.png", "img4/Spell/433.png", nullptr,
+                               "img4/Spell/434.png"},
+                              {"bgm4/SE/Spell/20293.wav"}};
 const BodyAssets kShield = {{"img2/Spell/316.png", "img1/Spell/256.png", "img1/Spell/033.png",
                              "img1/Spell/063.png"},
                             {"bgm1/SE/Spell/00503.wav"}};
 const BodyAssets kAssets20558 = {{}, {"bgm1/SE/Spell/00503.wav"}};
 const BodyAssets kAssets20559 = {{"img1/Spell/033.png"}, {"bgm1/SE/Spell/20029.wav"}};
 const BodyAssets kAssets20561 = {{"img1/Spell/039.png"}, {CONCENTRATE_SOUND}};
-
-// The timing of the body of the set 20200-20299 that the majesty borrows
-// and that plays as its plain stand-in until that body lands.
-constexpr BodyTiming kMajesty = {64, 26, 160, 1};
 
 // The word of the work area that holds the breath's core scale, past its
 // glitter records.
@@ -88,7 +89,7 @@ void CSpell_20550::OnHit() {
     if (battle != nullptr) CutLastingAll(battle->At(battle->targetSlot), level);
 }
 
-int CSpell_20551::Animate(int f) { return PlainBody(*this, f, kMajesty, kAssets20551); }
+int CSpell_20551::Animate(int f) { return Anim_20281(f, kAssets20551); }
 void CSpell_20551::OnHit() {}
 
 int CSpell_20553::Animate(int f) { return Anim_20156(f, kAssets20553); }
@@ -202,9 +203,9 @@ void CutMaxHpByHalfDamage(CSpell& s) {
 }  // namespace
 }  // namespace skills_20550
 
-int CSpell_20555::Animate(int f) { return Anim_20555(f); }
+int CSpell_20555::Animate(int f) { return Anim_20323(f, kHolyFire); }
 void CSpell_20555::OnHit() { CutMaxHpByHalfDamage(*this); }
-int CSpell_20556::Animate(int f) { return Anim_20323(f); }
+int CSpell_20556::Animate(int f) { return Anim_20323(f, kHolyFire); }
 void CSpell_20556::OnHit() { CutMaxHpByHalfDamage(*this); }
 
 // ---- the shield and its release, the call of the companions and their prayer

@@ -24,12 +24,6 @@ const BodyAssets kAssets20566 = {{"img1/Spell/113.png", "img1/Spell/027.png", "i
                                  {"bgm1/SE/Spell/20110.wav"}};
 const BodyAssets kAssets20567 = {{"img1/Spell/025.png", "img1/Spell/027.png", "img1/Spell/114.png"},
                                  {"bgm1/SE/Spell/20062.wav"}};
-const BodyAssets kAssets20568 = {{"img1/Spell/245.png", "img1/Spell/244.png", "img1/Spell/027.png",
-                                  "img2/Spell/318.png"},
-                                 {"bgm1/SE/Spell/20065.wav", "bgm1/SE/Spell/20043.wav"}};
-const BodyAssets kAssets20569 = {{"img4/Spell/Skill_058.png", "img4/Spell/Skill_015.png", "img4/Spell/Skill_018.png",
-                                  "img4/Spell/Skill_167.png", "img4/Spell/Skill_026.png", "img4/Spell/Skill_059.png"},
-                                 {"bgm4/SE/Spell/20292.wav"}};
 const BodyAssets kAssets20570 = {{"img1/Spell/118.png", "img1/Spell/119.png", "img1/Spell/114.png",
                                   "img1/Spell/113.png", "img1/Spell/075.png", "img1/Spell/152.png"},
                                  {"bgm1/SE/Spell/20044.wav"}};
@@ -40,13 +34,6 @@ const BodyAssets kAssets20580 = {{"img1/Spell/183.png", "img1/Spell/192.png", "i
 const BodyAssets kAssets20581 = {{"img1/Spell/183.png", "img1/Spell/106.png", "img1/Spell/030.png",
                                   "img1/Spell/017.png", "img1/Spell/182.png"},
                                  {"bgm1/SE/Spell/20050.wav"}};
-
-// The timings of the bodies of the set 20200-20299 and of the late-boss set
-// that these classes borrow and that play as their plain stand-in until
-// those bodies land.
-constexpr BodyTiming kLifeCutting = {80, 30, 160, 0};
-constexpr BodyTiming kThousandBlows = {110, 30, 160, 1};
-constexpr BodyTiming kHammer = {64, 26, 128, 1};
 
 // The darkness burst: the flat and the big ring, rising flakes, the swirl,
 // the spray and the white flash, after the darkening of 160.
@@ -221,7 +208,8 @@ void CSpell_20567::OnHit() {
 
 // ---- guardian 4170
 
-int CSpell_20568::Animate(int f) { return PlainBody(*this, f, kLifeCutting, kAssets20568); }
+// The erosion's own pictures and sounds.
+int CSpell_20568::Animate(int f) { return Anim_20283(f); }
 // A front-row member's maximum HP loses the damage it takes, down to 1.
 void CSpell_20568::OnHit() {
     if (battle == nullptr) return;
@@ -233,9 +221,10 @@ void CSpell_20568::OnHit() {
     }
 }
 
-int CSpell_20569::Animate(int f) { return PlainBody(*this, f, kThousandBlows, kAssets20569); }
+// The three pillars of fire with their own pictures and sound.
+int CSpell_20569::Animate(int f) { return Anim_20292(f); }
 void CSpell_20569::OnHit() {}
-int CSpell_20570::Animate(int f) { return PlainBody(*this, f, kHammer, kAssets20570); }
+int CSpell_20570::Animate(int f) { return Anim_20314(f, kAssets20570); }
 void CSpell_20570::OnHit() {}
 
 int CSpell_20578::Animate(int f) { return Anim_20296(f); }

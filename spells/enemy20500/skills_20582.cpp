@@ -46,11 +46,6 @@ const BodyAssets kTheft = {{"img1/Spell/183.png", "img1/Spell/192.png", "img1/Sp
 const BodyAssets kAssets20599 = {{"img4/Spell/457.png", "img1/Spell/032.png"}, {"bgm1/SE/Spell/20091.wav"}};
 const BodyAssets kAssets20600 = {{"img4/Spell/457.png", "img1/Spell/032.png"}, {"bgm1/SE/Spell/20108.wav"}};
 
-// The timings of the late-boss set's bodies that the strikes borrow and
-// that play as their plain stand-in until that set lands.
-constexpr BodyTiming kCleaveTiming = {70, 30, 160, 1};
-constexpr BodyTiming kGaleTiming = {64, 24, 160, 0};
-
 // Boss 9451's picture in form 0 (its first), 1 (fire) or 2 (cold).
 void ShowLastBoss(CSpell& s, int form) {
     CUnit* c = s.Caster();
@@ -74,106 +69,6 @@ void ClearEnemySide(CBattle* b) {
     }
 }
 
-// The blast field: radial streaks about (400, 280), blasts at random
-// points that throw flames and sparks, a flash and the shake. A layer whose
-// pictures the member does not load keeps its records unseen.
-int BlastField(CSpell& s, int f, const BodyAssets& a) {
-    if (!OpenFrame(s, f, {90, 50, 160, 0}, a)) return ANIM_DONE;
-    const int32_t* img = s.imageHandles;
-    // Streaks: 1 centre x, 2 centre y, 3 radius, 4 direction, 5 width, 6 length.
-    if (f <= 59) {
-        if (int32_t* r = Spawn(s, 200, 499)) {
-            r[1] = 40000;
-            r[2] = 28000;
-            r[3] = 6000 + RandomInt(32000);
-            r[4] = RandomInt(359);
-            r[5] = 60 + RandomInt(320);
-            r[6] = 400;
-        }
-    }
-    for (int k = 200; k <= 499; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        const double d = r[4] * DEGREE;
-        const int x = PolarX(r[1], r[3], d), y = PolarY(r[2], r[3], d);
-        Add(255);
-        Turned(s, x, y, r[5] / 100.0, r[6] / 100.0, d, img[0]);
-        Turned(s, x, y, r[6] / 100.0, r[5] / 100.0, (r[4] + 90) * DEGREE, img[1]);
-        Reset();
-        r[0] += 1;
-        r[5] = r[5] * 100 / 120;
-    }
-    // Blasts: 1 x, 2 y, 3 kind; each bursts on its tenth age.
-    if (f % 2 == 0 && f < 50) {
-        if (int32_t* r = Spawn(s, 1000, 1099)) {
-            r[1] = RandomInt(800) * 100;
-            r[2] = RandomInt(600) * 100;
-            r[3] = RecordIndex(s, r) % 2;
-        }
-    }
-    for (int k = 1000; k <= 1099; k++) {
-        int32_t* b = Record(s, k);
-        if (b[0] <= 0) continue;
-        if (b[0] == 10) {
-            // Flames: 1 x, 2 y, 3 width, 4 height, 5 width growth, 6 height
-            // change, 7 angle, 8 alpha, 9 kind.
-            for (int n = 0; n < 30; n++) {
-                int32_t* r = Spawn(s, 1100, 1999);
-                if (r == nullptr) break;
-                r[1] = b[1];
-                r[2] = b[2];
-                r[3] = f + 25 + RandomInt(6 * f + 300);
-                r[4] = 300 + RandomInt(1200);
-                r[5] = 2 + RandomInt(10);
-                r[6] = -60 - RandomInt(30);
-                r[7] = RandomInt(359);
-                r[8] = 400 + RandomInt(200);
-                r[9] = b[3];
-            }
-            // Sparks: 1 x, 2 y, 3 direction, 4 speed, 5 scale, 6 angle, 7 alpha, 8 kind.
-            for (int n = 0; n < 12; n++) {
-                int32_t* r = Spawn(s, 2000, 2999);
-                if (r == nullptr) break;
-                r[1] = b[1];
-                r[2] = b[2];
-                r[3] = RandomInt(359);
-                r[4] = 2000 + RandomInt(4000);
-                r[5] = 5 + RandomInt(50);
-                r[6] = RandomInt(359);
-                r[7] = 300 + RandomInt(200);
-                r[8] = b[3];
-            }
-        }
-        b[0] += 1;
-    }
-    for (int k = 2000; k <= 2999; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, img[11 + 10 * (r[8] & 1)]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / 120;
-        r[7] -= 15;
-    }
-    for (int k = 1100; k <= 1999; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Turned(s, r[1] / 100, r[2] / 100, r[3] / 1000.0, r[4] / 1000.0, r[7] * DEGREE, img[10 + 10 * (r[9] & 1)]);
-        Reset();
-        r[0] += 1;
-        r[3] += r[5];
-        r[4] += r[6];
-        r[8] -= 14;
-        if (r[4] < 0 || r[8] < 0) r[0] = 0;
-    }
-    if (f >= 10 && f <= 29) Flash(188 - 6 * f);
-    Shake(s, f >= 10 && f <= 59 ? 10 : f >= 60 && f <= 69 ? 70 - f : 0);
-    return CloseFrame(s, f);
-}
-
 }  // namespace
 }  // namespace skills_20582
 
@@ -194,30 +89,27 @@ int enemy20500::WhiteOutBody(CSpell& s, int f, const BodyTiming& t, const BodyAs
     return CloseFrame(s, f);
 }
 
-// ---- boss 9451: the three forms (the white-out of the form changes of
-// the late bosses, which writes out these layers), the raises and strikes
+// ---- boss 9451: the three forms, the raises and strikes
 
-constexpr BodyTiming kFormChangeTiming = {150, 90, 0, 0};
-int CSpell_20582::Animate(int f) { return WhiteOutBody(*this, f, kFormChangeTiming, kFormChange, 5); }
+int CSpell_20582::Animate(int f) { return Anim_20338(f, kFormChange); }
 void CSpell_20582::OnHit() { ShowLastBoss(*this, 0); }
-int CSpell_20583::Animate(int f) { return WhiteOutBody(*this, f, kFormChangeTiming, kFormChange, 5); }
+int CSpell_20583::Animate(int f) { return Anim_20338(f, kFormChange); }
 void CSpell_20583::OnHit() { ShowLastBoss(*this, 1); }
-int CSpell_20584::Animate(int f) { return WhiteOutBody(*this, f, kFormChangeTiming, kFormChange, 5); }
+int CSpell_20584::Animate(int f) { return Anim_20338(f, kFormChange); }
 void CSpell_20584::OnHit() { ShowLastBoss(*this, 2); }
 
 int CSpell_20585::Animate(int f) { return Anim_00557(f, kStance); }
 void CSpell_20585::OnHit() { RaiseOwnState(*this, STATE_ATK_PERMANENT); }
-// The short rising columns and rings of the late bosses' raises.
-int CSpell_20586::Animate(int f) { return ColumnsAndRings(*this, f, kRisingRingsShort, kRisingRings); }
+int CSpell_20586::Animate(int f) { return Anim_20306(f, kRisingRings); }
 void CSpell_20586::OnHit() { RaiseOwnState(*this, STATE_SPD_PERMANENT); }
 
-int CSpell_20587::Animate(int f) { return PlainBody(*this, f, kCleaveTiming, kCleave); }
+int CSpell_20587::Animate(int f) { return Anim_20342(f, kCleave); }
 void CSpell_20587::OnHit() {}
-int CSpell_20588::Animate(int f) { return PlainBody(*this, f, kCleaveTiming, kCleave); }
+int CSpell_20588::Animate(int f) { return Anim_20342(f, kCleave); }
 void CSpell_20588::OnHit() {}
-int CSpell_20589::Animate(int f) { return PlainBody(*this, f, kGaleTiming, kGale); }
+int CSpell_20589::Animate(int f) { return Anim_20341(f, kGale); }
 void CSpell_20589::OnHit() {}
-int CSpell_20590::Animate(int f) { return PlainBody(*this, f, kGaleTiming, kGale); }
+int CSpell_20590::Animate(int f) { return Anim_20341(f, kGale); }
 void CSpell_20590::OnHit() {}
 
 // ---- boss 9454's stirring, once per action from its hit frame
@@ -256,12 +148,14 @@ void CSpell_20592::OnHit() {
 
 // ---- boss 9490: its counters, the summons of its two companions, its kit
 
-// The counter with both companions shows every layer of the blast field.
-int CSpell_20593::Animate(int f) { return BlastField(*this, f, kAssets20593); }
+// The counter with both companions shows every layer of the blast field;
+// the two with one companion write out the same field, each showing the
+// layers whose pictures it loads.
+int CSpell_20593::Animate(int f) { return Anim_20317(f, kAssets20593); }
 void CSpell_20593::OnHit() {}
-int CSpell_20594::Animate(int f) { return BlastField(*this, f, kAssets20594); }
+int CSpell_20594::Animate(int f) { return Anim_20317(f, kAssets20594); }
 void CSpell_20594::OnHit() {}
-int CSpell_20595::Animate(int f) { return BlastField(*this, f, kAssets20595); }
+int CSpell_20595::Animate(int f) { return Anim_20317(f, kAssets20595); }
 void CSpell_20595::OnHit() {}
 
 int CSpell_20596::Animate(int f) { return WhiteOutBody(*this, f, {150, 60, 0, 0}, kFormChange, 10); }
