@@ -154,6 +154,7 @@ public:
     int Anim_00613(int frame, const spell_kit::BodyAssets& assets);  // three burning wheels (spells/chara600)
     int Anim_00631(int frame, const spell_kit::BodyAssets& assets);  // the crushing blow's glow and stars (spells/chara600)
     int Anim_00645(int frame, const spell_kit::BodyAssets& assets);  // the spreading waves (spells/chara600)
+    int Anim_00646(int frame);  // the ripples of petals, with their own pictures (spells/chara600)
     int Anim_00653(int frame, const spell_kit::BodyAssets& assets);  // the mist
     int Anim_00552(int frame, const spell_kit::BodyAssets& assets);  // the shrinking core, pillars and sparks (spells/chara550)
     int Anim_00556(int frame, const spell_kit::BodyAssets& assets);  // orbs, trails and widening streaks (spells/chara550)
@@ -188,6 +189,11 @@ public:
     int Anim_00730(int frame, const spell_kit::BodyAssets& assets);  // the dial turning ever slower under rising particles
     int Anim_00731(int frame, const spell_kit::BodyAssets& assets);  // rising bubbles and wide waves
     int Anim_00738(int frame, const spell_kit::BodyAssets& assets);  // the glows and rings at the allies' row, rising sparkles
+    int Anim_00755(int frame, const spell_kit::BodyAssets& assets);  // the pillar of light with its ring, flakes and closing motes
+    int Anim_00765(int frame, const spell_kit::BodyAssets& assets);  // the gathering, the still rings and the burst at the target
+    int Anim_00766(int frame, const spell_kit::BodyAssets& assets);  // the ice disc, its rising drift and a blue tint
+    int Anim_00767(int frame, const spell_kit::BodyAssets& assets);  // the two flame discs, their drift and a red tint
+    int Anim_00768(int frame, const spell_kit::BodyAssets& assets);  // the crystal disc low on the field, its drift and a violet tint
 
     // ---- bodies of the subclass skills that several classes run, each with
     // its member's pictures and sounds (spells/subclass)
@@ -248,6 +254,7 @@ public:
     int Anim_20136(int frame, const spell_kit::BodyAssets& assets);  // the darkening of the blood drinking
     int Anim_20139(int frame, const spell_kit::BodyAssets& assets);  // the blue shining light
     int Anim_20141(int frame, const spell_kit::BodyAssets& assets);  // the demon palm's bursts
+    int Anim_20149(int frame, const spell_kit::BodyAssets& assets);  // the blade's burst and rays
 
     // ---- bodies of the enemy skills 20150-20199 that several classes run
     // (spells/enemy20150)
@@ -287,6 +294,13 @@ public:
     int Anim_20359(int frame, const spell_kit::BodyAssets& assets);  // the white-out of a form, hit at 60
     int Anim_20370(int frame, const spell_kit::BodyAssets& assets);  // upright streaks, rings and a shake
     int Anim_20371(int frame, const spell_kit::BodyAssets& assets);  // dark sparks and rising columns
+
+    // ---- bodies of the enemy skills 20400-20499 that several classes run
+    // (spells/enemy20400)
+    int Anim_20424(int frame, const spell_kit::BodyAssets& assets);  // the falling streaks, seals and floor rings of a curse
+    int Anim_20446(int frame, const spell_kit::BodyAssets& assets);  // rising streaks and four rings, the long timing
+    int Anim_20470(int frame);  // the stance's glow at the caster and its two flashes
+    int Anim_20478(int frame, const spell_kit::BodyAssets& assets);  // the orb, halo, waves, rings and streaks at (400, 210)
 
     // ---- bodies of the enemy skills 20500-20606 that several classes run
     // (spells/enemy20500)

@@ -110,6 +110,8 @@ struct SpellTable {
     void (*adjustValues)(CSpell& spell) = nullptr;
     // After the status entries of the passives step, before the enemy-cast set.
     void (*afterStatuses)(CSpell& spell) = nullptr;
+    // The constructor's last step, after the enemy-cast set and its entries.
+    void (*afterEnemyCast)(CSpell& spell) = nullptr;
 };
 
 const SpellRow* FindRow(const SpellTable& table, int id);
@@ -117,8 +119,8 @@ const SpellRow* FindRow(const SpellTable& table, int id);
 // Builds the class `id` of the table into a freshly constructed spell:
 // links, id and level, name, cost, values, the set's value step, the level
 // rule, the passives, the status entries, the set's status step, the
-// enemy-cast set with its entries, and the last entries. An id without a
-// row keeps the defaults of CSpell.
+// enemy-cast set with its entries, the last entries and the set's last
+// step. An id without a row keeps the defaults of CSpell.
 void BuildSpell(CSpell& spell, const SpellTable& table, int id, int level, CBattle* battle);
 
 // Whether the action's caster stands in an enemy slot.

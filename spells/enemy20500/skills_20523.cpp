@@ -37,12 +37,6 @@ const BodyAssets kHalos = {{"img2/Spell/338.png", "img1/Spell/255.png", "img1/Sp
                            {"bgm3/SE/Spell/00755.wav"}};
 const BodyAssets kAssets20604 = {{"img2/Spell/316.png", "img1/Spell/256.png"}, {"bgm2/SE/Spell/00718.wav"}};
 
-// The timings of the character spells' bodies (spells 745-803) that these
-// classes borrow and that play as their plain stand-in until that set lands.
-constexpr BodyTiming kReadingStrike = {70, 30, 160, 1};
-constexpr BodyTiming kReadingDisc = {100, 70, 160, 0};
-constexpr BodyTiming kJudgingHalo = {88, 40, 160, 1};
-
 // A front-row member's lasting modifier lowered, never below -99.
 void LowerBounded(CUnit* u, int state, int by) {
     int& v = u->stateValues[state].value;
@@ -289,7 +283,7 @@ void CSpell_20538::OnHit() {
 
 // ---- roster character 54: the readings and the restoring call
 
-int CSpell_20539::Animate(int f) { return PlainBody(*this, f, kReadingStrike, kAssets20539); }
+int CSpell_20539::Animate(int f) { return Anim_00765(f, kAssets20539); }
 void CSpell_20539::OnHit() {
     CUnit* c = Caster();
     if (c == nullptr || c->stateValues[kStateReading].value <= 0) return;
@@ -297,18 +291,18 @@ void CSpell_20539::OnHit() {
 }
 
 // Half the time the caster falls into its reading, whatever it was.
-int CSpell_20540::Animate(int f) { return PlainBody(*this, f, kReadingDisc, kAssets20540); }
+int CSpell_20540::Animate(int f) { return Anim_00766(f, kAssets20540); }
 void CSpell_20540::OnHit() {
     CUnit* c = Caster();
     if (c != nullptr && RandomInt(99) < 50) c->stateValues[kStateReading].value = 1;
 }
-int CSpell_20541::Animate(int f) { return PlainBody(*this, f, kReadingDisc, kAssets20541); }
+int CSpell_20541::Animate(int f) { return Anim_00767(f, kAssets20541); }
 void CSpell_20541::OnHit() {
     CUnit* c = Caster();
     if (c != nullptr && RandomInt(99) < 50) c->stateValues[kStateReading].value = 1;
 }
 
-int CSpell_20604::Animate(int f) { return PlainBody(*this, f, kReadingDisc, kAssets20604); }
+int CSpell_20604::Animate(int f) { return Anim_00768(f, kAssets20604); }
 // Every enemy's ailments and lowered modifiers are halved and it heals by
 // level percent of its maximum HP; then the caster may fall into its reading.
 void CSpell_20604::OnHit() {
@@ -352,9 +346,9 @@ int CSpell_20546::Animate(int f) { return Anim_20528(f, kResolveSpirit); }
 void CSpell_20546::OnHit() {}
 int CSpell_20547::Animate(int f) { return Anim_20528(f, kResolveDark); }
 void CSpell_20547::OnHit() {}
-int CSpell_20548::Animate(int f) { return PlainBody(*this, f, kJudgingHalo, kHalos); }
+int CSpell_20548::Animate(int f) { return Anim_00755(f, kHalos); }
 void CSpell_20548::OnHit() {}
-int CSpell_20549::Animate(int f) { return PlainBody(*this, f, kJudgingHalo, kHalos); }
+int CSpell_20549::Animate(int f) { return Anim_00755(f, kHalos); }
 // The target's raised modifiers go; lowered ones stay.
 void CSpell_20549::OnHit() {
     CUnit* t = battle != nullptr ? battle->At(battle->targetSlot) : nullptr;

@@ -41,14 +41,10 @@ const Timing kTimings[] = {
 
 // The pauses draw the darkening alone and load nothing.
 const std::set<int> kLoadsNothing = {20576, 20577, 20578, 20605, 20606};
-// The white-outs, the summons' flashes and the pauses draw no picture; the
-// bodies of sets not built yet play as their plain stand-in (timing,
-// darkening and assets).
+// The white-outs, the summons' flashes and the pauses draw no picture.
 const std::set<int> kDrawsNoPicture = {
     20558, 20571, 20572, 20573, 20574, 20575, 20576, 20577, 20578, 20582, 20583, 20584, 20592, 20596, 20601,
-    20605, 20606,
-    // stand-ins
-    20539, 20540, 20541, 20548, 20549, 20604};
+    20605, 20606};
 
 class Enemy20500Animation : public ::testing::Test {
 protected:
