@@ -274,6 +274,13 @@ void DrawSparksAlpha(CSpell& s, int first, int last, int handle, int slowdown, d
     DrawSparksAs(s, first, last, handle, slowdown, 110, true, scaleDivisor);
 }
 
+int ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a) {
+    if (!OpenFrame(s, f, t, a)) return ANIM_DONE;
+    RisingColumns(s, f);
+    FourRings(s, f);
+    return CloseFrame(s, f);
+}
+
 void RisingColumns(CSpell& s, int f, double angle) {
     const int tx = s.TargetX(), ty = s.TargetY();
     if (f <= 29) {

@@ -272,6 +272,10 @@ void DrawSparksAlpha(CSpell& s, int first, int last, int handle, int slowdown, d
 // picture slot 1, spinning 18 degrees a frame (no reset follows).
 void FourRings(CSpell& s, int f);
 
+// A whole body of the rising columns and the four rings over them, with
+// the body's own timing and assets.
+int ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a);
+
 // The columns rising about the target in records 0-99: three spawns a
 // frame on frames 0-29, words 1 x, 2 y (hundredths), 3 x step, 4 y step,
 // 5 width, 6 height (hundredths), 7 alpha, 8 stretch; drawn additive at their

@@ -54,10 +54,6 @@ extern const BodyAssets kNatureGlints;
 extern const BodyAssets kSilenceVeil;
 extern const BodyAssets kStance;  // the rising stance of the lasting raises
 
-// The columns rising about the target and the four rings over it, with the
-// body's own timing.
-int ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a);
-
 // Closes a frame playing every sound slot of the body on frame 1, in slot order.
 int CloseFramePlayingAll(CSpell& s, int f);
 

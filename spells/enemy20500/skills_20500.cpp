@@ -56,13 +56,6 @@ const BodyAssets enemy20500::kNatureGlints = {{"img1/Spell/014.png", "img1/Spell
 const BodyAssets enemy20500::kRisingRings = {{"img1/Spell/034.png", "img1/Spell/035.png"},
                                              {"bgm1/SE/Spell/00511.wav"}};
 
-int enemy20500::ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a) {
-    if (!OpenFrame(s, f, t, a)) return ANIM_DONE;
-    RisingColumns(s, f);
-    FourRings(s, f);
-    return CloseFrame(s, f);
-}
-
 // ---- the announcements of the character spell that follows
 
 int CSpell::Anim_20500(int f, const BodyAssets& assets) {
