@@ -819,3 +819,56 @@ void BeatenAfterBattleStep(CEvent& e, std::initializer_list<int> beaten) {
     }
     PlayDungeonFloorBgm(e.dungeon);
 }
+
+// ================================================ the top floors' steps
+
+EventResult MagicOrbScript(CEvent& e, int flashFrames, int noticeFrame, const char* notice) {
+    if (IsFirstFrame(e)) {
+        LoadMessageBox(e);
+        LoadScriptPicture(e, 0, "img1/Event/Alert.png");
+    }
+    DrawDungeonFrame(e, 30);
+    const int f = e.stepFrame;
+    switch (e.step) {
+        case 0: OpeningStep(e); break;
+        case 10:
+            DrawWhiteFlashBox(250 - 6 * f);
+            WaitStep(e, flashFrames, 20);
+            break;
+        case 20:
+            if (f == noticeFrame) e.SetMessage(notice, 0);
+            AdvanceOnDecide(e, noticeFrame + 6, 30);
+            break;
+        case 30:
+            DrawWhiteFlashBox(12 * f);
+            if (f >= 20) {
+                FinishOwnFlag(e);
+                return EventResult::EVENT_DONE;
+            }
+            break;
+        default: break;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+bool ApparitionBuildUpStep(CEvent& e, int nextStep) {
+    const int f = e.stepFrame;
+    DrawWhiteFlashBox(f < 30 ? 200 - f : f < 60 ? 200 - (f - 30) : 3 * (f - 60));
+    return WaitStep(e, 180, nextStep);
+}
+
+bool ApparitionReleaseStep(CEvent& e, int nextStep) {
+    DrawWhiteFlashBox(300 - 5 * e.stepFrame);
+    return WaitStep(e, 120, nextStep);
+}
+
+void RaiseRecordFlag(CEvent& e, int recordFlag, bool onFromOne) {
+    if (e.eventList == nullptr) return;
+    if (e.eventList->FlagOf(recordFlag) == 0) SetEventFlag(e, recordFlag, 1);
+    const int mode = e.eventList->FlagOf(3031);
+    if (onFromOne ? mode >= 1 : mode == 1) SetEventFlag(e, recordFlag, 2);
+}
+
+int StrongBossVariant(const CEvent& e) {
+    return e.eventList != nullptr && e.eventList->FlagOf(3031) != 0 ? 2 : 1;
+}

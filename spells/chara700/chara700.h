@@ -30,9 +30,11 @@ constexpr int FAVOURED_SPELL = 68;
 constexpr int SHIFT_FIRE = 50;  // ... to 58, the void shift, in element order
 }
 
-// The pictures and sound of the glows at the allies' row (738 and 803).
+// The pictures and sound of the glows at the allies' row (738 and 803) and
+// of the blow that spends the reading (765 and the enemy skill 20367).
 namespace chara700_assets {
 extern const spell_kit::BodyAssets ALLIES_GLOW;
+extern const spell_kit::BodyAssets READING_BLOW;
 }
 
 #define CHARA700_CLASS(ID) SPELL_KIT_CLASS(ID, BuildChara700Spell)

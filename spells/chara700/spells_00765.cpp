@@ -11,9 +11,7 @@ using namespace spell_kit;
 
 namespace chara700_00765 {
 namespace {
-const BodyAssets kP54Blow = {{"img1/Spell/001.png", "img1/Spell/002.png", "img1/Spell/005.png", "img1/Spell/006.png",
-                           "img1/Spell/009.png", "img1/Spell/053.png", "img2/Spell/319.png"},
-                          {"bgm3/SE/Spell/00765.wav"}};
+const BodyAssets& kP54Blow = chara700_assets::READING_BLOW;
 const BodyAssets kP54Ice = {{"img2/Spell/316.png", "img1/Spell/170.png"}, {"bgm2/SE/Spell/00718.wav"}};
 const BodyAssets kP54Flame = {{"img1/Spell/294.png", "img1/Spell/219.png", "img1/Spell/205.png"},
                            {"bgm2/SE/Spell/00718.wav"}};
@@ -78,3 +76,8 @@ void CSpell_00768::OnHit() {
     }
     if (caster != nullptr) MayStartReading(*this, *caster);
 }
+
+const spell_kit::BodyAssets chara700_assets::READING_BLOW = {
+    {"img1/Spell/001.png", "img1/Spell/002.png", "img1/Spell/005.png", "img1/Spell/006.png", "img1/Spell/009.png",
+     "img1/Spell/053.png", "img2/Spell/319.png"},
+    {"bgm3/SE/Spell/00765.wav"}};

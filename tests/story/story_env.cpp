@@ -1,6 +1,8 @@
 #include "story_env.h"
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "app/system.h"
 #include "battle/battle.h"
@@ -170,6 +172,26 @@ void StoryTest::ExpectFullWidth(const ScriptRun& run, int number) {
     for (const ShownLine& line : run.lines) {
         EXPECT_TRUE(line.text == " " || IsFullWidthDialogue(line.text)) << number << " step " << line.step;
     }
+}
+
+std::vector<std::string> RetiredNames() {
+    std::vector<std::string> names;
+    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/content/glossary.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cols;
+        std::istringstream split(line);
+        std::string col;
+        while (std::getline(split, col, '\t')) cols.push_back(col);
+        if (cols.size() < 4) continue;
+        std::istringstream list(cols[3]);
+        std::string name;
+        while (std::getline(list, name, ',')) {
+            if (!name.empty()) names.push_back(Utf8ToSjis(name));
+        }
+    }
+    return names;
 }
 
 bool IsFullWidthDialogue(const std::string& text) {

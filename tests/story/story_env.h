@@ -74,6 +74,9 @@ protected:
     static GameObjects* game;
 };
 
+// The names the texts must no longer use (the last column of the world's
+// glossary), in Shift-JIS.
+std::vector<std::string> RetiredNames();
 // Whether a dialogue text holds only two-byte characters and "@" breaks.
 bool IsFullWidthDialogue(const std::string& text);
 // The steps of a run contain these in this order.

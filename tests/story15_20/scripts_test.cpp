@@ -124,26 +124,6 @@ std::map<int, std::map<int, Expected>> ReadSpeakerTable() {
     return table;
 }
 
-// The names the dialogue must no longer use (the glossary's last column).
-std::vector<std::string> RetiredNames() {
-    std::vector<std::string> names;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/content/glossary.tsv");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> columns;
-        std::stringstream cells(line);
-        std::string cell;
-        while (std::getline(cells, cell, '\t')) columns.push_back(cell);
-        if (columns.size() < 4) continue;
-        std::stringstream retired(columns[3]);
-        while (std::getline(retired, cell, ',')) {
-            if (!cell.empty()) names.push_back(cell);
-        }
-    }
-    return names;
-}
-
 class Floors15To20ScriptTest : public StoryTest {
 protected:
     void SetUp() override {
