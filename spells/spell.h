@@ -240,8 +240,12 @@ public:
 
     // ---- bodies of the enemy skills 20100-20149 that later classes run too
     // (spells/enemy20100)
+    int Anim_20105(int frame, const spell_kit::BodyAssets& assets);  // the dreadful wave
+    int Anim_20108(int frame, const spell_kit::BodyAssets& assets);  // the mana annihilation
+    int Anim_20110(int frame, const spell_kit::BodyAssets& assets);  // breaking into spirit particles
     int Anim_20111(int frame, const spell_kit::BodyAssets& assets);  // the spirit barrage
     int Anim_20116(int frame, const spell_kit::BodyAssets& assets);  // the curse-thing
+    int Anim_20112(int frame, const spell_kit::BodyAssets& assets);  // the calamity that eats the world
     int Anim_20121(int frame, const spell_kit::BodyAssets& assets);  // the secret sword
     int Anim_20122(int frame, const spell_kit::BodyAssets& assets);  // the falling stars
     int Anim_20127(int frame, const spell_kit::BodyAssets& assets);  // the scarlet blade
@@ -270,7 +274,7 @@ public:
     int Anim_20296(int frame);  // the long silent announcement: the darkening alone
     int Anim_20284(int frame);  // the guardian's announcement glow, hit at frame 80
     int Anim_20298(int frame, const spell_kit::BodyAssets& assets);  // the long announcement with a glow
-    int Anim_20281(int frame);  // the dark strike's blades, ring, shards and sparks
+    int Anim_20281(int frame, const spell_kit::BodyAssets& assets);  // the dark strike's blades, ring, shards and sparks
     int Anim_20282(int frame);  // the plunder's disc, glow, motes and rising sparks
     int Anim_20283(int frame);  // the erosion's sphere, rings, sparks and embers
     int Anim_20292(int frame);  // the three pillars of fire
@@ -297,6 +301,14 @@ public:
     int Anim_20446(int frame, const spell_kit::BodyAssets& assets);  // rising streaks and four rings, the long timing
     int Anim_20470(int frame);  // the stance's glow at the caster and its two flashes
     int Anim_20478(int frame, const spell_kit::BodyAssets& assets);  // the orb, halo, waves, rings and streaks at (400, 210)
+
+    // ---- bodies of the enemy skills 20500-20606 that several classes run
+    // (spells/enemy20500)
+    int Anim_20500(int frame, const spell_kit::BodyAssets& assets);  // the announcement of the coming spell
+    int Anim_20528(int frame, const spell_kit::BodyAssets& assets);  // the resolve: the announcement, hit at 70
+    int Anim_20534(int frame, const spell_kit::BodyAssets& assets);  // the mask swelling over the glow
+    int Anim_20576(int frame);  // the long pause: the darkening alone, hit at 80
+    int Anim_20592(int frame);  // the long white-out of a phase change
 };
 
 // Deletes an action through its base class. No spell class adds data, so

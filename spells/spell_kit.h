@@ -201,6 +201,10 @@ void Alpha(int parameter);
 void Reset();
 // A white box over the whole screen under additive blending at p.
 void Flash(int parameter);
+// The concentrate's glow at the target (picture slot 0, twice, additive at
+// 8 f) on frames 0-29 and its two white flashes on frames 15-44, which the
+// announcements of several sets draw over their own timings.
+void GlowAndFlashes(CSpell& s, int f);
 // Writes the screen-shake amplitude (a negative value writes 0).
 void Shake(CSpell& s, int amplitude);
 
@@ -261,10 +265,16 @@ void SpawnSparks(CSpell& s, int first, int last, int count, const SparkRanges& r
 // spin (set, not added: the random angle shows on the first frame only),
 // alpha - 5.
 void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown = 102, int shrink = 110);
+// The same drawn under alpha blending at scale / scaleDivisor (shrinking x 100 / 110).
+void DrawSparksAlpha(CSpell& s, int first, int last, int handle, int slowdown, double scaleDivisor);
 
 // The four rings that rise about the target, one every five frames, with
 // picture slot 1, spinning 18 degrees a frame (no reset follows).
 void FourRings(CSpell& s, int f);
+
+// A whole body of the rising columns and the four rings over them, with
+// the body's own timing and assets.
+int ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a);
 
 // The columns rising about the target in records 0-99: three spawns a
 // frame on frames 0-29, words 1 x, 2 y (hundredths), 3 x step, 4 y step,

@@ -37,12 +37,7 @@ void CSpell_20444::OnHit() {
 // ---- the curse: the rising streaks and four rings of the self-buffs, on a
 // longer timing
 
-int CSpell::Anim_20446(int f, const BodyAssets& assets) {
-    if (!OpenFrame(*this, f, {100, 70, 128, 1}, assets)) return ANIM_DONE;
-    RisingColumns(*this, f);
-    FourRings(*this, f);
-    return CloseFrame(*this, f);
-}
+int CSpell::Anim_20446(int f, const BodyAssets& assets) { return ColumnsAndRings(*this, f, {100, 70, 128, 1}, assets); }
 
 int CSpell_20446::Animate(int f) { return Anim_20446(f, kAssets20446); }
 void CSpell_20446::OnHit() {}
