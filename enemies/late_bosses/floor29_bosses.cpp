@@ -49,16 +49,16 @@ constexpr uint32_t kBody = Races(RACE_ONI);
 //  debuffs: ATK/DEF/MAG/MND/SPD/ACC/EVA), drops, picture file (the trio's
 //  colourless ones; their form skills load the picture of the name)
 const EnemyTraits kTraits[] = {
-    {9465, "紅蓮の巫女", 4, 29, 120, Races(RACE_HUMAN, RACE_INORGANIC, RACE_OTHER),
+    {9465, names::k09465, 4, 29, 120, Races(RACE_HUMAN, RACE_INORGANIC, RACE_OTHER),
      Affinities(33, 200, 100, 100, 200, 33, 500, 66, 100),
      Resistances(AilmentResistances(75, 100, 20, 66, 500, 0, 500), DebuffResistances(100, 0, 0, 0, 25, 50, 50)), {},
-     "紅蓮の巫女無色"},
-    {9466, "蒼天の巫女", 4, 29, 120, Races(RACE_HUMAN, RACE_OTHER), Affinities(200, 100, 33, 100, 200, 33, 500, 66, 100),
+     names::k09465Picture},
+    {9466, names::k09466, 4, 29, 120, Races(RACE_HUMAN, RACE_OTHER), Affinities(200, 100, 33, 100, 200, 33, 500, 66, 100),
      Resistances(AilmentResistances(100, 100, 100, 100, 500, 0, 500), DebuffResistances(25, 0, 125, 0, 0, 50, 50)), {},
-     "蒼天の巫女無色"},
-    {9467, "白夜の巫女", 4, 29, 120, Races(RACE_HUMAN, RACE_OTHER), Affinities(100, 33, 100, 33, 200, 200, 200, 200, 100),
+     names::k09466Picture},
+    {9467, names::k09467, 4, 29, 120, Races(RACE_HUMAN, RACE_OTHER), Affinities(100, 33, 100, 33, 200, 200, 200, 200, 100),
      Resistances(AilmentResistances(100, 100, 100, 100, 100, 20, 200), DebuffResistances(33, 0, 33, 0, 0, 50, 50)), {},
-     "白夜の巫女無色"},
+     names::k09467Picture},
     // its form skills rewrite its statistics and picture
     {9470, names::k09470, 4, 29, 75, Races(RACE_HUMAN), Affinities(100, 100, 100, 100, 100, 100, 100, 100, 100),
      Resistances(AilmentResistances(100, 100, 100, 100, 100, 100, 1000), DebuffResistances(88, 88, 88, 88, 88, 88, 100)),

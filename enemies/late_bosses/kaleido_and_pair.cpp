@@ -45,7 +45,7 @@ const EnemyTraits kTraits[] = {
      Resistances(AilmentResistances(100, 100, 100, 100, 100, 100, 1000), DebuffResistances(100, 0, 100, 0, 100, 100, 100)),
      {}},
     // the floor-28 crystal's picture
-    {9451, "万華の魔晶・極", 4, 28, 250, kCrystal, kNeutral,
+    {9451, names::k09451, 4, 28, 250, kCrystal, kNeutral,
      Resistances(AilmentResistances(100, 100, 100, 100, 100, 100, 1000),
                  DebuffResistances(100, 100, 100, 100, 100, 100, 100)),
      {}, names::k09450},

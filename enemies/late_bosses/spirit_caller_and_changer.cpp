@@ -60,10 +60,11 @@ const EnemyTraits kTraits[] = {
     {9445, "炎獄の霊竜", 4, 41, 0, kSpirit, Affinities(250, 1000, 50, 100, 100, 100, 50, 100, 100),
      Resistances(AilmentResistances(100, 100, 100, 1000, 100, 100, 1000), DebuffResistances(0, 0, 0, 0, 0, 100, 100)),
      {}},
-    // the word inside its name is its picture
-    {9446, "***千変***", 4, 28, 100, Races(RACE_HUMAN), Affinities(100, 100, 100, 100, 100, 100, 100, 100, 100),
+    // the soul of a swordsman who never reached the top; the word inside its
+    // name is its picture
+    {9446, "***剣魂***", 4, 28, 100, Races(RACE_HUMAN), Affinities(100, 100, 100, 100, 100, 100, 100, 100, 100),
      Resistances(AilmentResistances(85, 90, 75, 100, 60, 75, 1000), DebuffResistances(75, 75, 75, 75, 75, 100, 100)),
-     {{595, 10000}}, "千変"},
+     {{595, 10000}}, "剣魂"},
 };
 
 constexpr int P = PICK_FIRST_BIASED;

@@ -11,6 +11,9 @@
 
 #include "enemies/bosses5_20/bosses5_20_set.h"
 #include "spells/enemy20200/enemy20200.h"
+#include "spells/enemy20300/enemy20300.h"
+#include "spells/enemy20400/enemy20400.h"
+#include "spells/enemy20500/enemy20500.h"
 #include "tables/character.h"
 #include "tests/late_bosses/late_boss_scene.h"
 
@@ -226,13 +229,18 @@ TEST(LateBossNames, EachClassHasItsOwnName) {
         EXPECT_TRUE(fresh) << id << " has the name of " << it->second;
         DeleteUnit(u);
     }
-    // The skills that change a boss's form name it as the boss does.
-    CUnit* fiend = CreateLateBossEnemy(nullptr, 13, 9412, 0);
-    EXPECT_STREQ(fiend->name, enemy20200::kFourFormBossName);
-    DeleteUnit(fiend);
-    CUnit* dragon = CreateLateBossEnemy(nullptr, 13, 9435, 0);
-    EXPECT_STREQ(dragon->name, enemy20200::kThreeFormDragonName);
-    DeleteUnit(dragon);
+    // The skills that change a boss's form or picture name it as the boss does.
+    const std::pair<int, const char*> named[] = {
+        {9412, enemy20200::kFourFormBossName}, {9435, enemy20200::kThreeFormDragonName},
+        {9450, enemy20300::kColourBossName},   {9470, enemy20300::kFiveFormBossName},
+        {9451, enemy20500::kLastBossName},     {9465, enemy20400::kTrioNames[0]},
+        {9466, enemy20400::kTrioNames[1]},     {9467, enemy20400::kTrioNames[2]},
+    };
+    for (const auto& [id, name] : named) {
+        CUnit* u = CreateLateBossEnemy(nullptr, 13, id, 0);
+        EXPECT_STREQ(u->name, name) << id;
+        DeleteUnit(u);
+    }
 }
 
 TEST(LateBossPictures, EachIdLoadsTheFileOfItsTable) {
