@@ -819,3 +819,34 @@ void BeatenAfterBattleStep(CEvent& e, std::initializer_list<int> beaten) {
     }
     PlayDungeonFloorBgm(e.dungeon);
 }
+
+// ======================================================= the magic orbs
+
+EventResult MagicOrbScript(CEvent& e, int flashLength, int noticeFrame, const char* notice) {
+    if (IsFirstFrame(e)) {
+        LoadMessageBox(e);
+        LoadScriptPicture(e, 0, "img1/Event/Alert.png");
+    }
+    DrawDungeonFrame(e, 30);
+    const int f = e.stepFrame;
+    switch (e.step) {
+        case 0: OpeningStep(e); break;
+        case 10:
+            DrawWhiteFlashBox(250 - 6 * f);
+            if (f >= flashLength) GoToStep(e, 20);
+            break;
+        case 20:
+            if (f == noticeFrame) e.SetMessage(notice, 0);
+            AdvanceOnDecide(e, noticeFrame + 6, 30);
+            break;
+        case 30:
+            DrawWhiteFlashBox(12 * f);
+            if (f >= 20) {
+                FinishOwnFlag(e);
+                return EventResult::EVENT_DONE;
+            }
+            break;
+        default: break;
+    }
+    return EventResult::EVENT_CONTINUE;
+}

@@ -258,3 +258,11 @@ bool RuleBannerHideStep(CEvent& e, const char* const (&lines)[4], int nextStep);
 // 1, portraits out, message hidden, each beaten enemy's counter := 100 and
 // the floor music. The script ends the step at the length its scene names.
 void BeatenAfterBattleStep(CEvent& e, std::initializer_list<int> beaten);
+
+// ======================================================= the magic orbs
+// A magic orb: the scene veil (closing step 30), the 20-frame lead-in, the
+// flash of step 10 (white at 250 - 6 f) for flashLength frames, the notice
+// of step 20 on noticeFrame (speaker 0, decide after noticeFrame + 6), and
+// the white of step 30 (12 f) on whose frame 20 the orb finishes its own
+// flag and ends the event.
+EventResult MagicOrbScript(CEvent& e, int flashLength, int noticeFrame, const char* notice);

@@ -1,0 +1,110 @@
+// The story events of the basement floors 40 to 50: one class per event
+// number, each adding nothing to CEvent but its Run, and the few helpers
+// these scripts share on top of the script kit.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "events/event.h"
+#include "events/script_kit.h"
+#include "events/town_f1_4/story_script.h"
+
+namespace basement {
+
+template <int N>
+class CBasementEvent : public CEvent {
+public:
+    CBasementEvent(CEventList* list, int x, int y, int number, int extra) {
+        InitEventClass(*this, list, x, y, number, extra);
+    }
+    EventResult Run() override;
+};
+
+// Every event number of the basement block, ascending.
+extern const int* const kEventNumbers;
+extern const std::size_t kEventNumberCount;
+// The class of a basement event number, or nullptr.
+CEvent* CreateBasementEvent(CEventList* list, int x, int y, int number, int extra);
+
+// Picture paths of the first call, by image slot.
+inline constexpr const char* kAlert = "img1/Event/Alert.png";
+inline constexpr const char* kJoin1 = "img1/Event/Join1.png";
+inline constexpr const char* kJoin2 = "img1/Event/Join2.png";
+
+// Line rows (ScriptLine: step, speaker, text, slot, id, next, showFrame,
+// decideFrame, portraitFrame).
+// A line on frame 1, decide after frame 7.
+constexpr ScriptLine L(int step, int speaker, const char* text) { return {step, speaker, text}; }
+// A line on frame 1 with slot := id on frame 1.
+constexpr ScriptLine P(int step, int speaker, int slot, int id, const char* text) {
+    return {step, speaker, text, slot, id};
+}
+// The frame after which decide advances a line shown on frame show: 7 for
+// frame 1, 27 for 20, 47 for 41, 67 for 61 ...
+constexpr int DecideAfter(int show) { return show <= 1 ? 7 : show % 10 == 0 ? show + 7 : show + 6; }
+// A line on a later frame (slot := id on frame 1 when slot is 0-11).
+constexpr ScriptLine At(int step, int speaker, int slot, int id, int show, const char* text) {
+    return {step, speaker, text, slot, id, 0, show, DecideAfter(show) + 1, slot >= 0 ? 1 : 0};
+}
+// A line that goes on to another step than step + 10 (a sub-step).
+constexpr ScriptLine To(int step, int speaker, int next, const char* text) {
+    return {step, speaker, text, -1, 0, next};
+}
+
+// The scene frame: on the first call the message box and the pictures by
+// slot; then the backdrop, the scene veil (lifting in closingStep), the
+// portraits and the message box.
+void SceneFrame(CEvent& e, std::initializer_list<const char*> pictures, int closingStep);
+// The lead-in, the closing step and the lines of a scene; true on the frame
+// the closing step ends (the script then writes its flags and returns).
+bool PlaySceneSteps(CEvent& e, const ScriptLine* lines, std::size_t count, int closingStep);
+
+// A shadow or boss battle of the late floors: the lines, the battle step,
+// the after-battle step (counters of the beaten := 100; the next step from
+// frame 128), the item banner of item 861 and the closing that finishes the
+// own flag.
+struct BattleScene {
+    const ScriptLine* lines;
+    std::size_t lineCount;
+    int battleStep;
+    int music;
+    ScriptedEnemy enemies[5];
+    int enemyCount;
+    int beaten[8];  // counters set to 100; the battle's enemies when beatenCount is 0
+    int beatenCount;
+    int bannerStep;  // the item banner's fade-in step (0: none)
+    int bannerCount;  // item 861 paid
+    int closingStep;
+};
+// Runs one frame of such a scene; the result of its closing step.
+EventResult PlayBattleScene(CEvent& e, const BattleScene& scene);
+
+// The switch of a barrier (map symbol 65): on frame 1 the barrier's flag
+// chooses step 200 (test passes) or 10; the white flash up writes the
+// barrier's flag on its frame 40; the flash down ends the event.
+struct BarrierSwitch {
+    int barrier;
+    bool testNonZero;  // floor 50: flag != 0; floor 40: flag > 1
+    int onOpen;         // written in step 10
+    int onClose;        // written in step 200
+};
+EventResult BarrierSwitchScript(CEvent& e, const BarrierSwitch& sw);
+// The notice of a standing barrier (map symbols 66).
+inline constexpr char kBarrierNotice[] = "謎の仕掛けにより通路が封鎖されている。@無理やり突破するのは難しそうだ。";
+
+// A vine barrier: after the 20-frame pause its key flag (2 or more) lets it
+// wither (notice, white veil, EVENT_DONE_REMOVE), else its refusal notice.
+EventResult VineBarrierScript(CEvent& e, int keyFlag);
+
+// Event flag n (0 without a list).
+int FlagOf(const CEvent& e, int n);
+
+#define BASEMENT_EVENT(N) template <> EventResult CBasementEvent<N>::Run();
+// Floor 40.
+BASEMENT_EVENT(4020) BASEMENT_EVENT(4021) BASEMENT_EVENT(4030) BASEMENT_EVENT(4031) BASEMENT_EVENT(4032)
+BASEMENT_EVENT(4033) BASEMENT_EVENT(4034) BASEMENT_EVENT(4035) BASEMENT_EVENT(4036) BASEMENT_EVENT(4037)
+BASEMENT_EVENT(4038)
+#undef BASEMENT_EVENT
+
+}  // namespace basement

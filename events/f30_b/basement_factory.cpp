@@ -1,0 +1,40 @@
+// Factory of the basement events: maps each event number of floors 40-50 to its class.
+#include <utility>
+
+#include "events/f30_b/basement.h"
+
+namespace basement {
+namespace {
+
+// Every number of the set, ascending; the factory and the number table both
+// follow from this one list.
+using Numbers = std::integer_sequence<int, 4020, 4021, 4030, 4031, 4032, 4033, 4034, 4035, 4036, 4037, 4038>;
+
+template <int... Ns>
+CEvent* MakeAny(std::integer_sequence<int, Ns...>, int wanted, CEventList* list, int x, int y, int extra) {
+    CEvent* made = nullptr;
+    ((made == nullptr && wanted == Ns ? (made = new CBasementEvent<Ns>(list, x, y, Ns, extra)) : made), ...);
+    return made;
+}
+
+template <int... Ns>
+struct NumberTable {
+    static constexpr int values[] = {Ns...};
+    static constexpr std::size_t count = sizeof...(Ns);
+};
+template <int... Ns>
+constexpr NumberTable<Ns...> TableOf(std::integer_sequence<int, Ns...>) {
+    return {};
+}
+using Table = decltype(TableOf(Numbers{}));
+
+}  // namespace
+
+const int* const kEventNumbers = Table::values;
+const std::size_t kEventNumberCount = Table::count;
+
+CEvent* CreateBasementEvent(CEventList* list, int x, int y, int number, int extra) {
+    return MakeAny(Numbers{}, number, list, x, y, extra);
+}
+
+}  // namespace basement

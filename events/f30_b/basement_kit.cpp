@@ -1,0 +1,109 @@
+// What the scripts of the basement floors share on top of the script kit:
+// the scene frame and steps, the battle scenes with their item banners, the
+// barrier switches and the vine barriers.
+#include "app/system.h"
+#include "battle/battle.h"
+#include "events/event_list.h"
+#include "events/f30_b/basement.h"
+#include "party/party.h"
+
+namespace basement {
+
+void SceneFrame(CEvent& e, std::initializer_list<const char*> pictures, int closingStep) {
+    if (IsFirstFrame(e)) LoadDungeonScript(e, pictures);
+    DrawDungeonFrame(e, closingStep);
+}
+
+bool PlaySceneSteps(CEvent& e, const ScriptLine* lines, std::size_t count, int closingStep) {
+    if (e.step == 0) {
+        OpeningStep(e);
+        return false;
+    }
+    if (e.step == closingStep) return ClosingStep(e, false);
+    PlayScriptLine(e, lines, count);
+    return false;
+}
+
+EventResult PlayBattleScene(CEvent& e, const BattleScene& s) {
+    SceneFrame(e, {kAlert, kJoin1, kJoin2}, s.closingStep);
+    const int after = s.battleStep + 10;
+    if (e.step == s.battleStep) {
+        BattleStep(e, s.music, s.enemies, s.enemyCount, BATTLE_KIND_BOSS, after);
+    } else if (e.step == after) {
+        BeatenAfterBattleStep(e, {});
+        if (e.stepFrame == 1 && e.eventList != nullptr && e.eventList->party != nullptr) {
+            CParty& party = *e.eventList->party;
+            if (s.beatenCount == 0) {
+                for (int i = 0; i < s.enemyCount; ++i) party.enemyDefeats[s.enemies[i].enemyId] = 100;
+            }
+            for (int i = 0; i < s.beatenCount; ++i) party.enemyDefeats[s.beaten[i]] = 100;
+        }
+        if (e.stepFrame >= 128) GoToStep(e, after + 10);
+    } else if (s.bannerStep != 0 && e.step == s.bannerStep) {
+        ItemBannerShowStep(e, 861, s.bannerCount, s.bannerStep + 10);
+    } else if (s.bannerStep != 0 && e.step == s.bannerStep + 10) {
+        ItemBannerHideStep(e, 861, s.bannerCount, s.bannerStep + 20);
+    } else if (PlaySceneSteps(e, s.lines, s.lineCount, s.closingStep)) {
+        FinishOwnFlag(e);
+        return EventResult::EVENT_DONE;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+EventResult BarrierSwitchScript(CEvent& e, const BarrierSwitch& sw) {
+    if (IsFirstFrame(e)) LoadMessageBox(e);
+    DrawDungeonFrameBare(e);
+    const int f = e.stepFrame;
+    switch (e.step) {
+        case 0:
+            if (f == 1) {
+                const int flag = FlagOf(e, sw.barrier);
+                GoToStep(e, (sw.testNonZero ? flag != 0 : flag > 1) ? 200 : 10);
+            }
+            break;
+        case 10:
+        case 200:
+            DrawWhiteFlashBox(3 * f);
+            if (f >= 40) {
+                SetEventFlag(e, sw.barrier, e.step == 10 ? sw.onOpen : sw.onClose);
+                GoToStep(e, e.step + 10);
+            }
+            break;
+        case 20:
+        case 210:
+            DrawWhiteFlashBox(255 - 12 * f);
+            if (f >= 20) return EventResult::EVENT_DONE;
+            break;
+        default: break;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+EventResult VineBarrierScript(CEvent& e, int keyFlag) {
+    if (IsFirstFrame(e)) LoadMessageBox(e);
+    DrawDungeonFrameBare(e);
+    const int f = e.stepFrame;
+    switch (e.step) {
+        case 0:
+            if (f > 19) GoToStep(e, FlagOf(e, keyFlag) < 2 ? 200 : 10);
+            break;
+        case 10:
+            if (f == 1) e.SetMessage("道を塞ぐツタに触れた途端、@ツタが萎れ、道が開けていく……。", 0);
+            AdvanceOnDecide(e, 7, 20);
+            break;
+        case 20:
+            DrawWhiteFlashBox(6 * f);
+            if (f >= 40) return EventResult::EVENT_DONE_REMOVE;
+            break;
+        case 200:
+            if (f == 1) e.SetMessage("謎のツタが道を塞いでいる。このツタは無理やり斬る事は難しそうだ。", 0);
+            if (f > 7 && e.system != nullptr && e.system->IsPressed(KEY_DECIDE)) return EventResult::EVENT_DONE;
+            break;
+        default: break;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+int FlagOf(const CEvent& e, int n) { return e.eventList != nullptr ? e.eventList->FlagOf(n) : 0; }
+
+}  // namespace basement

@@ -1,0 +1,160 @@
+// Every basement script played to its end: its result, the flags it
+// writes (and no other), its battles, items and counters, the steps it
+// passes and every line against the speaker table.
+#include <functional>
+
+#include "app/system.h"
+#include "basement_env.h"
+#include "battle/battle.h"
+#include "events/event_list.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "tables/character.h"
+#include "tables/equip_list.h"
+
+namespace {
+
+using Enemies = std::vector<int>;  // enemy ids of slots 12-16
+
+struct Case {
+    const char* name;
+    int number;
+    int floor;
+    std::function<void(GameObjects&)> setup;
+    std::vector<std::pair<int, int>> flags;  // flag values after the run
+    std::vector<Enemies> battles;
+    std::vector<int> steps;                  // steps the run passes, in order
+    std::vector<std::pair<int, int>> owned;  // owned counts of items after the run
+    std::vector<std::pair<int, int>> counters;  // per-enemy counters after the run
+    EventResult result = EventResult::EVENT_DONE;
+};
+
+const Case kCases[] = {
+    // Floor 40.
+    {"4020", 4020, 40, nullptr, {{4020, 2}}, {}, {0, 10, 160, 170}},
+    {"4021", 4021, 40, nullptr, {{4021, 2}}, {}, {250, 260, 261, 270, 320, 321, 330, 360, 361, 370, 380, 450, 451, 452,
+                                                   460, 510, 520}},
+    {"4030 with its barrier never made available", 4030, 40, nullptr, {{4031, 2}}, {}, {0, 10, 20}},
+    {"4032 drops a standing barrier", 4032, 40, [](GameObjects& g) { g.eventList->flags[4033] = 1; }, {{4033, 2}}, {},
+     {0, 10, 20}},
+    {"4034 restores a dropped barrier", 4034, 40, [](GameObjects& g) { g.eventList->flags[4035] = 2; }, {{4035, 1}},
+     {}, {0, 200, 210}},
+    {"4036", 4036, 40, nullptr, {{4037, 2}}, {}, {0, 10, 20}},
+    {"4031", 4031, 40, nullptr, {}, {}, {0}},
+    {"4033", 4033, 40, nullptr, {}, {}, {0}},
+    {"4035", 4035, 40, nullptr, {}, {}, {0}},
+    {"4037", 4037, 40, nullptr, {}, {}, {0}},
+    {"4038", 4038, 40, nullptr, {{4038, 2}}, {}, {0, 10, 20, 30}},
+};
+
+class BasementScriptTest : public BasementTest {
+protected:
+    CParty& Party() { return *game->party; }
+};
+
+TEST_F(BasementScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsItemsAndBattles) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Fresh(c.floor);
+        Flag(c.number) = 1;
+        if (c.setup) c.setup(*game);
+        const std::vector<int> before(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
+        const ScriptRun run = Run(c.number);
+        EXPECT_EQ(run.result, c.result);
+        std::map<int, int> expected(c.flags.begin(), c.flags.end());
+        for (int n = 0; n < EVENT_FLAG_COUNT; ++n) {
+            const auto it = expected.find(n);
+            EXPECT_EQ(Flag(n), it != expected.end() ? it->second : before[n]) << "flag " << n;
+        }
+        EXPECT_EQ(run.battles, c.battles);
+        EXPECT_TRUE(VisitsInOrder(run, c.steps));
+        for (auto [item, count] : c.owned) {
+            EXPECT_EQ(CEquipList::ownedCount[item], count) << "item " << item;
+            EXPECT_EQ(CEquipList::everObtained[item], count > 0 ? 1 : 0) << "item " << item;
+        }
+        for (auto [id, value] : c.counters) EXPECT_EQ(Party().enemyDefeats[id], value) << "counter " << id;
+        ExpectLines(c.number, run);
+    }
+    ExpectEveryRowSeen();
+}
+
+// The lines wait for their frames: a press before the threshold is lost.
+TEST_F(BasementScriptTest, ALineTakesDecideOnlyAfterItsThreshold) {
+    struct Row {
+        int number, step, show, after;
+    };
+    const Row rows[] = {{4020, 10, 41, 47}, {4020, 20, 1, 7}, {4021, 380, 61, 67}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.number << " step " << r.step);
+        Fresh(40);
+        Flag(r.number) = 1;
+        Start(r.number);
+        ASSERT_TRUE(PlayUntil(r.step));
+        CEvent& e = *game->eventList->currentEvent;
+        // A fresh press on every other frame up to the threshold (odd in every row).
+        for (int f = 1; f <= r.after; ++f) {
+            EventFrame(f % 2 == 0 ? PAD_BUTTON1 : 0);
+            ASSERT_EQ(e.step, r.step) << "frame " << e.stepFrame;
+        }
+        EXPECT_EQ(e.stepFrame, r.after);
+        EXPECT_EQ(e.messageShown, 1);
+        EventFrame(PAD_BUTTON1);
+        EXPECT_NE(e.step, r.step);
+    }
+}
+
+TEST_F(BasementScriptTest, TheBlessingOfTheSpiritsIsGrantedOnceToEveryRosterRecord) {
+    CParty& party = Party();
+    party.money = 5;
+    for (int n = 1; n <= 56; ++n) party.characters[n]->exp = n;
+    party.joined[30] = 0;
+    Flag(4021) = 1;
+    Start(4021);
+    ASSERT_TRUE(PlayUntil(452));
+    CEvent& e = *game->eventList->currentEvent;
+    for (int f = 1; f < 80; ++f) {
+        EventFrame(PAD_BUTTON1);
+        ASSERT_EQ(e.step, 452);
+        ASSERT_EQ(party.money, 5);
+    }
+    EventFrame(PAD_BUTTON1);
+    EXPECT_EQ(e.step, 460);
+    EXPECT_EQ(party.money, 100000005);
+    EXPECT_EQ(party.totalExp, 4321 + 250000000);
+    for (int n = 1; n <= 56; ++n) EXPECT_EQ(party.characters[n]->exp, n + 250000000) << n;
+    EXPECT_EQ(Play().result, EventResult::EVENT_DONE);
+    EXPECT_EQ(party.money, 100000005);
+    EXPECT_EQ(Flag(4021), 2);
+}
+
+// A switch flips its barrier each time; the barrier's cell blocks while it stands.
+TEST_F(BasementScriptTest, ASwitchUsedTwiceRestoresItsBarrier) {
+    CEventList& list = *game->eventList;
+    list.SetupFloorEvents(40);
+    Flag(4030) = 1;
+    Flag(4031) = 1;
+    EXPECT_EQ(game->dungeon->IsBlockedByEvent(55, 35), 1);
+    EXPECT_EQ(Run(4030).result, EventResult::EVENT_DONE);
+    EXPECT_EQ(Flag(4031), 2);
+    EXPECT_EQ(game->dungeon->IsBlockedByEvent(55, 35), 0);
+    EXPECT_EQ(Run(4030).result, EventResult::EVENT_DONE);
+    EXPECT_EQ(Flag(4031), 1);
+    EXPECT_EQ(game->dungeon->IsBlockedByEvent(55, 35), 1);
+    EXPECT_EQ(Flag(4030), 1);
+}
+
+TEST_F(BasementScriptTest, TheOrbFinishesOnlyWithTheLastFrameOfItsWhite) {
+    Flag(4038) = 1;
+    Start(4038);
+    ASSERT_TRUE(PlayUntil(30));
+    CEvent& e = *game->eventList->currentEvent;
+    for (int f = 1; f < 20; ++f) {
+        ASSERT_EQ(EventFrame(0), EventResult::EVENT_CONTINUE);
+        ASSERT_EQ(Flag(4038), 1);
+    }
+    EXPECT_EQ(e.stepFrame, 19);
+    EXPECT_EQ(EventFrame(0), EventResult::EVENT_DONE);
+    EXPECT_EQ(Flag(4038), 2);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The basement set as a whole: its factory against the placed-event
+// factory, the constants of every class, and the cells and order of its
+// events in the floor lists of floors 40-50.
+#include <algorithm>
+
+#include "basement_env.h"
+#include "events/event_classes.h"
+#include "events/event_factory.h"
+#include "events/event_list.h"
+#include "events/f30_b/basement.h"
+#include "events/floor_placement.h"
+
+namespace {
+
+struct Row {
+    int number, trigger, symbol, blocksPush, floor, x, y, extra;
+};
+constexpr int S = TRIGGER_STEP, E = TRIGGER_EXAMINE;
+// In placement order within each floor.
+const Row kRows[] = {
+    // Floor 40.
+    {4020, S, 0, 0, 40, 55, 74, 0},
+    {4021, S, 5, 0, 40, 65, 65, 0},
+    {4030, E, 65, 1, 40, 51, 38, 0},
+    {4031, E, 66, 0, 40, 55, 35, 0},
+    {4032, E, 65, 1, 40, 92, 79, 0},
+    {4033, E, 66, 0, 40, 95, 75, 0},
+    {4034, E, 65, 1, 40, 101, 33, 0},
+    {4035, E, 66, 0, 40, 100, 30, 0},
+    {4036, E, 65, 1, 40, 97, 29, 0},
+    {4037, E, 66, 0, 40, 98, 32, 0},
+    {4038, E, 65, 1, 40, 109, 21, 0},
+};
+
+class BasementSetTest : public BasementTest {
+protected:
+    CEventList& List() { return *game->eventList; }
+};
+
+TEST_F(BasementSetTest, TheFactoryServesExactlyItsNumbersAndAgreesWithPlacedEvents) {
+    std::vector<int> served;
+    for (int n = 4000; n <= 5999; ++n) {
+        CEvent* e = CreateF30BasementEvent(&List(), 3, 4, n, 7);
+        if (e == nullptr) continue;
+        served.push_back(n);
+        delete e;
+    }
+    EXPECT_EQ(served, std::vector<int>(basement::kEventNumbers, basement::kEventNumbers + basement::kEventNumberCount));
+    std::vector<int> listed;
+    for (const Row& r : kRows) listed.push_back(r.number);
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    EXPECT_EQ(served, listed);
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(r.number);
+        EXPECT_EQ(EventFactoryFor(r.number), &CreateF30BasementEvent);
+        List().ClearPlacedEvents();
+        List().PlaceEvent(r.number, 5, 6, 12);
+        CEvent* placed = List().placedEvents[0];
+        CEvent* created = CreateEvent(&List(), 5, 6, r.number, 12);
+        ASSERT_NE(placed, nullptr);
+        ASSERT_NE(created, nullptr);
+        const EventClassInfo* info = FindEventClassInfo(r.number);
+        ASSERT_NE(info, nullptr);
+        for (CEvent* e : {placed, created}) {
+            EXPECT_EQ(e->number, r.number);
+            EXPECT_EQ(e->triggerKind, r.trigger);
+            EXPECT_EQ(e->mapSymbol, r.symbol);
+            EXPECT_EQ(e->blocksPush, r.blocksPush);
+            EXPECT_EQ(e->extra, info->takesExtra ? 12 : 0);
+            EXPECT_EQ(e->cellX, 5);
+            EXPECT_EQ(e->cellY, 6);
+        }
+        delete created;
+    }
+    List().ClearPlacedEvents();
+}
+
+// Every flag state places the rows whose guards pass and whose class stands; the story rows stand
+// on their cells in their order.
+TEST_F(BasementSetTest, FloorListsHoldTheStoryRowsOnTheirCellsInOrder) {
+    for (int floor = 40; floor <= 50; ++floor) {
+        SCOPED_TRACE(floor);
+        for (int value : {0, 2}) {
+            for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = value;
+            int count = 0;
+            const FloorPlacement* rows = FloorPlacementList(floor, List().flags, &count);
+            int passing = 0;
+            // Rows of numbers whose class is still missing place nothing.
+            for (int i = 0; i < count; ++i) {
+                if (!PlacementGuardPasses(rows[i], List().flags)) continue;
+                CEvent* probe = CreateEvent(&List(), 0, 0, rows[i].number, 0);
+                passing += probe != nullptr;
+                delete probe;
+            }
+            List().SetupFloorEvents(floor);
+            int placed = 0;
+            for (CEvent* e : List().placedEvents) placed += e != nullptr;
+            EXPECT_EQ(placed, passing);
+            for (CEvent* e : List().placedEvents) {
+                if (e != nullptr && e->number >= 4000) EXPECT_TRUE(IsEventNumber(e->number)) << e->number;
+            }
+        }
+        for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = 1;
+        int count = 0;
+        const FloorPlacement* rows = FloorPlacementList(floor, List().flags, &count);
+        std::vector<Row> want;
+        for (const Row& r : kRows) {
+            if (r.floor == floor) want.push_back(r);
+        }
+        std::vector<Row> found;
+        for (int i = 0; i < count; ++i) {
+            for (const Row& r : want) {
+                if (rows[i].number == r.number) {
+                    found.push_back({r.number, 0, 0, 0, floor, rows[i].x, rows[i].y, rows[i].extra});
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(found.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            EXPECT_EQ(found[i].number, want[i].number) << i;
+            EXPECT_EQ(found[i].x, want[i].x) << want[i].number;
+            EXPECT_EQ(found[i].y, want[i].y) << want[i].number;
+            EXPECT_EQ(found[i].extra, want[i].extra) << want[i].number;
+        }
+    }
+}
+
+}  // namespace
