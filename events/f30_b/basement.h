@@ -76,8 +76,11 @@ struct BattleScene {
     int bannerStep;  // the item banner's fade-in step (0: none)
     int bannerCount;  // item 861 paid
     int closingStep;
+    bool strongInMode;  // the enemies fight with variant 2 while flag 3031 is not 0
 };
-// Runs one frame of such a scene; the result of its closing step.
+// Runs one frame of such a scene; true on the frame its closing step ends.
+bool PlayBattleSceneSteps(CEvent& e, const BattleScene& scene);
+// The same, finishing the own flag with EVENT_DONE when the closing ends.
 EventResult PlayBattleScene(CEvent& e, const BattleScene& scene);
 
 // The switch of a barrier (map symbol 65): on frame 1 the barrier's flag
@@ -105,6 +108,8 @@ int FlagOf(const CEvent& e, int n);
 BASEMENT_EVENT(4020) BASEMENT_EVENT(4021) BASEMENT_EVENT(4030) BASEMENT_EVENT(4031) BASEMENT_EVENT(4032)
 BASEMENT_EVENT(4033) BASEMENT_EVENT(4034) BASEMENT_EVENT(4035) BASEMENT_EVENT(4036) BASEMENT_EVENT(4037)
 BASEMENT_EVENT(4038)
+// Floor 41.
+BASEMENT_EVENT(4112) BASEMENT_EVENT(4113) BASEMENT_EVENT(4114) BASEMENT_EVENT(4116)
 #undef BASEMENT_EVENT
 
 }  // namespace basement

@@ -24,11 +24,17 @@ bool PlaySceneSteps(CEvent& e, const ScriptLine* lines, std::size_t count, int c
     return false;
 }
 
-EventResult PlayBattleScene(CEvent& e, const BattleScene& s) {
+bool PlayBattleSceneSteps(CEvent& e, const BattleScene& s) {
     SceneFrame(e, {kAlert, kJoin1, kJoin2}, s.closingStep);
     const int after = s.battleStep + 10;
     if (e.step == s.battleStep) {
-        BattleStep(e, s.music, s.enemies, s.enemyCount, BATTLE_KIND_BOSS, after);
+        ScriptedEnemy enemies[5];
+        const bool strong = s.strongInMode && FlagOf(e, 3031) != 0;
+        for (int i = 0; i < s.enemyCount && i < 5; ++i) {
+            enemies[i] = s.enemies[i];
+            if (strong) enemies[i].variant = 2;
+        }
+        BattleStep(e, s.music, enemies, s.enemyCount, BATTLE_KIND_BOSS, after);
     } else if (e.step == after) {
         BeatenAfterBattleStep(e, {});
         if (e.stepFrame == 1 && e.eventList != nullptr && e.eventList->party != nullptr) {
@@ -43,11 +49,16 @@ EventResult PlayBattleScene(CEvent& e, const BattleScene& s) {
         ItemBannerShowStep(e, 861, s.bannerCount, s.bannerStep + 10);
     } else if (s.bannerStep != 0 && e.step == s.bannerStep + 10) {
         ItemBannerHideStep(e, 861, s.bannerCount, s.bannerStep + 20);
-    } else if (PlaySceneSteps(e, s.lines, s.lineCount, s.closingStep)) {
-        FinishOwnFlag(e);
-        return EventResult::EVENT_DONE;
+    } else {
+        return PlaySceneSteps(e, s.lines, s.lineCount, s.closingStep);
     }
-    return EventResult::EVENT_CONTINUE;
+    return false;
+}
+
+EventResult PlayBattleScene(CEvent& e, const BattleScene& s) {
+    if (!PlayBattleSceneSteps(e, s)) return EventResult::EVENT_CONTINUE;
+    FinishOwnFlag(e);
+    return EventResult::EVENT_DONE;
 }
 
 EventResult BarrierSwitchScript(CEvent& e, const BarrierSwitch& sw) {

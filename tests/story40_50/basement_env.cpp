@@ -57,9 +57,26 @@ const SpeakerTable& BasementSpeakers() {
     return table;
 }
 
+std::vector<Spawn> BasementTest::spawns;
+
+namespace {
+// Records the spawn and lets the enemy factory build the unit.
+CUnit* RecordSpawn(CBattle*, int slot, int id, int variant) {
+    BasementTest::Record({slot, id, variant});
+    return nullptr;
+}
+}  // namespace
+
 void BasementTest::SetUp() {
     StoryTest::SetUp();
+    spawns.clear();
+    CBattle::enemyFactoryOverride = RecordSpawn;
     Fresh(40);
+}
+
+void BasementTest::TearDown() {
+    CBattle::enemyFactoryOverride = nullptr;
+    StoryTest::TearDown();
 }
 
 void BasementTest::Fresh(int floor) {

@@ -18,9 +18,22 @@ struct SpeakerRow {
 using SpeakerTable = std::map<int, std::map<int, SpeakerRow>>;
 const SpeakerTable& BasementSpeakers();
 
+struct Spawn {
+    int slot, enemyId, variant;
+    bool operator==(const Spawn&) const = default;
+};
+
 class BasementTest : public StoryTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
+    // Every enemy the battles spawned since the test began.
+    static std::vector<Spawn> spawns;
+
+public:
+    static void Record(const Spawn& s) { spawns.push_back(s); }
+
+protected:
     // A new game with roster 1-4 in the front row at levels 300-303 on the
     // given floor, off the map, with no item owned.
     void Fresh(int floor);

@@ -45,6 +45,22 @@ const Case kCases[] = {
     {"4035", 4035, 40, nullptr, {}, {}, {0}},
     {"4037", 4037, 40, nullptr, {}, {}, {0}},
     {"4038", 4038, 40, nullptr, {{4038, 2}}, {}, {0, 10, 20, 30}},
+    // Floor 41.
+    {"4116", 4116, 41, nullptr, {{4116, 2}}, {}, {0, 10, 100, 110}},
+    {"4112", 4112, 41, nullptr, {{4112, 2}}, {{2001, 0, 2002, 0, 0}}, {170, 180, 190, 200, 210, 220, 230, 330, 340},
+     {{861, 2}}, {{2001, 100}, {2002, 100}}},
+    {"4113", 4113, 41, [](GameObjects& g) { g.party->enemyDefeats[2060] = 3; }, {{4113, 2}}, {{0, 2044, 0, 0, 0}},
+     {80, 90, 100, 110, 120, 130, 180, 190}, {{861, 1}}, {{2044, 100}, {2060, 0}, {2061, 0}}},
+    {"4114 first victory", 4114, 41, nullptr, {{4115, 2}}, {{0, 9440, 0, 0, 0}}, {0, 10, 20, 30, 40, 360, 370}, {},
+     {{9440, 100}, {9441, 100}, {9442, 100}, {9443, 100}, {9444, 100}, {9445, 100}}, EventResult::EVENT_DONE_REMOVE},
+    {"4114 in strong-boss mode", 4114, 41,
+     [](GameObjects& g) {
+         g.eventList->flags[3031] = 1;
+         g.eventList->flags[4115] = 2;
+     },
+     {{4115, 3}}, {{0, 9440, 0, 0, 0}}, {20, 30, 370}, {}, {}, EventResult::EVENT_DONE_REMOVE},
+    {"4114 normal after a strong victory", 4114, 41, [](GameObjects& g) { g.eventList->flags[4115] = 3; }, {}, {{0, 9440, 0, 0, 0}},
+     {20, 30, 370}, {}, {}, EventResult::EVENT_DONE_REMOVE},
 };
 
 class BasementScriptTest : public BasementTest {
@@ -155,6 +171,32 @@ TEST_F(BasementScriptTest, TheOrbFinishesOnlyWithTheLastFrameOfItsWhite) {
     EXPECT_EQ(e.stepFrame, 19);
     EXPECT_EQ(EventFrame(0), EventResult::EVENT_DONE);
     EXPECT_EQ(Flag(4038), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The late bosses fight with their second set while strong-boss mode is on.
+TEST_F(BasementScriptTest, StrongBossModeSpawnsTheSecondSet) {
+    struct Row {
+        int number, floor, mode;
+        std::vector<Spawn> spawned;
+    };
+    const Row rows[] = {
+        {4114, 41, 0, {{13, 9440, 1}}},
+        {4114, 41, 1, {{13, 9440, 2}}},
+        {4112, 41, 1, {{12, 2001, 1}, {14, 2002, 1}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.number << " in mode " << r.mode);
+        Fresh(r.floor);
+        spawns.clear();
+        Flag(r.number) = 1;
+        Flag(3031) = r.mode;
+        Run(r.number);
+        EXPECT_EQ(spawns, r.spawned);
+    }
 }
 
 }  // namespace
