@@ -6,6 +6,7 @@
 #include "app/system.h"
 #include "basement_env.h"
 #include "battle/battle.h"
+#include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
@@ -61,6 +62,25 @@ const Case kCases[] = {
      {{4115, 3}}, {{0, 9440, 0, 0, 0}}, {20, 30, 370}, {}, {}, EventResult::EVENT_DONE_REMOVE},
     {"4114 normal after a strong victory", 4114, 41, [](GameObjects& g) { g.eventList->flags[4115] = 3; }, {}, {{0, 9440, 0, 0, 0}},
      {20, 30, 370}, {}, {}, EventResult::EVENT_DONE_REMOVE},
+    // Floor 42.
+    {"4224", 4224, 42, nullptr, {{4224, 2}}, {}, {120, 130, 140, 150, 160}},
+    {"4215", 4215, 42, nullptr, {{4215, 2}}, {}, {0, 10, 210, 220}},
+    {"4216 before its key", 4216, 42, [](GameObjects& g) { g.eventList->flags[4215] = 2; }, {}, {}, {0, 200}},
+    {"4217 with its key", 4217, 42, [](GameObjects& g) { g.eventList->flags[4313] = 2; }, {}, {}, {0, 10, 20}, {}, {},
+     EventResult::EVENT_DONE_REMOVE},
+    {"4218 before its key", 4218, 42, [](GameObjects& g) { g.eventList->flags[4312] = 2; }, {}, {}, {0, 200}},
+    {"4218 with its key", 4218, 42, [](GameObjects& g) { g.eventList->flags[4215] = 2; }, {}, {}, {0, 10, 20}, {}, {},
+     EventResult::EVENT_DONE_REMOVE},
+    {"4219", 4219, 42, nullptr, {{4219, 2}}, {{0, 2050, 0, 2056, 0}}, {100, 110, 120, 130, 140, 150, 220, 230},
+     {{861, 2}}, {{2050, 100}, {2056, 100}}},
+    {"4220", 4220, 42, nullptr, {{4220, 2}}, {{2003, 0, 2054, 0, 0}}, {100, 110, 120, 130, 140, 150, 290, 300},
+     {{861, 2}}, {{2003, 100}, {2054, 100}}},
+    {"4221", 4221, 42, nullptr, {{4221, 2}}, {{2051, 2052, 2053, 0, 0}}, {100, 110, 120, 130, 150, 160, 170, 180, 230},
+     {{861, 3}}, {{2051, 100}, {2052, 100}, {2053, 100}}},
+    {"4222", 4222, 42, nullptr, {{4222, 2}}, {{2025, 0, 2055, 0, 0}}, {140, 150, 160, 170, 180, 190, 220, 230},
+     {{861, 2}}, {{2025, 100}, {2055, 100}}},
+    {"4223", 4223, 42, nullptr, {{4223, 2}}, {{0, 2035, 0, 0, 2012}}, {110, 120, 130, 140, 150, 160, 200, 210},
+     {{861, 2}}, {{2035, 100}, {2012, 100}}},
 };
 
 class BasementScriptTest : public BasementTest {
@@ -197,6 +217,55 @@ TEST_F(BasementScriptTest, StrongBossModeSpawnsTheSecondSet) {
         Run(r.number);
         EXPECT_EQ(spawns, r.spawned);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class BasementPlacedTest : public BasementTest {
+protected:
+    // The slot of the placed event on the cell, -1 when none.
+    int SlotOf(int number, int x, int y) {
+        for (int i = 0; i < PLACED_EVENT_COUNT; ++i) {
+            const CEvent* e = game->eventList->placedEvents[i];
+            if (e != nullptr && e->number == number && e->cellX == x && e->cellY == y) return i;
+        }
+        return -1;
+    }
+    // Starts the placed event of that slot as the dungeon does and plays it.
+    ScriptRun RunPlaced(int slot) {
+        const CEvent& placed = *game->eventList->placedEvents[slot];
+        Start(placed.number, placed.cellX, placed.cellY, placed.extra);
+        game->system->placedEventIndex = slot;
+        return Play();
+    }
+};
+
+// A withered vine is gone for the visit and stands again on the next one.
+TEST_F(BasementPlacedTest, AWitheredVineStandsAgainOnTheNextVisit) {
+    Fresh(42);
+    for (int n : {4215, 4216, 4217, 4218}) Flag(n) = 1;
+    CEventList& list = *game->eventList;
+    list.SetupFloorEvents(42);
+    const int refused = SlotOf(4218, 80, 37);
+    ASSERT_GE(refused, 0);
+    EXPECT_EQ(RunPlaced(refused).result, EventResult::EVENT_DONE);
+    EXPECT_EQ(SlotOf(4218, 80, 37), refused);
+    EXPECT_EQ(game->dungeon->IsBlockedByEvent(80, 37), 1);
+    Flag(4215) = 2;
+    EXPECT_EQ(RunPlaced(refused).result, EventResult::EVENT_DONE_REMOVE);
+    EXPECT_EQ(SlotOf(4218, 80, 37), -1);
+    EXPECT_EQ(game->dungeon->IsBlockedByEvent(80, 37), 0);
+    EXPECT_EQ(Flag(4218), 1);
+    list.SetupFloorEvents(42);
+    const int again = SlotOf(4218, 80, 37);
+    ASSERT_GE(again, 0);
+    EXPECT_EQ(game->dungeon->IsBlockedByEvent(80, 37), 1);
+    const ScriptRun run = RunPlaced(again);
+    EXPECT_EQ(run.result, EventResult::EVENT_DONE_REMOVE);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines[0].text, "道を塞ぐツタに触れた途端、@ツタが萎れ、道が開けていく……。");
 }
 
 }  // namespace
