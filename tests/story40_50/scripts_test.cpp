@@ -81,6 +81,19 @@ const Case kCases[] = {
      {{861, 2}}, {{2025, 100}, {2055, 100}}},
     {"4223", 4223, 42, nullptr, {{4223, 2}}, {{0, 2035, 0, 0, 2012}}, {110, 120, 130, 140, 150, 160, 200, 210},
      {{861, 2}}, {{2035, 100}, {2012, 100}}},
+    // Floor 43.
+    {"4312", 4312, 43, nullptr, {{4312, 2}}, {}, {0, 10, 70, 80}},
+    {"4313", 4313, 43, nullptr, {{4313, 2}}, {}, {0, 10, 270, 280, 290}},
+    {"4322", 4322, 43, nullptr, {{4322, 2}}, {}, {40, 50, 60, 70}},
+    {"4320", 4320, 43, nullptr, {}, {}, {0}},
+    {"4321 of a puzzle without targets", 4321, 43, nullptr, {}, {}, {0, 10, 20}, {}, {}, EventResult::EVENT_DONE_REMOVE},
+    {"4314", 4314, 43, nullptr, {{4314, 2}}, {{2040, 0, 2033, 0, 0}}, {190, 200, 210, 220, 230, 240, 300, 310},
+     {{861, 2}}, {{2040, 100}, {2033, 100}}},
+    {"4315", 4315, 43, nullptr, {{4315, 2}}, {{2036, 0, 2037, 0, 0}}, {180, 190, 200, 210, 220, 230, 300, 310},
+     {{861, 2}}, {{2036, 100}, {2037, 100}}},
+    {"4316", 4316, 43, [](GameObjects&) { CEquipList::ownedCount[861] = 2000000000; }, {{4316, 2}},
+     {{0, 2024, 0, 0, 2023}}, {200, 210, 220, 230, 240, 250, 320, 330}, {{861, 2000000002}},
+     {{2024, 100}, {2023, 100}}},
 };
 
 class BasementScriptTest : public BasementTest {
@@ -266,6 +279,81 @@ TEST_F(BasementPlacedTest, AWitheredVineStandsAgainOnTheNextVisit) {
     EXPECT_EQ(run.result, EventResult::EVENT_DONE_REMOVE);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.lines[0].text, "道を塞ぐツタに触れた途端、@ツタが萎れ、道が開けていく……。");
+}
+
+}  // namespace
+
+namespace {
+
+// A block-puzzle barrier opens only when every target cell of its puzzle
+// holds a movable block; blocks elsewhere never count.
+TEST_F(BasementPlacedTest, ABlockPuzzleBarrierOpensOnlyWithEveryTargetCovered) {
+    struct Cell {
+        int x, y;
+    };
+    struct Row {
+        const char* name;
+        int puzzle;
+        std::vector<Cell> blocks;
+        EventResult result;
+    };
+    const Row rows[] = {
+        {"one target covered", 4301, {{60, 48}}, EventResult::EVENT_DONE_REMOVE},
+        {"no block", 4301, {}, EventResult::EVENT_DONE},
+        {"a block beside the target", 4301, {{60, 47}}, EventResult::EVENT_DONE},
+        {"all but one", 4302, {{49, 35}, {50, 37}}, EventResult::EVENT_DONE},
+        {"all but one and another puzzle's", 4302, {{49, 35}, {50, 37}, {60, 48}}, EventResult::EVENT_DONE},
+        {"all three", 4302, {{49, 35}, {50, 37}, {50, 38}}, EventResult::EVENT_DONE_REMOVE},
+        {"eight of floor 40",
+         4017,
+         {{94, 16}, {95, 16}, {96, 16}, {97, 16}, {98, 16}, {99, 16}, {101, 16}, {102, 16}},
+         EventResult::EVENT_DONE_REMOVE},
+        {"seven of eight", 4017, {{94, 16}, {95, 16}, {96, 16}, {97, 16}, {98, 16}, {99, 16}, {101, 16}},
+         EventResult::EVENT_DONE},
+        {"a puzzle without targets", 9999, {}, EventResult::EVENT_DONE_REMOVE},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Fresh(43);
+        Flag(4321) = 1;
+        CEventList& list = *game->eventList;
+        list.ClearPlacedEvents();
+        list.PlaceEvent(4321, 10, 10, r.puzzle);
+        for (const Cell& c : r.blocks) list.PlaceEvent(23, c.x, c.y, 0);
+        const ScriptRun run = RunPlaced(0);
+        EXPECT_EQ(run.result, r.result);
+        EXPECT_EQ(list.placedEvents[0] == nullptr, r.result == EventResult::EVENT_DONE_REMOVE);
+        EXPECT_EQ(Flag(4321), 1);
+        ASSERT_EQ(run.lines.size(), 1u);
+        EXPECT_EQ(run.lines[0].text.rfind(r.result == EventResult::EVENT_DONE ? "謎の物体" : "仕掛けを", 0), 0u);
+    }
+}
+
+// Both barriers of the first puzzle count the same cell; the floor's next
+// set-up brings back every barrier and block.
+TEST_F(BasementPlacedTest, BothBarriersOfOnePuzzleOpenOnOneBlockAndStandAgainOnTheNextVisit) {
+    Fresh(43);
+    Flag(4320) = 1;
+    Flag(4321) = 1;
+    CEventList& list = *game->eventList;
+    list.SetupFloorEvents(43);
+    list.PlaceEvent(23, 60, 48, 0);
+    for (int x : {58, 62}) {
+        SCOPED_TRACE(x);
+        const int slot = SlotOf(4321, x, 48);
+        ASSERT_GE(slot, 0);
+        EXPECT_EQ(game->dungeon->IsBlockedByEvent(x, 48), 1);
+        EXPECT_EQ(RunPlaced(slot).result, EventResult::EVENT_DONE_REMOVE);
+        EXPECT_EQ(game->dungeon->IsBlockedByEvent(x, 48), 0);
+    }
+    list.SetupFloorEvents(43);
+    for (int x : {58, 62}) EXPECT_GE(SlotOf(4321, x, 48), 0) << x;
+    EXPECT_EQ(SlotOf(23, 60, 48), -1);
+    EXPECT_EQ(RunPlaced(SlotOf(4321, 58, 48)).result, EventResult::EVENT_DONE);
+    // A seal marker runs for one frame.
+    const ScriptRun marker = RunPlaced(SlotOf(4320, 60, 48));
+    EXPECT_EQ(marker.frames, 1);
+    EXPECT_EQ(marker.result, EventResult::EVENT_DONE);
 }
 
 }  // namespace
