@@ -100,6 +100,13 @@ inline constexpr char kBarrierNotice[] = "謎の仕掛けにより通路が封�
 // wither (notice, white veil, EVENT_DONE_REMOVE), else its refusal notice.
 EventResult VineBarrierScript(CEvent& e, int keyFlag);
 
+// An ice block of the late floors: after the lead-in, with none of the
+// charm owned the closed-way narration (step 100, closing 110, nothing
+// changes); with one the melting narration (step 200, its %s the charm's
+// name from the item table) and the closing 210 that finishes the own flag
+// and uses one charm up.
+EventResult IceBlockScript(CEvent& e, int charm, const char* closed, const char* melting);
+
 // Event flag n (0 without a list).
 int FlagOf(const CEvent& e, int n);
 
@@ -116,6 +123,9 @@ BASEMENT_EVENT(4220) BASEMENT_EVENT(4221) BASEMENT_EVENT(4222) BASEMENT_EVENT(42
 // Floor 43 (the block puzzle also on floor 40).
 BASEMENT_EVENT(4312) BASEMENT_EVENT(4313) BASEMENT_EVENT(4314) BASEMENT_EVENT(4315) BASEMENT_EVENT(4316)
 BASEMENT_EVENT(4320) BASEMENT_EVENT(4321) BASEMENT_EVENT(4322)
+// Floors 44 and 45.
+BASEMENT_EVENT(4412) BASEMENT_EVENT(4413) BASEMENT_EVENT(4512) BASEMENT_EVENT(4513) BASEMENT_EVENT(4514)
+BASEMENT_EVENT(4515) BASEMENT_EVENT(4516)
 #undef BASEMENT_EVENT
 
 }  // namespace basement

@@ -10,7 +10,8 @@ namespace {
 // follow from this one list.
 using Numbers = std::integer_sequence<int, 4020, 4021, 4030, 4031, 4032, 4033, 4034, 4035, 4036, 4037, 4038,
                                  4112, 4113, 4114, 4116, 4215, 4216, 4217, 4218, 4219, 4220, 4221,
-                                 4222, 4223, 4224, 4312, 4313, 4314, 4315, 4316, 4320, 4321, 4322>;
+                                 4222, 4223, 4224, 4312, 4313, 4314, 4315, 4316, 4320, 4321, 4322, 4412,
+                                 4413, 4512, 4513, 4514, 4515, 4516>;
 
 template <int... Ns>
 CEvent* MakeAny(std::integer_sequence<int, Ns...>, int wanted, CEventList* list, int x, int y, int extra) {

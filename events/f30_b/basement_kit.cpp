@@ -1,11 +1,14 @@
 // What the scripts of the basement floors share on top of the script kit:
 // the scene frame and steps, the battle scenes with their item banners, the
 // barrier switches and the vine barriers.
+#include <cstdio>
+
 #include "app/system.h"
 #include "battle/battle.h"
 #include "events/event_list.h"
 #include "events/f30_b/basement.h"
 #include "party/party.h"
+#include "tables/equip_list.h"
 
 namespace basement {
 
@@ -110,6 +113,37 @@ EventResult VineBarrierScript(CEvent& e, int keyFlag) {
             if (f == 1) e.SetMessage("謎のツタが道を塞いでいる。このツタは無理やり斬る事は難しそうだ。", 0);
             if (f > 7 && e.system != nullptr && e.system->IsPressed(KEY_DECIDE)) return EventResult::EVENT_DONE;
             break;
+        default: break;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+EventResult IceBlockScript(CEvent& e, int charm, const char* closed, const char* melting) {
+    SceneFrame(e, {kAlert, kJoin1, kJoin2}, e.step == 110 || e.step == 210 ? e.step : -1);
+    switch (e.step) {
+        case 0:
+            if (e.stepFrame > 19) GoToStep(e, CEquipList::ownedCount[charm] < 1 ? 100 : 200);
+            break;
+        case 100:
+        case 200:
+            if (e.stepFrame == 1 && e.step == 100) e.SetMessage(closed, -1);
+            if (e.stepFrame == 1 && e.step == 200) {
+                char text[MESSAGE_TEXT_SIZE];
+                const CEquipList* items = e.system != nullptr ? e.system->equipList : nullptr;
+                const char* name = items != nullptr && items->names[charm] != nullptr ? items->names[charm] : "";
+                std::snprintf(text, sizeof text, melting, name);
+                e.SetMessage(text, -1);
+            }
+            AdvanceOnDecide(e, 7, e.step + 10);
+            break;
+        case 110:
+        case 210:
+            if (!ClosingStep(e, false)) break;
+            if (e.step == 210) {
+                FinishOwnFlag(e);
+                CEquipList::ownedCount[charm] -= 1;
+            }
+            return EventResult::EVENT_DONE;
         default: break;
     }
     return EventResult::EVENT_CONTINUE;

@@ -44,7 +44,7 @@ SpeakerTable ReadTable() {
 
 // The Part's own texts (notices, barrier and vine texts) stand as they are.
 bool IsSystemText(const std::string& text) {
-    for (const char* start : {"謎の", "道を塞ぐ", "魔法球に", "凍り", "氷"}) {
+    for (const char* start : {"謎の", "道を塞ぐ", "魔法球に", "仕掛けを", "持っていた"}) {
         if (text.rfind(start, 0) == 0) return true;
     }
     return false;

@@ -94,6 +94,21 @@ const Case kCases[] = {
     {"4316", 4316, 43, [](GameObjects&) { CEquipList::ownedCount[861] = 2000000000; }, {{4316, 2}},
      {{0, 2024, 0, 0, 2023}}, {200, 210, 220, 230, 240, 250, 320, 330}, {{861, 2000000002}},
      {{2024, 100}, {2023, 100}}},
+    // Floor 44.
+    {"4412", 4412, 44, nullptr, {{4412, 2}}, {{2027, 2041, 2029, 0, 0}}, {120, 130, 140, 150, 160, 170, 200, 210},
+     {{861, 3}}, {{2027, 100}, {2041, 100}, {2029, 100}}},
+    {"4413", 4413, 44, nullptr, {{4413, 2}}, {{2038, 2032, 2039, 0, 0}}, {140, 150, 160, 170, 180, 190, 210, 220},
+     {{861, 3}}, {{2038, 100}, {2032, 100}, {2039, 100}}},
+    // Floor 45.
+    {"4512", 4512, 45, nullptr, {{4512, 2}}, {{2030, 2016, 2031, 0, 0}}, {110, 120, 130, 140, 150, 160, 180, 190},
+     {{861, 3}}, {{2030, 100}, {2016, 100}, {2031, 100}}},
+    {"4513", 4513, 45, nullptr, {{4513, 2}}, {{0, 0, 0, 2047, 2048}}, {120, 130, 140, 150, 160, 170, 210, 220},
+     {{861, 2}}, {{2047, 100}, {2048, 100}}},
+    {"4514", 4514, 45, nullptr, {{4514, 2}}, {{0, 2011, 0, 2046, 0}}, {120, 130, 140, 150, 160, 170, 280, 290},
+     {{861, 2}}, {{2011, 100}, {2046, 100}}},
+    {"4515 without a ring", 4515, 45, nullptr, {}, {}, {0, 100, 110}, {{916, 0}}},
+    {"4516 with two rings", 4516, 45, [](GameObjects&) { CEquipList::ownedCount[916] = 2; }, {{4516, 2}}, {},
+     {0, 200, 210}},
 };
 
 class BasementScriptTest : public BasementTest {
@@ -117,6 +132,7 @@ TEST_F(BasementScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsItemsAndBattl
         }
         EXPECT_EQ(run.battles, c.battles);
         EXPECT_TRUE(VisitsInOrder(run, c.steps));
+        if (c.number == 4516) EXPECT_EQ(CEquipList::ownedCount[916], 1);
         for (auto [item, count] : c.owned) {
             EXPECT_EQ(CEquipList::ownedCount[item], count) << "item " << item;
             EXPECT_EQ(CEquipList::everObtained[item], count > 0 ? 1 : 0) << "item " << item;
@@ -354,6 +370,30 @@ TEST_F(BasementPlacedTest, BothBarriersOfOnePuzzleOpenOnOneBlockAndStandAgainOnT
     const ScriptRun marker = RunPlaced(SlotOf(4320, 60, 48));
     EXPECT_EQ(marker.frames, 1);
     EXPECT_EQ(marker.result, EventResult::EVENT_DONE);
+}
+
+}  // namespace
+
+namespace {
+
+// One ring melts one block; the other then stays closed, and the melting
+// narration names the ring as the item table does.
+TEST_F(BasementScriptTest, OneCharmMeltsOneIceBlock) {
+    Fresh(45);
+    Flag(4515) = 1;
+    Flag(4516) = 1;
+    CEquipList::ownedCount[916] = 1;
+    const ScriptRun first = Run(4515);
+    EXPECT_EQ(first.result, EventResult::EVENT_DONE);
+    EXPECT_EQ(Flag(4515), 2);
+    EXPECT_EQ(CEquipList::ownedCount[916], 0);
+    ASSERT_EQ(first.lines.size(), 1u);
+    const std::string ring = game->system->equipList->names[916];
+    EXPECT_NE(first.lines[0].text.find("「" + ring + "」"), std::string::npos);
+    const ScriptRun second = Run(4516);
+    EXPECT_TRUE(VisitsInOrder(second, {0, 100, 110}));
+    EXPECT_EQ(Flag(4516), 1);
+    EXPECT_EQ(CEquipList::ownedCount[916], 0);
 }
 
 }  // namespace
