@@ -77,6 +77,7 @@ struct BattleScene {
     int bannerCount;  // item 861 paid
     int closingStep;
     bool strongInMode;  // the enemies fight with variant 2 while flag 3031 is not 0
+    int afterLength = 128;  // the after-battle step ends on this frame
 };
 // Runs one frame of such a scene; true on the frame its closing step ends.
 bool PlayBattleSceneSteps(CEvent& e, const BattleScene& scene);
@@ -103,8 +104,8 @@ EventResult VineBarrierScript(CEvent& e, int keyFlag);
 // An ice block of the late floors: after the lead-in, with none of the
 // charm owned the closed-way narration (step 100, closing 110, nothing
 // changes); with one the melting narration (step 200, its %s the charm's
-// name from the item table) and the closing 210 that finishes the own flag
-// and uses one charm up.
+// name from the item table, as in the closed-way text) and the closing 210
+// that finishes the own flag and uses one charm up.
 EventResult IceBlockScript(CEvent& e, int charm, const char* closed, const char* melting);
 
 // Event flag n (0 without a list).
@@ -126,6 +127,8 @@ BASEMENT_EVENT(4320) BASEMENT_EVENT(4321) BASEMENT_EVENT(4322)
 // Floors 44 and 45.
 BASEMENT_EVENT(4412) BASEMENT_EVENT(4413) BASEMENT_EVENT(4512) BASEMENT_EVENT(4513) BASEMENT_EVENT(4514)
 BASEMENT_EVENT(4515) BASEMENT_EVENT(4516)
+// Floor 46.
+BASEMENT_EVENT(4613) BASEMENT_EVENT(4614) BASEMENT_EVENT(4615) BASEMENT_EVENT(4616) BASEMENT_EVENT(4617)
 #undef BASEMENT_EVENT
 
 }  // namespace basement

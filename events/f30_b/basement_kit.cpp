@@ -47,7 +47,7 @@ bool PlayBattleSceneSteps(CEvent& e, const BattleScene& s) {
             }
             for (int i = 0; i < s.beatenCount; ++i) party.enemyDefeats[s.beaten[i]] = 100;
         }
-        if (e.stepFrame >= 128) GoToStep(e, after + 10);
+        if (e.stepFrame >= s.afterLength) GoToStep(e, after + 10);
     } else if (s.bannerStep != 0 && e.step == s.bannerStep) {
         ItemBannerShowStep(e, 861, s.bannerCount, s.bannerStep + 10);
     } else if (s.bannerStep != 0 && e.step == s.bannerStep + 10) {
@@ -126,12 +126,11 @@ EventResult IceBlockScript(CEvent& e, int charm, const char* closed, const char*
             break;
         case 100:
         case 200:
-            if (e.stepFrame == 1 && e.step == 100) e.SetMessage(closed, -1);
-            if (e.stepFrame == 1 && e.step == 200) {
+            if (e.stepFrame == 1) {
                 char text[MESSAGE_TEXT_SIZE];
                 const CEquipList* items = e.system != nullptr ? e.system->equipList : nullptr;
                 const char* name = items != nullptr && items->names[charm] != nullptr ? items->names[charm] : "";
-                std::snprintf(text, sizeof text, melting, name);
+                std::snprintf(text, sizeof text, e.step == 100 ? closed : melting, name);
                 e.SetMessage(text, -1);
             }
             AdvanceOnDecide(e, 7, e.step + 10);

@@ -72,8 +72,8 @@ const ScriptLine k4514[] = {
     L(280, 1, "また会いましょうね。"),
 };
 
-constexpr char kIceClosed[] = "謎の紫色の氷塊が道を塞いでいる。@とても固く、壊すのは難しそうだ。";
-constexpr char kIceMelting[] = "持っていた「%s」が静かに光を放つと、@紫色の氷塊が跡形もなく消えていった。";
+constexpr char kPurpleIceClosed[] = "謎の紫色の氷塊が道を塞いでいる。@とても固く、壊すのは難しそうだ。";
+constexpr char kPurpleIceMelting[] = "持っていた「%s」が静かに光を放つと、@紫色の氷塊が跡形もなく消えていった。";
 
 }  // namespace
 }  // namespace floor45
@@ -103,12 +103,12 @@ EventResult CBasementEvent<4514>::Run() {
 
 template <>
 EventResult CBasementEvent<4515>::Run() {
-    return IceBlockScript(*this, 916, kIceClosed, kIceMelting);
+    return IceBlockScript(*this, 916, kPurpleIceClosed, kPurpleIceMelting);
 }
 
 template <>
 EventResult CBasementEvent<4516>::Run() {
-    return IceBlockScript(*this, 916, kIceClosed, kIceMelting);
+    return IceBlockScript(*this, 916, kPurpleIceClosed, kPurpleIceMelting);
 }
 
 }  // namespace basement

@@ -109,6 +109,18 @@ const Case kCases[] = {
     {"4515 without a ring", 4515, 45, nullptr, {}, {}, {0, 100, 110}, {{916, 0}}},
     {"4516 with two rings", 4516, 45, [](GameObjects&) { CEquipList::ownedCount[916] = 2; }, {{4516, 2}}, {},
      {0, 200, 210}},
+    // Floor 46.
+    {"4613", 4613, 46, [](GameObjects&) { CEquipList::ownedCount[861] = 500; }, {{4613, 2}},
+     {{2015, 0, 2009, 2008, 2019}}, {120, 130, 131, 140, 150, 160, 170, 180, 190, 200, 270, 280}, {{861, 504}},
+     {{2015, 100}, {2009, 100}, {2008, 100}, {2019, 100}}},
+    {"4614", 4614, 46, nullptr, {{4614, 2}}, {{0, 2005, 0, 2013, 2018}},
+     {100, 110, 111, 120, 180, 190, 200, 210, 230, 240, 250, 260, 290, 300}, {{861, 3}},
+     {{2005, 100}, {2013, 100}, {2018, 100}}},
+    {"4615", 4615, 46, nullptr, {{4615, 2}}, {{0, 2043, 0, 0, 2010}}, {140, 150, 160, 170, 180, 190, 240, 250},
+     {{861, 2}}, {{2043, 100}, {2010, 100}}},
+    {"4616 without a charm", 4616, 46, nullptr, {}, {}, {0, 100, 110}},
+    {"4617 with a charm", 4617, 46, [](GameObjects&) { CEquipList::ownedCount[915] = 1; }, {{4617, 2}}, {},
+     {0, 200, 210}},
 };
 
 class BasementScriptTest : public BasementTest {
@@ -394,6 +406,31 @@ TEST_F(BasementScriptTest, OneCharmMeltsOneIceBlock) {
     EXPECT_TRUE(VisitsInOrder(second, {0, 100, 110}));
     EXPECT_EQ(Flag(4516), 1);
     EXPECT_EQ(CEquipList::ownedCount[916], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The second blue-ice block exists only once the great hole's scene has run.
+TEST_F(BasementPlacedTest, TheSecondBlueIceBlockStandsOnlyOnceEnabled) {
+    Fresh(46);
+    CEventList& list = *game->eventList;
+    list.UnlockExtraFloors();
+    list.SetupFloorEvents(46);
+    EXPECT_EQ(game->dungeon->IsBlockedByEvent(59, 68), 1);
+    EXPECT_EQ(game->dungeon->IsBlockedByEvent(61, 77), 0);
+    list.EnableEvent4617();
+    EXPECT_EQ(game->dungeon->IsBlockedByEvent(61, 77), 1);
+    CEquipList::ownedCount[915] = 2;
+    for (int x : {59, 61}) {
+        const int slot = SlotOf(x == 59 ? 4616 : 4617, x, x == 59 ? 68 : 77);
+        ASSERT_GE(slot, 0);
+        EXPECT_EQ(RunPlaced(slot).result, EventResult::EVENT_DONE);
+    }
+    EXPECT_EQ(CEquipList::ownedCount[915], 0);
+    EXPECT_EQ(game->dungeon->IsBlockedByEvent(59, 68), 0);
+    EXPECT_EQ(game->dungeon->IsBlockedByEvent(61, 77), 0);
 }
 
 }  // namespace
