@@ -77,8 +77,12 @@ struct BattleScene {
     int bannerCount;  // item 861 paid
     int closingStep;
     bool strongInMode;  // the enemies fight with variant 2 while flag 3031 is not 0
-    int afterLength = 128;  // the after-battle step ends on this frame
+    int afterLength = 128;  // the after-battle step ends on this frame (0: its line ends it)
+    int bannerItem = 861;
+    bool setToOne = false;  // the banner sets the owned count to 1 instead of adding
 };
+// A scene with an item banner and no battle.
+inline constexpr int kNoBattle = -100;
 // Runs one frame of such a scene; true on the frame its closing step ends.
 bool PlayBattleSceneSteps(CEvent& e, const BattleScene& scene);
 // The same, finishing the own flag with EVENT_DONE when the closing ends.
@@ -129,6 +133,9 @@ BASEMENT_EVENT(4412) BASEMENT_EVENT(4413) BASEMENT_EVENT(4512) BASEMENT_EVENT(45
 BASEMENT_EVENT(4515) BASEMENT_EVENT(4516)
 // Floor 46.
 BASEMENT_EVENT(4613) BASEMENT_EVENT(4614) BASEMENT_EVENT(4615) BASEMENT_EVENT(4616) BASEMENT_EVENT(4617)
+// Floor 47.
+BASEMENT_EVENT(4714) BASEMENT_EVENT(4715) BASEMENT_EVENT(4716) BASEMENT_EVENT(4717) BASEMENT_EVENT(4718)
+BASEMENT_EVENT(4719) BASEMENT_EVENT(4721)
 #undef BASEMENT_EVENT
 
 }  // namespace basement

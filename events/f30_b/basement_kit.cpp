@@ -47,11 +47,15 @@ bool PlayBattleSceneSteps(CEvent& e, const BattleScene& s) {
             }
             for (int i = 0; i < s.beatenCount; ++i) party.enemyDefeats[s.beaten[i]] = 100;
         }
-        if (e.stepFrame >= s.afterLength) GoToStep(e, after + 10);
+        if (s.afterLength == 0) {
+            PlayScriptLine(e, s.lines, s.lineCount);
+        } else if (e.stepFrame >= s.afterLength) {
+            GoToStep(e, after + 10);
+        }
     } else if (s.bannerStep != 0 && e.step == s.bannerStep) {
-        ItemBannerShowStep(e, 861, s.bannerCount, s.bannerStep + 10);
+        ItemBannerShowStep(e, s.bannerItem, s.bannerCount, s.bannerStep + 10);
     } else if (s.bannerStep != 0 && e.step == s.bannerStep + 10) {
-        ItemBannerHideStep(e, 861, s.bannerCount, s.bannerStep + 20);
+        ItemBannerHideStep(e, s.bannerItem, s.bannerCount, s.bannerStep + 20, s.setToOne);
     } else {
         return PlaySceneSteps(e, s.lines, s.lineCount, s.closingStep);
     }
