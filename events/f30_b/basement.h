@@ -112,6 +112,10 @@ EventResult VineBarrierScript(CEvent& e, int keyFlag);
 // that finishes the own flag and uses one charm up.
 EventResult IceBlockScript(CEvent& e, int charm, const char* closed, const char* melting);
 
+// The opening scene of a thicket (floors 47 and 48): five lines at a thick
+// vine; its closing (step 70) finishes the own flag and the thicket's.
+EventResult ThicketOpeningScript(CEvent& e, int thicket);
+
 // Event flag n (0 without a list).
 int FlagOf(const CEvent& e, int n);
 
@@ -136,6 +140,10 @@ BASEMENT_EVENT(4613) BASEMENT_EVENT(4614) BASEMENT_EVENT(4615) BASEMENT_EVENT(46
 // Floor 47.
 BASEMENT_EVENT(4714) BASEMENT_EVENT(4715) BASEMENT_EVENT(4716) BASEMENT_EVENT(4717) BASEMENT_EVENT(4718)
 BASEMENT_EVENT(4719) BASEMENT_EVENT(4720) BASEMENT_EVENT(4721) BASEMENT_EVENT(4724) BASEMENT_EVENT(4725)
+// Floor 48 and its recruit scenes (4816 stands on floor 47).
+BASEMENT_EVENT(4813) BASEMENT_EVENT(4814) BASEMENT_EVENT(4815) BASEMENT_EVENT(4816) BASEMENT_EVENT(4817)
+BASEMENT_EVENT(4818) BASEMENT_EVENT(4820) BASEMENT_EVENT(4821) BASEMENT_EVENT(4822) BASEMENT_EVENT(4823)
+BASEMENT_EVENT(4824)
 #undef BASEMENT_EVENT
 
 }  // namespace basement

@@ -2,6 +2,7 @@
 // the scene frame and steps, the battle scenes with their item banners, the
 // barrier switches and the vine barriers.
 #include <cstdio>
+#include <iterator>
 
 #include "app/system.h"
 #include "battle/battle.h"
@@ -150,6 +151,24 @@ EventResult IceBlockScript(CEvent& e, int charm, const char* closed, const char*
         default: break;
     }
     return EventResult::EVENT_CONTINUE;
+}
+
+namespace {
+const ScriptLine kThicketOpening[] = {
+    At(10, 2, 11, 2, 20, "太いツタね。@根っこが床の下まで伸びてる。"),
+    P(20, 1, 10, 1, "道を塞ぐ茂みも、@このツタから生えているのでしょうか。"),
+    To(30, 2, 50, "たぶんね。@触れてみて、アリア。"),
+    L(50, 2, "……ツタが縮んでいくわ。@茂みも枯れたはずよ。"),
+    P(60, 6, 9, 6, "……道が開けたか。"),
+};
+}  // namespace
+
+EventResult ThicketOpeningScript(CEvent& e, int thicket) {
+    SceneFrame(e, {kAlert}, 70);
+    if (!PlaySceneSteps(e, kThicketOpening, std::size(kThicketOpening), 70)) return EventResult::EVENT_CONTINUE;
+    FinishOwnFlag(e);
+    SetEventFlag(e, thicket, 2);
+    return EventResult::EVENT_DONE;
 }
 
 int FlagOf(const CEvent& e, int n) { return e.eventList != nullptr ? e.eventList->FlagOf(n) : 0; }

@@ -10,14 +10,6 @@ namespace basement {
 namespace floor47 {
 namespace {
 
-const ScriptLine k4714[] = {
-    At(10, 2, 11, 2, 20, "太いツタね。@根っこが下の階まで伸びてる。"),
-    P(20, 1, 10, 1, "下の階の茂みも、@このツタから生えているのでしょうか。"),
-    To(30, 2, 50, "たぶんね。@触れてみて、アリア。"),
-    L(50, 2, "……ツタが縮んでいくわ。@下の茂みも枯れたはずよ。"),
-    P(60, 6, 9, 6, "……道が開けたか。"),
-};
-
 const ScriptLine k4715[] = {
     At(10, 21, 11, 21, 61, "神霊が……@ここに何かを隠しています。"),
     L(20, 21, "祈りを捧げれば、@見せてくれるはずです。"),
@@ -153,11 +145,7 @@ using namespace floor47;
 
 template <>
 EventResult CBasementEvent<4714>::Run() {
-    SceneFrame(*this, {kAlert}, 70);
-    if (!PlaySceneSteps(*this, k4714, std::size(k4714), 70)) return EventResult::EVENT_CONTINUE;
-    FinishOwnFlag(*this);
-    SetEventFlag(*this, 4824, 2);
-    return EventResult::EVENT_DONE;
+    return ThicketOpeningScript(*this, 4824);
 }
 
 template <>

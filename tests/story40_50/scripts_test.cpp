@@ -141,6 +141,23 @@ const Case kCases[] = {
     {"4725", 4725, 47, nullptr,
      {{4725, 2}, {65, 1}, {66, 1}, {92, 1}, {93, 1}, {94, 1}, {95, 1}, {96, 1}, {97, 1}, {98, 1}, {99, 1}}, {},
      {150, 160, 170, 180, 230, 231, 240, 320, 330, 340, 350, 360, 370, 380, 550, 590, 600, 610}},
+    {"4816", 4816, 47, nullptr, {{4816, 2}}, {}, {130, 140, 510, 520, 530, 540}},
+    {"4816 after a join", 4816, 47, [](GameObjects& g) { g.party->joined[49] = 1; }, {{4816, 2}}, {}, {520, 530, 540}},
+    // Floor 48.
+    {"4813", 4813, 48, nullptr, {{4813, 2}, {2117, 1}}, {}, {130, 140, 150, 230, 240}},
+    {"4814", 4814, 48, [](GameObjects&) { CEquipList::ownedCount[897] = 3; }, {{4814, 2}}, {{0, 9402, 0, 0, 0}},
+     {60, 80, 90, 100, 120, 130, 140, 150, 190, 200}, {{897, 1}}, {{9402, 100}}},
+    {"4815", 4815, 48, nullptr, {{4815, 2}}, {{0, 2028, 0, 0, 0}},
+     {140, 150, 160, 180, 220, 230, 290, 300, 310, 320, 360, 370, 380, 390, 440, 450}, {{861, 1}}, {{2028, 100}}},
+    {"4817", 4817, 48, [](GameObjects&) { CEquipList::ownedCount[861] = 5; }, {{4817, 2}}, {{2004, 0, 2017, 0, 0}},
+     {130, 140, 150, 160, 190, 200, 210, 220, 270, 280}, {{861, 7}}, {{2004, 100}, {2017, 100}}},
+    {"4818", 4818, 48, nullptr, {{4818, 2}}, {{0, 9410, 0, 0, 0}},
+     {150, 160, 170, 180, 330, 340, 350, 810, 820, 830, 840}, {}, {{9410, 100}}},
+    {"4820", 4820, 48, nullptr, {{4820, 2}, {4822, 2}}, {}, {10, 20, 30, 50, 60, 70}},
+    {"4821", 4821, 48, nullptr, {{4821, 2}, {4823, 2}}, {}, {10, 20, 30, 50, 60, 70}},
+    {"4822", 4822, 48, nullptr, {}, {}, {0, 10, 60, 70}},
+    {"4823", 4823, 48, nullptr, {}, {}, {0, 10, 60, 70}},
+    {"4824", 4824, 48, nullptr, {}, {}, {0, 10, 60, 70}},
 };
 
 class BasementScriptTest : public BasementTest {
@@ -453,6 +470,37 @@ TEST_F(BasementPlacedTest, TheSecondBlueIceBlockStandsOnlyOnceEnabled) {
     EXPECT_EQ(CEquipList::ownedCount[915], 0);
     EXPECT_EQ(game->dungeon->IsBlockedByEvent(59, 68), 0);
     EXPECT_EQ(game->dungeon->IsBlockedByEvent(61, 77), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A recruit joins once with the party's recruit EXP and three skill points;
+// one who had joined keeps what it had.
+TEST_F(BasementScriptTest, TheRecruitScenesJoinTheirCharacterOnce) {
+    struct Row {
+        int number, floor, roster;
+        bool joinedBefore;
+    };
+    const Row rows[] = {{4816, 47, 49, false}, {4816, 47, 49, true}, {4818, 48, 50, false}, {4818, 48, 50, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.number << (r.joinedBefore ? " joined before" : ""));
+        Fresh(r.floor);
+        CParty& party = Party();
+        CCharacter& c = *party.characters[r.roster];
+        party.joined[r.roster] = r.joinedBefore ? 1 : 0;
+        c.exp = 77;
+        c.skillPoints = 9;
+        c.level = 5;
+        Flag(r.number) = 1;
+        EXPECT_EQ(Run(r.number).result, EventResult::EVENT_DONE);
+        EXPECT_EQ(party.joined[r.roster], 1);
+        EXPECT_EQ(c.exp, r.joinedBefore ? 77 : 4321);
+        EXPECT_EQ(c.skillPoints, r.joinedBefore ? 9 : 3);
+        EXPECT_EQ(c.level, 5);
+        EXPECT_EQ(Flag(r.number), 2);
+    }
 }
 
 }  // namespace
