@@ -116,6 +116,13 @@ EventResult IceBlockScript(CEvent& e, int charm, const char* closed, const char*
 // vine; its closing (step 70) finishes the own flag and the thicket's.
 EventResult ThicketOpeningScript(CEvent& e, int thicket);
 
+// A one-way switch of two barrier sets: the white flash up writes both
+// flags on its frame 40 (no test first), the flash down ends the event.
+EventResult OneWaySwitchScript(CEvent& e, int flagA, int valueA, int flagB, int valueB);
+// The timed white flash of a reward: white over the message box at 15 f
+// below frame 15; on frame 40 enters nextStep.
+void RewardFlashStep(CEvent& e, int nextStep);
+
 // Event flag n (0 without a list).
 int FlagOf(const CEvent& e, int n);
 
@@ -144,6 +151,10 @@ BASEMENT_EVENT(4719) BASEMENT_EVENT(4720) BASEMENT_EVENT(4721) BASEMENT_EVENT(47
 BASEMENT_EVENT(4813) BASEMENT_EVENT(4814) BASEMENT_EVENT(4815) BASEMENT_EVENT(4816) BASEMENT_EVENT(4817)
 BASEMENT_EVENT(4818) BASEMENT_EVENT(4820) BASEMENT_EVENT(4821) BASEMENT_EVENT(4822) BASEMENT_EVENT(4823)
 BASEMENT_EVENT(4824)
+// Floor 49.
+BASEMENT_EVENT(4900) BASEMENT_EVENT(4911) BASEMENT_EVENT(4912) BASEMENT_EVENT(4913) BASEMENT_EVENT(4914)
+BASEMENT_EVENT(4915) BASEMENT_EVENT(4916) BASEMENT_EVENT(4917) BASEMENT_EVENT(4918) BASEMENT_EVENT(4919)
+BASEMENT_EVENT(4920) BASEMENT_EVENT(4921)
 #undef BASEMENT_EVENT
 
 }  // namespace basement

@@ -171,6 +171,36 @@ EventResult ThicketOpeningScript(CEvent& e, int thicket) {
     return EventResult::EVENT_DONE;
 }
 
+EventResult OneWaySwitchScript(CEvent& e, int flagA, int valueA, int flagB, int valueB) {
+    if (IsFirstFrame(e)) LoadDungeonScript(e, {kAlert});
+    DrawDungeonFrameBare(e);
+    const int f = e.stepFrame;
+    switch (e.step) {
+        case 0:
+            if (f == 1) GoToStep(e, 10);
+            break;
+        case 10:
+            DrawWhiteFlashBox(3 * f);
+            if (f >= 40) {
+                SetEventFlag(e, flagA, valueA);
+                SetEventFlag(e, flagB, valueB);
+                GoToStep(e, 20);
+            }
+            break;
+        case 20:
+            DrawWhiteFlashBox(255 - 12 * f);
+            if (f >= 20) return EventResult::EVENT_DONE;
+            break;
+        default: break;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+void RewardFlashStep(CEvent& e, int nextStep) {
+    if (e.stepFrame < 15) DrawWhiteFlashBox(15 * e.stepFrame);
+    WaitStep(e, 40, nextStep);
+}
+
 int FlagOf(const CEvent& e, int n) { return e.eventList != nullptr ? e.eventList->FlagOf(n) : 0; }
 
 }  // namespace basement

@@ -7,6 +7,7 @@
 #include "basement_env.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
+#include "events/floor_placement.h"
 #include "events/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
@@ -158,6 +159,24 @@ const Case kCases[] = {
     {"4822", 4822, 48, nullptr, {}, {}, {0, 10, 60, 70}},
     {"4823", 4823, 48, nullptr, {}, {}, {0, 10, 60, 70}},
     {"4824", 4824, 48, nullptr, {}, {}, {0, 10, 60, 70}},
+    // Floor 49.
+    {"4900", 4900, 49, nullptr, {{4900, 2}}, {}, {0, 10, 140, 150}},
+    {"4911", 4911, 49, nullptr, {{4911, 2}}, {{0, 2007, 0, 0, 0}},
+     {170, 180, 190, 200, 210, 220, 221, 222, 230, 280, 300, 460, 470, 480, 500, 520, 530}, {{861, 1}}, {{2007, 100}}},
+    {"4912 before the elementalist joins", 4912, 49, [](GameObjects& g) { g.party->joined[50] = 0; }, {{4912, 2}},
+     {{2022, 0, 2014, 0, 0}}, {90, 100, 110, 120, 130, 140, 150, 240, 250}, {{861, 2}}, {{2022, 100}, {2014, 100}}},
+    {"4912 with the elementalist", 4912, 49, [](GameObjects& g) { g.party->joined[50] = 1; }, {{4912, 2}},
+     {{2022, 0, 2014, 0, 0}}, {110, 120, 130, 140, 300, 380, 390}, {{861, 2}}},
+    {"4913", 4913, 49, nullptr, {{4913, 2}, {4715, 1}}, {}, {60, 70, 80, 90, 180, 190}, {{899, 1}}},
+    {"4914", 4914, 49, nullptr, {{4914, 2}, {4716, 1}}, {}, {40, 50, 60, 70, 150, 160}, {{906, 1}}},
+    {"4915", 4915, 49, [](GameObjects&) { CEquipList::ownedCount[896] = 4; }, {{4915, 2}}, {{0, 9401, 0, 0, 0}},
+     {60, 80, 90, 100, 120, 130, 140, 150, 190, 200}, {{896, 1}}, {{9401, 100}}},
+    {"4916", 4916, 49, [](GameObjects& g) { g.eventList->flags[4917] = 1; }, {{4917, 0}, {4920, 1}}, {}, {0, 10, 20}},
+    {"4919", 4919, 49, [](GameObjects& g) { g.eventList->flags[4920] = 1; }, {{4917, 1}, {4920, 0}}, {}, {0, 10, 20}},
+    {"4917", 4917, 49, nullptr, {}, {}, {0}},
+    {"4920", 4920, 49, nullptr, {}, {}, {0}},
+    {"4918", 4918, 49, nullptr, {}, {}, {0}},
+    {"4921", 4921, 49, nullptr, {}, {}, {0}},
 };
 
 class BasementScriptTest : public BasementTest {
@@ -501,6 +520,48 @@ TEST_F(BasementScriptTest, TheRecruitScenesJoinTheirCharacterOnce) {
         EXPECT_EQ(c.level, 5);
         EXPECT_EQ(Flag(r.number), 2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Floor 49's barrier sets: a marker under every barrier, set A standing and
+// set B open at first; each switch opens one set and closes the other.
+TEST_F(BasementPlacedTest, TheOneWaySwitchesOfFloor49SwapTheBarrierSets) {
+    using Cells = std::vector<std::pair<int, int>>;
+    const Cells a = {{37, 32}, {42, 61}, {74, 35}, {75, 45}, {63, 56}, {57, 69}};
+    const Cells b = {{32, 75}, {42, 84}, {60, 42}, {57, 62}, {79, 39}, {74, 64}, {68, 82}, {83, 67}};
+    Fresh(49);
+    CEventList& list = *game->eventList;
+    list.UnlockExtraFloors();
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(49, list.flags, &count);
+    Cells foundA, foundB;
+    for (int i = 0; i < count; ++i) {
+        if (rows[i].number != 4917 && rows[i].number != 4920) continue;
+        (rows[i].number == 4917 ? foundA : foundB).emplace_back(rows[i].x, rows[i].y);
+        ASSERT_GT(i, 0);
+        EXPECT_EQ(rows[i - 1].number, rows[i].number + 1);
+        EXPECT_EQ(rows[i - 1].x, rows[i].x);
+        EXPECT_EQ(rows[i - 1].y, rows[i].y);
+    }
+    EXPECT_EQ(foundA, a);
+    EXPECT_EQ(foundB, b);
+    list.SetupFloorEvents(49);
+    auto expectStanding = [&](const Cells& cells, int blocked) {
+        for (auto [x, y] : cells) EXPECT_EQ(game->dungeon->IsBlockedByEvent(x, y), blocked) << x << "," << y;
+    };
+    expectStanding(a, 1);
+    expectStanding(b, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        RunPlaced(SlotOf(4916, 78, 33));
+        expectStanding(a, 0);
+        expectStanding(b, 1);
+    }
+    RunPlaced(SlotOf(4919, 82, 38));
+    expectStanding(a, 1);
+    expectStanding(b, 0);
 }
 
 }  // namespace
