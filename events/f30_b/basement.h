@@ -80,6 +80,9 @@ struct BattleScene {
     int afterLength = 128;  // the after-battle step ends on this frame (0: its line ends it)
     int bannerItem = 861;
     bool setToOne = false;  // the banner sets the owned count to 1 instead of adding
+    const ScriptLine* tail = nullptr;  // lines of the steps this script has of its own
+    std::size_t tailCount = 0;
+    FrameLayer underPortraits = nullptr;  // the script's veils between the scene veil and the portraits
 };
 // A scene with an item banner and no battle.
 inline constexpr int kNoBattle = -100;
@@ -94,8 +97,9 @@ EventResult PlayBattleScene(CEvent& e, const BattleScene& scene);
 struct BarrierSwitch {
     int barrier;
     bool testNonZero;  // floor 50: flag != 0; floor 40: flag > 1
-    int onOpen;         // written in step 10
-    int onClose;        // written in step 200
+    int step10Value;
+    int step200Value;
+    bool loadAlert = false;  // the alert banner in images[0] (floor 50)
 };
 EventResult BarrierSwitchScript(CEvent& e, const BarrierSwitch& sw);
 // The notice of a standing barrier (map symbols 66).
@@ -155,6 +159,10 @@ BASEMENT_EVENT(4824)
 BASEMENT_EVENT(4900) BASEMENT_EVENT(4911) BASEMENT_EVENT(4912) BASEMENT_EVENT(4913) BASEMENT_EVENT(4914)
 BASEMENT_EVENT(4915) BASEMENT_EVENT(4916) BASEMENT_EVENT(4917) BASEMENT_EVENT(4918) BASEMENT_EVENT(4919)
 BASEMENT_EVENT(4920) BASEMENT_EVENT(4921)
+// Floor 50.
+BASEMENT_EVENT(5000) BASEMENT_EVENT(5010) BASEMENT_EVENT(5011) BASEMENT_EVENT(5012) BASEMENT_EVENT(5013)
+BASEMENT_EVENT(5014) BASEMENT_EVENT(5017) BASEMENT_EVENT(5019) BASEMENT_EVENT(5020) BASEMENT_EVENT(5021)
+BASEMENT_EVENT(5022) BASEMENT_EVENT(5023)
 #undef BASEMENT_EVENT
 
 }  // namespace basement

@@ -29,7 +29,8 @@ bool PlaySceneSteps(CEvent& e, const ScriptLine* lines, std::size_t count, int c
 }
 
 bool PlayBattleSceneSteps(CEvent& e, const BattleScene& s) {
-    SceneFrame(e, {kAlert, kJoin1, kJoin2}, s.closingStep);
+    if (IsFirstFrame(e)) LoadDungeonScript(e, {kAlert, kJoin1, kJoin2});
+    LayeredFrame(e, s.closingStep, s.underPortraits, nullptr);
     const int after = s.battleStep + 10;
     if (e.step == s.battleStep) {
         ScriptedEnemy enemies[5];
@@ -57,7 +58,7 @@ bool PlayBattleSceneSteps(CEvent& e, const BattleScene& s) {
         ItemBannerShowStep(e, s.bannerItem, s.bannerCount, s.bannerStep + 10);
     } else if (s.bannerStep != 0 && e.step == s.bannerStep + 10) {
         ItemBannerHideStep(e, s.bannerItem, s.bannerCount, s.bannerStep + 20, s.setToOne);
-    } else {
+    } else if (s.tail == nullptr || !PlayScriptLine(e, s.tail, s.tailCount)) {
         return PlaySceneSteps(e, s.lines, s.lineCount, s.closingStep);
     }
     return false;
@@ -70,7 +71,7 @@ EventResult PlayBattleScene(CEvent& e, const BattleScene& s) {
 }
 
 EventResult BarrierSwitchScript(CEvent& e, const BarrierSwitch& sw) {
-    if (IsFirstFrame(e)) LoadMessageBox(e);
+    if (IsFirstFrame(e)) LoadDungeonScript(e, {sw.loadAlert ? kAlert : nullptr});
     DrawDungeonFrameBare(e);
     const int f = e.stepFrame;
     switch (e.step) {
@@ -84,7 +85,7 @@ EventResult BarrierSwitchScript(CEvent& e, const BarrierSwitch& sw) {
         case 200:
             DrawWhiteFlashBox(3 * f);
             if (f >= 40) {
-                SetEventFlag(e, sw.barrier, e.step == 10 ? sw.onOpen : sw.onClose);
+                SetEventFlag(e, sw.barrier, e.step == 10 ? sw.step10Value : sw.step200Value);
                 GoToStep(e, e.step + 10);
             }
             break;

@@ -1,11 +1,13 @@
 // Floor 49 (B2F): the arrival talk (4900), two shadow battles (4911,
 // 4912), two finds (4913, 4914), the floor's boss (4915) and two one-way
-// switches with their two barrier sets and markers (4916-4921).
+// switches with their two barrier sets and markers (4916-4921); the boss
+// of floor 50 (5017) runs the script of this floor's boss.
 #include <iterator>
 
 #include "events/event_list.h"
 #include "events/f30_b/basement.h"
 #include "party/party.h"
+#include "tables/equip_list.h"
 
 namespace basement {
 namespace floor49 {
@@ -146,22 +148,33 @@ const ScriptLine k4914[] = {
     L(150, 4, "お供いたします。"),
 };
 
-const ScriptLine k4915[] = {
-    At(10, 2, 11, 2, 20, "熱い……。@この先から熱気が流れてくるわ。"),
-    P(20, 1, 10, 1, "燃えるような@気配です。"),
-    L(30, 2, "魔物が、@何かを守ってるわね。"),
+// Steps 10-120 of the boss scripts of floors 49 and 50.
+const ScriptLine kBossOpening[] = {
+    At(10, 2, 11, 2, 20, "強い気配……。@この先に、何かいるわ。"),
+    P(20, 1, 10, 1, "封印を守る@魔物でしょうか。"),
+    L(30, 2, "たぶんね。@一筋縄じゃいかないわよ。"),
     L(40, 1, "とても強そうです。"),
-    L(50, 2, "焼かれないように@気をつけて。"),
+    L(50, 2, "気を抜かないで。"),
     To(60, 1, 80, "行きましょう！"),
-    {90, 2, "……はあ。@焦げるかと思ったわ。", 11, 2, 0, 120, 128, 120},
+    {90, 2, "……はあ。@なんとか勝てたわね。", 11, 2, 0, 120, 128, 120},
     P(100, 1, 10, 1, "何か@光っています。"),
-    L(110, -1, "魔物の消えた跡に、@炎をまとう封印が残されていた。"),
-    L(120, 2, "焔の封印ね。"),
-    L(150, 1, "あたたかい……。"),
-    L(160, 2, "２７Ｆにも、@炎の扉があったわね。"),
+    L(110, -1, "魔物の消えた跡に、@封印が一つ残されていた。"),
+    L(120, 2, "封印ね。@大事に持っていきましょう。"),
+};
+
+const ScriptLine k4915[] = {
+    L(150, 1, "あたたかい……。@炎の力を感じます。"),
+    L(160, 2, "焔の封印ね。@２７Ｆにも、炎の扉があったわ。"),
     L(170, 1, "これで@開くのでしょうか。"),
     L(180, 2, "たぶんね。"),
     L(190, 1, "大切に持っていきます。"),
+};
+
+const ScriptLine k5017[] = {
+    L(150, 1, "古い森の匂いがします。"),
+    L(160, 2, "古き森の封印ね。@２２Ｆの封印が開くかも。"),
+    To(170, 1, 190, "上の階に、@持っていきましょう。"),
+    L(190, 1, "先へ進みましょう。"),
 };
 
 }  // namespace
@@ -243,9 +256,29 @@ EventResult CBasementEvent<4914>::Run() {
 
 template <>
 EventResult CBasementEvent<4915>::Run() {
-    static constexpr BattleScene kScene{k4915, std::size(k4915), 80, 251, {{13, 9401, 1}}, 1, {}, 0, 130, 1, 200,
-                                        false, 0, 896, true};
+    static constexpr BattleScene kScene{kBossOpening, std::size(kBossOpening), 80, 251, {{13, 9401, 1}}, 1, {}, 0,
+                                        130, 1, 200, false, 0, 896, true, k4915, std::size(k4915)};
     return PlayBattleScene(*this, kScene);
+}
+
+// The boss of floor 50 runs the same script with its own enemy, seal and
+// last lines; its seal is handed over only to a party that holds none.
+template <>
+EventResult CBasementEvent<5017>::Run() {
+    static constexpr BattleScene kScene{kBossOpening, std::size(kBossOpening), 80, 251, {{13, 9400, 1}}, 1, {}, 0,
+                                        0, 0, 200, false, 0, 895, true, k5017, std::size(k5017)};
+    if (step != 130 && step != 140) return PlayBattleScene(*this, kScene);
+    SceneFrame(*this, {kAlert, kJoin1, kJoin2}, 200);
+    if (step == 130) {
+        ItemBannerShowStep(*this, 895, 1, 140);
+    } else if (CEquipList::ownedCount[895] == 0) {
+        ItemBannerHideStep(*this, 895, 1, 150, true);
+    } else {
+        const char* line = SpecialItemBannerText(*this, 895, 1);
+        DrawBannerLines(*this, 255 - 40 * stepFrame, &line, 1);
+        if (stepFrame > 9) GoToStep(*this, 150);
+    }
+    return EventResult::EVENT_CONTINUE;
 }
 
 template <>

@@ -177,6 +177,26 @@ const Case kCases[] = {
     {"4920", 4920, 49, nullptr, {}, {}, {0}},
     {"4918", 4918, 49, nullptr, {}, {}, {0}},
     {"4921", 4921, 49, nullptr, {}, {}, {0}},
+    // Floor 50.
+    {"5000", 5000, 50, nullptr, {{5000, 2}}, {}, {0, 10, 140, 150}},
+    {"5010", 5010, 50, [](GameObjects& g) { g.party->enemyDefeats[2020] = 40; }, {{5010, 2}}, {{0, 2020, 0, 0, 0}},
+     {240, 250, 260, 270, 300, 310, 320, 650, 660}, {}, {{2020, 1}}},
+    {"5011", 5011, 50, [](GameObjects& g) { g.party->enemyDefeats[2020] = 7; }, {{5011, 2}},
+     {{2034, 2020, 2026, 0, 0}},
+     {20, 30, 31, 40, 240, 250, 260, 270, 280, 290, 300, 310, 320, 330, 340, 400, 401, 410, 440, 450, 460, 480, 490, 500,
+      510, 630, 640},
+     {{861, 3}}, {{2034, 100}, {2026, 100}, {2020, 7}}},
+    {"5017 to a party without its seal", 5017, 50, nullptr, {{5017, 2}}, {{0, 9400, 0, 0, 0}},
+     {60, 80, 90, 120, 130, 140, 150, 160, 170, 190, 200}, {{895, 1}}, {{9400, 100}}},
+    {"5021", 5021, 50, nullptr, {{5021, 2}, {4914, 1}}, {}, {50, 60, 70, 80, 150, 160}, {{905, 1}}},
+    {"5022", 5022, 50, nullptr, {{5022, 2}, {4813, 1}}, {}, {10, 20, 30, 60, 70, 80, 120, 130}},
+    {"5023", 5023, 50, nullptr, {{5023, 2}, {4717, 1}}, {}, {10, 20, 30, 40, 110, 120}, {{903, 1}}},
+    {"5013 raises its missing barrier", 5013, 50, nullptr, {{5019, 1}}, {}, {0, 10, 20}},
+    {"5014 drops a finished barrier", 5014, 50, [](GameObjects& g) { g.eventList->flags[5020] = 2; }, {{5020, 0}}, {},
+     {0, 200, 210}},
+    {"5019", 5019, 50, nullptr, {}, {}, {0}},
+    {"5020", 5020, 50, nullptr, {}, {}, {0}},
+    {"5012", 5012, 50, nullptr, {}, {}, {0}},
 };
 
 class BasementScriptTest : public BasementTest {
@@ -201,6 +221,7 @@ TEST_F(BasementScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsItemsAndBattl
         EXPECT_EQ(run.battles, c.battles);
         EXPECT_TRUE(VisitsInOrder(run, c.steps));
         if (c.number == 4516) EXPECT_EQ(CEquipList::ownedCount[916], 1);
+        if (c.number == 4617) EXPECT_EQ(CEquipList::ownedCount[915], 0);
         for (auto [item, count] : c.owned) {
             EXPECT_EQ(CEquipList::ownedCount[item], count) << "item " << item;
             EXPECT_EQ(CEquipList::everObtained[item], count > 0 ? 1 : 0) << "item " << item;
@@ -562,6 +583,24 @@ TEST_F(BasementPlacedTest, TheOneWaySwitchesOfFloor49SwapTheBarrierSets) {
     RunPlaced(SlotOf(4919, 82, 38));
     expectStanding(a, 1);
     expectStanding(b, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The boss of floor 50 shows its banner to a party that already holds the
+// seal but hands over no second one and leaves the record untouched.
+TEST_F(BasementScriptTest, TheSealOfFloor50IsHandedOverOnlyToAPartyWithoutOne) {
+    Fresh(50);
+    CEquipList::ownedCount[895] = 1;
+    Flag(5017) = 1;
+    const ScriptRun run = Run(5017);
+    EXPECT_EQ(run.result, EventResult::EVENT_DONE);
+    EXPECT_TRUE(VisitsInOrder(run, {130, 140, 150}));
+    EXPECT_EQ(CEquipList::ownedCount[895], 1);
+    EXPECT_EQ(CEquipList::everObtained[895], 0);
+    EXPECT_EQ(Flag(5017), 2);
 }
 
 }  // namespace
