@@ -26,6 +26,7 @@
 //   --frame-times each timed frame's figure, on the error stream
 //   --first N     time from frame N on instead of each scene's own first
 //                 frame (to look at one frame under a profiler)
+//   --threads N   the threads of the banded run (default 4; 1 leaves it out)
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -49,6 +50,7 @@
 #include "app/save_paths.h"
 #include "app/start.h"
 #include "app/system.h"
+#include "platform/bands.h"
 #include "platform/platform.h"
 
 namespace {
@@ -56,6 +58,12 @@ namespace {
 double ThreadMs() {
     timespec ts;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+double WallMs() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
@@ -126,8 +134,12 @@ unsigned long long HashScreen(unsigned long long h) {
 bool gFrameTimes = false;  // --frame-times
 int gFirstFrame = 0;       // --first (0: each scene's own)
 
-RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capture) {
+// threads 1: this thread's processor time; more: the frame composed in
+// bands on that many threads, timed by the wall clock.
+RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capture, int threads) {
     RunResult result;
+    plat::SetComposeThreads(threads);
+    auto now = threads > 1 ? WallMs : ThreadMs;
     if (gFirstFrame > 0) scene.firstFrame = gFirstFrame;
     RunOptions options;
     options.headless = true;
@@ -174,9 +186,9 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
         // first timed frame does not pay for its first use).
         sys.screenEffect = effect && frame >= scene.firstFrame - 10 ? 1 : 0;
         if (frame == scene.firstFrame) CALLGRIND_START_INSTRUMENTATION;
-        const double t0 = ThreadMs();
+        const double t0 = now();
         const bool running = RunFrame(g);
-        const double t1 = ThreadMs();
+        const double t1 = now();
         if (started) session.AfterFrame(g);
         if (!running) break;
         if (frame < scene.firstFrame) continue;
@@ -186,9 +198,9 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
                          t1 - t0);
         hash = HashScreen(hash);
         if (!effect) {
-            const double t2 = ThreadMs();
+            const double t2 = now();
             ApplyScreenEffect(sys, g.effect);
-            glowMs.push_back(ThreadMs() - t2);
+            glowMs.push_back(now() - t2);
         }
     }
     CALLGRIND_STOP_INSTRUMENTATION;
@@ -204,7 +216,7 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
 }
 
 // The run in a child process (each scene starts from a fresh program state).
-RunResult RunInChild(const Scene& scene, int frames, bool effect, const std::string& capture) {
+RunResult RunInChild(const Scene& scene, int frames, bool effect, const std::string& capture, int threads) {
     int fds[2];
     RunResult result;
     if (pipe(fds) != 0) return result;
@@ -213,7 +225,7 @@ RunResult RunInChild(const Scene& scene, int frames, bool effect, const std::str
     if (pid < 0) return result;
     if (pid == 0) {
         close(fds[0]);
-        RunResult r = RunScene(scene, frames, effect, capture);
+        RunResult r = RunScene(scene, frames, effect, capture, threads);
         if (write(fds[1], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) _exit(1);
         _exit(0);
     }
@@ -231,6 +243,7 @@ RunResult RunInChild(const Scene& scene, int frames, bool effect, const std::str
 
 int main(int argc, char** argv) {
     int frames = 0;
+    int threads = 4;
     std::string only, captureDir;
     bool list = false;
     for (int i = 1; i < argc; ++i) {
@@ -243,6 +256,8 @@ int main(int argc, char** argv) {
             captureDir = argv[++i];
         } else if (arg == "--first" && i + 1 < argc) {
             gFirstFrame = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--threads" && i + 1 < argc) {
+            threads = std::clamp(std::atoi(argv[++i]), 1, 16);
         } else if (arg == "--frame-times") {
             gFrameTimes = true;
         } else if (arg == "--list") {
@@ -250,7 +265,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR]"
-                         " [--frame-times] [--first N]\n");
+                         " [--frame-times] [--first N] [--threads N]\n");
             return 2;
         }
     }
@@ -258,18 +273,22 @@ int main(int argc, char** argv) {
         for (const Scene& s : Scenes()) std::printf("%s\n", s.name.c_str());
         return 0;
     }
-    std::printf("ms of CPU per frame (one thread): median / p99 / max; frame hash\n");
-    std::printf("%-20s %-26s %-26s %-22s %s\n", "scene", "effect on", "effect off", "effect pass alone",
-                "hash on / off");
+    std::printf("ms of CPU per frame (one thread): median / p99 / max; frame hash; then the effect-on run\n"
+                "composed in bands on %d threads (wall-clock ms, median / p99; its frames' hash against the\n"
+                "one-thread run's)\n",
+                threads);
+    std::printf("%-20s %-26s %-26s %-22s %-35s %s\n", "scene", "effect on", "effect off", "effect pass alone",
+                "hash on / off", "bands");
     int failed = 0;
-    double worstP99 = 0;
+    double worstP99 = 0, worstBanded = 0;
     for (const Scene& s : Scenes()) {
         if (!only.empty() && s.name.find(only) == std::string::npos) continue;
         const int n = frames > 0 ? frames : s.frames;
         const std::string capture = captureDir.empty() ? "" : captureDir + "/" + s.name + ".png";
-        const RunResult on = RunInChild(s, n, true, capture);
-        const RunResult off = RunInChild(s, n, false, "");
-        if (!on.ok || !off.ok) {
+        const RunResult on = RunInChild(s, n, true, capture, 1);
+        const RunResult off = RunInChild(s, n, false, "", 1);
+        const RunResult banded = threads > 1 ? RunInChild(s, n, true, "", threads) : on;
+        if (!on.ok || !off.ok || !banded.ok) {
             std::printf("%-20s failed\n", s.name.c_str());
             ++failed;
             continue;
@@ -277,9 +296,13 @@ int main(int argc, char** argv) {
         worstP99 = std::max(worstP99, on.p99);
         std::printf("%-20s %6.2f / %6.2f / %6.2f   %6.2f / %6.2f / %6.2f   %5.2f / %5.2f / %5.2f   ", s.name.c_str(),
                     on.median, on.p99, on.max, off.median, off.p99, off.max, off.glowMedian, off.glowP99, off.glowMax);
-        std::printf("%016llx / %016llx\n", on.hash, off.hash);
+        std::printf("%016llx / %016llx   %6.2f / %6.2f %s\n", on.hash, off.hash, banded.median, banded.p99,
+                    banded.hash == on.hash ? "same" : "DIFFERENT");
+        if (banded.hash != on.hash) ++failed;
+        worstBanded = std::max(worstBanded, banded.p99);
         std::fflush(stdout);
     }
-    std::printf("worst 99th percentile with the effect on: %.2f ms\n", worstP99);
+    std::printf("worst 99th percentile with the effect on: %.2f ms (one thread), %.2f ms (%d threads)\n", worstP99,
+                worstBanded, threads);
     return failed == 0 ? 0 : 1;
 }

@@ -28,6 +28,8 @@ void WriteStats(CUnit& u, const EnemyStats& s) {
     u.money = s.money;
 }
 
+}  // namespace
+
 void WriteResistances(CUnit& u, const ResistList& list) {
     for (const ResistRun& run : list.items) {
         if (run.first == 0) break;
@@ -35,7 +37,13 @@ void WriteResistances(CUnit& u, const ResistList& list) {
     }
 }
 
-}  // namespace
+void WriteAffinities(CUnit& u, const AffinityList& list) {
+    for (int e = 0; e < ELEMENT_COUNT; e++) u.stats[STAT_AFFINITY + e] = 100;
+    for (int i = 0; i < list.count && i < ELEMENT_COUNT; i++) {
+        const ElementAffinity& a = list.items[i];
+        if (a.element >= 0 && a.element < ELEMENT_COUNT) u.stats[STAT_AFFINITY + a.element] = a.value;
+    }
+}
 
 // ---- the set's rows
 
@@ -125,11 +133,7 @@ void BuildEnemy(CUnit& u, const EnemySet& set, int id, CBattle* battle, int slot
     const EnemyStats* s = set.FindStats(id, variant);
     if (s == nullptr && set.missingVariant == MissingVariant::TAKES_NORMAL_SET) s = set.FindStats(id, 1);
     if (s != nullptr) WriteStats(u, *s);
-    for (int e = 0; e < ELEMENT_COUNT; e++) u.stats[STAT_AFFINITY + e] = 100;
-    for (const ElementAffinity& a : t->affinities.items) {
-        if (a.value == 0) break;
-        u.stats[STAT_AFFINITY + a.element] = a.value;
-    }
+    WriteAffinities(u, t->affinities);
     WriteResistances(u, t->resistances);
     if (s != nullptr) WriteResistances(u, s->resistances);
     if (variant != t->dropsSkippedVariant) {

@@ -42,7 +42,7 @@ constexpr VariantRule From(int n) { return {VariantTest::FROM, n}; }
 
 struct ElementAffinity {
     int element;
-    int value;  // 0 ends the list
+    int value;
 };
 struct ResistRun {
     int first;  // stats index 19-32; 0 ends the list
@@ -54,10 +54,12 @@ struct ResistRun {
 // 100) or all nine in Element order (Affinities).
 struct AffinityList {
     ElementAffinity items[ELEMENT_COUNT] = {};
+    int count = 0;  // items written; a value of 0 is an affinity like any other
     constexpr AffinityList() = default;
     constexpr AffinityList(std::initializer_list<ElementAffinity> list) {
-        int i = 0;
-        for (const ElementAffinity& a : list) items[i++] = a;
+        for (const ElementAffinity& a : list) {
+            if (count < ELEMENT_COUNT) items[count++] = a;
+        }
     }
 };
 // All nine affinities: fire, cold, wind, nature, mystic, spirit, dark,
@@ -67,6 +69,7 @@ constexpr AffinityList Affinities(int fire, int cold, int wind, int nature, int 
     const int v[ELEMENT_COUNT] = {fire, cold, wind, nature, mystic, spirit, dark, physical, voidValue};
     AffinityList list;
     for (int e = 0; e < ELEMENT_COUNT; e++) list.items[e] = {e, v[e]};
+    list.count = ELEMENT_COUNT;
     return list;
 }
 
@@ -227,6 +230,9 @@ struct EnemySet {
 // draws no random number and does not touch the battle (a set's last step
 // may read the battle's dungeon).
 void BuildEnemy(CUnit& unit, const EnemySet& set, int id, CBattle* battle, int slot, int variant);
+// The affinities (elements not listed stay 100) and resistance runs of a row.
+void WriteAffinities(CUnit& unit, const AffinityList& list);
+void WriteResistances(CUnit& unit, const ResistList& list);
 
 // The picture file of a class: img<folder>/Enemy/<prefix>_<name>.png, the
 // prefix being the two digits of the group or the written-out prefix.

@@ -36,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/bands.h"
 #include "platform/internal.h"
 
 #if defined(__x86_64__)
@@ -525,7 +526,7 @@ void BlendRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
 }
 
 std::vector<uint32_t>& Scratch(size_t n) {
-    static std::vector<uint32_t> scratch;
+    thread_local std::vector<uint32_t> scratch;
     if (scratch.size() < n) scratch.resize(n);
     return scratch;
 }
@@ -541,18 +542,31 @@ int DrawExact(PixelView src, int x, int y, int transparent, bool mirror) {
     int y1 = std::min<int64_t>(static_cast<int64_t>(y) + src.height, target.height);
     if (x0 >= x1 || y0 >= y1) return 0;
     int n = x1 - x0;
-    std::vector<uint32_t>* row = mirror ? &Scratch(static_cast<size_t>(n)) : nullptr;
-    for (int ty = y0; ty < y1; ++ty) {
-        const uint32_t* s = src.data + static_cast<size_t>(ty - y) * src.stride;
-        uint32_t* d = target.pixels.data() + static_cast<size_t>(ty) * target.width + x0;
-        if (mirror) {
-            // Destination column tx shows source column width-1-(tx-x).
-            uint32_t* r = row->data();
-            for (int i = 0; i < n; ++i) r[i] = s[src.width - 1 - (x0 + i - x)];
-            BlendRow(d, r, n, b);
-        } else {
-            BlendRow(d, s + (x0 - x), n, b);
+    auto rows = [&](int first, int last) {
+        std::vector<uint32_t>* row = mirror ? &Scratch(static_cast<size_t>(n)) : nullptr;
+        for (int ty = y0 + first; ty < y0 + last; ++ty) {
+            const uint32_t* s = src.data + static_cast<size_t>(ty - y) * src.stride;
+            uint32_t* d = target.pixels.data() + static_cast<size_t>(ty) * target.width + x0;
+            if (mirror) {
+                // Destination column tx shows source column width-1-(tx-x).
+                uint32_t* r = row->data();
+                for (int i = 0; i < n; ++i) r[i] = s[src.width - 1 - (x0 + i - x)];
+                BlendRow(d, r, n, b);
+            } else {
+                BlendRow(d, s + (x0 - x), n, b);
+            }
         }
+    };
+    // A large draw from another picture goes in bands; a picture drawn onto
+    // itself keeps its one pass from the top.
+    const uint32_t* sb = src.data;
+    const uint32_t* se = src.data + static_cast<size_t>(src.height - 1) * src.stride + src.width;
+    const uint32_t* tb = target.pixels.data();
+    const uint32_t* te = tb + target.pixels.size();
+    if (se <= tb || te <= sb) {
+        ForBands(y1 - y0, std::max(16, 65536 / n), rows);
+    } else {
+        rows(0, y1 - y0);
     }
     TouchImage(target);
     return 0;
@@ -1016,72 +1030,101 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         TouchImage(target);
         return;
     }
-    for (int y = y0; y < y1; ++y, nextRow()) {
-        int64_t first = 0, last = n - 1;
-        for (int i = 0; i < boundCount; ++i) bounds[i].Clip(first, last);
-        if (first > last) continue;
-        int ks = static_cast<int>(first), ke = static_cast<int>(last) + 1;
-        uint32_t* out = row.data();
-#if defined(__x86_64__)
-        if (bilinear && useAvx2) {
-            const int32_t U32 = static_cast<int32_t>(U0 + a * ks), V32 = static_cast<int32_t>(V0 + d * ks);
-            // A run of two or more samples inside the picture keeps the
-            // steps within 32 bits; with one sample they are not used.
-            const int32_t a32 = static_cast<int32_t>(static_cast<uint32_t>(a));
-            const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
-            if (framed) {
-                if (fuseAdd) {
+    // A large draw from another picture goes in bands of rows; each band
+    // starts its run bounds at its own first row (the bounds are exact, so
+    // they are those the rows above would have led to).
+    const int64_t U0start = U0, V0start = V0;
+    auto band = [&](int bandFirst, int bandLast) {
+        std::vector<uint32_t>& row = Scratch(static_cast<size_t>(n) + 8);
+        int64_t U0 = U0start + bb * bandFirst, V0 = V0start + e * bandFirst;
+        RunBound bounds[4];
+        bounds[0].Init(U0, a, bb, uLo, uHi);
+        bounds[1].Init(V0, d, e, vLo, vHi);
+        if (diagonals) {
+            bounds[2].Init(U0 + V0, a + d, bb + e, sLo, sHi);
+            bounds[3].Init(U0 - V0, a - d, bb - e, dLo, dHi);
+        }
+        auto nextRow = [&] {
+            U0 += bb;
+            V0 += e;
+            for (int i = 0; i < boundCount; ++i) bounds[i].Next();
+        };
+        for (int y = y0 + bandFirst; y < y0 + bandLast; ++y, nextRow()) {
+            int64_t first = 0, last = n - 1;
+            for (int i = 0; i < boundCount; ++i) bounds[i].Clip(first, last);
+            if (first > last) continue;
+            int ks = static_cast<int>(first), ke = static_cast<int>(last) + 1;
+            uint32_t* out = row.data();
+    #if defined(__x86_64__)
+            if (bilinear && useAvx2) {
+                const int32_t U32 = static_cast<int32_t>(U0 + a * ks), V32 = static_cast<int32_t>(V0 + d * ks);
+                // A run of two or more samples inside the picture keeps the
+                // steps within 32 bits; with one sample they are not used.
+                const int32_t a32 = static_cast<int32_t>(static_cast<uint32_t>(a));
+                const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
+                if (framed) {
+                    if (fuseAdd) {
+                        uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
+                        SampleRowFramedAvx2<true>(framed, framedStride, U32, V32, a32, d32, ke - ks, dest, b.p,
+                                                  b.opaqueDest ? 0xFF000000u : 0u);
+                        continue;
+                    }
+                    SampleRowFramedAvx2<false>(framed, framedStride, U32, V32, a32, d32, ke - ks, out + ks, 0, 0);
+                } else if (fuseAdd) {
                     uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                    SampleRowFramedAvx2<true>(framed, framedStride, U32, V32, a32, d32, ke - ks, dest, b.p,
-                                              b.opaqueDest ? 0xFF000000u : 0u);
+                    SampleRowAvx2<true>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, dest,
+                                        b.p, b.opaqueDest ? 0xFF000000u : 0u);
+                    continue;
+                } else {
+                    SampleRowAvx2<false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, out + ks,
+                                         0, 0);
+                }
+            } else
+    #endif
+            {
+            int64_t U = U0 + a * ks, V = V0 + d * ks;
+            for (int k = ks; k < ke; ++k, U += a, V += d) {
+                const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
+                if (!bilinear) {
+                    out[k] = v.data[static_cast<size_t>(iy) * stride + ix] | texelOr;
                     continue;
                 }
-                SampleRowFramedAvx2<false>(framed, framedStride, U32, V32, a32, d32, ke - ks, out + ks, 0, 0);
-            } else if (fuseAdd) {
-                uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                SampleRowAvx2<true>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, dest,
-                                    b.p, b.opaqueDest ? 0xFF000000u : 0u);
-                continue;
-            } else {
-                SampleRowAvx2<false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, out + ks,
-                                     0, 0);
+                uint32_t p00, p10, p01, p11;
+                if (ix >= 0 && iy >= 0 && ix < w - 1 && iy < h - 1) {
+                    const uint32_t* t = v.data + static_cast<size_t>(iy) * stride + ix;
+                    p00 = t[0] | texelOr;
+                    p10 = t[1] | texelOr;
+                    p01 = t[stride] | texelOr;
+                    p11 = t[stride + 1] | texelOr;
+                } else {
+                    p00 = texel(ix, iy);
+                    p10 = texel(ix + 1, iy);
+                    p01 = texel(ix, iy + 1);
+                    p11 = texel(ix + 1, iy + 1);
+                }
+                if ((p00 | p10 | p01 | p11) == 0) {
+                    out[k] = 0;
+                    continue;
+                }
+                out[k] = Bilinear(p00, p10, p01, p11, static_cast<int>((U >> 9) & 127),
+                                  static_cast<int>((V >> 9) & 127));
             }
-        } else
-#endif
-        {
-        int64_t U = U0 + a * ks, V = V0 + d * ks;
-        for (int k = ks; k < ke; ++k, U += a, V += d) {
-            const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
-            if (!bilinear) {
-                out[k] = v.data[static_cast<size_t>(iy) * stride + ix] | texelOr;
-                continue;
             }
-            uint32_t p00, p10, p01, p11;
-            if (ix >= 0 && iy >= 0 && ix < w - 1 && iy < h - 1) {
-                const uint32_t* t = v.data + static_cast<size_t>(iy) * stride + ix;
-                p00 = t[0] | texelOr;
-                p10 = t[1] | texelOr;
-                p01 = t[stride] | texelOr;
-                p11 = t[stride + 1] | texelOr;
-            } else {
-                p00 = texel(ix, iy);
-                p10 = texel(ix + 1, iy);
-                p01 = texel(ix, iy + 1);
-                p11 = texel(ix + 1, iy + 1);
-            }
-            if ((p00 | p10 | p01 | p11) == 0) {
-                out[k] = 0;
-                continue;
-            }
-            out[k] = Bilinear(p00, p10, p01, p11, static_cast<int>((U >> 9) & 127),
-                              static_cast<int>((V >> 9) & 127));
+            // Trim transparent samples off both ends before blending.
+            while (ks < ke && out[ks] == 0) ++ks;
+            while (ke > ks && out[ke - 1] == 0) --ke;
+            BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
+                     ke - ks, bs);
         }
-        }
-        // Trim transparent samples off both ends before blending.
-        while (ks < ke && out[ks] == 0) ++ks;
-        while (ke > ks && out[ke - 1] == 0) --ke;
-        BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
-                 ke - ks, bs);
+    };
+    const uint32_t* tb = target.pixels.data();
+    const uint32_t* te = tb + target.pixels.size();
+    const uint32_t* sb = v.data;
+    const uint32_t* se = v.data + static_cast<size_t>(v.height - 1) * v.stride + v.width;
+    if (se <= tb || te <= sb) {
+        ForBands(y1 - y0, std::max(16, 65536 / std::max(1, n)), band);
+    } else {
+        band(0, y1 - y0);
     }
     TouchImage(target);
 }
@@ -1508,8 +1551,13 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
 #if defined(__x86_64__)
     if (bilinear && useAvx2 && dh >= v.height) {
         const bool fuseAdd = b.mode == BLEND_ADD && !b.bright;
+        // In bands of rows for a large draw; each band keeps its own rows.
+        ForBands(cy1 - cy0, std::max(32, 65536 / n), [&](int bandFirst, int bandLast) {
+        thread_local std::vector<int16_t> pairs, rowsH[2];
+        thread_local std::vector<uint32_t> out;
+        pairs.resize(static_cast<size_t>(v.width) * 8);
+        out.resize(n);
         // Each source row stretched across once, kept while target rows use it.
-        static std::vector<int16_t> rowsH[2];
         int rowOf[2] = {-1, -1};
         int black[2] = {0, 0};
         for (auto& r : rowsH) r.resize(static_cast<size_t>(n) * 4 + 32);
@@ -1550,7 +1598,7 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
             }
             return h;
         };
-        for (int y = cy0; y < cy1; ++y) {
+        for (int y = cy0 + bandFirst; y < cy0 + bandLast; ++y) {
             double t = (y - dy0) + 0.5;
             if (flipY) t = dh - t;
             int iy, fy;
@@ -1578,6 +1626,7 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
             }
             BlendRow(dest + done, o + done, n - done, bs);
         }
+        });
         TouchImage(target);
         return 0;
     }

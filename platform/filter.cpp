@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/bands.h"
 #include "platform/internal.h"
 
 #if defined(__x86_64__)
@@ -33,6 +34,9 @@
 
 namespace plat {
 namespace {
+
+// Rows per band below which a filter stays on one thread.
+constexpr int kBandRows = 32;
 
 std::shared_ptr<Image> Resolve(int handle, Image*& out) {
     out = nullptr;
@@ -262,16 +266,18 @@ int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo,
     const bool byLine = SimdLevel() >= kSimdAvx2 && FindLevelLine(table, lo, hi, outLo, outHi, line);
     const bool byNibbles = SimdLevel() >= kSimdAvx2 && !byLine && FindLevelNibbles(table, lo, hi, nibbles);
     if (byLine || byNibbles) {
-        std::vector<int> rest;
-        for (int y = 0; y < h; ++y) {
-            const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
-            uint32_t* d = dst.data + static_cast<size_t>(y) * dst.stride;
-            rest.clear();
-            int x = byLine ? LevelRowAvx2(s, d, w, line, rest) : LevelRowNibblesAvx2(s, d, w, nibbles, rest);
-            for (int start : rest)
-                for (int i = start; i < start + 8; ++i) d[i] = pixel(s[i]);
-            for (; x < w; ++x) d[x] = pixel(s[x]);
-        }
+        ForBands(h, kBandRows, [&](int first, int last) {
+            std::vector<int> rest;
+            for (int y = first; y < last; ++y) {
+                const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
+                uint32_t* d = dst.data + static_cast<size_t>(y) * dst.stride;
+                rest.clear();
+                int x = byLine ? LevelRowAvx2(s, d, w, line, rest) : LevelRowNibblesAvx2(s, d, w, nibbles, rest);
+                for (int start : rest)
+                    for (int i = start; i < start + 8; ++i) d[i] = pixel(s[i]);
+                for (; x < w; ++x) d[x] = pixel(s[x]);
+            }
+        });
         return 0;
     }
     if (SimdLevel() >= kSimdAvx512) {
@@ -606,23 +612,73 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
     if (ring.size() < rowElems * taps) ring.resize(rowElems * taps);
     const size_t padBytes = (static_cast<size_t>(W) + 2 * r) * 4 + 64;
     if (pad.size() < padBytes) pad.resize(padBytes);
-    auto horizontal = [&](int y) {
+    // The horizontal pass of source row y into out, with its flat notes.
+    auto horizontalInto = [&](int y, uint8_t* out, uint64_t* rowNotesOut, uint8_t* pp) {
         const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
-        uint8_t* pp = pad.data();
         for (int i = 0; i < r; ++i) std::memcpy(pp + static_cast<size_t>(i) * 4, &s[0], 4);
         std::memcpy(pp + static_cast<size_t>(r) * 4, s, rowElems);
         for (int i = 0; i < r; ++i)
             std::memcpy(pp + (static_cast<size_t>(r) + W + i) * 4, &s[W - 1], 4);
-        uint8_t* out = ring.data() + rowElems * (y % taps);
 #if defined(__x86_64__)
         if (pairs)
-            return HorizontalRowPairsAvx2(pp, out, rowElems, kp.data(), pairCount, k16.data(), taps,
-                                          notes.data() + (groups + 1) * (y % taps));
+            return HorizontalRowPairsAvx2(pp, out, rowElems, kp.data(), pairCount, k16.data(), taps, rowNotesOut);
 #endif
+        (void)rowNotesOut;
 #if defined(__SSE2__)
         if (simd >= kSimdSse2) return HorizontalRowSse2(pp, out, rowElems, k16.data(), taps);
 #endif
         HorizontalRowScalar(pp, out, 0, rowElems, k16.data(), taps);
+    };
+    // The vertical pass of target row y from the horizontal rows.
+    auto verticalRow = [&](int y, const uint8_t* const* rows, const uint64_t* const* rowNotes) {
+        uint8_t* d = reinterpret_cast<uint8_t*>(dst.data + static_cast<size_t>(y) * dst.stride);
+#if defined(__x86_64__)
+        if (pairs) {
+            VerticalRowPairsAvx2(rows, d, rowElems, kp.data(), pairCount, k16.data(), taps, alphaOr, rowNotes);
+            return;
+        }
+#endif
+        (void)rowNotes;
+#if defined(__SSE2__)
+        if (simd >= kSimdSse2) {
+            VerticalRowSse2(rows, d, rowElems, k16.data(), taps, alphaOr);
+            return;
+        }
+#endif
+        VerticalRowScalar(rows, d, 0, rowElems, k16.data(), taps, alphaOr);
+    };
+
+    // In bands: every horizontal row first (into a whole picture of them,
+    // so the target may be the source), then the vertical rows.
+    if (ComposeThreads() > 1 && H >= 2 * kBandRows) {
+        static std::vector<uint8_t> whole;
+        static std::vector<uint64_t> wholeNotes;
+        if (whole.size() < rowElems * H) whole.resize(rowElems * H);
+        if (wholeNotes.size() < (groups + 1) * H) wholeNotes.resize((groups + 1) * H);
+        ForBands(H, kBandRows, [&](int first, int last) {
+            std::vector<uint8_t> padding(padBytes);
+            for (int y = first; y < last; ++y)
+                horizontalInto(y, whole.data() + rowElems * y, wholeNotes.data() + (groups + 1) * y,
+                               padding.data());
+        });
+        ForBands(H, kBandRows, [&](int first, int last) {
+            std::vector<const uint8_t*> rows(taps);
+            std::vector<const uint64_t*> rowNotes(taps);
+            for (int y = first; y < last; ++y) {
+                for (int k = 0; k < taps; ++k) {
+                    const int at = std::clamp(y - r + k, 0, H - 1);
+                    rows[k] = whole.data() + rowElems * at;
+                    rowNotes[k] = wholeNotes.data() + (groups + 1) * at;
+                }
+                verticalRow(y, rows.data(), rowNotes.data());
+            }
+        });
+        return 0;
+    }
+
+    auto horizontal = [&](int y) {
+        horizontalInto(y, ring.data() + rowElems * (y % taps), notes.data() + (groups + 1) * (y % taps),
+                       pad.data());
     };
 
     // Vertical pass into the target; rows past the edges repeat the border.
@@ -637,21 +693,7 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
             rows[k] = ring.data() + rowElems * slot;
             rowNotes[k] = notes.data() + (groups + 1) * slot;
         }
-        uint8_t* d = reinterpret_cast<uint8_t*>(dst.data + static_cast<size_t>(y) * dst.stride);
-#if defined(__x86_64__)
-        if (pairs) {
-            VerticalRowPairsAvx2(rows.data(), d, rowElems, kp.data(), pairCount, k16.data(), taps, alphaOr,
-                                 rowNotes.data());
-            continue;
-        }
-#endif
-#if defined(__SSE2__)
-        if (simd >= kSimdSse2) {
-            VerticalRowSse2(rows.data(), d, rowElems, k16.data(), taps, alphaOr);
-            continue;
-        }
-#endif
-        VerticalRowScalar(rows.data(), d, 0, rowElems, k16.data(), taps, alphaOr);
+        verticalRow(y, rows.data(), rowNotes.data());
     }
     return 0;
 }
@@ -747,9 +789,17 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
     // Column sums of each block row (channel bytes of divisor rows added),
     // then the sums of divisor neighbouring pixels: the exact block sums.
     const size_t used = static_cast<size_t>(w) * divisor * 4;
+    // Bands only between separate pictures: onto itself a band would read
+    // rows another band has already written.
+    const uint32_t* sb = src.data;
+    const uint32_t* se = src.data + static_cast<size_t>(src.height - 1) * src.stride + src.width;
+    const uint32_t* db = dst.data;
+    const uint32_t* de = dst.data + static_cast<size_t>(dst.height - 1) * dst.stride + dst.width;
+    const bool apart = se <= db || de <= sb;
+    ForBands(h, apart ? 8 : h + 1, [&](int first, int last) {
     std::vector<uint16_t> colSum(used);
     std::vector<uint32_t> out(static_cast<size_t>(w));
-    for (int y = 0; y < h; ++y) {
+    for (int y = first; y < last; ++y) {
         const uint8_t* s0 = reinterpret_cast<const uint8_t*>(src.data + static_cast<size_t>(y * divisor) * src.stride);
         uint16_t* cs = colSum.data();
 #if defined(__x86_64__)
@@ -783,6 +833,7 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
         // image onto itself is safe.
         std::memcpy(dst.data + static_cast<size_t>(y) * dst.stride, out.data(), static_cast<size_t>(w) * 4);
     }
+    });
     return 0;
 }
 

@@ -240,7 +240,7 @@ void SpawnSparks(CSpell& s, int first, int last, int count, const SparkRanges& g
     }
 }
 
-void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown) {
+void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown, int shrink) {
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
@@ -251,7 +251,7 @@ void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown) {
         r[1] += StepX(r[4], r[3] * TENTH);
         r[2] += StepY(r[4], r[3] * TENTH);
         r[4] = r[4] * 100 / slowdown;
-        r[5] = r[5] * 100 / 110;
+        r[5] = r[5] * 100 / shrink;
         r[7] = r[8];  // set, not added: the random angle shows on the first frame only
         r[9] -= 5;
     }

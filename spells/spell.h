@@ -263,6 +263,26 @@ public:
     int Anim_20296(int frame);  // the long silent announcement: the darkening alone
     int Anim_20284(int frame);  // the guardian's announcement glow, hit at frame 80
     int Anim_20298(int frame, const spell_kit::BodyAssets& assets);  // the long announcement with a glow
+    int Anim_20281(int frame);  // the dark strike's blades, ring, shards and sparks
+    int Anim_20282(int frame);  // the plunder's disc, glow, motes and rising sparks
+    int Anim_20283(int frame);  // the erosion's sphere, rings, sparks and embers
+    int Anim_20292(int frame);  // the three pillars of fire
+
+    // ---- bodies of the enemy skills 20300-20399 that classes of several sets
+    // run (spells/enemy20300)
+    int Anim_20306(int frame, const spell_kit::BodyAssets& assets);  // rising streaks and four flat rings
+    int Anim_20314(int frame, const spell_kit::BodyAssets& assets);  // the falling bolt, base ring and bursts
+    int Anim_20317(int frame, const spell_kit::BodyAssets& assets);  // streaks and the seeds that burst
+    int Anim_20318(int frame, const spell_kit::BodyAssets& assets);  // the black sun, pillars and rising sparks
+    int Anim_20323(int frame, const spell_kit::BodyAssets& assets);  // two waves of pillars and the rising orbs
+    int Anim_20327(int frame, const spell_kit::BodyAssets& assets);  // the converging ring and the glows
+    int Anim_20337(int frame, const spell_kit::BodyAssets& assets);  // the calming sparks rising from the target
+    int Anim_20338(int frame, const spell_kit::BodyAssets& assets);  // the white-out of a colour, hit at 90
+    int Anim_20341(int frame, const spell_kit::BodyAssets& assets);  // wind sweeping in from the left
+    int Anim_20342(int frame, const spell_kit::BodyAssets& assets);  // the gathering charge and its blast
+    int Anim_20359(int frame, const spell_kit::BodyAssets& assets);  // the white-out of a form, hit at 60
+    int Anim_20370(int frame, const spell_kit::BodyAssets& assets);  // upright streaks, rings and a shake
+    int Anim_20371(int frame, const spell_kit::BodyAssets& assets);  // dark sparks and rising columns
 };
 
 // Deletes an action through its base class. No spell class adds data, so

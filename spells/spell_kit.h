@@ -154,7 +154,7 @@ CSpell* MakeFrom(std::span<const FactoryEntry> entries, int id, int level, CBatt
 // ------------------------------------------------------ frame of a body
 
 constexpr int BODY_PICTURES = 36;  // the highest slot a body loads is 34
-constexpr int BODY_SOUNDS = 2;
+constexpr int BODY_SOUNDS = 3;
 
 // Pictures by image slot (nullptr: the slot is not loaded) and sounds by
 // sound slot, loaded on the body's load frame in slot order. A shared body
@@ -255,10 +255,10 @@ SparkRanges SparksAtTarget(CSpell& s, int scaleBase, int scaleRange);
 // order x, y, heading, speed, scale, angle, spin, alpha.
 void SpawnSparks(CSpell& s, int first, int last, int count, const SparkRanges& ranges);
 // Draws (additive at its alpha, reset after) and moves the live sparks of
-// first..last: speed x 100 / slowdown, scale x 100 / 110, the angle takes the
+// first..last: speed x 100 / slowdown, scale x 100 / shrink, the angle takes the
 // spin (set, not added: the random angle shows on the first frame only),
 // alpha - 5.
-void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown = 102);
+void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown = 102, int shrink = 110);
 
 // The four rings that rise about the target, one every five frames, with
 // picture slot 1, spinning 18 degrees a frame (no reset follows).

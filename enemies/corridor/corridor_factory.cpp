@@ -92,15 +92,8 @@ void BuildCorridorEnemy(CUnit& u, int id, CBattle* battle, int slot, int variant
         u.exp = 0;
         u.money = 0;
     }
-    for (int e = 0; e < ELEMENT_COUNT; e++) u.stats[STAT_AFFINITY + e] = 100;
-    for (const ElementAffinity& a : t->affinities.items) {
-        if (a.value == 0) break;
-        u.stats[STAT_AFFINITY + a.element] = a.value;
-    }
-    for (const ResistRun& run : t->resistances.items) {
-        if (run.first == 0) break;
-        for (int k = run.first; k <= run.last && k < UNIT_STAT_COUNT; k++) u.stats[k] = run.value;
-    }
+    enemy_kit::WriteAffinities(u, t->affinities);
+    enemy_kit::WriteResistances(u, t->resistances);
     for (const ItemDrop& d : t->drops) {
         if (d.itemId == 0) break;
         u.AddDrop(d.itemId, d.rate);

@@ -1,5 +1,5 @@
 // The enemy skills 20200-20299: the personal skills of the plain
-// shadows and of the deep shadows, the cannon kit, the corridor guardian's kit but its
+// shadows and of the deep shadows, the cannon kit, the corridor guardian's kit with its
 // rotation strikes and great spells, the
 // charge and recovery of the boss that
 // heals itself, the buffs, form changes and summon of the four-form boss,
@@ -78,5 +78,6 @@ E20200_CLASS(20228) E20200_CLASS(20229) E20200_CLASS(20242) E20200_CLASS(20243) 
 E20200_CLASS(20245) E20200_CLASS(20246) E20200_CLASS(20257) E20200_CLASS(20258)
 E20200_CLASS(20280) E20200_CLASS(20284) E20200_CLASS(20285) E20200_CLASS(20286) E20200_CLASS(20287)
 E20200_CLASS(20288) E20200_CLASS(20289) E20200_CLASS(20290) E20200_CLASS(20291) E20200_CLASS(20294)
+E20200_CLASS(20281) E20200_CLASS(20282) E20200_CLASS(20283) E20200_CLASS(20292) E20200_CLASS(20293)
 // clang-format on
 #undef E20200_CLASS

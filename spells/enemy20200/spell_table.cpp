@@ -92,6 +92,9 @@ const SpellRow kRows[] = {
     {20299, "自己改造",           SELF,   PHYS,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 1000000,  0},
     // the corridor guardian 04140, first half
     {20280, "鉄槌の一撃",         ONE,    PHYS,   {50, 0, 0, 0},    {50, 0},  300, PCT, 0,        5500},
+    {20281, "六禍の闇撃",         ONE,    DARK,   {80, 0, 0, 0},    {50, 0},  132, PCT, 0,        5500},
+    {20282, "魔力強奪",           ONE,    DARK,   {0, 75, 0, 0},    {0, 50},  75,  PCT, 50,       5000},
+    {20283, "命脈侵蝕",           ALL,    DARK,   {0, 40, 0, 0},    {0, 50},  200, PCT, 0,        1000},
     {20284, "守護者は鉄の杖に手をかけた……", ONE, PHYS, {0, 0, 0, 0}, {0, 0}, 0,  PCT, 1000000,  1000, 0, COST_ZERO},
     {20285, "鉄杖の痛打",         ONE,    PHYS,   {250, 0, 0, 0},   {50, 0},  250, PCT, 0,        5000},
     {20286, "祝福の剥奪",         ALL,    MYSTIC, {0, 0, 0, 0},     {0, 0},   100, PCT, 10000,    7500},
@@ -102,6 +105,8 @@ const SpellRow kRows[] = {
     {20290, "ファイアストーム",   ALL,    FIRE,   {0, 100, 0, 0},   {0, 50},  100, PCT, 32,       4400},
     {20291, "アイスストーム",     ALL,    COLD,   {0, 100, 0, 0},   {0, 50},  100, PCT, 32,       4000},
     {20294, "守護者は強大な呪文の詠唱を始めた……", ONE, PHYS, {0, 0, 0, 0}, {0, 0}, 0, NO, 1000000, 5000, 0, COST_ZERO, false},
+    {20292, "三柱の獄炎",         ALL,    FIRE,   {0, 25, 0, 0},    {0, 50},  2000, NO, 20,       6000, 0, COST_ZERO, false},
+    {20293, "天墜の流星群",       ALL,    DARK,   {0, 112, 0, 0},   {0, 50},  200, NO,  0,        0,    0, COST_ZERO, false},
     // the corridor guardians and the floor enemies
     {20225, "報復の闘気",         SELF,   FIRE,   {0, 0, 0, 0},     {0, 0},   0,   PCT, 1000000,  -1, 4},
     {20226, "万毒の一撃",         ONE,    PHYS,   {100, 0, 0, 0},   {50, 0},  2000, PCT, 12,      6400},
@@ -185,6 +190,14 @@ const SpellStatus kStatuses[] = {
     {20279, 22,                ADD, 1,     1,     SET, 10000, 0, 1},
     FIVE_STATS(20299,          ADD, 1,     1,     ADD, 100),
     FIVE_STATS(20280,          ADD, -100,  0,     ADD, 100),
+    {20281, STATE_PARALYSIS,   ADD, 100000, 0,    ADD, 250,   0, 0},
+    {20281, STATE_HEAVY,       ADD, 100000, 0,    ADD, 250,   0, 0},
+    {20281, STATE_SHOCK,       ADD, 100,   0,     ADD, 250,   0, 0},
+    {20281, STATE_TERROR,      ADD, 100000, 0,    ADD, 250,   0, 0},
+    {20281, STATE_SILENCE,     ADD, 100000, 0,    ADD, 250,   0, 0},
+    {20281, STATE_DEATH,       ADD, 100,   0,     ADD, 125,   0, 0},
+    {20283, STATE_TERROR,      ADD, 50000, 0,     ADD, 100,   0, 0},
+    {20283, STATE_SILENCE,     ADD, 25000, 0,     ADD, 100,   0, 0},
     {20225, STATE_ATK,         ADD, 1,     1,     ADD, 10000, 0, 0},
     {20226, STATE_POISON,      ADD, 20000, 0,     ADD, 100,   0, 0},
     {20226, STATE_PARALYSIS,   ADD, 10000, 0,     ADD, 100,   0, 0},
@@ -205,12 +218,15 @@ const SpellStatus kStatuses[] = {
 // clang-format on
 #undef FIVE_STATS
 
-// The hellfires burn with three elements at once.
-void ThreeElements(CSpell& s) {
+// The hellfires burn with three elements at once, the great spells of the
+// corridor guardian with two.
+void MoreElements(CSpell& s) {
     if (s.id == 20244 || s.id == 20245) {
         s.elementFlags[ELEMENT_SPIRIT] = 1;
         s.elementFlags[ELEMENT_DARK] = 1;
     }
+    if (s.id == 20292) s.elementFlags[ELEMENT_DARK] = 1;
+    if (s.id == 20293) s.elementFlags[ELEMENT_PHYSICAL] = 1;
 }
 
 // The self-inflicted ailment and weakening: one slot drawn when the action
@@ -228,7 +244,7 @@ void RandomSelfAffliction(CSpell& s) {
     }
 }
 
-const SpellTable kTable = {kRows, kStatuses, {}, ThreeElements, RandomSelfAffliction};
+const SpellTable kTable = {kRows, kStatuses, {}, MoreElements, RandomSelfAffliction};
 
 }  // namespace
 }  // namespace enemy20200_rows

@@ -67,7 +67,7 @@ TEST(LateAbyssScripts, CyclesBetweenUncountedOpeners) {
     std::vector<int> counted;
     for (int k = 0; k < 14; k++) {
         const int spell = TurnOf(s, u).spellId;
-        if (k % 2 == 0) EXPECT_EQ(spell, 20493);
+        if (k % 2 == 0) { EXPECT_EQ(spell, 20493); }
         else counted.push_back(spell);
     }
     EXPECT_EQ(counted, (std::vector<int>{675, 10000, 675, 676, 675, 10000, 802}));

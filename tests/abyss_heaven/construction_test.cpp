@@ -102,7 +102,7 @@ TEST(ShadowConstruction, EveryIdBuildsASaneUnit) {
             for (int64_t m : u->aiMemory) EXPECT_EQ(m, 0);
             for (const StateValue& v : u->stateValues) EXPECT_EQ(v.value, 0);
             EXPECT_EQ(DropCount(*u), 0);
-            if (variant == 0) EXPECT_EQ(u->picture, 0);
+            if (variant == 0) { EXPECT_EQ(u->picture, 0); }
             else EXPECT_GT(u->picture, 0);  // -1 when the path has no file in the archives
         }
     }

@@ -300,7 +300,7 @@ TEST(BattleEndingWithFloorEnemies, EachReachesTheCommandMenuAndEnds) {
         EXPECT_TRUE(o.commandReached) << id;
         EXPECT_TRUE(enemyActed) << id;
         EXPECT_TRUE(o.victory || h.battle->state == BATTLE_GAME_OVER) << id << " state " << h.battle->state;
-        if (o.victory) EXPECT_EQ(h.system->scene, SCENE_DUNGEON) << id;
+        if (o.victory) { EXPECT_EQ(h.system->scene, SCENE_DUNGEON) << id; }
     }
 }
 

@@ -257,7 +257,7 @@ TEST_F(StatusEntries, ResistanceAndLanding) {
                 EXPECT_EQ(c.target->stateValues[STATE_POISON].value, g);
             }
         }
-        if (c.hi == 0) EXPECT_EQ(landed, 0) << c.slot << " " << c.resist;
+        if (c.hi == 0) { EXPECT_EQ(landed, 0) << c.slot << " " << c.resist; }
         else if (c.resist == 99) EXPECT_LT(landed, 10);
         else EXPECT_EQ(landed, 60) << c.slot << " " << c.resist;
     }

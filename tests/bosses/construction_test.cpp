@@ -91,7 +91,7 @@ TEST(BossConstruction, EveryIdBuildsASaneUnit) {
             for (int64_t m : u->aiMemory) EXPECT_EQ(m, 0);
             const bool refight = id >= 9301;
             EXPECT_EQ(DropCount(*u) == 0, refight);
-            if (variant == 0) EXPECT_EQ(u->picture, 0);
+            if (variant == 0) { EXPECT_EQ(u->picture, 0); }
             else EXPECT_GT(u->picture, 0);  // -1 when the path has no file in the archives
         }
     }
@@ -263,5 +263,24 @@ TEST(BossPictures, EveryPicturePathHasAManifestRow) {
         // manifest's form.
         const std::string utf8 = SjisToUtf8(path.c_str());
         EXPECT_EQ(rows.count(utf8), 1u) << "enemy " << id << " " << utf8;
+    }
+}
+
+TEST(EnemyKitRows, AffinitiesAreWrittenAsListedEvenWhereOneIsZero) {
+    struct Case {
+        enemy_kit::AffinityList list;
+        int expected[ELEMENT_COUNT];
+    };
+    const Case cases[] = {
+        {enemy_kit::AffinityList{{ELEMENT_FIRE, 0}, {ELEMENT_COLD, 50}},
+         {0, 50, 100, 100, 100, 100, 100, 100, 100}},
+        {enemy_kit::Affinities(100, 0, 200, 100, 100, 100, 100, 0, 300), {100, 0, 200, 100, 100, 100, 100, 0, 300}},
+        {enemy_kit::AffinityList{}, {100, 100, 100, 100, 100, 100, 100, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        CUnit u;
+        for (int e = 0; e < ELEMENT_COUNT; e++) u.stats[STAT_AFFINITY + e] = 7;
+        enemy_kit::WriteAffinities(u, c.list);
+        for (int e = 0; e < ELEMENT_COUNT; e++) EXPECT_EQ(u.stats[STAT_AFFINITY + e], c.expected[e]) << e;
     }
 }

@@ -108,9 +108,9 @@ TEST_F(Chara550Frames, TheDivingStreakDivesAndBurstsOnItsFrames) {
             EXPECT_TRUE(bolt.empty());
         }
         const size_t rays = record.OfPicture(s->imageHandles[5]).size();
-        if (f < 24) EXPECT_EQ(rays, 0u);
-        if (f == 24) EXPECT_EQ(rays, 30u);
-        if (f == 24) EXPECT_EQ(record.OfPicture(s->imageHandles[7]).size(), 12u);
+        if (f < 24) { EXPECT_EQ(rays, 0u); }
+        if (f == 24) { EXPECT_EQ(rays, 30u); }
+        if (f == 24) { EXPECT_EQ(record.OfPicture(s->imageHandles[7]).size(), 12u); }
         int flashes = 0;
         for (const test_support::DrawCall& b : record.Boxes()) {
             if (b.colour != 0xFFFFFFu) continue;
@@ -118,7 +118,7 @@ TEST_F(Chara550Frames, TheDivingStreakDivesAndBurstsOnItsFrames) {
             EXPECT_EQ(b.blendParameter, 160 - 8 * (f - 20));
         }
         EXPECT_EQ(flashes, f >= 20 && f <= 39 ? 1 : 0);
-        if (f >= 20) EXPECT_EQ(h.system->shakeAmplitude, f <= 43 ? 44 - f : 0);
+        if (f >= 20) { EXPECT_EQ(h.system->shakeAmplitude, f <= 43 ? 44 - f : 0); }
     }
     SetBlendMode(BLEND_NONE, 255);
     h.system->shakeAmplitude = 0;
@@ -151,14 +151,14 @@ TEST_F(Chara550Frames, TheAllOrNothingStrikePlaysTheFinaleOfItsOutcome) {
             rings += (int)record.OfPicture(s->imageHandles[6]).size();
             beams += (int)record.OfPicture(s->imageHandles[2]).size();
             if (f == 51) sparks = (int)record.OfPicture(s->imageHandles[3]).size();
-            if (f == 70) EXPECT_EQ(h.system->shakeAmplitude, outcome == 1 ? 10 : 0);
+            if (f == 70) { EXPECT_EQ(h.system->shakeAmplitude, outcome == 1 ? 10 : 0); }
         }
         SetBlendMode(BLEND_NONE, 255);
         h.system->shakeAmplitude = 0;
         EXPECT_EQ(sparks, 80);
         EXPECT_EQ(rings, outcome == 1 ? 4 * 49 : 0);
         EXPECT_EQ(beams, outcome == 1 ? 0 : 49);
-        if (outcome == 1) EXPECT_GE(puffs, 61);
+        if (outcome == 1) { EXPECT_GE(puffs, 61); }
         else EXPECT_EQ(puffs, 0);
     }
 }

@@ -287,8 +287,8 @@ TEST_F(Chara550Layers, TheLayersDrawTheirPicturesWithTheirBlendsWhereTheirBodies
                 EXPECT_EQ(d.blendMode, p.mode);
                 EXPECT_EQ(d.blendParameter, p.parameter);
                 // The turned and matrix draws round their centres.
-                if (p.x != ANY) EXPECT_NEAR(d.x, p.x + (p.from & TARGET_X ? tx : 0), 1);
-                if (p.y != ANY) EXPECT_NEAR(d.y, p.y + (p.from & TARGET_Y ? ty : 0), 1);
+                if (p.x != ANY) { EXPECT_NEAR(d.x, p.x + (p.from & TARGET_X ? tx : 0), 1); }
+                if (p.y != ANY) { EXPECT_NEAR(d.y, p.y + (p.from & TARGET_Y ? ty : 0), 1); }
             }
             for (const Count& c : kCounts) {
                 if (c.id != id || c.frame != f) continue;
@@ -342,7 +342,7 @@ TEST_F(Chara550Layers, TheBodiesKeepTheirSpecialFrames) {
         for (int f = 0; f < length; f++) {
             record.Clear();
             s->Animate(f);
-            if (f >= from) EXPECT_EQ(record.Calls().size(), record.Boxes().size()) << f;
+            if (f >= from) { EXPECT_EQ(record.Calls().size(), record.Boxes().size()) << f; }
         }
     }
     {

@@ -152,7 +152,7 @@ TEST_F(Chara600Frames, TheFistsLoadOnFrameOneAndTheHolyFistNeverShakes) {
         EXPECT_GT(s->soundHandles[0], 0);
         EXPECT_GT(record.LoadedPictureDraws(), 0);
         for (int f = 2; f < 70; f++) s->Animate(f);
-        if (id == 630) EXPECT_EQ(h.system->shakeAmplitude, 7);
+        if (id == 630) { EXPECT_EQ(h.system->shakeAmplitude, 7); }
         else EXPECT_EQ(h.system->shakeAmplitude, 0);
     }
 }

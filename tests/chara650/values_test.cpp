@@ -206,7 +206,7 @@ void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::ve
     EXPECT_EQ(s.defenceShares[1], v.shares[1]);
     EXPECT_EQ(s.powerPercent, power);
     EXPECT_EQ(s.hitBonus, v.hit);
-    if (s.id == 668) EXPECT_EQ(s.gaugeAfterAction, 500 * s.level + 1500);
+    if (s.id == 668) { EXPECT_EQ(s.gaugeAfterAction, 500 * s.level + 1500); }
     else EXPECT_EQ(s.gaugeAfterAction, v.gauge);
     EXPECT_EQ(s.spreadMax, 110);
     EXPECT_EQ(s.spreadMin, 90);

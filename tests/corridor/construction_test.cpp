@@ -116,7 +116,7 @@ TEST(CorridorConstruction, EveryIdBuildsASaneUnit) {
             EXPECT_GE(n, 2);
             EXPECT_LE(n, 4);
             for (int i = 0; i < n; i++) EXPECT_GE(u->dropList[i].itemId, 597);
-            if (variant == 0) EXPECT_EQ(u->picture, 0);
+            if (variant == 0) { EXPECT_EQ(u->picture, 0); }
             else EXPECT_GT(u->picture, 0);  // -1 when the path has no file in the archives
             EXPECT_GT(u->shadowScale, 0);
             EXPECT_LE(u->shadowScale, 200);

@@ -90,7 +90,7 @@ TEST(GuardianConstruction, EveryIdInEveryVariant) {
             EXPECT_EQ(u->hp, u->stats[STAT_MAX_HP]);
             EXPECT_GT(u->stats[STAT_MAX_HP], 0);
             for (int64_t m : u->aiMemory) EXPECT_EQ(m, 0);
-            if (variant == 0) EXPECT_EQ(u->picture, 0);
+            if (variant == 0) { EXPECT_EQ(u->picture, 0); }
             else EXPECT_GT(u->picture, 0);
         }
     }

@@ -85,7 +85,7 @@ TEST(FloorEnemyConstruction, EveryIdBuildsASaneUnitInVariants0To2) {
             }
             // Variant 0 is data only; any other variant loads the picture,
             // which fails (-1) when its path has no file in the archives.
-            if (variant == 0) EXPECT_EQ(u->picture, 0);
+            if (variant == 0) { EXPECT_EQ(u->picture, 0); }
             else EXPECT_GT(u->picture, 0);
             EXPECT_GE(u->shadowScale, 0);
             EXPECT_LE(u->shadowScale, 100);
@@ -135,7 +135,7 @@ TEST(FloorEnemyConstruction, TheVariantSelectsItsStatisticsSet) {
         EXPECT_EQ(u->level, c.level);
         EXPECT_EQ(u->stats[STAT_MAX_HP], c.maxHp);
         EXPECT_EQ(u->hp, c.maxHp);
-        if (c.variant == 0) EXPECT_EQ(u->picture, 0);
+        if (c.variant == 0) { EXPECT_EQ(u->picture, 0); }
         else EXPECT_GT(u->picture, 0);
     }
 }

@@ -36,6 +36,7 @@ const Timing kTimings[] = {
     {20280, 65, 25}, {20284, 150, 80}, {20285, 60, 24}, {20286, 66, 36}, {20287, 150, 30},
     {20228, 180, 120}, {20229, 180, 120}, {20242, 72, 40}, {20243, 90, 60}, {20244, 70, 30}, {20245, 70, 30},
     {20246, 60, 20}, {20257, 80, 55}, {20258, 80, 55},
+    {20281, 64, 26}, {20282, 80, 30}, {20283, 80, 30}, {20292, 110, 30}, {20293, 100, 30},
 };
 // clang-format on
 
@@ -298,6 +299,142 @@ TEST_F(Enemy20200Animation, TheCoilsRingsAndTheHellfiresShake) {
     EXPECT_EQ(Live(fire, 2000, 2099), 20);
     EXPECT_EQ(Live(fire, 0, 99), 20);
     EXPECT_EQ(Live(fire, 1000, 1999), 700);
+}
+
+// The dark strike: only the darkening before frame 7, the falling blades
+// on frames 7-16, all 40 shards and 66 sparks at frame 20, and the shake
+// (45 - f) / 2 on frames 20-39.
+TEST_F(Enemy20200Animation, TheDarkStrikesLayersAndShake) {
+    CSpell* s = h.Build(20281, 13, 0);
+    test_support::DrawCallRecord record;
+    for (int f = 0; f < 64; f++) {
+        record.Clear();
+        h.system->shakeAmplitude = 99;
+        const int shards = Live(s, 100, 199), sparks = Live(s, 0, 65);
+        s->Animate(f);
+        if (f >= 1 && f < 7) {
+            EXPECT_EQ(record.Calls().size(), 1u) << f;
+        }
+        const auto blades = record.OfPicture(s->imageHandles[0]);
+        EXPECT_EQ(blades.size(), f >= 7 && f <= 16 ? 2u : 0u) << f;
+        if (f == 7) {
+            EXPECT_EQ(blades[0].blendParameter, 255);
+            EXPECT_EQ(blades[0].y, CSpell::UnitY(0) - 300);
+        }
+        if (f == 20) {
+            EXPECT_EQ(Live(s, 100, 199) - shards, 40);
+        } else {
+            EXPECT_LE(Live(s, 100, 199), shards) << "shards come on frame 20 only, " << f;
+        }
+        EXPECT_EQ(Live(s, 0, 65) - sparks, f == 20 ? 66 : 0) << f;
+        EXPECT_EQ(h.system->shakeAmplitude, f >= 20 && f <= 39 ? (45 - f) / 2 : 0) << f;
+        int white = -1;
+        for (const test_support::DrawCall& b : record.Boxes()) {
+            if (b.colour == 0xFFFFFFu) white = b.blendParameter;
+        }
+        EXPECT_EQ(white, f >= 20 && f <= 29 ? 240 - 8 * f : -1) << f;
+        // The darkening peaks at 128: 12 a frame up, 128, then down by 12.
+        if (f >= 1) {
+            EXPECT_EQ(record.Calls()[0].blendParameter, f <= 9 ? 12 * f : f <= 53 ? 128 : 128 - 12 * (f - 54)) << f;
+        }
+    }
+    EXPECT_EQ(h.system->shakeAmplitude, 0);
+}
+
+// The plunder: 31 motes on frames 0-30 and 16 rising sparks on its even
+// frames; every rising spark of an even age leaves a trail, those of frame
+// 30 in that same frame.
+TEST_F(Enemy20200Animation, ThePlundersMotesRisersAndTrails) {
+    CSpell* s = RunTo(20282, 29);
+    const int trails = Live(s, 300, 999);
+    s->Animate(30);
+    EXPECT_EQ(Live(s, 0, 99), 31);
+    EXPECT_EQ(Live(s, 200, 299), 16);
+    EXPECT_EQ(Live(s, 300, 999) - trails, 16);
+    EXPECT_EQ(s->animScratch[10L * 215], 2) << "the riser of frame 30, drawn once";
+    for (int f = 31; f < 80; f++) s->Animate(f);
+    EXPECT_EQ(Live(s, 0, 99), 31) << "motes are never freed";
+    EXPECT_EQ(Live(s, 200, 299), 16);
+}
+
+// The erosion: 2 rings on each even frame 0-14, 3 on 16-28 and 4 on 30-40;
+// its shake rises to 17 at frame 34 and falls from 18 at frame 35.
+TEST_F(Enemy20200Animation, TheErosionsRingsAndShake) {
+    CSpell* s = h.Build(20283, 13, 0);
+    for (int f = 0; f < 80; f++) {
+        h.system->shakeAmplitude = 99;
+        s->Animate(f);
+        int fresh = 0;
+        for (int r = 0; r <= 99; r++) fresh += s->animScratch[10L * r] == 2;
+        const int want = f > 40 || f % 2 != 0 ? 0 : f <= 14 ? 2 : f <= 28 ? 3 : 4;
+        EXPECT_EQ(fresh, want) << f;
+        const int shake = f <= 34 ? f / 2 : f <= 69 ? 18 - (f - 35) / 2 : 0;
+        EXPECT_EQ(h.system->shakeAmplitude, shake) << f;
+    }
+    struct Case {
+        int frame, amplitude;
+    } cases[] = {{34, 17}, {35, 18}, {69, 1}, {70, 0}};
+    for (const Case& c : cases) {
+        RunTo(20283, c.frame);
+        EXPECT_EQ(h.system->shakeAmplitude, c.amplitude) << c.frame;
+    }
+}
+
+// The three pillars: emblems from frames 1, 15 and 30, each sinking 210
+// pixels onto its height before its burst 30 frames on.
+TEST_F(Enemy20200Animation, TheThreePillarsComeOneAfterAnother) {
+    CSpell* s = h.Build(20292, 13, 0);
+    test_support::DrawCallRecord record;
+    const int ty = CSpell::UnitY(0);
+    for (int f = 0; f < 110; f++) {
+        record.Clear();
+        s->Animate(f);
+        const size_t emblems = record.OfPicture(s->imageHandles[0]).size();
+        const int phases = (f >= 1 && f <= 29) + (f >= 15 && f <= 44) + (f >= 30 && f <= 59);
+        EXPECT_EQ(emblems, 2u * phases) << f;
+        const size_t bursts = record.OfPicture(s->imageHandles[4]).size();
+        const int burning = (f >= 30 && f <= 79) + (f >= 45 && f <= 94) + (f >= 60);
+        EXPECT_EQ(bursts, (size_t)burning) << f;
+        const int rest[3] = {ty - 20, ty - 60, ty + 20};  // 490, 450 and 530 for a target at 510
+        for (int p = 0; p < 3; p++) {
+            if (f == 29 + 15 * p) {
+                EXPECT_EQ(s->animScratch[99991 + p], rest[p]) << "pillar " << p;
+            }
+        }
+    }
+    EXPECT_EQ(Live(s, 1000, 1099), 60) << "three bursts of 20 sparks";
+    EXPECT_EQ(Live(s, 0, 499), 3 * 7 * 2) << "two puffs on seven frames of each pillar";
+}
+
+// The meteors: frame 0 shows only the darkening; the first wave's dust
+// draws until frame 39; the orbs ask for more sparks than the pool frees.
+TEST_F(Enemy20200Animation, TheMeteorsWavesOrbsAndSparks) {
+    CSpell* s = h.Build(20293, 13, 0);
+    test_support::DrawCallRecord record;
+    for (int f = 0; f < 100; f++) {
+        record.Clear();
+        h.system->shakeAmplitude = 99;
+        s->Animate(f);
+        if (f == 0) {
+            EXPECT_EQ(record.LoadedPictureDraws(), 0);
+            EXPECT_EQ(Live(s, 1000, 1099), 6);
+            EXPECT_EQ(Live(s, 1100, 1999), 30);
+        }
+        const int impacts = f < 5 ? 0 : f <= 8 ? f - 4 : 4;
+        EXPECT_EQ(Live(s, 0, 99), impacts) << f;
+        EXPECT_EQ(Live(s, 3000, 3099), f < 40 ? 0 : f <= 44 ? 2 * (f - 39) : 10) << f;
+        EXPECT_EQ(Live(s, 4000, 4499), f < 40 ? 0 : 100) << f;
+        const int shake = f >= 5 && f < 38 ? 6 : f >= 38 && f < 80 ? 80 - f : 0;
+        EXPECT_EQ(h.system->shakeAmplitude, shake) << f;
+        if (f >= 36 && f <= 60) {
+            EXPECT_LE(Live(s, 1100, 1999), 900);
+        }
+    }
+    // The first wave's dust that had not faded by frame 40 stays as it was.
+    CSpell* t = RunTo(20293, 39);
+    std::vector<int32_t> dust(t->animScratch.Words() + 1000, t->animScratch.Words() + 10000);
+    t->Animate(40);
+    EXPECT_TRUE(std::equal(dust.begin(), dust.end(), t->animScratch.Words() + 1000));
 }
 
 }  // namespace

@@ -549,7 +549,7 @@ TEST_F(Enemy20200Hooks, TheGazeThroughTheBattleLeavesOneHp) {
 // Whole actions through the battle, for a party and an enemy caster: the
 // play ends and the party can go on.
 TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
-    const int ids[] = {20288, 20289, 20290, 20291, 20294, 20280, 20284, 20285, 20286, 20287, 20228, 20229, 20242, 20243, 20244, 20245, 20246, 20257, 20258, 20274, 20275, 20276, 20277, 20278, 20279, 20295, 20296, 20297, 20298, 20299, 20263, 20264, 20265, 20266, 20267, 20268, 20269, 20270, 20271, 20272, 20273, 20218, 20219, 20220, 20221, 20222, 20223, 20224, 20254, 20255, 20256, 20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
+    const int ids[] = {20281, 20282, 20283, 20292, 20293, 20288, 20289, 20290, 20291, 20294, 20280, 20284, 20285, 20286, 20287, 20228, 20229, 20242, 20243, 20244, 20245, 20246, 20257, 20258, 20274, 20275, 20276, 20277, 20278, 20279, 20295, 20296, 20297, 20298, 20299, 20263, 20264, 20265, 20266, 20267, 20268, 20269, 20270, 20271, 20272, 20273, 20218, 20219, 20220, 20221, 20222, 20223, 20224, 20254, 20255, 20256, 20200, 20209, 20210, 20211, 20212, 20216, 20217, 20248, 20249, 20259, 20260, 20262, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208, 20213, 20214, 20215, 20225,
                        20226, 20250, 20251, 20252, 20253, 20261, 20227,
                        20230, 20231, 20232, 20233, 20234, 20235, 20236, 20237, 20238, 20239, 20240, 20241};
     for (int id : ids) {
@@ -558,7 +558,7 @@ TEST_F(Enemy20200Hooks, TheBattlePlaysEverySkillToItsEnd) {
             if (h.Unit(slot) != nullptr) h.Unit(slot)->hp = h.Unit(slot)->stats[STAT_MAX_HP];
         }
         if (h.Unit(13) == nullptr) h.AddEnemy(13);
-        const bool self = id != 20288 && id != 20290 && id != 20291 && id != 20280 && id != 20285 && id != 20286 && id != 20242 && id != 20244 && id != 20245 && id != 20246 && id != 20219 && id != 20221 && id != 20295 && (id < 20226 || id >= 20274 || id == 20263 || id == 20266 ||
+        const bool self = id != 20281 && id != 20282 && id != 20283 && id != 20292 && id != 20293 && id != 20288 && id != 20290 && id != 20291 && id != 20280 && id != 20285 && id != 20286 && id != 20242 && id != 20244 && id != 20245 && id != 20246 && id != 20219 && id != 20221 && id != 20295 && (id < 20226 || id >= 20274 || id == 20263 || id == 20266 ||
                                                           id == 20267 || id == 20272 || id == 20250 || (id >= 20248 && id <= 20262)) && id != 20227 &&
                           id != 20211 && id != 20216 && id != 20217;
         EXPECT_TRUE(h.Play(id, 13, self ? 13 : 0)) << "enemy caster";
@@ -586,6 +586,66 @@ TEST_F(Enemy20200Hooks, TheCombinationStrikesSetTheCastersGauge) {
             EXPECT_GE(h.battle->actionGauge[13], 10000);
         }
     }
+}
+
+// The plunder takes the target's MP and its raised states on a hit only;
+// the caster's modifiers stay at 100 or less.
+TEST_F(Enemy20200Hooks, ThePlunderTakesMpAndRaisedStatesOnAHit) {
+    for (int flag : {1, -1, 0}) {
+        SCOPED_TRACE(flag);
+        CUnit* target = h.Unit(1);
+        CUnit* caster = h.Unit(13);
+        target->mp = 40;
+        target->stateValues[STATE_ATK] = {50, 3};
+        target->stateValues[STATE_DEF] = {-30, 2};
+        target->stateValues[STATE_EVA] = {20, 1};
+        caster->stateValues[STATE_ATK] = {80, 6};
+        caster->stateValues[STATE_DEF] = {10, 1};
+        caster->stateValues[STATE_EVA] = {0, 0};
+        CSpell* s = h.Build(20282, 13, 1);
+        for (int32_t& f : h.battle->targetFlags) f = 0;
+        h.battle->targetFlags[1] = flag;
+        s->OnHit();
+        const bool hit = flag == 1;
+        EXPECT_EQ(target->mp, hit ? 0 : 40);
+        EXPECT_EQ(caster->stateValues[STATE_ATK].value, hit ? 100 : 80);
+        EXPECT_EQ(caster->stateValues[STATE_ATK].aux, 6);
+        EXPECT_EQ(target->stateValues[STATE_ATK].value, hit ? 0 : 50);
+        EXPECT_EQ(target->stateValues[STATE_ATK].aux, hit ? 0 : 3);
+        EXPECT_EQ(target->stateValues[STATE_DEF].value, -30);
+        EXPECT_EQ(caster->stateValues[STATE_DEF].value, 10);
+        EXPECT_EQ(caster->stateValues[STATE_EVA].value, hit ? 20 : 0);
+    }
+    // A target already at 0 MP stays at 0.
+    h.Unit(2)->mp = 0;
+    CSpell* s = h.Build(20282, 13, 2);
+    h.battle->targetFlags[2] = 1;
+    s->OnHit();
+    EXPECT_EQ(h.Unit(2)->mp, 0);
+}
+
+// The erosion lowers each damaged member's maximum HP by the damage, down
+// to 1; members without pending damage keep theirs.
+TEST_F(Enemy20200Hooks, TheErosionLowersMaximumHpByTheDamage) {
+    struct Case {
+        int slot;
+        int64_t maxHp, damage, after;
+    } cases[] = {{0, 3000, 500, 2500}, {1, 3000, 4000, 1}, {2, 3000, 0, 3000}, {3, 3000, -200, 3000}};
+    CSpell* s = h.Build(20283, 13, 0);
+    for (const Case& c : cases) {
+        h.Unit(c.slot)->stats[STAT_MAX_HP] = c.maxHp;
+        h.Unit(c.slot)->hp = 3000;
+        h.battle->pendingHp[c.slot] = c.damage;
+    }
+    s->OnHit();
+    for (const Case& c : cases) {
+        EXPECT_EQ(h.Unit(c.slot)->stats[STAT_MAX_HP], c.after) << c.slot;
+        EXPECT_EQ(h.Unit(c.slot)->hp, 3000) << "HP waits for the battle, slot " << c.slot;
+    }
+    // An empty slot is passed over.
+    Remove(2);
+    h.battle->pendingHp[2] = 100;
+    s->OnHit();
 }
 
 }  // namespace

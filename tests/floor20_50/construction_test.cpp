@@ -119,7 +119,7 @@ TEST(UpperFloorConstruction, EveryIdBuildsASaneUnitInEveryVariant) {
             const int n = DropCount(*u);
             EXPECT_LE(n, 4);
             for (int i = n; i < UNIT_DROP_COUNT; i++) EXPECT_EQ(u->dropList[i].itemId, 0);
-            if (variant == 0) EXPECT_EQ(u->picture, 0);
+            if (variant == 0) { EXPECT_EQ(u->picture, 0); }
             else EXPECT_GT(u->picture, 0);  // -1 when the path has no file in the archives
             EXPECT_GE(u->shadowScale, 0);
             EXPECT_LE(u->shadowScale, 150);

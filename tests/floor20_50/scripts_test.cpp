@@ -139,7 +139,7 @@ TEST(UpperFloorScripts, TurnPatterns) {
     const std::vector<Step> got = Turns(s, u, 8);
     for (int t = 1; t <= 8; t++) {
         const int a = got[t - 1].spellId;
-        if (t % 2 == 1) EXPECT_EQ(a, 20077) << t;
+        if (t % 2 == 1) { EXPECT_EQ(a, 20077) << t; }
         else if (t % 4 == 0) EXPECT_EQ(a, 20261) << t;
         else EXPECT_TRUE(a == 20046 || a == 20047) << t;
     }

@@ -265,7 +265,7 @@ TEST_F(Floors15To20ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsRecruitsI
         if (c.number == 1615) {
             for (int id = 9355; id <= 9358; ++id) EXPECT_EQ(party.enemyDefeats[id], 100) << id;
         }
-        if (c.number == 2013) EXPECT_EQ(party.enemyDefeats[9202], averageLevel);
+        if (c.number == 2013) { EXPECT_EQ(party.enemyDefeats[9202], averageLevel); }
         auto rows = table.find(c.number);
         if (rows == table.end()) {
             EXPECT_TRUE(run.lines.empty()) << "no speaker row";

@@ -133,7 +133,7 @@ TEST_F(Floors2To4SetTest, FloorListsHoldTheirRowsCellsAndOrder) {
         }
         const int pairs[][2] = {{315, 316}, {314, 321}, {317, 327}, {410, 411}, {421, 422}, {415, 428}};
         for (const auto& p : pairs) {
-            if (index(p[0]) < count && index(p[1]) < count) EXPECT_LT(index(p[0]), index(p[1]));
+            if (index(p[0]) < count && index(p[1]) < count) { EXPECT_LT(index(p[0]), index(p[1])); }
         }
         // Each barrier cell holds its marker; on floor 3 the marker comes first.
         for (int i = 0; i < count; ++i) {
@@ -283,8 +283,8 @@ TEST_F(Floors2To4SetTest, KitStepsEndOnTheirFrames) {
             ++frame;
         }
         EXPECT_EQ(frame, c.lastFrame);
-        if (c.entersNext) EXPECT_EQ(probe.step, 10);
-        if (c.kind == StepProbe::REFIGHT) EXPECT_EQ(Party().enemyDefeats[9302], 100);
+        if (c.entersNext) { EXPECT_EQ(probe.step, 10); }
+        if (c.kind == StepProbe::REFIGHT) { EXPECT_EQ(Party().enemyDefeats[9302], 100); }
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(SubclassFrames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
             else EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
         }
         EXPECT_GT(loaded, 0);
-        if (kDrawsOnlyTheDarkening.count(t.id) != 0 || kBorrowsAnUnbuiltBody.count(t.id) != 0) EXPECT_EQ(drawn, 0);
+        if (kDrawsOnlyTheDarkening.count(t.id) != 0 || kBorrowsAnUnbuiltBody.count(t.id) != 0) { EXPECT_EQ(drawn, 0); }
         else EXPECT_GT(drawn, 0);
         for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
             EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;

@@ -1,0 +1,236 @@
+// Enemy skills 20322-20323 of the boss of the six sets: the transcription
+// of its own afflictions onto the front row and the ascension that empties
+// the front row's MP, with the largest body of the set.
+#include <cmath>
+
+#include "app/system.h"
+#include "battle/battle.h"
+#include "platform/platform.h"
+#include "spells/enemy20300/enemy20300.h"
+
+using namespace enemy20300;
+
+namespace skills_20322 {
+namespace {
+
+const BodyAssets kAssets20322 = {{"img1/Spell/163.png", nullptr, "img2/Spell/327.png", "img2/Spell/335.png",
+                                  "img1/Spell/184.png", nullptr, nullptr, nullptr, nullptr, nullptr, "img2/Spell/336.png",
+                                  "img2/Spell/333.png"},
+                                 {"bgm2/SE/Spell/20122.wav"}};
+const BodyAssets kAssets20323 = {{"img1/Spell/022.png", "img1/Spell/062.png", "img1/Spell/157.png", "img4/Spell/436.png",
+                                  "img4/Spell/435.png", "img1/Spell/309.png", "img4/Spell/433.png", nullptr,
+                                  "img4/Spell/434.png"},
+                                 {"bgm4/SE/Spell/20293.wav"}};
+
+// A wave of pillars with their sparks: the pillars in whole pixels, the
+// sparks (1 x, 2 y in hundredths, 3 angle, 4 size, 5 alpha) not moving.
+struct PillarWave {
+    int pillarFirst, sparkFirst, sparkLast;
+    int sparkFrom, sparkTo;  // frames on which new pillars throw their sparks
+    int drawSparksFrom, drawSparksTo;
+    int sparkAlphaDivisor;
+    PillarLook look;
+};
+constexpr PillarWave kFirstWave = {0, 100, 999, 0, 39, 0, 39, 2, {128, 20, 3.0, 0.15}};
+constexpr PillarWave kSecondWave = {3000, 3100, 3999, 40, 79, 40, 1 << 30, 1, {128, 40, 4.0, 0.1}};
+
+void RunWave(CSpell& s, int f, const PillarWave& w) {
+    const int32_t* img = s.imageHandles;
+    if (f >= w.sparkFrom && f <= w.sparkTo) {
+        for (int k = w.pillarFirst; k <= w.pillarFirst + 99; k++) {
+            const int32_t* p = Record(s, k);
+            if (p[0] != 1) continue;
+            for (int n = 0; n < 20; n++) {
+                int32_t* r = Spawn(s, w.sparkFirst, w.sparkLast);
+                if (r == nullptr) break;
+                r[1] = (p[1] + 180 - RandomInt(360)) * 100;
+                r[2] = (p[2] + 40 - RandomInt(80)) * 100;
+                r[3] = RandomInt(359);
+                r[4] = 20 + RandomInt(30);
+                r[5] = 200 + RandomInt(50);
+            }
+        }
+    }
+    if (f >= w.drawSparksFrom && f <= w.drawSparksTo) {
+        for (int k = w.sparkFirst; k <= w.sparkLast; k++) {
+            int32_t* r = Record(s, k);
+            if (r[0] <= 0) continue;
+            Add(r[5] / w.sparkAlphaDivisor);
+            Matrix(s, r[1] / 100, r[2] / 100, r[4] / 100.0, r[4] / 300.0, r[3] * DEGREE, img[0]);
+            r[0] += 1;
+            r[5] -= 5;
+            if (r[5] <= 0) r[0] = 0;
+        }
+    }
+    DrawPillars(s, w.pillarFirst, w.pillarFirst + 99, w.look, img[1], img[2]);
+}
+
+void SpawnPillars(CSpell& s, int first, int count, int xRange, int yBase) {
+    for (int n = 0; n < count; n++) {
+        int32_t* r = Spawn(s, first, first + 99);
+        if (r == nullptr) break;
+        r[1] = 60 + RandomInt(xRange);
+        r[2] = yBase + RandomInt(240);
+    }
+}
+
+}  // namespace
+}  // namespace skills_20322
+
+using namespace skills_20322;
+
+// ---- two waves of pillars, six rising orbs, shards and the great glow
+
+int CSpell::Anim_20323(int f, const BodyAssets& assets) {
+    if (!OpenFrame(*this, f, {100, id == 20555 ? 50 : 30, 160, 1}, assets)) return ANIM_DONE;
+    const int tx = TargetX(), ty = TargetY();
+    const int32_t* img = imageHandles;
+    if (f <= 39) {
+        Add(255);
+        Rot(*this, tx, -120, 3 + 0.5 * f, 0, img[6]);
+        Rot(*this, tx, -120, 3 + 0.5 * f, 0, img[6]);
+    }
+    if (f >= 5 && f <= 8) SpawnPillars(*this, 0, 1, 680, 320);
+    RunWave(*this, f, kFirstWave);
+    // Orbs: 1 centre x, 2 centre y, 3 radius, 4 orbit angle (degrees), 5
+    // size, 6 turn (hundredths of a pixel).
+    if (f == 0) {
+        for (int trio = 0; trio < 2; trio++) {
+            for (int k = 0; k < 3; k++) {
+                int32_t* r = Spawn(*this, 1000, 1099);
+                if (r == nullptr) break;
+                r[1] = tx * 100;
+                r[2] = trio == 0 ? ty * 100 : 50000;
+                r[3] = trio == 0 ? 9000 : 18000;
+                r[4] = 30 + 120 * k;
+                r[5] = trio == 0 ? 40 : 60;
+                r[6] = trio == 0 ? 10 : -8;
+            }
+        }
+    }
+    for (int k = 1000; k <= 1099; k++) {
+        int32_t* r = Record(*this, k);
+        if (r[0] <= 0) continue;
+        const int32_t px = r[1] + (int32_t)(r[3] * std::cos(r[4] * DEGREE));
+        const int32_t py = r[2] + (int32_t)(r[3] * std::sin(r[4] * DEGREE)) / 3;
+        Add(128);
+        Rot(*this, px / 100, py / 100, r[5] / 100.0, 0, img[4]);
+        Rot(*this, px / 100, py / 100, r[5] / 100.0, 0, img[5]);
+        r[0] += 1;
+        r[2] -= (f + 10) * 50;
+        r[3] += 50;
+        r[4] += r[6];
+        r[5] += 2;
+        // Motes: 1 x, 2 y, 3 heading, 4 speed, 5 size (thousandths), 6
+        // growth, 7 angle, 8 alpha, 9 spin.
+        for (int n = 0; n < (f >= 35 ? 15 : 5); n++) {
+            int32_t* m = Spawn(*this, 1100, 1999);
+            if (m == nullptr) break;
+            m[1] = px;
+            m[2] = py;
+            m[3] = RandomInt(359);
+            m[4] = RandomInt(1200);
+            m[5] = 2 + RandomInt(300);
+            m[6] = 2 + RandomInt(8);
+            m[7] = RandomInt(359);
+            m[8] = 250 + RandomInt(50);
+            m[9] = 4 - RandomInt(8);
+        }
+    }
+    for (int k = 1100; k <= 1999; k++) {
+        int32_t* r = Record(*this, k);
+        if (r[0] <= 0) continue;
+        Add(r[8] / 4);
+        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 1000.0, r[7] * DEGREE, img[5]);
+        Add(r[8] / 2);
+        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 500.0, r[7] * DEGREE, img[4]);
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * DEGREE);
+        r[2] += StepY(r[4], r[3] * DEGREE);
+        r[5] += r[6];
+        r[8] -= 10;
+        r[7] += r[9];
+        r[4] = r[4] * 100 / 120;
+        if (r[8] < 0) r[0] = 0;
+    }
+    if (f >= 40 && f <= 44) SpawnPillars(*this, 3000, 2, 520, 200);
+    RunWave(*this, f, kSecondWave);
+    if (f >= 40) {
+        const int d = f - 40;
+        Add(1000 - 18 * d);
+        if (f < 90) Turned(*this, tx, ty + 20, 1.0, 25 - 0.4 * d, -1.5707961, img[2]);
+        const double sc = 3 + 0.2 * d;
+        Add(1000 - 22 * d);
+        Turned(*this, tx, ty, sc, sc / 3, 0, img[6]);
+        Add(1000 - 30 * d);
+        Turned(*this, tx, ty, sc, sc / 3, 0, img[6]);
+    }
+    // Shards: 1 x, 2 y (hundredths), 3 rise, 4 angle (hundredths of a
+    // degree), 5 spin, 6 size.
+    if (f == 40) {
+        for (int n = 0; n < 100; n++) {
+            int32_t* r = Spawn(*this, 4000, 4499);
+            if (r == nullptr) break;
+            r[1] = RandomInt(800) * 100;
+            r[2] = (480 - RandomInt(160)) * 100;
+            r[3] = -500 - RandomInt(3000);
+            r[4] = RandomInt(35900);
+            r[5] = RandomInt(240);
+            if (RandomInt(1) == 1) r[5] = -r[5];
+            r[6] = 33 + RandomInt(133);
+        }
+    }
+    if (f >= 40) {
+        for (int k = 4000; k <= 4499; k++) {
+            int32_t* r = Record(*this, k);
+            if (r[0] <= 0) continue;
+            Add(255);
+            Rot(*this, r[1] / 100, r[2] / 100, r[6] / 100.0, (r[4] / 100) * DEGREE, img[8]);
+            r[0] += 1;
+            r[2] += r[3];
+            r[3] = r[3] * 100 / 110;
+            if (r[3] > -50) r[3] = -50;
+            r[4] += r[5];
+            r[5] = r[5] * 100 / 110;
+            r[6] = r[6] * 100 / 105;
+        }
+        Add(400 - 6 * (f - 40));
+        Rot(*this, 320, 240, 3.0, -1.5707961, img[3]);
+        Rot(*this, 320, 240, 3.0, -1.5707961, img[3]);
+    }
+    Shake(*this, f >= 5 && f <= 37 ? 6 : f >= 38 && f <= 79 ? 80 - f : 0);
+    if (f >= 5 && f <= 14) Flash(160 - 16 * (f - 5));
+    if (f >= 40 && f <= 54) Flash(240 - 16 * (f - 40));
+    return CloseFrame(*this, f);
+}
+
+// ---- the transcription of the caster's afflictions
+
+int CSpell_20322::Animate(int f) { return Anim_20122(f, kAssets20322); }
+void CSpell_20322::OnHit() {
+    CUnit* c = Caster();
+    if (c == nullptr) return;
+    for (int k = 0; k < 4; k++) {
+        CUnit* u = battle->units[k];
+        if (u == nullptr) continue;
+        for (int state = STATE_POISON; state <= STATE_DEATH; state++) {
+            const int32_t v = c->stateValues[state].value;
+            if (v >= 1) u->stateValues[state].value += 2 * v;
+        }
+        for (int state = STATE_ATK; state <= STATE_EVA; state++) {
+            const int32_t v = c->stateValues[state].value;
+            int32_t& mine = u->stateValues[state].value;
+            if (v < 0) mine += 2 * v;
+            if (mine < -50) mine = -50;
+        }
+    }
+}
+
+// ---- the ascension: the front row's MP to 0
+
+int CSpell_20323::Animate(int f) { return Anim_20323(f, kAssets20323); }
+void CSpell_20323::OnHit() {
+    for (int k = 0; k < 4; k++) {
+        if (CUnit* u = battle->units[k]) u->mp = 0;
+    }
+}
