@@ -217,4 +217,26 @@ TEST_F(BasementSetTest, FloorListsHoldTheStoryRowsOnTheirCellsInOrder) {
     }
 }
 
+// The block puzzle: a seal marker on every target cell and the barriers of
+// each floor (floor 40 also sets out its 64 movable blocks).
+TEST_F(BasementSetTest, TheBlockPuzzleStandsOnFloors40And43) {
+    struct Row {
+        int floor, markers, barriers, blocks;
+    };
+    for (const Row& r : {Row{40, 71, 21, 64}, Row{43, 26, 9, 27}}) {
+        SCOPED_TRACE(r.floor);
+        int count = 0;
+        const FloorPlacement* rows = FloorPlacementList(r.floor, List().flags, &count);
+        int markers = 0, barriers = 0, blocks = 0;
+        for (int i = 0; i < count; ++i) {
+            markers += rows[i].number == 4320;
+            barriers += rows[i].number == 4321;
+            blocks += rows[i].number == 23;
+        }
+        EXPECT_EQ(markers, r.markers);
+        EXPECT_EQ(barriers, r.barriers);
+        EXPECT_EQ(blocks, r.blocks);
+    }
+}
+
 }  // namespace
