@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/system.h"
+#include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "events/dungeon_link.h"

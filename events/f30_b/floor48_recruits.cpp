@@ -3,6 +3,7 @@
 // fighting the party on floor 48 (4818).
 #include <iterator>
 
+#include "battle/battle.h"
 #include "events/event_list.h"
 #include "events/f30_b/basement.h"
 #include "party/party.h"
