@@ -259,7 +259,11 @@ bool RuleBannerHideStep(CEvent& e, const char* const (&lines)[4], int nextStep);
 // the floor music. The script ends the step at the length its scene names.
 void BeatenAfterBattleStep(CEvent& e, std::initializer_list<int> beaten);
 
-// ======================================================= the magic orbs
+// ============================================= the basement floors' steps
+// The join pictures (entries 1 and 2) as the recruit banner draws them,
+// fading in or out by the step's frame, with up to two lines centred at
+// x 400 from y 250, 16 apart (a reward banner).
+void DrawJoinBannerLines(CEvent& e, bool fadingIn, const char* const* lines, int count);
 // A magic orb: the scene veil (closing step 30), the 20-frame lead-in, the
 // flash of step 10 (white at 250 - 6 f) for flashLength frames, the notice
 // of step 20 on noticeFrame (speaker 0, decide after noticeFrame + 6), and

@@ -90,33 +90,15 @@ const ScriptLine k4021[] = {
     L(510, 2, "ええ。@行くわよ。"),
 };
 
-// The reward banner of steps 451 and 452: the second banner picture under
-// the floor tint, the two arcs of the first sliding together and apart,
-// and the two centred lines.
+// The reward banner of steps 451 and 452: the join pictures with the two
+// lines of the blessing.
 void DrawRewardBanner(CEvent& e) {
-    const int f = e.stepFrame;
-    const bool in = e.step == 451;
-    DrawBlackBox(in ? (5 * f < 175 ? 5 * f : 175) : 175 - 3 * f);
-    SetBlendMode(BLEND_ALPHA, in ? 6 * f - 100 : 255 - 6 * f);
-    if (e.dungeon != nullptr) SetDrawBrightness(e.dungeon->tint[0], e.dungeon->tint[1], e.dungeon->tint[2]);
-    DrawImageRotated(400, 261, 1.0, 0.0, e.imageHandles[2], 1, 0);
-    SetDrawBrightness(255, 255, 255);
-    SetBlendMode(BLEND_ALPHA, in ? 6 * f : 320 - 6 * f);
-    const int shift = in ? (f < 40 ? 40 - f : 0) : f;
-    DrawImageRotated(in ? 400 - shift : 400 + shift, 200, 1.0, 0.0, e.imageHandles[1], 1, 0);
-    DrawImageRotated(in ? 400 + shift : 400 - shift, 322, 1.0, 3.1415922, e.imageHandles[1], 1, 0);
-    SetBlendMode(BLEND_ALPHA, in ? 6 * f - 50 : 255 - 6 * f);
     char line1[200];
     const CCharacter* lead =
         e.eventList != nullptr && e.eventList->party != nullptr ? e.eventList->party->characters[1] : nullptr;
     std::snprintf(line1, sizeof line1, "%s達はそれぞれ250,000,000の経験値と", lead != nullptr ? lead->shortName : "");
     const char* lines[] = {line1, "100,000,000銭を得た！"};
-    const int font = e.system != nullptr ? e.system->font16 : -1;
-    for (int i = 0; i < 2; ++i) {
-        const int width = GetFormattedTextWidthToHandle(font, "%s", lines[i]);
-        DrawFormattedText(400 - width / 2, 250 + 16 * i, MakeColour(255, 255, 255), font, "%s", lines[i]);
-    }
-    SetBlendMode(BLEND_NONE, 0);
+    DrawJoinBannerLines(e, e.step == 451, lines, 2);
 }
 
 // The blessing: money, the EXP handed to joining characters and the EXP of

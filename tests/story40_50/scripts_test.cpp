@@ -220,8 +220,12 @@ TEST_F(BasementScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsItemsAndBattl
         }
         EXPECT_EQ(run.battles, c.battles);
         EXPECT_TRUE(VisitsInOrder(run, c.steps));
-        if (c.number == 4516) EXPECT_EQ(CEquipList::ownedCount[916], 1);
-        if (c.number == 4617) EXPECT_EQ(CEquipList::ownedCount[915], 0);
+        if (c.number == 4516) {
+            EXPECT_EQ(CEquipList::ownedCount[916], 1);
+        }
+        if (c.number == 4617) {
+            EXPECT_EQ(CEquipList::ownedCount[915], 0);
+        }
         for (auto [item, count] : c.owned) {
             EXPECT_EQ(CEquipList::ownedCount[item], count) << "item " << item;
             EXPECT_EQ(CEquipList::everObtained[item], count > 0 ? 1 : 0) << "item " << item;

@@ -188,7 +188,9 @@ TEST_F(BasementSetTest, FloorListsHoldTheStoryRowsOnTheirCellsInOrder) {
             for (CEvent* e : List().placedEvents) placed += e != nullptr;
             EXPECT_EQ(placed, passing);
             for (CEvent* e : List().placedEvents) {
-                if (e != nullptr && e->number >= 4000) EXPECT_TRUE(IsEventNumber(e->number)) << e->number;
+                if (e != nullptr && e->number >= 4000) {
+                    EXPECT_TRUE(IsEventNumber(e->number)) << e->number;
+                }
             }
         }
         for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = 1;
