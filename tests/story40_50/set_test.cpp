@@ -2,6 +2,10 @@
 // factory, the constants of every class, and the cells and order of its
 // events in the floor lists of floors 40-50.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 
 #include "basement_env.h"
 #include "events/event_classes.h"
@@ -9,6 +13,7 @@
 #include "events/event_list.h"
 #include "events/f30_b/basement.h"
 #include "events/floor_placement.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -239,6 +244,67 @@ TEST_F(BasementSetTest, TheBlockPuzzleStandsOnFloors40And43) {
         EXPECT_EQ(barriers, r.barriers);
         EXPECT_EQ(blocks, r.blocks);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The pictures the scripts open, recorded at the stream table.
+std::set<std::string>& OpenedPaths() {
+    static std::set<std::string> paths;
+    return paths;
+}
+const StreamTable* gInner = nullptr;
+uint32_t RecordingOpen(const char16_t* path, int useCache, int blocking, int asyncRead) {
+    std::string ascii;
+    for (const char16_t* p = path; *p != 0; ++p) ascii += *p < 128 ? static_cast<char>(*p) : '?';
+    OpenedPaths().insert(ascii);
+    return gInner->open(path, useCache, blocking, asyncRead);
+}
+
+class BasementPicturesTest : public BasementTest {};
+
+TEST_F(BasementPicturesTest, EveryPictureTheScriptsLoadHasAManifestRow) {
+    std::set<std::string> rows;
+    for (const auto& entry : std::filesystem::directory_iterator(TEST_SOURCE_DIR "/content/manifest")) {
+        if (entry.path().extension() != ".tsv") continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            rows.insert(line.substr(0, line.find('\t')));
+        }
+    }
+    gInner = GetStreamTable();
+    StreamTable recording = *gInner;
+    recording.open = RecordingOpen;
+    InstallStreamTable(&recording);
+    for (std::size_t i = 0; i < basement::kEventNumberCount; ++i) {
+        const int n = basement::kEventNumbers[i];
+        Fresh(40);
+        Flag(n) = 1;
+        CEvent* e = CreateEvent(game->eventList, 0, 0, n, 0);
+        ASSERT_NE(e, nullptr) << n;
+        e->Run();  // the first call loads the picture set
+        delete e;
+    }
+    InstallStreamTable(gInner);
+    int pictures = 0;
+    bool plate = false;
+    for (const std::string& path : OpenedPaths()) {
+        plate = plate || path.find("Chara/") != std::string::npos;
+        if (path.find(".png") == std::string::npos) continue;
+        ++pictures;
+        std::string asset = path;
+        for (const char* top : {"img1/", "img2/", "img3/", "img4/"}) {
+            const std::size_t at = asset.find(top);
+            if (at != std::string::npos) asset = asset.substr(at);
+        }
+        EXPECT_TRUE(rows.count(asset)) << asset;
+    }
+    EXPECT_GE(pictures, 6);
+    EXPECT_TRUE(plate);  // the name plate of the voice in the great hole
 }
 
 }  // namespace
