@@ -608,3 +608,41 @@ TEST_F(BasementScriptTest, TheSealOfFloor50IsHandedOverOnlyToAPartyWithoutOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each battle starts with its music kept for a rematch, as a boss battle,
+// with the party's formation recorded, and the script waits at the step
+// after its battle step.
+TEST_F(BasementScriptTest, EachBattleStartsWithItsMusicKindAndRematchRecord) {
+    struct Row {
+        int number, music, after;
+    };
+    const Row rows[] = {
+        {4112, 250, 190}, {4113, 250, 100}, {4114, 251, 30},  {4219, 250, 120}, {4220, 250, 120}, {4221, 250, 120},
+        {4222, 250, 160}, {4223, 250, 130}, {4314, 250, 210}, {4315, 250, 200}, {4316, 250, 220}, {4412, 250, 140},
+        {4413, 250, 160}, {4512, 250, 130}, {4513, 250, 140}, {4514, 250, 140}, {4613, 250, 170}, {4614, 250, 200},
+        {4615, 250, 160}, {4718, 250, 150}, {4719, 250, 150}, {4720, 221, 370}, {4721, 251, 90},  {4814, 251, 90},
+        {4815, 250, 310}, {4817, 250, 150}, {4818, 221, 170}, {4911, 250, 190}, {4912, 250, 110}, {4915, 251, 90},
+        {5010, 220, 260}, {5011, 250, 260}, {5017, 251, 90},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.number);
+        Fresh(40);
+        Flag(r.number) = 1;
+        Start(r.number);
+        CEvent& e = *game->eventList->currentEvent;
+        for (int f = 0; f < 20000 && game->system->scene == SCENE_EVENT; ++f) EventFrame(f % 2 ? 0 : PAD_BUTTON1);
+        ASSERT_EQ(game->system->scene, SCENE_BATTLE);
+        const CBattle& b = *game->battle;
+        EXPECT_EQ(e.step, r.after);
+        EXPECT_EQ(e.stepFrame, 0);
+        EXPECT_EQ(b.battleBgm, r.music);
+        EXPECT_EQ(b.kind, BATTLE_KIND_BOSS);
+        for (int slot = 0; slot < 12; ++slot) EXPECT_EQ(b.rematchSlots[slot], Party().formation[slot]) << slot;
+        game->battle->Reset();
+        game->system->scene = SCENE_EVENT;
+    }
+}
+
+}  // namespace
