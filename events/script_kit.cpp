@@ -330,23 +330,40 @@ bool StoryChoiceStep(CEvent& e, const char* question, int leftPicture, int right
 
 // ----------------------------------------------------------------- notices
 
-void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2, int firstY,
-                      int banner) {
+void DrawNoticeLines(CEvent& e, int alpha, const char* const* lines, int count, int firstY, int banner) {
     const int picture = banner >= 0 && banner < EVENT_HANDLE_COUNT ? e.imageHandles[banner] : -1;
+    // A strip too short for its lines (the last one and a margin of 10) is
+    // stretched down to hold them.
+    int width = 0, height = 0;
+    GetImageSize(picture, &width, &height);
+    const int bottom = firstY + 18 * (count - 1) + 26;
+    const bool stretch = height > 0 && 234 + height < bottom;
+    const auto strip = [&] {
+        if (stretch) {
+            DrawImageStretched(0, 234, width, bottom, picture, 1);
+        } else {
+            DrawImage(0, 234, picture, 1);
+        }
+    };
     Tint(e);
     SetBlendMode(BLEND_ALPHA, alpha);
-    DrawImage(0, 234, picture, 1);
+    strip();
     SetBlendMode(BLEND_ADD, alpha);
-    DrawImage(0, 234, picture, 1);
+    strip();
     SetDrawBrightness(255, 255, 255);
     SetBlendMode(BLEND_ALPHA, alpha);
-    if (line2 == nullptr) {
-        DrawTextLine(e, 128, 264, line1);
-    } else {
-        DrawTextLine(e, 128, firstY, line1);
-        DrawTextLine(e, 128, firstY + 18, line2);
-    }
+    for (int i = 0; i < count; ++i) DrawTextLine(e, 128, firstY + 18 * i, lines[i]);
     SetBlendMode(BLEND_NONE, 0);
+}
+
+void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2, int firstY,
+                      int banner) {
+    if (line2 == nullptr) {
+        DrawNoticeLines(e, alpha, &line1, 1, 264, banner);
+    } else {
+        const char* const lines[] = {line1, line2};
+        DrawNoticeLines(e, alpha, lines, 2, firstY, banner);
+    }
 }
 
 bool NoticeShowStep(CEvent& e, const char* line1, int nextStep, const char* line2, int firstY,
@@ -742,15 +759,7 @@ void DrawAlertBanner(CEvent& e, int alpha) {
 }
 
 void DrawBannerLines(CEvent& e, int alpha, const char* const* lines, int count) {
-    Tint(e);
-    SetBlendMode(BLEND_ALPHA, alpha);
-    DrawImage(0, 234, e.imageHandles[0], 1);
-    SetBlendMode(BLEND_ADD, alpha);
-    DrawImage(0, 234, e.imageHandles[0], 1);
-    SetDrawBrightness(255, 255, 255);
-    SetBlendMode(BLEND_ALPHA, alpha);
-    for (int i = 0; i < count && i < 4; ++i) DrawTextLine(e, 128, 264 + 18 * i, lines[i]);
-    SetBlendMode(BLEND_NONE, 0);
+    DrawNoticeLines(e, alpha, lines, count < 4 ? count : 4, 264);
 }
 
 bool AdvanceOnDecide(CEvent& e, int n, int nextStep) {
@@ -825,23 +834,9 @@ void BeatenAfterBattleStep(CEvent& e, std::initializer_list<int> beaten) {
     PlayDungeonFloorBgm(e.dungeon);
 }
 
-// ============================================= the basement floors' steps
+// ================================================ the top floors' steps
 
-void DrawJoinBannerLines(CEvent& e, bool fadingIn, const char* const* lines, int count) {
-    const int f = e.stepFrame;
-    if (fadingIn) {
-        DrawJoinPictures(e, {1, 2}, f * 5 < 175 ? 5 * f : 175, 6 * f - 100, 6 * f, f < 40 ? f - 40 : 0);
-    } else {
-        DrawJoinPictures(e, {1, 2}, 175 - 3 * f, 255 - 6 * f, 320 - 6 * f, f);
-    }
-    SetBlendMode(BLEND_ALPHA, fadingIn ? 6 * f - 50 : 255 - 6 * f);
-    for (int i = 0; i < count; ++i) {
-        DrawTextLine(e, 400 - GetFormattedTextWidth("%s", lines[i]) / 2, 250 + 16 * i, lines[i]);
-    }
-    SetBlendMode(BLEND_NONE, 0);
-}
-
-EventResult MagicOrbScript(CEvent& e, int flashLength, int noticeFrame, const char* notice) {
+EventResult MagicOrbScript(CEvent& e, int flashFrames, int noticeFrame, const char* notice) {
     if (IsFirstFrame(e)) {
         LoadMessageBox(e);
         LoadScriptPicture(e, 0, "img1/Event/Alert.png");
@@ -852,7 +847,7 @@ EventResult MagicOrbScript(CEvent& e, int flashLength, int noticeFrame, const ch
         case 0: OpeningStep(e); break;
         case 10:
             DrawWhiteFlashBox(250 - 6 * f);
-            if (f >= flashLength) GoToStep(e, 20);
+            WaitStep(e, flashFrames, 20);
             break;
         case 20:
             if (f == noticeFrame) e.SetMessage(notice, 0);
@@ -868,4 +863,42 @@ EventResult MagicOrbScript(CEvent& e, int flashLength, int noticeFrame, const ch
         default: break;
     }
     return EventResult::EVENT_CONTINUE;
+}
+
+bool ApparitionBuildUpStep(CEvent& e, int nextStep) {
+    const int f = e.stepFrame;
+    DrawWhiteFlashBox(f < 30 ? 200 - f : f < 60 ? 200 - (f - 30) : 3 * (f - 60));
+    return WaitStep(e, 180, nextStep);
+}
+
+bool ApparitionReleaseStep(CEvent& e, int nextStep) {
+    DrawWhiteFlashBox(300 - 5 * e.stepFrame);
+    return WaitStep(e, 120, nextStep);
+}
+
+void RaiseRecordFlag(CEvent& e, int recordFlag, bool onFromOne) {
+    if (e.eventList == nullptr) return;
+    if (e.eventList->FlagOf(recordFlag) == 0) SetEventFlag(e, recordFlag, 1);
+    const int mode = e.eventList->FlagOf(3031);
+    if (onFromOne ? mode >= 1 : mode == 1) SetEventFlag(e, recordFlag, 2);
+}
+
+int StrongBossVariant(const CEvent& e) {
+    return e.eventList != nullptr && e.eventList->FlagOf(3031) != 0 ? 2 : 1;
+}
+
+// ============================================= the basement floors' steps
+
+void DrawJoinBannerLines(CEvent& e, bool fadingIn, const char* const* lines, int count) {
+    const int f = e.stepFrame;
+    if (fadingIn) {
+        DrawJoinPictures(e, {1, 2}, f * 5 < 175 ? 5 * f : 175, 6 * f - 100, 6 * f, f < 40 ? f - 40 : 0);
+    } else {
+        DrawJoinPictures(e, {1, 2}, 175 - 3 * f, 255 - 6 * f, 320 - 6 * f, f);
+    }
+    SetBlendMode(BLEND_ALPHA, fadingIn ? 6 * f - 50 : 255 - 6 * f);
+    for (int i = 0; i < count; ++i) {
+        DrawTextLine(e, 400 - GetFormattedTextWidth("%s", lines[i]) / 2, 250 + 16 * i, lines[i]);
+    }
+    SetBlendMode(BLEND_NONE, 0);
 }

@@ -110,6 +110,8 @@ bool StoryChoiceStep(CEvent& e, const char* question, int leftPicture, int right
 // lines at alpha a; two lines stand at firstY and firstY + 18.
 void DrawNoticeBanner(CEvent& e, int alpha, const char* line1, const char* line2 = nullptr,
                       int firstY = 244, int banner = 0);
+// The same banner with count lines from firstY, 18 apart.
+void DrawNoticeLines(CEvent& e, int alpha, const char* const* lines, int count, int firstY, int banner = 0);
 // Showing step (alpha 50 f): KEY_DECIDE from frame 10 enters nextStep.
 bool NoticeShowStep(CEvent& e, const char* line1, int nextStep, const char* line2 = nullptr,
                     int firstY = 244, int banner = 0);
@@ -259,14 +261,27 @@ bool RuleBannerHideStep(CEvent& e, const char* const (&lines)[4], int nextStep);
 // the floor music. The script ends the step at the length its scene names.
 void BeatenAfterBattleStep(CEvent& e, std::initializer_list<int> beaten);
 
+// ================================================ the top floors' steps
+// The magic orb: the lead-in, the flash (added white at 250 - 6 f) for
+// flashFrames, the notice (speaker 0) on noticeFrame with decide after
+// noticeFrame + 6, then the white at 12 f while the veil lifts; on that
+// step's frame 20 the orb's own flag := EVENT_FINISHED and EVENT_DONE.
+// Message box and Alert.png (entry 0) on the first call.
+EventResult MagicOrbScript(CEvent& e, int flashFrames, int noticeFrame, const char* notice);
+// The apparition flash, drawn over everything: the build-up (two fading
+// pulses, then a glare from frame 60) enters nextStep on frame 180; the
+// release (300 - 5 f) enters nextStep on frame 120. True when it moved on.
+bool ApparitionBuildUpStep(CEvent& e, int nextStep);
+bool ApparitionReleaseStep(CEvent& e, int nextStep);
+// The record flag of a repeatable fight after a win: 1 when it was 0, then
+// 2 while strong-boss mode (flag 3031) is on; it never goes down. With
+// onFromOne the mode counts from 1 upwards, otherwise only at exactly 1.
+void RaiseRecordFlag(CEvent& e, int recordFlag, bool onFromOne = false);
+// Strong-boss mode: the variant of the late bosses (2 while flag 3031 is not 0).
+int StrongBossVariant(const CEvent& e);
+
 // ============================================= the basement floors' steps
 // The join pictures (entries 1 and 2) as the recruit banner draws them,
 // fading in or out by the step's frame, with up to two lines centred at
 // x 400 from y 250, 16 apart (a reward banner).
 void DrawJoinBannerLines(CEvent& e, bool fadingIn, const char* const* lines, int count);
-// A magic orb: the scene veil (closing step 30), the 20-frame lead-in, the
-// flash of step 10 (white at 250 - 6 f) for flashLength frames, the notice
-// of step 20 on noticeFrame (speaker 0, decide after noticeFrame + 6), and
-// the white of step 30 (12 f) on whose frame 20 the orb finishes its own
-// flag and ends the event.
-EventResult MagicOrbScript(CEvent& e, int flashLength, int noticeFrame, const char* notice);

@@ -99,6 +99,7 @@ void BuildSpell(CSpell& s, const SpellTable& t, int id, int level, CBattle* batt
         WriteStatuses(s, t, id, STATUS_ENEMY_CAST);
     }
     WriteStatuses(s, t, id, STATUS_AFTER_ENEMY_CAST);
+    if (t.afterEnemyCast != nullptr) t.afterEnemyCast(s);
 }
 
 CSpell* MakeFrom(std::span<const FactoryEntry> entries, int id, int level, CBattle* battle) {

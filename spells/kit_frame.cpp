@@ -68,6 +68,17 @@ void Flash(int parameter) {
     DrawBox(0, 0, 800, 600, MakeColour(255, 255, 255), 1);
 }
 
+void GlowAndFlashes(CSpell& s, int f) {
+    if (f <= 29) {
+        Add(8 * f);
+        Rot(s, s.TargetX(), s.TargetY() - 20, 1.0, 0, s.imageHandles[0]);
+        Rot(s, s.TargetX(), s.TargetY() - 20, 1.0, 0, s.imageHandles[0]);
+        Reset();
+    }
+    if (f >= 15 && f <= 29) Flash(5 * (f - 15));
+    if (f >= 30 && f <= 44) Flash(360 - 8 * f);
+}
+
 void Shake(CSpell& s, int amplitude) {
     if (s.system != nullptr) s.system->shakeAmplitude = amplitude < 0 ? 0 : amplitude;
 }

@@ -240,12 +240,19 @@ void SpawnSparks(CSpell& s, int first, int last, int count, const SparkRanges& g
     }
 }
 
-void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown, int shrink) {
+namespace {
+
+void DrawSparksAs(CSpell& s, int first, int last, int handle, int slowdown, int shrink, bool alpha,
+                  double scaleDivisor) {
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
-        Add(r[9]);
-        Rot(s, r[1] / 1000, r[2] / 1000, r[5] / 1000.0, r[7] * TENTH, handle);
+        if (alpha) {
+            Alpha(r[9]);
+        } else {
+            Add(r[9]);
+        }
+        Rot(s, r[1] / 1000, r[2] / 1000, r[5] / scaleDivisor, r[7] * TENTH, handle);
         Reset();
         r[0] += 1;
         r[1] += StepX(r[4], r[3] * TENTH);
@@ -255,6 +262,23 @@ void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown, int sh
         r[7] = r[8];  // set, not added: the random angle shows on the first frame only
         r[9] -= 5;
     }
+}
+
+}  // namespace
+
+void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown, int shrink) {
+    DrawSparksAs(s, first, last, handle, slowdown, shrink, false, 1000.0);
+}
+
+void DrawSparksAlpha(CSpell& s, int first, int last, int handle, int slowdown, double scaleDivisor) {
+    DrawSparksAs(s, first, last, handle, slowdown, 110, true, scaleDivisor);
+}
+
+int ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a) {
+    if (!OpenFrame(s, f, t, a)) return ANIM_DONE;
+    RisingColumns(s, f);
+    FourRings(s, f);
+    return CloseFrame(s, f);
 }
 
 void RisingColumns(CSpell& s, int f, double angle) {

@@ -154,6 +154,7 @@ public:
     int Anim_00613(int frame, const spell_kit::BodyAssets& assets);  // three burning wheels (spells/chara600)
     int Anim_00631(int frame, const spell_kit::BodyAssets& assets);  // the crushing blow's glow and stars (spells/chara600)
     int Anim_00645(int frame, const spell_kit::BodyAssets& assets);  // the spreading waves (spells/chara600)
+    int Anim_00646(int frame);  // the ripples of petals, with their own pictures (spells/chara600)
     int Anim_00653(int frame, const spell_kit::BodyAssets& assets);  // the mist
     int Anim_00552(int frame, const spell_kit::BodyAssets& assets);  // the shrinking core, pillars and sparks (spells/chara550)
     int Anim_00556(int frame, const spell_kit::BodyAssets& assets);  // orbs, trails and widening streaks (spells/chara550)
@@ -188,6 +189,11 @@ public:
     int Anim_00730(int frame, const spell_kit::BodyAssets& assets);  // the dial turning ever slower under rising particles
     int Anim_00731(int frame, const spell_kit::BodyAssets& assets);  // rising bubbles and wide waves
     int Anim_00738(int frame, const spell_kit::BodyAssets& assets);  // the glows and rings at the allies' row, rising sparkles
+    int Anim_00755(int frame, const spell_kit::BodyAssets& assets);  // the pillar of light with its ring, flakes and closing motes
+    int Anim_00765(int frame, const spell_kit::BodyAssets& assets);  // the gathering, the still rings and the burst at the target
+    int Anim_00766(int frame, const spell_kit::BodyAssets& assets);  // the ice disc, its rising drift and a blue tint
+    int Anim_00767(int frame, const spell_kit::BodyAssets& assets);  // the two flame discs, their drift and a red tint
+    int Anim_00768(int frame, const spell_kit::BodyAssets& assets);  // the crystal disc low on the field, its drift and a violet tint
 
     // ---- bodies of the subclass skills that several classes run, each with
     // its member's pictures and sounds (spells/subclass)
@@ -234,8 +240,12 @@ public:
 
     // ---- bodies of the enemy skills 20100-20149 that later classes run too
     // (spells/enemy20100)
+    int Anim_20105(int frame, const spell_kit::BodyAssets& assets);  // the dreadful wave
+    int Anim_20108(int frame, const spell_kit::BodyAssets& assets);  // the mana annihilation
+    int Anim_20110(int frame, const spell_kit::BodyAssets& assets);  // breaking into spirit particles
     int Anim_20111(int frame, const spell_kit::BodyAssets& assets);  // the spirit barrage
     int Anim_20116(int frame, const spell_kit::BodyAssets& assets);  // the curse-thing
+    int Anim_20112(int frame, const spell_kit::BodyAssets& assets);  // the calamity that eats the world
     int Anim_20121(int frame, const spell_kit::BodyAssets& assets);  // the secret sword
     int Anim_20122(int frame, const spell_kit::BodyAssets& assets);  // the falling stars
     int Anim_20127(int frame, const spell_kit::BodyAssets& assets);  // the scarlet blade
@@ -244,6 +254,7 @@ public:
     int Anim_20136(int frame, const spell_kit::BodyAssets& assets);  // the darkening of the blood drinking
     int Anim_20139(int frame, const spell_kit::BodyAssets& assets);  // the blue shining light
     int Anim_20141(int frame, const spell_kit::BodyAssets& assets);  // the demon palm's bursts
+    int Anim_20149(int frame, const spell_kit::BodyAssets& assets);  // the blade's burst and rays
 
     // ---- bodies of the enemy skills 20150-20199 that several classes run
     // (spells/enemy20150)
@@ -263,7 +274,7 @@ public:
     int Anim_20296(int frame);  // the long silent announcement: the darkening alone
     int Anim_20284(int frame);  // the guardian's announcement glow, hit at frame 80
     int Anim_20298(int frame, const spell_kit::BodyAssets& assets);  // the long announcement with a glow
-    int Anim_20281(int frame);  // the dark strike's blades, ring, shards and sparks
+    int Anim_20281(int frame, const spell_kit::BodyAssets& assets);  // the dark strike's blades, ring, shards and sparks
     int Anim_20282(int frame);  // the plunder's disc, glow, motes and rising sparks
     int Anim_20283(int frame);  // the erosion's sphere, rings, sparks and embers
     int Anim_20292(int frame);  // the three pillars of fire
@@ -283,6 +294,21 @@ public:
     int Anim_20359(int frame, const spell_kit::BodyAssets& assets);  // the white-out of a form, hit at 60
     int Anim_20370(int frame, const spell_kit::BodyAssets& assets);  // upright streaks, rings and a shake
     int Anim_20371(int frame, const spell_kit::BodyAssets& assets);  // dark sparks and rising columns
+
+    // ---- bodies of the enemy skills 20400-20499 that several classes run
+    // (spells/enemy20400)
+    int Anim_20424(int frame, const spell_kit::BodyAssets& assets);  // the falling streaks, seals and floor rings of a curse
+    int Anim_20446(int frame, const spell_kit::BodyAssets& assets);  // rising streaks and four rings, the long timing
+    int Anim_20470(int frame);  // the stance's glow at the caster and its two flashes
+    int Anim_20478(int frame, const spell_kit::BodyAssets& assets);  // the orb, halo, waves, rings and streaks at (400, 210)
+
+    // ---- bodies of the enemy skills 20500-20606 that several classes run
+    // (spells/enemy20500)
+    int Anim_20500(int frame, const spell_kit::BodyAssets& assets);  // the announcement of the coming spell
+    int Anim_20528(int frame, const spell_kit::BodyAssets& assets);  // the resolve: the announcement, hit at 70
+    int Anim_20534(int frame, const spell_kit::BodyAssets& assets);  // the mask swelling over the glow
+    int Anim_20576(int frame);  // the long pause: the darkening alone, hit at 80
+    int Anim_20592(int frame);  // the long white-out of a phase change
 };
 
 // Deletes an action through its base class. No spell class adds data, so

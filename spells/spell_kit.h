@@ -110,6 +110,8 @@ struct SpellTable {
     void (*adjustValues)(CSpell& spell) = nullptr;
     // After the status entries of the passives step, before the enemy-cast set.
     void (*afterStatuses)(CSpell& spell) = nullptr;
+    // The constructor's last step, after the enemy-cast set and its entries.
+    void (*afterEnemyCast)(CSpell& spell) = nullptr;
 };
 
 const SpellRow* FindRow(const SpellTable& table, int id);
@@ -117,8 +119,8 @@ const SpellRow* FindRow(const SpellTable& table, int id);
 // Builds the class `id` of the table into a freshly constructed spell:
 // links, id and level, name, cost, values, the set's value step, the level
 // rule, the passives, the status entries, the set's status step, the
-// enemy-cast set with its entries, and the last entries. An id without a
-// row keeps the defaults of CSpell.
+// enemy-cast set with its entries, the last entries and the set's last
+// step. An id without a row keeps the defaults of CSpell.
 void BuildSpell(CSpell& spell, const SpellTable& table, int id, int level, CBattle* battle);
 
 // Whether the action's caster stands in an enemy slot.
@@ -199,6 +201,10 @@ void Alpha(int parameter);
 void Reset();
 // A white box over the whole screen under additive blending at p.
 void Flash(int parameter);
+// The concentrate's glow at the target (picture slot 0, twice, additive at
+// 8 f) on frames 0-29 and its two white flashes on frames 15-44, which the
+// announcements of several sets draw over their own timings.
+void GlowAndFlashes(CSpell& s, int f);
 // Writes the screen-shake amplitude (a negative value writes 0).
 void Shake(CSpell& s, int amplitude);
 
@@ -259,10 +265,16 @@ void SpawnSparks(CSpell& s, int first, int last, int count, const SparkRanges& r
 // spin (set, not added: the random angle shows on the first frame only),
 // alpha - 5.
 void DrawSparks(CSpell& s, int first, int last, int handle, int slowdown = 102, int shrink = 110);
+// The same drawn under alpha blending at scale / scaleDivisor (shrinking x 100 / 110).
+void DrawSparksAlpha(CSpell& s, int first, int last, int handle, int slowdown, double scaleDivisor);
 
 // The four rings that rise about the target, one every five frames, with
 // picture slot 1, spinning 18 degrees a frame (no reset follows).
 void FourRings(CSpell& s, int f);
+
+// A whole body of the rising columns and the four rings over them, with
+// the body's own timing and assets.
+int ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a);
 
 // The columns rising about the target in records 0-99: three spawns a
 // frame on frames 0-29, words 1 x, 2 y (hundredths), 3 x step, 4 y step,

@@ -34,7 +34,7 @@ bool PlayBattleSceneSteps(CEvent& e, const BattleScene& s) {
     const int after = s.battleStep + 10;
     if (e.step == s.battleStep) {
         ScriptedEnemy enemies[5];
-        const bool strong = s.strongInMode && FlagOf(e, 3031) != 0;
+        const bool strong = s.strongInMode && StrongBossVariant(e) == 2;
         for (int i = 0; i < s.enemyCount && i < 5; ++i) {
             enemies[i] = s.enemies[i];
             if (strong) enemies[i].variant = 2;

@@ -5,9 +5,4 @@
 
 using namespace spell_kit;
 
-int CSpell::Anim_00508(int f, const BodyAssets& assets) {
-    if (!OpenFrame(*this, f, {50, 20, 128, 1}, assets)) return ANIM_DONE;
-    RisingColumns(*this, f);
-    FourRings(*this, f);
-    return CloseFrame(*this, f);
-}
+int CSpell::Anim_00508(int f, const BodyAssets& assets) { return ColumnsAndRings(*this, f, {50, 20, 128, 1}, assets); }

@@ -142,6 +142,7 @@ int Vortex(CSpell& s, int f) {
 }  // namespace chara600_645
 
 int CSpell_00645::Animate(int f) { return Anim_00645(f, chara600_645::kFreezing); }
-int CSpell_00646::Animate(int f) { return chara600_645::PetalRipples(*this, f); }
+int CSpell::Anim_00646(int f) { return chara600_645::PetalRipples(*this, f); }
+int CSpell_00646::Animate(int f) { return Anim_00646(f); }
 int CSpell_00647::Animate(int f) { return Anim_00598(f, chara600_645::kEmbrace); }
 int CSpell_00648::Animate(int f) { return chara600_645::Vortex(*this, f); }

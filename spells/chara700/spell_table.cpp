@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "battle/battle.h"
+#include "platform/platform.h"
 #include "spells/chara700/chara700.h"
 
 using namespace spell_kit;
@@ -9,12 +10,12 @@ using namespace spell_kit;
 namespace chara700_table {
 namespace {
 
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
+constexpr LevelRule PCT = LEVEL_RULE_PERCENT, FLAT = LEVEL_RULE_NONE;
 
 constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS;
 constexpr int ALLY = TARGET_ONE_ALLY, ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF;
 constexpr int PHYS = ELEMENT_PHYSICAL;
-constexpr int FIRE = ELEMENT_FIRE, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE, MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK, VOID = ELEMENT_VOID;
+constexpr int FIRE = ELEMENT_FIRE, COLD = ELEMENT_COLD, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE, MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK, VOID = ELEMENT_VOID;
 constexpr int BOOST = 22;
 constexpr StatusStep ENEMY = STATUS_ENEMY_CAST, LAST = STATUS_AFTER_ENEMY_CAST;
 
@@ -54,6 +55,34 @@ const SpellRow kSpells[] = {
     {741, "六芒の恵み",       ALL,    SPIRIT, {100, 0, 0, 0},    {50, 0}, 140, PCT, 4,      4400, 5},
     {742, "螺旋花嵐",         ALL,    SPIRIT, {128, 48, 0, 0},   {0, 25}, 128, PCT, 20,     3600, 7},
     {743, "憤怒の鼓動",       ALLIES, SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  3300, 7},
+    {745, "氷華穿",           ONE,    COLD,   {0, 120, 0, 0},    {0, 50}, 140, PCT, 30,     7500, 2},
+    {746, "黒影穿",           ONE,    DARK,   {0, 164, 0, 0},    {0, 50}, 164, PCT, -30,    3000, 8},
+    {747, "天嵐大輪",         ALL,    WIND,   {0, 136, 0, 0},    {0, 50}, 150, PCT, 0,      4000, 6},
+    {748, "祈祷大輪",         ALL,    SPIRIT, {0, 160, 0, 0},    {0, 50}, 160, PCT, 30,     2800, 8},
+    {750, "一閃斬",           ONE,    PHYS,   {140, 0, 0, 0},    {50, 0}, 140, PCT, 8,      5800, 3},
+    {751, "黒影撃",           ONE,    DARK,   {156, 0, 0, 0},    {50, 0}, 156, PCT, 8,      4500, 4},
+    {752, "烈風陣",           ALL,    WIND,   {136, 0, 0, 0},    {50, 0}, 136, PCT, 24,     4000, 6},
+    {753, "灼光陣",           ALL,    FIRE,   {120, 0, 0, 0},    {50, 0}, 200, PCT, 0,      3600, 7},
+    {755, "星辰斬",           ONE,    MYSTIC, {0, 160, 0, 0},    {0, 50}, 125, PCT, 20,     5400, 5},
+    {756, "祈祷嵐",           ALL,    SPIRIT, {0, 132, 0, 0},    {0, 50}, 212, PCT, 10,     1200, 9},
+    {757, "光輪の祈り",       ALLY,   SPIRIT, {0, -25, 0, 0},    {0, 0},  100, PCT, 100000, 5000, 4},
+    {760, "疾風乱舞",         ALL,    WIND,   {0, 136, 0, 0},    {0, 50}, 136, PCT, 10,     4000, 7},
+    {761, "剛刃突",           ONE,    PHYS,   {172, 0, 0, 0},    {50, 0}, 150, PCT, 48,     5250, 4},
+    {762, "翠嵐乱舞",         ALL,    WIND,   {124, 124, 0, 0},  {0, 50}, 140, PCT, 0,      3800, 8},  // and nature
+    {765, "豪撃弾",           ONE,    PHYS,   {150, 0, 0, 0},    {50, 0}, 150, PCT, -4,     6600, 5},
+    {766, "氷華天墜",         ALL,    COLD,   {0, 120, 0, 0},    {0, 50}, 120, PCT, 24,     4000, 4},
+    {767, "灼光天墜",         ALL,    FIRE,   {0, 120, 0, 0},    {0, 50}, 120, PCT, 24,     4000, 4},
+    {768, "魔晶の守り",       ALLIES, MYSTIC, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  3000, 10},
+    {770, "紅蓮穿",           ONE,    FIRE,   {0, 155, 0, 0},    {0, 50}, 155, PCT, -10,    5800, 4},
+    {771, "無窮大輪",         ALL,    VOID,   {0, 120, 0, 0},    {0, 50}, 200, PCT, 100,    3000, 5},
+    {772, "魔晶大輪",         ALL,    MYSTIC, {0, 166, 0, 0},    {0, 50}, 120, PCT, 0,      4000, 6},
+    {773, "空蝉の息吹",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5600, 5},
+    {775, "紅蓮の加護",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5000, 12},
+    {776, "凍牙の加護",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5000, 6},
+    {800, "鉄拳の加護",       ALLIES, PHYS,   {-5, 0, 0, 0},     {0, 0},  100, FLAT, 10000, 4000, 8},
+    {801, "聖霊の構え",       SELF,   SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   FLAT, 10000, 7000, 8},
+    {802, "夜叉陣",           ALL,    DARK,   {140, 0, 0, 0},    {50, 0}, 140, PCT, 10000,  2800, 5},
+    {803, "森羅の加護",       ALLIES, NATURE, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  6000, 10},
 };
 
 // Amounts and chances at level 1 with their step per level above 1.
@@ -119,6 +148,24 @@ const SpellStatus kStatuses[] = {
     {738, BOOST,       STATUS_SET, 1, 1,      STATUS_SET, 10000, 0,  1, ENEMY},
     {742, STATE_PARALYSIS, STATUS_ADD, 4000, 0, STATUS_ADD, 54, 4,   0, LAST},
     {742, STATE_HEAVY, STATUS_ADD, 12000, 0,  STATUS_ADD, 74, 4,     0, LAST},
+    {745, STATE_SHOCK, STATUS_ADD, 4000, 0,   STATUS_ADD, 66, 3,     0},
+    {745, STATE_SHOCK, STATUS_SET, 4000, 0,   STATUS_SET, 150, 0,    0, ENEMY},
+    {746, STATE_SHOCK, STATUS_ADD, 4000, 0,   STATUS_ADD, 88, 0,     0},
+    {746, STATE_SILENCE, STATUS_ADD, 12000, 1500, STATUS_ADD, 100, 0, 0},
+    {746, STATE_ATK,   STATUS_ADD, -12, -1,   STATUS_ADD, 75, 0,     0},
+    {746, STATE_DEF,   STATUS_ADD, -12, -1,   STATUS_ADD, 75, 0,     0},
+    {746, STATE_MAG,   STATUS_ADD, -12, -1,   STATUS_ADD, 75, 0,     0},
+    {746, STATE_MND,   STATUS_ADD, -12, -1,   STATUS_ADD, 75, 0,     0},
+    {746, STATE_SPD,   STATUS_ADD, -12, -1,   STATUS_ADD, 75, 0,     0},
+    {746, STATE_SHOCK, STATUS_SET, 4000, 0,   STATUS_SET, 100, 0,    0, ENEMY},
+    {746, STATE_SILENCE, STATUS_SET, 15000, 0, STATUS_SET, 100, 0,   0, ENEMY},
+    {746, STATE_ATK,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
+    {746, STATE_DEF,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
+    {746, STATE_MAG,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
+    {746, STATE_MND,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
+    {746, STATE_SPD,   STATUS_SET, -66, 0,    STATUS_SET, 100, 0,    0, ENEMY},
+    {753, STATE_POISON, STATUS_SET, 12000, 0, STATUS_SET, 80, 0,     0, ENEMY},
+    {803, BOOST,       STATUS_ADD, 34, 4,     STATUS_SET, 10000, 0,  1},
     {719, STATE_ATK,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_DEF,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
     {719, STATE_MAG,   STATUS_ADD, 33, 4,     STATUS_ADD, 10000, 0,  0, ENEMY},
@@ -157,6 +204,21 @@ const EnemyCastRow kEnemyCast[] = {
     {737, {0, 0, 0, 0},      {0, 0},  0,    10000, 4000},
     {738, {0, 0, 0, 0},      {0, 0},  0,    10000, 4000},
     {742, {100, 32, 0, 0},   {0, 50}, 128,  20,   3600, ENEMY_CAST_VALUES},
+    {745, {0, 75, 0, 0},     {0, 50}, 100,  30,   8500},
+    {746, {0, 105, 0, 0},    {0, 50}, 120,  -30,  3800},
+    {747, {0, 70, 0, 0},     {0, 50}, 150,  0,    3000},
+    {748, {0, 70, 0, 0},     {0, 50}, 150,  30,   3000},
+    {750, {80, 0, 0, 0},     {50, 0}, 135,  8,    6400},
+    {751, {66, 0, 0, 0},     {50, 0}, 300,  8,    3500},
+    {752, {80, 0, 0, 0},     {50, 0}, 100,  24,   4000},
+    {753, {60, 0, 0, 0},     {50, 0}, 150,  0,    2000},
+    {760, {0, 80, 0, 0},     {0, 50}, 128,  10,   4000},
+    {761, {120, 0, 0, 0},    {50, 0}, 120,  48,   4500},
+    {762, {66, 66, 0, 0},    {0, 50}, 112,  0,    2800},
+    {765, {150, 0, 0, 0},    {50, 0}, 150,  -24,  1000},
+    {770, {0, 100, 0, 0},    {0, 50}, 150,  -10,  5000},
+    {771, {0, 100, 0, 0},    {0, 50}, 100,  100,  3000},
+    {772, {0, 120, 0, 0},    {0, 50}, 120,  0,    2000},
 };
 
 int CasterState(CSpell& s, int state) {
@@ -164,8 +226,64 @@ int CasterState(CSpell& s, int state) {
     return u != nullptr ? u->stateValues[state].value : 0;
 }
 
+int CasterSkill(CSpell& s, int skill) { return s.battle != nullptr ? s.battle->SkillLevel(s.battle->actorSlot, skill) : 0; }
+
+// The ice carries shock and death, the flame silence and two debuffs, the
+// more likely (and for the flame the stronger) while the caster reads; with
+// the passive 169 and the reading both grow further.
+void IceAndFlame(CSpell& s) {
+    const int r = CasterState(s, chara700_states::READING), L = s.level;
+    const bool boost = CasterSkill(s, 169) >= 1 && r >= 1;
+    auto add = [&s](int state, int amount, int chance) {
+        s.statusSlots[state].amount += amount;
+        s.statusSlots[state].chance += chance;
+    };
+    if (s.id == 766) {
+        const int chance = 24 * r + 4 * L + 46 + (boost ? 20 : 0);
+        add(STATE_SHOCK, 100, chance);
+        add(STATE_DEATH, 100, chance);
+    } else {
+        const int debuff = -(L + 8 * r + 9) - (boost ? 6 : 0), chance = 24 * r + 4 * L + 66 + (boost ? 10 : 0);
+        add(STATE_SILENCE, 9000 * r + 14000, 24 * r + 4 * L + 56 + (boost ? 12 : 0));
+        add(STATE_MAG, debuff, chance);
+        add(STATE_SPD, debuff, chance);
+    }
+    if (boost) {
+        s.damageCoefficients[1] += 20;
+        s.powerPercent += 30;
+    }
+}
+
 // 718 costs less the higher its level.
 void AdjustValues(CSpell& s) {
+    // The reading (and for 765 the passive 480) strengthens character 54's
+    // spells and lengthens the wait of the three others.
+    if (s.id >= 765 && s.id <= 768) {
+        const int reading = CasterState(s, chara700_states::READING);
+        if (s.id == 765) {
+            const int b = 60 * reading + 20 * CasterSkill(s, 480) + 150;
+            s.damageCoefficients[0] = b;
+            s.powerPercent = b;
+        } else {
+            s.gaugeAfterAction = s.id == 768 ? 2500 * reading + 3000 : 3000 * reading + 4000;
+        }
+    }
+    if (s.id == 762) s.elementFlags[ELEMENT_NATURE] = 1;
+    // 773 waits the longer the higher its level.
+    if (s.id == 773) s.gaugeAfterAction = 300 * s.level + 5300;
+    // 755 takes spirit in the good stance and dark in the evil one.
+    if (s.id == 755) {
+        if (CasterState(s, chara700_states::RULER_GOOD) >= 1) {
+            s.elementFlags[ELEMENT_MYSTIC] = 0;
+            s.elementFlags[ELEMENT_SPIRIT] = 1;
+        }
+        if (CasterState(s, chara700_states::RULER_EVIL) >= 1) {
+            s.elementFlags[ELEMENT_MYSTIC] = 0;
+            s.elementFlags[ELEMENT_DARK] = 1;
+        }
+    }
+    // 750 strikes every opponent once the dish count reaches 11 - level.
+    if (s.id == 750 && CasterState(s, chara700_states::DISH_COUNT) >= 11 - s.level) s.targetKind = TARGET_ALL_OPPONENTS;
     if (s.id == 718) s.cost += 35 - s.level;
     // 738 heals from level 2 on, at a power of 100 before the level rule.
     if (s.id == 738) {
@@ -237,8 +355,87 @@ void Wrath(CSpell& s) {
     }
 }
 
+// 747 takes one extra effect from the first element shift a party caster
+// holds (fire to physical; the void shift gives none).
+void ElementShift(CSpell& s) {
+    if (s.battle == nullptr || s.battle->actorSlot > 11) return;
+    int shift = -1;
+    for (int e = 0; e < 8 && shift < 0; e++) {
+        if (CasterState(s, chara700_states::SHIFT_FIRE + e) >= 1) shift = e;
+    }
+    auto add = [&s](int state, int amount) {
+        s.statusSlots[state].amount += amount;
+        s.statusSlots[state].chance += 100;
+    };
+    switch (shift) {
+    case ELEMENT_FIRE: s.damageCoefficients[1] += 50; break;
+    case ELEMENT_COLD: add(STATE_HEAVY, 16000); add(STATE_SILENCE, 16000); break;
+    case ELEMENT_WIND: add(STATE_SPD, -24); break;
+    case ELEMENT_NATURE: add(STATE_POISON, 24000); add(STATE_PARALYSIS, 4000); break;
+    case ELEMENT_MYSTIC: s.cost -= 2; break;
+    case ELEMENT_SPIRIT: s.gaugeAfterAction = 6600; break;
+    case ELEMENT_DARK: add(STATE_ATK, -20); add(STATE_MAG, -20); break;
+    case ELEMENT_PHYSICAL: s.powerPercent += 66; break;
+    default: break;
+    }
+}
+
+// 751 carries one more ailment for each dish counted, up to seven, each the
+// stronger the higher the count and the level.
+void Dishes(CSpell& s) {
+    const int c = CasterState(s, chara700_states::DISH_COUNT);
+    const int d = 5 * (s.level - 1) + 100;
+    struct Ailment {
+        int state, base, step, chance;
+    };
+    static constexpr Ailment kAilments[5] = {{STATE_POISON, 4000, 400, 66}, {STATE_TERROR, 5000, 500, 66},
+                                             {STATE_HEAVY, 4000, 400, 66}, {STATE_SILENCE, 5000, 500, 66},
+                                             {STATE_PARALYSIS, 3600, 300, 50}};
+    for (int k = 0; k < 5 && c >= k + 1; k++) {
+        const Ailment& a = kAilments[k];
+        s.statusSlots[a.state].amount += (a.base + a.step * (c - (k + 1))) * d / 100;
+        s.statusSlots[a.state].chance += a.chance;
+    }
+    if (c >= 6) {
+        s.statusSlots[STATE_SHOCK].amount += 100;
+        s.statusSlots[STATE_SHOCK].chance += 3 * (s.level - 1) + 4 * c + 16;
+    }
+    if (c >= 7) {
+        s.statusSlots[STATE_DEATH].amount += 100;
+        s.statusSlots[STATE_DEATH].chance += 3 * (c - 7) + 3 * (s.level - 1) + 40;
+    }
+}
+
 // The boosts read from the caster once its passives are in.
 void AfterStatuses(CSpell& s) {
+    if (s.id == 747) ElementShift(s);
+    if (s.id == 766 || s.id == 767) IceAndFlame(s);
+    // 800 cures each of five ailments with an even chance, drawn as it is built.
+    if (s.id == 800) {
+        for (int state : {STATE_POISON, STATE_PARALYSIS, STATE_HEAVY, STATE_TERROR, STATE_SILENCE}) {
+            if (RandomInt(1) != 1) continue;
+            s.statusSlots[state].amount = -1;
+            s.statusSlots[state].chance += 10000;
+        }
+    }
+    // 755 in the good stance lowers the five modifiers.
+    if (s.id == 755 && CasterState(s, chara700_states::RULER_GOOD) >= 1) {
+        for (int state = STATE_ATK; state <= STATE_SPD; state++) {
+            s.statusSlots[state].amount -= s.level + 11;
+            s.statusSlots[state].chance += 100;
+        }
+    }
+    // The enemy-cast values of 751 write no status, so its dishes count for
+    // every caster.
+    if (s.id == 751) Dishes(s);
+    // 753's poison grows with the dishes; an enemy's is set after.
+    if (s.id == 753) {
+        const int c = CasterState(s, chara700_states::DISH_COUNT);
+        s.statusSlots[STATE_POISON].amount += 500 * c + 5000;
+        s.statusSlots[STATE_POISON].chance += c + 55;
+    }
+    // An enemy's 750 stays on one opponent.
+    if (s.id == 750 && CastByEnemy(s)) s.targetKind = TARGET_ONE_OPPONENT;
     if (s.id == 743) Wrath(s);
     if (s.id >= 725 && s.id <= 727) Inversion(s);
     if (s.id == 717 && s.battle != nullptr) Companions(s);
@@ -251,7 +448,39 @@ void AfterStatuses(CSpell& s) {
     if (s.id == 737 && CastByEnemy(s)) s.targetKind = TARGET_ONE_OPPONENT;
 }
 
-const SpellTable kTable = {kSpells, kStatuses, kEnemyCast, AdjustValues, AfterStatuses};
+// 760 takes the extras of each mask the caster wears, whoever casts it.
+void Masks(CSpell& s) {
+    const int m = 2 * s.level + 14;
+    auto add = [&s](int state, int amount, bool set) {
+        StatusSlot& slot = s.statusSlots[state];
+        slot.amount = set ? amount : slot.amount + amount;
+        slot.chance += 80;
+    };
+    if (CasterState(s, STATE_MOOD_JOY) >= 1) {
+        s.defenceShares[1] -= 20;
+        add(STATE_DEF, -m, false);
+        add(STATE_MND, -m, false);
+    }
+    if (CasterState(s, STATE_MOOD_ANGER) >= 1) {
+        s.damageCoefficients[1] += 20;
+        add(STATE_SHOCK, 100, true);
+    }
+    if (CasterState(s, STATE_MOOD_SORROW) >= 1) {
+        s.powerPercent += 36;
+        add(STATE_SILENCE, 24000, true);
+    }
+    if (CasterState(s, STATE_MOOD_PLEASURE) >= 1) {
+        s.gaugeAfterAction += 2000;
+        add(STATE_SPD, -m, false);
+    }
+}
+
+// The constructor's last step.
+void AfterEnemyCast(CSpell& s) {
+    if (s.id == 760) Masks(s);
+}
+
+const SpellTable kTable = {kSpells, kStatuses, kEnemyCast, AdjustValues, AfterStatuses, AfterEnemyCast};
 
 }  // namespace
 }  // namespace chara700_table

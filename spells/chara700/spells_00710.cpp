@@ -22,120 +22,16 @@ const BodyAssets kMoonStorm = {{"img2/Spell/377.png", "img1/Spell/240.png", "img
                                {"bgm2/SE/Spell/00507.wav"}};
 constexpr int TURN = 99000;  // 711's turn, a word of the work area apart from the pools
 
-// Bursts of sparks: words 1 x, 2 y (hundredths), 3 direction, 4 speed, 5 scale
-// (hundredths), 6 angle, 7 alpha, each within +-spread pixels of a point.
-void SpawnBurst(CSpell& s, int first, int last, int count, int x, int y, int spread, int speedRange) {
-    for (int n = 0; n < count; n++) {
-        int32_t* r = Spawn(s, first, last);
-        if (r == nullptr) return;
-        r[1] = (spread > 0 ? x + spread - RandomInt(2 * spread) : x) * 100;
-        r[2] = (spread > 0 ? y + spread - RandomInt(2 * spread) : y) * 100;
-        r[3] = RandomInt(359);
-        r[4] = RandomInt(speedRange) + 500;
-        r[5] = RandomInt(70) + 5;
-        r[6] = RandomInt(359);
-        r[7] = RandomInt(200) + 300;
-    }
-}
-// Drawn under alpha blending, slowing and fading by 9 a frame; never freed.
-void DrawBurst(CSpell& s, int first, int last, int handle) {
-    for (int k = first; k <= last; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Alpha(r[7]);
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] * DEGREE, handle);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / 110;
-        r[7] -= 9;
-    }
-}
 }  // namespace
 }  // namespace chara700_00710
 
 using namespace chara700_00710;
 
-// Four fliers run in on points near the target, leaving trails and sparks,
-// then a burst at the target. Fliers 0-99: 1, 2 centre (hundredths), 3
-// radius, 4 its step, 5 angle, 6 size, 7 its step; trails 100-999: 1 x, 2 y,
-// 3 scale (2000ths); sparks 1000-1999: 3 direction, 4 speed, 5 scale
-// (thousandths), 6 growth, 7 angle, 8 alpha, 9 turn; burst 2000-2199.
+// Four fliers closing on the target, their trails and sparks, then a burst.
 int CSpell_00710::Animate(int f) {
     if (!OpenFrame(*this, f, {78, 36, 160, 1}, kFliers)) return ANIM_DONE;
     Reset();
-    if (f <= 15 && f % 5 == 0) {
-        if (int32_t* r = Spawn(*this, 0, 99)) {
-            r[1] = (TargetX() + 40 - RandomInt(80)) * 100;
-            r[2] = (TargetY() + 10 - RandomInt(80)) * 100;
-            r[3] = RandomInt(60000) + 30000;
-            r[4] = r[3] / 16;
-            r[5] = 90 * RecordIndex(*this, r) + RandomInt(60);
-            r[6] = r[3] / 33 + 3000;
-            r[7] = r[6] / 20;
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        const int32_t x = r[1] + (int32_t)(r[3] * std::cos(r[5] * DEGREE));
-        const int32_t y = r[2] + (int32_t)(r[3] * std::sin(r[5] * DEGREE));
-        Alpha(255);
-        Rot(*this, x / 100, y / 100, r[6] / 2000.0, 0, imageHandles[0]);
-        Rot(*this, x / 100, y / 100, r[6] / 2000.0, 0, imageHandles[0]);
-        r[0] += 1;
-        r[3] -= r[4];
-        r[6] -= r[7];
-        if (int32_t* t = Spawn(*this, 100, 999)) {
-            t[1] = x;
-            t[2] = y;
-            t[3] = 2 * r[6];
-        }
-        for (int n = 0; n < 4; n++) {
-            int32_t* p = Spawn(*this, 1000, 1999);
-            if (p == nullptr) break;
-            p[1] = x + RandomInt(40) - 20;
-            p[2] = y + RandomInt(40) - 20;
-            p[3] = RandomInt(359);
-            p[4] = RandomInt(1000) + 1000;
-            p[5] = 91 - 5 * r[0];
-            p[6] = RandomInt(8) + 2;
-            p[7] = RandomInt(359);
-            p[8] = RandomInt(150) + 100;
-            p[9] = 4 - RandomInt(8);
-        }
-        if (r[0] == 17) r[0] = 0;
-    }
-    for (int k = 100; k <= 999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(40 - 2 * r[0]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[3] / 2000.0, 0, imageHandles[1]);
-        r[0] += 1;
-    }
-    for (int k = 1000; k <= 1999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 1000.0, r[7] * DEGREE, imageHandles[1]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[5] += r[6];
-        r[8] -= 10;
-        r[3] += r[9];
-        r[4] = r[4] * 100 / 110;
-    }
-    if (f >= 20 && f <= 33)
-        SpawnBurst(*this, 2000, 2199, 8, TargetX(), TargetY(), 30, 2500);
-    DrawBurst(*this, 2000, 2199, imageHandles[2]);
-    if (f >= 20 && f <= 31) Flash(120 - 6 * (f - 20));
-    if (f >= 32 && f <= 51) Flash(120 - 6 * (f - 32));
-    Reset();
-    int shake = 0;
-    if (f >= 20 && f <= 31) shake = 38 - f;
-    else if (f >= 32 && f <= 47) shake = 51 - f;
-    Shake(*this, shake);
+    chara700_forms::Fliers(*this, f, false);
     return CloseFrame(*this, f);
 }
 void CSpell_00710::OnHit() {}
@@ -225,9 +121,9 @@ int CSpell_00712::Animate(int f) {
         Turned(*this, r[1], r[2], 4, 3 - 0.15 * age, 0, imageHandles[2]);
         Reset();
         r[0] += 1;
-        if (r[0] == 2) SpawnBurst(*this, 2000, 2499, 24, r[1], r[2], 0, 2500);
+        if (r[0] == 2) chara700_forms::SpawnAlphaBurst(*this, 2000, 2499, 24, r[1], r[2], 0, 2500);
     }
-    DrawBurst(*this, 2000, 2499, imageHandles[1]);
+    chara700_forms::DrawAlphaBurst(*this, 2000, 2499, imageHandles[1]);
     if (f >= 10 && f <= 69) {
         Add(5 * (f - 10) / 2);
         DrawBox(0, 0, 800, 600, MakeColour(255, 55, 255), 1);

@@ -17,8 +17,6 @@ const BodyAssets kDarkBlow = {{"img1/Spell/106.png", "img1/Spell/057.png", "img1
                                "img1/Spell/032.png"},
                               {"bgm2/SE/Spell/00736.wav"}};
 const BodyAssets kRisingRings = {{"img1/Spell/034.png", "img1/Spell/035.png"}, {"bgm1/SE/Spell/00511.wav"}};
-const BodyAssets kBoost = {{"img1/Spell/102.png", "img1/Spell/110.png", "img1/Spell/146.png", "img1/Spell/145.png"},
-                           {"bgm1/SE/Spell/00537.wav"}};
 
 // Sparks flying out of a point: words 1 x, 2 y (hundredths), 3 direction, 4
 // speed, 5 scale (hundredths), 6 angle, 7 alpha; each within 30 pixels of it.
@@ -183,5 +181,8 @@ void CSpell_00737::OnHit() {
     if (p > 0) u->hp -= u->hp * p / 100;
 }
 
-int CSpell_00738::Animate(int f) { return Anim_00738(f, kBoost); }
+int CSpell_00738::Animate(int f) { return Anim_00738(f, chara700_assets::ALLIES_GLOW); }
 void CSpell_00738::OnHit() {}
+
+const spell_kit::BodyAssets chara700_assets::ALLIES_GLOW = {
+    {"img1/Spell/102.png", "img1/Spell/110.png", "img1/Spell/146.png", "img1/Spell/145.png"}, {"bgm1/SE/Spell/00537.wav"}};

@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "platform/platform.h"
 #include "spells/chara700/chara700.h"
+#include "spells/chara700/forms.h"
 
 using namespace spell_kit;
 
@@ -40,18 +41,7 @@ int CSpell_00740::Animate(int f) {
             r[6] = RandomInt(150) + 100;
         }
     }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Turned(*this, r[1] / 100, r[2] / 100, r[4] / 1000.0, r[5] / 1000.0, 0, imageHandles[0]);
-        Reset();
-        r[0] += 1;
-        r[2] += r[3];
-        r[4] -= 4;
-        r[5] += r[4] * 100 / 94;
-        if (r[4] < 0) r[0] = 0;
-    }
+    chara700_forms::DrawColumns(*this, 0, 99, imageHandles[0]);
     if (f <= 12 && f % 6 == 0) {
         if (int32_t* r = Spawn(*this, 100, 199)) {
             r[1] = (tx + RandomInt(80) - 70) * 100;

@@ -23,6 +23,9 @@ void TakeBossForm(CSpell& s, int form);
 void RegainHalf(CSpell& s);
 // Raises the caster's five stat states by `amount`, to at most 100.
 void RaiseCasterStats(CSpell& s, int amount);
+// Every front-row member the action wounds loses as much maximum HP as the
+// damage, keeping at least 1.
+void CutMaxHpByDamage(CSpell& s);
 }  // namespace enemy20100
 
 // Builds a skill of the set into a freshly constructed spell.

@@ -270,13 +270,15 @@ void DarkCore(CSpell& s, int f, int glow, int ring) {
 }
 }  // namespace
 
-int CSpell_20105::Animate(int f) {
-    if (!OpenFrame(*this, f, {60, 24, 140, 1}, kAssets20105)) return ANIM_DONE;
+// The dreadful wave, which a guardian's wave of decline runs too.
+int CSpell::Anim_20105(int f, const BodyAssets& assets) {
+    if (!OpenFrame(*this, f, {60, 24, 140, 1}, assets)) return ANIM_DONE;
     DarkCore(*this, f, 3, 2);
     ExpandingBursts(*this, f, 24, 0);
     Shake(*this, f <= 49 ? (50 - f) / 3 : 0);
     return CloseFrame(*this, f);
 }
+int CSpell_20105::Animate(int f) { return Anim_20105(f, kAssets20105); }
 void CSpell_20105::OnHit() {}
 
 int CSpell_20106::Animate(int f) {

@@ -244,8 +244,8 @@ void CSpell_20107::OnHit() {}
 
 // ---- the mana annihilation
 
-int CSpell_20108::Animate(int f) {
-    if (!OpenFrame(*this, f, {75, 40, 160, 0}, kAssets20108)) return ANIM_DONE;
+int CSpell::Anim_20108(int f, const BodyAssets& assets) {
+    if (!OpenFrame(*this, f, {75, 40, 160, 0}, assets)) return ANIM_DONE;
     const int32_t* img = imageHandles;
     const int tx = TargetX(), ty = TargetY();
     Add(f <= 59 ? 6 * f : 1755 - 25 * f);
@@ -281,6 +281,7 @@ int CSpell_20108::Animate(int f) {
     return CloseFrame(*this, f);
 }
 // A target that is hit loses all its MP.
+int CSpell_20108::Animate(int f) { return Anim_20108(f, kAssets20108); }
 void CSpell_20108::OnHit() {
     if (battle == nullptr) return;
     CUnit* u = battle->At(battle->targetSlot);
@@ -301,8 +302,8 @@ void CSpell_20109::OnHit() {
 
 // ---- breaking into spirit particles
 
-int CSpell_20110::Animate(int f) {
-    if (!OpenFrame(*this, f, {80, 30, 160, 0}, kAssets20110)) return ANIM_DONE;
+int CSpell::Anim_20110(int f, const BodyAssets& assets) {
+    if (!OpenFrame(*this, f, {80, 30, 160, 0}, assets)) return ANIM_DONE;
     const int32_t* img = imageHandles;
     Add(255 - 5 * f);
     Rot(*this, TargetX(), TargetY(), 0.7 * f, 0, img[2]);
@@ -352,6 +353,7 @@ int CSpell_20110::Animate(int f) {
     }
     return CloseFrame(*this, f);
 }
+int CSpell_20110::Animate(int f) { return Anim_20110(f, kAssets20110); }
 void CSpell_20110::OnHit() {}
 
 // ---- the spirit barrage
@@ -422,7 +424,8 @@ void CSpell_20111::OnHit() {}
 
 // ---- the calamities that eat the world
 
-int CSpell_20112::Animate(int f) { return Calamity(*this, f, kAssets20112); }
+int CSpell::Anim_20112(int f, const BodyAssets& assets) { return Calamity(*this, f, assets); }
+int CSpell_20112::Animate(int f) { return Anim_20112(f, kAssets20112); }
 // Every party member, reserve included, loses all MP.
 void CSpell_20112::OnHit() {
     if (battle == nullptr) return;

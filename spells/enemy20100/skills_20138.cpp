@@ -88,8 +88,10 @@ void DrawTrails(CSpell& s, int glowDraws) {
     }
 }
 
+}  // namespace
+
 // Every front-row member wounded loses as much maximum HP as the damage.
-void CutMaxHpByDamage(CSpell& s) {
+void enemy20100::CutMaxHpByDamage(CSpell& s) {
     if (s.battle == nullptr) return;
     for (int slot = 0; slot <= 3; slot++) {
         CUnit* u = s.battle->At(slot);
@@ -98,8 +100,6 @@ void CutMaxHpByDamage(CSpell& s) {
         if (u->stats[STAT_MAX_HP] <= 0) u->stats[STAT_MAX_HP] = 1;
     }
 }
-
-}  // namespace
 
 // The rising columns and rings of the magic rising.
 int CSpell_20138::Animate(int f) { return Anim_00508(f, kRisingMagic); }
@@ -266,8 +266,8 @@ int CSpell_20148::Animate(int f) {
 
 void CSpell_20148::OnHit() { CutMaxHpByDamage(*this); }
 
-int CSpell_20149::Animate(int f) {
-    const BodyAssets& assets = kAssets20149;
+// The blade's burst and rays, which the maximum-HP cut of a later boss repeats.
+int CSpell::Anim_20149(int f, const BodyAssets& assets) {
     if (!OpenFrame(*this, f, {70, 30, 160, 1}, assets)) return ANIM_DONE;
     const int32_t* img = imageHandles;
     const int tx = TargetX(), ty = TargetY();
@@ -382,4 +382,5 @@ int CSpell_20149::Animate(int f) {
     return CloseFrame(*this, f);
 }
 
+int CSpell_20149::Animate(int f) { return Anim_20149(f, kAssets20149); }
 void CSpell_20149::OnHit() { CutMaxHpByDamage(*this); }

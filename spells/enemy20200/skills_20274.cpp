@@ -42,14 +42,12 @@ int CSpell::Anim_20296(int f) { return PlainBody(*this, f, kAnnouncement, {}); }
 int enemy20200::AnnouncementGlow(CSpell& s, int f, int hit, const char* picture) {
     const BodyAssets glow = {{picture}, {CONCENTRATE_SOUND}};
     if (!OpenFrame(s, f, {150, hit, 160, 1}, picture != nullptr ? glow : BodyAssets{})) return ANIM_DONE;
-    if (f <= 29 && picture != nullptr) {
-        Add(8 * f);
-        Rot(s, s.TargetX(), s.TargetY() - 20, 1.0, 0, s.imageHandles[0]);
-        Rot(s, s.TargetX(), s.TargetY() - 20, 1.0, 0, s.imageHandles[0]);
-        Reset();
+    if (picture != nullptr) {
+        GlowAndFlashes(s, f);
+    } else {
+        if (f >= 15 && f <= 29) Flash(5 * (f - 15));
+        if (f >= 30 && f <= 44) Flash(360 - 8 * f);
     }
-    if (f >= 15 && f <= 29) Flash(5 * (f - 15));
-    if (f >= 30 && f <= 44) Flash(360 - 8 * f);
     return CloseFrame(s, f);
 }
 

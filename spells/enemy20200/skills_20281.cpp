@@ -64,8 +64,8 @@ using namespace skills_20281;
 
 // ---- the dark strike: falling blades, a flattened ring, shards and sparks
 
-int CSpell::Anim_20281(int f) {
-    if (!OpenFrame(*this, f, {64, 26, 128, 1}, kAssets20281)) return ANIM_DONE;
+int CSpell::Anim_20281(int f, const BodyAssets& assets) {
+    if (!OpenFrame(*this, f, {64, 26, 128, 1}, assets)) return ANIM_DONE;
     const int32_t* img = imageHandles;
     const int tx = TargetX(), ty = TargetY();
     if (f >= 7 && f <= 16) {
@@ -87,7 +87,7 @@ int CSpell::Anim_20281(int f) {
     return CloseFrame(*this, f);
 }
 
-int CSpell_20281::Animate(int f) { return Anim_20281(f); }
+int CSpell_20281::Animate(int f) { return Anim_20281(f, kAssets20281); }
 void CSpell_20281::OnHit() {}
 
 // ---- the plunder: a spinning disc, a shrinking glow, motes, rising sparks

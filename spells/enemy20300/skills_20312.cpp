@@ -37,8 +37,6 @@ const BodyAssets kAssets20314 = {{"img1/Spell/118.png", "img1/Spell/119.png", "i
                                   "img1/Spell/113.png", nullptr, "img1/Spell/152.png"},
                                  {"bgm1/SE/Spell/20044.wav"}};
 const BodyAssets kAssets20315 = {{"img1/Spell/084.png", "img1/Spell/176.png"}, {"bgm1/SE/Spell/20031.wav"}};
-const BodyAssets kAssets20316 = {{"img1/Spell/139.png", "img1/Spell/027.png", "img1/Spell/159.png"},
-                                 {"bgm1/SE/Spell/20091.wav"}};
 const BodyAssets kAssets20317 = {{"img1/Spell/277.png", "img1/Spell/254.png", nullptr, nullptr, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, nullptr, "img1/Spell/149.png", "img1/Spell/090.png", nullptr, nullptr,
                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "img1/Spell/113.png",
@@ -463,7 +461,7 @@ void CSpell_20314::OnHit() {}
 int CSpell_20315::Animate(int f) { return Anim_00653(f, kAssets20315); }
 void CSpell_20315::OnHit() {}
 // The soul eater's body belongs to a set not built yet: its timing, darkening and assets.
-int CSpell_20316::Animate(int f) { return PlainBody(*this, f, {80, 30, 160, 0}, kAssets20316); }
+int CSpell_20316::Animate(int f) { return Anim_20282(f); }
 void CSpell_20316::OnHit() {}
 int CSpell_20317::Animate(int f) { return Anim_20317(f, kAssets20317); }
 void CSpell_20317::OnHit() {}

@@ -74,6 +74,50 @@ void SpawnPillars(CSpell& s, int first, int count, int xRange, int yBase) {
     }
 }
 
+// Flares (wide records 1000-1499, whole pixels): 1 x, 2 y, 3 width in
+// 200ths, 4 its growth, 5 angle, 6 spin, 7 alpha, 8 its step, 9 falling;
+// drawn warped with the pillars' streak picture, flattened to 200 / 320 of
+// their width.
+void StartFlare(CSpell& s, int f) {
+    int32_t* r = SpawnWide(s, 1000, 1499);
+    if (r == nullptr) return;
+    r[1] = s.TargetX() + 160 - RandomInt(320);
+    r[2] = 320;
+    r[3] = RandomInt(30) + f + 20;
+    r[4] = 0;
+    r[5] = RandomInt(359);
+    r[6] = RandomInt(16) + 8;
+    if (RandomInt(1) == 1) r[6] = -r[6];
+    r[7] = RandomInt(80);
+    r[8] = RandomInt(20) + 20;
+    r[9] = 0;
+}
+
+void DrawFlares(CSpell& s) {
+    for (int j = 1000; j <= 1499; j++) {
+        int32_t* r = WideRecord(s, j);
+        if (r[0] <= 0) continue;
+        Matrix4 m = MatrixIdentity();
+        m = MatrixMultiply(m, MatrixRotationZ((float)(r[5] * DEGREE)));
+        m = MatrixMultiply(m, MatrixScale(r[3] / 200.0f, r[3] / 320.0f, 1));
+        m = MatrixMultiply(m, MatrixTranslation((float)r[1], (float)r[2], 0));
+        Vector3 c[4] = {{-200, -180, 0}, {200, -180, 0}, {200, 180, 0}, {-200, 180, 0}};
+        for (Vector3& v : c) v = TransformVector(v, m);
+        Add(r[7]);
+        DrawImageWarped((int)c[0].x, (int)c[0].y, (int)c[1].x, (int)c[1].y, (int)c[2].x, (int)c[2].y, (int)c[3].x,
+                        (int)c[3].y, s.imageHandles[2], 1);
+        r[0] += 1;
+        r[3] += r[4];
+        r[5] += r[6];
+        if (r[9] == 0) {
+            r[7] += r[8];
+            if (r[7] >= 150) r[9] = 1;
+        } else {
+            r[7] -= r[8];
+        }
+    }
+}
+
 }  // namespace
 }  // namespace skills_20322
 
@@ -165,6 +209,11 @@ int CSpell::Anim_20323(int f, const BodyAssets& assets) {
         Add(1000 - 30 * d);
         Turned(*this, tx, ty, sc, sc / 3, 0, img[6]);
     }
+    if (f >= 40 && f <= 69) {
+        StartFlare(*this, f);
+        StartFlare(*this, f);
+    }
+    if (f >= 40) DrawFlares(*this);
     // Shards: 1 x, 2 y (hundredths), 3 rise, 4 angle (hundredths of a
     // degree), 5 spin, 6 size.
     if (f == 40) {

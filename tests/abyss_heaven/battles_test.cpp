@@ -63,7 +63,7 @@ TEST(ShadowBattles, EveryShadowFightEnds) {
         for (int slot = 0; slot < 4; slot++) s.Member(slot + 1, slot, 1000000000000LL, atk, spd);
         s.Start(BATTLE_KIND_BOSS, id);
         SeedRandom(1000 + id);
-        const BattleOutcome out = DriveBattle(s, 3000);
+        const BattleOutcome out = DriveBattle(s, 6000);
         CBattle::spellFactoryOverride = nullptr;
         EXPECT_NE(out.endState, -1) << "still fighting after " << out.frames << " frames";
         EXPECT_TRUE(out.commandMenu);

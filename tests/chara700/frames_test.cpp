@@ -48,6 +48,14 @@ const Timing kTimings[] = {
     {724, 80, 30, 128},  {725, 70, 20, 160},  {726, 120, 60, 160}, {727, 90, 45, 160},
     {730, 100, 50, 160}, {731, 90, 45, 160},  {735, 90, 45, 160},  {736, 70, 30, 160},  {737, 50, 20, 128},
     {738, 88, 40, 160},  {740, 80, 24, 160},  {741, 90, 32, 160},  {742, 80, 40, 160},  {743, 90, 40, 160},
+    {745, 70, 30, 160},  {746, 70, 20, 160},  {747, 60, 24, 160},  {748, 100, 60, 160},
+    {750, 70, 35, 160},  {751, 70, 40, 190},  {752, 100, 40, 160}, {753, 70, 12, 160},
+    {755, 88, 40, 160},  {756, 100, 60, 160}, {757, 70, 30, 160},
+    {760, 100, 60, 160}, {761, 100, 40, 160}, {762, 80, 30, 160},
+    {765, 70, 30, 160},  {766, 100, 70, 160}, {767, 100, 70, 160}, {768, 100, 70, 160},
+    {770, 78, 36, 160},  {771, 120, 74, 160}, {772, 90, 45, 160},  {773, 70, 30, 160},
+    {775, 70, 30, 160},  {776, 70, 30, 160},
+    {800, 70, 40, 160},  {801, 80, 30, 128},  {802, 80, 46, 160},  {803, 88, 40, 160},
 };
 
 // Running before the hit, hit from it, done from the end with every handle
@@ -196,6 +204,118 @@ TEST_F(Chara700Frames, ThePoolsFillAndEmptyOnTheirFrames) {
         {"... not before", 743, 12, 1, 0},
         {"... two sparkles a frame on frames 0-49", 738, 60, 0, 100},
         {"... and twenty waves", 731, 60, 1, 20},
+        {"745: no light before frame 6", 745, 5, 4, 0},
+        {"... the first light and its first trail, twice", 745, 6, 4, 3},
+        {"... the first cut's glow on frame 16", 745, 16, 6, 1},
+        {"... gone by frame 30", 745, 30, 6, 0},
+        {"... its 40 motes", 745, 16, 3, 40},
+        {"... its slash, twice", 745, 16, 1, 2},
+        {"... the second slash from frame 26", 745, 26, 0, 2},
+        {"746: nothing of the blow before the hit", 746, 19, 5, 0},
+        {"... 80 sparks from it", 746, 20, 5, 80},
+        {"... the flat glow three times", 746, 20, 2, 3},
+        {"... six shards a frame, each twice: twelve by frame 21", 746, 21, 1, 24, 4},
+        {"747's first column on frame 0", 747, 0, 6, 1},
+        {"... the first change bursts into 24 sparks at once", 747, 0, 1, 24},
+        {"... and the second on frame 3", 747, 3, 1, 48},
+        {"748: the first expanding picture on frame 0", 748, 0, 5, 1},
+        {"... one every even frame up to 78", 748, 79, 5, 40},
+        {"... and nothing of them from frame 80", 748, 80, 5, 0},
+        {"... the first orbiter twice on frame 0", 748, 0, 3, 2},
+        {"... twelve in each of the outer groups by frame 79", 748, 79, 3, 24},
+        {"... and twelve in the middle group", 748, 79, 4, 12},
+        {"... no orbiter from frame 80", 748, 80, 3, 0},
+        {"750: the first shard on frame 0", 750, 0, 0, 1},
+        {"... eight by frame 7", 750, 7, 0, 8},
+        {"... no trail before they turn", 750, 24, 3, 0},
+        {"... then one behind each", 750, 25, 3, 8},
+        {"... the closing glow twice on frames 25-34", 750, 25, 1, 2},
+        {"... not at the hit", 750, 35, 1, 0},
+        {"... 100 of the burst's 120 at the hit", 750, 35, 4, 100},
+        {"751's five rings a frame", 751, 0, 0, 5},
+        {"... the first impact's streak twice on frame 30", 751, 30, 3, 2},
+        {"... and its column three times", 751, 30, 2, 3},
+        {"... six impacts by frame 35", 751, 35, 3, 12},
+        {"752's first ring of four lights", 752, 0, 4, 4},
+        {"... three rings by frame 36", 752, 36, 4, 12},
+        {"... a halo every third frame", 752, 57, 9, 20},
+        {"... seventy rising sparks, kept to the end", 752, 99, 8, 70},
+        {"753's fireball twice on frame 0", 753, 0, 0, 2},
+        {"... its glow once", 753, 0, 2, 1},
+        {"... eight flames at once, two draws each", 753, 0, 1, 16},
+        {"... eight sparks and two embers", 753, 0, 3, 8},
+        {"... two embers", 753, 0, 4, 2},
+        {"... the ball drawn up to frame 10", 753, 10, 0, 2},
+        {"... and not from frame 11", 753, 11, 0, 0},
+        {"... no floor glow before the hit", 753, 11, 5, 0},
+        {"... twice from it", 753, 12, 5, 2},
+        {"... the first two flame columns' streaks", 753, 12, 7, 4},
+        {"755's three bands from frame 1", 755, 1, 3, 3},
+        {"... only the disc from frame 40", 755, 40, 3, 1},
+        {"... the 99 motes and the first pillar", 755, 40, 4, 100},
+        {"... the ring three times", 755, 40, 2, 3},
+        {"... six flakes", 755, 40, 1, 6},
+        {"... no pillar of light before the hit", 755, 39, 0, 0},
+        {"... once a frame from it", 755, 40, 0, 1},
+        {"756's halo up to frame 70", 756, 70, 1, 1},
+        {"... not after", 756, 71, 1, 0},
+        {"... no ray drawn before frame 25", 756, 24, 6, 0},
+        {"... the first petal, three draws", 756, 0, 2, 3},
+        {"... eight by frame 14", 756, 14, 2, 24},
+        {"... none drawn from frame 70", 756, 70, 2, 0},
+        {"760: no mote before frame 41", 760, 40, 0, 0},
+        {"... two a frame from it", 760, 41, 0, 2},
+        {"... 58 by frame 69", 760, 69, 0, 58},
+        {"... no band on frame 0", 760, 0, 2, 0},
+        {"... two from frame 1", 760, 1, 2, 2},
+        {"... a swirl a frame", 760, 1, 1, 2},
+        {"761's two halos a frame", 761, 50, 5, 2},
+        {"... five motes a frame up to the 200 of frame 39", 761, 39, 4, 200},
+        {"... the descending glow before the hit", 761, 39, 3, 1},
+        {"... not from it", 761, 40, 3, 0},
+        {"... the column from the hit", 761, 40, 0, 1},
+        {"... sixteen shards a frame", 761, 41, 2, 32},
+        {"762's glow below the screen", 762, 0, 3, 1},
+        {"... a whirl every even frame", 762, 30, 2, 16},
+        {"... four dust a frame from each whirl", 762, 2, 1, 16},
+        {"... a streak a frame", 762, 1, 0, 2},
+        {"765 loads on frame 1: the gathering glows", 765, 1, 4, 1},
+        {"... the wide one and its ring", 765, 1, 2, 2, 6},
+        {"... a closing mote a frame up to frame 24", 765, 29, 5, 25},
+        {"... the still ring from the hit", 765, 30, 0, 1},
+        {"... the burst of 80", 765, 30, 1, 80},
+        {"766's disc up to frame 79", 766, 79, 0, 1},
+        {"... not from 80", 766, 80, 0, 0},
+        {"... the drift of 680 by frame 79", 766, 79, 1, 680},
+        {"... none drawn from frame 80", 766, 80, 1, 0},
+        {"767's two discs", 767, 10, 0, 2, 2},
+        {"768's disc", 768, 10, 0, 1},
+        {"770 loads on frame 1: the first fireball shows then, twice", 770, 1, 0, 2},
+        {"... four by frame 15", 770, 15, 0, 8},
+        {"... its own burst, eight a frame on frames 20-33", 770, 33, 2, 8 * 14},
+        {"771's lights, one a frame from frame 0", 771, 1, 0, 2, 1},
+        {"... fifty by frame 49", 771, 49, 0, 50, 1},
+        {"... glowing from frame 70", 771, 70, 5, 50},
+        {"... and haloed", 771, 70, 4, 50},
+        {"... the centre's seal once before frame 70", 771, 69, 3, 1},
+        {"... twice from it", 771, 70, 3, 2},
+        {"... the wide seal from frame 70", 771, 70, 6, 1},
+        {"... not before", 771, 69, 6, 0},
+        {"772's outer disc three times a frame", 772, 10, 1, 3},
+        {"... the inner one once", 772, 10, 2, 1},
+        {"... an ember a frame on frames 0-29", 772, 29, 0, 30},
+        {"... kept after", 772, 60, 0, 30},
+        {"800: the first mote on frame 0", 800, 0, 3, 1},
+        {"... the lower ring of ten from frame 1", 800, 1, 0, 10},
+        {"... with a spark each", 800, 1, 1, 10},
+        {"... the upper ring of ten", 800, 1, 2, 10},
+        {"... a light column every even frame", 800, 2, 4, 2},
+        {"802: the first point's raider on frame 0", 802, 0, 4, 1},
+        {"... a point every third frame, each with its raider", 802, 3, 4, 2},
+        {"... no point shown before its tenth frame", 802, 8, 6, 0},
+        {"... the first from frame 9", 802, 9, 6, 1},
+        {"... bursting in 12 sparks", 802, 9, 7, 12},
+        {"... and 30 shards", 802, 9, 5, 30},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
@@ -228,6 +348,19 @@ TEST_F(Chara700Frames, TheShakeFollowsItsWindow) {
         {716, 79, 1},  {716, 80, 0},  {717, 9, 0},   {717, 10, 12}, {717, 71, 12}, {717, 72, 0},  {719, 79, 0},
         {719, 80, 10}, {719, 89, 1},  {719, 90, 0},
         {710, 19, 0},  {710, 20, 18}, {710, 32, 19}, {710, 47, 4},  {710, 48, 0},  {712, 0, 8},   {712, 70, 0},
+        {745, 15, 0},  {745, 16, 15}, {745, 20, 3},  {745, 21, 0},  {745, 26, 15}, {745, 30, 3},  {745, 31, 0},
+        {746, 19, 0},  {746, 20, 16}, {746, 31, 5},  {746, 32, 0},  {747, 0, 0},   {747, 1, 12},  {747, 23, 12},
+        {747, 24, 12}, {747, 35, 1},  {747, 36, 0},  {748, 0, 0},   {748, 79, 9},  {748, 80, 0},
+        {750, 34, 0},  {750, 35, 30}, {750, 49, 2},  {750, 50, 0},  {751, 29, 0},  {751, 30, 45}, {751, 44, 3},
+        {751, 45, 0},  {752, 0, 0},   {752, 9, 18},  {752, 10, 18}, {752, 89, 3},  {752, 90, 0},  {753, 11, 0},
+        {753, 12, 30}, {753, 41, 1},  {753, 42, 0},  {755, 39, 0},  {755, 40, 30}, {755, 69, 1},  {755, 70, 0},
+        {756, 19, 0},  {756, 20, 5},  {756, 69, 9},  {756, 70, 0},  {761, 39, 0},  {761, 40, 15}, {761, 68, 1},
+        {761, 69, 0},  {762, 0, 0},   {762, 11, 11}, {762, 12, 12}, {762, 39, 12}, {762, 40, 12}, {762, 51, 1},
+        {762, 52, 0},  {765, 29, 0},  {765, 30, 12}, {765, 49, 2},  {765, 50, 0},
+        {770, 19, 0},  {770, 20, 18}, {770, 32, 19}, {770, 47, 4},  {770, 48, 0},  {771, 0, 0},   {771, 9, 4},
+        {771, 10, 6},  {771, 69, 1},  {771, 70, 25}, {771, 94, 1},  {771, 95, 0},  {772, 0, 10},  {772, 49, 10},
+        {772, 50, 0},  {802, 9, 0},   {802, 10, 24}, {802, 15, 4},  {802, 16, 32}, {802, 21, 12}, {802, 22, 32},
+        {802, 45, 12}, {802, 46, 24}, {802, 57, 2},  {802, 58, 0},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -254,6 +387,18 @@ TEST_F(Chara700Frames, TheFlashesRiseAndFall) {
         {720, 10, 160}, {720, 25, 10},   {720, 26, -1},  {721, 55, 120}, {721, 64, 12},  {723, 40, 120},
         {723, 51, 10},  {723, 52, -1},   {724, 40, -1},
         {718, 99, -1},  {718, 100, 255}, {719, 40, 0},  {719, 79, 39},  {719, 80, 100}, {719, 95, -1},
+        {745, 15, -1},  {745, 16, 120},  {745, 25, 12}, {745, 26, 120}, {745, 35, 12},  {745, 36, -1},
+        {746, 20, 120}, {746, 31, 10},   {746, 32, -1}, {747, 10, -1},  {748, 69, -1},  {748, 70, 0},
+        {748, 79, 135}, {748, 80, 255},  {748, 91, 35}, {748, 92, -1},
+        {750, 34, -1},  {750, 35, 110},  {750, 44, 11}, {750, 45, -1},  {751, 30, 120}, {751, 39, 12},
+        {751, 40, -1},  {752, 50, -1},   {753, 12, 120}, {753, 21, 12}, {753, 22, -1},
+        {755, 39, -1},  {755, 40, 120},  {755, 51, 10},  {755, 52, -1}, {756, 49, -1},  {756, 50, 0},
+        {756, 69, 209}, {756, 70, 140},  {756, 79, 14},  {756, 80, -1}, {757, 40, -1},
+        {760, 19, -1},  {760, 20, 0},    {760, 39, 133}, {760, 40, -1}, {761, 39, -1},  {761, 40, 100},
+        {761, 59, 5},   {761, 60, -1},   {762, 30, -1},  {765, 29, -1},  {765, 30, 100}, {765, 39, 10},
+        {765, 40, -1},  {766, 79, -1},   {766, 80, 300}, {766, 99, 15},  {767, 90, 150}, {768, 85, 225},
+        {770, 20, 120}, {770, 31, 54},   {770, 32, 120}, {770, 51, 6},   {770, 52, -1},  {771, 49, -1},
+        {771, 50, 0},   {771, 69, 76},   {771, 70, 160}, {771, 79, 16},  {771, 80, -1},  {772, 10, -1},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
@@ -273,7 +418,7 @@ TEST_F(Chara700Frames, TheRisingDriftLeavesTheShakeAsItFindsIt) {
     test_support::DrawCallRecord record;
     RunTo(record, 711, 130);
     EXPECT_EQ(h.system->shakeAmplitude, 7);
-    for (int id : {718, 722, 724, 730, 731, 735, 743}) {
+    for (int id : {718, 722, 724, 730, 731, 735, 743, 757, 760, 766, 767, 768, 773, 775, 776, 800, 801, 803}) {
         RunTo(record, id, 130);
         EXPECT_EQ(h.system->shakeAmplitude, 7) << id;
     }
@@ -331,6 +476,93 @@ TEST_F(Chara700Frames, TheCentreOfTheWavesGrows) {
     EXPECT_EQ(drawnAt[1], 31);
     EXPECT_EQ(drawnAt[20] - drawnAt[19], 2);
     EXPECT_EQ(drawnAt[19] - drawnAt[18], 3);
+}
+
+// The three discs aim at slot 0 from frame 0 and tint the field in their
+// colours on frames 20-79.
+TEST_F(Chara700Frames, TheDiscsTintTheFieldAtThePartyRow) {
+    struct Probe {
+        int id, frame;
+        unsigned colour;
+        int alpha;  // -1: no tint
+    } probes[] = {
+        {766, 19, 0, -1}, {766, 20, MakeColour(50, 128, 255), 0}, {766, 79, MakeColour(50, 128, 255), 147},
+        {767, 40, MakeColour(255, 32, 0), 50}, {768, 41, MakeColour(192, 32, 255), 52}, {768, 80, 0, -1},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.id << " frame " << p.frame);
+        test_support::DrawCallRecord record;
+        CSpell* s = RunTo(record, p.id, p.frame);
+        EXPECT_EQ(h.battle->targetSlot, 0);
+        int alpha = -1;
+        for (const test_support::DrawCall& b : record.Boxes()) {
+            if (b.colour != 0 && b.colour != 0xFFFFFFu && b.blendMode == BLEND_ADD) {
+                EXPECT_EQ(b.colour, p.colour);
+                alpha = b.blendParameter;
+            }
+        }
+        EXPECT_EQ(alpha, p.alpha);
+        (void)s;
+    }
+}
+
+// Where single layers of the later bodies stand and how they blend, by frame
+// (positions relative to the target by the probe's anchor).
+TEST_F(Chara700Frames, TheLayersStandWhereTheyShould) {
+    enum Anchor { SCREEN, TARGET_X, TARGET };
+    struct Probe {
+        const char* what;
+        int id, frame, slot, draw;
+        Anchor anchor;
+        int x, y, blendMode, blend;
+    } probes[] = {
+        {"746's pillar over the target's column", 746, 20, 0, 0, TARGET_X, 0, 300, BLEND_ADD, 255},
+        {"... its flat glow fading", 746, 40, 3, 0, TARGET, 0, 0, BLEND_ADD, 200},
+        {"750's turning glow at the target", 750, 10, 2, 0, TARGET, 0, 0, BLEND_ADD, 100},
+        {"751's glow above the screen", 751, 10, 1, 0, TARGET_X, 0, -100, BLEND_ADD, 100},
+        {"... its first ring below the target", 751, 10, 0, 0, TARGET, 0, 30, BLEND_ADD, 50},
+        {"... the fifth ring five times as bright", 751, 10, 0, 4, TARGET, 0, 30, BLEND_ADD, 250},
+        {"... fading from frame 51", 751, 52, 0, 0, TARGET, 0, 30, BLEND_ADD, 46},
+        {"752's column fading at the middle", 752, 90, 5, 0, SCREEN, 400, 300, BLEND_ADD, 120},
+        {"753's floor glow", 753, 40, 5, 0, SCREEN, 400, 400, BLEND_ADD, 180},
+        {"755's pillar of light", 755, 70, 0, 0, TARGET_X, 0, 300, BLEND_ADD, 200},
+        {"761's falling light at the top edge on the hit", 761, 40, 1, 0, TARGET_X, 0, 0, BLEND_ADD, 255},
+        {"... far above the next frame", 761, 41, 1, 0, TARGET_X, 0, -4900, BLEND_ADD, 255},
+        {"762's glow below the screen, fading", 762, 75, 3, 0, SCREEN, 400, 900, BLEND_ADD, 130},
+        {"765's still ring above the target", 765, 45, 0, 0, TARGET, 0, -30, BLEND_ADD, 125},
+        {"771's wide seal at the middle", 771, 100, 6, 0, SCREEN, 400, 300, BLEND_ADD, 150},
+        {"772's outer disc on the target's row", 772, 10, 1, 0, TARGET_X, 400, 24, BLEND_ALPHA, 80},
+        {"... the upper one", 772, 10, 1, 1, TARGET_X, 400, -60, BLEND_ALPHA, 120},
+        {"... the inner disc", 772, 10, 2, 0, TARGET_X, 400, 0, BLEND_ADD, 80},
+        {"800's light columns at y 300", 800, 4, 4, 0, SCREEN, -1, 300, BLEND_ADD, -1},
+        {"802's points bursting", 802, 9, 6, 0, SCREEN, -1, -1, BLEND_ADD, 120},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        test_support::DrawCallRecord record;
+        CSpell* s = RunTo(record, p.id, p.frame);
+        const auto draws = record.OfPicture(s->imageHandles[p.slot]);
+        ASSERT_GT(draws.size(), (size_t)p.draw);
+        const test_support::DrawCall& d = draws[p.draw];
+        // The x of TARGET_X probes is the screen x when not 0 (the row's discs).
+        const int x = p.anchor == TARGET ? s->TargetX() + p.x : p.anchor == TARGET_X && p.x == 0 ? s->TargetX() : p.x;
+        const int y = p.anchor == TARGET || (p.anchor == TARGET_X && p.x != 0) ? s->TargetY() + p.y : p.y;
+        // Turned and matrix draws are recorded by their corners: a pixel of rounding.
+        if (p.x >= 0) EXPECT_NEAR(d.x, x, 1);
+        if (p.y >= 0 || p.anchor != SCREEN) EXPECT_NEAR(d.y, y, 1);
+        EXPECT_EQ(d.blendMode, p.blendMode);
+        if (p.blend >= 0) EXPECT_EQ(d.blendParameter, p.blend);
+    }
+}
+
+// 752's column narrows by 100 / 108 a frame from scale 4 and never below
+// 0.08 (its width in thousandths is work word 99000).
+TEST_F(Chara700Frames, TheWhirlsColumnStopsNarrowing) {
+    test_support::DrawCallRecord record;
+    CSpell* s = RunTo(record, 752, 0);
+    EXPECT_EQ(s->animScratch[99000], 3703);
+    s = RunTo(record, 752, 99);
+    EXPECT_EQ(s->animScratch[99000], 80);
 }
 
 }  // namespace

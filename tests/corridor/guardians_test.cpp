@@ -377,7 +377,10 @@ TEST(GuardianBattles, EveryBattleEnds) {
         bool command = false;
         int64_t turns = 0;
         int key = 0;
-        while (s.system->scene == SCENE_BATTLE && frames < 3000) {
+        // 4180 stands warded until its twelve summons have fallen and it
+        // stands alone: its fight runs far longer.
+        const int budget = id == 4180 ? 20000 : 3000;
+        while (s.system->scene == SCENE_BATTLE && frames < budget) {
             s.Frame(key);
             frames++;
             CBattle& b = *s.battle;
@@ -389,6 +392,16 @@ TEST(GuardianBattles, EveryBattleEnds) {
             key = 0;
             if (b.state == BATTLE_COMMAND) command = true;
             if (b.state == BATTLE_COMMAND && s.system->sceneTimer >= 10 && s.system->sceneTimer % 2 == 0) key = KEY_DECIDE;
+            // The player aims past a guardian warded against all damage
+            // (4180 while its summons stand) at an enemy that can be hurt.
+            if (b.state == BATTLE_COMMAND && b.menuState == CommandMenuState::MENU_ATTACK_TARGET) {
+                for (int slot = 12; slot <= 16; slot++) {
+                    if (b.At(slot) != nullptr && b.At(slot)->stateValues[49].value <= 0) {
+                        b.listCursor = slot - 12;
+                        break;
+                    }
+                }
+            }
         }
         CBattle::spellFactoryOverride = nullptr;
         const int state = s.battle->state;

@@ -46,7 +46,7 @@ const Timing kTimings[] = {
 // The white-outs draw no picture; the bodies of sets not built yet run as
 // their stand-ins (timing, darkening and assets) and draw none either.
 const std::set<int> kDrawsNoPicture = {20312, 20338, 20339, 20340, 20359, 20374, 20376, 20377, 20384, 20385, 20386,
-                                       20387, 20388, 20393, 20394, 20395, 20396, 20316, 20326, 20353, 20367};
+                                       20387, 20388, 20393, 20394, 20395, 20396, 20326, 20353};
 
 int White(const test_support::DrawCallRecord& record) {
     int white = -1;

@@ -282,6 +282,10 @@ TEST_F(ScriptKitTest, SpeakerNames) {
     EXPECT_STREQ(a, b);
     e.SpeakerName(-1, name, sizeof name);
     EXPECT_STREQ(name, "");
+    // The possessing sword speaks as 108 from floor 12 to the end of the
+    // first arc: its plate names it.
+    e.SpeakerName(108, name, sizeof name);
+    EXPECT_STREQ(name, "喰魂の魔剣");
 }
 
 TEST_F(ScriptKitTest, Rewards) {

@@ -18,46 +18,10 @@ namespace {
 
 const std::string kSourceDir = TEST_SOURCE_DIR;
 
-// One row of the speaker table: the speaker of the line of a step and the
-// portrait slots that step sets.
-struct ExpectedLine {
-    int speaker = 0;
-    std::vector<std::pair<int, int>> portraits;  // slot, portrait id
-};
-using SpeakerTable = std::map<int, std::map<int, ExpectedLine>>;  // event -> step -> line
-
-// "EVENT STEP:SPEAKER[/SLOT=ID]... ...", one event a line.
-SpeakerTable ReadSpeakerTable() {
-    SpeakerTable table;
-    std::ifstream in(kSourceDir + "/tests/story/speakers.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        int event = 0;
-        words >> event;
-        if (event >= 500) continue;  // checked with their branch setups by their set's test
-        std::string cell;
-        while (words >> cell) {
-            ExpectedLine row;
-            int step = 0;
-            std::size_t at = 0;
-            step = std::stoi(cell, &at);
-            std::string rest = cell.substr(at + 1);
-            std::size_t slash = rest.find('/');
-            row.speaker = std::stoi(rest.substr(0, slash));
-            while (slash != std::string::npos) {
-                const std::size_t next = rest.find('/', slash + 1);
-                const std::string pair = rest.substr(slash + 1, next - slash - 1);
-                const std::size_t eq = pair.find('=');
-                row.portraits.emplace_back(std::stoi(pair.substr(0, eq)), std::stoi(pair.substr(eq + 1)));
-                slash = next;
-            }
-            table[event][step] = row;
-        }
-    }
-    return table;
-}
+// event -> step -> line of the floor 1-4 scenes (events below 500; the
+// later sets check theirs with their branch setups).
+using SpeakerTable = LineTable;
+SpeakerTable ReadSpeakerTable() { return ReadLineTable("tests/story/speakers.txt", 0, 499); }
 
 struct GlossaryRow {
     std::string kind, name;

@@ -1,6 +1,8 @@
 #include "story_env.h"
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "app/system.h"
 #include "battle/battle.h"
@@ -172,6 +174,26 @@ void StoryTest::ExpectFullWidth(const ScriptRun& run, int number) {
     }
 }
 
+std::vector<std::string> RetiredNames() {
+    std::vector<std::string> names;
+    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/content/glossary.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cols;
+        std::istringstream split(line);
+        std::string col;
+        while (std::getline(split, col, '\t')) cols.push_back(col);
+        if (cols.size() < 4) continue;
+        std::istringstream list(cols[3]);
+        std::string name;
+        while (std::getline(list, name, ',')) {
+            if (!name.empty()) names.push_back(Utf8ToSjis(name));
+        }
+    }
+    return names;
+}
+
 bool IsFullWidthDialogue(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -189,4 +211,57 @@ bool VisitsInOrder(const ScriptRun& run, const std::vector<int>& steps) {
         if (k < steps.size() && s == steps[k]) ++k;
     }
     return k == steps.size();
+}
+
+LineTable ReadLineTable(const std::string& relativePath, int first, int last) {
+    LineTable table;
+    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + relativePath);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        int event = 0;
+        words >> event;
+        if (event < first || event > last) continue;
+        std::string cell;
+        while (words >> cell) {
+            ExpectedLine row;
+            std::size_t at = 0;
+            const int step = std::stoi(cell, &at);
+            std::string rest = cell.substr(at + 1);
+            std::size_t slash = rest.find('/');
+            row.speaker = std::stoi(rest.substr(0, slash));
+            while (slash != std::string::npos) {
+                const std::size_t next = rest.find('/', slash + 1);
+                const std::string pair = rest.substr(slash + 1, next - slash - 1);
+                const std::size_t eq = pair.find('=');
+                row.portraits.emplace_back(std::stoi(pair.substr(0, eq)), std::stoi(pair.substr(eq + 1)));
+                slash = next;
+            }
+            table[event][step] = row;
+        }
+    }
+    return table;
+}
+
+void ExpectDialogueForm(const ScriptRun& run, const char* name) {
+    static const std::vector<std::string> retired = RetiredNames();
+    for (const ShownLine& line : run.lines) {
+        EXPECT_TRUE(IsFullWidthDialogue(line.text)) << name << " step " << line.step;
+        for (const std::string& old : retired) {
+            EXPECT_EQ(line.text.find(old), std::string::npos) << name << " step " << line.step;
+        }
+        int lines = 1, bytes = 0;
+        for (std::size_t i = 0; i < line.text.size(); ++i) {
+            if (line.text[i] == '@') {
+                ++lines;
+                bytes = 0;
+                continue;
+            }
+            bytes += 2;
+            ++i;
+            EXPECT_LE(bytes, 60) << name << " step " << line.step;
+        }
+        EXPECT_LE(lines, 3) << name << " step " << line.step;
+    }
 }

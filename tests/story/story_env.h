@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/entry.h"
@@ -74,7 +75,24 @@ protected:
     static GameObjects* game;
 };
 
+// The names the texts must no longer use (the last column of the world's
+// glossary), in Shift-JIS.
+std::vector<std::string> RetiredNames();
 // Whether a dialogue text holds only two-byte characters and "@" breaks.
 bool IsFullWidthDialogue(const std::string& text);
+// The speaker and the portrait changes a table expects of a step's line.
+struct ExpectedLine {
+    int speaker = 0;
+    std::vector<std::pair<int, int>> portraits;  // (slot, id) the step sets
+};
+// event -> step -> its expected line.
+using LineTable = std::map<int, std::map<int, ExpectedLine>>;
+// Reads the rows of events first-last from a table file under the source
+// tree (rows "EVENT STEP:SPEAKER[/SLOT=ID]...", "#" comments).
+LineTable ReadLineTable(const std::string& relativePath, int first, int last);
+// Every line of a run is two-byte text and "@", at most three box lines of
+// at most 30 characters, and uses none of the glossary's retired names.
+void ExpectDialogueForm(const ScriptRun& run, const char* name);
+
 // The steps of a run contain these in this order.
 bool VisitsInOrder(const ScriptRun& run, const std::vector<int>& steps);

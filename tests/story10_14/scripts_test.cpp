@@ -181,42 +181,6 @@ const Case kCases[] = {
     {"1420", 1420, nullptr, {{1420, 2}}, {kBoss13(9307)}, {}, {0, 10, 20}},
 };
 
-// The speaker table: event -> step -> speaker and the portraits its step sets.
-struct Expected {
-    int speaker = 0;
-    std::vector<std::pair<int, int>> portraits;
-};
-std::map<int, std::map<int, Expected>> ReadSpeakerTable() {
-    std::map<int, std::map<int, Expected>> table;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/tests/story/speakers.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        int event = 0;
-        words >> event;
-        if (event < 1000 || event > 1499) continue;
-        std::string cell;
-        while (words >> cell) {
-            Expected row;
-            std::size_t at = 0;
-            const int step = std::stoi(cell, &at);
-            std::string rest = cell.substr(at + 1);
-            std::size_t slash = rest.find('/');
-            row.speaker = std::stoi(rest.substr(0, slash));
-            while (slash != std::string::npos) {
-                const std::size_t next = rest.find('/', slash + 1);
-                const std::string pair = rest.substr(slash + 1, next - slash - 1);
-                const std::size_t eq = pair.find('=');
-                row.portraits.emplace_back(std::stoi(pair.substr(0, eq)), std::stoi(pair.substr(eq + 1)));
-                slash = next;
-            }
-            table[event][step] = row;
-        }
-    }
-    return table;
-}
-
 class Floors10To14ScriptTest : public StoryTest {
 protected:
     void SetUp() override {
@@ -239,28 +203,10 @@ protected:
         game->dungeon->Floor = 12;
         game->dungeon->PosX = -1;  // off the map: the backdrop is the dimmed screen
     }
-    // Two-byte text and "@", at most three lines of at most 30 characters.
-    static void ExpectBoxLines(const ScriptRun& run, const char* name) {
-        for (const ShownLine& line : run.lines) {
-            EXPECT_TRUE(IsFullWidthDialogue(line.text)) << name << " step " << line.step;
-            int lines = 1, bytes = 0;
-            for (std::size_t i = 0; i < line.text.size(); ++i) {
-                if (line.text[i] == '@') {
-                    ++lines;
-                    bytes = 0;
-                    continue;
-                }
-                bytes += 2;
-                ++i;
-                EXPECT_LE(bytes, 60) << name << " step " << line.step;
-            }
-            EXPECT_LE(lines, 3) << name << " step " << line.step;
-        }
-    }
 };
 
 TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsItemsAndBattles) {
-    const auto table = ReadSpeakerTable();
+    const auto table = ReadLineTable("tests/story/speakers.txt", 1000, 1499);
     std::map<int, std::set<int>> seen;
     std::map<int, int> lineCount;
     for (const Case& c : kCases) {
@@ -290,7 +236,7 @@ TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsI
             EXPECT_EQ(CEquipList::everObtained[item], count > 0 ? 1 : 0) << "item " << item;
         }
         EXPECT_TRUE(VisitsInOrder(run, c.steps));
-        ExpectBoxLines(run, c.name);
+        ExpectDialogueForm(run, c.name);
         // Story bosses count the party's average level; the hidden bosses nothing.
         for (const auto& battle : c.battles) {
             for (int id : battle) {

@@ -88,62 +88,6 @@ const Case kCases[] = {
     {"2023", 2023, nullptr, {{2023, 2}}, {Boss13(9314)}, {}, {0, 10, 20}},
 };
 
-// The speaker table: event -> step -> speaker and the portraits its step sets.
-struct Expected {
-    int speaker = 0;
-    std::vector<std::pair<int, int>> portraits;
-};
-std::map<int, std::map<int, Expected>> ReadSpeakerTable() {
-    std::map<int, std::map<int, Expected>> table;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/tests/story/speakers.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        int event = 0;
-        words >> event;
-        if (event < 1500 || event > 2099) continue;
-        std::string cell;
-        while (words >> cell) {
-            Expected row;
-            std::size_t at = 0;
-            const int step = std::stoi(cell, &at);
-            std::string rest = cell.substr(at + 1);
-            std::size_t slash = rest.find('/');
-            row.speaker = std::stoi(rest.substr(0, slash));
-            while (slash != std::string::npos) {
-                const std::size_t next = rest.find('/', slash + 1);
-                const std::string pair = rest.substr(slash + 1, next - slash - 1);
-                const std::size_t eq = pair.find('=');
-                row.portraits.emplace_back(std::stoi(pair.substr(0, eq)), std::stoi(pair.substr(eq + 1)));
-                slash = next;
-            }
-            table[event][step] = row;
-        }
-    }
-    return table;
-}
-
-// The names the dialogue must no longer use (the glossary's last column).
-std::vector<std::string> RetiredNames() {
-    std::vector<std::string> names;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/content/glossary.tsv");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> columns;
-        std::stringstream cells(line);
-        std::string cell;
-        while (std::getline(cells, cell, '\t')) columns.push_back(cell);
-        if (columns.size() < 4) continue;
-        std::stringstream retired(columns[3]);
-        while (std::getline(retired, cell, ',')) {
-            if (!cell.empty()) names.push_back(cell);
-        }
-    }
-    return names;
-}
-
 class Floors15To20ScriptTest : public StoryTest {
 protected:
     void SetUp() override {
@@ -177,28 +121,6 @@ protected:
         std::ifstream in(SystemFilePath(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    // Two-byte text and "@", at most three lines of at most 30 characters.
-    static void ExpectBoxLines(const ScriptRun& run, const char* name) {
-        static const std::vector<std::string> retired = RetiredNames();
-        for (const ShownLine& line : run.lines) {
-            EXPECT_TRUE(IsFullWidthDialogue(line.text)) << name << " step " << line.step;
-            for (const std::string& old : retired) {
-                EXPECT_EQ(line.text.find(old), std::string::npos) << name << " step " << line.step;
-            }
-            int lines = 1, bytes = 0;
-            for (std::size_t i = 0; i < line.text.size(); ++i) {
-                if (line.text[i] == '@') {
-                    ++lines;
-                    bytes = 0;
-                    continue;
-                }
-                bytes += 2;
-                ++i;
-                EXPECT_LE(bytes, 60) << name << " step " << line.step;
-            }
-            EXPECT_LE(lines, 3) << name << " step " << line.step;
-        }
-    }
     // Frames of the current event, decide on every other frame and battles
     // won at once, until it enters the step.
     void PlayUntil(int step) {
@@ -221,7 +143,7 @@ protected:
 };
 
 TEST_F(Floors15To20ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsRecruitsItemsAndBattles) {
-    const auto table = ReadSpeakerTable();
+    const LineTable table = ReadLineTable("tests/story/speakers.txt", 1500, 2099);
     std::map<int, std::set<int>> seen;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -254,7 +176,7 @@ TEST_F(Floors15To20ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsRecruitsI
             EXPECT_EQ(CEquipList::everObtained[item], count > 0 ? 1 : 0) << "item " << item;
         }
         EXPECT_TRUE(VisitsInOrder(run, c.steps));
-        ExpectBoxLines(run, c.name);
+        ExpectDialogueForm(run, c.name);
         for (const auto& battle : c.battles) {
             for (int id : battle) {
                 if (id == 0) continue;

@@ -42,26 +42,6 @@ SpeakerTable ReadTable() {
     return table;
 }
 
-// The names the texts must no longer use (the glossary's last column).
-std::vector<std::string> RetiredNames() {
-    std::vector<std::string> names;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/content/glossary.tsv");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> columns;
-        std::stringstream cells(line);
-        std::string cell;
-        while (std::getline(cells, cell, '\t')) columns.push_back(cell);
-        if (columns.size() < 4) continue;
-        std::stringstream retired(columns[3]);
-        while (std::getline(retired, cell, ',')) {
-            if (!cell.empty()) names.push_back(cell);
-        }
-    }
-    return names;
-}
-
 // The Part's own texts (notices, barrier and vine texts) stand as they are.
 bool IsSystemText(const std::string& text) {
     for (const char* start : {"謎の", "道を塞ぐ", "魔法球に", "仕掛けを", "持っていた"}) {

@@ -188,28 +188,6 @@ std::map<int, std::map<int, Expected>> ReadSpeakerTable() {
     return table;
 }
 
-// The names the texts must no longer use (the last column of the world's
-// glossary), in Shift-JIS.
-std::vector<std::string> RetiredNames() {
-    std::vector<std::string> names;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/content/glossary.tsv");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> cols;
-        std::istringstream split(line);
-        std::string col;
-        while (std::getline(split, col, '\t')) cols.push_back(col);
-        if (cols.size() < 4) continue;
-        std::istringstream list(cols[3]);
-        std::string name;
-        while (std::getline(list, name, ',')) {
-            if (!name.empty()) names.push_back(Utf8ToSjis(name));
-        }
-    }
-    return names;
-}
-
 class Floors5To9ScriptTest : public StoryTest {
 protected:
     void SetUp() override {
