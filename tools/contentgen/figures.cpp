@@ -1796,6 +1796,12 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     pal.belly = Hsl(hue + 25, sat * 0.8f, std::min(0.8f, light + 0.22f));
     float accentHue = second >= 0 && second != 7 ? kElementHue[second] : hue + float(rng.Range(30, 70));
     pal.accent = Hsl(accentHue, 0.55f, 0.5f);
+    // A figure not yet come into its colours (colourless=1): the same shape in greys.
+    if (r.Param("colourless") == "1") {
+        pal.body = Hsl(hue, 0.03f, light + 0.08f);
+        pal.belly = Hsl(hue, 0.03f, std::min(0.8f, light + 0.3f));
+        pal.accent = Hsl(hue, 0.03f, 0.62f);
+    }
     pal.eye = e.boss ? Hsl(hue + 180, 0.95f, 0.6f) : Hsl(element == 6 ? 330 : hue + 160, 0.85f, 0.55f);
     pal.horn = e.boss ? kGold : Hsl(40, 0.25f, 0.8f);
     Plan plan = PlanOf(e.races);
