@@ -1786,6 +1786,9 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     // enemy of no element ranges over more hues.
     if (element >= 0 && element != 7) hue += float((id * 37) % 64 - 32);
     else hue += float((id * 97) % 180 - 90);
+    // A row may turn the hue further (tint=DEGREES) when kin of one folder
+    // share an element and came out alike.
+    hue += float(r.Num("tint", 0));
     rng.Next();
     Palette pal;
     float sat = element == 6 ? 0.35f : (element == 8 || element == 7 ? 0.15f : 0.55f);
