@@ -417,26 +417,49 @@ __attribute__((target("avx2"))) inline __m256i BlendLanesAvx2(__m256i s16, __m25
     }
 }
 
+// The vectors of a blend setup, made once per row.
+struct BlendVectors {
+    __m256i p16, bright16, sourceOr, destOr;
+    bool fullParam;  // p is 255
+};
+
+__attribute__((target("avx2"))) inline BlendVectors MakeBlendVectors(const BlendSetup& b) {
+    const short br = static_cast<short>(b.br), bg = static_cast<short>(b.bg), bb = static_cast<short>(b.bb);
+    BlendVectors v;
+    v.p16 = _mm256_set1_epi16(static_cast<short>(b.p));
+    v.bright16 = _mm256_set_epi16(255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb);
+    v.sourceOr = _mm256_set1_epi32(b.transparent ? 0 : static_cast<int>(0xFF000000u));
+    v.destOr = _mm256_set1_epi32(b.opaqueDest ? static_cast<int>(0xFF000000u) : 0);
+    v.fullParam = b.p == 255;
+    return v;
+}
+
+// Eight source pixels (sourceOr already applied) blended onto eight target
+// pixels, the target kept where the source pixel is 0 (isZero).
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) inline __m256i BlendPixelsAvx2(__m256i dv, __m256i sv, __m256i isZero,
+                                                               const BlendVectors& bv) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = BlendLanesAvx2<Mode, Bright>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero),
+                                                    bv.p16, bv.bright16);
+    const __m256i hi = BlendLanesAvx2<Mode, Bright>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero),
+                                                    bv.p16, bv.bright16);
+    const __m256i r = _mm256_or_si256(_mm256_packus_epi16(lo, hi), bv.destOr);
+    return _mm256_blendv_epi8(r, dv, isZero);
+}
+
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void BlendRowAvx2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i p16 = _mm256_set1_epi16(static_cast<short>(b.p));
-    const short br = static_cast<short>(b.br), bg = static_cast<short>(b.bg), bb = static_cast<short>(b.bb);
-    const __m256i bright16 = _mm256_set_epi16(255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb);
-    const __m256i sourceOr = _mm256_set1_epi32(b.transparent ? 0 : static_cast<int>(0xFF000000u));
-    const __m256i destOr = _mm256_set1_epi32(b.opaqueDest ? static_cast<int>(0xFF000000u) : 0);
+    const BlendVectors bv = MakeBlendVectors(b);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i sv = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), sourceOr);
+        const __m256i sv =
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), bv.sourceOr);
         const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
         if (_mm256_movemask_epi8(isZero) == -1) continue;
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        const __m256i lo = BlendLanesAvx2<Mode, Bright>(_mm256_unpacklo_epi8(sv, zero),
-                                                        _mm256_unpacklo_epi8(dv, zero), p16, bright16);
-        const __m256i hi = BlendLanesAvx2<Mode, Bright>(_mm256_unpackhi_epi8(sv, zero),
-                                                        _mm256_unpackhi_epi8(dv, zero), p16, bright16);
-        const __m256i r = _mm256_or_si256(_mm256_packus_epi16(lo, hi), destOr);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_blendv_epi8(r, dv, isZero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv));
     }
     if (i < n) BlendRowMode<Mode>(d + i, s + i, n - i, b);
 }
@@ -682,10 +705,6 @@ inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11,
 }
 
 #if defined(__x86_64__)
-// The arithmetic of Bilinear for eight samples whose four texels are
-// loaded (u, v their 16.16 positions), then either stored to out or, with
-// Fused, added into out as AddRowAvx2 would (ADD at full brightness, with
-// transparency; only the `live` lanes when not `whole`).
 // The vertical step of the bilinear weights: top x (128 - wy) + bottom x wy
 // on 16-bit channels.
 __attribute__((target("avx2"))) inline __m256i BlendVerticalAvx2(__m256i top, __m256i bottom, __m256i iwy2,
@@ -704,10 +723,19 @@ __attribute__((target("avx2"))) inline __m256i BlendHorizontalAvx2(__m256i left,
     return _mm256_packs_epi32(lo, hi);
 }
 
-template <bool Fused>
+// What a sampler does with its samples: Mode kStoreSamples stores them;
+// any blend mode blends them straight into the target row, with exactly the
+// pixels BlendRow gives with transparency (ADD at full brightness by
+// AddRowAvx2's arithmetic).
+constexpr int kStoreSamples = -1;
+
+// The arithmetic of Bilinear for eight samples whose four texels are
+// loaded (u, v their 16.16 positions), then stored to out or blended into
+// it (only the `live` lanes when not `whole`; lanes not live are samples 0).
+template <int Mode, bool Bright>
 __attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m256i p10, __m256i p01, __m256i p11,
                                                               __m256i u, __m256i v, __m256i live, bool whole,
-                                                              uint32_t* out, uint32_t param, uint32_t destOrValue) {
+                                                              uint32_t* out, const BlendVectors& bv) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i m127 = _mm256_set1_epi32(127);
     const __m256i w128 = _mm256_set1_epi32(0x00800080);
@@ -733,7 +761,7 @@ __attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m25
                                               _mm256_and_si256(_mm256_srli_epi32(p11, 8), lowBytes), iwy2, wy2);
     __m256i sv = _mm256_or_si256(BlendHorizontalAvx2(leftBR, rightBR, wLo, wHi, round),
                                  _mm256_slli_epi32(BlendHorizontalAvx2(leftGA, rightGA, wLo, wHi, round), 8));
-    if (!Fused) {
+    if constexpr (Mode == kStoreSamples) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), sv);
         return;
     }
@@ -741,8 +769,11 @@ __attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m25
     if (_mm256_movemask_epi8(isZero) == -1) return;
     int* dp = reinterpret_cast<int*>(out);
     __m256i dv = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp)) : _mm256_maskload_epi32(dp, live);
-    __m256i r = AddPixelsAvx2(dv, sv, isZero, _mm256_set1_epi16(static_cast<short>(param)), param == 255,
-                              _mm256_set1_epi32(static_cast<int>(destOrValue)));
+    __m256i r;
+    if constexpr (Mode == BLEND_ADD && !Bright)
+        r = AddPixelsAvx2(dv, sv, isZero, bv.p16, bv.fullParam, bv.destOr);
+    else
+        r = BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv);
     if (whole)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), r);
     else
@@ -779,13 +810,13 @@ __attribute__((target("avx2"))) inline void GatherFourAvx2(const int* base, int 
 // Bilinear samples of n consecutive points of a row, eight at a time: (U, V)
 // the first point in 16.16, (a, d) the step. Texels outside the picture are
 // transparent; the arithmetic is exactly that of Bilinear. The samples go to
-// out (room for n rounded up to 8), or, with Fused, are added straight into
-// out as AddRowAvx2 would (ADD at full brightness, with transparency).
-template <bool Fused>
+// out (room for n rounded up to 8), or are blended straight into out as
+// FinishSamplesAvx2 says (`blend` the draw's setup, with transparency).
+template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int stride, int w, int h,
                                                    int32_t U, int32_t V, int32_t a, int32_t d, int n,
-                                                   uint32_t texelOr, uint32_t* out, uint32_t param,
-                                                   uint32_t destOrValue) {
+                                                   uint32_t texelOr, uint32_t* out, const BlendSetup& blend) {
+    const BlendVectors bv = MakeBlendVectors(blend);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i zero = _mm256_setzero_si256();
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), _mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
@@ -801,10 +832,10 @@ __attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int str
         GatherFourAvx2(base, stride, w, h, ix, iy, live, orv, p00, p10, p01, p11);
         const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
         if (_mm256_testz_si256(any, any)) {
-            if (!Fused) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
+            if (Mode == kStoreSamples) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
             continue;
         }
-        FinishSamplesAvx2<Fused>(p00, p10, p01, p11, u, v, live, n - i >= 8, out + i, param, destOrValue);
+        FinishSamplesAvx2<Mode, Bright>(p00, p10, p01, p11, u, v, live, n - i >= 8, out + i, bv);
     }
 }
 
@@ -819,10 +850,11 @@ __attribute__((target("avx2"))) inline __m256i LoadBlockPairAvx2(const uint64_t*
                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
 }
 
-template <bool Fused>
+template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleRowFramedAvx2(const uint64_t* base, int stride, int32_t U,
                                                          int32_t V, int32_t a, int32_t d, int n,
-                                                         uint32_t* out, uint32_t param, uint32_t destOrValue) {
+                                                         uint32_t* out, const BlendSetup& blend) {
+    const BlendVectors bv = MakeBlendVectors(blend);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i zero = _mm256_setzero_si256();
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), _mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
@@ -857,10 +889,30 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const uint64_t* base, i
         }
         const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
         if (_mm256_testz_si256(any, any)) {
-            if (!Fused) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
+            if (Mode == kStoreSamples) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
             continue;
         }
-        FinishSamplesAvx2<Fused>(p00, p10, p01, p11, u, v, live, n - i >= 8, out + i, param, destOrValue);
+        FinishSamplesAvx2<Mode, Bright>(p00, p10, p01, p11, u, v, live, n - i >= 8, out + i, bv);
+    }
+}
+
+// The framed sampler blending its samples in a draw's mode and brightness.
+using FramedRowBlend = void (*)(const uint64_t*, int, int32_t, int32_t, int32_t, int32_t, int, uint32_t*,
+                                const BlendSetup&);
+
+template <int Mode>
+FramedRowBlend FramedRowFor(bool bright) {
+    return bright ? &SampleRowFramedAvx2<Mode, true> : &SampleRowFramedAvx2<Mode, false>;
+}
+
+FramedRowBlend FramedRowBlendFor(const BlendSetup& b) {
+    switch (b.mode) {
+        case BLEND_ALPHA: return FramedRowFor<BLEND_ALPHA>(b.bright);
+        case BLEND_ADD: return FramedRowFor<BLEND_ADD>(b.bright);
+        case BLEND_SUBTRACT: return FramedRowFor<BLEND_SUBTRACT>(b.bright);
+        case BLEND_MULTIPLY: return FramedRowFor<BLEND_MULTIPLY>(b.bright);
+        case BLEND_MULTIPLY_ALPHA: return FramedRowFor<BLEND_MULTIPLY_ALPHA>(b.bright);
+        default: return FramedRowFor<BLEND_NONE>(b.bright);
     }
 }
 #endif
@@ -960,7 +1012,13 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     const int w = v.width, h = v.height;
     const size_t stride = static_cast<size_t>(v.stride);
     const bool useAvx2 = SimdLevel() >= kSimdAvx2;
-    const bool fuseAdd = b.mode == BLEND_ADD && !b.bright;
+    // A picture drawn onto itself is read before its rows are written.
+    const uint32_t* tb = target.pixels.data();
+    const uint32_t* te = tb + target.pixels.size();
+    const uint32_t* sb = v.data;
+    const uint32_t* se = v.data + static_cast<size_t>(v.height - 1) * v.stride + v.width;
+    const bool apart = se <= tb || te <= sb;
+    const bool fuseAdd = b.mode == BLEND_ADD && !b.bright && apart;
     (void)useAvx2;
     (void)fuseAdd;
     auto texel = [&](int tx, int ty) -> uint32_t {
@@ -982,12 +1040,15 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     }
 #if defined(__x86_64__)
     // The framed copy serves the transparent bilinear draws.
+    // It is a copy, so its samples are blended straight into the target.
     const uint64_t* framed = nullptr;
     int framedStride = 0;
+    FramedRowBlend framedRow = nullptr;
     if (diagonals && bilinear && useAvx2) {
         const std::vector<uint64_t>& f = FramedPairs(*image);
         framedStride = w + 2;
         framed = f.data() + framedStride + 1;
+        framedRow = FramedRowBlendFor(bs);
     }
 #endif
     // Sample point of the first pixel centre of the first row (doubled
@@ -1063,22 +1124,18 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                 const int32_t a32 = static_cast<int32_t>(static_cast<uint32_t>(a));
                 const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
                 if (framed) {
-                    if (fuseAdd) {
-                        uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                        SampleRowFramedAvx2<true>(framed, framedStride, U32, V32, a32, d32, ke - ks, dest, b.p,
-                                                  b.opaqueDest ? 0xFF000000u : 0u);
-                        continue;
-                    }
-                    SampleRowFramedAvx2<false>(framed, framedStride, U32, V32, a32, d32, ke - ks, out + ks, 0, 0);
-                } else if (fuseAdd) {
                     uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                    SampleRowAvx2<true>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, dest,
-                                        b.p, b.opaqueDest ? 0xFF000000u : 0u);
+                    framedRow(framed, framedStride, U32, V32, a32, d32, ke - ks, dest, bs);
                     continue;
-                } else {
-                    SampleRowAvx2<false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, out + ks,
-                                         0, 0);
                 }
+                if (fuseAdd) {
+                    uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
+                    SampleRowAvx2<BLEND_ADD, false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
+                                                    dest, bs);
+                    continue;
+                }
+                SampleRowAvx2<kStoreSamples, false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
+                                                    out + ks, bs);
             } else
     #endif
             {
@@ -1117,11 +1174,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                      ke - ks, bs);
         }
     };
-    const uint32_t* tb = target.pixels.data();
-    const uint32_t* te = tb + target.pixels.size();
-    const uint32_t* sb = v.data;
-    const uint32_t* se = v.data + static_cast<size_t>(v.height - 1) * v.stride + v.width;
-    if (se <= tb || te <= sb) {
+    if (apart) {
         ForBands(y1 - y0, std::max(16, 65536 / std::max(1, n)), band);
     } else {
         band(0, y1 - y0);
@@ -1193,6 +1246,7 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
     const __m256d highU = _mm256_set1_pd(pic.width + 1.0), highV = _mm256_set1_pd(pic.height + 1.0);
     const __m256i orv = _mm256_set1_epi32(static_cast<int>(texelOr));
     const int* base = reinterpret_cast<const int*>(pic.data);
+    const BlendVectors stored{};
     for (int i = 0; i < n; i += 8) {
         __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
         for (int h = 0; h < 2; ++h)
@@ -1211,7 +1265,7 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
         // FinishSamplesAvx2 takes the weights as bits 9-15 of 16.16 positions.
         const __m256i wu = _mm256_slli_epi32(_mm256_set_m128i(wx[1], wx[0]), 9);
         const __m256i wv = _mm256_slli_epi32(_mm256_set_m128i(wy[1], wy[0]), 9);
-        FinishSamplesAvx2<false>(p00, p10, p01, p11, wu, wv, live, true, out + i, 0, 0);
+        FinishSamplesAvx2<kStoreSamples, false>(p00, p10, p01, p11, wu, wv, live, true, out + i, stored);
     }
 }
 #endif
