@@ -1473,33 +1473,46 @@ __attribute__((target("avx2"))) int StretchColumnsAvx2(const int16_t* pairs, con
     return i;
 }
 
+// Eight pixels of a target row between two stretched source rows (top and
+// bottom at pixel i, weight w): false when, added to an opaque target, they
+// add nothing (both rows black there); else the pixels, alpha as stored.
+__attribute__((target("avx2"))) inline bool StretchedEightAvx2(const int16_t* top, const int16_t* bottom, __m256i w,
+                                                               bool skipBlack, __m256i& ordered) {
+    const __m256i round = _mm256_set1_epi32(1 << 13);
+    const __m256i t0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top));
+    const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom));
+    const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + 16));
+    const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + 16));
+    if (skipBlack) {
+        const __m256i colour = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, b0), _mm256_or_si256(t1, b1));
+        if (_mm256_testz_si256(any, colour)) return false;
+    }
+    // The channels of 4 pixels, in order per lane, from each pair.
+    const __m256i bytes =
+        _mm256_packus_epi16(BlendHorizontalAvx2(t0, b0, w, w, round), BlendHorizontalAvx2(t1, b1, w, w, round));
+    // Lane order: pixels 0-1, 4-5 | 2-3, 6-7.
+    ordered = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+    return true;
+}
+
+__attribute__((target("avx2"))) inline __m256i RowWeightAvx2(int fy) {
+    return _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(fy) << 16) | static_cast<uint32_t>(128 - fy)));
+}
+
 // With Fused the pixels are added into out as AddRowAvx2 would add them
 // (ADD at full brightness) instead of being stored.
 template <bool Fused>
 __attribute__((target("avx2"))) int StretchRowsAvx2(const int16_t* top, const int16_t* bottom, int fy, int n,
                                                     uint32_t alphaOr, uint32_t* out, const BlendSetup* add) {
-    const __m256i round = _mm256_set1_epi32(1 << 13);
-    const __m256i w = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(fy) << 16) |
-                                                         static_cast<uint32_t>(128 - fy)));
+    const __m256i w = RowWeightAvx2(fy);
     const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i t0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i * 4));
-        const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4));
-        const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i * 4 + 16));
-        const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4 + 16));
         // Black added to an opaque target leaves it as it is: eight pixels
         // whose two source rows are black there are passed over.
-        if (Fused && add->opaqueDest) {
-            const __m256i colour = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
-            const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, b0), _mm256_or_si256(t1, b1));
-            if (_mm256_testz_si256(any, colour)) continue;
-        }
-        // The channels of 4 pixels, in order per lane, from each pair.
-        const __m256i bytes = _mm256_packus_epi16(BlendHorizontalAvx2(t0, b0, w, w, round),
-                                                  BlendHorizontalAvx2(t1, b1, w, w, round));
-        // Lane order: pixels 0-1, 4-5 | 2-3, 6-7.
-        const __m256i ordered = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+        __m256i ordered;
+        if (!StretchedEightAvx2(top + i * 4, bottom + i * 4, w, Fused && add->opaqueDest, ordered)) continue;
         if (!Fused) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(ordered, orv));
             continue;
@@ -1516,6 +1529,130 @@ __attribute__((target("avx2"))) int StretchRowsAvx2(const int16_t* top, const in
                                           destOr));
     }
     return i;
+}
+#endif
+
+// Source index and weight (0..128 towards the next pixel) of a target pixel
+// centre at distance t from the edge of a stretched draw's rectangle.
+void StretchCoefficient(bool bilinear, double t, double scale, int size, int& index, int& weight) {
+    double s = t * scale;
+    if (bilinear) {
+        s -= 0.5;
+        double fl = std::floor(s);
+        index = static_cast<int>(fl);
+        weight = static_cast<int>((s - fl) * 128.0);
+        if (index < 0) {
+            index = 0;
+            weight = 0;
+        } else if (index >= size - 1) {
+            index = size - 1;
+            weight = 0;
+        }
+    } else {
+        index = std::clamp(static_cast<int>(std::floor(s)), 0, size - 1);
+        weight = 0;
+    }
+}
+
+// The columns of a stretched draw: for target columns cx0 .. cx0 + n - 1 of
+// a rectangle from dx0, dw wide, the source index and the weight pairs
+// (128 - f, f) of each channel.
+void StretchColumnTable(bool bilinear, int cx0, int n, int64_t dx0, double dw, bool flipX, int width,
+                        std::vector<int>& colIndex, std::vector<int16_t>& colWeight) {
+    const double ax = width / dw;
+    colIndex.resize(n);
+    colWeight.resize(static_cast<size_t>(n) * 8);
+    for (int i = 0; i < n; ++i) {
+        double t = (cx0 + i - dx0) + 0.5;
+        if (flipX) t = dw - t;
+        int index, weight;
+        StretchCoefficient(bilinear, t, ax, width, index, weight);
+        colIndex[i] = index;
+        for (int c = 0; c < 4; ++c) {
+            colWeight[static_cast<size_t>(i) * 8 + c * 2] = static_cast<int16_t>(128 - weight);
+            colWeight[static_cast<size_t>(i) * 8 + c * 2 + 1] = static_cast<int16_t>(weight);
+        }
+    }
+}
+
+#if defined(__x86_64__)
+// The source rows of a bilinear upscale, each stretched across to the
+// target width once (StretchColumnsAvx2) and kept while target rows use it:
+// the last two, as a band of rows goes down.
+class StretchedRows {
+public:
+    void Start(const PixelView& v, const int* colIndex, const int16_t* colWeight, int n, bool noteBlack) {
+        v_ = v;
+        colIndex_ = colIndex;
+        colWeight_ = colWeight;
+        n_ = n;
+        noteBlack_ = noteBlack;
+        pairs_.resize(static_cast<size_t>(v.width) * 8);
+        for (auto& r : rows_) r.resize(static_cast<size_t>(n) * 4 + 32);
+        rowOf_[0] = rowOf_[1] = -1;
+        black_[0] = black_[1] = 0;
+    }
+    // Source row sy stretched; `keep` is the other row the target row
+    // uses. isBlack: the row's colour is black throughout (when noted).
+    __attribute__((target("avx2"))) const int16_t* Get(int sy, int keep, int& isBlack) {
+        for (int k = 0; k < 2; ++k)
+            if (rowOf_[k] == sy) {
+                isBlack = black_[k];
+                return rows_[k].data();
+            }
+        const int k = rowOf_[0] != keep ? 0 : 1;
+        rowOf_[k] = sy;
+        const uint32_t* r = v_.data + static_cast<size_t>(sy) * v_.stride;
+        if (noteBlack_) {
+            uint32_t any = 0;
+            for (int i = 0; i < v_.width; ++i) any |= r[i];
+            black_[k] = (any & 0x00FFFFFFu) == 0;
+        }
+        isBlack = black_[k];
+        int16_t* pp = pairs_.data();
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(r);
+        int i = 0;
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 1 < v_.width; ++i) {
+            const __m128i here = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(r[i])), zero);
+            const __m128i next = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(r[i + 1])), zero);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pp + i * 8), _mm_unpacklo_epi16(here, next));
+        }
+        for (; i < v_.width; ++i)
+            for (int c = 0; c < 4; ++c) pp[i * 8 + c * 2] = pp[i * 8 + c * 2 + 1] = bytes[i * 4 + c];
+        int16_t* h = rows_[k].data();
+        int j = StretchColumnsAvx2(pp, colIndex_, colWeight_, n_, h);
+        for (; j < n_; ++j) {
+            const int16_t* q = pp + colIndex_[j] * 8;
+            const int16_t* w = colWeight_ + j * 8;
+            for (int c = 0; c < 4; ++c)
+                h[j * 4 + c] = static_cast<int16_t>(q[c * 2] * w[c * 2] + q[c * 2 + 1] * w[c * 2 + 1]);
+        }
+        return h;
+    }
+
+private:
+    PixelView v_;
+    const int* colIndex_ = nullptr;
+    const int16_t* colWeight_ = nullptr;
+    int n_ = 0;
+    bool noteBlack_ = false;
+    std::vector<int16_t> pairs_, rows_[2];
+    int rowOf_[2] = {-1, -1};
+    int black_[2] = {0, 0};
+};
+
+// A target row between two stretched rows, the tail the vector loops leave
+// (from pixel i on), as pixels with alphaOr.
+void StretchRowTail(const int16_t* h0, const int16_t* h1, int fy, int i, int n, uint32_t alphaOr, uint32_t* o) {
+    for (; i < n; ++i) {
+        uint32_t px = 0;
+        for (int c = 0; c < 4; ++c) {
+            int32_t sum = (h0[i * 4 + c] * (128 - fy) + h1[i * 4 + c] * fy + (1 << 13)) >> 14;
+            px |= static_cast<uint32_t>(std::clamp(sum, 0, 255)) << (c * 8);
+        }
+        o[i] = px | alphaOr;
+    }
 }
 #endif
 
@@ -1544,45 +1681,15 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
         (transparent == 0 || v.hasAlpha))
         return DrawExact(v, static_cast<int>(dx0), static_cast<int>(dy0), transparent, false);
     const double dw = static_cast<double>(dx1 - dx0), dh = static_cast<double>(dy1 - dy0);
-    const double ax = v.width / dw, ay = v.height / dh;
+    const double ay = v.height / dh;
     const bool bilinear = State().interpolation != 0;
-    // Source index and weight (0..128 towards the next pixel) of a target
-    // pixel centre at distance t from the rectangle's edge.
     auto coefficient = [bilinear](double t, double scale, int size, int& index, int& weight) {
-        double s = t * scale;
-        if (bilinear) {
-            s -= 0.5;
-            double fl = std::floor(s);
-            index = static_cast<int>(fl);
-            weight = static_cast<int>((s - fl) * 128.0);
-            if (index < 0) {
-                index = 0;
-                weight = 0;
-            } else if (index >= size - 1) {
-                index = size - 1;
-                weight = 0;
-            }
-        } else {
-            index = std::clamp(static_cast<int>(std::floor(s)), 0, size - 1);
-            weight = 0;
-        }
+        StretchCoefficient(bilinear, t, scale, size, index, weight);
     };
     const int n = cx1 - cx0;
     static std::vector<int> colIndex;
     static std::vector<int16_t> colWeight;  // pairs (128 - f, f) per channel
-    colIndex.resize(n);
-    colWeight.resize(static_cast<size_t>(n) * 8);
-    for (int i = 0; i < n; ++i) {
-        double t = (cx0 + i - dx0) + 0.5;
-        if (flipX) t = dw - t;
-        int index, weight;
-        coefficient(t, ax, v.width, index, weight);
-        colIndex[i] = index;
-        for (int c = 0; c < 4; ++c) {
-            colWeight[static_cast<size_t>(i) * 8 + c * 2] = static_cast<int16_t>(128 - weight);
-            colWeight[static_cast<size_t>(i) * 8 + c * 2 + 1] = static_cast<int16_t>(weight);
-        }
-    }
+    StretchColumnTable(bilinear, cx0, n, dx0, dw, flipX, v.width, colIndex, colWeight);
     // One source row, vertically interpolated, as pairs (pixel i, pixel
     // i + 1) per channel: 8 values per source pixel.
     static std::vector<int16_t> pairs;
@@ -1607,51 +1714,11 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
         const bool fuseAdd = b.mode == BLEND_ADD && !b.bright;
         // In bands of rows for a large draw; each band keeps its own rows.
         ForBands(cy1 - cy0, std::max(32, 65536 / n), [&](int bandFirst, int bandLast) {
-        thread_local std::vector<int16_t> pairs, rowsH[2];
+        thread_local StretchedRows rows;
         thread_local std::vector<uint32_t> out;
-        pairs.resize(static_cast<size_t>(v.width) * 8);
         out.resize(n);
-        // Each source row stretched across once, kept while target rows use it.
-        int rowOf[2] = {-1, -1};
-        int black[2] = {0, 0};
-        for (auto& r : rowsH) r.resize(static_cast<size_t>(n) * 4 + 32);
-        auto stretched = [&](int sy, int keep, int& isBlack) -> const int16_t* {
-            for (int k = 0; k < 2; ++k)
-                if (rowOf[k] == sy) {
-                    isBlack = black[k];
-                    return rowsH[k].data();
-                }
-            // Replace the row that is not the other one of this target row.
-            const int k = rowOf[0] != keep ? 0 : 1;
-            rowOf[k] = sy;
-            const uint8_t* r = reinterpret_cast<const uint8_t*>(v.data + static_cast<size_t>(sy) * v.stride);
-            if (blackIsNoOp) {
-                const uint32_t* a = reinterpret_cast<const uint32_t*>(r);
-                uint32_t any = 0;
-                for (int i = 0; i < v.width; ++i) any |= a[i];
-                black[k] = (any & 0x00FFFFFFu) == 0;
-            }
-            isBlack = black[k];
-            int16_t* pp = pairs.data();
-            int i = 0;
-            const __m128i zero = _mm_setzero_si128();
-            for (; i + 1 < v.width; ++i) {
-                const __m128i here = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(reinterpret_cast<const uint32_t*>(r)[i])), zero);
-                const __m128i next = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(reinterpret_cast<const uint32_t*>(r)[i + 1])), zero);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(pp + i * 8), _mm_unpacklo_epi16(here, next));
-            }
-            for (; i < v.width; ++i)
-                for (int c = 0; c < 4; ++c) pp[i * 8 + c * 2] = pp[i * 8 + c * 2 + 1] = r[i * 4 + c];
-            int16_t* h = rowsH[k].data();
-            int j = StretchColumnsAvx2(pp, colIndex.data(), colWeight.data(), n, h);
-            for (; j < n; ++j) {
-                const int16_t* q = pp + colIndex[j] * 8;
-                const int16_t* w = colWeight.data() + j * 8;
-                for (int c = 0; c < 4; ++c)
-                    h[j * 4 + c] = static_cast<int16_t>(q[c * 2] * w[c * 2] + q[c * 2 + 1] * w[c * 2 + 1]);
-            }
-            return h;
-        };
+        rows.Start(v, colIndex.data(), colWeight.data(), n, blackIsNoOp);
+        auto stretched = [&](int sy, int keep, int& isBlack) { return rows.Get(sy, keep, isBlack); };
         for (int y = cy0 + bandFirst; y < cy0 + bandLast; ++y) {
             double t = (y - dy0) + 0.5;
             if (flipY) t = dh - t;
@@ -1669,15 +1736,8 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
                 if (done == n) continue;
             }
             uint32_t* o = out.data();
-            int i = fuseAdd ? done : StretchRowsAvx2<false>(h0, h1, fy, n, alphaOr, o, nullptr);
-            for (; i < n; ++i) {
-                uint32_t px = 0;
-                for (int c = 0; c < 4; ++c) {
-                    int32_t sum = (h0[i * 4 + c] * (128 - fy) + h1[i * 4 + c] * fy + (1 << 13)) >> 14;
-                    px |= static_cast<uint32_t>(std::clamp(sum, 0, 255)) << (c * 8);
-                }
-                o[i] = px | alphaOr;
-            }
+            const int i = fuseAdd ? done : StretchRowsAvx2<false>(h0, h1, fy, n, alphaOr, o, nullptr);
+            StretchRowTail(h0, h1, fy, i, n, alphaOr, o);
             BlendRow(dest + done, o + done, n - done, bs);
         }
         });
@@ -1763,6 +1823,140 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
     TouchImage(target);
     return 0;
 }
+
+#if defined(__x86_64__)
+std::shared_ptr<Image> Lookup(int handle);
+
+// Layers added in one pass (AddStretchedLayers): the two stretched rows of
+// one layer for a target row, its weight and its amount.
+struct AddedRow {
+    const int16_t* top;
+    const int16_t* bottom;
+    int fy;
+    uint32_t p;
+};
+constexpr int kAddedLayers = 4;
+
+// The pixels of StretchRowsAvx2<true> for each layer in turn (transparent
+// 0 on an opaque target), the target's eight pixels kept in a register from
+// the first layer to the last. Returns the pixels done.
+__attribute__((target("avx2"))) int AddStretchedRowsAvx2(const AddedRow* layers, int count, int n, uint32_t* dest) {
+    __m256i w[kAddedLayers], p16[kAddedLayers];
+    for (int k = 0; k < count; ++k) {
+        w[k] = RowWeightAvx2(layers[k].fy);
+        p16[k] = _mm256_set1_epi16(static_cast<short>(layers[k].p));
+    }
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i none = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i dv = none;
+        bool loaded = false;
+        for (int k = 0; k < count; ++k) {
+            __m256i ordered;
+            if (!StretchedEightAvx2(layers[k].top + i * 4, layers[k].bottom + i * 4, w[k], true, ordered)) continue;
+            if (!loaded) {
+                dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i));
+                loaded = true;
+            }
+            // Opaque source pixels are never 0, so none is kept.
+            dv = AddPixelsAvx2(dv, _mm256_or_si256(ordered, opaque), none, p16[k], layers[k].p == 255, opaque);
+        }
+        if (loaded) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), dv);
+    }
+    return i;
+}
+
+// DrawImagesStretchedAdded in one pass over the target, when every layer is
+// a bilinear upscale onto an opaque target at full brightness (the cases
+// whose draws go through StretchRowsAvx2<true>); false leaves it to the
+// draws one by one.
+bool AddStretchedLayers(int x1, int y1, int x2, int y2, const int* images, const int* amounts, int count) {
+    if (count > kAddedLayers || SimdLevel() < kSimdAvx2 || referenceSampling || Recording() || !Rasterising())
+        return false;
+    const DrawState& st = State();
+    if (st.interpolation == 0 || st.brightR != 255 || st.brightG != 255 || st.brightB != 255) return false;
+    if (x2 <= x1 || y2 <= y1) return false;
+    Image& target = DrawTarget();
+    if (target.hasAlpha) return false;
+    const double dw = static_cast<double>(x2) - x1, dh = static_cast<double>(y2) - y1;
+    std::shared_ptr<Image> pictures[kAddedLayers];
+    for (int k = 0; k < count; ++k) {
+        pictures[k] = Lookup(images[k]);
+        if (!pictures[k]) return false;
+        const PixelView v = View(*pictures[k]);
+        if (dh < v.height || (dw == v.width && dh == v.height)) return false;
+        const uint32_t* tb = target.pixels.data();
+        const uint32_t* te = tb + target.pixels.size();
+        const uint32_t* se = v.data + static_cast<size_t>(v.height - 1) * v.stride + v.width;
+        if (!(se <= tb || te <= v.data)) return false;
+    }
+    for (int k = 0; k < count; ++k) WritePixels(target, pictures[k].get());
+    const int cx0 = std::max(x1, 0), cx1 = std::min(x2, target.width);
+    const int cy0 = std::max(y1, 0), cy1 = std::min(y2, target.height);
+    if (cx0 >= cx1 || cy0 >= cy1) return true;
+    const int n = cx1 - cx0;
+    struct Layer {
+        PixelView v;
+        double ay;
+        uint32_t p;
+        BlendSetup blend;
+    };
+    Layer layers[kAddedLayers];
+    static std::vector<int> colIndex[kAddedLayers];
+    static std::vector<int16_t> colWeight[kAddedLayers];
+    int live = 0;
+    for (int k = 0; k < count; ++k) {
+        const uint32_t p = static_cast<uint32_t>(std::clamp(amounts[k], 0, 255));
+        if (p == 0) continue;
+        Layer& l = layers[live];
+        l.v = View(*pictures[k]);
+        l.ay = l.v.height / dh;
+        l.p = p;
+        l.blend.mode = BLEND_ADD;
+        l.blend.p = p;
+        l.blend.transparent = false;
+        l.blend.opaqueDest = true;
+        StretchColumnTable(true, cx0, n, x1, dw, false, l.v.width, colIndex[live], colWeight[live]);
+        ++live;
+    }
+    if (live == 0) return true;
+    ForBands(cy1 - cy0, std::max(32, 65536 / n), [&](int bandFirst, int bandLast) {
+        thread_local StretchedRows rows[kAddedLayers];
+        thread_local std::vector<uint32_t> out;
+        out.resize(n);
+        for (int k = 0; k < live; ++k) rows[k].Start(layers[k].v, colIndex[k].data(), colWeight[k].data(), n, true);
+        for (int y = cy0 + bandFirst; y < cy0 + bandLast; ++y) {
+            AddedRow added[kAddedLayers];
+            const BlendSetup* blends[kAddedLayers];
+            int m = 0;
+            const double t = (y - static_cast<int64_t>(y1)) + 0.5;
+            for (int k = 0; k < live; ++k) {
+                int iy, fy;
+                StretchCoefficient(true, t, layers[k].ay, layers[k].v.height, iy, fy);
+                const int iy1 = std::min(iy + 1, layers[k].v.height - 1);
+                int black0 = 0, black1 = 0;
+                const int16_t* h0 = rows[k].Get(iy, iy1, black0);
+                const int16_t* h1 = rows[k].Get(iy1, iy, black1);
+                if (black0 && black1) continue;
+                blends[m] = &layers[k].blend;
+                added[m++] = {h0, h1, fy, layers[k].p};
+            }
+            if (m == 0) continue;
+            uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + cx0;
+            const int done = AddStretchedRowsAvx2(added, m, n, dest);
+            if (done == n) continue;
+            uint32_t* o = out.data();
+            for (int k = 0; k < m; ++k) {
+                StretchRowTail(added[k].top, added[k].bottom, added[k].fy, done, n, 0xFF000000u, o);
+                BlendRow(dest + done, o + done, n - done, *blends[k]);
+            }
+        }
+    });
+    TouchImage(target);
+    return true;
+}
+#endif
 
 // Solid fill of a target rectangle (already clipped) with a colour.
 void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
@@ -1894,6 +2088,23 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int imageHandle, int tran
         plat::StretchDraw(*image, x1, y1, x2, y2, transparent);
     plat::NoteCover(image.get(), transparent, x1, y1, x2, y2);
     return 0;
+}
+
+int DrawImagesStretchedAdded(int x1, int y1, int x2, int y2, const int* images, const int* amounts, int count) {
+    if (count <= 0) return 0;
+    if (!images || !amounts) return -1;
+#if defined(__x86_64__)
+    if (plat::AddStretchedLayers(x1, y1, x2, y2, images, amounts, count)) return 0;
+#endif
+    const int mode = plat::State().blendMode, parameter = plat::State().blendParam;
+    int result = 0;
+    for (int k = 0; k < count; ++k) {
+        SetBlendMode(BLEND_ADD, amounts[k]);
+        if (DrawImageStretched(x1, y1, x2, y2, images[k], 0) != 0) result = -1;
+    }
+    plat::State().blendMode = mode;
+    plat::State().blendParam = parameter;
+    return result;
 }
 
 int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, int transparent,
