@@ -989,6 +989,38 @@ struct RunBound {
     }
 };
 
+// n samples on whole texels from (U, V) (16.16, the low 16 bits unused), the
+// texel position moving by (du, dv) each sample: the texels or-ed with
+// texelOr, 0 where the position is -1 on either axis (never past the far
+// edges: the run bounds keep samples inside).
+void TexelRun(const PixelView& v, uint32_t texelOr, int64_t U, int64_t V, int64_t du, int64_t dv, uint32_t* out,
+              int n) {
+    int64_t ix = U >> 16, iy = V >> 16;
+    if (dv == 0 && (du == 1 || du == -1)) {
+        // Along a row of the picture, forwards or backwards.
+        if (iy < 0) {
+            std::fill(out, out + n, 0u);
+            return;
+        }
+        const uint32_t* r = v.data + static_cast<size_t>(iy) * v.stride;
+        int k = 0;
+        if (du == 1) {
+            for (; k < n && ix + k < 0; ++k) out[k] = 0;
+            const uint32_t* from = r + (ix + k);
+            for (; k < n; ++k) out[k] = from[k] | texelOr;
+        } else {
+            int last = n;
+            for (; last > 0 && ix - (last - 1) < 0; --last) out[last - 1] = 0;
+            const uint32_t* from = r + ix;
+            for (; k < last; ++k) out[k] = *(from - k) | texelOr;
+        }
+        return;
+    }
+    for (int k = 0; k < n; ++k, ix += du, iy += dv)
+        out[k] = ix >= 0 && iy >= 0 ? v.data[static_cast<size_t>(iy) * v.stride + static_cast<size_t>(ix)] | texelOr
+                                    : 0u;
+}
+
 void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
                       int ox, int oy, int transparent) {
     Image& target = DrawTarget();
@@ -1095,6 +1127,12 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     // starts its run bounds at its own first row (the bounds are exact, so
     // they are those the rows above would have led to).
     const int64_t U0start = U0, V0start = V0;
+    // Whole-texel steps (turns by half turns and quarter turns at scale 1)
+    // from a point whose weights are 0 keep every bilinear weight 0: each
+    // sample is its top-left texel as it is (128 * 128 * t, rounded, >> 14).
+    constexpr int64_t kWeightBits = 127 << 9;
+    const bool onTexels = bilinear && !referenceSampling && ((a | bb | d | e) & 0xFFFF) == 0 &&
+                          ((U0 | V0) & kWeightBits) == 0;
     auto band = [&](int bandFirst, int bandLast) {
         std::vector<uint32_t>& row = Scratch(static_cast<size_t>(n) + 8);
         int64_t U0 = U0start + bb * bandFirst, V0 = V0start + e * bandFirst;
@@ -1116,6 +1154,11 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             if (first > last) continue;
             int ks = static_cast<int>(first), ke = static_cast<int>(last) + 1;
             uint32_t* out = row.data();
+            if (onTexels) {
+                // Samples touch the picture from texel -1 to the last one;
+                // those left of or above it are transparent.
+                TexelRun(v, texelOr, U0 + a * ks, V0 + d * ks, a >> 16, d >> 16, out + ks, ke - ks);
+            } else
     #if defined(__x86_64__)
             if (bilinear && useAvx2) {
                 const int32_t U32 = static_cast<int32_t>(U0 + a * ks), V32 = static_cast<int32_t>(V0 + d * ks);

@@ -135,6 +135,30 @@ std::vector<Scene> Scenes() {
              }
              SetDrawInterpolation(1);
          }},
+        {"half and quarter turns at their own size", true,
+         [](DrawTest& t) {
+             // Even and odd sizes, so some turns land on whole texels and
+             // some between them; clipped at every edge.
+             Backdrop(t, 61);
+             const int pics[] = {t.Make(Noise(30, 22, 62), 30, 22), t.Make(Noise(17, 23, 63), 17, 23),
+                                 t.Make(Noise(24, 24, 64, true), 24, 24)};
+             const int modes[] = {BLEND_NONE, BLEND_ALPHA, BLEND_ADD, BLEND_MULTIPLY_ALPHA};
+             const double pi = std::acos(-1.0);
+             int i = 0;
+             for (int pic : pics)
+                 for (int quarter = 1; quarter <= 4; ++quarter)
+                     for (int mode : modes) {
+                         SetBlendMode(mode, 60 + 23 * (i % 9));
+                         SetDrawBrightness(255, i % 5 ? 255 : 120, 255);
+                         const int x = (i * 29) % 110 - 8, y = (i * 17) % 96 - 9;
+                         DrawImageRotated(x, y, 1.0, quarter * pi / 2, pic, i % 3 != 2, i % 4 == 1);
+                         ++i;
+                     }
+             SetDrawBrightness(255, 255, 255);
+             // A quarter turn given by its corners.
+             SetBlendMode(BLEND_ALPHA, 200);
+             DrawImageWarped(60, 10, 60, 40, 38, 40, 38, 10, pics[1], 1);
+         }},
         {"additive turned and scaled", false,
          [](DrawTest& t) {
              Backdrop(t, 1);
