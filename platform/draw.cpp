@@ -374,8 +374,8 @@ __attribute__((target("avx2"))) void AlphaRowAvx2(uint32_t* d, const uint32_t* s
 
 // Any mode, any brightness, eight pixels at a time, with exactly the pixels
 // of BlendRowT. Each pixel is four 16-bit lanes (blue, green, red, alpha).
-// The products of the two multiply modes reach 255 * 510 and are divided in
-// 32-bit lanes.
+// The products of the two multiply modes reach 255 * 510; where they may
+// pass 16 bits they are divided in 32-bit lanes.
 __attribute__((target("avx2"))) inline __m256i AlphaLanes(__m256i v) {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF);
 }
@@ -388,6 +388,15 @@ __attribute__((target("avx2"))) inline __m256i Div255Wide(__m256i a, __m256i m) 
     x0 = _mm256_srli_epi32(_mm256_add_epi32(x0, _mm256_srli_epi32(x0, 8)), 8);
     x1 = _mm256_srli_epi32(_mm256_add_epi32(x1, _mm256_srli_epi32(x1, 8)), 8);
     return _mm256_packus_epi32(x0, x1);
+}
+
+// div255(a * m) per lane for m up to 510: in 16-bit lanes while no m
+// exceeds 255 (the sum then stays below 65536, as for premultiplied
+// pictures), else in 32-bit lanes. The same value either way.
+__attribute__((target("avx2"))) inline __m256i MulDiv255(__m256i a, __m256i m) {
+    const __m256i over = _mm256_cmpgt_epi16(m, _mm256_set1_epi16(255));
+    if (_mm256_testz_si256(over, over)) return Div255x16(_mm256_mullo_epi16(a, m));
+    return Div255Wide(a, m);
 }
 
 template <int Mode, bool Bright>
@@ -409,11 +418,11 @@ __attribute__((target("avx2"))) inline __m256i BlendLanesAvx2(__m256i s16, __m25
         return _mm256_blend_epi16(_mm256_subs_epu16(d16, v), d16, 0x88);
     } else if constexpr (Mode == BLEND_MULTIPLY) {
         const __m256i m = _mm256_add_epi16(_mm256_sub_epi16(c255, AlphaLanes(s16)), s16);
-        return _mm256_blend_epi16(Div255Wide(d16, m), d16, 0x88);
+        return _mm256_blend_epi16(MulDiv255(d16, m), d16, 0x88);
     } else {  // BLEND_MULTIPLY_ALPHA
         const __m256i v = Div255x16(_mm256_mullo_epi16(s16, p16));
         const __m256i m = _mm256_add_epi16(_mm256_sub_epi16(c255, AlphaLanes(v)), v);
-        return _mm256_blend_epi16(Div255Wide(d16, m), d16, 0x88);
+        return _mm256_blend_epi16(MulDiv255(d16, m), d16, 0x88);
     }
 }
 

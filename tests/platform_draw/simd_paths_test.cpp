@@ -135,6 +135,29 @@ std::vector<Scene> Scenes() {
              }
              SetDrawInterpolation(1);
          }},
+        {"multiply modes with colour above alpha", true,
+         [](DrawTest& t) {
+             // Pixels as stored, not premultiplied (as additive draws can
+             // leave a translucent picture): products past 16 bits, beside
+             // premultiplied rows whose products stay within them.
+             Backdrop(t, 71);
+             const int raw = t.Offscreen(45, 21, 1);
+             int w = 0, h = 0;
+             uint32_t* px = GetImagePixels(raw, &w, &h);
+             Lcg rng{72};
+             for (int i = 0; i < w * h; ++i) px[i] = (i / w) % 3 == 0 ? 0x10203040u : rng.Next() * 131u;
+             const int premultiplied = t.Make(Noise(45, 21, 73), 45, 21);
+             int i = 0;
+             for (int mode : {BLEND_MULTIPLY, BLEND_MULTIPLY_ALPHA})
+                 for (int pic : {raw, premultiplied})
+                     for (int bright = 0; bright < 2; ++bright, ++i) {
+                         SetBlendMode(mode, 90 + 50 * i);
+                         SetDrawBrightness(255, bright ? 100 : 255, bright ? 200 : 255);
+                         DrawImage((i * 23) % 70 - 9, (i * 13) % 70 - 6, pic, 1);
+                         DrawImageRotated(48, 40, 1.3, 0.4 * i, pic, 1);
+                     }
+             SetDrawBrightness(255, 255, 255);
+         }},
         {"half and quarter turns at their own size", true,
          [](DrawTest& t) {
              // Even and odd sizes, so some turns land on whole texels and
