@@ -55,7 +55,7 @@ const EnemyBlock kBlocks[] = {
     ENEMY_BLOCK(9101, 9200, kIds9101, CreateLaterBossEnemy),
     ENEMY_BLOCK(9201, 9300, kIds9201, CreateLaterBossEnemy),
     ENEMY_BLOCK(9301, 9399, kIds9301, CreateSharedBossBlockEnemy),
-    ENEMY_BLOCK(9400, 9499, kIds9400, CreateBossEnemy),
+    ENEMY_BLOCK(9400, 9499, kIds9400, CreateLateBossEnemy),
 };
 
 #undef ENEMY_BLOCK

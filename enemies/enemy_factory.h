@@ -41,5 +41,6 @@ CUnit* CreateHeavenShadowEnemy(CBattle* battle, int slot, int id, int variant); 
 CUnit* CreateCorridorEnemy(CBattle* battle, int slot, int id, int variant);     // corridor/
 CUnit* CreateBossEnemy(CBattle* battle, int slot, int id, int variant);         // bosses/
 CUnit* CreateLaterBossEnemy(CBattle* battle, int slot, int id, int variant);    // bosses5_20/
+CUnit* CreateLateBossEnemy(CBattle* battle, int slot, int id, int variant);     // late_bosses/
 // The blocks the two boss sets share: each id goes to the set with its class.
 CUnit* CreateSharedBossBlockEnemy(CBattle* battle, int slot, int id, int variant);

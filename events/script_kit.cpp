@@ -400,8 +400,8 @@ struct JoinPictures {
     int join2;
 };
 
-void DrawRecruitBanner(CEvent& e, JoinPictures pictures, int box, int plate, int arcs,
-                       int arcOffset, int text, const char* name, const char* name2 = nullptr) {
+// The join pictures: the box, the plate under the tint and the two arcs.
+void DrawJoinPictures(CEvent& e, JoinPictures pictures, int box, int plate, int arcs, int arcOffset) {
     DrawBlackBox(box);
     Tint(e);
     SetBlendMode(BLEND_ALPHA, plate);
@@ -410,6 +410,11 @@ void DrawRecruitBanner(CEvent& e, JoinPictures pictures, int box, int plate, int
     SetBlendMode(BLEND_ALPHA, arcs);
     DrawCentred(400 + arcOffset, 200, 1.0, 0.0, Entry(e, pictures.join1));
     DrawCentred(400 - arcOffset, 322, 1.0, kPi, Entry(e, pictures.join1));
+}
+
+void DrawRecruitBanner(CEvent& e, JoinPictures pictures, int box, int plate, int arcs,
+                       int arcOffset, int text, const char* name, const char* name2 = nullptr) {
+    DrawJoinPictures(e, pictures, box, plate, arcs, arcOffset);
     char line[200];
     std::snprintf(line, sizeof line, "%sが仲間になった！", name ? name : "");
     const int width = GetFormattedTextWidth("%s", line);
@@ -880,4 +885,20 @@ void RaiseRecordFlag(CEvent& e, int recordFlag, bool onFromOne) {
 
 int StrongBossVariant(const CEvent& e) {
     return e.eventList != nullptr && e.eventList->FlagOf(3031) != 0 ? 2 : 1;
+}
+
+// ============================================= the basement floors' steps
+
+void DrawJoinBannerLines(CEvent& e, bool fadingIn, const char* const* lines, int count) {
+    const int f = e.stepFrame;
+    if (fadingIn) {
+        DrawJoinPictures(e, {1, 2}, f * 5 < 175 ? 5 * f : 175, 6 * f - 100, 6 * f, f < 40 ? f - 40 : 0);
+    } else {
+        DrawJoinPictures(e, {1, 2}, 175 - 3 * f, 255 - 6 * f, 320 - 6 * f, f);
+    }
+    SetBlendMode(BLEND_ALPHA, fadingIn ? 6 * f - 50 : 255 - 6 * f);
+    for (int i = 0; i < count; ++i) {
+        DrawTextLine(e, 400 - GetFormattedTextWidth("%s", lines[i]) / 2, 250 + 16 * i, lines[i]);
+    }
+    SetBlendMode(BLEND_NONE, 0);
 }

@@ -279,3 +279,9 @@ bool ApparitionReleaseStep(CEvent& e, int nextStep);
 void RaiseRecordFlag(CEvent& e, int recordFlag, bool onFromOne = false);
 // Strong-boss mode: the variant of the late bosses (2 while flag 3031 is not 0).
 int StrongBossVariant(const CEvent& e);
+
+// ============================================= the basement floors' steps
+// The join pictures (entries 1 and 2) as the recruit banner draws them,
+// fading in or out by the step's frame, with up to two lines centred at
+// x 400 from y 250, 16 apart (a reward banner).
+void DrawJoinBannerLines(CEvent& e, bool fadingIn, const char* const* lines, int count);

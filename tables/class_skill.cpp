@@ -18,6 +18,18 @@ struct SkillRow {
 
 const char kEmpty[] = "";
 
+// The rows by id, found once.
+const SkillRow* RowOf(int id) {
+    static const SkillRow* const* byId = [] {
+        static const SkillRow* table[SKILL_ID_COUNT] = {};
+        for (const SkillRow& row : kSkills) {
+            if (row.id >= 0 && row.id < SKILL_ID_COUNT) table[row.id] = &row;
+        }
+        return table;
+    }();
+    return id >= 0 && id < SKILL_ID_COUNT ? byId[id] : nullptr;
+}
+
 // Statistic boosts 1-95: per family, per position (HP, MP, TP, ATK, DEF,
 // MAG, MND, SPD, EVA, ACC, affinities, resistances), the amount for level L
 // is mul * L + L / div (div 0: no second term).
@@ -139,4 +151,9 @@ void CClassSkill::ApplySkill(int32_t number, int32_t id, int32_t L) {
     case 1223: AddRange(flat, 19, 26, 2 * L); break;
     default: break;
     }
+}
+
+const char* SkillTableName(int id) {
+    const SkillRow* row = RowOf(id);
+    return row != nullptr && row->name != nullptr ? row->name : kEmpty;
 }

@@ -9,6 +9,9 @@ class CParty;
 
 constexpr int SKILL_ID_COUNT = 2000;
 
+// The name the skill table gives skill id ("" for an id without a row).
+const char* SkillTableName(int id);
+
 class CClassSkill {
 public:
     CParty* party = nullptr;

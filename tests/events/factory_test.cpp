@@ -135,13 +135,22 @@ TEST_F(FactoryTest, UnknownNumbersDeleteTheCurrentEventAndLeaveNone) {
     }
 }
 
-TEST_F(FactoryTest, SetsWithoutClassesYieldNoEvent) {
-    // A known number whose set has no class for it yet (a basement event)
-    // creates nothing and the caller keeps its scene.
-    EXPECT_FALSE(list->StartEvent(5023, 0, 0, 0));
-    EXPECT_EQ(list->currentEvent, nullptr);
+TEST_F(FactoryTest, EveryKnownNumberHasItsClass) {
+    // The last sets are built: every known number creates its event, the
+    // last basement event too, as the current event and as a placed one.
+    for (int i = 0; i < EventClassCount(); ++i) {
+        const int n = EventClassAt(i).number;
+        CEvent* e = CreateEvent(list.get(), 0, 0, n, 0);
+        ASSERT_NE(e, nullptr) << n;
+        EXPECT_EQ(e->number, n);
+        delete e;
+    }
+    ASSERT_TRUE(list->StartEvent(5023, 0, 0, 0));
+    ASSERT_NE(list->currentEvent, nullptr);
+    EXPECT_EQ(list->currentEvent->number, 5023);
     list->PlaceEvent(5023, 0, 0, 0);
-    EXPECT_EQ(list->placedEvents[0], nullptr);
+    ASSERT_NE(list->placedEvents[0], nullptr);
+    EXPECT_EQ(list->placedEvents[0]->number, 5023);
 }
 
 TEST_F(FactoryTest, PlaceEventFillsTheLowestEmptySlot) {

@@ -5,10 +5,13 @@
 
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
+#include "tables/class_skill.h"
 #include "tests/spells/spell_harness.h"
 #include "tests/support/draw_calls.h"
 
@@ -228,3 +231,23 @@ TEST_F(CharacterSpells, TheBattlePlaysEveryClassToItsEnd) {
 }
 
 }  // namespace
+
+// A character's or a subclass's spell is called in battle by the name the
+// skill lists give it.
+TEST_F(CharacterSpells, EverySpellOfTheSkillTableCarriesItsTableName) {
+    CClassSkill table;
+    int compared = 0;
+    std::vector<int> differ;
+    for (int id = 500; id < 1500; id++) {
+        if (table.name[id] == nullptr || table.name[id][0] == '\0') continue;
+        CSpell* s = CreateSpell(id, 1, h.battle.get());
+        if (s == nullptr) continue;
+        ++compared;
+        if (std::strcmp(s->name, table.name[id]) != 0) differ.push_back(id);
+        DeleteSpell(s);
+    }
+    EXPECT_GE(compared, 250);
+    std::string list;
+    for (int id : differ) list += std::to_string(id) + " ";
+    EXPECT_TRUE(differ.empty()) << differ.size() << " differ: " << list;
+}

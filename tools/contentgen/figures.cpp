@@ -1786,6 +1786,9 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     // enemy of no element ranges over more hues.
     if (element >= 0 && element != 7) hue += float((id * 37) % 64 - 32);
     else hue += float((id * 97) % 180 - 90);
+    // A row may turn the hue further (tint=DEGREES) when kin of one folder
+    // share an element and came out alike.
+    hue += float(r.Num("tint", 0));
     rng.Next();
     Palette pal;
     float sat = element == 6 ? 0.35f : (element == 8 || element == 7 ? 0.15f : 0.55f);
@@ -1796,6 +1799,12 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     pal.belly = Hsl(hue + 25, sat * 0.8f, std::min(0.8f, light + 0.22f));
     float accentHue = second >= 0 && second != 7 ? kElementHue[second] : hue + float(rng.Range(30, 70));
     pal.accent = Hsl(accentHue, 0.55f, 0.5f);
+    // A figure not yet come into its colours (colourless=1): the same shape in greys.
+    if (r.Param("colourless") == "1") {
+        pal.body = Hsl(hue, 0.03f, light + 0.08f);
+        pal.belly = Hsl(hue, 0.03f, std::min(0.8f, light + 0.3f));
+        pal.accent = Hsl(hue, 0.03f, 0.62f);
+    }
     pal.eye = e.boss ? Hsl(hue + 180, 0.95f, 0.6f) : Hsl(element == 6 ? 330 : hue + 160, 0.85f, 0.55f);
     pal.horn = e.boss ? kGold : Hsl(40, 0.25f, 0.8f);
     Plan plan = PlanOf(e.races);
