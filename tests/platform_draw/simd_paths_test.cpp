@@ -444,6 +444,10 @@ TEST_F(DrawTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
         DrawImageStretched(0, 0, W, H, half, 0);
         SetBlendMode(BLEND_ALPHA, 100);
         DrawImageStretched(0, 0, W, H, full, 0);
+        // Layers added in one pass.
+        const int glow[] = {small, half};
+        const int amounts[] = {70, 30};
+        DrawImagesStretchedAdded(0, 0, W, H, glow, amounts, 2);
         drawtest::ResetDrawState();
         return drawtest::Snapshot(target);
     };
