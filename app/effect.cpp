@@ -54,11 +54,14 @@ void ApplyScreenEffect(const CSystem& system, const EffectImages& images) {
         {images.effectMedium, 4, 2 * system.glowStrength},
         {images.effectLarge, 2, system.glowStrength},
     };
-    for (const Layer& layer : layers) {
-        FilterImage(full, layer.image, FILTER_DOWNSCALE, layer.divisor);
-        FilterImage(layer.image, layer.image, FILTER_GAUSS, 8, 400);
-        SetBlendMode(BLEND_ADD, layer.amount);
-        DrawImageStretched(0, 0, 800, 600, layer.image, 0);
-        SetBlendMode(BLEND_NONE, 0);
+    int glowImages[3], amounts[3];
+    for (int k = 0; k < 3; ++k) {
+        FilterImage(full, layers[k].image, FILTER_DOWNSCALE, layers[k].divisor);
+        FilterImage(layers[k].image, layers[k].image, FILTER_GAUSS, 8, 400);
+        glowImages[k] = layers[k].image;
+        amounts[k] = layers[k].amount;
     }
+    // The three added over the frame in one pass.
+    DrawImagesStretchedAdded(0, 0, 800, 600, glowImages, amounts, 3);
+    SetBlendMode(BLEND_NONE, 0);
 }

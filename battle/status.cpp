@@ -1,5 +1,8 @@
 // Status entries of the action at its start: ailments and debuffs rolled
 // against resistance, cures, buffs and special states granted outright.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "battle/battle.h"
@@ -108,7 +111,8 @@ void CBattle::BeginAction() {
             p = p - d;
             if (p < 0) p = 0;
             if (i < 12) {
-                a = a - (d / 2) * a / 100;
+                // In 64 bits: a resistance far above the usual range would overflow.
+                a = static_cast<int32_t>(std::clamp<int64_t>(a - int64_t{d / 2} * a / 100, INT32_MIN, INT32_MAX));
                 if (j <= 6 && a < 0) a = 0;
                 if (j >= 10 && a > 0) a = 0;
             }

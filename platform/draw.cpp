@@ -374,8 +374,8 @@ __attribute__((target("avx2"))) void AlphaRowAvx2(uint32_t* d, const uint32_t* s
 
 // Any mode, any brightness, eight pixels at a time, with exactly the pixels
 // of BlendRowT. Each pixel is four 16-bit lanes (blue, green, red, alpha).
-// The products of the two multiply modes reach 255 * 510 and are divided in
-// 32-bit lanes.
+// The products of the two multiply modes reach 255 * 510; where they may
+// pass 16 bits they are divided in 32-bit lanes.
 __attribute__((target("avx2"))) inline __m256i AlphaLanes(__m256i v) {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF);
 }
@@ -388,6 +388,15 @@ __attribute__((target("avx2"))) inline __m256i Div255Wide(__m256i a, __m256i m) 
     x0 = _mm256_srli_epi32(_mm256_add_epi32(x0, _mm256_srli_epi32(x0, 8)), 8);
     x1 = _mm256_srli_epi32(_mm256_add_epi32(x1, _mm256_srli_epi32(x1, 8)), 8);
     return _mm256_packus_epi32(x0, x1);
+}
+
+// div255(a * m) per lane for m up to 510: in 16-bit lanes while no m
+// exceeds 255 (the sum then stays below 65536, as for premultiplied
+// pictures), else in 32-bit lanes. The same value either way.
+__attribute__((target("avx2"))) inline __m256i MulDiv255(__m256i a, __m256i m) {
+    const __m256i over = _mm256_cmpgt_epi16(m, _mm256_set1_epi16(255));
+    if (_mm256_testz_si256(over, over)) return Div255x16(_mm256_mullo_epi16(a, m));
+    return Div255Wide(a, m);
 }
 
 template <int Mode, bool Bright>
@@ -409,34 +418,57 @@ __attribute__((target("avx2"))) inline __m256i BlendLanesAvx2(__m256i s16, __m25
         return _mm256_blend_epi16(_mm256_subs_epu16(d16, v), d16, 0x88);
     } else if constexpr (Mode == BLEND_MULTIPLY) {
         const __m256i m = _mm256_add_epi16(_mm256_sub_epi16(c255, AlphaLanes(s16)), s16);
-        return _mm256_blend_epi16(Div255Wide(d16, m), d16, 0x88);
+        return _mm256_blend_epi16(MulDiv255(d16, m), d16, 0x88);
     } else {  // BLEND_MULTIPLY_ALPHA
         const __m256i v = Div255x16(_mm256_mullo_epi16(s16, p16));
         const __m256i m = _mm256_add_epi16(_mm256_sub_epi16(c255, AlphaLanes(v)), v);
-        return _mm256_blend_epi16(Div255Wide(d16, m), d16, 0x88);
+        return _mm256_blend_epi16(MulDiv255(d16, m), d16, 0x88);
     }
+}
+
+// The vectors of a blend setup, made once per row.
+struct BlendVectors {
+    __m256i p16, bright16, sourceOr, destOr;
+    bool fullParam;  // p is 255
+};
+
+__attribute__((target("avx2"))) inline BlendVectors MakeBlendVectors(const BlendSetup& b) {
+    const short br = static_cast<short>(b.br), bg = static_cast<short>(b.bg), bb = static_cast<short>(b.bb);
+    BlendVectors v;
+    v.p16 = _mm256_set1_epi16(static_cast<short>(b.p));
+    v.bright16 = _mm256_set_epi16(255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb);
+    v.sourceOr = _mm256_set1_epi32(b.transparent ? 0 : static_cast<int>(0xFF000000u));
+    v.destOr = _mm256_set1_epi32(b.opaqueDest ? static_cast<int>(0xFF000000u) : 0);
+    v.fullParam = b.p == 255;
+    return v;
+}
+
+// Eight source pixels (sourceOr already applied) blended onto eight target
+// pixels, the target kept where the source pixel is 0 (isZero).
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) inline __m256i BlendPixelsAvx2(__m256i dv, __m256i sv, __m256i isZero,
+                                                               const BlendVectors& bv) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = BlendLanesAvx2<Mode, Bright>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero),
+                                                    bv.p16, bv.bright16);
+    const __m256i hi = BlendLanesAvx2<Mode, Bright>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero),
+                                                    bv.p16, bv.bright16);
+    const __m256i r = _mm256_or_si256(_mm256_packus_epi16(lo, hi), bv.destOr);
+    return _mm256_blendv_epi8(r, dv, isZero);
 }
 
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void BlendRowAvx2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i p16 = _mm256_set1_epi16(static_cast<short>(b.p));
-    const short br = static_cast<short>(b.br), bg = static_cast<short>(b.bg), bb = static_cast<short>(b.bb);
-    const __m256i bright16 = _mm256_set_epi16(255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb);
-    const __m256i sourceOr = _mm256_set1_epi32(b.transparent ? 0 : static_cast<int>(0xFF000000u));
-    const __m256i destOr = _mm256_set1_epi32(b.opaqueDest ? static_cast<int>(0xFF000000u) : 0);
+    const BlendVectors bv = MakeBlendVectors(b);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i sv = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), sourceOr);
+        const __m256i sv =
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), bv.sourceOr);
         const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
         if (_mm256_movemask_epi8(isZero) == -1) continue;
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        const __m256i lo = BlendLanesAvx2<Mode, Bright>(_mm256_unpacklo_epi8(sv, zero),
-                                                        _mm256_unpacklo_epi8(dv, zero), p16, bright16);
-        const __m256i hi = BlendLanesAvx2<Mode, Bright>(_mm256_unpackhi_epi8(sv, zero),
-                                                        _mm256_unpackhi_epi8(dv, zero), p16, bright16);
-        const __m256i r = _mm256_or_si256(_mm256_packus_epi16(lo, hi), destOr);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_blendv_epi8(r, dv, isZero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv));
     }
     if (i < n) BlendRowMode<Mode>(d + i, s + i, n - i, b);
 }
@@ -682,10 +714,6 @@ inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11,
 }
 
 #if defined(__x86_64__)
-// The arithmetic of Bilinear for eight samples whose four texels are
-// loaded (u, v their 16.16 positions), then either stored to out or, with
-// Fused, added into out as AddRowAvx2 would (ADD at full brightness, with
-// transparency; only the `live` lanes when not `whole`).
 // The vertical step of the bilinear weights: top x (128 - wy) + bottom x wy
 // on 16-bit channels.
 __attribute__((target("avx2"))) inline __m256i BlendVerticalAvx2(__m256i top, __m256i bottom, __m256i iwy2,
@@ -704,10 +732,19 @@ __attribute__((target("avx2"))) inline __m256i BlendHorizontalAvx2(__m256i left,
     return _mm256_packs_epi32(lo, hi);
 }
 
-template <bool Fused>
+// What a sampler does with its samples: Mode kStoreSamples stores them;
+// any blend mode blends them straight into the target row, with exactly the
+// pixels BlendRow gives with transparency (ADD at full brightness by
+// AddRowAvx2's arithmetic).
+constexpr int kStoreSamples = -1;
+
+// The arithmetic of Bilinear for eight samples whose four texels are
+// loaded (u, v their 16.16 positions), then stored to out or blended into
+// it (only the `live` lanes when not `whole`; lanes not live are samples 0).
+template <int Mode, bool Bright>
 __attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m256i p10, __m256i p01, __m256i p11,
                                                               __m256i u, __m256i v, __m256i live, bool whole,
-                                                              uint32_t* out, uint32_t param, uint32_t destOrValue) {
+                                                              uint32_t* out, const BlendVectors& bv) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i m127 = _mm256_set1_epi32(127);
     const __m256i w128 = _mm256_set1_epi32(0x00800080);
@@ -733,7 +770,7 @@ __attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m25
                                               _mm256_and_si256(_mm256_srli_epi32(p11, 8), lowBytes), iwy2, wy2);
     __m256i sv = _mm256_or_si256(BlendHorizontalAvx2(leftBR, rightBR, wLo, wHi, round),
                                  _mm256_slli_epi32(BlendHorizontalAvx2(leftGA, rightGA, wLo, wHi, round), 8));
-    if (!Fused) {
+    if constexpr (Mode == kStoreSamples) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), sv);
         return;
     }
@@ -741,8 +778,11 @@ __attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m25
     if (_mm256_movemask_epi8(isZero) == -1) return;
     int* dp = reinterpret_cast<int*>(out);
     __m256i dv = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp)) : _mm256_maskload_epi32(dp, live);
-    __m256i r = AddPixelsAvx2(dv, sv, isZero, _mm256_set1_epi16(static_cast<short>(param)), param == 255,
-                              _mm256_set1_epi32(static_cast<int>(destOrValue)));
+    __m256i r;
+    if constexpr (Mode == BLEND_ADD && !Bright)
+        r = AddPixelsAvx2(dv, sv, isZero, bv.p16, bv.fullParam, bv.destOr);
+    else
+        r = BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv);
     if (whole)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), r);
     else
@@ -779,13 +819,13 @@ __attribute__((target("avx2"))) inline void GatherFourAvx2(const int* base, int 
 // Bilinear samples of n consecutive points of a row, eight at a time: (U, V)
 // the first point in 16.16, (a, d) the step. Texels outside the picture are
 // transparent; the arithmetic is exactly that of Bilinear. The samples go to
-// out (room for n rounded up to 8), or, with Fused, are added straight into
-// out as AddRowAvx2 would (ADD at full brightness, with transparency).
-template <bool Fused>
+// out (room for n rounded up to 8), or are blended straight into out as
+// FinishSamplesAvx2 says (`blend` the draw's setup, with transparency).
+template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int stride, int w, int h,
                                                    int32_t U, int32_t V, int32_t a, int32_t d, int n,
-                                                   uint32_t texelOr, uint32_t* out, uint32_t param,
-                                                   uint32_t destOrValue) {
+                                                   uint32_t texelOr, uint32_t* out, const BlendSetup& blend) {
+    const BlendVectors bv = MakeBlendVectors(blend);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i zero = _mm256_setzero_si256();
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), _mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
@@ -801,10 +841,10 @@ __attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int str
         GatherFourAvx2(base, stride, w, h, ix, iy, live, orv, p00, p10, p01, p11);
         const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
         if (_mm256_testz_si256(any, any)) {
-            if (!Fused) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
+            if (Mode == kStoreSamples) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
             continue;
         }
-        FinishSamplesAvx2<Fused>(p00, p10, p01, p11, u, v, live, n - i >= 8, out + i, param, destOrValue);
+        FinishSamplesAvx2<Mode, Bright>(p00, p10, p01, p11, u, v, live, n - i >= 8, out + i, bv);
     }
 }
 
@@ -819,10 +859,11 @@ __attribute__((target("avx2"))) inline __m256i LoadBlockPairAvx2(const uint64_t*
                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
 }
 
-template <bool Fused>
+template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleRowFramedAvx2(const uint64_t* base, int stride, int32_t U,
                                                          int32_t V, int32_t a, int32_t d, int n,
-                                                         uint32_t* out, uint32_t param, uint32_t destOrValue) {
+                                                         uint32_t* out, const BlendSetup& blend) {
+    const BlendVectors bv = MakeBlendVectors(blend);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i zero = _mm256_setzero_si256();
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), _mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
@@ -857,10 +898,30 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const uint64_t* base, i
         }
         const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
         if (_mm256_testz_si256(any, any)) {
-            if (!Fused) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
+            if (Mode == kStoreSamples) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
             continue;
         }
-        FinishSamplesAvx2<Fused>(p00, p10, p01, p11, u, v, live, n - i >= 8, out + i, param, destOrValue);
+        FinishSamplesAvx2<Mode, Bright>(p00, p10, p01, p11, u, v, live, n - i >= 8, out + i, bv);
+    }
+}
+
+// The framed sampler blending its samples in a draw's mode and brightness.
+using FramedRowBlend = void (*)(const uint64_t*, int, int32_t, int32_t, int32_t, int32_t, int, uint32_t*,
+                                const BlendSetup&);
+
+template <int Mode>
+FramedRowBlend FramedRowFor(bool bright) {
+    return bright ? &SampleRowFramedAvx2<Mode, true> : &SampleRowFramedAvx2<Mode, false>;
+}
+
+FramedRowBlend FramedRowBlendFor(const BlendSetup& b) {
+    switch (b.mode) {
+        case BLEND_ALPHA: return FramedRowFor<BLEND_ALPHA>(b.bright);
+        case BLEND_ADD: return FramedRowFor<BLEND_ADD>(b.bright);
+        case BLEND_SUBTRACT: return FramedRowFor<BLEND_SUBTRACT>(b.bright);
+        case BLEND_MULTIPLY: return FramedRowFor<BLEND_MULTIPLY>(b.bright);
+        case BLEND_MULTIPLY_ALPHA: return FramedRowFor<BLEND_MULTIPLY_ALPHA>(b.bright);
+        default: return FramedRowFor<BLEND_NONE>(b.bright);
     }
 }
 #endif
@@ -937,6 +998,38 @@ struct RunBound {
     }
 };
 
+// n samples on whole texels from (U, V) (16.16, the low 16 bits unused), the
+// texel position moving by (du, dv) each sample: the texels or-ed with
+// texelOr, 0 where the position is -1 on either axis (never past the far
+// edges: the run bounds keep samples inside).
+void TexelRun(const PixelView& v, uint32_t texelOr, int64_t U, int64_t V, int64_t du, int64_t dv, uint32_t* out,
+              int n) {
+    int64_t ix = U >> 16, iy = V >> 16;
+    if (dv == 0 && (du == 1 || du == -1)) {
+        // Along a row of the picture, forwards or backwards.
+        if (iy < 0) {
+            std::fill(out, out + n, 0u);
+            return;
+        }
+        const uint32_t* r = v.data + static_cast<size_t>(iy) * v.stride;
+        int k = 0;
+        if (du == 1) {
+            for (; k < n && ix + k < 0; ++k) out[k] = 0;
+            const uint32_t* from = r + (ix + k);
+            for (; k < n; ++k) out[k] = from[k] | texelOr;
+        } else {
+            int last = n;
+            for (; last > 0 && ix - (last - 1) < 0; --last) out[last - 1] = 0;
+            const uint32_t* from = r + ix;
+            for (; k < last; ++k) out[k] = *(from - k) | texelOr;
+        }
+        return;
+    }
+    for (int k = 0; k < n; ++k, ix += du, iy += dv)
+        out[k] = ix >= 0 && iy >= 0 ? v.data[static_cast<size_t>(iy) * v.stride + static_cast<size_t>(ix)] | texelOr
+                                    : 0u;
+}
+
 void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
                       int ox, int oy, int transparent) {
     Image& target = DrawTarget();
@@ -960,7 +1053,13 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     const int w = v.width, h = v.height;
     const size_t stride = static_cast<size_t>(v.stride);
     const bool useAvx2 = SimdLevel() >= kSimdAvx2;
-    const bool fuseAdd = b.mode == BLEND_ADD && !b.bright;
+    // A picture drawn onto itself is read before its rows are written.
+    const uint32_t* tb = target.pixels.data();
+    const uint32_t* te = tb + target.pixels.size();
+    const uint32_t* sb = v.data;
+    const uint32_t* se = v.data + static_cast<size_t>(v.height - 1) * v.stride + v.width;
+    const bool apart = se <= tb || te <= sb;
+    const bool fuseAdd = b.mode == BLEND_ADD && !b.bright && apart;
     (void)useAvx2;
     (void)fuseAdd;
     auto texel = [&](int tx, int ty) -> uint32_t {
@@ -982,12 +1081,15 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     }
 #if defined(__x86_64__)
     // The framed copy serves the transparent bilinear draws.
+    // It is a copy, so its samples are blended straight into the target.
     const uint64_t* framed = nullptr;
     int framedStride = 0;
+    FramedRowBlend framedRow = nullptr;
     if (diagonals && bilinear && useAvx2) {
         const std::vector<uint64_t>& f = FramedPairs(*image);
         framedStride = w + 2;
         framed = f.data() + framedStride + 1;
+        framedRow = FramedRowBlendFor(bs);
     }
 #endif
     // Sample point of the first pixel centre of the first row (doubled
@@ -1034,6 +1136,12 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     // starts its run bounds at its own first row (the bounds are exact, so
     // they are those the rows above would have led to).
     const int64_t U0start = U0, V0start = V0;
+    // Whole-texel steps (turns by half turns and quarter turns at scale 1)
+    // from a point whose weights are 0 keep every bilinear weight 0: each
+    // sample is its top-left texel as it is (128 * 128 * t, rounded, >> 14).
+    constexpr int64_t kWeightBits = 127 << 9;
+    const bool onTexels = bilinear && !referenceSampling && ((a | bb | d | e) & 0xFFFF) == 0 &&
+                          ((U0 | V0) & kWeightBits) == 0;
     auto band = [&](int bandFirst, int bandLast) {
         std::vector<uint32_t>& row = Scratch(static_cast<size_t>(n) + 8);
         int64_t U0 = U0start + bb * bandFirst, V0 = V0start + e * bandFirst;
@@ -1055,6 +1163,11 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             if (first > last) continue;
             int ks = static_cast<int>(first), ke = static_cast<int>(last) + 1;
             uint32_t* out = row.data();
+            if (onTexels) {
+                // Samples touch the picture from texel -1 to the last one;
+                // those left of or above it are transparent.
+                TexelRun(v, texelOr, U0 + a * ks, V0 + d * ks, a >> 16, d >> 16, out + ks, ke - ks);
+            } else
     #if defined(__x86_64__)
             if (bilinear && useAvx2) {
                 const int32_t U32 = static_cast<int32_t>(U0 + a * ks), V32 = static_cast<int32_t>(V0 + d * ks);
@@ -1063,22 +1176,18 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                 const int32_t a32 = static_cast<int32_t>(static_cast<uint32_t>(a));
                 const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
                 if (framed) {
-                    if (fuseAdd) {
-                        uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                        SampleRowFramedAvx2<true>(framed, framedStride, U32, V32, a32, d32, ke - ks, dest, b.p,
-                                                  b.opaqueDest ? 0xFF000000u : 0u);
-                        continue;
-                    }
-                    SampleRowFramedAvx2<false>(framed, framedStride, U32, V32, a32, d32, ke - ks, out + ks, 0, 0);
-                } else if (fuseAdd) {
                     uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                    SampleRowAvx2<true>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, dest,
-                                        b.p, b.opaqueDest ? 0xFF000000u : 0u);
+                    framedRow(framed, framedStride, U32, V32, a32, d32, ke - ks, dest, bs);
                     continue;
-                } else {
-                    SampleRowAvx2<false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr, out + ks,
-                                         0, 0);
                 }
+                if (fuseAdd) {
+                    uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
+                    SampleRowAvx2<BLEND_ADD, false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
+                                                    dest, bs);
+                    continue;
+                }
+                SampleRowAvx2<kStoreSamples, false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
+                                                    out + ks, bs);
             } else
     #endif
             {
@@ -1117,11 +1226,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                      ke - ks, bs);
         }
     };
-    const uint32_t* tb = target.pixels.data();
-    const uint32_t* te = tb + target.pixels.size();
-    const uint32_t* sb = v.data;
-    const uint32_t* se = v.data + static_cast<size_t>(v.height - 1) * v.stride + v.width;
-    if (se <= tb || te <= sb) {
+    if (apart) {
         ForBands(y1 - y0, std::max(16, 65536 / std::max(1, n)), band);
     } else {
         band(0, y1 - y0);
@@ -1193,6 +1298,7 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
     const __m256d highU = _mm256_set1_pd(pic.width + 1.0), highV = _mm256_set1_pd(pic.height + 1.0);
     const __m256i orv = _mm256_set1_epi32(static_cast<int>(texelOr));
     const int* base = reinterpret_cast<const int*>(pic.data);
+    const BlendVectors stored{};
     for (int i = 0; i < n; i += 8) {
         __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
         for (int h = 0; h < 2; ++h)
@@ -1211,7 +1317,7 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
         // FinishSamplesAvx2 takes the weights as bits 9-15 of 16.16 positions.
         const __m256i wu = _mm256_slli_epi32(_mm256_set_m128i(wx[1], wx[0]), 9);
         const __m256i wv = _mm256_slli_epi32(_mm256_set_m128i(wy[1], wy[0]), 9);
-        FinishSamplesAvx2<false>(p00, p10, p01, p11, wu, wv, live, true, out + i, 0, 0);
+        FinishSamplesAvx2<kStoreSamples, false>(p00, p10, p01, p11, wu, wv, live, true, out + i, stored);
     }
 }
 #endif
@@ -1419,33 +1525,46 @@ __attribute__((target("avx2"))) int StretchColumnsAvx2(const int16_t* pairs, con
     return i;
 }
 
+// Eight pixels of a target row between two stretched source rows (top and
+// bottom at pixel i, weight w): false when, added to an opaque target, they
+// add nothing (both rows black there); else the pixels, alpha as stored.
+__attribute__((target("avx2"))) inline bool StretchedEightAvx2(const int16_t* top, const int16_t* bottom, __m256i w,
+                                                               bool skipBlack, __m256i& ordered) {
+    const __m256i round = _mm256_set1_epi32(1 << 13);
+    const __m256i t0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top));
+    const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom));
+    const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + 16));
+    const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + 16));
+    if (skipBlack) {
+        const __m256i colour = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, b0), _mm256_or_si256(t1, b1));
+        if (_mm256_testz_si256(any, colour)) return false;
+    }
+    // The channels of 4 pixels, in order per lane, from each pair.
+    const __m256i bytes =
+        _mm256_packus_epi16(BlendHorizontalAvx2(t0, b0, w, w, round), BlendHorizontalAvx2(t1, b1, w, w, round));
+    // Lane order: pixels 0-1, 4-5 | 2-3, 6-7.
+    ordered = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+    return true;
+}
+
+__attribute__((target("avx2"))) inline __m256i RowWeightAvx2(int fy) {
+    return _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(fy) << 16) | static_cast<uint32_t>(128 - fy)));
+}
+
 // With Fused the pixels are added into out as AddRowAvx2 would add them
 // (ADD at full brightness) instead of being stored.
 template <bool Fused>
 __attribute__((target("avx2"))) int StretchRowsAvx2(const int16_t* top, const int16_t* bottom, int fy, int n,
                                                     uint32_t alphaOr, uint32_t* out, const BlendSetup* add) {
-    const __m256i round = _mm256_set1_epi32(1 << 13);
-    const __m256i w = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(fy) << 16) |
-                                                         static_cast<uint32_t>(128 - fy)));
+    const __m256i w = RowWeightAvx2(fy);
     const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i t0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i * 4));
-        const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4));
-        const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i * 4 + 16));
-        const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i * 4 + 16));
         // Black added to an opaque target leaves it as it is: eight pixels
         // whose two source rows are black there are passed over.
-        if (Fused && add->opaqueDest) {
-            const __m256i colour = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
-            const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, b0), _mm256_or_si256(t1, b1));
-            if (_mm256_testz_si256(any, colour)) continue;
-        }
-        // The channels of 4 pixels, in order per lane, from each pair.
-        const __m256i bytes = _mm256_packus_epi16(BlendHorizontalAvx2(t0, b0, w, w, round),
-                                                  BlendHorizontalAvx2(t1, b1, w, w, round));
-        // Lane order: pixels 0-1, 4-5 | 2-3, 6-7.
-        const __m256i ordered = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+        __m256i ordered;
+        if (!StretchedEightAvx2(top + i * 4, bottom + i * 4, w, Fused && add->opaqueDest, ordered)) continue;
         if (!Fused) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(ordered, orv));
             continue;
@@ -1462,6 +1581,130 @@ __attribute__((target("avx2"))) int StretchRowsAvx2(const int16_t* top, const in
                                           destOr));
     }
     return i;
+}
+#endif
+
+// Source index and weight (0..128 towards the next pixel) of a target pixel
+// centre at distance t from the edge of a stretched draw's rectangle.
+void StretchCoefficient(bool bilinear, double t, double scale, int size, int& index, int& weight) {
+    double s = t * scale;
+    if (bilinear) {
+        s -= 0.5;
+        double fl = std::floor(s);
+        index = static_cast<int>(fl);
+        weight = static_cast<int>((s - fl) * 128.0);
+        if (index < 0) {
+            index = 0;
+            weight = 0;
+        } else if (index >= size - 1) {
+            index = size - 1;
+            weight = 0;
+        }
+    } else {
+        index = std::clamp(static_cast<int>(std::floor(s)), 0, size - 1);
+        weight = 0;
+    }
+}
+
+// The columns of a stretched draw: for target columns cx0 .. cx0 + n - 1 of
+// a rectangle from dx0, dw wide, the source index and the weight pairs
+// (128 - f, f) of each channel.
+void StretchColumnTable(bool bilinear, int cx0, int n, int64_t dx0, double dw, bool flipX, int width,
+                        std::vector<int>& colIndex, std::vector<int16_t>& colWeight) {
+    const double ax = width / dw;
+    colIndex.resize(n);
+    colWeight.resize(static_cast<size_t>(n) * 8);
+    for (int i = 0; i < n; ++i) {
+        double t = (cx0 + i - dx0) + 0.5;
+        if (flipX) t = dw - t;
+        int index, weight;
+        StretchCoefficient(bilinear, t, ax, width, index, weight);
+        colIndex[i] = index;
+        for (int c = 0; c < 4; ++c) {
+            colWeight[static_cast<size_t>(i) * 8 + c * 2] = static_cast<int16_t>(128 - weight);
+            colWeight[static_cast<size_t>(i) * 8 + c * 2 + 1] = static_cast<int16_t>(weight);
+        }
+    }
+}
+
+#if defined(__x86_64__)
+// The source rows of a bilinear upscale, each stretched across to the
+// target width once (StretchColumnsAvx2) and kept while target rows use it:
+// the last two, as a band of rows goes down.
+class StretchedRows {
+public:
+    void Start(const PixelView& v, const int* colIndex, const int16_t* colWeight, int n, bool noteBlack) {
+        v_ = v;
+        colIndex_ = colIndex;
+        colWeight_ = colWeight;
+        n_ = n;
+        noteBlack_ = noteBlack;
+        pairs_.resize(static_cast<size_t>(v.width) * 8);
+        for (auto& r : rows_) r.resize(static_cast<size_t>(n) * 4 + 32);
+        rowOf_[0] = rowOf_[1] = -1;
+        black_[0] = black_[1] = 0;
+    }
+    // Source row sy stretched; `keep` is the other row the target row
+    // uses. isBlack: the row's colour is black throughout (when noted).
+    __attribute__((target("avx2"))) const int16_t* Get(int sy, int keep, int& isBlack) {
+        for (int k = 0; k < 2; ++k)
+            if (rowOf_[k] == sy) {
+                isBlack = black_[k];
+                return rows_[k].data();
+            }
+        const int k = rowOf_[0] != keep ? 0 : 1;
+        rowOf_[k] = sy;
+        const uint32_t* r = v_.data + static_cast<size_t>(sy) * v_.stride;
+        if (noteBlack_) {
+            uint32_t any = 0;
+            for (int i = 0; i < v_.width; ++i) any |= r[i];
+            black_[k] = (any & 0x00FFFFFFu) == 0;
+        }
+        isBlack = black_[k];
+        int16_t* pp = pairs_.data();
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(r);
+        int i = 0;
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 1 < v_.width; ++i) {
+            const __m128i here = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(r[i])), zero);
+            const __m128i next = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(r[i + 1])), zero);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pp + i * 8), _mm_unpacklo_epi16(here, next));
+        }
+        for (; i < v_.width; ++i)
+            for (int c = 0; c < 4; ++c) pp[i * 8 + c * 2] = pp[i * 8 + c * 2 + 1] = bytes[i * 4 + c];
+        int16_t* h = rows_[k].data();
+        int j = StretchColumnsAvx2(pp, colIndex_, colWeight_, n_, h);
+        for (; j < n_; ++j) {
+            const int16_t* q = pp + colIndex_[j] * 8;
+            const int16_t* w = colWeight_ + j * 8;
+            for (int c = 0; c < 4; ++c)
+                h[j * 4 + c] = static_cast<int16_t>(q[c * 2] * w[c * 2] + q[c * 2 + 1] * w[c * 2 + 1]);
+        }
+        return h;
+    }
+
+private:
+    PixelView v_;
+    const int* colIndex_ = nullptr;
+    const int16_t* colWeight_ = nullptr;
+    int n_ = 0;
+    bool noteBlack_ = false;
+    std::vector<int16_t> pairs_, rows_[2];
+    int rowOf_[2] = {-1, -1};
+    int black_[2] = {0, 0};
+};
+
+// A target row between two stretched rows, the tail the vector loops leave
+// (from pixel i on), as pixels with alphaOr.
+void StretchRowTail(const int16_t* h0, const int16_t* h1, int fy, int i, int n, uint32_t alphaOr, uint32_t* o) {
+    for (; i < n; ++i) {
+        uint32_t px = 0;
+        for (int c = 0; c < 4; ++c) {
+            int32_t sum = (h0[i * 4 + c] * (128 - fy) + h1[i * 4 + c] * fy + (1 << 13)) >> 14;
+            px |= static_cast<uint32_t>(std::clamp(sum, 0, 255)) << (c * 8);
+        }
+        o[i] = px | alphaOr;
+    }
 }
 #endif
 
@@ -1490,45 +1733,15 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
         (transparent == 0 || v.hasAlpha))
         return DrawExact(v, static_cast<int>(dx0), static_cast<int>(dy0), transparent, false);
     const double dw = static_cast<double>(dx1 - dx0), dh = static_cast<double>(dy1 - dy0);
-    const double ax = v.width / dw, ay = v.height / dh;
+    const double ay = v.height / dh;
     const bool bilinear = State().interpolation != 0;
-    // Source index and weight (0..128 towards the next pixel) of a target
-    // pixel centre at distance t from the rectangle's edge.
     auto coefficient = [bilinear](double t, double scale, int size, int& index, int& weight) {
-        double s = t * scale;
-        if (bilinear) {
-            s -= 0.5;
-            double fl = std::floor(s);
-            index = static_cast<int>(fl);
-            weight = static_cast<int>((s - fl) * 128.0);
-            if (index < 0) {
-                index = 0;
-                weight = 0;
-            } else if (index >= size - 1) {
-                index = size - 1;
-                weight = 0;
-            }
-        } else {
-            index = std::clamp(static_cast<int>(std::floor(s)), 0, size - 1);
-            weight = 0;
-        }
+        StretchCoefficient(bilinear, t, scale, size, index, weight);
     };
     const int n = cx1 - cx0;
     static std::vector<int> colIndex;
     static std::vector<int16_t> colWeight;  // pairs (128 - f, f) per channel
-    colIndex.resize(n);
-    colWeight.resize(static_cast<size_t>(n) * 8);
-    for (int i = 0; i < n; ++i) {
-        double t = (cx0 + i - dx0) + 0.5;
-        if (flipX) t = dw - t;
-        int index, weight;
-        coefficient(t, ax, v.width, index, weight);
-        colIndex[i] = index;
-        for (int c = 0; c < 4; ++c) {
-            colWeight[static_cast<size_t>(i) * 8 + c * 2] = static_cast<int16_t>(128 - weight);
-            colWeight[static_cast<size_t>(i) * 8 + c * 2 + 1] = static_cast<int16_t>(weight);
-        }
-    }
+    StretchColumnTable(bilinear, cx0, n, dx0, dw, flipX, v.width, colIndex, colWeight);
     // One source row, vertically interpolated, as pairs (pixel i, pixel
     // i + 1) per channel: 8 values per source pixel.
     static std::vector<int16_t> pairs;
@@ -1553,51 +1766,11 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
         const bool fuseAdd = b.mode == BLEND_ADD && !b.bright;
         // In bands of rows for a large draw; each band keeps its own rows.
         ForBands(cy1 - cy0, std::max(32, 65536 / n), [&](int bandFirst, int bandLast) {
-        thread_local std::vector<int16_t> pairs, rowsH[2];
+        thread_local StretchedRows rows;
         thread_local std::vector<uint32_t> out;
-        pairs.resize(static_cast<size_t>(v.width) * 8);
         out.resize(n);
-        // Each source row stretched across once, kept while target rows use it.
-        int rowOf[2] = {-1, -1};
-        int black[2] = {0, 0};
-        for (auto& r : rowsH) r.resize(static_cast<size_t>(n) * 4 + 32);
-        auto stretched = [&](int sy, int keep, int& isBlack) -> const int16_t* {
-            for (int k = 0; k < 2; ++k)
-                if (rowOf[k] == sy) {
-                    isBlack = black[k];
-                    return rowsH[k].data();
-                }
-            // Replace the row that is not the other one of this target row.
-            const int k = rowOf[0] != keep ? 0 : 1;
-            rowOf[k] = sy;
-            const uint8_t* r = reinterpret_cast<const uint8_t*>(v.data + static_cast<size_t>(sy) * v.stride);
-            if (blackIsNoOp) {
-                const uint32_t* a = reinterpret_cast<const uint32_t*>(r);
-                uint32_t any = 0;
-                for (int i = 0; i < v.width; ++i) any |= a[i];
-                black[k] = (any & 0x00FFFFFFu) == 0;
-            }
-            isBlack = black[k];
-            int16_t* pp = pairs.data();
-            int i = 0;
-            const __m128i zero = _mm_setzero_si128();
-            for (; i + 1 < v.width; ++i) {
-                const __m128i here = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(reinterpret_cast<const uint32_t*>(r)[i])), zero);
-                const __m128i next = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(reinterpret_cast<const uint32_t*>(r)[i + 1])), zero);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(pp + i * 8), _mm_unpacklo_epi16(here, next));
-            }
-            for (; i < v.width; ++i)
-                for (int c = 0; c < 4; ++c) pp[i * 8 + c * 2] = pp[i * 8 + c * 2 + 1] = r[i * 4 + c];
-            int16_t* h = rowsH[k].data();
-            int j = StretchColumnsAvx2(pp, colIndex.data(), colWeight.data(), n, h);
-            for (; j < n; ++j) {
-                const int16_t* q = pp + colIndex[j] * 8;
-                const int16_t* w = colWeight.data() + j * 8;
-                for (int c = 0; c < 4; ++c)
-                    h[j * 4 + c] = static_cast<int16_t>(q[c * 2] * w[c * 2] + q[c * 2 + 1] * w[c * 2 + 1]);
-            }
-            return h;
-        };
+        rows.Start(v, colIndex.data(), colWeight.data(), n, blackIsNoOp);
+        auto stretched = [&](int sy, int keep, int& isBlack) { return rows.Get(sy, keep, isBlack); };
         for (int y = cy0 + bandFirst; y < cy0 + bandLast; ++y) {
             double t = (y - dy0) + 0.5;
             if (flipY) t = dh - t;
@@ -1615,15 +1788,8 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
                 if (done == n) continue;
             }
             uint32_t* o = out.data();
-            int i = fuseAdd ? done : StretchRowsAvx2<false>(h0, h1, fy, n, alphaOr, o, nullptr);
-            for (; i < n; ++i) {
-                uint32_t px = 0;
-                for (int c = 0; c < 4; ++c) {
-                    int32_t sum = (h0[i * 4 + c] * (128 - fy) + h1[i * 4 + c] * fy + (1 << 13)) >> 14;
-                    px |= static_cast<uint32_t>(std::clamp(sum, 0, 255)) << (c * 8);
-                }
-                o[i] = px | alphaOr;
-            }
+            const int i = fuseAdd ? done : StretchRowsAvx2<false>(h0, h1, fy, n, alphaOr, o, nullptr);
+            StretchRowTail(h0, h1, fy, i, n, alphaOr, o);
             BlendRow(dest + done, o + done, n - done, bs);
         }
         });
@@ -1709,6 +1875,140 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
     TouchImage(target);
     return 0;
 }
+
+#if defined(__x86_64__)
+std::shared_ptr<Image> Lookup(int handle);
+
+// Layers added in one pass (AddStretchedLayers): the two stretched rows of
+// one layer for a target row, its weight and its amount.
+struct AddedRow {
+    const int16_t* top;
+    const int16_t* bottom;
+    int fy;
+    uint32_t p;
+};
+constexpr int kAddedLayers = 4;
+
+// The pixels of StretchRowsAvx2<true> for each layer in turn (transparent
+// 0 on an opaque target), the target's eight pixels kept in a register from
+// the first layer to the last. Returns the pixels done.
+__attribute__((target("avx2"))) int AddStretchedRowsAvx2(const AddedRow* layers, int count, int n, uint32_t* dest) {
+    __m256i w[kAddedLayers], p16[kAddedLayers];
+    for (int k = 0; k < count; ++k) {
+        w[k] = RowWeightAvx2(layers[k].fy);
+        p16[k] = _mm256_set1_epi16(static_cast<short>(layers[k].p));
+    }
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i none = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i dv = none;
+        bool loaded = false;
+        for (int k = 0; k < count; ++k) {
+            __m256i ordered;
+            if (!StretchedEightAvx2(layers[k].top + i * 4, layers[k].bottom + i * 4, w[k], true, ordered)) continue;
+            if (!loaded) {
+                dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i));
+                loaded = true;
+            }
+            // Opaque source pixels are never 0, so none is kept.
+            dv = AddPixelsAvx2(dv, _mm256_or_si256(ordered, opaque), none, p16[k], layers[k].p == 255, opaque);
+        }
+        if (loaded) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), dv);
+    }
+    return i;
+}
+
+// DrawImagesStretchedAdded in one pass over the target, when every layer is
+// a bilinear upscale onto an opaque target at full brightness (the cases
+// whose draws go through StretchRowsAvx2<true>); false leaves it to the
+// draws one by one.
+bool AddStretchedLayers(int x1, int y1, int x2, int y2, const int* images, const int* amounts, int count) {
+    if (count > kAddedLayers || SimdLevel() < kSimdAvx2 || referenceSampling || Recording() || !Rasterising())
+        return false;
+    const DrawState& st = State();
+    if (st.interpolation == 0 || st.brightR != 255 || st.brightG != 255 || st.brightB != 255) return false;
+    if (x2 <= x1 || y2 <= y1) return false;
+    Image& target = DrawTarget();
+    if (target.hasAlpha) return false;
+    const double dw = static_cast<double>(x2) - x1, dh = static_cast<double>(y2) - y1;
+    std::shared_ptr<Image> pictures[kAddedLayers];
+    for (int k = 0; k < count; ++k) {
+        pictures[k] = Lookup(images[k]);
+        if (!pictures[k]) return false;
+        const PixelView v = View(*pictures[k]);
+        if (dh < v.height || (dw == v.width && dh == v.height)) return false;
+        const uint32_t* tb = target.pixels.data();
+        const uint32_t* te = tb + target.pixels.size();
+        const uint32_t* se = v.data + static_cast<size_t>(v.height - 1) * v.stride + v.width;
+        if (!(se <= tb || te <= v.data)) return false;
+    }
+    for (int k = 0; k < count; ++k) WritePixels(target, pictures[k].get());
+    const int cx0 = std::max(x1, 0), cx1 = std::min(x2, target.width);
+    const int cy0 = std::max(y1, 0), cy1 = std::min(y2, target.height);
+    if (cx0 >= cx1 || cy0 >= cy1) return true;
+    const int n = cx1 - cx0;
+    struct Layer {
+        PixelView v;
+        double ay;
+        uint32_t p;
+        BlendSetup blend;
+    };
+    Layer layers[kAddedLayers];
+    static std::vector<int> colIndex[kAddedLayers];
+    static std::vector<int16_t> colWeight[kAddedLayers];
+    int live = 0;
+    for (int k = 0; k < count; ++k) {
+        const uint32_t p = static_cast<uint32_t>(std::clamp(amounts[k], 0, 255));
+        if (p == 0) continue;
+        Layer& l = layers[live];
+        l.v = View(*pictures[k]);
+        l.ay = l.v.height / dh;
+        l.p = p;
+        l.blend.mode = BLEND_ADD;
+        l.blend.p = p;
+        l.blend.transparent = false;
+        l.blend.opaqueDest = true;
+        StretchColumnTable(true, cx0, n, x1, dw, false, l.v.width, colIndex[live], colWeight[live]);
+        ++live;
+    }
+    if (live == 0) return true;
+    ForBands(cy1 - cy0, std::max(32, 65536 / n), [&](int bandFirst, int bandLast) {
+        thread_local StretchedRows rows[kAddedLayers];
+        thread_local std::vector<uint32_t> out;
+        out.resize(n);
+        for (int k = 0; k < live; ++k) rows[k].Start(layers[k].v, colIndex[k].data(), colWeight[k].data(), n, true);
+        for (int y = cy0 + bandFirst; y < cy0 + bandLast; ++y) {
+            AddedRow added[kAddedLayers];
+            const BlendSetup* blends[kAddedLayers];
+            int m = 0;
+            const double t = (y - static_cast<int64_t>(y1)) + 0.5;
+            for (int k = 0; k < live; ++k) {
+                int iy, fy;
+                StretchCoefficient(true, t, layers[k].ay, layers[k].v.height, iy, fy);
+                const int iy1 = std::min(iy + 1, layers[k].v.height - 1);
+                int black0 = 0, black1 = 0;
+                const int16_t* h0 = rows[k].Get(iy, iy1, black0);
+                const int16_t* h1 = rows[k].Get(iy1, iy, black1);
+                if (black0 && black1) continue;
+                blends[m] = &layers[k].blend;
+                added[m++] = {h0, h1, fy, layers[k].p};
+            }
+            if (m == 0) continue;
+            uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + cx0;
+            const int done = AddStretchedRowsAvx2(added, m, n, dest);
+            if (done == n) continue;
+            uint32_t* o = out.data();
+            for (int k = 0; k < m; ++k) {
+                StretchRowTail(added[k].top, added[k].bottom, added[k].fy, done, n, 0xFF000000u, o);
+                BlendRow(dest + done, o + done, n - done, *blends[k]);
+            }
+        }
+    });
+    TouchImage(target);
+    return true;
+}
+#endif
 
 // Solid fill of a target rectangle (already clipped) with a colour.
 void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
@@ -1840,6 +2140,23 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int imageHandle, int tran
         plat::StretchDraw(*image, x1, y1, x2, y2, transparent);
     plat::NoteCover(image.get(), transparent, x1, y1, x2, y2);
     return 0;
+}
+
+int DrawImagesStretchedAdded(int x1, int y1, int x2, int y2, const int* images, const int* amounts, int count) {
+    if (count <= 0) return 0;
+    if (!images || !amounts) return -1;
+#if defined(__x86_64__)
+    if (plat::AddStretchedLayers(x1, y1, x2, y2, images, amounts, count)) return 0;
+#endif
+    const int mode = plat::State().blendMode, parameter = plat::State().blendParam;
+    int result = 0;
+    for (int k = 0; k < count; ++k) {
+        SetBlendMode(BLEND_ADD, amounts[k]);
+        if (DrawImageStretched(x1, y1, x2, y2, images[k], 0) != 0) result = -1;
+    }
+    plat::State().blendMode = mode;
+    plat::State().blendParam = parameter;
+    return result;
 }
 
 int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, int transparent,

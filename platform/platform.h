@@ -102,6 +102,12 @@ int DeleteImage(int imageHandle);
 int GetImageSize(int imageHandle, int* width, int* height);
 int DrawImage(int x, int y, int imageHandle, int transparent);
 int DrawImageStretched(int x1, int y1, int x2, int y2, int imageHandle, int transparent);
+// Adds the pictures images[0 .. count) one after another, each stretched over
+// (x1, y1)-(x2, y2) with transparent 0 as DrawImageStretched draws it under
+// BLEND_ADD with amounts[k]: the pixels of those draws in turn, made in one
+// pass over the target where that can be done. The draw state is left as it
+// was. -1 when a handle is not a picture (the others are still drawn).
+int DrawImagesStretchedAdded(int x1, int y1, int x2, int y2, const int* images, const int* amounts, int count);
 // Centre (x, y), scale 1.0 = natural size, angle in radians clockwise on screen.
 int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, int transparent,
                      int mirror = 0);

@@ -377,7 +377,7 @@ int CSpell::Anim_20318(int f, const BodyAssets& assets) {
         r[1] += StepX(r[4], r[3] * TENTH);
         r[2] += StepY(r[4], r[3] * TENTH);
         r[3] += r[6];
-        r[4] = (r[4] + 3) * 110 / 100;
+        r[4] = static_cast<int32_t>(std::min<int64_t>((int64_t{r[4]} + 3) * 110 / 100, kWidestStreak));
         if (r[0] % 2 == 0) {
             if (int32_t* t = Spawn(*this, 300, 999)) {
                 t[1] = r[1];

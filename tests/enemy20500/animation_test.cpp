@@ -202,15 +202,16 @@ TEST_F(Enemy20500Animation, TheOwnBodiesStartTheirRecords) {
     };
     s = RunTo(20564, 40);
     EXPECT_EQ(fresh_flakes(s), 4) << "four on frame 40";
+    for (int f = 41; f <= 42; f++) {
+        s->Animate(f);
+        EXPECT_EQ(fresh_flakes(s), 0) << "no flakes after frame 40";
+    }
+    // (Building the next spell releases the one before.)
     CSpell* fresh = RunTo(20564, 0);
     EXPECT_EQ(Live(fresh, 0, 99), 2);
     EXPECT_EQ(Live(fresh, 1000, 1499), 1);
     EXPECT_EQ(Live(fresh, 100, 999), 6);
     EXPECT_EQ(fresh->animScratch[10L * 102 + 1], 40000) << "the band's first drop at x 400";
-    for (int f = 41; f <= 42; f++) {
-        s->Animate(f);
-        EXPECT_EQ(fresh_flakes(s), 0) << "no flakes after frame 40";
-    }
 
     s = RunTo(20555, 0);
     EXPECT_EQ(Live(s, 1000, 1099), 6);
