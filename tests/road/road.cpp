@@ -150,7 +150,6 @@ std::vector<int> RoadTest::PlayFloor() {
             }
             PlayToEnd();
             if (number != RELAY_POINT_EVENT) {
-                played.push_back(number);
                 here.push_back(number);
             }
             // An event may take the party elsewhere: it comes back to this floor.
@@ -187,7 +186,6 @@ std::vector<int> RoadTest::VisitTown() {
             if (number == 0) break;
             PlayToEnd();
             scenes.push_back(number);
-            played.push_back(number);
             EXPECT_EQ(Flag(number), 2) << "town scene " << number;
         }
     }
@@ -219,10 +217,7 @@ bool RoadTest::TakeLink(FloorLinkKind kind, int toFloor) {
             InjectPadBits(0);
             RunFrame(*game);
         }
-        if (sys.scene == SCENE_EVENT && game->eventList->currentEvent != nullptr) {
-            played.push_back(game->eventList->currentEvent->number);
-            PlayToEnd();
-        }
+        if (sys.scene == SCENE_EVENT && game->eventList->currentEvent != nullptr) PlayToEnd();
         tried_.clear();
         return true;
     }

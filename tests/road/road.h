@@ -26,7 +26,8 @@ protected:
     void OnFloor(int floor);
     // Plays every story event of the current floor that its placement makes
     // available (each placed event once per call), again and again while
-    // one of them opens another; the numbers played, in order.
+    // one of them opens another; the numbers played, in order (a town scene
+    // that an event led to as its negative).
     std::vector<int> PlayFloor();
     // Every town facility that has story scenes, each frame until no scene
     // starts; the numbers of the scenes played, in order.
@@ -51,9 +52,6 @@ protected:
     // Starts a placed event as the dungeon does: a step onto its cell, or
     // examining it from the cell below; whether that event is now running.
     bool Trigger(CEvent* e);
-
-    // Every story event played on the road, in order.
-    std::vector<int> played;
 
 private:
     std::set<std::tuple<int, int, int, int>> tried_;
