@@ -2022,18 +2022,20 @@ void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
     if (DrawsNothing(b)) return;
     const uint32_t pixel = 0xFF000000u | (colour & 0xFFFFFFu);
     int n = x1 - x0;
-    if (b.mode == BLEND_NONE && !b.bright) {
-        for (int y = y0; y < y1; ++y) {
-            uint32_t* d = target.pixels.data() + static_cast<size_t>(y) * target.width + x0;
-            std::fill(d, d + n, pixel);
+    // A large box goes in bands of rows.
+    ForBands(y1 - y0, std::max(16, 65536 / n), [&](int first, int last) {
+        if (b.mode == BLEND_NONE && !b.bright) {
+            for (int y = y0 + first; y < y0 + last; ++y) {
+                uint32_t* d = target.pixels.data() + static_cast<size_t>(y) * target.width + x0;
+                std::fill(d, d + n, pixel);
+            }
+            return;
         }
-    } else {
         std::vector<uint32_t>& row = Scratch(static_cast<size_t>(n));
         std::fill(row.begin(), row.begin() + n, pixel);
-        for (int y = y0; y < y1; ++y)
-            BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, row.data(),
-                     n, b);
-    }
+        for (int y = y0 + first; y < y0 + last; ++y)
+            BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, row.data(), n, b);
+    });
     TouchImage(target);
 }
 

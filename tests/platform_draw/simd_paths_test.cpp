@@ -422,6 +422,13 @@ TEST_F(DrawTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
         DrawImageStretched(0, 0, W, H, small, 0);
         SetBlendMode(BLEND_ALPHA, 120);
         DrawImageStretched(-30, 10, W + 40, H - 20, small, 1);
+        // Full-screen and large boxes, plain and blended.
+        SetBlendMode(BLEND_ALPHA, 150);
+        DrawBox(0, 0, W, H, MakeColour(10, 40, 90), 1);
+        SetBlendMode(BLEND_ADD, 70);
+        DrawBox(20, 30, W - 10, H - 40, MakeColour(200, 120, 30), 1);
+        SetBlendMode(BLEND_NONE, 0);
+        DrawBox(0, H - 120, W / 2, H, MakeColour(5, 5, 5), 1);
         // Turned and scaled large pictures with transparency.
         int shape = Make(Shape(300, 1, 24), 300, 300);
         SetBlendMode(BLEND_ADD, 200);
