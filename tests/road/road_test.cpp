@@ -108,10 +108,8 @@ TEST_F(RoadTest, TheStoryRunsFromANewGameToTheDeepestFloor) {
         for (int n : stage.finished)
             EXPECT_EQ(Flag(n), 2) << n << " after the floor's events" << Join(here) << " and the town's" << Join(town);
         if (stage.floor == 20 && !loaded) {
-            // The player quits after the first arc and loads the game again:
-            // the load's one-time additions open floors 28-30 and 40.
-            EXPECT_EQ(Flag(70), 0);
-            SaveAndLoad();
+            // A new game has the additions a loaded game gets: floors 28-30
+            // and 40 open without a reload, and the road goes on unloaded.
             EXPECT_EQ(Flag(70), 2);
             EXPECT_EQ(Flag(4040), 2);
             loaded = true;
@@ -150,6 +148,14 @@ TEST_F(RoadTest, TheStoryRunsFromANewGameToTheDeepestFloor) {
     }
     for (int n : unopened) EXPECT_TRUE(LeftUnopened().count(n)) << "the road never opens event " << n;
     for (const auto& [n, why] : LeftUnopened()) EXPECT_TRUE(unopened.count(n)) << n << " (" << why << ") opened";
+
+    // The game of the whole road, saved and loaded, has its flags as they were.
+    const std::vector<int32_t> before(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
+    SaveAndLoad();
+    const std::vector<int32_t> after(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
+    int changed = 0;
+    for (int i = 0; i < EVENT_FLAG_COUNT; ++i) changed += before[i] != after[i] ? 1 : 0;
+    EXPECT_EQ(changed, 0);
 }
 
 }  // namespace
