@@ -61,6 +61,11 @@ void CEventList::InitNewGameFlags() {
               "0-37,46-47,100,110,114-115,117-119,122-123,125,131,182-202,211-212,214,217,219,"
               "286-301,310,314,318-320,322,324-326,383-399",
               kAvailable);
+    // The events a loaded game gets by the one-time patches of floors 28-30
+    // and 40 are made available by nothing else: a new game has them from its
+    // start, so a game played without reloading can reach them too.
+    ApplyFlagPatch70();
+    ApplyFlagPatch4040();
 }
 
 void CEventList::UnlockFloors4To6() {

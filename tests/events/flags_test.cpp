@@ -39,13 +39,20 @@ protected:
 TEST_F(FlagTest, NewGamePresetsAreExactlyTheListedFlags) {
     list->InitNewGameFlags();
     // 300 is the arrival scene of floor 3, which waits on its cell from a new game.
+    // With them the events of floors 28-30 and 40 that only the one-time
+    // patches of a loaded game make available: a new game has them too.
     const std::set<int> presets = Listed(
         "0-37,46-47,100,110,114-115,117-119,122-123,125,131,182-202,211-212,214,217,219,"
-        "286-301,310,314,318-320,322,324-326,383-399");
+        "286-301,310,314,318-320,322,324-326,383-399,"
+        "2801,2820-2822,2830,2901-2902,2920-2923,3001,3020-3021,3040-3041,3043,3050-3051,"
+        "3053,3060-3061,3063,4001,4020-4021,"
+        "3022-3023,3025,3027-3028,3030,4030-4038");
     for (int i = 0; i < EVENT_FLAG_COUNT; ++i) {
+        if (i == 70 || i == 4040) continue;
         EXPECT_EQ(list->flags[i], presets.count(i) ? 1 : 0) << "flag " << i;
     }
-    for (int marker : {53, 54, 70, 4040}) EXPECT_EQ(list->flags[marker], 0);
+    for (int marker : {53, 54}) EXPECT_EQ(list->flags[marker], 0);
+    for (int marker : {70, 4040}) EXPECT_EQ(list->flags[marker], 2);
 }
 
 TEST_F(FlagTest, NewGamePresetsOnlySetAndNeverClear) {

@@ -178,6 +178,20 @@ std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool 
         }
     }
 
+    // A story event is hidden for good when a tile that fires on every step
+    // (a warp, an arrow, a wind vent) shares its cell later in the list: the
+    // dungeon starts every event of a cell in list order and the last one
+    // started is the one that runs.
+    for (int i = 0; i < count; ++i) {
+        if (rows[i].number < 100) continue;
+        for (int j = i + 1; j < count; ++j) {
+            const int n = rows[j].number;
+            if (rows[j].x != rows[i].x || rows[j].y != rows[i].y || !(n == 12 || (n >= 17 && n <= 21))) continue;
+            problems.push_back(Where(floor, rows[i]) + " is hidden by tile " + std::to_string(n) + " (extra " +
+                               std::to_string(rows[j].extra) + ") on its cell");
+        }
+    }
+
     // Walk from the arrivals with every gate open, or with one boulder left
     // standing (its cell `closed`).
     static bool seen[N][N];
