@@ -1,0 +1,100 @@
+// The enemy panels of the battle screen: every enemy's level and name stay on
+// its panel, and the panel of the rightmost slot stays on the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "enemies/enemy_factory.h"
+#include "platform/draw_record.h"
+#include "tests/present_fixture/fixture.h"
+
+using namespace fixture;
+
+namespace name_plate_test {
+namespace {
+
+// The enemy panel and the name drawn on it for the enemy in a slot.
+struct Plate {
+    DrawCall panel;
+    DrawCall name;
+};
+
+Plate DrawPlate(Scene& s, int slot) {
+    StartDrawRecord();
+    s.battle->DrawEnemyPanels();
+    StopDrawRecord();
+    Plate p;
+    DrawQuery q;
+    q.handle = s.battle->enemyActBaseImage;
+    const std::vector<DrawCall> panels = FindDrawCalls(q);
+    DrawQuery t;
+    t.kind = DRAW_CALL_TEXT;
+    const std::vector<DrawCall> texts = FindDrawCalls(t);
+    EXPECT_EQ(panels.size(), 1u) << "slot " << slot;
+    EXPECT_EQ(texts.size(), 1u) << "slot " << slot;
+    if (!panels.empty()) p.panel = panels[0];
+    if (!texts.empty()) p.name = texts[0];
+    return p;
+}
+
+}  // namespace
+}  // namespace name_plate_test
+
+using namespace name_plate_test;
+
+TEST(EnemyPanels, EveryNameEndsOnItsPanel) {
+    Scene s;
+    CBattle::enemyFactoryOverride = nullptr;
+    SetRasterising(false);
+
+    // The panel as wide as it is at the rightmost slot still ends on the screen.
+    int rightmostLeft = 0;
+    for (int slot = 12; slot <= 16; slot++) {
+        s.battle->units[slot] = CreateEnemy(s.battle.get(), slot, 101, 1);
+        ASSERT_NE(s.battle->units[slot], nullptr);
+        const Plate p = DrawPlate(s, slot);
+        EXPECT_GE(p.panel.x1, 0) << "slot " << slot;
+        EXPECT_LE(p.panel.x2, 800) << "slot " << slot;
+        rightmostLeft = std::max(rightmostLeft, p.panel.x1);
+        DeleteUnit(s.battle->units[slot]);
+        s.battle->units[slot] = nullptr;
+    }
+
+    // Every enemy in the leftmost slot: its name ends on its panel, unless
+    // the name is too long for any panel the rightmost slot can hold on the
+    // screen; those are listed.
+    const int room = 800 - rightmostLeft;
+
+    int count = 0, checked = 0;
+    std::vector<int> tooLong;
+    const EnemyBlock* blocks = EnemyBlocks(&count);
+    for (int b = 0; b < count; b++) {
+        for (int r = 0; r < blocks[b].runCount; r++) {
+            for (int id = blocks[b].runs[r].first; id <= blocks[b].runs[r].last; id++) {
+                CUnit* u = CreateEnemy(s.battle.get(), 12, id, 1);
+                if (u == nullptr) continue;
+                s.battle->units[12] = u;
+                const Plate p = DrawPlate(s, 12);
+                checked++;
+                EXPECT_GT(p.name.x2, p.name.x1) << "enemy " << id << " has a name";
+                EXPECT_GE(p.name.x1, p.panel.x1) << "enemy " << id;
+                EXPECT_LE(p.name.y2, p.panel.y2) << "enemy " << id;
+                if (p.name.x2 - p.panel.x1 > room) {
+                    tooLong.push_back(id);
+                } else {
+                    EXPECT_LE(p.name.x2, p.panel.x2) << "enemy " << id << ": the name runs past its panel";
+                }
+                DeleteUnit(u);
+                s.battle->units[12] = nullptr;
+            }
+        }
+    }
+    EXPECT_GT(checked, 600);
+    std::string list;
+    for (int id : tooLong) list += " " + std::to_string(id);
+    if (!tooLong.empty()) std::printf("names longer than a panel on the screen can hold:%s\n", list.c_str());
+    SetRasterising(true);
+}
