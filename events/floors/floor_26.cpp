@@ -7,7 +7,7 @@ namespace {
 
 const FloorPlacement kRows[] = {
     PLACE(2610, 65, 74, 0),
-    PLACE(2611, 65, 76, 0),
+    PLACE(2611, 65, 65, 300),
     PLACE(2520, 43, 43, 0),
     PLACE(2520, 78, 65, 0),
     PLACE(2521, 50, 40, 0),
