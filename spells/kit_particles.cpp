@@ -504,3 +504,33 @@ void spell_kit::CurseMotes(CSpell& s, int f, int handle, double scaleDivisor) {
         if (r[5] < 0) r[0] = 0;
     }
 }
+
+void spell_kit::ThrownShards(CSpell& s, int f, int handle) {
+    if (f == 40) {
+        for (int n = 0; n < 100; n++) {
+            int32_t* r = Spawn(s, 4000, 4499);
+            if (r == nullptr) break;
+            r[1] = RandomInt(800) * 100;
+            r[2] = (480 - RandomInt(160)) * 100;
+            r[3] = -500 - RandomInt(3000);
+            r[4] = RandomInt(35900);
+            r[5] = RandomInt(240);
+            if (RandomInt(1) == 1) r[5] = -r[5];
+            r[6] = 33 + RandomInt(133);
+        }
+    }
+    if (f < 40) return;
+    for (int k = 4000; k <= 4499; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(255);
+        Rot(s, r[1] / 100, r[2] / 100, r[6] / 100.0, (r[4] / 100) * DEGREE, handle);
+        r[0] += 1;
+        r[2] += r[3];
+        r[3] = r[3] * 100 / 110;
+        if (r[3] > -50) r[3] = -50;
+        r[4] += r[5];
+        r[5] = r[5] * 100 / 110;
+        r[6] = r[6] * 100 / 105;
+    }
+}

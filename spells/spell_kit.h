@@ -406,6 +406,12 @@ struct CloudNumbers {
 void SpawnCloud(CSpell& s, const CloudNumbers& n, int pictureBase);
 void DrawClouds(CSpell& s, const CloudNumbers& n);
 
+// Shards thrown up over the lower field on frame 40 (records 4000-4499, a
+// hundred of them) and drawn added from frame 40 on, slowing as they rise
+// and turn and shrinking: words 1 x, 2 y (hundredths), 3 rise, 4 angle
+// (hundredths of a degree), 5 spin, 6 size (hundredths).
+void ThrownShards(CSpell& s, int f, int handle);
+
 // Sparks that grow as they fly and slow: words 1 x, 2 y (hundredths), 3
 // heading (degrees), 4 speed, 5 scale (thousandths), 6 its growth, 7 angle,
 // 8 alpha (- 10 a frame), 9 turn of the heading; drawn additive, not shaken

@@ -343,35 +343,9 @@ int CSpell_20293::Animate(int f) {
             }
         }
     }
-    // Rocks, records 4000-4499: 1 x, 2 y (hundredths), 3 vy, 4 angle
-    // (hundredths of a degree), 5 spin, 6 size (hundredths).
-    if (f == 40) {
-        for (int n = 0; n < 100; n++) {
-            int32_t* r = Spawn(*this, 4000, 4499);
-            if (r == nullptr) break;
-            r[1] = RandomInt(800) * 100;
-            r[2] = (480 - RandomInt(160)) * 100;
-            r[3] = -500 - RandomInt(3000);
-            r[4] = RandomInt(35900);
-            r[5] = RandomInt(240);
-            if (RandomInt(1) == 1) r[5] = -r[5];
-            r[6] = 33 + RandomInt(133);
-        }
-    }
+    // Rocks thrown up from frame 40.
+    ThrownShards(*this, f, img[8]);
     if (f >= 40) {
-        for (int k = 4000; k <= 4499; k++) {
-            int32_t* r = Record(*this, k);
-            if (r[0] <= 0) continue;
-            Add(255);
-            Rot(*this, r[1] / 100, r[2] / 100, r[6] / 100.0, (r[4] / 100) * DEGREE, img[8]);
-            r[0] += 1;
-            r[2] += r[3];
-            r[3] = r[3] * 100 / 110;
-            if (r[3] > -50) r[3] = -50;
-            r[4] += r[5];
-            r[5] = r[5] * 100 / 110;
-            r[6] = r[6] * 100 / 105;
-        }
         Add(400 - 6 * (f - 40));
         for (int k = 0; k < 2; k++) Rot(*this, 320, 240, 3.0, -kQuarterTurn, img[3]);
     }

@@ -388,7 +388,7 @@ TEST_F(Enemy20300Hooks, TheFormsTakeTheirTables) {
         boss->aiMemory[form + 1] = 89800000;
         boss->stats[STAT_EVA] = 4;
         boss->stats[STAT_ACC] = 100;
-        boss->stats[STAT_AFFINITY + ELEMENT_VOID] = 33;
+        boss->stats[STAT_AFFINITY + (int)ELEMENT_VOID] = 33;
         const int before = boss->picture;
         Hit(c.id, 13, 13, 7);
         EXPECT_GT(boss->picture, 0) << "the form's picture has its file";
@@ -397,15 +397,15 @@ TEST_F(Enemy20300Hooks, TheFormsTakeTheirTables) {
         EXPECT_EQ(boss->stats[STAT_MAX_HP], 89800000);
         EXPECT_EQ(boss->stats[STAT_ATK], c.atk);
         EXPECT_EQ(boss->stats[STAT_SPD], c.spd);
-        EXPECT_EQ(boss->stats[STAT_AFFINITY + ELEMENT_FIRE], c.fireAff);
-        EXPECT_EQ(boss->stats[STAT_AFFINITY + ELEMENT_NATURE], c.natureAff);
-        EXPECT_EQ(boss->stats[STAT_AFFINITY + ELEMENT_WIND], c.windAff);
+        EXPECT_EQ(boss->stats[STAT_AFFINITY + (int)ELEMENT_FIRE], c.fireAff);
+        EXPECT_EQ(boss->stats[STAT_AFFINITY + (int)ELEMENT_NATURE], c.natureAff);
+        EXPECT_EQ(boss->stats[STAT_AFFINITY + (int)ELEMENT_WIND], c.windAff);
         EXPECT_EQ(boss->stats[STAT_AILMENT_RESIST + 0], c.poisonRes);
         EXPECT_EQ(boss->stats[STAT_AILMENT_RESIST + 6], c.deathRes);
         EXPECT_EQ(boss->stats[STAT_DEBUFF_RESIST + 2], c.magDebuff);
         EXPECT_EQ(boss->stats[STAT_EVA], 4);
         EXPECT_EQ(boss->stats[STAT_ACC], 100);
-        EXPECT_EQ(boss->stats[STAT_AFFINITY + ELEMENT_VOID], 33);
+        EXPECT_EQ(boss->stats[STAT_AFFINITY + (int)ELEMENT_VOID], 33);
     }
 }
 
