@@ -412,6 +412,13 @@ void DrawClouds(CSpell& s, const CloudNumbers& n);
 // (hundredths of a degree), 5 spin, 6 size (hundredths).
 void ThrownShards(CSpell& s, int f, int handle);
 
+// Six orbs circling the target on two tilted rings from frame 0 (records
+// 1000-1099: 1 centre x, 2 centre y, 3 radius (hundredths), 4 angle
+// (degrees), 5 size (hundredths), 6 turn), rising and widening, each
+// trailing sparks into 1100-1999 that fly off, grow, turn and fade; orbs
+// and sparks drawn added in the pictures `bright` and `soft`.
+void OrbitingOrbs(CSpell& s, int f, int tx, int ty, int bright, int soft);
+
 // Sparks that grow as they fly and slow: words 1 x, 2 y (hundredths), 3
 // heading (degrees), 4 speed, 5 scale (thousandths), 6 its growth, 7 angle,
 // 8 alpha (- 10 a frame), 9 turn of the heading; drawn additive, not shaken

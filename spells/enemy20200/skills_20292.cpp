@@ -222,66 +222,7 @@ int CSpell_20293::Animate(int f) {
     // The orbs, records 1000-1099: 1 centre x, 2 centre y, 3 radius
     // (hundredths), 4 angle (degrees), 5 size (hundredths), 6 turn; each
     // trails sparks into 1100-1999.
-    if (f == 0) {
-        const int32_t rings[2][4] = {{ty * 100, 9000, 40, 10}, {50000, 18000, 60, -8}};
-        for (const int32_t* ring : rings) {
-            for (int angle : {30, 150, 270}) {
-                int32_t* r = Spawn(*this, 1000, 1099);
-                if (r == nullptr) break;
-                r[1] = tx * 100;
-                r[2] = ring[0];
-                r[3] = ring[1];
-                r[4] = angle;
-                r[5] = ring[2];
-                r[6] = ring[3];
-            }
-        }
-    }
-    for (int k = 1000; k <= 1099; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        const int32_t px = r[1] + (int32_t)(r[3] * std::cos(r[4] * DEGREE));
-        const int32_t py = r[2] + (int32_t)(r[3] * std::sin(r[4] * DEGREE)) / 3;
-        Add(128);
-        Rot(*this, px / 100, py / 100, r[5] / 100.0, 0, img[4]);
-        Rot(*this, px / 100, py / 100, r[5] / 100.0, 0, img[5]);
-        r[0] += 1;
-        r[2] -= 50 * (f + 10);
-        r[3] += 50;
-        r[4] += r[6];
-        r[5] += 2;
-        // Sparks: 1 x, 2 y (hundredths), 3 heading (degrees), 4 speed, 5 size
-        // (thousandths), 6 growth, 7 angle, 8 alpha, 9 spin.
-        for (int n = 0; n < (f < 35 ? 5 : 15); n++) {
-            int32_t* p = Spawn(*this, 1100, 1999);
-            if (p == nullptr) break;
-            p[1] = px;
-            p[2] = py;
-            p[3] = RandomInt(359);
-            p[4] = RandomInt(1200);
-            p[5] = 2 + RandomInt(300);
-            p[6] = 2 + RandomInt(8);
-            p[7] = RandomInt(359);
-            p[8] = 250 + RandomInt(50);
-            p[9] = 4 - RandomInt(8);
-        }
-    }
-    for (int k = 1100; k <= 1999; k++) {
-        int32_t* p = Record(*this, k);
-        if (p[0] <= 0) continue;
-        Add(p[8] / 4);
-        Rot(*this, p[1] / 100, p[2] / 100, p[5] / 1000.0, p[7] * DEGREE, img[5]);
-        Add(p[8] / 2);
-        Rot(*this, p[1] / 100, p[2] / 100, p[5] / 500.0, p[7] * DEGREE, img[4]);
-        p[0] += 1;
-        p[1] += StepX(p[4], p[3] * DEGREE);
-        p[2] += StepY(p[4], p[3] * DEGREE);
-        p[4] = p[4] * 100 / 120;
-        p[5] += p[6];
-        p[7] += p[9];
-        p[8] -= 10;
-        if (p[8] < 0) p[0] = 0;
-    }
+    OrbitingOrbs(*this, f, tx, ty, img[4], img[5]);
     // The second wave: impacts 3000-3099, their dust 3100-3999.
     if (f >= 40 && f <= 44) SpawnImpacts(*this, 3000, 3099, 2, 520, 200);
     if (f >= 40 && f < 80) {

@@ -138,65 +138,7 @@ int CSpell::Anim_20323(int f, const BodyAssets& assets) {
     RunWave(*this, f, kFirstWave);
     // Orbs: 1 centre x, 2 centre y, 3 radius, 4 orbit angle (degrees), 5
     // size, 6 turn (hundredths of a pixel).
-    if (f == 0) {
-        for (int trio = 0; trio < 2; trio++) {
-            for (int k = 0; k < 3; k++) {
-                int32_t* r = Spawn(*this, 1000, 1099);
-                if (r == nullptr) break;
-                r[1] = tx * 100;
-                r[2] = trio == 0 ? ty * 100 : 50000;
-                r[3] = trio == 0 ? 9000 : 18000;
-                r[4] = 30 + 120 * k;
-                r[5] = trio == 0 ? 40 : 60;
-                r[6] = trio == 0 ? 10 : -8;
-            }
-        }
-    }
-    for (int k = 1000; k <= 1099; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        const int32_t px = r[1] + (int32_t)(r[3] * std::cos(r[4] * DEGREE));
-        const int32_t py = r[2] + (int32_t)(r[3] * std::sin(r[4] * DEGREE)) / 3;
-        Add(128);
-        Rot(*this, px / 100, py / 100, r[5] / 100.0, 0, img[4]);
-        Rot(*this, px / 100, py / 100, r[5] / 100.0, 0, img[5]);
-        r[0] += 1;
-        r[2] -= (f + 10) * 50;
-        r[3] += 50;
-        r[4] += r[6];
-        r[5] += 2;
-        // Motes: 1 x, 2 y, 3 heading, 4 speed, 5 size (thousandths), 6
-        // growth, 7 angle, 8 alpha, 9 spin.
-        for (int n = 0; n < (f >= 35 ? 15 : 5); n++) {
-            int32_t* m = Spawn(*this, 1100, 1999);
-            if (m == nullptr) break;
-            m[1] = px;
-            m[2] = py;
-            m[3] = RandomInt(359);
-            m[4] = RandomInt(1200);
-            m[5] = 2 + RandomInt(300);
-            m[6] = 2 + RandomInt(8);
-            m[7] = RandomInt(359);
-            m[8] = 250 + RandomInt(50);
-            m[9] = 4 - RandomInt(8);
-        }
-    }
-    for (int k = 1100; k <= 1999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[8] / 4);
-        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 1000.0, r[7] * DEGREE, img[5]);
-        Add(r[8] / 2);
-        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 500.0, r[7] * DEGREE, img[4]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[5] += r[6];
-        r[8] -= 10;
-        r[7] += r[9];
-        r[4] = r[4] * 100 / 120;
-        if (r[8] < 0) r[0] = 0;
-    }
+    OrbitingOrbs(*this, f, tx, ty, img[4], img[5]);
     if (f >= 40 && f <= 44) SpawnPillars(*this, 3000, 2, 520, 200);
     RunWave(*this, f, kSecondWave);
     if (f >= 40) {
