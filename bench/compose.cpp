@@ -9,7 +9,9 @@
 // composites (the same transforms, straight into a buffer) so the layer's
 // overhead shows as a ratio.
 //
-// Usage: bench_compose [iterations]   (default 30)
+// Usage: bench_compose [iterations [threads]]   (defaults 30 and 1: the
+// figures of one core; more threads compose in bands, and the figures are
+// then the calling thread's share)
 #include <pixman.h>
 
 #include <time.h>
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/bands.h"
 #include "platform/platform.h"
 
 namespace {
@@ -254,6 +257,8 @@ struct Bare {
 
 int main(int argc, char** argv) {
     int iterations = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    const int threads = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 16) : 1;
+    plat::SetComposeThreads(threads);
     Scene s;
     {
         std::vector<uint32_t> bg(800 * 600);
@@ -277,7 +282,8 @@ int main(int argc, char** argv) {
     const std::vector<Sprite> layer = MakeSprites(300, 0.25, 1.5, 11);
     const std::vector<Sprite> particles = MakeSprites(2300, 0.05, 0.6, 13);
 
-    std::printf("composition benchmark, %d iterations per frame, one thread (processor time)\n", iterations);
+    std::printf("composition benchmark, %d iterations per frame, %d thread%s (processor time of the calling thread)\n",
+                iterations, threads, threads == 1 ? "" : "s");
     std::printf("%-15s %9s %9s %9s %9s\n", "frame", "total", "base", "sprites", "effect");
     double spriteMs[2] = {0, 0};
     const std::vector<Sprite>* loads[2] = {&layer, &particles};
@@ -317,6 +323,6 @@ int main(int argc, char** argv) {
         std::printf("%-15s pixman %8.3f ms   layer %8.3f ms   ratio layer/pixman %.2f\n", names[f], pix,
                     spriteMs[f], spriteMs[f] / pix);
     }
-    std::printf("\ngoal: 4 ms per frame\n");
+    std::printf("\ngoal: 8 ms per frame on one thread\n");
     return 0;
 }

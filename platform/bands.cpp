@@ -11,9 +11,11 @@
 namespace plat {
 namespace {
 
+// Read once: the count comes from a system file, and large draws ask for it
+// on every call.
 int DefaultThreads() {
-    const unsigned n = std::thread::hardware_concurrency();
-    return std::clamp(static_cast<int>(n), 1, 4);
+    static const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    return threads;
 }
 
 int requested = 0;  // 0: the default
