@@ -858,30 +858,57 @@ __attribute__((target("avx2"))) inline __m256i LoadBlockPairAvx2(const uint64_t*
                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
 }
 
-// A draw from a framed picture: `base` points at the picture's top-left
-// pixel inside the frame, `stride` is the frame's width; the block at
-// `zeroBlock` (from base) holds transparent texels only. `reach`, when
-// there is one, is indexed like base (FramedReach); `reachStep` is the
-// longer of the two steps of a sample along the axes (16.16).
+// A draw from a framed picture: `frame` points at the frame's top-left
+// entry (so the samples' top-left texels, counted from the frame's corner,
+// are never negative), `stride` is the frame's width; the block at
+// `zeroBlock` holds transparent texels only. `reach`, when there is one, is
+// indexed like frame (FramedReach); `reachStep` is the longer of the two
+// steps of a sample along the axes (16.16).
 struct FramedDraw {
-    const uint64_t* base = nullptr;
+    const uint64_t* frame = nullptr;
     int stride = 0;
-    int zeroBlock = 0;
+    uint32_t zeroBlock = 0;
     const uint8_t* reach = nullptr;
     int32_t reachStep = 1;
 };
 
-// div255(s * p) on 16-bit lanes (s * p at most 255 * 255): (y * 257) >> 16
-// with y = s * p + 128 is (y + (y >> 8)) >> 8.
-__attribute__((target("avx2"))) inline __m256i MulDiv255Avx2(__m256i s16, __m256i p16) {
-    const __m256i y = _mm256_add_epi16(_mm256_mullo_epi16(s16, p16), _mm256_set1_epi16(128));
-    return _mm256_mulhi_epu16(y, _mm256_set1_epi16(257));
+// div255(s * p) on 16-bit lanes (s and p at most 255): (y * 257) >> 16
+// with y = s * p + 128 is Div255's (y + (y >> 8)) >> 8.
+__attribute__((target("avx2"))) inline __m256i MulDiv255Avx2(__m256i s16, __m256i p16, __m256i c128, __m256i c257) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(s16, p16), c128), c257);
 }
 
-// Eight bilinear samples of a framed picture from (u, v) (16.16), `left`
-// of them in the run when Tail (the rest read the zero block and are not
-// written), blended into out. Returns false when every texel read is 0
-// (out is then left as it is).
+// A vector the compiler must keep (in a register or on the stack) rather
+// than make again inside a loop.
+__attribute__((target("avx2"))) inline __m256i Kept(__m256i v) {
+    __asm__("" : "+x"(v));
+    return v;
+}
+
+// The constants of the framed sampler, made once per row.
+struct FramedConstants {
+    __m256i strideMul, order, round, m127, c128, c255, c257, hBias, spread[4];
+};
+
+__attribute__((target("avx2"))) inline FramedConstants MakeFramedConstants(int stride) {
+    FramedConstants k;
+    k.strideMul = Kept(_mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(stride) << 16 | 1u)));
+    k.order = Kept(_mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13,
+                                    2, 6, 10, 14, 3, 7, 11, 15));
+    k.round = Kept(_mm256_set1_epi32(1 << 13));
+    k.m127 = Kept(_mm256_set1_epi32(127));
+    k.c128 = Kept(_mm256_set1_epi16(128));
+    k.c255 = Kept(_mm256_set1_epi16(255));
+    k.c257 = Kept(_mm256_set1_epi16(257));
+    k.hBias = Kept(_mm256_set1_epi32(65408));
+    for (int j = 0; j < 4; ++j) k.spread[j] = Kept(_mm256_set1_epi16(static_cast<short>((4 * j + 1) << 8 | 4 * j)));
+    return k;
+}
+
+// Eight bilinear samples of a framed picture from (u, v) (16.16 from the
+// frame's corner), `left` of them in the run when Tail (the rest read the
+// zero block and are not written), blended into out. Returns false when
+// every texel read is 0 (out is then left as it is).
 //
 // Block k of the four holds samples k and k + 4 in its two lanes, each as
 // its texels (x, y), (x, y + 1), (x + 1, y), (x + 1, y + 1). One byte
@@ -889,44 +916,42 @@ __attribute__((target("avx2"))) inline __m256i MulDiv255Avx2(__m256i s16, __m256
 // maddubs with the weights (wy - 128, -wy) gives minus the vertical step,
 // and madd with (wx - 128, -wx) the horizontal step of Bilinear in 32 bits.
 template <int Mode, bool Bright, bool Tail>
-__attribute__((target("avx2"))) inline bool FramedGroupAvx2(const FramedDraw& fd, __m256i u, __m256i v, int left,
-                                                            uint32_t* out, const BlendVectors& bv) {
+__attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
+                                                                          const FramedConstants& k, __m256i u,
+                                                                          __m256i v, int left, uint32_t* out,
+                                                                          const BlendVectors& bv) {
     const __m256i zero = _mm256_setzero_si256();
-    // ix in the low and iy in the high half of each lane: the block index.
+    // x in the low and y in the high half of each lane: the block index.
     const __m256i pos = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
-    __m256i idxv = _mm256_madd_epi16(pos, _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(fd.stride) << 16 | 1u)));
+    __m256i idxv = _mm256_madd_epi16(pos, k.strideMul);
     __m256i live = zero;
     if constexpr (Tail) {
         live = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        idxv = _mm256_blendv_epi8(_mm256_set1_epi32(fd.zeroBlock), idxv, live);
+        idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
     }
-    alignas(32) int idx[8];
+    alignas(32) uint32_t idx[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(idx), idxv);
-    const uint64_t* base = fd.base;
-    const __m256i r0 = LoadBlockPairAvx2(base + idx[0], base + idx[4]);
-    const __m256i r1 = LoadBlockPairAvx2(base + idx[1], base + idx[5]);
-    const __m256i r2 = LoadBlockPairAvx2(base + idx[2], base + idx[6]);
-    const __m256i r3 = LoadBlockPairAvx2(base + idx[3], base + idx[7]);
+    const uint64_t* frame = fd.frame;
+    const __m256i r0 = LoadBlockPairAvx2(frame + idx[0], frame + idx[4]);
+    const __m256i r1 = LoadBlockPairAvx2(frame + idx[1], frame + idx[5]);
+    const __m256i r2 = LoadBlockPairAvx2(frame + idx[2], frame + idx[6]);
+    const __m256i r3 = LoadBlockPairAvx2(frame + idx[3], frame + idx[7]);
     const __m256i any = _mm256_or_si256(_mm256_or_si256(r0, r1), _mm256_or_si256(r2, r3));
     if (_mm256_testz_si256(any, any)) return false;
-    const __m256i m127 = _mm256_set1_epi32(127);
-    const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), m127);
-    const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), m127);
+    const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), k.m127);
+    const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), k.m127);
     // Per sample: (wx - 128, -wx) as 16-bit halves; (wy - 128, -wy) as the
-    // two bytes of the low half.
-    const __m256i wh = _mm256_add_epi32(_mm256_mullo_epi32(wx, _mm256_set1_epi32(-65535)), _mm256_set1_epi32(65408));
-    const __m256i wv = _mm256_add_epi16(_mm256_mullo_epi16(wy, _mm256_set1_epi16(-255)), _mm256_set1_epi16(128));
-    const __m256i order = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5,
-                                           9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
-    const __m256i round = _mm256_set1_epi32(1 << 13);
+    // two bytes of the low half (128 - 255 * wy).
+    const __m256i wh = _mm256_add_epi32(_mm256_sub_epi32(wx, _mm256_slli_epi32(wx, 16)), k.hBias);
+    const __m256i wv = _mm256_sub_epi16(_mm256_add_epi16(wy, k.c128), _mm256_slli_epi16(wy, 8));
     auto bilinear = [&](__m256i r, __m256i wvK, __m256i whK) {
-        const __m256i vert = _mm256_maddubs_epi16(_mm256_shuffle_epi8(r, order), wvK);
-        return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(vert, whK), round), 14);
+        const __m256i vert = _mm256_maddubs_epi16(_mm256_shuffle_epi8(r, k.order), wvK);
+        return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(vert, whK), k.round), 14);
     };
-    const __m256i b0 = bilinear(r0, _mm256_shuffle_epi8(wv, _mm256_set1_epi16(0x0100)), _mm256_shuffle_epi32(wh, 0x00));
-    const __m256i b1 = bilinear(r1, _mm256_shuffle_epi8(wv, _mm256_set1_epi16(0x0504)), _mm256_shuffle_epi32(wh, 0x55));
-    const __m256i b2 = bilinear(r2, _mm256_shuffle_epi8(wv, _mm256_set1_epi16(0x0908)), _mm256_shuffle_epi32(wh, 0xAA));
-    const __m256i b3 = bilinear(r3, _mm256_shuffle_epi8(wv, _mm256_set1_epi16(0x0D0C)), _mm256_shuffle_epi32(wh, 0xFF));
+    const __m256i b0 = bilinear(r0, _mm256_shuffle_epi8(wv, k.spread[0]), _mm256_shuffle_epi32(wh, 0x00));
+    const __m256i b1 = bilinear(r1, _mm256_shuffle_epi8(wv, k.spread[1]), _mm256_shuffle_epi32(wh, 0x55));
+    const __m256i b2 = bilinear(r2, _mm256_shuffle_epi8(wv, k.spread[2]), _mm256_shuffle_epi32(wh, 0xAA));
+    const __m256i b3 = bilinear(r3, _mm256_shuffle_epi8(wv, k.spread[3]), _mm256_shuffle_epi32(wh, 0xFF));
     // Channels of samples 0, 1 | 4, 5 and 2, 3 | 6, 7 as 16-bit lanes: the
     // order of unpacklo / unpackhi of the packed samples.
     const __m256i sLo = _mm256_packs_epi32(b0, b1), sHi = _mm256_packs_epi32(b2, b3);
@@ -935,14 +960,39 @@ __attribute__((target("avx2"))) inline bool FramedGroupAvx2(const FramedDraw& fd
     int* dp = reinterpret_cast<int*>(out);
     const __m256i dv = Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
     __m256i r;
-    if constexpr (Mode == BLEND_ADD && !Bright) {
-        const __m256i sp = bv.fullParam ? sv : _mm256_packus_epi16(MulDiv255Avx2(sLo, bv.p16), MulDiv255Avx2(sHi, bv.p16));
-        r = _mm256_blendv_epi8(_mm256_or_si256(_mm256_adds_epu8(dv, sp), bv.destOr), dv, isZero);
+    if constexpr (Mode == BLEND_ADD || Mode == BLEND_ALPHA || Mode == BLEND_NONE) {
+        // BlendLanesAvx2's arithmetic for these modes, with MulDiv255Avx2;
+        // ADD saturates on the packed bytes.
+        __m256i lo = sLo, hi = sHi;
+        if constexpr (Bright) {
+            lo = MulDiv255Avx2(lo, bv.bright16, k.c128, k.c257);
+            hi = MulDiv255Avx2(hi, bv.bright16, k.c128, k.c257);
+        }
+        if constexpr (Mode == BLEND_ADD) {
+            __m256i sp = sv;
+            if (!bv.fullParam) {
+                lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
+                hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
+            }
+            if (Bright || !bv.fullParam) sp = _mm256_packus_epi16(lo, hi);
+            r = _mm256_adds_epu8(dv, sp);
+        } else {
+            if constexpr (Mode == BLEND_ALPHA) {
+                lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
+                hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
+            }
+            lo = _mm256_add_epi16(lo, MulDiv255Avx2(_mm256_unpacklo_epi8(dv, zero),
+                                                    _mm256_sub_epi16(k.c255, AlphaLanes(lo)), k.c128, k.c257));
+            hi = _mm256_add_epi16(hi, MulDiv255Avx2(_mm256_unpackhi_epi8(dv, zero),
+                                                    _mm256_sub_epi16(k.c255, AlphaLanes(hi)), k.c128, k.c257));
+            r = _mm256_packus_epi16(lo, hi);
+        }
     } else {
         const __m256i lo = BlendLanesAvx2<Mode, Bright>(sLo, _mm256_unpacklo_epi8(dv, zero), bv.p16, bv.bright16);
         const __m256i hi = BlendLanesAvx2<Mode, Bright>(sHi, _mm256_unpackhi_epi8(dv, zero), bv.p16, bv.bright16);
-        r = _mm256_blendv_epi8(_mm256_or_si256(_mm256_packus_epi16(lo, hi), bv.destOr), dv, isZero);
+        r = _mm256_packus_epi16(lo, hi);
     }
+    r = _mm256_blendv_epi8(_mm256_or_si256(r, bv.destOr), dv, isZero);
     if constexpr (Tail)
         _mm256_maskstore_epi32(dp, live, r);
     else
@@ -950,31 +1000,37 @@ __attribute__((target("avx2"))) inline bool FramedGroupAvx2(const FramedDraw& fd
     return true;
 }
 
-// The run of n samples from (U, V), stepping by (a, d), blended into out.
-// With a reach, a sample that lies `dist` footprints from any footprint
-// touching a visible texel starts a stretch of samples that all read
-// transparent texels only (each moves less than dist footprints from it on
-// either axis); those stretches are skipped, looked for at the start of the
-// run and after each group of eight that read nothing.
+// The run of n samples from (U, V) (16.16 from the frame's corner),
+// stepping by (a, d), blended into out. With a reach, a sample that lies
+// `dist` footprints from any footprint touching a visible texel starts a
+// stretch of samples that all read transparent texels only (each moves
+// less than dist footprints from it on either axis); those stretches are
+// skipped, looked for at the start of the run and after each group of eight
+// that read nothing.
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
                                                          int32_t d, int n, uint32_t* out, const BlendSetup& blend) {
-    const BlendVectors bv = MakeBlendVectors(blend);
+    BlendVectors bv = MakeBlendVectors(blend);
+    bv.p16 = Kept(bv.p16);
+    bv.bright16 = Kept(bv.bright16);
+    bv.destOr = Kept(bv.destOr);
+    const FramedConstants k = MakeFramedConstants(fd.stride);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(a));
-    const __m256i laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(d));
-    const __m256i stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
-    const __m256i stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
+    const __m256i laneU = Kept(_mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
+    const __m256i laneV = Kept(_mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
+    const __m256i stepU = Kept(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u)));
+    const __m256i stepV = Kept(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u)));
     const uint32_t ua = static_cast<uint32_t>(a), ud = static_cast<uint32_t>(d);
     uint32_t Ui = static_cast<uint32_t>(U), Vi = static_cast<uint32_t>(V);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), laneU);
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(V), laneV);
+    const uint8_t* reach = fd.reach;
+    const uint32_t stride = static_cast<uint32_t>(fd.stride);
     int i = 0;
-    bool look = fd.reach != nullptr;
+    bool look = reach != nullptr;
     for (;;) {
         if (look) {
-            const int ix = static_cast<int32_t>(Ui) >> 16, iy = static_cast<int32_t>(Vi) >> 16;
-            const int dist = fd.reach[iy * fd.stride + ix];
+            const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
             if (dist > 0) {
                 const int skip = dist == 1 ? 1 : ((dist - 1) * 65536 - 1) / fd.reachStep + 1;
                 i += skip;
@@ -988,10 +1044,10 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
             }
         }
         if (n - i < 8) {
-            FramedGroupAvx2<Mode, Bright, true>(fd, u, v, n - i, out + i, bv);
+            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, n - i, out + i, bv);
             return;
         }
-        look = !FramedGroupAvx2<Mode, Bright, false>(fd, u, v, 8, out + i, bv) && fd.reach != nullptr;
+        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, 8, out + i, bv) && reach != nullptr;
         i += 8;
         if (i >= n) return;
         Ui += ua * 8u;
@@ -1244,11 +1300,11 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     if (diagonals && bilinear && useAvx2) {
         const std::vector<uint64_t>& f = FramedPairs(*image);
         framed.stride = w + 2;
-        framed.base = f.data() + framed.stride + 1;
+        framed.frame = f.data();
         // The slack after the frame.
-        framed.zeroBlock = framed.stride * (h + 2) - (framed.stride + 1);
+        framed.zeroBlock = static_cast<uint32_t>(framed.stride * (h + 2));
         if (const uint8_t* reach = FramedReach(*image, f, w, h)) {
-            framed.reach = reach + framed.stride + 1;
+            framed.reach = reach;
             const int64_t most = std::max(std::llabs(a), std::llabs(d));
             framed.reachStep = static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX));
         }
@@ -1340,7 +1396,9 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                 const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
                 if (framedRow) {
                     uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                    framedRow(framed, U32, V32, a32, d32, ke - ks, dest, bs);
+                    // From the frame's corner, one texel up and left.
+                    framedRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U32) + 65536u),
+                              static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest, bs);
                     continue;
                 }
                 if (fuseAdd) {
