@@ -1096,12 +1096,13 @@ struct FloorTrack {
         Divide(delta, s, dq, dr);
     }
     void Next() {
-        q += dq;
+        // Without a branch: the carry is as likely as not. (The remainder
+        // first: the two updates differ in form, so they stay two scalar
+        // operations rather than one slower vector one.)
         r += dr;
-        // Without a branch: the carry is as likely as not.
         const int64_t carry = r >= step;
-        q += carry;
         r -= step & -carry;
+        q += dq + carry;
     }
 };
 
