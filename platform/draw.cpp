@@ -858,20 +858,6 @@ __attribute__((target("avx2"))) inline __m256i LoadBlockPairAvx2(const uint64_t*
                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
 }
 
-// A draw from a framed picture: `frame` points at the frame's top-left
-// entry (so the samples' top-left texels, counted from the frame's corner,
-// are never negative), `stride` is the frame's width; the block at
-// `zeroBlock` holds transparent texels only. `reach`, when there is one, is
-// indexed like frame (FramedReach); `reachStep` is the longer of the two
-// steps of a sample along the axes (16.16).
-struct FramedDraw {
-    const uint64_t* frame = nullptr;
-    int stride = 0;
-    uint32_t zeroBlock = 0;
-    const uint8_t* reach = nullptr;
-    int32_t reachStep = 1;
-};
-
 // div255(s * p) on 16-bit lanes (s and p at most 255): (y * 257) >> 16
 // with y = s * p + 128 is Div255's (y + (y >> 8)) >> 8.
 __attribute__((target("avx2"))) inline __m256i MulDiv255Avx2(__m256i s16, __m256i p16, __m256i c128, __m256i c257) {
@@ -903,6 +889,28 @@ __attribute__((target("avx2"))) inline FramedConstants MakeFramedConstants(int s
     k.hBias = Kept(_mm256_set1_epi32(65408));
     for (int j = 0; j < 4; ++j) k.spread[j] = Kept(_mm256_set1_epi16(static_cast<short>((4 * j + 1) << 8 | 4 * j)));
     return k;
+}
+
+// A draw from a framed picture: `frame` points at the frame's top-left
+// entry (so the samples' top-left texels, counted from the frame's corner,
+// are never negative), `stride` is the frame's width; the block at
+// `zeroBlock` holds transparent texels only. `reach`, when there is one, is
+// indexed like frame (FramedReach); `reachStep` is the longer of the two
+// steps of a sample along the axes (16.16). The vectors of the draw's blend
+// and the sampler's constants are made once per draw (PrepareFramedAvx2).
+struct FramedDraw {
+    const uint64_t* frame = nullptr;
+    int stride = 0;
+    uint32_t zeroBlock = 0;
+    const uint8_t* reach = nullptr;
+    int32_t reachStep = 1;
+    FramedConstants k;
+    BlendVectors bv;
+};
+
+__attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend) {
+    fd.k = MakeFramedConstants(fd.stride);
+    fd.bv = MakeBlendVectors(blend);
 }
 
 // Eight bilinear samples of a framed picture from (u, v) (16.16 from the
@@ -1009,12 +1017,9 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
 // that read nothing.
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
-                                                         int32_t d, int n, uint32_t* out, const BlendSetup& blend) {
-    BlendVectors bv = MakeBlendVectors(blend);
-    bv.p16 = Kept(bv.p16);
-    bv.bright16 = Kept(bv.bright16);
-    bv.destOr = Kept(bv.destOr);
-    const FramedConstants k = MakeFramedConstants(fd.stride);
+                                                         int32_t d, int n, uint32_t* out, const BlendSetup&) {
+    const BlendVectors& bv = fd.bv;
+    const FramedConstants& k = fd.k;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i laneU = Kept(_mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
     const __m256i laneV = Kept(_mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
@@ -1309,6 +1314,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             const int64_t most = std::max(std::llabs(a), std::llabs(d));
             framed.reachStep = static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX));
         }
+        PrepareFramedAvx2(framed, bs);
         framedRow = FramedRowBlendFor(bs);
     }
 #endif
