@@ -851,62 +851,219 @@ __attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int str
 // SampleRowAvx2 over a picture framed by a transparent border (FramedPairs):
 // every sample of the run touches the picture, so its footprint lies inside
 // the frame and needs no tests, and one 16-byte load fetches all four of its
-// pixels. `base` points at the picture's top-left pixel inside the frame,
-// `stride` is the frame's width. Same pixels as SampleRowAvx2.
+// pixels. Same pixels as SampleRowAvx2.
 // Two 16-byte blocks of a framed picture in the low and the high lane.
 __attribute__((target("avx2"))) inline __m256i LoadBlockPairAvx2(const uint64_t* lo, const uint64_t* hi) {
     return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo))),
                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
 }
 
-template <int Mode, bool Bright>
-__attribute__((target("avx2"))) void SampleRowFramedAvx2(const uint64_t* base, int stride, int32_t U,
-                                                         int32_t V, int32_t a, int32_t d, int n,
-                                                         uint32_t* out, const BlendSetup& blend) {
-    const BlendVectors bv = MakeBlendVectors(blend);
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+// div255(s * p) on 16-bit lanes (s and p at most 255): (y * 257) >> 16
+// with y = s * p + 128 is Div255's (y + (y >> 8)) >> 8.
+__attribute__((target("avx2"))) inline __m256i MulDiv255Avx2(__m256i s16, __m256i p16, __m256i c128, __m256i c257) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(s16, p16), c128), c257);
+}
+
+// A vector the compiler must keep (in a register or on the stack) rather
+// than make again inside a loop.
+__attribute__((target("avx2"))) inline __m256i Kept(__m256i v) {
+    __asm__("" : "+x"(v));
+    return v;
+}
+
+// The constants of the framed sampler, made once per row.
+struct FramedConstants {
+    __m256i strideMul, order, round, m127, c128, c255, c257, hBias, spread[4];
+};
+
+__attribute__((target("avx2"))) inline FramedConstants MakeFramedConstants(int stride) {
+    FramedConstants k;
+    k.strideMul = Kept(_mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(stride) << 16 | 1u)));
+    k.order = Kept(_mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13,
+                                    2, 6, 10, 14, 3, 7, 11, 15));
+    k.round = Kept(_mm256_set1_epi32(1 << 13));
+    k.m127 = Kept(_mm256_set1_epi32(127));
+    k.c128 = Kept(_mm256_set1_epi16(128));
+    k.c255 = Kept(_mm256_set1_epi16(255));
+    k.c257 = Kept(_mm256_set1_epi16(257));
+    k.hBias = Kept(_mm256_set1_epi32(65408));
+    for (int j = 0; j < 4; ++j) k.spread[j] = Kept(_mm256_set1_epi16(static_cast<short>((4 * j + 1) << 8 | 4 * j)));
+    return k;
+}
+
+// A draw from a framed picture: `frame` points at the frame's top-left
+// entry (so the samples' top-left texels, counted from the frame's corner,
+// are never negative), `stride` is the frame's width; the block at
+// `zeroBlock` holds transparent texels only. `reach`, when there is one, is
+// indexed like frame (FramedReach); `reachStep` is the longer of the two
+// steps of a sample along the axes (16.16). The vectors of the draw's blend
+// and the sampler's constants are made once per draw (PrepareFramedAvx2).
+struct FramedDraw {
+    const uint64_t* frame = nullptr;
+    int stride = 0;
+    uint32_t zeroBlock = 0;
+    const uint8_t* reach = nullptr;
+    int32_t reachStep = 1;
+    FramedConstants k;
+    BlendVectors bv;
+};
+
+__attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend) {
+    fd.k = MakeFramedConstants(fd.stride);
+    fd.bv = MakeBlendVectors(blend);
+}
+
+// Eight bilinear samples of a framed picture from (u, v) (16.16 from the
+// frame's corner), `left` of them in the run when Tail (the rest read the
+// zero block and are not written), blended into out. Returns false when
+// every texel read is 0 (out is then left as it is).
+//
+// Block k of the four holds samples k and k + 4 in its two lanes, each as
+// its texels (x, y), (x, y + 1), (x + 1, y), (x + 1, y + 1). One byte
+// shuffle pairs each channel's texels above and below each other, so
+// maddubs with the weights (wy - 128, -wy) gives minus the vertical step,
+// and madd with (wx - 128, -wx) the horizontal step of Bilinear in 32 bits.
+template <int Mode, bool Bright, bool Tail>
+__attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
+                                                                          const FramedConstants& k, __m256i u,
+                                                                          __m256i v, int left, uint32_t* out,
+                                                                          const BlendVectors& bv) {
     const __m256i zero = _mm256_setzero_si256();
-    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), _mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
-    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(V), _mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
-    const __m256i stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
-    const __m256i stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
-    const __m256i vstride = _mm256_set1_epi32(stride);
-    alignas(32) int idx[8];
-    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
-        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
-        const __m256i ix = _mm256_srai_epi32(u, 16), iy = _mm256_srai_epi32(v, 16);
-        // Lanes past the run read the picture's first block instead.
-        _mm256_store_si256(reinterpret_cast<__m256i*>(idx),
-                           _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(iy, vstride), ix), live));
-        // Each block: (x, y), (x, y + 1), (x + 1, y), (x + 1, y + 1); one
-        // transpose per lane gives the four texels of pixels 0-3 | 4-7.
-        const __m256i r0 = LoadBlockPairAvx2(base + idx[0], base + idx[4]);
-        const __m256i r1 = LoadBlockPairAvx2(base + idx[1], base + idx[5]);
-        const __m256i r2 = LoadBlockPairAvx2(base + idx[2], base + idx[6]);
-        const __m256i r3 = LoadBlockPairAvx2(base + idx[3], base + idx[7]);
-        const __m256i t0 = _mm256_unpacklo_epi32(r0, r1), t1 = _mm256_unpackhi_epi32(r0, r1);
-        const __m256i t2 = _mm256_unpacklo_epi32(r2, r3), t3 = _mm256_unpackhi_epi32(r2, r3);
-        __m256i p00 = _mm256_unpacklo_epi64(t0, t2);
-        __m256i p01 = _mm256_unpackhi_epi64(t0, t2);
-        __m256i p10 = _mm256_unpacklo_epi64(t1, t3);
-        __m256i p11 = _mm256_unpackhi_epi64(t1, t3);
+    // x in the low and y in the high half of each lane: the block index.
+    const __m256i pos = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
+    __m256i idxv = _mm256_madd_epi16(pos, k.strideMul);
+    __m256i live = zero;
+    if constexpr (Tail) {
+        live = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
+    }
+    alignas(32) uint32_t idx[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(idx), idxv);
+    const uint64_t* frame = fd.frame;
+    const __m256i r0 = LoadBlockPairAvx2(frame + idx[0], frame + idx[4]);
+    const __m256i r1 = LoadBlockPairAvx2(frame + idx[1], frame + idx[5]);
+    const __m256i r2 = LoadBlockPairAvx2(frame + idx[2], frame + idx[6]);
+    const __m256i r3 = LoadBlockPairAvx2(frame + idx[3], frame + idx[7]);
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(r0, r1), _mm256_or_si256(r2, r3));
+    if (_mm256_testz_si256(any, any)) return false;
+    const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), k.m127);
+    const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), k.m127);
+    // Per sample: (wx - 128, -wx) as 16-bit halves; (wy - 128, -wy) as the
+    // two bytes of the low half (128 - 255 * wy).
+    const __m256i wh = _mm256_add_epi32(_mm256_sub_epi32(wx, _mm256_slli_epi32(wx, 16)), k.hBias);
+    const __m256i wv = _mm256_sub_epi16(_mm256_add_epi16(wy, k.c128), _mm256_slli_epi16(wy, 8));
+    auto bilinear = [&](__m256i r, __m256i wvK, __m256i whK) {
+        const __m256i vert = _mm256_maddubs_epi16(_mm256_shuffle_epi8(r, k.order), wvK);
+        return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(vert, whK), k.round), 14);
+    };
+    const __m256i b0 = bilinear(r0, _mm256_shuffle_epi8(wv, k.spread[0]), _mm256_shuffle_epi32(wh, 0x00));
+    const __m256i b1 = bilinear(r1, _mm256_shuffle_epi8(wv, k.spread[1]), _mm256_shuffle_epi32(wh, 0x55));
+    const __m256i b2 = bilinear(r2, _mm256_shuffle_epi8(wv, k.spread[2]), _mm256_shuffle_epi32(wh, 0xAA));
+    const __m256i b3 = bilinear(r3, _mm256_shuffle_epi8(wv, k.spread[3]), _mm256_shuffle_epi32(wh, 0xFF));
+    // Channels of samples 0, 1 | 4, 5 and 2, 3 | 6, 7 as 16-bit lanes: the
+    // order of unpacklo / unpackhi of the packed samples.
+    const __m256i sLo = _mm256_packs_epi32(b0, b1), sHi = _mm256_packs_epi32(b2, b3);
+    const __m256i sv = _mm256_packus_epi16(sLo, sHi);
+    const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
+    int* dp = reinterpret_cast<int*>(out);
+    const __m256i dv = Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
+    __m256i r;
+    if constexpr (Mode == BLEND_ADD || Mode == BLEND_ALPHA || Mode == BLEND_NONE) {
+        // BlendLanesAvx2's arithmetic for these modes, with MulDiv255Avx2;
+        // ADD saturates on the packed bytes.
+        __m256i lo = sLo, hi = sHi;
+        if constexpr (Bright) {
+            lo = MulDiv255Avx2(lo, bv.bright16, k.c128, k.c257);
+            hi = MulDiv255Avx2(hi, bv.bright16, k.c128, k.c257);
+        }
+        if constexpr (Mode == BLEND_ADD) {
+            __m256i sp = sv;
+            if (!bv.fullParam) {
+                lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
+                hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
+            }
+            if (Bright || !bv.fullParam) sp = _mm256_packus_epi16(lo, hi);
+            r = _mm256_adds_epu8(dv, sp);
+        } else {
+            if constexpr (Mode == BLEND_ALPHA) {
+                lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
+                hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
+            }
+            lo = _mm256_add_epi16(lo, MulDiv255Avx2(_mm256_unpacklo_epi8(dv, zero),
+                                                    _mm256_sub_epi16(k.c255, AlphaLanes(lo)), k.c128, k.c257));
+            hi = _mm256_add_epi16(hi, MulDiv255Avx2(_mm256_unpackhi_epi8(dv, zero),
+                                                    _mm256_sub_epi16(k.c255, AlphaLanes(hi)), k.c128, k.c257));
+            r = _mm256_packus_epi16(lo, hi);
+        }
+    } else {
+        const __m256i lo = BlendLanesAvx2<Mode, Bright>(sLo, _mm256_unpacklo_epi8(dv, zero), bv.p16, bv.bright16);
+        const __m256i hi = BlendLanesAvx2<Mode, Bright>(sHi, _mm256_unpackhi_epi8(dv, zero), bv.p16, bv.bright16);
+        r = _mm256_packus_epi16(lo, hi);
+    }
+    r = _mm256_blendv_epi8(_mm256_or_si256(r, bv.destOr), dv, isZero);
+    if constexpr (Tail)
+        _mm256_maskstore_epi32(dp, live, r);
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), r);
+    return true;
+}
+
+// The run of n samples from (U, V) (16.16 from the frame's corner),
+// stepping by (a, d), blended into out. With a reach, a sample that lies
+// `dist` footprints from any footprint touching a visible texel starts a
+// stretch of samples that all read transparent texels only (each moves
+// less than dist footprints from it on either axis); those stretches are
+// skipped, looked for at the start of the run and after each group of eight
+// that read nothing.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
+                                                         int32_t d, int n, uint32_t* out, const BlendSetup&) {
+    const BlendVectors& bv = fd.bv;
+    const FramedConstants& k = fd.k;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i laneU = Kept(_mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
+    const __m256i laneV = Kept(_mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
+    const __m256i stepU = Kept(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u)));
+    const __m256i stepV = Kept(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u)));
+    const uint32_t ua = static_cast<uint32_t>(a), ud = static_cast<uint32_t>(d);
+    uint32_t Ui = static_cast<uint32_t>(U), Vi = static_cast<uint32_t>(V);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), laneU);
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(V), laneV);
+    const uint8_t* reach = fd.reach;
+    const uint32_t stride = static_cast<uint32_t>(fd.stride);
+    int i = 0;
+    bool look = reach != nullptr;
+    for (;;) {
+        if (look) {
+            const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
+            if (dist > 0) {
+                const int skip = dist == 1 ? 1 : ((dist - 1) * 65536 - 1) / fd.reachStep + 1;
+                i += skip;
+                if (i >= n) return;
+                Ui = static_cast<uint32_t>(U) + static_cast<uint32_t>(i) * ua;
+                Vi = static_cast<uint32_t>(V) + static_cast<uint32_t>(i) * ud;
+                u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Ui)), laneU);
+                v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Vi)), laneV);
+                // Look again only after a long stride.
+                if (skip >= 8) continue;
+            }
+        }
         if (n - i < 8) {
-            p00 = _mm256_and_si256(p00, live);
-            p10 = _mm256_and_si256(p10, live);
-            p01 = _mm256_and_si256(p01, live);
-            p11 = _mm256_and_si256(p11, live);
+            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, n - i, out + i, bv);
+            return;
         }
-        const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
-        if (_mm256_testz_si256(any, any)) {
-            if (Mode == kStoreSamples) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
-            continue;
-        }
-        FinishSamplesAvx2<Mode, Bright>(p00, p10, p01, p11, u, v, live, n - i >= 8, out + i, bv);
+        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, 8, out + i, bv) && reach != nullptr;
+        i += 8;
+        if (i >= n) return;
+        Ui += ua * 8u;
+        Vi += ud * 8u;
+        u = _mm256_add_epi32(u, stepU);
+        v = _mm256_add_epi32(v, stepV);
     }
 }
 
 // The framed sampler blending its samples in a draw's mode and brightness.
-using FramedRowBlend = void (*)(const uint64_t*, int, int32_t, int32_t, int32_t, int32_t, int, uint32_t*,
+using FramedRowBlend = void (*)(const FramedDraw&, int32_t, int32_t, int32_t, int32_t, int, uint32_t*,
                                 const BlendSetup&);
 
 template <int Mode>
@@ -944,12 +1101,13 @@ struct FloorTrack {
         Divide(delta, s, dq, dr);
     }
     void Next() {
-        q += dq;
+        // Without a branch: the carry is as likely as not. (The remainder
+        // first: the two updates differ in form, so they stay two scalar
+        // operations rather than one slower vector one.)
         r += dr;
-        // Without a branch: the carry is as likely as not.
         const int64_t carry = r >= step;
-        q += carry;
         r -= step & -carry;
+        q += dq + carry;
     }
 };
 
@@ -1030,6 +1188,67 @@ void TexelRun(const PixelView& v, uint32_t texelOr, int64_t U, int64_t V, int64_
                                     : 0u;
 }
 
+#if defined(__x86_64__)
+// For the framed copy of a w x h picture (FramedPairs): for each bilinear
+// footprint (the 2 x 2 texels from frame texel (x, y), x <= w, y <= h, at
+// y * (w + 2) + x) the Chebyshev distance in footprints to the nearest
+// footprint holding a texel that is not 0, at most 255 (0: it holds one).
+// Made on a picture's second draw from the same copy (a picture drawn once
+// would not pay it back), nullptr before.
+const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, int w, int h) {
+    if (image.reachAt != image.framedAt || image.reachParentAt != image.framedParentAt) {
+        image.reachAt = image.framedAt;
+        image.reachParentAt = image.framedParentAt;
+        image.reachDraws = 0;
+        image.reach.clear();
+    }
+    if (++image.reachDraws < 2) return nullptr;
+    if (!image.reach.empty()) return image.reach.data();
+    const int stride = w + 2;
+    std::vector<uint8_t>& r = image.reach;
+    r.assign(static_cast<size_t>(stride) * (h + 1), 255);
+    for (int y = 0; y <= h; ++y) {
+        const uint64_t* f = framed.data() + static_cast<size_t>(y) * stride;
+        uint8_t* row = r.data() + static_cast<size_t>(y) * stride;
+        for (int x = 0; x <= w; ++x)
+            if ((f[x] | f[x + 1]) != 0) row[x] = 0;
+    }
+    // Two passes of the eight neighbours at distance 1 give the exact
+    // distance (the first from above and the left, the second from below
+    // and the right).
+    auto step = [](int a, int b) { return std::min(a, b + 1); };
+    for (int y = 0; y <= h; ++y) {
+        uint8_t* row = r.data() + static_cast<size_t>(y) * stride;
+        const uint8_t* up = y > 0 ? row - stride : nullptr;
+        for (int x = 0; x <= w; ++x) {
+            int m = row[x];
+            if (x > 0) m = step(m, row[x - 1]);
+            if (up) {
+                m = step(m, up[x]);
+                if (x > 0) m = step(m, up[x - 1]);
+                if (x < w) m = step(m, up[x + 1]);
+            }
+            row[x] = static_cast<uint8_t>(std::min(m, 255));
+        }
+    }
+    for (int y = h; y >= 0; --y) {
+        uint8_t* row = r.data() + static_cast<size_t>(y) * stride;
+        const uint8_t* down = y < h ? row + stride : nullptr;
+        for (int x = w; x >= 0; --x) {
+            int m = row[x];
+            if (x < w) m = step(m, row[x + 1]);
+            if (down) {
+                m = step(m, down[x]);
+                if (x > 0) m = step(m, down[x - 1]);
+                if (x < w) m = step(m, down[x + 1]);
+            }
+            row[x] = static_cast<uint8_t>(std::min(m, 255));
+        }
+    }
+    return r.data();
+}
+#endif
+
 void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
                       int ox, int oy, int transparent) {
     Image& target = DrawTarget();
@@ -1082,13 +1301,20 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
 #if defined(__x86_64__)
     // The framed copy serves the transparent bilinear draws.
     // It is a copy, so its samples are blended straight into the target.
-    const uint64_t* framed = nullptr;
-    int framedStride = 0;
+    FramedDraw framed;
     FramedRowBlend framedRow = nullptr;
     if (diagonals && bilinear && useAvx2) {
         const std::vector<uint64_t>& f = FramedPairs(*image);
-        framedStride = w + 2;
-        framed = f.data() + framedStride + 1;
+        framed.stride = w + 2;
+        framed.frame = f.data();
+        // The slack after the frame.
+        framed.zeroBlock = static_cast<uint32_t>(framed.stride * (h + 2));
+        if (const uint8_t* reach = FramedReach(*image, f, w, h)) {
+            framed.reach = reach;
+            const int64_t most = std::max(std::llabs(a), std::llabs(d));
+            framed.reachStep = static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX));
+        }
+        PrepareFramedAvx2(framed, bs);
         framedRow = FramedRowBlendFor(bs);
     }
 #endif
@@ -1175,9 +1401,11 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                 // steps within 32 bits; with one sample they are not used.
                 const int32_t a32 = static_cast<int32_t>(static_cast<uint32_t>(a));
                 const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
-                if (framed) {
+                if (framedRow) {
                     uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                    framedRow(framed, framedStride, U32, V32, a32, d32, ke - ks, dest, bs);
+                    // From the frame's corner, one texel up and left.
+                    framedRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U32) + 65536u),
+                              static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest, bs);
                     continue;
                 }
                 if (fuseAdd) {

@@ -37,6 +37,12 @@ struct Image {
     // FramedPairs).
     uint64_t framedAt = 0, framedParentAt = 0;
     std::vector<uint64_t> framed;
+    // Cached with the framed copy once it serves a second draw: how far
+    // each bilinear footprint of the frame lies from the visible pixels
+    // (see FramedReach in draw.cpp).
+    uint64_t reachAt = 0, reachParentAt = 0;
+    int reachDraws = 0;
+    std::vector<uint8_t> reach;
     // The pixels miss writes made while rasterising was off (kept by the
     // picture that owns the pixels: the parent of a cell).
     bool unrastered = false;

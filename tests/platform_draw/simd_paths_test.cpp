@@ -135,6 +135,25 @@ std::vector<Scene> Scenes() {
              }
              SetDrawInterpolation(1);
          }},
+        {"large rings and crosses turned over their empty parts", false,
+         [](DrawTest& t) {
+             // Wide transparent stretches inside the visible pixels' bounds
+             // (a ring's hole, a cross's corners), drawn from small to far
+             // larger than the target, each picture many times, in the
+             // modes and brightnesses the effects use.
+             Backdrop(t, 25);
+             const int pics[] = {t.Make(Shape(64, 0, 26), 64, 64), t.Make(Shape(57, 1, 27), 57, 57)};
+             Lcg rng{28};
+             for (int i = 0; i < 60; ++i) {
+                 SetBlendMode(i % 4 == 0 ? BLEND_ALPHA : BLEND_ADD, i % 5 == 0 ? 255 : 8 + static_cast<int>(rng.Next() % 200));
+                 SetDrawBrightness(255, i % 3 == 0 ? 140 : 255, 255);
+                 const double scale = 0.2 + (rng.Next() % 1000) / 140.0;
+                 const double angle = (rng.Next() % 6283) / 1000.0;
+                 DrawImageRotated(static_cast<int>(rng.Next() % 140) - 22, static_cast<int>(rng.Next() % 120) - 20,
+                                  scale, angle, pics[i % 2], 1, i % 6 == 0);
+             }
+             SetDrawBrightness(255, 255, 255);
+         }},
         {"multiply modes with colour above alpha", true,
          [](DrawTest& t) {
              // Pixels as stored, not premultiplied (as additive draws can
