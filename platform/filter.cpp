@@ -1079,6 +1079,205 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
     return 0;
 }
 
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) inline __m256i Div255Lanes(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// The glow level of opaque pixels, eight at a time (alpha 255).
+struct GlowLevelAvx2 {
+    bool byLine = false;
+    LevelLineMapAvx2 line;
+    __m256i rows[8];
+    LevelNibblesMapAvx2 nibbles;
+
+    __attribute__((target("avx2"))) explicit GlowLevelAvx2(const LevelSetup& s)
+        : byLine(s.byLine), line(s.line), nibbles{} {
+        if (byLine) return;
+        for (int j = 0; j < s.nibbles.rows; ++j)
+            rows[j] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(s.nibbles.diff[j])));
+        nibbles = LevelNibblesMapAvx2{_mm256_set1_epi8(static_cast<char>(s.nibbles.lo)),
+                                      _mm256_set1_epi8(static_cast<char>(s.nibbles.range)), _mm256_set1_epi8(16), rows,
+                                      s.nibbles.rows};
+    }
+    __attribute__((target("avx2"))) __m256i operator()(__m256i p) const {
+        return _mm256_or_si256(byLine ? line(p) : nibbles(p), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+    }
+};
+
+// BlurAndGlowScreen's target rows: each pair of blurred rows blended into
+// the levelled frame (BLEND_ALPHA with transparent 0 on an opaque target,
+// as AlphaRowAvx2 blends), the result levelled for the glow, and the glow's
+// 2 x 2 block sums of the pair (four 16-bit channels a block) kept.
+struct BlurGlowSink {
+    uint32_t* row0;
+    uint32_t* row1;
+    uint16_t* blocks;
+    const GlowLevelAvx2* glow;
+    int amount;  // the blend parameter p
+
+    __attribute__((target("avx2"))) __m256i Blend(uint32_t* d, __m256i lo, __m256i hi) const {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i p = _mm256_set1_epi16(static_cast<short>(amount));
+        const __m256i rest = _mm256_set1_epi16(static_cast<short>(255 - amount));
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+        const __m256i rl = _mm256_add_epi16(Div255Lanes(_mm256_mullo_epi16(lo, p)),
+                                            Div255Lanes(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), rest)));
+        const __m256i rh = _mm256_add_epi16(Div255Lanes(_mm256_mullo_epi16(hi, p)),
+                                            Div255Lanes(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), rest)));
+        const __m256i r =
+            _mm256_or_si256(_mm256_packus_epi16(rl, rh), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), r);
+        return (*glow)(r);
+    }
+    __attribute__((target("avx2"))) void operator()(int g, __m256i lo0, __m256i hi0, __m256i lo1, __m256i hi1) const {
+        const __m256i a = Blend(row0 + 8 * g, lo0, hi0);
+        const __m256i b = Blend(row1 + 8 * g, lo1, hi1);
+        // Pixels 0-3 and 4-7 of the two rows added, channel by channel.
+        const __m256i s = _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(a)),
+                                           _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b)));
+        const __m256i t = _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(a, 1)),
+                                           _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1)));
+        // Blocks (0, 2 | 1, 3), then in order.
+        const __m256i sum = _mm256_add_epi16(_mm256_unpacklo_epi64(s, t), _mm256_unpackhi_epi64(s, t));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(blocks + 16 * g), _mm256_permute4x64_epi64(sum, 0xD8));
+    }
+};
+
+// Block sums of twice the size: out[i] = a[2i] + a[2i + 1] + b[2i] + b[2i + 1]
+// per channel (blocks of four 16-bit channels).
+__attribute__((target("avx2"))) void AddBlockPairs(const uint16_t* a, const uint16_t* b, int outBlocks, uint16_t* out) {
+    int i = 0;
+    for (; i + 4 <= outBlocks; i += 4) {
+        const __m256i x0 = _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8 * i)),
+                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 8 * i)));
+        const __m256i x1 = _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8 * i + 16)),
+                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 8 * i + 16)));
+        const __m256i sum = _mm256_add_epi16(_mm256_unpacklo_epi64(x0, x1), _mm256_unpackhi_epi64(x0, x1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), _mm256_permute4x64_epi64(sum, 0xD8));
+    }
+    for (; i < outBlocks; ++i)
+        for (int c = 0; c < 4; ++c)
+            out[4 * i + c] = static_cast<uint16_t>(a[8 * i + c] + a[8 * i + 4 + c] + b[8 * i + c] + b[8 * i + 4 + c]);
+}
+
+// Block sums to pixels: (sum + half) >> shift per channel, alphaOr or-ed in
+// (the rounding of Downscale).
+__attribute__((target("avx2"))) void RoundBlocks(const uint16_t* sums, int n, int shift, uint32_t alphaOr,
+                                                 uint32_t* out) {
+    const uint32_t half = 1u << (shift - 1);
+    const __m256i h = _mm256_set1_epi16(static_cast<short>(half));
+    const __m128i sh = _mm_cvtsi32_si128(shift);
+    const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i a = _mm256_srl_epi16(
+            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x * 4)), h), sh);
+        const __m256i b = _mm256_srl_epi16(
+            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x * 4 + 16)), h), sh);
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(bytes, orv));
+    }
+    for (; x < n; ++x) {
+        uint32_t px = alphaOr;
+        for (int c = 0; c < 4; ++c) px |= ((sums[x * 4 + c] + half) >> shift) << (8 * c);
+        out[x] = px;
+    }
+}
+
+int BlurAndGlow(const ScreenBlurGlow& pass) {
+    if (!Rasterising() || Recording() || SimdLevel() < kSimdAvx2 || ComposeThreads() > 1) return -1;
+    const DrawState& st = State();
+    if (st.target != SCREEN_BACK || st.blendMode != BLEND_NONE || st.brightR != 255 || st.brightG != 255 ||
+        st.brightB != 255)
+        return -1;
+    Image& screen = BackBuffer();
+    const int W = screen.width, H = screen.height;
+    if (W % 8 != 0 || H % 8 != 0 || screen.hasAlpha) return -1;
+    auto capture = FindImage(pass.capture);
+    if (!capture || capture->parent || capture->width != W || capture->height != H) return -1;
+    if (pass.glowCount < 0 || pass.glowCount > 3) return -1;
+    std::shared_ptr<Image> glow[3];
+    int byDivisor[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    for (int k = 0; k < pass.glowCount; ++k) {
+        glow[k] = FindImage(pass.glowImages[k]);
+        const int d = pass.divisors[k];
+        if (!glow[k] || glow[k]->parent || glow[k] == capture || (d != 2 && d != 4 && d != 8) || byDivisor[d] >= 0 ||
+            glow[k]->width != W / d || glow[k]->height != H / d)
+            return -1;
+        for (int j = 0; j < k; ++j)
+            if (glow[j] == glow[k]) return -1;
+        byDivisor[d] = k;
+    }
+    const int* fl = pass.frameLevel;
+    const int* gl = pass.glowLevel;
+    const LevelSetup frameLevel(fl[0], fl[1], fl[2], fl[3], fl[4], screen.hasAlpha);
+    const LevelSetup glowLevel(gl[0], gl[1], gl[2], gl[3], gl[4], capture->hasAlpha);
+    if (!glowLevel.byLine && !glowLevel.byNibbles) return -1;
+    const int r = std::clamp(pass.blurWidth, 1, 64);
+    const double sigma = (pass.blurStrength / 100.0) * (r / 8.0);
+    if (!(sigma > 0.0)) return -1;
+    const std::vector<uint32_t> kh = Kernel(r, sigma, 256);
+    const std::vector<uint16_t> k16(kh.begin(), kh.end());
+    static BlurRing ring;
+    if (!ring.Start(W, k16.data(), 2 * r + 1)) return -1;
+
+    static std::vector<uint8_t> padded;
+    if (padded.size() < ring.PaddedBytes()) padded.resize(ring.PaddedBytes());
+    // Block sums: 2 x 2 of the row pair (two, the last pair and this), 4 x 4
+    // (two) and 8 x 8.
+    const size_t blocks2 = static_cast<size_t>(W / 2) * 4;
+    static std::vector<uint16_t> sums2[2], sums4[2], sums8;
+    for (auto& v : sums2) v.resize(blocks2);
+    for (auto& v : sums4) v.resize(blocks2 / 2);
+    sums8.resize(blocks2 / 4);
+    const GlowLevelAvx2 glowMap(glowLevel);
+    const int p = std::clamp(pass.blurAmount, 0, 255);
+    std::vector<int> rest;
+    auto glowRow = [&](int divisor, int y, const uint16_t* sums) {
+        const int k = byDivisor[divisor];
+        if (k < 0) return;
+        const int shift = divisor == 2 ? 2 : divisor == 4 ? 4 : 6;
+        PixelView v = View(*glow[k]);
+        RoundBlocks(sums, v.width, shift, v.hasAlpha ? 0u : 0xFF000000u, v.data + static_cast<size_t>(y) * v.stride);
+    };
+    RunBlurRing(
+        ring, H, r,
+        [&](int q, int source) {
+            uint32_t* row = screen.pixels.data() + static_cast<size_t>(source) * W;
+            if (frameLevel.byLine || frameLevel.byNibbles)
+                frameLevel.RowAvx2(row, row, W, rest);
+            else
+                for (int x = 0; x < W; ++x) row[x] = frameLevel.Pixel(row[x]);
+            PadRow(row, W, r, padded.data());
+            ring.Horizontal(padded.data(), q);
+        },
+        [&](int y) {
+            const int pair = y / 2;
+            uint16_t* s2 = sums2[pair & 1].data();
+            ring.Pair(y, BlurGlowSink{screen.pixels.data() + static_cast<size_t>(y) * W,
+                                      screen.pixels.data() + static_cast<size_t>(y + 1) * W, s2, &glowMap, p});
+            glowRow(2, pair, s2);
+            if ((pair & 1) == 0) return;
+            const int quad = pair / 2;
+            uint16_t* s4 = sums4[quad & 1].data();
+            AddBlockPairs(sums2[0].data(), sums2[1].data(), W / 4, s4);
+            glowRow(4, quad, s4);
+            if ((quad & 1) == 0) return;
+            AddBlockPairs(sums4[0].data(), sums4[1].data(), W / 8, sums8.data());
+            glowRow(8, quad / 2, sums8.data());
+        });
+    TouchImage(screen);
+    ReplacedPixels(*capture, &screen);
+    for (int k = 0; k < pass.glowCount; ++k) {
+        ReplacedPixels(*glow[k], &screen);
+        TouchImage(*glow[k]);
+    }
+    return 0;
+}
+#endif
+
 }  // namespace
 }  // namespace plat
 
@@ -1133,4 +1332,13 @@ int FilterImage(int srcHandle, int dstHandle, int filter, ...) {
     }
     plat::TouchImage(*dst);
     return result;
+}
+
+int BlurAndGlowScreen(const ScreenBlurGlow& pass) {
+#if defined(__x86_64__)
+    return plat::BlurAndGlow(pass);
+#else
+    (void)pass;
+    return -1;
+#endif
 }
