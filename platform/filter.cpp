@@ -959,12 +959,36 @@ void DownscaleRow(const uint16_t* colSum, uint32_t* out, int w, uint32_t half, i
 }
 
 #if defined(__x86_64__)
+// Block sums to pixels: (sum + half) >> shift per channel, alphaOr or-ed in
+// (the rounding of Downscale).
+__attribute__((target("avx2"))) void RoundBlocks(const uint16_t* sums, uint32_t* out, int n, int shift,
+                                                 uint32_t alphaOr) {
+    const uint32_t half = 1u << (shift - 1);
+    const __m256i h = _mm256_set1_epi16(static_cast<short>(half));
+    const __m128i sh = _mm_cvtsi32_si128(shift);
+    const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i a = _mm256_srl_epi16(
+            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x * 4)), h), sh);
+        const __m256i b = _mm256_srl_epi16(
+            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x * 4 + 16)), h), sh);
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(bytes, orv));
+    }
+    for (; x < n; ++x) {
+        uint32_t px = alphaOr;
+        for (int c = 0; c < 4; ++c) px |= ((sums[x * 4 + c] + half) >> shift) << (8 * c);
+        out[x] = px;
+    }
+}
+
 // DownscaleRow in place over the column sums: halving steps add each pixel's
 // four sums to its right neighbour's, eight pixels at a time, until one
 // pixel per block is left; then the rounded shift. Sums are exact, so the
 // pixels are those of DownscaleRow.
-__attribute__((target("avx2"))) void DownscaleRowAvx2(uint16_t* colSum, uint32_t* out, int w, int divisor,
-                                                      uint32_t half, int shift, uint32_t alphaOr) {
+__attribute__((target("avx2"))) void DownscaleRowAvx2(uint16_t* colSum, uint32_t* out, int w, int divisor, int shift,
+                                                      uint32_t alphaOr) {
     for (int pixels = w * divisor; pixels > w; pixels /= 2) {
         int x = 0;
         for (; x + 8 <= pixels; x += 8) {
@@ -977,24 +1001,7 @@ __attribute__((target("avx2"))) void DownscaleRowAvx2(uint16_t* colSum, uint32_t
             for (int c = 0; c < 4; ++c)
                 colSum[x * 2 + c] = static_cast<uint16_t>(colSum[x * 4 + c] + colSum[x * 4 + 4 + c]);
     }
-    const __m256i h = _mm256_set1_epi16(static_cast<short>(half));
-    const __m128i sh = _mm_cvtsi32_si128(shift);
-    const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
-    int x = 0;
-    for (; x + 8 <= w; x += 8) {
-        const __m256i a = _mm256_srl_epi16(
-            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(colSum + x * 4)), h), sh);
-        const __m256i b = _mm256_srl_epi16(
-            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(colSum + x * 4 + 16)), h), sh);
-        // Lanes: pixels 0-1, 4-5 | 2-3, 6-7.
-        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(bytes, orv));
-    }
-    for (; x < w; ++x) {
-        uint32_t px = alphaOr;
-        for (int c = 0; c < 4; ++c) px |= ((colSum[x * 4 + c] + half) >> shift) << (8 * c);
-        out[x] = px;
-    }
+    RoundBlocks(colSum, out, w, shift, alphaOr);
 }
 #endif
 
@@ -1055,7 +1062,7 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
                 for (int j = 0; j < divisor; ++j) sum = static_cast<uint16_t>(sum + rows[j][e]);
                 cs[e] = sum;
             }
-            DownscaleRowAvx2(cs, out.data(), w, divisor, half, shift, alphaOr);
+            DownscaleRowAvx2(cs, out.data(), w, divisor, shift, alphaOr);
             std::memcpy(dst.data + static_cast<size_t>(y) * dst.stride, out.data(), static_cast<size_t>(w) * 4);
             continue;
         }
@@ -1085,24 +1092,34 @@ __attribute__((target("avx2"))) inline __m256i Div255Lanes(__m256i x) {
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
-// The glow level of opaque pixels, eight at a time (alpha 255).
+// The glow level of opaque pixels, eight at a time (alpha 255). The nibble
+// lookup always goes over eight rows of differences (those past the table's
+// rows are 0), so it has no loop.
 struct GlowLevelAvx2 {
     bool byLine = false;
     LevelLineMapAvx2 line;
-    __m256i rows[8];
-    LevelNibblesMapAvx2 nibbles;
+    __m256i lo, range, sixteen, rows[8];
 
-    __attribute__((target("avx2"))) explicit GlowLevelAvx2(const LevelSetup& s)
-        : byLine(s.byLine), line(s.line), nibbles{} {
-        if (byLine) return;
-        for (int j = 0; j < s.nibbles.rows; ++j)
-            rows[j] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(s.nibbles.diff[j])));
-        nibbles = LevelNibblesMapAvx2{_mm256_set1_epi8(static_cast<char>(s.nibbles.lo)),
-                                      _mm256_set1_epi8(static_cast<char>(s.nibbles.range)), _mm256_set1_epi8(16), rows,
-                                      s.nibbles.rows};
+    __attribute__((target("avx2"))) explicit GlowLevelAvx2(const LevelSetup& s) : byLine(s.byLine), line(s.line) {
+        lo = _mm256_set1_epi8(static_cast<char>(s.nibbles.lo));
+        range = _mm256_set1_epi8(static_cast<char>(s.nibbles.range));
+        sixteen = _mm256_set1_epi8(16);
+        for (int j = 0; j < 8; ++j)
+            rows[j] = byLine || j >= s.nibbles.rows
+                          ? _mm256_setzero_si256()
+                          : _mm256_broadcastsi128_si256(
+                                _mm_load_si128(reinterpret_cast<const __m128i*>(s.nibbles.diff[j])));
     }
     __attribute__((target("avx2"))) __m256i operator()(__m256i p) const {
-        return _mm256_or_si256(byLine ? line(p) : nibbles(p), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+        const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        if (byLine) return _mm256_or_si256(line(p), opaque);
+        __m256i idx = _mm256_min_epu8(_mm256_subs_epu8(p, lo), range);
+        __m256i r = _mm256_shuffle_epi8(rows[0], idx);
+        for (int j = 1; j < 8; ++j) {
+            idx = _mm256_sub_epi8(idx, sixteen);
+            r = _mm256_xor_si256(r, _mm256_shuffle_epi8(rows[j], idx));
+        }
+        return _mm256_or_si256(r, opaque);
     }
 };
 
@@ -1162,30 +1179,6 @@ __attribute__((target("avx2"))) void AddBlockPairs(const uint16_t* a, const uint
             out[4 * i + c] = static_cast<uint16_t>(a[8 * i + c] + a[8 * i + 4 + c] + b[8 * i + c] + b[8 * i + 4 + c]);
 }
 
-// Block sums to pixels: (sum + half) >> shift per channel, alphaOr or-ed in
-// (the rounding of Downscale).
-__attribute__((target("avx2"))) void RoundBlocks(const uint16_t* sums, int n, int shift, uint32_t alphaOr,
-                                                 uint32_t* out) {
-    const uint32_t half = 1u << (shift - 1);
-    const __m256i h = _mm256_set1_epi16(static_cast<short>(half));
-    const __m128i sh = _mm_cvtsi32_si128(shift);
-    const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
-    int x = 0;
-    for (; x + 8 <= n; x += 8) {
-        const __m256i a = _mm256_srl_epi16(
-            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x * 4)), h), sh);
-        const __m256i b = _mm256_srl_epi16(
-            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x * 4 + 16)), h), sh);
-        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(bytes, orv));
-    }
-    for (; x < n; ++x) {
-        uint32_t px = alphaOr;
-        for (int c = 0; c < 4; ++c) px |= ((sums[x * 4 + c] + half) >> shift) << (8 * c);
-        out[x] = px;
-    }
-}
-
 int BlurAndGlow(const ScreenBlurGlow& pass) {
     if (!Rasterising() || Recording() || SimdLevel() < kSimdAvx2 || ComposeThreads() > 1) return -1;
     const DrawState& st = State();
@@ -1240,7 +1233,7 @@ int BlurAndGlow(const ScreenBlurGlow& pass) {
         if (k < 0) return;
         const int shift = divisor == 2 ? 2 : divisor == 4 ? 4 : 6;
         PixelView v = View(*glow[k]);
-        RoundBlocks(sums, v.width, shift, v.hasAlpha ? 0u : 0xFF000000u, v.data + static_cast<size_t>(y) * v.stride);
+        RoundBlocks(sums, v.data + static_cast<size_t>(y) * v.stride, v.width, shift, v.hasAlpha ? 0u : 0xFF000000u);
     };
     RunBlurRing(
         ring, H, r,
