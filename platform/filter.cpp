@@ -566,9 +566,9 @@ __attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* 
 // y + 1 weigh virtual rows y .. y + 2r and y + 1 .. y + 2r + 1, which pair up
 // as (y + 2j, y + 2j + 1) for both, with the weights (k[2j], k[2j + 1]) and
 // (k[2j - 1], k[2j]): one interleave of each pair of loads serves both rows.
-// Each slot also holds its row's flat note for the group and how many
-// virtual rows up to it in a row have that same note, so a group that is
-// flat in every row weighed is known from one number.
+// Each slot also notes whether its row's group is flat (all one pixel) and
+// for how many virtual rows up to it that pixel has been the group's, so a
+// group that is flat in every row weighed is known from one number.
 class BlurRing {
 public:
     struct alignas(32) Group {
@@ -592,8 +592,7 @@ public:
         }
         const size_t slots = static_cast<size_t>(groups_) * 2 * n_;
         if (data_.size() < slots) data_.resize(slots);
-        if (notes_.size() < slots) notes_.resize(slots);
-        if (runs_.size() < slots) runs_.resize(slots);
+        if (marks_.size() < slots) marks_.resize(slots);
         return true;
     }
     int Groups() const { return groups_; }
@@ -612,12 +611,13 @@ public:
 
     // Virtual row q as the same source row as virtual row q - 1.
     void Repeat(int q) {
-        const int s = q % n_, prev = s + n_ - 1;
-        for (int g = 0; g < groups_; ++g) {
-            const size_t c = static_cast<size_t>(g) * 2 * n_;
-            data_[c + s] = data_[c + s + n_] = data_[c + prev];
-            notes_[c + s] = notes_[c + s + n_] = notes_[c + prev];
-            runs_[c + s] = runs_[c + s + n_] = notes_[c + prev] != 0 ? runs_[c + prev] + 1 : 0;
+        const size_t stride = 2 * static_cast<size_t>(n_);
+        Group* col = data_.data() + q % n_;
+        uint64_t* marks = marks_.data() + q % n_;
+        for (int g = 0; g < groups_; ++g, col += stride, marks += stride) {
+            col[0] = col[n_] = col[n_ - 1];
+            const uint64_t before = marks[n_ - 1];
+            marks[0] = marks[n_] = (before >> 32) != 0 ? before + (uint64_t{1} << 32) : 0;
         }
     }
 
@@ -642,14 +642,19 @@ private:
                                                3, 7, 4, 8, 5, 9, 6, 10, 7, 11);
         __m256i w[65];
         for (int j = 0; j < pairs; ++j) w[j] = _mm256_set1_epi16(upper_[j]);
-        const int s = q % n_, prev = s + n_ - 1;
-        for (int g = 0; g < groups_; ++g) {
+        const size_t stride = 2 * static_cast<size_t>(n_);
+        Group* col = data_.data() + q % n_;
+        uint64_t* marks = marks_.data() + q % n_;
+        for (int g = 0; g < groups_; ++g, col += stride, marks += stride) {
             const uint8_t* src = in + 32 * g;
-            const size_t c = static_cast<size_t>(g) * 2 * n_;
             __m256i out;
-            uint64_t note = 0;
+            uint64_t mark = 0;
             if (FlatRowWindowAvx2(src, kPairs ? 2 * kPairs - 1 : taps_, out)) {
-                note = (uint64_t{1} << 32) | static_cast<uint32_t>(_mm256_cvtsi256_si32(out));
+                const uint32_t pixel = static_cast<uint32_t>(_mm256_cvtsi256_si32(out));
+                const uint64_t before = q == 0 ? 0 : marks[n_ - 1];
+                const uint64_t run =
+                    (before >> 32) != 0 && static_cast<uint32_t>(before) == pixel ? (before >> 32) + 1 : 1;
+                mark = (run << 32) | pixel;
             } else {
                 // Pixel pair j of the eight: bytes 8j on (low halves of the
                 // lanes) and 8j + 8 on (high halves).
@@ -664,12 +669,9 @@ private:
                 }
                 out = RoundToBytesAvx2(lo, hi);
             }
-            const uint64_t before = q == 0 ? 0 : notes_[c + prev];
-            const uint32_t run = note == 0 ? 0 : note == before ? runs_[c + prev] + 1 : 1;
-            _mm256_store_si256(reinterpret_cast<__m256i*>(data_[c + s].bytes), out);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(data_[c + s + n_].bytes), out);
-            notes_[c + s] = notes_[c + s + n_] = note;
-            runs_[c + s] = runs_[c + s + n_] = run;
+            _mm256_store_si256(reinterpret_cast<__m256i*>(col[0].bytes), out);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(col[n_].bytes), out);
+            marks[0] = marks[n_] = mark;
         }
     }
 
@@ -682,17 +684,17 @@ private:
             wl[j] = _mm256_set1_epi16(lower_[j]);
         }
         const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
-        const int s = q % n_;
-        for (int g = 0; g < groups_; ++g) {
-            const size_t c = static_cast<size_t>(g) * 2 * n_;
-            if (runs_[c + s + n_ - 1] >= static_cast<uint32_t>(n_)) {
+        const size_t stride = 2 * static_cast<size_t>(n_);
+        const Group* rows = data_.data() + q % n_;
+        const uint64_t* marks = marks_.data() + q % n_;
+        for (int g = 0; g < groups_; ++g, rows += stride, marks += stride) {
+            if ((marks[n_ - 1] >> 32) >= static_cast<uint64_t>(n_)) {
                 // Flat in all the rows: both rows are the pixel.
-                const __m256i flat = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(notes_[c + s])));
+                const __m256i flat = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(marks[n_ - 1])));
                 const __m256i lo = _mm256_unpacklo_epi8(flat, zero), hi = _mm256_unpackhi_epi8(flat, zero);
                 sink(g, lo, hi, lo, hi);
                 continue;
             }
-            const Group* rows = data_.data() + c + s;
             __m256i lo0 = zero, hi0 = zero, lo1 = zero, hi1 = zero;
 #pragma GCC unroll 65
             for (int j = 0; j < pairs; ++j) {
@@ -712,8 +714,10 @@ private:
     int taps_ = 0, pairs_ = 0, n_ = 0, groups_ = 0;
     int16_t upper_[65] = {}, lower_[65] = {};
     std::vector<Group> data_;
-    std::vector<uint64_t> notes_;
-    std::vector<uint32_t> runs_;
+    // Per slot: 0 where the row's group is not flat, else the pixel it is
+    // and, above bit 32, for how many virtual rows up to this one it has
+    // been the group's.
+    std::vector<uint64_t> marks_;
 };
 
 // The target rows of Gauss from BlurRing::Pair: the bytes of each group,
