@@ -14,36 +14,6 @@ EffectImages MakeEffectImages() {
 
 void ApplyScreenEffect(const CSystem& system, const EffectImages& images) {
     const int full = images.effectFull;
-
-    // Blur pass: contrast stretch, then a blurred copy laid over the frame.
-    // The levelled capture replaces the frame, opaque, in the draw state the
-    // scene left. In the usual plain state on the back buffer that is the
-    // frame levelled in place, and the blur reads it from there: the same
-    // pixels without the capture and the full-screen copy.
-    int mode = BLEND_NONE, parameter = 0, r = 255, g = 255, b = 255;
-    GetDrawState(&mode, &parameter, &r, &g, &b);
-    const bool onScreen = GetDrawTarget() == SCREEN_BACK;
-    if (onScreen && mode == BLEND_NONE && r == 255 && g == 255 && b == 255) {
-        FilterImage(SCREEN_BACK, SCREEN_BACK, FILTER_LEVEL, 32, 255, 100, 0, 255);
-        FilterImage(SCREEN_BACK, full, FILTER_GAUSS, 8, 400);
-    } else {
-        CopyScreenToImage(0, 0, 800, 600, full, 1);
-        FilterImage(full, full, FILTER_LEVEL, 32, 255, 100, 0, 255);
-        DrawImageStretched(0, 0, 800, 600, full, 0);
-        FilterImage(full, full, FILTER_GAUSS, 8, 400);
-    }
-    SetBlendMode(BLEND_ALPHA, system.blurStrength);
-    DrawImageStretched(0, 0, 800, 600, full, 0);
-    SetBlendMode(BLEND_NONE, 0);
-
-    // Glow pass: the bright parts at three resolutions, added on top. The
-    // levels of the back buffer are taken straight into the capture image.
-    if (onScreen) {
-        FilterImage(SCREEN_BACK, full, FILTER_LEVEL, 150, 255, 32, 0, 255);
-    } else {
-        CopyScreenToImage(0, 0, 800, 600, full, 1);
-        FilterImage(full, full, FILTER_LEVEL, 150, 255, 32, 0, 255);
-    }
     struct Layer {
         int image;
         int divisor;
@@ -54,9 +24,51 @@ void ApplyScreenEffect(const CSystem& system, const EffectImages& images) {
         {images.effectMedium, 4, 2 * system.glowStrength},
         {images.effectLarge, 2, system.glowStrength},
     };
+
+    int mode = BLEND_NONE, parameter = 0, r = 255, g = 255, b = 255;
+    GetDrawState(&mode, &parameter, &r, &g, &b);
+    const bool onScreen = GetDrawTarget() == SCREEN_BACK;
+    const bool plain = onScreen && mode == BLEND_NONE && r == 255 && g == 255 && b == 255;
+    // In the usual plain state on the back buffer the blur pass and the
+    // glow's levels and down-scales below are made in one pass over the
+    // frame, with the same pixels.
+    ScreenBlurGlow pass = {{32, 255, 100, 0, 255}, 8, 400, system.blurStrength, {150, 255, 32, 0, 255}, full,
+                           {layers[0].image, layers[1].image, layers[2].image},
+                           {layers[0].divisor, layers[1].divisor, layers[2].divisor}, 3};
+    const bool fused = plain && BlurAndGlowScreen(pass) == 0;
+    if (!fused) {
+        // Blur pass: contrast stretch, then a blurred copy laid over the
+        // frame. The levelled capture replaces the frame, opaque, in the
+        // draw state the scene left. In the usual plain state on the back
+        // buffer that is the frame levelled in place, and the blur reads it
+        // from there: the same pixels without the capture and the
+        // full-screen copy.
+        if (plain) {
+            FilterImage(SCREEN_BACK, SCREEN_BACK, FILTER_LEVEL, 32, 255, 100, 0, 255);
+            FilterImage(SCREEN_BACK, full, FILTER_GAUSS, 8, 400);
+        } else {
+            CopyScreenToImage(0, 0, 800, 600, full, 1);
+            FilterImage(full, full, FILTER_LEVEL, 32, 255, 100, 0, 255);
+            DrawImageStretched(0, 0, 800, 600, full, 0);
+            FilterImage(full, full, FILTER_GAUSS, 8, 400);
+        }
+        SetBlendMode(BLEND_ALPHA, system.blurStrength);
+        DrawImageStretched(0, 0, 800, 600, full, 0);
+        SetBlendMode(BLEND_NONE, 0);
+
+        // Glow pass: the bright parts at three resolutions, added on top.
+        // The levels of the back buffer are taken straight into the capture
+        // image.
+        if (onScreen) {
+            FilterImage(SCREEN_BACK, full, FILTER_LEVEL, 150, 255, 32, 0, 255);
+        } else {
+            CopyScreenToImage(0, 0, 800, 600, full, 1);
+            FilterImage(full, full, FILTER_LEVEL, 150, 255, 32, 0, 255);
+        }
+    }
     int glowImages[3], amounts[3];
     for (int k = 0; k < 3; ++k) {
-        FilterImage(full, layers[k].image, FILTER_DOWNSCALE, layers[k].divisor);
+        if (!fused) FilterImage(full, layers[k].image, FILTER_DOWNSCALE, layers[k].divisor);
         FilterImage(layers[k].image, layers[k].image, FILTER_GAUSS, 8, 400);
         glowImages[k] = layers[k].image;
         amounts[k] = layers[k].amount;

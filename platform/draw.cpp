@@ -1753,6 +1753,44 @@ __attribute__((target("avx2"))) int StretchColumnsAvx2(const int16_t* pairs, con
     return i;
 }
 
+// Where an upscale's neighbouring target pixels share their source pair
+// two by two from pixel `first` (0 or 1) on: the first index of each pair
+// of pixels from there, else empty (the columns of StretchColumnsAvx2).
+std::vector<int> SharedPairs(const int* colIndex, int n, int& first) {
+    std::vector<int> shared;
+    first = n >= 6 && colIndex[2] != colIndex[3] ? 1 : 0;
+    for (int i = first; i + 2 <= n; i += 2) {
+        if (colIndex[i] != colIndex[i + 1]) return {};
+        shared.push_back(colIndex[i] * 8);
+    }
+    return shared;
+}
+
+// StretchColumnsAvx2 for the columns of SharedPairs (offsets: its result):
+// two target pixels take one broadcast of their pair against their two
+// weights. Returns the pixels done (from 0; pixel 0 too when `first` is 1).
+__attribute__((target("avx2"))) int StretchSharedColumnsAvx2(const int16_t* pairs, const int* colIndex,
+                                                             const int16_t* colWeight, int n, const int* offsets,
+                                                             int first, int16_t* out) {
+    if (first == 1)
+        for (int c = 0; c < 4; ++c)
+            out[c] = static_cast<int16_t>(pairs[colIndex[0] * 8 + c * 2] * colWeight[c * 2] +
+                                          pairs[colIndex[0] * 8 + c * 2 + 1] * colWeight[c * 2 + 1]);
+    int i = first;
+    for (int k = 0; i + 4 <= n; i += 4, k += 2) {
+        const __m256i a = _mm256_madd_epi16(
+            _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs + offsets[k]))),
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colWeight + i * 8)));
+        const __m256i b = _mm256_madd_epi16(
+            _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs + offsets[k + 1]))),
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colWeight + (i + 2) * 8)));
+        // (i, i + 2) | (i + 1, i + 3), then in order.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4),
+                            _mm256_permute4x64_epi64(_mm256_packs_epi32(a, b), 0xD8));
+    }
+    return i;
+}
+
 // Eight pixels of a target row between two stretched source rows (top and
 // bottom at pixel i, weight w): false when, added to an opaque target, they
 // add nothing (both rows black there); else the pixels, alpha as stored.
@@ -1871,6 +1909,7 @@ public:
         for (auto& r : rows_) r.resize(static_cast<size_t>(n) * 4 + 32);
         rowOf_[0] = rowOf_[1] = -1;
         black_[0] = black_[1] = 0;
+        shared_ = SharedPairs(colIndex, n, first_);
     }
     // Source row sy stretched; `keep` is the other row the target row
     // uses. isBlack: the row's colour is black throughout (when noted).
@@ -1892,6 +1931,14 @@ public:
         int16_t* pp = pairs_.data();
         const uint8_t* bytes = reinterpret_cast<const uint8_t*>(r);
         int i = 0;
+        // Four pixels at a time: each with its right neighbour.
+        for (; i + 5 <= v_.width; i += 4) {
+            const __m256i here = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i)));
+            const __m256i next = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i + 1)));
+            const __m256i even = _mm256_unpacklo_epi16(here, next), odd = _mm256_unpackhi_epi16(here, next);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pp + i * 8), _mm256_permute2x128_si256(even, odd, 0x20));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pp + i * 8 + 16), _mm256_permute2x128_si256(even, odd, 0x31));
+        }
         const __m128i zero = _mm_setzero_si128();
         for (; i + 1 < v_.width; ++i) {
             const __m128i here = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(r[i])), zero);
@@ -1901,7 +1948,8 @@ public:
         for (; i < v_.width; ++i)
             for (int c = 0; c < 4; ++c) pp[i * 8 + c * 2] = pp[i * 8 + c * 2 + 1] = bytes[i * 4 + c];
         int16_t* h = rows_[k].data();
-        int j = StretchColumnsAvx2(pp, colIndex_, colWeight_, n_, h);
+        int j = shared_.empty() ? StretchColumnsAvx2(pp, colIndex_, colWeight_, n_, h)
+                                : StretchSharedColumnsAvx2(pp, colIndex_, colWeight_, n_, shared_.data(), first_, h);
         for (; j < n_; ++j) {
             const int16_t* q = pp + colIndex_[j] * 8;
             const int16_t* w = colWeight_ + j * 8;
@@ -1920,6 +1968,8 @@ private:
     std::vector<int16_t> pairs_, rows_[2];
     int rowOf_[2] = {-1, -1};
     int black_[2] = {0, 0};
+    std::vector<int> shared_;  // SharedPairs of the columns
+    int first_ = 0;
 };
 
 // A target row between two stretched rows, the tail the vector loops leave
@@ -2118,8 +2168,10 @@ struct AddedRow {
 constexpr int kAddedLayers = 4;
 
 // The pixels of StretchRowsAvx2<true> for each layer in turn (transparent
-// 0 on an opaque target), the target's eight pixels kept in a register from
-// the first layer to the last. Returns the pixels done.
+// 0 on an opaque target). Each layer adds min(255, d + div255(s * p)) per
+// channel, which over the layers is min(255, d + the sum of their terms): the
+// terms are summed in 16-bit lanes and the target is saturated once. Returns
+// the pixels done.
 __attribute__((target("avx2"))) int AddStretchedRowsAvx2(const AddedRow* layers, int count, int n, uint32_t* dest) {
     __m256i w[kAddedLayers], p16[kAddedLayers];
     for (int k = 0; k < count; ++k) {
@@ -2127,22 +2179,39 @@ __attribute__((target("avx2"))) int AddStretchedRowsAvx2(const AddedRow* layers,
         p16[k] = _mm256_set1_epi16(static_cast<short>(layers[k].p));
     }
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i none = _mm256_setzero_si256();
+    const __m256i colour = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
+    const __m256i round = _mm256_set1_epi32(1 << 13);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        __m256i dv = none;
-        bool loaded = false;
+        // 16-bit channels of pixels 0-1 | 2-3 and 4-5 | 6-7.
+        __m256i first = _mm256_setzero_si256(), second = _mm256_setzero_si256();
+        bool any = false;
         for (int k = 0; k < count; ++k) {
-            __m256i ordered;
-            if (!StretchedEightAvx2(layers[k].top + i * 4, layers[k].bottom + i * 4, w[k], true, ordered)) continue;
-            if (!loaded) {
-                dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i));
-                loaded = true;
+            const int16_t* top = layers[k].top + i * 4;
+            const int16_t* bottom = layers[k].bottom + i * 4;
+            const __m256i t0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top));
+            const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom));
+            const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + 16));
+            const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + 16));
+            // Black added to an opaque target leaves it as it is.
+            if (_mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(t0, b0), _mm256_or_si256(t1, b1)), colour)) continue;
+            __m256i a = BlendHorizontalAvx2(t0, b0, w[k], w[k], round);
+            __m256i b = BlendHorizontalAvx2(t1, b1, w[k], w[k], round);
+            if (layers[k].p != 255) {
+                a = Div255x16(_mm256_mullo_epi16(a, p16[k]));
+                b = Div255x16(_mm256_mullo_epi16(b, p16[k]));
             }
-            // Opaque source pixels are never 0, so none is kept.
-            dv = AddPixelsAvx2(dv, _mm256_or_si256(ordered, opaque), none, p16[k], layers[k].p == 255, opaque);
+            first = _mm256_add_epi16(first, a);
+            second = _mm256_add_epi16(second, b);
+            any = true;
         }
-        if (loaded) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), dv);
+        if (!any) continue;
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i));
+        first = _mm256_add_epi16(first, _mm256_cvtepu8_epi16(_mm256_castsi256_si128(dv)));
+        second = _mm256_add_epi16(second, _mm256_cvtepu8_epi16(_mm256_extracti128_si256(dv, 1)));
+        // Lanes: pixels 0-1, 4-5 | 2-3, 6-7.
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), _mm256_or_si256(bytes, opaque));
     }
     return i;
 }

@@ -226,30 +226,45 @@ __attribute__((target("avx2"))) int LevelRowNibblesAvx2(const uint32_t* s, uint3
 }
 #endif
 
-int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo, int outHi) {
+// A level filter's table and the ways of applying it, worked out once per
+// call.
+struct LevelSetup {
     uint8_t table[256];
-    const double exponent = gamma100 > 0 ? 100.0 / gamma100 : 1.0;
-    outLo = std::clamp(outLo, 0, 255);
-    outHi = std::clamp(outHi, 0, 255);
-    for (int v = 0; v < 256; ++v) {
-        int out;
-        if (v <= lo) {
-            out = outLo;
-        } else if (v >= hi) {
-            out = outHi;
-        } else {
-            double t = static_cast<double>(v - lo) / (hi - lo);
-            out = static_cast<int>(std::floor(outLo + (outHi - outLo) * std::pow(t, exponent) + 0.5));
+    uint32_t alphaOr = 0;  // or-ed into every target pixel (a target without alpha)
+#if defined(__x86_64__)
+    LevelLine line;
+    LevelNibbles nibbles;
+    bool byLine = false, byNibbles = false;
+#endif
+
+    LevelSetup(int lo, int hi, int gamma100, int outLo, int outHi, bool targetHasAlpha) {
+        const double exponent = gamma100 > 0 ? 100.0 / gamma100 : 1.0;
+        outLo = std::clamp(outLo, 0, 255);
+        outHi = std::clamp(outHi, 0, 255);
+        for (int v = 0; v < 256; ++v) {
+            int out;
+            if (v <= lo) {
+                out = outLo;
+            } else if (v >= hi) {
+                out = outHi;
+            } else {
+                double t = static_cast<double>(v - lo) / (hi - lo);
+                out = static_cast<int>(std::floor(outLo + (outHi - outLo) * std::pow(t, exponent) + 0.5));
+            }
+            table[v] = static_cast<uint8_t>(std::clamp(out, 0, 255));
         }
-        table[v] = static_cast<uint8_t>(std::clamp(out, 0, 255));
+        alphaOr = targetHasAlpha ? 0 : 0xFF000000u;
+#if defined(__x86_64__)
+        byLine = SimdLevel() >= kSimdAvx2 && FindLevelLine(table, lo, hi, outLo, outHi, line);
+        byNibbles = SimdLevel() >= kSimdAvx2 && !byLine && FindLevelNibbles(table, lo, hi, nibbles);
+#endif
     }
-    const int w = std::min(src.width, dst.width), h = std::min(src.height, dst.height);
-    const uint32_t alphaOr = dst.hasAlpha ? 0 : 0xFF000000u;
-    auto pixel = [&](uint32_t p) -> uint32_t {
+
+    uint32_t Pixel(uint32_t p) const {
         uint32_t a = p >> 24;
         if (a == 255)
-            return 0xFF000000u | (uint32_t(table[(p >> 16) & 255]) << 16) |
-                   (uint32_t(table[(p >> 8) & 255]) << 8) | table[p & 255];
+            return 0xFF000000u | (uint32_t(table[(p >> 16) & 255]) << 16) | (uint32_t(table[(p >> 8) & 255]) << 8) |
+                   table[p & 255];
         if (a == 0) return alphaOr;
         // Level the straight colour, then premultiply again.
         uint32_t out = a << 24;
@@ -259,24 +274,32 @@ int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo,
             out |= Div255(table[straight] * a) << sh;
         }
         return out | alphaOr;
-    };
+    }
+
 #if defined(__x86_64__)
-    LevelLine line;
-    LevelNibbles nibbles;
-    const bool byLine = SimdLevel() >= kSimdAvx2 && FindLevelLine(table, lo, hi, outLo, outHi, line);
-    const bool byNibbles = SimdLevel() >= kSimdAvx2 && !byLine && FindLevelNibbles(table, lo, hi, nibbles);
-    if (byLine || byNibbles) {
+    // One row by the vector table (byLine or byNibbles); s may be d.
+    void RowAvx2(const uint32_t* s, uint32_t* d, int w, std::vector<int>& rest) const {
+        rest.clear();
+        int x = byLine ? LevelRowAvx2(s, d, w, line, rest) : LevelRowNibblesAvx2(s, d, w, nibbles, rest);
+        for (int start : rest)
+            for (int i = start; i < start + 8; ++i) d[i] = Pixel(s[i]);
+        for (; x < w; ++x) d[x] = Pixel(s[x]);
+    }
+#endif
+};
+
+int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo, int outHi) {
+    const LevelSetup setup(lo, hi, gamma100, outLo, outHi, dst.hasAlpha);
+    const uint8_t* table = setup.table;
+    const int w = std::min(src.width, dst.width), h = std::min(src.height, dst.height);
+    auto pixel = [&](uint32_t p) { return setup.Pixel(p); };
+#if defined(__x86_64__)
+    if (setup.byLine || setup.byNibbles) {
         ForBands(h, kBandRows, [&](int first, int last) {
             std::vector<int> rest;
-            for (int y = first; y < last; ++y) {
-                const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
-                uint32_t* d = dst.data + static_cast<size_t>(y) * dst.stride;
-                rest.clear();
-                int x = byLine ? LevelRowAvx2(s, d, w, line, rest) : LevelRowNibblesAvx2(s, d, w, nibbles, rest);
-                for (int start : rest)
-                    for (int i = start; i < start + 8; ++i) d[i] = pixel(s[i]);
-                for (; x < w; ++x) d[x] = pixel(s[x]);
-            }
+            for (int y = first; y < last; ++y)
+                setup.RowAvx2(src.data + static_cast<size_t>(y) * src.stride,
+                              dst.data + static_cast<size_t>(y) * dst.stride, w, rest);
         });
         return 0;
     }
@@ -297,25 +320,7 @@ int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo,
     for (int y = 0; y < h; ++y) {
         const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
         uint32_t* d = dst.data + static_cast<size_t>(y) * dst.stride;
-        for (int x = 0; x < w; ++x) {
-            uint32_t p = s[x];
-            uint32_t a = p >> 24;
-            if (a == 255) {
-                d[x] = 0xFF000000u | (uint32_t(table[(p >> 16) & 255]) << 16) |
-                       (uint32_t(table[(p >> 8) & 255]) << 8) | table[p & 255];
-            } else if (a == 0) {
-                d[x] = alphaOr;
-            } else {
-                // Level the straight colour, then premultiply again.
-                uint32_t out = a << 24;
-                for (int sh = 0; sh < 24; sh += 8) {
-                    uint32_t c = (p >> sh) & 255;
-                    uint32_t straight = std::min<uint32_t>(255, (c * 255 + a / 2) / a);
-                    out |= Div255(table[straight] * a) << sh;
-                }
-                d[x] = out | alphaOr;
-            }
-        }
+        for (int x = 0; x < w; ++x) d[x] = pixel(s[x]);
     }
     return 0;
 }
@@ -551,6 +556,228 @@ __attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* 
 }
 #endif
 
+#if defined(__x86_64__)
+// The one-thread blur with byte pairs, two target rows at a time. The
+// horizontal rows go into a ring kept column by column: each group of 32
+// bytes (eight pixels) of a row is a slot of its column, and every row is
+// stored twice, N slots apart, so the N rows two target rows weigh are N
+// consecutive slots. The rows are virtual: virtual row q is source row q - r
+// (clamped to the picture), so the edges need no care. Target rows y and
+// y + 1 weigh virtual rows y .. y + 2r and y + 1 .. y + 2r + 1, which pair up
+// as (y + 2j, y + 2j + 1) for both, with the weights (k[2j], k[2j + 1]) and
+// (k[2j - 1], k[2j]): one interleave of each pair of loads serves both rows.
+// Each slot also notes whether its row's group is flat (all one pixel) and
+// for how many virtual rows up to it that pixel has been the group's, so a
+// group that is flat in every row weighed is known from one number.
+class BlurRing {
+public:
+    struct alignas(32) Group {
+        uint8_t bytes[32];
+    };
+
+    // False when the kernel's pairs do not fit byte pairs (see
+    // HorizontalRowPairsAvx2).
+    bool Start(int width, const uint16_t* k, int taps) {
+        if (taps % 2 == 0 || taps > 129) return false;
+        taps_ = taps;
+        pairs_ = (taps + 1) / 2;
+        n_ = taps + 1;
+        groups_ = (width * 4 + 31) / 32;
+        auto weight = [&](int t) { return t < 0 || t >= taps ? 0 : static_cast<int>(k[t]); };
+        for (int j = 0; j < pairs_; ++j) {
+            const int a0 = weight(2 * j), a1 = weight(2 * j + 1), b0 = weight(2 * j - 1), b1 = weight(2 * j);
+            if (a0 > 127 || a1 > 127 || b0 > 127 || a0 + a1 > 128 || b0 + b1 > 128) return false;
+            upper_[j] = static_cast<int16_t>(a0 | (a1 << 8));
+            lower_[j] = static_cast<int16_t>(b0 | (b1 << 8));
+        }
+        const size_t slots = static_cast<size_t>(groups_) * 2 * n_;
+        if (data_.size() < slots) data_.resize(slots);
+        if (marks_.size() < slots) marks_.resize(slots);
+        return true;
+    }
+    int Groups() const { return groups_; }
+    // Bytes a padded row must be readable for: its groups and what the
+    // pairs read past the last one.
+    size_t PaddedBytes() const { return static_cast<size_t>(groups_) * 32 + 8 * pairs_ + 4 * taps_ + 64; }
+
+    // The horizontal pass of a padded source row (its first and last pixel
+    // repeated r times on either side) into virtual row q.
+    __attribute__((target("avx2"))) void Horizontal(const uint8_t* in, int q) {
+        if (pairs_ == 9)
+            HorizontalT<9>(in, q);
+        else
+            HorizontalT<0>(in, q);
+    }
+
+    // Virtual row q as the same source row as virtual row q - 1.
+    void Repeat(int q) {
+        const size_t stride = 2 * static_cast<size_t>(n_);
+        Group* col = data_.data() + q % n_;
+        uint64_t* marks = marks_.data() + q % n_;
+        for (int g = 0; g < groups_; ++g, col += stride, marks += stride) {
+            col[0] = col[n_] = col[n_ - 1];
+            const uint64_t before = marks[n_ - 1];
+            marks[0] = marks[n_] = (before >> 32) != 0 ? before + (uint64_t{1} << 32) : 0;
+        }
+    }
+
+    // The vertical pass of the two target rows from virtual row q on:
+    // sink(g, lo0, hi0, lo1, hi1) for every group, with the rounded values
+    // (0..255) of the two rows in 16-bit lanes as unpacking the group's
+    // bytes with zeros (low and high halves of each 128-bit lane) gives them.
+    template <typename Sink>
+    __attribute__((target("avx2"))) void Pair(int q, Sink&& sink) {
+        if (pairs_ == 9)
+            PairT<9>(q, sink);
+        else
+            PairT<0>(q, sink);
+    }
+
+private:
+    template <int kPairs>
+    __attribute__((target("avx2"))) void HorizontalT(const uint8_t* in, int q) {
+        const int pairs = kPairs ? kPairs : pairs_;
+        // Bytes 0-11 of a lane as unpacking them with bytes 4-15 would.
+        const __m256i order = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 4, 8, 5, 9, 6, 10, 7, 11, 0, 4, 1, 5, 2, 6,
+                                               3, 7, 4, 8, 5, 9, 6, 10, 7, 11);
+        __m256i w[65];
+        for (int j = 0; j < pairs; ++j) w[j] = _mm256_set1_epi16(upper_[j]);
+        const size_t stride = 2 * static_cast<size_t>(n_);
+        Group* col = data_.data() + q % n_;
+        uint64_t* marks = marks_.data() + q % n_;
+        for (int g = 0; g < groups_; ++g, col += stride, marks += stride) {
+            const uint8_t* src = in + 32 * g;
+            __m256i out;
+            uint64_t mark = 0;
+            if (FlatRowWindowAvx2(src, kPairs ? 2 * kPairs - 1 : taps_, out)) {
+                const uint32_t pixel = static_cast<uint32_t>(_mm256_cvtsi256_si32(out));
+                const uint64_t before = q == 0 ? 0 : marks[n_ - 1];
+                const uint64_t run =
+                    (before >> 32) != 0 && static_cast<uint32_t>(before) == pixel ? (before >> 32) + 1 : 1;
+                mark = (run << 32) | pixel;
+            } else {
+                // Pixel pair j of the eight: bytes 8j on (low halves of the
+                // lanes) and 8j + 8 on (high halves).
+                __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
+                __m256i next = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src)), order);
+#pragma GCC unroll 65
+                for (int j = 0; j < pairs; ++j) {
+                    lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(next, w[j]));
+                    next = _mm256_shuffle_epi8(
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 8 * j + 8)), order);
+                    hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(next, w[j]));
+                }
+                out = RoundToBytesAvx2(lo, hi);
+            }
+            _mm256_store_si256(reinterpret_cast<__m256i*>(col[0].bytes), out);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(col[n_].bytes), out);
+            marks[0] = marks[n_] = mark;
+        }
+    }
+
+    template <int kPairs, typename Sink>
+    __attribute__((target("avx2"))) void PairT(int q, Sink& sink) {
+        const int pairs = kPairs ? kPairs : pairs_;
+        __m256i wu[65], wl[65];
+        for (int j = 0; j < pairs; ++j) {
+            wu[j] = _mm256_set1_epi16(upper_[j]);
+            wl[j] = _mm256_set1_epi16(lower_[j]);
+        }
+        const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
+        const size_t stride = 2 * static_cast<size_t>(n_);
+        const Group* rows = data_.data() + q % n_;
+        const uint64_t* marks = marks_.data() + q % n_;
+        for (int g = 0; g < groups_; ++g, rows += stride, marks += stride) {
+            if ((marks[n_ - 1] >> 32) >= static_cast<uint64_t>(n_)) {
+                // Flat in all the rows: both rows are the pixel.
+                const __m256i flat = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(marks[n_ - 1])));
+                const __m256i lo = _mm256_unpacklo_epi8(flat, zero), hi = _mm256_unpackhi_epi8(flat, zero);
+                sink(g, lo, hi, lo, hi);
+                continue;
+            }
+            __m256i lo0 = zero, hi0 = zero, lo1 = zero, hi1 = zero;
+#pragma GCC unroll 65
+            for (int j = 0; j < pairs; ++j) {
+                const __m256i a = _mm256_load_si256(reinterpret_cast<const __m256i*>(rows[2 * j].bytes));
+                const __m256i b = _mm256_load_si256(reinterpret_cast<const __m256i*>(rows[2 * j + 1].bytes));
+                const __m256i l = _mm256_unpacklo_epi8(a, b), h = _mm256_unpackhi_epi8(a, b);
+                lo0 = _mm256_add_epi16(lo0, _mm256_maddubs_epi16(l, wu[j]));
+                hi0 = _mm256_add_epi16(hi0, _mm256_maddubs_epi16(h, wu[j]));
+                lo1 = _mm256_add_epi16(lo1, _mm256_maddubs_epi16(l, wl[j]));
+                hi1 = _mm256_add_epi16(hi1, _mm256_maddubs_epi16(h, wl[j]));
+            }
+            sink(g, _mm256_srli_epi16(_mm256_add_epi16(lo0, half), 8), _mm256_srli_epi16(_mm256_add_epi16(hi0, half), 8),
+                 _mm256_srli_epi16(_mm256_add_epi16(lo1, half), 8), _mm256_srli_epi16(_mm256_add_epi16(hi1, half), 8));
+        }
+    }
+
+    int taps_ = 0, pairs_ = 0, n_ = 0, groups_ = 0;
+    int16_t upper_[65] = {}, lower_[65] = {};
+    std::vector<Group> data_;
+    // Per slot: 0 where the row's group is not flat, else the pixel it is
+    // and, above bit 32, for how many virtual rows up to this one it has
+    // been the group's.
+    std::vector<uint64_t> marks_;
+};
+
+// The target rows of Gauss from BlurRing::Pair: the bytes of each group,
+// alpha or-ed in, the last group cut to the row (d1 null: one row only).
+struct BlurRowsSink {
+    uint8_t* d0;
+    uint8_t* d1;
+    size_t rowBytes;
+    uint32_t alphaOr;
+
+    __attribute__((target("avx2"))) void Store(uint8_t* d, int g, __m256i lo, __m256i hi) const {
+        const __m256i px = _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(static_cast<int>(alphaOr)));
+        const size_t at = static_cast<size_t>(g) * 32;
+        if (at + 32 <= rowBytes) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + at), px);
+            return;
+        }
+        alignas(32) uint8_t part[32];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(part), px);
+        std::memcpy(d + at, part, rowBytes - at);
+    }
+    __attribute__((target("avx2"))) void operator()(int g, __m256i lo0, __m256i hi0, __m256i lo1, __m256i hi1) const {
+        Store(d0, g, lo0, hi0);
+        if (d1) Store(d1, g, lo1, hi1);
+    }
+};
+
+// Fills a padded row for BlurRing::Horizontal: the row with its first and
+// last pixel repeated r times on either side.
+inline void PadRow(const uint32_t* s, int w, int r, uint8_t* pad) {
+    uint32_t* p = reinterpret_cast<uint32_t*>(pad);
+    for (int i = 0; i < r; ++i) p[i] = s[0];
+    std::memcpy(p + r, s, static_cast<size_t>(w) * 4);
+    for (int i = 0; i < r; ++i) p[r + w + i] = s[w - 1];
+}
+
+// Drives a BlurRing over h source rows with reach r: produce(q, source)
+// makes virtual row q from that source row (the first time a source row is
+// needed), the ring repeats it while the clamped rows stay on it, and
+// target(y) takes the pair of target rows from y on after the ring holds
+// their rows.
+template <typename Produce, typename Target>
+void RunBlurRing(BlurRing& ring, int h, int r, Produce&& produce, Target&& target) {
+    int made = 0;  // virtual rows made
+    int lastSource = -1;
+    for (int y = 0; y < h; y += 2) {
+        for (; made <= y + 2 * r + 1; ++made) {
+            const int source = std::clamp(made - r, 0, h - 1);
+            if (source == lastSource) {
+                ring.Repeat(made);
+            } else {
+                produce(made, source);
+                lastSource = source;
+            }
+        }
+        target(y);
+    }
+}
+#endif
+
 int Gauss(PixelView src, PixelView dst, int width, int strength) {
     if (src.width != dst.width || src.height != dst.height) return -1;
     const int W = src.width, H = src.height;
@@ -676,6 +903,25 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
         return 0;
     }
 
+#if defined(__x86_64__)
+    static BlurRing blurRing;
+    if (pairs && blurRing.Start(W, k16.data(), taps)) {
+        static std::vector<uint8_t> padded;
+        if (padded.size() < blurRing.PaddedBytes()) padded.resize(blurRing.PaddedBytes());
+        RunBlurRing(
+            blurRing, H, r,
+            [&](int q, int source) {
+                PadRow(src.data + static_cast<size_t>(source) * src.stride, W, r, padded.data());
+                blurRing.Horizontal(padded.data(), q);
+            },
+            [&](int y) {
+                auto row = [&](int at) { return reinterpret_cast<uint8_t*>(dst.data + static_cast<size_t>(at) * dst.stride); };
+                blurRing.Pair(y, BlurRowsSink{row(y), y + 1 < H ? row(y + 1) : nullptr, rowElems, alphaOr});
+            });
+        return 0;
+    }
+#endif
+
     auto horizontal = [&](int y) {
         horizontalInto(y, ring.data() + rowElems * (y % taps), notes.data() + (groups + 1) * (y % taps),
                        pad.data());
@@ -717,12 +963,36 @@ void DownscaleRow(const uint16_t* colSum, uint32_t* out, int w, uint32_t half, i
 }
 
 #if defined(__x86_64__)
+// Block sums to pixels: (sum + half) >> shift per channel, alphaOr or-ed in
+// (the rounding of Downscale).
+__attribute__((target("avx2"))) void RoundBlocks(const uint16_t* sums, uint32_t* out, int n, int shift,
+                                                 uint32_t alphaOr) {
+    const uint32_t half = 1u << (shift - 1);
+    const __m256i h = _mm256_set1_epi16(static_cast<short>(half));
+    const __m128i sh = _mm_cvtsi32_si128(shift);
+    const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i a = _mm256_srl_epi16(
+            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x * 4)), h), sh);
+        const __m256i b = _mm256_srl_epi16(
+            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x * 4 + 16)), h), sh);
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(bytes, orv));
+    }
+    for (; x < n; ++x) {
+        uint32_t px = alphaOr;
+        for (int c = 0; c < 4; ++c) px |= ((sums[x * 4 + c] + half) >> shift) << (8 * c);
+        out[x] = px;
+    }
+}
+
 // DownscaleRow in place over the column sums: halving steps add each pixel's
 // four sums to its right neighbour's, eight pixels at a time, until one
 // pixel per block is left; then the rounded shift. Sums are exact, so the
 // pixels are those of DownscaleRow.
-__attribute__((target("avx2"))) void DownscaleRowAvx2(uint16_t* colSum, uint32_t* out, int w, int divisor,
-                                                      uint32_t half, int shift, uint32_t alphaOr) {
+__attribute__((target("avx2"))) void DownscaleRowAvx2(uint16_t* colSum, uint32_t* out, int w, int divisor, int shift,
+                                                      uint32_t alphaOr) {
     for (int pixels = w * divisor; pixels > w; pixels /= 2) {
         int x = 0;
         for (; x + 8 <= pixels; x += 8) {
@@ -735,24 +1005,7 @@ __attribute__((target("avx2"))) void DownscaleRowAvx2(uint16_t* colSum, uint32_t
             for (int c = 0; c < 4; ++c)
                 colSum[x * 2 + c] = static_cast<uint16_t>(colSum[x * 4 + c] + colSum[x * 4 + 4 + c]);
     }
-    const __m256i h = _mm256_set1_epi16(static_cast<short>(half));
-    const __m128i sh = _mm_cvtsi32_si128(shift);
-    const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
-    int x = 0;
-    for (; x + 8 <= w; x += 8) {
-        const __m256i a = _mm256_srl_epi16(
-            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(colSum + x * 4)), h), sh);
-        const __m256i b = _mm256_srl_epi16(
-            _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(colSum + x * 4 + 16)), h), sh);
-        // Lanes: pixels 0-1, 4-5 | 2-3, 6-7.
-        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(bytes, orv));
-    }
-    for (; x < w; ++x) {
-        uint32_t px = alphaOr;
-        for (int c = 0; c < 4; ++c) px |= ((colSum[x * 4 + c] + half) >> shift) << (8 * c);
-        out[x] = px;
-    }
+    RoundBlocks(colSum, out, w, shift, alphaOr);
 }
 #endif
 
@@ -813,7 +1066,7 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
                 for (int j = 0; j < divisor; ++j) sum = static_cast<uint16_t>(sum + rows[j][e]);
                 cs[e] = sum;
             }
-            DownscaleRowAvx2(cs, out.data(), w, divisor, half, shift, alphaOr);
+            DownscaleRowAvx2(cs, out.data(), w, divisor, shift, alphaOr);
             std::memcpy(dst.data + static_cast<size_t>(y) * dst.stride, out.data(), static_cast<size_t>(w) * 4);
             continue;
         }
@@ -836,6 +1089,191 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
     });
     return 0;
 }
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) inline __m256i Div255Lanes(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// The glow level of opaque pixels, eight at a time (alpha 255). The nibble
+// lookup always goes over eight rows of differences (those past the table's
+// rows are 0), so it has no loop.
+struct GlowLevelAvx2 {
+    bool byLine = false;
+    LevelLineMapAvx2 line;
+    __m256i lo, range, sixteen, rows[8];
+
+    __attribute__((target("avx2"))) explicit GlowLevelAvx2(const LevelSetup& s) : byLine(s.byLine), line(s.line) {
+        lo = _mm256_set1_epi8(static_cast<char>(s.nibbles.lo));
+        range = _mm256_set1_epi8(static_cast<char>(s.nibbles.range));
+        sixteen = _mm256_set1_epi8(16);
+        for (int j = 0; j < 8; ++j)
+            rows[j] = byLine || j >= s.nibbles.rows
+                          ? _mm256_setzero_si256()
+                          : _mm256_broadcastsi128_si256(
+                                _mm_load_si128(reinterpret_cast<const __m128i*>(s.nibbles.diff[j])));
+    }
+    __attribute__((target("avx2"))) __m256i operator()(__m256i p) const {
+        const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        if (byLine) return _mm256_or_si256(line(p), opaque);
+        __m256i idx = _mm256_min_epu8(_mm256_subs_epu8(p, lo), range);
+        __m256i r = _mm256_shuffle_epi8(rows[0], idx);
+        for (int j = 1; j < 8; ++j) {
+            idx = _mm256_sub_epi8(idx, sixteen);
+            r = _mm256_xor_si256(r, _mm256_shuffle_epi8(rows[j], idx));
+        }
+        return _mm256_or_si256(r, opaque);
+    }
+};
+
+// BlurAndGlowScreen's target rows: each pair of blurred rows blended into
+// the levelled frame (BLEND_ALPHA with transparent 0 on an opaque target,
+// as AlphaRowAvx2 blends), the result levelled for the glow, and the glow's
+// 2 x 2 block sums of the pair (four 16-bit channels a block) kept.
+struct BlurGlowSink {
+    uint32_t* row0;
+    uint32_t* row1;
+    uint16_t* blocks;
+    const GlowLevelAvx2* glow;
+    int amount;  // the blend parameter p
+
+    __attribute__((target("avx2"))) __m256i Blend(uint32_t* d, __m256i lo, __m256i hi) const {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i p = _mm256_set1_epi16(static_cast<short>(amount));
+        const __m256i rest = _mm256_set1_epi16(static_cast<short>(255 - amount));
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+        const __m256i rl = _mm256_add_epi16(Div255Lanes(_mm256_mullo_epi16(lo, p)),
+                                            Div255Lanes(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), rest)));
+        const __m256i rh = _mm256_add_epi16(Div255Lanes(_mm256_mullo_epi16(hi, p)),
+                                            Div255Lanes(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), rest)));
+        const __m256i r =
+            _mm256_or_si256(_mm256_packus_epi16(rl, rh), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), r);
+        return (*glow)(r);
+    }
+    __attribute__((target("avx2"))) void operator()(int g, __m256i lo0, __m256i hi0, __m256i lo1, __m256i hi1) const {
+        const __m256i a = Blend(row0 + 8 * g, lo0, hi0);
+        const __m256i b = Blend(row1 + 8 * g, lo1, hi1);
+        // Pixels 0-3 and 4-7 of the two rows added, channel by channel.
+        const __m256i s = _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(a)),
+                                           _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b)));
+        const __m256i t = _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(a, 1)),
+                                           _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1)));
+        // Blocks (0, 2 | 1, 3), then in order.
+        const __m256i sum = _mm256_add_epi16(_mm256_unpacklo_epi64(s, t), _mm256_unpackhi_epi64(s, t));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(blocks + 16 * g), _mm256_permute4x64_epi64(sum, 0xD8));
+    }
+};
+
+// Block sums of twice the size: out[i] = a[2i] + a[2i + 1] + b[2i] + b[2i + 1]
+// per channel (blocks of four 16-bit channels).
+__attribute__((target("avx2"))) void AddBlockPairs(const uint16_t* a, const uint16_t* b, int outBlocks, uint16_t* out) {
+    int i = 0;
+    for (; i + 4 <= outBlocks; i += 4) {
+        const __m256i x0 = _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8 * i)),
+                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 8 * i)));
+        const __m256i x1 = _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8 * i + 16)),
+                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 8 * i + 16)));
+        const __m256i sum = _mm256_add_epi16(_mm256_unpacklo_epi64(x0, x1), _mm256_unpackhi_epi64(x0, x1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), _mm256_permute4x64_epi64(sum, 0xD8));
+    }
+    for (; i < outBlocks; ++i)
+        for (int c = 0; c < 4; ++c)
+            out[4 * i + c] = static_cast<uint16_t>(a[8 * i + c] + a[8 * i + 4 + c] + b[8 * i + c] + b[8 * i + 4 + c]);
+}
+
+int BlurAndGlow(const ScreenBlurGlow& pass) {
+    if (!Rasterising() || Recording() || SimdLevel() < kSimdAvx2 || ComposeThreads() > 1) return -1;
+    const DrawState& st = State();
+    if (st.target != SCREEN_BACK || st.blendMode != BLEND_NONE || st.brightR != 255 || st.brightG != 255 ||
+        st.brightB != 255)
+        return -1;
+    Image& screen = BackBuffer();
+    const int W = screen.width, H = screen.height;
+    if (W % 8 != 0 || H % 8 != 0 || screen.hasAlpha) return -1;
+    auto capture = FindImage(pass.capture);
+    if (!capture || capture->parent || capture->width != W || capture->height != H) return -1;
+    if (pass.glowCount < 0 || pass.glowCount > 3) return -1;
+    std::shared_ptr<Image> glow[3];
+    int byDivisor[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    for (int k = 0; k < pass.glowCount; ++k) {
+        glow[k] = FindImage(pass.glowImages[k]);
+        const int d = pass.divisors[k];
+        if (!glow[k] || glow[k]->parent || glow[k] == capture || (d != 2 && d != 4 && d != 8) || byDivisor[d] >= 0 ||
+            glow[k]->width != W / d || glow[k]->height != H / d)
+            return -1;
+        for (int j = 0; j < k; ++j)
+            if (glow[j] == glow[k]) return -1;
+        byDivisor[d] = k;
+    }
+    const int* fl = pass.frameLevel;
+    const int* gl = pass.glowLevel;
+    const LevelSetup frameLevel(fl[0], fl[1], fl[2], fl[3], fl[4], screen.hasAlpha);
+    const LevelSetup glowLevel(gl[0], gl[1], gl[2], gl[3], gl[4], capture->hasAlpha);
+    if (!glowLevel.byLine && !glowLevel.byNibbles) return -1;
+    const int r = std::clamp(pass.blurWidth, 1, 64);
+    const double sigma = (pass.blurStrength / 100.0) * (r / 8.0);
+    if (!(sigma > 0.0)) return -1;
+    const std::vector<uint32_t> kh = Kernel(r, sigma, 256);
+    const std::vector<uint16_t> k16(kh.begin(), kh.end());
+    static BlurRing ring;
+    if (!ring.Start(W, k16.data(), 2 * r + 1)) return -1;
+
+    static std::vector<uint8_t> padded;
+    if (padded.size() < ring.PaddedBytes()) padded.resize(ring.PaddedBytes());
+    // Block sums: 2 x 2 of the row pair (two, the last pair and this), 4 x 4
+    // (two) and 8 x 8.
+    const size_t blocks2 = static_cast<size_t>(W / 2) * 4;
+    static std::vector<uint16_t> sums2[2], sums4[2], sums8;
+    for (auto& v : sums2) v.resize(blocks2);
+    for (auto& v : sums4) v.resize(blocks2 / 2);
+    sums8.resize(blocks2 / 4);
+    const GlowLevelAvx2 glowMap(glowLevel);
+    const int p = std::clamp(pass.blurAmount, 0, 255);
+    std::vector<int> rest;
+    auto glowRow = [&](int divisor, int y, const uint16_t* sums) {
+        const int k = byDivisor[divisor];
+        if (k < 0) return;
+        const int shift = divisor == 2 ? 2 : divisor == 4 ? 4 : 6;
+        PixelView v = View(*glow[k]);
+        RoundBlocks(sums, v.data + static_cast<size_t>(y) * v.stride, v.width, shift, v.hasAlpha ? 0u : 0xFF000000u);
+    };
+    RunBlurRing(
+        ring, H, r,
+        [&](int q, int source) {
+            uint32_t* row = screen.pixels.data() + static_cast<size_t>(source) * W;
+            if (frameLevel.byLine || frameLevel.byNibbles)
+                frameLevel.RowAvx2(row, row, W, rest);
+            else
+                for (int x = 0; x < W; ++x) row[x] = frameLevel.Pixel(row[x]);
+            PadRow(row, W, r, padded.data());
+            ring.Horizontal(padded.data(), q);
+        },
+        [&](int y) {
+            const int pair = y / 2;
+            uint16_t* s2 = sums2[pair & 1].data();
+            ring.Pair(y, BlurGlowSink{screen.pixels.data() + static_cast<size_t>(y) * W,
+                                      screen.pixels.data() + static_cast<size_t>(y + 1) * W, s2, &glowMap, p});
+            glowRow(2, pair, s2);
+            if ((pair & 1) == 0) return;
+            const int quad = pair / 2;
+            uint16_t* s4 = sums4[quad & 1].data();
+            AddBlockPairs(sums2[0].data(), sums2[1].data(), W / 4, s4);
+            glowRow(4, quad, s4);
+            if ((quad & 1) == 0) return;
+            AddBlockPairs(sums4[0].data(), sums4[1].data(), W / 8, sums8.data());
+            glowRow(8, quad / 2, sums8.data());
+        });
+    TouchImage(screen);
+    ReplacedPixels(*capture, &screen);
+    for (int k = 0; k < pass.glowCount; ++k) {
+        ReplacedPixels(*glow[k], &screen);
+        TouchImage(*glow[k]);
+    }
+    return 0;
+}
+#endif
 
 }  // namespace
 }  // namespace plat
@@ -891,4 +1329,13 @@ int FilterImage(int srcHandle, int dstHandle, int filter, ...) {
     }
     plat::TouchImage(*dst);
     return result;
+}
+
+int BlurAndGlowScreen(const ScreenBlurGlow& pass) {
+#if defined(__x86_64__)
+    return plat::BlurAndGlow(pass);
+#else
+    (void)pass;
+    return -1;
+#endif
 }

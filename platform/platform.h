@@ -87,6 +87,32 @@ constexpr int FILTER_LEVEL = 1;      // (min, max, gamma*100, outMin, outMax)
 constexpr int FILTER_GAUSS = 2;      // (width, strength*100)
 constexpr int FILTER_DOWNSCALE = 3;  // (divisor 2, 4 or 8)
 int FilterImage(int srcHandle, int dstHandle, int filter, ...);
+// The blur and glow levels of the screen effect in one pass over the back
+// buffer, for drawing to the back buffer in the plain state (BLEND_NONE at
+// full brightness). It leaves the back buffer and the glow images exactly as
+//   FilterImage(SCREEN_BACK, SCREEN_BACK, FILTER_LEVEL, frameLevel...);
+//   FilterImage(SCREEN_BACK, capture, FILTER_GAUSS, blurWidth, blurStrength);
+//   SetBlendMode(BLEND_ALPHA, blurAmount);
+//   DrawImageStretched(0, 0, width, height, capture, 0);  // the whole screen
+//   SetBlendMode(BLEND_NONE, 0);
+//   FilterImage(SCREEN_BACK, capture, FILTER_LEVEL, glowLevel...);
+//   FilterImage(capture, glowImages[k], FILTER_DOWNSCALE, divisors[k]);  // each k
+// leave them; the capture image (the screen-sized scratch picture of those
+// steps) keeps its pixels. Returns 0, or -1 having done nothing where the
+// pass does not apply (another draw state, rasterising off, a draw record
+// running, composing on several threads, sizes other than the screen's
+// share of the divisor): then the caller makes the calls above.
+struct ScreenBlurGlow {
+    int frameLevel[5];  // FILTER_LEVEL arguments for the frame
+    int blurWidth, blurStrength;
+    int blurAmount;     // the blend parameter of the blurred copy
+    int glowLevel[5];   // FILTER_LEVEL arguments for the glow
+    int capture;
+    int glowImages[3];
+    int divisors[3];    // 2, 4 or 8, each at most once
+    int glowCount;
+};
+int BlurAndGlowScreen(const ScreenBlurGlow& pass);
 
 // Writes the back buffer (or any image) to a PNG file; 0 or -1.
 int SaveScreenPng(const char* path);

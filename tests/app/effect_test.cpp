@@ -6,6 +6,7 @@
 #include "app/effect.h"
 #include "app/system.h"
 #include "app_test_support.h"
+#include "platform/bands.h"
 #include "platform/platform.h"
 #include "tests/support/headless_platform.h"
 #include "tests/support/picture_scope.h"
@@ -111,29 +112,38 @@ TEST_F(EffectTest, TheFrameIsThatOfTheStepsOneByOne) {
         {"strongest", BLEND_NONE, 0, 255, 150, 50},
         {"a blend mode left set", BLEND_ALPHA, 120, 255, 80, 10},
         {"a brightness left set", BLEND_NONE, 0, 160, 80, 10},
+        {"no blur", BLEND_NONE, 0, 255, 0, 10},
+        {"blur and glow past their range", BLEND_NONE, 0, 255, 300, 60},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        system->blurStrength = c.blur;
-        system->glowStrength = c.glow;
-        std::vector<uint32_t> frames[2];
-        for (int run = 0; run < 2; ++run) {
-            SetBlendMode(BLEND_NONE, 0);
-            SetDrawBrightness(255, 255, 255);
-            ClearScreen();
-            DrawTestFrame();
-            SetBlendMode(c.mode, c.parameter);
-            SetDrawBrightness(c.bright, c.bright, c.bright);
-            if (run == 0)
-                ApplyScreenEffect(*system, images);
-            else
-                EffectStepByStep(*system, own);
-            frames[run] = Screen();
+    // On one thread the plain state's effect is one pass over the frame; on
+    // several the steps run in bands.
+    for (const int threads : {1, 4}) {
+        plat::SetComposeThreads(threads);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(threads);
+            system->blurStrength = c.blur;
+            system->glowStrength = c.glow;
+            std::vector<uint32_t> frames[2];
+            for (int run = 0; run < 2; ++run) {
+                SetBlendMode(BLEND_NONE, 0);
+                SetDrawBrightness(255, 255, 255);
+                ClearScreen();
+                DrawTestFrame();
+                SetBlendMode(c.mode, c.parameter);
+                SetDrawBrightness(c.bright, c.bright, c.bright);
+                if (run == 0)
+                    ApplyScreenEffect(*system, images);
+                else
+                    EffectStepByStep(*system, own);
+                frames[run] = Screen();
+            }
+            size_t differ = 0;
+            for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
+            EXPECT_EQ(differ, 0u);
         }
-        size_t differ = 0;
-        for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
-        EXPECT_EQ(differ, 0u);
     }
+    plat::SetComposeThreads(0);
     SetBlendMode(BLEND_NONE, 0);
     SetDrawBrightness(255, 255, 255);
 }
