@@ -365,8 +365,7 @@ __attribute__((target("avx2"))) void AlphaRowAvx2(uint32_t* d, const uint32_t* s
         __m256i sv = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), sourceOr);
         const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
         if (_mm256_movemask_epi8(isZero) == -1) continue;
-        if (copyOpaque &&
-            _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sv, alphaMask), alphaMask)) == -1) {
+        if (copyOpaque && _mm256_testc_si256(sv, alphaMask)) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(sv, destOr));
             continue;
         }
@@ -479,8 +478,7 @@ __attribute__((target("avx2"))) void BlendRowAvx2(uint32_t* d, const uint32_t* s
             _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), bv.sourceOr);
         const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
         if (_mm256_movemask_epi8(isZero) == -1) continue;
-        if (copyOpaque &&
-            _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sv, alphaMask), alphaMask)) == -1) {
+        if (copyOpaque && _mm256_testc_si256(sv, alphaMask)) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(sv, bv.destOr));
             continue;
         }
@@ -2470,6 +2468,8 @@ int SetDrawInterpolation(int mode) {
     plat::State().interpolation = mode;
     return 0;
 }
+
+int GetDrawInterpolation() { return plat::State().interpolation; }
 
 void GetDrawState(int* mode, int* parameter, int* r, int* g, int* b) {
     const plat::DrawState& st = plat::State();

@@ -441,6 +441,13 @@ int SetDrawTarget(int imageHandle) {
 
 int GetDrawTarget() { return plat::State().target; }
 
+uint64_t GetImageWriteCount(int imageHandle) {
+    if (imageHandle == SCREEN_BACK) return plat::BackBuffer().writes;
+    auto image = plat::FindImage(imageHandle);
+    if (!image) return 0;
+    return image->parent ? image->parent->writes : image->writes;
+}
+
 int ClearScreen() {
     Image& target = plat::DrawTarget();
     if (plat::Recording()) {
