@@ -3,6 +3,12 @@
 #include "platform/draw_record.h"
 #include "platform/platform.h"
 
+bool PictureCoversScreen(int picture, int left, int top) {
+    int w = 0, h = 0, sw = 0, sh = 0;
+    if (GetImageSize(picture, &w, &h) != 0 || GetImageSize(SCREEN_BACK, &sw, &sh) != 0) return false;
+    return left <= 0 && top <= 0 && int64_t{left} + w >= sw && int64_t{top} + h >= sh && IsImageOpaque(picture);
+}
+
 CScreenLayer& CScreenLayer::operator=(const CScreenLayer& other) {
     if (this != &other) Drop();
     return *this;
@@ -16,16 +22,17 @@ void CScreenLayer::Drop() {
     stamp_ = Stamp{};
 }
 
-CScreenLayer::Stamp CScreenLayer::Current(int64_t key, std::initializer_list<int> pictures) const {
+CScreenLayer::Stamp CScreenLayer::Current(std::initializer_list<int64_t> key, std::initializer_list<int> pictures) {
     Stamp s;
-    s.key = key;
+    s.key.assign(key.begin(), key.end());
     s.interpolation = GetDrawInterpolation();
     s.pictures.assign(pictures.begin(), pictures.end());
     for (int handle : pictures) s.writes.push_back(GetImageWriteCount(handle));
     return s;
 }
 
-void CScreenLayer::Draw(int64_t key, std::initializer_list<int> pictures, const std::function<void()>& compose) {
+void CScreenLayer::Draw(std::initializer_list<int64_t> key, std::initializer_list<int> pictures,
+                        const std::function<void()>& compose) {
     int mode = 0, param = 0, r = 0, g = 0, b = 0;
     GetDrawState(&mode, &param, &r, &g, &b);
     const bool plain = mode == BLEND_NONE && r == 255 && g == 255 && b == 255;

@@ -7,6 +7,10 @@
 #include <initializer_list>
 #include <vector>
 
+// True when the picture drawn plainly with its top-left corner at (left,
+// top) replaces every pixel of the screen: it is opaque and covers it.
+bool PictureCoversScreen(int picture, int left, int top);
+
 class CScreenLayer {
 public:
     CScreenLayer() = default;
@@ -26,20 +30,21 @@ public:
     // is left as `compose` leaves it. While rasterising is off or the draw
     // record runs, `compose` draws on the screen every time, so the record
     // holds its draws and no picture is composed without pixels.
-    void Draw(int64_t key, std::initializer_list<int> pictures, const std::function<void()>& compose);
+    void Draw(std::initializer_list<int64_t> key, std::initializer_list<int> pictures,
+              const std::function<void()>& compose);
 
     // Forgets the composed picture.
     void Drop();
 
 private:
     struct Stamp {
-        int64_t key = 0;
+        std::vector<int64_t> key;
         int interpolation = 0;
         std::vector<int> pictures;
         std::vector<uint64_t> writes;
         bool operator==(const Stamp&) const = default;
     };
-    Stamp Current(int64_t key, std::initializer_list<int> pictures) const;
+    static Stamp Current(std::initializer_list<int64_t> key, std::initializer_list<int> pictures);
 
     int picture_ = -1;
     uint64_t pictureWrites_ = 0;  // the picture's own count once composed

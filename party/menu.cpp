@@ -251,8 +251,7 @@ void CMenu::DrawBackdropRings() {
 void CMenu::DrawBackdrop() {
     // White under the grey and the gradations: the same every frame while
     // the screen is still.
-    const int64_t shake = (int64_t{system->shakeX} << 32) ^ static_cast<uint32_t>(system->shakeY);
-    stillBackdrop.Draw(shake, {greyBackImage, gradationImage}, [&] {
+    stillBackdrop.Draw({system->shakeX, system->shakeY}, {greyBackImage, gradationImage}, [&] {
         DrawBox(0, 0, 800, 600, kWhite, 1);
         SetDrawBrightness(175, 190, 190);
         SetBlendMode(BLEND_ALPHA, 85);

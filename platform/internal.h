@@ -37,6 +37,9 @@ struct Image {
     // FramedPairs).
     uint64_t framedAt = 0, framedParentAt = 0;
     std::vector<uint64_t> framed;
+    // Cached: every pixel has alpha 255 (see IsImageOpaque).
+    uint64_t opaqueAt = 0, opaqueParentAt = 0;
+    bool allOpaque = false;
     // The pixels miss writes made while rasterising was off (kept by the
     // picture that owns the pixels: the parent of a cell).
     bool unrastered = false;

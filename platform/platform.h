@@ -106,6 +106,9 @@ int GetImageSize(int imageHandle, int* width, int* height);
 // GetImagePixels; for a cell, any change to the picture it was cut from):
 // the same count means the same pixels. 0 for a handle without an image.
 uint64_t GetImageWriteCount(int imageHandle);
+// 1 when every pixel of the picture is opaque (alpha 255), else 0 (also for
+// a handle without an image).
+int IsImageOpaque(int imageHandle);
 int DrawImage(int x, int y, int imageHandle, int transparent);
 int DrawImageStretched(int x1, int y1, int x2, int y2, int imageHandle, int transparent);
 // Adds the pictures images[0 .. count) one after another, each stretched over

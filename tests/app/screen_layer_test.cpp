@@ -84,7 +84,7 @@ public:
     }
     void Draw(CScreenLayer& layer) {
         DrawImage(0, 0, scribble, 0);  // whatever the screen held before
-        layer.Draw(shift, {grain, disc}, [&] { Compose(); });
+        layer.Draw({shift}, {grain, disc}, [&] { Compose(); });
     }
 };
 
@@ -152,7 +152,7 @@ TEST_F(ScreenLayerTest, ComposesOnTheScreenWhereACopyCouldDifferOrIsWatched) {
         CScreenLayer layer;
         for (int frame = 0; frame < 2; ++frame) {
             c.set();
-            layer.Draw(0, {grain, disc}, [&] { Compose(); });
+            layer.Draw({0}, {grain, disc}, [&] { Compose(); });
             c.reset();
             Plain();
         }
@@ -162,7 +162,7 @@ TEST_F(ScreenLayerTest, ComposesOnTheScreenWhereACopyCouldDifferOrIsWatched) {
     CScreenLayer layer;
     StartDrawRecord();
     for (int frame = 0; frame < 2; ++frame) {
-        layer.Draw(0, {grain, disc}, [&] { Compose(); });
+        layer.Draw({0}, {grain, disc}, [&] { Compose(); });
         Plain();
         NextDrawRecordFrame();
     }
@@ -174,6 +174,37 @@ TEST_F(ScreenLayerTest, ComposesOnTheScreenWhereACopyCouldDifferOrIsWatched) {
         q.handle = disc;
         EXPECT_EQ(CountDrawCalls(q), 1) << "frame " << frame;
     }
+}
+
+TEST_F(ScreenLayerTest, APictureCoversTheScreenWhenOpaqueAndPlacedOverAllOfIt) {
+    std::vector<uint32_t> px(820u * 610u, 0xFF336699u);
+    const int opaque = CreateImageFromPixels(px.data(), 820, 610);
+    px[820u * 600u + 815u] = 0xFE336699u;  // one pixel not quite opaque
+    const int translucent = CreateImageFromPixels(px.data(), 820, 610);
+    struct Case {
+        const char* name;
+        int picture, left, top;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"at the corner", opaque, 0, 0, true},
+        {"overhanging every edge", opaque, -20, -10, true},
+        {"a column short on the left", opaque, 1, 0, false},
+        {"a row short at the bottom", opaque, -10, -11, false},
+        {"with a translucent pixel", translucent, -10, -5, false},
+        {"no picture", -1, 0, 0, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PictureCoversScreen(c.picture, c.left, c.top), c.covers) << c.name;
+    // Written through the library, the picture is looked at again.
+    EXPECT_EQ(IsImageOpaque(opaque), 1);
+    SetDrawTarget(opaque);
+    SetBlendMode(BLEND_ALPHA, 255);
+    DrawImage(100, 100, translucent, 1);
+    SetDrawTarget(SCREEN_BACK);
+    Plain();
+    EXPECT_EQ(IsImageOpaque(opaque), 1);  // drawn over an opaque pixel, alpha stays 255
+    GetImagePixels(opaque, nullptr, nullptr)[5] = 0x80112233u;
+    EXPECT_EQ(IsImageOpaque(opaque), 0);
 }
 
 }  // namespace
