@@ -496,8 +496,18 @@ void BlendRowAvx2Mode(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b
         BlendRowAvx2<Mode, false>(d, s, n, b);
 }
 
+// The opaque copy, eight pixels at a time.
+__attribute__((target("avx2"))) void CopyRowOpaqueAvx2(uint32_t* d, const uint32_t* s, int n) {
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), alpha));
+    CopyRowOpaque(d + i, s + i, n - i);
+}
+
 // The rows the vector loops above do not cover at this level: every mode
-// with brightness, and the modes other than ALPHA and ADD.
+// with brightness, the modes other than ALPHA and ADD, and the opaque copy.
 bool BlendRowAvx2Any(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
     switch (b.mode) {
         case BLEND_ALPHA: BlendRowAvx2Mode<BLEND_ALPHA>(d, s, n, b); return true;
@@ -506,7 +516,10 @@ bool BlendRowAvx2Any(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b)
         case BLEND_MULTIPLY: BlendRowAvx2Mode<BLEND_MULTIPLY>(d, s, n, b); return true;
         case BLEND_MULTIPLY_ALPHA: BlendRowAvx2Mode<BLEND_MULTIPLY_ALPHA>(d, s, n, b); return true;
         default:
-            if (!b.bright && !b.transparent) return false;  // the plain copy
+            if (!b.bright && !b.transparent) {
+                CopyRowOpaqueAvx2(d, s, n);
+                return true;
+            }
             BlendRowAvx2Mode<BLEND_NONE>(d, s, n, b);
             return true;
     }
