@@ -307,11 +307,17 @@ void CTitle::DrawMenuScene() {
     CSystem& sys = *system;
 
     // Background, once plain and once upside down, multiplied over itself.
-    DrawImage(0, 0, picture[3], 1);
-    DrawImageRotated(400, 300, 1.0, kPi, picture[3], 1);
-    SetBlendMode(BLEND_MULTIPLY_ALPHA, 128);
-    DrawImageRotated(400, 300, 1.0, kPi, picture[3], 1);
-    SetBlendMode(BLEND_NONE, 0);
+    auto background = [&] {
+        DrawImage(0, 0, picture[3], 1);
+        DrawImageRotated(400, 300, 1.0, kPi, picture[3], 1);
+        SetBlendMode(BLEND_MULTIPLY_ALPHA, 128);
+        DrawImageRotated(400, 300, 1.0, kPi, picture[3], 1);
+        SetBlendMode(BLEND_NONE, 0);
+    };
+    if (PictureCoversScreen(picture[3], 0, 0))
+        menuBackground.Draw({}, {picture[3]}, background);
+    else
+        background();
 
     // Two rings turning against each other by 12 degrees a second.
     const int s = sys.playSeconds % 1000;

@@ -2,6 +2,8 @@
 // the load pages and the options page.
 #pragma once
 
+#include "app/screen_layer.h"
+
 class CSystem;
 class CTown;
 
@@ -42,6 +44,8 @@ public:
     int menuFrames = 0;
     int picture[12];
     int spark[TITLE_SPARK_COUNT][10] = {};
+    // The background of the menu, the same every frame.
+    CScreenLayer menuBackground;
 
     CTitle();
     // One frame: drawing, then the logic of the current state.

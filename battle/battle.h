@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "app/screen_layer.h"
 #include "battle/unit.h"
 
 class CSystem;
@@ -158,6 +159,8 @@ public:
     // Battle pictures, loaded once at construction.
     int32_t baseCircleImages[6];
     int32_t baseLineImage;
+    // The floor's backdrop with its darkening, while the screen is still.
+    CScreenLayer stageBackdrop;
     int32_t actBarImage;
     int32_t hpBarImage;
     int32_t lvImage;

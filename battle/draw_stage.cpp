@@ -97,11 +97,21 @@ void DrawStageBase(CBattle* battle, int darken, double glowAngle, bool largeGlow
     int r, g, b;
     FloorTint(battle, &r, &g, &b);
 
-    // Backdrop and its darkening.
-    sys->DrawImageRotatedShaken(400, 300, 1.0, 0.0, FloorBackImage(battle), 1, 0, 1);
-    SetBlendMode(BLEND_ALPHA, darken);
-    DrawBox(0, 0, 800, 600, MakeColour(0, 0, 0), 1);
-    SetBlendMode(BLEND_NONE, 0);
+    // Backdrop and its darkening: the same every frame while the backdrop
+    // covers the screen and the screen is still.
+    const int back = FloorBackImage(battle);
+    auto backdrop = [&] {
+        sys->DrawImageRotatedShaken(400, 300, 1.0, 0.0, back, 1, 0, 1);
+        SetBlendMode(BLEND_ALPHA, darken);
+        DrawBox(0, 0, 800, 600, MakeColour(0, 0, 0), 1);
+        SetBlendMode(BLEND_NONE, 0);
+    };
+    int w = 0, h = 0;
+    GetImageSize(back, &w, &h);
+    if (PictureCoversScreen(back, 400 + sys->shakeX - w / 2, 300 + sys->shakeY - h / 2))
+        battle->stageBackdrop.Draw({darken, sys->shakeX, sys->shakeY}, {back}, backdrop);
+    else
+        backdrop();
 
     // Glow circles in the floor tint.
     SetDrawBrightness(r, g, b);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/screen_layer.h"
+
 class CSystem;
 class CParty;
 class CTown;
@@ -170,6 +172,8 @@ public:
     int floorBigCircleImage = -1;
     int miniMapImages[7];
     int backImages[2];
+    // The backdrop under the map while it stays the same.
+    CScreenLayer stillBackdrop;
     int floorBackImage = -1;
     int walkImages[32];
     int corridorHudImages[7];

@@ -44,25 +44,31 @@ const char* const kCorridorName = "無限の回廊";
 void CDungeon::DrawBackdrop(bool title) {
     const bool dark = PosX >= 0 && PosX < DUNGEON_GRID_SIZE && PosY >= 0 &&
                       PosY < DUNGEON_GRID_SIZE && TerrainGrid[PosX][PosY] == TERRAIN_DARK;
-    SetDrawBrightness(tint[0], tint[1], tint[2]);
-    if (title || !dark) {
-        const bool ownBack = mode == DUNGEON_MODE_TREE &&
-                             (title ? (Floor >= 19 && Floor <= 21) : (Floor >= 19 && Floor <= 30));
-        if (ownBack) {
-            SetDrawBrightness(255, 255, 255);
-            DrawImage(0, 0, floorImages[1], 1);
-            SetDrawBrightness(tint[0], tint[1], tint[2]);
-        } else {
-            DrawImage(0, 0, backImages[0], 1);
+    const bool lit = title || !dark;
+    const bool ownBack = lit && mode == DUNGEON_MODE_TREE &&
+                         (title ? (Floor >= 19 && Floor <= 21) : (Floor >= 19 && Floor <= 30));
+    const int under = !lit ? -1 : ownBack ? floorImages[1] : backImages[0];
+    const bool veiled = !(mode == DUNGEON_MODE_TREE && (Floor == 19 || Floor == 20));
+    auto still = [&] {
+        SetDrawBrightness(tint[0], tint[1], tint[2]);
+        if (lit) {
+            if (ownBack) SetDrawBrightness(255, 255, 255);
+            DrawImage(0, 0, under, 1);
+            if (ownBack) SetDrawBrightness(tint[0], tint[1], tint[2]);
         }
-    }
-    SetBlendMode(BLEND_ALPHA, 255);
-    DrawImage(0, 0, backImages[1], 1);
-    SetBlendMode(BLEND_ADD, 255);
-    DrawImage(0, 0, backImages[1], 1);
-    SetBlendMode(BLEND_NONE, 0);
-    SetDrawBrightness(255, 255, 255);
-    if (!(mode == DUNGEON_MODE_TREE && (Floor == 19 || Floor == 20))) Veil(160);
+        SetBlendMode(BLEND_ALPHA, 255);
+        DrawImage(0, 0, backImages[1], 1);
+        SetBlendMode(BLEND_ADD, 255);
+        DrawImage(0, 0, backImages[1], 1);
+        SetBlendMode(BLEND_NONE, 0);
+        SetDrawBrightness(255, 255, 255);
+        if (veiled) Veil(160);
+    };
+    // The same every frame once the picture under it covers the screen.
+    if (lit && PictureCoversScreen(under, 0, 0))
+        stillBackdrop.Draw({tint[0], tint[1], tint[2], ownBack, veiled}, {under, backImages[1]}, still);
+    else
+        still();
     if ((Floor == 29 || Floor == 30) && system != nullptr) {
         SetBlendMode(BLEND_ADD, title ? 150 : 128);
         system->DrawImageByMatrix(400 - 2 * PosX + 2 * PosY, 820 - PosX - PosY, 4.0, 2.0,

@@ -249,17 +249,21 @@ void CMenu::DrawBackdropRings() {
 }
 
 void CMenu::DrawBackdrop() {
-    DrawBox(0, 0, 800, 600, kWhite, 1);
-    SetDrawBrightness(175, 190, 190);
-    SetBlendMode(BLEND_ALPHA, 85);
-    system->DrawImageShaken(0, 0, greyBackImage, 1, 1);
-    SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
-    system->DrawImageShaken(0, 0, gradationImage, 1, 1);
-    system->DrawImageRotatedShaken(400, 300, 1.0, kHalfTurn, gradationImage, 1, 0, 1);
-    SetBlendMode(BLEND_ADD, 255);
-    system->DrawImageShaken(0, 0, gradationImage, 1, 1);
-    SetBlendMode(BLEND_NONE, 0);
-    SetDrawBrightness(255, 255, 255);
+    // White under the grey and the gradations: the same every frame while
+    // the screen is still.
+    stillBackdrop.Draw({system->shakeX, system->shakeY}, {greyBackImage, gradationImage}, [&] {
+        DrawBox(0, 0, 800, 600, kWhite, 1);
+        SetDrawBrightness(175, 190, 190);
+        SetBlendMode(BLEND_ALPHA, 85);
+        system->DrawImageShaken(0, 0, greyBackImage, 1, 1);
+        SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
+        system->DrawImageShaken(0, 0, gradationImage, 1, 1);
+        system->DrawImageRotatedShaken(400, 300, 1.0, kHalfTurn, gradationImage, 1, 0, 1);
+        SetBlendMode(BLEND_ADD, 255);
+        system->DrawImageShaken(0, 0, gradationImage, 1, 1);
+        SetBlendMode(BLEND_NONE, 0);
+        SetDrawBrightness(255, 255, 255);
+    });
     DrawBackdropRings();
     int side = SideAccessoryOf(town, sideAccessoryImage);
     SetDrawBrightness(170, 255, 255);

@@ -3,6 +3,8 @@
 // learning, rest and options.
 #pragma once
 
+#include "app/screen_layer.h"
+
 class CSystem;
 class CTown;
 class CParty;
@@ -167,6 +169,8 @@ public:
 
     // Backdrop decoration (the same picture the town decorates with).
     int sideAccessoryImage = -1;
+    // The still part of the backdrop, under the turning rings.
+    CScreenLayer stillBackdrop;
 
     CMenu();
     // One frame of the camp menu: the page's logic, then the drawing of the

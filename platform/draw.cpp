@@ -356,11 +356,19 @@ __attribute__((target("avx2"))) void AlphaRowAvx2(uint32_t* d, const uint32_t* s
     const __m256i p = _mm256_set1_epi16(static_cast<short>(b.p));
     const __m256i sourceOr = _mm256_set1_epi32(b.transparent ? 0 : static_cast<int>(0xFF000000u));
     const __m256i destOr = _mm256_set1_epi32(b.opaqueDest ? static_cast<int>(0xFF000000u) : 0);
+    // At p 255 an opaque source pixel is copied as it is: div255(s * 255)
+    // is s and 255 - ap is 0.
+    const bool copyOpaque = b.p == 255;
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         __m256i sv = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), sourceOr);
         const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
         if (_mm256_movemask_epi8(isZero) == -1) continue;
+        if (copyOpaque && _mm256_testc_si256(sv, alphaMask)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(sv, destOr));
+            continue;
+        }
         __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
         __m256i lo = AlphaPixelsAvx2(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero), p,
                                      b.transparent);
@@ -461,12 +469,19 @@ template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void BlendRowAvx2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
     const __m256i zero = _mm256_setzero_si256();
     const BlendVectors bv = MakeBlendVectors(b);
+    // A plain draw copies opaque source pixels as they are (255 - a is 0).
+    constexpr bool copyOpaque = Mode == BLEND_NONE && !Bright;
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i sv =
             _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), bv.sourceOr);
         const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
         if (_mm256_movemask_epi8(isZero) == -1) continue;
+        if (copyOpaque && _mm256_testc_si256(sv, alphaMask)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(sv, bv.destOr));
+            continue;
+        }
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv));
     }
@@ -481,8 +496,18 @@ void BlendRowAvx2Mode(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b
         BlendRowAvx2<Mode, false>(d, s, n, b);
 }
 
+// The opaque copy, eight pixels at a time.
+__attribute__((target("avx2"))) void CopyRowOpaqueAvx2(uint32_t* d, const uint32_t* s, int n) {
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), alpha));
+    CopyRowOpaque(d + i, s + i, n - i);
+}
+
 // The rows the vector loops above do not cover at this level: every mode
-// with brightness, and the modes other than ALPHA and ADD.
+// with brightness, the modes other than ALPHA and ADD, and the opaque copy.
 bool BlendRowAvx2Any(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
     switch (b.mode) {
         case BLEND_ALPHA: BlendRowAvx2Mode<BLEND_ALPHA>(d, s, n, b); return true;
@@ -491,7 +516,10 @@ bool BlendRowAvx2Any(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b)
         case BLEND_MULTIPLY: BlendRowAvx2Mode<BLEND_MULTIPLY>(d, s, n, b); return true;
         case BLEND_MULTIPLY_ALPHA: BlendRowAvx2Mode<BLEND_MULTIPLY_ALPHA>(d, s, n, b); return true;
         default:
-            if (!b.bright && !b.transparent) return false;  // the plain copy
+            if (!b.bright && !b.transparent) {
+                CopyRowOpaqueAvx2(d, s, n);
+                return true;
+            }
             BlendRowAvx2Mode<BLEND_NONE>(d, s, n, b);
             return true;
     }
@@ -2307,6 +2335,69 @@ bool AddStretchedLayers(int x1, int y1, int x2, int y2, const int* images, const
 }
 #endif
 
+// A box in one colour, blended: every mode but SUBTRACT gives each target
+// channel min(255, k + div255(d * m)) with k and m fixed by the colour, the
+// parameter and the brightness (the source alpha is 255):
+//   ALPHA           k = div255(s * p) (alpha: ap), m = 255 - ap
+//   ADD             k = div255(s * p) (alpha too), m = 255
+//   MULTIPLY        k = 0, m = s (alpha: 255)
+//   MULTIPLY_ALPHA  k = 0, m = 255 - ap + div255(s * p) (alpha: 255)
+// Lanes in the order of a pixel's bytes: blue, green, red, alpha.
+struct BoxTerms {
+    uint16_t k[4], m[4];
+    uint32_t alphaOr;
+};
+
+bool MakeBoxTerms(const BlendSetup& b, uint32_t pixel, BoxTerms& t) {
+    const uint32_t p = b.p;
+    uint32_t c[4] = {pixel & 255, (pixel >> 8) & 255, (pixel >> 16) & 255, 255};
+    if (b.bright) {
+        c[0] = Div255(c[0] * b.bb);
+        c[1] = Div255(c[1] * b.bg);
+        c[2] = Div255(c[2] * b.br);
+    }
+    const uint32_t ap = Div255(255 * p);
+    for (int i = 0; i < 4; ++i) {
+        const bool alpha = i == 3;
+        uint32_t k = 0, m = 0;
+        switch (b.mode) {
+            case BLEND_ALPHA: k = Div255(c[i] * p); m = 255 - ap; break;
+            case BLEND_ADD: k = Div255(c[i] * p); m = 255; break;
+            case BLEND_MULTIPLY: m = alpha ? 255 : c[i]; break;
+            case BLEND_MULTIPLY_ALPHA: m = alpha ? 255 : 255 - ap + Div255(c[i] * p); break;
+            default: return false;
+        }
+        t.k[i] = static_cast<uint16_t>(k);
+        t.m[i] = static_cast<uint16_t>(m);
+    }
+    t.alphaOr = b.opaqueDest ? 0xFF000000u : 0;
+    return true;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void BoxRowAvx2(uint32_t* d, int n, const BoxTerms& t) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i k = _mm256_set_epi16(t.k[3], t.k[2], t.k[1], t.k[0], t.k[3], t.k[2], t.k[1], t.k[0], t.k[3],
+                                       t.k[2], t.k[1], t.k[0], t.k[3], t.k[2], t.k[1], t.k[0]);
+    const __m256i m = _mm256_set_epi16(t.m[3], t.m[2], t.m[1], t.m[0], t.m[3], t.m[2], t.m[1], t.m[0], t.m[3],
+                                       t.m[2], t.m[1], t.m[0], t.m[3], t.m[2], t.m[1], t.m[0]);
+    const __m256i destOr = _mm256_set1_epi32(static_cast<int>(t.alphaOr));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i lo = _mm256_add_epi16(k, Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), m)));
+        const __m256i hi = _mm256_add_epi16(k, Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), m)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(_mm256_packus_epi16(lo, hi), destOr));
+    }
+    for (; i < n; ++i) {
+        uint32_t out = t.alphaOr;
+        for (int c = 0; c < 4; ++c)
+            out |= std::min(255u, t.k[c] + Div255(((d[i] >> (8 * c)) & 255) * t.m[c])) << (8 * c);
+        d[i] = out;
+    }
+}
+#endif
+
 // Solid fill of a target rectangle (already clipped) with a colour.
 void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
     Image& target = DrawTarget();
@@ -2319,15 +2410,30 @@ void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
     if (DrawsNothing(b)) return;
     const uint32_t pixel = 0xFF000000u | (colour & 0xFFFFFFu);
     int n = x1 - x0;
+    // An opaque box in the plain mode replaces the pixels with the colour
+    // after the brightness multiply.
+    uint32_t plain = pixel;
+    if (b.mode == BLEND_NONE && b.bright)
+        plain = 0xFF000000u | (Div255(((pixel >> 16) & 255) * b.br) << 16) |
+                (Div255(((pixel >> 8) & 255) * b.bg) << 8) | Div255((pixel & 255) * b.bb);
+    BoxTerms terms;
+    const bool boxRow = SimdLevel() >= kSimdAvx2 && MakeBoxTerms(b, pixel, terms);
     // A large box goes in bands of rows.
     ForBands(y1 - y0, std::max(16, 65536 / n), [&](int first, int last) {
-        if (b.mode == BLEND_NONE && !b.bright) {
+        if (b.mode == BLEND_NONE) {
             for (int y = y0 + first; y < y0 + last; ++y) {
                 uint32_t* d = target.pixels.data() + static_cast<size_t>(y) * target.width + x0;
-                std::fill(d, d + n, pixel);
+                std::fill(d, d + n, plain);
             }
             return;
         }
+#if defined(__x86_64__)
+        if (boxRow) {
+            for (int y = y0 + first; y < y0 + last; ++y)
+                BoxRowAvx2(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, n, terms);
+            return;
+        }
+#endif
         std::vector<uint32_t>& row = Scratch(static_cast<size_t>(n));
         std::fill(row.begin(), row.begin() + n, pixel);
         for (int y = y0 + first; y < y0 + last; ++y)
@@ -2672,6 +2778,8 @@ int SetDrawInterpolation(int mode) {
     plat::State().interpolation = mode;
     return 0;
 }
+
+int GetDrawInterpolation() { return plat::State().interpolation; }
 
 void GetDrawState(int* mode, int* parameter, int* r, int* g, int* b) {
     const plat::DrawState& st = plat::State();

@@ -441,6 +441,32 @@ int SetDrawTarget(int imageHandle) {
 
 int GetDrawTarget() { return plat::State().target; }
 
+int IsImageOpaque(int imageHandle) {
+    auto held = imageHandle == SCREEN_BACK ? nullptr : plat::FindImage(imageHandle);
+    Image* image = imageHandle == SCREEN_BACK ? &plat::BackBuffer() : held.get();
+    if (!image) return 0;
+    const uint64_t parentAt = image->parent ? image->parent->writes : 0;
+    if (image->opaqueAt != image->writes || image->opaqueParentAt != parentAt) {
+        const plat::PixelView v = plat::View(*image);
+        uint32_t alphas = 0xFF000000u;
+        for (int y = 0; y < v.height; ++y) {
+            const uint32_t* row = v.data + static_cast<size_t>(y) * v.stride;
+            for (int x = 0; x < v.width; ++x) alphas &= row[x];
+        }
+        image->allOpaque = (alphas & 0xFF000000u) == 0xFF000000u;
+        image->opaqueAt = image->writes;
+        image->opaqueParentAt = parentAt;
+    }
+    return image->allOpaque ? 1 : 0;
+}
+
+uint64_t GetImageWriteCount(int imageHandle) {
+    if (imageHandle == SCREEN_BACK) return plat::BackBuffer().writes;
+    auto image = plat::FindImage(imageHandle);
+    if (!image) return 0;
+    return image->parent ? image->parent->writes : image->writes;
+}
+
 int ClearScreen() {
     Image& target = plat::DrawTarget();
     if (plat::Recording()) {

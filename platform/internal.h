@@ -43,6 +43,9 @@ struct Image {
     uint64_t reachAt = 0, reachParentAt = 0;
     int reachDraws = 0;
     std::vector<uint8_t> reach;
+    // Cached: every pixel has alpha 255 (see IsImageOpaque).
+    uint64_t opaqueAt = 0, opaqueParentAt = 0;
+    bool allOpaque = false;
     // The pixels miss writes made while rasterising was off (kept by the
     // picture that owns the pixels: the parent of a cell).
     bool unrastered = false;

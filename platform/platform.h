@@ -28,6 +28,7 @@ int InitLibrary();
 int EndLibrary();
 // 0 nearest-neighbour, 1 bilinear sampling for scaled and rotated draws.
 int SetDrawInterpolation(int mode);
+int GetDrawInterpolation();
 int SetWindowResizable(int resizable, int scaleContents);
 // Pumps window events; 0 while running, -1 once the window has been closed
 // (or the headless run has reached its last frame).
@@ -126,6 +127,14 @@ int LoadSplitImage(const char* path, int count, int columns, int rows, int cellW
                    int* handles, int flags);
 int DeleteImage(int imageHandle);
 int GetImageSize(int imageHandle, int* width, int* height);
+// A count that grows whenever the picture's pixels may change through the
+// library (draws onto it, filters into it, handing them out with
+// GetImagePixels; for a cell, any change to the picture it was cut from):
+// the same count means the same pixels. 0 for a handle without an image.
+uint64_t GetImageWriteCount(int imageHandle);
+// 1 when every pixel of the picture is opaque (alpha 255), else 0 (also for
+// a handle without an image).
+int IsImageOpaque(int imageHandle);
 int DrawImage(int x, int y, int imageHandle, int transparent);
 int DrawImageStretched(int x1, int y1, int x2, int y2, int imageHandle, int transparent);
 // Adds the pictures images[0 .. count) one after another, each stretched over

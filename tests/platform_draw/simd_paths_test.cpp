@@ -115,10 +115,61 @@ void StretchedAtOwnSize(DrawTest& t) {
     SetBlendMode(BLEND_NONE, 0);
 }
 
+// Boxes in every mode, strength and brightness over noise, a few colours,
+// widths that do and do not fill whole vectors, clipped at the edges.
+void BoxesInEveryMode(DrawTest& t) {
+    Backdrop(t, 81);
+    int over = t.Make(Noise(96, 80, 82), 96, 80);
+    DrawImage(0, 0, over, 1);
+    const int modes[] = {BLEND_NONE, BLEND_ALPHA, BLEND_ADD, BLEND_SUBTRACT, BLEND_MULTIPLY, BLEND_MULTIPLY_ALPHA};
+    const int bright[][3] = {{255, 255, 255}, {200, 90, 30}, {0, 0, 0}};
+    const unsigned colours[] = {MakeColour(0, 0, 0), MakeColour(255, 255, 255), MakeColour(40, 170, 230)};
+    const int params[] = {255, 128, 3};
+    int k = 0;
+    for (int mode : modes)
+        for (const auto& br : bright)
+            for (int param : params) {
+                SetBlendMode(mode, param);
+                SetDrawBrightness(br[0], br[1], br[2]);
+                const int x = (k * 19) % 90 - 12, y = (k * 11) % 74 - 6;
+                DrawBox(x, y, x + 5 + (k * 7) % 40, y + 3 + k % 17, colours[k % 3], 1);
+                ++k;
+            }
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+// Opaque runs drawn with transparency (whole vectors of opaque pixels
+// beside translucent and transparent ones), plain and alpha-blended.
+void OpaqueRunsWithTransparency(DrawTest& t) {
+    Backdrop(t, 91);
+    std::vector<uint32_t> px = Noise(53, 31, 92, true);
+    const std::vector<uint32_t> holes = Noise(53, 31, 93);
+    for (size_t i = 0; i < px.size(); ++i)
+        if ((i / 53) % 4 == 1 || (i % 53) % 19 == 7) px[i] = holes[i];
+    int pic = t.Make(px, 53, 31);
+    const int params[] = {255, 254, 90};
+    int k = 0;
+    for (int mode : {BLEND_NONE, BLEND_ALPHA})
+        for (int param : params)
+            for (int bright = 0; bright < 2; ++bright, ++k) {
+                SetBlendMode(mode, param);
+                SetDrawBrightness(255, bright ? 120 : 255, 255);
+                DrawImage((k * 17) % 70 - 9, (k * 13) % 60 - 7, pic, 1);
+                DrawImageMirrored((k * 23) % 70 - 9, (k * 5) % 60 - 7, pic, 1);
+            }
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
 std::vector<Scene> Scenes() {
     return {
         {"every mode and brightness", false, EveryModeAndBrightness},
         {"every mode and brightness on a translucent target", true, EveryModeAndBrightness},
+        {"boxes in every mode", false, BoxesInEveryMode},
+        {"boxes in every mode on a translucent target", true, BoxesInEveryMode},
+        {"opaque runs drawn with transparency", false, OpaqueRunsWithTransparency},
+        {"opaque runs drawn with transparency on a translucent target", true, OpaqueRunsWithTransparency},
         {"shapes turned with both filters", false,
          [](DrawTest& t) {
              Backdrop(t, 21);
