@@ -241,6 +241,11 @@ public:
     bool IsFrontier(int x, int y) const;
 
     // The endless corridor.
+    // The way down into the corridor at a depth, from the town: the trip's
+    // buffs and counters cleared, the maze of that depth laid with the party
+    // on it, the party's formation kept for the return and the corridor's
+    // music; the scene becomes the dungeon, at the floor title.
+    void EnterCorridor(CParty& party, int depth);
     void GenerateCorridorFloor(int depth);
     void LoadCorridorImages(int depth);
     void LoadCorridorBase(int depth);

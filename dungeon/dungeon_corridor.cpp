@@ -2,9 +2,11 @@
 // the fixed preparation floor and the level of the corridor's enemies.
 #include <cstring>
 
+#include "app/system.h"
 #include "dungeon/dungeon.h"
 #include "events/event.h"
 #include "events/event_list.h"
+#include "party/party.h"
 #include "platform/platform.h"
 
 namespace {
@@ -58,6 +60,31 @@ void CDungeon::FreeMazeCell(int& x, int& y) {
 int CDungeon::LuckyFlag() {
     if (Floor < 3) return 0;
     return RandomInt(99) < MinInt(runCount + 10, 33) ? 1 : 0;
+}
+
+void CDungeon::EnterCorridor(CParty& entering, int depth) {
+    CSystem& sys = *system;
+    sys.sceneTimer = 0;
+    sys.scene = SCENE_DUNGEON;
+    state = DUNGEON_FLOOR_TITLE;
+    mode = DUNGEON_MODE_CORRIDOR;
+    for (FloorBuff& buff : floorBuffs) buff = {0, 0};
+    floorCharms = 0;
+    extraCharms = 0;
+    floorStepLimit = 0;
+    remnants = 0;
+    runCount = 0;
+    infiniteKeys = 0;
+    FState = 0;
+    Floor = depth;
+    LoadCorridorImages(depth);
+    GenerateCorridorFloor(depth);
+    EnemyLv = CorridorEnemyLevel(Floor, 0);
+    for (int s = 0; s < 12; ++s) entering.entryFormation[s] = entering.formation[s];
+    sys.PlayBgm(130);
+    runKills = 0;
+    runMoney = 0;
+    runExp = 0;
 }
 
 void CDungeon::GenerateCorridorFloor(int) {

@@ -56,29 +56,7 @@ void CTown::UpdateDeepHole() {
             break;
         case DEEP_HOLE_DEPART:
             if (t >= 120) {
-                const int depth = party->deepestCorridorLayer + 1;
-                sys.sceneTimer = 0;
-                sys.scene = SCENE_DUNGEON;
-                CDungeon& d = *dungeon;
-                d.state = DUNGEON_FLOOR_TITLE;
-                d.mode = DUNGEON_MODE_CORRIDOR;
-                for (FloorBuff& buff : d.floorBuffs) buff = {0, 0};
-                d.floorCharms = 0;
-                d.extraCharms = 0;
-                d.floorStepLimit = 0;
-                d.remnants = 0;
-                d.runCount = 0;
-                d.infiniteKeys = 0;
-                d.FState = 0;
-                d.Floor = depth;
-                d.LoadCorridorImages(depth);
-                d.GenerateCorridorFloor(depth);
-                d.EnemyLv = d.CorridorEnemyLevel(d.Floor, 0);
-                for (int s = 0; s < 12; ++s) party->entryFormation[s] = party->formation[s];
-                sys.PlayBgm(130);
-                d.runKills = 0;
-                d.runMoney = 0;
-                d.runExp = 0;
+                dungeon->EnterCorridor(*party, party->deepestCorridorLayer + 1);
                 facility = TOWN_SQUARE;
                 facilityFrames = 0;
                 deepHoleState = DEEP_HOLE_ENTER;
