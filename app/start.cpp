@@ -188,6 +188,10 @@ bool StartSession::StartFloor(GameObjects& g, std::string& error) {
     return true;
 }
 
+// The deep hole's way down, to the planned depth instead of the one below
+// the deepest reached.
+void StartSession::StartCorridor(GameObjects& g) { g.dungeon->EnterCorridor(*g.party, plan_.depth); }
+
 // A random encounter on floor 1, at the arrival cell, against the planned
 // enemies: what the dungeon's encounter state does on its last frame.
 bool StartSession::StartBattle(GameObjects& g, std::string& error) {
@@ -310,6 +314,7 @@ bool StartSession::Begin(GameObjects& g, std::string& error) {
             case StartKind::BATTLE: ok = StartBattle(g, error); break;
             case StartKind::FLOOR: ok = StartFloor(g, error); break;
             case StartKind::EVENT: ok = StartEvent(g, error); break;
+            case StartKind::CORRIDOR: StartCorridor(g); break;
             default: break;
         }
     }

@@ -1,13 +1,14 @@
 // Scenes started from the command line. A run may skip the title and begin
-// a new game straight in a battle, on a floor, in an event or in the town,
+// a new game straight in a battle, on a floor, in the endless corridor, in an
+// event or in the town,
 // with a ready-made party, event flags and items, and a first action chosen
 // in advance; at its end
 // it may write a small JSON summary of where the game stands.
 //
 // The set-up goes through the same objects and steps the game itself uses:
 // the new game of the title, the town square's refresh of the party, the
-// departure of the dungeon gate, the random encounter, and the event starts
-// of the town and the dungeon.
+// departure of the dungeon gate, the deep hole's way into the corridor, the
+// random encounter, and the event starts of the town and the dungeon.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@ enum class StartKind : int {
     FLOOR = 2,
     EVENT = 3,
     TOWN = 4,
+    CORRIDOR = 5,
 };
 
 struct StartEnemy {
@@ -41,6 +43,7 @@ struct StartPlan {
     int x = 0;
     int y = 0;
     int event = 0;          // event
+    int depth = 0;          // corridor
     std::vector<int> party;  // roster numbers in formation order (empty: the new game's)
     int partyLevel = 0;      // 0: the members keep their level
     int cast = -1;           // action id of the first member's first action (-1: none)
@@ -88,6 +91,7 @@ private:
     bool StartBattle(GameObjects& g, std::string& error);
     bool StartFloor(GameObjects& g, std::string& error);
     bool StartEvent(GameObjects& g, std::string& error);
+    void StartCorridor(GameObjects& g);
     void TakeFirstCommand(GameObjects& g);
 
     StartPlan plan_;

@@ -13,6 +13,7 @@ constexpr int kMaxMembers = 12;         // formation slots 0-11
 constexpr int kLastRosterNumber = 56;
 constexpr int kLevelCap = 9999999;
 constexpr int kGridSize = 128;
+constexpr int kDeepestDepth = 9999;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -90,7 +91,15 @@ bool ParseStart(const std::string& text, StartPlan& plan, std::string& error) {
         plan.kind = StartKind::EVENT;
         return true;
     }
-    error = "--start needs battle:ID[,ID...], floor:N[:X:Y], event:N or town, not '" + text + "'";
+    if (colon != std::string::npos && kind == "corridor") {
+        if (!ReadNumber(rest, 1, kDeepestDepth, plan.depth)) {
+            error = "--start corridor: needs a depth 1-9999, not '" + rest + "'";
+            return false;
+        }
+        plan.kind = StartKind::CORRIDOR;
+        return true;
+    }
+    error = "--start needs battle:ID[,ID...], floor:N[:X:Y], corridor:DEPTH, event:N or town, not '" + text + "'";
     return false;
 }
 

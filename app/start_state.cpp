@@ -32,6 +32,15 @@ const char* SceneName(int scene) {
     }
 }
 
+const char* DungeonModeName(int mode) {
+    switch (mode) {
+        case DUNGEON_MODE_TREE: return "tree";
+        case DUNGEON_MODE_CORRIDOR: return "corridor";
+        case DUNGEON_MODE_CORRIDOR_BASE: return "corridor_base";
+        default: return "unknown";
+    }
+}
+
 // The state machine value of the scene being run.
 int SubState(const GameObjects& g) {
     switch (g.system->scene) {
@@ -81,8 +90,9 @@ std::string StartSession::StateJson(const GameObjects& g) const {
         std::snprintf(text, sizeof text, "  \"event\": %d,\n", g.eventList->currentEvent->number);
         out += text;
     }
-    std::snprintf(text, sizeof text, "  \"floor\": %d,\n  \"x\": %d,\n  \"y\": %d,\n  \"party\": [", d.Floor, d.PosX,
-                  d.PosY);
+    std::snprintf(text, sizeof text,
+                  "  \"dungeon\": \"%s\",\n  \"floor\": %d,\n  \"x\": %d,\n  \"y\": %d,\n  \"party\": [",
+                  DungeonModeName(d.mode), d.Floor, d.PosX, d.PosY);
     out += text;
 
     // In a battle the units hold the gauges; elsewhere the records do.

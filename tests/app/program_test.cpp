@@ -105,6 +105,40 @@ TEST_F(ProgramTest, StartedBattleWritesItsState) {
     }
 }
 
+TEST_F(ProgramTest, StartedCorridorWalksAndEndsCleanly) {
+    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
+    if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
+    const fs::path keys = empty / "keys.txt";
+    FILE* k = std::fopen(keys.c_str(), "wb");
+    ASSERT_NE(k, nullptr);
+    // The title cut short, then up: the maze of seed 1 at depth 5 is open
+    // upward from its first cell.
+    std::fputs("60 61 X\n100 200 UP\n", k);
+    std::fclose(k);
+    auto cell = [&](const std::string& keyOption) {
+        const fs::path state = empty / "s.json";
+        const Outcome outcome = RunGame(bin, "--headless --seed 1 --start corridor:5 --party 1,2,3 --frames 200 " +
+                                                 keyOption + " --state-out '" + state.string() + "'");
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        FILE* f = std::fopen(state.c_str(), "rb");
+        if (f == nullptr) return std::string("no state");
+        std::string text(4096, '\0');
+        text.resize(std::fread(text.data(), 1, text.size(), f));
+        std::fclose(f);
+        fs::remove(state);
+        for (const char* part : {"\"scene\": \"dungeon\"", "\"dungeon\": \"corridor\"", "\"floor\": 5,",
+                                 "\"roster\": 3,"}) {
+            EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+        }
+        const size_t x = text.find("\"x\": ");
+        const size_t party = text.find("\"party\"");
+        return x == std::string::npos || party == std::string::npos ? text : text.substr(x, party - x);
+    };
+    const std::string standing = cell("");
+    const std::string walked = cell("--keys '" + keys.string() + "'");
+    EXPECT_NE(walked, standing);
+}
+
 TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
     const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
     if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
@@ -119,6 +153,7 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
         {"--start floor:35", "no floor 35"},
         {"--start floor:1 --party 1,99", "roster number"},  // malformed: refused before start-up
         {"--start dungeon", "--start needs"},
+        {"--start corridor:0", "--start corridor"},
     };
     for (const auto& c : cases) {
         const Outcome outcome =

@@ -45,6 +45,8 @@ TEST(StartOptionsTest, FormsTable) {
         {"floor:3", "", "", true, StartKind::FLOOR},
         {"floor:24:60:61", "1,2,3,4:20", "", true, StartKind::FLOOR},
         {"event:111", "", "", true, StartKind::EVENT},
+        {"corridor:1", "", "", true, StartKind::CORRIDOR},
+        {"corridor:9999", "5,2:10", "", true, StartKind::CORRIDOR},
         {"town", "7", "", true, StartKind::TOWN},
         {"", "", "", true, StartKind::NONE},
         // malformed or out of range
@@ -61,6 +63,13 @@ TEST(StartOptionsTest, FormsTable) {
         {"floor:x", "", "", false, StartKind::NONE},
         {"event:", "", "", false, StartKind::NONE},
         {"event:1e3", "", "", false, StartKind::NONE},
+        {"corridor:0", "", "", false, StartKind::NONE},
+        {"corridor:10000", "", "", false, StartKind::NONE},
+        {"corridor:", "", "", false, StartKind::NONE},
+        {"corridor", "", "", false, StartKind::NONE},
+        {"corridor:5:1", "", "", false, StartKind::NONE},
+        {"corridor:-5", "", "", false, StartKind::NONE},
+        {"corridor:5", "", "20005", false, StartKind::NONE},
         {"towns", "", "", false, StartKind::NONE},
         {"dungeon:1", "", "", false, StartKind::NONE},
         {"town", "0", "", false, StartKind::NONE},
@@ -108,6 +117,9 @@ TEST(StartOptionsTest, ValuesAreKept) {
     EXPECT_TRUE(plan.party.empty());
     EXPECT_EQ(plan.partyLevel, 0);
     EXPECT_EQ(plan.cast, -1);
+
+    ASSERT_TRUE(ParseStartPlan(Options("corridor:37"), plan, error)) << error;
+    EXPECT_EQ(plan.depth, 37);
 }
 
 TEST(StartOptionsTest, FlagsAndItemsForms) {
@@ -270,6 +282,72 @@ TEST_F(StartSessionTest, FloorStartDepartsThroughTheGate) {
     for (int frame = 0; frame < 260 && g.dungeon->state == DUNGEON_FLOOR_TITLE; ++frame) ASSERT_TRUE(RunFrame(g));
     EXPECT_EQ(g.system->scene, SCENE_DUNGEON);
     EXPECT_EQ(g.dungeon->state, DUNGEON_IDLE);
+}
+
+TEST_F(StartSessionTest, CorridorStartTakesTheDeepHolesWayDown) {
+    GameObjects& g = *objects;
+    CDungeon& d = *g.dungeon;
+    // Left over from an earlier trip: cleared on the way down.
+    d.floorBuffs[0] = {2, 5};
+    d.runKills = 9;
+    d.runCount = 4;
+    d.mode = DUNGEON_MODE_CORRIDOR_BASE;
+    StartSession session(Plan("corridor:5", "5,2,9"));
+    std::string error;
+    ASSERT_TRUE(session.Begin(g, error)) << error;
+    EXPECT_EQ(g.system->scene, SCENE_DUNGEON);
+    EXPECT_EQ(d.state, DUNGEON_FLOOR_TITLE);
+    EXPECT_EQ(d.mode, DUNGEON_MODE_CORRIDOR);
+    EXPECT_EQ(d.Floor, 5);
+    EXPECT_EQ(d.EnemyLv, 215);
+    EXPECT_EQ(d.floorStepLimit, 400);
+    EXPECT_EQ(d.floorBuffs[0].floorsLeft, 0);
+    EXPECT_EQ(d.runKills, 0);
+    EXPECT_EQ(d.runCount, 0);
+    EXPECT_EQ(g.system->bgmNumber, 130);
+    EXPECT_EQ(g.party->deepestCorridorLayer, 0);  // a depth not yet reached
+    const int formation[12] = {5, 2, 9};
+    for (int s = 0; s < 12; ++s) {
+        EXPECT_EQ(g.party->formation[s], formation[s]) << s;
+        EXPECT_EQ(g.party->entryFormation[s], formation[s]) << s;
+    }
+    // In the maze of that depth.
+    const int startX = d.PosX, startY = d.PosY;
+    EXPECT_TRUE(startX >= 51 && startX <= 76 && startY >= 51 && startY <= 76) << startX << "," << startY;
+    EXPECT_EQ(d.TerrainGrid[startX][startY], TERRAIN_FLOOR);
+    EXPECT_EQ(d.TerrainGrid[50][startY], TERRAIN_ROCK);
+
+    // The title ends (cut short by one cancel) and the party walks one cell
+    // through an open side.
+    InjectKeyState(SCAN_X, true);
+    ASSERT_TRUE(RunFrame(g));
+    ClearInjectedKeys();
+    for (int frame = 0; frame < 260 && d.state == DUNGEON_FLOOR_TITLE; ++frame) ASSERT_TRUE(RunFrame(g));
+    ASSERT_EQ(d.state, DUNGEON_IDLE);
+    const struct {
+        int facing, scan, dx, dy;
+    } kSides[] = {{FACING_UP, SCAN_UP, 0, -1},
+                  {FACING_RIGHT, SCAN_RIGHT, 1, 0},
+                  {FACING_DOWN, SCAN_DOWN, 0, 1},
+                  {FACING_LEFT, SCAN_LEFT, -1, 0}};
+    bool walked = false;
+    for (const auto& side : kSides) {
+        if ((d.OpenMask(startX, startY, 0) & side.facing) == 0 ||
+            d.IsBlockedByEvent(startX + side.dx, startY + side.dy) != 0)
+            continue;
+        InjectKeyState(side.scan, true);
+        for (int frame = 0; frame < 60 && d.PosX == startX && d.PosY == startY; ++frame) ASSERT_TRUE(RunFrame(g));
+        ClearInjectedKeys();
+        EXPECT_EQ(d.PosX, startX + side.dx);
+        EXPECT_EQ(d.PosY, startY + side.dy);
+        walked = true;
+        break;
+    }
+    EXPECT_TRUE(walked) << "no open side at " << startX << "," << startY;
+    EXPECT_EQ(d.mode, DUNGEON_MODE_CORRIDOR);
+    EXPECT_EQ(d.Floor, 5);
+    EXPECT_NE(session.StateJson(g).find("\"dungeon\": \"corridor\",\n  \"floor\": 5,"), std::string::npos)
+        << session.StateJson(g);
 }
 
 TEST_F(StartSessionTest, PartyIsJoinedAndRaised) {
@@ -461,7 +539,8 @@ TEST_F(StartSessionTest, StateSummary) {
                                ", \"tp\": " + std::to_string(c.tp) +
                                ", \"max_tp\": " + std::to_string(c.statEffective[STAT_MAX_TP]) + "}";
     for (const std::string& part :
-         {std::string("\"scene\": \"dungeon\""), std::string("\"sub_state\": 0"), std::string("\"floor\": 3"),
+         {std::string("\"scene\": \"dungeon\""), std::string("\"sub_state\": 0"), std::string("\"dungeon\": \"tree\""),
+          std::string("\"floor\": 3"),
           std::string("\"x\": 39"), std::string("\"y\": 37"), member, std::string("\"roster\": 2"),
           std::string("\"battle_result\": null"), std::string("\"frames\": "),
           "{\"flag\": 301, \"from\": " + std::to_string(before) + ", \"to\": 2}",
