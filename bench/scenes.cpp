@@ -97,6 +97,9 @@ std::vector<Scene> Scenes() {
         {"camp_status", "floor:3", "1,2,3,4,5,6:30", "", "60 61 X\n120 121 X\n190 191 Z\n220 221 Z\n", 260, 120},
         {"walk_tree_floor", "floor:3", "", "", "100 400 UP\n", 130, 120},
         {"walk_basement_floor", "floor:44", "", "", "100 400 UP\n", 130, 120},
+        // The title cut short, then up the maze (of seed 1) to its wall and
+        // on to the right: walking all through the timed frames.
+        {"walk_corridor", "corridor:5", "", "", "60 61 X\n100 177 UP\n178 400 RIGHT\n", 100, 120},
         {"event_dialogue", "event:131", "1,2,3,4", "", Presses(100, 380, 40, "Z"), 200, 120},
         {"battle_command", "battle:180,181,182", "1,2,3,4:30", "", "", 150, 120},
         {"battle_attack", "battle:101,102,103", "1,2,3,4:40", "", "200 3000 Z\n", 200, 120},
