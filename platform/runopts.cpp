@@ -38,6 +38,8 @@ const char kUsage[] =
     "                          ids (variant 1 unless given)\n"
     "                        floor:N[:X:Y]  the party on floor N, at the floor's\n"
     "                          arrival cell or at cell X,Y\n"
+    "                        corridor:DEPTH  the party in the endless corridor\n"
+    "                          at that depth (1-9999), as the deep hole sends it\n"
     "                        event:N  event N run as the game starts it: town\n"
     "                          events 30-71 from the town, the others from the\n"
     "                          dungeon, on the cell of the floor that holds it\n"
