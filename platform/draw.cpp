@@ -1156,6 +1156,101 @@ struct RunBound {
     }
 };
 
+// The runs of a band's rows under up to four bounds, worked out a stretch of
+// rows at a time: the bounds' lower tracks in lanes 0-3 and their upper
+// tracks in lanes 4-7 (lanes without a bound never clip), and the rows
+// (counted from the band's first) that the bounds with step 0 let through.
+struct RowRuns {
+    alignas(32) int64_t q[8], r[8], step[8], dq[8], dr[8];
+    int64_t rowFirst = 0, rowLast = INT64_MAX;
+    void Init(const RunBound* bounds, int count) {
+        for (int i = 0; i < 8; ++i) {
+            q[i] = i < 4 ? -1 : INT64_MAX / 4;
+            r[i] = dq[i] = dr[i] = 0;
+            step[i] = 1;
+        }
+        rowFirst = 0;
+        rowLast = INT64_MAX;
+        for (int i = 0; i < count; ++i) {
+            const RunBound& b = bounds[i];
+            if (b.flat) {
+                // Rows j with lo < S + rowStep * j < hi.
+                RunBound rows;
+                rows.Init(b.S, b.rowStep, 0, b.lo, b.hi);
+                rows.Clip(rowFirst, rowLast);
+                continue;
+            }
+            const FloorTrack* t[2] = {&b.lower, &b.upper};
+            for (int k = 0; k < 2; ++k) {
+                const int lane = i + 4 * k;
+                q[lane] = t[k]->q;
+                r[lane] = t[k]->r;
+                step[lane] = t[k]->step;
+                dq[lane] = t[k]->dq;
+                dr[lane] = t[k]->dr;
+            }
+        }
+    }
+    // Rows `row` to row + count - 1: the run of each of n samples, clipped to
+    // [0, n - 1] (first > last: none); the tracks move on past them.
+    void Rows(int64_t row, int count, int n, int32_t* first, int32_t* last) {
+        for (int j = 0; j < count; ++j) {
+            int64_t f = 0, l = n - 1;
+            for (int i = 0; i < 4; ++i) f = std::max(f, q[i] + 1);
+            for (int i = 4; i < 8; ++i) l = std::min(l, q[i]);
+            const bool through = row + j >= rowFirst && row + j <= rowLast;
+            first[j] = static_cast<int32_t>(std::min<int64_t>(f, n));
+            last[j] = through ? static_cast<int32_t>(std::max<int64_t>(l, -1)) : -1;
+            for (int i = 0; i < 8; ++i) {
+                r[i] += dr[i];
+                const int64_t carry = r[i] >= step[i];
+                r[i] -= step[i] & -carry;
+                q[i] += dq[i] + carry;
+            }
+        }
+    }
+#if defined(__x86_64__)
+    __attribute__((target("avx2"))) void RowsAvx2(int64_t row, int count, int n, int32_t* first, int32_t* last) {
+#define LOAD64(p) _mm256_load_si256(reinterpret_cast<const __m256i*>(p))
+        __m256i qL = LOAD64(q), qU = LOAD64(q + 4), rL = LOAD64(r), rU = LOAD64(r + 4);
+        const __m256i one = _mm256_set1_epi64x(1);
+        const __m256i sL = LOAD64(step), sU = LOAD64(step + 4);
+        const __m256i s1L = _mm256_sub_epi64(sL, one), s1U = _mm256_sub_epi64(sU, one);
+        const __m256i dqL = LOAD64(dq), dqU = LOAD64(dq + 4), drL = LOAD64(dr), drU = LOAD64(dr + 4);
+        const int64_t lastSample = n - 1;
+        for (int j = 0; j < count; ++j) {
+            // The largest lower and the smallest upper quotient.
+            __m256i hi = _mm256_permute4x64_epi64(qL, 0x4E);
+            __m256i mx = _mm256_blendv_epi8(hi, qL, _mm256_cmpgt_epi64(qL, hi));
+            hi = _mm256_shuffle_epi32(mx, 0x4E);
+            mx = _mm256_blendv_epi8(hi, mx, _mm256_cmpgt_epi64(mx, hi));
+            __m256i lo = _mm256_permute4x64_epi64(qU, 0x4E);
+            __m256i mn = _mm256_blendv_epi8(qU, lo, _mm256_cmpgt_epi64(qU, lo));
+            lo = _mm256_shuffle_epi32(mn, 0x4E);
+            mn = _mm256_blendv_epi8(mn, lo, _mm256_cmpgt_epi64(mn, lo));
+            const int64_t f = std::max<int64_t>(_mm_cvtsi128_si64(_mm256_castsi256_si128(mx)) + 1, 0);
+            const int64_t l = std::min<int64_t>(_mm_cvtsi128_si64(_mm256_castsi256_si128(mn)), lastSample);
+            const bool through = row + j >= rowFirst && row + j <= rowLast;
+            first[j] = static_cast<int32_t>(std::min<int64_t>(f, n));
+            last[j] = through ? static_cast<int32_t>(std::max<int64_t>(l, -1)) : -1;
+            // FloorTrack::Next on all eight tracks; the carry mask is -1.
+            rL = _mm256_add_epi64(rL, drL);
+            rU = _mm256_add_epi64(rU, drU);
+            const __m256i cL = _mm256_cmpgt_epi64(rL, s1L), cU = _mm256_cmpgt_epi64(rU, s1U);
+            rL = _mm256_sub_epi64(rL, _mm256_and_si256(sL, cL));
+            rU = _mm256_sub_epi64(rU, _mm256_and_si256(sU, cU));
+            qL = _mm256_sub_epi64(_mm256_add_epi64(qL, dqL), cL);
+            qU = _mm256_sub_epi64(_mm256_add_epi64(qU, dqU), cU);
+        }
+        _mm256_store_si256(reinterpret_cast<__m256i*>(q), qL);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(q + 4), qU);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(r), rL);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(r + 4), rU);
+#undef LOAD64
+    }
+#endif
+};
+
 // n samples on whole texels from (U, V) (16.16, the low 16 bits unused), the
 // texel position moving by (du, dv) each sample: the texels or-ed with
 // texelOr, 0 where the position is -1 on either axis (never past the far
@@ -1378,80 +1473,88 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             bounds[2].Init(U0 + V0, a + d, bb + e, sLo, sHi);
             bounds[3].Init(U0 - V0, a - d, bb - e, dLo, dHi);
         }
-        auto nextRow = [&] {
-            U0 += bb;
-            V0 += e;
-            for (int i = 0; i < boundCount; ++i) bounds[i].Next();
-        };
-        for (int y = y0 + bandFirst; y < y0 + bandLast; ++y, nextRow()) {
-            int64_t first = 0, last = n - 1;
-            for (int i = 0; i < boundCount; ++i) bounds[i].Clip(first, last);
-            if (first > last) continue;
-            int ks = static_cast<int>(first), ke = static_cast<int>(last) + 1;
-            uint32_t* out = row.data();
-            if (onTexels) {
-                // Samples touch the picture from texel -1 to the last one;
-                // those left of or above it are transparent.
-                TexelRun(v, texelOr, U0 + a * ks, V0 + d * ks, a >> 16, d >> 16, out + ks, ke - ks);
-            } else
-    #if defined(__x86_64__)
-            if (bilinear && useAvx2) {
-                const int32_t U32 = static_cast<int32_t>(U0 + a * ks), V32 = static_cast<int32_t>(V0 + d * ks);
-                // A run of two or more samples inside the picture keeps the
-                // steps within 32 bits; with one sample they are not used.
-                const int32_t a32 = static_cast<int32_t>(static_cast<uint32_t>(a));
-                const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
-                if (framedRow) {
-                    uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                    // From the frame's corner, one texel up and left.
-                    framedRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U32) + 65536u),
-                              static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest, bs);
-                    continue;
+        RowRuns runs;
+        runs.Init(bounds, boundCount);
+        // The runs of the rows ahead, a stretch at a time.
+        constexpr int kAhead = 64;
+        int32_t runFirst[kAhead], runLast[kAhead];
+        for (int j = 0; j < bandLast - bandFirst; j += kAhead) {
+            const int count = std::min(kAhead, bandLast - bandFirst - j);
+#if defined(__x86_64__)
+            if (useAvx2)
+                runs.RowsAvx2(j, count, n, runFirst, runLast);
+            else
+#endif
+                runs.Rows(j, count, n, runFirst, runLast);
+            for (int k = 0; k < count; ++k, U0 += bb, V0 += e) {
+                const int y = y0 + bandFirst + j + k;
+                int ks = runFirst[k], ke = runLast[k] + 1;
+                if (ks >= ke) continue;
+                uint32_t* out = row.data();
+                if (onTexels) {
+                    // Samples touch the picture from texel -1 to the last one;
+                    // those left of or above it are transparent.
+                    TexelRun(v, texelOr, U0 + a * ks, V0 + d * ks, a >> 16, d >> 16, out + ks, ke - ks);
+                } else
+        #if defined(__x86_64__)
+                if (bilinear && useAvx2) {
+                    const int32_t U32 = static_cast<int32_t>(U0 + a * ks), V32 = static_cast<int32_t>(V0 + d * ks);
+                    // A run of two or more samples inside the picture keeps the
+                    // steps within 32 bits; with one sample they are not used.
+                    const int32_t a32 = static_cast<int32_t>(static_cast<uint32_t>(a));
+                    const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
+                    if (framedRow) {
+                        uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
+                        // From the frame's corner, one texel up and left.
+                        framedRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U32) + 65536u),
+                                  static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest, bs);
+                        continue;
+                    }
+                    if (fuseAdd) {
+                        uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
+                        SampleRowAvx2<BLEND_ADD, false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
+                                                        dest, bs);
+                        continue;
+                    }
+                    SampleRowAvx2<kStoreSamples, false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
+                                                        out + ks, bs);
+                } else
+        #endif
+                {
+                int64_t U = U0 + a * ks, V = V0 + d * ks;
+                for (int k = ks; k < ke; ++k, U += a, V += d) {
+                    const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
+                    if (!bilinear) {
+                        out[k] = v.data[static_cast<size_t>(iy) * stride + ix] | texelOr;
+                        continue;
+                    }
+                    uint32_t p00, p10, p01, p11;
+                    if (ix >= 0 && iy >= 0 && ix < w - 1 && iy < h - 1) {
+                        const uint32_t* t = v.data + static_cast<size_t>(iy) * stride + ix;
+                        p00 = t[0] | texelOr;
+                        p10 = t[1] | texelOr;
+                        p01 = t[stride] | texelOr;
+                        p11 = t[stride + 1] | texelOr;
+                    } else {
+                        p00 = texel(ix, iy);
+                        p10 = texel(ix + 1, iy);
+                        p01 = texel(ix, iy + 1);
+                        p11 = texel(ix + 1, iy + 1);
+                    }
+                    if ((p00 | p10 | p01 | p11) == 0) {
+                        out[k] = 0;
+                        continue;
+                    }
+                    out[k] = Bilinear(p00, p10, p01, p11, static_cast<int>((U >> 9) & 127),
+                                      static_cast<int>((V >> 9) & 127));
                 }
-                if (fuseAdd) {
-                    uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                    SampleRowAvx2<BLEND_ADD, false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
-                                                    dest, bs);
-                    continue;
                 }
-                SampleRowAvx2<kStoreSamples, false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
-                                                    out + ks, bs);
-            } else
-    #endif
-            {
-            int64_t U = U0 + a * ks, V = V0 + d * ks;
-            for (int k = ks; k < ke; ++k, U += a, V += d) {
-                const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
-                if (!bilinear) {
-                    out[k] = v.data[static_cast<size_t>(iy) * stride + ix] | texelOr;
-                    continue;
-                }
-                uint32_t p00, p10, p01, p11;
-                if (ix >= 0 && iy >= 0 && ix < w - 1 && iy < h - 1) {
-                    const uint32_t* t = v.data + static_cast<size_t>(iy) * stride + ix;
-                    p00 = t[0] | texelOr;
-                    p10 = t[1] | texelOr;
-                    p01 = t[stride] | texelOr;
-                    p11 = t[stride + 1] | texelOr;
-                } else {
-                    p00 = texel(ix, iy);
-                    p10 = texel(ix + 1, iy);
-                    p01 = texel(ix, iy + 1);
-                    p11 = texel(ix + 1, iy + 1);
-                }
-                if ((p00 | p10 | p01 | p11) == 0) {
-                    out[k] = 0;
-                    continue;
-                }
-                out[k] = Bilinear(p00, p10, p01, p11, static_cast<int>((U >> 9) & 127),
-                                  static_cast<int>((V >> 9) & 127));
+                // Trim transparent samples off both ends before blending.
+                while (ks < ke && out[ks] == 0) ++ks;
+                while (ke > ks && out[ke - 1] == 0) --ke;
+                BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
+                         ke - ks, bs);
             }
-            }
-            // Trim transparent samples off both ends before blending.
-            while (ks < ke && out[ks] == 0) ++ks;
-            while (ke > ks && out[ke - 1] == 0) --ke;
-            BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
-                     ke - ks, bs);
         }
     };
     if (apart) {
