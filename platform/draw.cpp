@@ -237,10 +237,10 @@ void FadeRowOpaque(uint32_t* __restrict d, const uint32_t* __restrict s, int n, 
 // The vector rows below give exactly the pixels of BlendRowT: a source
 // pixel 0 drawn with transparency leaves its destination pixel as it is.
 #if defined(__SSE2__)
-// div255 of each 16-bit lane (x <= 255 * 255).
+// div255 of each 16-bit lane (x <= 255 * 255): with y = x + 128,
+// (y * 257) >> 16 is Div255's (y + (y >> 8)) >> 8.
 inline __m128i Div255x8(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // Keeps d where the source pixel is 0 (select by mask, SSE2 has no blendv).
@@ -305,9 +305,9 @@ void AlphaRowSse2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
 #endif
 
 #if defined(__x86_64__)
+// Div255x8 on sixteen lanes.
 __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 // ADD of eight source pixels onto eight target pixels: min(255, d +
@@ -914,8 +914,8 @@ __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const Ble
 }
 
 // Eight bilinear samples of a framed picture from (u, v) (16.16 from the
-// frame's corner), `left` of them in the run when Tail (the rest read the
-// zero block and are not written), blended into out. Returns false when
+// frame's corner), only the `live` lanes when Tail (the rest read the zero
+// block and are not written), blended into out. Returns false when
 // every texel read is 0 (out is then left as it is).
 //
 // Block k of the four holds samples k and k + 4 in its two lanes, each as
@@ -926,17 +926,13 @@ __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const Ble
 template <int Mode, bool Bright, bool Tail>
 __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
                                                                           const FramedConstants& k, __m256i u,
-                                                                          __m256i v, int left, uint32_t* out,
+                                                                          __m256i v, __m256i live, uint32_t* out,
                                                                           const BlendVectors& bv) {
     const __m256i zero = _mm256_setzero_si256();
     // x in the low and y in the high half of each lane: the block index.
     const __m256i pos = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
     __m256i idxv = _mm256_madd_epi16(pos, k.strideMul);
-    __m256i live = zero;
-    if constexpr (Tail) {
-        live = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
-    }
+    if constexpr (Tail) idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
     alignas(32) uint32_t idx[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(idx), idxv);
     const uint64_t* frame = fd.frame;
@@ -985,7 +981,8 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
             if (Bright || !bv.fullParam) sp = _mm256_packus_epi16(lo, hi);
             r = _mm256_adds_epu8(dv, sp);
         } else {
-            if constexpr (Mode == BLEND_ALPHA) {
+            // div255(s * 255) is s.
+            if (Mode == BLEND_ALPHA && !bv.fullParam) {
                 lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
                 hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
             }
@@ -1049,10 +1046,11 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
             }
         }
         if (n - i < 8) {
-            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, n - i, out + i, bv);
+            const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv);
             return;
         }
-        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, 8, out + i, bv) && reach != nullptr;
+        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv) && reach != nullptr;
         i += 8;
         if (i >= n) return;
         Ui += ua * 8u;
@@ -1062,25 +1060,30 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
     }
 }
 
+// The instance of a sampler for a draw's mode and brightness: Pick::For
+// gives it for a mode.
+template <typename Pick>
+auto ForBlendMode(const BlendSetup& b) {
+    switch (b.mode) {
+        case BLEND_ALPHA: return Pick::template For<BLEND_ALPHA>(b.bright);
+        case BLEND_ADD: return Pick::template For<BLEND_ADD>(b.bright);
+        case BLEND_SUBTRACT: return Pick::template For<BLEND_SUBTRACT>(b.bright);
+        case BLEND_MULTIPLY: return Pick::template For<BLEND_MULTIPLY>(b.bright);
+        case BLEND_MULTIPLY_ALPHA: return Pick::template For<BLEND_MULTIPLY_ALPHA>(b.bright);
+        default: return Pick::template For<BLEND_NONE>(b.bright);
+    }
+}
+
 // The framed sampler blending its samples in a draw's mode and brightness.
 using FramedRowBlend = void (*)(const FramedDraw&, int32_t, int32_t, int32_t, int32_t, int, uint32_t*,
                                 const BlendSetup&);
 
-template <int Mode>
-FramedRowBlend FramedRowFor(bool bright) {
-    return bright ? &SampleRowFramedAvx2<Mode, true> : &SampleRowFramedAvx2<Mode, false>;
-}
-
-FramedRowBlend FramedRowBlendFor(const BlendSetup& b) {
-    switch (b.mode) {
-        case BLEND_ALPHA: return FramedRowFor<BLEND_ALPHA>(b.bright);
-        case BLEND_ADD: return FramedRowFor<BLEND_ADD>(b.bright);
-        case BLEND_SUBTRACT: return FramedRowFor<BLEND_SUBTRACT>(b.bright);
-        case BLEND_MULTIPLY: return FramedRowFor<BLEND_MULTIPLY>(b.bright);
-        case BLEND_MULTIPLY_ALPHA: return FramedRowFor<BLEND_MULTIPLY_ALPHA>(b.bright);
-        default: return FramedRowFor<BLEND_NONE>(b.bright);
+struct FramedRowPick {
+    template <int Mode>
+    static FramedRowBlend For(bool bright) {
+        return bright ? &SampleRowFramedAvx2<Mode, true> : &SampleRowFramedAvx2<Mode, false>;
     }
-}
+};
 #endif
 
 // floor(N / step) for step > 0 while N changes by `delta` each row, kept
@@ -1410,7 +1413,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             framed.reachStep = static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX));
         }
         PrepareFramedAvx2(framed, bs);
-        framedRow = FramedRowBlendFor(bs);
+        framedRow = ForBlendMode<FramedRowPick>(bs);
     }
 #endif
     // Sample point of the first pixel centre of the first row (doubled
@@ -1637,6 +1640,10 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
                                          iy[h], wx[h], wy[h]);
         const __m256i live = _mm256_and_si256(_mm256_set_m128i(drawn[1], drawn[0]),
                                               _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane));
+        if (_mm256_testz_si256(live, live)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_setzero_si256());
+            continue;
+        }
         __m256i p00, p10, p01, p11;
         GatherFourAvx2(base, pic.stride, pic.width, pic.height, _mm256_set_m128i(ix[1], ix[0]),
                        _mm256_set_m128i(iy[1], iy[0]), live, orv, p00, p10, p01, p11);
@@ -1651,11 +1658,57 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
         FinishSamplesAvx2<kStoreSamples, false>(p00, p10, p01, p11, wu, wv, live, true, out + i, stored);
     }
 }
+
+// SampleProjectiveRowAvx2 from a framed picture, the samples blended
+// straight into out (the target row) as SampleRowFramedAvx2 blends them.
+// Like FinishSamplesAvx2, it reads the weights as 7 bits.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw& fd, int w, int h,
+                                                                const double* u, const double* vv,
+                                                                const int64_t* front, int n, uint32_t* out) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256d highU = _mm256_set1_pd(w + 1.0), highV = _mm256_set1_pd(h + 1.0);
+    // Footprints from texel -1 to the last one touch the picture; the others
+    // read only transparent texels.
+    const __m256i lowest = _mm256_set1_epi32(-2);
+    const __m256i lastX = _mm256_set1_epi32(w), lastY = _mm256_set1_epi32(h);
+    const __m256i one = _mm256_set1_epi32(1);
+    for (int i = 0; i < n; i += 8) {
+        __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
+        for (int half = 0; half < 2; ++half)
+            drawn[half] = ProjectedFourAvx2(u + i + 4 * half, vv + i + 4 * half, front + i + 4 * half, highU, highV,
+                                            ix[half], iy[half], wx[half], wy[half]);
+        __m256i live = _mm256_and_si256(_mm256_set_m128i(drawn[1], drawn[0]),
+                                        _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane));
+        if (_mm256_testz_si256(live, live)) continue;
+        const __m256i x = _mm256_set_m128i(ix[1], ix[0]), y = _mm256_set_m128i(iy[1], iy[0]);
+        const __m256i fx = _mm256_set_m128i(wx[1], wx[0]), fy = _mm256_set_m128i(wy[1], wy[0]);
+        const __m256i inside =
+            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x, lowest), _mm256_cmpgt_epi32(lastX, x)),
+                             _mm256_and_si256(_mm256_cmpgt_epi32(y, lowest), _mm256_cmpgt_epi32(lastY, y)));
+        live = _mm256_and_si256(live, inside);
+        if (_mm256_testz_si256(live, live)) continue;
+        // 16.16 from the frame's corner, the weights in bits 9-15.
+        const __m256i U = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(x, one), 16), _mm256_slli_epi32(fx, 9));
+        const __m256i V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y, one), 16), _mm256_slli_epi32(fy, 9));
+        FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, out + i, fd.bv);
+    }
+}
+
+using ProjectiveFramedBlend = void (*)(const FramedDraw&, int, int, const double*, const double*, const int64_t*,
+                                       int, uint32_t*);
+
+struct ProjectiveFramedPick {
+    template <int Mode>
+    static ProjectiveFramedBlend For(bool bright) {
+        return bright ? &SampleProjectiveFramedAvx2<Mode, true> : &SampleProjectiveFramedAvx2<Mode, false>;
+    }
+};
 #endif
 
 // Projective sampling of our own for four-corner draws that are not
 // parallelograms.
-void ComposeProjective(const PixelView& v, const Mat3& inv, int x0, int y0, int x1, int y1,
+void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
                        int ox, int oy, int transparent) {
     Image& target = DrawTarget();
     BlendSetup b = CurrentBlend(transparent, target);
@@ -1682,10 +1735,29 @@ void ComposeProjective(const PixelView& v, const Mat3& inv, int x0, int y0, int 
         rowV.resize(room);
         rowFront.resize(room);
     }
+#if defined(__x86_64__)
+    // Transparent bilinear draws sample the framed copy, blending straight
+    // into the target.
+    FramedDraw framed;
+    ProjectiveFramedBlend framedRow = nullptr;
+    if (ahead && bilinear && alpha && image != nullptr) {
+        const std::vector<uint64_t>& f = FramedPairs(*image);
+        framed.stride = v.width + 2;
+        framed.frame = f.data();
+        framed.zeroBlock = static_cast<uint32_t>(framed.stride * (v.height + 2));
+        PrepareFramedAvx2(framed, bs);
+        framedRow = ForBlendMode<ProjectiveFramedPick>(bs);
+    }
+#endif
     for (int y = y0; y < y1; ++y) {
 #if defined(__x86_64__)
         if (ahead) {
             ProjectRowAvx2(inv, x0 - ox, y - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
+            if (framedRow) {
+                framedRow(framed, v.width, v.height, rowU.data(), rowV.data(), rowFront.data(), w,
+                          target.pixels.data() + static_cast<size_t>(y) * target.width + x0);
+                continue;
+            }
             if (bilinear) {
                 uint32_t* out = row.data();
                 SampleProjectiveRowAvx2(v, alpha ? 0u : 0xFF000000u, rowU.data(), rowV.data(), rowFront.data(),
@@ -1798,7 +1870,7 @@ int DrawMapped(Image& image, const Mat3& shape, int tx, int ty, int transparent)
         inv.m[2][2] = 1.0;
         ComposeAffineOwn(v, &image, inv, x0, y0, x1, y1, ox, oy, transparent);
     } else {
-        ComposeProjective(v, inv, x0, y0, x1, y1, ox, oy, transparent);
+        ComposeProjective(v, &image, inv, x0, y0, x1, y1, ox, oy, transparent);
     }
     return 0;
 }
