@@ -906,11 +906,22 @@ struct FramedDraw {
     int32_t reachStep = 1;
     FramedConstants k;
     BlendVectors bv;
+    // For a draw whose samples step by (a, d) along every row: the steps of
+    // lanes 0-7 from the first and of a group of eight.
+    __m256i laneU, laneV, stepU, stepV;
 };
 
 __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend) {
     fd.k = MakeFramedConstants(fd.stride);
     fd.bv = MakeBlendVectors(blend);
+}
+
+__attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t a, int32_t d) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    fd.laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(a));
+    fd.laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(d));
+    fd.stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
+    fd.stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
 }
 
 // Eight bilinear samples of a framed picture from (u, v) (16.16 from the
@@ -1018,10 +1029,8 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
     const BlendVectors& bv = fd.bv;
     const FramedConstants& k = fd.k;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i laneU = Kept(_mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
-    const __m256i laneV = Kept(_mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
-    const __m256i stepU = Kept(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u)));
-    const __m256i stepV = Kept(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u)));
+    const __m256i laneU = Kept(fd.laneU), laneV = Kept(fd.laneV);
+    const __m256i stepU = Kept(fd.stepU), stepV = Kept(fd.stepV);
     const uint32_t ua = static_cast<uint32_t>(a), ud = static_cast<uint32_t>(d);
     uint32_t Ui = static_cast<uint32_t>(U), Vi = static_cast<uint32_t>(V);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), laneU);
@@ -1413,6 +1422,8 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             framed.reachStep = static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX));
         }
         PrepareFramedAvx2(framed, bs);
+        SetFramedStepsAvx2(framed, static_cast<int32_t>(static_cast<uint32_t>(a)),
+                           static_cast<int32_t>(static_cast<uint32_t>(d)));
         framedRow = ForBlendMode<FramedRowPick>(bs);
     }
 #endif
