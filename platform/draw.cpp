@@ -237,10 +237,10 @@ void FadeRowOpaque(uint32_t* __restrict d, const uint32_t* __restrict s, int n, 
 // The vector rows below give exactly the pixels of BlendRowT: a source
 // pixel 0 drawn with transparency leaves its destination pixel as it is.
 #if defined(__SSE2__)
-// div255 of each 16-bit lane (x <= 255 * 255).
+// div255 of each 16-bit lane (x <= 255 * 255): with y = x + 128,
+// (y * 257) >> 16 is Div255's (y + (y >> 8)) >> 8.
 inline __m128i Div255x8(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // Keeps d where the source pixel is 0 (select by mask, SSE2 has no blendv).
@@ -305,9 +305,9 @@ void AlphaRowSse2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
 #endif
 
 #if defined(__x86_64__)
+// Div255x8 on sixteen lanes.
 __attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 // ADD of eight source pixels onto eight target pixels: min(255, d +
@@ -934,6 +934,9 @@ struct FramedDraw {
     int32_t reachStep = 1;
     FramedConstants k;
     BlendVectors bv;
+    // For a draw whose samples step by (a, d) along every row: the steps of
+    // lanes 0-7 from the first and of a group of eight.
+    __m256i laneU, laneV, stepU, stepV;
 };
 
 __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend) {
@@ -941,9 +944,17 @@ __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const Ble
     fd.bv = MakeBlendVectors(blend);
 }
 
+__attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t a, int32_t d) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    fd.laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(a));
+    fd.laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(d));
+    fd.stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
+    fd.stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
+}
+
 // Eight bilinear samples of a framed picture from (u, v) (16.16 from the
-// frame's corner), `left` of them in the run when Tail (the rest read the
-// zero block and are not written), blended into out. Returns false when
+// frame's corner), only the `live` lanes when Tail (the rest read the zero
+// block and are not written), blended into out. Returns false when
 // every texel read is 0 (out is then left as it is).
 //
 // Block k of the four holds samples k and k + 4 in its two lanes, each as
@@ -954,17 +965,13 @@ __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const Ble
 template <int Mode, bool Bright, bool Tail>
 __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
                                                                           const FramedConstants& k, __m256i u,
-                                                                          __m256i v, int left, uint32_t* out,
+                                                                          __m256i v, __m256i live, uint32_t* out,
                                                                           const BlendVectors& bv) {
     const __m256i zero = _mm256_setzero_si256();
     // x in the low and y in the high half of each lane: the block index.
     const __m256i pos = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
     __m256i idxv = _mm256_madd_epi16(pos, k.strideMul);
-    __m256i live = zero;
-    if constexpr (Tail) {
-        live = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
-    }
+    if constexpr (Tail) idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
     alignas(32) uint32_t idx[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(idx), idxv);
     const uint64_t* frame = fd.frame;
@@ -1013,7 +1020,8 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
             if (Bright || !bv.fullParam) sp = _mm256_packus_epi16(lo, hi);
             r = _mm256_adds_epu8(dv, sp);
         } else {
-            if constexpr (Mode == BLEND_ALPHA) {
+            // div255(s * 255) is s.
+            if (Mode == BLEND_ALPHA && !bv.fullParam) {
                 lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
                 hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
             }
@@ -1049,10 +1057,8 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
     const BlendVectors& bv = fd.bv;
     const FramedConstants& k = fd.k;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i laneU = Kept(_mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
-    const __m256i laneV = Kept(_mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
-    const __m256i stepU = Kept(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u)));
-    const __m256i stepV = Kept(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u)));
+    const __m256i laneU = Kept(fd.laneU), laneV = Kept(fd.laneV);
+    const __m256i stepU = Kept(fd.stepU), stepV = Kept(fd.stepV);
     const uint32_t ua = static_cast<uint32_t>(a), ud = static_cast<uint32_t>(d);
     uint32_t Ui = static_cast<uint32_t>(U), Vi = static_cast<uint32_t>(V);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), laneU);
@@ -1077,10 +1083,11 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
             }
         }
         if (n - i < 8) {
-            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, n - i, out + i, bv);
+            const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv);
             return;
         }
-        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, 8, out + i, bv) && reach != nullptr;
+        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv) && reach != nullptr;
         i += 8;
         if (i >= n) return;
         Ui += ua * 8u;
@@ -1090,25 +1097,30 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
     }
 }
 
+// The instance of a sampler for a draw's mode and brightness: Pick::For
+// gives it for a mode.
+template <typename Pick>
+auto ForBlendMode(const BlendSetup& b) {
+    switch (b.mode) {
+        case BLEND_ALPHA: return Pick::template For<BLEND_ALPHA>(b.bright);
+        case BLEND_ADD: return Pick::template For<BLEND_ADD>(b.bright);
+        case BLEND_SUBTRACT: return Pick::template For<BLEND_SUBTRACT>(b.bright);
+        case BLEND_MULTIPLY: return Pick::template For<BLEND_MULTIPLY>(b.bright);
+        case BLEND_MULTIPLY_ALPHA: return Pick::template For<BLEND_MULTIPLY_ALPHA>(b.bright);
+        default: return Pick::template For<BLEND_NONE>(b.bright);
+    }
+}
+
 // The framed sampler blending its samples in a draw's mode and brightness.
 using FramedRowBlend = void (*)(const FramedDraw&, int32_t, int32_t, int32_t, int32_t, int, uint32_t*,
                                 const BlendSetup&);
 
-template <int Mode>
-FramedRowBlend FramedRowFor(bool bright) {
-    return bright ? &SampleRowFramedAvx2<Mode, true> : &SampleRowFramedAvx2<Mode, false>;
-}
-
-FramedRowBlend FramedRowBlendFor(const BlendSetup& b) {
-    switch (b.mode) {
-        case BLEND_ALPHA: return FramedRowFor<BLEND_ALPHA>(b.bright);
-        case BLEND_ADD: return FramedRowFor<BLEND_ADD>(b.bright);
-        case BLEND_SUBTRACT: return FramedRowFor<BLEND_SUBTRACT>(b.bright);
-        case BLEND_MULTIPLY: return FramedRowFor<BLEND_MULTIPLY>(b.bright);
-        case BLEND_MULTIPLY_ALPHA: return FramedRowFor<BLEND_MULTIPLY_ALPHA>(b.bright);
-        default: return FramedRowFor<BLEND_NONE>(b.bright);
+struct FramedRowPick {
+    template <int Mode>
+    static FramedRowBlend For(bool bright) {
+        return bright ? &SampleRowFramedAvx2<Mode, true> : &SampleRowFramedAvx2<Mode, false>;
     }
-}
+};
 #endif
 
 // floor(N / step) for step > 0 while N changes by `delta` each row, kept
@@ -1182,6 +1194,101 @@ struct RunBound {
         lower.Next();
         upper.Next();
     }
+};
+
+// The runs of a band's rows under up to four bounds, worked out a stretch of
+// rows at a time: the bounds' lower tracks in lanes 0-3 and their upper
+// tracks in lanes 4-7 (lanes without a bound never clip), and the rows
+// (counted from the band's first) that the bounds with step 0 let through.
+struct RowRuns {
+    alignas(32) int64_t q[8], r[8], step[8], dq[8], dr[8];
+    int64_t rowFirst = 0, rowLast = INT64_MAX;
+    void Init(const RunBound* bounds, int count) {
+        for (int i = 0; i < 8; ++i) {
+            q[i] = i < 4 ? -1 : INT64_MAX / 4;
+            r[i] = dq[i] = dr[i] = 0;
+            step[i] = 1;
+        }
+        rowFirst = 0;
+        rowLast = INT64_MAX;
+        for (int i = 0; i < count; ++i) {
+            const RunBound& b = bounds[i];
+            if (b.flat) {
+                // Rows j with lo < S + rowStep * j < hi.
+                RunBound rows;
+                rows.Init(b.S, b.rowStep, 0, b.lo, b.hi);
+                rows.Clip(rowFirst, rowLast);
+                continue;
+            }
+            const FloorTrack* t[2] = {&b.lower, &b.upper};
+            for (int k = 0; k < 2; ++k) {
+                const int lane = i + 4 * k;
+                q[lane] = t[k]->q;
+                r[lane] = t[k]->r;
+                step[lane] = t[k]->step;
+                dq[lane] = t[k]->dq;
+                dr[lane] = t[k]->dr;
+            }
+        }
+    }
+    // Rows `row` to row + count - 1: the run of each of n samples, clipped to
+    // [0, n - 1] (first > last: none); the tracks move on past them.
+    void Rows(int64_t row, int count, int n, int32_t* first, int32_t* last) {
+        for (int j = 0; j < count; ++j) {
+            int64_t f = 0, l = n - 1;
+            for (int i = 0; i < 4; ++i) f = std::max(f, q[i] + 1);
+            for (int i = 4; i < 8; ++i) l = std::min(l, q[i]);
+            const bool through = row + j >= rowFirst && row + j <= rowLast;
+            first[j] = static_cast<int32_t>(std::min<int64_t>(f, n));
+            last[j] = through ? static_cast<int32_t>(std::max<int64_t>(l, -1)) : -1;
+            for (int i = 0; i < 8; ++i) {
+                r[i] += dr[i];
+                const int64_t carry = r[i] >= step[i];
+                r[i] -= step[i] & -carry;
+                q[i] += dq[i] + carry;
+            }
+        }
+    }
+#if defined(__x86_64__)
+    __attribute__((target("avx2"))) void RowsAvx2(int64_t row, int count, int n, int32_t* first, int32_t* last) {
+#define LOAD64(p) _mm256_load_si256(reinterpret_cast<const __m256i*>(p))
+        __m256i qL = LOAD64(q), qU = LOAD64(q + 4), rL = LOAD64(r), rU = LOAD64(r + 4);
+        const __m256i one = _mm256_set1_epi64x(1);
+        const __m256i sL = LOAD64(step), sU = LOAD64(step + 4);
+        const __m256i s1L = _mm256_sub_epi64(sL, one), s1U = _mm256_sub_epi64(sU, one);
+        const __m256i dqL = LOAD64(dq), dqU = LOAD64(dq + 4), drL = LOAD64(dr), drU = LOAD64(dr + 4);
+        const int64_t lastSample = n - 1;
+        for (int j = 0; j < count; ++j) {
+            // The largest lower and the smallest upper quotient.
+            __m256i hi = _mm256_permute4x64_epi64(qL, 0x4E);
+            __m256i mx = _mm256_blendv_epi8(hi, qL, _mm256_cmpgt_epi64(qL, hi));
+            hi = _mm256_shuffle_epi32(mx, 0x4E);
+            mx = _mm256_blendv_epi8(hi, mx, _mm256_cmpgt_epi64(mx, hi));
+            __m256i lo = _mm256_permute4x64_epi64(qU, 0x4E);
+            __m256i mn = _mm256_blendv_epi8(qU, lo, _mm256_cmpgt_epi64(qU, lo));
+            lo = _mm256_shuffle_epi32(mn, 0x4E);
+            mn = _mm256_blendv_epi8(mn, lo, _mm256_cmpgt_epi64(mn, lo));
+            const int64_t f = std::max<int64_t>(_mm_cvtsi128_si64(_mm256_castsi256_si128(mx)) + 1, 0);
+            const int64_t l = std::min<int64_t>(_mm_cvtsi128_si64(_mm256_castsi256_si128(mn)), lastSample);
+            const bool through = row + j >= rowFirst && row + j <= rowLast;
+            first[j] = static_cast<int32_t>(std::min<int64_t>(f, n));
+            last[j] = through ? static_cast<int32_t>(std::max<int64_t>(l, -1)) : -1;
+            // FloorTrack::Next on all eight tracks; the carry mask is -1.
+            rL = _mm256_add_epi64(rL, drL);
+            rU = _mm256_add_epi64(rU, drU);
+            const __m256i cL = _mm256_cmpgt_epi64(rL, s1L), cU = _mm256_cmpgt_epi64(rU, s1U);
+            rL = _mm256_sub_epi64(rL, _mm256_and_si256(sL, cL));
+            rU = _mm256_sub_epi64(rU, _mm256_and_si256(sU, cU));
+            qL = _mm256_sub_epi64(_mm256_add_epi64(qL, dqL), cL);
+            qU = _mm256_sub_epi64(_mm256_add_epi64(qU, dqU), cU);
+        }
+        _mm256_store_si256(reinterpret_cast<__m256i*>(q), qL);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(q + 4), qU);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(r), rL);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(r + 4), rU);
+#undef LOAD64
+    }
+#endif
 };
 
 // n samples on whole texels from (U, V) (16.16, the low 16 bits unused), the
@@ -1343,7 +1450,9 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             framed.reachStep = static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX));
         }
         PrepareFramedAvx2(framed, bs);
-        framedRow = FramedRowBlendFor(bs);
+        SetFramedStepsAvx2(framed, static_cast<int32_t>(static_cast<uint32_t>(a)),
+                           static_cast<int32_t>(static_cast<uint32_t>(d)));
+        framedRow = ForBlendMode<FramedRowPick>(bs);
     }
 #endif
     // Sample point of the first pixel centre of the first row (doubled
@@ -1406,80 +1515,88 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             bounds[2].Init(U0 + V0, a + d, bb + e, sLo, sHi);
             bounds[3].Init(U0 - V0, a - d, bb - e, dLo, dHi);
         }
-        auto nextRow = [&] {
-            U0 += bb;
-            V0 += e;
-            for (int i = 0; i < boundCount; ++i) bounds[i].Next();
-        };
-        for (int y = y0 + bandFirst; y < y0 + bandLast; ++y, nextRow()) {
-            int64_t first = 0, last = n - 1;
-            for (int i = 0; i < boundCount; ++i) bounds[i].Clip(first, last);
-            if (first > last) continue;
-            int ks = static_cast<int>(first), ke = static_cast<int>(last) + 1;
-            uint32_t* out = row.data();
-            if (onTexels) {
-                // Samples touch the picture from texel -1 to the last one;
-                // those left of or above it are transparent.
-                TexelRun(v, texelOr, U0 + a * ks, V0 + d * ks, a >> 16, d >> 16, out + ks, ke - ks);
-            } else
-    #if defined(__x86_64__)
-            if (bilinear && useAvx2) {
-                const int32_t U32 = static_cast<int32_t>(U0 + a * ks), V32 = static_cast<int32_t>(V0 + d * ks);
-                // A run of two or more samples inside the picture keeps the
-                // steps within 32 bits; with one sample they are not used.
-                const int32_t a32 = static_cast<int32_t>(static_cast<uint32_t>(a));
-                const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
-                if (framedRow) {
-                    uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                    // From the frame's corner, one texel up and left.
-                    framedRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U32) + 65536u),
-                              static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest, bs);
-                    continue;
+        RowRuns runs;
+        runs.Init(bounds, boundCount);
+        // The runs of the rows ahead, a stretch at a time.
+        constexpr int kAhead = 64;
+        int32_t runFirst[kAhead], runLast[kAhead];
+        for (int j = 0; j < bandLast - bandFirst; j += kAhead) {
+            const int count = std::min(kAhead, bandLast - bandFirst - j);
+#if defined(__x86_64__)
+            if (useAvx2)
+                runs.RowsAvx2(j, count, n, runFirst, runLast);
+            else
+#endif
+                runs.Rows(j, count, n, runFirst, runLast);
+            for (int k = 0; k < count; ++k, U0 += bb, V0 += e) {
+                const int y = y0 + bandFirst + j + k;
+                int ks = runFirst[k], ke = runLast[k] + 1;
+                if (ks >= ke) continue;
+                uint32_t* out = row.data();
+                if (onTexels) {
+                    // Samples touch the picture from texel -1 to the last one;
+                    // those left of or above it are transparent.
+                    TexelRun(v, texelOr, U0 + a * ks, V0 + d * ks, a >> 16, d >> 16, out + ks, ke - ks);
+                } else
+        #if defined(__x86_64__)
+                if (bilinear && useAvx2) {
+                    const int32_t U32 = static_cast<int32_t>(U0 + a * ks), V32 = static_cast<int32_t>(V0 + d * ks);
+                    // A run of two or more samples inside the picture keeps the
+                    // steps within 32 bits; with one sample they are not used.
+                    const int32_t a32 = static_cast<int32_t>(static_cast<uint32_t>(a));
+                    const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
+                    if (framedRow) {
+                        uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
+                        // From the frame's corner, one texel up and left.
+                        framedRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U32) + 65536u),
+                                  static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest, bs);
+                        continue;
+                    }
+                    if (fuseAdd) {
+                        uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
+                        SampleRowAvx2<BLEND_ADD, false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
+                                                        dest, bs);
+                        continue;
+                    }
+                    SampleRowAvx2<kStoreSamples, false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
+                                                        out + ks, bs);
+                } else
+        #endif
+                {
+                int64_t U = U0 + a * ks, V = V0 + d * ks;
+                for (int k = ks; k < ke; ++k, U += a, V += d) {
+                    const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
+                    if (!bilinear) {
+                        out[k] = v.data[static_cast<size_t>(iy) * stride + ix] | texelOr;
+                        continue;
+                    }
+                    uint32_t p00, p10, p01, p11;
+                    if (ix >= 0 && iy >= 0 && ix < w - 1 && iy < h - 1) {
+                        const uint32_t* t = v.data + static_cast<size_t>(iy) * stride + ix;
+                        p00 = t[0] | texelOr;
+                        p10 = t[1] | texelOr;
+                        p01 = t[stride] | texelOr;
+                        p11 = t[stride + 1] | texelOr;
+                    } else {
+                        p00 = texel(ix, iy);
+                        p10 = texel(ix + 1, iy);
+                        p01 = texel(ix, iy + 1);
+                        p11 = texel(ix + 1, iy + 1);
+                    }
+                    if ((p00 | p10 | p01 | p11) == 0) {
+                        out[k] = 0;
+                        continue;
+                    }
+                    out[k] = Bilinear(p00, p10, p01, p11, static_cast<int>((U >> 9) & 127),
+                                      static_cast<int>((V >> 9) & 127));
                 }
-                if (fuseAdd) {
-                    uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                    SampleRowAvx2<BLEND_ADD, false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
-                                                    dest, bs);
-                    continue;
                 }
-                SampleRowAvx2<kStoreSamples, false>(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
-                                                    out + ks, bs);
-            } else
-    #endif
-            {
-            int64_t U = U0 + a * ks, V = V0 + d * ks;
-            for (int k = ks; k < ke; ++k, U += a, V += d) {
-                const int ix = static_cast<int>(U >> 16), iy = static_cast<int>(V >> 16);
-                if (!bilinear) {
-                    out[k] = v.data[static_cast<size_t>(iy) * stride + ix] | texelOr;
-                    continue;
-                }
-                uint32_t p00, p10, p01, p11;
-                if (ix >= 0 && iy >= 0 && ix < w - 1 && iy < h - 1) {
-                    const uint32_t* t = v.data + static_cast<size_t>(iy) * stride + ix;
-                    p00 = t[0] | texelOr;
-                    p10 = t[1] | texelOr;
-                    p01 = t[stride] | texelOr;
-                    p11 = t[stride + 1] | texelOr;
-                } else {
-                    p00 = texel(ix, iy);
-                    p10 = texel(ix + 1, iy);
-                    p01 = texel(ix, iy + 1);
-                    p11 = texel(ix + 1, iy + 1);
-                }
-                if ((p00 | p10 | p01 | p11) == 0) {
-                    out[k] = 0;
-                    continue;
-                }
-                out[k] = Bilinear(p00, p10, p01, p11, static_cast<int>((U >> 9) & 127),
-                                  static_cast<int>((V >> 9) & 127));
+                // Trim transparent samples off both ends before blending.
+                while (ks < ke && out[ks] == 0) ++ks;
+                while (ke > ks && out[ke - 1] == 0) --ke;
+                BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
+                         ke - ks, bs);
             }
-            }
-            // Trim transparent samples off both ends before blending.
-            while (ks < ke && out[ks] == 0) ++ks;
-            while (ke > ks && out[ke - 1] == 0) --ke;
-            BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
-                     ke - ks, bs);
         }
     };
     if (apart) {
@@ -1562,6 +1679,10 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
                                          iy[h], wx[h], wy[h]);
         const __m256i live = _mm256_and_si256(_mm256_set_m128i(drawn[1], drawn[0]),
                                               _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane));
+        if (_mm256_testz_si256(live, live)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_setzero_si256());
+            continue;
+        }
         __m256i p00, p10, p01, p11;
         GatherFourAvx2(base, pic.stride, pic.width, pic.height, _mm256_set_m128i(ix[1], ix[0]),
                        _mm256_set_m128i(iy[1], iy[0]), live, orv, p00, p10, p01, p11);
@@ -1576,11 +1697,57 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
         FinishSamplesAvx2<kStoreSamples, false>(p00, p10, p01, p11, wu, wv, live, true, out + i, stored);
     }
 }
+
+// SampleProjectiveRowAvx2 from a framed picture, the samples blended
+// straight into out (the target row) as SampleRowFramedAvx2 blends them.
+// Like FinishSamplesAvx2, it reads the weights as 7 bits.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw& fd, int w, int h,
+                                                                const double* u, const double* vv,
+                                                                const int64_t* front, int n, uint32_t* out) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256d highU = _mm256_set1_pd(w + 1.0), highV = _mm256_set1_pd(h + 1.0);
+    // Footprints from texel -1 to the last one touch the picture; the others
+    // read only transparent texels.
+    const __m256i lowest = _mm256_set1_epi32(-2);
+    const __m256i lastX = _mm256_set1_epi32(w), lastY = _mm256_set1_epi32(h);
+    const __m256i one = _mm256_set1_epi32(1);
+    for (int i = 0; i < n; i += 8) {
+        __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
+        for (int half = 0; half < 2; ++half)
+            drawn[half] = ProjectedFourAvx2(u + i + 4 * half, vv + i + 4 * half, front + i + 4 * half, highU, highV,
+                                            ix[half], iy[half], wx[half], wy[half]);
+        __m256i live = _mm256_and_si256(_mm256_set_m128i(drawn[1], drawn[0]),
+                                        _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane));
+        if (_mm256_testz_si256(live, live)) continue;
+        const __m256i x = _mm256_set_m128i(ix[1], ix[0]), y = _mm256_set_m128i(iy[1], iy[0]);
+        const __m256i fx = _mm256_set_m128i(wx[1], wx[0]), fy = _mm256_set_m128i(wy[1], wy[0]);
+        const __m256i inside =
+            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x, lowest), _mm256_cmpgt_epi32(lastX, x)),
+                             _mm256_and_si256(_mm256_cmpgt_epi32(y, lowest), _mm256_cmpgt_epi32(lastY, y)));
+        live = _mm256_and_si256(live, inside);
+        if (_mm256_testz_si256(live, live)) continue;
+        // 16.16 from the frame's corner, the weights in bits 9-15.
+        const __m256i U = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(x, one), 16), _mm256_slli_epi32(fx, 9));
+        const __m256i V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y, one), 16), _mm256_slli_epi32(fy, 9));
+        FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, out + i, fd.bv);
+    }
+}
+
+using ProjectiveFramedBlend = void (*)(const FramedDraw&, int, int, const double*, const double*, const int64_t*,
+                                       int, uint32_t*);
+
+struct ProjectiveFramedPick {
+    template <int Mode>
+    static ProjectiveFramedBlend For(bool bright) {
+        return bright ? &SampleProjectiveFramedAvx2<Mode, true> : &SampleProjectiveFramedAvx2<Mode, false>;
+    }
+};
 #endif
 
 // Projective sampling of our own for four-corner draws that are not
 // parallelograms.
-void ComposeProjective(const PixelView& v, const Mat3& inv, int x0, int y0, int x1, int y1,
+void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
                        int ox, int oy, int transparent) {
     Image& target = DrawTarget();
     BlendSetup b = CurrentBlend(transparent, target);
@@ -1607,10 +1774,29 @@ void ComposeProjective(const PixelView& v, const Mat3& inv, int x0, int y0, int 
         rowV.resize(room);
         rowFront.resize(room);
     }
+#if defined(__x86_64__)
+    // Transparent bilinear draws sample the framed copy, blending straight
+    // into the target.
+    FramedDraw framed;
+    ProjectiveFramedBlend framedRow = nullptr;
+    if (ahead && bilinear && alpha && image != nullptr) {
+        const std::vector<uint64_t>& f = FramedPairs(*image);
+        framed.stride = v.width + 2;
+        framed.frame = f.data();
+        framed.zeroBlock = static_cast<uint32_t>(framed.stride * (v.height + 2));
+        PrepareFramedAvx2(framed, bs);
+        framedRow = ForBlendMode<ProjectiveFramedPick>(bs);
+    }
+#endif
     for (int y = y0; y < y1; ++y) {
 #if defined(__x86_64__)
         if (ahead) {
             ProjectRowAvx2(inv, x0 - ox, y - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
+            if (framedRow) {
+                framedRow(framed, v.width, v.height, rowU.data(), rowV.data(), rowFront.data(), w,
+                          target.pixels.data() + static_cast<size_t>(y) * target.width + x0);
+                continue;
+            }
             if (bilinear) {
                 uint32_t* out = row.data();
                 SampleProjectiveRowAvx2(v, alpha ? 0u : 0xFF000000u, rowU.data(), rowV.data(), rowFront.data(),
@@ -1723,7 +1909,7 @@ int DrawMapped(Image& image, const Mat3& shape, int tx, int ty, int transparent)
         inv.m[2][2] = 1.0;
         ComposeAffineOwn(v, &image, inv, x0, y0, x1, y1, ox, oy, transparent);
     } else {
-        ComposeProjective(v, inv, x0, y0, x1, y1, ox, oy, transparent);
+        ComposeProjective(v, &image, inv, x0, y0, x1, y1, ox, oy, transparent);
     }
     return 0;
 }
