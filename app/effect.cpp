@@ -13,6 +13,10 @@ EffectImages MakeEffectImages() {
 }
 
 void ApplyScreenEffect(const CSystem& system, const EffectImages& images) {
+    ApplyScreenEffect(system.blurStrength, system.glowStrength, images);
+}
+
+void ApplyScreenEffect(int blurStrength, int glowStrength, const EffectImages& images) {
     const int full = images.effectFull;
     struct Layer {
         int image;
@@ -20,9 +24,9 @@ void ApplyScreenEffect(const CSystem& system, const EffectImages& images) {
         int amount;
     };
     const Layer layers[3] = {
-        {images.effectSmall, 8, 6 * system.glowStrength},
-        {images.effectMedium, 4, 2 * system.glowStrength},
-        {images.effectLarge, 2, system.glowStrength},
+        {images.effectSmall, 8, 6 * glowStrength},
+        {images.effectMedium, 4, 2 * glowStrength},
+        {images.effectLarge, 2, glowStrength},
     };
 
     int mode = BLEND_NONE, parameter = 0, r = 255, g = 255, b = 255;
@@ -32,7 +36,7 @@ void ApplyScreenEffect(const CSystem& system, const EffectImages& images) {
     // In the usual plain state on the back buffer the blur pass and the
     // glow's levels and down-scales below are made in one pass over the
     // frame, with the same pixels.
-    ScreenBlurGlow pass = {{32, 255, 100, 0, 255}, 8, 400, system.blurStrength, {150, 255, 32, 0, 255}, full,
+    ScreenBlurGlow pass = {{32, 255, 100, 0, 255}, 8, 400, blurStrength, {150, 255, 32, 0, 255}, full,
                            {layers[0].image, layers[1].image, layers[2].image},
                            {layers[0].divisor, layers[1].divisor, layers[2].divisor}, 3};
     const bool fused = plain && BlurAndGlowScreen(pass) == 0;
@@ -52,7 +56,7 @@ void ApplyScreenEffect(const CSystem& system, const EffectImages& images) {
             DrawImageStretched(0, 0, 800, 600, full, 0);
             FilterImage(full, full, FILTER_GAUSS, 8, 400);
         }
-        SetBlendMode(BLEND_ALPHA, system.blurStrength);
+        SetBlendMode(BLEND_ALPHA, blurStrength);
         DrawImageStretched(0, 0, 800, 600, full, 0);
         SetBlendMode(BLEND_NONE, 0);
 

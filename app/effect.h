@@ -14,3 +14,5 @@ struct EffectImages {
 EffectImages MakeEffectImages();
 // Levels and blurs the back buffer, then adds the glow layers on top.
 void ApplyScreenEffect(const CSystem& system, const EffectImages& images);
+// The same with the blur's alpha and the glow's strength given.
+void ApplyScreenEffect(int blurStrength, int glowStrength, const EffectImages& images);

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/effect.h"
 #include "platform/bands.h"
 #include "platform/platform.h"
 
@@ -120,8 +121,9 @@ struct StepTimer {
     }
 };
 
-// The glow and blur pass of the screen effect (blur 80, glow 10).
-void ScreenEffect(const Scene& s) {
+// The glow and blur pass of the screen effect (blur 80, glow 10) as its
+// steps one by one, each timed: the pixels of the game's own pass.
+void EffectStepByStep(const Scene& s) {
     const int blurStrength = 80, glowStrength = 10;
     StepTimer st;
     CopyScreenToImage(0, 0, 800, 600, s.effectFull, 1);
@@ -171,7 +173,9 @@ struct FrameTimes {
     double base = 0, sprites = 0, effect = 0, total = 0;
 };
 
-FrameTimes Frame(const Scene& s, const std::vector<Sprite>& additive) {
+// One frame; its effect is the game's own pass, or with `steps` the same
+// pass step by step.
+FrameTimes Frame(const Scene& s, const std::vector<Sprite>& additive, bool steps = false) {
     FrameTimes t;
     auto t0 = Clock::now();
     SetDrawTarget(SCREEN_BACK);
@@ -192,7 +196,10 @@ FrameTimes Frame(const Scene& s, const std::vector<Sprite>& additive) {
     }
     SetBlendMode(BLEND_NONE, 0);
     auto t2 = Clock::now();
-    ScreenEffect(s);
+    if (steps)
+        EffectStepByStep(s);
+    else
+        ApplyScreenEffect(80, 10, EffectImages{s.effectFull, s.effectSmall, s.effectMedium, s.effectLarge});
     auto t3 = Clock::now();
     t.base = Ms(t0, t1);
     t.sprites = Ms(t1, t2);
@@ -298,12 +305,15 @@ int main(int argc, char** argv) {
             sum.effect += t.effect;
             sum.total += t.total;
         }
-        std::printf("%-15s %9.3f %9.3f %9.3f %9.3f  ms/frame   frame hash %08x\n", names[f],
+        const uint32_t hash = ScreenHash();
+        // The same frame with the effect's steps one by one (timed below).
+        for (int i = 0; i <= iterations; ++i) Frame(s, *loads[f], true);
+        std::printf("%-15s %9.3f %9.3f %9.3f %9.3f  ms/frame   frame hash %08x%s\n", names[f],
                     sum.total / iterations, sum.base / iterations, sum.sprites / iterations,
-                    sum.effect / iterations, ScreenHash());
+                    sum.effect / iterations, hash, ScreenHash() == hash ? "" : " (differs step by step!)");
         spriteMs[f] = sum.sprites / iterations;
     }
-    std::printf("\nscreen effect steps (ms/frame, both frames)\n");
+    std::printf("\nthe screen effect's steps one by one (ms/frame, both frames)\n");
     for (int k = 0; k < kSteps; ++k)
         std::printf("  %-15s %7.3f\n", kStepNames[k], stepMs[k] / (2.0 * (iterations + 1)));
     Bare bare;
