@@ -246,6 +246,11 @@ public:
     // on it, the party's formation kept for the return and the corridor's
     // music; the scene becomes the dungeon, at the floor title.
     void EnterCorridor(CParty& party, int depth);
+    // The start of a trip down in either kind of dungeon: the scene of
+    // `sys` becomes the dungeon at the floor title, in `tripMode`, with the floor buffs,
+    // charms, step limit, remnants, run count, infinite keys and floor
+    // state cleared.
+    void BeginTrip(CSystem& sys, int tripMode);
     void GenerateCorridorFloor(int depth);
     void LoadCorridorImages(int depth);
     void LoadCorridorBase(int depth);

@@ -62,12 +62,11 @@ int CDungeon::LuckyFlag() {
     return RandomInt(99) < MinInt(runCount + 10, 33) ? 1 : 0;
 }
 
-void CDungeon::EnterCorridor(CParty& entering, int depth) {
-    CSystem& sys = *system;
+void CDungeon::BeginTrip(CSystem& sys, int tripMode) {
     sys.sceneTimer = 0;
     sys.scene = SCENE_DUNGEON;
     state = DUNGEON_FLOOR_TITLE;
-    mode = DUNGEON_MODE_CORRIDOR;
+    mode = tripMode;
     for (FloorBuff& buff : floorBuffs) buff = {0, 0};
     floorCharms = 0;
     extraCharms = 0;
@@ -76,12 +75,16 @@ void CDungeon::EnterCorridor(CParty& entering, int depth) {
     runCount = 0;
     infiniteKeys = 0;
     FState = 0;
+}
+
+void CDungeon::EnterCorridor(CParty& entering, int depth) {
+    BeginTrip(*system, DUNGEON_MODE_CORRIDOR);
     Floor = depth;
     LoadCorridorImages(depth);
     GenerateCorridorFloor(depth);
     EnemyLv = CorridorEnemyLevel(Floor, 0);
     for (int s = 0; s < 12; ++s) entering.entryFormation[s] = entering.formation[s];
-    sys.PlayBgm(130);
+    system->PlayBgm(130);
     runKills = 0;
     runMoney = 0;
     runExp = 0;

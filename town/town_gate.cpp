@@ -128,19 +128,8 @@ void CTown::UpdateDungeonGate() {
             break;
         case GATE_DEPART:
             if (t >= 120) {
-                sys.sceneTimer = 0;
-                sys.scene = SCENE_DUNGEON;
                 CDungeon& d = *dungeon;
-                d.state = DUNGEON_FLOOR_TITLE;
-                d.mode = DUNGEON_MODE_TREE;
-                for (FloorBuff& buff : d.floorBuffs) buff = {0, 0};
-                d.floorCharms = 0;
-                d.extraCharms = 0;
-                d.floorStepLimit = 0;
-                d.remnants = 0;
-                d.runCount = 0;
-                d.infiniteKeys = 0;
-                d.FState = 0;
+                d.BeginTrip(sys, DUNGEON_MODE_TREE);
                 SetWarpTarget(warpList[warpCursor + warpScroll]);
                 for (int s = 0; s < 12; ++s) party->entryFormation[s] = party->formation[s];
                 for (signed char& counter : d.foeDefeated)
