@@ -952,6 +952,13 @@ __attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t 
     fd.stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
 }
 
+// True when all eight target pixels (the live lanes of them) are white
+// and opaque: adding to such a pixel gives the pixel itself.
+__attribute__((target("avx2"))) inline bool SaturatedAvx2(const __m256i& dv, const __m256i& live) {
+    const __m256i full = _mm256_cmpeq_epi32(dv, _mm256_set1_epi32(-1));
+    return _mm256_testc_si256(full, live);
+}
+
 // Eight bilinear samples of a framed picture from (u, v) (16.16 from the
 // frame's corner), only the `live` lanes when Tail (the rest read the zero
 // block and are not written), blended into out. Returns false when
@@ -968,6 +975,12 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
                                                                           __m256i v, __m256i live, uint32_t* out,
                                                                           const BlendVectors& bv) {
     const __m256i zero = _mm256_setzero_si256();
+    int* dp = reinterpret_cast<int*>(out);
+    const __m256i dv = Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
+    // Adding to a white target gives the target.
+    if constexpr (Mode == BLEND_ADD) {
+        if (SaturatedAvx2(dv, Tail ? live : _mm256_set1_epi32(-1))) return true;
+    }
     // x in the low and y in the high half of each lane: the block index.
     const __m256i pos = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
     __m256i idxv = _mm256_madd_epi16(pos, k.strideMul);
@@ -1000,8 +1013,6 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     const __m256i sLo = _mm256_packs_epi32(b0, b1), sHi = _mm256_packs_epi32(b2, b3);
     const __m256i sv = _mm256_packus_epi16(sLo, sHi);
     const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
-    int* dp = reinterpret_cast<int*>(out);
-    const __m256i dv = Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
     __m256i r;
     if constexpr (Mode == BLEND_ADD || Mode == BLEND_ALPHA || Mode == BLEND_NONE) {
         // BlendLanesAvx2's arithmetic for these modes, with MulDiv255Avx2;
@@ -1608,29 +1619,45 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
 }
 
 #if defined(__x86_64__)
-// The picture coordinates of n pixels of a row of a projective draw, four
-// at a time: x the first pixel's column relative to the origin, py the row's
-// centre. The double operations are those of the one-pixel loop below, in
-// its order and without fused multiply-adds, so the results are the same
-// to the bit. front[k]: the pixel lies in front of the eye (sw > 1e-12).
-__attribute__((target("avx2"))) void ProjectRowAvx2(const Mat3& inv, int x, double py, int n, double* u,
-                                                    double* vv, int64_t* front) {
-    const __m256d lane = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0);
-    const __m256d half = _mm256_set1_pd(0.5), four = _mm256_set1_pd(4.0);
-    const __m256d pyv = _mm256_set1_pd(py), near = _mm256_set1_pd(1e-12);
-    __m256d m[3][3];
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) m[r][c] = _mm256_set1_pd(inv.m[r][c]);
-    __m256d column = _mm256_add_pd(_mm256_set1_pd(static_cast<double>(x)), lane);
-    for (int k = 0; k < n; k += 4, column = _mm256_add_pd(column, four)) {
-        const __m256d px = _mm256_add_pd(column, half);
+// The picture coordinates of the pixels of a row of a projective draw, four
+// at a time (py the row's centre). The double operations are those of the
+// one-pixel loop below, in its order and without fused multiply-adds, so the
+// results are the same to the bit.
+struct ProjectedRowAvx2 {
+    __m256d m0[3], m1py[3], m2[3];
+    __attribute__((target("avx2"))) ProjectedRowAvx2(const Mat3& inv, double py) {
+        const __m256d pyv = _mm256_set1_pd(py);
+        for (int r = 0; r < 3; ++r) {
+            m0[r] = _mm256_set1_pd(inv.m[r][0]);
+            m1py[r] = _mm256_mul_pd(_mm256_set1_pd(inv.m[r][1]), pyv);
+            m2[r] = _mm256_set1_pd(inv.m[r][2]);
+        }
+    }
+    // The pixels from column x (relative to the origin): u, v and whether
+    // each lies in front of the eye (sw > 1e-12).
+    __attribute__((target("avx2"))) void Four(int x, __m256d& u, __m256d& v, __m256d& front) const {
+        const __m256d px = _mm256_add_pd(_mm256_add_pd(_mm256_set1_pd(static_cast<double>(x)),
+                                                       _mm256_setr_pd(0.0, 1.0, 2.0, 3.0)),
+                                         _mm256_set1_pd(0.5));
         // Row r of the map: (m[r][0] * px + m[r][1] * py) + m[r][2].
         __m256d s[3];
-        for (int r = 0; r < 3; ++r)
-            s[r] = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m[r][0], px), _mm256_mul_pd(m[r][1], pyv)), m[r][2]);
-        _mm256_storeu_pd(u + k, _mm256_div_pd(s[0], s[2]));
-        _mm256_storeu_pd(vv + k, _mm256_div_pd(s[1], s[2]));
-        const __m256d inFront = _mm256_cmp_pd(s[2], near, _CMP_GT_OQ);
+        for (int r = 0; r < 3; ++r) s[r] = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m0[r], px), m1py[r]), m2[r]);
+        u = _mm256_div_pd(s[0], s[2]);
+        v = _mm256_div_pd(s[1], s[2]);
+        front = _mm256_cmp_pd(s[2], _mm256_set1_pd(1e-12), _CMP_GT_OQ);
+    }
+};
+
+// n pixels of a row from column x: front[k] whether pixel k lies in front of
+// the eye.
+__attribute__((target("avx2"))) void ProjectRowAvx2(const Mat3& inv, int x, double py, int n, double* u,
+                                                    double* vv, int64_t* front) {
+    const ProjectedRowAvx2 map(inv, py);
+    for (int k = 0; k < n; k += 4) {
+        __m256d U, V, inFront;
+        map.Four(x + k, U, V, inFront);
+        _mm256_storeu_pd(u + k, U);
+        _mm256_storeu_pd(vv + k, V);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(front + k), _mm256_castpd_si256(inFront));
     }
 }
@@ -1639,13 +1666,10 @@ __attribute__((target("avx2"))) void ProjectRowAvx2(const Mat3& inv, int x, doub
 // reads them: the top-left texel (ix, iy) and the weights (wx, wy) of each
 // bilinear sample, and whether it is drawn at all (in front of the eye and
 // within a texel of the picture).
-__attribute__((target("avx2"))) inline __m128i ProjectedFourAvx2(const double* u, const double* vv,
-                                                                 const int64_t* front, __m256d highU,
-                                                                 __m256d highV, __m128i& ix, __m128i& iy,
-                                                                 __m128i& wx, __m128i& wy) {
-    const __m256d U = _mm256_loadu_pd(u), V = _mm256_loadu_pd(vv);
+__attribute__((target("avx2"))) inline __m128i ProjectedFourAvx2(__m256d U, __m256d V, __m256d drawn,
+                                                                 __m256d highU, __m256d highV, __m128i& ix,
+                                                                 __m128i& iy, __m128i& wx, __m128i& wy) {
     const __m256d low = _mm256_set1_pd(-1.0), half = _mm256_set1_pd(0.5), scale = _mm256_set1_pd(128.0);
-    __m256d drawn = _mm256_castsi256_pd(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(front)));
     drawn = _mm256_and_pd(drawn, _mm256_and_pd(_mm256_cmp_pd(U, low, _CMP_GT_OQ), _mm256_cmp_pd(V, low, _CMP_GT_OQ)));
     drawn = _mm256_and_pd(drawn,
                           _mm256_and_pd(_mm256_cmp_pd(U, highU, _CMP_LT_OQ), _mm256_cmp_pd(V, highV, _CMP_LT_OQ)));
@@ -1658,6 +1682,15 @@ __attribute__((target("avx2"))) inline __m128i ProjectedFourAvx2(const double* u
     // The low halves of the four 64-bit masks.
     const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
     return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_castpd_si256(drawn), pick));
+}
+
+__attribute__((target("avx2"))) inline __m128i ProjectedFourAvx2(const double* u, const double* vv,
+                                                                 const int64_t* front, __m256d highU,
+                                                                 __m256d highV, __m128i& ix, __m128i& iy,
+                                                                 __m128i& wx, __m128i& wy) {
+    return ProjectedFourAvx2(_mm256_loadu_pd(u), _mm256_loadu_pd(vv),
+                             _mm256_castsi256_pd(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(front))), highU,
+                             highV, ix, iy, wx, wy);
 }
 
 // Bilinear samples of n pixels of a row of a projective draw, eight at a
@@ -1699,43 +1732,97 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
 }
 
 // SampleProjectiveRowAvx2 from a framed picture, the samples blended
-// straight into out (the target row) as SampleRowFramedAvx2 blends them.
+// straight into out (the target row) as SampleRowFramedAvx2 blends them;
+// each group of eight works out its own coordinates with ProjectRowAvx2's
+// operations (x the row's first column relative to the origin, py the
+// row's centre), so an added group over a white target costs neither.
 // Like FinishSamplesAvx2, it reads the weights as 7 bits.
 template <int Mode, bool Bright>
-__attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw& fd, int w, int h,
-                                                                const double* u, const double* vv,
-                                                                const int64_t* front, int n, uint32_t* out) {
+__attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw& fd, int w, int h, const Mat3& inv,
+                                                                int x, double py, int n, uint32_t* out) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256d highU = _mm256_set1_pd(w + 1.0), highV = _mm256_set1_pd(h + 1.0);
+    const ProjectedRowAvx2 map(inv, py);
     // Footprints from texel -1 to the last one touch the picture; the others
     // read only transparent texels.
     const __m256i lowest = _mm256_set1_epi32(-2);
     const __m256i lastX = _mm256_set1_epi32(w), lastY = _mm256_set1_epi32(h);
     const __m256i one = _mm256_set1_epi32(1);
-    for (int i = 0; i < n; i += 8) {
+    // With a reach: the most a sample moves along either axis per pixel of
+    // the row. The map's derivative is largest where its denominator is
+    // smallest, at one end of the row, so the two ends bound it (no bound
+    // when the row reaches the eye's plane).
+    double most = 0;
+    if (fd.reach != nullptr) {
+        double k0[3];
+        for (int r = 0; r < 3; ++r) k0[r] = inv.m[r][1] * py + inv.m[r][2];
+        const double first = inv.m[2][0] * (x + 0.5) + k0[2], last = inv.m[2][0] * (x + n - 0.5) + k0[2];
+        const double low = std::min(first, last);
+        if (low > 1e-6) {
+            const double du = inv.m[0][0] * k0[2] - inv.m[2][0] * k0[0];
+            const double dv = inv.m[1][0] * k0[2] - inv.m[2][0] * k0[1];
+            most = std::max(std::fabs(du), std::fabs(dv)) / (low * low) * (1 + 1e-9) + 1e-12;
+        }
+    }
+    const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
+    bool look = most > 0;
+    for (int i = 0; i < n;) {
+        if (look) {
+            // The footprint of pixel i as the groups work it out; every
+            // footprint less than `dist` from it reads transparent texels
+            // only, and a sample k pixels on moves at most k * most.
+            const double px = static_cast<double>(x + i) + 0.5;
+            const double s2 = inv.m[2][0] * px + inv.m[2][1] * py + inv.m[2][2];
+            int skip = 0;
+            if (s2 > 1e-12) {
+                const double uu = (inv.m[0][0] * px + inv.m[0][1] * py + inv.m[0][2]) / s2;
+                const double vv = (inv.m[1][0] * px + inv.m[1][1] * py + inv.m[1][2]) / s2;
+                const double fx = std::floor(uu - 0.5) + 1, fy = std::floor(vv - 0.5) + 1;
+                if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
+                    const int dist = fd.reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
+                    if (dist >= 2) skip = static_cast<int>(std::min((dist - 1.001) / most, 1e9)) + 1;
+                }
+            }
+            if (skip > 0) {
+                i += skip;
+                if (skip >= 8) continue;
+                if (i >= n) return;
+            }
+            look = false;
+        }
+        __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+        if constexpr (Mode == BLEND_ADD) {
+            const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), live);
+            if (SaturatedAvx2(dv, live)) {
+                i += 8;
+                continue;
+            }
+        }
         __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
-        for (int half = 0; half < 2; ++half)
-            drawn[half] = ProjectedFourAvx2(u + i + 4 * half, vv + i + 4 * half, front + i + 4 * half, highU, highV,
-                                            ix[half], iy[half], wx[half], wy[half]);
-        __m256i live = _mm256_and_si256(_mm256_set_m128i(drawn[1], drawn[0]),
-                                        _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane));
+        for (int half = 0; half < 2; ++half) {
+            __m256d U, V, inFront;
+            map.Four(x + i + 4 * half, U, V, inFront);
+            drawn[half] = ProjectedFourAvx2(U, V, inFront, highU, highV, ix[half], iy[half], wx[half], wy[half]);
+        }
+        live = _mm256_and_si256(live, _mm256_set_m128i(drawn[1], drawn[0]));
+        i += 8;
+        look = most > 0;
         if (_mm256_testz_si256(live, live)) continue;
-        const __m256i x = _mm256_set_m128i(ix[1], ix[0]), y = _mm256_set_m128i(iy[1], iy[0]);
+        const __m256i x8 = _mm256_set_m128i(ix[1], ix[0]), y8 = _mm256_set_m128i(iy[1], iy[0]);
         const __m256i fx = _mm256_set_m128i(wx[1], wx[0]), fy = _mm256_set_m128i(wy[1], wy[0]);
         const __m256i inside =
-            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x, lowest), _mm256_cmpgt_epi32(lastX, x)),
-                             _mm256_and_si256(_mm256_cmpgt_epi32(y, lowest), _mm256_cmpgt_epi32(lastY, y)));
+            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x8, lowest), _mm256_cmpgt_epi32(lastX, x8)),
+                             _mm256_and_si256(_mm256_cmpgt_epi32(y8, lowest), _mm256_cmpgt_epi32(lastY, y8)));
         live = _mm256_and_si256(live, inside);
         if (_mm256_testz_si256(live, live)) continue;
         // 16.16 from the frame's corner, the weights in bits 9-15.
-        const __m256i U = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(x, one), 16), _mm256_slli_epi32(fx, 9));
-        const __m256i V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y, one), 16), _mm256_slli_epi32(fy, 9));
-        FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, out + i, fd.bv);
+        const __m256i U = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(x8, one), 16), _mm256_slli_epi32(fx, 9));
+        const __m256i V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y8, one), 16), _mm256_slli_epi32(fy, 9));
+        look = !FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, out + i - 8, fd.bv) && most > 0;
     }
 }
 
-using ProjectiveFramedBlend = void (*)(const FramedDraw&, int, int, const double*, const double*, const int64_t*,
-                                       int, uint32_t*);
+using ProjectiveFramedBlend = void (*)(const FramedDraw&, int, int, const Mat3&, int, double, int, uint32_t*);
 
 struct ProjectiveFramedPick {
     template <int Mode>
@@ -1784,6 +1871,7 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         framed.stride = v.width + 2;
         framed.frame = f.data();
         framed.zeroBlock = static_cast<uint32_t>(framed.stride * (v.height + 2));
+        framed.reach = FramedReach(*image, f, v.width, v.height);
         PrepareFramedAvx2(framed, bs);
         framedRow = ForBlendMode<ProjectiveFramedPick>(bs);
     }
@@ -1791,12 +1879,12 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     for (int y = y0; y < y1; ++y) {
 #if defined(__x86_64__)
         if (ahead) {
-            ProjectRowAvx2(inv, x0 - ox, y - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
             if (framedRow) {
-                framedRow(framed, v.width, v.height, rowU.data(), rowV.data(), rowFront.data(), w,
+                framedRow(framed, v.width, v.height, inv, x0 - ox, y - oy + 0.5, w,
                           target.pixels.data() + static_cast<size_t>(y) * target.width + x0);
                 continue;
             }
+            ProjectRowAvx2(inv, x0 - ox, y - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
             if (bilinear) {
                 uint32_t* out = row.data();
                 SampleProjectiveRowAvx2(v, alpha ? 0u : 0xFF000000u, rowU.data(), rowV.data(), rowFront.data(),

@@ -68,6 +68,30 @@ std::vector<uint32_t> Shape(int n, int kind, uint32_t seed) {
     return px;
 }
 
+// Four-corner draws of shapes with holes, drawn many times each (so a
+// picture's later draws skip its empty stretches), rows that run from strong
+// to weak perspective, cross the picture's holes and land on white. On a
+// clear target, the colour reaches white before the alpha does.
+void ShapesAddedToWhite(DrawTest& t, bool backdrop) {
+    if (backdrop) Backdrop(t, 28);
+    const int pics[] = {t.Make(Shape(40, 0, 33), 40, 40), t.Make(Shape(33, 1, 34), 33, 33)};
+    const int quads[][8] = {
+        {-30, -20, 140, -5, 120, 95, -15, 110}, {10, 5, 90, 2, 93, 70, 4, 76},
+        {-60, 30, 150, -40, 160, 120, -50, 60}, {40, 0, 41, 1, 95, 79, 0, 70},
+        {2, 2, 94, 10, 60, 60, 30, 62},
+    };
+    int i = 0;
+    for (int round = 0; round < 4; ++round)
+        for (int pic : pics)
+            for (const auto& q : quads) {
+                SetBlendMode(i % 5 == 4 ? BLEND_ALPHA : BLEND_ADD, i % 3 == 0 ? 255 : 90 + 7 * (i % 20));
+                SetDrawBrightness(255, i % 4 == 1 ? 150 : 255, 255);
+                DrawImageWarped(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pic, 1);
+                ++i;
+            }
+    SetDrawBrightness(255, 255, 255);
+}
+
 // Every blend mode at several strengths and brightnesses, with and without
 // the source's transparency, untransformed (the row loops alone).
 void EveryModeAndBrightness(DrawTest& t) {
@@ -308,6 +332,10 @@ std::vector<Scene> Scenes() {
                      }
              SetDrawInterpolation(1);
          }},
+        {"four-corner draws of shapes added until the target is white", false,
+         [](DrawTest& t) { ShapesAddedToWhite(t, true); }},
+        {"four-corner draws of shapes added until a clear target is white", true,
+         [](DrawTest& t) { ShapesAddedToWhite(t, false); }},
         {"alpha and additive rows", false,
          [](DrawTest& t) {
              Backdrop(t, 4);
