@@ -952,6 +952,54 @@ __attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t 
     fd.stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
 }
 
+// The pixels [begin, end) of a row of a projective draw (x its first
+// column relative to the origin, py its centre) outside which no pixel is
+// drawn. While the map's denominator stays positive along the row, each of
+// u > -1, u < w + 1, v > -1 and v < h + 1 holds on one side of a point of
+// the row, where numerator - bound * denominator (linear along the row)
+// changes sign; the span is padded by two pixels on either side for
+// rounding, and left whole when a condition is nearly constant along it.
+void ProjectiveRowSpan(const Mat3& inv, int x, double py, int n, int w, int h, int& begin, int& end) {
+    begin = 0;
+    end = n;
+    double k[3];
+    for (int r = 0; r < 3; ++r) k[r] = inv.m[r][1] * py + inv.m[r][2];
+    const double a2 = inv.m[2][0];
+    double lo = x + 0.5, hi = x + n - 0.5;
+    if (!(std::min(a2 * lo + k[2], a2 * hi + k[2]) > 1e-6)) return;
+    const double reach = std::fabs(lo) + std::fabs(hi);
+    bool none = false;
+    // Where row r's coordinate is above (or below) t.
+    auto bound = [&](int r, double t, bool above) {
+        double alpha = inv.m[r][0] - t * a2, beta = k[r] - t * k[2];
+        if (!above) {
+            alpha = -alpha;
+            beta = -beta;
+        }
+        const double scale = (std::fabs(inv.m[r][0]) + std::fabs(t * a2)) * reach + std::fabs(k[r]) +
+                             std::fabs(t * k[2]);
+        if (std::fabs(alpha) * (hi - lo + 1) <= 1e-9 * scale) {
+            if (alpha * lo + beta < -1e-6 * scale && alpha * hi + beta < -1e-6 * scale) none = true;
+            return;
+        }
+        const double cross = -beta / alpha;
+        if (alpha > 0)
+            lo = std::max(lo, cross);
+        else
+            hi = std::min(hi, cross);
+    };
+    bound(0, -1.0, true);
+    bound(0, w + 1.0, false);
+    bound(1, -1.0, true);
+    bound(1, h + 1.0, false);
+    if (none || !(lo <= hi)) {
+        end = 0;
+        return;
+    }
+    begin = static_cast<int>(std::clamp(std::floor(lo - x - 0.5) - 2, 0.0, static_cast<double>(n)));
+    end = static_cast<int>(std::clamp(std::ceil(hi - x - 0.5) + 3, 0.0, static_cast<double>(n)));
+}
+
 // True when all eight target pixels (the live lanes of them) are white
 // and opaque: adding to such a pixel gives the pixel itself.
 __attribute__((target("avx2"))) inline bool SaturatedAvx2(const __m256i& dv, const __m256i& live) {
@@ -961,8 +1009,9 @@ __attribute__((target("avx2"))) inline bool SaturatedAvx2(const __m256i& dv, con
 
 // Eight bilinear samples of a framed picture from (u, v) (16.16 from the
 // frame's corner), only the `live` lanes when Tail (the rest read the zero
-// block and are not written), blended into out. Returns false when
-// every texel read is 0 (out is then left as it is).
+// block and are not written), blended into out (stored there with
+// kStoreSamples). Returns false when every texel read is 0 (out is then
+// left as it is).
 //
 // Block k of the four holds samples k and k + 4 in its two lanes, each as
 // its texels (x, y), (x, y + 1), (x + 1, y), (x + 1, y + 1). One byte
@@ -976,7 +1025,9 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
                                                                           const BlendVectors& bv) {
     const __m256i zero = _mm256_setzero_si256();
     int* dp = reinterpret_cast<int*>(out);
-    const __m256i dv = Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
+    __m256i dv = zero;
+    if constexpr (Mode != kStoreSamples)
+        dv = Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
     // Adding to a white target gives the target.
     if constexpr (Mode == BLEND_ADD) {
         if (SaturatedAvx2(dv, Tail ? live : _mm256_set1_epi32(-1))) return true;
@@ -1012,6 +1063,13 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     // order of unpacklo / unpackhi of the packed samples.
     const __m256i sLo = _mm256_packs_epi32(b0, b1), sHi = _mm256_packs_epi32(b2, b3);
     const __m256i sv = _mm256_packus_epi16(sLo, sHi);
+    if constexpr (Mode == kStoreSamples) {
+        if constexpr (Tail)
+            _mm256_maskstore_epi32(dp, live, sv);
+        else
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), sv);
+        return true;
+    }
     const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
     __m256i r;
     if constexpr (Mode == BLEND_ADD || Mode == BLEND_ALPHA || Mode == BLEND_NONE) {
@@ -1766,7 +1824,10 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
     }
     const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
     bool look = most > 0;
-    for (int i = 0; i < n;) {
+    int begin, end;
+    ProjectiveRowSpan(inv, x, py, n, w, h, begin, end);
+    n = end;
+    for (int i = begin; i < n;) {
         if (look) {
             // The footprint of pixel i as the groups work it out; every
             // footprint less than `dist` from it reads transparent texels
@@ -1832,6 +1893,52 @@ struct ProjectiveFramedPick {
 };
 #endif
 
+#if defined(__x86_64__)
+// A projective draw from the framed copy of a transparent picture.
+FramedDraw ProjectiveFramed(Image& image, const PixelView& v, const BlendSetup& bs) {
+    FramedDraw framed;
+    const std::vector<uint64_t>& f = FramedPairs(image);
+    framed.stride = v.width + 2;
+    framed.frame = f.data();
+    framed.zeroBlock = static_cast<uint32_t>(framed.stride * (v.height + 2));
+    framed.reach = FramedReach(image, f, v.width, v.height);
+    PrepareFramedAvx2(framed, bs);
+    return framed;
+}
+
+// The samples of the last projective draw, for repeats of it: the same
+// picture, map, rectangle and sampling with no pixels changed anywhere since
+// (pixelStamp as it was after the draw). The first draw keeps nothing, the
+// first repeat works the samples out, keeps them and blends them, and later
+// repeats only blend them, in their own modes and brightness.
+struct ProjectiveRepeat {
+    const Image* image = nullptr;
+    PixelView view{};
+    Mat3 inv{};
+    int rect[6] = {};
+    uint32_t texelOr = 0;
+    uint64_t stamp = 0;
+    bool kept = false;
+    std::vector<uint32_t> samples;
+    std::vector<int> first, last;  // per row: the samples [first, last) trimmed of 0s
+
+    bool Holds(const Image* im, const PixelView& v, const Mat3& m, const int (&r)[6], uint32_t t) const {
+        return image == im && view.data == v.data && view.width == v.width && view.height == v.height &&
+               view.stride == v.stride && std::memcmp(&inv, &m, sizeof m) == 0 &&
+               std::memcmp(rect, r, sizeof rect) == 0 && texelOr == t &&
+               stamp == pixelStamp.load(std::memory_order_relaxed);
+    }
+    void Hold(const Image* im, const PixelView& v, const Mat3& m, const int (&r)[6], uint32_t t) {
+        image = im;
+        view = v;
+        inv = m;
+        std::memcpy(rect, r, sizeof rect);
+        texelOr = t;
+        kept = false;
+    }
+};
+#endif
+
 // Projective sampling of our own for four-corner draws that are not
 // parallelograms.
 void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
@@ -1862,17 +1969,58 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         rowFront.resize(room);
     }
 #if defined(__x86_64__)
+    static ProjectiveRepeat repeat;
+    const Image* owner = image == nullptr ? nullptr : image->parent ? image->parent.get() : image;
+    const Image* targetOwner = target.parent ? target.parent.get() : &target;
+    const bool repeatable = ahead && bilinear && image != nullptr && owner != targetOwner;
+    const int rect[6] = {x0, y0, x1, y1, ox, oy};
+    const uint32_t texelOr = alpha ? 0u : 0xFF000000u;
+    if (repeatable && repeat.Holds(image, v, inv, rect, texelOr)) {
+        const int rows = y1 - y0;
+        if (!repeat.kept) {
+            repeat.samples.resize(static_cast<size_t>(w) * rows + 8);
+            repeat.first.resize(rows);
+            repeat.last.resize(rows);
+            // Transparent pictures from the framed copy.
+            FramedDraw framed;
+            if (alpha) framed = ProjectiveFramed(*image, v, bs);
+            std::fill(repeat.samples.begin(), repeat.samples.end(), 0u);
+            for (int r = 0; r < rows; ++r) {
+                uint32_t* out = repeat.samples.data() + static_cast<size_t>(r) * w;
+                if (alpha) {
+                    SampleProjectiveFramedAvx2<kStoreSamples, false>(framed, v.width, v.height, inv, x0 - ox,
+                                                                    y0 + r - oy + 0.5, w, out);
+                } else {
+                    ProjectRowAvx2(inv, x0 - ox, y0 + r - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
+                    SampleProjectiveRowAvx2(v, texelOr, rowU.data(), rowV.data(), rowFront.data(), w, out);
+                }
+                int ks = 0, ke = w;
+                while (ks < ke && out[ks] == 0) ++ks;
+                while (ke > ks && out[ke - 1] == 0) --ke;
+                repeat.first[r] = ks;
+                repeat.last[r] = ke;
+            }
+            repeat.kept = true;
+        }
+        for (int r = 0; r < rows; ++r) {
+            const int ks = repeat.first[r];
+            BlendRow(target.pixels.data() + static_cast<size_t>(y0 + r) * target.width + x0 + ks,
+                     repeat.samples.data() + static_cast<size_t>(r) * w + ks, repeat.last[r] - ks, bs);
+        }
+        TouchImage(target);
+        repeat.stamp = pixelStamp.load(std::memory_order_relaxed);
+        return;
+    }
+    if (repeatable)
+        repeat.Hold(image, v, inv, rect, texelOr);
+    else
+        repeat.image = nullptr;
     // Transparent bilinear draws sample the framed copy, blending straight
     // into the target.
     FramedDraw framed;
     ProjectiveFramedBlend framedRow = nullptr;
     if (ahead && bilinear && alpha && image != nullptr) {
-        const std::vector<uint64_t>& f = FramedPairs(*image);
-        framed.stride = v.width + 2;
-        framed.frame = f.data();
-        framed.zeroBlock = static_cast<uint32_t>(framed.stride * (v.height + 2));
-        framed.reach = FramedReach(*image, f, v.width, v.height);
-        PrepareFramedAvx2(framed, bs);
+        framed = ProjectiveFramed(*image, v, bs);
         framedRow = ForBlendMode<ProjectiveFramedPick>(bs);
     }
 #endif
@@ -1956,6 +2104,9 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
                  bs);
     }
     TouchImage(target);
+#if defined(__x86_64__)
+    if (repeatable) repeat.stamp = pixelStamp.load(std::memory_order_relaxed);
+#endif
 }
 
 // Draws the picture under a forward map from picture coordinates (pixel

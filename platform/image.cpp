@@ -213,6 +213,7 @@ void ForgetImage(int handle) {
     auto& table = Table();
     if (handle <= 0 || handle > static_cast<int>(table.size())) return;
     table[handle - 1].reset();
+    NextPixelStamp();
 }
 
 Image& BackBuffer() {
@@ -233,6 +234,7 @@ Image& DrawTarget() {
 }
 
 void TouchImage(Image& image) {
+    NextPixelStamp();
     ++image.writes;
     if (image.parent) ++image.parent->writes;
 }

@@ -2,6 +2,7 @@
 // game code): the image table, the draw state and the run state.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,8 +12,16 @@
 
 namespace plat {
 
+// Moved on by every picture made and every write through the platform: a
+// cache of a draw's work that holds only while no pixels anywhere changed
+// compares it.
+inline std::atomic<uint64_t> pixelStamp{0};
+inline uint64_t NextPixelStamp() { return pixelStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
+
 // One 32-bit picture: premultiplied 0xAARRGGBB pixels, row-major, stride = w.
 struct Image {
+    // The stamp of the picture's making.
+    uint64_t made = NextPixelStamp();
     int width = 0;
     int height = 0;
     bool hasAlpha = true;
