@@ -1009,9 +1009,9 @@ __attribute__((target("avx2"))) inline bool SaturatedAvx2(const __m256i& dv, con
 
 // Eight bilinear samples of a framed picture from (u, v) (16.16 from the
 // frame's corner), only the `live` lanes when Tail (the rest read the zero
-// block and are not written), blended into out (stored there with
-// kStoreSamples). Returns false when every texel read is 0 (out is then
-// left as it is).
+// block and are not written), blended into out and, with `keep`, stored
+// there too (where samples are not all 0). Returns false when every texel
+// read is 0 (out is then left as it is).
 //
 // Block k of the four holds samples k and k + 4 in its two lanes, each as
 // its texels (x, y), (x, y + 1), (x + 1, y), (x + 1, y + 1). One byte
@@ -1022,15 +1022,14 @@ template <int Mode, bool Bright, bool Tail>
 __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
                                                                           const FramedConstants& k, __m256i u,
                                                                           __m256i v, __m256i live, uint32_t* out,
-                                                                          const BlendVectors& bv) {
+                                                                          const BlendVectors& bv,
+                                                                          uint32_t* keep = nullptr) {
     const __m256i zero = _mm256_setzero_si256();
     int* dp = reinterpret_cast<int*>(out);
-    __m256i dv = zero;
-    if constexpr (Mode != kStoreSamples)
-        dv = Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
+    const __m256i dv = Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
     // Adding to a white target gives the target.
     if constexpr (Mode == BLEND_ADD) {
-        if (SaturatedAvx2(dv, Tail ? live : _mm256_set1_epi32(-1))) return true;
+        if (keep == nullptr && SaturatedAvx2(dv, Tail ? live : _mm256_set1_epi32(-1))) return true;
     }
     // x in the low and y in the high half of each lane: the block index.
     const __m256i pos = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
@@ -1063,12 +1062,11 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     // order of unpacklo / unpackhi of the packed samples.
     const __m256i sLo = _mm256_packs_epi32(b0, b1), sHi = _mm256_packs_epi32(b2, b3);
     const __m256i sv = _mm256_packus_epi16(sLo, sHi);
-    if constexpr (Mode == kStoreSamples) {
+    if (keep != nullptr) {
         if constexpr (Tail)
-            _mm256_maskstore_epi32(dp, live, sv);
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(keep), live, sv);
         else
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), sv);
-        return true;
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(keep), sv);
     }
     const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
     __m256i r;
@@ -1797,7 +1795,8 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
 // Like FinishSamplesAvx2, it reads the weights as 7 bits.
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw& fd, int w, int h, const Mat3& inv,
-                                                                int x, double py, int n, uint32_t* out) {
+                                                                int x, double py, int n, uint32_t* out,
+                                                                uint32_t* keep) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256d highU = _mm256_set1_pd(w + 1.0), highV = _mm256_set1_pd(h + 1.0);
     const ProjectedRowAvx2 map(inv, py);
@@ -1852,7 +1851,7 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
             look = false;
         }
         __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
-        if constexpr (Mode == BLEND_ADD) {
+        if (Mode == BLEND_ADD && keep == nullptr) {
             const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), live);
             if (SaturatedAvx2(dv, live)) {
                 i += 8;
@@ -1879,11 +1878,14 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
         // 16.16 from the frame's corner, the weights in bits 9-15.
         const __m256i U = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(x8, one), 16), _mm256_slli_epi32(fx, 9));
         const __m256i V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y8, one), 16), _mm256_slli_epi32(fy, 9));
-        look = !FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, out + i - 8, fd.bv) && most > 0;
+        look = !FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, out + i - 8, fd.bv,
+                                                    keep == nullptr ? nullptr : keep + i - 8) &&
+               most > 0;
     }
 }
 
-using ProjectiveFramedBlend = void (*)(const FramedDraw&, int, int, const Mat3&, int, double, int, uint32_t*);
+using ProjectiveFramedBlend = void (*)(const FramedDraw&, int, int, const Mat3&, int, double, int, uint32_t*,
+                                       uint32_t*);
 
 struct ProjectiveFramedPick {
     template <int Mode>
@@ -1908,9 +1910,10 @@ FramedDraw ProjectiveFramed(Image& image, const PixelView& v, const BlendSetup& 
 
 // The samples of the last projective draw, for repeats of it: the same
 // picture, map, rectangle and sampling with no pixels changed anywhere since
-// (pixelStamp as it was after the draw). The first draw keeps nothing, the
-// first repeat works the samples out, keeps them and blends them, and later
-// repeats only blend them, in their own modes and brightness.
+// (pixelStamp as it was after the draw). A draw keeps its samples as it
+// blends them when it can at little cost (see ComposeProjective), else its
+// first repeat does; later repeats only blend them, in their own modes and
+// brightness.
 struct ProjectiveRepeat {
     const Image* image = nullptr;
     PixelView view{};
@@ -1919,8 +1922,7 @@ struct ProjectiveRepeat {
     uint32_t texelOr = 0;
     uint64_t stamp = 0;
     bool kept = false;
-    std::vector<uint32_t> samples;
-    std::vector<int> first, last;  // per row: the samples [first, last) trimmed of 0s
+    std::vector<uint32_t> samples;  // row by row, the rectangle's width apart
 
     bool Holds(const Image* im, const PixelView& v, const Mat3& m, const int (&r)[6], uint32_t t) const {
         return image == im && view.data == v.data && view.width == v.width && view.height == v.height &&
@@ -1975,46 +1977,29 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     const bool repeatable = ahead && bilinear && image != nullptr && owner != targetOwner;
     const int rect[6] = {x0, y0, x1, y1, ox, oy};
     const uint32_t texelOr = alpha ? 0u : 0xFF000000u;
-    if (repeatable && repeat.Holds(image, v, inv, rect, texelOr)) {
-        const int rows = y1 - y0;
-        if (!repeat.kept) {
-            repeat.samples.resize(static_cast<size_t>(w) * rows + 8);
-            repeat.first.resize(rows);
-            repeat.last.resize(rows);
-            // Transparent pictures from the framed copy.
-            FramedDraw framed;
-            if (alpha) framed = ProjectiveFramed(*image, v, bs);
-            std::fill(repeat.samples.begin(), repeat.samples.end(), 0u);
-            for (int r = 0; r < rows; ++r) {
-                uint32_t* out = repeat.samples.data() + static_cast<size_t>(r) * w;
-                if (alpha) {
-                    SampleProjectiveFramedAvx2<kStoreSamples, false>(framed, v.width, v.height, inv, x0 - ox,
-                                                                    y0 + r - oy + 0.5, w, out);
-                } else {
-                    ProjectRowAvx2(inv, x0 - ox, y0 + r - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
-                    SampleProjectiveRowAvx2(v, texelOr, rowU.data(), rowV.data(), rowFront.data(), w, out);
-                }
-                int ks = 0, ke = w;
-                while (ks < ke && out[ks] == 0) ++ks;
-                while (ke > ks && out[ke - 1] == 0) --ke;
-                repeat.first[r] = ks;
-                repeat.last[r] = ke;
-            }
-            repeat.kept = true;
-        }
-        for (int r = 0; r < rows; ++r) {
-            const int ks = repeat.first[r];
-            BlendRow(target.pixels.data() + static_cast<size_t>(y0 + r) * target.width + x0 + ks,
-                     repeat.samples.data() + static_cast<size_t>(r) * w + ks, repeat.last[r] - ks, bs);
-        }
+    const bool again = repeatable && repeat.Holds(image, v, inv, rect, texelOr);
+    const int rows = y1 - y0;
+    auto blendKept = [&] {
+        for (int r = 0; r < rows; ++r)
+            BlendRow(target.pixels.data() + static_cast<size_t>(y0 + r) * target.width + x0,
+                     repeat.samples.data() + static_cast<size_t>(r) * w, w, bs);
+    };
+    auto done = [&] {
         TouchImage(target);
         repeat.stamp = pixelStamp.load(std::memory_order_relaxed);
+        repeat.kept = true;
+    };
+    if (again && repeat.kept) {
+        blendKept();
+        done();
         return;
     }
-    if (repeatable)
-        repeat.Hold(image, v, inv, rect, texelOr);
-    else
-        repeat.image = nullptr;
+    if (!again) {
+        if (repeatable)
+            repeat.Hold(image, v, inv, rect, texelOr);
+        else
+            repeat.image = nullptr;
+    }
     // Transparent bilinear draws sample the framed copy, blending straight
     // into the target.
     FramedDraw framed;
@@ -2023,13 +2008,28 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         framed = ProjectiveFramed(*image, v, bs);
         framedRow = ForBlendMode<ProjectiveFramedPick>(bs);
     }
+    // The samples are kept by a first repeat, and by every framed draw but
+    // an added one (which skips its samples over a white target).
+    const bool keeping = repeatable && (again || (framedRow != nullptr && bs.mode != BLEND_ADD));
+    if (keeping) repeat.samples.assign(static_cast<size_t>(w) * rows + 8, 0u);
+    if (again && framedRow == nullptr) {
+        for (int r = 0; r < rows; ++r) {
+            ProjectRowAvx2(inv, x0 - ox, y0 + r - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
+            SampleProjectiveRowAvx2(v, texelOr, rowU.data(), rowV.data(), rowFront.data(), w,
+                                    repeat.samples.data() + static_cast<size_t>(r) * w);
+        }
+        blendKept();
+        done();
+        return;
+    }
 #endif
     for (int y = y0; y < y1; ++y) {
 #if defined(__x86_64__)
         if (ahead) {
             if (framedRow) {
                 framedRow(framed, v.width, v.height, inv, x0 - ox, y - oy + 0.5, w,
-                          target.pixels.data() + static_cast<size_t>(y) * target.width + x0);
+                          target.pixels.data() + static_cast<size_t>(y) * target.width + x0,
+                          keeping ? repeat.samples.data() + static_cast<size_t>(y - y0) * w : nullptr);
                 continue;
             }
             ProjectRowAvx2(inv, x0 - ox, y - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
@@ -2103,10 +2103,15 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, row.data(), w,
                  bs);
     }
-    TouchImage(target);
 #if defined(__x86_64__)
-    if (repeatable) repeat.stamp = pixelStamp.load(std::memory_order_relaxed);
+    if (repeatable) {
+        TouchImage(target);
+        repeat.stamp = pixelStamp.load(std::memory_order_relaxed);
+        repeat.kept = keeping;
+        return;
+    }
 #endif
+    TouchImage(target);
 }
 
 // Draws the picture under a forward map from picture coordinates (pixel
