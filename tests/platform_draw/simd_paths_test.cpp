@@ -368,6 +368,11 @@ std::vector<Scene> Scenes() {
              // Without its transparency, then with it again.
              draw(BLEND_ALPHA, 100, 255, 255, 255, 0);
              draw(BLEND_ADD, 60, 255, 255, 255, 0);
+             // Added over white, then blended over it.
+             SetBlendMode(BLEND_NONE, 255);
+             DrawBox(0, 0, 96, 50, MakeColour(255, 255, 255), 1);
+             draw(BLEND_ADD, 255, 255, 255, 255, 1);
+             draw(BLEND_ADD, 200, 255, 255, 255, 1);
              draw(BLEND_ALPHA, 220, 255, 255, 255, 1);
              SetDrawBrightness(255, 255, 255);
          }},
