@@ -2022,16 +2022,21 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         done();
         return;
     }
-#endif
-    for (int y = y0; y < y1; ++y) {
-#if defined(__x86_64__)
-        if (ahead) {
-            if (framedRow) {
+    if (framedRow) {
+        // Rows in bands: each reads the framed copy and writes its own row
+        // of the target and of the kept samples.
+        ForBands(rows, std::max(16, 65536 / std::max(1, w)), [&](int first, int last) {
+            for (int y = y0 + first; y < y0 + last; ++y)
                 framedRow(framed, v.width, v.height, inv, x0 - ox, y - oy + 0.5, w,
                           target.pixels.data() + static_cast<size_t>(y) * target.width + x0,
                           keeping ? repeat.samples.data() + static_cast<size_t>(y - y0) * w : nullptr);
-                continue;
-            }
+        });
+    }
+#endif
+    for (int y = y0; y < y1; ++y) {
+#if defined(__x86_64__)
+        if (framedRow) break;
+        if (ahead) {
             ProjectRowAvx2(inv, x0 - ox, y - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
             if (bilinear) {
                 uint32_t* out = row.data();

@@ -576,6 +576,17 @@ TEST_F(DrawTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
         SetBlendMode(BLEND_NONE, 0);
         SetDrawInterpolation(0);
         DrawImageRotated(W / 2, H / 3, 1.2, 0.3, shape, 1);
+        SetDrawInterpolation(1);
+        // Four-corner draws that are not parallelograms, added over white,
+        // then repeated in other modes.
+        SetBlendMode(BLEND_ADD, 255);
+        for (int k = 0; k < 3; ++k) DrawImageWarped(-40, -30, W + 60, 10, W - 20, H + 50, 30, H - 20, shape, 1);
+        SetBlendMode(BLEND_ALPHA, 170);
+        DrawImageWarped(-40, -30, W + 60, 10, W - 20, H + 50, 30, H - 20, shape, 1);
+        SetBlendMode(BLEND_MULTIPLY_ALPHA, 200);
+        DrawImageWarped(-40, -30, W + 60, 10, W - 20, H + 50, 30, H - 20, shape, 1);
+        SetBlendMode(BLEND_ALPHA, 140);
+        DrawImageWarped(10, 40, W - 100, -20, W + 30, H - 60, -50, H + 10, shape, 1);
         // The filters of the screen effect, in place and into other pictures.
         FilterImage(target, target, FILTER_LEVEL, 32, 255, 100, 0, 255);
         int full = Offscreen(W, H, 0);
