@@ -952,21 +952,33 @@ __attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t 
     fd.stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
 }
 
-// The pixels [begin, end) of a row of a projective draw (x its first
-// column relative to the origin, py its centre) outside which no pixel is
-// drawn. While the map's denominator stays positive along the row, each of
-// u > -1, u < w + 1, v > -1 and v < h + 1 holds on one side of a point of
-// the row, where numerator - bound * denominator (linear along the row)
-// changes sign; the span is padded by two pixels on either side for
-// rounding, and left whole when a condition is nearly constant along it.
-void ProjectiveRowSpan(const Mat3& inv, int x, double py, int n, int w, int h, int& begin, int& end) {
-    begin = 0;
-    end = n;
+// What bounds a row of a projective draw (x its first column relative to
+// the origin, py its centre, n pixels, the picture w x h):
+// - [begin, end), the pixels outside which none is drawn. While the map's
+//   denominator stays positive along the row, each of u > -1, u < w + 1,
+//   v > -1 and v < h + 1 holds on one side of a point of the row, where
+//   numerator - bound * denominator (linear along the row) changes sign; the
+//   span is padded by two pixels on either side for rounding, and left whole
+//   when a condition is nearly constant along it.
+// - most, the most a sample moves along either axis per pixel (0: no
+//   bound). The map's derivative is largest where its denominator is
+//   smallest, at one end of the row, so the two ends bound it.
+struct ProjectiveRowBounds {
+    int begin = 0, end = 0;
+    double most = 0;
+};
+
+ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n, int w, int h) {
+    ProjectiveRowBounds b;
+    b.end = n;
     double k[3];
     for (int r = 0; r < 3; ++r) k[r] = inv.m[r][1] * py + inv.m[r][2];
     const double a2 = inv.m[2][0];
     double lo = x + 0.5, hi = x + n - 0.5;
-    if (!(std::min(a2 * lo + k[2], a2 * hi + k[2]) > 1e-6)) return;
+    const double low = std::min(a2 * lo + k[2], a2 * hi + k[2]);
+    if (!(low > 1e-6)) return b;
+    const double du = inv.m[0][0] * k[2] - a2 * k[0], dv = inv.m[1][0] * k[2] - a2 * k[1];
+    b.most = std::max(std::fabs(du), std::fabs(dv)) / (low * low) * (1 + 1e-9) + 1e-12;
     const double reach = std::fabs(lo) + std::fabs(hi);
     bool none = false;
     // Where row r's coordinate is above (or below) t.
@@ -993,11 +1005,12 @@ void ProjectiveRowSpan(const Mat3& inv, int x, double py, int n, int w, int h, i
     bound(1, -1.0, true);
     bound(1, h + 1.0, false);
     if (none || !(lo <= hi)) {
-        end = 0;
-        return;
+        b.end = 0;
+        return b;
     }
-    begin = static_cast<int>(std::clamp(std::floor(lo - x - 0.5) - 2, 0.0, static_cast<double>(n)));
-    end = static_cast<int>(std::clamp(std::ceil(hi - x - 0.5) + 3, 0.0, static_cast<double>(n)));
+    b.begin = static_cast<int>(std::clamp(std::floor(lo - x - 0.5) - 2, 0.0, static_cast<double>(n)));
+    b.end = static_cast<int>(std::clamp(std::ceil(hi - x - 0.5) + 3, 0.0, static_cast<double>(n)));
+    return b;
 }
 
 // True when all eight target pixels (the live lanes of them) are white
@@ -1026,9 +1039,13 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
                                                                           uint32_t* keep = nullptr) {
     const __m256i zero = _mm256_setzero_si256();
     int* dp = reinterpret_cast<int*>(out);
-    const __m256i dv = Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
+    auto loadTarget = [&] {
+        return Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
+    };
+    __m256i dv = zero;
     // Adding to a white target gives the target.
     if constexpr (Mode == BLEND_ADD) {
+        dv = loadTarget();
         if (keep == nullptr && SaturatedAvx2(dv, Tail ? live : _mm256_set1_epi32(-1))) return true;
     }
     // x in the low and y in the high half of each lane: the block index.
@@ -1069,6 +1086,7 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(keep), sv);
     }
     const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
+    if constexpr (Mode != BLEND_ADD) dv = loadTarget();
     __m256i r;
     if constexpr (Mode == BLEND_ADD || Mode == BLEND_ALPHA || Mode == BLEND_NONE) {
         // BlendLanesAvx2's arithmetic for these modes, with MulDiv255Avx2;
@@ -1805,28 +1823,13 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
     const __m256i lowest = _mm256_set1_epi32(-2);
     const __m256i lastX = _mm256_set1_epi32(w), lastY = _mm256_set1_epi32(h);
     const __m256i one = _mm256_set1_epi32(1);
-    // With a reach: the most a sample moves along either axis per pixel of
-    // the row. The map's derivative is largest where its denominator is
-    // smallest, at one end of the row, so the two ends bound it (no bound
-    // when the row reaches the eye's plane).
-    double most = 0;
-    if (fd.reach != nullptr) {
-        double k0[3];
-        for (int r = 0; r < 3; ++r) k0[r] = inv.m[r][1] * py + inv.m[r][2];
-        const double first = inv.m[2][0] * (x + 0.5) + k0[2], last = inv.m[2][0] * (x + n - 0.5) + k0[2];
-        const double low = std::min(first, last);
-        if (low > 1e-6) {
-            const double du = inv.m[0][0] * k0[2] - inv.m[2][0] * k0[0];
-            const double dv = inv.m[1][0] * k0[2] - inv.m[2][0] * k0[1];
-            most = std::max(std::fabs(du), std::fabs(dv)) / (low * low) * (1 + 1e-9) + 1e-12;
-        }
-    }
+    const ProjectiveRowBounds bounds = BoundProjectiveRow(inv, x, py, n, w, h);
+    // Empty stretches are skipped with a reach and a bound on the steps.
+    const double most = fd.reach != nullptr ? bounds.most : 0.0;
     const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
     bool look = most > 0;
-    int begin, end;
-    ProjectiveRowSpan(inv, x, py, n, w, h, begin, end);
-    n = end;
-    for (int i = begin; i < n;) {
+    n = bounds.end;
+    for (int i = bounds.begin; i < n;) {
         if (look) {
             // The footprint of pixel i as the groups work it out; every
             // footprint less than `dist` from it reads transparent texels
@@ -2108,15 +2111,13 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, row.data(), w,
                  bs);
     }
+    TouchImage(target);
 #if defined(__x86_64__)
     if (repeatable) {
-        TouchImage(target);
         repeat.stamp = pixelStamp.load(std::memory_order_relaxed);
         repeat.kept = keeping;
-        return;
     }
 #endif
-    TouchImage(target);
 }
 
 // Draws the picture under a forward map from picture coordinates (pixel

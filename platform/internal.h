@@ -20,7 +20,8 @@ inline uint64_t NextPixelStamp() { return pixelStamp.fetch_add(1, std::memory_or
 
 // One 32-bit picture: premultiplied 0xAARRGGBB pixels, row-major, stride = w.
 struct Image {
-    // The stamp of the picture's making.
+    // Making a picture, in any way, moves pixelStamp on (the value itself
+    // is not read).
     uint64_t made = NextPixelStamp();
     int width = 0;
     int height = 0;
