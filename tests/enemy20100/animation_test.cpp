@@ -37,8 +37,6 @@ const Timing kTimings[] = {
 const std::set<int> kDrawsOnlyFlashes = {20120, 20123, 20126, 20128, 20129, 20135, 20142, 20145};
 // The blood drinking darkens the screen and draws nothing else.
 const std::set<int> kDrawsOnlyTheDarkening = {20136};
-// Bodies of sets not drawn yet: their timing, darkening box and assets.
-const std::set<int> kBorrowsAnUnbuiltBody = {};
 
 class Enemy20100Animation : public ::testing::Test {
 protected:
@@ -101,7 +99,7 @@ TEST_F(Enemy20100Animation, EveryBodyDrawsItsPicturesBeforeItsEnd) {
         if (kDrawsOnlyFlashes.count(t.id) != 0) {
             EXPECT_EQ(drawn, 0);
             EXPECT_GT(flashes, 0);
-        } else if (kDrawsOnlyTheDarkening.count(t.id) != 0 || kBorrowsAnUnbuiltBody.count(t.id) != 0) {
+        } else if (kDrawsOnlyTheDarkening.count(t.id) != 0) {
             EXPECT_EQ(drawn, 0);
         } else {
             EXPECT_GT(drawn, 0);
