@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/system.h"
+#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "tests/spells/spell_harness.h"
 #include "tests/support/draw_calls.h"
@@ -234,6 +235,32 @@ TEST_F(Enemy20100Animation, TheGuardingLightNarrowsItsBeam) {
     EXPECT_EQ(s->animScratch[99999], 1818);
     s->Animate(2);
     EXPECT_EQ(s->animScratch[99999], 1652);
+}
+
+// The blue shining light's glow is drawn at 0.8 times the frame, so it grows
+// over the screen (20227 runs the same body).
+TEST_F(Enemy20100Animation, TheBlueGlowGrowsWithTheFrame) {
+    for (int id : {20139, 20227}) {
+        SCOPED_TRACE(id);
+        CSpell* s = h.Build(id, 13, 0);
+        StartDrawRecord();
+        for (int f = 0; f <= 10; f++) {
+            s->Animate(f);
+            NextDrawRecordFrame();
+        }
+        StopDrawRecord();
+        auto width = [&](int frame) {
+            DrawQuery q;
+            q.handle = s->imageHandles[1];
+            q.frame = frame;
+            const std::vector<::DrawCall> calls = FindDrawCalls(q);
+            return calls.empty() ? -1 : calls.front().x2 - calls.front().x1;
+        };
+        const int one = width(2) / 2;
+        ASSERT_GT(one, 0);
+        EXPECT_NEAR(width(10), 10 * one, 10);
+        EXPECT_NEAR(width(5), 5 * one, 5);
+    }
 }
 
 // The banishment gives the caster its second picture on frame 60.

@@ -143,6 +143,26 @@ TEST_F(Enemy20300Animation, EveryBodyLoadsItsFilesAndDrawsBeforeItsEnd) {
     }
 }
 
+// The terrifying blow loads the nine pictures of its own list and the
+// gathering body draws seven of them: the third and fourth stay undrawn.
+TEST_F(Enemy20300Animation, TheTerrifyingBlowLoadsNineAndDrawsSeven) {
+    CSpell* s = h.Build(20367, 13, 0);
+    test_support::DrawCallRecord record;
+    std::set<int> drawn;
+    for (int f = 0; f < 70; f++) {
+        s->Animate(f);
+        for (const test_support::DrawCall& c : record.Calls())
+            if (c.kind == test_support::DrawCall::PICTURE) drawn.insert(c.handle);
+        record.Clear();
+        if (f == 1) {
+            for (int k = 0; k < 9; k++) EXPECT_GT(s->imageHandles[k], 0) << "picture " << k;
+            EXPECT_EQ(s->imageHandles[9], 0);
+        }
+        if (f != 69) continue;
+        for (int k = 0; k < 9; k++) EXPECT_EQ(drawn.count(s->imageHandles[k]), k == 2 || k == 3 ? 0u : 1u) << k;
+    }
+}
+
 // The shake curves the bodies of the set write, by frame (the negative
 // stretches of the spiral and the great tree are written as they are, and
 // still shake the screen a little; a body without a curve leaves the
