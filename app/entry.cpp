@@ -210,6 +210,7 @@ int RunGame(const StartPlan& plan) {
             status = 2;
         } else {
             while (RunFrame(g)) session.AfterFrame(g);
+            session.ReportCast();
             if (!session.WriteState(g, error)) {
                 std::fprintf(stderr, "%s\n", error.c_str());
                 status = 1;

@@ -1,5 +1,6 @@
 // Setting up a scene started from the command line, and the planned first
 // action of a battle start.
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -350,8 +351,40 @@ void StartSession::TakeFirstCommand(GameObjects& g) {
     b.commandCursor = 0;
 }
 
+// The caster acts first: once the intro is over (it may have filled other
+// gauges), its gauge is above every other one.
+void StartSession::GiveCasterTheFirstTurn(GameObjects& g) {
+    CBattle& b = *g.battle;
+    if (casterReady_ || g.system->scene != SCENE_BATTLE || b.state != BATTLE_TURN_FLOW) return;
+    casterReady_ = true;
+    int highest = GAUGE_READY;
+    for (int s = 0; s < BATTLE_SLOT_COUNT; ++s)
+        if (s != castSlot_ && b.units[s] != nullptr && b.actionGauge[s] >= highest) highest = b.actionGauge[s] + 1;
+    b.actionGauge[castSlot_] = highest;
+}
+
+void StartSession::WatchCast(GameObjects& g) {
+    const CBattle& b = *g.battle;
+    const bool playing = g.system->scene == SCENE_BATTLE && b.state == BATTLE_ACTION_PLAY;
+    if (!castPlayed_) {
+        castPlayed_ = playing && b.currentSpell != nullptr && b.currentSpell->id == plan_.cast && b.actorSlot == castSlot_;
+    } else if (!castEnded_ && !playing) {
+        castEnded_ = true;
+    }
+}
+
+void StartSession::ReportCast() const {
+    if (plan_.cast < 0) return;
+    std::fprintf(stderr, "--cast %d: %s\n", plan_.cast,
+                 !castPlayed_ ? "not cast" : castEnded_ ? "cast, and its play ended" : "cast, still playing at the end of the run");
+}
+
 void StartSession::AfterFrame(GameObjects& g) {
-    if (castPending_) TakeFirstCommand(g);
+    if (castPending_) {
+        GiveCasterTheFirstTurn(g);
+        TakeFirstCommand(g);
+    }
+    if (plan_.cast >= 0 && !castPending_) WatchCast(g);
     const char* result = BattleResultName(g.battle->state);
     if (result[0] != '\0') battleResult_ = result;
 }

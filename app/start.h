@@ -72,8 +72,10 @@ public:
     // a floor or cell cannot be used; the run must then end.
     bool Begin(GameObjects& g, std::string& error);
 
-    // After every frame: gives the first member its planned action when its
-    // first command comes, and notes the result of a battle that ended.
+    // After every frame: fills the caster's gauge as the battle's intro ends
+    // so that it acts first, gives it its planned action when its first
+    // command comes, watches that action play, and notes the result of a
+    // battle that ended.
     void AfterFrame(GameObjects& g);
 
     // The summary as JSON text, and written to the plan's file (false with a
@@ -81,8 +83,14 @@ public:
     std::string StateJson(const GameObjects& g) const;
     bool WriteState(const GameObjects& g, std::string& error) const;
 
+    // With --cast: one line on stderr saying whether the planned action was
+    // cast (its play began) and whether its play ended.
+    void ReportCast() const;
+
     const StartPlan& plan() const { return plan_; }
     bool castPending() const { return castPending_; }
+    bool castPlayed() const { return castPlayed_; }
+    bool castEnded() const { return castEnded_; }
     const std::string& battleResult() const { return battleResult_; }
 
 private:
@@ -93,10 +101,15 @@ private:
     bool StartEvent(GameObjects& g, std::string& error);
     void StartCorridor(GameObjects& g);
     void TakeFirstCommand(GameObjects& g);
+    void GiveCasterTheFirstTurn(GameObjects& g);
+    void WatchCast(GameObjects& g);
 
     StartPlan plan_;
     std::vector<int32_t> flagsAtStart_;
     bool castPending_ = false;
+    bool casterReady_ = false;  // the caster's gauge was filled as the intro ended
+    bool castPlayed_ = false;   // the planned action began to play
+    bool castEnded_ = false;    // and its play ended
     int castSlot_ = -1;
     std::string battleResult_;
 };

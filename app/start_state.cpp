@@ -115,6 +115,11 @@ std::string StartSession::StateJson(const GameObjects& g) const {
     }
     out += first ? "],\n" : "\n  ],\n";
 
+    if (plan_.cast >= 0) {
+        std::snprintf(text, sizeof text, "  \"cast\": {\"id\": %d, \"cast\": %s, \"ended\": %s},\n", plan_.cast,
+                      castPlayed_ ? "true" : "false", castEnded_ ? "true" : "false");
+        out += text;
+    }
     if (battleResult_.empty()) {
         out += "  \"battle_result\": null,\n";
     } else {

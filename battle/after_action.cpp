@@ -271,7 +271,8 @@ void CBattle::UpdateAfterAction() {
         }
         if (skill(444) >= 1 && sp->id == 10060) actor->stateValues[78].value = 1;
     }
-    if (sp != nullptr && actor != nullptr && actor->stateValues[81].value >= 1 && actor->mp >= (int64_t)sp->cost) {
+    if (sp != nullptr && actor != nullptr && actor->stateValues[81].value >= 1 &&
+        actor->stateValues[81].value <= repeatsBeforeHit && actor->mp >= (int64_t)sp->cost) {
         actor->stateValues[81].value -= 1;
         requeue(false);
     }

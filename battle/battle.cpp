@@ -47,6 +47,7 @@ CBattle::CBattle() {
     std::memset(spellCosts, 0, sizeof(spellCosts));
     hitPhase = animResult = gameOverStep = gameOverChoice = victoryStep = 0;
     framesSinceHit = 0;
+    repeatsBeforeHit = 0;
     // The game-over pictures are loaded on entry to the game-over state; -1
     // until then, so nothing draws a handle that was never loaded.
     for (int& h : gameOverImages) h = -1;

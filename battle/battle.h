@@ -150,6 +150,11 @@ public:
     int32_t spellListLast;
     int32_t animResult;
     int32_t hitPhase;
+    // The actor's repeat counter (state 81) as the action began to play: a
+    // counter the action itself raised repeats the actions after it, not
+    // this one, so an action that grants repeats cannot repeat itself for
+    // ever.
+    int32_t repeatsBeforeHit;
     int32_t framesSinceHit;
     int32_t gameOverStep;
     int32_t gameOverChoice;

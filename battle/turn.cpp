@@ -97,6 +97,8 @@ void CBattle::UpdateTurnFlow() {
         animResult = 0;
         hitPhase = 0;
         framesSinceHit = 0;
+        const CUnit* actor = At(entry.actorSlot);
+        repeatsBeforeHit = actor != nullptr ? actor->stateValues[81].value : 0;
         RollHits();
         ComputeDamage();
         BeginAction();

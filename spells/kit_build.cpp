@@ -4,7 +4,6 @@
 
 #include "battle/battle.h"
 #include "spells/spell_kit.h"
-#include "tables/class_skill.h"
 
 namespace spell_kit {
 
@@ -62,9 +61,7 @@ void BuildSpell(CSpell& s, const SpellTable& t, int id, int level, CBattle* batt
     s.level = level;
     const SpellRow* row = FindRow(t, id);
     if (row == nullptr) return;
-    // A spell the skill lists show is called in battle by the same name.
-    const char* listed = SkillTableName(id);
-    std::strncpy(s.name, listed[0] != '\0' ? listed : row->name, sizeof(s.name) - 1);
+    std::strncpy(s.name, row->name, sizeof(s.name) - 1);
 
     if (row->costForm == COST_OVERHEAT) {
         CUnit* caster = s.Caster();

@@ -80,7 +80,7 @@ void GlowAndFlashes(CSpell& s, int f) {
 }
 
 void Shake(CSpell& s, int amplitude) {
-    if (s.system != nullptr) s.system->shakeAmplitude = amplitude < 0 ? 0 : amplitude;
+    if (s.system != nullptr) s.system->shakeAmplitude = amplitude;
 }
 
 void Rot(CSpell& s, int x, int y, double scale, double angle, int handle) {

@@ -190,7 +190,9 @@ public:
     int Anim_00731(int frame, const spell_kit::BodyAssets& assets);  // rising bubbles and wide waves
     int Anim_00738(int frame, const spell_kit::BodyAssets& assets);  // the glows and rings at the allies' row, rising sparkles
     int Anim_00755(int frame, const spell_kit::BodyAssets& assets);  // the pillar of light with its ring, flakes and closing motes
-    int Anim_00765(int frame, const spell_kit::BodyAssets& assets);  // the gathering, the still rings and the burst at the target
+    // the gathering, the still rings and the burst at the target; `slots`
+    // names the image slots of its seven pictures (nullptr: slots 0-6)
+    int Anim_00765(int frame, const spell_kit::BodyAssets& assets, const int* slots = nullptr);
     int Anim_00766(int frame, const spell_kit::BodyAssets& assets);  // the ice disc, its rising drift and a blue tint
     int Anim_00767(int frame, const spell_kit::BodyAssets& assets);  // the two flame discs, their drift and a red tint
     int Anim_00768(int frame, const spell_kit::BodyAssets& assets);  // the crystal disc low on the field, its drift and a violet tint
@@ -225,6 +227,7 @@ public:
     int Anim_20037(int frame, const spell_kit::BodyAssets& assets);  // readying the sword
     int Anim_20038(int frame, const spell_kit::BodyAssets& assets);  // regaining the stance
     int Anim_20040(int frame, const spell_kit::BodyAssets& assets);  // the poison strike
+    int Anim_20047(int frame, const spell_kit::BodyAssets& assets);  // the swallowing glow and its motes
     int Anim_20043(int frame, const spell_kit::BodyAssets& assets);  // rumbling streaks
     int Anim_20048(int frame, const spell_kit::BodyAssets& assets);  // the acid rain
     int Anim_20050(int frame, const spell_kit::BodyAssets& assets);  // the octangle attack

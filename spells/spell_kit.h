@@ -184,7 +184,7 @@ struct BodyTiming {
 bool OpenFrame(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a);
 // Closes frame f: plays sound slot 0 on frame 1 and gives the frame's result.
 int CloseFrame(CSpell& s, int f);
-// A body whose layers are not drawn yet: its timing, its darkening box and
+// A body that draws only its darkening box: its timing, that box and
 // its assets, so that the battle's hit and end come on the right frames.
 int PlainBody(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a);
 
@@ -205,7 +205,8 @@ void Flash(int parameter);
 // 8 f) on frames 0-29 and its two white flashes on frames 15-44, which the
 // announcements of several sets draw over their own timings.
 void GlowAndFlashes(CSpell& s, int f);
-// Writes the screen-shake amplitude (a negative value writes 0).
+// Writes the screen-shake amplitude. A negative amplitude n is written as it
+// is: the system then shakes by up to |n| - 1 pixels.
 void Shake(CSpell& s, int amplitude);
 
 // The draws of the bodies: rotated (shaken), turned (shaken), by matrix

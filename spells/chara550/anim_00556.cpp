@@ -26,6 +26,6 @@ int CSpell::Anim_00556(int f, const BodyAssets& assets) {
     chara550::DrawTrails(*this, 200, 999, imageHandles[1], 125);
     if (f <= 36) chara550::SpawnWideningStreak(*this, 0, 99, (ty - RandomInt(200) + 70) * 100);
     chara550::DrawWideningStreaks(*this, 0, 99, imageHandles[0]);
-    Shake(*this, f <= 11 ? f : f <= 39 ? 12 : 52 - f);
+    Shake(*this, f <= 11 ? f : f <= 39 ? 12 : f <= 51 ? 52 - f : 0);
     return CloseFrame(*this, f);
 }

@@ -17,10 +17,12 @@ using namespace chara700_anim_00765;
 // Pictures: 0 ring, 1 spark, 2 glow, 3 wide ring, 4 and 6 gathering glows, 5
 // mote. Motes 0-99: 1, 2 centre, 3 radius (hundredths), 4 direction, 5 size
 // (thousandths), 6 shrink, 7 alpha, 8 alpha at the hit, 9 fade; sparks
-// 100-199 (a burst). The rings' turn (tenths) is kept in word 99000.
-int CSpell::Anim_00765(int f, const BodyAssets& assets) {
+// 100-199 (a burst). The rings' turn (tenths) is kept in word 99000. A
+// member that loads more pictures names the slots of the seven drawn.
+int CSpell::Anim_00765(int f, const BodyAssets& assets, const int* slots) {
     if (!OpenFrame(*this, f, {70, 30, 160, 1}, assets)) return ANIM_DONE;
-    const int* h = imageHandles;
+    int h[7];
+    for (int k = 0; k < 7; k++) h[k] = imageHandles[slots != nullptr ? slots[k] : k];
     const int tx = TargetX(), ty = TargetY();
     int32_t& turn = animScratch[P54_TURN];
     if (f == 0) turn = 0;

@@ -359,8 +359,9 @@ void CSpell_20046::OnHit() {
 
 // ---- swallowing whole
 
-int CSpell_20047::Animate(int f) {
-    if (!OpenFrame(*this, f, {60, 30, 160, 0}, kSwallow)) return ANIM_DONE;
+// The swallowing's body; later sets run it with their own pictures.
+int CSpell::Anim_20047(int f, const BodyAssets& assets) {
+    if (!OpenFrame(*this, f, {60, 30, 160, 0}, assets)) return ANIM_DONE;
     const int tx = TargetX(), ty = TargetY();
     int32_t& size = animScratch[99900];
     if (f == 0) size = 5500;
@@ -381,6 +382,8 @@ int CSpell_20047::Animate(int f) {
     DrawMotes(*this, 0, 499, imageHandles[0]);
     return CloseFrame(*this, f);
 }
+
+int CSpell_20047::Animate(int f) { return Anim_20047(f, kSwallow); }
 
 // The battle clears the death marks just before this hook and sets them only
 // afterwards, so the hook looks ahead: a hit target whose pending damage

@@ -113,7 +113,7 @@ int CSpell::Anim_20139(int f, const BodyAssets& assets) {
     if (!OpenFrame(*this, f, {50, 20, 128, 1}, assets)) return ANIM_DONE;
     const int32_t* img = imageHandles;
     Add(255 - f);
-    Rot(*this, TargetX(), TargetY() - 40, 0.8, 0, img[1]);
+    Rot(*this, TargetX(), TargetY() - 40, 0.8 * f, 0, img[1]);
     SetBlendMode(BLEND_NONE, 255);
     if (f >= 2 && f <= 24) {
         for (int n = 0; n < 3; n++) {

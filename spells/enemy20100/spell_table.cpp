@@ -10,7 +10,7 @@ constexpr LevelRule NO = LEVEL_RULE_NONE;
 constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
 
 constexpr int ONE = TARGET_ONE_OPPONENT;
-constexpr int ROW = TARGET_OPPONENT_ROW;
+constexpr int ROW2 = TARGET_OPPONENT_ROW_PIERCING;
 constexpr int ALL = TARGET_ALL_OPPONENTS;
 constexpr int ALLY = TARGET_ONE_ALLY;
 constexpr int ALLIES = TARGET_ALL_ALLIES;
@@ -74,7 +74,7 @@ const SpellRow kRows[] = {
     {20145, "神に連なる者の光",           SELF,   SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   NO,  0,       7500},
     {20146, "ziruvar",                    ALLIES, SPIRIT, {0, 0, 0, 0},     {0, 0},   0,   NO,  100000,  6600},
     {20147, "巫術強化",                   ALLY,   FIRE,   {0, 0, 0, 0},     {0, 0},   0,   NO,  100000,  3300},
-    {20148, "災厄の大鎌",                 ROW,    DARK,   {70, 0, 0, 0},    {50, 0},  100, PCT, 20,      3800},
+    {20148, "災厄の大鎌",                 ROW2,   DARK,   {70, 0, 0, 0},    {50, 0},  100, PCT, 20,      3800},
     {20149, "災厄の大刃",                 ONE,    DARK,   {108, 0, 0, 0},   {50, 0},  108, PCT, 20,      5400},
 };
 

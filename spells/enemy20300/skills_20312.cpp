@@ -460,7 +460,6 @@ int CSpell_20314::Animate(int f) { return Anim_20314(f, kAssets20314); }
 void CSpell_20314::OnHit() {}
 int CSpell_20315::Animate(int f) { return Anim_00653(f, kAssets20315); }
 void CSpell_20315::OnHit() {}
-// The soul eater's body belongs to a set not built yet: its timing, darkening and assets.
 int CSpell_20316::Animate(int f) { return Anim_20282(f); }
 void CSpell_20316::OnHit() {}
 int CSpell_20317::Animate(int f) { return Anim_20317(f, kAssets20317); }

@@ -52,8 +52,7 @@ using namespace skills_20324;
 
 int CSpell_20324::Animate(int f) { return Anim_00505(f, kAssets20324); }
 void CSpell_20324::OnHit() {}
-// The sentence's body belongs to a set not built yet: its timing, darkening and assets.
-int CSpell_20326::Animate(int f) { return PlainBody(*this, f, {80, 30, 160, 0}, kAssets20326); }
+int CSpell_20326::Animate(int f) { return Anim_20110(f, kAssets20326); }
 void CSpell_20326::OnHit() {}
 int CSpell_20328::Animate(int f) { return Anim_01486(f, kAssets20328); }
 void CSpell_20328::OnHit() {}

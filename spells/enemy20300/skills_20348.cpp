@@ -294,9 +294,8 @@ int CSpell_20352::Animate(int f) {
 void CSpell_20352::OnHit() {}
 
 // ---- the fetters: MP to 0 and the raised states gone
-// Its body belongs to a set not built yet: its timing, darkening and assets.
 
-int CSpell_20353::Animate(int f) { return PlainBody(*this, f, {60, 30, 160, 0}, kAssets20353); }
+int CSpell_20353::Animate(int f) { return Anim_20047(f, kAssets20353); }
 void CSpell_20353::OnHit() {
     const int t = battle->targetSlot;
     CUnit* u = battle->At(t);

@@ -7,7 +7,6 @@
 #include "app/system.h"
 #include "battle/battle.h"
 #include "platform/platform.h"
-#include "spells/chara700/chara700.h"
 #include "spells/enemy20300/enemy20300.h"
 
 using namespace enemy20300;
@@ -15,6 +14,13 @@ using namespace enemy20300;
 namespace skills_20366 {
 namespace {
 
+const BodyAssets kAssets20367 = {{"img1/Spell/001.png", "img3/Spell/430.png", "img1/Spell/003.png", "img1/Spell/004.png",
+                                  "img1/Spell/071.png", "img1/Spell/006.png", "img1/Spell/009.png", "img1/Spell/070.png",
+                                  "img2/Spell/329.png"},
+                                 {"bgm3/SE/Spell/00765.wav"}};
+// The body's ring, spark, glow, wide ring, gathering glow, mote and second
+// gathering glow among them.
+constexpr int kDrawn20367[7] = {0, 1, 4, 5, 6, 7, 8};
 const BodyAssets kAssets20368 = {{"img1/Spell/236.png", "img1/Spell/057.png", "img1/Spell/055.png", "img1/Spell/060.png",
                                   "img1/Spell/182.png"},
                                  {"bgm1/SE/Spell/20039.wav"}};
@@ -39,8 +45,8 @@ int CSpell_20366::Animate(int f) {
     return Anim_10000(f, a.picture0, a.picture1, a.picture2, a.sound);
 }
 void CSpell_20366::OnHit() {}
-// The terrifying blow's body belongs to a set not built yet: its timing, darkening and assets.
-int CSpell_20367::Animate(int f) { return Anim_00765(f, chara700_assets::READING_BLOW); }
+// The terrifying blow loads nine pictures; the body draws seven of them.
+int CSpell_20367::Animate(int f) { return Anim_00765(f, kAssets20367, kDrawn20367); }
 void CSpell_20367::OnHit() {}
 int CSpell_20368::Animate(int f) { return Anim_01320(f, kAssets20368); }
 void CSpell_20368::OnHit() {}

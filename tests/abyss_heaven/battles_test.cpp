@@ -1,7 +1,6 @@
 // The shadows' turns, and whole battles against every shadow, headless from
 // the first frame to the scene the battle hands over to: a party of four
-// attacking, the game's own actions (skills not built yet stand in as
-// waiting).
+// attacking, the game's own actions (each with its class).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,7 +52,7 @@ TEST(ShadowBattles, EveryShadowFightEnds) {
         s.battle->Reset();
         s.system->scene = SCENE_DUNGEON;
         s.dungeon->EnemyLv = 2090;
-        CBattle::spellFactoryOverride = StandInForMissingSkills;
+        CBattle::spellFactoryOverride = FailOnMissingSkills;
         CUnit* probe = CreateEnemy(s.battle.get(), 13, id, 1);
         ASSERT_NE(probe, nullptr);
         // Members that outlast any shadow, let it act first and then fell it.

@@ -10,6 +10,7 @@
 #include "app/start.h"
 #include "app/system.h"
 #include "battle/battle.h"
+#include "spells/spell.h"
 #include "dungeon/dungeon.h"
 #include "events/event.h"
 #include "events/event_list.h"
@@ -498,6 +499,36 @@ TEST_F(StartSessionTest, FirstMemberCastsThePlannedActionAndTheBattlePlaysToItsE
     EXPECT_EQ(g.system->scene, SCENE_DUNGEON);
     EXPECT_EQ(g.dungeon->state, DUNGEON_AFTER_BATTLE);
     EXPECT_EQ(g.dungeon->Floor, 1);
+}
+
+// With a faster member in the row the caster still acts first, and the run
+// says whether the action was cast and its play ended.
+TEST_F(StartSessionTest, TheCasterActsFirstAndTheSummarySaysWhetherItCast) {
+    GameObjects& g = *objects;
+    StartSession session(Plan("battle:101", "1,2,3,4:50", "500"));
+    std::string error;
+    ASSERT_TRUE(session.Begin(g, error)) << error;
+    EXPECT_NE(session.StateJson(g).find("\"cast\": {\"id\": 500, \"cast\": false, \"ended\": false}"),
+              std::string::npos);
+    int firstActor = -1, firstAction = -1;
+    for (int frame = 0; frame < 1200 && !session.castEnded(); ++frame) {
+        ASSERT_TRUE(RunFrame(g));
+        session.AfterFrame(g);
+        const CBattle& b = *g.battle;
+        if (firstActor < 0 && b.state == BATTLE_ACTION_PLAY && b.currentSpell != nullptr) {
+            firstActor = b.actorSlot;
+            firstAction = b.currentSpell->id;
+        }
+    }
+    EXPECT_EQ(firstActor, 0);
+    EXPECT_EQ(firstAction, 500);
+    EXPECT_TRUE(session.castPlayed());
+    EXPECT_TRUE(session.castEnded());
+    EXPECT_NE(session.StateJson(g).find("\"cast\": {\"id\": 500, \"cast\": true, \"ended\": true}"),
+              std::string::npos);
+    // A run without --cast says nothing of a cast.
+    StartSession plain(Plan("battle:101"));
+    EXPECT_EQ(plain.StateJson(g).find("\"cast\""), std::string::npos);
 }
 
 TEST_F(StartSessionTest, BattleResultsAreNoted) {

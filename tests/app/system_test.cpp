@@ -140,6 +140,18 @@ TEST_F(SystemTest, ShakeStaysWithinItsAmplitudeAndStopsAtZero) {
     EXPECT_EQ(system->shakeY, 0);
 }
 
+// A negative amplitude n still shakes, by up to |n| - 1 pixels.
+TEST_F(SystemTest, ANegativeShakeShakesByOneLessThanItsSize) {
+    SeedRandom(4321);
+    system->shakeAmplitude = -3;
+    int widest = 0;
+    for (int frame = 0; frame < 500; ++frame) {
+        system->UpdateTimers();
+        widest = std::max({widest, std::abs(system->shakeX), std::abs(system->shakeY)});
+    }
+    EXPECT_EQ(widest, 2);
+}
+
 TEST_F(SystemTest, ShakeDrawsFourNumbersPerFrame) {
     system->shakeAmplitude = 5;
     SeedRandom(77);

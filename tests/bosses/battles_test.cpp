@@ -1,6 +1,6 @@
 // Whole battles against every boss of the set, headless from the first
 // frame to the scene the battle hands over to: a party of four attacking,
-// the game's own actions (skills not built yet stand in as waiting).
+// the game's own actions (each with its class).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +17,7 @@ TEST(BossBattles, EveryBossFightEnds) {
         SCOPED_TRACE(testing::Message() << "enemy " << id);
         s.battle->Reset();
         s.system->scene = SCENE_DUNGEON;
-        CBattle::spellFactoryOverride = StandInForMissingSkills;
+        CBattle::spellFactoryOverride = FailOnMissingSkills;
         CUnit* probe = CreateBossEnemy(nullptr, 13, id, 0);
         ASSERT_NE(probe, nullptr);
         // Members that outlast any boss, let it act first and then fell it.

@@ -1,5 +1,5 @@
-// The ids of the boss set, the random draws a call made, and a stand-in for
-// the enemy skills that are not built yet, for the boss tests.
+// The ids of the boss set, the random draws a call made, and a check that
+// every action a battle plays has its class, for the boss tests.
 #pragma once
 
 #include <algorithm>
@@ -66,15 +66,15 @@ uint32_t SeedWhere(F want, int n = 3) {
     return 1;
 }
 
-// Skills not built yet stand in as the wait action, so that a battle goes on
-// as it will once they exist; every built action is the game's own.
-inline CSpell* StandInForMissingSkills(int id, int level, CBattle* battle) {
+// Every action a battle plays is the game's own: an id without a class
+// fails the test (and the battle, given none, drops the action).
+inline CSpell* FailOnMissingSkills(int id, int level, CBattle* battle) {
     static bool inside = false;
     if (inside) return nullptr;
     inside = true;
     CSpell* s = CreateSpell(id, level, battle);
-    if (s == nullptr) s = CreateSpell(10050, level, battle);
     inside = false;
+    if (s == nullptr) ADD_FAILURE() << "action " << id << " has no class";
     return s;
 }
 

@@ -1,6 +1,6 @@
 // Whole battles against every boss of the set, headless from the first
 // frame to the end of the battle: a party of four attacking, the game's own
-// actions (skills not built yet stand in as waiting).
+// actions (each with its class).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +35,7 @@ TEST(LaterBossBattles, EveryBossFightEnds) {
         SCOPED_TRACE(testing::Message() << "enemy " << id);
         s.battle->Reset();
         s.system->scene = SCENE_DUNGEON;
-        CBattle::spellFactoryOverride = StandInForMissingSkills;
+        CBattle::spellFactoryOverride = FailOnMissingSkills;
         CUnit* probe = CreateLaterBossEnemy(nullptr, 13, id, 1);
         ASSERT_NE(probe, nullptr);
         // Members that outlast any boss, let it act first and then fell it

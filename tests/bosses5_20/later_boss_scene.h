@@ -22,7 +22,7 @@ using bosses_test::Rolls;
 using bosses_test::SeedWhere;
 using bosses_test::SetHpPercent;
 using bosses_test::Spells;
-using bosses_test::StandInForMissingSkills;
+using bosses_test::FailOnMissingSkills;
 using bosses_test::Step;
 using bosses_test::TurnOf;
 using enemies12::EnemyScene;

@@ -134,7 +134,7 @@ TEST_F(Chara550Layers, EveryFrameShakesAndFlashesAsItsBodySays) {
             record.Clear();
             s->Animate(f);
             const int shake = rule.shake(f);
-            EXPECT_EQ(h.system->shakeAmplitude, shake == NOT_WRITTEN ? kLeftAlone : std::max(shake, 0));
+            EXPECT_EQ(h.system->shakeAmplitude, shake == NOT_WRITTEN ? kLeftAlone : shake);
             std::vector<int> flashes;
             for (const test_support::DrawCall& b : record.Boxes()) {
                 if (b.colour != 0xFFFFFFu) continue;

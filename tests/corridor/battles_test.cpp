@@ -1,6 +1,6 @@
 // Whole battles against every corridor enemy, headless from the first frame
 // to the battle's end: a party of four attacking, the game's own actions
-// (skills not built yet stand in as waiting).
+// (each with its class).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,7 +64,7 @@ TEST(CorridorBattles, EveryBattleEnds) {
         const int64_t spd = std::max<int64_t>(probe->stats[STAT_SPD] * 2 / 3, 10);
         s.battle->Reset();
         s.system->scene = SCENE_DUNGEON;
-        CBattle::spellFactoryOverride = StandInForMissingSkills;
+        CBattle::spellFactoryOverride = FailOnMissingSkills;
         for (int slot = 0; slot < 4; slot++) {
             CCharacter* c = s.Member(slot + 1, slot, 1000000000000LL, atk, spd);
             for (int k = STAT_AILMENT_RESIST; k < STAT_AILMENT_RESIST + 7; k++) c->statEffective[k] = 1000;

@@ -11,7 +11,7 @@
 namespace corridor_test {
 
 using bosses_test::DrawsSince;
-using bosses_test::StandInForMissingSkills;
+using bosses_test::FailOnMissingSkills;
 using enemies12::EnemyScene;
 
 // Every id the factory serves from the corridor set's block of ordinary

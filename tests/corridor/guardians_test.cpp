@@ -366,7 +366,7 @@ TEST(GuardianBattles, EveryBattleEnds) {
         const int64_t spd = std::max<int64_t>(probe->stats[STAT_SPD] * 2 / 3, 10);
         s.battle->Reset();
         s.system->scene = SCENE_DUNGEON;
-        CBattle::spellFactoryOverride = StandInForMissingSkills;
+        CBattle::spellFactoryOverride = FailOnMissingSkills;
         for (int slot = 0; slot < 4; slot++) {
             CCharacter* c = s.Member(slot + 1, slot, 1000000000000LL, atk, spd);
             for (int k = STAT_AILMENT_RESIST; k < STAT_AILMENT_RESIST + 7; k++) c->statEffective[k] = 1000;

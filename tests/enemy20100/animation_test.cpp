@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/system.h"
+#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "tests/spells/spell_harness.h"
 #include "tests/support/draw_calls.h"
@@ -37,8 +38,6 @@ const Timing kTimings[] = {
 const std::set<int> kDrawsOnlyFlashes = {20120, 20123, 20126, 20128, 20129, 20135, 20142, 20145};
 // The blood drinking darkens the screen and draws nothing else.
 const std::set<int> kDrawsOnlyTheDarkening = {20136};
-// Bodies of sets not drawn yet: their timing, darkening box and assets.
-const std::set<int> kBorrowsAnUnbuiltBody = {};
 
 class Enemy20100Animation : public ::testing::Test {
 protected:
@@ -101,7 +100,7 @@ TEST_F(Enemy20100Animation, EveryBodyDrawsItsPicturesBeforeItsEnd) {
         if (kDrawsOnlyFlashes.count(t.id) != 0) {
             EXPECT_EQ(drawn, 0);
             EXPECT_GT(flashes, 0);
-        } else if (kDrawsOnlyTheDarkening.count(t.id) != 0 || kBorrowsAnUnbuiltBody.count(t.id) != 0) {
+        } else if (kDrawsOnlyTheDarkening.count(t.id) != 0) {
             EXPECT_EQ(drawn, 0);
         } else {
             EXPECT_GT(drawn, 0);
@@ -236,6 +235,32 @@ TEST_F(Enemy20100Animation, TheGuardingLightNarrowsItsBeam) {
     EXPECT_EQ(s->animScratch[99999], 1818);
     s->Animate(2);
     EXPECT_EQ(s->animScratch[99999], 1652);
+}
+
+// The blue shining light's glow is drawn at 0.8 times the frame, so it grows
+// over the screen (20227 runs the same body).
+TEST_F(Enemy20100Animation, TheBlueGlowGrowsWithTheFrame) {
+    for (int id : {20139, 20227}) {
+        SCOPED_TRACE(id);
+        CSpell* s = h.Build(id, 13, 0);
+        StartDrawRecord();
+        for (int f = 0; f <= 10; f++) {
+            s->Animate(f);
+            NextDrawRecordFrame();
+        }
+        StopDrawRecord();
+        auto width = [&](int frame) {
+            DrawQuery q;
+            q.handle = s->imageHandles[1];
+            q.frame = frame;
+            const std::vector<::DrawCall> calls = FindDrawCalls(q);
+            return calls.empty() ? -1 : calls.front().x2 - calls.front().x1;
+        };
+        const int one = width(2) / 2;
+        ASSERT_GT(one, 0);
+        EXPECT_NEAR(width(10), 10 * one, 10);
+        EXPECT_NEAR(width(5), 5 * one, 5);
+    }
 }
 
 // The banishment gives the caster its second picture on frame 60.

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int ONE = 0, ROW = 1, ALL = 3, ALLY = 10, ALLIES = 13, SELF = 20;
+constexpr int ONE = 0, ROW = 1, PIERCE = 2, ALL = 3, ALLY = 10, ALLIES = 13, SELF = 20;
 constexpr int FIRE = 0, COLD = 1, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7;
 
 struct Row {
@@ -71,7 +71,7 @@ const Row kRows[] = {
     {20145, SELF,   SPIRIT, {0, 0, 0, 0},   {0, 0},   0, 0, 0, 0, 7500, 0},
     {20146, ALLIES, SPIRIT, {0, 0, 0, 0},   {0, 0},   0, 0, 0, 100000, 6600, 0},
     {20147, ALLY,   FIRE,   {0, 0, 0, 0},   {0, 0},   0, 0, 0, 100000, 3300, 0},
-    {20148, ROW,    DARK,   {70, 0, 0, 0},  {50, 0},  100, 105, 145, 20, 3800, 0},
+    {20148, PIERCE, DARK,   {70, 0, 0, 0},  {50, 0},  100, 105, 145, 20, 3800, 0},
     {20149, ONE,    DARK,   {108, 0, 0, 0}, {50, 0},  108, 113, 153, 20, 5400, 0},
 };
 // clang-format on

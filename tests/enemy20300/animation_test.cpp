@@ -43,10 +43,14 @@ const Timing kTimings[] = {
 };
 // clang-format on
 
-// The white-outs draw no picture; the bodies of sets not built yet run as
-// their stand-ins (timing, darkening and assets) and draw none either.
-const std::set<int> kDrawsNoPicture = {20312, 20338, 20339, 20340, 20359, 20374, 20376, 20377, 20384, 20385, 20386,
-                                       20387, 20388, 20393, 20394, 20395, 20396, 20326, 20353};
+// The classes whose bodies draw no picture, each with the reason.
+const std::set<int> kDrawsNoPicture = {
+    20312,                                // summons: a white flash alone
+    20338, 20339, 20340,                  // white-out of a colour
+    20359, 20374, 20376, 20377,           // white-out of a form
+    20384, 20385, 20386, 20387, 20388,    // form change: white-out
+    20393, 20394, 20395, 20396,           // form change: white-out
+};
 
 int White(const test_support::DrawCallRecord& record) {
     int white = -1;
@@ -139,16 +143,37 @@ TEST_F(Enemy20300Animation, EveryBodyLoadsItsFilesAndDrawsBeforeItsEnd) {
     }
 }
 
+// The terrifying blow loads the nine pictures of its own list and the
+// gathering body draws seven of them: the third and fourth stay undrawn.
+TEST_F(Enemy20300Animation, TheTerrifyingBlowLoadsNineAndDrawsSeven) {
+    CSpell* s = h.Build(20367, 13, 0);
+    test_support::DrawCallRecord record;
+    std::set<int> drawn;
+    for (int f = 0; f < 70; f++) {
+        s->Animate(f);
+        for (const test_support::DrawCall& c : record.Calls())
+            if (c.kind == test_support::DrawCall::PICTURE) drawn.insert(c.handle);
+        record.Clear();
+        if (f == 1) {
+            for (int k = 0; k < 9; k++) EXPECT_GT(s->imageHandles[k], 0) << "picture " << k;
+            EXPECT_EQ(s->imageHandles[9], 0);
+        }
+        if (f != 69) continue;
+        for (int k = 0; k < 9; k++) EXPECT_EQ(drawn.count(s->imageHandles[k]), k == 2 || k == 3 ? 0u : 1u) << k;
+    }
+}
+
 // The shake curves the bodies of the set write, by frame (the negative
-// stretches of the spiral and the great tree leave the screen still; a
-// body without a curve leaves the amplitude as it found it).
+// stretches of the spiral and the great tree are written as they are, and
+// still shake the screen a little; a body without a curve leaves the
+// amplitude as it found it).
 TEST_F(Enemy20300Animation, TheShakeCurves) {
     struct Case {
         int id, frame, amplitude;
     } cases[] = {
         {20304, 9, 0},   {20304, 10, 14}, {20304, 19, 5},  {20304, 20, 0},  {20305, 39, 0},  {20305, 40, 15},
         {20305, 69, 0},  {20307, 10, 12}, {20307, 69, 12}, {20307, 70, 0},  {20308, 30, 20}, {20308, 49, 1},
-        {20308, 52, 0},  {20308, 119, 0}, {20310, 49, 10}, {20310, 51, 10}, {20310, 52, 9},  {20310, 69, 1},
+        {20308, 52, 0},  {20308, 119, -23}, {20310, 49, 10}, {20310, 51, 10}, {20310, 52, 9},  {20310, 69, 1},
         {20314, 20, 12}, {20314, 39, 3},  {20314, 40, 0},  {20317, 59, 10}, {20317, 60, 10}, {20317, 69, 1},
         {20318, 10, 0},  {20318, 95, 21}, {20318, 96, 40}, {20318, 115, 2}, {20320, 34, 17}, {20320, 35, 18},
         {20320, 69, 1},  {20323, 5, 6},   {20323, 37, 6},  {20323, 38, 42}, {20323, 79, 1},  {20325, 20, 16},
@@ -157,7 +182,7 @@ TEST_F(Enemy20300Animation, TheShakeCurves) {
         {20355, 50, 0},  {20361, 0, 16},  {20370, 0, 20},  {20370, 39, 0},  {20372, 10, 50}, {20375, 38, 1},
         {20380, 0, 8},   {20380, 79, 15}, {20380, 80, 0},  {20382, 79, 15}, {20382, 80, 2},  {20382, 87, 9},
         {20382, 88, 0},  {20389, 0, 25},  {20389, 49, 1},  {20399, 5, 5},   {20399, 31, 5},  {20399, 32, 10},
-        {20399, 90, 10}, {20399, 100, 0}, {20302, 20, 99},
+        {20399, 90, 10}, {20399, 100, 0},  {20399, 101, -1}, {20302, 20, 99},
     };
     for (const Case& c : cases) {
         h.system->shakeAmplitude = 99;

@@ -3,6 +3,7 @@
 // caster's picture and the target's MP.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/platform.h"
@@ -256,12 +257,45 @@ TEST_F(EnemySkillHooks, ManaSeizureHalvesAHitTargetsMp) {
     }
 }
 
+// What a hook may change: every unit's gauges, HP, MP, statistics, states
+// and memory, the battle's gauges, pending HP and queue, and the summons.
+std::vector<int64_t> BattleState(const CBattle& b) {
+    std::vector<int64_t> v;
+    for (int slot = 0; slot < BATTLE_SLOT_COUNT; slot++) {
+        v.push_back(b.actionGauge[slot]);
+        v.push_back(b.pendingHp[slot]);
+        const CUnit* u = b.units[slot];
+        v.push_back(u != nullptr);
+        if (u == nullptr) continue;
+        v.push_back(u->hp);
+        v.push_back(u->mp);
+        v.insert(v.end(), std::begin(u->stats), std::end(u->stats));
+        v.insert(v.end(), std::begin(u->aiMemory), std::end(u->aiMemory));
+        for (const StateValue& st : u->stateValues) {
+            v.push_back(st.value);
+            v.push_back(st.aux);
+        }
+    }
+    for (const QueuedAction& q : b.actionQueue) v.insert(v.end(), {q.spellId, q.actorSlot, q.targetSlot, q.level});
+    v.push_back((int64_t)gSpawned.size());
+    return v;
+}
+
+// The hooks that read their caster (the summons of 20007 reads none and
+// fills the empty slots all the same), with no enemy on the field.
 TEST_F(EnemySkillHooks, HooksWithoutACasterChangeNothing) {
-    for (int id : {20006, 20007, 20034, 20045, 20046, 20047, 20052, 20056, 20080, 20081, 20087, 20088,
+    for (int id : {20006, 20034, 20045, 20046, 20047, 20052, 20056, 20080, 20081, 20087, 20088,
                    20091, 20099}) {
         SCOPED_TRACE(id);
-        Hit(id, 15, -1);
-        Hit(id, -1, 17);
+        for (auto [actor, target] : {std::pair{15, -1}, std::pair{-1, 16}}) {
+            SCOPED_TRACE(testing::Message() << "actor " << actor << " target " << target);
+            const std::vector<int64_t> before = BattleState(*h.battle);
+            Hit(id, actor, target);
+            const std::vector<int64_t> after = BattleState(*h.battle);
+            ASSERT_EQ(after.size(), before.size());
+            const auto changed = std::mismatch(before.begin(), before.end(), after.begin());
+            EXPECT_TRUE(changed.first == before.end()) << "first change at word " << changed.first - before.begin();
+        }
     }
 }
 

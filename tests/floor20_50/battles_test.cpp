@@ -1,6 +1,6 @@
 // Whole battles against every enemy of the set, headless from the first
 // frame to the battle's end: a party of four attacking, the game's own
-// actions (skills not built yet stand in as waiting).
+// actions (each with its class).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,7 +72,7 @@ TEST(UpperFloorBattles, EveryBattleEnds) {
             for (int attempt = 0; attempt < 2 && !out.commandMenu; attempt++) {
                 s.battle->Reset();
                 s.system->scene = SCENE_DUNGEON;
-                CBattle::spellFactoryOverride = StandInForMissingSkills;
+                CBattle::spellFactoryOverride = FailOnMissingSkills;
                 for (int slot = 0; slot < 4; slot++) {
                     CCharacter* c = attempt == 0 ? s.Member(slot + 1, slot, 1000000000000LL, atk, spd)
                                                  : s.Member(slot + 1, slot, 1000000000000LL, 1, slot == 0 ? enemySpd : 1);

@@ -11,7 +11,7 @@
 namespace upper_test {
 
 using bosses_test::DrawsSince;
-using bosses_test::StandInForMissingSkills;
+using bosses_test::FailOnMissingSkills;
 using enemies12::EnemyScene;
 
 // Every id of the set, as the factory's id runs list them.

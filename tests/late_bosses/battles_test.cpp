@@ -1,6 +1,6 @@
 // Whole battles against every late boss, headless from the first frame to
 // the end of the battle: a party of four attacking, the game's own actions
-// (skills not built yet stand in as waiting).
+// (each with its class).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,7 +52,7 @@ TEST(LateBossBattles, EveryBossFightEnds) {
         SCOPED_TRACE(testing::Message() << "enemy " << id);
         s.battle->Reset();
         s.system->scene = SCENE_DUNGEON;
-        CBattle::spellFactoryOverride = StandInForMissingSkills;
+        CBattle::spellFactoryOverride = FailOnMissingSkills;
         // Members that outlast any boss, let it act first and then fell it
         // (and whatever it calls in, splits into or turns into).
         int64_t atk = 20000000, spd = 10;

@@ -230,24 +230,47 @@ TEST_F(CharacterSpells, TheBattlePlaysEveryClassToItsEnd) {
     }
 }
 
-}  // namespace
+// The skill table writes a character spell's name between "『" and "』" and a
+// subclass skill's between "「" and "」", some of the latter with a full-width
+// blank after the closing bracket; the battle's caption is the class's own
+// name, the bracket's inside. Row 575 has an ASCII blank where its class has
+// a full-width one.
+std::string InsideTheBrackets(int id, std::string listed) {
+    const std::string open = id < 1000 ? "『" : "「";
+    const std::string close = id < 1000 ? "』" : "」";
+    const std::string wideBlank = "　";
+    if (listed.size() >= wideBlank.size() && listed.ends_with(wideBlank))
+        listed.resize(listed.size() - wideBlank.size());
+    if (!listed.starts_with(open) || !listed.ends_with(close)) return "(no brackets: " + listed + ")";
+    std::string inside = listed.substr(open.size(), listed.size() - open.size() - close.size());
+    if (id == 575) {
+        const size_t blank = inside.find(' ');
+        if (blank != std::string::npos) inside.replace(blank, 1, wideBlank);
+    }
+    return inside;
+}
 
-// A character's or a subclass's spell is called in battle by the name the
-// skill lists give it.
-TEST_F(CharacterSpells, EverySpellOfTheSkillTableCarriesItsTableName) {
+TEST_F(CharacterSpells, EveryCaptionIsTheNameInsideTheSkillTablesBrackets) {
     CClassSkill table;
+    std::vector<int> ids;
+    for (int id = 500; id <= 803; id++) ids.push_back(id);
+    for (int id = 1300; id <= 1498; id++) ids.push_back(id);
     int compared = 0;
-    std::vector<int> differ;
-    for (int id = 500; id < 1500; id++) {
-        if (table.name[id] == nullptr || table.name[id][0] == '\0') continue;
+    std::string differ;
+    for (int id : ids) {
         CSpell* s = CreateSpell(id, 1, h.battle.get());
+        const bool listed = table.name[id] != nullptr && table.name[id][0] != '\0';
+        EXPECT_EQ(s != nullptr, listed) << id;
         if (s == nullptr) continue;
         ++compared;
-        if (std::strcmp(s->name, table.name[id]) != 0) differ.push_back(id);
+        const std::string caption = s->name;
+        if (listed && caption != InsideTheBrackets(id, table.name[id])) differ += std::to_string(id) + " ";
+        for (const char* bracket : {"『", "』", "「", "」"})
+            EXPECT_EQ(caption.find(bracket), std::string::npos) << id;
         DeleteSpell(s);
     }
-    EXPECT_GE(compared, 250);
-    std::string list;
-    for (int id : differ) list += std::to_string(id) + " ";
-    EXPECT_TRUE(differ.empty()) << differ.size() << " differ: " << list;
+    EXPECT_EQ(compared, 209 + 48);
+    EXPECT_TRUE(differ.empty()) << "differ: " << differ;
 }
+
+}  // namespace

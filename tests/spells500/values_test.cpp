@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "spells/spell_factory.h"
@@ -51,15 +52,16 @@ TEST_F(Chara500Values, TheSetServesExactlyTheClassesOfCharacters1To10) {
     }
 }
 
-// One name per thing: the caption shows the name the spell list shows.
-TEST_F(Chara500Values, EveryClassTakesItsNameFromTheSkillTable) {
+// One name per thing: the caption shows the name the spell list shows
+// between its brackets.
+TEST_F(Chara500Values, EveryClassCarriesTheNameTheSkillTableBrackets) {
     CClassSkill skills;
     for (int id : kIds) {
         SCOPED_TRACE(id);
         CSpell* s = h.Build(id, 0);
         ASSERT_NE(s, nullptr);
         ASSERT_NE(skills.name[id], nullptr);
-        EXPECT_STREQ(s->name, skills.name[id]);
+        EXPECT_EQ("『" + std::string(s->name) + "』", skills.name[id]);
     }
 }
 

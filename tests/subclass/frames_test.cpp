@@ -48,9 +48,6 @@ const Timing kTimings[] = {
 
 // The support skills whose body draws only its darkening box.
 const std::set<int> kDrawsOnlyTheDarkening = {1380, 1381, 1390, 1391, 1392, 1420, 1421};
-// Bodies of character-spell sets not drawn yet: their timing, darkening box
-// and assets.
-const std::set<int> kBorrowsAnUnbuiltBody = {};
 
 // Running before the hit, hit from it, done from the end with every handle
 // released; every load found its file; pictures drawn before the end and
@@ -77,7 +74,7 @@ TEST_F(SubclassFrames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
             else EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
         }
         EXPECT_GT(loaded, 0);
-        if (kDrawsOnlyTheDarkening.count(t.id) != 0 || kBorrowsAnUnbuiltBody.count(t.id) != 0) { EXPECT_EQ(drawn, 0); }
+        if (kDrawsOnlyTheDarkening.count(t.id) != 0) { EXPECT_EQ(drawn, 0); }
         else EXPECT_GT(drawn, 0);
         for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
             EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;

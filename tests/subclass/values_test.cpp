@@ -4,7 +4,9 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "spells/spell_factory.h"
@@ -148,9 +150,21 @@ const std::vector<std::pair<int, Form>> kCases = {
 };
 // clang-format on
 
+// The name every class carries, the one its caption shows.
+const std::map<int, std::string> kNames = {
+    {1300, "シールドバッシュ"}, {1301, "シールドディフェンス"}, {1310, "穿刺突"}, {1311, "鉄山靠"}, {1320, "斬一閃"}, {1321, "爆炎剣"},
+    {1330, "ペネトレイター"}, {1331, "アスピリアサージ"}, {1340, "回復の祈り"}, {1341, "息災の祈り"}, {1350, "攻性付術"}, {1351, "防性付術"},
+    {1360, "禍術・赤の呪い"}, {1361, "禍術・黒の呪い"}, {1362, "禍術・白の呪い"}, {1370, "猛毒香"}, {1371, "麻痺香"}, {1372, "経毒香"},
+    {1373, "劇薬香"}, {1380, "魔力分与"}, {1381, "魔力充填"}, {1390, "偽薬効果"}, {1391, "香薬治療"}, {1392, "覚醒のハーブ"},
+    {1420, "律動のダンス"}, {1421, "蝸牛のダンス"}, {1440, "樹下月閃"}, {1441, "五月雨切り"}, {1442, "大剣豪の構え"}, {1450, "サザンクロス"},
+    {1451, "エグゼキューション"}, {1452, "大魔術師の詠唱"}, {1470, "エンチャント・スピネル"}, {1471, "エンチャント・ラズライト"},
+    {1472, "エンチャント・パイロープ"}, {1473, "エンチャント・フローライト"}, {1480, "暗殺剣"}, {1481, "早駆け"}, {1485, "ヴォーパルブレード"},
+    {1486, "魔力の嵐"}, {1487, "光の剣"}, {1488, "*破壊*の杖"}, {1489, "体力回復の薬"}, {1490, "宣託の札"}, {1495, "天叢雲剣の一刃"},
+    {1496, "dedevov"}, {1497, "ziruvar"}, {1498, "龍神の吐息"},
+};
+
 void ExpectValues(CSpell& s, const Values& v, int cost, int power) {
-    EXPECT_GT(std::strlen(s.name), 0u);
-    EXPECT_LT(std::strlen(s.name), (size_t)SPELL_NAME_SIZE);
+    EXPECT_EQ(s.name, kNames.at(s.id));
     EXPECT_EQ(s.cost, cost);
     EXPECT_EQ(s.targetKind, v.target);
     for (int e = 0; e < 9; e++) EXPECT_EQ(s.elementFlags[e], (v.elements >> e) & 1u ? 1 : 0) << "element " << e;
