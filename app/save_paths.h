@@ -24,6 +24,21 @@ void ResolveSaveRootBeside(const std::string& programDir);
 // writes a file under the save root (nullptr removes it).
 void UseMemorySaveFiles(bool on);
 void PutSaveFile(const std::string& path, const std::string* bytes);
+// Writes a whole file under the save root beside its old copy and moves it
+// over that copy, so the file is always either the old or the new one.
+// False when it could not be written (its folder is not made).
+bool WriteSaveFile(const std::string& path, const std::string& bytes);
+
+// Test support: a fault plan for the file operations under the save root
+// (creating, closing, renaming and removing a file, making a folder). After
+// `afterOperations` of them, Stop makes every later one do nothing, as a
+// kill of the program at that point would leave the disk (a file being
+// written stays cut); DiskFull makes every later creation fail while
+// removing and renaming still work. SaveFileOperations counts the
+// operations since the last SetSaveFault. None (the default) counts only.
+enum class SaveFault { None, Stop, DiskFull };
+void SetSaveFault(SaveFault kind, long afterOperations);
+long SaveFileOperations();
 
 // Sets the save root directly (tests and tools): "" for the working
 // directory, otherwise a folder path; a missing trailing '/' is added. The
