@@ -179,7 +179,10 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
         return 1;
     }
 
-    if (resolveSaveRoot) ResolveSaveRoot();
+    if (resolveSaveRoot) {
+        ResolveSaveRoot();
+        if (!SaveFolderNote().empty()) std::fprintf(stderr, "%s\n", SaveFolderNote().c_str());
+    }
     CDungeon::floorDataRoot = plat::AssetRootFor("data");
     BuildGameObjects(g);
     g.eventList->InitNewGameFlags();

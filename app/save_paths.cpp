@@ -57,7 +57,7 @@ bool PrepareRoot(const fs::path& root) {
     for (const char* folder : {"save", "data"}) {
         std::error_code ec;
         const fs::path probe = root / folder / ".write_probe";
-        FILE* f = std::fopen(probe.string().c_str(), "wb");
+        FILE* f = save_io::Allow(save_io::Operation::Create) ? std::fopen(probe.string().c_str(), "wb") : nullptr;
         if (!f) return false;
         bool ok = std::fputc(0, f) != EOF;
         ok = (std::fclose(f) == 0) && ok;
@@ -115,8 +115,11 @@ bool CompleteSlot(const fs::path& dir) {
 
 void SyncSaveFolder() { save_io::SyncFolder((RootPath() / "save").string()); }
 
-// The slot folders that are missing, made once the slots are recovered.
+// The slot folders that are missing, made once the slots are recovered, and
+// no file cut short by an earlier run left beside the saves and maps.
 void MakeSlotFolders() {
+    RemoveCutFiles(RootPath() / "save");
+    RemoveCutFiles((g_mapRoot.empty() ? fs::path(".") : fs::path(g_mapRoot)) / "data");
     for (int slot = 1; slot <= 5; ++slot) {
         RecoverSlot(slot);
         MakeDirs(SlotDir(slot));

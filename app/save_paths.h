@@ -34,9 +34,10 @@ bool WriteSaveFile(const std::string& path, const std::string& bytes);
 // `afterOperations` of them, Stop makes every later one do nothing, as a
 // kill of the program at that point would leave the disk (a file being
 // written stays cut); DiskFull makes every later creation fail while
-// removing and renaming still work. SaveFileOperations counts the
-// operations since the last SetSaveFault. None (the default) counts only.
-enum class SaveFault { None, Stop, DiskFull };
+// removing and renaming still work; ReadOnly makes every later one fail.
+// SaveFileOperations counts the operations since the last SetSaveFault.
+// None (the default) counts only.
+enum class SaveFault { None, Stop, DiskFull, ReadOnly };
 void SetSaveFault(SaveFault kind, long afterOperations);
 long SaveFileOperations();
 
@@ -47,6 +48,9 @@ void SetSaveRoot(const std::string& root);
 
 // The current save root: "" or a folder path ending in '/'.
 const std::string& SaveRoot();
+// Empty, or what the player is told at start-up about the save folder (one
+// beside the program that cannot be written is still read, and saving fails).
+const std::string& SaveFolderNote();
 
 // A path relative to the game's working directory ("save/sys.ngd",
 // "data/OD07.txt") turned into the path to open.

@@ -103,6 +103,8 @@ bool Allow(Operation op) {
         case SaveFault::DiskFull:
             // Removing and renaming still work on a full disk; nothing new fits.
             return g_operations <= g_faultAfter || op == Operation::Remove || op == Operation::Rename;
+        case SaveFault::ReadOnly:
+            return g_operations <= g_faultAfter;
     }
     return true;
 }
