@@ -222,6 +222,16 @@ void InputKeyWentDown(int scanCode) {
 
 void InputPadWentDown(int padBits) { g_latchedPad |= padBits; }
 
+bool QueueKeyEvent(int scanCode, bool down) {
+    const KeyName* key = FindByScan(scanCode);
+    if (!key) return false;
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = key->sdl;
+    return SDL_PushEvent(&event) == 1;
+}
+
 void InputHandleEvent(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN) {
         if (event.key.repeat) return;

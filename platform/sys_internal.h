@@ -35,6 +35,9 @@ void InputHandleEvent(const SDL_Event& event);
 void InputBeginPoll();
 void InputKeyWentDown(int scanCode);
 void InputPadWentDown(int padBits);
+// Test support: puts a key event into the window's event queue, as the
+// keyboard would (the window must be open). False when it was not queued.
+bool QueueKeyEvent(int scanCode, bool down);
 
 // Sound (sound.cpp).
 void AudioStartup(bool openDevice);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the save-slot loader fuzz target with clang's libFuzzer.
-# Not part of CI. Usage: scripts/fuzz_saves.sh [seconds] [extra libFuzzer args]
+# Usage: scripts/fuzz_saves.sh [seconds] [extra libFuzzer args]
+#        scripts/fuzz_saves.sh --build-only   (builds the target, runs nothing)
 #
 # Exit status: 0 when the run ended without a finding, 2 when the target
 # could not be built, anything else is a finding of libFuzzer (a crash, a
@@ -13,6 +14,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
+build_only=0
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=1
+  shift
+fi
 seconds="${1:-60}"
 shift || true
 
@@ -80,6 +86,8 @@ if ! clang++ $cflags $covflags -fsanitize=fuzzer fuzz/slot_loader_fuzz.cc "$out/
   head -n 40 "$out/link.log"
   exit 2
 fi
+
+[ "$build_only" = 1 ] && exit 0
 
 # Seeds: an empty input and a slot of well-formed sizes.
 [ -f "$out/corpus/empty" ] || : > "$out/corpus/empty"

@@ -12,6 +12,7 @@
 #include "app_test_support.h"
 #include "party/menu.h"
 #include "platform/platform.h"
+#include "platform/sys_internal.h"
 #include "town/town.h"
 #include "tests/support/headless_platform.h"
 #include "tests/support/picture_scope.h"
@@ -290,6 +291,29 @@ TEST_F(TitleTest, HoldingRightOnMusicVolumeStepsEveryRepeat) {
     system->bgmVolume = 250;
     Frames(40, PAD_RIGHT);  // presses on frames 1, 32, 36, 40
     EXPECT_EQ(system->bgmVolume, 254);
+}
+
+TEST_F(TitleTest, QuickTapsBetweenFramesEachStepTheOptionOnce) {
+    ReachMenu();
+    title->menuCursor = 2;
+    Press(PAD_BUTTON1);
+    title->subCursor = 0;
+    system->bgmVolume = 100;
+    // Twenty taps of a millisecond, each pressed and released while the game
+    // waits for its next frame, the keyboard's and the pad's alike; the
+    // frame loop polls the events after each frame.
+    for (int tap = 0; tap < 20; ++tap) {
+        plat::InputBeginPoll();
+        if (tap % 2 == 0) {
+            plat::InputKeyWentDown(SCAN_RIGHT);
+        } else {
+            plat::InputPadWentDown(PAD_RIGHT);
+        }
+        Frame(0);
+        plat::InputBeginPoll();
+        Frame(0);
+    }
+    EXPECT_EQ(system->bgmVolume, 120);
 }
 
 TEST_F(TitleTest, FullSparkTableStartsNothingButStillDraws) {
