@@ -63,6 +63,14 @@ protected:
         Frame(padBits);
         Frame(0);
     }
+    // The options page open on the music volume, set to `volume`.
+    void OpenMusicVolume(int volume) {
+        ReachMenu();
+        title->menuCursor = 2;
+        Press(PAD_BUTTON1);
+        title->subCursor = 0;
+        system->bgmVolume = volume;
+    }
 
     test_support::PictureScope pictures;  // first: freed after the scene objects
     std::unique_ptr<CSystem> system;
@@ -284,21 +292,13 @@ TEST_F(TitleTest, ReturningToTheSplashWritesNoSystemFile) {
 }
 
 TEST_F(TitleTest, HoldingRightOnMusicVolumeStepsEveryRepeat) {
-    ReachMenu();
-    title->menuCursor = 2;
-    Press(PAD_BUTTON1);
-    title->subCursor = 0;
-    system->bgmVolume = 250;
+    OpenMusicVolume(250);
     Frames(40, PAD_RIGHT);  // presses on frames 1, 32, 36, 40
     EXPECT_EQ(system->bgmVolume, 254);
 }
 
 TEST_F(TitleTest, QuickTapsBetweenFramesEachStepTheOptionOnce) {
-    ReachMenu();
-    title->menuCursor = 2;
-    Press(PAD_BUTTON1);
-    title->subCursor = 0;
-    system->bgmVolume = 100;
+    OpenMusicVolume(100);
     // Twenty taps of a millisecond, each pressed and released while the game
     // waits for its next frame, the keyboard's and the pad's alike; the
     // frame loop polls the events after each frame.
