@@ -26,6 +26,12 @@ fi
 mkdir -p "$out/corpus_archive" "$out/corpus_lz"
 sources=(archive/*.cpp platform/files.cpp platform/streams.cpp platform/codepage.cpp)
 flags=(-std=c++20 -g -O1 -I. -fno-omit-frame-pointer)
+sanitizers=-fsanitize=fuzzer,address,undefined
+if [ "$build_only" = 1 ]; then
+  # Only whether clang builds the targets: unoptimised, without sanitizers.
+  flags=(-std=c++20 -O0 -I.)
+  sanitizers=-fsanitize=fuzzer
+fi
 
 echo "Building into $out"
 build() {
@@ -38,8 +44,8 @@ build() {
   fi
 }
 build make_seeds fuzz/make_seeds.cc
-build fuzz_archive -fsanitize=fuzzer,address,undefined fuzz/fuzz_archive.cc
-build fuzz_lz -fsanitize=fuzzer,address,undefined fuzz/fuzz_lz.cc
+build fuzz_archive "$sanitizers" fuzz/fuzz_archive.cc
+build fuzz_lz "$sanitizers" fuzz/fuzz_lz.cc
 if [ "$build_only" = 1 ]; then
   echo "== slot_loader_fuzz (build only)"
   FUZZ_SAVES_DIR="$out/saves" bash scripts/fuzz_saves.sh --build-only

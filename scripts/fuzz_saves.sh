@@ -34,6 +34,14 @@ cflags="-std=c++20 -O2 -g -fno-omit-frame-pointer -fsanitize=address,undefined \
 # game is still checked by the sanitizers but adds no counters to scan.
 covered="app/save_ app/character_file.cpp app/explored_map.cpp app/big_endian.cpp party/party.cpp"
 covflags="-fsanitize=fuzzer-no-link"
+if [ "$build_only" = 1 ]; then
+  # Only whether clang builds the target: unoptimised, without the
+  # sanitizers, into objects of their own (an eighth of the compile time).
+  out="$out/build-only"
+  mkdir -p "$out/obj" "$out/corpus"
+  cflags="-std=c++20 -O0 -I$root $(pkg-config --cflags $pkgs) -DARCHIVE_KEY_STRING=\"$key\" -w"
+  covflags=""
+fi
 launcher=""
 command -v ccache >/dev/null && launcher="ccache"
 

@@ -118,19 +118,22 @@ protected:
 
     // Runs `write` once for every count of operations it gets to do (0 to
     // all of them), each time on the disk `before` (of which the parts named
-    // by `changing` are put back; the rest must stay as it is) and after
-    // `prepare`, and checks what the restarted game finds with `check`.
-    // Returns the operations of one whole run.
+    // by `changing` are put back; the rest must stay as it is), and checks
+    // what the restarted game finds with `check`. `prepare` sets the game up
+    // once before the first run; `write` must give the same files whatever
+    // `check` loaded. Returns the operations of one whole run.
     template <class Prepare, class Write, class Check>
     long AtEveryKillPoint(const Tree& before, std::initializer_list<const char*> changing, Prepare prepare,
                           Write write, Check check) {
         const auto run = [&](SaveFault fault, long k) {
             RestoreTree(root_, before, changing);
             Restart();
-            prepare();
             SetSaveFault(fault, k);
             write();
         };
+        RestoreTree(root_, before, changing);
+        Restart();
+        prepare();
         run(SaveFault::None, 0);
         const long operations = SaveFileOperations();
         for (long k = 0; k <= operations; ++k) {
@@ -162,12 +165,9 @@ TEST_F(KillPointTest, ASaveStoppedAnywhereLeavesTheOldOrTheNewSlotWithItsHeader)
     // The new save: other money, play time, a character and an explored map.
     ASSERT_TRUE(WriteSaveFile(WorkingMapPath(5), MapWithExplored(500)));
     const Tree before = ReadTree(root_);
-    // The game as it is each time before the save: slot 2 loaded, then a
-    // floor explored further.
-    const auto prepare = [this] {
-        sys->LoadGame(2);
-        ASSERT_TRUE(WriteSaveFile(WorkingMapPath(5), MapWithExplored(500)));
-    };
+    // The game before the save: slot 2 loaded (the old save or, after a
+    // check has loaded it, the new one), then a floor explored further.
+    const auto prepare = [this] { sys->LoadGame(2); };
     const auto save = [this] {
         party->money = 333;
         sys->playSeconds = 3000;
@@ -175,9 +175,9 @@ TEST_F(KillPointTest, ASaveStoppedAnywhereLeavesTheOldOrTheNewSlotWithItsHeader)
         if (sys->SaveGame(2)) sys->SaveSlotHeader(2);
     };
     const auto changing = {"save/save2", "data"};
+    prepare();
     RestoreTree(root_, before, changing);
     Restart();
-    prepare();
     save();
     const Tree after = ReadTree(root_);
     ASSERT_NE(before.at("save/save2/PEX01.ngd"), after.at("save/save2/PEX01.ngd"));
@@ -289,10 +289,11 @@ TEST_F(KillPointTest, TheSystemFileAndTheWorkingMapsAreOldOrNewWhereverTheyStop)
     // Loading slot 1 rewrites all fifty working maps.
     const long mapOps = AtEveryKillPoint(
         before, {"data"}, [] {}, [this] { sys->LoadGame(1); }, [&](long k) {
-        const Tree now = ReadTree(root_);
+        const Tree now = ReadTree(root_ / "data");
+        EXPECT_EQ(now.size(), 50u) << k;
         for (int f = 1; f <= 50; ++f) {
             char name[32];
-            std::snprintf(name, sizeof name, "data/OD%02d.txt", f);
+            std::snprintf(name, sizeof name, "OD%02d.txt", f);
             const std::string& map = now.at(name);
             ASSERT_TRUE(map == MapWithExplored(f) || map == MapWithExplored(1000 + f)) << name << " after " << k;
             ASSERT_EQ(now.count(std::string(name) + ".part"), 0u) << name << " after " << k;
