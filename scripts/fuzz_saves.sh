@@ -51,6 +51,29 @@ for dir in platform app archive tables battle spells party dungeon events town e
   while IFS= read -r f; do sources+=("$f"); done < <(find "$dir" -name '*.cpp' ! -path 'app/main.cpp' | sort)
 done
 
+if [ "$build_only" = 1 ]; then
+  # The content sets' sources are compiled sixteen to a translation unit, in
+  # name order per set folder, as the game's own build groups them; every
+  # object is made anew (through the compiler cache when there is one).
+  mkdir -p "$out/unity"
+  rm -f "$out"/unity/*.cpp "$out"/obj/*.o
+  grouped=()
+  declare -A batch_of=()
+  for src in "${sources[@]}"; do
+    dir="$(dirname "$src")"
+    if [[ "$dir" =~ ^(enemies|spells|events)/[^/]+$ ]]; then
+      n="${batch_of[$dir]:-0}"
+      batch_of[$dir]=$((n + 1))
+      unit="$out/unity/${dir//\//_}_$((n / 16)).cpp"
+      [ -f "$unit" ] || grouped+=("$unit")
+      echo "#include \"$root/$src\"" >> "$unit"
+    else
+      grouped+=("$src")
+    fi
+  done
+  sources=("${grouped[@]}")
+fi
+
 # Objects built with other flags are rebuilt.
 stamp="$(printf '%s|%s|%s' "$cflags" "$covflags" "$covered" | md5sum | cut -d' ' -f1)"
 if [ "$(cat "$out/obj/.flags" 2>/dev/null)" != "$stamp" ]; then
