@@ -179,7 +179,23 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
         return 1;
     }
 
-    if (resolveSaveRoot) ResolveSaveRoot();
+    // Every archive's directory is read once now: a missing or damaged one
+    // ends the start with its name rather than a silent black screen.
+    for (const char* name : {"IMG1.DXA", "IMG2.DXA", "IMG3.DXA", "IMG4.DXA", "BGM1.DXA", "BGM2.DXA", "BGM3.DXA",
+                             "BGM4.DXA"}) {
+        const ArchiveCheck check = CheckArchiveFile(plat::AssetRootFor(name) + name, ARCHIVE_KEY_STRING);
+        if (check == ARCHIVE_CHECK_OK) continue;
+        std::fprintf(stderr, "cannot read the archive %s: %s\n", name,
+                     check == ARCHIVE_CHECK_MISSING ? "it is missing" : "it is damaged");
+        TermArchiveFileSystem();
+        EndLibrary();
+        return 1;
+    }
+
+    if (resolveSaveRoot) {
+        ResolveSaveRoot();
+        if (!SaveFolderNote().empty()) std::fprintf(stderr, "%s\n", SaveFolderNote().c_str());
+    }
     CDungeon::floorDataRoot = plat::AssetRootFor("data");
     BuildGameObjects(g);
     g.eventList->InitNewGameFlags();

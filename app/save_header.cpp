@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "app/save_io.h"
 #include "app/save_paths.h"
@@ -38,18 +39,32 @@ bool CSystem::SaveSlotHeader(int slot) {
     int achieved = 0;
     for (int a = 0; a < 200; ++a)
         if (party->achievementState[a] >= 2) ++achieved;
+    std::vector<uint8_t> bytes;
+    const auto put = [&bytes](int64_t v, int count) {
+        for (int k = count - 1; k >= 0; --k) bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * k)));
+    };
+    put(1, 1);
+    put(playSeconds, 4);
+    put(party->deepestFloor, 1);
+    put(party->money, 8);
+    put(party->victories, 4);
+    put(joinedCount, 1);
+    put(achieved, 2);
+    const std::string path = save_io::SlotWritePath(slot, "SHD01.ngd");
+    // A save writes the header into the new slot before the slot is swapped
+    // in; the save house's header right after finds it in place.
+    if (!save_io::WritingSlot(slot)) {
+        save_io::FieldReader r(this, path);
+        bool same = r.IsOpen();
+        for (uint8_t b : bytes) same = same && r.Read(1, -1) == b;
+        if (same && r.Read(1, -1) == -1) return true;
+    }
     // Written beside the old header and moved over it, so the slot never
     // shows a cut header.
-    save_io::OutFile out(save_io::SlotWritePath(slot, "SHD01.ngd"), false);
+    save_io::OutFile out(path, false, true);
     FILE* f = out.get();
     if (!f) return false;
-    WriteBE(1, 1, f);
-    WriteBE(playSeconds, 4, f);
-    WriteBE(party->deepestFloor, 1, f);
-    WriteBE(party->money, 8, f);
-    WriteBE(party->victories, 4, f);
-    WriteBE(joinedCount, 1, f);
-    WriteBE(achieved, 2, f);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) return false;
     return out.Close();
 }
 
@@ -98,7 +113,7 @@ void CSystem::SaveOptions() {
         for (int& m : marks) m = static_cast<int>(r.Read(1, 0));
     }
     save_io::MakeFolders(SavePath("save"));
-    save_io::OutFile out(SystemFilePath(), false);
+    save_io::OutFile out(SystemFilePath(), false, true);
     FILE* f = out.get();
     if (!f) return;
     for (const OptionRow& o : kOptions) WriteBE(this->*o.field, 1, f);

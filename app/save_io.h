@@ -44,6 +44,16 @@ FILE* OpenForReading(const std::string& path);
 // Keeps the bytes written to a file while the files are in memory.
 void StoreMemoryFile(const std::string& path, const char* bytes, size_t size);
 
+// Every operation that changes a file or folder under the save root asks
+// first: false when the tests' fault plan (SetSaveFault) stops or fails it.
+enum class Operation { Create, Close, Rename, Remove, MakeFolder };
+bool Allow(Operation op);
+// Whether the fault plan has stopped every operation, as a kill would.
+bool Stopped();
+// Puts a written file, or a folder's list of names, on the disk for good.
+void SyncFile(FILE* f);
+void SyncFolder(const std::string& path);
+
 // Set when a write of the slot being saved failed (a file that could not be
 // created, a short write, a failed close).
 void NoteWriteFailure();
@@ -54,7 +64,10 @@ void NoteWriteFailure();
 class OutFile {
 public:
     // direct: write the path itself (a file inside a slot's temporary folder).
+    // durable: synced to the disk before it is closed (and its folder after
+    // it is moved into place); by default the files of a slot being saved.
     OutFile(const std::string& path, bool direct);
+    OutFile(const std::string& path, bool direct, bool durable);
     ~OutFile();
     OutFile(const OutFile&) = delete;
     OutFile& operator=(const OutFile&) = delete;
@@ -68,6 +81,7 @@ public:
 private:
     std::string path_;
     std::string writePath_;
+    bool durable_ = false;
     FILE* file_ = nullptr;
     bool closed_ = false;
     // The bytes written while the files are in memory.

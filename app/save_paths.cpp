@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "app/save_io.h"
 #include "app/system.h"
@@ -18,6 +20,12 @@ namespace {
 constexpr const char* kDataHomeFolder = "treedungeon";
 
 std::string g_root;
+// The root of the working explored maps: the save root, or the data home
+// when the program's folder cannot be written.
+std::string g_mapRoot;
+std::string g_saveFolderNote;
+
+constexpr uintmax_t kSlotHeaderBytes = 21;
 
 // Slot whose files are being written into its temporary folder (0: none).
 int g_writingSlot = 0;
@@ -39,22 +47,83 @@ void RemoveAll(const fs::path& p) { save_io::RemoveTree(p.string()); }
 
 void MakeDirs(const fs::path& p) { save_io::MakeFolders(p.string()); }
 
-// Creates the folders every save file needs under a root. Returns true when
-// a file can be written there.
+// Makes "save/" and "data/" under a root when they are missing. Returns true
+// when a file can be written into both.
 bool PrepareRoot(const fs::path& root) {
     MakeDirs(root / "save");
     MakeDirs(root / "data");
-    for (int slot = 1; slot <= 5; ++slot) MakeDirs(root / SlotDirRelative(slot));
     if (!IsDir(root / "save") || !IsDir(root / "data")) return false;
     if (save_io::InMemory()) return true;
+    for (const char* folder : {"save", "data"}) {
+        std::error_code ec;
+        const fs::path probe = root / folder / ".write_probe";
+        FILE* f = save_io::Allow(save_io::Operation::Create) ? std::fopen(probe.string().c_str(), "wb") : nullptr;
+        if (!f) return false;
+        bool ok = std::fputc(0, f) != EOF;
+        ok = (std::fclose(f) == 0) && ok;
+        fs::remove(probe, ec);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// The game's folder in the per-user data home.
+fs::path DataHome() {
+    fs::path base;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = fs::path(home && home[0] ? home : ".") / ".local" / "share";
+    }
+    return base / kDataHomeFolder;
+}
+
+// Whether a folder holds nothing but leftovers of cut writes.
+bool HoldsNoFile(const fs::path& dir) {
+    if (save_io::InMemory()) {
+        for (const char* name : {"SHD01.ngd", "PCF01.ngd", "PEX01.ngd"})
+            if (save_io::IsFile((dir / name).string())) return false;
+        return true;
+    }
     std::error_code ec;
-    const fs::path probe = root / "save" / ".write_probe";
-    FILE* f = std::fopen(probe.string().c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fputc(0, f) != EOF;
-    ok = (std::fclose(f) == 0) && ok;
-    fs::remove(probe, ec);
-    return ok;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().extension() != ".part") return false;
+    return true;
+}
+
+// Removes the "*.part" files that cut writes left in a folder.
+void RemoveCutFiles(const fs::path& dir) {
+    if (save_io::InMemory()) return;
+    std::error_code ec;
+    std::vector<fs::path> cut;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().extension() == ".part") cut.push_back(e.path());
+    for (const fs::path& p : cut) RemoveAll(p);
+}
+
+// A slot folder is complete once its header is whole: a save writes the
+// header last, after every other file of the slot is on the disk.
+bool CompleteSlot(const fs::path& dir) {
+    const std::string header = (dir / "SHD01.ngd").string();
+    if (!save_io::IsFile(header)) return false;
+    if (save_io::InMemory()) return true;
+    std::error_code ec;
+    return fs::file_size(header, ec) == kSlotHeaderBytes && !ec;
+}
+
+void SyncSaveFolder() { save_io::SyncFolder((RootPath() / "save").string()); }
+
+// The slot folders that are missing, made once the slots are recovered, and
+// no file cut short by an earlier run left beside the saves and maps.
+void MakeSlotFolders() {
+    RemoveCutFiles(RootPath() / "save");
+    RemoveCutFiles((g_mapRoot.empty() ? fs::path(".") : fs::path(g_mapRoot)) / "data");
+    for (int slot = 1; slot <= 5; ++slot) {
+        RecoverSlot(slot);
+        MakeDirs(SlotDir(slot));
+    }
 }
 
 std::string WithSlash(std::string root) {
@@ -66,35 +135,43 @@ std::string WithSlash(std::string root) {
 
 void SetSaveRoot(const std::string& root) {
     g_root = WithSlash(root);
+    g_mapRoot = g_root;
     PrepareRoot(RootPath());
-    for (int slot = 1; slot <= 5; ++slot) RecoverSlot(slot);
+    MakeSlotFolders();
 }
 
 void ResolveSaveRoot() { ResolveSaveRootBeside(plat::ProgramDir()); }
 
 void ResolveSaveRootBeside(const std::string& programDir) {
     const fs::path beside = programDir.empty() ? fs::path(".") : fs::path(programDir);
+    g_saveFolderNote.clear();
     if (PrepareRoot(beside)) {
         g_root = WithSlash(programDir);
+        g_mapRoot = g_root;
     } else {
-        fs::path base;
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        if (xdg && xdg[0] == '/') {
-            base = xdg;
+        const fs::path home = DataHome();
+        PrepareRoot(home);
+        g_mapRoot = WithSlash(home.string());
+        if (IsDir(beside / "save")) {
+            // The saves beside the program stay where they are and are read;
+            // a save that cannot be written there fails and says so.
+            g_root = WithSlash(programDir);
+            g_saveFolderNote = (beside / "save").string() + "/ cannot be written: the saves there are read, saving fails";
         } else {
-            const char* home = std::getenv("HOME");
-            base = fs::path(home && home[0] ? home : ".") / ".local" / "share";
+            g_root = g_mapRoot;
         }
-        const fs::path root = base / kDataHomeFolder;
-        PrepareRoot(root);
-        g_root = WithSlash(root.string());
     }
-    for (int slot = 1; slot <= 5; ++slot) RecoverSlot(slot);
+    MakeSlotFolders();
 }
+
+const std::string& SaveFolderNote() { return g_saveFolderNote; }
 
 const std::string& SaveRoot() { return g_root; }
 
-std::string SavePath(const std::string& relative) { return g_root + relative; }
+std::string SavePath(const std::string& relative) {
+    const bool map = relative.compare(0, 4, "data") == 0 && (relative.size() == 4 || relative[4] == '/');
+    return (map ? g_mapRoot : g_root) + relative;
+}
 
 std::string SlotDirPath(int slot) { return g_root + SlotDirRelative(slot) + "/"; }
 
@@ -135,9 +212,27 @@ void RecoverSlot(int slot) {
     if (!ValidSlot(slot) || slot == g_writingSlot) return;
     const fs::path dir = SlotDir(slot);
     const fs::path old = SlotOldDir(slot);
-    if (!IsDir(dir) && IsDir(old)) save_io::Rename(old.string(), dir.string());
-    if (IsDir(dir) && IsDir(old)) RemoveAll(old);
-    if (IsDir(SlotTempDir(slot))) RemoveAll(SlotTempDir(slot));
+    const fs::path tmp = SlotTempDir(slot);
+    // Each step leaves the disk in a state this recovers from in turn, so a
+    // recovery cut short is finished by the next one.
+    if (IsDir(tmp) && CompleteSlot(tmp)) {
+        // A complete new slot whose swap was cut short: finish the swap.
+        if (IsDir(dir) && HoldsNoFile(dir)) RemoveAll(dir);
+        if (IsDir(dir) && IsDir(old)) RemoveAll(old);
+        if (IsDir(dir)) save_io::Rename(dir.string(), old.string());
+        SyncSaveFolder();
+        if (!IsDir(dir)) save_io::Rename(tmp.string(), dir.string());
+        SyncSaveFolder();
+    }
+    if (IsDir(tmp)) RemoveAll(tmp);
+    if (IsDir(old)) {
+        // The old slot goes back unless a slot has taken its place.
+        if (IsDir(dir) && HoldsNoFile(dir)) RemoveAll(dir);
+        if (!IsDir(dir)) save_io::Rename(old.string(), dir.string());
+        else RemoveAll(old);
+        SyncSaveFolder();
+    }
+    if (IsDir(dir)) RemoveCutFiles(dir);
 }
 
 namespace save_io {
@@ -176,39 +271,41 @@ bool EndSlotWrite(int slot, bool complete) {
     const fs::path dir = SlotDir(slot);
     const fs::path tmp = SlotTempDir(slot);
     const fs::path old = SlotOldDir(slot);
-    if (!complete || g_writeFailed) {
+    if (!complete || g_writeFailed || !CompleteSlot(tmp)) {
         RemoveAll(tmp);
         return false;
     }
-    // The slot keeps its header until the caller writes the new one, as it
-    // would if the files were rewritten in place.
-    const fs::path header = dir / "SHD01.ngd";
-    if (save_io::IsFile(header.string()) && !save_io::CopyFile(header.string(), (tmp / "SHD01.ngd").string())) {
-        RemoveAll(tmp);
-        return false;
-    }
-    RemoveAll(old);
+    // Every file of the new slot, its header last, is on the disk: from here
+    // on the new slot is the one recovery keeps.
+    save_io::SyncFolder(tmp.string());
+    if (IsDir(dir) && HoldsNoFile(dir)) RemoveAll(dir);
     if (IsDir(dir) && !save_io::Rename(dir.string(), old.string())) {
         RemoveAll(tmp);
         return false;
     }
+    SyncSaveFolder();
     if (!save_io::Rename(tmp.string(), dir.string())) {
         // Put the old slot back where it was.
         if (IsDir(old)) save_io::Rename(old.string(), dir.string());
         RemoveAll(tmp);
+        SyncSaveFolder();
         return false;
     }
+    SyncSaveFolder();
     RemoveAll(old);
+    SyncSaveFolder();
     return true;
 }
 
-OutFile::OutFile(const std::string& path, bool direct) : path_(path) {
+OutFile::OutFile(const std::string& path, bool direct) : OutFile(path, direct, direct) {}
+
+OutFile::OutFile(const std::string& path, bool direct, bool durable) : path_(path), durable_(durable) {
     writePath_ = direct ? path : path + ".part";
     if (InMemory()) {
         // Written in one piece on Close: nothing is ever seen half-written.
         writePath_ = path;
         file_ = open_memstream(&memoryBytes_, &memorySize_);
-    } else {
+    } else if (Allow(Operation::Create)) {
         file_ = std::fopen(writePath_.c_str(), "wb");
     }
     if (!file_) NoteWriteFailure();
@@ -221,28 +318,40 @@ bool OutFile::Close() {
     closed_ = true;
     if (!file_) return false;
     bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
-    ok = (std::fclose(file_) == 0) && ok;
-    file_ = nullptr;
     if (InMemory()) {
+        ok = (std::fclose(file_) == 0) && ok;
+        file_ = nullptr;
         if (ok) StoreMemoryFile(path_, memoryBytes_, memorySize_);
         std::free(memoryBytes_);
         memoryBytes_ = nullptr;
         if (!ok) NoteWriteFailure();
         return ok;
     }
+    if (!Allow(Operation::Close)) {
+        // Stopped before the file was whole: what a kill leaves is a cut file.
+        if (Stopped()) {
+            const long written = std::ftell(file_);
+            const int cut = written > 0 ? ::ftruncate(fileno(file_), written / 2) : 0;
+            (void)cut;
+        }
+        ok = false;
+    }
+    if (ok && durable_) SyncFile(file_);
+    ok = (std::fclose(file_) == 0) && ok;
+    file_ = nullptr;
     std::error_code ec;
     if (!ok) {
         NoteWriteFailure();
-        if (writePath_ != path_) fs::remove(writePath_, ec);
+        if (writePath_ != path_ && Allow(Operation::Remove)) fs::remove(writePath_, ec);
         return false;
     }
     if (writePath_ != path_) {
-        fs::rename(writePath_, path_, ec);
-        if (ec) {
-            fs::remove(writePath_, ec);
+        if (!Rename(writePath_, path_)) {
+            if (Allow(Operation::Remove)) fs::remove(writePath_, ec);
             NoteWriteFailure();
             return false;
         }
+        if (durable_) SyncFolder(fs::path(path_).parent_path().string());
     }
     return true;
 }

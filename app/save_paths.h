@@ -24,6 +24,22 @@ void ResolveSaveRootBeside(const std::string& programDir);
 // writes a file under the save root (nullptr removes it).
 void UseMemorySaveFiles(bool on);
 void PutSaveFile(const std::string& path, const std::string* bytes);
+// Writes a whole file under the save root beside its old copy and moves it
+// over that copy, so the file is always either the old or the new one.
+// False when it could not be written (its folder is not made).
+bool WriteSaveFile(const std::string& path, const std::string& bytes);
+
+// Test support: a fault plan for the file operations under the save root
+// (creating, closing, renaming and removing a file, making a folder). After
+// `afterOperations` of them, Stop makes every later one do nothing, as a
+// kill of the program at that point would leave the disk (a file being
+// written stays cut); DiskFull makes every later creation fail while
+// removing and renaming still work; ReadOnly makes every later one fail.
+// SaveFileOperations counts the operations since the last SetSaveFault.
+// None (the default) counts only.
+enum class SaveFault { None, Stop, DiskFull, ReadOnly };
+void SetSaveFault(SaveFault kind, long afterOperations);
+long SaveFileOperations();
 
 // Sets the save root directly (tests and tools): "" for the working
 // directory, otherwise a folder path; a missing trailing '/' is added. The
@@ -32,6 +48,9 @@ void SetSaveRoot(const std::string& root);
 
 // The current save root: "" or a folder path ending in '/'.
 const std::string& SaveRoot();
+// Empty, or what the player is told at start-up about the save folder (one
+// beside the program that cannot be written is still read, and saving fails).
+const std::string& SaveFolderNote();
 
 // A path relative to the game's working directory ("save/sys.ngd",
 // "data/OD07.txt") turned into the path to open.

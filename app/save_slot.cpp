@@ -1,6 +1,8 @@
 // The five save slots: the ten fixed files, then the character files and the
 // explored maps; and the new game, which puts all of it in its first state.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "app/save_io.h"
@@ -27,6 +29,12 @@ int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v))
 // A roster number from a file: anything outside 0-56 is an empty slot.
 int RosterOrEmpty(int v) { return v >= 0 && v <= 56 ? v : 0; }
 
+// The new game's formation: roster numbers 1-4 in the front row.
+void SetNewGameFormation(CParty* p) {
+    for (int& v : p->formation) v = 0;
+    for (int i = 0; i < 4; ++i) p->formation[i] = i + 1;
+}
+
 // Steps 1-6 of a new game: everything the ten fixed files hold.
 void SetFixedNewGameState(CSystem* s) {
     CParty* p = s->party;
@@ -35,9 +43,8 @@ void SetFixedNewGameState(CSystem* s) {
     for (int& v : p->achievementState) v = 0;
     for (int& v : p->achievementNew) v = 0;
     for (int& v : p->enemyDefeats) v = 0;
-    for (int& v : p->formation) v = 0;
     for (signed char& v : s->dungeon->foeDefeated) v = 0;
-    for (int i = 0; i < 4; ++i) p->formation[i] = i + 1;
+    SetNewGameFormation(p);
 
     p->totalExp = 0;
     p->totalBattleMoney = 0;
@@ -190,6 +197,9 @@ bool CSystem::SaveGame(int slot) {
     WriteArray(this, slot, "EEN01.ngd", ITEM_ID_COUNT, 2, [](int i) { return CEquipList::ownedCount[i]; });
     for (int n = 1; n <= 56; ++n) SaveCharacter(slot, n);
     for (int f = 1; f <= 50; ++f) SaveFloorMap(slot, f);
+    // The header goes last into the new slot: a slot folder holding a whole
+    // header holds every other file too.
+    SaveSlotHeader(slot);
     return save_io::EndSlotWrite(slot, true);
 }
 
@@ -210,6 +220,10 @@ void CSystem::LoadGame(int slot) {
     ReadArray(this, slot, "PAC01.ngd", 200, 1, [p](int i, int64_t v) { p->achievementNew[i] = Low32(v); });
     ReadArray(this, slot, "PKO01.ngd", 10000, 2, [p](int i, int64_t v) { p->enemyDefeats[i] = Low32(v); });
     ReadArray(this, slot, "PPC01.ngd", 12, 1, [p](int i, int64_t v) { p->formation[i] = RosterOrEmpty(Low32(v)); });
+    // A damaged formation with no member at all would send an empty party
+    // into the dungeon: it gets the new game's formation.
+    if (std::all_of(std::begin(p->formation), std::end(p->formation), [](int x) { return x == 0; }))
+        SetNewGameFormation(p);
     CDungeon* d = dungeon;
     ReadArray(this, slot, "FOE01.ngd", 1000, 1, [d](int i, int64_t v) {
         // Countdowns run from 13 down to 0.

@@ -1,11 +1,16 @@
 // The file operations under the save root: on disk, or on files kept in
 // memory once UseMemorySaveFiles has been called.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/save_io.h"
 #include "app/save_paths.h"
@@ -20,6 +25,12 @@ struct MemoryFiles {
 };
 
 MemoryFiles* g_memory = nullptr;
+
+// The fault plan of the tests (SetSaveFault) and the operations counted.
+SaveFault g_faultKind = SaveFault::None;
+long g_faultAfter = 0;
+long g_operations = 0;
+bool g_stopped = false;
 
 // The key of a path: normalised, without a trailing '/'.
 std::string Key(const std::string& path) {
@@ -45,6 +56,15 @@ void EraseTree(Container& c, const std::string& k) {
 
 }  // namespace
 
+void SetSaveFault(SaveFault kind, long afterOperations) {
+    g_faultKind = kind;
+    g_faultAfter = afterOperations;
+    g_operations = 0;
+    g_stopped = false;
+}
+
+long SaveFileOperations() { return g_operations; }
+
 void UseMemorySaveFiles(bool on) {
     if (on && !g_memory) g_memory = new MemoryFiles();
     if (!on) {
@@ -59,12 +79,49 @@ void PutSaveFile(const std::string& path, const std::string* bytes) {
         return;
     }
     save_io::MakeFolders(fs::path(path).parent_path().string());
+    WriteSaveFile(path, *bytes);
+}
+
+bool WriteSaveFile(const std::string& path, const std::string& bytes) {
     save_io::OutFile out(path, false);
-    if (out) std::fwrite(bytes->data(), 1, bytes->size(), out.get());
-    out.Close();
+    if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) return false;
+    return out.Close();
 }
 
 namespace save_io {
+
+bool Allow(Operation op) {
+    if (g_memory) return true;
+    ++g_operations;
+    switch (g_faultKind) {
+        case SaveFault::None:
+            return true;
+        case SaveFault::Stop:
+            // Everything from the stopping point on is lost, as after a kill.
+            if (g_operations > g_faultAfter) g_stopped = true;
+            return !g_stopped;
+        case SaveFault::DiskFull:
+            // Removing and renaming still work on a full disk; nothing new fits.
+            return g_operations <= g_faultAfter || op == Operation::Remove || op == Operation::Rename;
+        case SaveFault::ReadOnly:
+            return g_operations <= g_faultAfter;
+    }
+    return true;
+}
+
+bool Stopped() { return g_stopped; }
+
+void SyncFile(FILE* f) {
+    if (!g_memory && f) ::fsync(fileno(f));
+}
+
+void SyncFolder(const std::string& path) {
+    if (g_memory || g_stopped) return;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 bool InMemory() { return g_memory != nullptr; }
 
@@ -82,8 +139,16 @@ bool IsFile(const std::string& path) {
 
 void MakeFolders(const std::string& path) {
     if (!g_memory) {
+        // One operation for each folder made, outermost first.
+        std::vector<fs::path> missing;
         std::error_code ec;
-        fs::create_directories(path, ec);
+        for (fs::path p = fs::path(path).lexically_normal(); !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+            missing.push_back(p);
+            if (p == p.parent_path()) break;
+        }
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+            if (!Allow(Operation::MakeFolder) || !fs::create_directory(*it, ec)) return;
+        }
         return;
     }
     fs::path built;
@@ -95,8 +160,17 @@ void MakeFolders(const std::string& path) {
 
 void RemoveTree(const std::string& path) {
     if (!g_memory) {
+        // One operation for each file and folder, a folder's contents first.
         std::error_code ec;
-        fs::remove_all(path, ec);
+        const fs::file_status st = fs::symlink_status(path, ec);
+        if (ec || !fs::exists(st)) return;
+        if (fs::is_directory(st)) {
+            std::vector<std::string> entries;
+            for (const auto& e : fs::directory_iterator(path, ec)) entries.push_back(e.path().string());
+            std::sort(entries.begin(), entries.end());
+            for (const std::string& e : entries) RemoveTree(e);
+        }
+        if (Allow(Operation::Remove)) fs::remove(path, ec);
         return;
     }
     const std::string k = Key(path);
@@ -106,6 +180,7 @@ void RemoveTree(const std::string& path) {
 
 bool Rename(const std::string& from, const std::string& to) {
     if (!g_memory) {
+        if (!Allow(Operation::Rename)) return false;
         std::error_code ec;
         fs::rename(from, to, ec);
         return !ec;
@@ -145,6 +220,7 @@ bool Rename(const std::string& from, const std::string& to) {
 
 bool CopyFile(const std::string& from, const std::string& to) {
     if (!g_memory) {
+        if (!Allow(Operation::Create)) return false;
         std::error_code ec;
         fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
         return !ec;

@@ -763,3 +763,14 @@ int ArchiveFsReleaseMemoryArchive(const void* image) {
 
 int ArchiveFsStreamCount() { return g_slotCount; }
 int ArchiveRegistryCount() { return g_registryCount; }
+
+ArchiveCheck CheckArchiveFile(const std::string& utf8Path, const char* keyString) {
+    const std::u16string path = Utf8ToUtf16(utf8Path);
+    plat::PlainFile probe = plat::PlainFileOpen(path.c_str(), 0, 1, 0);
+    if (!probe) return ARCHIVE_CHECK_MISSING;
+    plat::PlainFileClose(probe);
+    AssetArchive archive;
+    if (OpenArchiveFromFile(&archive, path.c_str(), keyString) != 0) return ARCHIVE_CHECK_DAMAGED;
+    CloseArchive(&archive);
+    return ARCHIVE_CHECK_OK;
+}

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "archive/archive.h"
 #include "platform/platform.h"
@@ -29,6 +30,14 @@ int ArchiveFsFindClose(intptr_t findHandle);
 // Size of the file at `path`, read whole into `buffer` when it fits; 0 when
 // it cannot be opened.
 uint64_t ArchiveFsLoadFile(const char16_t* path, void* buffer, uint64_t bufferSize);
+
+// Start-up check of one archive file (a UTF-8 path, found whatever its
+// letter case): ARCHIVE_CHECK_OK when its header and its whole directory
+// read back, every file's data inside the archive; ARCHIVE_CHECK_MISSING;
+// ARCHIVE_CHECK_DAMAGED for anything else (empty, cut short, not an archive
+// of this key). Nothing stays open.
+enum ArchiveCheck { ARCHIVE_CHECK_OK = 0, ARCHIVE_CHECK_MISSING = 1, ARCHIVE_CHECK_DAMAGED = 2 };
+ArchiveCheck CheckArchiveFile(const std::string& utf8Path, const char* keyString);
 
 // Settings.
 void SetArchiveKeyString(const char* keyString);  // null: no key string

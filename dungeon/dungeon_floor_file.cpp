@@ -2,6 +2,7 @@
 // one-byte cells each followed by CR LF. The reader counts bytes and never
 // looks for a line end: after each 128 cells it skips two bytes.
 #include <cstdio>
+#include <string>
 
 #include "app/save_paths.h"
 #include "dungeon/dungeon.h"
@@ -39,14 +40,14 @@ static int ExploredByte(int value) {
 }
 
 bool WriteExploredFile(const char* path, const int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SIZE]) {
-    FILE* file = std::fopen(path, "wb");
-    if (file == nullptr) return false;
+    std::string bytes;
+    bytes.reserve(DUNGEON_GRID_SIZE * (DUNGEON_GRID_SIZE + 2));
     for (int y = 0; y < DUNGEON_GRID_SIZE; ++y) {
-        for (int x = 0; x < DUNGEON_GRID_SIZE; ++x) std::fputc(ExploredByte(grid[x][y]), file);
-        std::fputc('\r', file);
-        std::fputc('\n', file);
+        for (int x = 0; x < DUNGEON_GRID_SIZE; ++x) bytes += static_cast<char>(ExploredByte(grid[x][y]));
+        bytes += "\r\n";
     }
-    return std::fclose(file) == 0;
+    // Written beside the old map and moved over it: a map is never cut.
+    return WriteSaveFile(path, bytes);
 }
 
 std::string FloorFilePath(const char* prefix, int floor) {

@@ -1039,7 +1039,7 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
                                                                           uint32_t* keep = nullptr) {
     const __m256i zero = _mm256_setzero_si256();
     int* dp = reinterpret_cast<int*>(out);
-    auto loadTarget = [&] {
+    auto loadTarget = [&]() __attribute__((target("avx2"))) {
         return Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
     };
     __m256i dv = zero;
@@ -1067,7 +1067,7 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     // two bytes of the low half (128 - 255 * wy).
     const __m256i wh = _mm256_add_epi32(_mm256_sub_epi32(wx, _mm256_slli_epi32(wx, 16)), k.hBias);
     const __m256i wv = _mm256_sub_epi16(_mm256_add_epi16(wy, k.c128), _mm256_slli_epi16(wy, 8));
-    auto bilinear = [&](__m256i r, __m256i wvK, __m256i whK) {
+    auto bilinear = [&](__m256i r, __m256i wvK, __m256i whK) __attribute__((target("avx2"))) {
         const __m256i vert = _mm256_maddubs_epi16(_mm256_shuffle_epi8(r, k.order), wvK);
         return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(vert, whK), k.round), 14);
     };

@@ -103,9 +103,37 @@ constexpr int kScanCount = 256;
 bool g_injected[kScanCount] = {};
 int g_injectedPad = 0;
 
+// Keys and pad bits that went down since the last poll of the events: a
+// press that begins and ends between two polls still reads as held once.
+bool g_latched[kScanCount] = {};
+int g_latchedPad = 0;
+
 bool g_controllerEnabled = false;
 SDL_GameController* g_controller = nullptr;
 SDL_JoystickID g_controllerId = -1;
+
+const KeyName* FindBySdl(SDL_Scancode sdl) {
+    for (const KeyName& k : kKeys)
+        if (k.sdl == sdl) return &k;
+    return nullptr;
+}
+
+// The pad bit of a game-controller button, 0 for a button the game ignores.
+int ButtonBit(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PAD_UP;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PAD_DOWN;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PAD_LEFT;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PAD_RIGHT;
+        case SDL_CONTROLLER_BUTTON_A: return PAD_BUTTON1;  // south
+        case SDL_CONTROLLER_BUTTON_B: return PAD_BUTTON2;  // east
+        case SDL_CONTROLLER_BUTTON_X: return PAD_BUTTON4;  // west
+        case SDL_CONTROLLER_BUTTON_Y: return PAD_BUTTON5;  // north
+        default: return 0;
+    }
+}
+
+constexpr int kDeadZone = 8000;  // of 32767
 
 const KeyName* FindByScan(int scan) {
     for (const KeyName& k : kKeys)
@@ -157,19 +185,15 @@ void CloseController() {
 
 int ControllerBits() {
     if (!g_controller) return 0;
-    constexpr int kDeadZone = 8000;  // of 32767
     int bits = 0;
-    auto button = [](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(g_controller, b) != 0; };
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+        if (SDL_GameControllerGetButton(g_controller, static_cast<SDL_GameControllerButton>(b))) bits |= ButtonBit(b);
     int lx = SDL_GameControllerGetAxis(g_controller, SDL_CONTROLLER_AXIS_LEFTX);
     int ly = SDL_GameControllerGetAxis(g_controller, SDL_CONTROLLER_AXIS_LEFTY);
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || ly < -kDeadZone) bits |= PAD_UP;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || ly > kDeadZone) bits |= PAD_DOWN;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || lx < -kDeadZone) bits |= PAD_LEFT;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || lx > kDeadZone) bits |= PAD_RIGHT;
-    if (button(SDL_CONTROLLER_BUTTON_A)) bits |= PAD_BUTTON1;  // south
-    if (button(SDL_CONTROLLER_BUTTON_B)) bits |= PAD_BUTTON2;  // east
-    if (button(SDL_CONTROLLER_BUTTON_X)) bits |= PAD_BUTTON4;  // west
-    if (button(SDL_CONTROLLER_BUTTON_Y)) bits |= PAD_BUTTON5;  // north
+    if (ly < -kDeadZone) bits |= PAD_UP;
+    if (ly > kDeadZone) bits |= PAD_DOWN;
+    if (lx < -kDeadZone) bits |= PAD_LEFT;
+    if (lx > kDeadZone) bits |= PAD_RIGHT;
     return bits;
 }
 
@@ -187,9 +211,46 @@ void InputShutdown() {
     g_controllerEnabled = false;
 }
 
+void InputBeginPoll() {
+    std::fill(std::begin(g_latched), std::end(g_latched), false);
+    g_latchedPad = 0;
+}
+
+void InputKeyWentDown(int scanCode) {
+    if (scanCode >= 0 && scanCode < kScanCount) g_latched[scanCode] = true;
+}
+
+void InputPadWentDown(int padBits) { g_latchedPad |= padBits; }
+
+bool QueueKeyEvent(int scanCode, bool down) {
+    const KeyName* key = FindByScan(scanCode);
+    if (!key) return false;
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = key->sdl;
+    return SDL_PushEvent(&event) == 1;
+}
+
 void InputHandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN) {
+        if (event.key.repeat) return;
+        if (const KeyName* key = FindBySdl(event.key.keysym.scancode)) InputKeyWentDown(key->scan);
+        return;
+    }
     if (!g_controllerEnabled) return;
-    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    const bool ours = g_controller != nullptr;
+    if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+        if (ours && event.cbutton.which == g_controllerId) InputPadWentDown(ButtonBit(event.cbutton.button));
+    } else if (event.type == SDL_CONTROLLERAXISMOTION) {
+        if (ours && event.caxis.which == g_controllerId) {
+            const int v = event.caxis.value;
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                InputPadWentDown(v < -kDeadZone ? PAD_LEFT : v > kDeadZone ? PAD_RIGHT : 0);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                InputPadWentDown(v < -kDeadZone ? PAD_UP : v > kDeadZone ? PAD_DOWN : 0);
+        }
+    } else if (event.type == SDL_CONTROLLERDEVICEADDED) {
         OpenFirstController();
     } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
         if (g_controller && event.cdevice.which == g_controllerId) {
@@ -214,7 +275,7 @@ int ScanCodeForName(const std::string& name) {
 
 int IsKeyDown(int scanCode) {
     if (scanCode < 0 || scanCode >= kScanCount) return 0;
-    if (g_injected[scanCode]) return 1;
+    if (g_injected[scanCode] || g_latched[scanCode]) return 1;
     if (ScriptedKeyDown(scanCode)) return 1;
     return RealKeyDown(scanCode) ? 1 : 0;
 }
@@ -236,7 +297,7 @@ int ReadPadState(int inputType) {
     for (const Mapping& m : kMap)
         if (IsKeyDown(m.scan)) bits |= m.bit;
     bits |= ControllerBits();
-    bits |= g_injectedPad;
+    bits |= g_injectedPad | g_latchedPad;
     return bits;
 }
 
@@ -248,6 +309,7 @@ void InjectKeyState(int scanCode, bool held) {
 void ClearInjectedKeys() {
     std::fill(std::begin(g_injected), std::end(g_injected), false);
     g_injectedPad = 0;
+    plat::InputBeginPoll();
 }
 
 void InjectPadBits(int padBits) { g_injectedPad = padBits; }

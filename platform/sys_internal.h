@@ -28,6 +28,16 @@ bool IsWindowless();
 void InputStartup(bool withController);
 void InputShutdown();
 void InputHandleEvent(const SDL_Event& event);
+// The events' side of the input: each poll of the events starts by
+// forgetting the presses latched since the last one; a key or pad bit that
+// goes down in between reads as held until the next poll, even when it was
+// released again before the game read the input.
+void InputBeginPoll();
+void InputKeyWentDown(int scanCode);
+void InputPadWentDown(int padBits);
+// Test support: puts a key event into the window's event queue, as the
+// keyboard would (the window must be open). False when it was not queued.
+bool QueueKeyEvent(int scanCode, bool down);
 
 // Sound (sound.cpp).
 void AudioStartup(bool openDevice);

@@ -319,6 +319,7 @@ int EndLibrary() {
 int ProcessMessages() {
     WindowState& w = W();
     if (w.window) {
+        plat::InputBeginPoll();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             switch (event.type) {
@@ -330,6 +331,7 @@ int ProcessMessages() {
                     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) DestroyIntermediate();
                     break;
                 case SDL_KEYDOWN:
+                    plat::InputHandleEvent(event);
                     if (!event.key.repeat) {
                         SDL_Scancode sc = event.key.keysym.scancode;
                         bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the archive reader and the save-slot loader
-# with clang and runs each for a bounded time. Not part of the tests or CI.
+# with clang and runs each for a bounded time. Not part of the tests; CI
+# builds the targets without running them (--build-only).
 #   scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 60)
+#   scripts/fuzz.sh --build-only
 # Exit status: 0 without findings, 1 when a target found a fault, 2 when a
 # target could not be built (a build failure is never reported as a finding).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build_only=0
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=1
+  shift
+fi
 seconds="${1:-60}"
 out="$(realpath -m "${FUZZ_BUILD_DIR:-$PWD/fuzz-build}")"
 
@@ -19,6 +26,12 @@ fi
 mkdir -p "$out/corpus_archive" "$out/corpus_lz"
 sources=(archive/*.cpp platform/files.cpp platform/streams.cpp platform/codepage.cpp)
 flags=(-std=c++20 -g -O1 -I. -fno-omit-frame-pointer)
+sanitizers=-fsanitize=fuzzer,address,undefined
+if [ "$build_only" = 1 ]; then
+  # Only whether clang builds the targets: unoptimised, without sanitizers.
+  flags=(-std=c++20 -O0 -I.)
+  sanitizers=-fsanitize=fuzzer
+fi
 
 echo "Building into $out"
 build() {
@@ -31,8 +44,13 @@ build() {
   fi
 }
 build make_seeds fuzz/make_seeds.cc
-build fuzz_archive -fsanitize=fuzzer,address,undefined fuzz/fuzz_archive.cc
-build fuzz_lz -fsanitize=fuzzer,address,undefined fuzz/fuzz_lz.cc
+build fuzz_archive "$sanitizers" fuzz/fuzz_archive.cc
+build fuzz_lz "$sanitizers" fuzz/fuzz_lz.cc
+if [ "$build_only" = 1 ]; then
+  echo "== slot_loader_fuzz (build only)"
+  FUZZ_SAVES_DIR="$out/saves" bash scripts/fuzz_saves.sh --build-only
+  exit $?
+fi
 "$out/make_seeds" "$out/corpus_archive" "$out/corpus_lz"
 
 work="$(mktemp -d /dev/shm/fuzz_archive.XXXXXX 2>/dev/null || mktemp -d)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the save-slot loader fuzz target with clang's libFuzzer.
-# Not part of CI. Usage: scripts/fuzz_saves.sh [seconds] [extra libFuzzer args]
+# Usage: scripts/fuzz_saves.sh [seconds] [extra libFuzzer args]
+#        scripts/fuzz_saves.sh --build-only   (builds the target, runs nothing)
 #
 # Exit status: 0 when the run ended without a finding, 2 when the target
 # could not be built, anything else is a finding of libFuzzer (a crash, a
@@ -13,6 +14,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
+build_only=0
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=1
+  shift
+fi
 seconds="${1:-60}"
 shift || true
 
@@ -28,6 +34,14 @@ cflags="-std=c++20 -O2 -g -fno-omit-frame-pointer -fsanitize=address,undefined \
 # game is still checked by the sanitizers but adds no counters to scan.
 covered="app/save_ app/character_file.cpp app/explored_map.cpp app/big_endian.cpp party/party.cpp"
 covflags="-fsanitize=fuzzer-no-link"
+if [ "$build_only" = 1 ]; then
+  # Only whether clang builds the target: unoptimised, without the
+  # sanitizers, into objects of their own (an eighth of the compile time).
+  out="$out/build-only"
+  mkdir -p "$out/obj" "$out/corpus"
+  cflags="-std=c++20 -O0 -I$root $(pkg-config --cflags $pkgs) -DARCHIVE_KEY_STRING=\"$key\" -w"
+  covflags=""
+fi
 launcher=""
 command -v ccache >/dev/null && launcher="ccache"
 
@@ -36,6 +50,29 @@ for dir in platform app archive tables battle spells party dungeon events town e
   [ -d "$dir" ] || continue
   while IFS= read -r f; do sources+=("$f"); done < <(find "$dir" -name '*.cpp' ! -path 'app/main.cpp' | sort)
 done
+
+if [ "$build_only" = 1 ]; then
+  # The content sets' sources are compiled sixteen to a translation unit, in
+  # name order per set folder, as the game's own build groups them; every
+  # object is made anew (through the compiler cache when there is one).
+  mkdir -p "$out/unity"
+  rm -f "$out"/unity/*.cpp "$out"/obj/*.o
+  grouped=()
+  declare -A batch_of=()
+  for src in "${sources[@]}"; do
+    dir="$(dirname "$src")"
+    if [[ "$dir" =~ ^(enemies|spells|events)/[^/]+$ ]]; then
+      n="${batch_of[$dir]:-0}"
+      batch_of[$dir]=$((n + 1))
+      unit="$out/unity/${dir//\//_}_$((n / 16)).cpp"
+      [ -f "$unit" ] || grouped+=("$unit")
+      echo "#include \"$root/$src\"" >> "$unit"
+    else
+      grouped+=("$src")
+    fi
+  done
+  sources=("${grouped[@]}")
+fi
 
 # Objects built with other flags are rebuilt.
 stamp="$(printf '%s|%s|%s' "$cflags" "$covflags" "$covered" | md5sum | cut -d' ' -f1)"
@@ -80,6 +117,8 @@ if ! clang++ $cflags $covflags -fsanitize=fuzzer fuzz/slot_loader_fuzz.cc "$out/
   head -n 40 "$out/link.log"
   exit 2
 fi
+
+[ "$build_only" = 1 ] && exit 0
 
 # Seeds: an empty input and a slot of well-formed sizes.
 [ -f "$out/corpus/empty" ] || : > "$out/corpus/empty"

@@ -68,6 +68,43 @@ TEST_F(ProgramTest, MissingStartupPictureFailsWithOneLine) {
     EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << outcome.output;
 }
 
+TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
+    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
+    if (!fs::exists(bin / "IMG3.DXA")) GTEST_SKIP() << "no archives";
+    // A copy of the program beside links to the built archives, one of them
+    // replaced by a broken one.
+    const fs::path alone = empty / "game";
+    fs::copy_file(GameBinary(), alone);
+    const char* const names[] = {"IMG1.DXA", "IMG2.DXA", "IMG3.DXA", "IMG4.DXA",
+                                 "BGM1.DXA", "BGM2.DXA", "BGM3.DXA", "BGM4.DXA"};
+    enum Damage { MISSING, EMPTY, CUT };
+    const struct {
+        const char* name;
+        Damage damage;
+        const char* message;
+    } cases[] = {
+        {"IMG1.DXA", MISSING, "cannot read the archive IMG1.DXA: it is missing"},
+        {"IMG2.DXA", EMPTY, "cannot read the archive IMG2.DXA: it is damaged"},
+        {"BGM4.DXA", CUT, "cannot read the archive BGM4.DXA: it is damaged"},
+        {"IMG4.DXA", CUT, "cannot read the archive IMG4.DXA: it is damaged"},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : names) {
+            fs::remove(empty / name);
+            if (std::string(name) != c.name) fs::create_symlink(bin / name, empty / name);
+        }
+        if (c.damage == EMPTY) {
+            std::fclose(std::fopen((empty / c.name).c_str(), "wb"));
+        } else if (c.damage == CUT) {
+            fs::copy_file(bin / c.name, empty / c.name);
+            fs::resize_file(empty / c.name, fs::file_size(bin / c.name) - 100);
+        }
+        const Outcome outcome = RunGame(empty, "--headless --frames 5", alone);
+        EXPECT_EQ(outcome.status, 1) << c.name;
+        EXPECT_EQ(outcome.output, std::string(c.message) + "\n") << c.name;
+    }
+}
+
 TEST_F(ProgramTest, HeadlessRunWithTheArchivesEndsCleanly) {
     const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
     if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";

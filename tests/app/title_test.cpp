@@ -12,6 +12,7 @@
 #include "app_test_support.h"
 #include "party/menu.h"
 #include "platform/platform.h"
+#include "platform/sys_internal.h"
 #include "town/town.h"
 #include "tests/support/headless_platform.h"
 #include "tests/support/picture_scope.h"
@@ -61,6 +62,14 @@ protected:
     void Press(int padBits) {
         Frame(padBits);
         Frame(0);
+    }
+    // The options page open on the music volume, set to `volume`.
+    void OpenMusicVolume(int volume) {
+        ReachMenu();
+        title->menuCursor = 2;
+        Press(PAD_BUTTON1);
+        title->subCursor = 0;
+        system->bgmVolume = volume;
     }
 
     test_support::PictureScope pictures;  // first: freed after the scene objects
@@ -283,13 +292,28 @@ TEST_F(TitleTest, ReturningToTheSplashWritesNoSystemFile) {
 }
 
 TEST_F(TitleTest, HoldingRightOnMusicVolumeStepsEveryRepeat) {
-    ReachMenu();
-    title->menuCursor = 2;
-    Press(PAD_BUTTON1);
-    title->subCursor = 0;
-    system->bgmVolume = 250;
+    OpenMusicVolume(250);
     Frames(40, PAD_RIGHT);  // presses on frames 1, 32, 36, 40
     EXPECT_EQ(system->bgmVolume, 254);
+}
+
+TEST_F(TitleTest, QuickTapsBetweenFramesEachStepTheOptionOnce) {
+    OpenMusicVolume(100);
+    // Twenty taps of a millisecond, each pressed and released while the game
+    // waits for its next frame, the keyboard's and the pad's alike; the
+    // frame loop polls the events after each frame.
+    for (int tap = 0; tap < 20; ++tap) {
+        plat::InputBeginPoll();
+        if (tap % 2 == 0) {
+            plat::InputKeyWentDown(SCAN_RIGHT);
+        } else {
+            plat::InputPadWentDown(PAD_RIGHT);
+        }
+        Frame(0);
+        plat::InputBeginPoll();
+        Frame(0);
+    }
+    EXPECT_EQ(system->bgmVolume, 120);
 }
 
 TEST_F(TitleTest, FullSparkTableStartsNothingButStillDraws) {

@@ -116,9 +116,15 @@ TEST(WindowedRun, OpensPresentsAndClosesOnTheDummyDriver) {
     SetWindowResizable(1, 1);
     DrawBox(0, 0, 10, 10, MakeColour(0, 255, 0), 1);
     EXPECT_EQ(PresentScreen(), 0);
+    // A key pressed and released between two frames reads as held on the
+    // next frame only.
+    ASSERT_TRUE(plat::QueueKeyEvent(SCAN_RIGHT, true));
+    ASSERT_TRUE(plat::QueueKeyEvent(SCAN_RIGHT, false));
     EXPECT_EQ(ProcessMessages(), 0);
+    EXPECT_EQ(ReadPadState(INPUT_KEY_PAD1), PAD_RIGHT);
     EXPECT_EQ(PresentScreen(), 0);
     EXPECT_EQ(ProcessMessages(), -1);  // the last frame of the run
+    EXPECT_EQ(ReadPadState(INPUT_KEY_PAD1), 0);
     EXPECT_EQ(EndLibrary(), 0);
     SetRunOptions(RunOptions{});
 }

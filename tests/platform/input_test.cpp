@@ -54,6 +54,25 @@ TEST_F(InputTest, ControllerBitsMergeWithKeys) {
     EXPECT_EQ(ReadPadState(INPUT_KEY_PAD1), 0);
 }
 
+TEST_F(InputTest, PressesBetweenTwoPollsReadAsHeldUntilTheNextPoll) {
+    // A key that went down and up again before the game read the input.
+    plat::InputBeginPoll();
+    plat::InputKeyWentDown(SCAN_RIGHT);
+    plat::InputPadWentDown(PAD_BUTTON2);
+    for (int read = 0; read < 2; ++read) {  // as often as the frame reads it
+        EXPECT_EQ(ReadPadState(INPUT_KEY_PAD1), PAD_RIGHT | PAD_BUTTON2);
+        EXPECT_EQ(IsKeyDown(SCAN_RIGHT), 1);
+    }
+    // The next poll forgets it: a key that is really held stays held.
+    InjectKeyState(SCAN_Z, true);
+    plat::InputBeginPoll();
+    EXPECT_EQ(ReadPadState(INPUT_KEY_PAD1), PAD_BUTTON1);
+    EXPECT_EQ(IsKeyDown(SCAN_RIGHT), 0);
+    plat::InputKeyWentDown(-1);
+    plat::InputKeyWentDown(100000);
+    EXPECT_EQ(ReadPadState(INPUT_KEY_PAD1), PAD_BUTTON1);
+}
+
 TEST_F(InputTest, OutOfRangeScanCodesAreNotDown) {
     InjectKeyState(-1, true);
     InjectKeyState(100000, true);

@@ -142,6 +142,26 @@ TEST_F(DamagedFilesTest, ElementsPastTheEndTakeTheirNewGameValues) {
     EXPECT_EQ(CEquipList::ownedCount[811], 0);
 }
 
+TEST_F(DamagedFilesTest, AFormationWithNoMemberGetsTheNewGameFormation) {
+    // All zeros, or roster numbers no character has: nobody would walk out.
+    const std::vector<uint8_t> formations[] = {std::vector<uint8_t>(12, 0), std::vector<uint8_t>(12, 200)};
+    for (const auto& bytes : formations) {
+        SlotBuilder b;
+        b.files["PPC01.ngd"] = bytes;
+        b.Set("PCF01.ngd", 7, 1);
+        Load(b);
+        const int expected[12] = {1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(party->formation[i], expected[i]) << int(bytes[0]) << " " << i;
+    }
+    // One member anywhere is a formation, and stays as it is.
+    SlotBuilder b;
+    b.files["PPC01.ngd"].assign(12, 0);
+    b.Set("PPC01.ngd", 7, 7);
+    Load(b);
+    EXPECT_EQ(party->formation[0], 0);
+    EXPECT_EQ(party->formation[7], 7);
+}
+
 TEST_F(DamagedFilesTest, DamagedHeadersAndSystemFiles) {
     const std::vector<std::vector<uint8_t>> headers = {
         {}, {1}, {1, 0, 0}, Garbage(21, 3), Garbage(300, 4), std::vector<uint8_t>(21, 0xFF)};

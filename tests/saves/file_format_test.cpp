@@ -372,8 +372,8 @@ TEST_F(SlotFilesTest, ProgressFileLayout) {
                  {"EVF01.ngd", 10000}, {"EEF01.ngd", 2000}, {"EEN01.ngd", 4000},
                  {"C01.ngd", 373},     {"C56.ngd", 373},    {"D50.txt", 16640}};
     for (const auto& s : sizes) EXPECT_EQ(fs::file_size(SlotDir(1) / s.name), s.size) << s.name;
-    // The header is the caller's to write.
-    EXPECT_FALSE(fs::exists(SlotDir(1) / "SHD01.ngd"));
+    // The header goes into the slot with its files, 21 bytes.
+    EXPECT_EQ(fs::file_size(SlotDir(1) / "SHD01.ngd"), 21u);
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ TEST_F(RoundTripTest, SlotNumbersOutsideTheRangeChangeNothing) {
     EXPECT_FALSE(fs::exists(Root() / "save" / "save6"));
 }
 
-TEST_F(RoundTripTest, SavingReplacesTheSlotWholeAndKeepsItsHeader) {
+TEST_F(RoundTripTest, SavingReplacesTheSlotWholeWithItsHeader) {
     sys->LoadGame(0);
     party->money = 111;
     sys->SaveGame(3);
@@ -258,8 +258,13 @@ TEST_F(RoundTripTest, SavingReplacesTheSlotWholeAndKeepsItsHeader) {
 
     party->money = 222;
     sys->SaveGame(3);
-    // The old header stays until the caller writes the new one.
-    EXPECT_EQ(ReadBytes(SlotDir(3) / "SHD01.ngd"), header);
+    // The new slot came with its own header: the caller's finds it in place.
+    std::vector<uint8_t> expected = header;
+    expected[13] = 222;
+    EXPECT_EQ(ReadBytes(SlotDir(3) / "SHD01.ngd"), expected);
+    const auto headerTime = fs::last_write_time(SlotDir(3) / "SHD01.ngd");
+    EXPECT_TRUE(sys->SaveSlotHeader(3));
+    EXPECT_EQ(fs::last_write_time(SlotDir(3) / "SHD01.ngd"), headerTime);
     EXPECT_FALSE(fs::exists(SlotDir(3) / "stray.txt"));
     EXPECT_FALSE(fs::exists(Root() / "save" / "save3.tmp"));
     EXPECT_FALSE(fs::exists(Root() / "save" / "save3.old"));

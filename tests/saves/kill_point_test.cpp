@@ -1,0 +1,343 @@
+// A save stopped at every one of its file operations, as a kill of the
+// program would leave the disk, then the game started again: each slot, the
+// system file and the working maps are always either the old or the new
+// ones, whole. Also folders that cannot be written, or are full.
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <map>
+#include <random>
+#include <string>
+
+#include "tests/saves/save_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using saves_test::Game;
+using saves_test::TheGame;
+
+// Every file and folder below a root: relative path to bytes ("" for a
+// folder, whose path ends in '/').
+using Tree = std::map<std::string, std::string>;
+
+std::string ReadFile(const fs::path& path) {
+    std::string bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char chunk[1 << 15];
+        size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+Tree ReadTree(const fs::path& root) {
+    Tree tree;
+    std::error_code ec;
+    const size_t prefix = root.string().size() + 1;
+    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string rel = it->path().string().substr(prefix);
+        if (it->is_directory()) {
+            tree[rel + "/"] = "";
+        } else {
+            tree[rel] = ReadFile(it->path());
+        }
+    }
+    return tree;
+}
+
+// The paths in which two trees differ, for a failure's message.
+std::string Differences(const Tree& a, const Tree& b) {
+    std::string out;
+    for (const auto& [rel, bytes] : a) {
+        const auto it = b.find(rel);
+        if (it == b.end()) out += " -" + rel;
+        else if (it->second != bytes) out += " ~" + rel;
+    }
+    for (const auto& [rel, bytes] : b)
+        if (!a.count(rel)) out += " +" + rel;
+    return out;
+}
+
+// Puts back the parts of a tree that begin with one of the prefixes, as
+// they are in it, and removes what else lies under those prefixes.
+void RestoreTree(const fs::path& root, const Tree& tree, std::initializer_list<const char*> prefixes) {
+    std::error_code ec;
+    for (const char* prefix : prefixes) {
+        const fs::path p = root / prefix;
+        for (const auto& e : fs::directory_iterator(p.parent_path(), ec))
+            if (e.path().filename().string().compare(0, p.filename().string().size(), p.filename().string()) == 0)
+                fs::remove_all(e.path(), ec);
+    }
+    for (const auto& [rel, bytes] : tree) {
+        bool under = false;
+        for (const char* prefix : prefixes) under = under || rel.compare(0, std::strlen(prefix), prefix) == 0;
+        if (!under) continue;
+        if (rel.back() == '/') {
+            fs::create_directories(root / rel);
+        } else if (FILE* f = std::fopen((root / rel).c_str(), "wb")) {
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::fclose(f);
+        }
+    }
+}
+
+// A working map of one floor with its first n cells explored.
+std::string MapWithExplored(int n) {
+    std::string map;
+    for (int y = 0; y < 128; ++y) map += std::string(128, '.') + "\r\n";
+    for (int i = 0; i < n; ++i) map[(i / 128) * 130 + i % 128] = '#';
+    return map;
+}
+
+class KillPointTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A memory-backed folder keeps the hundreds of runs cheap.
+        std::random_device rd;
+        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        root_ = base / ("kill_points_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(root_);
+        SetSaveRoot(root_.string());
+        sys->LoadGame(0);
+    }
+    void TearDown() override {
+        SetSaveFault(SaveFault::None, 0);
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    // The game started again on the disk as it is: the save root resolved
+    // anew, which recovers every slot.
+    void Restart() {
+        SetSaveFault(SaveFault::None, 0);
+        SetSaveRoot(root_.string());
+    }
+
+    // Runs `write` once for every count of operations it gets to do (0 to
+    // all of them), each time on the disk `before` (of which the parts named
+    // by `changing` are put back; the rest must stay as it is), and checks
+    // what the restarted game finds with `check`. `prepare` sets the game up
+    // once before the first run; `write` must give the same files whatever
+    // `check` loaded. Returns the operations of one whole run.
+    template <class Prepare, class Write, class Check>
+    long AtEveryKillPoint(const Tree& before, std::initializer_list<const char*> changing, Prepare prepare,
+                          Write write, Check check) {
+        const auto run = [&](SaveFault fault, long k) {
+            RestoreTree(root_, before, changing);
+            Restart();
+            SetSaveFault(fault, k);
+            write();
+        };
+        RestoreTree(root_, before, changing);
+        Restart();
+        prepare();
+        run(SaveFault::None, 0);
+        const long operations = SaveFileOperations();
+        for (long k = 0; k <= operations; ++k) {
+            run(SaveFault::Stop, k);
+            Restart();
+            check(k);
+            if (::testing::Test::HasFailure()) break;
+        }
+        return operations;
+    }
+
+    Game& g = TheGame();
+    CSystem* sys = g.system;
+    CParty* party = g.party;
+    fs::path root_;
+};
+
+TEST_F(KillPointTest, ASaveStoppedAnywhereLeavesTheOldOrTheNewSlotWithItsHeader) {
+    // Slot 2 holds a save, slot 1 a few files that must not change, sys.ngd
+    // the options; slot 2 is saved over.
+    saves_test::WriteBytes(root_ / "save" / "save1" / "SHD01.ngd", std::vector<uint8_t>(21, 1));
+    saves_test::WriteBytes(root_ / "save" / "save1" / "PEX01.ngd", std::vector<uint8_t>(217, 7));
+    party->money = 222;
+    sys->playSeconds = 2000;
+    ASSERT_TRUE(WriteSaveFile(WorkingMapPath(5), MapWithExplored(10)));
+    ASSERT_TRUE(sys->SaveGame(2) && sys->SaveSlotHeader(2));
+    sys->bgmVolume = 99;
+    sys->SaveOptions();
+    // The new save: other money, play time, a character and an explored map.
+    ASSERT_TRUE(WriteSaveFile(WorkingMapPath(5), MapWithExplored(500)));
+    const Tree before = ReadTree(root_);
+    // The game before the save: slot 2 loaded (the old save or, after a
+    // check has loaded it, the new one), then a floor explored further.
+    const auto prepare = [this] { sys->LoadGame(2); };
+    const auto save = [this] {
+        party->money = 333;
+        sys->playSeconds = 3000;
+        party->characters[2]->level = 50;
+        if (sys->SaveGame(2)) sys->SaveSlotHeader(2);
+    };
+    const auto changing = {"save/save2", "data"};
+    prepare();
+    RestoreTree(root_, before, changing);
+    Restart();
+    save();
+    const Tree after = ReadTree(root_);
+    ASSERT_NE(before.at("save/save2/PEX01.ngd"), after.at("save/save2/PEX01.ngd"));
+    ASSERT_NE(before.at("save/save2/D05.txt"), after.at("save/save2/D05.txt"));
+
+    // Only the save folder is compared whole: the working maps are the
+    // caller's and loading rewrites them.
+    const auto saveFolder = [](const Tree& t) {
+        Tree s;
+        for (const auto& [rel, bytes] : t)
+            if (rel.compare(0, 5, "save/") == 0 && rel != "save/") s[rel.substr(5)] = bytes;
+        return s;
+    };
+    const Tree oldSaves = saveFolder(before), newSaves = saveFolder(after);
+    int keptOld = 0, gotNew = 0;
+    const long operations = AtEveryKillPoint(before, changing, prepare, save, [&](long k) {
+        const Tree now = ReadTree(root_ / "save");
+        const bool isOld = now == oldSaves, isNew = now == newSaves;
+        ASSERT_TRUE(isOld || isNew) << "stopped after " << k << " operations; from the old:"
+                                    << Differences(oldSaves, now) << "; from the new:" << Differences(newSaves, now);
+        (isOld ? keptOld : gotNew) += 1;
+        // The header shows the slot it stands in, and loading gives it.
+        sys->LoadSlotHeader(2);
+        sys->LoadGame(2);
+        EXPECT_EQ(g.town->headerUsed, 1) << k;
+        EXPECT_EQ(g.town->headerMoney, isOld ? 222 : 333) << k;
+        EXPECT_EQ(party->money, g.town->headerMoney) << k;
+        EXPECT_EQ(sys->playSeconds, g.town->headerPlaySeconds) << k;
+        EXPECT_EQ(party->characters[2]->level, isOld ? 1 : 50) << k;
+        EXPECT_EQ(saves_test::ReadBytes(fs::path(WorkingMapPath(5))),
+                  saves_test::ReadBytes(root_ / "save" / "save2" / "D05.txt")) << k;
+    });
+    // One save: the temporary folder, 116 files created and closed, the
+    // header written beside its place and moved in, the two renames of the
+    // swap and the old slot's 117 files and its folder removed.
+    EXPECT_EQ(operations, 1 + 116 * 2 + 3 + 2 + 118);
+    EXPECT_GT(keptOld, 0);
+    EXPECT_GT(gotNew, 0);
+    EXPECT_EQ(keptOld + gotNew, operations + 1);
+}
+
+TEST_F(KillPointTest, RecoveryKeepsTheWholeCopyWhateverTheSwapLeft) {
+    party->money = 444;
+    ASSERT_TRUE(sys->SaveGame(3) && sys->SaveSlotHeader(3));
+    const Tree whole = ReadTree(root_);
+    const Tree slot = ReadTree(root_ / "save" / "save3");
+    const fs::path dir = root_ / "save" / "save3";
+    const fs::path old = root_ / "save" / "save3.old";
+    const fs::path tmp = root_ / "save" / "save3.tmp";
+    struct Case {
+        const char* what;
+        void (*arrange)(const fs::path& dir, const fs::path& old, const fs::path& tmp);
+    };
+    const Case cases[] = {
+        {"the old copy set aside, an empty slot folder made beside it",
+         [](const fs::path& d, const fs::path& o, const fs::path&) {
+             fs::rename(d, o);
+             fs::create_directories(d);
+         }},
+        {"the new copy complete but not yet moved in",
+         [](const fs::path& d, const fs::path&, const fs::path& t) { fs::rename(d, t); }},
+        {"both copies aside, an empty slot folder made beside them",
+         [](const fs::path& d, const fs::path& o, const fs::path& t) {
+             fs::copy(d, o);
+             fs::rename(d, t);
+             fs::create_directories(d);
+         }},
+        {"a cut write left in the slot",
+         [](const fs::path& d, const fs::path&, const fs::path&) {
+             saves_test::WriteBytes(d / "SHD01.ngd.part", {1, 2});
+         }},
+        {"a new copy without its header beside the slot",
+         [](const fs::path& d, const fs::path&, const fs::path& t) {
+             fs::copy(d, t);
+             fs::remove(t / "SHD01.ngd");
+         }},
+    };
+    for (const Case& c : cases) {
+        RestoreTree(root_, whole, {"save/save3"});
+        c.arrange(dir, old, tmp);
+        Restart();
+        EXPECT_EQ(ReadTree(dir), slot) << c.what;
+        EXPECT_FALSE(fs::exists(old)) << c.what;
+        EXPECT_FALSE(fs::exists(tmp)) << c.what;
+        EXPECT_EQ(ReadSlotUsed(3), 1) << c.what;
+    }
+}
+
+TEST_F(KillPointTest, TheSystemFileAndTheWorkingMapsAreOldOrNewWhereverTheyStop) {
+    sys->bgmVolume = 10;
+    sys->SaveOptions();
+    for (int f = 1; f <= 50; ++f) ASSERT_TRUE(WriteSaveFile(WorkingMapPath(f), MapWithExplored(f)));
+    ASSERT_TRUE(sys->SaveGame(1) && sys->SaveSlotHeader(1));
+    for (int f = 1; f <= 50; ++f) ASSERT_TRUE(WriteSaveFile(WorkingMapPath(f), MapWithExplored(1000 + f)));
+    const Tree before = ReadTree(root_);
+
+    sys->bgmVolume = 200;
+    const std::string oldSys = before.at("save/sys.ngd");
+    const long optionOps = AtEveryKillPoint(
+        before, {"save/sys.ngd"}, [] {}, [this] { sys->SaveOptions(); }, [&](long k) {
+        const Tree now = ReadTree(root_);
+        ASSERT_EQ(now.count("save/sys.ngd.part"), 0u) << k;
+        const std::string& file = now.at("save/sys.ngd");
+        ASSERT_EQ(file.size(), 106u) << k;
+        EXPECT_TRUE(file == oldSys || static_cast<uint8_t>(file[0]) == 200) << k;
+    });
+    EXPECT_EQ(optionOps, 3);  // created beside the file, closed, moved over it
+
+    // Loading slot 1 rewrites all fifty working maps.
+    const long mapOps = AtEveryKillPoint(
+        before, {"data"}, [] {}, [this] { sys->LoadGame(1); }, [&](long k) {
+        const Tree now = ReadTree(root_ / "data");
+        EXPECT_EQ(now.size(), 50u) << k;
+        for (int f = 1; f <= 50; ++f) {
+            char name[32];
+            std::snprintf(name, sizeof name, "OD%02d.txt", f);
+            const std::string& map = now.at(name);
+            ASSERT_TRUE(map == MapWithExplored(f) || map == MapWithExplored(1000 + f)) << name << " after " << k;
+            ASSERT_EQ(now.count(std::string(name) + ".part"), 0u) << name << " after " << k;
+        }
+    });
+    EXPECT_EQ(mapOps, 50 * 3);
+}
+
+TEST_F(KillPointTest, AFolderThatCannotBeWrittenKeepsItsSlotsVisibleAndSavesFail) {
+    party->money = 555;
+    ASSERT_TRUE(sys->SaveGame(1) && sys->SaveSlotHeader(1));
+    const Tree before = ReadTree(root_ / "save");
+    const fs::path home = root_ / "xdg";
+    setenv("XDG_DATA_HOME", home.string().c_str(), 1);
+    for (SaveFault fault : {SaveFault::ReadOnly, SaveFault::DiskFull}) {
+        SetSaveFault(fault, 0);
+        ResolveSaveRootBeside(root_.string());
+        // Still the folder beside the program, and the player is told.
+        EXPECT_EQ(SaveRoot(), root_.string() + "/");
+        EXPECT_NE(SaveFolderNote().find("cannot be written"), std::string::npos);
+        EXPECT_EQ(ReadSlotUsed(1), 1);
+        sys->LoadSlotHeader(1);
+        EXPECT_EQ(g.town->headerMoney, 555);
+        party->money = 666;
+        EXPECT_FALSE(sys->SaveGame(1) && sys->SaveSlotHeader(1));
+        EXPECT_FALSE(sys->SaveGame(2) && sys->SaveSlotHeader(2));
+        SetSaveFault(SaveFault::None, 0);
+        const Tree now = ReadTree(root_ / "save");
+        EXPECT_TRUE(now == before) << Differences(before, now);
+        sys->LoadGame(1);
+        EXPECT_EQ(party->money, 555);
+    }
+    // A full disk in the middle of a save: the slot stays as it was.
+    for (long k : {5L, 120L, 234L}) {
+        ResolveSaveRootBeside(root_.string());
+        SetSaveFault(SaveFault::DiskFull, k);
+        party->money = 777;
+        EXPECT_FALSE(sys->SaveGame(1) && sys->SaveSlotHeader(1)) << k;
+        SetSaveFault(SaveFault::None, 0);
+        ResolveSaveRootBeside(root_.string());
+        const Tree now = ReadTree(root_ / "save");
+        EXPECT_TRUE(now == before) << k << Differences(before, now);
+    }
+    unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
