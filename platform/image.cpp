@@ -69,6 +69,16 @@ std::shared_ptr<Image> NewImage(int width, int height, bool hasAlpha, uint32_t f
     return image;
 }
 
+// A picture whose every pixel the caller writes next: not cleared.
+std::shared_ptr<Image> NewImageToWrite(int width, int height, bool hasAlpha) {
+    auto image = std::make_shared<Image>();
+    image->width = width;
+    image->height = height;
+    image->hasAlpha = hasAlpha;
+    image->pixels.resize(static_cast<size_t>(width) * height);
+    return image;
+}
+
 // The pictures decoded last, by their file bytes, so that a picture loaded
 // again (a portrait, a spell's sheet) is copied instead of decoded again.
 // Kept up to a budget of decoded bytes, the least recently used dropped
@@ -79,7 +89,7 @@ public:
         std::vector<uint8_t> file;
         int width = 0, height = 0;
         bool hasAlpha = false;
-        std::vector<uint32_t> pixels;
+        PixelStore pixels;
     };
 
     std::shared_ptr<Image> Find(const std::vector<uint8_t>& bytes) {
@@ -163,7 +173,7 @@ std::shared_ptr<Image> DecodePngBytes(const std::vector<uint8_t>& bytes) {
     const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     // Bytes B, G, R, A in memory are one little-endian 0xAARRGGBB word.
     png.format = PNG_FORMAT_BGRA;
-    auto image = NewImage(static_cast<int>(png.width), static_cast<int>(png.height), true, 0);
+    auto image = NewImageToWrite(static_cast<int>(png.width), static_cast<int>(png.height), true);
     if (!png_image_finish_read(&png, nullptr, image->pixels.data(), 0, nullptr)) {
         png_image_free(&png);
         return nullptr;
@@ -405,7 +415,7 @@ int CreateImageFromPixels(const uint32_t* pixels, int width, int height) {
     if (!pixels || width <= 0 || height <= 0 || width > plat::kMaxSide ||
         height > plat::kMaxSide)
         return -1;
-    auto image = plat::NewImage(width, height, true, 0);
+    auto image = plat::NewImageToWrite(width, height, true);
     size_t n = static_cast<size_t>(width) * height;
     for (size_t i = 0; i < n; ++i) image->pixels[i] = plat::Premultiply(pixels[i]);
     return plat::RegisterImage(std::move(image));
