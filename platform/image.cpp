@@ -85,37 +85,67 @@ std::shared_ptr<Image> NewImageToWrite(int width, int height, bool hasAlpha) {
 // first; a file is matched by its whole bytes, never by a hash alone.
 class DecodedPictures {
 public:
+    // A file seen once only points at the picture made from it, which holds
+    // the same pixels while it lives and is not written; a file loaded again
+    // when that picture is gone or changed keeps a copy of its pixels.
     struct Picture {
         std::vector<uint8_t> file;
         int width = 0, height = 0;
         bool hasAlpha = false;
+        bool copied = false;
         PixelStore pixels;
+        std::weak_ptr<Image> first;
+        uint64_t firstWrites = 0;
+        bool again = false;  // looked for after the first was gone or changed
     };
 
     std::shared_ptr<Image> Find(const std::vector<uint8_t>& bytes) {
         std::lock_guard<std::mutex> lock(mutex_);
-        auto range = byHash_.equal_range(Hash(bytes));
-        for (auto it = range.first; it != range.second; ++it) {
-            Picture& p = *it->second;
-            if (p.file != bytes) continue;
-            order_.splice(order_.begin(), order_, it->second);
-            auto image = std::make_shared<Image>();
-            image->width = p.width;
-            image->height = p.height;
-            image->hasAlpha = p.hasAlpha;
-            image->pixels = p.pixels;
-            return image;
+        Picture* p = Entry(bytes);
+        if (p == nullptr) return nullptr;
+        const PixelStore* pixels = &p->pixels;
+        std::shared_ptr<Image> first;
+        if (!p->copied) {
+            first = p->first.lock();
+            if (!first || first->writes != p->firstWrites) {
+                p->again = true;
+                return nullptr;
+            }
+            pixels = &first->pixels;
         }
-        return nullptr;
+        auto image = std::make_shared<Image>();
+        image->width = p->width;
+        image->height = p->height;
+        image->hasAlpha = p->hasAlpha;
+        image->pixels = *pixels;
+        return image;
     }
 
-    void Keep(const std::vector<uint8_t>& bytes, const Image& image) {
-        const size_t cost = image.pixels.size() * 4 + bytes.size();
-        if (cost > kBudget / 4) return;
+    void Keep(const std::vector<uint8_t>& bytes, const std::shared_ptr<Image>& image) {
+        const size_t size = image->pixels.size() * 4;
+        if (size + bytes.size() > kBudget / 4) return;
         std::lock_guard<std::mutex> lock(mutex_);
-        order_.push_front(Picture{bytes, image.width, image.height, image.hasAlpha, image.pixels});
-        byHash_.emplace(Hash(bytes), order_.begin());
-        used_ += cost;
+        if (Picture* p = Entry(bytes)) {
+            if (!p->again || p->copied) return;
+            p->width = image->width;
+            p->height = image->height;
+            p->hasAlpha = image->hasAlpha;
+            p->pixels = image->pixels;
+            p->copied = true;
+            p->first.reset();
+            used_ += size;
+        } else {
+            Picture entry;
+            entry.file = bytes;
+            entry.width = image->width;
+            entry.height = image->height;
+            entry.hasAlpha = image->hasAlpha;
+            entry.first = image;
+            entry.firstWrites = image->writes;
+            order_.push_front(std::move(entry));
+            byHash_.emplace(Hash(bytes), order_.begin());
+            used_ += bytes.size();
+        }
         while (used_ > kBudget && !order_.empty()) {
             auto last = std::prev(order_.end());
             auto range = byHash_.equal_range(Hash(last->file));
@@ -134,6 +164,16 @@ private:
     static size_t Hash(const std::vector<uint8_t>& bytes) {
         return std::hash<std::string_view>()(
             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+    // The entry of a file (moved to the front), or nullptr.
+    Picture* Entry(const std::vector<uint8_t>& bytes) {
+        auto range = byHash_.equal_range(Hash(bytes));
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second->file != bytes) continue;
+            order_.splice(order_.begin(), order_, it->second);
+            return &*it->second;
+        }
+        return nullptr;
     }
     std::mutex mutex_;
     std::list<Picture> order_;
@@ -154,7 +194,7 @@ std::shared_ptr<Image> DecodePng(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return nullptr;
     if (auto image = Decoded().Find(bytes)) return image;
     auto image = DecodePngBytes(bytes);
-    if (image) Decoded().Keep(bytes, *image);
+    if (image) Decoded().Keep(bytes, image);
     return image;
 }
 
