@@ -63,6 +63,36 @@ TEST_F(DrawTest, LoadImageDecodesToPremultipliedPixels) {
     EXPECT_EQ(drawtest::Snapshot(h2), drawtest::Snapshot(h));
 }
 
+// A file loaded again gives the file's pixels: copied from the picture
+// loaded first while that one is untouched, decoded again (and then kept)
+// once it was drawn on or deleted.
+TEST_F(DrawTest, APictureLoadedAgainHasTheFilesPixels) {
+    const std::string path = WriteFixture();
+    const int first = LoadImage(path.c_str(), 0);
+    const int second = LoadImage(path.c_str(), 0);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    owned_.push_back(second);
+    const std::vector<uint32_t> file = drawtest::Snapshot(second);
+    EXPECT_EQ(file[0], 0xFFFF0000u);
+    EXPECT_EQ(file[4], 0x80808080u);
+    EXPECT_EQ(drawtest::Snapshot(first), file);
+    // Drawn on, the first no longer holds the file's pixels.
+    SetDrawTarget(first);
+    DrawBox(0, 0, 4, 2, MakeColour(255, 255, 255), 1);
+    SetDrawTarget(SCREEN_BACK);
+    const int third = LoadImage(path.c_str(), 0);
+    ASSERT_GT(third, 0);
+    owned_.push_back(third);
+    EXPECT_EQ(drawtest::Snapshot(third), file);
+    EXPECT_NE(drawtest::Snapshot(first), file);
+    DeleteImage(first);
+    const int fourth = LoadImage(path.c_str(), 0);
+    ASSERT_GT(fourth, 0);
+    owned_.push_back(fourth);
+    EXPECT_EQ(drawtest::Snapshot(fourth), file);
+}
+
 // Every alpha with every channel value: each channel becomes c * a / 255
 // rounded to nearest, whether the picture comes from pixels or from a file.
 TEST_F(DrawTest, EveryAlphaAndChannelPremultipliesRoundedToNearest) {
