@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/internal.h"
 
 namespace plat {
@@ -253,7 +255,60 @@ int RegisterImage(std::shared_ptr<Image> image) {
     return static_cast<int>(Table().size());
 }
 
+namespace {
+
+// The size of a PNG file from its header; false unless it starts as one,
+// with a size within kMaxSide.
+bool PngSize(const std::vector<uint8_t>& bytes, int& width, int& height) {
+    static const uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (bytes.size() < 33 || std::memcmp(bytes.data(), kStart, sizeof kStart) != 0) return false;
+    auto word = [&](size_t at) {
+        return static_cast<uint32_t>(bytes[at]) << 24 | static_cast<uint32_t>(bytes[at + 1]) << 16 |
+               static_cast<uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    const uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > static_cast<uint32_t>(kMaxSide) || h > static_cast<uint32_t>(kMaxSide)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool deferDecoding = false;
+
+// Decodes a picture whose decoding was put off, in place.
+void DecodePending(const std::shared_ptr<Image>& image) {
+    std::vector<uint8_t> bytes = std::move(image->pending);
+    image->pending = {};
+    std::shared_ptr<Image> decoded = Decoded().Find(bytes);
+    const bool fresh = decoded == nullptr;
+    if (fresh) decoded = DecodePngBytes(bytes);
+    if (decoded && decoded->width == image->width && decoded->height == image->height) {
+        image->pixels = std::move(decoded->pixels);
+        image->hasAlpha = decoded->hasAlpha;
+        if (fresh) Decoded().Keep(bytes, image);
+    } else {
+        std::fprintf(stderr, "warning: a picture of %dx%d could not be decoded; it is drawn transparent\n",
+                     image->width, image->height);
+        image->pixels.assign(static_cast<size_t>(image->width) * image->height, 0u);
+        image->hasAlpha = true;
+    }
+    NextPixelStamp();
+}
+
+}  // namespace
+
+void DeferPictureDecoding(bool on) { deferDecoding = on; }
+
 std::shared_ptr<Image> FindImage(int handle) {
+    auto& table = Table();
+    if (handle <= 0 || handle > static_cast<int>(table.size())) return nullptr;
+    const std::shared_ptr<Image>& image = table[handle - 1];
+    if (image && !image->pending.empty()) DecodePending(image);
+    return image;
+}
+
+// FindImage without decoding: for what the size alone answers.
+std::shared_ptr<Image> FindImageSized(int handle) {
     auto& table = Table();
     if (handle <= 0 || handle > static_cast<int>(table.size())) return nullptr;
     return table[handle - 1];
@@ -381,6 +436,15 @@ int LoadImage(const char* path, int flags) {
     if (!path) return -1;
     std::vector<uint8_t> bytes;
     if (!ReadStreamFile(path, bytes)) return -1;
+    if (plat::deferDecoding) {
+        int w = 0, h = 0;
+        if (!plat::PngSize(bytes, w, h)) return -1;
+        auto image = std::make_shared<Image>();
+        image->width = w;
+        image->height = h;
+        image->pending = std::move(bytes);
+        return plat::RegisterImage(std::move(image));
+    }
     auto image = plat::DecodePng(bytes);
     if (!image) return -1;
     return plat::RegisterImage(std::move(image));
@@ -421,7 +485,7 @@ int LoadSplitImage(const char* path, int count, int columns, int rows, int cellW
 }
 
 int DeleteImage(int imageHandle) {
-    if (!plat::FindImage(imageHandle)) return -1;
+    if (!plat::FindImageSized(imageHandle)) return -1;
     plat::ForgetImage(imageHandle);
     if (plat::State().target == imageHandle) plat::State().target = SCREEN_BACK;
     return 0;
@@ -429,7 +493,7 @@ int DeleteImage(int imageHandle) {
 
 int GetImageSize(int imageHandle, int* width, int* height) {
     std::shared_ptr<Image> image =
-        imageHandle == SCREEN_BACK ? nullptr : plat::FindImage(imageHandle);
+        imageHandle == SCREEN_BACK ? nullptr : plat::FindImageSized(imageHandle);
     int w = 0, h = 0;
     if (imageHandle == SCREEN_BACK) {
         w = plat::BackBuffer().width;

@@ -46,6 +46,9 @@ struct Image {
     int height = 0;
     bool hasAlpha = true;
     PixelStore pixels;  // premultiplied ARGB
+    // A picture whose decoding is put off (DeferPictureDecoding): its file,
+    // decoded when its pixels are first asked for.
+    std::vector<uint8_t> pending;
     // A cell of a split picture shares its parent's pixels: the cell is the
     // rectangle (offsetX, offsetY, width, height) of `parent`.
     std::shared_ptr<Image> parent;
@@ -102,6 +105,9 @@ PixelView View(Image& image);
 // Handle table. Handles are never reused within a run.
 int RegisterImage(std::shared_ptr<Image> image);
 std::shared_ptr<Image> FindImage(int handle);  // nullptr for 0, -1, deleted
+// FindImage for what the size alone answers: a picture whose decoding was
+// put off stays so.
+std::shared_ptr<Image> FindImageSized(int handle);
 void ForgetImage(int handle);
 // The back buffer, 800x600 (created by InitLibrary or on first use).
 Image& BackBuffer();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/files.h"
 #include "tests/platform_draw/draw_helpers.h"
 
 namespace {
@@ -91,6 +92,47 @@ TEST_F(DrawTest, APictureLoadedAgainHasTheFilesPixels) {
     ASSERT_GT(fourth, 0);
     owned_.push_back(fourth);
     EXPECT_EQ(drawtest::Snapshot(fourth), file);
+}
+
+// With decoding put off, a picture knows its size at once and has the
+// pixels of an eager load when they are first needed; a file whose header
+// is not a picture's fails at once, and one whose body is broken becomes a
+// transparent picture of its size.
+TEST_F(DrawTest, PicturesDecodedWhenFirstNeededHaveTheirFilesPixels) {
+    const std::string path = WriteFixture();
+    const int eager = LoadImage(path.c_str(), 0);
+    ASSERT_GT(eager, 0);
+    owned_.push_back(eager);
+    std::vector<uint8_t> bytes = ReadBytes(path);
+    const std::string broken = TempPath("fixture_broken_body.png");
+    std::vector<uint8_t> body(bytes.begin(), bytes.begin() + 33);  // the header alone
+    body.resize(bytes.size(), 0x5A);
+    WriteBytes(broken, body);
+    const std::string notPicture = TempPath("fixture_not_png.png");
+    WriteBytes(notPicture, std::vector<uint8_t>(bytes.begin() + 1, bytes.end()));
+    plat::DeferPictureDecoding(true);
+    const int later = LoadImage(path.c_str(), 0);
+    const int bad = LoadImage(broken.c_str(), 0);
+    const int none = LoadImage(notPicture.c_str(), 0);
+    plat::DeferPictureDecoding(false);
+    ASSERT_GT(later, 0);
+    ASSERT_GT(bad, 0);
+    owned_.push_back(later);
+    owned_.push_back(bad);
+    EXPECT_EQ(none, -1);
+    int w = 0, h = 0;
+    EXPECT_EQ(GetImageSize(later, &w, &h), 0);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(h, 2);
+    // Drawn first, then read.
+    const int target = Offscreen(4, 2, 1);
+    SetDrawTarget(target);
+    DrawImage(0, 0, later, 1);
+    DrawImage(0, 0, bad, 1);
+    SetDrawTarget(SCREEN_BACK);
+    EXPECT_EQ(drawtest::Snapshot(later), drawtest::Snapshot(eager));
+    EXPECT_EQ(drawtest::Snapshot(target), drawtest::Snapshot(eager));
+    EXPECT_EQ(drawtest::Snapshot(bad), std::vector<uint32_t>(8, 0u));
 }
 
 // Every alpha with every channel value: each channel becomes c * a / 255
