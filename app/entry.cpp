@@ -197,7 +197,11 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
         if (!SaveFolderNote().empty()) std::fprintf(stderr, "%s\n", SaveFolderNote().c_str());
     }
     CDungeon::floorDataRoot = plat::AssetRootFor("data");
+    // The pictures the objects load are decoded when first drawn: most
+    // belong to pages the first frames do not show.
+    plat::DeferPictureDecoding(true);
     BuildGameObjects(g);
+    plat::DeferPictureDecoding(false);
     g.eventList->InitNewGameFlags();
     g.system->LoadOptions();
     return 0;

@@ -26,10 +26,18 @@
 //   --frame-times each timed frame's figure, on the error stream
 //   --first N     time from frame N on instead of each scene's own first
 //                 frame (to look at one frame under a profiler)
-//   --threads N   the threads of the banded run (default 4; 1 leaves it out)
+//   --threads N   the threads of the banded run (default: the game's own,
+//                 one per processor; 1 leaves it out)
+//
+// Beside each scene it prints the 99th percentiles and the worst frame as
+// shares of the 16.7 ms of a frame at 60 Hz. At the end it replays one
+// real battle frame's draw calls (from the draw record) with bare pixman
+// calls as the peer figure.
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+#include <pixman.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +59,7 @@
 #include "app/start.h"
 #include "app/system.h"
 #include "platform/bands.h"
+#include "platform/draw_record.h"
 #include "platform/platform.h"
 
 namespace {
@@ -113,8 +122,16 @@ std::vector<Scene> Scenes() {
     };
 }
 
+// One frame of a scene: this program's time for it and the same draw calls
+// replayed with pixman (ms), and the calls replayed and left out.
+struct PeerFrame {
+    double ownMs = 0, pixmanMs = 0;
+    int replayed = 0, skipped = 0;
+};
+
 struct RunResult {
     bool ok = false;
+    PeerFrame peer;
     double median = 0, p99 = 0, max = 0;     // the whole frame
     double glowMedian = 0, glowP99 = 0, glowMax = 0;  // the effect pass alone (effect-off run)
     unsigned long long hash = 0;
@@ -139,13 +156,108 @@ unsigned long long HashScreen(unsigned long long h) {
     return h;
 }
 
+constexpr double kBudgetMs = 1000.0 / 60.0;
+
+// The recorded draw calls of one frame onto the screen, replayed with bare
+// pixman composites into an 800 x 600 buffer: each picture bilinear over the
+// rectangle it lands on (turned and four-corner draws over their bounding
+// box), added or put over with its blend parameter as a constant mask, and
+// boxes as solid fills. Text, filters and screen copies are left out (and
+// counted). The median of five replays, in ms.
+double ReplayWithPixman(const std::vector<DrawCall>& calls, int& replayed, int& skipped) {
+    std::vector<uint32_t> buffer(800 * 600, 0xFF000000u);
+    pixman_image_t* dest = pixman_image_create_bits(PIXMAN_a8r8g8b8, 800, 600, buffer.data(), 800 * 4);
+    // The pictures drawn (copied, so handing out pixels changes nothing);
+    // cells of split pictures, whose pixels are not handed out, are stood in
+    // for by a translucent picture of their size.
+    std::vector<std::vector<uint32_t>> store;
+    std::vector<std::pair<int, pixman_image_t*>> pictures;
+    auto pictureOf = [&](int handle) -> pixman_image_t* {
+        for (auto& p : pictures)
+            if (p.first == handle) return p.second;
+        int w = 0, h = 0;
+        const uint32_t* px = GetImagePixels(handle, &w, &h);
+        if (px == nullptr && GetImageSize(handle, &w, &h) != 0) return nullptr;
+        if (w <= 0 || h <= 0) return nullptr;
+        store.emplace_back(px != nullptr ? std::vector<uint32_t>(px, px + static_cast<size_t>(w) * h)
+                                         : std::vector<uint32_t>(static_cast<size_t>(w) * h, 0x80404040u));
+        pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, store.back().data(), w * 4);
+        pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pictures.push_back({handle, image});
+        return image;
+    };
+    std::vector<const DrawCall*> draws;
+    replayed = skipped = 0;
+    for (const DrawCall& c : calls) {
+        if (c.target != SCREEN_BACK) {
+            ++skipped;
+            continue;
+        }
+        const bool picture = c.kind == DRAW_CALL_IMAGE || c.kind == DRAW_CALL_MIRRORED ||
+                             c.kind == DRAW_CALL_STRETCHED || c.kind == DRAW_CALL_ROTATED ||
+                             c.kind == DRAW_CALL_WARPED;
+        if ((picture && pictureOf(c.handle) != nullptr) || c.kind == DRAW_CALL_BOX || c.kind == DRAW_CALL_CLEAR) {
+            draws.push_back(&c);
+            ++replayed;
+        } else {
+            ++skipped;
+        }
+    }
+    std::vector<double> times;
+    for (int run = 0; run < 5; ++run) {
+        const double start = ThreadMs();
+        for (const DrawCall* c : draws) {
+            const int x0 = std::max(0, std::min(c->x1, c->x2)), y0 = std::max(0, std::min(c->y1, c->y2));
+            const int x1 = std::min(800, std::max(c->x1, c->x2)), y1 = std::min(600, std::max(c->y1, c->y2));
+            if (c->kind == DRAW_CALL_CLEAR) {
+                pixman_color_t black{0, 0, 0, 0xFFFF};
+                pixman_box32_t box{0, 0, 800, 600};
+                pixman_image_fill_boxes(PIXMAN_OP_SRC, dest, &black, 1, &box);
+                continue;
+            }
+            if (x0 >= x1 || y0 >= y1) continue;
+            const int param = c->blendMode == BLEND_NONE ? 255 : std::clamp(c->blendParam, 0, 255);
+            const pixman_op_t op = c->blendMode == BLEND_ADD ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
+            if (c->kind == DRAW_CALL_BOX) {
+                const uint16_t a = static_cast<uint16_t>(param * 257);
+                pixman_color_t colour{static_cast<uint16_t>(((c->colour >> 16) & 255) * param),
+                                      static_cast<uint16_t>(((c->colour >> 8) & 255) * param),
+                                      static_cast<uint16_t>((c->colour & 255) * param), a};
+                pixman_box32_t box{x0, y0, x1, y1};
+                pixman_image_fill_boxes(op, dest, &colour, 1, &box);
+                continue;
+            }
+            pixman_image_t* src = pictureOf(c->handle);
+            int w = 0, h = 0;
+            GetImageSize(c->handle, &w, &h);
+            const double sx = static_cast<double>(w) / std::max(1, std::abs(c->x2 - c->x1));
+            const double sy = static_cast<double>(h) / std::max(1, std::abs(c->y2 - c->y1));
+            pixman_f_transform ft;
+            pixman_f_transform_init_scale(&ft, sx, sy);
+            pixman_f_transform_translate(&ft, nullptr, -std::min(c->x1, c->x2) * sx, -std::min(c->y1, c->y2) * sy);
+            pixman_transform t;
+            pixman_transform_from_pixman_f_transform(&t, &ft);
+            pixman_image_set_transform(src, &t);
+            pixman_color_t amount{0, 0, 0, static_cast<uint16_t>(param * 257)};
+            pixman_image_t* mask = param == 255 ? nullptr : pixman_image_create_solid_fill(&amount);
+            pixman_image_composite32(op, src, mask, dest, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
+            if (mask != nullptr) pixman_image_unref(mask);
+        }
+        times.push_back(ThreadMs() - start);
+    }
+    for (auto& p : pictures) pixman_image_unref(p.second);
+    pixman_image_unref(dest);
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 // One run of a scene, in this (child) process.
 bool gFrameTimes = false;  // --frame-times
 int gFirstFrame = 0;       // --first (0: each scene's own)
 
 // threads 1: this thread's processor time; more: the frame composed in
 // bands on that many threads, timed by the wall clock.
-RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capture, int threads) {
+RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capture, int threads, int peerFrame) {
     RunResult result;
     plat::SetComposeThreads(threads);
     auto now = threads > 1 ? WallMs : ThreadMs;
@@ -195,9 +307,15 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
         // first timed frame does not pay for its first use).
         sys.screenEffect = effect && frame >= scene.firstFrame - 10 ? 1 : 0;
         if (frame == scene.firstFrame) CALLGRIND_START_INSTRUMENTATION;
+        const bool peer = frame == peerFrame;
+        if (peer) StartDrawRecord();
         const double t0 = now();
         const bool running = RunFrame(g);
         const double t1 = now();
+        if (peer) {
+            StopDrawRecord();
+            result.peer.ownMs = t1 - t0;
+        }
         if (started) session.AfterFrame(g);
         if (!running) break;
         if (frame < scene.firstFrame) continue;
@@ -213,6 +331,12 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
         }
     }
     CALLGRIND_STOP_INSTRUMENTATION;
+    if (peerFrame > 0) {
+        std::vector<DrawCall> calls;
+        for (const DrawCall& c : DrawRecord())
+            if (c.frame == 0) calls.push_back(c);
+        result.peer.pixmanMs = ReplayWithPixman(calls, result.peer.replayed, result.peer.skipped);
+    }
     if (static_cast<int>(frameMs.size()) != frames) {
         std::fprintf(stderr, "%s: the run ended after %zu timed frames\n", scene.name.c_str(), frameMs.size());
         return result;
@@ -225,7 +349,8 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
 }
 
 // The run in a child process (each scene starts from a fresh program state).
-RunResult RunInChild(const Scene& scene, int frames, bool effect, const std::string& capture, int threads) {
+RunResult RunInChild(const Scene& scene, int frames, bool effect, const std::string& capture, int threads,
+                     int peerFrame = 0) {
     int fds[2];
     RunResult result;
     if (pipe(fds) != 0) return result;
@@ -234,7 +359,7 @@ RunResult RunInChild(const Scene& scene, int frames, bool effect, const std::str
     if (pid < 0) return result;
     if (pid == 0) {
         close(fds[0]);
-        RunResult r = RunScene(scene, frames, effect, capture, threads);
+        RunResult r = RunScene(scene, frames, effect, capture, threads, peerFrame);
         if (write(fds[1], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) _exit(1);
         _exit(0);
     }
@@ -252,7 +377,7 @@ RunResult RunInChild(const Scene& scene, int frames, bool effect, const std::str
 
 int main(int argc, char** argv) {
     int frames = 0;
-    int threads = 4;
+    int threads = plat::ComposeThreads();
     std::string only, captureDir;
     bool list = false;
     for (int i = 1; i < argc; ++i) {
@@ -266,7 +391,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--first" && i + 1 < argc) {
             gFirstFrame = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--threads" && i + 1 < argc) {
-            threads = std::clamp(std::atoi(argv[++i]), 1, 16);
+            threads = std::clamp(std::atoi(argv[++i]), 1, plat::kMostThreads);
         } else if (arg == "--frame-times") {
             gFrameTimes = true;
         } else if (arg == "--list") {
@@ -284,10 +409,11 @@ int main(int argc, char** argv) {
     }
     std::printf("ms of CPU per frame (one thread): median / p99 / max; frame hash; then the effect-on run\n"
                 "composed in bands on %d threads (wall-clock ms, median / p99; its frames' hash against the\n"
-                "one-thread run's)\n",
+                "one-thread run's); then, as shares of the 16.7 ms budget of a 60 Hz frame, the p99 of\n"
+                "one thread, the p99 of the bands and the worst frame (of the two runs with the effect on)\n",
                 threads);
-    std::printf("%-20s %-26s %-26s %-22s %-35s %s\n", "scene", "effect on", "effect off", "effect pass alone",
-                "hash on / off", "bands");
+    std::printf("%-20s %-26s %-26s %-22s %-35s %-20s %s\n", "scene", "effect on", "effect off", "effect pass alone",
+                "hash on / off", "bands", "budget 1 / N / worst");
     int failed = 0;
     double worstP99 = 0, worstBanded = 0;
     for (const Scene& s : Scenes()) {
@@ -305,13 +431,29 @@ int main(int argc, char** argv) {
         worstP99 = std::max(worstP99, on.p99);
         std::printf("%-20s %6.2f / %6.2f / %6.2f   %6.2f / %6.2f / %6.2f   %5.2f / %5.2f / %5.2f   ", s.name.c_str(),
                     on.median, on.p99, on.max, off.median, off.p99, off.max, off.glowMedian, off.glowP99, off.glowMax);
-        std::printf("%016llx / %016llx   %6.2f / %6.2f %s\n", on.hash, off.hash, banded.median, banded.p99,
-                    banded.hash == on.hash ? "same" : "DIFFERENT");
+        std::printf("%016llx / %016llx   %6.2f / %6.2f %-9s %4.2f / %4.2f / %4.2f\n", on.hash, off.hash,
+                    banded.median, banded.p99, banded.hash == on.hash ? "same" : "DIFFERENT", on.p99 / kBudgetMs,
+                    banded.p99 / kBudgetMs, std::max(on.max, banded.max) / kBudgetMs);
         if (banded.hash != on.hash) ++failed;
         worstBanded = std::max(worstBanded, banded.p99);
         std::fflush(stdout);
     }
     std::printf("worst 99th percentile with the effect on: %.2f ms (one thread), %.2f ms (%d threads)\n", worstP99,
                 worstBanded, threads);
+    // The peer: the first timed frame of the heaviest battle, one thread.
+    for (const Scene& s : Scenes()) {
+        if (s.name != "battle_heavy_skill" || (!only.empty() && s.name.find(only) == std::string::npos)) continue;
+        const RunResult r = RunInChild(s, 1, true, "", 1, s.firstFrame);
+        if (!r.ok) {
+            std::printf("pixman replay of %s failed\n", s.name.c_str());
+            ++failed;
+            continue;
+        }
+        std::printf("peer: frame %d of %s, its %d draw calls onto the screen replayed with bare pixman (%d left\n"
+                    "out: text, filters, copies, other targets): %.2f ms; this program's whole frame, one thread: "
+                    "%.2f ms (ratio %.2f)\n",
+                    s.firstFrame, s.name.c_str(), r.peer.replayed, r.peer.skipped, r.peer.pixmanMs, r.peer.ownMs,
+                    r.peer.ownMs / r.peer.pixmanMs);
+    }
     return failed == 0 ? 0 : 1;
 }

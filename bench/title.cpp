@@ -1,5 +1,6 @@
-// Processor time per frame of a headless run of the title as the program
-// starts it (its archives beside the program): the splash, then the menu
+// The start of a headless run of the title as the program starts it (its
+// archives beside the program): the time from the program's start-up to its
+// first frame, then the processor time per frame of the splash and the menu
 // with its rings and sparks, with the glow and blur effect on and off.
 // Usage: bench_title [frames per run, default 600]
 #include <time.h>
@@ -16,6 +17,12 @@
 #include "platform/platform.h"
 
 namespace {
+
+double WallMs() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
 
 double ThreadMs() {
     timespec ts;
@@ -48,6 +55,7 @@ void RunFrames(GameObjects& g, int frames, int screenEffect) {
 
 int main(int argc, char** argv) {
     const int frames = std::max(1, argc > 1 ? std::atoi(argv[1]) : 600);
+    const double wall0 = WallMs(), cpu0 = ThreadMs();
     RunOptions options;
     options.headless = true;
     SetRunOptions(options);
@@ -59,6 +67,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the program did not start (are the archives beside it?)\n");
         return 1;
     }
+    const double wall1 = WallMs(), cpu1 = ThreadMs();
+    RunFrame(g);
+    const double wall2 = WallMs(), cpu2 = ThreadMs();
+    std::printf("start-up to the first frame: %.1f ms wall, %.1f ms of CPU (start-up %.1f / %.1f, first frame "
+                "%.1f / %.1f)\n",
+                wall2 - wall0, cpu2 - cpu0, wall1 - wall0, cpu1 - cpu0, wall2 - wall1, cpu2 - cpu1);
     // The splash gives way to the menu after three seconds.
     RunFrames(g, frames, 1);
     RunFrames(g, frames, 0);

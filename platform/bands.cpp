@@ -14,7 +14,7 @@ namespace {
 // Read once: the count comes from a system file, and large draws ask for it
 // on every call.
 int DefaultThreads() {
-    static const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    static const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
     return threads;
 }
 
@@ -116,7 +116,7 @@ Pool* PoolFor(int threads) {
 
 }  // namespace
 
-void SetComposeThreads(int n) { requested = n < 1 ? 0 : std::min(n, 16); }
+void SetComposeThreads(int n) { requested = n < 1 ? 0 : std::min(n, kMostThreads); }
 
 int ComposeThreads() { return requested > 0 ? requested : DefaultThreads(); }
 

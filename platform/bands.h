@@ -8,8 +8,9 @@
 namespace plat {
 
 // Threads a large draw or filter may split into (1: the calling thread
-// alone). The default is the processor count, at most 4; `n` below 1 goes
-// back to that default.
+// alone). The default is the processor count (at most kMostThreads); `n`
+// below 1 goes back to that default.
+constexpr int kMostThreads = 16;
 void SetComposeThreads(int n);
 int ComposeThreads();
 

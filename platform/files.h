@@ -79,6 +79,13 @@ const std::string& ProgramDir();
 // which is also its value before that; "" looks in the working directory
 // only. A missing trailing '/' is added.
 void SetAssetDir(const std::string& dir);
+
+// While on, LoadImage reads a picture's file and its size but decodes it
+// only when its pixels are first needed (a draw, a filter, a read of its
+// pixels); the pixels are those an eager load gives. A file whose size
+// cannot be read fails at once; one whose pixels then fail to decode is
+// transparent, with a warning.
+void DeferPictureDecoding(bool on);
 std::string AssetDir();
 // A relative path (UTF-8, '/' separators) below the asset folder: the asset
 // folder when the path exists there, else "" (the working directory).

@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/internal.h"
 
 namespace plat {
@@ -69,43 +71,83 @@ std::shared_ptr<Image> NewImage(int width, int height, bool hasAlpha, uint32_t f
     return image;
 }
 
+// A picture whose every pixel the caller writes next: not cleared.
+std::shared_ptr<Image> NewImageToWrite(int width, int height, bool hasAlpha) {
+    auto image = std::make_shared<Image>();
+    image->width = width;
+    image->height = height;
+    image->hasAlpha = hasAlpha;
+    image->pixels.resize(static_cast<size_t>(width) * height);
+    return image;
+}
+
 // The pictures decoded last, by their file bytes, so that a picture loaded
 // again (a portrait, a spell's sheet) is copied instead of decoded again.
 // Kept up to a budget of decoded bytes, the least recently used dropped
 // first; a file is matched by its whole bytes, never by a hash alone.
 class DecodedPictures {
 public:
+    // A file seen once only points at the picture made from it, which holds
+    // the same pixels while it lives and is not written; a file loaded again
+    // when that picture is gone or changed keeps a copy of its pixels.
     struct Picture {
         std::vector<uint8_t> file;
         int width = 0, height = 0;
         bool hasAlpha = false;
-        std::vector<uint32_t> pixels;
+        bool copied = false;
+        PixelStore pixels;
+        std::weak_ptr<Image> first;
+        uint64_t firstWrites = 0;
+        bool again = false;  // looked for after the first was gone or changed
     };
 
     std::shared_ptr<Image> Find(const std::vector<uint8_t>& bytes) {
         std::lock_guard<std::mutex> lock(mutex_);
-        auto range = byHash_.equal_range(Hash(bytes));
-        for (auto it = range.first; it != range.second; ++it) {
-            Picture& p = *it->second;
-            if (p.file != bytes) continue;
-            order_.splice(order_.begin(), order_, it->second);
-            auto image = std::make_shared<Image>();
-            image->width = p.width;
-            image->height = p.height;
-            image->hasAlpha = p.hasAlpha;
-            image->pixels = p.pixels;
-            return image;
+        Picture* p = Entry(bytes);
+        if (p == nullptr) return nullptr;
+        const PixelStore* pixels = &p->pixels;
+        std::shared_ptr<Image> first;
+        if (!p->copied) {
+            first = p->first.lock();
+            if (!first || first->writes != p->firstWrites) {
+                p->again = true;
+                return nullptr;
+            }
+            pixels = &first->pixels;
         }
-        return nullptr;
+        auto image = std::make_shared<Image>();
+        image->width = p->width;
+        image->height = p->height;
+        image->hasAlpha = p->hasAlpha;
+        image->pixels = *pixels;
+        return image;
     }
 
-    void Keep(const std::vector<uint8_t>& bytes, const Image& image) {
-        const size_t cost = image.pixels.size() * 4 + bytes.size();
-        if (cost > kBudget / 4) return;
+    void Keep(const std::vector<uint8_t>& bytes, const std::shared_ptr<Image>& image) {
+        const size_t size = image->pixels.size() * 4;
+        if (size + bytes.size() > kBudget / 4) return;
         std::lock_guard<std::mutex> lock(mutex_);
-        order_.push_front(Picture{bytes, image.width, image.height, image.hasAlpha, image.pixels});
-        byHash_.emplace(Hash(bytes), order_.begin());
-        used_ += cost;
+        if (Picture* p = Entry(bytes)) {
+            if (!p->again || p->copied) return;
+            p->width = image->width;
+            p->height = image->height;
+            p->hasAlpha = image->hasAlpha;
+            p->pixels = image->pixels;
+            p->copied = true;
+            p->first.reset();
+            used_ += size;
+        } else {
+            Picture entry;
+            entry.file = bytes;
+            entry.width = image->width;
+            entry.height = image->height;
+            entry.hasAlpha = image->hasAlpha;
+            entry.first = image;
+            entry.firstWrites = image->writes;
+            order_.push_front(std::move(entry));
+            byHash_.emplace(Hash(bytes), order_.begin());
+            used_ += bytes.size();
+        }
         while (used_ > kBudget && !order_.empty()) {
             auto last = std::prev(order_.end());
             auto range = byHash_.equal_range(Hash(last->file));
@@ -124,6 +166,16 @@ private:
     static size_t Hash(const std::vector<uint8_t>& bytes) {
         return std::hash<std::string_view>()(
             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+    // The entry of a file (moved to the front), or nullptr.
+    Picture* Entry(const std::vector<uint8_t>& bytes) {
+        auto range = byHash_.equal_range(Hash(bytes));
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second->file != bytes) continue;
+            order_.splice(order_.begin(), order_, it->second);
+            return &*it->second;
+        }
+        return nullptr;
     }
     std::mutex mutex_;
     std::list<Picture> order_;
@@ -144,7 +196,7 @@ std::shared_ptr<Image> DecodePng(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return nullptr;
     if (auto image = Decoded().Find(bytes)) return image;
     auto image = DecodePngBytes(bytes);
-    if (image) Decoded().Keep(bytes, *image);
+    if (image) Decoded().Keep(bytes, image);
     return image;
 }
 
@@ -163,7 +215,7 @@ std::shared_ptr<Image> DecodePngBytes(const std::vector<uint8_t>& bytes) {
     const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     // Bytes B, G, R, A in memory are one little-endian 0xAARRGGBB word.
     png.format = PNG_FORMAT_BGRA;
-    auto image = NewImage(static_cast<int>(png.width), static_cast<int>(png.height), true, 0);
+    auto image = NewImageToWrite(static_cast<int>(png.width), static_cast<int>(png.height), true);
     if (!png_image_finish_read(&png, nullptr, image->pixels.data(), 0, nullptr)) {
         png_image_free(&png);
         return nullptr;
@@ -203,7 +255,60 @@ int RegisterImage(std::shared_ptr<Image> image) {
     return static_cast<int>(Table().size());
 }
 
+namespace {
+
+// The size of a PNG file from its header; false unless it starts as one,
+// with a size within kMaxSide.
+bool PngSize(const std::vector<uint8_t>& bytes, int& width, int& height) {
+    static const uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (bytes.size() < 33 || std::memcmp(bytes.data(), kStart, sizeof kStart) != 0) return false;
+    auto word = [&](size_t at) {
+        return static_cast<uint32_t>(bytes[at]) << 24 | static_cast<uint32_t>(bytes[at + 1]) << 16 |
+               static_cast<uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    const uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > static_cast<uint32_t>(kMaxSide) || h > static_cast<uint32_t>(kMaxSide)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool deferDecoding = false;
+
+// Decodes a picture whose decoding was put off, in place.
+void DecodePending(const std::shared_ptr<Image>& image) {
+    std::vector<uint8_t> bytes = std::move(image->pending);
+    image->pending = {};
+    std::shared_ptr<Image> decoded = Decoded().Find(bytes);
+    const bool fresh = decoded == nullptr;
+    if (fresh) decoded = DecodePngBytes(bytes);
+    if (decoded && decoded->width == image->width && decoded->height == image->height) {
+        image->pixels = std::move(decoded->pixels);
+        image->hasAlpha = decoded->hasAlpha;
+        if (fresh) Decoded().Keep(bytes, image);
+    } else {
+        std::fprintf(stderr, "warning: a picture of %dx%d could not be decoded; it is drawn transparent\n",
+                     image->width, image->height);
+        image->pixels.assign(static_cast<size_t>(image->width) * image->height, 0u);
+        image->hasAlpha = true;
+    }
+    NextPixelStamp();
+}
+
+}  // namespace
+
+void DeferPictureDecoding(bool on) { deferDecoding = on; }
+
 std::shared_ptr<Image> FindImage(int handle) {
+    auto& table = Table();
+    if (handle <= 0 || handle > static_cast<int>(table.size())) return nullptr;
+    const std::shared_ptr<Image>& image = table[handle - 1];
+    if (image && !image->pending.empty()) DecodePending(image);
+    return image;
+}
+
+// FindImage without decoding: for what the size alone answers.
+std::shared_ptr<Image> FindImageSized(int handle) {
     auto& table = Table();
     if (handle <= 0 || handle > static_cast<int>(table.size())) return nullptr;
     return table[handle - 1];
@@ -331,6 +436,15 @@ int LoadImage(const char* path, int flags) {
     if (!path) return -1;
     std::vector<uint8_t> bytes;
     if (!ReadStreamFile(path, bytes)) return -1;
+    if (plat::deferDecoding) {
+        int w = 0, h = 0;
+        if (!plat::PngSize(bytes, w, h)) return -1;
+        auto image = std::make_shared<Image>();
+        image->width = w;
+        image->height = h;
+        image->pending = std::move(bytes);
+        return plat::RegisterImage(std::move(image));
+    }
     auto image = plat::DecodePng(bytes);
     if (!image) return -1;
     return plat::RegisterImage(std::move(image));
@@ -371,7 +485,7 @@ int LoadSplitImage(const char* path, int count, int columns, int rows, int cellW
 }
 
 int DeleteImage(int imageHandle) {
-    if (!plat::FindImage(imageHandle)) return -1;
+    if (!plat::FindImageSized(imageHandle)) return -1;
     plat::ForgetImage(imageHandle);
     if (plat::State().target == imageHandle) plat::State().target = SCREEN_BACK;
     return 0;
@@ -379,7 +493,7 @@ int DeleteImage(int imageHandle) {
 
 int GetImageSize(int imageHandle, int* width, int* height) {
     std::shared_ptr<Image> image =
-        imageHandle == SCREEN_BACK ? nullptr : plat::FindImage(imageHandle);
+        imageHandle == SCREEN_BACK ? nullptr : plat::FindImageSized(imageHandle);
     int w = 0, h = 0;
     if (imageHandle == SCREEN_BACK) {
         w = plat::BackBuffer().width;
@@ -405,7 +519,7 @@ int CreateImageFromPixels(const uint32_t* pixels, int width, int height) {
     if (!pixels || width <= 0 || height <= 0 || width > plat::kMaxSide ||
         height > plat::kMaxSide)
         return -1;
-    auto image = plat::NewImage(width, height, true, 0);
+    auto image = plat::NewImageToWrite(width, height, true);
     size_t n = static_cast<size_t>(width) * height;
     for (size_t i = 0; i < n; ++i) image->pixels[i] = plat::Premultiply(pixels[i]);
     return plat::RegisterImage(std::move(image));

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/draw_record.h"
@@ -18,6 +19,24 @@ namespace plat {
 inline std::atomic<uint64_t> pixelStamp{0};
 inline uint64_t NextPixelStamp() { return pixelStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
 
+// Pixels made without a value (resize leaves them as they come): a picture
+// that is written over whole, as a decoded file is, is not cleared first.
+template <typename T>
+struct UnclearedAllocator : std::allocator<T> {
+    UnclearedAllocator() = default;
+    template <typename U>
+    UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using PixelStore = std::vector<uint32_t, UnclearedAllocator<uint32_t>>;
+
 // One 32-bit picture: premultiplied 0xAARRGGBB pixels, row-major, stride = w.
 struct Image {
     // Making a picture, in any way, moves pixelStamp on (the value itself
@@ -26,7 +45,10 @@ struct Image {
     int width = 0;
     int height = 0;
     bool hasAlpha = true;
-    std::vector<uint32_t> pixels;  // premultiplied ARGB
+    PixelStore pixels;  // premultiplied ARGB
+    // A picture whose decoding is put off (DeferPictureDecoding): its file,
+    // decoded when its pixels are first asked for.
+    std::vector<uint8_t> pending;
     // A cell of a split picture shares its parent's pixels: the cell is the
     // rectangle (offsetX, offsetY, width, height) of `parent`.
     std::shared_ptr<Image> parent;
@@ -83,6 +105,9 @@ PixelView View(Image& image);
 // Handle table. Handles are never reused within a run.
 int RegisterImage(std::shared_ptr<Image> image);
 std::shared_ptr<Image> FindImage(int handle);  // nullptr for 0, -1, deleted
+// FindImage for what the size alone answers: a picture whose decoding was
+// put off stays so.
+std::shared_ptr<Image> FindImageSized(int handle);
 void ForgetImage(int handle);
 // The back buffer, 800x600 (created by InitLibrary or on first use).
 Image& BackBuffer();

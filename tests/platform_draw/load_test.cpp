@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/files.h"
 #include "tests/platform_draw/draw_helpers.h"
 
 namespace {
@@ -61,6 +62,77 @@ TEST_F(DrawTest, LoadImageDecodesToPremultipliedPixels) {
     ASSERT_GT(h2, 0);
     owned_.push_back(h2);
     EXPECT_EQ(drawtest::Snapshot(h2), drawtest::Snapshot(h));
+}
+
+// A file loaded again gives the file's pixels: copied from the picture
+// loaded first while that one is untouched, decoded again (and then kept)
+// once it was drawn on or deleted.
+TEST_F(DrawTest, APictureLoadedAgainHasTheFilesPixels) {
+    const std::string path = WriteFixture();
+    const int first = LoadImage(path.c_str(), 0);
+    const int second = LoadImage(path.c_str(), 0);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    owned_.push_back(second);
+    const std::vector<uint32_t> file = drawtest::Snapshot(second);
+    EXPECT_EQ(file[0], 0xFFFF0000u);
+    EXPECT_EQ(file[4], 0x80808080u);
+    EXPECT_EQ(drawtest::Snapshot(first), file);
+    // Drawn on, the first no longer holds the file's pixels.
+    SetDrawTarget(first);
+    DrawBox(0, 0, 4, 2, MakeColour(255, 255, 255), 1);
+    SetDrawTarget(SCREEN_BACK);
+    const int third = LoadImage(path.c_str(), 0);
+    ASSERT_GT(third, 0);
+    owned_.push_back(third);
+    EXPECT_EQ(drawtest::Snapshot(third), file);
+    EXPECT_NE(drawtest::Snapshot(first), file);
+    DeleteImage(first);
+    const int fourth = LoadImage(path.c_str(), 0);
+    ASSERT_GT(fourth, 0);
+    owned_.push_back(fourth);
+    EXPECT_EQ(drawtest::Snapshot(fourth), file);
+}
+
+// With decoding put off, a picture knows its size at once and has the
+// pixels of an eager load when they are first needed; a file whose header
+// is not a picture's fails at once, and one whose body is broken becomes a
+// transparent picture of its size.
+TEST_F(DrawTest, PicturesDecodedWhenFirstNeededHaveTheirFilesPixels) {
+    const std::string path = WriteFixture();
+    const int eager = LoadImage(path.c_str(), 0);
+    ASSERT_GT(eager, 0);
+    owned_.push_back(eager);
+    std::vector<uint8_t> bytes = ReadBytes(path);
+    const std::string broken = TempPath("fixture_broken_body.png");
+    std::vector<uint8_t> body(bytes.begin(), bytes.begin() + 33);  // the header alone
+    body.resize(bytes.size(), 0x5A);
+    WriteBytes(broken, body);
+    const std::string notPicture = TempPath("fixture_not_png.png");
+    WriteBytes(notPicture, std::vector<uint8_t>(bytes.begin() + 1, bytes.end()));
+    plat::DeferPictureDecoding(true);
+    const int later = LoadImage(path.c_str(), 0);
+    const int bad = LoadImage(broken.c_str(), 0);
+    const int none = LoadImage(notPicture.c_str(), 0);
+    plat::DeferPictureDecoding(false);
+    ASSERT_GT(later, 0);
+    ASSERT_GT(bad, 0);
+    owned_.push_back(later);
+    owned_.push_back(bad);
+    EXPECT_EQ(none, -1);
+    int w = 0, h = 0;
+    EXPECT_EQ(GetImageSize(later, &w, &h), 0);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(h, 2);
+    // Drawn first, then read.
+    const int target = Offscreen(4, 2, 1);
+    SetDrawTarget(target);
+    DrawImage(0, 0, later, 1);
+    DrawImage(0, 0, bad, 1);
+    SetDrawTarget(SCREEN_BACK);
+    EXPECT_EQ(drawtest::Snapshot(later), drawtest::Snapshot(eager));
+    EXPECT_EQ(drawtest::Snapshot(target), drawtest::Snapshot(eager));
+    EXPECT_EQ(drawtest::Snapshot(bad), std::vector<uint32_t>(8, 0u));
 }
 
 // Every alpha with every channel value: each channel becomes c * a / 255
