@@ -910,11 +910,25 @@ void CornerRecipe(const AssetRow& r, Canvas& c) {
 void LabelCellsRecipe(const AssetRow& r, Canvas& c) {
     int cols = std::max(1, r.cellCols), rows = std::max(1, r.cellRows);
     int cw = c.W() / cols, ch = c.H() / rows;
+    // texth=H: the word stands in the top H rows of its cell (a label drawn
+    // centred on a row whose bar runs under its lower half).
+    const float th = std::min(float(ch), float(r.Num("texth", ch)));
     auto labels = List(r, "labels");
     for (int i = 0; i < cols * rows && i < int(labels.size()); ++i) {
         float x = float((i % cols) * cw), y = float((i / cols) * ch);
-        DrawLabel(c, labels[i], int(r.Num("size", ch * 0.6)), x, y, float(cw), float(ch), kWhite, Align::Centre, 2.0f);
+        DrawLabel(c, labels[i], int(r.Num("size", ch * 0.6)), x, y, float(cw), th, kWhite, Align::Centre, 2.0f);
     }
+}
+
+// One row of a command column: a panel that fades in from the left over
+// fade=N pixels (the left part lies under the portrait beside it).
+void CommandRowRecipe(const AssetRow& r, Canvas& c) {
+    Panel(c, 0, 0, c.W(), c.H(), float(r.Num("radius", 6)), PanelColour(r), float(r.Num("alpha", 230)) / 255.f, true,
+          r.Param("glow") == "1");
+    const float fade = float(r.Num("fade", 0));
+    if (fade <= 0) return;
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W() && x < fade; ++x) c.At(x, y)[3] *= Smooth(0, fade, x + 0.5f);
 }
 
 void SidesRecipe(const AssetRow& r, Canvas& c) {
@@ -1153,6 +1167,7 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "rows") RowsRecipe(r, c);
     else if (s == "corner") CornerRecipe(r, c);
     else if (s == "labelcells") LabelCellsRecipe(r, c);
+    else if (s == "commandrow") CommandRowRecipe(r, c);
     else if (s == "sides") SidesRecipe(r, c);
     else if (s == "gradeframe") GradeFrameRecipe(r, c);
     else if (s == "panorama") PanoramaRecipe(r, c, seed);
