@@ -731,6 +731,10 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
 }  // namespace
 }  // namespace figures
 
+// The small portrait's crop: the bust's size against the canvas height, and
+// the part of the bust above the canvas's lower edge.
+constexpr float kSmallCrop = 1.45f, kSmallCropBottom = 0.9f;
+
 void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
     int roster = int(r.Num("roster", 1));
     CharacterLook look = LookOf(roster);
@@ -752,9 +756,14 @@ void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
     }
     float s = std::min(fw * 1.25f, float(h));
     if (detail == 2) s = std::min(fw * 1.6f, float(h) * 1.05f);
+    // A small portrait on a landscape canvas is a head and shoulders: the
+    // bust is cut at the chest by the canvas's lower edge, so the figure
+    // stays inside the card or plate it stands on.
+    const bool crop = detail == 1 && w > h;
+    if (crop) s = std::min(fw, float(h) * kSmallCrop);
     // A heavy character fills more of the frame.
     s *= 0.94f + 0.1f * look.bulk;
-    float ox = fx + (fw - s) / 2, oy = h - s;
+    float ox = fx + (fw - s) / 2, oy = crop ? h - s * kSmallCropBottom : h - s;
     figures::DrawBust(c, look, ox, oy, s, detail, shadow);
 }
 
