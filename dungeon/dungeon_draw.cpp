@@ -28,12 +28,13 @@ const char* FloorNameText(int floor) {
         "翠の迷宮",   "落陽の枝",   "緋色の梢",   "若芽の園",     "風詠みの峰", "天響の塔",
         "星樹の頂",
     };
+    // From the first basement floor reached (floor 50) down to the last (40).
     static const char* const kBasement[11] = {
         "灰の地下道", "赤錆の坑道", "血潮の淵",   "焦土の底", "蒼き冥路", "深海の檻",
         "凍える奈落", "紫紺の闇",   "虚ろの祭壇", "終焉の間", "根源の玉座",
     };
     if (floor >= 1 && floor <= 30) return kTree[floor];
-    if (floor >= 40 && floor <= 50) return kBasement[floor - 40];
+    if (floor >= 40 && floor <= 50) return kBasement[50 - floor];
     return nullptr;
 }
 

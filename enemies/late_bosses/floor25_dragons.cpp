@@ -59,7 +59,7 @@ const EnemyTraits kTraits[] = {
     {9423, "金の首", 3, 25, 0, kDragon, kMist,
      Resistances(AilmentResistances(20, 100, 0, 40, 40, 100, 1000), DebuffResistances(0, 0, 0, 0, 0, 0, 0)), {},
      "金の首1"},
-    {9424, "水の霊", 3, 25, 0, kDragon, kBlaze, kBlazeGuard, {}, "水の首1"},
+    {9424, "水の首", 3, 25, 0, kDragon, kBlaze, kBlazeGuard, {}, "水の首1"},
     {9430, "木の竜首", 3, 25, 0, kDragon, kGale,
      Resistances(AilmentResistances(100, 0, 0, 1000, 100, 0, 1000), DebuffResistances(100, 50, 100, 50, 25, 100, 100)),
      {}, "木の首2"},

@@ -13,7 +13,7 @@ namespace {
 
 // The portraits of this run change after the line is set (see Run).
 const ScriptLine kAfterFirstBattle[] = {
-    {10, 1, "はぁ、はぁ……。@初めての戦い、なんとか勝てました。"},
+    {10, 1, "はぁ、はぁ……。@初めての戦い、なんとか切り抜けました。"},
     {20, 2, "傷だらけね。大丈夫？"},
     {30, 3, "心配いらねえ。@戦いが終われば傷は塞がるもんだ。"},
     {40, 4, "大樹の加護でしょうか。@確かに、痛みが引いていきます。", -1, 0, 41},

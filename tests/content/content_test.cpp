@@ -347,6 +347,18 @@ TEST(ContentManifest, MusicTableMatchesTheGameAndItsNumbers) {
     }
 }
 
+TEST(ContentManifest, BasementTitleCardsCountDownFromTheFirstBasementFloor) {
+    // Floor 50 is the first basement floor, floor 40 the eleventh: the title
+    // cards count as the caption, the minimap and the gate's warps do.
+    std::map<std::string, std::string> labels;
+    for (const AssetRow& r : Manifest()) labels[r.path] = r.Param("label");
+    for (int floor = 40; floor <= 50; ++floor) {
+        const std::string path = "img3/Dungeon/F" + std::to_string(floor) + "/Title.png";
+        ASSERT_TRUE(labels.count(path)) << path;
+        EXPECT_EQ(Utf8ToSjis(labels[path]), "地下" + std::to_string(51 - floor) + "層") << path;
+    }
+}
+
 TEST(ContentManifest, EveryRosterCharacterHasItsThreePortraits) {
     std::set<std::string> paths = ManifestPaths();
     const int largeInImg1[] = {6, 10, 19, 20, 28, 41};

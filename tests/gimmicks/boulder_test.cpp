@@ -6,9 +6,11 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "events/gimmicks/boulders.h"
 #include "gimmicks_env.h"
+#include "tables/character.h"
 #include "tables/equip_list.h"
 
 namespace {
@@ -127,6 +129,26 @@ TEST_F(BoulderTest, MessagesFollowTheSwitchesAndTheDragon) {
     w.events->flags[2821] = 2;
     EXPECT_NE(std::string(BoulderMessage(probe, 4101)), closed);
     EXPECT_NE(closed, fallback);
+}
+
+TEST_F(BoulderTest, RosterInscriptionsNameTheMembersByTheirTitles) {
+    // A boulder waiting for given roster members names each of them by the
+    // title the roster gives them.
+    GimmickWorld w;
+    CEvent probe;
+    probe.eventList = w.events.get();
+    const struct {
+        int extra;
+        std::vector<int> members;
+    } rows[] = {{501, {10}}, {701, {25}}, {1000, {34}}, {1204, {38, 39}}, {1502, {42}}, {4701, {49}}};
+    for (const auto& row : rows) {
+        const std::string message = BoulderMessage(probe, row.extra);
+        for (int n : row.members) {
+            const CharacterIdentity* id = GetCharacterIdentity(n);
+            ASSERT_NE(id, nullptr);
+            EXPECT_NE(message.find(id->classTitle), std::string::npos) << "row " << row.extra << ", roster " << n;
+        }
+    }
 }
 
 class BoulderRunTest : public BoulderTest {

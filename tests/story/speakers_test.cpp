@@ -149,4 +149,20 @@ TEST_F(SpeakersTest, TheTablesCarryTheGlossaryNamesAndNoTextUsesARetiredOne) {
     }
 }
 
+TEST_F(SpeakersTest, AScenesRequestNamesTheItemItTakes) {
+    // The stall keeper asks for the item her scene takes, by its name, in
+    // the scene the party plays before it has one (and in the hand-over).
+    const struct {
+        int event, item;
+    } requests[] = {{116, 820}};
+    for (const auto& request : requests) {
+        const std::string name = game->equipList->names[request.item];
+        for (bool ready : {false, true}) {
+            bool named = false;
+            for (const ShownLine& line : PlayScene(request.event, ready).lines) named |= line.text.find(name) != std::string::npos;
+            EXPECT_TRUE(named) << "event " << request.event << (ready ? " ready" : "") << " never names item " << request.item;
+        }
+    }
+}
+
 }  // namespace

@@ -731,6 +731,26 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
 }  // namespace
 }  // namespace figures
 
+// A page that writes its values over a large portrait's lower body and along
+// its left side (shade=1): from the chin down to the shoulders the figure
+// sinks into shadow, and its left edge is lit less, so text there stays
+// readable. The hues stay the figure's own.
+void ShadeForText(Canvas& c, float chinY, float shoulderY) {
+    const float left0 = c.W() * 0.7f, left1 = c.W() * 0.59f;
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x) {
+            float* p = c.At(x, y);
+            if (p[3] <= 0) continue;
+            const float down = Smooth(chinY, shoulderY, y + 0.5f), left = Smooth(left0, left1, x + 0.5f);
+            const float k = std::min(1 - 0.62f * down, 1 - 0.45f * left);
+            p[0] *= k, p[1] *= k, p[2] *= k;
+        }
+}
+
+// The small portrait's crop: the bust's size against the canvas height, and
+// the part of the bust above the canvas's lower edge.
+constexpr float kSmallCrop = 1.45f, kSmallCropBottom = 0.9f;
+
 void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
     int roster = int(r.Num("roster", 1));
     CharacterLook look = LookOf(roster);
@@ -752,10 +772,18 @@ void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
     }
     float s = std::min(fw * 1.25f, float(h));
     if (detail == 2) s = std::min(fw * 1.6f, float(h) * 1.05f);
+    // A small portrait on a landscape canvas is a head and shoulders: the
+    // bust is cut at the chest by the canvas's lower edge, so the figure
+    // stays inside the card or plate it stands on.
+    const bool crop = detail == 1 && w > h;
+    if (crop) s = std::min(fw, float(h) * kSmallCrop);
     // A heavy character fills more of the frame.
     s *= 0.94f + 0.1f * look.bulk;
-    float ox = fx + (fw - s) / 2, oy = h - s;
+    float ox = fx + (fw - s) / 2, oy = crop ? h - s * kSmallCropBottom : h - s;
+    // lift=N raises the figure (a page that writes across the face's height).
+    oy -= float(r.Num("lift", 0));
     figures::DrawBust(c, look, ox, oy, s, detail, shadow);
+    if (detail == 2 && w > h && r.Param("shade") == "1") ShadeForText(c, oy + 0.56f * s, oy + 0.68f * s);
 }
 
 }  // namespace contentgen

@@ -910,11 +910,25 @@ void CornerRecipe(const AssetRow& r, Canvas& c) {
 void LabelCellsRecipe(const AssetRow& r, Canvas& c) {
     int cols = std::max(1, r.cellCols), rows = std::max(1, r.cellRows);
     int cw = c.W() / cols, ch = c.H() / rows;
+    // texth=H: the word stands in the top H rows of its cell (a label drawn
+    // centred on a row whose bar runs under its lower half).
+    const float th = std::min(float(ch), float(r.Num("texth", ch)));
     auto labels = List(r, "labels");
     for (int i = 0; i < cols * rows && i < int(labels.size()); ++i) {
         float x = float((i % cols) * cw), y = float((i / cols) * ch);
-        DrawLabel(c, labels[i], int(r.Num("size", ch * 0.6)), x, y, float(cw), float(ch), kWhite, Align::Centre, 2.0f);
+        DrawLabel(c, labels[i], int(r.Num("size", ch * 0.6)), x, y, float(cw), th, kWhite, Align::Centre, 2.0f);
     }
+}
+
+// One row of a command column: a panel that fades in from the left over
+// fade=N pixels (the left part lies under the portrait beside it).
+void CommandRowRecipe(const AssetRow& r, Canvas& c) {
+    Panel(c, 0, 0, c.W(), c.H(), float(r.Num("radius", 6)), PanelColour(r), float(r.Num("alpha", 230)) / 255.f, true,
+          r.Param("glow") == "1");
+    const float fade = float(r.Num("fade", 0));
+    if (fade <= 0) return;
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W() && x < fade; ++x) c.At(x, y)[3] *= Smooth(0, fade, x + 0.5f);
 }
 
 void SidesRecipe(const AssetRow& r, Canvas& c) {
@@ -1114,6 +1128,170 @@ void SmokeRecipe(const AssetRow& r, Canvas& c, uint64_t seed) {
         }
 }
 
+
+// ------------------------------------------------------------- objects
+// Things an event shows on their own, drawn where the script puts them.
+
+// Behind an item: a wide dark pool centred at centre=X|Y, so the item (and a
+// chest on the floor's circle) stands out from the dungeon or shop behind.
+void PoolRecipe(const AssetRow& r, Canvas& c) {
+    auto centre = Nums(r, "centre");
+    const float cx = centre.size() == 2 ? centre[0] : c.W() / 2.f, cy = centre.size() == 2 ? centre[1] : c.H() / 2.f;
+    const float radius = float(r.Num("radius", 600)), peak = float(r.Num("alpha", 150)) / 255.f;
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x) {
+            const float d = std::hypot(x + 0.5f - cx, (y + 0.5f - cy) * 1.25f) / radius;
+            if (d >= 1) continue;
+            c.Blend(x, y, kIndigoDeep, peak * (1 - Smooth(0.25f, 1.0f, d)));
+        }
+}
+
+void Sparkle(Canvas& c, float x, float y, float size, Rgb col) {
+    c.Line(x - size, y, x + size, y, 1.6f, col, 0.9f);
+    c.Line(x, y - size, x, y + size, 1.6f, col, 0.9f);
+    c.Ellipse(x, y, size * 0.25f, size * 0.25f, Rgb{1, 1, 1}, 0.9f);
+}
+
+// A treasure chest centred at centre=X|Y, width size=W: state=closed,
+// locked (a padlock and chain) or open (lid up, gold light from inside).
+void ChestRecipe(const AssetRow& r, Canvas& c) {
+    auto centre = Nums(r, "centre");
+    const float cx = centre.size() == 2 ? centre[0] : c.W() / 2.f, cy = centre.size() == 2 ? centre[1] : c.H() / 2.f;
+    const float w = float(r.Num("size", 200)), u = w / 200.f;
+    const std::string state = r.Param("state", "closed");
+    const bool open = state == "open";
+    const Rgb wood = Hsl(28, 0.55f, 0.32f), woodDark = Hsl(25, 0.55f, 0.16f), steel = Hsl(220, 0.12f, 0.55f);
+    const float x0 = cx - 100 * u, x1 = cx + 100 * u;
+    const float bodyTop = cy - 8 * u, bodyBottom = cy + 62 * u;
+    c.Ellipse(cx, bodyBottom + 4 * u, 118 * u, 16 * u, kEdge, 0.55f);
+    if (open) {
+        // The lid stands open behind the body; the inside glows.
+        c.FillPolygon({x0 + 4 * u, bodyTop, x0 + 14 * u, cy - 92 * u, x1 - 14 * u, cy - 92 * u, x1 - 4 * u, bodyTop},
+                      woodDark, 1.0f);
+        Panel(c, x0 + 10 * u, cy - 100 * u, x1 - 10 * u, cy - 84 * u, 6 * u, wood, 1.0f);
+        for (float bx : {-70.f, 70.f})
+            c.FillPolygon({cx + (bx - 9) * u, bodyTop, cx + (bx * 0.9f - 8) * u, cy - 92 * u, cx + (bx * 0.9f + 8) * u,
+                           cy - 92 * u, cx + (bx + 9) * u, bodyTop},
+                          Lighten(kGold, -0.25f), 1.0f);
+    }
+    Panel(c, x0, bodyTop, x1, bodyBottom, 6 * u, wood, 1.0f);
+    for (int i = 1; i < 4; ++i) {
+        const float y = bodyTop + (bodyBottom - bodyTop) * i / 4.f;
+        c.Line(x0 + 6 * u, y, x1 - 6 * u, y, 1.2f * u, woodDark, 0.7f);
+    }
+    if (open) {
+        c.Ellipse(cx, bodyTop + 2 * u, 92 * u, 12 * u, Hsl(40, 0.8f, 0.55f), 1.0f);
+        for (int i = 0; i < 9; ++i)
+            c.Ellipse(cx + (i - 4) * 19 * u, bodyTop - 2 * u - (i % 3) * 3 * u, 9 * u, 5 * u, Lighten(kGold, 0.1f * (i % 3)),
+                      1.0f);
+    } else {
+        Panel(c, x0 - 4 * u, cy - 64 * u, x1 + 4 * u, bodyTop + 4 * u, 26 * u, Lighten(wood, 0.06f), 1.0f);
+    }
+    // Gold bands and corner fittings.
+    const float bandTop = open ? bodyTop : cy - 64 * u;
+    for (float bx : {-70.f, 70.f}) Panel(c, cx + (bx - 9) * u, bandTop, cx + (bx + 9) * u, bodyBottom, 3 * u, kGold, 1.0f);
+    Panel(c, x0, bodyBottom - 10 * u, x1, bodyBottom, 4 * u, Lighten(kGold, -0.2f), 1.0f);
+    if (!open) {
+        Panel(c, cx - 16 * u, cy - 24 * u, cx + 16 * u, cy + 14 * u, 5 * u, kGold, 1.0f);
+        c.Ellipse(cx, cy - 8 * u, 4.5f * u, 4.5f * u, kEdge, 1.0f);
+        c.FillPolygon({cx - 3 * u, cy - 6 * u, cx + 3 * u, cy - 6 * u, cx + 5 * u, cy + 6 * u, cx - 5 * u, cy + 6 * u}, kEdge,
+                      1.0f);
+    }
+    if (state == "locked") {
+        // A chain across the lid and a padlock over the latch.
+        for (int i = 0; i < 11; ++i) {
+            const float x = x0 + 8 * u + i * 18.5f * u, y = cy - 30 * u + std::sin(i * 0.55f) * 3 * u;
+            c.Ellipse(x, y, 8 * u, 5 * u, Lighten(steel, -0.45f), 1.0f);
+            c.Ellipse(x, y, 6 * u, 3 * u, i % 2 ? steel : Lighten(steel, 0.2f), 1.0f);
+        }
+        for (float a = 0; a < kPi; a += 0.05f)
+            c.Ellipse(cx + std::cos(a) * 15 * u, cy + 2 * u - std::sin(a) * 18 * u, 4 * u, 4 * u, Lighten(steel, 0.15f), 1.0f);
+        Panel(c, cx - 22 * u, cy + 2 * u, cx + 22 * u, cy + 40 * u, 6 * u, steel, 1.0f);
+        c.Ellipse(cx, cy + 16 * u, 4 * u, 4 * u, kEdge, 1.0f);
+        c.Line(cx, cy + 18 * u, cx, cy + 28 * u, 3 * u, kEdge, 1.0f);
+    }
+    if (open) {
+        const bool found = r.Param("found") == "1";
+        for (int y = 0; y < c.H(); ++y)
+            for (int x = 0; x < c.W(); ++x) {
+                const float d = std::hypot((x + 0.5f - cx) / (130 * u), (y + 0.5f - (bodyTop - 20 * u)) / (90 * u));
+                if (d < 1) c.AddLight(x, y, Hsl(45, 0.9f, 0.7f), (found ? 0.55f : 0.4f) * (1 - Smooth(0.0f, 1.0f, d)));
+            }
+        Sparkle(c, cx - 52 * u, bodyTop - 30 * u, 9 * u, kWhite);
+        Sparkle(c, cx + 38 * u, bodyTop - 48 * u, 12 * u, kWhite);
+        if (found) Sparkle(c, cx + 4 * u, bodyTop - 70 * u, 14 * u, kWhite);
+    }
+}
+
+// An umbrella centred in the picture: state=whole (the repaired one),
+// broken (torn cloth, bent ribs) or held (carried off by a small creature).
+void UmbrellaRecipe(const AssetRow& r, Canvas& c) {
+    const float cx = c.W() / 2.f, s = c.W() / 256.f;
+    const std::string state = r.Param("state", "whole");
+    const Rgb cloth = Hsl(float(r.Num("hue", 335)), 0.55f, 0.58f), ribs = Hsl(30, 0.3f, 0.25f);
+    const bool held = state == "held", broken = state == "broken";
+    const float top = (held ? 30 : 44) * s, rimY = top + 70 * s, rx = 104 * s;
+    const float tilt = broken ? 0.35f : 0.0f;
+    auto rot = [&](float x, float y) {  // turn about the canopy's centre
+        const float dx = x - cx, dy = y - rimY;
+        return std::pair<float, float>{cx + dx * std::cos(tilt) - dy * std::sin(tilt), rimY + dx * std::sin(tilt) + dy * std::cos(tilt)};
+    };
+    // Canopy: a dome of eight panels, scalloped along the rim.
+    const int panels = 8;
+    for (int i = 0; i < panels; ++i) {
+        if (broken && (i == 2 || i == 5)) continue;  // torn away
+        std::vector<float> poly;
+        auto add = [&](float x, float y) {
+            auto [px, py] = rot(x, y);
+            poly.push_back(px);
+            poly.push_back(py);
+        };
+        const float a0 = -rx + 2 * rx * i / panels, a1 = -rx + 2 * rx * (i + 1) / panels;
+        add(cx, top);
+        for (int k = 0; k <= 6; ++k) {
+            const float x = a0 + (a1 - a0) * k / 6.f;
+            const float sag = 10 * s * std::sin(kPi * k / 6.f);
+            add(cx + x, rimY - 8 * s * (1 - std::pow(x / rx, 2.f)) + sag);
+        }
+        c.FillPolygon(poly, i % 2 ? cloth : Lighten(cloth, 0.18f), 1.0f);
+    }
+    for (int i = 0; i <= panels; ++i) {
+        auto [px, py] = rot(cx - rx + 2 * rx * i / panels, rimY + (i == 3 && broken ? 22 * s : 0));
+        auto [tx, ty] = rot(cx, top);
+        c.Line(tx, ty, px, py, 2.2f * s, ribs, 1.0f);
+    }
+    auto [tipX, tipY] = rot(cx, top - 14 * s);
+    auto [hubX, hubY] = rot(cx, top);
+    c.Line(tipX, tipY, hubX, hubY, 4 * s, ribs, 1.0f);
+    // Shaft and hooked handle (bent when broken).
+    const float shaftEnd = top + 170 * s;
+    const float bend = broken ? 26 * s : 0;
+    c.Line(cx, rimY - 40 * s, cx + bend * 0.4f, top + 120 * s, 4 * s, ribs, 1.0f);
+    c.Line(cx + bend * 0.4f, top + 120 * s, cx + bend, shaftEnd, 4 * s, ribs, 1.0f);
+    for (float a = 0; a <= kPi; a += 0.08f)
+        c.Ellipse(cx + bend - 12 * s + std::cos(a) * 12 * s, shaftEnd + std::sin(a) * 12 * s, 3 * s, 3 * s, Hsl(20, 0.5f, 0.35f), 1.0f);
+    if (held) {
+        // A round little creature clutching the shaft.
+        const Rgb body = Hsl(270, 0.35f, 0.3f);
+        const float by = top + 150 * s;
+        c.Ellipse(cx + 6 * s, by + 40 * s, 50 * s, 8 * s, kEdge, 0.5f);
+        c.Ellipse(cx + 6 * s, by, 44 * s, 38 * s, Lighten(body, -0.4f), 1.0f);
+        c.Ellipse(cx + 6 * s, by - 2 * s, 41 * s, 35 * s, body, 1.0f);
+        c.Ellipse(cx + 6 * s, by - 12 * s, 28 * s, 18 * s, Lighten(body, 0.12f), 1.0f);
+        for (float ex : {-10.f, 18.f}) {
+            c.Ellipse(cx + ex * s, by - 8 * s, 7 * s, 8 * s, kWhite, 1.0f);
+            c.Ellipse(cx + (ex + 1.5f) * s, by - 7 * s, 3.5f * s, 4.5f * s, kEdge, 1.0f);
+        }
+        c.Line(cx - 8 * s, by + 8 * s, cx + 20 * s, by + 10 * s, 2.5f * s, kEdge, 0.9f);
+        c.Line(cx - 30 * s, by - 2 * s, cx - 2 * s, by - 18 * s, 7 * s, body, 1.0f);  // the arm round the shaft
+        c.Line(cx + 40 * s, by + 4 * s, cx + 54 * s, by - 10 * s, 7 * s, body, 1.0f);
+        for (float fx : {-16.f, 26.f}) c.Ellipse(cx + fx * s, by + 34 * s, 11 * s, 6 * s, Lighten(body, -0.2f), 1.0f);
+    }
+    if (state == "whole") {
+        Sparkle(c, cx - 70 * s, top + 10 * s, 8 * s, kWhite);
+        Sparkle(c, cx + 80 * s, top + 40 * s, 6 * s, kWhite);
+    }
+}
 }  // namespace
 
 bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
@@ -1153,6 +1331,10 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "rows") RowsRecipe(r, c);
     else if (s == "corner") CornerRecipe(r, c);
     else if (s == "labelcells") LabelCellsRecipe(r, c);
+    else if (s == "commandrow") CommandRowRecipe(r, c);
+    else if (s == "pool") PoolRecipe(r, c);
+    else if (s == "chest") ChestRecipe(r, c);
+    else if (s == "umbrella") UmbrellaRecipe(r, c);
     else if (s == "sides") SidesRecipe(r, c);
     else if (s == "gradeframe") GradeFrameRecipe(r, c);
     else if (s == "panorama") PanoramaRecipe(r, c, seed);
