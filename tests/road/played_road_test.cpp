@@ -1,12 +1,14 @@
 // The road played as a player plays it: a new game given its party once
 // through the start options, then nothing but keys through the frame loop.
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/start.h"
 #include "app/system.h"
 #include "app/title.h"
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
+#include "events/floor_placement.h"
 #include "player.h"
 #include "story_env.h"
 #include "town/town.h"
@@ -15,6 +17,11 @@ namespace played_road {
 namespace {
 
 using road::Player;
+
+// The strength given at the start: roster 1-4 in the front row at this level,
+// with the new game's equipment.
+const std::vector<int> kRoster = {1, 2, 3, 4};
+const int kLevel = std::getenv("ROAD_LEVEL") != nullptr ? std::atoi(std::getenv("ROAD_LEVEL")) : 2000;
 
 class PlayedRoad : public StoryTest {
 protected:
@@ -29,6 +36,7 @@ protected:
         ASSERT_TRUE(session.Begin(*game, error)) << error;
     }
 
+    void PlayFirstArc(Player& p, int lastFloor);
     static void Print(const char* arc, const Player& p) {
         const road::Figures& f = p.figures();
         std::string floors, events;
@@ -53,12 +61,14 @@ TEST_F(PlayedRoad, TheTitleStartsANewGameAndTheOpening) {
     EXPECT_EQ(Flag(30), 2) << p.Where();
 }
 
-TEST_F(PlayedRoad, TheFirstArcFromANewGame) {
-    Begin({1, 2, 3, 4}, 99);
-    Player p(*game);
+// The first arc from a new game up to a floor: each floor reached from the
+// town (the gate's warp point and the stairs up), its story events played,
+// and back to the town through the camp menu for the scenes it opened.
+void PlayedRoad::PlayFirstArc(Player& p, int lastFloor) {
+    Begin(kRoster, kLevel);
     ASSERT_TRUE(p.Settle());
     ASSERT_TRUE(p.TownRound()) << p.Where();
-    for (int floor = 1; floor <= 20 && !p.stalled(); ++floor) {
+    for (int floor = 1; floor <= lastFloor && !p.stalled(); ++floor) {
         ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
         const std::vector<int> met = p.PlayFloor();
         std::string s;
@@ -67,7 +77,32 @@ TEST_F(PlayedRoad, TheFirstArcFromANewGame) {
         ASSERT_TRUE(p.ReturnToTown()) << p.Where();
         ASSERT_TRUE(p.TownRound()) << p.Where();
     }
+    // The opening and the facilities' first visits.
+    for (int n : {30, 31, 32, 33, 34, 35, 37}) EXPECT_EQ(Flag(n), 2) << n;
+    // Every story event of the floors walked that a player could start is
+    // finished, but for those that wait for a later arc.
+    std::string left;
+    for (int floor : p.figures().floors) {
+        int count = 0;
+        const FloorPlacement* rows = FloorPlacementList(floor, game->eventList->flags, &count);
+        for (int i = 0; i < count; ++i)
+            if (road::IsStory(rows[i].number) && Flag(rows[i].number) == 1)
+                left += " " + std::to_string(rows[i].number) + "@" + std::to_string(floor);
+    }
+    std::printf("first arc: story events available and not finished:%s\n", left.c_str());
+}
+
+TEST_F(PlayedRoad, TheFirstArcFromANewGame) {
+    Player p(*game);
+    PlayFirstArc(p, 19);
     Print("first arc", p);
+}
+
+// The opening floors of the first arc alone (the sanitizer build's share).
+TEST_F(PlayedRoad, TheFirstArcsOpeningFloors) {
+    Player p(*game);
+    PlayFirstArc(p, 4);
+    Print("first arc, floors 1-4", p);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <sstream>
 
@@ -15,12 +17,17 @@
 #include "events/event_list.h"
 #include "events/gimmicks/warp_tiles.h"
 #include "party/menu.h"
+#include "party/party.h"
 #include "platform/platform.h"
 #include "town/town.h"
 
 namespace road {
 
-bool IsStory(int number) { return number >= 100 && number < 6000; }
+bool IsStory(int number) {
+    // Town scenes and corridor helps are 30-71; the floors' story events are
+    // numbered from 100 on by floor; the gimmicks of every floor lie below.
+    return number >= 100 && number < 6000;
+}
 
 namespace {
 
@@ -52,6 +59,12 @@ void Step(int dir, int& x, int& y) {
     if (dir == FACING_RIGHT) x += 1;
 }
 
+bool IsLink(int number) {
+    for (FloorLinkKind k : {FloorLinkKind::STAIRS_UP, FloorLinkKind::STAIRS_DOWN, FloorLinkKind::LIFT, FloorLinkKind::HOLE})
+        if (FloorLinkEvent(k) == number) return true;
+    return false;
+}
+
 bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < DUNGEON_GRID_SIZE && y < DUNGEON_GRID_SIZE; }
 
 // The placed event that a step onto the cell starts (the last one the
@@ -69,7 +82,8 @@ const CEvent* StepEventAt(const CEventList& list, int x, int y) {
 
 }  // namespace
 
-Player::Player(GameObjects& g, int64_t stallBound) : g_(g), stallBound_(stallBound) {}
+Player::Player(GameObjects& g, int64_t stallBound)
+    : g_(g), stallBound_(stallBound), trace_(std::getenv("ROAD_TRACE") != nullptr) {}
 
 void Player::Frame(unsigned keys) {
     for (const KeyScan& k : kKeys) InjectKeyState(k.scan, (keys & k.key) != 0);
@@ -106,6 +120,11 @@ void Player::Watch() {
             Progress();
         }
     }
+    if (trace_ && cur != nullptr && (cur != lastEvent_ || curNumber != lastEventNumber_))
+        std::printf("  [%lld] event %d (extra %d) on floor %d at %d,%d\n", static_cast<long long>(figures_.frames),
+                    curNumber, cur->extra, g_.dungeon->Floor, g_.dungeon->PosX, g_.dungeon->PosY);
+    if (trace_ && sys.scene != lastScene_)
+        std::printf("  [%lld] scene %d -> %d\n", static_cast<long long>(figures_.frames), lastScene_, sys.scene);
     lastEvent_ = cur;
     lastEventNumber_ = curNumber;
     // Battles.
@@ -113,13 +132,25 @@ void Player::Watch() {
         if (lastScene_ != SCENE_BATTLE) {
             figures_.battles += 1;
             battleWon_ = false;
+            battleTraced_ = false;
+        }
+        if (trace_ && b.state == BATTLE_COMMAND && !battleTraced_) {
+            battleTraced_ = true;
+            std::printf("  battle kind %d:", b.kind);
+            for (int slot = 0; slot < BATTLE_SLOT_COUNT; ++slot)
+                if (const CUnit* u = b.At(slot)) std::printf(" %d:%d/%lld", slot, u->id, static_cast<long long>(u->hp));
+            std::printf("\n");
         }
         if (b.state == BATTLE_VICTORY) battleWon_ = true;
         if (b.state == BATTLE_GAME_OVER && b.gameOverStep == 3 && lastGameOverStep_ != 3) figures_.rematches += 1;
         lastGameOverStep_ = b.state == BATTLE_GAME_OVER ? b.gameOverStep : -1;
     } else if (lastScene_ == SCENE_BATTLE) {
-        if (battleWon_) figures_.won += 1;
-        Progress();
+        // A lost battle is no step on: a player who loses the same fight
+        // again and again has stalled.
+        if (battleWon_) {
+            figures_.won += 1;
+            Progress();
+        }
     }
     lastScene_ = sys.scene;
     // New cells.
@@ -162,12 +193,30 @@ std::string Player::Where() const {
 }
 
 bool Player::Idle() const {
+    // The scene tells whether an event runs (a defeat that sends the party
+    // home leaves the event it broke off behind, not running).
     const CSystem& sys = *g_.system;
-    if (g_.eventList->currentEvent != nullptr) return false;
     if (sys.scene == SCENE_DUNGEON) return g_.dungeon->state == DUNGEON_IDLE && sys.sceneTimer >= 2;
     if (sys.scene == SCENE_TOWN)
         return g_.town->facility == TOWN_SQUARE && g_.town->squareState == SQUARE_CHOOSE;
     return false;
+}
+
+bool Player::ShouldEscape() const {
+    // A random fight that goes badly (a member down, or the enemies holding
+    // more life than the party) is left, as a player leaves it.
+    const CBattle& b = *g_.battle;
+    if (b.kind != BATTLE_KIND_RANDOM) return false;
+    int64_t party = 0, enemies = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const int n = g_.party->formation[slot];
+        const CUnit* u = b.At(slot);
+        if (n != 0 && (u == nullptr || u->hp <= 0)) return true;
+        if (u != nullptr) party += u->hp;
+    }
+    for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot)
+        if (const CUnit* u = b.At(slot)) enemies += std::max<int64_t>(u->hp, 0);
+    return enemies > party;
 }
 
 void Player::BattleFrame(int64_t frame) {
@@ -179,7 +228,11 @@ void Player::BattleFrame(int64_t frame) {
     unsigned key = K_Z;
     if (b.state == BATTLE_COMMAND) {
         switch (b.menuState) {
-            case CommandMenuState::MENU_MAIN: key = b.commandCursor == COMMAND_ATTACK ? K_Z : K_UP; break;
+            case CommandMenuState::MENU_MAIN: {
+                const int want = ShouldEscape() ? COMMAND_ESCAPE : COMMAND_ATTACK;
+                key = b.commandCursor == want ? K_Z : K_UP;
+                break;
+            }
             case CommandMenuState::MENU_ATTACK_TARGET: key = K_Z; break;
             default: key = K_X; break;
         }
@@ -366,14 +419,24 @@ bool Player::ReachFloor(int floor) {
         if (!ReturnToTown()) return false;
     }
     if (g_.system->scene == SCENE_TOWN && !DepartToward(floor)) return false;
-    while (d.Floor < floor && !stalled_) {
-        if (!TakeLink(FloorLinkKind::STAIRS_UP, d.Floor + 1)) return false;
+    for (int tries = 0; d.Floor < floor && !stalled_ && tries < 40; ++tries) {
         if (g_.system->scene == SCENE_TOWN) {
             // A scene on the way sent the party home: the town first.
             if (!TownRound() || !DepartToward(floor)) return false;
+            continue;
         }
+        if (!TakeLink(FloorLinkKind::STAIRS_UP, d.Floor + 1) && g_.system->scene != SCENE_TOWN) return false;
     }
     return d.Floor == floor && g_.system->scene == SCENE_DUNGEON;
+}
+
+bool Player::InFoeArea(int x, int y) const {
+    for (const CFoe* foe : g_.dungeon->foes) {
+        if (foe == nullptr) continue;
+        if (std::abs(foe->homeX - x) + std::abs(foe->homeY - y) <= foe->sightRange) return true;
+        if (foe->x == x && foe->y == y) return true;
+    }
+    return false;
 }
 
 bool Player::Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell target) const {
@@ -397,6 +460,9 @@ bool Player::Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell tar
                 out = {wx, wy};
                 return true;
             }
+            // The stairs, lifts and holes lead off the floor: never a way
+            // through.
+            if (IsLink(e->number)) return false;
             return throughEvents;
         }
         if (d.TerrainGrid[nx][ny] != TERRAIN_SLIDE) return true;
@@ -412,7 +478,13 @@ bool Player::Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell tar
 int Player::PlanStep(Cell target, bool examineTarget) const {
     const CDungeon& d = *g_.dungeon;
     const Cell start{d.PosX, d.PosY};
-    for (bool through : {false, true}) {
+    // First a way that starts no event on the way and keeps out of the
+    // roaming enemies' grounds, then one through events, then one through
+    // the grounds too.
+    const bool startInArea = InFoeArea(start.x, start.y);
+    for (int pass = 0; pass < 3; ++pass) {
+        const bool through = pass >= 1;
+        const bool avoidFoes = pass < 2 && !startInArea;
         std::map<Cell, int> firstDir;
         std::deque<Cell> open;
         firstDir[start] = 0;
@@ -434,6 +506,7 @@ int Player::PlanStep(Cell target, bool examineTarget) const {
                 Cell next;
                 if (!Land(c.x, c.y, dir, next, through, target)) continue;
                 if (firstDir.count(next)) continue;
+                if (avoidFoes && !(next == target) && InFoeArea(next.x, next.y)) continue;
                 firstDir[next] = c == start ? dir : firstDir[c];
                 // A cell that starts an event is an end of the way.
                 if (StepEventAt(*g_.eventList, next.x, next.y) && !(next == target)) {
@@ -591,6 +664,7 @@ bool Player::TakeLink(FloorLinkKind kind, int toFloor) {
         Meet(e);
         if (!Settle()) return false;
         if (g_.dungeon->Floor == toFloor) return true;
+        if (g_.system->scene == SCENE_TOWN) return false;
     }
     ADD_FAILURE() << "no way on foot to floor " << toFloor << "; " << Where();
     return false;

@@ -106,6 +106,8 @@ private:
     int64_t stallBound_;
     int64_t lastProgress_ = 0;
     bool stalled_ = false;
+    // ROAD_TRACE set: every event start and scene change is printed.
+    bool trace_ = false;
     Figures figures_;
     std::set<std::tuple<int, int, int>> cellsSeen_;
     std::vector<unsigned> lastKeys_;
@@ -115,6 +117,7 @@ private:
     // Where a step onto a cell that runs a gimmick has taken the party.
     std::map<std::tuple<int, int, int, int>, Cell> learned_;
     bool battleWon_ = false;
+    bool battleTraced_ = false;
     int lastGameOverStep_ = -1;
 
     bool Walk(Cell target, bool examine);
@@ -125,12 +128,15 @@ private:
     // notice); for the states that wait for nothing, no key.
     void PlayOn(int64_t frame);
     void BattleFrame(int64_t frame);
+    bool ShouldEscape() const;
     // The first step of a way from the party's cell to the target (0: none).
     int PlanStep(Cell target, bool examineTarget) const;
     // Where a step from a cell in a direction lands (sliding floors, warps
     // and what the player has learned); false when the step is not possible.
     bool Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell target) const;
     bool Idle() const;
+    // Whether a roaming enemy would chase a party on the cell.
+    bool InFoeArea(int x, int y) const;
 };
 
 // Whether a placed event is one of the story's (not a stairs, chest, tile or
