@@ -59,6 +59,9 @@ TEST_F(PlayedRoad, TheTitleStartsANewGameAndTheOpening) {
     ASSERT_TRUE(p.NewGameFromTitle()) << p.Where();
     EXPECT_EQ(game->system->scene, SCENE_TOWN);
     EXPECT_EQ(Flag(30), 2) << p.Where();
+    ASSERT_TRUE(p.SaveAndLoad(2)) << p.Where();
+    EXPECT_EQ(Flag(30), 2);
+    EXPECT_EQ(game->system->scene, SCENE_TOWN);
 }
 
 // The first arc from a new game up to a floor: each floor reached from the
@@ -90,6 +93,13 @@ void PlayedRoad::PlayFirstArc(Player& p, int lastFloor) {
                 left += " " + std::to_string(rows[i].number) + "@" + std::to_string(floor);
     }
     std::printf("first arc: story events available and not finished:%s\n", left.c_str());
+
+    // Saved in a slot at the save house and loaded back: the story stands
+    // where it stood.
+    const std::vector<int32_t> before(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
+    ASSERT_TRUE(p.SaveAndLoad(1)) << p.Where();
+    const std::vector<int32_t> after(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
+    for (int n = 0; n < EVENT_FLAG_COUNT; ++n) EXPECT_EQ(after[n], before[n]) << "flag " << n << " after the load";
 }
 
 TEST_F(PlayedRoad, TheFirstArcFromANewGame) {

@@ -369,35 +369,78 @@ bool Player::DepartToward(int floor) {
     return Depart(best);
 }
 
+template <class Ready>
+bool Player::WaitFor(Ready ready, const char* what, int bound) {
+    for (int f = 0, played = 0; f < bound; ++f) {
+        if (ready()) return true;
+        // A scene that starts on the way (a first visit) is played.
+        if (g_.system->scene == SCENE_EVENT || g_.system->scene == SCENE_BATTLE) {
+            PlayOn(played++);
+            f = 0;
+            if (stalled_) return false;
+            continue;
+        }
+        Frame(0);
+    }
+    ADD_FAILURE() << "the game did not show " << what << " within " << bound << " frames; " << Where();
+    return false;
+}
+
 bool Player::ReturnToTown() {
     if (!Settle()) return false;
     if (g_.system->scene == SCENE_TOWN) return true;
     const CMenu& menu = *g_.menu;
     Tap(K_X);
-    auto waitFor = [&](auto ready) {
-        for (int f = 0; f < 600; ++f) {
-            if (ready()) return true;
-            Frame(0);
-        }
+    if (!WaitFor(
+            [&] {
+                return g_.system->scene == SCENE_MENU && menu.page == MenuPage::MENU_MAIN &&
+                       menu.mainState == MenuMainState::MENU_INPUT;
+            },
+            "the camp menu"))
         return false;
-    };
-    if (!waitFor([&] {
-            return g_.system->scene == SCENE_MENU && menu.page == MenuPage::MENU_MAIN &&
-                   menu.mainState == MenuMainState::MENU_INPUT;
-        })) {
-        ADD_FAILURE() << "the camp menu did not open; " << Where();
-        return false;
-    }
     constexpr int kLeave = 3;
     for (int guard = 0; guard < 8 && menu.mainCursor != kLeave; ++guard) Tap(K_RIGHT);
     Tap(K_Z);
-    if (!waitFor([&] { return menu.page == MenuPage::MENU_LEAVE; })) return false;
+    if (!WaitFor([&] { return menu.page == MenuPage::MENU_LEAVE; }, "the leave page")) return false;
     for (int guard = 0; guard < 4 && g_.system->yesNoCursor != 0; ++guard) Tap(K_LEFT);
     Tap(K_Z);
-    if (!waitFor([&] { return g_.system->scene == SCENE_TOWN; })) {
-        ADD_FAILURE() << "the leave page did not take the party to the town; " << Where();
-        return false;
+    if (!WaitFor([&] { return g_.system->scene == SCENE_TOWN; }, "the town after leaving")) return false;
+    return Settle();
+}
+
+bool Player::SaveAndLoad(int slot) {
+    if (!Settle() || g_.system->scene != SCENE_TOWN) return false;
+    const CTown& town = *g_.town;
+    const CSystem& sys = *g_.system;
+    for (int guard = 0; guard < 20 && town.squareCursor != TOWN_SAVE_HOUSE - 1; ++guard) Tap(K_DOWN);
+    Tap(K_Z);
+    // Save (the first entry) and load (the second), each in the slot.
+    for (const int entry : {0, 1}) {
+        const int slotPage = entry == 0 ? SAVE_HOUSE_SAVE_SLOT : SAVE_HOUSE_LOAD_SLOT;
+        const int confirm = entry == 0 ? SAVE_HOUSE_SAVE_CONFIRM : SAVE_HOUSE_LOAD_CONFIRM;
+        if (!WaitFor([&] { return town.facility == TOWN_SAVE_HOUSE && town.saveHouseState == SAVE_HOUSE_MENU; },
+                     "the save house's menu"))
+            return false;
+        for (int guard = 0; guard < 8 && town.saveHouseCursor != entry; ++guard) Tap(K_DOWN);
+        Tap(K_Z);
+        if (!WaitFor([&] { return town.saveHouseState == slotPage; }, "the save house's slots")) return false;
+        for (int guard = 0; guard < 8 && town.saveSlot != slot; ++guard) Tap(K_RIGHT);
+        Tap(K_Z);
+        if (!WaitFor([&] { return town.saveHouseState == confirm; }, "the save house's question")) return false;
+        for (int guard = 0; guard < 4 && sys.yesNoCursor != 0; ++guard) Tap(K_LEFT);
+        Tap(K_Z);
+        if (entry == 0) {
+            if (!WaitFor([&] { return town.saveHouseState == SAVE_HOUSE_SAVE_DONE; }, "the saved notice")) return false;
+            if (town.saveFailed != 0) {
+                ADD_FAILURE() << "the save house could not save in slot " << slot << "; " << Where();
+                return false;
+            }
+            Tap(K_Z);
+            if (!WaitFor([&] { return town.saveHouseState == SAVE_HOUSE_SAVE_SLOT; }, "the slots again")) return false;
+            Tap(K_X);
+        }
     }
+    // The loaded game comes back to the square.
     return Settle();
 }
 

@@ -65,6 +65,9 @@ public:
     // The gate: the warp point on the floor, else the highest below it.
     bool DepartToward(int floor);
 
+    // The save house: the game saved in a slot and loaded back from it
+    // through the save house's pages.
+    bool SaveAndLoad(int slot);
     // Back to the town through the camp menu's leave page.
     bool ReturnToTown();
     // Every facility entered once from the square, so that the town's
@@ -135,6 +138,10 @@ private:
     // and what the player has learned); false when the step is not possible.
     bool Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell target) const;
     bool Idle() const;
+    // Frames without keys until the game shows what the player waits for;
+    // false, with a failure naming it, when it does not within the bound.
+    template <class Ready>
+    bool WaitFor(Ready ready, const char* what, int bound = 600);
     // Whether a roaming enemy would chase a party on the cell.
     bool InFoeArea(int x, int y) const;
 };
