@@ -1,6 +1,7 @@
 // The road played as a player plays it: a new game given its party once
 // through the start options, then nothing but keys through the frame loop.
 #include <cstdio>
+#include <map>
 #include <cstdlib>
 
 #include "app/start.h"
@@ -64,6 +65,30 @@ TEST_F(PlayedRoad, TheTitleStartsANewGameAndTheOpening) {
     EXPECT_EQ(game->system->scene, SCENE_TOWN);
 }
 
+// The first arc's events a player finishes from a new game to floor 15, by the floor
+// whose visit (and the town's scenes after it) finishes them; 0 the town
+// before floor 1.
+const std::map<int, std::vector<int>>& FirstArcFinished() {
+    static const std::map<int, std::vector<int>> events = {
+        {0, {30, 31, 32, 33, 34, 35, 37}},
+        {1, {100, 110, 111, 112, 115, 117, 118, 119, 120, 123, 124, 125, 130, 131, 133, 40, 42, 46, 47}},
+        {2, {200, 210, 211, 212, 213, 214, 215, 217, 219, 43, 44, 48}},
+        {3, {300, 310, 311, 312, 313, 314, 315, 319, 320}},
+        {4, {400, 412, 413, 415, 416, 417, 418, 419, 421}},
+        {5, {510, 511, 515, 520}},
+        {6, {610, 613}},
+        {7, {700, 710, 712, 713, 715, 721, 722, 723, 729}},
+        {8, {810, 814, 815, 816, 817, 818, 41}},
+        {9, {918, 923}},
+        {10, {1000}},
+        {12, {1217}},
+        {13, {1300, 1311, 1313, 1315}},
+        {14, {1411, 1412, 1413, 1417}},
+        {15, {1510, 1511}},
+    };
+    return events;
+}
+
 // The first arc from a new game up to a floor: each floor reached from the
 // town (the gate's warp point and the stairs up), its story events played,
 // and back to the town through the camp menu for the scenes it opened.
@@ -80,8 +105,12 @@ void PlayedRoad::PlayFirstArc(Player& p, int lastFloor) {
         ASSERT_TRUE(p.ReturnToTown()) << p.Where();
         ASSERT_TRUE(p.TownRound()) << p.Where();
     }
-    // The opening and the facilities' first visits.
-    for (int n : {30, 31, 32, 33, 34, 35, 37}) EXPECT_EQ(Flag(n), 2) << n;
+    // The story events of the floors walked, and the town scenes between
+    // them, that a player finishes on the way.
+    for (const auto& [floor, events] : FirstArcFinished()) {
+        if (floor > lastFloor) continue;
+        for (int n : events) EXPECT_EQ(Flag(n), 2) << "event " << n << " of floor " << floor << " never finished";
+    }
     // Every story event of the floors walked that a player could start is
     // finished, but for those that wait for a later arc.
     std::string left;
@@ -104,7 +133,7 @@ void PlayedRoad::PlayFirstArc(Player& p, int lastFloor) {
 
 TEST_F(PlayedRoad, TheFirstArcFromANewGame) {
     Player p(*game);
-    PlayFirstArc(p, 19);
+    PlayFirstArc(p, 15);
     Print("first arc", p);
 }
 

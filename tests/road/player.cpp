@@ -67,19 +67,6 @@ bool IsLink(int number) {
 
 bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < DUNGEON_GRID_SIZE && y < DUNGEON_GRID_SIZE; }
 
-// The placed event that a step onto the cell starts (the last one the
-// dungeon starts there runs); nullptr for none.
-const CEvent* StepEventAt(const CEventList& list, int x, int y) {
-    const CEvent* found = nullptr;
-    for (const CEvent* e : list.placedEvents) {
-        if (e == nullptr || e->cellX != x || e->cellY != y) continue;
-        if (e->triggerKind == TRIGGER_NONE || e->triggerKind == TRIGGER_EXAMINE) continue;
-        if (list.FlagOf(e->number) != 1) continue;
-        found = e;
-    }
-    return found;
-}
-
 }  // namespace
 
 Player::Player(GameObjects& g, int64_t stallBound)
@@ -143,11 +130,13 @@ void Player::Watch() {
         }
         if (b.state == BATTLE_VICTORY) battleWon_ = true;
         if (b.state == BATTLE_GAME_OVER && b.gameOverStep == 3 && lastGameOverStep_ != 3) figures_.rematches += 1;
+        if (b.state == BATTLE_GAME_OVER && lastGameOverStep_ == -1) defeatsRunning_ += 1;
         lastGameOverStep_ = b.state == BATTLE_GAME_OVER ? b.gameOverStep : -1;
     } else if (lastScene_ == SCENE_BATTLE) {
         // A lost battle is no step on: a player who loses the same fight
         // again and again has stalled.
         if (battleWon_) {
+            defeatsRunning_ = 0;
             figures_.won += 1;
             Progress();
         }
@@ -237,8 +226,10 @@ void Player::BattleFrame(int64_t frame) {
             default: key = K_X; break;
         }
     } else if (b.state == BATTLE_GAME_OVER) {
-        // The rematch, where the defeat offers it.
-        key = b.gameOverStep == 2 && b.gameOverChoice != 0 ? K_UP : K_Z;
+        // The rematch, where the defeat offers it, twice; a fight lost three
+        // times running is given up, as a player goes home to grow stronger.
+        const int want = defeatsRunning_ >= 3 ? 1 : 0;
+        key = b.gameOverStep == 2 && b.gameOverChoice != want ? K_UP : K_Z;
     }
     Frame(key);
 }
@@ -482,13 +473,27 @@ bool Player::InFoeArea(int x, int y) const {
     return false;
 }
 
+void Player::ScanEvents() const {
+    // What the dungeon reads per cell, read once for a whole plan.
+    const CEventList& list = *g_.eventList;
+    for (auto& column : stepEvent_) std::fill(std::begin(column), std::end(column), nullptr);
+    for (auto& column : blocked_) std::fill(std::begin(column), std::end(column), false);
+    for (const CEvent* e : list.placedEvents) {
+        if (e == nullptr || !Inside(e->cellX, e->cellY) || e->triggerKind == TRIGGER_NONE) continue;
+        if (list.FlagOf(e->number) != 1) continue;
+        if (e->triggerKind == TRIGGER_EXAMINE)
+            blocked_[e->cellX][e->cellY] = true;
+        else
+            stepEvent_[e->cellX][e->cellY] = e;  // the last one of a cell runs
+    }
+}
+
 bool Player::Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell target) const {
     CDungeon& d = *g_.dungeon;
-    const CEventList& list = *g_.eventList;
     if ((d.OpenMask(x, y, 0) & dir) == 0) return false;
     int nx = x, ny = y;
     Step(dir, nx, ny);
-    if (!Inside(nx, ny) || d.IsBlockedByEvent(nx, ny)) return false;
+    if (!Inside(nx, ny) || blocked_[nx][ny]) return false;
     auto known = learned_.find({d.Floor, x, y, dir});
     if (known != learned_.end()) {
         out = known->second;
@@ -497,7 +502,7 @@ bool Player::Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell tar
     for (int guard = 0; guard < DUNGEON_GRID_SIZE * 2; ++guard) {
         out = {nx, ny};
         if (out == target) return true;
-        if (const CEvent* e = StepEventAt(list, nx, ny)) {
+        if (const CEvent* e = stepEvent_[nx][ny]) {
             int wx = 0, wy = 0;
             if (e->number == 12 && FindWarpDestination(e->extra, &wx, &wy)) {
                 out = {wx, wy};
@@ -511,7 +516,7 @@ bool Player::Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell tar
         if (d.TerrainGrid[nx][ny] != TERRAIN_SLIDE) return true;
         int ax = nx, ay = ny;
         Step(dir, ax, ay);
-        if ((d.OpenMask(nx, ny, 0) & dir) == 0 || !Inside(ax, ay) || d.IsBlockedByEvent(ax, ay)) return true;
+        if ((d.OpenMask(nx, ny, 0) & dir) == 0 || !Inside(ax, ay) || blocked_[ax][ay]) return true;
         nx = ax;
         ny = ay;
     }
@@ -521,6 +526,7 @@ bool Player::Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell tar
 int Player::PlanStep(Cell target, bool examineTarget) const {
     const CDungeon& d = *g_.dungeon;
     const Cell start{d.PosX, d.PosY};
+    ScanEvents();
     // First a way that starts no event on the way and keeps out of the
     // roaming enemies' grounds, then one through events, then one through
     // the grounds too.
@@ -528,9 +534,11 @@ int Player::PlanStep(Cell target, bool examineTarget) const {
     for (int pass = 0; pass < 3; ++pass) {
         const bool through = pass >= 1;
         const bool avoidFoes = pass < 2 && !startInArea;
-        std::map<Cell, int> firstDir;
+        constexpr int kUnseen = -1000;
+        std::vector<int> first(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE, kUnseen);
+        auto firstDir = [&](Cell c) -> int& { return first[c.x * DUNGEON_GRID_SIZE + c.y]; };
         std::deque<Cell> open;
-        firstDir[start] = 0;
+        firstDir(start) = 0;
         open.push_back(start);
         while (!open.empty()) {
             const Cell c = open.front();
@@ -540,19 +548,19 @@ int Player::PlanStep(Cell target, bool examineTarget) const {
                     int tx = c.x, ty = c.y;
                     Step(dir, tx, ty);
                     if (Cell{tx, ty} == target && (g_.dungeon->OpenMask(c.x, c.y, 0) & dir) != 0)
-                        return c == start ? -dir : firstDir[c];
+                        return c == start ? -dir : firstDir(c);
                 }
             } else if (c == target && !(c == start)) {
-                return firstDir[c];
+                return firstDir(c);
             }
             for (int dir : kDirs) {
                 Cell next;
                 if (!Land(c.x, c.y, dir, next, through, target)) continue;
-                if (firstDir.count(next)) continue;
+                if (firstDir(next) != kUnseen) continue;
                 if (avoidFoes && !(next == target) && InFoeArea(next.x, next.y)) continue;
-                firstDir[next] = c == start ? dir : firstDir[c];
+                firstDir(next) = c == start ? dir : firstDir(c);
                 // A cell that starts an event is an end of the way.
-                if (StepEventAt(*g_.eventList, next.x, next.y) && !(next == target)) {
+                if (stepEvent_[next.x][next.y] != nullptr && !(next == target)) {
                     if (!through) continue;
                 }
                 open.push_back(next);
@@ -567,6 +575,7 @@ std::map<Cell, int> Player::Reachable() const {
     std::map<Cell, int> dist;
     std::deque<Cell> open;
     const Cell start{d.PosX, d.PosY};
+    ScanEvents();
     dist[start] = 0;
     open.push_back(start);
     while (!open.empty()) {
@@ -603,6 +612,7 @@ bool Player::Walk(Cell target, bool examine) {
         }
         const int fromX = d.PosX, fromY = d.PosY;
         Cell predicted;
+        ScanEvents();
         Land(fromX, fromY, dir, predicted, true, target);
         Frame(KeyOf(dir));
         if (d.state == DUNGEON_IDLE && d.PosX == fromX && d.PosY == fromY && g_.system->scene == SCENE_DUNGEON) {
@@ -628,6 +638,7 @@ bool Player::Meet(CEvent* e) {
     const int floor = d.Floor;
     if (!examine && d.PosX == cell.x && d.PosY == cell.y) {
         // Standing on it: a step off and back.
+        ScanEvents();
         for (int dir : kDirs) {
             Cell next;
             if (!Land(d.PosX, d.PosY, dir, next, false, Cell{-1, -1})) continue;
@@ -675,19 +686,31 @@ std::vector<int> Player::PlayFloor() {
     std::vector<int> met;
     const int floor = g_.dungeon->Floor;
     std::map<std::tuple<int, int, int, int>, int> tries;
+    // Passes over the floor's available story events, each tried once a pass
+    // (twice in all); a pass that finished one is followed by another. The
+    // list is read again after every try: what ran may have placed events
+    // anew.
     for (bool progress = true; progress && !stalled_;) {
         progress = false;
-        if (!Settle()) break;
-        if (g_.dungeon->Floor != floor || g_.system->scene != SCENE_DUNGEON) break;
-        for (CEvent* e : StoryEventsAvailable()) {
-            const auto key = std::make_tuple(e->number, e->cellX, e->cellY, e->extra);
-            if (tries[key]++ >= 2) continue;
-            const int number = e->number;
-            if (Meet(e)) {
-                met.push_back(number);
-                progress = true;
+        std::set<std::tuple<int, int, int, int>> triedThisPass;
+        for (bool tried = true; tried && !stalled_;) {
+            tried = false;
+            if (!Settle()) break;
+            if (g_.dungeon->Floor != floor || g_.system->scene != SCENE_DUNGEON) return met;
+            for (CEvent* e : StoryEventsAvailable()) {
+                const auto key = std::make_tuple(e->number, e->cellX, e->cellY, e->extra);
+                if (triedThisPass.count(key) || tries[key] >= 2) continue;
+                triedThisPass.insert(key);
+                tries[key] += 1;
+                tried = true;
+                const int number = e->number;
+                if (Meet(e)) {
+                    met.push_back(number);
+                    progress = true;
+                }
                 break;
             }
+            if (progress) break;
         }
     }
     return met;

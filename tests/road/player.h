@@ -119,9 +119,16 @@ private:
     int lastEventNumber_ = 0;
     // Where a step onto a cell that runs a gimmick has taken the party.
     std::map<std::tuple<int, int, int, int>, Cell> learned_;
+    // The cells of the floor that an event blocks and the event a step onto
+    // each starts, as the last ScanEvents read them.
+    mutable bool blocked_[128][128] = {};
+    mutable const CEvent* stepEvent_[128][128] = {};
+    void ScanEvents() const;
     bool battleWon_ = false;
     bool battleTraced_ = false;
     int lastGameOverStep_ = -1;
+    // Defeats since the last battle won.
+    int defeatsRunning_ = 0;
 
     bool Walk(Cell target, bool examine);
 
