@@ -120,6 +120,7 @@ void Player::Watch() {
             figures_.battles += 1;
             battleWon_ = false;
             battleTraced_ = false;
+            escapesTried_ = 0;
         }
         if (trace_ && b.state == BATTLE_COMMAND && !battleTraced_) {
             battleTraced_ = true;
@@ -218,8 +219,10 @@ void Player::BattleFrame(int64_t frame) {
     if (b.state == BATTLE_COMMAND) {
         switch (b.menuState) {
             case CommandMenuState::MENU_MAIN: {
-                const int want = ShouldEscape() ? COMMAND_ESCAPE : COMMAND_ATTACK;
+                // A fight that will not let the party go is fought.
+                const int want = escapesTried_ < 3 && ShouldEscape() ? COMMAND_ESCAPE : COMMAND_ATTACK;
                 key = b.commandCursor == want ? K_Z : K_UP;
+                if (key == K_Z && want == COMMAND_ESCAPE) escapesTried_ += 1;
                 break;
             }
             case CommandMenuState::MENU_ATTACK_TARGET: key = K_Z; break;
@@ -650,8 +653,6 @@ bool Player::Meet(CEvent* e) {
         if (d.Floor != floor || g_.system->scene != SCENE_DUNGEON) return true;
     }
     const int before = g_.eventList->FlagOf(number);
-    const int64_t framesBefore = figures_.frames;
-    (void)framesBefore;
     if (!Walk(cell, examine)) return false;
     if (!Settle()) return false;
     return g_.eventList->FlagOf(number) != before || d.Floor != floor;

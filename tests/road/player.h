@@ -129,6 +129,8 @@ private:
     int lastGameOverStep_ = -1;
     // Defeats since the last battle won.
     int defeatsRunning_ = 0;
+    // Escapes chosen in the battle under way.
+    int escapesTried_ = 0;
 
     bool Walk(Cell target, bool examine);
 
