@@ -70,7 +70,9 @@ bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < DUNGEON_GRID_SIZE && 
 }  // namespace
 
 Player::Player(GameObjects& g, int64_t stallBound)
-    : g_(g), stallBound_(stallBound), trace_(std::getenv("ROAD_TRACE") != nullptr) {}
+    : g_(g), stallBound_(stallBound), trace_(std::getenv("ROAD_TRACE") != nullptr) {
+    if (trace_) traceFrom_ = std::atoll(std::getenv("ROAD_TRACE"));
+}
 
 void Player::Frame(unsigned keys) {
     for (const KeyScan& k : kKeys) InjectKeyState(k.scan, (keys & k.key) != 0);
@@ -129,6 +131,12 @@ void Player::Watch() {
                 if (const CUnit* u = b.At(slot)) std::printf(" %d:%d/%lld", slot, u->id, static_cast<long long>(u->hp));
             std::printf("\n");
         }
+        if (trace_ && (b.state != lastBattleState_ || b.actorSlot != lastActor_) && figures_.frames > traceFrom_) {
+            std::printf("  [%lld] battle state %d actor %d spell %d\n", static_cast<long long>(figures_.frames), b.state,
+                        b.actorSlot, b.currentSpell != nullptr ? 1 : 0);
+        }
+        lastBattleState_ = b.state;
+        lastActor_ = b.actorSlot;
         if (b.state == BATTLE_VICTORY) battleWon_ = true;
         if (b.state == BATTLE_GAME_OVER && b.gameOverStep == 3 && lastGameOverStep_ != 3) figures_.rematches += 1;
         if (b.state == BATTLE_GAME_OVER && lastGameOverStep_ == -1) defeatsRunning_ += 1;

@@ -111,6 +111,10 @@ private:
     bool stalled_ = false;
     // ROAD_TRACE set: every event start and scene change is printed.
     bool trace_ = false;
+    // The frame from which battle states are traced too (ROAD_TRACE's value).
+    int64_t traceFrom_ = 0;
+    int lastBattleState_ = -1;
+    int lastActor_ = -1;
     Figures figures_;
     std::set<std::tuple<int, int, int>> cellsSeen_;
     std::vector<unsigned> lastKeys_;
