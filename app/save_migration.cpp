@@ -228,8 +228,11 @@ void CSystem::MigrateLoadedSave(int v) {
     }
     if (v <= 30 && p->achievementState[159] == 2) Grant(596);
 
-    // 16. One-time flag patches.
-    if (flag[53] == 0) eventList->ApplyFlagPatch53();
+    // 16. One-time flag patches. Floor 7's patch comes with the first arrival
+    // there by the stairs; a game saved before that gets it then, not from
+    // the load (which would open floors 8-20's events early and change the
+    // story of every save and load before floor 7).
+    if (flag[53] == 0 && flag[700] != 0) eventList->ApplyFlagPatch53();
     if (flag[70] == 0) eventList->ApplyFlagPatch70();
     if (flag[4040] == 0) eventList->ApplyFlagPatch4040();
 

@@ -11,12 +11,6 @@
 #include "tables/character.h"
 #include "town/town.h"
 
-bool IsStoryEvent(int number) {
-    // Town scenes and corridor helps are 30-71; the floors' story events are
-    // numbered from 100 on by floor; the gimmicks of every floor lie below.
-    return number >= 100 && number < 6000;
-}
-
 void RoadTest::SetUp() {
     StoryTest::SetUp();
     tried_.clear();
@@ -105,7 +99,7 @@ std::vector<int> RoadTest::PlayFloor() {
     for (bool progress = true; progress;) {
         progress = false;
         for (CEvent* e : Startable()) {
-            if (!IsStoryEvent(e->number) && e->number != RELAY_POINT_EVENT) continue;
+            if (!road::IsStory(e->number) && e->number != RELAY_POINT_EVENT) continue;
             const auto key = std::make_tuple(e->number, e->cellX, e->cellY, e->extra);
             if (!tried_.insert(key).second) continue;
             const int number = e->number;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "events/gimmicks/floor_links.h"
+#include "player.h"
 #include "story_env.h"
 
 class CEvent;
@@ -57,8 +58,5 @@ private:
     std::set<std::tuple<int, int, int, int>> tried_;
 };
 
-// Whether a placed event is one of the story's (not a stairs, chest, tile or
-// other gimmick of the floors).
-bool IsStoryEvent(int number);
 // Relay points, which the road activates for the gate's warp list.
 constexpr int RELAY_POINT_EVENT = 10;

@@ -143,7 +143,7 @@ TEST_F(RoadTest, TheStoryRunsFromANewGameToTheDeepestFloor) {
         const FloorPlacement* rows = FloorPlacementList(f, game->eventList->flags, &count);
         EXPECT_GT(count, 0) << f;
         for (int i = 0; i < count; ++i) {
-            if (IsStoryEvent(rows[i].number) && Flag(rows[i].number) == 0) unopened.insert(rows[i].number);
+            if (road::IsStory(rows[i].number) && Flag(rows[i].number) == 0) unopened.insert(rows[i].number);
         }
     }
     for (int n : unopened) EXPECT_TRUE(LeftUnopened().count(n)) << "the road never opens event " << n;

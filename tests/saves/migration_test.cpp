@@ -29,6 +29,7 @@ TEST_F(MigrationTest, CurrentVersionRunsOnlyTheEveryLoadRepairs) {
     b.Set("EVF01.ngd", 516, 2);        // step 3
     b.Set("EVF01.ngd", 721, 2);        // step 4
     b.Set("EVF01.ngd", 1113, 1);       // step 5 (flag 1612 below 2)
+    b.Set("EVF01.ngd", 700, 2);        // past floor 7's arrival: its patch
     Load(b);
     EXPECT_EQ(party->money, 5000);
     EXPECT_EQ(Owned(881), 0);
@@ -41,6 +42,21 @@ TEST_F(MigrationTest, CurrentVersionRunsOnlyTheEveryLoadRepairs) {
     EXPECT_EQ(party->enemyDefeats[9078], 1);
     EXPECT_EQ(Flag(1113), 0);
     EXPECT_EQ(Flag(53), 2);
+}
+
+// A game saved before its first arrival on floor 7 gets floor 7's patch
+// there, by the stairs, as a game played on does: the load leaves its
+// story as it was saved.
+TEST_F(MigrationTest, FloorSevensPatchWaitsForTheFloor) {
+    SlotBuilder b;
+    b.Set("EVF01.ngd", 53, 0);
+    b.Set("EVF01.ngd", 700, 0);
+    b.Set("EVF01.ngd", 1710, 1);
+    Load(b);
+    EXPECT_EQ(Flag(53), 0);
+    EXPECT_EQ(Flag(825), 0);
+    EXPECT_EQ(Flag(2021), 0);
+    EXPECT_EQ(Flag(1710), 1);
 }
 
 TEST_F(MigrationTest, ItemRepairWaitsForCharacter29) {
@@ -56,6 +72,7 @@ TEST_F(MigrationTest, FlagPatchesRunOnceAndMarkThemselves) {
     b.Set("EVF01.ngd", 53, 0);
     b.Set("EVF01.ngd", 70, 0);
     b.Set("EVF01.ngd", 1710, 1);
+    b.Set("EVF01.ngd", 700, 2);
     Load(b);
     EXPECT_EQ(Flag(53), 2);
     EXPECT_EQ(Flag(70), 2);

@@ -1,0 +1,148 @@
+// The road played as a player plays it: a new game given its party once
+// through the start options, then nothing but keys through the frame loop.
+#include <cstdio>
+#include <map>
+#include <cstdlib>
+
+#include "app/start.h"
+#include "app/system.h"
+#include "app/title.h"
+#include "dungeon/dungeon.h"
+#include "events/event_list.h"
+#include "events/floor_placement.h"
+#include "player.h"
+#include "story_env.h"
+#include "town/town.h"
+
+namespace played_road {
+namespace {
+
+using road::Player;
+
+// The strength given at the start: roster 1-4 in the front row at this level,
+// with the new game's equipment.
+const std::vector<int> kRoster = {1, 2, 3, 4};
+const int kLevel = std::getenv("ROAD_LEVEL") != nullptr ? std::atoi(std::getenv("ROAD_LEVEL")) : 2000;
+
+class PlayedRoad : public StoryTest {
+protected:
+    // A new game in the town with the road's party: the only state given.
+    void Begin(const std::vector<int>& roster, int level) {
+        StartPlan plan;
+        plan.kind = StartKind::TOWN;
+        plan.party = roster;
+        plan.partyLevel = level;
+        StartSession session(plan);
+        std::string error;
+        ASSERT_TRUE(session.Begin(*game, error)) << error;
+    }
+
+    void PlayFirstArc(Player& p, int lastFloor);
+    static void Print(const char* arc, const Player& p) {
+        const road::Figures& f = p.figures();
+        std::string floors, events;
+        for (int n : f.floors) floors += " " + std::to_string(n);
+        for (int n : f.eventsFinished) events += " " + std::to_string(n);
+        std::printf("%s: floors walked%s\n%s: events finished (%zu)%s\n", arc, floors.c_str(), arc,
+                    f.eventsFinished.size(), events.c_str());
+        std::printf("%s: battles %d, won %d, rematches %d, puzzles solved %d, frames %lld\n", arc, f.battles, f.won,
+                    f.rematches, f.puzzles, static_cast<long long>(f.frames));
+    }
+};
+
+// The title's new game, the opening in the square and the first visits of
+// the facilities, with the new game's own party.
+TEST_F(PlayedRoad, TheTitleStartsANewGameAndTheOpening) {
+    game->system->scene = SCENE_TITLE;
+    game->system->sceneTimer = 0;
+    game->title->state = TITLE_SPLASH;
+    Player p(*game);
+    ASSERT_TRUE(p.NewGameFromTitle()) << p.Where();
+    EXPECT_EQ(game->system->scene, SCENE_TOWN);
+    EXPECT_EQ(Flag(30), 2) << p.Where();
+    ASSERT_TRUE(p.SaveAndLoad(2)) << p.Where();
+    EXPECT_EQ(Flag(30), 2);
+    EXPECT_EQ(game->system->scene, SCENE_TOWN);
+}
+
+// The first arc's events a player finishes from a new game to floor 15, by the floor
+// whose visit (and the town's scenes after it) finishes them; 0 the town
+// before floor 1.
+const std::map<int, std::vector<int>>& FirstArcFinished() {
+    static const std::map<int, std::vector<int>> events = {
+        {0, {30, 31, 32, 33, 34, 35, 37}},
+        {1, {100, 110, 111, 112, 115, 117, 118, 119, 120, 123, 124, 125, 130, 131, 133, 40, 42, 46, 47}},
+        {2, {200, 210, 211, 212, 213, 214, 215, 217, 219, 43, 44, 48}},
+        {3, {300, 310, 311, 312, 313, 314, 315, 319, 320}},
+        {4, {400, 412, 413, 415, 416, 417, 418, 419, 421}},
+        {5, {510, 511, 515, 520}},
+        {6, {610, 613}},
+        {7, {700, 710, 712, 713, 715, 721, 722, 723, 729}},
+        {8, {810, 814, 815, 816, 817, 818, 41}},
+        {9, {918, 923}},
+        {10, {1000}},
+        {12, {1217}},
+        {13, {1300, 1311, 1313, 1315}},
+        {14, {1411, 1412, 1413, 1417}},
+        {15, {1510, 1511}},
+    };
+    return events;
+}
+
+// The first arc from a new game up to a floor: each floor reached from the
+// town (the gate's warp point and the stairs up), its story events played,
+// and back to the town through the camp menu for the scenes it opened.
+void PlayedRoad::PlayFirstArc(Player& p, int lastFloor) {
+    Begin(kRoster, kLevel);
+    ASSERT_TRUE(p.Settle());
+    ASSERT_TRUE(p.TownRound()) << p.Where();
+    for (int floor = 1; floor <= lastFloor && !p.stalled(); ++floor) {
+        ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
+        const std::vector<int> met = p.PlayFloor();
+        std::string s;
+        for (int n : met) s += " " + std::to_string(n);
+        std::printf("floor %d: met%s (frame %lld)\n", floor, s.c_str(), static_cast<long long>(p.figures().frames));
+        ASSERT_TRUE(p.ReturnToTown()) << p.Where();
+        ASSERT_TRUE(p.TownRound()) << p.Where();
+    }
+    // The story events of the floors walked, and the town scenes between
+    // them, that a player finishes on the way.
+    for (const auto& [floor, events] : FirstArcFinished()) {
+        if (floor > lastFloor) continue;
+        for (int n : events) EXPECT_EQ(Flag(n), 2) << "event " << n << " of floor " << floor << " never finished";
+    }
+    // Every story event of the floors walked that a player could start is
+    // finished, but for those that wait for a later arc.
+    std::string left;
+    for (int floor : p.figures().floors) {
+        int count = 0;
+        const FloorPlacement* rows = FloorPlacementList(floor, game->eventList->flags, &count);
+        for (int i = 0; i < count; ++i)
+            if (road::IsStory(rows[i].number) && Flag(rows[i].number) == 1)
+                left += " " + std::to_string(rows[i].number) + "@" + std::to_string(floor);
+    }
+    std::printf("first arc: story events available and not finished:%s\n", left.c_str());
+
+    // Saved in a slot at the save house and loaded back: the story stands
+    // where it stood.
+    const std::vector<int32_t> before(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
+    ASSERT_TRUE(p.SaveAndLoad(1)) << p.Where();
+    const std::vector<int32_t> after(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
+    for (int n = 0; n < EVENT_FLAG_COUNT; ++n) EXPECT_EQ(after[n], before[n]) << "flag " << n << " after the load";
+}
+
+TEST_F(PlayedRoad, TheFirstArcFromANewGame) {
+    Player p(*game);
+    PlayFirstArc(p, 15);
+    Print("first arc", p);
+}
+
+// The opening floors of the first arc alone (the sanitizer build's share).
+TEST_F(PlayedRoad, TheFirstArcsOpeningFloors) {
+    Player p(*game);
+    PlayFirstArc(p, 4);
+    Print("first arc, floors 1-4", p);
+}
+
+}  // namespace
+}  // namespace played_road

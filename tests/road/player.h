@@ -1,0 +1,166 @@
+// A player for the road: plays the real game through its frame loop with the
+// keys a keyboard gives (arrows, Z to decide, X to cancel), injected through
+// the platform's input layer. It reads whatever it needs to decide (the
+// floor's grids, the placed events, the menus' cursors, the battle's units),
+// as a player reads the screen, and never writes game state.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/entry.h"
+#include "events/gimmicks/floor_links.h"
+
+class CEvent;
+
+namespace road {
+
+// Keys held on one frame.
+constexpr unsigned K_UP = 1, K_DOWN = 2, K_LEFT = 4, K_RIGHT = 8, K_Z = 16, K_X = 32;
+
+// What the player has done, for the arc's figures.
+struct Figures {
+    int64_t frames = 0;
+    std::set<int> floors;           // floors stood on
+    std::vector<int> eventsFinished;  // story events (and town scenes) finished, in order
+    int battles = 0;
+    int won = 0;
+    int rematches = 0;
+    int puzzles = 0;
+};
+
+struct Cell {
+    int x = 0;
+    int y = 0;
+    bool operator<(const Cell& o) const { return std::tie(x, y) < std::tie(o.x, o.y); }
+    bool operator==(const Cell& o) const { return x == o.x && y == o.y; }
+};
+
+class Player {
+public:
+    explicit Player(GameObjects& g, int64_t stallBound = 30000);
+
+    // One frame with these keys held.
+    void Frame(unsigned keys);
+    // A key pressed for one frame and let go for one.
+    void Tap(unsigned keys);
+
+    // Plays on (events, battles, notices, the floor title) until the game
+    // waits for the player: the dungeon idle with no event running, or the
+    // town square's choice. False when the bound ran out or the player stalled.
+    bool Settle(int64_t limit = 200000);
+
+    // The title: the splash passed and a new game chosen from its menu, up
+    // to the town.
+    bool NewGameFromTitle();
+    // The town: enters a facility from the square (its scene, if one starts,
+    // is played) and comes back to the square with cancel.
+    bool VisitFacility(int facility);
+    // The dungeon gate: sets out from the warp point of this id.
+    bool Depart(int warpId);
+    // The gate: the warp point on the floor, else the highest below it.
+    bool DepartToward(int floor);
+
+    // The save house: the game saved in a slot and loaded back from it
+    // through the save house's pages.
+    bool SaveAndLoad(int slot);
+    // Back to the town through the camp menu's leave page.
+    bool ReturnToTown();
+    // Every facility entered once from the square, so that the town's
+    // scenes start where their flags say; the scenes played are counted
+    // with the events.
+    bool TownRound();
+    // From the town or the dungeon to a floor of the tree: the gate's warp
+    // point on it or the nearest below it, then the stairs up.
+    bool ReachFloor(int floor);
+
+    // The dungeon: walks to a cell (step events on the way are played);
+    // false when no way is known.
+    bool WalkTo(Cell target);
+    // Starts a placed event as a player does: steps onto its cell, or
+    // examines it from a neighbouring cell; plays it and what follows.
+    bool Meet(CEvent* e);
+    // The placed events of the current floor that could start now and are
+    // the story's (or relay points), nearest first.
+    std::vector<CEvent*> StoryEventsAvailable() const;
+    // Plays every story event the floor offers until none is left that the
+    // player can reach; the numbers met.
+    std::vector<int> PlayFloor();
+    // Takes a placed link of the kind to the floor.
+    bool TakeLink(FloorLinkKind kind, int toFloor);
+
+    // The cells reachable on foot from the party's cell (for the sweeps and
+    // for messages).
+    std::map<Cell, int> Reachable() const;
+
+    const Figures& figures() const { return figures_; }
+    bool stalled() const { return stalled_; }
+    // The scene, floor, cell, event and last keys, for failures.
+    std::string Where() const;
+    // The answer given at every question (0 the left / yes, 1 the right / no).
+    int answer = 0;
+
+private:
+    GameObjects& g_;
+    int64_t stallBound_;
+    int64_t lastProgress_ = 0;
+    bool stalled_ = false;
+    // ROAD_TRACE set: every event start and scene change is printed.
+    bool trace_ = false;
+    // The frame from which battle states are traced too (ROAD_TRACE's value).
+    int64_t traceFrom_ = 0;
+    int lastBattleState_ = -1;
+    int lastActor_ = -1;
+    Figures figures_;
+    std::set<std::tuple<int, int, int>> cellsSeen_;
+    std::vector<unsigned> lastKeys_;
+    int lastScene_ = -1;
+    const CEvent* lastEvent_ = nullptr;
+    int lastEventNumber_ = 0;
+    // Where a step onto a cell that runs a gimmick has taken the party.
+    std::map<std::tuple<int, int, int, int>, Cell> learned_;
+    // The cells of the floor that an event blocks and the event a step onto
+    // each starts, as the last ScanEvents read them.
+    mutable bool blocked_[128][128] = {};
+    mutable const CEvent* stepEvent_[128][128] = {};
+    void ScanEvents() const;
+    bool battleWon_ = false;
+    bool battleTraced_ = false;
+    int lastGameOverStep_ = -1;
+    // Defeats since the last battle won.
+    int defeatsRunning_ = 0;
+    // Escapes chosen in the battle under way.
+    int escapesTried_ = 0;
+
+    bool Walk(Cell target, bool examine);
+
+    void Progress();
+    void Watch();
+    // One frame of playing on what the game shows (an event, a battle, a
+    // notice); for the states that wait for nothing, no key.
+    void PlayOn(int64_t frame);
+    void BattleFrame(int64_t frame);
+    bool ShouldEscape() const;
+    // The first step of a way from the party's cell to the target (0: none).
+    int PlanStep(Cell target, bool examineTarget) const;
+    // Where a step from a cell in a direction lands (sliding floors, warps
+    // and what the player has learned); false when the step is not possible.
+    bool Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell target) const;
+    bool Idle() const;
+    // Frames without keys until the game shows what the player waits for;
+    // false, with a failure naming it, when it does not within the bound.
+    template <class Ready>
+    bool WaitFor(Ready ready, const char* what, int bound = 600);
+    // Whether a roaming enemy would chase a party on the cell.
+    bool InFoeArea(int x, int y) const;
+};
+
+// Whether a placed event is one of the story's (not a stairs, chest, tile or
+// other gimmick of the floors).
+bool IsStory(int number);
+
+}  // namespace road
