@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What .ci/run costs, measured: each preset is configured and built from
-# nothing with the compiler cache off, then every ctest test runs on its own.
+# nothing with the compiler cache off, then every ctest test runs on its own;
+# last the clang build of the fuzz targets, also from nothing.
 # Prints the CPU seconds (user + system) of each build and of each test, the
 # tests' peak resident memory, and an estimate of .ci/run's wall time on a
 # machine with two cores.
@@ -92,6 +93,22 @@ for preset in "${presets[@]}"; do
   echo "$line"
   summary+="$line"$'\n'
 done
+
+# The clang build of the fuzz targets that .ci/run ends with, cold.
+fuzz_dir="$scratch/fuzz"
+rm -rf "$fuzz_dir"
+mkdir -p "$fuzz_dir"
+echo "== fuzz targets: building with clang in $fuzz_dir (cold)"
+if ! CCACHE_DISABLE=1 FUZZ_BUILD_DIR="$fuzz_dir" /usr/bin/time -f "%U %S %e" -o "$fuzz_dir/build.time" \
+    bash scripts/fuzz.sh --build-only >"$fuzz_dir/build.log" 2>&1; then
+  tail -40 "$fuzz_dir/build.log"
+  exit 1
+fi
+read -r fu fs fe <"$fuzz_dir/build.time"
+fuzz_cpu=$(awk -v u="$fu" -v s="$fs" 'BEGIN { printf "%.0f", u + s }')
+fuzz_wall=$(( (fuzz_cpu + 1) / 2 ))
+total_estimate=$(( total_estimate + fuzz_wall ))
+summary+="$(printf 'fuzz targets (clang): build %d CPU s -> 2 cores: %d s' "$fuzz_cpu" "$fuzz_wall")"$'\n'
 
 echo
 printf '%s' "$summary"
