@@ -198,8 +198,7 @@ std::string Player::Where() const {
 }
 
 bool Player::Idle() const {
-    // The scene tells whether an event runs (a defeat that sends the party
-    // home leaves the event it broke off behind, not running).
+    // The scene tells whether an event runs.
     const CSystem& sys = *g_.system;
     if (sys.scene == SCENE_DUNGEON) return g_.dungeon->state == DUNGEON_IDLE && sys.sceneTimer >= 2;
     if (sys.scene == SCENE_TOWN)
