@@ -99,8 +99,7 @@ void HandleEventResult(GameObjects& g, EventResult result) {
     CEventList& list = *g.eventList;
     CSystem& sys = *g.system;
     if (value >= 1) {
-        delete list.currentEvent;
-        list.currentEvent = nullptr;
+        list.EndCurrentEvent();
         sys.sceneTimer = 1;
         sys.scene = SCENE_DUNGEON;
         g.party->LoadPortraits();
@@ -114,8 +113,7 @@ void HandleEventResult(GameObjects& g, EventResult result) {
         g.party->LoadPortraits();
     }
     if (value == -1) {
-        delete list.currentEvent;
-        list.currentEvent = nullptr;
+        list.EndCurrentEvent();
         sys.sceneTimer = 0;
         sys.scene = SCENE_TOWN;
         g.party->LoadPortraits();

@@ -80,6 +80,9 @@ void CBattle::UpdateGameOver() {
         }
         if (town != nullptr) town->squareCursor = 0;
         sys->scene = SCENE_TOWN;
+        // The event whose battle this was is broken off: none runs in the
+        // town, and none may stay current for the battles that follow.
+        if (sys->eventList != nullptr) sys->eventList->EndCurrentEvent();
         for (int i = 0; i < 12; i++) {
             party->formation[i] = party->entryFormation[i];
             int n = party->formation[i];

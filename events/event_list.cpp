@@ -132,12 +132,14 @@ int32_t CEventList::FlagOf(int number) const {
 }
 
 bool CEventList::StartEvent(int number, int x, int y, int extra) {
-    if (currentEvent != nullptr) {
-        delete currentEvent;
-        currentEvent = nullptr;
-    }
+    EndCurrentEvent();
     currentEvent = CreateEvent(this, x, y, number, extra);
     return currentEvent != nullptr;
+}
+
+void CEventList::EndCurrentEvent() {
+    delete currentEvent;
+    currentEvent = nullptr;
 }
 
 void CEventList::PlaceEvent(int number, int x, int y, int extra) {

@@ -54,6 +54,8 @@ public:
     // Replaces the current event by a new event of the number; false (and no
     // current event) for a number without a class.
     bool StartEvent(int number, int x, int y, int extra);
+    // Deletes the current event, if any: no event is current afterwards.
+    void EndCurrentEvent();
     // Creates an event of the number into the lowest empty placed slot;
     // nothing when every slot is in use or the number has no class.
     void PlaceEvent(int number, int x, int y, int extra);

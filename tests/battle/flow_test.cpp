@@ -88,6 +88,49 @@ TEST_F(BattleFlow, DefeatReturnsToTownWithTheEntryFormation) {
     for (int handle : b().gameOverImages) EXPECT_EQ(handle, -1);
 }
 
+// A lost event battle left for the town breaks its event off: the event is
+// no longer current, so the battles that follow (here a random one) carry
+// none of the states the event's own battle gives the front row.
+TEST(BattleFlowInEvents, ALostEventBattleLeftForTownEndsTheEvent) {
+    struct Case {
+        const char* name;
+        int kind;
+        bool chooseTown;  // the rematch choice is offered and the town chosen
+    } cases[] = {
+        {"no rematch", BATTLE_KIND_NO_REMATCH, false},
+        {"the town chosen over the rematch", BATTLE_KIND_BOSS, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleHarness h;
+        CBattle& b = *h.battle;
+        h.MakeCharacter(1, 100, 10, 0, 10);
+        h.Place(1, 0);
+        ASSERT_TRUE(h.events->StartEvent(2510, 0, 0, 0));
+        h.system->scene = SCENE_EVENT;
+        h.Start(c.kind);
+        h.AddEnemy(13, 101, 10000, 1000, 0, 400)->aiMemory[1] = PICK_FIRST;
+        ASSERT_TRUE(h.RunUntil([&] { return b.state == BATTLE_GAME_OVER; }, 3000));
+        h.system->sceneTimer = 260;
+        h.Frame(KEY_DECIDE);
+        if (c.chooseTown) {
+            ASSERT_EQ(b.gameOverStep, 2);
+            h.system->sceneTimer = 60;
+            h.Frame(KEY_DOWN);
+            h.Frame(KEY_DECIDE);
+        }
+        ASSERT_EQ(b.gameOverStep, 1);
+        ASSERT_TRUE(h.RunUntil([&] { return h.system->scene != SCENE_BATTLE; }, 300));
+        EXPECT_EQ(h.system->scene, SCENE_TOWN);
+        EXPECT_EQ(h.events->currentEvent, nullptr);
+
+        h.Start(BATTLE_KIND_RANDOM);
+        h.AddEnemy(13, 101, 10000, 1, 0, 1);
+        ASSERT_TRUE(h.RunUntil([&] { return b.state == BATTLE_COMMAND; }, 3000));
+        for (int state = 160; state <= 164; state++) EXPECT_EQ(b.units[0]->stateValues[state].value, 0) << state;
+    }
+}
+
 TEST_F(BattleFlow, RematchRebuildsTheSameBattle) {
     h.MakeCharacter(1, 100, 10, 0, 10);
     h.Place(1, 0);

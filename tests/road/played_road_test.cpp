@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <cstdlib>
+#include <utility>
 
 #include "app/start.h"
 #include "app/system.h"
@@ -10,6 +11,7 @@
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "events/floor_placement.h"
+#include "party/party.h"
 #include "player.h"
 #include "story_env.h"
 #include "town/town.h"
@@ -27,11 +29,13 @@ const int kLevel = std::getenv("ROAD_LEVEL") != nullptr ? std::atoi(std::getenv(
 class PlayedRoad : public StoryTest {
 protected:
     // A new game in the town with the road's party: the only state given.
-    void Begin(const std::vector<int>& roster, int level) {
+    void Begin(const std::vector<int>& roster, int level, StartKind kind = StartKind::TOWN,
+               std::vector<StartEnemy> enemies = {}) {
         StartPlan plan;
-        plan.kind = StartKind::TOWN;
+        plan.kind = kind;
         plan.party = roster;
         plan.partyLevel = level;
+        plan.enemies = std::move(enemies);
         StartSession session(plan);
         std::string error;
         ASSERT_TRUE(session.Begin(*game, error)) << error;
@@ -135,6 +139,20 @@ TEST_F(PlayedRoad, TheFirstArcFromANewGame) {
     Player p(*game);
     PlayFirstArc(p, 15);
     Print("first arc", p);
+}
+
+// A random fight whose enemy the party's blows barely wear down (a hard
+// shell of floor 14 against two members at level 1200: a point of damage on
+// about every other blow, some hundred thousand frames to win) is left by
+// escape, as a player leaves it, and the party walks on.
+TEST_F(PlayedRoad, AFightThePartyHardlyWearsDownIsLeft) {
+    Begin({3, 4}, 1200, StartKind::BATTLE, {{240, 1}});
+    Player p(*game);
+    const int escapes = game->party->escapes;
+    ASSERT_TRUE(p.Settle(20000)) << p.Where();
+    EXPECT_EQ(game->system->scene, SCENE_DUNGEON);
+    EXPECT_EQ(game->party->escapes, escapes + 1);
+    EXPECT_EQ(p.figures().won, 0);
 }
 
 // The opening floors of the first arc alone (the sanitizer build's share).

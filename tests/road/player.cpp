@@ -19,6 +19,7 @@
 #include "party/menu.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "spells/spell.h"
 #include "town/town.h"
 
 namespace road {
@@ -123,6 +124,12 @@ void Player::Watch() {
             battleWon_ = false;
             battleTraced_ = false;
             escapesTried_ = 0;
+            enemyHpSeen_.clear();
+        }
+        // The enemies' life at the party's last commands.
+        if (b.state == BATTLE_COMMAND && lastBattleState_ != BATTLE_COMMAND) {
+            enemyHpSeen_.push_back(EnemyHp());
+            if (enemyHpSeen_.size() > kCommandsSeen + 1) enemyHpSeen_.pop_front();
         }
         if (trace_ && b.state == BATTLE_COMMAND && !battleTraced_) {
             battleTraced_ = true;
@@ -132,8 +139,8 @@ void Player::Watch() {
             std::printf("\n");
         }
         if (trace_ && (b.state != lastBattleState_ || b.actorSlot != lastActor_) && figures_.frames > traceFrom_) {
-            std::printf("  [%lld] battle state %d actor %d spell %d\n", static_cast<long long>(figures_.frames), b.state,
-                        b.actorSlot, b.currentSpell != nullptr ? 1 : 0);
+            std::printf("  [%lld] battle state %d actor %d action %d\n", static_cast<long long>(figures_.frames), b.state,
+                        b.actorSlot, b.currentSpell != nullptr ? b.currentSpell->id : 0);
         }
         lastBattleState_ = b.state;
         lastActor_ = b.actorSlot;
@@ -191,8 +198,7 @@ std::string Player::Where() const {
 }
 
 bool Player::Idle() const {
-    // The scene tells whether an event runs (a defeat that sends the party
-    // home leaves the event it broke off behind, not running).
+    // The scene tells whether an event runs.
     const CSystem& sys = *g_.system;
     if (sys.scene == SCENE_DUNGEON) return g_.dungeon->state == DUNGEON_IDLE && sys.sceneTimer >= 2;
     if (sys.scene == SCENE_TOWN)
@@ -200,21 +206,33 @@ bool Player::Idle() const {
     return false;
 }
 
+int64_t Player::EnemyHp() const {
+    int64_t enemies = 0;
+    for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot)
+        if (const CUnit* u = g_.battle->At(slot)) enemies += std::max<int64_t>(u->hp, 0);
+    return enemies;
+}
+
 bool Player::ShouldEscape() const {
     // A random fight that goes badly (a member down, or the enemies holding
     // more life than the party) is left, as a player leaves it.
     const CBattle& b = *g_.battle;
     if (b.kind != BATTLE_KIND_RANDOM) return false;
-    int64_t party = 0, enemies = 0;
+    int64_t party = 0;
     for (int slot = 0; slot < 4; ++slot) {
         const int n = g_.party->formation[slot];
         const CUnit* u = b.At(slot);
         if (n != 0 && (u == nullptr || u->hp <= 0)) return true;
         if (u != nullptr) party += u->hp;
     }
-    for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot)
-        if (const CUnit* u = b.At(slot)) enemies += std::max<int64_t>(u->hp, 0);
-    return enemies > party;
+    const int64_t enemies = EnemyHp();
+    if (enemies > party) return true;
+    // So is one the party's blows hardly wear down: when at the rate of the
+    // last commands the enemies would outlast many more.
+    constexpr int64_t kCommandsToWin = 150;
+    if (enemyHpSeen_.size() <= kCommandsSeen) return false;
+    const int64_t worn = enemyHpSeen_.front() - enemies;
+    return worn <= 0 || enemies * static_cast<int64_t>(kCommandsSeen) > worn * kCommandsToWin;
 }
 
 void Player::BattleFrame(int64_t frame) {

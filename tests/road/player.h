@@ -5,7 +5,9 @@
 // as a player reads the screen, and never writes game state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -135,6 +137,11 @@ private:
     int defeatsRunning_ = 0;
     // Escapes chosen in the battle under way.
     int escapesTried_ = 0;
+    // The enemies' life at the party's last commands in the battle under way
+    // (the oldest first), and its sum now.
+    static constexpr std::size_t kCommandsSeen = 8;
+    std::deque<int64_t> enemyHpSeen_;
+    int64_t EnemyHp() const;
 
     bool Walk(Cell target, bool examine);
 
