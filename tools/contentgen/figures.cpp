@@ -32,9 +32,9 @@ const ElementTone kElementTones[9] = {
     {8, 0.75f, 0.45f},   {200, 0.65f, 0.55f}, {150, 0.55f, 0.45f}, {95, 0.55f, 0.38f}, {275, 0.55f, 0.45f},
     {46, 0.75f, 0.55f},  {285, 0.35f, 0.22f}, {30, 0.12f, 0.50f},  {220, 0.10f, 0.30f},
 };
-Rgb ElementColour(int e, float dl = 0) {
+Rgb ElementColour(int e, float dl = 0, float dh = 0) {
     const ElementTone& t = kElementTones[std::clamp(e, 0, 8)];
-    return Hsl(t.hue, t.sat, Clampf(t.light + dl, 0.05f, 0.92f));
+    return Hsl(t.hue + dh, t.sat, Clampf(t.light + dl, 0.05f, 0.92f));
 }
 
 // ------------------------------------------------------------------ looks
@@ -160,10 +160,16 @@ CharacterLook LookOf(int roster) {
     k.hair = kHairColours[hairIndex];
     if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.75f);
     k.eye = Hsl(float(rng.Range(0, 360)), 0.65f, 0.42f);
-    k.cloth = ElementColour(k.element, float(rng.Range(-0.12, 0.05)));
+    const float clothLight = float(rng.Range(-0.12, 0.05));
+    k.cloth = ElementColour(k.element, clothLight);
     if (k.element == 7) k.cloth = Hsl(float(rng.Range(0, 360)), 0.35f, 0.35f);
     k.trim = rng.Unit() < 0.55 ? kGold : Lighten(ElementColour(k.element), 0.45f);
     k.accent = Hsl(kElementTones[k.element].hue + 180, 0.5f, 0.55f);
+    // Clothes of one element vary a little in hue (seven steps over the
+    // roster), so that two members who share it are still told apart where
+    // the chest lies in shadow.
+    const float clothHue = float((roster * 4) % 7 - 3) * 10;
+    if (k.element != 7) k.cloth = ElementColour(k.element, clothLight, clothHue);
     return k;
 }
 
@@ -731,17 +737,20 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
 }  // namespace
 }  // namespace figures
 
-// A page that writes its values over a large portrait's lower body and along
-// its left side (shade=1): from the chin down to the shoulders the figure
-// sinks into shadow, and its left edge is lit less, so text there stays
-// readable. The hues stay the figure's own.
-void ShadeForText(Canvas& c, float chinY, float shoulderY) {
-    const float left0 = c.W() * 0.7f, left1 = c.W() * 0.59f;
+// The pages write their values over a large portrait's chest and along the
+// figure's left side (the equipment page's resistances, the skill costs, the
+// status page's recovery figures, the save house's records): from the chin
+// down the figure sinks into shadow and its left edge is lit less, so text
+// there stays readable. The shading is laid in the figure's own units
+// (box of side s at ox, oy), so every size of one character is shaded alike
+// and keeps its colours; the hues stay the figure's own.
+void ShadeForText(Canvas& c, float ox, float oy, float s) {
     for (int y = 0; y < c.H(); ++y)
         for (int x = 0; x < c.W(); ++x) {
             float* p = c.At(x, y);
             if (p[3] <= 0) continue;
-            const float down = Smooth(chinY, shoulderY, y + 0.5f), left = Smooth(left0, left1, x + 0.5f);
+            const float u = (x + 0.5f - ox) / s, v = (y + 0.5f - oy) / s;
+            const float down = Smooth(0.56f, 0.68f, v), left = Smooth(0.465f, 0.31f, u);
             const float k = std::min(1 - 0.62f * down, 1 - 0.45f * left);
             p[0] *= k, p[1] *= k, p[2] *= k;
         }
@@ -759,7 +768,9 @@ void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
     if (detail == 0) {
         // Tiny row portrait: the face band, eyes near the middle line.
         float s = h * 2.6f;
-        figures::DrawBust(c, look, (w - s) / 2, h * 0.5f - 0.39f * s, s, 0, shadow);
+        const float ox = (w - s) / 2, oy = h * 0.5f - 0.39f * s;
+        figures::DrawBust(c, look, ox, oy, s, 0, shadow);
+        ShadeForText(c, ox, oy, s);
         return;
     }
     // A large portrait on a landscape canvas stands in its right half: the
@@ -783,7 +794,7 @@ void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
     // lift=N raises the figure (a page that writes across the face's height).
     oy -= float(r.Num("lift", 0));
     figures::DrawBust(c, look, ox, oy, s, detail, shadow);
-    if (detail == 2 && w > h && r.Param("shade") == "1") ShadeForText(c, oy + 0.56f * s, oy + 0.68f * s);
+    ShadeForText(c, ox, oy, s);
 }
 
 }  // namespace contentgen

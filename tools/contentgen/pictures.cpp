@@ -497,7 +497,10 @@ void CircleRecipe(const AssetRow& r, Canvas& c) {
     float cx = w / 2.f, cy = h / 2.f;
     Canvas lines(w, h);
     std::vector<float> radii;
-    for (int k = 0; k < rings; ++k) radii.push_back(0.95f - k * (0.55f / std::max(1, rings)));
+    // outer=R: the outermost ring's radius against the half side (the rings
+    // inside keep their spacing in proportion).
+    const float outer = float(r.Num("outer", 0.95));
+    for (int k = 0; k < rings; ++k) radii.push_back(outer / 0.95f * (0.95f - k * (0.55f / std::max(1, rings))));
     for (float rr : radii) {
         int seg = 160;
         for (int i = 0; i < seg; ++i) {
