@@ -40,7 +40,7 @@ CUnit* CreateAbyssShadowEnemy(CBattle* battle, int slot, int id, int variant);  
 CUnit* CreateHeavenShadowEnemy(CBattle* battle, int slot, int id, int variant); // heaven/
 CUnit* CreateCorridorEnemy(CBattle* battle, int slot, int id, int variant);     // corridor/
 CUnit* CreateBossEnemy(CBattle* battle, int slot, int id, int variant);         // bosses/
-CUnit* CreateLaterBossEnemy(CBattle* battle, int slot, int id, int variant);    // bosses5_20/
-CUnit* CreateLateBossEnemy(CBattle* battle, int slot, int id, int variant);     // late_bosses/
+CUnit* CreateLaterBossEnemy(CBattle* battle, int slot, int id, int variant);    // bosses05_20/
+CUnit* CreateLateBossEnemy(CBattle* battle, int slot, int id, int variant);     // bosses22_50/
 // The blocks the two boss sets share: each id goes to the set with its class.
 CUnit* CreateSharedBossBlockEnemy(CBattle* battle, int slot, int id, int variant);

@@ -20,17 +20,17 @@ using EventFactory = CEvent* (*)(CEventList* list, int x, int y, int number, int
 
 // Gimmick events 1-29, 72, 92-99 and the test event 10001 (events/gimmicks/).
 CEvent* CreateGimmickEvent(CEventList* list, int x, int y, int number, int extra);
-// Town events 30-71 and the story events of floor 1, 100-199 (events/town_f1_4/).
+// Town events 30-71 and the story events of floor 1, 100-199 (events/town_story01_04/).
 CEvent* CreateTownF1to4Event(CEventList* list, int x, int y, int number, int extra);
-// The story events of floors 2-4, 200-499 (events/story2_4/).
+// The story events of floors 2-4, 200-499 (events/story02_04/).
 CEvent* CreateStory2to4Event(CEventList* list, int x, int y, int number, int extra);
-// The story events of floors 5-9, 500-999 (events/story5_9/).
+// The story events of floors 5-9, 500-999 (events/story05_09/).
 CEvent* CreateStory5to9Event(CEventList* list, int x, int y, int number, int extra);
-// Floors 10-19, 1000-1922 (events/story10-19/).
+// Floors 10-19, 1000-1922 (events/story10_19/).
 CEvent* CreateF10to19Event(CEventList* list, int x, int y, int number, int extra);
-// Floors 20-29, 2010-2923 (events/story20-29/).
+// Floors 20-29, 2010-2923 (events/story20_29/).
 CEvent* CreateF20to29Event(CEventList* list, int x, int y, int number, int extra);
-// Floor 30 and the basement floors, 3020-5023 (events/f30_b/).
+// Floor 30 and the basement floors, 3020-5023 (events/story30_50/).
 CEvent* CreateF30BasementEvent(CEventList* list, int x, int y, int number, int extra);
 
 // The set factory that serves a number's block; nullptr outside every block.

@@ -9,7 +9,7 @@
 
 #include "events/event.h"
 #include "events/script_kit.h"
-#include "events/town_f1_4/story_script.h"
+#include "events/town_story01_04/story_script.h"
 
 // A portrait change made in its step, on its frame (1 unless given).
 struct PortraitChange {

@@ -139,7 +139,7 @@ public:
     int Anim_10060(int frame, const char* picture, const char* sound);
 
     // ---- bodies of the character spells that classes of several sets run,
-    // each with its member's pictures and sounds (spells/chara500, spells/chara600)
+    // each with its member's pictures and sounds (spells/chara500_549, spells/chara600_649)
     int Anim_00503(int frame, const spell_kit::BodyAssets& assets);  // circles and orbiters on the target's row
     int Anim_00505(int frame, const spell_kit::BodyAssets& assets);  // the falling meteors
     int Anim_00507(int frame, const spell_kit::BodyAssets& assets);  // the swelling core, rays and shards
@@ -149,25 +149,25 @@ public:
     int Anim_00598(int frame, const spell_kit::BodyAssets& assets);  // two drifts of glints
     int Anim_00627(int frame, const spell_kit::BodyAssets& assets);  // column, glow, sparks, shackles
     int Anim_00633(int frame, const spell_kit::BodyAssets& assets);  // rising sparkles
-    int Anim_00611(int frame, const spell_kit::BodyAssets& assets);  // pieces gathering and bursting (spells/chara600)
-    int Anim_00612(int frame, const spell_kit::BodyAssets& assets);  // spikes falling along the row (spells/chara600)
-    int Anim_00613(int frame, const spell_kit::BodyAssets& assets);  // three burning wheels (spells/chara600)
-    int Anim_00631(int frame, const spell_kit::BodyAssets& assets);  // the crushing blow's glow and stars (spells/chara600)
-    int Anim_00645(int frame, const spell_kit::BodyAssets& assets);  // the spreading waves (spells/chara600)
-    int Anim_00646(int frame);  // the ripples of petals, with their own pictures (spells/chara600)
+    int Anim_00611(int frame, const spell_kit::BodyAssets& assets);  // pieces gathering and bursting (spells/chara600_649)
+    int Anim_00612(int frame, const spell_kit::BodyAssets& assets);  // spikes falling along the row (spells/chara600_649)
+    int Anim_00613(int frame, const spell_kit::BodyAssets& assets);  // three burning wheels (spells/chara600_649)
+    int Anim_00631(int frame, const spell_kit::BodyAssets& assets);  // the crushing blow's glow and stars (spells/chara600_649)
+    int Anim_00645(int frame, const spell_kit::BodyAssets& assets);  // the spreading waves (spells/chara600_649)
+    int Anim_00646(int frame);  // the ripples of petals, with their own pictures (spells/chara600_649)
     int Anim_00653(int frame, const spell_kit::BodyAssets& assets);  // the mist
-    int Anim_00552(int frame, const spell_kit::BodyAssets& assets);  // the shrinking core, pillars and sparks (spells/chara550)
-    int Anim_00556(int frame, const spell_kit::BodyAssets& assets);  // orbs, trails and widening streaks (spells/chara550)
-    int Anim_00557(int frame, const spell_kit::BodyAssets& assets);  // rising streaks and four rings (spells/chara550)
-    int Anim_00562(int frame, const spell_kit::BodyAssets& assets);  // rising rockets and their bursts (spells/chara550)
-    int Anim_00570(int frame, const spell_kit::BodyAssets& assets);  // discs, swirl and rising motes (spells/chara550)
-    int Anim_00572(int frame, const spell_kit::BodyAssets& assets);  // twin spirals of sparks (spells/chara550)
-    int Anim_00582(int frame, const spell_kit::BodyAssets& assets);  // spiralling orbs, streaks and shards (spells/chara550)
-    int Anim_00588(int frame, const spell_kit::BodyAssets& assets);  // pillars, flares and four rings (spells/chara550)
-    int Anim_00590(int frame, const spell_kit::BodyAssets& assets);  // the diving streak (spells/chara550)
+    int Anim_00552(int frame, const spell_kit::BodyAssets& assets);  // the shrinking core, pillars and sparks (spells/chara550_599)
+    int Anim_00556(int frame, const spell_kit::BodyAssets& assets);  // orbs, trails and widening streaks (spells/chara550_599)
+    int Anim_00557(int frame, const spell_kit::BodyAssets& assets);  // rising streaks and four rings (spells/chara550_599)
+    int Anim_00562(int frame, const spell_kit::BodyAssets& assets);  // rising rockets and their bursts (spells/chara550_599)
+    int Anim_00570(int frame, const spell_kit::BodyAssets& assets);  // discs, swirl and rising motes (spells/chara550_599)
+    int Anim_00572(int frame, const spell_kit::BodyAssets& assets);  // twin spirals of sparks (spells/chara550_599)
+    int Anim_00582(int frame, const spell_kit::BodyAssets& assets);  // spiralling orbs, streaks and shards (spells/chara550_599)
+    int Anim_00588(int frame, const spell_kit::BodyAssets& assets);  // pillars, flares and four rings (spells/chara550_599)
+    int Anim_00590(int frame, const spell_kit::BodyAssets& assets);  // the diving streak (spells/chara550_599)
 
     // ---- bodies of the character spells 650-698 that classes of several sets
-    // run, each with its member's pictures and sounds (spells/chara650)
+    // run, each with its member's pictures and sounds (spells/chara650_699)
     int Anim_00650(int frame, const spell_kit::BodyAssets& assets);  // the star gate
     int Anim_00651(int frame, const spell_kit::BodyAssets& assets);  // six comets and their trails
     int Anim_00652(int frame, const spell_kit::BodyAssets& assets);  // the dark blow and its shards
@@ -181,7 +181,7 @@ public:
     int Anim_00675(int frame, const spell_kit::BodyAssets& assets);  // three spears striking in turn
     int Anim_00684(int frame, const spell_kit::BodyAssets& assets);  // a picture growing at the caster
     int Anim_00697(int frame, const spell_kit::BodyAssets& assets);  // the blade through a halo
-    // (spells/chara700)
+    // (spells/chara700_899)
     int Anim_00705(int frame, const spell_kit::BodyAssets& assets);  // the swirl closing in above the target
     int Anim_00707(int frame, const spell_kit::BodyAssets& assets);  // the waves through the centre, and the swirl
     int Anim_00723(int frame, const spell_kit::BodyAssets& assets);  // the pillar over the target and its rising motes
@@ -215,7 +215,7 @@ public:
     int Anim_01497(int frame, const spell_kit::BodyAssets& assets);  // swelling rings and streaks
 
     // ---- bodies of the enemy skills 20000-20099 that several classes run,
-    // each with its member's pictures and sounds (spells/enemy20000)
+    // each with its member's pictures and sounds (spells/enemy20000_20099)
     int Anim_20001(int frame, const spell_kit::BodyAssets& assets);  // photosynthesis motes and glow
     int Anim_20004(int frame, const spell_kit::BodyAssets& assets);  // the bolt, assets on frame 1
     int Anim_20005(int frame, const spell_kit::BodyAssets& assets);  // the storm
@@ -242,7 +242,7 @@ public:
     int Anim_20097(int frame, const spell_kit::BodyAssets& assets);  // the crimson claws
 
     // ---- bodies of the enemy skills 20100-20149 that later classes run too
-    // (spells/enemy20100)
+    // (spells/enemy20100_20149)
     int Anim_20105(int frame, const spell_kit::BodyAssets& assets);  // the dreadful wave
     int Anim_20108(int frame, const spell_kit::BodyAssets& assets);  // the mana annihilation
     int Anim_20110(int frame, const spell_kit::BodyAssets& assets);  // breaking into spirit particles
@@ -260,7 +260,7 @@ public:
     int Anim_20149(int frame, const spell_kit::BodyAssets& assets);  // the blade's burst and rays
 
     // ---- bodies of the enemy skills 20150-20199 that several classes run
-    // (spells/enemy20150)
+    // (spells/enemy20150_20199)
     int Anim_20151(int frame, const spell_kit::BodyAssets& assets);  // the eye peering from the abyss
     int Anim_20152(int frame, const spell_kit::BodyAssets& assets);  // the great calamity
     int Anim_20156(int frame, const spell_kit::BodyAssets& assets);  // the space compression
@@ -269,7 +269,7 @@ public:
     int Anim_20183(int frame, const spell_kit::BodyAssets& assets);  // the jet-black beam
 
     // ---- bodies of the enemy skills 20200-20299 that several classes run
-    // (spells/enemy20200)
+    // (spells/enemy20200_20299)
     int Anim_20205(int frame, const spell_kit::BodyAssets& assets);  // the halo of a new form
     int Anim_20213(int frame, const spell_kit::BodyAssets& assets);  // the halo with two drifts of sparks
     int Anim_20214(int frame, const spell_kit::BodyAssets& assets);  // the twin halos of the last form
@@ -283,7 +283,7 @@ public:
     int Anim_20292(int frame);  // the three pillars of fire
 
     // ---- bodies of the enemy skills 20300-20399 that classes of several sets
-    // run (spells/enemy20300)
+    // run (spells/enemy20300_20399)
     int Anim_20306(int frame, const spell_kit::BodyAssets& assets);  // rising streaks and four flat rings
     int Anim_20314(int frame, const spell_kit::BodyAssets& assets);  // the falling bolt, base ring and bursts
     int Anim_20317(int frame, const spell_kit::BodyAssets& assets);  // streaks and the seeds that burst
@@ -299,14 +299,14 @@ public:
     int Anim_20371(int frame, const spell_kit::BodyAssets& assets);  // dark sparks and rising columns
 
     // ---- bodies of the enemy skills 20400-20499 that several classes run
-    // (spells/enemy20400)
+    // (spells/enemy20400_20499)
     int Anim_20424(int frame, const spell_kit::BodyAssets& assets);  // the falling streaks, seals and floor rings of a curse
     int Anim_20446(int frame, const spell_kit::BodyAssets& assets);  // rising streaks and four rings, the long timing
     int Anim_20470(int frame);  // the stance's glow at the caster and its two flashes
     int Anim_20478(int frame, const spell_kit::BodyAssets& assets);  // the orb, halo, waves, rings and streaks at (400, 210)
 
     // ---- bodies of the enemy skills 20500-20606 that several classes run
-    // (spells/enemy20500)
+    // (spells/enemy20500_20699)
     int Anim_20500(int frame, const spell_kit::BodyAssets& assets);  // the announcement of the coming spell
     int Anim_20528(int frame, const spell_kit::BodyAssets& assets);  // the resolve: the announcement, hit at 70
     int Anim_20534(int frame, const spell_kit::BodyAssets& assets);  // the mask swelling over the glow

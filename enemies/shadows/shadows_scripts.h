@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "enemies/abyss/abyss_scripts.h"
+#include "enemies/shadows_abyss/abyss_scripts.h"
 
 namespace shadows {
 

@@ -13,7 +13,7 @@
 #include "events/floor_placement.h"
 #include "party/party.h"
 #include "player.h"
-#include "story_env.h"
+#include "tests/support/story_env.h"
 #include "town/town.h"
 
 namespace played_road {

@@ -12,7 +12,7 @@
 
 #include "events/gimmicks/floor_links.h"
 #include "player.h"
-#include "story_env.h"
+#include "tests/support/story_env.h"
 
 class CEvent;
 

@@ -1,0 +1,216 @@
+// Floor 2 side scenes: the healer looking for her friend (213) and her
+// antidote (220), the first scrap iron (214), the scout passing by (216)
+// and the talk about relay points (219).
+#include "app/system.h"
+#include "events/story02_04/story02_04.h"
+#include "platform/platform.h"
+#include "tables/equip_list.h"
+
+namespace story02_04 {
+namespace {
+
+const ScriptLine k213Lines[] = {
+    {10, 1, "こんにちは。@何かお困りですか？"},
+    {20, 2, "きょろきょろして、誰か探してるの？"},
+    {30, 30, "あら、冒険者さんたち。@ちょうどよかった。"},
+    {40, 30, "わたしはデニ。毒花の治療師よ。@人を探しているの。"},
+    {50, 1, "どんな方ですか？"},
+    {60, 2, "特徴を教えてくれれば、@見かけたら知らせるわ。"},
+    {70, 30, "オリンっていう薬師なの。@毒の研究ばかりしている変わり者。"},
+    {80, 30, "新しい毒を探すって言って、@一人で上の階層に行ったきりなのよ。"},
+    {90, 2, "毒の研究って……物騒ね。"},
+    {100, 1, "いつから戻っていないんですか？"},
+    {110, 30, "もう十日になるわ。@いくら何でも遅すぎる。"},
+    {120, 30, "あの子のことだから、@自分で毒を試して倒れてるかもしれない。"},
+    {130, 2, "自分で試すって……。@本当に変わり者なのね。"},
+    {140, 30, "腕は確かなのよ？@ただ、加減というものを知らないだけ。"},
+    {150, 1, "わかりました。@上の階層で探してみます！"},
+    {160, 30, "ありがとう。助かるわ。"},
+    {170, 30, "わたしはこの辺りで薬草を集めてる。@何かあったら声をかけてね。"},
+    {190, 2, "毒の研究者が行方不明、か。@嫌な予感しかしないわね。"},
+    {200, 1, "早く見つけてあげましょう。"},
+};
+const PortraitChange k213Portraits[] = {{10, 10, 1}, {20, 11, 2}, {30, 0, 30}, {180, 0, 0}};
+
+const ScriptLine k214Lines[] = {
+    {10, 2, "あら、何か光ってるわ。"},
+    {20, 3, "鉄の塊だな。@魔物の爪痕が残ってる。"},
+    {30, 2, "ただの鉄じゃないわ。@見たことのない刻印が入ってる。"},
+    {40, 3, "どこかの機械の部品か？"},
+    {50, 1, "割れた跡がありますね。@何かのかけらみたいです。"},
+    {60, 2, "割れ口がきれいすぎるわ。@もとは三つで一つだったのかも。"},
+    {70, 3, "三つもあるってのか？"},
+    {80, 2, "刻印の模様が途中で切れてるの。@残りはきっと他の場所にあるわ。"},
+    {90, 2, "持って帰って調べてみたいわね。"},
+    {100, 1, "それじゃ、大事に持っていきましょう。"},
+    {110, 3, "重てえのは勘弁だぞ。"},
+    {120, 2, "わたしが持つわよ。研究材料だもの。"},
+};
+const PortraitChange k214Portraits[] = {{10, 11, 2}, {20, 10, 3}, {50, 1, 1}};
+
+const ScriptLine k216Lines[] = {
+    {10, 5, "待て、誰か来る。@足音が軽い。"},
+    {20, 1, "冒険者の方でしょうか？"},
+    {30, 18, "おっと、先客がいたか。@驚かせて悪かったな。"},
+    {40, 18, "俺はロスク。風切りの斥候だ。@この辺りを見回ってる。"},
+    {50, 5, "斥候か。@どうりで足音が軽いわけだ。"},
+    {60, 1, "この階層に詳しいんですか？"},
+    {70, 18, "まあな。魔物の通り道なら@たいてい頭に入ってる。"},
+    {80, 18, "それより、あんたたちは@どれだけの魔物と戦ってきた？"},
+    {90, 2, "数えてないけど、それなりにね。"},
+    {100, 18, "魔物を知ることは、@生き残ることだ。覚えておきな。"},
+    {110, 2, "あなた、魔物を調べているの？"},
+    {120, 18, "そんなところさ。@上で会ったら、また話そう。"},
+    {130, 2, "……行っちゃった。@風みたいな人ね。", -1, 0, 0, 60, 68},
+    {140, 1, "また会えるといいですね。"},
+};
+const PortraitChange k216Portraits[] = {{10, 11, 5}, {20, 10, 1}, {30, 0, 18}, {90, 11, 2}, {130, 0, 0}};
+
+const ScriptLine k219Lines[] = {
+    {10, 2, "見て。床に変な紋様があるわ。"},
+    {20, 1, "光っていますね。なんでしょう？"},
+    {30, 2, "転移の術式よ。@しかも、かなり古いもの。"},
+    {40, 2, "ちょっと調べてみるわね。"},
+    {50, 1, "ブレンナさん、気をつけてください。", -1, 0, 0, 60, 68},
+    {60, 2, "大丈夫よ。@暴れるような術式じゃないわ。"},
+    {70, 4, "ブレンナさん、@それは中継点ではありませんか？", 0, 4, 0, 60, 68},
+    {80, 2, "中継点？"},
+    {90, 3, "昔の冒険者が残した仕掛けだ。@町と行き来できるらしい。"},
+    {100, 3, "一度踏んでおけば、@町から直接ここまで来られるってわけだ。"},
+    {110, 2, "それは便利ね。@階層を登り直さなくて済むわ。"},
+    {120, 1, "すごいです！　昔の人の知恵ですね。"},
+    {130, 2, "術式の組み方も見事だわ。@今の魔導師には真似できない。"},
+    {140, 2, "どこかに他の中継点もあるはずよ。"},
+    {150, 4, "見つけたら、忘れずに@踏んでおきましょう。"},
+    {160, 2, "ええ。探索がずっと楽になるわ。"},
+    {170, 1, "はい！　覚えておきます。"},
+    {180, 2, "じゃ、先に進みましょうか。"},
+};
+const PortraitChange k219Portraits[] = {{10, 11, 2}, {20, 10, 1}, {50, 11, 0}, {50, 0, 2},
+                                        {70, 0, 0},  {70, 11, 2}, {90, 1, 3}};
+
+const ScriptLine k220Lines[] = {
+    {10, 1, "デニさん、こんにちは。"},
+    {20, 30, "あら、あなたたち。@オリンは見つかった？"},
+    {30, 30, "……そう、まだなのね。@毒腺のことなら、二つそろったら来て。"},
+    {40, 2, "二つの毒腺ね。@覚えておくわ。", 11, 2, 0, 60, 68},
+    {50, 1, "また来ますね。", -1, 0, 0, 60, 68},
+    {200, 30, "その毒腺……！@二つともそろえてくれたのね。"},
+    {210, 2, "超血液毒の毒腺と神経毒の毒腺よ。@これで合ってる？"},
+    {220, 30, "ええ、間違いないわ。@オリンが倒れた毒の元だもの。"},
+    {230, 1, "これで解毒薬が作れるんですか？"},
+    {240, 30, "毒をもって毒を制す、よ。@二つを混ぜれば打ち消し合うの。"},
+    {250, 2, "理屈は分かるけど、@分量を間違えたら大変ね。"},
+    {260, 30, "そこは治療師の腕の見せ所。"},
+    {270, 30, "少し時間をちょうだい。@すぐに仕上げるから。"},
+    {280, 1, "お願いします！"},
+    {290, 30, "毒花の治療師の名にかけて、@必ず成功させてみせるわ。"},
+    {300, 30, "それじゃ、始めるわよ。"},
+    {310, 30, "……少し離れていて。@煙を吸うと目が回るから。"},
+    {320, 2, "分かったわ。"},
+    {350, 1, "できましたか……？"},
+    {360, 30, "ええ。特製の解毒薬よ。"},
+    {380, 1, "ありがとうございます、デニさん！"},
+    {390, 30, "これをオリンに飲ませてあげて。@あの子をお願いね。"},
+    {400, 2, "任せておいて。@必ず届けるわ。"},
+    {410, 1, "急ぎましょう！", -1, 0, 0, 80, 88},
+    {420, 2, "ええ。第三階層へ向かうわよ。"},
+};
+const PortraitChange k220Portraits[] = {{10, 10, 1},  {20, 0, 30},  {30, 0, 30},  {40, 0, 0},
+                                        {200, 0, 30}, {210, 11, 2}, {230, 10, 1}, {350, 10, 1},
+                                        {360, 0, 30}, {400, 11, 2}, {410, 0, 0}};
+
+}  // namespace
+
+template <>
+EventResult CFloorEvent<213>::Run() {
+    Preamble(*this, {}, {210});
+    if (step == 180) {
+        PlaySceneLine(*this, MakeScene(k213Lines, k213Portraits));
+        WaitStep(*this, 60, 190);
+        return EventResult::EVENT_CONTINUE;
+    }
+    const int closed = PlayScene(*this, MakeScene(k213Lines, k213Portraits), {210});
+    if (closed != 0) {
+        FinishOwnFlag(*this);
+        for (int n : {220, 313, 315}) SetEventFlag(*this, n, 1);
+    }
+    return DoneWhen(closed);
+}
+
+template <>
+EventResult CFloorEvent<214>::Run() {
+    Preamble(*this, {"img1/Event/Alert.png"}, {140});
+    if (step == 130) {
+        UnfoldingItemStep(*this, 821, 140);
+        return EventResult::EVENT_CONTINUE;
+    }
+    const int closed = PlayScene(*this, MakeScene(k214Lines, k214Portraits), {140});
+    if (closed != 0) {
+        FinishOwnFlag(*this);
+        if (FlagOf(*this, 214) == 2 && BothFinished(*this, 310, 416)) SetEventFlag(*this, 510, 1);
+        CEquipList::everObtained[821] = 1;
+        CEquipList::ownedCount[821] = 1;
+    }
+    return DoneWhen(closed);
+}
+
+template <>
+EventResult CFloorEvent<216>::Run() {
+    Preamble(*this, {}, {150});
+    const int closed = PlayScene(*this, MakeScene(k216Lines, k216Portraits), {150});
+    if (closed != 0) {
+        FinishOwnFlag(*this);
+        SetEventFlag(*this, 410, 1);
+    }
+    return DoneWhen(closed);
+}
+
+template <>
+EventResult CFloorEvent<219>::Run() {
+    Preamble(*this, {}, {190});
+    const int closed = PlayScene(*this, MakeScene(k219Lines, k219Portraits), {190});
+    if (closed != 0) FinishOwnFlag(*this);
+    return DoneWhen(closed);
+}
+
+template <>
+EventResult CFloorEvent<220>::Run() {
+    Preamble(*this, {"img1/Event/Alert.png"}, {60});
+    const Scene scene = MakeScene(k220Lines, k220Portraits);
+    const int f = stepFrame;
+    switch (step) {
+        case 0: {
+            const bool both = CEquipList::ownedCount[824] >= 1 && CEquipList::ownedCount[825] >= 1;
+            BranchAtWaitEnd(*this, both ? 200 : 10);
+            return EventResult::EVENT_CONTINUE;
+        }
+        case 330:
+            DrawBlackBox(5 * f);
+            if (WaitStep(*this, 60, 340)) {
+                SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+                messageShown = 0;
+            }
+            return EventResult::EVENT_CONTINUE;
+        case 340:
+            DrawBlackBox(600 - 5 * f);
+            WaitStep(*this, 120, 350);
+            return EventResult::EVENT_CONTINUE;
+        case 370: UnfoldingItemStep(*this, 826, 380); return EventResult::EVENT_CONTINUE;
+        case 430:
+            if (ClosingStep(*this, false)) {
+                FinishOwnFlag(*this);
+                CEquipList::ownedCount[824] = 0;
+                CEquipList::ownedCount[825] = 0;
+                CEquipList::everObtained[826] = 1;
+                CEquipList::ownedCount[826] = 1;
+                if (BothFinished(*this, 220, 413)) SetEventFlag(*this, 513, 1);
+                return EventResult::EVENT_DONE;
+            }
+            return EventResult::EVENT_CONTINUE;
+        default: break;
+    }
+    return DoneWhen(PlayScene(*this, scene, {60}));
+}
+
+}  // namespace story02_04

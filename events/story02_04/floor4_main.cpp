@@ -1,0 +1,389 @@
+// Floor 4: the arrival (400), the scrap iron (416), the talks of 417-419,
+// the three boss fights (412, 413, 415) and the late re-fight (428).
+#include "app/system.h"
+#include "battle/battle.h"
+#include "events/event_list.h"
+#include "events/story02_04/story02_04.h"
+#include "platform/platform.h"
+#include "tables/equip_list.h"
+
+namespace story02_04 {
+namespace {
+
+const ScriptLine k400Lines[] = {
+    {10, 6, "……第四階層。"},
+    {20, 1, "ずいぶん高い所まで@登ってきましたね。"},
+    {30, 11, "ここからは風が変わる。@魔物の質も上がるぞ。"},
+    {40, 2, "キュレルは上の階層に@詳しいのね。"},
+    {50, 6, "……血の匂いがする。"},
+    {60, 6, "誰かが、ここで戦った。"},
+    {70, 2, "冒険者同士の争いかしら。"},
+    {80, 1, "怪我をした人がいないといいんですけど。"},
+    {90, 6, "……足跡は、まだ新しい。"},
+    {100, 11, "この階層には、@守りに徹する男がいると聞く。"},
+    {110, 6, "守りに徹する……。"},
+    {120, 1, "エロアさんが言っていた@盾の人でしょうか。"},
+    {130, 2, "占いが当たるかどうか、@確かめる時が来たわね。"},
+    {140, 6, "……戦うなら、わたしが前に出る。"},
+    {150, 1, "無理はしないでくださいね。"},
+    {160, 2, "ともかく、慎重に進みましょう。"},
+    {170, 11, "それに、この階層には@仕掛けの柵もある。"},
+    {180, 2, "また仕掛け？@第三階層でさんざん苦労したのに。"},
+    {190, 11, "どこかに柵を下ろす装置がある。@探してみることだ。"},
+    {200, 6, "……行こう。"},
+    {210, 11, "我が鎌も、久々に血が騒ぐ。"},
+};
+const PortraitChange k400Portraits[] = {{10, 0, 6}, {20, 1, 1}, {30, 10, 11}, {40, 11, 2}};
+
+const ScriptLine k416Lines[] = {
+    {10, 2, "あっ、あれ！"},
+    {20, 1, "どうしたんですか？", 10, 1, 21},
+    {21, 2, "鉄の塊よ！　刻印も同じ！", -1, 0, 30},
+    {30, 3, "三つ目のかけらか。@まさか本当に見つかるとはな。"},
+    {40, 1, "これで全部そろいましたね！"},
+    {50, 3, "まだ分からねえぞ。@組み合わせてみないとな。"},
+    {60, 1, "どんな形になるんでしょう。"},
+    {70, 2, "刻印がつながって、@一つの術式になるはずよ。"},
+    {80, 3, "からくりの心臓って話、@本当だったのかもしれねえな。"},
+    {90, 1, "動き出したりして……。"},
+    {100, 2, "町の技師に見せてみましょう。"},
+    {110, 3, "ああ。まずは持って帰るとするか。"},
+};
+const PortraitChange k416Portraits[] = {{10, 11, 2}, {30, 1, 3}};
+
+const ScriptLine k417Lines[] = {
+    {10, 0, "おーい！　そこの人たちー！"},
+    {20, 2, "誰か呼んでるわ。"},
+    {30, 1, "あっ、こっちに来ます。"},
+    {40, 33, "やっと人に会えた！@ちょっと聞きたいことがあるんだ。"},
+    {50, 2, "何かあったの？"},
+    {60, 1, "落ち着いてください。"},
+    {70, 33, "俺はガヴォ。拳士だ。@仲間を探してる。"},
+    {80, 2, "はぐれたの？"},
+    {90, 1, "どんな方ですか？"},
+    {100, 33, "でかい盾を持った男だ。@クイルっていう。"},
+    {110, 33, "あいつ、一人で無茶な戦いを@続けてるらしいんだ。"},
+    {120, 2, "盾の男……エロアの占いの人ね。"},
+    {130, 33, "知ってるのか！？@あいつはどこに！"},
+    {140, 1, "まだ会ってはいないんです。@でも、この階層にいるはずです。"},
+    {150, 33, "あいつ、一人で全部@背負い込んじまうんだ。"},
+    {160, 2, "見つけたら、あなたが@探してたって伝えるわ。"},
+    {170, 33, "頼む！　俺は向こうを探す！@あいつは退くってことを知らねえんだ！"},
+    {180, 2, "……また行っちゃった。", -1, 0, 0, 100, 108},
+    {190, 1, "クイルさん、心配ですね。"},
+    {200, 4, "お二人とも、仲間思いの方ですね。", -1, 0, 0, 1, 16},
+};
+const PortraitChange k417Portraits[] = {{20, 11, 2}, {30, 10, 1}, {40, 0, 33}, {180, 0, 0}, {200, 0, 3}};
+
+const ScriptLine k418Lines[] = {
+    {10, 23, "あっ、冒険者さん！　いいところに！"},
+    {20, 2, "今度は何よ……。"},
+    {30, 23, "僕はレン。槍兵見習いなんだ。@実はお願いがあって。"},
+    {40, 1, "お願い、ですか？"},
+    {50, 23, "薬の材料を集めてるんだ。@友達が病気で。"},
+    {60, 4, "ご友人が病気なのですか。"},
+    {70, 1, "それは大変です！"},
+    {80, 23, "町の薬屋に頼んだんだけど、@材料がないって言われて。"},
+    {90, 2, "どんな材料なの？"},
+    {100, 23, "この階層の奥に生えてる@光る草なんだって。"},
+    {110, 1, "奥には魔物がいっぱいいますよね。"},
+    {120, 23, "うん……。@僕一人じゃ、とても行けなくて。"},
+    {130, 23, "それで、誰か強い人に@頼もうと思ってたんだ。"},
+    {140, 2, "それで、わたしたちってわけね。"},
+    {150, 23, "だめかな……？"},
+    {160, 23, "お礼なら、できることは何でもするよ！"},
+    {170, 2, "……しょうがないわね。"},
+    {180, 4, "困っている方を放ってはおけませんね。"},
+    {190, 1, "もちろん手伝います！"},
+    {200, 23, "本当！？　ありがとう！"},
+    {210, 23, "草が生えてる場所は、@ヨリンって人が知ってるはず。"},
+    {220, 2, "ヨリン？"},
+    {230, 23, "この先で会えると思う。@なんでも真似できる人なんだ。"},
+    {240, 4, "なんでも真似できる……。@不思議な方ですね。"},
+    {250, 23, "会えば分かるよ。@よろしくね！"},
+    {260, 1, "任せてください！"},
+    {270, 23, "僕はここで待ってるから！"},
+};
+const PortraitChange k418Portraits[] = {{10, 0, 23}, {20, 11, 2}, {40, 10, 1}, {60, 1, 4}};
+
+const ScriptLine k419Lines[] = {
+    {10, 36, "おう、そこの一行！@ちょいと待ちな！"},
+    {20, 1, "わっ、なんですか！？"},
+    {30, 37, "驚かせてすまない。@僕たちは旅の者だ。"},
+    {40, 2, "三人組ね。何の用？"},
+    {50, 36, "あたいはジュナ。@この壁をぶち抜きに来たのさ。"},
+    {60, 27, "壁ではない。@封じられた扉だ。"},
+    {70, 1, "封じられた扉……？"},
+    {80, 37, "僕はケルト。こっちはアルヴォ。@三人で大樹を調べている。"},
+    {90, 36, "この先に、@もっと上へ続く道があるって話さ。"},
+    {100, 27, "だが、扉はまだ開かない。@第七階層に鍵があるらしい。"},
+    {110, 2, "第七階層……ずいぶん先ね。"},
+    {120, 1, "わたしたちも、いずれ行きます！"},
+    {130, 36, "いい返事だ！　気に入った！"},
+    {140, 37, "なら、向こうで会えるかもしれないね。"},
+    {150, 27, "嵐が来る前に、@上へ進んでおくといい。"},
+    {160, 36, "じゃあな！　第七階層で待ってるぜ！"},
+    {170, 2, "……嵐みたいな三人だったわね。", -1, 0, 0, 100, 108},
+    {180, 1, "第七階層、楽しみですね。"},
+    {190, 4, "そのためにも、@まずはこの階層を越えましょう。", 1, 4},
+};
+const PortraitChange k419Portraits[] = {{10, 0, 36},  {20, 10, 1}, {30, 1, 37},  {40, 11, 2},  {60, 1, 27},
+                                        {80, 0, 37},  {90, 0, 36}, {140, 1, 37}, {150, 0, 27}, {160, 1, 36},
+                                        {170, 0, 0},  {170, 1, 0}};
+
+const ScriptLine k412Lines[] = {
+    {10, 2, "……あの人形。", 11, 2},
+    {20, 2, "第二階層で見たものより@ずっと大きいわ。"},
+    {30, 1, "しかも、改良されていますね。", 10, 1},
+    {40, 2, "誰かが動かしてる！@糸の先に人の気配がするわ。", -1, 0, 0, 100, 108},
+    {50, 28, "ふふふ、よく気づいたわね。"},
+    {60, 2, "あなたが人形遣いね。@姿を見せなさい！"},
+    {70, 1, "どこにいるんですか？"},
+    {80, 2, "人形の中から声がするわ。"},
+    {90, 28, "わたしはベクサ。人形遣い。@この子はわたしの自信作よ。"},
+    {100, 1, "第二階層の人形も、あなたが？"},
+    {110, 28, "あれは試作品。@あなたたちに壊されちゃったけど。"},
+    {120, 2, "いきなり襲ってきたのはそっちでしょ！"},
+    {130, 28, "強い相手と戦わせないと、@人形は強くならないの。"},
+    {140, 28, "だから改良したのよ。@あなたたちに勝つために。"},
+    {150, 28, "今度の子は、前とは違うわ。", -1, 0, 151},
+    {151, 1, "負けません！", -1, 0, 160},
+    {160, 2, "人形相手に本気になるなんて、@ちょっと癪だけどね。"},
+    {170, 28, "あら、この子を見くびらないで。"},
+    {180, 28, "関節の術式も組み直したのよ。"},
+    {190, 2, "……確かに、前より精巧だわ。"},
+    {200, 28, "でしょう？　褒めてくれて嬉しいわ。"},
+    {210, 2, "褒めてないわよ！"},
+    {220, 28, "ふふ、面白い人。"},
+    {230, 28, "さあ、踊りましょう。"},
+    {240, 2, "来るわよ、アリア！"},
+    {250, 28, "行きなさい、わたしの人形！"},
+    {260, 1, "はい！"},
+    {270, 3, "人形ごと叩き壊してやる！", 11, 3},
+    {290, 2, "……やったわ。@人形は止まったみたい。", 11, 2, 0, 120, 128},
+    {300, 1, "ベクサさんの声、@聞こえなくなりましたね。", 10, 1},
+    {310, 2, "糸を切って逃げたのね。"},
+    {320, 3, "あの手の奴は、@また懲りずに来るぞ。", 1, 3},
+    {330, 1, "その時も、負けません！"},
+};
+
+const ScriptLine k413Lines[] = {
+    {10, 4, "あの方……大きな盾を@構えていらっしゃいます。"},
+    {20, 17, "止まれ。ここから先へは通さん。"},
+    {30, 1, "あなたがクイルさんですか？"},
+    {40, 4, "ガヴォさんが探していましたよ。"},
+    {50, 17, "……ガヴォか。@あいつには関係ない。"},
+    {60, 4, "なぜ、ここを守っているのですか？"},
+    {70, 4, "この先に何があるのでしょう。"},
+    {80, 17, "この奥には、傷ついた者が@身を隠している。"},
+    {90, 17, "魔物からも、人からも、@守ってやらねばならん。"},
+    {100, 17, "たとえお前たちでも、@通すわけにはいかん。"},
+    {110, 4, "私たちは危害を加えません。"},
+    {120, 17, "口では何とでも言える。"},
+    {130, 17, "通りたければ、@この盾を越えていけ。"},
+    {140, 4, "……どうしても、戦うしかないのですね。"},
+    {150, 2, "頭の固い男ね。"},
+    {160, 1, "分かりました。@お相手します！"},
+    {180, 17, "……見事だ。@俺の盾を越えるとは。", 0, 17, 0, 120, 128},
+    {190, 17, "お前たちになら、@ここを任せられるかもしれん。"},
+    {200, 4, "クイルさん、お怪我は？", 10, 4},
+    {210, 17, "かすり傷だ。@……俺は、まだ退くわけにはいかん。"},
+    {220, 17, "さらばだ。"},
+    {230, 2, "きゃっ、炎！？", -1, 0, 0, 40, 48},
+    {240, 4, "炎の中に消えてしまいました……。"},
+    {250, 4, "……行ってしまわれましたね。", -1, 0, 0, 100, 108},
+    {260, 1, "クイルさん、@誰を守っていたんでしょう。", 1, 1},
+    {270, 2, "奥に誰かいるのかしら。"},
+    {280, 1, "今は、そっとしておきましょう。"},
+    {290, 2, "そうね。無理に踏み込むことはないわ。"},
+    {300, 4, "いずれ、また会えるでしょう。"},
+    {310, 1, "ガヴォさんにも伝えないと。"},
+    {320, 2, "退かない男と、@探し回る男ね。", -1, 0, 321},
+    {321, 2, "似た者同士なんじゃない？", -1, 0, 330},
+    {330, 4, "ふふ、そうかもしれませんね。"},
+};
+const PortraitChange k413Portraits[] = {{10, 10, 4}, {20, 0, 17}, {30, 11, 1}, {150, 10, 2}, {230, 0, 0}, {230, 11, 2}};
+
+const ScriptLine k415Lines[] = {
+    {10, 2, "あれが第四階層の痺れ虫ね。"},
+    {20, 3, "オリンを痺れさせた張本人か。"},
+    {30, 3, "針に刺されたら、@しばらく動けなくなるぞ。"},
+    {40, 1, "神経毒の毒腺を手に入れないと。"},
+    {50, 4, "落ち着いて、確実に参りましょう。"},
+    {60, 2, "痺れる前に倒すわよ！"},
+    {70, 1, "行きます！"},
+    {90, 3, "ふう、なんとか片付いたな。", 10, 3, 0, 120, 128},
+    {120, 2, "毒腺、ちゃんと取れたわね。", 11, 2},
+    {130, 1, "これでオリンさんを助けられます！", 0, 1},
+    {200, 3, "これで毒腺が二つそろったな。"},
+    {210, 2, "超血液毒と神経毒、両方ね。"},
+    {220, 1, "デニさんに届けましょう！"},
+    {230, 4, "第二階層へ急ぎましょう。", 1, 4},
+    {240, 1, "はい！", -1, 0, 400},
+};
+const PortraitChange k415Portraits[] = {{10, 11, 2}, {20, 10, 3}, {40, 1, 1}, {50, 0, 4}};
+
+// The flame in which the shield bearer vanishes, under the message box.
+void DrawFlame413(CEvent& e) {
+    if (e.step < 230 || e.step > 250) return;
+    const int f = e.stepFrame;
+    int red = 160, yellow = 255;
+    if (e.step == 230) {
+        red = 8 * f < 160 ? 8 * f : 160;
+        yellow = 12 * f;
+    } else if (e.step == 250) {
+        red = 160 - 4 * f;
+        yellow = 255 - 6 * f;
+    }
+    SetBlendMode(BLEND_ALPHA, red);
+    DrawBox(0, 0, 800, 600, MakeColour(255, 0, 0), 1);
+    SetBlendMode(BLEND_NONE, 0);
+    SetBlendMode(BLEND_ALPHA, yellow);
+    DrawBox(0, 0, 800, 600, MakeColour(255, 200, 0), 1);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+}  // namespace
+
+template <>
+EventResult CFloorEvent<400>::Run() {
+    Preamble(*this, {"img1/Event/Alert.png"}, {220});
+    const int closed = PlayScene(*this, MakeScene(k400Lines, k400Portraits), {220});
+    if (closed != 0) FinishOwnFlag(*this);
+    return DoneWhen(closed);
+}
+
+template <>
+EventResult CFloorEvent<416>::Run() {
+    Preamble(*this, {"img1/Event/Alert.png"}, {130});
+    if (step == 120) {
+        UnfoldingItemStep(*this, 823, 130);
+        return EventResult::EVENT_CONTINUE;
+    }
+    const int closed = PlayScene(*this, MakeScene(k416Lines, k416Portraits), {130});
+    if (closed != 0) {
+        FinishOwnFlag(*this);
+        if (BothFinished(*this, 214, 310) && FlagOf(*this, 416) == 2) SetEventFlag(*this, 510, 1);
+        CEquipList::everObtained[823] = 1;
+        CEquipList::ownedCount[823] = 1;
+    }
+    return DoneWhen(closed);
+}
+
+template <>
+EventResult CFloorEvent<417>::Run() {
+    Preamble(*this, {"img1/Event/Alert.png"}, {210});
+    if (step == 200 && stepFrame == 8) SetPortrait(1, 4);
+    const int closed = PlayScene(*this, MakeScene(k417Lines, k417Portraits), {210});
+    if (closed != 0) FinishOwnFlag(*this);
+    return DoneWhen(closed);
+}
+
+template <>
+EventResult CFloorEvent<418>::Run() {
+    Preamble(*this, {"img1/Event/Alert.png"}, {280});
+    const int closed = PlayScene(*this, MakeScene(k418Lines, k418Portraits), {280});
+    if (closed != 0) {
+        FinishOwnFlag(*this);
+        SetEventFlag(*this, 421, 1);
+    }
+    return DoneWhen(closed);
+}
+
+template <>
+EventResult CFloorEvent<419>::Run() {
+    Preamble(*this, {"img1/Event/Alert.png"}, {200});
+    const int closed = PlayScene(*this, MakeScene(k419Lines, k419Portraits), {200});
+    if (closed != 0) {
+        FinishOwnFlag(*this);
+        SetEventFlag(*this, 712, 1);
+    }
+    return DoneWhen(closed);
+}
+
+template <>
+EventResult CFloorEvent<412>::Run() {
+    Preamble(*this, {"img1/Event/Alert.png", "img1/Event/EventGraph08.png"}, {340});
+    const int figure = imageHandles[1];
+    const int f = stepFrame;
+    if (step == 40) {
+        SetBlendMode(BLEND_ALPHA, 6 * f);
+        DrawImage(f < 40 ? f - 40 : 0, 132, figure, 1);
+        SetBlendMode(BLEND_NONE, 0);
+    } else if (step >= 50 && step <= 280) {
+        DrawImage(0, 132, figure, 1);
+    }
+    switch (step) {
+        case 280: {
+            const ScriptedEnemy enemy{13, 9041, 1};
+            if (BattleStep(*this, 210, &enemy, 1, BATTLE_KIND_BOSS, 290)) messageShown = 0;
+            return EventResult::EVENT_CONTINUE;
+        }
+        case 290: BossAfterBattle(*this, 9041); break;
+        case 340:
+            if (f == 1) {
+                FinishOwnFlag(*this);
+                SetEventFlag(*this, 710, 1);
+            }
+            break;
+        default: break;
+    }
+    const ScriptLine* lines = k412Lines;
+    return DoneWhen(PlayScene(*this, Scene{lines, sizeof k412Lines / sizeof k412Lines[0], nullptr, 0}, {340}));
+}
+
+template <>
+EventResult CFloorEvent<413>::Run() {
+    if (IsFirstFrame(*this)) LoadDungeonScript(*this, {"img1/Event/Alert.png"});
+    LayeredFrame(*this, step == 340 ? 340 : -1, nullptr, DrawFlame413);
+    const int f = stepFrame;
+    switch (step) {
+        case 170: {
+            const ScriptedEnemy enemy{13, 9042, 1};
+            if (BattleStep(*this, 220, &enemy, 1, BATTLE_KIND_BOSS, 180)) messageShown = 0;
+            return EventResult::EVENT_CONTINUE;
+        }
+        case 180: BossAfterBattle(*this, 9042); break;
+        case 340:
+            if (f == 1) {
+                FinishOwnFlag(*this);
+                if (BothFinished(*this, 220, 413)) SetEventFlag(*this, 513, 1);
+            }
+            break;
+        default: break;
+    }
+    return DoneWhen(PlayScene(*this, MakeScene(k413Lines, k413Portraits), {340}));
+}
+
+template <>
+EventResult CFloorEvent<415>::Run() {
+    Preamble(*this, {"img1/Event/Alert.png"}, {200, 400});
+    switch (step) {
+        case 80: {
+            const ScriptedEnemy enemy{13, 9040, 1};
+            if (BattleStep(*this, 210, &enemy, 1, BATTLE_KIND_BOSS, 90)) messageShown = 0;
+            return EventResult::EVENT_CONTINUE;
+        }
+        case 90: BossAfterBattle(*this, 9040); break;
+        case 100: NoticeShowStep(*this, SpecialItemNotice(*this, 825), 110); return EventResult::EVENT_CONTINUE;
+        case 110: NoticeFadeStep(*this, SpecialItemNotice(*this, 825), 40, 10, 120); return EventResult::EVENT_CONTINUE;
+        case 140:
+            if (stepFrame == 1) {
+                FinishOwnFlag(*this);
+                CEquipList::everObtained[825] = 1;
+                CEquipList::ownedCount[825] += 1;
+                GoToStep(*this, BothFinished(*this, 317, 415) ? 200 : 400);
+            }
+            return EventResult::EVENT_CONTINUE;
+        default: break;
+    }
+    return DoneWhen(PlayScene(*this, MakeScene(k415Lines, k415Portraits), {400}));
+}
+
+template <>
+EventResult CFloorEvent<428>::Run() {
+    if (IsFirstFrame(*this)) LoadDungeonScript(*this, {"img1/Event/Alert.png"});
+    return ShadowRefightScript(*this, 9303);
+}
+
+}  // namespace story02_04

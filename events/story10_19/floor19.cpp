@@ -1,0 +1,107 @@
+// Floor 19: the arrival (1900), the reset switch (1910) and the three
+// switch-and-seal groups (1911-1922), every seal closed on a fresh floor.
+#include "events/story10_19/story10_19.h"
+
+namespace story10_19 {
+namespace floor19 {
+namespace {
+
+const ScriptLine k1900[] = {
+    First(10, 1, 11, 1, "第十九階層……@頂はもうすぐです。"),
+    LnP(20, 6, 10, 6, "……剣の匂いがする。"),
+    LnP(30, 4, 1, 4, "フェナさんにも@分かるのですね。"),
+    LnP(40, 44, 0, 44, "この階層は@魔法珠の封印だらけよ。"),
+    Ln(50, 6, "……斬れないのか。"),
+    Ln(60, 44, "斬っても無駄。@仕掛けを解くしかないわ。"),
+    LnP(70, 42, 10, 42, "三つの色の仕掛けが@絡み合っているわね。"),
+    Ln(80, 4, "一つ動かすと、@別の封印が閉じるのでしょう。"),
+    Ln(90, 44, "そう。@順番を間違えないこと。"),
+    LnP(100, 2, 11, 2, "面倒ね。@魔法で吹き飛ばせないの？"),
+    Ln(110, 44, "大樹ごと@吹き飛ぶわよ。"),
+    Ln(120, 2, "それは困るわね。"),
+    Ln(130, 44, "迷ったら、@白い仕掛けで最初に戻せるわ。"),
+    Ln(140, 2, "やり直しが利くなら@気が楽ね。"),
+    Ln(150, 42, "鐘の音が@どんどん大きくなってる。"),
+    Ln(160, 2, "頂に近づいてる証拠ね。"),
+    Ln(170, 44, "剣もこちらに@気づいているはずよ。"),
+    Ln(180, 2, "望むところよ。"),
+    LnP(190, 1, 1, 1, "みなさん、@あと少しです！"),
+    Ln(200, 2, "ええ。@一気に登りきるわよ！"),
+};
+
+// The reset layout: levers and markers usable, every set A open, every set B closed.
+void ResetSeals(CEvent& e) {
+    for (int flag = 1911; flag <= 1922; ++flag) SetEventFlag(e, flag, 1);
+    for (int flag : {1912, 1916, 1920}) SetEventFlag(e, flag, 0);
+}
+
+}  // namespace
+}  // namespace floor19
+
+using namespace floor19;
+
+template <>
+EventResult CTreeEvent<1900>::Run() {
+    Frame(*this, {}, {210});
+    const int closed = PlayScene(*this, k1900, 10, {210});
+    if (closed != 0) FinishOwnFlag(*this);
+    return DoneWhen(closed);
+}
+
+template <>
+EventResult CTreeEvent<1910>::Run() {
+    return ResetSwitchScript(*this, "第19階層の魔法珠の状態が初期化された。", ResetSeals);
+}
+
+template <>
+EventResult CTreeEvent<1911>::Run() {
+    return SwitchScript(*this, 1912, 1913);
+}
+template <>
+EventResult CTreeEvent<1915>::Run() {
+    return SwitchScript(*this, 1916, 1917);
+}
+template <>
+EventResult CTreeEvent<1919>::Run() {
+    return SwitchScript(*this, 1920, 1921);
+}
+
+template <>
+EventResult CTreeEvent<1912>::Run() {
+    return BarrierScript(*this, kSealText);
+}
+template <>
+EventResult CTreeEvent<1913>::Run() {
+    return BarrierScript(*this, kSealText);
+}
+template <>
+EventResult CTreeEvent<1916>::Run() {
+    return BarrierScript(*this, kSealText);
+}
+template <>
+EventResult CTreeEvent<1917>::Run() {
+    return BarrierScript(*this, kSealText);
+}
+template <>
+EventResult CTreeEvent<1920>::Run() {
+    return BarrierScript(*this, kSealText);
+}
+template <>
+EventResult CTreeEvent<1921>::Run() {
+    return BarrierScript(*this, kSealText);
+}
+
+template <>
+EventResult CTreeEvent<1914>::Run() {
+    return MarkerScript(*this);
+}
+template <>
+EventResult CTreeEvent<1918>::Run() {
+    return MarkerScript(*this);
+}
+template <>
+EventResult CTreeEvent<1922>::Run() {
+    return MarkerScript(*this);
+}
+
+}  // namespace story10_19

@@ -1,0 +1,269 @@
+// Floor 25: the water spirit's battle in the north-west corner (2514), the
+// two seal groups of floors 25 and 26 (switches, markers and barriers
+// 2520-2528) and the scene at the centre of the floor (2529).
+#include <cstdio>
+
+#include "battle/state_texts.h"
+#include "events/story20_29/late_scene.h"
+#include "events/story20_29/story20_29.h"
+#include "platform/platform.h"
+
+namespace story20_29 {
+namespace floor25_spirit {
+namespace {
+
+using late_scene::J;
+using late_scene::L;
+using late_scene::P;
+using late_scene::T;
+
+const ScriptLine k2514[] = {
+    T(10, 1, 41, "この場所……@空気が冷たくて、湿っています。", 10, 1),
+    P(20, 52, 0, 52, "天秤が揺れている。@ここには強い何かが眠っているわ。"),
+    L(30, 1, "ブリサさんにも@分かるのですね。"),
+    P(40, 2, 11, 2, "水の匂いがするわね。@でも泉なんてどこにもないわ。"),
+    L(50, 52, "泉ではない。@これは、竜の息吹よ。"),
+    L(60, 52, "来るわ。@みんな、目を逸らさないで。"),
+    L(70, 1, "光が……@集まってきます！"),
+    L(80, 2, "まぶしい……！"),
+    L(100, 52, "姿を現したわね。"),
+    L(110, 2, "青い……竜？@いえ、竜の形をした霊かしら。"),
+    L(120, 118, "……小さき者たちよ。@我は竜の魂の一片、水の首なり。"),
+    L(130, 1, "竜の魂の……一片？"),
+    L(140, 52, "この階層の竜は@魂を五つに分けたと聞いたわ。"),
+    L(150, 118, "いかにも。@我らは竜の眠りを守る者。"),
+    L(170, 2, "空気が重くなってきたわ。"),
+    L(180, 1, "体が、@水の中にいるみたいです。"),
+    L(190, 2, "霊の力が@この場を満たしてるのね。"),
+    L(200, 1, "でも、@怖い感じはしません。"),
+    L(210, 2, "……のんきね。@こっちは息が詰まりそうよ。"),
+    L(220, 118, "我が水は冷たく、@そして清い。"),
+    L(240, 52, "気をつけて。@霊の力がさらに強まったわ。"),
+    L(250, 1, "青い光が@どんどん濃くなっていきます……。"),
+    L(260, 0, "どこからか、@低く響く声が聞こえてくる。"),
+    L(270, 108, "……水の首よ。@その力を我に捧げよ……。"),
+    L(290, 2, "今の声……@首の奥から聞こえたわ。"),
+    L(300, 52, "あの声が@霊を呼び覚ましているのかしら。"),
+    L(310, 108, "……汝もまた、@我が体の一部となるのだ……。"),
+    L(320, 52, "体……？"),
+    L(330, 1, "あなたは誰なのですか！@霊をどうするつもりです！"),
+    L(340, 108, "……知る必要はない……。"),
+    L(350, 108, "……竜の魂の一片よ、@小さき者どもを沈めよ……。"),
+    L(360, 108, "……その力を@我がもとへ……。"),
+    L(370, 118, "……声の主よ。@我は竜の眠りを守る者。"),
+    L(380, 118, "……されど、@その声には抗えぬ……。"),
+    L(390, 108, "……そうだ。@我が命に従え……。"),
+    L(430, 52, "霊の力が@わたしたちにも流れ込んでくる。"),
+    L(440, 52, "水の加護……@これなら崩れずに戦えるわ。"),
+    L(450, 1, "水の首さん、@わたしたちは戦いに来たのでは……。"),
+    L(460, 2, "向こうはやる気みたいよ、アリア。"),
+    L(470, 1, "……分かりました。@力を見せればいいのですね。"),
+    L(480, 1, "みなさん、@行きます！"),
+    L(490, 118, "来るがよい。@汝らの力、水の鏡に映してみせよ。"),
+    T(520, 1, 91, "はあ……はあ……@勝てました……。", 10, 1),
+    P(530, 2, 11, 2, "しぶとい霊だったわね。"),
+    P(540, 20, 0, 20, "いい戦いだった。@獣よりずっと手強かったな。"),
+    L(550, 20, "だが、@霊はまだ消えていないぞ。"),
+    P(560, 52, 1, 52, "霊は静まったわ。@怒りは感じない。"),
+    L(570, 20, "なら、@話ができるかもしれないな。"),
+    L(580, 2, "話ができる霊なら@最初から戦わないでほしいわ。"),
+    L(590, 1, "でも、@分かり合えた気がします。"),
+    L(600, 2, "アリアらしいわね。"),
+    L(610, 108, "……おのれ……。@水の首までも……。"),
+    L(620, 52, "天秤が@ようやく落ち着いたわ。"),
+    J(630, 20, 631, "ところで、@さっきの声の主だが。"),
+    J(631, 20, 640, "首を操って@何を企んでるんだ？"),
+    L(640, 108, "……竜は上で@待っている……。"),
+    L(650, 1, "待っている……？@誰をですか？"),
+    L(660, 2, "わたしたちを、@なんて言わないでよ。"),
+    L(670, 1, "ブレンナさん、@それはさすがに……。"),
+    L(680, 20, "いや、@ありえない話じゃないぞ。"),
+    L(690, 1, "え……？"),
+    L(700, 1, "もしそうなら、@どうしてでしょう。"),
+    L(710, 1, "わたしたちは@竜に会ったこともないのに。"),
+    L(720, 20, "獣も人も、@強い相手を待つことがある。"),
+    L(730, 108, "……いずれ分かる……。@五つの首が我がものとなれば……。"),
+    L(740, 1, "……声が、@遠ざかっていきます。"),
+    L(750, 52, "霊の残した力が@道の封印を揺らしているわ。"),
+    L(760, 108, "……封印など、@我を止められぬ……。"),
+    L(770, 2, "これで先に@進めるってわけね。"),
+    L(780, 52, "ええ。@水の首も、これで静まったわ。"),
+    P(790, 50, 0, 50, "水の首か。@属性の力が体に残っているな。"),
+    L(800, 52, "ゾルン、@あなたにも分かるのね。"),
+    L(810, 2, "属性を纏う人には@ごちそうかしら。"),
+    L(820, 52, "ごちそうって……。"),
+    L(830, 50, "悪くない。@水の力は扱いやすい。"),
+    L(840, 2, "本当に@ごちそうだったのね。"),
+    L(850, 2, "ちょっと分けてほしいわ。"),
+    L(860, 50, "魔導書に@水を染み込ませるつもりか？"),
+    L(870, 52, "それはやめておいたほうが@いいわね。"),
+    L(880, 50, "紙が@ふやけるだけだ。"),
+    L(890, 2, "冗談よ、冗談。"),
+    L(900, 50, "……冗談には@聞こえなかったぞ。"),
+    L(910, 2, "うるさいわね。"),
+    P(920, 51, 1, 51, "みんな、@盾の準備はできてるよ。"),
+    L(930, 1, "アムセルさん、@ありがとうございます。"),
+    L(940, 2, "次の首も@さっさと片付けましょう。"),
+};
+
+// The rule of the water spirit's battle: the lines name state 164 by its
+// display name.
+using RuleText = const char* const[4];
+const RuleText& RuleLines() {
+    static char second[160], third[160];
+    static const char* const lines[4] = {"この戦闘では、前衛にいる全ての味方キャラに", second, third,
+                                         "状態異常、能力低下が全回復します！"};
+    const StateTextRow* row = FindStateText(164);
+    const char* name = row != nullptr && row->text != nullptr ? row->text : "";
+    std::snprintf(second, sizeof second, "特殊状態「%s」が付与されます！", name);
+    std::snprintf(third, sizeof third, "「%s」を得ているキャラに行動順が回ってくるたび、", name);
+    return lines;
+}
+
+// Under the portraits: the blue of the spirit, the white before the rule
+// and the spirit's picture.
+void Under2514(CEvent& e) {
+    const int s = e.step, f = e.stepFrame;
+    if (s == 160) DrawGlow(f, 0, 32, 255);
+    if (s >= 170 && s <= 220) DrawGlow(128, 0, 32, 255);
+    if (s == 230) DrawGlow(f + 128, 0, 32, 255);
+    if (s >= 240 && s <= 270) DrawGlow(255, 0, 32, 255);
+    if (s == 400) DrawWhiteFlashBox(4 * f);
+    if (s >= 410 && s <= 500) DrawWhiteFlashBox(255);
+    if (s == 90) {
+        SetBlendMode(BLEND_ALPHA, f < 180 ? 0 : 255);
+        DrawImage(0, 0, e.imageHandles[3], 1);
+        SetBlendMode(BLEND_NONE, 0);
+    } else if (s >= 100 && s <= 500) {
+        DrawImage(0, 0, e.imageHandles[3], 1);
+    }
+}
+
+// Over the portraits: the spirit's picture covering them in step 90.
+void Over2514(CEvent& e) {
+    const int f = e.stepFrame;
+    if (e.step != 90 || f < 180 || f >= 420) return;
+    SetBlendMode(BLEND_ALPHA, f < 360 ? 255 : 255 - 5 * (f - 360));
+    DrawImage(0, 0, e.imageHandles[3], 1);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+// Over the message box: the flashes of step 90 and the white of step 280.
+void Flash2514(const CEvent& e) {
+    const int f = e.stepFrame;
+    if (e.step == 90) {
+        int a = -1;
+        if (f >= 1 && f <= 14) a = 200 - 16 * f;
+        if (f >= 15 && f <= 29) a = 200 - 16 * (f - 15);
+        if (f >= 60 && f <= 179) a = 3 * (f - 60);
+        if (f >= 180 && f <= 299) a = 360 - 3 * (f - 180);
+        if (a >= 0) DrawWhiteFlashBox(a);
+    }
+    if (e.step == 280) DrawWhiteFlashBox(300 - 5 * f);
+}
+
+const ScriptLine k2529[] = {
+    T(10, 1, 41, "ここが@この階層の真ん中ですね。", 11, 1),
+    P(20, 51, 10, 51, "四つの角から@冷たい風が吹いてくるよ。"),
+    P(30, 44, 0, 44, "時の流れが@ここだけ澱んでいるわ。"),
+    P(40, 50, 9, 50, "四隅に@属性の強い気配がある。"),
+    P(50, 2, 0, 2, "それと真ん中の一つね。@全部で五つかしら。"),
+    L(60, 50, "ああ。@木、火、土、金、水だ。"),
+    L(70, 51, "五つとも@倒さないといけないのかな。"),
+    L(80, 1, "倒すというより、@認めてもらうのだと思います。"),
+    L(90, 2, "どっちにしても@戦うことになりそうね。"),
+    L(100, 51, "なら盾は@いくらあっても足りないね。"),
+    P(110, 44, 11, 44, "急がなくていいわ。@ここでは時が味方をしてくれる。"),
+    L(120, 51, "サンナさんが言うなら@安心だね。"),
+    P(130, 52, 0, 52, "天秤は@まだ傾いたままよ。"),
+    L(140, 44, "霊を鎮めれば@きっと釣り合うわ。"),
+    P(150, 2, 0, 2, "封印の仕掛けも@あちこちにあるわね。"),
+    L(160, 50, "仕掛けを動かすと@別の道が塞がるようだ。"),
+    L(170, 51, "行ったり来たり@することになりそうだね。"),
+    P(180, 1, 0, 1, "焦らず、@一つずつ進みましょう。"),
+    L(190, 44, "そうね。@それが一番の近道よ。"),
+    L(200, 1, "では、@行きましょう！"),
+};
+
+constexpr char kSealNotice[] = "謎の仕掛けにより通路が封鎖されている。@無理やり突破するのは難しそうだ。";
+
+}  // namespace
+}  // namespace floor25_spirit
+
+using namespace floor25_spirit;
+
+template <>
+EventResult CSummitEvent<2514>::Run() {
+    late_scene::LoadPictures(*this, {{0, late_scene::kAlert},
+                                     {1, late_scene::kJoin1},
+                                     {2, late_scene::kJoin2},
+                                     {3, "img3/Event/EventGraph27.png"},
+                                     {9, late_scene::kSwordPlate},
+                                     {19, late_scene::kSpiritPlate}});
+    late_scene::SceneFrame(*this, 950, Under2514, Over2514);
+    Flash2514(*this);
+    switch (step) {
+        case 90: WaitStep(*this, 420, 100); break;
+        case 160: WaitStep(*this, 120, 170); break;
+        case 230: WaitStep(*this, 120, 240); break;
+        case 280: WaitStep(*this, 120, 290); break;
+        case 400: WaitStep(*this, 60, 410); break;
+        case 410: RuleBannerShowStep(*this, RuleLines(), 420); break;
+        case 420: RuleBannerHideStep(*this, RuleLines(), 430); break;
+        case 500: late_scene::BossBattle(*this, 240, {{13, 9424, 1}}, 510); break;
+        case 510: late_scene::AfterBattleFor(*this, {9424}, 120, 520); break;
+        default:
+            if (late_scene::SceneSteps(*this, k2514, 950)) {
+                FinishOwnFlag(*this);
+                return EventResult::EVENT_DONE;
+            }
+            break;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+template <>
+EventResult CSummitEvent<2520>::Run() {
+    return SwitchScript(*this, 2522, 2523, late_scene::kAlert);
+}
+template <>
+EventResult CSummitEvent<2525>::Run() {
+    return SwitchScript(*this, 2527, 2528, late_scene::kAlert);
+}
+template <>
+EventResult CSummitEvent<2521>::Run() {
+    return MarkerScript(*this);
+}
+template <>
+EventResult CSummitEvent<2526>::Run() {
+    return MarkerScript(*this);
+}
+template <>
+EventResult CSummitEvent<2522>::Run() {
+    return BarrierScript(*this, kSealNotice, late_scene::kAlert);
+}
+template <>
+EventResult CSummitEvent<2523>::Run() {
+    return BarrierScript(*this, kSealNotice, late_scene::kAlert);
+}
+template <>
+EventResult CSummitEvent<2527>::Run() {
+    return BarrierScript(*this, kSealNotice, late_scene::kAlert);
+}
+template <>
+EventResult CSummitEvent<2528>::Run() {
+    return BarrierScript(*this, kSealNotice, late_scene::kAlert);
+}
+
+template <>
+EventResult CSummitEvent<2529>::Run() {
+    late_scene::LoadPictures(*this, {});
+    late_scene::SceneFrame(*this, 210);
+    if (late_scene::SceneSteps(*this, k2529, 210)) {
+        FinishOwnFlag(*this);
+        return EventResult::EVENT_DONE;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+}  // namespace story20_29

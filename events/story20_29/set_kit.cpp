@@ -1,0 +1,44 @@
+// What the scripts of floors 20-29 share beyond the kit of floors 10-19.
+#include "events/story20_29/story20_29.h"
+#include "events/story_steps.h"
+
+namespace story20_29 {
+
+bool SpecialItemSteps(CEvent& e, int showStep, int itemId, int rate, int next) {
+    if (e.step != showStep && e.step != showStep + 10) return false;
+    const char* notice = SpecialItemNotice(e, itemId);
+    if (e.step == showStep) {
+        NoticeShowStep(e, notice, showStep + 10, nullptr, 264);
+    } else if (NoticeFadeStep(e, notice, rate, 10, next)) {
+        story10_19::GiveSpecialItem(itemId);
+    }
+    return true;
+}
+
+bool FlashStep(CEvent& e, int step, const Glow& glow, int lastFrame, int next) {
+    if (e.step != step) return false;
+    DrawGlow(glow.alpha, glow.r, glow.g, glow.b);
+    if (e.stepFrame >= lastFrame) GoToStep(e, next);
+    return true;
+}
+
+EventResult ElementScript(CEvent& e, const ElementScene& scene) {
+    const int closing = scene.flashStep + 40;
+    if (scene.sword) {
+        story10_19::Frame(e, {story10_19::kAlert, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, story10_19::kSwordSmall},
+                          {closing});
+    } else {
+        story10_19::Frame(e, {story10_19::kAlert}, {closing});
+    }
+    const Glow flash{RiseFall(e.stepFrame, 5, 60, 600), scene.r, scene.g, scene.b};
+    if (FlashStep(e, scene.flashStep, flash, 150, scene.flashStep + 10) ||
+        SpecialItemSteps(e, scene.flashStep + 20, scene.itemId, 40, closing)) {
+        return EventResult::EVENT_CONTINUE;
+    }
+    const int closed = story10_19::PlayScene(e, scene.lines, scene.lineCount, 10, {closing});
+    if (closed != 0) FinishOwnFlag(e);
+    return story10_19::DoneWhen(closed);
+}
+
+}  // namespace story20_29

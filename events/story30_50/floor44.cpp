@@ -1,0 +1,72 @@
+// Floor 44 (B7F): two battles against three shadows at once (4412, 4413),
+// each paying three black fragments.
+#include <iterator>
+
+#include "events/story30_50/basement.h"
+
+namespace basement {
+namespace floor44 {
+namespace {
+
+const ScriptLine k4412[] = {
+    At(10, 36, 11, 36, 31, "うわ、@影が三つも並んでる！"),
+    P(20, 1041, 0, 1041, "燃やせ。@代償など、いくらでも払う。"),
+    P(30, 1029, 0, 1029, "秘術の答えは、@闇の中にある。"),
+    P(40, 1027, 0, 1027, "嵐よ、@全てを吹き飛ばせ。"),
+    P(50, 29, 10, 29, "わたしの影が@ずいぶん偉そうだ。"),
+    P(60, 27, 9, 27, "嵐を守る者が、@嵐を呼ぶとはな。"),
+    L(70, 36, "ぶっ壊していいよね？"),
+    P(80, 41, 10, 41, "待って。@わたしの影が、一番危ない。"),
+    L(90, 36, "オランの影？"),
+    L(100, 41, "代償を払わずに@業火を使う気よ。"),
+    L(110, 41, "そんな炎は、@すぐに全部を焼き尽くす。"),
+    P(120, 1041, 0, 1041, "焼き尽くして、@何が悪い。"),
+    P(170, 41, 11, 41, "……炎が、@ようやく消えたわ。"),
+    P(180, 29, 10, 29, "影の秘術も、@大したことはなかった。"),
+    P(190, 27, 0, 27, "嵐も、@ひとまずは静まった。"),
+    L(200, 41, "欠片は三つ。@大事に持っていきましょう。"),
+};
+
+const ScriptLine k4413[] = {
+    At(10, 32, 11, 32, 31, "風が、@妙な匂いを運んでくる。"),
+    P(20, 32, 0, 32, "……こっちだ。@ついてきて。"),
+    L(30, 32, "妖の気配だ。@いや、違う……。"),
+    P(40, 1038, 11, 1038, "柱は倒れる。@支えるものなど、何もない。"),
+    L(50, 32, "リラの影……？"),
+    L(60, 32, "本物のリラは@後ろにいるはずだ。"),
+    L(70, 32, "影が三つ、@風に紛れて隠れてた。"),
+    L(80, 1038, "倒れろ。@全部、倒れろ。"),
+    P(90, 38, 1, 38, "わたしの柱は@倒れないわ。"),
+    L(100, 1038, "なら、@試してみる？"),
+    L(110, 32, "リラ、@後ろは任せた。"),
+    L(120, 38, "ええ。@柱を建てて待ってる。"),
+    P(130, 39, 2, 39, "後衛の知恵も、@使ってもらおう。"),
+    L(140, 38, "モスク、@頼りにしてるわ。"),
+    P(190, 38, 11, 38, "柱は、@最後まで立っていたわね。"),
+    P(200, 39, 10, 39, "影の知恵は、@浅かったな。"),
+    P(210, 1, 0, 1, "みなさん、@お疲れさまでした。"),
+};
+
+}  // namespace
+}  // namespace floor44
+
+using namespace floor44;
+
+template <>
+EventResult CBasementEvent<4412>::Run() {
+    static constexpr BattleScene kScene{
+        k4412, std::size(k4412), 130, 250, {{12, 2027, 1}, {13, 2041, 1}, {14, 2029, 1}}, 3, {}, 0, 150, 3, 210, false};
+    return PlayBattleScene(*this, kScene);
+}
+
+template <>
+EventResult CBasementEvent<4413>::Run() {
+    static constexpr BattleScene kScene{
+        k4413, std::size(k4413), 150, 250, {{12, 2038, 1}, {13, 2032, 1}, {14, 2039, 1}}, 3, {}, 0, 170, 3, 220, false};
+    const EventResult result = PlayBattleScene(*this, kScene);
+    // The wind mage crosses from the right to the left.
+    if (step == 20 && stepFrame == 1) SetPortrait(11, 0);
+    return result;
+}
+
+}  // namespace basement
