@@ -1,0 +1,289 @@
+// Shared by the draw sources (draw*.cpp) and nothing else: the blend setup
+// and its rows, the vector kernels that the blend rows, the samplers and the
+// stretches share, the framed sampler's draw, and the draws each source
+// offers the others. Each including source starts with
+// `#pragma GCC optimize("O3")`, so the kernels here are built alike.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/internal.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace plat {
+
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+struct BlendSetup {
+    int mode = BLEND_NONE;
+    uint32_t p = 255;
+    uint32_t br = 255, bg = 255, bb = 255;
+    bool bright = false;       // brightness is not (255, 255, 255)
+    bool transparent = true;   // honour the source alpha
+    bool opaqueDest = false;   // the target has no alpha
+};
+
+BlendSetup CurrentBlend(int transparent, const Image& target);
+// True when a draw in this state leaves the target unchanged.
+bool DrawsNothing(const BlendSetup& b);
+
+// n source pixels blended onto n target pixels in the setup's mode,
+// brightness and parameter (the arithmetic is given at the head of
+// draw_blend.cpp); every instruction set level gives the same pixels.
+void BlendRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b);
+// This thread's scratch row, at least n pixels.
+std::vector<uint32_t>& Scratch(size_t n);
+// Untransformed draw of a view with its top-left at (x, y); mirror reverses
+// each row.
+int DrawExact(PixelView src, int x, int y, int transparent, bool mirror);
+// Shrinks a view to the part of the picture holding visible pixels when
+// drawn with transparency; returns false for an invisible picture.
+bool TrimView(Image& image, PixelView& v, int& offX, int& offY, bool transparent);
+// Set by UseReferenceSampling.
+extern bool referenceSampling;
+
+// The picture of a handle (nullptr for 0, -1 and unknown handles).
+std::shared_ptr<Image> Lookup(int handle);
+// The pixel work of DrawImage and DrawImageMirrored, shared with the
+// transformed draws that reduce to them.
+int RasterImage(Image& image, int x, int y, int transparent);
+int RasterMirrored(Image& image, int x, int y, int transparent);
+// After a rasterised draw: an opaque copy over the whole target replaces
+// all its pixels.
+void NoteCover(const Image* source, int transparent, int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+// Records a draw whose picture corners land on the given points.
+void RecordCorners(DrawCallKind kind, int handle, int transparent, const double (&xs)[4], const double (&ys)[4]);
+
+struct Mat3 {
+    double m[3][3];
+};
+
+// Affine sampling of a view under the inverse map inv (target pixel centres,
+// relative to (ox, oy), to picture coordinates) over the target rectangle
+// (x0, y0)-(x1, y1); `image` is the picture the view shows (nullptr for none).
+void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
+                      int ox, int oy, int transparent);
+// The stretched draw of a picture onto (x1, y1)-(x2, y2).
+int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent);
+
+// The bilinear sample of the turned, scaled and four-corner draws: the
+// 2 x 2 texels from the top-left p00 weighted by (wx, wy), 7 bits each
+// (0..127 towards the right and the bottom texels).
+inline uint32_t Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, int wx, int wy) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i top = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p00)), zero);
+    top = _mm_unpacklo_epi64(top, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p10)), zero));
+    __m128i bot = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p01)), zero);
+    bot = _mm_unpacklo_epi64(bot, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p11)), zero));
+    __m128i vert = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(128 - wy))),
+                                 _mm_mullo_epi16(bot, _mm_set1_epi16(static_cast<short>(wy))));
+    __m128i pairs = _mm_unpacklo_epi16(vert, _mm_srli_si128(vert, 8));
+    __m128i w = _mm_set1_epi32(static_cast<int>((static_cast<uint32_t>(wx) << 16) | static_cast<uint32_t>(128 - wx)));
+    __m128i sum = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w), _mm_set1_epi32(1 << 13)), 14);
+    __m128i packed = _mm_packs_epi32(sum, sum);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+#else
+    uint32_t out = 0;
+    for (int sh = 0; sh < 32; sh += 8) {
+        int c0 = ((p00 >> sh) & 255) * (128 - wy) + ((p01 >> sh) & 255) * wy;
+        int c1 = ((p10 >> sh) & 255) * (128 - wy) + ((p11 >> sh) & 255) * wy;
+        int c = (c0 * (128 - wx) + c1 * wx + (1 << 13)) >> 14;
+        out |= static_cast<uint32_t>(std::min(c, 255)) << sh;
+    }
+    return out;
+#endif
+}
+
+#if defined(__x86_64__)
+// Div255x8 on sixteen lanes.
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+// ADD of eight source pixels onto eight target pixels: min(255, d +
+// div255(s * p)) per channel, destOr or-ed in, and the target kept where the
+// source pixel is 0 (isZero). p16 holds p in every 16-bit lane; full: p 255.
+__attribute__((target("avx2"))) inline __m256i AddPixelsAvx2(__m256i dv, __m256i sv, __m256i isZero, __m256i p16,
+                                                            bool full, __m256i destOr) {
+    if (!full) {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), p16));
+        const __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), p16));
+        sv = _mm256_packus_epi16(lo, hi);
+    }
+    return _mm256_blendv_epi8(_mm256_or_si256(_mm256_adds_epu8(dv, sv), destOr), dv, isZero);
+}
+
+// Any mode, any brightness, eight pixels at a time, with exactly the pixels
+// of BlendRowT. Each pixel is four 16-bit lanes (blue, green, red, alpha).
+// The products of the two multiply modes reach 255 * 510; where they may
+// pass 16 bits they are divided in 32-bit lanes.
+__attribute__((target("avx2"))) inline __m256i AlphaLanes(__m256i v) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF);
+}
+
+__attribute__((target("avx2"))) inline __m256i Div255Wide(__m256i a, __m256i m) {
+    const __m256i lo = _mm256_mullo_epi16(a, m), hi = _mm256_mulhi_epu16(a, m);
+    const __m256i half = _mm256_set1_epi32(128);
+    __m256i x0 = _mm256_add_epi32(_mm256_unpacklo_epi16(lo, hi), half);
+    __m256i x1 = _mm256_add_epi32(_mm256_unpackhi_epi16(lo, hi), half);
+    x0 = _mm256_srli_epi32(_mm256_add_epi32(x0, _mm256_srli_epi32(x0, 8)), 8);
+    x1 = _mm256_srli_epi32(_mm256_add_epi32(x1, _mm256_srli_epi32(x1, 8)), 8);
+    return _mm256_packus_epi32(x0, x1);
+}
+
+// div255(a * m) per lane for m up to 510: in 16-bit lanes while no m
+// exceeds 255 (the sum then stays below 65536, as for premultiplied
+// pictures), else in 32-bit lanes. The same value either way.
+__attribute__((target("avx2"))) inline __m256i MulDiv255(__m256i a, __m256i m) {
+    const __m256i over = _mm256_cmpgt_epi16(m, _mm256_set1_epi16(255));
+    if (_mm256_testz_si256(over, over)) return Div255x16(_mm256_mullo_epi16(a, m));
+    return Div255Wide(a, m);
+}
+
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) inline __m256i BlendLanesAvx2(__m256i s16, __m256i d16, __m256i p16,
+                                                              __m256i bright16) {
+    const __m256i c255 = _mm256_set1_epi16(255);
+    if (Bright) s16 = Div255x16(_mm256_mullo_epi16(s16, bright16));
+    if constexpr (Mode == BLEND_NONE) {
+        const __m256i ia = _mm256_sub_epi16(c255, AlphaLanes(s16));
+        return _mm256_add_epi16(s16, Div255x16(_mm256_mullo_epi16(d16, ia)));
+    } else if constexpr (Mode == BLEND_ALPHA) {
+        const __m256i sp = Div255x16(_mm256_mullo_epi16(s16, p16));
+        const __m256i ia = _mm256_sub_epi16(c255, AlphaLanes(sp));
+        return _mm256_add_epi16(sp, Div255x16(_mm256_mullo_epi16(d16, ia)));
+    } else if constexpr (Mode == BLEND_ADD) {
+        return _mm256_add_epi16(d16, Div255x16(_mm256_mullo_epi16(s16, p16)));
+    } else if constexpr (Mode == BLEND_SUBTRACT) {
+        const __m256i v = Div255x16(_mm256_mullo_epi16(s16, p16));
+        return _mm256_blend_epi16(_mm256_subs_epu16(d16, v), d16, 0x88);
+    } else if constexpr (Mode == BLEND_MULTIPLY) {
+        const __m256i m = _mm256_add_epi16(_mm256_sub_epi16(c255, AlphaLanes(s16)), s16);
+        return _mm256_blend_epi16(MulDiv255(d16, m), d16, 0x88);
+    } else {  // BLEND_MULTIPLY_ALPHA
+        const __m256i v = Div255x16(_mm256_mullo_epi16(s16, p16));
+        const __m256i m = _mm256_add_epi16(_mm256_sub_epi16(c255, AlphaLanes(v)), v);
+        return _mm256_blend_epi16(MulDiv255(d16, m), d16, 0x88);
+    }
+}
+
+// The vectors of a blend setup, made once per row.
+struct BlendVectors {
+    __m256i p16, bright16, sourceOr, destOr;
+    bool fullParam;  // p is 255
+};
+
+__attribute__((target("avx2"))) inline BlendVectors MakeBlendVectors(const BlendSetup& b) {
+    const short br = static_cast<short>(b.br), bg = static_cast<short>(b.bg), bb = static_cast<short>(b.bb);
+    BlendVectors v;
+    v.p16 = _mm256_set1_epi16(static_cast<short>(b.p));
+    v.bright16 = _mm256_set_epi16(255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb, 255, br, bg, bb);
+    v.sourceOr = _mm256_set1_epi32(b.transparent ? 0 : static_cast<int>(0xFF000000u));
+    v.destOr = _mm256_set1_epi32(b.opaqueDest ? static_cast<int>(0xFF000000u) : 0);
+    v.fullParam = b.p == 255;
+    return v;
+}
+
+// Eight source pixels (sourceOr already applied) blended onto eight target
+// pixels, the target kept where the source pixel is 0 (isZero).
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) inline __m256i BlendPixelsAvx2(__m256i dv, __m256i sv, __m256i isZero,
+                                                               const BlendVectors& bv) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = BlendLanesAvx2<Mode, Bright>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero),
+                                                    bv.p16, bv.bright16);
+    const __m256i hi = BlendLanesAvx2<Mode, Bright>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero),
+                                                    bv.p16, bv.bright16);
+    const __m256i r = _mm256_or_si256(_mm256_packus_epi16(lo, hi), bv.destOr);
+    return _mm256_blendv_epi8(r, dv, isZero);
+}
+
+// The horizontal step, rounded back to channels: per pixel the low channel
+// | the high channel << 16.
+__attribute__((target("avx2"))) inline __m256i BlendHorizontalAvx2(__m256i left, __m256i right, __m256i wLo,
+                                                                   __m256i wHi, __m256i round) {
+    __m256i lo = _mm256_madd_epi16(_mm256_unpacklo_epi16(left, right), wLo);
+    __m256i hi = _mm256_madd_epi16(_mm256_unpackhi_epi16(left, right), wHi);
+    lo = _mm256_srai_epi32(_mm256_add_epi32(lo, round), 14);
+    hi = _mm256_srai_epi32(_mm256_add_epi32(hi, round), 14);
+    return _mm256_packs_epi32(lo, hi);
+}
+
+// A vector the compiler must keep (in a register or on the stack) rather
+// than make again inside a loop.
+__attribute__((target("avx2"))) inline __m256i Kept(__m256i v) {
+    __asm__("" : "+x"(v));
+    return v;
+}
+
+// The constants of the framed sampler, made once per row.
+struct FramedConstants {
+    __m256i strideMul, order, round, m127, c128, c255, c257, hBias, spread[4];
+};
+
+// A draw from a framed picture: `frame` points at the frame's top-left
+// entry (so the samples' top-left texels, counted from the frame's corner,
+// are never negative), `stride` is the frame's width; the block at
+// `zeroBlock` holds transparent texels only. `reach`, when there is one, is
+// indexed like frame (FramedReach); `reachStep` is the longer of the two
+// steps of a sample along the axes (16.16). The vectors of the draw's blend
+// and the sampler's constants are made once per draw (PrepareFramedAvx2).
+struct FramedDraw {
+    const uint64_t* frame = nullptr;
+    int stride = 0;
+    uint32_t zeroBlock = 0;
+    const uint8_t* reach = nullptr;
+    int32_t reachStep = 1;
+    FramedConstants k;
+    BlendVectors bv;
+    // For a draw whose samples step by (a, d) along every row: the steps of
+    // lanes 0-7 from the first and of a group of eight.
+    __m256i laneU, laneV, stepU, stepV;
+};
+
+__attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend);
+__attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t a, int32_t d);
+// For the framed copy of a w x h picture (FramedPairs): how far each
+// bilinear footprint lies from the visible texels (see draw_samplers.cpp),
+// nullptr before the picture's second draw from the same copy.
+const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, int w, int h);
+
+// The framed sampler of an affine row blending its samples in a draw's mode
+// and brightness: fd, (U, V) from the frame's corner, the steps (a, d), n
+// samples, the target row.
+using FramedRowBlend = void (*)(const FramedDraw&, int32_t, int32_t, int32_t, int32_t, int, uint32_t*,
+                                const BlendSetup&);
+FramedRowBlend FramedRowFor(const BlendSetup& b);
+// Bilinear samples of n consecutive points of an affine row from a picture
+// without a frame: stored to out, or added into it (ADD at full brightness).
+void SampleRowStoreAvx2(const uint32_t* data, int stride, int w, int h, int32_t U, int32_t V, int32_t a, int32_t d,
+                        int n, uint32_t texelOr, uint32_t* out, const BlendSetup& blend);
+void SampleRowAddAvx2(const uint32_t* data, int stride, int w, int h, int32_t U, int32_t V, int32_t a, int32_t d,
+                      int n, uint32_t texelOr, uint32_t* out, const BlendSetup& blend);
+
+// The rows of a projective draw: picture coordinates of n pixels from column
+// x (py the row's centre), their bilinear samples, and the framed sampler
+// blending them straight into the target row.
+__attribute__((target("avx2"))) void ProjectRowAvx2(const Mat3& inv, int x, double py, int n, double* u,
+                                                    double* vv, int64_t* front);
+__attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pic, uint32_t texelOr,
+                                                             const double* u, const double* vv,
+                                                             const int64_t* front, int n, uint32_t* out);
+using ProjectiveFramedBlend = void (*)(const FramedDraw&, int, int, const Mat3&, int, double, int, uint32_t*,
+                                       uint32_t*);
+ProjectiveFramedBlend ProjectiveFramedFor(const BlendSetup& b);
+#endif
+
+}  // namespace plat

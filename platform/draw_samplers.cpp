@@ -1,0 +1,718 @@
+// The vector samplers of the turned, scaled and four-corner draws (AVX2):
+// bilinear samples of eight pixels at a time with the arithmetic of
+// Bilinear, from the picture itself or from its framed copy, stored or
+// blended straight into the target row.
+#pragma GCC optimize("O3")
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/draw_internal.h"
+
+#if defined(__x86_64__)
+namespace plat {
+namespace {
+
+// The vertical step of the bilinear weights: top x (128 - wy) + bottom x wy
+// on 16-bit channels.
+__attribute__((target("avx2"))) inline __m256i BlendVerticalAvx2(__m256i top, __m256i bottom, __m256i iwy2,
+                                                                 __m256i wy2) {
+    return _mm256_add_epi16(_mm256_mullo_epi16(top, iwy2), _mm256_mullo_epi16(bottom, wy2));
+}
+
+
+// What a sampler does with its samples: Mode kStoreSamples stores them;
+// any blend mode blends them straight into the target row, with exactly the
+// pixels BlendRow gives with transparency (ADD at full brightness by
+// AddRowAvx2's arithmetic).
+constexpr int kStoreSamples = -1;
+
+// The arithmetic of Bilinear for eight samples whose four texels are
+// loaded (u, v their 16.16 positions), then stored to out or blended into
+// it (only the `live` lanes when not `whole`; lanes not live are samples 0).
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) inline void FinishSamplesAvx2(__m256i p00, __m256i p10, __m256i p01, __m256i p11,
+                                                              __m256i u, __m256i v, __m256i live, bool whole,
+                                                              uint32_t* out, const BlendVectors& bv) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i m127 = _mm256_set1_epi32(127);
+    const __m256i w128 = _mm256_set1_epi32(0x00800080);
+    const __m256i lowBytes = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i round = _mm256_set1_epi32(1 << 13);
+    // Weights: wy in both 16-bit halves of each pixel, and the pair
+    // (128 - wx, wx) for the horizontal step.
+    const __m256i wx = _mm256_and_si256(_mm256_srai_epi32(u, 9), m127);
+    const __m256i wy = _mm256_and_si256(_mm256_srai_epi32(v, 9), m127);
+    const __m256i wy2 = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
+    const __m256i iwy2 = _mm256_sub_epi16(w128, wy2);
+    const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(128), wx), _mm256_slli_epi32(wx, 16));
+    const __m256i wLo = _mm256_unpacklo_epi32(wxPair, wxPair);
+    const __m256i wHi = _mm256_unpackhi_epi32(wxPair, wxPair);
+    // Channels B, R (even bytes) and G, A (odd bytes) as 16-bit lanes.
+    const __m256i leftBR =
+        BlendVerticalAvx2(_mm256_and_si256(p00, lowBytes), _mm256_and_si256(p01, lowBytes), iwy2, wy2);
+    const __m256i rightBR =
+        BlendVerticalAvx2(_mm256_and_si256(p10, lowBytes), _mm256_and_si256(p11, lowBytes), iwy2, wy2);
+    const __m256i leftGA = BlendVerticalAvx2(_mm256_and_si256(_mm256_srli_epi32(p00, 8), lowBytes),
+                                             _mm256_and_si256(_mm256_srli_epi32(p01, 8), lowBytes), iwy2, wy2);
+    const __m256i rightGA = BlendVerticalAvx2(_mm256_and_si256(_mm256_srli_epi32(p10, 8), lowBytes),
+                                              _mm256_and_si256(_mm256_srli_epi32(p11, 8), lowBytes), iwy2, wy2);
+    __m256i sv = _mm256_or_si256(BlendHorizontalAvx2(leftBR, rightBR, wLo, wHi, round),
+                                 _mm256_slli_epi32(BlendHorizontalAvx2(leftGA, rightGA, wLo, wHi, round), 8));
+    if constexpr (Mode == kStoreSamples) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), sv);
+        return;
+    }
+    const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
+    if (_mm256_movemask_epi8(isZero) == -1) return;
+    int* dp = reinterpret_cast<int*>(out);
+    __m256i dv = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp)) : _mm256_maskload_epi32(dp, live);
+    __m256i r;
+    if constexpr (Mode == BLEND_ADD && !Bright)
+        r = AddPixelsAvx2(dv, sv, isZero, bv.p16, bv.fullParam, bv.destOr);
+    else
+        r = BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv);
+    if (whole)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), r);
+    else
+        _mm256_maskstore_epi32(dp, live, r);
+}
+
+// The four texels of eight bilinear samples whose top-left texels are
+// (ix, iy), of a w x h picture: texels outside it, and every texel of a lane
+// not `live`, are 0; the others are or-ed with `orv`.
+__attribute__((target("avx2"))) inline void GatherFourAvx2(const int* base, int stride, int w, int h, __m256i ix,
+                                                           __m256i iy, __m256i live, __m256i orv, __m256i& p00,
+                                                           __m256i& p10, __m256i& p01, __m256i& p11) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i minus1 = _mm256_set1_epi32(-1), minus2 = _mm256_set1_epi32(-2);
+    const __m256i width = _mm256_set1_epi32(w), width1 = _mm256_set1_epi32(w - 1);
+    const __m256i height = _mm256_set1_epi32(h), height1 = _mm256_set1_epi32(h - 1);
+    const __m256i x0in = _mm256_and_si256(_mm256_cmpgt_epi32(ix, minus1), _mm256_cmpgt_epi32(width, ix));
+    const __m256i x1in = _mm256_and_si256(_mm256_cmpgt_epi32(ix, minus2), _mm256_cmpgt_epi32(width1, ix));
+    const __m256i y0in =
+        _mm256_and_si256(live, _mm256_and_si256(_mm256_cmpgt_epi32(iy, minus1), _mm256_cmpgt_epi32(height, iy)));
+    const __m256i y1in =
+        _mm256_and_si256(live, _mm256_and_si256(_mm256_cmpgt_epi32(iy, minus2), _mm256_cmpgt_epi32(height1, iy)));
+    const __m256i m00 = _mm256_and_si256(x0in, y0in), m10 = _mm256_and_si256(x1in, y0in);
+    const __m256i m01 = _mm256_and_si256(x0in, y1in), m11 = _mm256_and_si256(x1in, y1in);
+    const __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(iy, _mm256_set1_epi32(stride)), ix);
+    p00 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base, idx, m00, 4), _mm256_and_si256(orv, m00));
+    p10 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base + 1, idx, m10, 4), _mm256_and_si256(orv, m10));
+    p01 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base + stride, idx, m01, 4),
+                          _mm256_and_si256(orv, m01));
+    p11 = _mm256_or_si256(_mm256_mask_i32gather_epi32(zero, base + stride + 1, idx, m11, 4),
+                          _mm256_and_si256(orv, m11));
+}
+
+// Bilinear samples of n consecutive points of a row, eight at a time: (U, V)
+// the first point in 16.16, (a, d) the step. Texels outside the picture are
+// transparent; the arithmetic is exactly that of Bilinear. The samples go to
+// out (room for n rounded up to 8), or are blended straight into out as
+// FinishSamplesAvx2 says (`blend` the draw's setup, with transparency).
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SampleRowAvx2(const uint32_t* data, int stride, int w, int h,
+                                                   int32_t U, int32_t V, int32_t a, int32_t d, int n,
+                                                   uint32_t texelOr, uint32_t* out, const BlendSetup& blend) {
+    const BlendVectors bv = MakeBlendVectors(blend);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), _mm256_mullo_epi32(lane, _mm256_set1_epi32(a)));
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(V), _mm256_mullo_epi32(lane, _mm256_set1_epi32(d)));
+    const __m256i stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
+    const __m256i stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
+    const __m256i orv = _mm256_set1_epi32(static_cast<int>(texelOr));
+    const int* base = reinterpret_cast<const int*>(data);
+    for (int i = 0; i < n; i += 8, u = _mm256_add_epi32(u, stepU), v = _mm256_add_epi32(v, stepV)) {
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+        const __m256i ix = _mm256_srai_epi32(u, 16), iy = _mm256_srai_epi32(v, 16);
+        __m256i p00, p10, p01, p11;
+        GatherFourAvx2(base, stride, w, h, ix, iy, live, orv, p00, p10, p01, p11);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
+        if (_mm256_testz_si256(any, any)) {
+            if (Mode == kStoreSamples) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
+            continue;
+        }
+        FinishSamplesAvx2<Mode, Bright>(p00, p10, p01, p11, u, v, live, n - i >= 8, out + i, bv);
+    }
+}
+
+// SampleRowAvx2 over a picture framed by a transparent border (FramedPairs):
+// every sample of the run touches the picture, so its footprint lies inside
+// the frame and needs no tests, and one 16-byte load fetches all four of its
+// pixels. Same pixels as SampleRowAvx2.
+// Two 16-byte blocks of a framed picture in the low and the high lane.
+__attribute__((target("avx2"))) inline __m256i LoadBlockPairAvx2(const uint64_t* lo, const uint64_t* hi) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
+}
+
+// div255(s * p) on 16-bit lanes (s and p at most 255): (y * 257) >> 16
+// with y = s * p + 128 is Div255's (y + (y >> 8)) >> 8.
+__attribute__((target("avx2"))) inline __m256i MulDiv255Avx2(__m256i s16, __m256i p16, __m256i c128, __m256i c257) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(s16, p16), c128), c257);
+}
+
+
+__attribute__((target("avx2"))) inline FramedConstants MakeFramedConstants(int stride) {
+    FramedConstants k;
+    k.strideMul = Kept(_mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(stride) << 16 | 1u)));
+    k.order = Kept(_mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13,
+                                    2, 6, 10, 14, 3, 7, 11, 15));
+    k.round = Kept(_mm256_set1_epi32(1 << 13));
+    k.m127 = Kept(_mm256_set1_epi32(127));
+    k.c128 = Kept(_mm256_set1_epi16(128));
+    k.c255 = Kept(_mm256_set1_epi16(255));
+    k.c257 = Kept(_mm256_set1_epi16(257));
+    k.hBias = Kept(_mm256_set1_epi32(65408));
+    for (int j = 0; j < 4; ++j) k.spread[j] = Kept(_mm256_set1_epi16(static_cast<short>((4 * j + 1) << 8 | 4 * j)));
+    return k;
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend) {
+    fd.k = MakeFramedConstants(fd.stride);
+    fd.bv = MakeBlendVectors(blend);
+}
+
+__attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t a, int32_t d) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    fd.laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(a));
+    fd.laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(d));
+    fd.stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
+    fd.stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
+}
+
+namespace {
+
+// What bounds a row of a projective draw (x its first column relative to
+// the origin, py its centre, n pixels, the picture w x h):
+// - [begin, end), the pixels outside which none is drawn. While the map's
+//   denominator stays positive along the row, each of u > -1, u < w + 1,
+//   v > -1 and v < h + 1 holds on one side of a point of the row, where
+//   numerator - bound * denominator (linear along the row) changes sign; the
+//   span is padded by two pixels on either side for rounding, and left whole
+//   when a condition is nearly constant along it.
+// - most, the most a sample moves along either axis per pixel (0: no
+//   bound). The map's derivative is largest where its denominator is
+//   smallest, at one end of the row, so the two ends bound it.
+struct ProjectiveRowBounds {
+    int begin = 0, end = 0;
+    double most = 0;
+};
+
+ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n, int w, int h) {
+    ProjectiveRowBounds b;
+    b.end = n;
+    double k[3];
+    for (int r = 0; r < 3; ++r) k[r] = inv.m[r][1] * py + inv.m[r][2];
+    const double a2 = inv.m[2][0];
+    double lo = x + 0.5, hi = x + n - 0.5;
+    const double low = std::min(a2 * lo + k[2], a2 * hi + k[2]);
+    if (!(low > 1e-6)) return b;
+    const double du = inv.m[0][0] * k[2] - a2 * k[0], dv = inv.m[1][0] * k[2] - a2 * k[1];
+    b.most = std::max(std::fabs(du), std::fabs(dv)) / (low * low) * (1 + 1e-9) + 1e-12;
+    const double reach = std::fabs(lo) + std::fabs(hi);
+    bool none = false;
+    // Where row r's coordinate is above (or below) t.
+    auto bound = [&](int r, double t, bool above) {
+        double alpha = inv.m[r][0] - t * a2, beta = k[r] - t * k[2];
+        if (!above) {
+            alpha = -alpha;
+            beta = -beta;
+        }
+        const double scale = (std::fabs(inv.m[r][0]) + std::fabs(t * a2)) * reach + std::fabs(k[r]) +
+                             std::fabs(t * k[2]);
+        if (std::fabs(alpha) * (hi - lo + 1) <= 1e-9 * scale) {
+            if (alpha * lo + beta < -1e-6 * scale && alpha * hi + beta < -1e-6 * scale) none = true;
+            return;
+        }
+        const double cross = -beta / alpha;
+        if (alpha > 0)
+            lo = std::max(lo, cross);
+        else
+            hi = std::min(hi, cross);
+    };
+    bound(0, -1.0, true);
+    bound(0, w + 1.0, false);
+    bound(1, -1.0, true);
+    bound(1, h + 1.0, false);
+    if (none || !(lo <= hi)) {
+        b.end = 0;
+        return b;
+    }
+    b.begin = static_cast<int>(std::clamp(std::floor(lo - x - 0.5) - 2, 0.0, static_cast<double>(n)));
+    b.end = static_cast<int>(std::clamp(std::ceil(hi - x - 0.5) + 3, 0.0, static_cast<double>(n)));
+    return b;
+}
+
+// True when all eight target pixels (the live lanes of them) are white
+// and opaque: adding to such a pixel gives the pixel itself.
+__attribute__((target("avx2"))) inline bool SaturatedAvx2(const __m256i& dv, const __m256i& live) {
+    const __m256i full = _mm256_cmpeq_epi32(dv, _mm256_set1_epi32(-1));
+    return _mm256_testc_si256(full, live);
+}
+
+// Eight bilinear samples of a framed picture from (u, v) (16.16 from the
+// frame's corner), only the `live` lanes when Tail (the rest read the zero
+// block and are not written), blended into out and, with `keep`, stored
+// there too (where samples are not all 0). Returns false when every texel
+// read is 0 (out is then left as it is).
+//
+// Block k of the four holds samples k and k + 4 in its two lanes, each as
+// its texels (x, y), (x, y + 1), (x + 1, y), (x + 1, y + 1). One byte
+// shuffle pairs each channel's texels above and below each other, so
+// maddubs with the weights (wy - 128, -wy) gives minus the vertical step,
+// and madd with (wx - 128, -wx) the horizontal step of Bilinear in 32 bits.
+template <int Mode, bool Bright, bool Tail>
+__attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
+                                                                          const FramedConstants& k, __m256i u,
+                                                                          __m256i v, __m256i live, uint32_t* out,
+                                                                          const BlendVectors& bv,
+                                                                          uint32_t* keep = nullptr) {
+    const __m256i zero = _mm256_setzero_si256();
+    int* dp = reinterpret_cast<int*>(out);
+    auto loadTarget = [&]() __attribute__((target("avx2"))) {
+        return Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
+    };
+    __m256i dv = zero;
+    // Adding to a white target gives the target.
+    if constexpr (Mode == BLEND_ADD) {
+        dv = loadTarget();
+        if (keep == nullptr && SaturatedAvx2(dv, Tail ? live : _mm256_set1_epi32(-1))) return true;
+    }
+    // x in the low and y in the high half of each lane: the block index.
+    const __m256i pos = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
+    __m256i idxv = _mm256_madd_epi16(pos, k.strideMul);
+    if constexpr (Tail) idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
+    alignas(32) uint32_t idx[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(idx), idxv);
+    const uint64_t* frame = fd.frame;
+    const __m256i r0 = LoadBlockPairAvx2(frame + idx[0], frame + idx[4]);
+    const __m256i r1 = LoadBlockPairAvx2(frame + idx[1], frame + idx[5]);
+    const __m256i r2 = LoadBlockPairAvx2(frame + idx[2], frame + idx[6]);
+    const __m256i r3 = LoadBlockPairAvx2(frame + idx[3], frame + idx[7]);
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(r0, r1), _mm256_or_si256(r2, r3));
+    if (_mm256_testz_si256(any, any)) return false;
+    const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), k.m127);
+    const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), k.m127);
+    // Per sample: (wx - 128, -wx) as 16-bit halves; (wy - 128, -wy) as the
+    // two bytes of the low half (128 - 255 * wy).
+    const __m256i wh = _mm256_add_epi32(_mm256_sub_epi32(wx, _mm256_slli_epi32(wx, 16)), k.hBias);
+    const __m256i wv = _mm256_sub_epi16(_mm256_add_epi16(wy, k.c128), _mm256_slli_epi16(wy, 8));
+    auto bilinear = [&](__m256i r, __m256i wvK, __m256i whK) __attribute__((target("avx2"))) {
+        const __m256i vert = _mm256_maddubs_epi16(_mm256_shuffle_epi8(r, k.order), wvK);
+        return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(vert, whK), k.round), 14);
+    };
+    const __m256i b0 = bilinear(r0, _mm256_shuffle_epi8(wv, k.spread[0]), _mm256_shuffle_epi32(wh, 0x00));
+    const __m256i b1 = bilinear(r1, _mm256_shuffle_epi8(wv, k.spread[1]), _mm256_shuffle_epi32(wh, 0x55));
+    const __m256i b2 = bilinear(r2, _mm256_shuffle_epi8(wv, k.spread[2]), _mm256_shuffle_epi32(wh, 0xAA));
+    const __m256i b3 = bilinear(r3, _mm256_shuffle_epi8(wv, k.spread[3]), _mm256_shuffle_epi32(wh, 0xFF));
+    // Channels of samples 0, 1 | 4, 5 and 2, 3 | 6, 7 as 16-bit lanes: the
+    // order of unpacklo / unpackhi of the packed samples.
+    const __m256i sLo = _mm256_packs_epi32(b0, b1), sHi = _mm256_packs_epi32(b2, b3);
+    const __m256i sv = _mm256_packus_epi16(sLo, sHi);
+    if (keep != nullptr) {
+        if constexpr (Tail)
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(keep), live, sv);
+        else
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(keep), sv);
+    }
+    const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
+    if constexpr (Mode != BLEND_ADD) dv = loadTarget();
+    __m256i r;
+    if constexpr (Mode == BLEND_ADD || Mode == BLEND_ALPHA || Mode == BLEND_NONE) {
+        // BlendLanesAvx2's arithmetic for these modes, with MulDiv255Avx2;
+        // ADD saturates on the packed bytes.
+        __m256i lo = sLo, hi = sHi;
+        if constexpr (Bright) {
+            lo = MulDiv255Avx2(lo, bv.bright16, k.c128, k.c257);
+            hi = MulDiv255Avx2(hi, bv.bright16, k.c128, k.c257);
+        }
+        if constexpr (Mode == BLEND_ADD) {
+            __m256i sp = sv;
+            if (!bv.fullParam) {
+                lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
+                hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
+            }
+            if (Bright || !bv.fullParam) sp = _mm256_packus_epi16(lo, hi);
+            r = _mm256_adds_epu8(dv, sp);
+        } else {
+            // div255(s * 255) is s.
+            if (Mode == BLEND_ALPHA && !bv.fullParam) {
+                lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
+                hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
+            }
+            lo = _mm256_add_epi16(lo, MulDiv255Avx2(_mm256_unpacklo_epi8(dv, zero),
+                                                    _mm256_sub_epi16(k.c255, AlphaLanes(lo)), k.c128, k.c257));
+            hi = _mm256_add_epi16(hi, MulDiv255Avx2(_mm256_unpackhi_epi8(dv, zero),
+                                                    _mm256_sub_epi16(k.c255, AlphaLanes(hi)), k.c128, k.c257));
+            r = _mm256_packus_epi16(lo, hi);
+        }
+    } else {
+        const __m256i lo = BlendLanesAvx2<Mode, Bright>(sLo, _mm256_unpacklo_epi8(dv, zero), bv.p16, bv.bright16);
+        const __m256i hi = BlendLanesAvx2<Mode, Bright>(sHi, _mm256_unpackhi_epi8(dv, zero), bv.p16, bv.bright16);
+        r = _mm256_packus_epi16(lo, hi);
+    }
+    r = _mm256_blendv_epi8(_mm256_or_si256(r, bv.destOr), dv, isZero);
+    if constexpr (Tail)
+        _mm256_maskstore_epi32(dp, live, r);
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), r);
+    return true;
+}
+
+// The run of n samples from (U, V) (16.16 from the frame's corner),
+// stepping by (a, d), blended into out. With a reach, a sample that lies
+// `dist` footprints from any footprint touching a visible texel starts a
+// stretch of samples that all read transparent texels only (each moves
+// less than dist footprints from it on either axis); those stretches are
+// skipped, looked for at the start of the run and after each group of eight
+// that read nothing.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
+                                                         int32_t d, int n, uint32_t* out, const BlendSetup&) {
+    const BlendVectors& bv = fd.bv;
+    const FramedConstants& k = fd.k;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i laneU = Kept(fd.laneU), laneV = Kept(fd.laneV);
+    const __m256i stepU = Kept(fd.stepU), stepV = Kept(fd.stepV);
+    const uint32_t ua = static_cast<uint32_t>(a), ud = static_cast<uint32_t>(d);
+    uint32_t Ui = static_cast<uint32_t>(U), Vi = static_cast<uint32_t>(V);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), laneU);
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(V), laneV);
+    const uint8_t* reach = fd.reach;
+    const uint32_t stride = static_cast<uint32_t>(fd.stride);
+    int i = 0;
+    bool look = reach != nullptr;
+    for (;;) {
+        if (look) {
+            const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
+            if (dist > 0) {
+                const int skip = dist == 1 ? 1 : ((dist - 1) * 65536 - 1) / fd.reachStep + 1;
+                i += skip;
+                if (i >= n) return;
+                Ui = static_cast<uint32_t>(U) + static_cast<uint32_t>(i) * ua;
+                Vi = static_cast<uint32_t>(V) + static_cast<uint32_t>(i) * ud;
+                u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Ui)), laneU);
+                v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Vi)), laneV);
+                // Look again only after a long stride.
+                if (skip >= 8) continue;
+            }
+        }
+        if (n - i < 8) {
+            const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv);
+            return;
+        }
+        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv) && reach != nullptr;
+        i += 8;
+        if (i >= n) return;
+        Ui += ua * 8u;
+        Vi += ud * 8u;
+        u = _mm256_add_epi32(u, stepU);
+        v = _mm256_add_epi32(v, stepV);
+    }
+}
+
+// The instance of a sampler for a draw's mode and brightness: Pick::For
+// gives it for a mode.
+template <typename Pick>
+auto ForBlendMode(const BlendSetup& b) {
+    switch (b.mode) {
+        case BLEND_ALPHA: return Pick::template For<BLEND_ALPHA>(b.bright);
+        case BLEND_ADD: return Pick::template For<BLEND_ADD>(b.bright);
+        case BLEND_SUBTRACT: return Pick::template For<BLEND_SUBTRACT>(b.bright);
+        case BLEND_MULTIPLY: return Pick::template For<BLEND_MULTIPLY>(b.bright);
+        case BLEND_MULTIPLY_ALPHA: return Pick::template For<BLEND_MULTIPLY_ALPHA>(b.bright);
+        default: return Pick::template For<BLEND_NONE>(b.bright);
+    }
+}
+
+struct FramedRowPick {
+    template <int Mode>
+    static FramedRowBlend For(bool bright) {
+        return bright ? &SampleRowFramedAvx2<Mode, true> : &SampleRowFramedAvx2<Mode, false>;
+    }
+};
+
+}  // namespace
+
+// The picture coordinates of the pixels of a row of a projective draw, four
+// at a time (py the row's centre). The double operations are those of the
+// one-pixel loop below, in its order and without fused multiply-adds, so the
+// results are the same to the bit.
+struct ProjectedRowAvx2 {
+    __m256d m0[3], m1py[3], m2[3];
+    __attribute__((target("avx2"))) ProjectedRowAvx2(const Mat3& inv, double py) {
+        const __m256d pyv = _mm256_set1_pd(py);
+        for (int r = 0; r < 3; ++r) {
+            m0[r] = _mm256_set1_pd(inv.m[r][0]);
+            m1py[r] = _mm256_mul_pd(_mm256_set1_pd(inv.m[r][1]), pyv);
+            m2[r] = _mm256_set1_pd(inv.m[r][2]);
+        }
+    }
+    // The pixels from column x (relative to the origin): u, v and whether
+    // each lies in front of the eye (sw > 1e-12).
+    __attribute__((target("avx2"))) void Four(int x, __m256d& u, __m256d& v, __m256d& front) const {
+        const __m256d px = _mm256_add_pd(_mm256_add_pd(_mm256_set1_pd(static_cast<double>(x)),
+                                                       _mm256_setr_pd(0.0, 1.0, 2.0, 3.0)),
+                                         _mm256_set1_pd(0.5));
+        // Row r of the map: (m[r][0] * px + m[r][1] * py) + m[r][2].
+        __m256d s[3];
+        for (int r = 0; r < 3; ++r) s[r] = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m0[r], px), m1py[r]), m2[r]);
+        u = _mm256_div_pd(s[0], s[2]);
+        v = _mm256_div_pd(s[1], s[2]);
+        front = _mm256_cmp_pd(s[2], _mm256_set1_pd(1e-12), _CMP_GT_OQ);
+    }
+};
+
+// n pixels of a row from column x: front[k] whether pixel k lies in front of
+// the eye.
+__attribute__((target("avx2"))) void ProjectRowAvx2(const Mat3& inv, int x, double py, int n, double* u,
+                                                    double* vv, int64_t* front) {
+    const ProjectedRowAvx2 map(inv, py);
+    for (int k = 0; k < n; k += 4) {
+        __m256d U, V, inFront;
+        map.Four(x + k, U, V, inFront);
+        _mm256_storeu_pd(u + k, U);
+        _mm256_storeu_pd(vv + k, V);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(front + k), _mm256_castpd_si256(inFront));
+    }
+}
+
+// Four of the points ProjectRowAvx2 worked out, as the one-pixel loop below
+// reads them: the top-left texel (ix, iy) and the weights (wx, wy) of each
+// bilinear sample, and whether it is drawn at all (in front of the eye and
+// within a texel of the picture).
+__attribute__((target("avx2"))) inline __m128i ProjectedFourAvx2(__m256d U, __m256d V, __m256d drawn,
+                                                                 __m256d highU, __m256d highV, __m128i& ix,
+                                                                 __m128i& iy, __m128i& wx, __m128i& wy) {
+    const __m256d low = _mm256_set1_pd(-1.0), half = _mm256_set1_pd(0.5), scale = _mm256_set1_pd(128.0);
+    drawn = _mm256_and_pd(drawn, _mm256_and_pd(_mm256_cmp_pd(U, low, _CMP_GT_OQ), _mm256_cmp_pd(V, low, _CMP_GT_OQ)));
+    drawn = _mm256_and_pd(drawn,
+                          _mm256_and_pd(_mm256_cmp_pd(U, highU, _CMP_LT_OQ), _mm256_cmp_pd(V, highV, _CMP_LT_OQ)));
+    const __m256d fu = _mm256_sub_pd(U, half), fv = _mm256_sub_pd(V, half);
+    const __m256d flU = _mm256_floor_pd(fu), flV = _mm256_floor_pd(fv);
+    ix = _mm256_cvttpd_epi32(flU);
+    iy = _mm256_cvttpd_epi32(flV);
+    wx = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_sub_pd(fu, flU), scale));
+    wy = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_sub_pd(fv, flV), scale));
+    // The low halves of the four 64-bit masks.
+    const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+    return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_castpd_si256(drawn), pick));
+}
+
+__attribute__((target("avx2"))) inline __m128i ProjectedFourAvx2(const double* u, const double* vv,
+                                                                 const int64_t* front, __m256d highU,
+                                                                 __m256d highV, __m128i& ix, __m128i& iy,
+                                                                 __m128i& wx, __m128i& wy) {
+    return ProjectedFourAvx2(_mm256_loadu_pd(u), _mm256_loadu_pd(vv),
+                             _mm256_castsi256_pd(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(front))), highU,
+                             highV, ix, iy, wx, wy);
+}
+
+// Bilinear samples of n pixels of a row of a projective draw, eight at a
+// time, from the coordinates ProjectRowAvx2 worked out (room for n rounded
+// up to 8 in each): the pixels of the one-pixel loop below, to out (room for
+// n rounded up to 8).
+__attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pic, uint32_t texelOr,
+                                                             const double* u, const double* vv,
+                                                             const int64_t* front, int n, uint32_t* out) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256d highU = _mm256_set1_pd(pic.width + 1.0), highV = _mm256_set1_pd(pic.height + 1.0);
+    const __m256i orv = _mm256_set1_epi32(static_cast<int>(texelOr));
+    const int* base = reinterpret_cast<const int*>(pic.data);
+    const BlendVectors stored{};
+    for (int i = 0; i < n; i += 8) {
+        __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
+        for (int h = 0; h < 2; ++h)
+            drawn[h] = ProjectedFourAvx2(u + i + 4 * h, vv + i + 4 * h, front + i + 4 * h, highU, highV, ix[h],
+                                         iy[h], wx[h], wy[h]);
+        const __m256i live = _mm256_and_si256(_mm256_set_m128i(drawn[1], drawn[0]),
+                                              _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane));
+        if (_mm256_testz_si256(live, live)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_setzero_si256());
+            continue;
+        }
+        __m256i p00, p10, p01, p11;
+        GatherFourAvx2(base, pic.stride, pic.width, pic.height, _mm256_set_m128i(ix[1], ix[0]),
+                       _mm256_set_m128i(iy[1], iy[0]), live, orv, p00, p10, p01, p11);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11));
+        if (_mm256_testz_si256(any, any)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_setzero_si256());
+            continue;
+        }
+        // FinishSamplesAvx2 takes the weights as bits 9-15 of 16.16 positions.
+        const __m256i wu = _mm256_slli_epi32(_mm256_set_m128i(wx[1], wx[0]), 9);
+        const __m256i wv = _mm256_slli_epi32(_mm256_set_m128i(wy[1], wy[0]), 9);
+        FinishSamplesAvx2<kStoreSamples, false>(p00, p10, p01, p11, wu, wv, live, true, out + i, stored);
+    }
+}
+
+// SampleProjectiveRowAvx2 from a framed picture, the samples blended
+// straight into out (the target row) as SampleRowFramedAvx2 blends them;
+// each group of eight works out its own coordinates with ProjectRowAvx2's
+// operations (x the row's first column relative to the origin, py the
+// row's centre), so an added group over a white target costs neither.
+// Like FinishSamplesAvx2, it reads the weights as 7 bits.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw& fd, int w, int h, const Mat3& inv,
+                                                                int x, double py, int n, uint32_t* out,
+                                                                uint32_t* keep) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256d highU = _mm256_set1_pd(w + 1.0), highV = _mm256_set1_pd(h + 1.0);
+    const ProjectedRowAvx2 map(inv, py);
+    // Footprints from texel -1 to the last one touch the picture; the others
+    // read only transparent texels.
+    const __m256i lowest = _mm256_set1_epi32(-2);
+    const __m256i lastX = _mm256_set1_epi32(w), lastY = _mm256_set1_epi32(h);
+    const __m256i one = _mm256_set1_epi32(1);
+    const ProjectiveRowBounds bounds = BoundProjectiveRow(inv, x, py, n, w, h);
+    // Empty stretches are skipped with a reach and a bound on the steps.
+    const double most = fd.reach != nullptr ? bounds.most : 0.0;
+    const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
+    bool look = most > 0;
+    n = bounds.end;
+    for (int i = bounds.begin; i < n;) {
+        if (look) {
+            // The footprint of pixel i as the groups work it out; every
+            // footprint less than `dist` from it reads transparent texels
+            // only, and a sample k pixels on moves at most k * most.
+            const double px = static_cast<double>(x + i) + 0.5;
+            const double s2 = inv.m[2][0] * px + inv.m[2][1] * py + inv.m[2][2];
+            int skip = 0;
+            if (s2 > 1e-12) {
+                const double uu = (inv.m[0][0] * px + inv.m[0][1] * py + inv.m[0][2]) / s2;
+                const double vv = (inv.m[1][0] * px + inv.m[1][1] * py + inv.m[1][2]) / s2;
+                const double fx = std::floor(uu - 0.5) + 1, fy = std::floor(vv - 0.5) + 1;
+                if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
+                    const int dist = fd.reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
+                    if (dist >= 2) skip = static_cast<int>(std::min((dist - 1.001) / most, 1e9)) + 1;
+                }
+            }
+            if (skip > 0) {
+                i += skip;
+                if (skip >= 8) continue;
+                if (i >= n) return;
+            }
+            look = false;
+        }
+        __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+        if (Mode == BLEND_ADD && keep == nullptr) {
+            const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), live);
+            if (SaturatedAvx2(dv, live)) {
+                i += 8;
+                continue;
+            }
+        }
+        __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
+        for (int half = 0; half < 2; ++half) {
+            __m256d U, V, inFront;
+            map.Four(x + i + 4 * half, U, V, inFront);
+            drawn[half] = ProjectedFourAvx2(U, V, inFront, highU, highV, ix[half], iy[half], wx[half], wy[half]);
+        }
+        live = _mm256_and_si256(live, _mm256_set_m128i(drawn[1], drawn[0]));
+        i += 8;
+        look = most > 0;
+        if (_mm256_testz_si256(live, live)) continue;
+        const __m256i x8 = _mm256_set_m128i(ix[1], ix[0]), y8 = _mm256_set_m128i(iy[1], iy[0]);
+        const __m256i fx = _mm256_set_m128i(wx[1], wx[0]), fy = _mm256_set_m128i(wy[1], wy[0]);
+        const __m256i inside =
+            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x8, lowest), _mm256_cmpgt_epi32(lastX, x8)),
+                             _mm256_and_si256(_mm256_cmpgt_epi32(y8, lowest), _mm256_cmpgt_epi32(lastY, y8)));
+        live = _mm256_and_si256(live, inside);
+        if (_mm256_testz_si256(live, live)) continue;
+        // 16.16 from the frame's corner, the weights in bits 9-15.
+        const __m256i U = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(x8, one), 16), _mm256_slli_epi32(fx, 9));
+        const __m256i V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y8, one), 16), _mm256_slli_epi32(fy, 9));
+        look = !FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, out + i - 8, fd.bv,
+                                                    keep == nullptr ? nullptr : keep + i - 8) &&
+               most > 0;
+    }
+}
+
+struct ProjectiveFramedPick {
+    template <int Mode>
+    static ProjectiveFramedBlend For(bool bright) {
+        return bright ? &SampleProjectiveFramedAvx2<Mode, true> : &SampleProjectiveFramedAvx2<Mode, false>;
+    }
+};
+
+FramedRowBlend FramedRowFor(const BlendSetup& b) { return ForBlendMode<FramedRowPick>(b); }
+
+ProjectiveFramedBlend ProjectiveFramedFor(const BlendSetup& b) { return ForBlendMode<ProjectiveFramedPick>(b); }
+
+void SampleRowStoreAvx2(const uint32_t* data, int stride, int w, int h, int32_t U, int32_t V, int32_t a, int32_t d,
+                        int n, uint32_t texelOr, uint32_t* out, const BlendSetup& blend) {
+    SampleRowAvx2<kStoreSamples, false>(data, stride, w, h, U, V, a, d, n, texelOr, out, blend);
+}
+
+void SampleRowAddAvx2(const uint32_t* data, int stride, int w, int h, int32_t U, int32_t V, int32_t a, int32_t d,
+                      int n, uint32_t texelOr, uint32_t* out, const BlendSetup& blend) {
+    SampleRowAvx2<BLEND_ADD, false>(data, stride, w, h, U, V, a, d, n, texelOr, out, blend);
+}
+
+// For the framed copy of a w x h picture (FramedPairs): for each bilinear
+// footprint (the 2 x 2 texels from frame texel (x, y), x <= w, y <= h, at
+// y * (w + 2) + x) the Chebyshev distance in footprints to the nearest
+// footprint holding a texel that is not 0, at most 255 (0: it holds one).
+// Made on a picture's second draw from the same copy (a picture drawn once
+// would not pay it back), nullptr before.
+const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, int w, int h) {
+    if (image.reachAt != image.framedAt || image.reachParentAt != image.framedParentAt) {
+        image.reachAt = image.framedAt;
+        image.reachParentAt = image.framedParentAt;
+        image.reachDraws = 0;
+        image.reach.clear();
+    }
+    if (++image.reachDraws < 2) return nullptr;
+    if (!image.reach.empty()) return image.reach.data();
+    const int stride = w + 2;
+    std::vector<uint8_t>& r = image.reach;
+    r.assign(static_cast<size_t>(stride) * (h + 1), 255);
+    for (int y = 0; y <= h; ++y) {
+        const uint64_t* f = framed.data() + static_cast<size_t>(y) * stride;
+        uint8_t* row = r.data() + static_cast<size_t>(y) * stride;
+        for (int x = 0; x <= w; ++x)
+            if ((f[x] | f[x + 1]) != 0) row[x] = 0;
+    }
+    // Two passes of the eight neighbours at distance 1 give the exact
+    // distance (the first from above and the left, the second from below
+    // and the right).
+    auto step = [](int a, int b) { return std::min(a, b + 1); };
+    for (int y = 0; y <= h; ++y) {
+        uint8_t* row = r.data() + static_cast<size_t>(y) * stride;
+        const uint8_t* up = y > 0 ? row - stride : nullptr;
+        for (int x = 0; x <= w; ++x) {
+            int m = row[x];
+            if (x > 0) m = step(m, row[x - 1]);
+            if (up) {
+                m = step(m, up[x]);
+                if (x > 0) m = step(m, up[x - 1]);
+                if (x < w) m = step(m, up[x + 1]);
+            }
+            row[x] = static_cast<uint8_t>(std::min(m, 255));
+        }
+    }
+    for (int y = h; y >= 0; --y) {
+        uint8_t* row = r.data() + static_cast<size_t>(y) * stride;
+        const uint8_t* down = y < h ? row + stride : nullptr;
+        for (int x = w; x >= 0; --x) {
+            int m = row[x];
+            if (x < w) m = step(m, row[x + 1]);
+            if (down) {
+                m = step(m, down[x]);
+                if (x > 0) m = step(m, down[x - 1]);
+                if (x < w) m = step(m, down[x + 1]);
+            }
+            row[x] = static_cast<uint8_t>(std::min(m, 255));
+        }
+    }
+    return r.data();
+}
+
+}  // namespace plat
+#endif
