@@ -7,6 +7,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <queue>
+#include <tuple>
 #include <sstream>
 
 #include "app/effect.h"
@@ -102,7 +104,10 @@ struct PuzzleSolver::Region {
     bool blocked[N][N];
     int stepSlot[N][N];
     // How each cell was reached: the cell before and the direction.
-    std::map<Cell, std::pair<Cell, int>> parent;
+    // (the direction 0 for the start, -1 for a cell not reached).
+    Cell from[N][N];
+    int dirTo[N][N];
+    bool Has(Cell c) const { return dirTo[c.x][c.y] >= 0; }
     std::vector<Cell> order;
     // Cells reached that end a way (a story event, a link off the floor).
     std::set<Cell> ends;
@@ -425,12 +430,13 @@ void PuzzleSolver::Region(const State& s, Cell start, struct Region& r, Cell tar
     }
     Apply(s);
     r.temperature = temperature_ = Scratch().dungeon->temperature;
-    r.parent.clear();
+    for (auto& column : r.dirTo) std::fill(std::begin(column), std::end(column), -1);
     r.order.clear();
     r.ends.clear();
     r.actionSteps.clear();
     std::deque<Cell> open;
-    r.parent[start] = {start, 0};
+    r.from[start.x][start.y] = start;
+    r.dirTo[start.x][start.y] = 0;
     r.order.push_back(start);
     open.push_back(start);
     while (!open.empty()) {
@@ -444,8 +450,9 @@ void PuzzleSolver::Region(const State& s, Cell start, struct Region& r, Cell tar
                 r.actionSteps.push_back({c, dir});
                 continue;
             }
-            if (r.parent.count(step.at)) continue;
-            r.parent[step.at] = {c, dir};
+            if (r.Has(step.at)) continue;
+            r.from[step.at.x][step.at.y] = c;
+            r.dirTo[step.at.x][step.at.y] = dir;
             r.order.push_back(step.at);
             if (step.kind == StepResult::END) {
                 r.ends.insert(step.at);
@@ -495,25 +502,36 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
         int parent;
         PuzzleMove move;  // the device used from the parent's region
         Cell from;        // where the parent's party stood to use it
+        int depth = 0;    // devices used since the start
     };
     std::vector<Node> nodes;
+    // The states are taken fewest devices first and, among as many, the
+    // device nearest the goal first.
+    std::priority_queue<std::tuple<int, int>, std::vector<std::tuple<int, int>>, std::greater<>> queue;
+    auto priority = [&](const Node& n) {
+        if (done.target.x < 0) return n.depth;
+        return n.depth * 3 + std::abs(n.from.x - done.target.x) + std::abs(n.from.y - done.target.y);
+    };
     std::set<std::string> seen;
     State first;
     first.party = start;
     for (int slot : blockSlots_) first.blocks.push_back({slots_[slot].x, slots_[slot].y});
-    nodes.push_back({first, -1, {}, start});
+    nodes.push_back({first, -1, {}, start, 0});
+    queue.push({0, 0});
     std::set<std::string> pushed;
     auto push = [&](Node n) {
         const std::string k = Key(n.state) + "@" + std::to_string(n.state.party.x) + "," + std::to_string(n.state.party.y);
-        if (pushed.insert(k).second) nodes.push_back(std::move(n));
+        if (!pushed.insert(k).second) return;
+        queue.push({priority(n), static_cast<int>(nodes.size())});
+        nodes.push_back(std::move(n));
     };
     auto region = std::make_unique<struct Region>();
     const Cell noTarget{-1, -1};
     // The way to a cell of a state's region, as steps.
     auto wayTo = [&](struct Region& r, Cell to, std::vector<PuzzleMove>& out) {
         std::vector<PuzzleMove> back;
-        for (Cell c = to; r.parent.count(c) && r.parent[c].second != 0; c = r.parent[c].first)
-            back.push_back({r.parent[c].second, false, c});
+        for (Cell c = to; r.Has(c) && r.dirTo[c.x][c.y] != 0; c = r.from[c.x][c.y])
+            back.push_back({r.dirTo[c.x][c.y], false, c});
         out.insert(out.end(), back.rbegin(), back.rend());
     };
     auto plan = [&](int last, Cell goalStand, int goalDir, bool examineGoal, Cell target) {
@@ -538,8 +556,11 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
         return out;
     };
     CDungeon& d = *g_.dungeon;
-    for (std::size_t i = 0; i < nodes.size() && static_cast<int>(i) < stateBound; ++i) {
+    for (int taken = 0; !queue.empty() && taken < stateBound; ++taken) {
+        const std::size_t i = static_cast<std::size_t>(std::get<1>(queue.top()));
+        queue.pop();
         const State s = nodes[i].state;
+        const int depth = nodes[i].depth + 1;
         Region(s, s.party, *region, done.target);
         // One state per set of flags and blocks and region.
         Cell least = *std::min_element(region->order.begin(), region->order.end());
@@ -555,7 +576,7 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
         }
         // The goal.
         if (done.target.x >= 0) {
-            if (!done.examine && region->parent.count(done.target))
+            if (!done.examine && region->Has(done.target))
                 return plan(static_cast<int>(i), done.target, 0, false, done.target);
             if (done.examine)
                 for (const Cell& c : region->order) {
@@ -570,7 +591,7 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
         std::vector<Cell> cells = region->order;
         const auto steps = region->actionSteps;
         std::vector<Node> branches;
-        int greedy = -1;
+        bool opened = false;
         for (const Cell& c : cells) {
             if (region->ends.count(c) && !(c == s.party)) continue;
             for (int dir : kWays) {
@@ -592,12 +613,11 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
                 // An event that only takes itself away (an opened chest)
                 // never shuts a way: it is taken at once, with no branch.
                 if (p.flags.empty() && p.blocks == s.blocks && p.party == c) {
-                    if (greedy < 0) greedy = static_cast<int>(nodes.size());
-                    if (greedy == static_cast<int>(nodes.size()))
-                        push({After(s, p), static_cast<int>(i), {dir, true, p.party}, c});
+                    if (!opened) push({After(s, p), static_cast<int>(i), {dir, true, p.party}, c, depth - 1});
+                    opened = true;
                     continue;
                 }
-                branches.push_back({After(s, p), static_cast<int>(i), {dir, true, p.party}, c});
+                branches.push_back({After(s, p), static_cast<int>(i), {dir, true, p.party}, c, depth});
             }
         }
         for (const auto& [c, dir] : steps) {
@@ -605,12 +625,12 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
             if (slot < 0) continue;
             const Probe p = ProbeStep(s, slot, dir);
             if (!p.action || p.party.x < 0) continue;
-            branches.push_back({After(s, p), static_cast<int>(i), {dir, false, p.party}, c});
+            branches.push_back({After(s, p), static_cast<int>(i), {dir, false, p.party}, c, depth});
         }
-        if (greedy < 0)
+        if (!opened)
             for (Node& n : branches) push(std::move(n));
     }
-    if (reach != nullptr) reach->bounded = static_cast<int>(nodes.size()) > stateBound;
+    if (reach != nullptr) reach->bounded = !queue.empty();
     return std::nullopt;
 }
 
