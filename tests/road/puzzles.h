@@ -1,0 +1,142 @@
+// The floors' puzzles solved for the player: a search over the states a
+// floor's devices can put it in (switch and seal flags, the heat of the
+// floor, the cells of the push blocks, barriers taken away), in which every
+// move is tried on a second copy of the game (a scratch game the search
+// owns) by the game's own code: the dungeon's examine and arrival checks
+// start the placed events there and their scripts run to their end. What a
+// script changed is the move's result. The played game is only read: its
+// flags, grids and placed events are copied into the scratch game.
+//
+// Walking inside one state follows the dungeon's rules as the driver's
+// planner does (walls, examine events that block their cell, sliding
+// floors); a step onto a gimmick that carries the party (warps, arrows,
+// wind, magic circles) is tried in the scratch game too, so that a circle
+// carries the party only at a heat inside its range.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/entry.h"
+#include "player.h"
+
+class CEvent;
+
+namespace road {
+
+// One move of a plan: a step in a direction (the party lands on `expect`,
+// carried on by whatever the cell does), or an examination of the cell
+// ahead in that direction.
+struct PuzzleMove {
+    int dir = 0;
+    bool examine = false;
+    Cell expect;
+};
+
+struct PuzzlePlan {
+    std::vector<PuzzleMove> moves;
+    int devicesUsed = 0;  // examinations and steps that changed the floor
+    int states = 0;       // states the search looked at
+};
+
+// A placed event of the floor that a puzzle's devices keep shut: a switch,
+// a barrier, a marker, a heat circle, a block. Gimmicks of the floors (below
+// the story's numbers) count, and so does any event placed on two or more
+// cells of the floors (the story's scenes stand on one cell each).
+bool IsPuzzlePiece(int number);
+
+class PuzzleSolver {
+public:
+    // The floor as the game shows it now, from the party's cell.
+    explicit PuzzleSolver(const GameObjects& g);
+    ~PuzzleSolver();
+    PuzzleSolver(const PuzzleSolver&) = delete;
+    PuzzleSolver& operator=(const PuzzleSolver&) = delete;
+
+    // A plan from the party's cell: to stand on the goal, or (examine) to
+    // face it from a neighbouring cell and examine it. Empty when no state
+    // the search reaches within its bound lets the party there; `why` then
+    // names the floor and the cell.
+    std::optional<PuzzlePlan> Solve(Cell goal, bool examine, std::string* why = nullptr);
+
+    // Every cell the party can stand on in some state the search reaches
+    // from a start cell (the sweeps), and the cells it reaches with the
+    // floor as it stands.
+    struct Reach {
+        std::set<Cell> any;
+        std::set<Cell> first;
+        // Cells first reached in a state a device made, in the order found.
+        std::vector<Cell> beyond;
+        int states = 0;
+        int devices = 0;  // states reached by a device
+        bool bounded = false;  // the search stopped at its bound
+    };
+    Reach ReachableFrom(Cell start, int stateBound = 6000);
+
+    int probes() const { return probes_; }
+    int64_t scratchFrames() const { return scratchFrames_; }
+
+private:
+    struct State;
+    struct Region;
+    struct Slot {
+        int number, x, y, extra, trigger;
+    };
+    struct StepResult {
+        enum Kind { WALL, FLOOR, END, ACTION } kind = WALL;
+        Cell at;
+    };
+    struct Probe {
+        bool action = false;  // the floor changed
+        std::map<int, int> flags;  // flags written
+        std::vector<Cell> blocks;
+        std::vector<int> removed;  // slots it took away
+        Cell party;
+    };
+
+    const GameObjects& g_;
+    int floor_ = 0;
+    std::vector<int32_t> baseFlags_;
+    std::vector<Slot> slots_;
+    std::vector<int> blockSlots_;
+    int probes_ = 0;
+    int64_t scratchFrames_ = 0;
+    int temperature_ = 500;
+    int stepNumber_ = 0;  // of the step event whose memo is read  // of the state whose region was read last
+    // Each device's flags seen written, and memos of the probes.
+    std::map<std::tuple<int, int, int>, std::set<int>> written_;
+    std::map<std::string, Probe> examineMemo_;
+    std::map<std::string, Probe> stepMemo_;
+
+    int FlagIn(const State& s, int number) const;
+    void Apply(const State& s);
+    void Region(const State& s, Cell start, struct Region& out, Cell target);
+    StepResult Land(const State& s, const struct Region& r, int x, int y, int dir, Cell target);
+    Probe ProbeStep(const State& s, int slot, int dir);
+    Probe ProbeExamine(const State& s, Cell from, int dir);
+    Probe RunScratch(const State& s, int ownNumber);
+    std::string Key(const State& s) const;
+    std::string Passage(const State& s);
+    std::string MemoKey(const State& s, int x, int y, int dir, bool step);
+    State After(const State& s, const Probe& p) const;
+    template <class Done>
+    std::optional<PuzzlePlan> Search(Cell start, Done done, int stateBound, Reach* reach);
+};
+
+// The driver's call when its way is shut: a plan from the party's cell to
+// the goal (standing on it, or examining it), as key moves; empty when the
+// floor's puzzle has no solution (the reason names the floor and the cell).
+std::optional<PuzzlePlan> SolvePuzzleOnFloor(const GameObjects& g, Cell goal, bool examine,
+                                             std::string* why = nullptr);
+
+// Plays a plan by keys through the player: each step pressed and played on
+// until the game waits again, each examination faced and decided; false,
+// with a failure naming the floor and cells, when the game did not land
+// where the plan said.
+bool PlayPlan(Player& p, const GameObjects& g, const PuzzlePlan& plan);
+
+}  // namespace road

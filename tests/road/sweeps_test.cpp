@@ -1,0 +1,359 @@
+// The sweeps: every placed event cell of every floor reached on foot from
+// the floor's arrival cells (the floor's puzzles solved on the way), or the
+// event that opens the way to it named; and each kind of puzzle solved on a
+// real floor by keys through the frame loop.
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/system.h"
+#include "dungeon/dungeon.h"
+#include "events/event.h"
+#include "events/event_list.h"
+#include "events/gimmicks/floor_links.h"
+#include "player.h"
+#include "puzzles.h"
+#include "story_env.h"
+#include "town/town.h"
+
+namespace road_sweeps {
+namespace {
+
+using road::Cell;
+
+constexpr int kDirs[4] = {FACING_UP, FACING_RIGHT, FACING_DOWN, FACING_LEFT};
+
+Cell Ahead(Cell c, int dir) {
+    if (dir == FACING_UP) c.y -= 1;
+    if (dir == FACING_DOWN) c.y += 1;
+    if (dir == FACING_LEFT) c.x -= 1;
+    if (dir == FACING_RIGHT) c.x += 1;
+    return c;
+}
+
+bool Inside(Cell c) { return c.x >= 0 && c.y >= 0 && c.x < DUNGEON_GRID_SIZE && c.y < DUNGEON_GRID_SIZE; }
+
+const std::vector<int>& Floors() {
+    static const std::vector<int> floors = [] {
+        if (const char* only = std::getenv("ROAD_SWEEP_FLOORS")) {
+            std::vector<int> f;
+            std::istringstream s(only);
+            for (int n; s >> n;) f.push_back(n);
+            return f;
+        }
+        std::vector<int> f;
+        for (int n = 1; n <= 30; ++n) f.push_back(n);
+        for (int n = 40; n <= 50; ++n) f.push_back(n);
+        return f;
+    }();
+    return floors;
+}
+
+// Where the party comes onto a floor: the landing cells of the links that
+// lead to it and the gate's warp points on it.
+std::vector<Cell> Arrivals(int floor) {
+    std::set<Cell> cells;
+    for (FloorLinkKind k : {FloorLinkKind::STAIRS_UP, FloorLinkKind::STAIRS_DOWN, FloorLinkKind::LIFT, FloorLinkKind::HOLE}) {
+        int count = 0;
+        const FloorLink* rows = FloorLinks(k, &count);
+        for (int i = 0; i < count; ++i)
+            if (rows[i].floor == floor) cells.insert({rows[i].x, rows[i].y});
+    }
+    for (const WarpPoint& w : kWarpPoints)
+        if (w.floor == floor) cells.insert({w.x, w.y});
+    return {cells.begin(), cells.end()};
+}
+
+class RoadSweeps : public StoryTest {
+protected:
+    // Every floor open as a game that has come that far opens it; the
+    // story's flags then all at one value, the puzzles' pieces as those
+    // openings leave them.
+    void StoryFlags(int value) {
+        CEventList& list = *game->eventList;
+        list.UnlockFloors4To6();
+        list.UnlockFloors7To20();
+        list.UnlockExtraFloors();
+        list.EnableEvent4617();
+        list.ApplyFlagPatch53();
+        list.ApplyFlagPatch70();
+        list.ApplyFlagPatch4040();
+        if (value < 0) return;
+        for (int n = 100; n < 6000; ++n)
+            if (!road::IsPuzzlePiece(n)) list.flags[n] = value;
+    }
+    // The party on a floor, as a floor change leaves it, with no random
+    // fights nor roaming enemies to meet (the sweeps walk, they do not fight).
+    void OnFloor(int floor, Cell at) {
+        CDungeon& d = *game->dungeon;
+        d.Floor = floor;
+        d.SetupFloor(floor);
+        game->eventList->SetupFloorEvents(floor);
+        d.PosX = at.x;
+        d.PosY = at.y;
+        d.state = DUNGEON_IDLE;
+        d.encounterRate = 0;
+        for (CFoe*& foe : d.foes) {
+            delete foe;
+            foe = nullptr;
+        }
+        game->system->scene = SCENE_DUNGEON;
+        game->system->sceneTimer = 2;
+    }
+};
+
+// Why a cell was not reached: the placed event that blocks the first way
+// there from the cells reached (the grids' walls alone), or nothing when
+// the walls shut it off.
+std::string Opener(GameObjects& g, const std::set<Cell>& reached, Cell target) {
+    CDungeon& d = *g.dungeon;
+    const CEventList& list = *g.eventList;
+    std::map<Cell, const CEvent*> blocking, stepping;
+    for (const CEvent* e : list.placedEvents) {
+        if (e == nullptr || e->triggerKind == TRIGGER_NONE || list.FlagOf(e->number) != 1) continue;
+        (e->triggerKind == TRIGGER_EXAMINE ? blocking : stepping)[{e->cellX, e->cellY}] = e;
+    }
+    std::map<Cell, Cell> parent;
+    std::deque<Cell> open;
+    for (const Cell& c : reached) {
+        parent[c] = c;
+        open.push_back(c);
+    }
+    bool found = false;
+    while (!open.empty() && !found) {
+        const Cell c = open.front();
+        open.pop_front();
+        for (int dir : kDirs) {
+            const Cell n = Ahead(c, dir);
+            if (!Inside(n) || parent.count(n) || (d.OpenMask(c.x, c.y, 0) & dir) == 0) continue;
+            parent[n] = c;
+            if (n == target) found = true;
+            open.push_back(n);
+        }
+    }
+    if (!found) return "";
+    // The first event on the way back from the reached cells.
+    std::vector<Cell> way;
+    for (Cell c = target; !reached.count(c); c = parent[c]) way.push_back(c);
+    std::reverse(way.begin(), way.end());
+    for (const Cell& c : way) {
+        auto b = blocking.find(c);
+        if (b != blocking.end() && !(c == target))
+            return "event " + std::to_string(b->second->number) + " at " + std::to_string(c.x) + "," +
+                   std::to_string(c.y);
+        auto s = stepping.find(c);
+        if (s != stepping.end())
+            return "event " + std::to_string(s->second->number) + " at " + std::to_string(c.x) + "," +
+                   std::to_string(c.y);
+    }
+    return "";  // the walls let a way through that the floor's gimmicks do not
+}
+
+// Cells the sweep finds shut with no event opening the way, looked at and
+// left as they are: floor, cell.
+struct KnownShut {
+    int floor;
+    Cell cell;
+    const char* why;
+};
+const KnownShut kKnownShut[] = {
+    // Vine barrier 4218 stands at the end of the row of vines 4216 and 4217
+    // the walls lead past; the planner finds no cell to examine it from.
+    {42, {80, 37}, "vine barrier 4218 behind vines 4216 and 4217"},
+};
+
+bool IsKnownShut(int floor, Cell c) {
+    for (const KnownShut& k : kKnownShut)
+        if (k.floor == floor && k.cell == c) return true;
+    return false;
+}
+
+// The states of a floor's puzzles the sweep looks at from each arrival
+// (the floor as it stands first, then the states its devices make, fewest
+// devices first).
+constexpr int kSweepStates = 4;
+// The walk by keys per floor goes at most this many steps.
+constexpr int kWalkSteps = 40;
+
+struct FloorSweep {
+    int placed = 0, reached = 0, opened = 0, states = 0, devices = 0;
+    bool bounded = false;
+    std::vector<std::string> findings;
+};
+
+// Every placed event cell of every floor with the story's flags all 0 and
+// all 2: reached on foot from an arrival cell (standing on it, or next to
+// it where a wall does not part them) in some state of the floor's puzzles
+// the solver reaches, or opened by a named event. The reach is planned; one
+// walk per floor (to the farthest cell the floor as it stands lets the
+// party reach) is played by keys.
+TEST_F(RoadSweeps, EveryPlacedEventCellIsReachedOrOpened) {
+    const std::clock_t started = std::clock();
+    std::vector<std::string> findings;
+    int walked = 0, walkSteps = 0;
+    for (const int value : {0, 2}) {
+        for (const int floor : Floors()) {
+            NewGame();
+            StoryFlags(value);
+            const std::vector<Cell> arrivals = Arrivals(floor);
+            ASSERT_FALSE(arrivals.empty()) << "floor " << floor << " has no arrival cell";
+            OnFloor(floor, arrivals.front());
+            CDungeon& d = *game->dungeon;
+            FloorSweep sweep;
+            const std::clock_t floorStarted = std::clock();
+            std::set<Cell> any, first;
+            Cell walkFrom{-1, -1};
+            // One solver for the floor: what it learnt of the floor's
+            // devices serves every arrival. An arrival already reached adds
+            // nothing.
+            road::PuzzleSolver solver(*game);
+            for (const Cell& a : arrivals) {
+                if (d.TerrainGrid[a.x][a.y] == TERRAIN_ROCK || any.count(a)) continue;
+                if (walkFrom.x < 0) walkFrom = a;
+                const road::PuzzleSolver::Reach reach = solver.ReachableFrom(a, kSweepStates);
+                any.insert(reach.any.begin(), reach.any.end());
+                if (a == walkFrom) first = reach.first;
+                sweep.states += reach.states;
+                sweep.devices += reach.devices;
+                sweep.bounded = sweep.bounded || reach.bounded;
+            }
+            for (const CEvent* e : game->eventList->placedEvents) {
+                if (e == nullptr || e->triggerKind == TRIGGER_NONE) continue;
+                sweep.placed += 1;
+                const Cell cell{e->cellX, e->cellY};
+                bool reached = any.count(cell) > 0;
+                for (int dir : kDirs) {
+                    const Cell n = Ahead(cell, dir);
+                    const int back = dir == FACING_UP ? FACING_DOWN : dir == FACING_DOWN ? FACING_UP
+                                   : dir == FACING_LEFT ? FACING_RIGHT : FACING_LEFT;
+                    // The dungeon examines the cell ahead whatever wall parts them.
+                    if (Inside(n) && any.count(n) &&
+                        (e->triggerKind == TRIGGER_EXAMINE || (d.OpenMask(n.x, n.y, 0) & back) != 0))
+                        reached = true;
+                }
+                if (reached) {
+                    sweep.reached += 1;
+                    continue;
+                }
+                const std::string opener = Opener(*game, any, cell);
+                std::ostringstream s;
+                s << "flags " << value << ", floor " << floor << " cell " << cell.x << "," << cell.y << " event "
+                  << e->number << " (extra " << e->extra << ")";
+                if (!opener.empty()) {
+                    sweep.opened += 1;
+                    if (std::getenv("ROAD_SWEEP_TRACE")) std::printf("  %s: opened by %s\n", s.str().c_str(), opener.c_str());
+                    continue;
+                }
+                if (IsKnownShut(floor, cell)) {
+                    std::printf("  %s: known to be shut\n", s.str().c_str());
+                    continue;
+                }
+                sweep.findings.push_back(s.str());
+            }
+            std::printf("flags %d floor %2d: %3d event cells, %3d reached, %3d opened by an event, %zu unreachable; "
+                        "%d puzzle states (%d by a device)%s, %.1f s\n",
+                        value, floor, sweep.placed, sweep.reached, sweep.opened, sweep.findings.size(), sweep.states,
+                        sweep.devices, sweep.bounded ? ", search bounded" : "",
+                        static_cast<double>(std::clock() - floorStarted) / CLOCKS_PER_SEC);
+            std::fflush(stdout);
+            findings.insert(findings.end(), sweep.findings.begin(), sweep.findings.end());
+            // One walk by keys: to the farthest plain cell of the first reach.
+            if (value == 0 && walkFrom.x >= 0) {
+                OnFloor(floor, walkFrom);
+                road::Player p(*game, 20000);
+                Cell far = walkFrom;
+                int farthest = -1;
+                for (const auto& [c, dist] : p.Reachable())
+                    if (dist > farthest && dist <= kWalkSteps && first.count(c)) {
+                        bool plain = true;
+                        for (const CEvent* e : game->eventList->placedEvents)
+                            if (e != nullptr && e->cellX == c.x && e->cellY == c.y) plain = false;
+                        if (!plain) continue;
+                        farthest = dist;
+                        far = c;
+                    }
+                EXPECT_TRUE(p.WalkTo(far)) << "floor " << floor << ": the walk by keys to " << far.x << "," << far.y
+                                           << " from " << walkFrom.x << "," << walkFrom.y << "; " << p.Where();
+                walked += 1;
+                walkSteps += farthest;
+            }
+        }
+    }
+    for (const std::string& f : findings) ADD_FAILURE() << "unreachable, with no event opening the way: " << f;
+    std::printf("sweep: %d walks by keys (%d steps), %.1f CPU seconds\n", walked, walkSteps,
+                static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC);
+}
+
+}  // namespace
+}  // namespace road_sweeps
+
+namespace road_sweeps {
+namespace {
+
+// Each kind of puzzle solved on a real floor by keys through the frame
+// loop: from the floor's first arrival cell, the first cell that only a
+// device's state lets the party reach (the search's own pick), planned by
+// the solver and walked by the player. The floor is set up at the start;
+// after that only keys are played.
+struct PuzzleCase {
+    const char* kind;
+    int floor;
+    int flags;  // the story's flags (-1: as the floors' openings leave them)
+    Cell goal;  // a cell shut until the puzzle is solved
+    int available = 0;  // a piece's flag the story has made available by then
+};
+const PuzzleCase kPuzzleCases[] = {
+    // A barrier of the second set: the switch lowers it.
+    {"barrier switches", 3, -1, {46, 40}},
+    // Where circle 1314 carries the party between 40.0 and 45.0 degrees:
+    // switches must cool the floor from 50.0 first.
+    {"heat switches and magic circles", 13, -1, {32, 67}},
+    {"magic-orb switches", 19, -1, {22, 74}},
+    {"coloured seals", 30, -1, {43, 49}},
+    // Barrier 4301 opens once a block stands on (60, 48).
+    {"push blocks and block barriers", 43, 2, {58, 48}, 4321},
+};
+
+class RoadPuzzles : public RoadSweeps {};
+
+TEST_F(RoadPuzzles, EachKindIsSolvedByKeys) {
+    for (const PuzzleCase& c : kPuzzleCases) {
+        SCOPED_TRACE(c.kind);
+        const std::clock_t started = std::clock();
+        NewGame();
+        StoryFlags(c.flags);
+        if (c.available != 0) game->eventList->flags[c.available] = 1;
+        Cell start{-1, -1};
+        for (const Cell& a : Arrivals(c.floor)) {
+            OnFloor(c.floor, a);
+            if (game->dungeon->TerrainGrid[a.x][a.y] != TERRAIN_ROCK) {
+                start = a;
+                break;
+            }
+        }
+        const std::clock_t searched = std::clock();
+        road::PuzzleSolver solver(*game);
+        std::string why;
+        const auto plan = solver.Solve(c.goal, false, &why);
+        ASSERT_TRUE(plan.has_value()) << c.kind << ": " << why;
+        EXPECT_GE(plan->devicesUsed, 1) << c.kind << ": the goal was open from the start";
+        road::Player p(*game, 20000);
+        ASSERT_TRUE(road::PlayPlan(p, *game, *plan)) << c.kind;
+        EXPECT_EQ(game->dungeon->PosX, c.goal.x) << c.kind;
+        EXPECT_EQ(game->dungeon->PosY, c.goal.y) << c.kind;
+        std::printf("%s, floor %d: %d,%d to %d,%d in %zu moves, %d devices used, %d states, %d moves tried, %lld frames, %.1f s (%.1f s set-up)\n",
+                    c.kind, c.floor, start.x, start.y, c.goal.x, c.goal.y, plan->moves.size(), plan->devicesUsed,
+                    plan->states, solver.probes(), static_cast<long long>(p.figures().frames),
+                    static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC,
+                    static_cast<double>(searched - started) / CLOCKS_PER_SEC);
+    }
+}
+
+}  // namespace
+}  // namespace road_sweeps
