@@ -30,7 +30,7 @@ using road::Player;
 // three sub slots) after learning on the learn page every skill the level's
 // points buy.
 const std::vector<int> kRoster = {1, 2, 3, 4};
-const int kLevel = std::getenv("ROAD_LEVEL") != nullptr ? std::atoi(std::getenv("ROAD_LEVEL")) : 2000;
+const int kLevel = std::getenv("ROAD_LEVEL") != nullptr ? std::atoi(std::getenv("ROAD_LEVEL")) : 5000;
 const std::vector<std::pair<int, int>> kItems = {{4, 4}, {415, 3}, {440, 4}, {438, 2}, {433, 2}, {428, 1}};
 const std::vector<std::vector<int>> kLoadout = {
     {4, 415, 440, 438}, {4, 440, 433, 428}, {4, 415, 440, 438}, {4, 415, 440, 433}};
