@@ -12,6 +12,7 @@
 #include "app/system.h"
 #include "app/title.h"
 #include "dungeon/dungeon.h"
+#include "events/event.h"
 #include "events/event_list.h"
 #include "events/floor_placement.h"
 #include "party/party.h"
@@ -30,7 +31,7 @@ using road::Player;
 // three sub slots) after learning on the learn page every skill the level's
 // points buy.
 const std::vector<int> kRoster = {1, 2, 3, 4};
-const int kLevel = std::getenv("ROAD_LEVEL") != nullptr ? std::atoi(std::getenv("ROAD_LEVEL")) : 5000;
+const int kLevel = std::getenv("ROAD_LEVEL") != nullptr ? std::atoi(std::getenv("ROAD_LEVEL")) : 7500;
 const std::vector<std::pair<int, int>> kItems = {{4, 4}, {415, 3}, {440, 4}, {438, 2}, {433, 2}, {428, 1}};
 const std::vector<std::vector<int>> kLoadout = {
     {4, 415, 440, 438}, {4, 440, 433, 428}, {4, 415, 440, 438}, {4, 415, 440, 433}};
@@ -252,6 +253,51 @@ const std::map<int, std::vector<int>>& BasementArcFinished() {
 TEST_F(PlayedRoad, TheBasementsFirstFloorsFromTheFirstArcsEnd) {
     Player p(*game);
     PlayArc(p, 3, {50, 49, 48, 47, 46, 45, 44}, 4, BasementArcFinished(), "basement 50-44");
+}
+
+// The story events of the tree floors 21-27 a player finishes, by floor, and
+// the town scenes their visits open.
+const std::map<int, std::vector<int>>& UpperTreeArcFinished() {
+    static const std::map<int, std::vector<int>> events = {
+        {21, {2123, 2124, 64}},
+        {22, {2213, 68}},
+        {26, {2620, 69}},
+    };
+    return events;
+}
+
+// The tree from floor 21, which floor 47's scene regrew, up to floor 27, from
+// the basement's first save. (Floor 28 beyond its arrival, and so floors 29
+// and 30 on foot, wait for the driver to use the light orbs.)
+TEST_F(PlayedRoad, TheTreesTopFromTheBasementsSave) {
+    Player p(*game);
+    PlayArc(p, 4, {21, 22, 23, 24, 25, 26, 27}, 5, UpperTreeArcFinished(), "tree 21-27");
+}
+
+// The story events of the basement floors 47-41 a player finishes, by floor.
+const std::map<int, std::vector<int>>& DeepBasementArcFinished() {
+    static const std::map<int, std::vector<int>> events = {
+        {47, {4725}},
+        {43, {4312, 4313, 4314, 4315, 4316}},
+        {42, {4215, 4219, 4220, 4221, 4222, 4223}},
+        {41, {4112, 4113}},
+    };
+    return events;
+}
+
+// The basement again from floor 47 down to floor 41, from the tree's top;
+// then the endless corridor through the town's deep hole to a depth of 20,
+// and home through the camp menu. (Floor 41's hole to floor 40 lies beyond
+// what the driver can open on that floor yet, and so do floor 40's last
+// story events and floor 30's seal that its orb breaks.)
+TEST_F(PlayedRoad, TheDeepBasementAndTheCorridorFromTheTreesTop) {
+    Player p(*game);
+    PlayArc(p, 5, {47, 46, 45, 44, 43, 42, 41}, 2, DeepBasementArcFinished(), "basement 47-41");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(p.CorridorTo(20)) << p.Where();
+    EXPECT_GE(game->party->deepestCorridorLayer, 19);
+    ASSERT_TRUE(p.ReturnToTown()) << p.Where();
+    Print("basement 47-41 and the corridor", p);
 }
 
 // A random fight whose enemy the party's blows barely wear down (a hard

@@ -181,8 +181,10 @@ void Player::Watch() {
     // New cells.
     if (sys.scene == SCENE_DUNGEON) {
         const CDungeon& d = *g_.dungeon;
-        figures_.floors.insert(d.Floor);
-        if (cellsSeen_.insert({d.Floor, d.PosX, d.PosY}).second) Progress();
+        // The corridor's depths count as negative floors.
+        const int floor = d.mode == DUNGEON_MODE_TREE ? d.Floor : -d.Floor;
+        figures_.floors.insert(floor);
+        if (cellsSeen_.insert({floor, d.PosX, d.PosY}).second) Progress();
     }
     if (!stalled_ && figures_.frames - lastProgress_ > stallBound_) {
         stalled_ = true;
@@ -746,6 +748,49 @@ bool Player::TownRound() {
             return false;
         }
     return true;
+}
+
+bool Player::CorridorTo(int depth) {
+    if (!Settle()) return false;
+    CDungeon& d = *g_.dungeon;
+    if (g_.system->scene != SCENE_TOWN && !ReturnToTown()) return false;
+    // The deep hole's way down, one depth below the deepest reached.
+    const CTown& town = *g_.town;
+    for (int guard = 0; guard < 20 && town.squareCursor != TOWN_DEEP_HOLE - 1; ++guard) Tap(K_DOWN);
+    Tap(K_Z);
+    if (!WaitFor([&] { return town.facility == TOWN_DEEP_HOLE && town.deepHoleState == DEEP_HOLE_CHOOSE; },
+                 "the deep hole"))
+        return false;
+    for (int guard = 0; guard < 2 && town.deepHoleCursor != 0; ++guard) Tap(K_DOWN);
+    Tap(K_Z);
+    if (!WaitFor([&] { return g_.system->scene == SCENE_DUNGEON && d.mode == DUNGEON_MODE_CORRIDOR; },
+                 "the corridor", 900) ||
+        !Settle())
+        return false;
+    // Each maze's hole into its base, and the base's hole into the next
+    // depth's maze.
+    for (int holes = 0; holes < 4 * depth + 8 && !stalled_; ++holes) {
+        if (!Settle()) return false;
+        if (g_.system->scene != SCENE_DUNGEON) return false;
+        if (d.Floor >= depth && d.mode == DUNGEON_MODE_CORRIDOR) return true;
+        CEvent* hole = nullptr;
+        for (CEvent* e : g_.eventList->placedEvents)
+            if (e != nullptr && e->number == FloorLinkEvent(FloorLinkKind::HOLE) && e->triggerKind != TRIGGER_NONE)
+                hole = e;
+        if (hole == nullptr) {
+            ADD_FAILURE() << "no hole on depth " << d.Floor << " of the corridor; " << Where();
+            return false;
+        }
+        const int mode = d.mode, at = d.Floor;
+        Meet(hole);
+        if (!Settle()) return false;
+        if (d.mode == mode && d.Floor == at && g_.system->scene == SCENE_DUNGEON) {
+            ADD_FAILURE() << "the corridor's hole at " << hole->cellX << "," << hole->cellY << " of depth " << at
+                          << " did not take the party down; " << Where();
+            return false;
+        }
+    }
+    return d.Floor >= depth;
 }
 
 bool Player::ReachBasementFloor(int floor) {

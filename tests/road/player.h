@@ -97,6 +97,10 @@ public:
     // the holes down.
     bool ReachFloor(int floor);
     bool ReachBasementFloor(int floor);
+    // The endless corridor from the town's deep hole down to a depth, each
+    // maze's hole and each base's taken on foot; its depths are counted
+    // among the floors walked as negative numbers.
+    bool CorridorTo(int depth);
 
     // The dungeon: walks to a cell (step events on the way are played);
     // false when no way is known.
