@@ -268,7 +268,8 @@ const std::map<int, std::vector<int>>& UpperTreeArcFinished() {
 
 // The tree from floor 21, which floor 47's scene regrew, up to floor 27, from
 // the basement's first save. (Floor 28 beyond its arrival, and so floors 29
-// and 30 on foot, wait for the driver to use the light orbs.)
+// and 30 on foot, stay closed: its boulders wait for the floor's orb, which
+// lies beyond them, or for a seal item the driver has not found.)
 TEST_F(PlayedRoad, TheTreesTopFromTheBasementsSave) {
     Player p(*game);
     PlayArc(p, 4, {21, 22, 23, 24, 25, 26, 27}, 5, UpperTreeArcFinished(), "tree 21-27");
@@ -287,9 +288,9 @@ const std::map<int, std::vector<int>>& DeepBasementArcFinished() {
 
 // The basement again from floor 47 down to floor 41, from the tree's top;
 // then the endless corridor through the town's deep hole to a depth of 20,
-// and home through the camp menu. (Floor 41's hole to floor 40 lies beyond
-// what the driver can open on that floor yet, and so do floor 40's last
-// story events and floor 30's seal that its orb breaks.)
+// and home through the camp menu. (Floor 41's boulder before its hole to
+// floor 40 waits for floor 28's guardian, so floor 40's last story events
+// and floor 30's seal that its orb breaks stay out of reach.)
 TEST_F(PlayedRoad, TheDeepBasementAndTheCorridorFromTheTreesTop) {
     Player p(*game);
     PlayArc(p, 5, {47, 46, 45, 44, 43, 42, 41}, 2, DeepBasementArcFinished(), "basement 47-41");
