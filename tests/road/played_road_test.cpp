@@ -1,14 +1,18 @@
 // The road played as a player plays it: a new game given its party once
 // through the start options, then nothing but keys through the frame loop.
 #include <cstdio>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <cstdlib>
 #include <utility>
 
+#include "app/save_paths.h"
 #include "app/start.h"
 #include "app/system.h"
 #include "app/title.h"
 #include "dungeon/dungeon.h"
+#include "events/event.h"
 #include "events/event_list.h"
 #include "events/floor_placement.h"
 #include "party/party.h"
@@ -22,26 +26,63 @@ namespace {
 using road::Player;
 
 // The strength given at the start: roster 1-4 in the front row at this level,
-// with the new game's equipment.
+// holding these items, which the driver puts on through the camp menu's
+// equipment page (per member: the main slot, 0 for the new game's, then the
+// three sub slots) after learning on the learn page every skill the level's
+// points buy.
 const std::vector<int> kRoster = {1, 2, 3, 4};
-const int kLevel = std::getenv("ROAD_LEVEL") != nullptr ? std::atoi(std::getenv("ROAD_LEVEL")) : 2000;
+const int kLevel = std::getenv("ROAD_LEVEL") != nullptr ? std::atoi(std::getenv("ROAD_LEVEL")) : 7500;
+const std::vector<std::pair<int, int>> kItems = {{4, 4}, {415, 3}, {440, 4}, {438, 2}, {433, 2}, {428, 1}};
+const std::vector<std::vector<int>> kLoadout = {
+    {4, 415, 440, 438}, {4, 440, 433, 428}, {4, 415, 440, 438}, {4, 415, 440, 433}};
 
 class PlayedRoad : public StoryTest {
 protected:
     // A new game in the town with the road's party: the only state given.
     void Begin(const std::vector<int>& roster, int level, StartKind kind = StartKind::TOWN,
-               std::vector<StartEnemy> enemies = {}) {
+               std::vector<StartEnemy> enemies = {}, std::vector<std::pair<int, int>> items = {}) {
         StartPlan plan;
         plan.kind = kind;
         plan.party = roster;
         plan.partyLevel = level;
         plan.enemies = std::move(enemies);
+        plan.items = std::move(items);
         StartSession session(plan);
         std::string error;
         ASSERT_TRUE(session.Begin(*game, error)) << error;
     }
 
     void PlayFirstArc(Player& p, int lastFloor);
+
+    // The arcs keep their saves under a folder of their own, so that each
+    // arc's test finds the slot the one before it saved in.
+    void UseArcSaves() { SetSaveRoot(std::string(TEST_BINARY_DIR) + "/road_saves"); }
+    void TearDown() override {
+        SetSaveRoot("");
+        StoryTest::TearDown();
+    }
+    // An arc after the first: the game the last arc saved, loaded from the
+    // title; its floors each reached from the town, played and left through
+    // the camp menu; the arc's end saved in its own slot.
+    void PlayArc(Player& p, int fromSlot, const std::vector<int>& floors, int toSlot,
+                     const std::map<int, std::vector<int>>& finished, const char* name);
+    // The story events placed on a floor that are available now.
+    std::set<int> OpenOn(int floor) {
+        std::set<int> open;
+        int count = 0;
+        const FloorPlacement* rows = FloorPlacementList(floor, game->eventList->flags, &count);
+        for (int i = 0; i < count; ++i)
+            if (road::IsStory(rows[i].number) && Flag(rows[i].number) == 1) open.insert(rows[i].number);
+        return open;
+    }
+    // The story events of the floors walked that are available and not
+    // finished, for the arc's report.
+    std::string LeftOnFloorsWalked(const Player& p) {
+        std::string left;
+        for (int floor : p.figures().floors)
+            for (int n : OpenOn(floor)) left += " " + std::to_string(n) + "@" + std::to_string(floor);
+        return left;
+    }
     static void Print(const char* arc, const Player& p) {
         const road::Figures& f = p.figures();
         std::string floors, events;
@@ -97,8 +138,10 @@ const std::map<int, std::vector<int>>& FirstArcFinished() {
 // town (the gate's warp point and the stairs up), its story events played,
 // and back to the town through the camp menu for the scenes it opened.
 void PlayedRoad::PlayFirstArc(Player& p, int lastFloor) {
-    Begin(kRoster, kLevel);
+    Begin(kRoster, kLevel, StartKind::TOWN, {}, kItems);
     ASSERT_TRUE(p.Settle());
+    ASSERT_TRUE(p.LearnSkills()) << p.Where();
+    ASSERT_TRUE(p.PutOn(kLoadout)) << p.Where();
     ASSERT_TRUE(p.TownRound()) << p.Where();
     for (int floor = 1; floor <= lastFloor && !p.stalled(); ++floor) {
         ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
@@ -117,15 +160,7 @@ void PlayedRoad::PlayFirstArc(Player& p, int lastFloor) {
     }
     // Every story event of the floors walked that a player could start is
     // finished, but for those that wait for a later arc.
-    std::string left;
-    for (int floor : p.figures().floors) {
-        int count = 0;
-        const FloorPlacement* rows = FloorPlacementList(floor, game->eventList->flags, &count);
-        for (int i = 0; i < count; ++i)
-            if (road::IsStory(rows[i].number) && Flag(rows[i].number) == 1)
-                left += " " + std::to_string(rows[i].number) + "@" + std::to_string(floor);
-    }
-    std::printf("first arc: story events available and not finished:%s\n", left.c_str());
+    std::printf("first arc: story events available and not finished:%s\n", LeftOnFloorsWalked(p).c_str());
 
     // Saved in a slot at the save house and loaded back: the story stands
     // where it stood.
@@ -136,17 +171,143 @@ void PlayedRoad::PlayFirstArc(Player& p, int lastFloor) {
 }
 
 TEST_F(PlayedRoad, TheFirstArcFromANewGame) {
+    UseArcSaves();
     Player p(*game);
     PlayFirstArc(p, 15);
     Print("first arc", p);
 }
 
+void PlayedRoad::PlayArc(Player& p, int fromSlot, const std::vector<int>& floors, int toSlot,
+                             const std::map<int, std::vector<int>>& finished, const char* name) {
+    UseArcSaves();
+    game->system->scene = SCENE_TITLE;
+    game->system->sceneTimer = 0;
+    game->title->state = TITLE_SPLASH;
+    ASSERT_TRUE(p.LoadFromTitle(fromSlot)) << p.Where();
+    ASSERT_EQ(game->system->scene, SCENE_TOWN) << p.Where();
+    ASSERT_TRUE(p.TownRound()) << p.Where();
+    // Each floor once; then again each floor where what the later ones did
+    // opened a story event that was not there when the party left it, or
+    // that a story event sent the party home from before its end.
+    std::map<int, std::set<int>> leftOpen;
+    std::set<int> takenHome;
+    auto visit = [&](int floor) {
+        ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
+        const std::vector<int> met = p.PlayFloor();
+        std::string s;
+        for (int n : met) s += " " + std::to_string(n);
+        std::printf("floor %d: met%s (frame %lld)\n", floor, s.c_str(), static_cast<long long>(p.figures().frames));
+        leftOpen[floor] = OpenOn(floor);
+        if (p.takenHome()) takenHome.insert(floor);
+        ASSERT_TRUE(p.ReturnToTown()) << p.Where();
+        ASSERT_TRUE(p.TownRound()) << p.Where();
+    };
+    for (int floor : floors) {
+        if (p.stalled() || HasFatalFailure()) break;
+        visit(floor);
+    }
+    for (int floor : floors) {
+        if (p.stalled() || HasFatalFailure()) break;
+        const std::set<int> now = OpenOn(floor);
+        if (takenHome.count(floor) ||
+            std::any_of(now.begin(), now.end(), [&](int n) { return !leftOpen[floor].count(n); }))
+            visit(floor);
+    }
+    for (const auto& [floor, events] : finished)
+        for (int n : events) EXPECT_EQ(Flag(n), 2) << "event " << n << " of floor " << floor << " never finished";
+    std::printf("%s: story events available and not finished:%s\n", name, LeftOnFloorsWalked(p).c_str());
+    ASSERT_TRUE(p.SaveIn(toSlot)) << p.Where();
+    Print(name, p);
+}
+
+// The story events of floors 16-20 a player finishes, by floor, and the town
+// scenes after the first arc's end.
+const std::map<int, std::vector<int>>& SecondArcFinished() {
+    static const std::map<int, std::vector<int>> events = {
+        {16, {1600, 1610, 1612, 1613, 1614, 1615}},
+        {17, {1710}},
+        {18, {1810, 1811, 1812}},
+        {19, {1900}},
+        {20, {2010, 2011, 2012, 2014, 2020, 2021, 2022, 2023, 54, 60, 62}},
+    };
+    return events;
+}
+
+// Floors 16-20 from the first arc's save: the end of the first arc.
+TEST_F(PlayedRoad, TheFirstArcsEndFromItsSave) {
+    Player p(*game);
+    PlayArc(p, 1, {16, 17, 18, 19, 20}, 3, SecondArcFinished(), "first arc's end");
+}
+
+// The story events of the basement floors 50-44 a player finishes, by floor.
+const std::map<int, std::vector<int>>& BasementArcFinished() {
+    static const std::map<int, std::vector<int>> events = {
+        {50, {5000, 5017}},
+        {47, {4720, 61}},
+    };
+    return events;
+}
+
+// The basement from floor 1's hole down to floor 44, from the first arc's
+// end: floor 47's scene regrows floor 21.
+TEST_F(PlayedRoad, TheBasementsFirstFloorsFromTheFirstArcsEnd) {
+    Player p(*game);
+    PlayArc(p, 3, {50, 49, 48, 47, 46, 45, 44}, 4, BasementArcFinished(), "basement 50-44");
+}
+
+// The story events of the tree floors 21-27 a player finishes, by floor, and
+// the town scenes their visits open.
+const std::map<int, std::vector<int>>& UpperTreeArcFinished() {
+    static const std::map<int, std::vector<int>> events = {
+        {21, {2123, 2124, 64}},
+        {22, {2213, 68}},
+        {26, {2620, 69}},
+    };
+    return events;
+}
+
+// The tree from floor 21, which floor 47's scene regrew, up to floor 27, from
+// the basement's first save. (Floor 28 beyond its arrival, and so floors 29
+// and 30 on foot, stay closed: its boulders wait for the floor's orb, which
+// lies beyond them, or for a seal item the driver has not found.)
+TEST_F(PlayedRoad, TheTreesTopFromTheBasementsSave) {
+    Player p(*game);
+    PlayArc(p, 4, {21, 22, 23, 24, 25, 26, 27}, 5, UpperTreeArcFinished(), "tree 21-27");
+}
+
+// The story events of the basement floors 47-41 a player finishes, by floor.
+const std::map<int, std::vector<int>>& DeepBasementArcFinished() {
+    static const std::map<int, std::vector<int>> events = {
+        {47, {4725}},
+        {43, {4312, 4313, 4314, 4315, 4316}},
+        {42, {4215, 4219, 4220, 4221, 4222, 4223}},
+        {41, {4112, 4113}},
+    };
+    return events;
+}
+
+// The basement again from floor 47 down to floor 41, from the tree's top;
+// then the endless corridor through the town's deep hole to a depth of 20,
+// and home through the camp menu. (Floor 41's boulder before its hole to
+// floor 40 waits for floor 28's guardian, so floor 40's last story events
+// and floor 30's seal that its orb breaks stay out of reach.)
+TEST_F(PlayedRoad, TheDeepBasementAndTheCorridorFromTheTreesTop) {
+    Player p(*game);
+    PlayArc(p, 5, {47, 46, 45, 44, 43, 42, 41}, 2, DeepBasementArcFinished(), "basement 47-41");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(p.CorridorTo(20)) << p.Where();
+    EXPECT_GE(game->party->deepestCorridorLayer, 19);
+    ASSERT_TRUE(p.ReturnToTown()) << p.Where();
+    Print("basement 47-41 and the corridor", p);
+}
+
 // A random fight whose enemy the party's blows barely wear down (a hard
-// shell of floor 14 against two members at level 1200: a point of damage on
+// shell of floor 14 against a member at level 1200 with no spell that
+// strikes: a point of damage on
 // about every other blow, some hundred thousand frames to win) is left by
 // escape, as a player leaves it, and the party walks on.
 TEST_F(PlayedRoad, AFightThePartyHardlyWearsDownIsLeft) {
-    Begin({3, 4}, 1200, StartKind::BATTLE, {{240, 1}});
+    Begin({3}, 1200, StartKind::BATTLE, {{240, 1}});
     Player p(*game);
     const int escapes = game->party->escapes;
     ASSERT_TRUE(p.Settle(20000)) << p.Where();
@@ -158,7 +319,7 @@ TEST_F(PlayedRoad, AFightThePartyHardlyWearsDownIsLeft) {
 // The opening floors of the first arc alone (the sanitizer build's share).
 TEST_F(PlayedRoad, TheFirstArcsOpeningFloors) {
     Player p(*game);
-    PlayFirstArc(p, 4);
+    PlayFirstArc(p, std::getenv("ROAD_FLOORS") != nullptr ? std::atoi(std::getenv("ROAD_FLOORS")) : 4);
     Print("first arc, floors 1-4", p);
 }
 

@@ -20,6 +20,8 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "spells/spell.h"
+#include "tables/character.h"
+#include "tables/equip_list.h"
 #include "town/town.h"
 
 namespace road {
@@ -128,6 +130,7 @@ void Player::Watch() {
         }
         // The enemies' life at the party's last commands.
         if (b.state == BATTLE_COMMAND && lastBattleState_ != BATTLE_COMMAND) {
+            plan_ = -100;
             enemyHpSeen_.push_back(EnemyHp());
             if (enemyHpSeen_.size() > kCommandsSeen + 1) enemyHpSeen_.pop_front();
         }
@@ -141,6 +144,23 @@ void Player::Watch() {
         if (trace_ && (b.state != lastBattleState_ || b.actorSlot != lastActor_) && figures_.frames > traceFrom_) {
             std::printf("  [%lld] battle state %d actor %d action %d\n", static_cast<long long>(figures_.frames), b.state,
                         b.actorSlot, b.currentSpell != nullptr ? b.currentSpell->id : 0);
+        }
+        // The damage a member's action did: the foes' life as it began to
+        // play and as it ended.
+        if (b.state == BATTLE_ACTION_PLAY && lastBattleState_ != BATTLE_ACTION_PLAY) {
+            playingCharacter_ = -1;
+            const CUnit* actor = b.At(b.actorSlot);
+            if (b.actorSlot >= 0 && b.actorSlot < 4 && actor != nullptr && b.currentSpell != nullptr) {
+                playingCharacter_ = actor->id;
+                const int id = b.currentSpell->id;
+                playingAction_ = id == 10000 || id == 10001 ? 0 : id;
+                hpBeforeAction_ = EnemyHp();
+            }
+        } else if (b.state != BATTLE_ACTION_PLAY && lastBattleState_ == BATTLE_ACTION_PLAY && playingCharacter_ >= 0) {
+            DamageSeen& seen = damageSeen_[{playingCharacter_, playingAction_, FoeKey()}];
+            seen.total += hpBeforeAction_ - EnemyHp();
+            seen.uses += 1;
+            playingCharacter_ = -1;
         }
         lastBattleState_ = b.state;
         lastActor_ = b.actorSlot;
@@ -161,8 +181,10 @@ void Player::Watch() {
     // New cells.
     if (sys.scene == SCENE_DUNGEON) {
         const CDungeon& d = *g_.dungeon;
-        figures_.floors.insert(d.Floor);
-        if (cellsSeen_.insert({d.Floor, d.PosX, d.PosY}).second) Progress();
+        // The corridor's depths count as negative floors.
+        const int floor = d.mode == DUNGEON_MODE_TREE ? d.Floor : -d.Floor;
+        figures_.floors.insert(floor);
+        if (cellsSeen_.insert({floor, d.PosX, d.PosY}).second) Progress();
     }
     if (!stalled_ && figures_.frames - lastProgress_ > stallBound_) {
         stalled_ = true;
@@ -235,6 +257,144 @@ bool Player::ShouldEscape() const {
     return worn <= 0 || enemies * static_cast<int64_t>(kCommandsSeen) > worn * kCommandsToWin;
 }
 
+int Player::FoeKey() const {
+    // Damage against the strongest foe of a set fight is its own lesson;
+    // random fights share one.
+    const CBattle& b = *g_.battle;
+    if (b.kind == BATTLE_KIND_RANDOM) return 0;
+    int key = 0;
+    int64_t most = -1;
+    for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot)
+        if (const CUnit* u = b.At(slot); u != nullptr && u->stats[STAT_MAX_HP] > most) {
+            most = u->stats[STAT_MAX_HP];
+            key = u->id;
+        }
+    return key;
+}
+
+int Player::ChooseCommand(int slot) {
+    const CBattle& b = *g_.battle;
+    const CUnit* actor = b.At(slot);
+    if (actor == nullptr) return 0;
+    const int member = actor->id;
+    const CCharacter* c = member > 0 && member < CHARACTER_RECORD_COUNT ? g_.party->characters[member] : nullptr;
+    if (c == nullptr) return 0;
+    // The spells a member knows are read once from its list.
+    if (!listsScanned_.count(member) && actor->stateValues[STATE_SILENCE].value < 1) return -1;
+    // A front-row member near its end is healed by whoever can.
+    planTarget_ = -1;
+    for (int s = 0; s < 4; ++s) {
+        const CUnit* u = b.At(s);
+        if (u == nullptr || u->hp <= 0 || u->hp * 10 > u->stats[STAT_MAX_HP] * 3) continue;
+        for (const SkillSlot& k : c->skills) {
+            auto seen = spellsSeen_.find(k.id);
+            if (k.level < 1 || seen == spellsSeen_.end() || !seen->second.heals) continue;
+            auto cost = spellCost_.find(k.id);
+            if (cost == spellCost_.end() || actor->mp < cost->second) continue;
+            planTarget_ = s;
+            return k.id;
+        }
+    }
+    // Otherwise the action that has done the most damage to this foe, and
+    // one never tried first.
+    const int foe = FoeKey();
+    int best = 0;
+    double bestScore = -1;
+    auto score = [&](int id) {
+        auto it = damageSeen_.find({member, id, foe});
+        if (it == damageSeen_.end() || it->second.uses == 0) return 1e30;
+        return static_cast<double>(it->second.total) / it->second.uses;
+    };
+    bestScore = score(0);
+    for (const SkillSlot& k : c->skills) {
+        auto seen = spellsSeen_.find(k.id);
+        if (k.level < 1 || seen == spellsSeen_.end() || !seen->second.strikes) continue;
+        auto cost = spellCost_.find(k.id);
+        if (cost == spellCost_.end() || actor->mp < cost->second) continue;
+        const double sc = score(k.id);
+        if (sc > bestScore) {
+            bestScore = sc;
+            best = k.id;
+        }
+    }
+    return best;
+}
+
+unsigned Player::CommandKey() {
+    const CBattle& b = *g_.battle;
+    using MS = CommandMenuState;
+    switch (b.menuState) {
+        case MS::MENU_MAIN: {
+            if (plan_ == -100) {
+                // A fight that will not let the party go is fought.
+                plan_ = escapesTried_ < 3 && ShouldEscape() ? -2 : ChooseCommand(b.actorSlot);
+                if (plan_ == -2) escapesTried_ += 1;
+                spellTries_ = 0;
+            }
+            const int want = plan_ == -2 ? COMMAND_ESCAPE : plan_ == 0 ? COMMAND_ATTACK : COMMAND_SPELL;
+            if (b.commandCursor != want) return K_UP;
+            if (want == COMMAND_SPELL) {
+                // A refused list (silence, or nothing to cast) falls back
+                // to an attack.
+                if (spellTries_++ > 2) {
+                    const CUnit* actor = b.At(b.actorSlot);
+                    if (actor != nullptr && actor->stateValues[STATE_SILENCE].value < 1) listsScanned_.insert(actor->id);
+                    plan_ = 0;
+                }
+                return K_Z;
+            }
+            return K_Z;
+        }
+        case MS::MENU_ATTACK_TARGET: return K_Z;
+        case MS::MENU_SPELL_LIST: {
+            const int id = b.spellList[b.listCursor];
+            if (b.currentSpell != nullptr && b.currentSpell->id == id && !spellsSeen_.count(id)) {
+                const CSpell& sp = *b.currentSpell;
+                const int* coef = sp.damageCoefficients;
+                SpellSeen seen;
+                seen.targetKind = sp.targetKind;
+                seen.strikes = sp.targetKind >= TARGET_ONE_OPPONENT && sp.targetKind <= TARGET_ALL_OPPONENTS &&
+                               (coef[0] > 0 || coef[1] > 0 || coef[2] > 0 || coef[3] > 0) && sp.powerPercent > 0;
+                seen.heals = sp.targetKind >= TARGET_ONE_ALLY && sp.targetKind <= TARGET_ALL_ALLIES &&
+                             (coef[0] < 0 || coef[1] < 0);
+                spellsSeen_[id] = seen;
+            }
+            if (b.currentSpell != nullptr && b.currentSpell->id == id) spellCost_[id] = b.currentSpell->cost;
+            if (plan_ == -1) {
+                // Read down the list; at its end back to the commands.
+                if (b.listCursor >= b.spellListLast) {
+                    const CUnit* actor = b.At(b.actorSlot);
+                    if (actor != nullptr) listsScanned_.insert(actor->id);
+                    plan_ = -100;
+                    return K_X;
+                }
+                return K_DOWN;
+            }
+            if (id == plan_) {
+                const CUnit* actor = b.At(b.actorSlot);
+                if (actor != nullptr && b.currentSpell != nullptr && actor->mp < b.currentSpell->cost) {
+                    plan_ = 0;
+                    return K_X;
+                }
+                return K_Z;
+            }
+            bool listed = false;
+            for (int i = 0; i <= b.spellListLast; ++i) listed = listed || b.spellList[i] == plan_;
+            if (!listed) {
+                plan_ = 0;
+                return K_X;
+            }
+            return K_DOWN;
+        }
+        case MS::MENU_TARGET_ALLY:
+            if (planTarget_ >= 0 && b.targetCursor != planTarget_ && b.At(planTarget_) != nullptr) return K_RIGHT;
+            return K_Z;
+        case MS::MENU_TARGET_FIXED:
+        case MS::MENU_TARGET_OPPONENT: return K_Z;
+        default: return K_X;
+    }
+}
+
 void Player::BattleFrame(int64_t frame) {
     if (frame % 2 == 1) {
         Frame(0);
@@ -243,17 +403,7 @@ void Player::BattleFrame(int64_t frame) {
     const CBattle& b = *g_.battle;
     unsigned key = K_Z;
     if (b.state == BATTLE_COMMAND) {
-        switch (b.menuState) {
-            case CommandMenuState::MENU_MAIN: {
-                // A fight that will not let the party go is fought.
-                const int want = escapesTried_ < 3 && ShouldEscape() ? COMMAND_ESCAPE : COMMAND_ATTACK;
-                key = b.commandCursor == want ? K_Z : K_UP;
-                if (key == K_Z && want == COMMAND_ESCAPE) escapesTried_ += 1;
-                break;
-            }
-            case CommandMenuState::MENU_ATTACK_TARGET: key = K_Z; break;
-            default: key = K_X; break;
-        }
+        key = CommandKey();
     } else if (b.state == BATTLE_GAME_OVER) {
         // The rematch, where the defeat offers it, twice; a fight lost three
         // times running is given up, as a player goes home to grow stronger.
@@ -409,59 +559,184 @@ bool Player::WaitFor(Ready ready, const char* what, int bound) {
 bool Player::ReturnToTown() {
     if (!Settle()) return false;
     if (g_.system->scene == SCENE_TOWN) return true;
-    const CMenu& menu = *g_.menu;
-    Tap(K_X);
-    if (!WaitFor(
-            [&] {
-                return g_.system->scene == SCENE_MENU && menu.page == MenuPage::MENU_MAIN &&
-                       menu.mainState == MenuMainState::MENU_INPUT;
-            },
-            "the camp menu"))
-        return false;
     constexpr int kLeave = 3;
-    for (int guard = 0; guard < 8 && menu.mainCursor != kLeave; ++guard) Tap(K_RIGHT);
-    Tap(K_Z);
-    if (!WaitFor([&] { return menu.page == MenuPage::MENU_LEAVE; }, "the leave page")) return false;
+    if (!OpenCampMenu() || !EnterPage(kLeave, MenuPage::MENU_LEAVE)) return false;
     for (int guard = 0; guard < 4 && g_.system->yesNoCursor != 0; ++guard) Tap(K_LEFT);
     Tap(K_Z);
     if (!WaitFor([&] { return g_.system->scene == SCENE_TOWN; }, "the town after leaving")) return false;
     return Settle();
 }
 
-bool Player::SaveAndLoad(int slot) {
+bool Player::EnterSaveHouse() {
     if (!Settle() || g_.system->scene != SCENE_TOWN) return false;
     const CTown& town = *g_.town;
-    const CSystem& sys = *g_.system;
     for (int guard = 0; guard < 20 && town.squareCursor != TOWN_SAVE_HOUSE - 1; ++guard) Tap(K_DOWN);
     Tap(K_Z);
-    // Save (the first entry) and load (the second), each in the slot.
-    for (const int entry : {0, 1}) {
-        const int slotPage = entry == 0 ? SAVE_HOUSE_SAVE_SLOT : SAVE_HOUSE_LOAD_SLOT;
-        const int confirm = entry == 0 ? SAVE_HOUSE_SAVE_CONFIRM : SAVE_HOUSE_LOAD_CONFIRM;
-        if (!WaitFor([&] { return town.facility == TOWN_SAVE_HOUSE && town.saveHouseState == SAVE_HOUSE_MENU; },
-                     "the save house's menu"))
-            return false;
-        for (int guard = 0; guard < 8 && town.saveHouseCursor != entry; ++guard) Tap(K_DOWN);
-        Tap(K_Z);
-        if (!WaitFor([&] { return town.saveHouseState == slotPage; }, "the save house's slots")) return false;
-        for (int guard = 0; guard < 8 && town.saveSlot != slot; ++guard) Tap(K_RIGHT);
-        Tap(K_Z);
-        if (!WaitFor([&] { return town.saveHouseState == confirm; }, "the save house's question")) return false;
-        for (int guard = 0; guard < 4 && sys.yesNoCursor != 0; ++guard) Tap(K_LEFT);
-        Tap(K_Z);
-        if (entry == 0) {
-            if (!WaitFor([&] { return town.saveHouseState == SAVE_HOUSE_SAVE_DONE; }, "the saved notice")) return false;
-            if (town.saveFailed != 0) {
-                ADD_FAILURE() << "the save house could not save in slot " << slot << "; " << Where();
+    return true;
+}
+
+bool Player::SaveHouseEntry(int entry, int slot) {
+    // Save (the first entry) or load (the second), in the slot.
+    const CTown& town = *g_.town;
+    const CSystem& sys = *g_.system;
+    const int slotPage = entry == 0 ? SAVE_HOUSE_SAVE_SLOT : SAVE_HOUSE_LOAD_SLOT;
+    const int confirm = entry == 0 ? SAVE_HOUSE_SAVE_CONFIRM : SAVE_HOUSE_LOAD_CONFIRM;
+    if (!WaitFor([&] { return town.facility == TOWN_SAVE_HOUSE && town.saveHouseState == SAVE_HOUSE_MENU; },
+                 "the save house's menu"))
+        return false;
+    for (int guard = 0; guard < 8 && town.saveHouseCursor != entry; ++guard) Tap(K_DOWN);
+    Tap(K_Z);
+    if (!WaitFor([&] { return town.saveHouseState == slotPage; }, "the save house's slots")) return false;
+    for (int guard = 0; guard < 8 && town.saveSlot != slot; ++guard) Tap(K_RIGHT);
+    Tap(K_Z);
+    if (!WaitFor([&] { return town.saveHouseState == confirm; }, "the save house's question")) return false;
+    for (int guard = 0; guard < 4 && sys.yesNoCursor != 0; ++guard) Tap(K_LEFT);
+    Tap(K_Z);
+    if (entry != 0) return true;
+    if (!WaitFor([&] { return town.saveHouseState == SAVE_HOUSE_SAVE_DONE; }, "the saved notice")) return false;
+    if (town.saveFailed != 0) {
+        ADD_FAILURE() << "the save house could not save in slot " << slot << "; " << Where();
+        return false;
+    }
+    Tap(K_Z);
+    if (!WaitFor([&] { return town.saveHouseState == SAVE_HOUSE_SAVE_SLOT; }, "the slots again")) return false;
+    Tap(K_X);
+    return true;
+}
+
+bool Player::SaveAndLoad(int slot) {
+    // The loaded game comes back to the square.
+    return EnterSaveHouse() && SaveHouseEntry(0, slot) && SaveHouseEntry(1, slot) && Settle();
+}
+
+bool Player::SaveIn(int slot) {
+    if (!EnterSaveHouse() || !SaveHouseEntry(0, slot)) return false;
+    const CTown& town = *g_.town;
+    if (!WaitFor([&] { return town.saveHouseState == SAVE_HOUSE_MENU; }, "the save house's menu again")) return false;
+    Tap(K_X);
+    return Settle();
+}
+
+bool Player::LoadFromTitle(int slot) {
+    const CTitle& title = *g_.title;
+    const CSystem& sys = *g_.system;
+    for (int f = 0; f < 3000 && !stalled_; ++f) {
+        if (sys.scene != SCENE_TITLE) return Settle();
+        unsigned key = 0;
+        if (f % 2 == 0) {
+            switch (title.state) {
+                case TITLE_SPLASH: key = K_Z; break;
+                case TITLE_MENU: key = title.menuCursor == 1 ? K_Z : K_DOWN; break;
+                case TITLE_LOAD_LIST: key = title.subCursor == slot ? K_Z : K_RIGHT; break;
+                case TITLE_LOAD_CONFIRM: key = sys.yesNoCursor == 0 ? K_Z : K_LEFT; break;
+                default: break;
+            }
+        }
+        Frame(key);
+    }
+    ADD_FAILURE() << "the title did not load slot " << slot << "; " << Where();
+    return false;
+}
+
+bool Player::OpenCampMenu() {
+    if (!Settle()) return false;
+    const CMenu& menu = *g_.menu;
+    Tap(K_X);
+    return WaitFor(
+        [&] {
+            return g_.system->scene == SCENE_MENU && menu.page == MenuPage::MENU_MAIN &&
+                   menu.mainState == MenuMainState::MENU_INPUT;
+        },
+        "the camp menu");
+}
+
+bool Player::CloseCampMenu() {
+    Tap(K_X);
+    return WaitFor([&] { return Idle(); }, "the way back from the camp menu") && Settle();
+}
+
+bool Player::EnterPage(int cursor, MenuPage page) {
+    const CMenu& menu = *g_.menu;
+    // Two rows of four: up and down change the row, right walks along it.
+    if (menu.mainCursor / 4 != cursor / 4) Tap(K_DOWN);
+    for (int guard = 0; guard < 4 && menu.mainCursor != cursor; ++guard) Tap(K_RIGHT);
+    Tap(K_Z);
+    return WaitFor([&] { return menu.page == page; }, "a page of the camp menu");
+}
+
+bool Player::LearnSkills() {
+    const CMenu& menu = *g_.menu;
+    const CParty& party = *g_.party;
+    if (!OpenCampMenu()) return false;
+    constexpr int kLearnCursor = 5;
+    if (!EnterPage(kLearnCursor, MenuPage::MENU_LEARN)) return false;
+    // The member picker waits a few frames before it moves.
+    for (int f = 0; f < 10; ++f) Frame(0);
+    Tap(K_Z);
+    if (!WaitFor([&] { return menu.learnState == LearnPageState::LEARN_PICK_SKILL; }, "the learn list")) return false;
+    const int first = menu.learnMember;
+    for (int member = 0; member < 12; ++member) {
+        // Twice down the whole list: a skill learned may open another.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int row = 0; row < menu.learnCount; ++row) {
+                const int index = menu.learnScroll + menu.learnRow;
+                for (int guard = 0; guard < 20 && index < 60 && menu.learnList[index].state == LearnState::LEARN_OPEN;
+                     ++guard)
+                    Tap(K_Z);
+                Tap(K_DOWN);
+            }
+            while (menu.learnScroll + menu.learnRow != 0) Tap(K_DOWN);
+        }
+        Tap(K_RIGHT);
+        if (menu.learnMember == first) break;
+    }
+    Tap(K_X);
+    if (!WaitFor([&] { return menu.learnState == LearnPageState::LEARN_PICK_MEMBER; }, "the learn page's members"))
+        return false;
+    Tap(K_X);
+    if (!WaitFor([&] { return menu.page == MenuPage::MENU_MAIN; }, "the camp menu's main page")) return false;
+    (void)party;
+    return CloseCampMenu();
+}
+
+bool Player::PutOn(const std::vector<std::vector<int>>& loadout) {
+    const CMenu& menu = *g_.menu;
+    const CParty& party = *g_.party;
+    if (!OpenCampMenu()) return false;
+    constexpr int kEquipCursor = 1;
+    if (!EnterPage(kEquipCursor, MenuPage::MENU_EQUIP)) return false;
+    Tap(K_Z);
+    if (!WaitFor([&] { return menu.equipState == EquipPageState::EQUIP_PICK_SLOT; }, "the equipment slots")) return false;
+    for (std::size_t member = 0; member < loadout.size(); ++member) {
+        for (int guard = 0; guard < 12 && menu.equipMember != static_cast<int>(member); ++guard) Tap(K_RIGHT);
+        const int n = party.formation[member];
+        for (std::size_t slot = 0; slot < loadout[member].size() && slot < 4; ++slot) {
+            const int id = loadout[member][slot];
+            if (id <= 0 || n <= 0 || party.characters[n]->equipment[slot] == id) continue;
+            for (int guard = 0; guard < 4 && menu.equipSlot != static_cast<int>(slot); ++guard) Tap(K_DOWN);
+            Tap(K_Z);
+            const EquipPageState list = slot == 0 ? EquipPageState::EQUIP_PICK_MAIN : EquipPageState::EQUIP_PICK_SUB;
+            if (!WaitFor([&] { return menu.equipState == list; }, "the equipment list")) return false;
+            // Item id = 20 * page + 2 * row + column.
+            const int page = (id - 1) / 20, row = (id - 1) % 20 / 2, column = (id - 1) % 2 + 1;
+            for (int guard = 0; guard < 60 && (menu.equipPage != page || menu.equipColumn != column); ++guard)
+                Tap(K_RIGHT);
+            for (int guard = 0; guard < 12 && menu.equipRow != row; ++guard) Tap(K_DOWN);
+            Tap(K_Z);
+            if (!WaitFor([&] { return menu.equipState == EquipPageState::EQUIP_PICK_SLOT; }, "the slots after equipping"))
+                return false;
+            if (party.characters[n]->equipment[slot] != id) {
+                ADD_FAILURE() << "member " << n << " could not put on item " << id << "; " << Where();
                 return false;
             }
-            Tap(K_Z);
-            if (!WaitFor([&] { return town.saveHouseState == SAVE_HOUSE_SAVE_SLOT; }, "the slots again")) return false;
-            Tap(K_X);
         }
     }
-    // The loaded game comes back to the square.
-    return Settle();
+    Tap(K_X);
+    if (!WaitFor([&] { return menu.equipState == EquipPageState::EQUIP_PICK_MEMBER; }, "the equipment page's members"))
+        return false;
+    Tap(K_X);
+    if (!WaitFor([&] { return menu.page == MenuPage::MENU_MAIN; }, "the camp menu's main page")) return false;
+    return CloseCampMenu();
 }
 
 bool Player::TownRound() {
@@ -475,7 +750,74 @@ bool Player::TownRound() {
     return true;
 }
 
+bool Player::CorridorTo(int depth) {
+    if (!Settle()) return false;
+    CDungeon& d = *g_.dungeon;
+    if (g_.system->scene != SCENE_TOWN && !ReturnToTown()) return false;
+    // The deep hole's way down, one depth below the deepest reached.
+    const CTown& town = *g_.town;
+    for (int guard = 0; guard < 20 && town.squareCursor != TOWN_DEEP_HOLE - 1; ++guard) Tap(K_DOWN);
+    Tap(K_Z);
+    if (!WaitFor([&] { return town.facility == TOWN_DEEP_HOLE && town.deepHoleState == DEEP_HOLE_CHOOSE; },
+                 "the deep hole"))
+        return false;
+    for (int guard = 0; guard < 2 && town.deepHoleCursor != 0; ++guard) Tap(K_DOWN);
+    Tap(K_Z);
+    if (!WaitFor([&] { return g_.system->scene == SCENE_DUNGEON && d.mode == DUNGEON_MODE_CORRIDOR; },
+                 "the corridor", 900) ||
+        !Settle())
+        return false;
+    // Each maze's hole into its base, and the base's hole into the next
+    // depth's maze.
+    for (int holes = 0; holes < 4 * depth + 8 && !stalled_; ++holes) {
+        if (!Settle()) return false;
+        if (g_.system->scene != SCENE_DUNGEON) return false;
+        if (d.Floor >= depth && d.mode == DUNGEON_MODE_CORRIDOR) return true;
+        CEvent* hole = nullptr;
+        for (CEvent* e : g_.eventList->placedEvents)
+            if (e != nullptr && e->number == FloorLinkEvent(FloorLinkKind::HOLE) && e->triggerKind != TRIGGER_NONE)
+                hole = e;
+        if (hole == nullptr) {
+            ADD_FAILURE() << "no hole on depth " << d.Floor << " of the corridor; " << Where();
+            return false;
+        }
+        const int mode = d.mode, at = d.Floor;
+        Meet(hole);
+        if (!Settle()) return false;
+        if (d.mode == mode && d.Floor == at && g_.system->scene == SCENE_DUNGEON) {
+            ADD_FAILURE() << "the corridor's hole at " << hole->cellX << "," << hole->cellY << " of depth " << at
+                          << " did not take the party down; " << Where();
+            return false;
+        }
+    }
+    return d.Floor >= depth;
+}
+
+bool Player::ReachBasementFloor(int floor) {
+    if (!Settle()) return false;
+    CDungeon& d = *g_.dungeon;
+    const bool inBasement = g_.system->scene == SCENE_DUNGEON && d.Floor >= 40 && d.Floor <= 50;
+    if (g_.system->scene == SCENE_DUNGEON && d.Floor == floor) return true;
+    if (!(inBasement && d.Floor > floor) && !ReturnToTown()) return false;
+    if (g_.system->scene == SCENE_TOWN) {
+        // The gate's active warp point nearest above the floor, else floor
+        // 1's entrance and its hole into the deepest floor.
+        int best = 0, bestFloor = 51;
+        for (const WarpPoint& w : kWarpPoints)
+            if (w.floor >= floor && w.floor <= 50 && w.floor < bestFloor && g_.eventList->FlagOf(w.id) >= 2) {
+                best = w.id;
+                bestFloor = w.floor;
+            }
+        if (!Depart(best != 0 ? best : 100)) return false;
+        if (best == 0 && !TakeLink(FloorLinkKind::HOLE, 50)) return false;
+    }
+    for (int tries = 0; d.Floor > floor && d.Floor <= 50 && !stalled_ && tries < 12; ++tries)
+        if (!TakeLink(FloorLinkKind::HOLE, d.Floor - 1)) return false;
+    return d.Floor == floor && g_.system->scene == SCENE_DUNGEON;
+}
+
 bool Player::ReachFloor(int floor) {
+    if (floor >= 40) return ReachBasementFloor(floor);
     if (!Settle()) return false;
     CDungeon& d = *g_.dungeon;
     if (g_.system->scene == SCENE_DUNGEON && d.Floor > floor) {
@@ -709,7 +1051,20 @@ std::vector<CEvent*> Player::StoryEventsAvailable() const {
     return out;
 }
 
+bool Player::Spent() const {
+    // A front-row member with a tenth of its TP left or less.
+    const CParty& party = *g_.party;
+    for (int slot = 0; slot < 4; ++slot) {
+        const int n = party.formation[slot];
+        if (n <= 0 || n >= CHARACTER_RECORD_COUNT || party.characters[n] == nullptr) continue;
+        const CCharacter& c = *party.characters[n];
+        if (c.tp * 10 <= c.statEffective[STAT_MAX_TP]) return true;
+    }
+    return false;
+}
+
 std::vector<int> Player::PlayFloor() {
+    leftForStory_ = false;
     std::vector<int> met;
     const int floor = g_.dungeon->Floor;
     std::map<std::tuple<int, int, int, int>, int> tries;
@@ -717,13 +1072,34 @@ std::vector<int> Player::PlayFloor() {
     // (twice in all); a pass that finished one is followed by another. The
     // list is read again after every try: what ran may have placed events
     // anew.
+    // A party sent home (its members' TP spent, a fight given up) goes back
+    // to the floor, and so does one whose members are nearly spent, a few
+    // times a floor.
+    int tripsHome = 0;
+    auto backToFloor = [&]() {
+        tripsHome += 1;
+        return (g_.system->scene == SCENE_TOWN || ReturnToTown()) && TownRound() && ReachFloor(floor);
+    };
     for (bool progress = true; progress && !stalled_;) {
         progress = false;
         std::set<std::tuple<int, int, int, int>> triedThisPass;
         for (bool tried = true; tried && !stalled_;) {
             tried = false;
             if (!Settle()) break;
+            const bool sentHome = g_.system->scene == SCENE_TOWN && !leftForStory_;
+            if ((sentHome || (g_.system->scene == SCENE_DUNGEON && g_.dungeon->Floor == floor && Spent())) &&
+                tripsHome < 4) {
+                if (!backToFloor()) return met;
+                tried = true;
+                continue;
+            }
             if (g_.dungeon->Floor != floor || g_.system->scene != SCENE_DUNGEON) return met;
+            if (trace_) {
+                std::printf("  [%lld] floor %d offers:", static_cast<long long>(figures_.frames), floor);
+                for (const CEvent* e : StoryEventsAvailable())
+                    std::printf(" %d@%d,%d/%d", e->number, e->cellX, e->cellY, e->triggerKind);
+                std::printf("\n");
+            }
             for (CEvent* e : StoryEventsAvailable()) {
                 const auto key = std::make_tuple(e->number, e->cellX, e->cellY, e->extra);
                 if (triedThisPass.count(key) || tries[key] >= 2) continue;
@@ -731,9 +1107,26 @@ std::vector<int> Player::PlayFloor() {
                 tries[key] += 1;
                 tried = true;
                 const int number = e->number;
-                if (Meet(e)) {
+                const Cell cell{e->cellX, e->cellY};
+                const size_t finishedBefore = figures_.eventsFinished.size();
+                const bool wasOnFloor = g_.system->scene == SCENE_DUNGEON;
+                const bool metIt = Meet(e);
+                // An event that finished and took the party home sent it
+                // there on purpose.
+                leftForStory_ = wasOnFloor && g_.system->scene == SCENE_TOWN &&
+                                figures_.eventsFinished.size() > finishedBefore;
+                if (metIt) {
                     met.push_back(number);
                     progress = true;
+                } else if (figures_.eventsFinished.size() > finishedBefore) {
+                    // Another event of the cell ran first: this one is
+                    // tried again.
+                    tries[key] -= 1;
+                    progress = true;
+                } else if (trace_) {
+                    std::printf("  [%lld] event %d at %d,%d not met (reachable %d); %s\n",
+                                static_cast<long long>(figures_.frames), number, cell.x, cell.y,
+                                static_cast<int>(Reachable().count(cell)), Where().c_str());
                 }
                 break;
             }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/entry.h"
+#include "party/menu.h"
 #include "events/gimmicks/floor_links.h"
 
 class CEvent;
@@ -70,6 +71,19 @@ public:
     // The save house: the game saved in a slot and loaded back from it
     // through the save house's pages.
     bool SaveAndLoad(int slot);
+    // The save house: the game saved in a slot.
+    bool SaveIn(int slot);
+    // The title: the game in a slot loaded through the title's load list.
+    bool LoadFromTitle(int slot);
+
+    // The camp menu, from the town square or the dungeon: every skill each
+    // front-row member can learn, learned on the learn page (level by level
+    // while points last).
+    bool LearnSkills();
+    // The camp menu's equipment page: each front-row member (in formation
+    // order) puts on the items listed for it, the first in the main slot
+    // (0: left as it is) and the others in the sub slots.
+    bool PutOn(const std::vector<std::vector<int>>& loadout);
     // Back to the town through the camp menu's leave page.
     bool ReturnToTown();
     // Every facility entered once from the square, so that the town's
@@ -78,7 +92,15 @@ public:
     bool TownRound();
     // From the town or the dungeon to a floor of the tree: the gate's warp
     // point on it or the nearest below it, then the stairs up.
+    // A basement floor (40-50) the same way: the gate's warp point on it or
+    // the nearest above it (floor 1's hole into floor 50 when none), then
+    // the holes down.
     bool ReachFloor(int floor);
+    bool ReachBasementFloor(int floor);
+    // The endless corridor from the town's deep hole down to a depth, each
+    // maze's hole and each base's taken on foot; its depths are counted
+    // among the floors walked as negative numbers.
+    bool CorridorTo(int depth);
 
     // The dungeon: walks to a cell (step events on the way are played);
     // false when no way is known.
@@ -100,6 +122,8 @@ public:
     std::map<Cell, int> Reachable() const;
 
     const Figures& figures() const { return figures_; }
+    // The last PlayFloor ended with a story event taking the party home.
+    bool takenHome() const { return leftForStory_; }
     bool stalled() const { return stalled_; }
     // The scene, floor, cell, event and last keys, for failures.
     std::string Where() const;
@@ -162,6 +186,53 @@ private:
     // false, with a failure naming it, when it does not within the bound.
     template <class Ready>
     bool WaitFor(Ready ready, const char* what, int bound = 600);
+    // The square to the save house; there, its save (0) or load (1) entry
+    // played in a slot.
+    bool EnterSaveHouse();
+    bool SaveHouseEntry(int entry, int slot);
+    // The camp menu opened from the town square or the dungeon, at its
+    // main page; closed again from there.
+    bool OpenCampMenu();
+    bool CloseCampMenu();
+    // The camp menu's main page: the page under this cursor entered.
+    bool EnterPage(int cursor, MenuPage page);
+
+    // What the player has learned of the actions of the battle's command
+    // menu: a spell's target and whether it strikes or heals, as the list
+    // shows it, and the damage each (member, action, foe) has done.
+    struct SpellSeen {
+        int targetKind = 0;
+        bool strikes = false;
+        bool heals = false;
+    };
+    std::map<int, SpellSeen> spellsSeen_;
+    std::map<int, int> spellCost_;
+    std::set<int> listsScanned_;  // members whose spell list was read
+    int spellTries_ = 0;
+    struct DamageSeen {
+        int64_t total = 0;
+        int uses = 0;
+    };
+    std::map<std::tuple<int, int, int>, DamageSeen> damageSeen_;
+    // The command chosen for the member whose turn it is: 0 an attack, a
+    // spell id, -1 reading the spell list, -2 escape; none (-100) before.
+    int plan_ = -100;
+    int planTarget_ = -1;
+    // The action in play: its member, action and the foes' life before it.
+    int playingCharacter_ = -1;
+    int playingAction_ = 0;
+    int64_t hpBeforeAction_ = 0;
+    // The foe a battle's damage is filed under (0 for random fights).
+    int FoeKey() const;
+    int ChooseCommand(int slot);
+    unsigned CommandKey();
+
+    // Whether a front-row member has nearly spent its TP (members with none
+    // left leave the party after a fight).
+    bool Spent() const;
+    // The last event met finished and took the party to the town.
+    bool leftForStory_ = false;
+
     // Whether a roaming enemy would chase a party on the cell.
     bool InFoeArea(int x, int y) const;
 };
