@@ -19,7 +19,7 @@
 #include "events/gimmicks/floor_links.h"
 #include "player.h"
 #include "puzzles.h"
-#include "story_env.h"
+#include "tests/support/story_env.h"
 #include "town/town.h"
 
 namespace road_sweeps {
