@@ -324,7 +324,8 @@ TEST(LateBossPictures, EveryPicturePathHasAManifestRow) {
     // The maidens' form skills load the coloured picture of the name.
     for (int id : {9465, 9466, 9467}) {
         CUnit* u = CreateLateBossEnemy(nullptr, 12, id, 0);
-        loaded.push_back({"the coloured maiden " + std::to_string(id), std::string("img4/Enemy/29_") + u->name + ".png"});
+        const std::string coloured = std::string("img4/Enemy/29_") + u->name + ".png";
+        loaded.push_back({"the coloured maiden " + std::to_string(id), coloured});
         DeleteUnit(u);
     }
     CheckManifestRows(loaded, false, "enemies_bosses22_50.tsv");
