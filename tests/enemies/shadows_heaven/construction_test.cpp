@@ -132,6 +132,11 @@ TEST(HeavenConstruction, ProfilesMatchTheAbyssShadowsOfTheSameCharacters) {
             EXPECT_EQ(h->stats[32], 0);
         }
     }
+    // What stays a heaven shadow's own: its shadow (the 55th character's is
+    // larger in heaven) and its races.
+    EXPECT_EQ(s.Spawn(12, 2255, 1)->shadowScale, 66);
+    EXPECT_EQ(s.Spawn(13, 2155, 1)->shadowScale, 22);
+    EXPECT_EQ(s.Spawn(12, 2206, 1)->raceFlags[RACE_GHOST] + s.Spawn(13, 2206, 1)->raceFlags[RACE_DIVINE], 2);
 }
 
 TEST(HeavenPictures, FoldersAndSharedFiles) {
