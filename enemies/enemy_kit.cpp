@@ -109,7 +109,7 @@ void PicturePath(const EnemyTraits& t, char* out, int size) {
                   t.secondPictureSet ? "+" : "", file);
 }
 
-void BuildEnemy(CUnit& u, const EnemySet& set, int id, CBattle* battle, int slot, int variant) {
+const EnemyTraits* WriteIdentity(CUnit& u, const EnemySet& set, int id, CBattle* battle, int slot) {
     // The base constructor leaves the statistics unwritten; what the rows do
     // not give (maximum MP and TP among them) is 0.
     std::memset(u.stats, 0, sizeof(u.stats));
@@ -124,12 +124,21 @@ void BuildEnemy(CUnit& u, const EnemySet& set, int id, CBattle* battle, int slot
     std::strcpy(u.name, t != nullptr ? t->name : "");
     u.reserveHpRegen = 0;
     u.reserveMpRegen = 0;
+    return t;
+}
+
+void WriteRaces(CUnit& u, const EnemyTraits& t) {
+    for (int k = 0; k < UNIT_RACE_COUNT; k++) {
+        if ((t.races >> k) & 1u) u.raceFlags[k] = 1;
+    }
+}
+
+void BuildEnemy(CUnit& u, const EnemySet& set, int id, CBattle* battle, int slot, int variant) {
+    const EnemyTraits* t = WriteIdentity(u, set, id, battle, slot);
     const EnemyFamily* family = set.FamilyOf(id);
     u.isBoss = family != nullptr ? family->isBoss : 0;
     if (t == nullptr) return;
-    for (int k = 0; k < UNIT_RACE_COUNT; k++) {
-        if ((t->races >> k) & 1u) u.raceFlags[k] = 1;
-    }
+    WriteRaces(u, *t);
     const EnemyStats* s = set.FindStats(id, variant);
     if (s == nullptr && set.missingVariant == MissingVariant::TAKES_NORMAL_SET) s = set.FindStats(id, 1);
     if (s != nullptr) WriteStats(u, *s);

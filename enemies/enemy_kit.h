@@ -230,6 +230,12 @@ struct EnemySet {
 // draws no random number and does not touch the battle (a set's last step
 // may read the battle's dungeon).
 void BuildEnemy(CUnit& unit, const EnemySet& set, int id, CBattle* battle, int slot, int variant);
+// What every enemy constructor writes first: the statistics and states
+// cleared, the links to the battle and its system, side, id, slot, the
+// row's name (empty without a row) and no reserve regeneration. Returns the
+// id's row of traits, or nullptr. WriteRaces sets the flags of a row's races.
+const EnemyTraits* WriteIdentity(CUnit& unit, const EnemySet& set, int id, CBattle* battle, int slot);
+void WriteRaces(CUnit& unit, const EnemyTraits& traits);
 // The affinities (elements not listed stay 100) and resistance runs of a row.
 void WriteAffinities(CUnit& unit, const AffinityList& list);
 void WriteResistances(CUnit& unit, const ResistList& list);

@@ -51,24 +51,13 @@ void BuildCorridorEnemy(CUnit& u, int id, CBattle* battle, int slot, int variant
     const EnemySet& set = CorridorSet::Rows();
     // What the rows do not give (maximum MP and TP, and every statistic of a
     // variant other than 0 and 1) is 0.
-    std::memset(u.stats, 0, sizeof(u.stats));
-    std::memset(u.stateValues, 0, sizeof(u.stateValues));
+    const EnemyTraits* t = enemy_kit::WriteIdentity(u, set, id, battle, slot);
     const bool guardian = id >= 4000;
-    u.battle = battle;
     // A guardian keeps no link to the system.
-    u.system = battle != nullptr && !guardian ? battle->system : nullptr;
-    u.side = 1;
-    u.id = id;
-    u.slot = slot;
-    const EnemyTraits* t = set.FindTraits(id);
-    std::strcpy(u.name, t != nullptr ? t->name : "");
-    u.reserveHpRegen = 0;
-    u.reserveMpRegen = 0;
+    if (guardian) u.system = nullptr;
     u.isBoss = guardian ? 1 : 0;
     if (t == nullptr) return;
-    for (int k = 0; k < UNIT_RACE_COUNT; k++) {
-        if ((t->races >> k) & 1u) u.raceFlags[k] = 1;
-    }
+    enemy_kit::WriteRaces(u, *t);
     u.level = guardian ? StoredCorridorLevel(battle) : CorridorLevel(battle);
     // The ordinary enemies write their percentages for variants 0 and 1, the
     // guardians for every variant from 0.

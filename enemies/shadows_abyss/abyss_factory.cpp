@@ -11,8 +11,11 @@
 namespace abyss {
 
 int CorridorEnemyLevel(const CBattle* battle) {
-    if (battle == nullptr || battle->dungeon == nullptr) return CDungeon().EnemyLv;
-    return battle->dungeon->EnemyLv;
+    if (battle != nullptr && battle->dungeon != nullptr) return battle->dungeon->EnemyLv;
+    // Without a dungeon: the level a new dungeon starts at, read once (a
+    // dungeon is large to build for one number).
+    static const int kStartLevel = CDungeon().EnemyLv;
+    return kStartLevel;
 }
 
 void ApplyCorridorLevel(CUnit& unit, int variant) {

@@ -3,8 +3,6 @@
 // the game's own actions (each with its class).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "tests/enemies/bosses01_06/boss_scene.h"
 
 using namespace bosses_test;
@@ -20,11 +18,7 @@ TEST(BossBattles, EveryBossFightEnds) {
         CBattle::spellFactoryOverride = FailOnMissingSkills;
         CUnit* probe = CreateBossEnemy(nullptr, 13, id, 0);
         ASSERT_NE(probe, nullptr);
-        // Members that outlast any boss, let it act first and then fell it.
-        const int64_t atk = probe->stats[STAT_MAX_HP] + probe->stats[STAT_DEF] + probe->stats[STAT_MND];
-        const int64_t spd = std::max<int64_t>(probe->stats[STAT_SPD] * 3 / 4, 10);
-        DeleteUnit(probe);
-        for (int slot = 0; slot < 4; slot++) s.Member(slot + 1, slot, 1000000000000LL, atk, spd);
+        JoinStrongParty(s, {probe});
         s.Start(BATTLE_KIND_BOSS, id == 9311 || id == 9312 ? 9310 : id);
         if (id >= 9310 && id <= 9312) {
             s.battle->SpawnEnemy(15, 9311, 1);
@@ -33,11 +27,7 @@ TEST(BossBattles, EveryBossFightEnds) {
         SeedRandom(1000 + id);
         const BattleOutcome out = DriveBattle(s, 3000);
         CBattle::spellFactoryOverride = nullptr;
-        EXPECT_NE(out.endState, -1) << "still fighting after " << out.frames << " frames";
-        EXPECT_TRUE(out.commandMenu);
+        ExpectBattleEnded(out);
         EXPECT_GE(out.enemyTurns, 1);
-        EXPECT_TRUE(out.endState == BATTLE_VICTORY || out.endState == BATTLE_ESCAPED ||
-                    out.endState == BATTLE_GAME_OVER)
-            << "state " << out.endState;
     }
 }

@@ -3,10 +3,7 @@
 // their manifest rows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -18,19 +15,7 @@ namespace {
 
 const enemy_kit::EnemySet& Rows() { return bosses::BossSet::Rows(); }
 
-std::string PictureOf(int id) {
-    const enemy_kit::EnemyTraits* t = Rows().FindTraits(id);
-    if (t == nullptr) return "";
-    char path[256];
-    enemy_kit::PicturePath(*t, path, (int)sizeof(path));
-    return path;
-}
-
-int DropCount(const CUnit& u) {
-    int n = 0;
-    for (const DropEntry& d : u.dropList) n += d.itemId != 0 ? 1 : 0;
-    return n;
-}
+std::string PictureOf(int id) { return enemy_test::PictureOf(Rows(), id); }
 
 bool HasStatisticsSet(int id, int variant) { return variant == 0 || variant == 1 || (id == 8100 && variant == 2); }
 
@@ -39,86 +24,40 @@ bool HasStatisticsSet(int id, int variant) { return variant == 0 || variant == 1
 TEST(BossIds, TheFactoryServesExactlyTheIdsOfTheSet) {
     const std::vector<int> ids = BossIds();
     EXPECT_EQ(ids.size(), 41u);
-    const std::set<int> mine(ids.begin(), ids.end());
-    for (int id = 8001; id <= 9499; id++) {
-        CUnit* u = CreateBossEnemy(nullptr, 13, id, 0);
-        EXPECT_EQ(u != nullptr, mine.count(id) == 1) << "enemy " << id;
-        if (u == nullptr) continue;
-        EXPECT_EQ(u->id, id);
-        EXPECT_EQ(EnemyIdHasClass(id), 1) << "enemy " << id;
-        DeleteUnit(u);
-    }
-    // The other sets build none of these ids.
-    for (int id : ids) {
-        EXPECT_EQ(CreateFloor01To19Enemy(nullptr, 13, id, 0), nullptr) << "enemy " << id;
-        EXPECT_EQ(CreateShadowEnemy(nullptr, 13, id, 0), nullptr) << "enemy " << id;
-    }
+    CheckServedIds({CreateBossEnemy, ids, 8001, 9499, 0, false, {CreateFloor01To19Enemy, CreateShadowEnemy}, {}});
 }
 
 // Everything a unit of the set must hold, for every id and every variant
 // its callers pass (and 2, which no caller but the one of 8100 passes).
 TEST(BossConstruction, EveryIdBuildsASaneUnit) {
     EnemyScene s;
-    for (int id : BossIds()) {
-        std::vector<int> variants = {0, 1, 2};
-        if (id == 8100) variants.push_back(3);
-        for (int variant : variants) {
-            SCOPED_TRACE(testing::Message() << "enemy " << id << " variant " << variant);
-            SeedRandom(99);
-            CUnit* u = s.Spawn(13, id, variant);
-            EXPECT_EQ(DrawsSince(99), 0);  // the constructor draws nothing
-            ASSERT_NE(u, nullptr);
-            ExpectBossBasics(s, *u, id, 13);
-            if (HasStatisticsSet(id, variant)) {
-                EXPECT_GE(u->level, 4);
-                EXPECT_GT(u->stats[STAT_MAX_HP], 0);
-                EXPECT_GT(u->stats[STAT_ACC], 0);
-                EXPECT_GT(u->stats[STAT_SPD], 0);
-            } else {
-                EXPECT_EQ(u->level, 0);
-                for (int k = STAT_MAX_HP; k <= STAT_ACC; k++) EXPECT_EQ(u->stats[k], 0) << "stat " << k;
-                EXPECT_EQ(u->exp, 0);
-                EXPECT_EQ(u->money, 0);
-            }
-            EXPECT_EQ(u->mp, 0);
-            EXPECT_EQ(u->tp, 0);
-            int races = 0;
-            for (int32_t f : u->raceFlags) races += f;
-            EXPECT_GE(races, 1);
-            EXPECT_LE(races, 4);
-            for (int e = 0; e < ELEMENT_COUNT; e++) EXPECT_GT(u->stats[STAT_AFFINITY + e], 0) << "element " << e;
-            EXPECT_EQ(u->stats[STAT_AFFINITY + (int)ELEMENT_VOID], 100);
-            for (int64_t m : u->aiMemory) EXPECT_EQ(m, 0);
-            const bool refight = id >= 9301;
-            EXPECT_EQ(DropCount(*u) == 0, refight);
-            if (variant == 0) { EXPECT_EQ(u->picture, 0); }
-            else EXPECT_GT(u->picture, 0);  // -1 when the path has no file in the archives
-        }
-    }
+    UnitRules rules;
+    rules.ids = BossIds();
+    rules.variants = {0, 1, 2};
+    rules.isBoss = 1;
+    rules.hasStatistics = HasStatisticsSet;
+    rules.minLevel = 4;
+    rules.voidAffinity100 = true;
+    rules.more = [](const CUnit& u, int id, int variant) {
+        if (HasStatisticsSet(id, variant)) { EXPECT_GT(u.stats[STAT_SPD], 0); }
+        const bool refight = id >= 9301;
+        EXPECT_EQ(DropCount(u) == 0, refight);
+    };
+    CheckUnits(s, rules);
+    rules.ids = {8100};
+    rules.variants = {3};
+    CheckUnits(s, rules);
 }
 
 TEST(BossConstruction, Variant0IsVariant1WithoutThePicture) {
     EnemyScene s;
-    for (int id : BossIds()) {
-        SCOPED_TRACE(testing::Message() << "enemy " << id);
-        CUnit* a = s.Spawn(12, id, 0);
-        CUnit* b = s.Spawn(13, id, 1);
-        ASSERT_TRUE(a != nullptr && b != nullptr);
-        ExpectSameData(*a, *b);
-    }
+    CheckVariant0HoldsVariant1(s, BossIds());
 }
 
 // Without a battle the constructor builds the same unit: it reads nothing of it.
 TEST(BossConstruction, TheConstructorDoesNotNeedTheBattle) {
     EnemyScene s;
-    for (int id : BossIds()) {
-        CUnit* alone = CreateBossEnemy(nullptr, 13, id, 0);
-        CUnit* in = s.Spawn(13, id, 0);
-        ASSERT_TRUE(alone != nullptr && in != nullptr);
-        EXPECT_EQ(std::memcmp(alone->stats, in->stats, sizeof(in->stats)), 0) << "enemy " << id;
-        EXPECT_EQ(alone->battle, nullptr);
-        DeleteUnit(alone);
-    }
+    CheckBuiltWithoutBattle(s, CreateBossEnemy, BossIds(), {0});
 }
 
 TEST(BossConstruction, NamesAreTheClassesOwnButForTheWeakerForestElder) {
@@ -247,23 +186,9 @@ TEST(BossPictures, EachIdLoadsTheFileOfItsTable) {
 
 // The paths as the constructors build them, compared with the manifest rows.
 TEST(BossPictures, EveryPicturePathHasAManifestRow) {
-    std::set<std::string> rows;
-    for (const auto& entry : std::filesystem::directory_iterator(TEST_SOURCE_DIR "/content/manifest")) {
-        if (entry.path().extension() != ".tsv") continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            rows.insert(line.substr(0, line.find('\t')));
-        }
-    }
-    for (int id : BossIds()) {
-        const std::string path = PictureOf(id);
-        // The manifest is UTF-8; the game's text is Shift-JIS. Compare in the
-        // manifest's form.
-        const std::string utf8 = SjisToUtf8(path.c_str());
-        EXPECT_EQ(rows.count(utf8), 1u) << "enemy " << id << " " << utf8;
-    }
+    std::vector<LoadedPicture> loaded;
+    for (int id : BossIds()) loaded.push_back({"enemy " + std::to_string(id), PictureOf(id)});
+    CheckManifestRows(loaded);
 }
 
 TEST(EnemyKitRows, AffinitiesAreWrittenAsListedEvenWhereOneIsZero) {

@@ -1,12 +1,3 @@
-// The boss tests run on the headless platform with the content archives of
-// the build, so that the enemies' pictures really load.
-#include <gtest/gtest.h>
-
-#include "tests/support/headless_platform.h"
-
-namespace {
-
-::testing::Environment* const kPlatform =
-    ::testing::AddGlobalTestEnvironment(new test_support::HeadlessPlatform("boss_test_"));
-
-}  // namespace
+// The tests of the bosses of floors 1-6 run on the enemy test kit's platform (headless, with the
+// build's archives, so that the pictures really load).
+#include "tests/support/enemies/platform.h"

@@ -15,23 +15,13 @@ using namespace bosses_test;
 TEST(BossScripts, EveryScriptQueuesOneActionPerTurn) {
     EnemyScene s;
     s.FrontRow({0, 1, 2, 3});
-    for (int id : BossIds()) {
-        for (int hpPercent : {100, 70, 45, 20, 5}) {
-            SCOPED_TRACE(testing::Message() << "enemy " << id << " at " << hpPercent << "%");
-            CUnit* u = s.Spawn(13, id, 1);
-            SetHpPercent(u, hpPercent);
-            for (int t = 1; t <= 24; t++) {
-                const uint32_t seed = 500 + 37 * id + 11 * t + hpPercent;
-                SeedRandom(seed);
-                u->ChooseAction();
-                EXPECT_GE(DrawsSince(seed), 1) << "turn " << t;
-                const std::vector<QueuedAction> q = s.TakeQueue();
-                ASSERT_EQ(q.size(), 1u) << "turn " << t;
-                ExpectPlausibleAction(q[0], 13);
-                EXPECT_EQ(u->aiMemory[99], t);
-            }
-        }
-    }
+    ScriptCalls calls;
+    calls.ids = BossIds();
+    calls.hpPercents = {100, 70, 45, 20, 5};
+    calls.seedEachCall = [](int id, int t, int percent) { return 500 + 37 * id + 11 * t + percent; };
+    calls.drawsR = true;
+    calls.kinds = BossActions();
+    CheckScriptCalls(s, calls);
 }
 
 TEST(BossScripts, RoamingEnemiesKeepTheirTurnPatterns) {

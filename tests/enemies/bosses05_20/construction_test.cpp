@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -21,30 +19,15 @@ namespace {
 
 const enemy_kit::EnemySet& Rows() { return bosses05_20::LaterBossSet::Rows(); }
 
-std::string PathOf(const enemy_kit::EnemyTraits& t) {
-    char path[256];
-    enemy_kit::PicturePath(t, path, (int)sizeof(path));
-    return path;
-}
-
 // The picture file a variant of an id loads ("" for none), from the rows the
 // constructor takes.
 std::string PictureOf(int id, int variant = 1) {
     if (variant == 0) return "";
     if (id == 9094 && variant >= 2) {
         if (variant > 2) return "";
-        return PathOf(*bosses05_20::JudgeSecondFormRows().FindTraits(9094));
+        return PathOf(bosses05_20::JudgeSecondFormRows().FindTraits(9094));
     }
-    const enemy_kit::EnemyTraits* t = Rows().FindTraits(id);
-    return t != nullptr ? PathOf(*t) : "";
-}
-
-std::vector<DropEntry> DropsOf(const CUnit& u) {
-    std::vector<DropEntry> out;
-    for (const DropEntry& d : u.dropList) {
-        if (d.itemId != 0) out.push_back(d);
-    }
-    return out;
+    return enemy_test::PictureOf(Rows(), id);
 }
 
 bool SameDrops(const CUnit& u, std::initializer_list<DropEntry> want) {
@@ -58,33 +41,12 @@ bool SameDrops(const CUnit& u, std::initializer_list<DropEntry> want) {
     return true;
 }
 
-void ExpectNoStatistics(const CUnit& u) {
-    EXPECT_EQ(u.level, 0);
-    for (int k = STAT_MAX_HP; k <= STAT_ACC; k++) EXPECT_EQ(u.stats[k], 0) << "stat " << k;
-    EXPECT_EQ(u.hp, 0);
-    EXPECT_EQ(u.exp, 0);
-    EXPECT_EQ(u.money, 0);
-}
-
 }  // namespace
 
 TEST(LaterBossIds, TheFactoryServesExactlyTheIdsOfTheSet) {
     const std::vector<int>& ids = LaterBossIds();
     EXPECT_EQ(ids.size(), 49u);
-    const std::set<int> mine(ids.begin(), ids.end());
-    for (int id = 8001; id <= 9499; id++) {
-        CUnit* u = CreateLaterBossEnemy(nullptr, 13, id, 0);
-        EXPECT_EQ(u != nullptr, mine.count(id) == 1) << "enemy " << id;
-        if (u != nullptr) DeleteUnit(u);
-        if (mine.count(id) == 0) continue;
-        // The enemy factory hands the id to this set and to no other.
-        EXPECT_EQ(EnemyIdHasClass(id), 1) << "enemy " << id;
-        CUnit* routed = CreateEnemy(nullptr, 13, id, 0);
-        ASSERT_NE(routed, nullptr) << "enemy " << id;
-        EXPECT_EQ(routed->id, id);
-        DeleteUnit(routed);
-        EXPECT_EQ(CreateBossEnemy(nullptr, 13, id, 0), nullptr) << "enemy " << id;
-    }
+    CheckServedIds({CreateLaterBossEnemy, ids, 8001, 9499, 0, false, {CreateBossEnemy}, {}});
     // The earlier bosses in the shared blocks still come from their own set.
     for (int id : {9001, 9061, 9301, 9314}) {
         CUnit* u = CreateEnemy(nullptr, 13, id, 0);
@@ -98,74 +60,36 @@ TEST(LaterBossIds, TheFactoryServesExactlyTheIdsOfTheSet) {
 // Everything a unit of the set must hold, for every id and every variant.
 TEST(LaterBossConstruction, EveryIdBuildsASaneUnitInEveryVariant) {
     EnemyScene s;
-    for (int id : LaterBossIds()) {
-        for (int variant : Variants()) {
-            SCOPED_TRACE(testing::Message() << "enemy " << id << " variant " << variant);
-            SeedRandom(99);
-            CUnit* u = s.Spawn(13, id, variant);
-            EXPECT_EQ(DrawsSince(99), 0);  // the constructor draws nothing
-            ASSERT_NE(u, nullptr);
-            ExpectBossBasics(s, *u, id, 13);
-            if (HasStatisticsSet(id, variant)) {
-                EXPECT_GE(u->level, 22);
-                EXPECT_GT(u->stats[STAT_MAX_HP], 0);
-                EXPECT_GT(u->stats[STAT_ACC], 0);
-                EXPECT_GT(u->stats[STAT_SPD], 0);
-            } else {
-                ExpectNoStatistics(*u);
-            }
-            EXPECT_EQ(u->mp, 0);
-            EXPECT_EQ(u->tp, 0);
-            int races = 0;
-            for (int32_t f : u->raceFlags) races += f;
-            EXPECT_GE(races, 1);
-            EXPECT_LE(races, 4);
-            for (int e = 0; e < ELEMENT_COUNT; e++) EXPECT_GT(u->stats[STAT_AFFINITY + e], 0) << "element " << e;
-            // Only two classes preset a memory cell.
-            for (int k = 0; k < UNIT_MEMORY_COUNT; k++) {
-                const bool preset = (id == 9202 && k == 50) || (id == 9351 && k == 21);
-                EXPECT_EQ(u->aiMemory[k], preset ? 1 : 0) << "cell " << k;
-            }
-            for (const StateValue& v : u->stateValues) EXPECT_TRUE(v.value == 0 && v.aux == 0);
-            const bool picture = !PictureOf(id, variant).empty();
-            if (picture) {
-                EXPECT_GT(u->picture, 0);  // -1 when the path has no file in the archives
-            } else {
-                EXPECT_EQ(u->picture, 0);
-            }
-        }
-    }
+    UnitRules rules;
+    rules.ids = LaterBossIds();
+    rules.variants = Variants();
+    rules.isBoss = 1;
+    rules.hasStatistics = HasStatisticsSet;
+    rules.minLevel = 22;
+    // Only two classes preset a memory cell.
+    rules.memory = [](int id, int k) { return (id == 9202 && k == 50) || (id == 9351 && k == 21) ? 1 : 0; };
+    rules.picture = [](int id, int variant) { return !PictureOf(id, variant).empty(); };
+    rules.more = [](const CUnit& u, int id, int variant) {
+        if (HasStatisticsSet(id, variant)) { EXPECT_GT(u.stats[STAT_SPD], 0); }
+    };
+    CheckUnits(s, rules);
 }
 
 TEST(LaterBossConstruction, Variant0IsVariant1WithoutThePicture) {
     EnemyScene s;
+    std::vector<int> ids;
     for (int id : LaterBossIds()) {
-        if (id == 9091) continue;  // it has no set for variant 0
-        SCOPED_TRACE(testing::Message() << "enemy " << id);
-        CUnit* a = s.Spawn(12, id, 0);
-        CUnit* b = s.Spawn(13, id, 1);
-        ASSERT_TRUE(a != nullptr && b != nullptr);
-        ExpectSameData(*a, *b);
+        if (id != 9091) ids.push_back(id);  // it has no set for variant 0
     }
+    CheckVariant0HoldsVariant1(s, ids);
 }
 
 // Without a battle the constructor builds the same unit: it reads nothing of it.
 TEST(LaterBossConstruction, TheConstructorDoesNotNeedTheBattle) {
     EnemyScene s;
-    for (int id : LaterBossIds()) {
-        for (int variant : {0, 2}) {
-            CUnit* alone = CreateLaterBossEnemy(nullptr, 13, id, variant);
-            CUnit* in = s.Spawn(13, id, variant);
-            ASSERT_TRUE(alone != nullptr && in != nullptr);
-            EXPECT_EQ(std::memcmp(alone->stats, in->stats, sizeof(in->stats)), 0) << "enemy " << id;
-            EXPECT_EQ(std::memcmp(alone->dropList, in->dropList, sizeof(in->dropList)), 0) << "enemy " << id;
-            EXPECT_EQ(alone->battle, nullptr);
-            DeleteUnit(alone);
-        }
-    }
+    CheckBuiltWithoutBattle(s, CreateLaterBossEnemy, LaterBossIds(), {0, 2});
 }
 
-// The classes whose statistics, drops or picture change with the variant.
 TEST(LaterBossConstruction, VariantsSelectTheirSets) {
     EnemyScene s;
     struct Case {
@@ -382,7 +306,7 @@ TEST(LaterBossPictures, EachIdLoadsTheFileOfItsTable) {
     // of 9061), its second form the floor-12 one (the file of 9123).
     const enemy_kit::EnemyTraits* nira = bosses::BossSet::Rows().FindTraits(9061);
     ASSERT_NE(nira, nullptr);
-    EXPECT_EQ(PictureOf(9094, 1), PathOf(*nira));
+    EXPECT_EQ(PictureOf(9094, 1), PathOf(nira));
     EXPECT_EQ(PictureOf(9094, 2), PictureOf(9123));
     EXPECT_EQ(PictureOf(9094, 3), "");
 }
@@ -390,31 +314,15 @@ TEST(LaterBossPictures, EachIdLoadsTheFileOfItsTable) {
 // The paths as the constructors build them, compared with the manifest rows;
 // and every row of the set's own manifest file is a path the set loads.
 TEST(LaterBossPictures, EveryPicturePathHasAManifestRow) {
-    std::set<std::string> rows;
-    std::set<std::string> ownRows;
-    for (const auto& entry : std::filesystem::directory_iterator(TEST_SOURCE_DIR "/content/manifest")) {
-        if (entry.path().extension() != ".tsv") continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            const std::string path = line.substr(0, line.find('\t'));
-            rows.insert(path);
-            if (entry.path().filename() == "enemies_bosses05_20.tsv") ownRows.insert(path);
-        }
-    }
-    std::set<std::string> loaded;
+    std::vector<LoadedPicture> loaded;
     for (int id : LaterBossIds()) {
         for (int variant : Variants()) {
             const std::string path = PictureOf(id, variant);
             if (path.empty()) continue;
-            // The manifest is UTF-8; the game's text is Shift-JIS.
-            const std::string utf8 = SjisToUtf8(path.c_str());
-            loaded.insert(utf8);
-            EXPECT_EQ(rows.count(utf8), 1u) << "enemy " << id << " variant " << variant << " " << utf8;
+            loaded.push_back({"enemy " + std::to_string(id) + " variant " + std::to_string(variant), path});
         }
     }
-    for (const std::string& row : ownRows) EXPECT_EQ(loaded.count(row), 1u) << "unused row " << row;
+    CheckManifestRows(loaded, false, "enemies_bosses05_20.tsv");
 }
 
 // The copying shadow's drop has rate 0: whatever the drop bonus, the roll

@@ -1,7 +1,7 @@
 // The ids of the set of the bosses of floors 5-20 and the special bosses,
 // the variants their callers pass, and the battle lineups they are fought
-// in, for the tests of the set. The scene and the draw helpers are those of
-// the boss tests.
+// in, for the tests of the set. The scene and the checks are the enemy test
+// kit's, the actions those of the bosses of floors 1-6.
 #pragma once
 
 #include <map>
@@ -12,20 +12,9 @@
 
 namespace later_bosses_test {
 
-using bosses_test::BattleOutcome;
-using bosses_test::DrawsSince;
-using bosses_test::DriveBattle;
-using bosses_test::ExpectBossBasics;
+using namespace enemy_test;
+using bosses_test::BossActions;
 using bosses_test::ExpectPlausibleAction;
-using bosses_test::ExpectSameData;
-using bosses_test::Rolls;
-using bosses_test::SeedWhere;
-using bosses_test::SetHpPercent;
-using bosses_test::Spells;
-using bosses_test::FailOnMissingSkills;
-using bosses_test::Step;
-using bosses_test::TurnOf;
-using enemies12::EnemyScene;
 
 inline const std::vector<int>& LaterBossIds() {
     static const std::vector<int> ids = {
@@ -52,12 +41,6 @@ inline bool HasStatisticsSet(int id, int variant) {
     case 9091: return (variant >= 1 && variant <= 5) || variant == 10;
     default: return variant == 0 || variant == 1;
     }
-}
-
-// Empties a battle slot as the battle does when an enemy falls.
-inline void Remove(EnemyScene& s, int slot) {
-    DeleteUnit(s.battle->units[slot]);
-    s.battle->units[slot] = nullptr;
 }
 
 // The slots of a battle against an id, as its event sets it up: the pair of

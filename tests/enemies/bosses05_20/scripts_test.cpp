@@ -10,16 +10,6 @@
 
 using namespace later_bosses_test;
 
-namespace {
-
-// A seed whose first draw r satisfies `want` (r is always the first draw).
-template <class F>
-uint32_t SeedForR(F want) {
-    return SeedWhere([&](const std::vector<int>& r) { return want(r[0]); }, 1);
-}
-
-}  // namespace
-
 // Every script, at full HP and at lower HP, queues one action per call, as
 // its own actor, at a party member, at itself or at an enemy slot, with a
 // real action id; it counts its turn and always draws r. Two scripts may
@@ -28,30 +18,17 @@ uint32_t SeedForR(F want) {
 TEST(LaterBossScripts, EveryScriptQueuesOneActionPerTurn) {
     EnemyScene s;
     s.FrontRow({0, 1, 2, 3});
-    const std::set<int> mayQueueNothing = {9081, 9151};
-    const std::set<int> takesTurnsBack = {9352, 9360};
-    for (int id : LaterBossIds()) {
-        for (int hpPercent : {100, 70, 45, 20, 5}) {
-            SCOPED_TRACE(testing::Message() << "enemy " << id << " at " << hpPercent << "%");
-            CUnit* u = s.Spawn(13, id, 1);
-            SetHpPercent(u, hpPercent);
-            for (int t = 1; t <= 24; t++) {
-                const uint32_t seed = 500 + 37 * id + 11 * t + hpPercent;
-                SeedRandom(seed);
-                u->ChooseAction();
-                EXPECT_GE(DrawsSince(seed), 1) << "turn " << t;
-                const std::vector<QueuedAction> q = s.TakeQueue();
-                if (takesTurnsBack.count(id) != 0) {
-                    EXPECT_LE(u->aiMemory[99], t);
-                } else {
-                    EXPECT_EQ(u->aiMemory[99], t);
-                }
-                if (q.empty() && mayQueueNothing.count(id) != 0) continue;
-                ASSERT_EQ(q.size(), 1u) << "turn " << t;
-                ExpectPlausibleAction(q[0], 13);
-            }
-        }
-    }
+    ScriptCalls calls;
+    calls.ids = LaterBossIds();
+    calls.hpPercents = {100, 70, 45, 20, 5};
+    calls.seedEachCall = [](int id, int t, int percent) { return 500 + 37 * id + 11 * t + percent; };
+    calls.drawsR = true;
+    calls.mayQueueNothing = {9081, 9151};
+    calls.kinds = BossActions();
+    calls.counting = [](int id) {
+        return id == 9352 || id == 9360 ? Counting::AT_MOST_EVERY_CALL : Counting::EVERY_CALL;
+    };
+    CheckScriptCalls(s, calls);
 }
 
 TEST(LaterBossScripts, TurnPatterns) {

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -23,130 +21,58 @@ namespace {
 
 const enemy_kit::EnemySet& Rows() { return bosses22_50::LateBossSet::Rows(); }
 
-std::string PathOf(const enemy_kit::EnemyTraits& t) {
-    char path[256];
-    enemy_kit::PicturePath(t, path, (int)sizeof(path));
-    return path;
-}
-
 // The picture file a variant of an id loads ("" for none), from the rows the
 // constructor takes.
 std::string PictureOf(int id, int variant = 1) {
     if (variant == 0) return "";
-    const enemy_kit::EnemyTraits* t = Rows().FindTraits(id);
-    return t != nullptr ? PathOf(*t) : "";
-}
-
-std::vector<DropEntry> DropsOf(const CUnit& u) {
-    std::vector<DropEntry> out;
-    for (const DropEntry& d : u.dropList) {
-        if (d.itemId != 0) out.push_back(d);
-    }
-    return out;
-}
-
-void ExpectNoStatistics(const CUnit& u) {
-    EXPECT_EQ(u.level, 0);
-    for (int k = STAT_MAX_HP; k <= STAT_ACC; k++) EXPECT_EQ(u.stats[k], 0) << "stat " << k;
-    EXPECT_EQ(u.hp, 0);
-    EXPECT_EQ(u.exp, 0);
-    EXPECT_EQ(u.money, 0);
+    return enemy_test::PictureOf(Rows(), id);
 }
 
 }  // namespace
 
 TEST(LateBossIds, TheFactoryServesExactlyTheIdsOfTheSet) {
     const std::vector<int>& ids = LateBossIds();
-    const std::set<int> mine(ids.begin(), ids.end());
-    EXPECT_EQ(mine.size(), 48u);
+    EXPECT_EQ(ids.size(), 48u);
     // Every id of the block 9400-9499 that has a class is one of the set's.
     const EnemyBlock& block = EnemyBlocks(nullptr)[FindEnemyBlock(9400)];
     EXPECT_EQ(block.create, &CreateLateBossEnemy);
-    std::set<int> listed;
-    for (int r = 0; r < block.runCount; r++) {
-        for (int id = block.runs[r].first; id <= block.runs[r].last; id++) listed.insert(id);
-    }
-    EXPECT_EQ(listed, mine);
-    for (int id = 8001; id <= 9499; id++) {
-        CUnit* u = CreateLateBossEnemy(nullptr, 13, id, 0);
-        EXPECT_EQ(u != nullptr, mine.count(id) == 1) << "enemy " << id;
-        if (u != nullptr) DeleteUnit(u);
-        if (mine.count(id) == 0) continue;
-        // The enemy factory hands the id to this set and to no other.
-        EXPECT_EQ(EnemyIdHasClass(id), 1) << "enemy " << id;
-        EXPECT_EQ(EnemyBlocks(nullptr)[FindEnemyBlock(id)].create, &CreateLateBossEnemy) << "enemy " << id;
-        CUnit* routed = CreateEnemy(nullptr, 13, id, 0);
-        ASSERT_NE(routed, nullptr) << "enemy " << id;
-        EXPECT_EQ(routed->id, id);
-        DeleteUnit(routed);
-        EXPECT_EQ(CreateBossEnemy(nullptr, 13, id, 0), nullptr) << "enemy " << id;
-        EXPECT_EQ(CreateLaterBossEnemy(nullptr, 13, id, 0), nullptr) << "enemy " << id;
-    }
+    EXPECT_EQ(IdsServedBy(CreateLateBossEnemy), ids);
+    CheckServedIds({CreateLateBossEnemy, ids, 8001, 9499, 0, false, {CreateBossEnemy, CreateLaterBossEnemy}, {}});
 }
 
 // Everything a unit of the set must hold, for every id and every variant.
 TEST(LateBossConstruction, EveryIdBuildsASaneUnitInEveryVariant) {
     EnemyScene s;
-    for (int id : LateBossIds()) {
-        for (int variant : Variants()) {
-            SCOPED_TRACE(testing::Message() << "enemy " << id << " variant " << variant);
-            SeedRandom(99);
-            CUnit* u = s.Spawn(SlotOf(id), id, variant);
-            EXPECT_EQ(DrawsSince(99), 0);  // the constructor draws nothing
-            ASSERT_NE(u, nullptr);
-            ExpectBossBasics(s, *u, id, SlotOf(id));
-            if (HasStatisticsSet(id, variant)) {
-                EXPECT_GE(u->level, 199);
-                EXPECT_GT(u->stats[STAT_MAX_HP], 0);
-                EXPECT_GT(u->stats[STAT_ACC], 0);
-                EXPECT_GT(u->stats[STAT_SPD], 0);
-            } else {
-                ExpectNoStatistics(*u);
-            }
-            EXPECT_EQ(u->mp, 0);
-            EXPECT_EQ(u->tp, 0);
-            int races = 0;
-            for (int32_t f : u->raceFlags) races += f;
-            EXPECT_GE(races, 1);
-            EXPECT_LE(races, 3);
-            for (int e = 0; e < ELEMENT_COUNT; e++) EXPECT_GT(u->stats[STAT_AFFINITY + e], 0) << "element " << e;
-            for (const StateValue& v : u->stateValues) EXPECT_TRUE(v.value == 0 && v.aux == 0);
-            if (variant == 0) {
-                EXPECT_EQ(u->picture, 0);
-            } else {
-                EXPECT_GT(u->picture, 0);  // -1 when the path has no file in the archives
-            }
+    UnitRules rules;
+    rules.ids = LateBossIds();
+    rules.variants = Variants();
+    rules.slotOf = [](int id, int) { return SlotOf(id); };
+    rules.isBoss = 1;
+    rules.hasStatistics = HasStatisticsSet;
+    rules.minLevel = 199;
+    rules.maxRaces = 3;
+    rules.ownMemory = {9470};  // the HP of its forms, below
+    rules.more = [](const CUnit& u, int id, int variant) {
+        if (HasStatisticsSet(id, variant)) {
+            EXPECT_GT(u.stats[STAT_SPD], 0);
         }
-    }
+    };
+    CheckUnits(s, rules);
 }
 
 TEST(LateBossConstruction, Variant0IsVariant1WithoutThePicture) {
     EnemyScene s;
+    std::vector<int> ids;
     for (int id : LateBossIds()) {
-        if (id == 9454) continue;  // it has no set for variant 0
-        SCOPED_TRACE(testing::Message() << "enemy " << id);
-        CUnit* a = s.Spawn(12, id, 0);
-        CUnit* b = s.Spawn(13, id, 1);
-        ASSERT_TRUE(a != nullptr && b != nullptr);
-        ExpectSameData(*a, *b);
+        if (id != 9454) ids.push_back(id);  // it has no set for variant 0
     }
+    CheckVariant0HoldsVariant1(s, ids);
 }
 
 // Without a battle the constructor builds the same unit: it reads nothing of it.
 TEST(LateBossConstruction, TheConstructorDoesNotNeedTheBattle) {
     EnemyScene s;
-    for (int id : LateBossIds()) {
-        for (int variant : {0, 2}) {
-            CUnit* alone = CreateLateBossEnemy(nullptr, 13, id, variant);
-            CUnit* in = s.Spawn(13, id, variant);
-            ASSERT_TRUE(alone != nullptr && in != nullptr);
-            EXPECT_EQ(std::memcmp(alone->stats, in->stats, sizeof(in->stats)), 0) << "enemy " << id;
-            EXPECT_EQ(std::memcmp(alone->dropList, in->dropList, sizeof(in->dropList)), 0) << "enemy " << id;
-            EXPECT_EQ(std::memcmp(alone->aiMemory, in->aiMemory, sizeof(in->aiMemory)), 0) << "enemy " << id;
-            EXPECT_EQ(alone->battle, nullptr);
-            DeleteUnit(alone);
-        }
-    }
+    CheckBuiltWithoutBattle(s, CreateLateBossEnemy, LateBossIds(), {0, 2});
 }
 
 // The classes whose statistics or drops change with the variant.
@@ -307,7 +233,7 @@ TEST(LateBossPictures, EachIdLoadsTheFileOfItsTable) {
     // The great machine of floor 30 shows the floor-12 machine statue.
     const enemy_kit::EnemyTraits* statue = bosses05_20::LaterBossSet::Rows().FindTraits(9124);
     ASSERT_NE(statue, nullptr);
-    EXPECT_EQ(PictureOf(9490), PathOf(*statue));
+    EXPECT_EQ(PictureOf(9490), PathOf(statue));
 }
 
 // The floor-28 shape-changer takes its level from the victories over it and
@@ -387,37 +313,20 @@ TEST(LateBossConstruction, TheLordOfFiveFormsKeepsItsFormsHp) {
 // The paths as the constructors build them, compared with the manifest rows;
 // and every row of the set's own manifest file is a path the set loads.
 TEST(LateBossPictures, EveryPicturePathHasAManifestRow) {
-    std::set<std::string> rows;
-    std::set<std::string> ownRows;
-    for (const auto& entry : std::filesystem::directory_iterator(TEST_SOURCE_DIR "/content/manifest")) {
-        if (entry.path().extension() != ".tsv") continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            const std::string path = line.substr(0, line.find('\t'));
-            rows.insert(path);
-            if (entry.path().filename() == "enemies_bosses22_50.tsv") ownRows.insert(path);
-        }
-    }
-    std::set<std::string> loaded;
+    std::vector<LoadedPicture> loaded;
     for (int id : LateBossIds()) {
         for (int variant : Variants()) {
             const std::string path = PictureOf(id, variant);
             if (path.empty()) continue;
-            // The manifest is UTF-8; the game's text is Shift-JIS.
-            const std::string utf8 = SjisToUtf8(path.c_str());
-            loaded.insert(utf8);
-            EXPECT_EQ(rows.count(utf8), 1u) << "enemy " << id << " variant " << variant << " " << utf8;
+            loaded.push_back({"enemy " + std::to_string(id) + " variant " + std::to_string(variant), path});
         }
     }
     // The maidens' form skills load the coloured picture of the name.
     for (int id : {9465, 9466, 9467}) {
         CUnit* u = CreateLateBossEnemy(nullptr, 12, id, 0);
-        const std::string coloured = SjisToUtf8((std::string("img4/Enemy/29_") + u->name + ".png").c_str());
+        const std::string coloured = std::string("img4/Enemy/29_") + u->name + ".png";
+        loaded.push_back({"the coloured maiden " + std::to_string(id), coloured});
         DeleteUnit(u);
-        EXPECT_EQ(rows.count(coloured), 1u) << coloured;
-        loaded.insert(coloured);
     }
-    for (const std::string& row : ownRows) EXPECT_EQ(loaded.count(row), 1u) << "unused row " << row;
+    CheckManifestRows(loaded, false, "enemies_bosses22_50.tsv");
 }

@@ -1,29 +1,18 @@
 // The ids of the set of the late bosses, the variants their callers pass,
-// and the battle lineups they are fought in, for the tests of the set. The
-// scene and the draw helpers are those of the boss tests.
+// the actions their scripts queue and the battle lineups they are fought
+// in, for the tests of the set; the scene and the checks are the enemy test
+// kit's.
 #pragma once
 
 #include <map>
 #include <vector>
 
 #include "enemies/bosses22_50/bosses22_50_set.h"
-#include "tests/enemies/bosses01_06/boss_scene.h"
+#include "tests/support/enemies/enemy_checks.h"
 
 namespace bosses22_50_test {
 
-using bosses_test::BattleOutcome;
-using bosses_test::DrawsSince;
-using bosses_test::DriveBattle;
-using bosses_test::ExpectBossBasics;
-using bosses_test::ExpectSameData;
-using bosses_test::Rolls;
-using bosses_test::SeedWhere;
-using bosses_test::SetHpPercent;
-using bosses_test::Spells;
-using bosses_test::FailOnMissingSkills;
-using bosses_test::Step;
-using bosses_test::TurnOf;
-using enemies12::EnemyScene;
+using namespace enemy_test;
 
 inline const std::vector<int>& LateBossIds() {
     static const std::vector<int> ids = {
@@ -56,19 +45,12 @@ inline bool HasStatisticsSet(int id, int variant) {
 // A queued action of a boss script: its own actor, a battle slot as target,
 // a real action id (the enemy skills, the game's common actions and the
 // roster spells some bosses cast) and a level.
-inline void ExpectPlausibleAction(const QueuedAction& q, int actorSlot) {
-    EXPECT_EQ(q.actorSlot, actorSlot);
-    EXPECT_TRUE(q.targetSlot >= 0 && q.targetSlot <= 16) << "target " << q.targetSlot;
-    const int a = q.spellId;
-    EXPECT_TRUE((a >= 500 && a <= 799) || a == 1497 || (a >= 10000 && a <= 10099) || (a >= 20000 && a <= 20606))
-        << "action " << a;
-    EXPECT_GE(q.level, 1);
+inline const ActionKinds& LateBossActions() {
+    static const ActionKinds kinds{{{500, 799}, {1497, 1497}, {10000, 10099}, {20000, 20606}}, 16, nullptr};
+    return kinds;
 }
-
-// Empties a battle slot as the battle does when an enemy falls.
-inline void Remove(EnemyScene& s, int slot) {
-    DeleteUnit(s.battle->units[slot]);
-    s.battle->units[slot] = nullptr;
+inline void ExpectPlausibleAction(const QueuedAction& q, int actorSlot) {
+    ExpectAction(q, actorSlot, LateBossActions());
 }
 
 // The slots of a battle against an id, as its event or its caller sets it

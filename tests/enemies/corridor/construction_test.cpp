@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -23,12 +21,6 @@ std::string PictureOf(const CUnit& u) {
     return path;
 }
 
-int DropCount(const CUnit& u) {
-    int n = 0;
-    for (const DropEntry& d : u.dropList) n += d.itemId != 0 ? 1 : 0;
-    return n;
-}
-
 }  // namespace
 }  // namespace construction_cases
 
@@ -37,29 +29,14 @@ using namespace construction_cases;
 TEST(CorridorIds, TheFactoryServesExactlyTheIdsOfTheSet) {
     const std::vector<int> ids = CorridorIds();
     ASSERT_EQ(ids.size(), 95u);
-    const std::set<int> mine(ids.begin(), ids.end());
-    for (int id = 3000; id <= 3999; id++) {
-        CUnit* u = CreateCorridorEnemy(nullptr, 13, id, 1);
-        EXPECT_EQ(u != nullptr, mine.count(id) == 1) << "enemy " << id;
-        EXPECT_EQ(EnemyIdHasClass(id), (int)mine.count(id)) << "enemy " << id;
-        if (u == nullptr) continue;
-        EXPECT_EQ(u->id, id);
-        EXPECT_EQ(id / 100, u->id / 100);
-        DeleteUnit(u);
-    }
+    CheckServedIds({CreateCorridorEnemy, ids, 3000, 3999, 1, true, {CreateFloor20To50Enemy, CreateBossEnemy},
+                    {101, 300, 2001, 8001, 9001, 9999}});
     // Ten tiers of 12, 12, 11, 10, 10, 10, 10, 8, 7 and 5 classes.
     const int perTier[] = {12, 12, 11, 10, 10, 10, 10, 8, 7, 5};
     for (int t = 0; t < 10; t++) {
         int n = 0;
         for (int id : ids) n += id / 100 == 30 + t ? 1 : 0;
         EXPECT_EQ(n, perTier[t]) << "tier " << 30 + t;
-    }
-    for (int other : {101, 300, 2001, 8001, 9001, 9999}) {
-        EXPECT_EQ(CreateCorridorEnemy(nullptr, 13, other, 1), nullptr) << "enemy " << other;
-    }
-    for (int id : ids) {
-        EXPECT_EQ(CreateFloor20To50Enemy(nullptr, 13, id, 1), nullptr) << "enemy " << id;
-        EXPECT_EQ(CreateBossEnemy(nullptr, 13, id, 1), nullptr) << "enemy " << id;
     }
 }
 
@@ -68,60 +45,30 @@ TEST(CorridorIds, TheFactoryServesExactlyTheIdsOfTheSet) {
 TEST(CorridorConstruction, EveryIdBuildsASaneUnit) {
     EnemyScene s;
     s.dungeon->EnemyLv = 400;
-    for (int id : CorridorIds()) {
-        for (int variant : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "enemy " << id << " variant " << variant);
-            SeedRandom(99);
-            CUnit* u = s.Spawn(14, id, variant);
-            EXPECT_EQ(DrawsSince(99), 1);  // the level's draw, and nothing else
-            ASSERT_NE(u, nullptr);
-            EXPECT_EQ(u->battle, s.battle.get());
-            EXPECT_EQ(u->system, s.system.get());
-            EXPECT_EQ(u->side, 1);
-            EXPECT_EQ(u->id, id);
-            EXPECT_EQ(u->slot, 14);
-            EXPECT_EQ(u->isBoss, 0);
-            EXPECT_EQ(u->reserveHpRegen, 0);
-            EXPECT_EQ(u->reserveMpRegen, 0);
-            EXPECT_GT(std::strlen(u->name), 0u);
-            EXPECT_LT(std::strlen(u->name), sizeof(u->name));
-            EXPECT_GE(u->level, 340);
-            EXPECT_LE(u->level, 460);
-            EXPECT_EQ(u->hp, u->stats[STAT_MAX_HP]);
-            EXPECT_GT(u->stats[STAT_MAX_HP], 0);
-            for (int k : {STAT_ATK, STAT_DEF, STAT_MAG, STAT_MND, STAT_SPD}) EXPECT_GT(u->stats[k], 0) << "stat " << k;
-            EXPECT_GT(u->stats[STAT_ACC], 0);
-            EXPECT_GT(u->exp, 0);
-            EXPECT_GT(u->money, 0);
-            EXPECT_EQ(u->mp, 0);
-            EXPECT_EQ(u->tp, 0);
-            int races = 0;
-            for (int32_t f : u->raceFlags) {
-                EXPECT_TRUE(f == 0 || f == 1);
-                races += f;
-            }
-            EXPECT_GE(races, 1);
-            EXPECT_LE(races, 5);
-            for (int e = 0; e < ELEMENT_COUNT; e++) {
-                EXPECT_GE(u->stats[STAT_AFFINITY + e], 1) << "element " << e;
-                EXPECT_LE(u->stats[STAT_AFFINITY + e], 1000) << "element " << e;
-            }
-            EXPECT_EQ(u->stats[STAT_AFFINITY + (int)ELEMENT_VOID], 100);
-            for (int k = STAT_AILMENT_RESIST; k < UNIT_STAT_COUNT; k++) {
-                EXPECT_GE(u->stats[k], 0) << "resistance " << k;
-                EXPECT_LE(u->stats[k], 1000) << "resistance " << k;
-            }
-            for (int64_t m : u->aiMemory) EXPECT_EQ(m, 0);
-            const int n = DropCount(*u);
-            EXPECT_GE(n, 2);
-            EXPECT_LE(n, 4);
-            for (int i = 0; i < n; i++) EXPECT_GE(u->dropList[i].itemId, 597);
-            if (variant == 0) { EXPECT_EQ(u->picture, 0); }
-            else EXPECT_GT(u->picture, 0);  // -1 when the path has no file in the archives
-            EXPECT_GT(u->shadowScale, 0);
-            EXPECT_LE(u->shadowScale, 200);
-        }
-    }
+    UnitRules rules;
+    rules.ids = CorridorIds();
+    rules.variants = {0, 1};
+    rules.slotOf = [](int, int) { return 14; };
+    rules.constructorDraws = 1;  // the level's draw, and nothing else
+    rules.minLevel = 340;
+    rules.maxRaces = 5;
+    rules.maxAffinity = 1000;
+    rules.voidAffinity100 = true;
+    rules.maxResistance = 1000;
+    rules.more = [&s](const CUnit& u, int, int) {
+        EXPECT_EQ(u.system, s.system.get());
+        EXPECT_LE(u.level, 460);
+        for (int k : {STAT_ATK, STAT_DEF, STAT_MAG, STAT_MND, STAT_SPD}) EXPECT_GT(u.stats[k], 0) << "stat " << k;
+        EXPECT_GT(u.exp, 0);
+        EXPECT_GT(u.money, 0);
+        const int n = DropCount(u);
+        EXPECT_GE(n, 2);
+        EXPECT_LE(n, 4);
+        for (int i = 0; i < n; i++) EXPECT_GE(u.dropList[i].itemId, 597);
+        EXPECT_GT(u.shadowScale, 0);
+        EXPECT_LE(u.shadowScale, 200);
+    };
+    CheckUnits(s, rules);
 }
 
 // The archive's list row (0) and the enemy on display (1) carry the same
@@ -129,23 +76,7 @@ TEST(CorridorConstruction, EveryIdBuildsASaneUnit) {
 TEST(CorridorConstruction, Variant0IsVariant1WithoutThePicture) {
     EnemyScene s;
     s.dungeon->EnemyLv = 1000;
-    for (int id : CorridorIds()) {
-        SCOPED_TRACE(testing::Message() << "enemy " << id);
-        SeedRandom(5);
-        CUnit* a = s.Spawn(12, id, 0);
-        SeedRandom(5);
-        CUnit* b = s.Spawn(13, id, 1);
-        ASSERT_TRUE(a != nullptr && b != nullptr);
-        EXPECT_EQ(a->level, b->level);
-        EXPECT_EQ(a->hp, b->hp);
-        EXPECT_EQ(a->exp, b->exp);
-        EXPECT_EQ(a->money, b->money);
-        EXPECT_EQ(std::memcmp(a->stats, b->stats, sizeof(a->stats)), 0);
-        EXPECT_EQ(std::memcmp(a->raceFlags, b->raceFlags, sizeof(a->raceFlags)), 0);
-        EXPECT_EQ(std::memcmp(a->dropList, b->dropList, sizeof(a->dropList)), 0);
-        EXPECT_EQ(a->shadowScale, b->shadowScale);
-        EXPECT_STREQ(a->name, b->name);
-    }
+    CheckVariant0HoldsVariant1(s, CorridorIds(), 5);
 }
 
 // In the town (the archive) every class is built at level 1 and the random
@@ -319,17 +250,7 @@ TEST(CorridorData, TheLargestHpPercentage) {
 
 // The picture paths as the constructors build them, with their manifest rows.
 TEST(CorridorPictures, EveryPicturePathHasAManifestRow) {
-    std::set<std::string> rows;
-    for (const auto& entry : std::filesystem::directory_iterator(TEST_SOURCE_DIR "/content/manifest")) {
-        if (entry.path().extension() != ".tsv") continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            rows.insert(line.substr(0, line.find('\t')));
-        }
-    }
-    std::set<std::string> paths;
+    std::vector<LoadedPicture> loaded;
     for (int id : CorridorIds()) {
         CUnit* u = CreateCorridorEnemy(nullptr, 12, id, 0);
         const std::string path = PictureOf(*u);
@@ -337,9 +258,7 @@ TEST(CorridorPictures, EveryPicturePathHasAManifestRow) {
         const std::string prefix = tier == 38 ? "img3/Enemy/99_09_" : tier == 39 ? "img3/Enemy/99_10_" : "img3/Enemy/99_";
         EXPECT_EQ(path, prefix + u->name + ".png");
         DeleteUnit(u);
-        // The manifest is UTF-8; the game's text is Shift-JIS.
-        const std::string utf8 = SjisToUtf8(path.c_str());
-        EXPECT_EQ(rows.count(utf8), 1u) << "enemy " << id << " " << utf8;
-        EXPECT_TRUE(paths.insert(utf8).second) << "enemy " << id << " shares " << utf8;
+        loaded.push_back({"enemy " + std::to_string(id), path});
     }
+    CheckManifestRows(loaded, true);
 }

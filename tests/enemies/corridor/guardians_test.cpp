@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -57,13 +55,7 @@ using namespace guardian_cases;
 TEST(GuardianIds, TheFactoryServesTheNineGuardians) {
     const std::vector<int> ids = GuardianIds();
     EXPECT_EQ(ids, (std::vector<int>{4110, 4120, 4130, 4140, 4150, 4151, 4160, 4170, 4180}));
-    const std::set<int> mine(ids.begin(), ids.end());
-    for (int id = 4000; id <= 4999; id++) {
-        CUnit* u = CreateCorridorEnemy(nullptr, 13, id, 1);
-        EXPECT_EQ(u != nullptr, mine.count(id) == 1) << "enemy " << id;
-        EXPECT_EQ(EnemyIdHasClass(id), (int)mine.count(id)) << "enemy " << id;
-        DeleteUnit(u);
-    }
+    CheckServedIds({CreateCorridorEnemy, ids, 4000, 4999, 1, true, {}, {}});
 }
 
 // Every guardian in every variant: a boss at L (L × 115 / 100 in variant 1),
@@ -71,29 +63,16 @@ TEST(GuardianIds, TheFactoryServesTheNineGuardians) {
 TEST(GuardianConstruction, EveryIdInEveryVariant) {
     EnemyScene s;
     s.dungeon->EnemyLv = 1000;
-    for (int id : GuardianIds()) {
-        for (int variant : {0, 1, 2, 3, 4, 5, 10, 11}) {
-            SCOPED_TRACE(testing::Message() << "enemy " << id << " variant " << variant);
-            SeedRandom(99);
-            CUnit* u = s.Spawn(13, id, variant);
-            EXPECT_EQ(DrawsSince(99), 0);
-            ASSERT_NE(u, nullptr);
-            EXPECT_EQ(u->battle, s.battle.get());
-            EXPECT_EQ(u->system, nullptr);
-            EXPECT_EQ(u->side, 1);
-            EXPECT_EQ(u->id, id);
-            EXPECT_EQ(u->slot, 13);
-            EXPECT_EQ(u->isBoss, 1);
-            EXPECT_GT(std::strlen(u->name), 0u);
-            EXPECT_LT(std::strlen(u->name), sizeof(u->name));
-            EXPECT_EQ(u->level, variant == 1 ? 1150 : 1000);
-            EXPECT_EQ(u->hp, u->stats[STAT_MAX_HP]);
-            EXPECT_GT(u->stats[STAT_MAX_HP], 0);
-            for (int64_t m : u->aiMemory) EXPECT_EQ(m, 0);
-            if (variant == 0) { EXPECT_EQ(u->picture, 0); }
-            else EXPECT_GT(u->picture, 0);
-        }
-    }
+    UnitRules rules;
+    rules.ids = GuardianIds();
+    rules.variants = {0, 1, 2, 3, 4, 5, 10, 11};
+    rules.isBoss = 1;
+    rules.minLevel = 1000;
+    rules.more = [](const CUnit& u, int, int variant) {
+        EXPECT_EQ(u.system, nullptr);
+        EXPECT_EQ(u.level, variant == 1 ? 1150 : 1000);
+    };
+    CheckUnits(s, rules);
 }
 
 // The level and the HP percentage by variant, and the town's encyclopedia
@@ -143,25 +122,17 @@ TEST(GuardianData, TheSingledOutValues) {
 }
 
 TEST(GuardianPictures, EveryPicturePathHasAManifestRow) {
-    std::set<std::string> rows;
-    for (const auto& entry : std::filesystem::directory_iterator(TEST_SOURCE_DIR "/content/manifest")) {
-        if (entry.path().extension() != ".tsv") continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            rows.insert(line.substr(0, line.find('\t')));
-        }
-    }
+    std::vector<LoadedPicture> loaded;
     for (int id : GuardianIds()) {
         CUnit* u = CreateCorridorEnemy(nullptr, 12, id, 0);
         char path[256];
         corridor::CorridorPicturePath(id, u->name, path, (int)sizeof(path));
         const std::string folder = id <= 4130 ? "img3" : "img4";
         EXPECT_EQ(std::string(path), folder + "/Enemy/99_11_" + u->name + ".png");
-        EXPECT_EQ(rows.count(SjisToUtf8(path)), 1u) << "enemy " << id << " " << SjisToUtf8(path);
+        loaded.push_back({"enemy " + std::to_string(id), path});
         DeleteUnit(u);
     }
+    CheckManifestRows(loaded);
 }
 
 // Every call queues one action, for many turns at several HP levels.
@@ -362,15 +333,11 @@ TEST(GuardianBattles, EveryBattleEnds) {
         SCOPED_TRACE(testing::Message() << "enemy " << id);
         s.dungeon->EnemyLv = 160;
         CUnit* probe = s.Spawn(16, id, 1);
-        const int64_t atk = probe->stats[STAT_MAX_HP] + probe->stats[STAT_DEF] + probe->stats[STAT_MND];
-        const int64_t spd = std::max<int64_t>(probe->stats[STAT_SPD] * 2 / 3, 10);
+        s.battle->units[16] = nullptr;  // the probe, deleted by the party's making
         s.battle->Reset();
         s.system->scene = SCENE_DUNGEON;
         CBattle::spellFactoryOverride = FailOnMissingSkills;
-        for (int slot = 0; slot < 4; slot++) {
-            CCharacter* c = s.Member(slot + 1, slot, 1000000000000LL, atk, spd);
-            for (int k = STAT_AILMENT_RESIST; k < STAT_AILMENT_RESIST + 7; k++) c->statEffective[k] = 1000;
-        }
+        JoinStrongParty(s, {probe}, {1000000000000LL, 0, 2, 3, 6});
         s.Start(BATTLE_KIND_BOSS, id);
         SeedRandom(4000 + id);
         int frames = 0;

@@ -42,26 +42,13 @@ using namespace script_cases;
 // unit as the actor, at a slot of the battle, and counts the turn.
 TEST(CorridorScripts, EveryCallQueuesItsAction) {
     Scene s;
-    for (int id : CorridorIds()) {
-        SCOPED_TRACE(testing::Message() << "enemy " << id);
-        CUnit* u = s.Enemy(id);
-        for (int t = 1; t <= 12; t++) {
-            SeedRandom(300 + 17 * t + id);
-            u->ChooseAction();
-            EXPECT_EQ(u->aiMemory[99], t);
-            const std::vector<QueuedAction> q = s.TakeQueue();
-            ASSERT_EQ(q.size(), id == 3403 ? 2u : 1u) << "turn " << t;
-            for (const QueuedAction& a : q) {
-                EXPECT_EQ(a.actorSlot, SELF);
-                EXPECT_GE(a.targetSlot, 0);
-                EXPECT_LT(a.targetSlot, BATTLE_SLOT_COUNT);
-                EXPECT_TRUE(a.spellId == 10000 || a.spellId == 10060 || a.spellId == 1330 ||
-                            (a.spellId >= 20000 && a.spellId < 20200))
-                    << a.spellId;
-                EXPECT_GE(a.level, 1);
-            }
-        }
-    }
+    ScriptCalls calls;
+    calls.ids = CorridorIds();
+    calls.turns = 12;
+    calls.seedEachCall = [](int id, int t, int) { return 300 + 17 * t + id; };
+    calls.actions = [](const CUnit& u, int) { return u.id == 3403 ? 2u : 1u; };
+    calls.kinds = {{{10000, 10000}, {10060, 10060}, {1330, 1330}, {20000, 20199}}, BATTLE_SLOT_COUNT - 1, nullptr};
+    CheckScriptCalls(s, calls);
 }
 
 // r = 0 and r = 99 select the first and the last band; the target is drawn

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "tests/enemies/floor01_19/enemy_scene.h"
+#include "tests/enemies/floor01_19/floor_enemies.h"
 
-using enemies12::EnemyScene;
+using floor01_19_test::EnemyScene;
 
 namespace {
 

@@ -4,95 +4,53 @@
 
 #include <cstring>
 
-#include "tests/enemies/floor01_19/enemy_scene.h"
+#include "tests/enemies/floor01_19/floor_enemies.h"
+#include "tests/support/enemies/enemy_checks.h"
 
-using enemies12::EnemyScene;
-using enemies12::FloorEnemyIds;
-
-namespace {
-
-int DropCount(const CUnit& u) {
-    int n = 0;
-    for (const DropEntry& d : u.dropList) n += d.itemId != 0 ? 1 : 0;
-    return n;
-}
-
-}  // namespace
+using enemy_test::DropCount;
+using floor01_19_test::EnemyScene;
+using floor01_19_test::FloorEnemyIds;
 
 TEST(FloorEnemyIds, TheSetServesAllOfItsIds) {
     std::vector<int> ids = FloorEnemyIds();
     EXPECT_EQ(ids.size(), 114u);
     EXPECT_EQ(ids.front(), 101);
     EXPECT_EQ(ids.back(), 299);
+    enemy_test::CheckServedIds({CreateFloor01To19Enemy, ids, 100, 299, 1, true,
+                                {CreateFloor20To50Enemy, CreateBossEnemy}, {99, 300, 2001, 3001, 8001}});
 }
 
 // Everything a unit of the set must hold, whatever the class and the variant.
 TEST(FloorEnemyConstruction, EveryIdBuildsASaneUnitInVariants0To2) {
     EnemyScene s;
-    for (int id : FloorEnemyIds()) {
-        for (int variant : {0, 1, 2}) {
-            SCOPED_TRACE(testing::Message() << "enemy " << id << " variant " << variant);
-            CUnit* u = s.Spawn(14, id, variant);
-            ASSERT_NE(u, nullptr);
-            EXPECT_EQ(u->battle, s.battle.get());
-            EXPECT_EQ(u->side, 1);
-            EXPECT_EQ(u->id, id);
-            EXPECT_EQ(u->slot, 14);
-            EXPECT_EQ(u->isBoss, 0);
-            EXPECT_EQ(u->reserveHpRegen, 0);
-            EXPECT_EQ(u->reserveMpRegen, 0);
-            EXPECT_GE(u->level, 1);
-            EXPECT_GT(u->stats[STAT_MAX_HP], 0);
-            EXPECT_EQ(u->hp, u->stats[STAT_MAX_HP]);
-            EXPECT_EQ(u->mp, 0);
-            EXPECT_EQ(u->tp, 0);
-            EXPECT_EQ(u->stats[STAT_MAX_MP], 0);
-            EXPECT_EQ(u->stats[STAT_MAX_TP], 0);
-            for (int k = STAT_ATK; k <= STAT_EVA; k++) EXPECT_GE(u->stats[k], 0) << "stat " << k;
-            EXPECT_GT(u->stats[STAT_ACC], 0);
-            for (int e = 0; e < ELEMENT_COUNT; e++) {
-                EXPECT_GT(u->stats[STAT_AFFINITY + e], 0) << "element " << e;
-                EXPECT_LE(u->stats[STAT_AFFINITY + e], 1000) << "element " << e;
+    enemy_test::UnitRules rules;
+    rules.ids = FloorEnemyIds();
+    rules.variants = {0, 1, 2};
+    rules.slotOf = [](int, int) { return 14; };
+    rules.maxAffinity = 1000;
+    rules.voidAffinity100 = true;
+    rules.maxResistance = 550;
+    rules.more = [](const CUnit& u, int, int) {
+        for (int k = STAT_ATK; k <= STAT_EVA; k++) EXPECT_GE(u.stats[k], 0) << "stat " << k;
+        // Drops first, free entries after them.
+        const int n = DropCount(u);
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, 5);
+        for (int i = 0; i < UNIT_DROP_COUNT; i++) {
+            if (i < n) {
+                EXPECT_GT(u.dropList[i].itemId, 0);
+                EXPECT_GT(u.dropList[i].rate, 0);
+            } else {
+                EXPECT_EQ(u.dropList[i].itemId, 0);
+                EXPECT_EQ(u.dropList[i].rate, 0);
             }
-            EXPECT_EQ(u->stats[STAT_AFFINITY + (int)ELEMENT_VOID], 100);
-            for (int k = STAT_AILMENT_RESIST; k < UNIT_STAT_COUNT; k++) {
-                EXPECT_GE(u->stats[k], 0) << "resistance " << k;
-                EXPECT_LE(u->stats[k], 550) << "resistance " << k;
-            }
-            int races = 0;
-            for (int32_t f : u->raceFlags) {
-                EXPECT_TRUE(f == 0 || f == 1);
-                races += f;
-            }
-            EXPECT_GE(races, 1);
-            EXPECT_LE(races, 4);
-            EXPECT_GT(std::strlen(u->name), 0u);
-            EXPECT_LT(std::strlen(u->name), sizeof(u->name));
-            for (int64_t m : u->aiMemory) EXPECT_EQ(m, 0);
-            for (const StateValue& v : u->stateValues) EXPECT_TRUE(v.value == 0 && v.aux == 0);
-            // Drops first, free entries after them.
-            int n = DropCount(*u);
-            EXPECT_GE(n, 1);
-            EXPECT_LE(n, 5);
-            for (int i = 0; i < UNIT_DROP_COUNT; i++) {
-                if (i < n) {
-                    EXPECT_GT(u->dropList[i].itemId, 0);
-                    EXPECT_GT(u->dropList[i].rate, 0);
-                } else {
-                    EXPECT_EQ(u->dropList[i].itemId, 0);
-                    EXPECT_EQ(u->dropList[i].rate, 0);
-                }
-            }
-            // Variant 0 is data only; any other variant loads the picture,
-            // which fails (-1) when its path has no file in the archives.
-            if (variant == 0) { EXPECT_EQ(u->picture, 0); }
-            else EXPECT_GT(u->picture, 0);
-            EXPECT_GE(u->shadowScale, 0);
-            EXPECT_LE(u->shadowScale, 100);
-            EXPECT_GE(u->exp, 0);
-            EXPECT_GE(u->money, 0);
         }
-    }
+        EXPECT_GE(u.shadowScale, 0);
+        EXPECT_LE(u.shadowScale, 100);
+        EXPECT_GE(u.exp, 0);
+        EXPECT_GE(u.money, 0);
+    };
+    enemy_test::CheckUnits(s, rules);
 }
 
 TEST(FloorEnemyConstruction, NamesAreTheClassesOwn) {

@@ -5,10 +5,11 @@
 #include <map>
 #include <set>
 
-#include "tests/enemies/floor01_19/enemy_scene.h"
+#include "tests/enemies/floor01_19/floor_enemies.h"
 
-using enemies12::EnemyScene;
-using enemies12::FloorEnemyIds;
+using floor01_19_test::EnemyScene;
+using enemy_test::DrawsSince;
+using floor01_19_test::FloorEnemyIds;
 
 namespace {
 
@@ -20,17 +21,6 @@ bool IsActionId(EnemyScene& s, int spellId, int level) {
     const bool built = s.battle->currentSpell != nullptr;
     s.battle->DeleteCurrentSpell();
     return built;
-}
-
-// Random numbers the last call consumed since the generator was seeded with
-// `seed`: the next value is found again after that many draws.
-int DrawsSince(uint32_t seed) {
-    const int next = RandomInt(1000000);
-    SeedRandom(seed);
-    for (int k = 0; k < 6; k++) {
-        if (RandomInt(1000000) == next) return k;
-    }
-    return -1;
 }
 
 bool UsesChargeMark(int id) { return id == 144 || id == 145 || id == 234 || id == 235; }

@@ -3,50 +3,9 @@
 // actions (each with its class).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "tests/enemies/floor20_50/upper_scene.h"
 
 using namespace upper_test;
-
-namespace battle_cases {
-namespace {
-
-struct Outcome {
-    int frames = 0;
-    bool commandMenu = false;
-    int64_t enemyTurns = 0;
-    int endState = -1;
-};
-
-// Runs the battle until it ends in victory, escape or defeat, deciding in
-// the command menu (attack the first target).
-Outcome Drive(EnemyScene& s, int limit) {
-    Outcome out;
-    int key = 0;
-    while (s.system->scene == SCENE_BATTLE && out.frames < limit) {
-        s.Frame(key);
-        out.frames++;
-        CBattle& b = *s.battle;
-        if (b.state == BATTLE_VICTORY || b.state == BATTLE_ESCAPED || b.state == BATTLE_GAME_OVER) {
-            out.endState = b.state;
-            break;
-        }
-        for (int e = 12; e < BATTLE_SLOT_COUNT; e++) {
-            if (b.units[e] != nullptr) out.enemyTurns = std::max(out.enemyTurns, b.units[e]->aiMemory[99]);
-        }
-        const int t = s.system->sceneTimer;
-        key = 0;
-        if (b.state == BATTLE_COMMAND) out.commandMenu = true;
-        if (b.state == BATTLE_COMMAND && t >= 10 && t % 2 == 0) key = KEY_DECIDE;
-    }
-    return out;
-}
-
-}  // namespace
-}  // namespace battle_cases
-
-using namespace battle_cases;
 
 // Each enemy fights alone, in the variant the encounter tables ask of it
 // (the second set where a table asks for it), and takes its turns until a
@@ -68,7 +27,7 @@ TEST(UpperFloorBattles, EveryBattleEnds) {
             // An enemy that flees before the party's first turn is fought again
             // by a party that cannot hurt it, whose leader is as fast as it (the
             // party wins the ties) and the others slow, until it flees.
-            Outcome out;
+            BattleOutcome out;
             for (int attempt = 0; attempt < 2 && !out.commandMenu; attempt++) {
                 s.battle->Reset();
                 s.system->scene = SCENE_DUNGEON;
@@ -81,7 +40,7 @@ TEST(UpperFloorBattles, EveryBattleEnds) {
                 s.Start(BATTLE_KIND_RANDOM, id);
                 if (variant == 2) s.battle->SpawnEnemy(13, id, 2);
                 SeedRandom(2000 + id);
-                out = Drive(s, 3000);
+                out = DriveBattle(s, 3000);
                 CBattle::spellFactoryOverride = nullptr;
             }
             EXPECT_NE(out.endState, -1) << "still fighting after " << out.frames << " frames, " << out.enemyTurns << " enemy turns";

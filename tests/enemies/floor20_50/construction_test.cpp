@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -18,19 +16,7 @@ namespace {
 
 const enemy_kit::EnemySet& Rows() { return upper_floors::UpperFloorSet::Rows(); }
 
-std::string PictureOf(int id) {
-    const enemy_kit::EnemyTraits* t = Rows().FindTraits(id);
-    if (t == nullptr) return "";
-    char path[256];
-    enemy_kit::PicturePath(*t, path, (int)sizeof(path));
-    return path;
-}
-
-int DropCount(const CUnit& u) {
-    int n = 0;
-    for (const DropEntry& d : u.dropList) n += d.itemId != 0 ? 1 : 0;
-    return n;
-}
+std::string PictureOf(int id) { return enemy_test::PictureOf(Rows(), id); }
 
 }  // namespace
 }  // namespace construction_cases
@@ -40,123 +26,51 @@ using namespace construction_cases;
 TEST(UpperFloorIds, TheFactoryServesExactlyTheIdsOfTheSet) {
     const std::vector<int> ids = UpperIds();
     ASSERT_EQ(ids.size(), 125u);
-    const std::set<int> mine(ids.begin(), ids.end());
-    EXPECT_EQ(*mine.begin(), 300);
-    EXPECT_EQ(*mine.rbegin(), 617);
-    for (int id = 300; id <= 699; id++) {
-        CUnit* u = CreateFloor20To50Enemy(nullptr, 13, id, 1);
-        EXPECT_EQ(u != nullptr, mine.count(id) == 1) << "enemy " << id;
-        EXPECT_EQ(EnemyIdHasClass(id), (int)mine.count(id)) << "enemy " << id;
-        if (u == nullptr) continue;
-        EXPECT_EQ(u->id, id);
-        DeleteUnit(u);
-    }
+    EXPECT_EQ(ids.front(), 300);
+    EXPECT_EQ(ids.back(), 617);
     // The set builds no id of another set, and the other sets none of these.
-    for (int other : {101, 299, 2001, 3001, 8001, 9001, 9999}) {
-        EXPECT_EQ(CreateFloor20To50Enemy(nullptr, 13, other, 1), nullptr) << "enemy " << other;
-    }
-    for (int id : ids) {
-        EXPECT_EQ(CreateFloor01To19Enemy(nullptr, 13, id, 1), nullptr) << "enemy " << id;
-        EXPECT_EQ(CreateBossEnemy(nullptr, 13, id, 1), nullptr) << "enemy " << id;
-    }
+    CheckServedIds({CreateFloor20To50Enemy, ids, 300, 699, 1, true, {CreateFloor01To19Enemy, CreateBossEnemy},
+                    {101, 299, 2001, 3001, 8001, 9001, 9999}});
 }
 
 // Everything a unit of the set must hold, for every id and every variant the
 // battle knows; a variant without a statistics set writes none.
 TEST(UpperFloorConstruction, EveryIdBuildsASaneUnitInEveryVariant) {
     EnemyScene s;
-    for (int id : UpperIds()) {
-        for (int variant : {0, 1, 2, 3, 4, 5, 10, 11}) {
-            SCOPED_TRACE(testing::Message() << "enemy " << id << " variant " << variant);
-            SeedRandom(99);
-            CUnit* u = s.Spawn(14, id, variant);
-            EXPECT_EQ(DrawsSince(99), 0);  // the constructor draws nothing
-            ASSERT_NE(u, nullptr);
-            EXPECT_EQ(u->battle, s.battle.get());
-            EXPECT_EQ(u->side, 1);
-            EXPECT_EQ(u->id, id);
-            EXPECT_EQ(u->slot, 14);
-            EXPECT_EQ(u->isBoss, 0);
-            EXPECT_EQ(u->reserveHpRegen, 0);
-            EXPECT_EQ(u->reserveMpRegen, 0);
-            EXPECT_GT(std::strlen(u->name), 0u);
-            EXPECT_LT(std::strlen(u->name), sizeof(u->name));
-            EXPECT_EQ(u->hp, u->stats[STAT_MAX_HP]);
-            if (variant <= 1 || HasSecondSet(id, variant)) {
-                EXPECT_GE(u->level, 85);
-                EXPECT_GT(u->stats[STAT_MAX_HP], 0);
-                EXPECT_GT(u->stats[STAT_SPD], 0);
-                EXPECT_GE(u->stats[STAT_ACC], 64);
-                EXPECT_GT(u->exp, 0);
-                EXPECT_GT(u->money, 0);
-            } else {
-                EXPECT_EQ(u->level, 0);
-                for (int k = STAT_MAX_HP; k <= STAT_ACC; k++) EXPECT_EQ(u->stats[k], 0) << "stat " << k;
-                EXPECT_EQ(u->exp, 0);
-                EXPECT_EQ(u->money, 0);
-            }
-            EXPECT_EQ(u->mp, 0);
-            EXPECT_EQ(u->tp, 0);
-            EXPECT_EQ(u->stats[STAT_MAX_MP], 0);
-            EXPECT_EQ(u->stats[STAT_MAX_TP], 0);
-            int races = 0;
-            for (int32_t f : u->raceFlags) {
-                EXPECT_TRUE(f == 0 || f == 1);
-                races += f;
-            }
-            EXPECT_GE(races, 1);
-            EXPECT_LE(races, 4);
-            for (int e = 0; e < ELEMENT_COUNT; e++) {
-                EXPECT_GE(u->stats[STAT_AFFINITY + e], 25) << "element " << e;
-                EXPECT_LE(u->stats[STAT_AFFINITY + e], 1000) << "element " << e;
-            }
-            for (int k = STAT_AILMENT_RESIST; k < UNIT_STAT_COUNT; k++) {
-                EXPECT_GE(u->stats[k], 0) << "resistance " << k;
-                EXPECT_LE(u->stats[k], 1000) << "resistance " << k;
-            }
-            for (int64_t m : u->aiMemory) EXPECT_EQ(m, 0);
-            for (const StateValue& v : u->stateValues) EXPECT_TRUE(v.value == 0 && v.aux == 0);
-            const int n = DropCount(*u);
-            EXPECT_LE(n, 4);
-            for (int i = n; i < UNIT_DROP_COUNT; i++) EXPECT_EQ(u->dropList[i].itemId, 0);
-            if (variant == 0) { EXPECT_EQ(u->picture, 0); }
-            else EXPECT_GT(u->picture, 0);  // -1 when the path has no file in the archives
-            EXPECT_GE(u->shadowScale, 0);
-            EXPECT_LE(u->shadowScale, 150);
+    UnitRules rules;
+    rules.ids = UpperIds();
+    rules.variants = {0, 1, 2, 3, 4, 5, 10, 11};
+    rules.slotOf = [](int, int) { return 14; };
+    rules.hasStatistics = [](int id, int variant) { return variant <= 1 || HasSecondSet(id, variant); };
+    rules.minLevel = 85;
+    rules.minAffinity = 25;
+    rules.maxAffinity = 1000;
+    rules.maxResistance = 1000;
+    rules.more = [&rules](const CUnit& u, int id, int variant) {
+        if (rules.hasStatistics(id, variant)) {
+            EXPECT_GT(u.stats[STAT_SPD], 0);
+            EXPECT_GE(u.stats[STAT_ACC], 64);
+            EXPECT_GT(u.exp, 0);
+            EXPECT_GT(u.money, 0);
         }
-    }
+        const int n = DropCount(u);
+        EXPECT_LE(n, 4);
+        for (int i = n; i < UNIT_DROP_COUNT; i++) EXPECT_EQ(u.dropList[i].itemId, 0);
+        EXPECT_GE(u.shadowScale, 0);
+        EXPECT_LE(u.shadowScale, 150);
+    };
+    CheckUnits(s, rules);
 }
 
 TEST(UpperFloorConstruction, Variant0IsVariant1WithoutThePicture) {
     EnemyScene s;
-    for (int id : UpperIds()) {
-        SCOPED_TRACE(testing::Message() << "enemy " << id);
-        CUnit* a = s.Spawn(12, id, 0);
-        CUnit* b = s.Spawn(13, id, 1);
-        ASSERT_TRUE(a != nullptr && b != nullptr);
-        EXPECT_EQ(a->level, b->level);
-        EXPECT_EQ(a->hp, b->hp);
-        EXPECT_EQ(std::memcmp(a->stats, b->stats, sizeof(a->stats)), 0);
-        EXPECT_EQ(std::memcmp(a->raceFlags, b->raceFlags, sizeof(a->raceFlags)), 0);
-        EXPECT_EQ(std::memcmp(a->dropList, b->dropList, sizeof(a->dropList)), 0);
-        EXPECT_EQ(a->exp, b->exp);
-        EXPECT_EQ(a->money, b->money);
-        EXPECT_EQ(a->shadowScale, b->shadowScale);
-        EXPECT_STREQ(a->name, b->name);
-    }
+    CheckVariant0HoldsVariant1(s, UpperIds());
 }
 
 // Without a battle the constructor builds the same unit: it reads nothing of it.
 TEST(UpperFloorConstruction, TheConstructorDoesNotNeedTheBattle) {
     EnemyScene s;
-    for (int id : UpperIds()) {
-        CUnit* alone = CreateFloor20To50Enemy(nullptr, 13, id, 0);
-        CUnit* in = s.Spawn(13, id, 0);
-        ASSERT_TRUE(alone != nullptr && in != nullptr);
-        EXPECT_EQ(std::memcmp(alone->stats, in->stats, sizeof(in->stats)), 0) << "enemy " << id;
-        EXPECT_EQ(alone->battle, nullptr);
-        DeleteUnit(alone);
-    }
+    CheckBuiltWithoutBattle(s, CreateFloor20To50Enemy, UpperIds(), {0});
 }
 
 TEST(UpperFloorConstruction, NamesAreTheClassesOwn) {
@@ -314,21 +228,7 @@ TEST(UpperFloorPictures, EachIdLoadsTheFileOfItsTable) {
 
 // The paths as the constructors build them, compared with the manifest rows.
 TEST(UpperFloorPictures, EveryPicturePathHasAManifestRow) {
-    std::set<std::string> rows;
-    for (const auto& entry : std::filesystem::directory_iterator(TEST_SOURCE_DIR "/content/manifest")) {
-        if (entry.path().extension() != ".tsv") continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            rows.insert(line.substr(0, line.find('\t')));
-        }
-    }
-    std::set<std::string> paths;
-    for (int id : UpperIds()) {
-        // The manifest is UTF-8; the game's text is Shift-JIS.
-        const std::string utf8 = SjisToUtf8(PictureOf(id).c_str());
-        EXPECT_EQ(rows.count(utf8), 1u) << "enemy " << id << " " << utf8;
-        EXPECT_TRUE(paths.insert(utf8).second) << "enemy " << id << " shares " << utf8;
-    }
+    std::vector<LoadedPicture> loaded;
+    for (int id : UpperIds()) loaded.push_back({"enemy " + std::to_string(id), PictureOf(id)});
+    CheckManifestRows(loaded, true);
 }

@@ -12,15 +12,15 @@ namespace {
 
 constexpr int SELF = 13;  // the slot every unit of these tests stands in
 
-struct Step {
+struct TurnAction {
     int spellId;
     int level = 1;
     int target = -2;  // -2: any party target
 };
 
 // The actions of the next turns, for scripts whose choice does not hang on r.
-std::vector<Step> Turns(EnemyScene& s, CUnit* u, int turns) {
-    std::vector<Step> out;
+std::vector<TurnAction> Turns(EnemyScene& s, CUnit* u, int turns) {
+    std::vector<TurnAction> out;
     for (int t = 0; t < turns; t++) {
         SeedRandom(700 + t);
         const QueuedAction a = s.Turn(u);
@@ -29,7 +29,7 @@ std::vector<Step> Turns(EnemyScene& s, CUnit* u, int turns) {
     return out;
 }
 
-void ExpectSteps(const std::vector<Step>& got, const std::vector<Step>& want) {
+void ExpectSteps(const std::vector<TurnAction>& got, const std::vector<TurnAction>& want) {
     ASSERT_EQ(got.size(), want.size());
     for (size_t t = 0; t < want.size(); t++) {
         SCOPED_TRACE(testing::Message() << "turn " << t + 1);
@@ -59,38 +59,24 @@ using namespace script_cases;
 TEST(UpperFloorScripts, EveryScriptQueuesItsActionsEachTurn) {
     EnemyScene s;
     s.FrontRow({0, 1, 2, 3});
-    for (int id : UpperIds()) {
-        for (int hpPercent : {100, 60, 25, 5}) {
-            SCOPED_TRACE(testing::Message() << "enemy " << id << " at " << hpPercent << "%");
-            CUnit* u = s.Spawn(SELF, id, 1);
-            u->hp = u->stats[STAT_MAX_HP] * hpPercent / 100;
-            for (int t = 1; t <= 24; t++) {
-                const uint32_t seed = 500 + 37 * id + 11 * t + hpPercent;
-                SeedRandom(seed);
-                u->ChooseAction();
-                EXPECT_GE(DrawsSince(seed), 1) << "turn " << t;
-                const std::vector<QueuedAction> q = s.TakeQueue();
-                ASSERT_EQ((int)q.size(), ActionsPerTurn(id)) << "turn " << t;
-                for (const QueuedAction& a : q) {
-                    EXPECT_EQ(a.actorSlot, SELF);
-                    EXPECT_TRUE(a.targetSlot >= 0 && a.targetSlot <= 16) << "target " << a.targetSlot;
-                    EXPECT_TRUE((a.spellId >= 10000 && a.spellId <= 10099) || (a.spellId >= 20000 && a.spellId <= 20606))
-                        << "action " << a.spellId;
-                    EXPECT_GE(a.level, 1);
-                }
-                EXPECT_EQ(u->aiMemory[99], t);
-            }
-        }
-    }
+    ScriptCalls calls;
+    calls.ids = UpperIds();
+    calls.hpPercents = {100, 60, 25, 5};
+    calls.slotOf = [](int) { return SELF; };
+    calls.seedEachCall = [](int id, int t, int percent) { return 500 + 37 * id + 11 * t + percent; };
+    calls.drawsR = true;
+    calls.actions = [](const CUnit& u, int) { return (size_t)ActionsPerTurn(u.id); };
+    calls.kinds = {{{10000, 10099}, {20000, 20606}}, 16, nullptr};
+    CheckScriptCalls(s, calls);
 }
 
 // The scripts whose actions follow the turn alone.
 TEST(UpperFloorScripts, TurnPatterns) {
     struct Case {
         int id;
-        std::vector<Step> turns;
+        std::vector<TurnAction> turns;
     };
-    const Step s20014{20014}, s20041{20041};
+    const TurnAction s20014{20014}, s20041{20041};
     const Case cases[] = {
         {301, {{20045, 30, SELF}}},
         {303, {s20041, s20014, s20014, s20014, s20041, s20014, s20014}},
@@ -125,8 +111,8 @@ TEST(UpperFloorScripts, TurnPatterns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "enemy " << c.id);
         CUnit* u = s.Spawn(SELF, c.id, 1);
-        const std::vector<Step> got = Turns(s, u, (int)c.turns.size());
-        std::vector<Step> want = c.turns;
+        const std::vector<TurnAction> got = Turns(s, u, (int)c.turns.size());
+        std::vector<TurnAction> want = c.turns;
         // {0}: a turn chosen by r, not pinned here
         for (size_t t = 0; t < want.size(); t++) {
             if (want[t].spellId == 0) want[t] = got[t];
@@ -136,7 +122,7 @@ TEST(UpperFloorScripts, TurnPatterns) {
     // 592: 20077 on odd turns, the draw of 20046/20047 on turns 2, 6, ...,
     // 20261 on turns 4, 8, ...
     CUnit* u = s.Spawn(SELF, 592, 1);
-    const std::vector<Step> got = Turns(s, u, 8);
+    const std::vector<TurnAction> got = Turns(s, u, 8);
     for (int t = 1; t <= 8; t++) {
         const int a = got[t - 1].spellId;
         if (t % 2 == 1) { EXPECT_EQ(a, 20077) << t; }

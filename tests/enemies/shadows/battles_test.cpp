@@ -16,26 +16,15 @@ namespace {
 
 // Members that outlast any of the shadows, let them act first and then
 // fell them.
-void StrongParty(EnemyScene& s, const std::vector<int>& ids) {
-    int64_t atk = 0, spd = 10;
-    for (int id : ids) {
-        CUnit* probe = CreateEnemy(s.battle.get(), 13, id, 1);
-        atk = std::max(atk, probe->stats[STAT_MAX_HP] + probe->stats[STAT_DEF] + probe->stats[STAT_MND]);
-        spd = std::max<int64_t>(spd, probe->stats[STAT_SPD] * 3 / 4);
-        DeleteUnit(probe);
-    }
-    for (int slot = 0; slot < 4; slot++) {
-        CCharacter* c = s.Member(slot + 1, slot, 1000000000000LL, atk, spd);
-        for (int j = 0; j < 7; j++) c->statEffective[STAT_AILMENT_RESIST + j] = 1000;
-    }
+void PartyAgainst(EnemyScene& s, const std::vector<int>& ids) {
+    std::vector<CUnit*> probes;
+    for (int id : ids) probes.push_back(CreateEnemy(s.battle.get(), 13, id, 1));
+    JoinStrongParty(s, probes, {1000000000000LL, 0, 3, 4, 6});
 }
 
 void ExpectEnded(const BattleOutcome& out) {
-    EXPECT_NE(out.endState, -1) << "still fighting after " << out.frames << " frames";
-    EXPECT_TRUE(out.commandMenu);
+    ExpectBattleEnded(out);
     EXPECT_TRUE(out.enemyQueued);
-    EXPECT_TRUE(out.endState == BATTLE_VICTORY || out.endState == BATTLE_ESCAPED || out.endState == BATTLE_GAME_OVER)
-        << "state " << out.endState;
 }
 
 }  // namespace
@@ -46,7 +35,7 @@ TEST(RosterShadowBattles, EveryShadowFightEnds) {
         SCOPED_TRACE(testing::Message() << "enemy " << id);
         s.battle->Reset();
         s.system->scene = SCENE_DUNGEON;
-        StrongParty(s, {id});
+        PartyAgainst(s, {id});
         s.Start(BATTLE_KIND_BOSS, id);
         SeedRandom(1000 + id);
         ExpectEnded(DriveBattle(s, 3000));
@@ -94,7 +83,7 @@ TEST(RosterShadowBattles, EveryLineUpFightEnds) {
         SCOPED_TRACE(testing::Message() << "line-up of " << ids[0]);
         s.battle->Reset();
         s.system->scene = SCENE_DUNGEON;
-        StrongParty(s, ids);
+        PartyAgainst(s, ids);
         s.Start(BATTLE_KIND_BOSS, lineUp[0].id);
         // The line-up in its own slots, in place of the opening enemy of slot 13.
         DeleteUnit(s.battle->units[13]);

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -15,37 +13,12 @@
 
 using namespace roster_shadows_test;
 
-namespace {
-
-int DropCount(const CUnit& u) {
-    int n = 0;
-    for (const DropEntry& d : u.dropList) n += d.itemId != 0 ? 1 : 0;
-    return n;
-}
-
-}  // namespace
-
 TEST(RosterShadowIds, TheFactoryServesExactlyTheShadowIds) {
     const std::vector<int> ids = ShadowIds();
-    const std::set<int> mine(ids.begin(), ids.end());
-    EXPECT_EQ(mine.size(), 58u);
-    for (int id = 2000; id <= 2100; id++) {
-        CUnit* u = CreateShadowEnemy(nullptr, 13, id, 0);
-        EXPECT_EQ(u != nullptr, mine.count(id) == 1) << "enemy " << id;
-        EXPECT_EQ(EnemyIdHasClass(id), (int)mine.count(id)) << "enemy " << id;
-        if (u == nullptr) continue;
-        EXPECT_EQ(u->id, id);
-        DeleteUnit(u);
-    }
+    EXPECT_EQ(ids.size(), 58u);
     // The game's factory reaches the set, and no other set builds its ids.
-    for (int id : ids) {
-        CUnit* u = CreateEnemy(nullptr, 13, id, 1);
-        ASSERT_NE(u, nullptr) << "enemy " << id;
-        DeleteUnit(u);
-        EXPECT_EQ(CreateAbyssShadowEnemy(nullptr, 13, id, 1), nullptr) << "enemy " << id;
-        EXPECT_EQ(CreateHeavenShadowEnemy(nullptr, 13, id, 1), nullptr) << "enemy " << id;
-        EXPECT_EQ(CreateBossEnemy(nullptr, 13, id, 1), nullptr) << "enemy " << id;
-    }
+    CheckServedIds({CreateShadowEnemy, ids, 2000, 2100, 0, true,
+                    {CreateAbyssShadowEnemy, CreateHeavenShadowEnemy, CreateBossEnemy}, {}});
     for (int id : {2057, 2058, 2059, 2062, 2099}) EXPECT_EQ(CreateEnemy(nullptr, 13, id, 1), nullptr) << id;
 }
 
@@ -54,56 +27,34 @@ TEST(RosterShadowIds, TheFactoryServesExactlyTheShadowIds) {
 // caller passes.
 TEST(RosterShadowConstruction, EveryIdBuildsASaneUnit) {
     EnemyScene s;
-    for (int id : ShadowIds()) {
+    UnitRules rules;
+    rules.ids = ShadowIds();
+    rules.variants = {0, 1, 2};
+    rules.slotOf = [](int, int variant) { return 12 + variant; };
+    rules.isBoss = 1;
+    // No statistics set in variant 2: level, HP, statistics and rewards stay 0.
+    rules.hasStatistics = [](int, int variant) { return variant <= 1; };
+    rules.minLevel = 160;
+    rules.maxRaces = UNIT_RACE_COUNT;  // 2033 has five
+    rules.more = [](const CUnit& u, int id, int variant) {
         const bool extra = id >= 2060;
-        for (int variant : {0, 1, 2}) {
-            SCOPED_TRACE(testing::Message() << "enemy " << id << " variant " << variant);
-            SeedRandom(99);
-            CUnit* u = s.Spawn(12 + variant, id, variant);
-            EXPECT_EQ(DrawsSince(99), 0);  // the constructor draws nothing
-            ASSERT_NE(u, nullptr);
-            ExpectBossBasics(s, *u, id, 12 + variant);
-            if (variant <= 1) {
-                EXPECT_GE(u->level, 160);
-                EXPECT_LE(u->level, 432);
-                EXPECT_GT(u->stats[STAT_MAX_HP], 0);
-                EXPECT_LT(u->stats[STAT_MAX_HP], INT32_MAX);
-                for (int k = STAT_ATK; k <= STAT_ACC; k++) EXPECT_GT(u->stats[k], k == STAT_EVA ? -1 : 0) << k;
-                EXPECT_EQ(u->exp > 0, !extra);
-                EXPECT_EQ(u->money > 0, !extra && id != 2055);
-            } else {
-                // No statistics set: level, HP, statistics and rewards stay 0.
-                EXPECT_EQ(u->level, 0);
-                EXPECT_EQ(u->hp, 0);
-                for (int k = STAT_MAX_HP; k <= STAT_ACC; k++) EXPECT_EQ(u->stats[k], 0) << k;
-                EXPECT_EQ(u->exp, 0);
-                EXPECT_EQ(u->money, 0);
-            }
-            EXPECT_EQ(u->mp, 0);
-            EXPECT_EQ(u->tp, 0);
-            EXPECT_EQ(u->stats[STAT_MAX_MP], 0);
-            EXPECT_EQ(u->stats[STAT_MAX_TP], 0);
-            EXPECT_EQ(u->raceFlags[RACE_GHOST], 1);
-            // The profile is written in every variant.
-            for (int e = 0; e < ELEMENT_COUNT; e++) EXPECT_GT(u->stats[STAT_AFFINITY + e], 0) << "element " << e;
-            for (int64_t m : u->aiMemory) EXPECT_EQ(m, 0);
-            for (const StateValue& v : u->stateValues) EXPECT_EQ(v.value, 0);
-            EXPECT_EQ(DropCount(*u), 0);
-            if (variant == 0) EXPECT_EQ(u->picture, 0);
-            else EXPECT_GT(u->picture, 0);  // -1 when the path has no file in the archives
+        if (variant <= 1) {
+            EXPECT_LE(u.level, 432);
+            EXPECT_LT(u.stats[STAT_MAX_HP], INT32_MAX);
+            for (int k = STAT_ATK; k <= STAT_ACC; k++) EXPECT_GT(u.stats[k], k == STAT_EVA ? -1 : 0) << k;
+            EXPECT_EQ(u.exp > 0, !extra);
+            EXPECT_EQ(u.money > 0, !extra && id != 2055);
         }
-    }
+        // The profile is written in every variant.
+        EXPECT_EQ(u.raceFlags[RACE_GHOST], 1);
+        EXPECT_EQ(DropCount(u), 0);
+    };
+    CheckUnits(s, rules);
 }
 
 TEST(RosterShadowConstruction, VariantZeroHoldsTheDataOfVariantOne) {
     EnemyScene s;
-    for (int id : ShadowIds()) {
-        SCOPED_TRACE(testing::Message() << "enemy " << id);
-        CUnit* data = s.Spawn(12, id, 0);
-        CUnit* shown = s.Spawn(13, id, 1);
-        ExpectSameData(*data, *shown);
-        EXPECT_EQ(data->picture, 0);
-    }
+    CheckVariant0HoldsVariant1(s, ShadowIds());
 }
 
 // The first and last rows in full, and the values that stand out of the
@@ -229,18 +180,7 @@ TEST(RosterShadowPictures, FoldersNumbersAndFileNames) {
 
 // The paths as the constructors build them, compared with the manifest rows.
 TEST(RosterShadowPictures, EveryPicturePathHasAManifestRow) {
-    std::set<std::string> rows;
-    for (const auto& entry : std::filesystem::directory_iterator(TEST_SOURCE_DIR "/content/manifest")) {
-        if (entry.path().extension() != ".tsv") continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            rows.insert(line.substr(0, line.find('\t')));
-        }
-    }
-    for (int id : ShadowIds()) {
-        const std::string utf8 = SjisToUtf8(PictureOf(id).c_str());
-        EXPECT_EQ(rows.count(utf8), 1u) << "enemy " << id << " " << utf8;
-    }
+    std::vector<LoadedPicture> loaded;
+    for (int id : ShadowIds()) loaded.push_back({"enemy " + std::to_string(id), PictureOf(id)});
+    CheckManifestRows(loaded);
 }

@@ -15,25 +15,22 @@ using namespace roster_shadows_test;
 // raises its turn counter by one (2021 leaves its 20199 calls uncounted),
 // alone and in a full line-up, at full, middling and low HP.
 TEST(RosterShadowScripts01To29, EveryCallQueuesOneCountedAction) {
+    ScriptCalls calls;
+    for (int id = 2001; id <= 2029; id++) calls.ids.push_back(id);
+    calls.hpPercents = {100, 55, 10};
+    calls.turns = 40;
+    calls.seedEachRun = [](int id, int percent) { return id * 7 + percent; };
+    calls.kinds = ShadowActions();
+    calls.counting = [](int) { return Counting::UNCHECKED; };
+    calls.more = [](const CUnit& u, int64_t before, const std::vector<QueuedAction>& q) {
+        const bool uncounted = u.id == 2021 && q[0].spellId == 20199;
+        EXPECT_EQ(u.aiMemory[99] - before, uncounted ? 0 : 1);
+    };
     for (bool crowd : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "crowd " << crowd);
         ShadowScene s;
         if (crowd) Fill(s, {12, 14, 15, 16});
-        for (int id = 2001; id <= 2029; id++) {
-            for (int percent : {100, 55, 10}) {
-                SCOPED_TRACE(testing::Message() << "enemy " << id << " at " << percent << " %, crowd " << crowd);
-                CUnit* u = s.Put(13, id);
-                SetHpPercent(u, percent);
-                SeedRandom(id * 7 + percent);
-                for (int turn = 0; turn < 40; turn++) {
-                    const int64_t before = u->aiMemory[99];
-                    const std::vector<QueuedAction> q = s.Call(u);
-                    ASSERT_EQ(q.size(), 1u) << "turn " << turn;
-                    ExpectShadowAction(q[0], 13);
-                    const bool uncounted = id == 2021 && q[0].spellId == 20199;
-                    EXPECT_EQ(u->aiMemory[99] - before, uncounted ? 0 : 1);
-                }
-            }
-        }
+        CheckScriptCalls(s, calls);
     }
 }
 

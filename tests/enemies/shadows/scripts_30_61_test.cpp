@@ -24,7 +24,7 @@ std::vector<int> Ids30To61() {
 
 // The actions a call must queue: two on the odd turns of 2041, none on the
 // fifth turns of 2044 without a lowered modifier, one otherwise.
-size_t ExpectedActions(const CUnit& u, int64_t turn) {
+size_t ExpectedActions(const CUnit& u, int turn) {
     if (u.id == 2041 && turn % 2 == 1) return 2;
     if (u.id == 2044 && turn % 5 == 0 && u.aiMemory[20] != 1 && !(u.aiMemory[30] >= 1 && u.aiMemory[30] <= 3)) {
         bool lowered = false;
@@ -42,27 +42,19 @@ size_t ExpectedActions(const CUnit& u, int64_t turn) {
 // class queues on that turn, alone and in a full line-up, at full, middling
 // and low HP.
 TEST(RosterShadowScripts30To61, EveryCallCountsAndQueuesItsActions) {
+    ScriptCalls calls;
+    calls.ids = Ids30To61();
+    calls.hpPercents = {100, 50, 10};
+    calls.turns = 40;
+    calls.seedEachCall = [](int id, int turn, int) { return id + turn; };
+    calls.drawsR = true;
+    calls.actions = ExpectedActions;
+    calls.kinds = ShadowActions();
     for (bool crowd : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "crowd " << crowd);
         ShadowScene s;
         if (crowd) Fill(s, {12, 14, 15, 16});
-        for (int id : Ids30To61()) {
-            for (int percent : {100, 50, 10}) {
-                SCOPED_TRACE(testing::Message() << "enemy " << id << " at " << percent << " %, crowd " << crowd);
-                CUnit* u = s.Put(13, id);
-                SetHpPercent(u, percent);
-                SeedRandom(id * 5 + percent);
-                for (int turn = 1; turn <= 40; turn++) {
-                    const int64_t before = u->aiMemory[99];
-                    const size_t want = ExpectedActions(*u, before + 1);
-                    SeedRandom(id + turn);
-                    const std::vector<QueuedAction> q = s.Call(u);
-                    EXPECT_GE(DrawsSince(id + turn), 1);
-                    EXPECT_EQ(u->aiMemory[99] - before, 1);
-                    ASSERT_EQ(q.size(), want) << "turn " << turn;
-                    for (const QueuedAction& a : q) ExpectShadowAction(a, 13);
-                }
-            }
-        }
+        CheckScriptCalls(s, calls);
     }
 }
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "enemies/shadows/shadows_set.h"
-#include "tests/enemies/bosses01_06/boss_scene.h"
+#include "tests/support/enemies/enemy_checks.h"
 
 namespace roster_shadows_test {
 
-using namespace bosses_test;
+using namespace enemy_test;
 
 inline std::vector<int> ShadowIds() {
     std::vector<int> ids;
@@ -23,13 +23,7 @@ inline std::vector<int> ShadowIds() {
 // The roster character a shadow copies (the extra shadows copy 12 and 35).
 inline int RosterOf(int id) { return id == 2060 ? 12 : id == 2061 ? 35 : id - 2000; }
 
-inline std::string PictureOf(int id) {
-    const enemy_kit::EnemyTraits* t = shadows::ShadowSet::Rows().FindTraits(id);
-    if (t == nullptr) return "";
-    char path[256];
-    enemy_kit::PicturePath(*t, path, (int)sizeof(path));
-    return path;
-}
+inline std::string PictureOf(int id) { return enemy_test::PictureOf(shadows::ShadowSet::Rows(), id); }
 
 // A front row of four to aim at; the battle's actor is the slot of the
 // shadow whose script runs (the battle sets it before each call).
@@ -39,10 +33,6 @@ struct ShadowScene : EnemyScene {
         CUnit* u = Spawn(slot, id, 1);
         battle->actorSlot = slot;
         return u;
-    }
-    void Remove(int slot) {
-        DeleteUnit(battle->units[slot]);
-        battle->units[slot] = nullptr;
     }
     // Every action queued by one call, in queue order.
     std::vector<QueuedAction> Call(CUnit* u) {
@@ -71,14 +61,12 @@ inline void Fill(ShadowScene& s, std::initializer_list<int> slots) {
 // A queued action of a shadow: its own actor, a battle slot as target, an
 // action of the kinds the shadows use (character spells, subclass skills,
 // the basic actions, enemy skills) and a level of 1 or more.
-inline void ExpectShadowAction(const QueuedAction& q, int actorSlot) {
-    EXPECT_EQ(q.actorSlot, actorSlot);
-    EXPECT_TRUE(q.targetSlot >= 0 && q.targetSlot <= 16) << "target " << q.targetSlot;
-    const int a = q.spellId;
-    EXPECT_TRUE((a >= 500 && a <= 779) || a == 1300 || a == 1340 || a == 1350 || a == 10000 || a == 10001 ||
-                a == 10060 || (a >= 20000 && a <= 20262))
-        << "action " << a;
-    EXPECT_GE(q.level, 1);
+inline const ActionKinds& ShadowActions() {
+    static const ActionKinds kinds{{{500, 779}, {1300, 1300}, {1340, 1340}, {1350, 1350}, {10000, 10001},
+                                    {10060, 10060}, {20000, 20262}},
+                                   16, nullptr};
+    return kinds;
 }
+inline void ExpectShadowAction(const QueuedAction& q, int actorSlot) { ExpectAction(q, actorSlot, ShadowActions()); }
 
 }  // namespace roster_shadows_test

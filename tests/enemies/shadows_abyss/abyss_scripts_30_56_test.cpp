@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "tests/enemies/shadows_abyss/shadow_scene.h"
+#include "tests/enemies/shadows_abyss/abyss_scene.h"
 
 using namespace shadows_test;
 

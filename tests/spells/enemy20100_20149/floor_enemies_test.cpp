@@ -7,10 +7,10 @@
 #include <set>
 
 #include "spells/spell_factory.h"
-#include "tests/enemies/floor01_19/enemy_scene.h"
+#include "tests/enemies/floor01_19/floor_enemies.h"
 
-using enemies12::EnemyScene;
-using enemies12::FloorEnemyIds;
+using floor01_19_test::EnemyScene;
+using floor01_19_test::FloorEnemyIds;
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "tests/enemies/shadows_abyss/shadow_scene.h"
+#include "tests/enemies/shadows_heaven/heaven_scene.h"
 
-using namespace shadows_test;
+using namespace heaven_test;
 
 namespace {
 

@@ -1,0 +1,12 @@
+// The heaven shadows' turns, and whole battles against every one of them,
+// headless from the first frame to the scene the battle hands over to: a
+// party of four attacking, the game's own actions (each with its class).
+#include <gtest/gtest.h>
+
+#include "tests/enemies/shadows_heaven/heaven_scene.h"
+
+using namespace heaven_test;
+
+TEST(HeavenScripts, EveryTurnCountsAndQueuesOneAction) { CheckEveryShadowTurn(HeavenIds()); }
+
+TEST(HeavenBattles, EveryShadowFightEnds) { FightEveryShadow(HeavenIds()); }
