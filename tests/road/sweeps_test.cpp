@@ -179,7 +179,7 @@ bool IsKnownShut(int floor, Cell c) {
 // devices first).
 constexpr int kSweepStates = 4;
 // The walk by keys per floor goes at most this many steps.
-constexpr int kWalkSteps = 40;
+constexpr int kWalkSteps = 24;
 
 struct FloorSweep {
     int placed = 0, reached = 0, opened = 0, states = 0, devices = 0;
@@ -256,10 +256,13 @@ TEST_F(RoadSweeps, EveryPlacedEventCellIsReachedOrOpened) {
                 }
                 sweep.findings.push_back(s.str());
             }
+            int sliding = 0;
+            for (const auto& column : d.TerrainGrid)
+                sliding += static_cast<int>(std::count(std::begin(column), std::end(column), TERRAIN_SLIDE));
             std::printf("flags %d floor %2d: %3d event cells, %3d reached, %3d opened by an event, %zu unreachable; "
-                        "%d puzzle states (%d by a device)%s, %.1f s\n",
+                        "%d puzzle states (%d by a device)%s, %d sliding cells, %.1f s\n",
                         value, floor, sweep.placed, sweep.reached, sweep.opened, sweep.findings.size(), sweep.states,
-                        sweep.devices, sweep.bounded ? ", search bounded" : "",
+                        sweep.devices, sweep.bounded ? ", search bounded" : "", sliding,
                         static_cast<double>(std::clock() - floorStarted) / CLOCKS_PER_SEC);
             std::fflush(stdout);
             findings.insert(findings.end(), sweep.findings.begin(), sweep.findings.end());
