@@ -103,8 +103,8 @@ struct PuzzleSolver::State {
 struct PuzzleSolver::Region {
     bool blocked[N][N];
     int stepSlot[N][N];
-    // How each cell was reached: the cell before and the direction.
-    // (the direction 0 for the start, -1 for a cell not reached).
+    // How each cell was reached: the cell before and the direction (0 for
+    // the start, -1 for a cell not reached).
     Cell from[N][N];
     int dirTo[N][N];
     bool Has(Cell c) const { return dirTo[c.x][c.y] >= 0; }
@@ -137,8 +137,10 @@ PuzzleSolver::PuzzleSolver(const GameObjects& g) : g_(g) {
     sd.Floor = d.Floor;
     sd.mode = d.mode;
     std::memcpy(sd.TerrainGrid, d.TerrainGrid, sizeof sd.TerrainGrid);
-    std::memcpy(sd.DecorGrid, d.DecorGrid, sizeof sd.DecorGrid);
-    std::memcpy(sd.ExploredGrid, d.ExploredGrid, sizeof sd.ExploredGrid);
+    // The rules read the terrain; with no decoration and nothing explored
+    // the scratch game's frames draw next to nothing of the map.
+    std::memset(sd.DecorGrid, 0, sizeof sd.DecorGrid);
+    std::memset(sd.ExploredGrid, 0, sizeof sd.ExploredGrid);
     for (CFoe*& foe : sd.foes) {
         delete foe;
         foe = nullptr;
@@ -565,7 +567,9 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
         // One state per set of flags and blocks and region.
         Cell least = *std::min_element(region->order.begin(), region->order.end());
         if (!seen.insert(Key(s) + "@" + std::to_string(least.x) + "," + std::to_string(least.y)).second) continue;
-        if (std::getenv("ROAD_PROBE_TRACE")) std::printf("  state %zu: %s party %d,%d least %d,%d, %zu cells\n", i, Key(s).c_str(), s.party.x, s.party.y, least.x, least.y, region->order.size());
+        if (std::getenv("ROAD_PROBE_TRACE"))
+            std::printf("  state %zu: %s party %d,%d, %zu cells\n", i, Key(s).c_str(), s.party.x, s.party.y,
+                        region->order.size());
         if (reach != nullptr) {
             reach->states += 1;
             if (i > 0) reach->devices += 1;

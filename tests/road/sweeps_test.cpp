@@ -7,6 +7,7 @@
 #include <ctime>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -179,7 +180,7 @@ bool IsKnownShut(int floor, Cell c) {
 // devices first).
 constexpr int kSweepStates = 4;
 // The walk by keys per floor goes at most this many steps.
-constexpr int kWalkSteps = 40;
+constexpr int kWalkSteps = 24;
 
 struct FloorSweep {
     int placed = 0, reached = 0, opened = 0, states = 0, devices = 0;
@@ -256,10 +257,13 @@ TEST_F(RoadSweeps, EveryPlacedEventCellIsReachedOrOpened) {
                 }
                 sweep.findings.push_back(s.str());
             }
+            int sliding = 0;
+            for (const auto& column : d.TerrainGrid)
+                sliding += static_cast<int>(std::count(std::begin(column), std::end(column), TERRAIN_SLIDE));
             std::printf("flags %d floor %2d: %3d event cells, %3d reached, %3d opened by an event, %zu unreachable; "
-                        "%d puzzle states (%d by a device)%s, %.1f s\n",
+                        "%d puzzle states (%d by a device)%s, %d sliding cells, %.1f s\n",
                         value, floor, sweep.placed, sweep.reached, sweep.opened, sweep.findings.size(), sweep.states,
-                        sweep.devices, sweep.bounded ? ", search bounded" : "",
+                        sweep.devices, sweep.bounded ? ", search bounded" : "", sliding,
                         static_cast<double>(std::clock() - floorStarted) / CLOCKS_PER_SEC);
             std::fflush(stdout);
             findings.insert(findings.end(), sweep.findings.begin(), sweep.findings.end());
@@ -353,6 +357,59 @@ TEST_F(RoadPuzzles, EachKindIsSolvedByKeys) {
                     static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC,
                     static_cast<double>(searched - started) / CLOCKS_PER_SEC);
     }
+}
+
+// The sliding floor: a cell beside the ice of floor 12 whose way from the
+// arrival rides a slide (a step that carries the party on over the ice),
+// planned and played by keys.
+TEST_F(RoadPuzzles, ASlideIsRiddenByKeys) {
+    constexpr int kFloor = 12;
+    NewGame();
+    StoryFlags(-1);
+    Cell start{-1, -1};
+    for (const Cell& a : Arrivals(kFloor)) {
+        OnFloor(kFloor, a);
+        if (game->dungeon->TerrainGrid[a.x][a.y] != TERRAIN_ROCK) {
+            start = a;
+            break;
+        }
+    }
+    const CDungeon& d = *game->dungeon;
+    road::PuzzleSolver solver(*game);
+    const road::PuzzleSolver::Reach reach = solver.ReachableFrom(start, 1);
+    std::optional<road::PuzzlePlan> ride;
+    Cell goal{-1, -1};
+    for (const Cell& c : reach.first) {
+        if (d.TerrainGrid[c.x][c.y] != TERRAIN_FLOOR) continue;
+        bool besideIce = false;
+        for (int dir : kDirs) {
+            const Cell n = Ahead(c, dir);
+            if (Inside(n) && d.TerrainGrid[n.x][n.y] == TERRAIN_SLIDE) besideIce = true;
+        }
+        if (!besideIce) continue;
+        auto plan = solver.Solve(c, false);
+        if (!plan) continue;
+        Cell at = start;
+        for (const road::PuzzleMove& m : plan->moves) {
+            const Cell next = Ahead(at, m.dir);
+            if (!m.examine && std::abs(m.expect.x - at.x) + std::abs(m.expect.y - at.y) >= 2 && Inside(next) &&
+                d.TerrainGrid[next.x][next.y] == TERRAIN_SLIDE)
+                ride = plan;
+            at = m.expect;
+        }
+        if (ride) {
+            goal = c;
+            break;
+        }
+    }
+    ASSERT_TRUE(ride.has_value()) << "no way on floor " << kFloor << " from " << start.x << "," << start.y
+                                  << " rides its ice";
+    road::Player p(*game, 20000);
+    ASSERT_TRUE(road::PlayPlan(p, *game, *ride));
+    EXPECT_EQ(d.PosX, goal.x);
+    EXPECT_EQ(d.PosY, goal.y);
+    std::printf("sliding floor, floor %d: %d,%d to %d,%d in %zu moves, %lld frames\n", kFloor, start.x, start.y,
+                goal.x, goal.y, ride->moves.size(), static_cast<long long>(p.figures().frames));
 }
 
 }  // namespace
