@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "events/event_factory.h"
+#include "platform/platform.h"
 #include "tests/support/headless_platform.h"
 
 namespace {
@@ -136,4 +137,42 @@ int TreasureTest::PlacedAt(int number, int x, int y, int* extra) const {
         if (extra != nullptr) *extra = e->extra;
     }
     return n;
+}
+
+GameObjects* FloorOneTest::objects = nullptr;
+
+void FloorOneTest::SetUpTestSuite() {
+    if (objects != nullptr) return;
+    objects = new GameObjects();
+    objects->effect = MakeEffectImages();
+    BuildGameObjects(*objects);
+}
+
+void FloorOneTest::SetUp() {
+    CSystem& sys = *objects->system;
+    sys.screenEffect = 0;
+    CEventList& list = *objects->eventList;
+    for (int32_t& f : list.flags) f = 0;
+    list.InitNewGameFlags();
+    CDungeon::floorDataRoot = TEST_BINARY_DIR "/bin/";
+    CDungeon& d = *objects->dungeon;
+    d.mode = DUNGEON_MODE_TREE;
+    d.Floor = 1;
+    d.SetupFloor(1);
+    d.encounterRate = 0;
+    for (CFoe*& foe : d.foes) {
+        delete foe;
+        foe = nullptr;
+    }
+    sys.scene = SCENE_DUNGEON;
+    d.state = DUNGEON_IDLE;
+    sys.sceneTimer = 20;
+}
+
+void FloorOneTest::TearDown() {
+    InjectPadBits(0);
+    CEventList& list = *objects->eventList;
+    delete list.currentEvent;
+    list.currentEvent = nullptr;
+    CDungeon::floorDataRoot.clear();
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "app/entry.h"
 #include "app/system.h"
 #include "dungeon/dungeon.h"
 #include "events/event.h"
@@ -78,4 +79,15 @@ protected:
     std::unique_ptr<CEventList>& list = world.events;
     std::unique_ptr<CEquipList>& items = world.items;
     EventResult lastResult = EventResult::EVENT_CONTINUE;
+};
+
+// The whole set of scene objects, built once and run by the frame loop,
+// with each test starting on floor 1 of the tree as a new game leaves it:
+// the party in the dungeon, idle, no foe and no encounter.
+class FloorOneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+    static GameObjects* objects;
 };
