@@ -1,4 +1,4 @@
-#include "basement_env.h"
+#include "tests/events/story30_50/basement_env.h"
 
 #include <fstream>
 #include <sstream>
