@@ -81,12 +81,15 @@ protected:
     EventResult lastResult = EventResult::EVENT_CONTINUE;
 };
 
-// The whole set of scene objects, built once and run by the frame loop,
-// with each test starting on floor 1 of the tree as a new game leaves it:
-// the party in the dungeon, idle, no foe and no encounter.
+// The whole set of scene objects, built once for each suite and run by the
+// frame loop, with each test starting on floor 1 of the tree as a new game
+// leaves it: the party in the dungeon, idle, no foe and no encounter.
 class FloorOneTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
+    // The next suite builds its own (the objects of a suite stay, as the
+    // program's do, to the end of the run).
+    static void TearDownTestSuite() { objects = nullptr; }
     void SetUp() override;
     void TearDown() override;
     static GameObjects* objects;
