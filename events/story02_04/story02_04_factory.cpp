@@ -1,7 +1,6 @@
 // Factory of the story events of floors 2-4: maps each event number of the block to its class.
-#include <utility>
-
 #include "events/event_factory.h"
+#include "events/event_set.h"
 #include "events/story02_04/story02_04.h"
 
 namespace story02_04 {
@@ -9,39 +8,18 @@ namespace {
 
 // Every number of the set, ascending; the factory and the number table both
 // follow from this one list.
-using Numbers = std::integer_sequence<int, 200, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 300,
-                                      310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 321, 322, 323,
-                                      324, 325, 326, 327, 400, 410, 411, 412, 413, 415, 416, 417, 418, 419,
-                                      420, 421, 422, 424, 425, 426, 427, 428>;
-
-template <int... Ns>
-CEvent* MakeAny(std::integer_sequence<int, Ns...>, int wanted, CEventList* list, int x, int y, int extra) {
-    CEvent* made = nullptr;
-    ((made == nullptr && wanted == Ns ? (made = new CFloorEvent<Ns>(list, x, y, Ns, extra)) : made), ...);
-    return made;
-}
-
-template <int... Ns>
-constexpr std::size_t CountOf(std::integer_sequence<int, Ns...>) {
-    return sizeof...(Ns);
-}
-
-template <int... Ns>
-struct NumberTable {
-    static constexpr int values[] = {Ns...};
-};
-template <int... Ns>
-constexpr const int* TableOf(std::integer_sequence<int, Ns...>) {
-    return NumberTable<Ns...>::values;
-}
+using Set = EventSet<CFloorEvent, 200, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 300,
+                     310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 321, 322, 323,
+                     324, 325, 326, 327, 400, 410, 411, 412, 413, 415, 416, 417, 418, 419,
+                     420, 421, 422, 424, 425, 426, 427, 428>;
 
 }  // namespace
 
-const int* const kEventNumbers = TableOf(Numbers{});
-const std::size_t kEventNumberCount = CountOf(Numbers{});
+const int* const kEventNumbers = Set::numbers;
+const std::size_t kEventNumberCount = Set::count;
 
 }  // namespace story02_04
 
 CEvent* CreateStory2to4Event(CEventList* list, int x, int y, int number, int extra) {
-    return story02_04::MakeAny(story02_04::Numbers{}, number, list, x, y, extra);
+    return story02_04::Set::Create(list, x, y, number, extra);
 }

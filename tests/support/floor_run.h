@@ -56,10 +56,12 @@ protected:
     }
 
     // Frames of the loop, decide on every other frame, until the game is
-    // back in the dungeon with no event running.
-    void PlayOn(int limit = 60000) {
+    // back in the dungeon (or the town) with no event running; with
+    // battleFirst, not before a battle has been fought.
+    void PlayOn(int limit = 60000, bool battleFirst = false) {
         CBattle& b = *game->battle;
         bool inBattle = false;
+        bool fought = false;
         for (int frame = 0; frame < limit; ++frame) {
             const bool battle = Sys().scene == SCENE_BATTLE;
             if (battle && !inBattle) {
@@ -72,8 +74,9 @@ protected:
                 Strengthen();
             }
             inBattle = battle;
+            fought |= battle;
             if (battle && (battleKinds.empty() || battleKinds.back() != b.kind)) battleKinds.push_back(b.kind);
-            if (!battle && game->eventList->currentEvent == nullptr &&
+            if (!battle && (fought || !battleFirst) && game->eventList->currentEvent == nullptr &&
                 (Sys().scene == SCENE_DUNGEON || Sys().scene == SCENE_TOWN))
                 return;
             // The guest battle goes on after a defeat; every other defeat is a fault.

@@ -244,24 +244,31 @@ LineTable ReadLineTable(const std::string& relativePath, int first, int last) {
     return table;
 }
 
-void ExpectDialogueForm(const ScriptRun& run, const char* name) {
+void ExpectFitsTheBox(const std::string& text, const std::string& where) {
+    int lines = 1, bytes = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '@') {
+            ++lines;
+            bytes = 0;
+            continue;
+        }
+        bytes += 2;
+        ++i;
+        EXPECT_LE(bytes, 60) << where;
+    }
+    EXPECT_LE(lines, 3) << where;
+}
+
+void ExpectNoRetiredName(const std::string& text, const std::string& where) {
     static const std::vector<std::string> retired = RetiredNames();
+    for (const std::string& old : retired) EXPECT_EQ(text.find(old), std::string::npos) << where << " uses " << old;
+}
+
+void ExpectDialogueForm(const ScriptRun& run, const char* name) {
     for (const ShownLine& line : run.lines) {
-        EXPECT_TRUE(IsFullWidthDialogue(line.text)) << name << " step " << line.step;
-        for (const std::string& old : retired) {
-            EXPECT_EQ(line.text.find(old), std::string::npos) << name << " step " << line.step;
-        }
-        int lines = 1, bytes = 0;
-        for (std::size_t i = 0; i < line.text.size(); ++i) {
-            if (line.text[i] == '@') {
-                ++lines;
-                bytes = 0;
-                continue;
-            }
-            bytes += 2;
-            ++i;
-            EXPECT_LE(bytes, 60) << name << " step " << line.step;
-        }
-        EXPECT_LE(lines, 3) << name << " step " << line.step;
+        const std::string where = std::string(name) + " step " + std::to_string(line.step);
+        EXPECT_TRUE(IsFullWidthDialogue(line.text)) << where;
+        ExpectNoRetiredName(line.text, where);
+        ExpectFitsTheBox(line.text, where);
     }
 }

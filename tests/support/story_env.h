@@ -93,6 +93,11 @@ LineTable ReadLineTable(const std::string& relativePath, int first, int last);
 // Every line of a run is two-byte text and "@", at most three box lines of
 // at most 30 characters, and uses none of the glossary's retired names.
 void ExpectDialogueForm(const ScriptRun& run, const char* name);
+// A two-byte text fits the message box: at most three box lines ("@"
+// breaks them where a character starts) of at most 30 characters.
+void ExpectFitsTheBox(const std::string& text, const std::string& where);
+// A text uses none of the glossary's retired names.
+void ExpectNoRetiredName(const std::string& text, const std::string& where);
 
 // The steps of a run contain these in this order.
 bool VisitsInOrder(const ScriptRun& run, const std::vector<int>& steps);

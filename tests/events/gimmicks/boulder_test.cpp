@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "events/gimmicks/boulders.h"
-#include "gimmicks_env.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "events/gimmicks/chest_contents.h"
-#include "gimmicks_env.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 #include "tables/equip_list.h"
 
 namespace {

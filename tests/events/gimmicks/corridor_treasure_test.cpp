@@ -1,6 +1,6 @@
 // The endless corridor's infinite key, sealed treasures and offerings.
 #include "platform/platform.h"
-#include "treasure_env.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 
 namespace {
 

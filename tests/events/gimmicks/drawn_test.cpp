@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "events/event_factory.h"
-#include "gimmicks_env.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "events/script_kit.h"
 #include "platform/platform.h"
 #include "tests/support/headless_platform.h"
-#include "treasure_env.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // destination of the placed event's extra.
 #include <gtest/gtest.h>
 
-#include "gimmicks_env.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 
 namespace {
 

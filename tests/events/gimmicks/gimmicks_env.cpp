@@ -1,8 +1,9 @@
-#include "gimmicks_env.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 
 #include <gtest/gtest.h>
 
 #include "events/event_factory.h"
+#include "platform/platform.h"
 #include "tests/support/headless_platform.h"
 
 namespace {
@@ -23,16 +24,14 @@ CEvent* MakeMarker(CEventList* list, int x, int y, int number, int extra) {
     return new MarkerEvent(list, x, y, number, extra);
 }
 
-// Entries of CSystem::pressed by key kind.
-int PressedEntry(int key) {
-    switch (key) {
-        case KEY_DECIDE: return 0;
-        case KEY_CANCEL: return 1;
-        case KEY_UP: return 4;
-        case KEY_DOWN: return 5;
-        case KEY_RIGHT: return 6;
-        case KEY_LEFT: return 7;
-        default: return -1;
+// Presses the input entry that the system reads for a key kind (0: none).
+void Press(CSystem& s, int kind) {
+    for (int& p : s.pressed) p = 0;
+    if (kind == 0) return;
+    for (int& p : s.pressed) {
+        p = 1;
+        if (s.IsPressed(kind) != 0) return;
+        p = 0;
     }
 }
 
@@ -42,7 +41,8 @@ GimmickWorld::GimmickWorld()
     : system(std::make_unique<CSystem>()),
       party(std::make_unique<CParty>()),
       events(std::make_unique<CEventList>()),
-      dungeon(std::make_unique<CDungeon>()) {
+      dungeon(std::make_unique<CDungeon>()),
+      items(std::make_unique<CEquipList>()) {
     events->system = system.get();
     events->party = party.get();
     events->dungeon = dungeon.get();
@@ -53,6 +53,7 @@ GimmickWorld::GimmickWorld()
     system->dungeon = dungeon.get();
     system->party = party.get();
     system->eventList = events.get();
+    system->equipList = items.get();
     system->textSpeed = 1;
     system->scene = SCENE_EVENT;
     dungeon->state = kQuietState;
@@ -74,9 +75,7 @@ std::unique_ptr<CEvent> GimmickWorld::Make(int number, int x, int y, int extra) 
 }
 
 EventResult GimmickWorld::Frame(CEvent& e, int key) {
-    for (int& p : system->pressed) p = 0;
-    const int entry = PressedEntry(key);
-    if (entry >= 0) system->pressed[entry] = 1;
+    Press(*system, key);
     return e.Run();
 }
 
@@ -97,3 +96,83 @@ int GimmickWorld::CountPlaced(int number) const {
 
 MarkerFactoryScope::MarkerFactoryScope() { SetEventFactoryOverride(MakeMarker); }
 MarkerFactoryScope::~MarkerFactoryScope() { SetEventFactoryOverride(nullptr); }
+
+void TreasureTest::SetUp() { system->dungeonEffectOff = 1; }
+
+void TreasureTest::TearDown() {
+    list->ClearPlacedEvents();
+    delete list->currentEvent;
+    list->currentEvent = nullptr;
+}
+
+std::unique_ptr<CEvent> TreasureTest::Make(int number, int x, int y, int extra) {
+    return std::unique_ptr<CEvent>(CreateEvent(list.get(), x, y, number, extra));
+}
+
+EventResult TreasureTest::Frame(CEvent& e, int keyKind) {
+    lastResult = world.Frame(e, keyKind);
+    return lastResult;
+}
+
+bool TreasureTest::RunToStep(CEvent& e, int step, int keyKind, int limit) {
+    for (int i = 0; i < limit && e.step != step; ++i) {
+        if (Frame(e, keyKind) != EventResult::EVENT_CONTINUE) return e.step == step;
+    }
+    return e.step == step;
+}
+
+EventResult TreasureTest::RunToEnd(CEvent& e, int keyKind, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        const EventResult r = Frame(e, keyKind);
+        if (r != EventResult::EVENT_CONTINUE) return r;
+    }
+    return EventResult::EVENT_CONTINUE;
+}
+
+int TreasureTest::PlacedAt(int number, int x, int y, int* extra) const {
+    int n = 0;
+    for (const CEvent* e : list->placedEvents) {
+        if (e == nullptr || e->number != number || e->cellX != x || e->cellY != y) continue;
+        ++n;
+        if (extra != nullptr) *extra = e->extra;
+    }
+    return n;
+}
+
+GameObjects* FloorOneTest::objects = nullptr;
+
+void FloorOneTest::SetUpTestSuite() {
+    if (objects != nullptr) return;
+    objects = new GameObjects();
+    objects->effect = MakeEffectImages();
+    BuildGameObjects(*objects);
+}
+
+void FloorOneTest::SetUp() {
+    CSystem& sys = *objects->system;
+    sys.screenEffect = 0;
+    CEventList& list = *objects->eventList;
+    for (int32_t& f : list.flags) f = 0;
+    list.InitNewGameFlags();
+    CDungeon::floorDataRoot = TEST_BINARY_DIR "/bin/";
+    CDungeon& d = *objects->dungeon;
+    d.mode = DUNGEON_MODE_TREE;
+    d.Floor = 1;
+    d.SetupFloor(1);
+    d.encounterRate = 0;
+    for (CFoe*& foe : d.foes) {
+        delete foe;
+        foe = nullptr;
+    }
+    sys.scene = SCENE_DUNGEON;
+    d.state = DUNGEON_IDLE;
+    sys.sceneTimer = 20;
+}
+
+void FloorOneTest::TearDown() {
+    InjectPadBits(0);
+    CEventList& list = *objects->eventList;
+    delete list.currentEvent;
+    list.currentEvent = nullptr;
+    CDungeon::floorDataRoot.clear();
+}

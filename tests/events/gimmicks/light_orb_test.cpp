@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "events/gimmicks/light_orbs.h"
-#include "gimmicks_env.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 #include "tables/character.h"
 
 namespace {

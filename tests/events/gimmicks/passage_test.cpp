@@ -3,7 +3,7 @@
 #include <set>
 
 #include "events/gimmicks/gimmick_treasure_events.h"
-#include "treasure_env.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 
 namespace {
 

@@ -12,40 +12,12 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "tables/equip_list.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 
 namespace {
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public FloorOneTest {
 protected:
-    static void SetUpTestSuite() {
-        objects = new GameObjects();
-        objects->effect = MakeEffectImages();
-        BuildGameObjects(*objects);
-    }
-    void SetUp() override {
-        CSystem& sys = *objects->system;
-        sys.screenEffect = 0;
-        CEventList& list = *objects->eventList;
-        for (int32_t& f : list.flags) f = 0;
-        list.InitNewGameFlags();
-        CDungeon::floorDataRoot = TEST_BINARY_DIR "/bin/";
-        CDungeon& d = *objects->dungeon;
-        d.mode = DUNGEON_MODE_TREE;
-        d.Floor = 1;
-        d.SetupFloor(1);
-        d.encounterRate = 0;
-        for (CFoe*& foe : d.foes) {
-            delete foe;
-            foe = nullptr;
-        }
-        sys.scene = SCENE_DUNGEON;
-        d.state = DUNGEON_IDLE;
-        sys.sceneTimer = 20;
-    }
-    void TearDown() override {
-        InjectPadBits(0);
-        CDungeon::floorDataRoot.clear();
-    }
     // Frames with the pad held until the scene is `scene` (at most limit); true when reached.
     static bool RunUntilScene(int scene, int padBits, int limit) {
         for (int i = 0; i < limit; ++i) {
@@ -88,9 +60,7 @@ protected:
         }
         return 0;
     }
-    static GameObjects* objects;
 };
-GameObjects* PlayTest::objects = nullptr;
 
 TEST_F(PlayTest, StairsUpOfFloorOneLeadToFloorTwo) {
     const int slot = FindPlaced(1, 100);

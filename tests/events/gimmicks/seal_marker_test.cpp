@@ -1,5 +1,5 @@
 // The red seal's conditions and paths, and the opened-chest markers.
-#include "treasure_env.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 
 namespace {
 

@@ -18,44 +18,16 @@
 #include "events/gimmicks/test_event.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 #include "tests/support/headless_platform.h"
 
 namespace {
 
-class TestEventTest : public ::testing::Test {
+class TestEventTest : public FloorOneTest {
 protected:
-    static void SetUpTestSuite() {
-        objects = new GameObjects();
-        objects->effect = MakeEffectImages();
-        BuildGameObjects(*objects);
-    }
     void SetUp() override {
         if (std::getenv("GIMMICK_SHOTS") != nullptr) raster_.emplace();  // the shots need pixels
-        CSystem& sys = *objects->system;
-        sys.screenEffect = 0;
-        CEventList& list = *objects->eventList;
-        for (int32_t& f : list.flags) f = 0;
-        list.InitNewGameFlags();
-        CDungeon::floorDataRoot = TEST_BINARY_DIR "/bin/";
-        CDungeon& d = *objects->dungeon;
-        d.mode = DUNGEON_MODE_TREE;
-        d.Floor = 1;
-        d.SetupFloor(1);
-        d.encounterRate = 0;
-        for (CFoe*& foe : d.foes) {
-            delete foe;
-            foe = nullptr;
-        }
-        sys.scene = SCENE_DUNGEON;
-        d.state = DUNGEON_IDLE;
-        sys.sceneTimer = 20;
-    }
-    void TearDown() override {
-        InjectPadBits(0);
-        CEventList& list = *objects->eventList;
-        delete list.currentEvent;
-        list.currentEvent = nullptr;
-        CDungeon::floorDataRoot.clear();
+        FloorOneTest::SetUp();
     }
     static bool Frame(int padBits) {
         InjectPadBits(padBits);
@@ -96,10 +68,8 @@ protected:
         }
         return 0;
     }
-    static GameObjects* objects;
     std::optional<test_support::Rasterising> raster_;
 };
-GameObjects* TestEventTest::objects = nullptr;
 
 TEST_F(TestEventTest, BothFactoriesBuildItWithItsConstants) {
     CEventList& list = *objects->eventList;

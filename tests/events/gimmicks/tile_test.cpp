@@ -1,7 +1,7 @@
 // Relay points, arrow tiles, wind tiles and push blocks.
 #include <gtest/gtest.h>
 
-#include "gimmicks_env.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 
 namespace {
 

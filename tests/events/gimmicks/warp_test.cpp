@@ -4,7 +4,7 @@
 #include <set>
 
 #include "events/gimmicks/warp_tiles.h"
-#include "gimmicks_env.h"
+#include "tests/events/gimmicks/gimmicks_env.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "events/story02_04/story02_04.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "tests/support/events/set_kit.h"
 #include "tests/support/story_env.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
@@ -39,62 +40,19 @@ protected:
 };
 
 TEST_F(Floors2To4SetTest, TheSetFactoryServesExactlyItsNumbersAndAgreesWithPlacedEvents) {
-    std::vector<int> served;
-    for (int n = 200; n <= 499; ++n) {
-        CEvent* e = CreateStory2to4Event(&List(), 3, 4, n, 7);
-        if (e == nullptr) continue;
-        served.push_back(n);
-        EXPECT_EQ(e->number, n);
-        delete e;
-    }
-    EXPECT_EQ(served, std::vector<int>(story02_04::kEventNumbers, story02_04::kEventNumbers + story02_04::kEventNumberCount));
-    for (int n : served) {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(EventFactoryFor(n), &CreateStory2to4Event);
-        ASSERT_TRUE(IsEventNumber(n));
-        List().ClearPlacedEvents();
-        List().PlaceEvent(n, 5, 6, 12);
-        CEvent* placed = List().placedEvents[0];
-        CEvent* created = CreateEvent(&List(), 5, 6, n, 12);
-        ASSERT_NE(placed, nullptr);
-        ASSERT_NE(created, nullptr);
-        const EventClassInfo* info = FindEventClassInfo(n);
-        for (CEvent* e : {placed, created}) {
-            EXPECT_EQ(e->number, n);
-            EXPECT_EQ(e->triggerKind, info->triggerKind);
-            EXPECT_EQ(e->mapSymbol, info->mapSymbol);
-            EXPECT_EQ(e->extra, info->takesExtra ? 12 : 0);
-            EXPECT_EQ(e->cellX, 5);
-        }
-        delete created;
-    }
-    List().ClearPlacedEvents();
+    const std::vector<int> numbers = set_kit::NumbersOf(story02_04::kEventNumbers, story02_04::kEventNumberCount);
+    set_kit::ExpectServesExactly(List(), CreateStory2to4Event, 200, 499, numbers);
+    set_kit::ExpectPlacedAgreesWithCreated(List(), CreateStory2to4Event, set_kit::ClassRowsOf(numbers));
 }
 
 // The floor lists: their row counts in every flag state, the cells of the
 // story rows and the order of the rows that share a cell.
 TEST_F(Floors2To4SetTest, FloorListsHoldTheirRowsCellsAndOrder) {
-    const int counts[][2] = {{2, 49}, {3, 76}, {4, 69}};
-    for (const auto& c : counts) {
-        SCOPED_TRACE(c[0]);
-        for (int value : {0, 2}) {
-            for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = value;
-            int count = 0;
-            const FloorPlacement* rows = FloorPlacementList(c[0], List().flags, &count);
-            EXPECT_EQ(count, c[1]);
-            int passing = 0;
-            for (int i = 0; i < count; ++i) passing += PlacementGuardPasses(rows[i], List().flags);
-            List().SetupFloorEvents(c[0]);
-            int placed = 0;
-            for (CEvent* e : List().placedEvents) placed += e != nullptr;
-            EXPECT_EQ(placed, passing);
-        }
+    for (const set_kit::FloorRowCount& c : {set_kit::FloorRowCount{2, 49, 49}, {3, 76, 76}, {4, 69, 69}}) {
+        set_kit::ExpectFloorPlacesItsRows(List(), c);
     }
     NewGame();
-    struct Row {
-        int floor, number, x, y, extra;
-    };
-    const Row story[] = {
+    const std::vector<set_kit::StoryRow> story = {
         {2, 200, 84, 60, 0},  {2, 210, 74, 58, 0},  {2, 211, 55, 67, 0},  {2, 212, 66, 70, 8},
         {2, 213, 40, 65, 0},  {2, 220, 40, 65, 0},  {2, 214, 54, 76, 0},  {2, 215, 60, 87, 6},
         {2, 216, 78, 84, 0},  {2, 217, 66, 60, 8},  {2, 218, 55, 67, 0},  {2, 219, 80, 60, 0},
@@ -108,32 +66,18 @@ TEST_F(Floors2To4SetTest, FloorListsHoldTheirRowsCellsAndOrder) {
         {4, 422, 54, 54, 0},  {4, 424, 81, 38, 0},  {4, 428, 44, 58, 118},
     };
     for (int floor : {2, 3, 4}) {
+        set_kit::ExpectStoryRows(List(), floor, story);
+        set_kit::ExpectRowOrder(List(), floor, {{315, 316}, {314, 321}, {317, 327}, {410, 411}, {421, 422}, {415, 428}});
         int count = 0;
         const FloorPlacement* rows = FloorPlacementList(floor, List().flags, &count);
-        std::vector<int> order;
-        for (int i = 0; i < count; ++i) order.push_back(rows[i].number);
-        auto index = [&](int n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
-        for (const Row& r : story) {
-            if (r.floor != floor) continue;
-            SCOPED_TRACE(r.number);
-            const auto i = index(r.number);
-            ASSERT_LT(i, count);
-            EXPECT_EQ(rows[i].x, r.x);
-            EXPECT_EQ(rows[i].y, r.y);
-            EXPECT_EQ(rows[i].extra, r.extra);
-        }
         // The story rows of floor 2 stand in the table's order; on a shared
         // cell the later row runs.
         if (floor == 2) {
             std::vector<int> floor2;
-            for (int n : order) {
+            for (int n : set_kit::NumbersOnFloor(List(), 2)) {
                 if (n >= 200 && n < 300) floor2.push_back(n);
             }
             EXPECT_EQ(floor2, (std::vector<int>{200, 210, 211, 212, 213, 220, 214, 215, 216, 217, 218, 219}));
-        }
-        const int pairs[][2] = {{315, 316}, {314, 321}, {317, 327}, {410, 411}, {421, 422}, {415, 428}};
-        for (const auto& p : pairs) {
-            if (index(p[0]) < count && index(p[1]) < count) { EXPECT_LT(index(p[0]), index(p[1])); }
         }
         // Each barrier cell holds its marker; on floor 3 the marker comes first.
         for (int i = 0; i < count; ++i) {

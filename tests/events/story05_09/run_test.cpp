@@ -13,6 +13,7 @@
 #include "events/gimmicks/floor_links.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "tests/support/floor_run.h"
 #include "tests/support/story_env.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
@@ -20,135 +21,7 @@
 
 namespace {
 
-class Floors5To9RunTest : public StoryTest {
-protected:
-    void SetUp() override {
-        StoryTest::SetUp();
-        PastTheFirstVisits();
-        CParty& party = *game->party;
-        // A front row of four that outlasts every boss and beats it in a few blows.
-        for (int slot = 0; slot < 4; slot++) {
-            const int n = slot + 1;
-            party.joined[n] = 1;
-            party.formation[slot] = n;
-        }
-        Strengthen();
-    }
-    static void Strengthen() {
-        CParty& party = *game->party;
-        for (int n = 1; n <= 4; n++) {
-            CCharacter& c = *party.characters[n];
-            c.statEffective[STAT_MAX_HP] = c.hp = 1000000000000LL;
-            c.statEffective[STAT_ATK] = c.statEffective[STAT_MAG] = 3000000;
-            c.statEffective[STAT_ACC] = 100000;
-            c.statEffective[STAT_SPD] = 150;
-        }
-    }
-    CDungeon& D() { return *game->dungeon; }
-    CSystem& Sys() { return *game->system; }
-
-    // The floor set up as the party finds it.
-    void OnFloor(int floor) {
-        D().Floor = floor;
-        D().SetupFloor(floor);
-        D().state = DUNGEON_IDLE;
-        Sys().scene = SCENE_DUNGEON;
-    }
-
-    // Frames of the loop, decide on every other frame, until the game is
-    // back in the dungeon (or the town) with no event running.
-    void PlayOn(int limit = 60000, bool battleFirst = false) {
-        CBattle& b = *game->battle;
-        bool inBattle = false;
-        bool fought = false;
-        for (int frame = 0; frame < limit; ++frame) {
-            const bool battle = Sys().scene == SCENE_BATTLE;
-            if (battle && !inBattle) {
-                const int id = b.rematchSlots[13];
-                metBosses.push_back(id);
-                if (b.units[13] == nullptr) withoutClass.insert(id);
-                Strengthen();
-            }
-            inBattle = battle;
-            fought |= battle;
-            if (!battle && (fought || !battleFirst) && game->eventList->currentEvent == nullptr &&
-                (Sys().scene == SCENE_DUNGEON || Sys().scene == SCENE_TOWN))
-                return;
-            int pad = frame % 2 == 0 ? PAD_BUTTON1 : 0;
-            if (battle && b.state == BATTLE_GAME_OVER) ADD_FAILURE() << "the party lost to " << b.rematchSlots[13];
-            InjectPadBits(pad);
-            RunFrame(*game);
-        }
-        ADD_FAILURE() << "the game did not come back to the dungeon";
-    }
-
-    // The party meets a placed event on its cell: a step onto it, or
-    // examining it from the cell below.
-    void Meet(int number) {
-        SCOPED_TRACE(number);
-        CEvent* placed = nullptr;
-        for (CEvent* e : game->eventList->placedEvents) {
-            if (e != nullptr && e->number == number) {
-                placed = e;
-                break;
-            }
-        }
-        ASSERT_NE(placed, nullptr) << "not placed on floor " << D().Floor;
-        ASSERT_EQ(Flag(number), 1);
-        D().state = DUNGEON_IDLE;
-        Sys().scene = SCENE_DUNGEON;
-        if (placed->triggerKind == TRIGGER_EXAMINE) {
-            D().PosX = placed->cellX;
-            D().PosY = placed->cellY + 1;
-            D().facing = FACING_UP;
-            D().Examine();
-        } else {
-            D().PosX = placed->cellX;
-            D().PosY = placed->cellY;
-            D().CheckCell();
-        }
-        ASSERT_EQ(Sys().scene, SCENE_EVENT);
-        ASSERT_NE(game->eventList->currentEvent, nullptr);
-        ASSERT_EQ(game->eventList->currentEvent->number, number);
-        PlayOn();
-        played.push_back(number);
-    }
-
-    // Up the stairs of the floor that lead to the next one.
-    void Upstairs() {
-        const int floor = D().Floor;
-        int count = 0;
-        const FloorPlacement* rows = FloorPlacementList(floor, game->eventList->flags, &count);
-        for (int i = 0; i < count; ++i) {
-            if (rows[i].number != 1) continue;
-            const FloorLink* link = FindFloorLink(FloorLinkKind::STAIRS_UP, rows[i].extra);
-            if (link == nullptr || link->floor != floor + 1) continue;
-            D().PosX = rows[i].x;
-            D().PosY = rows[i].y;
-            D().state = DUNGEON_IDLE;
-            Sys().scene = SCENE_DUNGEON;
-            D().CheckCell();
-            ASSERT_EQ(Sys().scene, SCENE_EVENT);
-            PlayOn();
-            ASSERT_EQ(D().Floor, floor + 1);
-            // The floor title ends; an arrival scene on the landing cell starts.
-            for (int f = 0; f < 600 && Sys().scene == SCENE_DUNGEON && D().state != DUNGEON_IDLE; ++f) {
-                InjectPadBits(0);
-                RunFrame(*game);
-            }
-            if (Sys().scene == SCENE_EVENT) {
-                played.push_back(game->eventList->currentEvent->number);
-                PlayOn();
-            }
-            return;
-        }
-        FAIL() << "no stairs up on floor " << floor;
-    }
-
-    std::vector<int> played;
-    std::vector<int> metBosses;
-    std::set<int> withoutClass;
-};
+class Floors5To9RunTest : public FloorRunTest {};
 
 TEST_F(Floors5To9RunTest, TheStoryPlaysFromFloorFiveToTheLastBossOfFloorNine) {
     CParty& party = *game->party;

@@ -1,10 +1,8 @@
 // Every script of floors 5-9 played through each of its branches: the
 // flags, items, recruits and battles it leaves, the speakers and portraits
 // of its lines against the speaker table, and the form of every line.
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 
 #include "app/system.h"
 #include "battle/battle.h"
@@ -12,6 +10,7 @@
 #include "events/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "tests/support/events/set_kit.h"
 #include "tests/support/story_env.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
@@ -152,42 +151,6 @@ const Case kCases[] = {
     {"933", 933, Owned(320, 5), {{933, 2}}, {9351}, {}, {60, 70, 80, 90, 100, 120, 130, 140}},
 };
 
-// The speaker table: event -> step -> speaker and the portraits its step sets.
-struct Expected {
-    int speaker = 0;
-    std::vector<std::pair<int, int>> portraits;
-};
-std::map<int, std::map<int, Expected>> ReadSpeakerTable() {
-    std::map<int, std::map<int, Expected>> table;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/tests/events/town_story01_04/speakers.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        int event = 0;
-        words >> event;
-        if (event < 500 || event > 999) continue;
-        std::string cell;
-        while (words >> cell) {
-            Expected row;
-            std::size_t at = 0;
-            const int step = std::stoi(cell, &at);
-            std::string rest = cell.substr(at + 1);
-            std::size_t slash = rest.find('/');
-            row.speaker = std::stoi(rest.substr(0, slash));
-            while (slash != std::string::npos) {
-                const std::size_t next = rest.find('/', slash + 1);
-                const std::string pair = rest.substr(slash + 1, next - slash - 1);
-                const std::size_t eq = pair.find('=');
-                row.portraits.emplace_back(std::stoi(pair.substr(0, eq)), std::stoi(pair.substr(eq + 1)));
-                slash = next;
-            }
-            table[event][step] = row;
-        }
-    }
-    return table;
-}
-
 class Floors5To9ScriptTest : public StoryTest {
 protected:
     void SetUp() override {
@@ -198,12 +161,7 @@ protected:
     // The party stands off the map, so the backdrop of every frame is the
     // plain dimmed screen (the scripts never read the party's cell).
     static void OffTheMap() { game->dungeon->PosX = -1; }
-    static void ClearItems() {
-        for (int n = 0; n < ITEM_ID_COUNT; ++n) {
-            CEquipList::ownedCount[n] = 0;
-            CEquipList::everObtained[n] = 0;
-        }
-    }
+    static void ClearItems() { set_kit::ClearItems(); }
     ScriptRun RunCase(const Case& c) {
         NewGame();
         ClearItems();
@@ -216,21 +174,9 @@ protected:
     // Two-byte text and "@", at most three lines of at most 30 characters.
     static void ExpectBoxLines(const ScriptRun& run, const char* name) {
         for (const ShownLine& line : run.lines) {
-            EXPECT_TRUE(IsFullWidthDialogue(line.text)) << name << " step " << line.step;
-            // "@" counts only where a character starts: it is also the
-            // second byte of some two-byte characters.
-            int lines = 1, bytes = 0;
-            for (std::size_t i = 0; i < line.text.size(); ++i) {
-                if (line.text[i] == '@') {
-                    ++lines;
-                    bytes = 0;
-                    continue;
-                }
-                bytes += 2;
-                ++i;
-                EXPECT_LE(bytes, 60) << name << " step " << line.step;
-            }
-            EXPECT_LE(lines, 3) << name << " step " << line.step;
+            const std::string where = std::string(name) + " step " + std::to_string(line.step);
+            EXPECT_TRUE(IsFullWidthDialogue(line.text)) << where;
+            ExpectFitsTheBox(line.text, where);
         }
     }
 };
@@ -238,16 +184,14 @@ protected:
 // One run of every branch: what it leaves behind, and each line it shows
 // against the speaker table (every row of the table shown by some branch).
 TEST_F(Floors5To9ScriptTest, EveryBranchEndsWithItsFlagsItemsRecruitsBattlesAndSpeakers) {
-    const auto table = ReadSpeakerTable();
-    ASSERT_FALSE(table.empty());
-    const std::vector<std::string> retired = RetiredNames();
-    std::map<int, std::set<int>> seen;
+    set_kit::SpeakerCheck speakers(ReadLineTable("tests/events/town_story01_04/speakers.txt", 500, 999),
+                                   {.unlistedEventsShowNoLine = false});
+    ASSERT_FALSE(speakers.Table().empty());
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const ScriptRun run = RunCase(c);
         for (const ShownLine& line : run.lines) {
-            for (const std::string& name : retired)
-                EXPECT_EQ(line.text.find(name), std::string::npos) << "step " << line.step << " uses a retired name";
+            ExpectNoRetiredName(line.text, "step " + std::to_string(line.step));
         }
         EXPECT_EQ(run.result, EventResult::EVENT_DONE);
         for (auto [flag, value] : c.flagsAfter) EXPECT_EQ(Flag(flag), value) << "flag " << flag;
@@ -263,21 +207,9 @@ TEST_F(Floors5To9ScriptTest, EveryBranchEndsWithItsFlagsItemsRecruitsBattlesAndS
         }
         EXPECT_TRUE(VisitsInOrder(run, c.visits));
         ExpectBoxLines(run, c.name);
-        const auto rows = table.find(c.number);
-        if (rows == table.end()) continue;
-        for (const ShownLine& line : run.lines) {
-            auto row = rows->second.find(line.step);
-            ASSERT_NE(row, rows->second.end()) << "a line at step " << line.step;
-            seen[c.number].insert(line.step);
-            EXPECT_EQ(line.speaker, row->second.speaker) << "step " << line.step;
-            for (auto [slot, id] : row->second.portraits)
-                EXPECT_EQ(line.portraits[slot], id) << "step " << line.step << " slot " << slot;
-        }
+        speakers.Expect(c.number, run);
     }
-    for (const auto& [number, steps] : table) {
-        for (const auto& [step, row] : steps)
-            EXPECT_TRUE(seen[number].count(step)) << "event " << number << " never showed step " << step;
-    }
+    speakers.ExpectEveryRowShown();
 }
 
 TEST_F(Floors5To9ScriptTest, ItemsChangeHandsAsTheScenesSay) {

@@ -16,6 +16,7 @@
 #include "events/story05_09/story05_09.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "tests/support/events/set_kit.h"
 #include "tests/support/story_env.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
@@ -34,39 +35,11 @@ protected:
 };
 
 TEST_F(Floors5To9SetTest, TheSetFactoryServesExactlyItsNumbersAndAgreesWithPlacedEvents) {
-    std::vector<int> served;
-    for (int n = 500; n <= 999; ++n) {
-        CEvent* e = CreateStory5to9Event(&List(), 3, 4, n, 7);
-        if (e == nullptr) continue;
-        served.push_back(n);
-        EXPECT_EQ(e->number, n);
-        delete e;
-    }
-    EXPECT_EQ(served.size(), 73u);
-    EXPECT_EQ(served, std::vector<int>(story05_09::kEventNumbers, story05_09::kEventNumbers + story05_09::kEventNumberCount));
-    for (int n : {916, 927, 928, 518, 519}) EXPECT_EQ(std::count(served.begin(), served.end(), n), 0) << n;
-    for (int n : served) {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(EventFactoryFor(n), &CreateStory5to9Event);
-        ASSERT_TRUE(IsEventNumber(n));
-        List().ClearPlacedEvents();
-        List().PlaceEvent(n, 5, 6, 12);
-        CEvent* placed = List().placedEvents[0];
-        CEvent* created = CreateEvent(&List(), 5, 6, n, 12);
-        ASSERT_NE(placed, nullptr);
-        ASSERT_NE(created, nullptr);
-        const EventClassInfo* info = FindEventClassInfo(n);
-        for (CEvent* e : {placed, created}) {
-            EXPECT_EQ(e->number, n);
-            EXPECT_EQ(e->triggerKind, info->triggerKind);
-            EXPECT_EQ(e->mapSymbol, info->mapSymbol);
-            EXPECT_EQ(e->extra, info->takesExtra ? 12 : 0);
-            EXPECT_EQ(e->cellX, 5);
-            EXPECT_EQ(e->cellY, 6);
-        }
-        delete created;
-    }
-    List().ClearPlacedEvents();
+    const std::vector<int> numbers = set_kit::NumbersOf(story05_09::kEventNumbers, story05_09::kEventNumberCount);
+    EXPECT_EQ(numbers.size(), 73u);
+    set_kit::ExpectServesExactly(List(), CreateStory5to9Event, 500, 999, numbers);
+    for (int n : {916, 927, 928, 518, 519}) EXPECT_EQ(std::count(numbers.begin(), numbers.end(), n), 0) << n;
+    set_kit::ExpectPlacedAgreesWithCreated(List(), CreateStory5to9Event, set_kit::ClassRowsOf(numbers));
 }
 
 TEST_F(Floors5To9SetTest, TheClassConstantsAreThoseOfTheParts) {
@@ -106,34 +79,22 @@ TEST_F(Floors5To9SetTest, TheClassConstantsAreThoseOfTheParts) {
 // The floor lists: their row counts in every flag state, the cells and
 // extras of the story rows and the order of the rows that share a cell.
 TEST_F(Floors5To9SetTest, FloorListsHoldTheirRowsCellsAndOrder) {
-    const int counts[][2] = {{5, 60}, {6, 53}, {7, 74}, {8, 128}, {9, 147}};
-    for (const auto& c : counts) {
-        SCOPED_TRACE(c[0]);
-        for (int value : {0, 2}) {
-            for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = value;
-            int count = 0;
-            const FloorPlacement* rows = FloorPlacementList(c[0], List().flags, &count);
-            ASSERT_NE(rows, nullptr);
-            EXPECT_EQ(count, c[1]);
-            int passing = 0;
-            for (int i = 0; i < count; ++i) passing += PlacementGuardPasses(rows[i], List().flags);
-            List().SetupFloorEvents(c[0]);
-            int placed = 0;
-            for (CEvent* e : List().placedEvents) placed += e != nullptr;
-            EXPECT_EQ(placed, passing);
-            // The story rows are placed whatever their flags hold.
-            for (int i = 0; i < count; ++i) {
-                if (EventFactoryFor(rows[i].number) == &CreateStory5to9Event && rows[i].number < 929) {
-                    EXPECT_TRUE(PlacementGuardPasses(rows[i], List().flags)) << rows[i].number;
-                }
-            }
-        }
+    for (const set_kit::FloorRowCount& c :
+         {set_kit::FloorRowCount{5, 60, 60}, {6, 53, 53}, {7, 74, 74}, {8, 128, 128}, {9, 147, 147}}) {
+        // The story rows are placed whatever their flags hold.
+        set_kit::ExpectFloorPlacesItsRows(List(), c, set_kit::Counted::EVERY_PASSING_ROW,
+                                          [&](const FloorPlacement* rows, int count) {
+                                              for (int i = 0; i < count; ++i) {
+                                                  if (EventFactoryFor(rows[i].number) == &CreateStory5to9Event &&
+                                                      rows[i].number < 929) {
+                                                      EXPECT_TRUE(PlacementGuardPasses(rows[i], List().flags))
+                                                          << rows[i].number;
+                                                  }
+                                              }
+                                          });
     }
     NewGame();
-    struct Row {
-        int floor, number, x, y, extra;
-    };
-    const Row story[] = {
+    const std::vector<set_kit::StoryRow> story = {
         {5, 510, 79, 38, 0},  {5, 511, 35, 35, 19}, {5, 512, 73, 65, 0},  {5, 513, 38, 46, 0},
         {5, 514, 47, 79, 0},  {5, 515, 60, 82, 20}, {5, 516, 60, 41, 18}, {5, 520, 53, 44, 0},
         {5, 521, 35, 35, 120}, {6, 610, 62, 76, 23}, {6, 611, 75, 35, 0},  {6, 612, 35, 42, 0},
@@ -153,27 +114,13 @@ TEST_F(Floors5To9SetTest, FloorListsHoldTheirRowsCellsAndOrder) {
         {9, 923, 25, 56, 0},  {9, 924, 39, 68, 34}, {9, 933, 47, 94, 128},
     };
     for (int floor = 5; floor <= 9; ++floor) {
+        set_kit::ExpectStoryRows(List(), floor, story);
+        // On a shared cell the later row runs.
+        set_kit::ExpectRowOrder(List(), floor,
+                                {{511, 521}, {610, 620}, {612, 616}, {712, 718}, {718, 730}, {810, 812}, {910, 911}});
         int count = 0;
         const FloorPlacement* rows = FloorPlacementList(floor, List().flags, &count);
-        std::vector<int> order;
-        for (int i = 0; i < count; ++i) order.push_back(rows[i].number);
-        auto index = [&](int n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
-        for (const Row& r : story) {
-            if (r.floor != floor) continue;
-            SCOPED_TRACE(r.number);
-            const auto i = index(r.number);
-            ASSERT_LT(i, count);
-            EXPECT_EQ(rows[i].x, r.x);
-            EXPECT_EQ(rows[i].y, r.y);
-            EXPECT_EQ(rows[i].extra, r.extra);
-        }
-        // On a shared cell the later row runs.
-        const int pairs[][2] = {{511, 521}, {610, 620}, {612, 616}, {712, 718}, {718, 730}, {810, 812}, {910, 911}};
-        for (const auto& p : pairs) {
-            if (index(p[0]) < count && index(p[1]) < count) {
-                EXPECT_LT(index(p[0]), index(p[1]));
-            }
-        }
+        const std::vector<int> order = set_kit::NumbersOnFloor(List(), floor);
         // Story rows in number order on floors 5 and 6; 517 three times.
         if (floor == 5) {
             std::vector<int> five;

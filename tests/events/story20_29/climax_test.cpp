@@ -7,7 +7,7 @@
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
-#include "story25_30.h"
+#include "tests/events/story20_29/floors_env.h"
 #include "tables/character.h"
 
 namespace {

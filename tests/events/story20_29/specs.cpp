@@ -1,6 +1,6 @@
 // The lines of every scene of floors 25-30 as their scene tables set them:
 // the speaker of each dialogue step and the portrait changes.
-#include "story25_30.h"
+#include "tests/events/story20_29/floors_env.h"
 
 const std::vector<SceneSpec>& SceneSpecs() {
     static const std::vector<SceneSpec> specs = {

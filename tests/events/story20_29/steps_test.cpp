@@ -2,7 +2,7 @@
 // frame: the timed steps end by their frame counts alone, the lines wait
 // for their first decide frame, the switches flash for a fixed time.
 #include "events/event_list.h"
-#include "story25_30.h"
+#include "tests/events/story20_29/floors_env.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "battle/battle.h"
 #include "events/event_list.h"
 #include "platform/platform.h"
-#include "story25_30.h"
+#include "tests/events/story20_29/floors_env.h"
 
 namespace {
 

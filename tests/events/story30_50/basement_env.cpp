@@ -1,4 +1,4 @@
-#include "basement_env.h"
+#include "tests/events/story30_50/basement_env.h"
 
 #include <fstream>
 #include <sstream>
@@ -117,23 +117,9 @@ void BasementTest::ExpectLines(int number, const ScriptRun& run) {
     for (const ShownLine& line : run.lines) {
         SCOPED_TRACE(::testing::Message() << number << " step " << line.step);
         EXPECT_TRUE(IsFullWidthDialogue(line.text) || IsSystemText(line.text));
-        if (!IsSystemText(line.text)) {
-            int lines = 1, chars = 0;
-            for (std::size_t i = 0; i < line.text.size(); ++i) {
-                if (line.text[i] == '@') {
-                    ++lines;
-                    chars = 0;
-                    continue;
-                }
-                ++chars;
-                ++i;
-                EXPECT_LE(chars, 30);
-            }
-            EXPECT_LE(lines, 3);
-        }
+        if (!IsSystemText(line.text)) ExpectFitsTheBox(line.text, "");
         EXPECT_LT(line.text.size(), 1000u);
-        static const std::vector<std::string> retired = RetiredNames();
-        for (const std::string& old : retired) EXPECT_EQ(line.text.find(old), std::string::npos) << old;
+        ExpectNoRetiredName(line.text, "");
         if (rows == BasementSpeakers().end()) {
             ADD_FAILURE() << "no speaker row";
             continue;

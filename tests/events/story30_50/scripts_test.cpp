@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/system.h"
-#include "basement_env.h"
+#include "tests/events/story30_50/basement_env.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "events/floor_placement.h"

@@ -7,13 +7,14 @@
 #include <set>
 #include <string>
 
-#include "basement_env.h"
+#include "tests/events/story30_50/basement_env.h"
 #include "events/event_classes.h"
 #include "events/event_factory.h"
 #include "events/event_list.h"
 #include "events/story30_50/basement.h"
 #include "events/floor_placement.h"
 #include "platform/platform.h"
+#include "tests/support/events/set_kit.h"
 
 namespace {
 
@@ -133,42 +134,18 @@ protected:
 };
 
 TEST_F(BasementSetTest, TheFactoryServesExactlyItsNumbersAndAgreesWithPlacedEvents) {
-    std::vector<int> served;
-    for (int n = 4000; n <= 5999; ++n) {
-        CEvent* e = CreateF30BasementEvent(&List(), 3, 4, n, 7);
-        if (e == nullptr) continue;
-        served.push_back(n);
-        delete e;
-    }
-    EXPECT_EQ(served, std::vector<int>(basement::kEventNumbers, basement::kEventNumbers + basement::kEventNumberCount));
+    const std::vector<int> numbers = set_kit::NumbersOf(basement::kEventNumbers, basement::kEventNumberCount);
+    set_kit::ExpectServesExactly(List(), CreateF30BasementEvent, 4000, 5999, numbers);
     std::vector<int> listed;
-    for (const Row& r : kRows) listed.push_back(r.number);
+    std::vector<set_kit::ClassRow> classes;
+    for (const Row& r : kRows) {
+        listed.push_back(r.number);
+        classes.push_back({r.number, r.trigger, r.symbol, r.blocksPush});
+    }
     std::sort(listed.begin(), listed.end());
     listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
-    EXPECT_EQ(served, listed);
-    for (const Row& r : kRows) {
-        SCOPED_TRACE(r.number);
-        EXPECT_EQ(EventFactoryFor(r.number), &CreateF30BasementEvent);
-        List().ClearPlacedEvents();
-        List().PlaceEvent(r.number, 5, 6, 12);
-        CEvent* placed = List().placedEvents[0];
-        CEvent* created = CreateEvent(&List(), 5, 6, r.number, 12);
-        ASSERT_NE(placed, nullptr);
-        ASSERT_NE(created, nullptr);
-        const EventClassInfo* info = FindEventClassInfo(r.number);
-        ASSERT_NE(info, nullptr);
-        for (CEvent* e : {placed, created}) {
-            EXPECT_EQ(e->number, r.number);
-            EXPECT_EQ(e->triggerKind, r.trigger);
-            EXPECT_EQ(e->mapSymbol, r.symbol);
-            EXPECT_EQ(e->blocksPush, r.blocksPush);
-            EXPECT_EQ(e->extra, info->takesExtra ? 12 : 0);
-            EXPECT_EQ(e->cellX, 5);
-            EXPECT_EQ(e->cellY, 6);
-        }
-        delete created;
-    }
-    List().ClearPlacedEvents();
+    EXPECT_EQ(numbers, listed);
+    set_kit::ExpectPlacedAgreesWithCreated(List(), CreateF30BasementEvent, classes);
 }
 
 // Every flag state places the rows whose guards pass and whose class stands; the story rows stand
@@ -176,28 +153,15 @@ TEST_F(BasementSetTest, TheFactoryServesExactlyItsNumbersAndAgreesWithPlacedEven
 TEST_F(BasementSetTest, FloorListsHoldTheStoryRowsOnTheirCellsInOrder) {
     for (int floor = 40; floor <= 50; ++floor) {
         SCOPED_TRACE(floor);
-        for (int value : {0, 2}) {
-            for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = value;
-            int count = 0;
-            const FloorPlacement* rows = FloorPlacementList(floor, List().flags, &count);
-            int passing = 0;
-            // Rows of numbers whose class is still missing place nothing.
-            for (int i = 0; i < count; ++i) {
-                if (!PlacementGuardPasses(rows[i], List().flags)) continue;
-                CEvent* probe = CreateEvent(&List(), 0, 0, rows[i].number, 0);
-                passing += probe != nullptr;
-                delete probe;
-            }
-            List().SetupFloorEvents(floor);
-            int placed = 0;
-            for (CEvent* e : List().placedEvents) placed += e != nullptr;
-            EXPECT_EQ(placed, passing);
-            for (CEvent* e : List().placedEvents) {
-                if (e != nullptr && e->number >= 4000) {
-                    EXPECT_TRUE(IsEventNumber(e->number)) << e->number;
-                }
-            }
-        }
+        // Rows of numbers whose class is still missing place nothing.
+        set_kit::ExpectFloorPlacesItsRows(List(), {floor}, set_kit::Counted::ROWS_WITH_A_CLASS,
+                                          [&](const FloorPlacement*, int) {
+                                              for (CEvent* e : List().placedEvents) {
+                                                  if (e != nullptr && e->number >= 4000) {
+                                                      EXPECT_TRUE(IsEventNumber(e->number)) << e->number;
+                                                  }
+                                              }
+                                          });
         for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = 1;
         int count = 0;
         const FloorPlacement* rows = FloorPlacementList(floor, List().flags, &count);

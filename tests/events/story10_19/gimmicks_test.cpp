@@ -1,173 +1,16 @@
-// The set as a whole: its factory and the placed-event factory, the floor
-// lists of floors 10-14, the switch-and-seal groups and orbs of floor 11,
-// the heat gimmick of floors 13 and 14 and the guest battle of 1212.
+// The gimmicks of floors 10-19: the switch-and-seal groups and orbs of
+// floor 11, the heat of floors 13 and 14 set by switches and crossed by
+// circles, the guest battle of 1212 and the levers of floor 19.
 #include <algorithm>
 
-#include "app/system.h"
-#include "battle/battle.h"
 #include "battle/unit.h"
-#include "dungeon/dungeon.h"
-#include "events/event_classes.h"
-#include "events/event_factory.h"
 #include "events/event_list.h"
-#include "events/floor_placement.h"
-#include "events/story10_19/story10_19.h"
 #include "party/party.h"
 #include "platform/platform.h"
-#include "tests/support/story_env.h"
 #include "tables/character.h"
-#include "tables/equip_list.h"
+#include "tests/events/story10_19/floors_env.h"
 
 namespace {
-
-class Floors10To14SetTest : public StoryTest {
-protected:
-    void SetUp() override {
-        StoryTest::SetUp();
-        NewGame();
-        for (int n = 0; n < ITEM_ID_COUNT; ++n) CEquipList::ownedCount[n] = 0;
-    }
-    CParty& Party() { return *game->party; }
-    CEventList& List() { return *game->eventList; }
-    CDungeon& D() { return *game->dungeon; }
-    void OnFloor(int floor) {
-        D().Floor = floor;
-        D().SetupFloor(floor);
-        List().SetupFloorEvents(floor);
-        game->system->scene = SCENE_DUNGEON;
-    }
-    // Plays a placed copy of the event number at (x, y), as the dungeon starts it.
-    ScriptRun RunAt(int number, int x, int y, int extra) {
-        D().PosX = x;
-        D().PosY = y;
-        return Run(number, {}, x, y, extra);
-    }
-};
-
-TEST_F(Floors10To14SetTest, TheSetFactoryServesExactlyItsNumbersAndAgreesWithPlacedEvents) {
-    std::vector<int> served;
-    for (int n = 1000; n <= 1999; ++n) {
-        CEvent* e = CreateF10to19Event(&List(), 3, 4, n, 7);
-        if (e == nullptr) continue;
-        served.push_back(n);
-        delete e;
-    }
-    EXPECT_EQ(served, std::vector<int>(story10_19::kEventNumbers,
-                                       story10_19::kEventNumbers + story10_19::kEventNumberCount));
-    EXPECT_EQ(served.size(), 92u);
-    for (int n : served) {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(EventFactoryFor(n), &CreateF10to19Event);
-        ASSERT_TRUE(IsEventNumber(n));
-        List().ClearPlacedEvents();
-        List().PlaceEvent(n, 5, 6, 12);
-        CEvent* placed = List().placedEvents[0];
-        CEvent* created = CreateEvent(&List(), 5, 6, n, 12);
-        ASSERT_NE(placed, nullptr);
-        ASSERT_NE(created, nullptr);
-        const EventClassInfo* info = FindEventClassInfo(n);
-        for (CEvent* e : {placed, created}) {
-            EXPECT_EQ(e->number, n);
-            EXPECT_EQ(e->triggerKind, info->triggerKind);
-            EXPECT_EQ(e->mapSymbol, info->mapSymbol);
-            EXPECT_EQ(e->extra, info->takesExtra ? 12 : 0);
-            EXPECT_EQ(e->cellX, 5);
-            EXPECT_EQ(e->cellY, 6);
-        }
-        delete created;
-    }
-    List().ClearPlacedEvents();
-}
-
-// The floor lists: their row counts in every flag state, the cells of the
-// story rows, and the order of the rows that share a cell.
-TEST_F(Floors10To14SetTest, FloorListsHoldTheirRowsCellsAndOrder) {
-    const int counts[][2] = {{10, 109}, {11, 145}, {12, 116}, {13, 174}, {14, 170}};
-    for (const auto& c : counts) {
-        SCOPED_TRACE(c[0]);
-        for (int value : {0, 2}) {
-            for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = value;
-            int count = 0;
-            const FloorPlacement* rows = FloorPlacementList(c[0], List().flags, &count);
-            EXPECT_EQ(count, c[1]);
-            int passing = 0;
-            for (int i = 0; i < count; ++i) passing += PlacementGuardPasses(rows[i], List().flags);
-            List().SetupFloorEvents(c[0]);
-            int placed = 0;
-            for (CEvent* e : List().placedEvents) placed += e != nullptr;
-            EXPECT_EQ(placed, passing);
-        }
-    }
-    NewGame();
-    struct Row {
-        int floor, number, x, y, extra;
-    };
-    const Row story[] = {
-        {10, 1000, 50, 32, 0},  {10, 1010, 23, 76, 43}, {10, 1011, 76, 33, 0},  {10, 1012, 69, 29, 0},
-        {10, 1013, 69, 29, 0},  {10, 1014, 69, 29, 0},  {10, 1015, 33, 47, 0},  {10, 1016, 33, 47, 0},
-        {10, 1017, 33, 47, 0},  {10, 1018, 38, 21, 0},  {10, 1019, 76, 60, 0},  {10, 1020, 42, 69, 0},
-        {10, 1021, 45, 48, 0},  {11, 1110, 25, 28, 0},  {11, 1111, 57, 68, 0},  {11, 1112, 76, 40, 0},
-        {11, 1113, 45, 29, 0},  {11, 1114, 61, 56, 0},  {11, 1115, 23, 74, 0},  {11, 1119, 24, 75, 0},
-        {11, 1123, 25, 76, 0},  {11, 1127, 68, 101, 144}, {11, 1130, 22, 103, 0}, {11, 1140, 91, 96, 0},
-        {11, 1142, 93, 97, 0},  {11, 1144, 95, 96, 0},  {12, 1210, 55, 56, 0},  {12, 1211, 59, 22, 65},
-        {12, 1212, 50, 77, 50}, {12, 1213, 40, 29, 0},  {12, 1214, 55, 75, 0},  {12, 1216, 30, 63, 48},
-        {12, 1217, 70, 63, 48}, {13, 1300, 50, 73, 0},  {13, 1310, 39, 32, 0},  {13, 1311, 37, 53, 0},
-        {13, 1312, 76, 61, 0},  {13, 1313, 33, 53, 0},  {13, 1314, 50, 51, 65}, {13, 1315, 50, 72, 0},
-        {13, 1350, 50, 63, 0},  {13, 1352, 77, 93, 0},  {14, 1350, 46, 40, 0},  {14, 1410, 32, 42, 0},
-        {14, 1411, 56, 58, 0},  {14, 1412, 73, 65, 60}, {14, 1413, 76, 52, 55}, {14, 1415, 98, 44, 158},
-        {14, 1416, 98, 101, 0}, {14, 1417, 41, 88, 0},  {14, 1420, 76, 52, 126},
-    };
-    for (int floor = 10; floor <= 14; ++floor) {
-        SCOPED_TRACE(floor);
-        int count = 0;
-        const FloorPlacement* rows = FloorPlacementList(floor, List().flags, &count);
-        std::vector<int> order;
-        for (int i = 0; i < count; ++i) order.push_back(rows[i].number);
-        auto index = [&](int n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
-        for (const Row& r : story) {
-            if (r.floor != floor) continue;
-            SCOPED_TRACE(r.number);
-            const auto i = index(r.number);
-            ASSERT_LT(i, count);
-            EXPECT_EQ(rows[i].x, r.x);
-            EXPECT_EQ(rows[i].y, r.y);
-            EXPECT_EQ(rows[i].extra, r.extra);
-        }
-        // A re-fight or a follow-up after the event whose cell it shares.
-        const int pairs[][2] = {{1012, 1013}, {1013, 1014}, {1015, 1016}, {1016, 1017}, {1413, 1420}};
-        for (const auto& p : pairs) {
-            if (index(p[0]) < count && index(p[1]) < count) {
-                EXPECT_LT(index(p[0]), index(p[1]));
-            }
-        }
-        // Every seal cell holds its marker first, then the seal.
-        const int seals[][2] = {{1116, 1118}, {1117, 1118}, {1120, 1122}, {1121, 1122}, {1124, 1126}, {1125, 1126},
-                                {323, 325},   {324, 325}};
-        for (int i = 0; i < count; ++i) {
-            for (const auto& s : seals) {
-                if (rows[i].number != s[0]) continue;
-                const bool markerBefore = i > 0 && rows[i - 1].number == s[1] && rows[i - 1].x == rows[i].x &&
-                                          rows[i - 1].y == rows[i].y;
-                EXPECT_TRUE(markerBefore) << s[0] << " at " << rows[i].x << "," << rows[i].y;
-            }
-        }
-        // The heat gimmick: switches with their flags, circles with their numbers.
-        std::vector<int> switches, circles;
-        for (int i = 0; i < count; ++i) {
-            if (rows[i].number == 1316) switches.push_back(rows[i].extra);
-            if (rows[i].number == 1317) circles.push_back(rows[i].extra);
-        }
-        if (floor == 13) {
-            EXPECT_EQ(switches.size(), 12u);
-            EXPECT_EQ(circles.size(), 36u);
-            EXPECT_EQ(switches.front(), 1318);
-            EXPECT_EQ(circles.front(), 1301);
-        } else if (floor == 14) {
-            EXPECT_EQ(switches, (std::vector<int>{1425, 1426, 1427, 1428}));
-            EXPECT_EQ(circles.size(), 10u);
-        }
-    }
-}
 
 TEST_F(Floors10To14SetTest, LeversSwapTheirSealSetsAndSealsOnlyShowTheirMessage) {
     List().UnlockFloors7To20();
@@ -357,6 +200,41 @@ TEST_F(Floors10To14SetTest, TheGuestBattleLendsTheFourWhoHaveNotJoinedAndGivesTh
         EXPECT_EQ(party.joined[40], 1);
         party.joined[40] = 0;
     }
+}
+
+// Floor 19: a fresh floor has every seal closed; a lever opens set A first,
+// either copy of a lever swaps its group, and the reset switch brings the
+// reset layout back however the levers stand.
+TEST_F(Floors15To20ScriptTest, TheLeversOfFloorNineteenSwapTheirSetsAndTheResetSwitchRestoresTheLayout) {
+    game->eventList->UnlockFloors7To20();
+    for (int n = 1911; n <= 1922; ++n) EXPECT_EQ(Flag(n), 1) << n;
+    const int groups[][3] = {{1911, 1912, 1913}, {1915, 1916, 1917}, {1919, 1920, 1921}};
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g[0]);
+        EXPECT_EQ(Run(g[0]).result, EventResult::EVENT_DONE);
+        EXPECT_EQ(Flag(g[1]), 0);
+        EXPECT_EQ(Flag(g[2]), 1);
+        Run(g[0], {}, 27, 75);
+        EXPECT_EQ(Flag(g[1]), 1);
+        EXPECT_EQ(Flag(g[2]), 0);
+    }
+    for (int seal : {1912, 1913, 1916, 1917, 1920, 1921}) {
+        const ScriptRun run = Run(seal);
+        ASSERT_EQ(run.lines.size(), 1u);
+        EXPECT_EQ(run.lines[0].speaker, 0);
+        EXPECT_EQ(Flag(seal), seal == 1913 || seal == 1917 || seal == 1921 ? 0 : 1);
+    }
+    for (int marker : {1914, 1918, 1922}) EXPECT_EQ(Run(marker).frames, 1);
+    Flag(1911) = 0;  // a lever used up by a save of another order comes back too
+    for (int pass = 0; pass < 2; ++pass) {
+        const ScriptRun run = Run(1910);
+        EXPECT_EQ(run.result, EventResult::EVENT_DONE);
+        EXPECT_TRUE(VisitsInOrder(run, {0, 10, 20, 30, 40}));
+        for (int n = 1911; n <= 1922; ++n) {
+            EXPECT_EQ(Flag(n), n == 1912 || n == 1916 || n == 1920 ? 0 : 1) << n;
+        }
+    }
+    EXPECT_EQ(Flag(1910), 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "story25_30.h"
+#include "tests/events/story20_29/floors_env.h"
 
 #include <string>
 
@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
+#include "events/script_kit.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "tables/character.h"
@@ -24,22 +25,30 @@ void TopFloorsTest::SetUp() {
     Fresh();
 }
 
-void TopFloorsTest::Fresh(int floor) {
+void TopFloorsTest::Fresh(int floor, int firstLevel) {
+    game->battle->Reset();  // no battle left over from an earlier test
     NewGame();
-    for (int n = 0; n < ITEM_ID_COUNT; ++n) {
-        CEquipList::ownedCount[n] = 0;
-        CEquipList::everObtained[n] = 0;
-    }
-    CParty& party = *game->party;
-    for (int slot = 0; slot < 4; ++slot) {
-        party.joined[slot + 1] = 1;
-        party.formation[slot] = slot + 1;
-        party.entryFormation[slot] = slot + 1;
-        party.characters[slot + 1]->level = 60 + slot;
-    }
-    party.hardMode = 0;
+    set_kit::ClearItems();
+    set_kit::FrontRowOfFour(*game, firstLevel, true);
+    game->party->hardMode = 0;
     game->dungeon->Floor = floor;
-    game->dungeon->PosX = -1;  // off the map: the backdrop is the dimmed screen
+    game->dungeon->PosX = -1;
+}
+
+void Floors21To25ScriptTest::StartAt(int number, int step) {
+    Start(number);
+    EventFrame(0);
+    GoToStep(*game->eventList->currentEvent, step);
+}
+
+int Floors21To25ScriptTest::FrameLeaving(int pressFrame, int limit) {
+    CEvent& e = *game->eventList->currentEvent;
+    const int step = e.step;
+    for (int f = 1; f <= limit; ++f) {
+        EventFrame((pressFrame - f) % 2 == 0 ? PAD_BUTTON1 : 0);
+        if (e.step != step) return f;
+    }
+    return 0;
 }
 
 bool TopFloorsTest::PlayUntil(int step, int limit) {
@@ -77,26 +86,13 @@ std::map<int, int> TopFloorsTest::StepLengths(int number, int extra) {
 }
 
 void TopFloorsTest::ExpectBoxLines(const ScriptRun& run, int number) {
-    static const std::vector<std::string> retired = RetiredNames();
     // The reset notice of floor 30 names its floor in plain digits, as it stands.
     static const std::string kPlainDigits = "30階層の色付き封鎖スイッチの操作状況がリセットされた。";
     for (const ShownLine& line : run.lines) {
-        EXPECT_TRUE(line.text == kPlainDigits || IsFullWidthDialogue(line.text)) << number << " step " << line.step;
-        for (const std::string& old : retired) {
-            EXPECT_EQ(line.text.find(old), std::string::npos) << number << " step " << line.step;
-        }
-        int lines = 1, bytes = 0;
-        for (std::size_t i = 0; i < line.text.size(); ++i) {
-            if (line.text[i] == '@') {
-                ++lines;
-                bytes = 0;
-                continue;
-            }
-            bytes += 2;
-            ++i;
-            EXPECT_LE(bytes, 60) << number << " step " << line.step;
-        }
-        EXPECT_LE(lines, 3) << number << " step " << line.step;
-        EXPECT_LT(line.text.size(), 1000u) << number << " step " << line.step;
+        const std::string where = std::to_string(number) + " step " + std::to_string(line.step);
+        EXPECT_TRUE(line.text == kPlainDigits || IsFullWidthDialogue(line.text)) << where;
+        ExpectNoRetiredName(line.text, where);
+        ExpectFitsTheBox(line.text, where);
+        EXPECT_LT(line.text.size(), 1000u) << where;
     }
 }

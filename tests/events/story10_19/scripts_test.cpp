@@ -1,20 +1,14 @@
-// Every script of floors 10-14 played through each of its branches: the
+// Every script of floors 10-20 played through each of its branches: the
 // speakers and portraits of every line against the speaker table, the
-// flags, items, recruits and battles it writes, and the form of every line.
-#include <fstream>
+// flags, items, recruits, counters and battles it writes, and the form of
+// every line.
 #include <functional>
-#include <set>
-#include <sstream>
 
-#include "app/system.h"
-#include "battle/battle.h"
-#include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
-#include "platform/platform.h"
-#include "tests/support/story_env.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
+#include "tests/events/story10_19/floors_env.h"
 
 namespace {
 
@@ -27,6 +21,7 @@ struct Case {
     std::vector<int> recruits;               // roster characters joined by the run
     std::vector<int> steps;                  // steps the run passes, in order
     std::vector<std::pair<int, int>> owned;  // item owned counts after the run
+    EventResult result = EventResult::EVENT_DONE;
 };
 
 std::function<void(GameObjects&)> WithFlags(std::vector<std::pair<int, int>> flags) {
@@ -38,9 +33,26 @@ void Fought(GameObjects& g, std::initializer_list<std::pair<int, int>> counts) {
     for (auto [roster, n] : counts) g.party->characters[roster]->battlePoints = n;
 }
 
-const std::vector<int> kBoss13(int id) { return {0, id, 0, 0, 0}; }
 
-const Case kCases[] = {
+constexpr int kAverage = -1;
+// The per-enemy counter a victory leaves: the party's average level for the
+// story bosses, 100 for re-fights and distortion monsters, nothing for the
+// hidden boss, the rushes and the two companions of the battle of three
+// (the summoned bodies of the hidden boss 100).
+int ExpectedCounter(int id) {
+    switch (id) {
+        case 9150: case 9151: case 9160: case 9180: case 9200: case 9201: case 9202: return kAverage;
+        case 9181: case 9182: case 9354: case 9359: case 9001: case 9301: return 0;
+        default: return 100;
+    }
+}
+
+const std::vector<std::pair<int, int>> kRush1Flags = {{2020, 2}, {134, 1}, {327, 1}, {428, 1}, {521, 1},
+                                                      {620, 1},  {730, 1}, {1420, 1}, {1512, 1}, {1614, 1},
+                                                      {1812, 1}, {2022, 1}, {2023, 1}};
+
+// Floors 10-14.
+const std::vector<Case> kFloors10To14 = {
     {"1000", 1000, nullptr, {{1000, 2}}, {}, {}, {10, 260, 270}},
     {"1010", 1010, nullptr, {{1010, 2}}, {{9100, 0, 9101, 0, 0}}, {36, 37}, {290, 300, 301, 310, 420, 430, 440}},
     {"1011 after the star witch", 1011, WithFlags({{513, 2}}), {{1011, 2}, {1018, 1}}, {}, {}, {10, 100, 110}},
@@ -87,7 +99,7 @@ const Case kCases[] = {
     {"1112 last of three", 1112, WithFlags({{1018, 2}, {1020, 2}}), {{1112, 2}, {1210, 1}}, {}, {}, {10, 200}},
     {"1113", 1113, nullptr, {{1113, 2}}, {}, {48}, {10, 320, 330, 340, 350}},
     {"1114", 1114, nullptr, {{1114, 2}}, {}, {}, {40, 60, 100, 140, 170, 330}},
-    {"1127", 1127, nullptr, {{1127, 2}}, {kBoss13(9352)}, {}, {50, 60, 70, 90, 100, 110}},
+    {"1127", 1127, nullptr, {{1127, 2}}, {Boss13(9352)}, {}, {50, 60, 70, 90, 100, 110}},
     {"1130", 1130, nullptr, {{1130, 2}}, {}, {}, {10, 40, 50}},
     {"1140", 1140, nullptr, {{1140, 2}, {1141, 1}, {1142, 1}, {1143, 0}, {1144, 1}, {1145, 0}}, {}, {}, {10, 50}},
     {"1142", 1142, nullptr, {{1140, 1}, {1141, 0}, {1142, 2}, {1143, 1}, {1144, 1}, {1145, 0}}, {}, {}, {10, 50}},
@@ -113,8 +125,8 @@ const Case kCases[] = {
          g.party->foesDefeated = 30;
          Fought(g, {{36, 300}, {37, 300}, {27, 300}, {29, 300}});
      },
-     {{1211, 2}}, {kBoss13(9122)}, {41}, {200, 260, 270, 280, 420, 430, 440, 450}},
-    {"1212", 1212, nullptr, {{1212, 2}}, {kBoss13(9123), kBoss13(9124)}, {40},
+     {{1211, 2}}, {Boss13(9122)}, {41}, {200, 260, 270, 280, 420, 430, 440, 450}},
+    {"1212", 1212, nullptr, {{1212, 2}}, {Boss13(9123), Boss13(9124)}, {40},
      {110, 120, 130, 240, 241, 250, 510, 520, 530, 610, 850, 851, 860, 1030, 1040, 1050, 1060}},
     {"1213 with the builder", 1213, [](GameObjects& g) { g.party->joined[38] = 1; }, {{1213, 2}, {1214, 1}}, {}, {},
      {10, 50, 60}},
@@ -130,8 +142,8 @@ const Case kCases[] = {
     {"1214 meets the builder", 1214, nullptr, {{1214, 2}}, {}, {38}, {510, 610, 620, 640, 900, 910, 920}},
     {"1214 meets the builder after the sword", 1214, WithFlags({{1212, 2}}), {{1214, 2}}, {}, {38},
      {510, 610, 700, 840, 900, 910, 920}},
-    {"1216", 1216, nullptr, {{1216, 2}}, {kBoss13(9120)}, {}, {90, 100, 110, 140, 150}},
-    {"1217", 1217, nullptr, {{1217, 2}}, {kBoss13(9121)}, {}, {50, 60, 70, 110, 120}},
+    {"1216", 1216, nullptr, {{1216, 2}}, {Boss13(9120)}, {}, {90, 100, 110, 140, 150}},
+    {"1217", 1217, nullptr, {{1217, 2}}, {Boss13(9121)}, {}, {50, 60, 70, 110, 120}},
     {"1300", 1300, nullptr, {{1300, 2}}, {}, {}, {10, 170, 180}},
     {"1310 short", 1310,
      [](GameObjects& g) {
@@ -156,7 +168,7 @@ const Case kCases[] = {
          Fought(g, {{11, 400}});
          CEquipList::everObtained[288] = 1;
      },
-     {{1314, 2}}, {kBoss13(9130)}, {46}, {200, 440, 450, 460, 510, 570, 580, 590, 600}},
+     {{1314, 2}}, {Boss13(9130)}, {46}, {200, 440, 450, 460, 510, 570, 580, 590, 600}},
     {"1315", 1315, nullptr, {{1315, 2}}, {}, {}, {10, 40, 50}},
     {"1352", 1352, nullptr, {{1352, 2}}, {}, {}, {10, 40, 50}},
     {"1410 short", 1410,
@@ -172,44 +184,65 @@ const Case kCases[] = {
      },
      {{1410, 2}}, {}, {}, {200, 270, 280, 281, 290, 350, 400, 410, 420, 430}, {{848, 1}}},
     {"1411", 1411, nullptr, {{1411, 2}, {1412, 1}}, {}, {}, {60, 70, 110, 120, 290, 300}},
-    {"1412", 1412, nullptr, {{1412, 2}}, {kBoss13(9141)}, {42}, {100, 110, 120, 150, 160, 170, 180}},
-    {"1413", 1413, nullptr, {{1413, 2}}, {kBoss13(9140)}, {}, {70, 80, 90, 100, 130, 140, 150, 160, 240, 250},
+    {"1412", 1412, nullptr, {{1412, 2}}, {Boss13(9141)}, {42}, {100, 110, 120, 150, 160, 170, 180}},
+    {"1413", 1413, nullptr, {{1413, 2}}, {Boss13(9140)}, {}, {70, 80, 90, 100, 130, 140, 150, 160, 240, 250},
      {{850, 1}}},
-    {"1415", 1415, nullptr, {{1415, 2}}, {kBoss13(9353)}, {}, {50, 60, 70, 90, 100, 110}},
+    {"1415", 1415, nullptr, {{1415, 2}}, {Boss13(9353)}, {}, {50, 60, 70, 90, 100, 110}},
     {"1416", 1416, nullptr, {{1416, 2}}, {}, {}, {10, 40, 50}},
     {"1417", 1417, nullptr, {{1417, 2}}, {}, {}, {10, 40, 50}},
-    {"1420", 1420, nullptr, {{1420, 2}}, {kBoss13(9307)}, {}, {0, 10, 20}},
+    {"1420", 1420, nullptr, {{1420, 2}}, {Boss13(9307)}, {}, {0, 10, 20}},
 };
 
-class Floors10To14ScriptTest : public StoryTest {
-protected:
-    void SetUp() override {
-        StoryTest::SetUp();
-        Fresh();
-    }
-    void Fresh() {
-        NewGame();
-        for (int n = 0; n < ITEM_ID_COUNT; ++n) {
-            CEquipList::ownedCount[n] = 0;
-            CEquipList::everObtained[n] = 0;
-        }
-        CParty& party = *game->party;
-        for (int slot = 0; slot < 4; ++slot) {
-            party.joined[slot + 1] = 1;
-            party.formation[slot] = slot + 1;
-            party.characters[slot + 1]->level = 20 + slot;
-        }
-        party.totalExp = 4321;
-        game->dungeon->Floor = 12;
-        game->dungeon->PosX = -1;  // off the map: the backdrop is the dimmed screen
-    }
+// Floors 15-20.
+const std::vector<Case> kFloors15To20 = {
+    {"1510", 1510, nullptr, {{1510, 2}}, {Boss13(9150)}, {}, {70, 80, 90, 130, 140, 150, 160, 170}, {{851, 1}}},
+    {"1511", 1511, nullptr, {{1511, 2}}, {Boss13(9151)}, {44}, {190, 200, 210, 300, 310, 320, 330}},
+    {"1512", 1512, nullptr, {{1512, 2}}, {Boss13(9308)}, {}, {0, 10, 20}},
+    {"1600", 1600, nullptr, {{1600, 2}}, {}, {}, {10, 230, 240}},
+    {"1610", 1610, nullptr, {{1610, 2}, {1710, 1}}, {Boss13(9341)}, {}, {130, 140, 150, 260, 270}},
+    {"1611", 1611, nullptr, {{1611, 1}}, {}, {}, {10, 20, 100, 110}},
+    {"1612", 1612, nullptr, {{1612, 2}, {1113, 1}}, {}, {47}, {100, 110, 120, 610, 620, 630, 640}},
+    {"1613", 1613, nullptr, {{1613, 2}}, {Boss13(9160)}, {}, {50, 60, 80, 90, 130, 140, 150, 170}, {{852, 1}}},
+    {"1614", 1614, nullptr, {{1614, 2}}, {Boss13(9309)}, {}, {0, 10, 20}},
+    {"1615", 1615, nullptr, {{1615, 2}}, {Boss13(9354)}, {}, {50, 60, 70, 90, 100, 110}},
+    {"1710", 1710, nullptr, {{1710, 2}, {1811, 1}}, {Boss13(9342)}, {}, {40, 50, 60, 160, 170}},
+    {"1810", 1810, nullptr, {{1810, 2}}, {{0, 9180, 0, 9181, 9182}}, {}, {110, 120, 130, 150, 260, 270}},
+    {"1811", 1811, nullptr, {{1811, 2}, {1611, 2}}, {Boss13(9343)}, {}, {80, 90, 100, 160, 170}},
+    {"1812", 1812, nullptr, {{1812, 2}}, {{0, 9310, 0, 9311, 9312}}, {}, {0, 10, 20}},
+    {"1900", 1900, nullptr, {{1900, 2}}, {}, {}, {10, 200, 210}},
+    {"2010", 2010, nullptr, {{2010, 2}}, {Boss13(9200)}, {}, {50, 60, 80, 90, 130, 140, 150, 170}, {{853, 1}}},
+    {"2011", 2011, nullptr, {{2011, 2}}, {Boss13(9201)}, {}, {50, 60, 80, 90, 130, 140, 150, 170}, {{854, 1}}},
+    {"2012", 2012, nullptr, {{2012, 2}}, {}, {}, {10, 160, 170}},
+    {"2013", 2013, nullptr, {{2013, 1}, {2014, 2}, {1610, 1}, {2015, 0}, {2110, 0}}, {Boss13(9202)}, {},
+     {250, 260, 270, 350, 360, 370, 930, 940, 950, 1070, 1080, 1090}, {{300, 0}}, EventResult::EVENT_DONE_TO_TOWN},
+    {"2013 with the pillars", 2013, Pillars,
+     {{2014, 2}, {1610, 1}, {2015, 2}, {2110, 1}, {2111, 1}, {2112, 1}, {2113, 1}}, {Boss13(9359)}, {},
+     {250, 260, 270, 1090}, {{300, 1}}, EventResult::EVENT_DONE_TO_TOWN},
+    {"2020", 2020, nullptr, kRush1Flags, {Boss13(9001)}, {}, {100, 110, 120, 140, 150, 160, 210, 220, 230},
+     {{316, 1}}},
+    {"2021", 2021, nullptr, {{2021, 2}}, {Boss13(9301)}, {}, {90, 100, 110, 130, 140, 150, 210, 220, 230},
+     {{316, 1}}},
+    {"2022", 2022, nullptr, {{2022, 2}}, {Boss13(9313)}, {}, {0, 10, 20}},
+    {"2023", 2023, nullptr, {{2023, 2}}, {Boss13(9314)}, {}, {0, 10, 20}},
 };
+
+// What a branch leaves behind: its result, its flags (exactly those listed
+// where `exactFlags`), its battles, recruits, items, steps and the form of
+// its lines.
+void ExpectBranch(const Case& c, const ScriptRun& run, const set_kit::RunWatch& before, bool exactFlags) {
+    EXPECT_EQ(run.result, c.result);
+    before.ExpectFlags(c.flags, exactFlags);
+    EXPECT_EQ(run.battles, c.battles);
+    before.ExpectRecruits(c.recruits, 4321);
+    set_kit::ExpectOwned(c.owned, false);
+    EXPECT_TRUE(VisitsInOrder(run, c.steps));
+    ExpectDialogueForm(run, c.name);
+}
 
 TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsItemsAndBattles) {
-    const auto table = ReadLineTable("tests/events/town_story01_04/speakers.txt", 1000, 1499);
-    std::map<int, std::set<int>> seen;
-    std::map<int, int> lineCount;
-    for (const Case& c : kCases) {
+    set_kit::SpeakerCheck speakers(ReadLineTable("tests/events/town_story01_04/speakers.txt", 1000, 1499),
+                                   {.everyLineHasARow = false});
+    for (const Case& c : kFloors10To14) {
         SCOPED_TRACE(c.name);
         Fresh();
         CParty& party = *game->party;
@@ -217,26 +250,10 @@ TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsI
         if (c.number == 1013) Flag(1015) = 1;
         if (c.number == 1016) Flag(1012) = 1;
         if (c.setup) c.setup(*game);
-        std::vector<int> joinedBefore(party.joined, party.joined + 100);
+        const set_kit::RunWatch before(*game);
         const int averageLevel = party.GetAverageLevel();  // the recruits come after the battles
         const ScriptRun run = Run(c.number);
-        EXPECT_EQ(run.result, EventResult::EVENT_DONE);
-        for (auto [flag, value] : c.flags) EXPECT_EQ(Flag(flag), value) << "flag " << flag;
-        EXPECT_EQ(run.battles, c.battles);
-        for (int n = 1; n < 100; ++n) {
-            const bool recruited = std::find(c.recruits.begin(), c.recruits.end(), n) != c.recruits.end();
-            EXPECT_EQ(party.joined[n], recruited ? 1 : joinedBefore[n]) << "roster " << n;
-            if (recruited && joinedBefore[n] == 0) {
-                EXPECT_EQ(party.characters[n]->exp, 4321) << n;
-                EXPECT_EQ(party.characters[n]->skillPoints, 3) << n;
-            }
-        }
-        for (auto [item, count] : c.owned) {
-            EXPECT_EQ(CEquipList::ownedCount[item], count) << "item " << item;
-            EXPECT_EQ(CEquipList::everObtained[item], count > 0 ? 1 : 0) << "item " << item;
-        }
-        EXPECT_TRUE(VisitsInOrder(run, c.steps));
-        ExpectDialogueForm(run, c.name);
+        ExpectBranch(c, run, before, false);
         // Story bosses count the party's average level; the hidden bosses nothing.
         for (const auto& battle : c.battles) {
             for (int id : battle) {
@@ -245,123 +262,38 @@ TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsI
                 EXPECT_EQ(party.enemyDefeats[id], expected) << "counter of " << id;
             }
         }
-        auto rows = table.find(c.number);
-        if (rows == table.end()) {
-            EXPECT_TRUE(run.lines.empty()) << "no speaker row";
-            continue;
-        }
-        for (const ShownLine& line : run.lines) {
-            auto it = rows->second.find(line.step);
-            if (it == rows->second.end()) continue;
-            seen[c.number].insert(line.step);
-            EXPECT_EQ(line.speaker, it->second.speaker) << "step " << line.step;
-            for (auto [slot, id] : it->second.portraits) {
-                EXPECT_EQ(line.portraits[slot], id) << "step " << line.step << " slot " << slot;
+        speakers.Expect(c.number, run);
+    }
+    speakers.ExpectEveryRowShown();
+    EXPECT_GT(speakers.Lines(), 900);
+}
+
+TEST_F(Floors15To20ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsRecruitsItemsAndBattles) {
+    set_kit::SpeakerCheck speakers(ReadLineTable("tests/events/town_story01_04/speakers.txt", 1500, 2099), {});
+    for (const Case& c : kFloors15To20) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        CParty& party = *game->party;
+        Flag(c.number) = 1;
+        if (c.setup) c.setup(*game);
+        const set_kit::RunWatch before(*game);
+        const int averageLevel = party.GetAverageLevel();
+        const ScriptRun run = Run(c.number);
+        ExpectBranch(c, run, before, true);
+        for (const auto& battle : c.battles) {
+            for (int id : battle) {
+                if (id == 0) continue;
+                const int counter = ExpectedCounter(id);
+                EXPECT_EQ(party.enemyDefeats[id], counter == kAverage ? averageLevel : counter) << "counter of " << id;
             }
         }
-        lineCount[c.number] += static_cast<int>(run.lines.size());
-    }
-    for (const auto& [number, steps] : table) {
-        for (const auto& [step, row] : steps) {
-            EXPECT_TRUE(seen[number].count(step)) << number << " never showed the line of step " << step;
+        if (c.number == 1615) {
+            for (int id = 9355; id <= 9358; ++id) EXPECT_EQ(party.enemyDefeats[id], 100) << id;
         }
+        if (c.number == 2013) { EXPECT_EQ(party.enemyDefeats[9202], averageLevel); }
+        speakers.Expect(c.number, run);
     }
-    int total = 0;
-    for (auto [number, n] : lineCount) total += n;
-    EXPECT_GT(total, 900);
-}
-
-// The frame skeleton on one scene: the veil, the opening's 20 frames, the
-// dismiss frames of the first line and the closing's 20 frames.
-TEST_F(Floors10To14ScriptTest, TheSkeletonTimesTheOpeningLinesAndClosing) {
-    Flag(1315) = 1;
-    Start(1315);
-    CEvent& e = *game->eventList->currentEvent;
-    for (int f = 1; f <= 20; ++f) {
-        EXPECT_EQ(EventFrame(PAD_BUTTON1), EventResult::EVENT_CONTINUE);
-        EXPECT_EQ(e.step, f < 20 ? 0 : 10) << f;
-    }
-    // The first line comes on frame 20 and takes decide from frame 28.
-    for (int f = 1; f <= 27; ++f) {
-        EventFrame(f % 2 ? PAD_BUTTON1 : 0);
-        ASSERT_EQ(e.step, 10) << f;
-    }
-    EXPECT_EQ(e.speaker, 1);
-    EventFrame(0);
-    EventFrame(PAD_BUTTON1);
-    EXPECT_EQ(e.step, 20);
-    for (int s : {20, 30, 40}) {
-        for (int f = 1; f <= 7; ++f) EventFrame(f % 2 ? PAD_BUTTON1 : 0);
-        ASSERT_EQ(e.step, s);
-        EventFrame(0);
-        EventFrame(PAD_BUTTON1);
-    }
-    ASSERT_EQ(e.step, 50);
-    for (int f = 1; f < 20; ++f) ASSERT_EQ(EventFrame(0), EventResult::EVENT_CONTINUE) << f;
-    EXPECT_EQ(Flag(1315), 1);
-    EXPECT_EQ(EventFrame(0), EventResult::EVENT_DONE);
-    EXPECT_EQ(Flag(1315), 2);
-}
-
-TEST_F(Floors10To14ScriptTest, TheCompetitionGoesToTheFirstRewardEntered) {
-    CParty& party = *game->party;
-    for (int n : {1012, 1015}) Run(n);
-    EXPECT_EQ(Flag(1013), 1);
-    EXPECT_EQ(Flag(1016), 1);
-    party.enemyDefeats[8100] = 1;
-    party.enemyDefeats[8101] = 1;
-    Run(1016);
-    EXPECT_EQ(party.joined[39], 1);
-    EXPECT_EQ(Flag(1013), 0);
-    EXPECT_EQ(Flag(1014), 1);
-    EXPECT_EQ(Flag(1017), 0);
-    EXPECT_EQ(party.joined[38], 0);
-}
-
-TEST_F(Floors10To14ScriptTest, ARecruitOfAMemberWhoHasJoinedChangesNothingOfThem) {
-    CParty& party = *game->party;
-    party.joined[36] = 1;
-    party.characters[36]->exp = 77;
-    party.characters[36]->skillPoints = 9;
-    Flag(1010) = 1;
-    Run(1010);
-    EXPECT_EQ(Flag(1010), 2);
-    EXPECT_EQ(party.characters[36]->exp, 77);
-    EXPECT_EQ(party.characters[36]->skillPoints, 9);
-    EXPECT_EQ(party.joined[37], 1);
-    EXPECT_EQ(party.characters[37]->exp, 4321);
-}
-
-TEST_F(Floors10To14ScriptTest, TheCrestIsGivenOnlyWhileNoneIsOwned) {
-    CEquipList::ownedCount[850] = 2;
-    CEquipList::everObtained[850] = 0;
-    Flag(1413) = 1;
-    Run(1413);
-    EXPECT_EQ(CEquipList::ownedCount[850], 2);
-    EXPECT_EQ(CEquipList::everObtained[850], 0);
-    EXPECT_EQ(Flag(1413), 2);
-}
-
-TEST_F(Floors10To14ScriptTest, TheBattleStepStartsTheBattleOnFrameSixty) {
-    Flag(1216) = 1;
-    Start(1216);
-    CEvent& e = *game->eventList->currentEvent;
-    e.step = 100;
-    e.stepFrame = 0;
-    for (int f = 1; f < 60; ++f) {
-        EventFrame(0);
-        ASSERT_EQ(game->system->scene, SCENE_EVENT) << f;
-    }
-    EventFrame(0);
-    EXPECT_EQ(game->system->scene, SCENE_BATTLE);
-    EXPECT_EQ(game->system->sceneTimer, 0);
-    CBattle& b = *game->battle;
-    EXPECT_EQ(b.kind, BATTLE_KIND_BOSS);
-    EXPECT_EQ(b.battleBgm, 210);
-    EXPECT_EQ(b.rematchSlots[13], 9120);
-    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(b.rematchSlots[slot], slot + 1);
-    EXPECT_EQ(e.step, 110);
-    EXPECT_EQ(e.stepFrame, 0);
+    speakers.ExpectEveryRowShown();
 }
 
 }  // namespace

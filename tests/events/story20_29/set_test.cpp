@@ -1,24 +1,36 @@
-// The set as a whole: the factories serve every number of floors 25-30
-// and agree with the placed-event factory and the class constants; the
-// floor lists of floors 25-30 place each event on the cells its tables give.
+// The set as a whole: the factories of floors 20-30 against the placed-event
+// factory and the class constants, and the floor lists of floors 21-30: their
+// row counts in every flag state, the layouts of floor 21, and each event on
+// the cells its tables give with the seal markers first.
 #include <algorithm>
 #include <map>
-#include <tuple>
+#include <vector>
 
 #include "events/event_classes.h"
 #include "events/event_factory.h"
 #include "events/event_list.h"
 #include "events/floor_placement.h"
-#include "story25_30.h"
+#include "events/story20_29/story20_29.h"
+#include "tests/events/story20_29/floors_env.h"
 
 namespace {
 
+// Every event of floors 21-25 this set builds, with its trigger and symbol.
+// Every event of floors 21-25 this set builds.
+const std::vector<set_kit::ClassRow> kEvents = {
+    {2110, TRIGGER_STEP, 5},  {2111, TRIGGER_STEP, 5},  {2112, TRIGGER_STEP, 5},  {2113, TRIGGER_STEP, 5},
+    {2115, TRIGGER_STEP, 53}, {2116, TRIGGER_STEP, 5},  {2117, TRIGGER_STEP, 5},  {2123, TRIGGER_STEP, 0},
+    {2124, TRIGGER_STEP, 0},  {2210, TRIGGER_STEP, 5},  {2212, TRIGGER_STEP, 5},  {2213, TRIGGER_STEP, 7},
+    {2214, TRIGGER_EXAMINE, 54}, {2215, TRIGGER_STEP, 53}, {2216, TRIGGER_EXAMINE, 50}, {2217, TRIGGER_NONE, 52},
+    {2218, TRIGGER_EXAMINE, 51}, {2219, TRIGGER_EXAMINE, 51}, {2220, TRIGGER_STEP, 0},
+    {2312, TRIGGER_STEP, 5},  {2313, TRIGGER_STEP, 5},  {2314, TRIGGER_STEP, 53}, {2315, TRIGGER_STEP, 5},
+    {2316, TRIGGER_STEP, 0},  {2410, TRIGGER_STEP, 5},  {2411, TRIGGER_STEP, 5},  {2412, TRIGGER_STEP, 5},
+    {2413, TRIGGER_STEP, 5},  {2414, TRIGGER_STEP, 5},  {2415, TRIGGER_STEP, 0},  {2510, TRIGGER_STEP, 7},
+    {2511, TRIGGER_STEP, 7},  {2512, TRIGGER_STEP, 7},  {2513, TRIGGER_STEP, 7},
+};
 // Every number the set builds, with its trigger kind, map symbol and
 // whether it stops a pushed block.
-struct ClassRow {
-    int number, trigger, symbol, blocksPush;
-};
-const ClassRow kClasses[] = {
+const std::vector<set_kit::ClassRow> kClasses = {
     {2514, TRIGGER_STEP, 7, 0},    {2520, TRIGGER_EXAMINE, 56, 1}, {2521, TRIGGER_NONE, 58, 0},
     {2522, TRIGGER_EXAMINE, 57, 0}, {2523, TRIGGER_EXAMINE, 57, 0}, {2525, TRIGGER_EXAMINE, 53, 1},
     {2526, TRIGGER_NONE, 55, 0},   {2527, TRIGGER_EXAMINE, 54, 0}, {2528, TRIGGER_EXAMINE, 54, 0},
@@ -37,12 +49,7 @@ const ClassRow kClasses[] = {
     {3063, TRIGGER_EXAMINE, 51, 0},
 };
 
-using Cell = std::tuple<int, int, int>;  // x, y, extra
-struct PlacementRow {
-    int floor, number;
-    std::vector<Cell> cells;
-};
-const PlacementRow kPlacements[] = {
+const std::vector<set_kit::PlacedCells> kPlacements = {
     {25, 2514, {{33, 33, 270}}},
     {25, 2529, {{65, 65, 0}}},
     {25, 2520, {{65, 42, 0}, {59, 65, 0}}},
@@ -113,85 +120,114 @@ const PlacementRow kPlacements[] = {
 const std::map<int, int> kMarkerOf = {{2522, 2521}, {2523, 2521}, {2527, 2526}, {2528, 2526}, {3042, 3041},
                                       {3043, 3041}, {3052, 3051}, {3053, 3051}, {3062, 3061}, {3063, 3061}};
 
+// The rows of a floor's list whose number is one of these, in order.
+std::vector<FloorPlacement> RowsOf(const CEventList& list, int floor, const std::vector<int>& numbers) {
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(floor, list.flags, &count);
+    std::vector<FloorPlacement> found;
+    for (int i = 0; i < count; ++i) {
+        if (std::find(numbers.begin(), numbers.end(), rows[i].number) != numbers.end()) found.push_back(rows[i]);
+    }
+    return found;
+}
+
 class TopFloorsSetTest : public TopFloorsTest {
 protected:
     CEventList& List() { return *game->eventList; }
 };
 
+TEST_F(Floors21To25SetTest, TheFactoryServesEachEventAndAgreesWithPlacedEvents) {
+    set_kit::ExpectPlacedAgreesWithCreated(List(), CreateF20to29Event, kEvents);
+}
+
 TEST_F(TopFloorsSetTest, TheFactoriesServeEveryNumberWithItsClassConstants) {
-    for (const ClassRow& r : kClasses) {
-        SCOPED_TRACE(r.number);
-        ASSERT_TRUE(IsEventNumber(r.number));
-        CEvent* made = EventFactoryFor(r.number)(&List(), 3, 4, r.number, 7);
-        ASSERT_NE(made, nullptr);
-        delete made;
-        List().ClearPlacedEvents();
-        List().PlaceEvent(r.number, 5, 6, 12);
-        CEvent* placed = List().placedEvents[0];
-        CEvent* created = CreateEvent(&List(), 5, 6, r.number, 12);
-        ASSERT_NE(placed, nullptr);
-        ASSERT_NE(created, nullptr);
-        const EventClassInfo* info = FindEventClassInfo(r.number);
-        ASSERT_NE(info, nullptr);
-        for (CEvent* e : {placed, created}) {
-            EXPECT_EQ(e->number, r.number);
-            EXPECT_EQ(e->triggerKind, r.trigger);
-            EXPECT_EQ(e->mapSymbol, r.symbol);
-            EXPECT_EQ(e->blocksPush, r.blocksPush);
-            EXPECT_EQ(e->extra, info->takesExtra ? 12 : 0);
-            EXPECT_EQ(e->cellX, 5);
-            EXPECT_EQ(e->cellY, 6);
-        }
-        delete created;
+    set_kit::ExpectPlacedAgreesWithCreated(List(), nullptr, kClasses);
+}
+
+// Row counts with every flag 0 and every flag 2, and set-up placing the
+// rows whose guards pass.
+TEST_F(Floors21To25SetTest, FloorListsHoldTheirRowCountsInEveryFlagState) {
+    for (const set_kit::FloorRowCount& c : {set_kit::FloorRowCount{21, 9, 104}, {22, 127, 127}, {23, 86, 86},
+                                            {24, 73, 73}, {25, 89, 89}}) {
+        set_kit::ExpectFloorPlacesItsRows(List(), c);
     }
-    List().ClearPlacedEvents();
+}
+
+// Floor 21: the first layout is the stairs, the pillars and the boulders;
+// the second adds the scenes, which the first never holds.
+TEST_F(Floors21To25SetTest, FloorTwentyOneHasTwoLayouts) {
+    struct Row {
+        int number, x, y, extra;
+    };
+    const std::vector<Row> first = {{2, 60, 84, 2100},  {2110, 64, 86, 0}, {2111, 64, 76, 0},
+                                    {2112, 56, 76, 0},  {2113, 56, 86, 0}, {13, 64, 82, 2020},
+                                    {13, 64, 80, 2021}, {13, 56, 80, 2022}, {13, 56, 82, 2023}};
+    const std::vector<Row> scenes = {
+        {2115, 45, 81, 0}, {2116, 72, 15, 0}, {2117, 67, 57, 0}, {2123, 60, 83, 0}, {2124, 60, 76, 0}};
+    for (int layout : {0, 1, 2}) {
+        SCOPED_TRACE(layout);
+        for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = 1;
+        Flag(4720) = layout;
+        int count = 0;
+        const FloorPlacement* rows = FloorPlacementList(21, List().flags, &count);
+        if (layout < 2) {
+            ASSERT_EQ(count, static_cast<int>(first.size()));
+        }
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            ASSERT_LT(static_cast<int>(i), count);
+            EXPECT_EQ(rows[i].number, first[i].number) << i;
+            EXPECT_EQ(rows[i].x, first[i].x) << i;
+            EXPECT_EQ(rows[i].y, first[i].y) << i;
+            EXPECT_EQ(rows[i].extra, first[i].extra) << i;
+        }
+        const std::vector<FloorPlacement> found = RowsOf(List(), 21, {2115, 2116, 2117, 2123, 2124});
+        ASSERT_EQ(found.size(), layout == 2 ? scenes.size() : 0u);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].number, scenes[i].number);
+            EXPECT_EQ(found[i].x, scenes[i].x) << scenes[i].number;
+            EXPECT_EQ(found[i].y, scenes[i].y) << scenes[i].number;
+        }
+    }
+}
+
+// Floor 22: the story rows at their cells, the three cells of the way up,
+// the six levers, and on every seal cell of either set the marker first.
+TEST_F(Floors21To25SetTest, FloorTwentyTwoPlacesItsStoryLeversSealsAndMarkers) {
+    for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = 1;
+    set_kit::ExpectPlacedCells(List(), {
+        {22, 2210, {{60, 39, -1}}},
+        {22, 2212, {{41, 92, -1}}},
+        {22, 2213, {{60, 60, 225}}},
+        {22, 2214, {{60, 63, -1}}},
+        {22, 2215, {{60, 107, -1}}},
+        {22, 2220, {{59, 56, -1}, {60, 57, -1}, {61, 56, -1}}},
+        {22, 2216, {{48, 51, -1}, {75, 66, -1}, {75, 80, -1}, {64, 99, -1}, {53, 89, -1}, {60, 74, -1}}},
+    }, {{2218, 2217}, {2219, 2217}});
+    const std::vector<int> order = set_kit::NumbersOnFloor(List(), 22);
+    EXPECT_EQ(std::count(order.begin(), order.end(), 2217), 43);
+}
+
+// Floors 23-25: every story row at its cell with its extra argument.
+TEST_F(Floors21To25SetTest, FloorsTwentyThreeToTwentyFivePlaceTheirStoryRows) {
+    for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = 1;
+    set_kit::ExpectPlacedCells(List(), {
+        {23, 2312, {{36, 74, 0}}}, {23, 2313, {{65, 73, 0}}}, {23, 2314, {{60, 70, 0}}}, {23, 2315, {{50, 66, 0}}},
+        {23, 2316, {{60, 61, 0}}}, {24, 2410, {{60, 50, 0}}}, {24, 2411, {{39, 40, 0}}}, {24, 2412, {{71, 68, 0}}},
+        {24, 2413, {{60, 70, 0}}}, {24, 2414, {{60, 101, 0}}}, {24, 2415, {{84, 86, 0}}},
+        {25, 2510, {{65, 30, 270}}}, {25, 2511, {{97, 33, 275}}}, {25, 2512, {{97, 97, 275}}},
+        {25, 2513, {{33, 97, 280}}}, {25, 2514, {{33, 33, 270}}},
+    });
 }
 
 TEST_F(TopFloorsSetTest, FloorListsPlaceEachEventOnItsCellsWithMarkersFirst) {
     for (int floor = 25; floor <= 30; ++floor) {
-        SCOPED_TRACE(floor);
-        // The set-up places exactly the rows whose guards pass, with every flag locked or finished.
-        for (int value : {0, 2}) {
-            for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = value;
-            int count = 0;
-            const FloorPlacement* rows = FloorPlacementList(floor, List().flags, &count);
-            ASSERT_GT(count, 0);
-            int passing = 0;
-            // Rows of numbers other sets build count once those sets are there.
-            for (int i = 0; i < count; ++i) {
-                if (!PlacementGuardPasses(rows[i], List().flags)) continue;
-                CEvent* probe = CreateEvent(&List(), 0, 0, rows[i].number, 0);
-                passing += probe != nullptr;
-                delete probe;
-            }
-            List().SetupFloorEvents(floor);
-            int placed = 0;
-            for (CEvent* e : List().placedEvents) placed += e != nullptr;
-            EXPECT_EQ(placed, passing);
-        }
-        for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = 1;
-        int count = 0;
-        const FloorPlacement* rows = FloorPlacementList(floor, List().flags, &count);
-        for (const PlacementRow& want : kPlacements) {
-            if (want.floor != floor) continue;
-            SCOPED_TRACE(want.number);
-            std::vector<Cell> found;
-            for (int i = 0; i < count; ++i) {
-                if (rows[i].number != want.number) continue;
-                found.emplace_back(rows[i].x, rows[i].y, rows[i].extra);
-                auto marker = kMarkerOf.find(want.number);
-                if (marker == kMarkerOf.end()) continue;
-                ASSERT_GT(i, 0);
-                EXPECT_EQ(rows[i - 1].number, marker->second);
-                EXPECT_EQ(rows[i - 1].x, rows[i].x);
-                EXPECT_EQ(rows[i - 1].y, rows[i].y);
-            }
-            std::vector<Cell> cells = want.cells;
-            std::sort(found.begin(), found.end());
-            std::sort(cells.begin(), cells.end());
-            EXPECT_EQ(found, cells);
-        }
+        // The set-up places exactly the rows whose guards pass, with every
+        // flag locked or finished; rows of numbers other sets build count
+        // once those sets are there.
+        set_kit::ExpectFloorPlacesItsRows(List(), {floor}, set_kit::Counted::ROWS_WITH_A_CLASS);
     }
+    for (int n = 0; n < EVENT_FLAG_COUNT; ++n) Flag(n) = 1;
+    set_kit::ExpectPlacedCells(List(), kPlacements, kMarkerOf);
     List().ClearPlacedEvents();
 }
 
