@@ -27,7 +27,9 @@
 //  - other four-corner draws: a projective mapping.
 // (These run two to three times faster than the same composites made with
 // pixman; bench/compose.cpp shows the comparison.)
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
+#endif
 
 #include <algorithm>
 #include <cmath>

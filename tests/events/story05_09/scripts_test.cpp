@@ -159,7 +159,7 @@ struct Expected {
 };
 std::map<int, std::map<int, Expected>> ReadSpeakerTable() {
     std::map<int, std::map<int, Expected>> table;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/tests/events/town_story01_04/speakers.txt");
+    std::ifstream in(std::string(TEST_SOURCE_DIR "/tests/events/town_story01_04/speakers.txt"));
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;

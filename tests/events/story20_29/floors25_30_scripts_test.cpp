@@ -166,7 +166,7 @@ TEST_F(TopFloorsScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsAndBattles) 
             seen[c.number].insert(line.step);
             EXPECT_EQ(line.speaker, it->second) << "step " << line.step;
             for (const SlotChange& p : spec->portraits) {
-                if (p.step == line.step) EXPECT_EQ(line.portraits[p.slot], p.id) << "step " << line.step;
+                if (p.step == line.step) { EXPECT_EQ(line.portraits[p.slot], p.id) << "step " << line.step; }
             }
         }
     }
