@@ -11,7 +11,9 @@
 // only to set them up, so each frame is the same on every machine.
 // (They run several times faster than the same composites made with
 // pixman; bench/compose.cpp shows the comparison.)
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
+#endif
 
 #include <algorithm>
 #include <cmath>

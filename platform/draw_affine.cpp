@@ -3,7 +3,9 @@
 // over just the run of samples that touch the picture, worked out exactly
 // from row to row; texels outside the picture are transparent, so edges are
 // smoothed.
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
+#endif
 
 #include <algorithm>
 #include <cmath>

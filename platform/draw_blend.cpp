@@ -15,7 +15,9 @@
 //   MULTIPLY_ALPHA  div255(d * (255 - ap + div255(s * p)))   (alpha kept)
 // A draw with transparent 0 treats every source pixel as opaque (alpha 255,
 // colour as stored). A target without alpha stays opaque.
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
+#endif
 
 #include <algorithm>
 #include <cstdlib>

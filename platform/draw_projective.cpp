@@ -1,7 +1,9 @@
 // The mapped draws: turned and scaled draws and four-corner draws, set up as
 // a forward map from the picture to the target; parallelograms go to the
 // affine sampler, the other four-corner draws to the projective one here.
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
+#endif
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,9 @@
 // bilinear samples of eight pixels at a time with the arithmetic of
 // Bilinear, from the picture itself or from its framed copy, stored or
 // blended straight into the target row.
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
+#endif
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,9 @@
 // (7-bit weights) or nearest; the picture fills its target rectangle
 // exactly, its border pixels repeating under the filter. Also the added
 // layers of DrawImagesStretchedAdded in one pass.
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
+#endif
 
 #include <algorithm>
 #include <cmath>

@@ -14,29 +14,20 @@
 //   mean of a divisor x divisor block.
 // The inner loops are written to vectorise; ask for it whatever the build's
 // optimisation level (integer code: the results do not change).
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
+#endif
 
-#include <algorithm>
-#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #include "platform/bands.h"
+#include "platform/filters.h"
 #include "platform/internal.h"
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#elif defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-namespace plat {
+namespace plat::filters {
 namespace {
-
-// Rows per band below which a filter stays on one thread.
-constexpr int kBandRows = 32;
 
 std::shared_ptr<Image> Resolve(int handle, Image*& out) {
     out = nullptr;
@@ -47,11 +38,6 @@ std::shared_ptr<Image> Resolve(int handle, Image*& out) {
     auto image = FindImage(handle);
     out = image.get();
     return image;
-}
-
-inline uint32_t Div255(uint32_t x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
 }
 
 #if defined(__x86_64__)
@@ -84,15 +70,9 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) int LevelRowAvx512(const 
 }
 #endif
 
-#if defined(__x86_64__)
-// A straight line through the level table: every entry equals
-// min(outHi, outLo + ((max(v - lo, 0) * mul + add) >> shift)). Found for the
-// linear tables (gamma 1) and checked against every entry, so a vector loop
-// can work it out instead of looking it up.
-struct LevelLine {
-    int lo, mul, add, shift, outLo, outHi;
-};
+}  // namespace
 
+#if defined(__x86_64__)
 bool FindLevelLine(const uint8_t* table, int lo, int hi, int outLo, int outHi, LevelLine& line) {
     if (lo < 0 || hi <= lo || hi > 255 || outHi < outLo) return false;
     const double k = static_cast<double>(outHi - outLo) / (hi - lo);
@@ -116,6 +96,8 @@ bool FindLevelLine(const uint8_t* table, int lo, int hi, int outLo, int outHi, L
     return false;
 }
 
+namespace {
+
 // The row loop of the vector level tables: eight opaque pixels at a time
 // through `map` (alpha set back to 255 afterwards); groups holding a pixel
 // that is not opaque go to `rest` (their start offsets). Returns the pixels
@@ -136,49 +118,12 @@ __attribute__((target("avx2"))) inline int LevelOpaqueAvx2(const uint32_t* s, ui
     return x;
 }
 
-// The straight-line level of LevelRowAvx2 as the map of LevelOpaqueAvx2.
-struct LevelLineMapAvx2 {
-    __m256i lo, zero, one, factors, outLo, outHi;
-    __m128i shift;
-
-    __attribute__((target("avx2"))) explicit LevelLineMapAvx2(const LevelLine& line) {
-        lo = _mm256_set1_epi8(static_cast<char>(line.lo));
-        zero = _mm256_setzero_si256();
-        one = _mm256_set1_epi16(1);
-        factors = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(line.add) << 16) |
-                                                     static_cast<uint32_t>(line.mul)));
-        shift = _mm_cvtsi32_si128(line.shift);
-        outLo = _mm256_set1_epi16(static_cast<short>(line.outLo));
-        outHi = _mm256_set1_epi16(static_cast<short>(line.outHi));
-    }
-    // Sixteen 16-bit channels through the line.
-    __attribute__((target("avx2"))) __m256i Half(__m256i x16) const {
-        __m256i a = _mm256_madd_epi16(_mm256_unpacklo_epi16(x16, one), factors);
-        __m256i b = _mm256_madd_epi16(_mm256_unpackhi_epi16(x16, one), factors);
-        a = _mm256_sra_epi32(a, shift);
-        b = _mm256_sra_epi32(b, shift);
-        return _mm256_min_epi16(_mm256_add_epi16(_mm256_packs_epi32(a, b), outLo), outHi);
-    }
-    __attribute__((target("avx2"))) __m256i operator()(__m256i p) const {
-        const __m256i xb = _mm256_subs_epu8(p, lo);
-        return _mm256_packus_epi16(Half(_mm256_unpacklo_epi8(xb, zero)), Half(_mm256_unpackhi_epi8(xb, zero)));
-    }
-};
+}  // namespace
 
 __attribute__((target("avx2"))) int LevelRowAvx2(const uint32_t* s, uint32_t* d, int w, const LevelLine& line,
                                                  std::vector<int>& rest) {
     return LevelOpaqueAvx2(s, d, w, rest, LevelLineMapAvx2(line));
 }
-
-// Tables whose changing part spans at most 128 entries (min < v < max with
-// max - min <= 127) are looked up sixteen entries at a time: x = clamp(v -
-// min, 0, max - min) is split into its high and low nibble, and byte
-// shuffles of tables holding the differences (xor) of neighbouring rows of
-// sixteen add up, over the rows at or below x's, to the entry itself.
-struct LevelNibbles {
-    int lo, range, rows;
-    alignas(16) uint8_t diff[8][16];
-};
 
 bool FindLevelNibbles(const uint8_t* table, int lo, int hi, LevelNibbles& t) {
     if (lo < 0 || hi <= lo || hi > 255 || hi - lo > 127) return false;
@@ -195,6 +140,8 @@ bool FindLevelNibbles(const uint8_t* table, int lo, int hi, LevelNibbles& t) {
         }
     return true;
 }
+
+namespace {
 
 // The nibble lookup of LevelRowNibblesAvx2 as the map of LevelOpaqueAvx2.
 struct LevelNibblesMapAvx2 {
@@ -215,6 +162,8 @@ struct LevelNibblesMapAvx2 {
     }
 };
 
+}  // namespace
+
 __attribute__((target("avx2"))) int LevelRowNibblesAvx2(const uint32_t* s, uint32_t* d, int w,
                                                         const LevelNibbles& t, std::vector<int>& rest) {
     const __m256i lo = _mm256_set1_epi8(static_cast<char>(t.lo));
@@ -225,68 +174,6 @@ __attribute__((target("avx2"))) int LevelRowNibblesAvx2(const uint32_t* s, uint3
     return LevelOpaqueAvx2(s, d, w, rest, LevelNibblesMapAvx2{lo, range, _mm256_set1_epi8(16), rows, t.rows});
 }
 #endif
-
-// A level filter's table and the ways of applying it, worked out once per
-// call.
-struct LevelSetup {
-    uint8_t table[256];
-    uint32_t alphaOr = 0;  // or-ed into every target pixel (a target without alpha)
-#if defined(__x86_64__)
-    LevelLine line;
-    LevelNibbles nibbles;
-    bool byLine = false, byNibbles = false;
-#endif
-
-    LevelSetup(int lo, int hi, int gamma100, int outLo, int outHi, bool targetHasAlpha) {
-        const double exponent = gamma100 > 0 ? 100.0 / gamma100 : 1.0;
-        outLo = std::clamp(outLo, 0, 255);
-        outHi = std::clamp(outHi, 0, 255);
-        for (int v = 0; v < 256; ++v) {
-            int out;
-            if (v <= lo) {
-                out = outLo;
-            } else if (v >= hi) {
-                out = outHi;
-            } else {
-                double t = static_cast<double>(v - lo) / (hi - lo);
-                out = static_cast<int>(std::floor(outLo + (outHi - outLo) * std::pow(t, exponent) + 0.5));
-            }
-            table[v] = static_cast<uint8_t>(std::clamp(out, 0, 255));
-        }
-        alphaOr = targetHasAlpha ? 0 : 0xFF000000u;
-#if defined(__x86_64__)
-        byLine = SimdLevel() >= kSimdAvx2 && FindLevelLine(table, lo, hi, outLo, outHi, line);
-        byNibbles = SimdLevel() >= kSimdAvx2 && !byLine && FindLevelNibbles(table, lo, hi, nibbles);
-#endif
-    }
-
-    uint32_t Pixel(uint32_t p) const {
-        uint32_t a = p >> 24;
-        if (a == 255)
-            return 0xFF000000u | (uint32_t(table[(p >> 16) & 255]) << 16) | (uint32_t(table[(p >> 8) & 255]) << 8) |
-                   table[p & 255];
-        if (a == 0) return alphaOr;
-        // Level the straight colour, then premultiply again.
-        uint32_t out = a << 24;
-        for (int sh = 0; sh < 24; sh += 8) {
-            uint32_t c = (p >> sh) & 255;
-            uint32_t straight = std::min<uint32_t>(255, (c * 255 + a / 2) / a);
-            out |= Div255(table[straight] * a) << sh;
-        }
-        return out | alphaOr;
-    }
-
-#if defined(__x86_64__)
-    // One row by the vector table (byLine or byNibbles); s may be d.
-    void RowAvx2(const uint32_t* s, uint32_t* d, int w, std::vector<int>& rest) const {
-        rest.clear();
-        int x = byLine ? LevelRowAvx2(s, d, w, line, rest) : LevelRowNibblesAvx2(s, d, w, nibbles, rest);
-        for (int start : rest)
-            for (int i = start; i < start + 8; ++i) d[i] = Pixel(s[i]);
-        for (; x < w; ++x) d[x] = Pixel(s[x]);
-    }
-#endif
-};
 
 int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo, int outHi) {
     const LevelSetup setup(lo, hi, gamma100, outLo, outHi, dst.hasAlpha);
@@ -321,625 +208,6 @@ int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo,
         const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
         uint32_t* d = dst.data + static_cast<size_t>(y) * dst.stride;
         for (int x = 0; x < w; ++x) d[x] = pixel(s[x]);
-    }
-    return 0;
-}
-
-// Integer kernel of 2r+1 taps summing exactly to `total`, symmetric, with a
-// centre weight of at least 1.
-std::vector<uint32_t> Kernel(int r, double sigma, uint32_t total) {
-    std::vector<double> w(2 * r + 1);
-    double sum = 0;
-    for (int k = -r; k <= r; ++k) {
-        w[k + r] = std::exp(-(static_cast<double>(k) * k) / (2.0 * sigma * sigma));
-        sum += w[k + r];
-    }
-    std::vector<uint32_t> iw(2 * r + 1);
-    uint32_t isum = 0;
-    for (int k = 0; k < r; ++k) {
-        iw[k] = iw[2 * r - k] = static_cast<uint32_t>(std::floor(w[k] / sum * total + 0.5));
-        isum += 2 * iw[k];
-    }
-    // Rounding up many small weights can leave nothing for the centre: take
-    // the excess off the largest pairs.
-    for (int k = r - 1; isum >= total && k >= 0; k = k == 0 ? r - 1 : k - 1) {
-        if (iw[k] == 0) {
-            bool any = false;
-            for (int j = 0; j < r; ++j) any = any || iw[j] != 0;
-            if (!any) break;
-            continue;
-        }
-        --iw[k];
-        --iw[2 * r - k];
-        isum -= 2;
-    }
-    iw[r] = total - isum;
-    return iw;
-}
-
-// The blur is separable and works row by row: the horizontal pass of each
-// source row goes into a ring of 2r+1 rows, rounded back to bytes, and each
-// target row is the rounded vertical pass over the ring. The kernel sums to
-// 256, so every weighted sum of bytes stays below 65536 and the vector loops
-// add in 16-bit lanes (wrapping lanes still hold the exact unsigned sum).
-//
-// One row of the horizontal pass: out[e] = round(sum of k[t] * in[e + 4t] /
-// 256), bytes in, padded by 4 * taps bytes at least.
-void HorizontalRowScalar(const uint8_t* in, uint8_t* out, size_t from, size_t n, const uint16_t* k, int taps) {
-    for (size_t e = from; e < n; ++e) {
-        uint32_t sum = 0;
-        for (int t = 0; t < taps; ++t) sum += uint32_t(k[t]) * in[e + 4 * t];
-        out[e] = static_cast<uint8_t>((sum + 128) >> 8);
-    }
-}
-
-// One row of the vertical pass: round(sum of k[t] * rows[t][e] / 256);
-// alphaOr is or-ed into every fourth byte (alpha).
-void VerticalRowScalar(const uint8_t* const* rows, uint8_t* d, size_t from, size_t n, const uint16_t* k,
-                       int taps, uint32_t alphaOr) {
-    for (size_t e = from; e < n; ++e) {
-        uint32_t sum = 0;
-        for (int t = 0; t < taps; ++t) sum += uint32_t(k[t]) * rows[t][e];
-        uint32_t v = (sum + 128) >> 8;
-        if ((e & 3) == 3 && alphaOr) v = 255;
-        d[e] = static_cast<uint8_t>(v);
-    }
-}
-
-#if defined(__SSE2__)
-inline __m128i RoundToBytes(__m128i lo, __m128i hi) {
-    const __m128i half = _mm_set1_epi16(128);
-    return _mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(lo, half), 8), _mm_srli_epi16(_mm_add_epi16(hi, half), 8));
-}
-
-void HorizontalRowSse2(const uint8_t* in, uint8_t* out, size_t n, const uint16_t* k, int taps) {
-    size_t e = 0;
-    const __m128i zero = _mm_setzero_si128();
-    for (; e + 16 <= n; e += 16) {
-        __m128i lo = zero, hi = zero;
-        for (int t = 0; t < taps; ++t) {
-            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + e + 4 * t));
-            __m128i w = _mm_set1_epi16(static_cast<short>(k[t]));
-            lo = _mm_add_epi16(lo, _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), w));
-            hi = _mm_add_epi16(hi, _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), w));
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + e), RoundToBytes(lo, hi));
-    }
-    HorizontalRowScalar(in, out, e, n, k, taps);
-}
-
-void VerticalRowSse2(const uint8_t* const* rows, uint8_t* d, size_t n, const uint16_t* k, int taps,
-                     uint32_t alphaOr) {
-    size_t e = 0;
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i orv = _mm_set1_epi32(static_cast<int>(alphaOr));
-    for (; e + 16 <= n; e += 16) {
-        __m128i lo = zero, hi = zero;
-        for (int t = 0; t < taps; ++t) {
-            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[t] + e));
-            __m128i w = _mm_set1_epi16(static_cast<short>(k[t]));
-            lo = _mm_add_epi16(lo, _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), w));
-            hi = _mm_add_epi16(hi, _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), w));
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + e), _mm_or_si128(RoundToBytes(lo, hi), orv));
-    }
-    VerticalRowScalar(rows, d, e, n, k, taps, alphaOr);
-}
-#endif
-
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) inline __m256i RoundToBytesAvx2(__m256i lo, __m256i hi) {
-    const __m256i half = _mm256_set1_epi16(128);
-    return _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(lo, half), 8),
-                               _mm256_srli_epi16(_mm256_add_epi16(hi, half), 8));
-}
-
-// The kernel sums to 256, so a blur over a run of equal pixels gives that
-// pixel back exactly. The paired passes below skip the arithmetic for such
-// runs (flat areas: the black of a levelled frame, plain panels): the
-// horizontal pass notes, for each group of eight pixels of its row, the
-// pixel they all equal (as 1 << 32 | pixel; 0 when they differ), and the
-// vertical pass copies a group whose notes are the same in every row it
-// weighs.
-//
-// The horizontal window of eight output pixels: input pixels 0 to taps + 6,
-// checked in groups of eight (the row is padded far enough for that).
-__attribute__((target("avx2"))) inline bool FlatRowWindowAvx2(const uint8_t* in, int taps, __m256i& value) {
-    value = _mm256_set1_epi32(*reinterpret_cast<const int*>(in));
-    __m256i diff = _mm256_setzero_si256();
-    for (int p = 0; p < taps + 7; p += 8)
-        diff = _mm256_or_si256(diff, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 4 * p)),
-                                                      value));
-    return _mm256_testz_si256(diff, diff);
-}
-
-// The passes with byte pairs: taps t and t + 1 interleaved and
-// multiplied-added at once (needs every pair of neighbouring weights to sum
-// to 128 or less, so no pair's sum saturates). kp holds the pairs (k[2j],
-// k[2j + 1]) as bytes, the odd tap past the end weighted 0.
-__attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, uint8_t* out, size_t n,
-                                                            const uint8_t* kp, int pairCount,
-                                                            const uint16_t* k, int taps, uint64_t* flatNotes) {
-    // The byte-pair weights once per row (a kernel has at most 65 pairs).
-    __m256i weights[65];
-    for (int j = 0; j < pairCount; ++j)
-        weights[j] = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
-    size_t e = 0;
-    for (; e + 32 <= n; e += 32) {
-        __m256i flat;
-        if (FlatRowWindowAvx2(in + e, taps, flat)) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e), flat);
-            flatNotes[e / 32] = (uint64_t{1} << 32) | static_cast<uint32_t>(_mm256_cvtsi256_si32(flat));
-            continue;
-        }
-        flatNotes[e / 32] = 0;
-        __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
-        for (int j = 0; j < pairCount; ++j) {
-            const uint8_t* src = in + e + 8 * j;
-            __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
-            __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4));
-            const __m256i w = weights[j];
-            lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w));
-            hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w));
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e), RoundToBytesAvx2(lo, hi));
-    }
-    HorizontalRowScalar(in, out, e, n, k, taps);
-}
-
-__attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* rows, uint8_t* d, size_t n,
-                                                          const uint8_t* kp, int pairCount, const uint16_t* k,
-                                                          int taps, uint32_t alphaOr,
-                                                          const uint64_t* const* flatNotes) {
-    const __m256i orv = _mm256_set1_epi32(static_cast<int>(alphaOr));
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i weights[65];
-    for (int j = 0; j < pairCount; ++j)
-        weights[j] = _mm256_set1_epi16(static_cast<short>(kp[2 * j] | (kp[2 * j + 1] << 8)));
-    // Whether group g is flat in every row weighed: then its pixels are the
-    // rows' common pixel, which is what the weighted sum gives too.
-    auto flatGroup = [&](size_t g) {
-        const uint64_t note = flatNotes[0][g];
-        if (note == 0) return false;
-        int t = 1;
-        while (t < taps && flatNotes[t][g] == note) ++t;
-        return t == taps;
-    };
-    size_t e = 0;
-    while (e + 32 <= n) {
-        if (flatGroup(e / 32)) {
-            const __m256i flat =
-                _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(flatNotes[0][e / 32])));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e), _mm256_or_si256(flat, orv));
-            e += 32;
-            continue;
-        }
-        if (e + 64 <= n && !flatGroup(e / 32 + 1)) {
-            // Two groups at once, sharing the rows' addresses and weights.
-            __m256i lo0 = zero, hi0 = zero, lo1 = zero, hi1 = zero;
-            for (int j = 0; j < pairCount; ++j) {
-                const uint8_t* ra = rows[2 * j] + e;
-                const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ra));
-                const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ra + 32));
-                __m256i b0 = zero, b1 = zero;
-                if (2 * j + 1 < taps) {
-                    const uint8_t* rb = rows[2 * j + 1] + e;
-                    b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rb));
-                    b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rb + 32));
-                }
-                const __m256i w = weights[j];
-                lo0 = _mm256_add_epi16(lo0, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a0, b0), w));
-                hi0 = _mm256_add_epi16(hi0, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a0, b0), w));
-                lo1 = _mm256_add_epi16(lo1, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a1, b1), w));
-                hi1 = _mm256_add_epi16(hi1, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a1, b1), w));
-            }
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e),
-                                _mm256_or_si256(RoundToBytesAvx2(lo0, hi0), orv));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e + 32),
-                                _mm256_or_si256(RoundToBytesAvx2(lo1, hi1), orv));
-            e += 64;
-            continue;
-        }
-        __m256i lo = zero, hi = zero;
-        for (int j = 0; j < pairCount; ++j) {
-            __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[2 * j] + e));
-            __m256i b = 2 * j + 1 < taps ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[2 * j + 1] + e))
-                                         : zero;
-            const __m256i w = weights[j];
-            lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w));
-            hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w));
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e), _mm256_or_si256(RoundToBytesAvx2(lo, hi), orv));
-        e += 32;
-    }
-    VerticalRowScalar(rows, d, e, n, k, taps, alphaOr);
-}
-#endif
-
-#if defined(__x86_64__)
-// The one-thread blur with byte pairs, two target rows at a time. The
-// horizontal rows go into a ring kept column by column: each group of 32
-// bytes (eight pixels) of a row is a slot of its column, and every row is
-// stored twice, N slots apart, so the N rows two target rows weigh are N
-// consecutive slots. The rows are virtual: virtual row q is source row q - r
-// (clamped to the picture), so the edges need no care. Target rows y and
-// y + 1 weigh virtual rows y .. y + 2r and y + 1 .. y + 2r + 1, which pair up
-// as (y + 2j, y + 2j + 1) for both, with the weights (k[2j], k[2j + 1]) and
-// (k[2j - 1], k[2j]): one interleave of each pair of loads serves both rows.
-// Each slot also notes whether its row's group is flat (all one pixel) and
-// for how many virtual rows up to it that pixel has been the group's, so a
-// group that is flat in every row weighed is known from one number.
-class BlurRing {
-public:
-    struct alignas(32) Group {
-        uint8_t bytes[32];
-    };
-
-    // False when the kernel's pairs do not fit byte pairs (see
-    // HorizontalRowPairsAvx2).
-    bool Start(int width, const uint16_t* k, int taps) {
-        if (taps % 2 == 0 || taps > 129) return false;
-        taps_ = taps;
-        pairs_ = (taps + 1) / 2;
-        n_ = taps + 1;
-        groups_ = (width * 4 + 31) / 32;
-        auto weight = [&](int t) { return t < 0 || t >= taps ? 0 : static_cast<int>(k[t]); };
-        for (int j = 0; j < pairs_; ++j) {
-            const int a0 = weight(2 * j), a1 = weight(2 * j + 1), b0 = weight(2 * j - 1), b1 = weight(2 * j);
-            if (a0 > 127 || a1 > 127 || b0 > 127 || a0 + a1 > 128 || b0 + b1 > 128) return false;
-            upper_[j] = static_cast<int16_t>(a0 | (a1 << 8));
-            lower_[j] = static_cast<int16_t>(b0 | (b1 << 8));
-        }
-        const size_t slots = static_cast<size_t>(groups_) * 2 * n_;
-        if (data_.size() < slots) data_.resize(slots);
-        if (marks_.size() < slots) marks_.resize(slots);
-        return true;
-    }
-    int Groups() const { return groups_; }
-    // Bytes a padded row must be readable for: its groups and what the
-    // pairs read past the last one.
-    size_t PaddedBytes() const { return static_cast<size_t>(groups_) * 32 + 8 * pairs_ + 4 * taps_ + 64; }
-
-    // The horizontal pass of a padded source row (its first and last pixel
-    // repeated r times on either side) into virtual row q.
-    __attribute__((target("avx2"))) void Horizontal(const uint8_t* in, int q) {
-        if (pairs_ == 9)
-            HorizontalT<9>(in, q);
-        else
-            HorizontalT<0>(in, q);
-    }
-
-    // Virtual row q as the same source row as virtual row q - 1.
-    void Repeat(int q) {
-        const size_t stride = 2 * static_cast<size_t>(n_);
-        Group* col = data_.data() + q % n_;
-        uint64_t* marks = marks_.data() + q % n_;
-        for (int g = 0; g < groups_; ++g, col += stride, marks += stride) {
-            col[0] = col[n_] = col[n_ - 1];
-            const uint64_t before = marks[n_ - 1];
-            marks[0] = marks[n_] = (before >> 32) != 0 ? before + (uint64_t{1} << 32) : 0;
-        }
-    }
-
-    // The vertical pass of the two target rows from virtual row q on:
-    // sink(g, lo0, hi0, lo1, hi1) for every group, with the rounded values
-    // (0..255) of the two rows in 16-bit lanes as unpacking the group's
-    // bytes with zeros (low and high halves of each 128-bit lane) gives them.
-    template <typename Sink>
-    __attribute__((target("avx2"))) void Pair(int q, Sink&& sink) {
-        if (pairs_ == 9)
-            PairT<9>(q, sink);
-        else
-            PairT<0>(q, sink);
-    }
-
-private:
-    template <int kPairs>
-    __attribute__((target("avx2"))) void HorizontalT(const uint8_t* in, int q) {
-        const int pairs = kPairs ? kPairs : pairs_;
-        // Bytes 0-11 of a lane as unpacking them with bytes 4-15 would.
-        const __m256i order = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 4, 8, 5, 9, 6, 10, 7, 11, 0, 4, 1, 5, 2, 6,
-                                               3, 7, 4, 8, 5, 9, 6, 10, 7, 11);
-        __m256i w[65];
-        for (int j = 0; j < pairs; ++j) w[j] = _mm256_set1_epi16(upper_[j]);
-        const size_t stride = 2 * static_cast<size_t>(n_);
-        Group* col = data_.data() + q % n_;
-        uint64_t* marks = marks_.data() + q % n_;
-        for (int g = 0; g < groups_; ++g, col += stride, marks += stride) {
-            const uint8_t* src = in + 32 * g;
-            __m256i out;
-            uint64_t mark = 0;
-            if (FlatRowWindowAvx2(src, kPairs ? 2 * kPairs - 1 : taps_, out)) {
-                const uint32_t pixel = static_cast<uint32_t>(_mm256_cvtsi256_si32(out));
-                const uint64_t before = q == 0 ? 0 : marks[n_ - 1];
-                const uint64_t run =
-                    (before >> 32) != 0 && static_cast<uint32_t>(before) == pixel ? (before >> 32) + 1 : 1;
-                mark = (run << 32) | pixel;
-            } else {
-                // Pixel pair j of the eight: bytes 8j on (low halves of the
-                // lanes) and 8j + 8 on (high halves).
-                __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
-                __m256i next = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src)), order);
-#pragma GCC unroll 65
-                for (int j = 0; j < pairs; ++j) {
-                    lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(next, w[j]));
-                    next = _mm256_shuffle_epi8(
-                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 8 * j + 8)), order);
-                    hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(next, w[j]));
-                }
-                out = RoundToBytesAvx2(lo, hi);
-            }
-            _mm256_store_si256(reinterpret_cast<__m256i*>(col[0].bytes), out);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(col[n_].bytes), out);
-            marks[0] = marks[n_] = mark;
-        }
-    }
-
-    template <int kPairs, typename Sink>
-    __attribute__((target("avx2"))) void PairT(int q, Sink& sink) {
-        const int pairs = kPairs ? kPairs : pairs_;
-        __m256i wu[65], wl[65];
-        for (int j = 0; j < pairs; ++j) {
-            wu[j] = _mm256_set1_epi16(upper_[j]);
-            wl[j] = _mm256_set1_epi16(lower_[j]);
-        }
-        const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
-        const size_t stride = 2 * static_cast<size_t>(n_);
-        const Group* rows = data_.data() + q % n_;
-        const uint64_t* marks = marks_.data() + q % n_;
-        for (int g = 0; g < groups_; ++g, rows += stride, marks += stride) {
-            if ((marks[n_ - 1] >> 32) >= static_cast<uint64_t>(n_)) {
-                // Flat in all the rows: both rows are the pixel.
-                const __m256i flat = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(marks[n_ - 1])));
-                const __m256i lo = _mm256_unpacklo_epi8(flat, zero), hi = _mm256_unpackhi_epi8(flat, zero);
-                sink(g, lo, hi, lo, hi);
-                continue;
-            }
-            __m256i lo0 = zero, hi0 = zero, lo1 = zero, hi1 = zero;
-#pragma GCC unroll 65
-            for (int j = 0; j < pairs; ++j) {
-                const __m256i a = _mm256_load_si256(reinterpret_cast<const __m256i*>(rows[2 * j].bytes));
-                const __m256i b = _mm256_load_si256(reinterpret_cast<const __m256i*>(rows[2 * j + 1].bytes));
-                const __m256i l = _mm256_unpacklo_epi8(a, b), h = _mm256_unpackhi_epi8(a, b);
-                lo0 = _mm256_add_epi16(lo0, _mm256_maddubs_epi16(l, wu[j]));
-                hi0 = _mm256_add_epi16(hi0, _mm256_maddubs_epi16(h, wu[j]));
-                lo1 = _mm256_add_epi16(lo1, _mm256_maddubs_epi16(l, wl[j]));
-                hi1 = _mm256_add_epi16(hi1, _mm256_maddubs_epi16(h, wl[j]));
-            }
-            sink(g, _mm256_srli_epi16(_mm256_add_epi16(lo0, half), 8), _mm256_srli_epi16(_mm256_add_epi16(hi0, half), 8),
-                 _mm256_srli_epi16(_mm256_add_epi16(lo1, half), 8), _mm256_srli_epi16(_mm256_add_epi16(hi1, half), 8));
-        }
-    }
-
-    int taps_ = 0, pairs_ = 0, n_ = 0, groups_ = 0;
-    int16_t upper_[65] = {}, lower_[65] = {};
-    std::vector<Group> data_;
-    // Per slot: 0 where the row's group is not flat, else the pixel it is
-    // and, above bit 32, for how many virtual rows up to this one it has
-    // been the group's.
-    std::vector<uint64_t> marks_;
-};
-
-// The target rows of Gauss from BlurRing::Pair: the bytes of each group,
-// alpha or-ed in, the last group cut to the row (d1 null: one row only).
-struct BlurRowsSink {
-    uint8_t* d0;
-    uint8_t* d1;
-    size_t rowBytes;
-    uint32_t alphaOr;
-
-    __attribute__((target("avx2"))) void Store(uint8_t* d, int g, __m256i lo, __m256i hi) const {
-        const __m256i px = _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(static_cast<int>(alphaOr)));
-        const size_t at = static_cast<size_t>(g) * 32;
-        if (at + 32 <= rowBytes) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + at), px);
-            return;
-        }
-        alignas(32) uint8_t part[32];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(part), px);
-        std::memcpy(d + at, part, rowBytes - at);
-    }
-    __attribute__((target("avx2"))) void operator()(int g, __m256i lo0, __m256i hi0, __m256i lo1, __m256i hi1) const {
-        Store(d0, g, lo0, hi0);
-        if (d1) Store(d1, g, lo1, hi1);
-    }
-};
-
-// Fills a padded row for BlurRing::Horizontal: the row with its first and
-// last pixel repeated r times on either side.
-inline void PadRow(const uint32_t* s, int w, int r, uint8_t* pad) {
-    uint32_t* p = reinterpret_cast<uint32_t*>(pad);
-    for (int i = 0; i < r; ++i) p[i] = s[0];
-    std::memcpy(p + r, s, static_cast<size_t>(w) * 4);
-    for (int i = 0; i < r; ++i) p[r + w + i] = s[w - 1];
-}
-
-// Drives a BlurRing over h source rows with reach r: produce(q, source)
-// makes virtual row q from that source row (the first time a source row is
-// needed), the ring repeats it while the clamped rows stay on it, and
-// target(y) takes the pair of target rows from y on after the ring holds
-// their rows.
-template <typename Produce, typename Target>
-void RunBlurRing(BlurRing& ring, int h, int r, Produce&& produce, Target&& target) {
-    int made = 0;  // virtual rows made
-    int lastSource = -1;
-    for (int y = 0; y < h; y += 2) {
-        for (; made <= y + 2 * r + 1; ++made) {
-            const int source = std::clamp(made - r, 0, h - 1);
-            if (source == lastSource) {
-                ring.Repeat(made);
-            } else {
-                produce(made, source);
-                lastSource = source;
-            }
-        }
-        target(y);
-    }
-}
-#endif
-
-int Gauss(PixelView src, PixelView dst, int width, int strength) {
-    if (src.width != dst.width || src.height != dst.height) return -1;
-    const int W = src.width, H = src.height;
-    const int r = std::clamp(width, 1, 64);
-    const double sigma = (strength / 100.0) * (r / 8.0);
-    const size_t rowElems = static_cast<size_t>(W) * 4;
-    const uint32_t alphaOr = dst.hasAlpha ? 0 : 0xFF000000u;
-    if (!(sigma > 0.0)) {
-        for (int y = 0; y < H; ++y) {
-            const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
-            uint32_t* d = dst.data + static_cast<size_t>(y) * dst.stride;
-            for (int x = 0; x < W; ++x) d[x] = s[x] | alphaOr;
-        }
-        return 0;
-    }
-    const std::vector<uint32_t> kh = Kernel(r, sigma, 256);
-    // The same kernel both ways, so the result is symmetric.
-    const std::vector<uint16_t> k16(kh.begin(), kh.end());
-    const int taps = 2 * r + 1;
-    const int simd = SimdLevel();
-    // Byte pairs for the paired passes, when the weights allow it.
-    const int pairCount = (taps + 1) / 2;
-    std::vector<uint8_t> kp(static_cast<size_t>(pairCount) * 2, 0);
-    bool pairsFit = true;
-    for (int t = 0; t < taps; ++t) {
-        if (k16[t] > 127) pairsFit = false;
-        else kp[t] = static_cast<uint8_t>(k16[t]);
-    }
-    for (int j = 0; j < pairCount; ++j)
-        if (kp[2 * j] + kp[2 * j + 1] > 128) pairsFit = false;
-    const bool pairs = pairsFit && simd >= kSimdAvx2;
-
-    // A source that shares memory with a different target is copied first
-    // (an image onto itself is safe: a row is written only after every row
-    // it needs was read).
-    std::vector<uint32_t> copy;
-    {
-        const uint32_t* sb = src.data;
-        const uint32_t* se = src.data + static_cast<size_t>(H - 1) * src.stride + W;
-        const uint32_t* db = dst.data;
-        const uint32_t* de = dst.data + static_cast<size_t>(H - 1) * dst.stride + W;
-        const bool same = sb == db && src.stride == dst.stride;
-        if (!same && sb < de && db < se) {
-            copy.resize(static_cast<size_t>(W) * H);
-            for (int y = 0; y < H; ++y)
-                std::memcpy(copy.data() + static_cast<size_t>(y) * W, src.data + static_cast<size_t>(y) * src.stride,
-                            rowElems);
-            src.data = copy.data();
-            src.stride = W;
-        }
-    }
-
-    // Scratch kept between calls: the screen effect blurs every frame.
-    static std::vector<uint8_t> ring;
-    static std::vector<uint64_t> notes;  // the flat notes of the ring's rows
-    const size_t groups = rowElems / 32;
-    if (notes.size() < (groups + 1) * taps) notes.resize((groups + 1) * taps);
-    static std::vector<uint8_t> pad;
-    if (ring.size() < rowElems * taps) ring.resize(rowElems * taps);
-    const size_t padBytes = (static_cast<size_t>(W) + 2 * r) * 4 + 64;
-    if (pad.size() < padBytes) pad.resize(padBytes);
-    // The horizontal pass of source row y into out, with its flat notes.
-    auto horizontalInto = [&](int y, uint8_t* out, uint64_t* rowNotesOut, uint8_t* pp) {
-        const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
-        for (int i = 0; i < r; ++i) std::memcpy(pp + static_cast<size_t>(i) * 4, &s[0], 4);
-        std::memcpy(pp + static_cast<size_t>(r) * 4, s, rowElems);
-        for (int i = 0; i < r; ++i)
-            std::memcpy(pp + (static_cast<size_t>(r) + W + i) * 4, &s[W - 1], 4);
-#if defined(__x86_64__)
-        if (pairs)
-            return HorizontalRowPairsAvx2(pp, out, rowElems, kp.data(), pairCount, k16.data(), taps, rowNotesOut);
-#endif
-        (void)rowNotesOut;
-#if defined(__SSE2__)
-        if (simd >= kSimdSse2) return HorizontalRowSse2(pp, out, rowElems, k16.data(), taps);
-#endif
-        HorizontalRowScalar(pp, out, 0, rowElems, k16.data(), taps);
-    };
-    // The vertical pass of target row y from the horizontal rows.
-    auto verticalRow = [&](int y, const uint8_t* const* rows, const uint64_t* const* rowNotes) {
-        uint8_t* d = reinterpret_cast<uint8_t*>(dst.data + static_cast<size_t>(y) * dst.stride);
-#if defined(__x86_64__)
-        if (pairs) {
-            VerticalRowPairsAvx2(rows, d, rowElems, kp.data(), pairCount, k16.data(), taps, alphaOr, rowNotes);
-            return;
-        }
-#endif
-        (void)rowNotes;
-#if defined(__SSE2__)
-        if (simd >= kSimdSse2) {
-            VerticalRowSse2(rows, d, rowElems, k16.data(), taps, alphaOr);
-            return;
-        }
-#endif
-        VerticalRowScalar(rows, d, 0, rowElems, k16.data(), taps, alphaOr);
-    };
-
-    // In bands: every horizontal row first (into a whole picture of them,
-    // so the target may be the source), then the vertical rows.
-    if (ComposeThreads() > 1 && H >= 2 * kBandRows) {
-        static std::vector<uint8_t> whole;
-        static std::vector<uint64_t> wholeNotes;
-        if (whole.size() < rowElems * H) whole.resize(rowElems * H);
-        if (wholeNotes.size() < (groups + 1) * H) wholeNotes.resize((groups + 1) * H);
-        ForBands(H, kBandRows, [&](int first, int last) {
-            std::vector<uint8_t> padding(padBytes);
-            for (int y = first; y < last; ++y)
-                horizontalInto(y, whole.data() + rowElems * y, wholeNotes.data() + (groups + 1) * y,
-                               padding.data());
-        });
-        ForBands(H, kBandRows, [&](int first, int last) {
-            std::vector<const uint8_t*> rows(taps);
-            std::vector<const uint64_t*> rowNotes(taps);
-            for (int y = first; y < last; ++y) {
-                for (int k = 0; k < taps; ++k) {
-                    const int at = std::clamp(y - r + k, 0, H - 1);
-                    rows[k] = whole.data() + rowElems * at;
-                    rowNotes[k] = wholeNotes.data() + (groups + 1) * at;
-                }
-                verticalRow(y, rows.data(), rowNotes.data());
-            }
-        });
-        return 0;
-    }
-
-#if defined(__x86_64__)
-    static BlurRing blurRing;
-    if (pairs && blurRing.Start(W, k16.data(), taps)) {
-        static std::vector<uint8_t> padded;
-        if (padded.size() < blurRing.PaddedBytes()) padded.resize(blurRing.PaddedBytes());
-        RunBlurRing(
-            blurRing, H, r,
-            [&](int q, int source) {
-                PadRow(src.data + static_cast<size_t>(source) * src.stride, W, r, padded.data());
-                blurRing.Horizontal(padded.data(), q);
-            },
-            [&](int y) {
-                auto row = [&](int at) { return reinterpret_cast<uint8_t*>(dst.data + static_cast<size_t>(at) * dst.stride); };
-                blurRing.Pair(y, BlurRowsSink{row(y), y + 1 < H ? row(y + 1) : nullptr, rowElems, alphaOr});
-            });
-        return 0;
-    }
-#endif
-
-    auto horizontal = [&](int y) {
-        horizontalInto(y, ring.data() + rowElems * (y % taps), notes.data() + (groups + 1) * (y % taps),
-                       pad.data());
-    };
-
-    // Vertical pass into the target; rows past the edges repeat the border.
-    std::vector<const uint8_t*> rows(taps);
-    std::vector<const uint64_t*> rowNotes(taps);
-    int done = 0;  // source rows whose horizontal pass is in the ring
-    for (int y = 0; y < H; ++y) {
-        const int need = std::min(y + r, H - 1);
-        while (done <= need) horizontal(done++);
-        for (int k = 0; k < taps; ++k) {
-            const int slot = std::clamp(y - r + k, 0, H - 1) % taps;
-            rows[k] = ring.data() + rowElems * slot;
-            rowNotes[k] = notes.data() + (groups + 1) * slot;
-        }
-        verticalRow(y, rows.data(), rowNotes.data());
     }
     return 0;
 }
@@ -1090,199 +358,13 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
     return 0;
 }
 
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) inline __m256i Div255Lanes(__m256i x) {
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
-}
-
-// The glow level of opaque pixels, eight at a time (alpha 255). The nibble
-// lookup always goes over eight rows of differences (those past the table's
-// rows are 0), so it has no loop.
-struct GlowLevelAvx2 {
-    bool byLine = false;
-    LevelLineMapAvx2 line;
-    __m256i lo, range, sixteen, rows[8];
-
-    __attribute__((target("avx2"))) explicit GlowLevelAvx2(const LevelSetup& s) : byLine(s.byLine), line(s.line) {
-        lo = _mm256_set1_epi8(static_cast<char>(s.nibbles.lo));
-        range = _mm256_set1_epi8(static_cast<char>(s.nibbles.range));
-        sixteen = _mm256_set1_epi8(16);
-        for (int j = 0; j < 8; ++j)
-            rows[j] = byLine || j >= s.nibbles.rows
-                          ? _mm256_setzero_si256()
-                          : _mm256_broadcastsi128_si256(
-                                _mm_load_si128(reinterpret_cast<const __m128i*>(s.nibbles.diff[j])));
-    }
-    __attribute__((target("avx2"))) __m256i operator()(__m256i p) const {
-        const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-        if (byLine) return _mm256_or_si256(line(p), opaque);
-        __m256i idx = _mm256_min_epu8(_mm256_subs_epu8(p, lo), range);
-        __m256i r = _mm256_shuffle_epi8(rows[0], idx);
-        for (int j = 1; j < 8; ++j) {
-            idx = _mm256_sub_epi8(idx, sixteen);
-            r = _mm256_xor_si256(r, _mm256_shuffle_epi8(rows[j], idx));
-        }
-        return _mm256_or_si256(r, opaque);
-    }
-};
-
-// BlurAndGlowScreen's target rows: each pair of blurred rows blended into
-// the levelled frame (BLEND_ALPHA with transparent 0 on an opaque target,
-// as AlphaRowAvx2 blends), the result levelled for the glow, and the glow's
-// 2 x 2 block sums of the pair (four 16-bit channels a block) kept.
-struct BlurGlowSink {
-    uint32_t* row0;
-    uint32_t* row1;
-    uint16_t* blocks;
-    const GlowLevelAvx2* glow;
-    int amount;  // the blend parameter p
-
-    __attribute__((target("avx2"))) __m256i Blend(uint32_t* d, __m256i lo, __m256i hi) const {
-        const __m256i zero = _mm256_setzero_si256();
-        const __m256i p = _mm256_set1_epi16(static_cast<short>(amount));
-        const __m256i rest = _mm256_set1_epi16(static_cast<short>(255 - amount));
-        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
-        const __m256i rl = _mm256_add_epi16(Div255Lanes(_mm256_mullo_epi16(lo, p)),
-                                            Div255Lanes(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), rest)));
-        const __m256i rh = _mm256_add_epi16(Div255Lanes(_mm256_mullo_epi16(hi, p)),
-                                            Div255Lanes(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), rest)));
-        const __m256i r =
-            _mm256_or_si256(_mm256_packus_epi16(rl, rh), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), r);
-        return (*glow)(r);
-    }
-    __attribute__((target("avx2"))) void operator()(int g, __m256i lo0, __m256i hi0, __m256i lo1, __m256i hi1) const {
-        const __m256i a = Blend(row0 + 8 * g, lo0, hi0);
-        const __m256i b = Blend(row1 + 8 * g, lo1, hi1);
-        // Pixels 0-3 and 4-7 of the two rows added, channel by channel.
-        const __m256i s = _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(a)),
-                                           _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b)));
-        const __m256i t = _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(a, 1)),
-                                           _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1)));
-        // Blocks (0, 2 | 1, 3), then in order.
-        const __m256i sum = _mm256_add_epi16(_mm256_unpacklo_epi64(s, t), _mm256_unpackhi_epi64(s, t));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(blocks + 16 * g), _mm256_permute4x64_epi64(sum, 0xD8));
-    }
-};
-
-// Block sums of twice the size: out[i] = a[2i] + a[2i + 1] + b[2i] + b[2i + 1]
-// per channel (blocks of four 16-bit channels).
-__attribute__((target("avx2"))) void AddBlockPairs(const uint16_t* a, const uint16_t* b, int outBlocks, uint16_t* out) {
-    int i = 0;
-    for (; i + 4 <= outBlocks; i += 4) {
-        const __m256i x0 = _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8 * i)),
-                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 8 * i)));
-        const __m256i x1 = _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8 * i + 16)),
-                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 8 * i + 16)));
-        const __m256i sum = _mm256_add_epi16(_mm256_unpacklo_epi64(x0, x1), _mm256_unpackhi_epi64(x0, x1));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), _mm256_permute4x64_epi64(sum, 0xD8));
-    }
-    for (; i < outBlocks; ++i)
-        for (int c = 0; c < 4; ++c)
-            out[4 * i + c] = static_cast<uint16_t>(a[8 * i + c] + a[8 * i + 4 + c] + b[8 * i + c] + b[8 * i + 4 + c]);
-}
-
-int BlurAndGlow(const ScreenBlurGlow& pass) {
-    if (!Rasterising() || Recording() || SimdLevel() < kSimdAvx2 || ComposeThreads() > 1) return -1;
-    const DrawState& st = State();
-    if (st.target != SCREEN_BACK || st.blendMode != BLEND_NONE || st.brightR != 255 || st.brightG != 255 ||
-        st.brightB != 255)
-        return -1;
-    Image& screen = BackBuffer();
-    const int W = screen.width, H = screen.height;
-    if (W % 8 != 0 || H % 8 != 0 || screen.hasAlpha) return -1;
-    auto capture = FindImage(pass.capture);
-    if (!capture || capture->parent || capture->width != W || capture->height != H) return -1;
-    if (pass.glowCount < 0 || pass.glowCount > 3) return -1;
-    std::shared_ptr<Image> glow[3];
-    int byDivisor[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
-    for (int k = 0; k < pass.glowCount; ++k) {
-        glow[k] = FindImage(pass.glowImages[k]);
-        const int d = pass.divisors[k];
-        if (!glow[k] || glow[k]->parent || glow[k] == capture || (d != 2 && d != 4 && d != 8) || byDivisor[d] >= 0 ||
-            glow[k]->width != W / d || glow[k]->height != H / d)
-            return -1;
-        for (int j = 0; j < k; ++j)
-            if (glow[j] == glow[k]) return -1;
-        byDivisor[d] = k;
-    }
-    const int* fl = pass.frameLevel;
-    const int* gl = pass.glowLevel;
-    const LevelSetup frameLevel(fl[0], fl[1], fl[2], fl[3], fl[4], screen.hasAlpha);
-    const LevelSetup glowLevel(gl[0], gl[1], gl[2], gl[3], gl[4], capture->hasAlpha);
-    if (!glowLevel.byLine && !glowLevel.byNibbles) return -1;
-    const int r = std::clamp(pass.blurWidth, 1, 64);
-    const double sigma = (pass.blurStrength / 100.0) * (r / 8.0);
-    if (!(sigma > 0.0)) return -1;
-    const std::vector<uint32_t> kh = Kernel(r, sigma, 256);
-    const std::vector<uint16_t> k16(kh.begin(), kh.end());
-    static BlurRing ring;
-    if (!ring.Start(W, k16.data(), 2 * r + 1)) return -1;
-
-    static std::vector<uint8_t> padded;
-    if (padded.size() < ring.PaddedBytes()) padded.resize(ring.PaddedBytes());
-    // Block sums: 2 x 2 of the row pair (two, the last pair and this), 4 x 4
-    // (two) and 8 x 8.
-    const size_t blocks2 = static_cast<size_t>(W / 2) * 4;
-    static std::vector<uint16_t> sums2[2], sums4[2], sums8;
-    for (auto& v : sums2) v.resize(blocks2);
-    for (auto& v : sums4) v.resize(blocks2 / 2);
-    sums8.resize(blocks2 / 4);
-    const GlowLevelAvx2 glowMap(glowLevel);
-    const int p = std::clamp(pass.blurAmount, 0, 255);
-    std::vector<int> rest;
-    auto glowRow = [&](int divisor, int y, const uint16_t* sums) {
-        const int k = byDivisor[divisor];
-        if (k < 0) return;
-        const int shift = divisor == 2 ? 2 : divisor == 4 ? 4 : 6;
-        PixelView v = View(*glow[k]);
-        RoundBlocks(sums, v.data + static_cast<size_t>(y) * v.stride, v.width, shift, v.hasAlpha ? 0u : 0xFF000000u);
-    };
-    RunBlurRing(
-        ring, H, r,
-        [&](int q, int source) {
-            uint32_t* row = screen.pixels.data() + static_cast<size_t>(source) * W;
-            if (frameLevel.byLine || frameLevel.byNibbles)
-                frameLevel.RowAvx2(row, row, W, rest);
-            else
-                for (int x = 0; x < W; ++x) row[x] = frameLevel.Pixel(row[x]);
-            PadRow(row, W, r, padded.data());
-            ring.Horizontal(padded.data(), q);
-        },
-        [&](int y) {
-            const int pair = y / 2;
-            uint16_t* s2 = sums2[pair & 1].data();
-            ring.Pair(y, BlurGlowSink{screen.pixels.data() + static_cast<size_t>(y) * W,
-                                      screen.pixels.data() + static_cast<size_t>(y + 1) * W, s2, &glowMap, p});
-            glowRow(2, pair, s2);
-            if ((pair & 1) == 0) return;
-            const int quad = pair / 2;
-            uint16_t* s4 = sums4[quad & 1].data();
-            AddBlockPairs(sums2[0].data(), sums2[1].data(), W / 4, s4);
-            glowRow(4, quad, s4);
-            if ((quad & 1) == 0) return;
-            AddBlockPairs(sums4[0].data(), sums4[1].data(), W / 8, sums8.data());
-            glowRow(8, quad / 2, sums8.data());
-        });
-    TouchImage(screen);
-    ReplacedPixels(*capture, &screen);
-    for (int k = 0; k < pass.glowCount; ++k) {
-        ReplacedPixels(*glow[k], &screen);
-        TouchImage(*glow[k]);
-    }
-    return 0;
-}
-#endif
-
-}  // namespace
-}  // namespace plat
+}  // namespace plat::filters
 
 int FilterImage(int srcHandle, int dstHandle, int filter, ...) {
     plat::Image* src = nullptr;
     plat::Image* dst = nullptr;
-    auto srcHeld = plat::Resolve(srcHandle, src);
-    auto dstHeld = plat::Resolve(dstHandle, dst);
+    auto srcHeld = plat::filters::Resolve(srcHandle, src);
+    auto dstHeld = plat::filters::Resolve(dstHandle, dst);
     if (!src || !dst) return -1;
     int args[5] = {0, 0, 0, 0, 0};
     int count = filter == FILTER_LEVEL ? 5 : filter == FILTER_GAUSS ? 2 : filter == FILTER_DOWNSCALE ? 1 : 0;
@@ -1312,13 +394,13 @@ int FilterImage(int srcHandle, int dstHandle, int filter, ...) {
     int result = -1;
     switch (filter) {
         case FILTER_LEVEL:
-            result = plat::Level(sv, dv, args[0], args[1], args[2], args[3], args[4]);
+            result = plat::filters::Level(sv, dv, args[0], args[1], args[2], args[3], args[4]);
             break;
         case FILTER_GAUSS:
-            result = plat::Gauss(sv, dv, args[0], args[1]);
+            result = plat::filters::Gauss(sv, dv, args[0], args[1]);
             break;
         case FILTER_DOWNSCALE:
-            result = plat::Downscale(sv, dv, args[0]);
+            result = plat::filters::Downscale(sv, dv, args[0]);
             break;
     }
     if (result == 0) {
@@ -1329,13 +411,4 @@ int FilterImage(int srcHandle, int dstHandle, int filter, ...) {
     }
     plat::TouchImage(*dst);
     return result;
-}
-
-int BlurAndGlowScreen(const ScreenBlurGlow& pass) {
-#if defined(__x86_64__)
-    return plat::BlurAndGlow(pass);
-#else
-    (void)pass;
-    return -1;
-#endif
 }

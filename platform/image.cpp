@@ -2,7 +2,9 @@
 // the screen-level image operations (clear, capture, off-screen images).
 // Pixel loops are written to vectorise; ask for it whatever the build's
 // optimisation level (no fast-math: results do not change).
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
+#endif
 
 #include <png.h>
 

@@ -25,6 +25,9 @@ fi
 
 mkdir -p "$out/corpus_archive" "$out/corpus_lz"
 sources=(archive/*.cpp platform/files.cpp platform/streams.cpp platform/codepage.cpp)
+# The game's own warnings; GAME_WERROR=ON (set by CI) makes them errors.
+warnings=(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+if [ "${GAME_WERROR:-OFF}" = ON ]; then warnings+=(-Werror); fi
 flags=(-std=c++20 -g -O1 -I. -fno-omit-frame-pointer)
 sanitizers=-fsanitize=fuzzer,address,undefined
 if [ "$build_only" = 1 ]; then
@@ -37,7 +40,7 @@ echo "Building into $out"
 build() {
   local name="$1"
   shift
-  if ! clang++ "${flags[@]}" "$@" "${sources[@]}" -o "$out/$name" 2>"$out/$name.build.log"; then
+  if ! clang++ "${flags[@]}" "${warnings[@]}" "$@" "${sources[@]}" -o "$out/$name" 2>"$out/$name.build.log"; then
     echo "build failed: $name (errors below)"
     head -n 40 "$out/$name.build.log"
     exit 2

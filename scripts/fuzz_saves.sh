@@ -28,8 +28,11 @@ out="${FUZZ_SAVES_DIR:-$root/build-fuzz-saves}"
 mkdir -p "$out/obj" "$out/corpus"
 key="$(sed -n 's/.*ARCHIVE_KEY_STRING "\([^"]*\)".*/\1/p' CMakeLists.txt | head -1)"
 pkgs="sdl2 pixman-1 libpng zlib vorbisfile vorbis ogg vorbisenc freetype2 fontconfig"
+# The game's own warnings; GAME_WERROR=ON (set by CI) makes them errors.
+warnings="-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers"
+if [ "${GAME_WERROR:-OFF}" = ON ]; then warnings="$warnings -Werror"; fi
 cflags="-std=c++20 -O2 -g -fno-omit-frame-pointer -fsanitize=address,undefined \
-  -I$root $(pkg-config --cflags $pkgs) -DARCHIVE_KEY_STRING=\"$key\" -w"
+  -I$root $(pkg-config --cflags $pkgs) -DARCHIVE_KEY_STRING=\"$key\" $warnings"
 # Only the loader's own sources carry the fuzzer's coverage: the rest of the
 # game is still checked by the sanitizers but adds no counters to scan.
 covered="app/save_ app/character_file.cpp app/explored_map.cpp app/big_endian.cpp party/party.cpp"
@@ -39,7 +42,7 @@ if [ "$build_only" = 1 ]; then
   # sanitizers, into objects of their own (an eighth of the compile time).
   out="$out/build-only"
   mkdir -p "$out/obj" "$out/corpus"
-  cflags="-std=c++20 -O0 -I$root $(pkg-config --cflags $pkgs) -DARCHIVE_KEY_STRING=\"$key\" -w"
+  cflags="-std=c++20 -O0 -I$root $(pkg-config --cflags $pkgs) -DARCHIVE_KEY_STRING=\"$key\" $warnings"
   covflags=""
 fi
 launcher=""

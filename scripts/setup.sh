@@ -9,6 +9,7 @@ PACKAGES=(
   libogg-dev libvorbis-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev time
+  lld  # links the test programs faster than the default linker
   clang  # the fuzz scripts, and builds with clang (its fuzzer runtime comes with it)
   xvfb xdotool x11-utils imagemagick  # scripts/check_fullscreen.sh
 )

@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 preset="${1:-default}"
-cmake --preset "$preset" >/dev/null
+# GAME_WERROR=ON (set by CI) makes every compiler warning an error.
+cmake --preset "$preset" -DGAME_WERROR="${GAME_WERROR:-OFF}" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"

@@ -58,7 +58,7 @@ TEST(PlayBgm, RepeatsKeepThePieceAndUnknownNumbersAreSilent) {
 
 // The table matches the content manifest of the music, row for row.
 TEST(MusicTable, MatchesTheContentManifest) {
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/content/manifest/music.tsv");
+    std::ifstream in(std::string(TEST_SOURCE_DIR "/content/manifest/music.tsv"));
     if (!in) GTEST_SKIP() << "no music manifest";
     std::string line;
     int rows = 0;

@@ -116,7 +116,7 @@ TEST_F(ProgramTest, StartsFromAnyFolderWithItsFilesBesideIt) {
     const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
     if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
     for (const fs::path& from : {fs::path(TEST_SOURCE_DIR), empty}) {
-        const Outcome outcome = RunGame(from, "--headless --frames 60 --seed 3");
+        const Outcome outcome = RunGame(from, "--headless --no-raster --frames 60 --seed 3");
         EXPECT_EQ(outcome.status, 0) << from << ": " << outcome.output;
     }
     // The saves go beside the program, not into the folder it was started from.
@@ -129,7 +129,8 @@ TEST_F(ProgramTest, StartedBattleWritesItsState) {
     if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
     const fs::path state = empty / "s.json";
     const Outcome outcome =
-        RunGame(bin, "--headless --seed 1 --start battle:101,102 --frames 30 --state-out '" + state.string() + "'");
+        RunGame(bin, "--headless --no-raster --seed 1 --start battle:101,102 --frames 30 --state-out '" +
+                         state.string() + "'");
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     FILE* f = std::fopen(state.c_str(), "rb");
     ASSERT_NE(f, nullptr);
@@ -152,10 +153,12 @@ TEST_F(ProgramTest, StartedCorridorWalksAndEndsCleanly) {
     // upward from its first cell.
     std::fputs("60 61 X\n100 200 UP\n", k);
     std::fclose(k);
+    // Only the end state is looked at: the runs write no pixel.
     auto cell = [&](const std::string& keyOption) {
         const fs::path state = empty / "s.json";
-        const Outcome outcome = RunGame(bin, "--headless --seed 1 --start corridor:5 --party 1,2,3 --frames 200 " +
-                                                 keyOption + " --state-out '" + state.string() + "'");
+        const Outcome outcome =
+            RunGame(bin, "--headless --no-raster --seed 1 --start corridor:5 --party 1,2,3 --frames 200 " + keyOption +
+                             " --state-out '" + state.string() + "'");
         EXPECT_EQ(outcome.status, 0) << outcome.output;
         FILE* f = std::fopen(state.c_str(), "rb");
         if (f == nullptr) return std::string("no state");

@@ -21,7 +21,7 @@ struct ToolRun {
 };
 
 ToolRun Extract(const std::string& archive, const std::string& out) {
-    const std::string tool = std::string(TEST_BINARY_DIR) + "/bin/archive_tool";
+    const std::string tool = std::string(TEST_BINARY_DIR "/bin/archive_tool");
     const std::string command =
         "'" + tool + "' extract '" + archive + "' '" + out + "' --key '" ARCHIVE_KEY_STRING "' 2>&1";
     ToolRun run;
@@ -44,7 +44,7 @@ std::vector<std::string> FilesBelow(const std::string& dir) {
 }
 
 TEST(ArchiveToolTest, ExtractRefusesNamesThatLeaveTheOutputFolder) {
-    if (!fs::exists(std::string(TEST_BINARY_DIR) + "/bin/archive_tool")) GTEST_SKIP() << "archive_tool not built";
+    if (!fs::exists(std::string(TEST_BINARY_DIR "/bin/archive_tool"))) GTEST_SKIP() << "archive_tool not built";
     const std::string absolute = "/tmp/archive_tool_test_" + std::to_string(::getpid()) + ".txt";
     struct Case {
         const char* what;
@@ -70,7 +70,7 @@ TEST(ArchiveToolTest, ExtractRefusesNamesThatLeaveTheOutputFolder) {
 }
 
 TEST(ArchiveToolTest, ExtractWritesNothingThroughALinkOutOfTheFolder) {
-    if (!fs::exists(std::string(TEST_BINARY_DIR) + "/bin/archive_tool")) GTEST_SKIP() << "archive_tool not built";
+    if (!fs::exists(std::string(TEST_BINARY_DIR "/bin/archive_tool"))) GTEST_SKIP() << "archive_tool not built";
     TempDir dir;
     fs::create_directories(dir / "outside");
     fs::create_directories(dir / "out");
@@ -87,7 +87,7 @@ TEST(ArchiveToolTest, ExtractWritesNothingThroughALinkOutOfTheFolder) {
 }
 
 TEST(ArchiveToolTest, ExtractOfAnOrdinaryArchive) {
-    if (!fs::exists(std::string(TEST_BINARY_DIR) + "/bin/archive_tool")) GTEST_SKIP() << "archive_tool not built";
+    if (!fs::exists(std::string(TEST_BINARY_DIR "/bin/archive_tool"))) GTEST_SKIP() << "archive_tool not built";
     TempDir dir;
     WriteFile(dir / "a.dxa", Pack({File("x.png", "1"), Dir("Sub", {Dir("..x", {File("y.png", "22")})})}, 6,
                                   ARCHIVE_KEY_STRING));

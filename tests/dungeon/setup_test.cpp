@@ -23,7 +23,7 @@ protected:
         CDungeon::floorDataRoot.clear();
         SetSaveRoot("");
     }
-    void Setup(int floor) {
+    void Enter(int floor) {
         d.Floor = floor;
         d.SetupFloor(floor);
     }
@@ -37,7 +37,7 @@ TEST_F(SetupTest, TableValuesOfAFloor) {
                           {40, 12, 90, 90, 90},   {50, 20, 160, 40, 240}};
     for (const Case& c : cases) {
         d.encounterCounter = 999;
-        Setup(c.floor);
+        Enter(c.floor);
         EXPECT_EQ(d.encounterRate, c.rate) << c.floor;
         EXPECT_EQ(d.encounterCounter, 0) << c.floor;
         EXPECT_EQ(d.tint[0], c.r) << c.floor;
@@ -47,8 +47,8 @@ TEST_F(SetupTest, TableValuesOfAFloor) {
 }
 
 TEST_F(SetupTest, UnknownFloorHasNoRateAndKeepsTheTint) {
-    Setup(3);
-    Setup(35);
+    Enter(3);
+    Enter(35);
     EXPECT_EQ(d.encounterRate, 0);
     EXPECT_EQ(d.tint[1], 200);
     for (CFoe* foe : d.foes) EXPECT_EQ(foe, nullptr);
@@ -56,14 +56,14 @@ TEST_F(SetupTest, UnknownFloorHasNoRateAndKeepsTheTint) {
 
 TEST_F(SetupTest, ReadsTheFloorFilesAndClearsTheOldTerrain) {
     d.TerrainGrid[100][100] = 1;
-    Setup(5);
+    Enter(5);
     EXPECT_EQ(d.TerrainGrid[2][0], 1);
     EXPECT_EQ(d.TerrainGrid[100][100], 0);
 }
 
 TEST_F(SetupTest, RoamingEnemiesFollowTheirDefeatBytes) {
     d.foeDefeated[50] = 4;
-    Setup(5);
+    Enter(5);
     EXPECT_EQ(d.foes[0], nullptr);
     ASSERT_NE(d.foes[1], nullptr);
     EXPECT_EQ(d.foes[1]->kind, 60);
@@ -73,7 +73,7 @@ TEST_F(SetupTest, RoamingEnemiesFollowTheirDefeatBytes) {
     EXPECT_EQ(d.foes[1]->sightRange, 8);
 
     d.foeDefeated[50] = 0;
-    Setup(8);
+    Enter(8);
     EXPECT_EQ(d.foes[1], nullptr);  // the old floor's enemies are gone
     ASSERT_NE(d.foes[0], nullptr);
     EXPECT_EQ(d.foes[0]->enemyId, 8090);
@@ -82,29 +82,29 @@ TEST_F(SetupTest, RoamingEnemiesFollowTheirDefeatBytes) {
 
 TEST_F(SetupTest, Floor6EnemyNeedsTheAchievementAndAnUnfinishedEvent) {
     d.foeDefeated[61] = 13;  // not consulted
-    Setup(6);
+    Enter(6);
     EXPECT_EQ(d.foes[0], nullptr);
     world.party->achievementState[31] = 2;
-    Setup(6);
+    Enter(6);
     ASSERT_NE(d.foes[0], nullptr);
     EXPECT_EQ(d.foes[0]->kind, 61);
     world.events->flags[619] = 2;
-    Setup(6);
+    Enter(6);
     EXPECT_EQ(d.foes[0], nullptr);
 }
 
 TEST_F(SetupTest, TemperatureOfTheHeatFloors) {
-    Setup(13);
+    Enter(13);
     EXPECT_EQ(d.temperature, 500);
     for (int f = 1318; f <= 1329; ++f) world.events->flags[f] = 2;
-    Setup(13);
+    Enter(13);
     EXPECT_EQ(d.temperature, 1100);
     for (int f = 1425; f <= 1428; ++f) world.events->flags[f] = 1;
-    Setup(14);
+    Enter(14);
     EXPECT_EQ(d.temperature, 540);
-    Setup(15);
+    Enter(15);
     EXPECT_EQ(d.temperature, 500);  // the set-up of every floor recomputes it: 50.0 off the heat floors
-    Setup(14);
+    Enter(14);
     EXPECT_EQ(d.temperature, 540);
     d.Floor = 15;
     d.UpdateTemperature();

@@ -15,7 +15,7 @@
 namespace {
 
 TEST(HeadlessRun, CountsFramesWritesCapturesAndEnds) {
-    std::string capture = std::string(TEST_BINARY_DIR) + "/headless_capture_2.png";
+    std::string capture = std::string(TEST_BINARY_DIR "/headless_capture_2.png");
     std::remove(capture.c_str());
     RunOptions o;
     o.headless = true;

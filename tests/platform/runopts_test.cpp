@@ -71,7 +71,7 @@ TEST(RunOptions, HelpAndBadArguments) {
 }
 
 TEST(RunOptions, KeysFileIsParsed) {
-    std::string path = std::string(TEST_BINARY_DIR) + "/runopts_keys.txt";
+    std::string path = std::string(TEST_BINARY_DIR "/runopts_keys.txt");
     {
         std::ofstream f(path);
         f << "# title\n1 10 Z\n\n20 25 up x  # go\n";

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string FixturePath(const std::string& name) { return std::string(TEST_BINARY_DIR) + "/sound_" + name; }
+std::string FixturePath(const std::string& name) { return std::string(TEST_BINARY_DIR "/sound_") + name; }
 
 void Put16(std::vector<uint8_t>& b, uint32_t v) {
     b.push_back(v & 0xFF);

@@ -143,7 +143,7 @@ TEST_F(TextTest, ClipsAtTheTargetEdges) {
 
 TEST_F(TextTest, MalformedShiftJisDrawsReplacements) {
     int font = CreateFontToHandle("メイリオ", 16, 7, FONT_ANTIALIAS, -1, -1, 0, -1);
-    const char* bad[] = {"\x81", "\x82\x20", "A\xFF" "B", "\x85\x40\x85\x40", "\xEF\xFC"};
+    const char* bad[] = {"\x81", "\x82\x20", ("A\xFF" "B"), "\x85\x40\x85\x40", "\xEF\xFC"};
     for (const char* text : bad) {
         Fill(0);
         EXPECT_EQ(DrawFormattedText(2, 2, 0xFFFFFF, font, "%s", text), 0);

@@ -176,7 +176,7 @@ void StoryTest::ExpectFullWidth(const ScriptRun& run, int number) {
 
 std::vector<std::string> RetiredNames() {
     std::vector<std::string> names;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/content/glossary.tsv");
+    std::ifstream in(TEST_SOURCE_DIR "/content/glossary.tsv");
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -215,7 +215,7 @@ bool VisitsInOrder(const ScriptRun& run, const std::vector<int>& steps) {
 
 LineTable ReadLineTable(const std::string& relativePath, int first, int last) {
     LineTable table;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/" + relativePath);
+    std::ifstream in(std::string(TEST_SOURCE_DIR "/") + relativePath);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;

@@ -38,4 +38,10 @@ bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error);
 void PortraitRecipe(const AssetRow& r, Canvas& c, int detail);
 void EnemyRecipe(const AssetRow& r, Canvas& c);
 
+namespace figures {
+// Draws a bust in figure space: the picture maps (u, v) in [0,1]^2 of a
+// square box of side `s` at (ox, oy); detail 0 (tiny) .. 2 (large).
+void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s, int detail, bool shadow);
+}  // namespace figures
+
 }  // namespace contentgen

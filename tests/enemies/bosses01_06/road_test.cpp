@@ -95,8 +95,6 @@ protected:
 
 GameObjects* BossRoadTest::game = nullptr;
 
-}  // namespace
-
 // Events 111, 120 and 134 reach their battles with their bosses alone in
 // slot 13, the battles end, and the events return to the dungeon.
 TEST_F(BossRoadTest, TheFirstFloorsStoryBattlesAreFoughtToTheirEnd) {
@@ -177,3 +175,5 @@ TEST_F(BossRoadTest, EachRoamingEnemyIsFoughtWhenThePartyMeetsIt) {
         }
     }
 }
+
+}  // namespace

@@ -11,13 +11,13 @@
 namespace {
 
 TEST(FloorCheck, EveryFloorIsSound) {
-    const std::vector<std::string> problems = CheckAllFloors(std::string(TEST_BINARY_DIR) + "/bin/data");
+    const std::vector<std::string> problems = CheckAllFloors(TEST_BINARY_DIR "/bin/data");
     for (const std::string& p : problems) ADD_FAILURE() << p;
 }
 
 TEST(FloorCheck, AFloorOfRockIsReportedEverywhere) {
     // A directory without floor files reads as solid rock.
-    const std::vector<std::string> problems = CheckFloor(2, std::string(TEST_BINARY_DIR) + "/no-such-dir");
+    const std::vector<std::string> problems = CheckFloor(2, TEST_BINARY_DIR "/no-such-dir");
     ASSERT_FALSE(problems.empty());
     bool rock = false, unreached = false;
     for (const std::string& p : problems) {
@@ -36,7 +36,7 @@ struct Box {
 // A floor file that is open ground everywhere but for a block of rock, in
 // which the given boxes are open again.
 std::string FixtureFloor(int floor, Box rock, std::initializer_list<Box> open) {
-    const std::string dir = std::string(TEST_BINARY_DIR) + "/floorcheck-fixture-" + std::to_string(floor);
+    const std::string dir = TEST_BINARY_DIR "/floorcheck-fixture-" + std::to_string(floor);
     std::filesystem::create_directories(dir);
     char name[32];
     std::snprintf(name, sizeof name, "/TD%02d.txt", floor);
@@ -78,7 +78,7 @@ TEST(FloorCheck, StoryOrderOfBoulders) {
 }
 
 TEST(FloorCheck, AFloorWithoutAListIsReported) {
-    EXPECT_FALSE(CheckFloor(35, std::string(TEST_BINARY_DIR) + "/bin/data").empty());
+    EXPECT_FALSE(CheckFloor(35, TEST_BINARY_DIR "/bin/data").empty());
 }
 
 }  // namespace

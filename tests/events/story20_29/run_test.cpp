@@ -33,7 +33,7 @@ protected:
         bool fought = false;
         for (int frame = 0; frame < 40000; ++frame) {
             if (Sys().scene == SCENE_BATTLE) {
-                if (!fought) EXPECT_EQ(game->battle->rematchSlots[13], boss);
+                if (!fought) { EXPECT_EQ(game->battle->rematchSlots[13], boss); }
                 fought = true;
                 game->battle->Reset();
                 Sys().scene = SCENE_EVENT;

@@ -16,7 +16,7 @@ namespace {
 
 SpeakerTable ReadTable() {
     SpeakerTable table;
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/tests/events/story30_50/speakers.txt");
+    std::ifstream in(std::string(TEST_SOURCE_DIR "/tests/events/story30_50/speakers.txt"));
     std::string text;
     while (std::getline(in, text)) {
         if (text.empty() || text[0] == '#') continue;

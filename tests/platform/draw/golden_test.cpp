@@ -152,7 +152,7 @@ std::vector<Scene> Scenes() {
 }
 
 std::string GoldenPath(const char* name) {
-    return std::string(TEST_SOURCE_DIR) + "/tests/platform/draw/golden/" + name + ".png";
+    return std::string(TEST_SOURCE_DIR "/tests/platform/draw/golden/") + name + ".png";
 }
 
 TEST_F(DrawTest, GoldenScenes) {
@@ -188,7 +188,7 @@ TEST_F(DrawTest, GoldenScenes) {
                                  << std::hex << got[first < 0 ? 0 : first] << " want "
                                  << want[first < 0 ? 0 : first];
         if (mismatches) {
-            std::string actual = std::string(TEST_BINARY_DIR) + "/" + scene.name + ".actual.png";
+            std::string actual = std::string(TEST_BINARY_DIR "/") + scene.name + ".actual.png";
             SaveImagePng(target, actual.c_str());
         }
     }

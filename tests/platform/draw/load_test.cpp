@@ -12,7 +12,7 @@ namespace {
 
 using drawtest::DrawTest;
 
-std::string TempPath(const char* name) { return std::string(TEST_BINARY_DIR) + "/" + name; }
+std::string TempPath(const char* name) { return std::string(TEST_BINARY_DIR "/") + name; }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);

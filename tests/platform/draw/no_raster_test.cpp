@@ -199,7 +199,7 @@ TEST_F(NoRasterTest, PicturesLoadTextMeasuresAndImagesKeepTheirSizes) {
     std::vector<uint32_t> pixels(6 * 5);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x010203u);
     const int made = Make(pixels, 6, 5);
-    const std::string path = std::string(TEST_BINARY_DIR) + "/no_raster_6x5.png";
+    const std::string path = std::string(TEST_BINARY_DIR "/no_raster_6x5.png");
     ASSERT_EQ(SaveImagePng(made, path.c_str()), 0);
     const int font = CreateFontToHandle("", 16, 7, FONT_ANTIALIAS_EDGE, -1, 2, 0, -1);
     ASSERT_GT(font, 0);

@@ -548,10 +548,10 @@ TEST_F(Chara700Frames, TheLayersStandWhereTheyShould) {
         const int x = p.anchor == TARGET ? s->TargetX() + p.x : p.anchor == TARGET_X && p.x == 0 ? s->TargetX() : p.x;
         const int y = p.anchor == TARGET || (p.anchor == TARGET_X && p.x != 0) ? s->TargetY() + p.y : p.y;
         // Turned and matrix draws are recorded by their corners: a pixel of rounding.
-        if (p.x >= 0) EXPECT_NEAR(d.x, x, 1);
-        if (p.y >= 0 || p.anchor != SCREEN) EXPECT_NEAR(d.y, y, 1);
+        if (p.x >= 0) { EXPECT_NEAR(d.x, x, 1); }
+        if (p.y >= 0 || p.anchor != SCREEN) { EXPECT_NEAR(d.y, y, 1); }
         EXPECT_EQ(d.blendMode, p.blendMode);
-        if (p.blend >= 0) EXPECT_EQ(d.blendParameter, p.blend);
+        if (p.blend >= 0) { EXPECT_EQ(d.blendParameter, p.blend); }
     }
 }
 

@@ -1,0 +1,161 @@
+// The image filters' shared parts (filter.cpp, filter_blur.cpp): the level
+// table and its vector forms, the block rounding of the down-scale, and the
+// filters themselves.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/internal.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace plat::filters {
+
+// Rows per band below which a filter stays on one thread.
+constexpr int kBandRows = 32;
+
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+#if defined(__x86_64__)
+// A straight line through the level table: every entry equals
+// min(outHi, outLo + ((max(v - lo, 0) * mul + add) >> shift)). Found for the
+// linear tables (gamma 1) and checked against every entry, so a vector loop
+// can work it out instead of looking it up.
+struct LevelLine {
+    int lo, mul, add, shift, outLo, outHi;
+};
+
+bool FindLevelLine(const uint8_t* table, int lo, int hi, int outLo, int outHi, LevelLine& line);
+
+// The straight-line level of LevelRowAvx2 as the map of LevelOpaqueAvx2.
+struct LevelLineMapAvx2 {
+    __m256i lo, zero, one, factors, outLo, outHi;
+    __m128i shift;
+
+    __attribute__((target("avx2"))) explicit LevelLineMapAvx2(const LevelLine& line) {
+        lo = _mm256_set1_epi8(static_cast<char>(line.lo));
+        zero = _mm256_setzero_si256();
+        one = _mm256_set1_epi16(1);
+        factors = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(line.add) << 16) |
+                                                     static_cast<uint32_t>(line.mul)));
+        shift = _mm_cvtsi32_si128(line.shift);
+        outLo = _mm256_set1_epi16(static_cast<short>(line.outLo));
+        outHi = _mm256_set1_epi16(static_cast<short>(line.outHi));
+    }
+    // Sixteen 16-bit channels through the line.
+    __attribute__((target("avx2"))) __m256i Half(__m256i x16) const {
+        __m256i a = _mm256_madd_epi16(_mm256_unpacklo_epi16(x16, one), factors);
+        __m256i b = _mm256_madd_epi16(_mm256_unpackhi_epi16(x16, one), factors);
+        a = _mm256_sra_epi32(a, shift);
+        b = _mm256_sra_epi32(b, shift);
+        return _mm256_min_epi16(_mm256_add_epi16(_mm256_packs_epi32(a, b), outLo), outHi);
+    }
+    __attribute__((target("avx2"))) __m256i operator()(__m256i p) const {
+        const __m256i xb = _mm256_subs_epu8(p, lo);
+        return _mm256_packus_epi16(Half(_mm256_unpacklo_epi8(xb, zero)), Half(_mm256_unpackhi_epi8(xb, zero)));
+    }
+};
+
+// A row through the straight line, eight opaque pixels at a time; groups
+// holding a pixel that is not opaque go to `rest` (their start offsets).
+// Returns the pixels handled from the start of the row.
+__attribute__((target("avx2"))) int LevelRowAvx2(const uint32_t* s, uint32_t* d, int w, const LevelLine& line,
+                                                 std::vector<int>& rest);
+
+// Tables whose changing part spans at most 128 entries (min < v < max with
+// max - min <= 127) are looked up sixteen entries at a time: x = clamp(v -
+// min, 0, max - min) is split into its high and low nibble, and byte
+// shuffles of tables holding the differences (xor) of neighbouring rows of
+// sixteen add up, over the rows at or below x's, to the entry itself.
+struct LevelNibbles {
+    int lo, range, rows;
+    alignas(16) uint8_t diff[8][16];
+};
+
+bool FindLevelNibbles(const uint8_t* table, int lo, int hi, LevelNibbles& t);
+// LevelRowAvx2 by the nibble tables.
+__attribute__((target("avx2"))) int LevelRowNibblesAvx2(const uint32_t* s, uint32_t* d, int w,
+                                                        const LevelNibbles& t, std::vector<int>& rest);
+
+// Block sums to pixels: (sum + half) >> shift per channel, alphaOr or-ed in
+// (the rounding of Downscale).
+__attribute__((target("avx2"))) void RoundBlocks(const uint16_t* sums, uint32_t* out, int n, int shift,
+                                                 uint32_t alphaOr);
+#endif
+
+// A level filter's table and the ways of applying it, worked out once per
+// call.
+struct LevelSetup {
+    uint8_t table[256];
+    uint32_t alphaOr = 0;  // or-ed into every target pixel (a target without alpha)
+#if defined(__x86_64__)
+    LevelLine line;
+    LevelNibbles nibbles;
+    bool byLine = false, byNibbles = false;
+#endif
+
+    LevelSetup(int lo, int hi, int gamma100, int outLo, int outHi, bool targetHasAlpha) {
+        const double exponent = gamma100 > 0 ? 100.0 / gamma100 : 1.0;
+        outLo = std::clamp(outLo, 0, 255);
+        outHi = std::clamp(outHi, 0, 255);
+        for (int v = 0; v < 256; ++v) {
+            int out;
+            if (v <= lo) {
+                out = outLo;
+            } else if (v >= hi) {
+                out = outHi;
+            } else {
+                double t = static_cast<double>(v - lo) / (hi - lo);
+                out = static_cast<int>(std::floor(outLo + (outHi - outLo) * std::pow(t, exponent) + 0.5));
+            }
+            table[v] = static_cast<uint8_t>(std::clamp(out, 0, 255));
+        }
+        alphaOr = targetHasAlpha ? 0 : 0xFF000000u;
+#if defined(__x86_64__)
+        byLine = SimdLevel() >= kSimdAvx2 && FindLevelLine(table, lo, hi, outLo, outHi, line);
+        byNibbles = SimdLevel() >= kSimdAvx2 && !byLine && FindLevelNibbles(table, lo, hi, nibbles);
+#endif
+    }
+
+    uint32_t Pixel(uint32_t p) const {
+        uint32_t a = p >> 24;
+        if (a == 255)
+            return 0xFF000000u | (uint32_t(table[(p >> 16) & 255]) << 16) | (uint32_t(table[(p >> 8) & 255]) << 8) |
+                   table[p & 255];
+        if (a == 0) return alphaOr;
+        // Level the straight colour, then premultiply again.
+        uint32_t out = a << 24;
+        for (int sh = 0; sh < 24; sh += 8) {
+            uint32_t c = (p >> sh) & 255;
+            uint32_t straight = std::min<uint32_t>(255, (c * 255 + a / 2) / a);
+            out |= Div255(table[straight] * a) << sh;
+        }
+        return out | alphaOr;
+    }
+
+#if defined(__x86_64__)
+    // One row by the vector table (byLine or byNibbles); s may be d.
+    void RowAvx2(const uint32_t* s, uint32_t* d, int w, std::vector<int>& rest) const {
+        rest.clear();
+        int x = byLine ? LevelRowAvx2(s, d, w, line, rest) : LevelRowNibblesAvx2(s, d, w, nibbles, rest);
+        for (int start : rest)
+            for (int i = start; i < start + 8; ++i) d[i] = Pixel(s[i]);
+        for (; x < w; ++x) d[x] = Pixel(s[x]);
+    }
+#endif
+};
+
+// The filters (see filter.cpp); 0 when done, -1 when refused.
+int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo, int outHi);
+int Gauss(PixelView src, PixelView dst, int width, int strength);
+int Downscale(PixelView src, PixelView dst, int divisor);
+
+}  // namespace plat::filters

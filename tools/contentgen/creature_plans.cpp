@@ -1,0 +1,740 @@
+// The enemy creatures' body plans: each draws a creature of its kind into
+// the layer, shaped by the enemy's races, tier and a seeded roll.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "creatures.h"
+
+namespace contentgen {
+namespace creatures {
+namespace {
+
+void DrawSlime(Ctx& k) {
+    float H = k.H * float(k.rng.Range(0.6, 0.85)), W = k.H * float(k.rng.Range(0.45, 0.6));
+    float peak = float(k.rng.Range(0.0, 0.35));
+    std::vector<float> p;
+    for (int i = 0; i <= 48; ++i) {
+        float t = float(i) / 48, a = kPi * t;
+        float u = -std::cos(a), v = std::sin(a);
+        float top = std::pow(v, 0.8f) * (1 + peak * std::pow(v, 12.0f));
+        p.push_back(k.cx + u * W * (1 - 0.15f * top));
+        p.push_back(k.base - top * H);
+    }
+    Shape(k.L, p, k.pal.body, 0.95f);
+    Ball(k.L, k.cx - W * 0.1f, k.base - H * 0.45f, W * 0.75f, H * 0.45f, k.pal.body, 0.6f);
+    k.L.Ellipse(k.cx - W * 0.4f, k.base - H * 0.7f, W * 0.12f, H * 0.08f, Rgb{1, 1, 1}, 0.55f);
+    for (int i = 0; i < 3; ++i) {  // drips
+        float x = k.cx + W * float(k.rng.Range(-0.8, 0.8));
+        Limb(k.L, x, k.base - H * 0.05f, x, k.base + H * 0.05f, W * 0.06f, W * 0.04f, k.pal.body, 0.9f);
+    }
+    float ey = k.base - H * float(k.rng.Range(0.45, 0.6));
+    int eyes = k.rng.Unit() < 0.2 ? 1 : 2;
+    Eyes(k.L, k.cx, ey, W * 0.55f, W * 0.14f, eyes, k.pal.eye, 0);
+    float mw = W * 0.25f;
+    k.L.Line(k.cx - mw, ey + W * 0.28f, k.cx + mw, ey + W * 0.28f, W * 0.05f, Lighten(k.pal.body, -0.6f), 1);
+    if (k.tier >= 2) Horns(k.L, k.cx, k.base - H * 0.85f, W * 0.3f, H * 0.3f, W * 0.06f, k.pal.horn, 1);
+}
+
+void DrawBeast(Ctx& k) {
+    float H = k.H;
+    float bw = H * float(k.rng.Range(0.32, 0.42)), bh = H * float(k.rng.Range(0.26, 0.33));
+    float by = k.base - H * 0.34f;
+    // Hind quarters behind, then tail.
+    float tailSide = k.rng.Unit() < 0.5 ? -1.f : 1.f;
+    Limb(k.L, k.cx + tailSide * bw * 0.8f, by, k.cx + tailSide * bw * 1.5f, by - bh * 1.2f, bh * 0.14f, bh * 0.05f,
+         k.pal.body);
+    Ball(k.L, k.cx - bw * 0.7f, by + bh * 0.1f, bw * 0.55f, bh * 0.75f, Lighten(k.pal.body, -0.12f));
+    Ball(k.L, k.cx + bw * 0.7f, by + bh * 0.1f, bw * 0.55f, bh * 0.75f, Lighten(k.pal.body, -0.12f));
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, k.cx + side * bw * 0.85f, by + bh * 0.5f, k.cx + side * bw * 0.95f, k.base, bh * 0.22f, bh * 0.16f,
+             Lighten(k.pal.body, -0.2f));
+    Ball(k.L, k.cx, by, bw, bh, k.pal.body);
+    Ball(k.L, k.cx, by + bh * 0.3f, bw * 0.55f, bh * 0.6f, k.pal.belly);
+    // Front legs and paws.
+    for (int side = -1; side <= 1; side += 2) {
+        float lx = k.cx + side * bw * 0.42f;
+        Limb(k.L, lx, by + bh * 0.3f, lx + side * bw * 0.05f, k.base - bh * 0.08f, bh * 0.2f, bh * 0.15f, k.pal.body);
+        Ball(k.L, lx + side * bw * 0.05f, k.base - bh * 0.08f, bh * 0.2f, bh * 0.12f, Lighten(k.pal.body, -0.25f));
+    }
+    // Head.
+    float hr = H * float(k.rng.Range(0.15, 0.2)), hy = by - bh * 0.95f;
+    int ears = k.rng.Int(3);
+    for (int side = -1; side <= 1; side += 2) {
+        float ex = k.cx + side * hr * 0.7f;
+        if (ears == 0)
+            Shape(k.L, {ex - hr * 0.3f, hy - hr * 0.4f, ex + side * hr * 0.3f, hy - hr * 1.5f, ex + hr * 0.3f, hy - hr * 0.5f},
+                  k.pal.body);
+        else if (ears == 1)
+            Ball(k.L, ex + side * hr * 0.2f, hy - hr * 0.8f, hr * 0.42f, hr * 0.42f, k.pal.body);
+        else
+            Limb(k.L, ex, hy - hr * 0.3f, ex + side * hr * 0.9f, hy - hr * 0.1f, hr * 0.25f, hr * 0.1f, k.pal.body);
+    }
+    if (k.rng.Unit() < 0.4 || k.tier >= 2) {  // mane
+        for (int i = 0; i < 14; ++i) {
+            float a = kPi * (0.1f + 0.8f * i / 13.f) + kPi;
+            Limb(k.L, k.cx, hy, k.cx + std::cos(a) * hr * 1.55f, hy + std::sin(a) * hr * 1.3f + hr * 0.6f, hr * 0.3f,
+                 hr * 0.05f, Lighten(k.pal.accent, -0.2f));
+        }
+    }
+    Ball(k.L, k.cx, hy, hr, hr * 0.9f, k.pal.body);
+    float snout = float(k.rng.Range(0.4, 0.65));
+    Ball(k.L, k.cx, hy + hr * 0.45f, hr * snout, hr * snout * 0.7f, k.pal.belly);
+    k.L.Ellipse(k.cx, hy + hr * 0.3f, hr * 0.16f, hr * 0.1f, Rgb{0.08f, 0.05f, 0.06f}, 1);
+    k.L.Line(k.cx - hr * 0.25f, hy + hr * 0.62f, k.cx + hr * 0.25f, hy + hr * 0.62f, hr * 0.05f, Rgb{0.1f, 0.05f, 0.05f}, 1);
+    if (k.tier >= 1 || k.rng.Unit() < 0.3)  // tusks or fangs
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx + side * hr * 0.3f, hy + hr * 0.6f, k.cx + side * hr * 0.45f, hy + hr * 0.2f, hr * 0.08f,
+                 hr * 0.02f, Rgb{0.95f, 0.92f, 0.85f});
+    Eyes(k.L, k.cx, hy - hr * 0.15f, hr * 0.85f, hr * 0.17f, 2, k.pal.eye, k.tier >= 2 ? 2 : 1);
+    if (k.tier >= 3 || (k.boss && k.rng.Unit() < 0.7)) Horns(k.L, k.cx, hy - hr * 0.6f, hr * 0.45f, hr * 1.2f, hr * 0.16f, k.pal.horn, 0);
+    if (k.rng.Unit() < 0.5)  // stripes on the back
+        for (int i = -2; i <= 2; ++i)
+            k.L.Line(k.cx + i * bw * 0.25f, by - bh * 0.9f, k.cx + i * bw * 0.3f, by - bh * 0.4f, bw * 0.05f,
+                     Lighten(k.pal.body, -0.4f), 0.7f);
+}
+
+void DrawBird(Ctx& k) {
+    float H = k.H;
+    bool membrane = k.has(GHOST) || k.has(ONI) || k.pal.dark || k.rng.Unit() < 0.3;
+    float span = H * float(k.rng.Range(0.42, 0.5));
+    float sy = k.base - H * 0.55f;
+    for (int side = -1; side <= 1; side += 2)
+        Wing(k.L, k.cx + side * H * 0.08f, sy, span, float(side), membrane ? Lighten(k.pal.body, -0.15f) : k.pal.accent,
+             membrane, float(k.rng.Range(-0.1, 0.25)));
+    // Tail fan.
+    for (int i = -2; i <= 2; ++i)
+        Limb(k.L, k.cx, k.base - H * 0.3f, k.cx + i * H * 0.06f, k.base - H * 0.02f, H * 0.04f, H * 0.025f,
+             Lighten(k.pal.accent, -0.15f));
+    Ball(k.L, k.cx, k.base - H * 0.4f, H * 0.13f, H * 0.2f, k.pal.body);
+    Ball(k.L, k.cx, k.base - H * 0.35f, H * 0.08f, H * 0.13f, k.pal.belly);
+    float hr = H * 0.1f, hy = k.base - H * 0.68f;
+    Ball(k.L, k.cx, hy, hr, hr, k.pal.body);
+    if (membrane) {  // ears and fangs of a bat
+        for (int side = -1; side <= 1; side += 2) {
+            Shape(k.L, {k.cx + side * hr * 0.3f, hy - hr * 0.6f, k.cx + side * hr * 0.9f, hy - hr * 1.9f, k.cx + side * hr * 1.0f, hy - hr * 0.2f},
+                  k.pal.body);
+            Limb(k.L, k.cx + side * hr * 0.25f, hy + hr * 0.45f, k.cx + side * hr * 0.22f, hy + hr * 0.85f, hr * 0.1f,
+                 hr * 0.02f, Rgb{0.96f, 0.94f, 0.9f});
+        }
+        Eyes(k.L, k.cx, hy - hr * 0.05f, hr * 0.9f, hr * 0.2f, 2, k.pal.eye, 2);
+    } else {
+        float beak = hr * float(k.rng.Range(0.6, 1.3));
+        bool hooked = k.rng.Unit() < 0.5;
+        Shape(k.L, {k.cx - hr * 0.3f, hy + hr * 0.1f, k.cx + hr * 0.3f, hy + hr * 0.1f, k.cx + (hooked ? hr * 0.1f : 0),
+                    hy + hr * 0.25f + beak},
+              Hsl(40, 0.8f, 0.55f));
+        Eyes(k.L, k.cx, hy - hr * 0.2f, hr * 1.05f, hr * 0.22f, 2, k.pal.eye, 1);
+        if (k.rng.Unit() < 0.6)  // crest
+            for (int i = -1; i <= 1; ++i)
+                Limb(k.L, k.cx, hy - hr * 0.8f, k.cx + i * hr * 0.5f, hy - hr * 1.9f, hr * 0.15f, hr * 0.04f, k.pal.accent);
+    }
+    for (int side = -1; side <= 1; side += 2)  // talons
+        Limb(k.L, k.cx + side * H * 0.05f, k.base - H * 0.22f, k.cx + side * H * 0.07f, k.base - H * 0.05f, H * 0.015f,
+             H * 0.012f, Hsl(40, 0.6f, 0.45f));
+    if (k.tier >= 2) Horns(k.L, k.cx, hy - hr * 0.6f, hr * 0.5f, hr * 1.1f, hr * 0.12f, k.pal.horn, 1);
+}
+
+void DrawSpider(Ctx& k) {
+    float H = k.H;
+    float by = k.base - H * 0.4f, br = H * float(k.rng.Range(0.17, 0.22));
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 4; ++i) {  // eight legs, high knees
+            float sx = k.cx + side * br * 0.5f, sy = by - br * 0.2f + i * br * 0.2f;
+            float kx = sx + side * H * (0.2f + 0.04f * i), ky = by - H * (0.3f - 0.07f * i);
+            float fx = kx + side * H * (0.1f + 0.02f * i), fy = k.base - H * 0.02f;
+            Limb(k.L, sx, sy, kx, ky, H * 0.022f, H * 0.018f, Lighten(k.pal.body, -0.3f));
+            Limb(k.L, kx, ky, fx, fy, H * 0.018f, H * 0.006f, Lighten(k.pal.body, -0.3f));
+        }
+    Ball(k.L, k.cx, by - br * 0.3f, br * 1.1f, br, k.pal.body);
+    k.L.FillPolygon({k.cx - br * 0.3f, by - br * 0.9f, k.cx + br * 0.3f, by - br * 0.9f, k.cx, by + br * 0.2f},
+                    Lighten(k.pal.accent, 0.1f), 0.9f);  // the mark on its back
+    float hy = by + br * 0.7f, hr = br * 0.5f;
+    Ball(k.L, k.cx, hy, hr * 1.2f, hr, Lighten(k.pal.body, -0.1f));
+    for (int i = 0; i < 6; ++i) {
+        float ex = k.cx + (i % 3 - 1) * hr * 0.5f, ey = hy - hr * 0.3f + (i / 3) * hr * 0.35f;
+        k.L.Ellipse(ex, ey, hr * 0.16f, hr * 0.16f, k.pal.eye, 1);
+    }
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, k.cx + side * hr * 0.3f, hy + hr * 0.7f, k.cx + side * hr * 0.15f, hy + hr * 1.3f, hr * 0.15f, hr * 0.03f,
+             k.pal.horn);
+}
+
+void DrawBug(Ctx& k) {
+    float H = k.H;
+    if (!k.has(FLYER) && k.rng.Unit() < 0.4) {
+        DrawSpider(k);
+        return;
+    }
+    bool beetle = !k.has(FLYER) && k.rng.Unit() < 0.6;
+    bool wings = k.has(FLYER) || (!beetle && k.rng.Unit() < 0.5);
+    float ty = k.base - H * 0.48f;
+    if (wings)
+        for (int side = -1; side <= 1; side += 2) {
+            k.L.Ellipse(k.cx + side * H * 0.22f, ty - H * 0.12f, H * 0.22f, H * 0.1f, Lighten(k.pal.accent, 0.4f), 0.45f);
+            k.L.Ellipse(k.cx + side * H * 0.2f, ty + H * 0.02f, H * 0.16f, H * 0.07f, Lighten(k.pal.accent, 0.4f), 0.4f);
+        }
+    // Six legs, two joints each.
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 3; ++i) {
+            float sx = k.cx + side * H * 0.08f, sy = ty + (i - 1) * H * 0.07f;
+            float kx = sx + side * H * (0.2f + 0.03f * i), ky = sy - H * (0.1f - 0.05f * i);
+            float fx = kx + side * H * 0.08f, fy = k.base - H * (0.02f + 0.04f * (2 - i)) + (i == 0 ? -H * 0.1f : 0);
+            Limb(k.L, sx, sy, kx, ky, H * 0.025f, H * 0.02f, Lighten(k.pal.body, -0.25f));
+            Limb(k.L, kx, ky, fx, fy, H * 0.02f, H * 0.008f, Lighten(k.pal.body, -0.25f));
+        }
+    float ar = H * float(k.rng.Range(0.17, 0.24));
+    Ball(k.L, k.cx, ty + H * 0.22f, ar * 0.85f, ar, k.pal.body);
+    for (int i = 0; i < 3; ++i)  // segments of the abdomen
+        k.L.Line(k.cx - ar * 0.7f, ty + H * 0.16f + i * ar * 0.35f, k.cx + ar * 0.7f, ty + H * 0.16f + i * ar * 0.35f,
+                 ar * 0.06f, Lighten(k.pal.accent, -0.2f), 0.8f);
+    if (beetle) {  // wing cases over the back and a horn
+        Ball(k.L, k.cx, ty + H * 0.16f, ar * 1.05f, ar * 1.15f, Lighten(k.pal.accent, -0.1f));
+        k.L.Line(k.cx, ty, k.cx, ty + H * 0.16f + ar * 1.1f, std::max(1.0f, ar * 0.05f), Lighten(k.pal.accent, -0.5f), 1);
+    }
+    Ball(k.L, k.cx, ty, H * 0.11f, H * 0.09f, Lighten(k.pal.body, 0.05f));
+    float hy = ty - H * 0.15f, hr = H * 0.09f;
+    if (beetle) Limb(k.L, k.cx, hy - hr * 0.3f, k.cx + hr * 0.2f, hy - hr * 2.2f, hr * 0.3f, hr * 0.06f, k.pal.horn);
+    Ball(k.L, k.cx, hy, hr * 1.15f, hr, k.pal.body);
+    for (int side = -1; side <= 1; side += 2) {  // antennae and mandibles
+        float ax = k.cx + side * hr * 0.4f;
+        Limb(k.L, ax, hy - hr * 0.6f, ax + side * hr * 1.2f, hy - hr * 2.4f, hr * 0.08f, hr * 0.05f, Lighten(k.pal.body, -0.3f));
+        k.L.Ellipse(ax + side * hr * 1.2f, hy - hr * 2.4f, hr * 0.15f, hr * 0.15f, k.pal.accent, 1);
+        Limb(k.L, k.cx + side * hr * 0.45f, hy + hr * 0.6f, k.cx + side * hr * 0.1f, hy + hr * 1.3f, hr * 0.16f, hr * 0.04f,
+             Lighten(k.pal.horn, -0.1f));
+    }
+    // Compound eyes.
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Ellipse(k.cx + side * hr * 0.6f, hy - hr * 0.1f, hr * 0.42f, hr * 0.5f, Rgb{0.05f, 0.02f, 0.04f}, 1);
+        Ball(k.L, k.cx + side * hr * 0.6f, hy - hr * 0.1f, hr * 0.36f, hr * 0.44f, k.pal.eye);
+    }
+    if (k.tier >= 2) Horns(k.L, k.cx, hy - hr * 0.5f, hr * 0.2f, hr * 1.6f, hr * 0.18f, k.pal.horn, 1);
+}
+
+void DrawTreant(Ctx& k) {
+    float H = k.H;
+    float tw = H * float(k.rng.Range(0.14, 0.2));
+    Rgb bark = Mix(Hsl(28, 0.4f, 0.28f), k.pal.body, 0.25f);
+    Rgb leaf = k.pal.accent;
+    // Roots.
+    for (int i = -2; i <= 2; ++i)
+        Limb(k.L, k.cx + i * tw * 0.3f, k.base - H * 0.15f, k.cx + i * tw * 0.9f, k.base, tw * 0.28f, tw * 0.08f, bark);
+    // Canopy behind the trunk's top.
+    int clusters = 7 + k.rng.Int(4);
+    float cy = k.base - H * 0.72f;
+    for (int i = 0; i < clusters; ++i) {
+        float a = float(i) / clusters * 2 * kPi;
+        float rr = H * float(k.rng.Range(0.12, 0.2));
+        Ball(k.L, k.cx + std::cos(a) * H * 0.26f, cy + std::sin(a) * H * 0.14f, rr, rr * 0.85f, Lighten(leaf, -0.1f));
+    }
+    Ball(k.L, k.cx, cy - H * 0.05f, H * 0.25f, H * 0.17f, leaf);
+    // Trunk and branch arms.
+    Shape(k.L, {k.cx - tw, k.base - H * 0.1f, k.cx + tw, k.base - H * 0.1f, k.cx + tw * 0.65f, cy, k.cx - tw * 0.65f, cy},
+          bark);
+    for (int side = -1; side <= 1; side += 2) {
+        float ax = k.cx + side * tw * 0.7f, ay = k.base - H * 0.45f;
+        float ex = ax + side * H * 0.22f, ey = ay - H * float(k.rng.Range(-0.05, 0.15));
+        Limb(k.L, ax, ay, ex, ey, tw * 0.3f, tw * 0.12f, bark);
+        for (int f = -1; f <= 1; ++f)
+            Limb(k.L, ex, ey, ex + side * H * 0.06f, ey + f * H * 0.05f, tw * 0.1f, tw * 0.03f, bark);
+        Ball(k.L, ex, ey - H * 0.03f, H * 0.07f, H * 0.05f, leaf);
+    }
+    for (int i = 0; i < 5; ++i)  // bark lines
+        k.L.Line(k.cx + (i - 2) * tw * 0.32f, k.base - H * 0.12f, k.cx + (i - 2) * tw * 0.22f, cy + H * 0.05f,
+                 std::max(1.0f, tw * 0.05f), Lighten(bark, -0.45f), 0.7f);
+    // Hollow face.
+    float fy = k.base - H * 0.42f;
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Ellipse(k.cx + side * tw * 0.38f, fy, tw * 0.22f, tw * 0.17f, Rgb{0.05f, 0.03f, 0.02f}, 1);
+        k.L.Ellipse(k.cx + side * tw * 0.38f, fy, tw * 0.1f, tw * 0.08f, k.pal.eye, 1);
+    }
+    k.L.Ellipse(k.cx, fy + tw * 0.55f, tw * 0.3f, tw * 0.14f, Rgb{0.05f, 0.03f, 0.02f}, 1);
+    if (k.tier >= 2)  // blossoms or fruit
+        for (int i = 0; i < 6; ++i) {
+            float a = float(k.rng.Range(0, 2 * kPi));
+            Ball(k.L, k.cx + std::cos(a) * H * 0.25f, cy + std::sin(a) * H * 0.12f, H * 0.025f, H * 0.025f, k.pal.horn);
+        }
+}
+
+void DrawWraith(Ctx& k) {
+    float H = k.H;
+    float W = H * float(k.rng.Range(0.22, 0.3));
+    float top = k.base - H * 0.95f;
+    std::vector<float> p;
+    for (int i = 0; i <= 40; ++i) {  // hood and body down to a ragged tail
+        float t = float(i) / 40, a = kPi * t;
+        p.push_back(k.cx - std::cos(a) * W);
+        p.push_back(top + W - std::sin(a) * W);
+    }
+    int rags = 5;
+    for (int i = 0; i <= rags * 2; ++i) {
+        float t = float(i) / (rags * 2);
+        float x = k.cx + W * 1.2f - t * W * 2.4f;
+        float y = k.base - H * (i % 2 ? 0.18f : 0.02f) - H * 0.1f * std::sin(t * kPi);
+        p.push_back(x);
+        p.push_back(y);
+    }
+    Canvas ghost(k.L.W(), k.L.H());
+    Shape(ghost, p, k.pal.body, 1);
+    for (int side = -1; side <= 1; side += 2)  // arms drifting out
+        Limb(ghost, k.cx + side * W * 0.8f, top + W * 1.5f, k.cx + side * W * 1.8f, top + W * 2.3f, W * 0.22f, W * 0.08f,
+             k.pal.body);
+    for (int y = 0; y < ghost.H(); ++y)  // fading toward the tail
+        for (int x = 0; x < ghost.W(); ++x) {
+            float* q = ghost.At(x, y);
+            float t = Clamp01((y - top) / H);
+            q[3] *= 0.9f - 0.55f * t * t;
+        }
+    k.L.Over(ghost);
+    int held = k.rng.Int(3);
+    if (held == 0) {  // scythe
+        float hx = k.cx + W * 1.8f, hy = top + W * 2.3f;
+        Limb(k.L, hx, hy + W * 1.2f, hx - W * 0.2f, top - W * 0.2f, W * 0.06f, W * 0.06f, Hsl(28, 0.3f, 0.3f));
+        Shape(k.L, {hx - W * 0.2f, top - W * 0.2f, hx - W * 1.6f, top + W * 0.3f, hx - W * 0.3f, top + W * 0.15f},
+              Rgb{0.8f, 0.82f, 0.88f});
+    } else if (held == 1) {  // lantern
+        float hx = k.cx - W * 1.8f, hy = top + W * 2.3f;
+        k.L.Line(hx, hy, hx, hy + W * 0.4f, W * 0.04f, Rgb{0.3f, 0.3f, 0.3f}, 1);
+        Ball(k.L, hx, hy + W * 0.65f, W * 0.25f, W * 0.3f, k.pal.eye);
+    }
+    k.L.Ellipse(k.cx, top + W * 1.05f, W * 0.65f, W * 0.7f, Rgb{0.04f, 0.02f, 0.06f}, 0.95f);  // the hood's dark
+    Eyes(k.L, k.cx, top + W * 1.0f, W * 0.6f, W * 0.13f, k.rng.Unit() < 0.3 ? 3 : 2, k.pal.eye, 2);
+    k.L.Ellipse(k.cx, top + W * 1.4f, W * 0.15f, W * 0.12f, Lighten(k.pal.eye, -0.3f), 0.7f);
+    if (k.tier >= 2)  // chains or a crown of flames
+        for (int i = 0; i < 5; ++i)
+            Limb(k.L, k.cx + (i - 2) * W * 0.3f, top + W * 0.2f, k.cx + (i - 2) * W * 0.35f, top - W * (0.3f + 0.2f * (i % 2)),
+                 W * 0.08f, W * 0.02f, k.pal.horn);
+}
+
+void DrawWyrm(Ctx& k) {
+    float H = k.H;
+    for (int side = -1; side <= 1; side += 2)
+        Wing(k.L, k.cx + side * H * 0.12f, k.base - H * 0.6f, H * 0.48f, float(side), Lighten(k.pal.body, -0.2f), true, 0.1f);
+    // Tail curling around the feet.
+    float px = k.cx, py = k.base - H * 0.2f;
+    for (int i = 1; i <= 10; ++i) {
+        float t = float(i) / 10;
+        float nx = k.cx + std::sin(t * 3.5f) * H * 0.3f, ny = k.base - H * 0.2f + t * H * 0.15f;
+        Limb(k.L, px, py, nx, ny, H * 0.07f * (1 - t * 0.8f) + 1, H * 0.07f * (1 - t * 0.8f), k.pal.body);
+        px = nx;
+        py = ny;
+    }
+    Ball(k.L, k.cx, k.base - H * 0.35f, H * 0.2f, H * 0.22f, k.pal.body);
+    Ball(k.L, k.cx, k.base - H * 0.3f, H * 0.11f, H * 0.17f, k.pal.belly);
+    for (int i = 0; i < 4; ++i)  // belly scales
+        k.L.Line(k.cx - H * 0.08f, k.base - H * (0.18f + i * 0.07f), k.cx + H * 0.08f, k.base - H * (0.18f + i * 0.07f),
+                 H * 0.008f, Lighten(k.pal.belly, -0.35f), 0.7f);
+    for (int side = -1; side <= 1; side += 2) {
+        Limb(k.L, k.cx + side * H * 0.16f, k.base - H * 0.22f, k.cx + side * H * 0.2f, k.base - H * 0.02f, H * 0.07f,
+             H * 0.05f, Lighten(k.pal.body, -0.15f));
+        for (int c = -1; c <= 1; ++c)
+            Limb(k.L, k.cx + side * H * 0.2f, k.base - H * 0.03f, k.cx + side * H * 0.2f + c * H * 0.03f, k.base,
+                 H * 0.015f, H * 0.005f, Rgb{0.95f, 0.92f, 0.85f});
+    }
+    // Neck and head.
+    float hx = k.cx, hy = k.base - H * 0.78f;
+    Limb(k.L, k.cx, k.base - H * 0.5f, hx, hy + H * 0.05f, H * 0.09f, H * 0.07f, k.pal.body);
+    for (int i = 0; i < 5; ++i)  // spines down the neck
+        Shape(k.L, {hx - H * 0.02f, hy + H * (0.05f + i * 0.05f), hx + H * 0.02f, hy + H * (0.05f + i * 0.05f), hx,
+                    hy + H * (0.0f + i * 0.05f)},
+              k.pal.horn);
+    Horns(k.L, hx, hy - H * 0.04f, H * 0.06f, H * 0.2f, H * 0.022f, k.pal.horn, 2 - (k.tier >= 3 ? 2 : 0));
+    Ball(k.L, hx, hy, H * 0.11f, H * 0.09f, k.pal.body);
+    Ball(k.L, hx, hy + H * 0.06f, H * 0.07f, H * 0.05f, Lighten(k.pal.body, 0.1f));
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Ellipse(hx + side * H * 0.025f, hy + H * 0.07f, H * 0.008f, H * 0.006f, Rgb{0.05f, 0.02f, 0.02f}, 1);
+        Limb(k.L, hx + side * H * 0.04f, hy + H * 0.09f, hx + side * H * 0.045f, hy + H * 0.13f, H * 0.01f, H * 0.002f,
+             Rgb{0.96f, 0.94f, 0.9f});
+    }
+    Eyes(k.L, hx, hy - H * 0.015f, H * 0.11f, H * 0.02f, 2, k.pal.eye, 2);
+}
+
+void DrawFighter(Ctx& k, bool brute) {
+    float H = k.H;
+    float sw = H * (brute ? 0.22f : 0.15f);
+    Rgb skin = brute ? Mix(k.pal.body, Hsl(20, 0.4f, 0.5f), 0.3f) : Hsl(25, 0.35f, 0.62f);
+    Rgb cloth = brute ? Lighten(k.pal.accent, -0.25f) : k.pal.body;
+    float hipY = k.base - H * 0.38f, shY = k.base - H * 0.7f;
+    for (int side = -1; side <= 1; side += 2)  // legs
+        Limb(k.L, k.cx + side * sw * 0.45f, hipY, k.cx + side * sw * 0.6f, k.base - H * 0.02f, sw * 0.28f, sw * 0.22f,
+             Lighten(cloth, -0.3f));
+    bool robe = !brute && k.rng.Unit() < 0.5;
+    if (robe)
+        Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * 1.3f, k.base, k.cx - sw * 1.3f, k.base}, cloth);
+    Ball(k.L, k.cx, (hipY + shY) / 2, sw, (hipY - shY) * 0.62f, brute ? skin : cloth);
+    if (brute) {
+        Shape(k.L, {k.cx - sw * 0.9f, hipY - H * 0.04f, k.cx + sw * 0.9f, hipY - H * 0.04f, k.cx + sw, hipY + H * 0.12f,
+                    k.cx - sw, hipY + H * 0.12f},
+              cloth);
+    } else {
+        k.L.Line(k.cx - sw * 0.9f, hipY - H * 0.03f, k.cx + sw * 0.9f, hipY - H * 0.03f, sw * 0.15f, k.pal.horn, 1);
+    }
+    // Arms and the weapon in the right hand.
+    int weapon = k.rng.Int(3);
+    for (int side = -1; side <= 1; side += 2) {
+        float hx = k.cx + side * sw * 1.5f, hy = hipY - H * 0.02f;
+        Limb(k.L, k.cx + side * sw * 0.9f, shY + H * 0.03f, hx, hy, sw * (brute ? 0.35f : 0.22f), sw * 0.2f,
+             brute ? skin : Lighten(cloth, -0.1f));
+        Ball(k.L, hx, hy, sw * 0.22f, sw * 0.22f, skin);
+        if (side == 1) {
+            Rgb metal{0.78f, 0.8f, 0.86f};
+            if (brute)  // club
+                Limb(k.L, hx, hy + sw * 0.1f, hx + sw * 0.5f, hy - H * 0.45f, sw * 0.12f, sw * 0.32f, Hsl(28, 0.4f, 0.3f));
+            else if (weapon == 0) {  // sword
+                Limb(k.L, hx, hy, hx + sw * 0.2f, hy - H * 0.5f, sw * 0.09f, sw * 0.03f, metal);
+                k.L.Line(hx - sw * 0.25f, hy - sw * 0.15f, hx + sw * 0.3f, hy - sw * 0.2f, sw * 0.08f, k.pal.horn, 1);
+            } else if (weapon == 1) {  // staff with a gem
+                Limb(k.L, hx, hy + H * 0.2f, hx + sw * 0.15f, hy - H * 0.45f, sw * 0.05f, sw * 0.05f, Hsl(28, 0.4f, 0.35f));
+                Ball(k.L, hx + sw * 0.15f, hy - H * 0.48f, sw * 0.18f, sw * 0.18f, k.pal.eye);
+            } else {  // axe
+                Limb(k.L, hx, hy + H * 0.1f, hx + sw * 0.1f, hy - H * 0.4f, sw * 0.05f, sw * 0.05f, Hsl(28, 0.4f, 0.35f));
+                Shape(k.L, {hx + sw * 0.1f, hy - H * 0.4f, hx + sw * 0.7f, hy - H * 0.45f, hx + sw * 0.6f, hy - H * 0.28f,
+                            hx + sw * 0.1f, hy - H * 0.32f},
+                      metal);
+            }
+        }
+    }
+    // Head.
+    float hr = H * (brute ? 0.1f : 0.085f), hy = shY - hr * 0.9f;
+    Ball(k.L, k.cx, hy, hr, hr * 1.05f, skin);
+    int hat = brute ? 3 : k.rng.Int(3);
+    if (hat == 0) {  // hood
+        Shape(k.L, {k.cx - hr * 1.3f, hy + hr * 0.9f, k.cx - hr * 1.2f, hy - hr * 0.8f, k.cx, hy - hr * 1.6f,
+                    k.cx + hr * 1.2f, hy - hr * 0.8f, k.cx + hr * 1.3f, hy + hr * 0.9f, k.cx + hr * 0.8f, hy + hr * 0.2f,
+                    k.cx, hy - hr * 0.7f, k.cx - hr * 0.8f, hy + hr * 0.2f},
+              Lighten(cloth, -0.15f));
+        k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.75f, hr * 0.75f, Rgb{0.06f, 0.04f, 0.08f}, 0.85f);
+        Eyes(k.L, k.cx, hy, hr * 0.7f, hr * 0.14f, 2, k.pal.eye, 2);
+    } else if (hat == 1) {  // helmet
+        Ball(k.L, k.cx, hy - hr * 0.2f, hr * 1.1f, hr * 0.95f, Rgb{0.6f, 0.62f, 0.68f});
+        k.L.FillPolygon({k.cx - hr * 0.8f, hy - hr * 0.05f, k.cx + hr * 0.8f, hy - hr * 0.05f, k.cx + hr * 0.7f, hy + hr * 0.15f,
+                         k.cx - hr * 0.7f, hy + hr * 0.15f},
+                        Rgb{0.05f, 0.04f, 0.06f}, 1);
+        Eyes(k.L, k.cx, hy + hr * 0.05f, hr * 0.7f, hr * 0.12f, 2, k.pal.eye, 2);
+        Limb(k.L, k.cx, hy - hr * 1.1f, k.cx, hy - hr * 1.8f, hr * 0.12f, hr * 0.05f, k.pal.horn);
+    } else if (hat == 2) {  // bare head, hair and a face
+        Ball(k.L, k.cx, hy - hr * 0.5f, hr * 1.05f, hr * 0.6f, Lighten(k.pal.accent, -0.3f));
+        Eyes(k.L, k.cx, hy + hr * 0.1f, hr * 0.8f, hr * 0.18f, 2, k.pal.eye, 1);
+        k.L.Line(k.cx - hr * 0.3f, hy + hr * 0.55f, k.cx + hr * 0.3f, hy + hr * 0.5f, hr * 0.08f, Lighten(skin, -0.45f), 1);
+    } else {  // a brute's horned brow and fangs
+        Eyes(k.L, k.cx, hy, hr * 0.9f, hr * 0.2f, k.rng.Unit() < 0.25 ? 1 : 2, k.pal.eye, 2);
+        k.L.Line(k.cx - hr * 0.45f, hy + hr * 0.55f, k.cx + hr * 0.45f, hy + hr * 0.55f, hr * 0.12f, Rgb{0.1f, 0.03f, 0.03f}, 1);
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx + side * hr * 0.3f, hy + hr * 0.5f, k.cx + side * hr * 0.35f, hy + hr * 0.25f, hr * 0.08f,
+                 hr * 0.02f, Rgb{0.96f, 0.94f, 0.9f});
+        Horns(k.L, k.cx, hy - hr * 0.7f, hr * 0.5f, hr * 1.2f, hr * 0.18f, k.pal.horn, k.rng.Int(2));
+    }
+    if (k.tier >= 2)  // shoulder guards
+        for (int side = -1; side <= 1; side += 2) Ball(k.L, k.cx + side * sw * 0.95f, shY + H * 0.02f, sw * 0.35f, sw * 0.25f, k.pal.horn);
+}
+
+void DrawGolem(Ctx& k) {
+    float H = k.H;
+    bool stone = k.rng.Unit() < 0.5;
+    Rgb mat = stone ? Mix(Hsl(35, 0.12f, 0.5f), k.pal.body, 0.3f) : Mix(Rgb{0.55f, 0.58f, 0.64f}, k.pal.body, 0.3f);
+    float sw = H * float(k.rng.Range(0.2, 0.26));
+    float hipY = k.base - H * 0.3f, shY = k.base - H * 0.72f;
+    for (int side = -1; side <= 1; side += 2) {
+        Limb(k.L, k.cx + side * sw * 0.55f, hipY, k.cx + side * sw * 0.6f, k.base - H * 0.04f, sw * 0.3f, sw * 0.32f,
+             Lighten(mat, -0.2f));
+        k.L.FillPolygon({k.cx + side * sw * 0.6f - sw * 0.4f, k.base - H * 0.06f, k.cx + side * sw * 0.6f + sw * 0.4f,
+                         k.base - H * 0.06f, k.cx + side * sw * 0.6f + sw * 0.45f, k.base, k.cx + side * sw * 0.6f - sw * 0.45f,
+                         k.base},
+                        Lighten(mat, -0.35f), 1);
+    }
+    // Blocky torso.
+    Shape(k.L, {k.cx - sw, shY, k.cx + sw, shY, k.cx + sw * 0.8f, hipY + H * 0.04f, k.cx - sw * 0.8f, hipY + H * 0.04f}, mat);
+    Ball(k.L, k.cx, (shY + hipY) / 2, sw * 0.7f, (hipY - shY) * 0.4f, mat, 0.6f);
+    // Core gem or gears.
+    if (stone) Ball(k.L, k.cx, (shY + hipY) / 2, sw * 0.2f, sw * 0.2f, k.pal.eye);
+    else
+        for (int i = 0; i < 10; ++i) {
+            float a = i * 2 * kPi / 10;
+            Limb(k.L, k.cx, (shY + hipY) / 2, k.cx + std::cos(a) * sw * 0.32f, (shY + hipY) / 2 + std::sin(a) * sw * 0.32f,
+                 sw * 0.06f, sw * 0.06f, Lighten(k.pal.horn, -0.1f));
+        }
+    for (int side = -1; side <= 1; side += 2) {  // arms hanging to big fists
+        float ax = k.cx + side * sw * 1.15f;
+        Ball(k.L, ax, shY + H * 0.03f, sw * 0.38f, sw * 0.32f, Lighten(mat, 0.05f));
+        Limb(k.L, ax, shY + H * 0.05f, ax + side * sw * 0.15f, hipY, sw * 0.22f, sw * 0.25f, Lighten(mat, -0.1f));
+        Ball(k.L, ax + side * sw * 0.15f, hipY + H * 0.03f, sw * 0.32f, sw * 0.3f, Lighten(mat, -0.05f));
+        // Rivets or cracks.
+        if (stone) k.L.Line(ax - sw * 0.1f, shY, ax + sw * 0.05f, shY + sw * 0.3f, sw * 0.03f, Lighten(mat, -0.5f), 0.8f);
+        else k.L.Ellipse(ax, shY + sw * 0.05f, sw * 0.05f, sw * 0.05f, Lighten(mat, 0.4f), 1);
+    }
+    // Head with a visor slot or one eye.
+    float hh = H * 0.1f, hy = shY - hh * 0.8f;
+    Shape(k.L, {k.cx - hh * 0.9f, hy - hh, k.cx + hh * 0.9f, hy - hh, k.cx + hh, hy + hh * 0.7f, k.cx - hh, hy + hh * 0.7f},
+          Lighten(mat, 0.05f));
+    if (k.rng.Unit() < 0.5) {
+        k.L.FillPolygon({k.cx - hh * 0.7f, hy - hh * 0.2f, k.cx + hh * 0.7f, hy - hh * 0.2f, k.cx + hh * 0.7f, hy + hh * 0.15f,
+                         k.cx - hh * 0.7f, hy + hh * 0.15f},
+                        Rgb{0.03f, 0.03f, 0.05f}, 1);
+        k.L.FillPolygon({k.cx - hh * 0.6f, hy - hh * 0.08f, k.cx + hh * 0.6f, hy - hh * 0.08f, k.cx + hh * 0.6f, hy + hh * 0.04f,
+                         k.cx - hh * 0.6f, hy + hh * 0.04f},
+                        k.pal.eye, 1);
+    } else {
+        Eyes(k.L, k.cx, hy - hh * 0.05f, 0, hh * 0.35f, 1, k.pal.eye, 1);
+    }
+    if (k.tier >= 2) Horns(k.L, k.cx, hy - hh * 0.8f, hh * 0.6f, hh * 1.3f, hh * 0.18f, k.pal.horn, 1);
+}
+
+void DrawFish(Ctx& k) {
+    float H = k.H;
+    float W = H * float(k.rng.Range(0.4, 0.48)), B = H * float(k.rng.Range(0.2, 0.28));
+    float cy = k.base - H * 0.45f;
+    Shape(k.L, {k.cx + W * 0.7f, cy, k.cx + W * 1.05f, cy - B * 0.9f, k.cx + W * 0.95f, cy, k.cx + W * 1.05f, cy + B * 0.9f},
+          k.pal.accent);  // tail
+    Shape(k.L, {k.cx - W * 0.2f, cy - B * 0.8f, k.cx + W * 0.3f, cy - B * 1.6f, k.cx + W * 0.45f, cy - B * 0.7f}, k.pal.accent);
+    Ball(k.L, k.cx, cy, W * 0.8f, B, k.pal.body);
+    Ball(k.L, k.cx - W * 0.1f, cy + B * 0.35f, W * 0.55f, B * 0.5f, k.pal.belly);
+    for (int i = 0; i < 4; ++i)  // scales
+        k.L.Line(k.cx - W * 0.1f + i * W * 0.18f, cy - B * 0.7f, k.cx - W * 0.2f + i * W * 0.18f, cy + B * 0.5f, B * 0.05f,
+                 Lighten(k.pal.body, -0.3f), 0.6f);
+    Shape(k.L, {k.cx, cy + B * 0.2f, k.cx + W * 0.25f, cy + B * 0.6f, k.cx - W * 0.05f, cy + B * 0.7f}, k.pal.accent);
+    float ex = k.cx - W * 0.5f, ey = cy - B * 0.2f;
+    Eyes(k.L, ex, ey, 0, B * 0.2f, 1, k.pal.eye, 1);
+    k.L.Line(k.cx - W * 0.78f, cy + B * 0.25f, k.cx - W * 0.55f, cy + B * 0.3f, B * 0.08f, Rgb{0.1f, 0.03f, 0.05f}, 1);
+    for (int i = 0; i < 4 && k.tier >= 1; ++i)  // teeth
+        k.L.FillPolygon({k.cx - W * (0.76f - i * 0.05f), cy + B * 0.22f, k.cx - W * (0.73f - i * 0.05f), cy + B * 0.22f,
+                         k.cx - W * (0.745f - i * 0.05f), cy + B * 0.38f},
+                        Rgb{0.96f, 0.94f, 0.9f}, 1);
+}
+
+void DrawSquid(Ctx& k) {
+    float H = k.H;
+    if (k.rng.Unit() < 0.45) {
+        DrawFish(k);
+        return;
+    }
+    float W = H * float(k.rng.Range(0.25, 0.32));
+    float by = k.base - H * 0.68f;
+    int arms = 6 + 2 * k.rng.Int(2);
+    for (int i = 0; i < arms; ++i) {
+        float t = (i + 0.5f) / arms * 2 - 1;
+        float px = k.cx + t * W * 0.8f, py = by + W * 0.5f;
+        float ph = float(k.rng.Range(0, 2 * kPi));
+        for (int s = 1; s <= 8; ++s) {
+            float q = s / 8.f;
+            float nx = k.cx + t * W * (0.8f + 0.6f * q) + std::sin(q * 5 + ph) * W * 0.15f;
+            float ny = by + W * 0.5f + q * (k.base - by - W * 0.5f);
+            Limb(k.L, px, py, nx, ny, W * 0.11f * (1.1f - q), W * 0.11f * (1.05f - q), Lighten(k.pal.body, -0.1f));
+            px = nx;
+            py = ny;
+        }
+    }
+    Ball(k.L, k.cx, by, W, W * 0.85f, k.pal.body);
+    for (int side = -1; side <= 1; side += 2)  // fins
+        Shape(k.L, {k.cx + side * W * 0.7f, by - W * 0.5f, k.cx + side * W * 1.3f, by - W * 1.0f, k.cx + side * W * 0.9f, by},
+              k.pal.accent);
+    for (int i = 0; i < 5; ++i) {  // spots
+        float a = float(k.rng.Range(-2.6, -0.5)), d = float(k.rng.Range(0.3, 0.75));
+        k.L.Ellipse(k.cx + std::cos(a) * W * d, by + std::sin(a) * W * d * 0.85f, W * 0.08f, W * 0.08f, k.pal.belly, 0.8f);
+    }
+    Eyes(k.L, k.cx, by + W * 0.25f, W * 0.9f, W * 0.2f, 2, k.pal.eye, 1);
+}
+
+void DrawAngel(Ctx& k) {
+    float H = k.H;
+    bool statue = k.has(INORGANIC);
+    Rgb robe = statue ? Mix(Hsl(35, 0.08f, 0.7f), k.pal.body, 0.5f) : Mix(k.pal.body, Rgb{1, 1, 1}, 0.35f);
+    Rgb feathers = statue ? Mix(Lighten(robe, 0.15f), k.pal.accent, 0.35f) : Mix(k.pal.accent, Rgb{1, 1, 1}, 0.55f);
+    int pairs = 1 + (k.tier >= 2) + (k.tier >= 4);
+    for (int p = pairs - 1; p >= 0; --p)
+        for (int side = -1; side <= 1; side += 2)
+            Wing(k.L, k.cx + side * H * 0.06f, k.base - H * (0.62f - 0.12f * p), H * (0.45f - 0.08f * p), float(side),
+                 Lighten(feathers, -0.08f * p), false, 0.2f - 0.25f * p);
+    float sw = H * float(k.rng.Range(0.11, 0.15));
+    Shape(k.L, {k.cx - sw * 0.7f, k.base - H * 0.7f, k.cx + sw * 0.7f, k.base - H * 0.7f, k.cx + sw * 1.5f, k.base,
+                k.cx - sw * 1.5f, k.base},
+          robe);
+    k.L.Line(k.cx, k.base - H * 0.66f, k.cx, k.base, sw * 0.12f, statue ? Lighten(robe, -0.3f) : kGold, 0.9f);
+    // Arms, one holding a spear, a sword or a lamp.
+    int held = k.rng.Int(3);
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, k.cx + side * sw * 0.6f, k.base - H * 0.64f, k.cx + side * sw * 1.2f, k.base - H * 0.42f, sw * 0.18f,
+             sw * 0.14f, Lighten(robe, -0.1f));
+    float hx = k.cx + sw * 1.2f, hyy = k.base - H * 0.42f;
+    if (held == 0) {
+        Limb(k.L, hx, hyy + H * 0.3f, hx, hyy - H * 0.45f, sw * 0.05f, sw * 0.05f, kGold);
+        Shape(k.L, {hx - sw * 0.15f, hyy - H * 0.45f, hx + sw * 0.15f, hyy - H * 0.45f, hx, hyy - H * 0.55f}, Rgb{0.85f, 0.87f, 0.92f});
+    } else if (held == 1) {
+        Limb(k.L, hx, hyy, hx + sw * 0.3f, hyy - H * 0.35f, sw * 0.08f, sw * 0.03f, Rgb{0.85f, 0.87f, 0.92f});
+    } else {
+        Limb(k.L, hx, hyy, hx, hyy + H * 0.08f, sw * 0.02f, sw * 0.02f, kGold);
+        Ball(k.L, hx, hyy + H * 0.12f, sw * 0.22f, sw * 0.26f, k.pal.eye);
+    }
+    float hr = H * 0.075f, hy = k.base - H * 0.78f;
+    Ball(k.L, k.cx, hy, hr, hr * 1.1f, statue ? robe : Hsl(35, 0.3f, 0.8f));
+    int face = k.rng.Int(3);
+    if (face == 0)
+        k.L.FillPolygon({k.cx - hr * 0.8f, hy - hr * 0.1f, k.cx + hr * 0.8f, hy - hr * 0.1f, k.cx + hr * 0.5f, hy + hr * 0.2f,
+                         k.cx - hr * 0.5f, hy + hr * 0.2f},
+                        kGold, 1);  // a mask over the eyes
+    else if (face == 1)
+        Eyes(k.L, k.cx, hy, hr * 0.8f, hr * 0.16f, 2, k.pal.eye, 1);
+    else {  // hair falling to the shoulders
+        Ball(k.L, k.cx, hy - hr * 0.4f, hr * 1.1f, hr * 0.7f, statue ? robe : Hsl(45, 0.6f, 0.65f));
+        Eyes(k.L, k.cx, hy + hr * 0.1f, hr * 0.8f, hr * 0.14f, 2, k.pal.eye, 0);
+    }
+    for (int i = 0; i < 48; ++i) {  // halo
+        float a0 = i * 2 * kPi / 48, a1 = (i + 1) * 2 * kPi / 48;
+        k.L.Line(k.cx + std::cos(a0) * hr * 1.3f, hy - hr * 1.6f + std::sin(a0) * hr * 0.35f, k.cx + std::cos(a1) * hr * 1.3f,
+                 hy - hr * 1.6f + std::sin(a1) * hr * 0.35f, hr * 0.15f, kGold, 1);
+    }
+}
+
+void DrawMushroom(Ctx& k) {
+    float H = k.H;
+    float capW = H * float(k.rng.Range(0.36, 0.46)), capH = H * float(k.rng.Range(0.22, 0.3));
+    float stalkW = capW * 0.4f;
+    Rgb stalk = Mix(Hsl(40, 0.3f, 0.8f), k.pal.belly, 0.3f);
+    float capY = k.base - H * 0.62f;
+    Shape(k.L, {k.cx - stalkW, k.base, k.cx + stalkW, k.base, k.cx + stalkW * 0.7f, capY, k.cx - stalkW * 0.7f, capY}, stalk);
+    for (int side = -1; side <= 1; side += 2)  // stubby arms
+        Limb(k.L, k.cx + side * stalkW * 0.8f, k.base - H * 0.32f, k.cx + side * stalkW * 1.8f, k.base - H * 0.2f,
+             stalkW * 0.25f, stalkW * 0.18f, stalk);
+    std::vector<float> cap;
+    for (int i = 0; i <= 40; ++i) {
+        float t = float(i) / 40, a = kPi * t;
+        cap.push_back(k.cx - std::cos(a) * capW);
+        cap.push_back(capY + capH * 0.25f - std::sin(a) * capH * 1.3f);
+    }
+    Shape(k.L, cap, k.pal.body);
+    Ball(k.L, k.cx - capW * 0.2f, capY - capH * 0.5f, capW * 0.6f, capH * 0.6f, k.pal.body, 0.5f);
+    for (int i = 0; i < 6; ++i) {  // spots
+        float a = float(k.rng.Range(0.25, 0.9)) * kPi, d = float(k.rng.Range(0.35, 0.85));
+        k.L.Ellipse(k.cx - std::cos(a) * capW * d, capY - std::sin(a) * capH * 1.1f * d, capW * 0.09f, capW * 0.07f,
+                    Lighten(k.pal.belly, 0.4f), 0.95f);
+    }
+    float ey = k.base - H * 0.42f;
+    Eyes(k.L, k.cx, ey, stalkW * 0.9f, stalkW * 0.22f, 2, k.pal.eye, k.tier >= 2 ? 2 : 0);
+    k.L.Ellipse(k.cx, ey + stalkW * 0.5f, stalkW * 0.25f, stalkW * 0.12f, Rgb{0.15f, 0.05f, 0.05f}, 1);
+}
+
+void DrawFlower(Ctx& k) {
+    float H = k.H;
+    float hy = k.base - H * 0.62f, hr = H * float(k.rng.Range(0.14, 0.18));
+    Rgb stem = Hsl(110, 0.45f, 0.32f);
+    for (int side = -1; side <= 1; side += 2) {  // leaves and vines
+        Shape(k.L, {k.cx, k.base - H * 0.15f, k.cx + side * H * 0.35f, k.base - H * 0.3f, k.cx + side * H * 0.12f,
+                    k.base - H * 0.05f},
+              stem);
+        Limb(k.L, k.cx, k.base - H * 0.4f, k.cx + side * H * 0.3f, k.base - H * 0.55f, H * 0.02f, H * 0.01f, stem);
+    }
+    Limb(k.L, k.cx, k.base, k.cx, hy, H * 0.05f, H * 0.04f, stem);
+    int petals = 5 + k.rng.Int(4);
+    for (int i = 0; i < petals; ++i) {
+        float a = i * 2 * kPi / petals;
+        Ball(k.L, k.cx + std::cos(a) * hr * 1.25f, hy + std::sin(a) * hr * 1.25f, hr * 0.7f, hr * 0.7f, k.pal.body);
+    }
+    Ball(k.L, k.cx, hy, hr, hr, k.pal.belly);
+    k.L.Ellipse(k.cx, hy + hr * 0.15f, hr * 0.65f, hr * 0.45f, Rgb{0.2f, 0.02f, 0.05f}, 1);  // the maw
+    for (int i = 0; i < 6; ++i) {
+        float x = k.cx - hr * 0.5f + i * hr * 0.2f;
+        k.L.FillPolygon({x - hr * 0.07f, hy - hr * 0.2f, x + hr * 0.07f, hy - hr * 0.2f, x, hy + hr * 0.05f}, Rgb{0.96f, 0.94f, 0.88f}, 1);
+    }
+    Eyes(k.L, k.cx, hy - hr * 0.55f, hr * 0.7f, hr * 0.14f, 2, k.pal.eye, 2);
+}
+
+void DrawCrystal(Ctx& k) {
+    float H = k.H;
+    int shards = 5 + k.rng.Int(3);
+    Rgb glass = Lighten(k.pal.body, 0.15f);
+    for (int i = 0; i < shards; ++i) {
+        float t = (i + 0.5f) / shards * 2 - 1;
+        float x = k.cx + t * H * 0.3f, len = H * (0.85f - std::fabs(t) * 0.45f) * float(k.rng.Range(0.8, 1.0));
+        float wdt = H * 0.07f, lean = t * H * 0.12f;
+        Shape(k.L, {x - wdt, k.base, x + wdt, k.base, x + wdt * 0.8f + lean, k.base - len * 0.85f, x + lean, k.base - len,
+                    x - wdt * 0.8f + lean, k.base - len * 0.85f},
+              i % 2 ? glass : Lighten(glass, -0.15f), 0.92f);
+        k.L.Line(x + lean * 0.5f - wdt * 0.3f, k.base - len * 0.2f, x + lean * 0.9f - wdt * 0.2f, k.base - len * 0.8f,
+                 wdt * 0.25f, Rgb{1, 1, 1}, 0.45f);
+    }
+    Ball(k.L, k.cx, k.base - H * 0.4f, H * 0.12f, H * 0.12f, k.pal.eye);
+    Eyes(k.L, k.cx, k.base - H * 0.4f, 0, H * 0.06f, 1, k.pal.eye, 1);
+}
+
+void DrawOrb(Ctx& k) {
+    float H = k.H;
+    float r = H * float(k.rng.Range(0.25, 0.32)), cy = k.base - H * 0.5f;
+    for (int i = 0; i < 6; ++i) {  // trailing tendrils
+        float a = kPi * (0.15f + 0.7f * i / 5.f);
+        Limb(k.L, k.cx + std::cos(a) * r * 0.8f, cy + std::sin(a) * r * 0.8f, k.cx + std::cos(a) * r * 1.5f,
+             cy + std::sin(a) * r * 1.7f, r * 0.12f, r * 0.03f, Lighten(k.pal.body, -0.2f));
+    }
+    Ball(k.L, k.cx, cy, r, r, k.pal.body);
+    Ball(k.L, k.cx, cy, r * 0.62f, r * 0.62f, Rgb{0.95f, 0.93f, 0.9f});
+    Ball(k.L, k.cx, cy, r * 0.35f, r * 0.35f, k.pal.eye);
+    k.L.Ellipse(k.cx, cy, r * 0.1f, r * 0.28f, Rgb{0.02f, 0.01f, 0.02f}, 1);
+    k.L.Ellipse(k.cx - r * 0.2f, cy - r * 0.25f, r * 0.1f, r * 0.1f, Rgb{1, 1, 1}, 0.9f);
+    k.L.Line(k.cx - r * 0.75f, cy - r * 0.5f, k.cx + r * 0.75f, cy - r * 0.5f, r * 0.12f, Lighten(k.pal.body, -0.3f), 0.9f);
+}
+
+// Ornaments every plan may carry: small wings of a flyer, a halo of a
+// divine one, a gem crown of a boss.
+void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
+    if (k.has(DIVINE) && plan != ANGEL)
+        for (int i = 0; i < 40; ++i) {
+            float a0 = i * 2 * kPi / 40, a1 = (i + 1) * 2 * kPi / 40;
+            k.L.Line(headX + std::cos(a0) * headR * 1.2f, headY - headR * 1.5f + std::sin(a0) * headR * 0.3f,
+                     headX + std::cos(a1) * headR * 1.2f, headY - headR * 1.5f + std::sin(a1) * headR * 0.3f,
+                     std::max(1.5f, headR * 0.12f), kGold, 1);
+        }
+    if (k.boss) {  // crown
+        float y = headY - headR * 1.05f, w = headR * 0.9f;
+        std::vector<float> p = {headX - w, y};
+        for (int i = 0; i <= 4; ++i) {
+            float x = headX - w + i * w / 2;
+            p.insert(p.end(), {x, y - headR * (i % 2 ? 0.35f : 0.75f)});
+        }
+        p.insert(p.end(), {headX + w, y, headX + w, y + headR * 0.25f, headX - w, y + headR * 0.25f});
+        Shape(k.L, p, kGold);
+        Ball(k.L, headX, y - headR * 0.05f, headR * 0.14f, headR * 0.14f, k.pal.eye);
+    }
+}
+
+}  // namespace
+
+void DrawCreature(Ctx& k, Plan plan) {
+    float headX = k.cx, headY, headR;
+    switch (plan) {
+    case SLIME:
+        if (k.has(OTHER) && k.rng.Unit() < 0.5) DrawOrb(k);
+        else DrawSlime(k);
+        headY = k.base - k.H * 0.72f; headR = k.H * 0.2f; break;
+    case BEAST_PLAN:
+        if (k.has(FLYER))
+            for (int side = -1; side <= 1; side += 2)
+                Wing(k.L, k.cx + side * k.H * 0.2f, k.base - k.H * 0.55f, k.H * 0.35f, float(side), k.pal.accent, false, 0.2f);
+        DrawBeast(k);
+        headY = k.base - k.H * 0.34f - k.H * 0.28f;
+        headR = k.H * 0.17f;
+        break;
+    case BIRD: DrawBird(k); headY = k.base - k.H * 0.68f; headR = k.H * 0.1f; break;
+    case BUG: DrawBug(k); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
+    case TREANT: {
+        int v = k.rng.Int(3);
+        if (v == 0) DrawTreant(k);
+        else if (v == 1) DrawMushroom(k);
+        else DrawFlower(k);
+        headY = k.base - k.H * 0.85f;
+        headR = k.H * 0.18f;
+        break;
+    }
+    case WRAITH: DrawWraith(k); headY = k.base - k.H * 0.75f; headR = k.H * 0.2f; break;
+    case WYRM: DrawWyrm(k); headY = k.base - k.H * 0.8f; headR = k.H * 0.1f; break;
+    case GOLEM:
+        if (k.rng.Unit() < 0.35) DrawCrystal(k);
+        else DrawGolem(k);
+        headY = k.base - k.H * 0.8f; headR = k.H * 0.1f; break;
+    case SQUID: DrawSquid(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
+    case ANGEL: DrawAngel(k); headY = k.base - k.H * 0.78f; headR = k.H * 0.075f; break;
+    case BRUTE: DrawFighter(k, true); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
+    default: DrawFighter(k, false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;
+    }
+    Extras(k, plan, headX, headY, headR);
+}
+
+}  // namespace creatures
+}  // namespace contentgen

@@ -1,0 +1,359 @@
+// Enemy creature pictures: the looks table of the enemy classes, the palette
+// an enemy's element and level give, and the shaded primitives the body
+// plans (creature_plans.cpp) draw with.
+#include "creatures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "figures.h"
+
+namespace contentgen {
+
+namespace creatures {
+namespace {
+
+// What the enemy classes say of one enemy (the looks table's row).
+struct EnemyLook {
+    int level = 1;
+    bool boss = false;
+    unsigned races = 0;
+    int affinity[9] = {100, 100, 100, 100, 100, 100, 100, 100, 100};
+};
+// Filled once before the generator's threads start; read-only afterwards.
+std::map<int, EnemyLook>& Looks() {
+    static std::map<int, EnemyLook> looks;
+    return looks;
+}
+
+// The body plan of a race set: the most telling race decides; being of
+// stone or metal (inorganic) only shapes a plan of its own when no other
+// race tells more.
+Plan PlanOf(unsigned races) {
+    auto has = [&](int bit) { return (races >> bit) & 1u; };
+    if (has(DRAGON)) return WYRM;
+    if (has(INSECT)) return BUG;
+    if (has(AQUATIC)) return SQUID;
+    if (has(FLYER)) return BIRD;
+    if (has(BEAST)) return BEAST_PLAN;
+    if (has(TREE)) return TREANT;
+    if (has(GHOST)) return WRAITH;
+    if (has(ONI)) return BRUTE;
+    if (has(HUMAN)) return FIGHTER;
+    if (has(DIVINE)) return ANGEL;
+    if (has(INORGANIC)) return GOLEM;
+    return SLIME;
+}
+
+// The element an enemy is of: its most resisted one (physical and void only
+// when nothing else stands out); -1 when it resists nothing.
+int ElementOf(const EnemyLook& e, int* second) {
+    int order[9] = {0, 1, 2, 3, 4, 5, 6, 8, 7};
+    int best = -1, next = -1;
+    for (int k : order) {
+        if (e.affinity[k] <= 100) continue;
+        if (best < 0 || e.affinity[k] > e.affinity[best]) next = best, best = k;
+        else if (next < 0 || e.affinity[k] > e.affinity[next]) next = k;
+    }
+    if (second) *second = next;
+    return best;
+}
+
+const float kElementHue[9] = {10, 200, 150, 100, 275, 48, 290, 30, 230};
+
+// Dark rim around everything drawn on the layer, so the creature reads on
+// any backdrop.
+void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad) {
+    int w = L.W(), h = L.H();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float m = 0;
+            for (int dy = -rad; dy <= rad && m < 1; ++dy) {
+                int yy = y + dy;
+                if (yy < 0 || yy >= h) continue;
+                for (int dx = -rad; dx <= rad; ++dx) {
+                    int xx = x + dx;
+                    if (xx < 0 || xx >= w || dx * dx + dy * dy > rad * rad + 1) continue;
+                    m = std::max(m, L.At(xx, yy)[3]);
+                }
+            }
+            if (m > 0) out.Blend(x, y, edge, m * 0.9f);
+        }
+    out.Over(L);
+}
+
+void Aura(Canvas& c, Rgb col, float strength) {
+    int w = c.W(), h = c.H();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float a = std::atan2(dy, dx);
+            float rays = 0.6f + 0.4f * std::pow(std::fabs(std::cos(a * 6)), 6.0f);
+            float i = strength * std::exp(-d * d * 2.2f) * rays * (1 - Smooth(0.75f, 1.0f, d));
+            c.Blend(x, y, col, Clamp01(i));
+        }
+}
+
+}  // namespace
+
+// Sphere-shaded ellipse, lit from the upper left.
+void Ball(Canvas& L, float cx, float cy, float rx, float ry, Rgb col, float a) {
+    if (rx <= 0.3f || ry <= 0.3f) return;
+    int x0 = std::max(0, int(cx - rx - 2)), x1 = std::min(L.W() - 1, int(cx + rx + 2));
+    int y0 = std::max(0, int(cy - ry - 2)), y1 = std::min(L.H() - 1, int(cy + ry + 2));
+    float k = std::min(rx, ry);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            float d2 = dx * dx + dy * dy;
+            if (d2 > 1.3f) continue;
+            float d = std::sqrt(d2);
+            float cov = Clamp01((1 - d) * k + 0.5f);
+            if (cov <= 0) continue;
+            float nz = std::sqrt(std::max(0.0f, 1 - d2));
+            float dot = std::max(0.0f, -0.45f * dx - 0.55f * dy + 0.70f * nz);
+            float lit = 0.42f + 0.7f * dot;
+            float shine = std::pow(dot, 24.0f) * 0.35f;
+            L.Blend(x, y, Mix(col * lit, Rgb{1, 1, 1}, shine), a * cov);
+        }
+}
+
+// Tapered, cylinder-shaded limb from (x0, y0) radius r0 to (x1, y1) radius r1.
+void Limb(Canvas& L, float x0, float y0, float x1, float y1, float r0, float r1, Rgb col, float a) {
+    float rmax = std::max(r0, r1);
+    int bx0 = std::max(0, int(std::min(x0, x1) - rmax - 2)), bx1 = std::min(L.W() - 1, int(std::max(x0, x1) + rmax + 2));
+    int by0 = std::max(0, int(std::min(y0, y1) - rmax - 2)), by1 = std::min(L.H() - 1, int(std::max(y0, y1) + rmax + 2));
+    float dx = x1 - x0, dy = y1 - y0, len2 = std::max(1e-4f, dx * dx + dy * dy), len = std::sqrt(len2);
+    float nx = -dy / len, ny = dx / len;
+    for (int y = by0; y <= by1; ++y)
+        for (int x = bx0; x <= bx1; ++x) {
+            float px = x + 0.5f - x0, py = y + 0.5f - y0;
+            float t = Clamp01((px * dx + py * dy) / len2);
+            float r = r0 + (r1 - r0) * t;
+            float qx = px - dx * t, qy = py - dy * t;
+            float dist = std::sqrt(qx * qx + qy * qy);
+            float cov = Clamp01(r - dist + 0.5f);
+            if (cov <= 0) continue;
+            float across = (qx * nx + qy * ny) / std::max(0.5f, r);
+            float nz = std::sqrt(std::max(0.0f, 1 - across * across));
+            float lx = nx * across, ly = ny * across;
+            float dot = std::max(0.0f, -0.45f * lx - 0.55f * ly + 0.7f * nz);
+            L.Blend(x, y, col * (0.42f + 0.7f * dot), a * cov);
+        }
+}
+
+// Flat polygon with a vertical light-to-dark gradient.
+void Shape(Canvas& L, const std::vector<float>& p, Rgb col, float a) {
+    float miny = 1e9f, maxy = -1e9f;
+    for (size_t i = 1; i < p.size(); i += 2) miny = std::min(miny, p[i]), maxy = std::max(maxy, p[i]);
+    Canvas tmp(L.W(), L.H());
+    tmp.FillPolygon(p, col, a);
+    for (int y = std::max(0, int(miny)); y < std::min(L.H(), int(maxy) + 2); ++y) {
+        float t = Clamp01((y - miny) / std::max(1.0f, maxy - miny));
+        for (int x = 0; x < L.W(); ++x) {
+            float* q = tmp.At(x, y);
+            if (q[3] <= 0) continue;
+            Rgb c = Rgb{q[0], q[1], q[2]} * (1.1f - 0.45f * t);
+            L.Blend(x, y, c, q[3]);
+        }
+    }
+}
+
+void Eyes(Canvas& L, float cx, float cy, float gap, float r, int count, Rgb glow, int style) {
+    std::vector<float> xs;
+    if (count == 1) xs = {cx};
+    else if (count == 3) xs = {cx - gap, cx, cx + gap};
+    else xs = {cx - gap / 2, cx + gap / 2};
+    for (size_t i = 0; i < xs.size(); ++i) {
+        float y = count == 3 && i == 1 ? cy - r * 1.4f : cy;
+        float side = xs[i] < cx ? -1.f : 1.f;
+        if (style == 2) {  // angry slanted glow
+            L.FillPolygon({xs[i] - r * 1.3f, y - r * 0.5f * -side, xs[i] + r * 1.3f, y - r * 0.5f * side,
+                           xs[i] + r * 1.0f, y + r * 0.6f, xs[i] - r * 1.0f, y + r * 0.6f},
+                          Rgb{0.05f, 0.02f, 0.04f}, 1);
+            L.Ellipse(xs[i], y + r * 0.1f, r * 0.8f, r * 0.35f, glow, 1);
+            continue;
+        }
+        L.Ellipse(xs[i], y, r * 1.15f, r * 1.15f, Rgb{0.05f, 0.02f, 0.04f}, 1);
+        L.Ellipse(xs[i], y, r, r, style == 1 ? glow : Rgb{0.97f, 0.95f, 0.9f}, 1);
+        if (style == 1) L.Ellipse(xs[i], y, r * 0.22f, r * 0.85f, Rgb{0.02f, 0.01f, 0.02f}, 1);
+        else {
+            L.Ellipse(xs[i] + r * 0.1f, y + r * 0.1f, r * 0.6f, r * 0.6f, glow, 1);
+            L.Ellipse(xs[i] + r * 0.1f, y + r * 0.1f, r * 0.3f, r * 0.3f, Rgb{0.02f, 0.01f, 0.02f}, 1);
+            L.Ellipse(xs[i] - r * 0.3f, y - r * 0.35f, r * 0.22f, r * 0.22f, Rgb{1, 1, 1}, 0.95f);
+        }
+    }
+}
+
+void Horns(Canvas& L, float cx, float cy, float gap, float len, float r, Rgb col, int style) {
+    for (int side = -1; side <= 1; side += 2) {
+        float bx = cx + side * gap;
+        if (style == 0) {  // curving up and out
+            float mx = bx + side * len * 0.5f, my = cy - len * 0.6f;
+            Limb(L, bx, cy, mx, my, r, r * 0.6f, col);
+            Limb(L, mx, my, mx + side * len * 0.1f, cy - len * 1.1f, r * 0.6f, r * 0.12f, col);
+        } else if (style == 1) {  // straight spikes
+            Limb(L, bx, cy, bx + side * len * 0.25f, cy - len, r, r * 0.1f, col);
+        } else {  // swept back, ram-like
+            float mx = bx + side * len * 0.7f, my = cy - len * 0.2f;
+            Limb(L, bx, cy, mx, my, r, r * 0.7f, col);
+            Limb(L, mx, my, mx - side * len * 0.05f, cy + len * 0.35f, r * 0.7f, r * 0.2f, col);
+        }
+    }
+}
+
+// Feathered or membrane wing on one side, from the shoulder (x, y).
+void Wing(Canvas& L, float x, float y, float span, float side, Rgb col, bool membrane, float lift) {
+    std::vector<float> p = {x, y};
+    int fingers = membrane ? 4 : 6;
+    float tipx = x + side * span, tipy = y - span * (0.45f + lift);
+    p.insert(p.end(), {x + side * span * 0.45f, y - span * (0.55f + lift * 0.5f), tipx, tipy});
+    for (int i = 1; i <= fingers; ++i) {
+        float t = float(i) / fingers;
+        float ex = tipx + (x + side * span * 0.15f - tipx) * t;
+        float ey = tipy + (y + span * 0.35f - tipy) * t + span * 0.25f * std::sin(t * kPi);
+        float mx = ex + side * span * (membrane ? -0.06f : 0.05f), my = ey - span * (membrane ? 0.12f : -0.06f);
+        p.insert(p.end(), {mx, my, ex, ey});
+    }
+    p.insert(p.end(), {x, y + span * 0.2f});
+    Shape(L, p, col, 1);
+    // Bones or feather lines.
+    for (int i = 0; i <= fingers; i += (membrane ? 1 : 2)) {
+        float t = float(i) / fingers;
+        float ex = tipx + (x + side * span * 0.15f - tipx) * t;
+        float ey = tipy + (y + span * 0.35f - tipy) * t + span * 0.25f * std::sin(t * kPi);
+        L.Line(x + side * span * 0.42f, y - span * (0.5f + lift * 0.5f), ex, ey, std::max(1.0f, span * 0.02f),
+               Lighten(col, membrane ? 0.25f : -0.3f), 0.8f);
+    }
+}
+
+}  // namespace creatures
+
+bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error) {
+    auto& looks = creatures::Looks();
+    looks.clear();
+    if (!std::filesystem::exists(file)) {
+        error = "no enemy looks table " + file.string();
+        return false;
+    }
+    std::vector<int> lines;
+    for (const std::string& line : ReadDataLines(file, &lines)) {
+        std::vector<std::string> col = SplitString(line, '\t');
+        std::vector<std::string> aff = col.size() == 5 ? SplitString(col[4], '|') : std::vector<std::string>{};
+        if (col.size() != 5 || aff.size() != 9) {
+            error = file.string() + ": malformed row: " + line;
+            return false;
+        }
+        creatures::EnemyLook e;
+        e.level = std::atoi(col[1].c_str());
+        e.boss = col[2] == "1";
+        e.races = unsigned(std::strtoul(col[3].c_str(), nullptr, 10));
+        for (int k = 0; k < 9; ++k) e.affinity[k] = std::atoi(aff[k].c_str());
+        looks[std::atoi(col[0].c_str())] = e;
+    }
+    return true;
+}
+
+void EnemyRecipe(const AssetRow& r, Canvas& c) {
+    using namespace creatures;
+    int w = c.W(), h = c.H();
+    // A roster character's shadow: the character's own bust, darkened.
+    if (r.Param("roster") != "") {
+        CharacterLook look = LookOf(int(r.Num("roster", 1)));
+        float s = std::min(float(w) * 1.2f, float(h));
+        figures::DrawBust(c, look, (w - s) / 2, h - s, s, 1, true);
+        return;
+    }
+    int id = int(r.Num("id", 1));
+    // A row may draw another figure for its id (seed=N) when two of one
+    // folder came out alike.
+    Rng rng(uint64_t(id) * 2654435761u + 7u + uint64_t(r.Num("seed", 0)));
+    EnemyLook e;
+    auto it = Looks().find(id);
+    bool known = it != Looks().end();
+    if (known) e = it->second;
+    if (r.Param("boss") == "1") e.boss = true;
+    // A class whose level is drawn when it is built (1 outside a battle) names
+    // the level its figure is shaped by.
+    if (r.Param("level") != "") e.level = int(r.Num("level", e.level));
+    if (!known) e.races = 1u << MONSTER;
+    int second = -1;
+    int element = ElementOf(e, &second);
+    float hue = element >= 0 && element != 7 ? kElementHue[element] : float(r.Num("hue", rng.Range(0, 360)));
+    // Each enemy its own shade of its element, so that kin of one floor differ.
+    // Consecutive ids (as a rule kin of one family) fall far apart; an
+    // enemy of no element ranges over more hues.
+    if (element >= 0 && element != 7) hue += float((id * 37) % 64 - 32);
+    else hue += float((id * 97) % 180 - 90);
+    // A row may turn the hue further (tint=DEGREES) when kin of one folder
+    // share an element and came out alike.
+    hue += float(r.Num("tint", 0));
+    rng.Next();
+    Palette pal;
+    float sat = element == 6 ? 0.35f : (element == 8 || element == 7 ? 0.15f : 0.55f);
+    float light = element == 6 ? 0.26f : 0.42f;
+    pal.dark = element == 6;
+    sat = Clamp01(sat + float(rng.Range(-0.12, 0.12)));
+    pal.body = Hsl(hue, sat, light + float(rng.Range(-0.1, 0.1)));
+    pal.belly = Hsl(hue + 25, sat * 0.8f, std::min(0.8f, light + 0.22f));
+    float accentHue = second >= 0 && second != 7 ? kElementHue[second] : hue + float(rng.Range(30, 70));
+    pal.accent = Hsl(accentHue, 0.55f, 0.5f);
+    // A figure not yet come into its colours (colourless=1): the same shape in greys.
+    if (r.Param("colourless") == "1") {
+        pal.body = Hsl(hue, 0.03f, light + 0.08f);
+        pal.belly = Hsl(hue, 0.03f, std::min(0.8f, light + 0.3f));
+        pal.accent = Hsl(hue, 0.03f, 0.62f);
+    }
+    pal.eye = e.boss ? Hsl(hue + 180, 0.95f, 0.6f) : Hsl(element == 6 ? 330 : hue + 160, 0.85f, 0.55f);
+    pal.horn = e.boss ? kGold : Hsl(40, 0.25f, 0.8f);
+    Plan plan = PlanOf(e.races);
+    if (((e.races >> INORGANIC) & 1u) && plan != GOLEM) {  // a thing of stone or metal
+        Rgb mat = rng.Unit() < 0.5 ? Hsl(35, 0.1f, 0.55f) : Rgb{0.62f, 0.65f, 0.72f};
+        pal.body = Mix(mat, pal.body, 0.55f);
+        pal.belly = Lighten(pal.body, 0.15f);
+        pal.accent = Mix(mat, pal.accent, 0.5f);
+    }
+    int tier = e.level < 12 ? 0 : (e.level < 30 ? 1 : (e.level < 60 ? 2 : 3));
+    if (e.boss) tier = std::min(4, tier + 1);
+    if (e.boss) Aura(c, Hsl(hue + 20, 0.8f, 0.6f), 0.55f);
+    Canvas layer(w, h);
+    Ctx k{layer, rng, pal, w / 2.f, h * 0.96f, h * 0.92f, tier, e.boss, e.races};
+    // The figure may not spill past the sides; lesser kin stand smaller.
+    k.H = std::min(k.H, w * 0.95f) * (e.boss ? 1.0f : float(rng.Range(0.8, 1.0)));
+    DrawCreature(k, plan);
+    // A coat pattern of its own: plain, banded, spotted or two-toned.
+    int pattern = int(uint32_t(id) * 2654435761u >> 28) % 4;
+    if (pattern > 0)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float* q = layer.At(x, y);
+                if (q[3] < 0.95f) continue;
+                float u = float(x) / w, v = float(y) / h, t = 0;
+                if (pattern == 1) t = 0.5f + 0.5f * std::sin(v * 48);
+                else if (pattern == 2) t = Smooth(0.62f, 0.68f, Fbm(u * 9, v * 9, uint32_t(id) + 3, 2));
+                else t = Smooth(0.55f, 0.6f, v + 0.08f * std::sin(u * 20));
+                Rgb g = Mix(Rgb{q[0], q[1], q[2]}, Lighten(pal.accent, -0.1f), t * 0.45f);
+                q[0] = g.r, q[1] = g.g, q[2] = g.b;
+            }
+    bool ghostly = ((e.races >> GHOST) & 1u) != 0;
+    if (tier >= 3 || ghostly) {  // glowing markings over the body
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float* q = layer.At(x, y);
+                if (q[3] < 0.9f) continue;
+                float n = Fbm(x / (w * 0.06f), y / (w * 0.06f), uint32_t(id), 2);
+                float line = Clamp01(1 - std::fabs(n - 0.5f) * 40);
+                if (line > 0) {
+                    Rgb g = Mix(Rgb{q[0], q[1], q[2]}, pal.eye, line * 0.7f);
+                    q[0] = g.r, q[1] = g.g, q[2] = g.b;
+                }
+            }
+    }
+    Outline(layer, c, Rgb{0.05f, 0.03f, 0.07f}, std::max(1, int(w / 110)));
+}
+
+}  // namespace contentgen
