@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 namespace {
 

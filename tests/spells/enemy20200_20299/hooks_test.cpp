@@ -10,7 +10,7 @@
 
 #include "platform/platform.h"
 #include "spells/enemy20200_20299/enemy20200.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 namespace {
 

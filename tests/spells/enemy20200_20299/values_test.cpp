@@ -10,7 +10,7 @@
 #include "spells/enemy20200_20299/enemy20200.h"
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 namespace {
 

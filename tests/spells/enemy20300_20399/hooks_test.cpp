@@ -16,7 +16,7 @@
 #include "platform/platform.h"
 #include "spells/enemy20300_20399/enemy20300.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 namespace {
 

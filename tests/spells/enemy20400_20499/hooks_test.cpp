@@ -12,7 +12,7 @@
 #include "app/system.h"
 #include "platform/platform.h"
 #include "spells/enemy20400_20499/enemy20400.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "spells/enemy20400_20499/enemy20400.h"
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "enemies/corridor/corridor_set.h"
 #include "platform/platform.h"
 #include "spells/enemy20500_20699/enemy20500.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 namespace {
 

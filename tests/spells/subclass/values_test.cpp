@@ -11,7 +11,7 @@
 
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 namespace {
 
