@@ -18,6 +18,16 @@ void SpellSetTest::StartBattle(std::initializer_list<int> enemySlots) {
     for (int slot : enemySlots) h.AddEnemy(slot);
 }
 
+void SpellSetTest::StartParty(int members) {
+    for (int n = 1; n <= members; n++) h.AddMember(n, n - 1);
+    h.Start();
+}
+
+void SpellSetTest::Remove(int slot) {
+    DeleteUnit(h.battle->units[slot]);
+    h.battle->units[slot] = nullptr;
+}
+
 void SpellSetTest::Overheat(int value) {
     h.Unit(0)->stateValues[STATE_OVERHEAT].value = value;
     h.Unit(13)->stateValues[STATE_OVERHEAT].value = value;
@@ -94,8 +104,9 @@ void ExpectBuiltValues(const CSpell& s, const BuiltValues& want) {
     EXPECT_EQ(s.spreadMin, 90);
 }
 
-void ExpectStatusSlots(const CSpell& s, const std::vector<SlotValue>& slots) {
+void ExpectStatusSlots(const CSpell& s, const std::vector<SlotValue>& slots, const std::set<int>& unchecked) {
     for (int state = 0; state < SPELL_STATUS_COUNT; state++) {
+        if (unchecked.count(state) != 0) continue;
         SlotValue want = {state, 0, 0, 0};
         for (const SlotValue& w : slots) {
             if (w.state == state) want = w;
@@ -103,6 +114,15 @@ void ExpectStatusSlots(const CSpell& s, const std::vector<SlotValue>& slots) {
         EXPECT_EQ(s.statusSlots[state].amount, want.amount) << "state " << state;
         EXPECT_EQ(s.statusSlots[state].chance, want.chance) << "state " << state;
         EXPECT_EQ(s.statusSlots[state].aux, want.aux) << "state " << state;
+    }
+}
+
+void NextRoll(int roll) {
+    for (int seed = 1;; seed++) {
+        SeedRandom(seed);
+        if (RandomInt(99) != roll) continue;
+        SeedRandom(seed);
+        return;
     }
 }
 
@@ -211,16 +231,20 @@ int DarkeningRamp(int f, int length, int peak) {
 }
 
 std::vector<Spawned> SpawnRecord::spawned;
+int64_t SpawnRecord::spawnedMaxHp = 0;
 
 namespace {
 CUnit* RecordSpawn(CBattle* battle, int slot, int id, int variant) {
     SpawnRecord::spawned.push_back({slot, id, variant});
-    return new CSpellTestEnemy(battle, slot, id);
+    auto* e = new CSpellTestEnemy(battle, slot, id);
+    if (SpawnRecord::spawnedMaxHp != 0) e->stats[STAT_MAX_HP] = e->hp = SpawnRecord::spawnedMaxHp;
+    return e;
 }
 }  // namespace
 
-SpawnRecord::SpawnRecord() {
+SpawnRecord::SpawnRecord(int64_t maxHp) {
     spawned.clear();
+    spawnedMaxHp = maxHp;
     CBattle::enemyFactoryOverride = RecordSpawn;
 }
 

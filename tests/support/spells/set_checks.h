@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -28,6 +29,10 @@ protected:
     // Both first casters (slots 0 and 13) carry this overheat.
     void Overheat(int value);
     void TearDown() override;
+    // Members 1 to `members` in slots 0 on, the battle started.
+    void StartParty(int members);
+    // Takes the unit out of its slot.
+    void Remove(int slot);
     // The action of `actor` at `target`, run up to frame `last`.
     CSpell* RunTo(int id, int actor, int target, int last);
 };
@@ -61,8 +66,8 @@ void ExpectFactoryServes(SpellHarness& h, SetFactory own, const std::set<int>& i
 struct BuiltValues {
     int cost, target;
     std::set<int> elements;
-    int coefficients[4];
-    int shares[2];
+    std::array<int, 4> coefficients;
+    std::array<int, 2> shares;
     int power, hit, gauge;
 };
 // Name within its size, cost, target, elements, coefficients, shares,
@@ -72,12 +77,36 @@ void ExpectBuiltValues(const CSpell& s, const BuiltValues& want);
 struct SlotValue {
     int state, amount, chance, aux = 0;
 };
-// Every status slot: the listed ones hold their amount, chance and aux
-// (the last of a state listed twice), all others 0.
-void ExpectStatusSlots(const CSpell& s, const std::vector<SlotValue>& slots);
+// Every status slot but the unchecked: the listed ones hold their amount,
+// chance and aux (the last of a state listed twice), all others 0.
+void ExpectStatusSlots(const CSpell& s, const std::vector<SlotValue>& slots, const std::set<int>& unchecked = {});
+
+// Seeds the generator so that its next RandomInt(99) gives `roll`.
+void NextRoll(int roll);
 
 // The levels every class is built at.
 constexpr int kLevels[3] = {1, 2, 10};
+
+// Every row (with its id) built by a party caster (0 at 13) and an enemy
+// caster (13 at 0) at each of kLevels; `check` gets the action, whose id
+// and level are checked first, with the index of the level.
+template <class Row>
+using RowCheck = std::function<void(const Row& row, int actor, int levelIndex, CSpell& s)>;
+template <class Row, size_t N>
+void ForEachCasterAndLevel(SpellHarness& h, const Row (&rows)[N], const std::type_identity_t<RowCheck<Row>>& check) {
+    for (const Row& r : rows) {
+        for (int actor : {0, 13}) {
+            for (int i = 0; i < 3; i++) {
+                SCOPED_TRACE(testing::Message() << r.id << " caster " << actor << " level " << kLevels[i]);
+                CSpell* s = h.Build(r.id, actor, actor == 0 ? 13 : 0, kLevels[i]);
+                ASSERT_NE(s, nullptr);
+                EXPECT_EQ(s->id, r.id);
+                EXPECT_EQ(s->level, kLevels[i]);
+                check(r, actor, i, *s);
+            }
+        }
+    }
+}
 
 // ------------------------------------------------------------ frames
 
@@ -168,11 +197,14 @@ struct Spawned {
 };
 class SpawnRecord {
 public:
-    SpawnRecord();
+    // A summoned unit is a test enemy of the id asked for, with this
+    // maximum (and current) HP when not 0.
+    explicit SpawnRecord(int64_t maxHp = 0);
     ~SpawnRecord();
     SpawnRecord(const SpawnRecord&) = delete;
     SpawnRecord& operator=(const SpawnRecord&) = delete;
     static std::vector<Spawned> spawned;
+    static int64_t spawnedMaxHp;
 };
 
 // Builds the action and runs its hook as the battle does: death marks (and,
