@@ -271,11 +271,7 @@ TEST_F(Chara700Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
             {
                 SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
                 if (c.id == 800) SeedNoCures();
-                CSpell* s = h.Build(c.id, 0, 13, level);
-                ASSERT_NE(s, nullptr);
-                EXPECT_EQ(s->id, c.id);
-                EXPECT_EQ(s->level, level);
-                ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
+                if (CSpell* s = BuiltBy(h, c.id, 0, 13, level)) ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
             }
             SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
             if (c.id == 800) SeedNoCures();

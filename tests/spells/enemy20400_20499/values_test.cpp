@@ -298,11 +298,7 @@ TEST_F(Enemy20400Values, NoClassWritesAnotherSlot) {
         for (int actor : {0, 13}) {
             SCOPED_TRACE(testing::Message() << r.id << " caster " << actor);
             CSpell* s = h.Build(r.id, actor, 0, 10);
-            for (int k = 0; k < SPELL_STATUS_COUNT; k++) {
-                if (own.count(k) != 0) continue;
-                EXPECT_EQ(s->statusSlots[k].amount, 0) << k;
-                EXPECT_EQ(s->statusSlots[k].chance, 0) << k;
-            }
+            ExpectNoOtherSlot(*s, own);
         }
     }
 }

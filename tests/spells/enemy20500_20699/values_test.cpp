@@ -255,11 +255,7 @@ TEST_F(Enemy20500Values, NoClassWritesAnotherSlot) {
         }
         SCOPED_TRACE(r.id);
         CSpell* s = h.Build(r.id, 13, 0, 10);
-        for (int k = 0; k < SPELL_STATUS_COUNT; k++) {
-            if (own.count(k) != 0) continue;
-            EXPECT_EQ(s->statusSlots[k].amount, 0) << k;
-            EXPECT_EQ(s->statusSlots[k].chance, 0) << k;
-        }
+        ExpectNoOtherSlot(*s, own);
     }
 }
 

@@ -117,6 +117,28 @@ void ExpectStatusSlots(const CSpell& s, const std::vector<SlotValue>& slots, con
     }
 }
 
+void ExpectNoOtherSlot(const CSpell& s, const std::set<int>& own, bool withAux) {
+    for (int k = 0; k < SPELL_STATUS_COUNT; k++) {
+        if (own.count(k) != 0) continue;
+        EXPECT_EQ(s.statusSlots[k].amount, 0) << k;
+        EXPECT_EQ(s.statusSlots[k].chance, 0) << k;
+        if (withAux) {
+            EXPECT_EQ(s.statusSlots[k].aux, 0) << k;
+        }
+    }
+}
+
+CSpell* BuiltBy(SpellHarness& h, int id, int actor, int target, int level) {
+    CSpell* s = h.Build(id, actor, target, level);
+    if (s == nullptr) {
+        ADD_FAILURE() << id << " is not built";
+        return nullptr;
+    }
+    EXPECT_EQ(s->id, id);
+    EXPECT_EQ(s->level, level);
+    return s;
+}
+
 void NextRoll(int roll) {
     for (int seed = 1;; seed++) {
         SeedRandom(seed);

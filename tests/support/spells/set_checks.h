@@ -81,6 +81,14 @@ struct SlotValue {
 // chance and aux (the last of a state listed twice), all others 0.
 void ExpectStatusSlots(const CSpell& s, const std::vector<SlotValue>& slots, const std::set<int>& unchecked = {});
 
+// Every status slot but `own` holds no amount and no chance (and, with
+// withAux, no aux).
+void ExpectNoOtherSlot(const CSpell& s, const std::set<int>& own, bool withAux = false);
+
+// The class built by `actor` at `target` with its id and level checked;
+// nullptr (a failure) when nothing was built.
+CSpell* BuiltBy(SpellHarness& h, int id, int actor, int target, int level);
+
 // Seeds the generator so that its next RandomInt(99) gives `roll`.
 void NextRoll(int roll);
 
