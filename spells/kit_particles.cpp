@@ -597,3 +597,33 @@ void spell_kit::OrbitingOrbs(CSpell& s, int f, int tx, int ty, int bright, int s
         if (p[8] < 0) p[0] = 0;
     }
 }
+
+void spell_kit::RisingPillars(CSpell& s, int first, int last, int handle, bool climbs, int fixedY) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Turned(s, r[1] / 100, fixedY >= 0 ? fixedY : r[2] / 100, r[4] / 1000.0, r[5] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        if (climbs) r[2] += r[3];
+        r[4] -= 4;
+        r[5] += r[4] * 100 / 94;
+        if (r[4] < 0) r[0] = 0;
+    }
+}
+
+void spell_kit::TurningShards(CSpell& s, int first, int last, int handle, bool freed, int freeBelow) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Turned(s, r[1], r[2], r[3] / 100.0, 2.0, r[4] * TENTH, handle);
+        Reset();
+        r[0] += 1;
+        r[3] = r[3] * 100 / 104;
+        r[4] += r[5];
+        r[6] += r[7];
+        if (freed && r[6] < freeBelow) r[0] = 0;
+    }
+}

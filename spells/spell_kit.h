@@ -277,6 +277,20 @@ void FourRings(CSpell& s, int f);
 // the body's own timing and assets.
 int ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a);
 
+// The pillars of a pool, each record drawn additively (alpha r[6]) turned at
+// (r[1] / 100, r[2] / 100) or, when fixedY is 0 or more, at that height,
+// scaled r[4] / 1000 wide and r[5] / 1000 high; its width narrows by 4 a
+// frame while its height grows by width x 100 / 94 (and, when `climbs`,
+// r[2] moves by r[3]); freed when the width falls below 0. The pillars of
+// chara550_599, chara600_649, chara650_699 and the columns of chara700_899.
+void RisingPillars(CSpell& s, int first, int last, int handle, bool climbs, int fixedY = -1);
+// The turning shards of a pool: each drawn additively (alpha r[6]) turned
+// by r[4] tenths of a degree at (r[1], r[2]), r[3] / 100 wide and 2 high;
+// the width shrinks by a twenty-sixth, the angle turns by r[5], the alpha
+// moves by r[7]; with `freed`, freed when the alpha falls below freeBelow.
+// The shards of chara550_599 and the spinning shards of chara650_699.
+void TurningShards(CSpell& s, int first, int last, int handle, bool freed, int freeBelow);
+
 // The columns rising about the target in records 0-99: three spawns a
 // frame on frames 0-29, words 1 x, 2 y (hundredths), 3 x step, 4 y step,
 // 5 width, 6 height (hundredths), 7 alpha, 8 stretch; drawn additive at their
