@@ -627,3 +627,71 @@ void spell_kit::TurningShards(CSpell& s, int first, int last, int handle, bool f
         if (freed && r[6] < freeBelow) r[0] = 0;
     }
 }
+
+void spell_kit::DrawCarriedSparks(CSpell& s, int first, int last, int handle) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Rot(s, r[1] / 100, r[2] / 100, r[5] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[3], r[4] * DEGREE);
+        r[2] += StepY(r[3], r[4] * DEGREE);
+        r[1] += StepX(r[7], r[8] * DEGREE);
+        r[2] += StepY(r[7], r[8] * DEGREE);
+        r[3] = r[3] * 100 / 107;
+        r[5] = r[5] * 100 / 105;
+        r[7] = r[7] * 100 / 130;
+        if (r[5] < 20) r[0] = 0;
+    }
+}
+
+void spell_kit::DrawSheddingSpears(CSpell& s, int first, int last, int widthSlot, int glow, int spear, int sparkFirst,
+                                   int sparkLast) {
+    const int w = widthSlot, h = widthSlot + 1;
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(255 - 8 * r[0]);
+        Turned(s, 400, r[2] / 100, 1.2, 0.2, 0, glow);
+        Alpha(128);
+        Turned(s, r[1] / 100, r[2] / 100, r[w] / 100.0, r[h] / 100.0, 0, spear);
+        Add(255);
+        Turned(s, r[1] / 100, r[2] / 100, r[w] / 100.0, r[h] / 100.0, 0, spear);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[3], r[4] * DEGREE);
+        r[2] += StepY(r[3], r[4] * DEGREE);
+        r[3] = r[3] * 110 / 100;
+        r[h] = r[h] * 110 / 100;
+        for (int n = 0; n < 5; n++) {
+            int32_t* p = Spawn(s, sparkFirst, sparkLast);
+            if (p == nullptr) break;
+            p[1] = r[1];
+            p[2] = r[2];
+            p[3] = RandomInt(2000) + 400;
+            p[4] = RandomInt(359);
+            p[5] = RandomInt(240) + 120;
+            p[6] = RandomInt(150) + 200;
+            p[7] = r[3];
+            p[8] = r[4];
+        }
+    }
+}
+
+void spell_kit::SpawnMirrorMotes(CSpell& s, int f, int first, int last) {
+    if (f < 50 || f > 64) return;
+    const int d = f - 50;
+    for (int n = 0; n < 5; n++) {
+        int32_t* r = Spawn(s, first, last);
+        if (r == nullptr) break;
+        r[1] = (400 + 32 * d - RandomInt(64 * d)) * 100;
+        r[2] = (280 + 32 * d - RandomInt(64 * d)) * 100;
+        r[3] = RandomInt(800) + 400;
+        r[4] = RandomInt(3599);
+        r[5] = 32 - RandomInt(64);
+        r[6] = 20 * d + RandomInt(20 * d + 200) + 100;
+        r[7] = RandomInt(120) + 200;
+    }
+}
