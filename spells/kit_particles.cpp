@@ -282,21 +282,7 @@ int ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a) 
 }
 
 void RisingColumns(CSpell& s, int f, double angle) {
-    const int tx = s.TargetX(), ty = s.TargetY();
-    if (f <= 29) {
-        for (int n = 0; n < 3; n++) {
-            int32_t* r = Spawn(s, 0, 99);
-            if (r == nullptr) break;
-            r[1] = (tx - RandomInt(100) + 50) * 100;
-            r[2] = (ty - RandomInt(100) + 50) * 100;
-            r[3] = 0;
-            r[4] = -RandomInt(600) - 600;
-            r[5] = RandomInt(80) + 10;
-            r[6] = RandomInt(8) + 2;
-            r[7] = RandomInt(128) + 128;
-            r[8] = RandomInt(3);
-        }
-    }
+    SpawnRisingStreaks(s, f);
     for (int k = 0; k <= 99; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
@@ -628,7 +614,8 @@ void spell_kit::TurningShards(CSpell& s, int first, int last, int handle, bool f
     }
 }
 
-void spell_kit::DrawCarriedSparks(CSpell& s, int first, int last, int handle) {
+void spell_kit::DrawCarriedSparks(CSpell& s, int first, int last, int handle, int speedDivisor, int carriedDivisor,
+                                  int freeBelow) {
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
@@ -640,10 +627,10 @@ void spell_kit::DrawCarriedSparks(CSpell& s, int first, int last, int handle) {
         r[2] += StepY(r[3], r[4] * DEGREE);
         r[1] += StepX(r[7], r[8] * DEGREE);
         r[2] += StepY(r[7], r[8] * DEGREE);
-        r[3] = r[3] * 100 / 107;
+        r[3] = r[3] * 100 / speedDivisor;
         r[5] = r[5] * 100 / 105;
-        r[7] = r[7] * 100 / 130;
-        if (r[5] < 20) r[0] = 0;
+        r[7] = r[7] * 100 / carriedDivisor;
+        if (r[5] < freeBelow) r[0] = 0;
     }
 }
 
@@ -693,5 +680,22 @@ void spell_kit::SpawnMirrorMotes(CSpell& s, int f, int first, int last) {
         r[5] = 32 - RandomInt(64);
         r[6] = 20 * d + RandomInt(20 * d + 200) + 100;
         r[7] = RandomInt(120) + 200;
+    }
+}
+
+void spell_kit::SpawnRisingStreaks(CSpell& s, int f) {
+    const int tx = s.TargetX(), ty = s.TargetY();
+    if (f > 29) return;
+    for (int n = 0; n < 3; n++) {
+        int32_t* r = Spawn(s, 0, 99);
+        if (r == nullptr) break;
+        r[1] = (tx - RandomInt(100) + 50) * 100;
+        r[2] = (ty - RandomInt(100) + 50) * 100;
+        r[3] = 0;
+        r[4] = -RandomInt(600) - 600;
+        r[5] = RandomInt(80) + 10;
+        r[6] = RandomInt(8) + 2;
+        r[7] = RandomInt(128) + 128;
+        r[8] = RandomInt(3);
     }
 }

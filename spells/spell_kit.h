@@ -286,9 +286,16 @@ int ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a);
 void RisingPillars(CSpell& s, int first, int last, int handle, bool climbs, int fixedY = -1);
 // Sparks that spears shed, records first..last (hundredths): 1 x, 2 y, 3
 // speed, 4 heading (degrees), 5 scale (thousandths), 6 alpha, 7 and 8 the
-// spear's speed and heading they carry; freed when the scale falls below 20.
-// The bolts of 706 and the spears of grudge 20175 shed them alike.
-void DrawCarriedSparks(CSpell& s, int first, int last, int handle);
+// spear's speed and heading they carry; freed when the scale falls below
+// freeBelow; the speed slows by a speedDivisor-th and the carried speed by a
+// carriedDivisor-th. The bolts of 706 and the spears of grudge 20175 shed
+// them alike (107, 130, 20), and the trails of chara550_599.
+void DrawCarriedSparks(CSpell& s, int first, int last, int handle, int speedDivisor = 107, int carriedDivisor = 130,
+                       int freeBelow = 20);
+// On frames 0-29, three streaks a frame into records 0-99 rising from about
+// the target: 1 x, 2 y, 3 x speed, 4 y speed, 5 width, 6 height, 7 alpha, 8
+// height growth (the streaks of RisingColumns, and of 557).
+void SpawnRisingStreaks(CSpell& s, int f);
 // Spears, records first..last (hundredths): 1 x, 2 y, 3 speed, 4 heading
 // (degrees), width and height at widthSlot and widthSlot + 1: a glow at x
 // 400 on the spear's height, the spear under alpha and then additively,

@@ -58,22 +58,7 @@ void SpawnTrail(CSpell& s, int first, int last, int32_t x, int32_t y, int speedR
 }
 
 void DrawTrails(CSpell& s, int first, int last, int handle, int carriedDivisor, int freeBelow) {
-    for (int k = first; k <= last; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 1000.0, 0, handle);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[3], r[4] * DEGREE);
-        r[2] += StepY(r[3], r[4] * DEGREE);
-        r[1] += StepX(r[7], r[8] * DEGREE);
-        r[2] += StepY(r[7], r[8] * DEGREE);
-        r[3] = r[3] * 100 / 110;
-        r[5] = r[5] * 100 / 105;
-        r[7] = r[7] * 100 / carriedDivisor;
-        if (r[5] < freeBelow) r[0] = 0;
-    }
+    DrawCarriedSparks(s, first, last, handle, 110, carriedDivisor, freeBelow);
 }
 
 // Stars: 1 x, 2 y (hundredths), 3 scale. Motes: 1 x, 2 y, 3 rise, 4 scale,
