@@ -167,34 +167,29 @@ void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::ve
 }
 
 TEST_F(Chara550Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
-    std::set<int> covered;
-    for (const Case& c : kCases) {
-        covered.insert(c.id);
-        for (int level : {1, 2, 10}) {
-            const Values& p = c.party;
-            const int partyPower = p.power + p.power * 50 / 1000 * (level - 1);
-            {
-                SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
-                if (CSpell* s = BuiltBy(h, c.id, 0, 13, level)) ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
-            }
-            SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
-            CSpell* s = h.Build(c.id, 13, 0, level);
-            ASSERT_NE(s, nullptr);
-            switch (c.kind) {
-            case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
-            case GAUGE: {
-                Values v = p;
-                v.gauge = c.enemy.gauge;
-                ExpectValues(*s, v, 0, partyPower, c.partySlots(level));
-                break;
-            }
-            case FULL:
-                ExpectValues(*s, c.enemy, 0, c.enemy.power, (c.enemySlots ? c.enemySlots : c.partySlots)(level));
-                break;
-            }
+    ForEachCaseAndLevel(kCases, kIds, [&](const Case& c, int level) {
+        const Values& p = c.party;
+        const int partyPower = PercentPower(p.power, level);
+        {
+            SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
+            if (CSpell* s = BuiltBy(h, c.id, 0, 13, level)) ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
         }
-    }
-    EXPECT_EQ(covered, kIds);
+        SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
+        CSpell* s = h.Build(c.id, 13, 0, level);
+        ASSERT_NE(s, nullptr);
+        switch (c.kind) {
+        case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
+        case GAUGE: {
+            Values v = p;
+            v.gauge = c.enemy.gauge;
+            ExpectValues(*s, v, 0, partyPower, c.partySlots(level));
+            break;
+        }
+        case FULL:
+            ExpectValues(*s, c.enemy, 0, c.enemy.power, (c.enemySlots ? c.enemySlots : c.partySlots)(level));
+            break;
+        }
+    });
 }
 
 // A passive skill of the caster changes coefficients after the status entries.

@@ -152,27 +152,22 @@ void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::ve
 }
 
 TEST_F(Chara600Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
-    std::set<int> covered;
-    for (const Case& c : kCases) {
-        covered.insert(c.id);
-        for (int level : {1, 2, 10}) {
-            const Values& p = c.party;
-            {
-                SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
-                if (CSpell* s = BuiltBy(h, c.id, 0, 13, level)) ExpectValues(*s, p, 5 + p.baseCost, Power(p.power, level), c.partySlots(level));
-            }
-            SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
-            CSpell* s = h.Build(c.id, 13, 0, level);
-            ASSERT_NE(s, nullptr);
-            if (c.kind == NONE) {
-                ExpectValues(*s, p, 5 + p.baseCost, Power(p.power, level), c.partySlots(level));
-            } else {
-                const int power = c.enemyRule ? Power(c.enemy.power, level) : c.enemy.power;
-                ExpectValues(*s, c.enemy, 0, power, (c.enemySlots ? c.enemySlots : c.partySlots)(level));
-            }
+    ForEachCaseAndLevel(kCases, kIds, [&](const Case& c, int level) {
+        const Values& p = c.party;
+        {
+            SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
+            if (CSpell* s = BuiltBy(h, c.id, 0, 13, level)) ExpectValues(*s, p, 5 + p.baseCost, Power(p.power, level), c.partySlots(level));
         }
-    }
-    EXPECT_EQ(covered, kIds);
+        SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
+        CSpell* s = h.Build(c.id, 13, 0, level);
+        ASSERT_NE(s, nullptr);
+        if (c.kind == NONE) {
+            ExpectValues(*s, p, 5 + p.baseCost, Power(p.power, level), c.partySlots(level));
+        } else {
+            const int power = c.enemyRule ? Power(c.enemy.power, level) : c.enemy.power;
+            ExpectValues(*s, c.enemy, 0, power, (c.enemySlots ? c.enemySlots : c.partySlots)(level));
+        }
+    });
 }
 
 // The examples of the level rule: the powers at levels 3, 10, 11 and 101.

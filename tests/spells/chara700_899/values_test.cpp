@@ -256,36 +256,31 @@ void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::ve
 }
 
 TEST_F(Chara700Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
-    std::set<int> covered;
-    for (const Case& c : kCases) {
-        covered.insert(c.id);
-        for (int level : {1, 2, 10}) {
-            Values p = c.party;
-            if (c.id == 718) p.baseCost = 35 - level;
-            if (c.id == 773) p.gauge = 300 * level + 5300;
-            if (c.id == 738) {
-                p.coefficients[1] = -4 * (level - 1);
-                p.power = level >= 2 ? 100 : 0;
-            }
-            const int partyPower = c.flatPower ? p.power : p.power + p.power * 50 / 1000 * (level - 1);
-            {
-                SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
-                if (c.id == 800) SeedNoCures();
-                if (CSpell* s = BuiltBy(h, c.id, 0, 13, level)) ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
-            }
-            SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
-            if (c.id == 800) SeedNoCures();
-            CSpell* s = h.Build(c.id, 13, 0, level);
-            ASSERT_NE(s, nullptr);
-            const Slots& enemySlots = c.enemySlots ? c.enemySlots : c.partySlots;
-            switch (c.kind) {
-            case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
-            case FULL: ExpectValues(*s, c.enemy, 0, c.enemy.power, enemySlots(level)); break;
-            case KEEP: ExpectValues(*s, c.enemy, 5 + p.baseCost, c.enemy.power, enemySlots(level)); break;
-            }
+    ForEachCaseAndLevel(kCases, kIds, [&](const Case& c, int level) {
+        Values p = c.party;
+        if (c.id == 718) p.baseCost = 35 - level;
+        if (c.id == 773) p.gauge = 300 * level + 5300;
+        if (c.id == 738) {
+            p.coefficients[1] = -4 * (level - 1);
+            p.power = level >= 2 ? 100 : 0;
         }
-    }
-    EXPECT_EQ(covered, kIds);
+        const int partyPower = c.flatPower ? p.power : PercentPower(p.power, level);
+        {
+            SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
+            if (c.id == 800) SeedNoCures();
+            if (CSpell* s = BuiltBy(h, c.id, 0, 13, level)) ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
+        }
+        SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
+        if (c.id == 800) SeedNoCures();
+        CSpell* s = h.Build(c.id, 13, 0, level);
+        ASSERT_NE(s, nullptr);
+        const Slots& enemySlots = c.enemySlots ? c.enemySlots : c.partySlots;
+        switch (c.kind) {
+        case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
+        case FULL: ExpectValues(*s, c.enemy, 0, c.enemy.power, enemySlots(level)); break;
+        case KEEP: ExpectValues(*s, c.enemy, 5 + p.baseCost, c.enemy.power, enemySlots(level)); break;
+        }
+    });
 }
 
 // The favoured spell of the turn gains a quarter of its power; an enemy

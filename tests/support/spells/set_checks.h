@@ -116,6 +116,22 @@ void ForEachCasterAndLevel(SpellHarness& h, const Row (&rows)[N], const std::typ
     }
 }
 
+// Every case of the table (with its id) at each of kLevels; the table
+// covers exactly `ids`.
+template <class Case, size_t N>
+void ForEachCaseAndLevel(const Case (&cases)[N], const std::set<int>& ids,
+                         const std::type_identity_t<std::function<void(const Case& c, int level)>>& check) {
+    std::set<int> covered;
+    for (const Case& c : cases) {
+        covered.insert(c.id);
+        for (int level : kLevels) check(c, level);
+    }
+    EXPECT_EQ(covered, ids);
+}
+
+// The power of the percent level rule: P + (P x 50 / 1000) x (level - 1).
+constexpr int PercentPower(int power, int level) { return power + power * 50 / 1000 * (level - 1); }
+
 // ------------------------------------------------------------ frames
 
 // What a body's frames held.
