@@ -282,21 +282,7 @@ int ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a) 
 }
 
 void RisingColumns(CSpell& s, int f, double angle) {
-    const int tx = s.TargetX(), ty = s.TargetY();
-    if (f <= 29) {
-        for (int n = 0; n < 3; n++) {
-            int32_t* r = Spawn(s, 0, 99);
-            if (r == nullptr) break;
-            r[1] = (tx - RandomInt(100) + 50) * 100;
-            r[2] = (ty - RandomInt(100) + 50) * 100;
-            r[3] = 0;
-            r[4] = -RandomInt(600) - 600;
-            r[5] = RandomInt(80) + 10;
-            r[6] = RandomInt(8) + 2;
-            r[7] = RandomInt(128) + 128;
-            r[8] = RandomInt(3);
-        }
-    }
+    SpawnRisingStreaks(s, f);
     for (int k = 0; k <= 99; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
@@ -595,5 +581,121 @@ void spell_kit::OrbitingOrbs(CSpell& s, int f, int tx, int ty, int bright, int s
         p[7] += p[9];
         p[8] -= 10;
         if (p[8] < 0) p[0] = 0;
+    }
+}
+
+void spell_kit::RisingPillars(CSpell& s, int first, int last, int handle, bool climbs, int fixedY) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Turned(s, r[1] / 100, fixedY >= 0 ? fixedY : r[2] / 100, r[4] / 1000.0, r[5] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        if (climbs) r[2] += r[3];
+        r[4] -= 4;
+        r[5] += r[4] * 100 / 94;
+        if (r[4] < 0) r[0] = 0;
+    }
+}
+
+void spell_kit::TurningShards(CSpell& s, int first, int last, int handle, bool freed, int freeBelow) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Turned(s, r[1], r[2], r[3] / 100.0, 2.0, r[4] * TENTH, handle);
+        Reset();
+        r[0] += 1;
+        r[3] = r[3] * 100 / 104;
+        r[4] += r[5];
+        r[6] += r[7];
+        if (freed && r[6] < freeBelow) r[0] = 0;
+    }
+}
+
+void spell_kit::DrawCarriedSparks(CSpell& s, int first, int last, int handle, int speedDivisor, int carriedDivisor,
+                                  int freeBelow) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Rot(s, r[1] / 100, r[2] / 100, r[5] / 1000.0, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[3], r[4] * DEGREE);
+        r[2] += StepY(r[3], r[4] * DEGREE);
+        r[1] += StepX(r[7], r[8] * DEGREE);
+        r[2] += StepY(r[7], r[8] * DEGREE);
+        r[3] = r[3] * 100 / speedDivisor;
+        r[5] = r[5] * 100 / 105;
+        r[7] = r[7] * 100 / carriedDivisor;
+        if (r[5] < freeBelow) r[0] = 0;
+    }
+}
+
+void spell_kit::DrawSheddingSpears(CSpell& s, int first, int last, int widthSlot, int glow, int spear, int sparkFirst,
+                                   int sparkLast) {
+    const int w = widthSlot, h = widthSlot + 1;
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(255 - 8 * r[0]);
+        Turned(s, 400, r[2] / 100, 1.2, 0.2, 0, glow);
+        Alpha(128);
+        Turned(s, r[1] / 100, r[2] / 100, r[w] / 100.0, r[h] / 100.0, 0, spear);
+        Add(255);
+        Turned(s, r[1] / 100, r[2] / 100, r[w] / 100.0, r[h] / 100.0, 0, spear);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[3], r[4] * DEGREE);
+        r[2] += StepY(r[3], r[4] * DEGREE);
+        r[3] = r[3] * 110 / 100;
+        r[h] = r[h] * 110 / 100;
+        for (int n = 0; n < 5; n++) {
+            int32_t* p = Spawn(s, sparkFirst, sparkLast);
+            if (p == nullptr) break;
+            p[1] = r[1];
+            p[2] = r[2];
+            p[3] = RandomInt(2000) + 400;
+            p[4] = RandomInt(359);
+            p[5] = RandomInt(240) + 120;
+            p[6] = RandomInt(150) + 200;
+            p[7] = r[3];
+            p[8] = r[4];
+        }
+    }
+}
+
+void spell_kit::SpawnMirrorMotes(CSpell& s, int f, int first, int last) {
+    if (f < 50 || f > 64) return;
+    const int d = f - 50;
+    for (int n = 0; n < 5; n++) {
+        int32_t* r = Spawn(s, first, last);
+        if (r == nullptr) break;
+        r[1] = (400 + 32 * d - RandomInt(64 * d)) * 100;
+        r[2] = (280 + 32 * d - RandomInt(64 * d)) * 100;
+        r[3] = RandomInt(800) + 400;
+        r[4] = RandomInt(3599);
+        r[5] = 32 - RandomInt(64);
+        r[6] = 20 * d + RandomInt(20 * d + 200) + 100;
+        r[7] = RandomInt(120) + 200;
+    }
+}
+
+void spell_kit::SpawnRisingStreaks(CSpell& s, int f) {
+    const int tx = s.TargetX(), ty = s.TargetY();
+    if (f > 29) return;
+    for (int n = 0; n < 3; n++) {
+        int32_t* r = Spawn(s, 0, 99);
+        if (r == nullptr) break;
+        r[1] = (tx - RandomInt(100) + 50) * 100;
+        r[2] = (ty - RandomInt(100) + 50) * 100;
+        r[3] = 0;
+        r[4] = -RandomInt(600) - 600;
+        r[5] = RandomInt(80) + 10;
+        r[6] = RandomInt(8) + 2;
+        r[7] = RandomInt(128) + 128;
+        r[8] = RandomInt(3);
     }
 }

@@ -277,6 +277,44 @@ void FourRings(CSpell& s, int f);
 // the body's own timing and assets.
 int ColumnsAndRings(CSpell& s, int f, const BodyTiming& t, const BodyAssets& a);
 
+// The pillars of a pool, each record drawn additively (alpha r[6]) turned at
+// (r[1] / 100, r[2] / 100) or, when fixedY is 0 or more, at that height,
+// scaled r[4] / 1000 wide and r[5] / 1000 high; its width narrows by 4 a
+// frame while its height grows by width x 100 / 94 (and, when `climbs`,
+// r[2] moves by r[3]); freed when the width falls below 0. The pillars of
+// chara550_599, chara600_649, chara650_699 and the columns of chara700_899.
+void RisingPillars(CSpell& s, int first, int last, int handle, bool climbs, int fixedY = -1);
+// Sparks that spears shed, records first..last (hundredths): 1 x, 2 y, 3
+// speed, 4 heading (degrees), 5 scale (thousandths), 6 alpha, 7 and 8 the
+// spear's speed and heading they carry; freed when the scale falls below
+// freeBelow; the speed slows by a speedDivisor-th and the carried speed by a
+// carriedDivisor-th. The bolts of 706 and the spears of grudge 20175 shed
+// them alike (107, 130, 20), and the trails of chara550_599.
+void DrawCarriedSparks(CSpell& s, int first, int last, int handle, int speedDivisor = 107, int carriedDivisor = 130,
+                       int freeBelow = 20);
+// On frames 0-29, three streaks a frame into records 0-99 rising from about
+// the target: 1 x, 2 y, 3 x speed, 4 y speed, 5 width, 6 height, 7 alpha, 8
+// height growth (the streaks of RisingColumns, and of 557).
+void SpawnRisingStreaks(CSpell& s, int f);
+// Spears, records first..last (hundredths): 1 x, 2 y, 3 speed, 4 heading
+// (degrees), width and height at widthSlot and widthSlot + 1: a glow at x
+// 400 on the spear's height, the spear under alpha and then additively,
+// speeding up and growing higher by a tenth a frame, five carried sparks a
+// frame into sparkFirst..sparkLast. They never die. 706 and 20175.
+void DrawSheddingSpears(CSpell& s, int first, int last, int widthSlot, int glow, int spear, int sparkFirst,
+                        int sparkLast);
+// On frames 50-64 (d = f - 50), five motes a frame into first..last burst
+// from the screen's centre over a square growing by 32 pixels a frame, for
+// DrawMotes: 3 speed, 4 heading (tenths), 5 turn, 6 alpha, 7 scale. The
+// star of 725 and the half-moon mirror of 20184 throw them alike.
+void SpawnMirrorMotes(CSpell& s, int f, int first, int last);
+// The turning shards of a pool: each drawn additively (alpha r[6]) turned
+// by r[4] tenths of a degree at (r[1], r[2]), r[3] / 100 wide and 2 high;
+// the width shrinks by a twenty-sixth, the angle turns by r[5], the alpha
+// moves by r[7]; with `freed`, freed when the alpha falls below freeBelow.
+// The shards of chara550_599 and the spinning shards of chara650_699.
+void TurningShards(CSpell& s, int first, int last, int handle, bool freed, int freeBelow);
+
 // The columns rising about the target in records 0-99: three spawns a
 // frame on frames 0-29, words 1 x, 2 y (hundredths), 3 x step, 4 y step,
 // 5 width, 6 height (hundredths), 7 alpha, 8 stretch; drawn additive at their

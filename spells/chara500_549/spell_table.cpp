@@ -1,21 +1,14 @@
 // The numbers of the character spells 500-599 built so far. The names are
 // those of the skill table, so the spell list and the battle caption agree.
 #include "battle/battle.h"
+#include "spells/kit_rows.h"
 #include "spells/chara500_549/chara500.h"
 
 using namespace spell_kit;
 
+namespace chara500_rows {
+using namespace spell_kit::rows;
 namespace {
-
-constexpr StatusOp ADD = STATUS_ADD;
-constexpr StatusOp SET = STATUS_SET;
-constexpr StatusStep ENEMY = STATUS_ENEMY_CAST;
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
-constexpr LevelRule NONE = LEVEL_RULE_NONE;
-constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS,
-              ALLY = TARGET_ONE_ALLY, ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF;
-constexpr int COLD = ELEMENT_COLD, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE,
-              MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK, PHYS = ELEMENT_PHYSICAL;
 
 const SpellRow kSpells[] = {
     // id  name              target  element  ATK/MAG/DEF/MND       shares    power rule  hit       gauge  cost
@@ -26,7 +19,7 @@ const SpellRow kSpells[] = {
     {505, "魔光斬",       ONE,    MYSTIC,  {0, 160, 0, 0},       {0, 50},  120, PCT,  0,        5800,  2},
     {506, "星辰嵐",       ALL,    MYSTIC,  {0, 110, 0, 0},       {0, 50},  175, PCT,  0,        4000,  6},
     {507, "幻月嵐",       ALL,    MYSTIC,  {0, 200, 0, 0},       {0, 50},  240, PCT,  0,        0,     27},
-    {508, "秘紋の覚悟",   SELF,   MYSTIC,  {0, 0, 0, 0},         {0, 0},   150, NONE, 100000,   8800,  3, COST_FLAT, false},
+    {508, "秘紋の覚悟",   SELF,   MYSTIC,  {0, 0, 0, 0},         {0, 0},   150, NO,   100000,   8800,  3, COST_FLAT, false},
     {510, "鉄拳の癒し",   ALLY,   PHYS,    {-20, -20, 0, 0},     {0, 0},   100, PCT,  100000,   7000,  1},
     {511, "剛刃の癒し",   ALLY,   PHYS,    {0, 0, 0, 0},         {0, 0},   0,   PCT,  100000,   6600,  2},
     {515, "冥闇天墜",     ALL,    DARK,    {0, 128, 0, 0},       {50, 0},  128, PCT,  0,        5120,  5},
@@ -48,7 +41,7 @@ const SpellRow kSpells[] = {
     {540, "氷華弾",       ONE,    COLD,    {80, 80, 0, 0},       {50, 0},  160, PCT,  0,        5300,  3},
     {541, "凍牙天墜",     ALL,    COLD,    {200, 0, 0, 0},       {50, 0},  112, PCT,  0,        3800,  6},
     {542, "霜天天墜",     ALL,    COLD,    {80, 80, 0, 0},       {50, 0},  120, PCT,  0,        4600,  5},
-    {543, "蒼氷の闘気",   SELF,   COLD,    {0, 0, 0, 0},         {0, 0},   0,   NONE, 100000,   7000,  5},
+    {543, "蒼氷の闘気",   SELF,   COLD,    {0, 0, 0, 0},         {0, 0},   0,   NO,   100000,   7000,  5},
     {545, "樹海穿",       ONE,    NATURE,  {0, 120, 0, 60},      {0, 50},  140, PCT,  0,        7000,  3},
     {546, "大地大輪",     ALL,    NATURE,  {0, 160, 0, 72},      {0, 50},  160, PCT,  0,        5500,  10},
     {547, "蔦縛の息吹",   ALLY,   NATURE,  {0, -120, 0, -60},    {0, 0},   100, PCT,  10000000, 5400,  4},
@@ -180,5 +173,6 @@ void AfterStatuses(CSpell& s) {
 const SpellTable kTable = {kSpells, kStatuses, kEnemyCast, nullptr, AfterStatuses};
 
 }  // namespace
+}  // namespace chara500_rows
 
-void BuildChara500Spell(CSpell& s, int id, int level, CBattle* battle) { BuildSpell(s, kTable, id, level, battle); }
+void BuildChara500Spell(CSpell& s, int id, int level, CBattle* battle) { BuildSpell(s, chara500_rows::kTable, id, level, battle); }

@@ -12,20 +12,7 @@ int CSpell::Anim_00557(int f, const BodyAssets& assets) {
     const int tx = TargetX(), ty = TargetY();
     // Rising streaks: 1 x, 2 y, 3 x speed, 4 y speed, 5 width, 6 height,
     // 7 alpha, 8 height growth. Neither they nor the rings reset the blend.
-    if (f <= 29) {
-        for (int n = 0; n < 3; n++) {
-            int32_t* r = Spawn(*this, 0, 99);
-            if (r == nullptr) break;
-            r[1] = (tx - RandomInt(100) + 50) * 100;
-            r[2] = (ty - RandomInt(100) + 50) * 100;
-            r[3] = 0;
-            r[4] = -RandomInt(600) - 600;
-            r[5] = RandomInt(80) + 10;
-            r[6] = RandomInt(8) + 2;
-            r[7] = RandomInt(128) + 128;
-            r[8] = RandomInt(3);
-        }
-    }
+    SpawnRisingStreaks(*this, f);
     for (int k = 0; k <= 99; k++) {
         int32_t* r = Record(*this, k);
         if (r[0] <= 0) continue;

@@ -58,22 +58,7 @@ void SpawnTrail(CSpell& s, int first, int last, int32_t x, int32_t y, int speedR
 }
 
 void DrawTrails(CSpell& s, int first, int last, int handle, int carriedDivisor, int freeBelow) {
-    for (int k = first; k <= last; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 1000.0, 0, handle);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[3], r[4] * DEGREE);
-        r[2] += StepY(r[3], r[4] * DEGREE);
-        r[1] += StepX(r[7], r[8] * DEGREE);
-        r[2] += StepY(r[7], r[8] * DEGREE);
-        r[3] = r[3] * 100 / 110;
-        r[5] = r[5] * 100 / 105;
-        r[7] = r[7] * 100 / carriedDivisor;
-        if (r[5] < freeBelow) r[0] = 0;
-    }
+    DrawCarriedSparks(s, first, last, handle, 110, carriedDivisor, freeBelow);
 }
 
 // Stars: 1 x, 2 y (hundredths), 3 scale. Motes: 1 x, 2 y, 3 rise, 4 scale,
@@ -129,19 +114,7 @@ void SpawnPillar(CSpell& s, int first, int last, int32_t x) {
     r[6] = RandomInt(150) + 100;
 }
 
-void DrawPillars(CSpell& s, int first, int last, int handle) {
-    for (int k = first; k <= last; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Turned(s, r[1] / 100, 300, r[4] / 1000.0, r[5] / 1000.0, 0, handle);
-        Reset();
-        r[0] += 1;
-        r[4] -= 4;
-        r[5] += r[4] * 100 / 94;
-        if (r[4] < 0) r[0] = 0;
-    }
-}
+void DrawPillars(CSpell& s, int first, int last, int handle) { RisingPillars(s, first, last, handle, false, 300); }
 
 namespace {
 
@@ -212,20 +185,7 @@ void SpawnTurningShard(CSpell& s, int first, int last, int x, int y, int widthBa
     r[7] = -fadeBase - RandomInt(fadeRange);
 }
 
-void DrawTurningShards(CSpell& s, int first, int last, int handle, bool freedWhenSpent) {
-    for (int k = first; k <= last; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Turned(s, r[1], r[2], r[3] / 100.0, 2.0, r[4] * TENTH, handle);
-        Reset();
-        r[0] += 1;
-        r[3] = r[3] * 100 / 104;
-        r[4] += r[5];
-        r[6] += r[7];
-        if (freedWhenSpent && r[6] < 0) r[0] = 0;
-    }
-}
+void DrawTurningShards(CSpell& s, int first, int last, int handle, bool freedWhenSpent) { TurningShards(s, first, last, handle, freedWhenSpent, 0); }
 
 void Seal(CSpell& s, int f, int x, int y, int first, int second, int from, double base) {
     Add(first);

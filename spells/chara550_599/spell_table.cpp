@@ -1,19 +1,14 @@
 // The numbers of the character spells 550-597.
 #include "battle/battle.h"
+#include "spells/kit_rows.h"
 #include "platform/platform.h"
 #include "spells/chara550_599/chara550.h"
 
 using namespace spell_kit;
 
+namespace chara550_rows {
+using namespace spell_kit::rows;
 namespace {
-
-constexpr StatusOp ADD = STATUS_ADD;
-constexpr StatusOp SET = STATUS_SET;
-constexpr StatusStep ENEMY = STATUS_ENEMY_CAST;
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
-
-constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS;
-constexpr int ALLY = TARGET_ONE_ALLY, ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF;
 
 const SpellRow kSpells[] = {
     // id  name            target  element           ATK/MAG/DEF/MND    shares    power rule  hit      gauge cost
@@ -205,5 +200,6 @@ void AfterStatuses(CSpell& s) {
 const SpellTable kTable = {kSpells, kStatuses, kEnemyCast, nullptr, AfterStatuses};
 
 }  // namespace
+}  // namespace chara550_rows
 
-void BuildChara550Spell(CSpell& s, int id, int level, CBattle* battle) { BuildSpell(s, kTable, id, level, battle); }
+void BuildChara550Spell(CSpell& s, int id, int level, CBattle* battle) { BuildSpell(s, chara550_rows::kTable, id, level, battle); }

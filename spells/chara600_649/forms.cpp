@@ -54,19 +54,7 @@ void SpawnPillar(CSpell& s, int first, int last, int x, int alphaBase, int alpha
     r[6] = RandomInt(alphaRange) + alphaBase;
 }
 
-void DrawPillars(CSpell& s, int first, int last, int handle) {
-    for (int k = first; k <= last; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Turned(s, r[1] / 100, r[2] / 100, r[4] / 1000.0, r[5] / 1000.0, 0, handle);
-        Reset();
-        r[0] += 1;
-        r[4] -= 4;
-        r[5] += r[4] * 100 / 94;
-        if (r[4] < 0) r[0] = 0;
-    }
-}
+void DrawPillars(CSpell& s, int first, int last, int handle) { RisingPillars(s, first, last, handle, false); }
 
 void DrawMist(CSpell& s, int first, int last, int handle, int mode) {
     for (int k = first; k <= last; k++) {

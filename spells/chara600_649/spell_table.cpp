@@ -1,22 +1,14 @@
 // The numbers of the character spells 600-699 built so far.
 #include "battle/battle.h"
+#include "spells/kit_rows.h"
 #include "platform/platform.h"
 #include "spells/chara600_649/chara600.h"
 
 using namespace spell_kit;
 
 namespace chara600_rows {
+using namespace spell_kit::rows;
 namespace {
-
-constexpr StatusOp ADD = STATUS_ADD;
-constexpr StatusOp SET = STATUS_SET;
-constexpr StatusStep ENEMY = STATUS_ENEMY_CAST;
-constexpr StatusStep LAST = STATUS_AFTER_ENEMY_CAST;
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
-constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS;
-constexpr int ALLY = TARGET_ONE_ALLY, SELF = TARGET_SELF, EVERYONE = TARGET_EVERYONE;
-constexpr int FIRE = ELEMENT_FIRE, COLD = ELEMENT_COLD, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE;
-constexpr int MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK, PHYS = ELEMENT_PHYSICAL;
 
 // clang-format off
 const SpellRow kSpells[] = {

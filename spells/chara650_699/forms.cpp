@@ -15,20 +15,7 @@ void SpawnPillar(CSpell& s, int first, int last, int32_t x) {
     r[6] = RandomInt(150) + 100;
 }
 
-void DrawPillars(CSpell& s, int first, int last, int handle) {
-    for (int k = first; k <= last; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Turned(s, r[1] / 100, r[2] / 100, r[4] / 1000.0, r[5] / 1000.0, 0, handle);
-        Reset();
-        r[0] += 1;
-        r[2] += r[3];
-        r[4] -= 4;
-        r[5] += r[4] * 100 / 94;
-        if (r[4] < 0) r[0] = 0;
-    }
-}
+void DrawPillars(CSpell& s, int first, int last, int handle) { RisingPillars(s, first, last, handle, true); }
 
 void SpawnSpinShards(CSpell& s, int first, int last, int count, int x, int y, int widthBase, int widthRange) {
     for (int n = 0; n < count; n++) {
@@ -44,20 +31,7 @@ void SpawnSpinShards(CSpell& s, int first, int last, int count, int x, int y, in
     }
 }
 
-void DrawSpinShards(CSpell& s, int first, int last, int handle, bool freeSpent) {
-    for (int k = first; k <= last; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Turned(s, r[1], r[2], r[3] / 100.0, 2.0, r[4] * TENTH, handle);
-        Reset();
-        r[0] += 1;
-        r[3] = r[3] * 100 / 104;
-        r[4] += r[5];
-        r[6] += r[7];
-        if (freeSpent && r[6] < 1) r[0] = 0;
-    }
-}
+void DrawSpinShards(CSpell& s, int first, int last, int handle, bool freeSpent) { TurningShards(s, first, last, handle, freeSpent, 1); }
 
 void SpawnDebris(CSpell& s, int first, int last, int count, int x, int y, int speedBase, int speedRange, int scaleRange) {
     for (int n = 0; n < count; n++) {

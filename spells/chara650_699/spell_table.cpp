@@ -1,22 +1,13 @@
 // The numbers of the character spells 650-698.
 #include "battle/battle.h"
+#include "spells/kit_rows.h"
 #include "spells/chara650_699/chara650.h"
 
 using namespace spell_kit;
 
 namespace chara650_table {
+using namespace spell_kit::rows;
 namespace {
-
-constexpr StatusOp ADD = STATUS_ADD;
-constexpr StatusOp SET = STATUS_SET;
-constexpr StatusStep ENEMY = STATUS_ENEMY_CAST;
-constexpr StatusStep LAST = STATUS_AFTER_ENEMY_CAST;
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
-
-constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS;
-constexpr int ALLY = TARGET_ONE_ALLY, ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF;
-constexpr int COLD = ELEMENT_COLD, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE, MYSTIC = ELEMENT_MYSTIC;
-constexpr int SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK, PHYS = ELEMENT_PHYSICAL;
 
 const SpellRow kSpells[] = {
     // id  name              target  element ATK/MAG/DEF/MND     shares   power rule hit     gauge cost

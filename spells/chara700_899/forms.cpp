@@ -141,20 +141,7 @@ void Play(CSpell& s, int slot) {
     if (s.system != nullptr) s.system->PlaySe(s.soundHandles[slot]);
 }
 
-void DrawColumns(CSpell& s, int first, int last, int handle) {
-    for (int k = first; k <= last; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Turned(s, r[1] / 100, r[2] / 100, r[4] / 1000.0, r[5] / 1000.0, 0, handle);
-        Reset();
-        r[0] += 1;
-        r[2] += r[3];
-        r[4] -= 4;
-        r[5] += r[4] * 100 / 94;
-        if (r[4] < 0) r[0] = 0;
-    }
-}
+void DrawColumns(CSpell& s, int first, int last, int handle) { RisingPillars(s, first, last, handle, true); }
 
 void FlameColumn(CSpell& s, int x, int y, int n, int column, int streak) {
     Add(255 - 10 * n);

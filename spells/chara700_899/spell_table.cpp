@@ -2,22 +2,17 @@
 #include <utility>
 
 #include "battle/battle.h"
+#include "spells/kit_rows.h"
 #include "platform/platform.h"
 #include "spells/chara700_899/chara700.h"
 
 using namespace spell_kit;
 
 namespace chara700_table {
+using namespace spell_kit::rows;
 namespace {
 
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT, FLAT = LEVEL_RULE_NONE;
-
-constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, ALL = TARGET_ALL_OPPONENTS;
-constexpr int ALLY = TARGET_ONE_ALLY, ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF;
-constexpr int PHYS = ELEMENT_PHYSICAL;
-constexpr int FIRE = ELEMENT_FIRE, COLD = ELEMENT_COLD, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE, MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK, VOID = ELEMENT_VOID;
 constexpr int BOOST = 22;
-constexpr StatusStep ENEMY = STATUS_ENEMY_CAST, LAST = STATUS_AFTER_ENEMY_CAST;
 
 const SpellRow kSpells[] = {
     // id  name              target  element ATK/MAG/DEF/MND     shares   power rule hit     gauge cost
@@ -79,8 +74,8 @@ const SpellRow kSpells[] = {
     {773, "空蝉の息吹",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5600, 5},
     {775, "紅蓮の加護",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5000, 12},
     {776, "凍牙の加護",       ALLY,   VOID,   {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  5000, 6},
-    {800, "鉄拳の加護",       ALLIES, PHYS,   {-5, 0, 0, 0},     {0, 0},  100, FLAT, 10000, 4000, 8},
-    {801, "聖霊の構え",       SELF,   SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   FLAT, 10000, 7000, 8},
+    {800, "鉄拳の加護",       ALLIES, PHYS,   {-5, 0, 0, 0},     {0, 0},  100, NO,   10000, 4000, 8},
+    {801, "聖霊の構え",       SELF,   SPIRIT, {0, 0, 0, 0},      {0, 0},  0,   NO,   10000, 7000, 8},
     {802, "夜叉陣",           ALL,    DARK,   {140, 0, 0, 0},    {50, 0}, 140, PCT, 10000,  2800, 5},
     {803, "森羅の加護",       ALLIES, NATURE, {0, 0, 0, 0},      {0, 0},  0,   PCT, 10000,  6000, 10},
 };

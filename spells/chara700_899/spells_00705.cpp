@@ -58,22 +58,7 @@ int CSpell_00706::Animate(int f) {
     Add(f <= 69 ? 64 : 64 - 6 * (f - 70));
     Turned(*this, 50, ty - 60, f <= 9 ? 0.048 * f : 0.48, 1.44, 0, imageHandles[0]);
     Reset();
-    for (int k = 100; k <= 999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 1000.0, 0, imageHandles[3]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[3], r[4] * DEGREE);
-        r[2] += StepY(r[3], r[4] * DEGREE);
-        r[1] += StepX(r[7], r[8] * DEGREE);
-        r[2] += StepY(r[7], r[8] * DEGREE);
-        r[3] = r[3] * 100 / 107;
-        r[5] = r[5] * 100 / 105;
-        r[7] = r[7] * 100 / 130;
-        if (r[5] < 20) r[0] = 0;
-    }
+    DrawCarriedSparks(*this, 100, 999, imageHandles[3]);  // the sparks of 20175 too
     if (f < 40 && f % 5 == 0) {
         if (int32_t* r = Spawn(*this, 0, 99)) {
             r[1] = 5000;
@@ -84,34 +69,7 @@ int CSpell_00706::Animate(int f) {
             r[6] = 500;
         }
     }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(255 - 8 * r[0]);
-        Turned(*this, 400, r[2] / 100, 1.2, 0.2, 0, imageHandles[5]);
-        Alpha(128);
-        Turned(*this, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] / 100.0, 0, imageHandles[4]);
-        Add(255);
-        Turned(*this, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] / 100.0, 0, imageHandles[4]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[3], r[4] * DEGREE);
-        r[2] += StepY(r[3], r[4] * DEGREE);
-        r[3] = r[3] * 110 / 100;
-        r[6] = r[6] * 110 / 100;
-        for (int n = 0; n < 5; n++) {
-            int32_t* p = Spawn(*this, 100, 999);
-            if (p == nullptr) break;
-            p[1] = r[1];
-            p[2] = r[2];
-            p[3] = RandomInt(2000) + 400;
-            p[4] = RandomInt(359);
-            p[5] = RandomInt(240) + 120;
-            p[6] = RandomInt(150) + 200;
-            p[7] = r[3];
-            p[8] = r[4];
-        }
-    }
+    DrawSheddingSpears(*this, 0, 99, 5, imageHandles[5], imageHandles[4], 100, 999);  // the spears of 20175 too
     if (f <= 56) {
         for (int n = 0; n < 4; n++) {
             int32_t* r = Spawn(*this, 1000, 1999);

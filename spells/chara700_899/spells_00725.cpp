@@ -126,20 +126,7 @@ int CSpell_00726::Animate(int f) {
         r[2] += StepY(r[4], r[3] * DEGREE);
     }
     Reset();
-    if (f >= 50 && f <= 64) {
-        const int d = f - 50;
-        for (int n = 0; n < 5; n++) {
-            int32_t* r = Spawn(*this, 100, 299);
-            if (r == nullptr) break;
-            r[1] = (400 + 32 * d - RandomInt(64 * d)) * 100;
-            r[2] = (280 + 32 * d - RandomInt(64 * d)) * 100;
-            r[3] = RandomInt(800) + 400;
-            r[4] = RandomInt(3599);
-            r[5] = 32 - RandomInt(64);
-            r[6] = 20 * d + RandomInt(20 * d + 200) + 100;
-            r[7] = RandomInt(120) + 200;
-        }
-    }
+    SpawnMirrorMotes(*this, f, 100, 299);  // as the half-moon mirror of 20184 throws them
     DrawMotes(*this, 100, 299, h[1]);
     if (f <= 35) {
         for (int n = 0; n < 2; n++) {

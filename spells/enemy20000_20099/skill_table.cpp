@@ -2,33 +2,15 @@
 #include <cstring>
 
 #include "battle/battle.h"
+#include "spells/kit_rows.h"
 #include "platform/platform.h"
 #include "spells/enemy20000_20099/enemy_skills.h"
 
 using namespace spell_kit;
 
+namespace enemy20000_rows {
+using namespace spell_kit::rows;
 namespace {
-
-constexpr LevelRule NO = LEVEL_RULE_NONE;
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
-constexpr LevelRule LIN = LEVEL_RULE_LINEAR;
-
-constexpr int ONE = TARGET_ONE_OPPONENT;
-constexpr int ROW = TARGET_OPPONENT_ROW;
-constexpr int ROW2 = TARGET_OPPONENT_ROW_PIERCING;
-constexpr int ALL = TARGET_ALL_OPPONENTS;
-constexpr int ALLY = TARGET_ONE_ALLY;
-constexpr int ALLIES = TARGET_ALL_ALLIES;
-constexpr int SELF = TARGET_SELF;
-
-constexpr int FIRE = ELEMENT_FIRE;
-constexpr int COLD = ELEMENT_COLD;
-constexpr int WIND = ELEMENT_WIND;
-constexpr int NATURE = ELEMENT_NATURE;
-constexpr int MYSTIC = ELEMENT_MYSTIC;
-constexpr int SPIRIT = ELEMENT_SPIRIT;
-constexpr int DARK = ELEMENT_DARK;
-constexpr int PHYS = ELEMENT_PHYSICAL;
 
 const SpellRow kSkills[] = {
     // id    name                          target elem    ATK   MAG  DEF  MND   shares    power rule hit      gauge
@@ -231,5 +213,6 @@ void AfterStatuses(CSpell& s) {
 const SpellTable kTable = {kSkills, kStatuses, {}, AdjustValues, AfterStatuses};
 
 }  // namespace
+}  // namespace enemy20000_rows
 
-void BuildEnemySkill(CSpell& s, int id, int level, CBattle* battle) { BuildSpell(s, kTable, id, level, battle); }
+void BuildEnemySkill(CSpell& s, int id, int level, CBattle* battle) { BuildSpell(s, enemy20000_rows::kTable, id, level, battle); }

@@ -1,28 +1,13 @@
 // The numbers of the enemy skills 20100-20149 and the construction they share.
 #include "battle/battle.h"
+#include "spells/kit_rows.h"
 #include "spells/enemy20100_20149/enemy20100.h"
 
 using namespace spell_kit;
 
+namespace enemy20100_rows {
+using namespace spell_kit::rows;
 namespace {
-
-constexpr LevelRule NO = LEVEL_RULE_NONE;
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
-
-constexpr int ONE = TARGET_ONE_OPPONENT;
-constexpr int ROW2 = TARGET_OPPONENT_ROW_PIERCING;
-constexpr int ALL = TARGET_ALL_OPPONENTS;
-constexpr int ALLY = TARGET_ONE_ALLY;
-constexpr int ALLIES = TARGET_ALL_ALLIES;
-constexpr int SELF = TARGET_SELF;
-
-constexpr int FIRE = ELEMENT_FIRE;
-constexpr int COLD = ELEMENT_COLD;
-constexpr int NATURE = ELEMENT_NATURE;
-constexpr int MYSTIC = ELEMENT_MYSTIC;
-constexpr int SPIRIT = ELEMENT_SPIRIT;
-constexpr int DARK = ELEMENT_DARK;
-constexpr int PHYS = ELEMENT_PHYSICAL;
 
 // clang-format off
 const SpellRow kRows[] = {
@@ -126,5 +111,6 @@ const SpellStatus kStatuses[] = {
 const SpellTable kTable = {kRows, kStatuses, {}};
 
 }  // namespace
+}  // namespace enemy20100_rows
 
-void BuildEnemy20100Spell(CSpell& s, int id, int level, CBattle* battle) { BuildSpell(s, kTable, id, level, battle); }
+void BuildEnemy20100Spell(CSpell& s, int id, int level, CBattle* battle) { BuildSpell(s, enemy20100_rows::kTable, id, level, battle); }

@@ -195,22 +195,7 @@ int CSpell_20175::Animate(int f) {
     // Sparks the spears shed, records 100-999 (hundredths): 1 x, 2 y, 3
     // speed, 4 heading (degrees), 5 scale (thousandths), 6 alpha, 7 and 8
     // the spear's speed and heading they carry.
-    for (int k = 100; k <= 999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 1000.0, 0, img[3]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[3], r[4] * DEGREE);
-        r[2] += StepY(r[3], r[4] * DEGREE);
-        r[1] += StepX(r[7], r[8] * DEGREE);
-        r[2] += StepY(r[7], r[8] * DEGREE);
-        r[3] = r[3] * 100 / 107;
-        r[5] = r[5] * 100 / 105;
-        r[7] = r[7] * 100 / 130;
-        if (r[5] < 20) r[0] = 0;
-    }
+    DrawCarriedSparks(*this, 100, 999, img[3]);  // the sparks of 706 too
     // Spears, records 0-99 (hundredths): 1 x, 2 y, 3 speed, 4 heading
     // (degrees), 7 width and 8 height (hundredths). They never die.
     if (f <= 35 && f % 5 == 0) {
@@ -223,34 +208,7 @@ int CSpell_20175::Animate(int f) {
             r[8] = 500;
         }
     }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(255 - 8 * r[0]);
-        Turned(*this, 400, r[2] / 100, 1.2, 0.2, 0, img[5]);
-        Alpha(128);
-        Turned(*this, r[1] / 100, r[2] / 100, r[7] / 100.0, r[8] / 100.0, 0, img[4]);
-        Add(255);
-        Turned(*this, r[1] / 100, r[2] / 100, r[7] / 100.0, r[8] / 100.0, 0, img[4]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[3], r[4] * DEGREE);
-        r[2] += StepY(r[3], r[4] * DEGREE);
-        r[3] = r[3] * 110 / 100;
-        r[8] = r[8] * 110 / 100;
-        for (int n = 0; n < 5; n++) {
-            int32_t* p = Spawn(*this, 100, 999);
-            if (p == nullptr) break;
-            p[1] = r[1];
-            p[2] = r[2];
-            p[3] = 400 + RandomInt(2000);
-            p[4] = RandomInt(359);
-            p[5] = 120 + RandomInt(240);
-            p[6] = 200 + RandomInt(150);
-            p[7] = r[3];
-            p[8] = r[4];
-        }
-    }
+    DrawSheddingSpears(*this, 0, 99, 7, img[5], img[4], 100, 999);  // the spears of 706 too
     if (f <= 19) Flash(140 - 7 * f);
     Reset();
     Shake(*this, f <= 59 ? (60 - f) / 3 : 0);

@@ -310,20 +310,7 @@ int CSpell_20184::Animate(int f) {
         Reset();
     }
     // Shards thrown from the mirror, records 300-499, drifting motes.
-    if (f >= 50 && f <= 64) {
-        const int d = f - 50;
-        for (int n = 0; n < 5; n++) {
-            int32_t* r = Spawn(*this, 300, 499);
-            if (r == nullptr) break;
-            r[1] = (400 + 32 * d - RandomInt(64 * d)) * 100;
-            r[2] = (280 + 32 * d - RandomInt(64 * d)) * 100;
-            r[3] = RandomInt(800) + 400;
-            r[4] = RandomInt(3599);
-            r[5] = 32 - RandomInt(64);
-            r[6] = 20 * d + RandomInt(20 * d + 200) + 100;
-            r[7] = RandomInt(120) + 200;
-        }
-    }
+    SpawnMirrorMotes(*this, f, 300, 499);  // as the star of 725 throws them
     DrawMotes(*this, 300, 499, img[1]);
     // The ring, records 0-199 (hundredths): 1 and 2 the centre, 3 radius, 4
     // direction (degrees), 5 scale, 6 radius speed, 7 angle. It expands

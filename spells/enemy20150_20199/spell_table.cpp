@@ -1,31 +1,13 @@
 // The numbers of the enemy skills 20150-20199 and the construction they share.
 #include "battle/battle.h"
+#include "spells/kit_rows.h"
 #include "spells/enemy20150_20199/enemy20150.h"
 
 using namespace spell_kit;
 
 namespace enemy20150_rows {
+using namespace spell_kit::rows;
 namespace {
-
-constexpr LevelRule NO = LEVEL_RULE_NONE;
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
-
-constexpr int ONE = TARGET_ONE_OPPONENT;
-constexpr int ROW2 = TARGET_OPPONENT_ROW_PIERCING;
-constexpr int ALL = TARGET_ALL_OPPONENTS;
-constexpr int ALLY = TARGET_ONE_ALLY;
-constexpr int ALLIES = TARGET_ALL_ALLIES;
-constexpr int SELF = TARGET_SELF;
-
-constexpr int FIRE = ELEMENT_FIRE;
-constexpr int COLD = ELEMENT_COLD;
-constexpr int WIND = ELEMENT_WIND;
-constexpr int NATURE = ELEMENT_NATURE;
-constexpr int MYSTIC = ELEMENT_MYSTIC;
-constexpr int SPIRIT = ELEMENT_SPIRIT;
-constexpr int DARK = ELEMENT_DARK;
-constexpr int PHYS = ELEMENT_PHYSICAL;
-constexpr int VOID = ELEMENT_VOID;
 
 // clang-format off
 const SpellRow kRows[] = {

@@ -1,31 +1,14 @@
 // The numbers of the enemy skills 20200-20299 and the construction they share.
 #include "battle/battle.h"
+#include "spells/kit_rows.h"
 #include "platform/platform.h"
 #include "spells/enemy20200_20299/enemy20200.h"
 
 using namespace spell_kit;
 
 namespace enemy20200_rows {
+using namespace spell_kit::rows;
 namespace {
-
-constexpr LevelRule NO = LEVEL_RULE_NONE;
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
-
-constexpr int ONE = TARGET_ONE_OPPONENT;
-constexpr int ALL = TARGET_ALL_OPPONENTS;
-constexpr int SELF = TARGET_SELF;
-constexpr int ALLY = TARGET_ONE_ALLY;
-constexpr int ALLIES = TARGET_ALL_ALLIES;
-
-constexpr int FIRE = ELEMENT_FIRE;
-constexpr int COLD = ELEMENT_COLD;
-constexpr int WIND = ELEMENT_WIND;
-constexpr int NATURE = ELEMENT_NATURE;
-constexpr int MYSTIC = ELEMENT_MYSTIC;
-constexpr int SPIRIT = ELEMENT_SPIRIT;
-constexpr int DARK = ELEMENT_DARK;
-constexpr int PHYS = ELEMENT_PHYSICAL;
-constexpr int VOID = ELEMENT_VOID;
 
 // clang-format off
 const SpellRow kRows[] = {

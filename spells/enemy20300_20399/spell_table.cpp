@@ -1,30 +1,13 @@
 // The numbers of the enemy skills 20300-20399 and the construction they share.
 #include "battle/battle.h"
+#include "spells/kit_rows.h"
 #include "spells/enemy20300_20399/enemy20300.h"
 
 using namespace spell_kit;
 
 namespace enemy20300_rows {
+using namespace spell_kit::rows;
 namespace {
-
-constexpr LevelRule NO = LEVEL_RULE_NONE;
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
-constexpr LevelRule LIN = LEVEL_RULE_LINEAR;
-
-constexpr int ONE = TARGET_ONE_OPPONENT;
-constexpr int ROW = TARGET_OPPONENT_ROW_PIERCING;
-constexpr int ALL = TARGET_ALL_OPPONENTS;
-constexpr int SELF = TARGET_SELF;
-constexpr int ALLY = TARGET_ONE_ALLY;
-
-constexpr int FIRE = ELEMENT_FIRE;
-constexpr int COLD = ELEMENT_COLD;
-constexpr int WIND = ELEMENT_WIND;
-constexpr int NATURE = ELEMENT_NATURE;
-constexpr int MYSTIC = ELEMENT_MYSTIC;
-constexpr int SPIRIT = ELEMENT_SPIRIT;
-constexpr int DARK = ELEMENT_DARK;
-constexpr int PHYS = ELEMENT_PHYSICAL;
 
 #define Z {0, 0, 0, 0}, {0, 0}
 // An announcement: no cost, no level rule, no passives.
@@ -57,7 +40,7 @@ const SpellRow kRows[] = {
     {20318, "終焉の黒陽",             ALL,   DARK,   {0, 33, 0, 0},     {0, 50}, 666,  PCT, 0,        0},
     {20319, "浄化の光",               ALLY,  SPIRIT, Z,                          0,    PCT, 10000,    6600},
     {20320, "天輪の裁き",             ONE,   SPIRIT, {0, 150, 0, 0},    {0, 50}, 100,  PCT, -20,      3600},
-    {20321, "聖光の薙ぎ払い",         ROW,   SPIRIT, {0, 100, 0, 0},    {0, 50}, 120,  PCT, 24,       3000},
+    {20321, "聖光の薙ぎ払い",         ROW2,  SPIRIT, {0, 100, 0, 0},    {0, 50}, 120,  PCT, 24,       3000},
     {20322, "呪縛の転写",             ALL,   SPIRIT, {0, 100, 0, 0},    {0, 50}, 100,  PCT, 10000,    3000},
     {20323, "魂魄の昇天",             ALL,   SPIRIT, {0, 50, 0, 0},     {0, 50}, 500,  PCT, 10000,    2000},
     // the mystic set
@@ -98,9 +81,9 @@ const SpellRow kRows[] = {
     {20355, "蒼天の渦",               ALL,   WIND,   {0, 90, 0, 0},     {0, 50}, 100,  NO,  0,        3800},
     {20356, "痺れの旋風",             ALL,   WIND,   {0, 20, 0, 0},     {0, 50}, 100,  NO,  0,        3000},
     {20357, "天嵐の大渦",             ALL,   WIND,   {0, 90, 0, 0},     {0, 50}, 166,  NO,  0,        1800},
-    {20358, "大樹の旋風",             ROW,   NATURE, {0, 90, 0, 0},     {0, 50}, 144,  NO,  0,        6600},
+    {20358, "大樹の旋風",             ROW2,  NATURE, {0, 90, 0, 0},     {0, 50}, 144,  NO,  0,        6600},
     {20359, "不壊の構え",             ALLY,  SPIRIT, Z,                          0,    NO,  100000,   6000},
-    {20361, "岩塊の奔流",             ROW,   NATURE, {0, 80, 0, 0},     {0, 50}, 144,  NO,  0,        5000},
+    {20361, "岩塊の奔流",             ROW2,  NATURE, {0, 80, 0, 0},     {0, 50}, 144,  NO,  0,        5000},
     {20362, "構えを解いた……",         ALLY,  PHYS,   Z,                          0,    NO,  10000,    5000},
     {20363, "炎の構えを取った！",     ALLY,  FIRE,   Z,                          0,    NO,  10000,    5000},
     {20364, "風の構えを取った！",     ALLY,  WIND,   Z,                          0,    NO,  10000,    5000},
@@ -108,7 +91,7 @@ const SpellRow kRows[] = {
     // the boss that levels up
     {20366, "砕骨の拳",               ONE,   PHYS,   {70, 0, 0, 0},     {50, 0}, 100,  NO,  12,       7700},
     {20367, "戦慄の連撃",             ONE,   PHYS,   {60, 0, 0, 0},     {50, 0}, 250,  PCT, -24,      4700},
-    {20368, "薙ぎ払う剛腕",           ROW,   PHYS,   {90, 0, 0, 0},     {50, 0}, 128,  PCT, 0,        4700},
+    {20368, "薙ぎ払う剛腕",           ROW2,  PHYS,   {90, 0, 0, 0},     {50, 0}, 128,  PCT, 0,        4700},
     {20369, "鉄皮の構え",             ALLY,  FIRE,   Z,                          0,    PCT, 10000,    6700},
     {20370, "猛り立つ血潮",           ALLY,  FIRE,   Z,                          0,    PCT, 10000,    6700},
     {20371, "黒き咆哮",               ALL,   DARK,   {10, 0, 0, 0},     {50, 0}, 120,  PCT, 24,       3700},

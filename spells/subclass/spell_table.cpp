@@ -1,22 +1,13 @@
 // The numbers of the subclass skills 1300-1498.
 #include "battle/battle.h"
+#include "spells/kit_rows.h"
 #include "spells/subclass/subclass.h"
 
 using namespace spell_kit;
 
 namespace subclass_table {
+using namespace spell_kit::rows;
 namespace {
-
-constexpr StatusOp ADD = STATUS_ADD;
-constexpr StatusOp SET = STATUS_SET;
-constexpr LevelRule PCT = LEVEL_RULE_PERCENT;
-
-constexpr int ONE = TARGET_ONE_OPPONENT, ROW = TARGET_OPPONENT_ROW, PIERCE = TARGET_OPPONENT_ROW_PIERCING,
-              ALL = TARGET_ALL_OPPONENTS, ALLY = TARGET_ONE_ALLY, ALLIES = TARGET_ALL_ALLIES, SELF = TARGET_SELF,
-              EVERYONE = TARGET_EVERYONE;
-constexpr int FIRE = ELEMENT_FIRE, COLD = ELEMENT_COLD, WIND = ELEMENT_WIND, NATURE = ELEMENT_NATURE,
-              MYSTIC = ELEMENT_MYSTIC, SPIRIT = ELEMENT_SPIRIT, DARK = ELEMENT_DARK, PHYS = ELEMENT_PHYSICAL,
-              VOID = ELEMENT_VOID;
 
 // clang-format off
 const SpellRow kSpells[] = {
@@ -25,7 +16,7 @@ const SpellRow kSpells[] = {
     {1301, "シールドディフェンス",       SELF,     PHYS,    {0, 0, 0, 0},        {0, 0},   0,   PCT, 10000,  3000,  3},
     {1310, "穿刺突",                     ONE,      WIND,    {110, 0, 0, 0},      {50, 0},  150, PCT, 20,     6600,  5},
     {1311, "鉄山靠",                     ONE,      NATURE,  {120, 0, 0, 0},      {25, 0},  120, PCT, 0,      5400,  5},
-    {1320, "斬一閃",                     PIERCE,   PHYS,    {110, 0, 0, 0},      {50, 0},  140, PCT, 12,     3600,  5},
+    {1320, "斬一閃",                     ROW2,     PHYS,    {110, 0, 0, 0},      {50, 0},  140, PCT, 12,     3600,  5},
     {1321, "爆炎剣",                     ONE,      FIRE,    {150, 0, 0, 0},      {50, 0},  150, PCT, -12,    5000,  6},
     {1330, "ペネトレイター",             ROW,      WIND,    {0, 120, 0, 0},      {0, 50},  112, PCT, 0,      4800,  4},
     {1331, "アスピリアサージ",           ONE,      MYSTIC,  {0, 140, 0, 0},      {0, 50},  140, PCT, 15,     5400,  5},

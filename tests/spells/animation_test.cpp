@@ -9,7 +9,7 @@
 
 #include "platform/draw_record.h"
 #include "platform/platform.h"
-#include "spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 #include "spells/basic/basic_actions.h"
 
 namespace {

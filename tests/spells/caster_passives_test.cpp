@@ -2,7 +2,7 @@
 // built action.
 #include <gtest/gtest.h>
 
-#include "spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
 #include "tables/class_skill.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 #include "tests/support/draw_calls.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 #include "spells/spell_factory.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 #include "spells/spell_factory.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/system.h"
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 #include "tests/support/draw_calls.h"
 
 namespace {

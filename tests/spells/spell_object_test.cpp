@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 #include "tests/support/headless_platform.h"
 
 namespace {

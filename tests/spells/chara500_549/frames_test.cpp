@@ -7,23 +7,18 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 #include "tests/support/draw_calls.h"
 
 namespace {
 
-class Chara500Frames : public ::testing::Test {
+using namespace spell_checks;
+
+class Chara500Frames : public SpellSetTest {
 protected:
-    SpellHarness h;
-    void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-        h.AddEnemy(14);
-    }
+    void SetUp() override { StartBattle({13, 14}); }
     void TearDown() override {
-        SetBlendMode(BLEND_NONE, 255);
+        SpellSetTest::TearDown();
         SetDrawBrightness(255, 255, 255);
     }
 };
@@ -46,36 +41,15 @@ const Timing kTimings[] = {
 // (frame 0 of a body that loads on frame 1 shows none), and nothing is drawn
 // from the end on, however often the battle calls again.
 TEST_F(Chara500Frames, EveryBodyPlaysItsFramesAndDrawsItsPictures) {
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        CSpell* s = h.Build(t.id, 0, 13);
-        test_support::DrawCallRecord record;
-        int drawnBeforeEnd = 0;
-        for (int f = 0; f <= t.length + 2; f++) {
-            record.Clear();
-            const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
-            ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
-            EXPECT_EQ(s->animLength, t.length);
-            EXPECT_EQ(s->hitFrame, t.hit);
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
-                ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
-            }
-            if (f == 0) {
-                EXPECT_EQ(record.LoadedPictureDraws() > 0, t.loadFrame == 0);
-            }
-            if (f < t.length)
-                drawnBeforeEnd += record.LoadedPictureDraws();
-            else
-                EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
+    PlayRules rules;
+    rules.pastEnd = 2;
+    rules.resetBlend = true;
+    rules.loads = PlayRules::NO_LOAD_CHECK;
+    ExpectEveryBodyPlays(h, kTimings, rules, [](const Timing& t, int f, CSpell&, const test_support::DrawCallRecord& record) {
+        if (f == 0) {
+            EXPECT_EQ(record.LoadedPictureDraws() > 0, t.loadFrame == 0);
         }
-        SetBlendMode(BLEND_NONE, 255);
-        EXPECT_GT(drawnBeforeEnd, 0);
-        for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-            EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
-            EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
-        }
-    }
+    });
 }
 
 // The first box of a frame is the darkening box; its alpha by frame.

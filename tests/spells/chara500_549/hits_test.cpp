@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 namespace {
 

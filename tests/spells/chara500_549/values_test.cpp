@@ -13,43 +13,27 @@
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
 #include "tables/class_skill.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
+
+using namespace spell_checks;
 
 // The classes of roster characters 1-10.
 const std::set<int> kIds = {500, 501, 502, 503, 505, 506, 507, 508, 510, 511, 515, 516, 517, 518, 520, 521, 525,
                             526, 527, 528, 530, 531, 532, 535, 536, 537, 540, 541, 542, 543, 545, 546, 547, 548};
 
-class Chara500Values : public ::testing::Test {
+class Chara500Values : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-        h.AddEnemy(14);
-        // Both casters carry an overheat of 5.
-        h.Unit(0)->stateValues[STATE_OVERHEAT].value = 5;
-        h.Unit(13)->stateValues[STATE_OVERHEAT].value = 5;
+        StartBattle({13, 14});
+        Overheat(5);  // both casters
     }
 };
 
 TEST_F(Chara500Values, TheSetServesExactlyTheClassesOfCharacters1To10) {
-    for (int id = 499; id <= 548; id++) {
-        SCOPED_TRACE(id);
-        CSpell* s = CreateChara500Spell(id, 1, h.battle.get());
-        EXPECT_EQ(s != nullptr, kIds.count(id) == 1);
-        if (s != nullptr) {
-            EXPECT_EQ(s->id, id);
-            DeleteSpell(s);
-        }
-        // and the spell factory hands the block to it
-        CSpell* t = CreateSpell(id, 1, h.battle.get());
-        EXPECT_EQ(t != nullptr, kIds.count(id) == 1);
-        if (t != nullptr) DeleteSpell(t);
-    }
+    // and the spell factory hands the block to it
+    ExpectFactoryServes(h, CreateChara500Spell, kIds, {.first = 499, .last = 548});
 }
 
 // One name per thing: the caption shows the name the spell list shows
@@ -65,9 +49,7 @@ TEST_F(Chara500Values, EveryClassCarriesTheNameTheSkillTableBrackets) {
     }
 }
 
-struct Slot {
-    int state, amount, chance;
-};
+using Slot = SlotValue;
 
 struct Values {
     int cost, target, element;
@@ -301,26 +283,8 @@ const Case kCases[] = {
 // clang-format on
 
 void ExpectValues(CSpell* s, const Values& v) {
-    EXPECT_EQ(s->cost, v.cost);
-    EXPECT_EQ(s->targetKind, v.target);
-    for (int e = 0; e < 9; e++) EXPECT_EQ(s->elementFlags[e], e == v.element ? 1 : 0) << "element " << e;
-    for (int k = 0; k < 4; k++) EXPECT_EQ(s->damageCoefficients[k], v.coefficients[k]) << k;
-    EXPECT_EQ(s->defenceShares[0], v.shares[0]);
-    EXPECT_EQ(s->defenceShares[1], v.shares[1]);
-    EXPECT_EQ(s->powerPercent, v.power);
-    EXPECT_EQ(s->hitBonus, v.hit);
-    EXPECT_EQ(s->gaugeAfterAction, v.gauge);
-    EXPECT_EQ(s->spreadMax, 110);
-    EXPECT_EQ(s->spreadMin, 90);
-    for (int state = 0; state < SPELL_STATUS_COUNT; state++) {
-        Slot want = {state, 0, 0};
-        for (const Slot& w : v.slots) {
-            if (w.state == state) want = w;
-        }
-        EXPECT_EQ(s->statusSlots[state].amount, want.amount) << "state " << state;
-        EXPECT_EQ(s->statusSlots[state].chance, want.chance) << "state " << state;
-        EXPECT_EQ(s->statusSlots[state].aux, 0) << "state " << state;
-    }
+    ExpectBuiltValues(*s, {v.cost, v.target, {v.element}, std::to_array(v.coefficients), std::to_array(v.shares), v.power, v.hit, v.gauge});
+    ExpectStatusSlots(*s, v.slots);
 }
 
 TEST_F(Chara500Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {

@@ -9,25 +9,16 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 #include "tests/support/draw_calls.h"
 
 namespace chara550_layers {
 
-class Chara550Layers : public ::testing::Test {
+using namespace spell_checks;
+
+class Chara550Layers : public SpellSetTest {
 protected:
-    SpellHarness h;
-    void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-        h.AddEnemy(14);
-    }
-    void TearDown() override {
-        SetBlendMode(BLEND_NONE, 255);
-        h.system->shakeAmplitude = 0;
-    }
+    void SetUp() override { StartBattle({13, 14}); }
 };
 
 constexpr int NOT_WRITTEN = INT_MIN;

@@ -10,48 +10,32 @@
 
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
+
+using namespace spell_checks;
 
 const std::set<int> kIds = {550, 551, 552, 553, 555, 556, 557, 560, 561, 562, 563, 565, 566, 567, 568, 570, 571, 572, 575,
                             576, 577, 578, 580, 581, 582, 585, 586, 587, 588, 590, 591, 592, 593, 595, 596, 597, 598};
 
-class Chara550Values : public ::testing::Test {
+class Chara550Values : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-        h.AddEnemy(14);
-        // Both casters carry an overheat of 5.
-        h.Unit(0)->stateValues[STATE_OVERHEAT].value = 5;
-        h.Unit(13)->stateValues[STATE_OVERHEAT].value = 5;
+        StartBattle({13, 14});
+        Overheat(5);  // both casters
     }
 };
 
 TEST_F(Chara550Values, TheFactoriesServeExactlyTheIdsOfTheSet) {
     EXPECT_EQ(kIds.size(), 37u);
-    for (int id = 549; id <= 599; id++) {
-        CSpell* s = CreateSpell(id, 1, h.battle.get());
-        if (kIds.count(id) == 1) {
-            ASSERT_NE(s, nullptr) << id;
-            EXPECT_EQ(s->id, id);
-        }
-        if (s != nullptr) DeleteSpell(s);
-        // 550-597 come from their own set, which serves nothing else.
-        CSpell* own = CreateChara550Spell(id, 1, h.battle.get());
-        EXPECT_EQ(own != nullptr, kIds.count(id) == 1 && id != 598) << id;
-        if (own != nullptr) DeleteSpell(own);
-    }
-    for (int id : {0, 100, 499, 600, 10549, 20550}) EXPECT_EQ(CreateChara550Spell(id, 1, h.battle.get()), nullptr) << id;
+    // 550-597 come from their own set, which serves nothing else.
+    ExpectFactoryServes(h, CreateChara550Spell, kIds,
+                        {.first = 549, .last = 599, .servedElsewhere = {598}, .foreign = {0, 100, 499, 600, 10549, 20550},
+                         .routedExactly = false});
 }
 
-struct Slot {
-    int state, amount, chance;
-};
+using Slot = SlotValue;
 using Slots = std::function<std::vector<Slot>(int level)>;
 
 struct Values {
@@ -178,63 +162,34 @@ const Case kCases[] = {
 
 void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::vector<Slot>& slots) {
     if (s.id == 593) s.statusSlots[PARALYSIS] = s.statusSlots[HEAVY] = {};
-    EXPECT_GT(std::strlen(s.name), 0u);
-    EXPECT_LT(std::strlen(s.name), (size_t)SPELL_NAME_SIZE);
-    EXPECT_EQ(s.cost, cost);
-    EXPECT_EQ(s.targetKind, v.target);
-    for (int e = 0; e < 9; e++) EXPECT_EQ(s.elementFlags[e], e == v.element ? 1 : 0) << "element " << e;
-    for (int k = 0; k < 4; k++) EXPECT_EQ(s.damageCoefficients[k], v.coefficients[k]) << k;
-    EXPECT_EQ(s.defenceShares[0], v.shares[0]);
-    EXPECT_EQ(s.defenceShares[1], v.shares[1]);
-    EXPECT_EQ(s.powerPercent, power);
-    EXPECT_EQ(s.hitBonus, v.hit);
-    EXPECT_EQ(s.gaugeAfterAction, v.gauge);
-    EXPECT_EQ(s.spreadMax, 110);
-    EXPECT_EQ(s.spreadMin, 90);
-    for (int state = 0; state < SPELL_STATUS_COUNT; state++) {
-        Slot want = {state, 0, 0};
-        for (const Slot& w : slots) {
-            if (w.state == state) want = w;
-        }
-        EXPECT_EQ(s.statusSlots[state].amount, want.amount) << "state " << state;
-        EXPECT_EQ(s.statusSlots[state].chance, want.chance) << "state " << state;
-        EXPECT_EQ(s.statusSlots[state].aux, 0) << "state " << state;
-    }
+    ExpectBuiltValues(s, {cost, v.target, {v.element}, std::to_array(v.coefficients), std::to_array(v.shares), power, v.hit, v.gauge});
+    ExpectStatusSlots(s, slots);
 }
 
 TEST_F(Chara550Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
-    std::set<int> covered;
-    for (const Case& c : kCases) {
-        covered.insert(c.id);
-        for (int level : {1, 2, 10}) {
-            const Values& p = c.party;
-            const int partyPower = p.power + p.power * 50 / 1000 * (level - 1);
-            {
-                SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
-                CSpell* s = h.Build(c.id, 0, 13, level);
-                ASSERT_NE(s, nullptr);
-                EXPECT_EQ(s->id, c.id);
-                EXPECT_EQ(s->level, level);
-                ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
-            }
-            SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
-            CSpell* s = h.Build(c.id, 13, 0, level);
-            ASSERT_NE(s, nullptr);
-            switch (c.kind) {
-            case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
-            case GAUGE: {
-                Values v = p;
-                v.gauge = c.enemy.gauge;
-                ExpectValues(*s, v, 0, partyPower, c.partySlots(level));
-                break;
-            }
-            case FULL:
-                ExpectValues(*s, c.enemy, 0, c.enemy.power, (c.enemySlots ? c.enemySlots : c.partySlots)(level));
-                break;
-            }
+    ForEachCaseAndLevel(kCases, kIds, [&](const Case& c, int level) {
+        const Values& p = c.party;
+        const int partyPower = PercentPower(p.power, level);
+        {
+            SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
+            if (CSpell* s = BuiltBy(h, c.id, 0, 13, level)) ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
         }
-    }
-    EXPECT_EQ(covered, kIds);
+        SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
+        CSpell* s = h.Build(c.id, 13, 0, level);
+        ASSERT_NE(s, nullptr);
+        switch (c.kind) {
+        case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
+        case GAUGE: {
+            Values v = p;
+            v.gauge = c.enemy.gauge;
+            ExpectValues(*s, v, 0, partyPower, c.partySlots(level));
+            break;
+        }
+        case FULL:
+            ExpectValues(*s, c.enemy, 0, c.enemy.power, (c.enemySlots ? c.enemySlots : c.partySlots)(level));
+            break;
+        }
+    });
 }
 
 // A passive skill of the caster changes coefficients after the status entries.

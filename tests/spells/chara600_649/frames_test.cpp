@@ -5,25 +5,16 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 #include "tests/support/draw_calls.h"
 
 namespace {
 
-class Chara600Frames : public ::testing::Test {
+using namespace spell_checks;
+
+class Chara600Frames : public SpellSetTest {
 protected:
-    SpellHarness h;
-    void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-        h.AddEnemy(14);
-    }
-    void TearDown() override {
-        SetBlendMode(BLEND_NONE, 255);
-        h.system->shakeAmplitude = 0;
-    }
+    void SetUp() override { StartBattle({13, 14}); }
 };
 
 struct Timing {
@@ -43,46 +34,24 @@ const Timing kTimings[] = {
 // from the load on and nothing drawn from the end on.
 TEST_F(Chara600Frames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
     EXPECT_EQ(std::size(kTimings), 34u);
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        CSpell* s = h.Build(t.id, 0, 13);
-        test_support::DrawCallRecord record;
-        int drawn = 0, loaded = 0;
-        for (int f = 0; f <= t.length + 1; f++) {
-            record.Clear();
-            const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
-            ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
-            EXPECT_EQ(s->animLength, t.length);
-            EXPECT_EQ(s->hitFrame, t.hit);
-            int handles = 0;
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
-                ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
-                handles += s->imageHandles[k] > 0;
-            }
-            if (f < t.loadFrame) {
-                EXPECT_EQ(handles, 0) << "frame " << f;
-            }
-            if (f == t.loadFrame) loaded = handles;
-            if (f < t.length) drawn += record.LoadedPictureDraws();
-            else EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
+    // No picture before the load frame, and pictures from it.
+    PlayRules rules;
+    rules.loads = PlayRules::NO_LOAD_CHECK;
+    ExpectEveryBodyPlays(h, kTimings, rules, [](const Timing& t, int f, CSpell& s, const test_support::DrawCallRecord&) {
+        int handles = 0;
+        for (int k = 0; k < SPELL_HANDLE_COUNT; k++) handles += s.imageHandles[k] > 0;
+        if (f < t.loadFrame) {
+            EXPECT_EQ(handles, 0) << "frame " << f;
         }
-        EXPECT_GT(loaded, 0);
-        EXPECT_GT(drawn, 0);
-        for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-            EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
-            EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
+        if (f == t.loadFrame) {
+            EXPECT_GT(handles, 0);
         }
-    }
+    });
 }
 
 // Whole actions through the battle, cast by a party member and by an enemy.
 TEST_F(Chara600Frames, TheBattlePlaysEveryClassToItsEnd) {
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        EXPECT_TRUE(h.Play(t.id, 0, 13));
-        EXPECT_TRUE(h.Play(t.id, 13, 0));
-    }
+    ExpectTheBattlePlaysEvery(h, kTimings);
 }
 
 // The darkening of every body: peak 160, reached on frame 10, lifting over

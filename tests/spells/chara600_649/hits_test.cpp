@@ -1,7 +1,7 @@
 // What the spells 600-648 do when their hit lands.
 #include <gtest/gtest.h>
 
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 namespace {
 

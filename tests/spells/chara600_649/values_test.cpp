@@ -11,9 +11,11 @@
 #include "platform/platform.h"
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
+
+using namespace spell_checks;
 
 const std::set<int> kIds = {600, 601, 602, 605, 606, 607, 610, 611, 612, 613, 615, 616, 617, 620, 625, 626, 627,
                             630, 631, 632, 633, 635, 636, 637, 638, 640, 641, 642, 643, 644, 645, 646, 647, 648};
@@ -22,44 +24,21 @@ const std::set<int> kOthersOfTheSet = {650, 651, 652, 653, 654, 655, 656, 657, 6
                                        666, 667, 668, 669, 670, 671, 672, 673, 674, 675, 676, 680, 681, 682,
                                        683, 684, 685, 686, 687, 688, 690, 691, 692, 693, 695, 696, 697, 698};
 
-class Chara600Values : public ::testing::Test {
+class Chara600Values : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-        h.AddEnemy(14);
-        // Both casters carry an overheat of 5.
-        h.Unit(0)->stateValues[STATE_OVERHEAT].value = 5;
-        h.Unit(13)->stateValues[STATE_OVERHEAT].value = 5;
+        StartBattle({13, 14});
+        Overheat(5);  // both casters
     }
 };
 
 TEST_F(Chara600Values, TheFactoriesServeExactlyTheIdsOfTheSet) {
     EXPECT_EQ(kIds.size(), 34u);
-    for (int id = 600; id <= 649; id++) {
-        const bool ours = kIds.count(id) == 1;
-        CSpell* s = CreateSpell(id, 1, h.battle.get());
-        EXPECT_EQ(s != nullptr, ours) << id;
-        if (s != nullptr) {
-            EXPECT_EQ(s->id, id);
-            DeleteSpell(s);
-        }
-        CSpell* own = CreateChara600Spell(id, 1, h.battle.get());
-        EXPECT_EQ(own != nullptr, ours) << id;
-        if (own != nullptr) DeleteSpell(own);
-    }
-    for (int id : {0, 599, 650, 700, 10600, 20600}) {
-        if (kOthersOfTheSet.count(id) == 1) continue;
-        EXPECT_EQ(CreateChara600Spell(id, 1, h.battle.get()), nullptr) << id;
-    }
+    ExpectFactoryServes(h, CreateChara600Spell, kIds,
+                        {.first = 600, .last = 649, .foreign = {0, 599, 650, 700, 10600, 20600}, .alsoServed = kOthersOfTheSet});
 }
 
-struct Slot {
-    int state, amount, chance;
-};
+using Slot = SlotValue;
 using Slots = std::function<std::vector<Slot>(int level)>;
 
 struct Values {
@@ -168,57 +147,27 @@ const Case kCases[] = {
 int Power(int power, int level) { return level < 2 ? power : power + power * 50 / 1000 * (level - 1); }
 
 void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::vector<Slot>& slots) {
-    EXPECT_GT(std::strlen(s.name), 0u);
-    EXPECT_LT(std::strlen(s.name), (size_t)SPELL_NAME_SIZE);
-    EXPECT_EQ(s.cost, cost);
-    EXPECT_EQ(s.targetKind, v.target);
-    for (int e = 0; e < 9; e++) EXPECT_EQ(s.elementFlags[e], e == v.element ? 1 : 0) << "element " << e;
-    for (int k = 0; k < 4; k++) EXPECT_EQ(s.damageCoefficients[k], v.coefficients[k]) << k;
-    EXPECT_EQ(s.defenceShares[0], v.shares[0]);
-    EXPECT_EQ(s.defenceShares[1], v.shares[1]);
-    EXPECT_EQ(s.powerPercent, power);
-    EXPECT_EQ(s.hitBonus, v.hit);
-    EXPECT_EQ(s.gaugeAfterAction, s.id == 647 ? 300 * s.level + 3400 : v.gauge);
-    EXPECT_EQ(s.spreadMax, 110);
-    EXPECT_EQ(s.spreadMin, 90);
-    for (int state = 0; state < SPELL_STATUS_COUNT; state++) {
-        Slot want = {state, 0, 0};
-        for (const Slot& w : slots) {
-            if (w.state == state) want = w;
-        }
-        if (s.id == 607 && state >= ATK && state <= SPD) continue;
-        EXPECT_EQ(s.statusSlots[state].amount, want.amount) << "state " << state;
-        EXPECT_EQ(s.statusSlots[state].chance, want.chance) << "state " << state;
-        EXPECT_EQ(s.statusSlots[state].aux, 0) << "state " << state;
-    }
+    ExpectBuiltValues(s, {cost, v.target, {v.element}, std::to_array(v.coefficients), std::to_array(v.shares), power, v.hit, s.id == 647 ? 300 * s.level + 3400 : v.gauge});
+    ExpectStatusSlots(s, slots, s.id == 607 ? std::set<int>{ATK, DEF, MAG, MND, SPD} : std::set<int>{});
 }
 
 TEST_F(Chara600Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
-    std::set<int> covered;
-    for (const Case& c : kCases) {
-        covered.insert(c.id);
-        for (int level : {1, 2, 10}) {
-            const Values& p = c.party;
-            {
-                SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
-                CSpell* s = h.Build(c.id, 0, 13, level);
-                ASSERT_NE(s, nullptr);
-                EXPECT_EQ(s->id, c.id);
-                EXPECT_EQ(s->level, level);
-                ExpectValues(*s, p, 5 + p.baseCost, Power(p.power, level), c.partySlots(level));
-            }
-            SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
-            CSpell* s = h.Build(c.id, 13, 0, level);
-            ASSERT_NE(s, nullptr);
-            if (c.kind == NONE) {
-                ExpectValues(*s, p, 5 + p.baseCost, Power(p.power, level), c.partySlots(level));
-            } else {
-                const int power = c.enemyRule ? Power(c.enemy.power, level) : c.enemy.power;
-                ExpectValues(*s, c.enemy, 0, power, (c.enemySlots ? c.enemySlots : c.partySlots)(level));
-            }
+    ForEachCaseAndLevel(kCases, kIds, [&](const Case& c, int level) {
+        const Values& p = c.party;
+        {
+            SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
+            if (CSpell* s = BuiltBy(h, c.id, 0, 13, level)) ExpectValues(*s, p, 5 + p.baseCost, Power(p.power, level), c.partySlots(level));
         }
-    }
-    EXPECT_EQ(covered, kIds);
+        SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
+        CSpell* s = h.Build(c.id, 13, 0, level);
+        ASSERT_NE(s, nullptr);
+        if (c.kind == NONE) {
+            ExpectValues(*s, p, 5 + p.baseCost, Power(p.power, level), c.partySlots(level));
+        } else {
+            const int power = c.enemyRule ? Power(c.enemy.power, level) : c.enemy.power;
+            ExpectValues(*s, c.enemy, 0, power, (c.enemySlots ? c.enemySlots : c.partySlots)(level));
+        }
+    });
 }
 
 // The examples of the level rule: the powers at levels 3, 10, 11 and 101.

@@ -7,25 +7,16 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 #include "tests/support/draw_calls.h"
 
 namespace {
 
-class Chara650Frames : public ::testing::Test {
+using namespace spell_checks;
+
+class Chara650Frames : public SpellSetTest {
 protected:
-    SpellHarness h;
-    void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-        h.AddEnemy(14);
-    }
-    void TearDown() override {
-        SetBlendMode(BLEND_NONE, 255);
-        h.system->shakeAmplitude = 0;
-    }
+    void SetUp() override { StartBattle({13, 14}); }
 };
 
 struct Timing {
@@ -45,45 +36,16 @@ const Timing kTimings[] = {
 // nothing drawn from the end on; the screen left still.
 TEST_F(Chara650Frames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
     EXPECT_EQ(std::size(kTimings), 42u);
-    for (const Timing& t : kTimings) {
-        for (int actor : {0, 13}) {
-            SCOPED_TRACE(testing::Message() << t.id << " caster " << actor);
-            CSpell* s = h.Build(t.id, actor, actor == 0 ? 13 : 0);
-            test_support::DrawCallRecord record;
-            int drawn = 0, loaded = 0;
-            for (int f = 0; f <= t.length + 1; f++) {
-                record.Clear();
-                const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
-                ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
-                ASSERT_EQ(s->animLength, t.length);
-                ASSERT_EQ(s->hitFrame, t.hit);
-                for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                    ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
-                    ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
-                    if (f < t.length) loaded += s->imageHandles[k] > 0;
-                }
-                if (f < t.length) drawn += record.LoadedPictureDraws();
-                else EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
-            }
-            EXPECT_EQ(h.system->shakeAmplitude, 0) << "the screen is left still";
-            SetBlendMode(BLEND_NONE, 255);
-            EXPECT_GT(loaded, 0);
-            EXPECT_GT(drawn, 0);
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
-                EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
-            }
-        }
-    }
+    PlayRules rules;
+    rules.casts = {{0, 13}, {13, 0}};
+    rules.screenStill = true;
+    rules.resetBlend = true;
+    ExpectEveryBodyPlays(h, kTimings, rules);
 }
 
 // Whole actions through the battle, cast by a party member and by an enemy.
 TEST_F(Chara650Frames, TheBattlePlaysEveryClassToItsEnd) {
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        EXPECT_TRUE(h.Play(t.id, 0, 13));
-        EXPECT_TRUE(h.Play(t.id, 13, 0));
-    }
+    ExpectTheBattlePlaysEvery(h, kTimings);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
+
+using spell_checks::NextRoll;
 
 class Chara650Hits : public ::testing::Test {
 protected:
@@ -17,15 +19,6 @@ protected:
         h.Start();
         h.AddEnemy(13);
         h.AddEnemy(14);
-    }
-    // Seeds the generator so that its next RandomInt(99) gives `roll`.
-    static void NextRoll(int roll) {
-        for (int seed = 1;; seed++) {
-            SeedRandom(seed);
-            if (RandomInt(99) != roll) continue;
-            SeedRandom(seed);
-            return;
-        }
     }
 };
 

@@ -10,50 +10,33 @@
 
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
+
+using namespace spell_checks;
 
 const std::set<int> kIds = {650, 651, 652, 653, 654, 655, 656, 657, 658, 660, 661, 662, 663, 665,
                             666, 667, 668, 669, 670, 671, 672, 673, 674, 675, 676, 680, 681, 682,
                             683, 684, 685, 686, 687, 688, 690, 691, 692, 693, 695, 696, 697, 698};
 
-class Chara650Values : public ::testing::Test {
+class Chara650Values : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-        h.AddEnemy(14);
-        // Both casters carry an overheat of 5.
-        h.Unit(0)->stateValues[STATE_OVERHEAT].value = 5;
-        h.Unit(13)->stateValues[STATE_OVERHEAT].value = 5;
+        StartBattle({13, 14});
+        Overheat(5);  // both casters
     }
 };
 
 TEST_F(Chara650Values, TheFactoriesServeExactlyTheIdsOfTheSet) {
     EXPECT_EQ(kIds.size(), 42u);
-    for (int id = 649; id <= 699; id++) {
-        CSpell* s = CreateSpell(id, 1, h.battle.get());
-        EXPECT_EQ(s != nullptr, kIds.count(id) == 1) << id;
-        if (s != nullptr) {
-            EXPECT_EQ(s->id, id);
-            DeleteSpell(s);
-        }
-        // The set's own factory serves all but the mist of 653, which lives
-        // with the spells 600-649.
-        CSpell* own = CreateChara650Spell(id, 1, h.battle.get());
-        EXPECT_EQ(own != nullptr, kIds.count(id) == 1 && id != 653) << id;
-        if (own != nullptr) DeleteSpell(own);
-    }
-    for (int id : {0, 600, 649, 699, 1650, 20650}) EXPECT_EQ(CreateChara650Spell(id, 1, h.battle.get()), nullptr) << id;
+    // The set's own factory serves all but the mist of 653, which lives
+    // with the spells 600-649.
+    ExpectFactoryServes(h, CreateChara650Spell, kIds,
+                        {.first = 649, .last = 699, .servedElsewhere = {653}, .foreign = {0, 600, 649, 699, 1650, 20650}});
 }
 
-struct Slot {
-    int state, amount, chance;
-};
+using Slot = SlotValue;
 using Slots = std::function<std::vector<Slot>(int level)>;
 
 struct Values {
@@ -196,64 +179,34 @@ const Case kCases[] = {
 // clang-format on
 
 void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::vector<Slot>& slots) {
-    EXPECT_GT(std::strlen(s.name), 0u);
-    EXPECT_LT(std::strlen(s.name), (size_t)SPELL_NAME_SIZE);
-    EXPECT_EQ(s.cost, cost);
-    EXPECT_EQ(s.targetKind, v.target);
-    for (int e = 0; e < 9; e++) EXPECT_EQ(s.elementFlags[e], e == v.element ? 1 : 0) << "element " << e;
-    for (int k = 0; k < 4; k++) EXPECT_EQ(s.damageCoefficients[k], v.coefficients[k]) << k;
-    EXPECT_EQ(s.defenceShares[0], v.shares[0]);
-    EXPECT_EQ(s.defenceShares[1], v.shares[1]);
-    EXPECT_EQ(s.powerPercent, power);
-    EXPECT_EQ(s.hitBonus, v.hit);
-    if (s.id == 668) { EXPECT_EQ(s.gaugeAfterAction, 500 * s.level + 1500); }
-    else EXPECT_EQ(s.gaugeAfterAction, v.gauge);
-    EXPECT_EQ(s.spreadMax, 110);
-    EXPECT_EQ(s.spreadMin, 90);
-    for (int state = 0; state < SPELL_STATUS_COUNT; state++) {
-        Slot want = {state, 0, 0};
-        for (const Slot& w : slots) {
-            if (w.state == state) want = w;
-        }
-        EXPECT_EQ(s.statusSlots[state].amount, want.amount) << "state " << state;
-        EXPECT_EQ(s.statusSlots[state].chance, want.chance) << "state " << state;
-        EXPECT_EQ(s.statusSlots[state].aux, 0) << "state " << state;
-    }
+    ExpectBuiltValues(s, {cost, v.target, {v.element}, std::to_array(v.coefficients), std::to_array(v.shares), power, v.hit, s.id == 668 ? 500 * s.level + 1500 : v.gauge});
+    ExpectStatusSlots(s, slots);
 }
 
 TEST_F(Chara650Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
-    std::set<int> covered;
-    for (const Case& c : kCases) {
-        covered.insert(c.id);
-        for (int level : {1, 2, 10}) {
-            const Values& p = c.party;
-            const int partyPower = p.power + p.power * 50 / 1000 * (level - 1);
-            {
-                SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
-                CSpell* s = h.Build(c.id, 0, 13, level);
-                ASSERT_NE(s, nullptr);
-                EXPECT_EQ(s->id, c.id);
-                EXPECT_EQ(s->level, level);
-                ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
-            }
-            SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
-            CSpell* s = h.Build(c.id, 13, 0, level);
-            ASSERT_NE(s, nullptr);
-            const Slots& enemySlots = c.enemySlots ? c.enemySlots : c.partySlots;
-            switch (c.kind) {
-            case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
-            case GAUGE: {
-                Values v = p;
-                v.gauge = c.enemy.gauge;
-                ExpectValues(*s, v, 0, partyPower, enemySlots(level));
-                break;
-            }
-            case FULL: ExpectValues(*s, c.enemy, 0, c.enemy.power, enemySlots(level)); break;
-            case KEEP: ExpectValues(*s, c.enemy, 5 + c.enemy.baseCost, c.enemy.power, enemySlots(level)); break;
-            }
+    ForEachCaseAndLevel(kCases, kIds, [&](const Case& c, int level) {
+        const Values& p = c.party;
+        const int partyPower = PercentPower(p.power, level);
+        {
+            SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
+            if (CSpell* s = BuiltBy(h, c.id, 0, 13, level)) ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
         }
-    }
-    EXPECT_EQ(covered, kIds);
+        SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
+        CSpell* s = h.Build(c.id, 13, 0, level);
+        ASSERT_NE(s, nullptr);
+        const Slots& enemySlots = c.enemySlots ? c.enemySlots : c.partySlots;
+        switch (c.kind) {
+        case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
+        case GAUGE: {
+            Values v = p;
+            v.gauge = c.enemy.gauge;
+            ExpectValues(*s, v, 0, partyPower, enemySlots(level));
+            break;
+        }
+        case FULL: ExpectValues(*s, c.enemy, 0, c.enemy.power, enemySlots(level)); break;
+        case KEEP: ExpectValues(*s, c.enemy, 5 + c.enemy.baseCost, c.enemy.power, enemySlots(level)); break;
+        }
+    });
 }
 
 // The numbers the Parts single out: powers by level, a rule on a power of 0,

@@ -6,25 +6,16 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 #include "tests/support/draw_calls.h"
 
 namespace {
 
-class Chara700Frames : public ::testing::Test {
+using namespace spell_checks;
+
+class Chara700Frames : public SpellSetTest {
 protected:
-    SpellHarness h;
-    void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-        h.AddEnemy(14);
-    }
-    void TearDown() override {
-        SetBlendMode(BLEND_NONE, 255);
-        h.system->shakeAmplitude = 0;
-    }
+    void SetUp() override { StartBattle({13, 14}); }
     // Runs a party caster's action up to frame `last` and gives the record of
     // that frame.
     CSpell* RunTo(test_support::DrawCallRecord& record, int id, int last) {
@@ -63,57 +54,26 @@ const Timing kTimings[] = {
 // nothing drawn from the end on; the darkening box on its curve; the screen
 // left still.
 TEST_F(Chara700Frames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
-    for (const Timing& t : kTimings) {
-        for (int actor : {0, 13}) {
-            SCOPED_TRACE(testing::Message() << t.id << " caster " << actor);
-            CSpell* s = h.Build(t.id, actor, actor == 0 ? 13 : 0);
-            test_support::DrawCallRecord record;
-            int drawn = 0, loaded = 0;
-            const int k = t.peak / 10;
-            for (int f = 0; f <= t.length + 1; f++) {
-                record.Clear();
-                const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
-                ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
-                ASSERT_EQ(s->animLength, t.length);
-                ASSERT_EQ(s->hitFrame, t.hit);
-                for (int n = 0; n < SPELL_HANDLE_COUNT; n++) {
-                    ASSERT_NE(s->imageHandles[n], -1) << "picture " << n << " frame " << f;
-                    ASSERT_NE(s->soundHandles[n], -1) << "sound " << n << " frame " << f;
-                    if (f < t.length) loaded += s->imageHandles[n] > 0;
-                }
-                if (f < t.length) {
-                    drawn += record.LoadedPictureDraws();
-                    const auto boxes = record.Boxes();
-                    const int alpha = f <= 9 ? k * f : f >= t.length - 10 ? t.peak - k * (f - (t.length - 10)) : t.peak;
-                    // A box of alpha 0 need not be drawn.
-                    if (alpha > 0) {
-                        ASSERT_FALSE(boxes.empty()) << "frame " << f;
-                        EXPECT_EQ(boxes[0].blendMode, BLEND_ALPHA) << "frame " << f;
-                        EXPECT_EQ(boxes[0].blendParameter, alpha) << "frame " << f;
-                    }
-                } else {
-                    EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
-                }
-            }
-            EXPECT_EQ(h.system->shakeAmplitude, 0) << "the screen is left still";
-            SetBlendMode(BLEND_NONE, 255);
-            EXPECT_GT(loaded, 0);
-            EXPECT_GT(drawn, 0);
-            for (int n = 0; n < SPELL_HANDLE_COUNT; n++) {
-                EXPECT_EQ(s->imageHandles[n], 0) << "picture " << n;
-                EXPECT_EQ(s->soundHandles[n], 0) << "sound " << n;
-            }
+    PlayRules rules;
+    rules.casts = {{0, 13}, {13, 0}};
+    rules.screenStill = true;
+    rules.resetBlend = true;
+    // The darkening box on its curve; a box of alpha 0 need not be drawn.
+    ExpectEveryBodyPlays(h, kTimings, rules, [](const Timing& t, int f, CSpell&, const test_support::DrawCallRecord& record) {
+        if (f >= t.length) return;
+        const int alpha = DarkeningRamp(f, t.length, t.peak);
+        if (alpha > 0) {
+            const auto boxes = record.Boxes();
+            ASSERT_FALSE(boxes.empty()) << "frame " << f;
+            EXPECT_EQ(boxes[0].blendMode, BLEND_ALPHA) << "frame " << f;
+            EXPECT_EQ(boxes[0].blendParameter, alpha) << "frame " << f;
         }
-    }
+    });
 }
 
 // Whole actions through the battle, cast by a party member and by an enemy.
 TEST_F(Chara700Frames, TheBattlePlaysEveryClassToItsEnd) {
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        EXPECT_TRUE(h.Play(t.id, 0, 13));
-        EXPECT_TRUE(h.Play(t.id, 13, 0));
-    }
+    ExpectTheBattlePlaysEvery(h, kTimings);
 }
 
 // Pool occupancy and windows the bodies must keep, counted as draws of one

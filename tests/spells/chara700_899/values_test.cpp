@@ -11,9 +11,11 @@
 #include "platform/platform.h"
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
+
+using namespace spell_checks;
 
 const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 713, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 730, 731, 735, 736, 737, 738, 740, 741, 742, 743,
                             745, 746, 747, 748, 750, 751, 752, 753, 755, 756, 757,
@@ -22,39 +24,19 @@ const std::set<int> kIds = {700, 701, 702, 705, 706, 707, 708, 710, 711, 712, 71
 
 constexpr int FAVOURED_SPELL = 68;
 
-class Chara700Values : public ::testing::Test {
+class Chara700Values : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-        h.AddEnemy(14);
-        // Both casters carry an overheat of 5.
-        h.Unit(0)->stateValues[STATE_OVERHEAT].value = 5;
-        h.Unit(13)->stateValues[STATE_OVERHEAT].value = 5;
+        StartBattle({13, 14});
+        Overheat(5);  // both casters
     }
 };
 
 TEST_F(Chara700Values, TheFactoriesServeExactlyTheIdsOfTheSet) {
-    for (int id = 699; id <= 900; id++) {
-        CSpell* s = CreateSpell(id, 1, h.battle.get());
-        EXPECT_EQ(s != nullptr, kIds.count(id) == 1) << id;
-        if (s != nullptr) {
-            EXPECT_EQ(s->id, id);
-            DeleteSpell(s);
-        }
-        CSpell* own = CreateChara700Spell(id, 1, h.battle.get());
-        EXPECT_EQ(own != nullptr, kIds.count(id) == 1) << id;
-        if (own != nullptr) DeleteSpell(own);
-    }
-    for (int id : {0, 600, 699, 1700, 20700}) EXPECT_EQ(CreateChara700Spell(id, 1, h.battle.get()), nullptr) << id;
+    ExpectFactoryServes(h, CreateChara700Spell, kIds, {.first = 699, .last = 900, .foreign = {0, 600, 699, 1700, 20700}});
 }
 
-struct Slot {
-    int state, amount, chance;
-};
+using Slot = SlotValue;
 using Slots = std::function<std::vector<Slot>(int level)>;
 
 struct Values {
@@ -266,68 +248,39 @@ void SeedNoCures() {
 }
 
 void ExpectValues(CSpell& s, const Values& v, int cost, int power, const std::vector<Slot>& slots) {
-    EXPECT_GT(std::strlen(s.name), 0u);
-    EXPECT_LT(std::strlen(s.name), (size_t)SPELL_NAME_SIZE);
-    EXPECT_EQ(s.cost, cost);
-    EXPECT_EQ(s.targetKind, v.target);
-    for (int e = 0; e < 9; e++) {
-        EXPECT_EQ(s.elementFlags[e], e == v.element || e == v.secondElement ? 1 : 0) << "element " << e;
-    }
-    for (int k = 0; k < 4; k++) EXPECT_EQ(s.damageCoefficients[k], v.coefficients[k]) << k;
-    EXPECT_EQ(s.defenceShares[0], v.shares[0]);
-    EXPECT_EQ(s.defenceShares[1], v.shares[1]);
-    EXPECT_EQ(s.powerPercent, power);
-    EXPECT_EQ(s.hitBonus, v.hit);
-    EXPECT_EQ(s.gaugeAfterAction, v.gauge);
-    EXPECT_EQ(s.spreadMax, 110);
-    EXPECT_EQ(s.spreadMin, 90);
-    for (int state = 0; state < SPELL_STATUS_COUNT; state++) {
-        Slot want = {state, 0, 0};
-        for (const Slot& w : slots) {
-            if (w.state == state) want = w;
-        }
-        EXPECT_EQ(s.statusSlots[state].amount, want.amount) << "state " << state;
-        EXPECT_EQ(s.statusSlots[state].chance, want.chance) << "state " << state;
-        // Only the boosts of 738 and 803 last one further action.
-        EXPECT_EQ(s.statusSlots[state].aux, (s.id == 738 || s.id == 803) && state == BOOST ? 1 : 0) << "state " << state;
-    }
+    ExpectBuiltValues(s, {cost, v.target, v.secondElement >= 0 ? std::set<int>{v.element, v.secondElement} : std::set<int>{v.element}, std::to_array(v.coefficients), std::to_array(v.shares), power, v.hit, v.gauge});
+    // Only the boosts of 738 and 803 last one further action.
+    std::vector<Slot> want = slots;
+    for (Slot& w : want) w.aux = (s.id == 738 || s.id == 803) && w.state == BOOST ? 1 : 0;
+    ExpectStatusSlots(s, want);
 }
 
 TEST_F(Chara700Values, EveryClassIsBuiltForAPartyAndAnEnemyCaster) {
-    std::set<int> covered;
-    for (const Case& c : kCases) {
-        covered.insert(c.id);
-        for (int level : {1, 2, 10}) {
-            Values p = c.party;
-            if (c.id == 718) p.baseCost = 35 - level;
-            if (c.id == 773) p.gauge = 300 * level + 5300;
-            if (c.id == 738) {
-                p.coefficients[1] = -4 * (level - 1);
-                p.power = level >= 2 ? 100 : 0;
-            }
-            const int partyPower = c.flatPower ? p.power : p.power + p.power * 50 / 1000 * (level - 1);
-            {
-                SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
-                if (c.id == 800) SeedNoCures();
-                CSpell* s = h.Build(c.id, 0, 13, level);
-                ASSERT_NE(s, nullptr);
-                EXPECT_EQ(s->id, c.id);
-                EXPECT_EQ(s->level, level);
-                ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
-            }
-            SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
-            if (c.id == 800) SeedNoCures();
-            CSpell* s = h.Build(c.id, 13, 0, level);
-            ASSERT_NE(s, nullptr);
-            const Slots& enemySlots = c.enemySlots ? c.enemySlots : c.partySlots;
-            switch (c.kind) {
-            case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
-            case FULL: ExpectValues(*s, c.enemy, 0, c.enemy.power, enemySlots(level)); break;
-            case KEEP: ExpectValues(*s, c.enemy, 5 + p.baseCost, c.enemy.power, enemySlots(level)); break;
-            }
+    ForEachCaseAndLevel(kCases, kIds, [&](const Case& c, int level) {
+        Values p = c.party;
+        if (c.id == 718) p.baseCost = 35 - level;
+        if (c.id == 773) p.gauge = 300 * level + 5300;
+        if (c.id == 738) {
+            p.coefficients[1] = -4 * (level - 1);
+            p.power = level >= 2 ? 100 : 0;
         }
-    }
-    EXPECT_EQ(covered, kIds);
+        const int partyPower = c.flatPower ? p.power : PercentPower(p.power, level);
+        {
+            SCOPED_TRACE(testing::Message() << c.id << " party level " << level);
+            if (c.id == 800) SeedNoCures();
+            if (CSpell* s = BuiltBy(h, c.id, 0, 13, level)) ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level));
+        }
+        SCOPED_TRACE(testing::Message() << c.id << " enemy level " << level);
+        if (c.id == 800) SeedNoCures();
+        CSpell* s = h.Build(c.id, 13, 0, level);
+        ASSERT_NE(s, nullptr);
+        const Slots& enemySlots = c.enemySlots ? c.enemySlots : c.partySlots;
+        switch (c.kind) {
+        case NONE: ExpectValues(*s, p, 5 + p.baseCost, partyPower, c.partySlots(level)); break;
+        case FULL: ExpectValues(*s, c.enemy, 0, c.enemy.power, enemySlots(level)); break;
+        case KEEP: ExpectValues(*s, c.enemy, 5 + p.baseCost, c.enemy.power, enemySlots(level)); break;
+        }
+    });
 }
 
 // The favoured spell of the turn gains a quarter of its power; an enemy

@@ -3,12 +3,16 @@
 // bad input (no target, an empty caster slot) that must not crash.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/system.h"
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 #include "tests/support/draw_calls.h"
 
 namespace {
+
+using namespace spell_checks;
 
 struct Timing {
     int id, length, hit;
@@ -38,50 +42,24 @@ const Timing kTimings[] = {
 };
 // clang-format on
 
-class EnemySkillAnimation : public ::testing::Test {
+class EnemySkillAnimation : public SpellSetTest {
 protected:
-    SpellHarness h;
-    void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(12);
-        h.AddEnemy(13);
-    }
-
-    // Runs the action frame by frame past its end and checks every result.
-    void RunToEnd(const Timing& t, int actor, int target) {
-        h.system->shakeAmplitude = 0;
-        CSpell* s = h.Build(t.id, actor, target);
-        ASSERT_NE(s, nullptr);
-        for (int f = 0; f <= t.length + 2; f++) {
-            const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
-            ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
-            ASSERT_EQ(s->animLength, t.length);
-            ASSERT_EQ(s->hitFrame, t.hit);
-        }
-        for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-            EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
-            EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
-        }
-        EXPECT_EQ(h.system->shakeAmplitude, 0) << "the screen is left still";
-        SetBlendMode(BLEND_NONE, 255);
+    void SetUp() override { StartBattle({12, 13}); }
+    // Every body run frame by frame past its end, with every result checked.
+    void RunEveryBody(Cast cast) {
+        PlayRules rules = EndsAndReleases({cast});
+        rules.resetBlend = true;
+        ExpectEveryBodyPlays(h, kTimings, rules);
     }
 };
 
 TEST_F(EnemySkillAnimation, EveryIdHitsAndEndsOnItsFrames) {
     ASSERT_EQ(sizeof(kTimings) / sizeof(kTimings[0]), 100u);
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        RunToEnd(t, 13, 0);  // an enemy at the party's first member
-    }
+    RunEveryBody({13, 0});  // an enemy at the party's first member
 }
 
 TEST_F(EnemySkillAnimation, NoTargetAndNoCasterDoNotCrash) {
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        RunToEnd(t, -1, -1);  // no caster, and a pick that found nobody
-    }
+    RunEveryBody({-1, -1});  // no caster, and a pick that found nobody
 }
 
 TEST_F(EnemySkillAnimation, AFirstCallPastTheEndOnlyReleases) {
@@ -137,42 +115,17 @@ TEST_F(EnemySkillAnimation, TheBattlePlaysTheHookedSkillsToTheirEnd) {
 
 // What a body is known to draw: the flashes that draw white boxes alone
 // (20007 loads no picture, 20087 loads one it never draws).
-const int kDrawsOnlyFlashes[] = {20007, 20087};
+const std::set<int> kDrawsOnlyFlashes = {20007, 20087};
 
 // Every body, frame by frame to past its end: each load finds its file, its
 // pictures are drawn before its end and nothing is drawn from the end on.
 TEST_F(EnemySkillAnimation, EveryBodyDrawsItsPicturesBeforeItsEnd) {
-    auto listed = [](const auto& ids, int id) {
-        for (int i : ids) {
-            if (i == id) return true;
-        }
-        return false;
-    };
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        CSpell* s = h.Build(t.id, 13, 0);
-        test_support::DrawCallRecord record;
-        int drawn = 0, flashes = 0;
-        for (int f = 0; f <= t.length + 1; f++) {
-            record.Clear();
-            s->Animate(f);
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
-                ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
-            }
-            if (f < t.length) drawn += record.LoadedPictureDraws();
-            else EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
-            for (const test_support::DrawCall& b : record.Boxes()) flashes += b.colour == 0xFFFFFFu;
-        }
-        SetBlendMode(BLEND_NONE, 255);
-        h.system->shakeAmplitude = 0;
-        if (listed(kDrawsOnlyFlashes, t.id)) {
-            EXPECT_EQ(drawn, 0);
-            EXPECT_GT(flashes, 0);
-        } else {
-            EXPECT_GT(drawn, 0);
-        }
-    }
+    PlayRules rules = DrawsBeforeTheEnd({13, 0});
+    rules.loads = PlayRules::NO_LOAD_CHECK;
+    rules.drawsOnlyFlashes = kDrawsOnlyFlashes;
+    rules.resetBlend = true;
+    rules.before = [this] { h.system->shakeAmplitude = 0; };
+    ExpectEveryBodyPlays(h, kTimings, rules);
 }
 
 }  // namespace

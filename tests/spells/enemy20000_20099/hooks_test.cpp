@@ -7,39 +7,23 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
 
-struct Spawned {
-    int slot, id, variant;
-};
-std::vector<Spawned> gSpawned;
+using namespace spell_checks;
 
-CUnit* RecordSpawn(CBattle* battle, int slot, int id, int variant) {
-    gSpawned.push_back({slot, id, variant});
-    return new CSpellTestEnemy(battle, slot, id);
-}
-
-class EnemySkillHooks : public ::testing::Test {
+class EnemySkillHooks : public SpellSetTest {
 protected:
-    SpellHarness h;
+    SpawnRecord spawns;
     void SetUp() override {
         for (int n = 1; n <= 4; n++) h.AddMember(n, n - 1);
         h.AddMember(5, 4);
         h.Start();
-        gSpawned.clear();
-        CBattle::enemyFactoryOverride = RecordSpawn;
     }
-    void TearDown() override { CBattle::enemyFactoryOverride = nullptr; }
     // Builds the action and runs its hook as the battle does: death marks
     // cleared first.
-    CSpell* Hit(int id, int actor, int target, int level = 1) {
-        CSpell* s = h.Build(id, actor, target, level);
-        for (int& d : h.battle->justDied) d = 0;
-        s->OnHit();
-        return s;
-    }
+    CSpell* Hit(int id, int actor, int target, int level = 1) { return spell_checks::Hit(h, id, actor, target, level); }
 };
 
 TEST_F(EnemySkillHooks, UmbrellaSpinReadiesEveryEnemy) {
@@ -64,25 +48,25 @@ TEST_F(EnemySkillHooks, UnderlingsFillTheEmptySlotsByLevel) {
             h.battle->units[slot] = nullptr;
         }
         h.AddEnemy(13);
-        gSpawned.clear();
+        spawns.spawned.clear();
         Hit(20007, 13, 13, c.level);
         if (c.variant == 0) {
-            EXPECT_TRUE(gSpawned.empty());
+            EXPECT_TRUE(spawns.spawned.empty());
             continue;
         }
-        ASSERT_EQ(gSpawned.size(), 4u);
+        ASSERT_EQ(spawns.spawned.size(), 4u);
         const int slots[] = {12, 14, 15, 16};
         for (int k = 0; k < 4; k++) {
-            EXPECT_EQ(gSpawned[k].slot, slots[k]);
-            EXPECT_EQ(gSpawned[k].id, 103);
-            EXPECT_EQ(gSpawned[k].variant, c.variant);
+            EXPECT_EQ(spawns.spawned[k].slot, slots[k]);
+            EXPECT_EQ(spawns.spawned[k].id, 103);
+            EXPECT_EQ(spawns.spawned[k].variant, c.variant);
         }
     }
     // With every enemy slot taken nobody comes.
     for (int slot = 12; slot <= 16; slot++) h.AddEnemy(slot);
-    gSpawned.clear();
+    spawns.spawned.clear();
     Hit(20007, 13, 13, 1);
-    EXPECT_TRUE(gSpawned.empty());
+    EXPECT_TRUE(spawns.spawned.empty());
 }
 
 TEST_F(EnemySkillHooks, DetonationHitsEachStruckMemberWithTheCastersHp) {
@@ -197,18 +181,18 @@ TEST_F(EnemySkillHooks, SplittingReplacesTheFirstEnemy) {
     h.AddEnemy(14);
     CUnit* caster = h.Unit(14);
     Hit(20080, 14, 14);
-    ASSERT_EQ(gSpawned.size(), 1u);
-    EXPECT_EQ(gSpawned[0].slot, 12);
-    EXPECT_EQ(gSpawned[0].id, 172);
-    EXPECT_EQ(gSpawned[0].variant, 1);
+    ASSERT_EQ(spawns.spawned.size(), 1u);
+    EXPECT_EQ(spawns.spawned[0].slot, 12);
+    EXPECT_EQ(spawns.spawned[0].id, 172);
+    EXPECT_EQ(spawns.spawned[0].variant, 1);
     EXPECT_EQ(h.Unit(14), caster);
     // Alone in the lowest slot, the caster replaces itself.
     DeleteUnit(h.battle->units[12]);
     h.battle->units[12] = nullptr;
-    gSpawned.clear();
+    spawns.spawned.clear();
     Hit(20080, 14, 14);
-    ASSERT_EQ(gSpawned.size(), 1u);
-    EXPECT_EQ(gSpawned[0].slot, 14);
+    ASSERT_EQ(spawns.spawned.size(), 1u);
+    EXPECT_EQ(spawns.spawned[0].slot, 14);
 }
 
 TEST_F(EnemySkillHooks, LullingEmptiesTheFrontRowsGauges) {
@@ -277,7 +261,7 @@ std::vector<int64_t> BattleState(const CBattle& b) {
         }
     }
     for (const QueuedAction& q : b.actionQueue) v.insert(v.end(), {q.spellId, q.actorSlot, q.targetSlot, q.level});
-    v.push_back((int64_t)gSpawned.size());
+    v.push_back((int64_t)SpawnRecord::spawned.size());
     return v;
 }
 

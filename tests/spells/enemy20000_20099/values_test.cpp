@@ -7,13 +7,14 @@
 
 #include "platform/platform.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
 
-class EnemySkillValues : public ::testing::Test {
+using namespace spell_checks;
+
+class EnemySkillValues : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
         h.AddMember(1, 0);
         h.Start();

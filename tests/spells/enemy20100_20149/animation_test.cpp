@@ -9,10 +9,12 @@
 #include "app/system.h"
 #include "platform/draw_record.h"
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 #include "tests/support/draw_calls.h"
 
 namespace {
+
+using namespace spell_checks;
 
 struct Timing {
     int id, length, hit;
@@ -39,73 +41,22 @@ const std::set<int> kDrawsOnlyFlashes = {20120, 20123, 20126, 20128, 20129, 2013
 // The blood drinking darkens the screen and draws nothing else.
 const std::set<int> kDrawsOnlyTheDarkening = {20136};
 
-class Enemy20100Animation : public ::testing::Test {
+class Enemy20100Animation : public SpellSetTest {
 protected:
-    SpellHarness h;
-    void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(12);
-        h.AddEnemy(13);
-    }
-    void TearDown() override {
-        SetBlendMode(BLEND_NONE, 255);
-        h.system->shakeAmplitude = 0;
-    }
+    void SetUp() override { StartBattle({12, 13}); }
 };
 
 TEST_F(Enemy20100Animation, EveryBodyHitsEndsAndReleasesOnItsFrames) {
     ASSERT_EQ(sizeof(kTimings) / sizeof(kTimings[0]), 49u);
-    for (const Timing& t : kTimings) {
-        for (int actor : {13, -1}) {
-            SCOPED_TRACE(testing::Message() << t.id << " caster " << actor);
-            h.system->shakeAmplitude = 0;
-            CSpell* s = h.Build(t.id, actor, actor == -1 ? -1 : 0);
-            ASSERT_NE(s, nullptr);
-            for (int f = 0; f <= t.length + 2; f++) {
-                const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
-                ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
-                ASSERT_EQ(s->animLength, t.length);
-                ASSERT_EQ(s->hitFrame, t.hit);
-            }
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
-                EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
-            }
-            EXPECT_EQ(h.system->shakeAmplitude, 0) << "the screen is left still";
-        }
-    }
+    ExpectEveryBodyPlays(h, kTimings, EndsAndReleases({{13, 0}, {-1, -1}}));
 }
 
 TEST_F(Enemy20100Animation, EveryBodyDrawsItsPicturesBeforeItsEnd) {
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        CSpell* s = h.Build(t.id, 13, 0);
-        test_support::DrawCallRecord record;
-        int drawn = 0, flashes = 0, loaded = 0;
-        for (int f = 0; f <= t.length + 1; f++) {
-            record.Clear();
-            s->Animate(f);
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
-                ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
-                loaded += s->imageHandles[k] > 0 || s->soundHandles[k] > 0;
-            }
-            if (f < t.length) drawn += record.LoadedPictureDraws();
-            else EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
-            for (const test_support::DrawCall& b : record.Boxes()) flashes += b.colour == 0xFFFFFFu;
-        }
-        EXPECT_GT(loaded, 0) << "every body loads its sound";
-        if (kDrawsOnlyFlashes.count(t.id) != 0) {
-            EXPECT_EQ(drawn, 0);
-            EXPECT_GT(flashes, 0);
-        } else if (kDrawsOnlyTheDarkening.count(t.id) != 0) {
-            EXPECT_EQ(drawn, 0);
-        } else {
-            EXPECT_GT(drawn, 0);
-        }
-    }
+    // Every body loads its sound.
+    PlayRules rules = DrawsBeforeTheEnd({13, 0});
+    rules.drawsOnlyFlashes = kDrawsOnlyFlashes;
+    rules.drawsNoPicture = kDrawsOnlyTheDarkening;
+    ExpectEveryBodyPlays(h, kTimings, rules);
 }
 
 // The shake of the bodies that shake, on the frames their numbers give.

@@ -8,6 +8,7 @@
 
 #include "spells/spell_factory.h"
 #include "tests/enemies/floor01_19/floor_enemies.h"
+#include "tests/support/spells/floor_queues.h"
 
 using floor01_19_test::EnemyScene;
 using floor01_19_test::FloorEnemyIds;
@@ -20,23 +21,13 @@ TEST(FloorEnemiesWithTheseSkills, NoQueuedEnemySkillIsDropped) {
     std::map<int, std::set<int>> unbuilt;  // action id -> enemies that queue it
     int fromThisBlock = 0;
     EnemyScene s;
-    s.FrontRow({0, 1, 2, 3});
-    s.Spawn(12, 101, 1);
-    for (int id : FloorEnemyIds()) {
-        CUnit* u = s.Spawn(13, id, 1);
-        ASSERT_NE(u, nullptr) << id;
-        for (int turn = 0; turn < 60; turn++) {
-            if (turn == 30) u->hp = u->stats[STAT_MAX_HP] / 4;  // the scripts that change when hurt
-            u->ChooseAction();
-            for (const QueuedAction& q : s.TakeQueue()) {
-                if (q.spellId < 20000 || q.spellId > 20199) continue;
-                if (q.spellId >= 20100 && q.spellId <= 20199) fromThisBlock++;
-                CSpell* spell = CreateSpell(q.spellId, q.level, s.battle.get());
-                if (spell == nullptr) unbuilt[q.spellId].insert(id);
-                else DeleteSpell(spell);
-            }
-        }
-    }
+    spell_checks::ForEveryQueuedAction(s, FloorEnemyIds(), [&](int id, const QueuedAction& q) {
+        if (q.spellId < 20000 || q.spellId > 20199) return;
+        if (q.spellId >= 20100 && q.spellId <= 20199) fromThisBlock++;
+        CSpell* spell = CreateSpell(q.spellId, q.level, s.battle.get());
+        if (spell == nullptr) unbuilt[q.spellId].insert(id);
+        else DeleteSpell(spell);
+    });
     EXPECT_GT(fromThisBlock, 0);
     for (const auto& [spellId, enemies] : unbuilt) {
         ADD_FAILURE() << "action " << spellId << " is dropped (queued by enemy " << *enemies.begin() << " and "

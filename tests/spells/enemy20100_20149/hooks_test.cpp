@@ -6,40 +6,23 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
 
-struct Spawned {
-    int slot, id, variant;
-    bool operator==(const Spawned&) const = default;
-};
-std::vector<Spawned> gSpawned;
+using namespace spell_checks;
 
-CUnit* RecordSpawn(CBattle* battle, int slot, int id, int variant) {
-    gSpawned.push_back({slot, id, variant});
-    return new CSpellTestEnemy(battle, slot, id);
-}
-
-class Enemy20100Hooks : public ::testing::Test {
+class Enemy20100Hooks : public SpellSetTest {
 protected:
-    SpellHarness h;
+    SpawnRecord spawns;
     void SetUp() override {
         for (int n = 1; n <= 4; n++) h.AddMember(n, n - 1);
         h.AddMember(5, 4);
         h.Start();
-        gSpawned.clear();
-        CBattle::enemyFactoryOverride = RecordSpawn;
     }
-    void TearDown() override { CBattle::enemyFactoryOverride = nullptr; }
     // Builds the action and runs its hook as the battle does: pending changes
     // and death marks cleared first, the hit flags as given.
-    CSpell* Hit(int id, int actor, int target, int level = 1) {
-        CSpell* s = h.Build(id, actor, target, level);
-        for (int& d : h.battle->justDied) d = 0;
-        s->OnHit();
-        return s;
-    }
+    CSpell* Hit(int id, int actor, int target, int level = 1) { return spell_checks::Hit(h, id, actor, target, level); }
     void Flags(std::initializer_list<std::pair<int, int>> flags) {
         for (int& f : h.battle->targetFlags) f = 0;
         for (auto [slot, flag] : flags) h.battle->targetFlags[slot] = flag;
@@ -220,9 +203,9 @@ TEST_F(Enemy20100Hooks, SummonsFillOnlyEmptySlots) {
             h.battle->actionGauge[slot] = 4321;
         }
         for (int slot : c.occupied) h.AddEnemy(slot);
-        gSpawned.clear();
+        spawns.spawned.clear();
         Hit(c.id, 13, 13, c.level);
-        EXPECT_EQ(gSpawned, c.spawned);
+        EXPECT_EQ(spawns.spawned, c.spawned);
         for (const Spawned& s : c.spawned) {
             EXPECT_NE(h.Unit(s.slot), nullptr);
             EXPECT_EQ(h.battle->actionGauge[s.slot], c.gauge == -1 ? 4321 : c.gauge);
@@ -239,8 +222,8 @@ TEST_F(Enemy20100Hooks, TheDollsDrawPerFreeSlotAndStartAt2500) {
     h.AddEnemy(13);
     SeedRandom(7);
     Hit(20135, 13, 13, 2);
-    ASSERT_EQ(gSpawned.size(), 4u);
-    for (const Spawned& s : gSpawned) {
+    ASSERT_EQ(spawns.spawned.size(), 4u);
+    for (const Spawned& s : spawns.spawned) {
         EXPECT_TRUE(s.id == 9077 || s.id == 9078) << s.id;
         EXPECT_EQ(s.variant, 2);
         EXPECT_EQ(h.battle->actionGauge[s.slot], 2500);
@@ -253,7 +236,7 @@ TEST_F(Enemy20100Hooks, TheDescentReplacesSlot13AndCallsTheMissingArms) {
     arm->hp = 77;
     Hit(20126, 13, 13);
     const std::vector<Spawned> expected = {{13, 9360, 1}, {16, 9362, 1}};
-    EXPECT_EQ(gSpawned, expected);
+    EXPECT_EQ(spawns.spawned, expected);
     EXPECT_EQ(h.Unit(13)->id, 9360);
     EXPECT_EQ(h.Unit(15), arm) << "the standing arm stays";
     EXPECT_EQ(arm->hp, 77);
@@ -356,7 +339,7 @@ TEST_F(Enemy20100Hooks, TheThirdFormSwapsTheCastersPictureEvenWithGuardsStanding
     Hit(20145, 13, 13);
     EXPECT_GT(caster->picture, 0);
     EXPECT_NE(caster->picture, before);
-    EXPECT_TRUE(gSpawned.empty());
+    EXPECT_TRUE(spawns.spawned.empty());
 }
 
 TEST_F(Enemy20100Hooks, TheCalamityStrikesCutTheMaximumHpOfTheWounded) {

@@ -10,9 +10,11 @@
 #include "spells/enemy20100_20149/enemy20100.h"
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
+
+using namespace spell_checks;
 
 constexpr int ONE = 0, ROW = 1, PIERCE = 2, ALL = 3, ALLY = 10, ALLIES = 13, SELF = 20;
 constexpr int FIRE = 0, COLD = 1, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7;
@@ -110,11 +112,9 @@ const Status kStatuses[] = {
     {20147, AT, {25, 27, 43}, {10000, 10000, 10000}},     {20147, SP, {25, 27, 43}, {10000, 10000, 10000}},
 };
 // clang-format on
-constexpr int kLevels[3] = {1, 2, 10};
 
-class Enemy20100Values : public ::testing::Test {
+class Enemy20100Values : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
         h.AddMember(1, 0);
         h.Start();
@@ -144,30 +144,10 @@ TEST_F(Enemy20100Values, TheFactoryServesExactlyTheBuiltIds) {
 }
 
 TEST_F(Enemy20100Values, EveryClassCarriesItsRowForEitherCaster) {
-    for (const Row& r : kRows) {
-        for (int actor : {0, 13}) {
-            for (int i = 0; i < 3; i++) {
-                SCOPED_TRACE(testing::Message() << r.id << " caster " << actor << " level " << kLevels[i]);
-                CSpell* s = h.Build(r.id, actor, actor == 0 ? 13 : 0, kLevels[i]);
-                ASSERT_NE(s, nullptr);
-                EXPECT_EQ(s->level, kLevels[i]);
-                EXPECT_GT(std::strlen(s->name), 0u);
-                EXPECT_LT(std::strlen(s->name), (size_t)SPELL_NAME_SIZE);
-                EXPECT_EQ(s->cost, r.cost);
-                EXPECT_EQ(s->targetKind, r.target);
-                for (int e = 0; e < 9; e++) EXPECT_EQ(s->elementFlags[e], e == r.element ? 1 : 0) << e;
-                for (int c = 0; c < 4; c++) EXPECT_EQ(s->damageCoefficients[c], r.coefficients[c]) << c;
-                EXPECT_EQ(s->defenceShares[0], r.shares[0]);
-                EXPECT_EQ(s->defenceShares[1], r.shares[1]);
-                const int power[3] = {r.power1, r.power2, r.power10};
-                EXPECT_EQ(s->powerPercent, power[i]);
-                EXPECT_EQ(s->hitBonus, r.hitBonus);
-                EXPECT_EQ(s->gaugeAfterAction, r.gauge);
-                EXPECT_EQ(s->spreadMax, 110);
-                EXPECT_EQ(s->spreadMin, 90);
-            }
-        }
-    }
+    ForEachCasterAndLevel(h, kRows, [](const Row& r, int actor, int i, CSpell& s) {
+        const int power[3] = {r.power1, r.power2, r.power10};
+        ExpectBuiltValues(s, {r.cost, r.target, {r.element}, std::to_array(r.coefficients), std::to_array(r.shares), power[i], r.hitBonus, r.gauge});
+    });
 }
 
 TEST_F(Enemy20100Values, TheStatusSlotsFollowTheLevel) {

@@ -7,10 +7,12 @@
 
 #include "app/system.h"
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 #include "tests/support/draw_calls.h"
 
 namespace {
+
+using namespace spell_checks;
 
 struct Timing {
     int id, length, hit;
@@ -37,18 +39,11 @@ const std::set<int> kDrawsOnlyTheDarkening = {20162, 20163, 20164, 20165, 20166,
 // The strikes no script queues load nothing at all.
 const std::set<int> kLoadsNothing = {20162, 20163, 20164, 20165, 20166};
 
-class Enemy20150Animation : public ::testing::Test {
+class Enemy20150Animation : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
+        StartBattle({});
         Enemies();
-    }
-    void TearDown() override {
-        SetBlendMode(BLEND_NONE, 255);
-        h.system->shakeAmplitude = 0;
     }
     // The manifestation clears the enemy side: the next case finds it full.
     void Enemies() {
@@ -58,76 +53,24 @@ protected:
     // The action built by enemy 13 at party slot 0, run up to frame `last`.
     CSpell* RunTo(int id, int last, int target = 0) {
         Enemies();
-        CSpell* s = h.Build(id, 13, target);
-        for (int f = 0; f <= last; f++) s->Animate(f);
-        return s;
-    }
-    static int Live(CSpell* s, int first, int last, int words = 10) {
-        int n = 0;
-        for (int r = first; r <= last; r++) n += s->animScratch[(long)words * r] > 0;
-        return n;
+        return SpellSetTest::RunTo(id, 13, target, last);
     }
 };
 
 TEST_F(Enemy20150Animation, EveryBodyHitsEndsAndReleasesOnItsFrames) {
     ASSERT_EQ(sizeof(kTimings) / sizeof(kTimings[0]), 50u);
-    for (const Timing& t : kTimings) {
-        for (int actor : {13, -1}) {
-            SCOPED_TRACE(testing::Message() << t.id << " caster " << actor);
-            Enemies();
-            h.system->shakeAmplitude = 0;
-            CSpell* s = h.Build(t.id, actor, actor == -1 ? -1 : 0);
-            ASSERT_NE(s, nullptr);
-            for (int f = 0; f <= t.length + 2; f++) {
-                const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
-                ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
-                ASSERT_EQ(s->animLength, t.length);
-                ASSERT_EQ(s->hitFrame, t.hit);
-            }
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
-                EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
-            }
-            EXPECT_EQ(h.system->shakeAmplitude, 0) << "the screen is left still";
-        }
-    }
+    PlayRules rules = EndsAndReleases({{13, 0}, {-1, -1}});
+    rules.before = [this] { Enemies(); };
+    ExpectEveryBodyPlays(h, kTimings, rules);
 }
 
 TEST_F(Enemy20150Animation, EveryBodyDrawsItsPicturesBeforeItsEnd) {
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        Enemies();
-        CSpell* s = h.Build(t.id, 13, 0);
-        test_support::DrawCallRecord record;
-        int drawn = 0, flashes = 0, loaded = 0;
-        for (int f = 0; f <= t.length + 1; f++) {
-            record.Clear();
-            s->Animate(f);
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
-                ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
-                loaded += s->imageHandles[k] > 0 || s->soundHandles[k] > 0;
-            }
-            if (f < t.length) {
-                drawn += record.LoadedPictureDraws();
-                if (f >= 1) {
-                    EXPECT_FALSE(record.Boxes().empty()) << "the darkening box, frame " << f;
-                }
-            } else {
-                EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
-            }
-            for (const test_support::DrawCall& b : record.Boxes()) flashes += b.colour == 0xFFFFFFu;
-        }
-        EXPECT_EQ(loaded > 0, kLoadsNothing.count(t.id) == 0) << "every other body loads its files";
-        if (kDrawsOnlyFlashes.count(t.id) != 0) {
-            EXPECT_EQ(drawn, 0);
-            EXPECT_GT(flashes, 0);
-        } else if (kDrawsOnlyTheDarkening.count(t.id) != 0) {
-            EXPECT_EQ(drawn, 0);
-        } else {
-            EXPECT_GT(drawn, 0);
-        }
-    }
+    // Every other body loads its files.
+    PlayRules rules = DrawsBeforeTheEnd({13, 0}, kLoadsNothing);
+    rules.drawsOnlyFlashes = kDrawsOnlyFlashes;
+    rules.drawsNoPicture = kDrawsOnlyTheDarkening;
+    rules.before = [this] { Enemies(); };
+    ExpectEveryBodyPlays(h, kTimings, rules);
 }
 
 // The shake of the bodies that shake, on the frames their numbers give;

@@ -10,50 +10,27 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
 
-struct Spawned {
-    int slot, id, variant;
-    bool operator==(const Spawned&) const = default;
-};
-std::vector<Spawned> gSpawned;
+using namespace spell_checks;
 
 // Summoned units are test enemies of the id asked for, with the maximum HP
 // of the self-copying boss.
 constexpr int64_t kSpawnedMaxHp = 1540000;
-CUnit* RecordSpawn(CBattle* battle, int slot, int id, int variant) {
-    gSpawned.push_back({slot, id, variant});
-    auto* e = new CSpellTestEnemy(battle, slot, id);
-    e->stats[STAT_MAX_HP] = e->hp = kSpawnedMaxHp;
-    return e;
-}
 
-class Enemy20150Hooks : public ::testing::Test {
+class Enemy20150Hooks : public SpellSetTest {
 protected:
-    SpellHarness h;
+    SpawnRecord spawns{kSpawnedMaxHp};
     void SetUp() override {
         for (int n = 1; n <= 4; n++) h.AddMember(n, n - 1);
         h.AddMember(5, 4);
         h.Start();
-        gSpawned.clear();
-        CBattle::enemyFactoryOverride = RecordSpawn;
     }
-    void TearDown() override { CBattle::enemyFactoryOverride = nullptr; }
     // Builds the action and runs its hook as the battle does: death marks
     // and pending changes cleared first.
-    CSpell* Hit(int id, int actor, int target, int level = 1) {
-        CSpell* s = h.Build(id, actor, target, level);
-        for (int& d : h.battle->justDied) d = 0;
-        for (int64_t& p : h.battle->pendingHp) p = 0;
-        s->OnHit();
-        return s;
-    }
-    void Remove(int slot) {
-        DeleteUnit(h.battle->units[slot]);
-        h.battle->units[slot] = nullptr;
-    }
+    CSpell* Hit(int id, int actor, int target, int level = 1) { return spell_checks::Hit(h, id, actor, target, level, true); }
     int IdAt(int slot) { return h.Unit(slot) != nullptr ? h.Unit(slot)->id : -1; }
 };
 
@@ -100,7 +77,7 @@ TEST_F(Enemy20150Hooks, TheSelfCopyingSummonHalvesTheCopiesOfARefilledSlot) {
     caster->aiMemory[21] = 1;  // the boss's own slot counts as filled once
     h.battle->actionGauge[12] = 7000;
     Hit(20154, 13, 13);
-    EXPECT_EQ(gSpawned, (std::vector<Spawned>{{12, 9351, 1}, {16, 9351, 1}}));
+    EXPECT_EQ(spawns.spawned, (std::vector<Spawned>{{12, 9351, 1}, {16, 9351, 1}}));
     EXPECT_EQ(caster->aiMemory[20], 1);
     EXPECT_EQ(caster->aiMemory[24], 1);
     EXPECT_EQ(caster->aiMemory[22], 0);
@@ -122,9 +99,9 @@ TEST_F(Enemy20150Hooks, TheSelfCopyingSummonHalvesTheCopiesOfARefilledSlot) {
     Remove(13);
     CUnit* copy = h.Unit(12);
     h.battle->actorSlot = 12;
-    gSpawned.clear();
+    spawns.spawned.clear();
     Hit(20154, 12, 12);
-    EXPECT_EQ(gSpawned, (std::vector<Spawned>{{13, 9351, 1}}));
+    EXPECT_EQ(spawns.spawned, (std::vector<Spawned>{{13, 9351, 1}}));
     EXPECT_EQ(copy->aiMemory[21], 2);
     EXPECT_EQ(h.Unit(13)->stats[STAT_MAX_HP], kSpawnedMaxHp / 2);
 }
@@ -132,11 +109,11 @@ TEST_F(Enemy20150Hooks, TheSelfCopyingSummonHalvesTheCopiesOfARefilledSlot) {
 TEST_F(Enemy20150Hooks, TheSelfCopyingSummonWithNoFreeSlotChangesNothing) {
     for (int slot = 12; slot <= 16; slot++) h.AddEnemy(slot, 9351);
     Hit(20154, 13, 13);
-    EXPECT_TRUE(gSpawned.empty());
+    EXPECT_TRUE(spawns.spawned.empty());
     for (int k = 20; k <= 24; k++) EXPECT_EQ(h.Unit(13)->aiMemory[k], 0) << k;
     Remove(13);
     Hit(20154, 13, 13);  // no caster: nothing
-    EXPECT_TRUE(gSpawned.empty());
+    EXPECT_TRUE(spawns.spawned.empty());
 }
 
 // The shuffles of 20157 and 20167: the front-row members change places with
@@ -194,16 +171,16 @@ TEST_F(Enemy20150Hooks, TheOreSummoningFillsItsFourSlotsWhereFree) {
     h.AddEnemy(13, 9354);
     h.battle->actionGauge[15] = 4321;
     Hit(20159, 13, 13);
-    EXPECT_EQ(gSpawned, (std::vector<Spawned>{{12, 9355, 1}, {15, 9356, 1}, {16, 9357, 1}, {14, 9358, 1}}));
+    EXPECT_EQ(spawns.spawned, (std::vector<Spawned>{{12, 9355, 1}, {15, 9356, 1}, {16, 9357, 1}, {14, 9358, 1}}));
     EXPECT_EQ(IdAt(13), 9354) << "slot 13 is never filled";
     EXPECT_EQ(h.battle->actionGauge[15], 4321) << "a summon keeps its slot's gauge";
     Remove(16);
-    gSpawned.clear();
+    spawns.spawned.clear();
     Hit(20159, 13, 13);
-    EXPECT_EQ(gSpawned, (std::vector<Spawned>{{16, 9357, 1}}));
-    gSpawned.clear();
+    EXPECT_EQ(spawns.spawned, (std::vector<Spawned>{{16, 9357, 1}}));
+    spawns.spawned.clear();
     Hit(20159, 13, 13);
-    EXPECT_TRUE(gSpawned.empty());
+    EXPECT_TRUE(spawns.spawned.empty());
 }
 
 TEST_F(Enemy20150Hooks, TheDarkStarClearsTheCastersFiveModifiersOnly) {
@@ -286,9 +263,9 @@ TEST_F(Enemy20150Hooks, TheRushAdvancersBringInEachStage) {
         SCOPED_TRACE(testing::Message() << st.spell << " kind " << st.kind);
         for (int slot = 12; slot <= 16; slot++) h.AddEnemy(slot, 500 + slot);
         h.battle->kind = st.kind;
-        gSpawned.clear();
+        spawns.spawned.clear();
         Hit(st.spell, 14, 14);
-        EXPECT_EQ(gSpawned, st.bosses);
+        EXPECT_EQ(spawns.spawned, st.bosses);
         EXPECT_EQ(h.battle->kind, st.kindAfter);
         EXPECT_EQ(h.battle->actorSlot, 13);
         for (int slot = 12; slot <= 16; slot++) {
@@ -329,7 +306,7 @@ TEST_F(Enemy20150Hooks, TheManifestationBringsInTheDragonOnFrame1040) {
         h.AddEnemy(12, 9434);
         h.AddEnemy(15, 9433);
         h.battle->kind = kind;
-        gSpawned.clear();
+        spawns.spawned.clear();
         CSpell* s = h.Build(20187, 15, 15);
         for (int f = 0; f < 1040; f++) ASSERT_EQ(s->Animate(f), ANIM_RUNNING) << f;
         EXPECT_EQ(IdAt(12), 9434) << "the enemies stay until the hit frame";
@@ -339,10 +316,10 @@ TEST_F(Enemy20150Hooks, TheManifestationBringsInTheDragonOnFrame1040) {
         EXPECT_EQ(IdAt(15), -1);
         EXPECT_EQ(h.battle->actorSlot, 13);
         if (kind == 300) {
-            EXPECT_EQ(gSpawned, (std::vector<Spawned>{{13, 9435, 1}}));
+            EXPECT_EQ(spawns.spawned, (std::vector<Spawned>{{13, 9435, 1}}));
             EXPECT_EQ(h.battle->kind, 301);
         } else {
-            EXPECT_TRUE(gSpawned.empty()) << "only the first phase brings the dragon";
+            EXPECT_TRUE(spawns.spawned.empty()) << "only the first phase brings the dragon";
             EXPECT_EQ(h.battle->kind, kind);
         }
         const int dragon = IdAt(13);

@@ -10,47 +10,24 @@
 
 #include "platform/platform.h"
 #include "spells/enemy20200_20299/enemy20200.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
 
-struct Spawned {
-    int slot, id, variant;
-    bool operator==(const Spawned&) const = default;
-};
-std::vector<Spawned> gSpawned;
-
-CUnit* RecordSpawn(CBattle* battle, int slot, int id, int variant) {
-    gSpawned.push_back({slot, id, variant});
-    return new CSpellTestEnemy(battle, slot, id);
-}
+using namespace spell_checks;
 
 constexpr int kCharge = 98, kFirstForm = 47, kSecondForm = 48, kInvulnerable = 49;
 
-class Enemy20200Hooks : public ::testing::Test {
+class Enemy20200Hooks : public SpellSetTest {
 protected:
-    SpellHarness h;
+    SpawnRecord spawns;
     void SetUp() override {
-        for (int n = 1; n <= 4; n++) h.AddMember(n, n - 1);
-        h.Start();
+        StartParty(4);
         h.AddEnemy(13);
-        gSpawned.clear();
-        CBattle::enemyFactoryOverride = RecordSpawn;
     }
-    void TearDown() override { CBattle::enemyFactoryOverride = nullptr; }
     // Builds the action and runs its hook as the battle does: death marks
     // and pending changes cleared first.
-    CSpell* Hit(int id, int actor, int target, int level = 1) {
-        CSpell* s = h.Build(id, actor, target, level);
-        for (int& d : h.battle->justDied) d = 0;
-        for (int64_t& p : h.battle->pendingHp) p = 0;
-        s->OnHit();
-        return s;
-    }
-    void Remove(int slot) {
-        DeleteUnit(h.battle->units[slot]);
-        h.battle->units[slot] = nullptr;
-    }
+    CSpell* Hit(int id, int actor, int target, int level = 1) { return spell_checks::Hit(h, id, actor, target, level, true); }
 };
 
 TEST_F(Enemy20200Hooks, TheRecoveryHealsByLevelAndClearsTheCharge) {
@@ -129,9 +106,9 @@ TEST_F(Enemy20200Hooks, TheCompanionsComeIntoTheEmptySlotsOnly) {
         }
         if (c.twelve) h.AddEnemy(12);
         if (c.fourteen) h.AddEnemy(14);
-        gSpawned.clear();
+        spawns.spawned.clear();
         Hit(20262, 13, 13, 7);
-        EXPECT_EQ(gSpawned, c.spawned);
+        EXPECT_EQ(spawns.spawned, c.spawned);
         EXPECT_EQ(h.Unit(15), nullptr);
         EXPECT_EQ(h.Unit(16), nullptr);
     }
@@ -280,9 +257,9 @@ TEST_F(Enemy20200Hooks, TheDeepCompanionsComeWithTheLevelAsVariant) {
         }
         if (c.twelve) h.AddEnemy(12);
         if (c.fourteen) h.AddEnemy(14);
-        gSpawned.clear();
+        spawns.spawned.clear();
         Hit(20274, 13, 13, c.level);
-        EXPECT_EQ(gSpawned, c.spawned);
+        EXPECT_EQ(spawns.spawned, c.spawned);
     }
 }
 
@@ -352,25 +329,25 @@ TEST_F(Enemy20200Hooks, TheSpiritsComeIntoEmptySlotsWithEmptyGauges) {
             if (h.Unit(slot) != nullptr) Remove(slot);
         }
         h.battle->actionGauge[12] = h.battle->actionGauge[14] = 5555;
-        gSpawned.clear();
+        spawns.spawned.clear();
         Hit(n % 2 == 0 ? 20257 : 20258, 13, 13, 2);
-        ASSERT_EQ(gSpawned.size(), 2u);
-        EXPECT_EQ(gSpawned[0].slot, 12);
-        EXPECT_EQ(gSpawned[1].slot, 14);
-        EXPECT_EQ(gSpawned[0].variant, n % 2 == 0 ? 2 : 1);
-        twelve.insert(gSpawned[0].id);
-        fourteen.insert(gSpawned[1].id);
+        ASSERT_EQ(spawns.spawned.size(), 2u);
+        EXPECT_EQ(spawns.spawned[0].slot, 12);
+        EXPECT_EQ(spawns.spawned[1].slot, 14);
+        EXPECT_EQ(spawns.spawned[0].variant, n % 2 == 0 ? 2 : 1);
+        twelve.insert(spawns.spawned[0].id);
+        fourteen.insert(spawns.spawned[1].id);
         EXPECT_EQ(h.battle->actionGauge[12], 0);
         EXPECT_EQ(h.battle->actionGauge[14], 0);
     }
     EXPECT_EQ(twelve, (std::set<int>{9442, 9444}));
     EXPECT_EQ(fourteen, (std::set<int>{9441, 9443, 9445}));
     Remove(14);
-    gSpawned.clear();
+    spawns.spawned.clear();
     h.battle->actionGauge[12] = 5555;
     Hit(20257, 13, 13, 1);
-    ASSERT_EQ(gSpawned.size(), 1u);
-    EXPECT_EQ(gSpawned[0].slot, 14);
+    ASSERT_EQ(spawns.spawned.size(), 1u);
+    EXPECT_EQ(spawns.spawned[0].slot, 14);
     EXPECT_EQ(h.battle->actionGauge[12], 5555) << "an occupied slot keeps its unit and gauge";
 }
 
@@ -505,11 +482,11 @@ TEST_F(Enemy20200Hooks, TheSummonFillsOnlyTheEmptyGuardSlots) {
         }
         if (c.twelve) h.AddEnemy(12);
         if (c.fourteen) h.AddEnemy(14);
-        gSpawned.clear();
+        spawns.spawned.clear();
         h.Unit(13)->stateValues[kInvulnerable].value = 0;
         h.Unit(13)->stateValues[STATE_MAG].value = 20;
         Hit(20208, 13, 13, 14);
-        EXPECT_EQ(gSpawned, c.spawned);
+        EXPECT_EQ(spawns.spawned, c.spawned);
         EXPECT_NE(h.Unit(12), nullptr);
         EXPECT_NE(h.Unit(14), nullptr);
         EXPECT_EQ(h.Unit(13)->stateValues[kInvulnerable].value, 1);

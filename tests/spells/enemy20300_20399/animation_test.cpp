@@ -10,10 +10,12 @@
 
 #include "app/system.h"
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 #include "tests/support/draw_calls.h"
 
 namespace {
+
+using namespace spell_checks;
 
 struct Timing {
     int id, length, hit, dim;
@@ -52,95 +54,32 @@ const std::set<int> kDrawsNoPicture = {
     20393, 20394, 20395, 20396,           // form change: white-out
 };
 
-int White(const test_support::DrawCallRecord& record) {
-    int white = -1;
-    for (const test_support::DrawCall& b : record.Boxes()) {
-        if (b.colour == 0xFFFFFFu) white = b.blendParameter;
-    }
-    return white;
-}
-
-class Enemy20300Animation : public ::testing::Test {
+class Enemy20300Animation : public SpellSetTest {
 protected:
-    SpellHarness h;
-    void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-    }
-    void TearDown() override {
-        SetBlendMode(BLEND_NONE, 255);
-        h.system->shakeAmplitude = 0;
-    }
-    CSpell* RunTo(int id, int last, int target = 0) {
-        CSpell* s = h.Build(id, 13, target);
-        for (int f = 0; f <= last; f++) s->Animate(f);
-        return s;
-    }
-    static int Live(CSpell* s, int first, int last, int width = 10) {
-        int n = 0;
-        for (int r = first; r <= last; r++) n += s->animScratch[(long)width * r] > 0;
-        return n;
-    }
+    void SetUp() override { StartBattle({13}); }
+    CSpell* RunTo(int id, int last, int target = 0) { return SpellSetTest::RunTo(id, 13, target, last); }
 };
 
 TEST_F(Enemy20300Animation, EveryBodyHitsEndsAndReleasesOnItsFrames) {
-    for (const Timing& t : kTimings) {
-        for (int actor : {13, 0}) {
-            SCOPED_TRACE(testing::Message() << t.id << " caster " << actor);
-            h.system->shakeAmplitude = 0;
-            CSpell* s = h.Build(t.id, actor, actor == 0 ? 13 : 0);
-            ASSERT_NE(s, nullptr);
-            for (int f = 0; f <= t.length + 2; f++) {
-                const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
-                ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
-                ASSERT_EQ(s->animLength, t.length);
-                ASSERT_EQ(s->hitFrame, t.hit);
-            }
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
-                EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
-            }
-            EXPECT_EQ(h.system->shakeAmplitude, 0) << "the screen is left still";
-        }
-    }
+    ExpectEveryBodyPlays(h, kTimings, EndsAndReleases({{13, 0}, {0, 13}}));
 }
 
 TEST_F(Enemy20300Animation, EveryBodyLoadsItsFilesAndDrawsBeforeItsEnd) {
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        CSpell* s = h.Build(t.id, 13, 0);
-        test_support::DrawCallRecord record;
-        int drawn = 0, loaded = 0;
-        for (int f = 0; f <= t.length + 1; f++) {
-            record.Clear();
-            s->Animate(f);
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
-                ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
-                loaded += s->imageHandles[k] > 0 || s->soundHandles[k] > 0;
-            }
-            if (f < t.length) {
-                drawn += record.LoadedPictureDraws();
-                // The darkening box comes first; at an alpha of 0 it is left out.
-                const int step = t.dim / 10;
-                const int alpha = f <= 9 ? step * f : f < t.length - 10 ? t.dim : t.dim - (f - (t.length - 10)) * step;
-                const bool boxFirst = !record.Calls().empty() && record.Calls()[0].kind == test_support::DrawCall::BOX &&
-                                      record.Calls()[0].colour == 0u;
-                if (alpha > 0) {
-                    ASSERT_TRUE(boxFirst) << "the darkening box, frame " << f;
-                    EXPECT_EQ(record.Calls()[0].blendParameter, alpha) << "darkening, frame " << f;
-                } else {
-                    EXPECT_FALSE(boxFirst) << "frame " << f;
-                }
-            } else {
-                EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
-            }
+    PlayRules rules = DrawsBeforeTheEnd({13, 0});
+    rules.drawsNoPicture = kDrawsNoPicture;
+    // The darkening box comes first; at an alpha of 0 it is left out.
+    ExpectEveryBodyPlays(h, kTimings, rules, [](const Timing& t, int f, CSpell&, const test_support::DrawCallRecord& record) {
+        if (f >= t.length) return;
+        const int alpha = DarkeningRamp(f, t.length, t.dim);
+        const bool boxFirst = !record.Calls().empty() && record.Calls()[0].kind == test_support::DrawCall::BOX &&
+                              record.Calls()[0].colour == 0u;
+        if (alpha > 0) {
+            ASSERT_TRUE(boxFirst) << "the darkening box, frame " << f;
+            EXPECT_EQ(record.Calls()[0].blendParameter, alpha) << "darkening, frame " << f;
+        } else {
+            EXPECT_FALSE(boxFirst) << "frame " << f;
         }
-        EXPECT_GT(loaded, 0);
-        EXPECT_EQ(drawn > 0, kDrawsNoPicture.count(t.id) == 0);
-    }
+    });
 }
 
 // The terrifying blow loads the nine pictures of its own list and the

@@ -16,15 +16,16 @@
 #include "platform/platform.h"
 #include "spells/enemy20300_20399/enemy20300.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
 
+using namespace spell_checks;
+
 constexpr int kInvincible = 49, kLevelUp = 69;
 
-class Enemy20300Hooks : public ::testing::Test {
+class Enemy20300Hooks : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
         for (int n = 1; n <= 4; n++) h.AddMember(n, n - 1);
         h.AddMember(5, 4);
@@ -34,18 +35,8 @@ protected:
     }
     // Builds the action and runs its hook as the battle does, pending
     // changes and death marks cleared first.
-    CSpell* Hit(int id, int actor, int target, int level = 1) {
-        CSpell* s = h.Build(id, actor, target, level);
-        for (int& d : h.battle->justDied) d = 0;
-        for (int64_t& p : h.battle->pendingHp) p = 0;
-        s->OnHit();
-        return s;
-    }
+    CSpell* Hit(int id, int actor, int target, int level = 1) { return spell_checks::Hit(h, id, actor, target, level, true); }
     StateValue& State(int slot, int state) { return h.Unit(slot)->stateValues[state]; }
-    void Remove(int slot) {
-        DeleteUnit(h.battle->units[slot]);
-        h.battle->units[slot] = nullptr;
-    }
 };
 
 // The cocoon and the sanctuary make the caster invincible for 3 and 6 of

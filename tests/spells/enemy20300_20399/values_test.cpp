@@ -10,9 +10,11 @@
 #include "spells/enemy20300_20399/enemy20300.h"
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
+
+using namespace spell_checks;
 
 constexpr int ONE = 0, ROW = 2, ALL = 3, ALLY = 10, SELF = 20;
 constexpr int FIRE = 0, COLD = 1, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7;
@@ -181,11 +183,9 @@ const Status kStatuses[] = {
 #undef LEVEL
 #undef LEVEL_99
 #undef CURES
-constexpr int kLevels[3] = {1, 2, 10};
 
-class Enemy20300Values : public ::testing::Test {
+class Enemy20300Values : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
         h.AddMember(1, 0);
         h.Start();
@@ -198,50 +198,15 @@ TEST_F(Enemy20300Values, TheFactoryServesExactlyTheBuiltIds) {
     for (const Row& r : kRows) built.insert(r.id);
     ASSERT_EQ(built.size(), sizeof(kRows) / sizeof(kRows[0]));
     ASSERT_EQ(built.size(), 93u);
-    for (int id = 20300; id <= 20399; id++) {
-        SCOPED_TRACE(id);
-        CSpell* own = CreateEnemy20300Spell(id, 1, h.battle.get());
-        EXPECT_EQ(own != nullptr, built.count(id) == 1);
-        if (own != nullptr) {
-            EXPECT_EQ(own->id, id);
-            DeleteSpell(own);
-        }
-    }
-    for (int id : {-1, 0, 20299, 20400, 99999}) EXPECT_EQ(CreateEnemy20300Spell(id, 1, h.battle.get()), nullptr) << id;
-    for (int id : built) {
-        CSpell* routed = CreateSpell(id, 1, h.battle.get());
-        ASSERT_NE(routed, nullptr) << id << ": the spell factory gives the ids to the set";
-        EXPECT_EQ(routed->id, id);
-        DeleteSpell(routed);
-    }
+    // The spell factory gives the ids to the set.
+    ExpectFactoryServes(h, CreateEnemy20300Spell, built, {.first = 20300, .last = 20399, .foreign = {-1, 0, 20299, 20400, 99999}, .routedExactly = false});
 }
 
 TEST_F(Enemy20300Values, EveryClassCarriesItsRowForEitherCaster) {
-    for (const Row& r : kRows) {
-        for (int actor : {0, 13}) {
-            for (int i = 0; i < 3; i++) {
-                const int level = kLevels[i];
-                SCOPED_TRACE(testing::Message() << r.id << " caster " << actor << " level " << level);
-                CSpell* s = h.Build(r.id, actor, actor == 0 ? 13 : 0, level);
-                ASSERT_NE(s, nullptr);
-                EXPECT_EQ(s->level, level);
-                EXPECT_GT(std::strlen(s->name), 0u);
-                EXPECT_LT(std::strlen(s->name), (size_t)SPELL_NAME_SIZE);
-                EXPECT_EQ(s->cost, 0);
-                EXPECT_EQ(s->targetKind, r.target);
-                for (int e = 0; e < 9; e++) EXPECT_EQ(s->elementFlags[e], e == r.element ? 1 : 0) << e;
-                for (int c = 0; c < 4; c++) EXPECT_EQ(s->damageCoefficients[c], r.coefficients[c]) << c;
-                EXPECT_EQ(s->defenceShares[0], r.shares[0]);
-                EXPECT_EQ(s->defenceShares[1], r.shares[1]);
-                const int power[3] = {r.power1, r.power2, r.power10};
-                EXPECT_EQ(s->powerPercent, power[i]);
-                EXPECT_EQ(s->hitBonus, r.hitBonus);
-                EXPECT_EQ(s->gaugeAfterAction, r.gauge);
-                EXPECT_EQ(s->spreadMax, 110);
-                EXPECT_EQ(s->spreadMin, 90);
-            }
-        }
-    }
+    ForEachCasterAndLevel(h, kRows, [](const Row& r, int actor, int i, CSpell& s) {
+        const int power[3] = {r.power1, r.power2, r.power10};
+        ExpectBuiltValues(s, {0, r.target, {r.element}, std::to_array(r.coefficients), std::to_array(r.shares), power[i], r.hitBonus, r.gauge});
+    });
 }
 
 TEST_F(Enemy20300Values, TheStatusSlotsFollowTheLevel) {
@@ -269,12 +234,7 @@ TEST_F(Enemy20300Values, NoClassWritesAnotherSlot) {
         }
         SCOPED_TRACE(r.id);
         CSpell* s = h.Build(r.id, 13, 0, 10);
-        for (int k = 0; k < SPELL_STATUS_COUNT; k++) {
-            if (own.count(k) != 0) continue;
-            EXPECT_EQ(s->statusSlots[k].amount, 0) << k;
-            EXPECT_EQ(s->statusSlots[k].chance, 0) << k;
-            EXPECT_EQ(s->statusSlots[k].aux, 0) << k;
-        }
+        ExpectNoOtherSlot(*s, own, true);
     }
 }
 

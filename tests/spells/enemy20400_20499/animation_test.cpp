@@ -10,10 +10,12 @@
 
 #include "app/system.h"
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 #include "tests/support/draw_calls.h"
 
 namespace {
+
+using namespace spell_checks;
 
 struct Timing {
     int id, length, hit;
@@ -48,83 +50,20 @@ const std::set<int> kLoadsNothing = {20433, 20487};
 // and the awakenings.
 const std::set<int> kDrawsNoPicture = {20433, 20487, 20405, 20406, 20407, 20408, 20409, 20410, 20434, 20435, 20436};
 
-class Enemy20400Animation : public ::testing::Test {
+class Enemy20400Animation : public SpellSetTest {
 protected:
-    SpellHarness h;
-    void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-    }
-    void TearDown() override {
-        SetBlendMode(BLEND_NONE, 255);
-        h.system->shakeAmplitude = 0;
-    }
-    CSpell* RunTo(int id, int last, int target = 13) {
-        CSpell* s = h.Build(id, 13, target);
-        for (int f = 0; f <= last; f++) s->Animate(f);
-        return s;
-    }
-    static int Live(CSpell* s, int first, int last, int words = 10) {
-        int n = 0;
-        for (int r = first; r <= last; r++) n += s->animScratch[(long)words * r] > 0;
-        return n;
-    }
-    static int White(const test_support::DrawCallRecord& record) {
-        int white = -1;
-        for (const test_support::DrawCall& b : record.Boxes()) {
-            if (b.colour == 0xFFFFFFu) white = b.blendParameter;
-        }
-        return white;
-    }
+    void SetUp() override { StartBattle({13}); }
+    CSpell* RunTo(int id, int last, int target = 13) { return SpellSetTest::RunTo(id, 13, target, last); }
 };
 
 TEST_F(Enemy20400Animation, EveryBodyHitsEndsAndReleasesOnItsFrames) {
-    for (const Timing& t : kTimings) {
-        for (int actor : {13, -1}) {
-            SCOPED_TRACE(testing::Message() << t.id << " caster " << actor);
-            h.system->shakeAmplitude = 0;
-            CSpell* s = h.Build(t.id, actor, actor == -1 ? -1 : 0);
-            ASSERT_NE(s, nullptr);
-            for (int f = 0; f <= t.length + 2; f++) {
-                const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
-                ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
-                ASSERT_EQ(s->animLength, t.length);
-                ASSERT_EQ(s->hitFrame, t.hit);
-            }
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
-                EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
-            }
-            EXPECT_EQ(h.system->shakeAmplitude, 0) << "the screen is left still";
-        }
-    }
+    ExpectEveryBodyPlays(h, kTimings, EndsAndReleases({{13, 0}, {-1, -1}}));
 }
 
 TEST_F(Enemy20400Animation, EveryBodyDrawsItsPicturesBeforeItsEnd) {
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        CSpell* s = h.Build(t.id, 13, 13);
-        test_support::DrawCallRecord record;
-        int drawn = 0, loaded = 0;
-        for (int f = 0; f <= t.length + 1; f++) {
-            record.Clear();
-            s->Animate(f);
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
-                ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
-                loaded += s->imageHandles[k] > 0 || s->soundHandles[k] > 0;
-            }
-            if (f < t.length) {
-                drawn += record.LoadedPictureDraws();
-            } else {
-                EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
-            }
-        }
-        EXPECT_EQ(loaded > 0, kLoadsNothing.count(t.id) == 0);
-        EXPECT_EQ(drawn > 0, kDrawsNoPicture.count(t.id) == 0);
-    }
+    PlayRules rules = DrawsBeforeTheEnd({13, 13}, kLoadsNothing);
+    rules.drawsNoPicture = kDrawsNoPicture;
+    ExpectEveryBodyPlays(h, kTimings, rules);
 }
 
 // The standard darkening of the own bodies: step and plateau per body.

@@ -12,32 +12,19 @@
 #include "app/system.h"
 #include "platform/platform.h"
 #include "spells/enemy20400_20499/enemy20400.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
 
-struct Spawned {
-    int slot, id, variant;
-    bool operator==(const Spawned&) const = default;
-};
-std::vector<Spawned> gSpawned;
+using namespace spell_checks;
 
-CUnit* RecordSpawn(CBattle* battle, int slot, int id, int variant) {
-    gSpawned.push_back({slot, id, variant});
-    return new CSpellTestEnemy(battle, slot, id);
-}
-
-class Enemy20400Hooks : public ::testing::Test {
+class Enemy20400Hooks : public SpellSetTest {
 protected:
-    SpellHarness h;
+    SpawnRecord spawns;
     void SetUp() override {
-        for (int n = 1; n <= 4; n++) h.AddMember(n, n - 1);
-        h.Start();
+        StartParty(4);
         h.AddEnemy(13);
-        gSpawned.clear();
-        CBattle::enemyFactoryOverride = RecordSpawn;
     }
-    void TearDown() override { CBattle::enemyFactoryOverride = nullptr; }
     // Builds the action and runs its hook as the battle does, with the
     // pending changes cleared first.
     CSpell* Hit(int id, int actor, int target, int level = 1) {
@@ -53,10 +40,6 @@ protected:
         h.system->sceneTimer = 31;
         s->OnHit();
     }
-    void Remove(int slot) {
-        DeleteUnit(h.battle->units[slot]);
-        h.battle->units[slot] = nullptr;
-    }
     int32_t& State(int slot, int state) { return h.Unit(slot)->stateValues[state].value; }
 };
 
@@ -68,15 +51,15 @@ TEST_F(Enemy20400Hooks, EachSummonCallsItsBodyIntoSlotTwelveThenFourteen) {
         for (int slot : {12, 14}) {
             if (h.Unit(slot) != nullptr) Remove(slot);
         }
-        gSpawned.clear();
+        spawns.spawned.clear();
         Hit(id, 13, 13, 1);
-        ASSERT_EQ(gSpawned.size(), 1u);
-        EXPECT_EQ(gSpawned[0], (Spawned{12, 9476 + id - 20405, 1}));
+        ASSERT_EQ(spawns.spawned.size(), 1u);
+        EXPECT_EQ(spawns.spawned[0], (Spawned{12, 9476 + id - 20405, 1}));
         Hit(id, 13, 13, 2);
-        ASSERT_EQ(gSpawned.size(), 2u);
-        EXPECT_EQ(gSpawned[1], (Spawned{14, 9476 + id - 20405, 2})) << "the level is the statistics set";
+        ASSERT_EQ(spawns.spawned.size(), 2u);
+        EXPECT_EQ(spawns.spawned[1], (Spawned{14, 9476 + id - 20405, 2})) << "the level is the statistics set";
         Hit(id, 13, 13, 1);
-        EXPECT_EQ(gSpawned.size(), 2u) << "both slots taken: nothing is replaced";
+        EXPECT_EQ(spawns.spawned.size(), 2u) << "both slots taken: nothing is replaced";
         EXPECT_EQ(h.Unit(15), nullptr);
         EXPECT_EQ(h.Unit(16), nullptr);
     }

@@ -11,9 +11,11 @@
 #include "spells/enemy20400_20499/enemy20400.h"
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
+
+using namespace spell_checks;
 
 constexpr int ONE = 0, ROW = 1, ROW2 = 2, ALL = 3, ALLY = 10, ALLIES = 13, SELF = 20;
 constexpr int FIRE = 0, COLD = 1, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7, VOID = 8;
@@ -199,7 +201,6 @@ const Status kStatuses[] = {
 #undef BY_LEVEL
 #undef BOTH
 #undef FIVE
-constexpr int kLevels[3] = {1, 2, 10};
 
 const EnemyValues* EnemyValuesOf(int id) {
     for (const EnemyValues& e : kEnemyValues) {
@@ -208,9 +209,8 @@ const EnemyValues* EnemyValuesOf(int id) {
     return nullptr;
 }
 
-class Enemy20400Values : public ::testing::Test {
+class Enemy20400Values : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
         h.AddMember(1, 0);
         h.Start();
@@ -242,37 +242,17 @@ TEST_F(Enemy20400Values, TheFactoryServesExactlyTheBuiltIds) {
 }
 
 TEST_F(Enemy20400Values, EveryClassCarriesItsRowForEitherCaster) {
-    for (const Row& r : kRows) {
-        for (int actor : {0, 13}) {
-            const EnemyValues* e = actor >= 12 ? EnemyValuesOf(r.id) : nullptr;
-            for (int i = 0; i < 3; i++) {
-                const int level = kLevels[i];
-                SCOPED_TRACE(testing::Message() << r.id << " caster " << actor << " level " << level);
-                CSpell* s = h.Build(r.id, actor, actor == 0 ? 13 : 0, level);
-                ASSERT_NE(s, nullptr);
-                EXPECT_EQ(s->level, level);
-                EXPECT_GE(std::strlen(s->name), 4u);
-                EXPECT_LE(std::strlen(s->name), 58u);
-                EXPECT_EQ(s->cost, e != nullptr ? 0 : r.baseCost);
-                EXPECT_EQ(s->targetKind, r.target);
-                for (int k = 0; k < 9; k++) {
-                    const bool own = r.element == EIGHT ? k <= PHYS : k == r.element;
-                    EXPECT_EQ(s->elementFlags[k], own ? 1 : 0) << k;
-                }
-                const int* coefficients = e != nullptr ? e->coefficients : r.coefficients;
-                const int* shares = e != nullptr ? e->shares : r.shares;
-                for (int c = 0; c < 4; c++) EXPECT_EQ(s->damageCoefficients[c], coefficients[c]) << c;
-                EXPECT_EQ(s->defenceShares[0], shares[0]);
-                EXPECT_EQ(s->defenceShares[1], shares[1]);
-                const int power[3] = {r.power1, r.power2, r.power10};
-                EXPECT_EQ(s->powerPercent, e != nullptr ? e->power : power[i]);
-                EXPECT_EQ(s->hitBonus, e != nullptr ? e->hitBonus : r.hitBonus);
-                EXPECT_EQ(s->gaugeAfterAction, e != nullptr ? e->gauge : r.gauge);
-                EXPECT_EQ(s->spreadMax, 110);
-                EXPECT_EQ(s->spreadMin, 90);
-            }
+    ForEachCasterAndLevel(h, kRows, [](const Row& r, int actor, int i, CSpell& s) {
+        const EnemyValues* e = actor >= 12 ? EnemyValuesOf(r.id) : nullptr;
+        EXPECT_GE(std::strlen(s.name), 4u);
+        EXPECT_LE(std::strlen(s.name), 58u);
+        std::set<int> elements;
+        for (int k = 0; k < ELEMENT_COUNT; k++) {
+            if (r.element == EIGHT ? k <= PHYS : k == r.element) elements.insert(k);
         }
-    }
+        const int power[3] = {r.power1, r.power2, r.power10};
+        ExpectBuiltValues(s, {e != nullptr ? 0 : r.baseCost, r.target, elements, std::to_array(e != nullptr ? e->coefficients : r.coefficients), std::to_array(e != nullptr ? e->shares : r.shares), e != nullptr ? e->power : power[i], e != nullptr ? e->hitBonus : r.hitBonus, e != nullptr ? e->gauge : r.gauge});
+    });
 }
 
 // The enemy casters' values come from slot 12 on; slot 11 still takes the
@@ -318,11 +298,7 @@ TEST_F(Enemy20400Values, NoClassWritesAnotherSlot) {
         for (int actor : {0, 13}) {
             SCOPED_TRACE(testing::Message() << r.id << " caster " << actor);
             CSpell* s = h.Build(r.id, actor, 0, 10);
-            for (int k = 0; k < SPELL_STATUS_COUNT; k++) {
-                if (own.count(k) != 0) continue;
-                EXPECT_EQ(s->statusSlots[k].amount, 0) << k;
-                EXPECT_EQ(s->statusSlots[k].chance, 0) << k;
-            }
+            ExpectNoOtherSlot(*s, own);
         }
     }
 }

@@ -1,3 +1,4 @@
-// The tests of the enemy skills 20500-20606 drive the same battle as the
-// spell tests.
-#include "tests/spells/spell_harness.cpp"
+// The spell tests of the set drive the same battle as the other spell
+// tests, with the checks every set runs.
+#include "tests/support/spells/spell_harness.cpp"
+#include "tests/support/spells/set_checks.cpp"

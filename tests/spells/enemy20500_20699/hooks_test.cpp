@@ -15,36 +15,23 @@
 #include "enemies/corridor/corridor_set.h"
 #include "platform/platform.h"
 #include "spells/enemy20500_20699/enemy20500.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
 
-struct Spawned {
-    int slot, id, variant;
-    bool operator==(const Spawned&) const = default;
-};
-std::vector<Spawned> gSpawned;
-
-CUnit* RecordSpawn(CBattle* battle, int slot, int id, int variant) {
-    gSpawned.push_back({slot, id, variant});
-    return new CSpellTestEnemy(battle, slot, id);
-}
+using namespace spell_checks;
 
 constexpr int kLastingAll = 32, kLastingAtk = 33, kLastingDef = 34, kLastingMag = 35, kLastingMnd = 36,
               kLastingSpd = 37;
 constexpr int kGuardAtk = 18, kGuardMag = 19, kInvulnerable = 49, kReading = 59, kMarked = 73, kRepeat = 81;
 
-class Enemy20500Hooks : public ::testing::Test {
+class Enemy20500Hooks : public SpellSetTest {
 protected:
-    SpellHarness h;
+    SpawnRecord spawns;
     void SetUp() override {
-        for (int n = 1; n <= 4; n++) h.AddMember(n, n - 1);
-        h.Start();
+        StartParty(4);
         h.AddEnemy(13);
-        gSpawned.clear();
-        CBattle::enemyFactoryOverride = RecordSpawn;
     }
-    void TearDown() override { CBattle::enemyFactoryOverride = nullptr; }
     // Builds the action and runs its hook as the battle does after the
     // animation reached frame `timer`: pending changes cleared first unless
     // the case set them.
@@ -59,10 +46,6 @@ protected:
         for (int64_t& p : h.battle->pendingHp) p = 0;
         HitAt(s, 200);
         return s;
-    }
-    void Remove(int slot) {
-        DeleteUnit(h.battle->units[slot]);
-        h.battle->units[slot] = nullptr;
     }
     int& State(int slot, int state) { return h.Unit(slot)->stateValues[state].value; }
     // The number of RandomInt draws the hook makes (the animation's own
@@ -512,24 +495,24 @@ TEST_F(Enemy20500Hooks, TheGuardiansCompanionsTakeTheEmptySlots) {
             if (h.Unit(slot) != nullptr) Remove(slot);
         }
         for (int slot : c.occupied) h.AddEnemy(slot);
-        gSpawned.clear();
+        spawns.spawned.clear();
         Hit(20558, 13, 13);
-        EXPECT_EQ(gSpawned, c.spawned);
+        EXPECT_EQ(spawns.spawned, c.spawned);
     }
 }
 
 TEST_F(Enemy20500Hooks, TheShadowSummonsDrawFromTheirSetsAndNeverRepeat) {
     CUnit* caller = h.Unit(13);
     Hit(20571, 13, 13);
-    ASSERT_EQ(gSpawned.size(), 4u);
+    ASSERT_EQ(spawns.spawned.size(), 4u);
     int marked = 0;
     for (int n = 1; n <= 56; n++) marked += caller->aiMemory[n] == 1;
     EXPECT_EQ(marked, 4);
     for (int k = 0; k < 4; k++) {
         const enemy20500::SummonSet& set = enemy20500::kSummonSets[k];
-        EXPECT_EQ(gSpawned[k].slot, set.slot);
-        EXPECT_EQ(gSpawned[k].variant, 2);
-        const int n = gSpawned[k].id - 2100;
+        EXPECT_EQ(spawns.spawned[k].slot, set.slot);
+        EXPECT_EQ(spawns.spawned[k].variant, 2);
+        const int n = spawns.spawned[k].id - 2100;
         EXPECT_EQ(std::count(set.numbers, set.numbers + set.count, n), 1) << "from its slot's set";
         EXPECT_EQ(caller->aiMemory[n], 1);
     }
@@ -542,22 +525,22 @@ TEST_F(Enemy20500Hooks, TheShadowSummonsDrawFromTheirSetsAndNeverRepeat) {
     const int ids[4] = {20572, 20573, 20574, 20575};
     for (int k = 0; k < 4; k++) {
         const enemy20500::SummonSet& set = enemy20500::kSummonSets[k];
-        std::set<int> drawn = {gSpawned[k].id - 2100};
+        std::set<int> drawn = {spawns.spawned[k].id - 2100};
         for (int n = 1; n < set.count; n++) {
             Remove(set.slot);
-            gSpawned.clear();
+            spawns.spawned.clear();
             Hit(ids[k], 13, 13);
-            ASSERT_EQ(gSpawned.size(), 1u);
-            EXPECT_EQ(gSpawned[0].slot, set.slot);
-            EXPECT_TRUE(drawn.insert(gSpawned[0].id - 2100).second) << "drawn twice";
+            ASSERT_EQ(spawns.spawned.size(), 1u);
+            EXPECT_EQ(spawns.spawned[0].slot, set.slot);
+            EXPECT_TRUE(drawn.insert(spawns.spawned[0].id - 2100).second) << "drawn twice";
         }
         Remove(set.slot);
-        gSpawned.clear();
+        spawns.spawned.clear();
         Hit(ids[k], 13, 13);
-        EXPECT_TRUE(gSpawned.empty()) << "the set has run out";
+        EXPECT_TRUE(spawns.spawned.empty()) << "the set has run out";
         h.AddEnemy(set.slot);
         Hit(ids[k], 13, 13);
-        EXPECT_TRUE(gSpawned.empty()) << "an occupied slot is left alone";
+        EXPECT_TRUE(spawns.spawned.empty()) << "an occupied slot is left alone";
     }
 }
 
@@ -577,9 +560,9 @@ TEST_F(Enemy20500Hooks, TheTwinSoulsComeByTheCastersLevel) {
         }
         if (c.slot15Taken) h.AddEnemy(15);
         h.Unit(13)->level = c.level;
-        gSpawned.clear();
+        spawns.spawned.clear();
         Hit(20596, 13, 13);
-        EXPECT_EQ(gSpawned, c.spawned) << c.level;
+        EXPECT_EQ(spawns.spawned, c.spawned) << c.level;
     }
 }
 
@@ -599,9 +582,9 @@ TEST_F(Enemy20500Hooks, ThePhaseChangesReplaceTheEnemySide) {
         for (int slot = 12; slot <= 16; slot++) {
             if (h.Unit(slot) == nullptr) h.AddEnemy(slot);
         }
-        gSpawned.clear();
+        spawns.spawned.clear();
         Hit(c.id, c.actor, c.actor, c.level);
-        EXPECT_EQ(gSpawned, c.spawned);
+        EXPECT_EQ(spawns.spawned, c.spawned);
         for (size_t k = 0; k < c.spawned.size(); k++) {
             EXPECT_EQ(h.battle->actionGauge[c.spawned[k].slot], c.gauges[k]);
         }

@@ -11,9 +11,11 @@
 #include "spells/enemy20500_20699/enemy20500.h"
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
+
+using namespace spell_checks;
 
 constexpr int ONE = 0, ALL = 3, ALLY = 10, ALLIES = 13, SELF = 20;
 constexpr int FIRE = 0, COLD = 1, WIND = 2, NATURE = 3, MYSTIC = 4, SPIRIT = 5, DARK = 6, PHYS = 7, VOID = 8;
@@ -201,11 +203,9 @@ const Status kStatuses[] = {
 #undef THE_LEVEL
 #undef FIVE
 #undef FOUR
-constexpr int kLevels[3] = {1, 2, 10};
 
-class Enemy20500Values : public ::testing::Test {
+class Enemy20500Values : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
         h.AddMember(1, 0);
         h.Start();
@@ -218,58 +218,16 @@ TEST_F(Enemy20500Values, TheFactoryServesExactlyTheBuiltIds) {
     for (const Row& r : kRows) built.insert(r.id);
     ASSERT_EQ(built.size(), sizeof(kRows) / sizeof(kRows[0]));
     EXPECT_EQ(built.size(), 105u);
-    for (int id = 20500; id <= 20699; id++) {
-        SCOPED_TRACE(id);
-        CSpell* own = CreateEnemy20500Spell(id, 1, h.battle.get());
-        EXPECT_EQ(own != nullptr, built.count(id) == 1);
-        if (own != nullptr) {
-            EXPECT_EQ(own->id, id);
-            DeleteSpell(own);
-        }
-    }
-    for (int id : {-1, 0, 20499, 20511, 20598, 20607, 20700, 99999}) {
-        EXPECT_EQ(CreateEnemy20500Spell(id, 1, h.battle.get()), nullptr) << id;
-    }
-    for (int id : built) {
-        CSpell* routed = CreateSpell(id, 1, h.battle.get());
-        ASSERT_NE(routed, nullptr) << id << ": the spell factory gives the ids to the set";
-        EXPECT_EQ(routed->id, id);
-        DeleteSpell(routed);
-    }
+    // The spell factory gives the ids to the set.
+    ExpectFactoryServes(h, CreateEnemy20500Spell, built, {.first = 20500, .last = 20699, .foreign = {-1, 0, 20499, 20511, 20598, 20607, 20700, 99999}, .routedExactly = false});
 }
 
 TEST_F(Enemy20500Values, EveryClassCarriesItsRowForEitherCaster) {
-    for (const Row& r : kRows) {
-        for (int actor : {0, 13}) {
-            const EnemyCast* e = actor == 13 ? FindEnemyCast(r.id) : nullptr;
-            for (int i = 0; i < 3; i++) {
-                const int level = kLevels[i];
-                SCOPED_TRACE(testing::Message() << r.id << " caster " << actor << " level " << level);
-                CSpell* s = h.Build(r.id, actor, actor == 0 ? 13 : 0, level);
-                ASSERT_NE(s, nullptr);
-                EXPECT_EQ(s->level, level);
-                EXPECT_GT(std::strlen(s->name), 0u);
-                EXPECT_LT(std::strlen(s->name), (size_t)SPELL_NAME_SIZE);
-                EXPECT_EQ(s->cost, e != nullptr ? 0 : r.baseCost);
-                EXPECT_EQ(s->targetKind, r.target);
-                for (int k = 0; k < 9; k++) {
-                    const bool own = k == r.element || k == r.element2 || k == r.element3;
-                    EXPECT_EQ(s->elementFlags[k], own ? 1 : 0) << k;
-                }
-                const int* coefficients = e != nullptr ? e->coefficients : r.coefficients;
-                const int* shares = e != nullptr ? e->shares : r.shares;
-                for (int c = 0; c < 4; c++) EXPECT_EQ(s->damageCoefficients[c], coefficients[c]) << c;
-                EXPECT_EQ(s->defenceShares[0], shares[0]);
-                EXPECT_EQ(s->defenceShares[1], shares[1]);
-                const int power[3] = {r.power1, r.power2, r.power10};
-                EXPECT_EQ(s->powerPercent, e != nullptr ? e->power : power[i]);
-                EXPECT_EQ(s->hitBonus, e != nullptr ? e->hitBonus : r.hitBonus);
-                EXPECT_EQ(s->gaugeAfterAction, e != nullptr ? e->gauge : r.gauge);
-                EXPECT_EQ(s->spreadMax, 110);
-                EXPECT_EQ(s->spreadMin, 90);
-            }
-        }
-    }
+    ForEachCasterAndLevel(h, kRows, [](const Row& r, int actor, int i, CSpell& s) {
+        const EnemyCast* e = actor == 13 ? FindEnemyCast(r.id) : nullptr;
+        const int power[3] = {r.power1, r.power2, r.power10};
+        ExpectBuiltValues(s, {e != nullptr ? 0 : r.baseCost, r.target, {r.element, r.element2, r.element3}, std::to_array(e != nullptr ? e->coefficients : r.coefficients), std::to_array(e != nullptr ? e->shares : r.shares), e != nullptr ? e->power : power[i], e != nullptr ? e->hitBonus : r.hitBonus, e != nullptr ? e->gauge : r.gauge});
+    });
 }
 
 TEST_F(Enemy20500Values, TheStatusSlotsFollowTheLevel) {
@@ -297,11 +255,7 @@ TEST_F(Enemy20500Values, NoClassWritesAnotherSlot) {
         }
         SCOPED_TRACE(r.id);
         CSpell* s = h.Build(r.id, 13, 0, 10);
-        for (int k = 0; k < SPELL_STATUS_COUNT; k++) {
-            if (own.count(k) != 0) continue;
-            EXPECT_EQ(s->statusSlots[k].amount, 0) << k;
-            EXPECT_EQ(s->statusSlots[k].chance, 0) << k;
-        }
+        ExpectNoOtherSlot(*s, own);
     }
 }
 

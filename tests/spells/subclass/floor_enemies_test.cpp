@@ -8,6 +8,7 @@
 
 #include "spells/spell_factory.h"
 #include "tests/enemies/floor01_19/floor_enemies.h"
+#include "tests/support/spells/floor_queues.h"
 
 using floor01_19_test::EnemyScene;
 using floor01_19_test::FloorEnemyIds;
@@ -20,22 +21,12 @@ TEST(SubclassFloorEnemies, NoQueuedActionIsDropped) {
     std::map<int, std::set<int>> dropped;  // action id -> enemies that queue it
     std::map<int, std::set<int>> subclassSkills;  // enemy -> the subclass skills it queues
     EnemyScene s;
-    s.FrontRow({0, 1, 2, 3});
-    s.Spawn(12, 101, 1);
-    for (int id : FloorEnemyIds()) {
-        CUnit* u = s.Spawn(13, id, 1);
-        ASSERT_NE(u, nullptr) << id;
-        for (int turn = 0; turn < 60; turn++) {
-            if (turn == 30) u->hp = u->stats[STAT_MAX_HP] / 4;  // the scripts that change when hurt
-            u->ChooseAction();
-            for (const QueuedAction& q : s.TakeQueue()) {
-                if (q.spellId >= 1300 && q.spellId <= 1499) subclassSkills[id].insert(q.spellId);
-                CSpell* spell = CreateSpell(q.spellId, q.level, s.battle.get());
-                if (spell == nullptr) dropped[q.spellId].insert(id);
-                else DeleteSpell(spell);
-            }
-        }
-    }
+    spell_checks::ForEveryQueuedAction(s, FloorEnemyIds(), [&](int id, const QueuedAction& q) {
+        if (q.spellId >= 1300 && q.spellId <= 1499) subclassSkills[id].insert(q.spellId);
+        CSpell* spell = CreateSpell(q.spellId, q.level, s.battle.get());
+        if (spell == nullptr) dropped[q.spellId].insert(id);
+        else DeleteSpell(spell);
+    });
     for (const auto& [spellId, enemies] : dropped) {
         ADD_FAILURE() << "action " << spellId << " is dropped (queued by enemy " << *enemies.begin() << " and "
                       << enemies.size() - 1 << " more)";

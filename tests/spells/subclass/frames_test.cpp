@@ -9,25 +9,16 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 #include "tests/support/draw_calls.h"
 
 namespace {
 
-class SubclassFrames : public ::testing::Test {
+using namespace spell_checks;
+
+class SubclassFrames : public SpellSetTest {
 protected:
-    SpellHarness h;
-    void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-        h.AddEnemy(14);
-    }
-    void TearDown() override {
-        SetBlendMode(BLEND_NONE, 255);
-        h.system->shakeAmplitude = 0;
-    }
+    void SetUp() override { StartBattle({13, 14}); }
 };
 
 struct Timing {
@@ -54,34 +45,10 @@ const std::set<int> kDrawsOnlyTheDarkening = {1380, 1381, 1390, 1391, 1392, 1420
 // nothing drawn from the end on.
 TEST_F(SubclassFrames, EveryClassPlaysItsFramesAndDrawsItsPictures) {
     EXPECT_EQ(std::size(kTimings), 48u);
-    for (const Timing& t : kTimings) {
-        SCOPED_TRACE(t.id);
-        CSpell* s = h.Build(t.id, 0, 13);
-        test_support::DrawCallRecord record;
-        int drawn = 0, loaded = 0;
-        for (int f = 0; f <= t.length + 1; f++) {
-            record.Clear();
-            const int expected = f >= t.length ? ANIM_DONE : f >= t.hit ? ANIM_HIT : ANIM_RUNNING;
-            ASSERT_EQ(s->Animate(f), expected) << "frame " << f;
-            EXPECT_EQ(s->animLength, t.length);
-            EXPECT_EQ(s->hitFrame, t.hit);
-            for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-                ASSERT_NE(s->imageHandles[k], -1) << "picture " << k << " frame " << f;
-                ASSERT_NE(s->soundHandles[k], -1) << "sound " << k << " frame " << f;
-                if (f < t.length) loaded += s->imageHandles[k] > 0;
-            }
-            if (f < t.length) drawn += record.LoadedPictureDraws();
-            else EXPECT_TRUE(record.Calls().empty()) << "frame " << f;
-        }
-        EXPECT_GT(loaded, 0);
-        if (kDrawsOnlyTheDarkening.count(t.id) != 0) { EXPECT_EQ(drawn, 0); }
-        else EXPECT_GT(drawn, 0);
-        for (int k = 0; k < SPELL_HANDLE_COUNT; k++) {
-            EXPECT_EQ(s->imageHandles[k], 0) << "picture " << k;
-            EXPECT_EQ(s->soundHandles[k], 0) << "sound " << k;
-        }
-        SetBlendMode(BLEND_NONE, 255);
-    }
+    PlayRules rules;
+    rules.drawsNoPicture = kDrawsOnlyTheDarkening;
+    rules.resetBlend = true;
+    ExpectEveryBodyPlays(h, kTimings, rules);
 }
 
 // Every body opens with the black box: a tenth of its peak a frame up to

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tables/roster_tables.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 namespace {
 

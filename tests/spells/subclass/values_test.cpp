@@ -11,49 +11,31 @@
 
 #include "spells/spell_factory.h"
 #include "spells/spell_sets.h"
-#include "tests/spells/spell_harness.h"
+#include "tests/support/spells/set_checks.h"
 
 namespace {
+
+using namespace spell_checks;
 
 const std::set<int> kIds = {1300, 1301, 1310, 1311, 1320, 1321, 1330, 1331, 1340, 1341, 1350, 1351,
                             1360, 1361, 1362, 1370, 1371, 1372, 1373, 1380, 1381, 1390, 1391, 1392,
                             1420, 1421, 1440, 1441, 1442, 1450, 1451, 1452, 1470, 1471, 1472, 1473,
                             1480, 1481, 1485, 1486, 1487, 1488, 1489, 1490, 1495, 1496, 1497, 1498};
 
-class SubclassValues : public ::testing::Test {
+class SubclassValues : public SpellSetTest {
 protected:
-    SpellHarness h;
     void SetUp() override {
-        h.AddMember(1, 0);
-        h.AddMember(2, 1);
-        h.Start();
-        h.AddEnemy(13);
-        h.AddEnemy(14);
-        // Both casters carry an overheat of 5.
-        h.Unit(0)->stateValues[STATE_OVERHEAT].value = 5;
-        h.Unit(13)->stateValues[STATE_OVERHEAT].value = 5;
+        StartBattle({13, 14});
+        Overheat(5);  // both casters
     }
 };
 
 TEST_F(SubclassValues, TheFactoriesServeExactlyTheIdsOfTheSet) {
     EXPECT_EQ(kIds.size(), 48u);
-    for (int id = 1300; id <= 1499; id++) {
-        CSpell* s = CreateSpell(id, 1, h.battle.get());
-        EXPECT_EQ(s != nullptr, kIds.count(id) == 1) << id;
-        if (s != nullptr) {
-            EXPECT_EQ(s->id, id);
-            DeleteSpell(s);
-        }
-        CSpell* own = CreateSubclassSpell(id, 1, h.battle.get());
-        EXPECT_EQ(own != nullptr, kIds.count(id) == 1) << id;
-        if (own != nullptr) DeleteSpell(own);
-    }
-    for (int id : {0, 500, 1299, 1500, 10000, 21300}) EXPECT_EQ(CreateSubclassSpell(id, 1, h.battle.get()), nullptr) << id;
+    ExpectFactoryServes(h, CreateSubclassSpell, kIds, {.first = 1300, .last = 1499, .foreign = {0, 500, 1299, 1500, 10000, 21300}});
 }
 
-struct Slot {
-    int state, amount, chance, aux = 0;
-};
+using Slot = SlotValue;
 using Slots = std::vector<Slot>;
 
 constexpr int ONE = 0, ROW = 1, PIERCE = 2, ALL = 3, ALLY = 10, ALLIES = 13, SELF = 20, EVERYONE = 30;
@@ -165,26 +147,12 @@ const std::map<int, std::string> kNames = {
 
 void ExpectValues(CSpell& s, const Values& v, int cost, int power) {
     EXPECT_EQ(s.name, kNames.at(s.id));
-    EXPECT_EQ(s.cost, cost);
-    EXPECT_EQ(s.targetKind, v.target);
-    for (int e = 0; e < 9; e++) EXPECT_EQ(s.elementFlags[e], (v.elements >> e) & 1u ? 1 : 0) << "element " << e;
-    for (int k = 0; k < 4; k++) EXPECT_EQ(s.damageCoefficients[k], v.coefficients[k]) << k;
-    EXPECT_EQ(s.defenceShares[0], v.shares[0]);
-    EXPECT_EQ(s.defenceShares[1], v.shares[1]);
-    EXPECT_EQ(s.powerPercent, power);
-    EXPECT_EQ(s.hitBonus, v.hit);
-    EXPECT_EQ(s.gaugeAfterAction, v.gauge);
-    EXPECT_EQ(s.spreadMax, 110);
-    EXPECT_EQ(s.spreadMin, 90);
-    for (int state = 0; state < SPELL_STATUS_COUNT; state++) {
-        Slot want = {state, 0, 0};
-        for (const Slot& w : v.slots) {
-            if (w.state == state) want = w;
-        }
-        EXPECT_EQ(s.statusSlots[state].amount, want.amount) << "state " << state;
-        EXPECT_EQ(s.statusSlots[state].chance, want.chance) << "state " << state;
-        EXPECT_EQ(s.statusSlots[state].aux, want.aux) << "state " << state;
+    std::set<int> elements;
+    for (int e = 0; e < ELEMENT_COUNT; e++) {
+        if ((v.elements >> e) & 1u) elements.insert(e);
     }
+    ExpectBuiltValues(s, {cost, v.target, elements, std::to_array(v.coefficients), std::to_array(v.shares), power, v.hit, v.gauge});
+    ExpectStatusSlots(s, v.slots);
 }
 
 // Cast by a party member or an enemy, every class takes the same numbers

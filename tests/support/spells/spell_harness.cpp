@@ -1,4 +1,4 @@
-#include "spell_harness.h"
+#include "tests/support/spells/spell_harness.h"
 
 #include <gtest/gtest.h>
 
