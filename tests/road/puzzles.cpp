@@ -557,7 +557,6 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
         if (examineGoal) out.moves.push_back({goalDir, true, goalStand});
         return out;
     };
-    CDungeon& d = *g_.dungeon;
     for (int taken = 0; !queue.empty() && taken < stateBound; ++taken) {
         const std::size_t i = static_cast<std::size_t>(std::get<1>(queue.top()));
         queue.pop();
