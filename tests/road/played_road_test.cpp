@@ -301,6 +301,25 @@ TEST_F(PlayedRoad, TheDeepBasementAndTheCorridorFromTheTreesTop) {
     Print("basement 47-41 and the corridor", p);
 }
 
+// The story events of the tree's last floors and of the basement's deepest
+// ones a player finishes, by floor.
+const std::map<int, std::vector<int>>& LastArcFinished() {
+    static const std::map<int, std::vector<int>> events = {
+        {28, {2830, 2820, 2821}},
+        {40, {4020, 4021, 4038}},
+    };
+    return events;
+}
+
+// The tree from floor 28, whose orb opens the boulders round its arrival, to
+// its top, then the basement from floor 41, whose boulder floor 28's
+// guardian opens, down to floor 40 and its last story events, from the deep
+// basement's save (slot 1 again: the first arc's save is spent by then).
+TEST_F(PlayedRoad, TheTreesLastFloorsAndTheDeepestFloorFromTheDeepBasementsSave) {
+    Player p(*game);
+    PlayArc(p, 2, {28, 41, 40}, 1, LastArcFinished(), "tree 28 and basement 41-40");
+}
+
 // A random fight whose enemy the party's blows barely wear down (a hard
 // shell of floor 14 against a member at level 1200 with no spell that
 // strikes: a point of damage on

@@ -1,5 +1,7 @@
 #include "player.h"
 
+#include "events/gimmicks/boulders.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1146,11 +1148,30 @@ bool Player::TakeLink(FloorLinkKind kind, int toFloor) {
         const FloorLink* link = FindFloorLink(kind, e->extra);
         if (link != nullptr && link->floor == toFloor) links.push_back(e);
     }
-    for (CEvent* e : links) {
-        Meet(e);
-        if (!Settle()) return false;
-        if (g_.dungeon->Floor == toFloor) return true;
-        if (g_.system->scene == SCENE_TOWN) return false;
+    for (bool boulderOpened = true; boulderOpened;) {
+        for (CEvent* e : links) {
+            Meet(e);
+            if (!Settle()) return false;
+            if (g_.dungeon->Floor == toFloor) return true;
+            if (g_.system->scene == SCENE_TOWN) return false;
+        }
+        // The way is shut: a boulder within reach whose inscription says it
+        // gives way now is examined, and the links are tried again.
+        boulderOpened = false;
+        const std::map<Cell, int> reach = Reachable();
+        for (CEvent* e : list.placedEvents) {
+            if (e == nullptr || e->number != 13 || list.FlagOf(13) != 1 || !BoulderOpens(*e, e->extra)) continue;
+            bool near = false;
+            for (const Cell c : {Cell{e->cellX + 1, e->cellY}, Cell{e->cellX - 1, e->cellY}, Cell{e->cellX, e->cellY + 1},
+                                 Cell{e->cellX, e->cellY - 1}})
+                near |= reach.count(c) > 0;
+            if (!near) continue;
+            const int x = e->cellX, y = e->cellY;
+            Meet(e);
+            if (!Settle()) return false;
+            boulderOpened = g_.dungeon->IsBlockedByEvent(x, y) == 0;
+            if (boulderOpened) break;
+        }
     }
     ADD_FAILURE() << "no way on foot to floor " << toFloor << "; " << Where();
     return false;

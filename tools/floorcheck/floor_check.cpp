@@ -203,12 +203,15 @@ std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool 
             problems.push_back(text);
         }
     }
-    auto walk = [&](Cell closed) {
+    static bool shut[N][N];
+    for (auto& column : shut)
+        for (bool& s : column) s = false;
+    auto walkFrom = [&](const std::vector<Cell>& starts, Cell closed) {
         for (auto& column : seen)
             for (bool& s : column) s = false;
         std::deque<Cell> open;
-        for (const Cell& c : arrivals) {
-            if (!walkable(c.first, c.second) || c == closed || seen[c.first][c.second]) continue;
+        for (const Cell& c : starts) {
+            if (!walkable(c.first, c.second) || c == closed || shut[c.first][c.second] || seen[c.first][c.second]) continue;
             seen[c.first][c.second] = true;
             open.push_back(c);
         }
@@ -224,12 +227,14 @@ std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool 
                     next.push_back({c.first + step.first, c.second + step.second});
             }
             for (const Cell& n : next) {
-                if (!walkable(n.first, n.second) || seen[n.first][n.second] || n == closed) continue;
+                if (!walkable(n.first, n.second) || seen[n.first][n.second] || n == closed || shut[n.first][n.second])
+                    continue;
                 seen[n.first][n.second] = true;
                 open.push_back(n);
             }
         }
     };
+    auto walk = [&](Cell closed) { walkFrom(arrivals, closed); };
     auto reached = [&](const FloorPlacement& row) {
         if (!Inside(row.x, row.y)) return false;
         bool r = seen[row.x][row.y];
@@ -272,6 +277,34 @@ std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool 
                                    ", which opens only on floor " + std::to_string(opensOn));
             }
         }
+    }
+
+    // The party's first coming onto the floor (the landings of the stairs up
+    // from below and of the holes from above), every boulder still standing:
+    // each event of the floor a boulder waits for is reached, or the party
+    // would stay shut in behind the boulders.
+    std::vector<Cell> firstArrivals;
+    for (FloorLinkKind kind : {FloorLinkKind::STAIRS_UP, FloorLinkKind::HOLE}) {
+        int linkCount = 0;
+        const FloorLink* links = FloorLinks(kind, &linkCount);
+        for (int i = 0; i < linkCount; ++i)
+            if (links[i].floor == floor) firstArrivals.push_back({links[i].x, links[i].y});
+    }
+    std::vector<int> keysHere;
+    for (int i = 0; i < count; ++i) {
+        std::vector<int> keys;
+        int needed = 0;
+        if (rows[i].number != 13) continue;
+        shut[rows[i].x][rows[i].y] = true;
+        if (!BoulderOpensLater(floor, rows[i].extra) && BoulderStoryFlags(rows[i].extra, &keys, &needed))
+            keysHere.insert(keysHere.end(), keys.begin(), keys.end());
+    }
+    if (!firstArrivals.empty()) {
+        walkFrom(firstArrivals, {-1, -1});
+        for (int i = 0; i < count; ++i)
+            if (reachedOpen[i] && !reached(rows[i]) &&
+                std::find(keysHere.begin(), keysHere.end(), rows[i].number) != keysHere.end())
+                problems.push_back(Where(floor, rows[i]) + " cannot be reached from the way onto the floor past its boulders");
     }
     return problems;
 }

@@ -637,6 +637,92 @@ int BuildPockets(Floor& f, int floor, int& built) {
     return boulders;
 }
 
+// Opens a way from where the party first comes onto the floor (the landings
+// of the stairs up from below and of the holes from above) to each event a
+// boulder of the floor waits for, where the design left none that passes no
+// boulder: the shortest passage through rock from the cells reached to the
+// nearest walkable cell beyond, again until every such event is reached. A
+// party that arrived behind a boulder whose key lies outside it would stay
+// shut in.
+void ArrivalWays(Floor& f, int floor) {
+    static int32_t none[10000];
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(floor, none, &count);
+    static bool boulder[N][N];
+    for (auto& row : boulder) std::fill(std::begin(row), std::end(row), false);
+    std::vector<Point> keyCells;
+    for (int i = 0; i < count; ++i) {
+        if (rows[i].number != 13) continue;
+        boulder[rows[i].y][rows[i].x] = true;
+        std::vector<int> keys;
+        int needed = 0;
+        if (BoulderOpensLater(floor, rows[i].extra) || !BoulderStoryFlags(rows[i].extra, &keys, &needed)) continue;
+        for (int j = 0; j < count; ++j)
+            for (int key : keys)
+                if (rows[j].number == key) keyCells.push_back({rows[j].x, rows[j].y});
+    }
+    std::vector<Point> starts;
+    for (FloorLinkKind link : {FloorLinkKind::STAIRS_UP, FloorLinkKind::HOLE}) {
+        int linkCount = 0;
+        const FloorLink* links = FloorLinks(link, &linkCount);
+        for (int i = 0; i < linkCount; ++i)
+            if (links[i].floor == floor) starts.push_back({Clamp(links[i].x), Clamp(links[i].y)});
+    }
+    if (keyCells.empty() || starts.empty()) return;
+    const Point dirs[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (int round = 0; round < 8; ++round) {
+        static bool reached[N][N];
+        for (auto& row : reached) std::fill(std::begin(row), std::end(row), false);
+        std::deque<Point> open;
+        for (const Point& p : starts)
+            if (f.terrain[p.y][p.x] != '.' && !reached[p.y][p.x]) reached[p.y][p.x] = true, open.push_back(p);
+        std::vector<Point> region;
+        while (!open.empty()) {
+            const Point c = open.front();
+            open.pop_front();
+            region.push_back(c);
+            for (const Point d : dirs) {
+                const int x = c.x + d.x, y = c.y + d.y;
+                if (x < 1 || y < 1 || x > N - 2 || y > N - 2 || reached[y][x] || boulder[y][x] ||
+                    f.terrain[y][x] == '.')
+                    continue;
+                reached[y][x] = true;
+                open.push_back({x, y});
+            }
+        }
+        if (std::all_of(keyCells.begin(), keyCells.end(), [&](Point k) { return reached[k.y][k.x]; })) return;
+        static int from[N][N];
+        for (auto& row : from) std::fill(std::begin(row), std::end(row), -1);
+        for (const Point& c : region) {
+            from[c.y][c.x] = c.y * N + c.x;
+            open.push_back(c);
+        }
+        Point end{-1, -1};
+        while (!open.empty() && end.x < 0) {
+            const Point c = open.front();
+            open.pop_front();
+            for (const Point d : dirs) {
+                const int x = c.x + d.x, y = c.y + d.y;
+                if (x < 2 || y < 2 || x > N - 3 || y > N - 3 || from[y][x] >= 0 || boulder[y][x]) continue;
+                if (f.terrain[y][x] != '.') {
+                    from[y][x] = c.y * N + c.x;
+                    end = {x, y};
+                    break;
+                }
+                if (f.anchor[y][x]) continue;
+                from[y][x] = c.y * N + c.x;
+                open.push_back({x, y});
+            }
+        }
+        if (end.x < 0) return;
+        for (Point c = end; !reached[c.y][c.x];) {
+            Carve(f, c.x, c.y);
+            const int prev = from[c.y][c.x];
+            c = {prev % N, prev / N};
+        }
+    }
+}
+
 Floor Generate(int floor, bool grown) {
     Floor f;
     for (int y = 0; y < N; ++y)
@@ -684,6 +770,7 @@ Floor Generate(int floor, bool grown) {
     VentGaps(f, floor);
     int pockets = 0;
     BuildPockets(f, floor, pockets);
+    ArrivalWays(f, floor);
     // Decoration on rock beside the walkable area.
     for (int y = 1; y < N - 1; ++y)
         for (int x = 1; x < N - 1; ++x) {

@@ -75,6 +75,19 @@ TEST(FloorCheck, StoryOrderOfBoulders) {
     problems = CheckFloor(12, FixtureFloor(12, ring, {inside}));
     EXPECT_TRUE(Reports(problems, "event 325 (extra 0) at (25, 37) cannot be reached"));
     EXPECT_FALSE(Reports(problems, "stands behind boulder"));
+    // Floor 28: the party comes up from floor 27 at (60, 41) into a hall whose
+    // one door is boulder 2801 at (60, 49), which waits for the orb 2820 at
+    // (70, 42) in the hall beside it: shut in, though the orb is reached from
+    // the floor's other arrivals. A gap between the two halls lets it out.
+    const Box block{52, 38, 78, 60};
+    const Box hall{56, 40, 64, 48};
+    const Box orbHall{66, 42, 72, 50};
+    const Box ways[] = {{60, 49, 60, 60}, {71, 51, 71, 60}};
+    const std::string shutIn = "event 2820 (extra 0) at (70, 42) cannot be reached from the way onto the floor";
+    problems = CheckFloor(28, FixtureFloor(28, block, {hall, orbHall, ways[0], ways[1]}));
+    EXPECT_TRUE(Reports(problems, shutIn));
+    problems = CheckFloor(28, FixtureFloor(28, block, {hall, orbHall, ways[0], ways[1], {65, 42, 65, 42}}));
+    EXPECT_FALSE(Reports(problems, shutIn));
 }
 
 TEST(FloorCheck, AFloorWithoutAListIsReported) {
