@@ -1,0 +1,218 @@
+// The player driver's battles: reading the foes and the party's actions
+// and choosing each command as a player would, through the command menu's keys.
+#include "player.h"
+
+#include "events/gimmicks/boulders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <sstream>
+
+#include "app/system.h"
+#include "app/title.h"
+#include "battle/battle.h"
+#include "battle/unit.h"
+#include "dungeon/dungeon.h"
+#include "events/event.h"
+#include "events/event_list.h"
+#include "events/gimmicks/warp_tiles.h"
+#include "party/menu.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "spells/spell.h"
+#include "tables/character.h"
+#include "tables/equip_list.h"
+#include "town/town.h"
+
+namespace road {
+
+int64_t Player::EnemyHp() const {
+    int64_t enemies = 0;
+    for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot)
+        if (const CUnit* u = g_.battle->At(slot)) enemies += std::max<int64_t>(u->hp, 0);
+    return enemies;
+}
+
+bool Player::ShouldEscape() const {
+    // A random fight that goes badly (a member down, or the enemies holding
+    // more life than the party) is left, as a player leaves it.
+    const CBattle& b = *g_.battle;
+    if (b.kind != BATTLE_KIND_RANDOM) return false;
+    int64_t party = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const int n = g_.party->formation[slot];
+        const CUnit* u = b.At(slot);
+        if (n != 0 && (u == nullptr || u->hp <= 0)) return true;
+        if (u != nullptr) party += u->hp;
+    }
+    const int64_t enemies = EnemyHp();
+    if (enemies > party) return true;
+    // So is one the party's blows hardly wear down: when at the rate of the
+    // last commands the enemies would outlast many more.
+    constexpr int64_t kCommandsToWin = 150;
+    if (enemyHpSeen_.size() <= kCommandsSeen) return false;
+    const int64_t worn = enemyHpSeen_.front() - enemies;
+    return worn <= 0 || enemies * static_cast<int64_t>(kCommandsSeen) > worn * kCommandsToWin;
+}
+
+int Player::FoeKey() const {
+    // Damage against the strongest foe of a set fight is its own lesson;
+    // random fights share one.
+    const CBattle& b = *g_.battle;
+    if (b.kind == BATTLE_KIND_RANDOM) return 0;
+    int key = 0;
+    int64_t most = -1;
+    for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot)
+        if (const CUnit* u = b.At(slot); u != nullptr && u->stats[STAT_MAX_HP] > most) {
+            most = u->stats[STAT_MAX_HP];
+            key = u->id;
+        }
+    return key;
+}
+
+int Player::ChooseCommand(int slot) {
+    const CBattle& b = *g_.battle;
+    const CUnit* actor = b.At(slot);
+    if (actor == nullptr) return 0;
+    const int member = actor->id;
+    const CCharacter* c = member > 0 && member < CHARACTER_RECORD_COUNT ? g_.party->characters[member] : nullptr;
+    if (c == nullptr) return 0;
+    // The spells a member knows are read once from its list.
+    if (!listsScanned_.count(member) && actor->stateValues[STATE_SILENCE].value < 1) return -1;
+    // A front-row member near its end is healed by whoever can.
+    planTarget_ = -1;
+    for (int s = 0; s < 4; ++s) {
+        const CUnit* u = b.At(s);
+        if (u == nullptr || u->hp <= 0 || u->hp * 10 > u->stats[STAT_MAX_HP] * 3) continue;
+        for (const SkillSlot& k : c->skills) {
+            auto seen = spellsSeen_.find(k.id);
+            if (k.level < 1 || seen == spellsSeen_.end() || !seen->second.heals) continue;
+            auto cost = spellCost_.find(k.id);
+            if (cost == spellCost_.end() || actor->mp < cost->second) continue;
+            planTarget_ = s;
+            return k.id;
+        }
+    }
+    // Otherwise the action that has done the most damage to this foe, and
+    // one never tried first.
+    const int foe = FoeKey();
+    int best = 0;
+    double bestScore = -1;
+    auto score = [&](int id) {
+        auto it = damageSeen_.find({member, id, foe});
+        if (it == damageSeen_.end() || it->second.uses == 0) return 1e30;
+        return static_cast<double>(it->second.total) / it->second.uses;
+    };
+    bestScore = score(0);
+    for (const SkillSlot& k : c->skills) {
+        auto seen = spellsSeen_.find(k.id);
+        if (k.level < 1 || seen == spellsSeen_.end() || !seen->second.strikes) continue;
+        auto cost = spellCost_.find(k.id);
+        if (cost == spellCost_.end() || actor->mp < cost->second) continue;
+        const double sc = score(k.id);
+        if (sc > bestScore) {
+            bestScore = sc;
+            best = k.id;
+        }
+    }
+    return best;
+}
+
+unsigned Player::CommandKey() {
+    const CBattle& b = *g_.battle;
+    using MS = CommandMenuState;
+    switch (b.menuState) {
+        case MS::MENU_MAIN: {
+            if (plan_ == -100) {
+                // A fight that will not let the party go is fought.
+                plan_ = escapesTried_ < 3 && ShouldEscape() ? -2 : ChooseCommand(b.actorSlot);
+                if (plan_ == -2) escapesTried_ += 1;
+                spellTries_ = 0;
+            }
+            const int want = plan_ == -2 ? COMMAND_ESCAPE : plan_ == 0 ? COMMAND_ATTACK : COMMAND_SPELL;
+            if (b.commandCursor != want) return K_UP;
+            if (want == COMMAND_SPELL) {
+                // A refused list (silence, or nothing to cast) falls back
+                // to an attack.
+                if (spellTries_++ > 2) {
+                    const CUnit* actor = b.At(b.actorSlot);
+                    if (actor != nullptr && actor->stateValues[STATE_SILENCE].value < 1) listsScanned_.insert(actor->id);
+                    plan_ = 0;
+                }
+                return K_Z;
+            }
+            return K_Z;
+        }
+        case MS::MENU_ATTACK_TARGET: return K_Z;
+        case MS::MENU_SPELL_LIST: {
+            const int id = b.spellList[b.listCursor];
+            if (b.currentSpell != nullptr && b.currentSpell->id == id && !spellsSeen_.count(id)) {
+                const CSpell& sp = *b.currentSpell;
+                const int* coef = sp.damageCoefficients;
+                SpellSeen seen;
+                seen.targetKind = sp.targetKind;
+                seen.strikes = sp.targetKind >= TARGET_ONE_OPPONENT && sp.targetKind <= TARGET_ALL_OPPONENTS &&
+                               (coef[0] > 0 || coef[1] > 0 || coef[2] > 0 || coef[3] > 0) && sp.powerPercent > 0;
+                seen.heals = sp.targetKind >= TARGET_ONE_ALLY && sp.targetKind <= TARGET_ALL_ALLIES &&
+                             (coef[0] < 0 || coef[1] < 0);
+                spellsSeen_[id] = seen;
+            }
+            if (b.currentSpell != nullptr && b.currentSpell->id == id) spellCost_[id] = b.currentSpell->cost;
+            if (plan_ == -1) {
+                // Read down the list; at its end back to the commands.
+                if (b.listCursor >= b.spellListLast) {
+                    const CUnit* actor = b.At(b.actorSlot);
+                    if (actor != nullptr) listsScanned_.insert(actor->id);
+                    plan_ = -100;
+                    return K_X;
+                }
+                return K_DOWN;
+            }
+            if (id == plan_) {
+                const CUnit* actor = b.At(b.actorSlot);
+                if (actor != nullptr && b.currentSpell != nullptr && actor->mp < b.currentSpell->cost) {
+                    plan_ = 0;
+                    return K_X;
+                }
+                return K_Z;
+            }
+            bool listed = false;
+            for (int i = 0; i <= b.spellListLast; ++i) listed = listed || b.spellList[i] == plan_;
+            if (!listed) {
+                plan_ = 0;
+                return K_X;
+            }
+            return K_DOWN;
+        }
+        case MS::MENU_TARGET_ALLY:
+            if (planTarget_ >= 0 && b.targetCursor != planTarget_ && b.At(planTarget_) != nullptr) return K_RIGHT;
+            return K_Z;
+        case MS::MENU_TARGET_FIXED:
+        case MS::MENU_TARGET_OPPONENT: return K_Z;
+        default: return K_X;
+    }
+}
+
+void Player::BattleFrame(int64_t frame) {
+    if (frame % 2 == 1) {
+        Frame(0);
+        return;
+    }
+    const CBattle& b = *g_.battle;
+    unsigned key = K_Z;
+    if (b.state == BATTLE_COMMAND) {
+        key = CommandKey();
+    } else if (b.state == BATTLE_GAME_OVER) {
+        // The rematch, where the defeat offers it, twice; a fight lost three
+        // times running is given up, as a player goes home to grow stronger.
+        const int want = defeatsRunning_ >= 3 ? 1 : 0;
+        key = b.gameOverStep == 2 && b.gameOverChoice != want ? K_UP : K_Z;
+    }
+    Frame(key);
+}
+
+}  // namespace road
