@@ -816,3 +816,16 @@ void spell_kit::SwellingBursts(CSpell& s, int f, int from, int handle, bool dimm
         r[5] -= 16;
     }
 }
+
+void spell_kit::DrawNarrowingFlares(CSpell& s, int first, int last, int handle) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Turned(s, r[1], r[2], r[3] / 1000.0, r[4] / 1000.0, r[5] * TENTH, handle);
+        Reset();
+        r[0] += 1;
+        r[3] = r[3] * 100 / 110;
+        r[6] -= 10;
+    }
+}

@@ -339,6 +339,11 @@ void Rain(CSpell& s, int handle, bool falls);
 // sixth of it, and two thirds of that when `dimmed`; falling by 16), 6 angle
 // (degrees); drawn additively, never freed. 655, 20310 and 20466.
 void SwellingBursts(CSpell& s, int f, int from, int handle, bool dimmed = false);
+// Flares of records first..last (whole pixels): 1 x, 2 y, 3 width and 4
+// height (thousandths), 5 angle (tenths), 6 alpha; drawn additively turned,
+// the width narrowing by a tenth and the alpha falling by 10 a frame; never
+// freed. The flares of 588 and the streaks of 663.
+void DrawNarrowingFlares(CSpell& s, int first, int last, int handle);
 
 // The columns rising about the target in records 0-99: three spawns a
 // frame on frames 0-29, words 1 x, 2 y (hundredths), 3 x step, 4 y step,
