@@ -829,3 +829,28 @@ void spell_kit::DrawNarrowingFlares(CSpell& s, int first, int last, int handle) 
         r[6] -= 10;
     }
 }
+
+void spell_kit::TrailedComets(CSpell& s, int f, double scaleDivisor, int handle) {
+    for (int k = 200; k <= 299; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(255);
+        Rot(s, r[1] / 100, r[2] / 100, r[5] / scaleDivisor, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * TENTH);
+        r[2] += StepY(r[4], r[3] * TENTH);
+        r[3] += r[6];
+        r[4] = (r[4] + 3) * 110 / 100;
+        if (r[0] % 2 != 0) continue;
+        if (int32_t* t = Spawn(s, 300, 999)) {
+            t[1] = r[1];
+            t[2] = r[2];
+            t[3] = RandomInt(800) + 400;
+            t[4] = RandomInt(3599);
+            t[5] = 32 - RandomInt(64);
+            t[6] = 12 * f - 190 + RandomInt(200);
+            t[7] = RandomInt(120) + 200;
+        }
+    }
+}

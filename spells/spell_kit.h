@@ -344,6 +344,12 @@ void SwellingBursts(CSpell& s, int f, int from, int handle, bool dimmed = false)
 // the width narrowing by a tenth and the alpha falling by 10 a frame; never
 // freed. The flares of 588 and the streaks of 663.
 void DrawNarrowingFlares(CSpell& s, int first, int last, int handle);
+// The comets of records 200-299 (1 x, 2 y in hundredths, 3 heading in
+// tenths, 4 speed, 5 scale over scaleDivisor, 6 turn): drawn additively at
+// 255, turning and quickening; every second frame of its life each drops a
+// trail mote into 300-999 (the words of FillMote, scale 12 f - 190 +
+// R(200)). The comets of 20107, 20116 and 20531.
+void TrailedComets(CSpell& s, int f, double scaleDivisor, int handle);
 
 // The columns rising about the target in records 0-99: three spawns a
 // frame on frames 0-29, words 1 x, 2 y (hundredths), 3 x step, 4 y step,
