@@ -1,6 +1,7 @@
 // The particle forms that bodies of several sets share: sparks, the four
 // rings, motes, mists, grains, wisps, flying sparks and shards; and the
 // on-hit forms of the drains and regains.
+#include <algorithm>
 #include <cmath>
 
 #include "app/system.h"
@@ -697,5 +698,159 @@ void spell_kit::SpawnRisingStreaks(CSpell& s, int f) {
         r[6] = RandomInt(8) + 2;
         r[7] = RandomInt(128) + 128;
         r[8] = RandomInt(3);
+    }
+}
+
+void spell_kit::Petals(CSpell& s, int f, int handle) {
+    if (f <= 40 && f % 2 == 0) {
+        for (int n = 0; n < f / 15 + 2; n++) {
+            int32_t* r = Spawn(s, 0, 99);
+            if (r == nullptr) break;
+            r[1] = 400;
+            r[2] = 280;
+            r[3] = 800 + RandomInt(200);
+            r[4] = 10 + RandomInt(90);
+            r[5] = 10 + RandomInt(90);
+            r[6] = 250 + RandomInt(150);
+            r[7] = -8 - RandomInt(10);
+            r[8] = -70 - RandomInt(1);
+            r[9] = RandomInt(359);
+        }
+    }
+    for (int k = 0; k <= 99; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(f < 30 ? r[6] * f / 60 : r[6]);
+        const double size = r[3] / 100.0;
+        Turned(s, r[1], r[2], size * r[4] / 100.0, size * r[5] / 100.0, r[9] * DEGREE, handle);
+        r[0] += 1;
+        r[6] += r[7];
+        r[3] += r[8];
+        if (r[3] < 0) r[0] = 0;
+    }
+}
+
+void spell_kit::BurstShards(CSpell& s, int f, int handle, bool alphaBlend) {
+    if (f <= 34) {
+        for (int n = 0; n < 20; n++) {
+            int32_t* r = Spawn(s, 1000, 1999);
+            if (r == nullptr) break;
+            r[1] = (460 - RandomInt(120)) * 100;
+            r[2] = (360 - RandomInt(120)) * 100;
+            r[3] = RandomInt(359);
+            r[4] = RandomInt(1200) + 400;
+            r[5] = 6;
+            r[6] = RandomInt(12) + 2;
+            r[7] = RandomInt(359);
+            r[8] = RandomInt(255);
+            r[9] = 4 - RandomInt(8);
+        }
+    }
+    for (int k = 1000; k <= 1999; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        if (alphaBlend) {
+            Alpha(r[8]);
+        } else {
+            Add(r[8]);
+        }
+        Plain(r[1] / 100, r[2] / 100, r[5] / 1000.0, r[7] * DEGREE, handle);
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * DEGREE);
+        r[2] += StepY(r[4], r[3] * DEGREE);
+        r[5] += r[6];
+        r[7] += 4;
+        r[3] += r[9];
+        // The shards speed up; far off the screen they stop gaining.
+        r[4] = (int32_t)std::min<int64_t>((int64_t)r[4] * 100 / 94, 10000000);
+    }
+}
+
+void spell_kit::SpawnRain(CSpell& s) {
+    for (int n = 0; n < 12; n++) {
+        int32_t* r = Spawn(s, 0, 499);
+        if (r == nullptr) break;
+        r[1] = RandomInt(900) * 100;
+        r[2] = -20000;
+        r[3] = RandomInt(10) + 95;
+        r[4] = 8000;
+        r[5] = RandomInt(66) + 33;
+        r[6] = 10;
+    }
+}
+
+void spell_kit::Rain(CSpell& s, int handle, bool falls) {
+    if (falls) SpawnRain(s);
+    for (int k = 0; k <= 499; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(128);
+        Turned(s, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] / 100.0, r[3] * DEGREE, handle);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * DEGREE);
+        r[2] += StepY(r[4], r[3] * DEGREE);
+        if (r[2] >= 80000) r[0] = 0;
+    }
+}
+
+void spell_kit::SwellingBursts(CSpell& s, int f, int from, int handle, bool dimmed) {
+    if (f >= from && f <= from + 39) {
+        if (int32_t* r = Spawn(s, 0, 99)) {
+            r[1] = 400;
+            r[2] = 210;
+            r[3] = 100;
+            r[4] = 150 + RandomInt(100);
+            r[5] = 300 + RandomInt(160);
+            r[6] = RandomInt(359);
+        }
+    }
+    for (int k = 0; k <= 99; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(dimmed ? r[5] / 6 * 2 / 3 : r[5] / 6);
+        Rot(s, r[1], r[2], r[3] / 1000.0, r[6] * DEGREE, handle);
+        Reset();
+        r[0] += 1;
+        r[3] += r[4];
+        r[5] -= 16;
+    }
+}
+
+void spell_kit::DrawNarrowingFlares(CSpell& s, int first, int last, int handle) {
+    for (int k = first; k <= last; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(r[6]);
+        Turned(s, r[1], r[2], r[3] / 1000.0, r[4] / 1000.0, r[5] * TENTH, handle);
+        Reset();
+        r[0] += 1;
+        r[3] = r[3] * 100 / 110;
+        r[6] -= 10;
+    }
+}
+
+void spell_kit::TrailedComets(CSpell& s, int f, double scaleDivisor, int handle) {
+    for (int k = 200; k <= 299; k++) {
+        int32_t* r = Record(s, k);
+        if (r[0] <= 0) continue;
+        Add(255);
+        Rot(s, r[1] / 100, r[2] / 100, r[5] / scaleDivisor, 0, handle);
+        Reset();
+        r[0] += 1;
+        r[1] += StepX(r[4], r[3] * TENTH);
+        r[2] += StepY(r[4], r[3] * TENTH);
+        r[3] += r[6];
+        r[4] = (r[4] + 3) * 110 / 100;
+        if (r[0] % 2 != 0) continue;
+        if (int32_t* t = Spawn(s, 300, 999)) {
+            t[1] = r[1];
+            t[2] = r[2];
+            t[3] = RandomInt(800) + 400;
+            t[4] = RandomInt(3599);
+            t[5] = 32 - RandomInt(64);
+            t[6] = 12 * f - 190 + RandomInt(200);
+            t[7] = RandomInt(120) + 200;
+        }
     }
 }

@@ -314,6 +314,42 @@ void SpawnMirrorMotes(CSpell& s, int f, int first, int last);
 // moves by r[7]; with `freed`, freed when the alpha falls below freeBelow.
 // The shards of chara550_599 and the spinning shards of chara650_699.
 void TurningShards(CSpell& s, int first, int last, int handle, bool freed, int freeBelow);
+// The petals of records 0-99 about (400, 280): on the even frames of 0-40,
+// f / 15 + 2 a frame: 3 size (hundredths, shrinking by 70 or 71 a frame;
+// freed below 0), 4 and 5 the width and height shares (percent), 6 alpha
+// (fading in over frames 0-29), 7 its change, 9 angle (degrees); drawn
+// additively turned. The blossoms of 20281, 20312 and 20562.
+void Petals(CSpell& s, int f, int handle);
+// On frames 0-34, twenty shards a frame into records 1000-1999 about (400,
+// 300): 1 x, 2 y (hundredths), 3 heading (degrees), 4 speed (growing by a
+// sixteenth a frame), 5 scale (thousandths), 6 its growth, 7 angle (+ 4 a
+// frame), 8 alpha, 9 turn; drawn additively, or under alpha when
+// `alphaBlend`, never freed. The flares of 20132, the embers of 20244 and
+// the shards of 20552.
+void BurstShards(CSpell& s, int f, int handle, bool alphaBlend = false);
+// Twelve drops of rain into records 0-499 from above the screen: 1 x, 2 y
+// (hundredths), 3 heading (95-104 degrees), 4 speed, 5 width, 6 length
+// (hundredths). The rains of 531, 532, 692 and 20048.
+void SpawnRain(CSpell& s);
+// The rain of records 0-499: SpawnRain while `falls`; drawn additively at
+// 128, freed below the screen. 692 and 20048.
+void Rain(CSpell& s, int handle, bool falls);
+// The bursts of records 0-99 at (400, 210): one a frame on frames
+// from..from + 39, 3 scale (thousandths), 4 growth, 5 brightness (alpha a
+// sixth of it, and two thirds of that when `dimmed`; falling by 16), 6 angle
+// (degrees); drawn additively, never freed. 655, 20310 and 20466.
+void SwellingBursts(CSpell& s, int f, int from, int handle, bool dimmed = false);
+// Flares of records first..last (whole pixels): 1 x, 2 y, 3 width and 4
+// height (thousandths), 5 angle (tenths), 6 alpha; drawn additively turned,
+// the width narrowing by a tenth and the alpha falling by 10 a frame; never
+// freed. The flares of 588 and the streaks of 663.
+void DrawNarrowingFlares(CSpell& s, int first, int last, int handle);
+// The comets of records 200-299 (1 x, 2 y in hundredths, 3 heading in
+// tenths, 4 speed, 5 scale over scaleDivisor, 6 turn): drawn additively at
+// 255, turning and quickening; every second frame of its life each drops a
+// trail mote into 300-999 (the words of FillMote, scale 12 f - 190 +
+// R(200)). The comets of 20107, 20116 and 20531.
+void TrailedComets(CSpell& s, int f, double scaleDivisor, int handle);
 
 // The columns rising about the target in records 0-99: three spawns a
 // frame on frames 0-29, words 1 x, 2 y (hundredths), 3 x step, 4 y step,

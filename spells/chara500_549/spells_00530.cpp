@@ -63,22 +63,9 @@ void DrawStormSparks(CSpell& s, int first, int last, int handle) {
     }
 }
 
-// Rain slanting down from above the screen: words 1 x, 2 y (hundredths),
-// 3 direction, 4 speed, 5 width, 6 height (hundredths); freed at y 800.
-void SpawnRain(CSpell& s) {
-    for (int n = 0; n < 12; n++) {
-        int32_t* r = Spawn(s, 0, 499);
-        if (r == nullptr) break;
-        r[1] = RandomInt(900) * 100;
-        r[2] = -20000;
-        r[3] = RandomInt(10) + 95;
-        r[4] = 8000;
-        r[5] = RandomInt(66) + 33;
-        r[6] = 10;
-    }
-}
-
-// Drawn with picture 0, or after the strike (late) with picture 4 fading.
+// Rain slanting down from above the screen (the kit's SpawnRain, as the
+// rain of 692 and 20048): drawn with picture 0, or after the strike (late)
+// with picture 4 fading.
 void DrawRain(CSpell& s, int f, bool late) {
     for (int k = 0; k <= 499; k++) {
         int32_t* r = Record(s, k);

@@ -32,16 +32,8 @@ int CSpell::Anim_00588(int f, const BodyAssets& assets) {
         r[5] = 360 - RandomInt(720);
         r[6] = 320;
     }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Turned(*this, r[1], r[2], r[3] / 1000.0, r[4] / 1000.0, r[5] * TENTH, imageHandles[1]);
-        Reset();
-        r[0] += 1;
-        r[3] = r[3] * 100 / 110;
-        r[6] -= 10;
-    }
+    // Drawn as the streaks of 663.
+    DrawNarrowingFlares(*this, 0, 99, imageHandles[1]);
     // The rings keep their last blend into the next frame's darkening.
     for (int k = 1; k <= 4; k++) {
         const int age = f - 5 * k;

@@ -51,27 +51,8 @@ int CSpell_00655::Animate(int f) {
         Rot(*this, 400, 210, 0.4, 0, imageHandles[0]);
     }
     Reset();
-    // Bursts 0-99: 1 x, 2 y, 3 scale (thousandths), 4 growth, 5 alpha, 6 angle.
-    if (f >= 30 && f < 70) {
-        if (int32_t* r = Spawn(*this, 0, 99)) {
-            r[1] = 400;
-            r[2] = 210;
-            r[3] = 100;
-            r[4] = RandomInt(100) + 150;
-            r[5] = RandomInt(160) + 300;
-            r[6] = RandomInt(359);
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[5] / 6);
-        Rot(*this, r[1], r[2], r[3] / 1000.0, r[6] * DEGREE, imageHandles[2]);
-        Reset();
-        r[0] += 1;
-        r[3] += r[4];
-        r[5] -= 16;
-    }
+    // The bursts of 20310 and, dimmed, of 20478.
+    SwellingBursts(*this, f, 30, imageHandles[2]);
     if (f >= 31 && f <= 59) chara650::SpawnSpinShards(*this, 500, 799, 4, 400, 210, 50, 320);
     chara650::DrawSpinShards(*this, 500, 799, imageHandles[1], true);
     if (f >= 30 && f <= 41) Flash(336 - 8 * f);

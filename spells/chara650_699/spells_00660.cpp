@@ -121,16 +121,8 @@ int CSpell_00663::Animate(int f) {
             r[6] = 320;
         }
     }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[6]);
-        Turned(*this, r[1], r[2], r[3] / 1000.0, r[4] / 1000.0, r[5] * TENTH, imageHandles[1]);
-        Reset();
-        r[0] += 1;
-        r[3] = r[3] * 100 / 110;
-        r[6] -= 10;
-    }
+    // Drawn as the flares of 588.
+    DrawNarrowingFlares(*this, 0, 99, imageHandles[1]);
     chara650::StackedRings(*this, f, imageHandles[4], 30, 0.9, 0.3);
     Shake(*this, f <= 35 ? (36 - f) / 3 : 0);
     return CloseFrame(*this, f);

@@ -172,31 +172,8 @@ int CSpell_00692::Animate(int f) {
         r[7] -= 5;
         if (r[7] < 0) r[0] = 0;
     }
-    // Rain 0-499: 1 x, 2 y (hundredths), 3 heading (degrees), 4 speed,
-    // 5 width, 6 length (hundredths); freed below the screen.
-    if (f <= 79) {
-        for (int n = 0; n < 12; n++) {
-            int32_t* r = Spawn(*this, 0, 499);
-            if (r == nullptr) break;
-            r[1] = RandomInt(900) * 100;
-            r[2] = -20000;
-            r[3] = RandomInt(10) + 95;
-            r[4] = 8000;
-            r[5] = RandomInt(66) + 33;
-            r[6] = 10;
-        }
-    }
-    for (int k = 0; k <= 499; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(128);
-        Turned(*this, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] / 100.0, r[3] * DEGREE, imageHandles[0]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        if (r[2] >= 80000) r[0] = 0;
-    }
+    // The rain of the acid rain 20048.
+    Rain(*this, imageHandles[0], f <= 79);
     if (f >= 50 && f <= 79) Flash(f - 50);
     if (f >= 80 && f <= 99) Flash(8 * f - 610);
     Shake(*this, f >= 30 && f <= 105 ? (f - 30) / 4 : f >= 106 && f <= 115 ? 2 * (116 - f) : 0);

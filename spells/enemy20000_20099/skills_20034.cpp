@@ -408,27 +408,8 @@ int CSpell::Anim_20048(int f, const BodyAssets& assets) {
     if (!OpenFrame(*this, f, {60, 30, 160, 0}, assets)) return ANIM_DONE;
     // The glints fade in and out like the puffs of the mists.
     Puffs(*this, f, {500, 599, 4, 10, 60, true, 2, 1});
-    for (int n = 0; n < 12; n++) {
-        int32_t* r = Spawn(*this, 0, 499);
-        if (r == nullptr) break;
-        r[1] = RandomInt(900) * 100;
-        r[2] = -20000;
-        r[3] = RandomInt(10) + 95;
-        r[4] = 8000;
-        r[5] = RandomInt(66) + 33;
-        r[6] = 10;
-    }
-    for (int k = 0; k <= 499; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(128);
-        Turned(*this, r[1] / 100, r[2] / 100, r[5] / 100.0, r[6] / 100.0, r[3] * DEGREE, imageHandles[0]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(8000, r[3] * DEGREE);
-        r[2] += StepY(8000, r[3] * DEGREE);
-        if (r[2] >= 80000) r[0] = 0;
-    }
+    // The rain of 692.
+    Rain(*this, imageHandles[0], true);
     return CloseFrame(*this, f);
 }
 int CSpell_20048::Animate(int f) { return Anim_20048(f, kAcidRain); }

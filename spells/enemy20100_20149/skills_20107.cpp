@@ -154,28 +154,8 @@ int CSpell_20107::Animate(int f) {
             }
         }
     }
-    for (int i = 200; i <= 299; i++) {
-        int32_t* r = Record(*this, i);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 100.0, 0, img[3]);
-        Reset();
-        r[0]++;
-        r[1] += StepX(r[4], r[3] * TENTH);
-        r[2] += StepY(r[4], r[3] * TENTH);
-        r[3] += r[6];
-        r[4] = (r[4] + 3) * 110 / 100;
-        if (r[0] % 2 != 0) continue;
-        if (int32_t* t = Spawn(*this, 300, 999)) {
-            t[1] = r[1];
-            t[2] = r[2];
-            t[3] = RandomInt(800) + 400;
-            t[4] = RandomInt(3599);
-            t[5] = 32 - RandomInt(64);
-            t[6] = (f - 20) * 12 + RandomInt(200) + 50;
-            t[7] = RandomInt(120) + 200;
-        }
-    }
+    // The comets of 20116 and 20531, with their trails.
+    TrailedComets(*this, f, 100.0, img[3]);
     for (int i = 300; i <= 999; i++) {
         int32_t* r = Record(*this, i);
         if (r[0] <= 0) continue;

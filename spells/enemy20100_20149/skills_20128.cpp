@@ -161,35 +161,8 @@ int CSpell::Anim_20132(int f, const BodyAssets& assets) {
         r[5] += r[6];
         r[7] += 3;
     }
-    if (f <= 34) {
-        for (int n = 0; n < 20; n++) {
-            int32_t* r = Spawn(*this, 1000, 1999);
-            if (r == nullptr) break;
-            r[1] = (460 - RandomInt(120)) * 100;
-            r[2] = (360 - RandomInt(120)) * 100;
-            r[3] = RandomInt(359);
-            r[4] = RandomInt(1200) + 400;
-            r[5] = 6;
-            r[6] = RandomInt(12) + 2;
-            r[7] = RandomInt(359);
-            r[8] = RandomInt(255);
-            r[9] = 4 - RandomInt(8);
-        }
-    }
-    for (int i = 1000; i <= 1999; i++) {
-        int32_t* r = Record(*this, i);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 1000.0, r[7] * DEGREE, img[1]);
-        r[0]++;
-        // The flares speed up; far off the screen they stop gaining.
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[5] += r[6];
-        r[7] += 4;
-        r[3] += r[9];
-        r[4] = (int32_t)std::min<int64_t>((int64_t)r[4] * 100 / 94, 10000000);
-    }
+    // The flares: the embers of 20244 and the shards of 20552.
+    BurstShards(*this, f, img[1]);
     Shake(*this, f <= 19 ? f : f <= 64 ? 20 - (f - 20) / 3 : 0);
     return CloseFrame(*this, f);
 }

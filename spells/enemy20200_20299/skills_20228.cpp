@@ -186,36 +186,8 @@ int CSpell::Anim_20244(int f, const BodyAssets& assets) {
         r[5] += r[6];
         r[7] += 3;
     }
-    // Embers: 1 x, 2 y (hundredths), 3 direction, 4 speed, 5 scale
-    // (thousandths), 6 growth, 7 angle, 8 alpha, 9 turn.
-    if (f <= 34) {
-        for (int n = 0; n < 20; n++) {
-            int32_t* r = Spawn(*this, 1000, 1999);
-            if (r == nullptr) break;
-            r[1] = (460 - RandomInt(120)) * 100;
-            r[2] = (360 - RandomInt(120)) * 100;
-            r[3] = RandomInt(359);
-            r[4] = 400 + RandomInt(1200);
-            r[5] = 6;
-            r[6] = 2 + RandomInt(12);
-            r[7] = RandomInt(359);
-            r[8] = RandomInt(255);
-            r[9] = 4 - RandomInt(8);
-        }
-    }
-    for (int k = 1000; k <= 1999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Alpha(r[8]);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 1000.0, r[7] * DEGREE, img[1]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[5] += r[6];
-        r[7] += 4;
-        r[3] += r[9];
-        r[4] = r[4] * 100 / 94;
-    }
+    // The embers: the flares of 20132 and the shards of 20552, under alpha.
+    BurstShards(*this, f, img[1], true);
     Shake(*this, f <= 19 ? f : f <= 64 ? 20 - (f - 20) / 3 : 0);
     const int result = CloseFrame(*this, f);
     if (f == 1 && system != nullptr) system->PlaySe(soundHandles[1]);

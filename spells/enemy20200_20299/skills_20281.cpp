@@ -193,35 +193,8 @@ int CSpell::Anim_20283(int f) {
     for (int k = 0; k < 2; k++) Matrix(*this, 400, 320, 1.2, 0.4, 3 * f * DEGREE, img[1]);
     Alpha(a);
     for (int k = 0; k < 2; k++) Matrix(*this, 400, 260, 1.2, 1.2, 3 * f * DEGREE, img[2]);
-    // Rings, records 0-99: 1 x, 2 y, 3 base scale (hundredths), 4 and 5 the
-    // horizontal and vertical factors (percent), 6 alpha, 7 its change, 8 the
-    // base scale's change, 9 angle (degrees). Freed below a base scale of 0.
-    if (f <= 40 && f % 2 == 0) {
-        for (int n = 0; n < 2 + f / 15; n++) {
-            int32_t* r = Spawn(*this, 0, 99);
-            if (r == nullptr) break;
-            r[1] = 400;
-            r[2] = 280;
-            r[3] = 800 + RandomInt(200);
-            r[4] = 10 + RandomInt(90);
-            r[5] = 10 + RandomInt(90);
-            r[6] = 250 + RandomInt(150);
-            r[7] = -8 - RandomInt(10);
-            r[8] = -70 - RandomInt(1);
-            r[9] = RandomInt(359);
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(f < 30 ? r[6] * f / 60 : r[6]);
-        const double base = r[3] / 100.0;
-        Turned(*this, r[1], r[2], base * r[4] / 100, base * r[5] / 100, r[9] * DEGREE, img[3]);
-        r[0] += 1;
-        r[6] += r[7];
-        r[3] += r[8];
-        if (r[3] < 0) r[0] = 0;
-    }
+    // The rings: the petals of the sanctuary of 20312 and of 20562.
+    Petals(*this, f, img[3]);
     // Sparks, records 1000-1499: 1 x, 2 y (hundredths), 3 x step, 4 y step,
     // 5 scale (hundredths), 6 its change, 7 alpha, 8 angle (degrees), 9 kind.
     if (f <= 29) {

@@ -421,27 +421,8 @@ void CSpell_20308::OnHit() {}
 
 int CSpell_20310::Animate(int f) {
     if (!OpenFrame(*this, f, {80, 30, 160, 0}, kAssets20310)) return ANIM_DONE;
-    // 1 x, 2 y (pixels), 3 scale (thousandths), 4 growth, 5 brightness, 6 angle.
-    if (f >= 10 && f <= 49) {
-        if (int32_t* r = Spawn(*this, 0, 99)) {
-            r[1] = 400;
-            r[2] = 210;
-            r[3] = 100;
-            r[4] = 150 + RandomInt(100);
-            r[5] = 300 + RandomInt(160);
-            r[6] = RandomInt(359);
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[5] / 6);
-        Rot(*this, r[1], r[2], r[3] / 1000.0, r[6] * DEGREE, imageHandles[2]);
-        Reset();
-        r[0] += 1;
-        r[3] += r[4];
-        r[5] -= 16;
-    }
+    // The bursts of 655 and, dimmed, of 20478.
+    SwellingBursts(*this, f, 10, imageHandles[2]);
     Shake(*this, f >= 10 && f <= 49 ? 10 : f >= 50 && f <= 69 ? 10 - (f - 50) / 2 : 0);
     return CloseFrame(*this, f);
 }

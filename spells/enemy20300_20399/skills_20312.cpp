@@ -72,34 +72,8 @@ int SanctuaryFrame(CSpell& s, int f, int length, const BodyAssets& a, bool sanct
     Matrix(s, 400, 260, 1.2, 1.2, 3 * f * DEGREE, img[2]);
     Matrix(s, 400, 260, 1.2, 1.2, 3 * f * DEGREE, img[2]);
     Reset();
-    // Petals: 1 x, 2 y (pixels), 3 size, 4 width share, 5 height share, 6
-    // alpha, 7 its change, 8 size change, 9 angle.
-    if (f <= 40 && f % 2 == 0) {
-        for (int n = 0; n < f / 15 + 2; n++) {
-            int32_t* r = Spawn(s, 0, 99);
-            if (r == nullptr) break;
-            r[1] = 400;
-            r[2] = 280;
-            r[3] = 800 + RandomInt(200);
-            r[4] = 10 + RandomInt(90);
-            r[5] = 10 + RandomInt(90);
-            r[6] = 250 + RandomInt(150);
-            r[7] = -8 - RandomInt(10);
-            r[8] = -70 - RandomInt(1);
-            r[9] = RandomInt(359);
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(f < 30 ? r[6] * f / 60 : r[6]);
-        const double size = r[3] / 100.0;
-        Turned(s, 400, 280, size * r[4] / 100.0, size * r[5] / 100.0, r[9] * DEGREE, img[3]);
-        r[0] += 1;
-        r[6] += r[7];
-        r[3] += r[8];
-        if (r[3] < 0) r[0] = 0;
-    }
+    // The petals the darkness of 20562 and the blossoms of 20283 scatter too.
+    Petals(s, f, img[3]);
     // Motes: 1 x, 2 y (hundredths), 3 x speed, 4 y speed, 5 scale, 6 its
     // change, 7 alpha, 8 angle, 9 kind.
     if (f <= 29) {

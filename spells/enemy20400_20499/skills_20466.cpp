@@ -173,28 +173,8 @@ int CSpell::Anim_20478(int f, const BodyAssets& assets) {
         Rot(*this, 400, 210, 0.4, 0, img[0]);
     }
     Reset();
-    // Rings 0-99 (whole pixels): 3 scale (thousandths), 4 its step, 5 fade,
-    // 6 angle (degrees); never freed.
-    if (f >= 30 && f <= 69) {
-        if (int32_t* r = Spawn(*this, 0, 99)) {
-            r[1] = 400;
-            r[2] = 210;
-            r[3] = 100;
-            r[4] = 150 + RandomInt(100);
-            r[5] = 300 + RandomInt(160);
-            r[6] = RandomInt(359);
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[5] / 6 * 2 / 3);
-        Rot(*this, r[1], r[2], r[3] / 1000.0, r[6] * DEGREE, img[2]);
-        Reset();
-        r[0] += 1;
-        r[3] += r[4];
-        r[5] -= 16;
-    }
+    // The bursts of 655 and 20310, dimmed.
+    SwellingBursts(*this, f, 30, img[2], true);
     // Streaks 500-799 (whole pixels): 3 length (percent), 4 angle (tenths),
     // 5 its step, 6 alpha, 7 its step.
     if (f >= 31 && f <= 59) {

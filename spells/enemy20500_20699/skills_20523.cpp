@@ -157,29 +157,8 @@ int CSpell_20531::Animate(int f) {
             r[6] = coin == 0 ? -5 - RandomInt(10) : RandomInt(10) + 5;
         }
     }
-    for (int k = 200; k <= 299; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Rot(*this, r[1] / 100, r[2] / 100, r[5] / 128.0, 0, img[1]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * TENTH);
-        r[2] += StepY(r[4], r[3] * TENTH);
-        r[3] += r[6];
-        r[4] = (r[4] + 3) * 110 / 100;
-        if (r[0] % 2 != 0) continue;
-        // A trail spark: 1 x, 2 y, 3 speed, 4 heading, 5 turn, 6 scale, 7 alpha.
-        if (int32_t* t = Spawn(*this, 300, 999)) {
-            t[1] = r[1];
-            t[2] = r[2];
-            t[3] = RandomInt(800) + 400;
-            t[4] = RandomInt(3599);
-            t[5] = 32 - RandomInt(64);
-            t[6] = 12 * f - 190 + RandomInt(200);
-            t[7] = RandomInt(120) + 200;
-        }
-    }
+    // The comets of 20107 and 20116, with their trails.
+    TrailedComets(*this, f, 128.0, img[1]);
     for (int k = 300; k <= 999; k++) {
         int32_t* t = Record(*this, k);
         if (t[0] <= 0) continue;

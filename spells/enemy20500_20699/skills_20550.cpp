@@ -121,36 +121,8 @@ int CSpell_20552::Animate(int f) {
     DrawClouds(*this, kRings);
     if (f % 2 == 0 && f <= 38) SpawnCloud(*this, kHalos, 2);
     DrawClouds(*this, kHalos);
-    // Shards: 1 x, 2 y (hundredths), 3 heading, 4 speed, 5 scale
-    // (thousandths), 6 its growth, 7 angle, 8 alpha, 9 turn.
-    if (f < 35) {
-        for (int n = 0; n < 20; n++) {
-            int32_t* r = Spawn(*this, 1000, 1999);
-            if (r == nullptr) break;
-            r[1] = (460 - RandomInt(120)) * 100;
-            r[2] = (360 - RandomInt(120)) * 100;
-            r[3] = RandomInt(359);
-            r[4] = RandomInt(1200) + 400;
-            r[5] = 6;
-            r[6] = RandomInt(12) + 2;
-            r[7] = RandomInt(359);
-            r[8] = RandomInt(255);
-            r[9] = 4 - RandomInt(8);
-        }
-    }
-    for (int k = 1000; k <= 1999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 1000.0, r[7] * DEGREE, imageHandles[1]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[3] += r[9];
-        r[4] = r[4] * 100 / 94;
-        r[5] += r[6];
-        r[7] += 4;
-    }
+    // The shards: the flares of 20132 and the embers of 20244.
+    BurstShards(*this, f, imageHandles[1]);
     Shake(*this, f <= 19 ? f : f <= 64 ? 20 - (f - 20) / 3 : 0);
     return CloseFramePlayingAll(*this, f);
 }

@@ -48,34 +48,8 @@ void DarknessBurst(CSpell& s, int f) {
     Matrix(s, 400, 260, 1.2, 1.2, 3 * f * DEGREE, img[2]);
     Matrix(s, 400, 260, 1.2, 1.2, 3 * f * DEGREE, img[2]);
     Reset();
-    // Flakes: 1 x, 2 y, 3 size, 4 width, 5 height, 6 alpha, 7 its step,
-    // 8 the size's step, 9 angle.
-    if (f % 2 == 0 && f <= 40) {
-        for (int n = 0; n < f / 15 + 2; n++) {
-            int32_t* r = Spawn(s, 0, 99);
-            if (r == nullptr) break;
-            r[1] = 400;
-            r[2] = 280;
-            r[3] = 800 + RandomInt(200);
-            r[4] = 10 + RandomInt(90);
-            r[5] = 10 + RandomInt(90);
-            r[6] = 250 + RandomInt(150);
-            r[7] = -8 - RandomInt(10);
-            r[8] = -70 - RandomInt(1);
-            r[9] = RandomInt(359);
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(f >= 30 ? r[6] : r[6] * f / 60);
-        const double size = r[3] / 100.0;
-        Turned(s, r[1], r[2], size * r[4] / 100, size * r[5] / 100, r[9] * DEGREE, img[3]);
-        r[0] += 1;
-        r[6] += r[7];
-        r[3] += r[8];
-        if (r[3] < 0) r[0] = 0;
-    }
+    // The flakes: the petals of the sanctuary of 20312 and of 20283.
+    Petals(s, f, img[3]);
     // The swirl rising from the point (400, 320).
     if (f < 30) {
         if (int32_t* r = Spawn(s, 1000, 1499)) {
