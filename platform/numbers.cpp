@@ -74,6 +74,10 @@ int RandomInt(int n) {
 
 void SeedRandom(uint32_t seed) { Generator().Seed(seed); }
 
+uint64_t RandomState() { return Generator().state; }
+
+void SetRandomState(uint64_t state) { Generator().state = state; }
+
 Matrix4 MatrixIdentity() {
     Matrix4 m{};
     for (int i = 0; i < 4; ++i) m.m[i][i] = 1.0f;

@@ -251,6 +251,10 @@ int TickCount();
 // product of a 32-bit random number and n + 1).
 int RandomInt(int n);
 void SeedRandom(uint32_t seed);
+// The generator's whole state, to be put back after work that must not move
+// the game's random stream (tests and tools reading ahead).
+uint64_t RandomState();
+void SetRandomState(uint64_t state);
 
 struct Vector3 {
     float x, y, z;

@@ -84,6 +84,20 @@ const std::map<int, int>& PlacedCells() {
     return counts;
 }
 
+// The scratch game's scripts draw from the one random generator the played
+// game draws from; a search puts its stream back as it found it, so solving
+// a puzzle changes nothing the played game will draw.
+class KeptRandomStream {
+public:
+    KeptRandomStream() : state_(RandomState()) {}
+    ~KeptRandomStream() { SetRandomState(state_); }
+    KeptRandomStream(const KeptRandomStream&) = delete;
+    KeptRandomStream& operator=(const KeptRandomStream&) = delete;
+
+private:
+    uint64_t state_;
+};
+
 }  // namespace
 
 bool IsPuzzlePiece(int number) {
@@ -499,6 +513,7 @@ std::string PuzzleSolver::Key(const State& s) const {
 
 template <class Done>
 std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateBound, Reach* reach) {
+    const KeptRandomStream kept;
     struct Node {
         State state;
         int parent;

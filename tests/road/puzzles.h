@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/entry.h"
+#include "platform/platform.h"
 #include "player.h"
 
 class CEvent;

@@ -344,8 +344,10 @@ TEST_F(RoadPuzzles, EachKindIsSolvedByKeys) {
         const std::clock_t searched = std::clock();
         road::PuzzleSolver solver(*game);
         std::string why;
+        const uint64_t stream = RandomState();
         const auto plan = solver.Solve(c.goal, false, &why);
         ASSERT_TRUE(plan.has_value()) << c.kind << ": " << why;
+        EXPECT_EQ(RandomState(), stream) << c.kind << ": the search moved the played game's random stream";
         EXPECT_GE(plan->devicesUsed, 1) << c.kind << ": the goal was open from the start";
         road::Player p(*game, 20000);
         ASSERT_TRUE(road::PlayPlan(p, *game, *plan)) << c.kind;
