@@ -103,6 +103,9 @@ TEST_F(TestEventTest, APlacedTestEventIsNeitherDrawnNorStarted) {
     const std::vector<int32_t> before = Flags();
 
     // The same dungeon frame with and without the event on the cell ahead.
+    // The floor's particles move on every draw, so they are off for the two.
+    const int effectOff = objects->system->dungeonEffectOff;
+    objects->system->dungeonEffectOff = 1;
     ClearScreen();
     d.Draw();
     int w = 0, h = 0;
@@ -118,6 +121,7 @@ TEST_F(TestEventTest, APlacedTestEventIsNeitherDrawnNorStarted) {
     d.Draw();
     p = GetImagePixels(SCREEN_BACK, &w, &h);
     EXPECT_EQ(std::memcmp(p, without.data(), without.size() * sizeof(uint32_t)), 0) << "not drawn";
+    objects->system->dungeonEffectOff = effectOff;
 
     // Stepping onto it starts nothing; the party walks on.
     for (int i = 0; i < 40 && (d.PosX != x || d.PosY != y); ++i) ASSERT_TRUE(Frame(i < 2 ? pad : 0));
