@@ -57,7 +57,7 @@ protected:
 
     // The arcs keep their saves under a folder of their own, so that each
     // arc's test finds the slot the one before it saved in.
-    void UseArcSaves() { SetSaveRoot(std::string(TEST_BINARY_DIR) + "/road_saves"); }
+    void UseArcSaves() { SetSaveRoot(std::string(TEST_BINARY_DIR "/road_saves")); }
     void TearDown() override {
         SetSaveRoot("");
         StoryTest::TearDown();
