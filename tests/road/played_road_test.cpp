@@ -29,9 +29,10 @@ using road::Player;
 // holding these items, which the driver puts on through the camp menu's
 // equipment page (per member: the main slot, 0 for the new game's, then the
 // three sub slots) after learning on the learn page every skill the level's
-// points buy.
+// points buy. The level is the one the story's last fight, the sword
+// spirit's trial on the top floor, asks of this party and its play.
 const std::vector<int> kRoster = {1, 2, 3, 4};
-const int kLevel = std::getenv("ROAD_LEVEL") != nullptr ? std::atoi(std::getenv("ROAD_LEVEL")) : 7500;
+const int kLevel = std::getenv("ROAD_LEVEL") != nullptr ? std::atoi(std::getenv("ROAD_LEVEL")) : 150000;
 const std::vector<std::pair<int, int>> kItems = {{4, 4}, {415, 3}, {440, 4}, {438, 2}, {433, 2}, {428, 1}};
 const std::vector<std::vector<int>> kLoadout = {
     {4, 415, 440, 438}, {4, 440, 433, 428}, {4, 415, 440, 438}, {4, 415, 440, 433}};
@@ -56,7 +57,7 @@ protected:
 
     // The arcs keep their saves under a folder of their own, so that each
     // arc's test finds the slot the one before it saved in.
-    void UseArcSaves() { SetSaveRoot(std::string(TEST_BINARY_DIR) + "/road_saves"); }
+    void UseArcSaves() { SetSaveRoot(std::string(TEST_BINARY_DIR "/road_saves")); }
     void TearDown() override {
         SetSaveRoot("");
         StoryTest::TearDown();
@@ -318,6 +319,64 @@ const std::map<int, std::vector<int>>& LastArcFinished() {
 TEST_F(PlayedRoad, TheTreesLastFloorsAndTheDeepestFloorFromTheDeepBasementsSave) {
     Player p(*game);
     PlayArc(p, 2, {28, 41, 40}, 1, LastArcFinished(), "tree 28 and basement 41-40");
+}
+
+// What floors 29 and 30 leave when a player has finished their story, as
+// flags at least at a value: the four phantoms' records (their own flags come
+// back with every visit of the town), the two magic orbs of the top, and the
+// record of the sword spirit's trial, the story's last event.
+struct Record {
+    int floor;
+    int flag;
+    int atLeast;
+};
+const std::vector<Record>& TopArcRecords() {
+    static const std::vector<Record> records = {
+        {29, 2930, 1}, {29, 2931, 1}, {29, 2932, 1}, {29, 2933, 1}, {30, 3021, 2}, {30, 3022, 2}, {30, 3024, 1},
+    };
+    return records;
+}
+
+// Floor 29, whose four phantoms each open a boulder (the way up among them),
+// then the top of the tree: the red seal that the deepest floor's orb broke,
+// the two magic orbs and the sword spirit's trial behind the boulder that
+// the second orb opens, from the deepest floor's save. There the player
+// leaves alone the pillar that switches the bosses to their stronger forms,
+// the coloured seals and their reset cells (no way of the story crosses
+// them) and the side fights (the floor-28 guardian's rematch and the heaven
+// shadows).
+TEST_F(PlayedRoad, TheTreesTopAndTheLastStoryEventFromTheDeepestFloorsSave) {
+    UseArcSaves();
+    game->system->scene = SCENE_TITLE;
+    game->system->sceneTimer = 0;
+    game->title->state = TITLE_SPLASH;
+    Player p(*game);
+    ASSERT_TRUE(p.LoadFromTitle(1)) << p.Where();
+    ASSERT_TRUE(p.TownRound()) << p.Where();
+    p.openBoulders = true;
+    p.passBy = {3020, 3025, 3027, 3028, 3030};
+    for (int n = 3040; n <= 3063; ++n) p.passBy.insert(n);
+    for (int floor : {29, 30}) {
+        ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
+        const std::vector<int> met = p.PlayFloor();
+        std::string s;
+        for (int n : met) s += " " + std::to_string(n);
+        std::printf("floor %d: met%s (frame %lld)\n", floor, s.c_str(), static_cast<long long>(p.figures().frames));
+        if (floor == 30) {
+            EXPECT_EQ(game->dungeon->IsBlockedByEvent(70, 60), 0) << "the red seal stands";
+        }
+        ASSERT_TRUE(p.ReturnToTown()) << p.Where();
+        ASSERT_TRUE(p.TownRound()) << p.Where();
+    }
+    std::string records;
+    for (const Record& r : TopArcRecords()) {
+        EXPECT_GE(Flag(r.flag), r.atLeast) << "flag " << r.flag << " of floor " << r.floor << ": its event never finished";
+        records += " " + std::to_string(r.flag) + "=" + std::to_string(Flag(r.flag));
+    }
+    std::printf("tree 29-30: flags%s\n", records.c_str());
+    EXPECT_EQ(Flag(3031), 0) << "the bosses were switched to their stronger forms";
+    ASSERT_TRUE(p.SaveIn(3)) << p.Where();
+    Print("tree 29-30", p);
 }
 
 // A random fight whose enemy the party's blows barely wear down (a hard

@@ -119,6 +119,10 @@ void Player::Watch() {
                     curNumber, cur->extra, g_.dungeon->Floor, g_.dungeon->PosX, g_.dungeon->PosY);
     if (trace_ && sys.scene != lastScene_)
         std::printf("  [%lld] scene %d -> %d\n", static_cast<long long>(figures_.frames), lastScene_, sys.scene);
+    const int curStep = cur != nullptr ? cur->step : -1;
+    if (cur != lastEvent_ || curNumber != lastEventNumber_ || curStep != lastEventStep_ || sys.scene != SCENE_EVENT)
+        stepSince_ = figures_.frames;
+    lastEventStep_ = curStep;
     lastEvent_ = cur;
     lastEventNumber_ = curNumber;
     // Battles.
@@ -144,8 +148,11 @@ void Player::Watch() {
             std::printf("\n");
         }
         if (trace_ && (b.state != lastBattleState_ || b.actorSlot != lastActor_) && figures_.frames > traceFrom_) {
-            std::printf("  [%lld] battle state %d actor %d action %d\n", static_cast<long long>(figures_.frames), b.state,
+            std::printf("  [%lld] battle state %d actor %d action %d:", static_cast<long long>(figures_.frames), b.state,
                         b.actorSlot, b.currentSpell != nullptr ? b.currentSpell->id : 0);
+            for (int slot = 0; slot < BATTLE_SLOT_COUNT; ++slot)
+                if (const CUnit* u = b.At(slot)) std::printf(" %d:%d/%lld", slot, u->id, static_cast<long long>(u->hp));
+            std::printf("\n");
         }
         // The damage a member's action did: the foes' life as it began to
         // play and as it ended.
@@ -238,7 +245,12 @@ void Player::PlayOn(int64_t frame) {
             // Decide on every other frame; on the others the answer is put
             // under the cursor of a question.
             unsigned key = 0;
-            if (even) {
+            if (even && figures_.frames - stepSince_ > kListBound) {
+                // A list that decide does not leave (an exchange with
+                // nothing more to buy) is left with cancel, once a bound.
+                key = K_X;
+                stepSince_ = figures_.frames;
+            } else if (even) {
                 key = K_Z;
             } else if (sys.yesNoCursor != answer) {
                 key = answer == 0 ? K_LEFT : K_RIGHT;
@@ -467,7 +479,12 @@ bool Player::Meet(CEvent* e) {
     const int before = g_.eventList->FlagOf(number);
     if (!Walk(cell, examine)) return false;
     if (!Settle()) return false;
-    return g_.eventList->FlagOf(number) != before || d.Floor != floor;
+    // An event met changed its flag, took the party off the floor, or took
+    // itself off its cell (a fight that stays to be fought again).
+    bool placed = false;
+    for (const CEvent* o : g_.eventList->placedEvents)
+        placed |= o != nullptr && o->number == number && o->cellX == cell.x && o->cellY == cell.y;
+    return g_.eventList->FlagOf(number) != before || d.Floor != floor || !placed;
 }
 
 std::vector<CEvent*> Player::StoryEventsAvailable() const {
@@ -478,6 +495,7 @@ std::vector<CEvent*> Player::StoryEventsAvailable() const {
         if (e == nullptr || e->triggerKind == TRIGGER_NONE) continue;
         if (list.FlagOf(e->number) != 1) continue;
         if (!IsStory(e->number) && e->number != 10) continue;
+        if (passBy.count(e->number)) continue;
         int best = 1 << 20;
         auto it = reach.find(Cell{e->cellX, e->cellY});
         if (it != reach.end()) best = it->second;
@@ -509,6 +527,7 @@ bool Player::Spent() const {
 
 std::vector<int> Player::PlayFloor() {
     leftForStory_ = false;
+    sealsTried_.clear();
     std::vector<int> met;
     const int floor = g_.dungeon->Floor;
     std::map<std::tuple<int, int, int, int>, int> tries;
@@ -522,6 +541,7 @@ std::vector<int> Player::PlayFloor() {
     int tripsHome = 0;
     auto backToFloor = [&]() {
         tripsHome += 1;
+        sealsTried_.clear();
         return (g_.system->scene == SCENE_TOWN || ReturnToTown()) && TownRound() && ReachFloor(floor);
     };
     for (bool progress = true; progress && !stalled_;) {
@@ -576,6 +596,14 @@ std::vector<int> Player::PlayFloor() {
             }
             if (progress) break;
         }
+        // Where nothing more is in reach, a boulder that gives way now may
+        // open the way to more.
+        if (!progress && openBoulders && g_.system->scene == SCENE_DUNGEON && g_.dungeon->Floor == floor &&
+            OpenABoulder()) {
+            // The floor changed: every event is worth its tries again.
+            progress = true;
+            tries.clear();
+        }
     }
     return met;
 }
@@ -597,25 +625,36 @@ bool Player::TakeLink(FloorLinkKind kind, int toFloor) {
             if (g_.dungeon->Floor == toFloor) return true;
             if (g_.system->scene == SCENE_TOWN) return false;
         }
-        // The way is shut: a boulder within reach whose inscription says it
-        // gives way now is examined, and the links are tried again.
-        boulderOpened = false;
-        const std::map<Cell, int> reach = Reachable();
-        for (CEvent* e : list.placedEvents) {
-            if (e == nullptr || e->number != 13 || list.FlagOf(13) != 1 || !BoulderOpens(*e, e->extra)) continue;
-            bool near = false;
-            for (const Cell c : {Cell{e->cellX + 1, e->cellY}, Cell{e->cellX - 1, e->cellY}, Cell{e->cellX, e->cellY + 1},
-                                 Cell{e->cellX, e->cellY - 1}})
-                near |= reach.count(c) > 0;
-            if (!near) continue;
-            const int x = e->cellX, y = e->cellY;
-            Meet(e);
-            if (!Settle()) return false;
-            boulderOpened = g_.dungeon->IsBlockedByEvent(x, y) == 0;
-            if (boulderOpened) break;
-        }
+        // The way is shut: a boulder that gives way now is opened, and the
+        // links are tried again.
+        boulderOpened = OpenABoulder();
+        if (stalled_) return false;
     }
     ADD_FAILURE() << "no way on foot to floor " << toFloor << "; " << Where();
+    return false;
+}
+
+bool Player::OpenABoulder() {
+    // A boulder within reach whose inscription says it gives way now is
+    // examined; so is a red seal, once a visit, which says nothing of it
+    // until it is touched.
+    const CEventList& list = *g_.eventList;
+    const std::map<Cell, int> reach = Reachable();
+    for (CEvent* e : list.placedEvents) {
+        if (e == nullptr || list.FlagOf(e->number) != 1) continue;
+        const bool boulder = e->number == 13 && BoulderOpens(*e, e->extra);
+        const bool seal = e->number == kRedSeal && sealsTried_.insert({g_.dungeon->Floor, e->cellX, e->cellY}).second;
+        if (!boulder && !seal) continue;
+        bool near = false;
+        for (const Cell c : {Cell{e->cellX + 1, e->cellY}, Cell{e->cellX - 1, e->cellY}, Cell{e->cellX, e->cellY + 1},
+                             Cell{e->cellX, e->cellY - 1}})
+            near |= reach.count(c) > 0;
+        if (!near) continue;
+        const int x = e->cellX, y = e->cellY;
+        Meet(e);
+        if (!Settle()) return false;
+        if (g_.dungeon->IsBlockedByEvent(x, y) == 0) return true;
+    }
     return false;
 }
 

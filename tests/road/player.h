@@ -114,6 +114,15 @@ public:
     // Plays every story event the floor offers until none is left that the
     // player can reach; the numbers met.
     std::vector<int> PlayFloor();
+    // Where no story event is left in reach, PlayFloor opens a boulder
+    // within reach that gives way now (or a red seal that breaks) and goes on.
+    bool openBoulders = false;
+    // Story events the player leaves alone (side fights, a switch of the
+    // game's mode).
+    std::set<int> passBy;
+    // Examines a boulder within reach whose inscription says it gives way
+    // now; whether one opened.
+    bool OpenABoulder();
     // Takes a placed link of the kind to the floor.
     bool TakeLink(FloorLinkKind kind, int toFloor);
 
@@ -147,6 +156,11 @@ private:
     int lastScene_ = -1;
     const CEvent* lastEvent_ = nullptr;
     int lastEventNumber_ = 0;
+    // The step of the event under way and the frame it began; an event
+    // step that decide has not moved on within the bound is cancelled.
+    int lastEventStep_ = -1;
+    int64_t stepSince_ = 0;
+    static constexpr int64_t kListBound = 1200;
     // Where a step onto a cell that runs a gimmick has taken the party.
     std::map<std::tuple<int, int, int, int>, Cell> learned_;
     // The cells of the floor that an event blocks and the event a step onto
@@ -154,6 +168,9 @@ private:
     mutable bool blocked_[128][128] = {};
     mutable const CEvent* stepEvent_[128][128] = {};
     void ScanEvents() const;
+    // The red seals examined on this visit of their floor (floor, cell).
+    static constexpr int kRedSeal = 72;
+    std::set<std::tuple<int, int, int>> sealsTried_;
     bool battleWon_ = false;
     bool battleTraced_ = false;
     int lastGameOverStep_ = -1;
@@ -224,6 +241,8 @@ private:
     int64_t hpBeforeAction_ = 0;
     // The foe a battle's damage is filed under (0 for random fights).
     int FoeKey() const;
+    // The foe slot a set fight's blows are aimed at (-1: where the cursor opens).
+    int FoeSlot() const;
     int ChooseCommand(int slot);
     unsigned CommandKey();
 

@@ -62,17 +62,36 @@ bool Player::ShouldEscape() const {
 int Player::FoeKey() const {
     // Damage against the strongest foe of a set fight is its own lesson;
     // random fights share one.
-    const CBattle& b = *g_.battle;
-    if (b.kind == BATTLE_KIND_RANDOM) return 0;
-    int key = 0;
-    int64_t most = -1;
-    for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot)
-        if (const CUnit* u = b.At(slot); u != nullptr && u->stats[STAT_MAX_HP] > most) {
-            most = u->stats[STAT_MAX_HP];
-            key = u->id;
-        }
-    return key;
+    const int slot = FoeSlot();
+    return slot < 0 ? 0 : g_.battle->At(slot)->id;
 }
+
+int Player::FoeSlot() const {
+    // In a set fight the blows go to its strongest foe (the one a summoner's
+    // bodies stand beside, or the boss among its guards); in a random fight
+    // to the first foe, as the cursor opens.
+    const CBattle& b = *g_.battle;
+    if (b.kind == BATTLE_KIND_RANDOM) return -1;
+    int slot = -1;
+    int64_t most = -1;
+    for (int s = 12; s < BATTLE_SLOT_COUNT; ++s)
+        if (const CUnit* u = b.At(s); u != nullptr && u->stats[STAT_MAX_HP] > most) {
+            most = u->stats[STAT_MAX_HP];
+            slot = s;
+        }
+    return slot;
+}
+
+namespace {
+
+// The key that moves a foe cursor on the slot `at` toward the slot `want`:
+// up and down change the row (slots 12-14 and 15-16), right moves along it.
+unsigned TowardFoe(int at, int want) {
+    if (want < 0 || at == want) return K_Z;
+    return (at >= 15) != (want >= 15) ? K_UP : K_RIGHT;
+}
+
+}  // namespace
 
 int Player::ChooseCommand(int slot) {
     const CBattle& b = *g_.battle;
@@ -147,7 +166,7 @@ unsigned Player::CommandKey() {
             }
             return K_Z;
         }
-        case MS::MENU_ATTACK_TARGET: return K_Z;
+        case MS::MENU_ATTACK_TARGET: return TowardFoe(b.listCursor + 12, FoeSlot());
         case MS::MENU_SPELL_LIST: {
             const int id = b.spellList[b.listCursor];
             if (b.currentSpell != nullptr && b.currentSpell->id == id && !spellsSeen_.count(id)) {
@@ -191,8 +210,8 @@ unsigned Player::CommandKey() {
         case MS::MENU_TARGET_ALLY:
             if (planTarget_ >= 0 && b.targetCursor != planTarget_ && b.At(planTarget_) != nullptr) return K_RIGHT;
             return K_Z;
-        case MS::MENU_TARGET_FIXED:
-        case MS::MENU_TARGET_OPPONENT: return K_Z;
+        case MS::MENU_TARGET_OPPONENT: return TowardFoe(b.targetCursor, FoeSlot());
+        case MS::MENU_TARGET_FIXED: return K_Z;
         default: return K_X;
     }
 }
