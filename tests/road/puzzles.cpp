@@ -18,7 +18,9 @@
 #include "events/event_factory.h"
 #include "events/event_list.h"
 #include "events/floor_placement.h"
+#include "party/party.h"
 #include "platform/platform.h"
+#include "tables/equip_list.h"
 
 namespace road {
 
@@ -59,9 +61,19 @@ constexpr int kRelayPoint = 10;
 // The second copy of the game the search tries its moves in.
 GameObjects& Scratch() {
     static GameObjects* scratch = [] {
+        // The item table's counts are one for the process: building a game
+        // sets them to a new game's, so the played game's are kept.
+        struct Counts {
+            int32_t* table;
+            std::vector<int32_t> kept;
+        };
+        Counts counts[] = {{CEquipList::ownedCount, {}}, {CEquipList::everObtained, {}},
+                           {CEquipList::upgradeLevel, {}}, {CEquipList::upgradePercent, {}}};
+        for (Counts& c : counts) c.kept.assign(c.table, c.table + ITEM_ID_COUNT);
         auto* g = new GameObjects();
         g->effect = MakeEffectImages();
         BuildGameObjects(*g);
+        for (Counts& c : counts) std::copy(c.kept.begin(), c.kept.end(), c.table);
         return g;
     }();
     return *scratch;
@@ -130,11 +142,13 @@ struct PuzzleSolver::Region {
     int temperature = 500;
 };
 
-PuzzleSolver::PuzzleSolver(const GameObjects& g) : g_(g) {
-    const CDungeon& d = *g.dungeon;
-    const CEventList& list = *g.eventList;
+void PuzzleSolver::ReadFloor() {
+    const CDungeon& d = *g_.dungeon;
+    const CEventList& list = *g_.eventList;
     floor_ = d.Floor;
     baseFlags_.assign(list.flags, list.flags + EVENT_FLAG_COUNT);
+    slots_.clear();
+    blockSlots_.clear();
     for (int i = 0; i < PLACED_EVENT_COUNT; ++i) {
         const CEvent* e = list.placedEvents[i];
         if (e == nullptr) {
@@ -145,6 +159,18 @@ PuzzleSolver::PuzzleSolver(const GameObjects& g) : g_(g) {
         if (e->number == 23) blockSlots_.push_back(i);
     }
     while (!slots_.empty() && slots_.back().number < 0) slots_.pop_back();
+}
+
+void PuzzleSolver::Refresh() {
+    // What a move did depends on the cell, the flags it reads and writes
+    // (in its memo's key) and the blocks' cells; the flags and the blocks
+    // are read anew, and the placed events keep their slots.
+    ReadFloor();
+}
+
+PuzzleSolver::PuzzleSolver(const GameObjects& g) : g_(g) {
+    const CDungeon& d = *g.dungeon;
+    ReadFloor();
     // The scratch game stands on the same floor.
     GameObjects& s = Scratch();
     CDungeon& sd = *s.dungeon;
@@ -158,6 +184,18 @@ PuzzleSolver::PuzzleSolver(const GameObjects& g) : g_(g) {
     for (CFoe*& foe : sd.foes) {
         delete foe;
         foe = nullptr;
+    }
+    // What the floor's boulders test of the party (its bonds, battles won,
+    // money, crafts, depth and achievements) as the played party stands.
+    if (g.party != nullptr && s.party != nullptr) {
+        const CParty& from = *g.party;
+        CParty& to = *s.party;
+        std::copy(std::begin(from.joined), std::end(from.joined), std::begin(to.joined));
+        std::copy(std::begin(from.achievementState), std::end(from.achievementState), std::begin(to.achievementState));
+        to.victories = from.victories;
+        to.money = from.money;
+        to.itemsCrafted = from.itemsCrafted;
+        to.deepestCorridorLayer = from.deepestCorridorLayer;
     }
     CEventList& sl = *s.eventList;
     sl.EndCurrentEvent();
@@ -308,7 +346,13 @@ std::string PuzzleSolver::MemoKey(const State& s, int x, int y, int dir, bool st
     // The floors' common gimmicks (numbered below the story's: chests,
     // warps, tiles) do the same on every step onto their cell in one search.
     if (step && !IsStory(stepNumber_)) return k.str();
-    for (int n : written_[{x, y, dir}]) k << ' ' << n << '=' << FlagIn(s, n);
+    const std::set<int>& own = written_[{x, y, dir}];
+    for (int n : own) k << ' ' << n << '=' << FlagIn(s, n);
+    // An examined event that has written nothing yet may only have found
+    // the flags as it sets them (a reset switch at rest): it is tried again
+    // where the flags the floor's devices write stand otherwise.
+    if (!step && own.empty())
+        for (int n : writtenAny_) k << ' ' << n << '=' << FlagIn(s, n);
     if (step) k << " t" << temperature_;
     if (!step)
         for (const Cell& b : s.blocks) k << ' ' << b.x << ',' << b.y;
@@ -341,7 +385,7 @@ PuzzleSolver::Probe PuzzleSolver::ProbeExamine(const State& s, Cell from, int di
     auto it = examineMemo_.find(key);
     if (it != examineMemo_.end()) {
         Probe p = it->second;
-        if (p.action && p.party == Cell{-2, -2}) p.party = from;
+        if (p.party == Cell{-2, -2}) p.party = from;
         return p;
     }
     State at = s;
@@ -356,7 +400,18 @@ PuzzleSolver::Probe PuzzleSolver::ProbeExamine(const State& s, Cell from, int di
         p = RunScratch(at, own);
     }
     for (const auto& [n, v] : p.flags) written_[{cell.x, cell.y, dir}].insert(n);
-    if (p.action && Passage(After(s, p)) == Passage(s)) p.action = false;
+    for (const auto& [n, v] : p.flags) writtenAny_.insert(n);
+    // The examination starts every event of the cell, the last placed
+    // running: one that took itself away there (a chest on a switch's cell)
+    // lets the next examination start another.
+    bool uncovered = false;
+    for (int r : p.removed)
+        if (Cell{slots_[r].x, slots_[r].y} == cell)
+            for (int k = 0; k < static_cast<int>(slots_.size()); ++k)
+                if (k != r && slots_[k].number >= 0 && Cell{slots_[k].x, slots_[k].y} == cell &&
+                    !std::binary_search(s.removed.begin(), s.removed.end(), k))
+                    uncovered = true;
+    if (p.action && !uncovered && Passage(After(s, p)) == Passage(s)) p.action = false;
     Probe memo = p;
     if (memo.party == from) memo.party = {-2, -2};  // the party stays where it stands
     examineMemo_[MemoKey(s, cell.x, cell.y, dir, false)] = memo;
@@ -395,7 +450,9 @@ PuzzleSolver::StepResult PuzzleSolver::Land(const State& s, const struct Region&
         const int slot = r.stepSlot[n.x][n.y];
         if (slot >= 0 && slots_[slot].number != kRelayPoint) {
             const int number = slots_[slot].number;
-            if (IsLinkEvent(number) || !IsPuzzlePiece(number)) {
+            // A story's step event is tried too: a scene ends the way
+            // (its probe says so), a switch stepped on changes the floor.
+            if (IsLinkEvent(number)) {
                 out.kind = StepResult::END;
                 return out;
             }
@@ -407,6 +464,7 @@ PuzzleSolver::StepResult PuzzleSolver::Land(const State& s, const struct Region&
             } else {
                 out.kind = StepResult::FLOOR;
                 out.at = p.party;
+                if (!(p.party == n)) carried_.emplace(n, p.party);
             }
             return out;
         }
@@ -623,11 +681,17 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
                     Cell at{spec.x, spec.y};
                     if (spec.number == 23 && b < blockSlots_.size() && blockSlots_[b] == static_cast<int>(k))
                         at = s.blocks[b++];
-                    if (at == n && spec.trigger == TRIGGER_EXAMINE && IsPuzzlePiece(spec.number)) piece = true;
+                    // Every event examined where it stands: one a story's
+                    // flag keys (a vine that withers once a scene of
+                    // another floor is done) stands on one cell alone, and
+                    // a story's own scene is no move (RunScratch).
+                    if (at == n && spec.trigger == TRIGGER_EXAMINE) piece = true;
                 }
                 if (!piece) continue;
                 const Probe p = ProbeExamine(s, c, dir);
+                if (reach != nullptr && p.party.x < 0) reach->scenes.insert(n);
                 if (!p.action) continue;
+                if (reach != nullptr) reach->used.insert(n);
                 // An event that only takes itself away (an opened chest)
                 // never shuts a way: it is taken at once, with no branch.
                 if (p.flags.empty() && p.blocks == s.blocks && p.party == c) {
@@ -643,12 +707,17 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
             if (slot < 0) continue;
             const Probe p = ProbeStep(s, slot, dir);
             if (!p.action || p.party.x < 0) continue;
+            if (reach != nullptr) reach->used.insert(Next(c, dir));
             branches.push_back({After(s, p), static_cast<int>(i), {dir, false, p.party}, c, depth});
         }
         if (!opened)
             for (Node& n : branches) push(std::move(n));
     }
-    if (reach != nullptr) reach->bounded = !queue.empty();
+    if (reach != nullptr) {
+        reach->bounded = !queue.empty();
+        reach->carried = carried_;
+        for (const auto& [at, flags] : written_) reach->written.insert(flags.begin(), flags.end());
+    }
     return std::nullopt;
 }
 

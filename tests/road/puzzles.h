@@ -75,8 +75,24 @@ public:
         int states = 0;
         int devices = 0;  // states reached by a device
         bool bounded = false;  // the search stopped at its bound
+        // The cells of the devices (examined, or stepped onto) that changed
+        // the floor in some state the search took.
+        std::set<Cell> used;
+        // The cells of the events examined there that ended the way (a
+        // story's scene, a fight): no device.
+        std::set<Cell> scenes;
+        // The cells of the step events that carried the party on (a warp,
+        // a magic circle in its range), each with where it first landed.
+        std::map<Cell, Cell> carried;
+        // Every flag a device was seen to write.
+        std::set<int> written;
     };
     Reach ReachableFrom(Cell start, int stateBound = 6000);
+
+    // The played game read again after it has moved on (on the same floor,
+    // its placed events in their slots): what the solver learnt of the
+    // floor's devices serves the next plan.
+    void Refresh();
 
     int probes() const { return probes_; }
     int64_t scratchFrames() const { return scratchFrames_; }
@@ -110,9 +126,12 @@ private:
     int stepNumber_ = 0;  // of the step event whose memo is read  // of the state whose region was read last
     // Each device's flags seen written, and memos of the probes.
     std::map<std::tuple<int, int, int>, std::set<int>> written_;
+    std::map<Cell, Cell> carried_;  // step cells seen to carry the party, and where to
+    std::set<int> writtenAny_;  // every flag an examination was seen to write
     std::map<std::string, Probe> examineMemo_;
     std::map<std::string, Probe> stepMemo_;
 
+    void ReadFloor();
     int FlagIn(const State& s, int number) const;
     void Apply(const State& s);
     void Region(const State& s, Cell start, struct Region& out, Cell target);
