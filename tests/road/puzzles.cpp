@@ -74,6 +74,8 @@ GameObjects& Scratch() {
         g->effect = MakeEffectImages();
         BuildGameObjects(*g);
         for (Counts& c : counts) std::copy(c.kept.begin(), c.kept.end(), c.table);
+        // Its frames are never shown: the dungeon's effects are left off.
+        g->system->dungeonEffectOff = 1;
         return g;
     }();
     return *scratch;
@@ -381,6 +383,35 @@ PuzzleSolver::Probe PuzzleSolver::ProbeStep(const State& s, int slot, int dir) {
 
 PuzzleSolver::Probe PuzzleSolver::ProbeExamine(const State& s, Cell from, int dir) {
     const Cell cell = Next(from, dir);
+    // A push block: what a push does depends on the cells round it (the
+    // other blocks within two cells, the events taken away, the flags it
+    // wrote), so one push serves wherever the floor's other blocks stand.
+    int pushed = -1;
+    for (std::size_t b = 0; b < s.blocks.size(); ++b)
+        if (s.blocks[b] == cell) pushed = static_cast<int>(b);
+    std::string pushKey;
+    if (pushed >= 0) {
+        std::ostringstream k;
+        k << 'P' << cell.x << ',' << cell.y << ',' << dir;
+        for (std::size_t b = 0; b < s.blocks.size(); ++b)
+            if (static_cast<int>(b) != pushed && std::abs(s.blocks[b].x - cell.x) + std::abs(s.blocks[b].y - cell.y) <= 2)
+                k << ' ' << s.blocks[b].x - cell.x << ',' << s.blocks[b].y - cell.y;
+        k << " |";
+        for (int r : s.removed) k << ' ' << r;
+        for (int n : written_[{cell.x, cell.y, dir}]) k << ' ' << n << '=' << FlagIn(s, n);
+        pushKey = k.str();
+        auto pit = pushMemo_.find(pushKey);
+        if (pit != pushMemo_.end()) {
+            const PushMemo& m = pit->second;
+            Probe p;
+            p.action = m.action;
+            p.flags = m.flags;
+            p.blocks = s.blocks;
+            p.blocks[pushed] = {cell.x + m.moved.x, cell.y + m.moved.y};
+            p.party = m.left ? Cell{-1, -1} : Cell{from.x + m.party.x, from.y + m.party.y};
+            return p;
+        }
+    }
     const std::string key = MemoKey(s, cell.x, cell.y, dir, false);
     auto it = examineMemo_.find(key);
     if (it != examineMemo_.end()) {
@@ -415,6 +446,14 @@ PuzzleSolver::Probe PuzzleSolver::ProbeExamine(const State& s, Cell from, int di
     Probe memo = p;
     if (memo.party == from) memo.party = {-2, -2};  // the party stays where it stands
     examineMemo_[MemoKey(s, cell.x, cell.y, dir, false)] = memo;
+    if (pushed >= 0 && p.removed.empty() && p.blocks.size() == s.blocks.size()) {
+        bool others = false;
+        for (std::size_t b = 0; b < s.blocks.size(); ++b)
+            others = others || (static_cast<int>(b) != pushed && !(p.blocks[b] == s.blocks[b]));
+        if (!others)
+            pushMemo_[pushKey] = {p.action, p.flags, {p.blocks[pushed].x - cell.x, p.blocks[pushed].y - cell.y},
+                                  {p.party.x - from.x, p.party.y - from.y}, p.party.x < 0};
+    }
     return p;
 }
 
@@ -572,6 +611,7 @@ std::string PuzzleSolver::Key(const State& s) const {
 template <class Done>
 std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateBound, Reach* reach) {
     const KeptRandomStream kept;
+    lastBounded_ = false;
     struct Node {
         State state;
         int parent;
@@ -713,6 +753,7 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
         if (!opened)
             for (Node& n : branches) push(std::move(n));
     }
+    lastBounded_ = !queue.empty();
     if (reach != nullptr) {
         reach->bounded = !queue.empty();
         reach->carried = carried_;
@@ -728,13 +769,14 @@ struct Goal {
 };
 }  // namespace
 
-std::optional<PuzzlePlan> PuzzleSolver::Solve(Cell goal, bool examine, std::string* why) {
+std::optional<PuzzlePlan> PuzzleSolver::Solve(Cell goal, bool examine, std::string* why, int stateBound) {
     const CDungeon& d = *g_.dungeon;
-    auto found = Search({d.PosX, d.PosY}, Goal{goal, examine}, 6000, nullptr);
+    auto found = Search({d.PosX, d.PosY}, Goal{goal, examine}, stateBound, nullptr);
     if (!found && why != nullptr) {
         std::ostringstream s;
         s << "no solution on floor " << floor_ << " from " << d.PosX << "," << d.PosY << " to " << goal.x << ","
-          << goal.y << (examine ? " (to examine)" : "") << " after " << probes_ << " moves tried";
+          << goal.y << (examine ? " (to examine)" : "") << " after " << probes_ << " moves tried, within "
+          << stateBound << " states";
         *why = s.str();
     }
     return found;

@@ -62,7 +62,7 @@ public:
     // face it from a neighbouring cell and examine it. Empty when no state
     // the search reaches within its bound lets the party there; `why` then
     // names the floor and the cell.
-    std::optional<PuzzlePlan> Solve(Cell goal, bool examine, std::string* why = nullptr);
+    std::optional<PuzzlePlan> Solve(Cell goal, bool examine, std::string* why = nullptr, int stateBound = 6000);
 
     // Every cell the party can stand on in some state the search reaches
     // from a start cell (the sweeps), and the cells it reaches with the
@@ -94,6 +94,10 @@ public:
     // floor's devices serves the next plan.
     void Refresh();
 
+    // Whether the last search stopped at its bound rather than running out
+    // of states.
+    bool lastBounded() const { return lastBounded_; }
+
     int probes() const { return probes_; }
     int64_t scratchFrames() const { return scratchFrames_; }
 
@@ -121,6 +125,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<int> blockSlots_;
     int probes_ = 0;
+    bool lastBounded_ = false;
     int64_t scratchFrames_ = 0;
     int temperature_ = 500;
     int stepNumber_ = 0;  // of the step event whose memo is read  // of the state whose region was read last
@@ -129,6 +134,14 @@ private:
     std::map<Cell, Cell> carried_;  // step cells seen to carry the party, and where to
     std::set<int> writtenAny_;  // every flag an examination was seen to write
     std::map<std::string, Probe> examineMemo_;
+    // A push as it moved its block and the party, relative to their cells.
+    struct PushMemo {
+        bool action;
+        std::map<int, int> flags;
+        Cell moved, party;
+        bool left;
+    };
+    std::map<std::string, PushMemo> pushMemo_;
     std::map<std::string, Probe> stepMemo_;
 
     void ReadFloor();

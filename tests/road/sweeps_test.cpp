@@ -105,25 +105,6 @@ std::string Opener(GameObjects& g, const std::set<Cell>& reached, Cell target) {
     return "";  // the walls let a way through that the floor's gimmicks do not
 }
 
-// Cells the sweep finds shut with no event opening the way, looked at and
-// left as they are: floor, cell.
-struct KnownShut {
-    int floor;
-    Cell cell;
-    const char* why;
-};
-const KnownShut kKnownShut[] = {
-    // Vine barrier 4218 stands at the end of the row of vines 4216 and 4217
-    // the walls lead past; the planner finds no cell to examine it from.
-    {42, {80, 37}, "vine barrier 4218 behind vines 4216 and 4217"},
-};
-
-bool IsKnownShut(int floor, Cell c) {
-    for (const KnownShut& k : kKnownShut)
-        if (k.floor == floor && k.cell == c) return true;
-    return false;
-}
-
 // The states of a floor's puzzles the sweep looks at from each arrival
 // (the floor as it stands first, then the states its devices make, fewest
 // devices first).
@@ -198,10 +179,6 @@ TEST_F(RoadSweeps, EveryPlacedEventCellIsReachedOrOpened) {
                 if (!opener.empty()) {
                     sweep.opened += 1;
                     if (std::getenv("ROAD_SWEEP_TRACE")) std::printf("  %s: opened by %s\n", s.str().c_str(), opener.c_str());
-                    continue;
-                }
-                if (IsKnownShut(floor, cell)) {
-                    std::printf("  %s: known to be shut\n", s.str().c_str());
                     continue;
                 }
                 sweep.findings.push_back(s.str());
