@@ -56,6 +56,9 @@ bool IsCandidate(const CEvent& e) {
     return e.triggerKind == TRIGGER_EXAMINE || road::IsPuzzlePiece(e.number);
 }
 
+// The states a plan's search takes at the most.
+constexpr int kFullSearch = 6000;
+
 // What a piece is to its puzzle, as the solver's reach found it.
 enum class Role { LOCK, DEVICE, RIDE };
 
@@ -66,13 +69,12 @@ struct Goal {
     bool step;     // a device that starts on a step onto its cell
     int arrival;   // the arrival cell it was reached from
     Cell target;   // the cell to stand on (a lock's own, a ride's landing)
+    int bound = kFullSearch;  // the states its plan's search may take
 };
 
 // The floors a shard sweeps, with the story as far as their puzzles need
 // it: the flags of scenes (on this floor or another) that key a piece, and
 // the pieces the floor's own story makes usable, set at the start.
-constexpr int kFullSearch = 6000;
-
 struct FloorCase {
     int floor;
     std::vector<int> finished;
@@ -86,15 +88,16 @@ struct FloorCase {
     // is planned for on its own.
     int reachStates = 400;
     // The states each plan's search may take; a lock it finds no plan for
-    // within them (not shown to have none) is left for a deeper search.
+    // within them (not shown to have none) is left for a deeper search, as
+    // is every lock the reach did not get to where this is 0.
     int solveStates = kFullSearch;
 };
 
 const std::vector<FloorCase>& AllFloors() {
     static const std::vector<FloorCase> floors = [] {
         std::vector<FloorCase> f;
-        for (int n = 1; n <= 30; ++n) f.push_back({n, {}, {}});
-        for (int n = 40; n <= 50; ++n) f.push_back({n, {}, {}});
+        for (int n = 1; n <= 30; ++n) f.push_back(FloorCase{.floor = n});
+        for (int n = 40; n <= 50; ++n) f.push_back(FloorCase{.floor = n});
         for (FloorCase& c : f) {
             // The vines of floor 42 wither once the scenes at their roots
             // (floor 43's two and floor 42's own) are done.
@@ -107,9 +110,12 @@ const std::vector<FloorCase>& AllFloors() {
             // Floor 22's room of barriers 2218 behind the boulder of the
             // bonds of 46 companions.
             if (c.floor == 22) c.joined = 60;
-            // The block barriers of the basement's block floors; every
-            // push is a state of its own there.
-            if (c.floor == 40 || c.floor == 43) c.available = {4321}, c.reachStates = 4, c.solveStates = 60;
+            // The block barriers of the basement's block floors: every push
+            // is a state of its own there, and the barriers that want
+            // several blocks on their marks lie far beyond what this search
+            // takes in time (one block onto one mark is played in
+            // RoadPuzzles.EachKindIsSolvedByKeys); the switches are swept.
+            if (c.floor == 40 || c.floor == 43) c.available = {4321}, c.reachStates = 4, c.solveStates = 0;
         }
         return f;
     }();
@@ -139,9 +145,7 @@ struct FloorFigures {
 
 class RoadEveryPuzzle : public road::FloorSweepTest {
 protected:
-    int solveStates_ = kFullSearch;
     void SetUpFloor(const FloorCase& c, Cell at) {
-        solveStates_ = c.solveStates;
         NewGame();
         StoryFlags(-1);
         for (int n : c.finished) game->eventList->flags[n] = 2;
@@ -222,8 +226,14 @@ protected:
             if (e->triggerKind == TRIGGER_EXAMINE && road::IsPuzzlePiece(e->number) && bounded) {
                 // The reach stopped short (the push blocks make a state of
                 // every push): the lock is the solver's goal from the
-                // floor's first arrival.
-                goals.push_back({e->number, cell, Role::LOCK, false, 0, cell});
+                // floor's first arrival, where the floor lets it search.
+                if (c.solveStates > 0) {
+                    goals.push_back({e->number, cell, Role::LOCK, false, 0, cell, c.solveStates});
+                } else {
+                    std::ostringstream s;
+                    s << "floor " << c.floor << " cell " << cell.x << "," << cell.y << " event " << e->number;
+                    figures.deeper.push_back(s.str());
+                }
                 continue;
             }
             if (e->triggerKind != TRIGGER_EXAMINE || !road::IsPuzzlePiece(e->number) || scenes.count(cell) || storys) {
@@ -310,7 +320,7 @@ protected:
         const int probes = solver.probes();
         const int64_t scratchFrames = solver.scratchFrames();
         std::string why;
-        std::optional<road::PuzzlePlan> plan = solver.Solve(goal.target, goal.role == Role::DEVICE, &why, solveStates_);
+        std::optional<road::PuzzlePlan> plan = solver.Solve(goal.target, goal.role == Role::DEVICE, &why, goal.bound);
         *unsolved = !plan.has_value() && solver.lastBounded();
         if (std::getenv("ROAD_PUZZLE_TRACE"))
             std::printf("  %s: %d probes, %lld scratch frames, %d states\n", where.str().c_str(), solver.probes() - probes,
@@ -396,7 +406,7 @@ protected:
                     left.erase(nearest);
                     bool unsolved = false;
                     std::string fault = Play(*p, solver, goal, figures, &unsolved);
-                    if (!fault.empty() && !fresh && !(unsolved && c.solveStates < kFullSearch)) {
+                    if (!fault.empty() && !fresh && !(unsolved && goal.bound < kFullSearch)) {
                         figures.restarts += 1;
                         restart();
                         fault = Play(*p, solver, goal, figures, &unsolved);
@@ -409,7 +419,7 @@ protected:
                     }
                     // A block floor's lock whose plan lies beyond the
                     // search's bound there is named, not failed.
-                    if (unsolved && c.solveStates < kFullSearch)
+                    if (unsolved && goal.bound < kFullSearch)
                         figures.deeper.push_back(fault);
                     else
                         faults.push_back(fault);
