@@ -1,9 +1,10 @@
 // Every puzzle of every floor solved by the driver: each lock a device
-// keeps shut (a barrier, a seal, a vine, a block barrier) opened and stood
-// on, each device (a switch, a lever, a reset switch, a push block, a heat
-// switch) used, each magic circle ridden to where it lands, all by a plan
-// the puzzle solver finds over the game's own rules and plays by keys. A floor is set up once at its
-// arrival; after that the party only walks, examines and plays on.
+// keeps shut (a barrier, a seal, a vine) opened and stood on, each device
+// (a switch, a lever, a reset switch, a heat switch, the pillar) used, each
+// magic circle ridden to where it lands, all by a plan the puzzle solver
+// finds over the game's own rules, played by keys. A floor is set up at
+// its arrival (the start state each floor's case states); after that the
+// party only walks, examines and plays on.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -29,6 +30,16 @@ namespace road_puzzle_sweep {
 namespace {
 
 using road::Cell;
+
+constexpr int kDirs[4] = {FACING_UP, FACING_RIGHT, FACING_DOWN, FACING_LEFT};
+
+Cell Ahead(Cell c, int dir) {
+    if (dir == FACING_UP) c.y -= 1;
+    if (dir == FACING_DOWN) c.y += 1;
+    if (dir == FACING_LEFT) c.x -= 1;
+    if (dir == FACING_RIGHT) c.x += 1;
+    return c;
+}
 
 unsigned KeyFor(int dir) {
     switch (dir) {
@@ -211,9 +222,7 @@ protected:
             // ends the way, or stands on one cell and opens by the party's
             // make-up: a thief's way past a vine).
             bool beside = false;
-            for (const Cell& n : {Cell{cell.x - 1, cell.y}, Cell{cell.x + 1, cell.y}, Cell{cell.x, cell.y - 1},
-                                  Cell{cell.x, cell.y + 1}})
-                beside = beside || any.count(n) > 0;
+            for (int dir : kDirs) beside = beside || any.count(Ahead(cell, dir)) > 0;
             // A block in reach that no device of the floor writes the flag
             // of gives way to the story alone (branches another floor's
             // scene clears).
@@ -244,14 +253,8 @@ protected:
             // (a dead end of its own) and that opens with the others of its
             // number, stood on elsewhere: nothing lies behind it.
             bool behind = false, alone = true, opens = false;
-            for (int dir : {FACING_UP, FACING_RIGHT, FACING_DOWN, FACING_LEFT}) {
-                Cell n = cell;
-                if (dir == FACING_UP) n.y -= 1;
-                if (dir == FACING_DOWN) n.y += 1;
-                if (dir == FACING_LEFT) n.x -= 1;
-                if (dir == FACING_RIGHT) n.x += 1;
-                if ((game->dungeon->OpenMask(cell.x, cell.y, 0) & dir) != 0 && !any.count(n)) behind = true;
-            }
+            for (int dir : kDirs)
+                if ((game->dungeon->OpenMask(cell.x, cell.y, 0) & dir) != 0 && !any.count(Ahead(cell, dir))) behind = true;
             for (const CEvent* o : game->eventList->placedEvents)
                 if (o != nullptr && o != e && o->cellX == cell.x && o->cellY == cell.y && o->triggerKind != TRIGGER_NONE)
                     alone = false;
@@ -293,13 +296,6 @@ protected:
             }
             std::printf("  %3d %s\n", y, row.c_str());
         }
-    }
-
-    // The played game's placed event of a number at a cell (null when gone).
-    const CEvent* At(Cell cell, int number) const {
-        for (const CEvent* e : game->eventList->placedEvents)
-            if (e != nullptr && e->number == number && e->cellX == cell.x && e->cellY == cell.y) return e;
-        return nullptr;
     }
 
     // One goal from where the party stands: planned, played by keys, and
