@@ -730,6 +730,7 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
                 if (!piece) continue;
                 const Probe p = ProbeExamine(s, c, dir);
                 if (reach != nullptr && p.party.x < 0) reach->scenes.insert(n);
+                if (reach != nullptr && p.party.x >= 0 && !p.flags.empty()) reach->writers.insert(n);
                 if (!p.action) continue;
                 if (reach != nullptr) reach->used.insert(n);
                 // An event that only takes itself away (an opened chest)

@@ -86,6 +86,10 @@ public:
         std::map<Cell, Cell> carried;
         // Every flag a device was seen to write.
         std::set<int> written;
+        // The cells of the events examined there that wrote a flag and left
+        // the party on the floor, whether or not the ways changed (a pillar
+        // that changes how the floor's seals answer).
+        std::set<Cell> writers;
     };
     Reach ReachableFrom(Cell start, int stateBound = 6000);
 

@@ -200,7 +200,7 @@ protected:
                 // examined piece the party stood on once it gave way.
                 const bool step = e->triggerKind != TRIGGER_EXAMINE;
                 const bool stood = !step && reach.any.count(cell) > 0;
-                const bool used = reach.used.count(cell) > 0;
+                const bool used = reach.used.count(cell) > 0 || reach.writers.count(cell) > 0;
                 const auto ride = reach.carried.find(cell);
                 if (reach.scenes.count(cell)) scenes.insert(cell);
                 if (!stood && !used && (!step || ride == reach.carried.end())) {
