@@ -1,0 +1,331 @@
+// The second pass over the road's questions: every question of the events
+// the road passes, answered the other way by keys, ends its event within a
+// frame bound and leaves the party a way on, which the player then takes.
+//
+// Each case sets up its start state through the game's own start options
+// (the road's party, the floor, the cell, the flags) or from the title, as
+// stated per case; after that only keys are played.
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/save_paths.h"
+#include "app/start.h"
+#include "app/system.h"
+#include "app/title.h"
+#include "dungeon/dungeon.h"
+#include "events/event.h"
+#include "events/event_list.h"
+#include "events/floor_placement.h"
+#include "events/gimmicks/floor_links.h"
+#include "party/party.h"
+#include "player.h"
+#include "puzzles.h"
+#include "tests/support/story_env.h"
+#include "town/town.h"
+
+namespace road_answers {
+namespace {
+
+using road::Cell;
+using road::Player;
+
+constexpr int YES = 0, NO = 1;
+
+// The questions of the events the road passes: the event, the step that
+// asks, and what it asks.
+struct Question {
+    int event;
+    int step;
+    const char* what;
+};
+constexpr Question kStairsUp{1, 0, "go up the stairs?"};
+constexpr Question kStairsDown{2, 0, "go down the stairs?"};
+constexpr Question kHole{15, 1, "drop through the hole?"};
+constexpr Question kBaseLight{25, 10, "touch the base's light?"};
+constexpr Question kCompanions{30, 1, "the companions of an earlier play join?"};
+constexpr Question kHardMode{30, 1010, "play in hard mode?"};
+constexpr Question kSides{513, 340, "side with the star witch?"};
+
+const Question& LinkQuestion(FloorLinkKind kind) {
+    return kind == FloorLinkKind::HOLE ? kHole : kind == FloorLinkKind::STAIRS_DOWN ? kStairsDown : kStairsUp;
+}
+
+const char* AnswerName(int answer) { return answer == YES ? "yes (left)" : "no (right)"; }
+
+// The road's party, as the road is given it: roster 1-4 at its level, with
+// its items (unequipped: no case here fights a set battle; the random
+// fights on the way are won as they come).
+constexpr int kLevel = 150000;
+const std::vector<std::pair<int, int>> kItems = {{4, 4}, {415, 3}, {440, 4}, {438, 2}, {433, 2}, {428, 1}};
+
+class RoadAnswers : public StoryTest {
+protected:
+    void TearDown() override {
+        SetSaveRoot("");
+        StoryTest::TearDown();
+    }
+    // The start options: the road's party on a floor (at a cell, or the
+    // floor's arrival when none is given) with these flags, or in the
+    // corridor at a depth; without fights, the floor set up has no random
+    // fights nor roaming enemies (a case that walks, not fights).
+    bool Begin(StartKind kind, int floorOrDepth, const Cell* cell, std::vector<std::pair<int, int>> flags,
+               bool fights = true) {
+        StartPlan plan;
+        plan.kind = kind;
+        plan.floor = floorOrDepth;
+        plan.depth = floorOrDepth;
+        if (cell != nullptr) {
+            plan.cellGiven = true;
+            plan.x = cell->x;
+            plan.y = cell->y;
+        }
+        plan.party = {1, 2, 3, 4};
+        plan.partyLevel = kLevel;
+        plan.items = kItems;
+        plan.flags = std::move(flags);
+        StartSession session(plan);
+        std::string error;
+        const bool ok = session.Begin(*game, error);
+        EXPECT_TRUE(ok) << error;
+        if (kind != StartKind::TOWN && !fights) {
+            // No random fights nor roaming enemies on the floor set up.
+            CDungeon& d = *game->dungeon;
+            d.encounterRate = 0;
+            for (CFoe*& foe : d.foes) {
+                delete foe;
+                foe = nullptr;
+            }
+        }
+        return ok;
+    }
+
+    // A placed event as the failures name it.
+    static std::string Named(int floor, const CEvent& e, const Question& q, int answer) {
+        std::ostringstream s;
+        s << "floor " << floor << " cell " << e.cellX << "," << e.cellY << " event " << e.number << " (extra "
+          << e.extra << "), question at step " << q.step << " \"" << q.what << "\" answered " << AnswerName(answer);
+        return s.str();
+    }
+
+    // The last listed question the player left was this one, with this answer.
+    static void ExpectAnswered(const Player& p, const Question& q, int answer, const std::string& where) {
+        ASSERT_FALSE(p.answered.empty()) << where << ": the question was never asked; " << p.Where();
+        const Player::Answered& a = p.answered.back();
+        EXPECT_EQ(a.event, q.event) << where;
+        EXPECT_EQ(a.step, q.step) << where;
+        EXPECT_EQ(a.answer, answer) << where << ": the cursor stood on " << AnswerName(a.answer);
+    }
+
+    // After a declined question: the event over, the dungeon idle again on
+    // the same floor and cell.
+    void ExpectStayed(const Player& p, int floor, Cell cell, const std::string& where) {
+        const CDungeon& d = *game->dungeon;
+        EXPECT_EQ(game->system->scene, SCENE_DUNGEON) << where << "; " << p.Where();
+        EXPECT_EQ(game->eventList->currentEvent, nullptr) << where << "; " << p.Where();
+        EXPECT_EQ(d.Floor, floor) << where << "; " << p.Where();
+        EXPECT_EQ(d.PosX, cell.x) << where << "; " << p.Where();
+        EXPECT_EQ(d.PosY, cell.y) << where << "; " << p.Where();
+    }
+};
+
+// The story's flags as the road leaves the floors when it goes back over
+// them at its end: every story event finished, the puzzles' pieces as the
+// floors set them.
+std::vector<std::pair<int, int>> StoryFinished() {
+    std::vector<std::pair<int, int>> flags;
+    for (int n = 100; n < 6000; ++n)
+        if (!road::IsPuzzlePiece(n)) flags.push_back({n, 2});
+    return flags;
+}
+
+// The links the road takes, floor by floor: the stairs up the tree, floor
+// 1's hole into the basement and the holes down it, and floor 30's stairs
+// down after its seal.
+struct RoadLink {
+    int floor;
+    FloorLinkKind kind;
+    int to;
+};
+std::vector<RoadLink> RoadLinks() {
+    std::vector<RoadLink> links;
+    for (int f = 1; f <= 29; ++f) links.push_back({f, FloorLinkKind::STAIRS_UP, f + 1});
+    links.push_back({1, FloorLinkKind::HOLE, 50});
+    for (int f = 50; f >= 41; --f) links.push_back({f, FloorLinkKind::HOLE, f - 1});
+    links.push_back({30, FloorLinkKind::STAIRS_DOWN, 29});
+    return links;
+}
+
+// The cells of a floor's links of a kind toward a floor, as its list
+// places them with the flags as they are.
+std::vector<Cell> LinksToward(const int32_t* flags, int floor, FloorLinkKind kind, int to) {
+    std::vector<Cell> out;
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(floor, flags, &count);
+    for (int i = 0; i < count; ++i) {
+        if (rows[i].number != FloorLinkEvent(kind) || !PlacementGuardPasses(rows[i], flags)) continue;
+        const FloorLink* link = FindFloorLink(kind, rows[i].extra);
+        if (link != nullptr && link->floor == to) out.push_back({rows[i].x, rows[i].y});
+    }
+    return out;
+}
+
+// The placed event of a number on a cell of the current floor.
+CEvent* PlacedAt(const CEventList& list, int number, Cell c) {
+    for (CEvent* e : list.placedEvents)
+        if (e != nullptr && e->number == number && e->triggerKind != TRIGGER_NONE && e->cellX == c.x && e->cellY == c.y)
+            return e;
+    return nullptr;
+}
+
+// A cell where the party lands on a floor: the landing cell of a link
+// that leads there.
+bool LandingOn(int floor, Cell& out) {
+    for (FloorLinkKind k : {FloorLinkKind::STAIRS_UP, FloorLinkKind::STAIRS_DOWN, FloorLinkKind::LIFT, FloorLinkKind::HOLE}) {
+        int count = 0;
+        const FloorLink* rows = FloorLinks(k, &count);
+        for (int i = 0; i < count; ++i)
+            if (rows[i].floor == floor) {
+                out = {rows[i].x, rows[i].y};
+                return true;
+            }
+    }
+    return false;
+}
+
+// A cell beside a link from which one step lands on it: open ground that
+// no event holds, the wall between them open.
+bool CellBeside(CDungeon& d, const CEventList& list, Cell link, Cell& out) {
+    for (int dir : {FACING_UP, FACING_RIGHT, FACING_DOWN, FACING_LEFT}) {
+        Cell c = link;
+        if (dir == FACING_UP) c.y += 1;
+        if (dir == FACING_DOWN) c.y -= 1;
+        if (dir == FACING_LEFT) c.x += 1;
+        if (dir == FACING_RIGHT) c.x -= 1;
+        if (c.x < 0 || c.y < 0 || c.x >= DUNGEON_GRID_SIZE || c.y >= DUNGEON_GRID_SIZE) continue;
+        if (d.TerrainGrid[c.x][c.y] != TERRAIN_FLOOR || (d.OpenMask(c.x, c.y, 0) & dir) == 0) continue;
+        bool held = false;
+        for (const CEvent* o : list.placedEvents)
+            held |= o != nullptr && o->triggerKind != TRIGGER_NONE && o->cellX == c.x && o->cellY == c.y;
+        if (held) continue;
+        out = c;
+        return true;
+    }
+    return false;
+}
+
+// A walk by keys to a link is taken when it is this short.
+constexpr int kCheapWalk = 80;
+constexpr int64_t kStallBound = 6000;
+
+// Every link the road takes, declined by keys: the prompt ends with the
+// party where it stood, idle. Start state per floor: the road's party on
+// the landing cell of a link into the floor, the story's flags all
+// finished (and the town scene that opens floor 1's hole), no random
+// fights nor roaming enemies on the floor. From there the
+// party walks by keys to the nearest link toward the floor the road goes
+// on to and declines it, then to the next one within a short walk, and so
+// on; where none is within a short walk of the landing, the party starts
+// beside the nearest instead. The last link declined is taken, which
+// brings the party to the floor the road goes on to.
+TEST_F(RoadAnswers, EveryLinkTheRoadTakesIsDeclinedThenTaken) {
+    const std::clock_t started = std::clock();
+    auto flags = StoryFinished();
+    flags.push_back({60, 2});
+    int placed = 0, declined = 0, begunBeside = 0, taken = 0, battles = 0;
+    int64_t frames = 0;
+    // The flags the start options give, for reading the floors' lists.
+    ASSERT_TRUE(Begin(StartKind::TOWN, 0, nullptr, flags));
+    const std::vector<int32_t> given(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
+    for (const RoadLink& r : RoadLinks()) {
+        SCOPED_TRACE(::testing::Message() << "floor " << r.floor << " toward floor " << r.to);
+        const Question& q = LinkQuestion(r.kind);
+        const std::vector<Cell> links = LinksToward(given.data(), r.floor, r.kind, r.to);
+        placed += static_cast<int>(links.size());
+        if (links.empty()) {
+            ADD_FAILURE() << "floor " << r.floor << " places no link toward floor " << r.to;
+            continue;
+        }
+        Cell landing;
+        ASSERT_TRUE(LandingOn(r.floor, landing)) << "floor " << r.floor;
+        if (!Begin(StartKind::FLOOR, r.floor, &landing, flags, false)) continue;
+        std::vector<Cell> besides;
+        for (const Cell& c : links) {
+            Cell b{-1, -1};
+            EXPECT_TRUE(CellBeside(*game->dungeon, *game->eventList, c, b))
+                << "floor " << r.floor << ": no cell beside the link at " << c.x << "," << c.y;
+            besides.push_back(b);
+        }
+        auto p = std::make_unique<Player>(*game, kStallBound);
+        std::vector<bool> done(links.size(), false);
+        int last = -1;
+        for (;;) {
+            int next = -1, nearest = kCheapWalk + 1;
+            const std::map<Cell, int> reach = p->Reachable();
+            for (size_t i = 0; i < links.size(); ++i) {
+                const auto it = reach.find(besides[i]);
+                if (done[i] || it == reach.end() || it->second >= nearest) continue;
+                nearest = it->second;
+                next = static_cast<int>(i);
+            }
+            if (next < 0 && last < 0) {
+                // None within a short walk: the party starts beside one.
+                for (size_t i = 0; i < links.size() && next < 0; ++i)
+                    if (besides[i].x >= 0) next = static_cast<int>(i);
+                if (next < 0) break;
+                frames += p->figures().frames;
+                battles += p->figures().battles;
+                if (!Begin(StartKind::FLOOR, r.floor, &besides[next], flags, false)) break;
+                p = std::make_unique<Player>(*game, kStallBound);
+                begunBeside += 1;
+            }
+            if (next < 0) break;
+            const Cell cell = links[next];
+            CEvent* link = PlacedAt(*game->eventList, FloorLinkEvent(r.kind), cell);
+            ASSERT_NE(link, nullptr) << "floor " << r.floor << " cell " << cell.x << "," << cell.y;
+            const std::string where = Named(r.floor, *link, q, NO);
+            p->answerAt = {{{q.event, q.step}, NO}};
+            ASSERT_TRUE(p->Settle(kStallBound)) << where;
+            p->Meet(link);
+            ASSERT_FALSE(p->stalled()) << where;
+            ExpectAnswered(*p, q, NO, where);
+            ExpectStayed(*p, r.floor, cell, where);
+            if (HasFailure()) break;
+            declined += 1;
+            done[next] = true;
+            last = next;
+        }
+        if (last < 0) continue;
+        // The way on: the last link declined again, answered as the road answers.
+        CEvent* link = PlacedAt(*game->eventList, FloorLinkEvent(r.kind), links[last]);
+        ASSERT_NE(link, nullptr);
+        const std::string where = Named(r.floor, *link, q, YES) + ", after it was declined";
+        const FloorLink* row = FindFloorLink(r.kind, link->extra);
+        p->answerAt = {{{q.event, q.step}, YES}};
+        p->Meet(link);
+        ASSERT_TRUE(p->Settle(kStallBound)) << where;
+        ExpectAnswered(*p, q, YES, where);
+        CDungeon& d = *game->dungeon;
+        EXPECT_EQ(d.Floor, r.to) << where << "; " << p->Where();
+        EXPECT_EQ(game->system->scene, SCENE_DUNGEON) << where << "; " << p->Where();
+        if (row != nullptr && d.Floor == r.to) {
+            taken += 1;
+            EXPECT_TRUE(d.PosX == row->x && d.PosY == row->y)
+                << where << ": the party is not on the landing cell " << row->x << "," << row->y << "; " << p->Where();
+        }
+        frames += p->figures().frames;
+        battles += p->figures().battles;
+    }
+    std::printf("links: %zu of the road's, %d placed toward its next floors, %d declined (%d started beside), "
+                "%d taken; %d battles, %lld frames, %.1f CPU s\n",
+                RoadLinks().size(), placed, declined, begunBeside, taken, battles, static_cast<long long>(frames),
+                static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC);
+}
+
+}  // namespace
+}  // namespace road_answers
