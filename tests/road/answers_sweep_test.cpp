@@ -7,6 +7,7 @@
 // stated per case; after that only keys are played.
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -48,6 +49,7 @@ constexpr Question kStairsUp{1, 0, "go up the stairs?"};
 constexpr Question kStairsDown{2, 0, "go down the stairs?"};
 constexpr Question kHole{15, 1, "drop through the hole?"};
 constexpr Question kBaseLight{25, 10, "touch the base's light?"};
+constexpr Question kLightOffering{98, 10, "offer charms for light?"};
 constexpr Question kCompanions{30, 1, "the companions of an earlier play join?"};
 constexpr Question kHardMode{30, 1010, "play in hard mode?"};
 constexpr Question kSides{513, 340, "side with the star witch?"};
@@ -325,6 +327,188 @@ TEST_F(RoadAnswers, EveryLinkTheRoadTakesIsDeclinedThenTaken) {
                 "%d taken; %d battles, %lld frames, %.1f CPU s\n",
                 RoadLinks().size(), placed, declined, begunBeside, taken, battles, static_cast<long long>(frames),
                 static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC);
+}
+
+// The opening's questions answered the other way, from the title's new
+// game: with no system file (as the road starts) hard mode is declined;
+// with the system file the first arc's end leaves (its mark of a cleared
+// first arc, which makes the opening offer the earlier play's companions)
+// the companions are declined and hard mode taken. Each ends in the town
+// idle with the opening finished, as the answers say, and the gate then
+// takes the party to floor 1 through its menu. Start state: the title's
+// splash, the save folder of the case (and its system file) given.
+struct OpeningCase {
+    const char* name;
+    bool clearedMark;
+    std::vector<std::pair<Question, int>> answers;
+};
+
+TEST_F(RoadAnswers, TheOpeningsOtherAnswersEndInTheTownWithAWayOn) {
+    const std::clock_t started = std::clock();
+    const OpeningCase cases[] = {
+        {"no system file", false, {{kHardMode, NO}}},
+        {"the first arc cleared before", true, {{kCompanions, NO}, {kHardMode, YES}}},
+    };
+    int answers = 0;
+    int64_t frames = 0;
+    for (const OpeningCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string root = std::string(TEST_BINARY_DIR "/answers_saves");
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        SetSaveRoot(root);
+        if (c.clearedMark) {
+            game->system->SaveOptions();
+            FILE* file = std::fopen(SystemFilePath().c_str(), "rb+");
+            ASSERT_NE(file, nullptr) << SystemFilePath();
+            std::fseek(file, 7, SEEK_SET);
+            std::fputc(1, file);
+            std::fclose(file);
+        }
+        game->system->scene = SCENE_TITLE;
+        game->system->sceneTimer = 0;
+        game->title->state = TITLE_SPLASH;
+        Player p(*game, kStallBound);
+        std::string where = std::string("town, event 30 (the opening), ") + c.name + ":";
+        for (const auto& [q, answer] : c.answers) {
+            p.answerAt[{q.event, q.step}] = answer;
+            where += std::string(" question at step ") + std::to_string(q.step) + " \"" + q.what + "\" answered " +
+                     AnswerName(answer) + ";";
+        }
+        ASSERT_TRUE(p.NewGameFromTitle()) << where << " " << p.Where();
+        ASSERT_EQ(p.answered.size(), c.answers.size()) << where << " the questions asked differ";
+        for (size_t i = 0; i < c.answers.size(); ++i) {
+            EXPECT_EQ(p.answered[i].step, c.answers[i].first.step) << where;
+            EXPECT_EQ(p.answered[i].answer, c.answers[i].second) << where;
+        }
+        answers += static_cast<int>(c.answers.size());
+        EXPECT_EQ(game->system->scene, SCENE_TOWN) << where << " " << p.Where();
+        EXPECT_EQ(Flag(30), 2) << where;
+        const CParty& party = *game->party;
+        for (const auto& [q, answer] : c.answers) {
+            if (q.step == kHardMode.step) {
+                EXPECT_EQ(party.hardMode, answer == YES ? 1 : 0) << where;
+                EXPECT_EQ(Flag(47) == 2, answer == YES) << where;
+            } else {
+                EXPECT_EQ(party.joined[46] == 1, answer == YES) << where << " the companions";
+            }
+        }
+        // The way on: the gate's list, floor 1's entrance.
+        EXPECT_TRUE(p.Depart(100)) << where << " " << p.Where();
+        EXPECT_EQ(game->dungeon->Floor, 1) << where << " " << p.Where();
+        frames += p.figures().frames;
+    }
+    std::printf("opening: %zu runs, %d answers, %lld frames, %.1f CPU s\n", std::size(cases), answers,
+                static_cast<long long>(frames), static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC);
+}
+
+// Floor 5's quarrel (the story's one choice of sides) answered the other
+// way: the shield bearer's side. The quarrel ends with him joined and the
+// floor idle; the party walks by keys up the stairs to floor 6, across it
+// and up to floor 7, where the fortune teller's event, which reads the
+// side taken, plays its branch for that side to its end. Start state: the
+// road's party on floor 5's landing from floor 4, the story events of
+// floors 1-4 finished and the quarrel open, as the events that open it
+// leave them.
+TEST_F(RoadAnswers, TheQuarrelsOtherSideEndsAndTheStoryGoesOn) {
+    const std::clock_t started = std::clock();
+    std::vector<std::pair<int, int>> flags;
+    for (int n = 100; n < 500; ++n)
+        if (!road::IsPuzzlePiece(n)) flags.push_back({n, 2});
+    flags.push_back({kSides.event, 1});
+    Cell landing;
+    ASSERT_TRUE(LandingOn(5, landing));
+    ASSERT_TRUE(Begin(StartKind::FLOOR, 5, &landing, flags));
+    CEvent* quarrel = PlacedAt(*game->eventList, kSides.event, {38, 46});
+    ASSERT_NE(quarrel, nullptr);
+    const std::string where = Named(5, *quarrel, kSides, NO);
+    Player p(*game, kStallBound);
+    p.answerAt[{kSides.event, kSides.step}] = NO;
+    ASSERT_TRUE(p.Settle(kStallBound)) << where;
+    p.Meet(quarrel);
+    ASSERT_FALSE(p.stalled()) << where;
+    ExpectAnswered(p, kSides, NO, where);
+    EXPECT_TRUE(p.Settle(kStallBound)) << where;
+    EXPECT_EQ(game->system->scene, SCENE_DUNGEON) << where << "; " << p.Where();
+    EXPECT_EQ(game->dungeon->Floor, 5) << where << "; " << p.Where();
+    EXPECT_EQ(Flag(513), 3) << where;
+    EXPECT_EQ(game->party->joined[17], 1) << where << ": the shield bearer";
+    EXPECT_NE(game->party->joined[16], 1) << where << ": the star witch";
+    EXPECT_EQ(Flag(714), 1) << where;
+    // The way on, by keys: floors 5 and 6 climbed, the fortune teller met.
+    ASSERT_TRUE(p.TakeLink(FloorLinkKind::STAIRS_UP, 6)) << where << ", then up to floor 6; " << p.Where();
+    ASSERT_TRUE(p.TakeLink(FloorLinkKind::STAIRS_UP, 7)) << where << ", then up to floor 7; " << p.Where();
+    CEvent* teller = PlacedAt(*game->eventList, 714, {27, 44});
+    ASSERT_NE(teller, nullptr) << where << ": event 714 is not placed on floor 7";
+    p.Meet(teller);
+    EXPECT_TRUE(p.Settle(kStallBound)) << where << ", then event 714 on floor 7";
+    EXPECT_EQ(Flag(714), 2) << where << ", then event 714 on floor 7; " << p.Where();
+    EXPECT_EQ(game->party->joined[31], 1) << where << ", then event 714 on floor 7: the branch of his side";
+    std::printf("quarrel: 1 answer, %d battles, %lld frames, %.1f CPU s\n", p.figures().battles,
+                static_cast<long long>(p.figures().frames), static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC);
+}
+
+// The endless corridor's questions answered the other way: a maze's light
+// offerings declined (each stays on its cell), its hole declined, then
+// taken into its base; there each of the base's lights
+// declined (it stays on its cell) and the base's hole declined, then taken
+// into the next depth's maze. Start state: the road's party entering the
+// corridor at depth 1 through the start options with the flags the
+// corridor's opening scene leaves, no random fights on that depth.
+TEST_F(RoadAnswers, TheCorridorsHolesAndLightsDeclinedLeaveTheWayDown) {
+    const std::clock_t started = std::clock();
+    // As the road has them: the corridor's opening scene finished, which
+    // opens the corridor's helps and its treasures and offerings.
+    std::vector<std::pair<int, int>> flags = {{4725, 2}, {65, 1}, {66, 1}};
+    for (int n = 92; n <= 99; ++n) flags.push_back({n, 1});
+    ASSERT_TRUE(Begin(StartKind::CORRIDOR, 1, nullptr, flags, false));
+    CDungeon& d = *game->dungeon;
+    Player p(*game, kStallBound);
+    int answers = 0;
+    // Declines the placed events of a number, each in turn where it stands
+    // (nearest first); then takes the last of them when asked to.
+    auto decline = [&](const Question& q, bool takeTheLast) {
+        const int mode = d.mode, depth = d.Floor;
+        std::vector<Cell> cells;
+        for (const CEvent* e : game->eventList->placedEvents)
+            if (e != nullptr && e->number == q.event && e->triggerKind != TRIGGER_NONE) cells.push_back({e->cellX, e->cellY});
+        ASSERT_FALSE(cells.empty()) << "corridor depth " << depth << " mode " << mode << ": no event " << q.event;
+        for (const Cell& cell : cells) {
+            CEvent* e = PlacedAt(*game->eventList, q.event, cell);
+            ASSERT_NE(e, nullptr);
+            const std::string where = "corridor depth " + std::to_string(depth) + " (mode " + std::to_string(mode) +
+                                      "), " + Named(depth, *e, q, NO);
+            p.answerAt = {{{q.event, q.step}, NO}};
+            ASSERT_TRUE(p.Settle(kStallBound)) << where;
+            p.Meet(e);
+            ASSERT_FALSE(p.stalled()) << where;
+            ExpectAnswered(p, q, NO, where);
+            ExpectStayed(p, depth, cell, where);
+            EXPECT_EQ(d.mode, mode) << where;
+            EXPECT_NE(PlacedAt(*game->eventList, q.event, cell), nullptr) << where << ": the event left its cell";
+            answers += 1;
+        }
+        if (!takeTheLast) return;
+        CEvent* e = PlacedAt(*game->eventList, q.event, cells.back());
+        const std::string where = "corridor depth " + std::to_string(depth) + ", " + Named(depth, *e, q, YES) +
+                                  ", after it was declined";
+        p.answerAt = {{{q.event, q.step}, YES}};
+        p.Meet(e);
+        ASSERT_TRUE(p.Settle(kStallBound)) << where;
+        ExpectAnswered(p, q, YES, where);
+        EXPECT_NE(d.mode * 1000 + d.Floor, mode * 1000 + depth) << where << ": the party did not go down";
+    };
+    decline(kLightOffering, false);
+    if (HasFatalFailure()) return;
+    decline(kHole, true);
+    ASSERT_EQ(d.mode, DUNGEON_MODE_CORRIDOR_BASE) << p.Where();
+    decline(kBaseLight, false);
+    if (HasFatalFailure()) return;
+    decline(kHole, true);
+    EXPECT_EQ(d.mode, DUNGEON_MODE_CORRIDOR) << p.Where();
+    EXPECT_EQ(d.Floor, 2) << p.Where();
+    std::printf("corridor: %d answers, %d battles, %lld frames, %.1f CPU s\n", answers, p.figures().battles,
+                static_cast<long long>(p.figures().frames), static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC);
 }
 
 }  // namespace
