@@ -5,6 +5,7 @@
 // Each case sets up its start state through the game's own start options
 // (the road's party, the floor, the cell, the flags) or from the title, as
 // stated per case; after that only keys are played.
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -50,6 +51,7 @@ constexpr Question kStairsDown{2, 0, "go down the stairs?"};
 constexpr Question kHole{15, 1, "drop through the hole?"};
 constexpr Question kBaseLight{25, 10, "touch the base's light?"};
 constexpr Question kLightOffering{98, 10, "offer charms for light?"};
+constexpr Question kAltar{99, 10, "offer charms for remnants?"};
 constexpr Question kCompanions{30, 1, "the companions of an earlier play join?"};
 constexpr Question kHardMode{30, 1010, "play in hard mode?"};
 constexpr Question kSides{513, 340, "side with the star witch?"};
@@ -452,10 +454,12 @@ TEST_F(RoadAnswers, TheQuarrelsOtherSideEndsAndTheStoryGoesOn) {
 // offerings declined (each stays on its cell), its hole declined, then
 // taken into its base; there each of the base's lights
 // declined (it stays on its cell) and the base's hole declined, then taken
-// into the next depth's maze. Start state: the road's party entering the
+// into the next depth's maze, where the altars are declined (once the
+// party has picked up the maze's charms) and the hole declined, then taken.
+// Start state: the road's party entering the
 // corridor at depth 1 through the start options with the flags the
 // corridor's opening scene leaves, no random fights on that depth.
-TEST_F(RoadAnswers, TheCorridorsHolesAndLightsDeclinedLeaveTheWayDown) {
+TEST_F(RoadAnswers, TheCorridorsQuestionsDeclinedLeaveTheWayDown) {
     const std::clock_t started = std::clock();
     // As the road has them: the corridor's opening scene finished, which
     // opens the corridor's helps and its treasures and offerings.
@@ -505,7 +509,24 @@ TEST_F(RoadAnswers, TheCorridorsHolesAndLightsDeclinedLeaveTheWayDown) {
     decline(kBaseLight, false);
     if (HasFatalFailure()) return;
     decline(kHole, true);
-    EXPECT_EQ(d.mode, DUNGEON_MODE_CORRIDOR) << p.Where();
+    ASSERT_EQ(d.mode, DUNGEON_MODE_CORRIDOR) << p.Where();
+    ASSERT_EQ(d.Floor, 2) << p.Where();
+    // Depth 2's maze: its charms picked up on foot (an altar asks only a
+    // party that can pay what it asks), its altars declined, its hole
+    // declined, then taken into its base.
+    std::vector<Cell> charms;
+    for (const CEvent* e : game->eventList->placedEvents)
+        if (e != nullptr && e->number == 28 && e->triggerKind != TRIGGER_NONE) charms.push_back({e->cellX, e->cellY});
+    for (const Cell& c : charms)
+        if (CEvent* e = PlacedAt(*game->eventList, 28, c)) p.Meet(e);
+    int asked = 0;
+    for (const CEvent* e : game->eventList->placedEvents)
+        if (e != nullptr && e->number == kAltar.event && e->triggerKind != TRIGGER_NONE) asked = std::max(asked, e->extra % 1000);
+    ASSERT_GE(d.floorCharms + d.extraCharms, asked) << "corridor depth 2: the charms picked up do not pay the altars";
+    decline(kAltar, false);
+    if (HasFatalFailure()) return;
+    decline(kHole, true);
+    EXPECT_EQ(d.mode, DUNGEON_MODE_CORRIDOR_BASE) << p.Where();
     EXPECT_EQ(d.Floor, 2) << p.Where();
     std::printf("corridor: %d answers, %d battles, %lld frames, %.1f CPU s\n", answers, p.figures().battles,
                 static_cast<long long>(p.figures().frames), static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC);
