@@ -410,13 +410,18 @@ TEST_F(RoadAnswers, TheOpeningsOtherAnswersEndInTheTownWithAWayOn) {
 // and up to floor 7, where the fortune teller's event, which reads the
 // side taken, plays its branch for that side to its end. Start state: the
 // road's party on floor 5's landing from floor 4, the story events of
-// floors 1-4 finished and the quarrel open, as the events that open it
-// leave them.
+// floors 1-4 finished, floors 4-6 opened as the first climb to floor 4
+// opens them, and the quarrel open, as the events that open it leave it.
 TEST_F(RoadAnswers, TheQuarrelsOtherSideEndsAndTheStoryGoesOn) {
     const std::clock_t started = std::clock();
     std::vector<std::pair<int, int>> flags;
     for (int n = 100; n < 500; ++n)
         if (!road::IsPuzzlePiece(n)) flags.push_back({n, 2});
+    // What the stairs up to floor 4 opened on their first climb, by the
+    // game's own unlock, read off a game given the flags so far.
+    ASSERT_TRUE(Begin(StartKind::TOWN, 0, nullptr, flags));
+    game->eventList->UnlockFloors4To6();
+    for (int n = 500; n < 700; ++n) flags.push_back({n, game->eventList->flags[n]});
     flags.push_back({kSides.event, 1});
     Cell landing;
     ASSERT_TRUE(LandingOn(5, landing));
