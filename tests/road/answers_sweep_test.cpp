@@ -117,9 +117,11 @@ protected:
         return s.str();
     }
 
-    // The last listed question the player left was this one, with this answer.
-    static void ExpectAnswered(const Player& p, const Question& q, int answer, const std::string& where) {
-        ASSERT_FALSE(p.answered.empty()) << where << ": the question was never asked; " << p.Where();
+    // The player left a listed question since it had left `before` of them,
+    // the last one this one, with this answer.
+    static void ExpectAnswered(const Player& p, size_t before, const Question& q, int answer,
+                               const std::string& where) {
+        ASSERT_GT(p.answered.size(), before) << where << ": the question was never asked; " << p.Where();
         const Player::Answered& a = p.answered.back();
         EXPECT_EQ(a.event, q.event) << where;
         EXPECT_EQ(a.step, q.step) << where;
@@ -132,6 +134,7 @@ protected:
         const CDungeon& d = *game->dungeon;
         EXPECT_EQ(game->system->scene, SCENE_DUNGEON) << where << "; " << p.Where();
         EXPECT_EQ(game->eventList->currentEvent, nullptr) << where << "; " << p.Where();
+        EXPECT_EQ(d.state, DUNGEON_IDLE) << where << "; " << p.Where();
         EXPECT_EQ(d.Floor, floor) << where << "; " << p.Where();
         EXPECT_EQ(d.PosX, cell.x) << where << "; " << p.Where();
         EXPECT_EQ(d.PosY, cell.y) << where << "; " << p.Where();
@@ -295,9 +298,10 @@ TEST_F(RoadAnswers, EveryLinkTheRoadTakesIsDeclinedThenTaken) {
             const std::string where = Named(r.floor, *link, q, NO);
             p->answerAt = {{{q.event, q.step}, NO}};
             ASSERT_TRUE(p->Settle(kStallBound)) << where;
+            const size_t asked = p->answered.size();
             p->Meet(link);
             ASSERT_FALSE(p->stalled()) << where;
-            ExpectAnswered(*p, q, NO, where);
+            ExpectAnswered(*p, asked, q, NO, where);
             ExpectStayed(*p, r.floor, cell, where);
             if (HasFailure()) break;
             declined += 1;
@@ -311,9 +315,10 @@ TEST_F(RoadAnswers, EveryLinkTheRoadTakesIsDeclinedThenTaken) {
         const std::string where = Named(r.floor, *link, q, YES) + ", after it was declined";
         const FloorLink* row = FindFloorLink(r.kind, link->extra);
         p->answerAt = {{{q.event, q.step}, YES}};
+        const size_t asked = p->answered.size();
         p->Meet(link);
         ASSERT_TRUE(p->Settle(kStallBound)) << where;
-        ExpectAnswered(*p, q, YES, where);
+        ExpectAnswered(*p, asked, q, YES, where);
         CDungeon& d = *game->dungeon;
         EXPECT_EQ(d.Floor, r.to) << where << "; " << p->Where();
         EXPECT_EQ(game->system->scene, SCENE_DUNGEON) << where << "; " << p->Where();
@@ -432,9 +437,10 @@ TEST_F(RoadAnswers, TheQuarrelsOtherSideEndsAndTheStoryGoesOn) {
     Player p(*game, kStallBound);
     p.answerAt[{kSides.event, kSides.step}] = NO;
     ASSERT_TRUE(p.Settle(kStallBound)) << where;
+    const size_t asked = p.answered.size();
     p.Meet(quarrel);
     ASSERT_FALSE(p.stalled()) << where;
-    ExpectAnswered(p, kSides, NO, where);
+    ExpectAnswered(p, asked, kSides, NO, where);
     EXPECT_TRUE(p.Settle(kStallBound)) << where;
     EXPECT_EQ(game->system->scene, SCENE_DUNGEON) << where << "; " << p.Where();
     EXPECT_EQ(game->dungeon->Floor, 5) << where << "; " << p.Where();
@@ -489,9 +495,10 @@ TEST_F(RoadAnswers, TheCorridorsQuestionsDeclinedLeaveTheWayDown) {
                                       "), " + Named(depth, *e, q, NO);
             p.answerAt = {{{q.event, q.step}, NO}};
             ASSERT_TRUE(p.Settle(kStallBound)) << where;
+            const size_t asked = p.answered.size();
             p.Meet(e);
             ASSERT_FALSE(p.stalled()) << where;
-            ExpectAnswered(p, q, NO, where);
+            ExpectAnswered(p, asked, q, NO, where);
             ExpectStayed(p, depth, cell, where);
             EXPECT_EQ(d.mode, mode) << where;
             EXPECT_NE(PlacedAt(*game->eventList, q.event, cell), nullptr) << where << ": the event left its cell";
@@ -502,9 +509,10 @@ TEST_F(RoadAnswers, TheCorridorsQuestionsDeclinedLeaveTheWayDown) {
         const std::string where = "corridor depth " + std::to_string(depth) + ", " + Named(depth, *e, q, YES) +
                                   ", after it was declined";
         p.answerAt = {{{q.event, q.step}, YES}};
+        const size_t asked = p.answered.size();
         p.Meet(e);
         ASSERT_TRUE(p.Settle(kStallBound)) << where;
-        ExpectAnswered(p, q, YES, where);
+        ExpectAnswered(p, asked, q, YES, where);
         EXPECT_NE(d.mode * 1000 + d.Floor, mode * 1000 + depth) << where << ": the party did not go down";
     };
     decline(kLightOffering, false);
@@ -524,10 +532,11 @@ TEST_F(RoadAnswers, TheCorridorsQuestionsDeclinedLeaveTheWayDown) {
         if (e != nullptr && e->number == 28 && e->triggerKind != TRIGGER_NONE) charms.push_back({e->cellX, e->cellY});
     for (const Cell& c : charms)
         if (CEvent* e = PlacedAt(*game->eventList, 28, c)) p.Meet(e);
-    int asked = 0;
+    int price = 0;
     for (const CEvent* e : game->eventList->placedEvents)
-        if (e != nullptr && e->number == kAltar.event && e->triggerKind != TRIGGER_NONE) asked = std::max(asked, e->extra % 1000);
-    ASSERT_GE(d.floorCharms + d.extraCharms, asked) << "corridor depth 2: the charms picked up do not pay the altars";
+        if (e != nullptr && e->number == kAltar.event && e->triggerKind != TRIGGER_NONE)
+            price = std::max(price, e->extra % 1000);
+    ASSERT_GE(d.floorCharms + d.extraCharms, price) << "corridor depth 2: the charms picked up do not pay the altars";
     decline(kAltar, false);
     if (HasFatalFailure()) return;
     decline(kHole, true);
