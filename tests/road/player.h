@@ -141,9 +141,9 @@ public:
     int answer = 0;
     // Answers for particular questions, by (event number, step of the
     // question): there decide waits until the cursor stands on the answer
-    // (a choice reads no key for its first frames, so a cursor moved then
-    // would be taken back by the first decide). Questions not listed get
-    // `answer`.
+    // (a choice reads no key for its first frames: a move of the cursor is
+    // lost there, and the first decide it reads would take the answer the
+    // cursor opened on). Questions not listed get `answer`.
     std::map<std::pair<int, int>, int> answerAt;
     // The listed questions as they were left: the event, the step and the
     // answer under the cursor, in order.
