@@ -230,16 +230,18 @@ bool CellBeside(CDungeon& d, const CEventList& list, Cell link, Cell& out) {
 constexpr int kCheapWalk = 80;
 constexpr int64_t kStallBound = 6000;
 
-// Every link the road takes, declined by keys: the prompt ends with the
-// party where it stood, idle. Start state per floor: the road's party on
-// the landing cell of a link into the floor, the story's flags all
-// finished (and the town scene that opens floor 1's hole), no random
-// fights nor roaming enemies on the floor. From there the
-// party walks by keys to the nearest link toward the floor the road goes
-// on to and declines it, then to the next one within a short walk, and so
-// on; where none is within a short walk of the landing, the party starts
-// beside the nearest instead. The last link declined is taken, which
-// brings the party to the floor the road goes on to.
+// Every link the road takes, and every other link of its floor toward the
+// same floor, declined by keys: the prompt ends with the party where it
+// stood, idle (a link whose cell the party could not step off and back
+// onto, or whose prompt came back at once, would hold the party there).
+// Start state per floor: the road's party on the landing cell of a link
+// into the floor, the story's flags all finished (and the town scene that
+// opens floor 1's hole), no random fights nor roaming enemies on the
+// floor. From there the party walks by keys to the nearest such link and
+// declines it, then to the next one within a short walk, and so on; where
+// none is left within a short walk, the party starts anew beside the next
+// one. The last link declined is taken, which brings the party to the
+// floor the road goes on to.
 TEST_F(RoadAnswers, EveryLinkTheRoadTakesIsDeclinedThenTaken) {
     const std::clock_t started = std::clock();
     auto flags = StoryFinished();
@@ -280,10 +282,11 @@ TEST_F(RoadAnswers, EveryLinkTheRoadTakesIsDeclinedThenTaken) {
                 nearest = it->second;
                 next = static_cast<int>(i);
             }
-            if (next < 0 && last < 0) {
-                // None within a short walk: the party starts beside one.
+            if (next < 0) {
+                // None left within a short walk: the party starts beside
+                // the next one not declined yet.
                 for (size_t i = 0; i < links.size() && next < 0; ++i)
-                    if (besides[i].x >= 0) next = static_cast<int>(i);
+                    if (!done[i] && besides[i].x >= 0) next = static_cast<int>(i);
                 if (next < 0) break;
                 frames += p->figures().frames;
                 battles += p->figures().battles;
