@@ -477,7 +477,11 @@ void spell_kit::CurseMotes(CSpell& s, int f, int handle, double scaleDivisor) {
             r[5] = RandomInt(100) + 100;
         }
     }
-    for (int k = 100; k <= 999; k++) {
+    DrawRisingMotes(s, 100, 999, handle, scaleDivisor);
+}
+
+void spell_kit::DrawRisingMotes(CSpell& s, int first, int last, int handle, double scaleDivisor) {
+    for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
         Add(255);

@@ -506,6 +506,84 @@ void DrawGrowingSparks(CSpell& s, int first, int last, int handle, double scaleD
 // drawn additive at 255 at scale / scaleDivisor, rising ever slower,
 // shrinking, and retired when their life runs out.
 void CurseMotes(CSpell& s, int f, int handle, double scaleDivisor);
+// Draws and moves the rising motes of first..last in those words (each reset
+// after).
+void DrawRisingMotes(CSpell& s, int first, int last, int handle, double scaleDivisor);
+
+// Meteors falling from the quarters of a circle, records 0-99 (hundredths):
+// words 1, 2 centre, 3 radius, 4 its step, 5 angle (degrees), 6 size, 7 its
+// step. SpawnMeteor: one about (tx, ty), within 40 pixels across and from
+// 70 above to 10 below, radius R(60000) + 30000 shrinking by a sixteenth of
+// it a frame, at 90 degrees a record + R(60), size radius / 33 + 3000
+// shrinking by a twentieth of it. FallingMeteor takes one at (px, py), as
+// its body places it: drawn
+// twice under alpha blending at size / 2000 (not reset), its radius and
+// size stepped, a trail spawned into 100-999 (1 x, 2 y, 3 size) and four
+// growing sparks into 1000-1999; it is freed on its 17th frame.
+void SpawnMeteor(CSpell& s, int tx, int ty);
+void FallingMeteor(CSpell& s, int32_t* r, int32_t px, int32_t py, int handle);
+// The trails of records 100-999: additive at 40 less twice their age.
+void DrawMeteorTrails(CSpell& s, int handle);
+
+// The spun mote, in the words of the drifting mote with 8 angle (degrees):
+// after x and y, draws speed R(800) + 400, heading R(3599), turn 32 -
+// R(64), scale R(700) + 40, alpha R(120) + 200 and angle R(359).
+void FillSpunMote(int32_t* r);
+// Draws the live ones of first..last (additive at their alpha, turned by
+// their angle, reset after) at scale / scaleDivisor and moves them as
+// drifting motes.
+void DrawSpunMotes(CSpell& s, int first, int last, int handle, double scaleDivisor = 1000.0);
+
+// The sanctuary's field: two flat rings (pictures 1 and 2, under alpha 12
+// f up to frame 29, then 540 - 8 f), the petals (picture 3), wisps rising
+// from (400, 320) on frames 0-29 (records 1000-1499, picture 0) and
+// streaks rising over the lower field (records 100-999, picture 2; two a
+// frame to frame 40, four spreading to frame 44), each streak reset after.
+void SanctuaryField(CSpell& s, int f);
+
+// Orbs gathering on a point, records first..last: words 1, 2 the point
+// (hundredths), 3 radius R(20000) + 20000, 4 angle R(359) (degrees), 5
+// scale R(400) + 300 (thousandths), 6 shrink R(4) + 2 (percent), 7 alpha
+// from 1, 8 the alpha at frame 29, R(60) + 120, 9 its fade R(2) + 4.
+void SpawnGatheringOrb(CSpell& s, int first, int last, int x, int y);
+// Draws them additive at their alpha (scale / 1000, from frame 30 scale /
+// 500), each followed by the plain blend at plainParameter; to frame 29
+// they close in, shrink and brighten by 6, then fade.
+void DrawGatheringOrbs(CSpell& s, int f, int first, int last, int handle, int plainParameter = 255);
+
+// Spikes falling at a slant onto their points: words 1, 2 the point
+// (hundredths), 3 distance still to fall, 4 angle (degrees), 5 speed, 6
+// size, 7 state (0 falling, 1 stuck), 8 fade, 9 alpha. The flattened
+// shadows of the stuck ones of first..last, additive at half their alpha.
+void SpikeShadows(CSpell& s, int first, int last, int handle);
+// A falling spike: additive at 255 (size / 75) in `glow`, then under alpha
+// at 255 (size / 100) in `body`; the blend is not reset.
+void DrawFallingSpike(CSpell& s, const int32_t* r, int glow, int body);
+// A stuck spike: the same two draws at its alpha, then its flattened mark
+// under alpha; the blend is not reset.
+void DrawStuckSpike(CSpell& s, const int32_t* r, int glow, int body, int mark);
+
+// What a falling ball at (bx, by) (hundredths) throws each frame, all within
+// 80 pixels of it, heading R(359): eight flames into 100-499 (4 speed
+// 400 + R(3600), 5 size 60 + R(480), 6 angle R(3599) in tenths, 7 spin 32 +
+// R(32), 8 alpha 250 + R(200)), eight sparks into 500-999 (speed 400 +
+// R(3600), 5 size 200 + R(400), 6 alpha 250 + R(200)) and two embers into
+// 1000-1499 (speed 400 + R(800), size 400 + R(800), alpha 250 + R(200)).
+void ThrowFromBall(CSpell& s, int32_t bx, int32_t by);
+// The flames of 100-499: drawn twice additive at their alpha (not reset),
+// slowing, shrinking over their first 13 frames, the spin easing off by 4
+// a frame (7 once it falls below 0), the alpha falling by 8.
+void DrawThrownFlames(CSpell& s, int handle);
+
+// Sparks swept along by what shed them: words 1 x, 2 y (hundredths), 3
+// speed, 4 heading, 5 size (thousandths), 6 alpha, 7 carried speed, 8
+// carried heading (degrees), 9 kind. `count` spawns at (x, y) with speed
+// R(2000) + 400, heading R(359), size R(240) + 120 and alpha R(150) + 200.
+void SpawnSweptSparks(CSpell& s, int first, int last, int count, int32_t x, int32_t y, int carriedSpeed,
+                      int carriedHeading, int kind);
+// Moves one a frame by its own and its carried speed: speed x 100 / 109,
+// size x 100 / 105, carried speed x 100 / 135; freed below size 20.
+void StepSweptSpark(int32_t* r);
 
 // ------------------------------------------------------- on-hit forms
 

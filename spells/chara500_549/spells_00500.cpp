@@ -81,37 +81,9 @@ int CSpell_00500::Animate(int f) {
     if (f == 1) core = 3000;
     const int tx = TargetX(), ty = TargetY();
     const int* img = imageHandles;
-    // gathering motes
-    if (f <= 24) {
-        if (int32_t* r = Spawn(*this, 0, 99)) {
-            r[1] = 100 * tx;
-            r[2] = 100 * ty;
-            r[3] = RandomInt(20000) + 20000;
-            r[4] = RandomInt(359);
-            r[5] = RandomInt(400) + 300;
-            r[6] = RandomInt(4) + 2;
-            r[7] = 1;
-            r[8] = RandomInt(60) + 120;
-            r[9] = RandomInt(2) + 4;
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        const Point p = Orbit(r, r[3], r[4]);
-        Add(r[7]);
-        Rot(*this, p.x / 100, p.y / 100, f <= 29 ? r[5] / 1000.0 : r[5] / 500.0, 0, img[7]);
-        Reset();
-        r[0] += 1;
-        if (f <= 29) {
-            r[3] = r[3] * 100 / (r[6] + 100);
-            r[5] = r[5] * 100 / (r[6] + 100);
-            r[7] += 6;
-            if (f == 29) r[7] = r[8];
-        } else {
-            r[7] -= r[9];
-        }
-    }
+    // The gathering orbs of 630 and of 736 and 765.
+    if (f <= 24) SpawnGatheringOrb(*this, 0, 99, tx, ty);
+    DrawGatheringOrbs(*this, f, 0, 99, img[7]);
     // the core
     if (f <= 29) {
         Add(9 * f);

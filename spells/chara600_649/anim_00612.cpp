@@ -27,24 +27,13 @@ int CSpell::Anim_00612(int f, const BodyAssets& assets) {
     }
     // Words: 1 x, 2 y (the point of impact), 3 distance, 4 angle, 5 speed,
     // 6 size, 7 state (0 falling, 1 stuck), 8 fade, 9 alpha.
-    for (int k = 0; k <= 299; k++) {
-        const int32_t* r = Record(*this, k);
-        if (r[0] <= 0 || r[7] != 1) continue;
-        const double a = r[4] * DEGREE;
-        Add(r[9] / 2);
-        Matrix(*this, PolarX(r[1], r[3], a), PolarY(r[2], r[3], a), 0.4, 0.13333333333333333, 0, img[5]);
-        Reset();
-    }
+    // The spikes of the icicles of 20401, which shatter as they land.
+    SpikeShadows(*this, 0, 299, img[5]);
     for (int k = 0; k <= 299; k++) {
         int32_t* r = Record(*this, k);
         if (r[0] <= 0) continue;
-        const double a = r[4] * DEGREE;
         if (r[7] == 0) {
-            const int px = PolarX(r[1], r[3], a), py = PolarY(r[2], r[3], a);
-            Add(255);
-            Rot(*this, px, py, r[6] / 75.0, a, img[3]);
-            Alpha(255);
-            Rot(*this, px, py, r[6] / 100.0, a, img[1]);
+            DrawFallingSpike(*this, r, img[3], img[1]);
             Reset();
             r[0] += 1;
             r[3] -= r[5];
@@ -54,14 +43,7 @@ int CSpell::Anim_00612(int f, const BodyAssets& assets) {
             }
         }
         if (r[7] == 1) {
-            const int px = PolarX(r[1], r[3], a), py = PolarY(r[2], r[3], a);
-            Add(r[9]);
-            Rot(*this, px, py, r[6] / 75.0, a, img[4]);
-            Alpha(r[9]);
-            Rot(*this, px, py, r[6] / 100.0, a, img[2]);
-            Reset();
-            Alpha(r[9]);
-            Matrix(*this, px, py, 0.25, 0.08333333333333333, 0, img[0]);
+            DrawStuckSpike(*this, r, img[4], img[2], img[0]);
             Reset();
             r[0] += 1;
             r[9] -= r[8];

@@ -32,41 +32,12 @@ void SpawnRisingSparks(CSpell& s, int first, int last, int xSpread, int yBelow, 
     }
 }
 
-// Orbs closing on the target in records 0-99: words 1 x, 2 y (the centre),
-// 3 radius, 4 angle (degrees), 5 scale (thousandths), 6 decay, 7 alpha, 8
-// burst alpha, 9 burst fade.
+// Orbs closing on the target in records 0-99, each left in the plain blend
+// at 0.
 void Orbs(CSpell& s, int f) {
-    if (f < 25) {
-        int32_t* r = Spawn(s, 0, 99);
-        if (r != nullptr) {
-            r[1] = 100 * s.TargetX();
-            r[2] = 100 * s.TargetY();
-            r[3] = RandomInt(20000) + 20000;
-            r[4] = RandomInt(359);
-            r[5] = RandomInt(400) + 300;
-            r[6] = RandomInt(4) + 2;
-            r[7] = 1;
-            r[8] = RandomInt(60) + 120;
-            r[9] = RandomInt(2) + 4;
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        const double a = r[4] * DEGREE;
-        Add(r[7]);
-        Rot(s, PolarX(r[1], r[3], a), PolarY(r[2], r[3], a), r[5] / (f < 30 ? 1000.0 : 500.0), 0, s.imageHandles[7]);
-        chara600::ResetZero();
-        r[0] += 1;
-        if (f < 30) {
-            r[3] = r[3] * 100 / (r[6] + 100);
-            r[5] = r[5] * 100 / (r[6] + 100);
-            r[7] += 6;
-            if (f == 29) r[7] = r[8];
-        } else {
-            r[7] -= r[9];
-        }
-    }
+    // The gathering orbs of 500 and of 736 and 765.
+    if (f < 25) SpawnGatheringOrb(s, 0, 99, s.TargetX(), s.TargetY());
+    DrawGatheringOrbs(s, f, 0, 99, s.imageHandles[7], 0);
 }
 
 // The assets come on frame 1; the fist never shakes the screen.

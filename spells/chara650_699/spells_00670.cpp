@@ -104,21 +104,8 @@ int CSpell_00670::Animate(int f) {
             t[5] = 255;
             t[6] = r[5];
         }
-        // Sparks 1000-1499: 1 x, 2 y (hundredths), 3 speed, 4 heading, 5 scale
-        // (thousandths), 6 alpha, 7 drift speed, 8 drift heading, 9 kind.
-        for (int n = 0; n < 6; n++) {
-            int32_t* p = Spawn(*this, 1000, 1499);
-            if (p == nullptr) break;
-            p[1] = r[1];
-            p[2] = r[2];
-            p[3] = 400 + RandomInt(2000);
-            p[4] = RandomInt(359);
-            p[5] = 120 + RandomInt(240);
-            p[6] = 200 + RandomInt(150);
-            p[7] = r[3];
-            p[8] = r[4];
-            p[9] = r[5];
-        }
+        // Sparks 1000-1499 swept along by the beam, of its kind: those of 715.
+        SpawnSweptSparks(*this, 1000, 1499, 6, r[1], r[2], r[3], r[4], r[5]);
     }
     for (int k = 100; k <= 999; k++) {
         int32_t* r = Record(*this, k);
@@ -152,15 +139,7 @@ int CSpell_00670::Animate(int f) {
         Add(r[6]);
         Rot(*this, r[1] / 100, r[2] / 100, r[5] / 1000.0, 0, imageHandles[r[9] == 0 ? 3 : 6]);
         Reset();
-        r[0] += 1;
-        r[1] += StepX(r[3], r[4] * DEGREE);
-        r[2] += StepY(r[3], r[4] * DEGREE);
-        r[1] += StepX(r[7], r[8] * DEGREE);
-        r[2] += StepY(r[7], r[8] * DEGREE);
-        r[3] = r[3] * 100 / 109;
-        r[5] = r[5] * 100 / 105;
-        r[7] = r[7] * 100 / 135;
-        if (r[5] < 20) r[0] = 0;
+        StepSweptSpark(r);  // as the sparks of 715 move
     }
     if (f >= 10) {
         Add(295 - 4 * f);

@@ -35,36 +35,9 @@ int CSpell::Anim_00765(int f, const BodyAssets& assets, const int* slots) {
         Rot(*this, tx, ty, 24 - 0.8 * f, 0, h[2]);
         Reset();
     }
-    if (f <= 24) {
-        if (int32_t* r = Spawn(*this, P54_MOTES, P54_MOTES + 99)) {
-            r[1] = tx * 100;
-            r[2] = ty * 100;
-            r[3] = RandomInt(20000) + 20000;
-            r[4] = RandomInt(359);
-            r[5] = RandomInt(400) + 300;
-            r[6] = RandomInt(4) + 2;
-            r[7] = 1;
-            r[8] = RandomInt(60) + 120;
-            r[9] = RandomInt(2) + 4;
-        }
-    }
-    for (int k = P54_MOTES; k <= P54_MOTES + 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        const int x = PolarX(r[1], r[3], r[4] * DEGREE), y = PolarY(r[2], r[3], r[4] * DEGREE);
-        Rot(*this, x, y, f <= 29 ? r[5] / 1000.0 : r[5] / 500.0, 0, h[5]);
-        SetBlendMode(BLEND_NONE, 0);
-        r[0] += 1;
-        if (f <= 29) {
-            r[3] = r[3] * 100 / (100 + r[6]);
-            r[5] = r[5] * 100 / (100 + r[6]);
-            r[7] += 6;
-            if (f == 29) r[7] = r[8];
-        } else {
-            r[7] -= r[9];
-        }
-    }
+    // The gathering orbs of 500 and of 630.
+    if (f <= 24) SpawnGatheringOrb(*this, P54_MOTES, P54_MOTES + 99, tx, ty);
+    DrawGatheringOrbs(*this, f, P54_MOTES, P54_MOTES + 99, h[5], 0);
     if (f >= 30) {
         Add(1250 - 25 * f);
         Rot(*this, tx, ty - 30, 1, turn * TENTH, h[0]);

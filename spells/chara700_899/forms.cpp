@@ -232,68 +232,17 @@ void Burst(CSpell& s, int f) {
 
 void Fliers(CSpell& s, int f, bool burstFirst) {
     if (burstFirst) Burst(s, f);
-    if (f <= 15 && f % 5 == 0) {
-        if (int32_t* r = Spawn(s, 0, 99)) {
-            r[1] = (s.TargetX() + 40 - RandomInt(80)) * 100;
-            r[2] = (s.TargetY() + 10 - RandomInt(80)) * 100;
-            r[3] = RandomInt(60000) + 30000;
-            r[4] = r[3] / 16;
-            r[5] = 90 * RecordIndex(s, r) + RandomInt(60);
-            r[6] = r[3] / 33 + 3000;
-            r[7] = r[6] / 20;
-        }
-    }
+    if (f <= 15 && f % 5 == 0) SpawnMeteor(s, s.TargetX(), s.TargetY());
     for (int k = 0; k <= 99; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
         const int32_t x = r[1] + (int32_t)(r[3] * std::cos(r[5] * DEGREE));
         const int32_t y = r[2] + (int32_t)(r[3] * std::sin(r[5] * DEGREE));
-        Alpha(255);
-        Rot(s, x / 100, y / 100, r[6] / 2000.0, 0, s.imageHandles[0]);
-        Rot(s, x / 100, y / 100, r[6] / 2000.0, 0, s.imageHandles[0]);
-        r[0] += 1;
-        r[3] -= r[4];
-        r[6] -= r[7];
-        if (int32_t* t = Spawn(s, 100, 999)) {
-            t[1] = x;
-            t[2] = y;
-            t[3] = 2 * r[6];
-        }
-        for (int n = 0; n < 4; n++) {
-            int32_t* p = Spawn(s, 1000, 1999);
-            if (p == nullptr) break;
-            p[1] = x + RandomInt(40) - 20;
-            p[2] = y + RandomInt(40) - 20;
-            p[3] = RandomInt(359);
-            p[4] = RandomInt(1000) + 1000;
-            p[5] = 91 - 5 * r[0];
-            p[6] = RandomInt(8) + 2;
-            p[7] = RandomInt(359);
-            p[8] = RandomInt(150) + 100;
-            p[9] = 4 - RandomInt(8);
-        }
-        if (r[0] == 17) r[0] = 0;
+        // The meteors of 505 and 20096.
+        FallingMeteor(s, r, x, y, s.imageHandles[0]);
     }
-    for (int k = 100; k <= 999; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(40 - 2 * r[0]);
-        Rot(s, r[1] / 100, r[2] / 100, r[3] / 2000.0, 0, s.imageHandles[1]);
-        r[0] += 1;
-    }
-    for (int k = 1000; k <= 1999; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 1000.0, r[7] * DEGREE, s.imageHandles[1]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[5] += r[6];
-        r[8] -= 10;
-        r[3] += r[9];
-        r[4] = r[4] * 100 / 110;
-    }
+    DrawMeteorTrails(s, s.imageHandles[1]);
+    DrawGrowingSparks(s, 1000, 1999, s.imageHandles[1]);
     if (!burstFirst) Burst(s, f);
     if (f >= 20 && f <= 31) Flash(120 - 6 * (f - 20));
     if (f >= 32 && f <= 51) Flash(120 - 6 * (f - 32));

@@ -27,41 +27,15 @@ const BodyAssets kRing = {{"img1/Spell/139.png", "img1/Spell/079.png", "img1/Spe
                           {"bgm2/SE/Spell/00719.wav"}};
 constexpr int SPIN = 99000;  // 718's spin, a word of the work area apart from the pools
 
-// Sparks carried along by what shed them: words 1 x, 2 y (hundredths), 3
-// speed, 4 heading, 5 size (thousandths), 6 alpha, 7 carried speed, 8 carried
-// heading, 9 kind (the picture slot).
-void SpawnCarriedSparks(CSpell& s, int first, int last, int count, int32_t x, int32_t y, int carriedSpeed,
-                        int carriedHeading, int kind) {
-    for (int n = 0; n < count; n++) {
-        int32_t* r = Spawn(s, first, last);
-        if (r == nullptr) return;
-        r[1] = x;
-        r[2] = y;
-        r[3] = RandomInt(2000) + 400;
-        r[4] = RandomInt(359);
-        r[5] = RandomInt(240) + 120;
-        r[6] = RandomInt(150) + 200;
-        r[7] = carriedSpeed;
-        r[8] = carriedHeading;
-        r[9] = kind;
-    }
-}
-void DrawCarriedSparks(CSpell& s, int first, int last) {
+// The swept sparks of first..last, their kind the picture slot.
+void DrawSweptSparks(CSpell& s, int first, int last) {
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
         if (r[0] <= 0) continue;
         Add(r[6]);
         Rot(s, r[1] / 100, r[2] / 100, r[5] / 1000.0, 0, s.imageHandles[r[9]]);
         Reset();
-        r[0] += 1;
-        r[1] += StepX(r[3], r[4] * DEGREE);
-        r[2] += StepY(r[3], r[4] * DEGREE);
-        r[1] += StepX(r[7], r[8] * DEGREE);
-        r[2] += StepY(r[7], r[8] * DEGREE);
-        r[3] = r[3] * 100 / 109;
-        r[5] = r[5] * 100 / 105;
-        r[7] = r[7] * 100 / 135;
-        if (r[5] < 20) r[0] = 0;
+        StepSweptSpark(r);  // as the sparks of 670 move
     }
 }
 
@@ -209,7 +183,8 @@ int CSpell_00715::Animate(int f) {
             t[5] = 255;
             t[6] = rising ? 1 : 0;
         }
-        SpawnCarriedSparks(*this, 1000, 1499, 6, r[1], r[2], r[3], r[4], rising ? 3 : 6);
+        // The sparks of 670, their kind the picture slot.
+        SpawnSweptSparks(*this, 1000, 1499, 6, r[1], r[2], r[3], r[4], rising ? 3 : 6);
     }
     for (int k = 100; k <= 999; k++) {
         int32_t* r = Record(*this, k);
@@ -233,7 +208,7 @@ int CSpell_00715::Animate(int f) {
         r[4] = r[4] * 100 / 106;
         r[5] -= 5;
     }
-    DrawCarriedSparks(*this, 1000, 1499);
+    DrawSweptSparks(*this, 1000, 1499);
     if (f >= 10) {
         Add(295 - 4 * f);
         Rot(*this, 400, 800, 3.2 + 0.1 * (f - 10), 0, h[0]);
@@ -317,9 +292,9 @@ int CSpell_00716::Animate(int f) {
         Reset();
         r[0] += 1;
         if (r[0] >= 40 && r[1] < 120000) r[1] += r[3];
-        if (f >= 40 && r[1] < 120000) SpawnCarriedSparks(*this, 1000, 1799, 6, r[1], r[2], r[3] / 2, 0, 3);
+        if (f >= 40 && r[1] < 120000) SpawnSweptSparks(*this, 1000, 1799, 6, r[1], r[2], r[3] / 2, 0, 3);
     }
-    DrawCarriedSparks(*this, 1000, 1799);
+    DrawSweptSparks(*this, 1000, 1799);
     if (f >= 40 && f <= 59) Flash(420 - 7 * f);
     Reset();
     Shake(*this, f >= 40 && f <= 79 ? 80 - f : 0);

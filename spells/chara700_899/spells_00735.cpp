@@ -125,36 +125,9 @@ int CSpell_00736::Animate(int f) {
         Rot(*this, tx, cy, 2.8, 0, h[2]);
     }
     Reset();
-    if (f <= 24) {
-        if (int32_t* r = Spawn(*this, 0, 99)) {
-            r[1] = tx * 100;
-            r[2] = ty * 100;
-            r[3] = RandomInt(20000) + 20000;
-            r[4] = RandomInt(359);
-            r[5] = RandomInt(400) + 300;
-            r[6] = RandomInt(4) + 2;
-            r[7] = 1;
-            r[8] = RandomInt(60) + 120;
-            r[9] = RandomInt(2) + 4;
-        }
-    }
-    for (int k = 0; k <= 99; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        const int x = PolarX(r[1], r[3], r[4] * DEGREE), y = PolarY(r[2], r[3], r[4] * DEGREE);
-        Add(r[7]);
-        Rot(*this, x, y, r[5] / (f <= 29 ? 1000.0 : 500.0), 0, h[1]);
-        Reset();
-        r[0] += 1;
-        if (f <= 29) {
-            r[3] = r[3] * 100 / (100 + r[6]);
-            r[5] = r[5] * 100 / (100 + r[6]);
-            r[7] += 6;
-            if (f == 29) r[7] = r[8];
-        } else {
-            r[7] -= r[9];
-        }
-    }
+    // The gathering orbs of 500 and of 630.
+    if (f <= 24) SpawnGatheringOrb(*this, 0, 99, tx, ty);
+    DrawGatheringOrbs(*this, f, 0, 99, h[1]);
     if (f >= 30) {
         Add(495 - 8 * f);
         Rot(*this, tx, cy, 4.5 + 0.045 * (f - 30), 0, h[0]);

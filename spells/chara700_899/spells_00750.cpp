@@ -39,8 +39,9 @@ constexpr int P51_RING_ALPHA = 99000, P51_RING_SIZES = 99001;
 // sparks, halos; the column's width.
 constexpr int P51_LIGHTS = 0, P51_SHAPES = 100, P51_TRAILS = 200, P51_RISING = 1000, P51_HALOS = 1200;
 constexpr int P51_COLUMN_WIDTH = 99000;
-// 753's pools: the fireball, flames, sparks, embers and the flame columns.
-constexpr int P51_BALL = 0, P51_FLAMES = 100, P51_BALL_SPARKS = 500, P51_EMBERS = 1000, P51_FLAME_COLUMNS = 1500;
+// 753's pools: the fireball, the sparks, embers and the flame columns (the
+// flames are the thrown flames' 100-499).
+constexpr int P51_BALL = 0, P51_BALL_SPARKS = 500, P51_EMBERS = 1000, P51_FLAME_COLUMNS = 1500;
 
 // The hit of 750, 751 and 752: a party caster with the passive 352 gains a
 // dish up to the passive's level; an enemy gains two of its own up to ten.
@@ -57,19 +58,6 @@ void RaiseDishCount(CSpell& s) {
         int32_t& count = u->stateValues[chara700_states::ENEMY_DISH_COUNT].value;
         if (count < 10) count += 2;
     }
-}
-
-// A spark of 753's fireball at (x, y) within 80 pixels: words 1 x, 2 y
-// (hundredths), 3 direction, 4 speed, 5 scale (thousandths), then the pool's
-// own words.
-int32_t* SpawnBallSpark(CSpell& s, int first, int last, int32_t x, int32_t y, int speedBase, int speedRange) {
-    int32_t* r = Spawn(s, first, last);
-    if (r == nullptr) return nullptr;
-    r[1] = x + 8000 - RandomInt(16000);
-    r[2] = y + 8000 - RandomInt(16000);
-    r[3] = RandomInt(359);
-    r[4] = RandomInt(speedRange) + speedBase;
-    return r;
 }
 
 // Sparks of the fireball (H, K): words 1 x, 2 y, 3 direction, 4 speed, 5
@@ -234,19 +222,8 @@ int CSpell_00751::Animate(int f) {
             p[5] = RandomInt(100) + 100;
         }
     }
-    for (int k = P51_POINT_SPARKS; k <= P51_POINT_SPARKS + 899; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Rot(*this, r[1] / 100, r[2] / 100, r[4] / 1000.0, 0, h[1]);
-        Reset();
-        r[0] += 1;
-        r[2] += r[3];
-        r[3] = r[3] * 100 / 105;
-        r[4] = r[4] * 100 / 110;
-        r[5] -= 10;
-        if (r[5] < 0) r[0] = 0;
-    }
+    // Rising as the motes of the curses and of 20412 rise.
+    DrawRisingMotes(*this, P51_POINT_SPARKS, P51_POINT_SPARKS + 899, h[1], 1000.0);
     if (f >= 30 && f <= 35) {
         if (int32_t* r = Spawn(*this, P51_IMPACTS, P51_IMPACTS + 99)) {
             r[1] = tx + RandomInt(300) - 150;
@@ -424,46 +401,12 @@ int CSpell_00753::Animate(int f) {
         r[2] += StepY(r[3], r[4] * TENTH);
         r[4] += r[5];
         r[6] += r[7];
-        for (int n = 0; n < 8; n++) {
-            int32_t* g = SpawnBallSpark(*this, P51_FLAMES, P51_FLAMES + 399, r[1], r[2], 400, 3600);
-            if (g == nullptr) break;
-            g[5] = RandomInt(480) + 60;
-            g[6] = RandomInt(3599);
-            g[7] = RandomInt(32) + 32;
-            g[8] = RandomInt(200) + 250;
-        }
-        for (int n = 0; n < 8; n++) {
-            int32_t* p = SpawnBallSpark(*this, P51_BALL_SPARKS, P51_BALL_SPARKS + 499, r[1], r[2], 400, 3600);
-            if (p == nullptr) break;
-            p[5] = RandomInt(400) + 200;
-            p[6] = RandomInt(200) + 250;
-        }
-        for (int n = 0; n < 2; n++) {
-            int32_t* e = SpawnBallSpark(*this, P51_EMBERS, P51_EMBERS + 499, r[1], r[2], 400, 800);
-            if (e == nullptr) break;
-            e[5] = RandomInt(800) + 400;
-            e[6] = RandomInt(200) + 250;
-        }
+        // The flames, sparks and embers of the falling suns of 20352 and 20354.
+        ThrowFromBall(*this, r[1], r[2]);
     }
     DrawBallSparks(*this, P51_BALL_SPARKS, P51_BALL_SPARKS + 499, h[3], 105);
     DrawBallSparks(*this, P51_EMBERS, P51_EMBERS + 499, h[4], 101);
-    for (int k = P51_FLAMES; k <= P51_FLAMES + 399; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        for (int n = 0; n < 2; n++) Rot(*this, r[1] / 100, r[2] / 100, r[5] / 1000.0, r[6] * TENTH, h[1]);
-        Reset();
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / 115;
-        if (r[0] < 14) r[5] = (114 - r[0]) * r[5] / 100;
-        r[6] -= r[7];
-        if (r[7] > 0) r[7] -= 4;
-        if (r[7] < 0) r[7] = 7;
-        r[8] -= 8;
-        if (r[8] < 0) r[0] = 0;
-    }
+    DrawThrownFlames(*this, h[1]);
     for (int n = 0; n < 2 && f >= 12 && f <= 50; n++) {
         int32_t* r = Spawn(*this, P51_FLAME_COLUMNS, P51_FLAME_COLUMNS + 99);
         if (r == nullptr) break;

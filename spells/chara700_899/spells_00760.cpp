@@ -134,21 +134,10 @@ int CSpell_00761::Animate(int f) {
         if (r == nullptr) break;
         r[1] = (tx + 120 - RandomInt(240)) * 100;
         r[2] = (50 + 70 * (f - 40) - RandomInt(240)) * 100;
-        r[3] = RandomInt(800) + 400;
-        r[4] = RandomInt(3599);
-        r[5] = 32 - RandomInt(64);
-        r[6] = RandomInt(700) + 40;
-        r[7] = RandomInt(120) + 200;
-        r[8] = RandomInt(359);
+        FillSpunMote(r);
     }
-    for (int k = P53_SHARDS; k <= P53_SHARDS + 499; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[6] / 330.0, r[8] * DEGREE, h[2]);
-        Reset();
-        StepMote(r);
-    }
+    // The motes of 20093 and 20179.
+    DrawSpunMotes(*this, P53_SHARDS, P53_SHARDS + 499, h[2], 330.0);
     if (f >= 40 && f <= 59) Flash(100 - 5 * (f - 40));
     Reset();
     Shake(*this, f >= 40 && f <= 69 ? (70 - f) / 2 : 0);

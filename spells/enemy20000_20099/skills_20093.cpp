@@ -119,22 +119,11 @@ int CSpell_20093::Animate(int f) {
             if (r == nullptr) break;
             r[1] = (70 * f + 40 - RandomInt(80)) * 100;
             r[2] = (ty - 40) * 100;
-            r[3] = RandomInt(800) + 400;
-            r[4] = RandomInt(3599);
-            r[5] = 32 - RandomInt(64);
-            r[6] = RandomInt(700) + 40;
-            r[7] = RandomInt(120) + 200;
-            r[8] = RandomInt(359);
+            FillSpunMote(r);
         }
     }
-    for (int k = 0; k <= 499; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[6] / 1000.0, r[8] * DEGREE, imageHandles[2]);
-        Reset();
-        StepMote(r);
-    }
+    // The motes of 20179 and of 761.
+    DrawSpunMotes(*this, 0, 499, imageHandles[2]);
     if (f <= 19) Flash(100 - 5 * f);
     Shake(*this, f <= 29 ? (30 - f) / 2 : 0);
     return CloseFrame(*this, f);
@@ -169,59 +158,16 @@ int CSpell_20096::Animate(int f) {
     static const FlyingSparkNumbers kEmbers = {30, 500, 2500, 5, 70, 110, 9};
     if (f >= 20 && f <= 39) SpawnFlyingSparks(*this, 6, 2000, 2199, tx, ty, kEmbers);
     DrawFlyingSparks(*this, 2000, 2199, img[2], kEmbers, false);
-    if (f < 36 && f % 6 == 0) {
-        for (int k = 0; k <= 99; k++) {
-            int32_t* r = Record(*this, k);
-            if (r[0] != 0) continue;
-            r[0] = 1;
-            r[1] = 100 * (tx + 40 - RandomInt(80));
-            r[2] = 100 * (ty + 10 - RandomInt(80));
-            r[3] = 30000 + RandomInt(60000);
-            r[4] = r[3] / 16;
-            r[5] = 90 * k + RandomInt(60);
-            r[6] = r[3] / 33 + 3000;
-            r[7] = r[6] / 20;
-            break;
-        }
-    }
+    if (f < 36 && f % 6 == 0) SpawnMeteor(*this, tx, ty);
     for (int k = 0; k <= 99; k++) {
         int32_t* r = Record(*this, k);
         if (r[0] <= 0) continue;
         const int px = r[1] + (int)(r[3] * std::cos(r[5] * DEGREE));
         const int py = r[2] + (int)(r[3] * std::sin(r[5] * DEGREE));
-        Alpha(255);
-        Rot(*this, px / 100, py / 100, r[6] / 2000.0, 0, img[0]);
-        Rot(*this, px / 100, py / 100, r[6] / 2000.0, 0, img[0]);
-        r[0] += 1;
-        r[3] -= r[4];
-        r[6] -= r[7];
-        if (int32_t* t = Spawn(*this, 100, 999)) {
-            t[1] = px;
-            t[2] = py;
-            t[3] = 2 * r[6];
-        }
-        for (int n = 0; n < 4; n++) {
-            int32_t* p = Spawn(*this, 1000, 1999);
-            if (p == nullptr) break;
-            p[1] = px + RandomInt(40) - 20;
-            p[2] = py + RandomInt(40) - 20;
-            p[3] = RandomInt(359);
-            p[4] = 1000 + RandomInt(1000);
-            p[5] = 91 - 5 * r[0];
-            p[6] = 2 + RandomInt(8);
-            p[7] = RandomInt(359);
-            p[8] = 100 + RandomInt(150);
-            p[9] = 4 - RandomInt(8);
-        }
-        if (r[0] >= 17) r[0] = 0;
+        // The meteors of 505 and of 710 and 770.
+        FallingMeteor(*this, r, px, py, img[0]);
     }
-    for (int k = 100; k <= 999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(40 - 2 * r[0]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[3] / 2000.0, 0, img[1]);
-        r[0] += 1;
-    }
+    DrawMeteorTrails(*this, img[1]);
     DrawGrowingSparks(*this, 1000, 1999, img[1]);
     if (f >= 20 && f <= 31) Flash(240 - 6 * f);
     if (f >= 32 && f <= 51) Flash(312 - 6 * f);

@@ -131,30 +131,18 @@ int CSpell_20179::Animate(int f) {
         Rot(*this, 400, -70 * 70 * (f - 40), 0.66, 0, img[1]);
         Reset();
     }
-    // The burst along the beam, records 0-499 in the words of the drifting
-    // mote, with 8 angle (degrees).
+    // The burst along the beam: spun motes in records 0-499.
     if (f >= 40 && f <= 59) {
         for (int n = 0; n < 16; n++) {
             int32_t* r = Spawn(*this, 0, 499);
             if (r == nullptr) break;
             r[1] = (520 - RandomInt(240)) * 100;
             r[2] = (70 * (f - 40) + 50 - RandomInt(240)) * 100;
-            r[3] = RandomInt(800) + 400;
-            r[4] = RandomInt(3599);
-            r[5] = 32 - RandomInt(64);
-            r[6] = RandomInt(700) + 40;
-            r[7] = RandomInt(120) + 200;
-            r[8] = RandomInt(359);
+            FillSpunMote(r);
         }
     }
-    for (int k = 0; k <= 499; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[7]);
-        Rot(*this, r[1] / 100, r[2] / 100, r[6] / 1000.0, r[8] * DEGREE, img[2]);
-        Reset();
-        StepMote(r);
-    }
+    // The motes of 20093 and of 761.
+    DrawSpunMotes(*this, 0, 499, img[2]);
     if (f >= 40 && f <= 59) Flash(300 - 5 * f);
     Reset();
     Shake(*this, f >= 40 && f <= 69 ? (70 - f) / 2 : 0);

@@ -187,77 +187,8 @@ void CSpell_20282::OnHit() {
 
 int CSpell::Anim_20283(int f) {
     if (!OpenFrame(*this, f, {80, 30, 160, 0}, kAssets20283)) return ANIM_DONE;
-    const int32_t* img = imageHandles;
-    const int a = f < 30 ? 12 * f : 540 - 8 * f;
-    Alpha(a);
-    for (int k = 0; k < 2; k++) Matrix(*this, 400, 320, 1.2, 0.4, 3 * f * DEGREE, img[1]);
-    Alpha(a);
-    for (int k = 0; k < 2; k++) Matrix(*this, 400, 260, 1.2, 1.2, 3 * f * DEGREE, img[2]);
-    // The rings: the petals of the sanctuary of 20312 and of 20562.
-    Petals(*this, f, img[3]);
-    // Sparks, records 1000-1499: 1 x, 2 y (hundredths), 3 x step, 4 y step,
-    // 5 scale (hundredths), 6 its change, 7 alpha, 8 angle (degrees), 9 kind.
-    if (f <= 29) {
-        if (int32_t* r = Spawn(*this, 1000, 1499)) {
-            r[1] = 40000;
-            r[2] = 32000;
-            r[3] = 300 - RandomInt(600);
-            r[4] = -RandomInt(200);
-            r[5] = 20 + RandomInt(20);
-            r[6] = 0;
-            r[7] = RandomInt(40);
-            r[8] = RandomInt(359);
-            r[9] = RandomInt(1) == 1 ? 0 : 1;
-        }
-    }
-    for (int k = 1000; k <= 1499; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(r[9] == 0 ? r[7] : r[7] * 2 / 3);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 100.0, r[8] * DEGREE, img[0]);
-        r[0] += 1;
-        r[1] += r[3];
-        r[2] += r[4];
-        r[4] -= 16;
-        r[5] += r[6];
-        r[7] += r[0] < 20 ? 3 : -3;
-    }
-    // Embers, records 100-999: 1 x, 2 y (hundredths), 3 y step, 4 scale
-    // (x 600), 5 life. Two of the first kind on frames 0-40, four of the
-    // second on frames 0-44; freed once the life is spent.
-    const auto ember = [&](bool second) {
-        int32_t* r = Spawn(*this, 100, 999);
-        if (r == nullptr) return;
-        if (second) {
-            r[1] = 40000 + 1400 * f - RandomInt(2800 * f);
-            r[2] = 37000 - RandomInt(20000);
-        } else {
-            r[1] = 44800 - RandomInt(9600);
-            r[2] = 37000 - RandomInt(24000);
-        }
-        r[3] = -RandomInt(480);
-        r[4] = 30 + RandomInt(200);
-        r[5] = 100 + RandomInt(200);
-        if (f >= 40) r[4] = r[4] * (2 * (90 - f) + 100) / 100;
-    };
-    if (f <= 40) {
-        for (int n = 0; n < 2; n++) ember(false);
-    }
-    if (f <= 44) {
-        for (int n = 0; n < 4; n++) ember(true);
-    }
-    for (int k = 100; k <= 999; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Rot(*this, r[1] / 100, r[2] / 100, r[4] / 600.0, 0, img[2]);
-        r[0] += 1;
-        r[2] += r[3];
-        r[3] = r[3] * 100 / 105;
-        r[4] = r[4] * 100 / 110;
-        r[5] -= 10;
-        if (r[5] < 0) r[0] = 0;
-    }
+    // The field of the sanctuary of 20313 and of the darkness of 20562.
+    SanctuaryField(*this, f);
     Reset();
     Shake(*this, f <= 34 ? f / 2 : f <= 69 ? 18 - (f - 35) / 2 : 0);
     const int result = CloseFrame(*this, f);

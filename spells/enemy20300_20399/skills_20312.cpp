@@ -62,85 +62,8 @@ constexpr ShardNumbers kFootShards = {160, 500, 3, 15, 600, 640, 24, 24, 0, 180,
 // the sanctuary and the judgement of the halo.
 int SanctuaryFrame(CSpell& s, int f, int length, const BodyAssets& a, bool sanctuary) {
     if (!OpenFrame(s, f, {length, 30, 160, 0}, a)) return ANIM_DONE;
-    const int32_t* img = s.imageHandles;
-    const int ringAlpha = f <= 29 ? 12 * f : 540 - 8 * f;
-    Alpha(ringAlpha);
-    Matrix(s, 400, 320, 1.2, 0.4, 3 * f * DEGREE, img[1]);
-    Matrix(s, 400, 320, 1.2, 0.4, 3 * f * DEGREE, img[1]);
-    Reset();
-    Alpha(ringAlpha);
-    Matrix(s, 400, 260, 1.2, 1.2, 3 * f * DEGREE, img[2]);
-    Matrix(s, 400, 260, 1.2, 1.2, 3 * f * DEGREE, img[2]);
-    Reset();
-    // The petals the darkness of 20562 and the blossoms of 20283 scatter too.
-    Petals(s, f, img[3]);
-    // Motes: 1 x, 2 y (hundredths), 3 x speed, 4 y speed, 5 scale, 6 its
-    // change, 7 alpha, 8 angle, 9 kind.
-    if (f <= 29) {
-        if (int32_t* r = Spawn(s, 1000, 1499)) {
-            r[1] = 40000;
-            r[2] = 32000;
-            r[3] = 300 - RandomInt(600);
-            r[4] = -RandomInt(200);
-            r[5] = 20 + RandomInt(20);
-            r[6] = 0;
-            r[7] = RandomInt(40);
-            r[8] = RandomInt(359);
-            r[9] = RandomInt(1) == 1 ? 0 : 1;
-        }
-    }
-    for (int k = 1000; k <= 1499; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[9] == 0 ? r[7] : 2 * r[7] / 3);
-        Plain(r[1] / 100, r[2] / 100, r[5] / 100.0, r[8] * DEGREE, img[0]);
-        r[0] += 1;
-        r[1] += r[3];
-        r[2] += r[4];
-        r[5] += r[6];
-        r[4] -= 16;
-        r[7] += r[0] < 20 ? 3 : -3;
-    }
-    // Streaks: 1 x, 2 y (hundredths), 3 y speed, 4 size, 5 life.
-    auto fillStreak = [&](int32_t* r, int32_t x, int32_t y) {
-        r[1] = x;
-        r[2] = y;
-        r[3] = -RandomInt(480);
-        r[4] = 30 + RandomInt(200);
-        if (f >= 40) r[4] = r[4] * (2 * (90 - f) + 100) / 100;
-        r[5] = 100 + RandomInt(200);
-    };
-    if (f <= 40) {
-        for (int n = 0; n < 2; n++) {
-            int32_t* r = Spawn(s, 100, 999);
-            if (r == nullptr) break;
-            const int32_t x = 44800 - RandomInt(9600);
-            const int32_t y = 37000 - RandomInt(24000);
-            fillStreak(r, x, y);
-        }
-    }
-    if (f <= 44) {
-        for (int n = 0; n < 4; n++) {
-            int32_t* r = Spawn(s, 100, 999);
-            if (r == nullptr) break;
-            const int32_t x = 40000 + 1400 * f - RandomInt(2800 * f);
-            const int32_t y = 37000 - RandomInt(20000);
-            fillStreak(r, x, y);
-        }
-    }
-    for (int k = 100; k <= 999; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Rot(s, r[1] / 100, r[2] / 100, r[4] / 600.0, 0, img[2]);
-        Reset();
-        r[0] += 1;
-        r[2] += r[3];
-        r[3] = r[3] * 100 / 105;
-        r[4] = r[4] * 100 / 110;
-        r[5] -= 10;
-        if (r[5] < 0) r[0] = 0;
-    }
+    // The field of the erosion of 20283 and of the darkness of 20562.
+    SanctuaryField(s, f);
     if (sanctuary) {
         if (f >= 30 && f <= 59) Flash(9 * f - 270);
         if (f >= 60 && f <= 79) Flash(970 - 12 * f);

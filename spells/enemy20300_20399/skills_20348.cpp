@@ -34,43 +34,6 @@ constexpr FlyingSparkNumbers kHammerSparks = {30, 500, 2500, 5, 50, 110, 15};
 
 // ---- the falling sun shared by 20352 and 20354
 
-// Flames, sparks and embers thrown from the ball: 1 x, 2 y (hundredths),
-// 3 heading (degrees), 4 speed, 5 size (thousandths), 6 angle (tenths), 7
-// spin, 8 alpha for the flames; sparks and embers keep their alpha in 6.
-void ThrowFromBall(CSpell& s, int32_t bx, int32_t by) {
-    auto place = [&](int32_t* r) {
-        r[1] = bx + 8000 - RandomInt(16000);
-        r[2] = by + 8000 - RandomInt(16000);
-        r[3] = RandomInt(359);
-    };
-    for (int n = 0; n < 8; n++) {
-        int32_t* r = Spawn(s, 100, 499);
-        if (r == nullptr) break;
-        place(r);
-        r[4] = 400 + RandomInt(3600);
-        r[5] = 60 + RandomInt(480);
-        r[6] = RandomInt(3599);
-        r[7] = 32 + RandomInt(32);
-        r[8] = 250 + RandomInt(200);
-    }
-    for (int n = 0; n < 8; n++) {
-        int32_t* r = Spawn(s, 500, 999);
-        if (r == nullptr) break;
-        place(r);
-        r[4] = 400 + RandomInt(3600);
-        r[5] = 200 + RandomInt(400);
-        r[6] = 250 + RandomInt(200);
-    }
-    for (int n = 0; n < 2; n++) {
-        int32_t* r = Spawn(s, 1000, 1499);
-        if (r == nullptr) break;
-        place(r);
-        r[4] = 400 + RandomInt(800);
-        r[5] = 400 + RandomInt(800);
-        r[6] = 250 + RandomInt(200);
-    }
-}
-
 void DrawEmbers(CSpell& s, int first, int last, int handle, int shrink) {
     for (int k = first; k <= last; k++) {
         int32_t* r = Record(s, k);
@@ -118,27 +81,12 @@ void FallingSun(CSpell& s, int f, int ringDy) {
         r[2] += StepY(r[3], r[4] * TENTH);
         r[4] += r[5];
         r[6] += r[7];
+        // The flames, sparks and embers of the fireball of 753.
         ThrowFromBall(s, r[1], r[2]);
     }
     DrawEmbers(s, 500, 999, img[3], 105);
     DrawEmbers(s, 1000, 1499, img[4], 101);
-    for (int k = 100; k <= 499; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(r[8]);
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 1000.0, r[6] * TENTH, img[1]);
-        Rot(s, r[1] / 100, r[2] / 100, r[5] / 1000.0, r[6] * TENTH, img[1]);
-        r[0] += 1;
-        r[1] += StepX(r[4], r[3] * DEGREE);
-        r[2] += StepY(r[4], r[3] * DEGREE);
-        r[4] = r[4] * 100 / 115;
-        if (r[0] < 14) r[5] = (114 - r[0]) * r[5] / 100;
-        r[6] -= r[7];
-        if (r[7] > 0) r[7] -= 4;
-        if (r[7] < 0) r[7] = 7;
-        r[8] -= 8;
-        if (r[8] < 0) r[0] = 0;
-    }
+    DrawThrownFlames(s, img[1]);
 }
 
 void SunRingFlashShake(CSpell& s, int f, int ringDy) {

@@ -182,40 +182,26 @@ int CSpell_20401::Animate(int f) {
             r[9] = 360;
         }
     }
-    for (int k = 0; k <= 299; k++) {
-        int32_t* r = Record(*this, k);
-        if (r[0] <= 0 || r[7] != 1) continue;
-        const double a = r[4] * DEGREE;
-        Add(r[9] / 2);
-        Matrix(*this, PolarX(r[1], r[3], a), PolarY(r[2], r[3], a), 0.4, 0.13333333333333333, 0, img[5]);
-    }
+    // The spikes of 612 (and of 20452 and 20453), which stick instead.
+    SpikeShadows(*this, 0, 299, img[5]);
     for (int k = 0; k <= 299; k++) {
         int32_t* r = Record(*this, k);
         if (r[0] <= 0) continue;
-        const double a = r[4] * DEGREE;
         if (r[7] == 0) {
-            const int px = PolarX(r[1], r[3], a), py = PolarY(r[2], r[3], a);
-            Add(255);
-            Rot(*this, px, py, r[6] / 75.0, a, img[3]);
-            Alpha(255);
-            Rot(*this, px, py, r[6] / 100.0, a, img[1]);
+            DrawFallingSpike(*this, r, img[3], img[1]);
             r[3] -= r[5];
             if (r[3] > 15000) {
                 r[0] += 1;
                 continue;
             }
+            const double a = r[4] * DEGREE;
             const int32_t bx = (int32_t)(r[1] + std::cos(a) * (r[3] - r[5]));
             const int32_t by = (int32_t)(r[2] + std::sin(a) * (r[3] - r[5]));
             SpawnShards(*this, 30, bx, by, kIcicleBursts, kIcicleBurstPool);
             r[3] = 0;
             r[7] = 1;
         }
-        const int px = PolarX(r[1], r[3], a), py = PolarY(r[2], r[3], a);
-        Add(r[9]);
-        Rot(*this, px, py, r[6] / 75.0, a, img[4]);
-        Alpha(r[9]);
-        Rot(*this, px, py, r[6] / 100.0, a, img[2]);
-        Matrix(*this, px, py, 0.25, 0.08333333333333333, 0, img[0]);
+        DrawStuckSpike(*this, r, img[4], img[2], img[0]);
         r[9] -= r[8];
         r[0] += 1;
     }

@@ -32,23 +32,6 @@ constexpr long kBandScale = 99900;     // the shrinking band's scale (thousandth
 constexpr long kRingScale1 = 99999;    // ring k's scale is the cell kRingScale1 + 1 - k
 constexpr long kBrightness = 99990;    // the five rings' master brightness
 
-// Fading embers: 1 x, 2 y (hundredths), 3 y speed, 4 scale (thousandths),
-// 5 life; drawn additive at 255 and freed once the life falls below 0.
-void DrawEmbers(CSpell& s, int first, int last, int handle) {
-    for (int k = first; k <= last; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Rot(s, r[1] / 100, r[2] / 100, r[4] / 1000.0, 0, handle);
-        Reset();
-        r[0] += 1;
-        r[2] += r[3];
-        r[3] = r[3] * 100 / 105;
-        r[4] = r[4] * 100 / 110;
-        r[5] -= 10;
-        if (r[5] < 0) r[0] = 0;
-    }
-}
 
 // The ember ring: eight points on an ellipse about (400, 310), one every
 // fourth frame to frame 28, each shedding an ember a frame to frame 85.
@@ -79,7 +62,7 @@ void EmberRing(CSpell& s, int f) {
         if (f >= 40) e[4] = (280 - 2 * f) * e[4] / 100;
         e[5] = RandomInt(100) + 100;
     }
-    DrawEmbers(s, 100, 999, picture);
+    DrawRisingMotes(s, 100, 999, picture, 1000.0);  // the motes of the curses and of 750
 }
 
 // Pulsing rings (whole pixels): 3 scale (thousandths), 4 rate, 5 phase
@@ -289,7 +272,7 @@ int CSpell_20416::Animate(int f) {
             r[5] = RandomInt(100) + 100;
         }
     }
-    DrawEmbers(*this, 2000, 2999, img[11]);
+    DrawRisingMotes(*this, 2000, 2999, img[11], 1000.0);
     Shake(*this, f <= 19 ? 2 * (20 - f) : 0);
     return CloseFrame(*this, f);
 }

@@ -38,55 +38,8 @@ const BodyAssets kAssets20581 = {{"img1/Spell/183.png", "img1/Spell/106.png", "i
 // The darkness burst: the flat and the big ring, rising flakes, the swirl,
 // the spray and the white flash, after the darkening of 160.
 void DarknessBurst(CSpell& s, int f) {
-    const int32_t* img = s.imageHandles;
-    const int R = f < 30 ? 12 * f : 540 - 8 * f;
-    Alpha(R);
-    Matrix(s, 400, 320, 1.2, 0.4, 3 * f * DEGREE, img[1]);
-    Matrix(s, 400, 320, 1.2, 0.4, 3 * f * DEGREE, img[1]);
-    Reset();
-    Alpha(R);
-    Matrix(s, 400, 260, 1.2, 1.2, 3 * f * DEGREE, img[2]);
-    Matrix(s, 400, 260, 1.2, 1.2, 3 * f * DEGREE, img[2]);
-    Reset();
-    // The flakes: the petals of the sanctuary of 20312 and of 20283.
-    Petals(s, f, img[3]);
-    // The swirl rising from the point (400, 320).
-    if (f < 30) {
-        if (int32_t* r = Spawn(s, 1000, 1499)) {
-            r[1] = 40000;
-            r[2] = 32000;
-            FillWisp(r, 300);
-        }
-    }
-    DrawWisps(s, 1000, 1499, img[0], 3);
-    // Spray: 1 x, 2 y (hundredths), 3 y step, 4 size, 5 life.
-    auto spray = [&s, f](int count, bool band) {
-        for (int n = 0; n < count; n++) {
-            int32_t* r = Spawn(s, 100, 999);
-            if (r == nullptr) return;
-            r[1] = band ? 40000 + 1400 * f - RandomInt(2800 * f) : 44800 - RandomInt(9600);
-            r[2] = band ? 37000 - RandomInt(20000) : 37000 - RandomInt(24000);
-            r[3] = -RandomInt(480);
-            r[4] = 30 + RandomInt(200);
-            r[5] = 100 + RandomInt(200);
-            if (f >= 40) r[4] = r[4] * (2 * (90 - f) + 100) / 100;
-        }
-    };
-    if (f <= 40) spray(2, false);
-    if (f <= 44) spray(4, true);
-    for (int k = 100; k <= 999; k++) {
-        int32_t* r = Record(s, k);
-        if (r[0] <= 0) continue;
-        Add(255);
-        Rot(s, r[1] / 100, r[2] / 100, r[4] / 600.0, 0, img[2]);
-        Reset();
-        r[0] += 1;
-        r[2] += r[3];
-        r[3] = r[3] * 100 / 105;
-        r[4] = r[4] * 100 / 110;
-        r[5] -= 10;
-        if (r[5] < 0) r[0] = 0;
-    }
+    // The field of the sanctuary of 20313 and of the erosion of 20283.
+    SanctuaryField(s, f);
     if (f >= 30 && f <= 59) Flash(9 * (f - 30));
     if (f >= 60 && f <= 79) Flash(250 - 12 * (f - 60));
 }

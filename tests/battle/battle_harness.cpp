@@ -7,6 +7,7 @@
 #include "archive/archive_fs.h"
 #include "platform/platform.h"
 #include "tables/equip_list.h"
+#include "tests/support/battle_world.h"
 #include "tests/support/flat_character.h"
 #include "tests/support/headless_platform.h"
 
@@ -99,20 +100,7 @@ void CTestSpell::OnHit() {
 }
 
 CTestEnemy::CTestEnemy(CBattle* battle, int slot, int id, int variant) : CUnit() {
-    this->battle = battle;
-    system = battle->system;
-    side = 1;
-    this->id = id;
-    this->slot = slot;
-    level = 1;
-    std::strcpy(name, "enemy");
-    reserveHpRegen = reserveMpRegen = 0;
-    for (auto& s : stats) s = 0;
-    for (int k = 0; k < ELEMENT_COUNT; k++) stats[STAT_AFFINITY + k] = 100;
-    stats[STAT_ACC] = 100;
-    shadowScale = 100;
-    exp = 10;
-    money = 20;
+    test_support::MakeFlatEnemy(*this, battle, slot, id);
 }
 
 void CTestEnemy::ChooseAction() {
@@ -157,20 +145,10 @@ BattleHarness::BattleHarness() {
     events->town = town.get();
     events->party = party.get();
     events->dungeon = dungeon.get();
-    battle->system = system.get();
-    battle->party = party.get();
-    battle->town = town.get();
-    battle->dungeon = dungeon.get();
-    system->scene = SCENE_DUNGEON;
-    // Start from an empty formation: each test places its own members.
-    for (int i = 0; i < 12; i++) party->formation[i] = party->entryFormation[i] = 0;
-    for (int i = 0; i < 99; i++) party->joined[i] = 0;
+    test_support::WireBattle(*battle, *system, *party, *town, *dungeon);
+    test_support::EmptyPartyInTheDungeon(*system, *party);
     CBattle::spellFactoryOverride = MakeTestSpell;
     CBattle::enemyFactoryOverride = MakeTestEnemy;
-    for (int i = 0; i < ITEM_ID_COUNT; i++) {
-        CEquipList::ownedCount[i] = 0;
-        CEquipList::everObtained[i] = 0;
-    }
     SeedRandom(12345);
 }
 

@@ -8,26 +8,12 @@
 #include "app/save_paths.h"
 #include "archive/archive_fs.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/press.h"
 
 namespace {
 
 ::testing::Environment* const kPlatform =
     ::testing::AddGlobalTestEnvironment(new test_support::HeadlessPlatform("menu_test_"));
-
-// Entry of CSystem::pressed for a key kind.
-int PressedEntry(int kind) {
-    switch (kind) {
-        case KEY_DECIDE: return 0;
-        case KEY_CANCEL: return 1;
-        case KEY_EXTRA1: return 2;
-        case KEY_EXTRA2: return 3;
-        case KEY_UP: return 4;
-        case KEY_DOWN: return 5;
-        case KEY_RIGHT: return 6;
-        case KEY_LEFT: return 7;
-        default: return -1;
-    }
-}
 
 }  // namespace
 
@@ -155,9 +141,7 @@ void MenuTest::SetUp() {
 }
 
 void MenuTest::Frame(int kind) {
-    for (int& p : system->pressed) p = 0;
-    int entry = PressedEntry(kind);
-    if (entry >= 0) system->pressed[entry] = 1;
+    test_support::PressOnly(*system, kind);
     system->sceneTimer += 1;
     if (drawFrames) {
         menu->Update();

@@ -120,6 +120,10 @@ void Player::Watch() {
     if (trace_ && sys.scene != lastScene_)
         std::printf("  [%lld] scene %d -> %d\n", static_cast<long long>(figures_.frames), lastScene_, sys.scene);
     const int curStep = cur != nullptr ? cur->step : -1;
+    // A listed question left: its step changed or its event ended.
+    if (lastEvent_ != nullptr && (cur != lastEvent_ || curNumber != lastEventNumber_ || curStep != lastEventStep_) &&
+        answerAt.count({lastEventNumber_, lastEventStep_}))
+        answered.push_back({lastEventNumber_, lastEventStep_, sys.yesNoCursor});
     if (cur != lastEvent_ || curNumber != lastEventNumber_ || curStep != lastEventStep_ || sys.scene != SCENE_EVENT)
         stepSince_ = figures_.frames;
     lastEventStep_ = curStep;
@@ -245,15 +249,21 @@ void Player::PlayOn(int64_t frame) {
             // Decide on every other frame; on the others the answer is put
             // under the cursor of a question.
             unsigned key = 0;
-            if (even && figures_.frames - stepSince_ > kListBound) {
+            const CEvent* cur = g_.eventList->currentEvent;
+            const auto listed = cur != nullptr ? answerAt.find({cur->number, cur->step}) : answerAt.end();
+            const int want = listed != answerAt.end() ? listed->second : answer;
+            if (listed != answerAt.end() && sys.yesNoCursor != want) {
+                // The cursor first; decide only once it stands on the answer.
+                key = even ? 0 : (want == 0 ? K_LEFT : K_RIGHT);
+            } else if (even && figures_.frames - stepSince_ > kListBound) {
                 // A list that decide does not leave (an exchange with
                 // nothing more to buy) is left with cancel, once a bound.
                 key = K_X;
                 stepSince_ = figures_.frames;
             } else if (even) {
                 key = K_Z;
-            } else if (sys.yesNoCursor != answer) {
-                key = answer == 0 ? K_LEFT : K_RIGHT;
+            } else if (sys.yesNoCursor != want) {
+                key = want == 0 ? K_LEFT : K_RIGHT;
             }
             Frame(key);
             return;

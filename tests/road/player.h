@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/entry.h"
@@ -138,6 +139,20 @@ public:
     std::string Where() const;
     // The answer given at every question (0 the left / yes, 1 the right / no).
     int answer = 0;
+    // Answers for particular questions, by (event number, step of the
+    // question): there decide waits until the cursor stands on the answer
+    // (a choice reads no key for its first frames: a move of the cursor is
+    // lost there, and the first decide it reads would take the answer the
+    // cursor opened on). Questions not listed get `answer`.
+    std::map<std::pair<int, int>, int> answerAt;
+    // The listed questions as they were left: the event, the step and the
+    // answer under the cursor, in order.
+    struct Answered {
+        int event;
+        int step;
+        int answer;
+    };
+    std::vector<Answered> answered;
 
 private:
     GameObjects& g_;

@@ -9,6 +9,7 @@
 #include "events/event_factory.h"
 #include "platform/platform.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/press.h"
 
 namespace fs = std::filesystem;
 
@@ -28,21 +29,6 @@ public:
 
 CEvent* MakeQuietEvent(CEventList* list, int x, int y, int number, int extra) {
     return new QuietEvent(list, x, y, number, extra);
-}
-
-// Entry of CSystem::pressed for a key kind.
-int PressedEntry(int kind) {
-    switch (kind) {
-        case KEY_DECIDE: return 0;
-        case KEY_CANCEL: return 1;
-        case KEY_EXTRA1: return 2;
-        case KEY_EXTRA2: return 3;
-        case KEY_UP: return 4;
-        case KEY_DOWN: return 5;
-        case KEY_RIGHT: return 6;
-        case KEY_LEFT: return 7;
-        default: return -1;
-    }
 }
 
 }  // namespace
@@ -133,9 +119,7 @@ void TownTest::TearDown() {
 }
 
 void TownTest::Press(int kind) {
-    for (int& p : sys->pressed) p = 0;
-    const int entry = PressedEntry(kind);
-    if (entry >= 0) sys->pressed[entry] = 1;
+    test_support::PressOnly(*sys, kind);
 }
 
 void TownTest::Frame(int kind) {
