@@ -99,6 +99,11 @@ void CDungeon::DrawMap(int stepFrame, int stepFacing) {
             if (event != nullptr && event->cellX >= x0 && event->cellX <= x1 && event->cellY >= y0 &&
                 event->cellY <= y1)
                 inView.push_back(event);
+    // The roaming enemies in view likewise, the first of each cell kept.
+    std::vector<CFoe*> foesInView;
+    for (CFoe* foe : foes)
+        if (foe != nullptr && foe->x >= x0 && foe->x <= x1 && foe->y >= y0 && foe->y <= y1)
+            foesInView.push_back(foe);
     for (int cy = y0; cy <= y1; ++cy) {
         for (int cx = x0; cx <= x1; ++cx) {
             const int X = anchorX(cx, cy), Y = anchorY(cx, cy);
@@ -112,8 +117,8 @@ void CDungeon::DrawMap(int stepFrame, int stepFacing) {
                     eventList->DrawEventSymbol(event->mapSymbol, X, Y, event->extra);
                 }
             }
-            for (CFoe* foe : foes) {
-                if (foe == nullptr || foe->x != cx || foe->y != cy) continue;
+            for (CFoe* foe : foesInView) {
+                if (foe->x != cx || foe->y != cy) continue;
                 if (eventList != nullptr && (foe->chasing == 0 || foe->chasing == 1))
                     eventList->DrawEventSymbol(foe->chasing == 0 ? 100 : 101, X, Y, 0);
                 break;

@@ -18,7 +18,9 @@
 #include "events/event_factory.h"
 #include "events/event_list.h"
 #include "events/floor_placement.h"
+#include "party/party.h"
 #include "platform/platform.h"
+#include "tables/equip_list.h"
 
 namespace road {
 
@@ -59,9 +61,21 @@ constexpr int kRelayPoint = 10;
 // The second copy of the game the search tries its moves in.
 GameObjects& Scratch() {
     static GameObjects* scratch = [] {
+        // The item table's counts are one for the process: building a game
+        // sets them to a new game's, so the played game's are kept.
+        struct Counts {
+            int32_t* table;
+            std::vector<int32_t> kept;
+        };
+        Counts counts[] = {{CEquipList::ownedCount, {}}, {CEquipList::everObtained, {}},
+                           {CEquipList::upgradeLevel, {}}, {CEquipList::upgradePercent, {}}};
+        for (Counts& c : counts) c.kept.assign(c.table, c.table + ITEM_ID_COUNT);
         auto* g = new GameObjects();
         g->effect = MakeEffectImages();
         BuildGameObjects(*g);
+        for (Counts& c : counts) std::copy(c.kept.begin(), c.kept.end(), c.table);
+        // Its frames are never shown: the dungeon's effects are left off.
+        g->system->dungeonEffectOff = 1;
         return g;
     }();
     return *scratch;
@@ -130,11 +144,13 @@ struct PuzzleSolver::Region {
     int temperature = 500;
 };
 
-PuzzleSolver::PuzzleSolver(const GameObjects& g) : g_(g) {
-    const CDungeon& d = *g.dungeon;
-    const CEventList& list = *g.eventList;
+void PuzzleSolver::ReadFloor() {
+    const CDungeon& d = *g_.dungeon;
+    const CEventList& list = *g_.eventList;
     floor_ = d.Floor;
     baseFlags_.assign(list.flags, list.flags + EVENT_FLAG_COUNT);
+    slots_.clear();
+    blockSlots_.clear();
     for (int i = 0; i < PLACED_EVENT_COUNT; ++i) {
         const CEvent* e = list.placedEvents[i];
         if (e == nullptr) {
@@ -145,6 +161,18 @@ PuzzleSolver::PuzzleSolver(const GameObjects& g) : g_(g) {
         if (e->number == 23) blockSlots_.push_back(i);
     }
     while (!slots_.empty() && slots_.back().number < 0) slots_.pop_back();
+}
+
+void PuzzleSolver::Refresh() {
+    // What a move did depends on the cell, the flags it reads and writes
+    // (in its memo's key) and the blocks' cells; the flags and the blocks
+    // are read anew, and the placed events keep their slots.
+    ReadFloor();
+}
+
+PuzzleSolver::PuzzleSolver(const GameObjects& g) : g_(g) {
+    const CDungeon& d = *g.dungeon;
+    ReadFloor();
     // The scratch game stands on the same floor.
     GameObjects& s = Scratch();
     CDungeon& sd = *s.dungeon;
@@ -158,6 +186,18 @@ PuzzleSolver::PuzzleSolver(const GameObjects& g) : g_(g) {
     for (CFoe*& foe : sd.foes) {
         delete foe;
         foe = nullptr;
+    }
+    // What the floor's boulders test of the party (its bonds, battles won,
+    // money, crafts, depth and achievements) as the played party stands.
+    if (g.party != nullptr && s.party != nullptr) {
+        const CParty& from = *g.party;
+        CParty& to = *s.party;
+        std::copy(std::begin(from.joined), std::end(from.joined), std::begin(to.joined));
+        std::copy(std::begin(from.achievementState), std::end(from.achievementState), std::begin(to.achievementState));
+        to.victories = from.victories;
+        to.money = from.money;
+        to.itemsCrafted = from.itemsCrafted;
+        to.deepestCorridorLayer = from.deepestCorridorLayer;
     }
     CEventList& sl = *s.eventList;
     sl.EndCurrentEvent();
@@ -308,7 +348,13 @@ std::string PuzzleSolver::MemoKey(const State& s, int x, int y, int dir, bool st
     // The floors' common gimmicks (numbered below the story's: chests,
     // warps, tiles) do the same on every step onto their cell in one search.
     if (step && !IsStory(stepNumber_)) return k.str();
-    for (int n : written_[{x, y, dir}]) k << ' ' << n << '=' << FlagIn(s, n);
+    const std::set<int>& own = written_[{x, y, dir}];
+    for (int n : own) k << ' ' << n << '=' << FlagIn(s, n);
+    // An examined event that has written nothing yet may only have found
+    // the flags as it sets them (a reset switch at rest): it is tried again
+    // where the flags the floor's devices write stand otherwise.
+    if (!step && own.empty())
+        for (int n : writtenAny_) k << ' ' << n << '=' << FlagIn(s, n);
     if (step) k << " t" << temperature_;
     if (!step)
         for (const Cell& b : s.blocks) k << ' ' << b.x << ',' << b.y;
@@ -337,11 +383,40 @@ PuzzleSolver::Probe PuzzleSolver::ProbeStep(const State& s, int slot, int dir) {
 
 PuzzleSolver::Probe PuzzleSolver::ProbeExamine(const State& s, Cell from, int dir) {
     const Cell cell = Next(from, dir);
+    // A push block: what a push does depends on the cells round it (the
+    // other blocks within two cells, the events taken away, the flags it
+    // wrote), so one push serves wherever the floor's other blocks stand.
+    int pushed = -1;
+    for (std::size_t b = 0; b < s.blocks.size(); ++b)
+        if (s.blocks[b] == cell) pushed = static_cast<int>(b);
+    std::string pushKey;
+    if (pushed >= 0) {
+        std::ostringstream k;
+        k << 'P' << cell.x << ',' << cell.y << ',' << dir;
+        for (std::size_t b = 0; b < s.blocks.size(); ++b)
+            if (static_cast<int>(b) != pushed && std::abs(s.blocks[b].x - cell.x) + std::abs(s.blocks[b].y - cell.y) <= 2)
+                k << ' ' << s.blocks[b].x - cell.x << ',' << s.blocks[b].y - cell.y;
+        k << " |";
+        for (int r : s.removed) k << ' ' << r;
+        for (int n : written_[{cell.x, cell.y, dir}]) k << ' ' << n << '=' << FlagIn(s, n);
+        pushKey = k.str();
+        auto pit = pushMemo_.find(pushKey);
+        if (pit != pushMemo_.end()) {
+            const PushMemo& m = pit->second;
+            Probe p;
+            p.action = m.action;
+            p.flags = m.flags;
+            p.blocks = s.blocks;
+            p.blocks[pushed] = {cell.x + m.moved.x, cell.y + m.moved.y};
+            p.party = m.left ? Cell{-1, -1} : Cell{from.x + m.party.x, from.y + m.party.y};
+            return p;
+        }
+    }
     const std::string key = MemoKey(s, cell.x, cell.y, dir, false);
     auto it = examineMemo_.find(key);
     if (it != examineMemo_.end()) {
         Probe p = it->second;
-        if (p.action && p.party == Cell{-2, -2}) p.party = from;
+        if (p.party == Cell{-2, -2}) p.party = from;
         return p;
     }
     State at = s;
@@ -356,10 +431,29 @@ PuzzleSolver::Probe PuzzleSolver::ProbeExamine(const State& s, Cell from, int di
         p = RunScratch(at, own);
     }
     for (const auto& [n, v] : p.flags) written_[{cell.x, cell.y, dir}].insert(n);
-    if (p.action && Passage(After(s, p)) == Passage(s)) p.action = false;
+    for (const auto& [n, v] : p.flags) writtenAny_.insert(n);
+    // The examination starts every event of the cell, the last placed
+    // running: one that took itself away there (a chest on a switch's cell)
+    // lets the next examination start another.
+    bool uncovered = false;
+    for (int r : p.removed)
+        if (Cell{slots_[r].x, slots_[r].y} == cell)
+            for (int k = 0; k < static_cast<int>(slots_.size()); ++k)
+                if (k != r && slots_[k].number >= 0 && Cell{slots_[k].x, slots_[k].y} == cell &&
+                    !std::binary_search(s.removed.begin(), s.removed.end(), k))
+                    uncovered = true;
+    if (p.action && !uncovered && Passage(After(s, p)) == Passage(s)) p.action = false;
     Probe memo = p;
     if (memo.party == from) memo.party = {-2, -2};  // the party stays where it stands
     examineMemo_[MemoKey(s, cell.x, cell.y, dir, false)] = memo;
+    if (pushed >= 0 && p.removed.empty() && p.blocks.size() == s.blocks.size()) {
+        bool others = false;
+        for (std::size_t b = 0; b < s.blocks.size(); ++b)
+            others = others || (static_cast<int>(b) != pushed && !(p.blocks[b] == s.blocks[b]));
+        if (!others)
+            pushMemo_[pushKey] = {p.action, p.flags, {p.blocks[pushed].x - cell.x, p.blocks[pushed].y - cell.y},
+                                  {p.party.x - from.x, p.party.y - from.y}, p.party.x < 0};
+    }
     return p;
 }
 
@@ -395,7 +489,9 @@ PuzzleSolver::StepResult PuzzleSolver::Land(const State& s, const struct Region&
         const int slot = r.stepSlot[n.x][n.y];
         if (slot >= 0 && slots_[slot].number != kRelayPoint) {
             const int number = slots_[slot].number;
-            if (IsLinkEvent(number) || !IsPuzzlePiece(number)) {
+            // A story's step event is tried too: a scene ends the way
+            // (its probe says so), a switch stepped on changes the floor.
+            if (IsLinkEvent(number)) {
                 out.kind = StepResult::END;
                 return out;
             }
@@ -407,6 +503,7 @@ PuzzleSolver::StepResult PuzzleSolver::Land(const State& s, const struct Region&
             } else {
                 out.kind = StepResult::FLOOR;
                 out.at = p.party;
+                if (!(p.party == n)) carried_.emplace(n, p.party);
             }
             return out;
         }
@@ -514,6 +611,7 @@ std::string PuzzleSolver::Key(const State& s) const {
 template <class Done>
 std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateBound, Reach* reach) {
     const KeptRandomStream kept;
+    lastBounded_ = false;
     struct Node {
         State state;
         int parent;
@@ -623,11 +721,18 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
                     Cell at{spec.x, spec.y};
                     if (spec.number == 23 && b < blockSlots_.size() && blockSlots_[b] == static_cast<int>(k))
                         at = s.blocks[b++];
-                    if (at == n && spec.trigger == TRIGGER_EXAMINE && IsPuzzlePiece(spec.number)) piece = true;
+                    // Every event examined where it stands: one a story's
+                    // flag keys (a vine that withers once a scene of
+                    // another floor is done) stands on one cell alone, and
+                    // a story's own scene is no move (RunScratch).
+                    if (at == n && spec.trigger == TRIGGER_EXAMINE) piece = true;
                 }
                 if (!piece) continue;
                 const Probe p = ProbeExamine(s, c, dir);
+                if (reach != nullptr && p.party.x < 0) reach->scenes.insert(n);
+                if (reach != nullptr && p.party.x >= 0 && !p.flags.empty()) reach->writers.insert(n);
                 if (!p.action) continue;
+                if (reach != nullptr) reach->used.insert(n);
                 // An event that only takes itself away (an opened chest)
                 // never shuts a way: it is taken at once, with no branch.
                 if (p.flags.empty() && p.blocks == s.blocks && p.party == c) {
@@ -643,12 +748,18 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
             if (slot < 0) continue;
             const Probe p = ProbeStep(s, slot, dir);
             if (!p.action || p.party.x < 0) continue;
+            if (reach != nullptr) reach->used.insert(Next(c, dir));
             branches.push_back({After(s, p), static_cast<int>(i), {dir, false, p.party}, c, depth});
         }
         if (!opened)
             for (Node& n : branches) push(std::move(n));
     }
-    if (reach != nullptr) reach->bounded = !queue.empty();
+    lastBounded_ = !queue.empty();
+    if (reach != nullptr) {
+        reach->bounded = !queue.empty();
+        reach->carried = carried_;
+        for (const auto& [at, flags] : written_) reach->written.insert(flags.begin(), flags.end());
+    }
     return std::nullopt;
 }
 
@@ -659,13 +770,14 @@ struct Goal {
 };
 }  // namespace
 
-std::optional<PuzzlePlan> PuzzleSolver::Solve(Cell goal, bool examine, std::string* why) {
+std::optional<PuzzlePlan> PuzzleSolver::Solve(Cell goal, bool examine, std::string* why, int stateBound) {
     const CDungeon& d = *g_.dungeon;
-    auto found = Search({d.PosX, d.PosY}, Goal{goal, examine}, 6000, nullptr);
+    auto found = Search({d.PosX, d.PosY}, Goal{goal, examine}, stateBound, nullptr);
     if (!found && why != nullptr) {
         std::ostringstream s;
         s << "no solution on floor " << floor_ << " from " << d.PosX << "," << d.PosY << " to " << goal.x << ","
-          << goal.y << (examine ? " (to examine)" : "") << " after " << probes_ << " moves tried";
+          << goal.y << (examine ? " (to examine)" : "") << " after " << probes_ << " moves tried, within "
+          << stateBound << " states";
         *why = s.str();
     }
     return found;

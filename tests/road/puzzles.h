@@ -62,7 +62,7 @@ public:
     // face it from a neighbouring cell and examine it. Empty when no state
     // the search reaches within its bound lets the party there; `why` then
     // names the floor and the cell.
-    std::optional<PuzzlePlan> Solve(Cell goal, bool examine, std::string* why = nullptr);
+    std::optional<PuzzlePlan> Solve(Cell goal, bool examine, std::string* why = nullptr, int stateBound = 6000);
 
     // Every cell the party can stand on in some state the search reaches
     // from a start cell (the sweeps), and the cells it reaches with the
@@ -75,8 +75,32 @@ public:
         int states = 0;
         int devices = 0;  // states reached by a device
         bool bounded = false;  // the search stopped at its bound
+        // The cells of the devices (examined, or stepped onto) that changed
+        // the floor in some state the search took.
+        std::set<Cell> used;
+        // The cells of the events examined there that ended the way (a
+        // story's scene, a fight): no device.
+        std::set<Cell> scenes;
+        // The cells of the step events that carried the party on (a warp,
+        // a magic circle in its range), each with where it first landed.
+        std::map<Cell, Cell> carried;
+        // Every flag a device was seen to write.
+        std::set<int> written;
+        // The cells of the events examined there that wrote a flag and left
+        // the party on the floor, whether or not the ways changed (a pillar
+        // that changes how the floor's seals answer).
+        std::set<Cell> writers;
     };
     Reach ReachableFrom(Cell start, int stateBound = 6000);
+
+    // The played game read again after it has moved on (on the same floor,
+    // its placed events in their slots): what the solver learnt of the
+    // floor's devices serves the next plan.
+    void Refresh();
+
+    // Whether the last search stopped at its bound rather than running out
+    // of states.
+    bool lastBounded() const { return lastBounded_; }
 
     int probes() const { return probes_; }
     int64_t scratchFrames() const { return scratchFrames_; }
@@ -105,14 +129,26 @@ private:
     std::vector<Slot> slots_;
     std::vector<int> blockSlots_;
     int probes_ = 0;
+    bool lastBounded_ = false;
     int64_t scratchFrames_ = 0;
     int temperature_ = 500;
     int stepNumber_ = 0;  // of the step event whose memo is read  // of the state whose region was read last
     // Each device's flags seen written, and memos of the probes.
     std::map<std::tuple<int, int, int>, std::set<int>> written_;
+    std::map<Cell, Cell> carried_;  // step cells seen to carry the party, and where to
+    std::set<int> writtenAny_;  // every flag an examination was seen to write
     std::map<std::string, Probe> examineMemo_;
+    // A push as it moved its block and the party, relative to their cells.
+    struct PushMemo {
+        bool action;
+        std::map<int, int> flags;
+        Cell moved, party;
+        bool left;
+    };
+    std::map<std::string, PushMemo> pushMemo_;
     std::map<std::string, Probe> stepMemo_;
 
+    void ReadFloor();
     int FlagIn(const State& s, int number) const;
     void Apply(const State& s);
     void Region(const State& s, Cell start, struct Region& out, Cell target);

@@ -17,11 +17,9 @@
 #include "dungeon/dungeon.h"
 #include "events/event.h"
 #include "events/event_list.h"
-#include "events/gimmicks/floor_links.h"
+#include "floor_setup.h"
 #include "player.h"
 #include "puzzles.h"
-#include "tests/support/story_env.h"
-#include "town/town.h"
 
 namespace road_sweeps {
 namespace {
@@ -56,58 +54,9 @@ const std::vector<int>& Floors() {
     return floors;
 }
 
-// Where the party comes onto a floor: the landing cells of the links that
-// lead to it and the gate's warp points on it.
-std::vector<Cell> Arrivals(int floor) {
-    std::set<Cell> cells;
-    for (FloorLinkKind k : {FloorLinkKind::STAIRS_UP, FloorLinkKind::STAIRS_DOWN, FloorLinkKind::LIFT, FloorLinkKind::HOLE}) {
-        int count = 0;
-        const FloorLink* rows = FloorLinks(k, &count);
-        for (int i = 0; i < count; ++i)
-            if (rows[i].floor == floor) cells.insert({rows[i].x, rows[i].y});
-    }
-    for (const WarpPoint& w : kWarpPoints)
-        if (w.floor == floor) cells.insert({w.x, w.y});
-    return {cells.begin(), cells.end()};
-}
+using road::Arrivals;
 
-class RoadSweeps : public StoryTest {
-protected:
-    // Every floor open as a game that has come that far opens it; the
-    // story's flags then all at one value, the puzzles' pieces as those
-    // openings leave them.
-    void StoryFlags(int value) {
-        CEventList& list = *game->eventList;
-        list.UnlockFloors4To6();
-        list.UnlockFloors7To20();
-        list.UnlockExtraFloors();
-        list.EnableEvent4617();
-        list.ApplyFlagPatch53();
-        list.ApplyFlagPatch70();
-        list.ApplyFlagPatch4040();
-        if (value < 0) return;
-        for (int n = 100; n < 6000; ++n)
-            if (!road::IsPuzzlePiece(n)) list.flags[n] = value;
-    }
-    // The party on a floor, as a floor change leaves it, with no random
-    // fights nor roaming enemies to meet (the sweeps walk, they do not fight).
-    void OnFloor(int floor, Cell at) {
-        CDungeon& d = *game->dungeon;
-        d.Floor = floor;
-        d.SetupFloor(floor);
-        game->eventList->SetupFloorEvents(floor);
-        d.PosX = at.x;
-        d.PosY = at.y;
-        d.state = DUNGEON_IDLE;
-        d.encounterRate = 0;
-        for (CFoe*& foe : d.foes) {
-            delete foe;
-            foe = nullptr;
-        }
-        game->system->scene = SCENE_DUNGEON;
-        game->system->sceneTimer = 2;
-    }
-};
+class RoadSweeps : public road::FloorSweepTest {};
 
 // Why a cell was not reached: the placed event that blocks the first way
 // there from the cells reached (the grids' walls alone), or nothing when
@@ -154,25 +103,6 @@ std::string Opener(GameObjects& g, const std::set<Cell>& reached, Cell target) {
                    std::to_string(c.y);
     }
     return "";  // the walls let a way through that the floor's gimmicks do not
-}
-
-// Cells the sweep finds shut with no event opening the way, looked at and
-// left as they are: floor, cell.
-struct KnownShut {
-    int floor;
-    Cell cell;
-    const char* why;
-};
-const KnownShut kKnownShut[] = {
-    // Vine barrier 4218 stands at the end of the row of vines 4216 and 4217
-    // the walls lead past; the planner finds no cell to examine it from.
-    {42, {80, 37}, "vine barrier 4218 behind vines 4216 and 4217"},
-};
-
-bool IsKnownShut(int floor, Cell c) {
-    for (const KnownShut& k : kKnownShut)
-        if (k.floor == floor && k.cell == c) return true;
-    return false;
 }
 
 // The states of a floor's puzzles the sweep looks at from each arrival
@@ -249,10 +179,6 @@ TEST_F(RoadSweeps, EveryPlacedEventCellIsReachedOrOpened) {
                 if (!opener.empty()) {
                     sweep.opened += 1;
                     if (std::getenv("ROAD_SWEEP_TRACE")) std::printf("  %s: opened by %s\n", s.str().c_str(), opener.c_str());
-                    continue;
-                }
-                if (IsKnownShut(floor, cell)) {
-                    std::printf("  %s: known to be shut\n", s.str().c_str());
                     continue;
                 }
                 sweep.findings.push_back(s.str());

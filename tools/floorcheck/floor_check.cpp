@@ -223,8 +223,18 @@ std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool 
             if (forced != Cell{0, 0}) {
                 next.push_back({c.first + forced.first, c.second + forced.second});
             } else {
-                for (const Cell& step : {Cell{0, -1}, Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}})
-                    next.push_back({c.first + step.first, c.second + step.second});
+                // A step onto sliding floor carries the party on in its
+                // direction while the cell ahead is open: it stops on no
+                // sliding cell but the last.
+                for (const Cell& step : {Cell{0, -1}, Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}}) {
+                    Cell n{c.first + step.first, c.second + step.second};
+                    for (int guard = 0; guard < N && walkable(n.first, n.second) &&
+                                        grid[n.first][n.second] == TERRAIN_SLIDE &&
+                                        walkable(n.first + step.first, n.second + step.second);
+                         ++guard)
+                        n = {n.first + step.first, n.second + step.second};
+                    next.push_back(n);
+                }
             }
             for (const Cell& n : next) {
                 if (!walkable(n.first, n.second) || seen[n.first][n.second] || n == closed || shut[n.first][n.second])

@@ -420,7 +420,9 @@ void Design(Floor& f, int floor) {
 
 // Carves a placed cell into the design: the cell itself and the shortest
 // one-cell passage to the nearest walkable cell of the design that passes no
-// other placed cell (so it never leads through an arrow tile or a vent).
+// other placed cell (so it never leads through an arrow tile or a vent) and
+// is no sliding floor (a party sliding over it never stops where the
+// passage leaves).
 void CarveIn(Floor& f, Point p, bool throughPlaced = false) {
     static int from[N][N];
     for (auto& row : from) std::fill(std::begin(row), std::end(row), -1);
@@ -430,13 +432,15 @@ void CarveIn(Floor& f, Point p, bool throughPlaced = false) {
     while (!open.empty()) {
         const Point c = open.front();
         open.pop_front();
-        if (f.terrain[c.y][c.x] != '.' && !f.anchor[c.y][c.x]) {
+        if (f.terrain[c.y][c.x] != '.' && f.terrain[c.y][c.x] != '>' && !f.anchor[c.y][c.x]) {
             end = c;
             break;
         }
         for (const Point d : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
             const int x = c.x + d.x, y = c.y + d.y;
-            if (x < 1 || x > N - 2 || y < 1 || y > N - 2 || from[y][x] >= 0 || (f.anchor[y][x] && !throughPlaced)) continue;
+            if (x < 1 || x > N - 2 || y < 1 || y > N - 2 || from[y][x] >= 0 || (f.anchor[y][x] && !throughPlaced) ||
+                f.terrain[y][x] == '>')
+                continue;
             from[y][x] = c.y * N + c.x;
             open.push_back({x, y});
         }

@@ -34,8 +34,8 @@ struct Box {
 };
 
 // A floor file that is open ground everywhere but for a block of rock, in
-// which the given boxes are open again.
-std::string FixtureFloor(int floor, Box rock, std::initializer_list<Box> open) {
+// which the given boxes are open again (the ice boxes as sliding floor).
+std::string FixtureFloor(int floor, Box rock, std::initializer_list<Box> open, std::initializer_list<Box> ice = {}) {
     const std::string dir = TEST_BINARY_DIR "/floorcheck-fixture-" + std::to_string(floor);
     std::filesystem::create_directories(dir);
     char name[32];
@@ -45,7 +45,9 @@ std::string FixtureFloor(int floor, Box rock, std::initializer_list<Box> open) {
         for (int x = 0; x < 128; ++x) {
             bool walkable = !rock.Holds(x, y);
             for (const Box& b : open) walkable |= b.Holds(x, y);
-            std::fputc(walkable ? '#' : '.', file);
+            bool sliding = false;
+            for (const Box& b : ice) sliding |= b.Holds(x, y);
+            std::fputc(sliding ? '>' : walkable ? '#' : '.', file);
         }
         std::fputs("\r\n", file);
     }
@@ -88,6 +90,24 @@ TEST(FloorCheck, StoryOrderOfBoulders) {
     EXPECT_TRUE(Reports(problems, shutIn));
     problems = CheckFloor(28, FixtureFloor(28, block, {hall, orbHall, ways[0], ways[1], {65, 42, 65, 42}}));
     EXPECT_FALSE(Reports(problems, shutIn));
+}
+
+TEST(FloorCheck, ACellOffTheSideOfSlidingFloorIsOutOfReach) {
+    // Floor 42: vine 4218 at (80, 37) at the foot of a passage that leaves
+    // a row of sliding floor at (80, 32). A party on the row slides from
+    // end to end and never stops there; joined where the row is plain
+    // floor, the vine is reached.
+    const Box block{66, 28, 94, 46};
+    const Box passage{80, 33, 80, 37};
+    const Box row{66, 32, 94, 32};
+    const std::string shut = "event 4218 (extra 0) at (80, 37) cannot be reached";
+    std::vector<std::string> problems = CheckFloor(42, FixtureFloor(42, block, {passage, row}, {{67, 32, 93, 32}}));
+    EXPECT_TRUE(Reports(problems, shut));
+    problems = CheckFloor(42, FixtureFloor(42, block, {passage, row}, {{67, 32, 79, 32}, {81, 32, 93, 32}}));
+    EXPECT_FALSE(Reports(problems, shut));
+    // Stopped where the row ends against rock, the party steps off it.
+    problems = CheckFloor(42, FixtureFloor(42, block, {passage, {66, 32, 80, 32}}, {{67, 32, 80, 32}}));
+    EXPECT_FALSE(Reports(problems, shut));
 }
 
 TEST(FloorCheck, AFloorWithoutAListIsReported) {
