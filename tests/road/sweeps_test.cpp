@@ -76,19 +76,7 @@ protected:
     // Every floor open as a game that has come that far opens it; the
     // story's flags then all at one value, the puzzles' pieces as those
     // openings leave them.
-    void StoryFlags(int value) {
-        CEventList& list = *game->eventList;
-        list.UnlockFloors4To6();
-        list.UnlockFloors7To20();
-        list.UnlockExtraFloors();
-        list.EnableEvent4617();
-        list.ApplyFlagPatch53();
-        list.ApplyFlagPatch70();
-        list.ApplyFlagPatch4040();
-        if (value < 0) return;
-        for (int n = 100; n < 6000; ++n)
-            if (!road::IsPuzzlePiece(n)) list.flags[n] = value;
-    }
+    void StoryFlags(int value) { road::OpenEveryFloor(*game->eventList, value); }
     // The party on a floor, as a floor change leaves it, with no random
     // fights nor roaming enemies to meet (the sweeps walk, they do not fight).
     void OnFloor(int floor, Cell at) {
