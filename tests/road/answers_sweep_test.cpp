@@ -28,6 +28,7 @@
 #include "party/party.h"
 #include "player.h"
 #include "puzzles.h"
+#include "road_party.h"
 #include "tests/support/story_env.h"
 #include "town/town.h"
 
@@ -65,8 +66,8 @@ const char* AnswerName(int answer) { return answer == YES ? "yes (left)" : "no (
 // The road's party, as the road is given it: roster 1-4 at its level, with
 // its items (unequipped: no case here fights a set battle; the random
 // fights on the way are won as they come).
-constexpr int kLevel = 150000;
-const std::vector<std::pair<int, int>> kItems = {{4, 4}, {415, 3}, {440, 4}, {438, 2}, {433, 2}, {428, 1}};
+using road::kItems;
+using road::kLevel;
 
 class RoadAnswers : public StoryTest {
 protected:
@@ -89,7 +90,7 @@ protected:
             plan.x = cell->x;
             plan.y = cell->y;
         }
-        plan.party = {1, 2, 3, 4};
+        plan.party = road::kRoster;
         plan.partyLevel = kLevel;
         plan.items = kItems;
         plan.flags = std::move(flags);

@@ -24,19 +24,7 @@ std::vector<Cell> Arrivals(int floor) {
     return {cells.begin(), cells.end()};
 }
 
-void FloorSweepTest::StoryFlags(int value) {
-    CEventList& list = *game->eventList;
-    list.UnlockFloors4To6();
-    list.UnlockFloors7To20();
-    list.UnlockExtraFloors();
-    list.EnableEvent4617();
-    list.ApplyFlagPatch53();
-    list.ApplyFlagPatch70();
-    list.ApplyFlagPatch4040();
-    if (value < 0) return;
-    for (int n = 100; n < 6000; ++n)
-        if (!IsPuzzlePiece(n)) list.flags[n] = value;
-}
+void FloorSweepTest::StoryFlags(int value) { OpenEveryFloor(*game->eventList, value); }
 
 void FloorSweepTest::OnFloor(int floor, Cell at) {
     CDungeon& d = *game->dungeon;

@@ -17,6 +17,7 @@
 #include "events/floor_placement.h"
 #include "party/party.h"
 #include "player.h"
+#include "road_party.h"
 #include "tests/support/story_env.h"
 #include "town/town.h"
 
@@ -25,17 +26,10 @@ namespace {
 
 using road::Player;
 
-// The strength given at the start: roster 1-4 in the front row at this level,
-// holding these items, which the driver puts on through the camp menu's
-// equipment page (per member: the main slot, 0 for the new game's, then the
-// three sub slots) after learning on the learn page every skill the level's
-// points buy. The level is the one the story's last fight, the sword
-// spirit's trial on the top floor, asks of this party and its play.
-const std::vector<int> kRoster = {1, 2, 3, 4};
-const int kLevel = std::getenv("ROAD_LEVEL") != nullptr ? std::atoi(std::getenv("ROAD_LEVEL")) : 150000;
-const std::vector<std::pair<int, int>> kItems = {{4, 4}, {415, 3}, {440, 4}, {438, 2}, {433, 2}, {428, 1}};
-const std::vector<std::vector<int>> kLoadout = {
-    {4, 415, 440, 438}, {4, 440, 433, 428}, {4, 415, 440, 438}, {4, 415, 440, 433}};
+using road::kItems;
+using road::kLevel;
+using road::kLoadout;
+using road::kRoster;
 
 class PlayedRoad : public StoryTest {
 protected:

@@ -21,6 +21,7 @@
 #include "party/menu.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "puzzles.h"
 #include "spells/spell.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
@@ -73,6 +74,19 @@ bool IsLink(int number) {
 bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < DUNGEON_GRID_SIZE && y < DUNGEON_GRID_SIZE; }
 
 }  // namespace
+
+void OpenEveryFloor(CEventList& list, int storyFlags) {
+    list.UnlockFloors4To6();
+    list.UnlockFloors7To20();
+    list.UnlockExtraFloors();
+    list.EnableEvent4617();
+    list.ApplyFlagPatch53();
+    list.ApplyFlagPatch70();
+    list.ApplyFlagPatch4040();
+    if (storyFlags < 0) return;
+    for (int n = 100; n < 6000; ++n)
+        if (!IsPuzzlePiece(n)) list.flags[n] = storyFlags;
+}
 
 Player::Player(GameObjects& g, int64_t stallBound)
     : g_(g), stallBound_(stallBound), trace_(std::getenv("ROAD_TRACE") != nullptr) {
@@ -134,6 +148,8 @@ void Player::Watch() {
         if (lastScene_ != SCENE_BATTLE) {
             figures_.battles += 1;
             battleWon_ = false;
+            setBattle_ = b.kind != BATTLE_KIND_RANDOM;
+            figures_.setBattles += setBattle_ ? 1 : 0;
             battleTraced_ = false;
             escapesTried_ = 0;
             enemyHpSeen_.clear();
@@ -187,6 +203,7 @@ void Player::Watch() {
         if (battleWon_) {
             defeatsRunning_ = 0;
             figures_.won += 1;
+            figures_.setWon += setBattle_ ? 1 : 0;
             Progress();
         }
     }

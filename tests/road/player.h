@@ -35,6 +35,9 @@ struct Figures {
     int won = 0;
     int rematches = 0;
     int puzzles = 0;
+    // The set fights (those an event starts) among the battles, and those won.
+    int setBattles = 0;
+    int setWon = 0;
 };
 
 struct Cell {
@@ -187,6 +190,7 @@ private:
     static constexpr int kRedSeal = 72;
     std::set<std::tuple<int, int, int>> sealsTried_;
     bool battleWon_ = false;
+    bool setBattle_ = false;
     bool battleTraced_ = false;
     int lastGameOverStep_ = -1;
     // Defeats since the last battle won.
@@ -270,6 +274,11 @@ private:
     // Whether a roaming enemy would chase a party on the cell.
     bool InFoeArea(int x, int y) const;
 };
+
+// The sweeps' start: every floor open as a game that has come that far
+// opens it; the story's flags then all at one value (below 0: as the
+// openings leave them), the puzzles' pieces as those openings leave them.
+void OpenEveryFloor(CEventList& list, int storyFlags);
 
 // Whether a placed event is one of the story's (not a stairs, chest, tile or
 // other gimmick of the floors).
