@@ -467,28 +467,26 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
     bool look = reach != nullptr;
     if (Mode != BLEND_ADD) white = nullptr;
     for (;;) {
+        // Moves on by `skip` samples: false at the row's end.
+        auto skipTo = [&](int skip) __attribute__((target("avx2"))) {
+            i += skip;
+            if (i >= n) return false;
+            Ui = static_cast<uint32_t>(U) + static_cast<uint32_t>(i) * ua;
+            Vi = static_cast<uint32_t>(V) + static_cast<uint32_t>(i) * ud;
+            u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Ui)), laneU);
+            v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Vi)), laneV);
+            return true;
+        };
         if (white != nullptr) {
             // White pixels stay as they are.
             const int run = WhiteRun(white, column + i, n - i);
-            if (run > 0) {
-                i += run;
-                if (i >= n) return;
-                Ui = static_cast<uint32_t>(U) + static_cast<uint32_t>(i) * ua;
-                Vi = static_cast<uint32_t>(V) + static_cast<uint32_t>(i) * ud;
-                u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Ui)), laneU);
-                v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Vi)), laneV);
-            }
+            if (run > 0 && !skipTo(run)) return;
         }
         if (look) {
             const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
             if (dist > 0) {
                 const int skip = dist == 1 ? 1 : ((dist - 1) * 65536 - 1) / fd.reachStep + 1;
-                i += skip;
-                if (i >= n) return;
-                Ui = static_cast<uint32_t>(U) + static_cast<uint32_t>(i) * ua;
-                Vi = static_cast<uint32_t>(V) + static_cast<uint32_t>(i) * ud;
-                u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Ui)), laneU);
-                v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Vi)), laneV);
+                if (!skipTo(skip)) return;
                 // Look again only after a long stride.
                 if (skip >= 8) continue;
             }
@@ -662,11 +660,14 @@ struct SteppedRow {
     // u (lanes 0, 2) and v (lanes 1, 3) at the two points: the numerators'
     // and the denominator's coefficients, per lane.
     __m256d num0, num1py, num2, den0, den1py, den2;
+    // A position is sure when its fraction below the weights lies at least
+    // this many units from a step (more than the interpolation can be off).
+    int sure = 0;
 };
 
-// A position is sure when its fraction below the weights lies at least
-// this many units from a step.
-constexpr int kSureUnits = 4;
+// The most units of doubt for a stepped row (a sample is then not sure at
+// 2 * 64 / 8192 of the places).
+constexpr int kMostDoubt = 64;
 
 __attribute__((target("avx2"))) SteppedRow MakeSteppedRow(const Mat3& inv, int x, double py, int n) {
     SteppedRow row;
@@ -698,8 +699,9 @@ __attribute__((target("avx2"))) SteppedRow MakeSteppedRow(const Mat3& inv, int x
     const double curve = 16 * std::fabs(a2) * std::max(std::fabs(du), std::fabs(dv)) / (low * low * low);
     // The interpolation: half a unit at each point, one for the floor.
     const double units = 1.5 + 0x1p20 * (2 * rounding + curve);
-    if (!(units < kSureUnits - 0.25)) return row;
+    if (!(units < kMostDoubt - 1)) return row;
     row.on = true;
+    row.sure = static_cast<int>(std::floor(units)) + 1;
     row.num0 = _mm256_setr_pd(inv.m[0][0], inv.m[1][0], inv.m[0][0], inv.m[1][0]);
     const __m256d pyv = _mm256_set1_pd(py);
     row.num1py = _mm256_mul_pd(_mm256_setr_pd(inv.m[0][1], inv.m[1][1], inv.m[0][1], inv.m[1][1]), pyv);
@@ -736,9 +738,9 @@ __attribute__((target("avx2"))) inline bool SteppedGroupAvx2(const SteppedRow& r
     const __m256i dv = _mm256_sub_epi32(_mm256_set1_epi32(_mm_extract_epi32(ends, 3)), v0);
     const __m256i pu = _mm256_add_epi32(u0, _mm256_srai_epi32(_mm256_mullo_epi32(du, lane), 3));
     const __m256i pv = _mm256_add_epi32(v0, _mm256_srai_epi32(_mm256_mullo_epi32(dv, lane), 3));
-    // Not sure: the fraction below the weights within kSureUnits of a step.
-    const __m256i fracMask = _mm256_set1_epi32(8191), sure = _mm256_set1_epi32(kSureUnits);
-    const __m256i band = _mm256_set1_epi32(2 * kSureUnits);
+    // Not sure: the fraction below the weights less than row.sure from a step.
+    const __m256i fracMask = _mm256_set1_epi32(8191), sure = _mm256_set1_epi32(row.sure);
+    const __m256i band = _mm256_set1_epi32(2 * row.sure);
     const __m256i nearU = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pu, sure), fracMask));
     const __m256i nearV = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pv, sure), fracMask));
     if (!_mm256_testz_si256(_mm256_or_si256(nearU, nearV), live)) return false;
