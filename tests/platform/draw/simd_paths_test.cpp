@@ -616,6 +616,13 @@ TEST_F(DrawTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
         SetDrawInterpolation(0);
         DrawImageRotated(W / 2, H / 3, 1.2, 0.3, shape, 1);
         SetDrawInterpolation(1);
+        // A small picture drawn some twelve times larger onto a quad with
+        // corners rounded to whole pixels (nearly a parallelogram), added
+        // until white.
+        int star = Make(Shape(40, 2, 25), 40, 40);
+        SetBlendMode(BLEND_ADD, 160);
+        for (int k = 0; k < 4; ++k)
+            DrawImageWarped(-83 + k, -61, W + 71, -44, W + 55, H + 87, -98, H + 70 - k, star, 1);
         // Four-corner draws that are not parallelograms, added over white,
         // then repeated in other modes.
         SetBlendMode(BLEND_ADD, 255);
