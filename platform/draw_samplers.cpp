@@ -712,30 +712,80 @@ __attribute__((target("avx2"))) SteppedRow MakeSteppedRow(const Mat3& inv, int x
     return row;
 }
 
-// The group of eight pixels from column x (relative to the origin) of a
-// stepped row: the 16.16 positions from the frame's corner (weights in bits
-// 9-15) that the one-pixel loop gives, and `live` narrowed to the samples
-// that touch the picture; false (nothing set) when some live sample is not
-// sure.
-__attribute__((target("avx2"))) inline bool SteppedGroupAvx2(const SteppedRow& row, int x, int w, int h,
-                                                             __m256i& live, __m256i& U, __m256i& V) {
+// The points of a stepped row at columns x and x + 8 (relative to the
+// origin, pixel centres): u and v at each, rounded to whole units; false
+// when one lies outside 12.20.
+__attribute__((target("avx2"))) inline bool PointsAvx2(const SteppedRow& row, int x, int32_t (&out)[4]) {
     const double first = static_cast<double>(x) + 0.5;
     const __m256d px = _mm256_setr_pd(first, first, first + 8.0, first + 8.0);
     const __m256d num = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(row.num0, px), row.num1py), row.num2);
     const __m256d den = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(row.den0, px), row.den1py), row.den2);
     const __m256d units =
         _mm256_sub_pd(_mm256_mul_pd(_mm256_div_pd(num, den), _mm256_set1_pd(0x1p20)), _mm256_set1_pd(0x1p19));
-    // The points within 12.20 (a bound of the row, but the double values
-    // are what is converted).
+    // The double values are what is converted, so they are the ones checked.
     const __m256d size = _mm256_andnot_pd(_mm256_set1_pd(-0.0), units);
     if (_mm256_movemask_pd(_mm256_cmp_pd(size, _mm256_set1_pd(0x1p30), _CMP_LT_OQ)) != 15) return false;
-    // Rounded to the nearest unit: u, v at the first point, then at the second.
-    const __m128i ends = _mm256_cvtpd_epi32(units);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_cvtpd_epi32(units));
+    return true;
+}
+
+// The points a row's groups worked out ahead: at column `at` and, with
+// count 2, at + 8 (u and v at each). A run of whole groups so divides once
+// for every two.
+struct SteppedPoints {
+    int at = 0, count = 0;
+    int32_t p[4] = {};
+    void Keep(int x, const int32_t* first, const int32_t* second) {
+        at = x;
+        p[0] = first[0];
+        p[1] = first[1];
+        count = 1;
+        if (second != nullptr) {
+            p[2] = second[0];
+            p[3] = second[1];
+            count = 2;
+        }
+    }
+};
+
+// The group of eight pixels from column x (relative to the origin) of a
+// stepped row (`points` the points worked out ahead, kept up to date): the 16.16 positions from the frame's corner (weights in bits
+// 9-15) that the one-pixel loop gives, and `live` narrowed to the samples
+// that touch the picture; false (nothing set) when some live sample is not
+// sure.
+__attribute__((target("avx2"))) inline bool SteppedGroupAvx2(const SteppedRow& row, int x, int w, int h,
+                                                             SteppedPoints& points, __m256i& live, __m256i& U,
+                                                             __m256i& V) {
+    int32_t ends[4];  // u and v at x, then at x + 8
+    if (points.count > 0 && points.at == x) {
+        ends[0] = points.p[0];
+        ends[1] = points.p[1];
+        if (points.count == 2) {
+            ends[2] = points.p[2];
+            ends[3] = points.p[3];
+            points.Keep(x + 8, ends + 2, nullptr);
+        } else {
+            int32_t next[4];
+            if (!PointsAvx2(row, x + 8, next)) {
+                points.count = 0;
+                return false;
+            }
+            ends[2] = next[0];
+            ends[3] = next[1];
+            points.Keep(x + 8, next, next + 2);
+        }
+    } else {
+        if (!PointsAvx2(row, x, ends)) {
+            points.count = 0;
+            return false;
+        }
+        points.Keep(x + 8, ends + 2, nullptr);
+    }
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i u0 = _mm256_set1_epi32(_mm_cvtsi128_si32(ends));
-    const __m256i v0 = _mm256_set1_epi32(_mm_extract_epi32(ends, 1));
-    const __m256i du = _mm256_sub_epi32(_mm256_set1_epi32(_mm_extract_epi32(ends, 2)), u0);
-    const __m256i dv = _mm256_sub_epi32(_mm256_set1_epi32(_mm_extract_epi32(ends, 3)), v0);
+    const __m256i u0 = _mm256_set1_epi32(ends[0]);
+    const __m256i v0 = _mm256_set1_epi32(ends[1]);
+    const __m256i du = _mm256_sub_epi32(_mm256_set1_epi32(ends[2]), u0);
+    const __m256i dv = _mm256_sub_epi32(_mm256_set1_epi32(ends[3]), v0);
     const __m256i pu = _mm256_add_epi32(u0, _mm256_srai_epi32(_mm256_mullo_epi32(du, lane), 3));
     const __m256i pv = _mm256_add_epi32(v0, _mm256_srai_epi32(_mm256_mullo_epi32(dv, lane), 3));
     // Not sure: the fraction below the weights less than row.sure from a step.
@@ -783,6 +833,7 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
     bool look = most > 0;
     if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
     const SteppedRow stepped = referenceSampling ? SteppedRow{} : MakeSteppedRow(inv, x, py, n);
+    SteppedPoints points;
     n = bounds.end;
     for (int i = bounds.begin; i < n;) {
         if (look) {
@@ -826,7 +877,7 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
             }
         }
         __m256i U, V;
-        if (!stepped.on || !SteppedGroupAvx2(stepped, x + i, w, h, live, U, V)) {
+        if (!stepped.on || !SteppedGroupAvx2(stepped, x + i, w, h, points, live, U, V)) {
             __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
             for (int half = 0; half < 2; ++half) {
                 __m256d u, v, inFront;
