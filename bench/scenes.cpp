@@ -28,6 +28,13 @@
 //                 frame (to look at one frame under a profiler)
 //   --threads N   the threads of the banded run (default: the game's own,
 //                 one per processor; 1 leaves it out)
+//   --against-reference  instead of timing: each scene's timed frames, with
+//                 the effect on and off, drawn once with the reference
+//                 sampling (the plain loops, every coordinate in double
+//                 precision; from ten frames before the first timed one)
+//                 and once as the game draws them; prints how many pixels
+//                 differ and the largest difference in any channel, and
+//                 fails when one is more than 1
 //
 // Beside each scene it prints the 99th percentiles and the worst frame as
 // shares of the 16.7 ms of a frame at 60 Hz. At the end it replays one
@@ -60,6 +67,7 @@
 #include "app/system.h"
 #include "platform/bands.h"
 #include "platform/draw_record.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 namespace {
@@ -127,6 +135,14 @@ std::vector<Scene> Scenes() {
 struct PeerFrame {
     double ownMs = 0, pixmanMs = 0;
     int replayed = 0, skipped = 0;
+};
+
+// Against the reference: the frames compared, the pixels differing in any
+// channel and the largest difference.
+struct Difference {
+    int frames = 0;
+    long long pixels = 0;
+    int most = 0;
 };
 
 struct RunResult {
@@ -255,11 +271,45 @@ double ReplayWithPixman(const std::vector<DrawCall>& calls, int& replayed, int& 
 bool gFrameTimes = false;  // --frame-times
 int gFirstFrame = 0;       // --first (0: each scene's own)
 
+// The timed frames' pixels written to a file (nullptr: none), drawn with
+// the reference sampling from ten frames before the first of them (the
+// frames before are drawn alike in both runs) or as the game draws them.
+struct FrameFile {
+    FILE* file = nullptr;
+    bool reference = false;
+};
+
+// The pixels of two runs' frame files compared, frame by frame.
+Difference CompareFrames(FILE* a, FILE* b) {
+    Difference d;
+    std::rewind(a);
+    std::rewind(b);
+    std::vector<uint32_t> pa(800 * 600), pb(pa.size());
+    for (;;) {
+        const size_t na = std::fread(pa.data(), sizeof pa[0], pa.size(), a);
+        const size_t nb = std::fread(pb.data(), sizeof pb[0], pb.size(), b);
+        if (na != nb) d.frames = -1;
+        if (na != pa.size() || nb != pb.size()) break;
+        ++d.frames;
+        for (size_t i = 0; i < pa.size(); ++i) {
+            if (pa[i] == pb[i]) continue;
+            ++d.pixels;
+            for (int sh = 0; sh < 32; sh += 8) {
+                const int ca = static_cast<int>((pa[i] >> sh) & 255), cb = static_cast<int>((pb[i] >> sh) & 255);
+                d.most = std::max(d.most, std::abs(ca - cb));
+            }
+        }
+    }
+    return d;
+}
+
 // threads 1: this thread's processor time; more: the frame composed in
 // bands on that many threads, timed by the wall clock.
-RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capture, int threads, int peerFrame) {
+RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capture, int threads, int peerFrame,
+                   FrameFile frameFile = {}) {
     RunResult result;
     plat::SetComposeThreads(threads);
+    plat::UseReferenceSampling(false);
     auto now = threads > 1 ? WallMs : ThreadMs;
     if (gFirstFrame > 0) scene.firstFrame = gFirstFrame;
     RunOptions options;
@@ -306,6 +356,7 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
         // before the timed span go without it, but for the last few (so the
         // first timed frame does not pay for its first use).
         sys.screenEffect = effect && frame >= scene.firstFrame - 10 ? 1 : 0;
+        if (frameFile.reference && frame == scene.firstFrame - 10) plat::UseReferenceSampling(true);
         if (frame == scene.firstFrame) CALLGRIND_START_INSTRUMENTATION;
         const bool peer = frame == peerFrame;
         if (peer) StartDrawRecord();
@@ -324,6 +375,13 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
             std::fprintf(stderr, "%s effect %s frame %d: %.2f ms\n", scene.name.c_str(), effect ? "on" : "off", frame,
                          t1 - t0);
         hash = HashScreen(hash);
+        if (frameFile.file != nullptr) {
+            int w = 0, h = 0;
+            const uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &h);
+            const size_t count = static_cast<size_t>(w) * h;
+            if (px == nullptr || count != 800 * 600 || std::fwrite(px, sizeof *px, count, frameFile.file) != count)
+                return result;
+        }
         if (!effect) {
             const double t2 = now();
             ApplyScreenEffect(sys, g.effect);
@@ -331,6 +389,8 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
         }
     }
     CALLGRIND_STOP_INSTRUMENTATION;
+    // The child ends without flushing its streams.
+    if (frameFile.file != nullptr && std::fflush(frameFile.file) != 0) return result;
     if (peerFrame > 0) {
         std::vector<DrawCall> calls;
         for (const DrawCall& c : DrawRecord())
@@ -349,28 +409,92 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
 }
 
 // The run in a child process (each scene starts from a fresh program state).
-RunResult RunInChild(const Scene& scene, int frames, bool effect, const std::string& capture, int threads,
-                     int peerFrame = 0) {
+struct Child {
+    pid_t pid = -1;
+    int fd = -1;
+};
+
+Child StartChild(const Scene& scene, int frames, bool effect, const std::string& capture, int threads,
+                 int peerFrame = 0, FrameFile frameFile = {}) {
     int fds[2];
-    RunResult result;
-    if (pipe(fds) != 0) return result;
+    Child child;
+    if (pipe(fds) != 0) return child;
     std::fflush(stdout);
     const pid_t pid = fork();
-    if (pid < 0) return result;
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return child;
+    }
     if (pid == 0) {
         close(fds[0]);
-        RunResult r = RunScene(scene, frames, effect, capture, threads, peerFrame);
+        RunResult r = RunScene(scene, frames, effect, capture, threads, peerFrame, frameFile);
         if (write(fds[1], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) _exit(1);
         _exit(0);
     }
     close(fds[1]);
+    child.pid = pid;
+    child.fd = fds[0];
+    return child;
+}
+
+RunResult FinishChild(Child child) {
+    RunResult result;
+    if (child.pid < 0) return result;
     RunResult r;
-    const ssize_t got = read(fds[0], &r, sizeof r);
-    close(fds[0]);
+    const ssize_t got = read(child.fd, &r, sizeof r);
+    close(child.fd);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(child.pid, &status, 0);
     if (got == static_cast<ssize_t>(sizeof r)) result = r;
     return result;
+}
+
+RunResult RunInChild(const Scene& scene, int frames, bool effect, const std::string& capture, int threads,
+                     int peerFrame = 0) {
+    return FinishChild(StartChild(scene, frames, effect, capture, threads, peerFrame));
+}
+
+// Each scene's frames with the effect on and off against the reference
+// sampling: the number of failures.
+int AgainstReference(const std::vector<Scene>& scenes, int frames) {
+    std::printf("the timed frames drawn as the game draws them against the reference sampling (one thread):\n"
+                "frames compared, pixels differing, the largest difference in a channel (at most 1)\n");
+    std::printf("%-20s %-34s %s\n", "scene", "effect on", "effect off");
+    int failed = 0;
+    for (const Scene& s : scenes) {
+        const int n = frames > 0 ? frames : s.frames;
+        std::printf("%-20s", s.name.c_str());
+        // The four runs (reference and own, the effect on and off) at once.
+        FrameFile files[4];
+        Child children[4];
+        for (int k = 0; k < 4; ++k) {
+            files[k].file = std::tmpfile();
+            files[k].reference = k % 2 == 0;
+            if (files[k].file != nullptr) children[k] = StartChild(s, n, k < 2, "", 1, 0, files[k]);
+        }
+        bool ran[4];
+        for (int k = 0; k < 4; ++k) ran[k] = FinishChild(children[k]).ok;
+        for (int e = 0; e < 2; ++e) {
+            Difference d;
+            bool ok = ran[2 * e] && ran[2 * e + 1];
+            if (ok) {
+                d = CompareFrames(files[2 * e].file, files[2 * e + 1].file);
+                ok = d.frames == n;
+            }
+            if (!ok || d.most > 1) ++failed;
+            if (ok)
+                std::printf(" %4d frames %9lld pixels  most %d %-4s", d.frames, d.pixels, d.most,
+                            d.most > 1 ? "OVER" : "");
+            else
+                std::printf(" %-34s", "failed");
+        }
+        for (FrameFile& f : files)
+            if (f.file != nullptr) std::fclose(f.file);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return failed;
 }
 
 }  // namespace
@@ -379,7 +503,7 @@ int main(int argc, char** argv) {
     int frames = 0;
     int threads = plat::ComposeThreads();
     std::string only, captureDir;
-    bool list = false;
+    bool list = false, reference = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) {
@@ -394,18 +518,26 @@ int main(int argc, char** argv) {
             threads = std::clamp(std::atoi(argv[++i]), 1, plat::kMostThreads);
         } else if (arg == "--frame-times") {
             gFrameTimes = true;
+        } else if (arg == "--against-reference") {
+            reference = true;
         } else if (arg == "--list") {
             list = true;
         } else {
             std::fprintf(stderr,
                          "usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR]"
-                         " [--frame-times] [--first N] [--threads N]\n");
+                         " [--frame-times] [--first N] [--threads N] [--against-reference]\n");
             return 2;
         }
     }
     if (list) {
         for (const Scene& s : Scenes()) std::printf("%s\n", s.name.c_str());
         return 0;
+    }
+    if (reference) {
+        std::vector<Scene> chosen;
+        for (const Scene& s : Scenes())
+            if (only.empty() || s.name.find(only) != std::string::npos) chosen.push_back(s);
+        return chosen.empty() || AgainstReference(chosen, frames) != 0 ? 1 : 0;
     }
     std::printf("ms of CPU per frame (one thread): median / p99 / max; frame hash; then the effect-on run\n"
                 "composed in bands on %d threads (wall-clock ms, median / p99; its frames' hash against the\n"

@@ -289,6 +289,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         SetFramedStepsAvx2(framed, static_cast<int32_t>(static_cast<uint32_t>(a)),
                            static_cast<int32_t>(static_cast<uint32_t>(d)));
         framedRow = FramedRowFor(bs);
+        if (bs.mode == BLEND_ADD && apart) framed.white = WhitePixelsFor(target, framed.whiteStride);
     }
 #endif
     // Sample point of the first pixel centre of the first row (doubled
@@ -385,7 +386,10 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                         uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
                         // From the frame's corner, one texel up and left.
                         framedRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U32) + 65536u),
-                                  static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest, bs);
+                                  static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest, bs,
+                                  framed.white == nullptr ? nullptr
+                                                          : framed.white + static_cast<size_t>(y) * framed.whiteStride,
+                                  x0 + ks);
                         continue;
                     }
                     if (fuseAdd) {
@@ -441,6 +445,9 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         band(0, y1 - y0);
     }
     TouchImage(target);
+#if defined(__x86_64__)
+    if (framed.white != nullptr) KeepWhitePixels(target);
+#endif
 }
 
 }  // namespace plat

@@ -243,6 +243,10 @@ struct FramedConstants {
 struct FramedDraw {
     const uint64_t* frame = nullptr;
     int stride = 0;
+    // For an added draw: the target's white pixels (WhitePixelsFor), rows
+    // `whiteStride` words apart; nullptr for none.
+    uint64_t* white = nullptr;
+    int whiteStride = 0;
     uint32_t zeroBlock = 0;
     const uint8_t* reach = nullptr;
     int32_t reachStep = 1;
@@ -260,11 +264,23 @@ __attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t 
 // nullptr before the picture's second draw from the same copy.
 const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, int w, int h);
 
+// Which pixels of a draw target are known to be opaque white (0xFFFFFFFF),
+// one bit a pixel, for the added draws: adding to such a pixel leaves it as
+// it is, so they skip those pixels without reading them, and mark the
+// pixels they make white. The bits hold for one picture at the count of
+// writes that the last added draw left it at (KeepWhitePixels); any other
+// write clears them, and only white pixels are ever marked (ADD never takes
+// a pixel off white). nullptr for a cell of a split picture.
+uint64_t* WhitePixelsFor(const Image& target, int& stride);
+// After an added draw that used the bits (and its TouchImage).
+void KeepWhitePixels(const Image& target);
+
 // The framed sampler of an affine row blending its samples in a draw's mode
 // and brightness: fd, (U, V) from the frame's corner, the steps (a, d), n
-// samples, the target row.
+// samples, the target row, the row's white bits (fd.white's row, nullptr
+// for none) and the target column of the row's first sample.
 using FramedRowBlend = void (*)(const FramedDraw&, int32_t, int32_t, int32_t, int32_t, int, uint32_t*,
-                                const BlendSetup&);
+                                const BlendSetup&, uint64_t*, int);
 FramedRowBlend FramedRowFor(const BlendSetup& b);
 // Bilinear samples of n consecutive points of an affine row from a picture
 // without a frame: stored to out, or added into it (ADD at full brightness).
@@ -275,14 +291,16 @@ void SampleRowAddAvx2(const uint32_t* data, int stride, int w, int h, int32_t U,
 
 // The rows of a projective draw: picture coordinates of n pixels from column
 // x (py the row's centre), their bilinear samples, and the framed sampler
-// blending them straight into the target row.
+// blending them straight into the target row (then: the picture's size, the
+// map, x, py, n, the target row, where to keep the samples or nullptr, and
+// the row's white bits and first column as for FramedRowBlend).
 __attribute__((target("avx2"))) void ProjectRowAvx2(const Mat3& inv, int x, double py, int n, double* u,
                                                     double* vv, int64_t* front);
 __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pic, uint32_t texelOr,
                                                              const double* u, const double* vv,
                                                              const int64_t* front, int n, uint32_t* out);
 using ProjectiveFramedBlend = void (*)(const FramedDraw&, int, int, const Mat3&, int, double, int, uint32_t*,
-                                       uint32_t*);
+                                       uint32_t*, uint64_t*, int);
 ProjectiveFramedBlend ProjectiveFramedFor(const BlendSetup& b);
 #endif
 

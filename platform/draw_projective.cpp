@@ -190,6 +190,9 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     // The samples are kept by a first repeat, and by every framed draw but
     // an added one (which skips its samples over a white target).
     const bool keeping = repeatable && (again || (framedRow != nullptr && bs.mode != BLEND_ADD));
+    // An added draw that keeps no samples skips the target's white pixels.
+    if (framedRow != nullptr && bs.mode == BLEND_ADD && !keeping && owner != targetOwner)
+        framed.white = WhitePixelsFor(target, framed.whiteStride);
     if (keeping) repeat.samples.assign(static_cast<size_t>(w) * rows + 8, 0u);
     if (again && framedRow == nullptr) {
         for (int r = 0; r < rows; ++r) {
@@ -208,7 +211,10 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
             for (int y = y0 + first; y < y0 + last; ++y)
                 framedRow(framed, v.width, v.height, inv, x0 - ox, y - oy + 0.5, w,
                           target.pixels.data() + static_cast<size_t>(y) * target.width + x0,
-                          keeping ? repeat.samples.data() + static_cast<size_t>(y - y0) * w : nullptr);
+                          keeping ? repeat.samples.data() + static_cast<size_t>(y - y0) * w : nullptr,
+                          framed.white == nullptr ? nullptr
+                                                  : framed.white + static_cast<size_t>(y) * framed.whiteStride,
+                          x0);
         });
     }
 #endif
@@ -289,6 +295,7 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     }
     TouchImage(target);
 #if defined(__x86_64__)
+    if (framed.white != nullptr) KeepWhitePixels(target);
     if (repeatable) {
         repeat.stamp = pixelStamp.load(std::memory_order_relaxed);
         repeat.kept = keeping;

@@ -189,6 +189,65 @@ __attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t 
 
 namespace {
 
+// The white bits of one picture (see WhitePixelsFor).
+struct WhitePixels {
+    uint64_t made = 0, writes = 0;
+    int width = 0, height = 0, stride = 0;
+    std::vector<uint64_t> bits;
+};
+
+WhitePixels& White() {
+    static WhitePixels white;
+    return white;
+}
+
+}  // namespace
+
+uint64_t* WhitePixelsFor(const Image& target, int& stride) {
+    if (target.parent || target.width <= 0 || target.height <= 0) return nullptr;
+    WhitePixels& w = White();
+    // A word of slack after each row: a mark may reach past its last word.
+    stride = (target.width + 63) / 64 + 1;
+    if (w.made != target.made || w.writes != target.writes || w.width != target.width ||
+        w.height != target.height) {
+        w.made = target.made;
+        w.writes = target.writes;
+        w.width = target.width;
+        w.height = target.height;
+        w.stride = stride;
+        w.bits.assign(static_cast<size_t>(stride) * target.height, 0);
+    }
+    return w.bits.data();
+}
+
+void KeepWhitePixels(const Image& target) {
+    WhitePixels& w = White();
+    if (w.made == target.made) w.writes = target.writes;
+}
+
+namespace {
+
+// How many pixels from column c of a row's white bits on are white, at
+// most `most`.
+inline int WhiteRun(const uint64_t* row, int c, int most) {
+    int run = 0;
+    while (run < most) {
+        const int p = c + run;
+        const uint64_t notWhite = ~row[p >> 6] >> (p & 63);
+        if (notWhite != 0) return std::min(most, run + __builtin_ctzll(notWhite));
+        run += 64 - (p & 63);
+    }
+    return most;
+}
+
+// Marks the pixels of the low eight bits of m, from column c on, white.
+inline void MarkWhite(uint64_t* row, int c, uint32_t m) {
+    const int s = c & 63;
+    uint64_t* w = row + (c >> 6);
+    w[0] |= static_cast<uint64_t>(m) << s;
+    if (s > 56) w[1] |= static_cast<uint64_t>(m) >> (64 - s);
+}
+
 // What bounds a row of a projective draw (x its first column relative to
 // the origin, py its centre, n pixels, the picture w x h):
 // - [begin, end), the pixels outside which none is drawn. While the map's
@@ -268,22 +327,31 @@ __attribute__((target("avx2"))) inline bool SaturatedAvx2(const __m256i& dv, con
 // shuffle pairs each channel's texels above and below each other, so
 // maddubs with the weights (wy - 128, -wy) gives minus the vertical step,
 // and madd with (wx - 128, -wx) the horizontal step of Bilinear in 32 bits.
+// With `white` (an added draw's white bits of the row, keep nullptr) the
+// pixels the group leaves white are marked there, `column` the target
+// column of out.
 template <int Mode, bool Bright, bool Tail>
 __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
                                                                           const FramedConstants& k, __m256i u,
                                                                           __m256i v, __m256i live, uint32_t* out,
                                                                           const BlendVectors& bv,
-                                                                          uint32_t* keep = nullptr) {
+                                                                          uint32_t* keep = nullptr,
+                                                                          uint64_t* white = nullptr, int column = 0) {
     const __m256i zero = _mm256_setzero_si256();
     int* dp = reinterpret_cast<int*>(out);
     auto loadTarget = [&]() __attribute__((target("avx2"))) {
         return Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
     };
+    const uint32_t liveBits =
+        Tail ? static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(live))) : 0xFFu;
     __m256i dv = zero;
     // Adding to a white target gives the target.
     if constexpr (Mode == BLEND_ADD) {
         dv = loadTarget();
-        if (keep == nullptr && SaturatedAvx2(dv, Tail ? live : _mm256_set1_epi32(-1))) return true;
+        if (keep == nullptr && SaturatedAvx2(dv, Tail ? live : _mm256_set1_epi32(-1))) {
+            if (white != nullptr) MarkWhite(white, column, liveBits);
+            return true;
+        }
     }
     // x in the low and y in the high half of each lane: the block index.
     const __m256i pos = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
@@ -363,6 +431,13 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
         _mm256_maskstore_epi32(dp, live, r);
     else
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), r);
+    if constexpr (Mode == BLEND_ADD) {
+        if (white != nullptr) {
+            const __m256i full = _mm256_cmpeq_epi32(r, _mm256_set1_epi32(-1));
+            const uint32_t m = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(full))) & liveBits;
+            if (m != 0) MarkWhite(white, column, m);
+        }
+    }
     return true;
 }
 
@@ -375,7 +450,8 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
 // that read nothing.
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
-                                                         int32_t d, int n, uint32_t* out, const BlendSetup&) {
+                                                         int32_t d, int n, uint32_t* out, const BlendSetup&,
+                                                         uint64_t* white, int column) {
     const BlendVectors& bv = fd.bv;
     const FramedConstants& k = fd.k;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -389,27 +465,39 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
     const uint32_t stride = static_cast<uint32_t>(fd.stride);
     int i = 0;
     bool look = reach != nullptr;
+    if (Mode != BLEND_ADD) white = nullptr;
     for (;;) {
+        // Moves on by `skip` samples: false at the row's end.
+        auto skipTo = [&](int skip) __attribute__((target("avx2"))) {
+            i += skip;
+            if (i >= n) return false;
+            Ui = static_cast<uint32_t>(U) + static_cast<uint32_t>(i) * ua;
+            Vi = static_cast<uint32_t>(V) + static_cast<uint32_t>(i) * ud;
+            u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Ui)), laneU);
+            v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Vi)), laneV);
+            return true;
+        };
+        if (white != nullptr) {
+            // White pixels stay as they are.
+            const int run = WhiteRun(white, column + i, n - i);
+            if (run > 0 && !skipTo(run)) return;
+        }
         if (look) {
             const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
             if (dist > 0) {
                 const int skip = dist == 1 ? 1 : ((dist - 1) * 65536 - 1) / fd.reachStep + 1;
-                i += skip;
-                if (i >= n) return;
-                Ui = static_cast<uint32_t>(U) + static_cast<uint32_t>(i) * ua;
-                Vi = static_cast<uint32_t>(V) + static_cast<uint32_t>(i) * ud;
-                u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Ui)), laneU);
-                v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Vi)), laneV);
+                if (!skipTo(skip)) return;
                 // Look again only after a long stride.
                 if (skip >= 8) continue;
             }
         }
         if (n - i < 8) {
             const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
-            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv);
+            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv, nullptr, white, column + i);
             return;
         }
-        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv) && reach != nullptr;
+        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv, nullptr, white, column + i) &&
+               reach != nullptr;
         i += 8;
         if (i >= n) return;
         Ui += ua * 8u;
@@ -554,6 +642,172 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
     }
 }
 
+// The positions of a row of a projective draw without a division per
+// pixel, for the framed sampler. Each group of eight pixels works out the
+// picture coordinates at its first pixel and eight pixels on, in double as
+// ProjectedRowAvx2 does; in between they are interpolated in integers, in
+// units of 2^-20 texel (12.20 from half a texel up and left, the origin of
+// the bilinear footprints). The top-left texel and the 7-bit weights of a
+// sample are bits 13 and up of that. From a bound on how far the
+// interpolation can lie from the coordinates the one-pixel loop works out
+// (the rounding of both, and the curve of the map between the two points),
+// every sample is known to take the same texels and weights as there,
+// except near the edge of a weight step: there the group is worked out
+// pixel by pixel as before. So the samples are those of the one-pixel loop
+// to the bit.
+struct SteppedRow {
+    bool on = false;
+    // u (lanes 0, 2) and v (lanes 1, 3) at the two points: the numerators'
+    // and the denominator's coefficients, per lane.
+    __m256d num0, num1py, num2, den0, den1py, den2;
+    // A position is sure when its fraction below the weights lies at least
+    // this many units from a step (more than the interpolation can be off).
+    int sure = 0;
+};
+
+// The most units of doubt for a stepped row (a sample is then not sure at
+// 2 * 64 / 8192 of the places).
+constexpr int kMostDoubt = 64;
+
+__attribute__((target("avx2"))) SteppedRow MakeSteppedRow(const Mat3& inv, int x, double py, int n) {
+    SteppedRow row;
+    // Every point a group works out lies in [lo, hi].
+    const double lo = x + 0.5, hi = x + n + 8.5;
+    double k[3];
+    for (int r = 0; r < 3; ++r) k[r] = inv.m[r][1] * py + inv.m[r][2];
+    const double a2 = inv.m[2][0];
+    const double low = std::min(a2 * lo + k[2], a2 * hi + k[2]);
+    if (!(low > 1e-6)) return row;
+    // Along the row u and v are monotone: their ends bound them.
+    double most = 0;
+    for (int r = 0; r < 2; ++r)
+        for (double px : {lo, hi}) most = std::max(most, std::fabs((inv.m[r][0] * px + k[r]) / (a2 * px + k[2])));
+    if (!(most < 1000)) return row;  // within 12.20
+    const double du = inv.m[0][0] * k[2] - a2 * k[0], dv = inv.m[1][0] * k[2] - a2 * k[1];
+    const double slope = std::max(std::fabs(du), std::fabs(dv)) / (low * low);
+    if (!(slope < 16)) return row;  // eight pixels' change times seven within 32 bits
+    // The double rounding of a coordinate: three roundings in each sum, one
+    // in the division and one in taking half a texel off (twice over).
+    const double far = std::max(std::fabs(lo), std::fabs(hi));
+    auto sum = [&](int r) {
+        return std::fabs(inv.m[r][0]) * far + std::fabs(inv.m[r][1] * py) + std::fabs(inv.m[r][2]);
+    };
+    const double rounding =
+        0x1p-50 * (std::max(sum(0), sum(1)) + most * sum(2)) / low + 0x1p-50 * (most + 1);
+    // Between the two points the map leaves the straight line by at most
+    // k (8 - k) / 2 times its second derivative, 2 |a2| |du| / sw^3.
+    const double curve = 16 * std::fabs(a2) * std::max(std::fabs(du), std::fabs(dv)) / (low * low * low);
+    // The interpolation: half a unit at each point, one for the floor.
+    const double units = 1.5 + 0x1p20 * (2 * rounding + curve);
+    if (!(units < kMostDoubt - 1)) return row;
+    row.on = true;
+    row.sure = static_cast<int>(std::floor(units)) + 1;
+    row.num0 = _mm256_setr_pd(inv.m[0][0], inv.m[1][0], inv.m[0][0], inv.m[1][0]);
+    const __m256d pyv = _mm256_set1_pd(py);
+    row.num1py = _mm256_mul_pd(_mm256_setr_pd(inv.m[0][1], inv.m[1][1], inv.m[0][1], inv.m[1][1]), pyv);
+    row.num2 = _mm256_setr_pd(inv.m[0][2], inv.m[1][2], inv.m[0][2], inv.m[1][2]);
+    row.den0 = _mm256_set1_pd(inv.m[2][0]);
+    row.den1py = _mm256_mul_pd(_mm256_set1_pd(inv.m[2][1]), pyv);
+    row.den2 = _mm256_set1_pd(inv.m[2][2]);
+    return row;
+}
+
+// The points of a stepped row at columns x and x + 8 (relative to the
+// origin, pixel centres): u and v at each, rounded to whole units; false
+// when one lies outside 12.20.
+__attribute__((target("avx2"))) inline bool PointsAvx2(const SteppedRow& row, int x, int32_t (&out)[4]) {
+    const double first = static_cast<double>(x) + 0.5;
+    const __m256d px = _mm256_setr_pd(first, first, first + 8.0, first + 8.0);
+    const __m256d num = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(row.num0, px), row.num1py), row.num2);
+    const __m256d den = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(row.den0, px), row.den1py), row.den2);
+    const __m256d units =
+        _mm256_sub_pd(_mm256_mul_pd(_mm256_div_pd(num, den), _mm256_set1_pd(0x1p20)), _mm256_set1_pd(0x1p19));
+    // The double values are what is converted, so they are the ones checked.
+    const __m256d size = _mm256_andnot_pd(_mm256_set1_pd(-0.0), units);
+    if (_mm256_movemask_pd(_mm256_cmp_pd(size, _mm256_set1_pd(0x1p30), _CMP_LT_OQ)) != 15) return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_cvtpd_epi32(units));
+    return true;
+}
+
+// The points a row's groups worked out ahead: at column `at` and, with
+// count 2, at + 8 (u and v at each). A run of whole groups so divides once
+// for every two.
+struct SteppedPoints {
+    int at = 0, count = 0;
+    int32_t p[4] = {};
+    void Keep(int x, const int32_t* first, const int32_t* second) {
+        at = x;
+        p[0] = first[0];
+        p[1] = first[1];
+        count = 1;
+        if (second != nullptr) {
+            p[2] = second[0];
+            p[3] = second[1];
+            count = 2;
+        }
+    }
+};
+
+// The group of eight pixels from column x (relative to the origin) of a
+// stepped row (`points` the points worked out ahead, kept up to date): the 16.16 positions from the frame's corner (weights in bits
+// 9-15) that the one-pixel loop gives, and `live` narrowed to the samples
+// that touch the picture; false (nothing set) when some live sample is not
+// sure.
+__attribute__((target("avx2"))) inline bool SteppedGroupAvx2(const SteppedRow& row, int x, int w, int h,
+                                                             SteppedPoints& points, __m256i& live, __m256i& U,
+                                                             __m256i& V) {
+    int32_t ends[4];  // u and v at x, then at x + 8
+    if (points.count > 0 && points.at == x) {
+        ends[0] = points.p[0];
+        ends[1] = points.p[1];
+        if (points.count == 2) {
+            ends[2] = points.p[2];
+            ends[3] = points.p[3];
+            points.Keep(x + 8, ends + 2, nullptr);
+        } else {
+            int32_t next[4];
+            if (!PointsAvx2(row, x + 8, next)) {
+                points.count = 0;
+                return false;
+            }
+            ends[2] = next[0];
+            ends[3] = next[1];
+            points.Keep(x + 8, next, next + 2);
+        }
+    } else {
+        if (!PointsAvx2(row, x, ends)) {
+            points.count = 0;
+            return false;
+        }
+        points.Keep(x + 8, ends + 2, nullptr);
+    }
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i u0 = _mm256_set1_epi32(ends[0]);
+    const __m256i v0 = _mm256_set1_epi32(ends[1]);
+    const __m256i du = _mm256_sub_epi32(_mm256_set1_epi32(ends[2]), u0);
+    const __m256i dv = _mm256_sub_epi32(_mm256_set1_epi32(ends[3]), v0);
+    const __m256i pu = _mm256_add_epi32(u0, _mm256_srai_epi32(_mm256_mullo_epi32(du, lane), 3));
+    const __m256i pv = _mm256_add_epi32(v0, _mm256_srai_epi32(_mm256_mullo_epi32(dv, lane), 3));
+    // Not sure: the fraction below the weights less than row.sure from a step.
+    const __m256i fracMask = _mm256_set1_epi32(8191), sure = _mm256_set1_epi32(row.sure);
+    const __m256i band = _mm256_set1_epi32(2 * row.sure);
+    const __m256i nearU = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pu, sure), fracMask));
+    const __m256i nearV = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pv, sure), fracMask));
+    if (!_mm256_testz_si256(_mm256_or_si256(nearU, nearV), live)) return false;
+    // In 1/128 texel: the top-left texel from -1 to the last one touches the
+    // picture (the drawn bounds of the one-pixel loop lie outside these).
+    const __m256i qu = _mm256_srai_epi32(pu, 13), qv = _mm256_srai_epi32(pv, 13);
+    const __m256i before = _mm256_set1_epi32(-129);
+    const __m256i inside = _mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpgt_epi32(qu, before), _mm256_cmpgt_epi32(_mm256_set1_epi32(128 * w), qu)),
+        _mm256_and_si256(_mm256_cmpgt_epi32(qv, before), _mm256_cmpgt_epi32(_mm256_set1_epi32(128 * h), qv)));
+    live = _mm256_and_si256(live, inside);
+    const __m256i corner = _mm256_set1_epi32(128);
+    U = _mm256_slli_epi32(_mm256_add_epi32(qu, corner), 9);
+    V = _mm256_slli_epi32(_mm256_add_epi32(qv, corner), 9);
+    return true;
+}
+
 // SampleProjectiveRowAvx2 from a framed picture, the samples blended
 // straight into out (the target row) as SampleRowFramedAvx2 blends them;
 // each group of eight works out its own coordinates with ProjectRowAvx2's
@@ -563,7 +817,7 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw& fd, int w, int h, const Mat3& inv,
                                                                 int x, double py, int n, uint32_t* out,
-                                                                uint32_t* keep) {
+                                                                uint32_t* keep, uint64_t* white, int column) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256d highU = _mm256_set1_pd(w + 1.0), highV = _mm256_set1_pd(h + 1.0);
     const ProjectedRowAvx2 map(inv, py);
@@ -577,6 +831,9 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
     const double most = fd.reach != nullptr ? bounds.most : 0.0;
     const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
     bool look = most > 0;
+    if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
+    const SteppedRow stepped = referenceSampling ? SteppedRow{} : MakeSteppedRow(inv, x, py, n);
+    SteppedPoints points;
     n = bounds.end;
     for (int i = bounds.begin; i < n;) {
         if (look) {
@@ -602,37 +859,54 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
             }
             look = false;
         }
+        if (white != nullptr) {
+            // White pixels stay as they are.
+            const int run = WhiteRun(white, column + i, n - i);
+            if (run > 0) {
+                i += run;
+                look = most > 0;
+                continue;
+            }
+        }
         __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
-        if (Mode == BLEND_ADD && keep == nullptr) {
+        if (Mode == BLEND_ADD && keep == nullptr && white == nullptr) {
             const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), live);
             if (SaturatedAvx2(dv, live)) {
                 i += 8;
                 continue;
             }
         }
-        __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
-        for (int half = 0; half < 2; ++half) {
-            __m256d U, V, inFront;
-            map.Four(x + i + 4 * half, U, V, inFront);
-            drawn[half] = ProjectedFourAvx2(U, V, inFront, highU, highV, ix[half], iy[half], wx[half], wy[half]);
+        __m256i U, V;
+        if (!stepped.on || !SteppedGroupAvx2(stepped, x + i, w, h, points, live, U, V)) {
+            __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
+            for (int half = 0; half < 2; ++half) {
+                __m256d u, v, inFront;
+                map.Four(x + i + 4 * half, u, v, inFront);
+                drawn[half] = ProjectedFourAvx2(u, v, inFront, highU, highV, ix[half], iy[half], wx[half], wy[half]);
+            }
+            live = _mm256_and_si256(live, _mm256_set_m128i(drawn[1], drawn[0]));
+            const __m256i x8 = _mm256_set_m128i(ix[1], ix[0]), y8 = _mm256_set_m128i(iy[1], iy[0]);
+            const __m256i fx = _mm256_set_m128i(wx[1], wx[0]), fy = _mm256_set_m128i(wy[1], wy[0]);
+            const __m256i inside =
+                _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x8, lowest), _mm256_cmpgt_epi32(lastX, x8)),
+                                 _mm256_and_si256(_mm256_cmpgt_epi32(y8, lowest), _mm256_cmpgt_epi32(lastY, y8)));
+            live = _mm256_and_si256(live, inside);
+            // 16.16 from the frame's corner, the weights in bits 9-15.
+            U = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(x8, one), 16), _mm256_slli_epi32(fx, 9));
+            V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y8, one), 16), _mm256_slli_epi32(fy, 9));
         }
-        live = _mm256_and_si256(live, _mm256_set_m128i(drawn[1], drawn[0]));
         i += 8;
         look = most > 0;
         if (_mm256_testz_si256(live, live)) continue;
-        const __m256i x8 = _mm256_set_m128i(ix[1], ix[0]), y8 = _mm256_set_m128i(iy[1], iy[0]);
-        const __m256i fx = _mm256_set_m128i(wx[1], wx[0]), fy = _mm256_set_m128i(wy[1], wy[0]);
-        const __m256i inside =
-            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x8, lowest), _mm256_cmpgt_epi32(lastX, x8)),
-                             _mm256_and_si256(_mm256_cmpgt_epi32(y8, lowest), _mm256_cmpgt_epi32(lastY, y8)));
-        live = _mm256_and_si256(live, inside);
-        if (_mm256_testz_si256(live, live)) continue;
-        // 16.16 from the frame's corner, the weights in bits 9-15.
-        const __m256i U = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(x8, one), 16), _mm256_slli_epi32(fx, 9));
-        const __m256i V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y8, one), 16), _mm256_slli_epi32(fy, 9));
-        look = !FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, out + i - 8, fd.bv,
-                                                    keep == nullptr ? nullptr : keep + i - 8) &&
-               most > 0;
+        // Whole groups go without masked loads and stores (slow on some
+        // processors); the pixels are the same.
+        uint32_t* const kept = keep == nullptr ? nullptr : keep + i - 8;
+        const bool read = _mm256_testc_si256(live, _mm256_set1_epi32(-1))
+                              ? FramedGroupAvx2<Mode, Bright, false>(fd, fd.k, U, V, live, out + i - 8, fd.bv, kept,
+                                                                     white, column + i - 8)
+                              : FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, out + i - 8, fd.bv, kept,
+                                                                    white, column + i - 8);
+        look = !read && most > 0;
     }
 }
 

@@ -92,6 +92,42 @@ void ShapesAddedToWhite(DrawTest& t, bool backdrop) {
     SetDrawBrightness(255, 255, 255);
 }
 
+// Small pictures drawn many times larger, turned, onto quads whose corners
+// are rounded to whole pixels (so nearly parallelograms, drawn in
+// perspective), and turned and scaled: added until much of the target is
+// white, with translucent draws over the white between (after which its
+// white parts are white no more), and a few in other modes.
+void MagnifiedAddedToWhite(DrawTest& t, bool backdrop) {
+    if (backdrop) Backdrop(t, 51);
+    const int pics[] = {t.Make(Shape(16, 2, 52), 16, 16), t.Make(Noise(12, 10, 53), 12, 10),
+                        t.Make(Shape(14, 0, 54), 14, 14)};
+    Lcg rng{55};
+    for (int i = 0; i < 60; ++i) {
+        const int pic = pics[i % 3];
+        int w = 0, h = 0;
+        GetImageSize(pic, &w, &h);
+        const double sx = 2.5 + (rng.Next() % 700) / 100.0, sy = 1.5 + (rng.Next() % 800) / 100.0;
+        const double angle = (rng.Next() % 628) / 100.0;
+        const double cx = static_cast<double>(rng.Next() % 96), cy = static_cast<double>(rng.Next() % 80);
+        const double c = std::cos(angle), s = std::sin(angle);
+        const double hx[4] = {-w * sx / 2, w * sx / 2, w * sx / 2, -w * sx / 2};
+        const double hy[4] = {-h * sy / 2, -h * sy / 2, h * sy / 2, h * sy / 2};
+        int q[8];
+        for (int k = 0; k < 4; ++k) {
+            q[2 * k] = static_cast<int>(cx + c * hx[k] - s * hy[k]);
+            q[2 * k + 1] = static_cast<int>(cy + s * hx[k] + c * hy[k]);
+        }
+        const int mode = i % 9 == 8 ? BLEND_ALPHA : i % 13 == 12 ? BLEND_SUBTRACT : BLEND_ADD;
+        SetBlendMode(mode, i % 4 == 0 ? 255 : 100 + (i * 37) % 156);
+        SetDrawBrightness(255, i % 5 == 2 ? 120 : 255, 255);
+        if (i % 6 == 5)
+            DrawImageRotated(static_cast<int>(cx), static_cast<int>(cy), sx, angle, pic, 1, i % 4 == 1);
+        else
+            DrawImageWarped(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pic, 1);
+    }
+    SetDrawBrightness(255, 255, 255);
+}
+
 // Every blend mode at several strengths and brightnesses, with and without
 // the source's transparency, untransformed (the row loops alone).
 void EveryModeAndBrightness(DrawTest& t) {
@@ -336,6 +372,10 @@ std::vector<Scene> Scenes() {
          [](DrawTest& t) { ShapesAddedToWhite(t, true); }},
         {"four-corner draws of shapes added until a clear target is white", true,
          [](DrawTest& t) { ShapesAddedToWhite(t, false); }},
+        {"magnified near-parallelograms added until white", false,
+         [](DrawTest& t) { MagnifiedAddedToWhite(t, true); }},
+        {"magnified near-parallelograms added until a clear target is white", true,
+         [](DrawTest& t) { MagnifiedAddedToWhite(t, false); }},
         {"one four-corner draw repeated in several modes, its picture changed between", false,
          [](DrawTest& t) {
              Backdrop(t, 45);
@@ -537,7 +577,6 @@ TEST_F(DrawTest, EveryVectorLevelDrawsThePixelsOfThePlainLoops) {
     }
     plat::LimitSimd(-1);
 }
-
 // Large draws and filters go in bands of rows on several threads; the
 // pixels must be those of one thread, whatever the number of bands.
 TEST_F(DrawTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
@@ -577,6 +616,13 @@ TEST_F(DrawTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
         SetDrawInterpolation(0);
         DrawImageRotated(W / 2, H / 3, 1.2, 0.3, shape, 1);
         SetDrawInterpolation(1);
+        // A small picture drawn some twelve times larger onto a quad with
+        // corners rounded to whole pixels (nearly a parallelogram), added
+        // until white.
+        int star = Make(Shape(40, 2, 25), 40, 40);
+        SetBlendMode(BLEND_ADD, 160);
+        for (int k = 0; k < 4; ++k)
+            DrawImageWarped(-83 + k, -61, W + 71, -44, W + 55, H + 87, -98, H + 70 - k, star, 1);
         // Four-corner draws that are not parallelograms, added over white,
         // then repeated in other modes.
         SetBlendMode(BLEND_ADD, 255);
