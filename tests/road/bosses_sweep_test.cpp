@@ -246,28 +246,18 @@ INSTANTIATE_TEST_SUITE_P(EveryBoss, RoadBosses, ::testing::ValuesIn(Bosses()),
                              return s.str();
                          });
 
-// Heaven shadows no play reaches on the top floor: the two in the room whose
-// one way in is the boulder at 92,58, which gives way only when no shadow of
-// the east side is left on the floor, these two among them.
-const Cell kKnownShut[] = {
-    {87, 59}, {85, 61},
-};
-
-bool IsKnownShut(Cell c) { return std::find(std::begin(kKnownShut), std::end(kKnownShut), c) != std::end(kKnownShut); }
-
 // The heaven shadows of the top floor, each a roster character's shadow
 // standing on a cell of its own (3027 on the floor's east side, 3028 on its
 // west): all of them met on visits of the floor, the nearest on foot first,
 // and each fight won and its shadow gone from its cell within the frame
-// bound, but for those known to stand beyond reach. Boulders among them give
-// way as the shadows of their side fall on one visit (the east side's at
-// 76,42, 72,38 and 88,54 after four, seven and eleven, the west side's at
-// 16,78 and 18,76 after six and nine): after each fight the party opens those
-// that give way now and fights first the shadows they let it reach. A party
-// whose members' TP runs low goes home through the camp menu and comes back,
-// as a player does (a visit of the town brings back the shadows won, and the
-// count starts over). Each shadow prints its frames, its rematches and
-// whether it was won.
+// bound. The boulders among them give way as the shadows of their side fall
+// on one visit; the floor's layout keeps every shadow in reach without them,
+// but should a boulder stand in the way of some, after each fight the party
+// opens those that give way now and fights first the shadows they let it
+// reach. A party whose members' TP runs low goes home through the camp menu
+// and comes back, as a player does (a visit of the town brings back the
+// shadows won, and the count starts over). Each shadow prints its frames, its
+// rematches and whether it was won.
 class RoadHeavenShadows : public BossGame {
 protected:
     static constexpr int kEast = 3027, kWest = 3028;
@@ -320,7 +310,7 @@ TEST_F(RoadHeavenShadows, EveryOneIsWonThroughTheCommandMenu) {
     ASSERT_TRUE(p.ReachFloor(30)) << p.Where();
     const std::size_t placed = Standing(p).size();
     EXPECT_GT(placed, 0u) << "floor 30 places no heaven shadow";
-    int tripsHome = 0, shut = 0;
+    int tripsHome = 0;
     std::set<Cell> won;
     // The shadows beyond reach when the party came to the floor.
     std::set<Cell> behind = BeyondReach(p, won);
@@ -339,9 +329,7 @@ TEST_F(RoadHeavenShadows, EveryOneIsWonThroughTheCommandMenu) {
         // A party nearly spent, or one whose next shadow is still beyond
         // reach of where the last fight left it (the floor's one-way ways),
         // goes home and comes back by the gate.
-        const Cell next{standing.front().second->cellX, standing.front().second->cellY};
-        if ((p.Spent() || (standing.front().first == kBeyondReach && !justBack && !IsKnownShut(next))) &&
-            tripsHome < 12) {
+        if ((p.Spent() || (standing.front().first == kBeyondReach && !justBack)) && tripsHome < 12) {
             tripsHome += 1;
             ASSERT_TRUE(p.ReturnToTown() && p.TownRound() && p.ReachFloor(30)) << p.Where();
             behind = BeyondReach(p, won);
@@ -355,13 +343,6 @@ TEST_F(RoadHeavenShadows, EveryOneIsWonThroughTheCommandMenu) {
         what << "floor 30, event " << number << " at " << cell.x << "," << cell.y << " (heaven shadow " << shadow
              << ")";
         const road::Figures before = p.figures();
-        if (IsKnownShut(cell) && standing.front().first == kBeyondReach) {
-            // Left, and every other shadow fought first.
-            std::printf("boss %s: known to be beyond reach\n", what.str().c_str());
-            won.insert(cell);
-            shut += 1;
-            continue;
-        }
         if (!MeetOn(p, number, cell, what.str(), before.frames + kFrameBound)) break;
         const road::Figures& f = p.figures();
         const bool gone = Placed(number, cell) == nullptr && game->system->scene == SCENE_DUNGEON;
@@ -382,8 +363,8 @@ TEST_F(RoadHeavenShadows, EveryOneIsWonThroughTheCommandMenu) {
             justBack = true;
         }
     }
-    std::printf("heaven shadows: %zu of %zu won (%d beyond reach), %d trips home, frames %lld\n", won.size() - shut,
-                placed, shut, tripsHome, static_cast<long long>(p.figures().frames));
+    std::printf("heaven shadows: %zu of %zu won, %d trips home, frames %lld\n", won.size(), placed, tripsHome,
+                static_cast<long long>(p.figures().frames));
     EXPECT_EQ(won.size(), placed);
 }
 
