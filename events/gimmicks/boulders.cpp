@@ -2,8 +2,9 @@
 // dissolves in a white flash, stays, or on the corridor base ends the run.
 #include "events/gimmicks/boulders.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
+#include <vector>
 
 #include "app/system.h"
 #include "dungeon/dungeon.h"
@@ -225,9 +226,11 @@ bool Holds(const CEvent& e, const Row& row) {
         case Test::FLAGS_AVAILABLE: return CountListed(row.ids, [&](int id) { return flag(id) >= 1; }) >= row.amount;
         case Test::PLACED_AT_MOST: {
             if (e.eventList == nullptr) return false;
-            const int number = static_cast<int>(std::strtol(row.ids, nullptr, 10));
+            std::vector<int> numbers;
+            ForEachListedNumber(row.ids, [&](int id) { numbers.push_back(id); });
             int64_t n = 0;
-            for (const CEvent* placed : e.eventList->placedEvents) n += placed != nullptr && placed->number == number;
+            for (const CEvent* placed : e.eventList->placedEvents)
+                n += placed != nullptr && std::find(numbers.begin(), numbers.end(), placed->number) != numbers.end();
             return n <= row.amount;
         }
     }
@@ -244,6 +247,15 @@ bool BoulderStoryFlags(int extra, std::vector<int>* flags, int* needed) {
     flags->clear();
     ForEachListedNumber(row->ids, [&](int id) { flags->push_back(id); });
     *needed = static_cast<int>(row->amount);
+    return true;
+}
+
+bool BoulderCountedEvents(int extra, std::vector<int>* numbers, int* atMost) {
+    const Row* row = FindRow(extra);
+    if (row == nullptr || row->test != Test::PLACED_AT_MOST) return false;
+    numbers->clear();
+    ForEachListedNumber(row->ids, [&](int id) { numbers->push_back(id); });
+    *atMost = static_cast<int>(row->amount);
     return true;
 }
 

@@ -19,3 +19,7 @@ const char* BoulderMessage(const CEvent& e, int extra);
 // The story flags a boulder row waits for: the listed flags, of which
 // `*needed` must be reached. False for a row that waits for something else.
 bool BoulderStoryFlags(int extra, std::vector<int>* flags, int* needed);
+// The numbers of the placed events a boulder row counts on the floor: it
+// gives way when `*atMost` of them or fewer are left. False for a row that
+// waits for something else.
+bool BoulderCountedEvents(int extra, std::vector<int>* numbers, int* atMost);

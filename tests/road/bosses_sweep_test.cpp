@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -245,25 +246,18 @@ INSTANTIATE_TEST_SUITE_P(EveryBoss, RoadBosses, ::testing::ValuesIn(Bosses()),
                              return s.str();
                          });
 
-// Heaven shadows the driver finds no way to on the top floor: they stand
-// behind boulders that give way as the shadows of their side fall on one
-// visit (the east side's at 88,54 after eleven and at 92,58 after all of
-// them, the west side's at 18,76 after nine), and the driver, sent home when
-// its members' TP runs low (a visit of the town brings back the shadows
-// won), does not get them open.
-const Cell kKnownShut[] = {
-    {89, 51}, {87, 59}, {85, 61}, {23, 80},
-};
-
-bool IsKnownShut(Cell c) { return std::find(std::begin(kKnownShut), std::end(kKnownShut), c) != std::end(kKnownShut); }
-
 // The heaven shadows of the top floor, each a roster character's shadow
 // standing on a cell of its own (3027 on the floor's east side, 3028 on its
 // west): all of them met on visits of the floor, the nearest on foot first,
 // and each fight won and its shadow gone from its cell within the frame
-// bound, but for those known to stand beyond reach. A party whose members'
-// TP runs low goes home through the camp menu and comes back, as a player
-// does. Each shadow prints its frames, its rematches and whether it was won.
+// bound. The boulders among them give way as the shadows of their side fall
+// on one visit; the floor's layout keeps every shadow in reach without them,
+// but should a boulder stand in the way of some, after each fight the party
+// opens those that give way now and fights first the shadows they let it
+// reach. A party whose members' TP runs low goes home through the camp menu
+// and comes back, as a player does (a visit of the town brings back the
+// shadows won, and the count starts over). Each shadow prints its frames, its
+// rematches and whether it was won.
 class RoadHeavenShadows : public BossGame {
 protected:
     static constexpr int kEast = 3027, kWest = 3028;
@@ -271,9 +265,11 @@ protected:
     static constexpr int kBeyondReach = 1 << 20;
 
     // The shadows standing that are not won yet (a visit of the town brings
-    // back those won), the east side's first, the nearest on foot first,
-    // with their distance (those beyond reach last).
-    std::vector<std::pair<int, CEvent*>> Standing(const road::Player& p, const std::set<Cell>& won = {}) const {
+    // back those won), the east side's first, those in reach first, of them
+    // those beyond reach when the party came (behind a boulder opened on
+    // this visit) first, then the nearest on foot, with their distance.
+    std::vector<std::pair<int, CEvent*>> Standing(const road::Player& p, const std::set<Cell>& won = {},
+                                                  const std::set<Cell>& behind = {}) const {
         const std::map<Cell, int> reach = p.Reachable();
         std::vector<std::pair<int, CEvent*>> found;
         for (CEvent* e : game->eventList->placedEvents) {
@@ -290,21 +286,20 @@ protected:
         }
         // One side's shadows before the other's: the boulders among them
         // open as the shadows of their side fall on one visit.
-        std::stable_sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
-            return std::make_pair(x.second->number, x.first) < std::make_pair(y.second->number, y.first);
-        });
+        auto key = [&](const std::pair<int, CEvent*>& s) {
+            const bool opened = behind.count(Cell{s.second->cellX, s.second->cellY}) > 0;
+            return std::make_tuple(s.second->number, s.first == kBeyondReach, !opened, s.first);
+        };
+        std::stable_sort(found.begin(), found.end(), [&](const auto& x, const auto& y) { return key(x) < key(y); });
         return found;
     }
 
-    // Whether a front-row member has a tenth of its TP left or less.
-    bool Spent() const {
-        const CParty& party = *game->party;
-        for (int n : party.formation) {
-            if (n <= 0 || n >= CHARACTER_RECORD_COUNT || party.characters[n] == nullptr) continue;
-            const CCharacter& c = *party.characters[n];
-            if (c.tp * 10 <= c.statEffective[STAT_MAX_TP]) return true;
-        }
-        return false;
+    // The cells of the shadows beyond reach where the party stands.
+    std::set<Cell> BeyondReach(const road::Player& p, const std::set<Cell>& won) const {
+        std::set<Cell> cells;
+        for (const auto& [distance, e] : Standing(p, won))
+            if (distance == kBeyondReach) cells.insert(Cell{e->cellX, e->cellY});
+        return cells;
     }
 };
 
@@ -315,24 +310,30 @@ TEST_F(RoadHeavenShadows, EveryOneIsWonThroughTheCommandMenu) {
     ASSERT_TRUE(p.ReachFloor(30)) << p.Where();
     const std::size_t placed = Standing(p).size();
     EXPECT_GT(placed, 0u) << "floor 30 places no heaven shadow";
-    int tripsHome = 0, shut = 0;
+    int tripsHome = 0;
     std::set<Cell> won;
+    // The shadows beyond reach when the party came to the floor.
+    std::set<Cell> behind = BeyondReach(p, won);
     bool justBack = true;
     for (std::size_t fought = 0; fought < placed && !p.stalled() && !HasFatalFailure(); ++fought) {
-        std::vector<std::pair<int, CEvent*>> standing = Standing(p, won);
+        std::vector<std::pair<int, CEvent*>> standing = Standing(p, won, behind);
         if (standing.empty()) break;
-        // The next shadow beyond reach: a boulder in reach that gives way
-        // now (those of the top open as the shadows near them fall, so the
-        // party fights on without a visit of the town, which brings back
-        // those won), opened.
-        while (standing.front().first == kBeyondReach && p.OpenABoulder()) standing = Standing(p, won);
+        // While a shadow stands beyond reach, a boulder in reach that gives
+        // way now is opened (those of the top open as the shadows near them
+        // fall, so the party fights on without a visit of the town, which
+        // brings back those won).
+        auto shutAway = [&] {
+            return std::any_of(standing.begin(), standing.end(), [](const auto& s) { return s.first == kBeyondReach; });
+        };
+        while (shutAway() && p.OpenABoulder()) standing = Standing(p, won, behind);
         // A party nearly spent, or one whose next shadow is still beyond
         // reach of where the last fight left it (the floor's one-way ways),
         // goes home and comes back by the gate.
-        if ((Spent() || (standing.front().first == kBeyondReach && !justBack)) && tripsHome < 12) {
+        if ((p.Spent() || (standing.front().first == kBeyondReach && !justBack)) && tripsHome < 12) {
             tripsHome += 1;
             ASSERT_TRUE(p.ReturnToTown() && p.TownRound() && p.ReachFloor(30)) << p.Where();
-            standing = Standing(p, won);
+            behind = BeyondReach(p, won);
+            standing = Standing(p, won, behind);
         }
         justBack = false;
         const CEvent* e = standing.front().second;
@@ -342,15 +343,6 @@ TEST_F(RoadHeavenShadows, EveryOneIsWonThroughTheCommandMenu) {
         what << "floor 30, event " << number << " at " << cell.x << "," << cell.y << " (heaven shadow " << shadow
              << ")";
         const road::Figures before = p.figures();
-        if (IsKnownShut(cell)) {
-            // Left, and every other shadow fought first.
-            if (standing.front().first == kBeyondReach) {
-                std::printf("boss %s: known to be beyond reach\n", what.str().c_str());
-                won.insert(cell);
-                shut += 1;
-                continue;
-            }
-        }
         if (!MeetOn(p, number, cell, what.str(), before.frames + kFrameBound)) break;
         const road::Figures& f = p.figures();
         const bool gone = Placed(number, cell) == nullptr && game->system->scene == SCENE_DUNGEON;
@@ -367,11 +359,12 @@ TEST_F(RoadHeavenShadows, EveryOneIsWonThroughTheCommandMenu) {
         // A defeat that sent the party home: back to the floor.
         if (game->system->scene == SCENE_TOWN) {
             ASSERT_TRUE(p.TownRound() && p.ReachFloor(30)) << p.Where();
+            behind = BeyondReach(p, won);
             justBack = true;
         }
     }
-    std::printf("heaven shadows: %zu of %zu won (%d beyond reach), %d trips home, frames %lld\n", won.size() - shut,
-                placed, shut, tripsHome, static_cast<long long>(p.figures().frames));
+    std::printf("heaven shadows: %zu of %zu won, %d trips home, frames %lld\n", won.size(), placed, tripsHome,
+                static_cast<long long>(p.figures().frames));
     EXPECT_EQ(won.size(), placed);
 }
 

@@ -134,6 +134,10 @@ public:
     // for messages).
     std::map<Cell, int> Reachable() const;
 
+    // Whether a front-row member has nearly spent its TP, a tenth of it left
+    // or less (members with none left leave the party after a fight).
+    bool Spent() const;
+
     const Figures& figures() const { return figures_; }
     // The last PlayFloor ended with a story event taking the party home.
     bool takenHome() const { return leftForStory_; }
@@ -265,9 +269,6 @@ private:
     int ChooseCommand(int slot);
     unsigned CommandKey();
 
-    // Whether a front-row member has nearly spent its TP (members with none
-    // left leave the party after a fight).
-    bool Spent() const;
     // The last event met finished and took the party to the town.
     bool leftForStory_ = false;
 

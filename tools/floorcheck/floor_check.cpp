@@ -263,31 +263,73 @@ std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool 
         if (!reachedOpen[i]) problems.push_back(Where(floor, rows[i]) + " cannot be reached");
     }
 
-    // Story order: a boulder that waits for story flags must not stand in
-    // front of the event it waits for, and one that opens only on a later
-    // floor must not stand in front of anything the party needs to go on.
+    // Story order: a boulder must not stand in front of an event it waits
+    // for (its story flags) or counts (it gives way when few enough of them
+    // are left on the floor), and one that opens only on a later floor must
+    // not stand in front of anything the party needs to go on.
     for (int i = 0; i < count; ++i) {
         const FloorPlacement& boulder = rows[i];
-        std::vector<int> keys;
-        int needed = 0;
-        if (boulder.number != 13 || !BoulderStoryFlags(boulder.extra, &keys, &needed)) continue;
-        const int opensOn = OpeningFloor(keys, needed);
+        if (boulder.number != 13) continue;
+        std::vector<int> flags, counted;
+        int needed = 0, atMost = 0;
+        const bool story = BoulderStoryFlags(boulder.extra, &flags, &needed);
+        if (!story && !BoulderCountedEvents(boulder.extra, &counted, &atMost)) continue;
+        const int opensOn = story ? OpeningFloor(flags, needed) : 0;
         const bool later = OpensLater(floor, opensOn);
         walk({boulder.x, boulder.y});
         for (int j = 0; j < count; ++j) {
             const FloorPlacement& row = rows[j];
             if (j == i || !reachedOpen[j] || reached(row)) continue;
-            bool key = false;
-            for (int flag : keys) key |= row.number == flag;
-            if (key) {
+            auto listed = [&](const std::vector<int>& numbers) {
+                return std::find(numbers.begin(), numbers.end(), row.number) != numbers.end();
+            };
+            if (listed(flags)) {
                 problems.push_back(Where(floor, row) + " stands behind boulder " + std::to_string(boulder.extra) +
                                    ", which waits for it");
+            } else if (listed(counted)) {
+                problems.push_back(Where(floor, row) + " stands behind boulder " + std::to_string(boulder.extra) +
+                                   ", which counts it");
             } else if (later && NeededToGoOn(row.number)) {
                 problems.push_back(Where(floor, row) + " stands behind boulder " + std::to_string(boulder.extra) +
                                    ", which opens only on floor " + std::to_string(opensOn));
             }
         }
     }
+
+    // On one visit (a visit of the town brings the won foes back) the
+    // boulders that count foes give way one after another: each while the
+    // foes it counts that the party cannot reach past the boulders still
+    // standing are few enough. Every one of them gives way in the end, or
+    // what it gates stays shut for good.
+    struct Counting {
+        int row;
+        std::vector<int> numbers;
+        int atMost = 0;
+    };
+    std::vector<Counting> counting;
+    for (int i = 0; i < count; ++i) {
+        Counting c{i, {}, 0};
+        if (rows[i].number == 13 && BoulderCountedEvents(rows[i].extra, &c.numbers, &c.atMost)) {
+            shut[rows[i].x][rows[i].y] = true;
+            counting.push_back(c);
+        }
+    }
+    for (bool opened = !counting.empty(); opened;) {
+        opened = false;
+        walk({-1, -1});
+        for (const Counting& c : counting) {
+            bool& standing = shut[rows[c.row].x][rows[c.row].y];
+            int left = 0;
+            for (int j = 0; j < count; ++j)
+                left += !reached(rows[j]) &&
+                        std::find(c.numbers.begin(), c.numbers.end(), rows[j].number) != c.numbers.end();
+            if (standing && left <= c.atMost) standing = false, opened = true;
+        }
+    }
+    for (const Counting& c : counting)
+        if (shut[rows[c.row].x][rows[c.row].y])
+            problems.push_back(Where(floor, rows[c.row]) +
+                               " never gives way: too many of the foes it counts stand beyond it");
 
     // The party's first coming onto the floor (the landings of the stairs up
     // from below and of the holes from above), every boulder still standing:
@@ -323,6 +365,15 @@ bool BoulderOpensLater(int floor, int extra) {
     std::vector<int> keys;
     int needed = 0;
     return BoulderStoryFlags(extra, &keys, &needed) && OpensLater(floor, OpeningFloor(keys, needed));
+}
+
+std::vector<int> BoulderKeyEvents(int extra) {
+    std::vector<int> keys, counted;
+    int needed = 0, atMost = 0;
+    BoulderStoryFlags(extra, &keys, &needed);
+    BoulderCountedEvents(extra, &counted, &atMost);
+    keys.insert(keys.end(), counted.begin(), counted.end());
+    return keys;
 }
 
 bool NeededToGoOnRow(int number) { return NeededToGoOn(number); }

@@ -20,6 +20,11 @@ std::vector<std::string> CheckAllFloors(const std::string& dataDir);
 // reaches only on a later floor of the same section.
 bool BoulderOpensLater(int floor, int extra);
 
+// The event numbers among a floor's rows that a boulder row depends on: the
+// story events whose flags it waits for and the events it counts on the
+// floor. Empty for a row that depends on none.
+std::vector<int> BoulderKeyEvents(int extra);
+
 // Whether the party needs a row of this event number to go on (stairs,
 // holes, lifts, chests, relay points, story events).
 bool NeededToGoOnRow(int number);

@@ -557,10 +557,11 @@ void VentGaps(Floor& f, int floor) {
 // Stands each boulder of the floor in the one doorway of a walled pocket
 // around rows of the floor (stairs, chests, story events), so that the
 // boulder gates them. A boulder that opens only on a later floor gets no
-// pocket (it must gate nothing the party needs), a pocket never holds the
-// event its boulder waits for nor a cell that warps, passages, vents or
-// arrows lead in or out of, and a pocket that would cut the floor in two is
-// not built.
+// pocket (it must gate nothing the party needs), a pocket never holds an
+// event its boulder waits for or counts (nor, for a boulder that counts
+// foes, anything placed on several cells) nor a cell that warps, passages,
+// vents or arrows lead in or out of, and a pocket that would cut the floor
+// in two is not built.
 int BuildPockets(Floor& f, int floor, int& built) {
     static int32_t none[10000];
     int count = 0;
@@ -591,9 +592,23 @@ int BuildPockets(Floor& f, int floor, int& built) {
         if (b.number != 13) continue;
         ++boulders;
         if (BoulderOpensLater(floor, b.extra)) continue;
-        std::vector<int> keys;
-        int needed = 0;
-        BoulderStoryFlags(b.extra, &keys, &needed);
+        // The cells its pocket may not hold: the events it waits for or
+        // counts, and for a boulder that counts foes every event the floor
+        // places on several cells (those foes, the pieces of the floor's
+        // switch puzzles), since a visit of the town starts its count over
+        // and the party would win those fights again before every try.
+        std::vector<int> keys = BoulderKeyEvents(b.extra);
+        std::vector<int> counted;
+        int atMost = 0;
+        if (BoulderCountedEvents(b.extra, &counted, &atMost))
+            for (int j = 0; j < count; ++j)
+                for (int k = 0; k < j; ++k)
+                    if (rows[k].number == rows[j].number && (rows[k].x != rows[j].x || rows[k].y != rows[j].y))
+                        keys.push_back(rows[j].number);
+        static bool key[N][N];
+        for (auto& row : key) std::fill(std::begin(row), std::end(row), false);
+        for (int j = 0; j < count; ++j)
+            if (std::find(keys.begin(), keys.end(), rows[j].number) != keys.end()) key[rows[j].y][rows[j].x] = true;
         bool done = false;
         for (int r = 2; r <= 8 && !done; ++r)
             for (int k = 0; k < 4 * 7 && !done; ++k) {
@@ -614,11 +629,8 @@ int BuildPockets(Floor& f, int floor, int& built) {
                         const bool ring = x == c.x - r || x == c.x + r || y == c.y - r || y == c.y + r;
                         const bool door = x == b.x && y == b.y;
                         if (door || kind[y][x] == 0) continue;
-                        if (ring || kind[y][x] == 2) fits = false;
+                        if (ring || kind[y][x] == 2 || key[y][x]) fits = false;
                         else ++held;
-                        for (int j = 0; j < count && fits; ++j)
-                            for (int key : keys)
-                                if (rows[j].number == key && rows[j].x == x && rows[j].y == y) fits = false;
                     }
                 if (!fits || held == 0) continue;
                 const Floor before = f;

@@ -92,6 +92,27 @@ TEST(FloorCheck, StoryOrderOfBoulders) {
     EXPECT_FALSE(Reports(problems, shutIn));
 }
 
+TEST(FloorCheck, ABoulderThatCountsFoesDoesNotShutThemIn) {
+    // Floor 30: boulder 3010 at (92, 58) gives way when no east shadow
+    // (3027) is left on the floor; two of them, (87, 59) and (85, 61), stand
+    // in a room (85-91, 56-62) whose one door is that boulder. A second way
+    // in through boulder 3009 at (88, 54), which gives way when at most
+    // seven are left, lets the party win them with 3010 still standing.
+    const Box block{84, 55, 92, 63};
+    const Box room{85, 56, 91, 62};
+    const Box door{92, 58, 92, 58};
+    const Box northDoor{88, 54, 88, 55};
+    const std::string behind[] = {"event 3027 (extra 33) at (87, 59) stands behind boulder 3010, which counts it",
+                                  "event 3027 (extra 49) at (85, 61) stands behind boulder 3010, which counts it"};
+    const std::string never = "event 13 (extra 3010) at (92, 58) never gives way";
+    std::vector<std::string> problems = CheckFloor(30, FixtureFloor(30, block, {room, door}));
+    for (const std::string& p : behind) EXPECT_TRUE(Reports(problems, p)) << p;
+    EXPECT_TRUE(Reports(problems, never));
+    problems = CheckFloor(30, FixtureFloor(30, block, {room, door, northDoor}));
+    EXPECT_FALSE(Reports(problems, "which counts it"));
+    EXPECT_FALSE(Reports(problems, "never gives way"));
+}
+
 TEST(FloorCheck, ACellOffTheSideOfSlidingFloorIsOutOfReach) {
     // Floor 42: vine 4218 at (80, 37) at the foot of a passage that leaves
     // a row of sliding floor at (80, 32). A party on the row slides from

@@ -101,6 +101,7 @@ TEST_F(BoulderTest, ConditionsByRow) {
         {"three strong ones", 3002, [](GimmickWorld& w) { for (int f = 2930; f < 2933; ++f) w.events->flags[f] = 1; }, false},
         {"15 heavenly left", 3007, [](GimmickWorld& w) { PlaceNumbered(*w.events, 3027, 15); }, false},
         {"14 heavenly left", 3007, [](GimmickWorld& w) { PlaceNumbered(*w.events, 3027, 14); }, true},
+        {"west shadows left", 3007, [](GimmickWorld& w) { PlaceNumbered(*w.events, 3028, 15); }, true},
         {"one left of the last", 3015, [](GimmickWorld& w) { PlaceNumbered(*w.events, 3028, 1); }, false},
         {"no row", 9999, [](GimmickWorld& w) { w.party->victories = 100000; }, false},
     };
