@@ -29,23 +29,6 @@ namespace {
 constexpr int kWays[4] = {FACING_UP, FACING_RIGHT, FACING_DOWN, FACING_LEFT};
 constexpr int N = DUNGEON_GRID_SIZE;
 
-unsigned KeyFor(int dir) {
-    switch (dir) {
-        case FACING_UP: return K_UP;
-        case FACING_RIGHT: return K_RIGHT;
-        case FACING_DOWN: return K_DOWN;
-        default: return K_LEFT;
-    }
-}
-
-Cell Next(Cell c, int dir) {
-    if (dir == FACING_UP) c.y -= 1;
-    if (dir == FACING_DOWN) c.y += 1;
-    if (dir == FACING_LEFT) c.x -= 1;
-    if (dir == FACING_RIGHT) c.x += 1;
-    return c;
-}
-
 bool OnGrid(Cell c) { return c.x >= 0 && c.y >= 0 && c.x < N && c.y < N; }
 
 bool IsLinkEvent(int number) {
@@ -54,9 +37,6 @@ bool IsLinkEvent(int number) {
     return false;
 }
 
-// Relay points only mark their warp point done and leave: the party walks
-// on over them.
-constexpr int kRelayPoint = 10;
 
 // The second copy of the game the search tries its moves in.
 GameObjects& Scratch() {
@@ -98,21 +78,24 @@ const std::map<int, int>& PlacedCells() {
     return counts;
 }
 
-// The scratch game's scripts draw from the one random generator the played
-// game draws from; a search puts its stream back as it found it, so solving
-// a puzzle changes nothing the played game will draw.
-class KeptRandomStream {
-public:
-    KeptRandomStream() : state_(RandomState()) {}
-    ~KeptRandomStream() { SetRandomState(state_); }
-    KeptRandomStream(const KeptRandomStream&) = delete;
-    KeptRandomStream& operator=(const KeptRandomStream&) = delete;
-
-private:
-    uint64_t state_;
-};
-
 }  // namespace
+
+unsigned ArrowFor(int dir) {
+    switch (dir) {
+        case FACING_UP: return K_UP;
+        case FACING_RIGHT: return K_RIGHT;
+        case FACING_DOWN: return K_DOWN;
+        default: return K_LEFT;
+    }
+}
+
+Cell CellAhead(Cell c, int dir) {
+    if (dir == FACING_UP) c.y -= 1;
+    if (dir == FACING_DOWN) c.y += 1;
+    if (dir == FACING_LEFT) c.x -= 1;
+    if (dir == FACING_RIGHT) c.x += 1;
+    return c;
+}
 
 bool IsPuzzlePiece(int number) {
     if (!IsStory(number)) return true;
@@ -120,13 +103,6 @@ bool IsPuzzlePiece(int number) {
     auto it = counts.find(number);
     return it != counts.end() && it->second >= 2;
 }
-
-struct PuzzleSolver::State {
-    std::map<int, int> flags;   // flags the devices have written
-    std::vector<Cell> blocks;   // the push blocks' cells, in slot order
-    std::vector<int> removed;   // slots a device took away, ascending
-    Cell party;
-};
 
 struct PuzzleSolver::Region {
     bool blocked[N][N];
@@ -158,7 +134,7 @@ void PuzzleSolver::ReadFloor() {
             continue;
         }
         slots_.push_back({e->number, e->cellX, e->cellY, e->extra, e->triggerKind});
-        if (e->number == 23) blockSlots_.push_back(i);
+        if (e->number == kPushBlock) blockSlots_.push_back(i);
     }
     while (!slots_.empty() && slots_.back().number < 0) slots_.pop_back();
 }
@@ -382,7 +358,7 @@ PuzzleSolver::Probe PuzzleSolver::ProbeStep(const State& s, int slot, int dir) {
 }
 
 PuzzleSolver::Probe PuzzleSolver::ProbeExamine(const State& s, Cell from, int dir) {
-    const Cell cell = Next(from, dir);
+    const Cell cell = CellAhead(from, dir);
     // A push block: what a push does depends on the cells round it (the
     // other blocks within two cells, the events taken away, the flags it
     // wrote), so one push serves wherever the floor's other blocks stand.
@@ -478,7 +454,7 @@ PuzzleSolver::StepResult PuzzleSolver::Land(const State& s, const struct Region&
     CDungeon& d = *g_.dungeon;
     StepResult out;
     if ((d.OpenMask(x, y, 0) & dir) == 0) return out;
-    Cell n = Next({x, y}, dir);
+    Cell n = CellAhead({x, y}, dir);
     if (!OnGrid(n) || r.blocked[n.x][n.y]) return out;
     for (int guard = 0; guard < N * 2; ++guard) {
         out.at = n;
@@ -511,7 +487,7 @@ PuzzleSolver::StepResult PuzzleSolver::Land(const State& s, const struct Region&
             out.kind = StepResult::FLOOR;
             return out;
         }
-        const Cell a = Next(n, dir);
+        const Cell a = CellAhead(n, dir);
         if ((d.OpenMask(n.x, n.y, 0) & dir) == 0 || !OnGrid(a) || r.blocked[a.x][a.y]) {
             out.kind = StepResult::FLOOR;
             return out;
@@ -533,7 +509,7 @@ void PuzzleSolver::Region(const State& s, Cell start, struct Region& r, Cell tar
         const Slot& spec = slots_[i];
         if (spec.number < 0) continue;
         Cell c{spec.x, spec.y};
-        if (spec.number == 23 && b < blockSlots_.size() && blockSlots_[b] == i) c = s.blocks[b++];
+        if (spec.number == kPushBlock && b < blockSlots_.size() && blockSlots_[b] == i) c = s.blocks[b++];
         if (std::binary_search(s.removed.begin(), s.removed.end(), i) || !OnGrid(c)) continue;
         if (spec.trigger == TRIGGER_NONE || FlagIn(s, spec.number) != 1) continue;
         if (spec.trigger == TRIGGER_EXAMINE)
@@ -586,7 +562,7 @@ std::string PuzzleSolver::Passage(const State& s) {
         const Slot& spec = slots_[i];
         if (spec.number < 0) continue;
         Cell c{spec.x, spec.y};
-        if (spec.number == 23 && b < blockSlots_.size() && blockSlots_[b] == i) c = s.blocks[b++];
+        if (spec.number == kPushBlock && b < blockSlots_.size() && blockSlots_[b] == i) c = s.blocks[b++];
         if (spec.trigger == TRIGGER_STEP) stepNumbers.insert(spec.number);
         if (spec.trigger != TRIGGER_EXAMINE || FlagIn(s, spec.number) != 1) continue;
         if (std::binary_search(s.removed.begin(), s.removed.end(), i)) continue;
@@ -698,7 +674,7 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
                 for (const Cell& c : region->order) {
                     if (region->ends.count(c) && !(c == s.party)) continue;
                     for (int dir : kWays)
-                        if (Next(c, dir) == done.target)
+                        if (CellAhead(c, dir) == done.target)
                             return plan(static_cast<int>(i), c, dir, true, done.target);
                 }
         }
@@ -711,7 +687,7 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
         for (const Cell& c : cells) {
             if (region->ends.count(c) && !(c == s.party)) continue;
             for (int dir : kWays) {
-                const Cell n = Next(c, dir);
+                const Cell n = CellAhead(c, dir);
                 // The dungeon examines the cell ahead whatever wall parts them.
                 if (!OnGrid(n) || !region->blocked[n.x][n.y]) continue;
                 bool piece = false;
@@ -719,7 +695,7 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
                     const Slot& spec = slots_[k];
                     if (spec.number < 0) continue;
                     Cell at{spec.x, spec.y};
-                    if (spec.number == 23 && b < blockSlots_.size() && blockSlots_[b] == static_cast<int>(k))
+                    if (spec.number == kPushBlock && b < blockSlots_.size() && blockSlots_[b] == static_cast<int>(k))
                         at = s.blocks[b++];
                     // Every event examined where it stands: one a story's
                     // flag keys (a vine that withers once a scene of
@@ -744,11 +720,11 @@ std::optional<PuzzlePlan> PuzzleSolver::Search(Cell start, Done done, int stateB
             }
         }
         for (const auto& [c, dir] : steps) {
-            const int slot = region->stepSlot[Next(c, dir).x][Next(c, dir).y];
+            const int slot = region->stepSlot[CellAhead(c, dir).x][CellAhead(c, dir).y];
             if (slot < 0) continue;
             const Probe p = ProbeStep(s, slot, dir);
             if (!p.action || p.party.x < 0) continue;
-            if (reach != nullptr) reach->used.insert(Next(c, dir));
+            if (reach != nullptr) reach->used.insert(CellAhead(c, dir));
             branches.push_back({After(s, p), static_cast<int>(i), {dir, false, p.party}, c, depth});
         }
         if (!opened)
@@ -802,7 +778,7 @@ bool PlayPlan(Player& p, const GameObjects& g, const PuzzlePlan& plan) {
         if (!p.Settle()) return false;
         const Cell from{d.PosX, d.PosY};
         if (m.examine) {
-            if (d.facing != m.dir) p.Tap(KeyFor(m.dir));
+            if (d.facing != m.dir) p.Tap(ArrowFor(m.dir));
             if (!p.Settle()) return false;
             p.Tap(K_Z);
         } else {
@@ -810,7 +786,7 @@ bool PlayPlan(Player& p, const GameObjects& g, const PuzzlePlan& plan) {
             for (int f = 0; f < 30 && d.PosX == from.x && d.PosY == from.y && d.state == DUNGEON_IDLE &&
                             g.system->scene == SCENE_DUNGEON;
                  ++f)
-                p.Frame(KeyFor(m.dir));
+                p.Frame(ArrowFor(m.dir));
             p.Frame(0);
         }
         if (!p.Settle()) return false;
@@ -821,6 +797,17 @@ bool PlayPlan(Player& p, const GameObjects& g, const PuzzlePlan& plan) {
                           << " from " << from.x << "," << from.y << (m.examine ? " (examine)" : "")
                           << " was to land on " << m.expect.x << "," << m.expect.y << "; " << p.Where();
             return false;
+        }
+        if (m.pushed.x >= 0) {
+            bool landed = false;
+            for (const CEvent* e : g.eventList->placedEvents)
+                landed = landed || (e != nullptr && e->number == kPushBlock && e->cellX == m.pushed.x && e->cellY == m.pushed.y);
+            if (!landed) {
+                ADD_FAILURE() << "the puzzle's push " << i + 1 << " of " << plan.moves.size() << " on floor " << floor
+                              << " from " << from.x << "," << from.y << " was to land a block on " << m.pushed.x << ","
+                              << m.pushed.y << "; " << p.Where();
+                return false;
+            }
         }
     }
     return true;

@@ -29,6 +29,16 @@ class CEvent;
 
 namespace road {
 
+// Relay points only mark their warp point done and leave: the party walks
+// on over them. Push blocks move one cell away from the party examining them.
+inline constexpr int kRelayPoint = 10;
+inline constexpr int kPushBlock = 23;
+
+// The cell one step from a cell in a direction (FACING_UP...), and the
+// arrow key of a direction.
+Cell CellAhead(Cell c, int dir);
+unsigned ArrowFor(int dir);
+
 // One move of a plan: a step in a direction (the party lands on `expect`,
 // carried on by whatever the cell does), or an examination of the cell
 // ahead in that direction.
@@ -36,6 +46,8 @@ struct PuzzleMove {
     int dir = 0;
     bool examine = false;
     Cell expect;
+    // An examination that pushes a block: the cell the block lands on.
+    Cell pushed{-1, -1};
 };
 
 struct PuzzlePlan {
@@ -50,6 +62,20 @@ struct PuzzlePlan {
 // cells of the floors (the story's scenes stand on one cell each).
 bool IsPuzzlePiece(int number);
 
+// The scratch game's scripts draw from the one random generator the played
+// game draws from; a search puts its stream back as it found it, so solving
+// a puzzle changes nothing the played game will draw.
+class KeptRandomStream {
+public:
+    KeptRandomStream() : state_(RandomState()) {}
+    ~KeptRandomStream() { SetRandomState(state_); }
+    KeptRandomStream(const KeptRandomStream&) = delete;
+    KeptRandomStream& operator=(const KeptRandomStream&) = delete;
+
+private:
+    uint64_t state_;
+};
+
 class PuzzleSolver {
 public:
     // The floor as the game shows it now, from the party's cell.
@@ -63,6 +89,22 @@ public:
     // the search reaches within its bound lets the party there; `why` then
     // names the floor and the cell.
     std::optional<PuzzlePlan> Solve(Cell goal, bool examine, std::string* why = nullptr, int stateBound = 6000);
+
+    // A block barrier (examined, it gives way once a push block stands on
+    // every mark of its puzzle): a plan from the party's cell that walks to
+    // its room (by Solve where the way there takes a device or a warp),
+    // pushes the floor's blocks onto the marks, examines it and stands on
+    // it. The pushes are searched over the blocks' cells (puzzle_blocks.cpp),
+    // and the plan is tried push by push in the scratch game before it is
+    // given. Empty when no plan is found within the bound; `why` then names
+    // the floor and the barrier's cell.
+    std::optional<PuzzlePlan> SolveBlockBarrier(Cell barrier, std::string* why = nullptr, int stateBound = 400000);
+
+    // What the last block search took in.
+    struct BlockFigures {
+        int marks = 0, blocks = 0, pushes = 0, states = 0;
+    };
+    const BlockFigures& lastBlocks() const { return lastBlocks_; }
 
     // Every cell the party can stand on in some state the search reaches
     // from a start cell (the sweeps), and the cells it reaches with the
@@ -106,7 +148,12 @@ public:
     int64_t scratchFrames() const { return scratchFrames_; }
 
 private:
-    struct State;
+    struct State {
+        std::map<int, int> flags;   // flags the devices have written
+        std::vector<Cell> blocks;   // the push blocks' cells, in slot order
+        std::vector<int> removed;   // slots a device took away, ascending
+        Cell party;
+    };
     struct Region;
     struct Slot {
         int number, x, y, extra, trigger;
@@ -130,6 +177,7 @@ private:
     std::vector<int> blockSlots_;
     int probes_ = 0;
     bool lastBounded_ = false;
+    BlockFigures lastBlocks_;
     int64_t scratchFrames_ = 0;
     int temperature_ = 500;
     int stepNumber_ = 0;  // of the step event whose memo is read  // of the state whose region was read last

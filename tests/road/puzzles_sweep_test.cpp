@@ -33,22 +33,8 @@ using road::Cell;
 
 constexpr int kDirs[4] = {FACING_UP, FACING_RIGHT, FACING_DOWN, FACING_LEFT};
 
-Cell Ahead(Cell c, int dir) {
-    if (dir == FACING_UP) c.y -= 1;
-    if (dir == FACING_DOWN) c.y += 1;
-    if (dir == FACING_LEFT) c.x -= 1;
-    if (dir == FACING_RIGHT) c.x += 1;
-    return c;
-}
-
-unsigned KeyFor(int dir) {
-    switch (dir) {
-        case FACING_UP: return road::K_UP;
-        case FACING_RIGHT: return road::K_RIGHT;
-        case FACING_DOWN: return road::K_DOWN;
-        default: return road::K_LEFT;
-    }
-}
+using road::ArrowFor;
+using road::CellAhead;
 
 // The boulders (their conditions are the whole game's: battles won, money,
 // items) and the floors' common gimmicks (stairs, chests, warps, tiles) are
@@ -57,6 +43,7 @@ unsigned KeyFor(int dir) {
 constexpr int kBoulder = 13;
 constexpr int kPushBlock = 23;
 constexpr int kRedSeal = 72;
+constexpr int kBlockBarrier = 4321;
 
 bool IsCandidate(const CEvent& e) {
     if (e.triggerKind == TRIGGER_NONE || e.number == kBoulder || e.number == kPushBlock) return false;
@@ -81,6 +68,8 @@ struct Goal {
     int arrival;   // the arrival cell it was reached from
     Cell target;   // the cell to stand on (a lock's own, a ride's landing)
     int bound = kFullSearch;  // the states its plan's search may take
+    bool blocks = false;  // a block barrier: its plan pushes the blocks onto its marks
+    bool shut = false;    // a block barrier listed as having no plan
 };
 
 // The floors a shard sweeps, with the story as far as their puzzles need
@@ -102,6 +91,11 @@ struct FloorCase {
     // within them (not shown to have none) is left for a deeper search, as
     // is every lock the reach did not get to where this is 0.
     int solveStates = kFullSearch;
+    // The block barriers are planned by the block search; those listed
+    // here it finds no plan for (each is tried, named, and fails the test
+    // once it is solved).
+    bool blockBarriers = false;
+    std::vector<Cell> shutBlocks;
 };
 
 const std::vector<FloorCase>& AllFloors() {
@@ -121,12 +115,18 @@ const std::vector<FloorCase>& AllFloors() {
             // Floor 22's room of barriers 2218 behind the boulder of the
             // bonds of 46 companions.
             if (c.floor == 22) c.joined = 60;
-            // The block barriers of the basement's block floors: every push
-            // is a state of its own there, and the barriers that want
-            // several blocks on their marks lie far beyond what this search
-            // takes in time (one block onto one mark is played in
-            // RoadPuzzles.EachKindIsSolvedByKeys); the switches are swept.
-            if (c.floor == 40 || c.floor == 43) c.available = {4321}, c.reachStates = 4, c.solveStates = 0;
+            // The basement's block floors: every push is a state of the
+            // floor's search, which sweeps their switches in a few states;
+            // their block barriers are planned by the block search.
+            if (c.floor == 40 || c.floor == 43)
+                c.available = {4321}, c.reachStates = 4, c.solveStates = 0, c.blockBarriers = true;
+            // Floor 40's barriers that no pushes open: no block can be
+            // pushed onto one of the marks of 4012 (19, 19) and 4014
+            // (73, 111), with the whole floor's blocks; the one mark of 4008
+            // (46, 38) lies up a passage whose only way in is its own cell;
+            // for 4013 (92, 84) and 4015 (111, 111) the search finds none
+            // within its bound.
+            if (c.floor == 40) c.shutBlocks = {{19, 19}, {46, 38}, {73, 111}, {92, 84}, {111, 111}};
         }
         return f;
     }();
@@ -147,9 +147,11 @@ std::vector<FloorCase> FloorsIn(int first, int last) {
 
 struct FloorFigures {
     int locks = 0, devices = 0, solved = 0, moves = 0, restarts = 0, states = 0;
+    int pushes = 0;  // blocks pushed by the block barriers' plans
     int scenes = 0;  // story events examined where they stand that no device opens
     int hollow = 0;  // barriers on dead ends, opening with others of their number
     std::vector<std::string> deeper;  // locks left for a deeper search
+    std::vector<std::string> noPlan;  // listed block barriers, as the search fails on them
     int64_t frames = 0;
     std::map<int, int> byNumber;  // pieces solved per event number
 };
@@ -222,7 +224,7 @@ protected:
             // ends the way, or stands on one cell and opens by the party's
             // make-up: a thief's way past a vine).
             bool beside = false;
-            for (int dir : kDirs) beside = beside || any.count(Ahead(cell, dir)) > 0;
+            for (int dir : kDirs) beside = beside || any.count(CellAhead(cell, dir)) > 0;
             // A block in reach that no device of the floor writes the flag
             // of gives way to the story alone (branches another floor's
             // scene clears).
@@ -232,6 +234,14 @@ protected:
                             e->triggerKind != TRIGGER_EXAMINE ? "a step event, " : "",
                             road::IsPuzzlePiece(e->number) ? "" : "on one cell, ",
                             scenes.count(cell) ? "a scene, " : "", storys ? "no device writes its flag" : "");
+            if (e->number == kBlockBarrier && c.blockBarriers) {
+                // Planned by the block search from where the party stands.
+                Goal goal{e->number, cell, Role::LOCK, false, 0, cell};
+                goal.blocks = true;
+                goal.shut = std::find(c.shutBlocks.begin(), c.shutBlocks.end(), cell) != c.shutBlocks.end();
+                goals.push_back(goal);
+                continue;
+            }
             if (e->triggerKind == TRIGGER_EXAMINE && road::IsPuzzlePiece(e->number) && bounded) {
                 // The reach stopped short (the push blocks make a state of
                 // every push): the lock is the solver's goal from the
@@ -254,7 +264,7 @@ protected:
             // number, stood on elsewhere: nothing lies behind it.
             bool behind = false, alone = true, opens = false;
             for (int dir : kDirs)
-                if ((game->dungeon->OpenMask(cell.x, cell.y, 0) & dir) != 0 && !any.count(Ahead(cell, dir))) behind = true;
+                if ((game->dungeon->OpenMask(cell.x, cell.y, 0) & dir) != 0 && !any.count(CellAhead(cell, dir))) behind = true;
             for (const CEvent* o : game->eventList->placedEvents)
                 if (o != nullptr && o != e && o->cellX == cell.x && o->cellY == cell.y && o->triggerKind != TRIGGER_NONE)
                     alone = false;
@@ -316,11 +326,14 @@ protected:
         const int probes = solver.probes();
         const int64_t scratchFrames = solver.scratchFrames();
         std::string why;
-        std::optional<road::PuzzlePlan> plan = solver.Solve(goal.target, goal.role == Role::DEVICE, &why, goal.bound);
+        std::optional<road::PuzzlePlan> plan = goal.blocks ? solver.SolveBlockBarrier(goal.cell, &why)
+                                                           : solver.Solve(goal.target, goal.role == Role::DEVICE, &why, goal.bound);
+        if (goal.blocks && plan) figures.pushes += solver.lastBlocks().pushes, figures.states += plan->states;
         *unsolved = !plan.has_value() && solver.lastBounded();
         if (std::getenv("ROAD_PUZZLE_TRACE"))
             std::printf("  %s: %d probes, %lld scratch frames, %d states\n", where.str().c_str(), solver.probes() - probes,
                         static_cast<long long>(solver.scratchFrames() - scratchFrames), plan ? plan->states : -1);
+        if (std::getenv("ROAD_PUZZLE_TRACE") && !plan) std::printf("    %s\n", why.c_str());
         std::fflush(stdout);
         if (!plan) return where.str() + ": " + why;
         figures.moves += static_cast<int>(plan->moves.size());
@@ -337,10 +350,10 @@ protected:
         if (!road::PlayPlan(p, *game, *plan)) return where.str() + ": the plan's keys went astray; " + p.Where();
         if (!p.Settle()) return where.str() + ": the game did not settle; " + p.Where();
         if (d.facing != last.dir && !goal.step) {
-            p.Tap(KeyFor(last.dir));
+            p.Tap(ArrowFor(last.dir));
             if (!p.Settle()) return where.str() + ": the game did not settle; " + p.Where();
         }
-        const unsigned key = goal.step ? KeyFor(last.dir) : road::K_Z;
+        const unsigned key = goal.step ? ArrowFor(last.dir) : road::K_Z;
         // An examination starts every event of the cell and the last placed
         // runs: another one there (a chest) is taken first, the device then
         // answers the next examination.
@@ -402,6 +415,18 @@ protected:
                     left.erase(nearest);
                     bool unsolved = false;
                     std::string fault = Play(*p, solver, goal, figures, &unsolved);
+                    if (goal.shut) {
+                        // Named with its floor and cell, or solved now.
+                        std::ostringstream cell;
+                        cell << "floor " << c.floor << " cell " << goal.cell.x << "," << goal.cell.y;
+                        if (fault.empty())
+                            faults.push_back(cell.str() + ": a block barrier listed as having no plan was opened; take it off the list");
+                        else if (fault.find(cell.str() + " (from") == std::string::npos)
+                            faults.push_back(cell.str() + ": the failure does not name the barrier: " + fault);
+                        else
+                            figures.noPlan.push_back(fault);
+                        continue;
+                    }
                     if (!fault.empty() && !fresh && !(unsolved && goal.bound < kFullSearch)) {
                         figures.restarts += 1;
                         restart();
@@ -426,13 +451,14 @@ protected:
             }
             std::ostringstream kinds;
             for (const auto& [n, count] : figures.byNumber) kinds << ' ' << n << 'x' << count;
-            std::printf("floor %2d: %3d locks and %3d devices, %3d solved by keys (%d moves, %lld frames, %d "
+            std::printf("floor %2d: %3d locks and %3d devices, %3d solved by keys (%d moves, %d blocks pushed, %lld frames, %d "
                         "started over), %d states searched, %d scenes left to the story, %d barriers with nothing behind, "
                         "%.1f s;%s\n",
-                        c.floor, figures.locks, figures.devices, figures.solved, figures.moves,
+                        c.floor, figures.locks, figures.devices, figures.solved, figures.moves, figures.pushes,
                         static_cast<long long>(figures.frames), figures.restarts, figures.states, figures.scenes, figures.hollow,
                         static_cast<double>(std::clock() - floorStarted) / CLOCKS_PER_SEC, kinds.str().c_str());
             for (const std::string& f : figures.deeper) std::printf("  left for a deeper search: %s\n", f.c_str());
+            for (const std::string& f : figures.noPlan) std::printf("  no plan: %s\n", f.c_str());
             std::fflush(stdout);
             for (const std::string& f : faults) ADD_FAILURE() << f;
             solved += figures.solved;
