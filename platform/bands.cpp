@@ -126,8 +126,8 @@ public:
         ticket.store(static_cast<uint64_t>(generation) << 32 | static_cast<uint64_t>(pieces) << 16,
                      std::memory_order_release);
         posted.fetch_add(1);
-        // With every worker asleep the caller wakes one; else the workers
-        // awake wake the others.
+        // With every worker asleep the caller wakes the first; else the
+        // workers awake wake the others.
         if (sleepers.load() == Workers()) WakeHelper();
         inBand = true;
         TakePieces();
@@ -160,15 +160,17 @@ private:
         }
     }
 
-    // Wakes one sleeping worker while the job has more pieces left than the
-    // workers awake can start: each one woken wakes the next, so no thread
-    // pays for waking them all.
+    // Wakes up to two sleeping workers while the job has more pieces left
+    // than the workers awake can start: each one woken wakes two more, so
+    // no thread pays for waking them all and the last wakes a few steps
+    // after the first.
     void WakeHelper() {
         const int asleep = sleepers.load();
         if (asleep == 0) return;
         const uint64_t t = ticket.load(std::memory_order_relaxed);
         const int left = static_cast<int>((t >> 16) & 0xFFFF) - static_cast<int>(t & 0xFFFF);
-        if (left > Workers() - asleep) FutexWake(posted, 1);
+        const int wanted = left - (Workers() - asleep);
+        if (wanted > 0) FutexWake(posted, std::min(wanted, 2));
     }
 
     // Takes pieces of the posted job until none is left.
