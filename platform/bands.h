@@ -20,11 +20,11 @@ void ForBandsCalling(int count, int minRows, BandWork work, void* context);
 
 // Runs work(first, last) over the rows [0, count) in contiguous bands and
 // returns when every band is done. minRows is the caller's grain: the rows
-// of a band that pays for a thread of its own (a draw passes the rows of
-// about 64K pixels). The pool cuts a job into pieces of a fraction of that
-// grain, which the calling thread and whichever workers are free take in
-// turn, so a piece may run on any thread; small jobs run on the calling
-// thread alone, and so does a call from inside a band. Bands never overlap,
+// worth handing to other threads (a draw passes the rows of about 64K
+// pixels). A job of fewer rows runs on the calling thread as one band, and
+// so does a call from inside a band; a larger one is cut into pieces of a
+// fraction of the grain, which the calling thread and whichever workers are
+// free take in turn, so a piece may run on any thread. Bands never overlap,
 // and a band only writes its own rows.
 template <class Work>
 void ForBands(int count, int minRows, Work&& work) {

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -82,6 +85,36 @@ TEST(Bands, AJobUnderItsGrainStaysWhole) {
         });
         EXPECT_EQ(bands.load(), 1) << count << " rows";
     }
+    plat::SetComposeThreads(0);
+}
+
+// Threads of this process other than the calling one that are running or
+// ready to run.
+int OthersRunning() {
+    const std::string self = std::to_string(gettid());
+    int running = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self) continue;
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t close = line.rfind(')');
+        if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'R') ++running;
+    }
+    return running;
+}
+
+TEST(Bands, WorkersSleepWhenNoJobComes) {
+    // Between frames the workers must not keep processors busy.
+    plat::SetComposeThreads(6);
+    RowTally tally(600);
+    ASSERT_EQ(FirstWrongJob(tally, 20, 600, 16), -1);
+    int running = -1;
+    for (int k = 0; k < 200 && running != 0; ++k) {
+        usleep(10000);
+        running = OthersRunning();
+    }
+    EXPECT_EQ(running, 0);
     plat::SetComposeThreads(0);
 }
 
