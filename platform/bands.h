@@ -3,21 +3,36 @@
 // so the pixels do not depend on the number of bands; only the time does.
 #pragma once
 
-#include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace plat {
 
 // Threads a large draw or filter may split into (1: the calling thread
-// alone). The default is the processor count (at most kMostThreads); `n`
-// below 1 goes back to that default.
+// alone). The default is the processors this process may run on (at most
+// kMostThreads); `n` below 1 goes back to that default.
 constexpr int kMostThreads = 16;
 void SetComposeThreads(int n);
 int ComposeThreads();
 
-// Runs work(first, last) over the rows [0, count) in contiguous bands of at
-// least minRows rows, one band per thread, the calling thread taking the
-// first; returns when every band is done. Bands never overlap, and a band
-// only writes its own rows. Small jobs run on the calling thread alone.
-void ForBands(int count, int minRows, const std::function<void(int first, int last)>& work);
+using BandWork = void (*)(void* context, int first, int last);
+void ForBandsCalling(int count, int minRows, BandWork work, void* context);
+
+// Runs work(first, last) over the rows [0, count) in contiguous bands and
+// returns when every band is done. minRows is the caller's grain: the rows
+// worth handing to other threads (a draw passes the rows of about 64K
+// pixels). A job of fewer rows runs on the calling thread as one band, and
+// so does a call from inside a band; a larger one is cut into pieces of a
+// fraction of the grain, which the calling thread and whichever workers are
+// free take in turn, so a piece may run on any thread. Bands never overlap,
+// and a band only writes its own rows.
+template <class Work>
+void ForBands(int count, int minRows, Work&& work) {
+    using Callable = std::remove_reference_t<Work>;
+    ForBandsCalling(
+        count, minRows,
+        [](void* context, int first, int last) { (*static_cast<Callable*>(context))(first, last); },
+        const_cast<void*>(static_cast<const void*>(std::addressof(work))));
+}
 
 }  // namespace plat
