@@ -2,7 +2,9 @@
 // that every row stands on a walkable cell within the grid margin and that
 // every row can be reached from the floor's arrival cells once its gates are
 // open: boulders, barriers and seals opened, the block puzzles solved, and
-// the warp tiles, passages, wind vents and arrow tiles followed.
+// the warp tiles, passages, wind vents and arrow tiles followed; and that
+// the marks of each block barrier can take blocks that pushes of the
+// floor's blocks bring onto them.
 #pragma once
 
 #include <cstdint>
