@@ -36,6 +36,7 @@
 #include "events/event_list.h"
 #include "events/floor_placement.h"
 #include "puzzles.h"
+#include "tools/floorcheck/block_pushes.h"
 
 namespace road {
 
@@ -228,26 +229,27 @@ std::optional<PuzzlePlan> PuzzleSolver::SolveBlockBarrier(Cell barrier, std::str
         for (int m : markAt) isMark[m] = 1;
         lastBlocks_.blocks = static_cast<int>(startBlocks.size());
 
-        // Each mark's distance in pushes from every cell, blocks aside: a block
-        // at p comes onto q by a push in way k when the party may stand behind p.
+        // Each mark's distance in pushes from every cell, blocks aside: with
+        // the party on the side of the block from which it gets to the most
+        // cells (where it comes from, as a rule), or from any side it can
+        // get to where none is found so; a block that no side brings onto
+        // any mark is dead.
+        const BlockPushes oneBlock(
+            kGridSide, kGridSide,
+            [&](int x, int y) { return room.At({x, y}) >= 0 && room.holds[room.At({x, y})]; },
+            [&](int x, int y) { return room.At({x, y}) >= 0 && room.walk[room.At({x, y})]; });
         std::vector<std::vector<int>> toMark(markAt.size(), std::vector<int>(A, kFar));
         std::vector<char> live(A, 0);
         for (std::size_t m = 0; m < markAt.size(); ++m) {
-            std::deque<int> q{markAt[m]};
-            toMark[m][markAt[m]] = 0;
-            while (!q.empty()) {
-                const int at = q.front();
-                q.pop_front();
-                for (int k = 0; k < 4; ++k) {
-                    const int from = room.next[at][(k + 2) % 4];
-                    if (from < 0 || !room.holds[from] || toMark[m][from] != kFar) continue;
-                    const int behind = room.next[from][(k + 2) % 4];
-                    if (behind < 0 || !room.walk[behind]) continue;
-                    toMark[m][from] = toMark[m][at] + 1;
-                    q.push_back(from);
-                }
+            const std::vector<int> onto = oneBlock.Onto(marks[m].x, marks[m].y);
+            for (int i = 0; i < A; ++i) {
+                const Cell c = room.cells[i];
+                const int any = oneBlock.FromAnySide(onto, c.x, c.y);
+                if (any >= BlockPushes::kNone) continue;
+                live[i] = 1;
+                const int widest = oneBlock.FromWidest(onto, c.x, c.y);
+                toMark[m][i] = widest < BlockPushes::kNone ? widest : any;
             }
-            for (int i = 0; i < A; ++i) live[i] = live[i] || toMark[m][i] < kFar;
         }
 
         // The party's region in a state: the cells it walks to with the blocks

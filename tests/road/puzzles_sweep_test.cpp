@@ -69,7 +69,6 @@ struct Goal {
     Cell target;   // the cell to stand on (a lock's own, a ride's landing)
     int bound = kFullSearch;  // the states its plan's search may take
     bool blocks = false;  // a block barrier: its plan pushes the blocks onto its marks
-    bool shut = false;    // a block barrier listed as having no plan
 };
 
 // The floors a shard sweeps, with the story as far as their puzzles need
@@ -91,11 +90,8 @@ struct FloorCase {
     // within them (not shown to have none) is left for a deeper search, as
     // is every lock the reach did not get to where this is 0.
     int solveStates = kFullSearch;
-    // The block barriers are planned by the block search; those listed
-    // here it finds no plan for (each is tried, named, and fails the test
-    // once it is solved).
+    // The block barriers are planned by the block search.
     bool blockBarriers = false;
-    std::vector<Cell> shutBlocks;
 };
 
 const std::vector<FloorCase>& AllFloors() {
@@ -120,13 +116,6 @@ const std::vector<FloorCase>& AllFloors() {
             // their block barriers are planned by the block search.
             if (c.floor == 40 || c.floor == 43)
                 c.available = {4321}, c.reachStates = 4, c.solveStates = 0, c.blockBarriers = true;
-            // Floor 40's barriers that no pushes open: no block can be
-            // pushed onto one of the marks of 4012 (19, 19) and 4014
-            // (73, 111), with the whole floor's blocks; the one mark of 4008
-            // (46, 38) lies up a passage whose only way in is its own cell;
-            // for 4013 (92, 84) and 4015 (111, 111) the search finds none
-            // within its bound.
-            if (c.floor == 40) c.shutBlocks = {{19, 19}, {46, 38}, {73, 111}, {92, 84}, {111, 111}};
         }
         return f;
     }();
@@ -151,7 +140,6 @@ struct FloorFigures {
     int scenes = 0;  // story events examined where they stand that no device opens
     int hollow = 0;  // barriers on dead ends, opening with others of their number
     std::vector<std::string> deeper;  // locks left for a deeper search
-    std::vector<std::string> noPlan;  // listed block barriers, as the search fails on them
     int64_t frames = 0;
     std::map<int, int> byNumber;  // pieces solved per event number
 };
@@ -238,7 +226,6 @@ protected:
                 // Planned by the block search from where the party stands.
                 Goal goal{e->number, cell, Role::LOCK, false, 0, cell};
                 goal.blocks = true;
-                goal.shut = std::find(c.shutBlocks.begin(), c.shutBlocks.end(), cell) != c.shutBlocks.end();
                 goals.push_back(goal);
                 continue;
             }
@@ -415,18 +402,6 @@ protected:
                     left.erase(nearest);
                     bool unsolved = false;
                     std::string fault = Play(*p, solver, goal, figures, &unsolved);
-                    if (goal.shut) {
-                        // Named with its floor and cell, or solved now.
-                        std::ostringstream cell;
-                        cell << "floor " << c.floor << " cell " << goal.cell.x << "," << goal.cell.y;
-                        if (fault.empty())
-                            faults.push_back(cell.str() + ": a block barrier listed as having no plan was opened; take it off the list");
-                        else if (fault.find(cell.str() + " (from") == std::string::npos)
-                            faults.push_back(cell.str() + ": the failure does not name the barrier: " + fault);
-                        else
-                            figures.noPlan.push_back(fault);
-                        continue;
-                    }
                     if (!fault.empty() && !fresh && !(unsolved && goal.bound < kFullSearch)) {
                         figures.restarts += 1;
                         restart();
@@ -458,7 +433,6 @@ protected:
                         static_cast<long long>(figures.frames), figures.restarts, figures.states, figures.scenes, figures.hollow,
                         static_cast<double>(std::clock() - floorStarted) / CLOCKS_PER_SEC, kinds.str().c_str());
             for (const std::string& f : figures.deeper) std::printf("  left for a deeper search: %s\n", f.c_str());
-            for (const std::string& f : figures.noPlan) std::printf("  no plan: %s\n", f.c_str());
             std::fflush(stdout);
             for (const std::string& f : faults) ADD_FAILURE() << f;
             solved += figures.solved;

@@ -1,6 +1,7 @@
 #include "tools/floorcheck/floor_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,11 +11,14 @@
 
 #include "dungeon/dungeon.h"
 #include "events/floor_placement.h"
+#include "events/event.h"
+#include "events/event_classes.h"
 #include "events/gimmicks/boulders.h"
 #include "events/gimmicks/floor_links.h"
 #include "events/gimmicks/gimmick_treasure_events.h"
 #include "events/gimmicks/stairs.h"
 #include "events/gimmicks/warp_tiles.h"
+#include "tools/floorcheck/block_pushes.h"
 #include "town/town.h"
 
 namespace {
@@ -23,6 +27,9 @@ constexpr int N = DUNGEON_GRID_SIZE;
 using Cell = std::pair<int, int>;
 
 bool Inside(int x, int y) { return x >= 0 && x < N && y >= 0 && y < N; }
+
+// The four sides of a cell: up, right, down, left.
+constexpr Cell kSides[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
 std::string Where(int floor, const FloorPlacement& row) {
     char text[96];
@@ -263,6 +270,35 @@ std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool 
         if (!reachedOpen[i]) problems.push_back(Where(floor, rows[i]) + " cannot be reached");
     }
 
+    // The block puzzles: every mark of a barrier can take a pushed block,
+    // and the floor has blocks enough that can be pushed onto its marks.
+    // Where the party gets to beside each block with the block in place:
+    std::vector<std::array<bool, 4>> besideBlock(count);
+    for (int i = 0; i < count; ++i) {
+        if (rows[i].number != 23) continue;
+        walk({rows[i].x, rows[i].y});
+        for (int side = 0; side < 4; ++side) {
+            const Cell n{rows[i].x + kSides[side].first, rows[i].y + kSides[side].second};
+            besideBlock[i][side] = Inside(n.first, n.second) && seen[n.first][n.second];
+        }
+    }
+    walk({-1, -1});
+    const std::vector<BlockPuzzleSupply> supplies = BlockPuzzleSupplies(
+        rows, count, flags, [&](int x, int y) { return walkable(x, y); },
+        [&](int x, int y) { return walkable(x, y) && grid[x][y] != TERRAIN_SLIDE && seen[x][y]; },
+        [&](int row, int side) { return besideBlock[row][side]; });
+    for (const BlockPuzzleSupply& p : supplies) {
+        const std::string of = ", a mark of the block barrier at (" + std::to_string(rows[p.barrier].x) + ", " +
+                               std::to_string(rows[p.barrier].y) + "),";
+        for (int m : p.unpushable) problems.push_back(Where(floor, rows[m]) + of + " has no side a block can be pushed onto it from");
+        for (int m : p.unsupplied)
+            if (std::find(p.unpushable.begin(), p.unpushable.end(), m) == p.unpushable.end())
+                problems.push_back(Where(floor, rows[m]) + of + " has no block of the floor that can be pushed onto it");
+        if (p.unsupplied.empty() && p.served < static_cast<int>(p.marks.size()))
+            problems.push_back(Where(floor, rows[p.barrier]) + ": only " + std::to_string(p.served) +
+                               " blocks of the floor can be pushed onto its " + std::to_string(p.marks.size()) + " marks");
+    }
+
     // Story order: a boulder must not stand in front of an event it waits
     // for (its story flags) or counts (it gives way when few enough of them
     // are left on the floor), and one that opens only on a later floor must
@@ -359,6 +395,89 @@ std::vector<std::string> CheckFloor(int floor, const std::string& dataDir, bool 
                 problems.push_back(Where(floor, rows[i]) + " cannot be reached from the way onto the floor past its boulders");
     }
     return problems;
+}
+
+std::vector<BlockPuzzleSupply> BlockPuzzleSupplies(const FloorPlacement* rows, int count, const int32_t* flags,
+                                                   const std::function<bool(int, int)>& ground,
+                                                   const std::function<bool(int, int)>& stand,
+                                                   const std::function<bool(int, int)>& beside) {
+    constexpr int kBlock = 23, kMark = 4320, kBarrier = 4321;
+    std::vector<BlockPuzzleSupply> puzzles;
+    std::vector<int> pending, blocks;
+    for (int i = 0; i < count; ++i) {
+        if (!PlacementGuardPasses(rows[i], flags) || !Inside(rows[i].x, rows[i].y)) continue;
+        if (rows[i].number == kBlock) blocks.push_back(i);
+        if (rows[i].number == kMark) pending.push_back(i);
+        if (rows[i].number == kBarrier && !pending.empty()) {
+            BlockPuzzleSupply p;
+            p.barrier = i;
+            p.marks.swap(pending);
+            puzzles.push_back(p);
+        }
+    }
+    // The cells the events of the rows take from blocks and from the party;
+    // the blocks move and the barriers open, so neither takes any.
+    static bool stopsPush[N][N], stopsParty[N][N];
+    for (int x = 0; x < N; ++x)
+        for (int y = 0; y < N; ++y) stopsPush[x][y] = stopsParty[x][y] = false;
+    for (int i = 0; i < count; ++i) {
+        const FloorPlacement& row = rows[i];
+        const EventClassInfo* info = FindEventClassInfo(row.number);
+        if (!PlacementGuardPasses(row, flags) || !Inside(row.x, row.y) || info == nullptr || row.number == kBlock ||
+            row.number == kBarrier)
+            continue;
+        stopsPush[row.x][row.y] |= info->blocksPush >= 1;
+        stopsParty[row.x][row.y] |= info->triggerKind != TRIGGER_NONE && row.number != 10 && row.number != 11;
+    }
+    for (BlockPuzzleSupply& p : puzzles) {
+        const Cell shut{rows[p.barrier].x, rows[p.barrier].y};
+        auto holds = [&](int x, int y) { return Inside(x, y) && Cell{x, y} != shut && ground(x, y) && !stopsPush[x][y]; };
+        auto party = [&](int x, int y) { return Inside(x, y) && Cell{x, y} != shut && stand(x, y) && !stopsParty[x][y]; };
+        const BlockPushes pushes(N, N, holds, party);
+        std::vector<std::vector<char>> reaches(p.marks.size(), std::vector<char>(blocks.size(), 0));
+        for (std::size_t m = 0; m < p.marks.size(); ++m) {
+            const FloorPlacement& mark = rows[p.marks[m]];
+            bool side = false;
+            for (const Cell& w : kSides)
+                side |= holds(mark.x - w.first, mark.y - w.second) && party(mark.x - 2 * w.first, mark.y - 2 * w.second);
+            if (!side) p.unpushable.push_back(p.marks[m]);
+            const std::vector<int> onto = pushes.Onto(mark.x, mark.y);
+            bool any = false;
+            for (std::size_t b = 0; b < blocks.size(); ++b) {
+                const FloorPlacement& block = rows[blocks[b]];
+                if (!beside) reaches[m][b] = pushes.FromWidest(onto, block.x, block.y) < BlockPushes::kNone;
+                for (int t = 0; t < 4 && beside; ++t)
+                    reaches[m][b] |= beside(blocks[b], t) && onto[(block.x * N + block.y) * 4 + t] < BlockPushes::kNone;
+                any |= reaches[m][b] != 0;
+            }
+            if (!any) p.unsupplied.push_back(p.marks[m]);
+        }
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            bool reaching = false;
+            for (std::size_t m = 0; m < p.marks.size(); ++m) reaching |= reaches[m][b] != 0;
+            if (reaching) p.reaching.push_back(blocks[b]);
+        }
+        // The marks covered at once, each by a block of its own: a matching
+        // grown by augmenting paths.
+        std::vector<int> holder(blocks.size(), -1);
+        std::vector<char> tried;
+        std::function<bool(std::size_t)> place = [&](std::size_t m) {
+            for (std::size_t b = 0; b < blocks.size(); ++b) {
+                if (!reaches[m][b] || tried[b]) continue;
+                tried[b] = 1;
+                if (holder[b] < 0 || place(static_cast<std::size_t>(holder[b]))) {
+                    holder[b] = static_cast<int>(m);
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (std::size_t m = 0; m < p.marks.size(); ++m) {
+            tried.assign(blocks.size(), 0);
+            p.served += place(m);
+        }
+    }
+    return puzzles;
 }
 
 bool BoulderOpensLater(int floor, int extra) {

@@ -51,6 +51,7 @@ struct Floor {
     char terrain[N][N];  // [y][x]
     char decor[N][N];
     bool anchor[N][N];
+    bool hall[N][N];  // the ground of a block puzzle, kept open by the later steps
 };
 
 int Clamp(int v) { return std::clamp(v, 2, N - 3); }
@@ -485,9 +486,22 @@ bool Connected(const Floor& f) {
 }
 
 
+// Carves a rectangle of a block puzzle's ground.
+void CarveHall(Floor& f, int x0, int y0, int x1, int y1) {
+    x0 = Clamp(x0), y0 = Clamp(y0), x1 = Clamp(x1), y1 = Clamp(y1);
+    CarveRect(f, x0, y0, x1, y1);
+    for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
+        for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x) f.hall[y][x] = true;
+}
+
 // Opens a hall around each block puzzle: the seal markers of a puzzle (the
 // rows before its barrier) and the blocks nearest to them, with two cells of
-// room on every side, so every block can be pushed onto its marker.
+// room on every side, so every block can be pushed onto its marker. Where a
+// puzzle then has fewer blocks that pushes can bring onto its markers than
+// it has markers (the floor has blocks for every puzzle only once the
+// barriers already open give theirs back), a way five cells wide is opened
+// from the nearest other block to its nearest marker, along the block's row
+// and the marker's column or the other way round, until it has enough.
 void PuzzleHalls(Floor& f, int floor) {
     static int32_t none[10000];
     int count = 0;
@@ -521,13 +535,59 @@ void PuzzleHalls(Floor& f, int floor) {
         for (const Point& c : puzzle.cells) {
             x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
         }
-        CarveRect(f, Clamp(x0 - 2), Clamp(y0 - 2), Clamp(x1 + 2), Clamp(y1 + 2));
+        CarveHall(f, x0 - 2, y0 - 2, x1 + 2, y1 + 2);
+    }
+    auto supplies = [&] {
+        // Counted on the puzzles' own ground alone, which has room round
+        // every cell: a block brought along the floor's passages one cell
+        // wide would stop up the way behind it.
+        auto ground = [&](int x, int y) { return f.hall[y][x] && f.terrain[y][x] != '.'; };
+        return BlockPuzzleSupplies(rows, count, none, ground,
+                                   [&](int x, int y) { return ground(x, y) && f.terrain[y][x] != '>'; });
+    };
+    auto way = [&](Point from, Point to, bool rowFirst) {
+        const Point turn = rowFirst ? Point{to.x, from.y} : Point{from.x, to.y};
+        CarveHall(f, std::min(from.x, turn.x) - 2, std::min(from.y, turn.y) - 2, std::max(from.x, turn.x) + 2,
+                  std::max(from.y, turn.y) + 2);
+        CarveHall(f, std::min(to.x, turn.x) - 2, std::min(to.y, turn.y) - 2, std::max(to.x, turn.x) + 2,
+                  std::max(to.y, turn.y) + 2);
+    };
+    std::vector<std::vector<int>> tried;
+    for (int round = 0; round < 4 * count; ++round) {
+        const std::vector<BlockPuzzleSupply> now = supplies();
+        tried.resize(now.size());
+        size_t k = 0;
+        while (k < now.size() && now[k].served == static_cast<int>(now[k].marks.size())) ++k;
+        if (k == now.size()) return;
+        const BlockPuzzleSupply& p = now[k];
+        // The nearest block that cannot come onto a marker yet, and the
+        // marker nearest to it.
+        int block = -1, mark = -1, bestDist = 1 << 30;
+        for (int i = 0; i < count; ++i) {
+            if (rows[i].number != 23 || std::find(p.reaching.begin(), p.reaching.end(), i) != p.reaching.end() ||
+                std::find(tried[k].begin(), tried[k].end(), i) != tried[k].end())
+                continue;
+            for (int m : p.marks) {
+                const int d = std::abs(rows[m].x - rows[i].x) + std::abs(rows[m].y - rows[i].y);
+                if (d < bestDist) bestDist = d, block = i, mark = m;
+            }
+        }
+        if (block < 0) return;
+        tried[k].push_back(block);
+        const Point from{rows[block].x, rows[block].y}, to{rows[mark].x, rows[mark].y};
+        const Floor before = f;
+        way(from, to, true);
+        const std::vector<int> reaching = supplies()[k].reaching;
+        if (std::find(reaching.begin(), reaching.end(), block) == reaching.end()) {
+            f = before;
+            way(from, to, false);
+        }
     }
 }
 
 // Leaves rock between the two vents of each wind-vent pair, so that the
 // wind is what carries the party across; kept open where rock there would
-// cover a placed cell or cut the floor in two.
+// cover a placed cell or a block puzzle's ground, or cut the floor in two.
 void VentGaps(Floor& f, int floor) {
     static int32_t none[10000];
     int count = 0;
@@ -547,7 +607,8 @@ void VentGaps(Floor& f, int floor) {
                 // The gap is as wide as the walkable ground it crosses.
                 for (int side = -3; side <= 3; ++side) {
                     const int x = c.x + step.y * side, y = c.y + step.x * side;
-                    if (x >= 1 && y >= 1 && x < N - 1 && y < N - 1 && !f.anchor[y][x]) f.terrain[y][x] = '.';
+                    if (x >= 1 && y >= 1 && x < N - 1 && y < N - 1 && !f.anchor[y][x] && !f.hall[y][x])
+                        f.terrain[y][x] = '.';
                 }
             }
             if (covers || !Connected(f)) f = before;
@@ -560,8 +621,8 @@ void VentGaps(Floor& f, int floor) {
 // pocket (it must gate nothing the party needs), a pocket never holds an
 // event its boulder waits for or counts (nor, for a boulder that counts
 // foes, anything placed on several cells) nor a cell that warps, passages,
-// vents or arrows lead in or out of, and a pocket that would cut the floor
-// in two is not built.
+// vents or arrows lead in or out of, its walls never fill a block puzzle's
+// ground, and a pocket that would cut the floor in two is not built.
 int BuildPockets(Floor& f, int floor, int& built) {
     static int32_t none[10000];
     int count = 0;
@@ -628,6 +689,7 @@ int BuildPockets(Floor& f, int floor, int& built) {
                     for (int x = c.x - r; x <= c.x + r && fits; ++x) {
                         const bool ring = x == c.x - r || x == c.x + r || y == c.y - r || y == c.y + r;
                         const bool door = x == b.x && y == b.y;
+                        if (ring && !door && f.hall[y][x]) fits = false;
                         if (door || kind[y][x] == 0) continue;
                         if (ring || kind[y][x] == 2 || key[y][x]) fits = false;
                         else ++held;
@@ -746,6 +808,7 @@ Floor Generate(int floor, bool grown) {
             f.terrain[y][x] = '.';
             f.decor[y][x] = '.';
             f.anchor[y][x] = false;
+            f.hall[y][x] = false;
         }
     Design(f, floor);
     if (grown) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/floorcheck/floor_check.h"
 
@@ -35,7 +36,7 @@ struct Box {
 
 // A floor file that is open ground everywhere but for a block of rock, in
 // which the given boxes are open again (the ice boxes as sliding floor).
-std::string FixtureFloor(int floor, Box rock, std::initializer_list<Box> open, std::initializer_list<Box> ice = {}) {
+std::string FixtureFloor(int floor, Box rock, const std::vector<Box>& open, const std::vector<Box>& ice = {}) {
     const std::string dir = TEST_BINARY_DIR "/floorcheck-fixture-" + std::to_string(floor);
     std::filesystem::create_directories(dir);
     char name[32];
@@ -129,6 +130,50 @@ TEST(FloorCheck, ACellOffTheSideOfSlidingFloorIsOutOfReach) {
     // Stopped where the row ends against rock, the party steps off it.
     problems = CheckFloor(42, FixtureFloor(42, block, {passage, {66, 32, 80, 32}}, {{67, 32, 80, 32}}));
     EXPECT_FALSE(Reports(problems, shut));
+}
+
+TEST(FloorCheck, AMarkOfABlockBarrierThatNoBlockCanBePushedOnto) {
+    // Floor 43: barrier 4305 at (60, 67) asks for a block on its one mark
+    // at (60, 74); the floor's block at (60, 70) stands above it. Each case
+    // walls the two in, opening the boxes it lists (the rest of the floor
+    // stays open ground), and names what the validator must report, or ""
+    // for nothing about the mark.
+    const std::string mark = "event 4320 (extra 0) at (60, 74), a mark of the block barrier at (60, 67),";
+    const Box rock{54, 66, 66, 80};
+    struct Case {
+        const char* what;
+        std::vector<Box> open;
+        std::string report;
+    } cases[] = {
+        {"a hall round both, with a door from the west", {{57, 69, 63, 78}, {54, 71, 56, 71}}, ""},
+        {"the mark off the end of a passage that turns onto it, rock beyond",
+         {{57, 69, 63, 71}, {54, 70, 56, 70}, {59, 72, 59, 73}, {60, 73, 60, 74}},
+         mark + " has no side a block can be pushed onto it from"},
+        // The block stands in a gallery one cell wide, above the passage
+        // down to the mark's room; the cell behind it is a nook whose only
+        // way in is the block's own cell, so the party never gets behind it
+        // (nor behind any block brought there along the gallery).
+        {"the way in behind the block only through its cell",
+         {{54, 70, 66, 70}, {60, 69, 60, 69}, {60, 71, 60, 72}, {58, 73, 62, 77}},
+         mark + " has no block of the floor that can be pushed onto it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> problems = CheckFloor(43, FixtureFloor(43, rock, c.open));
+        if (c.report.empty())
+            EXPECT_FALSE(Reports(problems, mark));
+        else
+            EXPECT_TRUE(Reports(problems, c.report));
+    }
+    // Barrier 4302 at (49, 41) asks for its three marks (49, 35), (50, 37)
+    // and (50, 38); of its blocks (48, 36), (49, 36) and (48, 37) the last
+    // is walled up. The way in turns a corner where no block can follow, so
+    // none of the floor's others gets in: each mark has a block, but two
+    // blocks cannot cover three marks.
+    const std::vector<std::string> problems = CheckFloor(
+        43, FixtureFloor(43, {44, 31, 56, 40}, {{46, 33, 53, 36}, {49, 37, 53, 39}, {54, 39, 55, 39}, {55, 40, 55, 40}}));
+    EXPECT_TRUE(Reports(problems, "event 4321 (extra 4302) at (49, 41): only 2 blocks of the floor can be pushed onto its 3 marks"));
+    EXPECT_FALSE(Reports(problems, "a mark of the block barrier at (49, 41)"));
 }
 
 TEST(FloorCheck, AFloorWithoutAListIsReported) {
