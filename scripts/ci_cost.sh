@@ -12,12 +12,15 @@
 #   CI_COST_JOBS      build jobs (default 3)
 #   CI_COST_PARALLEL  tests run at once (default 2)
 #   CI_COST_DIR       scratch folder for the builds (default build-cost, removed first)
+#   GAME_WERROR       ON builds with warnings as errors, as .ci/run does
 #
 # The estimate: .ci/run builds each preset with every core busy, then runs
 # its tests with ctest -j 2, the longest first. On two cores a build takes
 # its CPU seconds / 2 (it is thousands of independent compiles); its tests
 # take the length of a two-core list schedule of their CPU seconds, each
-# test in turn (longest first) going to the core that frees first. The
+# test in turn (longest first) going to the core that frees first; the tests
+# labelled "chained" (fixtures of one another) count as one test of their
+# summed CPU seconds, since they run one after the other. The
 # estimate is the sum of both over the presets; setup and configure take
 # seconds and are left out. Measured CPU seconds do not depend on how busy
 # the machine is, so the figure holds on a shared machine too.
@@ -48,7 +51,7 @@ for preset in "${presets[@]}"; do
   rm -rf "$dir"
   mkdir -p "$dir"
   echo "== $preset: configuring and building in $dir (cold, $jobs jobs)"
-  cmake --preset "$preset" -B "$dir" >"$dir/configure.log" 2>&1 ||
+  cmake --preset "$preset" -B "$dir" -DGAME_WERROR="${GAME_WERROR:-OFF}" >"$dir/configure.log" 2>&1 ||
     { cat "$dir/configure.log"; exit 1; }
   if ! CCACHE_DISABLE=1 /usr/bin/time -f "%U %S %e" -o "$dir/build.time" \
       cmake --build "$dir" -j "$jobs" >"$dir/build.log" 2>&1; then
@@ -60,19 +63,31 @@ for preset in "${presets[@]}"; do
 
   mkdir -p "$out"
   mapfile -t names < <(ctest --test-dir "$dir" -N | sed -n 's/^ *Test *#[0-9]*: //p')
+  # The tests labelled "chained" are fixtures of one another (each one's end
+  # the next one's start): they run one after the other in ctest's order, as
+  # one job beside the others, each without ctest adding the ones before it
+  # again (-FA), so each runs once as in .ci/run.
+  mapfile -t chained < <(ctest --test-dir "$dir" -N -L '^chained$' | sed -n 's/^ *Test *#[0-9]*: //p')
+  jobs_list=()
+  for name in "${names[@]}"; do
+    [[ " ${chained[*]} " == *" $name "* ]] || jobs_list+=("$name")
+  done
+  if [ ${#chained[@]} -gt 0 ]; then jobs_list=("${chained[*]}" "${jobs_list[@]}"); fi
   echo "== $preset: running ${#names[@]} tests, $parallel at once"
   export dir out
-  printf '%s\n' "${names[@]}" | xargs -P "$parallel" -I{} bash -c '
-    name="$1"
-    rc=0
-    /usr/bin/time -f "%U %S %e %M" -o "$out/$name.time" \
-      ctest --test-dir "$dir" -R "^${name}\$" --output-on-failure >"$out/$name.log" 2>&1 || rc=$?
-    echo "$rc" >"$out/$name.rc"' _ {}
+  printf '%s\n' "${jobs_list[@]}" | xargs -P "$parallel" -I{} bash -c '
+    for name in $1; do
+      rc=0
+      /usr/bin/time -f "%U %S %e %M" -o "$out/$name.time" \
+        ctest --test-dir "$dir" -R "^${name}\$" -FA ".*" --output-on-failure >"$out/$name.log" 2>&1 || rc=$?
+      echo "$rc" >"$out/$name.rc"
+    done' _ {}
 
   printf '\n%-28s %10s %10s %10s  %s\n' "$preset" "CPU s" "wall s" "peak MB" "result"
   printf '%-28s %10s %10s %10s\n' "build" "$build_cpu" "$(printf '%.0f' "$be")" "-"
   test_cpus=""
   test_total=0
+  chain_cpu=0
   for name in "${names[@]}"; do
     read -r tu ts te tm <"$out/$name.time"
     rc=$(cat "$out/$name.rc")
@@ -80,9 +95,18 @@ for preset in "${presets[@]}"; do
     result=passed
     if [ "$rc" != 0 ]; then result="FAILED (see $out/$name.log)"; failed=1; fi
     printf '%-28s %10s %10.0f %10.0f  %s\n' "test $name" "$cpu" "$te" "$((tm / 1024))" "$result"
-    test_cpus+="$cpu"$'\n'
+    if [[ " ${chained[*]} " == *" $name "* ]]; then
+      chain_cpu=$(awk -v a="$chain_cpu" -v b="$cpu" 'BEGIN { printf "%.1f", a + b }')
+    else
+      test_cpus+="$cpu"$'\n'
+    fi
     test_total=$(awk -v a="$test_total" -v b="$cpu" 'BEGIN { printf "%.1f", a + b }')
   done
+  # The chain goes to one core as a whole.
+  if [ ${#chained[@]} -gt 0 ]; then
+    printf '%-28s %10s\n' "chained tests, one after another" "$chain_cpu"
+    test_cpus+="$chain_cpu"$'\n'
+  fi
   test_wall=$(printf '%s' "$test_cpus" | grep . | schedule2)
   build_wall=$(( (build_cpu + 1) / 2 ))
   preset_wall=$(( build_wall + test_wall ))

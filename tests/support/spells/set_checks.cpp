@@ -1,5 +1,5 @@
-// The checks every spell set's tests run (set_checks.h). Compiled into each
-// spell test program by the source that includes the harness.
+// The checks every spell set's tests run (set_checks.h). Compiled once, with
+// the harness, into the spell kit every spell test program links.
 #include "tests/support/spells/set_checks.h"
 
 #include <cstring>
