@@ -218,6 +218,40 @@ void TexelRun(const PixelView& v, uint32_t texelOr, int64_t U, int64_t V, int64_
                                     : 0u;
 }
 
+#if defined(__x86_64__)
+// The samples of the last framed affine draw, for repeats of it: the same
+// picture, map, rectangle and texels with no pixels changed anywhere since
+// (pixelStamp as it was after the draw). A draw that is not added keeps its
+// samples as it blends them, an added one on its first repeat (an added
+// draw skips its samples over a white target); later repeats only blend
+// them, in their own modes and brightness.
+struct AffineRepeat {
+    const Image* image = nullptr;
+    PixelView view{};
+    int64_t map[6] = {};
+    int rect[6] = {};
+    uint32_t texelOr = 0;
+    uint64_t stamp = 0;
+    bool kept = false;
+    std::vector<uint32_t> samples;  // row by row, the rectangle's width apart
+    std::vector<int32_t> runs;      // per row: the first sample kept and one past the last
+
+    bool Holds(const Image* im, const PixelView& v, const int64_t (&m)[6], const int (&r)[6], uint32_t t) const {
+        return image == im && view.data == v.data && view.width == v.width && view.height == v.height &&
+               view.stride == v.stride && std::equal(m, m + 6, map) && std::equal(r, r + 6, rect) &&
+               texelOr == t && stamp == pixelStamp.load(std::memory_order_relaxed);
+    }
+    void Hold(const Image* im, const PixelView& v, const int64_t (&m)[6], const int (&r)[6], uint32_t t) {
+        image = im;
+        view = v;
+        std::copy(m, m + 6, map);
+        std::copy(r, r + 6, rect);
+        texelOr = t;
+        kept = false;
+    }
+};
+#endif
+
 }  // namespace
 
 void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
@@ -289,8 +323,40 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         SetFramedStepsAvx2(framed, static_cast<int32_t>(static_cast<uint32_t>(a)),
                            static_cast<int32_t>(static_cast<uint32_t>(d)));
         framedRow = FramedRowFor(bs);
-        if (bs.mode == BLEND_ADD && apart) framed.white = WhitePixelsFor(target, framed.whiteStride);
     }
+    // Repeats of a framed draw from another picture blend the samples kept.
+    static AffineRepeat repeat;
+    const bool repeatable = framedRow != nullptr && apart && !referenceSampling;
+    const int64_t map[6] = {a, bb, c, d, e, f};
+    const int rect[6] = {x0, y0, x1, y1, ox, oy};
+    const bool again = repeatable && repeat.Holds(image, v, map, rect, texelOr);
+    const int rows = y1 - y0;
+    if (again && repeat.kept) {
+        ForBands(rows, std::max(16, 65536 / std::max(1, n)), [&](int first, int last) {
+            for (int r = first; r < last; ++r) {
+                const int ks = repeat.runs[2 * r], ke = repeat.runs[2 * r + 1];
+                if (ks < ke)
+                    BlendRow(target.pixels.data() + static_cast<size_t>(y0 + r) * target.width + x0 + ks,
+                             repeat.samples.data() + static_cast<size_t>(r) * n + ks, ke - ks, bs);
+            }
+        });
+        TouchImage(target);
+        repeat.stamp = pixelStamp.load(std::memory_order_relaxed);
+        return;
+    }
+    if (!again) {
+        if (repeatable)
+            repeat.Hold(image, v, map, rect, texelOr);
+        else
+            repeat.image = nullptr;
+    }
+    const bool keeping = repeatable && (again || bs.mode != BLEND_ADD);
+    if (keeping) {
+        repeat.samples.resize(static_cast<size_t>(n) * rows + 8);
+        repeat.runs.assign(static_cast<size_t>(2) * rows, 0);
+    }
+    if (framedRow != nullptr && bs.mode == BLEND_ADD && apart && !keeping)
+        framed.white = WhitePixelsFor(target, framed.whiteStride);
 #endif
     // Sample point of the first pixel centre of the first row (doubled
     // coordinates keep the half pixel exact); each row down adds (bb, e).
@@ -384,9 +450,18 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                     const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
                     if (framedRow) {
                         uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
+                        uint32_t* kept = nullptr;
+                        if (keeping) {
+                            const int r = y - y0;
+                            repeat.runs[2 * r] = ks;
+                            repeat.runs[2 * r + 1] = ke;
+                            kept = repeat.samples.data() + static_cast<size_t>(r) * n + ks;
+                            std::fill(kept, kept + (ke - ks), 0u);
+                        }
                         // From the frame's corner, one texel up and left.
                         framedRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U32) + 65536u),
-                                  static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest, bs,
+                                  static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest,
+                                  kept,
                                   framed.white == nullptr ? nullptr
                                                           : framed.white + static_cast<size_t>(y) * framed.whiteStride,
                                   x0 + ks);
@@ -447,6 +522,10 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     TouchImage(target);
 #if defined(__x86_64__)
     if (framed.white != nullptr) KeepWhitePixels(target);
+    if (repeatable) {
+        repeat.stamp = pixelStamp.load(std::memory_order_relaxed);
+        repeat.kept = keeping;
+    }
 #endif
 }
 

@@ -277,10 +277,12 @@ void KeepWhitePixels(const Image& target);
 
 // The framed sampler of an affine row blending its samples in a draw's mode
 // and brightness: fd, (U, V) from the frame's corner, the steps (a, d), n
-// samples, the target row, the row's white bits (fd.white's row, nullptr
-// for none) and the target column of the row's first sample.
+// samples, the target row, where to keep the samples too (nullptr for
+// nowhere; samples reading only transparent texels are not stored there),
+// the row's white bits (fd.white's row, nullptr for none; not used when
+// keeping) and the target column of the row's first sample.
 using FramedRowBlend = void (*)(const FramedDraw&, int32_t, int32_t, int32_t, int32_t, int, uint32_t*,
-                                const BlendSetup&, uint64_t*, int);
+                                uint32_t*, uint64_t*, int);
 FramedRowBlend FramedRowFor(const BlendSetup& b);
 // Bilinear samples of n consecutive points of an affine row from a picture
 // without a frame: stored to out, or added into it (ADD at full brightness).

@@ -450,7 +450,7 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
 // that read nothing.
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
-                                                         int32_t d, int n, uint32_t* out, const BlendSetup&,
+                                                         int32_t d, int n, uint32_t* out, uint32_t* keep,
                                                          uint64_t* white, int column) {
     const BlendVectors& bv = fd.bv;
     const FramedConstants& k = fd.k;
@@ -465,7 +465,7 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
     const uint32_t stride = static_cast<uint32_t>(fd.stride);
     int i = 0;
     bool look = reach != nullptr;
-    if (Mode != BLEND_ADD) white = nullptr;
+    if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
     for (;;) {
         // Moves on by `skip` samples: false at the row's end.
         auto skipTo = [&](int skip) __attribute__((target("avx2"))) {
@@ -493,10 +493,12 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
         }
         if (n - i < 8) {
             const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
-            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv, nullptr, white, column + i);
+            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv, keep == nullptr ? nullptr : keep + i,
+                                                white, column + i);
             return;
         }
-        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv, nullptr, white, column + i) &&
+        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv,
+                                                     keep == nullptr ? nullptr : keep + i, white, column + i) &&
                reach != nullptr;
         i += 8;
         if (i >= n) return;
