@@ -278,8 +278,13 @@ inline uint32_t WhiteBits16(const uint64_t* row, int c) {
 // - most, the most a sample moves along either axis per pixel (0: no
 //   bound). The map's derivative is largest where its denominator is
 //   smallest, at one end of the row, so the two ends bound it.
+// - [innerBegin, innerEnd), the pixels whose samples all lie well inside
+//   the frame (every footprint from texel -1 to the last one, with half a
+//   texel of room at both ends), found the same way and narrowed by two
+//   pixels on either side; empty where a condition is nearly constant.
 struct ProjectiveRowBounds {
     int begin = 0, end = 0;
+    int innerBegin = 0, innerEnd = 0;
     double most = 0;
 };
 
@@ -296,8 +301,10 @@ ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n,
     b.most = std::max(std::fabs(du), std::fabs(dv)) / (low * low) * (1 + 1e-9) + 1e-12;
     const double reach = std::fabs(lo) + std::fabs(hi);
     bool none = false;
-    // Where row r's coordinate is above (or below) t.
-    auto bound = [&](int r, double t, bool above) {
+    // Where row r's coordinate is above (or below) t, in [from, to];
+    // `sure` leaves a nearly constant condition standing only where it
+    // clearly holds.
+    auto bound = [&](int r, double t, bool above, double& from, double& to, bool sure) {
         double alpha = inv.m[r][0] - t * a2, beta = k[r] - t * k[2];
         if (!above) {
             alpha = -alpha;
@@ -306,25 +313,41 @@ ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n,
         const double scale = (std::fabs(inv.m[r][0]) + std::fabs(t * a2)) * reach + std::fabs(k[r]) +
                              std::fabs(t * k[2]);
         if (std::fabs(alpha) * (hi - lo + 1) <= 1e-9 * scale) {
-            if (alpha * lo + beta < -1e-6 * scale && alpha * hi + beta < -1e-6 * scale) none = true;
+            const double margin = (sure ? 1e-6 : -1e-6) * scale;
+            if (sure ? !(alpha * from + beta > margin && alpha * to + beta > margin)
+                     : alpha * from + beta < margin && alpha * to + beta < margin)
+                none = true;
             return;
         }
         const double cross = -beta / alpha;
         if (alpha > 0)
-            lo = std::max(lo, cross);
+            from = std::max(from, cross);
         else
-            hi = std::min(hi, cross);
+            to = std::min(to, cross);
     };
-    bound(0, -1.0, true);
-    bound(0, w + 1.0, false);
-    bound(1, -1.0, true);
-    bound(1, h + 1.0, false);
+    const double first = lo, last = hi;
+    bound(0, -1.0, true, lo, hi, false);
+    bound(0, w + 1.0, false, lo, hi, false);
+    bound(1, -1.0, true, lo, hi, false);
+    bound(1, h + 1.0, false, lo, hi, false);
     if (none || !(lo <= hi)) {
         b.end = 0;
         return b;
     }
     b.begin = static_cast<int>(std::clamp(std::floor(lo - x - 0.5) - 2, 0.0, static_cast<double>(n)));
     b.end = static_cast<int>(std::clamp(std::ceil(hi - x - 0.5) + 3, 0.0, static_cast<double>(n)));
+    double innerLo = first, innerHi = last;
+    const double room = 1.0 / 32;
+    bound(0, -0.5 + room, true, innerLo, innerHi, true);
+    bound(0, w + 0.5 - room, false, innerLo, innerHi, true);
+    bound(1, -0.5 + room, true, innerLo, innerHi, true);
+    bound(1, h + 0.5 - room, false, innerLo, innerHi, true);
+    if (!none && innerLo <= innerHi) {
+        b.innerBegin = static_cast<int>(
+            std::clamp(std::ceil(innerLo - x - 0.5) + 2, static_cast<double>(b.begin), static_cast<double>(b.end)));
+        b.innerEnd = static_cast<int>(std::clamp(std::floor(innerHi - x - 0.5) - 1, static_cast<double>(b.begin),
+                                                 static_cast<double>(b.end)));
+    }
     return b;
 }
 
@@ -1054,8 +1077,10 @@ __attribute__((target("avx2"))) inline void ExactGroupAvx2(const ProjectedRowAvx
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SteppedFramedRowAvx2(const FramedDraw& fd, const SteppedRow& row,
                                                           const ProjectedRowAvx2& map, int w, int h, int x,
-                                                          int begin, int end, double most, uint32_t* out,
-                                                          uint32_t* keep, uint64_t* white, int column) {
+                                                          const ProjectiveRowBounds& bounds, double most,
+                                                          uint32_t* out, uint32_t* keep, uint64_t* white,
+                                                          int column) {
+    const int begin = bounds.begin, end = bounds.end;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i fracMask = _mm256_set1_epi32(8191), sure = _mm256_set1_epi32(row.sure);
     const __m256i band = _mm256_set1_epi32(2 * row.sure);
@@ -1142,12 +1167,14 @@ __attribute__((target("avx2"))) void SteppedFramedRowAvx2(const FramedDraw& fd, 
             const __m256i nearV = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pv, sure), fracMask));
             if (_mm256_testz_si256(_mm256_or_si256(nearU, nearV), live)) {
                 // In 1/128 texel: the top-left texel from -1 to the last
-                // one touches the picture.
+                // one touches the picture (as all do well inside).
                 const __m256i qu = _mm256_srai_epi32(pu, 13), qv = _mm256_srai_epi32(pv, 13);
-                const __m256i inside = _mm256_and_si256(
-                    _mm256_and_si256(_mm256_cmpgt_epi32(qu, before), _mm256_cmpgt_epi32(lastU, qu)),
-                    _mm256_and_si256(_mm256_cmpgt_epi32(qv, before), _mm256_cmpgt_epi32(lastV, qv)));
-                live = _mm256_and_si256(live, inside);
+                if (i < bounds.innerBegin || i + 8 > bounds.innerEnd) {
+                    const __m256i inside = _mm256_and_si256(
+                        _mm256_and_si256(_mm256_cmpgt_epi32(qu, before), _mm256_cmpgt_epi32(lastU, qu)),
+                        _mm256_and_si256(_mm256_cmpgt_epi32(qv, before), _mm256_cmpgt_epi32(lastV, qv)));
+                    live = _mm256_and_si256(live, inside);
+                }
                 U = _mm256_slli_epi32(_mm256_add_epi32(qu, corner), 9);
                 V = _mm256_slli_epi32(_mm256_add_epi32(qv, corner), 9);
             } else {
@@ -1197,8 +1224,7 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
     if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
     const SteppedRow stepped = referenceSampling ? SteppedRow{} : MakeSteppedRow(inv, x, py, n);
     if (stepped.on) {
-        SteppedFramedRowAvx2<Mode, Bright>(fd, stepped, map, w, h, x, bounds.begin, bounds.end, most, out, keep,
-                                           white, column);
+        SteppedFramedRowAvx2<Mode, Bright>(fd, stepped, map, w, h, x, bounds, most, out, keep, white, column);
         return;
     }
     SteppedPoints points;
