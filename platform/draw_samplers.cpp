@@ -1198,6 +1198,134 @@ __attribute__((target("avx2"))) void SteppedFramedRowAvx2(const FramedDraw& fd, 
     }
 }
 
+// SteppedFramedRowAvx2 sixteen pixels at a time (AVX-512): a group of
+// sixteen from begin + 8 q interpolates its halves between the points at
+// begin + 8 q, eight and sixteen pixels on (one division a group); a group
+// with a sample not sure is worked out half by half as the one-pixel loop
+// does. Same samples.
+template <int Mode, bool Bright>
+__attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedDraw& fd, const SteppedRow& row,
+                                                                   const ProjectedRowAvx2& map, int w, int h, int x,
+                                                                   const ProjectiveRowBounds& bounds, double most,
+                                                                   uint32_t* out, uint32_t* keep, uint64_t* white,
+                                                                   int column) {
+    const FramedConstants512 k = MakeFramedConstants512(fd);
+    const int begin = bounds.begin, end = bounds.end;
+    const __m512i lane8 = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m512i fracMask = _mm512_set1_epi32(8191), sure = _mm512_set1_epi32(row.sure);
+    const __m512i band = _mm512_set1_epi32(2 * row.sure);
+    const __m512i before = _mm512_set1_epi32(-129);
+    const __m512i lastU = _mm512_set1_epi32(128 * w), lastV = _mm512_set1_epi32(128 * h);
+    const __m512i corner = _mm512_set1_epi32(128);
+    const uint8_t* reach = most > 0 ? fd.reach : nullptr;
+    const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
+    const double perMost = reach != nullptr ? 1.0 / most : 0.0;
+    // The points at begin + 8 have and eight pixels on.
+    int have = -2;
+    alignas(16) int32_t c[4] = {};
+    auto pair = [&](int q, int32_t* o) {
+        if (have != q) {
+            if (!PointsAvx2(row, x + begin + 8 * q, c)) {
+                have = -2;
+                return false;
+            }
+            have = q;
+        }
+        std::memcpy(o, c, sizeof c);
+        return true;
+    };
+    bool look = reach != nullptr;
+    for (int i = begin; i < end;) {
+        const int left = end - i;
+        if (white != nullptr) {
+            const uint32_t need = left >= 16 ? 0xFFFFu : (1u << left) - 1;
+            if ((WhiteBits16(white, column + i) & need) == need) {
+                const int run = WhiteRun(white, column + i, left);
+                if (run >= left) return;
+                i += run & ~7;
+                look = reach != nullptr;
+                continue;
+            }
+        }
+        const int q = (i - begin) >> 3;
+        alignas(16) int32_t p[6];
+        bool stepped = pair(q, p);
+        if (stepped && left > 8) {
+            int32_t next[4];
+            stepped = pair(q + 2, next);
+            p[4] = next[0];
+            p[5] = next[1];
+        } else {
+            p[4] = p[2];
+            p[5] = p[3];
+        }
+        if (look && stepped) {
+            look = false;
+            const int fx = ((p[0] >> 13) + 128) >> 7, fy = ((p[1] >> 13) + 128) >> 7;
+            if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
+                const int dist = reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
+                if (dist >= 3) {
+                    const int skip = (static_cast<int>(std::min((dist - 2.01) * perMost, 1e9)) + 1) & ~7;
+                    if (skip > 0) {
+                        i += skip;
+                        look = true;
+                        continue;
+                    }
+                }
+            }
+        }
+        __mmask16 live = left >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << left) - 1);
+        __m512i U, V;
+        if (stepped) {
+            const __mmask16 upper = 0xFF00;
+            const __m512i u0 = _mm512_mask_blend_epi32(upper, _mm512_set1_epi32(p[0]), _mm512_set1_epi32(p[2]));
+            const __m512i v0 = _mm512_mask_blend_epi32(upper, _mm512_set1_epi32(p[1]), _mm512_set1_epi32(p[3]));
+            const __m512i du = _mm512_mask_blend_epi32(upper, _mm512_set1_epi32(p[2] - p[0]),
+                                                       _mm512_set1_epi32(p[4] - p[2]));
+            const __m512i dv = _mm512_mask_blend_epi32(upper, _mm512_set1_epi32(p[3] - p[1]),
+                                                       _mm512_set1_epi32(p[5] - p[3]));
+            const __m512i pu = _mm512_add_epi32(u0, _mm512_srai_epi32(_mm512_mullo_epi32(du, lane8), 3));
+            const __m512i pv = _mm512_add_epi32(v0, _mm512_srai_epi32(_mm512_mullo_epi32(dv, lane8), 3));
+            const __mmask16 nearU =
+                _mm512_cmpgt_epi32_mask(band, _mm512_and_si512(_mm512_add_epi32(pu, sure), fracMask));
+            const __mmask16 nearV =
+                _mm512_cmpgt_epi32_mask(band, _mm512_and_si512(_mm512_add_epi32(pv, sure), fracMask));
+            if (((nearU | nearV) & live) == 0) {
+                const __m512i qu = _mm512_srai_epi32(pu, 13), qv = _mm512_srai_epi32(pv, 13);
+                if (i < bounds.innerBegin || i + 16 > bounds.innerEnd)
+                    live &= _mm512_cmpgt_epi32_mask(qu, before) & _mm512_cmpgt_epi32_mask(lastU, qu) &
+                            _mm512_cmpgt_epi32_mask(qv, before) & _mm512_cmpgt_epi32_mask(lastV, qv);
+                U = _mm512_slli_epi32(_mm512_add_epi32(qu, corner), 9);
+                V = _mm512_slli_epi32(_mm512_add_epi32(qv, corner), 9);
+            } else {
+                stepped = false;
+            }
+        }
+        if (!stepped) {
+            __m256i liveA = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lane);
+            __m256i liveB = _mm256_cmpgt_epi32(_mm256_set1_epi32(left - 8), lane);
+            __m256i Ua, Va, Ub, Vb;
+            ExactGroupAvx2(map, x + i, w, h, liveA, Ua, Va);
+            ExactGroupAvx2(map, x + i + 8, w, h, liveB, Ub, Vb);
+            U = _mm512_inserti64x4(_mm512_castsi256_si512(Ua), Ub, 1);
+            V = _mm512_inserti64x4(_mm512_castsi256_si512(Va), Vb, 1);
+            live = static_cast<__mmask16>(static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(liveA))) |
+                                          static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(liveB)))
+                                              << 8);
+        }
+        uint32_t* const o = out + i;
+        uint32_t* const kept = keep == nullptr ? nullptr : keep + i;
+        const int col = column + i;
+        i += 16;
+        if (live == 0) {
+            look = reach != nullptr;
+            continue;
+        }
+        look = !FramedGroupAvx512<Mode, Bright>(fd, k, U, V, live, o, kept, white, col) && reach != nullptr;
+    }
+}
+
 // SampleProjectiveRowAvx2 from a framed picture, the samples blended
 // straight into out (the target row) as SampleRowFramedAvx2 blends them;
 // each group of eight works out its own coordinates with ProjectRowAvx2's
@@ -1224,6 +1352,12 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
     if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
     const SteppedRow stepped = referenceSampling ? SteppedRow{} : MakeSteppedRow(inv, x, py, n);
     if (stepped.on) {
+        if constexpr (Mode == BLEND_NONE || Mode == BLEND_ALPHA || Mode == BLEND_ADD)
+            if (SimdLevel() >= kSimdAvx512) {
+                SteppedFramedRowAvx512<Mode, Bright>(fd, stepped, map, w, h, x, bounds, most, out, keep, white,
+                                                     column);
+                return;
+            }
         SteppedFramedRowAvx2<Mode, Bright>(fd, stepped, map, w, h, x, bounds, most, out, keep, white, column);
         return;
     }
