@@ -1,6 +1,7 @@
-// The vector samplers of the turned, scaled and four-corner draws (AVX2):
-// bilinear samples of eight pixels at a time with the arithmetic of
-// Bilinear, from the picture itself or from its framed copy, stored or
+// The vector samplers of the turned, scaled and four-corner draws (AVX2,
+// and AVX-512 for the framed rows of the plain, alpha and added modes):
+// bilinear samples of eight (sixteen) pixels at a time with the arithmetic
+// of Bilinear, from the picture itself or from its framed copy, stored or
 // blended straight into the target row.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
