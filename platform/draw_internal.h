@@ -41,6 +41,10 @@ bool DrawsNothing(const BlendSetup& b);
 // brightness and parameter (the arithmetic is given at the head of
 // draw_blend.cpp); every instruction set level gives the same pixels.
 void BlendRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b);
+// BlendRow of samples kept by a draw for its repeats (samples 0 where they
+// read transparent texels only): stretches of 16 or more zero samples, which
+// leave the target as it is, are passed over.
+void BlendKeptRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b);
 // This thread's scratch row, at least n pixels.
 std::vector<uint32_t>& Scratch(size_t n);
 // Untransformed draw of a view with its top-left at (x, y); mirror reverses

@@ -160,8 +160,8 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     const int rows = y1 - y0;
     auto blendKept = [&] {
         for (int r = 0; r < rows; ++r)
-            BlendRow(target.pixels.data() + static_cast<size_t>(y0 + r) * target.width + x0,
-                     repeat.samples.data() + static_cast<size_t>(r) * w, w, bs);
+            BlendKeptRow(target.pixels.data() + static_cast<size_t>(y0 + r) * target.width + x0,
+                         repeat.samples.data() + static_cast<size_t>(r) * w, w, bs);
     };
     auto done = [&] {
         TouchImage(target);

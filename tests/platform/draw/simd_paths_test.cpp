@@ -139,16 +139,23 @@ void RepeatedInModes(DrawTest& t, const int (&quad)[8]) {
     SetDrawTarget(pic);
     DrawImage(0, 0, other, 1);
     SetDrawTarget(target);
-    auto draw = [&](int mode, int param, int r, int g, int b, int transparent) {
+    auto drawOf = [&](int image, int mode, int param, int r, int g, int b, int transparent) {
         SetBlendMode(mode, param);
         SetDrawBrightness(r, g, b);
-        DrawImageWarped(quad[0], quad[1], quad[2], quad[3], quad[4], quad[5], quad[6], quad[7], pic,
+        DrawImageWarped(quad[0], quad[1], quad[2], quad[3], quad[4], quad[5], quad[6], quad[7], image,
                         transparent);
+    };
+    auto draw = [&](int mode, int param, int r, int g, int b, int transparent) {
+        drawOf(pic, mode, param, r, g, b, transparent);
     };
     draw(BLEND_ALPHA, 200, 0, 0, 0, 1);
     draw(BLEND_ALPHA, 150, 200, 100, 50, 1);
     draw(BLEND_MULTIPLY_ALPHA, 255, 200, 100, 50, 1);
     draw(BLEND_ADD, 120, 255, 255, 255, 1);
+    // Other pictures in the same place between, then the first again.
+    drawOf(stamp, BLEND_ALPHA, 90, 255, 255, 255, 1);
+    drawOf(other, BLEND_ADD, 70, 255, 255, 255, 1);
+    draw(BLEND_ALPHA, 110, 255, 200, 255, 1);
     // The picture changes: its next draws are its new pixels.
     SetDrawTarget(pic);
     SetBlendMode(BLEND_NONE, 255);
