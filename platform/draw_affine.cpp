@@ -222,9 +222,9 @@ void TexelRun(const PixelView& v, uint32_t texelOr, int64_t U, int64_t V, int64_
 // The samples of the last few framed affine draws, for repeats of them: the
 // same picture, unchanged (the count of writes it and its parent were at),
 // map, rectangle and texels, however the target changed since. A draw that
-// is not added keeps its samples as it blends them, an added one on its
-// first repeat (an added draw skips its samples over a white target);
-// later repeats only blend them, in their own modes and brightness.
+// is not added keeps its samples as it blends them; its repeats only blend
+// them, in their own modes and brightness. (An added draw keeps none: it
+// skips its samples over a white target, which blending kept ones cannot.)
 struct AffineRepeat {
     const Image* image = nullptr;
     uint64_t made = 0, writes = 0, parentMade = 0, parentWrites = 0;
@@ -379,7 +379,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         TouchImage(target);
         return;
     }
-    const bool keeping = repeatable && (again || bs.mode != BLEND_ADD);
+    const bool keeping = repeatable && bs.mode != BLEND_ADD;
     if (keeping) {
         repeat.samples.resize(static_cast<size_t>(n) * rows + 8);
         repeat.runs.assign(static_cast<size_t>(2) * rows, 0);

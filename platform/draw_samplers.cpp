@@ -1094,63 +1094,59 @@ __attribute__((target("avx2"))) void SteppedFramedRowAvx2(const FramedDraw& fd, 
     // The interpolated footprint of a pixel may be the exact one's
     // neighbour: its reach less one holds for the exact one.
     const double perMost = reach != nullptr ? 1.0 / most : 0.0;
-    // The points of groups `have` and have + 1 (u and v at each).
-    int have = -2;
+    // The points at pixel `at` and eight pixels on (u and v at each).
+    constexpr int kNone = -1000000;
+    int at = kNone;
     alignas(16) int32_t c[4] = {};
-    // The points of group g and g + 1 into o; false when one lies outside 12.20.
-    auto points = [&](int g, int32_t* o) __attribute__((target("avx2"))) {
-        if (have == g) {
+    // The points at pixel k and eight pixels on into o; false when one lies
+    // outside 12.20. A run of groups divides once for every two.
+    auto points = [&](int k, int32_t* o) __attribute__((target("avx2"))) {
+        if (at == k) {
             std::memcpy(o, c, sizeof c);
             return true;
         }
-        if (have + 1 == g) {
+        if (at + 8 == k) {
             o[0] = c[2];
             o[1] = c[3];
-            if (!PointsAvx2(row, x + begin + 8 * (g + 1), c)) {
-                have = -2;
+            if (!PointsAvx2(row, x + k + 8, c)) {
+                at = kNone;
                 return false;
             }
-            have = g + 1;
+            at = k + 8;
             o[2] = c[0];
             o[3] = c[1];
             return true;
         }
-        if (!PointsAvx2(row, x + begin + 8 * g, c)) {
-            have = -2;
+        if (!PointsAvx2(row, x + k, c)) {
+            at = kNone;
             return false;
         }
-        have = g;
+        at = k;
         std::memcpy(o, c, sizeof c);
         return true;
     };
     bool look = reach != nullptr;
     for (int i = begin; i < end;) {
         const int left = end - i;
-        if (white != nullptr) {
-            // Whole groups of white pixels stay as they are.
-            const uint32_t need = left >= 8 ? 0xFFu : (1u << left) - 1;
-            if ((WhiteBits8(white, column + i) & need) == need) {
-                const int run = WhiteRun(white, column + i, left);
-                if (run >= left) return;
-                i += run & ~7;
-                look = reach != nullptr;
-                continue;
-            }
+        if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
+            // White pixels stay as they are.
+            i += WhiteRun(white, column + i, left);
+            look = reach != nullptr;
+            continue;
         }
         alignas(16) int32_t p[4];
-        bool stepped = points((i - begin) >> 3, p);
+        bool stepped = points(i, p);
         if (look && stepped) {
             look = false;
             const int fx = ((p[0] >> 13) + 128) >> 7, fy = ((p[1] >> 13) + 128) >> 7;
             if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
                 const int dist = reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
                 if (dist >= 3) {
-                    const int skip = (static_cast<int>(std::min((dist - 2.01) * perMost, 1e9)) + 1) & ~7;
-                    if (skip > 0) {
-                        i += skip;
-                        look = true;
-                        continue;
-                    }
+                    const int skip = static_cast<int>(std::min((dist - 2.01) * perMost, 1e9)) + 1;
+                    i += skip;
+                    // Look again only after a long stride.
+                    look = skip >= 8;
+                    continue;
                 }
             }
         }
@@ -1222,16 +1218,17 @@ __attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedD
     const uint8_t* reach = most > 0 ? fd.reach : nullptr;
     const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
     const double perMost = reach != nullptr ? 1.0 / most : 0.0;
-    // The points at begin + 8 have and eight pixels on.
-    int have = -2;
+    // The points at pixel `at` and eight pixels on.
+    constexpr int kNone = -1000000;
+    int at = kNone;
     alignas(16) int32_t c[4] = {};
-    auto pair = [&](int q, int32_t* o) {
-        if (have != q) {
-            if (!PointsAvx2(row, x + begin + 8 * q, c)) {
-                have = -2;
+    auto pair = [&](int k, int32_t* o) {
+        if (at != k) {
+            if (!PointsAvx2(row, x + k, c)) {
+                at = kNone;
                 return false;
             }
-            have = q;
+            at = k;
         }
         std::memcpy(o, c, sizeof c);
         return true;
@@ -1239,22 +1236,17 @@ __attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedD
     bool look = reach != nullptr;
     for (int i = begin; i < end;) {
         const int left = end - i;
-        if (white != nullptr) {
-            const uint32_t need = left >= 16 ? 0xFFFFu : (1u << left) - 1;
-            if ((WhiteBits16(white, column + i) & need) == need) {
-                const int run = WhiteRun(white, column + i, left);
-                if (run >= left) return;
-                i += run & ~7;
-                look = reach != nullptr;
-                continue;
-            }
+        if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
+            i += WhiteRun(white, column + i, left);
+            look = reach != nullptr;
+            continue;
         }
-        const int q = (i - begin) >> 3;
         alignas(16) int32_t p[6];
-        bool stepped = pair(q, p);
+        bool stepped = pair(i, p);
         if (stepped && left > 8) {
+            // The points sixteen pixels on, kept for the next group.
             int32_t next[4];
-            stepped = pair(q + 2, next);
+            stepped = pair(i + 16, next);
             p[4] = next[0];
             p[5] = next[1];
         } else {
@@ -1267,12 +1259,10 @@ __attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedD
             if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
                 const int dist = reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
                 if (dist >= 3) {
-                    const int skip = (static_cast<int>(std::min((dist - 2.01) * perMost, 1e9)) + 1) & ~7;
-                    if (skip > 0) {
-                        i += skip;
-                        look = true;
-                        continue;
-                    }
+                    const int skip = static_cast<int>(std::min((dist - 2.01) * perMost, 1e9)) + 1;
+                    i += skip;
+                    look = skip >= 8;
+                    continue;
                 }
             }
         }
