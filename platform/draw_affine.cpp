@@ -218,67 +218,7 @@ void TexelRun(const PixelView& v, uint32_t texelOr, int64_t U, int64_t V, int64_
                                     : 0u;
 }
 
-#if defined(__x86_64__)
-// The samples of the last few framed affine draws, for repeats of them: the
-// same picture, unchanged (the count of writes it and its parent were at),
-// map, rectangle and texels, however the target changed since. A draw that
-// is not added keeps its samples as it blends them; its repeats only blend
-// them, in their own modes and brightness. (An added draw keeps none: it
-// skips its samples over a white target, which blending kept ones cannot.)
-struct AffineRepeat {
-    const Image* image = nullptr;
-    uint64_t made = 0, writes = 0, parentMade = 0, parentWrites = 0;
-    PixelView view{};
-    int64_t map[6] = {};
-    int rect[6] = {};
-    uint32_t texelOr = 0;
-    bool kept = false;
-    std::vector<uint32_t> samples;  // row by row, the rectangle's width apart
-    std::vector<int32_t> runs;      // per row: the first sample kept and one past the last
-
-    static uint64_t Made(const Image* im) { return im->parent ? im->parent->made : 0; }
-    static uint64_t Writes(const Image* im) { return im->parent ? im->parent->writes : 0; }
-    bool Holds(const Image* im, const PixelView& v, const int64_t (&m)[6], const int (&r)[6], uint32_t t) const {
-        return image == im && made == im->made && writes == im->writes && parentMade == Made(im) &&
-               parentWrites == Writes(im) && view.data == v.data && view.width == v.width &&
-               view.height == v.height && view.stride == v.stride && std::equal(m, m + 6, map) &&
-               std::equal(r, r + 6, rect) && texelOr == t;
-    }
-    void Hold(const Image* im, const PixelView& v, const int64_t (&m)[6], const int (&r)[6], uint32_t t) {
-        image = im;
-        made = im->made;
-        writes = im->writes;
-        parentMade = Made(im);
-        parentWrites = Writes(im);
-        view = v;
-        std::copy(m, m + 6, map);
-        std::copy(r, r + 6, rect);
-        texelOr = t;
-        kept = false;
-    }
-};
-
-// The draws kept: a circle drawn in layers of several pictures repeats the
-// first layer's placement after the others.
-constexpr int kKeptDraws = 4;
-#endif
-
 }  // namespace
-
-void BlendKeptRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
-    int i = 0;
-    while (i < n) {
-        while (i < n && s[i] == 0) ++i;
-        // A stretch ends at 16 zero samples running.
-        int j = i, last = i;
-        while (j < n && j - last < 16) {
-            if (s[j] != 0) last = j + 1;
-            ++j;
-        }
-        if (last > i) BlendRow(d + i, s + i, last - i, b);
-        i = j;
-    }
-}
 
 void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
                       int ox, int oy, int transparent) {
@@ -349,43 +289,8 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         SetFramedStepsAvx2(framed, static_cast<int32_t>(static_cast<uint32_t>(a)),
                            static_cast<int32_t>(static_cast<uint32_t>(d)));
         framedRow = FramedRowFor(bs);
+        if (bs.mode == BLEND_ADD && apart) framed.white = WhitePixelsFor(target, framed.whiteStride);
     }
-    // Repeats of a framed draw from another picture blend the samples kept.
-    static AffineRepeat repeats[kKeptDraws];
-    static int nextRepeat = 0;
-    const bool repeatable = framedRow != nullptr && apart && !referenceSampling;
-    const int64_t map[6] = {a, bb, c, d, e, f};
-    const int rect[6] = {x0, y0, x1, y1, ox, oy};
-    AffineRepeat* held = nullptr;
-    for (AffineRepeat& r : repeats)
-        if (repeatable && r.Holds(image, v, map, rect, texelOr)) held = &r;
-    const bool again = held != nullptr;
-    if (repeatable && !again) {
-        held = &repeats[nextRepeat];
-        nextRepeat = (nextRepeat + 1) % kKeptDraws;
-        held->Hold(image, v, map, rect, texelOr);
-    }
-    AffineRepeat& repeat = held != nullptr ? *held : repeats[0];
-    const int rows = y1 - y0;
-    if (again && repeat.kept) {
-        ForBands(rows, std::max(16, 65536 / std::max(1, n)), [&](int first, int last) {
-            for (int r = first; r < last; ++r) {
-                const int ks = repeat.runs[2 * r], ke = repeat.runs[2 * r + 1];
-                if (ks < ke)
-                    BlendKeptRow(target.pixels.data() + static_cast<size_t>(y0 + r) * target.width + x0 + ks,
-                                 repeat.samples.data() + static_cast<size_t>(r) * n + ks, ke - ks, bs);
-            }
-        });
-        TouchImage(target);
-        return;
-    }
-    const bool keeping = repeatable && bs.mode != BLEND_ADD;
-    if (keeping) {
-        repeat.samples.resize(static_cast<size_t>(n) * rows + 8);
-        repeat.runs.assign(static_cast<size_t>(2) * rows, 0);
-    }
-    if (framedRow != nullptr && bs.mode == BLEND_ADD && apart && !keeping)
-        framed.white = WhitePixelsFor(target, framed.whiteStride);
 #endif
     // Sample point of the first pixel centre of the first row (doubled
     // coordinates keep the half pixel exact); each row down adds (bb, e).
@@ -479,18 +384,9 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                     const int32_t d32 = static_cast<int32_t>(static_cast<uint32_t>(d));
                     if (framedRow) {
                         uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
-                        uint32_t* kept = nullptr;
-                        if (keeping) {
-                            const int r = y - y0;
-                            repeat.runs[2 * r] = ks;
-                            repeat.runs[2 * r + 1] = ke;
-                            kept = repeat.samples.data() + static_cast<size_t>(r) * n + ks;
-                            std::fill(kept, kept + (ke - ks), 0u);
-                        }
                         // From the frame's corner, one texel up and left.
                         framedRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U32) + 65536u),
-                                  static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest,
-                                  kept,
+                                  static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest, bs,
                                   framed.white == nullptr ? nullptr
                                                           : framed.white + static_cast<size_t>(y) * framed.whiteStride,
                                   x0 + ks);
@@ -551,7 +447,6 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     TouchImage(target);
 #if defined(__x86_64__)
     if (framed.white != nullptr) KeepWhitePixels(target);
-    if (repeatable) repeat.kept = keeping;
 #endif
 }
 

@@ -41,10 +41,6 @@ bool DrawsNothing(const BlendSetup& b);
 // brightness and parameter (the arithmetic is given at the head of
 // draw_blend.cpp); every instruction set level gives the same pixels.
 void BlendRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b);
-// BlendRow of samples kept by a draw for its repeats (samples 0 where they
-// read transparent texels only): stretches of 16 or more zero samples, which
-// leave the target as it is, are passed over.
-void BlendKeptRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b);
 // This thread's scratch row, at least n pixels.
 std::vector<uint32_t>& Scratch(size_t n);
 // Untransformed draw of a view with its top-left at (x, y); mirror reverses
@@ -281,12 +277,10 @@ void KeepWhitePixels(const Image& target);
 
 // The framed sampler of an affine row blending its samples in a draw's mode
 // and brightness: fd, (U, V) from the frame's corner, the steps (a, d), n
-// samples, the target row, where to keep the samples too (nullptr for
-// nowhere; samples reading only transparent texels are not stored there),
-// the row's white bits (fd.white's row, nullptr for none; not used when
-// keeping) and the target column of the row's first sample.
+// samples, the target row, the row's white bits (fd.white's row, nullptr
+// for none) and the target column of the row's first sample.
 using FramedRowBlend = void (*)(const FramedDraw&, int32_t, int32_t, int32_t, int32_t, int, uint32_t*,
-                                uint32_t*, uint64_t*, int);
+                                const BlendSetup&, uint64_t*, int);
 FramedRowBlend FramedRowFor(const BlendSetup& b);
 // Bilinear samples of n consecutive points of an affine row from a picture
 // without a frame: stored to out, or added into it (ADD at full brightness).

@@ -618,7 +618,7 @@ __attribute__((target(AVX512_TARGET), always_inline)) inline bool FramedGroupAvx
 template <int Mode, bool Bright>
 __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDraw& fd, int32_t U, int32_t V,
                                                                   int32_t a, int32_t d, int n, uint32_t* out,
-                                                                  uint32_t* keep, uint64_t* white, int column) {
+                                                                  const BlendSetup&, uint64_t* white, int column) {
     const FramedConstants512 k = MakeFramedConstants512(fd);
     const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m512i laneU = _mm512_mullo_epi32(lane, _mm512_set1_epi32(a));
@@ -633,7 +633,7 @@ __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDr
     const uint32_t stride = static_cast<uint32_t>(fd.stride);
     int i = 0;
     bool look = reach != nullptr;
-    if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
+    if (Mode != BLEND_ADD) white = nullptr;
     for (;;) {
         auto skipTo = [&](int skip) __attribute__((target(AVX512_TARGET))) {
             i += skip;
@@ -657,8 +657,7 @@ __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDr
         }
         const int left = n - i;
         const __mmask16 live = left >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << left) - 1);
-        look = !FramedGroupAvx512<Mode, Bright>(fd, k, u, v, live, out + i, keep == nullptr ? nullptr : keep + i,
-                                                white, column + i) &&
+        look = !FramedGroupAvx512<Mode, Bright>(fd, k, u, v, live, out + i, nullptr, white, column + i) &&
                reach != nullptr;
         i += 16;
         if (i >= n) return;
@@ -678,7 +677,7 @@ __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDr
 // that read nothing.
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
-                                                         int32_t d, int n, uint32_t* out, uint32_t* keep,
+                                                         int32_t d, int n, uint32_t* out, const BlendSetup&,
                                                          uint64_t* white, int column) {
     const BlendVectors& bv = fd.bv;
     const FramedConstants& k = fd.k;
@@ -693,7 +692,7 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
     const uint32_t stride = static_cast<uint32_t>(fd.stride);
     int i = 0;
     bool look = reach != nullptr;
-    if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
+    if (Mode != BLEND_ADD) white = nullptr;
     for (;;) {
         // Moves on by `skip` samples: false at the row's end.
         auto skipTo = [&](int skip) __attribute__((target("avx2"))) {
@@ -720,12 +719,10 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
         }
         if (n - i < 8) {
             const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
-            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv, keep == nullptr ? nullptr : keep + i,
-                                                white, column + i);
+            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv, nullptr, white, column + i);
             return;
         }
-        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv,
-                                                     keep == nullptr ? nullptr : keep + i, white, column + i) &&
+        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv, nullptr, white, column + i) &&
                reach != nullptr;
         i += 8;
         if (i >= n) return;

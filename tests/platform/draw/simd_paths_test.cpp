@@ -128,8 +128,9 @@ void MagnifiedAddedToWhite(DrawTest& t, bool backdrop) {
     SetDrawBrightness(255, 255, 255);
 }
 
-// One four-corner draw onto `quad` repeated in several modes (its samples
-// are kept for the repeats), its picture changed between.
+// One four-corner draw onto `quad` repeated in several modes (a draw in
+// perspective keeps its samples for its repeats), other pictures drawn and
+// its picture changed between.
 void RepeatedInModes(DrawTest& t, const int (&quad)[8]) {
     Backdrop(t, 45);
     const int target = GetDrawTarget();
