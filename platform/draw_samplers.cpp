@@ -958,85 +958,6 @@ __attribute__((target("avx2"))) inline bool PointsAvx2(const SteppedRow& row, in
     return true;
 }
 
-// The points a row's groups worked out ahead: at column `at` and, with
-// count 2, at + 8 (u and v at each). A run of whole groups so divides once
-// for every two.
-struct SteppedPoints {
-    int at = 0, count = 0;
-    int32_t p[4] = {};
-    void Keep(int x, const int32_t* first, const int32_t* second) {
-        at = x;
-        p[0] = first[0];
-        p[1] = first[1];
-        count = 1;
-        if (second != nullptr) {
-            p[2] = second[0];
-            p[3] = second[1];
-            count = 2;
-        }
-    }
-};
-
-// The group of eight pixels from column x (relative to the origin) of a
-// stepped row (`points` the points worked out ahead, kept up to date): the 16.16 positions from the frame's corner (weights in bits
-// 9-15) that the one-pixel loop gives, and `live` narrowed to the samples
-// that touch the picture; false (nothing set) when some live sample is not
-// sure.
-__attribute__((target("avx2"))) inline bool SteppedGroupAvx2(const SteppedRow& row, int x, int w, int h,
-                                                             SteppedPoints& points, __m256i& live, __m256i& U,
-                                                             __m256i& V) {
-    int32_t ends[4];  // u and v at x, then at x + 8
-    if (points.count > 0 && points.at == x) {
-        ends[0] = points.p[0];
-        ends[1] = points.p[1];
-        if (points.count == 2) {
-            ends[2] = points.p[2];
-            ends[3] = points.p[3];
-            points.Keep(x + 8, ends + 2, nullptr);
-        } else {
-            int32_t next[4];
-            if (!PointsAvx2(row, x + 8, next)) {
-                points.count = 0;
-                return false;
-            }
-            ends[2] = next[0];
-            ends[3] = next[1];
-            points.Keep(x + 8, next, next + 2);
-        }
-    } else {
-        if (!PointsAvx2(row, x, ends)) {
-            points.count = 0;
-            return false;
-        }
-        points.Keep(x + 8, ends + 2, nullptr);
-    }
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i u0 = _mm256_set1_epi32(ends[0]);
-    const __m256i v0 = _mm256_set1_epi32(ends[1]);
-    const __m256i du = _mm256_sub_epi32(_mm256_set1_epi32(ends[2]), u0);
-    const __m256i dv = _mm256_sub_epi32(_mm256_set1_epi32(ends[3]), v0);
-    const __m256i pu = _mm256_add_epi32(u0, _mm256_srai_epi32(_mm256_mullo_epi32(du, lane), 3));
-    const __m256i pv = _mm256_add_epi32(v0, _mm256_srai_epi32(_mm256_mullo_epi32(dv, lane), 3));
-    // Not sure: the fraction below the weights less than row.sure from a step.
-    const __m256i fracMask = _mm256_set1_epi32(8191), sure = _mm256_set1_epi32(row.sure);
-    const __m256i band = _mm256_set1_epi32(2 * row.sure);
-    const __m256i nearU = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pu, sure), fracMask));
-    const __m256i nearV = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pv, sure), fracMask));
-    if (!_mm256_testz_si256(_mm256_or_si256(nearU, nearV), live)) return false;
-    // In 1/128 texel: the top-left texel from -1 to the last one touches the
-    // picture (the drawn bounds of the one-pixel loop lie outside these).
-    const __m256i qu = _mm256_srai_epi32(pu, 13), qv = _mm256_srai_epi32(pv, 13);
-    const __m256i before = _mm256_set1_epi32(-129);
-    const __m256i inside = _mm256_and_si256(
-        _mm256_and_si256(_mm256_cmpgt_epi32(qu, before), _mm256_cmpgt_epi32(_mm256_set1_epi32(128 * w), qu)),
-        _mm256_and_si256(_mm256_cmpgt_epi32(qv, before), _mm256_cmpgt_epi32(_mm256_set1_epi32(128 * h), qv)));
-    live = _mm256_and_si256(live, inside);
-    const __m256i corner = _mm256_set1_epi32(128);
-    U = _mm256_slli_epi32(_mm256_add_epi32(qu, corner), 9);
-    V = _mm256_slli_epi32(_mm256_add_epi32(qv, corner), 9);
-    return true;
-}
-
 // The group of eight pixels from column x (relative to the origin) of a
 // projective row worked out as the one-pixel loop does: the 16.16
 // positions from the frame's corner (weights in bits 9-15) and `live`
@@ -1315,23 +1236,19 @@ __attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedD
 }
 
 // SampleProjectiveRowAvx2 from a framed picture, the samples blended
-// straight into out (the target row) as SampleRowFramedAvx2 blends them;
-// each group of eight works out its own coordinates with ProjectRowAvx2's
-// operations (x the row's first column relative to the origin, py the
-// row's centre), so an added group over a white target costs neither.
-// Like FinishSamplesAvx2, it reads the weights as 7 bits.
+// straight into out (the target row) as SampleRowFramedAvx2 blends them (x
+// the row's first column relative to the origin, py the row's centre): a
+// stepped row (MakeSteppedRow) by SteppedFramedRowAvx2 (or its AVX-512
+// form), any other with each group of eight working out its own
+// coordinates with ProjectRowAvx2's operations, so an added group over a
+// white target costs neither. Like FinishSamplesAvx2, it reads the weights
+// as 7 bits.
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw& fd, int w, int h, const Mat3& inv,
                                                                 int x, double py, int n, uint32_t* out,
                                                                 uint32_t* keep, uint64_t* white, int column) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256d highU = _mm256_set1_pd(w + 1.0), highV = _mm256_set1_pd(h + 1.0);
     const ProjectedRowAvx2 map(inv, py);
-    // Footprints from texel -1 to the last one touch the picture; the others
-    // read only transparent texels.
-    const __m256i lowest = _mm256_set1_epi32(-2);
-    const __m256i lastX = _mm256_set1_epi32(w), lastY = _mm256_set1_epi32(h);
-    const __m256i one = _mm256_set1_epi32(1);
     const ProjectiveRowBounds bounds = BoundProjectiveRow(inv, x, py, n, w, h);
     // Empty stretches are skipped with a reach and a bound on the steps.
     const double most = fd.reach != nullptr ? bounds.most : 0.0;
@@ -1349,7 +1266,6 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
         SteppedFramedRowAvx2<Mode, Bright>(fd, stepped, map, w, h, x, bounds, most, out, keep, white, column);
         return;
     }
-    SteppedPoints points;
     n = bounds.end;
     for (int i = bounds.begin; i < n;) {
         if (look) {
@@ -1393,24 +1309,7 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
             }
         }
         __m256i U, V;
-        if (!stepped.on || !SteppedGroupAvx2(stepped, x + i, w, h, points, live, U, V)) {
-            __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
-            for (int half = 0; half < 2; ++half) {
-                __m256d u, v, inFront;
-                map.Four(x + i + 4 * half, u, v, inFront);
-                drawn[half] = ProjectedFourAvx2(u, v, inFront, highU, highV, ix[half], iy[half], wx[half], wy[half]);
-            }
-            live = _mm256_and_si256(live, _mm256_set_m128i(drawn[1], drawn[0]));
-            const __m256i x8 = _mm256_set_m128i(ix[1], ix[0]), y8 = _mm256_set_m128i(iy[1], iy[0]);
-            const __m256i fx = _mm256_set_m128i(wx[1], wx[0]), fy = _mm256_set_m128i(wy[1], wy[0]);
-            const __m256i inside =
-                _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x8, lowest), _mm256_cmpgt_epi32(lastX, x8)),
-                                 _mm256_and_si256(_mm256_cmpgt_epi32(y8, lowest), _mm256_cmpgt_epi32(lastY, y8)));
-            live = _mm256_and_si256(live, inside);
-            // 16.16 from the frame's corner, the weights in bits 9-15.
-            U = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(x8, one), 16), _mm256_slli_epi32(fx, 9));
-            V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y8, one), 16), _mm256_slli_epi32(fy, 9));
-        }
+        ExactGroupAvx2(map, x + i, w, h, live, U, V);
         i += 8;
         look = most > 0;
         if (_mm256_testz_si256(live, live)) continue;
