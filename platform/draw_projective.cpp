@@ -120,6 +120,24 @@ struct ProjectiveRepeat {
 };
 #endif
 
+// BlendRow of samples kept by a draw for its repeats (0 where they read
+// transparent texels only): stretches of 16 or more zero samples, which
+// leave the target as it is, are passed over.
+void BlendKeptRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
+    int i = 0;
+    while (i < n) {
+        while (i < n && s[i] == 0) ++i;
+        // A stretch ends at 16 zero samples running.
+        int j = i, last = i;
+        while (j < n && j - last < 16) {
+            if (s[j] != 0) last = j + 1;
+            ++j;
+        }
+        if (last > i) BlendRow(d + i, s + i, last - i, b);
+        i = j;
+    }
+}
+
 // Projective sampling of our own for four-corner draws that are not
 // parallelograms.
 void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
@@ -160,8 +178,8 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     const int rows = y1 - y0;
     auto blendKept = [&] {
         for (int r = 0; r < rows; ++r)
-            BlendRow(target.pixels.data() + static_cast<size_t>(y0 + r) * target.width + x0,
-                     repeat.samples.data() + static_cast<size_t>(r) * w, w, bs);
+            BlendKeptRow(target.pixels.data() + static_cast<size_t>(y0 + r) * target.width + x0,
+                         repeat.samples.data() + static_cast<size_t>(r) * w, w, bs);
     };
     auto done = [&] {
         TouchImage(target);

@@ -1,13 +1,18 @@
-// The vector samplers of the turned, scaled and four-corner draws (AVX2):
-// bilinear samples of eight pixels at a time with the arithmetic of
-// Bilinear, from the picture itself or from its framed copy, stored or
+// The vector samplers of the turned, scaled and four-corner draws (AVX2,
+// and AVX-512 for the framed rows of the plain, alpha and added modes):
+// bilinear samples of eight (sixteen) pixels at a time with the arithmetic
+// of Bilinear, from the picture itself or from its framed copy, stored or
 // blended straight into the target row.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
+// GCC 12 takes the undefined vectors of its own AVX-512 headers' shifts and
+// shuffles for values that may be used uninitialized.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/draw_internal.h"
@@ -240,12 +245,27 @@ inline int WhiteRun(const uint64_t* row, int c, int most) {
     return most;
 }
 
-// Marks the pixels of the low eight bits of m, from column c on, white.
+// The white bits of the eight pixels from column c (the low eight bits).
+inline uint32_t WhiteBits8(const uint64_t* row, int c) {
+    uint16_t two;
+    std::memcpy(&two, reinterpret_cast<const uint8_t*>(row) + (c >> 3), sizeof two);
+    return (static_cast<uint32_t>(two) >> (c & 7)) & 0xFFu;
+}
+
+// Marks the pixels of the low sixteen bits of m, from column c on, white.
 inline void MarkWhite(uint64_t* row, int c, uint32_t m) {
     const int s = c & 63;
     uint64_t* w = row + (c >> 6);
     w[0] |= static_cast<uint64_t>(m) << s;
-    if (s > 56) w[1] |= static_cast<uint64_t>(m) >> (64 - s);
+    if (s > 48) w[1] |= static_cast<uint64_t>(m) >> (64 - s);
+}
+
+// The white bits of the sixteen pixels from column c (the low sixteen bits;
+// a row's bits end in a word of slack).
+inline uint32_t WhiteBits16(const uint64_t* row, int c) {
+    uint32_t four;
+    std::memcpy(&four, reinterpret_cast<const uint8_t*>(row) + (c >> 3), sizeof four);
+    return (four >> (c & 7)) & 0xFFFFu;
 }
 
 // What bounds a row of a projective draw (x its first column relative to
@@ -259,8 +279,13 @@ inline void MarkWhite(uint64_t* row, int c, uint32_t m) {
 // - most, the most a sample moves along either axis per pixel (0: no
 //   bound). The map's derivative is largest where its denominator is
 //   smallest, at one end of the row, so the two ends bound it.
+// - [innerBegin, innerEnd), the pixels whose samples all lie well inside
+//   the frame (every footprint from texel -1 to the last one, with half a
+//   texel of room at both ends), found the same way and narrowed by two
+//   pixels on either side; empty where a condition is nearly constant.
 struct ProjectiveRowBounds {
     int begin = 0, end = 0;
+    int innerBegin = 0, innerEnd = 0;
     double most = 0;
 };
 
@@ -277,8 +302,10 @@ ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n,
     b.most = std::max(std::fabs(du), std::fabs(dv)) / (low * low) * (1 + 1e-9) + 1e-12;
     const double reach = std::fabs(lo) + std::fabs(hi);
     bool none = false;
-    // Where row r's coordinate is above (or below) t.
-    auto bound = [&](int r, double t, bool above) {
+    // Where row r's coordinate is above (or below) t, in [from, to];
+    // `sure` leaves a nearly constant condition standing only where it
+    // clearly holds.
+    auto bound = [&](int r, double t, bool above, double& from, double& to, bool sure) {
         double alpha = inv.m[r][0] - t * a2, beta = k[r] - t * k[2];
         if (!above) {
             alpha = -alpha;
@@ -287,25 +314,41 @@ ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n,
         const double scale = (std::fabs(inv.m[r][0]) + std::fabs(t * a2)) * reach + std::fabs(k[r]) +
                              std::fabs(t * k[2]);
         if (std::fabs(alpha) * (hi - lo + 1) <= 1e-9 * scale) {
-            if (alpha * lo + beta < -1e-6 * scale && alpha * hi + beta < -1e-6 * scale) none = true;
+            const double margin = (sure ? 1e-6 : -1e-6) * scale;
+            if (sure ? !(alpha * from + beta > margin && alpha * to + beta > margin)
+                     : alpha * from + beta < margin && alpha * to + beta < margin)
+                none = true;
             return;
         }
         const double cross = -beta / alpha;
         if (alpha > 0)
-            lo = std::max(lo, cross);
+            from = std::max(from, cross);
         else
-            hi = std::min(hi, cross);
+            to = std::min(to, cross);
     };
-    bound(0, -1.0, true);
-    bound(0, w + 1.0, false);
-    bound(1, -1.0, true);
-    bound(1, h + 1.0, false);
+    const double first = lo, last = hi;
+    bound(0, -1.0, true, lo, hi, false);
+    bound(0, w + 1.0, false, lo, hi, false);
+    bound(1, -1.0, true, lo, hi, false);
+    bound(1, h + 1.0, false, lo, hi, false);
     if (none || !(lo <= hi)) {
         b.end = 0;
         return b;
     }
     b.begin = static_cast<int>(std::clamp(std::floor(lo - x - 0.5) - 2, 0.0, static_cast<double>(n)));
     b.end = static_cast<int>(std::clamp(std::ceil(hi - x - 0.5) + 3, 0.0, static_cast<double>(n)));
+    double innerLo = first, innerHi = last;
+    const double room = 1.0 / 32;
+    bound(0, -0.5 + room, true, innerLo, innerHi, true);
+    bound(0, w + 0.5 - room, false, innerLo, innerHi, true);
+    bound(1, -0.5 + room, true, innerLo, innerHi, true);
+    bound(1, h + 0.5 - room, false, innerLo, innerHi, true);
+    if (!none && innerLo <= innerHi) {
+        b.innerBegin = static_cast<int>(
+            std::clamp(std::ceil(innerLo - x - 0.5) + 2, static_cast<double>(b.begin), static_cast<double>(b.end)));
+        b.innerEnd = static_cast<int>(std::clamp(std::floor(innerHi - x - 0.5) - 1, static_cast<double>(b.begin),
+                                                 static_cast<double>(b.end)));
+    }
     return b;
 }
 
@@ -441,6 +484,190 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     return true;
 }
 
+// FramedGroupAvx2 on sixteen samples (AVX-512, the modes that
+// FramedGroupAvx2 blends with its own arithmetic: NONE, ALPHA and ADD):
+// block k of the four holds samples k, k + 4, k + 8 and k + 12 in its four
+// 128-bit lanes, so the lanes hold the samples in order after the packs.
+// The same pixels, white marks and kept samples as two FramedGroupAvx2.
+#define AVX512_TARGET "avx512f,avx512bw,avx512vl,avx512vbmi"
+struct FramedConstants512 {
+    __m512i strideMul, order, round, m127, c128, c255, c257, hBias, spread[4], p16, bright16, destOr;
+    bool fullParam;
+};
+
+// A vector of 256 bits in both halves.
+__attribute__((target(AVX512_TARGET))) inline __m512i Wide(__m256i v) {
+    return _mm512_maskz_broadcast_i64x4(0xFF, v);
+}
+
+// The four 16-byte blocks of a framed picture at frame + idx[j], idx[j + 4],
+// idx[j + 8] and idx[j + 12], in that order.
+__attribute__((target(AVX512_TARGET))) inline __m512i LoadBlocks4(const uint64_t* frame, const uint32_t* idx, int j) {
+    __m512i r = _mm512_castsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(frame + idx[j])));
+    r = _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(frame + idx[j + 4])), 1);
+    r = _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(frame + idx[j + 8])), 2);
+    return _mm512_inserti32x4(r, _mm_loadu_si128(reinterpret_cast<const __m128i*>(frame + idx[j + 12])), 3);
+}
+
+__attribute__((target(AVX512_TARGET))) inline FramedConstants512 MakeFramedConstants512(const FramedDraw& fd) {
+    FramedConstants512 k;
+    k.strideMul = Wide(fd.k.strideMul);
+    k.order = Wide(fd.k.order);
+    k.round = Wide(fd.k.round);
+    k.m127 = Wide(fd.k.m127);
+    k.c128 = Wide(fd.k.c128);
+    k.c255 = Wide(fd.k.c255);
+    k.c257 = Wide(fd.k.c257);
+    k.hBias = Wide(fd.k.hBias);
+    for (int j = 0; j < 4; ++j) k.spread[j] = Wide(fd.k.spread[j]);
+    k.p16 = Wide(fd.bv.p16);
+    k.bright16 = Wide(fd.bv.bright16);
+    k.destOr = Wide(fd.bv.destOr);
+    k.fullParam = fd.bv.fullParam;
+    return k;
+}
+
+__attribute__((target(AVX512_TARGET))) inline __m512i MulDiv255x32(__m512i s16, __m512i p16, const FramedConstants512& k) {
+    return _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(s16, p16), k.c128), k.c257);
+}
+
+__attribute__((target(AVX512_TARGET))) inline __m512i AlphaLanes512(__m512i v) {
+    return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(v, 0xFF), 0xFF);
+}
+
+// The bilinear samples of four blocks (LoadBlocks4) as 32-bit channels,
+// wv and wh the weights spread as FramedGroupAvx2 spreads them.
+__attribute__((target(AVX512_TARGET))) inline __m512i Bilinear4x4(__m512i r, __m512i wv, __m512i wh,
+                                                                 const FramedConstants512& k) {
+    const __m512i vert = _mm512_maddubs_epi16(_mm512_shuffle_epi8(r, k.order), wv);
+    return _mm512_srai_epi32(_mm512_add_epi32(_mm512_madd_epi16(vert, wh), k.round), 14);
+}
+
+template <int Mode, bool Bright>
+__attribute__((target(AVX512_TARGET), always_inline)) inline bool FramedGroupAvx512(
+    const FramedDraw& fd, const FramedConstants512& k, __m512i u, __m512i v, __mmask16 live, uint32_t* out,
+    uint32_t* keep, uint64_t* white, int column) {
+    static_assert(Mode == BLEND_NONE || Mode == BLEND_ALPHA || Mode == BLEND_ADD);
+    const __m512i zero = _mm512_setzero_si512();
+    const bool whole = live == 0xFFFF;
+    __m512i dv = zero;
+    if constexpr (Mode == BLEND_ADD) {
+        dv = _mm512_maskz_loadu_epi32(live, out);
+        if (keep == nullptr && (_mm512_cmpeq_epi32_mask(dv, _mm512_set1_epi32(-1)) & live) == live) {
+            if (white != nullptr) MarkWhite(white, column, live);
+            return true;
+        }
+    }
+    const __m512i pos = _mm512_mask_blend_epi16(0xAAAAAAAAu, _mm512_srli_epi32(u, 16), v);
+    __m512i idxv = _mm512_madd_epi16(pos, k.strideMul);
+    if (!whole) idxv = _mm512_mask_blend_epi32(live, _mm512_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv);
+    alignas(64) uint32_t idx[16];
+    _mm512_store_si512(idx, idxv);
+    const uint64_t* frame = fd.frame;
+    const __m512i r0 = LoadBlocks4(frame, idx, 0), r1 = LoadBlocks4(frame, idx, 1);
+    const __m512i r2 = LoadBlocks4(frame, idx, 2), r3 = LoadBlocks4(frame, idx, 3);
+    const __m512i any = _mm512_or_si512(_mm512_or_si512(r0, r1), _mm512_or_si512(r2, r3));
+    if (_mm512_test_epi32_mask(any, any) == 0) return false;
+    const __m512i wx = _mm512_and_si512(_mm512_srli_epi32(u, 9), k.m127);
+    const __m512i wy = _mm512_and_si512(_mm512_srli_epi32(v, 9), k.m127);
+    const __m512i wh = _mm512_add_epi32(_mm512_sub_epi32(wx, _mm512_slli_epi32(wx, 16)), k.hBias);
+    const __m512i wv = _mm512_sub_epi16(_mm512_add_epi16(wy, k.c128), _mm512_slli_epi16(wy, 8));
+    const __m512i b0 = Bilinear4x4(r0, _mm512_shuffle_epi8(wv, k.spread[0]), _mm512_shuffle_epi32(wh, _MM_PERM_AAAA), k);
+    const __m512i b1 = Bilinear4x4(r1, _mm512_shuffle_epi8(wv, k.spread[1]), _mm512_shuffle_epi32(wh, _MM_PERM_BBBB), k);
+    const __m512i b2 = Bilinear4x4(r2, _mm512_shuffle_epi8(wv, k.spread[2]), _mm512_shuffle_epi32(wh, _MM_PERM_CCCC), k);
+    const __m512i b3 = Bilinear4x4(r3, _mm512_shuffle_epi8(wv, k.spread[3]), _mm512_shuffle_epi32(wh, _MM_PERM_DDDD), k);
+    const __m512i sLo = _mm512_packs_epi32(b0, b1), sHi = _mm512_packs_epi32(b2, b3);
+    const __m512i sv = _mm512_packus_epi16(sLo, sHi);
+    if (keep != nullptr) _mm512_mask_storeu_epi32(keep, live, sv);
+    const __mmask16 isZero = _mm512_cmpeq_epi32_mask(sv, zero);
+    if constexpr (Mode != BLEND_ADD) dv = _mm512_maskz_loadu_epi32(live, out);
+    __m512i lo = sLo, hi = sHi, r;
+    if constexpr (Bright) {
+        lo = MulDiv255x32(lo, k.bright16, k);
+        hi = MulDiv255x32(hi, k.bright16, k);
+    }
+    if constexpr (Mode == BLEND_ADD) {
+        __m512i sp = sv;
+        if (!k.fullParam) {
+            lo = MulDiv255x32(lo, k.p16, k);
+            hi = MulDiv255x32(hi, k.p16, k);
+        }
+        if (Bright || !k.fullParam) sp = _mm512_packus_epi16(lo, hi);
+        r = _mm512_adds_epu8(dv, sp);
+    } else {
+        if (Mode == BLEND_ALPHA && !k.fullParam) {
+            lo = MulDiv255x32(lo, k.p16, k);
+            hi = MulDiv255x32(hi, k.p16, k);
+        }
+        lo = _mm512_add_epi16(lo, MulDiv255x32(_mm512_unpacklo_epi8(dv, zero), _mm512_sub_epi16(k.c255, AlphaLanes512(lo)), k));
+        hi = _mm512_add_epi16(hi, MulDiv255x32(_mm512_unpackhi_epi8(dv, zero), _mm512_sub_epi16(k.c255, AlphaLanes512(hi)), k));
+        r = _mm512_packus_epi16(lo, hi);
+    }
+    r = _mm512_mask_mov_epi32(_mm512_or_si512(r, k.destOr), isZero, dv);
+    _mm512_mask_storeu_epi32(out, live, r);
+    if constexpr (Mode == BLEND_ADD) {
+        if (white != nullptr) {
+            const __mmask16 m = _mm512_cmpeq_epi32_mask(r, _mm512_set1_epi32(-1)) & live;
+            if (m != 0) MarkWhite(white, column, m);
+        }
+    }
+    return true;
+}
+
+// SampleRowFramedAvx2 sixteen samples at a time (AVX-512).
+template <int Mode, bool Bright>
+__attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDraw& fd, int32_t U, int32_t V,
+                                                                  int32_t a, int32_t d, int n, uint32_t* out,
+                                                                  const BlendSetup&, uint64_t* white, int column) {
+    const FramedConstants512 k = MakeFramedConstants512(fd);
+    const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512i laneU = _mm512_mullo_epi32(lane, _mm512_set1_epi32(a));
+    const __m512i laneV = _mm512_mullo_epi32(lane, _mm512_set1_epi32(d));
+    const uint32_t ua = static_cast<uint32_t>(a), ud = static_cast<uint32_t>(d);
+    const __m512i stepU = _mm512_set1_epi32(static_cast<int32_t>(ua * 16u));
+    const __m512i stepV = _mm512_set1_epi32(static_cast<int32_t>(ud * 16u));
+    uint32_t Ui = static_cast<uint32_t>(U), Vi = static_cast<uint32_t>(V);
+    __m512i u = _mm512_add_epi32(_mm512_set1_epi32(U), laneU);
+    __m512i v = _mm512_add_epi32(_mm512_set1_epi32(V), laneV);
+    const uint8_t* reach = fd.reach;
+    const uint32_t stride = static_cast<uint32_t>(fd.stride);
+    int i = 0;
+    bool look = reach != nullptr;
+    if (Mode != BLEND_ADD) white = nullptr;
+    for (;;) {
+        auto skipTo = [&](int skip) __attribute__((target(AVX512_TARGET))) {
+            i += skip;
+            if (i >= n) return false;
+            Ui = static_cast<uint32_t>(U) + static_cast<uint32_t>(i) * ua;
+            Vi = static_cast<uint32_t>(V) + static_cast<uint32_t>(i) * ud;
+            u = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int32_t>(Ui)), laneU);
+            v = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int32_t>(Vi)), laneV);
+            return true;
+        };
+        if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
+            if (!skipTo(WhiteRun(white, column + i, n - i))) return;
+        }
+        if (look) {
+            const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
+            if (dist > 0) {
+                const int skip = dist == 1 ? 1 : ((dist - 1) * 65536 - 1) / fd.reachStep + 1;
+                if (!skipTo(skip)) return;
+                if (skip >= 8) continue;
+            }
+        }
+        const int left = n - i;
+        const __mmask16 live = left >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << left) - 1);
+        look = !FramedGroupAvx512<Mode, Bright>(fd, k, u, v, live, out + i, nullptr, white, column + i) &&
+               reach != nullptr;
+        i += 16;
+        if (i >= n) return;
+        Ui += ua * 16u;
+        Vi += ud * 16u;
+        u = _mm512_add_epi32(u, stepU);
+        v = _mm512_add_epi32(v, stepV);
+    }
+}
+
 // The run of n samples from (U, V) (16.16 from the frame's corner),
 // stepping by (a, d), blended into out. With a reach, a sample that lies
 // `dist` footprints from any footprint touching a visible texel starts a
@@ -477,10 +704,9 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
             v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Vi)), laneV);
             return true;
         };
-        if (white != nullptr) {
+        if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
             // White pixels stay as they are.
-            const int run = WhiteRun(white, column + i, n - i);
-            if (run > 0 && !skipTo(run)) return;
+            if (!skipTo(WhiteRun(white, column + i, n - i))) return;
         }
         if (look) {
             const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
@@ -524,6 +750,9 @@ auto ForBlendMode(const BlendSetup& b) {
 struct FramedRowPick {
     template <int Mode>
     static FramedRowBlend For(bool bright) {
+        if constexpr (Mode == BLEND_NONE || Mode == BLEND_ALPHA || Mode == BLEND_ADD)
+            if (SimdLevel() >= kSimdAvx512)
+                return bright ? &SampleRowFramedAvx512<Mode, true> : &SampleRowFramedAvx512<Mode, false>;
         return bright ? &SampleRowFramedAvx2<Mode, true> : &SampleRowFramedAvx2<Mode, false>;
     }
 };
@@ -729,103 +958,297 @@ __attribute__((target("avx2"))) inline bool PointsAvx2(const SteppedRow& row, in
     return true;
 }
 
-// The points a row's groups worked out ahead: at column `at` and, with
-// count 2, at + 8 (u and v at each). A run of whole groups so divides once
-// for every two.
-struct SteppedPoints {
-    int at = 0, count = 0;
-    int32_t p[4] = {};
-    void Keep(int x, const int32_t* first, const int32_t* second) {
-        at = x;
-        p[0] = first[0];
-        p[1] = first[1];
-        count = 1;
-        if (second != nullptr) {
-            p[2] = second[0];
-            p[3] = second[1];
-            count = 2;
-        }
-    }
-};
-
 // The group of eight pixels from column x (relative to the origin) of a
-// stepped row (`points` the points worked out ahead, kept up to date): the 16.16 positions from the frame's corner (weights in bits
-// 9-15) that the one-pixel loop gives, and `live` narrowed to the samples
-// that touch the picture; false (nothing set) when some live sample is not
-// sure.
-__attribute__((target("avx2"))) inline bool SteppedGroupAvx2(const SteppedRow& row, int x, int w, int h,
-                                                             SteppedPoints& points, __m256i& live, __m256i& U,
-                                                             __m256i& V) {
-    int32_t ends[4];  // u and v at x, then at x + 8
-    if (points.count > 0 && points.at == x) {
-        ends[0] = points.p[0];
-        ends[1] = points.p[1];
-        if (points.count == 2) {
-            ends[2] = points.p[2];
-            ends[3] = points.p[3];
-            points.Keep(x + 8, ends + 2, nullptr);
-        } else {
-            int32_t next[4];
-            if (!PointsAvx2(row, x + 8, next)) {
-                points.count = 0;
-                return false;
-            }
-            ends[2] = next[0];
-            ends[3] = next[1];
-            points.Keep(x + 8, next, next + 2);
-        }
-    } else {
-        if (!PointsAvx2(row, x, ends)) {
-            points.count = 0;
-            return false;
-        }
-        points.Keep(x + 8, ends + 2, nullptr);
-    }
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i u0 = _mm256_set1_epi32(ends[0]);
-    const __m256i v0 = _mm256_set1_epi32(ends[1]);
-    const __m256i du = _mm256_sub_epi32(_mm256_set1_epi32(ends[2]), u0);
-    const __m256i dv = _mm256_sub_epi32(_mm256_set1_epi32(ends[3]), v0);
-    const __m256i pu = _mm256_add_epi32(u0, _mm256_srai_epi32(_mm256_mullo_epi32(du, lane), 3));
-    const __m256i pv = _mm256_add_epi32(v0, _mm256_srai_epi32(_mm256_mullo_epi32(dv, lane), 3));
-    // Not sure: the fraction below the weights less than row.sure from a step.
-    const __m256i fracMask = _mm256_set1_epi32(8191), sure = _mm256_set1_epi32(row.sure);
-    const __m256i band = _mm256_set1_epi32(2 * row.sure);
-    const __m256i nearU = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pu, sure), fracMask));
-    const __m256i nearV = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pv, sure), fracMask));
-    if (!_mm256_testz_si256(_mm256_or_si256(nearU, nearV), live)) return false;
-    // In 1/128 texel: the top-left texel from -1 to the last one touches the
-    // picture (the drawn bounds of the one-pixel loop lie outside these).
-    const __m256i qu = _mm256_srai_epi32(pu, 13), qv = _mm256_srai_epi32(pv, 13);
-    const __m256i before = _mm256_set1_epi32(-129);
-    const __m256i inside = _mm256_and_si256(
-        _mm256_and_si256(_mm256_cmpgt_epi32(qu, before), _mm256_cmpgt_epi32(_mm256_set1_epi32(128 * w), qu)),
-        _mm256_and_si256(_mm256_cmpgt_epi32(qv, before), _mm256_cmpgt_epi32(_mm256_set1_epi32(128 * h), qv)));
-    live = _mm256_and_si256(live, inside);
-    const __m256i corner = _mm256_set1_epi32(128);
-    U = _mm256_slli_epi32(_mm256_add_epi32(qu, corner), 9);
-    V = _mm256_slli_epi32(_mm256_add_epi32(qv, corner), 9);
-    return true;
-}
-
-// SampleProjectiveRowAvx2 from a framed picture, the samples blended
-// straight into out (the target row) as SampleRowFramedAvx2 blends them;
-// each group of eight works out its own coordinates with ProjectRowAvx2's
-// operations (x the row's first column relative to the origin, py the
-// row's centre), so an added group over a white target costs neither.
-// Like FinishSamplesAvx2, it reads the weights as 7 bits.
-template <int Mode, bool Bright>
-__attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw& fd, int w, int h, const Mat3& inv,
-                                                                int x, double py, int n, uint32_t* out,
-                                                                uint32_t* keep, uint64_t* white, int column) {
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+// projective row worked out as the one-pixel loop does: the 16.16
+// positions from the frame's corner (weights in bits 9-15) and `live`
+// narrowed to the samples that touch the picture.
+__attribute__((target("avx2"))) inline void ExactGroupAvx2(const ProjectedRowAvx2& map, int x, int w, int h,
+                                                           __m256i& live, __m256i& U, __m256i& V) {
     const __m256d highU = _mm256_set1_pd(w + 1.0), highV = _mm256_set1_pd(h + 1.0);
-    const ProjectedRowAvx2 map(inv, py);
     // Footprints from texel -1 to the last one touch the picture; the others
     // read only transparent texels.
     const __m256i lowest = _mm256_set1_epi32(-2);
     const __m256i lastX = _mm256_set1_epi32(w), lastY = _mm256_set1_epi32(h);
     const __m256i one = _mm256_set1_epi32(1);
+    __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
+    for (int half = 0; half < 2; ++half) {
+        __m256d u, v, inFront;
+        map.Four(x + 4 * half, u, v, inFront);
+        drawn[half] = ProjectedFourAvx2(u, v, inFront, highU, highV, ix[half], iy[half], wx[half], wy[half]);
+    }
+    live = _mm256_and_si256(live, _mm256_set_m128i(drawn[1], drawn[0]));
+    const __m256i x8 = _mm256_set_m128i(ix[1], ix[0]), y8 = _mm256_set_m128i(iy[1], iy[0]);
+    const __m256i fx = _mm256_set_m128i(wx[1], wx[0]), fy = _mm256_set_m128i(wy[1], wy[0]);
+    const __m256i inside =
+        _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x8, lowest), _mm256_cmpgt_epi32(lastX, x8)),
+                         _mm256_and_si256(_mm256_cmpgt_epi32(y8, lowest), _mm256_cmpgt_epi32(lastY, y8)));
+    live = _mm256_and_si256(live, inside);
+    U = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(x8, one), 16), _mm256_slli_epi32(fx, 9));
+    V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y8, one), 16), _mm256_slli_epi32(fy, 9));
+}
+
+// The pixels [begin, end) of a stepped row (x its first column relative to
+// the origin) of SampleProjectiveFramedAvx2, in groups of eight from begin:
+// group g interpolates between the points at begin + 8 g and eight pixels
+// on, so a run of groups divides once for every two. Stretches of white
+// target pixels and of samples reading only transparent texels are skipped
+// a whole number of groups at a time. Same samples as the one-pixel loop.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SteppedFramedRowAvx2(const FramedDraw& fd, const SteppedRow& row,
+                                                          const ProjectedRowAvx2& map, int w, int h, int x,
+                                                          const ProjectiveRowBounds& bounds, double most,
+                                                          uint32_t* out, uint32_t* keep, uint64_t* white,
+                                                          int column) {
+    const int begin = bounds.begin, end = bounds.end;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i fracMask = _mm256_set1_epi32(8191), sure = _mm256_set1_epi32(row.sure);
+    const __m256i band = _mm256_set1_epi32(2 * row.sure);
+    const __m256i before = _mm256_set1_epi32(-129);
+    const __m256i lastU = _mm256_set1_epi32(128 * w), lastV = _mm256_set1_epi32(128 * h);
+    const __m256i corner = _mm256_set1_epi32(128);
+    const __m256i all = _mm256_set1_epi32(-1);
+    const uint8_t* reach = most > 0 ? fd.reach : nullptr;
+    const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
+    // The interpolated footprint of a pixel may be the exact one's
+    // neighbour: its reach less one holds for the exact one.
+    const double perMost = reach != nullptr ? 1.0 / most : 0.0;
+    // The points at pixel `at` and eight pixels on (u and v at each).
+    constexpr int kNone = -1000000;
+    int at = kNone;
+    alignas(16) int32_t c[4] = {};
+    // The points at pixel k and eight pixels on into o; false when one lies
+    // outside 12.20. A run of groups divides once for every two.
+    auto points = [&](int k, int32_t* o) __attribute__((target("avx2"))) {
+        if (at == k) {
+            std::memcpy(o, c, sizeof c);
+            return true;
+        }
+        if (at + 8 == k) {
+            o[0] = c[2];
+            o[1] = c[3];
+            if (!PointsAvx2(row, x + k + 8, c)) {
+                at = kNone;
+                return false;
+            }
+            at = k + 8;
+            o[2] = c[0];
+            o[3] = c[1];
+            return true;
+        }
+        if (!PointsAvx2(row, x + k, c)) {
+            at = kNone;
+            return false;
+        }
+        at = k;
+        std::memcpy(o, c, sizeof c);
+        return true;
+    };
+    bool look = reach != nullptr;
+    for (int i = begin; i < end;) {
+        const int left = end - i;
+        if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
+            // White pixels stay as they are.
+            i += WhiteRun(white, column + i, left);
+            look = reach != nullptr;
+            continue;
+        }
+        alignas(16) int32_t p[4];
+        bool stepped = points(i, p);
+        if (look && stepped) {
+            look = false;
+            const int fx = ((p[0] >> 13) + 128) >> 7, fy = ((p[1] >> 13) + 128) >> 7;
+            if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
+                const int dist = reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
+                if (dist >= 3) {
+                    const int skip = static_cast<int>(std::min((dist - 2.01) * perMost, 1e9)) + 1;
+                    i += skip;
+                    // Look again only after a long stride.
+                    look = skip >= 8;
+                    continue;
+                }
+            }
+        }
+        __m256i live = left >= 8 ? all : _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lane);
+        __m256i U, V;
+        if (stepped) {
+            const __m256i u0 = _mm256_set1_epi32(p[0]), v0 = _mm256_set1_epi32(p[1]);
+            const __m256i du = _mm256_sub_epi32(_mm256_set1_epi32(p[2]), u0);
+            const __m256i dv = _mm256_sub_epi32(_mm256_set1_epi32(p[3]), v0);
+            const __m256i pu = _mm256_add_epi32(u0, _mm256_srai_epi32(_mm256_mullo_epi32(du, lane), 3));
+            const __m256i pv = _mm256_add_epi32(v0, _mm256_srai_epi32(_mm256_mullo_epi32(dv, lane), 3));
+            // Not sure: the fraction below the weights less than row.sure
+            // from a step.
+            const __m256i nearU = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pu, sure), fracMask));
+            const __m256i nearV = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pv, sure), fracMask));
+            if (_mm256_testz_si256(_mm256_or_si256(nearU, nearV), live)) {
+                // In 1/128 texel: the top-left texel from -1 to the last
+                // one touches the picture (as all do well inside).
+                const __m256i qu = _mm256_srai_epi32(pu, 13), qv = _mm256_srai_epi32(pv, 13);
+                if (i < bounds.innerBegin || i + 8 > bounds.innerEnd) {
+                    const __m256i inside = _mm256_and_si256(
+                        _mm256_and_si256(_mm256_cmpgt_epi32(qu, before), _mm256_cmpgt_epi32(lastU, qu)),
+                        _mm256_and_si256(_mm256_cmpgt_epi32(qv, before), _mm256_cmpgt_epi32(lastV, qv)));
+                    live = _mm256_and_si256(live, inside);
+                }
+                U = _mm256_slli_epi32(_mm256_add_epi32(qu, corner), 9);
+                V = _mm256_slli_epi32(_mm256_add_epi32(qv, corner), 9);
+            } else {
+                stepped = false;
+            }
+        }
+        if (!stepped) ExactGroupAvx2(map, x + i, w, h, live, U, V);
+        uint32_t* const o = out + i;
+        uint32_t* const kept = keep == nullptr ? nullptr : keep + i;
+        const int col = column + i;
+        i += 8;
+        if (_mm256_testz_si256(live, live)) {
+            look = reach != nullptr;
+            continue;
+        }
+        // Whole groups go without masked loads and stores.
+        const bool read = _mm256_testc_si256(live, all)
+                              ? FramedGroupAvx2<Mode, Bright, false>(fd, fd.k, U, V, live, o, fd.bv, kept, white, col)
+                              : FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, o, fd.bv, kept, white, col);
+        look = !read && reach != nullptr;
+    }
+}
+
+// SteppedFramedRowAvx2 sixteen pixels at a time (AVX-512): a group of
+// sixteen from begin + 8 q interpolates its halves between the points at
+// begin + 8 q, eight and sixteen pixels on (one division a group); a group
+// with a sample not sure is worked out half by half as the one-pixel loop
+// does. Same samples.
+template <int Mode, bool Bright>
+__attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedDraw& fd, const SteppedRow& row,
+                                                                   const ProjectedRowAvx2& map, int w, int h, int x,
+                                                                   const ProjectiveRowBounds& bounds, double most,
+                                                                   uint32_t* out, uint32_t* keep, uint64_t* white,
+                                                                   int column) {
+    const FramedConstants512 k = MakeFramedConstants512(fd);
+    const int begin = bounds.begin, end = bounds.end;
+    const __m512i lane8 = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m512i fracMask = _mm512_set1_epi32(8191), sure = _mm512_set1_epi32(row.sure);
+    const __m512i band = _mm512_set1_epi32(2 * row.sure);
+    const __m512i before = _mm512_set1_epi32(-129);
+    const __m512i lastU = _mm512_set1_epi32(128 * w), lastV = _mm512_set1_epi32(128 * h);
+    const __m512i corner = _mm512_set1_epi32(128);
+    const uint8_t* reach = most > 0 ? fd.reach : nullptr;
+    const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
+    const double perMost = reach != nullptr ? 1.0 / most : 0.0;
+    // The points at pixel `at` and eight pixels on.
+    constexpr int kNone = -1000000;
+    int at = kNone;
+    alignas(16) int32_t c[4] = {};
+    auto pair = [&](int k, int32_t* o) {
+        if (at != k) {
+            if (!PointsAvx2(row, x + k, c)) {
+                at = kNone;
+                return false;
+            }
+            at = k;
+        }
+        std::memcpy(o, c, sizeof c);
+        return true;
+    };
+    bool look = reach != nullptr;
+    for (int i = begin; i < end;) {
+        const int left = end - i;
+        if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
+            i += WhiteRun(white, column + i, left);
+            look = reach != nullptr;
+            continue;
+        }
+        alignas(16) int32_t p[6];
+        bool stepped = pair(i, p);
+        if (stepped && left > 8) {
+            // The points sixteen pixels on, kept for the next group.
+            int32_t next[4];
+            stepped = pair(i + 16, next);
+            p[4] = next[0];
+            p[5] = next[1];
+        } else {
+            p[4] = p[2];
+            p[5] = p[3];
+        }
+        if (look && stepped) {
+            look = false;
+            const int fx = ((p[0] >> 13) + 128) >> 7, fy = ((p[1] >> 13) + 128) >> 7;
+            if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
+                const int dist = reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
+                if (dist >= 3) {
+                    const int skip = static_cast<int>(std::min((dist - 2.01) * perMost, 1e9)) + 1;
+                    i += skip;
+                    look = skip >= 8;
+                    continue;
+                }
+            }
+        }
+        __mmask16 live = left >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << left) - 1);
+        __m512i U, V;
+        if (stepped) {
+            const __mmask16 upper = 0xFF00;
+            const __m512i u0 = _mm512_mask_blend_epi32(upper, _mm512_set1_epi32(p[0]), _mm512_set1_epi32(p[2]));
+            const __m512i v0 = _mm512_mask_blend_epi32(upper, _mm512_set1_epi32(p[1]), _mm512_set1_epi32(p[3]));
+            const __m512i du = _mm512_mask_blend_epi32(upper, _mm512_set1_epi32(p[2] - p[0]),
+                                                       _mm512_set1_epi32(p[4] - p[2]));
+            const __m512i dv = _mm512_mask_blend_epi32(upper, _mm512_set1_epi32(p[3] - p[1]),
+                                                       _mm512_set1_epi32(p[5] - p[3]));
+            const __m512i pu = _mm512_add_epi32(u0, _mm512_srai_epi32(_mm512_mullo_epi32(du, lane8), 3));
+            const __m512i pv = _mm512_add_epi32(v0, _mm512_srai_epi32(_mm512_mullo_epi32(dv, lane8), 3));
+            const __mmask16 nearU =
+                _mm512_cmpgt_epi32_mask(band, _mm512_and_si512(_mm512_add_epi32(pu, sure), fracMask));
+            const __mmask16 nearV =
+                _mm512_cmpgt_epi32_mask(band, _mm512_and_si512(_mm512_add_epi32(pv, sure), fracMask));
+            if (((nearU | nearV) & live) == 0) {
+                const __m512i qu = _mm512_srai_epi32(pu, 13), qv = _mm512_srai_epi32(pv, 13);
+                if (i < bounds.innerBegin || i + 16 > bounds.innerEnd)
+                    live &= _mm512_cmpgt_epi32_mask(qu, before) & _mm512_cmpgt_epi32_mask(lastU, qu) &
+                            _mm512_cmpgt_epi32_mask(qv, before) & _mm512_cmpgt_epi32_mask(lastV, qv);
+                U = _mm512_slli_epi32(_mm512_add_epi32(qu, corner), 9);
+                V = _mm512_slli_epi32(_mm512_add_epi32(qv, corner), 9);
+            } else {
+                stepped = false;
+            }
+        }
+        if (!stepped) {
+            __m256i liveA = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lane);
+            __m256i liveB = _mm256_cmpgt_epi32(_mm256_set1_epi32(left - 8), lane);
+            __m256i Ua, Va, Ub, Vb;
+            ExactGroupAvx2(map, x + i, w, h, liveA, Ua, Va);
+            ExactGroupAvx2(map, x + i + 8, w, h, liveB, Ub, Vb);
+            U = _mm512_inserti64x4(_mm512_castsi256_si512(Ua), Ub, 1);
+            V = _mm512_inserti64x4(_mm512_castsi256_si512(Va), Vb, 1);
+            live = static_cast<__mmask16>(static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(liveA))) |
+                                          static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(liveB)))
+                                              << 8);
+        }
+        uint32_t* const o = out + i;
+        uint32_t* const kept = keep == nullptr ? nullptr : keep + i;
+        const int col = column + i;
+        i += 16;
+        if (live == 0) {
+            look = reach != nullptr;
+            continue;
+        }
+        look = !FramedGroupAvx512<Mode, Bright>(fd, k, U, V, live, o, kept, white, col) && reach != nullptr;
+    }
+}
+
+// SampleProjectiveRowAvx2 from a framed picture, the samples blended
+// straight into out (the target row) as SampleRowFramedAvx2 blends them (x
+// the row's first column relative to the origin, py the row's centre): a
+// stepped row (MakeSteppedRow) by SteppedFramedRowAvx2 (or its AVX-512
+// form), any other with each group of eight working out its own
+// coordinates with ProjectRowAvx2's operations, so an added group over a
+// white target costs neither. Like FinishSamplesAvx2, it reads the weights
+// as 7 bits.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw& fd, int w, int h, const Mat3& inv,
+                                                                int x, double py, int n, uint32_t* out,
+                                                                uint32_t* keep, uint64_t* white, int column) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const ProjectedRowAvx2 map(inv, py);
     const ProjectiveRowBounds bounds = BoundProjectiveRow(inv, x, py, n, w, h);
     // Empty stretches are skipped with a reach and a bound on the steps.
     const double most = fd.reach != nullptr ? bounds.most : 0.0;
@@ -833,7 +1256,16 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
     bool look = most > 0;
     if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
     const SteppedRow stepped = referenceSampling ? SteppedRow{} : MakeSteppedRow(inv, x, py, n);
-    SteppedPoints points;
+    if (stepped.on) {
+        if constexpr (Mode == BLEND_NONE || Mode == BLEND_ALPHA || Mode == BLEND_ADD)
+            if (SimdLevel() >= kSimdAvx512) {
+                SteppedFramedRowAvx512<Mode, Bright>(fd, stepped, map, w, h, x, bounds, most, out, keep, white,
+                                                     column);
+                return;
+            }
+        SteppedFramedRowAvx2<Mode, Bright>(fd, stepped, map, w, h, x, bounds, most, out, keep, white, column);
+        return;
+    }
     n = bounds.end;
     for (int i = bounds.begin; i < n;) {
         if (look) {
@@ -877,24 +1309,7 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
             }
         }
         __m256i U, V;
-        if (!stepped.on || !SteppedGroupAvx2(stepped, x + i, w, h, points, live, U, V)) {
-            __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
-            for (int half = 0; half < 2; ++half) {
-                __m256d u, v, inFront;
-                map.Four(x + i + 4 * half, u, v, inFront);
-                drawn[half] = ProjectedFourAvx2(u, v, inFront, highU, highV, ix[half], iy[half], wx[half], wy[half]);
-            }
-            live = _mm256_and_si256(live, _mm256_set_m128i(drawn[1], drawn[0]));
-            const __m256i x8 = _mm256_set_m128i(ix[1], ix[0]), y8 = _mm256_set_m128i(iy[1], iy[0]);
-            const __m256i fx = _mm256_set_m128i(wx[1], wx[0]), fy = _mm256_set_m128i(wy[1], wy[0]);
-            const __m256i inside =
-                _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x8, lowest), _mm256_cmpgt_epi32(lastX, x8)),
-                                 _mm256_and_si256(_mm256_cmpgt_epi32(y8, lowest), _mm256_cmpgt_epi32(lastY, y8)));
-            live = _mm256_and_si256(live, inside);
-            // 16.16 from the frame's corner, the weights in bits 9-15.
-            U = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(x8, one), 16), _mm256_slli_epi32(fx, 9));
-            V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y8, one), 16), _mm256_slli_epi32(fy, 9));
-        }
+        ExactGroupAvx2(map, x + i, w, h, live, U, V);
         i += 8;
         look = most > 0;
         if (_mm256_testz_si256(live, live)) continue;

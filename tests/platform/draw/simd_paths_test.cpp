@@ -128,6 +128,56 @@ void MagnifiedAddedToWhite(DrawTest& t, bool backdrop) {
     SetDrawBrightness(255, 255, 255);
 }
 
+// One four-corner draw onto `quad` repeated in several modes (a draw in
+// perspective keeps its samples for its repeats), other pictures drawn and
+// its picture changed between.
+void RepeatedInModes(DrawTest& t, const int (&quad)[8]) {
+    Backdrop(t, 45);
+    const int target = GetDrawTarget();
+    const int pic = t.Offscreen(31, 27, 1);
+    const int other = t.Make(Noise(31, 27, 46), 31, 27);
+    const int stamp = t.Make(Noise(9, 7, 47, true), 9, 7);
+    SetDrawTarget(pic);
+    DrawImage(0, 0, other, 1);
+    SetDrawTarget(target);
+    auto drawOf = [&](int image, int mode, int param, int r, int g, int b, int transparent) {
+        SetBlendMode(mode, param);
+        SetDrawBrightness(r, g, b);
+        DrawImageWarped(quad[0], quad[1], quad[2], quad[3], quad[4], quad[5], quad[6], quad[7], image,
+                        transparent);
+    };
+    auto draw = [&](int mode, int param, int r, int g, int b, int transparent) {
+        drawOf(pic, mode, param, r, g, b, transparent);
+    };
+    draw(BLEND_ALPHA, 200, 0, 0, 0, 1);
+    draw(BLEND_ALPHA, 150, 200, 100, 50, 1);
+    draw(BLEND_MULTIPLY_ALPHA, 255, 200, 100, 50, 1);
+    draw(BLEND_ADD, 120, 255, 255, 255, 1);
+    // Other pictures in the same place between, then the first again.
+    drawOf(stamp, BLEND_ALPHA, 90, 255, 255, 255, 1);
+    drawOf(other, BLEND_ADD, 70, 255, 255, 255, 1);
+    draw(BLEND_ALPHA, 110, 255, 200, 255, 1);
+    // The picture changes: its next draws are its new pixels.
+    SetDrawTarget(pic);
+    SetBlendMode(BLEND_NONE, 255);
+    DrawImage(11, 9, stamp, 0);
+    SetDrawTarget(target);
+    draw(BLEND_ALPHA, 180, 255, 255, 255, 1);
+    draw(BLEND_SUBTRACT, 90, 255, 255, 255, 1);
+    draw(BLEND_MULTIPLY, 255, 255, 255, 255, 1);
+    // Without its transparency, then with it again.
+    draw(BLEND_ALPHA, 100, 255, 255, 255, 0);
+    draw(BLEND_ADD, 60, 255, 255, 255, 0);
+    // Added over white (lightly, so the rest keeps what the draws above
+    // made), then blended over it.
+    SetBlendMode(BLEND_NONE, 255);
+    DrawBox(0, 0, 96, 40, MakeColour(255, 255, 255), 1);
+    draw(BLEND_ADD, 50, 255, 255, 255, 1);
+    draw(BLEND_ADD, 40, 255, 255, 255, 1);
+    draw(BLEND_ALPHA, 90, 255, 255, 255, 1);
+    SetDrawBrightness(255, 255, 255);
+}
+
 // Every blend mode at several strengths and brightnesses, with and without
 // the source's transparency, untransformed (the row loops alone).
 void EveryModeAndBrightness(DrawTest& t) {
@@ -377,45 +427,9 @@ std::vector<Scene> Scenes() {
         {"magnified near-parallelograms added until a clear target is white", true,
          [](DrawTest& t) { MagnifiedAddedToWhite(t, false); }},
         {"one four-corner draw repeated in several modes, its picture changed between", false,
-         [](DrawTest& t) {
-             Backdrop(t, 45);
-             const int target = GetDrawTarget();
-             const int pic = t.Offscreen(31, 27, 1);
-             const int other = t.Make(Noise(31, 27, 46), 31, 27);
-             const int stamp = t.Make(Noise(9, 7, 47, true), 9, 7);
-             SetDrawTarget(pic);
-             DrawImage(0, 0, other, 1);
-             SetDrawTarget(target);
-             const int quad[8] = {8, 6, 83, 14, 70, 72, 3, 60};
-             auto draw = [&](int mode, int param, int r, int g, int b, int transparent) {
-                 SetBlendMode(mode, param);
-                 SetDrawBrightness(r, g, b);
-                 DrawImageWarped(quad[0], quad[1], quad[2], quad[3], quad[4], quad[5], quad[6], quad[7], pic,
-                                 transparent);
-             };
-             draw(BLEND_ALPHA, 200, 0, 0, 0, 1);
-             draw(BLEND_ALPHA, 150, 200, 100, 50, 1);
-             draw(BLEND_MULTIPLY_ALPHA, 255, 200, 100, 50, 1);
-             draw(BLEND_ADD, 120, 255, 255, 255, 1);
-             // The picture changes: its next draws are its new pixels.
-             SetDrawTarget(pic);
-             SetBlendMode(BLEND_NONE, 255);
-             DrawImage(11, 9, stamp, 0);
-             SetDrawTarget(target);
-             draw(BLEND_ALPHA, 180, 255, 255, 255, 1);
-             draw(BLEND_SUBTRACT, 90, 255, 255, 255, 1);
-             draw(BLEND_MULTIPLY, 255, 255, 255, 255, 1);
-             // Without its transparency, then with it again.
-             draw(BLEND_ALPHA, 100, 255, 255, 255, 0);
-             draw(BLEND_ADD, 60, 255, 255, 255, 0);
-             // Added over white, then blended over it.
-             SetBlendMode(BLEND_NONE, 255);
-             DrawBox(0, 0, 96, 50, MakeColour(255, 255, 255), 1);
-             draw(BLEND_ADD, 255, 255, 255, 255, 1);
-             draw(BLEND_ADD, 200, 255, 255, 255, 1);
-             draw(BLEND_ALPHA, 220, 255, 255, 255, 1);
-             SetDrawBrightness(255, 255, 255);
-         }},
+         [](DrawTest& t) { RepeatedInModes(t, {8, 6, 83, 14, 70, 72, 3, 60}); }},
+        {"one turned parallelogram repeated in several modes, its picture changed between", false,
+         [](DrawTest& t) { RepeatedInModes(t, {10, 4, 80, 20, 72, 78, 2, 62}); }},
         {"alpha and additive rows", false,
          [](DrawTest& t) {
              Backdrop(t, 4);
