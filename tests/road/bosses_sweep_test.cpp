@@ -9,7 +9,7 @@
 // stairs or holes on from it), walks to the event (solving the floor's
 // puzzle where its way is shut), plays it and fights it, taking the rematch
 // after a defeat as a player does. The party is the road's at the road's
-// level; a boss it does not win there names the level it is fought at.
+// level.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -51,8 +51,6 @@ struct Boss {
     std::vector<std::pair<int, int>> flags = {};
     int record = 0;
     int lostGoesOn = 0;
-    // The party's level where the road's is not enough (0: the road's).
-    int level = 0;
 };
 
 // Floor 20's pillars: all finished, its last fight is the stronger one.
@@ -133,13 +131,12 @@ protected:
         return flags;
     }
 
-    // A new game in the town with the road's party (at a level of its own
-    // where one is given) and items.
-    bool Begin(const std::vector<std::pair<int, int>>& flags, int level = 0) {
+    // A new game in the town with the road's party and items.
+    bool Begin(const std::vector<std::pair<int, int>>& flags) {
         StartPlan plan;
         plan.kind = StartKind::TOWN;
         plan.party = road::kRoster;
-        plan.partyLevel = level != 0 ? level : road::kLevel;
+        plan.partyLevel = road::kLevel;
         plan.items = road::kItems;
         plan.flags = flags;
         StartSession session(plan);
@@ -205,7 +202,7 @@ void PrintTo(const Boss& boss, std::ostream* os) { *os << Name(boss); }
 // gate on), its set fights, those won, its rematches and whether it was won.
 TEST_P(RoadBosses, IsWonThroughTheCommandMenu) {
     const Boss& boss = GetParam();
-    ASSERT_TRUE(Begin(StartFlags({boss.event}, boss.flags), boss.level)) << Name(boss);
+    ASSERT_TRUE(Begin(StartFlags({boss.event}, boss.flags))) << Name(boss);
     road::Player p(*game);
     ASSERT_TRUE(p.Settle() && p.LearnSkills() && p.PutOn(road::kLoadout)) << Name(boss) << ": " << p.Where();
     const int64_t ready = p.figures().frames;
