@@ -260,14 +260,6 @@ inline void MarkWhite(uint64_t* row, int c, uint32_t m) {
     if (s > 48) w[1] |= static_cast<uint64_t>(m) >> (64 - s);
 }
 
-// The white bits of the sixteen pixels from column c (the low sixteen bits;
-// a row's bits end in a word of slack).
-inline uint32_t WhiteBits16(const uint64_t* row, int c) {
-    uint32_t four;
-    std::memcpy(&four, reinterpret_cast<const uint8_t*>(row) + (c >> 3), sizeof four);
-    return (four >> (c & 7)) & 0xFFFFu;
-}
-
 // What bounds a row of a projective draw (x its first column relative to
 // the origin, py its centre, n pixels, the picture w x h):
 // - [begin, end), the pixels outside which none is drawn. While the map's
