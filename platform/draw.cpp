@@ -2,9 +2,11 @@
 // draw state (blend mode, parameter, brightness, interpolation) every draw
 // works under. The other draws and the pixel loops they share are in
 // draw_blend.cpp (the blend rows and their vector kernels, with the blend
-// arithmetic), draw_affine.cpp and draw_samplers.cpp (turned, scaled and
-// parallelogram draws), draw_projective.cpp (the mapped draws' entry points
-// and other four-corner draws) and draw_stretch.cpp (stretched draws).
+// arithmetic), draw_affine.cpp (turned, scaled and parallelogram draws),
+// draw_projective.cpp (the mapped draws' entry points and other four-corner
+// draws), the vector samplers both use (draw_samplers.cpp, draw_framed.cpp,
+// draw_framed_avx512.cpp, draw_projective_rows.cpp and draw_skips.cpp) and
+// draw_stretch.cpp (stretched draws).
 //
 // Transformed draws use samplers of our own, all exact integer arithmetic
 // (fixed-point steps, 7-bit bilinear weights) with fixed-order double maths

@@ -260,7 +260,7 @@ struct FramedDraw {
 __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend);
 __attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t a, int32_t d);
 // For the framed copy of a w x h picture (FramedPairs): how far each
-// bilinear footprint lies from the visible texels (see draw_samplers.cpp),
+// bilinear footprint lies from the visible texels (see draw_skips.cpp),
 // nullptr before the picture's second draw from the same copy.
 const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, int w, int h);
 

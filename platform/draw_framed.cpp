@@ -1,0 +1,522 @@
+// The framed samplers of the turned, scaled and four-corner draws (AVX2):
+// bilinear samples of eight pixels at a time from a picture's framed copy,
+// blended straight into the target row, for the affine rows and the rows of
+// a projective draw (stepped, or worked out group by group), skipping the
+// target's white pixels and the stretches that read transparent texels only
+// (draw_skips.cpp). The sixteen-pixel rows of the plain, alpha and added
+// modes are in draw_framed_avx512.cpp.
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC optimize("O3")
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/draw_samplers.h"
+
+#if defined(__x86_64__)
+namespace plat {
+namespace {
+
+// SampleRowAvx2 over a picture framed by a transparent border (FramedPairs):
+// every sample of the run touches the picture, so its footprint lies inside
+// the frame and needs no tests, and one 16-byte load fetches all four of its
+// pixels. Same pixels as SampleRowAvx2.
+// Two 16-byte blocks of a framed picture in the low and the high lane.
+__attribute__((target("avx2"))) inline __m256i LoadBlockPairAvx2(const uint64_t* lo, const uint64_t* hi) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
+}
+
+// div255(s * p) on 16-bit lanes (s and p at most 255): (y * 257) >> 16
+// with y = s * p + 128 is Div255's (y + (y >> 8)) >> 8.
+__attribute__((target("avx2"))) inline __m256i MulDiv255Avx2(__m256i s16, __m256i p16, __m256i c128, __m256i c257) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(s16, p16), c128), c257);
+}
+
+
+__attribute__((target("avx2"))) inline FramedConstants MakeFramedConstants(int stride) {
+    FramedConstants k;
+    k.strideMul = Kept(_mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(stride) << 16 | 1u)));
+    k.order = Kept(_mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13,
+                                    2, 6, 10, 14, 3, 7, 11, 15));
+    k.round = Kept(_mm256_set1_epi32(1 << 13));
+    k.m127 = Kept(_mm256_set1_epi32(127));
+    k.c128 = Kept(_mm256_set1_epi16(128));
+    k.c255 = Kept(_mm256_set1_epi16(255));
+    k.c257 = Kept(_mm256_set1_epi16(257));
+    k.hBias = Kept(_mm256_set1_epi32(65408));
+    for (int j = 0; j < 4; ++j) k.spread[j] = Kept(_mm256_set1_epi16(static_cast<short>((4 * j + 1) << 8 | 4 * j)));
+    return k;
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend) {
+    fd.k = MakeFramedConstants(fd.stride);
+    fd.bv = MakeBlendVectors(blend);
+}
+
+__attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t a, int32_t d) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    fd.laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(a));
+    fd.laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(d));
+    fd.stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
+    fd.stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
+}
+
+namespace {
+
+// True when all eight target pixels (the live lanes of them) are white
+// and opaque: adding to such a pixel gives the pixel itself.
+__attribute__((target("avx2"))) inline bool SaturatedAvx2(const __m256i& dv, const __m256i& live) {
+    const __m256i full = _mm256_cmpeq_epi32(dv, _mm256_set1_epi32(-1));
+    return _mm256_testc_si256(full, live);
+}
+
+// Eight bilinear samples of a framed picture from (u, v) (16.16 from the
+// frame's corner), only the `live` lanes when Tail (the rest read the zero
+// block and are not written), blended into out and, with `keep`, stored
+// there too (where samples are not all 0). Returns false when every texel
+// read is 0 (out is then left as it is).
+//
+// Block k of the four holds samples k and k + 4 in its two lanes, each as
+// its texels (x, y), (x, y + 1), (x + 1, y), (x + 1, y + 1). One byte
+// shuffle pairs each channel's texels above and below each other, so
+// maddubs with the weights (wy - 128, -wy) gives minus the vertical step,
+// and madd with (wx - 128, -wx) the horizontal step of Bilinear in 32 bits.
+// With `white` (an added draw's white bits of the row, keep nullptr) the
+// pixels the group leaves white are marked there, `column` the target
+// column of out.
+template <int Mode, bool Bright, bool Tail>
+__attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
+                                                                          const FramedConstants& k, __m256i u,
+                                                                          __m256i v, __m256i live, uint32_t* out,
+                                                                          const BlendVectors& bv,
+                                                                          uint32_t* keep = nullptr,
+                                                                          uint64_t* white = nullptr, int column = 0) {
+    const __m256i zero = _mm256_setzero_si256();
+    int* dp = reinterpret_cast<int*>(out);
+    auto loadTarget = [&]() __attribute__((target("avx2"))) {
+        return Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
+    };
+    const uint32_t liveBits =
+        Tail ? static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(live))) : 0xFFu;
+    __m256i dv = zero;
+    // Adding to a white target gives the target.
+    if constexpr (Mode == BLEND_ADD) {
+        dv = loadTarget();
+        if (keep == nullptr && SaturatedAvx2(dv, Tail ? live : _mm256_set1_epi32(-1))) {
+            if (white != nullptr) MarkWhite(white, column, liveBits);
+            return true;
+        }
+    }
+    // x in the low and y in the high half of each lane: the block index.
+    const __m256i pos = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
+    __m256i idxv = _mm256_madd_epi16(pos, k.strideMul);
+    if constexpr (Tail) idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
+    alignas(32) uint32_t idx[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(idx), idxv);
+    const uint64_t* frame = fd.frame;
+    const __m256i r0 = LoadBlockPairAvx2(frame + idx[0], frame + idx[4]);
+    const __m256i r1 = LoadBlockPairAvx2(frame + idx[1], frame + idx[5]);
+    const __m256i r2 = LoadBlockPairAvx2(frame + idx[2], frame + idx[6]);
+    const __m256i r3 = LoadBlockPairAvx2(frame + idx[3], frame + idx[7]);
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(r0, r1), _mm256_or_si256(r2, r3));
+    if (_mm256_testz_si256(any, any)) return false;
+    const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), k.m127);
+    const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), k.m127);
+    // Per sample: (wx - 128, -wx) as 16-bit halves; (wy - 128, -wy) as the
+    // two bytes of the low half (128 - 255 * wy).
+    const __m256i wh = _mm256_add_epi32(_mm256_sub_epi32(wx, _mm256_slli_epi32(wx, 16)), k.hBias);
+    const __m256i wv = _mm256_sub_epi16(_mm256_add_epi16(wy, k.c128), _mm256_slli_epi16(wy, 8));
+    auto bilinear = [&](__m256i r, __m256i wvK, __m256i whK) __attribute__((target("avx2"))) {
+        const __m256i vert = _mm256_maddubs_epi16(_mm256_shuffle_epi8(r, k.order), wvK);
+        return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(vert, whK), k.round), 14);
+    };
+    const __m256i b0 = bilinear(r0, _mm256_shuffle_epi8(wv, k.spread[0]), _mm256_shuffle_epi32(wh, 0x00));
+    const __m256i b1 = bilinear(r1, _mm256_shuffle_epi8(wv, k.spread[1]), _mm256_shuffle_epi32(wh, 0x55));
+    const __m256i b2 = bilinear(r2, _mm256_shuffle_epi8(wv, k.spread[2]), _mm256_shuffle_epi32(wh, 0xAA));
+    const __m256i b3 = bilinear(r3, _mm256_shuffle_epi8(wv, k.spread[3]), _mm256_shuffle_epi32(wh, 0xFF));
+    // Channels of samples 0, 1 | 4, 5 and 2, 3 | 6, 7 as 16-bit lanes: the
+    // order of unpacklo / unpackhi of the packed samples.
+    const __m256i sLo = _mm256_packs_epi32(b0, b1), sHi = _mm256_packs_epi32(b2, b3);
+    const __m256i sv = _mm256_packus_epi16(sLo, sHi);
+    if (keep != nullptr) {
+        if constexpr (Tail)
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(keep), live, sv);
+        else
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(keep), sv);
+    }
+    const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
+    if constexpr (Mode != BLEND_ADD) dv = loadTarget();
+    __m256i r;
+    if constexpr (Mode == BLEND_ADD || Mode == BLEND_ALPHA || Mode == BLEND_NONE) {
+        // BlendLanesAvx2's arithmetic for these modes, with MulDiv255Avx2;
+        // ADD saturates on the packed bytes.
+        __m256i lo = sLo, hi = sHi;
+        if constexpr (Bright) {
+            lo = MulDiv255Avx2(lo, bv.bright16, k.c128, k.c257);
+            hi = MulDiv255Avx2(hi, bv.bright16, k.c128, k.c257);
+        }
+        if constexpr (Mode == BLEND_ADD) {
+            __m256i sp = sv;
+            if (!bv.fullParam) {
+                lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
+                hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
+            }
+            if (Bright || !bv.fullParam) sp = _mm256_packus_epi16(lo, hi);
+            r = _mm256_adds_epu8(dv, sp);
+        } else {
+            // div255(s * 255) is s.
+            if (Mode == BLEND_ALPHA && !bv.fullParam) {
+                lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
+                hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
+            }
+            lo = _mm256_add_epi16(lo, MulDiv255Avx2(_mm256_unpacklo_epi8(dv, zero),
+                                                    _mm256_sub_epi16(k.c255, AlphaLanes(lo)), k.c128, k.c257));
+            hi = _mm256_add_epi16(hi, MulDiv255Avx2(_mm256_unpackhi_epi8(dv, zero),
+                                                    _mm256_sub_epi16(k.c255, AlphaLanes(hi)), k.c128, k.c257));
+            r = _mm256_packus_epi16(lo, hi);
+        }
+    } else {
+        const __m256i lo = BlendLanesAvx2<Mode, Bright>(sLo, _mm256_unpacklo_epi8(dv, zero), bv.p16, bv.bright16);
+        const __m256i hi = BlendLanesAvx2<Mode, Bright>(sHi, _mm256_unpackhi_epi8(dv, zero), bv.p16, bv.bright16);
+        r = _mm256_packus_epi16(lo, hi);
+    }
+    r = _mm256_blendv_epi8(_mm256_or_si256(r, bv.destOr), dv, isZero);
+    if constexpr (Tail)
+        _mm256_maskstore_epi32(dp, live, r);
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), r);
+    if constexpr (Mode == BLEND_ADD) {
+        if (white != nullptr) {
+            const __m256i full = _mm256_cmpeq_epi32(r, _mm256_set1_epi32(-1));
+            const uint32_t m = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(full))) & liveBits;
+            if (m != 0) MarkWhite(white, column, m);
+        }
+    }
+    return true;
+}
+
+// The run of n samples from (U, V) (16.16 from the frame's corner),
+// stepping by (a, d), blended into out. With a reach, a sample that lies
+// `dist` footprints from any footprint touching a visible texel starts a
+// stretch of samples that all read transparent texels only (each moves
+// less than dist footprints from it on either axis); those stretches are
+// skipped, looked for at the start of the run and after each group of eight
+// that read nothing.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
+                                                         int32_t d, int n, uint32_t* out, const BlendSetup&,
+                                                         uint64_t* white, int column) {
+    const BlendVectors& bv = fd.bv;
+    const FramedConstants& k = fd.k;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i laneU = Kept(fd.laneU), laneV = Kept(fd.laneV);
+    const __m256i stepU = Kept(fd.stepU), stepV = Kept(fd.stepV);
+    const uint32_t ua = static_cast<uint32_t>(a), ud = static_cast<uint32_t>(d);
+    uint32_t Ui = static_cast<uint32_t>(U), Vi = static_cast<uint32_t>(V);
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), laneU);
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(V), laneV);
+    const uint8_t* reach = fd.reach;
+    const uint32_t stride = static_cast<uint32_t>(fd.stride);
+    int i = 0;
+    bool look = reach != nullptr;
+    if (Mode != BLEND_ADD) white = nullptr;
+    for (;;) {
+        // Moves on by `skip` samples: false at the row's end.
+        auto skipTo = [&](int skip) __attribute__((target("avx2"))) {
+            i += skip;
+            if (i >= n) return false;
+            Ui = static_cast<uint32_t>(U) + static_cast<uint32_t>(i) * ua;
+            Vi = static_cast<uint32_t>(V) + static_cast<uint32_t>(i) * ud;
+            u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Ui)), laneU);
+            v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Vi)), laneV);
+            return true;
+        };
+        if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
+            // White pixels stay as they are.
+            if (!skipTo(WhiteRun(white, column + i, n - i))) return;
+        }
+        if (look) {
+            const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
+            if (dist > 0) {
+                const int skip = dist == 1 ? 1 : ((dist - 1) * 65536 - 1) / fd.reachStep + 1;
+                if (!skipTo(skip)) return;
+                // Look again only after a long stride.
+                if (skip >= 8) continue;
+            }
+        }
+        if (n - i < 8) {
+            const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv, nullptr, white, column + i);
+            return;
+        }
+        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv, nullptr, white, column + i) &&
+               reach != nullptr;
+        i += 8;
+        if (i >= n) return;
+        Ui += ua * 8u;
+        Vi += ud * 8u;
+        u = _mm256_add_epi32(u, stepU);
+        v = _mm256_add_epi32(v, stepV);
+    }
+}
+
+// The instance of a sampler for a draw's mode and brightness: Pick::For
+// gives it for a mode.
+template <typename Pick>
+auto ForBlendMode(const BlendSetup& b) {
+    switch (b.mode) {
+        case BLEND_ALPHA: return Pick::template For<BLEND_ALPHA>(b.bright);
+        case BLEND_ADD: return Pick::template For<BLEND_ADD>(b.bright);
+        case BLEND_SUBTRACT: return Pick::template For<BLEND_SUBTRACT>(b.bright);
+        case BLEND_MULTIPLY: return Pick::template For<BLEND_MULTIPLY>(b.bright);
+        case BLEND_MULTIPLY_ALPHA: return Pick::template For<BLEND_MULTIPLY_ALPHA>(b.bright);
+        default: return Pick::template For<BLEND_NONE>(b.bright);
+    }
+}
+
+struct FramedRowPick {
+    template <int Mode>
+    static FramedRowBlend For(bool bright) {
+        if constexpr (Mode == BLEND_NONE || Mode == BLEND_ALPHA || Mode == BLEND_ADD)
+            if (SimdLevel() >= kSimdAvx512)
+                return bright ? &SampleRowFramedAvx512<Mode, true> : &SampleRowFramedAvx512<Mode, false>;
+        return bright ? &SampleRowFramedAvx2<Mode, true> : &SampleRowFramedAvx2<Mode, false>;
+    }
+};
+
+}  // namespace
+
+// The pixels [begin, end) of a stepped row (x its first column relative to
+// the origin) of SampleProjectiveFramedAvx2, in groups of eight from begin:
+// group g interpolates between the points at begin + 8 g and eight pixels
+// on, so a run of groups divides once for every two. Stretches of white
+// target pixels and of samples reading only transparent texels are skipped
+// a whole number of groups at a time. Same samples as the one-pixel loop.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SteppedFramedRowAvx2(const FramedDraw& fd, const SteppedRow& row,
+                                                          const ProjectedRowAvx2& map, int w, int h, int x,
+                                                          const ProjectiveRowBounds& bounds, double most,
+                                                          uint32_t* out, uint32_t* keep, uint64_t* white,
+                                                          int column) {
+    const int begin = bounds.begin, end = bounds.end;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i fracMask = _mm256_set1_epi32(8191), sure = _mm256_set1_epi32(row.sure);
+    const __m256i band = _mm256_set1_epi32(2 * row.sure);
+    const __m256i before = _mm256_set1_epi32(-129);
+    const __m256i lastU = _mm256_set1_epi32(128 * w), lastV = _mm256_set1_epi32(128 * h);
+    const __m256i corner = _mm256_set1_epi32(128);
+    const __m256i all = _mm256_set1_epi32(-1);
+    const uint8_t* reach = most > 0 ? fd.reach : nullptr;
+    const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
+    // The interpolated footprint of a pixel may be the exact one's
+    // neighbour: its reach less one holds for the exact one.
+    const double perMost = reach != nullptr ? 1.0 / most : 0.0;
+    // The points at pixel `at` and eight pixels on (u and v at each).
+    constexpr int kNone = -1000000;
+    int at = kNone;
+    alignas(16) int32_t c[4] = {};
+    // The points at pixel k and eight pixels on into o; false when one lies
+    // outside 12.20. A run of groups divides once for every two.
+    auto points = [&](int k, int32_t* o) __attribute__((target("avx2"))) {
+        if (at == k) {
+            std::memcpy(o, c, sizeof c);
+            return true;
+        }
+        if (at + 8 == k) {
+            o[0] = c[2];
+            o[1] = c[3];
+            if (!PointsAvx2(row, x + k + 8, c)) {
+                at = kNone;
+                return false;
+            }
+            at = k + 8;
+            o[2] = c[0];
+            o[3] = c[1];
+            return true;
+        }
+        if (!PointsAvx2(row, x + k, c)) {
+            at = kNone;
+            return false;
+        }
+        at = k;
+        std::memcpy(o, c, sizeof c);
+        return true;
+    };
+    bool look = reach != nullptr;
+    for (int i = begin; i < end;) {
+        const int left = end - i;
+        if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
+            // White pixels stay as they are.
+            i += WhiteRun(white, column + i, left);
+            look = reach != nullptr;
+            continue;
+        }
+        alignas(16) int32_t p[4];
+        bool stepped = points(i, p);
+        if (look && stepped) {
+            look = false;
+            const int fx = ((p[0] >> 13) + 128) >> 7, fy = ((p[1] >> 13) + 128) >> 7;
+            if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
+                const int dist = reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
+                if (dist >= 3) {
+                    const int skip = static_cast<int>(std::min((dist - 2.01) * perMost, 1e9)) + 1;
+                    i += skip;
+                    // Look again only after a long stride.
+                    look = skip >= 8;
+                    continue;
+                }
+            }
+        }
+        __m256i live = left >= 8 ? all : _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lane);
+        __m256i U, V;
+        if (stepped) {
+            const __m256i u0 = _mm256_set1_epi32(p[0]), v0 = _mm256_set1_epi32(p[1]);
+            const __m256i du = _mm256_sub_epi32(_mm256_set1_epi32(p[2]), u0);
+            const __m256i dv = _mm256_sub_epi32(_mm256_set1_epi32(p[3]), v0);
+            const __m256i pu = _mm256_add_epi32(u0, _mm256_srai_epi32(_mm256_mullo_epi32(du, lane), 3));
+            const __m256i pv = _mm256_add_epi32(v0, _mm256_srai_epi32(_mm256_mullo_epi32(dv, lane), 3));
+            // Not sure: the fraction below the weights less than row.sure
+            // from a step.
+            const __m256i nearU = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pu, sure), fracMask));
+            const __m256i nearV = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pv, sure), fracMask));
+            if (_mm256_testz_si256(_mm256_or_si256(nearU, nearV), live)) {
+                // In 1/128 texel: the top-left texel from -1 to the last
+                // one touches the picture (as all do well inside).
+                const __m256i qu = _mm256_srai_epi32(pu, 13), qv = _mm256_srai_epi32(pv, 13);
+                if (i < bounds.innerBegin || i + 8 > bounds.innerEnd) {
+                    const __m256i inside = _mm256_and_si256(
+                        _mm256_and_si256(_mm256_cmpgt_epi32(qu, before), _mm256_cmpgt_epi32(lastU, qu)),
+                        _mm256_and_si256(_mm256_cmpgt_epi32(qv, before), _mm256_cmpgt_epi32(lastV, qv)));
+                    live = _mm256_and_si256(live, inside);
+                }
+                U = _mm256_slli_epi32(_mm256_add_epi32(qu, corner), 9);
+                V = _mm256_slli_epi32(_mm256_add_epi32(qv, corner), 9);
+            } else {
+                stepped = false;
+            }
+        }
+        if (!stepped) ExactGroupAvx2(map, x + i, w, h, live, U, V);
+        uint32_t* const o = out + i;
+        uint32_t* const kept = keep == nullptr ? nullptr : keep + i;
+        const int col = column + i;
+        i += 8;
+        if (_mm256_testz_si256(live, live)) {
+            look = reach != nullptr;
+            continue;
+        }
+        // Whole groups go without masked loads and stores.
+        const bool read = _mm256_testc_si256(live, all)
+                              ? FramedGroupAvx2<Mode, Bright, false>(fd, fd.k, U, V, live, o, fd.bv, kept, white, col)
+                              : FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, o, fd.bv, kept, white, col);
+        look = !read && reach != nullptr;
+    }
+}
+
+// SampleProjectiveRowAvx2 from a framed picture, the samples blended
+// straight into out (the target row) as SampleRowFramedAvx2 blends them (x
+// the row's first column relative to the origin, py the row's centre): a
+// stepped row (MakeSteppedRow) by SteppedFramedRowAvx2 (or its AVX-512
+// form), any other with each group of eight working out its own
+// coordinates with ProjectRowAvx2's operations, so an added group over a
+// white target costs neither. Like FinishSamplesAvx2, it reads the weights
+// as 7 bits.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw& fd, int w, int h, const Mat3& inv,
+                                                                int x, double py, int n, uint32_t* out,
+                                                                uint32_t* keep, uint64_t* white, int column) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const ProjectedRowAvx2 map(inv, py);
+    const ProjectiveRowBounds bounds = BoundProjectiveRow(inv, x, py, n, w, h);
+    // Empty stretches are skipped with a reach and a bound on the steps.
+    const double most = fd.reach != nullptr ? bounds.most : 0.0;
+    const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
+    bool look = most > 0;
+    if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
+    const SteppedRow stepped = referenceSampling ? SteppedRow{} : MakeSteppedRow(inv, x, py, n);
+    if (stepped.on) {
+        if constexpr (Mode == BLEND_NONE || Mode == BLEND_ALPHA || Mode == BLEND_ADD)
+            if (SimdLevel() >= kSimdAvx512) {
+                SteppedFramedRowAvx512<Mode, Bright>(fd, stepped, map, w, h, x, bounds, most, out, keep, white,
+                                                     column);
+                return;
+            }
+        SteppedFramedRowAvx2<Mode, Bright>(fd, stepped, map, w, h, x, bounds, most, out, keep, white, column);
+        return;
+    }
+    n = bounds.end;
+    for (int i = bounds.begin; i < n;) {
+        if (look) {
+            // The footprint of pixel i as the groups work it out; every
+            // footprint less than `dist` from it reads transparent texels
+            // only, and a sample k pixels on moves at most k * most.
+            const double px = static_cast<double>(x + i) + 0.5;
+            const double s2 = inv.m[2][0] * px + inv.m[2][1] * py + inv.m[2][2];
+            int skip = 0;
+            if (s2 > 1e-12) {
+                const double uu = (inv.m[0][0] * px + inv.m[0][1] * py + inv.m[0][2]) / s2;
+                const double vv = (inv.m[1][0] * px + inv.m[1][1] * py + inv.m[1][2]) / s2;
+                const double fx = std::floor(uu - 0.5) + 1, fy = std::floor(vv - 0.5) + 1;
+                if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
+                    const int dist = fd.reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
+                    if (dist >= 2) skip = static_cast<int>(std::min((dist - 1.001) / most, 1e9)) + 1;
+                }
+            }
+            if (skip > 0) {
+                i += skip;
+                if (skip >= 8) continue;
+                if (i >= n) return;
+            }
+            look = false;
+        }
+        if (white != nullptr) {
+            // White pixels stay as they are.
+            const int run = WhiteRun(white, column + i, n - i);
+            if (run > 0) {
+                i += run;
+                look = most > 0;
+                continue;
+            }
+        }
+        __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+        if (Mode == BLEND_ADD && keep == nullptr && white == nullptr) {
+            const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), live);
+            if (SaturatedAvx2(dv, live)) {
+                i += 8;
+                continue;
+            }
+        }
+        __m256i U, V;
+        ExactGroupAvx2(map, x + i, w, h, live, U, V);
+        i += 8;
+        look = most > 0;
+        if (_mm256_testz_si256(live, live)) continue;
+        // Whole groups go without masked loads and stores (slow on some
+        // processors); the pixels are the same.
+        uint32_t* const kept = keep == nullptr ? nullptr : keep + i - 8;
+        const bool read = _mm256_testc_si256(live, _mm256_set1_epi32(-1))
+                              ? FramedGroupAvx2<Mode, Bright, false>(fd, fd.k, U, V, live, out + i - 8, fd.bv, kept,
+                                                                     white, column + i - 8)
+                              : FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, out + i - 8, fd.bv, kept,
+                                                                    white, column + i - 8);
+        look = !read && most > 0;
+    }
+}
+
+struct ProjectiveFramedPick {
+    template <int Mode>
+    static ProjectiveFramedBlend For(bool bright) {
+        return bright ? &SampleProjectiveFramedAvx2<Mode, true> : &SampleProjectiveFramedAvx2<Mode, false>;
+    }
+};
+
+FramedRowBlend FramedRowFor(const BlendSetup& b) { return ForBlendMode<FramedRowPick>(b); }
+
+ProjectiveFramedBlend ProjectiveFramedFor(const BlendSetup& b) { return ForBlendMode<ProjectiveFramedPick>(b); }
+
+}  // namespace plat
+#endif

@@ -1,0 +1,209 @@
+// Shared by the sampler sources (draw_samplers.cpp, draw_framed.cpp,
+// draw_framed_avx512.cpp and draw_projective_rows.cpp) and nothing else: the
+// readers of a target's white bits, the geometry of a projective row (its
+// bounds, its coordinates four at a time, the points of a stepped row and a
+// group worked out exactly) and the AVX-512 rows the AVX2 samplers pick.
+// Each including source starts with `#pragma GCC optimize("O3")`, as for
+// draw_internal.h.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/draw_internal.h"
+
+#if defined(__x86_64__)
+namespace plat {
+
+// How many pixels from column c of a row's white bits on are white, at
+// most `most`.
+inline int WhiteRun(const uint64_t* row, int c, int most) {
+    int run = 0;
+    while (run < most) {
+        const int p = c + run;
+        const uint64_t notWhite = ~row[p >> 6] >> (p & 63);
+        if (notWhite != 0) return std::min(most, run + __builtin_ctzll(notWhite));
+        run += 64 - (p & 63);
+    }
+    return most;
+}
+
+// The white bits of the eight pixels from column c (the low eight bits).
+inline uint32_t WhiteBits8(const uint64_t* row, int c) {
+    uint16_t two;
+    std::memcpy(&two, reinterpret_cast<const uint8_t*>(row) + (c >> 3), sizeof two);
+    return (static_cast<uint32_t>(two) >> (c & 7)) & 0xFFu;
+}
+
+// Marks the pixels of the low sixteen bits of m, from column c on, white.
+inline void MarkWhite(uint64_t* row, int c, uint32_t m) {
+    const int s = c & 63;
+    uint64_t* w = row + (c >> 6);
+    w[0] |= static_cast<uint64_t>(m) << s;
+    if (s > 48) w[1] |= static_cast<uint64_t>(m) >> (64 - s);
+}
+
+// What bounds a row of a projective draw (x its first column relative to
+// the origin, py its centre, n pixels, the picture w x h):
+// - [begin, end), the pixels outside which none is drawn. While the map's
+//   denominator stays positive along the row, each of u > -1, u < w + 1,
+//   v > -1 and v < h + 1 holds on one side of a point of the row, where
+//   numerator - bound * denominator (linear along the row) changes sign; the
+//   span is padded by two pixels on either side for rounding, and left whole
+//   when a condition is nearly constant along it.
+// - most, the most a sample moves along either axis per pixel (0: no
+//   bound). The map's derivative is largest where its denominator is
+//   smallest, at one end of the row, so the two ends bound it.
+// - [innerBegin, innerEnd), the pixels whose samples all lie well inside
+//   the frame (every footprint from texel -1 to the last one, with half a
+//   texel of room at both ends), found the same way and narrowed by two
+//   pixels on either side; empty where a condition is nearly constant.
+struct ProjectiveRowBounds {
+    int begin = 0, end = 0;
+    int innerBegin = 0, innerEnd = 0;
+    double most = 0;
+};
+ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n, int w, int h);
+
+// The picture coordinates of the pixels of a row of a projective draw, four
+// at a time (py the row's centre). The double operations are those of the
+// one-pixel loop of draw_projective.cpp, in its order and without fused
+// multiply-adds, so the results are the same to the bit.
+struct ProjectedRowAvx2 {
+    __m256d m0[3], m1py[3], m2[3];
+    __attribute__((target("avx2"))) ProjectedRowAvx2(const Mat3& inv, double py) {
+        const __m256d pyv = _mm256_set1_pd(py);
+        for (int r = 0; r < 3; ++r) {
+            m0[r] = _mm256_set1_pd(inv.m[r][0]);
+            m1py[r] = _mm256_mul_pd(_mm256_set1_pd(inv.m[r][1]), pyv);
+            m2[r] = _mm256_set1_pd(inv.m[r][2]);
+        }
+    }
+    // The pixels from column x (relative to the origin): u, v and whether
+    // each lies in front of the eye (sw > 1e-12).
+    __attribute__((target("avx2"))) void Four(int x, __m256d& u, __m256d& v, __m256d& front) const {
+        const __m256d px = _mm256_add_pd(_mm256_add_pd(_mm256_set1_pd(static_cast<double>(x)),
+                                                       _mm256_setr_pd(0.0, 1.0, 2.0, 3.0)),
+                                         _mm256_set1_pd(0.5));
+        // Row r of the map: (m[r][0] * px + m[r][1] * py) + m[r][2].
+        __m256d s[3];
+        for (int r = 0; r < 3; ++r) s[r] = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m0[r], px), m1py[r]), m2[r]);
+        u = _mm256_div_pd(s[0], s[2]);
+        v = _mm256_div_pd(s[1], s[2]);
+        front = _mm256_cmp_pd(s[2], _mm256_set1_pd(1e-12), _CMP_GT_OQ);
+    }
+};
+
+// Four of the points ProjectRowAvx2 worked out, as the one-pixel loop of
+// draw_projective.cpp reads them: the top-left texel (ix, iy) and the
+// weights (wx, wy) of each bilinear sample, and whether it is drawn at all
+// (in front of the eye and within a texel of the picture).
+__attribute__((target("avx2"))) inline __m128i ProjectedFourAvx2(__m256d U, __m256d V, __m256d drawn,
+                                                                 __m256d highU, __m256d highV, __m128i& ix,
+                                                                 __m128i& iy, __m128i& wx, __m128i& wy) {
+    const __m256d low = _mm256_set1_pd(-1.0), half = _mm256_set1_pd(0.5), scale = _mm256_set1_pd(128.0);
+    drawn = _mm256_and_pd(drawn, _mm256_and_pd(_mm256_cmp_pd(U, low, _CMP_GT_OQ), _mm256_cmp_pd(V, low, _CMP_GT_OQ)));
+    drawn = _mm256_and_pd(drawn,
+                          _mm256_and_pd(_mm256_cmp_pd(U, highU, _CMP_LT_OQ), _mm256_cmp_pd(V, highV, _CMP_LT_OQ)));
+    const __m256d fu = _mm256_sub_pd(U, half), fv = _mm256_sub_pd(V, half);
+    const __m256d flU = _mm256_floor_pd(fu), flV = _mm256_floor_pd(fv);
+    ix = _mm256_cvttpd_epi32(flU);
+    iy = _mm256_cvttpd_epi32(flV);
+    wx = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_sub_pd(fu, flU), scale));
+    wy = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_sub_pd(fv, flV), scale));
+    // The low halves of the four 64-bit masks.
+    const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+    return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_castpd_si256(drawn), pick));
+}
+
+// The positions of a row of a projective draw without a division per
+// pixel, for the framed sampler. Each group of eight pixels works out the
+// picture coordinates at its first pixel and eight pixels on, in double as
+// ProjectedRowAvx2 does; in between they are interpolated in integers, in
+// units of 2^-20 texel (12.20 from half a texel up and left, the origin of
+// the bilinear footprints). The top-left texel and the 7-bit weights of a
+// sample are bits 13 and up of that. From a bound on how far the
+// interpolation can lie from the coordinates the one-pixel loop works out
+// (the rounding of both, and the curve of the map between the two points),
+// every sample is known to take the same texels and weights as there,
+// except near the edge of a weight step: there the group is worked out
+// pixel by pixel as before. So the samples are those of the one-pixel loop
+// to the bit.
+struct SteppedRow {
+    bool on = false;
+    // u (lanes 0, 2) and v (lanes 1, 3) at the two points: the numerators'
+    // and the denominator's coefficients, per lane.
+    __m256d num0, num1py, num2, den0, den1py, den2;
+    // A position is sure when its fraction below the weights lies at least
+    // this many units from a step (more than the interpolation can be off).
+    int sure = 0;
+};
+
+// The stepped row of n pixels from column x (relative to the origin, py the
+// row's centre); `on` is false where the bound on the interpolation fails.
+__attribute__((target("avx2"))) SteppedRow MakeSteppedRow(const Mat3& inv, int x, double py, int n);
+
+// The points of a stepped row at columns x and x + 8 (relative to the
+// origin, pixel centres): u and v at each, rounded to whole units; false
+// when one lies outside 12.20.
+__attribute__((target("avx2"))) inline bool PointsAvx2(const SteppedRow& row, int x, int32_t (&out)[4]) {
+    const double first = static_cast<double>(x) + 0.5;
+    const __m256d px = _mm256_setr_pd(first, first, first + 8.0, first + 8.0);
+    const __m256d num = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(row.num0, px), row.num1py), row.num2);
+    const __m256d den = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(row.den0, px), row.den1py), row.den2);
+    const __m256d units =
+        _mm256_sub_pd(_mm256_mul_pd(_mm256_div_pd(num, den), _mm256_set1_pd(0x1p20)), _mm256_set1_pd(0x1p19));
+    // The double values are what is converted, so they are the ones checked.
+    const __m256d size = _mm256_andnot_pd(_mm256_set1_pd(-0.0), units);
+    if (_mm256_movemask_pd(_mm256_cmp_pd(size, _mm256_set1_pd(0x1p30), _CMP_LT_OQ)) != 15) return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_cvtpd_epi32(units));
+    return true;
+}
+
+// The group of eight pixels from column x (relative to the origin) of a
+// projective row worked out as the one-pixel loop does: the 16.16
+// positions from the frame's corner (weights in bits 9-15) and `live`
+// narrowed to the samples that touch the picture.
+__attribute__((target("avx2"))) inline void ExactGroupAvx2(const ProjectedRowAvx2& map, int x, int w, int h,
+                                                           __m256i& live, __m256i& U, __m256i& V) {
+    const __m256d highU = _mm256_set1_pd(w + 1.0), highV = _mm256_set1_pd(h + 1.0);
+    // Footprints from texel -1 to the last one touch the picture; the others
+    // read only transparent texels.
+    const __m256i lowest = _mm256_set1_epi32(-2);
+    const __m256i lastX = _mm256_set1_epi32(w), lastY = _mm256_set1_epi32(h);
+    const __m256i one = _mm256_set1_epi32(1);
+    __m128i ix[2], iy[2], wx[2], wy[2], drawn[2];
+    for (int half = 0; half < 2; ++half) {
+        __m256d u, v, inFront;
+        map.Four(x + 4 * half, u, v, inFront);
+        drawn[half] = ProjectedFourAvx2(u, v, inFront, highU, highV, ix[half], iy[half], wx[half], wy[half]);
+    }
+    live = _mm256_and_si256(live, _mm256_set_m128i(drawn[1], drawn[0]));
+    const __m256i x8 = _mm256_set_m128i(ix[1], ix[0]), y8 = _mm256_set_m128i(iy[1], iy[0]);
+    const __m256i fx = _mm256_set_m128i(wx[1], wx[0]), fy = _mm256_set_m128i(wy[1], wy[0]);
+    const __m256i inside =
+        _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(x8, lowest), _mm256_cmpgt_epi32(lastX, x8)),
+                         _mm256_and_si256(_mm256_cmpgt_epi32(y8, lowest), _mm256_cmpgt_epi32(lastY, y8)));
+    live = _mm256_and_si256(live, inside);
+    U = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(x8, one), 16), _mm256_slli_epi32(fx, 9));
+    V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y8, one), 16), _mm256_slli_epi32(fy, 9));
+}
+
+// The framed rows sixteen pixels at a time (draw_framed_avx512.cpp) for the
+// modes NONE, ALPHA and ADD: SampleRowFramedAvx2 of an affine row and
+// SteppedFramedRowAvx2 of a stepped projective row, with the same pixels.
+#define AVX512_TARGET "avx512f,avx512bw,avx512vl,avx512vbmi"
+template <int Mode, bool Bright>
+__attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDraw& fd, int32_t U, int32_t V,
+                                                                  int32_t a, int32_t d, int n, uint32_t* out,
+                                                                  const BlendSetup&, uint64_t* white, int column);
+template <int Mode, bool Bright>
+__attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedDraw& fd, const SteppedRow& row,
+                                                                   const ProjectedRowAvx2& map, int w, int h, int x,
+                                                                   const ProjectiveRowBounds& bounds, double most,
+                                                                   uint32_t* out, uint32_t* keep, uint64_t* white,
+                                                                   int column);
+
+}  // namespace plat
+#endif

@@ -1,0 +1,116 @@
+// What the framed samplers skip without reading: the white bits of a draw
+// target (WhitePixelsFor, the pixels an added draw leaves as they are; their
+// readers are in draw_samplers.h) and the reach map of a framed picture
+// (FramedReach, how far each bilinear footprint lies from the visible
+// texels).
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC optimize("O3")
+#endif
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/draw_internal.h"
+
+#if defined(__x86_64__)
+namespace plat {
+namespace {
+
+// The white bits of one picture (see WhitePixelsFor).
+struct WhitePixels {
+    uint64_t made = 0, writes = 0;
+    int width = 0, height = 0, stride = 0;
+    std::vector<uint64_t> bits;
+};
+
+WhitePixels& White() {
+    static WhitePixels white;
+    return white;
+}
+
+}  // namespace
+
+uint64_t* WhitePixelsFor(const Image& target, int& stride) {
+    if (target.parent || target.width <= 0 || target.height <= 0) return nullptr;
+    WhitePixels& w = White();
+    // A word of slack after each row: a mark may reach past its last word.
+    stride = (target.width + 63) / 64 + 1;
+    if (w.made != target.made || w.writes != target.writes || w.width != target.width ||
+        w.height != target.height) {
+        w.made = target.made;
+        w.writes = target.writes;
+        w.width = target.width;
+        w.height = target.height;
+        w.stride = stride;
+        w.bits.assign(static_cast<size_t>(stride) * target.height, 0);
+    }
+    return w.bits.data();
+}
+
+void KeepWhitePixels(const Image& target) {
+    WhitePixels& w = White();
+    if (w.made == target.made) w.writes = target.writes;
+}
+
+// For the framed copy of a w x h picture (FramedPairs): for each bilinear
+// footprint (the 2 x 2 texels from frame texel (x, y), x <= w, y <= h, at
+// y * (w + 2) + x) the Chebyshev distance in footprints to the nearest
+// footprint holding a texel that is not 0, at most 255 (0: it holds one).
+// Made on a picture's second draw from the same copy (a picture drawn once
+// would not pay it back), nullptr before.
+const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, int w, int h) {
+    if (image.reachAt != image.framedAt || image.reachParentAt != image.framedParentAt) {
+        image.reachAt = image.framedAt;
+        image.reachParentAt = image.framedParentAt;
+        image.reachDraws = 0;
+        image.reach.clear();
+    }
+    if (++image.reachDraws < 2) return nullptr;
+    if (!image.reach.empty()) return image.reach.data();
+    const int stride = w + 2;
+    std::vector<uint8_t>& r = image.reach;
+    r.assign(static_cast<size_t>(stride) * (h + 1), 255);
+    for (int y = 0; y <= h; ++y) {
+        const uint64_t* f = framed.data() + static_cast<size_t>(y) * stride;
+        uint8_t* row = r.data() + static_cast<size_t>(y) * stride;
+        for (int x = 0; x <= w; ++x)
+            if ((f[x] | f[x + 1]) != 0) row[x] = 0;
+    }
+    // Two passes of the eight neighbours at distance 1 give the exact
+    // distance (the first from above and the left, the second from below
+    // and the right).
+    auto step = [](int a, int b) { return std::min(a, b + 1); };
+    for (int y = 0; y <= h; ++y) {
+        uint8_t* row = r.data() + static_cast<size_t>(y) * stride;
+        const uint8_t* up = y > 0 ? row - stride : nullptr;
+        for (int x = 0; x <= w; ++x) {
+            int m = row[x];
+            if (x > 0) m = step(m, row[x - 1]);
+            if (up) {
+                m = step(m, up[x]);
+                if (x > 0) m = step(m, up[x - 1]);
+                if (x < w) m = step(m, up[x + 1]);
+            }
+            row[x] = static_cast<uint8_t>(std::min(m, 255));
+        }
+    }
+    for (int y = h; y >= 0; --y) {
+        uint8_t* row = r.data() + static_cast<size_t>(y) * stride;
+        const uint8_t* down = y < h ? row + stride : nullptr;
+        for (int x = w; x >= 0; --x) {
+            int m = row[x];
+            if (x < w) m = step(m, row[x + 1]);
+            if (down) {
+                m = step(m, down[x]);
+                if (x > 0) m = step(m, down[x - 1]);
+                if (x < w) m = step(m, down[x + 1]);
+            }
+            row[x] = static_cast<uint8_t>(std::min(m, 255));
+        }
+    }
+    return r.data();
+}
+
+}  // namespace plat
+#endif
