@@ -1,5 +1,7 @@
 #include "platform/bands.h"
 
+#include "platform/draw_queue.h"
+
 #include <linux/futex.h>
 #include <sched.h>
 #include <sys/syscall.h>
@@ -234,7 +236,10 @@ Pool* TakePool(int threads) {
 
 }  // namespace
 
-void SetComposeThreads(int n) { requested = n < 1 ? 0 : std::min(n, kMostThreads); }
+void SetComposeThreads(int n) {
+    FinishDraws();
+    requested = n < 1 ? 0 : std::min(n, kMostThreads);
+}
 
 int ComposeThreads() { return requested > 0 ? requested : DefaultThreads(); }
 

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/draw_queue.h"
 #include "platform/bands.h"
 #include "platform/draw_internal.h"
 
@@ -110,10 +111,13 @@ void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
     if (b.mode == BLEND_NONE && b.bright)
         plain = 0xFF000000u | (Div255(((pixel >> 16) & 255) * b.br) << 16) |
                 (Div255(((pixel >> 8) & 255) * b.bg) << 8) | Div255((pixel & 255) * b.bb);
-    BoxTerms terms;
+    BoxTerms terms{};
     const bool boxRow = SimdLevel() >= kSimdAvx2 && MakeBoxTerms(b, pixel, terms);
-    // A large box goes in bands of rows.
-    ForBands(y1 - y0, std::max(16, 65536 / n), [&](int first, int last) {
+    // A large box goes in bands of rows (the work is copied: it may be
+    // queued and run after the call).
+    Image* const targetImage = &target;
+    DrawRows(target, y0, y1, std::max(16, 65536 / n), [=](int first, int last) {
+        Image& target = *targetImage;
         if (b.mode == BLEND_NONE) {
             for (int y = y0 + first; y < y0 + last; ++y) {
                 uint32_t* d = target.pixels.data() + static_cast<size_t>(y) * target.width + x0;
@@ -151,6 +155,8 @@ int DrawImageObject(Image& image, int x, int y, int transparent) {
 // The pixel work of DrawImage and DrawImageMirrored, shared with the
 // transformed draws that reduce to them.
 int RasterImage(Image& image, int x, int y, int transparent) {
+    // A picture drawn from the queue's target is read as the queue leaves it.
+    if (QueueTargetOwnedBy(&image)) FinishDraws();
     PixelView v = View(image);
     int offX, offY;
     if (!TrimView(image, v, offX, offY, transparent != 0)) return 0;
@@ -158,6 +164,7 @@ int RasterImage(Image& image, int x, int y, int transparent) {
 }
 
 int RasterMirrored(Image& image, int x, int y, int transparent) {
+    if (QueueTargetOwnedBy(&image)) FinishDraws();
     PixelView v = View(image);
     int offX, offY;
     const int fullW = v.width;
@@ -206,8 +213,9 @@ int DrawImage(int x, int y, int imageHandle, int transparent) {
     if (plat::Recording())
         plat::RecordPicture(DRAW_CALL_IMAGE, imageHandle, transparent, x, y, int64_t{x} + image->width,
                             int64_t{y} + image->height);
-    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
+    if (!plat::WritePixelsQueued(plat::DrawTarget(), image.get())) return 0;
     plat::RasterImage(*image, x, y, transparent);
+    plat::HoldWhileQueued(image);
     plat::NoteCover(image.get(), transparent, x, y, int64_t{x} + image->width, int64_t{y} + image->height);
     return 0;
 }
@@ -218,15 +226,17 @@ int DrawImageMirrored(int x, int y, int imageHandle, int transparent) {
     if (plat::Recording())
         plat::RecordPicture(DRAW_CALL_MIRRORED, imageHandle, transparent, x, y, int64_t{x} + image->width,
                             int64_t{y} + image->height);
-    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
-    return plat::RasterMirrored(*image, x, y, transparent);
+    if (!plat::WritePixelsQueued(plat::DrawTarget(), image.get())) return 0;
+    plat::RasterMirrored(*image, x, y, transparent);
+    plat::HoldWhileQueued(image);
+    return 0;
 }
 
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (plat::Recording()) plat::RecordPicture(DRAW_CALL_BOX, 0, filled, x1, y1, x2, y2).colour = colour;
-    if (!plat::WritePixels(plat::DrawTarget(), nullptr) || x1 == x2 || y1 == y2) return 0;
+    if (!plat::WritePixelsQueued(plat::DrawTarget(), nullptr) || x1 == x2 || y1 == y2) return 0;
     if (filled) {
         plat::FillRect(x1, y1, x2, y2, colour);
         plat::NoteCover(nullptr, 0, x1, y1, x2, y2);

@@ -14,6 +14,7 @@
 
 #include "platform/bands.h"
 #include "platform/draw_internal.h"
+#include "platform/draw_queue.h"
 
 namespace plat {
 namespace {
@@ -313,6 +314,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         for (int i = 0; i < boundCount; ++i) bounds[i].Next();
     };
     if (referenceSampling) {
+        FinishDraws();
         for (int y = y0; y < y1; ++y, nextRow()) {
             uint32_t* out = row.data();
             int64_t U = U0, V = V0;
@@ -342,7 +344,16 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     constexpr int64_t kWeightBits = 127 << 9;
     const bool onTexels = bilinear && !referenceSampling && ((a | bb | d | e) & 0xFFFF) == 0 &&
                           ((U0 | V0) & kWeightBits) == 0;
-    auto band = [&](int bandFirst, int bandLast) {
+    // The band's work is copied (it may be queued and run after the call).
+    Image* const targetImage = &target;
+    const PixelView view = v;
+    auto band = [=](int bandFirst, int bandLast) {
+        Image& target = *targetImage;
+        const PixelView& v = view;
+        auto texel = [&](int tx, int ty) -> uint32_t {
+            if (tx < 0 || ty < 0 || tx >= w || ty >= h) return 0;
+            return v.data[static_cast<size_t>(ty) * stride + tx] | texelOr;
+        };
         std::vector<uint32_t>& row = Scratch(static_cast<size_t>(n) + 8);
         int64_t U0 = U0start + bb * bandFirst, V0 = V0start + e * bandFirst;
         RunBound bounds[4];
@@ -440,8 +451,9 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         }
     };
     if (apart) {
-        ForBands(y1 - y0, std::max(16, 65536 / std::max(1, n)), band);
+        DrawRows(target, y0, y1, std::max(16, 65536 / std::max(1, n)), band);
     } else {
+        FinishDraws();
         band(0, y1 - y0);
     }
     TouchImage(target);

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/draw_queue.h"
 #include "platform/bands.h"
 #include "platform/draw_internal.h"
 
@@ -65,11 +66,17 @@ int SimdLevel() {
     return limit < 0 ? best : std::min(limit, best);
 }
 
-void LimitSimd(int level) { SimdLimit() = level; }
+void LimitSimd(int level) {
+    FinishDraws();
+    SimdLimit() = level;
+}
 
 
 bool referenceSampling = false;
-void UseReferenceSampling(bool on) { referenceSampling = on; }
+void UseReferenceSampling(bool on) {
+    FinishDraws();
+    referenceSampling = on;
+}
 
 BlendSetup CurrentBlend(int transparent, const Image& target) {
     const DrawState& st = State();
@@ -468,7 +475,11 @@ int DrawExact(PixelView src, int x, int y, int transparent, bool mirror) {
     int y1 = std::min<int64_t>(static_cast<int64_t>(y) + src.height, target.height);
     if (x0 >= x1 || y0 >= y1) return 0;
     int n = x1 - x0;
-    auto rows = [&](int first, int last) {
+    // The work is copied: it may be queued and run after the call (the
+    // caller keeps the picture alive, HoldWhileQueued).
+    Image* const targetImage = &target;
+    auto rows = [=](int first, int last) {
+        Image& target = *targetImage;
         std::vector<uint32_t>* row = mirror ? &Scratch(static_cast<size_t>(n)) : nullptr;
         for (int ty = y0 + first; ty < y0 + last; ++ty) {
             const uint32_t* s = src.data + static_cast<size_t>(ty - y) * src.stride;
@@ -490,8 +501,9 @@ int DrawExact(PixelView src, int x, int y, int transparent, bool mirror) {
     const uint32_t* tb = target.pixels.data();
     const uint32_t* te = tb + target.pixels.size();
     if (se <= tb || te <= sb) {
-        ForBands(y1 - y0, std::max(16, 65536 / n), rows);
+        DrawRows(target, y0, y1, std::max(16, 65536 / n), rows);
     } else {
+        FinishDraws();
         rows(0, y1 - y0);
     }
     TouchImage(target);

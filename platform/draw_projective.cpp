@@ -12,6 +12,7 @@
 
 #include "platform/bands.h"
 #include "platform/draw_internal.h"
+#include "platform/draw_queue.h"
 
 namespace plat {
 namespace {
@@ -101,7 +102,9 @@ struct ProjectiveRepeat {
     uint32_t texelOr = 0;
     uint64_t stamp = 0;
     bool kept = false;
-    std::vector<uint32_t> samples;  // row by row, the rectangle's width apart
+    // Row by row, the rectangle's width apart; shared with the queued draws
+    // that write or read them.
+    std::shared_ptr<std::vector<uint32_t>> samples = std::make_shared<std::vector<uint32_t>>();
 
     bool Holds(const Image* im, const PixelView& v, const Mat3& m, const int (&r)[6], uint32_t t) const {
         return image == im && view.data == v.data && view.width == v.width && view.height == v.height &&
@@ -176,10 +179,14 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     const uint32_t texelOr = alpha ? 0u : 0xFF000000u;
     const bool again = repeatable && repeat.Holds(image, v, inv, rect, texelOr);
     const int rows = y1 - y0;
+    Image* const targetImage = &target;
     auto blendKept = [&] {
-        for (int r = 0; r < rows; ++r)
-            BlendKeptRow(target.pixels.data() + static_cast<size_t>(y0 + r) * target.width + x0,
-                         repeat.samples.data() + static_cast<size_t>(r) * w, w, bs);
+        std::shared_ptr<const std::vector<uint32_t>> samples = repeat.samples;
+        DrawRows(target, y0, y1, std::max(16, 65536 / std::max(1, w)), [=](int first, int last) {
+            for (int r = first; r < last; ++r)
+                BlendKeptRow(targetImage->pixels.data() + static_cast<size_t>(y0 + r) * targetImage->width + x0,
+                             samples->data() + static_cast<size_t>(r) * w, w, bs);
+        });
     };
     auto done = [&] {
         TouchImage(target);
@@ -211,12 +218,17 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     // An added draw that keeps no samples skips the target's white pixels.
     if (framedRow != nullptr && bs.mode == BLEND_ADD && !keeping && owner != targetOwner)
         framed.white = WhitePixelsFor(target, framed.whiteStride);
-    if (keeping) repeat.samples.assign(static_cast<size_t>(w) * rows + 8, 0u);
+    if (keeping) {
+        // Queued draws may still read the samples kept before.
+        if (repeat.samples.use_count() > 1) repeat.samples = std::make_shared<std::vector<uint32_t>>();
+        repeat.samples->assign(static_cast<size_t>(w) * rows + 8, 0u);
+    }
     if (again && framedRow == nullptr) {
+        FinishDraws();
         for (int r = 0; r < rows; ++r) {
             ProjectRowAvx2(inv, x0 - ox, y0 + r - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
             SampleProjectiveRowAvx2(v, texelOr, rowU.data(), rowV.data(), rowFront.data(), w,
-                                    repeat.samples.data() + static_cast<size_t>(r) * w);
+                                    repeat.samples->data() + static_cast<size_t>(r) * w);
         }
         blendKept();
         done();
@@ -225,16 +237,25 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     if (framedRow) {
         // Rows in bands: each reads the framed copy and writes its own row
         // of the target and of the kept samples.
-        ForBands(rows, std::max(16, 65536 / std::max(1, w)), [&](int first, int last) {
+        // The work is copied: it may be queued and run after the call.
+        uint32_t* const samples = keeping ? repeat.samples->data() : nullptr;
+        std::shared_ptr<const std::vector<uint32_t>> heldSamples = keeping ? repeat.samples : nullptr;
+        const int vw = v.width, vh = v.height;
+        DrawRows(target, y0, y1, std::max(16, 65536 / std::max(1, w)), [=](int first, int last) {
             for (int y = y0 + first; y < y0 + last; ++y)
-                framedRow(framed, v.width, v.height, inv, x0 - ox, y - oy + 0.5, w,
-                          target.pixels.data() + static_cast<size_t>(y) * target.width + x0,
-                          keeping ? repeat.samples.data() + static_cast<size_t>(y - y0) * w : nullptr,
+                framedRow(framed, vw, vh, inv, x0 - ox, y - oy + 0.5, w,
+                          targetImage->pixels.data() + static_cast<size_t>(y) * targetImage->width + x0,
+                          samples != nullptr ? samples + static_cast<size_t>(y - y0) * w : nullptr,
                           framed.white == nullptr ? nullptr
                                                   : framed.white + static_cast<size_t>(y) * framed.whiteStride,
                           x0);
+            (void)heldSamples;
         });
+    } else {
+        FinishDraws();
     }
+#else
+    FinishDraws();
 #endif
     for (int y = y0; y < y1; ++y) {
 #if defined(__x86_64__)
@@ -328,6 +349,8 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
 // move by the whole pixels (tx, ty). The shape never depends on where the
 // draw is, so a draw gives the same pixels wherever it lands.
 int DrawMapped(Image& image, const Mat3& shape, int tx, int ty, int transparent) {
+    // A picture drawn from the queue's target is read as the queue leaves it.
+    if (QueueTargetOwnedBy(&image)) FinishDraws();
     PixelView v = View(image);
     int offX = 0, offY = 0;
     if (!TrimView(image, v, offX, offY, transparent != 0)) return 0;
@@ -409,13 +432,19 @@ int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, 
             plat::RecordCorners(DRAW_CALL_ROTATED, imageHandle, transparent, xs, ys);
         }
     }
-    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
+    if (!plat::WritePixelsQueued(plat::DrawTarget(), image.get())) return 0;
     if (plain) {
-        return mirror ? plat::RasterMirrored(*image, left, top, transparent)
-                      : plat::RasterImage(*image, left, top, transparent);
+        if (mirror)
+            plat::RasterMirrored(*image, left, top, transparent);
+        else
+            plat::RasterImage(*image, left, top, transparent);
+        plat::HoldWhileQueued(image);
+        return 0;
     }
     if (empty) return 0;
-    return plat::DrawMapped(*image, f, left, top, transparent);
+    plat::DrawMapped(*image, f, left, top, transparent);
+    plat::HoldWhileQueued(image);
+    return 0;
 }
 
 int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int imageHandle,
@@ -427,7 +456,7 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
         const double ys[4] = {double(y1), double(y2), double(y3), double(y4)};
         plat::RecordCorners(DRAW_CALL_WARPED, imageHandle, transparent, xs, ys);
     }
-    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
+    if (!plat::WritePixelsQueued(plat::DrawTarget(), image.get())) return 0;
     const int w = image->width, h = image->height;
     // Unit square -> quad (corners top-left, top-right, bottom-right,
     // bottom-left), then picture coordinates -> unit square. The quad is
@@ -437,8 +466,11 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     auto rel = [](int v, int origin) { return static_cast<double>(static_cast<int64_t>(v) - origin); };
     const double X1 = 0.0, X2 = rel(x2, ax), X3 = rel(x3, ax), X4 = rel(x4, ax);
     const double Y1 = 0.0, Y2 = rel(y2, ay), Y3 = rel(y3, ay), Y4 = rel(y4, ay);
-    if (X2 == w && Y2 == 0.0 && X3 == w && Y3 == h && X4 == 0.0 && Y4 == h)
-        return plat::RasterImage(*image, x1, y1, transparent);
+    if (X2 == w && Y2 == 0.0 && X3 == w && Y3 == h && X4 == 0.0 && Y4 == h) {
+        plat::RasterImage(*image, x1, y1, transparent);
+        plat::HoldWhileQueued(image);
+        return 0;
+    }
     const double sx = X1 - X2 + X3 - X4;
     const double sy = Y1 - Y2 + Y3 - Y4;
     Mat3 q{};
@@ -472,5 +504,7 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
         f.m[r][1] = q.m[r][1] / h;
         f.m[r][2] = q.m[r][2];
     }
-    return plat::DrawMapped(*image, f, ax, ay, transparent);
+    plat::DrawMapped(*image, f, ax, ay, transparent);
+    plat::HoldWhileQueued(image);
+    return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/draw_queue.h"
 #include "platform/internal.h"
 
 namespace plat {
@@ -77,6 +78,11 @@ int& StaleReads() {
 bool Unrastered(const Image& image) { return image.parent ? image.parent->unrastered : image.unrastered; }
 
 bool WritePixels(Image& target, const Image* source) {
+    FinishDraws();
+    return WritePixelsQueued(target, source);
+}
+
+bool WritePixelsQueued(Image& target, const Image* source) {
     if (!Rasterising()) {
         Owner(target).unrastered = true;
         return false;
@@ -90,6 +96,7 @@ void ReplacedPixels(Image& target, const Image* source) {
 }
 
 void NoteRead(const Image& image, int handle) {
+    FinishDraws();
     if (!Unrastered(image)) return;
     if (++StaleReads() <= 5)
         std::fprintf(stderr,

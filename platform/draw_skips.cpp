@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/draw_internal.h"
+#include "platform/draw_queue.h"
 
 #if defined(__x86_64__)
 namespace plat {
@@ -38,12 +39,25 @@ uint64_t* WhitePixelsFor(const Image& target, int& stride) {
     stride = (target.width + 63) / 64 + 1;
     if (w.made != target.made || w.writes != target.writes || w.width != target.width ||
         w.height != target.height) {
+        const size_t words = static_cast<size_t>(stride) * target.height;
+        // Draws queued onto the target may still mark the bits: they are
+        // cleared in their turn, in the queue.
+        const bool queued = DrawsQueuedOnto(target) && w.bits.size() == words && w.stride == stride;
         w.made = target.made;
         w.writes = target.writes;
         w.width = target.width;
         w.height = target.height;
-        w.stride = stride;
-        w.bits.assign(static_cast<size_t>(stride) * target.height, 0);
+        if (queued) {
+            uint64_t* const bits = w.bits.data();
+            DrawRows(target, 0, target.height, 64, [bits, stride](int first, int last) {
+                std::fill(bits + static_cast<size_t>(first) * stride, bits + static_cast<size_t>(last) * stride,
+                          uint64_t{0});
+            });
+        } else {
+            FinishDraws();
+            w.stride = stride;
+            w.bits.assign(words, 0);
+        }
     }
     return w.bits.data();
 }

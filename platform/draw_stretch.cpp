@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/draw_queue.h"
 #include "platform/bands.h"
 #include "platform/draw_internal.h"
 
@@ -309,6 +310,9 @@ void StretchRowTail(const int16_t* h0, const int16_t* h1, int fy, int i, int n, 
 // border pixels repeating under the filter instead of fading out. x2 < x1 or
 // y2 < y1 flips the picture.
 int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
+    // Only its draws at the picture's own size are queued; the others run
+    // the queue first.
+    if (QueueTargetOwnedBy(&image)) FinishDraws();
     PixelView v = View(image);
     Image& target = DrawTarget();
     BlendSetup b = CurrentBlend(transparent, target);
@@ -328,6 +332,7 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
     if (!referenceSampling && !flipX && !flipY && dx1 - dx0 == v.width && dy1 - dy0 == v.height &&
         (transparent == 0 || v.hasAlpha))
         return DrawExact(v, static_cast<int>(dx0), static_cast<int>(dy0), transparent, false);
+    FinishDraws();
     const double dw = static_cast<double>(dx1 - dx0), dh = static_cast<double>(dy1 - dy0);
     const double ay = v.height / dh;
     const bool bilinear = State().interpolation != 0;
@@ -634,13 +639,16 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int imageHandle, int tran
     auto image = plat::Lookup(imageHandle);
     if (!image) return -1;
     if (plat::Recording()) plat::RecordPicture(DRAW_CALL_STRETCHED, imageHandle, transparent, x1, y1, x2, y2);
-    if (!plat::WritePixels(plat::DrawTarget(), image.get())) return 0;
+    if (!plat::WritePixelsQueued(plat::DrawTarget(), image.get())) return 0;
     const int w = image->width, h = image->height;
     if (x2 == x1 || y2 == y1) return 0;
-    if (x2 - x1 == w && y2 - y1 == h)
+    if (x2 - x1 == w && y2 - y1 == h) {
         plat::RasterImage(*image, x1, y1, transparent);
-    else
+        plat::HoldWhileQueued(image);
+    } else {
         plat::StretchDraw(*image, x1, y1, x2, y2, transparent);
+        plat::HoldWhileQueued(image);
+    }
     plat::NoteCover(image.get(), transparent, x1, y1, x2, y2);
     return 0;
 }

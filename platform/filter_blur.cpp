@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/draw_queue.h"
 #include "platform/bands.h"
 #include "platform/filters.h"
 #include "platform/internal.h"
@@ -837,6 +838,7 @@ int BlurAndGlow(const ScreenBlurGlow& pass) {
 }  // namespace plat::filters
 
 int BlurAndGlowScreen(const ScreenBlurGlow& pass) {
+    plat::FinishDraws();
 #if defined(__x86_64__)
     return plat::filters::BlurAndGlow(pass);
 #else

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/draw_queue.h"
 #include "platform/files.h"
 #include "platform/internal.h"
 
@@ -317,6 +318,8 @@ std::shared_ptr<Image> FindImageSized(int handle) {
 }
 
 void ForgetImage(int handle) {
+    // A queued draw may write the picture.
+    FinishDraws();
     auto& table = Table();
     if (handle <= 0 || handle > static_cast<int>(table.size())) return;
     table[handle - 1].reset();
@@ -563,6 +566,7 @@ int IsImageOpaque(int imageHandle) {
     auto held = imageHandle == SCREEN_BACK ? nullptr : plat::FindImage(imageHandle);
     Image* image = imageHandle == SCREEN_BACK ? &plat::BackBuffer() : held.get();
     if (!image) return 0;
+    plat::FinishDraws();
     const uint64_t parentAt = image->parent ? image->parent->writes : 0;
     if (image->opaqueAt != image->writes || image->opaqueParentAt != parentAt) {
         const plat::PixelView v = plat::View(*image);

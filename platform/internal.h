@@ -173,6 +173,9 @@ void EndRecordFrame();
 // mark with ReplacedPixels. Reads of a marked picture by tests and captures
 // are counted (NoteRead).
 bool WritePixels(Image& target, const Image* source);
+// WritePixels for a draw that may be queued (see draw_queue.h): the queue is
+// not run first.
+bool WritePixelsQueued(Image& target, const Image* source);
 void ReplacedPixels(Image& target, const Image* source);
 bool Unrastered(const Image& image);
 void NoteRead(const Image& image, int handle);

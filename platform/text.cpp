@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/draw_queue.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -328,7 +329,9 @@ int DrawText(int x, int y, unsigned int colour, FontData& font, const std::u32st
     }
 
     const uint32_t r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
-    plat::Image image;
+    // Kept alive while its draw is queued.
+    auto held = std::make_shared<plat::Image>();
+    plat::Image& image = *held;
     image.width = w;
     image.height = h;
     image.hasAlpha = true;
@@ -341,7 +344,9 @@ int DrawText(int x, int y, unsigned int colour, FontData& font, const std::u32st
         uint32_t pr = (r * c + 127) / 255, pg = (g * c + 127) / 255, pb = (b * c + 127) / 255;
         image.pixels[i] = (a << 24) | (pr << 16) | (pg << 8) | pb;
     }
-    return plat::DrawImageObject(image, x + minX, y + minY, 1);
+    plat::DrawImageObject(image, x + minX, y + minY, 1);
+    plat::HoldWhileQueued(held);
+    return 0;
 }
 
 }  // namespace
@@ -375,7 +380,7 @@ int SetDefaultFontSize(int size) {
 int DrawFormattedText(int x, int y, unsigned int colour, int fontHandle, const char* format, ...) {
     std::shared_ptr<FontData> font = FontForHandle(fontHandle);
     if (!font || !format) return -1;
-    if (!plat::WritePixels(plat::DrawTarget(), nullptr) && !plat::Recording()) return 0;
+    if (!plat::WritePixelsQueued(plat::DrawTarget(), nullptr) && !plat::Recording()) return 0;
     va_list args;
     va_start(args, format);
     std::string text = Format(format, args);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/draw_queue.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/files.h"
@@ -136,6 +137,7 @@ void ToggleFullscreen() {
 
 // Uploads the back buffer and draws it aspect-fitted with sharp scaling.
 void ShowFrame() {
+    plat::FinishDraws();
     WindowState& w = W();
     plat::Image& back = plat::BackBuffer();
     if (back.width != kFrameWidth || back.height != kFrameHeight ||
@@ -357,6 +359,7 @@ int ProcessMessages() {
 }
 
 int PresentScreen() {
+    plat::FinishDraws();
     plat::CountPresentedFrame();
     plat::EndRecordFrame();
     int frame = GetFrameCount();

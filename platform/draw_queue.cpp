@@ -1,0 +1,94 @@
+#include "platform/draw_queue.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include "platform/bands.h"
+
+namespace plat {
+namespace {
+
+struct QueuedDraw {
+    int y0, y1;
+    RowWork work;
+};
+
+struct DrawQueue {
+    const Image* target = nullptr;
+    std::vector<QueuedDraw> draws;
+    std::vector<std::shared_ptr<const Image>> held;
+    bool running = false;
+};
+
+DrawQueue& Queue() {
+    static DrawQueue queue;
+    return queue;
+}
+
+// A queue this long is run before it takes another draw (a bound on what
+// the queue holds; a frame makes some hundreds).
+constexpr size_t kMostQueued = 4096;
+// The rows a band thread takes at a time when the queue runs: small, so
+// that the threads share the rows the draws crowd into.
+constexpr int kQueueGrain = 16;
+
+const Image* OwnerOf(const Image* image) { return image != nullptr && image->parent ? image->parent.get() : image; }
+
+}  // namespace
+
+void DrawRows(const Image& target, int y0, int y1, int grain, RowWork work) {
+    if (y1 <= y0) return;
+    DrawQueue& q = Queue();
+    if (q.running || ComposeThreads() <= 1) {
+        FinishDraws();
+        ForBands(y1 - y0, grain, work);
+        return;
+    }
+    if (q.target != &target || q.draws.size() >= kMostQueued) FinishDraws();
+    q.target = &target;
+    q.draws.push_back({y0, y1, std::move(work)});
+}
+
+void HoldWhileQueued(std::shared_ptr<const Image> picture) {
+    DrawQueue& q = Queue();
+    if (!q.draws.empty() && picture && (q.held.empty() || q.held.back() != picture))
+        q.held.push_back(std::move(picture));
+}
+
+void FinishDraws() {
+    DrawQueue& q = Queue();
+    if (q.draws.empty() || q.running) return;
+    std::vector<QueuedDraw> draws = std::move(q.draws);
+    std::vector<std::shared_ptr<const Image>> held = std::move(q.held);
+    q.draws.clear();
+    q.held.clear();
+    q.target = nullptr;
+    q.running = true;
+    int lo = INT_MAX, hi = INT_MIN;
+    for (const QueuedDraw& d : draws) {
+        lo = std::min(lo, d.y0);
+        hi = std::max(hi, d.y1);
+    }
+    ForBands(hi - lo, kQueueGrain, [&](int first, int last) {
+        const int top = lo + first, bottom = lo + last;
+        for (QueuedDraw& d : draws) {
+            const int a = std::max(d.y0, top), b = std::min(d.y1, bottom);
+            if (a < b) d.work(a - d.y0, b - d.y0);
+        }
+    });
+    q.running = false;
+}
+
+bool DrawsQueuedOnto(const Image& target) {
+    const DrawQueue& q = Queue();
+    return !q.draws.empty() && q.target == &target;
+}
+
+bool QueueTargetOwnedBy(const Image* owner) {
+    const DrawQueue& q = Queue();
+    return !q.draws.empty() && OwnerOf(q.target) == OwnerOf(owner);
+}
+
+}  // namespace plat
