@@ -383,15 +383,10 @@ TEST(ContentManifest, EveryRosterCharacterHasItsThreePortraits) {
     }
 }
 
-// Every literal asset path in the game's sources has a manifest row. Paths
-// built at run time (printf patterns, picture names joined to folders) are
-// covered by the cases above or by their own subsystem's rows.
-TEST(ContentManifest, EveryLiteralAssetPathInTheCodeHasARow) {
-    std::set<std::string> paths = ManifestPaths();
+// Calls visit(file name, text) for every source of the game's directories.
+template <class Visit>
+void ForEachGameSource(Visit&& visit) {
     const char* dirs[] = {"app", "archive", "tables", "battle", "spells", "party", "dungeon", "events", "town", "enemies"};
-    const std::regex literal("\"((img|bgm)[1-4]/[^\"%]*\\.(png|wav|ogg))\"", std::regex::icase);
-    int found = 0;
-    std::vector<std::string> missing;
     for (const char* d : dirs) {
         fs::path dir = fs::path(TEST_SOURCE_DIR) / d;
         std::error_code ec;
@@ -402,14 +397,26 @@ TEST(ContentManifest, EveryLiteralAssetPathInTheCodeHasARow) {
             std::ifstream in(e.path(), std::ios::binary);
             std::stringstream ss;
             ss << in.rdbuf();
-            std::string text = ss.str();
-            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
-                ++found;
-                std::string p = (*it)[1];
-                if (!paths.count(p)) missing.push_back(e.path().filename().string() + ": " + p);
-            }
+            visit(e.path().filename().string(), ss.str());
         }
     }
+}
+
+// Every literal asset path in the game's sources has a manifest row. Paths
+// built at run time (printf patterns, picture names joined to folders) are
+// covered by the cases above or by their own subsystem's rows.
+TEST(ContentManifest, EveryLiteralAssetPathInTheCodeHasARow) {
+    std::set<std::string> paths = ManifestPaths();
+    const std::regex literal("\"((img|bgm)[1-4]/[^\"%]*\\.(png|wav|ogg))\"", std::regex::icase);
+    int found = 0;
+    std::vector<std::string> missing;
+    ForEachGameSource([&](const std::string& file, const std::string& text) {
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+            ++found;
+            std::string p = (*it)[1];
+            if (!paths.count(p)) missing.push_back(file + ": " + p);
+        }
+    });
     EXPECT_GT(found, 0);
     for (const std::string& m : missing) ADD_FAILURE() << "no manifest row for " << m;
 }
@@ -418,45 +425,33 @@ TEST(ContentManifest, EveryLiteralAssetPathInTheCodeHasARow) {
 // one generated file: catches a misspelt folder or name around the number.
 TEST(ContentManifest, EveryAssetPathPatternInTheCodeMatchesARow) {
     std::set<std::string> paths = ManifestPaths();
-    const char* dirs[] = {"app", "archive", "tables", "battle", "spells", "party", "dungeon", "events", "town", "enemies"};
     const std::regex pattern("\"((img|bgm)[1-4]/[^\"]*%[^\"]*\\.(png|wav|ogg))\"", std::regex::icase);
     const std::regex conversion("%0?[0-9]*[dcs]");
-    for (const char* d : dirs) {
-        fs::path dir = fs::path(TEST_SOURCE_DIR) / d;
-        std::error_code ec;
-        if (!fs::exists(dir, ec)) continue;
-        for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
-            std::string ext = e.path().extension().string();
-            if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            std::string text = ss.str();
-            for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
-                std::string p = (*it)[1];
-                // Escape the literal parts, then let each conversion match its field.
-                std::string rx;
-                size_t at = 0;
-                for (std::sregex_iterator c(p.begin(), p.end(), conversion), cend; c != cend; ++c) {
-                    for (size_t k = at; k < size_t(c->position()); ++k) {
-                        if (std::strchr(".[]()*+?{}|^$\\", p[k])) rx += '\\';
-                        rx += p[k];
-                    }
-                    char kind = c->str().back();
-                    rx += kind == 'd' ? "[0-9]+" : kind == 'c' ? "." : "[^/]+";
-                    at = size_t(c->position() + c->length());
-                }
-                for (size_t k = at; k < p.size(); ++k) {
+    ForEachGameSource([&](const std::string& file, const std::string& text) {
+        for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
+            std::string p = (*it)[1];
+            // Escape the literal parts, then let each conversion match its field.
+            std::string rx;
+            size_t at = 0;
+            for (std::sregex_iterator c(p.begin(), p.end(), conversion), cend; c != cend; ++c) {
+                for (size_t k = at; k < size_t(c->position()); ++k) {
                     if (std::strchr(".[]()*+?{}|^$\\", p[k])) rx += '\\';
                     rx += p[k];
                 }
-                std::regex full(rx);
-                bool any = std::any_of(paths.begin(), paths.end(),
-                                       [&](const std::string& m) { return std::regex_match(m, full); });
-                EXPECT_TRUE(any) << e.path().filename().string() << ": no manifest row matches " << p;
+                char kind = c->str().back();
+                rx += kind == 'd' ? "[0-9]+" : kind == 'c' ? "." : "[^/]+";
+                at = size_t(c->position() + c->length());
             }
+            for (size_t k = at; k < p.size(); ++k) {
+                if (std::strchr(".[]()*+?{}|^$\\", p[k])) rx += '\\';
+                rx += p[k];
+            }
+            std::regex full(rx);
+            bool any = std::any_of(paths.begin(), paths.end(),
+                                   [&](const std::string& m) { return std::regex_match(m, full); });
+            EXPECT_TRUE(any) << file << ": no manifest row matches " << p;
         }
-    }
+    });
 }
 
 TEST(ContentGenerator, SameRowsGiveTheSameBytes) {
