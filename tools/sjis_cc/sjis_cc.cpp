@@ -1,6 +1,6 @@
 // sjis_cc: compiler launcher that gives clang the game's texts in Shift-JIS.
 //
-//   sjis_cc COMPILER ARGS...
+//   sjis_cc [--stamp=TEXT] COMPILER ARGS...
 //
 // The game's sources are UTF-8 and their plain string and character
 // literals must be Shift-JIS in the program. GCC converts them itself
@@ -11,15 +11,24 @@
 // Shift-JIS bytes, drops the option and runs the compiler on the copy. A
 // #line directive keeps the original name in diagnostics and __FILE__, and
 // -iquote keeps quoted includes relative to the original folder. Any other
-// command runs unchanged.
+// command runs unchanged. The build passes --stamp (a digest of this
+// source), so that a changed launcher changes every compile command.
 //
-// A file included with quotes that holds non-ASCII bytes (a table of names,
-// say) is rewritten the same way into a copy of its own, and the include
-// names the copy. Prefixed literals such as u8"" or u"" are never touched.
+// Quoted includes are followed the way the compiler searches them, full
+// paths (those of a unity batch) included: a file whose literals change,
+// or that includes such a file, is rewritten into a copy of its own, once
+// per compile, and the includes name the copies; the dependency file (-MF)
+// names the originals again once the compiler is done. Prefixed literals
+// such as u8"" or u"" are never touched.
 #include <errno.h>
 #include <iconv.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -44,12 +53,12 @@ public:
     }
     bool Ready() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-    // Rewrites text; false with a message for a character that has no
-    // Shift-JIS form or a raw literal holding non-ASCII text.
-    // Given the name of a quoted include, the path of a rewritten copy to
-    // include instead, or "" to keep the include as it is.
+    // Given the name of a quoted include, the name to include instead, or
+    // "" to keep the include as it is.
     std::function<std::string(const std::string&)> includeHook;
 
+    // Rewrites text; false with a message for a character that has no
+    // Shift-JIS form or a raw literal holding non-ASCII text.
     bool Run(const std::string& in, std::string& out, std::string& error) {
         size_t i = 0;
         int line = 1;
@@ -284,11 +293,126 @@ std::string ReadWhole(const std::string& path) {
     return text.str();
 }
 
-bool HasNonAscii(const std::string& text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return true;
-    return false;
-}
+// The compiled source and every file it reaches through quoted includes.
+// A file is copied when its own literals change or when it includes a file
+// that is copied; a copy names every include it can find by its full path
+// (the copy lives beside the object file, not beside the original) and an
+// included file that is copied by its copy. Each file is copied once, so a
+// header that two sources of a batch include stays one file to the compiler.
+class SourceTree {
+public:
+    SourceTree(Transcoder& transcoder, std::vector<std::string> searchDirs)
+        : transcoder_(transcoder), searchDirs_(std::move(searchDirs)) {}
+
+    // Reads the source and all it reaches; false with a message when a
+    // literal cannot be converted.
+    bool Read(const std::string& source) {
+        Find(source);
+        for (size_t k = 0; k < files_.size(); ++k) {
+            const std::string path = files_[k].path;
+            const std::string text = ReadWhole(path);
+            const std::string dir = path.substr(0, path.rfind('/'));
+            std::vector<std::pair<std::string, int>> includes;
+            transcoder_.includeHook = [&](const std::string& name) {
+                includes.emplace_back(name, Resolve(dir, name));
+                return std::string();
+            };
+            std::string converted, error;
+            if (!transcoder_.Run(text, converted, error)) {
+                std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+                return false;
+            }
+            files_[k].copied = k == 0 || converted != text;
+            files_[k].includes = std::move(includes);
+        }
+        for (bool more = true; more;) {
+            more = false;
+            for (File& file : files_) {
+                if (file.copied) continue;
+                for (const auto& include : file.includes) {
+                    if (include.second >= 0 && files_[include.second].copied) {
+                        file.copied = more = true;
+                        break;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    // Writes the copies: the source's to `sourceCopy`, the others' beside
+    // it; false with a message when one cannot be written.
+    bool Write(const std::string& sourceCopy) {
+        int count = 0;
+        for (File& file : files_)
+            if (file.copied) file.copy = count++ == 0 ? sourceCopy : sourceCopy + "." + std::to_string(count - 1) + ".inc";
+        for (const File& file : files_) {
+            if (!file.copied) continue;
+            size_t next = 0;
+            transcoder_.includeHook = [&](const std::string&) {
+                const int to = file.includes[next++].second;
+                if (to < 0) return std::string();
+                return files_[to].copied ? files_[to].copy : files_[to].path;
+            };
+            std::string converted = "#line 1 " + Quoted(file.path) + "\n", error;
+            transcoder_.Run(ReadWhole(file.path), converted, error);
+            std::ofstream out(file.copy, std::ios::binary | std::ios::trunc);
+            out << converted;
+            if (!out) {
+                std::fprintf(stderr, "sjis_cc: cannot write %s\n", file.copy.c_str());
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The copies written, each with the file it copies.
+    std::vector<std::pair<std::string, std::string>> Copies() const {
+        std::vector<std::pair<std::string, std::string>> copies;
+        for (const File& file : files_)
+            if (file.copied) copies.emplace_back(file.copy, file.path);
+        return copies;
+    }
+
+private:
+    struct File {
+        std::string path;  // as the compiler would name it
+        std::string key;   // the real path
+        std::vector<std::pair<std::string, int>> includes;  // name, file (-1: not found)
+        bool copied = false;
+        std::string copy;
+    };
+
+    // The file a quoted include in `dir` names, searched as the compiler
+    // searches it: the includer's folder, then -iquote, then -I folders.
+    int Resolve(const std::string& dir, const std::string& name) {
+        if (!name.empty() && name[0] == '/') return Find(name);
+        const int here = Find(dir + "/" + name);
+        if (here >= 0) return here;
+        for (const std::string& d : searchDirs_) {
+            const int found = Find(d + "/" + name);
+            if (found >= 0) return found;
+        }
+        return -1;
+    }
+
+    // The index of a readable file, added when new; -1 if there is none.
+    int Find(const std::string& path) {
+        struct stat st;
+        char real[PATH_MAX];
+        if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(path.c_str(), R_OK) != 0 ||
+            !realpath(path.c_str(), real))
+            return -1;
+        for (size_t k = 0; k < files_.size(); ++k)
+            if (files_[k].key == real) return static_cast<int>(k);
+        files_.push_back(File{path, real, {}, false, ""});
+        return static_cast<int>(files_.size() - 1);
+    }
+
+    Transcoder& transcoder_;
+    std::vector<std::string> searchDirs_;
+    std::vector<File> files_;
+};
 
 int Exec(std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -299,78 +423,99 @@ int Exec(std::vector<std::string>& args) {
     return 127;
 }
 
+// Runs the compiler and waits for it; its exit status.
+int Run(std::vector<std::string>& args) {
+    const pid_t pid = fork();
+    if (pid < 0) {
+        std::fprintf(stderr, "sjis_cc: cannot start %s: %s\n", args[0].c_str(), std::strerror(errno));
+        return 127;
+    }
+    if (pid == 0) _exit(Exec(args));
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return 127;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A path as a dependency file writes it.
+std::string DepName(const std::string& path) {
+    std::string name;
+    for (char c : path) {
+        if (c == ' ' || c == '#') name += '\\';
+        if (c == '$') name += '$';
+        name += c;
+    }
+    return name;
+}
+
+// Names the originals in place of their copies in a dependency file, so
+// that the build sees a change of the source or of a file it includes.
+bool FixDependencies(const std::string& depfile, std::vector<std::pair<std::string, std::string>> copies) {
+    std::string text = ReadWhole(depfile);
+    // Longest first: the source's copy's name begins the others'.
+    std::sort(copies.begin(), copies.end(),
+              [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    for (const auto& [copy, original] : copies) {
+        const std::string from = DepName(copy), to = DepName(original);
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    }
+    std::ofstream out(depfile, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) std::fprintf(stderr, "sjis_cc: cannot write %s\n", depfile.c_str());
+    return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: sjis_cc COMPILER ARGS...\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    // --stamp=... only tells the build which launcher made an object.
+    if (!args.empty() && args[0].rfind("--stamp=", 0) == 0) args.erase(args.begin());
+    if (args.empty()) {
+        std::fprintf(stderr, "usage: sjis_cc [--stamp=TEXT] COMPILER ARGS...\n");
         return 2;
     }
-    std::vector<std::string> args(argv + 1, argv + argc);
     size_t option = args.size(), source = args.size(), object = args.size();
+    std::string depfile;
     for (size_t k = 0; k < args.size(); ++k) {
         if (args[k] == kCharsetOption) option = k;
         if (args[k] == "-c" && k + 1 < args.size()) source = k + 1;
         if (args[k] == "-o" && k + 1 < args.size()) object = k + 1;
+        if (args[k] == "-MF" && k + 1 < args.size()) depfile = args[k + 1];
+        else if (args[k].rfind("-MF", 0) == 0 && args[k].size() > 3) depfile = args[k].substr(3);
     }
     if (option == args.size() || source == args.size() || object == args.size()) return Exec(args);
 
     const std::string original = AbsolutePath(args[source]);
-    std::vector<std::string> includeDirs;
-    for (size_t k = 0; k < args.size(); ++k) {
-        if (args[k].rfind("-I", 0) == 0 && args[k].size() > 2) includeDirs.push_back(args[k].substr(2));
-        if ((args[k] == "-I" || args[k] == "-iquote") && k + 1 < args.size()) includeDirs.push_back(args[k + 1]);
-    }
-    const std::string base = AbsolutePath(args[object]);
-    int copies = 0;
-    bool ok = true;
-    // Rewrites one file into `copy`; its quoted includes that hold non-ASCII
-    // bytes are rewritten too.
-    std::function<bool(const std::string&, const std::string&, int)> rewrite =
-        [&](const std::string& path, const std::string& copy, int depth) -> bool {
-        const std::string text = ReadWhole(path);
-        Transcoder transcoder;
-        if (!transcoder.Ready()) {
-            std::fprintf(stderr, "sjis_cc: no UTF-8 to CP932 conversion available\n");
-            return false;
-        }
-        const std::string dir = path.substr(0, path.rfind('/'));
-        transcoder.includeHook = [&, dir, depth](const std::string& name) -> std::string {
-            std::vector<std::string> candidates = {dir + "/" + name};
-            for (const std::string& d : includeDirs) candidates.push_back(AbsolutePath(d) + "/" + name);
-            for (const std::string& candidate : candidates) {
-                if (access(candidate.c_str(), R_OK) != 0) continue;
-                if (depth > 16 || !HasNonAscii(ReadWhole(candidate))) return "";
-                const std::string sub = base + ".sjis" + std::to_string(++copies) + ".inc";
-                if (!rewrite(candidate, sub, depth + 1)) ok = false;
-                return sub;
-            }
-            return "";
-        };
-        std::string converted = "#line 1 " + Quoted(path) + "\n";
-        std::string error;
-        if (!transcoder.Run(text, converted, error)) {
-            std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
-            return false;
-        }
-        std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-        out << converted;
-        if (!out) {
-            std::fprintf(stderr, "sjis_cc: cannot write %s\n", copy.c_str());
-            return false;
-        }
-        return true;
-    };
     if (access(original.c_str(), R_OK) != 0) {
         std::fprintf(stderr, "sjis_cc: cannot read %s\n", original.c_str());
         return 1;
     }
-    const std::string copy = args[object] + ".sjis.cpp";
-    if (!rewrite(original, copy, 0) || !ok) return 1;
-    const size_t slash = original.rfind('/');
+    std::vector<std::string> quoteDirs, dirs;
+    for (size_t k = 0; k < args.size(); ++k) {
+        const std::string& a = args[k];
+        const bool next = k + 1 < args.size();
+        if (a == "-iquote" && next) quoteDirs.push_back(AbsolutePath(args[k + 1]));
+        else if (a.rfind("-iquote", 0) == 0 && a.size() > 7) quoteDirs.push_back(AbsolutePath(a.substr(7)));
+        else if (a == "-I" && next) dirs.push_back(AbsolutePath(args[k + 1]));
+        else if (a.rfind("-I", 0) == 0 && a.size() > 2) dirs.push_back(AbsolutePath(a.substr(2)));
+    }
+    quoteDirs.insert(quoteDirs.end(), dirs.begin(), dirs.end());
+    Transcoder transcoder;
+    if (!transcoder.Ready()) {
+        std::fprintf(stderr, "sjis_cc: no UTF-8 to CP932 conversion available\n");
+        return 1;
+    }
+    SourceTree tree(transcoder, quoteDirs);
+    const std::string copy = AbsolutePath(args[object]) + ".sjis.cpp";
+    if (!tree.Read(original) || !tree.Write(copy)) return 1;
     args[source] = copy;
     args.erase(args.begin() + static_cast<long>(option));
     const size_t compiler = 1 + (args.size() > 1 && args[0].find("ccache") != std::string::npos ? 1 : 0);
-    args.insert(args.begin() + static_cast<long>(compiler), {"-iquote", original.substr(0, slash)});
-    return Exec(args);
+    args.insert(args.begin() + static_cast<long>(compiler), {"-iquote", original.substr(0, original.rfind('/'))});
+    if (depfile.empty()) return Exec(args);
+    const int status = Run(args);
+    if (status != 0) return status;
+    return FixDependencies(depfile, tree.Copies()) ? 0 : 1;
 }
