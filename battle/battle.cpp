@@ -121,7 +121,21 @@ void CBattle::Reset() {
 
 int& CBattle::SceneTimer() { return system->sceneTimer; }
 
+void CBattle::DecodePictureAhead() {
+    auto one = [](const int32_t* handles, int count) {
+        for (int i = 0; i < count; i++)
+            if (DecodeImageNow(handles[i]) != 0) return true;
+        return false;
+    };
+    const int32_t singles[] = {enemyActBaseWideImage, enemyShadowImage, buffMsgImage,
+                               system != nullptr ? system->choiceBarL[8] : -1};
+    if (one(selectImages, 4) || one(otherImages, 3) || one(singles, 4)) return;
+    if (party != nullptr && one(party->charaBaseImages, 4)) return;
+    one(resultImages, 14);
+}
+
 void CBattle::Update() {
+    DecodePictureAhead();
     switch (state) {
     case BATTLE_INTRO: UpdateIntro(); break;
     case BATTLE_TURN_FLOW: UpdateTurnFlow(); break;

@@ -190,6 +190,11 @@ public:
     CBattle();
     void Reset();
     void Update();
+    // Decodes the next of the pictures that the battle's pages first show
+    // well into a battle (the command windows, the action names, the result
+    // screen) whose decoding was put off: one a frame from the battle's
+    // start, so that no later frame pays for decoding them.
+    void DecodePictureAhead();
 
     // ---- state logic
     void UpdateIntro();

@@ -493,6 +493,13 @@ int DeleteImage(int imageHandle) {
     return 0;
 }
 
+int DecodeImageNow(int imageHandle) {
+    const std::shared_ptr<Image> image = plat::FindImageSized(imageHandle);
+    if (!image || image->pending.empty()) return 0;
+    plat::FindImage(imageHandle);
+    return 1;
+}
+
 int GetImageSize(int imageHandle, int* width, int* height) {
     std::shared_ptr<Image> image =
         imageHandle == SCREEN_BACK ? nullptr : plat::FindImageSized(imageHandle);

@@ -126,6 +126,11 @@ int LoadImage(const char* path, int flags);
 int LoadSplitImage(const char* path, int count, int columns, int rows, int cellW, int cellH,
                    int* handles, int flags);
 int DeleteImage(int imageHandle);
+// Decodes now a picture whose decoding was put off (see DeferPictureDecoding
+// in files.h), as its first draw would: 1 when it decoded one, 0 when there
+// was nothing to decode (decoded already, or no picture), so that a caller
+// can spread the work over frames, one picture at a time.
+int DecodeImageNow(int imageHandle);
 int GetImageSize(int imageHandle, int* width, int* height);
 // A count that grows whenever the picture's pixels may change through the
 // library (draws onto it, filters into it, handing them out with
