@@ -231,10 +231,27 @@ void Reset() {
     SetDrawBrightness(255, 255, 255);
 }
 
+// The frame of the result screen's entrance, which ends at 120.
+int ResultFrame(CBattle* battle) {
+    const int t = battle->SceneTimer();
+    return (t > 120 || battle->victoryStep == 1) ? 120 : t;
+}
+
+// The blend parameter of the result screen's white ground.
+int ResultWhiteAlpha(int v) { return 6 * v; }
+
+// True once the result screen's white ground is opaque over the whole
+// screen: it then hides the stage beneath it.
+bool ResultHidesStage(CBattle* battle) {
+    int w = 0, h = 0;
+    GetImageSize(SCREEN_BACK, &w, &h);
+    return ResultWhiteAlpha(ResultFrame(battle)) >= 255 && w <= 800 && h <= 600;
+}
+
 void DrawResultOverlay(CBattle* battle) {
     CSystem* sys = battle->system;
     const int t = battle->SceneTimer();
-    const int v = (t > 120 || battle->victoryStep == 1) ? 120 : t;
+    const int v = ResultFrame(battle);
     const int f = sys->frameInSecond;
     const double A = TickAngleDegrees(sys->playSeconds, f) * DEGREE;
     int r, g, b;
@@ -243,7 +260,7 @@ void DrawResultOverlay(CBattle* battle) {
     const int* res = battle->resultImages;
 
     // 1-2. White, then the tinted board.
-    SetBlendMode(BLEND_ALPHA, 6 * v);
+    SetBlendMode(BLEND_ALPHA, ResultWhiteAlpha(v));
     DrawBox(0, 0, 800, 600, white, 1);
     Reset();
     SetBlendMode(BLEND_ALPHA, 6 * v - 240);
@@ -383,8 +400,14 @@ void DrawResultOverlay(CBattle* battle) {
 }  // namespace
 
 void CBattle::DrawVictory() {
-    DrawStage(this, LAYER_ALL);
-    DrawUpperFrame(this);
+    if (ResultHidesStage(this)) {
+        // The draw state the stage leaves.
+        SetBlendMode(BLEND_NONE, 0);
+        SetDrawBrightness(255, 255, 255);
+    } else {
+        DrawStage(this, LAYER_ALL);
+        DrawUpperFrame(this);
+    }
     DrawResultOverlay(this);
 }
 
