@@ -291,11 +291,13 @@ void DrawResultOverlay(CBattle* battle) {
         Reset();
     }
 
-    // 5. Portraits of the front row.
+    // 5. Portraits of the front row, which show from v = 41 on; each is
+    // made ready for its scaled draws ahead, one a frame.
     if (battle->party != nullptr) {
         for (int i = 0; i < 4; i++) {
             int n = battle->party->formation[i];
             if (n == 0) continue;
+            if (v == 30 + i) PrepareTurnedDraws(LargePortrait(battle, n));
             SetBlendMode(BLEND_ALPHA, 6 * v - 240);
             sys->DrawImageRotatedShaken(80 * i + 440, 68, 0.32, 0.0, LargePortrait(battle, n), 1, 0, 1);
             Reset();

@@ -315,6 +315,19 @@ std::vector<Scene> Scenes() {
              }
              SetDrawBrightness(255, 255, 255);
          }},
+        {"rings made ready ahead, then turned once each", false,
+         [](DrawTest& t) {
+             // A picture's first draws build what PrepareTurnedDraws makes
+             // ahead; made ahead, the first draw already skips by it.
+             Backdrop(t, 29);
+             const int pics[] = {t.Make(Shape(64, 0, 31), 64, 64), t.Make(Shape(57, 1, 32), 57, 57),
+                                 t.Make(Noise(40, 36, 33), 40, 36)};
+             for (int i = 0; i < 3; ++i) {
+                 PrepareTurnedDraws(pics[i]);
+                 SetBlendMode(i == 1 ? BLEND_ADD : BLEND_ALPHA, 200);
+                 DrawImageRotated(30 + 20 * i, 40, 0.7 + 0.9 * i, 0.6 + i, pics[i], 1);
+             }
+         }},
         {"multiply modes with colour above alpha", true,
          [](DrawTest& t) {
              // Pixels as stored, not premultiplied (as additive draws can
