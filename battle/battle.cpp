@@ -81,6 +81,12 @@ CBattle::CBattle() {
     }
     enemyShadowImage = LoadImage("img1/Battle/EnemyShadow.png", 0);
     buffMsgImage = LoadImage("img1/Battle/BuffMsg.png", 0);
+    int k = 0;
+    for (const StrikeAssets* strike : {&STRIKE_PHYSICAL, &STRIKE_MAGIC}) {
+        for (const char* picture : {strike->picture0, strike->picture1, strike->picture2})
+            strikeImages[k++] = LoadImage(picture, 0);
+    }
+    strikeSound = -2;
 }
 
 void CBattle::Reset() {
@@ -121,7 +127,23 @@ void CBattle::Reset() {
 
 int& CBattle::SceneTimer() { return system->sceneTimer; }
 
+void CBattle::DecodePictureAhead() {
+    auto one = [](const int32_t* handles, int count) {
+        for (int i = 0; i < count; i++)
+            if (DecodeImageNow(handles[i]) != 0) return true;
+        return false;
+    };
+    const int32_t singles[] = {enemyActBaseWideImage, enemyShadowImage, buffMsgImage,
+                               system != nullptr ? system->choiceBarL[8] : -1};
+    if (one(selectImages, 4) || one(otherImages, 3) || one(singles, 4)) return;
+    if (party != nullptr && one(party->charaBaseImages, 4)) return;
+    if (one(resultImages, 14) || one(strikeImages, 6)) return;
+    // Both strikes make the same sound.
+    if (strikeSound == -2) strikeSound = LoadSound(STRIKE_PHYSICAL.sound, 1);
+}
+
 void CBattle::Update() {
+    DecodePictureAhead();
     switch (state) {
     case BATTLE_INTRO: UpdateIntro(); break;
     case BATTLE_TURN_FLOW: UpdateTurnFlow(); break;

@@ -180,6 +180,12 @@ public:
     int32_t otherImages[3];
     int32_t enemyShadowImage;
     int32_t buffMsgImage;
+    // The pictures and the sound of the normal strikes, held for the
+    // battle's life (the pictures decoded ahead like the battle's own), so
+    // that a strike's loads copy them instead of decoding them; -2 for a
+    // sound not loaded yet.
+    int32_t strikeImages[6];
+    int32_t strikeSound;
 
     // Test support: when set, these are asked first for the spell or enemy of
     // an id (tests drive battles with their own kinds); nullptr from them
@@ -190,6 +196,11 @@ public:
     CBattle();
     void Reset();
     void Update();
+    // Decodes the next of the pictures that the battle's pages first show
+    // well into a battle (the command windows, the action names, the result
+    // screen) whose decoding was put off: one a frame from the battle's
+    // start, so that no later frame pays for decoding them.
+    void DecodePictureAhead();
 
     // ---- state logic
     void UpdateIntro();

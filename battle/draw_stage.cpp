@@ -231,10 +231,27 @@ void Reset() {
     SetDrawBrightness(255, 255, 255);
 }
 
+// The frame of the result screen's entrance, which ends at 120.
+int ResultFrame(CBattle* battle) {
+    const int t = battle->SceneTimer();
+    return (t > 120 || battle->victoryStep == 1) ? 120 : t;
+}
+
+// The blend parameter of the result screen's white ground.
+int ResultWhiteAlpha(int v) { return 6 * v; }
+
+// True once the result screen's white ground is opaque over the whole
+// screen: it then hides the stage beneath it.
+bool ResultHidesStage(CBattle* battle) {
+    int w = 0, h = 0;
+    GetImageSize(SCREEN_BACK, &w, &h);
+    return ResultWhiteAlpha(ResultFrame(battle)) >= 255 && w <= 800 && h <= 600;
+}
+
 void DrawResultOverlay(CBattle* battle) {
     CSystem* sys = battle->system;
     const int t = battle->SceneTimer();
-    const int v = (t > 120 || battle->victoryStep == 1) ? 120 : t;
+    const int v = ResultFrame(battle);
     const int f = sys->frameInSecond;
     const double A = TickAngleDegrees(sys->playSeconds, f) * DEGREE;
     int r, g, b;
@@ -243,7 +260,7 @@ void DrawResultOverlay(CBattle* battle) {
     const int* res = battle->resultImages;
 
     // 1-2. White, then the tinted board.
-    SetBlendMode(BLEND_ALPHA, 6 * v);
+    SetBlendMode(BLEND_ALPHA, ResultWhiteAlpha(v));
     DrawBox(0, 0, 800, 600, white, 1);
     Reset();
     SetBlendMode(BLEND_ALPHA, 6 * v - 240);
@@ -274,11 +291,13 @@ void DrawResultOverlay(CBattle* battle) {
         Reset();
     }
 
-    // 5. Portraits of the front row.
+    // 5. Portraits of the front row, which show from v = 41 on; each is
+    // made ready for its scaled draws ahead, one a frame.
     if (battle->party != nullptr) {
         for (int i = 0; i < 4; i++) {
             int n = battle->party->formation[i];
             if (n == 0) continue;
+            if (v == 30 + i) PrepareTurnedDraws(LargePortrait(battle, n));
             SetBlendMode(BLEND_ALPHA, 6 * v - 240);
             sys->DrawImageRotatedShaken(80 * i + 440, 68, 0.32, 0.0, LargePortrait(battle, n), 1, 0, 1);
             Reset();
@@ -383,8 +402,14 @@ void DrawResultOverlay(CBattle* battle) {
 }  // namespace
 
 void CBattle::DrawVictory() {
-    DrawStage(this, LAYER_ALL);
-    DrawUpperFrame(this);
+    if (ResultHidesStage(this)) {
+        // The draw state the stage leaves.
+        SetBlendMode(BLEND_NONE, 0);
+        SetDrawBrightness(255, 255, 255);
+    } else {
+        DrawStage(this, LAYER_ALL);
+        DrawUpperFrame(this);
+    }
     DrawResultOverlay(this);
 }
 

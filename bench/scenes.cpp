@@ -11,7 +11,7 @@
 // prints the median, the 99th percentile and the maximum, and a hash of the
 // measured frames' pixels (the same hash means the same pictures).
 //
-// Usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR] [--frame-times] [--first N]
+// Usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR] [--frame-times] [--draw-list] [--first N]
 //   --frames N    frames timed per run (default: each scene's own, 120)
 //   --only NAME   the scenes whose name contains NAME
 // Under callgrind only the timed frames are instrumented:
@@ -23,7 +23,9 @@
 //   --capture DIR the first timed frame of each scene with the effect on,
 //                 as DIR/NAME.png (to check that the path reaches its page;
 //                 that frame's figure then holds the writing of the file)
-//   --frame-times each timed frame's figure, on the error stream
+//   --frame-times each timed frame's figure, on the error stream (under
+//                 callgrind also one profile a frame)
+//   --draw-list   each timed frame's draw calls, on the error stream
 //   --first N     time from frame N on instead of each scene's own first
 //                 frame (to look at one frame under a profiler)
 //   --threads N   the threads of the banded run (default: the game's own,
@@ -58,6 +60,7 @@
 #else
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
 #include "app/effect.h"
@@ -269,6 +272,24 @@ double ReplayWithPixman(const std::vector<DrawCall>& calls, int& replayed, int& 
 
 // One run of a scene, in this (child) process.
 bool gFrameTimes = false;  // --frame-times
+bool gDrawList = false;    // --draw-list
+
+// The draw calls of one frame, one a line on the error stream.
+void PrintDrawCalls(const char* scene, int frame, const std::vector<DrawCall>& calls) {
+    static const char* kinds[] = {"image", "mirrored", "stretched", "rotated", "warped", "box",
+                                  "line",  "text",     "clear",     "copy",    "filter"};
+    for (const DrawCall& c : calls) {
+        int w = 0, h = 0;
+        if (c.handle > 0) GetImageSize(c.handle, &w, &h);
+        const long long cw = std::max(0, std::min(c.x2, 800) - std::max(c.x1, 0));
+        const long long ch = std::max(0, std::min(c.y2, 600) - std::max(c.y1, 0));
+        std::fprintf(stderr, "%s frame %d: %-9s h %5d (%4dx%-4d) target %3d mode %d/%3d bright %3d,%3d,%3d"
+                     " [%5d,%5d)-[%5d,%5d) area %7lld colour %08x%s%s\n", scene, frame, kinds[c.kind], c.handle, w, h, c.target,
+                     c.blendMode, c.blendParam, c.brightR, c.brightG, c.brightB, c.x1, c.y1, c.x2, c.y2, cw * ch, c.colour,
+                     c.kind == DRAW_CALL_FILTER ? " filter " : "",
+                     c.kind == DRAW_CALL_FILTER ? std::to_string(c.filter).c_str() : "");
+    }
+}
 int gFirstFrame = 0;       // --first (0: each scene's own)
 
 // The timed frames' pixels written to a file (nullptr: none), drawn with
@@ -359,7 +380,8 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
         if (frameFile.reference && frame == scene.firstFrame - 10) plat::UseReferenceSampling(true);
         if (frame == scene.firstFrame) CALLGRIND_START_INSTRUMENTATION;
         const bool peer = frame == peerFrame;
-        if (peer) StartDrawRecord();
+        const bool listed = gDrawList && frame >= scene.firstFrame;
+        if (peer || listed) StartDrawRecord();
         const double t0 = now();
         const bool running = RunFrame(g);
         const double t1 = now();
@@ -367,13 +389,21 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
             StopDrawRecord();
             result.peer.ownMs = t1 - t0;
         }
+        if (listed) {
+            StopDrawRecord();
+            PrintDrawCalls(scene.name.c_str(), frame, DrawRecord());
+        }
         if (started) session.AfterFrame(g);
         if (!running) break;
         if (frame < scene.firstFrame) continue;
         frameMs.push_back(t1 - t0);
-        if (gFrameTimes)
+        if (gFrameTimes) {
             std::fprintf(stderr, "%s effect %s frame %d: %.2f ms\n", scene.name.c_str(), effect ? "on" : "off", frame,
                          t1 - t0);
+            // Under callgrind: one profile a frame.
+            const std::string dump = scene.name + (effect ? " on " : " off ") + std::to_string(frame);
+            CALLGRIND_DUMP_STATS_AT(dump.c_str());
+        }
         hash = HashScreen(hash);
         if (frameFile.file != nullptr) {
             int w = 0, h = 0;
@@ -516,6 +546,8 @@ int main(int argc, char** argv) {
             gFirstFrame = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--threads" && i + 1 < argc) {
             threads = std::clamp(std::atoi(argv[++i]), 1, plat::kMostThreads);
+        } else if (arg == "--draw-list") {
+            gDrawList = true;
         } else if (arg == "--frame-times") {
             gFrameTimes = true;
         } else if (arg == "--against-reference") {
@@ -525,7 +557,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: bench_scenes [--frames N] [--only NAME] [--list] [--capture DIR]"
-                         " [--frame-times] [--first N] [--threads N] [--against-reference]\n");
+                         " [--frame-times] [--draw-list] [--first N] [--threads N] [--against-reference]\n");
             return 2;
         }
     }

@@ -220,6 +220,22 @@ int DrawImage(int x, int y, int imageHandle, int transparent) {
     return 0;
 }
 
+void PrepareTurnedDraws(int imageHandle) {
+#if defined(__x86_64__)
+    auto image = plat::Lookup(imageHandle);
+    if (!image || !plat::Rasterising() || plat::SimdLevel() < plat::kSimdAvx2) return;
+    plat::PixelView v = plat::View(*image);
+    int offX = 0, offY = 0;
+    if (!v.hasAlpha || !plat::TrimView(*image, v, offX, offY, true)) return;
+    const std::vector<uint64_t>& framed = plat::FramedPairs(*image);
+    // A copy's reach is made on its second draw: these stand for two.
+    plat::FramedReach(*image, framed, v.width, v.height);
+    plat::FramedReach(*image, framed, v.width, v.height);
+#else
+    (void)imageHandle;
+#endif
+}
+
 int DrawImageMirrored(int x, int y, int imageHandle, int transparent) {
     auto image = plat::Lookup(imageHandle);
     if (!image) return -1;

@@ -82,48 +82,8 @@ const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, in
     }
     if (++image.reachDraws < 2) return nullptr;
     if (!image.reach.empty()) return image.reach.data();
-    const int stride = w + 2;
-    std::vector<uint8_t>& r = image.reach;
-    r.assign(static_cast<size_t>(stride) * (h + 1), 255);
-    for (int y = 0; y <= h; ++y) {
-        const uint64_t* f = framed.data() + static_cast<size_t>(y) * stride;
-        uint8_t* row = r.data() + static_cast<size_t>(y) * stride;
-        for (int x = 0; x <= w; ++x)
-            if ((f[x] | f[x + 1]) != 0) row[x] = 0;
-    }
-    // Two passes of the eight neighbours at distance 1 give the exact
-    // distance (the first from above and the left, the second from below
-    // and the right).
-    auto step = [](int a, int b) { return std::min(a, b + 1); };
-    for (int y = 0; y <= h; ++y) {
-        uint8_t* row = r.data() + static_cast<size_t>(y) * stride;
-        const uint8_t* up = y > 0 ? row - stride : nullptr;
-        for (int x = 0; x <= w; ++x) {
-            int m = row[x];
-            if (x > 0) m = step(m, row[x - 1]);
-            if (up) {
-                m = step(m, up[x]);
-                if (x > 0) m = step(m, up[x - 1]);
-                if (x < w) m = step(m, up[x + 1]);
-            }
-            row[x] = static_cast<uint8_t>(std::min(m, 255));
-        }
-    }
-    for (int y = h; y >= 0; --y) {
-        uint8_t* row = r.data() + static_cast<size_t>(y) * stride;
-        const uint8_t* down = y < h ? row + stride : nullptr;
-        for (int x = w; x >= 0; --x) {
-            int m = row[x];
-            if (x < w) m = step(m, row[x + 1]);
-            if (down) {
-                m = step(m, down[x]);
-                if (x > 0) m = step(m, down[x - 1]);
-                if (x < w) m = step(m, down[x + 1]);
-            }
-            row[x] = static_cast<uint8_t>(std::min(m, 255));
-        }
-    }
-    return r.data();
+    MakeReach(framed.data(), w, h, image.reach);
+    return image.reach.data();
 }
 
 }  // namespace plat

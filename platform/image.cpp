@@ -23,6 +23,10 @@
 #include "platform/files.h"
 #include "platform/internal.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 namespace {
 
@@ -409,22 +413,49 @@ void OpaqueBounds(Image& image, int& x0, int& y0, int& x1, int& y1) {
     y1 = image.boundY1;
 }
 
+namespace {
+
+// n entries of a framed copy: the pixels of `low` in the low halves and
+// those of `high` in the high halves (nullptr: 0).
+void PairRows(const uint32_t* low, const uint32_t* high, int n, uint64_t* out) {
+    int x = 0;
+#if defined(__SSE2__)
+    if (low != nullptr && high != nullptr) {
+        for (; x + 4 <= n; x += 4) {
+            const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low + x));
+            const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(high + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi32(l, h));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 2), _mm_unpackhi_epi32(l, h));
+        }
+    }
+#endif
+    for (; x < n; ++x)
+        out[x] = (low != nullptr ? low[x] : 0u) | (high != nullptr ? uint64_t{high[x]} << 32 : 0u);
+}
+
+}  // namespace
+
 const std::vector<uint64_t>& FramedPairs(Image& image) {
     int x0, y0, x1, y1;
     OpaqueBounds(image, x0, y0, x1, y1);
     if (image.framedAt != image.writes || image.framedParentAt != ParentWrites(image)) {
         PixelView v = View(image);
         const int w = x1 - x0, h = y1 - y0, pw = w + 2;
-        image.framed.assign(static_cast<size_t>(pw) * (h + 2) + 8, 0u);
-        for (int y = 0; y < h; ++y) {
-            const uint32_t* row = v.data + static_cast<size_t>(y + y0) * v.stride + x0;
-            uint64_t* here = image.framed.data() + static_cast<size_t>(y + 1) * pw + 1;
-            uint64_t* above = here - pw;
-            for (int x = 0; x < w; ++x) {
-                here[x] |= row[x];
-                above[x] |= static_cast<uint64_t>(row[x]) << 32;
-            }
+        // Row by row into the reserved copy, each entry written once: frame
+        // row r holds picture row r - 1 in the low halves and row r in the
+        // high halves (rows outside the picture are 0).
+        std::vector<uint64_t>& framed = image.framed;
+        framed.clear();
+        framed.reserve(static_cast<size_t>(pw) * (h + 2) + 8);
+        std::vector<uint64_t> line(static_cast<size_t>(pw), 0u);
+        auto pictureRow = [&](int r) {
+            return r >= 0 && r < h ? v.data + static_cast<size_t>(r + y0) * v.stride + x0 : nullptr;
+        };
+        for (int r = 0; r < h + 2; ++r) {
+            PairRows(pictureRow(r - 1), pictureRow(r), w, line.data() + 1);
+            framed.insert(framed.end(), line.begin(), line.end());
         }
+        framed.insert(framed.end(), 8, 0u);
         image.framedAt = image.writes;
         image.framedParentAt = ParentWrites(image);
     }
@@ -494,6 +525,13 @@ int DeleteImage(int imageHandle) {
     plat::ForgetImage(imageHandle);
     if (plat::State().target == imageHandle) plat::State().target = SCREEN_BACK;
     return 0;
+}
+
+int DecodeImageNow(int imageHandle) {
+    const std::shared_ptr<Image> image = plat::FindImageSized(imageHandle);
+    if (!image || image->pending.empty()) return 0;
+    plat::FindImage(imageHandle);
+    return 1;
 }
 
 int GetImageSize(int imageHandle, int* width, int* height) {

@@ -129,6 +129,9 @@ void OpaqueBounds(Image& image, int& x0, int& y0, int& x1, int& y1);
 // so two neighbouring entries hold a 2 x 2 block. A few entries of slack
 // follow. Cached like the bounds.
 const std::vector<uint64_t>& FramedPairs(Image& image);
+// The reach of the framed copy of a w x h picture (see FramedReach in
+// draw_internal.h) into `reach`, indexed like the copy.
+void MakeReach(const uint64_t* framed, int w, int h, std::vector<uint8_t>& reach);
 // Marks an image's pixels as changed (drops cached facts about them).
 void TouchImage(Image& image);
 

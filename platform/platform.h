@@ -126,6 +126,11 @@ int LoadImage(const char* path, int flags);
 int LoadSplitImage(const char* path, int count, int columns, int rows, int cellW, int cellH,
                    int* handles, int flags);
 int DeleteImage(int imageHandle);
+// Decodes now a picture whose decoding was put off (see DeferPictureDecoding
+// in files.h), as its first draw would: 1 when it decoded one, 0 when there
+// was nothing to decode (decoded already, or no picture), so that a caller
+// can spread the work over frames, one picture at a time.
+int DecodeImageNow(int imageHandle);
 int GetImageSize(int imageHandle, int* width, int* height);
 // A count that grows whenever the picture's pixels may change through the
 // library (draws onto it, filters into it, handing them out with
@@ -147,6 +152,12 @@ int DrawImagesStretchedAdded(int x1, int y1, int x2, int y2, const int* images, 
 int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, int transparent,
                      int mirror = 0);
 int DrawImageMirrored(int x, int y, int imageHandle, int transparent);
+// Makes now what the turned, scaled and four-corner draws of a transparent
+// picture otherwise make on its first draws (a copy of its visible pixels
+// laid out for sampling, and how far each sample lies from them), so that
+// the first frames that show it turned do not pay for that. Draws give the
+// same pixels either way.
+void PrepareTurnedDraws(int imageHandle);
 // Corners in order top-left, top-right, bottom-right, bottom-left.
 int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int imageHandle,
                     int transparent);

@@ -30,6 +30,9 @@ constexpr int kRate = 44100;
 constexpr float kRampStep = 1.0f / (kRate * 0.005f);  // full scale in 5 ms
 constexpr size_t kQueueTarget = kRate * 3 / 4;         // frames kept decoded ahead
 constexpr size_t kPrefill = kRate / 10;
+// The most a frame's refill decodes (six frames' worth at 60 Hz), so that a
+// piece that starts fills its queue over a few frames, not in one.
+constexpr size_t kRefillMost = kRate / 10;
 constexpr int kMaxVoices = 32;
 constexpr size_t kCacheBudgetBytes = 64u << 20;
 
@@ -174,6 +177,10 @@ long OggTell(void* source) { return static_cast<long>(static_cast<StreamFile*>(s
 // One Ogg Vorbis decoder reading through a StreamFile.
 class OggDecoder {
 public:
+    OggDecoder() = default;
+    // vorbisfile's state points into itself: a decoder stays where it is.
+    OggDecoder(const OggDecoder&) = delete;
+    OggDecoder& operator=(const OggDecoder&) = delete;
     ~OggDecoder() { Close(); }
     bool Open(const std::string& path) {
         Close();
@@ -484,8 +491,9 @@ std::shared_ptr<const Pcm> DecodeOggWhole(const std::string& path) {
     return pcm;
 }
 
-// Keeps a streamed voice's queue filled; game thread.
-void RefillVoice(Sound& s, Voice& v, size_t target) {
+// Keeps a streamed voice's queue filled, decoding at most `most` frames;
+// game thread.
+void RefillVoice(Sound& s, Voice& v, size_t target, size_t most) {
     if (!v.decoder || v.streamDone) return;
     size_t queued;
     {
@@ -495,7 +503,7 @@ void RefillVoice(Sound& s, Voice& v, size_t target) {
     if (queued >= target) return;
     std::vector<int16_t> fresh;
     int64_t loopFrame = static_cast<int64_t>(s.loopStartMs) * v.decoder->Rate() / 1000;
-    v.decoder->Decode(target - queued, v.looping, loopFrame, fresh);
+    v.decoder->Decode(std::min(target - queued, most), v.looping, loopFrame, fresh);
     bool done = v.decoder->Ended();
     AudioLock lock;
     v.queue.erase(v.queue.begin(), v.queue.begin() + static_cast<std::ptrdiff_t>(v.queueRead));
@@ -556,7 +564,7 @@ void AudioPump() {
                 AudioLock lock;
                 active = v.active && !v.stopping;
             }
-            if (active) RefillVoice(*sound, v, kQueueTarget);
+            if (active) RefillVoice(*sound, v, kQueueTarget, kRefillMost);
         }
     }
 }
@@ -581,9 +589,13 @@ int LoadSound(const char* path, int bufferCount, int) {
     bool isOgg = probe.Read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
     probe.Close();
 
+    std::unique_ptr<OggDecoder> firstDecoder;
     if (isOgg) {
         if (m.storageMode == SOUND_STREAM_FILE) {
-            OggDecoder check;
+            // The first voice plays through the decoder opened here (its
+            // start seeks back to the first frame).
+            firstDecoder = std::make_unique<OggDecoder>();
+            OggDecoder& check = *firstDecoder;
             if (!check.Open(path)) return -1;
             std::vector<int16_t> first;
             check.Decode(256, false, 0, first);
@@ -608,6 +620,7 @@ int LoadSound(const char* path, int bufferCount, int) {
         }
     }
     sound->voices.resize(count);
+    sound->voices[0].decoder = std::move(firstDecoder);
     int handle = m.nextHandle++;
     AudioLock lock;
     m.sounds[handle] = std::move(sound);
@@ -651,7 +664,7 @@ int PlaySound(int soundHandle, int playMode, int fromStart) {
             voice->streamDone = false;
             voice->looping = loop;
         }
-        RefillVoice(*s, *voice, kPrefill);
+        RefillVoice(*s, *voice, kPrefill, kPrefill);
     }
     AudioLock lock;
     voice->pcm = s->pcm;

@@ -95,9 +95,9 @@ TEST_F(DrawTest, APictureLoadedAgainHasTheFilesPixels) {
 }
 
 // With decoding put off, a picture knows its size at once and has the
-// pixels of an eager load when they are first needed; a file whose header
-// is not a picture's fails at once, and one whose body is broken becomes a
-// transparent picture of its size.
+// pixels of an eager load when they are first needed (or decoded ahead of
+// that, once); a file whose header is not a picture's fails at once, and
+// one whose body is broken becomes a transparent picture of its size.
 TEST_F(DrawTest, PicturesDecodedWhenFirstNeededHaveTheirFilesPixels) {
     const std::string path = WriteFixture();
     const int eager = LoadImage(path.c_str(), 0);
@@ -114,12 +114,21 @@ TEST_F(DrawTest, PicturesDecodedWhenFirstNeededHaveTheirFilesPixels) {
     const int later = LoadImage(path.c_str(), 0);
     const int bad = LoadImage(broken.c_str(), 0);
     const int none = LoadImage(notPicture.c_str(), 0);
+    const int ahead = LoadImage(path.c_str(), 0);
     plat::DeferPictureDecoding(false);
     ASSERT_GT(later, 0);
     ASSERT_GT(bad, 0);
+    ASSERT_GT(ahead, 0);
     owned_.push_back(later);
     owned_.push_back(bad);
+    owned_.push_back(ahead);
     EXPECT_EQ(none, -1);
+    // Decoded ahead of its first draw: once, and only a picture put off.
+    EXPECT_EQ(DecodeImageNow(ahead), 1);
+    EXPECT_EQ(DecodeImageNow(ahead), 0);
+    EXPECT_EQ(DecodeImageNow(eager), 0);
+    EXPECT_EQ(DecodeImageNow(-1), 0);
+    EXPECT_EQ(drawtest::Snapshot(ahead), drawtest::Snapshot(eager));
     int w = 0, h = 0;
     EXPECT_EQ(GetImageSize(later, &w, &h), 0);
     EXPECT_EQ(w, 4);

@@ -315,6 +315,19 @@ std::vector<Scene> Scenes() {
              }
              SetDrawBrightness(255, 255, 255);
          }},
+        {"rings made ready ahead, then turned once each", false,
+         [](DrawTest& t) {
+             // A picture's first draws build what PrepareTurnedDraws makes
+             // ahead; made ahead, the first draw already skips by it.
+             Backdrop(t, 29);
+             const int pics[] = {t.Make(Shape(64, 0, 31), 64, 64), t.Make(Shape(57, 1, 32), 57, 57),
+                                 t.Make(Noise(40, 36, 33), 40, 36)};
+             for (int i = 0; i < 3; ++i) {
+                 PrepareTurnedDraws(pics[i]);
+                 SetBlendMode(i == 1 ? BLEND_ADD : BLEND_ALPHA, 200);
+                 DrawImageRotated(30 + 20 * i, 40, 0.7 + 0.9 * i, 0.6 + i, pics[i], 1);
+             }
+         }},
         {"multiply modes with colour above alpha", true,
          [](DrawTest& t) {
              // Pixels as stored, not premultiplied (as additive draws can
@@ -591,6 +604,50 @@ TEST_F(DrawTest, EveryVectorLevelDrawsThePixelsOfThePlainLoops) {
     }
     plat::LimitSimd(-1);
 }
+// The reach of a framed copy, which turned draws skip empty stretches by,
+// is for each footprint the Chebyshev distance in footprints to the nearest
+// footprint holding a visible texel, at most 255: checked against the
+// distance worked out pair by pair on frames with no, scattered and lone
+// visible entries (the lone one far enough for the cap to matter).
+TEST(FramedReach, IsEachFootprintsDistanceToTheNearestVisibleOne) {
+    struct Case {
+        int w, h;
+        int everyNth;  // a visible entry every n-th on average (0: none)
+        uint32_t seed;
+    };
+    const Case cases[] = {{1, 1, 0, 1}, {1, 1, 1, 2}, {7, 5, 3, 3}, {40, 33, 11, 4}, {37, 60, 90, 5},
+                          {300, 2, 0, 6}, {300, 3, -1, 7}, {33, 17, 0, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " every " << c.everyNth);
+        const int stride = c.w + 2;
+        std::vector<uint64_t> framed(static_cast<size_t>(stride) * (c.h + 2) + 8, 0);
+        Lcg rng{c.seed};
+        for (int y = 1; y <= c.h; ++y)
+            for (int x = 1; x <= c.w; ++x)
+                if (c.everyNth > 0 && rng.Next() % c.everyNth == 0)
+                    framed[static_cast<size_t>(y) * stride + x] = uint64_t{rng.Next()} << (rng.Next() % 2 ? 32 : 0) | 1;
+        if (c.everyNth < 0) framed[static_cast<size_t>(1) * stride + 1] = 1;  // one, in a corner
+        std::vector<uint8_t> reach;
+        plat::MakeReach(framed.data(), c.w, c.h, reach);
+        ASSERT_EQ(reach.size(), static_cast<size_t>(stride) * (c.h + 1));
+        auto visible = [&](int x, int y) {
+            const uint64_t* f = framed.data() + static_cast<size_t>(y) * stride;
+            return (f[x] | f[x + 1]) != 0;
+        };
+        int wrong = 0;
+        for (int y = 0; y <= c.h; ++y)
+            for (int x = 0; x <= c.w; ++x) {
+                int best = 255;
+                for (int vy = 0; vy <= c.h; ++vy)
+                    for (int vx = 0; vx <= c.w; ++vx)
+                        if (visible(vx, vy)) best = std::min(best, std::max(std::abs(vx - x), std::abs(vy - y)));
+                if (reach[static_cast<size_t>(y) * stride + x] != best && wrong++ < 3)
+                    ADD_FAILURE() << "at (" << x << ", " << y << "): " << int(reach[static_cast<size_t>(y) * stride + x])
+                                  << " instead of " << best;
+            }
+    }
+}
+
 // Large draws and filters go in bands of rows on several threads; the
 // pixels must be those of one thread, whatever the number of bands.
 TEST_F(DrawTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
