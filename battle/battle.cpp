@@ -15,37 +15,11 @@ CSpell* (*CBattle::spellFactoryOverride)(int, int, CBattle*) = nullptr;
 CUnit* (*CBattle::enemyFactoryOverride)(CBattle*, int, int, int) = nullptr;
 
 CBattle::CBattle() {
-    state = BATTLE_INTRO;
-    kind = BATTLE_KIND_RANDOM;
-    for (auto& q : actionQueue) q = {-1, -1, -1, -1};
-    for (int s = 0; s < BATTLE_SLOT_COUNT; s++) {
-        units[s] = nullptr;
-        actionGauge[s] = GAUGE_START;
-        targetFlags[s] = 0;
-        pendingHp[s] = 0;
-        hitClass[s] = 0;
-        justDied[s] = 0;
-        std::memset(stateChanges[s], 0, sizeof(stateChanges[s]));
-    }
-    targetSlot = 0;
-    actorSlot = 0;
-    turnSlot = -1;
+    for (CUnit*& u : units) u = nullptr;
     currentSpell = nullptr;
-    moneyPool = 0;
-    expPool = 0;
+    ClearRound();
     corridorStepGain = 0;
-    partyDeaths = 0;
-    enemiesDefeated = 0;
-    std::memset(lootList, 0, sizeof(lootList));
-    expBonusPercent = moneyBonusPercent = dropBonusPercent = 0;
-    std::memset(encounterLottery, 0, sizeof(encounterLottery));
-    std::memset(rematchSlots, 0, sizeof(rematchSlots));
-    battleBgm = 0;
-    menuState = CommandMenuState::MENU_MAIN;
-    commandCursor = listCursor = targetCursor = spellListLast = 0;
-    std::memset(spellList, 0, sizeof(spellList));
-    std::memset(spellCosts, 0, sizeof(spellCosts));
-    hitPhase = animResult = gameOverStep = gameOverChoice = victoryStep = 0;
+    gameOverChoice = 0;
     framesSinceHit = 0;
     repeatsBeforeHit = 0;
     // The game-over pictures are loaded on entry to the game-over state; -1
@@ -89,15 +63,12 @@ CBattle::CBattle() {
     strikeSound = -2;
 }
 
-void CBattle::Reset() {
+// What a new battle starts from, in the constructor and in Reset alike.
+void CBattle::ClearRound() {
     state = BATTLE_INTRO;
     kind = BATTLE_KIND_RANDOM;
     for (auto& q : actionQueue) q = {-1, -1, -1, -1};
     for (int s = 0; s < BATTLE_SLOT_COUNT; s++) {
-        if (units[s] != nullptr) {
-            DeleteUnit(units[s]);
-            units[s] = nullptr;
-        }
         actionGauge[s] = GAUGE_START;
         targetFlags[s] = 0;
         pendingHp[s] = 0;
@@ -117,12 +88,22 @@ void CBattle::Reset() {
     std::memset(encounterLottery, 0, sizeof(encounterLottery));
     std::memset(rematchSlots, 0, sizeof(rematchSlots));
     battleBgm = 0;
-    DeleteCurrentSpell();
     menuState = CommandMenuState::MENU_MAIN;
     commandCursor = targetCursor = listCursor = spellListLast = 0;
     std::memset(spellCosts, 0, sizeof(spellCosts));
     std::memset(spellList, 0, sizeof(spellList));
     hitPhase = animResult = gameOverStep = victoryStep = 0;
+}
+
+void CBattle::Reset() {
+    for (CUnit*& u : units) {
+        if (u != nullptr) {
+            DeleteUnit(u);
+            u = nullptr;
+        }
+    }
+    ClearRound();
+    DeleteCurrentSpell();
 }
 
 int& CBattle::SceneTimer() { return system->sceneTimer; }

@@ -195,6 +195,8 @@ public:
 
     CBattle();
     void Reset();
+    // The state a new battle starts from (units and the current spell aside).
+    void ClearRound();
     void Update();
     // Decodes the next of the pictures that the battle's pages first show
     // well into a battle (the command windows, the action names, the result
