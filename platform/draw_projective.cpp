@@ -238,18 +238,16 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         // Rows in bands: each reads the framed copy and writes its own row
         // of the target and of the kept samples.
         // The work is copied: it may be queued and run after the call.
-        uint32_t* const samples = keeping ? repeat.samples->data() : nullptr;
-        std::shared_ptr<const std::vector<uint32_t>> heldSamples = keeping ? repeat.samples : nullptr;
+        std::shared_ptr<std::vector<uint32_t>> samples = keeping ? repeat.samples : nullptr;
         const int vw = v.width, vh = v.height;
         DrawRows(target, y0, y1, std::max(16, 65536 / std::max(1, w)), [=](int first, int last) {
             for (int y = y0 + first; y < y0 + last; ++y)
                 framedRow(framed, vw, vh, inv, x0 - ox, y - oy + 0.5, w,
                           targetImage->pixels.data() + static_cast<size_t>(y) * targetImage->width + x0,
-                          samples != nullptr ? samples + static_cast<size_t>(y - y0) * w : nullptr,
+                          samples != nullptr ? samples->data() + static_cast<size_t>(y - y0) * w : nullptr,
                           framed.white == nullptr ? nullptr
                                                   : framed.white + static_cast<size_t>(y) * framed.whiteStride,
                           x0);
-            (void)heldSamples;
         });
     } else {
         FinishDraws();

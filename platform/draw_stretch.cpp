@@ -642,13 +642,11 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int imageHandle, int tran
     if (!plat::WritePixelsQueued(plat::DrawTarget(), image.get())) return 0;
     const int w = image->width, h = image->height;
     if (x2 == x1 || y2 == y1) return 0;
-    if (x2 - x1 == w && y2 - y1 == h) {
+    if (x2 - x1 == w && y2 - y1 == h)
         plat::RasterImage(*image, x1, y1, transparent);
-        plat::HoldWhileQueued(image);
-    } else {
+    else
         plat::StretchDraw(*image, x1, y1, x2, y2, transparent);
-        plat::HoldWhileQueued(image);
-    }
+    plat::HoldWhileQueued(image);
     plat::NoteCover(image.get(), transparent, x1, y1, x2, y2);
     return 0;
 }
