@@ -243,7 +243,7 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
         if (look) {
             const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
             if (dist > 0) {
-                const int skip = dist == 1 ? 1 : ((dist - 1) * 65536 - 1) / fd.reachStep + 1;
+                const int skip = ReachSkip(fd.perReachStep, dist);
                 if (!skipTo(skip)) return;
                 // Look again only after a long stride.
                 if (skip >= 8) continue;

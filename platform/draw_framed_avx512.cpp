@@ -185,7 +185,7 @@ __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDr
         if (look) {
             const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
             if (dist > 0) {
-                const int skip = dist == 1 ? 1 : ((dist - 1) * 65536 - 1) / fd.reachStep + 1;
+                const int skip = ReachSkip(fd.perReachStep, dist);
                 if (!skipTo(skip)) return;
                 if (skip >= 8) continue;
             }

@@ -250,6 +250,8 @@ struct FramedDraw {
     uint32_t zeroBlock = 0;
     const uint8_t* reach = nullptr;
     int32_t reachStep = 1;
+    // PerReachStep(reachStep), for ReachSkip.
+    double perReachStep = 1.0;
     FramedConstants k;
     BlendVectors bv;
     // For a draw whose samples step by (a, d) along every row: the steps of

@@ -132,6 +132,18 @@ const std::vector<uint64_t>& FramedPairs(Image& image);
 // The reach of the framed copy of a w x h picture (see FramedReach in
 // draw_internal.h) into `reach`, indexed like the copy.
 void MakeReach(const uint64_t* framed, int w, int h, std::vector<uint8_t>& reach);
+// How many pixels a row of a framed affine draw passes over from a
+// footprint `dist` (at least 1) footprints from the nearest visible one,
+// a sample moving at most `step` (16.16) a pixel: the next
+// ((dist - 1) * 65536 - 1) / step pixels after this one read transparent
+// texels only. Worked out with perStep = PerReachStep(step), a reciprocal
+// made a little small, so it never passes a pixel the quotient would not (at
+// most one fewer, whose sample is then 0 and leaves the target as it is).
+inline double PerReachStep(int32_t step) { return (1.0 / step) * (1 - 1e-9); }
+inline int ReachSkip(double perStep, int dist) {
+    if (dist <= 1) return 1;
+    return static_cast<int>((static_cast<double>(dist - 1) * 65536.0 - 1.0) * perStep) + 1;
+}
 // Marks an image's pixels as changed (drops cached facts about them).
 void TouchImage(Image& image);
 

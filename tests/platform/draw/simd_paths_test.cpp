@@ -648,6 +648,23 @@ TEST(FramedReach, IsEachFootprintsDistanceToTheNearestVisibleOne) {
     }
 }
 
+// A row passes over the pixels a footprint's reach vouches for: never more
+// than the quotient the reach allows (that would pass over a visible
+// sample), and at most one fewer. Steps from the least to the largest a draw
+// takes, every reach.
+TEST(FramedReach, PassesOverNoMorePixelsThanTheReachAllows) {
+    const int32_t steps[] = {1, 2, 3, 655, 2184, 21845, 65535, 65536, 65694, 99297, 131072, 1 << 24, INT32_MAX};
+    for (int32_t step : steps) {
+        const double perStep = plat::PerReachStep(step);
+        for (int dist = 1; dist <= 255; ++dist) {
+            const int exact = dist == 1 ? 1 : static_cast<int>((int64_t{dist - 1} * 65536 - 1) / step + 1);
+            const int skip = plat::ReachSkip(perStep, dist);
+            EXPECT_TRUE(skip <= exact && skip >= std::max(1, exact - 1))
+                << "step " << step << ", reach " << dist << ": " << skip << " instead of " << exact;
+        }
+    }
+}
+
 // Large draws and filters go in bands of rows on several threads; the
 // pixels must be those of one thread, whatever the number of bands.
 TEST_F(DrawTest, BandsOnSeveralThreadsDrawThePixelsOfOneThread) {
