@@ -40,17 +40,13 @@ std::shared_ptr<Image> Resolve(int handle, Image*& out) {
     return image;
 }
 
+}  // namespace
+
 #if defined(__x86_64__)
-// Sixteen opaque pixels at a time: each colour byte looked up in the 256-byte
-// table (two 128-byte two-register lookups, picked by the top bit), alpha
-// kept at 255. Groups holding any pixel that is not opaque are left for the
-// caller (returned in `rest` as their start offsets, in order). Returns the
-// number of pixels handled from the start of the row.
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) int LevelRowAvx512(const uint32_t* s, uint32_t* d,
-                                                                          int w, const uint8_t* table,
-                                                                          std::vector<int>& rest) {
-    const __m512i t0 = _mm512_loadu_si512(table), t1 = _mm512_loadu_si512(table + 64);
-    const __m512i t2 = _mm512_loadu_si512(table + 128), t3 = _mm512_loadu_si512(table + 192);
+// Alpha kept at 255.
+__attribute__((target(FILTER_AVX512))) int LevelRowAvx512(const uint32_t* s, uint32_t* d, int w,
+                                                          const uint8_t* table, std::vector<int>& rest) {
+    const LevelTableMapAvx512 map(table);
     const __m512i opaque = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
     const __mmask64 alphaBytes = 0x8888888888888888ull;
     int x = 0;
@@ -60,19 +56,11 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) int LevelRowAvx512(const 
             rest.push_back(x);
             continue;
         }
-        const __m512i low = _mm512_permutex2var_epi8(t0, p, t1);
-        const __m512i high = _mm512_permutex2var_epi8(t2, p, t3);
-        __m512i r = _mm512_mask_blend_epi8(_mm512_movepi8_mask(p), low, high);
-        r = _mm512_mask_blend_epi8(alphaBytes, r, opaque);
-        _mm512_storeu_si512(d + x, r);
+        _mm512_storeu_si512(d + x, _mm512_mask_blend_epi8(alphaBytes, map(p), opaque));
     }
     return x;
 }
-#endif
 
-}  // namespace
-
-#if defined(__x86_64__)
 bool FindLevelLine(const uint8_t* table, int lo, int hi, int outLo, int outHi, LevelLine& line) {
     if (lo < 0 || hi <= lo || hi > 255 || outHi < outLo) return false;
     const double k = static_cast<double>(outHi - outLo) / (hi - lo);
@@ -177,7 +165,6 @@ __attribute__((target("avx2"))) int LevelRowNibblesAvx2(const uint32_t* s, uint3
 
 int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo, int outHi) {
     const LevelSetup setup(lo, hi, gamma100, outLo, outHi, dst.hasAlpha);
-    const uint8_t* table = setup.table;
     const int w = std::min(src.width, dst.width), h = std::min(src.height, dst.height);
     auto pixel = [&](uint32_t p) { return setup.Pixel(p); };
 #if defined(__x86_64__)
@@ -192,15 +179,9 @@ int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo,
     }
     if (SimdLevel() >= kSimdAvx512) {
         std::vector<int> rest;
-        for (int y = 0; y < h; ++y) {
-            const uint32_t* s = src.data + static_cast<size_t>(y) * src.stride;
-            uint32_t* d = dst.data + static_cast<size_t>(y) * dst.stride;
-            rest.clear();
-            int x = LevelRowAvx512(s, d, w, table, rest);
-            for (int start : rest)
-                for (int i = start; i < start + 16; ++i) d[i] = pixel(s[i]);
-            for (; x < w; ++x) d[x] = pixel(s[x]);
-        }
+        for (int y = 0; y < h; ++y)
+            setup.RowAvx512(src.data + static_cast<size_t>(y) * src.stride,
+                            dst.data + static_cast<size_t>(y) * dst.stride, w, rest);
         return 0;
     }
 #endif

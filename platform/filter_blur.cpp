@@ -5,11 +5,16 @@
 // optimisation level (integer code: the results do not change).
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
+// GCC 12 takes the undefined vectors of its own AVX-512 headers' unpacks,
+// extracts and permutes for values that may be used uninitialized.
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/draw_queue.h"
@@ -154,6 +159,23 @@ __attribute__((target("avx2"))) inline bool FlatRowWindowAvx2(const uint8_t* in,
     return _mm256_testz_si256(diff, diff);
 }
 
+// RoundToBytesAvx2 and FlatRowWindowAvx2 for sixteen pixels (64 bytes): the
+// window of sixteen output pixels is input pixels 0 to taps + 14, checked in
+// groups of sixteen.
+__attribute__((target(FILTER_AVX512))) inline __m512i RoundToBytesAvx512(__m512i lo, __m512i hi) {
+    const __m512i half = _mm512_set1_epi16(128);
+    return _mm512_packus_epi16(_mm512_srli_epi16(_mm512_add_epi16(lo, half), 8),
+                               _mm512_srli_epi16(_mm512_add_epi16(hi, half), 8));
+}
+
+__attribute__((target(FILTER_AVX512))) inline bool FlatRowWindowAvx512(const uint8_t* in, int taps, __m512i& value) {
+    value = _mm512_set1_epi32(*reinterpret_cast<const int*>(in));
+    __m512i diff = _mm512_setzero_si512();
+    for (int p = 0; p < taps + 15; p += 16)
+        diff = _mm512_or_si512(diff, _mm512_xor_si512(_mm512_loadu_si512(in + 4 * p), value));
+    return _mm512_test_epi32_mask(diff, diff) == 0;
+}
+
 // The passes with byte pairs: taps t and t + 1 interleaved and
 // multiplied-added at once (needs every pair of neighbouring weights to sum
 // to 128 or less, so no pair's sum saturates). kp holds the pairs (k[2j],
@@ -260,30 +282,28 @@ __attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* 
 #if defined(__x86_64__)
 // The one-thread blur with byte pairs, two target rows at a time. The
 // horizontal rows go into a ring kept column by column: each group of 32
-// bytes (eight pixels) of a row is a slot of its column, and every row is
-// stored twice, N slots apart, so the N rows two target rows weigh are N
-// consecutive slots. The rows are virtual: virtual row q is source row q - r
-// (clamped to the picture), so the edges need no care. Target rows y and
-// y + 1 weigh virtual rows y .. y + 2r and y + 1 .. y + 2r + 1, which pair up
-// as (y + 2j, y + 2j + 1) for both, with the weights (k[2j], k[2j + 1]) and
-// (k[2j - 1], k[2j]): one interleave of each pair of loads serves both rows.
-// Each slot also notes whether its row's group is flat (all one pixel) and
-// for how many virtual rows up to it that pixel has been the group's, so a
-// group that is flat in every row weighed is known from one number.
+// bytes (eight pixels; 64 bytes, sixteen pixels, for the AVX-512 loops) of
+// a row is a slot of its column, and every row is stored twice, N slots
+// apart, so the N rows two target rows weigh are N consecutive slots. The
+// rows are virtual: virtual row q is source row q - r (clamped to the
+// picture), so the edges need no care. Target rows y and y + 1 weigh virtual
+// rows y .. y + 2r and y + 1 .. y + 2r + 1, which pair up as (y + 2j,
+// y + 2j + 1) for both, with the weights (k[2j], k[2j + 1]) and (k[2j - 1],
+// k[2j]): one interleave of each pair of loads serves both rows. Each slot
+// also notes whether its row's group is flat (all one pixel) and for how
+// many virtual rows up to it that pixel has been the group's, so a group
+// that is flat in every row weighed is known from one number.
 class BlurRing {
 public:
-    struct alignas(32) Group {
-        uint8_t bytes[32];
-    };
-
     // False when the kernel's pairs do not fit byte pairs (see
-    // HorizontalRowPairsAvx2).
-    bool Start(int width, const uint16_t* k, int taps) {
+    // HorizontalRowPairsAvx2). wide: groups of sixteen pixels.
+    bool Start(int width, const uint16_t* k, int taps, bool wide) {
         if (taps % 2 == 0 || taps > 129) return false;
         taps_ = taps;
         pairs_ = (taps + 1) / 2;
         n_ = taps + 1;
-        groups_ = (width * 4 + 31) / 32;
+        groupBytes_ = wide ? 64 : 32;
+        groups_ = (width * 4 + groupBytes_ - 1) / groupBytes_;
         auto weight = [&](int t) { return t < 0 || t >= taps ? 0 : static_cast<int>(k[t]); };
         for (int j = 0; j < pairs_; ++j) {
             const int a0 = weight(2 * j), a1 = weight(2 * j + 1), b0 = weight(2 * j - 1), b1 = weight(2 * j);
@@ -292,49 +312,77 @@ public:
             lower_[j] = static_cast<int16_t>(b0 | (b1 << 8));
         }
         const size_t slots = static_cast<size_t>(groups_) * 2 * n_;
-        if (data_.size() < slots) data_.resize(slots);
+        const size_t blocks = (slots * groupBytes_ + sizeof(Block) - 1) / sizeof(Block);
+        if (data_.size() < blocks) data_.resize(blocks);
         if (marks_.size() < slots) marks_.resize(slots);
         return true;
     }
-    int Groups() const { return groups_; }
+    bool Wide() const { return groupBytes_ == 64; }
     // Bytes a padded row must be readable for: its groups and what the
-    // pairs read past the last one.
-    size_t PaddedBytes() const { return static_cast<size_t>(groups_) * 32 + 8 * pairs_ + 4 * taps_ + 64; }
+    // pairs and the flat checks read past the last one.
+    size_t PaddedBytes() const {
+        return static_cast<size_t>(groups_) * groupBytes_ + 8 * pairs_ + 4 * taps_ + 2 * groupBytes_;
+    }
 
     // The horizontal pass of a padded source row (its first and last pixel
     // repeated r times on either side) into virtual row q.
     __attribute__((target("avx2"))) void Horizontal(const uint8_t* in, int q) {
-        if (pairs_ == 9)
+        if (Wide()) {
+            if (pairs_ == 9)
+                HorizontalWideT<9>(in, q);
+            else
+                HorizontalWideT<0>(in, q);
+        } else if (pairs_ == 9) {
             HorizontalT<9>(in, q);
-        else
+        } else {
             HorizontalT<0>(in, q);
+        }
     }
 
     // Virtual row q as the same source row as virtual row q - 1.
     void Repeat(int q) {
         const size_t stride = 2 * static_cast<size_t>(n_);
-        Group* col = data_.data() + q % n_;
+        uint8_t* col = Slot(q % n_);
         uint64_t* marks = marks_.data() + q % n_;
-        for (int g = 0; g < groups_; ++g, col += stride, marks += stride) {
-            col[0] = col[n_] = col[n_ - 1];
-            const uint64_t before = marks[n_ - 1];
-            marks[0] = marks[n_] = (before >> 32) != 0 ? before + (uint64_t{1} << 32) : 0;
+        const size_t before = (static_cast<size_t>(n_) - 1) * groupBytes_, again = static_cast<size_t>(n_) * groupBytes_;
+        for (int g = 0; g < groups_; ++g, col += stride * groupBytes_, marks += stride) {
+            if (Wide()) {
+                std::memcpy(col, col + before, 64);
+                std::memcpy(col + again, col + before, 64);
+            } else {
+                std::memcpy(col, col + before, 32);
+                std::memcpy(col + again, col + before, 32);
+            }
+            const uint64_t last = marks[n_ - 1];
+            marks[0] = marks[n_] = (last >> 32) != 0 ? last + (uint64_t{1} << 32) : 0;
         }
     }
 
     // The vertical pass of the two target rows from virtual row q on:
     // sink(g, lo0, hi0, lo1, hi1) for every group, with the rounded values
     // (0..255) of the two rows in 16-bit lanes as unpacking the group's
-    // bytes with zeros (low and high halves of each 128-bit lane) gives them.
+    // bytes with zeros (low and high halves of each 128-bit lane) gives them:
+    // __m256i for groups of eight pixels, __m512i for groups of sixteen.
     template <typename Sink>
     __attribute__((target("avx2"))) void Pair(int q, Sink&& sink) {
-        if (pairs_ == 9)
+        if (Wide()) {
+            if (pairs_ == 9)
+                PairWideT<9>(q, sink);
+            else
+                PairWideT<0>(q, sink);
+        } else if (pairs_ == 9) {
             PairT<9>(q, sink);
-        else
+        } else {
             PairT<0>(q, sink);
+        }
     }
 
 private:
+    struct alignas(64) Block {
+        uint8_t bytes[64];
+    };
+    uint8_t* Slot(size_t s) { return data_.data()->bytes + s * groupBytes_; }
+
     template <int kPairs>
     __attribute__((target("avx2"))) void HorizontalT(const uint8_t* in, int q) {
         const int pairs = kPairs ? kPairs : pairs_;
@@ -344,18 +392,14 @@ private:
         __m256i w[65];
         for (int j = 0; j < pairs; ++j) w[j] = _mm256_set1_epi16(upper_[j]);
         const size_t stride = 2 * static_cast<size_t>(n_);
-        Group* col = data_.data() + q % n_;
+        uint8_t* col = Slot(q % n_);
         uint64_t* marks = marks_.data() + q % n_;
-        for (int g = 0; g < groups_; ++g, col += stride, marks += stride) {
+        for (int g = 0; g < groups_; ++g, col += 32 * stride, marks += stride) {
             const uint8_t* src = in + 32 * g;
             __m256i out;
             uint64_t mark = 0;
             if (FlatRowWindowAvx2(src, kPairs ? 2 * kPairs - 1 : taps_, out)) {
-                const uint32_t pixel = static_cast<uint32_t>(_mm256_cvtsi256_si32(out));
-                const uint64_t before = q == 0 ? 0 : marks[n_ - 1];
-                const uint64_t run =
-                    (before >> 32) != 0 && static_cast<uint32_t>(before) == pixel ? (before >> 32) + 1 : 1;
-                mark = (run << 32) | pixel;
+                mark = FlatMark(q, marks, static_cast<uint32_t>(_mm256_cvtsi256_si32(out)));
             } else {
                 // Pixel pair j of the eight: bytes 8j on (low halves of the
                 // lanes) and 8j + 8 on (high halves).
@@ -370,10 +414,51 @@ private:
                 }
                 out = RoundToBytesAvx2(lo, hi);
             }
-            _mm256_store_si256(reinterpret_cast<__m256i*>(col[0].bytes), out);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(col[n_].bytes), out);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(col), out);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(col + 32 * n_), out);
             marks[0] = marks[n_] = mark;
         }
+    }
+
+    // HorizontalT sixteen pixels a step.
+    template <int kPairs>
+    __attribute__((target(FILTER_AVX512))) void HorizontalWideT(const uint8_t* in, int q) {
+        const int pairs = kPairs ? kPairs : pairs_;
+        const __m512i order =
+            _mm512_broadcast_i32x4(_mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 4, 8, 5, 9, 6, 10, 7, 11));
+        __m512i w[65];
+        for (int j = 0; j < pairs; ++j) w[j] = _mm512_set1_epi16(upper_[j]);
+        const size_t stride = 2 * static_cast<size_t>(n_);
+        uint8_t* col = Slot(q % n_);
+        uint64_t* marks = marks_.data() + q % n_;
+        for (int g = 0; g < groups_; ++g, col += 64 * stride, marks += stride) {
+            const uint8_t* src = in + 64 * g;
+            __m512i out;
+            uint64_t mark = 0;
+            if (FlatRowWindowAvx512(src, kPairs ? 2 * kPairs - 1 : taps_, out)) {
+                mark = FlatMark(q, marks, static_cast<uint32_t>(_mm512_cvtsi512_si32(out)));
+            } else {
+                __m512i lo = _mm512_setzero_si512(), hi = _mm512_setzero_si512();
+                __m512i next = _mm512_shuffle_epi8(_mm512_loadu_si512(src), order);
+#pragma GCC unroll 65
+                for (int j = 0; j < pairs; ++j) {
+                    lo = _mm512_add_epi16(lo, _mm512_maddubs_epi16(next, w[j]));
+                    next = _mm512_shuffle_epi8(_mm512_loadu_si512(src + 8 * j + 8), order);
+                    hi = _mm512_add_epi16(hi, _mm512_maddubs_epi16(next, w[j]));
+                }
+                out = RoundToBytesAvx512(lo, hi);
+            }
+            _mm512_store_si512(col, out);
+            _mm512_store_si512(col + 64 * n_, out);
+            marks[0] = marks[n_] = mark;
+        }
+    }
+
+    // The mark of a flat group of virtual row q (marks: the group's slot).
+    uint64_t FlatMark(int q, const uint64_t* marks, uint32_t pixel) const {
+        const uint64_t before = q == 0 ? 0 : marks[n_ - 1];
+        const uint64_t run = (before >> 32) != 0 && static_cast<uint32_t>(before) == pixel ? (before >> 32) + 1 : 1;
+        return (run << 32) | pixel;
     }
 
     template <int kPairs, typename Sink>
@@ -386,9 +471,9 @@ private:
         }
         const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
         const size_t stride = 2 * static_cast<size_t>(n_);
-        const Group* rows = data_.data() + q % n_;
+        const uint8_t* rows = Slot(q % n_);
         const uint64_t* marks = marks_.data() + q % n_;
-        for (int g = 0; g < groups_; ++g, rows += stride, marks += stride) {
+        for (int g = 0; g < groups_; ++g, rows += 32 * stride, marks += stride) {
             if ((marks[n_ - 1] >> 32) >= static_cast<uint64_t>(n_)) {
                 // Flat in all the rows: both rows are the pixel.
                 const __m256i flat = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(marks[n_ - 1])));
@@ -399,8 +484,8 @@ private:
             __m256i lo0 = zero, hi0 = zero, lo1 = zero, hi1 = zero;
 #pragma GCC unroll 65
             for (int j = 0; j < pairs; ++j) {
-                const __m256i a = _mm256_load_si256(reinterpret_cast<const __m256i*>(rows[2 * j].bytes));
-                const __m256i b = _mm256_load_si256(reinterpret_cast<const __m256i*>(rows[2 * j + 1].bytes));
+                const __m256i a = _mm256_load_si256(reinterpret_cast<const __m256i*>(rows + 64 * j));
+                const __m256i b = _mm256_load_si256(reinterpret_cast<const __m256i*>(rows + 64 * j + 32));
                 const __m256i l = _mm256_unpacklo_epi8(a, b), h = _mm256_unpackhi_epi8(a, b);
                 lo0 = _mm256_add_epi16(lo0, _mm256_maddubs_epi16(l, wu[j]));
                 hi0 = _mm256_add_epi16(hi0, _mm256_maddubs_epi16(h, wu[j]));
@@ -412,9 +497,45 @@ private:
         }
     }
 
-    int taps_ = 0, pairs_ = 0, n_ = 0, groups_ = 0;
+    // PairT sixteen pixels a step.
+    template <int kPairs, typename Sink>
+    __attribute__((target(FILTER_AVX512))) void PairWideT(int q, Sink& sink) {
+        const int pairs = kPairs ? kPairs : pairs_;
+        __m512i wu[65], wl[65];
+        for (int j = 0; j < pairs; ++j) {
+            wu[j] = _mm512_set1_epi16(upper_[j]);
+            wl[j] = _mm512_set1_epi16(lower_[j]);
+        }
+        const __m512i zero = _mm512_setzero_si512(), half = _mm512_set1_epi16(128);
+        const size_t stride = 2 * static_cast<size_t>(n_);
+        const uint8_t* rows = Slot(q % n_);
+        const uint64_t* marks = marks_.data() + q % n_;
+        for (int g = 0; g < groups_; ++g, rows += 64 * stride, marks += stride) {
+            if ((marks[n_ - 1] >> 32) >= static_cast<uint64_t>(n_)) {
+                const __m512i flat = _mm512_set1_epi32(static_cast<int>(static_cast<uint32_t>(marks[n_ - 1])));
+                const __m512i lo = _mm512_unpacklo_epi8(flat, zero), hi = _mm512_unpackhi_epi8(flat, zero);
+                sink(g, lo, hi, lo, hi);
+                continue;
+            }
+            __m512i lo0 = zero, hi0 = zero, lo1 = zero, hi1 = zero;
+#pragma GCC unroll 65
+            for (int j = 0; j < pairs; ++j) {
+                const __m512i a = _mm512_load_si512(rows + 128 * j);
+                const __m512i b = _mm512_load_si512(rows + 128 * j + 64);
+                const __m512i l = _mm512_unpacklo_epi8(a, b), h = _mm512_unpackhi_epi8(a, b);
+                lo0 = _mm512_add_epi16(lo0, _mm512_maddubs_epi16(l, wu[j]));
+                hi0 = _mm512_add_epi16(hi0, _mm512_maddubs_epi16(h, wu[j]));
+                lo1 = _mm512_add_epi16(lo1, _mm512_maddubs_epi16(l, wl[j]));
+                hi1 = _mm512_add_epi16(hi1, _mm512_maddubs_epi16(h, wl[j]));
+            }
+            sink(g, _mm512_srli_epi16(_mm512_add_epi16(lo0, half), 8), _mm512_srli_epi16(_mm512_add_epi16(hi0, half), 8),
+                 _mm512_srli_epi16(_mm512_add_epi16(lo1, half), 8), _mm512_srli_epi16(_mm512_add_epi16(hi1, half), 8));
+        }
+    }
+
+    int taps_ = 0, pairs_ = 0, n_ = 0, groups_ = 0, groupBytes_ = 32;
     int16_t upper_[65] = {}, lower_[65] = {};
-    std::vector<Group> data_;
+    std::vector<Block> data_;
     // Per slot: 0 where the row's group is not flat, else the pixel it is
     // and, above bit 32, for how many virtual rows up to this one it has
     // been the group's.
@@ -441,6 +562,19 @@ struct BlurRowsSink {
         std::memcpy(d + at, part, rowBytes - at);
     }
     __attribute__((target("avx2"))) void operator()(int g, __m256i lo0, __m256i hi0, __m256i lo1, __m256i hi1) const {
+        Store(d0, g, lo0, hi0);
+        if (d1) Store(d1, g, lo1, hi1);
+    }
+    __attribute__((target(FILTER_AVX512))) void Store(uint8_t* d, int g, __m512i lo, __m512i hi) const {
+        const __m512i px = _mm512_or_si512(_mm512_packus_epi16(lo, hi), _mm512_set1_epi32(static_cast<int>(alphaOr)));
+        const size_t at = static_cast<size_t>(g) * 64;
+        if (at + 64 <= rowBytes)
+            _mm512_storeu_si512(d + at, px);
+        else
+            _mm512_mask_storeu_epi8(d + at, (uint64_t{1} << (rowBytes - at)) - 1, px);
+    }
+    __attribute__((target(FILTER_AVX512))) void operator()(int g, __m512i lo0, __m512i hi0, __m512i lo1,
+                                                           __m512i hi1) const {
         Store(d0, g, lo0, hi0);
         if (d1) Store(d1, g, lo1, hi1);
     }
@@ -608,7 +742,7 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
 
 #if defined(__x86_64__)
     static BlurRing blurRing;
-    if (pairs && blurRing.Start(W, k16.data(), taps)) {
+    if (pairs && blurRing.Start(W, k16.data(), taps, simd >= kSimdAvx512)) {
         static std::vector<uint8_t> padded;
         if (padded.size() < blurRing.PaddedBytes()) padded.resize(blurRing.PaddedBytes());
         RunBlurRing(
@@ -655,6 +789,12 @@ __attribute__((target("avx2"))) inline __m256i Div255Lanes(__m256i x) {
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
+// The same by one multiply: with t = x + 128 below 65536, (t + (t >> 8)) >> 8
+// is (257 t) >> 16.
+__attribute__((target(FILTER_AVX512))) inline __m512i Div255Lanes(__m512i x) {
+    return _mm512_mulhi_epu16(_mm512_add_epi16(x, _mm512_set1_epi16(128)), _mm512_set1_epi16(257));
+}
+
 // The glow level of opaque pixels, eight at a time (alpha 255). The nibble
 // lookup always goes over eight rows of differences (those past the table's
 // rows are 0), so it has no loop.
@@ -689,12 +829,14 @@ struct GlowLevelAvx2 {
 // BlurAndGlowScreen's target rows: each pair of blurred rows blended into
 // the levelled frame (BLEND_ALPHA with transparent 0 on an opaque target,
 // as AlphaRowAvx2 blends), the result levelled for the glow, and the glow's
-// 2 x 2 block sums of the pair (four 16-bit channels a block) kept.
+// 2 x 2 block sums of the pair (four 16-bit channels a block) kept. Groups
+// of sixteen pixels take the glow level from the table (wideGlow).
 struct BlurGlowSink {
     uint32_t* row0;
     uint32_t* row1;
     uint16_t* blocks;
     const GlowLevelAvx2* glow;
+    const LevelTableMapAvx512* wideGlow;
     int amount;  // the blend parameter p
 
     __attribute__((target("avx2"))) __m256i Blend(uint32_t* d, __m256i lo, __m256i hi) const {
@@ -722,6 +864,36 @@ struct BlurGlowSink {
         // Blocks (0, 2 | 1, 3), then in order.
         const __m256i sum = _mm256_add_epi16(_mm256_unpacklo_epi64(s, t), _mm256_unpackhi_epi64(s, t));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(blocks + 16 * g), _mm256_permute4x64_epi64(sum, 0xD8));
+    }
+
+    __attribute__((target(FILTER_AVX512))) __m512i Blend(uint32_t* d, __m512i lo, __m512i hi) const {
+        const __m512i zero = _mm512_setzero_si512();
+        const __m512i p = _mm512_set1_epi16(static_cast<short>(amount));
+        const __m512i rest = _mm512_set1_epi16(static_cast<short>(255 - amount));
+        const __m512i dv = _mm512_loadu_si512(d);
+        const __m512i rl = _mm512_add_epi16(Div255Lanes(_mm512_mullo_epi16(lo, p)),
+                                            Div255Lanes(_mm512_mullo_epi16(_mm512_unpacklo_epi8(dv, zero), rest)));
+        const __m512i rh = _mm512_add_epi16(Div255Lanes(_mm512_mullo_epi16(hi, p)),
+                                            Div255Lanes(_mm512_mullo_epi16(_mm512_unpackhi_epi8(dv, zero), rest)));
+        const __m512i r =
+            _mm512_or_si512(_mm512_packus_epi16(rl, rh), _mm512_set1_epi32(static_cast<int>(0xFF000000u)));
+        _mm512_storeu_si512(d, r);
+        return r;
+    }
+    __attribute__((target(FILTER_AVX512))) void operator()(int g, __m512i lo0, __m512i hi0, __m512i lo1,
+                                                           __m512i hi1) const {
+        const __m512i opaque = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m512i blended0 = Blend(row0 + 16 * g, lo0, hi0), blended1 = Blend(row1 + 16 * g, lo1, hi1);
+        const __m512i a = _mm512_or_si512((*wideGlow)(blended0), opaque);
+        const __m512i b = _mm512_or_si512((*wideGlow)(blended1), opaque);
+        // Pixels 0-7 and 8-15 of the two rows added, channel by channel.
+        const __m512i s = _mm512_add_epi16(_mm512_cvtepu8_epi16(_mm512_castsi512_si256(a)),
+                                           _mm512_cvtepu8_epi16(_mm512_castsi512_si256(b)));
+        const __m512i t = _mm512_add_epi16(_mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(a, 1)),
+                                           _mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(b, 1)));
+        // Blocks (0, 4 | 1, 5 | 2, 6 | 3, 7), then in order.
+        const __m512i sum = _mm512_add_epi16(_mm512_unpacklo_epi64(s, t), _mm512_unpackhi_epi64(s, t));
+        _mm512_storeu_si512(blocks + 32 * g, _mm512_permutexvar_epi64(_mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7), sum));
     }
 };
 
@@ -777,7 +949,8 @@ int BlurAndGlow(const ScreenBlurGlow& pass) {
     const std::vector<uint32_t> kh = Kernel(r, sigma, 256);
     const std::vector<uint16_t> k16(kh.begin(), kh.end());
     static BlurRing ring;
-    if (!ring.Start(W, k16.data(), 2 * r + 1)) return -1;
+    const bool wide = SimdLevel() >= kSimdAvx512 && W % 16 == 0;
+    if (!ring.Start(W, k16.data(), 2 * r + 1, wide)) return -1;
 
     static std::vector<uint8_t> padded;
     if (padded.size() < ring.PaddedBytes()) padded.resize(ring.PaddedBytes());
@@ -789,6 +962,8 @@ int BlurAndGlow(const ScreenBlurGlow& pass) {
     for (auto& v : sums4) v.resize(blocks2 / 2);
     sums8.resize(blocks2 / 4);
     const GlowLevelAvx2 glowMap(glowLevel);
+    std::optional<LevelTableMapAvx512> wideGlowMap;
+    if (wide) wideGlowMap.emplace(glowLevel.table);
     const int p = std::clamp(pass.blurAmount, 0, 255);
     std::vector<int> rest;
     auto glowRow = [&](int divisor, int y, const uint16_t* sums) {
@@ -802,7 +977,9 @@ int BlurAndGlow(const ScreenBlurGlow& pass) {
         ring, H, r,
         [&](int q, int source) {
             uint32_t* row = screen.pixels.data() + static_cast<size_t>(source) * W;
-            if (frameLevel.byLine || frameLevel.byNibbles)
+            if (wide)
+                frameLevel.RowAvx512(row, row, W, rest);
+            else if (frameLevel.byLine || frameLevel.byNibbles)
                 frameLevel.RowAvx2(row, row, W, rest);
             else
                 for (int x = 0; x < W; ++x) row[x] = frameLevel.Pixel(row[x]);
@@ -813,7 +990,8 @@ int BlurAndGlow(const ScreenBlurGlow& pass) {
             const int pair = y / 2;
             uint16_t* s2 = sums2[pair & 1].data();
             ring.Pair(y, BlurGlowSink{screen.pixels.data() + static_cast<size_t>(y) * W,
-                                      screen.pixels.data() + static_cast<size_t>(y + 1) * W, s2, &glowMap, p});
+                                      screen.pixels.data() + static_cast<size_t>(y + 1) * W, s2, &glowMap,
+                                      wideGlowMap ? &*wideGlowMap : nullptr, p});
             glowRow(2, pair, s2);
             if ((pair & 1) == 0) return;
             const int quad = pair / 2;

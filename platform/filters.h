@@ -25,6 +25,27 @@ inline uint32_t Div255(uint32_t x) {
 }
 
 #if defined(__x86_64__)
+// The instruction sets of the loops for kSimdAvx512.
+#define FILTER_AVX512 "avx512f,avx512bw,avx512vl,avx512vbmi"
+
+// The level table as a map of sixteen pixels: every byte looked up in the
+// 256 entries (two 128-byte two-register lookups, picked by the top bit).
+struct LevelTableMapAvx512 {
+    __m512i t0, t1, t2, t3;
+
+    __attribute__((target(FILTER_AVX512))) explicit LevelTableMapAvx512(const uint8_t* table) {
+        t0 = _mm512_loadu_si512(table);
+        t1 = _mm512_loadu_si512(table + 64);
+        t2 = _mm512_loadu_si512(table + 128);
+        t3 = _mm512_loadu_si512(table + 192);
+    }
+    __attribute__((target(FILTER_AVX512))) __m512i operator()(__m512i p) const {
+        const __m512i low = _mm512_permutex2var_epi8(t0, p, t1);
+        const __m512i high = _mm512_permutex2var_epi8(t2, p, t3);
+        return _mm512_mask_blend_epi8(_mm512_movepi8_mask(p), low, high);
+    }
+};
+
 // A straight line through the level table: every entry equals
 // min(outHi, outLo + ((max(v - lo, 0) * mul + add) >> shift)). Found for the
 // linear tables (gamma 1) and checked against every entry, so a vector loop
@@ -84,6 +105,12 @@ bool FindLevelNibbles(const uint8_t* table, int lo, int hi, LevelNibbles& t);
 // LevelRowAvx2 by the nibble tables.
 __attribute__((target("avx2"))) int LevelRowNibblesAvx2(const uint32_t* s, uint32_t* d, int w,
                                                         const LevelNibbles& t, std::vector<int>& rest);
+
+// A row through the 256-entry table, sixteen opaque pixels at a time; groups
+// holding a pixel that is not opaque go to `rest` (their start offsets).
+// Returns the pixels handled from the start of the row.
+__attribute__((target(FILTER_AVX512))) int LevelRowAvx512(const uint32_t* s, uint32_t* d, int w,
+                                                          const uint8_t* table, std::vector<int>& rest);
 
 // Block sums to pixels: (sum + half) >> shift per channel, alphaOr or-ed in
 // (the rounding of Downscale).
@@ -148,6 +175,14 @@ struct LevelSetup {
         int x = byLine ? LevelRowAvx2(s, d, w, line, rest) : LevelRowNibblesAvx2(s, d, w, nibbles, rest);
         for (int start : rest)
             for (int i = start; i < start + 8; ++i) d[i] = Pixel(s[i]);
+        for (; x < w; ++x) d[x] = Pixel(s[x]);
+    }
+    // One row by the table, sixteen pixels a step (kSimdAvx512); s may be d.
+    void RowAvx512(const uint32_t* s, uint32_t* d, int w, std::vector<int>& rest) const {
+        rest.clear();
+        int x = LevelRowAvx512(s, d, w, table, rest);
+        for (int start : rest)
+            for (int i = start; i < start + 16; ++i) d[i] = Pixel(s[i]);
         for (; x < w; ++x) d[x] = Pixel(s[x]);
     }
 #endif

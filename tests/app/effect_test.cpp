@@ -7,6 +7,7 @@
 #include "app/system.h"
 #include "app_test_support.h"
 #include "platform/bands.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 #include "tests/support/headless_platform.h"
 #include "tests/support/picture_scope.h"
@@ -116,7 +117,10 @@ TEST_F(EffectTest, TheFrameIsThatOfTheStepsOneByOne) {
         {"blur and glow past their range", BLEND_NONE, 0, 255, 300, 60},
     };
     // On one thread the plain state's effect is one pass over the frame; on
-    // several the steps run in bands.
+    // several the steps run in bands. The steps are taken with the SSE2
+    // loops, the effect at every level from AVX2 up (the one pass's own
+    // vector forms).
+    const int best = plat::SimdLevel();
     for (const int threads : {1, 4}) {
         plat::SetComposeThreads(threads);
         for (const Case& c : cases) {
@@ -124,25 +128,32 @@ TEST_F(EffectTest, TheFrameIsThatOfTheStepsOneByOne) {
             SCOPED_TRACE(threads);
             system->blurStrength = c.blur;
             system->glowStrength = c.glow;
-            std::vector<uint32_t> frames[2];
-            for (int run = 0; run < 2; ++run) {
+            auto frame = [&](bool stepByStep) {
                 SetBlendMode(BLEND_NONE, 0);
                 SetDrawBrightness(255, 255, 255);
                 ClearScreen();
                 DrawTestFrame();
                 SetBlendMode(c.mode, c.parameter);
                 SetDrawBrightness(c.bright, c.bright, c.bright);
-                if (run == 0)
-                    ApplyScreenEffect(*system, images);
-                else
+                if (stepByStep)
                     EffectStepByStep(*system, own);
-                frames[run] = Screen();
+                else
+                    ApplyScreenEffect(*system, images);
+                return Screen();
+            };
+            plat::LimitSimd(plat::kSimdSse2);
+            const std::vector<uint32_t> steps = frame(true);
+            for (int level = plat::kSimdAvx2; level <= best; ++level) {
+                SCOPED_TRACE(testing::Message() << "level " << level);
+                plat::LimitSimd(level);
+                const std::vector<uint32_t> effect = frame(false);
+                size_t differ = 0;
+                for (size_t i = 0; i < effect.size(); ++i) differ += effect[i] != steps[i];
+                EXPECT_EQ(differ, 0u);
             }
-            size_t differ = 0;
-            for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
-            EXPECT_EQ(differ, 0u);
         }
     }
+    plat::LimitSimd(-1);
     plat::SetComposeThreads(0);
     SetBlendMode(BLEND_NONE, 0);
     SetDrawBrightness(255, 255, 255);

@@ -540,6 +540,10 @@ std::vector<Scene> Scenes() {
                  if ((i % 90) < 60 || (i / 90) % 20 < 12) px[i] = 0;
              int sparse = t.Make(px, 90, 70);
              FilterImage(sparse, sparse, FILTER_GAUSS, 8, 400);
+             // Its top 50 rows: too few rows to blur in bands, so the one-
+             // thread blur takes them (flat runs ending at the bottom edge).
+             int shallow = t.Make(std::vector<uint32_t>(px.begin(), px.begin() + 90 * 50), 90, 50);
+             FilterImage(shallow, shallow, FILTER_GAUSS, 8, 400);
              std::vector<uint32_t> halfEmpty = Noise(70, 40, 17);
              for (size_t i = 0; i < halfEmpty.size(); ++i)
                  if (i % 70 < 40) halfEmpty[i] = 0;
@@ -548,6 +552,7 @@ std::vector<Scene> Scenes() {
              DrawImage(0, 0, full, 0);
              SetBlendMode(BLEND_ALPHA, 200);
              DrawImage(3, 5, sparse, 1);
+             DrawImage(6, 28, shallow, 1);
              DrawImage(20, 30, narrow, 1);
              SetBlendMode(BLEND_NONE, 0);
          }},
