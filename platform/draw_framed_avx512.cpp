@@ -3,7 +3,10 @@
 // projective draw, with the pixels, white marks and kept samples of their
 // AVX2 forms in draw_framed.cpp.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
-#pragma GCC optimize("O3")
+// The AVX-512 targets take in fused multiply-adds, which GCC would make of
+// a product and a sum: the coordinates of a projective row must be worked
+// out with the one-pixel loop's roundings.
+#pragma GCC optimize("O3", "fp-contract=off")
 // GCC 12 takes the undefined vectors of its own AVX-512 headers' shifts and
 // shuffles for values that may be used uninitialized.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
