@@ -221,8 +221,10 @@ __attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedD
     const int begin = bounds.begin, end = bounds.end;
     const __m512i lane8 = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m512i fracMask = _mm512_set1_epi32(8191), sure = _mm512_set1_epi32(row.sure);
-    const __m512i band = _mm512_set1_epi32(2 * row.sure);
+    const __m512i fracMask = _mm512_set1_epi32(8191);
+    const __m512i sureU = Wide(_mm256_load_si256(reinterpret_cast<const __m256i*>(row.sureU)));
+    const __m512i sureV = Wide(_mm256_load_si256(reinterpret_cast<const __m256i*>(row.sureV)));
+    const __m512i bandU = _mm512_add_epi32(sureU, sureU), bandV = _mm512_add_epi32(sureV, sureV);
     const __m512i before = _mm512_set1_epi32(-129);
     const __m512i lastU = _mm512_set1_epi32(128 * w), lastV = _mm512_set1_epi32(128 * h);
     const __m512i corner = _mm512_set1_epi32(128);
@@ -290,9 +292,9 @@ __attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedD
             const __m512i pu = _mm512_add_epi32(u0, _mm512_srai_epi32(_mm512_mullo_epi32(du, lane8), 3));
             const __m512i pv = _mm512_add_epi32(v0, _mm512_srai_epi32(_mm512_mullo_epi32(dv, lane8), 3));
             const __mmask16 nearU =
-                _mm512_cmpgt_epi32_mask(band, _mm512_and_si512(_mm512_add_epi32(pu, sure), fracMask));
+                _mm512_cmpgt_epi32_mask(bandU, _mm512_and_si512(_mm512_add_epi32(pu, sureU), fracMask));
             const __mmask16 nearV =
-                _mm512_cmpgt_epi32_mask(band, _mm512_and_si512(_mm512_add_epi32(pv, sure), fracMask));
+                _mm512_cmpgt_epi32_mask(bandV, _mm512_and_si512(_mm512_add_epi32(pv, sureV), fracMask));
             if (((nearU | nearV) & live) == 0) {
                 const __m512i qu = _mm512_srai_epi32(pu, 13), qv = _mm512_srai_epi32(pv, 13);
                 if (i < bounds.innerBegin || i + 16 > bounds.innerEnd)
