@@ -305,8 +305,10 @@ __attribute__((target("avx2"))) void SteppedFramedRowAvx2(const FramedDraw& fd, 
                                                           int column) {
     const int begin = bounds.begin, end = bounds.end;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i fracMask = _mm256_set1_epi32(8191), sure = _mm256_set1_epi32(row.sure);
-    const __m256i band = _mm256_set1_epi32(2 * row.sure);
+    const __m256i fracMask = _mm256_set1_epi32(8191);
+    const __m256i sureU = _mm256_load_si256(reinterpret_cast<const __m256i*>(row.sureU));
+    const __m256i sureV = _mm256_load_si256(reinterpret_cast<const __m256i*>(row.sureV));
+    const __m256i bandU = _mm256_add_epi32(sureU, sureU), bandV = _mm256_add_epi32(sureV, sureV);
     const __m256i before = _mm256_set1_epi32(-129);
     const __m256i lastU = _mm256_set1_epi32(128 * w), lastV = _mm256_set1_epi32(128 * h);
     const __m256i corner = _mm256_set1_epi32(128);
@@ -380,10 +382,10 @@ __attribute__((target("avx2"))) void SteppedFramedRowAvx2(const FramedDraw& fd, 
             const __m256i dv = _mm256_sub_epi32(_mm256_set1_epi32(p[3]), v0);
             const __m256i pu = _mm256_add_epi32(u0, _mm256_srai_epi32(_mm256_mullo_epi32(du, lane), 3));
             const __m256i pv = _mm256_add_epi32(v0, _mm256_srai_epi32(_mm256_mullo_epi32(dv, lane), 3));
-            // Not sure: the fraction below the weights less than row.sure
-            // from a step.
-            const __m256i nearU = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pu, sure), fracMask));
-            const __m256i nearV = _mm256_cmpgt_epi32(band, _mm256_and_si256(_mm256_add_epi32(pv, sure), fracMask));
+            // Not sure: the fraction below the weights less than the lane's
+            // row.sureU (sureV) from a weight step.
+            const __m256i nearU = _mm256_cmpgt_epi32(bandU, _mm256_and_si256(_mm256_add_epi32(pu, sureU), fracMask));
+            const __m256i nearV = _mm256_cmpgt_epi32(bandV, _mm256_and_si256(_mm256_add_epi32(pv, sureV), fracMask));
             if (_mm256_testz_si256(_mm256_or_si256(nearU, nearV), live)) {
                 // In 1/128 texel: the top-left texel from -1 to the last
                 // one touches the picture (as all do well inside).

@@ -3,14 +3,19 @@
 // projective draw, with the pixels, white marks and kept samples of their
 // AVX2 forms in draw_framed.cpp.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
-#pragma GCC optimize("O3")
+// The AVX-512 targets take in fused multiply-adds, which GCC would make of
+// a product and a sum: the coordinates of a projective row must be worked
+// out with the one-pixel loop's roundings.
+#pragma GCC optimize("O3", "fp-contract=off")
 // GCC 12 takes the undefined vectors of its own AVX-512 headers' shifts and
 // shuffles for values that may be used uninitialized.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/draw_samplers.h"
 
@@ -203,11 +208,84 @@ __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDr
     }
 }
 
+namespace {
+
+// The points of a stepped row for SteppedFramedRowAvx512: every eight
+// pixels from the pixel where the row's groups last started afresh, worked
+// out eight at a time (in double with the operations of ProjectedRowAvx2)
+// into a ring as the groups reach them. In units from the frame's corner, a
+// texel up and left of SteppedRow's origin: a whole number of weight steps,
+// so the fractions are the same.
+struct SteppedPoints {
+    static constexpr int kRing = 32;
+    alignas(64) int32_t u[kRing];
+    alignas(64) int32_t v[kRing];
+    // Point t lies at pixel base + 8 t, in slot t % kRing; points [0, ready)
+    // are worked out.
+    int base = 0, ready = 0;
+    // False once a point lies outside 12.20 (never, within the span
+    // MakeSteppedRow checks).
+    bool inside = true;
+    // The numerators and the denominator (coefficient of the column, the
+    // row's term, the constant), and the last column a needed point lies at.
+    __m512d nu[3], nv[3], nd[3], lastPx;
+    int x;
+
+    __attribute__((target(AVX512_TARGET))) SteppedPoints(const SteppedRow& row, int rowX, int end) : x(rowX) {
+        // Lanes 0 (u) and 1 (v) of the row's vectors, in every lane.
+        const __m256d num[3] = {row.num0, row.num1py, row.num2}, den[3] = {row.den0, row.den1py, row.den2};
+        for (int k = 0; k < 3; ++k) {
+            double n4[4], d4[4];
+            std::memcpy(n4, &num[k], sizeof n4);
+            std::memcpy(d4, &den[k], sizeof d4);
+            nu[k] = _mm512_set1_pd(n4[0]);
+            nv[k] = _mm512_set1_pd(n4[1]);
+            nd[k] = _mm512_set1_pd(d4[0]);
+        }
+        // The point after a row's last step lies before end + 8; the ones
+        // past it are read only for pixels past the end.
+        lastPx = _mm512_set1_pd(static_cast<double>(x + end) + 7.5);
+        for (int k = 0; k < kRing; k += 16) {
+            _mm512_store_si512(u + k, _mm512_setzero_si512());
+            _mm512_store_si512(v + k, _mm512_setzero_si512());
+        }
+    }
+
+    // Makes points [0, last] ready.
+    __attribute__((target(AVX512_TARGET))) void Ready(int last) {
+        while (ready <= last) {
+            const __m512d px = _mm512_min_pd(
+                _mm512_add_pd(_mm512_set1_pd(static_cast<double>(x + base + 8 * ready)),
+                              _mm512_setr_pd(0.5, 8.5, 16.5, 24.5, 32.5, 40.5, 48.5, 56.5)),
+                lastPx);
+            const __m512d den = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(nd[0], px), nd[1]), nd[2]);
+            const __m512d su = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(nu[0], px), nu[1]), nu[2]);
+            const __m512d sv = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(nv[0], px), nv[1]), nv[2]);
+            const __m512d scale = _mm512_set1_pd(0x1p20), half = _mm512_set1_pd(0x1p19);
+            const __m512d qu = _mm512_sub_pd(_mm512_mul_pd(_mm512_div_pd(su, den), scale), half);
+            const __m512d qv = _mm512_sub_pd(_mm512_mul_pd(_mm512_div_pd(sv, den), scale), half);
+            // Within 12.20 (the double values are what is converted).
+            const __m512d room = _mm512_set1_pd(0x1p30);
+            inside = inside && (_mm512_cmp_pd_mask(_mm512_abs_pd(qu), room, _CMP_LT_OQ) &
+                                _mm512_cmp_pd_mask(_mm512_abs_pd(qv), room, _CMP_LT_OQ)) == 0xFF;
+            const __m256i corner = _mm256_set1_epi32(1 << 20);
+            const int at = ready % kRing;
+            _mm256_store_si256(reinterpret_cast<__m256i*>(u + at), _mm256_add_epi32(_mm512_cvtpd_epi32(qu), corner));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(v + at), _mm256_add_epi32(_mm512_cvtpd_epi32(qv), corner));
+            ready += 8;
+        }
+    }
+};
+
+}  // namespace
+
 // SteppedFramedRowAvx2 sixteen pixels at a time (AVX-512): a group of
-// sixteen from begin + 8 q interpolates its halves between the points at
-// begin + 8 q, eight and sixteen pixels on (one division a group); a group
-// with a sample not sure is worked out half by half as the one-pixel loop
-// does. Same samples.
+// sixteen from any pixel interpolates its pixels between the points
+// (SteppedPoints) of the two or three steps it covers, so a run of groups
+// divides once for every eight pixels and a group after a skip goes on
+// from the points already there (or starts afresh past them); each half of
+// eight with a pixel not sure is worked out as the one-pixel loop does.
+// Same samples.
 template <int Mode, bool Bright>
 __attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedDraw& fd, const SteppedRow& row,
                                                                    const ProjectedRowAvx2& map, int w, int h, int x,
@@ -216,31 +294,22 @@ __attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedD
                                                                    int column) {
     const FramedConstants512 k = MakeFramedConstants512(fd);
     const int begin = bounds.begin, end = bounds.end;
-    const __m512i lane8 = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m512i fracMask = _mm512_set1_epi32(8191), sure = _mm512_set1_epi32(row.sure);
-    const __m512i band = _mm512_set1_epi32(2 * row.sure);
-    const __m512i before = _mm512_set1_epi32(-129);
-    const __m512i lastU = _mm512_set1_epi32(128 * w), lastV = _mm512_set1_epi32(128 * h);
-    const __m512i corner = _mm512_set1_epi32(128);
+    const __m512i lane16 = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512i seven = _mm512_set1_epi32(7), fracMask = _mm512_set1_epi32(8191);
+    const __m512i sureU8 = Wide(_mm256_load_si256(reinterpret_cast<const __m256i*>(row.sureU)));
+    const __m512i sureV8 = Wide(_mm256_load_si256(reinterpret_cast<const __m256i*>(row.sureV)));
+    // The footprints that touch the picture: the top-left texel (in 1/128
+    // texel from the frame's corner) from -1 to the last one.
+    const __m512i before = _mm512_set1_epi32(-1);
+    const __m512i lastU = _mm512_set1_epi32(128 * w + 128), lastV = _mm512_set1_epi32(128 * h + 128);
     const uint8_t* reach = most > 0 ? fd.reach : nullptr;
     const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
-    const double perMost = reach != nullptr ? 1.0 / most : 0.0;
-    // The points at pixel `at` and eight pixels on.
-    constexpr int kNone = -1000000;
-    int at = kNone;
-    alignas(16) int32_t c[4] = {};
-    auto pair = [&](int k, int32_t* o) {
-        if (at != k) {
-            if (!PointsAvx2(row, x + k, c)) {
-                at = kNone;
-                return false;
-            }
-            at = k;
-        }
-        std::memcpy(o, c, sizeof c);
-        return true;
-    };
+    // 1 / most in units of 2^-16, rounded down: a skip is never longer than
+    // (dist - 2.01) / most allows.
+    const int64_t perMost = reach != nullptr ? static_cast<int64_t>(std::min(std::floor(65536.0 / most), 0x1p30)) : 0;
+    SteppedPoints pts(row, x, end);
+    constexpr int kWrap = SteppedPoints::kRing - 1;
     bool look = reach != nullptr;
     for (int i = begin; i < end;) {
         const int left = end - i;
@@ -249,69 +318,80 @@ __attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedD
             look = reach != nullptr;
             continue;
         }
-        alignas(16) int32_t p[6];
-        bool stepped = pair(i, p);
-        if (stepped && left > 8) {
-            // The points sixteen pixels on, kept for the next group.
-            int32_t next[4];
-            stepped = pair(i + 16, next);
-            p[4] = next[0];
-            p[5] = next[1];
-        } else {
-            p[4] = p[2];
-            p[5] = p[3];
+        // Pixels i to i + 15 (or the last) lie in the steps from point t on.
+        if (i - pts.base >= 8 * pts.ready) {
+            pts.base = i;
+            pts.ready = 0;
         }
-        if (look && stepped) {
+        const int p = i - pts.base, t = p >> 3, r = p & 7;
+        pts.Ready(((p + std::min(left, 16) - 1) >> 3) + 1);
+        const int32_t* const pu = pts.u;
+        const int32_t* const pv = pts.v;
+        const int t0 = t & kWrap, t1 = (t + 1) & kWrap, t2 = (t + 2) & kWrap, t3 = (t + 3) & kWrap;
+        if (look) {
             look = false;
-            const int fx = ((p[0] >> 13) + 128) >> 7, fy = ((p[1] >> 13) + 128) >> 7;
-            if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
+            // The footprint of pixel i, interpolated (so possibly the exact
+            // one's neighbour, as the AVX2 row allows for).
+            const int fx = (pu[t0] + ((pu[t1] - pu[t0]) * r >> 3)) >> 20;
+            const int fy = (pv[t0] + ((pv[t1] - pv[t0]) * r >> 3)) >> 20;
+            if (fx >= 0 && fy >= 0 && fx <= w && fy <= h && pts.inside) {
                 const int dist = reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
                 if (dist >= 3) {
-                    const int skip = static_cast<int>(std::min((dist - 2.01) * perMost, 1e9)) + 1;
+                    // (dist * 128 - 258) / 128 is below dist - 2.01.
+                    const int skip = static_cast<int>((static_cast<int64_t>(dist * 128 - 258) * perMost) >> 23) + 1;
                     i += skip;
                     look = skip >= 8;
                     continue;
                 }
             }
         }
-        __mmask16 live = left >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << left) - 1);
-        __m512i U, V;
-        if (stepped) {
-            const __mmask16 upper = 0xFF00;
-            const __m512i u0 = _mm512_mask_blend_epi32(upper, _mm512_set1_epi32(p[0]), _mm512_set1_epi32(p[2]));
-            const __m512i v0 = _mm512_mask_blend_epi32(upper, _mm512_set1_epi32(p[1]), _mm512_set1_epi32(p[3]));
-            const __m512i du = _mm512_mask_blend_epi32(upper, _mm512_set1_epi32(p[2] - p[0]),
-                                                       _mm512_set1_epi32(p[4] - p[2]));
-            const __m512i dv = _mm512_mask_blend_epi32(upper, _mm512_set1_epi32(p[3] - p[1]),
-                                                       _mm512_set1_epi32(p[5] - p[3]));
-            const __m512i pu = _mm512_add_epi32(u0, _mm512_srai_epi32(_mm512_mullo_epi32(du, lane8), 3));
-            const __m512i pv = _mm512_add_epi32(v0, _mm512_srai_epi32(_mm512_mullo_epi32(dv, lane8), 3));
-            const __mmask16 nearU =
-                _mm512_cmpgt_epi32_mask(band, _mm512_and_si512(_mm512_add_epi32(pu, sure), fracMask));
-            const __mmask16 nearV =
-                _mm512_cmpgt_epi32_mask(band, _mm512_and_si512(_mm512_add_epi32(pv, sure), fracMask));
-            if (((nearU | nearV) & live) == 0) {
-                const __m512i qu = _mm512_srai_epi32(pu, 13), qv = _mm512_srai_epi32(pv, 13);
-                if (i < bounds.innerBegin || i + 16 > bounds.innerEnd)
-                    live &= _mm512_cmpgt_epi32_mask(qu, before) & _mm512_cmpgt_epi32_mask(lastU, qu) &
-                            _mm512_cmpgt_epi32_mask(qv, before) & _mm512_cmpgt_epi32_mask(lastV, qv);
-                U = _mm512_slli_epi32(_mm512_add_epi32(qu, corner), 9);
-                V = _mm512_slli_epi32(_mm512_add_epi32(qv, corner), 9);
-            } else {
-                stepped = false;
+        // Lanes before mA from step t, before mB from t + 1, the rest from
+        // t + 2; lane l is pixel (r + l) & 7 of its step.
+        const __mmask16 mA = static_cast<__mmask16>((1u << (8 - r)) - 1);
+        const __mmask16 mB = static_cast<__mmask16>((1u << (16 - r)) - 1);
+        auto along = [&](const int32_t* q) __attribute__((target(AVX512_TARGET))) {
+            const __m512i from = _mm512_mask_set1_epi32(_mm512_mask_set1_epi32(_mm512_set1_epi32(q[t2]), mB, q[t1]),
+                                                        mA, q[t0]);
+            const __m512i to = _mm512_mask_set1_epi32(_mm512_mask_set1_epi32(_mm512_set1_epi32(q[t3]), mB, q[t2]),
+                                                      mA, q[t1]);
+            return std::make_pair(from, _mm512_sub_epi32(to, from));
+        };
+        const __m512i kv = _mm512_and_si512(_mm512_add_epi32(lane16, _mm512_set1_epi32(r)), seven);
+        const auto [u0, du] = along(pu);
+        const auto [v0, dv] = along(pv);
+        const __m512i iu = _mm512_add_epi32(u0, _mm512_srai_epi32(_mm512_mullo_epi32(du, kv), 3));
+        const __m512i iv = _mm512_add_epi32(v0, _mm512_srai_epi32(_mm512_mullo_epi32(dv, kv), 3));
+        const __m512i sureU = _mm512_permutexvar_epi32(kv, sureU8), sureV = _mm512_permutexvar_epi32(kv, sureV8);
+        const __mmask16 all = left >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << left) - 1);
+        __mmask16 unsure = (_mm512_cmpgt_epi32_mask(_mm512_add_epi32(sureU, sureU),
+                                                    _mm512_and_si512(_mm512_add_epi32(iu, sureU), fracMask)) |
+                            _mm512_cmpgt_epi32_mask(_mm512_add_epi32(sureV, sureV),
+                                                    _mm512_and_si512(_mm512_add_epi32(iv, sureV), fracMask))) &
+                           all;
+        if (!pts.inside) unsure = all;
+        const __m512i qu = _mm512_srai_epi32(iu, 13), qv = _mm512_srai_epi32(iv, 13);
+        __mmask16 live = all;
+        if (i < bounds.innerBegin || i + 16 > bounds.innerEnd)
+            live &= _mm512_cmpgt_epi32_mask(qu, before) & _mm512_cmpgt_epi32_mask(lastU, qu) &
+                    _mm512_cmpgt_epi32_mask(qv, before) & _mm512_cmpgt_epi32_mask(lastV, qv);
+        __m512i U = _mm512_slli_epi32(qu, 9), V = _mm512_slli_epi32(qv, 9);
+        if (unsure != 0) {
+            if ((unsure & 0xFF) != 0) {
+                __m256i liveA = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lane), Ua, Va;
+                ExactGroupAvx2(map, x + i, w, h, liveA, Ua, Va);
+                U = _mm512_inserti64x4(U, Ua, 0);
+                V = _mm512_inserti64x4(V, Va, 0);
+                live = static_cast<__mmask16>((live & 0xFF00u) |
+                                              static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(liveA))));
             }
-        }
-        if (!stepped) {
-            __m256i liveA = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lane);
-            __m256i liveB = _mm256_cmpgt_epi32(_mm256_set1_epi32(left - 8), lane);
-            __m256i Ua, Va, Ub, Vb;
-            ExactGroupAvx2(map, x + i, w, h, liveA, Ua, Va);
-            ExactGroupAvx2(map, x + i + 8, w, h, liveB, Ub, Vb);
-            U = _mm512_inserti64x4(_mm512_castsi256_si512(Ua), Ub, 1);
-            V = _mm512_inserti64x4(_mm512_castsi256_si512(Va), Vb, 1);
-            live = static_cast<__mmask16>(static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(liveA))) |
-                                          static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(liveB)))
-                                              << 8);
+            if ((unsure & 0xFF00) != 0) {
+                __m256i liveB = _mm256_cmpgt_epi32(_mm256_set1_epi32(left - 8), lane), Ub, Vb;
+                ExactGroupAvx2(map, x + i + 8, w, h, liveB, Ub, Vb);
+                U = _mm512_inserti64x4(U, Ub, 1);
+                V = _mm512_inserti64x4(V, Vb, 1);
+                live = static_cast<__mmask16>(
+                    (live & 0x00FFu) | static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(liveB))) << 8);
+            }
         }
         uint32_t* const o = out + i;
         uint32_t* const kept = keep == nullptr ? nullptr : keep + i;

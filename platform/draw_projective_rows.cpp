@@ -93,12 +93,13 @@ __attribute__((target("avx2"))) void ProjectRowAvx2(const Mat3& inv, int x, doub
 }
 
 // The most units of doubt for a stepped row (a sample is then not sure at
-// 2 * 64 / 8192 of the places).
+// up to 2 * 64 / 8192 of the places).
 constexpr int kMostDoubt = 64;
 
 __attribute__((target("avx2"))) SteppedRow MakeSteppedRow(const Mat3& inv, int x, double py, int n) {
     SteppedRow row;
-    // Every point a group works out lies in [lo, hi].
+    // Every point the stepped rows work out lies in [lo, hi] (a point past
+    // the last step of a row is taken no further than the row's end).
     const double lo = x + 0.5, hi = x + n + 8.5;
     double k[3];
     for (int r = 0; r < 3; ++r) k[r] = inv.m[r][1] * py + inv.m[r][2];
@@ -122,13 +123,22 @@ __attribute__((target("avx2"))) SteppedRow MakeSteppedRow(const Mat3& inv, int x
     const double rounding =
         0x1p-50 * (std::max(sum(0), sum(1)) + most * sum(2)) / low + 0x1p-50 * (most + 1);
     // Between the two points the map leaves the straight line by at most
-    // k (8 - k) / 2 times its second derivative, 2 |a2| |du| / sw^3.
-    const double curve = 16 * std::fabs(a2) * std::max(std::fabs(du), std::fabs(dv)) / (low * low * low);
-    // The interpolation: half a unit at each point, one for the floor.
-    const double units = 1.5 + 0x1p20 * (2 * rounding + curve);
-    if (!(units < kMostDoubt - 1)) return row;
+    // k (8 - k) / 2 times its second derivative, 2 |a2| |du| / sw^3 along u
+    // (dv for v), at pixel k: `bend` units times k (8 - k).
+    const double bendU = 0x1p20 * std::fabs(a2) * std::fabs(du) / (low * low * low);
+    const double bendV = 0x1p20 * std::fabs(a2) * std::fabs(dv) / (low * low * low);
+    // Pixel k is off by the rounding of the doubles (twice: the points and
+    // the one-pixel loop's own), half a unit for the points' rounding (the
+    // line between them is off by no more than they are), one for the floor
+    // (none at the point itself) and the bend; most at k = 4.
+    const double drift = 0x1p20 * 2 * rounding;
+    if (!(1.5 + drift + 16 * std::max(bendU, bendV) < kMostDoubt - 1)) return row;
     row.on = true;
-    row.sure = static_cast<int>(std::floor(units)) + 1;
+    for (int k = 0; k < 8; ++k) {
+        const double off = (k == 0 ? 0.5 : 1.5) + drift;
+        row.sureU[k] = static_cast<int>(std::floor(off + bendU * (k * (8 - k)))) + 1;
+        row.sureV[k] = static_cast<int>(std::floor(off + bendV * (k * (8 - k)))) + 1;
+    }
     row.num0 = _mm256_setr_pd(inv.m[0][0], inv.m[1][0], inv.m[0][0], inv.m[1][0]);
     const __m256d pyv = _mm256_set1_pd(py);
     row.num1py = _mm256_mul_pd(_mm256_setr_pd(inv.m[0][1], inv.m[1][1], inv.m[0][1], inv.m[1][1]), pyv);

@@ -118,26 +118,29 @@ __attribute__((target("avx2"))) inline __m128i ProjectedFourAvx2(__m256d U, __m2
 }
 
 // The positions of a row of a projective draw without a division per
-// pixel, for the framed sampler. Each group of eight pixels works out the
-// picture coordinates at its first pixel and eight pixels on, in double as
-// ProjectedRowAvx2 does; in between they are interpolated in integers, in
-// units of 2^-20 texel (12.20 from half a texel up and left, the origin of
-// the bilinear footprints). The top-left texel and the 7-bit weights of a
-// sample are bits 13 and up of that. From a bound on how far the
-// interpolation can lie from the coordinates the one-pixel loop works out
-// (the rounding of both, and the curve of the map between the two points),
-// every sample is known to take the same texels and weights as there,
-// except near the edge of a weight step: there the group is worked out
-// pixel by pixel as before. So the samples are those of the one-pixel loop
+// pixel, for the framed sampler. The picture coordinates are worked out at
+// points eight pixels apart (a step), in double as ProjectedRowAvx2 does;
+// the pixels of a step are interpolated between its two points in
+// integers, in units of 2^-20 texel (12.20 from half a texel up and left,
+// the origin of the bilinear footprints). The top-left texel and the 7-bit
+// weights of a sample are bits 13 and up of that. From a bound on how far
+// the interpolation can lie from the coordinates the one-pixel loop works
+// out (the rounding of both, and the curve of the map between the two
+// points), every sample is known to take the same texels and weights as
+// there, except near the edge of a weight step: there the pixels are worked
+// out one by one as before. So the samples are those of the one-pixel loop
 // to the bit.
 struct SteppedRow {
     bool on = false;
-    // u (lanes 0, 2) and v (lanes 1, 3) at the two points: the numerators'
-    // and the denominator's coefficients, per lane.
+    // u (lanes 0, 2) and v (lanes 1, 3) at two points eight pixels apart:
+    // the numerators' and the denominator's coefficients, per lane.
     __m256d num0, num1py, num2, den0, den1py, den2;
-    // A position is sure when its fraction below the weights lies at least
-    // this many units from a step (more than the interpolation can be off).
-    int sure = 0;
+    // Along u and v: the position of pixel k of a step (k from its first
+    // point) is sure when its fraction below the weights lies at least
+    // sure[k] units from a weight step (more than the interpolation can be
+    // off there: least at the point itself, most midway).
+    alignas(32) int32_t sureU[8] = {};
+    alignas(32) int32_t sureV[8] = {};
 };
 
 // The stepped row of n pixels from column x (relative to the origin, py the

@@ -72,16 +72,13 @@ std::vector<uint32_t> Shape(int n, int kind, uint32_t seed) {
 // picture's later draws skip its empty stretches), rows that run from strong
 // to weak perspective, cross the picture's holes and land on white. On a
 // clear target, the colour reaches white before the alpha does.
-void ShapesAddedToWhite(DrawTest& t, bool backdrop) {
-    if (backdrop) Backdrop(t, 28);
-    const int pics[] = {t.Make(Shape(40, 0, 33), 40, 40), t.Make(Shape(33, 1, 34), 33, 33)};
-    const int quads[][8] = {
-        {-30, -20, 140, -5, 120, 95, -15, 110}, {10, 5, 90, 2, 93, 70, 4, 76},
-        {-60, 30, 150, -40, 160, 120, -50, 60}, {40, 0, 41, 1, 95, 79, 0, 70},
-        {2, 2, 94, 10, 60, 60, 30, 62},
-    };
+// Each picture onto each of the quads, `rounds` times over: added in
+// several strengths and brightnesses, every fifth draw blended (which keeps
+// its samples).
+template <size_t P, size_t Q>
+void WarpedRounds(const int (&pics)[P], const int (&quads)[Q][8], int rounds) {
     int i = 0;
-    for (int round = 0; round < 4; ++round)
+    for (int round = 0; round < rounds; ++round)
         for (int pic : pics)
             for (const auto& q : quads) {
                 SetBlendMode(i % 5 == 4 ? BLEND_ALPHA : BLEND_ADD, i % 3 == 0 ? 255 : 90 + 7 * (i % 20));
@@ -90,6 +87,17 @@ void ShapesAddedToWhite(DrawTest& t, bool backdrop) {
                 ++i;
             }
     SetDrawBrightness(255, 255, 255);
+}
+
+void ShapesAddedToWhite(DrawTest& t, bool backdrop) {
+    if (backdrop) Backdrop(t, 28);
+    const int pics[] = {t.Make(Shape(40, 0, 33), 40, 40), t.Make(Shape(33, 1, 34), 33, 33)};
+    const int quads[][8] = {
+        {-30, -20, 140, -5, 120, 95, -15, 110}, {10, 5, 90, 2, 93, 70, 4, 76},
+        {-60, 30, 150, -40, 160, 120, -50, 60}, {40, 0, 41, 1, 95, 79, 0, 70},
+        {2, 2, 94, 10, 60, 60, 30, 62},
+    };
+    WarpedRounds(pics, quads, 4);
 }
 
 // Small pictures drawn many times larger, turned, onto quads whose corners
@@ -126,6 +134,34 @@ void MagnifiedAddedToWhite(DrawTest& t, bool backdrop) {
             DrawImageWarped(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pic, 1);
     }
     SetDrawBrightness(255, 255, 255);
+}
+
+// Four-corner draws across a picture four times the target's width, shown
+// in four bands: rows far longer than the target's, each run of them from
+// a white or empty stretch on. Pictures of lone dots far apart (their empty
+// stretches skipped from each picture's second draw on), magnified a lot
+// and a little, and noise, in perspective, added until parts are white.
+void WideRowsInBands(DrawTest& t, bool alphaTarget) {
+    const int target = GetDrawTarget();
+    const int wide = t.Offscreen(384, 20, alphaTarget ? 1 : 0);
+    SetDrawTarget(wide);
+    DrawImage(0, 0, t.Make(Noise(384, 20, 71, true), 384, 20), 0);
+    auto dots = [&](int w, int h, uint32_t seed) {
+        Lcg rng{seed};
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0u);
+        for (int k = 0; k < w * h / 40; ++k)
+            px[rng.Next() % px.size()] = ((60u + rng.Next() % 196u) << 24) | (rng.Next() & 0xFFFFFFu);
+        return t.Make(px, w, h);
+    };
+    const int pics[] = {dots(48, 12, 72), dots(20, 9, 73), t.Make(Noise(30, 14, 74), 30, 14)};
+    const int quads[][8] = {
+        {-30, -4, 420, 1, 400, 26, -12, 17}, {-250, -12, 640, -2, 520, 33, -120, 27},
+        {6, 2, 380, 7, 300, 15, 40, 19},     {100, 3, 180, 2, 190, 17, 90, 18},
+    };
+    WarpedRounds(pics, quads, 3);
+    SetDrawTarget(target);
+    SetBlendMode(BLEND_NONE, 255);
+    for (int band = 0; band < 4; ++band) DrawImage(-96 * band, 20 * band, wide, 0);
 }
 
 // One four-corner draw onto `quad` repeated in several modes (a draw in
@@ -439,6 +475,10 @@ std::vector<Scene> Scenes() {
          [](DrawTest& t) { MagnifiedAddedToWhite(t, true); }},
         {"magnified near-parallelograms added until a clear target is white", true,
          [](DrawTest& t) { MagnifiedAddedToWhite(t, false); }},
+        {"four-corner rows four times the target's width, shown in bands", false,
+         [](DrawTest& t) { WideRowsInBands(t, false); }},
+        {"four-corner rows four times the target's width, shown in bands, on a translucent target", true,
+         [](DrawTest& t) { WideRowsInBands(t, true); }},
         {"one four-corner draw repeated in several modes, its picture changed between", false,
          [](DrawTest& t) { RepeatedInModes(t, {8, 6, 83, 14, 70, 72, 3, 60}); }},
         {"one turned parallelogram repeated in several modes, its picture changed between", false,
