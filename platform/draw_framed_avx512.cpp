@@ -328,13 +328,13 @@ __attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedD
         const int32_t* const pu = pts.u;
         const int32_t* const pv = pts.v;
         const int t0 = t & kWrap, t1 = (t + 1) & kWrap, t2 = (t + 2) & kWrap, t3 = (t + 3) & kWrap;
-        if (look) {
+        if (look && pts.inside) {
             look = false;
             // The footprint of pixel i, interpolated (so possibly the exact
             // one's neighbour, as the AVX2 row allows for).
             const int fx = (pu[t0] + ((pu[t1] - pu[t0]) * r >> 3)) >> 20;
             const int fy = (pv[t0] + ((pv[t1] - pv[t0]) * r >> 3)) >> 20;
-            if (fx >= 0 && fy >= 0 && fx <= w && fy <= h && pts.inside) {
+            if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
                 const int dist = reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
                 if (dist >= 3) {
                     // (dist * 128 - 258) / 128 is below dist - 2.01.
