@@ -284,8 +284,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         if (const uint8_t* reach = FramedReach(*image, f, w, h)) {
             framed.reach = reach;
             const int64_t most = std::max(std::llabs(a), std::llabs(d));
-            framed.reachStep = static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX));
-            framed.perReachStep = PerReachStep(framed.reachStep);
+            framed.perReachStep = PerReachStep(static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX)));
         }
         PrepareFramedAvx2(framed, bs);
         SetFramedStepsAvx2(framed, static_cast<int32_t>(static_cast<uint32_t>(a)),

@@ -237,8 +237,9 @@ struct FramedConstants {
 // entry (so the samples' top-left texels, counted from the frame's corner,
 // are never negative), `stride` is the frame's width; the block at
 // `zeroBlock` holds transparent texels only. `reach`, when there is one, is
-// indexed like frame (FramedReach); `reachStep` is the longer of the two
-// steps of a sample along the axes (16.16). The vectors of the draw's blend
+// indexed like frame (FramedReach); `perReachStep` is PerReachStep of the
+// longer of the two steps of a sample along the axes (16.16), for
+// ReachSkip. The vectors of the draw's blend
 // and the sampler's constants are made once per draw (PrepareFramedAvx2).
 struct FramedDraw {
     const uint64_t* frame = nullptr;
@@ -249,8 +250,6 @@ struct FramedDraw {
     int whiteStride = 0;
     uint32_t zeroBlock = 0;
     const uint8_t* reach = nullptr;
-    int32_t reachStep = 1;
-    // PerReachStep(reachStep), for ReachSkip.
     double perReachStep = 1.0;
     FramedConstants k;
     BlendVectors bv;

@@ -346,13 +346,8 @@ public:
         uint64_t* marks = marks_.data() + q % n_;
         const size_t before = (static_cast<size_t>(n_) - 1) * groupBytes_, again = static_cast<size_t>(n_) * groupBytes_;
         for (int g = 0; g < groups_; ++g, col += stride * groupBytes_, marks += stride) {
-            if (Wide()) {
-                std::memcpy(col, col + before, 64);
-                std::memcpy(col + again, col + before, 64);
-            } else {
-                std::memcpy(col, col + before, 32);
-                std::memcpy(col + again, col + before, 32);
-            }
+            std::memcpy(col, col + before, groupBytes_);
+            std::memcpy(col + again, col + before, groupBytes_);
             const uint64_t last = marks[n_ - 1];
             marks[0] = marks[n_] = (last >> 32) != 0 ? last + (uint64_t{1} << 32) : 0;
         }
