@@ -486,9 +486,9 @@ int DrawExact(PixelView src, int x, int y, int transparent, bool mirror) {
             uint32_t* d = target.pixels.data() + static_cast<size_t>(ty) * target.width + x0;
             if (mirror) {
                 // Destination column tx shows source column width-1-(tx-x).
-                uint32_t* r = row->data();
-                for (int i = 0; i < n; ++i) r[i] = s[src.width - 1 - (x0 + i - x)];
-                BlendRow(d, r, n, b);
+                const uint32_t* last = s + (src.width - 1 - (x0 - x));
+                std::reverse_copy(last - (n - 1), last + 1, row->data());
+                BlendRow(d, row->data(), n, b);
             } else {
                 BlendRow(d, s + (x0 - x), n, b);
             }

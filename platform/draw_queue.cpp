@@ -20,6 +20,7 @@ struct DrawQueue {
     std::vector<QueuedDraw> draws;
     std::vector<std::shared_ptr<const Image>> held;
     bool running = false;
+    bool on = true;
 };
 
 DrawQueue& Queue() {
@@ -41,7 +42,7 @@ const Image* OwnerOf(const Image* image) { return image != nullptr && image->par
 void DrawRows(const Image& target, int y0, int y1, int grain, RowWork work) {
     if (y1 <= y0) return;
     DrawQueue& q = Queue();
-    if (q.running || ComposeThreads() <= 1) {
+    if (q.running || !q.on) {
         FinishDraws();
         ForBands(y1 - y0, grain, work);
         return;
@@ -49,6 +50,11 @@ void DrawRows(const Image& target, int y0, int y1, int grain, RowWork work) {
     if (q.target != &target || q.draws.size() >= kMostQueued) FinishDraws();
     q.target = &target;
     q.draws.push_back({y0, y1, std::move(work)});
+}
+
+void QueueDraws(bool on) {
+    FinishDraws();
+    Queue().on = on;
 }
 
 void HoldWhileQueued(std::shared_ptr<const Image> picture) {
@@ -71,11 +77,16 @@ void FinishDraws() {
         lo = std::min(lo, d.y0);
         hi = std::max(hi, d.y1);
     }
+    // Every band, on however many threads, runs the draws over a few rows
+    // at a time, so the target's rows stay in the cache while the draws
+    // pass over them.
     ForBands(hi - lo, kQueueGrain, [&](int first, int last) {
-        const int top = lo + first, bottom = lo + last;
-        for (QueuedDraw& d : draws) {
-            const int a = std::max(d.y0, top), b = std::min(d.y1, bottom);
-            if (a < b) d.work(a - d.y0, b - d.y0);
+        for (int top = lo + first; top < lo + last; top += kQueueGrain) {
+            const int bottom = std::min(lo + last, top + kQueueGrain);
+            for (QueuedDraw& d : draws) {
+                const int a = std::max(d.y0, top), b = std::min(d.y1, bottom);
+                if (a < b) d.work(a - d.y0, b - d.y0);
+            }
         }
     });
     q.running = false;

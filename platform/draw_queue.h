@@ -1,10 +1,11 @@
-// Draws put off and run together: while several threads compose, the row
-// work of the turned, scaled and four-corner draws onto one target is
-// queued, and the queue is run in bands of the target's rows, each band
-// running every queued draw over its own rows in the order they were made.
-// A pixel is written by one band only and sees the draws in their order, so
-// the pixels are those of drawing each at once; the threads meet once for
-// the queue rather than once a draw.
+// Draws put off and run together: the row work of the draws onto one
+// target is queued, and the queue is run in bands of the target's rows,
+// each band running every queued draw over its own rows in the order they
+// were made. A pixel is written by one band only and sees the draws in
+// their order, so the pixels are those of drawing each at once. Several
+// threads meet once for the queue rather than once a draw, and on any
+// number of threads a band's rows stay in the cache while every draw passes
+// over them.
 //
 // The queue is run before anything else reads or writes pixels: every write
 // through the platform (WritePixels), every read by a caller (NoteRead,
@@ -22,11 +23,14 @@ namespace plat {
 // The row work of one draw: rows [first, last) counted from its first row.
 using RowWork = std::function<void(int first, int last)>;
 
-// The rows [y0, y1) of a draw onto target: queued while draws are put off
-// (more than one compose thread, the target the queue's), else run now in
-// bands of `grain` rows as ForBands runs them. Queuing onto another target
-// runs the queue first.
+// The rows [y0, y1) of a draw onto target: queued, or run now in bands of
+// `grain` rows as ForBands runs them while the queue itself runs (or while
+// draws are not queued, QueueDraws). Queuing
+// onto another target runs the queue first.
 void DrawRows(const Image& target, int y0, int y1, int grain, RowWork work);
+// Off: every draw runs at once, in bands as ForBands runs them (the
+// pixels are the same; tests compare the two). On at the start.
+void QueueDraws(bool on);
 // Keeps a picture that a queued draw reads alive until the queue has run.
 void HoldWhileQueued(std::shared_ptr<const Image> picture);
 // Runs every queued draw.

@@ -1,6 +1,6 @@
-// On several threads the draws are put off and run together in bands of
-// rows. Whatever comes between them, the pixels must be those of drawing
-// each at once on one thread: a picture drawn onto and then drawn from,
+// The draws are put off and run together in bands of rows, on one thread
+// or several. Whatever comes between them, the pixels must be those of
+// drawing each at once on one thread: a picture drawn onto and then drawn from,
 // a picture deleted after its draw, another target, text, the pixels read
 // and written by the caller, and the added draws' white-pixel and repeat
 // shortcuts.
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/bands.h"
+#include "platform/draw_queue.h"
 #include "tests/platform/draw/draw_helpers.h"
 
 namespace draw_queue {
@@ -163,11 +164,13 @@ TEST_F(DrawTest, QueuedDrawsGiveThePixelsOfDrawingEachAtOnce) {
     for (const QueueCase& c : kCases) {
         SCOPED_TRACE(c.name);
         plat::SetComposeThreads(1);
+        plat::QueueDraws(false);
         const std::vector<uint32_t> one = c.scene(*this);
         drawtest::ResetDrawState();
+        plat::QueueDraws(true);
         // The scene draws something to compare.
         ASSERT_GT(std::count_if(one.begin(), one.end(), [&](uint32_t p) { return p != one[0]; }), 1000);
-        for (int threads : {2, 5}) {
+        for (int threads : {1, 2, 5}) {
             plat::SetComposeThreads(threads);
             const std::vector<uint32_t> queued = c.scene(*this);
             drawtest::ResetDrawState();
@@ -180,6 +183,7 @@ TEST_F(DrawTest, QueuedDrawsGiveThePixelsOfDrawingEachAtOnce) {
         }
     }
     plat::SetComposeThreads(0);
+    plat::QueueDraws(true);
 }
 
 }  // namespace
