@@ -254,6 +254,7 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
             FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv, nullptr, white, column + i);
             return;
         }
+        if (reach != nullptr) FetchReachAhead(reach, stride, Ui + ua * 8u, Vi + ud * 8u);
         look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv, nullptr, white, column + i) &&
                reach != nullptr;
         i += 8;

@@ -197,15 +197,7 @@ __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDr
         }
         const int left = n - i;
         const __mmask16 live = left >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << left) - 1);
-        if (reach != nullptr) {
-            // The next group's reach, should this one read nothing, fetched
-            // while this one reads its texels (a fetch past the picture
-            // faults nothing and is never read).
-            const uint32_t nu = Ui + ua * 16u, nv = Vi + ud * 16u;
-            _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(reach) +
-                                                       static_cast<uintptr_t>((nv >> 16) * stride + (nu >> 16))),
-                         _MM_HINT_T0);
-        }
+        if (reach != nullptr) FetchReachAhead(reach, stride, Ui + ua * 16u, Vi + ud * 16u);
         look = !FramedGroupAvx512<Mode, Bright>(fd, k, u, v, live, out + i, nullptr, white, column + i) &&
                reach != nullptr;
         i += 16;

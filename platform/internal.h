@@ -144,6 +144,14 @@ inline int ReachSkip(double perStep, int dist) {
     if (dist <= 1) return 1;
     return static_cast<int>((static_cast<double>(dist - 1) * 65536.0 - 1.0) * perStep) + 1;
 }
+// Asks for the reach of the footprint at (u, v) (16.16 from the frame's
+// corner) to be fetched ahead, while a row's group reads its texels, for
+// the look that follows a group that read nothing. A position past the
+// picture fetches nothing that is read, and faults nothing.
+inline void FetchReachAhead(const uint8_t* reach, uint32_t stride, uint32_t u, uint32_t v) {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(reach) +
+                                                     static_cast<uintptr_t>((v >> 16) * stride + (u >> 16))));
+}
 // Marks an image's pixels as changed (drops cached facts about them).
 void TouchImage(Image& image);
 
