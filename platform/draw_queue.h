@@ -25,8 +25,8 @@ using RowWork = std::function<void(int first, int last)>;
 
 // The rows [y0, y1) of a draw onto target: queued, or run now in bands of
 // `grain` rows as ForBands runs them while the queue itself runs (or while
-// draws are not queued, QueueDraws). Queuing
-// onto another target runs the queue first.
+// draws are not queued, QueueDraws). Queuing onto another target runs the
+// queue first.
 void DrawRows(const Image& target, int y0, int y1, int grain, RowWork work);
 // Off: every draw runs at once, in bands as ForBands runs them (the
 // pixels are the same; tests compare the two). On at the start.

@@ -1,9 +1,9 @@
 // The draws are put off and run together in bands of rows, on one thread
 // or several. Whatever comes between them, the pixels must be those of
-// drawing each at once on one thread: a picture drawn onto and then drawn from,
-// a picture deleted after its draw, another target, text, the pixels read
-// and written by the caller, and the added draws' white-pixel and repeat
-// shortcuts.
+// drawing each at once on one thread: a picture drawn onto and then drawn
+// from, a picture deleted after its draw, another target, text, the pixels
+// read and written by the caller, and the added draws' white-pixel and
+// repeat shortcuts.
 #include <algorithm>
 #include <cmath>
 #include <functional>
