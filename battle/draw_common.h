@@ -34,6 +34,11 @@ int PlayFrames(const CSystem* system);
 double TickAngleDegrees(int seconds, int frameInSecond);
 double GlowAngle(const CSystem* system);
 
+// The help line of the rematch choice after a lost battle: it names the
+// boss only while a boss stands among the enemies, so that a lost group
+// fight of floor enemies is offered again as a fight, not as a boss.
+const char* RematchHelpLine(const CBattle* battle);
+
 // The floor tint (white without a dungeon).
 void FloorTint(const CBattle* battle, int* r, int* g, int* b);
 

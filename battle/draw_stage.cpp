@@ -46,6 +46,14 @@ double GlowAngle(const CSystem* system) {
     return (120 * system->playSeconds + 2 * system->frameInSecond) * TENTH_DEGREE;
 }
 
+const char* RematchHelpLine(const CBattle* battle) {
+    bool bossStands = false;
+    for (int s = 12; s < BATTLE_SLOT_COUNT; s++) {
+        bossStands |= battle->units[s] != nullptr && battle->units[s]->isBoss >= 1;
+    }
+    return bossStands ? "パーティを戦闘前の状態に戻し、ボスと再戦する" : "パーティを戦闘前の状態に戻し、もう一度戦う";
+}
+
 void FloorTint(const CBattle* battle, int* r, int* g, int* b) {
     if (battle->dungeon == nullptr) {
         *r = *g = *b = 255;
@@ -487,7 +495,7 @@ void CBattle::DrawGameOver() {
         DrawImage(0, 400, pic[4], 1);
         SetBlendMode(BLEND_NONE, 0);
         DrawLine(0, 57 * c + 449, 800, 57 * c + 449, black, 1);
-        const char* help = c == 0 ? "パーティを戦闘前の状態に戻し、ボスと再戦する" : "戦闘を止め、エルシアに帰還する";
+        const char* help = c == 0 ? RematchHelpLine(this) : "戦闘を止め、エルシアに帰還する";
         DrawFormattedText(790 - GetFormattedTextWidth("%s", help), 57 * c + 433, white, system->font16, "%s", help);
         break;
     }

@@ -286,8 +286,8 @@ const ScriptLine kRootLines[] = {
 const Special kRootSteps[] = {Close(70)};
 
 const ScriptLine kBarrierSceneLines[] = {
-    {10, 1, "ここにも、@光の壁があります。", 10, 1, 0, F, FD},
-    {20, 12, "任せて！@さっきので、コツはつかんだから！", 11, 12},
+    {10, 1, "光の壁が、@道を塞いでいます。", 10, 1, 0, F, FD},
+    {20, 12, "任せて！@こういう壁の壊し方なら、知ってるから！", 11, 12},
     {30, 2, "壊しすぎないでよ？", 0, 2},
     {40, 1, "お願いします！"},
     {50, 2, "……本当に、@あっさり壊したわね。", -1, 0, 0, 100, 108},
@@ -355,7 +355,7 @@ const Special k924Steps[] = {Battle(220, 9090, 220), After(230, 9090, 9091), Joi
 constexpr char k933Ring[] = "サブ装備「%s」を手に入れた！";
 const ScriptLine k933Lines[] = {
     {10, 1, "この先から、@ものすごい気配がします……。", 10, 1},
-    {20, 2, "隠れた主って@ところかしら。", 11, 2},
+    {20, 2, "隠しボスって@ところかしら。", 11, 2},
     {30, 1, "気をつけて@進みましょう。"},
     {40, 2, "……来るわよ！"},
     {50, 1, "負けません！"},
@@ -643,8 +643,7 @@ EventResult CStoryEvent<933>::Run() {
     if (step == 130) {
         if (stepFrame == 20) SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         if (stepFrame >= 60) {
-            DrawNoticeBanner(*this, 50 * stepFrame - 3000, "隠れた主を倒したことで、大樹に変化が起きた。",
-                             "第二十一階層の封印が解かれた。", 264);
+            DrawNoticeBanner(*this, 50 * stepFrame - 3000, kHiddenBossLines[0], kHiddenBossLines[1], 264);
         }
         if (stepFrame >= 80 && system != nullptr && system->IsPressed(KEY_DECIDE)) GoToStep(*this, 140);
     } else {

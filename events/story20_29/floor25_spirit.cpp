@@ -103,7 +103,7 @@ const ScriptLine k2514[] = {
     L(910, 2, "うるさいわね。"),
     P(920, 51, 1, 51, "みんな、@盾の準備はできてるよ。"),
     L(930, 1, "アムセルさん、@ありがとうございます。"),
-    L(940, 2, "次の首も@さっさと片付けましょう。"),
+    L(940, 2, "さあ、@先を急ぎましょう。"),
 };
 
 // The rule of the water spirit's battle: the lines name state 164 by its

@@ -33,7 +33,7 @@ const ScriptLine kUmbrellaBoss[] = {
     {120, 1, "傘は……あっ、壊れちゃってます。", 0, 1},
     {130, 4, "骨が折れてしまっていますね。", 1, 4},
     {140, 2, "このまま返すのは可哀想ね。", 0, 2},
-    {150, 4, "町の道具屋さんなら、@直していただけるかもしれません。"},
+    {150, 4, "町のよろず屋さんなら、@直していただけるかもしれません。"},
 };
 
 // The scene pictures: the item base and the creature (before the battle)

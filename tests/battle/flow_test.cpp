@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_harness.h"
+#include "battle/draw_common.h"
 #include "platform/platform.h"
 
 namespace {
@@ -128,6 +129,32 @@ TEST(BattleFlowInEvents, ALostEventBattleLeftForTownEndsTheEvent) {
         h.AddEnemy(13, 101, 10000, 1, 0, 1);
         ASSERT_TRUE(h.RunUntil([&] { return b.state == BATTLE_COMMAND; }, 3000));
         for (int state = 160; state <= 164; state++) EXPECT_EQ(b.units[0]->stateValues[state].value, 0) << state;
+    }
+}
+
+TEST_F(BattleFlow, TheRematchNamesABossOnlyWhileOneStands) {
+    // The help line of the rematch choice: a lost group fight of floor
+    // enemies is fought again; a boss is named while one stands.
+    const std::string boss = "パーティを戦闘前の状態に戻し、ボスと再戦する";
+    const std::string fight = "パーティを戦闘前の状態に戻し、もう一度戦う";
+    const struct {
+        const char* name;
+        std::vector<int> bossFlags;  // one enemy per entry, from slot 12
+        const std::string& line;
+    } cases[] = {
+        {"five floor enemies", {0, 0, 0, 0, 0}, fight},
+        {"a boss alone", {1}, boss},
+        {"a boss among floor enemies", {0, 2, 0}, boss},
+        {"no enemy left", {}, fight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleHarness fresh;
+        fresh.Start(BATTLE_KIND_BOSS);
+        for (size_t k = 0; k < c.bossFlags.size(); ++k) {
+            fresh.AddEnemy(12 + int(k), 105, 100, 1, 0, 1)->isBoss = c.bossFlags[k];
+        }
+        EXPECT_EQ(battle_draw::RematchHelpLine(fresh.battle.get()), c.line);
     }
 }
 

@@ -477,6 +477,14 @@ void EmblemRecipe(const AssetRow& r, Canvas& c) {
             c.Blend(x, y, col, cov);
         }
     int size = int(r.Num("size", h * 0.4));
+    // A second line (label2) splits a long word over two rows, each within
+    // the chord of the disc inside its ring.
+    if (!r.Param("label2").empty()) {
+        float inset = w * 0.1f, rowH = size * 1.15f;
+        DrawLabel(c, r.Param("label"), size, inset, h / 2.f - rowH, w - 2 * inset, rowH, kWhite, Align::Centre, 1.5f);
+        DrawLabel(c, r.Param("label2"), size, inset, h / 2.f, w - 2 * inset, rowH, kWhite, Align::Centre, 1.5f);
+        return;
+    }
     DrawLabel(c, r.Param("label"), size, 0, 0, w, h, kWhite, Align::Centre, 1.5f);
 }
 
