@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "events/event.h"
+#include "events/script_kit.h"
 #include "platform/platform.h"
 #include "tables/equip_list.h"
 #include "tools/contentgen/manifest.h"
@@ -108,6 +109,12 @@ TEST(ContentNames, TheTablesThePlatesAndTheEmblemsCarryTheGlossaryNames) {
             ASSERT_TRUE(manifest.count(emblem)) << emblem;
             const contentgen::AssetRow& r = manifest.at(emblem);
             EXPECT_EQ(r.Param("label") + r.Param("label2"), row.name) << emblem;
+            // And the notice of an item found in a scene names its category so.
+            const int firstIds[] = {ITEM_MAIN_FIRST, ITEM_SUB_FIRST, ITEM_MATERIAL_FIRST, ITEM_SPECIAL_FIRST};
+            ASSERT_LT(row.id, 4);
+            char notice[256];
+            FormatItemNotice(scene, firstIds[row.id], 1, notice, sizeof notice);
+            EXPECT_EQ(SjisText(notice).rfind(row.name, 0), 0u) << SjisText(notice);
         } else if (row.kind == "plate") {
             char name[128];
             scene.SpeakerName(row.id, name, sizeof name);
