@@ -11,6 +11,7 @@
 // Picture styles (common params: col=#rrggbb, hue/sat/light in degrees and
 // percent, label=UTF-8 text, size=pixel size, align=left|centre|right, seed):
 //   panel bar plate frame cover button tabs rows sheet topband gauge emblem
+//   (label2=a second line under label)
 //   label labels labelcells grid digits icons triangle corner sides logo
 //   overlay gradient backdrop (floor=1, town=1, stars=1, grey=1, place=square|
 //   hall|library|office|shop|archive|gate|save; a floor backdrop's place
