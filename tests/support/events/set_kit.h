@@ -140,7 +140,8 @@ private:
 // draws a full-screen box at full strength (a white burst, a black cut,
 // a flash), and again with each press into such a step held back to the
 // frame of the step it leaves on which the step entered would reach full
-// strength; those presses and the frames before them are rasterised. The
+// strength; those presses and the frames before them are rasterised (a step
+// that moved on by itself on a frame of a press has no press to look at). The
 // screen never jumps to white or to black on such a press: that frame is
 // drawn by the step the press leaves, at that step's own frame.
 void ExpectNoFlashOnDismiss(const std::string& name, StoryTest& story, const std::function<ScriptRun()>& play);
