@@ -127,12 +127,14 @@ ScriptRun StoryTest::Play(const std::map<int, int>& answers, int frameLimit) {
             sys.sceneTimer = 0;
             continue;
         }
-        // A step held back presses from its listed frame on; the frame
-        // before such a press and the press are measured.
+        // A step held back presses from its listed frame on (on that frame
+        // or the next, as presses alternate with frames without); the
+        // frames around that press are measured.
         const auto held = pressNotBefore.find(e->step);
         const int upcoming = e->stepFrame + 1;
         const bool holding = held != pressNotBefore.end() && upcoming < held->second;
-        const bool measured = held != pressNotBefore.end() && upcoming >= held->second - 1;
+        const bool measured = held != pressNotBefore.end() && upcoming >= held->second - 1 &&
+                              upcoming <= held->second + 1;
         int pad = 0;
         if (frame % 2 == 0 && !holding) {
             pad = PAD_BUTTON1;

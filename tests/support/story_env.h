@@ -89,9 +89,10 @@ protected:
 public:
     // How the next runs press decide and what they watch (none of it unless
     // a test sets it): in a listed step decide is first pressed on the
-    // step's listed frame or the one after, and that press and the frame
-    // before it are rasterised and measured; the full-screen boxes of every
-    // frame are looked at.
+    // step's listed frame or the one after, and the frames from the one
+    // before the listed frame to the one after it are rasterised and
+    // measured; with watchFullBoxes, the full-screen boxes of every frame
+    // are looked at.
     std::map<int, int> pressNotBefore;
     bool watchFullBoxes = false;
 };
