@@ -120,10 +120,11 @@ public:
     QueuedAction actionQueue[ACTION_QUEUE_SIZE];
     int32_t actorSlot;
     int32_t targetSlot;
-    // The slot whose turn has started (its turn start has run) and has not
-    // ended yet; -1 when none. A turn ends when one of its actor's actions
-    // starts to play, when its action is dropped, with a formation swap, or
-    // when time moves on.
+    // The slot whose turn is open (its turn start has run) and has not
+    // ended yet; -1 when none: an action of that slot dropped unplayed ends
+    // the turn with the gauge at its start. A turn ends when one of its
+    // actor's actions starts to play, when its action is dropped, with a
+    // formation swap, or when time moves on.
     int32_t turnSlot;
     CSpell* currentSpell;
     int32_t targetFlags[BATTLE_SLOT_COUNT];

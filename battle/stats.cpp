@@ -7,6 +7,12 @@
 namespace {
 
 int64_t MulDiv(int64_t x, int64_t m, int64_t d) { return MulDiv64(x, m, d); }
+// a + b held within 64 bits: a statistic grown to the limit stays there.
+int64_t AddHeld(int64_t a, int64_t b) {
+    int64_t sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
 
 // The running value and the steps every statistic is built from.
 struct StatSteps {
@@ -18,9 +24,9 @@ struct StatSteps {
     int32_t v(int k) const { return u->stateValues[k].value; }
     // +c per point of state k.
     void PerPoint(int k, int c) {
-        if (v(k) >= 1) R = R + MulDiv(R, (int64_t)v(k) * c, 100);
+        if (v(k) >= 1) R = AddHeld(R, MulDiv(R, (int64_t)v(k) * c, 100));
     }
-    void Plus(int64_t p) { R = R + MulDiv(R, p, 100); }
+    void Plus(int64_t p) { R = AddHeld(R, MulDiv(R, p, 100)); }
     void Minus(int64_t p) { R = R - MulDiv(R, p, 100); }
     void ScaleBy(int k) { R = MulDiv(R, (int64_t)v(k) + 100, 100); }
     bool Own(int skill) { return b->SkillLevel(slot, skill) >= 1; }
@@ -38,7 +44,7 @@ struct StatSteps {
         }
         if (X >= 1) {
             int64_t P = ((int64_t)(int32_t)(v(145) * 12) * X) / 100;
-            R = R + MulDiv(R, P, 100);
+            R = AddHeld(R, MulDiv(R, P, 100));
         }
     }
 
@@ -129,9 +135,9 @@ int64_t CBattle::GetEffectiveStat(int slot, int stat, int applyModifier, int app
             s.PerPoint(131, 10);
             s.PerPoint(150, 10);
             if (s.v(59) == 0 && s.Own(460)) s.Plus(25);
-            if (s.Own(469) && s.v(14) >= 3) s.R = s.R + MulDiv(s.R, s.v(14), 3) / 100;
+            if (s.Own(469) && s.v(14) >= 3) s.R = AddHeld(s.R, MulDiv(s.R, s.v(14), 3) / 100);
             int32_t sum = s.v(11) + s.v(13);
-            if (s.Own(129) && sum >= 5) s.R = s.R + MulDiv(s.R, sum, 5) / 100;
+            if (s.Own(129) && sum >= 5) s.R = AddHeld(s.R, MulDiv(s.R, sum, 5) / 100);
         }
         s.ScaleBy(32);
         s.ScaleBy(33);
@@ -139,7 +145,7 @@ int64_t CBattle::GetEffectiveStat(int slot, int stat, int applyModifier, int app
         if (mod) s.TemporaryModifier(STATE_ATK, 1193, bon);
         if (bon) s.Moods(stat, 30);
         s.FloorBuff(0);
-        if (s.v(165) >= 1) s.R += 250000;
+        if (s.v(165) >= 1) s.R = AddHeld(s.R, 250000);
         break;
     case STAT_DEF:
         if (bon) {
@@ -160,7 +166,7 @@ int64_t CBattle::GetEffectiveStat(int slot, int stat, int applyModifier, int app
         if (mod) s.TemporaryModifier(STATE_DEF, 1193, bon);
         if (bon) s.Moods(stat, 25);
         s.FloorBuff(0);
-        if (s.v(165) >= 1) s.R += 250000;
+        if (s.v(165) >= 1) s.R = AddHeld(s.R, 250000);
         break;
     case STAT_MAG:
         if (bon) {
@@ -179,7 +185,7 @@ int64_t CBattle::GetEffectiveStat(int slot, int stat, int applyModifier, int app
         if (mod) s.TemporaryModifier(STATE_MAG, 1194, bon);
         if (bon) s.Moods(stat, 25);
         s.FloorBuff(1);
-        if (s.v(165) >= 1) s.R += 250000;
+        if (s.v(165) >= 1) s.R = AddHeld(s.R, 250000);
         break;
     case STAT_MND:
         if (bon) {
@@ -198,12 +204,12 @@ int64_t CBattle::GetEffectiveStat(int slot, int stat, int applyModifier, int app
         if (mod) s.TemporaryModifier(STATE_MND, 1194, bon);
         if (bon) s.Moods(stat, 25);
         s.FloorBuff(1);
-        if (s.v(165) >= 1) s.R += 250000;
+        if (s.v(165) >= 1) s.R = AddHeld(s.R, 250000);
         break;
     case STAT_SPD:
         if (bon) {
             s.PerPoint(100, 15);
-            if (s.Own(263) && slot >= 4 && slot <= 11) s.R = s.R + MulDiv(s.R, 2, 3);
+            if (s.Own(263) && slot >= 4 && slot <= 11) s.R = AddHeld(s.R, MulDiv(s.R, 2, 3));
             s.PerPoint(121, 20);
             s.PerPoint(106, 8);
             s.PerPoint(44, 24);
@@ -220,7 +226,7 @@ int64_t CBattle::GetEffectiveStat(int slot, int stat, int applyModifier, int app
                 for (int i = 0; i < 12; i++) {
                     CUnit* o = units[i];
                     if (o != nullptr && o->slot == 1 && o->stateValues[70].value >= 1) {
-                        s.R = s.R + MulDiv(s.R, (int64_t)o->stateValues[70].value * 3, 100);
+                        s.R = AddHeld(s.R, MulDiv(s.R, (int64_t)o->stateValues[70].value * 3, 100));
                     }
                 }
             }

@@ -141,29 +141,24 @@ void CBattle::UpdateTurnFlow() {
             bestSlot = s;
         }
     }
-    // A unit whose turn queued nothing is ready again on the next frame: it
-    // chooses again within the same turn, whose start has already run.
+    // A unit whose choice queued nothing is still ready on the next frame,
+    // and its turn starts again there.
     if (best >= GAUGE_READY && bestSlot >= 0) {
-        const bool newTurn = turnSlot != bestSlot;
         if (bestSlot < 4) {
             actorSlot = bestSlot;
-            if (newTurn) {
-                turnSlot = bestSlot;
-                BeginTurn(bestSlot);
-                for (int s = 0; s < BATTLE_SLOT_COUNT; s++) RefreshConditions(s);
-            }
+            turnSlot = bestSlot;
+            BeginTurn(bestSlot);
+            for (int s = 0; s < BATTLE_SLOT_COUNT; s++) RefreshConditions(s);
             state = BATTLE_COMMAND;
             SceneTimer() = 0;
             return;
         }
         if (bestSlot >= 12) {
-            if (newTurn && RandomInt(1) == 0) units[bestSlot]->stateValues[79].value = 0;
+            if (RandomInt(1) == 0) units[bestSlot]->stateValues[79].value = 0;
             actorSlot = bestSlot;
-            if (newTurn) {
-                turnSlot = bestSlot;
-                BeginTurn(bestSlot);
-                for (int s = 0; s < BATTLE_SLOT_COUNT; s++) RefreshConditions(s);
-            }
+            turnSlot = bestSlot;
+            BeginTurn(bestSlot);
+            for (int s = 0; s < BATTLE_SLOT_COUNT; s++) RefreshConditions(s);
             // The turn start may not remove the unit, but guard all the same.
             if (units[bestSlot] != nullptr) units[bestSlot]->ChooseAction();
             return;

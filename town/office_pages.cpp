@@ -232,7 +232,7 @@ void CTown::DrawPartyOffice() {
         // The confirmations answer on the office's own cursor.
         const int shared = sys.yesNoCursor;
         sys.yesNoCursor = officeYesNo;
-        DrawYesNoButtons(false);
+        DrawYesNoButtons(false, s == OFFICE_UNEQUIP_CONFIRM);
         sys.yesNoCursor = shared;
         sys.DrawImageShaken(0, 0, upperAccessoryPicture, 1, 1);
         const char* title = s == OFFICE_UNEQUIP_CONFIRM ? "装備全解除の最終確認"

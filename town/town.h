@@ -480,7 +480,9 @@ private:
     void DrawSaveHouseFrame(bool topPage, bool exchangePage = false);
     void DrawSaveHouseSlots();
     // tintChosen: the chosen button orange (slot pages) or untinted (exchanges).
-    void DrawYesNoButtons(bool tintChosen = true);
+    // The turning ring over the chosen button is drawn after the buttons
+    // unless ringUnder (the office's unequip question).
+    void DrawYesNoButtons(bool tintChosen = true, bool ringUnder = false);
     void MoveExchangeCursor(int direction);
     CBattle* Battle();
     void ClearArchiveSlot(int slot);

@@ -191,8 +191,8 @@ void CTown::DrawExchange() {
         if (!payable) SetDrawBrightness(128, 128, 128);
         DrawFormattedText(152, y + 2, white, sys.font16, "%s", nameOf(e.itemId));
         DrawFormattedText(428, y + 2, white, sys.font16, "%s", "×");
-        sys.DrawNumber(owned[e.itemId], 440, y + 2, 0, 0);
-        sys.DrawNumber(gem ? e.cost : 1, 494, y + 2, 0, 0);
+        sys.DrawNumber(owned[e.itemId], 440, y + 2, 1, 0);
+        sys.DrawNumber(gem ? e.cost : 1, 494, y + 2, 1, 0);
         SetDrawBrightness(255, 255, 255);
     }
     if (gem) DrawImage(146, 139, pic[20], 1);

@@ -248,10 +248,17 @@ void CTown::DrawSaveHouseFrame(bool topPage, bool exchangePage) {
     DrawFormattedText(12, 12, white, sys.font16, "%s", caption);
 }
 
-void CTown::DrawYesNoButtons(bool tintChosen) {
+void CTown::DrawYesNoButtons(bool tintChosen, bool ringUnder) {
     CSystem& sys = *system;
     const int t = sys.sceneTimer;
     const int cursor = sys.yesNoCursor;
+    const auto ring = [&] {
+        SetBlendMode(BLEND_ADD, 255);
+        sys.DrawImageTurned(500 + 150 * cursor, 350, 0.66, 0.66,
+                            (60 * sys.playSeconds + sys.frameInSecond) * kDegree, smallCirclePicture, 0);
+        SetBlendMode(BLEND_NONE, 0);
+    };
+    if (ringUnder) ring();
     const int handles[2] = {sys.choiceYes, sys.choiceNo};
     for (int k = 0; k < 2; ++k) {
         const bool chosen = k == cursor;
@@ -268,10 +275,7 @@ void CTown::DrawYesNoButtons(bool tintChosen) {
         sys.DrawImageTurned(500 + 150 * k, 350, scale, scale, angle, handles[k], 0);
     }
     SetDrawBrightness(255, 255, 255);
-    SetBlendMode(BLEND_ADD, 255);
-    sys.DrawImageTurned(500 + 150 * cursor, 350, 0.66, 0.66,
-                        (60 * sys.playSeconds + sys.frameInSecond) * kDegree, smallCirclePicture, 0);
-    SetBlendMode(BLEND_NONE, 0);
+    if (!ringUnder) ring();
 }
 
 void CTown::DrawSaveHouseSlots() {

@@ -196,7 +196,7 @@ void CCorridorEnemy<3803>::ChooseAction() {
 template <>
 void CCorridorEnemy<3805>::ChooseAction() {
     const upper_floors::Turn t = upper_floors::BeginTurn(*this);
-    upper_floors::GrowStat(*this, STAT_MAG, stats[STAT_MAG] * 6 / 100);
+    upper_floors::GrowStat(*this, STAT_MAG, 6, 100);
     if (Once(*this, 10, HpBelow(*this, 12))) return Act(*this, 20112, PICK_FIRST_BIASED);
     ActByDraw(*this, t.r,
               {{13, 20063, PICK_FIRST_BIASED}, {27, 20065, PICK_FIRST_BIASED}, {41, 20092, PICK_EVEN},
@@ -209,7 +209,7 @@ void CCorridorEnemy<3805>::ChooseAction() {
 template <>
 void CCorridorEnemy<3806>::ChooseAction() {
     const upper_floors::Turn t = upper_floors::BeginTurn(*this);
-    upper_floors::GrowStat(*this, STAT_SPD, stats[STAT_SPD] * 6 / 100);
+    upper_floors::GrowStat(*this, STAT_SPD, 6, 100);
     if (Once(*this, 10, HpBelow(*this, 20))) return Act(*this, 20113, PICK_FIRST_BIASED);
     ActByDraw(*this, t.r,
               {{19, 10000, PICK_FIRST_BIASED}, {35, 20131, PICK_FIRST_BIASED}, {51, 20103, PICK_FIRST_BIASED},

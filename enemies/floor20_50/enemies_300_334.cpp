@@ -292,7 +292,7 @@ void CUpperFloorEnemy<331>::ChooseAction() {
 template <>
 void CUpperFloorEnemy<334>::ChooseAction() {
     BeginTurn(*this);
-    GrowStat(*this, STAT_MAG, stats[STAT_MAG] * 5 / 100);
+    GrowStat(*this, STAT_MAG, 5, 100);
     Act(*this, 20011, PICK_FIRST_BIASED);
 }
 

@@ -164,7 +164,7 @@ constexpr ScriptRow kScripts[] = {
 template <>
 void CUpperFloorEnemy<353>::ChooseAction() {
     const Turn t = BeginTurn(*this);
-    GrowStat(*this, STAT_ATK, stats[STAT_ATK] / 10);
+    GrowStat(*this, STAT_ATK, 1, 10);
     // The chance of its strong blow grows by 12 a turn (certain from turn 9).
     if (RandomInt(99) < t.turn * 12) return Act(*this, 20181, PICK_FIRST_BIASED);
     Act(*this, 10000, PICK_FIRST_BIASED);
@@ -235,7 +235,7 @@ void CUpperFloorEnemy<375>::ChooseAction() {
 template <>
 void CUpperFloorEnemy<376>::ChooseAction() {
     BeginTurn(*this);
-    GrowStat(*this, STAT_MAG, stats[STAT_MAG] / 3);
+    GrowStat(*this, STAT_MAG, 1, 3);
     Act(*this, 20183, PICK_FIRST_BIASED);
 }
 

@@ -1,7 +1,8 @@
 // Script bodies that several floor enemies of floors 20-50 share.
+#include <cstdint>
+
 #include "battle/unit.h"
 #include "enemies/floor20_50/upper_floor_set.h"
-#include "tables/character.h"
 
 namespace upper_floors {
 
@@ -10,10 +11,12 @@ Turn BeginTurn(CUnit& u) {
     return {turn, DrawR()};
 }
 
-void GrowStat(CUnit& u, int stat, int64_t amount) {
-    // The growth compounds without end; past the cap it would leave int64.
+void GrowStat(CUnit& u, int stat, int64_t numerator, int64_t denominator) {
+    // The growth compounds without end: the product is taken wide, and the
+    // sum held at the 64-bit limit once it would leave it.
     const int64_t v = u.stats[stat];
-    u.stats[stat] = amount > STAT_CAP - v ? STAT_CAP : v + amount;
+    const __int128 grown = v + static_cast<__int128>(v) * numerator / denominator;
+    u.stats[stat] = grown > INT64_MAX ? INT64_MAX : static_cast<int64_t>(grown);
 }
 
 bool SeriesStep(CUnit& u, int level, int64_t speedFactor) {

@@ -39,8 +39,9 @@ struct Turn {
 };
 Turn BeginTurn(CUnit& unit);
 
-// A statistic grown by a script, kept at the statistics cap.
-void GrowStat(CUnit& unit, int stat, int64_t amount);
+// A statistic grown by a script by its numerator/denominator share (the
+// product first, the quotient truncated), held at the 64-bit limit.
+void GrowStat(CUnit& unit, int stat, int64_t numerator, int64_t denominator);
 
 // The run of a charged series kept in aiMemory[20]: 20050 at `level` while
 // the counter is 1-7 (counting it up), 20054 at `level` at 8 or more (the

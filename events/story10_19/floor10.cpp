@@ -564,8 +564,9 @@ EventResult CTreeEvent<1021>::Run() {
         LoadRosterPicture(*this, 7, 40, "3_S.png");
     }
     DrawDungeonFrame(*this, FadingStep(*this, {220}));
+    // The step draws its burst or cut at its own frame before a press can
+    // move it on.
     const int f = stepFrame;
-    const int closed = PlayScene(*this, k1021, 10, {220});
     switch (step) {
         case 50:
             DrawBlackCut(f);
@@ -593,6 +594,7 @@ EventResult CTreeEvent<1021>::Run() {
             break;
         default: break;
     }
+    const int closed = PlayScene(*this, k1021, 10, {220});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }

@@ -1,5 +1,5 @@
 // Battles that must end: turns whose action cannot be played, enemies that
-// choose again within one turn, battles without an opponent, the cost column
+// choose again on the next frame, battles without an opponent, the cost column
 // of the spell list, and whole battles driven frame by frame until the party
 // gets its turn and the battle is over.
 #include <gtest/gtest.h>
@@ -139,17 +139,20 @@ TEST_F(BattleEnding, ADroppedReactionLeavesTheGaugeAlone) {
     EXPECT_EQ(b().actionGauge[13], 12000);
 }
 
-// The turn start (modifier decay among others) runs once per turn, however
-// often the enemy chooses within it.
-TEST(BattleEndingTable, TurnStartRunsOncePerTurn) {
+// The turn start (modifier decay among others) runs on every choice: a
+// choice that queues nothing leaves the gauge full, and the next frame's
+// choice starts the turn again.
+TEST(BattleEndingTable, TurnStartRunsOnEveryChoice) {
     struct Case {
         const char* name;
         std::initializer_list<int> actions;
-        int choices;  // within the first turn
+        int choices;   // until an action plays or is dropped
+        int atkAfter;  // 50, less a fifth at each turn start
     } cases[] = {
-        {"the first choice queues nothing", {0, TEST_SPELL_ATTACK}, 2},
-        {"the first choice has no class", {NO_CLASS, TEST_SPELL_ATTACK}, 1},
-        {"the first choice plays", {TEST_SPELL_ATTACK}, 1},
+        {"the first choice queues nothing", {0, TEST_SPELL_ATTACK}, 2, 32},
+        {"two choices queue nothing", {0, 0, TEST_SPELL_ATTACK}, 3, 25},
+        {"the first choice has no class", {NO_CLASS, TEST_SPELL_ATTACK}, 1, 40},
+        {"the first choice plays", {TEST_SPELL_ATTACK}, 1, 40},
     };
     for (const Case& c : cases) {
         BattleHarness fresh;
@@ -164,7 +167,7 @@ TEST(BattleEndingTable, TurnStartRunsOncePerTurn) {
         ASSERT_TRUE(fresh.RunUntil(
             [&] { return bt.actionGauge[13] < GAUGE_READY && bt.state == BATTLE_TURN_FLOW; }, 300))
             << c.name;
-        EXPECT_EQ(e->stateValues[STATE_ATK].value, 40) << c.name;  // 50 * 80 / 100, once
+        EXPECT_EQ(e->stateValues[STATE_ATK].value, c.atkAfter) << c.name;
         EXPECT_EQ(e->aiMemory[18], c.choices) << c.name;
     }
 }

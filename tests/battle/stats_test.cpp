@@ -2,6 +2,7 @@
 // buffs and ailment penalties.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "battle_harness.h"
@@ -71,6 +72,11 @@ TEST_F(EffectiveStats, WorkedSteps) {
         {"permanent changes", 0, STAT_DEF, 1000, {{0, 32, 10}, {0, 34, -20}}, {}, 0, 0, 0, 880},
         {"state 165", 0, STAT_MND, 1000, {{0, 165, 1}}, {}, 0, 0, 0, 251000},
         {"408 raises enemy EVA", 12, STAT_EVA, 1000, {}, {{2, 408, 1}}, 0, 1, 0, 1200},
+        // A statistic grown to the 64-bit limit stays there under every raise.
+        {"grown ATK under a floor buff", 12, STAT_ATK, INT64_MAX, {}, {}, 0, 0, 20, INT64_MAX},
+        {"grown ATK under state 110", 12, STAT_ATK, INT64_MAX, {{12, 110, 1}}, {}, 0, 1, 0, INT64_MAX},
+        {"grown ATK under a modifier", 12, STAT_ATK, INT64_MAX, {{12, 10, 40}}, {}, 1, 1, 0, INT64_MAX},
+        {"grown MND under state 165", 12, STAT_MND, INT64_MAX, {{12, 165, 1}}, {}, 0, 0, 0, INT64_MAX},
         {"max HP is not an effective statistic", 0, STAT_MAX_HP, 1000, {}, {}, 1, 1, 0, 0},
         {"affinity is not one either", 0, 10, 1000, {}, {}, 1, 1, 0, 0},
     };

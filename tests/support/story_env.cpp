@@ -9,6 +9,7 @@
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
+#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "tables/equip_list.h"
 #include "tests/support/headless_platform.h"
@@ -18,6 +19,26 @@ namespace {
 
 ::testing::Environment* const kPlatform =
     ::testing::AddGlobalTestEnvironment(new test_support::HeadlessPlatform("story_test_"));
+
+// The mean of the screen's red, green and blue, 0-255.
+double ScreenBrightness() {
+    int w = 0, h = 0;
+    const uint32_t* p = GetImagePixels(SCREEN_BACK, &w, &h);
+    if (p == nullptr || w <= 0 || h <= 0) return -1.0;
+    uint64_t sum = 0;
+    for (int i = 0; i < w * h; ++i) sum += ((p[i] >> 16) & 0xFF) + ((p[i] >> 8) & 0xFF) + (p[i] & 0xFF);
+    return static_cast<double>(sum) / (3.0 * w * h);
+}
+
+// Whether the frame recorded drew a filled box over the whole screen at a
+// blend value of 255 or more.
+bool DrewAFullScreenBox() {
+    for (const DrawCall& c : FindDrawCalls({.kind = DRAW_CALL_BOX})) {
+        const bool whole = c.x1 <= 0 && c.y1 <= 0 && c.x2 >= 800 && c.y2 >= 600 && c.transparent != 0;
+        if (whole && c.blendMode != BLEND_NONE && c.blendParam >= 255) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -31,6 +52,8 @@ void StoryTest::SetUpTestSuite() {
 }
 
 void StoryTest::SetUp() {
+    pressNotBefore.clear();
+    watchFullBoxes = false;
     ClearInjectedKeys();
     // Keys held at the end of the last test are let go.
     InjectPadBits(0);
@@ -104,8 +127,16 @@ ScriptRun StoryTest::Play(const std::map<int, int>& answers, int frameLimit) {
             sys.sceneTimer = 0;
             continue;
         }
+        // A step held back presses from its listed frame on (on that frame
+        // or the next, as presses alternate with frames without); the
+        // frames around that press are measured.
+        const auto held = pressNotBefore.find(e->step);
+        const int upcoming = e->stepFrame + 1;
+        const bool holding = held != pressNotBefore.end() && upcoming < held->second;
+        const bool measured = held != pressNotBefore.end() && upcoming >= held->second - 1 &&
+                              upcoming <= held->second + 1;
         int pad = 0;
-        if (frame % 2 == 0) {
+        if (frame % 2 == 0 && !holding) {
             pad = PAD_BUTTON1;
             auto it = answers.find(e->step);
             if (it != answers.end() && sys.yesNoCursor != it->second) pad = PAD_LEFT;
@@ -115,8 +146,27 @@ ScriptRun StoryTest::Play(const std::map<int, int>& answers, int frameLimit) {
             run.steps.push_back(stepBefore);
             lastStep = stepBefore;
         }
-        const EventResult result = EventFrame(pad);
+        const int index = run.frames;
+        if (watchFullBoxes) StartDrawRecord();
+        EventResult result;
+        if (measured) {
+            const test_support::Rasterising raster;
+            result = EventFrame(pad);
+            run.brightness[index] = ScreenBrightness();
+        } else {
+            result = EventFrame(pad);
+        }
         ++run.frames;
+        const bool stayed = list.currentEvent == e && e->step == stepBefore;
+        if (pad == PAD_BUTTON1 && list.currentEvent == e && !stayed) {
+            run.presses.push_back({index, stepBefore, upcoming, e->step});
+        }
+        if (watchFullBoxes) {
+            StopDrawRecord();
+            if (stayed && run.firstFullBox.count(stepBefore) == 0 && DrewAFullScreenBox()) {
+                run.firstFullBox[stepBefore] = e->stepFrame;
+            }
+        }
         // A line set this frame has not been drawn yet.
         if (list.currentEvent == e && e->messageShown == 1 && e->typewriterFrames == 0) {
             ShownLine line{stepBefore, e->speaker, e->messageText, {}};

@@ -35,6 +35,19 @@ struct ScriptRun {
     std::vector<ShownLine> lines;  // every line set, in order
     std::vector<std::vector<int>> battles;  // enemy ids of slots 12-16 per battle
     std::vector<PortraitSet> portraits;     // every portrait set (not cleared), in order
+    // Each press of decide that moved the script to another step: the
+    // frame (counted from 0, battles left out), the step left at its frame
+    // and the step entered.
+    struct Press {
+        int frame, from, fromFrame, to;
+    };
+    std::vector<Press> presses;
+    // Per step, the first frame of it (as stepFrame counts) that drew a
+    // full-screen box at full strength (a blend value of 255 or more),
+    // while StoryTest::watchFullBoxes is set.
+    std::map<int, int> firstFullBox;
+    // The mean brightness (0-255) of each frame the run rasterised.
+    std::map<int, double> brightness;
 };
 
 class StoryTest : public ::testing::Test {
@@ -73,6 +86,15 @@ protected:
     // Every line of a run is two-byte text (a lone blank is the empty box).
     static void ExpectFullWidth(const ScriptRun& run, int number);
     static GameObjects* game;
+public:
+    // How the next runs press decide and what they watch (none of it unless
+    // a test sets it): in a listed step decide is first pressed on the
+    // step's listed frame or the one after, and the frames from the one
+    // before the listed frame to the one after it are rasterised and
+    // measured; with watchFullBoxes, the full-screen boxes of every frame
+    // are looked at.
+    std::map<int, int> pressNotBefore;
+    bool watchFullBoxes = false;
 };
 
 // The names the texts must no longer use (the last column of the world's

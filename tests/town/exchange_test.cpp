@@ -1,5 +1,9 @@
 // The save house's exchanges: the two lists, moving through them, the
 // refusals and the exchanges themselves.
+#include <iterator>
+#include <set>
+
+#include "platform/draw_record.h"
 #include "town_fixture.h"
 
 namespace town_test {
@@ -117,6 +121,36 @@ TEST_F(ExchangeTest, EmptyAwakeningListIgnoresMovesAndRefusesChoices) {
     Frame(KEY_DECIDE);
     EXPECT_EQ(town->saveHouseState, SAVE_HOUSE_AWAKENING_LIST);
     EXPECT_EQ(owned[AWAKENING_GEM_ITEM], 5);
+}
+
+// The owned count and the price of each row stand in the small digits, on
+// both pages.
+TEST_F(ExchangeTest, RowCountsAndPricesUseTheSmallDigits) {
+    party->joined[3] = 1;
+    party->joined[40] = 1;
+    owned[801] = 37;
+    owned[927] = 5;
+    for (int page : {2, 3}) {
+        OpenPage(page);
+        ASSERT_GE(town->exchangeLast, 1) << page;
+        StartDrawRecord();
+        Frame();
+        StopDrawRecord();
+        const std::set<int> small(std::begin(sys->digitS), std::end(sys->digitS));
+        for (int row = 0; row < 2; ++row) {
+            const int y = 152 + 21 * row;
+            for (int x : {440, 494}) {
+                int found = 0;
+                for (const DrawCall& c : FindDrawCalls({.kind = DRAW_CALL_IMAGE})) {
+                    if (c.x1 != x || c.y1 != y) continue;
+                    ++found;
+                    EXPECT_TRUE(small.count(c.handle)) << "page " << page << " row " << row << " x " << x;
+                }
+                EXPECT_EQ(found, 1) << "page " << page << " row " << row << " x " << x;
+            }
+        }
+        Frame(KEY_CANCEL);
+    }
 }
 
 }  // namespace

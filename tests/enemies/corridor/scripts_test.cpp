@@ -264,9 +264,14 @@ TEST(CorridorScripts, OwnStatisticsChange) {
     u->hp = 0;  // below 12 %: the last resort, and the growth all the same
     EXPECT_EQ(s.TurnWith(u, {0}).spellId, 20112);
     EXPECT_EQ(u->stats[STAT_MAG], 1142);
-    u->stats[STAT_MAG] = STAT_CAP - 5;  // the growth stays within the cap
+    u->stats[STAT_MAG] = STAT_CAP - 5;  // the growth passes the statistics cap
     s.TurnWith(u, {0});
-    EXPECT_EQ(u->stats[STAT_MAG], STAT_CAP);
+    EXPECT_EQ(u->stats[STAT_MAG], 10599999999999993);
+    u->stats[STAT_MAG] = INT64_MAX / 2;  // the product first, past 64 bits
+    s.TurnWith(u, {0});
+    EXPECT_EQ(u->stats[STAT_MAG], 4888387179533031177);
+    for (int turn = 0; turn < 12; ++turn) s.TurnWith(u, {0});
+    EXPECT_EQ(u->stats[STAT_MAG], INT64_MAX);  // the 64-bit limit holds it
 
     u = s.Enemy(3806);
     u->stats[STAT_SPD] = 1017;

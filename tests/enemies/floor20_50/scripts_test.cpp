@@ -3,6 +3,9 @@
 // HP thresholds and statistic changes of the tables' edge cases.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+
 #include "tests/enemies/floor20_50/upper_scene.h"
 
 using namespace upper_test;
@@ -155,26 +158,42 @@ TEST(UpperFloorScripts, GrowingAndShrinkingStatistics) {
     EXPECT_EQ(mag[2], 39636);
     EXPECT_EQ(mag[9], 55767);
     EXPECT_EQ(mag[99], 4501347);
-    // Past the statistics cap it stays there.
+    // The growth passes the statistics cap; at the 64-bit limit it stays
+    // there, its product never overflowing.
     u->stats[STAT_MAG] = STAT_CAP - 10;
     s.Turn(u);
-    EXPECT_EQ(u->stats[STAT_MAG], STAT_CAP);
+    EXPECT_EQ(u->stats[STAT_MAG], 10499999999999988);
+    u->stats[STAT_MAG] = INT64_MAX - 10;
     s.Turn(u);
-    EXPECT_EQ(u->stats[STAT_MAG], STAT_CAP);
+    EXPECT_EQ(u->stats[STAT_MAG], INT64_MAX);
+    s.Turn(u);
+    EXPECT_EQ(u->stats[STAT_MAG], INT64_MAX);
     // 353's ATK by a tenth, 376's MAG by a third, each rounded down.
     u = s.Spawn(SELF, 353, 1);
     s.Turn(u);
     EXPECT_EQ(u->stats[STAT_ATK], 60500);
     s.Turn(u);
     EXPECT_EQ(u->stats[STAT_ATK], 66550);
+    // It compounds past the statistics cap (turn 273) and fits 64 bits up to
+    // its 343rd turn; from the 344th it stays at the limit.
+    std::map<int, int64_t> atk;
+    for (int turn = 3; turn <= 346; ++turn) {
+        s.Turn(u);
+        atk[turn] = u->stats[STAT_ATK];
+    }
+    EXPECT_EQ(atk[272], 9980338209850015);
+    EXPECT_EQ(atk[273], 10978372030835016);
+    EXPECT_EQ(atk[343], 8670135901964028609);
+    EXPECT_EQ(atk[344], INT64_MAX);
+    EXPECT_EQ(atk[346], INT64_MAX);
     u = s.Spawn(SELF, 376, 1);
     s.Turn(u);
     EXPECT_EQ(u->stats[STAT_MAG], 106666);
     s.Turn(u);
     EXPECT_EQ(u->stats[STAT_MAG], 142221);
-    u->stats[STAT_MAG] = STAT_CAP - 10;
+    u->stats[STAT_MAG] = INT64_MAX - 10;
     s.Turn(u);
-    EXPECT_EQ(u->stats[STAT_MAG], STAT_CAP);
+    EXPECT_EQ(u->stats[STAT_MAG], INT64_MAX);
 }
 
 // The charged series with tripled speed of 398 and 615.

@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "events/event_list.h"
 #include "party/party.h"
+#include "tests/support/events/set_kit.h"
 #include "tests/support/story_env.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
@@ -245,6 +246,18 @@ TEST_F(Floors2To4ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlags) {
         EXPECT_EQ(run.battles.size(), c.battles);
         for (auto [flag, value] : c.flagsAfter) EXPECT_EQ(Flag(flag), value) << "flag " << flag;
         ExpectBoxLines(run, c.name);
+    }
+}
+
+// Dismissing a line never flashes the screen white or black.
+TEST_F(Floors2To4ScriptTest, NoDismissFlashesTheScreen) {
+    for (const Case& c : kCases) {
+        set_kit::ExpectNoFlashOnDismiss(c.name, *this, [&] {
+            NewGame();
+            for (int n = 0; n < ITEM_ID_COUNT; ++n) CEquipList::ownedCount[n] = 0;
+            if (c.setup) c.setup(*game);
+            return Run(c.number);
+        });
     }
 }
 

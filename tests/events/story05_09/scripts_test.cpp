@@ -212,6 +212,11 @@ TEST_F(Floors5To9ScriptTest, EveryBranchEndsWithItsFlagsItemsRecruitsBattlesAndS
     speakers.ExpectEveryRowShown();
 }
 
+// Dismissing a line never flashes the screen white or black, on any branch.
+TEST_F(Floors5To9ScriptTest, NoDismissFlashesTheScreen) {
+    for (const Case& c : kCases) set_kit::ExpectNoFlashOnDismiss(c.name, *this, [&] { return RunCase(c); });
+}
+
 TEST_F(Floors5To9ScriptTest, ItemsChangeHandsAsTheScenesSay) {
     struct Item {
         const char* name;

@@ -239,6 +239,16 @@ void ExpectBranch(const Case& c, const ScriptRun& run, const set_kit::RunWatch& 
     ExpectDialogueForm(run, c.name);
 }
 
+// A case's event made available, with the competition's other request
+// open where it takes part, and the case's own set-up.
+void Ready(GameObjects& g, const Case& c) {
+    int* flags = g.eventList->flags;
+    flags[c.number] = 1;
+    if (c.number == 1013) flags[1015] = 1;
+    if (c.number == 1016) flags[1012] = 1;
+    if (c.setup) c.setup(g);
+}
+
 TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsItemsAndBattles) {
     set_kit::SpeakerCheck speakers(ReadLineTable("tests/events/town_story01_04/speakers.txt", 1000, 1499),
                                    {.everyLineHasARow = false});
@@ -246,10 +256,7 @@ TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsI
         SCOPED_TRACE(c.name);
         Fresh();
         CParty& party = *game->party;
-        Flag(c.number) = 1;
-        if (c.number == 1013) Flag(1015) = 1;
-        if (c.number == 1016) Flag(1012) = 1;
-        if (c.setup) c.setup(*game);
+        Ready(*game, c);
         const set_kit::RunWatch before(*game);
         const int averageLevel = party.GetAverageLevel();  // the recruits come after the battles
         const ScriptRun run = Run(c.number);
@@ -274,8 +281,7 @@ TEST_F(Floors15To20ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsRecruitsI
         SCOPED_TRACE(c.name);
         Fresh();
         CParty& party = *game->party;
-        Flag(c.number) = 1;
-        if (c.setup) c.setup(*game);
+        Ready(*game, c);
         const set_kit::RunWatch before(*game);
         const int averageLevel = party.GetAverageLevel();
         const ScriptRun run = Run(c.number);
@@ -294,6 +300,27 @@ TEST_F(Floors15To20ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsRecruitsI
         speakers.Expect(c.number, run);
     }
     speakers.ExpectEveryRowShown();
+}
+
+// Dismissing a line never flashes the screen white or black, on any branch.
+TEST_F(Floors10To14ScriptTest, NoDismissFlashesTheScreen) {
+    for (const Case& c : kFloors10To14) {
+        set_kit::ExpectNoFlashOnDismiss(c.name, *this, [&] {
+            Fresh();
+            Ready(*game, c);
+            return Run(c.number);
+        });
+    }
+}
+
+TEST_F(Floors15To20ScriptTest, NoDismissFlashesTheScreen) {
+    for (const Case& c : kFloors15To20) {
+        set_kit::ExpectNoFlashOnDismiss(c.name, *this, [&] {
+            Fresh();
+            Ready(*game, c);
+            return Run(c.number);
+        });
+    }
 }
 
 }  // namespace

@@ -277,7 +277,32 @@ TEST_F(Floors21To25ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsRecruitsI
     speakers.ExpectEveryRowShown();
 }
 
+// Dismissing a line never flashes the screen white or black.
+TEST_F(Floors21To25ScriptTest, NoDismissFlashesTheScreen) {
+    for (const Case& c : kFloors21To25) {
+        set_kit::ExpectNoFlashOnDismiss(c.name, *this, [&] {
+            Fresh();
+            Flag(c.number) = 1;
+            for (auto [flag, value] : c.before) Flag(flag) = value;
+            return Run(c.number);
+        });
+    }
+}
+
 class TopFloorsScriptTest : public TopFloorsTest {};
+
+TEST_F(TopFloorsScriptTest, NoDismissFlashesTheScreen) {
+    for (const LaterCase& c : kFloors25To30) {
+        set_kit::ExpectNoFlashOnDismiss(c.name, *this, [&] {
+            Fresh(c.floor);
+            Flag(c.number) = 1;
+            for (int n : {2520, 2521, 2522, 2525, 2526, 2527}) Flag(n) = 1;
+            if (c.setup) c.setup(*this, *game);
+            Start(c.number, 0, 0, c.extra);
+            return Play({}, 60000);
+        });
+    }
+}
 
 TEST_F(TopFloorsScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsAndBattles) {
     std::map<int, std::set<int>> seen;

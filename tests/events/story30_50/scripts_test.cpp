@@ -5,6 +5,7 @@
 
 #include "app/system.h"
 #include "tests/events/story30_50/basement_env.h"
+#include "tests/support/events/set_kit.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "events/floor_placement.h"
@@ -234,6 +235,18 @@ TEST_F(BasementScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsItemsAndBattl
         ExpectLines(c.number, run);
     }
     ExpectEveryRowSeen();
+}
+
+// Dismissing a line never flashes the screen white or black.
+TEST_F(BasementScriptTest, NoDismissFlashesTheScreen) {
+    for (const Case& c : kCases) {
+        set_kit::ExpectNoFlashOnDismiss(c.name, *this, [&] {
+            Fresh(c.floor);
+            Flag(c.number) = 1;
+            if (c.setup) c.setup(*game);
+            return Run(c.number);
+        });
+    }
 }
 
 // The lines wait for their frames: a press before the threshold is lost.

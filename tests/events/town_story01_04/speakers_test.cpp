@@ -5,10 +5,12 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "events/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "tests/support/events/set_kit.h"
 #include "tests/support/story_env.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
@@ -55,6 +57,12 @@ std::vector<GlossaryRow> ReadGlossary() {
     }
     return rows;
 }
+
+// Every scene of the set.
+const int kScenes[] = {30,  31,  32,  33,  34,  35,  37,  40,  41,  42,  43,  44,  45,  46,  47,  48,
+                       49,  50,  51,  52,  60,  61,  62,  63,  64,  65,  66,  67,  68,  69,  71,  100,
+                       110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125,
+                       127, 130, 131, 132, 133, 134, 140};
 
 class SpeakersTest : public StoryTest {
 protected:
@@ -130,13 +138,8 @@ TEST_F(SpeakersTest, TheTablesCarryTheGlossaryNamesAndNoTextUsesARetiredOne) {
         }
         for (const std::string& name : row.retired) retired.push_back(Utf8ToSjis(name));
     }
-    // Every scene of the set.
-    const int scenes[] = {30,  31,  32,  33,  34,  35,  37,  40,  41,  42,  43,  44,  45,  46,  47,  48,
-                          49,  50,  51,  52,  60,  61,  62,  63,  64,  65,  66,  67,  68,  69,  71,  100,
-                          110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125,
-                          127, 130, 131, 132, 133, 134, 140};
     const SpeakerTable table = ReadSpeakerTable();
-    for (int number : scenes) {
+    for (int number : kScenes) {
         for (bool ready : {false, true}) {
             if (ready && !table.count(number)) continue;
             for (const ShownLine& line : PlayScene(number, ready).lines) {
@@ -161,6 +164,17 @@ TEST_F(SpeakersTest, AScenesRequestNamesTheItemItTakes) {
             bool named = false;
             for (const ShownLine& line : PlayScene(request.event, ready).lines) named |= line.text.find(name) != std::string::npos;
             EXPECT_TRUE(named) << "event " << request.event << (ready ? " ready" : "") << " never names item " << request.item;
+        }
+    }
+}
+
+// Dismissing a line never flashes the screen white or black, in either
+// branch of any scene.
+TEST_F(SpeakersTest, NoDismissFlashesTheScreen) {
+    for (int number : kScenes) {
+        for (bool ready : {false, true}) {
+            const std::string name = std::to_string(number) + (ready ? " ready" : "");
+            set_kit::ExpectNoFlashOnDismiss(name, *this, [&] { return PlayScene(number, ready); });
         }
     }
 }

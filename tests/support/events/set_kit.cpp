@@ -1,8 +1,10 @@
 #include "tests/support/events/set_kit.h"
 
 #include <algorithm>
+#include <string>
 
 #include "events/event.h"
+#include "platform/platform.h"
 #include "events/event_classes.h"
 #include "events/event_list.h"
 #include "party/party.h"
@@ -250,6 +252,39 @@ void SpeakerCheck::ExpectEveryRowShown() const {
             EXPECT_TRUE(seen != seen_.end() && seen->second.count(step))
                 << number << " never showed the line of step " << step;
         }
+    }
+}
+
+// ------------------------------------------------------- dismiss frames
+void ExpectNoFlashOnDismiss(const std::string& name, StoryTest& story, const std::function<ScriptRun()>& play) {
+    story.pressNotBefore.clear();
+    story.watchFullBoxes = true;
+    const ScriptRun first = play();
+    story.watchFullBoxes = false;
+    for (const ScriptRun::Press& p : first.presses) {
+        const auto full = first.firstFullBox.find(p.to);
+        if (full != first.firstFullBox.end() && full->second > p.fromFrame) {
+            int& frame = story.pressNotBefore[p.from];
+            frame = std::max(frame, full->second);
+        }
+    }
+    if (story.pressNotBefore.empty()) return;
+    const ScriptRun held = play();
+    const std::map<int, int> schedule = story.pressNotBefore;
+    story.pressNotBefore.clear();
+    // White and black: within 5 of either end; a jump: from 25 beyond that.
+    for (const ScriptRun::Press& p : held.presses) {
+        if (schedule.count(p.from) == 0 || held.brightness.count(p.frame) == 0 ||
+            held.brightness.count(p.frame - 1) == 0) {
+            continue;
+        }
+        const double before = held.brightness.at(p.frame - 1);
+        const double at = held.brightness.at(p.frame);
+        const bool toWhite = at >= 250 && before < 225;
+        const bool toBlack = at <= 5 && before > 30;
+        EXPECT_FALSE(toWhite || toBlack) << name << ": the press on frame " << p.fromFrame << " of step " << p.from
+                                         << " into step " << p.to << " shows brightness " << at << " after "
+                                         << before;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -132,5 +133,17 @@ private:
     std::map<int, std::set<int>> seen_;
     int lines_ = 0;
 };
+
+// ------------------------------------------------------- dismiss frames
+// A scene played by `play` (which sets the game up, starts the event and
+// plays it through on `story`) once to find each step a press enters that
+// draws a full-screen box at full strength (a white burst, a black cut,
+// a flash), and again with each press into such a step held back to the
+// frame of the step it leaves on which the step entered would reach full
+// strength; those presses and the frames before them are rasterised (a step
+// that moved on by itself on a frame of a press has no press to look at). The
+// screen never jumps to white or to black on such a press: that frame is
+// drawn by the step the press leaves, at that step's own frame.
+void ExpectNoFlashOnDismiss(const std::string& name, StoryTest& story, const std::function<ScriptRun()>& play);
 
 }  // namespace set_kit

@@ -1,6 +1,10 @@
 // Every page of the three facilities draws without touching bad memory, also
 // with nobody chosen, an empty roster grid and cursors at their far ends.
+#include <string>
+#include <vector>
+
 #include "facility_fixture.h"
+#include "platform/draw_record.h"
 
 namespace facility_test {
 namespace {
@@ -78,6 +82,46 @@ TEST_F(PagesTest, OfficePagesDrawEveryStoredFormation) {
         }
     }
     town->DrawFormationSlot(20, 530, 7, 0);
+}
+
+// The turning ring over the chosen answer lies under the yes/no buttons in
+// the unequip question and over them in the recall and store questions.
+TEST_F(PagesTest, OfficeQuestionsLayTheRingAsEachPageDoes) {
+    town->facility = TOWN_PARTY_OFFICE;
+    town->storedFormationUsed[0] = 1;
+    struct Case {
+        int page;
+        bool ringUnder;
+    };
+    for (const Case k : {Case{OFFICE_UNEQUIP_CONFIRM, true}, Case{OFFICE_RECALL_CONFIRM, false},
+                         Case{OFFICE_STORE_CONFIRM, false}}) {
+        for (int answer : {0, 1}) {
+            town->officeState = k.page;
+            town->officeYesNo = answer;
+            sys->sceneTimer = 40;
+            StartDrawRecord();
+            town->DrawPartyOffice();
+            StopDrawRecord();
+            int ring = -1, firstButton = -1, lastButton = -1;
+            const std::vector<DrawCall>& calls = DrawRecord();
+            for (int i = 0; i < static_cast<int>(calls.size()); ++i) {
+                const DrawCall& c = calls[i];
+                const int cx = (c.x1 + c.x2) / 2, cy = (c.y1 + c.y2) / 2;
+                if (c.handle == town->smallCirclePicture && cx == 500 + 150 * answer && cy == 350) ring = i;
+                if (c.handle == sys->choiceYes || c.handle == sys->choiceNo) {
+                    if (firstButton < 0) firstButton = i;
+                    lastButton = i;
+                }
+            }
+            const std::string where = "page " + std::to_string(k.page) + " answer " + std::to_string(answer);
+            ASSERT_GE(ring, 0) << where;
+            ASSERT_GE(firstButton, 0) << where;
+            if (k.ringUnder)
+                EXPECT_LT(ring, firstButton) << where;
+            else
+                EXPECT_GT(ring, lastButton) << where;
+        }
+    }
 }
 
 }  // namespace
