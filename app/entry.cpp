@@ -168,23 +168,24 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
 
     g.effect = MakeEffectImages();
     SetDrawTarget(SCREEN_BACK);
-    g.startupPicture = LoadImage(STARTUP_PICTURE_PATH, 0);
-    if (g.startupPicture == -1) {
-        std::fprintf(stderr, "cannot read %s from %s\n", SjisToUtf8(STARTUP_PICTURE_PATH).c_str(),
-                     STARTUP_PICTURE_ARCHIVE);
-        TermArchiveFileSystem();
-        EndLibrary();
-        return 1;
-    }
-
-    // Every archive's directory is read once now: a missing or damaged one
-    // ends the start with its name rather than a silent black screen.
+    // Every archive is checked before anything is read from one: a missing
+    // or damaged one ends the start with its name rather than a silent black
+    // screen, IMG3.DXA (which holds the start-up picture) as any other.
     for (const char* name : {"IMG1.DXA", "IMG2.DXA", "IMG3.DXA", "IMG4.DXA", "BGM1.DXA", "BGM2.DXA", "BGM3.DXA",
                              "BGM4.DXA"}) {
         const ArchiveCheck check = CheckArchiveFile(plat::AssetRootFor(name) + name, ARCHIVE_KEY_STRING);
         if (check == ARCHIVE_CHECK_OK) continue;
         std::fprintf(stderr, "cannot read the archive %s: %s\n", name,
                      check == ARCHIVE_CHECK_MISSING ? "it is missing" : "it is damaged");
+        TermArchiveFileSystem();
+        EndLibrary();
+        return 1;
+    }
+
+    g.startupPicture = LoadImage(STARTUP_PICTURE_PATH, 0);
+    if (g.startupPicture == -1) {
+        std::fprintf(stderr, "cannot read %s from %s\n", SjisToUtf8(STARTUP_PICTURE_PATH).c_str(),
+                     STARTUP_PICTURE_ARCHIVE);
         TermArchiveFileSystem();
         EndLibrary();
         return 1;

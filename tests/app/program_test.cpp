@@ -57,15 +57,13 @@ TEST_F(ProgramTest, BadOptionExitsTwo) {
     EXPECT_NE(outcome.output.find("--no-such-option"), std::string::npos);
 }
 
-TEST_F(ProgramTest, MissingStartupPictureFailsWithOneLine) {
+TEST_F(ProgramTest, NoArchivesFailWithOneLine) {
     // A copy of the program in a folder without archives, started there.
     const fs::path alone = empty / "game";
     fs::copy_file(GameBinary(), alone);
     const Outcome outcome = RunGame(empty, "--headless --frames 5", alone);
-    EXPECT_NE(outcome.status, 0);
-    EXPECT_NE(outcome.output.find("cannot read img3/Enemy/25_"), std::string::npos) << outcome.output;
-    EXPECT_NE(outcome.output.find("from IMG3.DXA"), std::string::npos) << outcome.output;
-    EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << outcome.output;
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.output, "cannot read the archive IMG1.DXA: it is missing\n");
 }
 
 TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
@@ -84,6 +82,7 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
         const char* message;
     } cases[] = {
         {"IMG1.DXA", MISSING, "cannot read the archive IMG1.DXA: it is missing"},
+        {"IMG3.DXA", MISSING, "cannot read the archive IMG3.DXA: it is missing"},
         {"IMG2.DXA", EMPTY, "cannot read the archive IMG2.DXA: it is damaged"},
         {"BGM4.DXA", CUT, "cannot read the archive BGM4.DXA: it is damaged"},
         {"IMG4.DXA", CUT, "cannot read the archive IMG4.DXA: it is damaged"},
