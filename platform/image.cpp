@@ -306,6 +306,14 @@ void DecodePending(const std::shared_ptr<Image>& image) {
 
 void DeferPictureDecoding(bool on) { deferDecoding = on; }
 
+int LoadImageNow(const char* path) {
+    const bool deferred = deferDecoding;
+    deferDecoding = false;
+    const int handle = LoadImage(path, 0);
+    deferDecoding = deferred;
+    return handle;
+}
+
 std::shared_ptr<Image> FindImage(int handle) {
     auto& table = Table();
     if (handle <= 0 || handle > static_cast<int>(table.size())) return nullptr;
