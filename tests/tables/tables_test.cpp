@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <unistd.h>
@@ -369,17 +370,24 @@ TEST_F(TablesTest, IdentityNamesWithinLimits) {
     for (int n : {8, 9, 12, 21, 54}) EXPECT_STREQ(Rec(n)->fullName, Rec(n)->shortName);
 }
 
+// A fresh folder holding CharaGraph/ with a solid picture saved under each
+// of the names.
+std::filesystem::path PortraitFolder(const std::string& tag, std::initializer_list<const char*> names) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / (tag + std::to_string(getpid()));
+    fs::create_directories(dir / "CharaGraph");
+    std::vector<uint32_t> pixels(16 * 16, 0xFF336699u);
+    int image = CreateImageFromPixels(pixels.data(), 16, 16);
+    EXPECT_GT(image, 0);
+    for (const char* name : names) EXPECT_EQ(SaveImagePng(image, (dir / "CharaGraph" / name).c_str()), 0);
+    DeleteImage(image);
+    return dir;
+}
+
 // The user's CharaGraph pictures are tried before the packed ones.
 TEST(Portraits, UserPictureOverridesEachPortraitOnItsOwn) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("tables_portraits_" + std::to_string(getpid()));
-    fs::create_directories(dir / "CharaGraph");
-    std::vector<uint32_t> pixels(4 * 4, 0xFF336699u);
-    int image = CreateImageFromPixels(pixels.data(), 4, 4);
-    ASSERT_GT(image, 0);
-    ASSERT_EQ(SaveImagePng(image, (dir / "CharaGraph" / "05_SS.png").c_str()), 0);
-    ASSERT_EQ(SaveImagePng(image, (dir / "CharaGraph" / "07_L.png").c_str()), 0);
-    DeleteImage(image);
+    fs::path dir = PortraitFolder("tables_portraits_", {"05_SS.png", "07_L.png"});
 
     fs::path old = fs::current_path();
     fs::current_path(dir);
@@ -422,23 +430,17 @@ TEST(Portraits, UserPictureOverridesEachPortraitOnItsOwn) {
 // replaces, even while the start-up puts decoding off.
 TEST(Portraits, AUserPictureThatDoesNotDecodeGivesWayToTheBuiltInOne) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("tables_damaged_portraits_" + std::to_string(getpid()));
-    fs::create_directories(dir / "CharaGraph");
-    std::vector<uint32_t> pixels(16 * 16, 0xFF336699u);
-    int image = CreateImageFromPixels(pixels.data(), 16, 16);
-    ASSERT_GT(image, 0);
-    const fs::path good = dir / "good.png";
-    ASSERT_EQ(SaveImagePng(image, good.c_str()), 0);
-    DeleteImage(image);
-    std::string bytes;
-    {
-        std::ifstream in(good, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    fs::path dir = PortraitFolder("tables_damaged_portraits_", {"05_S.png", "05_SS.png", "05_L.png"});
+    for (const char* name : {"05_S.png", "05_SS.png", "05_L.png"}) {
+        std::string bytes;
+        {
+            std::ifstream in(dir / "CharaGraph" / name, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        ASSERT_GT(bytes.size(), 40u);
+        for (size_t i = 33; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37);  // past the header
+        std::ofstream(dir / "CharaGraph" / name, std::ios::binary | std::ios::trunc) << bytes;
     }
-    ASSERT_GT(bytes.size(), 40u);
-    for (size_t i = 33; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37);  // past the header
-    for (const char* name : {"05_S.png", "05_SS.png", "05_L.png"})
-        std::ofstream(dir / "CharaGraph" / name, std::ios::binary) << bytes;
 
     fs::path old = fs::current_path();
     fs::current_path(dir);
