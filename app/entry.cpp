@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <ctime>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "app/effect.h"
 #include "app/save_paths.h"
@@ -26,6 +28,36 @@
 // archives can be read.
 const char* const STARTUP_PICTURE_PATH = "img3/Enemy/25_崩れし竜.png";
 const char* const STARTUP_PICTURE_ARCHIVE = "IMG3.DXA";
+
+namespace {
+
+// What start-up says of the first of the archives that is missing or does
+// not read back whole, in the order below; "" when all of them do. The
+// archives are read side by side, each whole from its own file.
+std::string CheckArchives() {
+    static const char* const kArchives[] = {"IMG1.DXA", "IMG2.DXA", "IMG3.DXA", "IMG4.DXA",
+                                            "BGM1.DXA", "BGM2.DXA", "BGM3.DXA", "BGM4.DXA"};
+    std::vector<std::future<std::string>> checks;
+    for (const char* name : kArchives) {
+        checks.push_back(std::async(std::launch::async, [name] {
+            std::string entry;
+            const ArchiveCheck check = CheckArchiveFile(plat::AssetRootFor(name) + name, ARCHIVE_KEY_STRING, &entry);
+            if (check == ARCHIVE_CHECK_OK) return std::string();
+            const std::string what = check == ARCHIVE_CHECK_MISSING ? "it is missing"
+                                     : entry.empty()                ? "it is damaged"
+                                                                    : "its entry " + entry + " is damaged";
+            return "cannot read the archive " + std::string(name) + ": " + what;
+        }));
+    }
+    std::string first;
+    for (auto& check : checks) {
+        const std::string said = check.get();
+        if (first.empty()) first = said;
+    }
+    return first;
+}
+
+}  // namespace
 
 void BuildGameObjects(GameObjects& g) {
     g.system = new CSystem();
@@ -168,23 +200,21 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
 
     g.effect = MakeEffectImages();
     SetDrawTarget(SCREEN_BACK);
-    g.startupPicture = LoadImage(STARTUP_PICTURE_PATH, 0);
-    if (g.startupPicture == -1) {
-        std::fprintf(stderr, "cannot read %s from %s\n", SjisToUtf8(STARTUP_PICTURE_PATH).c_str(),
-                     STARTUP_PICTURE_ARCHIVE);
+    // Every archive is checked before anything is read from one: a missing
+    // or damaged one ends the start with its name rather than a silent black
+    // screen, IMG3.DXA (which holds the start-up picture) as any other.
+    const std::string damaged = CheckArchives();
+    if (!damaged.empty()) {
+        std::fprintf(stderr, "%s\n", damaged.c_str());
         TermArchiveFileSystem();
         EndLibrary();
         return 1;
     }
 
-    // Every archive's directory is read once now: a missing or damaged one
-    // ends the start with its name rather than a silent black screen.
-    for (const char* name : {"IMG1.DXA", "IMG2.DXA", "IMG3.DXA", "IMG4.DXA", "BGM1.DXA", "BGM2.DXA", "BGM3.DXA",
-                             "BGM4.DXA"}) {
-        const ArchiveCheck check = CheckArchiveFile(plat::AssetRootFor(name) + name, ARCHIVE_KEY_STRING);
-        if (check == ARCHIVE_CHECK_OK) continue;
-        std::fprintf(stderr, "cannot read the archive %s: %s\n", name,
-                     check == ARCHIVE_CHECK_MISSING ? "it is missing" : "it is damaged");
+    g.startupPicture = LoadImage(STARTUP_PICTURE_PATH, 0);
+    if (g.startupPicture == -1) {
+        std::fprintf(stderr, "cannot read %s from %s\n", SjisToUtf8(STARTUP_PICTURE_PATH).c_str(),
+                     STARTUP_PICTURE_ARCHIVE);
         TermArchiveFileSystem();
         EndLibrary();
         return 1;

@@ -42,8 +42,8 @@ void BuildGameObjects(GameObjects& objects);
 // The program's start-up: the library, the archives beside the program, the
 // effect images, the start-up picture, the save root (when asked; otherwise
 // it stays as set), the objects and the options. 0; -1 when the library did
-// not start; 1 when the start-up picture cannot be read (the library is
-// ended again).
+// not start; 1 when an archive is missing or damaged or the start-up picture
+// cannot be read (said on standard error; the library is ended again).
 int StartUp(GameObjects& objects, bool resolveSaveRoot);
 
 // One pass of the frame loop. Returns false when the loop ends (the quit

@@ -114,10 +114,13 @@ void CSystem::SaveOptions() {
     }
     save_io::MakeFolders(SavePath("save"));
     save_io::OutFile out(SystemFilePath(), false, true);
-    FILE* f = out.get();
-    if (!f) return;
-    for (const OptionRow& o : kOptions) WriteBE(this->*o.field, 1, f);
-    for (int m : marks) WriteBE(m, 1, f);
-    for (int i = 0; i < 96; ++i) WriteBE(0, 1, f);
-    out.Close();
+    bool kept = false;
+    if (FILE* f = out.get()) {
+        for (const OptionRow& o : kOptions) WriteBE(this->*o.field, 1, f);
+        for (int m : marks) WriteBE(m, 1, f);
+        for (int i = 0; i < 96; ++i) WriteBE(0, 1, f);
+        kept = out.Close();
+    }
+    // The file stays as it was; the options hold for this run only.
+    if (!kept) std::fprintf(stderr, "the options cannot be kept: %s cannot be written\n", SystemFilePath().c_str());
 }

@@ -47,24 +47,33 @@ void RemoveAll(const fs::path& p) { save_io::RemoveTree(p.string()); }
 
 void MakeDirs(const fs::path& p) { save_io::MakeFolders(p.string()); }
 
-// Makes "save/" and "data/" under a root when they are missing. Returns true
-// when a file can be written into both.
-bool PrepareRoot(const fs::path& root) {
-    MakeDirs(root / "save");
-    MakeDirs(root / "data");
-    if (!IsDir(root / "save") || !IsDir(root / "data")) return false;
+// Whether a file can be written into a folder (made when it is missing).
+bool Writable(const fs::path& folder) {
+    MakeDirs(folder);
+    if (!IsDir(folder)) return false;
     if (save_io::InMemory()) return true;
-    for (const char* folder : {"save", "data"}) {
-        std::error_code ec;
-        const fs::path probe = root / folder / ".write_probe";
-        FILE* f = save_io::Allow(save_io::Operation::Create) ? std::fopen(probe.string().c_str(), "wb") : nullptr;
-        if (!f) return false;
-        bool ok = std::fputc(0, f) != EOF;
-        ok = (std::fclose(f) == 0) && ok;
-        fs::remove(probe, ec);
-        if (!ok) return false;
-    }
-    return true;
+    std::error_code ec;
+    const fs::path probe = folder / ".write_probe";
+    FILE* f = save_io::Allow(save_io::Operation::Create) ? std::fopen(probe.string().c_str(), "wb") : nullptr;
+    if (!f) return false;
+    bool ok = std::fputc(0, f) != EOF;
+    ok = (std::fclose(f) == 0) && ok;
+    fs::remove(probe, ec);
+    return ok;
+}
+
+// Which of "save/" and "data/" under a root can be written, each made first
+// when it is missing.
+struct RootAccess {
+    bool save = false;
+    bool data = false;
+};
+
+RootAccess PrepareRoot(const fs::path& root) {
+    RootAccess access;
+    access.save = Writable(root / "save");
+    access.data = Writable(root / "data");
+    return access;
 }
 
 // The game's folder in the per-user data home.
@@ -145,19 +154,31 @@ void ResolveSaveRoot() { ResolveSaveRootBeside(plat::ProgramDir()); }
 void ResolveSaveRootBeside(const std::string& programDir) {
     const fs::path beside = programDir.empty() ? fs::path(".") : fs::path(programDir);
     g_saveFolderNote.clear();
-    if (PrepareRoot(beside)) {
+    const RootAccess access = PrepareRoot(beside);
+    if (access.save && access.data) {
         g_root = WithSlash(programDir);
         g_mapRoot = g_root;
     } else {
         const fs::path home = DataHome();
         PrepareRoot(home);
-        g_mapRoot = WithSlash(home.string());
         if (IsDir(beside / "save")) {
             // The saves beside the program stay where they are and are read;
-            // a save that cannot be written there fails and says so.
+            // a save that cannot be written there fails and says so. Each
+            // folder beside the program that cannot be written is named,
+            // with what follows from it.
             g_root = WithSlash(programDir);
-            g_saveFolderNote = (beside / "save").string() + "/ cannot be written: the saves there are read, saving fails";
+            g_mapRoot = access.data ? g_root : WithSlash(home.string());
+            auto note = [](const std::string& line) {
+                if (!g_saveFolderNote.empty()) g_saveFolderNote += '\n';
+                g_saveFolderNote += line;
+            };
+            if (!access.save)
+                note((beside / "save").string() + "/ cannot be written: the saves there are read, saving fails");
+            if (!access.data)
+                note((beside / "data").string() + "/ cannot be written: the explored maps are kept in " +
+                     (home / "data").string() + "/");
         } else {
+            g_mapRoot = WithSlash(home.string());
             g_root = g_mapRoot;
         }
     }

@@ -48,8 +48,10 @@ void SetSaveRoot(const std::string& root);
 
 // The current save root: "" or a folder path ending in '/'.
 const std::string& SaveRoot();
-// Empty, or what the player is told at start-up about the save folder (one
-// beside the program that cannot be written is still read, and saving fails).
+// Empty, or what the player is told at start-up, one line per folder beside
+// the program that cannot be written: a "save/" there is still read and
+// saving fails; the explored maps of a "data/" there are kept in the data
+// home.
 const std::string& SaveFolderNote();
 
 // A path relative to the game's working directory ("save/sys.ngd",

@@ -29,10 +29,20 @@ int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v))
 // A roster number from a file: anything outside 0-56 is an empty slot.
 int RosterOrEmpty(int v) { return v >= 0 && v <= 56 ? v : 0; }
 
-// The new game's formation: roster numbers 1-4 in the front row.
-void SetNewGameFormation(CParty* p) {
-    for (int& v : p->formation) v = 0;
-    for (int i = 0; i < 4; ++i) p->formation[i] = i + 1;
+
+// A formation read from a damaged file, made one the camp menu could have
+// left: with nobody at all it is the new game's; with an empty front row
+// (slots 0-3) the first back-row members are swapped into the front in order.
+void MendFormation(int (&formation)[12]) {
+    if (std::all_of(std::begin(formation), std::end(formation), [](int x) { return x == 0; })) {
+        for (int& v : formation) v = 0;
+        for (int i = 0; i < 4; ++i) formation[i] = i + 1;
+        return;
+    }
+    if (std::any_of(formation, formation + 4, [](int x) { return x != 0; })) return;
+    int front = 0;
+    for (int i = 4; i < 12 && front < 4; ++i)
+        if (formation[i] != 0) std::swap(formation[front++], formation[i]);
 }
 
 // Steps 1-6 of a new game: everything the ten fixed files hold.
@@ -44,7 +54,9 @@ void SetFixedNewGameState(CSystem* s) {
     for (int& v : p->achievementNew) v = 0;
     for (int& v : p->enemyDefeats) v = 0;
     for (signed char& v : s->dungeon->foeDefeated) v = 0;
-    SetNewGameFormation(p);
+    // The new game's formation: roster numbers 1-4 in the front row.
+    for (int& v : p->formation) v = 0;
+    MendFormation(p->formation);
 
     p->totalExp = 0;
     p->totalBattleMoney = 0;
@@ -220,10 +232,8 @@ void CSystem::LoadGame(int slot) {
     ReadArray(this, slot, "PAC01.ngd", 200, 1, [p](int i, int64_t v) { p->achievementNew[i] = Low32(v); });
     ReadArray(this, slot, "PKO01.ngd", 10000, 2, [p](int i, int64_t v) { p->enemyDefeats[i] = Low32(v); });
     ReadArray(this, slot, "PPC01.ngd", 12, 1, [p](int i, int64_t v) { p->formation[i] = RosterOrEmpty(Low32(v)); });
-    // A damaged formation with no member at all would send an empty party
-    // into the dungeon: it gets the new game's formation.
-    if (std::all_of(std::begin(p->formation), std::end(p->formation), [](int x) { return x == 0; }))
-        SetNewGameFormation(p);
+    // A damaged formation without a front row would send nobody into battle.
+    MendFormation(p->formation);
     CDungeon* d = dungeon;
     ReadArray(this, slot, "FOE01.ngd", 1000, 1, [d](int i, int64_t v) {
         // Countdowns run from 13 down to 0.
@@ -237,8 +247,11 @@ void CSystem::LoadGame(int slot) {
         version = pr.version;
     }
     if (p->deepestFloor < 0 || p->deepestFloor > 50) p->deepestFloor = 0;
-    for (auto& row : town->storedFormations)
-        for (int& x : row) x = RosterOrEmpty(x);
+    for (int k = 0; k < 3; ++k) {
+        for (int& x : town->storedFormations[k]) x = RosterOrEmpty(x);
+        // A stored formation in use is recalled as the party's.
+        if (town->storedFormationUsed[k] != 0) MendFormation(town->storedFormations[k]);
+    }
     CEventList* e = eventList;
     ReadArray(this, slot, "EVF01.ngd", 10000, 1, [e](int i, int64_t v) { e->flags[i] = Low32(v); });
     ReadArray(this, slot, "EEF01.ngd", ITEM_ID_COUNT, 1,

@@ -88,6 +88,19 @@ struct AssetArchive {
     plat::PlainFile preloadFile = 0;
 };
 
+// ---------------------------------------------------------- the checksums
+// The packer keeps CRC-32 checksums in fields the reader skips: a file
+// entry's middle time stamp holds the checksum of the file's data as the
+// archive file stores them (scrambled; the LZ data of a compressed file),
+// and the first field of the root's directory entry the checksum of the
+// table block in the clear, with that field counted as zero. Both fields
+// hold the 32-bit value zero-extended.
+uint32_t ArchiveChecksum(const void* data, uint64_t size, uint32_t running = 0);
+// The checksum field of a file entry of an open archive.
+uint64_t ArchiveEntryChecksum(const AssetArchive* archive, const ArchiveFileEntry& entry);
+// Whether an open archive's table block matches its checksum.
+bool ArchiveTableMatchesChecksum(const AssetArchive* archive);
+
 // ------------------------------------------------------------- the format
 // Opens an archive file; 0, or -1 (nothing left open).
 int OpenArchiveFromFile(AssetArchive* archive, const char16_t* path, const char* keyString);

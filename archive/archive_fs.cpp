@@ -646,10 +646,30 @@ void SetArchiveSuffix(const char* sjisSuffix) {
 
 void SetArchivePriority(int plainFirst) { g_priority = plainFirst; }
 
+namespace {
+
+// The stream source namer of the layer: the archive a handle reads from.
+std::string ArchiveOfHandle(uint32_t handle) {
+    std::string name;
+    plat::EnterLock(g_lock);
+    const ArchiveFileSlot* slot = SlotOf(handle);
+    if (slot && slot->kind == 1 && slot->archiveIndex >= 0 && slot->archiveIndex < kMaxArchives &&
+        g_registry[slot->archiveIndex]) {
+        const std::u16string path = g_registry[slot->archiveIndex]->path;
+        const size_t cut = path.find_last_of(u"\\/");
+        name = Utf16ToUtf8(cut == std::u16string::npos ? path : path.substr(cut + 1));
+    }
+    plat::LeaveLock(g_lock);
+    return name;
+}
+
+}  // namespace
+
 int InitArchiveFileSystem() {
     if (g_initialised) return -1;
     InitLayer();
     InstallStreamTable(&AssetArchiveFileSystem);
+    InstallStreamSourceNamer(&ArchiveOfHandle);
     return 0;
 }
 
@@ -662,6 +682,7 @@ int TermArchiveFileSystem() {
     g_lock = nullptr;
     g_initialised = false;
     if (GetStreamTable() == &AssetArchiveFileSystem) InstallStreamTable(nullptr);
+    InstallStreamSourceNamer(nullptr);
     return 0;
 }
 
@@ -763,14 +784,3 @@ int ArchiveFsReleaseMemoryArchive(const void* image) {
 
 int ArchiveFsStreamCount() { return g_slotCount; }
 int ArchiveRegistryCount() { return g_registryCount; }
-
-ArchiveCheck CheckArchiveFile(const std::string& utf8Path, const char* keyString) {
-    const std::u16string path = Utf8ToUtf16(utf8Path);
-    plat::PlainFile probe = plat::PlainFileOpen(path.c_str(), 0, 1, 0);
-    if (!probe) return ARCHIVE_CHECK_MISSING;
-    plat::PlainFileClose(probe);
-    AssetArchive archive;
-    if (OpenArchiveFromFile(&archive, path.c_str(), keyString) != 0) return ARCHIVE_CHECK_DAMAGED;
-    CloseArchive(&archive);
-    return ARCHIVE_CHECK_OK;
-}

@@ -157,6 +157,9 @@ bool WriteArchive(const ArchiveWriterEntry& root, const ArchiveWriterOptions& op
     const int cp = version >= 4 ? opt.codePage : 932;
     const int unit = plat::CodeUnitBytes(cp);
 
+    ArchiveKey key;
+    MakeArchiveKey(opt.hasKey ? opt.keyString.substr(0, 12).c_str() : nullptr, &key);
+
     // Plan the directories breadth first; each one's entries are consecutive.
     std::vector<PlannedDir> dirs;
     dirs.push_back({&root, -1, ARCHIVE_NONE});
@@ -200,14 +203,10 @@ bool WriteArchive(const ArchiveWriterEntry& root, const ArchiveWriterOptions& op
     const uint64_t dataStart = headerBytes;
     std::vector<uint8_t> dataArea;
     std::vector<uint8_t> fileTable;
-    struct Span {
-        uint64_t offset, bytes, phase;
-    };
-    std::vector<Span> spans;
     for (size_t k = 0; k < entries.size(); ++k) {
         const ArchiveWriterEntry* e = entries[k];
         uint64_t attributes = e->isDirectory ? ARCHIVE_ATTR_DIRECTORY : 0x20;
-        uint64_t dataOffset = 0, size = 0, compressed = ARCHIVE_NONE;
+        uint64_t dataOffset = 0, size = 0, compressed = ARCHIVE_NONE, checksum = 0;
         if (e->isDirectory) {
             dataOffset = static_cast<uint64_t>(entryDirIndex[k]) * dirBytes;
         } else {
@@ -223,13 +222,15 @@ bool WriteArchive(const ArchiveWriterEntry& root, const ArchiveWriterOptions& op
             }
             uint64_t bytes = compressed == ARCHIVE_NONE ? size : compressed;
             uint64_t phase = version < 5 ? dataStart + dataOffset : size;
-            spans.push_back({dataOffset, bytes, phase});
+            // Scrambled now, so that its checksum covers the bytes as stored.
+            XorArchiveData(dataArea.data() + dataOffset, bytes, phase, &key);
+            checksum = ArchiveChecksum(dataArea.data() + dataOffset, bytes);
         }
         if (wide) {
             Put(fileTable, nameOffsets[k], 8);
             Put(fileTable, attributes, 8);
             Put(fileTable, e->creationTime, 8);
-            Put(fileTable, e->lastWriteTime, 8);  // the middle time stamp, not read
+            Put(fileTable, checksum, 8);  // in the middle time stamp, which the reader skips
             Put(fileTable, e->lastWriteTime, 8);
             Put(fileTable, dataOffset, 8);
             Put(fileTable, size, 8);
@@ -239,7 +240,7 @@ bool WriteArchive(const ArchiveWriterEntry& root, const ArchiveWriterOptions& op
             Put(fileTable, nameOffsets[k], 4);
             Put(fileTable, attributes, 4);
             Put(fileTable, e->creationTime, 8);
-            Put(fileTable, e->lastWriteTime, 8);
+            Put(fileTable, checksum, 8);
             Put(fileTable, e->lastWriteTime, 8);
             Put(fileTable, dataOffset, 4);
             Put(fileTable, size, 4);
@@ -269,6 +270,9 @@ bool WriteArchive(const ArchiveWriterEntry& root, const ArchiveWriterOptions& op
     const uint64_t dirTableOffset = table.size();
     table.insert(table.end(), dirTable.begin(), dirTable.end());
     if (table.size() > 0xFFFFFFFFULL) return failWith("table block too large");
+    // The table's own checksum in the root's first field, counted as zero.
+    PutAt(table, dirTableOffset, 0, fieldBytes);
+    PutAt(table, dirTableOffset, ArchiveChecksum(table.data(), table.size()), 4);
     const uint64_t tableOffset = dataStart + dataArea.size();
     if (!wide && tableOffset > 0xFFFFFFFFULL) return failWith("archive too large for version");
 
@@ -282,10 +286,7 @@ bool WriteArchive(const ArchiveWriterEntry& root, const ArchiveWriterOptions& op
     Put(header, dirTableOffset, fieldBytes);
     if (version >= 4) Put(header, static_cast<uint64_t>(cp), fieldBytes);
 
-    ArchiveKey key;
-    MakeArchiveKey(opt.hasKey ? opt.keyString.substr(0, 12).c_str() : nullptr, &key);
     XorArchiveData(header.data(), header.size(), 0, &key);
-    for (const Span& s : spans) XorArchiveData(dataArea.data() + s.offset, s.bytes, s.phase, &key);
     XorArchiveData(table.data(), table.size(), version < 5 ? tableOffset : 0, &key);
 
     out.clear();

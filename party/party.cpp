@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "tables/character.h"
 #include "tables/class_skill.h"
@@ -366,7 +367,7 @@ void CParty::LoadLargePortrait(int n) {
     if (row == nullptr) return;
     char path[256];
     std::snprintf(path, sizeof(path), "CharaGraph/%02d_L.png", n);
-    c->portraitLarge = LoadImage(path, 0);
+    c->portraitLarge = plat::LoadImageNow(path);  // as the small ones
     if (c->portraitLarge == -1) {
         std::snprintf(path, sizeof(path), "%s/Chara/%s_L.png", LargePortraitFolder(n), row->pictureName);
         c->portraitLarge = LoadImage(path, 0);

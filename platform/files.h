@@ -86,6 +86,10 @@ void SetAssetDir(const std::string& dir);
 // cannot be read fails at once; one whose pixels then fail to decode is
 // transparent, with a warning.
 void DeferPictureDecoding(bool on);
+// LoadImage decoding at once whatever DeferPictureDecoding says: -1 also for
+// a picture whose pixels do not decode, so that a caller with a picture to
+// fall back on takes it.
+int LoadImageNow(const char* path);
 std::string AssetDir();
 // A relative path (UTF-8, '/' separators) below the asset folder: the asset
 // folder when the path exists there, else "" (the working directory).

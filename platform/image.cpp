@@ -286,6 +286,8 @@ bool deferDecoding = false;
 void DecodePending(const std::shared_ptr<Image>& image) {
     std::vector<uint8_t> bytes = std::move(image->pending);
     image->pending = {};
+    const std::string source = std::move(image->pendingSource);
+    image->pendingSource = {};
     std::shared_ptr<Image> decoded = Decoded().Find(bytes);
     const bool fresh = decoded == nullptr;
     if (fresh) decoded = DecodePngBytes(bytes);
@@ -294,8 +296,8 @@ void DecodePending(const std::shared_ptr<Image>& image) {
         image->hasAlpha = decoded->hasAlpha;
         if (fresh) Decoded().Keep(bytes, image);
     } else {
-        std::fprintf(stderr, "warning: a picture of %dx%d could not be decoded; it is drawn transparent\n",
-                     image->width, image->height);
+        std::fprintf(stderr, "warning: the picture %s could not be decoded; it is drawn transparent\n",
+                     source.c_str());
         image->pixels.assign(static_cast<size_t>(image->width) * image->height, 0u);
         image->hasAlpha = true;
     }
@@ -305,6 +307,14 @@ void DecodePending(const std::shared_ptr<Image>& image) {
 }  // namespace
 
 void DeferPictureDecoding(bool on) { deferDecoding = on; }
+
+int LoadImageNow(const char* path) {
+    const bool deferred = deferDecoding;
+    deferDecoding = false;
+    const int handle = LoadImage(path, 0);
+    deferDecoding = deferred;
+    return handle;
+}
 
 std::shared_ptr<Image> FindImage(int handle) {
     auto& table = Table();
@@ -468,21 +478,33 @@ using plat::Image;
 
 // ------------------------------------------------------------------ images
 
+namespace {
+
+// A picture file that was read but gives no picture: -1, and the player is told which.
+int Undecodable(const std::string& source) {
+    std::fprintf(stderr, "warning: the picture %s could not be decoded; it is not used\n", source.c_str());
+    return -1;
+}
+
+}  // namespace
+
 int LoadImage(const char* path, int flags) {
     if (!path) return -1;
     std::vector<uint8_t> bytes;
-    if (!ReadStreamFile(path, bytes)) return -1;
+    std::string source;
+    if (!ReadStreamFile(path, bytes, &source)) return -1;
     if (plat::deferDecoding) {
         int w = 0, h = 0;
-        if (!plat::PngSize(bytes, w, h)) return -1;
+        if (!plat::PngSize(bytes, w, h)) return Undecodable(source);
         auto image = std::make_shared<Image>();
         image->width = w;
         image->height = h;
         image->pending = std::move(bytes);
+        image->pendingSource = std::move(source);
         return plat::RegisterImage(std::move(image));
     }
     auto image = plat::DecodePng(bytes);
-    if (!image) return -1;
+    if (!image) return Undecodable(source);
     return plat::RegisterImage(std::move(image));
 }
 
@@ -498,9 +520,13 @@ int LoadSplitImage(const char* path, int count, int columns, int rows, int cellW
         count > columns * rows)
         return fail();
     std::vector<uint8_t> bytes;
-    if (!ReadStreamFile(path, bytes)) return fail();
+    std::string source;
+    if (!ReadStreamFile(path, bytes, &source)) return fail();
     auto parent = plat::DecodePng(bytes);
-    if (!parent) return fail();
+    if (!parent) {
+        Undecodable(source);
+        return fail();
+    }
     // Every cell must lie inside the picture.
     int lastRow = (count - 1) / columns;
     int usedColumns = std::min(count, columns);

@@ -49,6 +49,8 @@ struct Image {
     // A picture whose decoding is put off (DeferPictureDecoding): its file,
     // decoded when its pixels are first asked for.
     std::vector<uint8_t> pending;
+    // Where that file was read from, for the warning when it does not decode.
+    std::string pendingSource;
     // A cell of a split picture shares its parent's pixels: the cell is the
     // rectangle (offsetX, offsetY, width, height) of `parent`.
     std::shared_ptr<Image> parent;

@@ -310,8 +310,18 @@ struct StreamTable {
 // Installs a table (nullptr restores the plain-file table).
 void InstallStreamTable(const StreamTable* table);
 const StreamTable* GetStreamTable();
-// Reads a whole file through the stream table; the path is Shift-JIS.
-bool ReadStreamFile(const char* sjisPath, std::vector<uint8_t>& out);
+// Reads a whole file through the stream table; the path is Shift-JIS. With
+// `source`, also says where it was read from (DescribeStream).
+bool ReadStreamFile(const char* sjisPath, std::vector<uint8_t>& out, std::string* source = nullptr);
+
+// Names the archive an open stream of the installed table reads from (its
+// file name, "IMG1.DXA"), or "" for a plain file. The archive layer installs
+// one beside its stream table; nullptr removes it.
+using StreamSourceNamer = std::string (*)(uint32_t handle);
+void InstallStreamSourceNamer(StreamSourceNamer namer);
+// A file being read through a stream, for messages (UTF-8): its path and the
+// archive it lies in ("img1/Town/A.png in IMG1.DXA"), or its path alone.
+std::string DescribeStream(const char* sjisPath, uint32_t handle);
 
 // A file opened through the stream table (used by the sound decoders).
 class StreamFile {
@@ -326,6 +336,8 @@ public:
     size_t Read(void* buffer, size_t bytes);
     int Seek(int64_t offset, int origin);
     int64_t Tell();
+    // DescribeStream of the open file (its path alone when closed).
+    std::string Describe(const char* sjisPath) const;
 
 private:
     uint32_t handle_ = 0;

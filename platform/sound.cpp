@@ -587,7 +587,13 @@ int LoadSound(const char* path, int bufferCount, int) {
     if (!probe.Open(path)) return -1;
     uint8_t magic[4] = {};
     bool isOgg = probe.Read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
+    const std::string source = probe.Describe(path);
     probe.Close();
+    // A file that is there but gives no sound: the player is told which.
+    auto undecodable = [&source] {
+        std::fprintf(stderr, "warning: the sound %s could not be decoded; it is not played\n", source.c_str());
+        return -1;
+    };
 
     std::unique_ptr<OggDecoder> firstDecoder;
     if (isOgg) {
@@ -596,16 +602,16 @@ int LoadSound(const char* path, int bufferCount, int) {
             // start seeks back to the first frame).
             firstDecoder = std::make_unique<OggDecoder>();
             OggDecoder& check = *firstDecoder;
-            if (!check.Open(path)) return -1;
+            if (!check.Open(path)) return undecodable();
             std::vector<int16_t> first;
             check.Decode(256, false, 0, first);
-            if (first.empty()) return -1;
+            if (first.empty()) return undecodable();
             sound->streamed = true;
             sound->sourceRate = check.Rate();
             sound->sourceFrames = check.TotalFrames();
         } else {
             sound->pcm = DecodeOggWhole(path);
-            if (!sound->pcm) return -1;
+            if (!sound->pcm) return undecodable();
         }
     } else {
         std::vector<uint8_t> file;
@@ -614,7 +620,7 @@ int LoadSound(const char* path, int bufferCount, int) {
         sound->pcm = CachedWav(key);
         if (!sound->pcm) {
             std::shared_ptr<Pcm> pcm = DecodeWav(file);
-            if (!pcm) return -1;
+            if (!pcm) return undecodable();
             sound->pcm = pcm;
             CacheWav(key, sound->pcm);
         }

@@ -105,19 +105,34 @@ bool Exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
+std::atomic<StreamSourceNamer> g_sourceNamer{nullptr};
+
 }  // namespace
 
 void InstallStreamTable(const StreamTable* table) { g_table = table ? table : &kPlainTable; }
 
+void InstallStreamSourceNamer(StreamSourceNamer namer) { g_sourceNamer = namer; }
+
+std::string DescribeStream(const char* sjisPath, uint32_t handle) {
+    std::string text = sjisPath ? SjisToUtf8(sjisPath) : std::string();
+    const StreamSourceNamer namer = g_sourceNamer;
+    const std::string archive = namer != nullptr && handle != 0 ? namer(handle) : std::string();
+    if (!archive.empty()) text += " in " + archive;
+    return text;
+}
+
+std::string StreamFile::Describe(const char* sjisPath) const { return DescribeStream(sjisPath, handle_); }
+
 const StreamTable* GetStreamTable() { return g_table; }
 
-bool ReadStreamFile(const char* sjisPath, std::vector<uint8_t>& out) {
+bool ReadStreamFile(const char* sjisPath, std::vector<uint8_t>& out, std::string* source) {
     out.clear();
     if (!sjisPath) return false;
     const StreamTable* t = GetStreamTable();
     std::u16string wide = SjisToUtf16(sjisPath);
     uint32_t h = t->open(wide.c_str(), 0, 1, 0);
     if (h == 0) return false;
+    if (source) *source = DescribeStream(sjisPath, h);
     uint8_t chunk[65536];
     for (;;) {
         size_t n = t->read(chunk, 1, sizeof chunk, h);

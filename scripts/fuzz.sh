@@ -25,6 +25,7 @@ fi
 
 mkdir -p "$out/corpus_archive" "$out/corpus_lz"
 sources=(archive/*.cpp platform/files.cpp platform/streams.cpp platform/codepage.cpp)
+libraries=(-lz)  # the archives' checksums
 # The game's own warnings; GAME_WERROR=ON (set by CI) makes them errors.
 warnings=(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 if [ "${GAME_WERROR:-OFF}" = ON ]; then warnings+=(-Werror); fi
@@ -40,7 +41,7 @@ echo "Building into $out"
 build() {
   local name="$1"
   shift
-  if ! clang++ "${flags[@]}" "${warnings[@]}" "$@" "${sources[@]}" -o "$out/$name" 2>"$out/$name.build.log"; then
+  if ! clang++ "${flags[@]}" "${warnings[@]}" "$@" "${sources[@]}" "${libraries[@]}" -o "$out/$name" 2>"$out/$name.build.log"; then
     echo "build failed: $name (errors below)"
     head -n 40 "$out/$name.build.log"
     exit 2

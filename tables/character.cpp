@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "party/party.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
@@ -54,11 +55,13 @@ void CCharacter::SetIdentity(int32_t n) {
     std::snprintf(fullName, sizeof(fullName), "%s", row->fullName);
     std::snprintf(shortName, sizeof(shortName), "%s", row->shortName);
 
+    // The player's own pictures are decoded at once: one that does not
+    // decode gives way to the built-in picture.
     char path[256];
     std::snprintf(path, sizeof(path), "CharaGraph/%02d_S.png", n);
-    portraitSmall = LoadImage(path, 0);
+    portraitSmall = plat::LoadImageNow(path);
     std::snprintf(path, sizeof(path), "CharaGraph/%02d_SS.png", n);
-    portraitTiny = LoadImage(path, 0);
+    portraitTiny = plat::LoadImageNow(path);
     if (portraitSmall == -1) {
         std::snprintf(path, sizeof(path), "%s/Chara/%s_S.png", row->smallFolder, row->pictureName);
         portraitSmall = LoadImage(path, 0);

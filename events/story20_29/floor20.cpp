@@ -204,6 +204,11 @@ void EndOfTheArc(CEvent& e) {
     CParty* party = e.eventList != nullptr ? e.eventList->party : nullptr;
     const bool hard = party != nullptr && party->hardMode >= 1;
     const bool pillars = AllPillarsDone(e);
+    // The marks outlive every slot: a system file never written yet (no
+    // options page left) is made with a new game's contents first.
+    if (!EnsureSystemFile())
+        std::fprintf(stderr, "the marks of the first arc cannot be kept: %s cannot be written\n",
+                     SystemFilePath().c_str());
     if (FILE* file = std::fopen(SystemFilePath().c_str(), "rb+")) {
         if (e.system != nullptr) {
             std::fseek(file, 7, SEEK_SET);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -57,15 +58,13 @@ TEST_F(ProgramTest, BadOptionExitsTwo) {
     EXPECT_NE(outcome.output.find("--no-such-option"), std::string::npos);
 }
 
-TEST_F(ProgramTest, MissingStartupPictureFailsWithOneLine) {
+TEST_F(ProgramTest, NoArchivesFailWithOneLine) {
     // A copy of the program in a folder without archives, started there.
     const fs::path alone = empty / "game";
     fs::copy_file(GameBinary(), alone);
     const Outcome outcome = RunGame(empty, "--headless --frames 5", alone);
-    EXPECT_NE(outcome.status, 0);
-    EXPECT_NE(outcome.output.find("cannot read img3/Enemy/25_"), std::string::npos) << outcome.output;
-    EXPECT_NE(outcome.output.find("from IMG3.DXA"), std::string::npos) << outcome.output;
-    EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << outcome.output;
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.output, "cannot read the archive IMG1.DXA: it is missing\n");
 }
 
 TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
@@ -77,16 +76,19 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
     fs::copy_file(GameBinary(), alone);
     const char* const names[] = {"IMG1.DXA", "IMG2.DXA", "IMG3.DXA", "IMG4.DXA",
                                  "BGM1.DXA", "BGM2.DXA", "BGM3.DXA", "BGM4.DXA"};
-    enum Damage { MISSING, EMPTY, CUT };
+    enum Damage { MISSING, EMPTY, CUT, FLIPPED };
     const struct {
         const char* name;
         Damage damage;
         const char* message;
     } cases[] = {
         {"IMG1.DXA", MISSING, "cannot read the archive IMG1.DXA: it is missing"},
+        {"IMG3.DXA", MISSING, "cannot read the archive IMG3.DXA: it is missing"},
         {"IMG2.DXA", EMPTY, "cannot read the archive IMG2.DXA: it is damaged"},
         {"BGM4.DXA", CUT, "cannot read the archive BGM4.DXA: it is damaged"},
         {"IMG4.DXA", CUT, "cannot read the archive IMG4.DXA: it is damaged"},
+        // One bit inside the data of one of its pictures: the picture is named.
+        {"IMG2.DXA", FLIPPED, "cannot read the archive IMG2.DXA: its entry "},
     };
     for (const auto& c : cases) {
         for (const char* name : names) {
@@ -98,10 +100,23 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
         } else if (c.damage == CUT) {
             fs::copy_file(bin / c.name, empty / c.name);
             fs::resize_file(empty / c.name, fs::file_size(bin / c.name) - 100);
+        } else if (c.damage == FLIPPED) {
+            fs::copy_file(bin / c.name, empty / c.name);
+            std::fstream file(empty / c.name, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekg(static_cast<std::streamoff>(fs::file_size(bin / c.name) / 2));
+            const int byte = file.get();
+            file.seekp(static_cast<std::streamoff>(fs::file_size(bin / c.name) / 2));
+            file.put(static_cast<char>(byte ^ 0x08));
         }
         const Outcome outcome = RunGame(empty, "--headless --frames 5", alone);
         EXPECT_EQ(outcome.status, 1) << c.name;
-        EXPECT_EQ(outcome.output, std::string(c.message) + "\n") << c.name;
+        if (c.damage == FLIPPED) {
+            EXPECT_EQ(outcome.output.rfind(c.message, 0), 0u) << outcome.output;
+            EXPECT_NE(outcome.output.find(".png is damaged\n"), std::string::npos) << outcome.output;
+            EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << outcome.output;
+        } else {
+            EXPECT_EQ(outcome.output, std::string(c.message) + "\n") << c.name;
+        }
     }
 }
 

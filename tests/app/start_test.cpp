@@ -3,10 +3,15 @@
 // action, the state summary, and the ids that must end the run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/entry.h"
+#include "app/save_paths.h"
 #include "app/start.h"
 #include "app/system.h"
 #include "battle/battle.h"
@@ -592,6 +597,40 @@ TEST_F(StartSessionTest, StateSummary) {
     StartSession event(Plan("event:111"));
     ASSERT_TRUE(event.Begin(g, error)) << error;
     EXPECT_NE(event.StateJson(g).find("\"event\": 111,"), std::string::npos) << event.StateJson(g);
+}
+
+// A slot whose formation file lost its front row (0,0,0,0,1,2,3,4,...) is
+// loaded, and the battle fought with it still offers its commands and ends.
+TEST_F(StartSessionTest, ASlotWithoutAFrontRowLoadsIntoABattleThatEnds) {
+    GameObjects& g = *objects;
+    const std::string savedRoot = SaveRoot();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("front_row_" + std::to_string(::getpid()));
+    SetSaveRoot(root.string());
+    StartSession session(Plan("battle:101"));
+    std::string error;
+    ASSERT_TRUE(session.Begin(g, error)) << error;
+    ASSERT_TRUE(g.system->SaveGame(1));
+    {
+        std::ofstream ppc(SlotFilePath(1, "PPC01.ngd"), std::ios::binary | std::ios::trunc);
+        const char bytes[12] = {0, 0, 0, 0, 1, 2, 3, 4, 0, 0, 0, 0};
+        ppc.write(bytes, sizeof bytes);
+    }
+    g.system->LoadGame(1);
+    g.battle->CreateFriends();  // as the encounter builds them from the formation
+    InjectKeyState(SCAN_Z, true);
+    bool commanded = false;
+    for (int frame = 0; frame < 3000 && g.system->scene == SCENE_BATTLE; ++frame) {
+        ASSERT_TRUE(RunFrame(g));
+        session.AfterFrame(g);
+        commanded = commanded || g.battle->state == BATTLE_COMMAND;
+    }
+    ClearInjectedKeys();
+    SetSaveRoot(savedRoot);
+    std::filesystem::remove_all(root);
+    EXPECT_TRUE(commanded);
+    EXPECT_EQ(session.battleResult(), "victory");
+    EXPECT_EQ(g.system->scene, SCENE_DUNGEON);
 }
 
 TEST_F(StartSessionTest, UnknownIdsEndTheRun) {

@@ -141,6 +141,51 @@ TEST_F(DamagedArchiveTest, DamagedArchivesFailCleanly) {
     }
 }
 
+// The start-up check reads every byte back: damage that every read above
+// lets through (a file's data, a stored name, a checksum) is found, and a
+// file whose data differ is named by its path inside the archive.
+TEST_F(DamagedArchiveTest, TheStartUpCheckFindsDamageAnywhere) {
+    const struct {
+        const char* what;
+        std::function<void(Plain&)> damage;
+        ArchiveCheck check;
+        const char* entry;
+    } cases[] = {
+        {"intact", [](Plain&) {}, ARCHIVE_CHECK_OK, ""},
+        {"a stored file's byte", [](Plain& p) { p.b[p.data(2) + 50] ^= 0x10; }, ARCHIVE_CHECK_DAMAGED, "Battle/a.png"},
+        {"a compressed file's byte", [](Plain& p) { p.b[p.data(3) + 12] ^= 0x01; }, ARCHIVE_CHECK_DAMAGED,
+         "Battle/c.txt"},
+        // Inside the table block, which its own checksum covers.
+        {"a file's checksum", [](Plain& p) { p.b[p.entry(1) + 16] ^= 0x80; }, ARCHIVE_CHECK_DAMAGED, ""},
+        {"a stored name's letter", [](Plain& p) {
+             const size_t record = p.tableOffset() + p.Get(p.entry(1));
+             p.b[record + 4 + 4 * (p.b[record] | p.b[record + 1] << 8)] ^= 0x01;
+         }, ARCHIVE_CHECK_DAMAGED, ""},
+        {"the table's checksum", [](Plain& p) { p.b[p.dir(0)] ^= 0x01; }, ARCHIVE_CHECK_DAMAGED, ""},
+        {"the last byte missing", [](Plain& p) { p.b.pop_back(); }, ARCHIVE_CHECK_DAMAGED, ""},
+    };
+    for (const auto& c : cases) {
+        Plain p = good_;
+        c.damage(p);
+        XorArchiveData(p.b.data(), p.b.size(), 0, &key_);
+        WriteFile(dir_ / "IMG1.DXA", p.b);
+        std::string entry = "left over";
+        EXPECT_EQ(CheckArchiveFile(dir_ / "IMG1.DXA", ARCHIVE_KEY_STRING, &entry), c.check) << c.what;
+        EXPECT_EQ(entry, c.entry) << c.what;
+    }
+    // The 64-bit layout keeps its checksums in wider fields: its first file's
+    // data (three bytes after the 48-byte header) are found as well.
+    Bytes wide = Pack({File("top.png", "top")}, 6, ARCHIVE_KEY_STRING);
+    WriteFile(dir_ / "IMG2.DXA", wide);
+    EXPECT_EQ(CheckArchiveFile(dir_ / "IMG2.DXA", ARCHIVE_KEY_STRING), ARCHIVE_CHECK_OK);
+    wide[49] ^= 0x04;
+    WriteFile(dir_ / "IMG2.DXA", wide);
+    std::string entry;
+    EXPECT_EQ(CheckArchiveFile(dir_ / "IMG2.DXA", ARCHIVE_KEY_STRING, &entry), ARCHIVE_CHECK_DAMAGED);
+    EXPECT_EQ(entry, "top.png");
+    EXPECT_EQ(CheckArchiveFile(dir_ / "IMG3.DXA", ARCHIVE_KEY_STRING), ARCHIVE_CHECK_MISSING);
+}
+
 TEST_F(DamagedArchiveTest, WrongKeyFailsAndFallsBackToPlainFiles) {
     WriteFile(dir_ / "IMG1.DXA", Pack({File("top.png", "top")}, 6, "SomeOtherKey"));
     Bytes data;

@@ -105,6 +105,37 @@ TEST_F(FileLayerTest, PackedTreeReadsBackByteForByte) {
     EXPECT_EQ("<fail>", Read("img1/Battle/Missing.png"));
 }
 
+// A picture or sound that is there but does not decode is named with the
+// archive it lies in (a plain file by its path alone), whether it is decoded
+// at loading or put off to its first use.
+TEST_F(FileLayerTest, UndecodablePicturesAndSoundsAreNamedWithTheirArchive) {
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                 0, 0, 0, 8, 0, 0, 0, 8, 8, 6, 0, 0, 0, 1, 2, 3, 4};  // an 8 x 8 picture's header
+    for (int i = 0; i < 200; ++i) png.push_back(static_cast<uint8_t>(i * 37));
+    Bytes ogg = {'O', 'g', 'g', 'S'};
+    for (int i = 0; i < 200; ++i) ogg.push_back(static_cast<uint8_t>(i * 53));
+    PackTo("IMG1.DXA", {Dir("Battle", {File("bad.png", png)})});
+    PackTo("BGM1.DXA", {Dir("bgm", {File("bad.ogg", ogg)})});
+    WriteFile(dir_ / "img2/plain.png", png);
+    testing::internal::CaptureStderr();
+    plat::DeferPictureDecoding(true);
+    const int later = LoadImage("img1/Battle/bad.png", 0);
+    plat::DeferPictureDecoding(false);
+    EXPECT_GT(later, 0);
+    DecodeImageNow(later);
+    EXPECT_EQ(LoadImage("img1/Battle/bad.png", 0), -1);
+    EXPECT_EQ(LoadImage("img2/plain.png", 0), -1);
+    EXPECT_EQ(LoadSound("bgm1/bgm/bad.ogg", 1, -1), -1);
+    EXPECT_EQ(LoadImage("img1/Battle/none.png", 0), -1);  // missing: nothing to say
+    const std::string said = testing::internal::GetCapturedStderr();
+    DeleteImage(later);
+    EXPECT_EQ(said,
+              "warning: the picture img1/Battle/bad.png in IMG1.DXA could not be decoded; it is drawn transparent\n"
+              "warning: the picture img1/Battle/bad.png in IMG1.DXA could not be decoded; it is not used\n"
+              "warning: the picture img2/plain.png could not be decoded; it is not used\n"
+              "warning: the sound bgm1/bgm/bad.ogg in BGM1.DXA could not be decoded; it is not played\n");
+}
+
 TEST_F(FileLayerTest, ResolutionAndPriority) {
     PackTo("IMG1.DXA", {Dir("Battle", {File("BaseCircle0.png", "from archive")})});
     WriteText(dir_ / "img1/Battle/BaseCircle0.png", "plain");

@@ -1,5 +1,6 @@
 // Slots, headers and system files that are missing, cut short or full of
 // garbage load without a crash and with every value in range.
+#include <array>
 #include <random>
 
 #include "tests/saves/save_fixture.h"
@@ -153,13 +154,43 @@ TEST_F(DamagedFilesTest, AFormationWithNoMemberGetsTheNewGameFormation) {
         const int expected[12] = {1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0};
         for (int i = 0; i < 12; ++i) EXPECT_EQ(party->formation[i], expected[i]) << int(bytes[0]) << " " << i;
     }
-    // One member anywhere is a formation, and stays as it is.
-    SlotBuilder b;
-    b.files["PPC01.ngd"].assign(12, 0);
-    b.Set("PPC01.ngd", 7, 7);
-    Load(b);
-    EXPECT_EQ(party->formation[0], 0);
-    EXPECT_EQ(party->formation[7], 7);
+}
+
+// The camp menu is left only with someone in the front row (slots 0-3), and
+// the office stores only such formations: an empty front row, which no battle
+// could be fought with, takes the first back-row members, each swapped into
+// the front as the menu swaps; any other formation stays as it is. Stored
+// formations in use are mended alike; an unused one is never recalled.
+TEST_F(DamagedFilesTest, AnEmptyFrontRowIsFilledFromTheBackRows) {
+    using Row = std::array<int, 12>;
+    const struct {
+        Row stored;
+        Row loaded;
+    } cases[] = {
+        {{0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 0, 0, 0, 0, 5, 6, 7, 8}},
+        {{0, 0, 0, 0, 0, 5, 0, 7, 0, 0, 0, 0}, {5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9}, {9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{0, 0, 0, 6, 1, 2, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 6, 1, 2, 0, 0, 0, 0, 0, 0}},
+        {{0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0}, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    constexpr int kStoredUsed = 135, kStoredRows = 138;  // offsets in PEX01.ngd
+    for (const auto& c : cases) {
+        SlotBuilder b;
+        for (int i = 0; i < 12; ++i) {
+            b.Set("PPC01.ngd", i, static_cast<uint64_t>(c.stored[i]));
+            b.SetProgress(kStoredRows + 12 + i, 1, static_cast<uint64_t>(c.stored[i]));  // stored formation 1
+            b.SetProgress(kStoredRows + 24 + i, 1, static_cast<uint64_t>(c.stored[i]));  // stored formation 2
+        }
+        b.SetProgress(kStoredUsed + 1, 1, 1);
+        Load(b);
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(party->formation[i], c.loaded[i]) << c.stored[4] << " " << i;
+            EXPECT_EQ(g.town->storedFormations[1][i], c.loaded[i]) << c.stored[4] << " " << i;
+            // Unused: kept as it came, never recalled.
+            EXPECT_EQ(g.town->storedFormations[2][i], c.stored[i]) << c.stored[4] << " " << i;
+        }
+    }
 }
 
 TEST_F(DamagedFilesTest, DamagedHeadersAndSystemFiles) {

@@ -340,4 +340,26 @@ TEST_F(KillPointTest, AFolderThatCannotBeWrittenKeepsItsSlotsVisibleAndSavesFail
     unsetenv("XDG_DATA_HOME");
 }
 
+TEST_F(KillPointTest, OptionsThatCannotBeKeptAreNamedOnStandardError) {
+    sys->bgmVolume = 32;
+    sys->SaveOptions();
+    const Tree before = ReadTree(root_ / "save");
+    for (SaveFault fault : {SaveFault::None, SaveFault::ReadOnly, SaveFault::DiskFull}) {
+        SetSaveFault(fault, 0);
+        sys->bgmVolume = fault == SaveFault::None ? 32 : 200;
+        testing::internal::CaptureStderr();
+        sys->SaveOptions();
+        const std::string said = testing::internal::GetCapturedStderr();
+        SetSaveFault(SaveFault::None, 0);
+        if (fault == SaveFault::None) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(said, "the options cannot be kept: " + (root_ / "save" / "sys.ngd").string() +
+                                " cannot be written\n");
+        }
+        const Tree now = ReadTree(root_ / "save");
+        EXPECT_TRUE(now == before) << Differences(before, now);
+    }
+}
+
 }  // namespace

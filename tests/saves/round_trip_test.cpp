@@ -408,6 +408,21 @@ TEST(SaveRootTest, ResolvesBesideTheProgramOrInTheDataHome) {
     EXPECT_EQ(WorkingMapPath(1), (home / "data" / "OD01.txt").string());
     unsetenv("XDG_DATA_HOME");
 
+    // Only data/ cannot be made beside the program: the saves stay there and
+    // are written, the maps go to the data home, and the player is told just
+    // that.
+    const fs::path mapsBlocked = base / "mapsblocked";
+    WriteBytes(mapsBlocked / "data", {1});
+    setenv("XDG_DATA_HOME", (base / "xdg").string().c_str(), 1);
+    ResolveSaveRootBeside(mapsBlocked.string());
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(SaveRoot(), mapsBlocked.string() + "/");
+    EXPECT_EQ(WorkingMapPath(1), (home / "data" / "OD01.txt").string());
+    EXPECT_EQ(SaveFolderNote(), (mapsBlocked / "data").string() + "/ cannot be written: the explored maps are kept in " +
+                                    (home / "data").string() + "/");
+    EXPECT_TRUE(saves_test::TheGame().system->SaveGame(1));
+    EXPECT_TRUE(fs::exists(mapsBlocked / "save" / "save1" / "SHD01.ngd"));
+
     // The program entry's choice: the folder of the running program.
     ResolveSaveRoot();
     EXPECT_EQ(SaveRoot(), plat::ProgramDir());

@@ -2,11 +2,15 @@
 // skill effects, reserve regeneration and the user portrait override.
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "fixture.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace {
@@ -366,17 +370,24 @@ TEST_F(TablesTest, IdentityNamesWithinLimits) {
     for (int n : {8, 9, 12, 21, 54}) EXPECT_STREQ(Rec(n)->fullName, Rec(n)->shortName);
 }
 
+// A fresh folder holding CharaGraph/ with a solid picture saved under each
+// of the names.
+std::filesystem::path PortraitFolder(const std::string& tag, std::initializer_list<const char*> names) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / (tag + std::to_string(getpid()));
+    fs::create_directories(dir / "CharaGraph");
+    std::vector<uint32_t> pixels(16 * 16, 0xFF336699u);
+    int image = CreateImageFromPixels(pixels.data(), 16, 16);
+    EXPECT_GT(image, 0);
+    for (const char* name : names) EXPECT_EQ(SaveImagePng(image, (dir / "CharaGraph" / name).c_str()), 0);
+    DeleteImage(image);
+    return dir;
+}
+
 // The user's CharaGraph pictures are tried before the packed ones.
 TEST(Portraits, UserPictureOverridesEachPortraitOnItsOwn) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("tables_portraits_" + std::to_string(getpid()));
-    fs::create_directories(dir / "CharaGraph");
-    std::vector<uint32_t> pixels(4 * 4, 0xFF336699u);
-    int image = CreateImageFromPixels(pixels.data(), 4, 4);
-    ASSERT_GT(image, 0);
-    ASSERT_EQ(SaveImagePng(image, (dir / "CharaGraph" / "05_SS.png").c_str()), 0);
-    ASSERT_EQ(SaveImagePng(image, (dir / "CharaGraph" / "07_L.png").c_str()), 0);
-    DeleteImage(image);
+    fs::path dir = PortraitFolder("tables_portraits_", {"05_SS.png", "07_L.png"});
 
     fs::path old = fs::current_path();
     fs::current_path(dir);
@@ -411,6 +422,37 @@ TEST(Portraits, UserPictureOverridesEachPortraitOnItsOwn) {
     EXPECT_EQ(party.characters[8]->portraitLarge, 0);
     EXPECT_EQ(party.characters[4]->portraitLarge, 0);
     EXPECT_EQ(party.characters[1]->portraitLarge, -1);
+    fs::remove_all(dir);
+}
+
+// A user picture whose header reads but whose pixels do not decode gives way
+// to the built-in portrait (none in this folder), whichever of the three it
+// replaces, even while the start-up puts decoding off.
+TEST(Portraits, AUserPictureThatDoesNotDecodeGivesWayToTheBuiltInOne) {
+    namespace fs = std::filesystem;
+    fs::path dir = PortraitFolder("tables_damaged_portraits_", {"05_S.png", "05_SS.png", "05_L.png"});
+    for (const char* name : {"05_S.png", "05_SS.png", "05_L.png"}) {
+        std::string bytes;
+        {
+            std::ifstream in(dir / "CharaGraph" / name, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        ASSERT_GT(bytes.size(), 40u);
+        for (size_t i = 33; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37);  // past the header
+        std::ofstream(dir / "CharaGraph" / name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    fs::path old = fs::current_path();
+    fs::current_path(dir);
+    plat::DeferPictureDecoding(true);
+    CCharacter five(5, nullptr);
+    CParty party;
+    plat::DeferPictureDecoding(false);
+    party.LoadLargePortrait(5);
+    fs::current_path(old);
+    EXPECT_EQ(five.portraitSmall, -1);
+    EXPECT_EQ(five.portraitTiny, -1);
+    EXPECT_EQ(party.characters[5]->portraitLarge, -1);
     fs::remove_all(dir);
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "app/save_paths.h"
 #include "events/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
@@ -143,6 +144,7 @@ TEST_F(Floors15To20ScriptTest, TheEndOfTheArcWritesTheProgressBytesAndReturnsToT
         bool pillars;
         std::vector<unsigned char> before;  // the system file (empty: missing)
         std::vector<unsigned char> progress;  // bytes 7-9 after (empty: still missing)
+        bool writable = true;  // whether save/ can be written
     };
     std::vector<unsigned char> zeros(106, 0);
     std::vector<unsigned char> marked = zeros;
@@ -155,8 +157,11 @@ TEST_F(Floors15To20ScriptTest, TheEndOfTheArcWritesTheProgressBytesAndReturnsToT
         {"hard with the pillars", true, true, zeros, {1, 1, 1}},
         {"again", false, false, marked, {1, 0, 0}},
         {"a short file", false, false, {5, 5, 5}, {1}},
-        {"no file", true, false, {}, {}},
+        // A missing file is made with the options of a new game, then marked.
+        {"no file", true, false, {}, {1, 1, 0}},
+        {"no file, save/ read-only", true, false, {}, {}, false},
     };
+    const std::vector<unsigned char> newGameOptions = {32, 16, 1, 80, 10, 1, 0};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Fresh();
@@ -172,16 +177,22 @@ TEST_F(Floors15To20ScriptTest, TheEndOfTheArcWritesTheProgressBytesAndReturnsToT
         d.runVictories = 7;
         party.bestTripVictories = 3;
         game->eventList->PlaceEvent(2013, 60, 109, 100);
+        if (!row.writable) SetSaveFault(SaveFault::ReadOnly, 0);
         const ScriptRun run = RunTheEnd();
+        SetSaveFault(SaveFault::None, 0);
         EXPECT_EQ(run.result, EventResult::EVENT_DONE_TO_TOWN);
         EXPECT_EQ(party.hardMode, 0);
         const std::vector<unsigned char> after = SystemFileBytes();
-        if (row.before.empty()) {
+        if (row.progress.empty()) {
             EXPECT_FALSE(std::filesystem::exists(SystemFilePath()));
         } else {
+            const std::vector<unsigned char>& options = row.before.empty() ? newGameOptions : row.before;
             ASSERT_GE(after.size(), 7 + row.progress.size());
+            if (row.before.empty()) {
+                EXPECT_EQ(after.size(), 106u);
+            }
             for (std::size_t i = 0; i < row.progress.size(); ++i) EXPECT_EQ(after[7 + i], row.progress[i]) << 7 + i;
-            for (std::size_t i = 0; i < 7 && i < row.before.size(); ++i) EXPECT_EQ(after[i], row.before[i]) << i;
+            for (std::size_t i = 0; i < 7 && i < options.size(); ++i) EXPECT_EQ(after[i], options[i]) << i;
         }
         EXPECT_EQ(game->system->scene, SCENE_TOWN);
         EXPECT_EQ(game->town->squareCursor, 0);
