@@ -302,9 +302,9 @@ void Thicket(Canvas& c) {
             float t = k / 12.f;
             float x = x0 + (x1 - x0) * t, y = (1 - t) * (1 - t) * y0 + 2 * t * (1 - t) * peak + t * t * y1;
             c.Line(px, py, x, y, 6.5f, kInk, 0.85f);
-            c.Line(px, py, x, y, 4.0f, i % 3 == 0 ? bark : vine, 1);
-            if (k % 3 == 0) c.FillPolygon({x - 1.5f, y, x + 1.5f, y, x, y - 4.5f}, Hex(0xe8dcb0), 1);
-            if (k % 4 == 2) {
+            c.Line(px, py, x, y, 4.0f, i % 2 == 0 ? bark : vine, 1);
+            if (k % 2 == 0) Shape(c, {x - 2.0f, y - 1, x + 2.0f, y - 1, x + 1, y - 7.0f}, Hex(0xf0e4b8), 1.6f);
+            if (k % 5 == 2) {
                 EdgedEllipse(c, x + 3, y - 2, 4.2f, 2.4f, leaf);
             }
             px = x, py = y;
