@@ -147,7 +147,7 @@ TEST_F(MapPictures, EveryFloorsRockAndGroundAreToldApartAndItsDecorationsStayLow
             EXPECT_LT(decorCover, 0.3);
         }
     }
-    EXPECT_GE(pairs, 30);  // the tree floors 1-21, the basement and the corridor
+    EXPECT_GE(pairs, 30);  // the tree floors 1-21, the basement floors and the corridor
 }
 
 TEST_F(MapPictures, EveryEventSymbolDiffersFromEveryOtherAtItsDrawnSize) {
@@ -192,10 +192,10 @@ TEST_F(MapPictures, ComparisonArrowsStandBesideTheValuesLastDigit) {
         ASSERT_GE(last, first);
         EXPECT_GE(last - first, 5) << "a mark too thin to read";
         // The main block and the resistance block, each in its own place.
-        std::vector<stat_layout::StatCell> main(std::begin(stat_layout::kMainCells), std::end(stat_layout::kMainCells));
+        std::vector<stat_layout::StatCell> mainCells(std::begin(stat_layout::kMainCells), std::end(stat_layout::kMainCells));
         std::vector<stat_layout::StatCell> resist;
         for (int k = 0; k < stat_layout::RESIST_CELL_COUNT; ++k) resist.push_back(stat_layout::ResistCell(k));
-        for (const auto* block : {&main, &resist})
+        for (const auto* block : {&mainCells, &resist})
             for (const auto& cell : *block) {
                 SCOPED_TRACE(cell.label);
                 EXPECT_GT(cell.arrowX + first, cell.valueX + digitRight);
