@@ -38,4 +38,5 @@ montage -background "$bg" -fill white -pointsize 11 -label '%t' "$tree"/img*/Ene
 montage -background "$bg" -fill white -pointsize 12 -label '%d/%t' \
   $(find "$tree" -name 'BG.png' -o -name 'P1.png' -o -name 'Back0.png' -o -name 'BackGround*.png' -o -name 'ADgn_Other00.png' -o -name '00.png' -o -name '03.png' -o -name 'GlayBack.png' -o -name 'EventGraph0[34].png' -o -name 'EventGraph2[3-9].png' -o -name 'EventGraph30.png' | sort) \
   -resize 240x180 -tile 8x -geometry 240x196+4+4 "$out/backdrops.png"
+sh "$src/tools/contentgen/symbol_sheet.sh" "$build" "$out"
 echo "contact sheets: $out/portraits.png $out/enemies.png $out/backdrops.png"

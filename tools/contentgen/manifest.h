@@ -20,7 +20,9 @@
 //   glow ring circle spark burst aura hglow beam haze slash; smoke (alpha)
 //   figures: portrait_l portrait_s portrait_ss (roster=N, shadow=1), enemy
 //   (id=N, hue, boss=1; roster=N for a roster character's shadow), sprites
-//   (walk sheet), tile, tilesheet (open-side mask).
+//   (walk sheet), tile, tilesheet (open-side mask), ground (kind=rock|floor|
+//   decor: a floor's under-layer, walkable ground, decoration), symbol (a map
+//   symbol, thing=...), bannerarc.
 // Sound styles: tone_se (notes=Hz|Hz, wave), noise_se (f0, f1, tone),
 //   shimmer_se (notes, attack); music (root, minor, tempo, bars, prog,
 //   lead, drums, once=1).

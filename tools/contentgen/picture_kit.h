@@ -69,5 +69,11 @@ void PoolRecipe(const AssetRow& r, Canvas& c);
 void ChestRecipe(const AssetRow& r, Canvas& c);
 void UmbrellaRecipe(const AssetRow& r, Canvas& c);
 
+// The map's symbols (thing=...), the floors' ground (kind=rock|floor|decor)
+// and the recruit banner's arcs (picture_symbols.cpp).
+void SymbolRecipe(const AssetRow& r, Canvas& c);
+void GroundRecipe(const AssetRow& r, Canvas& c, uint64_t seed);
+void BannerArcRecipe(const AssetRow& r, Canvas& c);
+
 }  // namespace pictures
 }  // namespace contentgen

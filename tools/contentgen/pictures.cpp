@@ -354,9 +354,12 @@ void TriangleRecipe(const AssetRow& r, Canvas& c) {
     Rgb col = Col(r, "col", kWhite);
     std::string dir = r.Param("dir", "right");
     std::vector<float> p;
-    float m = std::max(1.0f, std::min(w, h) * 0.08f);
-    if (dir == "down") p = {m, m, w - m, m, w / 2, h - m};
-    else if (dir == "up") p = {w / 2, m, w - m, h - m, m, h - m};
+    // left=N keeps the first N pixels clear: a mark drawn from a point just
+    // after a value then stands beside the value's last digit, not on it.
+    const float l = float(r.Num("left", 0));
+    float m = std::max(1.0f, std::min(w - l, h) * 0.08f);
+    if (dir == "down") p = {l + m, m, w - m, m, (l + w) / 2, h - m};
+    else if (dir == "up") p = {(l + w) / 2, m, w - m, h - m, l + m, h - m};
     else {
         // span=F: the arrow takes the middle F of the width (a slimmer arrow
         // in a square picture, so a page arrow beside a list leaves its
@@ -722,6 +725,9 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "portrait_ss") PortraitRecipe(r, c, 0);
     else if (s == "enemy") EnemyRecipe(r, c);
     else if (s == "tile") TileRecipe(r, c, seed);
+    else if (s == "ground") GroundRecipe(r, c, seed);
+    else if (s == "symbol") SymbolRecipe(r, c);
+    else if (s == "bannerarc") BannerArcRecipe(r, c);
     else if (s == "tilesheet") TileSheetRecipe(r, c, seed);
     else if (s == "beam") BeamRecipe(r, c);
     else if (s == "haze") HazeRecipe(r, c, seed);
