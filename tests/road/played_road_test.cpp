@@ -143,8 +143,12 @@ const std::map<int, LeftEvent>& LeftByTheRoad() {
         "census of 30, which the random fights of some seeds reach only after floor 4): met when the road goes back "
         "over its floors";
     constexpr const char* kSides =
-        "the choice of sides: floor 2's 220 (the healer's antidote) stays unfinished, so the events of either side "
-        "never open";
+        "the choice of sides: floor 2's 220 (the healer's antidote) wants both glands, which floors 3 and 4 give, and "
+        "opens the side taken on floors 5, 7 and 10: played when the road goes back over its floors";
+    constexpr const char* kFarSide =
+        "the side's way on from floor 10's 1011: 1018 stands across floor 10 from where the road arrives, and the "
+        "road's visit is sent home by the random fights of that long walk before it reaches it; 1110, 1210 and 1211 "
+        "wait for it";
     constexpr const char* kChain = "a chain of side scenes behind a side scene the road leaves (never opened)";
     constexpr const char* kSide = "a side scene that ends for an item, a companion or a party the road does not bring";
     constexpr const char* kCharm = "ice that melts for a charm the road does not carry";
@@ -162,12 +166,13 @@ const std::map<int, LeftEvent>& LeftByTheRoad() {
         add({2013, 2611, 2824, 2920, 2921, 2922, 2923, 3023, 4114}, 0, kAgain, true);
         add({3025, 3030}, 0, kTopLeft, false);
         add({134, 327, 428, 521, 620, 730, 1420, 1512}, 7, kLate, false);
-        add({114, 116, 121, 132, 140, 411, 422, 718, 1113}, 7, kBack, false);
-        add({220, 513, 714, 1011, 1018, 1110, 1210, 1211}, 0, kSides, false);
+        add({114, 116, 121, 132, 140, 218, 316, 411, 422, 718, 1113}, 7, kBack, false);
+        add({220, 513, 714, 1011}, 7, kSides, false);
+        add({1018, 1110, 1210, 1211}, 0, kFarSide, false);
         add({514, 516, 611, 612, 614,  615,  616,  711,  716,  717,  811,  910, 911,
              914, 921, 922, 924, 1012, 1013, 1014, 1015, 1016, 1017, 1213, 1214},
             0, kChain, false);
-        add({127, 218, 316, 318, 321, 420, 512, 812, 813, 1019, 1111, 1310, 1312, 1410, 2212}, 0, kSide, false);
+        add({127, 318, 321, 420, 512, 812, 813, 1019, 1111, 1310, 1312, 1410, 2212}, 0, kSide, false);
         add({4515, 4516, 4616}, 0, kCharm, false);
         add({4725}, 5, kDescent, false);
         return m;
