@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "app/save_paths.h"
@@ -16,7 +17,9 @@
 #include "events/event_list.h"
 #include "events/floor_placement.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "player.h"
+#include "puzzles.h"
 #include "road_party.h"
 #include "tests/support/story_env.h"
 #include "town/town.h"
@@ -59,8 +62,10 @@ protected:
     // An arc after the first: the game the last arc saved, loaded from the
     // title; its floors each reached from the town, played and left through
     // the camp menu; the arc's end saved in its own slot.
-    void PlayArc(Player& p, int fromSlot, const std::vector<int>& floors, int toSlot,
-                     const std::map<int, std::vector<int>>& finished, const char* name);
+    // What the arc plays after its floors (`then`, in the town at its end)
+    // comes before its save.
+    void PlayArc(Player& p, int arc, int fromSlot, int toSlot, const std::map<int, std::vector<int>>& finished,
+                 const char* name, const std::function<void()>& then = {});
     // The story events placed on a floor that are available now.
     std::set<int> OpenOn(int floor) {
         std::set<int> open;
@@ -78,6 +83,11 @@ protected:
             for (int n : OpenOn(floor)) left += " " + std::to_string(n) + "@" + std::to_string(floor);
         return left;
     }
+    // Fails naming every story event placed on the floors the road has
+    // walked up to this arc (1-7) that is not finished, but for those the
+    // road finishes in a later arc or leaves on purpose (LeftByTheRoad);
+    // and on a listed event whose entry no longer holds.
+    void ExpectStoryFinished(int arc);
     static void Print(const char* arc, const Player& p) {
         const road::Figures& f = p.figures();
         std::string floors, events;
@@ -89,6 +99,116 @@ protected:
                     f.rematches, f.puzzles, static_cast<long long>(f.frames));
     }
 };
+
+// The floors each arc of the road walks (the corridor's depths hold no
+// story event), in the arcs' order.
+const std::vector<std::vector<int>>& ArcFloors() {
+    static const std::vector<std::vector<int>> floors = {
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+        {16, 17, 18, 19, 20},
+        {50, 49, 48, 47, 46, 45, 44},
+        {21, 22, 23, 24, 25, 26, 27},
+        {47, 46, 45, 44, 43, 42, 41},
+        {28, 41, 40},
+        {29, 30},
+    };
+    return floors;
+}
+
+// The story events of the road's floors that an arc leaves unfinished: the
+// arc that finishes one later (the last arc's way back over the road's
+// floors), or 0 for those the road leaves for good, each with the reason.
+// A flag that is a state (a puzzle's piece, a fight met again) may stand
+// either way; any other listed event that is finished fails, so the list
+// stays true.
+struct LeftEvent {
+    int arc;
+    const char* why;
+    bool state = false;
+};
+const std::map<int, LeftEvent>& LeftByTheRoad() {
+    constexpr const char* kDevice =
+        "a piece of a floor's puzzle (a switch, barrier, marker, seal, orb, vine or light pillar, or the tree spirits "
+        "the floor-8 orb sends off): its flag is its state, not a story finished";
+    constexpr const char* kRest = "a rest spot, used at will";
+    constexpr const char* kAgain =
+        "met again on every visit, its flag open again each time: the phantoms' and the trial's records are checked "
+        "apart, and the summit's last battle stays to be fought again";
+    constexpr const char* kTopLeft =
+        "the floor-28 guardian's rematch and the pillar of the stronger forms, which the road leaves alone";
+    constexpr const char* kLate =
+        "a late re-fight that opens after the road has left its floor: fought when the road goes back over its floors";
+    constexpr const char* kBack =
+        "ends once a later floor's find, recruit or scene is done, or once enough kinds of foes are beaten (411's "
+        "census of 30, which the random fights of some seeds reach only after floor 4): met when the road goes back "
+        "over its floors";
+    constexpr const char* kSides =
+        "the choice of sides: floor 2's 220 (the healer's antidote) wants both glands, which floors 3 and 4 give, and "
+        "opens the side taken on floors 5, 7 and 10: played when the road goes back over its floors";
+    constexpr const char* kFarSide =
+        "the side's way on from floor 10's 1011: 1018 stands across floor 10 from where the road arrives, and the "
+        "road's visit is sent home by the random fights of that long walk before it reaches it; 1110, 1210 and 1211 "
+        "wait for it";
+    constexpr const char* kChain = "a chain of side scenes behind a side scene the road leaves (never opened)";
+    constexpr const char* kSide = "a side scene that ends for an item, a companion or a party the road does not bring";
+    constexpr const char* kCharm = "ice that melts for a charm the road does not carry";
+    constexpr const char* kDescent = "the descent into the endless corridor, which the fifth arc takes";
+    static const std::map<int, LeftEvent> left = [&] {
+        std::map<int, LeftEvent> m;
+        const auto add = [&](std::initializer_list<int> events, int arc, const char* why, bool state) {
+            for (int n : events) m[n] = {arc, why, state};
+        };
+        add({424,  820,  821,  822,  823,  824,  1115, 1119, 1123, 1140, 1142, 1352, 1910,
+             1911, 1912, 2110, 2111, 2113, 2214, 2215, 2714, 4030, 4031, 4032, 4033, 4034,
+             4035, 4036, 4037, 4216, 4217, 4218, 4724, 4916, 4919, 5013, 5014, 5019, 5020},
+            0, kDevice, true);
+        add({1314}, 0, kRest, true);
+        add({2013, 2611, 2824, 2920, 2921, 2922, 2923, 3023, 4114}, 0, kAgain, true);
+        add({3025, 3030}, 0, kTopLeft, false);
+        add({134, 327, 428, 521, 620, 730, 1420, 1512}, 7, kLate, false);
+        add({114, 116, 121, 132, 140, 218, 316, 411, 422, 718, 1113}, 7, kBack, false);
+        add({220, 513, 714, 1011}, 7, kSides, false);
+        add({1018, 1110, 1210, 1211}, 0, kFarSide, false);
+        add({514, 516, 611, 612, 614,  615,  616,  711,  716,  717,  811,  910, 911,
+             914, 921, 922, 924, 1012, 1013, 1014, 1015, 1016, 1017, 1213, 1214},
+            0, kChain, false);
+        add({127, 318, 321, 420, 512, 812, 813, 1019, 1111, 1310, 1312, 1410, 2212}, 0, kSide, false);
+        add({4515, 4516, 4616}, 0, kCharm, false);
+        add({4725}, 5, kDescent, false);
+        return m;
+    }();
+    return left;
+}
+
+void PlayedRoad::ExpectStoryFinished(int arc) {
+    std::set<std::pair<int, int>> held;  // (event, floor)
+    for (int a = 0; a < arc; ++a)
+        for (int floor : ArcFloors()[a]) {
+            int count = 0;
+            const FloorPlacement* rows = FloorPlacementList(floor, game->eventList->flags, &count);
+            for (int i = 0; i < count; ++i)
+                if (road::IsStory(rows[i].number) && !road::IsPuzzlePiece(rows[i].number))
+                    held.insert({rows[i].number, floor});
+        }
+    std::set<int> seen;
+    for (const auto& [n, floor] : held) {
+        if (!seen.insert(n).second) continue;
+        const auto listed = LeftByTheRoad().find(n);
+        const bool finished = Flag(n) >= 2;
+        if (listed == LeftByTheRoad().end()) {
+            EXPECT_TRUE(finished) << "story event " << n << " of floor " << floor << " left unfinished (flag " << Flag(n)
+                                  << ")";
+        } else if (listed->second.state) {
+            continue;
+        } else if (listed->second.arc == 0) {
+            EXPECT_FALSE(finished) << "story event " << n << " of floor " << floor
+                                   << " is listed as left by the road (" << listed->second.why << ") but finished";
+        } else if (listed->second.arc <= arc) {
+            EXPECT_TRUE(finished) << "story event " << n << " of floor " << floor << " left unfinished by arc "
+                                  << listed->second.arc << " (" << listed->second.why << ")";
+        }
+    }
+}
 
 // The title's new game, the opening in the square and the first visits of
 // the facilities, with the new game's own party.
@@ -169,11 +289,34 @@ TEST_F(PlayedRoad, TheFirstArcFromANewGame) {
     UseArcSaves();
     Player p(*game);
     PlayFirstArc(p, 15);
+    ExpectStoryFinished(1);
+    // Floor 9's 933 stands behind barriers that its switches lower: the
+    // driver's way there is a puzzle solved.
+    EXPECT_GE(p.figures().puzzles, 1) << "no puzzle solved on the way";
     Print("first arc", p);
 }
 
-void PlayedRoad::PlayArc(Player& p, int fromSlot, const std::vector<int>& floors, int toSlot,
-                             const std::map<int, std::vector<int>>& finished, const char* name) {
+// The first arc from other random seeds: every other road test starts from
+// the seed 77 the story tests' set-up sows (tests/support/story_env.cpp);
+// these sow another before the new game, so the random fights met, their
+// foes and what they drop differ, and the arc must still be won by keys.
+// Each keeps its saves in a folder of its own.
+class PlayedRoadSeeds : public PlayedRoad, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(PlayedRoadSeeds, TheFirstArcFromANewGame) {
+    SetSaveRoot(std::string(TEST_BINARY_DIR "/road_saves_seed") + std::to_string(GetParam()));
+    SeedRandom(GetParam());
+    Player p(*game);
+    PlayFirstArc(p, 15);
+    ExpectStoryFinished(1);
+    Print(("first arc, seed " + std::to_string(GetParam())).c_str(), p);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherSeeds, PlayedRoadSeeds, ::testing::Values(1u, 2024u, 90001u));
+
+void PlayedRoad::PlayArc(Player& p, int arc, int fromSlot, int toSlot, const std::map<int, std::vector<int>>& finished,
+                         const char* name, const std::function<void()>& then) {
+    const std::vector<int>& floors = ArcFloors()[arc - 1];
     UseArcSaves();
     game->system->scene = SCENE_TITLE;
     game->system->sceneTimer = 0;
@@ -211,6 +354,9 @@ void PlayedRoad::PlayArc(Player& p, int fromSlot, const std::vector<int>& floors
     for (const auto& [floor, events] : finished)
         for (int n : events) EXPECT_EQ(Flag(n), 2) << "event " << n << " of floor " << floor << " never finished";
     std::printf("%s: story events available and not finished:%s\n", name, LeftOnFloorsWalked(p).c_str());
+    ExpectStoryFinished(arc);
+    if (then && !p.stalled() && !HasFatalFailure()) then();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(p.SaveIn(toSlot)) << p.Where();
     Print(name, p);
 }
@@ -231,7 +377,7 @@ const std::map<int, std::vector<int>>& SecondArcFinished() {
 // Floors 16-20 from the first arc's save: the end of the first arc.
 TEST_F(PlayedRoad, TheFirstArcsEndFromItsSave) {
     Player p(*game);
-    PlayArc(p, 1, {16, 17, 18, 19, 20}, 3, SecondArcFinished(), "first arc's end");
+    PlayArc(p, 2, 1, 3, SecondArcFinished(), "first arc's end");
 }
 
 // The story events of the basement floors 50-44 a player finishes, by floor.
@@ -247,7 +393,7 @@ const std::map<int, std::vector<int>>& BasementArcFinished() {
 // end: floor 47's scene regrows floor 21.
 TEST_F(PlayedRoad, TheBasementsFirstFloorsFromTheFirstArcsEnd) {
     Player p(*game);
-    PlayArc(p, 3, {50, 49, 48, 47, 46, 45, 44}, 4, BasementArcFinished(), "basement 50-44");
+    PlayArc(p, 3, 3, 4, BasementArcFinished(), "basement 50-44");
 }
 
 // The story events of the tree floors 21-27 a player finishes, by floor, and
@@ -267,7 +413,7 @@ const std::map<int, std::vector<int>>& UpperTreeArcFinished() {
 // lies beyond them, or for a seal item the driver has not found.)
 TEST_F(PlayedRoad, TheTreesTopFromTheBasementsSave) {
     Player p(*game);
-    PlayArc(p, 4, {21, 22, 23, 24, 25, 26, 27}, 5, UpperTreeArcFinished(), "tree 21-27");
+    PlayArc(p, 4, 4, 5, UpperTreeArcFinished(), "tree 21-27");
 }
 
 // The story events of the basement floors 47-41 a player finishes, by floor.
@@ -281,19 +427,24 @@ const std::map<int, std::vector<int>>& DeepBasementArcFinished() {
     return events;
 }
 
+// The corridor's record of the deepest depth the party has passed (a depth
+// counts once the party leaves its base for the next one) that the fifth
+// arc's visit leaves and the sixth arc finds in its save.
+constexpr int kCorridorDepth = 20;
+
 // The basement again from floor 47 down to floor 41, from the tree's top;
-// then the endless corridor through the town's deep hole to a depth of 20,
-// and home through the camp menu. (Floor 41's boulder before its hole to
-// floor 40 waits for floor 28's guardian, so floor 40's last story events
-// and floor 30's seal that its orb breaks stay out of reach.)
+// then the endless corridor through the town's deep hole until depth 20
+// lies behind the party (down into depth 21), home through the camp menu,
+// and saved. (Floor 41's boulder before its hole to floor 40 waits for
+// floor 28's guardian, so floor 40's last story events and floor 30's seal
+// that its orb breaks stay out of reach.)
 TEST_F(PlayedRoad, TheDeepBasementAndTheCorridorFromTheTreesTop) {
     Player p(*game);
-    PlayArc(p, 5, {47, 46, 45, 44, 43, 42, 41}, 2, DeepBasementArcFinished(), "basement 47-41");
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(p.CorridorTo(20)) << p.Where();
-    EXPECT_GE(game->party->deepestCorridorLayer, 19);
-    ASSERT_TRUE(p.ReturnToTown()) << p.Where();
-    Print("basement 47-41 and the corridor", p);
+    PlayArc(p, 5, 5, 2, DeepBasementArcFinished(), "basement 47-41 and the corridor", [&] {
+        ASSERT_TRUE(p.CorridorTo(kCorridorDepth + 1)) << p.Where();
+        EXPECT_GE(game->party->deepestCorridorLayer, kCorridorDepth);
+        ASSERT_TRUE(p.ReturnToTown()) << p.Where();
+    });
 }
 
 // The story events of the tree's last floors and of the basement's deepest
@@ -312,7 +463,10 @@ const std::map<int, std::vector<int>>& LastArcFinished() {
 // basement's save (slot 1 again: the first arc's save is spent by then).
 TEST_F(PlayedRoad, TheTreesLastFloorsAndTheDeepestFloorFromTheDeepBasementsSave) {
     Player p(*game);
-    PlayArc(p, 2, {28, 41, 40}, 1, LastArcFinished(), "tree 28 and basement 41-40");
+    PlayArc(p, 6, 2, 1, LastArcFinished(), "tree 28 and basement 41-40", [&] {
+        // The corridor visit of the arc before came with its save.
+        EXPECT_GE(game->party->deepestCorridorLayer, kCorridorDepth) << "the corridor's record was not in the save";
+    });
 }
 
 // What floors 29 and 30 leave when a player has finished their story, as
@@ -362,6 +516,29 @@ TEST_F(PlayedRoad, TheTreesTopAndTheLastStoryEventFromTheDeepestFloorsSave) {
         ASSERT_TRUE(p.ReturnToTown()) << p.Where();
         ASSERT_TRUE(p.TownRound()) << p.Where();
     }
+    // Then the road goes back over its floors for what opened after it
+    // left them (the late re-fights): each floor where a story event stands
+    // open that the road does not leave on purpose, in the road's order.
+    p.openBoulders = false;
+    std::set<int> back;
+    for (const std::vector<int>& floors : ArcFloors())
+        for (int floor : floors) {
+            if (!back.insert(floor).second || p.stalled() || HasFatalFailure()) continue;
+            const std::set<int> open = OpenOn(floor);
+            if (std::none_of(open.begin(), open.end(), [](int n) {
+                    const auto it = LeftByTheRoad().find(n);
+                    return !road::IsPuzzlePiece(n) && (it == LeftByTheRoad().end() || it->second.arc != 0);
+                }))
+                continue;
+            ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
+            const std::vector<int> met = p.PlayFloor();
+            std::string s;
+            for (int n : met) s += " " + std::to_string(n);
+            std::printf("floor %d again: met%s (frame %lld)\n", floor, s.c_str(),
+                        static_cast<long long>(p.figures().frames));
+            ASSERT_TRUE(p.ReturnToTown()) << p.Where();
+            ASSERT_TRUE(p.TownRound()) << p.Where();
+        }
     std::string records;
     for (const Record& r : TopArcRecords()) {
         EXPECT_GE(Flag(r.flag), r.atLeast) << "flag " << r.flag << " of floor " << r.floor << ": its event never finished";
@@ -369,6 +546,7 @@ TEST_F(PlayedRoad, TheTreesTopAndTheLastStoryEventFromTheDeepestFloorsSave) {
     }
     std::printf("tree 29-30: flags%s\n", records.c_str());
     EXPECT_EQ(Flag(3031), 0) << "the bosses were switched to their stronger forms";
+    ExpectStoryFinished(7);
     ASSERT_TRUE(p.SaveIn(3)) << p.Where();
     Print("tree 29-30", p);
 }
@@ -386,6 +564,47 @@ TEST_F(PlayedRoad, AFightThePartyHardlyWearsDownIsLeft) {
     EXPECT_EQ(game->system->scene, SCENE_DUNGEON);
     EXPECT_EQ(game->party->escapes, escapes + 1);
     EXPECT_EQ(p.figures().won, 0);
+}
+
+// Where a fight goes badly the player tries to leave it, wherever the game
+// lets it: in a random fight the escape is taken (above); a set fight's
+// command menu refuses it (floor 1's boss, whose life outweighs the
+// party's), and the player fights on to the fight's end.
+TEST_F(PlayedRoad, AFightTheGameWillNotLetThePartyLeaveIsFoughtOn) {
+    constexpr int level = 15;
+    StartPlan plan;
+    plan.kind = StartKind::EVENT;
+    plan.event = 120;
+    plan.party = kRoster;
+    plan.partyLevel = level;
+    StartSession session(plan);
+    std::string error;
+    ASSERT_TRUE(session.Begin(*game, error)) << error;
+    Player p(*game);
+    const int escapes = game->party->escapes;
+    ASSERT_TRUE(p.Settle(40000)) << p.Where();
+    EXPECT_GE(p.figures().escapesRefused, 1) << "the player never tried to leave";
+    EXPECT_EQ(game->party->escapes, escapes);
+    EXPECT_GE(p.figures().setBattles, 1);
+    std::printf("a fight not to be left: %d set fights, %d won, %d escapes refused, %lld frames\n",
+                p.figures().setBattles, p.figures().setWon, p.figures().escapesRefused,
+                static_cast<long long>(p.figures().frames));
+}
+
+// A long fight is no stall: while the units' life, gauges and states move,
+// the player plays on past its stall bound to the fight's end (a hard shell
+// of floor 14 that a member at this level wears down in many rounds).
+TEST_F(PlayedRoad, ALongFightIsNoStall) {
+    constexpr int64_t kBound = 120;
+    constexpr int level = 2200;
+    Begin({3}, level, StartKind::BATTLE, {{240, 1}});
+    Player p(*game, kBound);
+    ASSERT_TRUE(p.Settle(40000)) << p.Where();
+    EXPECT_FALSE(p.stalled());
+    EXPECT_EQ(p.figures().won, 1);
+    EXPECT_GT(p.figures().frames, 4 * kBound) << "the fight was no longer than the bound";
+    std::printf("a long fight: %lld frames against a stall bound of %lld, won %d\n",
+                static_cast<long long>(p.figures().frames), static_cast<long long>(kBound), p.figures().won);
 }
 
 // The opening floors of the first arc alone (the sanitizer build's share).

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <sstream>
 
 #include "app/system.h"
@@ -152,6 +153,8 @@ void Player::Watch() {
             figures_.setBattles += setBattle_ ? 1 : 0;
             battleTraced_ = false;
             escapesTried_ = 0;
+            escapePresses_ = 0;
+            escapeRefused_ = false;
             enemyHpSeen_.clear();
         }
         // The enemies' life at the party's last commands.
@@ -207,6 +210,9 @@ void Player::Watch() {
             Progress();
         }
     }
+    // A scene changed or an event moved on a step.
+    if (sys.scene != lastScene_ || (cur != nullptr && curStep != stepSeen_)) Progress();
+    stepSeen_ = curStep;
     lastScene_ = sys.scene;
     // New cells.
     if (sys.scene == SCENE_DUNGEON) {
@@ -214,12 +220,34 @@ void Player::Watch() {
         // The corridor's depths count as negative floors.
         const int floor = d.mode == DUNGEON_MODE_TREE ? d.Floor : -d.Floor;
         figures_.floors.insert(floor);
-        if (cellsSeen_.insert({floor, d.PosX, d.PosY}).second) Progress();
+        if (cellsSeen_.insert({floor, d.PosX, d.PosY}).second || d.PosX != cellAt_.x || d.PosY != cellAt_.y) Progress();
+        cellAt_ = {d.PosX, d.PosY};
+    }
+    // In a battle any change of what the screen shows (a unit's life,
+    // magic, gauge or states, the battle's state or actor, the command
+    // menu) is a step on: a long fight is no stall.
+    if (sys.scene == SCENE_BATTLE) {
+        uint64_t seen = 1469598103934665603ull;
+        auto mix = [&](int64_t v) { seen = (seen ^ static_cast<uint64_t>(v)) * 1099511628211ull; };
+        mix(b.state);
+        mix(b.actorSlot);
+        mix(static_cast<int>(b.menuState));
+        for (int slot = 0; slot < BATTLE_SLOT_COUNT; ++slot) {
+            const CUnit* u = b.At(slot);
+            if (u == nullptr) continue;
+            mix(slot);
+            mix(u->hp);
+            mix(u->mp);
+            mix(b.actionGauge[slot]);
+            for (const StateValue& v : u->stateValues) mix(v.value);
+        }
+        if (seen != battleSeen_) Progress();
+        battleSeen_ = seen;
     }
     if (!stalled_ && figures_.frames - lastProgress_ > stallBound_) {
         stalled_ = true;
-        ADD_FAILURE() << "the player stalled: " << stallBound_ << " frames without an event finished, a new cell or a "
-                      << "battle ended; " << Where();
+        ADD_FAILURE() << "the player stalled: " << stallBound_ << " frames with nothing changed (no event finished "
+                      << "nor moved on a step, no scene, no cell, nothing in a battle); " << Where();
     }
 }
 
@@ -623,6 +651,25 @@ std::vector<int> Player::PlayFloor() {
             }
             if (progress) break;
         }
+        // Where nothing more is in reach, the floor's puzzle may shut the
+        // way to a story event: the solver's plan there is played by keys.
+        if (!progress && g_.system->scene == SCENE_DUNGEON && g_.dungeon->Floor == floor) {
+            const std::map<Cell, int> reach = Reachable();
+            for (CEvent* e : StoryEventsAvailable()) {
+                const Cell cell{e->cellX, e->cellY};
+                bool near = reach.count(cell) > 0;
+                for (const Cell c : {Cell{cell.x + 1, cell.y}, Cell{cell.x - 1, cell.y}, Cell{cell.x, cell.y + 1},
+                                     Cell{cell.x, cell.y - 1}})
+                    near |= reach.count(c) > 0;
+                if (near || !solveTried_.insert({floor, e->number, cell.x, cell.y}).second) continue;
+                // The event's tries start again once its way is open.
+                const auto key = std::make_tuple(e->number, cell.x, cell.y, e->extra);
+                if (!SolveTheWay(cell, e->triggerKind == TRIGGER_EXAMINE)) continue;
+                progress = true;
+                tries.erase(key);
+                break;
+            }
+        }
         // Where nothing more is in reach, a boulder that gives way now may
         // open the way to more.
         if (!progress && openBoulders && g_.system->scene == SCENE_DUNGEON && g_.dungeon->Floor == floor &&
@@ -639,26 +686,56 @@ bool Player::TakeLink(FloorLinkKind kind, int toFloor) {
     if (!Settle()) return false;
     const int number = FloorLinkEvent(kind);
     const CEventList& list = *g_.eventList;
-    std::vector<CEvent*> links;
-    for (CEvent* e : list.placedEvents) {
-        if (e == nullptr || e->number != number || list.FlagOf(number) != 1) continue;
-        const FloorLink* link = FindFloorLink(kind, e->extra);
-        if (link != nullptr && link->floor == toFloor) links.push_back(e);
-    }
+    const int floor = g_.dungeon->Floor;
     for (bool boulderOpened = true; boulderOpened;) {
+        // The links read anew after every try: what ran may have placed the
+        // floor's events again.
+        std::vector<CEvent*> links;
+        for (CEvent* e : list.placedEvents) {
+            if (e == nullptr || e->number != number || list.FlagOf(number) != 1) continue;
+            const FloorLink* link = FindFloorLink(kind, e->extra);
+            if (link != nullptr && link->floor == toFloor) links.push_back(e);
+        }
         for (CEvent* e : links) {
             Meet(e);
             if (!Settle()) return false;
             if (g_.dungeon->Floor == toFloor) return true;
-            if (g_.system->scene == SCENE_TOWN) return false;
+            if (g_.system->scene == SCENE_TOWN || g_.dungeon->Floor != floor) return false;
         }
-        // The way is shut: a boulder that gives way now is opened, and the
-        // links are tried again.
+        // The way is shut: the floor's puzzle solved on the way to a link,
+        // else a boulder that gives way now opened, and the links tried again.
+        bool solved = false;
+        for (CEvent* e : links)
+            if (!solved && solveTried_.insert({floor, e->number, e->cellX, e->cellY}).second)
+                solved = SolveTheWay(Cell{e->cellX, e->cellY}, e->triggerKind == TRIGGER_EXAMINE);
+        if (!Settle()) return false;
+        if (g_.dungeon->Floor == toFloor && g_.system->scene == SCENE_DUNGEON) return true;
+        if (g_.dungeon->Floor != floor || g_.system->scene != SCENE_DUNGEON) return false;
+        if (solved) continue;
         boulderOpened = OpenABoulder();
         if (stalled_) return false;
     }
     ADD_FAILURE() << "no way on foot to floor " << toFloor << "; " << Where();
     return false;
+}
+
+bool Player::SolveTheWay(Cell goal, bool examine) {
+    if (!Settle() || g_.system->scene != SCENE_DUNGEON) return false;
+    std::string why;
+    const std::optional<PuzzlePlan> plan = SolvePuzzleOnFloor(g_, goal, examine, &why);
+    if (!plan || plan->devicesUsed == 0) {
+        if (trace_) std::printf("  [%lld] no puzzle's way to %d,%d: %s\n", static_cast<long long>(figures_.frames),
+                                goal.x, goal.y, plan ? "none shut" : why.c_str());
+        return false;
+    }
+    if (!PlayPlan(*this, g_, *plan)) return false;
+    figures_.puzzles += 1;
+    figures_.puzzleDevices += plan->devicesUsed;
+    if (trace_)
+        std::printf("  [%lld] puzzle solved on floor %d to %d,%d: %d devices, %zu moves\n",
+                    static_cast<long long>(figures_.frames), g_.dungeon->Floor, goal.x, goal.y, plan->devicesUsed,
+                    plan->moves.size());
+    return true;
 }
 
 bool Player::OpenABoulder() {

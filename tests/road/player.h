@@ -34,10 +34,16 @@ struct Figures {
     int battles = 0;
     int won = 0;
     int rematches = 0;
+    // Ways shut by a floor's puzzle that the solver's plan opened, played
+    // by keys, and the devices those plans used.
     int puzzles = 0;
+    int puzzleDevices = 0;
     // The set fights (those an event starts) among the battles, and those won.
     int setBattles = 0;
     int setWon = 0;
+    // Escapes the command menu refused (a fight the game does not let the
+    // party leave).
+    int escapesRefused = 0;
 };
 
 struct Cell {
@@ -127,8 +133,13 @@ public:
     // Examines a boulder within reach whose inscription says it gives way
     // now; whether one opened.
     bool OpenABoulder();
-    // Takes a placed link of the kind to the floor.
+    // Takes a placed link of the kind to the floor (solving the floor's
+    // puzzle where its way there is shut).
     bool TakeLink(FloorLinkKind kind, int toFloor);
+    // The floor's puzzle solved where it shuts the way to a cell (to stand
+    // on, or to examine): the solver's plan played by keys; whether one was
+    // played (counted among the puzzles solved).
+    bool SolveTheWay(Cell goal, bool examine);
 
     // The cells reachable on foot from the party's cell (for the sweeps and
     // for messages).
@@ -193,14 +204,24 @@ private:
     // The red seals examined on this visit of their floor (floor, cell).
     static constexpr int kRedSeal = 72;
     std::set<std::tuple<int, int, int>> sealsTried_;
+    // The ways the solver was asked for (floor, event, cell), once each.
+    std::set<std::tuple<int, int, int, int>> solveTried_;
+    // What the battle showed on the last frame, hashed.
+    uint64_t battleSeen_ = 0;
+    // The event step and the cell on the last frame.
+    int stepSeen_ = -1;
+    Cell cellAt_{-1, -1};
     bool battleWon_ = false;
     bool setBattle_ = false;
     bool battleTraced_ = false;
     int lastGameOverStep_ = -1;
     // Defeats since the last battle won.
     int defeatsRunning_ = 0;
-    // Escapes chosen in the battle under way.
+    // Escapes chosen in the battle under way; decide pressed on the escape
+    // command for it; the battle's menu refused an escape.
     int escapesTried_ = 0;
+    int escapePresses_ = 0;
+    bool escapeRefused_ = false;
     // The enemies' life at the party's last commands in the battle under way
     // (the oldest first), and its sum now.
     static constexpr std::size_t kCommandsSeen = 8;

@@ -38,10 +38,13 @@ int64_t Player::EnemyHp() const {
 }
 
 bool Player::ShouldEscape() const {
-    // A random fight that goes badly (a member down, or the enemies holding
-    // more life than the party) is left, as a player leaves it.
+    // A fight that goes badly (a member down, or the enemies holding more
+    // life than the party) is left where the game lets the party go, as a
+    // player leaves it: the driver tries, and a fight whose command menu
+    // refused the escape (the game lets the party leave random fights
+    // alone) is fought on.
     const CBattle& b = *g_.battle;
-    if (b.kind != BATTLE_KIND_RANDOM) return false;
+    if (escapeRefused_) return false;
     int64_t party = 0;
     for (int slot = 0; slot < 4; ++slot) {
         const int n = g_.party->formation[slot];
@@ -146,14 +149,23 @@ unsigned Player::CommandKey() {
     using MS = CommandMenuState;
     switch (b.menuState) {
         case MS::MENU_MAIN: {
+            if (plan_ == -2 && escapePresses_ >= 2) {
+                // Decide on escape, twice, left the menu where it was: the
+                // game refused it, and the fight is fought.
+                escapeRefused_ = true;
+                figures_.escapesRefused += 1;
+                plan_ = -100;
+            }
             if (plan_ == -100) {
                 // A fight that will not let the party go is fought.
                 plan_ = escapesTried_ < 3 && ShouldEscape() ? -2 : ChooseCommand(b.actorSlot);
                 if (plan_ == -2) escapesTried_ += 1;
                 spellTries_ = 0;
+                escapePresses_ = 0;
             }
             const int want = plan_ == -2 ? COMMAND_ESCAPE : plan_ == 0 ? COMMAND_ATTACK : COMMAND_SPELL;
             if (b.commandCursor != want) return K_UP;
+            if (want == COMMAND_ESCAPE) escapePresses_ += 1;
             if (want == COMMAND_SPELL) {
                 // A refused list (silence, or nothing to cast) falls back
                 // to an attack.

@@ -61,6 +61,28 @@ GameObjects& Scratch() {
     return *scratch;
 }
 
+// The item tables (counts held, ever obtained, upgrades) are one for the
+// process, the played game's and the scratch game's: a probe's script that
+// gives an item (a chest's) writes them. The scratch game's tables are its
+// own for the probe: as the played game's stand when it starts, and put
+// back as they were when it ends.
+class ScratchItemTables {
+public:
+    ScratchItemTables() {
+        for (int t = 0; t < 4; ++t) std::copy(kTables[t], kTables[t] + ITEM_ID_COUNT, kept_[t]);
+    }
+    ~ScratchItemTables() {
+        for (int t = 0; t < 4; ++t) std::copy(kept_[t], kept_[t] + ITEM_ID_COUNT, kTables[t]);
+    }
+    ScratchItemTables(const ScratchItemTables&) = delete;
+    ScratchItemTables& operator=(const ScratchItemTables&) = delete;
+
+private:
+    static inline int32_t* const kTables[4] = {CEquipList::ownedCount, CEquipList::everObtained,
+                                               CEquipList::upgradeLevel, CEquipList::upgradePercent};
+    int32_t kept_[4][ITEM_ID_COUNT];
+};
+
 // Every floor's placement rows, counted by event number over distinct cells.
 const std::map<int, int>& PlacedCells() {
     static const std::map<int, int> counts = [] {
@@ -343,6 +365,7 @@ PuzzleSolver::Probe PuzzleSolver::ProbeStep(const State& s, int slot, int dir) {
     const std::string key = MemoKey(s, cell.x, cell.y, dir, true);
     auto it = stepMemo_.find(key);
     if (it != stepMemo_.end()) return it->second;
+    const ScratchItemTables items;
     State at = s;
     at.party = cell;
     Apply(at);
@@ -395,6 +418,7 @@ PuzzleSolver::Probe PuzzleSolver::ProbeExamine(const State& s, Cell from, int di
         if (p.party == Cell{-2, -2}) p.party = from;
         return p;
     }
+    const ScratchItemTables items;
     State at = s;
     at.party = from;
     Apply(at);
@@ -791,7 +815,9 @@ bool PlayPlan(Player& p, const GameObjects& g, const PuzzlePlan& plan) {
         }
         if (!p.Settle()) return false;
         const bool last = i + 1 == plan.moves.size();
-        if (last && m.examine) break;  // the goal's own event may take the party elsewhere
+        // The goal's own event may take the party elsewhere (a link off the
+        // floor, a scene that ends in the town).
+        if (last && (m.examine || d.Floor != floor || g.system->scene != SCENE_DUNGEON)) break;
         if (d.Floor != floor || !(Cell{d.PosX, d.PosY} == m.expect)) {
             ADD_FAILURE() << "the puzzle's move " << i + 1 << " of " << plan.moves.size() << " on floor " << floor
                           << " from " << from.x << "," << from.y << (m.examine ? " (examine)" : "")

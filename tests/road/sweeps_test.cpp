@@ -20,6 +20,9 @@
 #include "floor_setup.h"
 #include "player.h"
 #include "puzzles.h"
+#include "party/party.h"
+#include "platform/platform.h"
+#include "tables/equip_list.h"
 
 namespace road_sweeps {
 namespace {
@@ -121,13 +124,17 @@ struct FloorSweep {
 // Every placed event cell of every floor with the story's flags all 0 and
 // all 2: reached on foot from an arrival cell (standing on it, or next to
 // it where a wall does not part them) in some state of the floor's puzzles
-// the solver reaches, or opened by a named event. The reach is planned; one
-// walk per floor (to the farthest cell the floor as it stands lets the
-// party reach) is played by keys.
+// the solver reaches, or opened by a named event. The reach is planned, not
+// walked: the solver's search tries the floor's devices in its scratch game
+// and walks inside each state by the dungeon's rules on paper. Only one walk
+// per floor (to the farthest plain cell within 24 steps that the floor as
+// it stands lets the party reach) is played by keys; the sweep prints how
+// many cells were planned, how many only had their opener named, and the
+// walks and steps played.
 TEST_F(RoadSweeps, EveryPlacedEventCellIsReachedOrOpened) {
     const std::clock_t started = std::clock();
     std::vector<std::string> findings;
-    int walked = 0, walkSteps = 0;
+    int walked = 0, walkSteps = 0, placed = 0, planned = 0, opened = 0;
     for (const int value : {0, 2}) {
         for (const int floor : Floors()) {
             NewGame();
@@ -193,6 +200,9 @@ TEST_F(RoadSweeps, EveryPlacedEventCellIsReachedOrOpened) {
                         static_cast<double>(std::clock() - floorStarted) / CLOCKS_PER_SEC);
             std::fflush(stdout);
             findings.insert(findings.end(), sweep.findings.begin(), sweep.findings.end());
+            placed += sweep.placed;
+            planned += sweep.reached;
+            opened += sweep.opened;
             // One walk by keys: to the farthest plain cell of the first reach.
             if (value == 0 && walkFrom.x >= 0) {
                 OnFloor(floor, walkFrom);
@@ -216,8 +226,11 @@ TEST_F(RoadSweeps, EveryPlacedEventCellIsReachedOrOpened) {
         }
     }
     for (const std::string& f : findings) ADD_FAILURE() << "unreachable, with no event opening the way: " << f;
-    std::printf("sweep: %d walks by keys (%d steps), %.1f CPU seconds\n", walked, walkSteps,
+    std::printf("sweep: %d placed event cells, %d reached in the plan (not walked), %d with only their opener "
+                "named, %zu neither; %d walks by keys (%d steps), %.1f CPU seconds\n",
+                placed, planned, opened, findings.size(), walked, walkSteps,
                 static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC);
+    EXPECT_EQ(walked, static_cast<int>(Floors().size())) << "a floor's walk by keys was not played";
 }
 
 }  // namespace
@@ -338,6 +351,82 @@ TEST_F(RoadPuzzles, ASlideIsRiddenByKeys) {
     EXPECT_EQ(d.PosY, goal.y);
     std::printf("sliding floor, floor %d: %d,%d to %d,%d in %zu moves, %lld frames\n", kFloor, start.x, start.y,
                 goal.x, goal.y, ride->moves.size(), static_cast<long long>(p.figures().frames));
+}
+
+// What a search of the floor's puzzles must leave of the played game as
+// it found it: the story's flags, the item tables, the party's money and
+// tallies, where the party stands, the floor's placed events and the random
+// stream.
+struct PlayedState {
+    std::vector<int32_t> flags;
+    std::vector<int32_t> items;  // owned, ever obtained, upgrade level and percent, per item
+    int64_t money = 0;
+    int victories = 0, chestsOpened = 0;
+    int floor = 0, x = 0, y = 0;
+    std::vector<std::tuple<int, int, int, int>> placed;
+    uint64_t random = 0;
+
+    explicit PlayedState(const GameObjects& g) {
+        flags.assign(g.eventList->flags, g.eventList->flags + EVENT_FLAG_COUNT);
+        for (const int32_t* table : {CEquipList::ownedCount, CEquipList::everObtained, CEquipList::upgradeLevel,
+                                     CEquipList::upgradePercent})
+            items.insert(items.end(), table, table + ITEM_ID_COUNT);
+        money = g.party->money;
+        victories = g.party->victories;
+        chestsOpened = g.party->chestsOpened;
+        floor = g.dungeon->Floor;
+        x = g.dungeon->PosX;
+        y = g.dungeon->PosY;
+        for (const CEvent* e : g.eventList->placedEvents)
+            if (e != nullptr) placed.emplace_back(e->number, e->cellX, e->cellY, e->extra);
+        random = RandomState();
+    }
+    // The entries that differ, by name.
+    std::vector<std::string> Differences(const PlayedState& o) const {
+        std::vector<std::string> out;
+        for (int n = 0; n < EVENT_FLAG_COUNT; ++n)
+            if (flags[n] != o.flags[n]) out.push_back("flag " + std::to_string(n));
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i] != o.items[i])
+                out.push_back("item table " + std::to_string(i / ITEM_ID_COUNT) + " entry " +
+                              std::to_string(i % ITEM_ID_COUNT));
+        if (money != o.money) out.push_back("money");
+        if (victories != o.victories || chestsOpened != o.chestsOpened) out.push_back("the party's tallies");
+        if (floor != o.floor || x != o.x || y != o.y) out.push_back("the party's cell");
+        if (placed != o.placed) out.push_back("the placed events");
+        if (random != o.random) out.push_back("the random stream");
+        return out;
+    }
+};
+
+// A search tries every chest, switch and gimmick in reach in its scratch
+// game, whose scripts give items and money and write flags: none of it
+// reaches the played game. Floors whose reach opens chests: floor 1 with
+// the story unopened, floor 3 as its openings leave it (its barrier
+// switches), floor 9 (its switches and barriers).
+TEST_F(RoadPuzzles, ASearchLeavesThePlayedGameAsItWas) {
+    struct Case {
+        int floor;
+        int flags;
+    };
+    const std::vector<Case> cases = {{1, 0}, {3, -1}, {9, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "floor " << c.floor << ", story flags " << c.flags);
+        NewGame();
+        StoryFlags(c.flags);
+        const Cell start = OnFloorAtFirstArrival(c.floor);
+        ASSERT_GE(start.x, 0);
+        const PlayedState before(*game);
+        road::PuzzleSolver solver(*game);
+        const road::PuzzleSolver::Reach reach = solver.ReachableFrom(start, 400);
+        const std::vector<std::string> changed = PlayedState(*game).Differences(before);
+        std::string named;
+        for (std::size_t i = 0; i < changed.size() && i < 12; ++i) named += "; " + changed[i];
+        EXPECT_TRUE(changed.empty()) << changed.size() << " entries of the played game changed" << named;
+        EXPECT_GT(solver.probes(), 0) << "the search tried nothing";
+        std::printf("floor %d, story flags %d: %d probes, %d states, %zu played entries changed\n", c.floor, c.flags,
+                    solver.probes(), reach.states, changed.size());
+    }
 }
 
 }  // namespace
