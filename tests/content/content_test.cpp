@@ -311,6 +311,95 @@ TEST_F(ContentArchives, EnemiesOfOneGroupAndTheTownsPlacesAreToldApart) {
             EXPECT_GT(MeanDifference(town[a], town[b]), 0.04) << "town backdrops " << a << " and " << b;
 }
 
+// A picture's pixels, loaded from its archive, with an alpha reader.
+struct Pixels {
+    explicit Pixels(const std::string& utf8Path) : handle(LoadImage(Utf8ToSjis(utf8Path).c_str(), 0)) {
+        EXPECT_GT(handle, 0) << utf8Path;
+        if (handle > 0) px = GetImagePixels(handle, &w, &h);
+    }
+    ~Pixels() {
+        if (handle > 0) DeleteImage(handle);
+    }
+    uint32_t At(int x, int y) const { return px[size_t(y) * w + x]; }
+    int Alpha(int x, int y) const { return int(At(x, y) >> 24); }
+    // Pixels of the box [x0, x1) x [y0, y1) (clipped) with alpha above 64.
+    int Ink(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = std::max(0, y0); px && y < std::min(h, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(w, x1); ++x) n += Alpha(x, y) > 64;
+        return n;
+    }
+    // The first row holding ink, h for none.
+    int TopInk() const {
+        for (int y = 0; px && y < h; ++y)
+            if (Ink(0, y, w, y + 1) > 0) return y;
+        return h;
+    }
+    int handle;
+    int w = 0, h = 0;
+    uint32_t* px = nullptr;
+};
+
+TEST_F(ContentArchives, PicturesFitWhereThePagesDrawThem) {
+    // The library's name plate, drawn at (0, 50), ends above the subclass
+    // list that starts at y 128.
+    EXPECT_LE(50 + Pixels("img1/Town/Lib_ST11.png").h, 128);
+    // The save keeper's large portrait, drawn at (0, 0), keeps its head under
+    // the town's header rule and the save and load page titles.
+    const int keeperTop = Pixels("img1/Chara/Faro_L.png").TopInk();
+    for (const char* band : {"img1/Town/UpperAccessory.png", "img1/Town/Faro_Other13.png", "img1/Town/Faro_Other14.png"})
+        EXPECT_GE(keeperTop, Pixels(band).h) << band;
+    // A small portrait stands on the line y + 52 of its card (drawn at
+    // y + 52 - h): no hair or hat pokes above the card. A tiny portrait
+    // fills its row frame (same height) and leaves the frame's border rows
+    // clear.
+    const int rowFrameH = Pixels("img1/Party/PBaseHalf.png").h;
+    for (int k = 1; k <= 56; ++k) {
+        const CharacterIdentity* id = GetCharacterIdentity(k);
+        ASSERT_NE(id, nullptr);
+        SCOPED_TRACE(id->pictureName);
+        Pixels small(std::string(id->smallFolder) + "/Chara/" + id->pictureName + "_S.png");
+        EXPECT_GE(52 - small.h + small.TopInk(), 0);
+        Pixels tiny(std::string(id->tinyFolder) + "/Chara/" + id->pictureName + "_SS.png");
+        EXPECT_EQ(rowFrameH, tiny.h);
+        EXPECT_EQ(0, tiny.Ink(0, 0, tiny.w, 3) + tiny.Ink(0, tiny.h - 3, tiny.w, tiny.h));
+    }
+    // The achievement cells (hidden, open, done) stand 54 pixels apart
+    // without overlapping and are told apart; the new badge, drawn from
+    // (centre x + 4, centre y - 30), ends before the next cell begins.
+    std::vector<std::vector<double>> cells;
+    for (int k = 1; k <= 3; ++k) {
+        const std::string path = "img1/Town/Scl_Other" + std::to_string(k) + ".png";
+        EXPECT_LE(Pixels(path).w, 54) << path;
+        cells.push_back(Thumbnail(path, 8));
+    }
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b) EXPECT_GT(MeanDifference(cells[a], cells[b]), 0.05) << "cells " << a << " and " << b;
+    const int cellW = Pixels("img1/Town/Scl_Other1.png").w;
+    EXPECT_LE(4 + Pixels("img1/Town/Scl_Other5.png").w, 54 - cellW / 2);
+    // The encyclopedia's affinity and resistance marks (drawn at
+    // (466 + 84 (j mod 4), 410 / 464 + 24 (j div 4))) each have a label on the
+    // sheet's frame (drawn at (326, 0)) just left of them, and the mark's own
+    // place is clear.
+    Pixels frame("img1/Town/Scl_Other7.png");
+    for (int row : {410, 434, 464, 488})
+        for (int col = 0; col < 4; ++col) {
+            const int x = 466 + 84 * col - 326;
+            SCOPED_TRACE(testing::Message() << "mark at " << x + 326 << ", " << row);
+            EXPECT_GT(frame.Ink(x - 60, row, x - 2, row + 16), 8);
+            EXPECT_EQ(0, frame.Ink(x, row, x + 16, row + 16));
+        }
+    // The locked-skill tag (drawn over the row from x 18) writes nowhere near
+    // the skill's name, written from x 26: its light ink lies in the row's
+    // last fifth.
+    Pixels locked("img1/Menu/Skill_NaN.png");
+    int firstLight = locked.w;
+    for (int y = 0; locked.px && y < locked.h; ++y)
+        for (int x = 0; x < locked.w; ++x)
+            if (((locked.At(x, y) >> 8) & 255) > 120) firstLight = std::min(firstLight, x);
+    EXPECT_GE(firstLight, locked.w * 4 / 5);
+}
+
 TEST_F(ContentArchives, StartUpPictureAndMusicTableResolve) {
     std::vector<uint8_t> b;
     EXPECT_TRUE(ReadStreamFile(STARTUP_PICTURE_PATH, b)) << "the program ends at start-up without it";

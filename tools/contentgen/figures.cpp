@@ -757,6 +757,26 @@ void ShadeForText(Canvas& c, float ox, float oy, float s) {
 // The small portrait's crop: the bust's size against the canvas height, and
 // the part of the bust above the canvas's lower edge.
 constexpr float kSmallCrop = 1.45f, kSmallCropBottom = 0.9f;
+// The tiny portrait's clear rows at its top and bottom (the row frame's
+// border).
+constexpr int kTinyInset = 3;
+constexpr float kSmallSink = 1;
+constexpr int kSmallClear = 2;
+
+namespace {
+// The first row holding ink, -1 for an empty canvas.
+int TopInkRow(const Canvas& c) {
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x)
+            if (c.At(x, y)[3] > 0.1f) return y;
+    return -1;
+}
+// Rows [y0, y1) made transparent.
+void ClearRows(Canvas& c, int y0, int y1) {
+    for (int y = std::max(0, y0); y < std::min(c.H(), y1); ++y)
+        for (int x = 0; x < c.W(); ++x) std::fill(c.At(x, y), c.At(x, y) + 4, 0.0f);
+}
+}  // namespace
 
 void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
     int roster = int(r.Num("roster", 1));
@@ -769,6 +789,10 @@ void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
         const float ox = (w - s) / 2, oy = h * 0.5f - 0.39f * s;
         figures::DrawBust(c, look, ox, oy, s, 0, shadow);
         ShadeForText(c, ox, oy, s);
+        // The row it stands on has a border of kTinyInset pixels at the top
+        // and the bottom: the face band ends inside it.
+        ClearRows(c, 0, kTinyInset);
+        ClearRows(c, h - kTinyInset, h);
         return;
     }
     // A large portrait on a landscape canvas stands in its right half: the
@@ -788,11 +812,35 @@ void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
     if (crop) s = std::min(fw, float(h) * kSmallCrop);
     // A heavy character fills more of the frame.
     s *= 0.94f + 0.1f * look.bulk;
-    float ox = fx + (fw - s) / 2, oy = crop ? h - s * kSmallCropBottom : h - s;
-    // lift=N raises the figure (a page that writes across the face's height).
-    oy -= float(r.Num("lift", 0));
+    // The figure stands on its anchor line: the canvas's lower edge (the
+    // small portrait's chest) or the bust's foot; lift=N raises that line (a
+    // page that writes across the face's height).
+    const float foot = crop ? kSmallCropBottom : 1.0f;
+    const float anchor = float(h) - float(r.Num("lift", 0));
+    // top=N keeps every hair and hat at row N or below (a page's header rule
+    // over the portrait): a figure that reaches higher is drawn smaller on
+    // the same anchor line.
+    const float top = float(r.Num("top", 0));
+    if (top > 0) {
+        // Measured on a canvas reaching a figure's height above this one, so
+        // that a hat cut by the upper edge counts whole.
+        const int pad = int(std::ceil(s));
+        Canvas trial(w, h + pad);
+        figures::DrawBust(trial, look, fx + (fw - s) / 2, pad + anchor - s * foot, s, detail, shadow);
+        const int ink = TopInkRow(trial) - pad;
+        if (ink + pad >= 0 && ink < top) {
+            const float t = (ink - (anchor - s * foot)) / s;
+            if (foot - t > 0.05f) s = std::min(s, (anchor - top) / (foot - t));
+        }
+    }
+    float ox = fx + (fw - s) / 2, oy = anchor - s * foot;
+    // A small portrait stands on the lower line of a card whose top lies two
+    // rows below the picture's upper edge: the figure sinks a row, and the
+    // rows above the card stay clear.
+    if (crop) oy += kSmallSink;
     figures::DrawBust(c, look, ox, oy, s, detail, shadow);
     ShadeForText(c, ox, oy, s);
+    if (crop) ClearRows(c, 0, kSmallClear);
 }
 
 }  // namespace contentgen

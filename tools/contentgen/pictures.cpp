@@ -418,7 +418,7 @@ void PlateRecipe(const AssetRow& r, Canvas& c) {
 
 void CoverRecipe(const AssetRow& r, Canvas& c) {
     c.Fill(Rgb{0.05f, 0.05f, 0.08f}, float(r.Num("alpha", 160)) / 255.f);
-    Label(c, r, 0, 0, c.W(), c.H(), Rgb{0.6f, 0.6f, 0.65f});
+    Label(c, r, 6, 0, c.W() - 12, c.H(), Rgb{0.6f, 0.6f, 0.65f});
 }
 
 void LogoRecipe(const AssetRow& r, Canvas& c) {
@@ -464,21 +464,39 @@ void TabsRecipe(const AssetRow& r, Canvas& c) {
     }
 }
 
+// A round emblem: a lit disc with a dark edge and a ring (gold unless
+// rim=#RRGGBB), sat=% and light=% for the disc's colour; shape=tile makes it
+// a rounded square (a grid cell that holds a number in its lower half);
+// star=1 sets a small star in its upper half.
 void EmblemRecipe(const AssetRow& r, Canvas& c) {
     int w = c.W(), h = c.H();
-    Rgb base = Hsl(float(r.Num("hue", 45)), 0.55f, 0.42f);
+    Rgb base = Hsl(float(r.Num("hue", 45)), float(r.Num("sat", 55)) / 100.f, float(r.Num("light", 42)) / 100.f);
+    const Rgb rim = Col(r, "rim", kGold);
     float cx = w / 2.f, cy = h / 2.f, rad = std::min(w, h) / 2.f - 1;
+    const bool tile = r.Param("shape") == "tile";
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-            float d = std::sqrt(dx * dx + dy * dy);
+            // d - rad: the signed distance to the edge (negative inside).
+            float d = tile ? rad + RoundRectDistance(x + 0.5f, y + 0.5f, 1, 1, w - 1.f, h - 1.f, rad * 0.35f)
+                           : std::sqrt(dx * dx + dy * dy);
             float cov = Clamp01(rad + 0.5f - d);
             if (cov <= 0) continue;
             Rgb col = Mix(Lighten(base, 0.35f), Lighten(base, -0.35f), Clamp01((dy / rad + 1) / 2));
             if (d > rad - 1.2f) col = Lighten(base, -0.7f);
-            else if (d > rad - 3.5f) col = kGold;
+            else if (d > rad - 3.5f) col = rim;
             c.Blend(x, y, col, cov);
         }
+    if (r.Param("star") == "1") {
+        const float sx = cx, sy = cy - rad * 0.42f, outer = rad * 0.36f, inner = outer * 0.45f;
+        std::vector<float> pts;
+        for (int k = 0; k < 10; ++k) {
+            const float a = -1.5707963f + k * 0.6283185f, rr = k % 2 ? inner : outer;
+            pts.push_back(sx + rr * std::cos(a));
+            pts.push_back(sy + rr * std::sin(a));
+        }
+        c.FillPolygon(pts, Rgb{1.0f, 0.95f, 0.7f}, 0.95f);
+    }
     int size = int(r.Num("size", h * 0.4));
     // A second line (label2) splits a long word over two rows, each within
     // the chord of the disc inside its ring.

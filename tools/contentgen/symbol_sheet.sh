@@ -18,7 +18,9 @@ rm -rf "$tree"
 mkdir -p "$out"
 "$build/bin/contentgen" --manifest "$src/content/manifest" --out "$tree" \
   --only EventSymbol --only /G0.png --only /G1.png --only WalkBase.png --only NumberS.png >/dev/null
-font=$(fc-match -f '%{file}' 'sans' 2>/dev/null || true)
+# SHEET_FONT: the font file the labels are drawn in (contact_sheet.sh passes
+# the one it found); otherwise the system's sans font, or montage's default.
+font=${SHEET_FONT:-$(fc-match -f '%{file}' 'sans' 2>/dev/null || true)}
 fontopt=""
 [ -n "$font" ] && [ -f "$font" ] && fontopt="-font $font"
 cells=$out/symbol_cells
