@@ -30,6 +30,11 @@ struct CharacterLook {
 
 CharacterLook LookOf(int roster);
 
+// Reads the people table (people.tsv): the sex and age of every roster
+// character come from it. KnowsPerson tells whether a roster number has its row.
+bool LoadPeople(const std::filesystem::path& file, std::string& error);
+bool KnowsPerson(int roster);
+
 // Reads the enemy looks table (without one the enemy pictures follow their
 // rows' own parameters only).
 bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error);

@@ -668,6 +668,11 @@ using namespace pictures;
 bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     const std::string& s = r.style;
     uint64_t seed = HashText(r.path) ^ uint64_t(r.Num("seed", 0));
+    // A roster figure is drawn as the people table tells of the person.
+    if (!r.Param("roster").empty() && !KnowsPerson(int(r.Num("roster", 0)))) {
+        error = "roster " + r.Param("roster") + " has no row in the people table";
+        return false;
+    }
     if (s == "panel") PanelRecipe(r, c);
     else if (s == "bar") BarRecipe(r, c);
     else if (s == "label") LabelRecipe(r, c);
