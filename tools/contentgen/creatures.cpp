@@ -48,6 +48,35 @@ Plan PlanOf(unsigned races) {
     return SLIME;
 }
 
+// Words of an enemy's name that say what it is (first match wins, so the
+// words of a person or a role, and the longer words, come before the words
+// they hold: a headless swordsman is no head, a moth of a thousand eyes no
+// eye, a mouse of the nut tree no tree). PLAN_COUNT leaves the shape to the
+// enemy's races.
+struct NameWord {
+    const char* word;
+    Plan plan;
+};
+const NameWord kNameWords[] = {
+    {"首無し", PLAN_COUNT}, {"魔女", WITCH},     {"ネズミ", MOUSE},      {"鼠", MOUSE},        {"亀", TURTLE},
+    {"甲羅", TURTLE},       {"蟹", CRAB},        {"壺", POT},            {"竜魚", FISH},       {"魚", FISH},
+    {"鯨", FISH},           {"鰭", FISH},        {"蛸", OCTOPUS},        {"海月", OCTOPUS},    {"蜘蛛", SPIDER},
+    {"蛾", MOTH},           {"蝶", MOTH},        {"蜂", MOTH},           {"羽蟻", MOTH},       {"蟲人", PLAN_COUNT},
+    {"虫", BUG},            {"蟲", BUG},         {"百足", BUG},          {"蠍", BUG},          {"狼", WOLF},
+    {"番犬", WOLF},         {"狐", WOLF},        {"豹", WOLF},           {"猫", WOLF},         {"鼬", WOLF},
+    {"大蛇", SNAKE},        {"海蛇", SNAKE},     {"蛇", SNAKE},          {"首", HEAD},         {"目玉", EYE},
+    {"魔眼", EYE},          {"鳥", BIRD},        {"鷲", BIRD},           {"梟", BIRD},         {"鴉", BIRD},
+    {"燕", BIRD},           {"鳳", BIRD},        {"狩人", PLAN_COUNT},   {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT},
+    {"祈祷師", PLAN_COUNT}, {"術師", PLAN_COUNT}, {"賢者", PLAN_COUNT},  {"亡者", PLAN_COUNT}, {"盾", PLAN_COUNT},
+    {"飛晶", PLAN_COUNT},   {"竜", WYRM},
+    {"龍", WYRM},           {"茸", MUSHROOM},    {"菌", MUSHROOM},       {"花", FLOWER},       {"草", HERB},
+    {"苗", HERB},           {"種", HERB},        {"樹", TRUNK},          {"木", TRUNK},        {"株", TRUNK},
+};
+
+// The element a head's name gives it.
+const std::pair<const char*, int> kCrestWords[] = {
+    {"木", CREST_WOOD}, {"炎", CREST_FIRE}, {"土", CREST_EARTH}, {"金", CREST_METAL}, {"水", CREST_WATER}};
+
 // The element an enemy is of: its most resisted one (physical and void only
 // when nothing else stands out); -1 when it resists nothing.
 int ElementOf(const EnemyLook& e, int* second) {
@@ -99,6 +128,28 @@ void Aura(Canvas& c, Rgb col, float strength) {
 }
 
 }  // namespace
+
+Plan PlanOfName(const std::string& name, int* crest) {
+    if (crest) *crest = CREST_NONE;
+    for (const NameWord& w : kNameWords) {
+        if (name.find(w.word) == std::string::npos) continue;
+        if (w.plan == HEAD && crest)
+            for (const auto& [word, element] : kCrestWords)
+                if (name.find(word) != std::string::npos) {
+                    *crest = element;
+                    break;
+                }
+        return w.plan;
+    }
+    return PLAN_COUNT;
+}
+
+std::string EnemyNameOf(const std::string& path) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    name = name.substr(0, name.rfind('.'));
+    size_t cut = name.find('_');
+    return cut == std::string::npos ? name : name.substr(cut + 1);
+}
 
 // Sphere-shaded ellipse, lit from the upper left.
 void Ball(Canvas& L, float cx, float cy, float rx, float ry, Rgb col, float a) {
@@ -310,7 +361,11 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     }
     pal.eye = e.boss ? Hsl(hue + 180, 0.95f, 0.6f) : Hsl(element == 6 ? 330 : hue + 160, 0.85f, 0.55f);
     pal.horn = e.boss ? kGold : Hsl(40, 0.25f, 0.8f);
-    Plan plan = PlanOf(e.races);
+    // The name says what the enemy is where it can (a mouse, a turtle, a
+    // head); otherwise its races do.
+    int crest = CREST_NONE;
+    Plan plan = PlanOfName(r.Param("name", EnemyNameOf(r.path)), &crest);
+    if (plan == PLAN_COUNT) plan = PlanOf(e.races);
     if (((e.races >> INORGANIC) & 1u) && plan != GOLEM) {  // a thing of stone or metal
         Rgb mat = rng.Unit() < 0.5 ? Hsl(35, 0.1f, 0.55f) : Rgb{0.62f, 0.65f, 0.72f};
         pal.body = Mix(mat, pal.body, 0.55f);
@@ -321,7 +376,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     if (e.boss) tier = std::min(4, tier + 1);
     if (e.boss) Aura(c, Hsl(hue + 20, 0.8f, 0.6f), 0.55f);
     Canvas layer(w, h);
-    Ctx k{layer, rng, pal, w / 2.f, h * 0.96f, h * 0.92f, tier, e.boss, e.races};
+    Ctx k{layer, rng, pal, w / 2.f, h * 0.96f, h * 0.92f, tier, e.boss, e.races, crest};
     // The figure may not spill past the sides; lesser kin stand smaller.
     k.H = std::min(k.H, w * 0.95f) * (e.boss ? 1.0f : float(rng.Range(0.8, 1.0)));
     DrawCreature(k, plan);

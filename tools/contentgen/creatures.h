@@ -2,6 +2,7 @@
 // shaded primitives every plan draws with.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "canvas.h"
@@ -13,7 +14,14 @@ constexpr float kPi = 3.14159265f;
 const Rgb kGold{0xe8 / 255.f, 0xc7 / 255.f, 0x7a / 255.f};
 
 enum RaceBit { HUMAN, MONSTER, GHOST, TREE, BEAST, FLYER, INSECT, AQUATIC, INORGANIC, ONI, DRAGON, DIVINE, OTHER };
-enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, SQUID, ANGEL, BRUTE };
+enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, SQUID, ANGEL, BRUTE,
+            // Figures a name gives (creature_kinds.cpp and the plans above
+            // drawn without their random choice).
+            MOUSE, WOLF, TURTLE, CRAB, WITCH, POT, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
+            SPIDER, MOTH, PLAN_COUNT };
+
+// The five elements of the great serpent's heads (a head's crest).
+enum Crest { CREST_NONE = -1, CREST_WOOD, CREST_FIRE, CREST_EARTH, CREST_METAL, CREST_WATER };
 
 struct Palette {
     Rgb body, belly, accent, eye, horn;
@@ -42,11 +50,36 @@ struct Ctx {
     int tier;  // ornament: 0 plain .. 4 (bosses add one)
     bool boss;
     unsigned races;
+    int crest = CREST_NONE;  // a head's element
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
 
+// The figure an enemy's name says it is (a mouse, a turtle, a crab, a head
+// ...), PLAN_COUNT when the name says nothing of its shape; crest is set to
+// a head's element. Words that name a person or a role (a hunter, a
+// sentry) leave the shape to the enemy's races.
+Plan PlanOfName(const std::string& name, int* crest);
+// The display name an enemy picture is made for: the file name without its
+// folder prefix ("img1/Enemy/01_木の実ネズミ.png" gives "木の実ネズミ").
+std::string EnemyNameOf(const std::string& path);
+
 // Draws the plan's creature and the ornaments every plan may carry.
 void DrawCreature(Ctx& k, Plan plan);
+
+// The figures of creature_kinds.cpp; each returns the head's centre and
+// radius for the ornaments.
+void DrawMouse(Ctx& k, float& hy, float& hr);
+void DrawWolf(Ctx& k, float& hx, float& hy, float& hr);
+void DrawTurtle(Ctx& k, float& hx, float& hy, float& hr);
+void DrawCrab(Ctx& k, float& hy, float& hr);
+void DrawWitch(Ctx& k, float& hy, float& hr);
+void DrawPot(Ctx& k, float& hy, float& hr);
+void DrawHerb(Ctx& k, float& hy, float& hr);
+void DrawSnake(Ctx& k, float& hx, float& hy, float& hr);
+// A serpent's head on its neck rising from below the figure's base.
+void DrawHead(Ctx& k, float& hy, float& hr);
+// The head itself, facing the viewer, centred at (hx, hy) of radius r.
+void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen);
 
 }  // namespace creatures
 }  // namespace contentgen
