@@ -388,10 +388,14 @@ void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen) {
             Limb(k.L, hx + side * r * 0.25f, jy + r * 0.5f, hx + side * r * 0.23f, jy + r * 0.25f, r * 0.05f, r * 0.012f, kTooth);
         }
     }
-    Ball(k.L, hx, hy + r * 0.35f, r * 0.62f, r * 0.42f, Lighten(body, 0.08f));
-    Ball(k.L, hx, hy + r * 0.5f, r * 0.45f, r * 0.25f, belly);
+    Shape(k.L, {hx - r * 0.5f, hy + r * 0.05f, hx + r * 0.5f, hy + r * 0.05f, hx + r * 0.4f, hy + r * 0.62f,
+                hx - r * 0.4f, hy + r * 0.62f},
+          Lighten(body, 0.05f));  // the long muzzle
+    Ball(k.L, hx, hy + r * 0.55f, r * 0.42f, r * 0.18f, Lighten(body, 0.1f));
+    for (int i = 0; i < 3; ++i)  // scales along the muzzle's ridge
+        Ball(k.L, hx, hy + r * (0.12f + 0.14f * i), r * 0.12f, r * 0.06f, Lighten(body, -0.15f), 0.8f);
     for (int side = -1; side <= 1; side += 2) {
-        k.L.Ellipse(hx + side * r * 0.18f, hy + r * 0.48f, r * 0.07f, r * 0.05f, kInk, 1);  // nostrils
+        k.L.Ellipse(hx + side * r * 0.2f, hy + r * 0.55f, r * 0.06f, r * 0.035f, kInk, 1);  // nostrils
         Shape(k.L, {hx + side * r * 0.15f, hy - r * 0.25f, hx + side * r * 0.85f, hy - r * 0.45f, hx + side * r * 0.8f,
                     hy - r * 0.15f},
               Lighten(body, -0.25f));  // brow ridge

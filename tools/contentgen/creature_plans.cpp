@@ -749,6 +749,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case FISH: DrawFish(k); headY = k.base - k.H * 0.65f; headR = k.H * 0.12f; break;
     case OCTOPUS: DrawOctopus(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
     case SPIDER: DrawSpider(k); headY = k.base - k.H * 0.45f; headR = k.H * 0.1f; break;
+    case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH: DrawInsect(k, true); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     default: DrawFighter(k, false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;
     }

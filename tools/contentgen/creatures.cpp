@@ -93,6 +93,21 @@ int ElementOf(const EnemyLook& e, int* second) {
 
 const float kElementHue[9] = {10, 200, 150, 100, 275, 48, 290, 30, 230};
 
+void Aura(Canvas& c, Rgb col, float strength) {
+    int w = c.W(), h = c.H();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float a = std::atan2(dy, dx);
+            float rays = 0.6f + 0.4f * std::pow(std::fabs(std::cos(a * 6)), 6.0f);
+            float i = strength * std::exp(-d * d * 2.2f) * rays * (1 - Smooth(0.75f, 1.0f, d));
+            c.Blend(x, y, col, Clamp01(i));
+        }
+}
+
+}  // namespace
+
 // Dark rim around everything drawn on the layer, so the creature reads on
 // any backdrop.
 void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad) {
@@ -113,21 +128,6 @@ void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad) {
         }
     out.Over(L);
 }
-
-void Aura(Canvas& c, Rgb col, float strength) {
-    int w = c.W(), h = c.H();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
-            float d = std::sqrt(dx * dx + dy * dy);
-            float a = std::atan2(dy, dx);
-            float rays = 0.6f + 0.4f * std::pow(std::fabs(std::cos(a * 6)), 6.0f);
-            float i = strength * std::exp(-d * d * 2.2f) * rays * (1 - Smooth(0.75f, 1.0f, d));
-            c.Blend(x, y, col, Clamp01(i));
-        }
-}
-
-}  // namespace
 
 Plan PlanOfName(const std::string& name, int* crest) {
     if (crest) *crest = CREST_NONE;

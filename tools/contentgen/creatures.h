@@ -18,7 +18,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // Figures a name gives (creature_kinds.cpp and the plans above
             // drawn without their random choice).
             MOUSE, WOLF, TURTLE, CRAB, WITCH, POT, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
-            SPIDER, MOTH, PLAN_COUNT };
+            SPIDER, MOTH, CRYSTAL, PLAN_COUNT };
 
 // The five elements of the great serpent's heads (a head's crest).
 enum Crest { CREST_NONE = -1, CREST_WOOD, CREST_FIRE, CREST_EARTH, CREST_METAL, CREST_WATER };
@@ -36,6 +36,9 @@ void Limb(Canvas& L, float x0, float y0, float x1, float y1, float r0, float r1,
 void Shape(Canvas& L, const std::vector<float>& p, Rgb col, float a = 1);
 void Eyes(Canvas& L, float cx, float cy, float gap, float r, int count, Rgb glow, int style);
 void Horns(Canvas& L, float cx, float cy, float gap, float len, float r, Rgb col, int style);
+// Draws the layer L over out with a dark rim of rad pixels around it, so the
+// figure reads on any ground.
+void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad);
 // Feathered or membrane wing on one side, from the shoulder (x, y).
 void Wing(Canvas& L, float x, float y, float span, float side, Rgb col, bool membrane, float lift);
 

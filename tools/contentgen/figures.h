@@ -42,6 +42,12 @@ bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error);
 // detail 0 tiny row portrait, 1 small, 2 large.
 void PortraitRecipe(const AssetRow& r, Canvas& c, int detail);
 void EnemyRecipe(const AssetRow& r, Canvas& c);
+// The story's scene pictures (figure=head with crest=wood|fire|earth|metal|
+// water, spirit, dragon, apparition, guardian, sphere, tree) and the plate
+// faces of figures that are no roster character (figure=head with its
+// crest, spirit, dragon, guardian, sword).
+void SceneRecipe(const AssetRow& r, Canvas& c);
+void FaceRecipe(const AssetRow& r, Canvas& c);
 
 namespace figures {
 // Draws a bust in figure space: the picture maps (u, v) in [0,1]^2 of a

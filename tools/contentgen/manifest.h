@@ -18,7 +18,9 @@
 //   light pictures for additive drawing, fading to black and transparent:
 //   glow ring circle spark burst aura hglow beam haze slash; smoke (alpha)
 //   figures: portrait_l portrait_s portrait_ss (roster=N, shadow=1), enemy
-//   (id=N, hue, boss=1; roster=N for a roster character's shadow), sprites
+//   (id=N, hue, boss=1; roster=N for a roster character's shadow; the file's
+//   display name or name=TEXT says what it is where it can), scene and face
+//   (figure=NAME: the story's scene pictures and non-roster plate faces), sprites
 //   (walk sheet), tile, tilesheet (open-side mask).
 // Sound styles: tone_se (notes=Hz|Hz, wave), noise_se (f0, f1, tone),
 //   shimmer_se (notes, attack); music (root, minor, tempo, bars, prog,

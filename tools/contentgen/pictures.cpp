@@ -718,6 +718,8 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "portrait_s") PortraitRecipe(r, c, 1);
     else if (s == "portrait_ss") PortraitRecipe(r, c, 0);
     else if (s == "enemy") EnemyRecipe(r, c);
+    else if (s == "scene") SceneRecipe(r, c);
+    else if (s == "face") FaceRecipe(r, c);
     else if (s == "tile") TileRecipe(r, c, seed);
     else if (s == "tilesheet") TileSheetRecipe(r, c, seed);
     else if (s == "beam") BeamRecipe(r, c);
