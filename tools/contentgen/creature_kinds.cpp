@@ -83,6 +83,10 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr) {
         Limb(k.L, lx, by + bh * 0.2f, lx + H * 0.01f, k.base - H * 0.03f, H * 0.045f, H * 0.03f, dark);
         Ball(k.L, lx - H * 0.01f, k.base - H * 0.025f, H * 0.04f, H * 0.022f, Lighten(dark, -0.1f));
     }
+    if (k.has(FLYER))  // a winged wolf's wings from its shoulders
+        for (int side = -1; side <= 1; side += 2)
+            Wing(k.L, bx - bw * 0.2f + side * H * 0.04f, by - bh * 0.6f, H * 0.36f, float(side), Lighten(k.pal.accent, 0.1f),
+                 false, 0.2f);
     // Neck and head: a long muzzle, pointed ears, bared fangs.
     hr = H * 0.12f;
     hx = bx - bw * 0.9f;
@@ -289,7 +293,7 @@ void DrawHerb(Ctx& k, float& hy, float& hr) {
     float H = k.H;
     Rgb leaf = Mix(Hsl(105, 0.5f, 0.35f), k.pal.body, 0.3f), thorn = Mix(kTooth, k.pal.horn, 0.4f);
     // A clump of long blades and stems from the ground, thorns along them.
-    int blades = 11;
+    int blades = 9 + k.rng.Int(6);
     for (int i = 0; i < blades; ++i) {
         float t = (i + 0.5f) / blades * 2 - 1;
         float len = H * (0.8f - 0.4f * std::fabs(t)) * float(k.rng.Range(0.85, 1.05));
@@ -314,6 +318,32 @@ void DrawHerb(Ctx& k, float& hy, float& hr) {
         k.L.FillPolygon({x - hr * 0.08f, hy + hr * 0.05f, x + hr * 0.08f, hy + hr * 0.05f, x, hy + hr * 0.3f}, thorn, 1);
     }
     Eyes(k.L, k.cx, hy - hr * 0.35f, hr * 0.8f, hr * 0.16f, 2, k.pal.eye, 2);
+}
+
+void DrawSprout(Ctx& k, float& hy, float& hr) {
+    float H = k.H;
+    Rgb leaf = Mix(Hsl(100, 0.55f, 0.42f), k.pal.body, 0.25f), root = Hsl(30, 0.35f, 0.4f);
+    // A seedling walking on its roots: a round seed body, a stalk, two leaves.
+    float by = k.base - H * 0.22f, br = H * 0.17f;
+    for (int side = -1; side <= 1; side += 2)  // root legs, mid-stride
+        Chain(k.L,
+              {k.cx + side * br * 0.4f, by + br * 0.5f, H * 0.03f, k.cx + side * br * 0.9f, k.base - H * 0.06f, H * 0.022f,
+               k.cx + side * br * (0.7f + 0.6f * (side > 0)), k.base, H * 0.012f},
+              root);
+    Limb(k.L, k.cx, by - br * 0.8f, k.cx + H * 0.02f, k.base - H * 0.62f, H * 0.025f, H * 0.018f, Lighten(leaf, -0.15f));
+    for (int side = -1; side <= 1; side += 2) {
+        float lx = k.cx + H * 0.02f + side * H * 0.16f, ly = k.base - H * (0.66f + 0.04f * side);
+        Shape(k.L, {k.cx + H * 0.02f, k.base - H * 0.6f, lx - side * H * 0.02f, ly - H * 0.12f, lx + side * H * 0.14f,
+                    ly - H * 0.06f, lx + side * H * 0.06f, ly + H * 0.05f},
+              side < 0 ? leaf : Lighten(leaf, 0.08f));
+        k.L.Line(k.cx + H * 0.02f, k.base - H * 0.6f, lx + side * H * 0.1f, ly - H * 0.05f, std::max(1.0f, H * 0.006f),
+                 Lighten(leaf, -0.3f), 0.8f);
+    }
+    Ball(k.L, k.cx, by, br, br * 1.05f, Mix(Hsl(35, 0.45f, 0.5f), k.pal.belly, 0.3f));
+    hr = br;
+    hy = by;
+    Eyes(k.L, k.cx, by - br * 0.1f, br * 0.8f, br * 0.17f, 2, k.pal.eye, 0);
+    k.L.Line(k.cx - br * 0.25f, by + br * 0.4f, k.cx + br * 0.25f, by + br * 0.4f, std::max(1.0f, br * 0.07f), kInk, 1);
 }
 
 void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen) {
@@ -418,20 +448,23 @@ void DrawHead(Ctx& k, float& hy, float& hr) {
     hr = H * 0.2f;
     hy = k.base - H * 0.66f;
     float hx = k.cx;
+    // Which way the neck bends and how far: each head rears its own way.
+    const float flip = k.rng.Unit() < 0.5 ? -1.f : 1.f, bend = float(k.rng.Range(0.1, 0.2));
     std::vector<float> neck;
     for (int i = 0; i <= 10; ++i) {
         float t = i / 10.f;
-        neck.insert(neck.end(), {k.cx + H * 0.16f * std::sin(t * kPi * 1.3f + 0.4f) - H * 0.05f, k.base + H * 0.08f - t * (k.base + H * 0.08f - hy - hr * 0.4f),
-                                 H * (0.15f - 0.04f * t)});
+        neck.insert(neck.end(), {k.cx + flip * (H * bend * std::sin(t * kPi * 1.3f + 0.4f) - H * 0.05f),
+                                 k.base + H * 0.08f - t * (k.base + H * 0.08f - hy - hr * 0.4f), H * (0.15f - 0.04f * t)});
     }
     Chain(k.L, neck, k.pal.body);
     for (int i = 1; i < 10; ++i) {  // the plates of its throat
         float x = neck[i * 3], y = neck[i * 3 + 1], w = neck[i * 3 + 2];
-        Ball(k.L, x - w * 0.1f, y, w * 0.55f, w * 0.28f, k.pal.belly, 0.9f);
+        Ball(k.L, x - flip * w * 0.1f, y, w * 0.55f, w * 0.28f, k.pal.belly, 0.9f);
     }
     for (int i = 0; i < 6; ++i) {  // spines down the back of the neck
         float x = neck[(i + 3) * 3], y = neck[(i + 3) * 3 + 1], w = neck[(i + 3) * 3 + 2];
-        Shape(k.L, {x + w * 0.7f, y - w * 0.3f, x + w * 1.35f, y - w * 0.2f, x + w * 0.8f, y + w * 0.25f}, k.pal.horn);
+        Shape(k.L, {x + flip * w * 0.7f, y - w * 0.3f, x + flip * w * 1.35f, y - w * 0.2f, x + flip * w * 0.8f, y + w * 0.25f},
+              k.pal.horn);
     }
     SerpentHead(k, hx, hy, hr, true);
 }
@@ -440,8 +473,9 @@ void DrawSnake(Ctx& k, float& hx, float& hy, float& hr) {
     float H = k.H;
     // Coils heaped on the ground, the fore body reared up to the head.
     Rgb body = k.pal.body;
-    for (int c = 0; c < 3; ++c) {
-        float cy = k.base - H * (0.06f + 0.09f * c), cw = H * (0.36f - 0.07f * c), ch = H * 0.07f;
+    const int coils = 2 + k.rng.Int(3);
+    for (int c = 0; c < coils; ++c) {
+        float cy = k.base - H * (0.06f + 0.09f * c * 3 / coils), cw = H * (0.36f - 0.21f * c / coils), ch = H * 0.07f;
         Limb(k.L, k.cx - cw, cy, k.cx + cw, cy, ch, ch, Lighten(body, -0.08f * (2 - c)));
         for (int i = -3; i <= 3; ++i)  // bands across the coil
             k.L.Line(k.cx + i * cw * 0.28f, cy - ch * 0.8f, k.cx + i * cw * 0.28f + ch * 0.3f, cy + ch * 0.8f,

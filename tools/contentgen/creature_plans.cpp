@@ -740,6 +740,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case WITCH: DrawWitch(k, headY, headR); break;
     case POT: DrawPot(k, headY, headR); break;
     case HERB: DrawHerb(k, headY, headR); break;
+    case SPROUT: DrawSprout(k, headY, headR); break;
     case SNAKE: DrawSnake(k, headX, headY, headR); break;
     case HEAD: DrawHead(k, headY, headR); break;
     case FLOWER: DrawFlower(k); headY = k.base - k.H * 0.62f; headR = k.H * 0.16f; break;

@@ -68,9 +68,9 @@ const NameWord kNameWords[] = {
     {"魔眼", EYE},          {"鳥", BIRD},        {"鷲", BIRD},           {"梟", BIRD},         {"鴉", BIRD},
     {"燕", BIRD},           {"鳳", BIRD},        {"狩人", PLAN_COUNT},   {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT},
     {"祈祷師", PLAN_COUNT}, {"術師", PLAN_COUNT}, {"賢者", PLAN_COUNT},  {"亡者", PLAN_COUNT}, {"盾", PLAN_COUNT},
-    {"飛晶", PLAN_COUNT},   {"竜", WYRM},
+    {"飛晶", PLAN_COUNT},   {"人形", FIGHTER},   {"竜", WYRM},
     {"龍", WYRM},           {"茸", MUSHROOM},    {"菌", MUSHROOM},       {"花", FLOWER},       {"草", HERB},
-    {"苗", HERB},           {"種", HERB},        {"樹", TRUNK},          {"木", TRUNK},        {"株", TRUNK},
+    {"苗", SPROUT},           {"種", HERB},        {"樹", TRUNK},          {"木", TRUNK},        {"株", TRUNK},
 };
 
 // The element a head's name gives it.

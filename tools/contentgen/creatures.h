@@ -18,7 +18,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // Figures a name gives (creature_kinds.cpp and the plans above
             // drawn without their random choice).
             MOUSE, WOLF, TURTLE, CRAB, WITCH, POT, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
-            SPIDER, MOTH, CRYSTAL, PLAN_COUNT };
+            SPIDER, MOTH, CRYSTAL, SPROUT, PLAN_COUNT };
 
 // The five elements of the great serpent's heads (a head's crest).
 enum Crest { CREST_NONE = -1, CREST_WOOD, CREST_FIRE, CREST_EARTH, CREST_METAL, CREST_WATER };
@@ -78,6 +78,7 @@ void DrawCrab(Ctx& k, float& hy, float& hr);
 void DrawWitch(Ctx& k, float& hy, float& hr);
 void DrawPot(Ctx& k, float& hy, float& hr);
 void DrawHerb(Ctx& k, float& hy, float& hr);
+void DrawSprout(Ctx& k, float& hy, float& hr);
 void DrawSnake(Ctx& k, float& hx, float& hy, float& hr);
 // A serpent's head on its neck rising from below the figure's base.
 void DrawHead(Ctx& k, float& hy, float& hr);
