@@ -48,35 +48,6 @@ Plan PlanOf(unsigned races) {
     return SLIME;
 }
 
-// Words of an enemy's name that say what it is (first match wins, so the
-// words of a person or a role, and the longer words, come before the words
-// they hold: a headless swordsman is no head, a moth of a thousand eyes no
-// eye, a mouse of the nut tree no tree). PLAN_COUNT leaves the shape to the
-// enemy's races.
-struct NameWord {
-    const char* word;
-    Plan plan;
-};
-const NameWord kNameWords[] = {
-    {"首無し", PLAN_COUNT}, {"魔女", WITCH},     {"ネズミ", MOUSE},      {"鼠", MOUSE},        {"亀", TURTLE},
-    {"甲羅", TURTLE},       {"蟹", CRAB},        {"壺", POT},            {"竜魚", FISH},       {"魚", FISH},
-    {"鯨", FISH},           {"鰭", FISH},        {"蛸", OCTOPUS},        {"海月", OCTOPUS},    {"蜘蛛", SPIDER},
-    {"蛾", MOTH},           {"蝶", MOTH},        {"蜂", MOTH},           {"羽蟻", MOTH},       {"蟲人", PLAN_COUNT},
-    {"虫", BUG},            {"蟲", BUG},         {"百足", BUG},          {"蠍", BUG},          {"狼", WOLF},
-    {"番犬", WOLF},         {"狐", WOLF},        {"豹", WOLF},           {"猫", WOLF},         {"鼬", WOLF},
-    {"大蛇", SNAKE},        {"海蛇", SNAKE},     {"蛇", SNAKE},          {"首", HEAD},         {"目玉", EYE},
-    {"魔眼", EYE},          {"鳥", BIRD},        {"鷲", BIRD},           {"梟", BIRD},         {"鴉", BIRD},
-    {"燕", BIRD},           {"鳳", BIRD},        {"狩人", PLAN_COUNT},   {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT},
-    {"祈祷師", PLAN_COUNT}, {"術師", PLAN_COUNT}, {"賢者", PLAN_COUNT},  {"亡者", PLAN_COUNT}, {"盾", PLAN_COUNT},
-    {"飛晶", PLAN_COUNT},   {"人形", FIGHTER},   {"竜", WYRM},
-    {"龍", WYRM},           {"茸", MUSHROOM},    {"菌", MUSHROOM},       {"花", FLOWER},       {"草", HERB},
-    {"苗", SPROUT},           {"種", HERB},        {"樹", TRUNK},          {"木", TRUNK},        {"株", TRUNK},
-};
-
-// The element a head's name gives it.
-const std::pair<const char*, int> kCrestWords[] = {
-    {"木", CREST_WOOD}, {"炎", CREST_FIRE}, {"土", CREST_EARTH}, {"金", CREST_METAL}, {"水", CREST_WATER}};
-
 // The element an enemy is of: its most resisted one (physical and void only
 // when nothing else stands out); -1 when it resists nothing.
 int ElementOf(const EnemyLook& e, int* second) {
@@ -127,28 +98,6 @@ void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad) {
             if (m > 0) out.Blend(x, y, edge, m * 0.9f);
         }
     out.Over(L);
-}
-
-Plan PlanOfName(const std::string& name, int* crest) {
-    if (crest) *crest = CREST_NONE;
-    for (const NameWord& w : kNameWords) {
-        if (name.find(w.word) == std::string::npos) continue;
-        if (w.plan == HEAD && crest)
-            for (const auto& [word, element] : kCrestWords)
-                if (name.find(word) != std::string::npos) {
-                    *crest = element;
-                    break;
-                }
-        return w.plan;
-    }
-    return PLAN_COUNT;
-}
-
-std::string EnemyNameOf(const std::string& path) {
-    std::string name = path.substr(path.rfind('/') + 1);
-    name = name.substr(0, name.rfind('.'));
-    size_t cut = name.find('_');
-    return cut == std::string::npos ? name : name.substr(cut + 1);
 }
 
 // Sphere-shaded ellipse, lit from the upper left.
