@@ -346,6 +346,30 @@ void DrawSprout(Ctx& k, float& hy, float& hr) {
     k.L.Line(k.cx - br * 0.25f, by + br * 0.4f, k.cx + br * 0.25f, by + br * 0.4f, std::max(1.0f, br * 0.07f), kInk, 1);
 }
 
+// The guardian of crystal: a kaleidoscope of shards around one eye, the
+// shards' hues drawn toward tint by tintMix.
+void DrawKaleidoscope(Canvas& L, float cx, float cy, float R, Rng& rng, Rgb tint, float tintMix) {
+    for (int ring = 1; ring >= 0; --ring)
+        for (int i = 0; i < 12; ++i) {
+            float a = (i + ring * 0.5f) * 2 * kPi / 12 - kPi / 2;
+            float len = R * (ring ? 1.0f : 0.68f) * float(rng.Range(0.85, 1.0)), wdt = R * (ring ? 0.13f : 0.16f);
+            float ux = std::cos(a), uy = std::sin(a), vx = -uy, vy = ux;
+            float bx = cx + ux * R * 0.18f, by = cy + uy * R * 0.18f;
+            Rgb glass = Mix(Hsl(float(i * 30 + ring * 15), 0.6f, ring ? 0.55f : 0.65f), tint, tintMix);
+            Shape(L, {bx + vx * wdt, by + vy * wdt, bx + ux * len * 0.8f + vx * wdt, by + uy * len * 0.8f + vy * wdt,
+                      bx + ux * len, by + uy * len, bx + ux * len * 0.8f - vx * wdt, by + uy * len * 0.8f - vy * wdt,
+                      bx - vx * wdt, by - vy * wdt},
+                  glass, 0.92f);
+            L.Line(bx + ux * len * 0.2f + vx * wdt * 0.4f, by + uy * len * 0.2f + vy * wdt * 0.4f, bx + ux * len * 0.85f,
+                   by + uy * len * 0.85f, std::max(1.0f, wdt * 0.18f), Rgb{1, 1, 1}, 0.5f);
+        }
+    Ball(L, cx, cy, R * 0.26f, R * 0.26f, Hsl(300, 0.5f, 0.6f));
+    Ball(L, cx, cy, R * 0.19f, R * 0.19f, Rgb{0.95f, 0.93f, 0.9f});
+    Ball(L, cx, cy, R * 0.11f, R * 0.11f, Hsl(170, 0.9f, 0.5f));
+    L.Ellipse(cx, cy, R * 0.035f, R * 0.09f, Rgb{0.03f, 0.02f, 0.04f}, 1);
+    L.Ellipse(cx - R * 0.05f, cy - R * 0.06f, R * 0.03f, R * 0.03f, Rgb{1, 1, 1}, 0.9f);
+}
+
 void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen) {
     Rgb body = k.pal.body, belly = k.pal.belly, horn = k.pal.horn;
     // The crest of its element behind the head.

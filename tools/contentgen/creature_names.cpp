@@ -41,6 +41,7 @@ const NameWord kNameWords[] = {
     // canopy, an old wooden shield are no trees.
     {"狩人", PLAN_COUNT}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"祈祷師", PLAN_COUNT}, {"術師", PLAN_COUNT},
     {"賢者", PLAN_COUNT}, {"亡者", PLAN_COUNT}, {"盾", PLAN_COUNT}, {"飛晶", PLAN_COUNT},
+    {"万華", KALEIDOSCOPE}, {"魔晶", CRYSTAL}, {"水晶", CRYSTAL},
     {"竜", WYRM}, {"龍", WYRM},
     {"茸", MUSHROOM}, {"菌", MUSHROOM},
     {"花", FLOWER}, {"草", HERB}, {"種", HERB}, {"苗", SPROUT},

@@ -683,7 +683,7 @@ void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
                      headX + std::cos(a1) * headR * 1.2f, headY - headR * 1.5f + std::sin(a1) * headR * 0.3f,
                      std::max(1.5f, headR * 0.12f), kGold, 1);
         }
-    if (k.boss && plan != HEAD) {  // crown (a head wears its element's crest)
+    if (k.boss && plan != HEAD && plan != KALEIDOSCOPE) {  // crown (a head wears its crest, the guardian its shards)
         float y = headY - headR * 1.05f, w = headR * 0.9f;
         std::vector<float> p = {headX - w, y};
         for (int i = 0; i <= 4; ++i) {
@@ -750,6 +750,12 @@ void DrawCreature(Ctx& k, Plan plan) {
     case FISH: DrawFish(k); headY = k.base - k.H * 0.65f; headR = k.H * 0.12f; break;
     case OCTOPUS: DrawOctopus(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
     case SPIDER: DrawSpider(k); headY = k.base - k.H * 0.45f; headR = k.H * 0.1f; break;
+    case KALEIDOSCOPE:
+        headR = k.H * 0.42f;
+        headY = k.base - headR * 1.05f;
+        DrawKaleidoscope(k.L, k.cx, headY, headR, k.rng, k.pal.body, 0.45f);
+        headR *= 0.3f;
+        break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH: DrawInsect(k, true); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     default: DrawFighter(k, false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;

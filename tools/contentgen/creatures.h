@@ -18,7 +18,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // Figures a name gives (creature_kinds.cpp and the plans above
             // drawn without their random choice).
             MOUSE, WOLF, TURTLE, CRAB, WITCH, POT, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
-            SPIDER, MOTH, CRYSTAL, SPROUT, PLAN_COUNT };
+            SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, PLAN_COUNT };
 
 // The five elements of the great serpent's heads (a head's crest).
 enum Crest { CREST_NONE = -1, CREST_WOOD, CREST_FIRE, CREST_EARTH, CREST_METAL, CREST_WATER };
@@ -80,6 +80,9 @@ void DrawPot(Ctx& k, float& hy, float& hr);
 void DrawHerb(Ctx& k, float& hy, float& hr);
 void DrawSprout(Ctx& k, float& hy, float& hr);
 void DrawSnake(Ctx& k, float& hx, float& hy, float& hr);
+// The guardian of crystal: shards in every hue around one eye, centred at
+// (cx, cy) of radius R; the hues are drawn toward tint by tintMix.
+void DrawKaleidoscope(Canvas& L, float cx, float cy, float R, Rng& rng, Rgb tint, float tintMix);
 // A serpent's head on its neck rising from below the figure's base.
 void DrawHead(Ctx& k, float& hy, float& hr);
 // The head itself, facing the viewer, centred at (hx, hy) of radius r.

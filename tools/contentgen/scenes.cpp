@@ -102,29 +102,6 @@ void Motes(Canvas& c, Rng& rng, Rgb col, int count) {
     }
 }
 
-// The guardian: a kaleidoscope of crystal shards around one eye.
-void DrawGuardian(Canvas& L, float cx, float cy, float R, Rng& rng) {
-    for (int ring = 1; ring >= 0; --ring)
-        for (int i = 0; i < 12; ++i) {
-            float a = (i + ring * 0.5f) * 2 * kPi / 12 - kPi / 2;
-            float len = R * (ring ? 1.0f : 0.68f) * float(rng.Range(0.85, 1.0)), wdt = R * (ring ? 0.13f : 0.16f);
-            float ux = std::cos(a), uy = std::sin(a), vx = -uy, vy = ux;
-            float bx = cx + ux * R * 0.18f, by = cy + uy * R * 0.18f;
-            Rgb glass = Hsl(float(i * 30 + ring * 15), 0.6f, ring ? 0.55f : 0.65f);
-            Shape(L, {bx + vx * wdt, by + vy * wdt, bx + ux * len * 0.8f + vx * wdt, by + uy * len * 0.8f + vy * wdt,
-                      bx + ux * len, by + uy * len, bx + ux * len * 0.8f - vx * wdt, by + uy * len * 0.8f - vy * wdt,
-                      bx - vx * wdt, by - vy * wdt},
-                  glass, 0.92f);
-            L.Line(bx + ux * len * 0.2f + vx * wdt * 0.4f, by + uy * len * 0.2f + vy * wdt * 0.4f, bx + ux * len * 0.85f,
-                   by + uy * len * 0.85f, std::max(1.0f, wdt * 0.18f), kWhite, 0.5f);
-        }
-    Ball(L, cx, cy, R * 0.26f, R * 0.26f, Hsl(300, 0.5f, 0.6f));
-    Ball(L, cx, cy, R * 0.19f, R * 0.19f, Rgb{0.95f, 0.93f, 0.9f});
-    Ball(L, cx, cy, R * 0.11f, R * 0.11f, Hsl(170, 0.9f, 0.5f));
-    L.Ellipse(cx, cy, R * 0.035f, R * 0.09f, Rgb{0.03f, 0.02f, 0.04f}, 1);
-    L.Ellipse(cx - R * 0.05f, cy - R * 0.06f, R * 0.03f, R * 0.03f, kWhite, 0.9f);
-}
-
 // The sword's second form: a blade standing point down, a living gem eye in
 // its guard.
 void DrawSword(Canvas& L, float cx, float top, float len) {
@@ -190,7 +167,7 @@ void SceneRecipe(const AssetRow& r, Canvas& c) {
         Motes(c, rng, ghost ? Hsl(280, 0.6f, 0.8f) : Hsl(40, 0.9f, 0.65f), 70);
     } else if (figure == "guardian") {
         Burst(c, w * 0.5f, y0 + vh * 0.48f, 300, 0.85f, 30);
-        DrawGuardian(L, w * 0.5f, y0 + vh * 0.48f, vh * 0.44f, rng);
+        DrawKaleidoscope(L, w * 0.5f, y0 + vh * 0.48f, vh * 0.44f, rng, Rgb{1, 1, 1}, 0);
         Outline(L, c, Rgb{0.05f, 0.02f, 0.08f}, edge);
         Motes(c, rng, Hsl(300, 0.6f, 0.8f), 80);
     } else if (figure == "sphere") {
@@ -268,16 +245,15 @@ void SceneRecipe(const AssetRow& r, Canvas& c) {
             float x0 = w * (0.15f + 0.17f * i);
             c.FillPolygon({x0, h * 0.3f, x0 + 25, h * 0.3f, x0 + 90, float(h), x0 + 30, float(h)}, Hsl(50, 0.9f, 0.85f), 0.12f);
         }
-        // The town's roofs at the foot of the tree.
-        Rgb roof = Hsl(15, 0.3f, 0.2f);
-        float x = -20;
-        while (x < w) {
-            float bw = float(rng.Range(50, 110)), top = h * float(rng.Range(0.82, 0.9));
-            c.FillPolygon({x, float(h), x, top, x + bw / 2, top - float(rng.Range(18, 40)), x + bw, top, x + bw, float(h)}, roof,
-                          1);
-            if (rng.Unit() < 0.6) c.Ellipse(x + bw * 0.5f, top + 18, 5, 6, Hsl(40, 0.9f, 0.7f), 0.9f);
-            x += bw * 0.9f;
+        // Its roots spread over the ground, into a haze of light at the foot
+        // (the scene lays the picture over itself as it slides down).
+        for (int i = 0; i < 7; ++i) {
+            float u = (i - 3) / 3.f;
+            c.Line(cx + u * tw * 0.9f, h * 0.78f, cx + u * w * 0.5f, float(h) + 10, tw * (0.22f - 0.05f * std::fabs(u)),
+                   i % 2 ? bark : Lighten(bark, -0.2f), 1);
         }
+        for (int y = int(h * 0.8f); y < h; ++y)
+            for (int x = 0; x < w; ++x) c.Blend(x, y, Hsl(45, 0.6f, 0.8f), 0.5f * Smooth(0.8f, 1.0f, (y + 0.5f) / h));
     }
 }
 
@@ -295,7 +271,7 @@ void FaceRecipe(const AssetRow& r, Canvas& c) {
         SerpentHead(k, w * 0.5f, h * 0.52f, h * 0.27f, !spirit);
         if (spirit) Ghostly(L, Hsl(190, 0.7f, 0.8f), 0.2f, 0.92f);
     } else if (figure == "guardian") {
-        DrawGuardian(L, w * 0.5f, h * 0.5f, h * 0.46f, rng);
+        DrawKaleidoscope(L, w * 0.5f, h * 0.5f, h * 0.46f, rng, Rgb{1, 1, 1}, 0);
     } else if (figure == "sword") {
         DrawSword(L, w * 0.5f, h * 0.06f, h * 0.9f);
     }
