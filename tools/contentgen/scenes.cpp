@@ -19,27 +19,19 @@ using namespace creatures;
 
 const Rgb kWhite{1, 1, 1};
 
-// The palette of one of the five elements (a head and its crest).
+// The palette of one of the five elements (a head and its crest): body,
+// belly, accent, eye and horn as hue, saturation, lightness.
 Palette ElementPalette(int crest) {
-    Palette p;
-    switch (crest) {
-    case CREST_WOOD:
-        p = {Hsl(115, 0.5f, 0.36f), Hsl(80, 0.45f, 0.62f), Hsl(140, 0.5f, 0.45f), Hsl(50, 0.95f, 0.6f), Hsl(40, 0.3f, 0.78f)};
-        break;
-    case CREST_FIRE:
-        p = {Hsl(4, 0.7f, 0.42f), Hsl(30, 0.75f, 0.62f), Hsl(40, 0.9f, 0.55f), Hsl(55, 1.0f, 0.62f), Hsl(40, 0.35f, 0.8f)};
-        break;
-    case CREST_EARTH:
-        p = {Hsl(32, 0.35f, 0.38f), Hsl(42, 0.32f, 0.62f), Hsl(25, 0.3f, 0.45f), Hsl(18, 0.9f, 0.55f), Hsl(40, 0.2f, 0.72f)};
-        break;
-    case CREST_METAL:
-        p = {Hsl(220, 0.1f, 0.55f), Hsl(220, 0.08f, 0.76f), Hsl(45, 0.6f, 0.6f), Hsl(190, 0.9f, 0.6f), Hsl(45, 0.6f, 0.7f)};
-        break;
-    default:  // water
-        p = {Hsl(200, 0.55f, 0.45f), Hsl(185, 0.45f, 0.72f), Hsl(190, 0.6f, 0.6f), Hsl(330, 0.9f, 0.62f), Hsl(190, 0.3f, 0.85f)};
-        break;
-    }
-    return p;
+    static const float kTones[5][5][3] = {
+        {{115, 0.5f, 0.36f}, {80, 0.45f, 0.62f}, {140, 0.5f, 0.45f}, {50, 0.95f, 0.6f}, {40, 0.3f, 0.78f}},    // wood
+        {{4, 0.7f, 0.42f}, {30, 0.75f, 0.62f}, {40, 0.9f, 0.55f}, {55, 1.0f, 0.62f}, {40, 0.35f, 0.8f}},       // fire
+        {{32, 0.35f, 0.38f}, {42, 0.32f, 0.62f}, {25, 0.3f, 0.45f}, {18, 0.9f, 0.55f}, {40, 0.2f, 0.72f}},     // earth
+        {{220, 0.1f, 0.55f}, {220, 0.08f, 0.76f}, {45, 0.6f, 0.6f}, {190, 0.9f, 0.6f}, {45, 0.6f, 0.7f}},      // metal
+        {{200, 0.55f, 0.45f}, {185, 0.45f, 0.72f}, {190, 0.6f, 0.6f}, {330, 0.9f, 0.62f}, {190, 0.3f, 0.85f}}, // water
+    };
+    const auto& t = kTones[crest >= 0 && crest < 5 ? crest : CREST_WATER];
+    auto tone = [&](int i) { return Hsl(t[i][0], t[i][1], t[i][2]); };
+    return {tone(0), tone(1), tone(2), tone(3), tone(4)};
 }
 
 // The dragon's own colours: its scales hold all five elements' hues.
