@@ -370,6 +370,97 @@ void DrawKaleidoscope(Canvas& L, float cx, float cy, float R, Rng& rng, Rgb tint
     L.Ellipse(cx - R * 0.05f, cy - R * 0.06f, R * 0.03f, R * 0.03f, Rgb{1, 1, 1}, 0.9f);
 }
 
+void DrawMask(Ctx& k, float& hy, float& hr) {
+    float H = k.H;
+    hr = H * 0.26f;
+    hy = k.base - H * 0.55f;
+    float cx = k.cx;
+    // Ribbons trailing below, then the face: a pale mask split in two hues.
+    for (int side = -1; side <= 1; side += 2)
+        Chain(k.L,
+              {cx + side * hr * 0.8f, hy, H * 0.025f, cx + side * hr * 1.1f, hy + hr * 0.9f, H * 0.02f, cx + side * hr * 0.8f,
+               k.base - H * 0.02f, H * 0.01f},
+              k.pal.accent);
+    Ball(k.L, cx, hy, hr * 0.85f, hr, Rgb{0.94f, 0.92f, 0.88f});
+    Canvas half(k.L.W(), k.L.H());
+    Ball(half, cx, hy, hr * 0.85f, hr, k.pal.body);
+    for (int y = 0; y < half.H(); ++y)
+        for (int x = 0; x < std::min(half.W(), int(cx)); ++x) half.At(x, y)[3] = 0;
+    k.L.Over(half);
+    for (int side = -1; side <= 1; side += 2) {  // eye holes with a glow inside, a painted tear
+        Shape(k.L, {cx + side * hr * 0.15f, hy - hr * 0.15f, cx + side * hr * 0.6f, hy - hr * 0.3f, cx + side * hr * 0.55f,
+                    hy + hr * 0.02f, cx + side * hr * 0.2f, hy + hr * 0.05f},
+              kInk);
+        k.L.Ellipse(cx + side * hr * 0.38f, hy - hr * 0.12f, hr * 0.07f, hr * 0.06f, k.pal.eye, 1);
+    }
+    k.L.Ellipse(cx - hr * 0.38f, hy + hr * 0.25f, hr * 0.05f, hr * 0.09f, Hsl(210, 0.7f, 0.55f), 1);
+    k.L.Line(cx - hr * 0.3f, hy + hr * 0.5f, cx + hr * 0.3f, hy + hr * 0.45f, std::max(1.0f, hr * 0.06f), Hsl(350, 0.6f, 0.4f), 1);
+}
+
+void DrawChest(Ctx& k, float& hy, float& hr) {
+    float H = k.H;
+    float bw = H * 0.38f, bh = H * 0.3f, top = k.base - bh;
+    Rgb wood = Mix(Hsl(25, 0.5f, 0.32f), k.pal.body, 0.25f), band = Mix(kGold, k.pal.horn, 0.3f);
+    Shape(k.L, {k.cx - bw, top, k.cx + bw, top, k.cx + bw, k.base, k.cx - bw, k.base}, wood);
+    // The lid thrown open on a mouth of teeth and a long tongue.
+    float lidY = top - H * 0.18f;
+    Shape(k.L, {k.cx - bw, top, k.cx - bw * 0.95f, lidY, k.cx + bw * 0.95f, lidY, k.cx + bw, top}, Lighten(wood, -0.05f));
+    k.L.FillPolygon({k.cx - bw * 0.9f, top, k.cx + bw * 0.9f, top, k.cx + bw * 0.85f, top + bh * 0.35f, k.cx - bw * 0.85f,
+                     top + bh * 0.35f},
+                    Rgb{0.3f, 0.04f, 0.07f}, 1);
+    for (int i = 0; i < 7; ++i) {
+        float x = k.cx - bw * 0.8f + i * bw * 0.267f;
+        k.L.FillPolygon({x - bw * 0.1f, top, x + bw * 0.1f, top, x, top + bh * 0.2f}, kTooth, 1);
+        k.L.FillPolygon({x - bw * 0.1f, top + bh * 0.35f, x + bw * 0.1f, top + bh * 0.35f, x, top + bh * 0.18f}, kTooth, 1);
+    }
+    Chain(k.L, {k.cx, top + bh * 0.25f, H * 0.04f, k.cx + bw * 0.4f, top + bh * 0.5f, H * 0.035f, k.cx + bw * 0.6f, k.base,
+                H * 0.02f},
+          Hsl(350, 0.6f, 0.5f));
+    for (int side = -1; side <= 1; side += 2)  // iron bands and the lock
+        k.L.Line(k.cx + side * bw * 0.6f, lidY, k.cx + side * bw * 0.6f, k.base, H * 0.03f, band, 1);
+    k.L.Line(k.cx - bw, top + bh * 0.36f, k.cx + bw, top + bh * 0.36f, H * 0.025f, band, 1);
+    Ball(k.L, k.cx, top + bh * 0.6f, H * 0.04f, H * 0.05f, band);
+    hr = H * 0.1f;
+    hy = lidY + H * 0.07f;
+    Eyes(k.L, k.cx, hy, bw * 0.7f, H * 0.035f, 2, k.pal.eye, 2);
+}
+
+void DrawBell(Ctx& k, float& hy, float& hr) {
+    float H = k.H;
+    Rgb bronze = Mix(Hsl(40, 0.55f, 0.5f), k.pal.body, 0.3f);
+    float top = k.base - H * 0.8f, mouth = k.base - H * 0.12f, w = H * 0.3f;
+    Limb(k.L, k.cx, top - H * 0.08f, k.cx, top, H * 0.04f, H * 0.04f, Lighten(bronze, -0.2f));  // the crown loop
+    // The flared outline: mouth, waist, shoulders, crown.
+    std::vector<float> p;
+    p = {k.cx - w * 1.05f, mouth, k.cx - w * 0.75f, mouth - H * 0.15f, k.cx - w * 0.6f, top + H * 0.25f, k.cx - w * 0.45f, top,
+         k.cx + w * 0.45f, top, k.cx + w * 0.6f, top + H * 0.25f, k.cx + w * 0.75f, mouth - H * 0.15f, k.cx + w * 1.05f, mouth};
+    Shape(k.L, p, bronze);
+    Ball(k.L, k.cx - w * 0.2f, top + H * 0.3f, w * 0.3f, H * 0.2f, Lighten(bronze, 0.2f), 0.5f);
+    k.L.Line(k.cx - w * 0.9f, mouth - H * 0.06f, k.cx + w * 0.9f, mouth - H * 0.06f, H * 0.02f, Lighten(bronze, -0.3f), 1);
+    k.L.Ellipse(k.cx, mouth, w * 1.05f, H * 0.04f, Lighten(bronze, -0.45f), 1);
+    Ball(k.L, k.cx, mouth + H * 0.04f, H * 0.05f, H * 0.05f, Lighten(bronze, -0.2f));  // the clapper
+    hr = w * 0.5f;
+    hy = top + H * 0.3f;
+    Eyes(k.L, k.cx, hy, w * 0.6f, H * 0.035f, 2, k.pal.eye, 2);
+}
+
+void DrawMirror(Ctx& k, float& hy, float& hr) {
+    float H = k.H;
+    hr = H * 0.3f;
+    hy = k.base - H * 0.5f;
+    Rgb frame = Mix(kGold, k.pal.horn, 0.3f);
+    Limb(k.L, k.cx, hy + hr * 1.1f, k.cx, k.base, H * 0.035f, H * 0.05f, Lighten(frame, -0.2f));  // the stand
+    Ball(k.L, k.cx, hy, hr * 0.82f, hr * 1.1f, frame);
+    for (int i = 0; i < 8; ++i) {  // the frame's knobs
+        float a = i * kPi / 4;
+        Ball(k.L, k.cx + std::cos(a) * hr * 0.82f, hy + std::sin(a) * hr * 1.1f, H * 0.03f, H * 0.03f, Lighten(frame, 0.1f));
+    }
+    // The glass, dark with the eye it shows and a sheen across it.
+    Ball(k.L, k.cx, hy, hr * 0.68f, hr * 0.95f, Mix(Hsl(230, 0.3f, 0.2f), k.pal.body, 0.3f));
+    k.L.Line(k.cx - hr * 0.4f, hy - hr * 0.6f, k.cx - hr * 0.05f, hy - hr * 0.85f, hr * 0.08f, Rgb{1, 1, 1}, 0.45f);
+    Eyes(k.L, k.cx, hy, 0, hr * 0.22f, 1, k.pal.eye, 1);
+}
+
 void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen) {
     Rgb body = k.pal.body, belly = k.pal.belly, horn = k.pal.horn;
     // The crest of its element behind the head.

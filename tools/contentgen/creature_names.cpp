@@ -35,7 +35,11 @@ const NameWord kNameWords[] = {
     {"狼", WOLF}, {"番犬", WOLF}, {"狐", WOLF}, {"豹", WOLF}, {"猫", WOLF}, {"鼬", WOLF},
     {"蛇", SNAKE},
     {"首", HEAD},
-    {"目玉", EYE}, {"魔眼", EYE},
+    {"目玉", EYE}, {"魔眼", EYE}, {"宝玉", EYE},
+    // Things: a mask, a chest, a bell, a mirror (a mirror's knight is a
+    // knight, a belfry's phantom no bell).
+    {"騎士", FIGHTER}, {"鐘楼", PLAN_COUNT}, {"仮面", MASK}, {"小箱", CHEST}, {"宝櫃", CHEST}, {"鐘", BELL},
+    {"鏡", MIRROR},
     {"鳥", BIRD}, {"鷲", BIRD}, {"梟", BIRD}, {"鴉", BIRD}, {"燕", BIRD}, {"鳳", BIRD},
     // People and things of the forest: a hunter of the bark, a sentry of the
     // canopy, an old wooden shield are no trees.
@@ -43,6 +47,7 @@ const NameWord kNameWords[] = {
     {"賢者", PLAN_COUNT}, {"亡者", PLAN_COUNT}, {"盾", PLAN_COUNT}, {"飛晶", PLAN_COUNT},
     {"万華", KALEIDOSCOPE}, {"魔晶", CRYSTAL}, {"水晶", CRYSTAL},
     {"竜", WYRM}, {"龍", WYRM},
+    {"獅子", BEAST_PLAN}, {"猪", BEAST_PLAN}, {"鹿", BEAST_PLAN}, {"獣", BEAST_PLAN},
     {"茸", MUSHROOM}, {"菌", MUSHROOM},
     {"花", FLOWER}, {"草", HERB}, {"種", HERB}, {"苗", SPROUT},
     {"樹", TRUNK}, {"木", TRUNK}, {"株", TRUNK},

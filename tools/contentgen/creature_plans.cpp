@@ -741,6 +741,10 @@ void DrawCreature(Ctx& k, Plan plan) {
     case POT: DrawPot(k, headY, headR); break;
     case HERB: DrawHerb(k, headY, headR); break;
     case SPROUT: DrawSprout(k, headY, headR); break;
+    case MASK: DrawMask(k, headY, headR); break;
+    case CHEST: DrawChest(k, headY, headR); break;
+    case BELL: DrawBell(k, headY, headR); break;
+    case MIRROR: DrawMirror(k, headY, headR); break;
     case SNAKE: DrawSnake(k, headX, headY, headR); break;
     case HEAD: DrawHead(k, headY, headR); break;
     case FLOWER: DrawFlower(k); headY = k.base - k.H * 0.62f; headR = k.H * 0.16f; break;

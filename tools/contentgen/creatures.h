@@ -18,7 +18,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // Figures a name gives (creature_kinds.cpp and the plans above
             // drawn without their random choice).
             MOUSE, WOLF, TURTLE, CRAB, WITCH, POT, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
-            SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, PLAN_COUNT };
+            SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, PLAN_COUNT };
 
 // The five elements of the great serpent's heads (a head's crest).
 enum Crest { CREST_NONE = -1, CREST_WOOD, CREST_FIRE, CREST_EARTH, CREST_METAL, CREST_WATER };
@@ -79,6 +79,10 @@ void DrawWitch(Ctx& k, float& hy, float& hr);
 void DrawPot(Ctx& k, float& hy, float& hr);
 void DrawHerb(Ctx& k, float& hy, float& hr);
 void DrawSprout(Ctx& k, float& hy, float& hr);
+void DrawMask(Ctx& k, float& hy, float& hr);
+void DrawChest(Ctx& k, float& hy, float& hr);
+void DrawBell(Ctx& k, float& hy, float& hr);
+void DrawMirror(Ctx& k, float& hy, float& hr);
 void DrawSnake(Ctx& k, float& hx, float& hy, float& hr);
 // The guardian of crystal: shards in every hue around one eye, centred at
 // (cx, cy) of radius R; the hues are drawn toward tint by tintMix.
