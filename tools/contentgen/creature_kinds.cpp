@@ -59,6 +59,25 @@ void DrawMouse(Ctx& k, float& hy, float& hr) {
             k.L.Line(k.cx + side * hr * 0.3f, hy + hr * 0.5f, k.cx + side * hr * 1.15f, hy + hr * (0.4f + 0.15f * i),
                      std::max(0.8f, hr * 0.02f), Lighten(k.pal.body, -0.5f), 0.8f);
     Eyes(k.L, k.cx, hy - hr * 0.05f, hr * 0.8f, hr * 0.17f, 2, k.pal.eye, k.tier >= 2 ? 2 : 0);
+    // Paws held up in front, with what the name says it carries.
+    float px = k.cx - bw * 0.55f, py = by - bh * 0.3f;
+    for (int side = -1; side <= 1; side += 2)
+        Ball(k.L, k.cx + side * bw * 0.55f, py, bw * 0.16f, bw * 0.14f, Lighten(k.pal.body, 0.05f));
+    if (k.held == HELD_NUT) {
+        Ball(k.L, k.cx, py + bh * 0.1f, bw * 0.32f, bw * 0.28f, Hsl(30, 0.55f, 0.38f));
+        Ball(k.L, k.cx, py - bh * 0.1f, bw * 0.3f, bw * 0.12f, Hsl(35, 0.35f, 0.55f));
+    } else if (k.held == HELD_UMBRELLA) {  // a tattered umbrella over its head
+        float ux = px + hr * 0.3f, uy = hy - hr * 1.5f, ur = hr * 1.4f;
+        Limb(k.L, px, py, ux, uy, H * 0.012f, H * 0.012f, Hsl(28, 0.4f, 0.3f));
+        std::vector<float> canopy;
+        for (int i = 0; i <= 16; ++i) {
+            float a = kPi + kPi * i / 16;
+            canopy.insert(canopy.end(), {ux + std::cos(a) * ur, uy + std::sin(a) * ur * 0.55f + (i % 4 == 2 ? ur * 0.12f : 0)});
+        }
+        Shape(k.L, canopy, Lighten(k.pal.accent, -0.1f));
+        for (int i = 1; i < 4; ++i)
+            k.L.Line(ux, uy - ur * 0.55f, ux - ur + i * ur * 0.5f, uy, std::max(1.0f, H * 0.006f), Lighten(k.pal.accent, -0.4f), 0.8f);
+    }
 }
 
 void DrawWolf(Ctx& k, float& hx, float& hy, float& hr) {

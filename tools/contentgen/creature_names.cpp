@@ -74,6 +74,12 @@ Plan PlanOfName(const std::string& name, int* crest) {
     return PLAN_COUNT;
 }
 
+int HeldOfName(const std::string& name) {
+    if (name.find("傘") != std::string::npos) return HELD_UMBRELLA;
+    if (name.find("木の実") != std::string::npos) return HELD_NUT;
+    return HELD_NONE;
+}
+
 std::string EnemyNameOf(const std::string& path) {
     std::string name = path.substr(path.rfind('/') + 1);
     name = name.substr(0, name.rfind('.'));

@@ -313,7 +313,8 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     // The name says what the enemy is where it can (a mouse, a turtle, a
     // head); otherwise its races do.
     int crest = CREST_NONE;
-    Plan plan = PlanOfName(r.Param("name", EnemyNameOf(r.path)), &crest);
+    const std::string name = r.Param("name", EnemyNameOf(r.path));
+    Plan plan = PlanOfName(name, &crest);
     if (plan == PLAN_COUNT) plan = PlanOf(e.races);
     if (((e.races >> INORGANIC) & 1u) && plan != GOLEM) {  // a thing of stone or metal
         Rgb mat = rng.Unit() < 0.5 ? Hsl(35, 0.1f, 0.55f) : Rgb{0.62f, 0.65f, 0.72f};
@@ -325,7 +326,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     if (e.boss) tier = std::min(4, tier + 1);
     if (e.boss) Aura(c, Hsl(hue + 20, 0.8f, 0.6f), 0.55f);
     Canvas layer(w, h);
-    Ctx k{layer, rng, pal, w / 2.f, h * 0.96f, h * 0.92f, tier, e.boss, e.races, crest};
+    Ctx k{layer, rng, pal, w / 2.f, h * 0.96f, h * 0.92f, tier, e.boss, e.races, crest, HeldOfName(name)};
     // The figure may not spill past the sides; lesser kin stand smaller.
     k.H = std::min(k.H, w * 0.95f) * (e.boss ? 1.0f : float(rng.Range(0.8, 1.0)));
     DrawCreature(k, plan);

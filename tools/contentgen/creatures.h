@@ -20,6 +20,8 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             MOUSE, WOLF, TURTLE, CRAB, WITCH, POT, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
             SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, PLAN_COUNT };
 
+// What a creature carries when its name says so (an umbrella, a nut).
+enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
 // The five elements of the great serpent's heads (a head's crest).
 enum Crest { CREST_NONE = -1, CREST_WOOD, CREST_FIRE, CREST_EARTH, CREST_METAL, CREST_WATER };
 
@@ -54,6 +56,7 @@ struct Ctx {
     bool boss;
     unsigned races;
     int crest = CREST_NONE;  // a head's element
+    int held = HELD_NONE;    // what the name says it carries
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
 
@@ -62,6 +65,8 @@ struct Ctx {
 // a head's element. Words that name a person or a role (a hunter, a
 // sentry) leave the shape to the enemy's races.
 Plan PlanOfName(const std::string& name, int* crest);
+// What the name says the creature carries (Held).
+int HeldOfName(const std::string& name);
 // The display name an enemy picture is made for: the file name without its
 // folder prefix ("img1/Enemy/01_木の実ネズミ.png" gives "木の実ネズミ").
 std::string EnemyNameOf(const std::string& path);

@@ -49,6 +49,12 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
     }
 }
 
+TEST(CreatureNames, ANameThatSaysWhatTheEnemyCarriesGivesItThat) {
+    EXPECT_EQ(HELD_UMBRELLA, HeldOfName(U8(u8"傘差し鬼鼠")));
+    EXPECT_EQ(HELD_NUT, HeldOfName(U8(u8"木の実ネズミ")));
+    EXPECT_EQ(HELD_NONE, HeldOfName(U8(u8"川狼")));
+}
+
 TEST(CreatureNames, ThePictureFileGivesTheDisplayName) {
     EXPECT_EQ(U8(u8"木の実ネズミ"), EnemyNameOf(U8(u8"img1/Enemy/01_木の実ネズミ.png")));
     EXPECT_EQ(U8(u8"彷徨う鉄塊"), EnemyNameOf(U8(u8"img4/Enemy/27+_彷徨う鉄塊.png")));
