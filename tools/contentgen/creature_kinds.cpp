@@ -310,7 +310,7 @@ void DrawPot(Ctx& k, float& hy, float& hr) {
 
 void DrawHerb(Ctx& k, float& hy, float& hr) {
     float H = k.H;
-    Rgb leaf = Mix(Hsl(105, 0.5f, 0.35f), k.pal.body, 0.3f), thorn = Mix(kTooth, k.pal.horn, 0.4f);
+    Rgb leaf = Mix(Hsl(105, 0.55f, 0.47f), k.pal.body, 0.25f), thorn = Mix(kTooth, k.pal.horn, 0.4f);
     // A clump of long blades and stems from the ground, thorns along them.
     int blades = 9 + k.rng.Int(6);
     for (int i = 0; i < blades; ++i) {

@@ -40,7 +40,7 @@ const NameWord kNameWords[] = {
     // knight, a belfry's phantom no bell).
     {"騎士", FIGHTER}, {"鐘楼", PLAN_COUNT}, {"仮面", MASK}, {"小箱", CHEST}, {"宝櫃", CHEST}, {"鐘", BELL},
     {"鏡", MIRROR},
-    {"鳥", BIRD}, {"鷲", BIRD}, {"梟", BIRD}, {"鴉", BIRD}, {"燕", BIRD}, {"鳳", BIRD},
+    {"鳥", FOWL}, {"鷲", FOWL}, {"梟", FOWL}, {"鴉", FOWL}, {"燕", FOWL}, {"鳳", FOWL},
     // People and things of the forest: a hunter of the bark, a sentry of the
     // canopy, an old wooden shield are no trees.
     {"狩人", PLAN_COUNT}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"祈祷師", PLAN_COUNT}, {"術師", PLAN_COUNT},

@@ -94,9 +94,11 @@ void DrawBeast(Ctx& k) {
                      Lighten(k.pal.body, -0.4f), 0.7f);
 }
 
-void DrawBird(Ctx& k) {
+// A bird, or a bat with membrane wings; feathered=true: a bird whatever its
+// races (its name says it is one).
+void DrawBird(Ctx& k, bool feathered) {
     float H = k.H;
-    bool membrane = k.has(GHOST) || k.has(ONI) || k.pal.dark || k.rng.Unit() < 0.3;
+    bool membrane = (k.has(GHOST) || k.has(ONI) || k.pal.dark || k.rng.Unit() < 0.3) && !feathered;
     float span = H * float(k.rng.Range(0.42, 0.5));
     float sy = k.base - H * 0.55f;
     for (int side = -1; side <= 1; side += 2)
@@ -713,7 +715,8 @@ void DrawCreature(Ctx& k, Plan plan) {
         headY = k.base - k.H * 0.34f - k.H * 0.28f;
         headR = k.H * 0.17f;
         break;
-    case BIRD: DrawBird(k); headY = k.base - k.H * 0.68f; headR = k.H * 0.1f; break;
+    case BIRD:
+    case FOWL: DrawBird(k, plan == FOWL); headY = k.base - k.H * 0.68f; headR = k.H * 0.1f; break;
     case BUG: DrawBug(k); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     case TREANT: {
         int v = k.rng.Int(3);

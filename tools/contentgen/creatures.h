@@ -18,7 +18,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // Figures a name gives (creature_kinds.cpp and the plans above
             // drawn without their random choice).
             MOUSE, WOLF, TURTLE, CRAB, WITCH, POT, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
-            SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, PLAN_COUNT };
+            SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, FOWL, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
