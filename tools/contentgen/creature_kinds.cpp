@@ -480,6 +480,96 @@ void DrawMirror(Ctx& k, float& hy, float& hr) {
     Eyes(k.L, k.cx, hy, 0, hr * 0.22f, 1, k.pal.eye, 1);
 }
 
+void DrawFrog(Ctx& k, float& hy, float& hr) {
+    float H = k.H;
+    float bw = H * 0.4f, bh = H * 0.26f, by = k.base - bh * 0.9f;
+    for (int side = -1; side <= 1; side += 2) {  // folded hind legs and webbed feet
+        Ball(k.L, k.cx + side * bw * 0.8f, k.base - bh * 0.6f, bw * 0.35f, bh * 0.55f, Lighten(k.pal.body, -0.12f));
+        Ball(k.L, k.cx + side * bw * 1.0f, k.base - H * 0.02f, bw * 0.3f, H * 0.035f, Lighten(k.pal.body, -0.2f));
+    }
+    Ball(k.L, k.cx, by, bw, bh, k.pal.body);
+    Ball(k.L, k.cx, by + bh * 0.35f, bw * 0.7f, bh * 0.55f, k.pal.belly);
+    for (int side = -1; side <= 1; side += 2)  // front legs
+        Limb(k.L, k.cx + side * bw * 0.45f, by + bh * 0.3f, k.cx + side * bw * 0.55f, k.base - H * 0.01f, H * 0.035f, H * 0.03f,
+             Lighten(k.pal.body, -0.1f));
+    // The wide mouth across the front and the big eyes on top.
+    k.L.Line(k.cx - bw * 0.75f, by - bh * 0.05f, k.cx + bw * 0.75f, by - bh * 0.05f, std::max(1.0f, H * 0.012f), kInk, 1);
+    hr = bw * 0.3f;
+    hy = by - bh * 0.85f;
+    for (int side = -1; side <= 1; side += 2) {
+        Ball(k.L, k.cx + side * bw * 0.45f, hy, hr, hr, k.pal.body);
+        Eyes(k.L, k.cx + side * bw * 0.45f, hy - hr * 0.05f, 0, hr * 0.6f, 1, k.pal.eye, 1);
+    }
+    for (int i = 0; i < 6; ++i)  // warts on the back
+        Ball(k.L, k.cx + float(k.rng.Range(-0.7, 0.7)) * bw, by - bh * float(k.rng.Range(0.2, 0.6)), H * 0.02f, H * 0.018f,
+             Lighten(k.pal.body, -0.25f));
+}
+
+void DrawLizard(Ctx& k, float& hx, float& hy, float& hr) {
+    float H = k.H;
+    // Low on four splayed legs, seen from the side facing left, a long tail.
+    float by = k.base - H * 0.2f, bw = H * 0.34f, bh = H * 0.13f, bx = k.cx + H * 0.02f;
+    Chain(k.L,
+          {bx + bw * 0.8f, by, H * 0.06f, bx + bw * 1.3f, by + bh * 0.3f, H * 0.04f, bx + bw * 1.55f, by - bh * 0.8f,
+           H * 0.02f, bx + bw * 1.5f, by - bh * 1.8f, H * 0.006f},
+          k.pal.body);
+    for (int i = 0; i < 4; ++i) {
+        float lx = bx + (i < 2 ? -bw * 0.55f : bw * 0.55f) + (i % 2) * H * 0.03f;
+        Chain(k.L, {lx, by, H * 0.04f, lx - H * 0.07f, by - H * 0.05f, H * 0.032f, lx - H * 0.1f, k.base - H * 0.01f, H * 0.02f},
+              Lighten(k.pal.body, i % 2 ? -0.25f : -0.1f));
+    }
+    Ball(k.L, bx, by, bw, bh, k.pal.body);
+    Ball(k.L, bx - bw * 0.1f, by + bh * 0.4f, bw * 0.7f, bh * 0.45f, k.pal.belly);
+    for (int i = 0; i < 6; ++i)  // the ridge of scutes along the back
+        Shape(k.L, {bx - bw * 0.6f + i * bw * 0.24f, by - bh * 0.85f, bx - bw * 0.5f + i * bw * 0.24f, by - bh * 1.6f,
+                    bx - bw * 0.4f + i * bw * 0.24f, by - bh * 0.85f},
+              Lighten(k.pal.accent, -0.1f));
+    hr = H * 0.1f;
+    hx = bx - bw * 1.0f;
+    hy = by - bh * 0.4f;
+    Shape(k.L, {hx + hr * 0.8f, hy - hr * 0.7f, hx - hr * 1.8f, hy - hr * 0.1f, hx - hr * 1.8f, hy + hr * 0.3f, hx + hr * 0.9f,
+                hy + hr * 0.8f},
+          k.pal.body);
+    k.L.Line(hx - hr * 1.75f, hy + hr * 0.1f, hx + hr * 0.5f, hy + hr * 0.3f, std::max(1.0f, hr * 0.08f), kInk, 1);
+    for (int i = 0; i < 5; ++i)
+        k.L.FillPolygon({hx - hr * (1.6f - 0.4f * i), hy + hr * 0.12f, hx - hr * (1.45f - 0.4f * i), hy + hr * 0.12f,
+                         hx - hr * (1.52f - 0.4f * i), hy + hr * 0.32f},
+                        kTooth, 1);
+    Eyes(k.L, hx + hr * 0.1f, hy - hr * 0.3f, 0, hr * 0.22f, 1, k.pal.eye, 2);
+}
+
+void DrawClam(Ctx& k, float& hy, float& hr) {
+    float H = k.H;
+    float w = H * 0.42f, cy = k.base - H * 0.22f;
+    Rgb shell = Mix(Hsl(30, 0.2f, 0.7f), k.pal.body, 0.45f);
+    // The lower valve, the upper one gaping above it, ribs fanned on both.
+    auto valve = [&](float dir, Rgb col) {
+        std::vector<float> p;
+        for (int i = 0; i <= 24; ++i) {
+            float a = kPi * i / 24;
+            p.insert(p.end(), {k.cx - std::cos(a) * w, cy + dir * std::sin(a) * H * 0.2f * (1 + 0.06f * (i % 2))});
+        }
+        Shape(k.L, p, col);
+        for (int i = 1; i < 8; ++i) {
+            float a = kPi * i / 8;
+            k.L.Line(k.cx, cy, k.cx - std::cos(a) * w * 0.95f, cy + dir * std::sin(a) * H * 0.19f, std::max(1.0f, H * 0.008f),
+                     Lighten(col, -0.3f), 0.8f);
+        }
+    };
+    valve(1, Lighten(shell, -0.1f));
+    k.L.Ellipse(k.cx, cy - H * 0.02f, w * 0.85f, H * 0.08f, Rgb{0.25f, 0.05f, 0.1f}, 1);  // the gape
+    Ball(k.L, k.cx + w * 0.2f, cy - H * 0.03f, H * 0.06f, H * 0.06f, Rgb{0.95f, 0.95f, 1.0f});  // its pearl
+    std::vector<float> up;
+    for (int i = 0; i <= 24; ++i) {
+        float a = kPi * i / 24;
+        up.insert(up.end(), {k.cx - std::cos(a) * w, cy - H * 0.06f - std::sin(a) * H * 0.32f});
+    }
+    Shape(k.L, up, shell);
+    hr = H * 0.08f;
+    hy = cy - H * 0.08f;
+    Eyes(k.L, k.cx - w * 0.25f, hy + H * 0.03f, w * 0.3f, H * 0.025f, 2, k.pal.eye, 2);
+}
+
 void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen) {
     Rgb body = k.pal.body, belly = k.pal.belly, horn = k.pal.horn;
     // The crest of its element behind the head.

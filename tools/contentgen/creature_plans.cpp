@@ -748,6 +748,9 @@ void DrawCreature(Ctx& k, Plan plan) {
     case CHEST: DrawChest(k, headY, headR); break;
     case BELL: DrawBell(k, headY, headR); break;
     case MIRROR: DrawMirror(k, headY, headR); break;
+    case FROG: DrawFrog(k, headY, headR); break;
+    case LIZARD: DrawLizard(k, headX, headY, headR); break;
+    case CLAM: DrawClam(k, headY, headR); break;
     case SNAKE: DrawSnake(k, headX, headY, headR); break;
     case HEAD: DrawHead(k, headY, headR); break;
     case FLOWER: DrawFlower(k); headY = k.base - k.H * 0.62f; headR = k.H * 0.16f; break;

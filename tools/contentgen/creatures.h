@@ -18,7 +18,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // Figures a name gives (creature_kinds.cpp and the plans above
             // drawn without their random choice).
             MOUSE, WOLF, TURTLE, CRAB, WITCH, POT, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
-            SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, FOWL, PLAN_COUNT };
+            SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, FOWL, FROG, LIZARD, CLAM, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -88,6 +88,9 @@ void DrawMask(Ctx& k, float& hy, float& hr);
 void DrawChest(Ctx& k, float& hy, float& hr);
 void DrawBell(Ctx& k, float& hy, float& hr);
 void DrawMirror(Ctx& k, float& hy, float& hr);
+void DrawFrog(Ctx& k, float& hy, float& hr);
+void DrawLizard(Ctx& k, float& hx, float& hy, float& hr);
+void DrawClam(Ctx& k, float& hy, float& hr);
 void DrawSnake(Ctx& k, float& hx, float& hy, float& hr);
 // The guardian of crystal: shards in every hue around one eye, centred at
 // (cx, cy) of radius R; the hues are drawn toward tint by tintMix.
