@@ -472,6 +472,43 @@ TEST(ContentManifest, EveryRosterCharacterHasItsThreePortraits) {
     }
 }
 
+// The portraits take sex and age from the people table: every roster member
+// has the row of its own picture name, every picture drawn as a person (a
+// second look, the sword's plate face under either file name) names the
+// person the table says it is, and the rows of one figure agree.
+TEST(ContentManifest, PortraitsAreThePeopleThePeopleTableNames) {
+    std::vector<std::string> errors;
+    std::vector<contentgen::PersonRow> people = contentgen::ReadPeopleTable(kManifestDir / "people.tsv", errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    std::map<std::string, contentgen::PersonRow> byPicture;
+    std::map<int, contentgen::PersonRow> own;
+    for (const auto& p : people) {
+        EXPECT_TRUE(byPicture.emplace(p.picture, p).second) << "two rows for " << p.picture;
+        if (p.roster > 0 && p.picture == GetCharacterIdentity(p.roster)->pictureName) own.emplace(p.roster, p);
+    }
+    for (int n = 1; n <= 56; ++n) EXPECT_TRUE(own.count(n)) << "roster " << n << " has no row of its picture name";
+    for (const auto& p : people) {
+        if (p.roster == 0 || !own.count(p.roster)) continue;
+        EXPECT_EQ(own[p.roster].sex, p.sex) << p.picture;
+        EXPECT_EQ(own[p.roster].age, p.age) << p.picture;
+    }
+    // What the story's scenes say of these people (the lost umbrella's
+    // owner, the storyteller who declines, the sword's lost owner ...).
+    const std::pair<int, char> told[] = {{6, 'f'}, {7, 'f'}, {8, 'f'}, {9, 'f'}, {14, 'f'}, {19, 'f'}, {42, 'f'}};
+    for (const auto& [n, sex] : told)
+        if (own.count(n)) EXPECT_EQ(sex, own[n].sex) << "roster " << n;
+    int portraits = 0;
+    for (const AssetRow& r : Manifest()) {
+        if (r.style.rfind("portrait_", 0) != 0 || r.path.find("/Chara/") == std::string::npos) continue;
+        SCOPED_TRACE(r.path);
+        ++portraits;
+        auto it = byPicture.find(contentgen::PortraitPictureName(r.path));
+        ASSERT_NE(byPicture.end(), it) << "not in the people table";
+        EXPECT_EQ(it->second.roster, int(r.Num("roster", 0))) << "drawn as another figure than the table's";
+    }
+    EXPECT_GT(portraits, 3 * 56);
+}
+
 // Calls visit(file name, text) for every source of the game's directories.
 template <class Visit>
 void ForEachGameSource(Visit&& visit) {

@@ -94,9 +94,11 @@ void DrawBeast(Ctx& k) {
                      Lighten(k.pal.body, -0.4f), 0.7f);
 }
 
-void DrawBird(Ctx& k) {
+// A bird, or a bat with membrane wings; feathered=true: a bird whatever its
+// races (its name says it is one).
+void DrawBird(Ctx& k, bool feathered) {
     float H = k.H;
-    bool membrane = k.has(GHOST) || k.has(ONI) || k.pal.dark || k.rng.Unit() < 0.3;
+    bool membrane = (k.has(GHOST) || k.has(ONI) || k.pal.dark || k.rng.Unit() < 0.3) && !feathered;
     float span = H * float(k.rng.Range(0.42, 0.5));
     float sy = k.base - H * 0.55f;
     for (int side = -1; side <= 1; side += 2)
@@ -160,14 +162,10 @@ void DrawSpider(Ctx& k) {
              k.pal.horn);
 }
 
-void DrawBug(Ctx& k) {
+void DrawInsect(Ctx& k, bool flying) {
     float H = k.H;
-    if (!k.has(FLYER) && k.rng.Unit() < 0.4) {
-        DrawSpider(k);
-        return;
-    }
-    bool beetle = !k.has(FLYER) && k.rng.Unit() < 0.6;
-    bool wings = k.has(FLYER) || (!beetle && k.rng.Unit() < 0.5);
+    bool beetle = !flying && k.rng.Unit() < 0.6;
+    bool wings = flying || (!beetle && k.rng.Unit() < 0.5);
     float ty = k.base - H * 0.48f;
     if (wings)
         for (int side = -1; side <= 1; side += 2) {
@@ -209,6 +207,11 @@ void DrawBug(Ctx& k) {
         Ball(k.L, k.cx + side * hr * 0.6f, hy - hr * 0.1f, hr * 0.36f, hr * 0.44f, k.pal.eye);
     }
     if (k.tier >= 2) Horns(k.L, k.cx, hy - hr * 0.5f, hr * 0.2f, hr * 1.6f, hr * 0.18f, k.pal.horn, 1);
+}
+
+void DrawBug(Ctx& k) {
+    if (!k.has(FLYER) && k.rng.Unit() < 0.4) DrawSpider(k);
+    else DrawInsect(k, k.has(FLYER));
 }
 
 void DrawTreant(Ctx& k) {
@@ -501,12 +504,8 @@ void DrawFish(Ctx& k) {
                         Rgb{0.96f, 0.94f, 0.9f}, 1);
 }
 
-void DrawSquid(Ctx& k) {
+void DrawOctopus(Ctx& k) {
     float H = k.H;
-    if (k.rng.Unit() < 0.45) {
-        DrawFish(k);
-        return;
-    }
     float W = H * float(k.rng.Range(0.25, 0.32));
     float by = k.base - H * 0.68f;
     int arms = 6 + 2 * k.rng.Int(2);
@@ -532,6 +531,11 @@ void DrawSquid(Ctx& k) {
         k.L.Ellipse(k.cx + std::cos(a) * W * d, by + std::sin(a) * W * d * 0.85f, W * 0.08f, W * 0.08f, k.pal.belly, 0.8f);
     }
     Eyes(k.L, k.cx, by + W * 0.25f, W * 0.9f, W * 0.2f, 2, k.pal.eye, 1);
+}
+
+void DrawSquid(Ctx& k) {
+    if (k.rng.Unit() < 0.45) DrawFish(k);
+    else DrawOctopus(k);
 }
 
 void DrawAngel(Ctx& k) {
@@ -681,7 +685,7 @@ void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
                      headX + std::cos(a1) * headR * 1.2f, headY - headR * 1.5f + std::sin(a1) * headR * 0.3f,
                      std::max(1.5f, headR * 0.12f), kGold, 1);
         }
-    if (k.boss) {  // crown
+    if (k.boss && plan != HEAD && plan != KALEIDOSCOPE) {  // crown (a head wears its crest, the guardian its shards)
         float y = headY - headR * 1.05f, w = headR * 0.9f;
         std::vector<float> p = {headX - w, y};
         for (int i = 0; i <= 4; ++i) {
@@ -711,7 +715,8 @@ void DrawCreature(Ctx& k, Plan plan) {
         headY = k.base - k.H * 0.34f - k.H * 0.28f;
         headR = k.H * 0.17f;
         break;
-    case BIRD: DrawBird(k); headY = k.base - k.H * 0.68f; headR = k.H * 0.1f; break;
+    case BIRD:
+    case FOWL: DrawBird(k, plan == FOWL); headY = k.base - k.H * 0.68f; headR = k.H * 0.1f; break;
     case BUG: DrawBug(k); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     case TREANT: {
         int v = k.rng.Int(3);
@@ -731,6 +736,38 @@ void DrawCreature(Ctx& k, Plan plan) {
     case SQUID: DrawSquid(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
     case ANGEL: DrawAngel(k); headY = k.base - k.H * 0.78f; headR = k.H * 0.075f; break;
     case BRUTE: DrawFighter(k, true); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
+    case MOUSE: DrawMouse(k, headY, headR); break;
+    case WOLF: DrawWolf(k, headX, headY, headR); break;
+    case TURTLE: DrawTurtle(k, headX, headY, headR); break;
+    case CRAB: DrawCrab(k, headY, headR); break;
+    case WITCH: DrawWitch(k, headY, headR); break;
+    case POT: DrawPot(k, headY, headR); break;
+    case HERB: DrawHerb(k, headY, headR); break;
+    case SPROUT: DrawSprout(k, headY, headR); break;
+    case MASK: DrawMask(k, headY, headR); break;
+    case CHEST: DrawChest(k, headY, headR); break;
+    case BELL: DrawBell(k, headY, headR); break;
+    case MIRROR: DrawMirror(k, headY, headR); break;
+    case FROG: DrawFrog(k, headY, headR); break;
+    case LIZARD: DrawLizard(k, headX, headY, headR); break;
+    case CLAM: DrawClam(k, headY, headR); break;
+    case SNAKE: DrawSnake(k, headX, headY, headR); break;
+    case HEAD: DrawHead(k, headY, headR); break;
+    case FLOWER: DrawFlower(k); headY = k.base - k.H * 0.62f; headR = k.H * 0.16f; break;
+    case MUSHROOM: DrawMushroom(k); headY = k.base - k.H * 0.8f; headR = k.H * 0.2f; break;
+    case TRUNK: DrawTreant(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.18f; break;
+    case EYE: DrawOrb(k); headY = k.base - k.H * 0.72f; headR = k.H * 0.2f; break;
+    case FISH: DrawFish(k); headY = k.base - k.H * 0.65f; headR = k.H * 0.12f; break;
+    case OCTOPUS: DrawOctopus(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
+    case SPIDER: DrawSpider(k); headY = k.base - k.H * 0.45f; headR = k.H * 0.1f; break;
+    case KALEIDOSCOPE:
+        headR = k.H * 0.42f;
+        headY = k.base - headR * 1.05f;
+        DrawKaleidoscope(k.L, k.cx, headY, headR, k.rng, k.pal.body, 0.45f);
+        headR *= 0.3f;
+        break;
+    case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
+    case MOTH: DrawInsect(k, true); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     default: DrawFighter(k, false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;
     }
     Extras(k, plan, headX, headY, headR);

@@ -64,6 +64,21 @@ int ElementOf(const EnemyLook& e, int* second) {
 
 const float kElementHue[9] = {10, 200, 150, 100, 275, 48, 290, 30, 230};
 
+void Aura(Canvas& c, Rgb col, float strength) {
+    int w = c.W(), h = c.H();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float a = std::atan2(dy, dx);
+            float rays = 0.6f + 0.4f * std::pow(std::fabs(std::cos(a * 6)), 6.0f);
+            float i = strength * std::exp(-d * d * 2.2f) * rays * (1 - Smooth(0.75f, 1.0f, d));
+            c.Blend(x, y, col, Clamp01(i));
+        }
+}
+
+}  // namespace
+
 // Dark rim around everything drawn on the layer, so the creature reads on
 // any backdrop.
 void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad) {
@@ -84,21 +99,6 @@ void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad) {
         }
     out.Over(L);
 }
-
-void Aura(Canvas& c, Rgb col, float strength) {
-    int w = c.W(), h = c.H();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
-            float d = std::sqrt(dx * dx + dy * dy);
-            float a = std::atan2(dy, dx);
-            float rays = 0.6f + 0.4f * std::pow(std::fabs(std::cos(a * 6)), 6.0f);
-            float i = strength * std::exp(-d * d * 2.2f) * rays * (1 - Smooth(0.75f, 1.0f, d));
-            c.Blend(x, y, col, Clamp01(i));
-        }
-}
-
-}  // namespace
 
 // Sphere-shaded ellipse, lit from the upper left.
 void Ball(Canvas& L, float cx, float cy, float rx, float ry, Rgb col, float a) {
@@ -310,7 +310,12 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     }
     pal.eye = e.boss ? Hsl(hue + 180, 0.95f, 0.6f) : Hsl(element == 6 ? 330 : hue + 160, 0.85f, 0.55f);
     pal.horn = e.boss ? kGold : Hsl(40, 0.25f, 0.8f);
-    Plan plan = PlanOf(e.races);
+    // The name says what the enemy is where it can (a mouse, a turtle, a
+    // head); otherwise its races do.
+    int crest = CREST_NONE;
+    const std::string name = r.Param("name", EnemyNameOf(r.path));
+    Plan plan = PlanOfName(name, &crest);
+    if (plan == PLAN_COUNT) plan = PlanOf(e.races);
     if (((e.races >> INORGANIC) & 1u) && plan != GOLEM) {  // a thing of stone or metal
         Rgb mat = rng.Unit() < 0.5 ? Hsl(35, 0.1f, 0.55f) : Rgb{0.62f, 0.65f, 0.72f};
         pal.body = Mix(mat, pal.body, 0.55f);
@@ -321,7 +326,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     if (e.boss) tier = std::min(4, tier + 1);
     if (e.boss) Aura(c, Hsl(hue + 20, 0.8f, 0.6f), 0.55f);
     Canvas layer(w, h);
-    Ctx k{layer, rng, pal, w / 2.f, h * 0.96f, h * 0.92f, tier, e.boss, e.races};
+    Ctx k{layer, rng, pal, w / 2.f, h * 0.96f, h * 0.92f, tier, e.boss, e.races, crest, HeldOfName(name)};
     // The figure may not spill past the sides; lesser kin stand smaller.
     k.H = std::min(k.H, w * 0.95f) * (e.boss ? 1.0f : float(rng.Range(0.8, 1.0)));
     DrawCreature(k, plan);

@@ -2,6 +2,7 @@
 // shaded primitives every plan draws with.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "canvas.h"
@@ -13,7 +14,16 @@ constexpr float kPi = 3.14159265f;
 const Rgb kGold{0xe8 / 255.f, 0xc7 / 255.f, 0x7a / 255.f};
 
 enum RaceBit { HUMAN, MONSTER, GHOST, TREE, BEAST, FLYER, INSECT, AQUATIC, INORGANIC, ONI, DRAGON, DIVINE, OTHER };
-enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, SQUID, ANGEL, BRUTE };
+enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, SQUID, ANGEL, BRUTE,
+            // Figures a name gives (creature_kinds.cpp and the plans above
+            // drawn without their random choice).
+            MOUSE, WOLF, TURTLE, CRAB, WITCH, POT, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
+            SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, FOWL, FROG, LIZARD, CLAM, PLAN_COUNT };
+
+// What a creature carries when its name says so (an umbrella, a nut).
+enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
+// The five elements of the great serpent's heads (a head's crest).
+enum Crest { CREST_NONE = -1, CREST_WOOD, CREST_FIRE, CREST_EARTH, CREST_METAL, CREST_WATER };
 
 struct Palette {
     Rgb body, belly, accent, eye, horn;
@@ -28,6 +38,9 @@ void Limb(Canvas& L, float x0, float y0, float x1, float y1, float r0, float r1,
 void Shape(Canvas& L, const std::vector<float>& p, Rgb col, float a = 1);
 void Eyes(Canvas& L, float cx, float cy, float gap, float r, int count, Rgb glow, int style);
 void Horns(Canvas& L, float cx, float cy, float gap, float len, float r, Rgb col, int style);
+// Draws the layer L over out with a dark rim of rad pixels around it, so the
+// figure reads on any ground.
+void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad);
 // Feathered or membrane wing on one side, from the shoulder (x, y).
 void Wing(Canvas& L, float x, float y, float span, float side, Rgb col, bool membrane, float lift);
 
@@ -42,11 +55,50 @@ struct Ctx {
     int tier;  // ornament: 0 plain .. 4 (bosses add one)
     bool boss;
     unsigned races;
+    int crest = CREST_NONE;  // a head's element
+    int held = HELD_NONE;    // what the name says it carries
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
 
+// The figure an enemy's name says it is (a mouse, a turtle, a crab, a head
+// ...), PLAN_COUNT when the name says nothing of its shape; crest is set to
+// a head's element. Words that name a person or a role (a hunter, a
+// sentry) leave the shape to the enemy's races.
+Plan PlanOfName(const std::string& name, int* crest);
+// What the name says the creature carries (Held).
+int HeldOfName(const std::string& name);
+// The display name an enemy picture is made for: the file name without its
+// folder prefix ("img1/Enemy/01_木の実ネズミ.png" gives "木の実ネズミ").
+std::string EnemyNameOf(const std::string& path);
+
 // Draws the plan's creature and the ornaments every plan may carry.
 void DrawCreature(Ctx& k, Plan plan);
+
+// The figures of creature_kinds.cpp; each returns the head's centre and
+// radius for the ornaments.
+void DrawMouse(Ctx& k, float& hy, float& hr);
+void DrawWolf(Ctx& k, float& hx, float& hy, float& hr);
+void DrawTurtle(Ctx& k, float& hx, float& hy, float& hr);
+void DrawCrab(Ctx& k, float& hy, float& hr);
+void DrawWitch(Ctx& k, float& hy, float& hr);
+void DrawPot(Ctx& k, float& hy, float& hr);
+void DrawHerb(Ctx& k, float& hy, float& hr);
+void DrawSprout(Ctx& k, float& hy, float& hr);
+void DrawMask(Ctx& k, float& hy, float& hr);
+void DrawChest(Ctx& k, float& hy, float& hr);
+void DrawBell(Ctx& k, float& hy, float& hr);
+void DrawMirror(Ctx& k, float& hy, float& hr);
+void DrawFrog(Ctx& k, float& hy, float& hr);
+void DrawLizard(Ctx& k, float& hx, float& hy, float& hr);
+void DrawClam(Ctx& k, float& hy, float& hr);
+void DrawSnake(Ctx& k, float& hx, float& hy, float& hr);
+// The guardian of crystal: shards in every hue around one eye, centred at
+// (cx, cy) of radius R; the hues are drawn toward tint by tintMix.
+void DrawKaleidoscope(Canvas& L, float cx, float cy, float R, Rng& rng, Rgb tint, float tintMix);
+// A serpent's head on its neck rising from below the figure's base.
+void DrawHead(Ctx& k, float& hy, float& hr);
+// The head itself, facing the viewer, centred at (hx, hy) of radius r.
+void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen);
 
 }  // namespace creatures
 }  // namespace contentgen

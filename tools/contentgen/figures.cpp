@@ -46,35 +46,35 @@ enum Outfit { OUT_TUNIC, OUT_ROBE, OUT_SHRINE, OUT_CLOAK, OUT_ARMOUR, OUT_WORK, 
 // of each column wins; -1 leaves the column to a later word).
 struct TitleWord {
     const char* word;
-    int headgear, outfit, age;  // age -1: not told by this word
-    bool female, glasses;
+    int headgear, outfit;
+    bool glasses;
 };
 const TitleWord kTitleWords[] = {
-    {"魔女", HG_WITCH_HAT, OUT_ROBE, -1, true, false},   {"戦巫女", HG_ORNAMENT, OUT_SHRINE, 0, true, false},
-    {"巫女", HG_ORNAMENT, OUT_SHRINE, 0, true, false},   {"乙女", HG_RIBBON, OUT_ARMOUR, 0, true, false},
-    {"司祭", HG_CIRCLET, OUT_ROBE, 1, false, false},     {"祈り手", HG_VEIL, OUT_ROBE, -1, false, false},
-    {"聖歌", HG_CIRCLET, OUT_ROBE, -1, false, false},    {"死神", HG_HOOD, OUT_CLOAK, -1, false, false},
-    {"死告げ", HG_HOOD, OUT_CLOAK, -1, false, false},    {"宵闇", HG_HOOD, OUT_CLOAK, 2, false, false},
-    {"重騎士", HG_HELM, OUT_ARMOUR, -1, false, false},   {"鉄板", HG_HELM, OUT_ARMOUR, -1, false, false},
-    {"盾", -1, OUT_ARMOUR, -1, false, false},             {"守護", HG_HELM, OUT_ARMOUR, -1, false, false},
-    {"要塞", -1, OUT_ARMOUR, -1, false, false},           {"機巧", HG_GOGGLES, OUT_ARMOUR, -1, false, false},
-    {"からくり", HG_GOGGLES, OUT_WORK, -1, false, false}, {"技師", HG_GOGGLES, OUT_WORK, -1, false, false},
-    {"仮面", HG_MASK, OUT_JESTER, -1, false, false},      {"道化", HG_JESTER, OUT_JESTER, -1, false, false},
-    {"狩人", HG_BANDANA, OUT_LEATHER, -1, false, false},  {"斥候", HG_BANDANA, OUT_LEATHER, 0, false, false},
-    {"銃士", HG_BRIM_HAT, OUT_COAT, -1, false, false},    {"指揮官", HG_BRIM_HAT, OUT_COAT, 1, false, false},
-    {"狂戦士", HG_HEADBAND, OUT_BARE, -1, false, false},  {"闘士", HG_HEADBAND, OUT_BARE, -1, false, false},
-    {"拳士", HG_HEADBAND, OUT_BARE, -1, false, false},    {"破壊者", -1, OUT_BARE, -1, false, false},
-    {"戦士", -1, OUT_LEATHER, -1, false, false},          {"槍兵", HG_HELM, OUT_ARMOUR, 0, false, false},
-    {"賢者", -1, OUT_ROBE, 2, false, true},               {"学徒", -1, OUT_ROBE, 0, false, true},
-    {"書を読む", -1, OUT_ROBE, 2, false, true},           {"観測者", -1, OUT_COAT, 1, false, true},
-    {"語り部", HG_HOOD, OUT_ROBE, 2, false, false},       {"探求者", HG_WITCH_HAT, OUT_ROBE, -1, false, true},
-    {"魔導", -1, OUT_ROBE, -1, false, false},             {"術師", HG_CIRCLET, OUT_ROBE, -1, false, false},
-    {"占い師", HG_VEIL, OUT_ROBE, -1, true, false},       {"薬師", -1, OUT_WORK, -1, false, true},
-    {"治療師", HG_FLOWER, OUT_ROBE, -1, false, false},    {"癒し手", HG_FLOWER, OUT_ROBE, -1, false, false},
-    {"舞", HG_ORNAMENT, OUT_DANCER, -1, false, false},    {"人形遣い", HG_RIBBON, OUT_JESTER, 0, false, false},
-    {"双子", HG_RIBBON, -1, 0, false, false},             {"剣", -1, OUT_COAT, -1, false, false},
-    {"天秤", HG_CIRCLET, OUT_ROBE, -1, false, false},     {"纏う", HG_CIRCLET, OUT_COAT, -1, false, false},
-    {"代償", HG_HEADBAND, OUT_BARE, -1, false, false},    {"模倣", HG_MASK, OUT_COAT, -1, false, false},
+    {"魔女", HG_WITCH_HAT, OUT_ROBE, false},   {"戦巫女", HG_ORNAMENT, OUT_SHRINE, false},
+    {"巫女", HG_ORNAMENT, OUT_SHRINE, false},   {"乙女", HG_RIBBON, OUT_ARMOUR, false},
+    {"司祭", HG_CIRCLET, OUT_ROBE, false},     {"祈り手", HG_VEIL, OUT_ROBE, false},
+    {"聖歌", HG_CIRCLET, OUT_ROBE, false},    {"死神", HG_HOOD, OUT_CLOAK, false},
+    {"死告げ", HG_HOOD, OUT_CLOAK, false},    {"宵闇", HG_HOOD, OUT_CLOAK, false},
+    {"重騎士", HG_HELM, OUT_ARMOUR, false},   {"鉄板", HG_HELM, OUT_ARMOUR, false},
+    {"盾", -1, OUT_ARMOUR, false},             {"守護", HG_HELM, OUT_ARMOUR, false},
+    {"要塞", -1, OUT_ARMOUR, false},           {"機巧", HG_GOGGLES, OUT_ARMOUR, false},
+    {"からくり", HG_GOGGLES, OUT_WORK, false}, {"技師", HG_GOGGLES, OUT_WORK, false},
+    {"仮面", HG_MASK, OUT_JESTER, false},      {"道化", HG_JESTER, OUT_JESTER, false},
+    {"狩人", HG_BANDANA, OUT_LEATHER, false},  {"斥候", HG_BANDANA, OUT_LEATHER, false},
+    {"銃士", HG_BRIM_HAT, OUT_COAT, false},    {"指揮官", HG_BRIM_HAT, OUT_COAT, false},
+    {"狂戦士", HG_HEADBAND, OUT_BARE, false},  {"闘士", HG_HEADBAND, OUT_BARE, false},
+    {"拳士", HG_HEADBAND, OUT_BARE, false},    {"破壊者", -1, OUT_BARE, false},
+    {"戦士", -1, OUT_LEATHER, false},          {"槍兵", HG_HELM, OUT_ARMOUR, false},
+    {"賢者", -1, OUT_ROBE, true},               {"学徒", -1, OUT_ROBE, true},
+    {"書を読む", -1, OUT_ROBE, true},           {"観測者", -1, OUT_COAT, true},
+    {"語り部", HG_HOOD, OUT_ROBE, false},       {"探求者", HG_WITCH_HAT, OUT_ROBE, true},
+    {"魔導", -1, OUT_ROBE, false},             {"術師", HG_CIRCLET, OUT_ROBE, false},
+    {"占い師", HG_VEIL, OUT_ROBE, false},       {"薬師", -1, OUT_WORK, true},
+    {"治療師", HG_FLOWER, OUT_ROBE, false},    {"癒し手", HG_FLOWER, OUT_ROBE, false},
+    {"舞", HG_ORNAMENT, OUT_DANCER, false},    {"人形遣い", HG_RIBBON, OUT_JESTER, false},
+    {"双子", HG_RIBBON, -1, false},             {"剣", -1, OUT_COAT, false},
+    {"天秤", HG_CIRCLET, OUT_ROBE, false},     {"纏う", HG_CIRCLET, OUT_COAT, false},
+    {"代償", HG_HEADBAND, OUT_BARE, false},    {"模倣", HG_MASK, OUT_COAT, false},
 };
 
 // Hair colours: natural ones first, then the brighter ones of the setting.
@@ -85,7 +85,35 @@ const Rgb kHairColours[] = {
 };
 
 }  // namespace
+
+// Filled once before the generator's threads start; read-only afterwards.
+std::map<int, PersonRow>& People() {
+    static std::map<int, PersonRow> people;
+    return people;
+}
+
 }  // namespace figures
+
+bool LoadPeople(const std::filesystem::path& file, std::string& error) {
+    auto& people = figures::People();
+    people.clear();
+    if (!std::filesystem::exists(file)) {
+        error = "no people table " + file.string();
+        return false;
+    }
+    std::vector<std::string> errors;
+    // Every row drawn as one roster figure tells the same of it; the first is
+    // the figure's own.
+    for (const PersonRow& p : ReadPeopleTable(file, errors))
+        if (p.roster > 0) people.emplace(p.roster, p);
+    if (!errors.empty()) {
+        error = errors.front();
+        return false;
+    }
+    return true;
+}
+
+bool KnowsPerson(int roster) { return figures::People().count(roster) != 0; }
 
 CharacterLook LookOf(int roster) {
     using namespace figures;
@@ -95,34 +123,30 @@ CharacterLook LookOf(int roster) {
     const ResistanceRow* res = GetResistanceRow(roster);
     Rng rng(uint64_t(std::max(1, roster)) * 0x9E3779B1u + 17u);
     std::string title = id ? id->classTitle : "", picture = id ? id->pictureName : "";
-    // Title words: headgear, outfit, age, and what the word says of the person.
+    // Title words: headgear and outfit.
     k.headgear = -1;
     k.outfit = -1;
-    int age = -1;
     for (const TitleWord& w : kTitleWords) {
         if (title.find(w.word) == std::string::npos) continue;
         if (k.headgear < 0 && w.headgear >= 0) k.headgear = w.headgear;
         if (k.outfit < 0 && w.outfit >= 0) k.outfit = w.outfit;
-        if (age < 0 && w.age >= 0) age = w.age;
-        k.female = k.female || w.female;
         k.glasses = k.glasses || w.glasses;
     }
-    // The Latin picture name: names ending in a vowel of the feminine
-    // pattern of the setting (Aria, Hilde, Lumi) are women's names.
-    char last = picture.empty() ? 'x' : char(std::tolower((unsigned char)picture.back()));
-    if (last == 'a' || last == 'e' || last == 'i') k.female = true;
+    // Sex and age: what the story says of the person (the people table).
+    int age = 1;
+    auto person = People().find(roster);
+    if (person != People().end()) {
+        k.female = person->second.sex == 'f';
+        age = person->second.age;
+    }
     if (b) {
         float bulk = (b->hp - 90) / 110.f * 0.45f + (b->def - 50) / 90.f * 0.3f + (b->atk - 40) / 140.f * 0.35f -
                      (b->eva - 10) / 60.f * 0.25f;
         k.bulk = Clampf(bulk, 0, 1);
         k.fierce = Clampf(0.5f + (b->atk - b->mnd) / 150.f, 0, 1);
         k.cheer = Clampf(0.5f + (b->spd - 90) / 90.f - (k.fierce - 0.5f) * 0.6f + float(rng.Range(-0.25, 0.25)), 0, 1);
-        if (age < 0) {
-            float score = (b->mnd + b->mag) / 2.f - b->spd - b->eva * 0.5f;
-            age = score > 40 ? 2 : ((b->spd >= 100 && b->eva >= 30) || b->hp < 80 ? 0 : 1);
-        }
     }
-    k.age = age < 0 ? 1 : age;
+    k.age = age;
     if (k.female) k.bulk *= 0.6f;
     if (k.headgear < 0) k.headgear = HG_NONE;
     if (k.outfit < 0) k.outfit = k.bulk > 0.55f ? OUT_LEATHER : OUT_TUNIC;

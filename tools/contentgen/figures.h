@@ -30,6 +30,11 @@ struct CharacterLook {
 
 CharacterLook LookOf(int roster);
 
+// Reads the people table (people.tsv): the sex and age of every roster
+// character come from it. KnowsPerson tells whether a roster number has its row.
+bool LoadPeople(const std::filesystem::path& file, std::string& error);
+bool KnowsPerson(int roster);
+
 // Reads the enemy looks table (without one the enemy pictures follow their
 // rows' own parameters only).
 bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error);
@@ -37,6 +42,12 @@ bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error);
 // detail 0 tiny row portrait, 1 small, 2 large.
 void PortraitRecipe(const AssetRow& r, Canvas& c, int detail);
 void EnemyRecipe(const AssetRow& r, Canvas& c);
+// The story's scene pictures (figure=head with crest=wood|fire|earth|metal|
+// water, spirit, dragon, apparition, guardian, sphere, tree) and the plate
+// faces of figures that are no roster character (figure=head with its
+// crest, spirit, dragon, guardian, sword).
+void SceneRecipe(const AssetRow& r, Canvas& c);
+void FaceRecipe(const AssetRow& r, Canvas& c);
 
 namespace figures {
 // Draws a bust in figure space: the picture maps (u, v) in [0,1]^2 of a

@@ -143,6 +143,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "contentgen: %s\n", looksError.c_str());
         return 1;
     }
+    std::string peopleError;
+    if (!LoadPeople(manifestDir / "people.tsv", peopleError)) {
+        std::fprintf(stderr, "contentgen: %s\n", peopleError.c_str());
+        return 1;
+    }
     std::string fontError;
     if (!InitFont(fontError)) {
         std::fprintf(stderr, "contentgen: %s\n", fontError.c_str());

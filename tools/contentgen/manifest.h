@@ -19,7 +19,9 @@
 //   light pictures for additive drawing, fading to black and transparent:
 //   glow ring circle spark burst aura hglow beam haze slash; smoke (alpha)
 //   figures: portrait_l portrait_s portrait_ss (roster=N, shadow=1), enemy
-//   (id=N, hue, boss=1; roster=N for a roster character's shadow), sprites
+//   (id=N, hue, boss=1; roster=N for a roster character's shadow; the file's
+//   display name or name=TEXT says what it is where it can), scene and face
+//   (figure=NAME: the story's scene pictures and non-roster plate faces), sprites
 //   (walk sheet), tile, tilesheet (open-side mask), ground (kind=rock|floor|
 //   decor: a floor's under-layer, walkable ground, decoration), symbol (a map
 //   symbol, thing=...), bannerarc.
@@ -168,9 +170,10 @@ inline bool IsMusicTable(const std::filesystem::path& file) {
 }
 
 // Tables of names that other data refers to, not asset rows: the music
-// table and the roster's picture names (portraits_names.tsv: number, name).
+// table, the roster's picture names (portraits_names.tsv: number, name) and
+// the people table (people.tsv, below).
 inline bool IsNameTable(const std::filesystem::path& file) {
-    return IsMusicTable(file) || file.filename() == "portraits_names.tsv";
+    return IsMusicTable(file) || file.filename() == "portraits_names.tsv" || file.filename() == "people.tsv";
 }
 
 // Every *.tsv of the directory in name order, the name tables excluded.
@@ -259,6 +262,61 @@ inline uint64_t HashText(const std::string& s) {
         h *= 1099511628211ull;
     }
     return h;
+}
+
+// The people table (people.tsv): who each named figure with a picture is, as
+// the story tells of them. Columns: picture name, the roster number the
+// figure is drawn as ("-" for a creature or a thing), sex (f, m, or "-"),
+// age (young, adult, old, or "-"), and the words the story says it by.
+struct PersonRow {
+    std::string picture;
+    int roster = 0;  // 0: not drawn as a roster character
+    char sex = '-';  // 'f', 'm' or '-'
+    int age = -1;    // 0 young, 1 adult, 2 old, -1 none
+    std::string words;
+    int line = 0;
+};
+
+inline std::vector<PersonRow> ReadPeopleTable(const std::filesystem::path& file,
+                                              std::vector<std::string>& errors) {
+    std::vector<PersonRow> rows;
+    std::vector<int> numbers;
+    std::vector<std::string> lines = ReadDataLines(file, &numbers);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::vector<std::string> col = SplitString(lines[i], '\t');
+        std::string where = "people.tsv:" + std::to_string(numbers[i]) + ": ";
+        if (col.size() != 5) {
+            errors.push_back(where + "expected 5 columns");
+            continue;
+        }
+        PersonRow r;
+        r.picture = col[0];
+        r.roster = col[1] == "-" ? 0 : std::atoi(col[1].c_str());
+        r.sex = col[2].size() == 1 ? col[2][0] : '?';
+        r.age = col[3] == "young" ? 0 : col[3] == "adult" ? 1 : col[3] == "old" ? 2 : col[3] == "-" ? -1 : -2;
+        r.words = col[4];
+        r.line = numbers[i];
+        if (r.picture.empty() || (col[1] != "-" && (r.roster < 1 || r.roster > 56)) ||
+            (r.sex != 'f' && r.sex != 'm' && r.sex != '-') || r.age == -2 || (r.roster > 0 && (r.sex == '-' || r.age < 0))) {
+            errors.push_back(where + "bad row (a roster figure needs f or m and young, adult or old)");
+            continue;
+        }
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The picture name a portrait file is drawn for: "img1/Chara/Nira2_S.png"
+// gives "Nira2".
+inline std::string PortraitPictureName(const std::string& path) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    name = name.substr(0, name.find('.'));
+    for (const char* suffix : {"_SS", "_S", "_L"}) {
+        std::string s = suffix;
+        if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0)
+            return name.substr(0, name.size() - s.size());
+    }
+    return name;
 }
 
 }  // namespace contentgen

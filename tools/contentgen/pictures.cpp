@@ -697,6 +697,11 @@ using namespace pictures;
 bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     const std::string& s = r.style;
     uint64_t seed = HashText(r.path) ^ uint64_t(r.Num("seed", 0));
+    // A roster figure is drawn as the people table tells of the person.
+    if (!r.Param("roster").empty() && !KnowsPerson(int(r.Num("roster", 0)))) {
+        error = "roster " + r.Param("roster") + " has no row in the people table";
+        return false;
+    }
     if (s == "panel") PanelRecipe(r, c);
     else if (s == "bar") BarRecipe(r, c);
     else if (s == "label") LabelRecipe(r, c);
@@ -742,6 +747,8 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "portrait_s") PortraitRecipe(r, c, 1);
     else if (s == "portrait_ss") PortraitRecipe(r, c, 0);
     else if (s == "enemy") EnemyRecipe(r, c);
+    else if (s == "scene") SceneRecipe(r, c);
+    else if (s == "face") FaceRecipe(r, c);
     else if (s == "tile") TileRecipe(r, c, seed);
     else if (s == "ground") GroundRecipe(r, c, seed);
     else if (s == "symbol") SymbolRecipe(r, c);

@@ -1,0 +1,66 @@
+// The figure an enemy's name gives its picture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/contentgen/creatures.h"
+
+namespace {
+
+using namespace contentgen::creatures;
+
+// The generator reads its names as UTF-8, as they stand in the manifest.
+std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
+    struct Case {
+        const char8_t* name;
+        Plan plan;
+        int crest;
+    };
+    const Case cases[] = {
+        {u8"木の実ネズミ", MOUSE, CREST_NONE},   // a mouse of the nut tree, no tree
+        {u8"傘差し鬼鼠", MOUSE, CREST_NONE},
+        {u8"岩亀", TURTLE, CREST_NONE},          {u8"苔甲羅の樹亀", TURTLE, CREST_NONE},
+        {u8"大殻蟹", CRAB, CREST_NONE},          {u8"水晶蟹", CRAB, CREST_NONE},
+        {u8"川狼", WOLF, CREST_NONE},            {u8"冥府の番犬", WOLF, CREST_NONE},
+        {u8"水辺の魔女", WITCH, CREST_NONE},     {u8"蜜壺", POT, CREST_NONE},
+        {u8"トゲ草", HERB, CREST_NONE},          {u8"歩き苗", SPROUT, CREST_NONE},
+        {u8"千眼の蛾", MOTH, CREST_NONE},        // a moth of a thousand eyes, no eye
+        {u8"洞の目玉", EYE, CREST_NONE},         {u8"銀鱗の竜魚", FISH, CREST_NONE},
+        {u8"虚空の大蛸", OCTOPUS, CREST_NONE},   {u8"漆黒の大蛇", SNAKE, CREST_NONE},
+        {u8"木の首1", HEAD, CREST_WOOD},         {u8"炎の首2", HEAD, CREST_FIRE},
+        {u8"土の首1", HEAD, CREST_EARTH},        {u8"金の首2", HEAD, CREST_METAL},
+        {u8"水の首1", HEAD, CREST_WATER},
+        {u8"奈落の大蛙", FROG, CREST_NONE},      {u8"廻廊の大蜥蜴", LIZARD, CREST_NONE},
+        {u8"殻貝", CLAM, CREST_NONE},            {u8"深海の殻", CLAM, CREST_NONE},
+        {u8"綿毛鳥", FOWL, CREST_NONE},          {u8"炎の獅子", BEAST_PLAN, CREST_NONE},  {u8"宝物の小箱", CHEST, CREST_NONE},
+        {u8"道化の仮面", MASK, CREST_NONE},      {u8"呪いの鏡", MIRROR, CREST_NONE},
+        {u8"鏡の騎士", FIGHTER, CREST_NONE},     {u8"鐘楼の幽影", PLAN_COUNT, CREST_NONE},
+        {u8"万華の魔晶", KALEIDOSCOPE, CREST_NONE},   {u8"浮遊水晶", CRYSTAL, CREST_NONE},
+        // Words of a person or a thing the name holds leave the figure to
+        // the enemy's races.
+        {u8"首無しの剣士", PLAN_COUNT, CREST_NONE}, {u8"樹皮の狩人", PLAN_COUNT, CREST_NONE},
+        {u8"古木の盾", PLAN_COUNT, CREST_NONE},     {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE},
+        {u8"剛腕の鬼将", PLAN_COUNT, CREST_NONE},
+    };
+    for (const Case& c : cases) {
+        int crest = -7;
+        EXPECT_EQ(c.plan, PlanOfName(U8(c.name), &crest)) << U8(c.name);
+        EXPECT_EQ(c.crest, crest) << U8(c.name);
+    }
+}
+
+TEST(CreatureNames, ANameThatSaysWhatTheEnemyCarriesGivesItThat) {
+    EXPECT_EQ(HELD_UMBRELLA, HeldOfName(U8(u8"傘差し鬼鼠")));
+    EXPECT_EQ(HELD_NUT, HeldOfName(U8(u8"木の実ネズミ")));
+    EXPECT_EQ(HELD_NONE, HeldOfName(U8(u8"川狼")));
+}
+
+TEST(CreatureNames, ThePictureFileGivesTheDisplayName) {
+    EXPECT_EQ(U8(u8"木の実ネズミ"), EnemyNameOf(U8(u8"img1/Enemy/01_木の実ネズミ.png")));
+    EXPECT_EQ(U8(u8"彷徨う鉄塊"), EnemyNameOf(U8(u8"img4/Enemy/27+_彷徨う鉄塊.png")));
+    EXPECT_EQ("Dragon", EnemyNameOf("img3/Chara/Dragon.png"));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// What an enemy's name says it is: the words of the display names that fix
+// a figure (a mouse, a turtle, a crab, a wolf, a witch, a pot, a head ...).
+#include <string>
+#include <utility>
+
+#include "creatures.h"
+
+namespace contentgen {
+namespace creatures {
+
+namespace {
+
+// Words of an enemy's name that say what it is (first match wins, so the
+// words of a person or a role, and the longer words, come before the words
+// they hold: a headless swordsman is no head, a moth of a thousand eyes no
+// eye, a mouse of the nut tree no tree). PLAN_COUNT leaves the shape to the
+// enemy's races.
+struct NameWord {
+    const char* word;
+    Plan plan;
+};
+const NameWord kNameWords[] = {
+    // A headless swordsman, a bug-man: no head, no bug.
+    {"首無し", PLAN_COUNT}, {"蟲人", PLAN_COUNT},
+    {"魔女", WITCH}, {"人形", FIGHTER},
+    {"ネズミ", MOUSE}, {"鼠", MOUSE},
+    {"亀", TURTLE}, {"甲羅", TURTLE},
+    {"蟹", CRAB}, {"貝", CLAM}, {"の殻", CLAM},
+    {"蛙", FROG}, {"蜥蜴", LIZARD}, {"鰐", LIZARD},
+    {"壺", POT},
+    {"竜魚", FISH}, {"魚", FISH}, {"鯨", FISH}, {"鰭", FISH},
+    {"蛸", OCTOPUS}, {"海月", OCTOPUS},
+    {"蜘蛛", SPIDER},
+    {"蛾", MOTH}, {"蝶", MOTH}, {"蜂", MOTH}, {"羽蟻", MOTH},
+    {"虫", BUG}, {"蟲", BUG}, {"百足", BUG}, {"蠍", BUG},
+    {"狼", WOLF}, {"番犬", WOLF}, {"狐", WOLF}, {"豹", WOLF}, {"猫", WOLF}, {"鼬", WOLF},
+    {"蛇", SNAKE},
+    {"首", HEAD},
+    {"目玉", EYE}, {"魔眼", EYE}, {"宝玉", EYE},
+    // Things: a mask, a chest, a bell, a mirror (a mirror's knight is a
+    // knight, a belfry's phantom no bell).
+    {"騎士", FIGHTER}, {"鐘楼", PLAN_COUNT}, {"仮面", MASK}, {"小箱", CHEST}, {"宝櫃", CHEST}, {"鐘", BELL},
+    {"鏡", MIRROR},
+    {"鳥", FOWL}, {"鷲", FOWL}, {"梟", FOWL}, {"鴉", FOWL}, {"燕", FOWL}, {"鳳", FOWL},
+    // People and things of the forest: a hunter of the bark, a sentry of the
+    // canopy, an old wooden shield are no trees.
+    {"狩人", PLAN_COUNT}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"祈祷師", PLAN_COUNT}, {"術師", PLAN_COUNT},
+    {"賢者", PLAN_COUNT}, {"亡者", PLAN_COUNT}, {"盾", PLAN_COUNT}, {"飛晶", PLAN_COUNT},
+    {"万華", KALEIDOSCOPE}, {"魔晶", CRYSTAL}, {"水晶", CRYSTAL},
+    {"竜", WYRM}, {"龍", WYRM},
+    {"獅子", BEAST_PLAN}, {"猪", BEAST_PLAN}, {"鹿", BEAST_PLAN}, {"獣", BEAST_PLAN},
+    {"茸", MUSHROOM}, {"菌", MUSHROOM},
+    {"花", FLOWER}, {"草", HERB}, {"種", HERB}, {"苗", SPROUT},
+    {"樹", TRUNK}, {"木", TRUNK}, {"株", TRUNK},
+};
+
+// The element a head's name gives it.
+const std::pair<const char*, int> kCrestWords[] = {
+    {"木", CREST_WOOD}, {"炎", CREST_FIRE}, {"土", CREST_EARTH}, {"金", CREST_METAL}, {"水", CREST_WATER}};
+
+}  // namespace
+
+Plan PlanOfName(const std::string& name, int* crest) {
+    if (crest) *crest = CREST_NONE;
+    for (const NameWord& w : kNameWords) {
+        if (name.find(w.word) == std::string::npos) continue;
+        if (w.plan == HEAD && crest)
+            for (const auto& [word, element] : kCrestWords)
+                if (name.find(word) != std::string::npos) {
+                    *crest = element;
+                    break;
+                }
+        return w.plan;
+    }
+    return PLAN_COUNT;
+}
+
+int HeldOfName(const std::string& name) {
+    if (name.find("傘") != std::string::npos) return HELD_UMBRELLA;
+    if (name.find("木の実") != std::string::npos) return HELD_NUT;
+    return HELD_NONE;
+}
+
+std::string EnemyNameOf(const std::string& path) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    name = name.substr(0, name.rfind('.'));
+    size_t cut = name.find('_');
+    return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
+}  // namespace creatures
+}  // namespace contentgen
