@@ -495,8 +495,10 @@ TEST(ContentManifest, PortraitsAreThePeopleThePeopleTableNames) {
     // What the story's scenes say of these people (the lost umbrella's
     // owner, the storyteller who declines, the sword's lost owner ...).
     const std::pair<int, char> told[] = {{6, 'f'}, {7, 'f'}, {8, 'f'}, {9, 'f'}, {14, 'f'}, {19, 'f'}, {42, 'f'}};
-    for (const auto& [n, sex] : told)
-        if (own.count(n)) EXPECT_EQ(sex, own[n].sex) << "roster " << n;
+    for (const auto& [n, sex] : told) {
+        ASSERT_TRUE(own.count(n)) << "roster " << n;
+        EXPECT_EQ(sex, own[n].sex) << "roster " << n;
+    }
     int portraits = 0;
     for (const AssetRow& r : Manifest()) {
         if (r.style.rfind("portrait_", 0) != 0 || r.path.find("/Chara/") == std::string::npos) continue;

@@ -191,7 +191,7 @@ CharacterLook LookOf(int roster) {
     // Clothes of one element vary a little in hue (seven steps over the
     // roster), so that two members who share it are still told apart where
     // the chest lies in shadow.
-    const float clothHue = float((roster * 4) % 7 - 3) * 10;
+    const float clothHue = float((roster * 3) % 7 - 3) * 10;
     if (k.element != 7) k.cloth = ElementColour(k.element, clothLight, clothHue);
     return k;
 }
