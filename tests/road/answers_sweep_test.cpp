@@ -376,7 +376,9 @@ TEST_F(RoadAnswers, EveryLinkTheRoadTakesIsDeclinedThenTaken) {
 // the companions are declined and hard mode taken. Each ends in the town
 // idle with the opening finished, as the answers say, and the gate then
 // takes the party to floor 1 through its menu. Start state: the title's
-// splash, the save folder of the case (and its system file) given.
+// splash, the save folder of the case given; for the second case its
+// system file with the mark of a cleared first arc written by hand (a
+// shortcut: the road's own saves hold no system file).
 struct OpeningCase {
     const char* name;
     bool clearedMark;
