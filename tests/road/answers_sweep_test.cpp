@@ -123,7 +123,8 @@ protected:
         std::filesystem::create_directories(root);
         std::error_code error;
         std::filesystem::copy(TEST_BINARY_DIR "/road_saves", root, std::filesystem::copy_options::recursive, error);
-        ASSERT_FALSE(error) << "the road's saves: " << error.message();
+        ASSERT_FALSE(error) << "the road's saves (the arcs leave them: ctest -R road-answers plays the arcs first): "
+                            << error.message();
         SetSaveRoot(root);
     }
     // The game in a slot of the road's saves, loaded from the title by keys.
@@ -139,6 +140,7 @@ protected:
     std::vector<std::pair<int, int>> RoadSaveFlags(int slot) {
         std::vector<std::pair<int, int>> flags;
         UseRoadSaves();
+        if (::testing::Test::HasFatalFailure()) return flags;
         game->system->LoadGame(slot);
         for (int n = 0; n < EVENT_FLAG_COUNT; ++n)
             if (game->eventList->flags[n] != 0) flags.push_back({n, game->eventList->flags[n]});
@@ -456,6 +458,7 @@ TEST_F(RoadAnswers, TheOpeningsOtherAnswersEndInTheTownWithAWayOn) {
 TEST_F(RoadAnswers, TheQuarrelsOtherSideEndsAndTheStoryGoesOn) {
     const std::clock_t started = std::clock();
     UseRoadSaves();
+    if (HasFatalFailure()) return;
     Player p(*game, kStallBound);
     ASSERT_TRUE(LoadRoadSave(p, road::kBeforeTheSidesSlot));
     ASSERT_EQ(Flag(kSides.event), 1) << "the road's save before the choice of sides does not hold it open";
