@@ -2,8 +2,10 @@
 // the road passes, answered the other way by keys, ends its event within a
 // frame bound and leaves the party a way on, which the player then takes.
 //
-// Each case sets up its start state through the game's own start options
-// (the road's party, the floor, the cell, the flags) or from the title, as
+// Each case starts from the road's own saves (the slots the arcs of
+// tests/road/played_road_test.cpp leave, copied into a folder of the
+// sweep's own): loaded from the title by keys, or their flags given through
+// the game's own start options with the road's party on a floor or cell, as
 // stated per case; after that only keys are played.
 #include <algorithm>
 #include <cstdio>
@@ -69,6 +71,8 @@ const char* AnswerName(int answer) { return answer == YES ? "yes (left)" : "no (
 using road::kItems;
 using road::kLevel;
 
+constexpr int64_t kStallBound = 6000;
+
 class RoadAnswers : public StoryTest {
 protected:
     void TearDown() override {
@@ -110,6 +114,39 @@ protected:
         return ok;
     }
 
+    // The road's saves, as the arcs left them, copied into the sweep's own
+    // save folder (the cases play there, and the road's slots stay as they
+    // are); the game then reads its saves there.
+    void UseRoadSaves() {
+        const std::string root = std::string(TEST_BINARY_DIR "/answers_road_saves");
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        std::error_code error;
+        std::filesystem::copy(TEST_BINARY_DIR "/road_saves", root, std::filesystem::copy_options::recursive, error);
+        ASSERT_FALSE(error) << "the road's saves (the arcs leave them: ctest -R road-answers plays the arcs first): "
+                            << error.message();
+        SetSaveRoot(root);
+    }
+    // The game in a slot of the road's saves, loaded from the title by keys.
+    bool LoadRoadSave(Player& p, int slot) {
+        game->system->scene = SCENE_TITLE;
+        game->system->sceneTimer = 0;
+        game->title->state = TITLE_SPLASH;
+        EXPECT_TRUE(p.LoadFromTitle(slot)) << "the road's save in slot " << slot << "; " << p.Where();
+        return !p.stalled() && game->system->scene == SCENE_TOWN;
+    }
+    // The event flags of a slot of the road's saves (every flag that is not
+    // 0), read by the game's own load of the slot.
+    std::vector<std::pair<int, int>> RoadSaveFlags(int slot) {
+        std::vector<std::pair<int, int>> flags;
+        UseRoadSaves();
+        if (::testing::Test::HasFatalFailure()) return flags;
+        game->system->LoadGame(slot);
+        for (int n = 0; n < EVENT_FLAG_COUNT; ++n)
+            if (game->eventList->flags[n] != 0) flags.push_back({n, game->eventList->flags[n]});
+        return flags;
+    }
+
     // A placed event as the failures name it.
     static std::string Named(int floor, const CEvent& e, const Question& q, int answer) {
         std::ostringstream s;
@@ -142,15 +179,9 @@ protected:
     }
 };
 
-// The story's flags as the road leaves the floors when it goes back over
-// them at its end: every story event finished, the puzzles' pieces as the
-// floors set them.
-std::vector<std::pair<int, int>> StoryFinished() {
-    std::vector<std::pair<int, int>> flags;
-    for (int n = 100; n < 6000; ++n)
-        if (!road::IsPuzzlePiece(n)) flags.push_back({n, 2});
-    return flags;
-}
+// The road's last save: the seventh arc's end, with the story's flags as the
+// road leaves its floors once it has gone back over them.
+constexpr int kRoadsEnd = 3;
 
 // The links the road takes, floor by floor: the stairs up the tree, floor
 // 1's hole into the basement and the holes down it, and floor 30's stairs
@@ -229,24 +260,24 @@ bool CellBeside(CDungeon& d, const CEventList& list, Cell link, Cell& out) {
 
 // A walk by keys to a link is taken when it is this short.
 constexpr int kCheapWalk = 80;
-constexpr int64_t kStallBound = 6000;
 
 // Every link the road takes, and every other link of its floor toward the
 // same floor, declined by keys: the prompt ends with the party where it
 // stood, idle (a link whose cell the party could not step off and back
 // onto, or whose prompt came back at once, would hold the party there).
 // Start state per floor: the road's party on the landing cell of a link
-// into the floor, the story's flags all finished (and the town scene that
-// opens floor 1's hole), no random fights nor roaming enemies on the
-// floor. From there the party walks by keys to the nearest such link and
+// into the floor with the flags of the road's last save, no random fights
+// nor roaming enemies on the floor (a shortcut: the cases walk, they do
+// not fight, and a walk by keys from the town to each of the 41 floors
+// would cost more than the sweep itself). From there the party walks by keys to the nearest such link and
 // declines it, then to the next one within a short walk, and so on; where
 // none is left within a short walk, the party starts anew beside the next
 // one. The last link declined is taken, which brings the party to the
 // floor the road goes on to.
 TEST_F(RoadAnswers, EveryLinkTheRoadTakesIsDeclinedThenTaken) {
     const std::clock_t started = std::clock();
-    auto flags = StoryFinished();
-    flags.push_back({60, 2});
+    const auto flags = RoadSaveFlags(kRoadsEnd);
+    ASSERT_FALSE(flags.empty()) << "no flags in the road's last save";
     int placed = 0, declined = 0, begunBeside = 0, taken = 0, battles = 0;
     int64_t frames = 0;
     // The flags the start options give, for reading the floors' lists.
@@ -347,7 +378,9 @@ TEST_F(RoadAnswers, EveryLinkTheRoadTakesIsDeclinedThenTaken) {
 // the companions are declined and hard mode taken. Each ends in the town
 // idle with the opening finished, as the answers say, and the gate then
 // takes the party to floor 1 through its menu. Start state: the title's
-// splash, the save folder of the case (and its system file) given.
+// splash, the save folder of the case given; for the second case its
+// system file with the mark of a cleared first arc written by hand (a
+// shortcut: the road's own saves hold no system file).
 struct OpeningCase {
     const char* name;
     bool clearedMark;
@@ -418,27 +451,22 @@ TEST_F(RoadAnswers, TheOpeningsOtherAnswersEndInTheTownWithAWayOn) {
 // floor idle; the party walks by keys up the stairs to floor 6, across it
 // and up to floor 7, where the fortune teller's event, which reads the
 // side taken, plays its branch for that side to its end. Start state: the
-// road's party on floor 5's landing from floor 4, the story events of
-// floors 1-4 finished, floors 4-6 opened as the first climb to floor 4
-// opens them, and the quarrel open, as the events that open it leave it.
+// road's save before the floor that asks the choice (the last arc's way
+// back saves there once floor 2's 220 has opened the quarrel), loaded from
+// the title; from the town the gate and the floors' links to floor 5 and
+// the quarrel's cell are taken by keys.
 TEST_F(RoadAnswers, TheQuarrelsOtherSideEndsAndTheStoryGoesOn) {
     const std::clock_t started = std::clock();
-    std::vector<std::pair<int, int>> flags;
-    for (int n = 100; n < 500; ++n)
-        if (!road::IsPuzzlePiece(n)) flags.push_back({n, 2});
-    // What the stairs up to floor 4 opened on their first climb, by the
-    // game's own unlock, read off a game given the flags so far.
-    ASSERT_TRUE(Begin(StartKind::TOWN, 0, nullptr, flags));
-    game->eventList->UnlockFloors4To6();
-    for (int n = 500; n < 700; ++n) flags.push_back({n, game->eventList->flags[n]});
-    flags.push_back({kSides.event, 1});
-    Cell landing;
-    ASSERT_TRUE(LandingOn(5, landing));
-    ASSERT_TRUE(Begin(StartKind::FLOOR, 5, &landing, flags));
+    UseRoadSaves();
+    if (HasFatalFailure()) return;
+    Player p(*game, kStallBound);
+    ASSERT_TRUE(LoadRoadSave(p, road::kBeforeTheSidesSlot));
+    ASSERT_EQ(Flag(kSides.event), 1) << "the road's save before the choice of sides does not hold it open";
+    ASSERT_TRUE(p.TownRound()) << p.Where();
+    ASSERT_TRUE(p.ReachFloor(5)) << p.Where();
     CEvent* quarrel = PlacedAt(*game->eventList, kSides.event, {38, 46});
     ASSERT_NE(quarrel, nullptr);
     const std::string where = Named(5, *quarrel, kSides, NO);
-    Player p(*game, kStallBound);
     p.answerAt[{kSides.event, kSides.step}] = NO;
     ASSERT_TRUE(p.Settle(kStallBound)) << where;
     const size_t asked = p.answered.size();
@@ -471,15 +499,15 @@ TEST_F(RoadAnswers, TheQuarrelsOtherSideEndsAndTheStoryGoesOn) {
 // declined (it stays on its cell) and the base's hole declined, then taken
 // into the next depth's maze, where the altars are declined (once the
 // party has picked up the maze's charms) and the hole declined, then taken.
-// Start state: the road's party entering the
-// corridor at depth 1 through the start options with the flags the
-// corridor's opening scene leaves, no random fights on that depth.
+// Start state: the road's party entering the corridor at depth 1 through
+// the start options with the flags of the road's last save (the corridor's
+// opening scene finished, which opens the corridor's helps and its
+// treasures and offerings), no random fights on that depth (a shortcut:
+// the case declines and walks, it does not fight).
 TEST_F(RoadAnswers, TheCorridorsQuestionsDeclinedLeaveTheWayDown) {
     const std::clock_t started = std::clock();
-    // As the road has them: the corridor's opening scene finished, which
-    // opens the corridor's helps and its treasures and offerings.
-    std::vector<std::pair<int, int>> flags = {{4725, 2}, {65, 1}, {66, 1}};
-    for (int n = 92; n <= 99; ++n) flags.push_back({n, 1});
+    const auto flags = RoadSaveFlags(kRoadsEnd);
+    ASSERT_FALSE(flags.empty()) << "no flags in the road's last save";
     ASSERT_TRUE(Begin(StartKind::CORRIDOR, 1, nullptr, flags, false));
     CDungeon& d = *game->dungeon;
     Player p(*game, kStallBound);

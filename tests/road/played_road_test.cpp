@@ -144,11 +144,11 @@ const std::map<int, LeftEvent>& LeftByTheRoad() {
         "over its floors";
     constexpr const char* kSides =
         "the choice of sides: floor 2's 220 (the healer's antidote) wants both glands, which floors 3 and 4 give, and "
-        "opens the side taken on floors 5, 7 and 10: played when the road goes back over its floors";
-    constexpr const char* kFarSide =
-        "the side's way on from floor 10's 1011: 1018 stands across floor 10 from where the road arrives, and the "
-        "road's visit is sent home by the random fights of that long walk before it reaches it; 1110, 1210 and 1211 "
-        "wait for it";
+        "opens the side taken on floors 5, 7 and 10 and the side's way on across floor 10 (1018) to floors 11 and 12 "
+        "(1110, then 1210): played when the road goes back over its floors";
+    constexpr const char* kSeasoned =
+        "1210's battle at a dead end, which waits for a party the road does not bring (roster 27, 29, 36 and 37 each "
+        "with 300 battles fought, and 30 roaming enemies beaten): till then a grumble that leaves it open";
     constexpr const char* kChain = "a chain of side scenes behind a side scene the road leaves (never opened)";
     constexpr const char* kSide = "a side scene that ends for an item, a companion or a party the road does not bring";
     constexpr const char* kCharm = "ice that melts for a charm the road does not carry";
@@ -167,8 +167,8 @@ const std::map<int, LeftEvent>& LeftByTheRoad() {
         add({3025, 3030}, 0, kTopLeft, false);
         add({134, 327, 428, 521, 620, 730, 1420, 1512}, 7, kLate, false);
         add({114, 116, 121, 132, 140, 218, 316, 411, 422, 718, 1113}, 7, kBack, false);
-        add({220, 513, 714, 1011}, 7, kSides, false);
-        add({1018, 1110, 1210, 1211}, 0, kFarSide, false);
+        add({220, 513, 714, 1011, 1018, 1110, 1210}, 7, kSides, false);
+        add({1211}, 0, kSeasoned, false);
         add({514, 516, 611, 612, 614,  615,  616,  711,  716,  717,  811,  910, 911,
              914, 921, 922, 924, 1012, 1013, 1014, 1015, 1016, 1017, 1213, 1214},
             0, kChain, false);
@@ -530,6 +530,10 @@ TEST_F(PlayedRoad, TheTreesTopAndTheLastStoryEventFromTheDeepestFloorsSave) {
                     return !road::IsPuzzlePiece(n) && (it == LeftByTheRoad().end() || it->second.arc != 0);
                 }))
                 continue;
+            // Before the floor that asks the choice of sides the road saves,
+            // as a player saves before a choice: the answers sweep takes
+            // the other side from this save.
+            if (open.count(road::kSidesEvent)) ASSERT_TRUE(p.SaveIn(road::kBeforeTheSidesSlot)) << p.Where();
             ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             const std::vector<int> met = p.PlayFloor();
             std::string s;

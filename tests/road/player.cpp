@@ -129,11 +129,13 @@ void Player::Watch() {
             Progress();
         }
     }
+    if (cur != nullptr && (cur != lastEvent_ || curNumber != lastEventNumber_)) startsOf_[curNumber] += 1;
     if (trace_ && cur != nullptr && (cur != lastEvent_ || curNumber != lastEventNumber_))
         std::printf("  [%lld] event %d (extra %d) on floor %d at %d,%d\n", static_cast<long long>(figures_.frames),
                     curNumber, cur->extra, g_.dungeon->Floor, g_.dungeon->PosX, g_.dungeon->PosY);
     if (trace_ && sys.scene != lastScene_)
-        std::printf("  [%lld] scene %d -> %d\n", static_cast<long long>(figures_.frames), lastScene_, sys.scene);
+        std::printf("  [%lld] scene %d -> %d at %d,%d\n", static_cast<long long>(figures_.frames), lastScene_, sys.scene,
+                    g_.dungeon->PosX, g_.dungeon->PosY);
     const int curStep = cur != nullptr ? cur->step : -1;
     // A listed question left: its step changed or its event ended.
     if (lastEvent_ != nullptr && (cur != lastEvent_ || curNumber != lastEventNumber_ || curStep != lastEventStep_) &&
@@ -405,15 +407,15 @@ bool Player::Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell tar
     return true;
 }
 
-int Player::PlanStep(Cell target, bool examineTarget) const {
+int Player::PlanStep(Cell target, bool examineTarget, bool shortest) const {
     const CDungeon& d = *g_.dungeon;
     const Cell start{d.PosX, d.PosY};
     ScanEvents();
     // First a way that starts no event on the way and keeps out of the
     // roaming enemies' grounds, then one through events, then one through
-    // the grounds too.
+    // the grounds too (shortest: that one alone).
     const bool startInArea = InFoeArea(start.x, start.y);
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = shortest ? 2 : 0; pass < 3; ++pass) {
         const bool through = pass >= 1;
         const bool avoidFoes = pass < 2 && !startInArea;
         constexpr int kUnseen = -1000;
@@ -479,11 +481,17 @@ bool Player::WalkTo(Cell target) { return Walk(target, false); }
 bool Player::Walk(Cell target, bool examine) {
     CDungeon& d = *g_.dungeon;
     const int floor = d.Floor;
+    // The cells stood on in this walk: a walk back and forth between the
+    // ways that keep out of the enemies' grounds (each step changes which
+    // one is shortest) takes the shortest way from then on.
+    std::map<Cell, int> stoodOn;
+    bool shortest = false;
     for (int steps = 0; steps < 4000; ++steps) {
         if (!Settle()) return false;
         if (g_.system->scene != SCENE_DUNGEON || d.Floor != floor) return false;
         if (!examine && d.PosX == target.x && d.PosY == target.y) return true;
-        const int dir = PlanStep(target, examine);
+        shortest |= ++stoodOn[Cell{d.PosX, d.PosY}] > 3;
+        const int dir = PlanStep(target, examine, shortest);
         if (dir == 0) return false;
         if (dir < 0) {
             // Facing the event: turn (the cell ahead is taken) and examine.
@@ -629,6 +637,7 @@ std::vector<int> Player::PlayFloor() {
                 const Cell cell{e->cellX, e->cellY};
                 const size_t finishedBefore = figures_.eventsFinished.size();
                 const bool wasOnFloor = g_.system->scene == SCENE_DUNGEON;
+                const int startsBefore = startsOf_[number];
                 const bool metIt = Meet(e);
                 // An event that finished and took the party home sent it
                 // there on purpose.
@@ -637,6 +646,13 @@ std::vector<int> Player::PlayFloor() {
                 if (metIt) {
                     met.push_back(number);
                     progress = true;
+                } else if (wasOnFloor && g_.system->scene == SCENE_TOWN && !leftForStory_ &&
+                           startsOf_[number] == startsBefore && tripsHome < 4) {
+                    // The walk there was cut short by a trip home before the
+                    // event began (the members' TP spent on the way): tried
+                    // again from the floor's arrival once the party is back.
+                    tries[key] -= 1;
+                    triedThisPass.erase(key);
                 } else if (figures_.eventsFinished.size() > finishedBefore) {
                     // Another event of the cell ran first: this one is
                     // tried again.

@@ -188,6 +188,8 @@ private:
     std::vector<unsigned> lastKeys_;
     int lastScene_ = -1;
     const CEvent* lastEvent_ = nullptr;
+    // How often each event has begun.
+    std::map<int, int> startsOf_;
     int lastEventNumber_ = 0;
     // The step of the event under way and the frame it began; an event
     // step that decide has not moved on within the bound is cancelled.
@@ -237,8 +239,9 @@ private:
     void PlayOn(int64_t frame);
     void BattleFrame(int64_t frame);
     bool ShouldEscape() const;
-    // The first step of a way from the party's cell to the target (0: none).
-    int PlanStep(Cell target, bool examineTarget) const;
+    // The first step of a way from the party's cell to the target (0: none);
+    // shortest: the shortest way, through events and enemies' grounds.
+    int PlanStep(Cell target, bool examineTarget, bool shortest = false) const;
     // Where a step from a cell in a direction lands (sliding floors, warps
     // and what the player has learned); false when the step is not possible.
     bool Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell target) const;

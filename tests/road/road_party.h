@@ -21,4 +21,10 @@ inline const std::vector<std::pair<int, int>> kItems = {{4, 4}, {415, 3}, {440, 
 inline const std::vector<std::vector<int>> kLoadout = {
     {4, 415, 440, 438}, {4, 440, 433, 428}, {4, 415, 440, 438}, {4, 415, 440, 433}};
 
+// The choice of sides (floor 5's quarrel), and the slot the last arc saves
+// in before the floor that asks it, where the answers sweep takes the other
+// side.
+constexpr int kSidesEvent = 513;
+constexpr int kBeforeTheSidesSlot = 4;
+
 }  // namespace road
