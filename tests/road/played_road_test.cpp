@@ -533,7 +533,9 @@ TEST_F(PlayedRoad, TheTreesTopAndTheLastStoryEventFromTheDeepestFloorsSave) {
             // Before the floor that asks the choice of sides the road saves,
             // as a player saves before a choice: the answers sweep takes
             // the other side from this save.
-            if (open.count(road::kSidesEvent)) ASSERT_TRUE(p.SaveIn(road::kBeforeTheSidesSlot)) << p.Where();
+            if (open.count(road::kSidesEvent)) {
+                ASSERT_TRUE(p.SaveIn(road::kBeforeTheSidesSlot)) << p.Where();
+            }
             ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             const std::vector<int> met = p.PlayFloor();
             std::string s;
