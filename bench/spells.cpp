@@ -132,10 +132,20 @@ void Stats(std::vector<double> v, Figures& out) {
 }
 
 // In the copy: the id cast and its play timed. The copy's exit status.
+// An id the factory builds nothing for is only marked so; the building
+// happens here, so that the battle every copy starts from stays as it is,
+// and the random draws are put back as they were.
 int PlayCopy(GameObjects& g, StartSession& session, int id, int threads, int cap, Figures& out) {
+    CBattle& b = *g.battle;
+    const uint64_t random = RandomState();
+    CSpell* s = CreateSpell(id, 1, &b);
+    SetRandomState(random);
+    if (s == nullptr) return 0;
+    out.built = true;
+    std::snprintf(out.name, sizeof out.name, "%s", SjisToUtf8(s->name).c_str());
+    DeleteSpell(s);
     plat::SetComposeThreads(threads);
     auto now = threads > 1 ? WallMs : ThreadMs;
-    CBattle& b = *g.battle;
     session.Recast(id);
     session.AfterFrame(g);
     std::vector<double> drawing;
@@ -231,11 +241,6 @@ int Work(const std::vector<int>& ids, SharedTable& table, Figures* slots, int th
     for (size_t i = table.next++; i < ids.size(); i = table.next++) {
         Figures& out = slots[i];
         out.id = ids[i];
-        CSpell* s = CreateSpell(ids[i], 1, &b);
-        if (s == nullptr) continue;
-        out.built = true;
-        std::snprintf(out.name, sizeof out.name, "%s", SjisToUtf8(s->name).c_str());
-        DeleteSpell(s);
         std::fflush(stdout);
         std::fflush(stderr);
         const pid_t pid = fork();
@@ -243,7 +248,7 @@ int Work(const std::vector<int>& ids, SharedTable& table, Figures* slots, int th
         if (pid == 0) _exit(PlayCopy(g, session, ids[i], threads, cap, out));
         int status = 0;
         waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        if (out.built && (!WIFEXITED(status) || WEXITSTATUS(status) != 0))
             std::fprintf(stderr, "action %d: its play was not seen\n", ids[i]);
     }
     return 0;
