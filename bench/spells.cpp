@@ -27,6 +27,7 @@
 // percentile, and the count of actions over the budget.
 //
 // Usage: bench_spells [--threads N] [--ids LIST] [--heaviest K] [--top N] [--cap FRAMES] [--jobs N]
+//                     [--against-reference]
 //   --threads N   the band threads of every frame (default 1)
 //   --ids LIST    these ids only: ID or FIRST-LAST, joined by commas
 //   --heaviest K  first every action (or those of --ids) on one thread, on
@@ -36,6 +37,14 @@
 //   --cap FRAMES  the frames of an action's play timed at most (default 600)
 //   --jobs N      worker processes, 1-8 (default 4 on one thread, 1 on several:
 //                 wall-clock figures want the processors to themselves)
+//   --against-reference  instead of timing: every timed frame of each action
+//                 (of --ids, or of the --heaviest K, by default the 20
+//                 heaviest) drawn once with the reference sampling (every
+//                 coordinate in double precision) and once as the game
+//                 draws it, on one thread; prints how many pixels differ, the
+//                 largest difference in a channel and the lowest PSNR of a
+//                 frame, and fails when a difference is more than 8 or a
+//                 frame's PSNR below 45 dB
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -54,8 +63,10 @@
 #include "app/save_paths.h"
 #include "app/start.h"
 #include "app/system.h"
+#include "bench/frame_files.h"
 #include "battle/battle.h"
 #include "platform/bands.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 #include "spells/spell.h"
 #include "spells/spell_factory.h"
@@ -102,6 +113,8 @@ struct Figures {
     int over = 0;     // drawing frames over the budget
     double load = 0;  // the heaviest frame that loaded assets
     unsigned long long hash = 0;
+    bool compared = false;  // --against-reference: both runs played
+    bench::FrameDifference difference;
 };
 
 // The picture and sound handles the action holds.
@@ -135,7 +148,9 @@ void Stats(std::vector<double> v, Figures& out) {
 // An id the factory builds nothing for is only marked so; the building
 // happens here, so that the battle every copy starts from stays as it is,
 // and the random draws are put back as they were.
-int PlayCopy(GameObjects& g, StartSession& session, int id, int threads, int cap, Figures& out) {
+// With `frames`, each timed frame's pixels are written there.
+int PlayCopy(GameObjects& g, StartSession& session, int id, int threads, int cap, Figures& out,
+             FILE* frames = nullptr) {
     CBattle& b = *g.battle;
     const uint64_t random = RandomState();
     CSpell* s = CreateSpell(id, 1, &b);
@@ -179,12 +194,15 @@ int PlayCopy(GameObjects& g, StartSession& session, int id, int threads, int cap
             }
             ++timed;
             hash = HashScreen(hash);
+            if (frames != nullptr && !bench::AppendScreen(frames)) return 1;
         }
         if (!running || session.castEnded()) break;
     }
     out.frames = timed;
     out.hash = hash;
     Stats(drawing, out);
+    // The copy ends without flushing its streams.
+    if (frames != nullptr && std::fflush(frames) != 0) return 1;
     return out.played ? 0 : 1;
 }
 
@@ -196,7 +214,9 @@ struct SharedTable {
 
 // A worker process: its own start-up and battle up to the first command,
 // then a copy for every id taken from the table until none is left.
-int Work(const std::vector<int>& ids, SharedTable& table, Figures* slots, int threads, int cap) {
+// With `reference`, each id plays twice, with the reference sampling and as
+// the game draws, and the frames of the two are compared.
+int Work(const std::vector<int>& ids, SharedTable& table, Figures* slots, int threads, int cap, bool reference) {
     plat::SetComposeThreads(1);  // no band threads before the copies are made
     RunOptions options;
     options.headless = true;
@@ -241,15 +261,29 @@ int Work(const std::vector<int>& ids, SharedTable& table, Figures* slots, int th
     for (size_t i = table.next++; i < ids.size(); i = table.next++) {
         Figures& out = slots[i];
         out.id = ids[i];
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const pid_t pid = fork();
-        if (pid < 0) return 1;
-        if (pid == 0) _exit(PlayCopy(g, session, ids[i], threads, cap, out));
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (out.built && (!WIFEXITED(status) || WEXITSTATUS(status) != 0))
-            std::fprintf(stderr, "action %d: its play was not seen\n", ids[i]);
+        FILE* files[2] = {nullptr, nullptr};
+        bool played = true;
+        for (int run = 0; run < (reference ? 2 : 1); ++run) {
+            if (reference && (files[run] = std::tmpfile()) == nullptr) return 1;
+            std::fflush(stdout);
+            std::fflush(stderr);
+            const pid_t pid = fork();
+            if (pid < 0) return 1;
+            if (pid == 0) {
+                plat::UseReferenceSampling(reference && run == 0);
+                _exit(PlayCopy(g, session, ids[i], threads, cap, out, files[run]));
+            }
+            int status = 0;
+            waitpid(pid, &status, 0);
+            played = played && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (out.built && !played) std::fprintf(stderr, "action %d: its play was not seen\n", ids[i]);
+        if (reference && out.built && played) {
+            out.difference = bench::CompareFrameFiles(files[0], files[1]);
+            out.compared = out.difference.frames == out.frames;
+        }
+        for (FILE* f : files)
+            if (f != nullptr) std::fclose(f);
     }
     return 0;
 }
@@ -258,7 +292,8 @@ double WallSeconds() { return WallMs() / 1000.0; }
 
 // Every id of `ids` timed on `threads`, on `jobs` worker processes. False
 // when a worker failed.
-bool Measure(const std::vector<int>& ids, int threads, int jobs, int cap, std::vector<Figures>& figures) {
+bool Measure(const std::vector<int>& ids, int threads, int jobs, int cap, std::vector<Figures>& figures,
+             bool reference = false) {
     const size_t bytes = sizeof(SharedTable) + ids.size() * sizeof(Figures);
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) {
@@ -273,7 +308,7 @@ bool Measure(const std::vector<int>& ids, int threads, int jobs, int cap, std::v
     for (int k = 0; k < jobs; k++) {
         const pid_t pid = fork();
         if (pid < 0) break;
-        if (pid == 0) _exit(Work(ids, *table, slots, threads, cap));
+        if (pid == 0) _exit(Work(ids, *table, slots, threads, cap, reference));
         workers.push_back(pid);
     }
     int failed = workers.empty() ? 1 : 0;
@@ -334,10 +369,37 @@ bool ParseIds(const char* text, std::vector<int>& ids) {
 // The budget an action's 99th percentile is held to on `threads`.
 double TargetMs(int threads) { return threads >= 4 ? kBudgetMs : threads >= 2 ? 25.0 : 33.0; }
 
+// The actions' frames as the game draws them against the reference
+// sampling; the exit status: 1 when one is out of bounds.
+int AgainstReference(const std::vector<Figures>& figures) {
+    std::printf("every timed frame of each action drawn as the game draws it against the reference sampling\n"
+                "(one thread, effect on): frames compared, pixels differing, the largest difference in a channel\n"
+                "(at most %d) and the lowest PSNR of a frame over its colour channels (at least %.0f dB)\n",
+                bench::kMostStep, bench::kLeastPsnr);
+    int failed = 0;
+    bench::FrameDifference worst;
+    for (const Figures& f : figures) {
+        std::printf("%6d", f.id);
+        if (f.compared) {
+            bench::PrintDifference(f.difference);
+            worst.most = std::max(worst.most, f.difference.most);
+            worst.leastPsnr = std::min(worst.leastPsnr, f.difference.leastPsnr);
+        } else {
+            std::printf(" %-48s", "failed");
+        }
+        std::printf("  %s\n", f.name);
+        failed += !f.compared || !bench::WithinBounds(f.difference);
+    }
+    std::printf("%zu actions, %d out of bounds or failed; the largest difference %d, the lowest PSNR %.1f dB\n",
+                figures.size(), failed, worst.most, worst.leastPsnr);
+    return failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int top = 20, cap = 600, threads = 1, jobs = 0, heaviest = 0;
+    bool reference = false;
     std::vector<int> ids;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -353,14 +415,18 @@ int main(int argc, char** argv) {
             jobs = std::clamp(std::atoi(argv[++i]), 1, 8);
         } else if (arg == "--heaviest" && i + 1 < argc) {
             heaviest = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--against-reference") {
+            reference = true;
         } else {
             std::fprintf(stderr,
                          "usage: bench_spells [--threads N] [--ids LIST] [--heaviest K] [--top N] [--cap FRAMES]"
-                         " [--jobs N]\n");
+                         " [--jobs N] [--against-reference]\n");
             return 2;
         }
     }
+    if (reference && ids.empty() && heaviest == 0) heaviest = 20;
     if (ids.empty()) ParseIds("0-99999", ids);
+    if (reference) threads = 1;
     if (jobs == 0) jobs = threads > 1 ? 1 : 4;
 
     const double start = WallSeconds();
@@ -378,7 +444,8 @@ int main(int argc, char** argv) {
         for (const int id : ids) std::printf(" %d", id);
         std::printf("\n");
     }
-    if (!Measure(ids, threads, jobs, cap, figures)) return 1;
+    if (!Measure(ids, threads, jobs, cap, figures, reference)) return 1;
+    if (reference) return AgainstReference(figures);
     int frames = 0, capped = 0, overP99 = 0, overAny = 0, overTarget = 0, unplayed = 0;
     for (const Figures& f : figures) {
         frames += f.frames;
