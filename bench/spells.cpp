@@ -27,7 +27,7 @@
 // percentile, and the count of actions over the budget.
 //
 // Usage: bench_spells [--threads N] [--ids LIST] [--heaviest K] [--top N] [--cap FRAMES] [--jobs N]
-//                     [--against-reference]
+//                     [--frame-times] [--against-reference]
 //   --threads N   the band threads of every frame (default 1)
 //   --ids LIST    these ids only: ID or FIRST-LAST, joined by commas
 //   --heaviest K  first every action (or those of --ids) on one thread, on
@@ -37,6 +37,7 @@
 //   --cap FRAMES  the frames of an action's play timed at most (default 600)
 //   --jobs N      worker processes, 1-8 (default 4 on one thread, 1 on several:
 //                 wall-clock figures want the processors to themselves)
+//   --frame-times each timed frame's figure, on the error stream
 //   --against-reference  instead of timing: every timed frame of each action
 //                 (of --ids, or of the --heaviest K, by default the 20
 //                 heaviest) drawn once with the reference sampling (every
@@ -86,6 +87,7 @@ double WallMs() {
 }
 
 constexpr double kBudgetMs = 1000.0 / 60.0;
+bool gFrameTimes = false;  // --frame-times
 
 // The blocks of ids the factory serves (see spells/spell_factory.cpp).
 struct IdRange {
@@ -182,6 +184,7 @@ int PlayCopy(GameObjects& g, StartSession& session, int id, int threads, int cap
             out.played = true;
             const CSpell* after = b.currentSpell != nullptr && b.currentSpell->id == id ? b.currentSpell : nullptr;
             const double ms = t1 - t0;
+            if (gFrameTimes) std::fprintf(stderr, "%d frame %d: %.2f ms\n", id, timed, ms);
             if (HeldAssets(after) > held) {
                 out.load = std::max(out.load, ms);
             } else {
@@ -415,12 +418,14 @@ int main(int argc, char** argv) {
             jobs = std::clamp(std::atoi(argv[++i]), 1, 8);
         } else if (arg == "--heaviest" && i + 1 < argc) {
             heaviest = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--frame-times") {
+            gFrameTimes = true;
         } else if (arg == "--against-reference") {
             reference = true;
         } else {
             std::fprintf(stderr,
                          "usage: bench_spells [--threads N] [--ids LIST] [--heaviest K] [--top N] [--cap FRAMES]"
-                         " [--jobs N] [--against-reference]\n");
+                         " [--jobs N] [--frame-times] [--against-reference]\n");
             return 2;
         }
     }
