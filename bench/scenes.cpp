@@ -65,7 +65,7 @@
 #endif
 
 #include "app/effect.h"
-#include "bench/frame_files.h"
+#include "bench/frames.h"
 #include "app/entry.h"
 #include "app/save_paths.h"
 #include "app/start.h"
@@ -77,17 +77,9 @@
 
 namespace {
 
-double ThreadMs() {
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
-double WallMs() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
+using bench::ThreadMs;
+using bench::WallMs;
+using bench::HashScreen;
 
 struct Scene {
     std::string name;
@@ -156,17 +148,6 @@ void Stats(std::vector<double> v, double& median, double& p99, double& max) {
     median = v[v.size() / 2];
     p99 = v[std::min(v.size() - 1, static_cast<size_t>(v.size() * 0.99))];
     max = v.back();
-}
-
-unsigned long long HashScreen(unsigned long long h) {
-    int w = 0, hgt = 0;
-    const uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &hgt);
-    if (px == nullptr) return h;
-    for (int i = 0; i < w * hgt; ++i) {
-        h ^= px[i];
-        h *= 1099511628211ull;
-    }
-    return h;
 }
 
 constexpr double kBudgetMs = 1000.0 / 60.0;
@@ -340,7 +321,7 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
         return result;
     }
     std::vector<double> frameMs, glowMs;
-    unsigned long long hash = 1469598103934665603ull;
+    unsigned long long hash = bench::kFirstHash;
     const int last = scene.firstFrame + frames - 1;
     for (int frame = 1; frame <= last; ++frame) {
         // The effect keeps nothing from one frame to the next: the frames

@@ -64,7 +64,7 @@
 #include "app/save_paths.h"
 #include "app/start.h"
 #include "app/system.h"
-#include "bench/frame_files.h"
+#include "bench/frames.h"
 #include "battle/battle.h"
 #include "platform/bands.h"
 #include "platform/internal.h"
@@ -74,17 +74,9 @@
 
 namespace {
 
-double ThreadMs() {
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
-double WallMs() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
+using bench::ThreadMs;
+using bench::WallMs;
+using bench::HashScreen;
 
 constexpr double kBudgetMs = 1000.0 / 60.0;
 bool gFrameTimes = false;  // --frame-times
@@ -127,17 +119,6 @@ int HeldAssets(const CSpell* s) {
     return n;
 }
 
-unsigned long long HashScreen(unsigned long long h) {
-    int w = 0, hgt = 0;
-    const uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &hgt);
-    if (px == nullptr) return h;
-    for (int i = 0; i < w * hgt; ++i) {
-        h ^= px[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 void Stats(std::vector<double> v, Figures& out) {
     if (v.empty()) return;
     std::sort(v.begin(), v.end());
@@ -166,7 +147,7 @@ int PlayCopy(GameObjects& g, StartSession& session, int id, int threads, int cap
     session.Recast(id);
     session.AfterFrame(g);
     std::vector<double> drawing;
-    unsigned long long hash = 1469598103934665603ull;
+    unsigned long long hash = bench::kFirstHash;
     int timed = 0;
     for (int frame = 0; frame < kLeadFrames + cap; ++frame) {
         const bool endedBefore = session.castEnded();

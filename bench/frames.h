@@ -1,10 +1,14 @@
-// Frames written one after another to a file (800 x 600 pixels each, as the
-// screen holds them) and two such files compared frame by frame: how many
+// What the benchmarks share about frames: the clocks they are timed by, a
+// hash of the screen's pixels, and frames written one after another to a
+// file (800 x 600 pixels each, as the screen holds them) and two such files
+// compared frame by frame: how many
 // pixels differ, the largest difference in a channel and the lowest peak
 // signal-to-noise ratio of a frame over its red, green and blue channels.
 // The benchmarks compare the frames drawn as the game draws them with the
 // same frames drawn with the reference sampling.
 #pragma once
+
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +19,32 @@
 #include "platform/platform.h"
 
 namespace bench {
+
+// This thread's processor time, and the wall clock, in ms.
+inline double ThreadMs() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+inline double WallMs() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+// The screen's pixels folded into h (FNV-1a over the words), from kFirstHash.
+constexpr unsigned long long kFirstHash = 1469598103934665603ull;
+inline unsigned long long HashScreen(unsigned long long h) {
+    int w = 0, hgt = 0;
+    const uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &hgt);
+    if (px == nullptr) return h;
+    for (int i = 0; i < w * hgt; ++i) {
+        h ^= px[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
 
 constexpr int kFrameWidth = 800, kFrameHeight = 600;
 // The bounds a frame is held to against the reference: every channel of
