@@ -118,10 +118,10 @@ std::vector<Scene> Scenes() {
         {"battle_command", "battle:180,181,182", "1,2,3,4:30", "", "", 150, 120},
         {"battle_attack", "battle:101,102,103", "1,2,3,4:40", "", "200 3000 Z\n", 200, 120},
         {"battle_enemy_skill", "battle:101", "1,2,3,4:40", "20005", "200 3000 Z\n", 150, 120},
-        // The heaviest character spell and enemy skill that bench_spells
-        // finds. The second roster member leads, so the cast comes with the
-        // first command of the battle; the span is the animation's heavy
-        // frames, from its first burst to its end.
+        // Two of the heaviest actions bench_spells finds, a character spell
+        // and an enemy skill. The second roster member leads, so the cast
+        // comes with the first command of the battle; the span is the
+        // animation's heavy frames, from its first burst to its end.
         {"battle_heavy_spell", "battle:101", "2,1,3,4:40", "1451", "", 106, 109},
         {"battle_heavy_skill", "battle:101", "2,1,3,4:40", "20327", "", 106, 109},
     };
