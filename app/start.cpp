@@ -379,6 +379,10 @@ void StartSession::ReportCast() const {
                  !castPlayed_ ? "not cast" : castEnded_ ? "cast, and its play ended" : "cast, still playing at the end of the run");
 }
 
+void StartSession::Recast(int id) {
+    if (castPending_) plan_.cast = id;
+}
+
 void StartSession::AfterFrame(GameObjects& g) {
     if (castPending_) {
         GiveCasterTheFirstTurn(g);

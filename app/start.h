@@ -78,6 +78,11 @@ public:
     // battle that ended.
     void AfterFrame(GameObjects& g);
 
+    // While the planned action is still to come: another action in its
+    // place (a benchmark copies one battle and casts a different action in
+    // each copy). The id must have a class.
+    void Recast(int id);
+
     // The summary as JSON text, and written to the plan's file (false with a
     // message when the file cannot be written).
     std::string StateJson(const GameObjects& g) const;

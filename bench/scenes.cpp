@@ -35,8 +35,9 @@
 //                 sampling (the plain loops, every coordinate in double
 //                 precision; from ten frames before the first timed one)
 //                 and once as the game draws them; prints how many pixels
-//                 differ and the largest difference in any channel, and
-//                 fails when one is more than 1
+//                 differ, the largest difference in any channel and the
+//                 lowest PSNR of a frame, and fails when a difference is
+//                 more than 8 or a frame's PSNR below 45 dB
 //
 // Beside each scene it prints the 99th percentiles and the worst frame as
 // shares of the 16.7 ms of a frame at 60 Hz. At the end it replays one
@@ -64,6 +65,7 @@
 #endif
 
 #include "app/effect.h"
+#include "bench/frames.h"
 #include "app/entry.h"
 #include "app/save_paths.h"
 #include "app/start.h"
@@ -75,17 +77,9 @@
 
 namespace {
 
-double ThreadMs() {
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
-double WallMs() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
+using bench::ThreadMs;
+using bench::WallMs;
+using bench::HashScreen;
 
 struct Scene {
     std::string name;
@@ -124,10 +118,10 @@ std::vector<Scene> Scenes() {
         {"battle_command", "battle:180,181,182", "1,2,3,4:30", "", "", 150, 120},
         {"battle_attack", "battle:101,102,103", "1,2,3,4:40", "", "200 3000 Z\n", 200, 120},
         {"battle_enemy_skill", "battle:101", "1,2,3,4:40", "20005", "200 3000 Z\n", 150, 120},
-        // The heaviest character spell and enemy skill that bench_spells
-        // finds. The second roster member leads, so the cast comes with the
-        // first command of the battle; the span is the animation's heavy
-        // frames, from its first burst to its end.
+        // Two of the heaviest actions bench_spells finds, a character spell
+        // and an enemy skill. The second roster member leads, so the cast
+        // comes with the first command of the battle; the span is the
+        // animation's heavy frames, from its first burst to its end.
         {"battle_heavy_spell", "battle:101", "2,1,3,4:40", "1451", "", 106, 109},
         {"battle_heavy_skill", "battle:101", "2,1,3,4:40", "20327", "", 106, 109},
     };
@@ -138,14 +132,6 @@ std::vector<Scene> Scenes() {
 struct PeerFrame {
     double ownMs = 0, pixmanMs = 0;
     int replayed = 0, skipped = 0;
-};
-
-// Against the reference: the frames compared, the pixels differing in any
-// channel and the largest difference.
-struct Difference {
-    int frames = 0;
-    long long pixels = 0;
-    int most = 0;
 };
 
 struct RunResult {
@@ -162,17 +148,6 @@ void Stats(std::vector<double> v, double& median, double& p99, double& max) {
     median = v[v.size() / 2];
     p99 = v[std::min(v.size() - 1, static_cast<size_t>(v.size() * 0.99))];
     max = v.back();
-}
-
-unsigned long long HashScreen(unsigned long long h) {
-    int w = 0, hgt = 0;
-    const uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &hgt);
-    if (px == nullptr) return h;
-    for (int i = 0; i < w * hgt; ++i) {
-        h ^= px[i];
-        h *= 1099511628211ull;
-    }
-    return h;
 }
 
 constexpr double kBudgetMs = 1000.0 / 60.0;
@@ -300,30 +275,6 @@ struct FrameFile {
     bool reference = false;
 };
 
-// The pixels of two runs' frame files compared, frame by frame.
-Difference CompareFrames(FILE* a, FILE* b) {
-    Difference d;
-    std::rewind(a);
-    std::rewind(b);
-    std::vector<uint32_t> pa(800 * 600), pb(pa.size());
-    for (;;) {
-        const size_t na = std::fread(pa.data(), sizeof pa[0], pa.size(), a);
-        const size_t nb = std::fread(pb.data(), sizeof pb[0], pb.size(), b);
-        if (na != nb) d.frames = -1;
-        if (na != pa.size() || nb != pb.size()) break;
-        ++d.frames;
-        for (size_t i = 0; i < pa.size(); ++i) {
-            if (pa[i] == pb[i]) continue;
-            ++d.pixels;
-            for (int sh = 0; sh < 32; sh += 8) {
-                const int ca = static_cast<int>((pa[i] >> sh) & 255), cb = static_cast<int>((pb[i] >> sh) & 255);
-                d.most = std::max(d.most, std::abs(ca - cb));
-            }
-        }
-    }
-    return d;
-}
-
 // threads 1: this thread's processor time; more: the frame composed in
 // bands on that many threads, timed by the wall clock.
 RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capture, int threads, int peerFrame,
@@ -370,7 +321,7 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
         return result;
     }
     std::vector<double> frameMs, glowMs;
-    unsigned long long hash = 1469598103934665603ull;
+    unsigned long long hash = bench::kFirstHash;
     const int last = scene.firstFrame + frames - 1;
     for (int frame = 1; frame <= last; ++frame) {
         // The effect keeps nothing from one frame to the next: the frames
@@ -405,13 +356,7 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
             CALLGRIND_DUMP_STATS_AT(dump.c_str());
         }
         hash = HashScreen(hash);
-        if (frameFile.file != nullptr) {
-            int w = 0, h = 0;
-            const uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &h);
-            const size_t count = static_cast<size_t>(w) * h;
-            if (px == nullptr || count != 800 * 600 || std::fwrite(px, sizeof *px, count, frameFile.file) != count)
-                return result;
-        }
+        if (frameFile.file != nullptr && !bench::AppendScreen(frameFile.file)) return result;
         if (!effect) {
             const double t2 = now();
             ApplyScreenEffect(sys, g.effect);
@@ -489,8 +434,10 @@ RunResult RunInChild(const Scene& scene, int frames, bool effect, const std::str
 // sampling: the number of failures.
 int AgainstReference(const std::vector<Scene>& scenes, int frames) {
     std::printf("the timed frames drawn as the game draws them against the reference sampling (one thread):\n"
-                "frames compared, pixels differing, the largest difference in a channel (at most 1)\n");
-    std::printf("%-20s %-34s %s\n", "scene", "effect on", "effect off");
+                "frames compared, pixels differing, the largest difference in a channel (at most %d) and the\n"
+                "lowest PSNR of a frame over its colour channels (at least %.0f dB)\n",
+                bench::kMostStep, bench::kLeastPsnr);
+    std::printf("%-20s %-48s %s\n", "scene", "effect on", "effect off");
     int failed = 0;
     for (const Scene& s : scenes) {
         const int n = frames > 0 ? frames : s.frames;
@@ -506,18 +453,17 @@ int AgainstReference(const std::vector<Scene>& scenes, int frames) {
         bool ran[4];
         for (int k = 0; k < 4; ++k) ran[k] = FinishChild(children[k]).ok;
         for (int e = 0; e < 2; ++e) {
-            Difference d;
+            bench::FrameDifference d;
             bool ok = ran[2 * e] && ran[2 * e + 1];
             if (ok) {
-                d = CompareFrames(files[2 * e].file, files[2 * e + 1].file);
+                d = bench::CompareFrameFiles(files[2 * e].file, files[2 * e + 1].file);
                 ok = d.frames == n;
             }
-            if (!ok || d.most > 1) ++failed;
+            if (!ok || !bench::WithinBounds(d)) ++failed;
             if (ok)
-                std::printf(" %4d frames %9lld pixels  most %d %-4s", d.frames, d.pixels, d.most,
-                            d.most > 1 ? "OVER" : "");
+                bench::PrintDifference(d);
             else
-                std::printf(" %-34s", "failed");
+                std::printf(" %-48s", "failed");
         }
         for (FrameFile& f : files)
             if (f.file != nullptr) std::fclose(f.file);

@@ -1,36 +1,51 @@
-// Milliseconds of processor time per animation frame of every battle action
-// the spell factory builds (character spells, the basic actions and the
-// enemy skills), drawn with rasterising on over a real battle screen.
+// Milliseconds per frame of every battle action the spell factory builds
+// (character spells, the basic actions and the enemy skills), each frame
+// composed whole as the game composes it: the battle screen, the action's
+// animation and its added layers, the screen effect and the run of the draw
+// queue, on one thread or in bands on several.
 //
-// The run starts a battle the way `game --headless --start battle:...`
-// does, with the archives beside the program, plays its first frames and
-// keeps the composed screen. Then, for each id, the action is built through
-// the battle as the turn flow builds it (a party member casts the character
-// spells and basic actions, the middle enemy the enemy skills; each at an
-// opponent, or at an ally for the actions aimed at the caster's side) and
-// its Animate is called frame by frame from 0 until it reports the end, at
-// most --cap frames. Each animation plays twice: first with rasterising off,
-// so its pictures are read and decoded once and the timed pass pays only
-// what a second showing pays; then timed, each frame over a fresh copy of
-// the battle screen, its figure this thread's processor time.
+// A worker process starts a battle the way `game --headless --start
+// battle:101 --party 2,1,3,4:40 --cast ID` does, with the archives beside the
+// program, and plays it up to the first member's first command. For each id
+// it then forks a copy of itself at that point; the copy gives the member the
+// id as its action (as --cast gives it: at the first opponent, or at the
+// member's own side for the actions aimed at it) and plays the battle's
+// frames with the screen effect on until the action's play has ended, at
+// most --cap frames of it. Each frame from the one in which the play is first
+// seen to the one in which its end is seen is timed: on one thread this
+// thread's processor time, on several (`--threads N`) the wall clock, the
+// queue's bands run on N threads. A frame in which the action loads
+// pictures or sounds (its handles go from none to some) reads them from the
+// archives: its figure is shown apart, as the load column (the heaviest such
+// frame), and left out of the drawing figures.
 //
-// A frame in which the action loads pictures or sounds (its handles go from
-// none to some) still reads them from the archives: its figure is shown
-// apart, as the load column (the heaviest such frame), and left out of the
-// drawing figures. Prints the ids with the heaviest single drawing frame and
-// those with the heaviest median drawing frame: frames played, median, 99th
-// percentile and maximum, the frame of the maximum (counted from 0, as
-// Animate counts) and the load column.
+// Prints every action's line in id order: frames played, the median, 99th
+// percentile and worst drawing frame, the frame of the worst (counted from
+// the first of the play), how many frames exceed the 16.7 ms of a 60 Hz
+// frame, the load column and a hash of the frames' pixels (the same on any
+// thread count and SIMD level); then the actions with the heaviest 99th
+// percentile, and the count of actions over the budget.
 //
-// The ids are shared out among worker processes, each with its own start-up
-// and battle, taking the next id when done with one.
-//
-// Usage: bench_spells [--top N] [--only FIRST-LAST] [--cap FRAMES] [--jobs N] [--all]
-//   --top N             rows of each table (default 20)
-//   --only FIRST-LAST   the ids in that range only (one id: --only ID)
-//   --cap FRAMES        the frames played at most per action (default 600)
-//   --jobs N            worker processes, 1-4 (default 4; 1 for the quietest figures)
-//   --all               also every id's line, in id order
+// Usage: bench_spells [--threads N] [--ids LIST] [--heaviest K] [--top N] [--cap FRAMES] [--jobs N]
+//                     [--frame-times] [--against-reference]
+//   --threads N   the band threads of every frame (default 1)
+//   --ids LIST    these ids only: ID or FIRST-LAST, joined by commas
+//   --heaviest K  first every action (or those of --ids) on one thread, on
+//                 four worker processes, then the K of them with the
+//                 heaviest 99th percentile on --threads
+//   --top N       rows of the table of the heaviest (default 20)
+//   --cap FRAMES  the frames of an action's play timed at most (default 600)
+//   --jobs N      worker processes, 1-8 (default 4 on one thread, 1 on several:
+//                 wall-clock figures want the processors to themselves)
+//   --frame-times each timed frame's figure, on the error stream
+//   --against-reference  instead of timing: every timed frame of each action
+//                 (of --ids, or of the --heaviest K, by default the 20
+//                 heaviest) drawn once with the reference sampling (every
+//                 coordinate in double precision) and once as the game
+//                 draws it, on one thread; prints how many pixels differ, the
+//                 largest difference in a channel and the lowest PSNR of a
+//                 frame, and fails when a difference is more than 8 or a
+//                 frame's PSNR below 45 dB
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -49,18 +64,22 @@
 #include "app/save_paths.h"
 #include "app/start.h"
 #include "app/system.h"
+#include "bench/frames.h"
 #include "battle/battle.h"
-#include "platform/draw_record.h"
+#include "platform/bands.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 #include "spells/spell.h"
+#include "spells/spell_factory.h"
 
 namespace {
 
-double ThreadMs() {
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
+using bench::ThreadMs;
+using bench::WallMs;
+using bench::HashScreen;
+
+constexpr double kBudgetMs = 1000.0 / 60.0;
+bool gFrameTimes = false;  // --frame-times
 
 // The blocks of ids the factory serves (see spells/spell_factory.cpp).
 struct IdRange {
@@ -68,202 +87,128 @@ struct IdRange {
 };
 const IdRange kIdRanges[] = {{500, 899}, {1300, 1499}, {10000, 10099}, {20000, 20699}};
 
-// The battle the actions play in: three enemies in slots 12-14 and four
-// members in the front row.
-const char* const kBattle = "battle:101,102,103";
-const char* const kParty = "1,2,3,4:40";
-constexpr int kSetupFrames = 120;  // frames of the battle played before the screen is kept
-constexpr int kMember = 0, kAllyMember = 1;
-constexpr int kEnemy = 13, kAllyEnemy = 12;
+// The battle the actions play in, as bench_scenes' heavy battles: one enemy
+// in the middle slot, the second roster member leading the party.
+const char* const kBattle = "battle:101";
+const char* const kParty = "2,1,3,4:40";
+const int kPlannedCast = 1451;  // any id with a class: replaced in each copy
+constexpr int kLeadFrames = 600;  // frames allowed from the command to the play
 
-// One id's figures, written by a worker into the table the processes share.
+// One id's figures, written by a copy into the table the processes share.
 struct Figures {
     int id = 0;
     bool built = false;   // the factory has a class for the id
+    bool played = false;  // its play was seen
     char name[96] = {};   // UTF-8
-    int frames = 0;       // frames played before the end
+    int frames = 0;       // frames of the play timed
     bool capped = false;  // the cap came before the end
     double median = 0, p99 = 0, max = 0;  // the drawing frames
     int maxFrame = 0;
+    int over = 0;     // drawing frames over the budget
     double load = 0;  // the heaviest frame that loaded assets
+    unsigned long long hash = 0;
+    bool compared = false;  // --against-reference: both runs played
+    bench::FrameDifference difference;
 };
 
-bool AimsAtOwnSide(int targetKind) {
-    return targetKind == TARGET_ONE_ALLY || targetKind == TARGET_ALLY_ROW || targetKind == TARGET_ALLY_ROW_ALT ||
-           targetKind == TARGET_ALL_ALLIES || targetKind == TARGET_SELF;
-}
-
-// The draw state and the screen shake as the battle leaves them between frames.
-void PlainState(CSystem& sys) {
-    SetBlendMode(BLEND_NONE, 255);
-    SetDrawBrightness(255, 255, 255);
-    sys.shakeAmplitude = 0;
-}
-
 // The picture and sound handles the action holds.
-int HeldAssets(const CSpell& s) {
+int HeldAssets(const CSpell* s) {
+    if (s == nullptr) return 0;
     int n = 0;
-    for (int k = 0; k < SPELL_HANDLE_COUNT; k++) n += (s.imageHandles[k] != 0) + (s.soundHandles[k] != 0);
+    for (int k = 0; k < SPELL_HANDLE_COUNT; k++) n += (s->imageHandles[k] != 0) + (s->soundHandles[k] != 0);
     return n;
 }
 
-// Builds the action as the turn flow does, with its caster and target.
-CSpell* Build(CBattle& b, int id, int actor, int target) {
-    b.actorSlot = actor;
-    b.targetSlot = target;
-    b.CreateSpell(id, 1, &b);
-    return b.currentSpell;
+void Stats(std::vector<double> v, Figures& out) {
+    if (v.empty()) return;
+    std::sort(v.begin(), v.end());
+    out.median = v[v.size() / 2];
+    out.p99 = v[std::min(v.size() - 1, static_cast<size_t>(v.size() * 0.99))];
+    out.max = v.back();
 }
 
-class Bench {
-public:
-    Bench(GameObjects& g, int cap) : g_(g), cap_(cap) {
-        int w = 0, h = 0;
-        const uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &h);
-        if (px != nullptr) screen_.assign(px, px + static_cast<size_t>(w) * h);
-    }
-
-    bool HasScreen() const { return !screen_.empty(); }
-
-    // False when the factory builds nothing for the id.
-    bool Measure(int id, Figures& out) {
-        CBattle& b = *g_.battle;
-        const bool enemySkill = id >= 20000;
-        const int actor = enemySkill ? kEnemy : kMember;
-        CSpell* s = Build(b, id, actor, enemySkill ? kMember : kEnemy);
-        if (s == nullptr) return false;
-        if (AimsAtOwnSide(s->targetKind)) {
-            const int target = s->targetKind == TARGET_SELF ? actor : enemySkill ? kAllyEnemy : kAllyMember;
-            s = Build(b, id, actor, target);
-        }
-        out.id = id;
-        out.built = true;
-        std::snprintf(out.name, sizeof out.name, "%s", SjisToUtf8(s->name).c_str());
-
-        // The first showing: loads and decodes, no pixels.
-        SetRasterising(false);
-        SeedRandom(static_cast<uint32_t>(id));
-        Play(s, nullptr, nullptr);
-        SetRasterising(true);
-        ClearScreen();
-
-        // The timed showing, of the same random draws.
-        s = Build(b, id, b.actorSlot, b.targetSlot);
-        SeedRandom(static_cast<uint32_t>(id));
-        std::vector<double> ms;
-        std::vector<bool> loads;
-        out.capped = !Play(s, &ms, &loads);
-        out.frames = static_cast<int>(ms.size());
-        // The drawing frames alone, and the frame of their maximum.
-        std::vector<double> drawing;
-        for (size_t f = 0; f < ms.size(); f++) {
-            if (loads[f]) {
-                out.load = std::max(out.load, ms[f]);
-                continue;
+// In the copy: the id cast and its play timed. The copy's exit status.
+// An id the factory builds nothing for is only marked so; the building
+// happens here, so that the battle every copy starts from stays as it is,
+// and the random draws are put back as they were.
+// With `frames`, each timed frame's pixels are written there.
+int PlayCopy(GameObjects& g, StartSession& session, int id, int threads, int cap, Figures& out,
+             FILE* frames = nullptr) {
+    CBattle& b = *g.battle;
+    const uint64_t random = RandomState();
+    CSpell* s = CreateSpell(id, 1, &b);
+    SetRandomState(random);
+    if (s == nullptr) return 0;
+    out.built = true;
+    std::snprintf(out.name, sizeof out.name, "%s", SjisToUtf8(s->name).c_str());
+    DeleteSpell(s);
+    plat::SetComposeThreads(threads);
+    auto now = threads > 1 ? WallMs : ThreadMs;
+    session.Recast(id);
+    session.AfterFrame(g);
+    std::vector<double> drawing;
+    unsigned long long hash = bench::kFirstHash;
+    int timed = 0;
+    for (int frame = 0; frame < kLeadFrames + cap; ++frame) {
+        const bool endedBefore = session.castEnded();
+        const CSpell* before = b.currentSpell != nullptr && b.currentSpell->id == id ? b.currentSpell : nullptr;
+        const int held = HeldAssets(before);
+        const double t0 = now();
+        const bool running = RunFrame(g);
+        const double t1 = now();
+        session.AfterFrame(g);
+        if (session.castPlayed() && !endedBefore) {
+            if (timed == cap) {
+                out.capped = true;
+                break;
             }
-            if (drawing.empty() || ms[f] > out.max) {
-                out.max = ms[f];
-                out.maxFrame = static_cast<int>(f);
+            out.played = true;
+            const CSpell* after = b.currentSpell != nullptr && b.currentSpell->id == id ? b.currentSpell : nullptr;
+            const double ms = t1 - t0;
+            if (gFrameTimes) std::fprintf(stderr, "%d frame %d: %.2f ms\n", id, timed, ms);
+            if (HeldAssets(after) > held) {
+                out.load = std::max(out.load, ms);
+            } else {
+                if (drawing.empty() || ms > out.max) {
+                    out.max = ms;
+                    out.maxFrame = timed;
+                }
+                drawing.push_back(ms);
+                out.over += ms > kBudgetMs;
             }
-            drawing.push_back(ms[f]);
+            ++timed;
+            hash = HashScreen(hash);
+            if (frames != nullptr && !bench::AppendScreen(frames)) return 1;
         }
-        ms = drawing;
-        if (!ms.empty()) {
-            std::sort(ms.begin(), ms.end());
-            out.median = ms[ms.size() / 2];
-            out.p99 = ms[std::min(ms.size() - 1, static_cast<size_t>(ms.size() * 0.99))];
-            out.max = ms.back();
-        }
-        b.DeleteCurrentSpell();
-        return true;
+        if (!running || session.castEnded()) break;
     }
-
-private:
-    // Animate from frame 0 until the end or the cap; with `ms`, each frame
-    // drawn over the kept screen and timed (the end frame, which only
-    // releases, is not counted), and in `loads` whether it loaded assets.
-    // True when the end came.
-    bool Play(CSpell* s, std::vector<double>* ms, std::vector<bool>* loads) {
-        for (int f = 0; f < cap_; f++) {
-            PlainState(*g_.system);
-            if (ms != nullptr) RestoreScreen();
-            const int before = HeldAssets(*s);
-            const double t0 = ThreadMs();
-            const int result = s->Animate(f);
-            const double t1 = ThreadMs();
-            if (result == ANIM_DONE) {
-                PlainState(*g_.system);
-                return true;
-            }
-            if (ms != nullptr) {
-                ms->push_back(t1 - t0);
-                loads->push_back(HeldAssets(*s) > before);
-            }
-        }
-        s->ReleaseAssets();
-        PlainState(*g_.system);
-        return false;
-    }
-
-    void RestoreScreen() {
-        int w = 0, h = 0;
-        uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &h);
-        if (px != nullptr && static_cast<size_t>(w) * h == screen_.size())
-            std::memcpy(px, screen_.data(), screen_.size() * sizeof(uint32_t));
-    }
-
-    GameObjects& g_;
-    int cap_;
-    std::vector<uint32_t> screen_;
-};
-
-void PrintHeader() {
-    std::printf("%6s %6s %8s %8s %8s %5s %8s  %s\n", "id", "frames", "median", "p99", "max", "at", "load", "name");
+    out.frames = timed;
+    out.hash = hash;
+    Stats(drawing, out);
+    // The copy ends without flushing its streams.
+    if (frames != nullptr && std::fflush(frames) != 0) return 1;
+    return out.played ? 0 : 1;
 }
 
-void PrintRow(const Figures& f) {
-    std::printf("%6d %5d%s %8.3f %8.3f %8.3f %5d %8.3f  %s\n", f.id, f.frames, f.capped ? "+" : " ", f.median, f.p99,
-                f.max, f.maxFrame, f.load, f.name);
-}
-
-template <class Key>
-void PrintTop(const char* title, std::vector<Figures> all, int top, Key key) {
-    std::stable_sort(all.begin(), all.end(), [&](const Figures& a, const Figures& b) { return key(a) > key(b); });
-    std::printf("\n%s\n", title);
-    PrintHeader();
-    for (int i = 0; i < top && i < static_cast<int>(all.size()); i++) PrintRow(all[i]);
-}
-
-bool ParseRange(const char* text, int& first, int& last) {
-    char* end = nullptr;
-    first = static_cast<int>(std::strtol(text, &end, 10));
-    if (end == text) return false;
-    if (*end == '\0') {
-        last = first;
-        return true;
-    }
-    if (*end != '-') return false;
-    const char* rest = end + 1;
-    last = static_cast<int>(std::strtol(rest, &end, 10));
-    return end != rest && *end == '\0' && first <= last;
-}
-
-// The table the worker processes share: the next id to take, and the
-// figures of every id, one slot each, after it.
+// The table the worker processes share: the next id to take, then the
+// figures of every id, one slot each.
 struct SharedTable {
     std::atomic<size_t> next{0};
-    std::atomic<long long> cpuMs{0};  // the workers' processor time, in all
 };
 
-// A worker process: its own start-up and battle, then ids taken from the
-// table until none is left. Returns the process's exit status.
-int Work(const std::vector<int>& ids, SharedTable& table, Figures* slots, int cap) {
+// A worker process: its own start-up and battle up to the first command,
+// then a copy for every id taken from the table until none is left.
+// With `reference`, each id plays twice, with the reference sampling and as
+// the game draws, and the frames of the two are compared.
+int Work(const std::vector<int>& ids, SharedTable& table, Figures* slots, int threads, int cap, bool reference) {
+    plat::SetComposeThreads(1);  // no band threads before the copies are made
     RunOptions options;
     options.headless = true;
     options.seedGiven = true;
     options.seed = 1;
     options.start = kBattle;
     options.party = kParty;
+    options.cast = std::to_string(kPlannedCast);
     StartPlan plan;
     std::string error;
     if (!ParseStartPlan(options, plan, error)) {
@@ -276,81 +221,78 @@ int Work(const std::vector<int>& ids, SharedTable& table, Figures* slots, int ca
     SetSaveRoot("");
     GameObjects g;
     if (StartUp(g, false) != 0) return 1;
-    g.system->screenEffect = 0;
+    CSystem& sys = *g.system;
+    sys.blurStrength = 80;
+    sys.glowStrength = 10;
+    sys.dungeonEffectOff = 0;
     StartSession session(plan);
     if (!session.Begin(g, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    for (int frame = 1; frame <= kSetupFrames; ++frame) {
-        if (!RunFrame(g)) {
-            std::fprintf(stderr, "the battle ended before its screen was kept\n");
+    // Up to the frame after which the planned command would be taken; the
+    // effect on for the last frames, so its first use is paid before.
+    CBattle& b = *g.battle;
+    for (int frame = 1;; ++frame) {
+        sys.screenEffect = 1;
+        if (!RunFrame(g) || frame > kLeadFrames) {
+            std::fprintf(stderr, "the battle did not reach its first command\n");
             return 1;
         }
+        if (session.castPending() && b.state == BATTLE_COMMAND && b.menuState == CommandMenuState::MENU_MAIN) break;
         session.AfterFrame(g);
     }
-    Bench bench(g, cap);
-    if (!bench.HasScreen()) {
-        std::fprintf(stderr, "no screen to draw over\n");
-        return 1;
+    for (size_t i = table.next++; i < ids.size(); i = table.next++) {
+        Figures& out = slots[i];
+        out.id = ids[i];
+        FILE* files[2] = {nullptr, nullptr};
+        bool played = true;
+        for (int run = 0; run < (reference ? 2 : 1); ++run) {
+            if (reference && (files[run] = std::tmpfile()) == nullptr) return 1;
+            std::fflush(stdout);
+            std::fflush(stderr);
+            const pid_t pid = fork();
+            if (pid < 0) return 1;
+            if (pid == 0) {
+                plat::UseReferenceSampling(reference && run == 0);
+                _exit(PlayCopy(g, session, ids[i], threads, cap, out, files[run]));
+            }
+            int status = 0;
+            waitpid(pid, &status, 0);
+            played = played && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (out.built && !played) std::fprintf(stderr, "action %d: its play was not seen\n", ids[i]);
+        if (reference && out.built && played) {
+            out.difference = bench::CompareFrameFiles(files[0], files[1]);
+            out.compared = out.difference.frames == out.frames;
+        }
+        for (FILE* f : files)
+            if (f != nullptr) std::fclose(f);
     }
-    SetDrawTarget(SCREEN_BACK);
-    const double start = ThreadMs();
-    for (size_t i = table.next++; i < ids.size(); i = table.next++) bench.Measure(ids[i], slots[i]);
-    table.cpuMs += static_cast<long long>(ThreadMs() - start);
     return 0;
 }
 
-double WallSeconds() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
+double WallSeconds() { return WallMs() / 1000.0; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    int top = 20, cap = 600, jobs = 4, first = 0, last = 1 << 30;
-    bool all = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--top" && i + 1 < argc) {
-            top = std::max(1, std::atoi(argv[++i]));
-        } else if (arg == "--cap" && i + 1 < argc) {
-            cap = std::max(1, std::atoi(argv[++i]));
-        } else if (arg == "--only" && i + 1 < argc && ParseRange(argv[i + 1], first, last)) {
-            ++i;
-        } else if (arg == "--jobs" && i + 1 < argc) {
-            jobs = std::clamp(std::atoi(argv[++i]), 1, 4);
-        } else if (arg == "--all") {
-            all = true;
-        } else {
-            std::fprintf(stderr, "usage: bench_spells [--top N] [--only FIRST-LAST] [--cap FRAMES] [--jobs N] [--all]\n");
-            return 2;
-        }
-    }
-
-    // The ids to try, in order; the workers take them one at a time.
-    std::vector<int> ids;
-    for (const IdRange& r : kIdRanges)
-        for (int id = std::max(r.first, first); id <= std::min(r.last, last); id++) ids.push_back(id);
+// Every id of `ids` timed on `threads`, on `jobs` worker processes. False
+// when a worker failed.
+bool Measure(const std::vector<int>& ids, int threads, int jobs, int cap, std::vector<Figures>& figures,
+             bool reference = false) {
     const size_t bytes = sizeof(SharedTable) + ids.size() * sizeof(Figures);
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) {
         std::perror("mmap");
-        return 1;
+        return false;
     }
     auto* table = new (memory) SharedTable();
     auto* slots = reinterpret_cast<Figures*>(static_cast<char*>(memory) + sizeof(SharedTable));
     for (size_t i = 0; i < ids.size(); i++) new (&slots[i]) Figures();
-
-    const double start = WallSeconds();
     std::fflush(stdout);
     std::vector<pid_t> workers;
     for (int k = 0; k < jobs; k++) {
         const pid_t pid = fork();
         if (pid < 0) break;
-        if (pid == 0) _exit(Work(ids, *table, slots, cap));
+        if (pid == 0) _exit(Work(ids, *table, slots, threads, cap, reference));
         workers.push_back(pid);
     }
     int failed = workers.empty() ? 1 : 0;
@@ -359,31 +301,162 @@ int main(int argc, char** argv) {
         waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed++;
     }
-    if (failed != 0) {
-        std::fprintf(stderr, "%d worker(s) failed\n", failed);
-        return 1;
-    }
-    std::vector<Figures> figures;
-    for (size_t i = 0; i < ids.size(); i++) {
+    figures.clear();
+    for (size_t i = 0; i < ids.size(); i++)
         if (slots[i].built) figures.push_back(slots[i]);
+    munmap(memory, bytes);
+    if (failed != 0) std::fprintf(stderr, "%d worker(s) failed\n", failed);
+    return failed == 0;
+}
+
+void PrintHeader() {
+    std::printf("%6s %6s %8s %8s %8s %5s %5s %8s  %-16s  %s\n", "id", "frames", "median", "p99", "max", "at", "over",
+                "load", "hash", "name");
+}
+
+void PrintRow(const Figures& f) {
+    if (!f.played) {
+        std::printf("%6d  not played  %s\n", f.id, f.name);
+        return;
     }
-    const double cpu = table->cpuMs.load() / 1000.0;
-    const double seconds = WallSeconds() - start;
-    int frames = 0, capped = 0;
+    std::printf("%6d %5d%s %8.2f %8.2f %8.2f %5d %5d %8.2f  %016llx  %s\n", f.id, f.frames, f.capped ? "+" : " ",
+                f.median, f.p99, f.max, f.maxFrame, f.over, f.load, f.hash, f.name);
+}
+
+// "ID" or "FIRST-LAST", joined by commas, into the ids of the factory's
+// blocks that they name.
+bool ParseIds(const char* text, std::vector<int>& ids) {
+    const char* p = text;
+    while (*p != '\0') {
+        char* end = nullptr;
+        const long first = std::strtol(p, &end, 10);
+        if (end == p) return false;
+        long last = first;
+        p = end;
+        if (*p == '-') {
+            const char* rest = p + 1;
+            last = std::strtol(rest, &end, 10);
+            if (end == rest || last < first) return false;
+            p = end;
+        }
+        for (const IdRange& r : kIdRanges)
+            for (long id = std::max<long>(r.first, first); id <= std::min<long>(r.last, last); id++)
+                ids.push_back(static_cast<int>(id));
+        if (*p == ',') ++p;
+        else if (*p != '\0') return false;
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return true;
+}
+
+// The budget an action's 99th percentile is held to on `threads`.
+double TargetMs(int threads) { return threads >= 4 ? kBudgetMs : threads >= 2 ? 25.0 : 33.0; }
+
+// The actions' frames as the game draws them against the reference
+// sampling; the exit status: 1 when one is out of bounds.
+int AgainstReference(const std::vector<Figures>& figures) {
+    std::printf("every timed frame of each action drawn as the game draws it against the reference sampling\n"
+                "(one thread, effect on): frames compared, pixels differing, the largest difference in a channel\n"
+                "(at most %d) and the lowest PSNR of a frame over its colour channels (at least %.0f dB)\n",
+                bench::kMostStep, bench::kLeastPsnr);
+    int failed = 0;
+    bench::FrameDifference worst;
+    for (const Figures& f : figures) {
+        std::printf("%6d", f.id);
+        if (f.compared) {
+            bench::PrintDifference(f.difference);
+            worst.most = std::max(worst.most, f.difference.most);
+            worst.leastPsnr = std::min(worst.leastPsnr, f.difference.leastPsnr);
+        } else {
+            std::printf(" %-48s", "failed");
+        }
+        std::printf("  %s\n", f.name);
+        failed += !f.compared || !bench::WithinBounds(f.difference);
+    }
+    std::printf("%zu actions, %d out of bounds or failed; the largest difference %d, the lowest PSNR %.1f dB\n",
+                figures.size(), failed, worst.most, worst.leastPsnr);
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int top = 20, cap = 600, threads = 1, jobs = 0, heaviest = 0;
+    bool reference = false;
+    std::vector<int> ids;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--top" && i + 1 < argc) {
+            top = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--cap" && i + 1 < argc) {
+            cap = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--ids" && i + 1 < argc && ParseIds(argv[i + 1], ids)) {
+            ++i;
+        } else if (arg == "--threads" && i + 1 < argc) {
+            threads = std::clamp(std::atoi(argv[++i]), 1, plat::kMostThreads);
+        } else if (arg == "--jobs" && i + 1 < argc) {
+            jobs = std::clamp(std::atoi(argv[++i]), 1, 8);
+        } else if (arg == "--heaviest" && i + 1 < argc) {
+            heaviest = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--frame-times") {
+            gFrameTimes = true;
+        } else if (arg == "--against-reference") {
+            reference = true;
+        } else {
+            std::fprintf(stderr,
+                         "usage: bench_spells [--threads N] [--ids LIST] [--heaviest K] [--top N] [--cap FRAMES]"
+                         " [--jobs N] [--frame-times] [--against-reference]\n");
+            return 2;
+        }
+    }
+    if (reference && ids.empty() && heaviest == 0) heaviest = 20;
+    if (ids.empty()) ParseIds("0-99999", ids);
+    if (reference) threads = 1;
+    if (jobs == 0) jobs = threads > 1 ? 1 : 4;
+
+    const double start = WallSeconds();
+    std::vector<Figures> figures;
+    if (heaviest > 0) {
+        if (!Measure(ids, 1, 4, cap, figures)) return 1;
+        std::stable_sort(figures.begin(), figures.end(),
+                         [](const Figures& a, const Figures& b) { return a.p99 > b.p99; });
+        if (static_cast<int>(figures.size()) > heaviest) figures.resize(heaviest);
+        ids.clear();
+        for (const Figures& f : figures) ids.push_back(f.id);
+        std::sort(ids.begin(), ids.end());
+        std::printf("the %zu actions of the heaviest 99th percentile on one thread (%.0f s):", ids.size(),
+                    WallSeconds() - start);
+        for (const int id : ids) std::printf(" %d", id);
+        std::printf("\n");
+    }
+    if (!Measure(ids, threads, jobs, cap, figures, reference)) return 1;
+    if (reference) return AgainstReference(figures);
+    int frames = 0, capped = 0, overP99 = 0, overAny = 0, overTarget = 0, unplayed = 0;
     for (const Figures& f : figures) {
         frames += f.frames;
         capped += f.capped;
+        overP99 += f.p99 > kBudgetMs;
+        overAny += f.over > 0;
+        overTarget += f.p99 > TargetMs(threads);
+        unplayed += !f.played;
     }
-    std::printf("%zu actions, %d frames timed (cap %d; %d reached it, marked +); %d worker(s), %.0f s, %.0f s of CPU\n"
-                "ms of CPU per animation frame over the battle screen (%s, party %s)\n",
-                figures.size(), frames, cap, capped, static_cast<int>(workers.size()), seconds, cpu, kBattle,
-                kParty);
-    if (all) {
-        std::printf("\nevery action\n");
-        PrintHeader();
-        for (const Figures& f : figures) PrintRow(f);
-    }
-    PrintTop("heaviest single drawing frame", figures, top, [](const Figures& f) { return f.max; });
-    PrintTop("heaviest median drawing frame", figures, top, [](const Figures& f) { return f.median; });
-    return 0;
+    std::printf("%zu actions, %d frames timed (cap %d; %d reached it, marked +); %d worker(s), %.0f s\n"
+                "ms per whole frame of the action's play (%s, party %s, effect on), %s; over: frames above %.1f ms\n",
+                figures.size(), frames, cap, capped, jobs, WallSeconds() - start, kBattle, kParty,
+                threads > 1 ? (std::to_string(threads) + " band threads, wall clock").c_str()
+                            : "one thread, processor time",
+                kBudgetMs);
+    std::printf("\nevery action\n");
+    PrintHeader();
+    for (const Figures& f : figures) PrintRow(f);
+    std::stable_sort(figures.begin(), figures.end(), [](const Figures& a, const Figures& b) { return a.p99 > b.p99; });
+    std::printf("\nheaviest 99th percentile\n");
+    PrintHeader();
+    for (int i = 0; i < top && i < static_cast<int>(figures.size()); i++) PrintRow(figures[i]);
+    std::printf("\nactions over budget: %d with the 99th percentile over %.1f ms, %d with any frame over it; "
+                "%d over %.1f ms (the target on %d thread%s)%s\n",
+                overP99, kBudgetMs, overAny, overTarget, TargetMs(threads), threads, threads > 1 ? "s" : "",
+                unplayed > 0 ? (", " + std::to_string(unplayed) + " not played").c_str() : "");
+    return unplayed == 0 ? 0 : 1;
 }

@@ -260,4 +260,16 @@ void ForBandsCalling(int count, int minRows, BandWork work, void* context) {
     p->Run(count, pieces, work, context);
 }
 
+void ForBandsInPiecesCalling(int count, int minRows, int pieceRows, BandWork work, void* context) {
+    if (count <= 0) return;
+    const int threads = ComposeThreads();
+    const int pieces = std::min((count + std::max(1, pieceRows) - 1) / std::max(1, pieceRows), 0xFFFF);
+    Pool* p = threads <= 1 || count < minRows || pieces <= 1 || Pool::inBand ? nullptr : TakePool(threads);
+    if (p == nullptr) {
+        work(context, 0, count);
+        return;
+    }
+    p->Run(count, pieces, work, context);
+}
+
 }  // namespace plat

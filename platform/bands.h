@@ -35,4 +35,18 @@ void ForBands(int count, int minRows, Work&& work) {
         const_cast<void*>(static_cast<const void*>(std::addressof(work))));
 }
 
+// As ForBands, but a job of at least minRows rows is cut into pieces of
+// about `pieceRows` rows however many threads there are (on one thread: one
+// band of them all), for a job whose work lies unevenly over its rows:
+// pieces well below a thread's share keep the threads busy to the end.
+void ForBandsInPiecesCalling(int count, int minRows, int pieceRows, BandWork work, void* context);
+template <class Work>
+void ForBandsInPieces(int count, int minRows, int pieceRows, Work&& work) {
+    using Callable = std::remove_reference_t<Work>;
+    ForBandsInPiecesCalling(
+        count, minRows, pieceRows,
+        [](void* context, int first, int last) { (*static_cast<Callable*>(context))(first, last); },
+        const_cast<void*>(static_cast<const void*>(std::addressof(work))));
+}
+
 }  // namespace plat

@@ -229,8 +229,8 @@ void PrepareTurnedDraws(int imageHandle) {
     if (!v.hasAlpha || !plat::TrimView(*image, v, offX, offY, true)) return;
     const std::vector<uint64_t>& framed = plat::FramedPairs(*image);
     // A copy's reach is made on its second draw: these stand for two.
-    plat::FramedReach(*image, framed, v.width, v.height);
-    plat::FramedReach(*image, framed, v.width, v.height);
+    plat::FramedReach(*image, framed, v.width, v.height, plat::BlendSetup{});
+    plat::FramedReach(*image, framed, v.width, v.height, plat::BlendSetup{});
 #else
     (void)imageHandle;
 #endif

@@ -281,7 +281,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         framed.frame = f.data();
         // The slack after the frame.
         framed.zeroBlock = static_cast<uint32_t>(framed.stride * (h + 2));
-        if (const uint8_t* reach = FramedReach(*image, f, w, h)) {
+        if (const uint8_t* reach = FramedReach(*image, f, w, h, bs)) {
             framed.reach = reach;
             const int64_t most = std::max(std::llabs(a), std::llabs(d));
             framed.perReachStep = PerReachStep(static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX)));

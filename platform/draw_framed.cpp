@@ -79,7 +79,10 @@ __attribute__((target("avx2"))) inline bool SaturatedAvx2(const __m256i& dv, con
 // frame's corner), only the `live` lanes when Tail (the rest read the zero
 // block and are not written), blended into out and, with `keep`, stored
 // there too (where samples are not all 0). Returns false when every texel
-// read is 0 (out is then left as it is).
+// read is 0 (out is then left as it is), and for an added or alpha-blended
+// group of a small parameter when it puts 0 over the target everywhere (out
+// is then as it was, opaque targets holding only opaque pixels): the texels
+// read are then as good as transparent (see DimLevel).
 //
 // Block k of the four holds samples k and k + 4 in its two lanes, each as
 // its texels (x, y), (x, y + 1), (x + 1, y), (x + 1, y + 1). One byte
@@ -152,6 +155,7 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
     if constexpr (Mode != BLEND_ADD) dv = loadTarget();
     __m256i r;
+    bool changed = true;
     if constexpr (Mode == BLEND_ADD || Mode == BLEND_ALPHA || Mode == BLEND_NONE) {
         // BlendLanesAvx2's arithmetic for these modes, with MulDiv255Avx2;
         // ADD saturates on the packed bytes.
@@ -166,13 +170,19 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
                 lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
                 hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
             }
-            if (Bright || !bv.fullParam) sp = _mm256_packus_epi16(lo, hi);
+            if (Bright || !bv.fullParam) {
+                sp = _mm256_packus_epi16(lo, hi);
+                changed = !_mm256_testz_si256(sp, sp);
+            }
             r = _mm256_adds_epu8(dv, sp);
         } else {
             // div255(s * 255) is s.
             if (Mode == BLEND_ALPHA && !bv.fullParam) {
                 lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
                 hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
+                // Nothing over: the target's pixels times 255 / 255.
+                const __m256i over = _mm256_or_si256(lo, hi);
+                changed = !_mm256_testz_si256(over, over);
             }
             lo = _mm256_add_epi16(lo, MulDiv255Avx2(_mm256_unpacklo_epi8(dv, zero),
                                                     _mm256_sub_epi16(k.c255, AlphaLanes(lo)), k.c128, k.c257));
@@ -197,7 +207,7 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
             if (m != 0) MarkWhite(white, column, m);
         }
     }
-    return true;
+    return changed;
 }
 
 // The run of n samples from (U, V) (16.16 from the frame's corner),

@@ -261,9 +261,13 @@ struct FramedDraw {
 __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend);
 __attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t a, int32_t d);
 // For the framed copy of a w x h picture (FramedPairs): how far each
-// bilinear footprint lies from the visible texels (see draw_skips.cpp),
-// nullptr before the picture's second draw from the same copy.
-const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, int w, int h);
+// bilinear footprint lies from the texels that a draw in the blend `b` can
+// change the target with (see draw_skips.cpp), nullptr before the picture's
+// second draw from the same copy. For an added or alpha-blended draw of a
+// small parameter the texels of every channel at most 2^DimLevel - 1
+// change nothing, and count as transparent.
+const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, int w, int h, const BlendSetup& b);
+int DimLevel(const BlendSetup& b);
 
 // Which pixels of a draw target are known to be opaque white (0xFFFFFFFF),
 // one bit a pixel, for the added draws: adding to such a pixel leaves it as

@@ -77,13 +77,14 @@ bool CoveredRect(const Mat3& f, double u0, double v0, double u1, double v1, cons
 
 #if defined(__x86_64__)
 // A projective draw from the framed copy of a transparent picture.
-FramedDraw ProjectiveFramed(Image& image, const PixelView& v, const BlendSetup& bs) {
+// `reachFor`: the blend whose reach the draw skips by (see FramedReach).
+FramedDraw ProjectiveFramed(Image& image, const PixelView& v, const BlendSetup& bs, const BlendSetup& reachFor) {
     FramedDraw framed;
     const std::vector<uint64_t>& f = FramedPairs(image);
     framed.stride = v.width + 2;
     framed.frame = f.data();
     framed.zeroBlock = static_cast<uint32_t>(framed.stride * (v.height + 2));
-    framed.reach = FramedReach(image, f, v.width, v.height);
+    framed.reach = FramedReach(image, f, v.width, v.height, reachFor);
     PrepareFramedAvx2(framed, bs);
     return framed;
 }
@@ -209,7 +210,10 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     FramedDraw framed;
     ProjectiveFramedBlend framedRow = nullptr;
     if (ahead && bilinear && alpha && image != nullptr) {
-        framed = ProjectiveFramed(*image, v, bs);
+        // Samples kept for a repeat (see below) are kept whole: the skips
+        // are those of the transparent texels only.
+        const bool mayKeep = repeatable && (again || bs.mode != BLEND_ADD);
+        framed = ProjectiveFramed(*image, v, bs, mayKeep ? BlendSetup{} : bs);
         framedRow = ProjectiveFramedFor(bs);
     }
     // The samples are kept by a first repeat, and by every framed draw but

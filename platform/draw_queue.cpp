@@ -31,9 +31,16 @@ DrawQueue& Queue() {
 // A queue this long is run before it takes another draw (a bound on what
 // the queue holds; a frame makes some hundreds).
 constexpr size_t kMostQueued = 4096;
-// The rows a band thread takes at a time when the queue runs: small, so
-// that the threads share the rows the draws crowd into.
+// The rows every draw passes over before the next draw when the queue
+// runs: few, so that they stay in the cache. They are also the most rows
+// of a piece the band threads take in turn (with many threads, fewer: four
+// pieces a thread at least), so that when the draws crowd into a few rows
+// (a burst on the ground, a beam) those are shared out too rather than
+// left to the thread that takes their piece. Pieces of fewer rows would
+// cost more than they share out: each thread would read again the texels
+// of the rows beside its own.
 constexpr int kQueueGrain = 16;
+constexpr int kQueuePiecesPerThread = 4;
 
 const Image* OwnerOf(const Image* image) { return image != nullptr && image->parent ? image->parent.get() : image; }
 
@@ -80,7 +87,8 @@ void FinishDraws() {
     // Every band, on however many threads, runs the draws over a few rows
     // at a time, so the target's rows stay in the cache while the draws
     // pass over them.
-    ForBands(hi - lo, kQueueGrain, [&](int first, int last) {
+    const int pieceRows = std::clamp((hi - lo) / (kQueuePiecesPerThread * ComposeThreads()), 1, kQueueGrain);
+    ForBandsInPieces(hi - lo, kQueueGrain, pieceRows, [&](int first, int last) {
         for (int top = lo + first; top < lo + last; top += kQueueGrain) {
             const int bottom = std::min(lo + last, top + kQueueGrain);
             for (QueuedDraw& d : draws) {

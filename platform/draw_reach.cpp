@@ -89,17 +89,19 @@ void ReachLeftwards(uint8_t* row, int first) {
 }
 
 // The footprints x = 0 .. w of a frame row: 0 where one holds a visible
-// texel, else 255.
-void ReachSeeds(const uint64_t* f, int w, uint8_t* row) {
+// texel (one with a channel above `dim`), else 255.
+void ReachSeeds(const uint64_t* f, int w, uint8_t* row, int dim) {
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    const __m128i dims = _mm_set1_epi8(static_cast<char>(dim));
     // Four footprints from x + i: the entries' halves or-ed into one word
     // each, and those words 0 (-1) or not (0).
     auto four = [&](int i) {
         auto two = [&](int j) {
-            const __m128i o = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(f + j)),
-                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + j + 1)));
+            const __m128i o =
+                _mm_or_si128(_mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(f + j)), dims),
+                             _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(f + j + 1)), dims));
             return _mm_shuffle_epi32(_mm_or_si128(o, _mm_srli_epi64(o, 32)), 0x08);
         };
         return _mm_cmpeq_epi32(_mm_unpacklo_epi64(two(x + i), two(x + i + 2)), zero);
@@ -109,16 +111,22 @@ void ReachSeeds(const uint64_t* f, int w, uint8_t* row) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packs_epi16(lo, hi));
     }
 #endif
-    for (; x <= w; ++x) row[x] = (f[x] | f[x + 1]) != 0 ? 0 : 255;
+    // The entries' bytes less dim, saturating at 0.
+    auto above = [dim](uint64_t e) {
+        uint64_t out = 0;
+        for (int b = 0; b < 64; b += 8) out |= static_cast<uint64_t>(((e >> b) & 255) > static_cast<uint64_t>(dim)) << b;
+        return out;
+    };
+    for (; x <= w; ++x) row[x] = (above(f[x]) | above(f[x + 1])) != 0 ? 0 : 255;
 }
 
 }  // namespace
 
-void MakeReach(const uint64_t* framed, int w, int h, std::vector<uint8_t>& reach) {
+void MakeReach(const uint64_t* framed, int w, int h, std::vector<uint8_t>& reach, int dim) {
     const int stride = w + 2;
     reach.assign(static_cast<size_t>(stride) * (h + 1), 255);
     for (int y = 0; y <= h; ++y)
-        ReachSeeds(framed + static_cast<size_t>(y) * stride, w, reach.data() + static_cast<size_t>(y) * stride);
+        ReachSeeds(framed + static_cast<size_t>(y) * stride, w, reach.data() + static_cast<size_t>(y) * stride, dim);
     // Footprints x = 0 .. w of each row; the slot after them (x = w + 1)
     // stays 255 and stands for the neighbours past either end.
     for (int y = 0; y <= h; ++y) {

@@ -73,17 +73,31 @@ void KeepWhitePixels(const Image& target) {
 // footprint holding a texel that is not 0, at most 255 (0: it holds one).
 // Made on a picture's second draw from the same copy (a picture drawn once
 // would not pay it back), nullptr before.
-const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, int w, int h) {
+const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, int w, int h, const BlendSetup& b) {
     if (image.reachAt != image.framedAt || image.reachParentAt != image.framedParentAt) {
         image.reachAt = image.framedAt;
         image.reachParentAt = image.framedParentAt;
         image.reachDraws = 0;
         image.reach.clear();
+        for (std::vector<uint8_t>& r : image.dimReach) r.clear();
     }
     if (++image.reachDraws < 2) return nullptr;
-    if (!image.reach.empty()) return image.reach.data();
-    MakeReach(framed.data(), w, h, image.reach);
-    return image.reach.data();
+    const int k = DimLevel(b);
+    std::vector<uint8_t>& reach = k == 0 ? image.reach : image.dimReach[k - 1];
+    if (reach.empty()) MakeReach(framed.data(), w, h, reach, (1 << k) - 1);
+    return reach.data();
+}
+
+int DimLevel(const BlendSetup& b) {
+    // An added or alpha-blended sample s puts div255(s * p) over a channel
+    // (less after the brightness; the target keeps 255 - div255(a * p)
+    // 255ths), 0 while s * p is at most 127; a bilinear sample is no larger
+    // than its largest texel.
+    if ((b.mode != BLEND_ADD && b.mode != BLEND_ALPHA) || b.p == 0) return 0;
+    const int dim = static_cast<int>(127 / b.p);
+    int k = 0;
+    while (k < 6 && (2 << k) - 1 <= dim) ++k;
+    return k;
 }
 
 }  // namespace plat

@@ -77,6 +77,10 @@ struct Image {
     uint64_t reachAt = 0, reachParentAt = 0;
     int reachDraws = 0;
     std::vector<uint8_t> reach;
+    // The same from the texels that a faint added draw can change the
+    // target with: dimReach[k - 1] counts a texel with every channel at most
+    // 2^k - 1 as transparent (see FramedReach).
+    std::vector<uint8_t> dimReach[6];
     // Cached: every pixel has alpha 255 (see IsImageOpaque).
     uint64_t opaqueAt = 0, opaqueParentAt = 0;
     bool allOpaque = false;
@@ -133,7 +137,8 @@ void OpaqueBounds(Image& image, int& x0, int& y0, int& x1, int& y1);
 const std::vector<uint64_t>& FramedPairs(Image& image);
 // The reach of the framed copy of a w x h picture (see FramedReach in
 // draw_internal.h) into `reach`, indexed like the copy.
-void MakeReach(const uint64_t* framed, int w, int h, std::vector<uint8_t>& reach);
+// A texel whose every channel is at most `dim` counts as transparent.
+void MakeReach(const uint64_t* framed, int w, int h, std::vector<uint8_t>& reach, int dim = 0);
 // How many pixels a row of a framed affine draw passes over from a
 // footprint `dist` (at least 1) footprints from the nearest visible one,
 // a sample moving at most `step` (16.16) a pixel: the next

@@ -39,9 +39,14 @@ private:
 
 // Runs `jobs` jobs one after another and returns the first that went wrong
 // (-1: none).
-int FirstWrongJob(RowTally& tally, int jobs, int count, int minRows) {
+// pieceRows 0: ForBands, else ForBandsInPieces.
+int FirstWrongJob(RowTally& tally, int jobs, int count, int minRows, int pieceRows = 0) {
     for (int j = 0; j < jobs; ++j) {
-        plat::ForBands(count, minRows, [&](int first, int last) { tally.Cover(first, last); });
+        const auto cover = [&](int first, int last) { tally.Cover(first, last); };
+        if (pieceRows > 0)
+            plat::ForBandsInPieces(count, minRows, pieceRows, cover);
+        else
+            plat::ForBands(count, minRows, cover);
         if (tally.Wrong() != 0) return j;
     }
     return -1;
@@ -49,7 +54,7 @@ int FirstWrongJob(RowTally& tally, int jobs, int count, int minRows) {
 
 struct JobsCase {
     const char* name;
-    int threads, jobs, count, minRows;
+    int threads, jobs, count, minRows, pieceRows;
 };
 
 TEST(Bands, EveryRowOnceBeforeTheCallReturns) {
@@ -57,17 +62,45 @@ TEST(Bands, EveryRowOnceBeforeTheCallReturns) {
     // piece of the next with the old job's rows nor finish after the call
     // has returned.
     const JobsCase cases[] = {
-        {"tiny jobs, many threads", 16, 20000, 40, 8},
-        {"tiny jobs, two threads", 2, 20000, 40, 8},
-        {"rows fewer than the threads", 7, 2000, 3, 1},
-        {"an uneven split", 5, 2000, 997, 13},
-        {"one thread", 1, 100, 600, 16},
+        {"tiny jobs, many threads", 16, 20000, 40, 8, 0},
+        {"tiny jobs, two threads", 2, 20000, 40, 8, 0},
+        {"rows fewer than the threads", 7, 2000, 3, 1, 0},
+        {"an uneven split", 5, 2000, 997, 13, 0},
+        {"one thread", 1, 100, 600, 16, 0},
+        {"pieces of four rows, many threads", 16, 2000, 600, 16, 4},
+        {"pieces of four rows, uneven", 3, 2000, 599, 16, 4},
+        {"pieces larger than the job", 4, 2000, 30, 16, 40},
     };
     for (const JobsCase& c : cases) {
         plat::SetComposeThreads(c.threads);
         RowTally tally(c.count);
-        EXPECT_EQ(FirstWrongJob(tally, c.jobs, c.count, c.minRows), -1) << c.name;
+        EXPECT_EQ(FirstWrongJob(tally, c.jobs, c.count, c.minRows, c.pieceRows), -1) << c.name;
     }
+    plat::SetComposeThreads(0);
+}
+
+TEST(Bands, PiecesAreTheRowsAskedForOnAnyNumberOfThreads) {
+    // A job whose work crowds into a few rows is shared out in small
+    // pieces, not in a few per thread; on one thread it is one band.
+    for (int threads : {2, 4, 15}) {
+        plat::SetComposeThreads(threads);
+        std::atomic<int> bands{0}, widest{0};
+        plat::ForBandsInPieces(600, 16, 4, [&](int first, int last) {
+            bands.fetch_add(1);
+            int w = widest.load();
+            while (last - first > w && !widest.compare_exchange_weak(w, last - first)) {
+            }
+        });
+        EXPECT_EQ(bands.load(), 150) << threads << " threads";
+        EXPECT_EQ(widest.load(), 4) << threads << " threads";
+    }
+    plat::SetComposeThreads(1);
+    int bands = 0;
+    plat::ForBandsInPieces(600, 16, 4, [&](int first, int last) {
+        ++bands;
+        EXPECT_EQ(last - first, 600);
+    });
+    EXPECT_EQ(bands, 1);
     plat::SetComposeThreads(0);
 }
 
@@ -78,12 +111,14 @@ TEST(Bands, AJobUnderItsGrainStaysWhole) {
     plat::SetComposeThreads(8);
     for (int count : {1, 50, 599}) {
         std::atomic<int> bands{0};
-        plat::ForBands(count, count + 1, [&](int first, int last) {
+        const auto whole = [&](int first, int last) {
             bands.fetch_add(1);
             EXPECT_EQ(first, 0);
             EXPECT_EQ(last, count);
-        });
-        EXPECT_EQ(bands.load(), 1) << count << " rows";
+        };
+        plat::ForBands(count, count + 1, whole);
+        plat::ForBandsInPieces(count, count + 1, 4, whole);
+        EXPECT_EQ(bands.load(), 2) << count << " rows";
     }
     plat::SetComposeThreads(0);
 }

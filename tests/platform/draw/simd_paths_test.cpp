@@ -308,6 +308,46 @@ void OpaqueRunsWithTransparency(DrawTest& t) {
     SetBlendMode(BLEND_NONE, 0);
 }
 
+// A bright core in a wide halo of faint texels (every channel low, and
+// some a little above the rest), turned, scaled and drawn onto four corners
+// many times each, added and blended with small parameters (whose draws
+// leave the target as it is where they read only faint texels) and larger
+// ones, with and without a brightness.
+void FaintHalos(DrawTest& t) {
+    Backdrop(t, 111);
+    auto halo = [&](int n, uint32_t seed) {
+        Lcg rng{seed};
+        std::vector<uint32_t> px(static_cast<size_t>(n) * n, 0u);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const double dx = (x + 0.5) / n * 2 - 1, dy = (y + 0.5) / n * 2 - 1;
+                const double r = std::sqrt(dx * dx + dy * dy);
+                uint32_t& p = px[static_cast<size_t>(y) * n + x];
+                if (r < 0.25)
+                    p = 0xFF000000u | (rng.Next() & 0xFFFFFFu);
+                else if (r < 0.95)
+                    p = ((1u + rng.Next() % (r < 0.5 ? 70u : 24u)) << 24) | (rng.Next() & 0x1F1F1Fu);
+            }
+        return t.Make(px, n, n);
+    };
+    const int pics[] = {halo(40, 112), halo(27, 113)};
+    const int params[] = {2, 6, 11, 24, 40, 63, 64, 127, 200};
+    Lcg rng{114};
+    for (int i = 0; i < 72; ++i) {
+        SetBlendMode(i % 3 == 2 ? BLEND_ALPHA : BLEND_ADD, params[i % 9]);
+        SetDrawBrightness(255, i % 4 == 1 ? 130 : 255, 255);
+        const double scale = 0.6 + (rng.Next() % 1000) / 250.0, angle = (rng.Next() % 6283) / 1000.0;
+        const int x = static_cast<int>(rng.Next() % 120) - 12, y = static_cast<int>(rng.Next() % 104) - 12;
+        if (i % 2 == 0) {
+            DrawImageRotated(x, y, scale, angle, pics[i / 2 % 2], 1, i % 8 == 0);
+        } else {
+            const int d = static_cast<int>(20 * scale);
+            DrawImageWarped(x - d, y - d / 2, x + d, y - d, x + d + 5, y + d, x - d + 3, y + d + 7, pics[i / 2 % 2], 1);
+        }
+    }
+    SetDrawBrightness(255, 255, 255);
+}
+
 std::vector<Scene> Scenes() {
     return {
         {"every mode and brightness", false, EveryModeAndBrightness},
@@ -351,6 +391,8 @@ std::vector<Scene> Scenes() {
              }
              SetDrawBrightness(255, 255, 255);
          }},
+        {"faint halos added and blended lightly", false, FaintHalos},
+        {"faint halos added and blended lightly on a translucent target", true, FaintHalos},
         {"rings made ready ahead, then turned once each", false,
          [](DrawTest& t) {
              // A picture's first draws build what PrepareTurnedDraws makes
