@@ -1,7 +1,8 @@
 // The road played as a player plays it: a new game given its party once
 // through the start options, then nothing but keys through the frame loop.
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <cstdlib>
@@ -55,6 +56,13 @@ protected:
     // The arcs keep their saves under a folder of their own, so that each
     // arc's test finds the slot the one before it saved in.
     void UseArcSaves() { SetSaveRoot(std::string(TEST_BINARY_DIR "/road_saves")); }
+    // A first arc starts on a machine that has never run the game: no slot
+    // and no system file (whose marks, left by an earlier run's end of the
+    // first arc, would make the new game a second playthrough).
+    void UseFreshSaves(const std::string& root) {
+        std::filesystem::remove_all(root);
+        SetSaveRoot(root);
+    }
     void TearDown() override {
         SetSaveRoot("");
         StoryTest::TearDown();
@@ -258,6 +266,12 @@ void PlayedRoad::PlayFirstArc(Player& p, int lastFloor) {
     ASSERT_TRUE(p.LearnSkills()) << p.Where();
     ASSERT_TRUE(p.PutOn(kLoadout)) << p.Where();
     ASSERT_TRUE(p.TownRound()) << p.Where();
+    // A first playthrough: the opening brings in nobody but the party.
+    for (int n = 1; n <= 56; ++n) {
+        if (std::find(kRoster.begin(), kRoster.end(), n) == kRoster.end()) {
+            EXPECT_NE(game->party->joined[n], 1) << "roster " << n << " joined at the opening";
+        }
+    }
     for (int floor = 1; floor <= lastFloor && !p.stalled(); ++floor) {
         ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
         const std::vector<int> met = p.PlayFloor();
@@ -286,7 +300,7 @@ void PlayedRoad::PlayFirstArc(Player& p, int lastFloor) {
 }
 
 TEST_F(PlayedRoad, TheFirstArcFromANewGame) {
-    UseArcSaves();
+    UseFreshSaves(TEST_BINARY_DIR "/road_saves");
     Player p(*game);
     PlayFirstArc(p, 15);
     ExpectStoryFinished(1);
@@ -304,7 +318,7 @@ TEST_F(PlayedRoad, TheFirstArcFromANewGame) {
 class PlayedRoadSeeds : public PlayedRoad, public ::testing::WithParamInterface<uint32_t> {};
 
 TEST_P(PlayedRoadSeeds, TheFirstArcFromANewGame) {
-    SetSaveRoot(std::string(TEST_BINARY_DIR "/road_saves_seed") + std::to_string(GetParam()));
+    UseFreshSaves(std::string(TEST_BINARY_DIR "/road_saves_seed") + std::to_string(GetParam()));
     SeedRandom(GetParam());
     Player p(*game);
     PlayFirstArc(p, 15);
