@@ -4,15 +4,19 @@
 // after random fights on the deepest floor reached.
 //
 // Where it stands (registered as road-natural, disabled until it passes):
-// from the seed 77 it wins floors 1-3 (front row at levels 9, 17 and about
-// 42 at each floor's end; floor 1's side fight 111 lost at level 8 and floor
-// 2's 215 at 16, both under three times their challenge levels) and runs out
-// of its frame bound before floor 4: the random fights it grows in cost
-// about 2,000 frames each, and the arc about a minute of CPU per million
-// frames. It does not yet choose a party among the recruits, cast buffs or
-// aim at a foe's weakness beyond the damage it has seen each action do.
+// from the seed 77 it wins floors 1-4 (front row at levels 9, 13, 22-23 and
+// 30-31 at each floor's end: floor 4 is won at 30-31; the fights lost on
+// the way, 111, 212, 217 and 317, at under three times their challenge
+// levels) and spends its frame bound on floor 5 (516, a side fight of
+// challenge 18, lost at 33). A battle met costs it about 1,100 frames of
+// walking and fighting, empty encounters included, and the arc about a minute of CPU
+// per million frames. It does not yet choose a party among the recruits,
+// cast buffs or aim at a foe's weakness beyond the damage it has seen each
+// action do.
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/system.h"
@@ -36,10 +40,11 @@ constexpr int kVisits = 12;
 // Random fights won between two visits of a floor lost on.
 constexpr int kGrindWins = 12;
 // Before a floor's fights the party grows until its EXP pays for this many
-// times the lowest challenge level the floor shows; the arc's frames are
-// held under a bound.
+// times the lowest challenge level the floor shows. The arc's frames are
+// held under a bound (NATURAL_FRAMES sets another).
 constexpr int kReadyFactor = 2;
-constexpr int64_t kFrameBound = 6000000;
+const int64_t kFrameBound =
+    std::getenv("NATURAL_FRAMES") != nullptr ? std::atoll(std::getenv("NATURAL_FRAMES")) : 6000000;
 
 class NaturalArc : public StoryTest {};
 
@@ -75,8 +80,13 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             const int ready = kReadyFactor * shown;
             std::printf("floor %d, visit %d: challenge level shown %d, level paid %d\n", floor, visits + 1, shown,
                         np.LevelPaid());
+            // Where the floor's fights beat the party (a roaming enemy that
+            // chases it), it grows on the floor below.
+            int grindFloor = floor;
             while (np.LevelPaid() < ready && p.figures().frames < kFrameBound && !p.stalled() && !HasFatalFailure()) {
-                if (np.Grind(floor, 1000, ready) == 0 && p.Spent()) break;
+                const std::size_t lostSoFar = p.figures().defeats.size();
+                if (np.Grind(grindFloor, 1000, ready) == 0 && p.Spent()) break;
+                if (p.figures().defeats.size() != lostSoFar) grindFloor = std::max(1, grindFloor - 1);
                 ASSERT_TRUE(p.TownRound()) << p.Where();
                 ASSERT_TRUE(np.Strengthen()) << p.Where();
                 ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();

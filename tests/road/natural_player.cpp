@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -280,17 +281,33 @@ int NaturalPlayer::ChallengeShown() const {
     return least;
 }
 
+bool NaturalPlayer::NearFoe(Cell cell) const {
+    // Well clear of where a roaming enemy would see the party and chase it.
+    constexpr int kMargin = 3;
+    for (const CFoe* foe : g_.dungeon->foes) {
+        if (foe == nullptr) continue;
+        const int reach = foe->sightRange + kMargin;
+        if (std::abs(foe->homeX - cell.x) + std::abs(foe->homeY - cell.y) <= reach ||
+            std::abs(foe->x - cell.x) + std::abs(foe->y - cell.y) <= reach)
+            return true;
+    }
+    return false;
+}
+
 int NaturalPlayer::Grind(int floor, int wins, int level) {
     const int won = p_.figures().won;
+    const std::size_t lost = p_.figures().defeats.size();
     if (!p_.ReachFloor(floor)) return 0;
     for (int walk = 0; walk < 200 && p_.figures().won - won < wins && (level == 0 || LevelPaid() < level) &&
                        !p_.stalled();
          ++walk) {
-        if (g_.system->scene != SCENE_DUNGEON || p_.Spent()) break;
+        // A fight lost ends the trip: home to grow first.
+        if (g_.system->scene != SCENE_DUNGEON || p_.Spent() || p_.figures().defeats.size() != lost) break;
         // Back and forth between the far cells of what is in reach.
         const std::map<Cell, int> reach = p_.Reachable();
         std::vector<std::pair<int, Cell>> far;
-        for (const auto& [cell, steps] : reach) far.push_back({steps, cell});
+        for (const auto& [cell, steps] : reach)
+            if (!NearFoe(cell)) far.push_back({steps, cell});
         if (far.size() < 2) break;
         std::sort(far.begin(), far.end(), [](const auto& a, const auto& b) {
             return a.first != b.first ? a.first > b.first : a.second < b.second;

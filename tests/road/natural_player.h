@@ -28,9 +28,11 @@ public:
     // All of the above, and the skills the new points buy.
     bool Strengthen();
     // From the town: random fights on a floor (reached by the gate and the
-    // stairs), walking back and forth, until this many more are won, the
+    // stairs), walking back and forth between far cells clear of the
+    // roaming enemies, until this many more are won, the
     // EXP won pays every front-row member up to `level`, or the party's TP
-    // runs low; back in the town at the end. The fights won.
+    // runs low or a fight is lost; back in the town at the end. The fights
+    // won.
     int Grind(int floor, int wins, int level = 0);
     // The lowest level the front row's EXP pays for now, at the hall.
     int LevelPaid() const;
@@ -51,6 +53,9 @@ private:
     // Frames without keys until ready() holds (at most `bound`).
     template <class Ready>
     bool Until(Ready ready, int bound = 600);
+    // Whether a cell lies near a roaming enemy's ground, which random fights
+    // sought out keep away from.
+    bool NearFoe(Cell cell) const;
     // A roster picker's cursor moved onto the member and decided.
     bool Pick(int member, const int& cell, const int& scroll);
     // The cursor of a cyclic list moved to the entry with up / down.
