@@ -8,7 +8,11 @@
 // 30-31 at each floor's end: floor 4 is won at 30-31; the fights lost on
 // the way, 111, 212, 217 and 317, at under three times their challenge
 // levels) and spends its frame bound on floor 5 (516, a side fight of
-// challenge 18, lost at 33). A battle met costs it about 1,100 frames of
+// challenge 18, lost at 33). With NATURAL_FRAMES=24000000 it wins floor 5
+// too (levels 36-38, 8.4 million frames) and then, on floor 6, seeks random
+// fights for the late re-fight (challenge 40) its second visit shows once
+// the floor's boss (challenge 21) is beaten: the readiness should count only
+// the fights a visit means to take. A battle met costs it about 1,100 frames of
 // walking and fighting, empty encounters included, and the arc about a minute of CPU
 // per million frames. It does not yet choose a party among the recruits,
 // cast buffs or aim at a foe's weakness beyond the damage it has seen each
