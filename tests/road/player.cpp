@@ -49,6 +49,8 @@ constexpr KeyScan kKeys[] = {
 };
 
 constexpr int kDirs[4] = {FACING_UP, FACING_RIGHT, FACING_DOWN, FACING_LEFT};
+// The map symbol of a challenge battle, whose extra is its challenge level.
+constexpr int kChallengeSymbol = 7;
 
 unsigned KeyOf(int dir) {
     switch (dir) {
@@ -152,6 +154,8 @@ void Player::Watch() {
             figures_.battles += 1;
             battleWon_ = false;
             setBattle_ = b.kind != BATTLE_KIND_RANDOM;
+            battleEvent_ = setBattle_ && cur != nullptr ? cur->number : 0;
+            battleChallenge_ = setBattle_ && cur != nullptr && cur->mapSymbol == kChallengeSymbol ? cur->extra : 0;
             figures_.setBattles += setBattle_ ? 1 : 0;
             battleTraced_ = false;
             escapesTried_ = 0;
@@ -200,7 +204,10 @@ void Player::Watch() {
         lastActor_ = b.actorSlot;
         if (b.state == BATTLE_VICTORY) battleWon_ = true;
         if (b.state == BATTLE_GAME_OVER && b.gameOverStep == 3 && lastGameOverStep_ != 3) figures_.rematches += 1;
-        if (b.state == BATTLE_GAME_OVER && lastGameOverStep_ == -1) defeatsRunning_ += 1;
+        if (b.state == BATTLE_GAME_OVER && lastGameOverStep_ == -1) {
+            defeatsRunning_ += 1;
+            figures_.defeats.push_back({battleEvent_, battleChallenge_, g_.party->GetMaxLevel(), g_.dungeon->Floor});
+        }
         lastGameOverStep_ = b.state == BATTLE_GAME_OVER ? b.gameOverStep : -1;
     } else if (lastScene_ == SCENE_BATTLE) {
         // A lost battle is no step on: a player who loses the same fight

@@ -44,6 +44,17 @@ struct Figures {
     // Escapes the command menu refused (a fight the game does not let the
     // party leave).
     int escapesRefused = 0;
+    // The fights lost: each defeat, with the event that started it (0 for a
+    // random fight), that event's challenge level (its extra where its map
+    // symbol marks a challenge battle, else 0) and the party's best level
+    // then.
+    struct Defeat {
+        int event = 0;
+        int challenge = 0;
+        int level = 0;
+        int floor = 0;
+    };
+    std::vector<Defeat> defeats;
 };
 
 struct Cell {
@@ -215,6 +226,9 @@ private:
     Cell cellAt_{-1, -1};
     bool battleWon_ = false;
     bool setBattle_ = false;
+    // The event that started the battle under way and its challenge level.
+    int battleEvent_ = 0;
+    int battleChallenge_ = 0;
     bool battleTraced_ = false;
     int lastGameOverStep_ = -1;
     // Defeats since the last battle won.

@@ -1,0 +1,324 @@
+// The town's ways to strength, played by keys: the hall, the library, the
+// shop and the camp menu's equipment page; and random fights sought out.
+#include "natural_player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "app/entry.h"
+#include "app/system.h"
+#include "dungeon/dungeon.h"
+#include "events/event.h"
+#include "events/event_list.h"
+#include "party/party.h"
+#include "tables/character.h"
+#include "tables/equip_list.h"
+#include "town/hall_shared.h"
+#include "town/shop.h"
+#include "town/town.h"
+
+namespace road {
+
+template <class Ready>
+bool NaturalPlayer::Until(Ready ready, int bound) {
+    for (int f = 0; f < bound; ++f) {
+        if (ready()) return true;
+        p_.Frame(0);
+    }
+    ADD_FAILURE() << "the page did not come within " << bound << " frames; " << p_.Where();
+    return false;
+}
+
+bool NaturalPlayer::Cursor(const int& cursor, int want, int count) {
+    for (int guard = 0; guard <= count && cursor != want; ++guard) p_.Tap(K_DOWN);
+    return cursor == want;
+}
+
+bool NaturalPlayer::Enter(int facility) {
+    if (!p_.Settle() || g_.system->scene != SCENE_TOWN) return false;
+    const CTown& town = *g_.town;
+    for (int guard = 0; guard < 20 && town.squareCursor != facility - 1; ++guard) p_.Tap(K_DOWN);
+    p_.Tap(K_Z);
+    return Until([&] {
+        if (town.facility != facility) return false;
+        switch (facility) {
+            case TOWN_LEVEL_HALL: return town.hallState == HALL_MENU;
+            case TOWN_LIBRARY: return town.libraryState == LIBRARY_MENU;
+            case TOWN_SHOP: return town.shopState == SHOP_MENU;
+            default: return true;
+        }
+    });
+}
+
+bool NaturalPlayer::Pick(int member, const int& cell, const int& scroll) {
+    const int* list = g_.party->rosterList;
+    int want = -1;
+    for (int i = 0; i < 60; ++i)
+        if (town_detail::RosterEntry(list, i) == member) want = i;
+    if (want < 0) return false;
+    // The picker waits a few frames before it moves.
+    for (int f = 0; f < 10; ++f) p_.Frame(0);
+    for (int guard = 0; guard < 80; ++guard) {
+        const int at = town_detail::PickerIndex(cell, scroll);
+        if (at == want) break;
+        if (want >= at + 2)
+            p_.Tap(K_DOWN);
+        else if (want <= at - 2)
+            p_.Tap(K_UP);
+        else
+            p_.Tap(K_RIGHT);
+    }
+    if (town_detail::PickerIndex(cell, scroll) != want) return false;
+    p_.Tap(K_Z);
+    return true;
+}
+
+int NaturalPlayer::LineFor(int member, int given) const {
+    const CCharacter& c = *g_.party->characters[member];
+    const int offence = c.statEffective[STAT_MAG] > c.statEffective[STAT_ATK] ? 3 : 1;
+    static constexpr int kTurn[5] = {-1, 0, -1, 5, 2};
+    const int line = kTurn[given % 5];
+    return line < 0 ? offence : line;
+}
+
+bool NaturalPlayer::LevelUp() {
+    CParty& party = *g_.party;
+    const CTown& town = *g_.town;
+    const CSystem& sys = *g_.system;
+    if (!Enter(TOWN_LEVEL_HALL)) return false;
+    constexpr int kEntries = 7, kAllLevelUp = 1, kBonus = 2, kBonusDone = 6;
+    bool anyone = false;
+    for (int n = 0; n <= 56; ++n) anyone = anyone || party.CanLevelUp(n) == 1;
+    if (anyone) {
+        if (!Cursor(town.hallMenuCursor, kAllLevelUp, kEntries)) return false;
+        p_.Tap(K_Z);
+        if (!Until([&] {
+                return town.hallState == HALL_ALL_LEVEL_UP &&
+                       (sys.sceneTimer >= 100 || (town.hallReach == 0 && sys.sceneTimer >= 10));
+            }))
+            return false;
+        p_.Tap(K_Z);
+        if (!Until([&] { return town.hallState == HALL_MENU; })) return false;
+    }
+    std::vector<int> members;
+    for (int i = 0; i < 60; ++i) {
+        const int n = town_detail::RosterEntry(party.rosterList, i);
+        if (n > 0 && n < PREVIEW_RECORD && party.joined[n] == 1 && party.characters[n]->levelBonusStock > 0)
+            members.push_back(n);
+    }
+    if (!members.empty()) {
+        if (!Cursor(town.hallMenuCursor, kBonus, kEntries)) return false;
+        p_.Tap(K_Z);
+        if (!Until([&] { return town.hallState == HALL_PICK_BONUS; })) return false;
+        for (int n : members) {
+            if (!Pick(n, town.hallListCursor, town.hallListRow) ||
+                !Until([&] { return town.hallState == HALL_BONUS; }))
+                return false;
+            const CCharacter& preview = *party.characters[PREVIEW_RECORD];
+            int given = 0;
+            for (int guard = 0; guard < 100000 && preview.levelBonusStock > 0; ++guard) {
+                const int stock = preview.levelBonusStock;
+                if (!Cursor(town.hallBonusCursor, LineFor(n, given), kEntries)) return false;
+                p_.Tap(K_RIGHT);
+                if (preview.levelBonusStock >= stock) break;
+                given += 1;
+            }
+            if (!Cursor(town.hallBonusCursor, kBonusDone, kEntries)) return false;
+            p_.Tap(K_Z);
+            if (!Until([&] { return town.hallState == HALL_PICK_BONUS; })) return false;
+            if (party.characters[n]->levelBonusStock != 0) {
+                ADD_FAILURE() << "member " << n << " kept " << party.characters[n]->levelBonusStock
+                              << " bonus points; " << p_.Where();
+                return false;
+            }
+        }
+        p_.Tap(K_X);
+        if (!Until([&] { return town.hallState == HALL_MENU; })) return false;
+    }
+    p_.Tap(K_X);
+    return p_.Settle();
+}
+
+bool NaturalPlayer::BuyAndEquip() {
+    CParty& party = *g_.party;
+    const CTown& town = *g_.town;
+    if (!Enter(TOWN_SHOP)) return false;
+    if (!Cursor(town.shopMenuCursor, 0, town.shopMenuKind + 3)) return false;
+    p_.Tap(K_Z);
+    if (!Until([&] { return town.shopState == SHOP_BUY_KIND; })) return false;
+    std::vector<std::vector<int>> loadout(4, std::vector<int>(4, 0));
+    const auto price = [](int id) { return id > 0 ? int64_t{CEquipList::price[id]} : 0; };
+    for (int kind : {SHOP_KIND_MAIN, SHOP_KIND_SUB}) {
+        if (!Cursor(town.shopKind, kind, 2)) return false;
+        p_.Tap(K_Z);
+        if (!Until([&] { return town.shopState == SHOP_BUY; })) return false;
+        std::vector<int> stock(town.shopList, town.shopList + std::max(town.shopListLast + 1, 0));
+        std::sort(stock.begin(), stock.end(), [&](int a, int b) { return price(a) > price(b); });
+        // Copies in the bag not yet spoken for.
+        std::map<int, int> spare;
+        for (int id : stock) spare[id] = CEquipList::ownedCount[id];
+        for (int slot = kind == SHOP_KIND_MAIN ? 0 : 1; slot < (kind == SHOP_KIND_MAIN ? 1 : 4); ++slot)
+            for (int member = 0; member < 4; ++member) {
+                const int n = party.formation[member];
+                if (n <= 0) continue;
+                const int worn = party.characters[n]->equipment[slot];
+                for (int id : stock) {
+                    if (price(id) <= price(worn)) break;
+                    if (spare[id] > 0) {
+                        spare[id] -= 1;
+                    } else {
+                        if (party.money < price(id) || CEquipList::ownedCount[id] >= SHOP_OWNED_LIMIT) continue;
+                        int index = -1;
+                        for (int i = 0; i <= town.shopListLast; ++i)
+                            if (town.shopList[i] == id) index = i;
+                        for (int guard = 0; guard <= town.shopListLast + 1 &&
+                                            town.shopListCursor + town.shopListRow != index;
+                             ++guard)
+                            p_.Tap(K_DOWN);
+                        const int64_t before = party.money;
+                        p_.Tap(K_Z);
+                        if (party.money != before - price(id)) {
+                            ADD_FAILURE() << "the shop did not sell item " << id << "; " << p_.Where();
+                            return false;
+                        }
+                    }
+                    loadout[member][slot] = id;
+                    break;
+                }
+            }
+        p_.Tap(K_X);
+        if (!Until([&] { return town.shopState == SHOP_BUY_KIND; })) return false;
+    }
+    p_.Tap(K_X);
+    if (!Until([&] { return town.shopState == SHOP_MENU; })) return false;
+    p_.Tap(K_X);
+    if (!p_.Settle()) return false;
+    bool any = false;
+    for (const auto& m : loadout)
+        for (int id : m) any = any || id != 0;
+    return !any || p_.PutOn(loadout);
+}
+
+bool NaturalPlayer::Raise(int64_t keep) {
+    CParty& party = *g_.party;
+    const CTown& town = *g_.town;
+    if (!Enter(TOWN_LIBRARY)) return false;
+    if (!Cursor(town.libraryMenuCursor, 0, 4)) return false;
+    p_.Tap(K_Z);
+    if (!Until([&] { return town.libraryState == LIBRARY_RAISE_CHOOSE; })) return false;
+    constexpr int kRows = 15;
+    for (int given = 0; given < 400; ++given) {
+        // The member whose next raise costs least, on its next line.
+        int best = 0, bestLine = 0;
+        int64_t bestCost = 0;
+        for (int slot = 0; slot < 4; ++slot) {
+            const int n = party.formation[slot];
+            if (n <= 0) continue;
+            const CCharacter& c = *party.characters[n];
+            int raises = 0;
+            for (int k = 0; k <= 5; ++k) raises += c.statRaises[k];
+            const int line = LineFor(n, raises);
+            const int64_t cost = CParty::StatRaiseCost(line, c.statRaises[line], c.statRaiseRate);
+            if (best == 0 || cost < bestCost) {
+                best = n;
+                bestLine = line;
+                bestCost = cost;
+            }
+        }
+        if (best == 0 || party.money - bestCost < keep) break;
+        if (!Pick(best, town.libraryCardCursor, town.libraryCardScroll) ||
+            !Until([&] { return town.libraryState == LIBRARY_RAISE; }))
+            return false;
+        if (!Cursor(town.libraryRowCursor, bestLine, kRows)) return false;
+        const int before = party.characters[best]->statRaises[bestLine];
+        p_.Tap(K_Z);
+        const bool raised = party.characters[best]->statRaises[bestLine] == before + 1;
+        p_.Tap(K_X);
+        if (!Until([&] { return town.libraryState == LIBRARY_RAISE_CHOOSE; })) return false;
+        if (!raised) break;
+    }
+    p_.Tap(K_X);
+    if (!Until([&] { return town.libraryState == LIBRARY_MENU; })) return false;
+    p_.Tap(K_X);
+    return p_.Settle();
+}
+
+bool NaturalPlayer::Strengthen() {
+    if (!LevelUp() || !p_.LearnSkills() || !BuyAndEquip()) return false;
+    // Half the money left for the library; the rest kept for the shop's
+    // next pieces.
+    return Raise(g_.party->money / 2);
+}
+
+int NaturalPlayer::LevelPaid() const {
+    const CParty& party = *g_.party;
+    int lowest = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const int n = party.formation[slot];
+        if (n <= 0) continue;
+        const CCharacter& c = *party.characters[n];
+        int level = c.level;
+        for (int64_t exp = c.exp; level < 1000000; ++level) {
+            const int64_t cost = CParty::ExpForLevel(level, c.expRate);
+            if (exp < cost) break;
+            exp -= cost;
+        }
+        if (lowest == 0 || level < lowest) lowest = level;
+    }
+    return lowest;
+}
+
+int NaturalPlayer::ChallengeShown() const {
+    constexpr int kChallengeSymbol = 7;
+    int least = 0;
+    for (const CEvent* e : g_.eventList->placedEvents)
+        if (e != nullptr && e->mapSymbol == kChallengeSymbol && g_.eventList->FlagOf(e->number) == 1 && e->extra > 0)
+            least = least == 0 ? e->extra : std::min(least, e->extra);
+    return least;
+}
+
+bool NaturalPlayer::NearFoe(Cell cell) const {
+    // Well clear of where a roaming enemy would see the party and chase it.
+    constexpr int kMargin = 3;
+    for (const CFoe* foe : g_.dungeon->foes) {
+        if (foe == nullptr) continue;
+        const int reach = foe->sightRange + kMargin;
+        if (std::abs(foe->homeX - cell.x) + std::abs(foe->homeY - cell.y) <= reach ||
+            std::abs(foe->x - cell.x) + std::abs(foe->y - cell.y) <= reach)
+            return true;
+    }
+    return false;
+}
+
+int NaturalPlayer::Grind(int floor, int wins, int level) {
+    const int won = p_.figures().won;
+    const std::size_t lost = p_.figures().defeats.size();
+    if (!p_.ReachFloor(floor)) return 0;
+    for (int walk = 0; walk < 200 && p_.figures().won - won < wins && (level == 0 || LevelPaid() < level) &&
+                       !p_.stalled();
+         ++walk) {
+        // A fight lost ends the trip: home to grow first.
+        if (g_.system->scene != SCENE_DUNGEON || p_.Spent() || p_.figures().defeats.size() != lost) break;
+        // Back and forth between the far cells of what is in reach.
+        const std::map<Cell, int> reach = p_.Reachable();
+        std::vector<std::pair<int, Cell>> far;
+        for (const auto& [cell, steps] : reach)
+            if (!NearFoe(cell)) far.push_back({steps, cell});
+        if (far.size() < 2) break;
+        std::sort(far.begin(), far.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        const std::size_t pick = (static_cast<std::size_t>(walk) * 7) % std::min<std::size_t>(far.size(), 24);
+        if (!p_.WalkTo(far[pick].second)) break;
+        if (!p_.Settle()) break;
+    }
+    const int gained = p_.figures().won - won;
+    if (g_.system->scene == SCENE_DUNGEON) p_.ReturnToTown();
+    return gained;
+}
+
+}  // namespace road

@@ -1,0 +1,65 @@
+// What a player does in the town between floors to grow stronger, through
+// the facilities' keys: the hall's levels and bonus points, the library's
+// raises, the shop's best equipment bought and put on, and random fights on
+// the deepest floor reached. Reads the pages' cursors and the party as a
+// player reads the screen; writes no game state.
+#pragma once
+
+#include <cstdint>
+
+#include "player.h"
+
+namespace road {
+
+class NaturalPlayer {
+public:
+    NaturalPlayer(GameObjects& g, Player& p) : g_(g), p_(p) {}
+
+    // In the town: the hall's level-up of everyone its EXP pays for, then
+    // each joined member's bonus points spent.
+    bool LevelUp();
+    // In the town: the shop's most costly main piece and sub pieces the
+    // money pays for, bought for the front row where they beat what it
+    // wears, and put on through the camp menu.
+    bool BuyAndEquip();
+    // In the town: the library's raises bought with the money left (kept:
+    // a share for the next piece of equipment).
+    bool Raise(int64_t keep);
+    // All of the above, and the skills the new points buy.
+    bool Strengthen();
+    // From the town: random fights on a floor (reached by the gate and the
+    // stairs), walking back and forth between far cells clear of the
+    // roaming enemies, until this many more are won, the
+    // EXP won pays every front-row member up to `level`, or the party's TP
+    // runs low or a fight is lost; back in the town at the end. The fights
+    // won.
+    int Grind(int floor, int wins, int level = 0);
+    // The lowest level the front row's EXP pays for now, at the hall.
+    int LevelPaid() const;
+    // The lowest challenge level of the challenge battles the current floor
+    // shows, the one a player takes on first (0: none).
+    int ChallengeShown() const;
+
+    // The stat line (0 life, 1-5 attack .. speed) a member's points go to
+    // next: its stronger offence, its life and its speed in turn.
+    int LineFor(int member, int given) const;
+
+private:
+    GameObjects& g_;
+    Player& p_;
+
+    // The square's cursor on a facility and decide; true once its menu waits.
+    bool Enter(int facility);
+    // Frames without keys until ready() holds (at most `bound`).
+    template <class Ready>
+    bool Until(Ready ready, int bound = 600);
+    // Whether a cell lies near a roaming enemy's ground, which random fights
+    // sought out keep away from.
+    bool NearFoe(Cell cell) const;
+    // A roster picker's cursor moved onto the member and decided.
+    bool Pick(int member, const int& cell, const int& scroll);
+    // The cursor of a cyclic list moved to the entry with up / down.
+    bool Cursor(const int& cursor, int want, int count);
+};
+
+}  // namespace road
