@@ -62,12 +62,12 @@ for preset in "${presets[@]}"; do
   build_cpu=$(awk -v u="$bu" -v s="$bs" 'BEGIN { printf "%.0f", u + s }')
 
   mkdir -p "$out"
-  mapfile -t names < <(ctest --test-dir "$dir" -N | sed -n 's/^ *Test *#[0-9]*: //p')
+  mapfile -t names < <(ctest --test-dir "$dir" -N | sed -n 's/^ *Test *#[0-9]*: //p' | grep -v ' (Disabled)$')
   # The tests labelled "chained" are fixtures of one another (each one's end
   # the next one's start): they run one after the other in ctest's order, as
   # one job beside the others, each without ctest adding the ones before it
   # again (-FA), so each runs once as in .ci/run.
-  mapfile -t chained < <(ctest --test-dir "$dir" -N -L '^chained$' | sed -n 's/^ *Test *#[0-9]*: //p')
+  mapfile -t chained < <(ctest --test-dir "$dir" -N -L '^chained$' | sed -n 's/^ *Test *#[0-9]*: //p' | grep -v ' (Disabled)$')
   jobs_list=()
   for name in "${names[@]}"; do
     [[ " ${chained[*]} " == *" $name "* ]] || jobs_list+=("$name")
