@@ -24,6 +24,7 @@
 #include "archive/archive_fs.h"
 #include "platform/platform.h"
 #include "tables/character.h"
+#include "tests/content/game_sources.h"
 #include "tools/contentgen/manifest.h"
 
 namespace fs = std::filesystem;
@@ -511,24 +512,7 @@ TEST(ContentManifest, PortraitsAreThePeopleThePeopleTableNames) {
     EXPECT_GT(portraits, 3 * 56);
 }
 
-// Calls visit(file name, text) for every source of the game's directories.
-template <class Visit>
-void ForEachGameSource(Visit&& visit) {
-    const char* dirs[] = {"app", "archive", "tables", "battle", "spells", "party", "dungeon", "events", "town", "enemies"};
-    for (const char* d : dirs) {
-        fs::path dir = fs::path(TEST_SOURCE_DIR) / d;
-        std::error_code ec;
-        if (!fs::exists(dir, ec)) continue;
-        for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
-            std::string ext = e.path().extension().string();
-            if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            visit(e.path().filename().string(), ss.str());
-        }
-    }
-}
+using content_test::ForEachGameSource;
 
 // Every literal asset path in the game's sources has a manifest row. Paths
 // built at run time (printf patterns, picture names joined to folders) are

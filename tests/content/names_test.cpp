@@ -17,6 +17,7 @@
 #include "events/script_kit.h"
 #include "platform/platform.h"
 #include "tables/equip_list.h"
+#include "tests/content/game_sources.h"
 #include "tools/contentgen/manifest.h"
 
 namespace fs = std::filesystem;
@@ -131,23 +132,12 @@ TEST(ContentNames, TheTablesThePlatesAndTheEmblemsCarryTheGlossaryNames) {
 template <class Visit>
 void ForEachGameText(Visit&& visit) {
     const std::regex literal("\"((?:[^\"\\\\\\n]|\\\\.)*)\"");
-    for (const char* d : {"app", "battle", "dungeon", "enemies", "events", "party", "spells", "tables", "town"}) {
-        std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(kSourceDir / d, ec)) {
-            const std::string ext = e.path().extension().string();
-            if (ext != ".cpp" && ext != ".h" && ext != ".inc") continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            const std::string text = ss.str();
-            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
-                const std::string s = (*it)[1];
-                if (std::any_of(s.begin(), s.end(), [](char c) { return (c & 0x80) != 0; })) {
-                    visit(fs::relative(e.path(), kSourceDir).string(), s);
-                }
-            }
+    content_test::ForEachGameSource([&](const std::string& file, const std::string& text) {
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+            const std::string s = (*it)[1];
+            if (std::any_of(s.begin(), s.end(), [](char c) { return (c & 0x80) != 0; })) visit(file, s);
         }
-    }
+    });
 }
 
 TEST(ContentNames, NoTextNorPictureUsesARetiredName) {
