@@ -803,8 +803,14 @@ struct GlowLevelAvx2 {
     bool byLine = false;
     LevelLineMapAvx2 line;
     __m256i lo, range, sixteen, rows[8];
+    // The colour bytes, and the pixel every channel at or below the table's
+    // low end becomes (alpha 255).
+    __m256i colour, dark;
 
     __attribute__((target("avx2"))) explicit GlowLevelAvx2(const LevelSetup& s) : byLine(s.byLine), line(s.line) {
+        colour = _mm256_set1_epi32(0x00FFFFFF);
+        const uint32_t low = s.table[std::clamp(s.nibbles.lo, 0, 255)];
+        dark = _mm256_set1_epi32(static_cast<int>(0xFF000000u | low << 16 | low << 8 | low));
         lo = _mm256_set1_epi8(static_cast<char>(s.nibbles.lo));
         range = _mm256_set1_epi8(static_cast<char>(s.nibbles.range));
         sixteen = _mm256_set1_epi8(16);
@@ -817,7 +823,11 @@ struct GlowLevelAvx2 {
     __attribute__((target("avx2"))) __m256i operator()(__m256i p) const {
         const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
         if (byLine) return _mm256_or_si256(line(p), opaque);
-        __m256i idx = _mm256_min_epu8(_mm256_subs_epu8(p, lo), range);
+        const __m256i above = _mm256_subs_epu8(p, lo);
+        // Eight pixels dark in every channel (most of a frame, for the
+        // glow's high threshold) are one pixel.
+        if (_mm256_testz_si256(above, colour)) return dark;
+        __m256i idx = _mm256_min_epu8(above, range);
         __m256i r = _mm256_shuffle_epi8(rows[0], idx);
         for (int j = 1; j < 8; ++j) {
             idx = _mm256_sub_epi8(idx, sixteen);
