@@ -785,13 +785,12 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
 namespace {
 
 #if defined(__x86_64__)
+// Div255 of 16-bit lanes by one multiply: with t = x + 128 below 65536,
+// (t + (t >> 8)) >> 8 is (257 t) >> 16.
 __attribute__((target("avx2"))) inline __m256i Div255Lanes(__m256i x) {
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-// The same by one multiply: with t = x + 128 below 65536, (t + (t >> 8)) >> 8
-// is (257 t) >> 16.
 __attribute__((target(FILTER_AVX512))) inline __m512i Div255Lanes(__m512i x) {
     return _mm512_mulhi_epu16(_mm512_add_epi16(x, _mm512_set1_epi16(128)), _mm512_set1_epi16(257));
 }
