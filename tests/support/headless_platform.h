@@ -17,6 +17,7 @@
 #include "app/save_paths.h"
 #include "archive/archive_fs.h"
 #include "platform/draw_record.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace test_support {
@@ -31,6 +32,17 @@ public:
 
 private:
     bool was_;
+};
+
+// While the object lives, the pictures loaded are decoded when their pixels
+// are first needed, as the program entry builds the game's objects: the
+// pictures of a game built for logic tests are then never decoded.
+class PicturesDecodedWhenNeeded {
+public:
+    PicturesDecodedWhenNeeded() { plat::DeferPictureDecoding(true); }
+    ~PicturesDecodedWhenNeeded() { plat::DeferPictureDecoding(false); }
+    PicturesDecodedWhenNeeded(const PicturesDecodedWhenNeeded&) = delete;
+    PicturesDecodedWhenNeeded& operator=(const PicturesDecodedWhenNeeded&) = delete;
 };
 
 enum class Raster { OFF, ON };
