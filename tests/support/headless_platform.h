@@ -16,6 +16,7 @@
 
 #include "app/save_paths.h"
 #include "archive/archive_fs.h"
+#include "platform/bands.h"
 #include "platform/draw_record.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -64,6 +65,9 @@ public:
         SetSoundStorageMode(SOUND_STREAM_FILE);  // as the program entry does
         SetDrawTarget(SCREEN_BACK);
         SetRasterising(raster_ == Raster::ON);
+        // The few frames a logic test rasterises compose on its own thread:
+        // the pixels do not depend on the threads, and tests run side by side.
+        if (raster_ == Raster::OFF) plat::SetComposeThreads(1);
         if (!saveFolderPrefix_.empty()) {
             saveRoot_ = std::filesystem::temp_directory_path() /
                         (saveFolderPrefix_ + std::to_string(::getpid()));
