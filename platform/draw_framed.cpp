@@ -1,10 +1,10 @@
 // The framed samplers of the turned, scaled and four-corner draws (AVX2):
 // bilinear samples of eight pixels at a time from a picture's framed copy,
 // blended straight into the target row, for the affine rows and the rows of
-// a projective draw (stepped, or worked out group by group), skipping the
-// target's white pixels and the stretches that read transparent texels only
-// (draw_skips.cpp). The sixteen-pixel rows of the plain, alpha and added
-// modes are in draw_framed_avx512.cpp.
+// a projective draw (stepped along an integer span, or worked out group by
+// group), skipping the target's white pixels and the stretches that read
+// transparent texels only (draw_skips.cpp). The sixteen-pixel affine rows of
+// the plain, alpha and added modes are in draw_framed_avx512.cpp.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
 #endif
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/draw_samplers.h"
 
@@ -302,130 +303,104 @@ struct FramedRowPick {
 
 }  // namespace
 
-// The pixels [begin, end) of a stepped row (x its first column relative to
-// the origin) of SampleProjectiveFramedAvx2, in groups of eight from begin:
-// group g interpolates between the points at begin + 8 g and eight pixels
-// on, so a run of groups divides once for every two. Stretches of white
+// The pixels [begin, end) of a row of a projective draw on its integer span
+// (x its first column relative to the origin), blended as
+// SampleRowFramedAvx2 blends them, in the groups of eight of the span: the
+// points of every group are worked out first, four at a time
+// (SpanPointsAvx2), and each group steps between its two points, or is
+// worked out as the reference does when they do not fit. Groups of white
 // target pixels and of samples reading only transparent texels are skipped
-// a whole number of groups at a time. Same samples as the one-pixel loop.
+// whole; any other group is sampled whole, so the pixels are those of the
+// one-pixel loop on the same span.
 template <int Mode, bool Bright>
-__attribute__((target("avx2"))) void SteppedFramedRowAvx2(const FramedDraw& fd, const SteppedRow& row,
-                                                          const ProjectedRowAvx2& map, int w, int h, int x,
-                                                          const ProjectiveRowBounds& bounds, double most,
-                                                          uint32_t* out, uint32_t* keep, uint64_t* white,
-                                                          int column) {
-    const int begin = bounds.begin, end = bounds.end;
+__attribute__((target("avx2"))) void SpanFramedRowAvx2(const FramedDraw& fd, const ProjectiveSpan& span,
+                                                       const ProjectedRowAvx2& map, int w, int h, int x,
+                                                       uint32_t* out, uint32_t* keep, uint64_t* white, int column) {
+    const int begin = span.begin, end = span.end;
+    if (begin >= end) return;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i fracMask = _mm256_set1_epi32(8191);
-    const __m256i sureU = _mm256_load_si256(reinterpret_cast<const __m256i*>(row.sureU));
-    const __m256i sureV = _mm256_load_si256(reinterpret_cast<const __m256i*>(row.sureV));
-    const __m256i bandU = _mm256_add_epi32(sureU, sureU), bandV = _mm256_add_epi32(sureV, sureV);
-    const __m256i before = _mm256_set1_epi32(-129);
-    const __m256i lastU = _mm256_set1_epi32(128 * w), lastV = _mm256_set1_epi32(128 * h);
-    const __m256i corner = _mm256_set1_epi32(128);
+    const __m256i before = _mm256_set1_epi32(-2);
+    const __m256i lastU = _mm256_set1_epi32(w), lastV = _mm256_set1_epi32(h);
+    const __m256i corner = _mm256_set1_epi32(65536);
     const __m256i all = _mm256_set1_epi32(-1);
-    const uint8_t* reach = most > 0 ? fd.reach : nullptr;
+    const uint8_t* reach = span.most > 0 ? fd.reach : nullptr;
     const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
-    // The interpolated footprint of a pixel may be the exact one's
-    // neighbour: its reach less one holds for the exact one.
-    const double perMost = reach != nullptr ? 1.0 / most : 0.0;
-    // The points at pixel `at` and eight pixels on (u and v at each).
-    constexpr int kNone = -1000000;
-    int at = kNone;
-    alignas(16) int32_t c[4] = {};
-    // The points at pixel k and eight pixels on into o; false when one lies
-    // outside 12.20. A run of groups divides once for every two.
-    auto points = [&](int k, int32_t* o) __attribute__((target("avx2"))) {
-        if (at == k) {
-            std::memcpy(o, c, sizeof c);
-            return true;
-        }
-        if (at + 8 == k) {
-            o[0] = c[2];
-            o[1] = c[3];
-            if (!PointsAvx2(row, x + k + 8, c)) {
-                at = kNone;
-                return false;
-            }
-            at = k + 8;
-            o[2] = c[0];
-            o[3] = c[1];
-            return true;
-        }
-        if (!PointsAvx2(row, x + k, c)) {
-            at = kNone;
-            return false;
-        }
-        at = k;
-        std::memcpy(o, c, sizeof c);
-        return true;
-    };
+    // A footprint k pixels on lies less than k * most texels from the
+    // group's first on either axis, so fewer than dist - 1 footprints.
+    const double perMost = reach != nullptr ? 1.0 / span.most : 0.0;
+    // The points of the groups and the one after the last, as many as the
+    // vector loop writes.
+    const int groups = (end - begin + 7) / 8;
+    thread_local std::vector<int32_t> points;
+    const size_t room = static_cast<size_t>(groups + 4) & ~size_t{3};
+    if (points.size() < 2 * room) points.resize(2 * room);
+    int32_t* const pu = points.data();
+    int32_t* const pv = pu + room;
+    SpanPointsAvx2(span, begin, groups + 1, pu, pv);
     bool look = reach != nullptr;
-    for (int i = begin; i < end;) {
+    for (int g = 0; g < groups;) {
+        const int i = begin + 8 * g;
         const int left = end - i;
         if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
-            // White pixels stay as they are.
-            i += WhiteRun(white, column + i, left);
-            look = reach != nullptr;
-            continue;
+            // Whole groups of white pixels stay as they are.
+            const int run = WhiteRun(white, column + i, left);
+            if (run >= left) return;
+            if (run >= 8) {
+                g += run >> 3;
+                look = reach != nullptr;
+                continue;
+            }
         }
-        alignas(16) int32_t p[4];
-        bool stepped = points(i, p);
-        if (look && stepped) {
+        const int32_t u0 = pu[g], v0 = pv[g], u8 = pu[g + 1], v8 = pv[g + 1];
+        const bool ok = u0 != kNoSpanPoint && u8 != kNoSpanPoint;
+        if (look && ok) {
             look = false;
-            const int fx = ((p[0] >> 13) + 128) >> 7, fy = ((p[1] >> 13) + 128) >> 7;
+            const int fx = (u0 >> 16) + 1, fy = (v0 >> 16) + 1;
             if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
                 const int dist = reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
                 if (dist >= 3) {
                     const int skip = static_cast<int>(std::min((dist - 2.01) * perMost, 1e9)) + 1;
-                    i += skip;
-                    // Look again only after a long stride.
-                    look = skip >= 8;
-                    continue;
+                    if (skip >= left) return;
+                    if (skip >= 8) {
+                        g += skip >> 3;
+                        // Look again only after a long stride.
+                        look = skip >= 16;
+                        continue;
+                    }
                 }
             }
         }
+        ++g;
         __m256i live = left >= 8 ? all : _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lane);
         __m256i U, V;
-        if (stepped) {
-            const __m256i u0 = _mm256_set1_epi32(p[0]), v0 = _mm256_set1_epi32(p[1]);
-            const __m256i du = _mm256_sub_epi32(_mm256_set1_epi32(p[2]), u0);
-            const __m256i dv = _mm256_sub_epi32(_mm256_set1_epi32(p[3]), v0);
-            const __m256i pu = _mm256_add_epi32(u0, _mm256_srai_epi32(_mm256_mullo_epi32(du, lane), 3));
-            const __m256i pv = _mm256_add_epi32(v0, _mm256_srai_epi32(_mm256_mullo_epi32(dv, lane), 3));
-            // Not sure: the fraction below the weights less than the lane's
-            // row.sureU (sureV) from a weight step.
-            const __m256i nearU = _mm256_cmpgt_epi32(bandU, _mm256_and_si256(_mm256_add_epi32(pu, sureU), fracMask));
-            const __m256i nearV = _mm256_cmpgt_epi32(bandV, _mm256_and_si256(_mm256_add_epi32(pv, sureV), fracMask));
-            if (_mm256_testz_si256(_mm256_or_si256(nearU, nearV), live)) {
-                // In 1/128 texel: the top-left texel from -1 to the last
-                // one touches the picture (as all do well inside).
-                const __m256i qu = _mm256_srai_epi32(pu, 13), qv = _mm256_srai_epi32(pv, 13);
-                if (i < bounds.innerBegin || i + 8 > bounds.innerEnd) {
-                    const __m256i inside = _mm256_and_si256(
-                        _mm256_and_si256(_mm256_cmpgt_epi32(qu, before), _mm256_cmpgt_epi32(lastU, qu)),
-                        _mm256_and_si256(_mm256_cmpgt_epi32(qv, before), _mm256_cmpgt_epi32(lastV, qv)));
-                    live = _mm256_and_si256(live, inside);
-                }
-                U = _mm256_slli_epi32(_mm256_add_epi32(qu, corner), 9);
-                V = _mm256_slli_epi32(_mm256_add_epi32(qv, corner), 9);
-            } else {
-                stepped = false;
-            }
+        if (ok && SpanStepsFit(u0, v0, u8, v8)) {
+            // SpanStep on the eight lanes.
+            const __m256i su = _mm256_add_epi32(
+                _mm256_set1_epi32(u0), _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(u8 - u0), lane), 3));
+            const __m256i sv = _mm256_add_epi32(
+                _mm256_set1_epi32(v0), _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(v8 - v0), lane), 3));
+            // The footprints from texel -1 to the last one touch the picture.
+            const __m256i tu = _mm256_srai_epi32(su, 16), tv = _mm256_srai_epi32(sv, 16);
+            const __m256i inside =
+                _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(tu, before), _mm256_cmpgt_epi32(lastU, tu)),
+                                 _mm256_and_si256(_mm256_cmpgt_epi32(tv, before), _mm256_cmpgt_epi32(lastV, tv)));
+            live = _mm256_and_si256(live, inside);
+            U = _mm256_add_epi32(su, corner);
+            V = _mm256_add_epi32(sv, corner);
+        } else {
+            ExactGroupAvx2(map, x + i, w, h, live, U, V);
         }
-        if (!stepped) ExactGroupAvx2(map, x + i, w, h, live, U, V);
-        uint32_t* const o = out + i;
-        uint32_t* const kept = keep == nullptr ? nullptr : keep + i;
-        const int col = column + i;
-        i += 8;
         if (_mm256_testz_si256(live, live)) {
             look = reach != nullptr;
             continue;
         }
+        uint32_t* const o = out + i;
+        uint32_t* const kept = keep == nullptr ? nullptr : keep + i;
         // Whole groups go without masked loads and stores.
-        const bool read = _mm256_testc_si256(live, all)
-                              ? FramedGroupAvx2<Mode, Bright, false>(fd, fd.k, U, V, live, o, fd.bv, kept, white, col)
-                              : FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, o, fd.bv, kept, white, col);
+        const bool read =
+            _mm256_testc_si256(live, all)
+                ? FramedGroupAvx2<Mode, Bright, false>(fd, fd.k, U, V, live, o, fd.bv, kept, white, column + i)
+                : FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, o, fd.bv, kept, white, column + i);
         look = !read && reach != nullptr;
     }
 }
@@ -433,34 +408,30 @@ __attribute__((target("avx2"))) void SteppedFramedRowAvx2(const FramedDraw& fd, 
 // SampleProjectiveRowAvx2 from a framed picture, the samples blended
 // straight into out (the target row) as SampleRowFramedAvx2 blends them (x
 // the row's first column relative to the origin, py the row's centre): a
-// stepped row (MakeSteppedRow) by SteppedFramedRowAvx2 (or its AVX-512
-// form), any other with each group of eight working out its own
-// coordinates with ProjectRowAvx2's operations, so an added group over a
-// white target costs neither. Like FinishSamplesAvx2, it reads the weights
-// as 7 bits.
+// row with an integer span (MakeProjectiveSpan) by SpanFramedRowAvx2, any
+// other with each group of eight working out its own coordinates with
+// ProjectRowAvx2's operations, as the reference does, so an added group
+// over a white target costs neither. Like FinishSamplesAvx2, it reads the
+// weights as 7 bits.
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw& fd, int w, int h, const Mat3& inv,
                                                                 int x, double py, int n, uint32_t* out,
                                                                 uint32_t* keep, uint64_t* white, int column) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const ProjectedRowAvx2 map(inv, py);
+    if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
+    if (!referenceSampling) {
+        const ProjectiveSpan span = MakeProjectiveSpan(inv, x, py, n, w, h);
+        if (span.on) {
+            SpanFramedRowAvx2<Mode, Bright>(fd, span, map, w, h, x, out, keep, white, column);
+            return;
+        }
+    }
     const ProjectiveRowBounds bounds = BoundProjectiveRow(inv, x, py, n, w, h);
     // Empty stretches are skipped with a reach and a bound on the steps.
     const double most = fd.reach != nullptr ? bounds.most : 0.0;
     const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
     bool look = most > 0;
-    if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
-    const SteppedRow stepped = referenceSampling ? SteppedRow{} : MakeSteppedRow(inv, x, py, n);
-    if (stepped.on) {
-        if constexpr (Mode == BLEND_NONE || Mode == BLEND_ALPHA || Mode == BLEND_ADD)
-            if (SimdLevel() >= kSimdAvx512) {
-                SteppedFramedRowAvx512<Mode, Bright>(fd, stepped, map, w, h, x, bounds, most, out, keep, white,
-                                                     column);
-                return;
-            }
-        SteppedFramedRowAvx2<Mode, Bright>(fd, stepped, map, w, h, x, bounds, most, out, keep, white, column);
-        return;
-    }
     n = bounds.end;
     for (int i = bounds.begin; i < n;) {
         if (look) {

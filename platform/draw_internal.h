@@ -76,6 +76,67 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
 // The stretched draw of a picture onto (x1, y1)-(x2, y2).
 int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent);
 
+// What bounds a row of a projective draw (x its first column relative to
+// the origin, py its centre, n pixels, the picture w x h):
+// - [begin, end), the pixels outside which none is drawn. While the map's
+//   denominator stays positive along the row, each of u > -1, u < w + 1,
+//   v > -1 and v < h + 1 holds on one side of a point of the row, where
+//   numerator - bound * denominator (linear along the row) changes sign; the
+//   span is padded by two pixels on either side for rounding, and left whole
+//   when a condition is nearly constant along it.
+// - most, the most a sample moves along either axis per pixel (0: no
+//   bound). The map's derivative is largest where its denominator is
+//   smallest, at one end of the row, so the two ends bound it.
+struct ProjectiveRowBounds {
+    int begin = 0, end = 0;
+    double most = 0;
+};
+ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n, int w, int h);
+
+// The integer sampling of a row of a projective draw from a picture with
+// transparency (the framed samplers, and the one-pixel loop on the levels
+// without them, alike): the pixels of [begin, end) go in groups of eight
+// from begin. The picture coordinates are worked out in double at the
+// centre of each group's first pixel and eight pixels on (SpanPoint), in
+// 16.16 units from half a texel up and left (the top-left texel of a
+// bilinear footprint in the high half, the 7-bit weights in bits 9-15), and
+// pixel j of the group (0-7) lies at p0 + ((p8 - p0) * j >> 3) on either
+// axis. A group whose points SpanPoint or SpanStepsFit refuses is worked
+// out pixel by pixel as the reference does, and so is every pixel of a row
+// that is `on` false: where the map's denominator comes near 0 or the map bends so much
+// within eight pixels that the straight line between the points leaves it
+// by more than 1/128 texel (a weight step).
+struct ProjectiveSpan {
+    bool on = false;
+    int begin = 0, end = 0;
+    // Along the row's integer positions, the most a sample moves along
+    // either axis per pixel (0: no bound), for the skips.
+    double most = 0;
+    double numU0 = 0, numU = 0, numV0 = 0, numV = 0, den0 = 0, den = 0;
+    int x = 0;
+};
+ProjectiveSpan MakeProjectiveSpan(const Mat3& inv, int x, double py, int n, int w, int h);
+// The point at the centre of pixel k of the span (0 the row's first): u and
+// v in 16.16 units from half a texel up and left; false when either lies
+// 16384 texels out or more.
+bool SpanPoint(const ProjectiveSpan& s, int k, int32_t& u, int32_t& v);
+// SpanPoint of pixels k, k + 8, ... (count points), four at a time, with
+// the same operations: u[t] and v[t] of pixel k + 8 t, kNoSpanPoint where
+// SpanPoint is false.
+constexpr int32_t kNoSpanPoint = INT32_MIN;
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void SpanPointsAvx2(const ProjectiveSpan& s, int k, int count, int32_t* u,
+                                                    int32_t* v);
+#endif
+// A group's points (u, v at its first pixel and eight pixels on) that it
+// steps between: no axis moves 4096 texels or more over the group.
+inline bool SpanStepsFit(int32_t u0, int32_t v0, int32_t u8, int32_t v8) {
+    const int64_t du = int64_t{u8} - u0, dv = int64_t{v8} - v0;
+    return du > -(int64_t{1} << 28) && du < (int64_t{1} << 28) && dv > -(int64_t{1} << 28) && dv < (int64_t{1} << 28);
+}
+// Pixel j of a group (0-7) on one axis, between the group's points a and b.
+inline int32_t SpanStep(int32_t a, int32_t b, int j) { return a + (((b - a) * j) >> 3); }
+
 // The bilinear sample of the turned, scaled and four-corner draws: the
 // 2 x 2 texels from the top-left p00 weighted by (wx, wy), 7 bits each
 // (0..127 towards the right and the bottom texels).

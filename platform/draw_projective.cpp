@@ -160,6 +160,28 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     };
     BlendSetup bs = b;
     bs.transparent = true;
+    // The bilinear sample of pixel (x, y) as the reference works it out.
+    auto referenceSample = [&](int x, int y) -> uint32_t {
+        const double px = x - ox + 0.5, py = y - oy + 0.5;
+        const double su = inv.m[0][0] * px + inv.m[0][1] * py + inv.m[0][2];
+        const double sv = inv.m[1][0] * px + inv.m[1][1] * py + inv.m[1][2];
+        const double sw = inv.m[2][0] * px + inv.m[2][1] * py + inv.m[2][2];
+        if (!(sw > 1e-12)) return 0;
+        const double u = su / sw, vv = sv / sw;
+        if (!(u > -1.0 && vv > -1.0 && u < v.width + 1.0 && vv < v.height + 1.0)) return 0;
+        const double fu = u - 0.5, fv = vv - 0.5;
+        const int ix = static_cast<int>(std::floor(fu));
+        const int iy = static_cast<int>(std::floor(fv));
+        const int wx = static_cast<int>((fu - ix) * 128.0);
+        const int wy = static_cast<int>((fv - iy) * 128.0);
+        const uint32_t p00 = texel(ix, iy), p10 = texel(ix + 1, iy);
+        const uint32_t p01 = texel(ix, iy + 1), p11 = texel(ix + 1, iy + 1);
+        return (p00 | p10 | p01 | p11) != 0 ? Bilinear(p00, p10, p01, p11, wx, wy) : 0u;
+    };
+    // Transparent bilinear draws of a picture sample on the integer span
+    // (ProjectiveSpan): the framed samplers where there are, else the loop
+    // below.
+    const bool spanRows = !referenceSampling && bilinear && alpha && image != nullptr;
     // The coordinates of a row worked out ahead, four pixels at a time, and
     // its bilinear samples eight at a time.
     const bool ahead = SimdLevel() >= kSimdAvx2 && !referenceSampling;
@@ -278,6 +300,34 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
             }
         }
 #endif
+        if (spanRows) {
+            // The integer span the framed samplers step along, with their
+            // pixels.
+            const ProjectiveSpan span = MakeProjectiveSpan(inv, x0 - ox, y - oy + 0.5, w, v.width, v.height);
+            if (span.on) {
+                std::fill(row.begin(), row.begin() + w, 0u);
+                for (int i = span.begin; i < span.end; i += 8) {
+                    int32_t u0, v0, u8, v8;
+                    const bool fit = SpanPoint(span, i, u0, v0) && SpanPoint(span, i + 8, u8, v8) &&
+                                     SpanStepsFit(u0, v0, u8, v8);
+                    for (int j = 0; j < 8 && i + j < span.end; ++j) {
+                        if (!fit) {
+                            row[i + j] = referenceSample(x0 + i + j, y);
+                            continue;
+                        }
+                        const int32_t pu = SpanStep(u0, u8, j), pv = SpanStep(v0, v8, j);
+                        const int ix = pu >> 16, iy = pv >> 16;
+                        if (ix < -1 || iy < -1 || ix >= v.width || iy >= v.height) continue;
+                        const uint32_t p00 = texel(ix, iy), p10 = texel(ix + 1, iy);
+                        const uint32_t p01 = texel(ix, iy + 1), p11 = texel(ix + 1, iy + 1);
+                        if ((p00 | p10 | p01 | p11) != 0)
+                            row[i + j] = Bilinear(p00, p10, p01, p11, (pu >> 9) & 127, (pv >> 9) & 127);
+                    }
+                }
+                BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, row.data(), w, bs);
+                continue;
+            }
+        }
         for (int x = x0; x < x1; ++x) {
             double u = 0, vv = 0;
             bool front;

@@ -1,18 +1,22 @@
 // The geometry of the rows of a projective draw for the samplers: what
-// bounds a row (BoundProjectiveRow), the picture coordinates of its pixels
-// (ProjectRowAvx2) and the set-up of a row stepped without a division per
-// pixel (MakeSteppedRow); draw_samplers.h has the types and the per-group
-// steps.
+// bounds a row (BoundProjectiveRow), the integer span its framed samples
+// step along (MakeProjectiveSpan, SpanPoint) and the picture coordinates of
+// its pixels four at a time (ProjectRowAvx2); draw_samplers.h has the
+// per-group steps of the exact groups.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
-#pragma GCC optimize("O3")
+// The points of a span must be the same on every instruction set level: no
+// fused multiply-adds.
+#pragma GCC optimize("O3", "fp-contract=off")
 #endif
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/draw_samplers.h"
-
+#include "platform/draw_internal.h"
 #if defined(__x86_64__)
+#include "platform/draw_samplers.h"
+#endif
+
 namespace plat {
 
 ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n, int w, int h) {
@@ -28,10 +32,8 @@ ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n,
     b.most = std::max(std::fabs(du), std::fabs(dv)) / (low * low) * (1 + 1e-9) + 1e-12;
     const double reach = std::fabs(lo) + std::fabs(hi);
     bool none = false;
-    // Where row r's coordinate is above (or below) t, in [from, to];
-    // `sure` leaves a nearly constant condition standing only where it
-    // clearly holds.
-    auto bound = [&](int r, double t, bool above, double& from, double& to, bool sure) {
+    // Where row r's coordinate is above (or below) t, in [from, to].
+    auto bound = [&](int r, double t, bool above, double& from, double& to) {
         double alpha = inv.m[r][0] - t * a2, beta = k[r] - t * k[2];
         if (!above) {
             alpha = -alpha;
@@ -40,10 +42,8 @@ ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n,
         const double scale = (std::fabs(inv.m[r][0]) + std::fabs(t * a2)) * reach + std::fabs(k[r]) +
                              std::fabs(t * k[2]);
         if (std::fabs(alpha) * (hi - lo + 1) <= 1e-9 * scale) {
-            const double margin = (sure ? 1e-6 : -1e-6) * scale;
-            if (sure ? !(alpha * from + beta > margin && alpha * to + beta > margin)
-                     : alpha * from + beta < margin && alpha * to + beta < margin)
-                none = true;
+            const double margin = -1e-6 * scale;
+            if (alpha * from + beta < margin && alpha * to + beta < margin) none = true;
             return;
         }
         const double cross = -beta / alpha;
@@ -52,30 +52,94 @@ ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n,
         else
             to = std::min(to, cross);
     };
-    const double first = lo, last = hi;
-    bound(0, -1.0, true, lo, hi, false);
-    bound(0, w + 1.0, false, lo, hi, false);
-    bound(1, -1.0, true, lo, hi, false);
-    bound(1, h + 1.0, false, lo, hi, false);
+    bound(0, -1.0, true, lo, hi);
+    bound(0, w + 1.0, false, lo, hi);
+    bound(1, -1.0, true, lo, hi);
+    bound(1, h + 1.0, false, lo, hi);
     if (none || !(lo <= hi)) {
         b.end = 0;
         return b;
     }
     b.begin = static_cast<int>(std::clamp(std::floor(lo - x - 0.5) - 2, 0.0, static_cast<double>(n)));
     b.end = static_cast<int>(std::clamp(std::ceil(hi - x - 0.5) + 3, 0.0, static_cast<double>(n)));
-    double innerLo = first, innerHi = last;
-    const double room = 1.0 / 32;
-    bound(0, -0.5 + room, true, innerLo, innerHi, true);
-    bound(0, w + 0.5 - room, false, innerLo, innerHi, true);
-    bound(1, -0.5 + room, true, innerLo, innerHi, true);
-    bound(1, h + 0.5 - room, false, innerLo, innerHi, true);
-    if (!none && innerLo <= innerHi) {
-        b.innerBegin = static_cast<int>(
-            std::clamp(std::ceil(innerLo - x - 0.5) + 2, static_cast<double>(b.begin), static_cast<double>(b.end)));
-        b.innerEnd = static_cast<int>(std::clamp(std::floor(innerHi - x - 0.5) - 1, static_cast<double>(b.begin),
-                                                 static_cast<double>(b.end)));
-    }
     return b;
+}
+
+ProjectiveSpan MakeProjectiveSpan(const Mat3& inv, int x, double py, int n, int w, int h) {
+    ProjectiveSpan s;
+    const ProjectiveRowBounds b = BoundProjectiveRow(inv, x, py, n, w, h);
+    s.begin = b.begin;
+    s.end = b.end;
+    s.x = x;
+    double k[3];
+    for (int r = 0; r < 3; ++r) k[r] = inv.m[r][1] * py + inv.m[r][2];
+    const double a2 = inv.m[2][0];
+    // Every point a group takes lies in [lo, hi]: the last group's second
+    // point is up to eight pixels past the row's end.
+    const double lo = x + 0.5, hi = x + n + 8.5;
+    const double low = std::min(a2 * lo + k[2], a2 * hi + k[2]);
+    if (!(low > 1e-6)) return s;
+    const double du = inv.m[0][0] * k[2] - a2 * k[0], dv = inv.m[1][0] * k[2] - a2 * k[1];
+    const double change = std::max(std::fabs(du), std::fabs(dv));
+    const double slope = change / (low * low);
+    // Between two points eight pixels apart the map leaves the straight line
+    // by at most k (8 - k) / 2 times its second derivative (at most 2 |a2|
+    // |du| / sw^3 along u, dv along v) at pixel k, most at k = 4.
+    const double bend = 16 * std::fabs(a2) * change / (low * low * low);
+    if (!(bend < 1.0 / 128) || !(slope < 1024)) return s;
+    s.on = true;
+    // A stepped sample moves no more than the map between its points, and
+    // their rounding (2^-16 texel each) adds to that.
+    s.most = slope * (1 + 1e-9) + 1e-4;
+    s.numU0 = inv.m[0][0];
+    s.numU = k[0];
+    s.numV0 = inv.m[1][0];
+    s.numV = k[1];
+    s.den0 = a2;
+    s.den = k[2];
+    return s;
+}
+
+bool SpanPoint(const ProjectiveSpan& s, int k, int32_t& u, int32_t& v) {
+    const double px = static_cast<double>(s.x + k) + 0.5;
+    const double d = s.den0 * px + s.den;
+    const double fu = (s.numU0 * px + s.numU) / d * 65536.0 - 32768.0;
+    const double fv = (s.numV0 * px + s.numV) / d * 65536.0 - 32768.0;
+    if (!(std::fabs(fu) < 0x1p30) || !(std::fabs(fv) < 0x1p30)) return false;
+    u = static_cast<int32_t>(std::nearbyint(fu));
+    v = static_cast<int32_t>(std::nearbyint(fv));
+    return true;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void SpanPointsAvx2(const ProjectiveSpan& s, int k, int count, int32_t* u,
+                                                    int32_t* v) {
+    const __m256d numU0 = _mm256_set1_pd(s.numU0), numU = _mm256_set1_pd(s.numU);
+    const __m256d numV0 = _mm256_set1_pd(s.numV0), numV = _mm256_set1_pd(s.numV);
+    const __m256d den0 = _mm256_set1_pd(s.den0), den = _mm256_set1_pd(s.den);
+    const __m256d scale = _mm256_set1_pd(65536.0), half = _mm256_set1_pd(32768.0);
+    const __m256d limit = _mm256_set1_pd(0x1p30), sign = _mm256_set1_pd(-0.0);
+    const __m128i none = _mm_set1_epi32(kNoSpanPoint);
+    for (int t = 0; t < count; t += 4) {
+        // The pixel centres, as SpanPoint makes them: whole, then + 0.5.
+        const __m128i whole = _mm_add_epi32(_mm_set1_epi32(s.x + k + 8 * t), _mm_setr_epi32(0, 8, 16, 24));
+        const __m256d px = _mm256_add_pd(_mm256_cvtepi32_pd(whole), _mm256_set1_pd(0.5));
+        const __m256d d = _mm256_add_pd(_mm256_mul_pd(den0, px), den);
+        const __m256d fu = _mm256_sub_pd(
+            _mm256_mul_pd(_mm256_div_pd(_mm256_add_pd(_mm256_mul_pd(numU0, px), numU), d), scale), half);
+        const __m256d fv = _mm256_sub_pd(
+            _mm256_mul_pd(_mm256_div_pd(_mm256_add_pd(_mm256_mul_pd(numV0, px), numV), d), scale), half);
+        const __m256d fits = _mm256_and_pd(_mm256_cmp_pd(_mm256_andnot_pd(sign, fu), limit, _CMP_LT_OQ),
+                                           _mm256_cmp_pd(_mm256_andnot_pd(sign, fv), limit, _CMP_LT_OQ));
+        // The low halves of the four 64-bit masks.
+        const __m128i keep = _mm256_castsi256_si128(
+            _mm256_permutevar8x32_epi32(_mm256_castpd_si256(fits), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+        // Out of range the conversion is not used (and gives INT32_MIN).
+        const __m128i iu = _mm_blendv_epi8(none, _mm256_cvtpd_epi32(fu), keep);
+        const __m128i iv = _mm_blendv_epi8(none, _mm256_cvtpd_epi32(fv), keep);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(u + t), iu);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(v + t), iv);
+    }
 }
 
 // n pixels of a row from column x: front[k] whether pixel k lies in front of
@@ -92,62 +156,6 @@ __attribute__((target("avx2"))) void ProjectRowAvx2(const Mat3& inv, int x, doub
     }
 }
 
-// The most units of doubt for a stepped row (a sample is then not sure at
-// up to 2 * 64 / 8192 of the places).
-constexpr int kMostDoubt = 64;
-
-__attribute__((target("avx2"))) SteppedRow MakeSteppedRow(const Mat3& inv, int x, double py, int n) {
-    SteppedRow row;
-    // Every point the stepped rows work out lies in [lo, hi] (a point past
-    // the last step of a row is taken no further than the row's end).
-    const double lo = x + 0.5, hi = x + n + 8.5;
-    double k[3];
-    for (int r = 0; r < 3; ++r) k[r] = inv.m[r][1] * py + inv.m[r][2];
-    const double a2 = inv.m[2][0];
-    const double low = std::min(a2 * lo + k[2], a2 * hi + k[2]);
-    if (!(low > 1e-6)) return row;
-    // Along the row u and v are monotone: their ends bound them.
-    double most = 0;
-    for (int r = 0; r < 2; ++r)
-        for (double px : {lo, hi}) most = std::max(most, std::fabs((inv.m[r][0] * px + k[r]) / (a2 * px + k[2])));
-    if (!(most < 1000)) return row;  // within 12.20
-    const double du = inv.m[0][0] * k[2] - a2 * k[0], dv = inv.m[1][0] * k[2] - a2 * k[1];
-    const double slope = std::max(std::fabs(du), std::fabs(dv)) / (low * low);
-    if (!(slope < 16)) return row;  // eight pixels' change times seven within 32 bits
-    // The double rounding of a coordinate: three roundings in each sum, one
-    // in the division and one in taking half a texel off (twice over).
-    const double far = std::max(std::fabs(lo), std::fabs(hi));
-    auto sum = [&](int r) {
-        return std::fabs(inv.m[r][0]) * far + std::fabs(inv.m[r][1] * py) + std::fabs(inv.m[r][2]);
-    };
-    const double rounding =
-        0x1p-50 * (std::max(sum(0), sum(1)) + most * sum(2)) / low + 0x1p-50 * (most + 1);
-    // Between the two points the map leaves the straight line by at most
-    // k (8 - k) / 2 times its second derivative, 2 |a2| |du| / sw^3 along u
-    // (dv for v), at pixel k: `bend` units times k (8 - k).
-    const double bendU = 0x1p20 * std::fabs(a2) * std::fabs(du) / (low * low * low);
-    const double bendV = 0x1p20 * std::fabs(a2) * std::fabs(dv) / (low * low * low);
-    // Pixel k is off by the rounding of the doubles (twice: the points and
-    // the one-pixel loop's own), half a unit for the points' rounding (the
-    // line between them is off by no more than they are), one for the floor
-    // (none at the point itself) and the bend; most at k = 4.
-    const double drift = 0x1p20 * 2 * rounding;
-    if (!(1.5 + drift + 16 * std::max(bendU, bendV) < kMostDoubt - 1)) return row;
-    row.on = true;
-    for (int k = 0; k < 8; ++k) {
-        const double off = (k == 0 ? 0.5 : 1.5) + drift;
-        row.sureU[k] = static_cast<int>(std::floor(off + bendU * (k * (8 - k)))) + 1;
-        row.sureV[k] = static_cast<int>(std::floor(off + bendV * (k * (8 - k)))) + 1;
-    }
-    row.num0 = _mm256_setr_pd(inv.m[0][0], inv.m[1][0], inv.m[0][0], inv.m[1][0]);
-    const __m256d pyv = _mm256_set1_pd(py);
-    row.num1py = _mm256_mul_pd(_mm256_setr_pd(inv.m[0][1], inv.m[1][1], inv.m[0][1], inv.m[1][1]), pyv);
-    row.num2 = _mm256_setr_pd(inv.m[0][2], inv.m[1][2], inv.m[0][2], inv.m[1][2]);
-    row.den0 = _mm256_set1_pd(inv.m[2][0]);
-    row.den1py = _mm256_mul_pd(_mm256_set1_pd(inv.m[2][1]), pyv);
-    row.den2 = _mm256_set1_pd(inv.m[2][2]);
-    return row;
-}
+#endif
 
 }  // namespace plat
-#endif

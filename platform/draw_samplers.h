@@ -1,8 +1,8 @@
 // Shared by the sampler sources (draw_samplers.cpp, draw_framed.cpp,
 // draw_framed_avx512.cpp and draw_projective_rows.cpp) and nothing else: the
 // readers of a target's white bits, the geometry of a projective row (its
-// bounds, its coordinates four at a time, the points of a stepped row and a
-// group worked out exactly) and the AVX-512 rows the AVX2 samplers pick.
+// coordinates four at a time and a group worked out exactly) and the
+// AVX-512 row the affine AVX2 sampler picks.
 // Each including source starts with `#pragma GCC optimize("O3")`, as for
 // draw_internal.h.
 #pragma once
@@ -43,28 +43,6 @@ inline void MarkWhite(uint64_t* row, int c, uint32_t m) {
     w[0] |= static_cast<uint64_t>(m) << s;
     if (s > 48) w[1] |= static_cast<uint64_t>(m) >> (64 - s);
 }
-
-// What bounds a row of a projective draw (x its first column relative to
-// the origin, py its centre, n pixels, the picture w x h):
-// - [begin, end), the pixels outside which none is drawn. While the map's
-//   denominator stays positive along the row, each of u > -1, u < w + 1,
-//   v > -1 and v < h + 1 holds on one side of a point of the row, where
-//   numerator - bound * denominator (linear along the row) changes sign; the
-//   span is padded by two pixels on either side for rounding, and left whole
-//   when a condition is nearly constant along it.
-// - most, the most a sample moves along either axis per pixel (0: no
-//   bound). The map's derivative is largest where its denominator is
-//   smallest, at one end of the row, so the two ends bound it.
-// - [innerBegin, innerEnd), the pixels whose samples all lie well inside
-//   the frame (every footprint from texel -1 to the last one, with half a
-//   texel of room at both ends), found the same way and narrowed by two
-//   pixels on either side; empty where a condition is nearly constant.
-struct ProjectiveRowBounds {
-    int begin = 0, end = 0;
-    int innerBegin = 0, innerEnd = 0;
-    double most = 0;
-};
-ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n, int w, int h);
 
 // The picture coordinates of the pixels of a row of a projective draw, four
 // at a time (py the row's centre). The double operations are those of the
@@ -117,53 +95,6 @@ __attribute__((target("avx2"))) inline __m128i ProjectedFourAvx2(__m256d U, __m2
     return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_castpd_si256(drawn), pick));
 }
 
-// The positions of a row of a projective draw without a division per
-// pixel, for the framed sampler. The picture coordinates are worked out at
-// points eight pixels apart (a step), in double as ProjectedRowAvx2 does;
-// the pixels of a step are interpolated between its two points in
-// integers, in units of 2^-20 texel (12.20 from half a texel up and left,
-// the origin of the bilinear footprints). The top-left texel and the 7-bit
-// weights of a sample are bits 13 and up of that. From a bound on how far
-// the interpolation can lie from the coordinates the one-pixel loop works
-// out (the rounding of both, and the curve of the map between the two
-// points), every sample is known to take the same texels and weights as
-// there, except near the edge of a weight step: there the pixels are worked
-// out one by one as before. So the samples are those of the one-pixel loop
-// to the bit.
-struct SteppedRow {
-    bool on = false;
-    // u (lanes 0, 2) and v (lanes 1, 3) at two points eight pixels apart:
-    // the numerators' and the denominator's coefficients, per lane.
-    __m256d num0, num1py, num2, den0, den1py, den2;
-    // Along u and v: the position of pixel k of a step (k from its first
-    // point) is sure when its fraction below the weights lies at least
-    // sure[k] units from a weight step (more than the interpolation can be
-    // off there: least at the point itself, most midway).
-    alignas(32) int32_t sureU[8] = {};
-    alignas(32) int32_t sureV[8] = {};
-};
-
-// The stepped row of n pixels from column x (relative to the origin, py the
-// row's centre); `on` is false where the bound on the interpolation fails.
-__attribute__((target("avx2"))) SteppedRow MakeSteppedRow(const Mat3& inv, int x, double py, int n);
-
-// The points of a stepped row at columns x and x + 8 (relative to the
-// origin, pixel centres): u and v at each, rounded to whole units; false
-// when one lies outside 12.20.
-__attribute__((target("avx2"))) inline bool PointsAvx2(const SteppedRow& row, int x, int32_t (&out)[4]) {
-    const double first = static_cast<double>(x) + 0.5;
-    const __m256d px = _mm256_setr_pd(first, first, first + 8.0, first + 8.0);
-    const __m256d num = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(row.num0, px), row.num1py), row.num2);
-    const __m256d den = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(row.den0, px), row.den1py), row.den2);
-    const __m256d units =
-        _mm256_sub_pd(_mm256_mul_pd(_mm256_div_pd(num, den), _mm256_set1_pd(0x1p20)), _mm256_set1_pd(0x1p19));
-    // The double values are what is converted, so they are the ones checked.
-    const __m256d size = _mm256_andnot_pd(_mm256_set1_pd(-0.0), units);
-    if (_mm256_movemask_pd(_mm256_cmp_pd(size, _mm256_set1_pd(0x1p30), _CMP_LT_OQ)) != 15) return false;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_cvtpd_epi32(units));
-    return true;
-}
-
 // The group of eight pixels from column x (relative to the origin) of a
 // projective row worked out as the one-pixel loop does: the 16.16
 // positions from the frame's corner (weights in bits 9-15) and `live`
@@ -193,20 +124,14 @@ __attribute__((target("avx2"))) inline void ExactGroupAvx2(const ProjectedRowAvx
     V = _mm256_or_si256(_mm256_slli_epi32(_mm256_add_epi32(y8, one), 16), _mm256_slli_epi32(fy, 9));
 }
 
-// The framed rows sixteen pixels at a time (draw_framed_avx512.cpp) for the
-// modes NONE, ALPHA and ADD: SampleRowFramedAvx2 of an affine row and
-// SteppedFramedRowAvx2 of a stepped projective row, with the same pixels.
+// The framed row sixteen pixels at a time (draw_framed_avx512.cpp) for the
+// modes NONE, ALPHA and ADD: SampleRowFramedAvx2 of an affine row, with the
+// same pixels.
 #define AVX512_TARGET "avx512f,avx512bw,avx512vl,avx512vbmi"
 template <int Mode, bool Bright>
 __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDraw& fd, int32_t U, int32_t V,
                                                                   int32_t a, int32_t d, int n, uint32_t* out,
                                                                   const BlendSetup&, uint64_t* white, int column);
-template <int Mode, bool Bright>
-__attribute__((target(AVX512_TARGET))) void SteppedFramedRowAvx512(const FramedDraw& fd, const SteppedRow& row,
-                                                                   const ProjectedRowAvx2& map, int w, int h, int x,
-                                                                   const ProjectiveRowBounds& bounds, double most,
-                                                                   uint32_t* out, uint32_t* keep, uint64_t* white,
-                                                                   int column);
 
 }  // namespace plat
 #endif
