@@ -3,10 +3,12 @@
 // step along (MakeProjectiveSpan, SpanPoint) and the picture coordinates of
 // its pixels four at a time (ProjectRowAvx2); draw_samplers.h has the
 // per-group steps of the exact groups.
-#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 // The points of a span must be the same on every instruction set level: no
 // fused multiply-adds.
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3", "fp-contract=off")
+#else
+#pragma clang fp contract(off)
 #endif
 
 #include <algorithm>

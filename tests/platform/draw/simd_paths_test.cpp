@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/bands.h"
+#include "platform/draw_internal.h"
 #include "platform/internal.h"
 #include "tests/platform/draw/draw_helpers.h"
 
@@ -699,9 +700,10 @@ TEST_F(DrawTest, EveryVectorLevelDrawsThePixelsOfThePlainLoopsNearTheReference) 
                         if (sh < 24) squares += d * d;
                     }
                 EXPECT_LE(most, 8);
-                if (squares > 0)
+                if (squares > 0) {
                     EXPECT_GE(10.0 * std::log10(255.0 * 255.0 * 3.0 * static_cast<double>(pixels.size()) / squares),
                               45.0);
+                }
                 continue;
             }
             size_t differ = 0, first = 0;
@@ -772,6 +774,49 @@ TEST(FramedReach, PassesOverNoMorePixelsThanTheReachAllows) {
                 << "step " << step << ", reach " << dist << ": " << skip << " instead of " << exact;
         }
     }
+}
+
+// The points a four-corner row steps between, four at a time (AVX2) and one
+// by one (the levels without it), are the same: halves round to even on
+// both, and a point out of range is refused by both. Without a slope the
+// maps put every point at the offset given (units of 2^-16 texel); with one
+// the points move on by about 8 * slope units each.
+TEST(ProjectiveSpan, PointsFourAtATimeAreThoseWorkedOutOneByOne) {
+#if defined(__x86_64__)
+    if (plat::SimdLevel() < plat::kSimdAvx2) GTEST_SKIP() << "no AVX2";
+    struct Case {
+        double offset, slope, den0;
+    };
+    const Case cases[] = {
+        {2.5, 0.0, 0.0},       {-2.5, 0.0, 0.0},  {3.5, 0.0, 0.0},  {-3.5, 0.0, 0.0},     {0.5, 0.25, 0.0},
+        {1.5, -0.125, 0.0},    {7.5, 1.0 / 8, 0.0}, {123.37, 3.3, 1e-3}, {-5e8, 4e8, 0.0}, {1e9, 1e8, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << ", slope " << c.slope);
+        plat::ProjectiveSpan span;
+        span.on = true;
+        // u = (numU0 * px + numU) / (den0 * px + 1) * 65536 - 32768 at the
+        // pixel centre px; v mirrors it.
+        span.numU0 = c.slope / 65536;
+        span.numU = (c.offset + 32768) / 65536;
+        span.numV0 = -c.slope / 65536;
+        span.numV = (32768 - c.offset) / 65536;
+        span.den0 = c.den0;
+        span.den = 1.0;
+        span.x = 0;
+        constexpr int kPoints = 9;
+        int32_t u[12], v[12];
+        plat::SpanPointsAvx2(span, -1, kPoints, u, v);
+        for (int t = 0; t < kPoints; ++t) {
+            int32_t pu = 0, pv = 0;
+            const bool ok = plat::SpanPoint(span, -1 + 8 * t, pu, pv);
+            EXPECT_EQ(u[t], ok ? pu : plat::kNoSpanPoint) << "point " << t;
+            EXPECT_EQ(v[t], ok ? pv : plat::kNoSpanPoint) << "point " << t;
+        }
+    }
+#else
+    GTEST_SKIP() << "no AVX2";
+#endif
 }
 
 // Large draws and filters go in bands of rows on several threads; the
