@@ -77,9 +77,10 @@ void CSystem::CountFps() {
 }
 
 void CSystem::UpdateInput() {
+    const int pad = ReadPadState(INPUT_KEY_PAD1);
     for (int kind : kReadOrder) {
         int entry = kKindEntry[kind];
-        bool held = (ReadPadState(INPUT_KEY_PAD1) & kKeyBit[entry]) != 0;
+        bool held = (pad & kKeyBit[entry]) != 0;
         if (held) {
             holdFrames[entry] += 1;
         } else {

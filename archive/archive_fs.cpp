@@ -4,6 +4,7 @@
 
 #include "archive/archive_internal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -50,9 +51,16 @@ int g_slotCount = 0;
 ArchiveRegistryEntry* g_registry[kMaxArchives];
 int g_registryCount = 0;
 
-char16_t g_cachePath[kFullPathChars];
-size_t g_cachePrefix = 0;  // characters of the directory prefix; 0: empty
-int g_cacheIndex = -1;
+// The archives paths were last resolved into, the latest first: a path
+// below one's directory prefix goes to it without trying every shorter
+// prefix on the disk again (the game reads from several archives in turn).
+struct CachedArchive {
+    char16_t path[kFullPathChars];
+    size_t prefix = 0;  // characters of the directory prefix; 0: empty
+    int index = -1;
+};
+constexpr int kCachedArchives = 8;
+CachedArchive g_cache[kCachedArchives];
 
 char16_t g_suffix[64];
 int g_priority = 0;
@@ -160,11 +168,18 @@ int ResolveArchivePath(const char16_t* path, int* index, uint8_t* inner, size_t 
     const char16_t* rest = nullptr;
     int found = -1;
 
-    if (g_cachePrefix > 0 && len > g_cachePrefix &&
-        std::memcmp(full, g_cachePath, g_cachePrefix * sizeof(char16_t)) == 0 && IsSep(full[g_cachePrefix])) {
-        found = FindOrOpenArchive(g_cachePath, g_cacheIndex);
+    const CachedArchive* cached = nullptr;
+    for (const CachedArchive& c : g_cache) {
+        if (c.prefix > 0 && len > c.prefix && std::memcmp(full, c.path, c.prefix * sizeof(char16_t)) == 0 &&
+            IsSep(full[c.prefix])) {
+            cached = &c;
+            break;
+        }
+    }
+    if (cached != nullptr) {
+        found = FindOrOpenArchive(cached->path, cached->index);
         if (found < 0) return -1;
-        rest = full + g_cachePrefix + 1;
+        rest = full + cached->prefix + 1;
     } else {
         std::u16string prefix;
         size_t pos = 0;
@@ -186,10 +201,11 @@ int ResolveArchivePath(const char16_t* path, int* index, uint8_t* inner, size_t 
             int idx = FindOrOpenArchive(archivePath.c_str(), -1);
             if (idx >= 0) {
                 if (archivePath.size() < kFullPathChars) {
-                    plat::CodePageStrCopy(g_cachePath, sizeof g_cachePath, archivePath.c_str(),
-                                          plat::CODEPAGE_UTF16LE);
-                    g_cachePrefix = prefix.size();
-                    g_cacheIndex = idx;
+                    std::move_backward(g_cache, g_cache + kCachedArchives - 1, g_cache + kCachedArchives);
+                    CachedArchive& c = g_cache[0];
+                    plat::CodePageStrCopy(c.path, sizeof c.path, archivePath.c_str(), plat::CODEPAGE_UTF16LE);
+                    c.prefix = prefix.size();
+                    c.index = idx;
                 }
                 found = idx;
                 rest = full + end + 1;

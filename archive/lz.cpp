@@ -32,12 +32,17 @@ int64_t LzDecode(const void* src, size_t srcLen, void* dst, size_t dstLen) {
     size_t pos = 0;
 
     while (in < end) {
-        uint8_t b = s[in++];
-        if (b != escape) {
-            if (pos >= decoded) return -1;
-            out[pos++] = b;
+        // The literals up to the next escape byte, copied as one run.
+        const void* next = std::memchr(s + in, escape, end - in);
+        const size_t run = next ? static_cast<size_t>(static_cast<const uint8_t*>(next) - (s + in)) : end - in;
+        if (run > 0) {
+            if (run > decoded - pos) return -1;
+            std::memcpy(out + pos, s + in, run);
+            pos += run;
+            in += run;
             continue;
         }
+        ++in;  // the escape byte
         if (in >= end) return -1;
         uint8_t code = s[in++];
         if (code == escape) {

@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "battle/draw_common.h"
 #include "party/party.h"
+#include "platform/draw_record.h"
 #include "platform/platform.h"
 
 using namespace battle_draw;
@@ -129,6 +130,14 @@ void CBattle::DrawMemberBlock(int x, int y, int slot, int r, int g, int b) {
 }
 
 void CBattle::DrawPartyBlocks(int r, int g, int b) {
+    // The blocks only draw: unseen, they leave the draw state as their draws
+    // would (a member's block ends at full brightness) and draw nothing.
+    if (DrawsUnseen()) {
+        for (int i = 0; i < 4; i++)
+            if (At(i) != nullptr) SetDrawBrightness(255, 255, 255);
+        SetBlendMode(BLEND_NONE, 0);
+        return;
+    }
     const int band = party != nullptr ? party->partyBaseImage : -1;
     SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
     DrawImage(0, 487, band, 1);

@@ -5,6 +5,7 @@
 
 #include "app/system.h"
 #include "dungeon/dungeon.h"
+#include "platform/draw_record.h"
 #include "platform/platform.h"
 
 namespace {
@@ -195,6 +196,19 @@ static void RunGroup(CDungeon& d, int group, int first, int last, int chance, in
             Spawn(d.particles[i], group);
             break;
         }
+    }
+    // Unseen, the particles move on without their draws, and the draw state
+    // is left as the draws leave it.
+    if (DrawsUnseen()) {
+        bool any = false;
+        for (int i = first; i <= last; ++i) {
+            Particle& p = d.particles[i];
+            if (p.age == 0) continue;
+            any = true;
+            if (Advance(p, group)) p.age = 0;
+        }
+        if (any) SetBlendMode(BLEND_NONE, 0);
+        return;
     }
     for (int i = first; i <= last; ++i) {
         Particle& p = d.particles[i];

@@ -8,6 +8,7 @@
 #include "events/event.h"
 #include "events/event_list.h"
 #include "party/party.h"
+#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "town/town.h"
 
@@ -44,6 +45,13 @@ bool CDungeon::IsFrontier(int x, int y) const {
 }
 
 void CDungeon::DrawMap(int stepFrame, int stepFacing) {
+    // The map only draws: unseen, its hundreds of draws are left out and it
+    // leaves the draw state as its draws would.
+    if (DrawsUnseen()) {
+        SetDrawBrightness(255, 255, 255);
+        SetBlendMode(BLEND_NONE, 0);
+        return;
+    }
     int sx = 0, sy = 0;
     StepSlide(stepFrame, stepFacing, sx, sy);
     if (!Inside(PosX, PosY)) return;
@@ -279,6 +287,12 @@ static bool Seen(const CDungeon& d, int x, int y) {
 
 void CDungeon::DrawHud() {
     if (system == nullptr) return;
+    // As the map: the HUD only draws.
+    if (DrawsUnseen()) {
+        SetDrawBrightness(255, 255, 255);
+        SetBlendMode(BLEND_NONE, 0);
+        return;
+    }
     if (mode == DUNGEON_MODE_TREE) {
         if (Floor <= 37) {
             SetDrawBrightness(255, 255, 255);

@@ -3,6 +3,7 @@
 
 #include "app/system.h"
 #include "party/party.h"
+#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "tables/character.h"
 
@@ -90,6 +91,15 @@ void CParty::DrawValueBar(int x, int y, int64_t value, int64_t max) {
 }
 
 void CParty::DrawStatusPanel(int x, int y, int n, int r, int g, int b) {
+    // The panel only draws: unseen, it leaves the draw state as its draws
+    // would and draws nothing.
+    if (DrawsUnseen()) {
+        if (Shown(this, n))
+            SetDrawBrightness(255, 255, 255);
+        else
+            SetBlendMode(BLEND_NONE, 0);
+        return;
+    }
     if (!Shown(this, n)) {
         SetBlendMode(BLEND_ALPHA, 150);
         system->DrawImageShaken(x, y, charaBaseImages[0], 1, 0);

@@ -3,6 +3,7 @@
 // conversion goes on with the next byte.
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -126,6 +127,10 @@ std::u32string SjisToUtf32(const char* sjis) {
     std::u32string out;
     if (!sjis) return out;
     size_t length = std::strlen(sjis);
+    // Bytes below 0x80 are ASCII, one character each, in CP932 as in the
+    // fallback: most texts (numbers, labels) need no converter.
+    if (std::all_of(sjis, sjis + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::u32string(sjis, sjis + length);
     Converter& conv = SjisToUcs4();
     if (!conv.ok()) {
         for (size_t i = 0; i < length; ++i) out += DecodeSingleByte(static_cast<unsigned char>(sjis[i]));

@@ -144,7 +144,9 @@ void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
 
 std::shared_ptr<Image> Lookup(int handle) {
     if (handle == 0 || handle == -1) return nullptr;
-    return FindImage(handle);
+    // A draw without rasterising needs the picture's size alone: a picture
+    // whose decoding was put off stays so.
+    return Rasterising() ? FindImage(handle) : FindImageSized(handle);
 }
 
 int DrawImageObject(Image& image, int x, int y, int transparent) {

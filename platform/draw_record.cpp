@@ -115,6 +115,12 @@ void SetRasterising(bool on) { plat::Switches().rasterising = on; }
 bool IsRasterising() { return plat::Switches().rasterising; }
 int StalePixelReads() { return plat::StaleReads(); }
 
+bool DrawsUnseen() {
+    if (plat::Rasterising() || plat::Recording()) return false;
+    plat::WritePixelsQueued(plat::DrawTarget(), nullptr);
+    return true;
+}
+
 void StartDrawRecord() {
     ClearDrawRecord();
     plat::Switches().recording = true;

@@ -27,6 +27,11 @@ bool IsRasterising();
 // rasterised calls have replaced all its pixels (ClearScreen, or a copy or
 // filter over all of it from whole pictures).
 int StalePixelReads();
+// True while draws would neither write pixels nor be recorded (rasterising
+// off and no record running): a caller may then leave out draws whose only
+// effect is on pixels. The draw target is marked as missing draws, as each
+// of those draws would have marked it.
+bool DrawsUnseen();
 
 enum DrawCallKind {
     DRAW_CALL_IMAGE,       // DrawImage

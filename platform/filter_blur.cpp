@@ -318,6 +318,9 @@ public:
         return true;
     }
     bool Wide() const { return groupBytes_ == 64; }
+    // The rows from virtual row q on are made afresh: nothing before q is
+    // taken for the flat runs.
+    void Begin(int q) { first_ = q; }
     // Bytes a padded row must be readable for: its groups and what the
     // pairs and the flat checks read past the last one.
     size_t PaddedBytes() const {
@@ -451,7 +454,7 @@ private:
 
     // The mark of a flat group of virtual row q (marks: the group's slot).
     uint64_t FlatMark(int q, const uint64_t* marks, uint32_t pixel) const {
-        const uint64_t before = q == 0 ? 0 : marks[n_ - 1];
+        const uint64_t before = q == first_ ? 0 : marks[n_ - 1];
         const uint64_t run = (before >> 32) != 0 && static_cast<uint32_t>(before) == pixel ? (before >> 32) + 1 : 1;
         return (run << 32) | pixel;
     }
@@ -529,6 +532,7 @@ private:
     }
 
     int taps_ = 0, pairs_ = 0, n_ = 0, groups_ = 0, groupBytes_ = 32;
+    int first_ = 0;  // the first virtual row of the rows being made
     int16_t upper_[65] = {}, lower_[65] = {};
     std::vector<Block> data_;
     // Per slot: 0 where the row's group is not flat, else the pixel it is
@@ -584,16 +588,18 @@ inline void PadRow(const uint32_t* s, int w, int r, uint8_t* pad) {
     for (int i = 0; i < r; ++i) p[r + w + i] = s[w - 1];
 }
 
-// Drives a BlurRing over h source rows with reach r: produce(q, source)
-// makes virtual row q from that source row (the first time a source row is
-// needed), the ring repeats it while the clamped rows stay on it, and
-// target(y) takes the pair of target rows from y on after the ring holds
-// their rows.
+// Drives a BlurRing over the target rows [first, last) (first even) of a
+// picture of h rows with reach r: produce(q, source) makes virtual row q
+// from that source row (the first time a source row is needed), the ring
+// repeats it while the clamped rows stay on it, and target(y) takes the
+// pair of target rows from y on after the ring holds their rows. The
+// target rows are those of a run over all h rows whatever the span.
 template <typename Produce, typename Target>
-void RunBlurRing(BlurRing& ring, int h, int r, Produce&& produce, Target&& target) {
-    int made = 0;  // virtual rows made
+void RunBlurRing(BlurRing& ring, int h, int r, int first, int last, Produce&& produce, Target&& target) {
+    int made = first;  // virtual rows made
     int lastSource = -1;
-    for (int y = 0; y < h; y += 2) {
+    ring.Begin(first);
+    for (int y = first; y < last; y += 2) {
         for (; made <= y + 2 * r + 1; ++made) {
             const int source = std::clamp(made - r, 0, h - 1);
             if (source == lastSource) {
@@ -741,7 +747,7 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
         static std::vector<uint8_t> padded;
         if (padded.size() < blurRing.PaddedBytes()) padded.resize(blurRing.PaddedBytes());
         RunBlurRing(
-            blurRing, H, r,
+            blurRing, H, r, 0, H,
             [&](int q, int source) {
                 PadRow(src.data + static_cast<size_t>(source) * src.stride, W, r, padded.data());
                 blurRing.Horizontal(padded.data(), q);
@@ -779,13 +785,12 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
 namespace {
 
 #if defined(__x86_64__)
+// Div255 of 16-bit lanes by one multiply: with t = x + 128 below 65536,
+// (t + (t >> 8)) >> 8 is (257 t) >> 16.
 __attribute__((target("avx2"))) inline __m256i Div255Lanes(__m256i x) {
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-// The same by one multiply: with t = x + 128 below 65536, (t + (t >> 8)) >> 8
-// is (257 t) >> 16.
 __attribute__((target(FILTER_AVX512))) inline __m512i Div255Lanes(__m512i x) {
     return _mm512_mulhi_epu16(_mm512_add_epi16(x, _mm512_set1_epi16(128)), _mm512_set1_epi16(257));
 }
@@ -797,8 +802,14 @@ struct GlowLevelAvx2 {
     bool byLine = false;
     LevelLineMapAvx2 line;
     __m256i lo, range, sixteen, rows[8];
+    // The colour bytes, and the pixel every channel at or below the table's
+    // low end becomes (alpha 255).
+    __m256i colour, dark;
 
     __attribute__((target("avx2"))) explicit GlowLevelAvx2(const LevelSetup& s) : byLine(s.byLine), line(s.line) {
+        colour = _mm256_set1_epi32(0x00FFFFFF);
+        const uint32_t low = s.table[std::clamp(s.nibbles.lo, 0, 255)];
+        dark = _mm256_set1_epi32(static_cast<int>(0xFF000000u | low << 16 | low << 8 | low));
         lo = _mm256_set1_epi8(static_cast<char>(s.nibbles.lo));
         range = _mm256_set1_epi8(static_cast<char>(s.nibbles.range));
         sixteen = _mm256_set1_epi8(16);
@@ -811,7 +822,11 @@ struct GlowLevelAvx2 {
     __attribute__((target("avx2"))) __m256i operator()(__m256i p) const {
         const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
         if (byLine) return _mm256_or_si256(line(p), opaque);
-        __m256i idx = _mm256_min_epu8(_mm256_subs_epu8(p, lo), range);
+        const __m256i above = _mm256_subs_epu8(p, lo);
+        // Eight pixels dark in every channel (most of a frame, for the
+        // glow's high threshold) are one pixel.
+        if (_mm256_testz_si256(above, colour)) return dark;
+        __m256i idx = _mm256_min_epu8(above, range);
         __m256i r = _mm256_shuffle_epi8(rows[0], idx);
         for (int j = 1; j < 8; ++j) {
             idx = _mm256_sub_epi8(idx, sixteen);
@@ -909,8 +924,21 @@ __attribute__((target("avx2"))) void AddBlockPairs(const uint16_t* a, const uint
             out[4 * i + c] = static_cast<uint16_t>(a[8 * i + c] + a[8 * i + 4 + c] + b[8 * i + c] + b[8 * i + 4 + c]);
 }
 
+// One band of rows of BlurAndGlow and its scratch, kept between frames.
+struct BlurGlowBand {
+    BlurRing ring;
+    std::vector<uint8_t> padded;
+    std::vector<uint16_t> sums2[2], sums4[2], sums8;
+    std::vector<int> rest;
+    int first = 0, last = 0;            // the band's rows
+    int aboveFirst = 0, belowLast = 0;  // and those its blur reaches
+    // Copies of the rows [aboveFirst, first) and [last, belowLast) as they
+    // were before any band wrote, and one of them levelled.
+    std::vector<uint32_t> border, row;
+};
+
 int BlurAndGlow(const ScreenBlurGlow& pass) {
-    if (!Rasterising() || Recording() || SimdLevel() < kSimdAvx2 || ComposeThreads() > 1) return -1;
+    if (!Rasterising() || Recording() || SimdLevel() < kSimdAvx2) return -1;
     const DrawState& st = State();
     if (st.target != SCREEN_BACK || st.blendMode != BLEND_NONE || st.brightR != 255 || st.brightG != 255 ||
         st.brightB != 255)
@@ -943,60 +971,93 @@ int BlurAndGlow(const ScreenBlurGlow& pass) {
     if (!(sigma > 0.0)) return -1;
     const std::vector<uint32_t> kh = Kernel(r, sigma, 256);
     const std::vector<uint16_t> k16(kh.begin(), kh.end());
-    static BlurRing ring;
     const bool wide = SimdLevel() >= kSimdAvx512 && W % 16 == 0;
-    if (!ring.Start(W, k16.data(), 2 * r + 1, wide)) return -1;
-
-    static std::vector<uint8_t> padded;
-    if (padded.size() < ring.PaddedBytes()) padded.resize(ring.PaddedBytes());
-    // Block sums: 2 x 2 of the row pair (two, the last pair and this), 4 x 4
-    // (two) and 8 x 8.
-    const size_t blocks2 = static_cast<size_t>(W / 2) * 4;
-    static std::vector<uint16_t> sums2[2], sums4[2], sums8;
-    for (auto& v : sums2) v.resize(blocks2);
-    for (auto& v : sums4) v.resize(blocks2 / 2);
-    sums8.resize(blocks2 / 4);
+    // Bands of whole 8 x 8 glow blocks, one a thread. A band makes the
+    // ring's rows of the rows around it too, from copies of those rows taken
+    // before any band writes (its neighbours level and blend them in place).
+    const int threads = std::max(1, ComposeThreads());
+    const int bandRows = std::max(8, (H / threads + 7) / 8 * 8);
+    const int bandCount = (H + bandRows - 1) / bandRows;
+    static std::vector<BlurGlowBand> bands;
+    if (static_cast<int>(bands.size()) < bandCount) bands.resize(bandCount);
+    for (int b = 0; b < bandCount; ++b) {
+        BlurGlowBand& band = bands[b];
+        if (!band.ring.Start(W, k16.data(), 2 * r + 1, wide)) return -1;
+        if (band.padded.size() < band.ring.PaddedBytes()) band.padded.resize(band.ring.PaddedBytes());
+        // Block sums: 2 x 2 of the row pair (two, the last pair and this),
+        // 4 x 4 (two) and 8 x 8.
+        const size_t blocks2 = static_cast<size_t>(W / 2) * 4;
+        for (auto& v : band.sums2) v.resize(blocks2);
+        for (auto& v : band.sums4) v.resize(blocks2 / 2);
+        band.sums8.resize(blocks2 / 4);
+        band.first = b * bandRows;
+        band.last = std::min(H, band.first + bandRows);
+        band.aboveFirst = std::max(0, band.first - r);
+        band.belowLast = std::min(H, band.last + r);
+        band.row.resize(W);
+        band.border.resize(static_cast<size_t>(band.first - band.aboveFirst + band.belowLast - band.last) * W);
+        uint32_t* to = band.border.data();
+        for (int y = band.aboveFirst; y < band.first; ++y, to += W)
+            std::memcpy(to, screen.pixels.data() + static_cast<size_t>(y) * W, static_cast<size_t>(W) * 4);
+        for (int y = band.last; y < band.belowLast; ++y, to += W)
+            std::memcpy(to, screen.pixels.data() + static_cast<size_t>(y) * W, static_cast<size_t>(W) * 4);
+    }
     const GlowLevelAvx2 glowMap(glowLevel);
     std::optional<LevelTableMapAvx512> wideGlowMap;
     if (wide) wideGlowMap.emplace(glowLevel.table);
     const int p = std::clamp(pass.blurAmount, 0, 255);
-    std::vector<int> rest;
-    auto glowRow = [&](int divisor, int y, const uint16_t* sums) {
-        const int k = byDivisor[divisor];
-        if (k < 0) return;
-        const int shift = divisor == 2 ? 2 : divisor == 4 ? 4 : 6;
-        PixelView v = View(*glow[k]);
-        RoundBlocks(sums, v.data + static_cast<size_t>(y) * v.stride, v.width, shift, v.hasAlpha ? 0u : 0xFF000000u);
+    auto runBand = [&](BlurGlowBand& band) {
+        auto glowRow = [&](int divisor, int y, const uint16_t* sums) {
+            const int k = byDivisor[divisor];
+            if (k < 0) return;
+            const int shift = divisor == 2 ? 2 : divisor == 4 ? 4 : 6;
+            PixelView v = View(*glow[k]);
+            RoundBlocks(sums, v.data + static_cast<size_t>(y) * v.stride, v.width, shift,
+                        v.hasAlpha ? 0u : 0xFF000000u);
+        };
+        BlurRing& ring = band.ring;
+        RunBlurRing(
+            ring, H, r, band.first, band.last,
+            [&](int q, int source) {
+                // The band's own rows are levelled in place; the rows around
+                // it from their copies, as their band levels them.
+                uint32_t* row = screen.pixels.data() + static_cast<size_t>(source) * W;
+                if (source < band.first || source >= band.last) {
+                    const int at = source < band.first ? source - band.aboveFirst
+                                                       : band.first - band.aboveFirst + source - band.last;
+                    std::memcpy(band.row.data(), band.border.data() + static_cast<size_t>(at) * W,
+                                static_cast<size_t>(W) * 4);
+                    row = band.row.data();
+                }
+                if (wide)
+                    frameLevel.RowAvx512(row, row, W, band.rest);
+                else if (frameLevel.byLine || frameLevel.byNibbles)
+                    frameLevel.RowAvx2(row, row, W, band.rest);
+                else
+                    for (int x = 0; x < W; ++x) row[x] = frameLevel.Pixel(row[x]);
+                PadRow(row, W, r, band.padded.data());
+                ring.Horizontal(band.padded.data(), q);
+            },
+            [&](int y) {
+                const int pair = y / 2;
+                uint16_t* s2 = band.sums2[pair & 1].data();
+                ring.Pair(y, BlurGlowSink{screen.pixels.data() + static_cast<size_t>(y) * W,
+                                          screen.pixels.data() + static_cast<size_t>(y + 1) * W, s2, &glowMap,
+                                          wideGlowMap ? &*wideGlowMap : nullptr, p});
+                glowRow(2, pair, s2);
+                if ((pair & 1) == 0) return;
+                const int quad = pair / 2;
+                uint16_t* s4 = band.sums4[quad & 1].data();
+                AddBlockPairs(band.sums2[0].data(), band.sums2[1].data(), W / 4, s4);
+                glowRow(4, quad, s4);
+                if ((quad & 1) == 0) return;
+                AddBlockPairs(band.sums4[0].data(), band.sums4[1].data(), W / 8, band.sums8.data());
+                glowRow(8, quad / 2, band.sums8.data());
+            });
     };
-    RunBlurRing(
-        ring, H, r,
-        [&](int q, int source) {
-            uint32_t* row = screen.pixels.data() + static_cast<size_t>(source) * W;
-            if (wide)
-                frameLevel.RowAvx512(row, row, W, rest);
-            else if (frameLevel.byLine || frameLevel.byNibbles)
-                frameLevel.RowAvx2(row, row, W, rest);
-            else
-                for (int x = 0; x < W; ++x) row[x] = frameLevel.Pixel(row[x]);
-            PadRow(row, W, r, padded.data());
-            ring.Horizontal(padded.data(), q);
-        },
-        [&](int y) {
-            const int pair = y / 2;
-            uint16_t* s2 = sums2[pair & 1].data();
-            ring.Pair(y, BlurGlowSink{screen.pixels.data() + static_cast<size_t>(y) * W,
-                                      screen.pixels.data() + static_cast<size_t>(y + 1) * W, s2, &glowMap,
-                                      wideGlowMap ? &*wideGlowMap : nullptr, p});
-            glowRow(2, pair, s2);
-            if ((pair & 1) == 0) return;
-            const int quad = pair / 2;
-            uint16_t* s4 = sums4[quad & 1].data();
-            AddBlockPairs(sums2[0].data(), sums2[1].data(), W / 4, s4);
-            glowRow(4, quad, s4);
-            if ((quad & 1) == 0) return;
-            AddBlockPairs(sums4[0].data(), sums4[1].data(), W / 8, sums8.data());
-            glowRow(8, quad / 2, sums8.data());
-        });
+    ForBandsInPieces(bandCount, 2, 1, [&](int first, int last) {
+        for (int b = first; b < last; ++b) runBand(bands[b]);
+    });
     TouchImage(screen);
     ReplacedPixels(*capture, &screen);
     for (int k = 0; k < pass.glowCount; ++k) {

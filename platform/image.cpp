@@ -130,6 +130,12 @@ public:
         return image;
     }
 
+    // Whether the file was decoded before (so that it decodes).
+    bool Knows(const std::vector<uint8_t>& bytes) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return Entry(bytes) != nullptr;
+    }
+
     void Keep(const std::vector<uint8_t>& bytes, const std::shared_ptr<Image>& image) {
         const size_t size = image->pixels.size() * 4;
         if (size + bytes.size() > kBudget / 4) return;
@@ -493,7 +499,9 @@ int LoadImage(const char* path, int flags) {
     std::vector<uint8_t> bytes;
     std::string source;
     if (!ReadStreamFile(path, bytes, &source)) return -1;
-    if (plat::deferDecoding) {
+    // Without rasterising a file decoded before is decoded again only when
+    // its pixels are needed, which may be never.
+    if (plat::deferDecoding || (!plat::Rasterising() && plat::Decoded().Knows(bytes))) {
         int w = 0, h = 0;
         if (!plat::PngSize(bytes, w, h)) return Undecodable(source);
         auto image = std::make_shared<Image>();

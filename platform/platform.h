@@ -101,8 +101,9 @@ int FilterImage(int srcHandle, int dstHandle, int filter, ...);
 // leave them; the capture image (the screen-sized scratch picture of those
 // steps) keeps its pixels. Returns 0, or -1 having done nothing where the
 // pass does not apply (another draw state, rasterising off, a draw record
-// running, composing on several threads, sizes other than the screen's
-// share of the divisor): then the caller makes the calls above.
+// running, sizes other than the screen's share of the divisor): then the
+// caller makes the calls above. On several threads it runs in bands of rows,
+// with the pixels of one thread.
 struct ScreenBlurGlow {
     int frameLevel[5];  // FILTER_LEVEL arguments for the frame
     int blurWidth, blurStrength;

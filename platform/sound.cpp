@@ -3,11 +3,12 @@
 // WAV effects are decoded once into 44.1 kHz stereo and cached. Ogg
 // Vorbis is decoded through vorbisfile reading a StreamFile, so music comes
 // straight out of the archives; in SOUND_STREAM_FILE mode it is decoded bit by
-// bit on the game thread (once per frame) into a queue that the mixer drains,
-// otherwise decoded whole at load time. Every voice ramps its gain over about
-// 5 ms on start, stop and volume changes so nothing clicks. The mixer state
-// is shared with the device callback under SDL's audio lock. With no device
-// every call still works, and MixAudioFrames renders the same mix.
+// bit on the game thread (once per frame while a device plays) into a queue
+// that the mixer drains, otherwise decoded whole at load time. Every voice
+// ramps its gain over about 5 ms on start, stop and volume changes so nothing
+// clicks. The mixer state is shared with the device callback under SDL's
+// audio lock. With no device every call still works, and MixAudioFrames
+// renders the same mix.
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
@@ -183,9 +184,18 @@ public:
     OggDecoder& operator=(const OggDecoder&) = delete;
     ~OggDecoder() { Close(); }
     bool Open(const std::string& path) {
-        Close();
         auto* file = new StreamFile();
         if (!file->Open(path.c_str())) {
+            delete file;
+            return false;
+        }
+        return Open(file);
+    }
+    // Decodes the open file, which the decoder takes (it is deleted when the
+    // decoder closes or fails to open).
+    bool Open(StreamFile* file) {
+        Close();
+        if (file->Seek(0, 0) != 0) {
             delete file;
             return false;
         }
@@ -569,6 +579,10 @@ void AudioPump() {
     }
 }
 
+void AudioFrame() {
+    if (M().device) AudioPump();
+}
+
 }  // namespace plat
 
 int SetSoundStorageMode(int mode) {
@@ -583,12 +597,13 @@ int LoadSound(const char* path, int bufferCount, int) {
     sound->path = path;
     int count = std::clamp(bufferCount, 1, kMaxVoices);
 
-    StreamFile probe;
-    if (!probe.Open(path)) return -1;
+    // The file opened once: an Ogg piece streamed decodes from it.
+    auto probe = std::make_unique<StreamFile>();
+    if (!probe->Open(path)) return -1;
     uint8_t magic[4] = {};
-    bool isOgg = probe.Read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
-    const std::string source = probe.Describe(path);
-    probe.Close();
+    bool isOgg = probe->Read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
+    const std::string source = probe->Describe(path);
+    if (!isOgg || m.storageMode != SOUND_STREAM_FILE) probe.reset();
     // A file that is there but gives no sound: the player is told which.
     auto undecodable = [&source] {
         std::fprintf(stderr, "warning: the sound %s could not be decoded; it is not played\n", source.c_str());
@@ -602,7 +617,7 @@ int LoadSound(const char* path, int bufferCount, int) {
             // start seeks back to the first frame).
             firstDecoder = std::make_unique<OggDecoder>();
             OggDecoder& check = *firstDecoder;
-            if (!check.Open(path)) return undecodable();
+            if (!check.Open(probe.release())) return undecodable();
             std::vector<int16_t> first;
             check.Decode(256, false, 0, first);
             if (first.empty()) return undecodable();

@@ -42,8 +42,11 @@ bool QueueKeyEvent(int scanCode, bool down);
 // Sound (sound.cpp).
 void AudioStartup(bool openDevice);
 void AudioShutdown();
-// Refills the decode buffers of streamed voices; called once per frame on
-// the game thread.
+// Refills the decode buffers of streamed voices, on the game thread.
 void AudioPump();
+// Once a presented frame: refills the queues the audio device drains. With
+// no device nothing drains them between frames, and MixAudioFrames refills
+// what it mixes as it mixes.
+void AudioFrame();
 
 }  // namespace plat

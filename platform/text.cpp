@@ -49,6 +49,9 @@ struct TextState {
     std::map<int, std::shared_ptr<FontData>> handles;
     int nextHandle = 1;
     int defaultSize = 16;
+    // The font of handle -1 at defaultFontSize (the one OpenFont gives).
+    std::shared_ptr<FontData> defaultFont;
+    int defaultFontSize = 0;
 };
 
 TextState& T() {
@@ -256,7 +259,13 @@ std::string Format(const char* format, va_list args) {
 
 std::shared_ptr<FontData> FontForHandle(int handle) {
     TextState& t = T();
-    if (handle == -1) return OpenFont("", t.defaultSize, FONT_ANTIALIAS, -1);
+    if (handle == -1) {
+        if (!t.defaultFont || t.defaultFontSize != t.defaultSize) {
+            t.defaultFont = OpenFont("", t.defaultSize, FONT_ANTIALIAS, -1);
+            t.defaultFontSize = t.defaultSize;
+        }
+        return t.defaultFont;
+    }
     auto it = t.handles.find(handle);
     return it == t.handles.end() ? nullptr : it->second;
 }

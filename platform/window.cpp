@@ -367,7 +367,7 @@ int PresentScreen() {
         if (capture.frame == frame && SaveScreenPng(capture.path.c_str()) != 0)
             std::fprintf(stderr, "cannot write capture of frame %d to %s\n", frame, capture.path.c_str());
     }
-    plat::AudioPump();
+    plat::AudioFrame();
     WindowState& w = W();
     if (w.window) {
         ShowFrame();

@@ -116,12 +116,13 @@ TEST_F(EffectTest, TheFrameIsThatOfTheStepsOneByOne) {
         {"no blur", BLEND_NONE, 0, 255, 0, 10},
         {"blur and glow past their range", BLEND_NONE, 0, 255, 300, 60},
     };
-    // On one thread the plain state's effect is one pass over the frame; on
-    // several the steps run in bands. The steps are taken with the SSE2
-    // loops, the effect at every level from AVX2 up (the one pass's own
-    // vector forms).
+    // In the plain state the effect is one pass over the frame, on several
+    // threads in bands of rows (7: bands of 88 rows and a shorter last one,
+    // their edges inside the panels); the other states' steps run in bands.
+    // The steps are taken with the SSE2 loops, the effect at every level
+    // from AVX2 up (the one pass's own vector forms).
     const int best = plat::SimdLevel();
-    for (const int threads : {1, 4}) {
+    for (const int threads : {1, 4, 7}) {
         plat::SetComposeThreads(threads);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);

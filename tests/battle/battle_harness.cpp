@@ -110,14 +110,18 @@ void CTestEnemy::ChooseAction() {
 }
 
 BattleHarness::BattleHarness() {
-    system = std::make_unique<CSystem>();
-    party = std::make_unique<CParty>();
-    dungeon = std::make_unique<CDungeon>();
-    town = std::make_unique<CTown>();
-    events = std::make_unique<CEventList>();
-    battle = std::make_unique<CBattle>();
-    classSkill = std::make_unique<CClassSkill>();
-    equipList = std::make_unique<CEquipList>();
+    {
+        // Made as the program entry makes them: pictures decoded when first needed.
+        test_support::PicturesDecodedWhenNeeded deferred;
+        system = std::make_unique<CSystem>();
+        party = std::make_unique<CParty>();
+        dungeon = std::make_unique<CDungeon>();
+        town = std::make_unique<CTown>();
+        events = std::make_unique<CEventList>();
+        battle = std::make_unique<CBattle>();
+        classSkill = std::make_unique<CClassSkill>();
+        equipList = std::make_unique<CEquipList>();
+    }
     // Wired as the program entry wires them.
     system->party = party.get();
     system->dungeon = dungeon.get();

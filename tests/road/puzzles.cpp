@@ -21,6 +21,7 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "tables/equip_list.h"
+#include "tests/support/headless_platform.h"
 
 namespace road {
 
@@ -52,7 +53,10 @@ GameObjects& Scratch() {
         for (Counts& c : counts) c.kept.assign(c.table, c.table + ITEM_ID_COUNT);
         auto* g = new GameObjects();
         g->effect = MakeEffectImages();
-        BuildGameObjects(*g);
+        {
+            test_support::PicturesDecodedWhenNeeded deferred;
+            BuildGameObjects(*g);
+        }
         for (Counts& c : counts) std::copy(c.kept.begin(), c.kept.end(), c.table);
         // Its frames are never shown: the dungeon's effects are left off.
         g->system->dungeonEffectOff = 1;

@@ -16,7 +16,9 @@
 
 #include "app/save_paths.h"
 #include "archive/archive_fs.h"
+#include "platform/bands.h"
 #include "platform/draw_record.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace test_support {
@@ -31,6 +33,17 @@ public:
 
 private:
     bool was_;
+};
+
+// While the object lives, the pictures loaded are decoded when their pixels
+// are first needed, as the program entry builds the game's objects: the
+// pictures of a game built for logic tests are then never decoded.
+class PicturesDecodedWhenNeeded {
+public:
+    PicturesDecodedWhenNeeded() { plat::DeferPictureDecoding(true); }
+    ~PicturesDecodedWhenNeeded() { plat::DeferPictureDecoding(false); }
+    PicturesDecodedWhenNeeded(const PicturesDecodedWhenNeeded&) = delete;
+    PicturesDecodedWhenNeeded& operator=(const PicturesDecodedWhenNeeded&) = delete;
 };
 
 enum class Raster { OFF, ON };
@@ -52,6 +65,9 @@ public:
         SetSoundStorageMode(SOUND_STREAM_FILE);  // as the program entry does
         SetDrawTarget(SCREEN_BACK);
         SetRasterising(raster_ == Raster::ON);
+        // The few frames a logic test rasterises compose on its own thread:
+        // the pixels do not depend on the threads, and tests run side by side.
+        if (raster_ == Raster::OFF) plat::SetComposeThreads(1);
         if (!saveFolderPrefix_.empty()) {
             saveRoot_ = std::filesystem::temp_directory_path() /
                         (saveFolderPrefix_ + std::to_string(::getpid()));

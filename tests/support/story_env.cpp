@@ -48,6 +48,7 @@ void StoryTest::SetUpTestSuite() {
     if (game != nullptr) return;
     game = new GameObjects();
     game->effect = MakeEffectImages();
+    test_support::PicturesDecodedWhenNeeded deferred;
     BuildGameObjects(*game);
 }
 

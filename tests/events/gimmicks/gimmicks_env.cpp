@@ -145,6 +145,7 @@ void FloorOneTest::SetUpTestSuite() {
     if (objects != nullptr) return;
     objects = new GameObjects();
     objects->effect = MakeEffectImages();
+    test_support::PicturesDecodedWhenNeeded deferred;
     BuildGameObjects(*objects);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/draw_record.h"
 #include "platform/files.h"
 #include "tests/platform/draw/draw_helpers.h"
 
@@ -142,6 +143,33 @@ TEST_F(DrawTest, PicturesDecodedWhenFirstNeededHaveTheirFilesPixels) {
     EXPECT_EQ(drawtest::Snapshot(later), drawtest::Snapshot(eager));
     EXPECT_EQ(drawtest::Snapshot(target), drawtest::Snapshot(eager));
     EXPECT_EQ(drawtest::Snapshot(bad), std::vector<uint32_t>(8, 0u));
+}
+
+// Without rasterising, a file decoded before is loaded with its decoding put
+// off, and draws do not decode it: its pixels are decoded when first needed
+// and are the file's. A file never decoded is decoded at once, so that one
+// whose pixels do not decode still fails to load.
+TEST_F(DrawTest, WithoutRasterisingPicturesAreDecodedOnlyWhenTheirPixelsAreNeeded) {
+    const std::string path = WriteFixture();
+    const int eager = LoadImage(path.c_str(), 0);
+    ASSERT_GT(eager, 0);
+    owned_.push_back(eager);
+    std::vector<uint8_t> body = ReadBytes(path);
+    for (size_t i = 33; i < body.size(); ++i) body[i] = 0x5A;
+    const std::string broken = TempPath("fixture_unseen_broken.png");
+    WriteBytes(broken, body);
+    SetRasterising(false);
+    const int again = LoadImage(path.c_str(), 0);
+    const int bad = LoadImage(broken.c_str(), 0);
+    ASSERT_GT(again, 0);
+    owned_.push_back(again);
+    EXPECT_EQ(DrawImage(1, 1, again, 1), 0);
+    EXPECT_EQ(DrawImageRotated(5, 5, 2.0, 0.5, again, 1), 0);
+    SetRasterising(true);
+    EXPECT_EQ(bad, -1);
+    EXPECT_EQ(DecodeImageNow(again), 1);
+    EXPECT_EQ(drawtest::Snapshot(again), drawtest::Snapshot(eager));
+    std::remove(broken.c_str());
 }
 
 // Every alpha with every channel value: each channel becomes c * a / 255

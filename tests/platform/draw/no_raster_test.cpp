@@ -338,6 +338,31 @@ TEST_F(NoRasterTest, ReadingPixelsThatMissedDrawsIsCounted) {
     EXPECT_EQ(StalePixelReads(), before);
 }
 
+// Draws are unseen only with rasterising off and no record running; asking
+// then marks the draw target as missing draws, as the draws left out would.
+TEST_F(NoRasterTest, DrawsAreUnseenOnlyWithoutRasterisingAndWithoutARecord) {
+    const int target = Offscreen(32, 32, 0);
+    struct Case {
+        bool rasterising, recording, unseen;
+    };
+    const Case cases[] = {{true, false, false}, {true, true, false}, {false, true, false}, {false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rasterising " << c.rasterising << ", recording " << c.recording);
+        SetRasterising(true);
+        SetDrawTarget(target);
+        DrawBox(0, 0, 32, 32, 0x123456, 1);  // whole again
+        SetRasterising(c.rasterising);
+        if (c.recording) StartDrawRecord();
+        EXPECT_EQ(DrawsUnseen(), c.unseen);
+        StopDrawRecord();
+        SetDrawTarget(SCREEN_BACK);
+        SetRasterising(true);
+        const int before = StalePixelReads();
+        Snapshot(target);
+        EXPECT_EQ(StalePixelReads() - before, c.unseen ? 1 : 0);
+    }
+}
+
 TEST_F(NoRasterTest, TheRecordCountsDrawsByPictureFrameAndMode) {
     const int a = MakePattern(8, 8), b = MakePattern(8, 8);
     SetRasterising(false);

@@ -31,12 +31,16 @@ void CSpellTestEnemy::ChooseAction() {
 }
 
 SpellHarness::SpellHarness() {
-    system = std::make_unique<CSystem>();
-    party = std::make_unique<CParty>();
-    dungeon = std::make_unique<CDungeon>();
-    town = std::make_unique<CTown>();
-    events = std::make_unique<CEventList>();
-    battle = std::make_unique<CBattle>();
+    {
+        // Made as the program entry makes them: pictures decoded when first needed.
+        test_support::PicturesDecodedWhenNeeded deferred;
+        system = std::make_unique<CSystem>();
+        party = std::make_unique<CParty>();
+        dungeon = std::make_unique<CDungeon>();
+        town = std::make_unique<CTown>();
+        events = std::make_unique<CEventList>();
+        battle = std::make_unique<CBattle>();
+    }
     system->party = party.get();
     system->dungeon = dungeon.get();
     system->town = town.get();
