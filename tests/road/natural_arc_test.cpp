@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "app/system.h"
@@ -41,14 +42,21 @@ using road::Player;
 constexpr int kLastFloor = 10;
 // Visits of a floor before the arc gives up on it.
 constexpr int kVisits = 12;
-// Random fights won between two visits of a floor lost on.
-constexpr int kGrindWins = 12;
 // Before a floor's fights the party grows until its EXP pays for this many
-// times the lowest challenge level the floor shows. The arc's frames are
-// held under a bound (NATURAL_FRAMES sets another).
-constexpr int kReadyFactor = 2;
+// halves of the lowest challenge level the floor shows; after a fight lost,
+// by a fifth (two levels at least). The arc's frames are held under a bound
+// (NATURAL_FRAMES sets another).
+constexpr int kReadyHalves = 3;
 const int64_t kFrameBound =
     std::getenv("NATURAL_FRAMES") != nullptr ? std::atoll(std::getenv("NATURAL_FRAMES")) : 6000000;
+
+// The fights of floors 1-10 a player need not take on the way up, passed
+// by: the late re-fights that open on a floor once its boss is beaten, and
+// the side scenes and their chains, which end for an item, a companion or
+// a party of their own.
+const std::set<int> kPassedBy = {134, 327, 428, 521, 620, 730, 127, 318, 321, 420, 512, 812, 813, 1019, 514, 516,
+                                 611, 612, 614, 615, 616, 711, 716, 717, 811, 910, 911, 914, 921, 922, 924, 1012,
+                                 1013, 1014, 1015, 1016, 1017};
 
 class NaturalArc : public StoryTest {};
 
@@ -62,6 +70,24 @@ std::string Levels(const CParty& party) {
     return s;
 }
 
+// Where random fights are sought: the deepest floor reached whose fights the
+// party wins; a floor below after a trip there that lost a fight or left
+// many, a floor up again after one that won them all.
+class GrindFloor {
+public:
+    int at(const CParty& party) const { return std::max(1, std::min(floor_, party.deepestFloor)); }
+    void Learn(const CParty& party, int fights, int won, bool lost) {
+        const int f = at(party);
+        if (lost || won * 10 < fights * 7)
+            floor_ = std::max(1, f - 1);
+        else if (fights > 0 && won == fights)
+            floor_ = std::min(f + 1, party.deepestFloor);
+    }
+
+private:
+    int floor_ = 1;
+};
+
 TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     game->system->scene = SCENE_TITLE;
     game->system->sceneTimer = 0;
@@ -72,6 +98,16 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     ASSERT_TRUE(p.TownRound()) << p.Where();
     ASSERT_TRUE(np.Strengthen()) << p.Where();
     const CParty& party = *game->party;
+    p.passBy = kPassedBy;
+    GrindFloor grind;
+    // Random fights sought until this many are won or the level is paid for;
+    // home and stronger after each trip.
+    const auto seek = [&](int wins, int level) {
+        const std::size_t lostSoFar = p.figures().defeats.size();
+        const int won = np.Grind(grind.at(party), wins, level);
+        grind.Learn(party, np.lastFights(), won, p.figures().defeats.size() != lostSoFar);
+        return (p.TownRound() && np.Strengthen()) ? won : -1;
+    };
     int floorsDone = 0;
     for (int floor = 1; floor <= kLastFloor && !p.stalled() && !HasFatalFailure(); ++floor) {
         const std::size_t lostBefore = p.figures().defeats.size();
@@ -81,18 +117,21 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             const std::size_t lost = p.figures().defeats.size();
             ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             const int shown = np.ChallengeShown();
-            const int ready = kReadyFactor * shown;
+            const int ready = kReadyHalves * shown / 2;
             std::printf("floor %d, visit %d: challenge level shown %d, level paid %d\n", floor, visits + 1, shown,
                         np.LevelPaid());
-            // Where the floor's fights beat the party (a roaming enemy that
-            // chases it), it grows on the floor below.
-            int grindFloor = floor;
-            while (np.LevelPaid() < ready && p.figures().frames < kFrameBound && !p.stalled() && !HasFatalFailure()) {
-                const std::size_t lostSoFar = p.figures().defeats.size();
-                if (np.Grind(grindFloor, 1000, ready) == 0 && p.Spent()) break;
-                if (p.figures().defeats.size() != lostSoFar) grindFloor = std::max(1, grindFloor - 1);
-                ASSERT_TRUE(p.TownRound()) << p.Where();
-                ASSERT_TRUE(np.Strengthen()) << p.Where();
+            // Up to a level by random fights, from the town and back to it.
+            const auto growTo = [&](int level) {
+                while (np.LevelPaid() < level && p.figures().frames < kFrameBound && !p.stalled() &&
+                       !HasFatalFailure()) {
+                    const int won = seek(1000, level);
+                    if (won < 0 || (won == 0 && np.lastFights() == 0)) return won >= 0;
+                }
+                return true;
+            };
+            if (np.LevelPaid() < ready) {
+                ASSERT_TRUE(p.ReturnToTown()) << p.Where();
+                ASSERT_TRUE(growTo(ready)) << p.Where();
                 ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             }
             p.PlayFloor();
@@ -100,11 +139,10 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             ASSERT_TRUE(p.ReturnToTown()) << p.Where();
             ASSERT_TRUE(p.TownRound()) << p.Where();
             ASSERT_TRUE(np.Strengthen()) << p.Where();
+            // Stronger first, where the party wins its fights.
             if (!done) {
-                // Stronger first, on the deepest floor reached.
-                np.Grind(std::max(1, std::min(party.deepestFloor, floor)), kGrindWins);
-                ASSERT_TRUE(p.TownRound()) << p.Where();
-                ASSERT_TRUE(np.Strengthen()) << p.Where();
+                const int level = np.LevelPaid();
+                ASSERT_TRUE(growTo(level + std::max(2, level / 5))) << p.Where();
             }
         }
         std::printf("floor %d: levels %s, money %lld, frames %lld, fights lost %zu, visits %d%s\n", floor,
@@ -134,3 +172,4 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
 
 }  // namespace
 }  // namespace natural_arc
+
