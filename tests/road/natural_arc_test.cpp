@@ -1,22 +1,22 @@
 // Floors 1-10 from the title's new game at a player's own strength: nothing
 // given, the party's levels, money and equipment earned in its fights and
 // spent through the town's facilities by keys; a floor lost is fought again
-// after random fights on the deepest floor reached.
+// after random fights on the deepest floor whose fights the party wins,
+// called with M held on two cells clear of the roaming enemies.
 //
 // Where it stands (registered as road-natural, disabled until it passes):
-// from the seed 77 it wins floors 1-4 (front row at levels 9, 13, 22-23 and
-// 30-31 at each floor's end: floor 4 is won at 30-31; the fights lost on
-// the way, 111, 212, 217 and 317, at under three times their challenge
-// levels) and spends its frame bound on floor 5 (516, a side fight of
-// challenge 18, lost at 33). With NATURAL_FRAMES=24000000 it wins floor 5
-// too (levels 36-38, 8.4 million frames) and then, on floor 6, seeks random
-// fights for the late re-fight (challenge 40) its second visit shows once
-// the floor's boss (challenge 21) is beaten: the readiness should count only
-// the fights a visit means to take. A battle met costs it about 1,100 frames of
-// walking and fighting, empty encounters included, and the arc about a minute of CPU
-// per million frames. It does not yet choose a party among the recruits,
-// cast buffs or aim at a foe's weakness beyond the damage it has seen each
-// action do.
+// from the seed 77 it wins floors 1-5 within its 6,000,000 frames (front
+// row at levels 10, 14-15, 21-22, 37-38 and 44-46 at each floor's end,
+// floor 5 at 2.43 million frames; the fights lost on the way, the floors'
+// bosses, at under three times their challenge levels) and spends the rest
+// of its bound on floor 6 (ending at levels 82-86), where the story's fight
+// 613 (challenge 40, after the floor's boss 610) is lost at levels 46, 63
+// and 75: its boss's 96,000 life, its blow that fells a member a turn and
+// its resistance to the magic attack and to blows ask for the spells it is
+// weak to and for buffs. A fight called costs about 500-700 frames, and the
+// arc about 40 CPU seconds a million frames. It does not yet choose a party
+// among the recruits, cast buffs, set the text speed or aim at a foe's
+// weakness beyond the damage it has seen each action do.
 
 #include <algorithm>
 #include <cstdio>
