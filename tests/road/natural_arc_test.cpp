@@ -21,12 +21,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
 #include "app/system.h"
 #include "app/title.h"
 #include "dungeon/dungeon.h"
+#include "events/event_list.h"
+#include "events/floor_placement.h"
 #include "natural_player.h"
 #include "party/party.h"
 #include "player.h"
@@ -40,6 +43,7 @@ using road::NaturalPlayer;
 using road::Player;
 
 constexpr int kLastFloor = 10;
+constexpr int kFinished = 2;
 // Visits of a floor before the arc gives up on it.
 constexpr int kVisits = 12;
 // Before a floor's fights the party grows until its EXP pays for this many
@@ -54,9 +58,28 @@ const int64_t kFrameBound =
 // by: the late re-fights that open on a floor once its boss is beaten, and
 // the side scenes and their chains, which end for an item, a companion or
 // a party of their own.
-const std::set<int> kPassedBy = {134, 327, 428, 521, 620, 730, 127, 318, 321, 420, 512, 812, 813, 1019, 514, 516,
+const std::set<int> kPassedBy = {134, 327, 428, 521, 620, 730, 933, 127, 318, 321, 420, 512, 812, 813, 1019, 514, 516,
                                  611, 612, 614, 615, 616, 711, 716, 717, 811, 910, 911, 914, 921, 922, 924, 1012,
                                  1013, 1014, 1015, 1016, 1017};
+
+// The fights a player passes by while they ask too much and comes back to:
+// each one's finish writes its own flag only (it opens no event) and the
+// member it recruits, if any, no later event asks for. The floors' bosses
+// (913 and the like, though they open nothing either) and the recruits'
+// fights the story goes on with are not among them.
+const std::map<int, int> kSideFights = {
+    {613, 6},  // the guest's dark form, after the floor's boss 610: opens nothing
+    {814, 8},  // recruit 43's trial (challenge 53 on floor 8): opens nothing
+};
+
+// The challenge level the floor's placement rows give a fight (0: none).
+int ChallengeOf(const CEventList& list, int floor, int event) {
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(floor, list.flags, &count);
+    for (int i = 0; rows != nullptr && i < count; ++i)
+        if (rows[i].number == event) return rows[i].extra;
+    return 0;
+}
 
 class NaturalArc : public StoryTest {};
 
@@ -108,13 +131,60 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         grind.Learn(party, np.lastFights(), won, p.figures().defeats.size() != lostSoFar);
         return (p.TownRound() && np.Strengthen()) ? won : -1;
     };
+    // The side fights lost, by the highest level they were lost at. One is
+    // taken once the party is ready for it: its EXP pays for one and a half
+    // times its challenge level and, after a loss, a fifth more than the
+    // level lost at.
+    const CEventList& events = *game->eventList;
+    std::map<int, int> sideLostAt;
+    const auto sideReady = [&](int event) {
+        const int challenge = ChallengeOf(events, kSideFights.at(event), event);
+        auto it = sideLostAt.find(event);
+        const int after = it == sideLostAt.end() ? 0 : it->second + std::max(2, it->second / 5);
+        return np.LevelPaid() >= std::max(kReadyHalves * challenge / 2, after);
+    };
+    const auto passing = [&](int floor) {
+        std::set<int> pass = kPassedBy;
+        for (const auto& [event, at] : kSideFights)
+            if (at == floor && events.FlagOf(event) != kFinished && !sideReady(event)) pass.insert(event);
+        return pass;
+    };
+    // The floor played (the party on it); whether a fight the road needs was
+    // lost. A side fight lost is left for later.
+    const auto play = [&](int floor) {
+        const std::size_t lost = p.figures().defeats.size();
+        p.passBy = passing(floor);
+        p.PlayFloor();
+        bool needed = false;
+        for (std::size_t i = lost; i < p.figures().defeats.size(); ++i) {
+            const road::Figures::Defeat& d = p.figures().defeats[i];
+            if (kSideFights.count(d.event))
+                sideLostAt[d.event] = std::max(sideLostAt[d.event], d.level);
+            else
+                needed = true;
+        }
+        return needed;
+    };
+    // Back for the side fights of the floors below that the party is ready
+    // for now, from the town and home again.
+    const auto comeBack = [&](int below) {
+        for (const auto& [event, at] : kSideFights) {
+            if (at >= below || events.FlagOf(event) == kFinished || !sideReady(event)) continue;
+            std::printf("back to floor %d for the side fight %d at level paid %d\n", at, event, np.LevelPaid());
+            if (!p.ReachFloor(at)) return false;
+            play(at);
+            if (!p.ReturnToTown() || !p.TownRound() || !np.Strengthen()) return false;
+        }
+        return true;
+    };
     int floorsDone = 0;
     for (int floor = 1; floor <= kLastFloor && !p.stalled() && !HasFatalFailure(); ++floor) {
+        ASSERT_TRUE(comeBack(floor)) << p.Where();
         const std::size_t lostBefore = p.figures().defeats.size();
         bool done = false;
         int visits = 0;
         for (; visits < kVisits && !done && !p.stalled() && p.figures().frames < kFrameBound; ++visits) {
-            const std::size_t lost = p.figures().defeats.size();
+            p.passBy = passing(floor);
             ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             const int shown = np.ChallengeShown();
             const int ready = kReadyHalves * shown / 2;
@@ -134,8 +204,8 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
                 ASSERT_TRUE(growTo(ready)) << p.Where();
                 ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             }
-            p.PlayFloor();
-            done = p.figures().defeats.size() == lost && !p.takenHome();
+            const bool lostNeeded = play(floor);
+            done = !lostNeeded && !p.takenHome();
             ASSERT_TRUE(p.ReturnToTown()) << p.Where();
             ASSERT_TRUE(p.TownRound()) << p.Where();
             ASSERT_TRUE(np.Strengthen()) << p.Where();
@@ -158,6 +228,14 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
                 (d.challenge > 0 ? ", challenge " + std::to_string(d.challenge) : "") + ")";
     std::printf("natural arc: floors won %d, battles %d, won %d, lost%s\n", floorsDone, p.figures().battles,
                 p.figures().won, lost.c_str());
+    // The side fights still open at the end: left, with the level lost at.
+    if (floorsDone == kLastFloor && !p.stalled()) comeBack(kLastFloor + 1);
+    for (const auto& [event, at] : kSideFights) {
+        if (at > floorsDone + 1 || events.FlagOf(event) == kFinished) continue;
+        auto it = sideLostAt.find(event);
+        std::printf("side fight %d of floor %d (challenge %d) left, %s\n", event, at, ChallengeOf(events, at, event),
+                    it == sideLostAt.end() ? "never ready" : ("lost at level " + std::to_string(it->second)).c_str());
+    }
     // A fight the party loses at three times its challenge level asks more
     // than a player's strength should need.
     for (const road::Figures::Defeat& d : p.figures().defeats) {

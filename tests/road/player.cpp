@@ -687,7 +687,15 @@ std::vector<int> Player::PlayFloor() {
                 if (near || !solveTried_.insert({floor, e->number, cell.x, cell.y}).second) continue;
                 // The event's tries start again once its way is open.
                 const auto key = std::make_tuple(e->number, cell.x, cell.y, e->extra);
-                if (!SolveTheWay(cell, e->triggerKind == TRIGGER_EXAMINE)) continue;
+                const int number = e->number;
+                if (!SolveTheWay(cell, e->triggerKind == TRIGGER_EXAMINE)) {
+                    // A fight on the way sent the party home: the way is
+                    // asked for again once it is back.
+                    if (g_.system->scene != SCENE_TOWN) continue;
+                    solveTried_.erase({floor, number, cell.x, cell.y});
+                    progress = true;
+                    break;
+                }
                 progress = true;
                 tries.erase(key);
                 break;
