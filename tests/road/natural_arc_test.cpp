@@ -4,19 +4,27 @@
 // after random fights on the deepest floor whose fights the party wins,
 // called with M held on two cells clear of the roaming enemies.
 //
-// Where it stands (registered as road-natural, disabled until it passes):
-// from the seed 77 it wins floors 1-5 within its 6,000,000 frames (front
-// row at levels 10, 14-15, 21-22, 37-38 and 44-46 at each floor's end,
-// floor 5 at 2.43 million frames; the fights lost on the way, the floors'
-// bosses, at under three times their challenge levels) and spends the rest
-// of its bound on floor 6 (ending at levels 82-86), where the story's fight
-// 613 (challenge 40, after the floor's boss 610) is lost at levels 46, 63
-// and 75: its boss's 96,000 life, its blow that fells a member a turn and
-// its resistance to the magic attack and to blows ask for the spells it is
-// weak to and for buffs. A fight called costs about 500-700 frames, and the
-// arc about 40 CPU seconds a million frames. It does not yet choose a party
-// among the recruits, cast buffs, set the text speed or aim at a foe's
-// weakness beyond the damage it has seen each action do.
+// A floor is won once the story events that lead on are finished; the
+// side fights (kSideFights) are taken once the party is ready for them and,
+// when lost, left and come back to from a floor above. Every fight lost is
+// held to three times its challenge level.
+//
+// Where it stands (registered as road-natural, disabled: it does not pass,
+// and it costs far more than the test suite can carry): from the seed 77,
+// in 14,000,000 frames, it wins floors 1-9 (front row at levels 10,
+// 14-15, 21-22, 37-38, 44-46, 44-46, 52-54, 88-92 and 126-132 at each
+// floor's end; floor 5 at 2.43 million frames, 7 at 2.95, 8 at 5.90, 9 at
+// 10.2), passing 613 by at level 44 and winning it coming back at 88, and
+// losing 814 at 92 and winning it coming back at 126. It fails on floor 9's
+// boss 913 (challenge 36), lost at 110, over three times its level, and
+// floor 10 is not won within the bound: random fights there are lost at
+// 128-132 and the arc grows to 150-158. The fights that asked
+// most: 111 (challenge 5) lost up to 8, 413 (17) up to 27, 721 (27) at 46,
+// 815 (29) at 54, 814 (53) at 92 and 913 (36) at 110. A fight called
+// costs about 500-700 frames; the arc about 66 CPU seconds a million frames
+// (925 for 14 million). It does not yet choose a party among the recruits,
+// cast buffs or aim at a foe's weakness beyond the damage it has seen each
+// action do, which 913 asks for.
 
 #include <algorithm>
 #include <cstdio>
@@ -52,7 +60,7 @@ constexpr int kVisits = 12;
 // (NATURAL_FRAMES sets another).
 constexpr int kReadyHalves = 3;
 const int64_t kFrameBound =
-    std::getenv("NATURAL_FRAMES") != nullptr ? std::atoll(std::getenv("NATURAL_FRAMES")) : 6000000;
+    std::getenv("NATURAL_FRAMES") != nullptr ? std::atoll(std::getenv("NATURAL_FRAMES")) : 14000000;
 
 // The fights of floors 1-10 a player need not take on the way up, passed
 // by: the late re-fights that open on a floor once its boss is beaten, and
@@ -82,6 +90,13 @@ int ChallengeOf(const CEventList& list, int floor, int event) {
 }
 
 class NaturalArc : public StoryTest {};
+
+// A fight lost as the arc prints it: its event (0: a random fight), floor,
+// the level lost at and the challenge level.
+std::string Lost(const road::Figures::Defeat& d) {
+    return std::to_string(d.event) + "@" + std::to_string(d.floor) + "(L" + std::to_string(d.level) +
+           (d.challenge > 0 ? ", challenge " + std::to_string(d.challenge) : "") + ")";
+}
 
 std::string Levels(const CParty& party) {
     std::string s;
@@ -158,6 +173,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         bool needed = false;
         for (std::size_t i = lost; i < p.figures().defeats.size(); ++i) {
             const road::Figures::Defeat& d = p.figures().defeats[i];
+            std::printf("  lost %s\n", Lost(d).c_str());
             if (kSideFights.count(d.event))
                 sideLostAt[d.event] = std::max(sideLostAt[d.event], d.level);
             else
@@ -223,9 +239,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         floorsDone = floor;
     }
     std::string lost;
-    for (const road::Figures::Defeat& d : p.figures().defeats)
-        lost += " " + std::to_string(d.event) + "@" + std::to_string(d.floor) + "(L" + std::to_string(d.level) +
-                (d.challenge > 0 ? ", challenge " + std::to_string(d.challenge) : "") + ")";
+    for (const road::Figures::Defeat& d : p.figures().defeats) lost += " " + Lost(d);
     std::printf("natural arc: floors won %d, battles %d, won %d, lost%s\n", floorsDone, p.figures().battles,
                 p.figures().won, lost.c_str());
     // The side fights still open at the end: left, with the level lost at.
