@@ -20,8 +20,8 @@
 // floor 10 is not won within the bound: fights no event starts (random
 // ones or a roaming enemy's) are lost there at 128-132 on the way to 1010
 // and the arc grows to 150-158 (with 20 million frames they are lost again
-// at 153-158, 1010 is not met, and the arc ends at levels 179-187). The fights that asked
-// most: 111 (challenge 5) lost up to 8, 413 (17) up to 27, 721 (27) at 46,
+// at 153-158, 1010 is not met, and the arc ends at levels 179-187). The
+// fights that asked most: 111 (challenge 5) lost up to 8, 413 (17) up to 27, 721 (27) at 46,
 // 815 (29) at 54, 814 (53) at 92 and 913 (36) at 110. A fight called
 // costs about 500-700 frames; the arc about 66 CPU seconds a million frames
 // (925 for 14 million). It does not yet choose a party among the recruits,
