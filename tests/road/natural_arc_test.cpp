@@ -1,31 +1,45 @@
 // Floors 1-10 from the title's new game at a player's own strength: nothing
 // given, the party's levels, money and equipment earned in its fights and
 // spent through the town's facilities by keys; a floor lost is fought again
-// after random fights on the deepest floor reached.
+// after random fights on the deepest floor whose fights the party wins,
+// called with M held on two cells clear of the roaming enemies.
 //
-// Where it stands (registered as road-natural, disabled until it passes):
-// from the seed 77 it wins floors 1-4 (front row at levels 9, 13, 22-23 and
-// 30-31 at each floor's end: floor 4 is won at 30-31; the fights lost on
-// the way, 111, 212, 217 and 317, at under three times their challenge
-// levels) and spends its frame bound on floor 5 (516, a side fight of
-// challenge 18, lost at 33). With NATURAL_FRAMES=24000000 it wins floor 5
-// too (levels 36-38, 8.4 million frames) and then, on floor 6, seeks random
-// fights for the late re-fight (challenge 40) its second visit shows once
-// the floor's boss (challenge 21) is beaten: the readiness should count only
-// the fights a visit means to take. A battle met costs it about 1,100 frames of
-// walking and fighting, empty encounters included, and the arc about a minute of CPU
-// per million frames. It does not yet choose a party among the recruits,
+// A floor is won once the story events that lead on are finished; the
+// side fights (kSideFights) are taken once the party is ready for them and,
+// when lost, left and come back to from a floor above. Every fight lost is
+// held to three times its challenge level.
+//
+// Where it stands (registered as road-natural, disabled: it does not pass,
+// and it costs far more than the test suite can carry): from the seed 77,
+// in 14,000,000 frames, it wins floors 1-9 (front row at levels 10,
+// 14-15, 21-22, 37-38, 44-46, 44-46, 52-54, 88-92 and 126-132 at each
+// floor's end; floor 5 at 2.43 million frames, 7 at 2.95, 8 at 5.90, 9 at
+// 10.2), passing 613 by at level 44 and winning it coming back at 88, and
+// losing 814 at 92 and winning it coming back at 126. It fails on floor 9's
+// boss 913 (challenge 36), lost at 110, over three times its level, and
+// floor 10 is not won within the bound: fights no event starts (random
+// ones or a roaming enemy's) are lost there at 128-132 on the way to 1010
+// and the arc grows to 150-158 (with 20 million frames they are lost again
+// at 153-158, 1010 is not met, and the arc ends at levels 179-187). The
+// fights that asked most: 111 (challenge 5) lost up to 8, 413 (17) up to 27, 721 (27) at 46,
+// 815 (29) at 54, 814 (53) at 92 and 913 (36) at 110. A fight called
+// costs about 500-700 frames; the arc about 66 CPU seconds a million frames
+// (925 for 14 million). It does not yet choose a party among the recruits,
 // cast buffs or aim at a foe's weakness beyond the damage it has seen each
-// action do.
+// action do, which 913 asks for.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
 
 #include "app/system.h"
 #include "app/title.h"
 #include "dungeon/dungeon.h"
+#include "events/event_list.h"
+#include "events/floor_placement.h"
 #include "natural_player.h"
 #include "party/party.h"
 #include "player.h"
@@ -39,18 +53,52 @@ using road::NaturalPlayer;
 using road::Player;
 
 constexpr int kLastFloor = 10;
+constexpr int kFinished = 2;
 // Visits of a floor before the arc gives up on it.
 constexpr int kVisits = 12;
-// Random fights won between two visits of a floor lost on.
-constexpr int kGrindWins = 12;
 // Before a floor's fights the party grows until its EXP pays for this many
-// times the lowest challenge level the floor shows. The arc's frames are
-// held under a bound (NATURAL_FRAMES sets another).
-constexpr int kReadyFactor = 2;
+// halves of the lowest challenge level the floor shows; after a fight lost,
+// by a fifth (two levels at least). The arc's frames are held under a bound
+// (NATURAL_FRAMES sets another).
+constexpr int kReadyHalves = 3;
 const int64_t kFrameBound =
-    std::getenv("NATURAL_FRAMES") != nullptr ? std::atoll(std::getenv("NATURAL_FRAMES")) : 6000000;
+    std::getenv("NATURAL_FRAMES") != nullptr ? std::atoll(std::getenv("NATURAL_FRAMES")) : 14000000;
+
+// The fights of floors 1-10 a player need not take on the way up, passed
+// by: the late re-fights that open on a floor once its boss is beaten, and
+// the side scenes and their chains, which end for an item, a companion or
+// a party of their own.
+const std::set<int> kPassedBy = {134, 327, 428, 521, 620, 730, 933, 127, 318, 321, 420, 512, 812, 813, 1019, 514, 516,
+                                 611, 612, 614, 615, 616, 711, 716, 717, 811, 910, 911, 914, 921, 922, 924, 1012,
+                                 1013, 1014, 1015, 1016, 1017};
+
+// The fights a player passes by while they ask too much and comes back to:
+// each one's finish writes its own flag only (it opens no event) and the
+// member it recruits, if any, no later event asks for. The floors' bosses
+// (913 and the like, though they open nothing either) and the recruits'
+// fights the story goes on with are not among them.
+const std::map<int, int> kSideFights = {
+    {613, 6},  // the guest's dark form, after the floor's boss 610: opens nothing
+    {814, 8},  // recruit 43's trial (challenge 53 on floor 8): opens nothing
+};
+
+// The challenge level the floor's placement rows give a fight (0: none).
+int ChallengeOf(const CEventList& list, int floor, int event) {
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(floor, list.flags, &count);
+    for (int i = 0; rows != nullptr && i < count; ++i)
+        if (rows[i].number == event) return rows[i].extra;
+    return 0;
+}
 
 class NaturalArc : public StoryTest {};
+
+// A fight lost as the arc prints it: its event (0: a random fight), floor,
+// the level lost at and the challenge level.
+std::string Lost(const road::Figures::Defeat& d) {
+    return std::to_string(d.event) + "@" + std::to_string(d.floor) + "(L" + std::to_string(d.level) +
+           (d.challenge > 0 ? ", challenge " + std::to_string(d.challenge) : "") + ")";
+}
 
 std::string Levels(const CParty& party) {
     std::string s;
@@ -62,6 +110,24 @@ std::string Levels(const CParty& party) {
     return s;
 }
 
+// Where random fights are sought: the deepest floor reached whose fights the
+// party wins; a floor below after a trip there that lost a fight or left
+// many, a floor up again after one that won them all.
+class GrindFloor {
+public:
+    int at(const CParty& party) const { return std::max(1, std::min(floor_, party.deepestFloor)); }
+    void Learn(const CParty& party, int fights, int won, bool lost) {
+        const int f = at(party);
+        if (lost || won * 10 < fights * 7)
+            floor_ = std::max(1, f - 1);
+        else if (fights > 0 && won == fights)
+            floor_ = std::min(f + 1, party.deepestFloor);
+    }
+
+private:
+    int floor_ = 1;
+};
+
 TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     game->system->scene = SCENE_TITLE;
     game->system->sceneTimer = 0;
@@ -72,39 +138,99 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     ASSERT_TRUE(p.TownRound()) << p.Where();
     ASSERT_TRUE(np.Strengthen()) << p.Where();
     const CParty& party = *game->party;
+    p.passBy = kPassedBy;
+    GrindFloor grind;
+    // Random fights sought until this many are won or the level is paid for;
+    // home and stronger after each trip.
+    const auto seek = [&](int wins, int level) {
+        const std::size_t lostSoFar = p.figures().defeats.size();
+        const int won = np.Grind(grind.at(party), wins, level);
+        grind.Learn(party, np.lastFights(), won, p.figures().defeats.size() != lostSoFar);
+        return (p.TownRound() && np.Strengthen()) ? won : -1;
+    };
+    // The side fights lost, by the highest level they were lost at. One is
+    // taken once the party is ready for it: its EXP pays for one and a half
+    // times its challenge level and, after a loss, a fifth more than the
+    // level lost at.
+    const CEventList& events = *game->eventList;
+    std::map<int, int> sideLostAt;
+    const auto sideReady = [&](int event) {
+        const int challenge = ChallengeOf(events, kSideFights.at(event), event);
+        auto it = sideLostAt.find(event);
+        const int after = it == sideLostAt.end() ? 0 : it->second + std::max(2, it->second / 5);
+        return np.LevelPaid() >= std::max(kReadyHalves * challenge / 2, after);
+    };
+    const auto passing = [&](int floor) {
+        std::set<int> pass = kPassedBy;
+        for (const auto& [event, at] : kSideFights)
+            if (at == floor && events.FlagOf(event) != kFinished && !sideReady(event)) pass.insert(event);
+        return pass;
+    };
+    // The floor played (the party on it); whether a fight the road needs was
+    // lost. A side fight lost is left for later.
+    const auto play = [&](int floor) {
+        const std::size_t lost = p.figures().defeats.size();
+        p.passBy = passing(floor);
+        p.PlayFloor();
+        bool needed = false;
+        for (std::size_t i = lost; i < p.figures().defeats.size(); ++i) {
+            const road::Figures::Defeat& d = p.figures().defeats[i];
+            std::printf("  lost %s\n", Lost(d).c_str());
+            if (kSideFights.count(d.event))
+                sideLostAt[d.event] = std::max(sideLostAt[d.event], d.level);
+            else
+                needed = true;
+        }
+        return needed;
+    };
+    // Back for the side fights of the floors below that the party is ready
+    // for now, from the town and home again.
+    const auto comeBack = [&](int below) {
+        for (const auto& [event, at] : kSideFights) {
+            if (at >= below || events.FlagOf(event) == kFinished || !sideReady(event)) continue;
+            std::printf("back to floor %d for the side fight %d at level paid %d\n", at, event, np.LevelPaid());
+            if (!p.ReachFloor(at)) return false;
+            play(at);
+            if (!p.ReturnToTown() || !p.TownRound() || !np.Strengthen()) return false;
+        }
+        return true;
+    };
     int floorsDone = 0;
     for (int floor = 1; floor <= kLastFloor && !p.stalled() && !HasFatalFailure(); ++floor) {
+        ASSERT_TRUE(comeBack(floor)) << p.Where();
         const std::size_t lostBefore = p.figures().defeats.size();
         bool done = false;
         int visits = 0;
         for (; visits < kVisits && !done && !p.stalled() && p.figures().frames < kFrameBound; ++visits) {
-            const std::size_t lost = p.figures().defeats.size();
+            p.passBy = passing(floor);
             ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             const int shown = np.ChallengeShown();
-            const int ready = kReadyFactor * shown;
+            const int ready = kReadyHalves * shown / 2;
             std::printf("floor %d, visit %d: challenge level shown %d, level paid %d\n", floor, visits + 1, shown,
                         np.LevelPaid());
-            // Where the floor's fights beat the party (a roaming enemy that
-            // chases it), it grows on the floor below.
-            int grindFloor = floor;
-            while (np.LevelPaid() < ready && p.figures().frames < kFrameBound && !p.stalled() && !HasFatalFailure()) {
-                const std::size_t lostSoFar = p.figures().defeats.size();
-                if (np.Grind(grindFloor, 1000, ready) == 0 && p.Spent()) break;
-                if (p.figures().defeats.size() != lostSoFar) grindFloor = std::max(1, grindFloor - 1);
-                ASSERT_TRUE(p.TownRound()) << p.Where();
-                ASSERT_TRUE(np.Strengthen()) << p.Where();
+            // Up to a level by random fights, from the town and back to it.
+            const auto growTo = [&](int level) {
+                while (np.LevelPaid() < level && p.figures().frames < kFrameBound && !p.stalled() &&
+                       !HasFatalFailure()) {
+                    const int won = seek(1000, level);
+                    if (won < 0 || (won == 0 && np.lastFights() == 0)) return won >= 0;
+                }
+                return true;
+            };
+            if (np.LevelPaid() < ready) {
+                ASSERT_TRUE(p.ReturnToTown()) << p.Where();
+                ASSERT_TRUE(growTo(ready)) << p.Where();
                 ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             }
-            p.PlayFloor();
-            done = p.figures().defeats.size() == lost && !p.takenHome();
+            const bool lostNeeded = play(floor);
+            done = !lostNeeded && !p.takenHome();
             ASSERT_TRUE(p.ReturnToTown()) << p.Where();
             ASSERT_TRUE(p.TownRound()) << p.Where();
             ASSERT_TRUE(np.Strengthen()) << p.Where();
+            // Stronger first, where the party wins its fights.
             if (!done) {
-                // Stronger first, on the deepest floor reached.
-                np.Grind(std::max(1, std::min(party.deepestFloor, floor)), kGrindWins);
-                ASSERT_TRUE(p.TownRound()) << p.Where();
-                ASSERT_TRUE(np.Strengthen()) << p.Where();
+                const int level = np.LevelPaid();
+                ASSERT_TRUE(growTo(level + std::max(2, level / 5))) << p.Where();
             }
         }
         std::printf("floor %d: levels %s, money %lld, frames %lld, fights lost %zu, visits %d%s\n", floor,
@@ -115,11 +241,17 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         floorsDone = floor;
     }
     std::string lost;
-    for (const road::Figures::Defeat& d : p.figures().defeats)
-        lost += " " + std::to_string(d.event) + "@" + std::to_string(d.floor) + "(L" + std::to_string(d.level) +
-                (d.challenge > 0 ? ", challenge " + std::to_string(d.challenge) : "") + ")";
+    for (const road::Figures::Defeat& d : p.figures().defeats) lost += " " + Lost(d);
     std::printf("natural arc: floors won %d, battles %d, won %d, lost%s\n", floorsDone, p.figures().battles,
                 p.figures().won, lost.c_str());
+    // The side fights still open at the end: left, with the level lost at.
+    if (floorsDone == kLastFloor && !p.stalled()) comeBack(kLastFloor + 1);
+    for (const auto& [event, at] : kSideFights) {
+        if (at > floorsDone + 1 || events.FlagOf(event) == kFinished) continue;
+        auto it = sideLostAt.find(event);
+        std::printf("side fight %d of floor %d (challenge %d) left, %s\n", event, at, ChallengeOf(events, at, event),
+                    it == sideLostAt.end() ? "never ready" : ("lost at level " + std::to_string(it->second)).c_str());
+    }
     // A fight the party loses at three times its challenge level asks more
     // than a player's strength should need.
     for (const road::Figures::Defeat& d : p.figures().defeats) {
@@ -134,3 +266,4 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
 
 }  // namespace
 }  // namespace natural_arc
+

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "app/entry.h"
@@ -276,7 +278,8 @@ int NaturalPlayer::ChallengeShown() const {
     constexpr int kChallengeSymbol = 7;
     int least = 0;
     for (const CEvent* e : g_.eventList->placedEvents)
-        if (e != nullptr && e->mapSymbol == kChallengeSymbol && g_.eventList->FlagOf(e->number) == 1 && e->extra > 0)
+        if (e != nullptr && e->mapSymbol == kChallengeSymbol && g_.eventList->FlagOf(e->number) == 1 && e->extra > 0 &&
+            !p_.passBy.count(e->number))
             least = least == 0 ? e->extra : std::min(least, e->extra);
     return least;
 }
@@ -296,28 +299,73 @@ bool NaturalPlayer::NearFoe(Cell cell) const {
 
 int NaturalPlayer::Grind(int floor, int wins, int level) {
     const int won = p_.figures().won;
+    const int battles = p_.figures().battles;
     const std::size_t lost = p_.figures().defeats.size();
+    const int64_t frames = p_.figures().frames;
+    const int64_t exp = g_.party->totalExp;
+    const int64_t money = g_.party->money;
     if (!p_.ReachFloor(floor)) return 0;
-    for (int walk = 0; walk < 200 && p_.figures().won - won < wins && (level == 0 || LevelPaid() < level) &&
-                       !p_.stalled();
-         ++walk) {
-        // A fight lost ends the trip: home to grow first.
-        if (g_.system->scene != SCENE_DUNGEON || p_.Spent() || p_.figures().defeats.size() != lost) break;
-        // Back and forth between the far cells of what is in reach.
-        const std::map<Cell, int> reach = p_.Reachable();
-        std::vector<std::pair<int, Cell>> far;
-        for (const auto& [cell, steps] : reach)
-            if (!NearFoe(cell)) far.push_back({steps, cell});
-        if (far.size() < 2) break;
-        std::sort(far.begin(), far.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first > b.first : a.second < b.second;
-        });
-        const std::size_t pick = (static_cast<std::size_t>(walk) * 7) % std::min<std::size_t>(far.size(), 24);
-        if (!p_.WalkTo(far[pick].second)) break;
-        if (!p_.Settle()) break;
+    const CDungeon& d = *g_.dungeon;
+    // A spot of two neighbouring cells clear of the roaming enemies and of
+    // the floor's events, nearest first; M held, each step there calls a
+    // fight. A spot that calls none (no fights are drawn there) is left for
+    // the next.
+    std::set<Cell> evented;
+    for (const CEvent* e : g_.eventList->placedEvents)
+        if (e != nullptr) evented.insert(Cell{e->cellX, e->cellY});
+    const std::map<Cell, int> reach = p_.Reachable();
+    std::vector<std::pair<int, Cell>> spots;
+    for (const auto& [cell, steps] : reach)
+        if (!NearFoe(cell) && !evented.count(cell)) spots.push_back({steps, cell});
+    std::sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+    std::set<Cell> tried;
+    const auto more = [&] {
+        return p_.figures().won - won < wins && (level == 0 || LevelPaid() < level) && !p_.stalled() &&
+               g_.system->scene == SCENE_DUNGEON && d.Floor == floor && !p_.Spent() &&
+               p_.figures().defeats.size() == lost;
+    };
+    for (const auto& [steps, a] : spots) {
+        if (!more() || tried.size() > 40) break;
+        if (tried.count(a)) continue;
+        Cell b{-1, -1};
+        for (const Cell n : {Cell{a.x + 1, a.y}, Cell{a.x - 1, a.y}, Cell{a.x, a.y + 1}, Cell{a.x, a.y - 1}}) {
+            auto it = reach.find(n);
+            if (it != reach.end() && std::abs(it->second - steps) == 1 && !NearFoe(n) && !evented.count(n)) b = n;
+        }
+        tried.insert(a);
+        if (b.x < 0) continue;
+        tried.insert(b);
+        if (!p_.WalkTo(a) || !more()) continue;
+        p_.held = K_M;
+        for (int idle = 0; more() && idle < 3;) {
+            const int fought = p_.figures().battles;
+            if (!p_.WalkTo(Cell{d.PosX == a.x && d.PosY == a.y ? b : a}) || !p_.Settle()) break;
+            idle = p_.figures().battles == fought ? idle + 1 : 0;
+        }
+        p_.held = 0;
     }
+    p_.held = 0;
     const int gained = p_.figures().won - won;
     if (g_.system->scene == SCENE_DUNGEON) p_.ReturnToTown();
+    const int fights = p_.figures().battles - battles;
+    lastFights_ = fights;
+    std::printf("  fights sought on floor %d: %d (%d won), %lld frames (%lld a fight), EXP %lld, money %lld\n", floor,
+                fights, gained, static_cast<long long>(p_.figures().frames - frames),
+                static_cast<long long>(fights > 0 ? (p_.figures().frames - frames) / fights : 0),
+                static_cast<long long>(g_.party->totalExp - exp), static_cast<long long>(g_.party->money - money));
+    for (int slot = 0; slot < 4 && std::getenv("NATURAL_TRACE") != nullptr; ++slot) {
+        const int n = g_.party->formation[slot];
+        if (n <= 0) continue;
+        const CCharacter& c = *g_.party->characters[n];
+        std::printf("    member %d L%d hp %lld atk %lld def %lld mag %lld spd %lld tp %lld/%lld, blow %lld\n", n, c.level,
+                    static_cast<long long>(c.statEffective[STAT_MAX_HP]),
+                    static_cast<long long>(c.statEffective[STAT_ATK]), static_cast<long long>(c.statEffective[STAT_DEF]),
+                    static_cast<long long>(c.statEffective[STAT_MAG]), static_cast<long long>(c.statEffective[STAT_SPD]),
+                    static_cast<long long>(c.tp), static_cast<long long>(c.statEffective[STAT_MAX_TP]),
+                    static_cast<long long>(p_.DamageOf(n, 0)));
+    }
     return gained;
 }
 

@@ -34,10 +34,13 @@ public:
     // runs low or a fight is lost; back in the town at the end. The fights
     // won.
     int Grind(int floor, int wins, int level = 0);
+    // The fights met in the last Grind (won, left or lost).
+    int lastFights() const { return lastFights_; }
     // The lowest level the front row's EXP pays for now, at the hall.
     int LevelPaid() const;
     // The lowest challenge level of the challenge battles the current floor
-    // shows, the one a player takes on first (0: none).
+    // shows, the one a player takes on first (0: none), but for those the
+    // player passes by.
     int ChallengeShown() const;
 
     // The stat line (0 life, 1-5 attack .. speed) a member's points go to
@@ -47,6 +50,7 @@ public:
 private:
     GameObjects& g_;
     Player& p_;
+    int lastFights_ = 0;
 
     // The square's cursor on a facility and decide; true once its menu waits.
     bool Enter(int facility);

@@ -45,7 +45,7 @@ struct KeyScan {
 };
 constexpr KeyScan kKeys[] = {
     {K_UP, SCAN_UP, "UP"}, {K_DOWN, SCAN_DOWN, "DOWN"}, {K_LEFT, SCAN_LEFT, "LEFT"},
-    {K_RIGHT, SCAN_RIGHT, "RIGHT"}, {K_Z, SCAN_Z, "Z"}, {K_X, SCAN_X, "X"},
+    {K_RIGHT, SCAN_RIGHT, "RIGHT"}, {K_Z, SCAN_Z, "Z"}, {K_X, SCAN_X, "X"}, {K_M, SCAN_M, "M"},
 };
 
 constexpr int kDirs[4] = {FACING_UP, FACING_RIGHT, FACING_DOWN, FACING_LEFT};
@@ -97,7 +97,7 @@ Player::Player(GameObjects& g, int64_t stallBound)
 }
 
 void Player::Frame(unsigned keys) {
-    for (const KeyScan& k : kKeys) InjectKeyState(k.scan, (keys & k.key) != 0);
+    for (const KeyScan& k : kKeys) InjectKeyState(k.scan, ((keys | held) & k.key) != 0);
     RunFrame(g_);
     figures_.frames += 1;
     lastKeys_.push_back(keys);
@@ -687,7 +687,15 @@ std::vector<int> Player::PlayFloor() {
                 if (near || !solveTried_.insert({floor, e->number, cell.x, cell.y}).second) continue;
                 // The event's tries start again once its way is open.
                 const auto key = std::make_tuple(e->number, cell.x, cell.y, e->extra);
-                if (!SolveTheWay(cell, e->triggerKind == TRIGGER_EXAMINE)) continue;
+                const int number = e->number;
+                if (!SolveTheWay(cell, e->triggerKind == TRIGGER_EXAMINE)) {
+                    // A fight on the way sent the party home: the way is
+                    // asked for again once it is back.
+                    if (g_.system->scene != SCENE_TOWN) continue;
+                    solveTried_.erase({floor, number, cell.x, cell.y});
+                    progress = true;
+                    break;
+                }
                 progress = true;
                 tries.erase(key);
                 break;

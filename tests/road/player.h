@@ -23,8 +23,8 @@ class CEvent;
 
 namespace road {
 
-// Keys held on one frame.
-constexpr unsigned K_UP = 1, K_DOWN = 2, K_LEFT = 4, K_RIGHT = 8, K_Z = 16, K_X = 32;
+// Keys held on one frame. M, held on the floor, calls the next step's fight.
+constexpr unsigned K_UP = 1, K_DOWN = 2, K_LEFT = 4, K_RIGHT = 8, K_Z = 16, K_X = 32, K_M = 64;
 
 // What the player has done, for the arc's figures.
 struct Figures {
@@ -68,8 +68,11 @@ class Player {
 public:
     explicit Player(GameObjects& g, int64_t stallBound = 30000);
 
-    // One frame with these keys held.
+    // One frame with these keys held (and those of `held`).
     void Frame(unsigned keys);
+    // Keys held on every frame besides those given (M while fights are
+    // sought).
+    unsigned held = 0;
     // A key pressed for one frame and let go for one.
     void Tap(unsigned keys);
 
@@ -161,6 +164,12 @@ public:
     bool Spent() const;
 
     const Figures& figures() const { return figures_; }
+    // The damage an action of a member has done on average to the foes of
+    // random fights (0 when never seen).
+    int64_t DamageOf(int member, int action) const {
+        auto it = damageSeen_.find({member, action, 0});
+        return it == damageSeen_.end() || it->second.uses == 0 ? 0 : it->second.total / it->second.uses;
+    }
     // The last PlayFloor ended with a story event taking the party home.
     bool takenHome() const { return leftForStory_; }
     bool stalled() const { return stalled_; }

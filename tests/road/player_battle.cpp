@@ -38,22 +38,32 @@ int64_t Player::EnemyHp() const {
 }
 
 bool Player::ShouldEscape() const {
-    // A fight that goes badly (a member down, or the enemies holding more
-    // life than the party) is left where the game lets the party go, as a
-    // player leaves it: the driver tries, and a fight whose command menu
-    // refused the escape (the game lets the party leave random fights
-    // alone) is fought on.
+    // A fight that goes badly (a member down, or the party under half its
+    // life with the enemies holding a larger share of theirs, or in a set
+    // fight the enemies holding more life than the party) is left where
+    // the game lets the party go, as a player leaves it: the driver tries,
+    // and a fight whose command menu refused the escape (the game lets the
+    // party leave random fights alone) is fought on.
     const CBattle& b = *g_.battle;
     if (escapeRefused_) return false;
-    int64_t party = 0;
+    int64_t party = 0, partyFull = 0;
     for (int slot = 0; slot < 4; ++slot) {
         const int n = g_.party->formation[slot];
         const CUnit* u = b.At(slot);
         if (n != 0 && (u == nullptr || u->hp <= 0)) return true;
-        if (u != nullptr) party += u->hp;
+        if (u != nullptr) {
+            party += u->hp;
+            partyFull += u->stats[STAT_MAX_HP];
+        }
     }
     const int64_t enemies = EnemyHp();
-    if (enemies > party) return true;
+    int64_t enemiesFull = 0;
+    for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot)
+        if (const CUnit* u = b.At(slot)) enemiesFull += std::max<int64_t>(u->stats[STAT_MAX_HP], 1);
+    // In a set fight, where the menu may refuse, the enemies' life outweighing
+    // the party's is enough to try.
+    if (b.kind != BATTLE_KIND_RANDOM && enemies > party) return true;
+    if (party * 2 < partyFull && party * enemiesFull < enemies * partyFull) return true;
     // So is one the party's blows hardly wear down: when at the rate of the
     // last commands the enemies would outlast many more.
     constexpr int64_t kCommandsToWin = 150;

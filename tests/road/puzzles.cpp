@@ -801,6 +801,7 @@ std::optional<PuzzlePlan> SolvePuzzleOnFloor(const GameObjects& g, Cell goal, bo
 bool PlayPlan(Player& p, const GameObjects& g, const PuzzlePlan& plan) {
     const CDungeon& d = *g.dungeon;
     const int floor = d.Floor;
+    const int battles = p.figures().battles;
     for (std::size_t i = 0; i < plan.moves.size(); ++i) {
         const PuzzleMove& m = plan.moves[i];
         if (!p.Settle()) return false;
@@ -810,18 +811,29 @@ bool PlayPlan(Player& p, const GameObjects& g, const PuzzlePlan& plan) {
             if (!p.Settle()) return false;
             p.Tap(K_Z);
         } else {
-            // The key is held until the dungeon takes the step.
-            for (int f = 0; f < 30 && d.PosX == from.x && d.PosY == from.y && d.state == DUNGEON_IDLE &&
-                            g.system->scene == SCENE_DUNGEON;
-                 ++f)
-                p.Frame(ArrowFor(m.dir));
-            p.Frame(0);
+            // The key is held until the dungeon takes the step; a random
+            // fight that comes first leaves the party where it stood, and
+            // the step is taken after it.
+            for (int tries = 0; tries < 3; ++tries) {
+                for (int f = 0; f < 30 && d.PosX == from.x && d.PosY == from.y && d.state == DUNGEON_IDLE &&
+                                g.system->scene == SCENE_DUNGEON;
+                     ++f)
+                    p.Frame(ArrowFor(m.dir));
+                p.Frame(0);
+                if (!p.Settle()) return false;
+                if (!(Cell{d.PosX, d.PosY} == from) || m.expect == from || d.Floor != floor ||
+                    g.system->scene != SCENE_DUNGEON)
+                    break;
+            }
         }
         if (!p.Settle()) return false;
         const bool last = i + 1 == plan.moves.size();
         // The goal's own event may take the party elsewhere (a link off the
         // floor, a scene that ends in the town).
         if (last && (m.examine || d.Floor != floor || g.system->scene != SCENE_DUNGEON)) break;
+        // A fight on the way that sent the party home leaves the plan, to be
+        // asked for again from the floor.
+        if (g.system->scene == SCENE_TOWN && p.figures().battles > battles) return false;
         if (d.Floor != floor || !(Cell{d.PosX, d.PosY} == m.expect)) {
             ADD_FAILURE() << "the puzzle's move " << i + 1 << " of " << plan.moves.size() << " on floor " << floor
                           << " from " << from.x << "," << from.y << (m.examine ? " (examine)" : "")

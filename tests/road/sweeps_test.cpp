@@ -300,6 +300,28 @@ TEST_F(RoadPuzzles, EachKindIsSolvedByKeys) {
     }
 }
 
+// A random fight called on the first frame of a plan's way (the floor's
+// encounter count at its top) comes before a step: a new game's party,
+// beaten or spent on floor 3, is sent home, and the plan is left without a
+// fault, to be asked for again from the floor.
+TEST_F(RoadPuzzles, AFightOnThePlansWayThatSendsThePartyHomeLeavesThePlan) {
+    const PuzzleCase& c = kPuzzleCases[0];
+    NewGame();
+    StoryFlags(c.flags);
+    for (const Cell& a : Arrivals(c.floor)) {
+        OnFloor(c.floor, a);
+        if (game->dungeon->TerrainGrid[a.x][a.y] != TERRAIN_ROCK) break;
+    }
+    road::PuzzleSolver solver(*game);
+    const auto plan = solver.Solve(c.goal, false);
+    ASSERT_TRUE(plan.has_value()) << c.kind;
+    game->dungeon->encounterCounter = 2000;
+    road::Player p(*game, 20000);
+    EXPECT_FALSE(road::PlayPlan(p, *game, *plan)) << c.kind;
+    EXPECT_EQ(p.figures().battles, 1);
+    EXPECT_EQ(game->system->scene, SCENE_TOWN);
+}
+
 // The sliding floor: a cell beside the ice of floor 12 whose way from the
 // arrival rides a slide (a step that carries the party on over the ice),
 // planned and played by keys.
