@@ -9,8 +9,8 @@
 // when lost, left and come back to from a floor above. Every fight lost is
 // held to three times its challenge level.
 //
-// Where it stands (registered as road-natural, disabled: it does not pass,
-// and it costs far more than the test suite can carry): from the seed 77,
+// Where it stands (registered as road-natural, disabled: it does not pass):
+// from the seed 77,
 // in 14,000,000 frames, it wins floors 1-9 (front row at levels 10,
 // 14-15, 21-22, 37-38, 44-46, 44-46, 52-54, 88-92 and 126-132 at each
 // floor's end; floor 5 at 2.43 million frames, 7 at 2.95, 8 at 5.90, 9 at
@@ -23,8 +23,8 @@
 // at 153-158, 1010 is not met, and the arc ends at levels 179-187). The
 // fights that asked most: 111 (challenge 5) lost up to 8, 413 (17) up to 27, 721 (27) at 46,
 // 815 (29) at 54, 814 (53) at 92 and 913 (36) at 110. A fight called
-// costs about 500-700 frames; the arc about 66 CPU seconds a million frames
-// (925 for 14 million). It does not yet choose a party among the recruits,
+// costs about 500-700 frames; the arc about 19 CPU seconds a million frames
+// (267 for 14 million). It does not yet choose a party among the recruits,
 // cast buffs or aim at a foe's weakness beyond the damage it has seen each
 // action do, which 913 asks for.
 
