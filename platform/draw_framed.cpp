@@ -234,7 +234,6 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
     const uint8_t* reach = fd.reach;
     const uint32_t stride = static_cast<uint32_t>(fd.stride);
     int i = 0;
-    bool look = reach != nullptr;
     if (Mode != BLEND_ADD) white = nullptr;
     for (;;) {
         // Moves on by `skip` samples: false at the row's end.
@@ -251,13 +250,14 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
             // White pixels stay as they are.
             if (!skipTo(WhiteRun(white, column + i, n - i))) return;
         }
-        if (look) {
+        if (reach != nullptr) {
             const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
             if (dist > 0) {
                 const int skip = ReachSkip(fd.perReachStep, dist);
-                if (!skipTo(skip)) return;
-                // Look again only after a long stride.
-                if (skip >= 8) continue;
+                if (skip >= 8) {
+                    if (!skipTo(skip)) return;
+                    continue;
+                }
             }
         }
         if (n - i < 8) {
@@ -266,8 +266,7 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
             return;
         }
         if (reach != nullptr) FetchReachAhead(reach, stride, Ui + ua * 8u, Vi + ud * 8u);
-        look = !FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv, nullptr, white, column + i) &&
-               reach != nullptr;
+        FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv, nullptr, white, column + i);
         i += 8;
         if (i >= n) return;
         Ui += ua * 8u;
