@@ -51,6 +51,10 @@ int DrawExact(PixelView src, int x, int y, int transparent, bool mirror);
 bool TrimView(Image& image, PixelView& v, int& offX, int& offY, bool transparent);
 // Set by UseReferenceSampling.
 extern bool referenceSampling;
+// True (as the game runs): the framed samplers pass over the stretches their
+// picture's reach and the target's white bits vouch for. Tests set it false
+// to draw every such stretch, which must give the same pixels.
+extern bool samplerSkips;
 
 // The picture of a handle (nullptr for 0, -1 and unknown handles).
 std::shared_ptr<Image> Lookup(int handle);

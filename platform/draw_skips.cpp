@@ -14,6 +14,10 @@
 #include "platform/draw_internal.h"
 #include "platform/draw_queue.h"
 
+namespace plat {
+bool samplerSkips = true;
+}  // namespace plat
+
 #if defined(__x86_64__)
 namespace plat {
 namespace {
@@ -33,7 +37,7 @@ WhitePixels& White() {
 }  // namespace
 
 uint64_t* WhitePixelsFor(const Image& target, int& stride) {
-    if (target.parent || target.width <= 0 || target.height <= 0) return nullptr;
+    if (!samplerSkips || target.parent || target.width <= 0 || target.height <= 0) return nullptr;
     WhitePixels& w = White();
     // A word of slack after each row: a mark may reach past its last word.
     stride = (target.width + 63) / 64 + 1;
@@ -74,6 +78,7 @@ void KeepWhitePixels(const Image& target) {
 // Made on a picture's second draw from the same copy (a picture drawn once
 // would not pay it back), nullptr before.
 const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, int w, int h, const BlendSetup& b) {
+    if (!samplerSkips) return nullptr;
     if (image.reachAt != image.framedAt || image.reachParentAt != image.framedParentAt) {
         image.reachAt = image.framedAt;
         image.reachParentAt = image.framedParentAt;
