@@ -324,20 +324,29 @@ __attribute__((target("avx2"))) void SpanFramedRowAvx2(const FramedDraw& fd, con
     const __m256i all = _mm256_set1_epi32(-1);
     const uint8_t* reach = span.most > 0 ? fd.reach : nullptr;
     const uint32_t reachStride = static_cast<uint32_t>(fd.stride);
-    // A footprint k pixels on lies less than k * most texels from the
-    // group's first on either axis, so fewer than dist - 1 footprints.
+    // A sample k pixels on lies less than k * most texels from the group's
+    // first on either axis, so its footprint less than k * most + 1
+    // footprints from the first one's: while k * most + 1 < dist, fewer
+    // than dist.
     const double perMost = reach != nullptr ? 1.0 / span.most : 0.0;
-    // The points of the groups and the one after the last, as many as the
-    // vector loop writes.
+    // The points of the groups and the one after the last (pu[g] that of
+    // group g), worked out a stretch at a time as the groups come to them,
+    // so that the groups passed over cost none: points [0, ready) are made.
     const int groups = (end - begin + 7) / 8;
+    constexpr int kStretch = 16;
     thread_local std::vector<int32_t> points;
-    const size_t room = static_cast<size_t>(groups + 4) & ~size_t{3};
+    const size_t room = static_cast<size_t>(groups + kStretch + 4) & ~size_t{3};
     if (points.size() < 2 * room) points.resize(2 * room);
     int32_t* const pu = points.data();
     int32_t* const pv = pu + room;
-    SpanPointsAvx2(span, begin, groups + 1, pu, pv);
+    int ready = 0;
     bool look = reach != nullptr;
     for (int g = 0; g < groups;) {
+        if (g + 1 >= ready) {
+            const int count = std::min(kStretch, groups + 1 - g);
+            SpanPointsAvx2(span, begin + 8 * g, count, pu + g, pv + g);
+            ready = g + count;
+        }
         const int i = begin + 8 * g;
         const int left = end - i;
         if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
@@ -357,8 +366,8 @@ __attribute__((target("avx2"))) void SpanFramedRowAvx2(const FramedDraw& fd, con
             const int fx = (u0 >> 16) + 1, fy = (v0 >> 16) + 1;
             if (fx >= 0 && fy >= 0 && fx <= w && fy <= h) {
                 const int dist = reach[static_cast<uint32_t>(fy) * reachStride + static_cast<uint32_t>(fx)];
-                if (dist >= 3) {
-                    const int skip = static_cast<int>(std::min((dist - 2.01) * perMost, 1e9)) + 1;
+                if (dist >= 2) {
+                    const int skip = static_cast<int>(std::min((dist - 1.01) * perMost, 1e9)) + 1;
                     if (skip >= left) return;
                     if (skip >= 8) {
                         g += skip >> 3;
