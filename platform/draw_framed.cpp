@@ -216,8 +216,9 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
 // `dist` footprints from any footprint touching a visible texel starts a
 // stretch of samples that all read transparent texels only (each moves
 // less than dist footprints from it on either axis); those stretches are
-// skipped, looked for at the start of the run and after each group of eight
-// that read nothing.
+// looked for before each group of eight and skipped when they hold the
+// group (a reach byte costs less than the group's texels, and a line of a
+// sparse picture is followed by an empty stretch).
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
                                                          int32_t d, int n, uint32_t* out, const BlendSetup&,
