@@ -285,6 +285,10 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             framed.reach = reach;
             const int64_t most = std::max(std::llabs(a), std::llabs(d));
             framed.perReachStep = PerReachStep(static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX)));
+            // ReachSkip grows with the reach.
+            framed.groupReach = 1;
+            while (framed.groupReach < 256 && ReachSkip(framed.perReachStep, framed.groupReach) < 8)
+                ++framed.groupReach;
         }
         PrepareFramedAvx2(framed, bs);
         SetFramedStepsAvx2(framed, static_cast<int32_t>(static_cast<uint32_t>(a)),

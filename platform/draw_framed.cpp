@@ -253,12 +253,9 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
         }
         if (reach != nullptr) {
             const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
-            if (dist > 0) {
-                const int skip = ReachSkip(fd.perReachStep, dist);
-                if (skip >= 8) {
-                    if (!skipTo(skip)) return;
-                    continue;
-                }
+            if (dist >= fd.groupReach) {
+                if (!skipTo(ReachSkip(fd.perReachStep, dist))) return;
+                continue;
             }
         }
         if (n - i < 8) {

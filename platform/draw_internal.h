@@ -316,6 +316,9 @@ struct FramedDraw {
     uint32_t zeroBlock = 0;
     const uint8_t* reach = nullptr;
     double perReachStep = 1.0;
+    // The least reach whose ReachSkip passes over a whole group of eight
+    // (256: none does).
+    int groupReach = 256;
     FramedConstants k;
     BlendVectors bv;
     // For a draw whose samples step by (a, d) along every row: the steps of
