@@ -670,9 +670,22 @@ int ClearScreen() {
         call.y2 = target.height;
         plat::RecordCall(std::move(call));
     }
-    if (!plat::WritePixels(target, nullptr)) return 0;
+    if (!plat::WritePixelsQueued(target, nullptr)) return 0;
     plat::ReplacedPixels(target, nullptr);
-    std::fill(target.pixels.begin(), target.pixels.end(), target.hasAlpha ? 0u : 0xFF000000u);
+    const uint32_t fill = target.hasAlpha ? 0u : 0xFF000000u;
+    const size_t width = static_cast<size_t>(target.width);
+    if (target.pixels.size() == width * static_cast<size_t>(target.height)) {
+        // Queued like a draw, so each band clears its rows just before the
+        // frame's draws pass over them.
+        plat::Image* const image = &target;
+        plat::DrawRows(target, 0, target.height, 64, [image, fill, width](int first, int last) {
+            std::fill(image->pixels.begin() + static_cast<std::ptrdiff_t>(first * width),
+                      image->pixels.begin() + static_cast<std::ptrdiff_t>(last * width), fill);
+        });
+    } else {
+        plat::FinishDraws();
+        std::fill(target.pixels.begin(), target.pixels.end(), fill);
+    }
     plat::TouchImage(target);
     return 0;
 }
