@@ -160,6 +160,12 @@ int RasterImage(Image& image, int x, int y, int transparent) {
     // A picture drawn from the queue's target is read as the queue leaves it.
     if (QueueTargetOwnedBy(&image)) FinishDraws();
     PixelView v = View(image);
+    // A plain copy of an opaque picture over the whole target (a backdrop
+    // made once) hides whatever was drawn before it.
+    Image& target = DrawTarget();
+    if (State().blendMode == BLEND_NONE && (transparent == 0 || !v.hasAlpha) && x <= 0 && y <= 0 &&
+        int64_t{x} + v.width >= target.width && int64_t{y} + v.height >= target.height)
+        DropDrawsUnder(target);
     int offX, offY;
     if (!TrimView(image, v, offX, offY, transparent != 0)) return 0;
     return DrawExact(v, x + offX, y + offY, transparent, false);

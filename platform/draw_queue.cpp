@@ -100,6 +100,14 @@ void FinishDraws() {
     q.running = false;
 }
 
+void DropDrawsUnder(const Image& target) {
+    DrawQueue& q = Queue();
+    if (q.running || q.target != &target) return;
+    q.draws.clear();
+    q.held.clear();
+    q.target = nullptr;
+}
+
 bool DrawsQueuedOnto(const Image& target) {
     const DrawQueue& q = Queue();
     return !q.draws.empty() && q.target == &target;

@@ -35,6 +35,9 @@ void QueueDraws(bool on);
 void HoldWhileQueued(std::shared_ptr<const Image> picture);
 // Runs every queued draw.
 void FinishDraws();
+// Before a draw that sets every pixel of target whatever it held: the draws
+// queued onto it would all be drawn over, so they are dropped.
+void DropDrawsUnder(const Image& target);
 // True when draws onto target are queued.
 bool DrawsQueuedOnto(const Image& target);
 // True when draws onto a picture whose pixels belong to owner are queued.
