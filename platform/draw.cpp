@@ -111,6 +111,18 @@ void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
     if (b.mode == BLEND_NONE && b.bright)
         plain = 0xFF000000u | (Div255(((pixel >> 16) & 255) * b.br) << 16) |
                 (Div255(((pixel >> 8) & 255) * b.bg) << 8) | Div255((pixel & 255) * b.bb);
+    // A box over the whole of a target of one colour leaves it of one
+    // colour: that pixel blended once, and the target filled with it.
+    uint32_t before = 0;
+    const bool whole = x0 == 0 && y0 == 0 && x1 == target.width && y1 == target.height &&
+                       target.pixels.size() == static_cast<size_t>(n) * target.height;
+    const bool uniform = whole && UniformColour(target, before);
+    if (uniform && b.mode != BLEND_NONE) {
+        plain = before;
+        BlendRow(&plain, &pixel, 1, b);
+        b.mode = BLEND_NONE;
+    }
+    if (whole && b.mode == BLEND_NONE) DropDrawsUnder(target);
     BoxTerms terms{};
     const bool boxRow = SimdLevel() >= kSimdAvx2 && MakeBoxTerms(b, pixel, terms);
     // A large box goes in bands of rows (the work is copied: it may be
@@ -138,6 +150,7 @@ void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
             BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, row.data(), n, b);
     });
     TouchImage(target);
+    if (whole && b.mode == BLEND_NONE) NoteUniform(target, plain);
 }
 
 }  // namespace

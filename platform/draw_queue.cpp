@@ -108,6 +108,29 @@ void DropDrawsUnder(const Image& target) {
     q.target = nullptr;
 }
 
+namespace {
+struct Uniform {
+    const Image* target = nullptr;
+    uint64_t made = 0, writes = 0;
+    uint32_t colour = 0;
+};
+Uniform& LastUniform() {
+    static Uniform uniform;
+    return uniform;
+}
+}  // namespace
+
+void NoteUniform(const Image& target, uint32_t colour) {
+    LastUniform() = {&target, target.made, target.writes, colour};
+}
+
+bool UniformColour(const Image& target, uint32_t& colour) {
+    const Uniform& u = LastUniform();
+    if (u.target != &target || u.made != target.made || u.writes != target.writes || target.parent) return false;
+    colour = u.colour;
+    return true;
+}
+
 bool DrawsQueuedOnto(const Image& target) {
     const DrawQueue& q = Queue();
     return !q.draws.empty() && q.target == &target;

@@ -687,6 +687,7 @@ int ClearScreen() {
         std::fill(target.pixels.begin(), target.pixels.end(), fill);
     }
     plat::TouchImage(target);
+    plat::NoteUniform(target, fill);
     return 0;
 }
 
