@@ -132,8 +132,7 @@ void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
         Image& target = *targetImage;
         if (b.mode == BLEND_NONE) {
             for (int y = y0 + first; y < y0 + last; ++y) {
-                uint32_t* d = target.pixels.data() + static_cast<size_t>(y) * target.width + x0;
-                std::fill(d, d + n, plain);
+                FillPixels(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, n, plain);
             }
             return;
         }

@@ -43,6 +43,8 @@ void DropDrawsUnder(const Image& target);
 // write that made it so, UniformColour true while it holds.
 void NoteUniform(const Image& target, uint32_t colour);
 bool UniformColour(const Image& target, uint32_t& colour);
+// Sets n pixels to one value (the fills of clears and plain boxes).
+void FillPixels(uint32_t* d, size_t n, uint32_t value);
 // True when draws onto target are queued.
 bool DrawsQueuedOnto(const Image& target);
 // True when draws onto a picture whose pixels belong to owner are queued.

@@ -679,8 +679,7 @@ int ClearScreen() {
         // frame's draws pass over them.
         plat::Image* const image = &target;
         plat::DrawRows(target, 0, target.height, 64, [image, fill, width](int first, int last) {
-            std::fill(image->pixels.begin() + static_cast<std::ptrdiff_t>(first * width),
-                      image->pixels.begin() + static_cast<std::ptrdiff_t>(last * width), fill);
+            plat::FillPixels(image->pixels.data() + first * width, (last - first) * width, fill);
         });
     } else {
         plat::FinishDraws();
