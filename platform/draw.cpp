@@ -111,6 +111,18 @@ void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
     if (b.mode == BLEND_NONE && b.bright)
         plain = 0xFF000000u | (Div255(((pixel >> 16) & 255) * b.br) << 16) |
                 (Div255(((pixel >> 8) & 255) * b.bg) << 8) | Div255((pixel & 255) * b.bb);
+    // A box over the whole of a target of one colour leaves it of one
+    // colour: that pixel blended once, and the target filled with it.
+    uint32_t before = 0;
+    const bool whole = x0 == 0 && y0 == 0 && x1 == target.width && y1 == target.height &&
+                       target.pixels.size() == static_cast<size_t>(n) * target.height;
+    const bool uniform = whole && UniformColour(target, before);
+    if (uniform && b.mode != BLEND_NONE) {
+        plain = before;
+        BlendRow(&plain, &pixel, 1, b);
+        b.mode = BLEND_NONE;
+    }
+    if (whole && b.mode == BLEND_NONE) DropDrawsUnder(target);
     BoxTerms terms{};
     const bool boxRow = SimdLevel() >= kSimdAvx2 && MakeBoxTerms(b, pixel, terms);
     // A large box goes in bands of rows (the work is copied: it may be
@@ -120,8 +132,7 @@ void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
         Image& target = *targetImage;
         if (b.mode == BLEND_NONE) {
             for (int y = y0 + first; y < y0 + last; ++y) {
-                uint32_t* d = target.pixels.data() + static_cast<size_t>(y) * target.width + x0;
-                std::fill(d, d + n, plain);
+                FillPixels(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, n, plain);
             }
             return;
         }
@@ -138,6 +149,7 @@ void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
             BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0, row.data(), n, b);
     });
     TouchImage(target);
+    if (whole && b.mode == BLEND_NONE) NoteUniform(target, plain);
 }
 
 }  // namespace
@@ -160,6 +172,12 @@ int RasterImage(Image& image, int x, int y, int transparent) {
     // A picture drawn from the queue's target is read as the queue leaves it.
     if (QueueTargetOwnedBy(&image)) FinishDraws();
     PixelView v = View(image);
+    // A plain copy of an opaque picture over the whole target (a backdrop
+    // made once) hides whatever was drawn before it.
+    Image& target = DrawTarget();
+    if (State().blendMode == BLEND_NONE && (transparent == 0 || !v.hasAlpha) && x <= 0 && y <= 0 &&
+        int64_t{x} + v.width >= target.width && int64_t{y} + v.height >= target.height)
+        DropDrawsUnder(target);
     int offX, offY;
     if (!TrimView(image, v, offX, offY, transparent != 0)) return 0;
     return DrawExact(v, x + offX, y + offY, transparent, false);

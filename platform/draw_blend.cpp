@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/draw_queue.h"
@@ -279,6 +280,19 @@ void AlphaRowSse2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
 
 #if defined(__x86_64__)
 
+// The last n (< 8) pixels of a row through an eight-pixel row function
+// row(d, s): copied into buffers of eight, the source padded with pixels 0,
+// and the n back. Every pixel of a group is worked out on its own, so the
+// n are those of the eight-pixel loop (and of BlendRowT).
+template <typename Row>
+inline void EightPixelTail(uint32_t* d, const uint32_t* s, int n, Row&& row) {
+    alignas(32) uint32_t sb[8] = {}, db[8] = {};
+    std::memcpy(sb, s, static_cast<size_t>(n) * 4);
+    std::memcpy(db, d, static_cast<size_t>(n) * 4);
+    row(db, sb);
+    std::memcpy(d, db, static_cast<size_t>(n) * 4);
+}
+
 __attribute__((target("avx2"))) void AddRowAvx2(uint32_t* d, const uint32_t* s, int n,
                                                 const BlendSetup& b) {
     const __m256i zero = _mm256_setzero_si256();
@@ -294,7 +308,7 @@ __attribute__((target("avx2"))) void AddRowAvx2(uint32_t* d, const uint32_t* s, 
         __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), AddPixelsAvx2(dv, sv, isZero, p, full, destOr));
     }
-    if (i < n) AddRowSse2(d + i, s + i, n - i, b);
+    if (i < n) EightPixelTail(d + i, s + i, n - i, [&b](uint32_t* dd, const uint32_t* ss) { AddRowAvx2(dd, ss, 8, b); });
 }
 
 __attribute__((target("avx2"))) inline __m256i AlphaPixelsAvx2(__m256i s16, __m256i d16, __m256i p,
@@ -332,7 +346,8 @@ __attribute__((target("avx2"))) void AlphaRowAvx2(uint32_t* d, const uint32_t* s
         __m256i r = _mm256_or_si256(_mm256_packus_epi16(lo, hi), destOr);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_blendv_epi8(r, dv, isZero));
     }
-    if (i < n) AlphaRowSse2(d + i, s + i, n - i, b);
+    if (i < n)
+        EightPixelTail(d + i, s + i, n - i, [&b](uint32_t* dd, const uint32_t* ss) { AlphaRowAvx2(dd, ss, 8, b); });
 }
 
 
@@ -356,7 +371,9 @@ __attribute__((target("avx2"))) void BlendRowAvx2(uint32_t* d, const uint32_t* s
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv));
     }
-    if (i < n) BlendRowMode<Mode>(d + i, s + i, n - i, b);
+    if (i < n)
+        EightPixelTail(d + i, s + i, n - i,
+                       [&b](uint32_t* dd, const uint32_t* ss) { BlendRowAvx2<Mode, Bright>(dd, ss, 8, b); });
 }
 
 template <int Mode>

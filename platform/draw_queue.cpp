@@ -7,6 +7,10 @@
 
 #include "platform/bands.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 namespace {
 
@@ -98,6 +102,51 @@ void FinishDraws() {
         }
     });
     q.running = false;
+}
+
+void DropDrawsUnder(const Image& target) {
+    DrawQueue& q = Queue();
+    if (q.running || q.target != &target) return;
+    q.draws.clear();
+    q.held.clear();
+    q.target = nullptr;
+}
+
+namespace {
+struct Uniform {
+    const Image* target = nullptr;
+    uint64_t made = 0, writes = 0;
+    uint32_t colour = 0;
+};
+Uniform& LastUniform() {
+    static Uniform uniform;
+    return uniform;
+}
+}  // namespace
+
+void NoteUniform(const Image& target, uint32_t colour) {
+    LastUniform() = {&target, target.made, target.writes, colour};
+}
+
+bool UniformColour(const Image& target, uint32_t& colour) {
+    const Uniform& u = LastUniform();
+    if (u.target != &target || u.made != target.made || u.writes != target.writes || target.parent) return false;
+    colour = u.colour;
+    return true;
+}
+
+void FillPixels(uint32_t* d, size_t n, uint32_t value) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 16 <= n; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 12), v);
+    }
+#endif
+    for (; i < n; ++i) d[i] = value;
 }
 
 bool DrawsQueuedOnto(const Image& target) {

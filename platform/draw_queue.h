@@ -35,6 +35,16 @@ void QueueDraws(bool on);
 void HoldWhileQueued(std::shared_ptr<const Image> picture);
 // Runs every queued draw.
 void FinishDraws();
+// Before a draw that sets every pixel of target whatever it held: the draws
+// queued onto it would all be drawn over, so they are dropped.
+void DropDrawsUnder(const Image& target);
+// A target whose every pixel is one colour once the queue has run (just
+// cleared or filled), while nothing else writes it: NoteUniform after the
+// write that made it so, UniformColour true while it holds.
+void NoteUniform(const Image& target, uint32_t colour);
+bool UniformColour(const Image& target, uint32_t& colour);
+// Sets n pixels to one value (the fills of clears and plain boxes).
+void FillPixels(uint32_t* d, size_t n, uint32_t value);
 // True when draws onto target are queued.
 bool DrawsQueuedOnto(const Image& target);
 // True when draws onto a picture whose pixels belong to owner are queued.

@@ -61,6 +61,43 @@ __attribute__((target(FILTER_AVX512))) int LevelRowAvx512(const uint32_t* s, uin
     return x;
 }
 
+namespace {
+
+// The 16-bit form of a level line (LevelLine::low16), when one gives every
+// entry of the table; slope k. The last line asked for is remembered (the
+// screen effect asks for the same one every frame).
+void FindLevelLine16(const uint8_t* table, LevelLine& line, double k) {
+    thread_local LevelLine asked{-1, 0, 0, 0, 0, 0}, found{};
+    if (asked.lo == line.lo && asked.mul == line.mul && asked.add == line.add && asked.shift == line.shift &&
+        asked.outLo == line.outLo && asked.outHi == line.outHi) {
+        line = found;
+        return;
+    }
+    asked = line;
+    line.low16 = -1;
+    for (int shift = 0; shift < 8 && line.low16 < 0; ++shift) {
+        const int centre = static_cast<int>(std::lround(k * (256 << shift)));
+        for (int mul = std::max(0, centre - 4); mul <= std::min(32767, centre + 4) && line.low16 < 0; ++mul)
+            for (int low = 0; low < 256; ++low) {
+                bool ok = true;
+                for (int v = 0; v < 256 && ok; ++v) {
+                    const uint32_t x = static_cast<uint32_t>(std::max(v - line.lo, 0));
+                    const int y = static_cast<int>((((x << 8) + low) * mul >> 16) >> shift);
+                    ok = std::min(line.outHi, line.outLo + y) == table[v];
+                }
+                if (ok) {
+                    line.mul16 = mul;
+                    line.low16 = low;
+                    line.shift16 = shift;
+                    break;
+                }
+            }
+    }
+    found = line;
+}
+
+}  // namespace
+
 bool FindLevelLine(const uint8_t* table, int lo, int hi, int outLo, int outHi, LevelLine& line) {
     if (lo < 0 || hi <= lo || hi > 255 || outHi < outLo) return false;
     const double k = static_cast<double>(outHi - outLo) / (hi - lo);
@@ -77,6 +114,7 @@ bool FindLevelLine(const uint8_t* table, int lo, int hi, int outLo, int outHi, L
             }
             if (ok) {
                 line = {lo, mul, add, shift, outLo, outHi};
+                FindLevelLine16(table, line, k);
                 return true;
             }
         }

@@ -52,6 +52,11 @@ struct LevelTableMapAvx512 {
 // can work it out instead of looking it up.
 struct LevelLine {
     int lo, mul, add, shift, outLo, outHi;
+    // When low16 >= 0 the same entries are also min(outHi, outLo +
+    // ((256 x + low16) * mul16 >> (16 + shift16))) with x = max(v - lo, 0):
+    // one 16-bit multiply of x as the high byte beside low16 (mul16 below
+    // 32768, so the product's high half stays a positive 16-bit lane).
+    int mul16 = 0, low16 = -1, shift16 = 0;
 };
 
 bool FindLevelLine(const uint8_t* table, int lo, int hi, int outLo, int outHi, LevelLine& line);
@@ -61,7 +66,17 @@ struct LevelLineMapAvx2 {
     __m256i lo, zero, one, factors, outLo, outHi;
     __m128i shift;
 
+    bool byHigh = false;  // the 16-bit form (LevelLine::low16)
+    __m256i low, mul16;
+    __m128i shift16;
+    bool plainEnds = false;  // outLo 0 and outHi 255: the pack's saturation is the clamp
+
     __attribute__((target("avx2"))) explicit LevelLineMapAvx2(const LevelLine& line) {
+        byHigh = line.low16 >= 0;
+        low = _mm256_set1_epi8(static_cast<char>(line.low16));
+        mul16 = _mm256_set1_epi16(static_cast<short>(line.mul16));
+        shift16 = _mm_cvtsi32_si128(line.shift16);
+        plainEnds = line.outLo == 0 && line.outHi == 255;
         lo = _mm256_set1_epi8(static_cast<char>(line.lo));
         zero = _mm256_setzero_si256();
         one = _mm256_set1_epi16(1);
@@ -79,8 +94,15 @@ struct LevelLineMapAvx2 {
         b = _mm256_sra_epi32(b, shift);
         return _mm256_min_epi16(_mm256_add_epi16(_mm256_packs_epi32(a, b), outLo), outHi);
     }
+    // Sixteen channels (x as the high byte beside low16) through the 16-bit form.
+    __attribute__((target("avx2"))) __m256i HalfHigh(__m256i x16) const {
+        const __m256i y = _mm256_srl_epi16(_mm256_mulhi_epu16(x16, mul16), shift16);
+        return plainEnds ? y : _mm256_min_epu16(_mm256_add_epi16(y, outLo), outHi);
+    }
     __attribute__((target("avx2"))) __m256i operator()(__m256i p) const {
         const __m256i xb = _mm256_subs_epu8(p, lo);
+        if (byHigh)
+            return _mm256_packus_epi16(HalfHigh(_mm256_unpacklo_epi8(low, xb)), HalfHigh(_mm256_unpackhi_epi8(low, xb)));
         return _mm256_packus_epi16(Half(_mm256_unpacklo_epi8(xb, zero)), Half(_mm256_unpackhi_epi8(xb, zero)));
     }
 };

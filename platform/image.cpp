@@ -670,10 +670,23 @@ int ClearScreen() {
         call.y2 = target.height;
         plat::RecordCall(std::move(call));
     }
-    if (!plat::WritePixels(target, nullptr)) return 0;
+    if (!plat::WritePixelsQueued(target, nullptr)) return 0;
     plat::ReplacedPixels(target, nullptr);
-    std::fill(target.pixels.begin(), target.pixels.end(), target.hasAlpha ? 0u : 0xFF000000u);
+    const uint32_t fill = target.hasAlpha ? 0u : 0xFF000000u;
+    const size_t width = static_cast<size_t>(target.width);
+    if (target.pixels.size() == width * static_cast<size_t>(target.height)) {
+        // Queued like a draw, so each band clears its rows just before the
+        // frame's draws pass over them.
+        plat::Image* const image = &target;
+        plat::DrawRows(target, 0, target.height, 64, [image, fill, width](int first, int last) {
+            plat::FillPixels(image->pixels.data() + first * width, (last - first) * width, fill);
+        });
+    } else {
+        plat::FinishDraws();
+        std::fill(target.pixels.begin(), target.pixels.end(), fill);
+    }
     plat::TouchImage(target);
+    plat::NoteUniform(target, fill);
     return 0;
 }
 

@@ -270,7 +270,15 @@ std::shared_ptr<FontData> FontForHandle(int handle) {
     return it == t.handles.end() ? nullptr : it->second;
 }
 
-int DrawText(int x, int y, unsigned int colour, FontData& font, const std::u32string& text) {
+// The picture of a text: its coverage, dark edge and colour, with the
+// corner it is drawn at relative to the text's position; null when the text
+// shows nothing.
+struct TextPicture {
+    std::shared_ptr<plat::Image> image;
+    int x = 0, y = 0;
+};
+
+TextPicture RenderText(unsigned int colour, FontData& font, const std::u32string& text) {
     // Place the glyphs and find the rectangle they cover.
     struct Placed {
         const Glyph* glyph;
@@ -301,11 +309,11 @@ int DrawText(int x, int y, unsigned int colour, FontData& font, const std::u32st
         }
         pen += g.advance;
     }
-    if (!any) return 0;
+    if (!any) return {};
     const int e = font.edge;
     minX -= e, minY -= e, maxX += e, maxY += e;
     const int w = maxX - minX, h = maxY - minY;
-    if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > (1 << 24)) return 0;
+    if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > (1 << 24)) return {};
 
     std::vector<uint8_t> cover(static_cast<size_t>(w) * h, 0);
     for (const Placed& p : placed) {
@@ -338,7 +346,6 @@ int DrawText(int x, int y, unsigned int colour, FontData& font, const std::u32st
     }
 
     const uint32_t r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
-    // Kept alive while its draw is queued.
     auto held = std::make_shared<plat::Image>();
     plat::Image& image = *held;
     image.width = w;
@@ -353,8 +360,55 @@ int DrawText(int x, int y, unsigned int colour, FontData& font, const std::u32st
         uint32_t pr = (r * c + 127) / 255, pg = (g * c + 127) / 255, pb = (b * c + 127) / 255;
         image.pixels[i] = (a << 24) | (pr << 16) | (pg << 8) | pb;
     }
-    plat::DrawImageObject(image, x + minX, y + minY, 1);
-    plat::HoldWhileQueued(held);
+    return {held, minX, minY};
+}
+
+// The pictures of the texts drawn lately, by font, colour and text: a frame
+// mostly draws the lines of the frame before. A picture is never changed
+// once made, so a queued draw may read it while the cache lets it go.
+struct TextCache {
+    struct Entry {
+        std::shared_ptr<FontData> font;  // keeps the font, whose address is in the key
+        TextPicture picture;
+    };
+    std::unordered_map<std::string, Entry> entries;
+    size_t pixels = 0;
+};
+// Past either bound the cache starts afresh.
+constexpr size_t kMostCachedTexts = 512;
+constexpr size_t kMostCachedTextPixels = size_t{1} << 21;
+
+TextCache& Texts() {
+    static TextCache cache;
+    return cache;
+}
+
+const TextPicture& CachedText(unsigned int colour, const std::shared_ptr<FontData>& font,
+                              const std::u32string& text) {
+    const FontData* address = font.get();
+    std::string key(sizeof address + sizeof colour + text.size() * sizeof(char32_t), '\0');
+    std::memcpy(key.data(), &address, sizeof address);
+    std::memcpy(key.data() + sizeof address, &colour, sizeof colour);
+    std::memcpy(key.data() + sizeof address + sizeof colour, text.data(), text.size() * sizeof(char32_t));
+    TextCache& cache = Texts();
+    auto found = cache.entries.find(key);
+    if (found != cache.entries.end()) return found->second.picture;
+    TextPicture picture = RenderText(colour, *font, text);
+    const size_t size = picture.image ? picture.image->pixels.size() : 0;
+    if (cache.entries.size() >= kMostCachedTexts || cache.pixels + size > kMostCachedTextPixels) {
+        cache.entries.clear();
+        cache.pixels = 0;
+    }
+    cache.pixels += size;
+    return cache.entries.emplace(std::move(key), TextCache::Entry{font, std::move(picture)}).first->second.picture;
+}
+
+int DrawText(int x, int y, unsigned int colour, const std::shared_ptr<FontData>& font, const std::u32string& text) {
+    const TextPicture& picture = CachedText(colour, font, text);
+    if (!picture.image) return 0;
+    plat::DrawImageObject(*picture.image, x + picture.x, y + picture.y, 1);
+    // Kept alive while its draw is queued.
+    plat::HoldWhileQueued(picture.image);
     return 0;
 }
 
@@ -404,7 +458,7 @@ int DrawFormattedText(int x, int y, unsigned int colour, int fontHandle, const c
         call.colour = colour;
         call.text = std::move(text);
     }
-    if (plat::Rasterising()) DrawText(x, y, colour, *font, decoded);
+    if (plat::Rasterising()) DrawText(x, y, colour, font, decoded);
     return 0;
 }
 

@@ -133,6 +133,38 @@ TEST_F(TextTest, SameTextSamePixels) {
     DeleteFontHandle(font);
 }
 
+// A line drawn again is its picture made before; texts that differ only in
+// the font, the colour or one character each keep their own.
+TEST_F(TextTest, DrawnAgainTextsKeepTheirOwnPixels) {
+    const int plain = CreateFontToHandle("メイリオ", 16, 7, FONT_ANTIALIAS, -1, -1, 0, -1);
+    const int edged = CreateFontToHandle("メイリオ", 16, 7, FONT_ANTIALIAS_EDGE, -1, -1, 0, -1);
+    struct Case {
+        int font;
+        unsigned int colour;
+        const char* text;
+    };
+    const Case cases[] = {
+        {plain, 0xFFFFFF, "HP 120"}, {edged, 0xFFFFFF, "HP 120"}, {plain, 0xFF8000, "HP 120"},
+        {plain, 0xFFFFFF, "HP 121"}, {plain, 0xFFFFFF, "HP 12"},
+    };
+    std::vector<std::vector<uint32_t>> first;
+    for (const Case& c : cases) {
+        Fill(0x404040);  // grey, so the dark edge shows
+        DrawFormattedText(4, 4, c.colour, c.font, "%s", c.text);
+        first.push_back(Pixels());
+    }
+    for (size_t i = 0; i < first.size(); ++i)
+        for (size_t j = i + 1; j < first.size(); ++j) EXPECT_NE(first[i], first[j]) << i << " and " << j;
+    // Again, in the other order.
+    for (size_t i = std::size(cases); i-- > 0;) {
+        Fill(0x404040);  // grey, so the dark edge shows
+        DrawFormattedText(4, 4, cases[i].colour, cases[i].font, "%s", cases[i].text);
+        EXPECT_EQ(first[i], Pixels()) << cases[i].text;
+    }
+    DeleteFontHandle(plain);
+    DeleteFontHandle(edged);
+}
+
 TEST_F(TextTest, ClipsAtTheTargetEdges) {
     int font = CreateFontToHandle("メイリオ", 32, 7, FONT_ANTIALIAS_EDGE, -1, -1, 0, -1);
     Fill(0);

@@ -1,5 +1,6 @@
 // Blend modes, parameters and brightness on known pixels, against values
 // worked out by hand (div255 rounds to nearest).
+#include <algorithm>
 #include <cmath>
 
 #include "tests/platform/draw/draw_helpers.h"
@@ -104,6 +105,44 @@ TEST_F(DrawTest, BlendOntoTranslucentTargetKeepsPremultipliedAlpha) {
     DrawImage(0, 0, src, 1);
     DrawImage(0, 0, src, 1);
     EXPECT_EQ(drawtest::PixelAt(target, 0, 0), 0xFFFFFFFFu);
+}
+
+// Boxes over the whole of a target known to be one colour (just cleared or
+// filled) are blended once and filled; their pixels are those of the same
+// boxes over a target the caller made that colour, in every mode, with and
+// without alpha and brightness, one box over another.
+TEST_F(DrawTest, WholeBoxesOverOneColourGiveThePixelsOfBlendingEachPixel) {
+    const int modes[] = {BLEND_NONE, BLEND_ALPHA, BLEND_ADD, BLEND_SUBTRACT, BLEND_MULTIPLY, BLEND_MULTIPLY_ALPHA};
+    const unsigned colours[] = {MakeColour(0, 0, 0), MakeColour(200, 90, 30)};
+    const int bright[][3] = {{255, 255, 255}, {180, 60, 255}};
+    for (int alpha = 0; alpha <= 1; ++alpha) {
+        const int known = Offscreen(37, 5, alpha), plain = Offscreen(37, 5, alpha);
+        for (int mode : modes)
+            for (const auto& br : bright)
+                for (unsigned colour : colours) {
+                    SCOPED_TRACE(::testing::Message() << "alpha " << alpha << " mode " << mode << " bright "
+                                                      << br[1] << " colour " << std::hex << colour);
+                    for (int target : {known, plain}) {
+                        SetDrawTarget(target);
+                        SetBlendMode(BLEND_NONE, 255);
+                        SetDrawBrightness(255, 255, 255);
+                        if (target == known) {
+                            ClearScreen();
+                        } else {
+                            // The colour a clear leaves, written by the caller.
+                            int w = 0, h = 0;
+                            uint32_t* p = GetImagePixels(target, &w, &h);
+                            std::fill(p, p + w * h, alpha ? 0u : 0xFF000000u);
+                        }
+                        SetDrawBrightness(br[0], br[1], br[2]);
+                        SetBlendMode(mode, 150);
+                        DrawBox(0, 0, 37, 5, colour, 1);
+                        SetBlendMode(BLEND_ADD, 90);
+                        DrawBox(-3, -1, 40, 9, MakeColour(40, 170, 230), 1);
+                    }
+                    EXPECT_EQ(drawtest::Snapshot(known), drawtest::Snapshot(plain));
+                }
+    }
 }
 
 TEST_F(DrawTest, BlendStateClampsAndPersists) {

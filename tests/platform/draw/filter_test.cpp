@@ -1,4 +1,5 @@
 // Levels, Gaussian blur and down-scaling.
+#include "platform/internal.h"
 #include "tests/platform/draw/draw_helpers.h"
 
 namespace {
@@ -34,6 +35,30 @@ TEST_F(DrawTest, LevelStretchesTheRangeWithGamma) {
     int t = Make({0x80C0C0C0}, 1, 1);  // premultiplied 0x80606060
     FilterImage(t, t, FILTER_LEVEL, 0, 128, 100, 0, 255);  // straight 192 -> 255
     EXPECT_EQ(drawtest::PixelAt(t, 0, 0), 0x80808080u);
+}
+
+// Straight-line levels, whose vector loops work the line out rather than
+// look it up: every value (a ramp of opaque greys, and colours) gives the
+// pixels of the plain loop, steep and shallow, with and without raised and
+// lowered ends.
+TEST_F(DrawTest, StraightLevelsGiveThePixelsOfThePlainLoop) {
+    if (plat::SimdLevel() < plat::kSimdAvx2) GTEST_SKIP() << "no AVX2";
+    const int cases[][4] = {{32, 255, 0, 255}, {0, 255, 0, 255}, {0, 128, 0, 255}, {0, 255, 50, 100},
+                            {20, 200, 10, 240}, {100, 101, 0, 255}, {200, 255, 255, 0}};
+    std::vector<uint32_t> ramp;
+    for (int v = 0; v < 256; ++v) ramp.push_back(0xFF000000u | (v << 16) | ((255 - v) << 8) | ((v * 7) & 255));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c[0] << "-" << c[1] << " to " << c[2] << "-" << c[3]);
+        std::vector<uint32_t> levelled[2];
+        for (int plain = 0; plain <= 1; ++plain) {
+            if (plain) plat::LimitSimd(plat::kSimdNone);
+            const int img = Make(ramp, 64, 4);
+            EXPECT_EQ(FilterImage(img, img, FILTER_LEVEL, c[0], c[1], 100, c[2], c[3]), 0);
+            levelled[plain] = drawtest::Snapshot(img);
+            plat::LimitSimd(-1);
+        }
+        EXPECT_EQ(levelled[0], levelled[1]);
+    }
 }
 
 TEST_F(DrawTest, DownscaleAveragesBlocks) {

@@ -158,6 +158,44 @@ const QueueCase kCases[] = {
          }
          return drawtest::Snapshot(screen);
      }},
+    {"pictures over the whole target, opaque and not, among the draws",
+     [](DrawTest& t) {
+         const int screen = t.Offscreen(W, H, 0);
+         const int glow = t.Make(Glow(40, 0xFFA040), 40, 40);
+         const int veil = t.Make(Glow(W, 0x2040FF), W, H);  // transparent about its edges
+         const int backdrop = t.Offscreen(W + 10, H + 10, 0);
+         SetDrawTarget(backdrop);
+         DrawImage(0, 0, veil, 0);
+         SetDrawTarget(screen);
+         auto sprites = [&](int k) {
+             SetBlendMode(BLEND_ADD, 200);
+             DrawImageRotated(60 + 40 * k, 100, 2.0, 0.4 * k, glow, 1);
+             SetBlendMode(BLEND_ALPHA, 150);
+             DrawBox(20 * k, 10, 20 * k + 90, 70, 0x30A050, 1);
+         };
+         for (int k = 0; k < 3; ++k) {
+             ClearScreen();
+             sprites(k);
+             // Over the draws: with transparency (they show), then the
+             // opaque picture as a plain copy from beyond the corner, and
+             // one with its transparency ignored; then a brightness.
+             SetBlendMode(BLEND_NONE, 255);
+             DrawImage(0, 0, veil, 1);
+             sprites(k + 1);
+             DrawImage(-5 - k, -3, backdrop, 1);
+             sprites(k + 2);
+             DrawImage(0, 0, veil, 0);
+             sprites(k + 3);
+             SetDrawBrightness(200, 120, 255);
+             DrawImage(-2, -2, backdrop, 0);
+             SetDrawBrightness(255, 255, 255);
+             sprites(k + 4);
+             // Blended over the whole target: the draws below show.
+             SetBlendMode(BLEND_ALPHA, 128);
+             DrawImage(-1, -1, backdrop, 0);
+         }
+         return drawtest::Snapshot(screen);
+     }},
 };
 
 TEST_F(DrawTest, QueuedDrawsGiveThePixelsOfDrawingEachAtOnce) {
