@@ -236,7 +236,7 @@ void Player::Watch() {
             figures_.setWon += setBattle_ ? 1 : 0;
             Progress();
         }
-        if (!setBattle_) RandomFightEnded(!battleWon_ && (memberDown_ || escapesTried_ > 0));
+        if (!setBattle_) RandomFightEnded(!battleWon_ && memberDown_);
     }
     // A scene changed or an event moved on a step.
     if (sys.scene != lastScene_ || (cur != nullptr && curStep != stepSeen_)) Progress();

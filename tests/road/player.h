@@ -44,6 +44,8 @@ struct Figures {
     // Escapes the command menu refused (a fight the game does not let the
     // party leave).
     int escapesRefused = 0;
+    // Buffs and debuffs cast (in set fights too long for blows alone).
+    int supportsCast = 0;
     // The fights lost: each defeat, with the event that started it (0 for a
     // random fight), that event's challenge level (its extra where its map
     // symbol marks a challenge battle, else 0) and the party's best level
@@ -367,11 +369,7 @@ private:
     int FloorKey() const;
     // The fight's foes are far above the levels the floor's fights show.
     bool FarAbove(int floor, int top) const;
-    // The random fight under way is against foes far above the floor's and
-    // not far below the party's.
-    bool Outclassed() const;
-    // The random fight under way ended: lost, left with a member down, or
-    // left as outclassed.
+    // The random fight under way ended: lost (or left with a member down).
     void RandomFightEnded(bool lostOrDown);
 };
 
