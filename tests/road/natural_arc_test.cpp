@@ -153,10 +153,11 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     game->title->state = TITLE_SPLASH;
     Player p(*game);
     NaturalPlayer np(*game, p);
-    if (from > 0)
+    if (from > 0) {
         ASSERT_TRUE(p.LoadFromTitle(1)) << p.Where();
-    else
+    } else {
         ASSERT_TRUE(p.NewGameFromTitle()) << p.Where();
+    }
     ASSERT_TRUE(p.TownRound()) << p.Where();
     ASSERT_TRUE(np.Strengthen()) << p.Where();
     const CParty& party = *game->party;
@@ -220,7 +221,9 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     int floorsDone = std::max(0, from - 1);
     for (int floor = std::max(1, from); floor <= kLastFloor && !p.stalled() && !HasFatalFailure(); ++floor) {
         ASSERT_TRUE(comeBack(floor)) << p.Where();
-        if (floor == saveAt) ASSERT_TRUE(p.SaveIn(1)) << p.Where();
+        if (floor == saveAt) {
+            ASSERT_TRUE(p.SaveIn(1)) << p.Where();
+        }
         const std::size_t lostBefore = p.figures().defeats.size();
         bool done = false;
         int visits = 0;

@@ -428,11 +428,11 @@ void Player::RandomFightEnded(bool lostOrDown) {
         for (const Cell& c : sources) at(c.x, c.y) = 0;
         for (int y = 0; y < DUNGEON_GRID_SIZE; ++y)
             for (int x = 0; x < DUNGEON_GRID_SIZE; ++x)
-                for (const auto [dx, dy] : {std::pair{-1, 0}, {0, -1}, {-1, -1}, {1, -1}})
+                for (const auto& [dx, dy] : {std::pair{-1, 0}, {0, -1}, {-1, -1}, {1, -1}})
                     if (Inside(x + dx, y + dy)) at(x, y) = std::min(at(x, y), at(x + dx, y + dy) + 1);
         for (int y = DUNGEON_GRID_SIZE - 1; y >= 0; --y)
             for (int x = DUNGEON_GRID_SIZE - 1; x >= 0; --x)
-                for (const auto [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}, {-1, 1}})
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}, {-1, 1}})
                     if (Inside(x + dx, y + dy)) at(x, y) = std::min(at(x, y), at(x + dx, y + dy) + 1);
         return d;
     };
