@@ -389,20 +389,20 @@ int Player::FloorKey() const {
 }
 
 bool Player::FarAbove(int floor, int top) const {
-    // Twice the median of the highest foe levels the floor's fights showed,
-    // once it has shown a few.
+    // Twice the level the floor's fights show (the lower quartile of their
+    // foes' highest levels), once it has shown a few.
     constexpr std::size_t kShown = 5;
     auto it = foeLevels_.find(floor);
     if (it == foeLevels_.end() || it->second.size() < kShown) return false;
-    return top >= 2 * MedianFoeLevel(floor);
+    return top >= 2 * FloorFoeLevel(floor);
 }
 
-int Player::MedianFoeLevel(int floor) const {
+int Player::FloorFoeLevel(int floor) const {
     auto it = foeLevels_.find(floor);
     if (it == foeLevels_.end() || it->second.empty()) return 0;
     std::vector<int> levels = it->second;
-    std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
-    return levels[levels.size() / 2];
+    std::nth_element(levels.begin(), levels.begin() + levels.size() / 4, levels.end());
+    return levels[levels.size() / 4];
 }
 
 void Player::RandomFightEnded(bool lostOrDown) {
@@ -410,13 +410,13 @@ void Player::RandomFightEnded(bool lostOrDown) {
     const bool far = FarAbove(floor, fightTop_);
     if (fightLost_)
         std::printf("  a random fight lost on floor %d at %d,%d: foes up to level %d (the floor's fights show %d)\n", floor,
-                    fightSpot_.x, fightSpot_.y, fightTop_, MedianFoeLevel(floor));
+                    fightSpot_.x, fightSpot_.y, fightTop_, FloorFoeLevel(floor));
     foeLevels_[floor].push_back(fightTop_);
     (far ? hardSpots_ : fairSpots_)[floor].insert(fightSpot_);
     if (!far || !(lostOrDown || hardLost_.count(floor))) return;
     if (hardLost_.insert(floor).second)
         std::printf("  floor %d: foes of level %d (the floor's fights show %d) at %d,%d; their ground shunned\n", floor,
-                    fightTop_, MedianFoeLevel(floor), fightSpot_.x, fightSpot_.y);
+                    fightTop_, FloorFoeLevel(floor), fightSpot_.x, fightSpot_.y);
     // The ground nearer a spot where such foes were met than to one where
     // the floor's own were, up to a reach from it.
     constexpr int kReach = 12;
@@ -442,6 +442,19 @@ void Player::RandomFightEnded(bool lostOrDown) {
     cells.resize(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE);
     for (std::size_t i = 0; i < cells.size(); ++i)
         if (hard[i] <= kReach && hard[i] < fair[i]) cells[i] = true;
+}
+
+bool Player::NearerHardFoes(Cell c) const {
+    const int floor = FloorKey();
+    if (!hardLost_.count(floor)) return false;
+    const auto nearest = [&](const std::map<int, std::set<Cell>>& spots) {
+        int best = 1 << 20;
+        auto it = spots.find(floor);
+        if (it != spots.end())
+            for (const Cell& s : it->second) best = std::min(best, std::max(std::abs(s.x - c.x), std::abs(s.y - c.y)));
+        return best;
+    };
+    return nearest(hardSpots_) < nearest(fairSpots_);
 }
 
 void Player::Shun(int floor, Cell spot) {
@@ -691,6 +704,9 @@ std::vector<CEvent*> Player::StoryEventsAvailable() const {
         if (list.FlagOf(e->number) != 1) continue;
         if (!IsStory(e->number) && e->number != 10) continue;
         if (passBy.count(e->number)) continue;
+        // A relay point (it only shortens later trips) on the ground of the
+        // foes that beat the party is left.
+        if (e->number == 10 && (Shunned(e->cellX, e->cellY) || NearerHardFoes(Cell{e->cellX, e->cellY}))) continue;
         int best = 1 << 20;
         auto it = reach.find(Cell{e->cellX, e->cellY});
         if (it != reach.end()) best = it->second;

@@ -162,12 +162,12 @@ public:
     std::map<Cell, int> Reachable() const;
 
     // The ground a player keeps out of. Once a random fight of foes far above
-    // the floor's own (twice the middle of the levels its fights showed) was
-    // lost or left with members down, the ground of that floor nearer to
-    // where such foes were met than to where its own were (within a dozen
-    // cells). The planner walks round it as round the roaming enemies'
-    // grounds, and across it only where no other way is left. Shun adds
-    // the square round a spot.
+    // the floor's own (twice the lower quartile of the levels its fights
+    // showed) was lost or left with members down, the ground of that floor
+    // nearer to where such foes were met than to where its own were (within
+    // a dozen cells). The planner walks round it as round the roaming
+    // enemies' grounds, and across it only where no other way is left; a
+    // relay point there is left. Shun adds the square round a spot.
     void Shun(int floor, Cell spot);
     // Whether a cell of the current floor is shunned.
     bool Shunned(int x, int y) const;
@@ -356,7 +356,10 @@ private:
     std::map<int, std::vector<int>> foeLevels_;
     std::map<int, std::set<Cell>> hardSpots_;
     std::map<int, std::set<Cell>> fairSpots_;
-    int MedianFoeLevel(int floor) const;
+    int FloorFoeLevel(int floor) const;
+    // On a floor where such foes beat the party, whether a cell lies nearer
+    // to where they were met than to where the floor's own were.
+    bool NearerHardFoes(Cell c) const;
     // Floors where a fight of such foes was lost or left with members down.
     std::set<int> hardLost_;
     // The random fight under way: where it began, its foes' highest level,
