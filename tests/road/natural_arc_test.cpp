@@ -31,10 +31,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 
+#include "app/save_paths.h"
 #include "app/system.h"
 #include "app/title.h"
 #include "dungeon/dungeon.h"
@@ -91,8 +93,6 @@ int ChallengeOf(const CEventList& list, int floor, int event) {
     return 0;
 }
 
-class NaturalArc : public StoryTest {};
-
 // A fight lost as the arc prints it: its event (0: a random fight), floor,
 // the level lost at and the challenge level.
 std::string Lost(const road::Figures::Defeat& d) {
@@ -128,13 +128,36 @@ private:
     int floor_ = 1;
 };
 
+// For work on one floor: NATURAL_SAVE=n saves the arc in the town before
+// floor n's first visit (slot 1 under build/natural_saves), and
+// NATURAL_FROM=n loads that save from the title and plays on from floor n
+// (the driver's lessons, the damage it saw and the ground it shunned, start
+// afresh there, so such a run goes its own way).
+int EnvFloor(const char* name) { return std::getenv(name) != nullptr ? std::atoi(std::getenv(name)) : 0; }
+
+class NaturalArc : public StoryTest {
+protected:
+    void TearDown() override {
+        SetSaveRoot("");
+        StoryTest::TearDown();
+    }
+};
+
 TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
+    const int saveAt = EnvFloor("NATURAL_SAVE"), from = EnvFloor("NATURAL_FROM");
+    const std::string saves = TEST_BINARY_DIR "/natural_saves";
+    if (saveAt > 0) std::filesystem::remove_all(saves);
+    if (saveAt > 0 || from > 0) SetSaveRoot(saves);
     game->system->scene = SCENE_TITLE;
     game->system->sceneTimer = 0;
     game->title->state = TITLE_SPLASH;
     Player p(*game);
     NaturalPlayer np(*game, p);
-    ASSERT_TRUE(p.NewGameFromTitle()) << p.Where();
+    if (from > 0) {
+        ASSERT_TRUE(p.LoadFromTitle(1)) << p.Where();
+    } else {
+        ASSERT_TRUE(p.NewGameFromTitle()) << p.Where();
+    }
     ASSERT_TRUE(p.TownRound()) << p.Where();
     ASSERT_TRUE(np.Strengthen()) << p.Where();
     const CParty& party = *game->party;
@@ -195,9 +218,12 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         }
         return true;
     };
-    int floorsDone = 0;
-    for (int floor = 1; floor <= kLastFloor && !p.stalled() && !HasFatalFailure(); ++floor) {
+    int floorsDone = std::max(0, from - 1);
+    for (int floor = std::max(1, from); floor <= kLastFloor && !p.stalled() && !HasFatalFailure(); ++floor) {
         ASSERT_TRUE(comeBack(floor)) << p.Where();
+        if (floor == saveAt) {
+            ASSERT_TRUE(p.SaveIn(1)) << p.Where();
+        }
         const std::size_t lostBefore = p.figures().defeats.size();
         bool done = false;
         int visits = 0;
@@ -266,4 +292,3 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
 
 }  // namespace
 }  // namespace natural_arc
-

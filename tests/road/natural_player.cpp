@@ -316,7 +316,7 @@ int NaturalPlayer::Grind(int floor, int wins, int level) {
     const std::map<Cell, int> reach = p_.Reachable();
     std::vector<std::pair<int, Cell>> spots;
     for (const auto& [cell, steps] : reach)
-        if (!NearFoe(cell) && !evented.count(cell)) spots.push_back({steps, cell});
+        if (!NearFoe(cell) && !evented.count(cell) && !p_.Shunned(cell.x, cell.y)) spots.push_back({steps, cell});
     std::sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
@@ -332,7 +332,9 @@ int NaturalPlayer::Grind(int floor, int wins, int level) {
         Cell b{-1, -1};
         for (const Cell n : {Cell{a.x + 1, a.y}, Cell{a.x - 1, a.y}, Cell{a.x, a.y + 1}, Cell{a.x, a.y - 1}}) {
             auto it = reach.find(n);
-            if (it != reach.end() && std::abs(it->second - steps) == 1 && !NearFoe(n) && !evented.count(n)) b = n;
+            if (it != reach.end() && std::abs(it->second - steps) == 1 && !NearFoe(n) && !evented.count(n) &&
+                !p_.Shunned(n.x, n.y))
+                b = n;
         }
         tried.insert(a);
         if (b.x < 0) continue;

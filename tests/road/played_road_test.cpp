@@ -611,6 +611,27 @@ TEST_F(PlayedRoad, AFightTheGameWillNotLetThePartyLeaveIsFoughtOn) {
                 static_cast<long long>(p.figures().frames));
 }
 
+// A set fight the party's blows hardly wear down (floor 9's boss, 913,
+// against roster 1-4 at level 100 with nothing on) opens, once the first
+// blows have shown it long, with the members' buffs: their own attack and
+// magic raised before they strike again.
+TEST_F(PlayedRoad, AFightTooLongForBlowsAloneOpensWithBuffs) {
+    StartPlan plan;
+    plan.kind = StartKind::EVENT;
+    plan.event = 913;
+    plan.party = kRoster;
+    plan.partyLevel = 100;
+    StartSession session(plan);
+    std::string error;
+    ASSERT_TRUE(session.Begin(*game, error)) << error;
+    Player p(*game);
+    ASSERT_TRUE(p.Settle(60000)) << p.Where();
+    EXPECT_GE(p.figures().setBattles, 1);
+    EXPECT_GE(p.figures().supportsCast, 3) << "no buffs cast";
+    std::printf("a long set fight: %d buffs cast, %lld frames\n", p.figures().supportsCast,
+                static_cast<long long>(p.figures().frames));
+}
+
 // A long fight is no stall: while the units' life, gauges and states move,
 // the player plays on past its stall bound to the fight's end (a hard shell
 // of floor 14 that a member at this level wears down in many rounds).

@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <queue>
+#include <tuple>
 #include <sstream>
 
 #include "app/system.h"
@@ -162,6 +165,20 @@ void Player::Watch() {
             escapePresses_ = 0;
             escapeRefused_ = false;
             enemyHpSeen_.clear();
+            supportCast_.clear();
+            fightFloor_ = FloorKey();
+            fightSpot_ = {g_.dungeon->PosX, g_.dungeon->PosY};
+            fightTop_ = 0;
+            memberDown_ = false;
+            fightLost_ = false;
+        }
+        if (!setBattle_) {
+            for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot)
+                if (const CUnit* u = b.At(slot)) fightTop_ = std::max(fightTop_, u->level);
+            for (int slot = 0; slot < 4; ++slot) {
+                const CUnit* u = b.At(slot);
+                memberDown_ |= g_.party->formation[slot] != 0 && (u == nullptr || u->hp <= 0);
+            }
         }
         // The enemies' life at the party's last commands.
         if (b.state == BATTLE_COMMAND && lastBattleState_ != BATTLE_COMMAND) {
@@ -206,6 +223,7 @@ void Player::Watch() {
         if (b.state == BATTLE_GAME_OVER && b.gameOverStep == 3 && lastGameOverStep_ != 3) figures_.rematches += 1;
         if (b.state == BATTLE_GAME_OVER && lastGameOverStep_ == -1) {
             defeatsRunning_ += 1;
+            fightLost_ = true;
             figures_.defeats.push_back({battleEvent_, battleChallenge_, g_.party->GetMaxLevel(), g_.dungeon->Floor});
         }
         lastGameOverStep_ = b.state == BATTLE_GAME_OVER ? b.gameOverStep : -1;
@@ -218,6 +236,7 @@ void Player::Watch() {
             figures_.setWon += setBattle_ ? 1 : 0;
             Progress();
         }
+        if (!setBattle_) RandomFightEnded(!battleWon_ && memberDown_);
     }
     // A scene changed or an event moved on a step.
     if (sys.scene != lastScene_ || (cur != nullptr && curStep != stepSeen_)) Progress();
@@ -364,6 +383,93 @@ bool Player::InFoeArea(int x, int y) const {
     return false;
 }
 
+int Player::FloorKey() const {
+    const CDungeon& d = *g_.dungeon;
+    return d.mode == DUNGEON_MODE_TREE ? d.Floor : -d.Floor;
+}
+
+bool Player::FarAbove(int floor, int top) const {
+    // Twice the level the floor's fights show (the lower quartile of their
+    // foes' highest levels), once it has shown a few.
+    constexpr std::size_t kShown = 5;
+    auto it = foeLevels_.find(floor);
+    if (it == foeLevels_.end() || it->second.size() < kShown) return false;
+    return top >= 2 * FloorFoeLevel(floor);
+}
+
+int Player::FloorFoeLevel(int floor) const {
+    auto it = foeLevels_.find(floor);
+    if (it == foeLevels_.end() || it->second.empty()) return 0;
+    std::vector<int> levels = it->second;
+    std::nth_element(levels.begin(), levels.begin() + levels.size() / 4, levels.end());
+    return levels[levels.size() / 4];
+}
+
+void Player::RandomFightEnded(bool lostOrDown) {
+    const int floor = fightFloor_;
+    const bool far = FarAbove(floor, fightTop_);
+    if (fightLost_)
+        std::printf("  a random fight lost on floor %d at %d,%d: foes up to level %d (the floor's fights show %d)\n", floor,
+                    fightSpot_.x, fightSpot_.y, fightTop_, FloorFoeLevel(floor));
+    foeLevels_[floor].push_back(fightTop_);
+    (far ? hardSpots_ : fairSpots_)[floor].insert(fightSpot_);
+    if (!far || !(lostOrDown || hardLost_.count(floor))) return;
+    if (hardLost_.insert(floor).second)
+        std::printf("  floor %d: foes of level %d (the floor's fights show %d) at %d,%d; their ground shunned\n", floor,
+                    fightTop_, FloorFoeLevel(floor), fightSpot_.x, fightSpot_.y);
+    // The ground nearer a spot where such foes were met than to one where
+    // the floor's own were, up to a reach from it.
+    constexpr int kReach = 12;
+    static constexpr int kFar = 10000;
+    const auto field = [](const std::set<Cell>& sources) {
+        // Steps along x, y or a diagonal to the nearest source, in two sweeps.
+        std::vector<int> d(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE, kFar);
+        const auto at = [&](int x, int y) -> int& { return d[x * DUNGEON_GRID_SIZE + y]; };
+        for (const Cell& c : sources) at(c.x, c.y) = 0;
+        for (int y = 0; y < DUNGEON_GRID_SIZE; ++y)
+            for (int x = 0; x < DUNGEON_GRID_SIZE; ++x)
+                for (const auto& [dx, dy] : {std::pair{-1, 0}, {0, -1}, {-1, -1}, {1, -1}})
+                    if (Inside(x + dx, y + dy)) at(x, y) = std::min(at(x, y), at(x + dx, y + dy) + 1);
+        for (int y = DUNGEON_GRID_SIZE - 1; y >= 0; --y)
+            for (int x = DUNGEON_GRID_SIZE - 1; x >= 0; --x)
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}, {-1, 1}})
+                    if (Inside(x + dx, y + dy)) at(x, y) = std::min(at(x, y), at(x + dx, y + dy) + 1);
+        return d;
+    };
+    const std::vector<int> hard = field(hardSpots_[floor]);
+    const std::vector<int> fair = field(fairSpots_[floor]);
+    std::vector<bool>& cells = shunned_[floor];
+    cells.resize(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (hard[i] <= kReach && hard[i] < fair[i]) cells[i] = true;
+}
+
+bool Player::NearerHardFoes(Cell c) const {
+    const int floor = FloorKey();
+    if (!hardLost_.count(floor)) return false;
+    const auto nearest = [&](const std::map<int, std::set<Cell>>& spots) {
+        int best = 1 << 20;
+        auto it = spots.find(floor);
+        if (it != spots.end())
+            for (const Cell& s : it->second) best = std::min(best, std::max(std::abs(s.x - c.x), std::abs(s.y - c.y)));
+        return best;
+    };
+    return nearest(hardSpots_) < nearest(fairSpots_);
+}
+
+void Player::Shun(int floor, Cell spot) {
+    std::vector<bool>& cells = shunned_[floor];
+    cells.resize(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE);
+    for (int x = spot.x - kShunRadius; x <= spot.x + kShunRadius; ++x)
+        for (int y = spot.y - kShunRadius; y <= spot.y + kShunRadius; ++y)
+            if (Inside(x, y)) cells[x * DUNGEON_GRID_SIZE + y] = true;
+}
+
+bool Player::Shunned(int x, int y) const {
+    auto it = shunned_.find(FloorKey());
+    return it != shunned_.end() && Inside(x, y) && it->second[x * DUNGEON_GRID_SIZE + y];
+}
+
 void Player::ScanEvents() const {
     // What the dungeon reads per cell, read once for a whole plan.
     const CEventList& list = *g_.eventList;
@@ -420,20 +526,48 @@ int Player::PlanStep(Cell target, bool examineTarget, bool shortest) const {
     ScanEvents();
     // First a way that starts no event on the way and keeps out of the
     // roaming enemies' grounds, then one through events, then one through
-    // the grounds too (shortest: that one alone).
+    // the grounds too (shortest: that one alone). Every way keeps out of the
+    // shunned ground where it can: a step into it weighs as much as a walk
+    // across the floor, so the way that crosses least of it wins and among
+    // those the shortest (with nothing shunned, a plain search by steps).
     const bool startInArea = InFoeArea(start.x, start.y);
+    auto shunned = shunned_.find(FloorKey());
+    const std::vector<bool>* shun = shunned == shunned_.end() ? nullptr : &shunned->second;
+    constexpr int kShunnedStep = DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE;
     for (int pass = shortest ? 2 : 0; pass < 3; ++pass) {
         const bool through = pass >= 1;
         const bool avoidFoes = pass < 2 && !startInArea;
         constexpr int kUnseen = -1000;
         std::vector<int> first(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE, kUnseen);
-        auto firstDir = [&](Cell c) -> int& { return first[c.x * DUNGEON_GRID_SIZE + c.y]; };
-        std::deque<Cell> open;
+        std::vector<int> cost(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE, -1);
+        auto at = [](Cell c) { return c.x * DUNGEON_GRID_SIZE + c.y; };
+        auto firstDir = [&](Cell c) -> int& { return first[at(c)]; };
+        // The cells to look at, cheapest first and, at one cost, in the
+        // order they were found (a queue while every step costs one).
+        std::deque<Cell> queue;
+        std::priority_queue<std::tuple<int, int, int>, std::vector<std::tuple<int, int, int>>, std::greater<>> heap;
+        int found = 0;
+        const auto push = [&](Cell c, int price) {
+            if (shun == nullptr)
+                queue.push_back(c);
+            else
+                heap.emplace(price, found++, at(c));
+        };
         firstDir(start) = 0;
-        open.push_back(start);
-        while (!open.empty()) {
-            const Cell c = open.front();
-            open.pop_front();
+        cost[at(start)] = 0;
+        push(start, 0);
+        while (!queue.empty() || !heap.empty()) {
+            Cell c;
+            if (shun == nullptr) {
+                c = queue.front();
+                queue.pop_front();
+            } else {
+                const auto [price, order, index] = heap.top();
+                heap.pop();
+                c = Cell{index / DUNGEON_GRID_SIZE, index % DUNGEON_GRID_SIZE};
+                if (cost[index] != price) continue;  // reached more cheaply since
+            }
+            const int here = cost[at(c)];
             if (examineTarget) {
                 for (int dir : kDirs) {
                     int tx = c.x, ty = c.y;
@@ -447,14 +581,16 @@ int Player::PlanStep(Cell target, bool examineTarget, bool shortest) const {
             for (int dir : kDirs) {
                 Cell next;
                 if (!Land(c.x, c.y, dir, next, through, target)) continue;
-                if (firstDir(next) != kUnseen) continue;
                 if (avoidFoes && !(next == target) && InFoeArea(next.x, next.y)) continue;
+                const int step = shun != nullptr && !(next == target) && (*shun)[at(next)] ? kShunnedStep : 1;
+                if (cost[at(next)] >= 0 && cost[at(next)] <= here + step) continue;
+                cost[at(next)] = here + step;
                 firstDir(next) = c == start ? dir : firstDir(c);
                 // A cell that starts an event is an end of the way.
                 if (stepEvent_[next.x][next.y] != nullptr && !(next == target)) {
                     if (!through) continue;
                 }
-                open.push_back(next);
+                push(next, here + step);
             }
         }
     }
@@ -493,9 +629,11 @@ bool Player::Walk(Cell target, bool examine) {
     // one is shortest) takes the shortest way from then on.
     std::map<Cell, int> stoodOn;
     bool shortest = false;
+    walked.clear();
     for (int steps = 0; steps < 4000; ++steps) {
         if (!Settle()) return false;
         if (g_.system->scene != SCENE_DUNGEON || d.Floor != floor) return false;
+        if (walked.empty() || !(walked.back() == Cell{d.PosX, d.PosY})) walked.push_back(Cell{d.PosX, d.PosY});
         if (!examine && d.PosX == target.x && d.PosY == target.y) return true;
         shortest |= ++stoodOn[Cell{d.PosX, d.PosY}] > 3;
         const int dir = PlanStep(target, examine, shortest);
@@ -566,6 +704,9 @@ std::vector<CEvent*> Player::StoryEventsAvailable() const {
         if (list.FlagOf(e->number) != 1) continue;
         if (!IsStory(e->number) && e->number != 10) continue;
         if (passBy.count(e->number)) continue;
+        // A relay point (it only shortens later trips) on the ground of the
+        // foes that beat the party is left.
+        if (e->number == 10 && (Shunned(e->cellX, e->cellY) || NearerHardFoes(Cell{e->cellX, e->cellY}))) continue;
         int best = 1 << 20;
         auto it = reach.find(Cell{e->cellX, e->cellY});
         if (it != reach.end()) best = it->second;

@@ -44,6 +44,8 @@ struct Figures {
     // Escapes the command menu refused (a fight the game does not let the
     // party leave).
     int escapesRefused = 0;
+    // Buffs and debuffs cast (in set fights too long for blows alone).
+    int supportsCast = 0;
     // The fights lost: each defeat, with the event that started it (0 for a
     // random fight), that event's challenge level (its extra where its map
     // symbol marks a challenge battle, else 0) and the party's best level
@@ -158,6 +160,21 @@ public:
     // The cells reachable on foot from the party's cell (for the sweeps and
     // for messages).
     std::map<Cell, int> Reachable() const;
+
+    // The ground a player keeps out of. Once a random fight of foes far above
+    // the floor's own (twice the lower quartile of the levels its fights
+    // showed) was lost or left with members down, the ground of that floor
+    // nearer to where such foes were met than to where its own were (within
+    // a dozen cells). The planner walks round it as round the roaming
+    // enemies' grounds, and across it only where no other way is left; a
+    // relay point there is left. Shun adds the square round a spot.
+    void Shun(int floor, Cell spot);
+    // Whether a cell of the current floor is shunned.
+    bool Shunned(int x, int y) const;
+    // The cells stood on in the last walk, in order.
+    std::vector<Cell> walked;
+    // The cells of the floor shunned round one spot, either way along x and y.
+    static constexpr int kShunRadius = 5;
 
     // Whether a front-row member has nearly spent its TP, a tenth of it left
     // or less (members with none left leave the party after a fight).
@@ -291,7 +308,16 @@ private:
         int targetKind = 0;
         bool strikes = false;
         bool heals = false;
+        // The attack or magic it raises on the members it reaches (a buff),
+        // or the defence or mind it lowers on a foe (a debuff): the state
+        // and the amount, 0 for none.
+        int buffState = 0;
+        int debuffState = 0;
     };
+    // The buffs and debuffs cast in the battle under way, by member and spell.
+    std::map<std::pair<int, int>, int> supportCast_;
+    // A buff or debuff for the member to cast now in a set fight (0: none).
+    int ChooseSupport(int slot);
     std::map<int, SpellSeen> spellsSeen_;
     std::map<int, int> spellCost_;
     std::set<int> listsScanned_;  // members whose spell list was read
@@ -321,6 +347,33 @@ private:
 
     // Whether a roaming enemy would chase a party on the cell.
     bool InFoeArea(int x, int y) const;
+
+    // The shunned cells by floor (the corridor's depths as negative floors),
+    // DUNGEON_GRID_SIZE squared each.
+    std::map<int, std::vector<bool>> shunned_;
+    // By floor, the highest foe level of each random fight met there, the
+    // spots where foes far above those levels were met, and the others.
+    std::map<int, std::vector<int>> foeLevels_;
+    std::map<int, std::set<Cell>> hardSpots_;
+    std::map<int, std::set<Cell>> fairSpots_;
+    int FloorFoeLevel(int floor) const;
+    // On a floor where such foes beat the party, whether a cell lies nearer
+    // to where they were met than to where the floor's own were.
+    bool NearerHardFoes(Cell c) const;
+    // Floors where a fight of such foes was lost or left with members down.
+    std::set<int> hardLost_;
+    // The random fight under way: where it began, its foes' highest level,
+    // and whether a member went down in it.
+    int fightFloor_ = 0;
+    Cell fightSpot_{-1, -1};
+    int fightTop_ = 0;
+    bool memberDown_ = false;
+    bool fightLost_ = false;
+    int FloorKey() const;
+    // The fight's foes are far above the levels the floor's fights show.
+    bool FarAbove(int floor, int top) const;
+    // The random fight under way ended: lost (or left with a member down).
+    void RandomFightEnded(bool lostOrDown);
 };
 
 // The sweeps' start: every floor open as a game that has come that far

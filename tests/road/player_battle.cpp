@@ -129,6 +129,7 @@ int Player::ChooseCommand(int slot) {
             return k.id;
         }
     }
+    if (const int support = ChooseSupport(slot); support != 0) return support;
     // Otherwise the action that has done the most damage to this foe, and
     // one never tried first.
     const int foe = FoeKey();
@@ -152,6 +153,67 @@ int Player::ChooseCommand(int slot) {
         }
     }
     return best;
+}
+
+int Player::ChooseSupport(int slot) {
+    // In a set fight the members first raise their attack and magic and
+    // lower the foe's defence and mind, while those stand well short of
+    // their bounds (at most a few casts of each a fight).
+    const CBattle& b = *g_.battle;
+    if (b.kind == BATTLE_KIND_RANDOM) return 0;
+    const CUnit* actor = b.At(slot);
+    const CCharacter* c = g_.party->characters[actor->id];
+    constexpr int kRaisedTo = 60, kLoweredTo = -30, kCasts = 3;
+    const int foe = FoeSlot();
+    // Only in a long fight: the foes' life outlasting many rounds of the
+    // members' best actions seen against this foe (none seen: attack first).
+    constexpr int kRounds = 6;
+    int64_t round = 0;
+    for (int s = 0; s < 4; ++s) {
+        const CUnit* u = b.At(s);
+        if (u == nullptr || u->hp <= 0) continue;
+        int64_t best = 0;
+        for (const auto& [key, seen] : damageSeen_)
+            if (std::get<0>(key) == u->id && std::get<2>(key) == FoeKey() && seen.uses > 0)
+                best = std::max(best, seen.total / seen.uses);
+        round += best;
+    }
+    bool tried = false;
+    for (const auto& [key, seen] : damageSeen_) tried |= std::get<2>(key) == FoeKey() && seen.uses > 0;
+    if (!tried || EnemyHp() <= kRounds * round) return 0;
+    for (const SkillSlot& k : c->skills) {
+        auto seen = spellsSeen_.find(k.id);
+        if (k.level < 1 || seen == spellsSeen_.end()) continue;
+        const SpellSeen& sp = seen->second;
+        if (sp.buffState == 0 && sp.debuffState == 0) continue;
+        auto cost = spellCost_.find(k.id);
+        if (cost == spellCost_.end() || actor->mp < cost->second) continue;
+        if (supportCast_[{actor->id, k.id}] >= kCasts) continue;
+        if (sp.debuffState != 0) {
+            const CUnit* target = foe >= 0 ? b.At(foe) : nullptr;
+            if (target == nullptr || target->stateValues[sp.debuffState].value <= kLoweredTo) continue;
+            planTarget_ = -1;
+        } else {
+            // The member it reaches whose state stands lowest.
+            int lowest = 1 << 30, at = -1;
+            for (int s = 0; s < 4; ++s) {
+                const CUnit* u = b.At(s);
+                if (u == nullptr || u->hp <= 0) continue;
+                if (sp.targetKind == TARGET_SELF && s != slot) continue;
+                const int v = u->stateValues[sp.buffState].value;
+                if (v < lowest) {
+                    lowest = v;
+                    at = s;
+                }
+            }
+            if (at < 0 || lowest >= kRaisedTo) continue;
+            planTarget_ = sp.targetKind == TARGET_ONE_ALLY ? at : -1;
+        }
+        supportCast_[{actor->id, k.id}] += 1;
+        figures_.supportsCast += 1;
+        return k.id;
+    }
+    return 0;
 }
 
 unsigned Player::CommandKey() {
@@ -200,6 +262,14 @@ unsigned Player::CommandKey() {
                                (coef[0] > 0 || coef[1] > 0 || coef[2] > 0 || coef[3] > 0) && sp.powerPercent > 0;
                 seen.heals = sp.targetKind >= TARGET_ONE_ALLY && sp.targetKind <= TARGET_ALL_ALLIES &&
                              (coef[0] < 0 || coef[1] < 0);
+                const bool onAllies = (sp.targetKind >= TARGET_ONE_ALLY && sp.targetKind <= TARGET_ALL_ALLIES) ||
+                                      sp.targetKind == TARGET_SELF;
+                const bool onFoes = sp.targetKind >= TARGET_ONE_OPPONENT && sp.targetKind <= TARGET_ALL_OPPONENTS;
+                for (int state : {STATE_ATK, STATE_MAG})
+                    if (onAllies && !seen.heals && sp.statusSlots[state].amount > 0 && seen.buffState == 0)
+                        seen.buffState = state;
+                for (int state : {STATE_DEF, STATE_MND})
+                    if (onFoes && sp.statusSlots[state].amount < 0 && seen.debuffState == 0) seen.debuffState = state;
                 spellsSeen_[id] = seen;
             }
             if (b.currentSpell != nullptr && b.currentSpell->id == id) spellCost_[id] = b.currentSpell->cost;

@@ -451,5 +451,50 @@ TEST_F(RoadPuzzles, ASearchLeavesThePlayedGameAsItWas) {
     }
 }
 
+// The planner keeps out of shunned ground: floor 10's shortest way from
+// its gate's warp point to the event cell 1020 runs through the floor's
+// eastern reaches; with a spot of that way shunned the walk goes round the
+// shunned square by a longer way, and where the target itself lies in
+// shunned ground the walk goes in (no other way is left).
+class RoadWalks : public RoadSweeps {};
+
+TEST_F(RoadWalks, AWalkGoesRoundShunnedGround) {
+    constexpr int kFloor = 10;
+    const Cell start{51, 32}, target{42, 69};
+    const auto walk = [&](const std::optional<Cell>& spot) {
+        NewGame();
+        StoryFlags(-1);
+        OnFloor(kFloor, start);
+        road::Player p(*game, 20000);
+        if (spot) p.Shun(kFloor, *spot);
+        EXPECT_TRUE(p.WalkTo(target)) << p.Where();
+        return p.walked;
+    };
+    const auto inSquare = [](Cell c, Cell spot) {
+        return std::abs(c.x - spot.x) <= road::Player::kShunRadius && std::abs(c.y - spot.y) <= road::Player::kShunRadius;
+    };
+    const std::vector<Cell> shortest = walk(std::nullopt);
+    ASSERT_GE(shortest.size(), 4u * road::Player::kShunRadius);
+    ASSERT_EQ(shortest.back(), target);
+    // A spot of the way halfway along: gone round.
+    const Cell middle = shortest[shortest.size() / 2];
+    const std::vector<Cell> round = walk(middle);
+    ASSERT_FALSE(round.empty());
+    EXPECT_EQ(round.back(), target);
+    EXPECT_GT(round.size(), shortest.size());
+    for (const Cell& c : round) EXPECT_FALSE(inSquare(c, middle)) << c.x << "," << c.y << " is shunned";
+    // The target's own ground: walked into, by as short a way as any that
+    // crosses as little of it.
+    const std::vector<Cell> in = walk(target);
+    ASSERT_FALSE(in.empty());
+    EXPECT_EQ(in.back(), target);
+    int crossed = 0;
+    for (const Cell& c : in) crossed += inSquare(c, target) ? 1 : 0;
+    EXPECT_LE(crossed, 2 * road::Player::kShunRadius + 1);
+    std::printf("floor %d, %d,%d to %d,%d: %zu cells, %zu round a spot shunned at %d,%d, %zu with the target's ground shunned\n",
+                kFloor, start.x, start.y, target.x, target.y, shortest.size(), round.size(), middle.x, middle.y,
+                in.size());
+}
+
 }  // namespace
 }  // namespace road_sweeps
