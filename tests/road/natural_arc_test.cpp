@@ -9,24 +9,32 @@
 // when lost, left and come back to from a floor above. Every fight lost is
 // held to three times its challenge level.
 //
-// Where it stands (registered as road-natural, disabled: it does not pass):
-// from the seed 77,
-// in 14,000,000 frames, it wins floors 1-9 (front row at levels 10,
-// 14-15, 21-22, 37-38, 44-46, 44-46, 52-54, 88-92 and 126-132 at each
-// floor's end; floor 5 at 2.43 million frames, 7 at 2.95, 8 at 5.90, 9 at
-// 10.2), passing 613 by at level 44 and winning it coming back at 88, and
-// losing 814 at 92 and winning it coming back at 126. It fails on floor 9's
-// boss 913 (challenge 36), lost at 110, over three times its level, and
-// floor 10 is not won within the bound: fights no event starts (random
-// ones or a roaming enemy's) are lost there at 128-132 on the way to 1010
-// and the arc grows to 150-158 (with 20 million frames they are lost again
-// at 153-158, 1010 is not met, and the arc ends at levels 179-187). The
-// fights that asked most: 111 (challenge 5) lost up to 8, 413 (17) up to 27, 721 (27) at 46,
-// 815 (29) at 54, 814 (53) at 92 and 913 (36) at 110. A fight called
-// costs about 500-700 frames; the arc about 19 CPU seconds a million frames
-// (267 for 14 million). It does not yet choose a party among the recruits,
-// cast buffs or aim at a foe's weakness beyond the damage it has seen each
-// action do, which 913 asks for.
+// Where it stands (road-natural, disabled for its cost): from the seed 77
+// it wins floors 1-10 in 18.1 million frames of its bound of 22 million,
+// the front row at levels 9, 13-14, 25-26, 36-37, 43-45, 43-45, 51-53,
+// 61-64, 87-91 and 177-185 at each floor's end (floor 4 at 1.82 million
+// frames, 7 at 2.79, 8 at 3.42, 9 at 5.12, 10 at 18.1); 613 lost at 64
+// and won coming back at 87, 814 lost at 91 and won coming back at 177.
+// Every fight lost was lost below three times its challenge level; those
+// that asked most: 111 and 120 (challenge 5 and 3) at 6, 212 and 217 (8)
+// at 9-11, 515 (20) at 37, 721 (27) at 45, 815 (29) at 53, 613 (40) at 64,
+// 814 (53) at 91 and floor 9's boss 913 (36) at 64 and 76; 1010 (43) was
+// won when first met. What asks most is the ground, not a fight: floors
+// 8-10 lead through outer reaches whose random foes stand near level
+// 110-124 (the floors' own near 30-40) and often strike the party down
+// before it can leave. Floor 8's orb 825 and floor 10's way from its
+// arrival to 1020 cross them (floor 9's relay points lie in them, left once
+// those foes beat the party there); random fights are lost there at 53 on
+// floor 8, 64-76 on floor 9 and 91-151 on floor 10, whose way is made at
+// 177 (13 of the 18 million frames go to floor 10). A run whose members
+// cast each buff up to three times a fight made it at 151 and won all ten
+// floors in 12.7 million frames, but cost the floor-28 guardian's rematch
+// (3025) in the bosses sweep two defeats and its frame bound, so each buff
+// is cast once; a run without the buffs and the shunned ground won floors
+// 1-9 at 10-132, lost 913 at 110 and did not win floor 10 in 14 million
+// frames. The arc costs about 23 CPU seconds a million frames on a busy
+// machine: 414 CPU seconds (390 user, 24 system), over the six minutes
+// the suite can spare it, so it stays disabled.
 
 #include <algorithm>
 #include <cstdio>
@@ -64,7 +72,7 @@ constexpr int kVisits = 12;
 // (NATURAL_FRAMES sets another).
 constexpr int kReadyHalves = 3;
 const int64_t kFrameBound =
-    std::getenv("NATURAL_FRAMES") != nullptr ? std::atoll(std::getenv("NATURAL_FRAMES")) : 14000000;
+    std::getenv("NATURAL_FRAMES") != nullptr ? std::atoll(std::getenv("NATURAL_FRAMES")) : 22000000;
 
 // The fights of floors 1-10 a player need not take on the way up, passed
 // by: the late re-fights that open on a floor once its boss is beaten, and

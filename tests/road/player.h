@@ -372,6 +372,8 @@ private:
     int FloorKey() const;
     // The fight's foes are far above the levels the floor's fights show.
     bool FarAbove(int floor, int top) const;
+    // The random fight under way is one to leave at once.
+    bool Outclassed() const;
     // The random fight under way ended: lost (or left with a member down).
     void RandomFightEnded(bool lostOrDown);
 };

@@ -46,6 +46,7 @@ bool Player::ShouldEscape() const {
     // party leave random fights alone) is fought on.
     const CBattle& b = *g_.battle;
     if (escapeRefused_) return false;
+    if (b.kind == BATTLE_KIND_RANDOM && Outclassed()) return true;
     int64_t party = 0, partyFull = 0;
     for (int slot = 0; slot < 4; ++slot) {
         const int n = g_.party->formation[slot];
@@ -70,6 +71,19 @@ bool Player::ShouldEscape() const {
     if (enemyHpSeen_.size() <= kCommandsSeen) return false;
     const int64_t worn = enemyHpSeen_.front() - enemies;
     return worn <= 0 || enemies * static_cast<int64_t>(kCommandsSeen) > worn * kCommandsToWin;
+}
+
+bool Player::Outclassed() const {
+    // A random fight of foes far above the floor's own, on a floor where
+    // such foes beat the party, and not far below the party's level: left
+    // at once (an escape from a random fight never fails; it costs TP).
+    if (!hardLost_.count(fightFloor_) || !FarAbove(fightFloor_, fightTop_)) return false;
+    int lowest = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const int n = g_.party->formation[slot];
+        if (n > 0 && (lowest == 0 || g_.party->characters[n]->level < lowest)) lowest = g_.party->characters[n]->level;
+    }
+    return 2 * fightTop_ > lowest;
 }
 
 int Player::FoeKey() const {
@@ -163,7 +177,7 @@ int Player::ChooseSupport(int slot) {
     if (b.kind == BATTLE_KIND_RANDOM) return 0;
     const CUnit* actor = b.At(slot);
     const CCharacter* c = g_.party->characters[actor->id];
-    constexpr int kRaisedTo = 60, kLoweredTo = -30, kCasts = 3;
+    constexpr int kRaisedTo = 60, kLoweredTo = -30, kCasts = 1;
     const int foe = FoeSlot();
     // Only in a long fight: the foes' life outlasting many rounds of the
     // members' best actions seen against this foe (none seen: attack first).
@@ -181,6 +195,12 @@ int Player::ChooseSupport(int slot) {
     bool tried = false;
     for (const auto& [key, seen] : damageSeen_) tried |= std::get<2>(key) == FoeKey() && seen.uses > 0;
     if (!tried || EnemyHp() <= kRounds * round) return 0;
+    // And only while the foes leave the members time for it: each living
+    // member at two thirds of its life or more.
+    for (int s = 0; s < 4; ++s) {
+        const CUnit* u = b.At(s);
+        if (u != nullptr && u->hp > 0 && u->hp * 3 < u->stats[STAT_MAX_HP] * 2) return 0;
+    }
     for (const SkillSlot& k : c->skills) {
         auto seen = spellsSeen_.find(k.id);
         if (k.level < 1 || seen == spellsSeen_.end()) continue;
@@ -265,8 +285,11 @@ unsigned Player::CommandKey() {
                 const bool onAllies = (sp.targetKind >= TARGET_ONE_ALLY && sp.targetKind <= TARGET_ALL_ALLIES) ||
                                       sp.targetKind == TARGET_SELF;
                 const bool onFoes = sp.targetKind >= TARGET_ONE_OPPONENT && sp.targetKind <= TARGET_ALL_OPPONENTS;
+                // A buff that lowers anything of the members' as well is no buff.
+                bool lowers = false;
+                for (int state = STATE_ATK; state <= STATE_EVA; ++state) lowers |= sp.statusSlots[state].amount < 0;
                 for (int state : {STATE_ATK, STATE_MAG})
-                    if (onAllies && !seen.heals && sp.statusSlots[state].amount > 0 && seen.buffState == 0)
+                    if (onAllies && !seen.heals && !lowers && sp.statusSlots[state].amount > 0 && seen.buffState == 0)
                         seen.buffState = state;
                 for (int state : {STATE_DEF, STATE_MND})
                     if (onFoes && sp.statusSlots[state].amount < 0 && seen.debuffState == 0) seen.debuffState = state;
