@@ -531,6 +531,22 @@ int Player::PlanStep(Cell target, bool examineTarget, bool shortest) const {
     // across the floor, so the way that crosses least of it wins and among
     // those the shortest (with nothing shunned, a plain search by steps).
     const bool startInArea = InFoeArea(start.x, start.y);
+    // The roaming enemies' grounds as cells, marked once for the search.
+    std::vector<bool> foeArea(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE, false);
+    const auto mark = [&foeArea](int x, int y) {
+        if (x >= 0 && y >= 0 && x < DUNGEON_GRID_SIZE && y < DUNGEON_GRID_SIZE) foeArea[x * DUNGEON_GRID_SIZE + y] = true;
+    };
+    for (const CFoe* foe : d.foes) {
+        if (foe == nullptr) continue;
+        for (int dx = -foe->sightRange; dx <= foe->sightRange; ++dx)
+            for (int dy = std::abs(dx) - foe->sightRange; dy <= foe->sightRange - std::abs(dx); ++dy)
+                mark(foe->homeX + dx, foe->homeY + dy);
+        mark(foe->x, foe->y);
+    }
+    const auto inFoeArea = [&foeArea](Cell c) {
+        return c.x >= 0 && c.y >= 0 && c.x < DUNGEON_GRID_SIZE && c.y < DUNGEON_GRID_SIZE &&
+               foeArea[c.x * DUNGEON_GRID_SIZE + c.y];
+    };
     auto shunned = shunned_.find(FloorKey());
     const std::vector<bool>* shun = shunned == shunned_.end() ? nullptr : &shunned->second;
     constexpr int kShunnedStep = DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE;
@@ -581,7 +597,7 @@ int Player::PlanStep(Cell target, bool examineTarget, bool shortest) const {
             for (int dir : kDirs) {
                 Cell next;
                 if (!Land(c.x, c.y, dir, next, through, target)) continue;
-                if (avoidFoes && !(next == target) && InFoeArea(next.x, next.y)) continue;
+                if (avoidFoes && !(next == target) && inFoeArea(next)) continue;
                 const int step = shun != nullptr && !(next == target) && (*shun)[at(next)] ? kShunnedStep : 1;
                 if (cost[at(next)] >= 0 && cost[at(next)] <= here + step) continue;
                 cost[at(next)] = here + step;
