@@ -219,6 +219,43 @@ bool EnsureSystemFile() {
     return out.Close();
 }
 
+namespace {
+
+// The system file's bytes; empty when it is missing.
+std::string SystemFileBytes() {
+    std::string bytes;
+    if (FILE* f = save_io::OpenForReading(SystemFilePath())) {
+        char chunk[256];
+        size_t n = 0;
+        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+constexpr size_t kFirstMark = 7;
+
+}  // namespace
+
+SystemMarks ReadSystemMarks() {
+    const std::string bytes = SystemFileBytes();
+    const auto at = [&bytes](size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0; };
+    return {at(kFirstMark), at(kFirstMark + 1), at(kFirstMark + 2)};
+}
+
+bool SetSystemMarks(bool firstArc, bool hard, bool pillars) {
+    if (!EnsureSystemFile()) return false;
+    std::string bytes = SystemFileBytes();
+    // A file cut short gets the marks' bytes, zeros before them.
+    if (bytes.size() < kFirstMark + 3) bytes.resize(kFirstMark + 3, '\0');
+    const bool set[3] = {firstArc, hard, pillars};
+    for (size_t i = 0; i < 3; ++i)
+        if (set[i] && bytes[kFirstMark + i] == 0) bytes[kFirstMark + i] = 1;
+    save_io::OutFile out(SystemFilePath(), false, true);
+    if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) return false;
+    return out.Close();
+}
+
 int ReadSlotUsed(int slot) {
     if (!ValidSlot(slot)) return -1;
     RecoverSlot(slot);

@@ -75,6 +75,20 @@ std::string SystemFilePath();
 // it. Returns true when the file exists afterwards.
 bool EnsureSystemFile();
 
+// The three story marks the system file keeps after the options (bytes
+// 7-9: the first arc won, won in hard mode, every pillar done), 0 for each
+// the file does not hold; read through the save files as every save file is
+// (so from memory after UseMemorySaveFiles).
+struct SystemMarks {
+    int firstArc = 0, hard = 0, pillars = 0;
+};
+SystemMarks ReadSystemMarks();
+// Sets to 1 the marks given true that are clear (a mark set stays), the bytes
+// kept, the file made first when missing (EnsureSystemFile) and written
+// whole beside its old copy: false when it could not be written (the old
+// file then stays as it was).
+bool SetSystemMarks(bool firstArc, bool hard, bool pillars);
+
 // Byte 0 of slot N's header (1 when the slot holds a save): -1 for an empty
 // or missing header file, as the load pages expect.
 int ReadSlotUsed(int slot);

@@ -206,27 +206,9 @@ void EndOfTheArc(CEvent& e) {
     const bool pillars = AllPillarsDone(e);
     // The marks outlive every slot: a system file never written yet (no
     // options page left) is made with a new game's contents first.
-    if (!EnsureSystemFile())
+    if (!SetSystemMarks(true, hard, pillars))
         std::fprintf(stderr, "the marks of the first arc cannot be kept: %s cannot be written\n",
                      SystemFilePath().c_str());
-    if (FILE* file = std::fopen(SystemFilePath().c_str(), "rb+")) {
-        if (e.system != nullptr) {
-            std::fseek(file, 7, SEEK_SET);
-            if (e.system->ReadBE(1, file) < 1) {
-                std::fseek(file, 7, SEEK_SET);
-                e.system->WriteBE(1, 1, file);
-            }
-            if (hard) {
-                std::fseek(file, 8, SEEK_SET);
-                e.system->WriteBE(1, 1, file);
-            }
-            if (pillars) {
-                std::fseek(file, 9, SEEK_SET);
-                e.system->WriteBE(1, 1, file);
-            }
-        }
-        std::fclose(file);
-    }
     if (party != nullptr && (hard || pillars)) party->hardMode = 0;
     if (pillars) {
         if (story10_19::FlagOf(e, 2015) < 2) {

@@ -127,16 +127,11 @@ const char* const kHardModePrompt[4] = {
 
 CParty* PartyOf(CEvent& e) { return e.eventList ? e.eventList->party : nullptr; }
 
-// Both progress bytes of the system file; a missing file counts as 0.
-int ReadProgress(CSystem& sys) {
-    FILE* file = std::fopen(SystemFilePath().c_str(), "rb");
-    if (file == nullptr) return 0;
-    std::fseek(file, 7, SEEK_SET);
-    int64_t sum = sys.ReadBE(1, file);
-    std::fseek(file, 9, SEEK_SET);
-    sum += sys.ReadBE(1, file);
-    std::fclose(file);
-    return static_cast<int>(sum);
+// The first arc's two marks of the system file (won, every pillar done);
+// a missing file counts as 0.
+int ReadProgress() {
+    const SystemMarks marks = ReadSystemMarks();
+    return marks.firstArc + marks.pillars;
 }
 
 void FadeOutFrame(CSystem& sys) {
@@ -189,7 +184,7 @@ void StoryLogic(CEvent& e, CSystem& sys) {
         case 0:
             if (e.stepFrame == 1) {
                 sys.PlayBgm(0);
-                e.scriptVars[kProgress] = ReadProgress(sys);
+                e.scriptVars[kProgress] = ReadProgress();
                 GoToStep(e, e.scriptVars[kProgress] >= 1 ? 1 : 2);
             }
             return;

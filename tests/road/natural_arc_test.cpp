@@ -9,7 +9,7 @@
 // when lost, left and come back to from a floor above. Every fight lost is
 // held to three times its challenge level.
 //
-// Where it stands (road-natural, disabled for its cost): from the seed 77
+// Where it stands (road-natural, default build only): from the seed 77
 // it wins floors 1-10 in 18.1 million frames of its bound of 22 million,
 // the front row at levels 9, 13-14, 25-26, 36-37, 43-45, 43-45, 51-53,
 // 61-64, 87-91 and 177-185 at each floor's end (floor 4 at 1.82 million
@@ -33,8 +33,8 @@
 // is cast once; a run without the buffs and the shunned ground won floors
 // 1-9 at 10-132, lost 913 at 110 and did not win floor 10 in 14 million
 // frames. The arc costs about 23 CPU seconds a million frames on a busy
-// machine: 414 CPU seconds (390 user, 24 system), over the six minutes
-// the suite can spare it, so it stays disabled.
+// machine: 414 CPU seconds (390 user, 24 system), the longest test of the
+// suite (started first).
 
 #include <algorithm>
 #include <cstdio>
@@ -136,8 +136,9 @@ private:
     int floor_ = 1;
 };
 
-// For work on one floor: NATURAL_SAVE=n saves the arc in the town before
-// floor n's first visit (slot 1 under build/natural_saves), and
+// The arc's saves go under build/natural_saves. For work on one floor:
+// NATURAL_SAVE=n saves the arc in the town before floor n's first visit
+// (slot 1 there), and
 // NATURAL_FROM=n loads that save from the title and plays on from floor n
 // (the driver's lessons, the damage it saw and the ground it shunned, start
 // afresh there, so such a run goes its own way).
@@ -154,8 +155,11 @@ protected:
 TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     const int saveAt = EnvFloor("NATURAL_SAVE"), from = EnvFloor("NATURAL_FROM");
     const std::string saves = TEST_BINARY_DIR "/natural_saves";
-    if (saveAt > 0) std::filesystem::remove_all(saves);
-    if (saveAt > 0 || from > 0) SetSaveRoot(saves);
+    // Its saves under a folder of its own, which a run from the title starts
+    // empty: a machine that has never run the game (no slot, no system file
+    // whose marks an earlier run left).
+    if (from == 0) std::filesystem::remove_all(saves);
+    SetSaveRoot(saves);
     game->system->scene = SCENE_TITLE;
     game->system->sceneTimer = 0;
     game->title->state = TITLE_SPLASH;

@@ -151,6 +151,52 @@ TEST_F(SlotFilesTest, EnsureSystemFileCreatesTheFreshLayout) {
     EXPECT_EQ(ReadBytes(Root() / "save" / "sys.ngd"), expected);
 }
 
+TEST_F(SlotFilesTest, TheStoryMarksAreSetAndReadThroughTheSaveFiles) {
+    const fs::path sysFile = Root() / "save" / "sys.ngd";
+    struct Case {
+        const char* what;
+        bool present;
+        std::vector<uint8_t> before;
+        bool firstArc, hard, pillars;
+        std::vector<uint8_t> after;  // the first ten bytes
+        size_t size;
+    };
+    const Case cases[] = {
+        {"no file: made fresh, then marked", false, {}, true, false, true, {32, 16, 1, 80, 10, 1, 0, 1, 0, 1}, 106},
+        {"the options and the tail kept", true, {9, 8, 7, 6, 5, 4, 3, 0, 0, 0, 77}, true, true, false,
+         {9, 8, 7, 6, 5, 4, 3, 1, 1, 0}, 11},
+        {"a mark set stays as it is", true, {9, 8, 7, 6, 5, 4, 3, 2, 0, 1}, true, false, false,
+         {9, 8, 7, 6, 5, 4, 3, 2, 0, 1}, 10},
+        {"cut short: zeros up to the marks", true, {5, 5}, true, false, false, {5, 5, 0, 0, 0, 0, 0, 1, 0, 0}, 10},
+    };
+    for (const Case& c : cases) {
+        fs::remove(sysFile);
+        if (c.present) WriteBytes(sysFile, c.before);
+        ASSERT_TRUE(SetSystemMarks(c.firstArc, c.hard, c.pillars)) << c.what;
+        std::vector<uint8_t> bytes = ReadBytes(sysFile);
+        EXPECT_EQ(bytes.size(), c.size) << c.what;
+        bytes.resize(10);
+        EXPECT_EQ(bytes, c.after) << c.what;
+        const SystemMarks marks = ReadSystemMarks();
+        EXPECT_EQ(marks.firstArc, c.after[7]) << c.what;
+        EXPECT_EQ(marks.hard, c.after[8]) << c.what;
+        EXPECT_EQ(marks.pillars, c.after[9]) << c.what;
+    }
+    fs::remove(sysFile);
+    EXPECT_EQ(ReadSystemMarks().firstArc + ReadSystemMarks().pillars, 0);
+
+    // With the save files in memory the marks stay there: the disk's file,
+    // with marks of its own, is neither read nor written.
+    WriteBytes(sysFile, {1, 2, 3, 4, 5, 6, 7, 1, 1, 1});
+    UseMemorySaveFiles(true);
+    EXPECT_EQ(ReadSystemMarks().firstArc, 0);
+    ASSERT_TRUE(SetSystemMarks(false, true, false));
+    EXPECT_EQ(ReadSystemMarks().hard, 1);
+    EXPECT_EQ(ReadSystemMarks().pillars, 0);
+    UseMemorySaveFiles(false);
+    EXPECT_EQ(ReadBytes(sysFile), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 1, 1, 1}));
+}
+
 TEST_F(SlotFilesTest, LoadOptionsTakesValuesFallsBackAndClamps) {
     struct Case {
         std::vector<uint8_t> bytes;
