@@ -403,11 +403,7 @@ TEST_F(RoadAnswers, TheOpeningsOtherAnswersEndInTheTownWithAWayOn) {
         SetSaveRoot(root);
         if (c.clearedMark) {
             game->system->SaveOptions();
-            FILE* file = std::fopen(SystemFilePath().c_str(), "rb+");
-            ASSERT_NE(file, nullptr) << SystemFilePath();
-            std::fseek(file, 7, SEEK_SET);
-            std::fputc(1, file);
-            std::fclose(file);
+            ASSERT_TRUE(SetSystemMarks(true, false, false)) << SystemFilePath();
         }
         game->system->scene = SCENE_TITLE;
         game->system->sceneTimer = 0;

@@ -374,13 +374,19 @@ bool Player::Settle(int64_t limit) {
     return false;
 }
 
-bool Player::InFoeArea(int x, int y) const {
+std::vector<bool> Player::FoeArea() const {
+    std::vector<bool> area(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE, false);
+    const auto mark = [&area](int x, int y) {
+        if (Inside(x, y)) area[x * DUNGEON_GRID_SIZE + y] = true;
+    };
     for (const CFoe* foe : g_.dungeon->foes) {
         if (foe == nullptr) continue;
-        if (std::abs(foe->homeX - x) + std::abs(foe->homeY - y) <= foe->sightRange) return true;
-        if (foe->x == x && foe->y == y) return true;
+        for (int dx = -foe->sightRange; dx <= foe->sightRange; ++dx)
+            for (int dy = std::abs(dx) - foe->sightRange; dy <= foe->sightRange - std::abs(dx); ++dy)
+                mark(foe->homeX + dx, foe->homeY + dy);
+        mark(foe->x, foe->y);
     }
-    return false;
+    return area;
 }
 
 int Player::FloorKey() const {
@@ -530,23 +536,9 @@ int Player::PlanStep(Cell target, bool examineTarget, bool shortest) const {
     // shunned ground where it can: a step into it weighs as much as a walk
     // across the floor, so the way that crosses least of it wins and among
     // those the shortest (with nothing shunned, a plain search by steps).
-    const bool startInArea = InFoeArea(start.x, start.y);
-    // The roaming enemies' grounds as cells, marked once for the search.
-    std::vector<bool> foeArea(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE, false);
-    const auto mark = [&foeArea](int x, int y) {
-        if (x >= 0 && y >= 0 && x < DUNGEON_GRID_SIZE && y < DUNGEON_GRID_SIZE) foeArea[x * DUNGEON_GRID_SIZE + y] = true;
-    };
-    for (const CFoe* foe : d.foes) {
-        if (foe == nullptr) continue;
-        for (int dx = -foe->sightRange; dx <= foe->sightRange; ++dx)
-            for (int dy = std::abs(dx) - foe->sightRange; dy <= foe->sightRange - std::abs(dx); ++dy)
-                mark(foe->homeX + dx, foe->homeY + dy);
-        mark(foe->x, foe->y);
-    }
-    const auto inFoeArea = [&foeArea](Cell c) {
-        return c.x >= 0 && c.y >= 0 && c.x < DUNGEON_GRID_SIZE && c.y < DUNGEON_GRID_SIZE &&
-               foeArea[c.x * DUNGEON_GRID_SIZE + c.y];
-    };
+    const std::vector<bool> foeArea = FoeArea();
+    const auto inFoeArea = [&foeArea](Cell c) { return Inside(c.x, c.y) && foeArea[c.x * DUNGEON_GRID_SIZE + c.y]; };
+    const bool startInArea = inFoeArea(start);
     auto shunned = shunned_.find(FloorKey());
     const std::vector<bool>* shun = shunned == shunned_.end() ? nullptr : &shunned->second;
     constexpr int kShunnedStep = DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE;

@@ -345,8 +345,9 @@ private:
     // The last event met finished and took the party to the town.
     bool leftForStory_ = false;
 
-    // Whether a roaming enemy would chase a party on the cell.
-    bool InFoeArea(int x, int y) const;
+    // The cells where a roaming enemy would chase the party (within its
+    // sight of its home, or where it stands), DUNGEON_GRID_SIZE squared.
+    std::vector<bool> FoeArea() const;
 
     // The shunned cells by floor (the corridor's depths as negative floors),
     // DUNGEON_GRID_SIZE squared each.
