@@ -127,6 +127,28 @@ void Stats(std::vector<double> v, Figures& out) {
     out.max = v.back();
 }
 
+// A copy shares the worker's pages until it first writes them, and the
+// kernel then copies each page under a lock its threads queue for: the
+// first frame composed on many band threads would spend most of its time
+// there (hundreds of milliseconds on 15 threads, none of which the game
+// pays, as it does not fork). The copy takes its own writable pages before
+// its frames are timed.
+void OwnWritablePages() {
+#if defined(MADV_POPULATE_WRITE)
+    FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (maps == nullptr) return;
+    char line[512];
+    while (std::fgets(line, sizeof line, maps) != nullptr) {
+        unsigned long from = 0, to = 0;
+        char perms[8] = {};
+        if (std::sscanf(line, "%lx-%lx %7s", &from, &to, perms) != 3) continue;
+        if (perms[0] != 'r' || perms[1] != 'w' || perms[3] != 'p') continue;
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    }
+    std::fclose(maps);
+#endif
+}
+
 // In the copy: the id cast and its play timed. The copy's exit status.
 // An id the factory builds nothing for is only marked so; the building
 // happens here, so that the battle every copy starts from stays as it is,
@@ -143,6 +165,7 @@ int PlayCopy(GameObjects& g, StartSession& session, int id, int threads, int cap
     std::snprintf(out.name, sizeof out.name, "%s", SjisToUtf8(s->name).c_str());
     DeleteSpell(s);
     plat::SetComposeThreads(threads);
+    OwnWritablePages();
     auto now = threads > 1 ? WallMs : ThreadMs;
     session.Recast(id);
     session.AfterFrame(g);
