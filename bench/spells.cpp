@@ -24,7 +24,10 @@
 // the first of the play), how many frames exceed the 16.7 ms of a 60 Hz
 // frame, the load column and a hash of the frames' pixels (the same on any
 // thread count and SIMD level); then the actions with the heaviest 99th
-// percentile, and the count of actions over the budget.
+// percentile, the peer figure (the heaviest frame of the heaviest action
+// played again on one thread, its draw calls onto the screen replayed with
+// bare pixman, and this program's frame as a ratio of pixman's), and the
+// count of actions over the budget.
 //
 // Usage: bench_spells [--threads N] [--ids LIST] [--heaviest K] [--top N] [--cap FRAMES] [--jobs N]
 //                     [--frame-times] [--against-reference]
@@ -65,6 +68,7 @@
 #include "app/start.h"
 #include "app/system.h"
 #include "bench/frames.h"
+#include "bench/peer.h"
 #include "battle/battle.h"
 #include "platform/bands.h"
 #include "platform/internal.h"
@@ -109,6 +113,12 @@ struct Figures {
     unsigned long long hash = 0;
     bool compared = false;  // --against-reference: both runs played
     bench::FrameDifference difference;
+    // The peer: the timed frame whose draw calls are recorded and replayed
+    // with bare pixman (-1: none), this program's time for it (one thread)
+    // and pixman's, and the calls replayed and left out.
+    int peerAt = -1;
+    double peerOwnMs = 0, peerPixmanMs = 0;
+    int peerReplayed = 0, peerSkipped = 0;
 };
 
 // The picture and sound handles the action holds.
@@ -176,9 +186,21 @@ int PlayCopy(GameObjects& g, StartSession& session, int id, int threads, int cap
         const bool endedBefore = session.castEnded();
         const CSpell* before = b.currentSpell != nullptr && b.currentSpell->id == id ? b.currentSpell : nullptr;
         const int held = HeldAssets(before);
+        // (Before the play, frame 0 of it is the next: a lead frame is recorded
+        // too, and replaced by the frame that follows.)
+        const bool peer = timed == out.peerAt && !endedBefore;
+        if (peer) StartDrawRecord();
         const double t0 = now();
         const bool running = RunFrame(g);
         const double t1 = now();
+        if (peer) {
+            StopDrawRecord();
+            std::vector<DrawCall> calls;
+            for (const DrawCall& c : DrawRecord())
+                if (c.frame == 0) calls.push_back(c);
+            out.peerOwnMs = t1 - t0;
+            out.peerPixmanMs = bench::ReplayWithPixman(calls, out.peerReplayed, out.peerSkipped);
+        }
         session.AfterFrame(g);
         if (session.castPlayed() && !endedBefore) {
             if (timed == cap) {
@@ -299,8 +321,9 @@ double WallSeconds() { return WallMs() / 1000.0; }
 
 // Every id of `ids` timed on `threads`, on `jobs` worker processes. False
 // when a worker failed.
+// With `peerAt`, each copy records that timed frame for the peer figure.
 bool Measure(const std::vector<int>& ids, int threads, int jobs, int cap, std::vector<Figures>& figures,
-             bool reference = false) {
+             bool reference = false, int peerAt = -1) {
     const size_t bytes = sizeof(SharedTable) + ids.size() * sizeof(Figures);
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) {
@@ -309,7 +332,10 @@ bool Measure(const std::vector<int>& ids, int threads, int jobs, int cap, std::v
     }
     auto* table = new (memory) SharedTable();
     auto* slots = reinterpret_cast<Figures*>(static_cast<char*>(memory) + sizeof(SharedTable));
-    for (size_t i = 0; i < ids.size(); i++) new (&slots[i]) Figures();
+    for (size_t i = 0; i < ids.size(); i++) {
+        new (&slots[i]) Figures();
+        slots[i].peerAt = peerAt;
+    }
     std::fflush(stdout);
     std::vector<pid_t> workers;
     for (int k = 0; k < jobs; k++) {
@@ -477,6 +503,21 @@ int main(int argc, char** argv) {
     std::printf("\nheaviest 99th percentile\n");
     PrintHeader();
     for (int i = 0; i < top && i < static_cast<int>(figures.size()); i++) PrintRow(figures[i]);
+    // The peer: the heaviest frame of the heaviest action played again on
+    // one thread, its draw calls recorded and replayed with bare pixman.
+    if (!figures.empty() && figures[0].played) {
+        const Figures& heaviest = figures[0];
+        std::vector<Figures> again;
+        if (Measure({heaviest.id}, 1, 1, cap, again, false, heaviest.maxFrame) && !again.empty() &&
+            again[0].peerPixmanMs > 0) {
+            const Figures& p = again[0];
+            std::printf("\npeer: frame %d of %d, its %d draw calls onto the screen replayed with bare pixman (%d left\n"
+                        "out: text, filters, copies, other targets): %.2f ms; this program's whole frame, one thread:"
+                        " %.2f ms (ratio %.2f)\n",
+                        heaviest.maxFrame, heaviest.id, p.peerReplayed, p.peerSkipped, p.peerPixmanMs, p.peerOwnMs,
+                        p.peerOwnMs / p.peerPixmanMs);
+        }
+    }
     std::printf("\nactions over budget: %d with the 99th percentile over %.1f ms, %d with any frame over it; "
                 "%d over %.1f ms (the target on %d thread%s)%s\n",
                 overP99, kBudgetMs, overAny, overTarget, TargetMs(threads), threads, threads > 1 ? "s" : "",
