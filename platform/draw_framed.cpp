@@ -308,11 +308,15 @@ struct FramedRowPick {
 // worked out as the reference does when they do not fit. Groups of white
 // target pixels and of samples reading only transparent texels are skipped
 // whole; any other group is sampled whole, so the pixels are those of the
-// one-pixel loop on the same span.
-template <int Mode, bool Bright>
-__attribute__((target("avx2"))) void SpanFramedRowAvx2(const FramedDraw& fd, const ProjectiveSpan& span,
-                                                       const ProjectedRowAvx2& map, int w, int h, int x,
-                                                       uint32_t* out, uint32_t* keep, uint64_t* white, int column) {
+// one-pixel loop on the same span. Made for rows that keep their samples
+// (Keep), rows that skip the target's white pixels (White) and rows that do
+// neither, so that each group carries only what its row uses.
+template <int Mode, bool Bright, bool Keep, bool White>
+__attribute__((target("avx2"))) void SpanFramedRowT(const FramedDraw& fd, const ProjectiveSpan& span,
+                                                    const ProjectedRowAvx2& map, int w, int h, int x,
+                                                    uint32_t* out, uint32_t* keep, uint64_t* white, int column) {
+    if constexpr (!Keep) keep = nullptr;
+    if constexpr (!White) white = nullptr;
     const int begin = span.begin, end = span.end;
     if (begin >= end) return;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -327,6 +331,10 @@ __attribute__((target("avx2"))) void SpanFramedRowAvx2(const FramedDraw& fd, con
     // footprints from the first one's: while k * most + 1 < dist, fewer
     // than dist.
     const double perMost = reach != nullptr ? 1.0 / span.most : 0.0;
+    // Two points eight pixels apart differ by at most 8 * most texels, so
+    // while that is under 4096 every group of the row steps between its
+    // points (SpanStepsFit holds for each).
+    const bool stepsFit = span.most < 511.0;
     // The points of the groups and the one after the last (pu[g] that of
     // group g), worked out a stretch at a time as the groups come to them,
     // so that the groups passed over cost none: points [0, ready) are made.
@@ -379,7 +387,7 @@ __attribute__((target("avx2"))) void SpanFramedRowAvx2(const FramedDraw& fd, con
         ++g;
         __m256i live = left >= 8 ? all : _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lane);
         __m256i U, V;
-        if (ok && SpanStepsFit(u0, v0, u8, v8)) {
+        if (ok && (stepsFit || SpanStepsFit(u0, v0, u8, v8))) {
             // SpanStep on the eight lanes.
             const __m256i su = _mm256_add_epi32(
                 _mm256_set1_epi32(u0), _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(u8 - u0), lane), 3));
@@ -409,6 +417,25 @@ __attribute__((target("avx2"))) void SpanFramedRowAvx2(const FramedDraw& fd, con
                 : FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, o, fd.bv, kept, white, column + i);
         look = !read && reach != nullptr;
     }
+}
+
+// SpanFramedRowT for the row's samples kept (an added row keeps none and
+// skips white pixels instead) or not.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SpanFramedRowAvx2(const FramedDraw& fd, const ProjectiveSpan& span,
+                                                       const ProjectedRowAvx2& map, int w, int h, int x,
+                                                       uint32_t* out, uint32_t* keep, uint64_t* white, int column) {
+    if (keep != nullptr) {
+        SpanFramedRowT<Mode, Bright, true, false>(fd, span, map, w, h, x, out, keep, nullptr, column);
+        return;
+    }
+    if constexpr (Mode == BLEND_ADD) {
+        if (white != nullptr) {
+            SpanFramedRowT<Mode, Bright, false, true>(fd, span, map, w, h, x, out, nullptr, white, column);
+            return;
+        }
+    }
+    SpanFramedRowT<Mode, Bright, false, false>(fd, span, map, w, h, x, out, nullptr, nullptr, column);
 }
 
 // SampleProjectiveRowAvx2 from a framed picture, the samples blended
