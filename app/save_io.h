@@ -41,6 +41,8 @@ bool Rename(const std::string& from, const std::string& to);
 bool CopyFile(const std::string& from, const std::string& to);
 // nullptr when the file is missing.
 FILE* OpenForReading(const std::string& path);
+// The whole file into `bytes` (emptied first); false when it is missing.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 // Keeps the bytes written to a file while the files are in memory.
 void StoreMemoryFile(const std::string& path, const char* bytes, size_t size);
 

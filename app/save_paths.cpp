@@ -222,14 +222,9 @@ bool EnsureSystemFile() {
 namespace {
 
 // The system file's bytes; empty when it is missing.
-std::string SystemFileBytes() {
-    std::string bytes;
-    if (FILE* f = save_io::OpenForReading(SystemFilePath())) {
-        char chunk[256];
-        size_t n = 0;
-        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-        std::fclose(f);
-    }
+std::vector<uint8_t> SystemFileBytes() {
+    std::vector<uint8_t> bytes;
+    save_io::ReadWholeFile(SystemFilePath(), bytes);
     return bytes;
 }
 
@@ -238,16 +233,16 @@ constexpr size_t kFirstMark = 7;
 }  // namespace
 
 SystemMarks ReadSystemMarks() {
-    const std::string bytes = SystemFileBytes();
-    const auto at = [&bytes](size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0; };
+    const std::vector<uint8_t> bytes = SystemFileBytes();
+    const auto at = [&bytes](size_t i) { return i < bytes.size() ? int{bytes[i]} : 0; };
     return {at(kFirstMark), at(kFirstMark + 1), at(kFirstMark + 2)};
 }
 
 bool SetSystemMarks(bool firstArc, bool hard, bool pillars) {
     if (!EnsureSystemFile()) return false;
-    std::string bytes = SystemFileBytes();
+    std::vector<uint8_t> bytes = SystemFileBytes();
     // A file cut short gets the marks' bytes, zeros before them.
-    if (bytes.size() < kFirstMark + 3) bytes.resize(kFirstMark + 3, '\0');
+    if (bytes.size() < kFirstMark + 3) bytes.resize(kFirstMark + 3, 0);
     const bool set[3] = {firstArc, hard, pillars};
     for (size_t i = 0; i < 3; ++i)
         if (set[i] && bytes[kFirstMark + i] == 0) bytes[kFirstMark + i] = 1;
@@ -416,15 +411,9 @@ bool OutFile::Close() {
 
 FieldReader::FieldReader(CSystem* system, const std::string& path) {
     (void)system;
-    FILE* f = OpenForReading(path);
-    open_ = f != nullptr;
-    ended_ = !open_;
-    if (!f) return;
     // The file is read whole at once; the fields are taken from memory.
-    char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes_.insert(bytes_.end(), chunk, chunk + got);
-    std::fclose(f);
+    open_ = ReadWholeFile(path, bytes_);
+    ended_ = !open_;
 }
 
 FieldReader::~FieldReader() = default;

@@ -241,6 +241,17 @@ FILE* OpenForReading(const std::string& path) {
     return fmemopen(it->second.data(), it->second.size(), "rb");
 }
 
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    FILE* f = OpenForReading(path);
+    if (f == nullptr) return false;
+    char chunk[4096];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    std::fclose(f);
+    return true;
+}
+
 void StoreMemoryFile(const std::string& path, const char* bytes, size_t size) {
     if (g_memory) g_memory->files[Key(path)] = std::string(bytes, size);
 }

@@ -111,4 +111,12 @@ inline double ReplayWithPixman(const std::vector<DrawCall>& calls, int& replayed
     return times[times.size() / 2];
 }
 
+// The first frame of the draw record (frame 0) replayed as above.
+inline double ReplayRecordWithPixman(int& replayed, int& skipped) {
+    std::vector<DrawCall> calls;
+    for (const DrawCall& c : DrawRecord())
+        if (c.frame == 0) calls.push_back(c);
+    return ReplayWithPixman(calls, replayed, skipped);
+}
+
 }  // namespace bench

@@ -79,7 +79,7 @@ namespace {
 using bench::ThreadMs;
 using bench::WallMs;
 using bench::HashScreen;
-using bench::ReplayWithPixman;
+using bench::ReplayRecordWithPixman;
 
 struct Scene {
     std::string name;
@@ -273,12 +273,7 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
     CALLGRIND_STOP_INSTRUMENTATION;
     // The child ends without flushing its streams.
     if (frameFile.file != nullptr && std::fflush(frameFile.file) != 0) return result;
-    if (peerFrame > 0) {
-        std::vector<DrawCall> calls;
-        for (const DrawCall& c : DrawRecord())
-            if (c.frame == 0) calls.push_back(c);
-        result.peer.pixmanMs = ReplayWithPixman(calls, result.peer.replayed, result.peer.skipped);
-    }
+    if (peerFrame > 0) result.peer.pixmanMs = ReplayRecordWithPixman(result.peer.replayed, result.peer.skipped);
     if (static_cast<int>(frameMs.size()) != frames) {
         std::fprintf(stderr, "%s: the run ended after %zu timed frames\n", scene.name.c_str(), frameMs.size());
         return result;

@@ -195,11 +195,8 @@ int PlayCopy(GameObjects& g, StartSession& session, int id, int threads, int cap
         const double t1 = now();
         if (peer) {
             StopDrawRecord();
-            std::vector<DrawCall> calls;
-            for (const DrawCall& c : DrawRecord())
-                if (c.frame == 0) calls.push_back(c);
             out.peerOwnMs = t1 - t0;
-            out.peerPixmanMs = bench::ReplayWithPixman(calls, out.peerReplayed, out.peerSkipped);
+            out.peerPixmanMs = bench::ReplayRecordWithPixman(out.peerReplayed, out.peerSkipped);
         }
         session.AfterFrame(g);
         if (session.castPlayed() && !endedBefore) {
