@@ -24,6 +24,7 @@
 
 #include "app/effect.h"
 #include "platform/bands.h"
+#include "platform/draw_queue.h"
 #include "platform/platform.h"
 
 namespace {
@@ -112,9 +113,12 @@ const char* const kStepNames[kSteps] = {"capture x2", "levels x2", "levelled cop
                                         "blur draw", "downscales", "blur layers", "glow draws"};
 double stepMs[kSteps];
 
+// Each span ends with the queue run: the draws it issued are queued and
+// composed later otherwise, outside it.
 struct StepTimer {
     double t = Clock::now();
     void Lap(Step s) {
+        plat::FinishDraws();
         double n = Clock::now();
         stepMs[s] += n - t;
         t = n;
@@ -189,17 +193,21 @@ FrameTimes Frame(const Scene& s, const std::vector<Sprite>& additive, bool steps
     if (s.font > 0)
         for (int i = 0; i < 4; ++i)
             DrawFormattedText(40, 40 + 30 * i, MakeColour(255, 255, 255), s.font, "Line %d: %d", i, 1234 * i);
+    // Each span ends with the queue run (see StepTimer).
+    plat::FinishDraws();
     auto t1 = Clock::now();
     for (const Sprite& p : additive) {
         SetBlendMode(BLEND_ADD, p.param);
         DrawImageRotated(p.x, p.y, p.scale, p.angle, s.pictures[p.picture], 1);
     }
     SetBlendMode(BLEND_NONE, 0);
+    plat::FinishDraws();
     auto t2 = Clock::now();
     if (steps)
         EffectStepByStep(s);
     else
         ApplyScreenEffect(80, 10, EffectImages{s.effectFull, s.effectSmall, s.effectMedium, s.effectLarge});
+    plat::FinishDraws();
     auto t3 = Clock::now();
     t.base = Ms(t0, t1);
     t.sprites = Ms(t1, t2);

@@ -293,7 +293,9 @@ private:
     int SkillRiseBase();
     void ReleaseFloorPictures();
     void StartPlacedEvent(int slot);
-    void DrawBackdrop(bool title);
+    // The backdrop, and with withGrid the grid's base on it, unmoved.
+    void DrawBackdrop(bool title, bool withGrid);
+    void DrawGridBase(int dx, int dy);
     bool IsCellFree(int x, int y) const;
     void RandomMazeCell(int& x, int& y);
     void FreeMazeCell(int& x, int& y);

@@ -42,7 +42,7 @@ const char* const kCorridorName = "無限の回廊";
 
 }  // namespace
 
-void CDungeon::DrawBackdrop(bool title) {
+void CDungeon::DrawBackdrop(bool title, bool withGrid) {
     const bool dark = PosX >= 0 && PosX < DUNGEON_GRID_SIZE && PosY >= 0 &&
                       PosY < DUNGEON_GRID_SIZE && TerrainGrid[PosX][PosY] == TERRAIN_DARK;
     const bool lit = title || !dark;
@@ -64,10 +64,12 @@ void CDungeon::DrawBackdrop(bool title) {
         SetBlendMode(BLEND_NONE, 0);
         SetDrawBrightness(255, 255, 255);
         if (veiled) Veil(160);
+        if (withGrid) DrawGridBase(0, 0);
     };
     // The same every frame once the picture under it covers the screen.
     if (lit && PictureCoversScreen(under, 0, 0))
-        stillBackdrop.Draw({tint[0], tint[1], tint[2], ownBack, veiled}, {under, backImages[1]}, still);
+        stillBackdrop.Draw({tint[0], tint[1], tint[2], ownBack, veiled, withGrid}, {under, backImages[1], gridBaseImage},
+                           still);
     else
         still();
     if ((Floor == 29 || Floor == 30) && system != nullptr) {
@@ -76,6 +78,12 @@ void CDungeon::DrawBackdrop(bool title) {
                                   effectCounter * 0.001745329, floorImages[7], 0);
         SetBlendMode(BLEND_NONE, 0);
     }
+}
+
+void CDungeon::DrawGridBase(int dx, int dy) {
+    SetBlendMode(BLEND_ALPHA, 128);
+    DrawImageRotated(400 + dx, 300 + dy, 1.0, 0.0, gridBaseImage, 1);
+    SetBlendMode(BLEND_NONE, 0);
 }
 
 void CDungeon::Draw() {
@@ -87,12 +95,13 @@ void CDungeon::Draw() {
                       PosY < DUNGEON_GRID_SIZE && TerrainGrid[PosX][PosY] == TERRAIN_DARK;
     const bool title = state == DUNGEON_FLOOR_TITLE;
     const bool stepping = state == DUNGEON_STEP || state == DUNGEON_SLIDE;
-    DrawBackdrop(title);
+    // The grid's base lies still on the backdrop while the party stands and
+    // nothing is drawn between them.
+    const bool gridStill = !stepping && !(Floor == 29 || Floor == 30);
+    DrawBackdrop(title, gridStill);
     int dx = 0, dy = 0;
     if (stepping) StepSlide(t, facing, dx, dy);
-    SetBlendMode(BLEND_ALPHA, 128);
-    DrawImageRotated(400 + dx, 300 + dy, 1.0, 0.0, gridBaseImage, 1);
-    SetBlendMode(BLEND_NONE, 0);
+    if (!gridStill) DrawGridBase(dx, dy);
     if (stepping) {
         DrawMap(t, facing);
     } else {

@@ -112,21 +112,33 @@ void CTown::DrawLargeName(int x, int y, const char* name) {
     SetDefaultFontSize(16);
 }
 
+void CTown::DrawTownBackdrop(bool dim, bool addGradation, bool stripe) {
+    CSystem& sys = *system;
+    // Composed once for its kind and the shake (drawn as it stands while the
+    // brightness is not plain).
+    backdropLayer.Draw({dim, addGradation, stripe, sys.shakeX, sys.shakeY},
+                       {greyBackPicture, backgroundPicture, gradationPicture, blackStripePicture}, [&] {
+                           DrawBox(0, 0, 800, 600, MakeColour(255, 255, 255), 1);
+                           if (dim) SetDrawBrightness(210, 210, 210);
+                           SetBlendMode(BLEND_ALPHA, 85);
+                           sys.DrawImageShaken(0, 0, greyBackPicture, 1, 1);
+                           SetBlendMode(BLEND_MULTIPLY_ALPHA, 150);
+                           sys.DrawImageShaken(0, 0, backgroundPicture, 1, 1);
+                           SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
+                           sys.DrawImageShaken(0, 0, gradationPicture, 1, 1);
+                           if (addGradation) {
+                               SetBlendMode(BLEND_ADD, 255);
+                               sys.DrawImageShaken(0, 0, gradationPicture, 1, 1);
+                           }
+                           SetBlendMode(BLEND_NONE, 0);
+                           if (dim) SetDrawBrightness(255, 255, 255);
+                           if (stripe) sys.DrawImageShaken(0, 322, blackStripePicture, 1, 1);
+                       });
+}
+
 void CTown::DrawCharacterBackdrop(int ringAlpha, bool addGradation, bool stripe) {
     CSystem& sys = *system;
-    DrawBox(0, 0, 800, 600, MakeColour(255, 255, 255), 1);
-    SetBlendMode(BLEND_ALPHA, 85);
-    sys.DrawImageShaken(0, 0, greyBackPicture, 1, 1);
-    SetBlendMode(BLEND_MULTIPLY_ALPHA, 150);
-    sys.DrawImageShaken(0, 0, backgroundPicture, 1, 1);
-    SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
-    sys.DrawImageShaken(0, 0, gradationPicture, 1, 1);
-    if (addGradation) {
-        SetBlendMode(BLEND_ADD, 255);
-        sys.DrawImageShaken(0, 0, gradationPicture, 1, 1);
-    }
-    SetBlendMode(BLEND_NONE, 0);
-    if (stripe) sys.DrawImageShaken(0, 322, blackStripePicture, 1, 1);
+    DrawTownBackdrop(false, addGradation, stripe);
     SetBlendMode(BLEND_ADD, ringAlpha - sys.frameInSecond);
     sys.DrawImageRotatedShaken(607, 283, 1.8, RingAngle(sys), largeCirclePicture, 1, 0, 1);
     SetBlendMode(BLEND_NONE, 0);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "app/screen_layer.h"
+
 class CSystem;
 class CMenu;
 class CParty;
@@ -349,6 +351,9 @@ public:
     int blackStripePicture = -1;
     int greyBackPicture = -1;
     int cursorBackPicture = -1;
+    // The still backdrop under the square and the facility pages, composed
+    // once for its kind and the shake.
+    CScreenLayer backdropLayer;
 
     CTown();
     // One town frame.
@@ -452,6 +457,9 @@ private:
     // A plate drawn multiplied under its own lit layer.
     void DrawLayeredPlate(int x, int y, int back, int front);
     void DrawLargeName(int x, int y, const char* name);
+    // The still backdrop of the square (dim) and of the facility pages:
+    // white, grey, the background and the gradation laid over it.
+    void DrawTownBackdrop(bool dim, bool addGradation, bool stripe);
     void DrawCharacterBackdrop(int ringAlpha, bool addGradation, bool stripe);
     // The host portrait with its shadow sliding in, then the location name;
     // `offset` moves where the portrait comes to rest.

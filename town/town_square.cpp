@@ -232,19 +232,7 @@ void CTown::UpdateSquare() {
 void CTown::DrawSquare() {
     CSystem& sys = *system;
     const int t = sys.sceneTimer;
-    DrawBox(0, 0, 800, 600, MakeColour(255, 255, 255), 1);
-    SetDrawBrightness(210, 210, 210);
-    SetBlendMode(BLEND_ALPHA, 85);
-    sys.DrawImageShaken(0, 0, greyBackPicture, 1, 1);
-    SetBlendMode(BLEND_MULTIPLY_ALPHA, 150);
-    sys.DrawImageShaken(0, 0, backgroundPicture, 1, 1);
-    SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
-    sys.DrawImageShaken(0, 0, gradationPicture, 1, 1);
-    SetBlendMode(BLEND_ADD, 255);
-    sys.DrawImageShaken(0, 0, gradationPicture, 1, 1);
-    SetBlendMode(BLEND_NONE, 0);
-    SetDrawBrightness(255, 255, 255);
-    sys.DrawImageShaken(0, 322, blackStripePicture, 1, 1);
+    DrawTownBackdrop(true, true, true);
 
     const int f = sys.frameInSecond;
     const double a = RingAngle(sys);
