@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/bands.h"
@@ -221,6 +222,10 @@ void TexelRun(const PixelView& v, uint32_t texelOr, int64_t U, int64_t V, int64_
 
 }  // namespace
 
+// Draws of fewer pixels than this sample afresh every time: keeping and
+// looking up their samples would cost about what it saves.
+constexpr int64_t kKeptLeast = 4096;
+
 void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
                       int ox, int oy, int transparent) {
     Image& target = DrawTarget();
@@ -348,8 +353,71 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     constexpr int64_t kWeightBits = 127 << 9;
     const bool onTexels = bilinear && !referenceSampling && ((a | bb | d | e) & 0xFFFF) == 0 &&
                           ((U0 | V0) & kWeightBits) == 0;
-    // The band's work is copied (it may be queued and run after the call).
     Image* const targetImage = &target;
+    const int grain = std::max(16, 65536 / std::max(1, n));
+    // A large draw seen before with the same picture, map and rectangle
+    // blends the samples it kept, or keeps them now (KeptAffineSamples).
+    std::shared_ptr<KeptRows> kept;
+#if defined(__x86_64__)
+    FramedRowKeep framedKeep = nullptr;
+#endif
+    if (keepAffineSamples && bilinear && useAvx2 && apart && image != nullptr &&
+        static_cast<int64_t>(n) * (y1 - y0) >= kKeptLeast) {
+        const Image* owner = image->parent ? image->parent.get() : image;
+        AffineKey key;
+        const int64_t words[] = {reinterpret_cast<intptr_t>(image),
+                                 static_cast<int64_t>(image->made),
+                                 static_cast<int64_t>(owner->made),
+                                 static_cast<int64_t>(owner->writes),
+                                 reinterpret_cast<intptr_t>(v.data),
+                                 v.width,
+                                 v.height,
+                                 v.stride,
+                                 v.hasAlpha,
+                                 a,
+                                 bb,
+                                 c,
+                                 d,
+                                 e,
+                                 f,
+                                 x0,
+                                 y0,
+                                 x1,
+                                 y1,
+                                 ox,
+                                 oy,
+                                 texelOr,
+                                 transparent,
+                                 0};
+        static_assert(sizeof words == sizeof key.words);
+        std::memcpy(key.words, words, sizeof words);
+        KeptUse use = KeptAffineSamples(key, y1 - y0, n);
+        if (use.reuse) {
+            const std::shared_ptr<const KeptRows> rows = use.rows;
+            DrawRows(target, y0, y1, grain, [=](int first, int last) {
+                for (int r = first; r < last; ++r) {
+                    const int ks = rows->runs[2 * static_cast<size_t>(r)];
+                    const int ke = rows->runs[2 * static_cast<size_t>(r) + 1];
+                    if (ks >= ke) continue;
+                    BlendKeptRow(targetImage->pixels.data() + static_cast<size_t>(y0 + r) * targetImage->width + x0 + ks,
+                                 rows->samples.data() + static_cast<size_t>(r) * (n + 8) + ks, ke - ks, bs);
+                }
+            });
+            TouchImage(target);
+            return;
+        }
+        kept = std::move(use.rows);
+#if defined(__x86_64__)
+        if (kept != nullptr && framedRow != nullptr) {
+            // Kept whole: the skips are those of the transparent texels only,
+            // and white pixels are sampled too.
+            framedKeep = FramedRowKeepFor(bs);
+            if (framed.reach != nullptr) framed.reach = FramedReach(*image, FramedPairs(*image), w, h, BlendSetup{});
+        }
+        if (kept != nullptr) framed.white = nullptr;
+#endif
+    }
+    // The band's work is copied (it may be queued and run after the call).
     const PixelView view = v;
     auto band = [=](int bandFirst, int bandLast) {
         Image& target = *targetImage;
@@ -384,7 +452,8 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                 const int y = y0 + bandFirst + j + k;
                 int ks = runFirst[k], ke = runLast[k] + 1;
                 if (ks >= ke) continue;
-                uint32_t* out = row.data();
+                uint32_t* out =
+                    kept != nullptr ? kept->samples.data() + static_cast<size_t>(y - y0) * (n + 8) : row.data();
                 if (onTexels) {
                     // Samples touch the picture from texel -1 to the last one;
                     // those left of or above it are transparent.
@@ -400,14 +469,21 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                     if (framedRow) {
                         uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
                         // From the frame's corner, one texel up and left.
-                        framedRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U32) + 65536u),
-                                  static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u), a32, d32, ke - ks, dest, bs,
+                        const int32_t Uf = static_cast<int32_t>(static_cast<uint32_t>(U32) + 65536u);
+                        const int32_t Vf = static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u);
+                        if (kept != nullptr) {
+                            framedKeep(framed, Uf, Vf, a32, d32, ke - ks, dest, out + ks);
+                            kept->runs[2 * static_cast<size_t>(y - y0)] = ks;
+                            kept->runs[2 * static_cast<size_t>(y - y0) + 1] = ke;
+                            continue;
+                        }
+                        framedRow(framed, Uf, Vf, a32, d32, ke - ks, dest, bs,
                                   framed.white == nullptr ? nullptr
                                                           : framed.white + static_cast<size_t>(y) * framed.whiteStride,
                                   x0 + ks);
                         continue;
                     }
-                    if (fuseAdd) {
+                    if (fuseAdd && kept == nullptr) {
                         uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks;
                         SampleRowAddAvx2(v.data, v.stride, w, h, U32, V32, a32, d32, ke - ks, texelOr,
                                                         dest, bs);
@@ -449,13 +525,18 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                 // Trim transparent samples off both ends before blending.
                 while (ks < ke && out[ks] == 0) ++ks;
                 while (ke > ks && out[ke - 1] == 0) --ke;
+                if (kept != nullptr) {
+                    kept->runs[2 * static_cast<size_t>(y - y0)] = ks;
+                    kept->runs[2 * static_cast<size_t>(y - y0) + 1] = ke;
+                }
                 BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
                          ke - ks, bs);
             }
         }
+        if (kept != nullptr) kept->rowsDone.fetch_add(bandLast - bandFirst, std::memory_order_release);
     };
     if (apart) {
-        DrawRows(target, y0, y1, std::max(16, 65536 / std::max(1, n)), band);
+        DrawRows(target, y0, y1, grain, band);
     } else {
         FinishDraws();
         band(0, y1 - y0);

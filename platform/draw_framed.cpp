@@ -219,10 +219,14 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
 // looked for before each group of eight and skipped when they hold the
 // group (a reach byte costs less than the group's texels, and a line of a
 // sparse picture is followed by an empty stretch).
-template <int Mode, bool Bright>
-__attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
-                                                         int32_t d, int n, uint32_t* out, const BlendSetup&,
-                                                         uint64_t* white, int column) {
+// With Keep the samples are stored to keep too (0 where they read
+// transparent texels only) and the target's white pixels are not passed
+// over.
+template <int Mode, bool Bright, bool Keep>
+__attribute__((target("avx2"))) void SampleRowFramedT(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
+                                                      int32_t d, int n, uint32_t* out, uint64_t* white, int column,
+                                                      uint32_t* keep) {
+    if constexpr (Keep) white = nullptr;
     const BlendVectors& bv = fd.bv;
     const FramedConstants& k = fd.k;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -260,11 +264,13 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
         }
         if (n - i < 8) {
             const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
-            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv, nullptr, white, column + i);
+            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv, Keep ? keep + i : nullptr, white,
+                                                column + i);
             return;
         }
         if (reach != nullptr) FetchReachAhead(reach, stride, Ui + ua * 8u, Vi + ud * 8u);
-        FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv, nullptr, white, column + i);
+        FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv, Keep ? keep + i : nullptr, white,
+                                             column + i);
         i += 8;
         if (i >= n) return;
         Ui += ua * 8u;
@@ -272,6 +278,19 @@ __attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, i
         u = _mm256_add_epi32(u, stepU);
         v = _mm256_add_epi32(v, stepV);
     }
+}
+
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SampleRowFramedAvx2(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
+                                                         int32_t d, int n, uint32_t* out, const BlendSetup&,
+                                                         uint64_t* white, int column) {
+    SampleRowFramedT<Mode, Bright, false>(fd, U, V, a, d, n, out, white, column, nullptr);
+}
+
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void SampleRowFramedKeepAvx2(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
+                                                             int32_t d, int n, uint32_t* out, uint32_t* keep) {
+    SampleRowFramedT<Mode, Bright, true>(fd, U, V, a, d, n, out, nullptr, 0, keep);
 }
 
 // The instance of a sampler for a draw's mode and brightness: Pick::For
@@ -295,6 +314,13 @@ struct FramedRowPick {
             if (SimdLevel() >= kSimdAvx512)
                 return bright ? &SampleRowFramedAvx512<Mode, true> : &SampleRowFramedAvx512<Mode, false>;
         return bright ? &SampleRowFramedAvx2<Mode, true> : &SampleRowFramedAvx2<Mode, false>;
+    }
+};
+
+struct FramedRowKeepPick {
+    template <int Mode>
+    static FramedRowKeep For(bool bright) {
+        return bright ? &SampleRowFramedKeepAvx2<Mode, true> : &SampleRowFramedKeepAvx2<Mode, false>;
     }
 };
 
@@ -532,6 +558,8 @@ struct ProjectiveFramedPick {
 };
 
 FramedRowBlend FramedRowFor(const BlendSetup& b) { return ForBlendMode<FramedRowPick>(b); }
+
+FramedRowKeep FramedRowKeepFor(const BlendSetup& b) { return ForBlendMode<FramedRowKeepPick>(b); }
 
 ProjectiveFramedBlend ProjectiveFramedFor(const BlendSetup& b) { return ForBlendMode<ProjectiveFramedPick>(b); }
 

@@ -5,6 +5,7 @@
 // `#pragma GCC optimize("O3")`, so the kernels here are built alike.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -77,6 +78,40 @@ struct Mat3 {
 // (x0, y0)-(x1, y1); `image` is the picture the view shows (nullptr for none).
 void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
                       int ox, int oy, int transparent);
+// BlendRow of samples kept by a draw (0 where they read transparent texels
+// only), passing over the stretches of zero samples, which leave the target
+// as it is.
+void BlendKeptRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b);
+
+// The samples of a turned or scaled draw kept for its repeats in later
+// frames (draw_kept.cpp): row r of the draw's rectangle holds its samples
+// from runs[2r] to runs[2r + 1] in samples[r * (width + 8) ...], 0
+// elsewhere; rowsDone counts the rows made so far.
+struct KeptRows {
+    std::vector<uint32_t> samples;
+    std::vector<int32_t> runs;
+    std::atomic<int> rowsDone{0};
+};
+// Everything an affine draw's samples depend on: the picture (its address,
+// making and writes), the view of it, the fixed-point map, the rectangle
+// and the sampling.
+struct AffineKey {
+    int64_t words[24] = {};
+};
+struct KeptUse {
+    std::shared_ptr<KeptRows> rows;  // nullptr: nothing to keep
+    bool reuse = false;              // true: blend them; false: make them
+};
+// For a draw of `rows` rows of `width` samples: the samples to blend if it
+// was kept, else the rows to keep its samples in if it was seen before
+// (noting it otherwise).
+KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width);
+// True (as the game runs): draws keep and reuse samples. Tests set it false
+// to sample every draw, which must give the same pixels.
+extern bool keepAffineSamples;
+// Draws that blended kept samples so far (for the tests).
+extern uint64_t keptAffineReuses;
+
 // The stretched draw of a picture onto (x1, y1)-(x2, y2).
 int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent);
 
@@ -355,6 +390,12 @@ void KeepWhitePixels(const Image& target);
 using FramedRowBlend = void (*)(const FramedDraw&, int32_t, int32_t, int32_t, int32_t, int, uint32_t*,
                                 const BlendSetup&, uint64_t*, int);
 FramedRowBlend FramedRowFor(const BlendSetup& b);
+// FramedRowBlend storing the row's samples to keep as well (0 where they
+// read transparent texels only) and not passing over white pixels: fd, (U,
+// V), the steps, n samples, the target row and the row of kept samples. For
+// a draw whose reach was made for the plain blend (see DimLevel).
+using FramedRowKeep = void (*)(const FramedDraw&, int32_t, int32_t, int32_t, int32_t, int, uint32_t*, uint32_t*);
+FramedRowKeep FramedRowKeepFor(const BlendSetup& b);
 // Bilinear samples of n consecutive points of an affine row from a picture
 // without a frame: stored to out, or added into it (ADD at full brightness).
 void SampleRowStoreAvx2(const uint32_t* data, int stride, int w, int h, int32_t U, int32_t V, int32_t a, int32_t d,

@@ -1,0 +1,131 @@
+// Samples of turned and scaled draws kept from one frame to the next: a draw
+// that comes again with the same picture, map and rectangle (a light that
+// stays where it is while it fades, say) blends the samples it kept instead
+// of sampling the picture afresh. A draw is noted the first time it is
+// seen, keeps its samples when it comes again in the next frame and blends
+// them from then on, as long as the picture is not written. (A draw that
+// comes again within its frame only, as an added one after the alpha-blended
+// one, or now and then, as a turning light at the same angle, would not pay
+// for keeping.)
+#if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC optimize("O3")
+#endif
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/draw_internal.h"
+
+namespace plat {
+
+bool keepAffineSamples = true;
+uint64_t keptAffineReuses = 0;
+
+namespace {
+
+// Kept samples take at most this much memory; the ones used longest ago go
+// first.
+constexpr size_t kKeptBytes = size_t{48} << 20;
+// Draws noted at most (kept or not); the older half goes when full.
+constexpr size_t kMostNoted = 512;
+
+struct Noted {
+    AffineKey key;
+    uint64_t used = 0;
+    int frame = 0;  // the frame it was last seen in
+    std::shared_ptr<KeptRows> rows;
+};
+
+struct KeptCache {
+    // By the key's hash; a draw whose key shares another's hash takes its
+    // place.
+    std::unordered_map<uint64_t, Noted> noted;
+    uint64_t clock = 0;
+    size_t bytes = 0;
+};
+
+KeptCache& Cache() {
+    static KeptCache cache;
+    return cache;
+}
+
+size_t Bytes(const KeptRows& r) { return r.samples.size() * sizeof(uint32_t) + r.runs.size() * sizeof(int32_t); }
+
+uint64_t Hash(const AffineKey& key) {
+    uint64_t h = 1469598103934665603ull;
+    for (int64_t word : key.words) h = (h ^ static_cast<uint64_t>(word)) * 1099511628211ull;
+    return h;
+}
+
+// Drops the kept samples used longest ago until the rest fit.
+void FitBytes(KeptCache& c, const KeptRows* keep) {
+    while (c.bytes > kKeptBytes) {
+        Noted* oldest = nullptr;
+        for (auto& [hash, n] : c.noted)
+            if (n.rows != nullptr && n.rows.get() != keep && (oldest == nullptr || n.used < oldest->used)) oldest = &n;
+        if (oldest == nullptr) return;
+        c.bytes -= Bytes(*oldest->rows);
+        oldest->rows = nullptr;
+    }
+}
+
+// Forgets the older half of the draws noted.
+void Prune(KeptCache& c) {
+    std::vector<uint64_t> used;
+    used.reserve(c.noted.size());
+    for (const auto& [hash, n] : c.noted) used.push_back(n.used);
+    std::nth_element(used.begin(), used.begin() + used.size() / 2, used.end());
+    const uint64_t median = used[used.size() / 2];
+    for (auto it = c.noted.begin(); it != c.noted.end();) {
+        if (it->second.used < median) {
+            if (it->second.rows != nullptr) c.bytes -= Bytes(*it->second.rows);
+            it = c.noted.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace
+
+KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width) {
+    KeptCache& c = Cache();
+    const uint64_t hash = Hash(key);
+    ++c.clock;
+    const int frame = GetFrameCount();
+    auto found = c.noted.find(hash);
+    if (found != c.noted.end() && std::memcmp(found->second.key.words, key.words, sizeof key.words) == 0) {
+        Noted& n = found->second;
+        n.used = c.clock;
+        // Blended from once every row was kept (a queued draw that was
+        // dropped, or has not run yet, leaves rows out).
+        if (n.rows != nullptr && n.rows->rowsDone.load(std::memory_order_acquire) == rows) {
+            ++keptAffineReuses;
+            return {n.rows, true};
+        }
+        if (n.frame == frame) return {nullptr, false};
+        const bool lastFrame = n.frame == frame - 1;
+        n.frame = frame;
+        if (!lastFrame) return {nullptr, false};
+        // Seen in the frame before: this draw keeps its samples (queued
+        // draws may still hold the rows kept before).
+        if (n.rows != nullptr) c.bytes -= Bytes(*n.rows);
+        n.rows = std::make_shared<KeptRows>();
+        // The samplers may write up to eight samples past a row's end.
+        n.rows->samples.assign(static_cast<size_t>(rows) * (width + 8), 0u);
+        n.rows->runs.assign(2 * static_cast<size_t>(rows), 0);
+        c.bytes += Bytes(*n.rows);
+        FitBytes(c, n.rows.get());
+        return {n.rows, false};
+    }
+    if (found != c.noted.end()) {
+        if (found->second.rows != nullptr) c.bytes -= Bytes(*found->second.rows);
+        c.noted.erase(found);
+    }
+    if (c.noted.size() >= kMostNoted) Prune(c);
+    c.noted.emplace(hash, Noted{key, c.clock, frame, nullptr});
+    return {nullptr, false};
+}
+
+}  // namespace plat

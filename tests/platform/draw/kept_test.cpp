@@ -1,0 +1,156 @@
+// A turned or scaled draw that comes again frame after frame with the same
+// picture, map and rectangle blends the samples it kept (from its third
+// frame on). Whatever changes
+// between the frames (the blend, the brightness, the picture's pixels, the
+// place, the target below), and whatever becomes of a draw that was to keep
+// them (dropped from the queue unrun), the frames must be those of sampling
+// every draw afresh (plat::keepAffineSamples false), on one thread or several.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "platform/bands.h"
+#include "platform/draw_internal.h"
+#include "platform/draw_queue.h"
+#include "tests/platform/draw/draw_helpers.h"
+
+namespace kept_samples {
+namespace {
+
+using drawtest::DrawTest;
+
+constexpr int W = 240, H = 180;
+constexpr int kFrames = 6;
+
+// Straight ARGB: a soft streak of colour over a transparent field, with a
+// hole, so kept rows hold stretches of zero samples between visible ones.
+std::vector<uint32_t> Streak(int w, int h, uint32_t rgb) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = std::fabs((x + 0.5) / w - 0.5) * 2.0;
+            const double d = 1.0 - 1.3 * dx - (y > h / 3 && y < h / 2 ? 1.0 : 0.0);
+            const uint32_t a = d <= 0 ? 0u : static_cast<uint32_t>(std::min(1.0, d) * 255.0);
+            px[static_cast<size_t>(y) * w + x] = (a << 24) | (rgb & 0xFFFFFFu);
+        }
+    return px;
+}
+
+struct Scene {
+    int screen, streak, glow, cover;
+};
+
+struct KeptCase {
+    const char* name;
+    bool reuses;  // some draw blends kept samples
+    // Frame f of the scene.
+    std::function<void(const Scene&, int f)> frame;
+};
+
+void Lights(const Scene& s, int f) {
+    SetBlendMode(BLEND_ADD, 40 + 35 * f);
+    DrawImageRotated(70, 60, 2.2, 0.5, s.streak, 1);
+    SetBlendMode(BLEND_ALPHA, 250 - 30 * f);
+    DrawImageRotated(150, 100, 1.6, -1.1, s.glow, 1, 1);
+    SetDrawBrightness(255, 200 - 20 * f, 120 + 20 * f);
+    SetBlendMode(BLEND_ADD, 255);
+    DrawImageRotated(W / 2, H / 2, 3.0, 2.0, s.streak, 1);
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_NONE, 255);
+}
+
+const KeptCase kCases[] = {
+    {"lights that stay where they are while they fade", true, [](const Scene& s, int f) { Lights(s, f); }},
+    {"the same light three times a frame", true,
+     [](const Scene& s, int f) {
+         for (int k = 0; k < 3; ++k) {
+             SetBlendMode(k == 2 ? BLEND_ADD : BLEND_ALPHA, 90 + 20 * f);
+             DrawImageRotated(100, 80, 2.5, 0.8, s.streak, 1);
+         }
+         SetBlendMode(BLEND_NONE, 255);
+     }},
+    {"the picture written between frames", true,
+     [](const Scene& s, int f) {
+         if (f % 2 == 1) {
+             SetDrawTarget(s.glow);
+             SetBlendMode(BLEND_ALPHA, 128);
+             DrawBox(4 * f, 0, 4 * f + 9, 40, 0xFF3010, 1);
+             SetBlendMode(BLEND_NONE, 255);
+             SetDrawTarget(s.screen);
+         }
+         Lights(s, f);
+     }},
+    {"a light that moves, turns and grows", false,
+     [](const Scene& s, int f) {
+         SetBlendMode(BLEND_ADD, 200);
+         DrawImageRotated(60 + 9 * f, 70, 2.0, 0.5, s.streak, 1);
+         DrawImageRotated(150, 90, 2.0, 0.5 + 0.01 * f, s.streak, 1);
+         DrawImageRotated(110, 100, 1.5 + 0.1 * f, 1.5, s.glow, 1);
+         SetBlendMode(BLEND_NONE, 255);
+     }},
+    {"draws dropped from the queue under an opaque cover", true,
+     [](const Scene& s, int f) {
+         Lights(s, f);
+         // Every other frame the lights are covered before they were drawn
+         // and drawn again over the cover.
+         if (f % 2 == 1) {
+             DrawImage(0, 0, s.cover, 0);
+             Lights(s, f + 1);
+         }
+     }},
+};
+
+std::vector<uint32_t> Play(DrawTest& t, const KeptCase& c) {
+    Scene s;
+    s.screen = t.Offscreen(W, H, 0);
+    s.streak = t.Make(Streak(40, 96, 0x70B0FF), 40, 96);
+    s.glow = t.Offscreen(64, 64, 1);
+    s.cover = t.MakeSolid(0xFF204060u, W, H);
+    SetDrawTarget(s.glow);
+    const std::vector<uint32_t> glow = Streak(64, 64, 0xFFC060);
+    const int drawn = t.Make(glow, 64, 64);
+    DrawImage(0, 0, drawn, 1);
+    std::vector<uint32_t> frames;
+    for (int f = 0; f < kFrames; ++f) {
+        SetDrawTarget(s.screen);
+        // A backdrop with a bright band, so added draws reach white.
+        DrawBox(0, 0, W, H, 0x182028, 1);
+        DrawBox(0, 70, W, 90, 0xF8F8F8, 1);
+        c.frame(s, f);
+        const std::vector<uint32_t> shot = drawtest::Snapshot(s.screen);
+        frames.insert(frames.end(), shot.begin(), shot.end());
+        // Draws are kept when they come again in a later frame.
+        PresentScreen();
+    }
+    drawtest::ResetDrawState();
+    return frames;
+}
+
+TEST_F(DrawTest, DrawsThatComeAgainGiveThePixelsOfSamplingThemAfresh) {
+    for (const KeptCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        plat::keepAffineSamples = false;
+        plat::SetComposeThreads(1);
+        const std::vector<uint32_t> fresh = Play(*this, c);
+        plat::keepAffineSamples = true;
+        ASSERT_GT(std::count_if(fresh.begin(), fresh.end(), [&](uint32_t p) { return p != fresh[0]; }), 5000);
+        for (int threads : {1, 4}) {
+            plat::SetComposeThreads(threads);
+            const uint64_t before = plat::keptAffineReuses;
+            const std::vector<uint32_t> kept = Play(*this, c);
+            EXPECT_EQ(plat::keptAffineReuses > before, c.reuses) << threads << " threads";
+            ASSERT_EQ(kept.size(), fresh.size());
+            size_t differ = 0, first = 0;
+            for (size_t i = 0; i < kept.size(); ++i)
+                if (kept[i] != fresh[i] && differ++ == 0) first = i;
+            EXPECT_EQ(differ, 0u) << threads << " threads, first at pixel " << first % (W * H) << " of frame "
+                                  << first / (W * H) << ": " << std::hex << kept[first] << " instead of "
+                                  << fresh[first];
+        }
+        plat::SetComposeThreads(1);
+    }
+}
+
+}  // namespace
+}  // namespace kept_samples
