@@ -387,8 +387,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                                  ox,
                                  oy,
                                  texelOr,
-                                 transparent,
-                                 0};
+                                 transparent};
         static_assert(sizeof words == sizeof key.words);
         std::memcpy(key.words, words, sizeof words);
         KeptUse use = KeptAffineSamples(key, y1 - y0, n);
@@ -437,6 +436,11 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         }
         RowRuns runs;
         runs.Init(bounds, boundCount);
+        // Where row y's kept samples lie.
+        auto keptRun = [&](int y, int ks, int ke) {
+            kept->runs[2 * static_cast<size_t>(y - y0)] = ks;
+            kept->runs[2 * static_cast<size_t>(y - y0) + 1] = ke;
+        };
         // The runs of the rows ahead, a stretch at a time.
         constexpr int kAhead = 64;
         int32_t runFirst[kAhead], runLast[kAhead];
@@ -473,8 +477,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                         const int32_t Vf = static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u);
                         if (kept != nullptr) {
                             framedKeep(framed, Uf, Vf, a32, d32, ke - ks, dest, out + ks);
-                            kept->runs[2 * static_cast<size_t>(y - y0)] = ks;
-                            kept->runs[2 * static_cast<size_t>(y - y0) + 1] = ke;
+                            keptRun(y, ks, ke);
                             continue;
                         }
                         framedRow(framed, Uf, Vf, a32, d32, ke - ks, dest, bs,
@@ -525,10 +528,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                 // Trim transparent samples off both ends before blending.
                 while (ks < ke && out[ks] == 0) ++ks;
                 while (ke > ks && out[ke - 1] == 0) --ke;
-                if (kept != nullptr) {
-                    kept->runs[2 * static_cast<size_t>(y - y0)] = ks;
-                    kept->runs[2 * static_cast<size_t>(y - y0) + 1] = ke;
-                }
+                if (kept != nullptr) keptRun(y, ks, ke);
                 BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
                          ke - ks, bs);
             }

@@ -220,13 +220,12 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
 // group (a reach byte costs less than the group's texels, and a line of a
 // sparse picture is followed by an empty stretch).
 // With Keep the samples are stored to keep too (0 where they read
-// transparent texels only) and the target's white pixels are not passed
-// over.
+// transparent texels only); its callers pass no white bits, so white pixels
+// are sampled too.
 template <int Mode, bool Bright, bool Keep>
 __attribute__((target("avx2"))) void SampleRowFramedT(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
                                                       int32_t d, int n, uint32_t* out, uint64_t* white, int column,
                                                       uint32_t* keep) {
-    if constexpr (Keep) white = nullptr;
     const BlendVectors& bv = fd.bv;
     const FramedConstants& k = fd.k;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);

@@ -96,7 +96,7 @@ struct KeptRows {
 // making and writes), the view of it, the fixed-point map, the rectangle
 // and the sampling.
 struct AffineKey {
-    int64_t words[24] = {};
+    int64_t words[23] = {};
 };
 struct KeptUse {
     std::shared_ptr<KeptRows> rows;  // nullptr: nothing to keep

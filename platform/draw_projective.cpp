@@ -124,61 +124,6 @@ struct ProjectiveRepeat {
 };
 #endif
 
-}  // namespace
-
-// Stretches of 16 or more zero samples are passed over (where they are cut
-// does not change the pixels: a zero sample leaves its pixel as it is).
-#if defined(__x86_64__)
-namespace {
-__attribute__((target("avx2"))) void BlendKeptRowAvx2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
-    // The stretch gathered so far, [from, to) (from < 0: none).
-    int from = -1, to = 0;
-    auto take = [&](int lo, int hi) {
-        if (from >= 0 && lo - to >= 16) {
-            BlendRow(d + from, s + from, to - from, b);
-            from = -1;
-        }
-        if (from < 0) from = lo;
-        to = hi;
-    };
-    const __m256i zero = _mm256_setzero_si256();
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        const uint32_t live =
-            ~static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(v, zero)))) & 0xFFu;
-        if (live != 0) take(i + __builtin_ctz(live), i + 32 - __builtin_clz(live));
-    }
-    for (; i < n; ++i)
-        if (s[i] != 0) take(i, i + 1);
-    if (from >= 0) BlendRow(d + from, s + from, to - from, b);
-}
-}  // namespace
-#endif
-
-void BlendKeptRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
-#if defined(__x86_64__)
-    if (SimdLevel() >= kSimdAvx2) {
-        BlendKeptRowAvx2(d, s, n, b);
-        return;
-    }
-#endif
-    int i = 0;
-    while (i < n) {
-        while (i < n && s[i] == 0) ++i;
-        // A stretch ends at 16 zero samples running.
-        int j = i, last = i;
-        while (j < n && j - last < 16) {
-            if (s[j] != 0) last = j + 1;
-            ++j;
-        }
-        if (last > i) BlendRow(d + i, s + i, last - i, b);
-        i = j;
-    }
-}
-
-namespace {
-
 // Projective sampling of our own for four-corner draws that are not
 // parallelograms.
 void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
