@@ -458,6 +458,9 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                 if (ks >= ke) continue;
                 uint32_t* out =
                     kept != nullptr ? kept->samples.data() + static_cast<size_t>(y - y0) * (n + 8) : row.data();
+                // A kept run is read back whole; the samplers pass over
+                // transparent stretches without writing them.
+                if (kept != nullptr) std::memset(out + ks, 0, static_cast<size_t>(ke - ks) * sizeof(uint32_t));
                 if (onTexels) {
                     // Samples touch the picture from texel -1 to the last one;
                     // those left of or above it are transparent.

@@ -83,12 +83,41 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
 // as it is.
 void BlendKeptRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b);
 
+// Memory for kept samples (draw_kept.cpp). What a buffer holds when taken
+// is what its last user left in it, so whoever fills it clears the samples
+// it will read back; memory let go is used again (up to a bound), so draws
+// that keep their samples every frame take no fresh pages and clear no more
+// than the rows they make.
+class SampleBuffer {
+public:
+    SampleBuffer() = default;
+    // At least `count` samples (held from the buffers let go when one fits).
+    explicit SampleBuffer(size_t count);
+    ~SampleBuffer();
+    SampleBuffer(SampleBuffer&& other) noexcept;
+    SampleBuffer& operator=(SampleBuffer&& other) noexcept;
+    SampleBuffer(const SampleBuffer&) = delete;
+    SampleBuffer& operator=(const SampleBuffer&) = delete;
+    uint32_t* data() const { return data_; }
+    size_t size() const { return size_; }
+    // The buffer resized to `count` samples, its memory kept when it holds
+    // them.
+    void Resize(size_t count);
+
+private:
+    void Release();
+    uint32_t* data_ = nullptr;
+    size_t size_ = 0, capacity_ = 0;
+};
+// Bytes held by buffers let go and not yet used again (for the tests).
+size_t SampleBuffersIdle();
+
 // The samples of a turned or scaled draw kept for its repeats in later
 // frames (draw_kept.cpp): row r of the draw's rectangle holds its samples
-// from runs[2r] to runs[2r + 1] in samples[r * (width + 8) ...], 0
-// elsewhere; rowsDone counts the rows made so far.
+// from runs[2r] to runs[2r + 1] in samples[r * (width + 8) ...] (the rest
+// of the row is not read); rowsDone counts the rows made so far.
 struct KeptRows {
-    std::vector<uint32_t> samples;
+    SampleBuffer samples;
     std::vector<int32_t> runs;
     std::atomic<int> rowsDone{0};
 };

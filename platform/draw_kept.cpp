@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/draw_internal.h"
@@ -22,6 +23,104 @@ namespace plat {
 
 bool keepAffineSamples = true;
 uint64_t keptAffineReuses = 0;
+
+namespace {
+
+// Sample buffers let go, for the next ones taken: at most this many bytes,
+// the ones let go longest ago freed first.
+constexpr size_t kIdleBytes = size_t{64} << 20;
+
+struct IdleBuffers {
+    std::mutex lock;
+    struct Idle {
+        uint32_t* data;
+        size_t capacity;
+    };
+    std::vector<Idle> list;  // oldest first
+    size_t bytes = 0;
+};
+
+IdleBuffers& Idle() {
+    static IdleBuffers* idle = new IdleBuffers;  // outlives every static buffer
+    return *idle;
+}
+
+}  // namespace
+
+SampleBuffer::SampleBuffer(size_t count) { Resize(count); }
+
+SampleBuffer::~SampleBuffer() { Release(); }
+
+SampleBuffer::SampleBuffer(SampleBuffer&& other) noexcept
+    : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+    other.data_ = nullptr;
+    other.size_ = other.capacity_ = 0;
+}
+
+SampleBuffer& SampleBuffer::operator=(SampleBuffer&& other) noexcept {
+    if (this != &other) {
+        Release();
+        data_ = other.data_;
+        size_ = other.size_;
+        capacity_ = other.capacity_;
+        other.data_ = nullptr;
+        other.size_ = other.capacity_ = 0;
+    }
+    return *this;
+}
+
+void SampleBuffer::Resize(size_t count) {
+    if (count <= capacity_) {
+        size_ = count;
+        return;
+    }
+    Release();
+    {
+        // The smallest idle buffer that holds the samples, unless it is more
+        // than twice as large.
+        IdleBuffers& idle = Idle();
+        std::lock_guard<std::mutex> hold(idle.lock);
+        size_t best = idle.list.size();
+        for (size_t i = 0; i < idle.list.size(); ++i) {
+            const size_t c = idle.list[i].capacity;
+            if (c >= count && c / 2 <= count && (best == idle.list.size() || c < idle.list[best].capacity)) best = i;
+        }
+        if (best < idle.list.size()) {
+            data_ = idle.list[best].data;
+            capacity_ = idle.list[best].capacity;
+            idle.bytes -= capacity_ * sizeof(uint32_t);
+            idle.list.erase(idle.list.begin() + static_cast<std::ptrdiff_t>(best));
+        }
+    }
+    if (data_ == nullptr) {
+        data_ = new uint32_t[count];
+        capacity_ = count;
+    }
+    size_ = count;
+}
+
+void SampleBuffer::Release() {
+    if (data_ == nullptr) return;
+    IdleBuffers& idle = Idle();
+    {
+        std::lock_guard<std::mutex> hold(idle.lock);
+        idle.list.push_back({data_, capacity_});
+        idle.bytes += capacity_ * sizeof(uint32_t);
+        while (idle.bytes > kIdleBytes) {
+            idle.bytes -= idle.list.front().capacity * sizeof(uint32_t);
+            delete[] idle.list.front().data;
+            idle.list.erase(idle.list.begin());
+        }
+    }
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+}
+
+size_t SampleBuffersIdle() {
+    IdleBuffers& idle = Idle();
+    std::lock_guard<std::mutex> hold(idle.lock);
+    return idle.bytes;
+}
 
 namespace {
 
@@ -165,7 +264,7 @@ KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width) {
         if (n.rows != nullptr) c.bytes -= Bytes(*n.rows);
         n.rows = std::make_shared<KeptRows>();
         // The samplers may write up to eight samples past a row's end.
-        n.rows->samples.assign(static_cast<size_t>(rows) * (width + 8), 0u);
+        n.rows->samples.Resize(static_cast<size_t>(rows) * (width + 8));
         n.rows->runs.assign(2 * static_cast<size_t>(rows), 0);
         c.bytes += Bytes(*n.rows);
         FitBytes(c, n.rows.get());

@@ -103,9 +103,9 @@ struct ProjectiveRepeat {
     uint32_t texelOr = 0;
     uint64_t stamp = 0;
     bool kept = false;
-    // Row by row, the rectangle's width apart; shared with the queued draws
-    // that write or read them.
-    std::shared_ptr<std::vector<uint32_t>> samples = std::make_shared<std::vector<uint32_t>>();
+    // Row by row, the rectangle's width apart, each row cleared as it is
+    // made; shared with the queued draws that write or read them.
+    std::shared_ptr<SampleBuffer> samples = std::make_shared<SampleBuffer>();
 
     bool Holds(const Image* im, const PixelView& v, const Mat3& m, const int (&r)[6], uint32_t t) const {
         return image == im && view.data == v.data && view.width == v.width && view.height == v.height &&
@@ -186,7 +186,7 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     const int rows = y1 - y0;
     Image* const targetImage = &target;
     auto blendKept = [&] {
-        std::shared_ptr<const std::vector<uint32_t>> samples = repeat.samples;
+        std::shared_ptr<const SampleBuffer> samples = repeat.samples;
         DrawRows(target, y0, y1, std::max(16, 65536 / std::max(1, w)), [=](int first, int last) {
             for (int r = first; r < last; ++r)
                 BlendKeptRow(targetImage->pixels.data() + static_cast<size_t>(y0 + r) * targetImage->width + x0,
@@ -228,15 +228,16 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         framed.white = WhitePixelsFor(target, framed.whiteStride);
     if (keeping) {
         // Queued draws may still read the samples kept before.
-        if (repeat.samples.use_count() > 1) repeat.samples = std::make_shared<std::vector<uint32_t>>();
-        repeat.samples->assign(static_cast<size_t>(w) * rows + 8, 0u);
+        if (repeat.samples.use_count() > 1) repeat.samples = std::make_shared<SampleBuffer>();
+        repeat.samples->Resize(static_cast<size_t>(w) * rows + 8);
     }
     if (again && framedRow == nullptr) {
         FinishDraws();
         for (int r = 0; r < rows; ++r) {
+            uint32_t* kept = repeat.samples->data() + static_cast<size_t>(r) * w;
+            std::memset(kept, 0, static_cast<size_t>(w) * sizeof(uint32_t));
             ProjectRowAvx2(inv, x0 - ox, y0 + r - oy + 0.5, w, rowU.data(), rowV.data(), rowFront.data());
-            SampleProjectiveRowAvx2(v, texelOr, rowU.data(), rowV.data(), rowFront.data(), w,
-                                    repeat.samples->data() + static_cast<size_t>(r) * w);
+            SampleProjectiveRowAvx2(v, texelOr, rowU.data(), rowV.data(), rowFront.data(), w, kept);
         }
         blendKept();
         done();
@@ -246,16 +247,21 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         // Rows in bands: each reads the framed copy and writes its own row
         // of the target and of the kept samples.
         // The work is copied: it may be queued and run after the call.
-        std::shared_ptr<std::vector<uint32_t>> samples = keeping ? repeat.samples : nullptr;
+        std::shared_ptr<SampleBuffer> samples = keeping ? repeat.samples : nullptr;
         const int vw = v.width, vh = v.height;
         DrawRows(target, y0, y1, std::max(16, 65536 / std::max(1, w)), [=](int first, int last) {
-            for (int y = y0 + first; y < y0 + last; ++y)
+            for (int y = y0 + first; y < y0 + last; ++y) {
+                uint32_t* kept = nullptr;
+                if (samples != nullptr) {
+                    kept = samples->data() + static_cast<size_t>(y - y0) * w;
+                    std::memset(kept, 0, static_cast<size_t>(w) * sizeof(uint32_t));
+                }
                 framedRow(framed, vw, vh, inv, x0 - ox, y - oy + 0.5, w,
-                          targetImage->pixels.data() + static_cast<size_t>(y) * targetImage->width + x0,
-                          samples != nullptr ? samples->data() + static_cast<size_t>(y - y0) * w : nullptr,
+                          targetImage->pixels.data() + static_cast<size_t>(y) * targetImage->width + x0, kept,
                           framed.white == nullptr ? nullptr
                                                   : framed.white + static_cast<size_t>(y) * framed.whiteStride,
                           x0);
+            }
         });
     } else {
         FinishDraws();

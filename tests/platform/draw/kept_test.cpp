@@ -152,5 +152,40 @@ TEST_F(DrawTest, DrawsThatComeAgainGiveThePixelsOfSamplingThemAfresh) {
     }
 }
 
+// The memory of kept samples is used again once let go: a draw that keeps
+// its samples every frame takes no fresh pages. A buffer more than twice the
+// size asked for is not taken, and what lies idle stays within its bound.
+TEST(SampleBuffers, MemoryLetGoIsTakenAgainWithinItsBound) {
+    constexpr size_t kCount = 3'000'017;  // a size no other buffer here has
+    const uint32_t* first = nullptr;
+    {
+        plat::SampleBuffer b(kCount);
+        ASSERT_NE(b.data(), nullptr);
+        EXPECT_EQ(b.size(), kCount);
+        first = b.data();
+        b.Resize(kCount / 2);  // within its memory
+        EXPECT_EQ(b.data(), first);
+        EXPECT_EQ(b.size(), kCount / 2);
+    }
+    const size_t idle = plat::SampleBuffersIdle();
+    EXPECT_GE(idle, kCount * sizeof(uint32_t));
+    {
+        plat::SampleBuffer smaller(kCount / 3);  // would waste more than half
+        EXPECT_NE(smaller.data(), first);
+        plat::SampleBuffer again(kCount - 5);
+        EXPECT_EQ(again.data(), first);
+        EXPECT_EQ(plat::SampleBuffersIdle(), idle - kCount * sizeof(uint32_t));
+        plat::SampleBuffer moved = std::move(again);
+        EXPECT_EQ(moved.data(), first);
+        EXPECT_EQ(again.data(), nullptr);
+    }
+    {
+        std::vector<plat::SampleBuffer> many;
+        for (int i = 0; i < 40; ++i) many.emplace_back(kCount + 1000 * static_cast<size_t>(i));
+    }
+    EXPECT_LE(plat::SampleBuffersIdle(), size_t{64} << 20);
+    EXPECT_GE(plat::SampleBuffersIdle(), size_t{48} << 20);
+}
+
 }  // namespace
 }  // namespace kept_samples
