@@ -3,7 +3,8 @@
 // stays where it is while it fades, say) blends the samples it kept instead
 // of sampling the picture afresh. A draw is noted the first time it is
 // seen, keeps its samples when it comes again in the next frame and blends
-// them from then on, as long as the picture is not written. (A draw that
+// them from then on, as long as the picture is not written and the draw
+// comes in every frame. (A draw that
 // comes again within its frame only, as an added one after the alpha-blended
 // one, or now and then, as a turning light at the same angle, would not pay
 // for keeping.) Also the blend of kept samples, which the repeats of a
@@ -143,6 +144,7 @@ struct KeptCache {
     std::unordered_map<uint64_t, Noted> noted;
     uint64_t clock = 0;
     size_t bytes = 0;
+    int frame = 0;  // the frame of the last lookup
 };
 
 KeptCache& Cache() {
@@ -168,6 +170,16 @@ void FitBytes(KeptCache& c, const KeptRows* keep) {
         c.bytes -= Bytes(*oldest->rows);
         oldest->rows = nullptr;
     }
+}
+
+// Lets go of the samples of the draws not seen in this frame or the one
+// before (their memory goes to the next draws that keep theirs).
+void DropStale(KeptCache& c, int frame) {
+    for (auto& [hash, n] : c.noted)
+        if (n.rows != nullptr && n.frame < frame - 1) {
+            c.bytes -= Bytes(*n.rows);
+            n.rows = nullptr;
+        }
 }
 
 // Forgets the older half of the draws noted.
@@ -245,6 +257,10 @@ KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width) {
     const uint64_t hash = Hash(key);
     ++c.clock;
     const int frame = GetFrameCount();
+    if (frame != c.frame) {
+        c.frame = frame;
+        DropStale(c, frame);
+    }
     auto found = c.noted.find(hash);
     if (found != c.noted.end() && std::memcmp(found->second.key.words, key.words, sizeof key.words) == 0) {
         Noted& n = found->second;
@@ -252,6 +268,7 @@ KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width) {
         // Blended from once every row was kept (a queued draw that was
         // dropped, or has not run yet, leaves rows out).
         if (n.rows != nullptr && n.rows->rowsDone.load(std::memory_order_acquire) == rows) {
+            n.frame = frame;
             ++keptAffineReuses;
             return {n.rows, true};
         }
