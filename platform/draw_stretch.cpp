@@ -216,14 +216,19 @@ void StretchColumnTable(bool bilinear, int cx0, int n, int64_t dx0, double dw, b
 // the last two, as a band of rows goes down.
 class StretchedRows {
 public:
-    void Start(const PixelView& v, const int* colIndex, const int16_t* colWeight, int n, bool noteBlack) {
+    // noteGroups: each row also notes which of its whole groups of eight
+    // pixels have any colour (Groups).
+    void Start(const PixelView& v, const int* colIndex, const int16_t* colWeight, int n, bool noteBlack,
+               bool noteGroups = false) {
         v_ = v;
         colIndex_ = colIndex;
         colWeight_ = colWeight;
         n_ = n;
         noteBlack_ = noteBlack;
+        noteGroups_ = noteGroups;
         pairs_.resize(static_cast<size_t>(v.width) * 8);
         for (auto& r : rows_) r.resize(static_cast<size_t>(n) * 4 + 32);
+        for (auto& g : groups_) g.assign(static_cast<size_t>(n / 8 + 63) / 64, 0);
         rowOf_[0] = rowOf_[1] = -1;
         black_[0] = black_[1] = 0;
         shared_ = SharedPairs(colIndex, n, first_);
@@ -273,16 +278,34 @@ public:
             for (int c = 0; c < 4; ++c)
                 h[j * 4 + c] = static_cast<int16_t>(q[c * 2] * w[c * 2] + q[c * 2 + 1] * w[c * 2 + 1]);
         }
+        if (noteGroups_) NoteGroups(h, groups_[k].data());
         return h;
+    }
+    // Bit g of word g / 64: group g (pixels 8g to 8g + 7) of a row Get gave
+    // has a channel of colour that is not 0.
+    const uint64_t* Groups(const int16_t* row) const {
+        return groups_[row == rows_[0].data() ? 0 : 1].data();
     }
 
 private:
     PixelView v_;
     const int* colIndex_ = nullptr;
     const int16_t* colWeight_ = nullptr;
+    __attribute__((target("avx2"))) void NoteGroups(const int16_t* h, uint64_t* bits) const {
+        const __m256i colour = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
+        const int groups = n_ / 8;
+        for (int w = 0; w < (groups + 63) / 64; ++w) bits[w] = 0;
+        for (int g = 0; g < groups; ++g) {
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + 32 * g));
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + 32 * g + 16));
+            if (!_mm256_testz_si256(_mm256_or_si256(a, b), colour)) bits[g >> 6] |= uint64_t{1} << (g & 63);
+        }
+    }
+
     int n_ = 0;
-    bool noteBlack_ = false;
+    bool noteBlack_ = false, noteGroups_ = false;
     std::vector<int16_t> pairs_, rows_[2];
+    std::vector<uint64_t> groups_[2];
     int rowOf_[2] = {-1, -1};
     int black_[2] = {0, 0};
     std::vector<int> shared_;  // SharedPairs of the columns
@@ -483,10 +506,13 @@ namespace {
 #if defined(__x86_64__)
 
 // Layers added in one pass (AddStretchedLayers): the two stretched rows of
-// one layer for a target row, its weight and its amount.
+// one layer for a target row, which of their groups of eight pixels have
+// colour (StretchedRows::Groups), its weight and its amount.
 struct AddedRow {
     const int16_t* top;
     const int16_t* bottom;
+    const uint64_t* topGroups;
+    const uint64_t* bottomGroups;
     int fy;
     uint32_t p;
 };
@@ -495,8 +521,10 @@ constexpr int kAddedLayers = 4;
 // The pixels of StretchRowsAvx2<true> for each layer in turn (transparent
 // 0 on an opaque target). Each layer adds min(255, d + div255(s * p)) per
 // channel, which over the layers is min(255, d + the sum of their terms): the
-// terms are summed in 16-bit lanes and the target is saturated once. Returns
-// the pixels done.
+// terms are summed in 16-bit lanes and the target is saturated once. Black
+// added to an opaque target leaves it as it is, so only the groups of eight
+// pixels where some layer has colour are worked out. Returns the pixels
+// done (the whole groups).
 __attribute__((target("avx2"))) int AddStretchedRowsAvx2(const AddedRow* layers, int count, int n, uint32_t* dest) {
     __m256i w[kAddedLayers], p16[kAddedLayers];
     for (int k = 0; k < count; ++k) {
@@ -504,41 +532,47 @@ __attribute__((target("avx2"))) int AddStretchedRowsAvx2(const AddedRow* layers,
         p16[k] = _mm256_set1_epi16(static_cast<short>(layers[k].p));
     }
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i colour = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
     const __m256i round = _mm256_set1_epi32(1 << 13);
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        // 16-bit channels of pixels 0-1 | 2-3 and 4-5 | 6-7.
-        __m256i first = _mm256_setzero_si256(), second = _mm256_setzero_si256();
-        bool any = false;
+    const int groups = n / 8;
+    for (int word = 0; word < (groups + 63) / 64; ++word) {
+        uint64_t layerBits[kAddedLayers];
+        uint64_t any = 0;
         for (int k = 0; k < count; ++k) {
-            const int16_t* top = layers[k].top + i * 4;
-            const int16_t* bottom = layers[k].bottom + i * 4;
-            const __m256i t0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top));
-            const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom));
-            const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + 16));
-            const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + 16));
-            // Black added to an opaque target leaves it as it is.
-            if (_mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(t0, b0), _mm256_or_si256(t1, b1)), colour)) continue;
-            __m256i a = BlendHorizontalAvx2(t0, b0, w[k], w[k], round);
-            __m256i b = BlendHorizontalAvx2(t1, b1, w[k], w[k], round);
-            if (layers[k].p != 255) {
-                a = Div255x16(_mm256_mullo_epi16(a, p16[k]));
-                b = Div255x16(_mm256_mullo_epi16(b, p16[k]));
-            }
-            first = _mm256_add_epi16(first, a);
-            second = _mm256_add_epi16(second, b);
-            any = true;
+            layerBits[k] = layers[k].topGroups[word] | layers[k].bottomGroups[word];
+            any |= layerBits[k];
         }
-        if (!any) continue;
-        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i));
-        first = _mm256_add_epi16(first, _mm256_cvtepu8_epi16(_mm256_castsi256_si128(dv)));
-        second = _mm256_add_epi16(second, _mm256_cvtepu8_epi16(_mm256_extracti128_si256(dv, 1)));
-        // Lanes: pixels 0-1, 4-5 | 2-3, 6-7.
-        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), _mm256_or_si256(bytes, opaque));
+        while (any != 0) {
+            const int bit = __builtin_ctzll(any);
+            any &= any - 1;
+            const int i = 8 * (64 * word + bit);
+            // 16-bit channels of pixels 0-1 | 2-3 and 4-5 | 6-7.
+            __m256i first = _mm256_setzero_si256(), second = _mm256_setzero_si256();
+            for (int k = 0; k < count; ++k) {
+                if (((layerBits[k] >> bit) & 1u) == 0) continue;
+                const int16_t* top = layers[k].top + i * 4;
+                const int16_t* bottom = layers[k].bottom + i * 4;
+                const __m256i t0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top));
+                const __m256i b0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom));
+                const __m256i t1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + 16));
+                const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + 16));
+                __m256i a = BlendHorizontalAvx2(t0, b0, w[k], w[k], round);
+                __m256i b = BlendHorizontalAvx2(t1, b1, w[k], w[k], round);
+                if (layers[k].p != 255) {
+                    a = Div255x16(_mm256_mullo_epi16(a, p16[k]));
+                    b = Div255x16(_mm256_mullo_epi16(b, p16[k]));
+                }
+                first = _mm256_add_epi16(first, a);
+                second = _mm256_add_epi16(second, b);
+            }
+            const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i));
+            first = _mm256_add_epi16(first, _mm256_cvtepu8_epi16(_mm256_castsi256_si128(dv)));
+            second = _mm256_add_epi16(second, _mm256_cvtepu8_epi16(_mm256_extracti128_si256(dv, 1)));
+            // Lanes: pixels 0-1, 4-5 | 2-3, 6-7.
+            const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), _mm256_or_si256(bytes, opaque));
+        }
     }
-    return i;
+    return 8 * groups;
 }
 
 // DrawImagesStretchedAdded in one pass over the target, when every layer is
@@ -599,7 +633,8 @@ bool AddStretchedLayers(int x1, int y1, int x2, int y2, const int* images, const
         thread_local StretchedRows rows[kAddedLayers];
         thread_local std::vector<uint32_t> out;
         out.resize(n);
-        for (int k = 0; k < live; ++k) rows[k].Start(layers[k].v, colIndex[k].data(), colWeight[k].data(), n, true);
+        for (int k = 0; k < live; ++k)
+            rows[k].Start(layers[k].v, colIndex[k].data(), colWeight[k].data(), n, true, true);
         for (int y = cy0 + bandFirst; y < cy0 + bandLast; ++y) {
             AddedRow added[kAddedLayers];
             const BlendSetup* blends[kAddedLayers];
@@ -614,7 +649,7 @@ bool AddStretchedLayers(int x1, int y1, int x2, int y2, const int* images, const
                 const int16_t* h1 = rows[k].Get(iy1, iy, black1);
                 if (black0 && black1) continue;
                 blends[m] = &layers[k].blend;
-                added[m++] = {h0, h1, fy, layers[k].p};
+                added[m++] = {h0, h1, rows[k].Groups(h0), rows[k].Groups(h1), fy, layers[k].p};
             }
             if (m == 0) continue;
             uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + cx0;

@@ -944,6 +944,8 @@ const AddedLayersCase kAddedLayers[] = {
     {"with brightness", 96, 80, false, 0, 0, 96, 80, {{12, 10, 120, 1}, {24, 20, 80, 0}}, 1, 140},
     {"nearest sampling", 96, 80, false, 0, 0, 96, 80, {{12, 10, 120, 1}, {24, 20, 80, 0}}, 0, 255},
     {"a rectangle off the target", 96, 80, false, 100, 90, 300, 200, {{12, 10, 120, 1}}, 1, 255},
+    {"lights over a row of more than 64 groups of eight", 616, 24, false, -3, 0, 613, 24,
+     {{77, 3, 200, 0}, {154, 6, 120, 1}, {308, 12, 90, 0}}, 1, 255},
 };
 
 TEST_F(DrawTest, LayersAddedInOnePassGiveThePixelsOfTheDrawsInTurn) {
