@@ -4,11 +4,11 @@
 // of sampling the picture afresh. A draw is noted the first time it is
 // seen, keeps its samples when it comes again in the next frame and blends
 // them from then on, as long as the picture is not written and the draw
-// comes in every frame. (A draw that
-// comes again within its frame only, as an added one after the alpha-blended
-// one, or now and then, as a turning light at the same angle, would not pay
-// for keeping.) Also the blend of kept samples, which the repeats of a
-// four-corner draw share.
+// comes in every frame. (A draw that comes again within its frame only, as
+// an added one after the alpha-blended one, or now and then, as a turning
+// light at the same angle, would not pay for keeping.) Also the blend of
+// kept samples, which the repeats of a four-corner draw share, and the
+// buffers all kept samples live in.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
 #endif

@@ -288,9 +288,6 @@ public:
     }
 
 private:
-    PixelView v_;
-    const int* colIndex_ = nullptr;
-    const int16_t* colWeight_ = nullptr;
     __attribute__((target("avx2"))) void NoteGroups(const int16_t* h, uint64_t* bits) const {
         const __m256i colour = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
         const int groups = n_ / 8;
@@ -302,6 +299,9 @@ private:
         }
     }
 
+    PixelView v_;
+    const int* colIndex_ = nullptr;
+    const int16_t* colWeight_ = nullptr;
     int n_ = 0;
     bool noteBlack_ = false, noteGroups_ = false;
     std::vector<int16_t> pairs_, rows_[2];
