@@ -286,18 +286,13 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         framed.frame = f.data();
         // The slack after the frame.
         framed.zeroBlock = static_cast<uint32_t>(framed.stride * (h + 2));
-        if (const uint8_t* reach = FramedReach(*image, f, w, h, bs)) {
-            framed.reach = reach;
-            const int64_t most = std::max(std::llabs(a), std::llabs(d));
-            framed.perReachStep = PerReachStep(static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX)));
-            // ReachSkip grows with the reach.
-            framed.groupReach = 1;
-            while (framed.groupReach < 256 && ReachSkip(framed.perReachStep, framed.groupReach) < 8)
-                ++framed.groupReach;
-        }
+        framed.reach = FramedReach(*image, f, w, h, bs);
         PrepareFramedAvx2(framed, bs);
-        SetFramedStepsAvx2(framed, static_cast<int32_t>(static_cast<uint32_t>(a)),
-                           static_cast<int32_t>(static_cast<uint32_t>(d)));
+        const int64_t most = std::max(std::llabs(a), std::llabs(d));
+        framed.steps = FramedStepsAvx2(static_cast<int32_t>(static_cast<uint32_t>(a)),
+                                       static_cast<int32_t>(static_cast<uint32_t>(d)),
+                                       static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX)),
+                                       framed.reach != nullptr);
         framedRow = FramedRowFor(bs);
         if (bs.mode == BLEND_ADD && apart) framed.white = WhitePixelsFor(target, framed.whiteStride);
     }

@@ -59,12 +59,20 @@ __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const Ble
     fd.bv = MakeBlendVectors(blend);
 }
 
-__attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t a, int32_t d) {
+__attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d, int32_t most, bool reach) {
+    FramedSteps st;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    fd.laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(a));
-    fd.laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(d));
-    fd.stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
-    fd.stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
+    st.laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(a));
+    st.laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(d));
+    st.stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
+    st.stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
+    if (reach) {
+        st.perReachStep = PerReachStep(std::max(most, 1));
+        // ReachSkip grows with the reach.
+        st.groupReach = 1;
+        while (st.groupReach < 256 && ReachSkip(st.perReachStep, st.groupReach) < 8) ++st.groupReach;
+    }
+    return st;
 }
 
 namespace {
@@ -222,15 +230,17 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
 // With Keep the samples are stored to keep too (0 where they read
 // transparent texels only); its callers pass no white bits, so white pixels
 // are sampled too.
+// The steps are `st`'s.
 template <int Mode, bool Bright, bool Keep>
-__attribute__((target("avx2"))) void SampleRowFramedT(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
-                                                      int32_t d, int n, uint32_t* out, uint64_t* white, int column,
-                                                      uint32_t* keep) {
+__attribute__((target("avx2"), always_inline)) inline void FramedRunT(const FramedDraw& fd, const FramedSteps& st,
+                                                                     int32_t U, int32_t V, int32_t a, int32_t d,
+                                                                     int n, uint32_t* out, uint64_t* white,
+                                                                     int column, uint32_t* keep) {
     const BlendVectors& bv = fd.bv;
     const FramedConstants& k = fd.k;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i laneU = Kept(fd.laneU), laneV = Kept(fd.laneV);
-    const __m256i stepU = Kept(fd.stepU), stepV = Kept(fd.stepV);
+    const __m256i laneU = Kept(st.laneU), laneV = Kept(st.laneV);
+    const __m256i stepU = Kept(st.stepU), stepV = Kept(st.stepV);
     const uint32_t ua = static_cast<uint32_t>(a), ud = static_cast<uint32_t>(d);
     uint32_t Ui = static_cast<uint32_t>(U), Vi = static_cast<uint32_t>(V);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), laneU);
@@ -256,8 +266,8 @@ __attribute__((target("avx2"))) void SampleRowFramedT(const FramedDraw& fd, int3
         }
         if (reach != nullptr) {
             const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
-            if (dist >= fd.groupReach) {
-                if (!skipTo(ReachSkip(fd.perReachStep, dist))) return;
+            if (dist >= st.groupReach) {
+                if (!skipTo(ReachSkip(st.perReachStep, dist))) return;
                 continue;
             }
         }
@@ -277,6 +287,13 @@ __attribute__((target("avx2"))) void SampleRowFramedT(const FramedDraw& fd, int3
         u = _mm256_add_epi32(u, stepU);
         v = _mm256_add_epi32(v, stepV);
     }
+}
+
+template <int Mode, bool Bright, bool Keep>
+__attribute__((target("avx2"))) void SampleRowFramedT(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
+                                                      int32_t d, int n, uint32_t* out, uint64_t* white, int column,
+                                                      uint32_t* keep) {
+    FramedRunT<Mode, Bright, Keep>(fd, fd.steps, U, V, a, d, n, out, white, column, keep);
 }
 
 template <int Mode, bool Bright>
@@ -463,6 +480,65 @@ __attribute__((target("avx2"))) void SpanFramedRowAvx2(const FramedDraw& fd, con
     SpanFramedRowT<Mode, Bright, false, false>(fd, span, map, w, h, x, out, nullptr, nullptr, column);
 }
 
+// Narrows [first, last] to the t where lo <= s + step * t <= hi.
+void ClipStraight(int64_t s, int64_t step, int64_t lo, int64_t hi, int64_t& first, int64_t& last) {
+    // Both ends inside: all of it (the usual stretch).
+    const int64_t e0 = s + step * first, e1 = s + step * last;
+    if (e0 >= lo && e0 <= hi && e1 >= lo && e1 <= hi) return;
+    auto floorDiv = [](int64_t p, int64_t q) { return p / q - ((p % q != 0) && ((p < 0) != (q < 0))); };
+    auto ceilDiv = [&](int64_t p, int64_t q) { return -floorDiv(-p, q); };
+    if (step == 0) {
+        last = first - 1;
+        return;
+    }
+    if (step > 0) {
+        first = std::max(first, ceilDiv(lo - s, step));
+        last = std::min(last, floorDiv(hi - s, step));
+    } else {
+        first = std::max(first, ceilDiv(hi - s, step));
+        last = std::min(last, floorDiv(lo - s, step));
+    }
+}
+
+// The pixels [begin, end) of a straight row of a projective draw, stretch
+// by stretch as the rows of a turned draw are sampled (FramedRunT), over
+// the samples that touch the picture: the pixels of SpanFramedRowT on the
+// same span, whose groups step by their stretch's steps.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void StraightFramedRowAvx2(const FramedDraw& fd, const ProjectiveSpan& span, int w,
+                                                           int h, uint32_t* out, uint32_t* keep, uint64_t* white,
+                                                           int column) {
+    // One bound on the steps for the reach's skips over the row.
+    int32_t most = 1;
+    for (int j = 0; j < span.stretches; ++j) most = std::max({most, std::abs(span.stepU[j]), std::abs(span.stepV[j])});
+    FramedSteps st = FramedStepsAvx2(0, 0, most, fd.reach != nullptr);
+    const int64_t uHi = static_cast<int64_t>(w) * 65536 - 1, vHi = static_cast<int64_t>(h) * 65536 - 1;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int j = 0; j < span.stretches; ++j) {
+        const int from = span.begin + j * span.stretch;
+        const int to = std::min(span.end, from + span.stretch);
+        if (from >= to) break;
+        const int32_t a = span.stepU[j], d = span.stepV[j];
+        // The footprints from texel -1 to the last one touch the picture.
+        int64_t first = 0, last = to - from - 1;
+        ClipStraight(span.lineU[j], a, -65536, uHi, first, last);
+        ClipStraight(span.lineV[j], d, -65536, vHi, first, last);
+        if (first > last) continue;
+        const int ks = from + static_cast<int>(first), count = static_cast<int>(last - first) + 1;
+        // From the frame's corner, one texel up and left.
+        const int32_t U = static_cast<int32_t>(span.lineU[j] + a * first + 65536);
+        const int32_t V = static_cast<int32_t>(span.lineV[j] + d * first + 65536);
+        st.laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(a));
+        st.laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(d));
+        st.stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
+        st.stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
+        if (keep != nullptr)
+            FramedRunT<Mode, Bright, true>(fd, st, U, V, a, d, count, out + ks, nullptr, column + ks, keep + ks);
+        else
+            FramedRunT<Mode, Bright, false>(fd, st, U, V, a, d, count, out + ks, white, column + ks, nullptr);
+    }
+}
+
 // SampleProjectiveRowAvx2 from a framed picture, the samples blended
 // straight into out (the target row) as SampleRowFramedAvx2 blends them (x
 // the row's first column relative to the origin, py the row's centre): a
@@ -480,6 +556,10 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
     if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
     if (!referenceSampling) {
         const ProjectiveSpan span = MakeProjectiveSpan(inv, x, py, n, w, h);
+        if (span.straight) {
+            StraightFramedRowAvx2<Mode, Bright>(fd, span, w, h, out, keep, white, column);
+            return;
+        }
         if (span.on) {
             SpanFramedRowAvx2<Mode, Bright>(fd, span, map, w, h, x, out, keep, white, column);
             return;

@@ -188,7 +188,7 @@ __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDr
         if (look) {
             const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
             if (dist > 0) {
-                const int skip = ReachSkip(fd.perReachStep, dist);
+                const int skip = ReachSkip(fd.steps.perReachStep, dist);
                 if (!skipTo(skip)) return;
                 if (skip >= 8) continue;
             }

@@ -174,6 +174,17 @@ ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n,
 // that is `on` false: where the map's denominator comes near 0 or the map bends so much
 // within eight pixels that the straight line between the points leaves it
 // by more than 1/128 texel (a weight step).
+//
+// A row whose map lies that close to a straight line over stretches of
+// kStraightPixels pixels or twice that (rows of up to kStraightMost
+// stretches) is `straight`: its points follow a line of whole 16.16 steps
+// over each stretch from begin, each stretch starting where the last one
+// ends and aimed at the map's point at its own end, so the points stay
+// within 1/256 texel of the map's (each stretch's steps rounded, and the
+// map's bend within it). Every group then steps by its stretch's steps
+// exactly, and a stretch is sampled as a turned draw's row is.
+constexpr int kStraightPixels = 64;
+constexpr int kStraightMost = 16;
 struct ProjectiveSpan {
     bool on = false;
     int begin = 0, end = 0;
@@ -182,6 +193,13 @@ struct ProjectiveSpan {
     double most = 0;
     double numU0 = 0, numU = 0, numV0 = 0, numV = 0, den0 = 0, den = 0;
     int x = 0;
+    // Of a straight row: stretch j starts at pixel begin + j * stretch at
+    // (lineU[j], lineV[j]) and steps by (stepU[j], stepV[j]) a pixel;
+    // `stretches` of them cover [begin, end].
+    bool straight = false;
+    int stretch = kStraightPixels, stretches = 0;
+    int32_t lineU[kStraightMost + 1] = {}, lineV[kStraightMost + 1] = {};
+    int32_t stepU[kStraightMost] = {}, stepV[kStraightMost] = {};
 };
 ProjectiveSpan MakeProjectiveSpan(const Mat3& inv, int x, double py, int n, int w, int h);
 // The point at the centre of pixel k of the span (0 the row's first): u and
@@ -362,13 +380,22 @@ struct FramedConstants {
     __m256i strideMul, order, round, m127, c128, c255, c257, hBias, spread[4];
 };
 
+// How the samples of a run step by (a, d) a pixel: the steps of lanes 0-7
+// from the first and of a group of eight; perReachStep is PerReachStep of
+// the longer of the two steps (16.16, or a longer one: the skips are then
+// shorter), for ReachSkip, and groupReach the least reach whose ReachSkip
+// passes over a whole group of eight (256: none does).
+struct FramedSteps {
+    __m256i laneU, laneV, stepU, stepV;
+    double perReachStep = 1.0;
+    int groupReach = 256;
+};
+
 // A draw from a framed picture: `frame` points at the frame's top-left
 // entry (so the samples' top-left texels, counted from the frame's corner,
 // are never negative), `stride` is the frame's width; the block at
 // `zeroBlock` holds transparent texels only. `reach`, when there is one, is
-// indexed like frame (FramedReach); `perReachStep` is PerReachStep of the
-// longer of the two steps of a sample along the axes (16.16), for
-// ReachSkip. The vectors of the draw's blend
+// indexed like frame (FramedReach). The vectors of the draw's blend
 // and the sampler's constants are made once per draw (PrepareFramedAvx2).
 struct FramedDraw {
     const uint64_t* frame = nullptr;
@@ -379,19 +406,16 @@ struct FramedDraw {
     int whiteStride = 0;
     uint32_t zeroBlock = 0;
     const uint8_t* reach = nullptr;
-    double perReachStep = 1.0;
-    // The least reach whose ReachSkip passes over a whole group of eight
-    // (256: none does).
-    int groupReach = 256;
     FramedConstants k;
     BlendVectors bv;
-    // For a draw whose samples step by (a, d) along every row: the steps of
-    // lanes 0-7 from the first and of a group of eight.
-    __m256i laneU, laneV, stepU, stepV;
+    // For a draw whose samples step by the same (a, d) along every row.
+    FramedSteps steps;
 };
 
 __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend);
-__attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedDraw& fd, int32_t a, int32_t d);
+// The steps of (a, d); the reach's with `most` (at least the longer of the
+// two, and 1), when `reach`.
+__attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d, int32_t most, bool reach);
 // For the framed copy of a w x h picture (FramedPairs): how far each
 // bilinear footprint lies from the texels that a draw in the blend `b` can
 // change the target with (see draw_skips.cpp), nullptr before the picture's

@@ -67,6 +67,62 @@ ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n,
     return b;
 }
 
+namespace {
+
+// The map's point at pixel k of the span, in 16.16 units from half a texel
+// up and left, unrounded.
+void MapPointOf(const ProjectiveSpan& s, int k, double& fu, double& fv) {
+    const double px = static_cast<double>(s.x + k) + 0.5;
+    const double d = s.den0 * px + s.den;
+    fu = (s.numU0 * px + s.numU) / d * 65536.0 - 32768.0;
+    fv = (s.numV0 * px + s.numV) / d * 65536.0 - 32768.0;
+}
+
+// Makes s straight where its stretches can follow the map closely enough:
+// `curve` bounds the map's second derivative along the row over twice its
+// change (|a2| |du| / sw^3, in texels over a pixel squared).
+void MakeStraight(ProjectiveSpan& s, double curve) {
+    // The point after the last group ends the last stretch.
+    const int length = 8 * ((s.end - s.begin + 7) / 8);
+    // Over p pixels the map leaves its chord by at most p^2 / 8 times its
+    // second derivative; a stretch's rounded steps move its points by at
+    // most p / 2 units from the chord, and the first point is rounded. The
+    // longer stretches where they follow it closely enough.
+    auto close = [&](double p) { return p * p / 8 * 2 * curve * 65536.0 + p / 2 + 1 <= 256; };
+    const int stretch = close(2 * kStraightPixels) ? 2 * kStraightPixels : kStraightPixels;
+    const int stretches = (length + stretch - 1) / stretch;
+    if (stretches > kStraightMost || !close(stretch)) return;
+    constexpr double kRange = 0x1p30;
+    double fu, fv;
+    MapPointOf(s, s.begin, fu, fv);
+    if (!(std::fabs(fu) < kRange) || !(std::fabs(fv) < kRange)) return;
+    s.lineU[0] = static_cast<int32_t>(std::nearbyint(fu));
+    s.lineV[0] = static_cast<int32_t>(std::nearbyint(fv));
+    for (int j = 0; j < stretches; ++j) {
+        const int len = std::min(stretch, length - j * stretch);
+        // The map's point at the stretch's end (one division for both axes:
+        // the stretch's own aim, within a rounding of the map's).
+        const double px = static_cast<double>(s.x + s.begin + j * stretch + len) + 0.5;
+        const double per = 65536.0 / (s.den0 * px + s.den);
+        fu = (s.numU0 * px + s.numU) * per - 32768.0;
+        fv = (s.numV0 * px + s.numV) * per - 32768.0;
+        const double su = std::nearbyint((fu - s.lineU[j]) / len), sv = std::nearbyint((fv - s.lineV[j]) / len);
+        // A group's points stay within SpanStepsFit.
+        if (!(std::fabs(su) < 0x1p24) || !(std::fabs(sv) < 0x1p24)) return;
+        const double eu = s.lineU[j] + su * len, ev = s.lineV[j] + sv * len;
+        if (!(std::fabs(eu) < kRange) || !(std::fabs(ev) < kRange)) return;
+        s.stepU[j] = static_cast<int32_t>(su);
+        s.stepV[j] = static_cast<int32_t>(sv);
+        s.lineU[j + 1] = static_cast<int32_t>(eu);
+        s.lineV[j + 1] = static_cast<int32_t>(ev);
+    }
+    s.stretch = stretch;
+    s.stretches = stretches;
+    s.straight = true;
+}
+
+}  // namespace
+
 ProjectiveSpan MakeProjectiveSpan(const Mat3& inv, int x, double py, int n, int w, int h) {
     ProjectiveSpan s;
     const ProjectiveRowBounds b = BoundProjectiveRow(inv, x, py, n, w, h);
@@ -99,14 +155,24 @@ ProjectiveSpan MakeProjectiveSpan(const Mat3& inv, int x, double py, int n, int 
     s.numV = k[1];
     s.den0 = a2;
     s.den = k[2];
+    if (s.begin < s.end) MakeStraight(s, std::fabs(a2) * change / (low * low * low));
     return s;
 }
 
 bool SpanPoint(const ProjectiveSpan& s, int k, int32_t& u, int32_t& v) {
-    const double px = static_cast<double>(s.x + k) + 0.5;
-    const double d = s.den0 * px + s.den;
-    const double fu = (s.numU0 * px + s.numU) / d * 65536.0 - 32768.0;
-    const double fv = (s.numV0 * px + s.numV) / d * 65536.0 - 32768.0;
+    if (s.straight) {
+        const int j = std::clamp((k - s.begin) / s.stretch, 0, s.stretches - 1);
+        const int64_t t = k - s.begin - static_cast<int64_t>(j) * s.stretch;
+        const int64_t fu = s.lineU[j] + s.stepU[j] * t, fv = s.lineV[j] + s.stepV[j] * t;
+        if (!(fu > -(int64_t{1} << 30) && fu < (int64_t{1} << 30) && fv > -(int64_t{1} << 30) &&
+              fv < (int64_t{1} << 30)))
+            return false;
+        u = static_cast<int32_t>(fu);
+        v = static_cast<int32_t>(fv);
+        return true;
+    }
+    double fu, fv;
+    MapPointOf(s, k, fu, fv);
     if (!(std::fabs(fu) < 0x1p30) || !(std::fabs(fv) < 0x1p30)) return false;
     u = static_cast<int32_t>(std::nearbyint(fu));
     v = static_cast<int32_t>(std::nearbyint(fv));
@@ -122,6 +188,12 @@ __attribute__((target("avx2"))) void SpanPointsAvx2(const ProjectiveSpan& s, int
     const __m256d scale = _mm256_set1_pd(65536.0), half = _mm256_set1_pd(32768.0);
     const __m256d limit = _mm256_set1_pd(0x1p30), sign = _mm256_set1_pd(-0.0);
     const __m128i none = _mm_set1_epi32(kNoSpanPoint);
+    if (s.straight) {
+        // Whole steps along the stretches, as many as the loop below makes.
+        for (int t = 0; t < ((count + 3) & ~3); ++t)
+            if (!SpanPoint(s, k + 8 * t, u[t], v[t])) u[t] = v[t] = kNoSpanPoint;
+        return;
+    }
     for (int t = 0; t < count; t += 4) {
         // The pixel centres, as SpanPoint makes them: whole, then + 0.5.
         const __m128i whole = _mm_add_epi32(_mm_set1_epi32(s.x + k + 8 * t), _mm_setr_epi32(0, 8, 16, 24));

@@ -528,6 +528,8 @@ std::vector<Scene> Scenes() {
          [](DrawTest& t) { RepeatedInModes(t, {8, 6, 83, 14, 70, 72, 3, 60}); }},
         {"one turned parallelogram repeated in several modes, its picture changed between", false,
          [](DrawTest& t) { RepeatedInModes(t, {10, 4, 80, 20, 72, 78, 2, 62}); }},
+        {"one large near-parallelogram repeated in several modes, its picture changed between", false,
+         [](DrawTest& t) { RepeatedInModes(t, {-300, -200, 400, -150, 350, 300, -350, 251}); }},
         {"alpha and additive rows", false,
          [](DrawTest& t) {
              Backdrop(t, 4);
@@ -817,6 +819,53 @@ TEST(ProjectiveSpan, PointsFourAtATimeAreThoseWorkedOutOneByOne) {
 #else
     GTEST_SKIP() << "no AVX2";
 #endif
+}
+
+// A row of a four-corner draw whose map is nearly a straight line (a
+// parallelogram, or one whose corners were rounded to whole pixels) steps
+// along stretches of whole steps: each of its groups' points lies within
+// 1/256 texel of the map's, the stretches meet end to end, and a row whose
+// map bends more is not straight. The maps turn and magnify a 256-texel
+// picture over rows of up to 800 pixels, as the heavy added rays do.
+TEST(ProjectiveSpan, StraightRowsStayWithinHalfAWeightStepOfTheMap) {
+    struct Case {
+        const char* name;
+        double a2;  // the denominator's change per pixel
+        int n;
+        bool straight;
+    };
+    const Case cases[] = {
+        {"a parallelogram", 0.0, 800, true},
+        {"corners rounded to pixels", 2e-7, 800, true},
+        {"a narrow row with rounded corners", 5e-7, 90, true},
+        {"a floor seen from above", 1e-4, 800, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // u and v turn by 0.6 rad and shrink 2.5 times along the row.
+        plat::Mat3 inv{{{0.33, -0.22, 40.0}, {0.22, 0.33, -10.0}, {c.a2, 1e-7, 1.0}}};
+        const double py = 37.5;
+        const plat::ProjectiveSpan span = plat::MakeProjectiveSpan(inv, -60, py, c.n, 256, 256);
+        ASSERT_TRUE(span.on);
+        ASSERT_LT(span.begin, span.end);
+        EXPECT_EQ(span.straight, c.straight);
+        if (!span.straight) continue;
+        for (int j = 0; j + 1 < span.stretches; ++j) {
+            EXPECT_EQ(span.lineU[j] + span.stepU[j] * span.stretch, span.lineU[j + 1]) << "stretch " << j;
+            EXPECT_EQ(span.lineV[j] + span.stepV[j] * span.stretch, span.lineV[j + 1]) << "stretch " << j;
+        }
+        double worst = 0;
+        for (int k = span.begin; k <= span.begin + 8 * ((span.end - span.begin + 7) / 8); k += 8) {
+            int32_t u = 0, v = 0;
+            ASSERT_TRUE(plat::SpanPoint(span, k, u, v)) << "pixel " << k;
+            const double px = -60 + k + 0.5;
+            const double d = inv.m[2][0] * px + inv.m[2][1] * py + inv.m[2][2];
+            const double eu = (inv.m[0][0] * px + inv.m[0][1] * py + inv.m[0][2]) / d * 65536 - 32768;
+            const double ev = (inv.m[1][0] * px + inv.m[1][1] * py + inv.m[1][2]) / d * 65536 - 32768;
+            worst = std::max({worst, std::fabs(u - eu), std::fabs(v - ev)});
+        }
+        EXPECT_LE(worst, 256.0);
+    }
 }
 
 // Large draws and filters go in bands of rows on several threads; the
