@@ -229,8 +229,8 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
 // sparse picture is followed by an empty stretch).
 // With Keep the samples are stored to keep too (0 where they read
 // transparent texels only); its callers pass no white bits, so white pixels
-// are sampled too.
-// The steps are `st`'s.
+// are sampled too. FramedRunT steps as `st` says (a straight four-corner
+// row's stretch), SampleRowFramedT as the draw's steps do.
 template <int Mode, bool Bright, bool Keep>
 __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const FramedDraw& fd, const FramedSteps& st,
                                                                      int32_t U, int32_t V, int32_t a, int32_t d,
