@@ -59,13 +59,22 @@ __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const Ble
     fd.bv = MakeBlendVectors(blend);
 }
 
-__attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d, int32_t most, bool reach) {
-    FramedSteps st;
+namespace {
+
+// The lane and group steps of `st` for samples stepping by (a, d).
+__attribute__((target("avx2"))) inline void SetStepLanesAvx2(FramedSteps& st, int32_t a, int32_t d) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     st.laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(a));
     st.laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(d));
     st.stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
     st.stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d, int32_t most, bool reach) {
+    FramedSteps st;
+    SetStepLanesAvx2(st, a, d);
     if (reach) {
         st.perReachStep = PerReachStep(std::max(most, 1));
         // ReachSkip grows with the reach.
@@ -513,7 +522,6 @@ __attribute__((target("avx2"))) void StraightFramedRowAvx2(const FramedDraw& fd,
     for (int j = 0; j < span.stretches; ++j) most = std::max({most, std::abs(span.stepU[j]), std::abs(span.stepV[j])});
     FramedSteps st = FramedStepsAvx2(0, 0, most, fd.reach != nullptr);
     const int64_t uHi = static_cast<int64_t>(w) * 65536 - 1, vHi = static_cast<int64_t>(h) * 65536 - 1;
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     for (int j = 0; j < span.stretches; ++j) {
         const int from = span.begin + j * span.stretch;
         const int to = std::min(span.end, from + span.stretch);
@@ -528,10 +536,7 @@ __attribute__((target("avx2"))) void StraightFramedRowAvx2(const FramedDraw& fd,
         // From the frame's corner, one texel up and left.
         const int32_t U = static_cast<int32_t>(span.lineU[j] + a * first + 65536);
         const int32_t V = static_cast<int32_t>(span.lineV[j] + d * first + 65536);
-        st.laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(a));
-        st.laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(d));
-        st.stepU = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(a) * 8u));
-        st.stepV = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(d) * 8u));
+        SetStepLanesAvx2(st, a, d);
         if (keep != nullptr)
             FramedRunT<Mode, Bright, true>(fd, st, U, V, a, d, count, out + ks, nullptr, column + ks, keep + ks);
         else
