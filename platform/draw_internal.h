@@ -183,7 +183,8 @@ ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n,
 // within 1/256 texel of the map's (each stretch's steps rounded, and the
 // map's bend within it). Every group then steps by its stretch's steps
 // exactly, and a stretch is sampled as a turned draw's row is.
-constexpr int kStraightPixels = 64;
+constexpr int kStraightPixels = 64;  // a power of two (its stretches' steps are divided by it exactly)
+static_assert((kStraightPixels & (kStraightPixels - 1)) == 0);
 constexpr int kStraightMost = 16;
 struct ProjectiveSpan {
     bool on = false;
@@ -198,8 +199,10 @@ struct ProjectiveSpan {
     // `stretches` of them cover [begin, end].
     bool straight = false;
     int stretch = kStraightPixels, stretches = 0;
-    int32_t lineU[kStraightMost + 1] = {}, lineV[kStraightMost + 1] = {};
-    int32_t stepU[kStraightMost] = {}, stepV[kStraightMost] = {};
+    // Only the first `stretches` (and the point after them) are set: a row
+    // makes its span afresh, and clearing them cost more than the rest.
+    int32_t lineU[kStraightMost + 1], lineV[kStraightMost + 1];
+    int32_t stepU[kStraightMost], stepV[kStraightMost];
 };
 ProjectiveSpan MakeProjectiveSpan(const Mat3& inv, int x, double py, int n, int w, int h);
 // The point at the centre of pixel k of the span (0 the row's first): u and

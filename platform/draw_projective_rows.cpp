@@ -69,6 +69,16 @@ ProjectiveRowBounds BoundProjectiveRow(const Mat3& inv, int x, double py, int n,
 
 namespace {
 
+// std::nearbyint in the default rounding mode (to nearest, ties to even),
+// without the library call: below 2^52 in size, adding 2^52 with x's sign
+// leaves no fraction, so the sum is x rounded; larger values (and NaN)
+// come back as they are or as large, which the callers refuse alike.
+inline double RoundToNearest(double x) {
+    constexpr double kShift = 0x1p52;
+    if (!(std::fabs(x) < kShift)) return x;
+    return x >= 0 ? (x + kShift) - kShift : (x - kShift) + kShift;
+}
+
 // The map's point at pixel k of the span, in 16.16 units from half a texel
 // up and left, unrounded.
 void MapPointOf(const ProjectiveSpan& s, int k, double& fu, double& fv) {
@@ -96,8 +106,11 @@ void MakeStraight(ProjectiveSpan& s, double curve) {
     double fu, fv;
     MapPointOf(s, s.begin, fu, fv);
     if (!(std::fabs(fu) < kRange) || !(std::fabs(fv) < kRange)) return;
-    s.lineU[0] = static_cast<int32_t>(std::nearbyint(fu));
-    s.lineV[0] = static_cast<int32_t>(std::nearbyint(fv));
+    s.lineU[0] = static_cast<int32_t>(RoundToNearest(fu));
+    s.lineV[0] = static_cast<int32_t>(RoundToNearest(fv));
+    // The stretches are a power of two long but the last: dividing by
+    // their length is multiplying by its inverse, exactly.
+    const double perStretch = 1.0 / stretch;
     for (int j = 0; j < stretches; ++j) {
         const int len = std::min(stretch, length - j * stretch);
         // The map's point at the stretch's end (one division for both axes:
@@ -106,7 +119,8 @@ void MakeStraight(ProjectiveSpan& s, double curve) {
         const double per = 65536.0 / (s.den0 * px + s.den);
         fu = (s.numU0 * px + s.numU) * per - 32768.0;
         fv = (s.numV0 * px + s.numV) * per - 32768.0;
-        const double su = std::nearbyint((fu - s.lineU[j]) / len), sv = std::nearbyint((fv - s.lineV[j]) / len);
+        const double su = RoundToNearest(len == stretch ? (fu - s.lineU[j]) * perStretch : (fu - s.lineU[j]) / len);
+        const double sv = RoundToNearest(len == stretch ? (fv - s.lineV[j]) * perStretch : (fv - s.lineV[j]) / len);
         // A group's points stay within SpanStepsFit.
         if (!(std::fabs(su) < 0x1p24) || !(std::fabs(sv) < 0x1p24)) return;
         const double eu = s.lineU[j] + su * len, ev = s.lineV[j] + sv * len;
@@ -174,8 +188,8 @@ bool SpanPoint(const ProjectiveSpan& s, int k, int32_t& u, int32_t& v) {
     double fu, fv;
     MapPointOf(s, k, fu, fv);
     if (!(std::fabs(fu) < 0x1p30) || !(std::fabs(fv) < 0x1p30)) return false;
-    u = static_cast<int32_t>(std::nearbyint(fu));
-    v = static_cast<int32_t>(std::nearbyint(fv));
+    u = static_cast<int32_t>(RoundToNearest(fu));
+    v = static_cast<int32_t>(RoundToNearest(fv));
     return true;
 }
 
