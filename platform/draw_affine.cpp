@@ -294,6 +294,8 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                                        static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX)),
                                        framed.reach != nullptr);
         framedRow = FramedRowFor(bs);
+        // Rows along the picture's rows read one row of footprints each.
+        if (d == 0) framed.reachRuns = FramedReachRuns(*image, framed.reach, w, h);
         if (bs.mode == BLEND_ADD && apart) framed.white = WhitePixelsFor(target, framed.whiteStride);
     }
 #endif
@@ -407,6 +409,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             // and white pixels are sampled too.
             framedKeep = FramedRowKeepFor(bs);
             if (framed.reach != nullptr) framed.reach = FramedReach(*image, FramedPairs(*image), w, h, BlendSetup{});
+            if (framed.reachRuns != nullptr) framed.reachRuns = FramedReachRuns(*image, framed.reach, w, h);
         }
         if (kept != nullptr) framed.white = nullptr;
 #endif

@@ -84,6 +84,26 @@ __attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d
     return st;
 }
 
+// Narrows [first, last] to the t where lo <= s + step * t <= hi.
+void ClipStraight(int64_t s, int64_t step, int64_t lo, int64_t hi, int64_t& first, int64_t& last) {
+    // Both ends inside: all of it (the usual stretch).
+    const int64_t e0 = s + step * first, e1 = s + step * last;
+    if (e0 >= lo && e0 <= hi && e1 >= lo && e1 <= hi) return;
+    auto floorDiv = [](int64_t p, int64_t q) { return p / q - ((p % q != 0) && ((p < 0) != (q < 0))); };
+    auto ceilDiv = [&](int64_t p, int64_t q) { return -floorDiv(-p, q); };
+    if (step == 0) {
+        last = first - 1;
+        return;
+    }
+    if (step > 0) {
+        first = std::max(first, ceilDiv(lo - s, step));
+        last = std::min(last, floorDiv(hi - s, step));
+    } else {
+        first = std::max(first, ceilDiv(hi - s, step));
+        last = std::min(last, floorDiv(lo - s, step));
+    }
+}
+
 namespace {
 
 // True when all eight target pixels (the live lanes of them) are white
@@ -242,9 +262,9 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
 // row's stretch), SampleRowFramedT as the draw's steps do.
 template <int Mode, bool Bright, bool Keep>
 __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const FramedDraw& fd, const FramedSteps& st,
-                                                                     int32_t U, int32_t V, int32_t a, int32_t d,
-                                                                     int n, uint32_t* out, uint64_t* white,
-                                                                     int column, uint32_t* keep) {
+                                                                     const uint8_t* reach, int32_t U, int32_t V,
+                                                                     int32_t a, int32_t d, int n, uint32_t* out,
+                                                                     uint64_t* white, int column, uint32_t* keep) {
     const BlendVectors& bv = fd.bv;
     const FramedConstants& k = fd.k;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -254,7 +274,6 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
     uint32_t Ui = static_cast<uint32_t>(U), Vi = static_cast<uint32_t>(V);
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), laneU);
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(V), laneV);
-    const uint8_t* reach = fd.reach;
     const uint32_t stride = static_cast<uint32_t>(fd.stride);
     int i = 0;
     if (Mode != BLEND_ADD) white = nullptr;
@@ -298,11 +317,61 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
     }
 }
 
+// Runs of samples fewer than this many apart are sampled as one (the
+// samples between read footprints that change nothing): a group costs less
+// than two cut short.
+constexpr int64_t kRunsMergeGap = 8;
+
+// FramedRunT for a run that keeps to one row of footprints (d is 0): only
+// the samples on that row's runs at reach 0 (fd.reachRuns) can change the
+// target, and they are sampled without looking the reach up.
+template <int Mode, bool Bright, bool Keep>
+__attribute__((target("avx2"), always_inline)) inline void FramedRowRunsT(const FramedDraw& fd,
+                                                                         const FramedSteps& st, int32_t U,
+                                                                         int32_t V, int32_t a, int32_t d, int n,
+                                                                         uint32_t* out, uint64_t* white,
+                                                                         int column, uint32_t* keep) {
+    const int32_t* runs = fd.reachRuns;
+    const uint32_t row = static_cast<uint32_t>(V) >> 16;
+    if (row >= static_cast<uint32_t>(runs[0])) return;
+    const int32_t* const from = runs + runs[1 + row];
+    const int count = static_cast<int>(runs + runs[2 + row] - from) / 2;
+    const uint32_t ua = static_cast<uint32_t>(a);
+    int64_t pendFirst = 0, pendLast = -1;
+    auto flush = [&]() __attribute__((target("avx2"))) {
+        if (pendFirst > pendLast) return;
+        const int first = static_cast<int>(pendFirst);
+        const int32_t Ur = static_cast<int32_t>(static_cast<uint32_t>(U) + static_cast<uint32_t>(first) * ua);
+        FramedRunT<Mode, Bright, Keep>(fd, st, nullptr, Ur, V, a, d, static_cast<int>(pendLast) - first + 1,
+                                       out + first, white, column + first, Keep ? keep + first : nullptr);
+    };
+    // Left to right along the samples: the runs in their order, or backwards
+    // for a mirrored row.
+    for (int r = 0; r < count; ++r) {
+        const int32_t* run = from + 2 * (a < 0 ? count - 1 - r : r);
+        int64_t first = 0, last = n - 1;
+        ClipStraight(U, a, static_cast<int64_t>(run[0]) * 65536, static_cast<int64_t>(run[1]) * 65536 + 65535,
+                     first, last);
+        if (first > last) continue;
+        if (pendFirst <= pendLast && first - pendLast <= kRunsMergeGap) {
+            pendLast = std::max(pendLast, last);
+            continue;
+        }
+        flush();
+        pendFirst = first;
+        pendLast = last;
+    }
+    flush();
+}
+
 template <int Mode, bool Bright, bool Keep>
 __attribute__((target("avx2"))) void SampleRowFramedT(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
                                                       int32_t d, int n, uint32_t* out, uint64_t* white, int column,
                                                       uint32_t* keep) {
-    FramedRunT<Mode, Bright, Keep>(fd, fd.steps, U, V, a, d, n, out, white, column, keep);
+    if (d == 0 && fd.reachRuns != nullptr)
+        FramedRowRunsT<Mode, Bright, Keep>(fd, fd.steps, U, V, a, d, n, out, white, column, keep);
+    else
+        FramedRunT<Mode, Bright, Keep>(fd, fd.steps, fd.reach, U, V, a, d, n, out, white, column, keep);
 }
 
 template <int Mode, bool Bright>
@@ -489,25 +558,6 @@ __attribute__((target("avx2"))) void SpanFramedRowAvx2(const FramedDraw& fd, con
     SpanFramedRowT<Mode, Bright, false, false>(fd, span, map, w, h, x, out, nullptr, nullptr, column);
 }
 
-// Narrows [first, last] to the t where lo <= s + step * t <= hi.
-void ClipStraight(int64_t s, int64_t step, int64_t lo, int64_t hi, int64_t& first, int64_t& last) {
-    // Both ends inside: all of it (the usual stretch).
-    const int64_t e0 = s + step * first, e1 = s + step * last;
-    if (e0 >= lo && e0 <= hi && e1 >= lo && e1 <= hi) return;
-    auto floorDiv = [](int64_t p, int64_t q) { return p / q - ((p % q != 0) && ((p < 0) != (q < 0))); };
-    auto ceilDiv = [&](int64_t p, int64_t q) { return -floorDiv(-p, q); };
-    if (step == 0) {
-        last = first - 1;
-        return;
-    }
-    if (step > 0) {
-        first = std::max(first, ceilDiv(lo - s, step));
-        last = std::min(last, floorDiv(hi - s, step));
-    } else {
-        first = std::max(first, ceilDiv(hi - s, step));
-        last = std::min(last, floorDiv(lo - s, step));
-    }
-}
 
 // The pixels [begin, end) of a straight row of a projective draw, stretch
 // by stretch as the rows of a turned draw are sampled (FramedRunT), over
@@ -537,10 +587,20 @@ __attribute__((target("avx2"))) void StraightFramedRowAvx2(const FramedDraw& fd,
         const int32_t U = static_cast<int32_t>(span.lineU[j] + a * first + 65536);
         const int32_t V = static_cast<int32_t>(span.lineV[j] + d * first + 65536);
         SetStepLanesAvx2(st, a, d);
-        if (keep != nullptr)
-            FramedRunT<Mode, Bright, true>(fd, st, U, V, a, d, count, out + ks, nullptr, column + ks, keep + ks);
-        else
-            FramedRunT<Mode, Bright, false>(fd, st, U, V, a, d, count, out + ks, white, column + ks, nullptr);
+        if (d == 0 && fd.reachRuns != nullptr) {
+            if (keep != nullptr)
+                FramedRowRunsT<Mode, Bright, true>(fd, st, U, V, a, d, count, out + ks, nullptr, column + ks,
+                                                   keep + ks);
+            else
+                FramedRowRunsT<Mode, Bright, false>(fd, st, U, V, a, d, count, out + ks, white, column + ks,
+                                                    nullptr);
+        } else if (keep != nullptr) {
+            FramedRunT<Mode, Bright, true>(fd, st, fd.reach, U, V, a, d, count, out + ks, nullptr, column + ks,
+                                           keep + ks);
+        } else {
+            FramedRunT<Mode, Bright, false>(fd, st, fd.reach, U, V, a, d, count, out + ks, white, column + ks,
+                                            nullptr);
+        }
     }
 }
 

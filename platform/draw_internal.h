@@ -409,6 +409,9 @@ struct FramedDraw {
     int whiteStride = 0;
     uint32_t zeroBlock = 0;
     const uint8_t* reach = nullptr;
+    // With the reach, for draws whose rows keep to one row of footprints:
+    // FramedReachRuns of it, or nullptr.
+    const int32_t* reachRuns = nullptr;
     FramedConstants k;
     BlendVectors bv;
     // For a draw whose samples step by the same (a, d) along every row.
@@ -427,6 +430,12 @@ __attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d
 // change nothing, and count as transparent.
 const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, int w, int h, const BlendSetup& b);
 int DimLevel(const BlendSetup& b);
+// Of a reach FramedReach gave for image (w x h): the runs of footprints at
+// reach 0 (those that hold a texel the draw can change the target with),
+// row by row: r[0] is the number of rows (h + 1), row y's runs are the
+// pairs (first, last footprint, inclusive) from r[r[1 + y]] up to
+// r[r[2 + y]], left to right. Made on first asking and kept with the reach.
+const int32_t* FramedReachRuns(Image& image, const uint8_t* reach, int w, int h);
 
 // Which pixels of a draw target are known to be opaque white (0xFFFFFFFF),
 // one bit a pixel, for the added draws: adding to such a pixel leaves it as

@@ -218,6 +218,10 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         // are those of the transparent texels only.
         const bool mayKeep = repeatable && (again || bs.mode != BLEND_ADD);
         framed = ProjectiveFramed(*image, v, bs, mayKeep ? BlendSetup{} : bs);
+        // A map whose v does not change along a row keeps each row to one
+        // row of footprints.
+        if (inv.m[1][0] == 0 && inv.m[2][0] == 0)
+            framed.reachRuns = FramedReachRuns(*image, framed.reach, v.width, v.height);
         framedRow = ProjectiveFramedFor(bs);
     }
     // The samples are kept by a first repeat, and by every framed draw but

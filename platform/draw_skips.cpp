@@ -85,12 +85,44 @@ const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, in
         image.reachDraws = 0;
         image.reach.clear();
         for (std::vector<uint8_t>& r : image.dimReach) r.clear();
+        for (std::vector<int32_t>& r : image.reachRuns) r.clear();
     }
     if (++image.reachDraws < 2) return nullptr;
     const int k = DimLevel(b);
     std::vector<uint8_t>& reach = k == 0 ? image.reach : image.dimReach[k - 1];
     if (reach.empty()) MakeReach(framed.data(), w, h, reach, (1 << k) - 1);
     return reach.data();
+}
+
+const int32_t* FramedReachRuns(Image& image, const uint8_t* reach, int w, int h) {
+    if (reach == nullptr) return nullptr;
+    int which = -1;
+    if (reach == image.reach.data()) which = 0;
+    for (int k = 0; k < 6 && which < 0; ++k)
+        if (reach == image.dimReach[k].data()) which = k + 1;
+    if (which < 0) return nullptr;
+    std::vector<int32_t>& runs = image.reachRuns[which];
+    if (runs.empty()) {
+        const int stride = w + 2, rows = h + 1;
+        runs.assign(static_cast<size_t>(rows) + 2, 0);
+        runs[0] = rows;
+        for (int y = 0; y < rows; ++y) {
+            runs[1 + static_cast<size_t>(y)] = static_cast<int32_t>(runs.size());
+            const uint8_t* row = reach + static_cast<size_t>(y) * stride;
+            for (int x = 0; x <= w;) {
+                if (row[x] != 0) {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x <= w && row[x] == 0) ++x;
+                runs.push_back(first);
+                runs.push_back(x - 1);
+            }
+        }
+        runs[1 + static_cast<size_t>(rows)] = static_cast<int32_t>(runs.size());
+    }
+    return runs.data();
 }
 
 int DimLevel(const BlendSetup& b) {

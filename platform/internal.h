@@ -81,6 +81,9 @@ struct Image {
     // target with: dimReach[k - 1] counts a texel with every channel at most
     // 2^k - 1 as transparent (see FramedReach).
     std::vector<uint8_t> dimReach[6];
+    // Of each of those (reach first, then dimReach), made on a flat row's
+    // first draw: the runs of footprints at reach 0 (see FramedReachRuns).
+    std::vector<int32_t> reachRuns[7];
     // Cached: every pixel has alpha 255 (see IsImageOpaque).
     uint64_t opaqueAt = 0, opaqueParentAt = 0;
     bool allOpaque = false;

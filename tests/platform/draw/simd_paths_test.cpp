@@ -351,6 +351,55 @@ void FaintHalos(DrawTest& t) {
     SetDrawBrightness(255, 255, 255);
 }
 
+// Thin rings and marks (lines a texel or two wide, faint texels beside
+// some of them) scaled without a turn, by a half turn and mirrored, so that
+// every row of a draw keeps to one row of the picture: drawn smaller and
+// far larger than the target, faint (the texels that change nothing count
+// as transparent) and full, alpha-blended and added, some twice over the
+// same map (the second draw blends the samples the first kept), some onto
+// the corners of upright rectangles, with a few slight turns between.
+void ThinLinesAlongRows(DrawTest& t) {
+    Backdrop(t, 131);
+    auto lines = [&](int n, uint32_t seed) {
+        Lcg rng{seed};
+        std::vector<uint32_t> px(static_cast<size_t>(n) * n, 0u);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const double dx = x + 0.5 - n / 2.0, dy = y + 0.5 - n / 2.0;
+                const double r = std::sqrt(dx * dx + dy * dy);
+                uint32_t& p = px[static_cast<size_t>(y) * n + x];
+                const bool ring = std::fabs(r - n * 0.45) < 0.7 || std::fabs(r - n * 0.3) < 0.6;
+                const bool mark = (x == n / 2 || y == n / 3) && r < n * 0.3 && (x + y) % 5 != 0;
+                if (ring || mark)
+                    p = ((120u + rng.Next() % 136u) << 24) | (rng.Next() & 0xFFFFFFu);
+                else if (std::fabs(r - n * 0.38) < 1.0)
+                    p = ((1u + rng.Next() % 6u) << 24) | (rng.Next() & 0x030303u);
+            }
+        return t.Make(px, n, n);
+    };
+    const int pics[] = {lines(48, 132), lines(33, 133)};
+    const int params[] = {255, 9, 40, 128, 3, 200};
+    Lcg rng{134};
+    for (int i = 0; i < 60; ++i) {
+        SetBlendMode(i % 4 == 3 ? BLEND_ALPHA : BLEND_ADD, params[i % 6]);
+        SetDrawBrightness(255, i % 5 == 2 ? 150 : 255, 255);
+        const double scale = 0.3 + (rng.Next() % 1000) / 200.0;
+        const double angle = i % 7 == 6 ? (rng.Next() % 600) / 1000.0 : i % 3 == 1 ? 3.14159265358979 : 0.0;
+        const int x = static_cast<int>(rng.Next() % 120) - 12, y = static_cast<int>(rng.Next() % 104) - 12;
+        const int size = static_cast<int>(40 * scale), flip = i % 4 == 1 ? -1 : 1;
+        for (int twice = 0; twice < (i % 5 == 0 ? 2 : 1); ++twice) {
+            if (i % 6 == 5)
+                // Onto the corners of an upright rectangle (mirrored: its
+                // corners given right to left).
+                DrawImageWarped(x - flip * size, y - size / 2, x + flip * size, y - size / 2, x + flip * size,
+                                y + size / 2, x - flip * size, y + size / 2, pics[i % 2], 1);
+            else
+                DrawImageRotated(x, y, scale, angle, pics[i % 2], 1, i % 4 == 1);
+        }
+    }
+    SetDrawBrightness(255, 255, 255);
+}
+
 std::vector<Scene> Scenes() {
     return {
         {"every mode and brightness", false, EveryModeAndBrightness},
@@ -394,6 +443,8 @@ std::vector<Scene> Scenes() {
              }
              SetDrawBrightness(255, 255, 255);
          }},
+        {"thin lines scaled along the picture's rows, plain, half turned and mirrored", false, ThinLinesAlongRows},
+        {"thin lines scaled along the picture's rows on a translucent target", true, ThinLinesAlongRows},
         {"faint halos added and blended lightly", false, FaintHalos},
         {"faint halos added and blended lightly on a translucent target", true, FaintHalos},
         {"rings made ready ahead, then turned once each", false,
