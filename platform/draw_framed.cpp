@@ -84,7 +84,6 @@ __attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d
     return st;
 }
 
-// Narrows [first, last] to the t where lo <= s + step * t <= hi.
 void ClipStraight(int64_t s, int64_t step, int64_t lo, int64_t hi, int64_t& first, int64_t& last) {
     // Both ends inside: all of it (the usual stretch).
     const int64_t e0 = s + step * first, e1 = s + step * last;
@@ -317,11 +316,6 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
     }
 }
 
-// Runs of samples fewer than this many apart are sampled as one (the
-// samples between read footprints that change nothing): a group costs less
-// than two cut short.
-constexpr int64_t kRunsMergeGap = 8;
-
 // FramedRunT for a run that keeps to one row of footprints (d is 0): only
 // the samples on that row's runs at reach 0 (fd.reachRuns) can change the
 // target, and they are sampled without looking the reach up.
@@ -331,37 +325,12 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowRunsT(const 
                                                                          int32_t V, int32_t a, int32_t d, int n,
                                                                          uint32_t* out, uint64_t* white,
                                                                          int column, uint32_t* keep) {
-    const int32_t* runs = fd.reachRuns;
-    const uint32_t row = static_cast<uint32_t>(V) >> 16;
-    if (row >= static_cast<uint32_t>(runs[0])) return;
-    const int32_t* const from = runs + runs[1 + row];
-    const int count = static_cast<int>(runs + runs[2 + row] - from) / 2;
     const uint32_t ua = static_cast<uint32_t>(a);
-    int64_t pendFirst = 0, pendLast = -1;
-    auto flush = [&]() __attribute__((target("avx2"))) {
-        if (pendFirst > pendLast) return;
-        const int first = static_cast<int>(pendFirst);
+    ForReachRuns(fd.reachRuns, U, V, a, n, [&](int first, int count) __attribute__((target("avx2"))) {
         const int32_t Ur = static_cast<int32_t>(static_cast<uint32_t>(U) + static_cast<uint32_t>(first) * ua);
-        FramedRunT<Mode, Bright, Keep>(fd, st, nullptr, Ur, V, a, d, static_cast<int>(pendLast) - first + 1,
-                                       out + first, white, column + first, Keep ? keep + first : nullptr);
-    };
-    // Left to right along the samples: the runs in their order, or backwards
-    // for a mirrored row.
-    for (int r = 0; r < count; ++r) {
-        const int32_t* run = from + 2 * (a < 0 ? count - 1 - r : r);
-        int64_t first = 0, last = n - 1;
-        ClipStraight(U, a, static_cast<int64_t>(run[0]) * 65536, static_cast<int64_t>(run[1]) * 65536 + 65535,
-                     first, last);
-        if (first > last) continue;
-        if (pendFirst <= pendLast && first - pendLast <= kRunsMergeGap) {
-            pendLast = std::max(pendLast, last);
-            continue;
-        }
-        flush();
-        pendFirst = first;
-        pendLast = last;
-    }
-    flush();
+        FramedRunT<Mode, Bright, Keep>(fd, st, nullptr, Ur, V, a, d, count, out + first, white, column + first,
+                                       Keep ? keep + first : nullptr);
+    });
 }
 
 template <int Mode, bool Bright, bool Keep>

@@ -150,14 +150,12 @@ __attribute__((target(AVX512_TARGET), always_inline)) inline bool FramedGroupAvx
     return true;
 }
 
-}  // namespace
-
-// SampleRowFramedAvx2 sixteen samples at a time (AVX-512).
+// The run of n samples of SampleRowFramedAvx512, skipping by `reach` when
+// there is one.
 template <int Mode, bool Bright>
-__attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDraw& fd, int32_t U, int32_t V,
-                                                                  int32_t a, int32_t d, int n, uint32_t* out,
-                                                                  const BlendSetup&, uint64_t* white, int column) {
-    const FramedConstants512 k = MakeFramedConstants512(fd);
+__attribute__((target(AVX512_TARGET), always_inline)) inline void FramedRunAvx512(
+    const FramedDraw& fd, const FramedConstants512& k, const uint8_t* reach, int32_t U, int32_t V, int32_t a,
+    int32_t d, int n, uint32_t* out, uint64_t* white, int column) {
     const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m512i laneU = _mm512_mullo_epi32(lane, _mm512_set1_epi32(a));
     const __m512i laneV = _mm512_mullo_epi32(lane, _mm512_set1_epi32(d));
@@ -167,7 +165,6 @@ __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDr
     uint32_t Ui = static_cast<uint32_t>(U), Vi = static_cast<uint32_t>(V);
     __m512i u = _mm512_add_epi32(_mm512_set1_epi32(U), laneU);
     __m512i v = _mm512_add_epi32(_mm512_set1_epi32(V), laneV);
-    const uint8_t* reach = fd.reach;
     const uint32_t stride = static_cast<uint32_t>(fd.stride);
     int i = 0;
     bool look = reach != nullptr;
@@ -205,6 +202,27 @@ __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDr
         u = _mm512_add_epi32(u, stepU);
         v = _mm512_add_epi32(v, stepV);
     }
+}
+
+}  // namespace
+
+// SampleRowFramedAvx2 sixteen samples at a time (AVX-512); a row along a
+// row of footprints samples its runs at reach 0 alone, as the eight-wide
+// rows do.
+template <int Mode, bool Bright>
+__attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDraw& fd, int32_t U, int32_t V,
+                                                                  int32_t a, int32_t d, int n, uint32_t* out,
+                                                                  const BlendSetup&, uint64_t* white, int column) {
+    const FramedConstants512 k = MakeFramedConstants512(fd);
+    if (d != 0 || fd.reachRuns == nullptr) {
+        FramedRunAvx512<Mode, Bright>(fd, k, fd.reach, U, V, a, d, n, out, white, column);
+        return;
+    }
+    const uint32_t ua = static_cast<uint32_t>(a);
+    ForReachRuns(fd.reachRuns, U, V, a, n, [&](int first, int count) __attribute__((target(AVX512_TARGET))) {
+        const int32_t Ur = static_cast<int32_t>(static_cast<uint32_t>(U) + static_cast<uint32_t>(first) * ua);
+        FramedRunAvx512<Mode, Bright>(fd, k, nullptr, Ur, V, a, d, count, out + first, white, column + first);
+    });
 }
 
 // The instances draw_framed.cpp picks.

@@ -5,6 +5,7 @@
 // `#pragma GCC optimize("O3")`, so the kernels here are built alike.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -436,6 +437,39 @@ int DimLevel(const BlendSetup& b);
 // pairs (first, last footprint, inclusive) from r[r[1 + y]] up to
 // r[r[2 + y]], left to right. Made on first asking and kept with the reach.
 const int32_t* FramedReachRuns(Image& image, const uint8_t* reach, int w, int h);
+// Narrows [first, last] to the t where lo <= s + step * t <= hi.
+void ClipStraight(int64_t s, int64_t step, int64_t lo, int64_t hi, int64_t& first, int64_t& last);
+// Of n samples from U, V (16.16 from the frame's corner) stepping by a
+// along a row of footprints (V >> 16) with the runs `runs`
+// (FramedReachRuns): calls run(first, count) for each stretch of samples
+// that meets a run, left to right along the samples. Stretches fewer than
+// a group of eight apart go as one (the samples between read footprints
+// that change nothing, and a group costs less than two cut short).
+template <typename Run>
+inline void ForReachRuns(const int32_t* runs, int32_t U, int32_t V, int32_t a, int n, Run&& run) {
+    constexpr int64_t kMergeGap = 8;
+    const uint32_t row = static_cast<uint32_t>(V) >> 16;
+    if (row >= static_cast<uint32_t>(runs[0])) return;
+    const int32_t* const from = runs + runs[1 + row];
+    const int count = static_cast<int>(runs + runs[2 + row] - from) / 2;
+    int64_t pendFirst = 0, pendLast = -1;
+    // The runs in their order, or backwards for a mirrored row.
+    for (int r = 0; r < count; ++r) {
+        const int32_t* span = from + 2 * (a < 0 ? count - 1 - r : r);
+        int64_t first = 0, last = n - 1;
+        ClipStraight(U, a, static_cast<int64_t>(span[0]) * 65536, static_cast<int64_t>(span[1]) * 65536 + 65535,
+                     first, last);
+        if (first > last) continue;
+        if (pendFirst <= pendLast && first - pendLast <= kMergeGap) {
+            pendLast = std::max(pendLast, last);
+            continue;
+        }
+        if (pendFirst <= pendLast) run(static_cast<int>(pendFirst), static_cast<int>(pendLast - pendFirst) + 1);
+        pendFirst = first;
+        pendLast = last;
+    }
+    if (pendFirst <= pendLast) run(static_cast<int>(pendFirst), static_cast<int>(pendLast - pendFirst) + 1);
+}
 
 // Which pixels of a draw target are known to be opaque white (0xFFFFFFFF),
 // one bit a pixel, for the added draws: adding to such a pixel leaves it as
