@@ -84,6 +84,7 @@ __attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d
     return st;
 }
 
+// Narrows [first, last] to the t where lo <= s + step * t <= hi.
 void ClipStraight(int64_t s, int64_t step, int64_t lo, int64_t hi, int64_t& first, int64_t& last) {
     // Both ends inside: all of it (the usual stretch).
     const int64_t e0 = s + step * first, e1 = s + step * last;

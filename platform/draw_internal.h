@@ -437,8 +437,6 @@ int DimLevel(const BlendSetup& b);
 // pairs (first, last footprint, inclusive) from r[r[1 + y]] up to
 // r[r[2 + y]], left to right. Made on first asking and kept with the reach.
 const int32_t* FramedReachRuns(Image& image, const uint8_t* reach, int w, int h);
-// Narrows [first, last] to the t where lo <= s + step * t <= hi.
-void ClipStraight(int64_t s, int64_t step, int64_t lo, int64_t hi, int64_t& first, int64_t& last);
 // Of n samples from U, V (16.16 from the frame's corner) stepping by a
 // along a row of footprints (V >> 16) with the runs `runs`
 // (FramedReachRuns): calls run(first, count) for each stretch of samples
@@ -449,17 +447,41 @@ template <typename Run>
 inline void ForReachRuns(const int32_t* runs, int32_t U, int32_t V, int32_t a, int n, Run&& run) {
     constexpr int64_t kMergeGap = 8;
     const uint32_t row = static_cast<uint32_t>(V) >> 16;
-    if (row >= static_cast<uint32_t>(runs[0])) return;
+    if (n <= 0 || row >= static_cast<uint32_t>(runs[0])) return;
     const int32_t* const from = runs + runs[1 + row];
     const int count = static_cast<int>(runs + runs[2 + row] - from) / 2;
+    const int64_t lastSample = n - 1;
+    const int64_t uEnd = U + static_cast<int64_t>(a) * lastSample;
+    // The footprints the samples meet.
+    const int64_t lo = std::min<int64_t>(U, uEnd) >> 16, hi = std::max<int64_t>(U, uEnd) >> 16;
+    // floor(p / b) for p >= 0 and b > 0, by the inverse and a correction.
+    const int64_t b = a < 0 ? -static_cast<int64_t>(a) : a;
+    const double perStep = b > 0 ? 1.0 / static_cast<double>(b) : 0.0;
+    auto floorDiv = [&](int64_t p) {
+        int64_t q = static_cast<int64_t>(static_cast<double>(p) * perStep);
+        if (q * b > p) --q;
+        else if ((q + 1) * b <= p) ++q;
+        return q;
+    };
     int64_t pendFirst = 0, pendLast = -1;
     // The runs in their order, or backwards for a mirrored row.
     for (int r = 0; r < count; ++r) {
         const int32_t* span = from + 2 * (a < 0 ? count - 1 - r : r);
-        int64_t first = 0, last = n - 1;
-        ClipStraight(U, a, static_cast<int64_t>(span[0]) * 65536, static_cast<int64_t>(span[1]) * 65536 + 65535,
-                     first, last);
-        if (first > last) continue;
+        const int64_t x0 = span[0], x1 = span[1];
+        if (x1 < lo || x0 > hi) continue;
+        int64_t first = 0, last = lastSample;
+        if (b > 0) {
+            // The samples whose footprint lies in [x0, x1]: u from x0 * 65536
+            // to x1 * 65536 + 65535.
+            if (a > 0) {
+                if (x0 > lo) first = floorDiv(x0 * 65536 - U + b - 1);
+                if (x1 < hi) last = floorDiv(x1 * 65536 + 65535 - U);
+            } else {
+                if (x1 < hi) first = floorDiv(U - x1 * 65536 - 65535 + b - 1);
+                if (x0 > lo) last = floorDiv(U - x0 * 65536);
+            }
+            if (first > last) continue;
+        }
         if (pendFirst <= pendLast && first - pendLast <= kMergeGap) {
             pendLast = std::max(pendLast, last);
             continue;
