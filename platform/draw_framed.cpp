@@ -84,26 +84,6 @@ __attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d
     return st;
 }
 
-// Narrows [first, last] to the t where lo <= s + step * t <= hi.
-void ClipStraight(int64_t s, int64_t step, int64_t lo, int64_t hi, int64_t& first, int64_t& last) {
-    // Both ends inside: all of it (the usual stretch).
-    const int64_t e0 = s + step * first, e1 = s + step * last;
-    if (e0 >= lo && e0 <= hi && e1 >= lo && e1 <= hi) return;
-    auto floorDiv = [](int64_t p, int64_t q) { return p / q - ((p % q != 0) && ((p < 0) != (q < 0))); };
-    auto ceilDiv = [&](int64_t p, int64_t q) { return -floorDiv(-p, q); };
-    if (step == 0) {
-        last = first - 1;
-        return;
-    }
-    if (step > 0) {
-        first = std::max(first, ceilDiv(lo - s, step));
-        last = std::min(last, floorDiv(hi - s, step));
-    } else {
-        first = std::max(first, ceilDiv(hi - s, step));
-        last = std::min(last, floorDiv(lo - s, step));
-    }
-}
-
 namespace {
 
 // True when all eight target pixels (the live lanes of them) are white
@@ -528,6 +508,25 @@ __attribute__((target("avx2"))) void SpanFramedRowAvx2(const FramedDraw& fd, con
     SpanFramedRowT<Mode, Bright, false, false>(fd, span, map, w, h, x, out, nullptr, nullptr, column);
 }
 
+// Narrows [first, last] to the t where lo <= s + step * t <= hi.
+void ClipStraight(int64_t s, int64_t step, int64_t lo, int64_t hi, int64_t& first, int64_t& last) {
+    // Both ends inside: all of it (the usual stretch).
+    const int64_t e0 = s + step * first, e1 = s + step * last;
+    if (e0 >= lo && e0 <= hi && e1 >= lo && e1 <= hi) return;
+    auto floorDiv = [](int64_t p, int64_t q) { return p / q - ((p % q != 0) && ((p < 0) != (q < 0))); };
+    auto ceilDiv = [&](int64_t p, int64_t q) { return -floorDiv(-p, q); };
+    if (step == 0) {
+        last = first - 1;
+        return;
+    }
+    if (step > 0) {
+        first = std::max(first, ceilDiv(lo - s, step));
+        last = std::min(last, floorDiv(hi - s, step));
+    } else {
+        first = std::max(first, ceilDiv(hi - s, step));
+        last = std::min(last, floorDiv(lo - s, step));
+    }
+}
 
 // The pixels [begin, end) of a straight row of a projective draw, stretch
 // by stretch as the rows of a turned draw are sampled (FramedRunT), over
