@@ -204,6 +204,19 @@ __attribute__((target(AVX512_TARGET), always_inline)) inline void FramedRunAvx51
     }
 }
 
+// The row of a run along a row of footprints (d is 0): its runs at reach 0
+// alone, as the eight-wide rows sample them.
+template <int Mode, bool Bright>
+__attribute__((target(AVX512_TARGET))) void FramedRowRunsAvx512(const FramedDraw& fd, const FramedConstants512& k,
+                                                                int32_t U, int32_t V, int32_t a, int32_t d, int n,
+                                                                uint32_t* out, uint64_t* white, int column) {
+    const uint32_t ua = static_cast<uint32_t>(a);
+    ForReachRuns(fd.reachRuns, U, V, a, n, [&](int first, int count) __attribute__((target(AVX512_TARGET))) {
+        const int32_t Ur = static_cast<int32_t>(static_cast<uint32_t>(U) + static_cast<uint32_t>(first) * ua);
+        FramedRunAvx512<Mode, Bright>(fd, k, nullptr, Ur, V, a, d, count, out + first, white, column + first);
+    });
+}
+
 }  // namespace
 
 // SampleRowFramedAvx2 sixteen samples at a time (AVX-512); a row along a
@@ -214,15 +227,10 @@ __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDr
                                                                   int32_t a, int32_t d, int n, uint32_t* out,
                                                                   const BlendSetup&, uint64_t* white, int column) {
     const FramedConstants512 k = MakeFramedConstants512(fd);
-    if (d != 0 || fd.reachRuns == nullptr) {
+    if (d == 0 && fd.reachRuns != nullptr)
+        FramedRowRunsAvx512<Mode, Bright>(fd, k, U, V, a, d, n, out, white, column);
+    else
         FramedRunAvx512<Mode, Bright>(fd, k, fd.reach, U, V, a, d, n, out, white, column);
-        return;
-    }
-    const uint32_t ua = static_cast<uint32_t>(a);
-    ForReachRuns(fd.reachRuns, U, V, a, n, [&](int first, int count) __attribute__((target(AVX512_TARGET))) {
-        const int32_t Ur = static_cast<int32_t>(static_cast<uint32_t>(U) + static_cast<uint32_t>(first) * ua);
-        FramedRunAvx512<Mode, Bright>(fd, k, nullptr, Ur, V, a, d, count, out + first, white, column + first);
-    });
 }
 
 // The instances draw_framed.cpp picks.
