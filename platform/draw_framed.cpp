@@ -314,14 +314,24 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowRunsT(const 
     });
 }
 
+// A run stepping as `st` says: by the runs of its row of footprints when it
+// keeps to one and the draw has them, else skipping by the reach.
+template <int Mode, bool Bright, bool Keep>
+__attribute__((target("avx2"), always_inline)) inline void FramedRowT(const FramedDraw& fd, const FramedSteps& st,
+                                                                     int32_t U, int32_t V, int32_t a, int32_t d,
+                                                                     int n, uint32_t* out, uint64_t* white,
+                                                                     int column, uint32_t* keep) {
+    if (d == 0 && fd.reachRuns != nullptr)
+        FramedRowRunsT<Mode, Bright, Keep>(fd, st, U, V, a, d, n, out, white, column, keep);
+    else
+        FramedRunT<Mode, Bright, Keep>(fd, st, fd.reach, U, V, a, d, n, out, white, column, keep);
+}
+
 template <int Mode, bool Bright, bool Keep>
 __attribute__((target("avx2"))) void SampleRowFramedT(const FramedDraw& fd, int32_t U, int32_t V, int32_t a,
                                                       int32_t d, int n, uint32_t* out, uint64_t* white, int column,
                                                       uint32_t* keep) {
-    if (d == 0 && fd.reachRuns != nullptr)
-        FramedRowRunsT<Mode, Bright, Keep>(fd, fd.steps, U, V, a, d, n, out, white, column, keep);
-    else
-        FramedRunT<Mode, Bright, Keep>(fd, fd.steps, fd.reach, U, V, a, d, n, out, white, column, keep);
+    FramedRowT<Mode, Bright, Keep>(fd, fd.steps, U, V, a, d, n, out, white, column, keep);
 }
 
 template <int Mode, bool Bright>
@@ -529,7 +539,7 @@ void ClipStraight(int64_t s, int64_t step, int64_t lo, int64_t hi, int64_t& firs
 }
 
 // The pixels [begin, end) of a straight row of a projective draw, stretch
-// by stretch as the rows of a turned draw are sampled (FramedRunT), over
+// by stretch as the rows of a turned draw are sampled (FramedRowT), over
 // the samples that touch the picture: the pixels of SpanFramedRowT on the
 // same span, whose groups step by their stretch's steps.
 template <int Mode, bool Bright>
@@ -556,20 +566,10 @@ __attribute__((target("avx2"))) void StraightFramedRowAvx2(const FramedDraw& fd,
         const int32_t U = static_cast<int32_t>(span.lineU[j] + a * first + 65536);
         const int32_t V = static_cast<int32_t>(span.lineV[j] + d * first + 65536);
         SetStepLanesAvx2(st, a, d);
-        if (d == 0 && fd.reachRuns != nullptr) {
-            if (keep != nullptr)
-                FramedRowRunsT<Mode, Bright, true>(fd, st, U, V, a, d, count, out + ks, nullptr, column + ks,
-                                                   keep + ks);
-            else
-                FramedRowRunsT<Mode, Bright, false>(fd, st, U, V, a, d, count, out + ks, white, column + ks,
-                                                    nullptr);
-        } else if (keep != nullptr) {
-            FramedRunT<Mode, Bright, true>(fd, st, fd.reach, U, V, a, d, count, out + ks, nullptr, column + ks,
-                                           keep + ks);
-        } else {
-            FramedRunT<Mode, Bright, false>(fd, st, fd.reach, U, V, a, d, count, out + ks, white, column + ks,
-                                            nullptr);
-        }
+        if (keep != nullptr)
+            FramedRowT<Mode, Bright, true>(fd, st, U, V, a, d, count, out + ks, nullptr, column + ks, keep + ks);
+        else
+            FramedRowT<Mode, Bright, false>(fd, st, U, V, a, d, count, out + ks, white, column + ks, nullptr);
     }
 }
 
