@@ -287,6 +287,14 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         // The slack after the frame.
         framed.zeroBlock = static_cast<uint32_t>(framed.stride * (h + 2));
         framed.reach = FramedReach(*image, f, w, h, bs);
+        // The rows below a row come soon after it (in the draw's band, or
+        // the queue's few rows at a time). Not for an added draw: its rows
+        // pass over most of what they would fetch (the picture's empty
+        // stretches, the target's white pixels), and timed slower with it.
+        constexpr int kAheadRows = 8;
+        framed.ahead = bs.mode != BLEND_ADD;
+        framed.aheadU = static_cast<uint32_t>(bb * kAheadRows);
+        framed.aheadV = static_cast<uint32_t>(e * kAheadRows);
         PrepareFramedAvx2(framed, bs);
         const int64_t most = std::max(std::llabs(a), std::llabs(d));
         framed.steps = FramedStepsAvx2(static_cast<int32_t>(static_cast<uint32_t>(a)),

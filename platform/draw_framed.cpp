@@ -228,6 +228,25 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     return changed;
 }
 
+// Fetches into the cache, for the group from (Ui, Vi) stepping by (ua, ud),
+// the texels of its first and sixth samples and the reach of its first a
+// few rows down (fd.aheadU, fd.aheadV on), where they lie in the frame: a
+// turned row reads texels that the rows before it did not, and the rows
+// below come soon after this one.
+__attribute__((target("avx2"), always_inline)) inline void FetchRowsAhead(const FramedDraw& fd, const uint8_t* reach,
+                                                                         uint32_t Ui, uint32_t Vi, uint32_t ua,
+                                                                         uint32_t ud) {
+    const uint64_t stride = static_cast<uint32_t>(fd.stride);
+    auto at = [&](uint32_t u, uint32_t v) { return (v >> 16) * stride + (u >> 16); };
+    const uint32_t pu = Ui + fd.aheadU, pv = Vi + fd.aheadV;
+    const uint64_t first = at(pu, pv), sixth = at(pu + 5 * ua, pv + 5 * ud);
+    if (first < fd.zeroBlock) {
+        _mm_prefetch(reinterpret_cast<const char*>(fd.frame + first), _MM_HINT_T0);
+        if (reach != nullptr) _mm_prefetch(reinterpret_cast<const char*>(reach + first), _MM_HINT_T0);
+    }
+    if (sixth < fd.zeroBlock) _mm_prefetch(reinterpret_cast<const char*>(fd.frame + sixth), _MM_HINT_T0);
+}
+
 // The run of n samples from (U, V) (16.16 from the frame's corner),
 // stepping by (a, d), blended into out. With a reach, a sample that lies
 // `dist` footprints from any footprint touching a visible texel starts a
@@ -286,6 +305,7 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
             return;
         }
         if (reach != nullptr) FetchReachAhead(reach, stride, Ui + ua * 8u, Vi + ud * 8u);
+        if (fd.ahead) FetchRowsAhead(fd, reach, Ui, Vi, ua, ud);
         FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv, Keep ? keep + i : nullptr, white,
                                              column + i);
         i += 8;
