@@ -35,16 +35,20 @@ DrawQueue& Queue() {
 // A queue this long is run before it takes another draw (a bound on what
 // the queue holds; a frame makes some hundreds).
 constexpr size_t kMostQueued = 4096;
-// The rows every draw passes over before the next draw when the queue
-// runs: few, so that they stay in the cache. They are also the most rows
-// of a piece the band threads take in turn (with many threads, fewer: four
-// pieces a thread at least), so that when the draws crowd into a few rows
-// (a burst on the ground, a beam) those are shared out too rather than
-// left to the thread that takes their piece. Pieces of fewer rows would
-// cost more than they share out: each thread would read again the texels
-// of the rows beside its own.
+// The most rows of a piece the band threads take in turn (with many
+// threads, fewer: four pieces a thread at least), so that when the draws
+// crowd into a few rows (a burst on the ground, a beam) those are shared
+// out too rather than left to the thread that takes their piece. Pieces of
+// fewer rows would cost more than they share out: each thread would read
+// again the texels of the rows beside its own.
 constexpr int kQueueGrain = 16;
 constexpr int kQueuePiecesPerThread = 4;
+// The rows every draw passes over before the next draw, in a band of more
+// (on one thread, all of them): few enough that they stay in the cache
+// while the draws pass over them, enough that a draw's texels fetched for
+// its rows below (the turned rows fetch ahead) are read before they leave
+// it. Timed on one thread: a few per cent faster than 16 or 32.
+constexpr int kQueuePass = 64;
 
 const Image* OwnerOf(const Image* image) { return image != nullptr && image->parent ? image->parent.get() : image; }
 
@@ -93,8 +97,8 @@ void FinishDraws() {
     // pass over them.
     const int pieceRows = std::clamp((hi - lo) / (kQueuePiecesPerThread * ComposeThreads()), 1, kQueueGrain);
     ForBandsInPieces(hi - lo, kQueueGrain, pieceRows, [&](int first, int last) {
-        for (int top = lo + first; top < lo + last; top += kQueueGrain) {
-            const int bottom = std::min(lo + last, top + kQueueGrain);
+        for (int top = lo + first; top < lo + last; top += kQueuePass) {
+            const int bottom = std::min(lo + last, top + kQueuePass);
             for (QueuedDraw& d : draws) {
                 const int a = std::max(d.y0, top), b = std::min(d.y1, bottom);
                 if (a < b) d.work(a - d.y0, b - d.y0);
