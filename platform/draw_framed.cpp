@@ -242,7 +242,7 @@ __attribute__((target("avx2"), always_inline)) inline void FetchRowsAhead(const 
     const uint64_t first = at(pu, pv), sixth = at(pu + 5 * ua, pv + 5 * ud);
     if (first < fd.zeroBlock) {
         _mm_prefetch(reinterpret_cast<const char*>(fd.frame + first), _MM_HINT_T0);
-        if (reach != nullptr) _mm_prefetch(reinterpret_cast<const char*>(reach + first), _MM_HINT_T0);
+        if (reach != nullptr) FetchReachAhead(reach, static_cast<uint32_t>(fd.stride), pu, pv);
     }
     if (sixth < fd.zeroBlock) _mm_prefetch(reinterpret_cast<const char*>(fd.frame + sixth), _MM_HINT_T0);
 }

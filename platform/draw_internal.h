@@ -411,7 +411,8 @@ struct FramedDraw {
     uint32_t zeroBlock = 0;
     // For a draw whose rows step by the same amount: the move in the frame
     // (16.16) from a sample to the same sample a few rows down, whose texels
-    // each group fetches ahead (FetchRowsAhead); ahead false: none.
+    // each group of the eight-wide rows fetches ahead (FetchRowsAhead);
+    // ahead false: none.
     bool ahead = false;
     uint32_t aheadU = 0, aheadV = 0;
     const uint8_t* reach = nullptr;
