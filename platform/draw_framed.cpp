@@ -93,9 +93,17 @@ __attribute__((target("avx2"))) inline bool SaturatedAvx2(const __m256i& dv, con
     return _mm256_testc_si256(full, live);
 }
 
+// How a group of eight takes its lanes: all eight live (kWholeGroup); only
+// the `live` ones sampled, loaded and stored (kMaskedGroup); or only the
+// live ones sampled while all eight target pixels are loaded and stored
+// (kLiveInRow: the pixels all lie in the target's row, the dead lanes read
+// the zero block and so store what they loaded, and a masked store costs
+// several times a plain one).
+constexpr int kWholeGroup = 0, kMaskedGroup = 1, kLiveInRow = 2;
+
 // Eight bilinear samples of a framed picture from (u, v) (16.16 from the
-// frame's corner), only the `live` lanes when Tail (the rest read the zero
-// block and are not written), blended into out and, with `keep`, stored
+// frame's corner), the lanes taken as Tail says (the dead ones read the zero
+// block and change nothing), blended into out and, with `keep`, stored
 // there too (where samples are not all 0). Returns false when every texel
 // read is 0 (out is then left as it is), and for an added or alpha-blended
 // group of a small parameter when it puts 0 over the target everywhere (out
@@ -110,7 +118,7 @@ __attribute__((target("avx2"))) inline bool SaturatedAvx2(const __m256i& dv, con
 // With `white` (an added draw's white bits of the row, keep nullptr) the
 // pixels the group leaves white are marked there, `column` the target
 // column of out.
-template <int Mode, bool Bright, bool Tail>
+template <int Mode, bool Bright, int Tail>
 __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
                                                                           const FramedConstants& k, __m256i u,
                                                                           __m256i v, __m256i live, uint32_t* out,
@@ -120,15 +128,16 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     const __m256i zero = _mm256_setzero_si256();
     int* dp = reinterpret_cast<int*>(out);
     auto loadTarget = [&]() __attribute__((target("avx2"))) {
-        return Tail ? _mm256_maskload_epi32(dp, live) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
+        return Tail == kMaskedGroup ? _mm256_maskload_epi32(dp, live)
+                                    : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dp));
     };
     const uint32_t liveBits =
-        Tail ? static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(live))) : 0xFFu;
+        Tail != kWholeGroup ? static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(live))) : 0xFFu;
     __m256i dv = zero;
     // Adding to a white target gives the target.
     if constexpr (Mode == BLEND_ADD) {
         dv = loadTarget();
-        if (keep == nullptr && SaturatedAvx2(dv, Tail ? live : _mm256_set1_epi32(-1))) {
+        if (keep == nullptr && SaturatedAvx2(dv, Tail != kWholeGroup ? live : _mm256_set1_epi32(-1))) {
             if (white != nullptr) MarkWhite(white, column, liveBits);
             return true;
         }
@@ -136,7 +145,8 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     // x in the low and y in the high half of each lane: the block index.
     const __m256i pos = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
     __m256i idxv = _mm256_madd_epi16(pos, k.strideMul);
-    if constexpr (Tail) idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
+    if constexpr (Tail != kWholeGroup)
+        idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
     alignas(32) uint32_t idx[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(idx), idxv);
     const uint64_t* frame = fd.frame;
@@ -165,7 +175,7 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     const __m256i sLo = _mm256_packs_epi32(b0, b1), sHi = _mm256_packs_epi32(b2, b3);
     const __m256i sv = _mm256_packus_epi16(sLo, sHi);
     if (keep != nullptr) {
-        if constexpr (Tail)
+        if constexpr (Tail != kWholeGroup)
             _mm256_maskstore_epi32(reinterpret_cast<int*>(keep), live, sv);
         else
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(keep), sv);
@@ -214,7 +224,7 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
         r = _mm256_packus_epi16(lo, hi);
     }
     r = _mm256_blendv_epi8(_mm256_or_si256(r, bv.destOr), dv, isZero);
-    if constexpr (Tail)
+    if constexpr (Tail == kMaskedGroup)
         _mm256_maskstore_epi32(dp, live, r);
     else
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dp), r);
@@ -300,13 +310,20 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
         }
         if (n - i < 8) {
             const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
-            FramedGroupAvx2<Mode, Bright, true>(fd, k, u, v, live, out + i, bv, Keep ? keep + i : nullptr, white,
-                                                column + i);
+            // Into the target (its row ends at fd.rowEnd); a kept run's
+            // column is not the target's.
+            if (!Keep && column + i + 8 <= fd.rowEnd) {
+                FramedGroupAvx2<Mode, Bright, kLiveInRow>(fd, k, u, v, live, out + i, bv, nullptr, white,
+                                                          column + i);
+                return;
+            }
+            FramedGroupAvx2<Mode, Bright, kMaskedGroup>(fd, k, u, v, live, out + i, bv, Keep ? keep + i : nullptr,
+                                                        white, column + i);
             return;
         }
         if (reach != nullptr) FetchReachAhead(reach, stride, Ui + ua * 8u, Vi + ud * 8u);
         if (fd.ahead) FetchRowsAhead(fd, reach, Ui, Vi, ua, ud);
-        FramedGroupAvx2<Mode, Bright, false>(fd, k, u, v, lane, out + i, bv, Keep ? keep + i : nullptr, white,
+        FramedGroupAvx2<Mode, Bright, kWholeGroup>(fd, k, u, v, lane, out + i, bv, Keep ? keep + i : nullptr, white,
                                              column + i);
         i += 8;
         if (i >= n) return;
@@ -513,8 +530,8 @@ __attribute__((target("avx2"))) void SpanFramedRowT(const FramedDraw& fd, const 
         // Whole groups go without masked loads and stores.
         const bool read =
             _mm256_testc_si256(live, all)
-                ? FramedGroupAvx2<Mode, Bright, false>(fd, fd.k, U, V, live, o, fd.bv, kept, white, column + i)
-                : FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, o, fd.bv, kept, white, column + i);
+                ? FramedGroupAvx2<Mode, Bright, kWholeGroup>(fd, fd.k, U, V, live, o, fd.bv, kept, white, column + i)
+                : FramedGroupAvx2<Mode, Bright, kMaskedGroup>(fd, fd.k, U, V, live, o, fd.bv, kept, white, column + i);
         look = !read && reach != nullptr;
     }
 }
@@ -674,11 +691,12 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
         // Whole groups go without masked loads and stores (slow on some
         // processors); the pixels are the same.
         uint32_t* const kept = keep == nullptr ? nullptr : keep + i - 8;
-        const bool read = _mm256_testc_si256(live, _mm256_set1_epi32(-1))
-                              ? FramedGroupAvx2<Mode, Bright, false>(fd, fd.k, U, V, live, out + i - 8, fd.bv, kept,
-                                                                     white, column + i - 8)
-                              : FramedGroupAvx2<Mode, Bright, true>(fd, fd.k, U, V, live, out + i - 8, fd.bv, kept,
-                                                                    white, column + i - 8);
+        uint32_t* const o = out + i - 8;
+        const int c = column + i - 8;
+        const bool read =
+            _mm256_testc_si256(live, _mm256_set1_epi32(-1))
+                ? FramedGroupAvx2<Mode, Bright, kWholeGroup>(fd, fd.k, U, V, live, o, fd.bv, kept, white, c)
+                : FramedGroupAvx2<Mode, Bright, kMaskedGroup>(fd, fd.k, U, V, live, o, fd.bv, kept, white, c);
         look = !read && most > 0;
     }
 }

@@ -415,6 +415,10 @@ struct FramedDraw {
     // ahead false: none.
     bool ahead = false;
     uint32_t aheadU = 0, aheadV = 0;
+    // The width of the target's rows (0: unknown): the last group of an
+    // affine run whose eight pixels end within the row loads and stores all
+    // eight.
+    int rowEnd = 0;
     const uint8_t* reach = nullptr;
     // With the reach, for draws whose rows keep to one row of footprints:
     // FramedReachRuns of it, or nullptr.
