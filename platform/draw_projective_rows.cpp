@@ -106,8 +106,11 @@ void MakeStraight(ProjectiveSpan& s, double curve) {
     double fu, fv;
     MapPointOf(s, s.begin, fu, fv);
     if (!(std::fabs(fu) < kRange) || !(std::fabs(fv) < kRange)) return;
-    s.lineU[0] = static_cast<int32_t>(RoundToNearest(fu));
-    s.lineV[0] = static_cast<int32_t>(RoundToNearest(fv));
+    // Each stretch starts where the one before it ended, a whole number
+    // kept as a double (lu, lv) rather than read back from the span.
+    double lu = RoundToNearest(fu), lv = RoundToNearest(fv);
+    s.lineU[0] = static_cast<int32_t>(lu);
+    s.lineV[0] = static_cast<int32_t>(lv);
     // The stretches are a power of two long but the last: dividing by
     // their length is multiplying by its inverse, exactly.
     const double perStretch = 1.0 / stretch;
@@ -119,16 +122,17 @@ void MakeStraight(ProjectiveSpan& s, double curve) {
         const double per = 65536.0 / (s.den0 * px + s.den);
         fu = (s.numU0 * px + s.numU) * per - 32768.0;
         fv = (s.numV0 * px + s.numV) * per - 32768.0;
-        const double su = RoundToNearest(len == stretch ? (fu - s.lineU[j]) * perStretch : (fu - s.lineU[j]) / len);
-        const double sv = RoundToNearest(len == stretch ? (fv - s.lineV[j]) * perStretch : (fv - s.lineV[j]) / len);
+        const double su = RoundToNearest(len == stretch ? (fu - lu) * perStretch : (fu - lu) / len);
+        const double sv = RoundToNearest(len == stretch ? (fv - lv) * perStretch : (fv - lv) / len);
         // A group's points stay within SpanStepsFit.
         if (!(std::fabs(su) < 0x1p24) || !(std::fabs(sv) < 0x1p24)) return;
-        const double eu = s.lineU[j] + su * len, ev = s.lineV[j] + sv * len;
-        if (!(std::fabs(eu) < kRange) || !(std::fabs(ev) < kRange)) return;
+        lu += su * len;
+        lv += sv * len;
+        if (!(std::fabs(lu) < kRange) || !(std::fabs(lv) < kRange)) return;
         s.stepU[j] = static_cast<int32_t>(su);
         s.stepV[j] = static_cast<int32_t>(sv);
-        s.lineU[j + 1] = static_cast<int32_t>(eu);
-        s.lineV[j + 1] = static_cast<int32_t>(ev);
+        s.lineU[j + 1] = static_cast<int32_t>(lu);
+        s.lineV[j + 1] = static_cast<int32_t>(lv);
     }
     s.stretch = stretch;
     s.stretches = stretches;
