@@ -117,14 +117,18 @@ constexpr int kWholeGroup = 0, kMaskedGroup = 1, kLiveInRow = 2;
 // and madd with (wx - 128, -wx) the horizontal step of Bilinear in 32 bits.
 // With `white` (an added draw's white bits of the row, keep nullptr) the
 // pixels the group leaves white are marked there, `column` the target
-// column of out.
-template <int Mode, bool Bright, int Tail>
+// column of out. Level: all eight samples lie on one row of footprints, at
+// the frame index levelRow of its start and with the weights levelWv of
+// every channel's (wy - 128, -wy), made once for the run.
+template <int Mode, bool Bright, int Tail, bool Level = false>
 __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
                                                                           const FramedConstants& k, __m256i u,
                                                                           __m256i v, __m256i live, uint32_t* out,
                                                                           const BlendVectors& bv,
                                                                           uint32_t* keep = nullptr,
-                                                                          uint64_t* white = nullptr, int column = 0) {
+                                                                          uint64_t* white = nullptr, int column = 0,
+                                                                          __m256i levelWv = __m256i{},
+                                                                          __m256i levelRow = __m256i{}) {
     const __m256i zero = _mm256_setzero_si256();
     int* dp = reinterpret_cast<int*>(out);
     auto loadTarget = [&]() __attribute__((target("avx2"))) {
@@ -143,8 +147,13 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
         }
     }
     // x in the low and y in the high half of each lane: the block index.
-    const __m256i pos = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
-    __m256i idxv = _mm256_madd_epi16(pos, k.strideMul);
+    __m256i idxv;
+    if constexpr (Level) {
+        idxv = _mm256_add_epi32(_mm256_srli_epi32(u, 16), levelRow);
+    } else {
+        const __m256i pos = _mm256_blend_epi16(_mm256_srli_epi32(u, 16), v, 0xAA);
+        idxv = _mm256_madd_epi16(pos, k.strideMul);
+    }
     if constexpr (Tail != kWholeGroup)
         idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
     alignas(32) uint32_t idx[8];
@@ -157,19 +166,27 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     const __m256i any = _mm256_or_si256(_mm256_or_si256(r0, r1), _mm256_or_si256(r2, r3));
     if (_mm256_testz_si256(any, any)) return false;
     const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), k.m127);
-    const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), k.m127);
     // Per sample: (wx - 128, -wx) as 16-bit halves; (wy - 128, -wy) as the
     // two bytes of the low half (128 - 255 * wy).
     const __m256i wh = _mm256_add_epi32(_mm256_sub_epi32(wx, _mm256_slli_epi32(wx, 16)), k.hBias);
-    const __m256i wv = _mm256_sub_epi16(_mm256_add_epi16(wy, k.c128), _mm256_slli_epi16(wy, 8));
     auto bilinear = [&](__m256i r, __m256i wvK, __m256i whK) __attribute__((target("avx2"))) {
         const __m256i vert = _mm256_maddubs_epi16(_mm256_shuffle_epi8(r, k.order), wvK);
         return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(vert, whK), k.round), 14);
     };
-    const __m256i b0 = bilinear(r0, _mm256_shuffle_epi8(wv, k.spread[0]), _mm256_shuffle_epi32(wh, 0x00));
-    const __m256i b1 = bilinear(r1, _mm256_shuffle_epi8(wv, k.spread[1]), _mm256_shuffle_epi32(wh, 0x55));
-    const __m256i b2 = bilinear(r2, _mm256_shuffle_epi8(wv, k.spread[2]), _mm256_shuffle_epi32(wh, 0xAA));
-    const __m256i b3 = bilinear(r3, _mm256_shuffle_epi8(wv, k.spread[3]), _mm256_shuffle_epi32(wh, 0xFF));
+    __m256i b0, b1, b2, b3;
+    if constexpr (Level) {
+        b0 = bilinear(r0, levelWv, _mm256_shuffle_epi32(wh, 0x00));
+        b1 = bilinear(r1, levelWv, _mm256_shuffle_epi32(wh, 0x55));
+        b2 = bilinear(r2, levelWv, _mm256_shuffle_epi32(wh, 0xAA));
+        b3 = bilinear(r3, levelWv, _mm256_shuffle_epi32(wh, 0xFF));
+    } else {
+        const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), k.m127);
+        const __m256i wv = _mm256_sub_epi16(_mm256_add_epi16(wy, k.c128), _mm256_slli_epi16(wy, 8));
+        b0 = bilinear(r0, _mm256_shuffle_epi8(wv, k.spread[0]), _mm256_shuffle_epi32(wh, 0x00));
+        b1 = bilinear(r1, _mm256_shuffle_epi8(wv, k.spread[1]), _mm256_shuffle_epi32(wh, 0x55));
+        b2 = bilinear(r2, _mm256_shuffle_epi8(wv, k.spread[2]), _mm256_shuffle_epi32(wh, 0xAA));
+        b3 = bilinear(r3, _mm256_shuffle_epi8(wv, k.spread[3]), _mm256_shuffle_epi32(wh, 0xFF));
+    }
     // Channels of samples 0, 1 | 4, 5 and 2, 3 | 6, 7 as 16-bit lanes: the
     // order of unpacklo / unpackhi of the packed samples.
     const __m256i sLo = _mm256_packs_epi32(b0, b1), sHi = _mm256_packs_epi32(b2, b3);
@@ -268,8 +285,9 @@ __attribute__((target("avx2"), always_inline)) inline void FetchRowsAhead(const 
 // With Keep the samples are stored to keep too (0 where they read
 // transparent texels only); its callers pass no white bits, so white pixels
 // are sampled too. FramedRunT steps as `st` says (a straight four-corner
-// row's stretch), SampleRowFramedT as the draw's steps do.
-template <int Mode, bool Bright, bool Keep>
+// row's stretch), SampleRowFramedT as the draw's steps do. Level: d is 0,
+// so the run keeps to one row of footprints and one vertical weight.
+template <int Mode, bool Bright, bool Keep, bool Level = false>
 __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const FramedDraw& fd, const FramedSteps& st,
                                                                      const uint8_t* reach, int32_t U, int32_t V,
                                                                      int32_t a, int32_t d, int n, uint32_t* out,
@@ -284,6 +302,13 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(U), laneU);
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(V), laneV);
     const uint32_t stride = static_cast<uint32_t>(fd.stride);
+    // A level run's samples share their row of footprints and its weight.
+    __m256i levelWv{}, levelRow{};
+    if constexpr (Level) {
+        const int wy = static_cast<int>((static_cast<uint32_t>(V) >> 9) & 127);
+        levelWv = _mm256_set1_epi16(static_cast<short>(128 - 255 * wy));
+        levelRow = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(V) >> 16) * stride));
+    }
     int i = 0;
     if (Mode != BLEND_ADD) white = nullptr;
     for (;;) {
@@ -313,18 +338,19 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
             // Into the target (its row ends at fd.rowEnd); a kept run's
             // column is not the target's.
             if (!Keep && column + i + 8 <= fd.rowEnd) {
-                FramedGroupAvx2<Mode, Bright, kLiveInRow>(fd, k, u, v, live, out + i, bv, nullptr, white,
-                                                          column + i);
+                FramedGroupAvx2<Mode, Bright, kLiveInRow, Level>(fd, k, u, v, live, out + i, bv, nullptr, white,
+                                                                 column + i, levelWv, levelRow);
                 return;
             }
-            FramedGroupAvx2<Mode, Bright, kMaskedGroup>(fd, k, u, v, live, out + i, bv, Keep ? keep + i : nullptr,
-                                                        white, column + i);
+            FramedGroupAvx2<Mode, Bright, kMaskedGroup, Level>(fd, k, u, v, live, out + i, bv,
+                                                               Keep ? keep + i : nullptr, white, column + i, levelWv,
+                                                               levelRow);
             return;
         }
         if (reach != nullptr) FetchReachAhead(reach, stride, Ui + ua * 8u, Vi + ud * 8u);
         if (fd.ahead) FetchRowsAhead(fd, reach, Ui, Vi, ua, ud);
-        FramedGroupAvx2<Mode, Bright, kWholeGroup>(fd, k, u, v, lane, out + i, bv, Keep ? keep + i : nullptr, white,
-                                             column + i);
+        FramedGroupAvx2<Mode, Bright, kWholeGroup, Level>(fd, k, u, v, lane, out + i, bv, Keep ? keep + i : nullptr,
+                                                          white, column + i, levelWv, levelRow);
         i += 8;
         if (i >= n) return;
         Ui += ua * 8u;
@@ -346,8 +372,8 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowRunsT(const 
     const uint32_t ua = static_cast<uint32_t>(a);
     ForReachRuns(fd.reachRuns, U, V, a, n, [&](int first, int count) __attribute__((target("avx2"))) {
         const int32_t Ur = static_cast<int32_t>(static_cast<uint32_t>(U) + static_cast<uint32_t>(first) * ua);
-        FramedRunT<Mode, Bright, Keep>(fd, st, nullptr, Ur, V, a, d, count, out + first, white, column + first,
-                                       Keep ? keep + first : nullptr);
+        FramedRunT<Mode, Bright, Keep, true>(fd, st, nullptr, Ur, V, a, d, count, out + first, white,
+                                             column + first, Keep ? keep + first : nullptr);
     });
 }
 
@@ -360,6 +386,8 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowT(const Fram
                                                                      int column, uint32_t* keep) {
     if (d == 0 && fd.reachRuns != nullptr)
         FramedRowRunsT<Mode, Bright, Keep>(fd, st, U, V, a, d, n, out, white, column, keep);
+    else if (d == 0)
+        FramedRunT<Mode, Bright, Keep, true>(fd, st, fd.reach, U, V, a, d, n, out, white, column, keep);
     else
         FramedRunT<Mode, Bright, Keep>(fd, st, fd.reach, U, V, a, d, n, out, white, column, keep);
 }
