@@ -294,6 +294,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         constexpr int kAheadRows = 8;
         framed.ahead = bs.mode != BLEND_ADD;
         framed.rowEnd = target.width;
+        framed.fetchReach = FetchesReachAhead(w, h);
         framed.aheadU = static_cast<uint32_t>(bb * kAheadRows);
         framed.aheadV = static_cast<uint32_t>(e * kAheadRows);
         PrepareFramedAvx2(framed, bs);

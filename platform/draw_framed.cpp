@@ -347,7 +347,7 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
                                                                levelRow);
             return;
         }
-        if (reach != nullptr) FetchReachAhead(reach, stride, Ui + ua * 8u, Vi + ud * 8u);
+        if (reach != nullptr && fd.fetchReach) FetchReachAhead(reach, stride, Ui + ua * 8u, Vi + ud * 8u);
         if (fd.ahead) FetchRowsAhead(fd, reach, Ui, Vi, ua, ud);
         FramedGroupAvx2<Mode, Bright, kWholeGroup, Level>(fd, k, u, v, lane, out + i, bv, Keep ? keep + i : nullptr,
                                                           white, column + i, levelWv, levelRow);

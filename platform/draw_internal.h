@@ -419,6 +419,10 @@ struct FramedDraw {
     // affine run whose eight pixels end within the row loads and stores all
     // eight.
     int rowEnd = 0;
+    // Whether the affine rows fetch the reach of the group after each one
+    // ahead (FetchReachAhead): not for a reach small enough to stay in the
+    // nearest cache (FetchesReachAhead).
+    bool fetchReach = true;
     const uint8_t* reach = nullptr;
     // With the reach, for draws whose rows keep to one row of footprints:
     // FramedReachRuns of it, or nullptr.
@@ -430,6 +434,9 @@ struct FramedDraw {
 };
 
 __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend);
+// A w x h picture's reach (a byte a footprint) is worth fetching ahead when
+// it is larger than half a first-level data cache.
+inline bool FetchesReachAhead(int w, int h) { return static_cast<int64_t>(w + 2) * (h + 1) > 16384; }
 // The steps of (a, d); the reach's with `most` (at least the longer of the
 // two, and 1), when `reach`.
 __attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d, int32_t most, bool reach);

@@ -85,6 +85,7 @@ FramedDraw ProjectiveFramed(Image& image, const PixelView& v, const BlendSetup& 
     framed.frame = f.data();
     framed.zeroBlock = static_cast<uint32_t>(framed.stride * (v.height + 2));
     framed.reach = FramedReach(image, f, v.width, v.height, reachFor);
+    framed.fetchReach = FetchesReachAhead(v.width, v.height);
     PrepareFramedAvx2(framed, bs);
     return framed;
 }
