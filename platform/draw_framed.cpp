@@ -279,9 +279,11 @@ __attribute__((target("avx2"), always_inline)) inline void FetchRowsAhead(const 
 // `dist` footprints from any footprint touching a visible texel starts a
 // stretch of samples that all read transparent texels only (each moves
 // less than dist footprints from it on either axis); those stretches are
-// looked for before each group of eight and skipped when they hold the
-// group (a reach byte costs less than the group's texels, and a line of a
-// sparse picture is followed by an empty stretch).
+// looked for at the run's start, past white pixels and after each group of
+// eight that read nothing, and skipped when they hold the group (a reach
+// byte costs less than the group's texels, and a line of a sparse picture
+// is followed by an empty stretch; a group that read something is most
+// often followed by another).
 // With Keep the samples are stored to keep too (0 where they read
 // transparent texels only); its callers pass no white bits, so white pixels
 // are sampled too. FramedRunT steps as `st` says (a straight four-corner
@@ -310,6 +312,7 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
         levelRow = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(V) >> 16) * stride));
     }
     int i = 0;
+    bool look = true;
     if (Mode != BLEND_ADD) white = nullptr;
     for (;;) {
         // Moves on by `skip` samples: false at the row's end.
@@ -325,8 +328,9 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
         if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
             // White pixels stay as they are.
             if (!skipTo(WhiteRun(white, column + i, n - i))) return;
+            look = true;
         }
-        if (reach != nullptr) {
+        if (reach != nullptr && look) {
             const int dist = reach[(Vi >> 16) * stride + (Ui >> 16)];
             if (dist >= st.groupReach) {
                 if (!skipTo(ReachSkip(st.perReachStep, dist))) return;
@@ -349,8 +353,9 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
         }
         if (reach != nullptr && fd.fetchReach) FetchReachAhead(reach, stride, Ui + ua * 8u, Vi + ud * 8u);
         if (fd.ahead) FetchRowsAhead(fd, reach, Ui, Vi, ua, ud);
-        FramedGroupAvx2<Mode, Bright, kWholeGroup, Level>(fd, k, u, v, lane, out + i, bv, Keep ? keep + i : nullptr,
-                                                          white, column + i, levelWv, levelRow);
+        look = !FramedGroupAvx2<Mode, Bright, kWholeGroup, Level>(fd, k, u, v, lane, out + i, bv,
+                                                                  Keep ? keep + i : nullptr, white, column + i,
+                                                                  levelWv, levelRow);
         i += 8;
         if (i >= n) return;
         Ui += ua * 8u;
