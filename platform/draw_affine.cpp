@@ -281,23 +281,16 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     FramedDraw framed;
     FramedRowBlend framedRow = nullptr;
     if (diagonals && bilinear && useAvx2) {
-        const std::vector<uint64_t>& f = FramedPairs(*image);
-        framed.stride = w + 2;
-        framed.frame = f.data();
-        // The slack after the frame.
-        framed.zeroBlock = static_cast<uint32_t>(framed.stride * (h + 2));
-        framed.reach = FramedReach(*image, f, w, h, bs);
+        framed = FramedDrawOf(*image, v, bs, bs);
+        framed.rowEnd = target.width;
         // The rows below a row come soon after it (in the draw's band, or
         // the queue's few rows at a time). Not for an added draw: its rows
         // pass over most of what they would fetch (the picture's empty
         // stretches, the target's white pixels), and timed slower with it.
         constexpr int kAheadRows = 8;
         framed.ahead = bs.mode != BLEND_ADD;
-        framed.rowEnd = target.width;
-        framed.fetchReach = FetchesReachAhead(w, h);
         framed.aheadU = static_cast<uint32_t>(bb * kAheadRows);
         framed.aheadV = static_cast<uint32_t>(e * kAheadRows);
-        PrepareFramedAvx2(framed, bs);
         const int64_t most = std::max(std::llabs(a), std::llabs(d));
         framed.steps = FramedStepsAvx2(static_cast<int32_t>(static_cast<uint32_t>(a)),
                                        static_cast<int32_t>(static_cast<uint32_t>(d)),

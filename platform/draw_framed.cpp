@@ -52,11 +52,27 @@ __attribute__((target("avx2"))) inline FramedConstants MakeFramedConstants(int s
     return k;
 }
 
-}  // namespace
-
+// The sampler's constants and the vectors of its blend, once per draw.
 __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend) {
     fd.k = MakeFramedConstants(fd.stride);
     fd.bv = MakeBlendVectors(blend);
+}
+
+}  // namespace
+
+FramedDraw FramedDrawOf(Image& image, const PixelView& v, const BlendSetup& bs, const BlendSetup& reachFor) {
+    FramedDraw fd;
+    const std::vector<uint64_t>& f = FramedPairs(image);
+    fd.stride = v.width + 2;
+    fd.frame = f.data();
+    // The slack after the frame.
+    fd.zeroBlock = static_cast<uint32_t>(fd.stride * (v.height + 2));
+    fd.reach = FramedReach(image, f, v.width, v.height, reachFor);
+    // A reach (a byte a footprint) of at most half a first-level data cache
+    // stays in it.
+    fd.fetchReach = static_cast<int64_t>(fd.stride) * (v.height + 1) > 16384;
+    PrepareFramedAvx2(fd, bs);
+    return fd;
 }
 
 namespace {

@@ -400,7 +400,7 @@ struct FramedSteps {
 // are never negative), `stride` is the frame's width; the block at
 // `zeroBlock` holds transparent texels only. `reach`, when there is one, is
 // indexed like frame (FramedReach). The vectors of the draw's blend
-// and the sampler's constants are made once per draw (PrepareFramedAvx2).
+// and the sampler's constants are made once per draw (FramedDrawOf).
 struct FramedDraw {
     const uint64_t* frame = nullptr;
     int stride = 0;
@@ -421,7 +421,7 @@ struct FramedDraw {
     int rowEnd = 0;
     // Whether the affine rows fetch the reach of the group after each one
     // ahead (FetchReachAhead): not for a reach small enough to stay in the
-    // nearest cache (FetchesReachAhead).
+    // nearest cache.
     bool fetchReach = true;
     const uint8_t* reach = nullptr;
     // With the reach, for draws whose rows keep to one row of footprints:
@@ -433,10 +433,10 @@ struct FramedDraw {
     FramedSteps steps;
 };
 
-__attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const BlendSetup& blend);
-// A w x h picture's reach (a byte a footprint) is worth fetching ahead when
-// it is larger than half a first-level data cache.
-inline bool FetchesReachAhead(int w, int h) { return static_cast<int64_t>(w + 2) * (h + 1) > 16384; }
+// A draw in the blend `bs` from the framed copy of the transparent picture
+// `image` (v its view), made ready: its frame, the reach it skips by (that
+// of the blend `reachFor`, see FramedReach) and the sampler's constants.
+FramedDraw FramedDrawOf(Image& image, const PixelView& v, const BlendSetup& bs, const BlendSetup& reachFor);
 // The steps of (a, d); the reach's with `most` (at least the longer of the
 // two, and 1), when `reach`.
 __attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d, int32_t most, bool reach);

@@ -76,20 +76,6 @@ bool CoveredRect(const Mat3& f, double u0, double v0, double u1, double v1, cons
 }
 
 #if defined(__x86_64__)
-// A projective draw from the framed copy of a transparent picture.
-// `reachFor`: the blend whose reach the draw skips by (see FramedReach).
-FramedDraw ProjectiveFramed(Image& image, const PixelView& v, const BlendSetup& bs, const BlendSetup& reachFor) {
-    FramedDraw framed;
-    const std::vector<uint64_t>& f = FramedPairs(image);
-    framed.stride = v.width + 2;
-    framed.frame = f.data();
-    framed.zeroBlock = static_cast<uint32_t>(framed.stride * (v.height + 2));
-    framed.reach = FramedReach(image, f, v.width, v.height, reachFor);
-    framed.fetchReach = FetchesReachAhead(v.width, v.height);
-    PrepareFramedAvx2(framed, bs);
-    return framed;
-}
-
 // The samples of the last projective draw, for repeats of it: the same
 // picture, map, rectangle and sampling with no pixels changed anywhere since
 // (pixelStamp as it was after the draw). A draw keeps its samples as it
@@ -218,7 +204,7 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         // Samples kept for a repeat (see below) are kept whole: the skips
         // are those of the transparent texels only.
         const bool mayKeep = repeatable && (again || bs.mode != BLEND_ADD);
-        framed = ProjectiveFramed(*image, v, bs, mayKeep ? BlendSetup{} : bs);
+        framed = FramedDrawOf(*image, v, bs, mayKeep ? BlendSetup{} : bs);
         // A map whose v does not change along a row keeps each row to one
         // row of footprints.
         if (inv.m[1][0] == 0 && inv.m[2][0] == 0)
