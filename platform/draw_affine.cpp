@@ -281,7 +281,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     FramedDraw framed;
     FramedRowBlend framedRow = nullptr;
     if (diagonals && bilinear && useAvx2) {
-        framed = FramedDrawOf(*image, v, bs, bs);
+        PrepareFramedDraw(framed, *image, v, bs, bs);
         framed.rowEnd = target.width;
         // The rows below a row come soon after it (in the draw's band, or
         // the queue's few rows at a time). Not for an added draw: its rows
@@ -292,10 +292,9 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         framed.aheadU = static_cast<uint32_t>(bb * kAheadRows);
         framed.aheadV = static_cast<uint32_t>(e * kAheadRows);
         const int64_t most = std::max(std::llabs(a), std::llabs(d));
-        framed.steps = FramedStepsAvx2(static_cast<int32_t>(static_cast<uint32_t>(a)),
-                                       static_cast<int32_t>(static_cast<uint32_t>(d)),
-                                       static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX)),
-                                       framed.reach != nullptr);
+        SetFramedStepsAvx2(framed.steps, static_cast<int32_t>(static_cast<uint32_t>(a)),
+                           static_cast<int32_t>(static_cast<uint32_t>(d)),
+                           static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX)), framed.reach != nullptr);
         framedRow = FramedRowFor(bs);
         // Rows along the picture's rows read one row of footprints each.
         if (d == 0) framed.reachRuns = FramedReachRuns(*image, framed.reach, w, h);

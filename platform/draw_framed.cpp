@@ -60,8 +60,8 @@ __attribute__((target("avx2"))) void PrepareFramedAvx2(FramedDraw& fd, const Ble
 
 }  // namespace
 
-FramedDraw FramedDrawOf(Image& image, const PixelView& v, const BlendSetup& bs, const BlendSetup& reachFor) {
-    FramedDraw fd;
+void PrepareFramedDraw(FramedDraw& fd, Image& image, const PixelView& v, const BlendSetup& bs,
+                       const BlendSetup& reachFor) {
     const std::vector<uint64_t>& f = FramedPairs(image);
     fd.stride = v.width + 2;
     fd.frame = f.data();
@@ -72,7 +72,6 @@ FramedDraw FramedDrawOf(Image& image, const PixelView& v, const BlendSetup& bs, 
     // stays in it.
     fd.fetchReach = static_cast<int64_t>(fd.stride) * (v.height + 1) > 16384;
     PrepareFramedAvx2(fd, bs);
-    return fd;
 }
 
 namespace {
@@ -88,8 +87,9 @@ __attribute__((target("avx2"))) inline void SetStepLanesAvx2(FramedSteps& st, in
 
 }  // namespace
 
-__attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d, int32_t most, bool reach) {
-    FramedSteps st;
+__attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedSteps& st, int32_t a, int32_t d, int32_t most,
+                                                        bool reach) {
+    st = FramedSteps{};
     SetStepLanesAvx2(st, a, d);
     if (reach) {
         st.perReachStep = PerReachStep(std::max(most, 1));
@@ -97,7 +97,6 @@ __attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d
         st.groupReach = 1;
         while (st.groupReach < 256 && ReachSkip(st.perReachStep, st.groupReach) < 8) ++st.groupReach;
     }
-    return st;
 }
 
 namespace {
@@ -635,7 +634,8 @@ __attribute__((target("avx2"))) void StraightFramedRowAvx2(const FramedDraw& fd,
     // One bound on the steps for the reach's skips over the row.
     int32_t most = 1;
     for (int j = 0; j < span.stretches; ++j) most = std::max({most, std::abs(span.stepU[j]), std::abs(span.stepV[j])});
-    FramedSteps st = FramedStepsAvx2(0, 0, most, fd.reach != nullptr);
+    FramedSteps st;
+    SetFramedStepsAvx2(st, 0, 0, most, fd.reach != nullptr);
     const int64_t uHi = static_cast<int64_t>(w) * 65536 - 1, vHi = static_cast<int64_t>(h) * 65536 - 1;
     for (int j = 0; j < span.stretches; ++j) {
         const int from = span.begin + j * span.stretch;

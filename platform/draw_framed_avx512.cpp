@@ -26,7 +26,7 @@ namespace {
 // block k of the four holds samples k, k + 4, k + 8 and k + 12 in its four
 // 128-bit lanes, so the lanes hold the samples in order after the packs.
 // The same pixels, white marks and kept samples as two FramedGroupAvx2.
-struct FramedConstants512 {
+struct alignas(64) FramedConstants512 {
     __m512i strideMul, order, round, m127, c128, c255, c257, hBias, spread[4], p16, bright16, destOr;
     bool fullParam;
 };

@@ -330,8 +330,13 @@ __attribute__((target("avx2"))) inline __m256i BlendLanesAvx2(__m256i s16, __m25
     }
 }
 
+// The structs that hold vectors say their alignment: in a source built for
+// the plain level GCC gives a 32-byte vector type 16-byte alignment, so
+// without it such a struct made there (on the stack, or in a queued draw's
+// copy on the heap) could sit 16 bytes off the alignment that the vector
+// code reading it relies on, and fault.
 // The vectors of a blend setup, made once per row.
-struct BlendVectors {
+struct alignas(32) BlendVectors {
     __m256i p16, bright16, sourceOr, destOr;
     bool fullParam;  // p is 255
 };
@@ -380,7 +385,7 @@ __attribute__((target("avx2"))) inline __m256i Kept(__m256i v) {
 }
 
 // The constants of the framed sampler, made once per row.
-struct FramedConstants {
+struct alignas(32) FramedConstants {
     __m256i strideMul, order, round, m127, c128, c255, c257, hBias, spread[4];
 };
 
@@ -389,7 +394,7 @@ struct FramedConstants {
 // the longer of the two steps (16.16, or a longer one: the skips are then
 // shorter), for ReachSkip, and groupReach the least reach whose ReachSkip
 // passes over a whole group of eight (256: none does).
-struct FramedSteps {
+struct alignas(32) FramedSteps {
     __m256i laneU, laneV, stepU, stepV;
     double perReachStep = 1.0;
     int groupReach = 256;
@@ -400,8 +405,8 @@ struct FramedSteps {
 // are never negative), `stride` is the frame's width; the block at
 // `zeroBlock` holds transparent texels only. `reach`, when there is one, is
 // indexed like frame (FramedReach). The vectors of the draw's blend
-// and the sampler's constants are made once per draw (FramedDrawOf).
-struct FramedDraw {
+// and the sampler's constants are made once per draw (PrepareFramedDraw).
+struct alignas(32) FramedDraw {
     const uint64_t* frame = nullptr;
     int stride = 0;
     // For an added draw: the target's white pixels (WhitePixelsFor), rows
@@ -432,14 +437,20 @@ struct FramedDraw {
     // For a draw whose samples step by the same (a, d) along every row.
     FramedSteps steps;
 };
+static_assert(alignof(FramedDraw) == 32, "a framed draw sits where the vector loads of its members can read it");
 
-// A draw in the blend `bs` from the framed copy of the transparent picture
-// `image` (v its view), made ready: its frame, the reach it skips by (that
-// of the blend `reachFor`, see FramedReach) and the sampler's constants.
-FramedDraw FramedDrawOf(Image& image, const PixelView& v, const BlendSetup& bs, const BlendSetup& reachFor);
-// The steps of (a, d); the reach's with `most` (at least the longer of the
-// two, and 1), when `reach`.
-__attribute__((target("avx2"))) FramedSteps FramedStepsAvx2(int32_t a, int32_t d, int32_t most, bool reach);
+// Makes fd ready for a draw in the blend `bs` from the framed copy of the
+// transparent picture `image` (v its view): its frame, the reach it skips by
+// (that of the blend `reachFor`, see FramedReach) and the sampler's
+// constants. These two fill the caller's struct rather than return one: a
+// source built for the plain level places a returned struct's temporary
+// with 16-byte alignment, and the vector stores into it would fault.
+void PrepareFramedDraw(FramedDraw& fd, Image& image, const PixelView& v, const BlendSetup& bs,
+                       const BlendSetup& reachFor);
+// Sets st to the steps of (a, d); the reach's with `most` (at least the
+// longer of the two, and 1), when `reach`.
+__attribute__((target("avx2"))) void SetFramedStepsAvx2(FramedSteps& st, int32_t a, int32_t d, int32_t most,
+                                                        bool reach);
 // For the framed copy of a w x h picture (FramedPairs): how far each
 // bilinear footprint lies from the texels that a draw in the blend `b` can
 // change the target with (see draw_skips.cpp), nullptr before the picture's

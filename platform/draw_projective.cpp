@@ -204,7 +204,7 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         // Samples kept for a repeat (see below) are kept whole: the skips
         // are those of the transparent texels only.
         const bool mayKeep = repeatable && (again || bs.mode != BLEND_ADD);
-        framed = FramedDrawOf(*image, v, bs, mayKeep ? BlendSetup{} : bs);
+        PrepareFramedDraw(framed, *image, v, bs, mayKeep ? BlendSetup{} : bs);
         // A map whose v does not change along a row keeps each row to one
         // row of footprints.
         if (inv.m[1][0] == 0 && inv.m[2][0] == 0)

@@ -48,7 +48,7 @@ inline void MarkWhite(uint64_t* row, int c, uint32_t m) {
 // at a time (py the row's centre). The double operations are those of the
 // one-pixel loop of draw_projective.cpp, in its order and without fused
 // multiply-adds, so the results are the same to the bit.
-struct ProjectedRowAvx2 {
+struct alignas(32) ProjectedRowAvx2 {
     __m256d m0[3], m1py[3], m2[3];
     __attribute__((target("avx2"))) ProjectedRowAvx2(const Mat3& inv, double py) {
         const __m256d pyv = _mm256_set1_pd(py);

@@ -170,7 +170,7 @@ bool FindLevelNibbles(const uint8_t* table, int lo, int hi, LevelNibbles& t) {
 namespace {
 
 // The nibble lookup of LevelRowNibblesAvx2 as the map of LevelOpaqueAvx2.
-struct LevelNibblesMapAvx2 {
+struct alignas(32) LevelNibblesMapAvx2 {
     __m256i lo, range, sixteen;
     const __m256i* rows;
     int rowCount;

@@ -798,7 +798,7 @@ __attribute__((target(FILTER_AVX512))) inline __m512i Div255Lanes(__m512i x) {
 // The glow level of opaque pixels, eight at a time (alpha 255). The nibble
 // lookup always goes over eight rows of differences (those past the table's
 // rows are 0), so it has no loop.
-struct GlowLevelAvx2 {
+struct alignas(32) GlowLevelAvx2 {
     bool byLine = false;
     LevelLineMapAvx2 line;
     __m256i lo, range, sixteen, rows[8];

@@ -30,7 +30,7 @@ inline uint32_t Div255(uint32_t x) {
 
 // The level table as a map of sixteen pixels: every byte looked up in the
 // 256 entries (two 128-byte two-register lookups, picked by the top bit).
-struct LevelTableMapAvx512 {
+struct alignas(64) LevelTableMapAvx512 {
     __m512i t0, t1, t2, t3;
 
     __attribute__((target(FILTER_AVX512))) explicit LevelTableMapAvx512(const uint8_t* table) {
@@ -62,7 +62,7 @@ struct LevelLine {
 bool FindLevelLine(const uint8_t* table, int lo, int hi, int outLo, int outHi, LevelLine& line);
 
 // The straight-line level of LevelRowAvx2 as the map of LevelOpaqueAvx2.
-struct LevelLineMapAvx2 {
+struct alignas(32) LevelLineMapAvx2 {
     __m256i lo, zero, one, factors, outLo, outHi;
     __m128i shift;
 
