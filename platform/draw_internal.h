@@ -396,7 +396,7 @@ struct alignas(32) FramedConstants {
 // passes over a whole group of eight (256: none does).
 struct alignas(32) FramedSteps {
     __m256i laneU, laneV, stepU, stepV;
-    double perReachStep = 1.0;
+    uint64_t perReachStep = uint64_t{1} << 32;
     int groupReach = 256;
 };
 

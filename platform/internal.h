@@ -147,12 +147,14 @@ void MakeReach(const uint64_t* framed, int w, int h, std::vector<uint8_t>& reach
 // a sample moving at most `step` (16.16) a pixel: the next
 // ((dist - 1) * 65536 - 1) / step pixels after this one read transparent
 // texels only. Worked out with perStep = PerReachStep(step), a reciprocal
-// made a little small, so it never passes a pixel the quotient would not (at
-// most one fewer, whose sample is then 0 and leaves the target as it is).
-inline double PerReachStep(int32_t step) { return (1.0 / step) * (1 - 1e-9); }
-inline int ReachSkip(double perStep, int dist) {
+// (32 fraction bits) rounded down, so it never passes a pixel the quotient
+// would not (at most one fewer, whose sample is then 0 and leaves the
+// target as it is); an integer multiply, where a division or a conversion
+// to and from floating point would hold up the row's next group.
+inline uint64_t PerReachStep(int32_t step) { return (uint64_t{1} << 32) / static_cast<uint32_t>(step); }
+inline int ReachSkip(uint64_t perStep, int dist) {
     if (dist <= 1) return 1;
-    return static_cast<int>((static_cast<double>(dist - 1) * 65536.0 - 1.0) * perStep) + 1;
+    return static_cast<int>(((static_cast<uint64_t>(dist - 1) << 16) - 1) * perStep >> 32) + 1;
 }
 // Asks for the reach of the footprint at (u, v) (16.16 from the frame's
 // corner) to be fetched ahead, while a row's group reads its texels, for

@@ -819,7 +819,7 @@ TEST(FramedReach, IsEachFootprintsDistanceToTheNearestVisibleOne) {
 TEST(FramedReach, PassesOverNoMorePixelsThanTheReachAllows) {
     const int32_t steps[] = {1, 2, 3, 655, 2184, 21845, 65535, 65536, 65694, 99297, 131072, 1 << 24, INT32_MAX};
     for (int32_t step : steps) {
-        const double perStep = plat::PerReachStep(step);
+        const uint64_t perStep = plat::PerReachStep(step);
         for (int dist = 1; dist <= 255; ++dist) {
             const int exact = dist == 1 ? 1 : static_cast<int>((int64_t{dist - 1} * 65536 - 1) / step + 1);
             const int skip = plat::ReachSkip(perStep, dist);
