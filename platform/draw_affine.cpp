@@ -356,7 +356,9 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     const int grain = std::max(16, 65536 / std::max(1, n));
     // A large draw seen before with the same picture, map and rectangle
     // blends the samples it kept, or keeps them now (KeptAffineSamples).
-    std::shared_ptr<KeptRows> kept;
+    std::shared_ptr<KeptRows> keptNow;
+    // Where a repeat queued after this draw asks it to keep its samples.
+    std::shared_ptr<PendingKeep> pending;
 #if defined(__x86_64__)
     FramedRowKeep framedKeep = nullptr;
 #endif
@@ -390,6 +392,13 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         static_assert(sizeof words == sizeof key.words);
         std::memcpy(key.words, words, sizeof words);
         KeptUse use = KeptAffineSamples(key, y1 - y0, n);
+#if defined(__x86_64__)
+        if (use.asked != nullptr && framedRow != nullptr) {
+            // The draw asked keeps them whole, as one that keeps does below.
+            use.asked->reach = FramedReach(*image, FramedPairs(*image), w, h, BlendSetup{});
+            if (d == 0) use.asked->reachRuns = FramedReachRuns(*image, use.asked->reach, w, h);
+        }
+#endif
         if (use.reuse) {
             const std::shared_ptr<const KeptRows> rows = use.rows;
             DrawRows(target, y0, y1, grain, [=](int first, int last) {
@@ -404,23 +413,45 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             TouchImage(target);
             return;
         }
-        kept = std::move(use.rows);
+        keptNow = std::move(use.rows);
+        pending = std::move(use.pending);
 #if defined(__x86_64__)
-        if (kept != nullptr && framedRow != nullptr) {
+        if (keptNow != nullptr && framedRow != nullptr) {
             // Kept whole: the skips are those of the transparent texels only,
             // and white pixels are sampled too.
             framedKeep = FramedRowKeepFor(bs);
             if (framed.reach != nullptr) framed.reach = FramedReach(*image, FramedPairs(*image), w, h, BlendSetup{});
             if (framed.reachRuns != nullptr) framed.reachRuns = FramedReachRuns(*image, framed.reach, w, h);
         }
-        if (kept != nullptr) framed.white = nullptr;
+        if (keptNow != nullptr) framed.white = nullptr;
 #endif
     }
+#if defined(__x86_64__)
+    // The keeping rows of this draw's mode, should a repeat ask for them.
+    const FramedRowKeep framedKeepAsked = framedRow != nullptr && keptNow == nullptr ? FramedRowKeepFor(bs) : nullptr;
+#endif
     // The band's work is copied (it may be queued and run after the call).
     const PixelView view = v;
     auto band = [=](int bandFirst, int bandLast) {
         Image& target = *targetImage;
         const PixelView& v = view;
+        std::shared_ptr<KeptRows> kept = keptNow;
+#if defined(__x86_64__)
+        const FramedDraw* fd = &framed;
+        FramedRowKeep keepRow = framedKeep;
+        FramedDraw keeping;
+        if (kept == nullptr && pending != nullptr && pending->rows != nullptr) {
+            // Asked by a repeat: kept whole, with the transparent texels'
+            // reach, and white pixels sampled too.
+            kept = pending->rows;
+            keeping = framed;
+            keeping.reach = framed.reach != nullptr ? pending->reach : nullptr;
+            keeping.reachRuns = framed.reachRuns != nullptr && keeping.reach != nullptr ? pending->reachRuns : nullptr;
+            keeping.white = nullptr;
+            fd = &keeping;
+            keepRow = framedKeepAsked;
+        }
+#endif
         auto texel = [&](int tx, int ty) -> uint32_t {
             if (tx < 0 || ty < 0 || tx >= w || ty >= h) return 0;
             return v.data[static_cast<size_t>(ty) * stride + tx] | texelOr;
@@ -479,13 +510,13 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                         const int32_t Uf = static_cast<int32_t>(static_cast<uint32_t>(U32) + 65536u);
                         const int32_t Vf = static_cast<int32_t>(static_cast<uint32_t>(V32) + 65536u);
                         if (kept != nullptr) {
-                            framedKeep(framed, Uf, Vf, a32, d32, ke - ks, dest, out + ks);
+                            keepRow(*fd, Uf, Vf, a32, d32, ke - ks, dest, out + ks);
                             keptRun(y, ks, ke);
                             continue;
                         }
-                        framedRow(framed, Uf, Vf, a32, d32, ke - ks, dest, bs,
-                                  framed.white == nullptr ? nullptr
-                                                          : framed.white + static_cast<size_t>(y) * framed.whiteStride,
+                        framedRow(*fd, Uf, Vf, a32, d32, ke - ks, dest, bs,
+                                  fd->white == nullptr ? nullptr
+                                                       : fd->white + static_cast<size_t>(y) * fd->whiteStride,
                                   x0 + ks);
                         continue;
                     }
@@ -540,6 +571,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     };
     if (apart) {
         DrawRows(target, y0, y1, grain, band);
+        if (pending != nullptr && DrawsQueuedOnto(target)) pending->generation = QueueGeneration();
     } else {
         FinishDraws();
         band(0, y1 - y0);

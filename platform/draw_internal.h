@@ -128,13 +128,32 @@ struct KeptRows {
 struct AffineKey {
     int64_t words[23] = {};
 };
+// A draw queued and not yet run that a repeat in the same run of the queue
+// may ask to keep its samples: the repeat sets `rows` (and the reach of the
+// picture's transparent texels, and its runs, for the keeping rows) before
+// the queue runs, and blends them after the first has made them (the queue
+// runs each band's draws in order). `generation` is QueueGeneration() when
+// the draw was queued (0: it was not).
+struct PendingKeep {
+    uint64_t generation = 0;
+    std::shared_ptr<KeptRows> rows;
+    const uint8_t* reach = nullptr;
+    const int32_t* reachRuns = nullptr;
+};
 struct KeptUse {
     std::shared_ptr<KeptRows> rows;  // nullptr: nothing to keep
     bool reuse = false;              // true: blend them; false: make them
+    // For a draw that samples: its slot for a repeat to ask (generation to
+    // be set once it is queued).
+    std::shared_ptr<PendingKeep> pending;
+    // For a repeat that asked a queued draw to keep its samples: that draw's
+    // slot, whose reach the caller fills.
+    std::shared_ptr<PendingKeep> asked;
 };
 // For a draw of `rows` rows of `width` samples: the samples to blend if it
-// was kept, else the rows to keep its samples in if it was seen before
-// (noting it otherwise).
+// was kept, or if it comes again in its frame while the draw before is still
+// queued (that one then keeps them, or does already); else the rows to keep
+// its samples in if it was seen in the frame before (noting it otherwise).
 KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width);
 // True (as the game runs): draws keep and reuse samples. Tests set it false
 // to sample every draw, which must give the same pixels.

@@ -4,11 +4,14 @@
 // of sampling the picture afresh. A draw is noted the first time it is
 // seen, keeps its samples when it comes again in the next frame and blends
 // them from then on, as long as the picture is not written and the draw
-// comes in every frame. (A draw that comes again within its frame only, as
-// an added one after the alpha-blended one, or now and then, as a turning
-// light at the same angle, would not pay for keeping.) Also the blend of
-// kept samples, which the repeats of a four-corner draw share, and the
-// buffers all kept samples live in.
+// comes in every frame. A draw that comes again within its frame while the
+// first is still queued (an added one after the alpha-blended one, as the
+// turning circles of the battle floor are drawn) asks the first to keep its
+// samples as the queue runs it, and blends them after it: the queue runs a
+// band's draws in order. (One that comes now and then, as a turning light at
+// the same angle, would not pay for keeping.) Also the blend of kept
+// samples, which the repeats of a four-corner draw share, and the buffers
+// all kept samples live in.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
 #endif
@@ -19,6 +22,7 @@
 #include <unordered_map>
 
 #include "platform/draw_internal.h"
+#include "platform/draw_queue.h"
 
 namespace plat {
 
@@ -136,6 +140,8 @@ struct Noted {
     uint64_t used = 0;
     int frame = 0;  // the frame it was last seen in
     std::shared_ptr<KeptRows> rows;
+    // The last draw of the key that sampled, while it may still be queued.
+    std::shared_ptr<PendingKeep> pending;
 };
 
 struct KeptCache {
@@ -180,6 +186,19 @@ void DropStale(KeptCache& c, int frame) {
             c.bytes -= Bytes(*n.rows);
             n.rows = nullptr;
         }
+}
+
+// Fresh rows for the samples of n's draw, of `rows` rows of `width` samples
+// (the rows kept before may still be read by queued draws).
+std::shared_ptr<KeptRows> NewRows(KeptCache& c, Noted& n, int rows, int width) {
+    if (n.rows != nullptr) c.bytes -= Bytes(*n.rows);
+    n.rows = std::make_shared<KeptRows>();
+    // The samplers may write up to eight samples past a row's end.
+    n.rows->samples.Resize(static_cast<size_t>(rows) * (width + 8));
+    n.rows->runs.assign(2 * static_cast<size_t>(rows), 0);
+    c.bytes += Bytes(*n.rows);
+    FitBytes(c, n.rows.get());
+    return n.rows;
 }
 
 // Forgets the older half of the draws noted.
@@ -272,28 +291,41 @@ KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width) {
             ++keptAffineReuses;
             return {n.rows, true};
         }
-        if (n.frame == frame) return {nullptr, false};
+        // The same draw earlier in this run of the queue, not run yet: it
+        // keeps its samples as it runs (or keeps them already), and this one
+        // blends them.
+        PendingKeep* const p = n.pending.get();
+        if (p != nullptr && p->generation == QueueGeneration()) {
+            KeptUse use{p->rows, true};
+            if (p->rows == nullptr) {
+                use.rows = p->rows = NewRows(c, n, rows, width);
+                use.asked = n.pending;
+            }
+            n.frame = frame;
+            ++keptAffineReuses;
+            return use;
+        }
+        if (n.frame == frame) {
+            n.pending = std::make_shared<PendingKeep>();
+            return {nullptr, false, n.pending};
+        }
         const bool lastFrame = n.frame == frame - 1;
         n.frame = frame;
-        if (!lastFrame) return {nullptr, false};
+        n.pending = std::make_shared<PendingKeep>();
+        if (!lastFrame) return {nullptr, false, n.pending};
         // Seen in the frame before: this draw keeps its samples (queued
         // draws may still hold the rows kept before).
-        if (n.rows != nullptr) c.bytes -= Bytes(*n.rows);
-        n.rows = std::make_shared<KeptRows>();
-        // The samplers may write up to eight samples past a row's end.
-        n.rows->samples.Resize(static_cast<size_t>(rows) * (width + 8));
-        n.rows->runs.assign(2 * static_cast<size_t>(rows), 0);
-        c.bytes += Bytes(*n.rows);
-        FitBytes(c, n.rows.get());
-        return {n.rows, false};
+        n.pending->rows = NewRows(c, n, rows, width);
+        return {n.rows, false, n.pending};
     }
     if (found != c.noted.end()) {
         if (found->second.rows != nullptr) c.bytes -= Bytes(*found->second.rows);
         c.noted.erase(found);
     }
     if (c.noted.size() >= kMostNoted) Prune(c);
-    c.noted.emplace(hash, Noted{key, c.clock, frame, nullptr});
-    return {nullptr, false};
+    Noted& n = c.noted.emplace(hash, Noted{key, c.clock, frame, nullptr, nullptr}).first->second;
+    n.pending = std::make_shared<PendingKeep>();
+    return {nullptr, false, n.pending};
 }
 
 }  // namespace plat

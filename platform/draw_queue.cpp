@@ -25,6 +25,8 @@ struct DrawQueue {
     std::vector<std::shared_ptr<const Image>> held;
     bool running = false;
     bool on = true;
+    // Counts the queue's runs and drops (QueueGeneration).
+    uint64_t generation = 1;
 };
 
 DrawQueue& Queue() {
@@ -87,6 +89,7 @@ void FinishDraws() {
     q.held.clear();
     q.target = nullptr;
     q.running = true;
+    ++q.generation;
     int lo = INT_MAX, hi = INT_MIN;
     for (const QueuedDraw& d : draws) {
         lo = std::min(lo, d.y0);
@@ -114,7 +117,10 @@ void DropDrawsUnder(const Image& target) {
     q.draws.clear();
     q.held.clear();
     q.target = nullptr;
+    ++q.generation;
 }
+
+uint64_t QueueGeneration() { return Queue().generation; }
 
 namespace {
 struct Uniform {

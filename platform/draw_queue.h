@@ -47,6 +47,9 @@ bool UniformColour(const Image& target, uint32_t& colour);
 void FillPixels(uint32_t* d, size_t n, uint32_t value);
 // True when draws onto target are queued.
 bool DrawsQueuedOnto(const Image& target);
+// Changes each time the queued draws are run or dropped: a draw queued while
+// it is N has not run while it is still N.
+uint64_t QueueGeneration();
 // True when draws onto a picture whose pixels belong to owner are queued.
 bool QueueTargetOwnedBy(const Image* owner);
 

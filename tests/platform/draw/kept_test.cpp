@@ -1,6 +1,7 @@
 // A turned or scaled draw that comes again frame after frame with the same
 // picture, map and rectangle blends the samples it kept (from its third
-// frame on). Whatever changes
+// frame on), as does one that comes again in its frame while the first is
+// still queued. Whatever changes
 // between the frames (the blend, the brightness, the picture's pixels, the
 // place, the target below), and whatever becomes of a draw that was to keep
 // them (dropped from the queue unrun), the frames must be those of sampling
@@ -60,6 +61,17 @@ void Lights(const Scene& s, int f) {
     SetBlendMode(BLEND_NONE, 255);
 }
 
+// A turning light drawn alpha-blended, then added, with `between` done
+// between the two.
+void TurningTwice(const Scene& s, int f, const std::function<void()>& between) {
+    SetBlendMode(BLEND_ALPHA, 255);
+    DrawImageRotated(110, 90, 2.4, 0.3 + 0.2 * f, s.streak, 1);
+    between();
+    SetBlendMode(BLEND_ADD, 90);
+    DrawImageRotated(110, 90, 2.4, 0.3 + 0.2 * f, s.streak, 1);
+    SetBlendMode(BLEND_NONE, 255);
+}
+
 const KeptCase kCases[] = {
     {"lights that stay where they are while they fade", true, [](const Scene& s, int f) { Lights(s, f); }},
     {"the same light three times a frame", true,
@@ -80,6 +92,35 @@ const KeptCase kCases[] = {
              SetDrawTarget(s.screen);
          }
          Lights(s, f);
+     }},
+    {"a turning light drawn twice a frame, the first still queued", true,
+     [](const Scene& s, int f) {
+         SetDrawBrightness(200, 255, 160);
+         SetBlendMode(BLEND_ALPHA, 255);
+         DrawImageRotated(110, 90, 2.4, 0.3 + 0.2 * f, s.streak, 1);
+         SetBlendMode(BLEND_ALPHA, 150);
+         DrawImageRotated(120, 80, 1.2, -0.4, s.glow, 1);
+         SetBlendMode(BLEND_ADD, 60 + 30 * f);
+         DrawImageRotated(110, 90, 2.4, 0.3 + 0.2 * f, s.streak, 1);
+         SetDrawBrightness(255, 255, 255);
+         SetBlendMode(BLEND_NONE, 255);
+     }},
+    {"a turning light drawn twice a frame, the queue run between", false,
+     [](const Scene& s, int f) {
+         TurningTwice(s, f, [&] {
+             // A draw onto another target runs the queue.
+             SetDrawTarget(s.glow);
+             SetBlendMode(BLEND_ALPHA, 20);
+             DrawBox(0, 0, 4, 4, 0x102030, 1);
+             SetDrawTarget(s.screen);
+         });
+     }},
+    {"a turning light drawn twice a frame, dropped under a cover between", false,
+     [](const Scene& s, int f) {
+         TurningTwice(s, f, [&] {
+             SetBlendMode(BLEND_NONE, 255);
+             DrawImage(0, 0, s.cover, 0);
+         });
      }},
     {"a light that moves, turns and grows", false,
      [](const Scene& s, int f) {
