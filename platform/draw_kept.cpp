@@ -98,8 +98,11 @@ void SampleBuffer::Resize(size_t count) {
         }
     }
     if (data_ == nullptr) {
-        data_ = new uint32_t[count];
-        capacity_ = count;
+        // With room to spare, so that the buffer serves again when let go
+        // and asked for a little more (a draw that grows by a pixel or two
+        // from frame to frame).
+        capacity_ = (count + count / 8 + 1023) / 1024 * 1024;
+        data_ = new uint32_t[capacity_];
     }
     size_ = count;
 }
@@ -175,6 +178,7 @@ void FitBytes(KeptCache& c, const KeptRows* keep) {
         if (oldest == nullptr) return;
         c.bytes -= Bytes(*oldest->rows);
         oldest->rows = nullptr;
+        oldest->pending = nullptr;
     }
 }
 
@@ -182,9 +186,11 @@ void FitBytes(KeptCache& c, const KeptRows* keep) {
 // before (their memory goes to the next draws that keep theirs).
 void DropStale(KeptCache& c, int frame) {
     for (auto& [hash, n] : c.noted)
-        if (n.rows != nullptr && n.frame < frame - 1) {
-            c.bytes -= Bytes(*n.rows);
+        if (n.frame < frame - 1) {
+            if (n.rows != nullptr) c.bytes -= Bytes(*n.rows);
             n.rows = nullptr;
+            // Its draws have run: the rows it asked for go too.
+            n.pending = nullptr;
         }
 }
 

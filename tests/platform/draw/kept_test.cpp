@@ -194,11 +194,13 @@ TEST_F(DrawTest, DrawsThatComeAgainGiveThePixelsOfSamplingThemAfresh) {
 }
 
 // The memory of kept samples is used again once let go: a draw that keeps
-// its samples every frame takes no fresh pages. A buffer more than twice the
-// size asked for is not taken, and what lies idle stays within its bound.
+// its samples every frame takes no fresh pages, even as it grows a little.
+// A buffer more than twice the size asked for is not taken, and what lies
+// idle stays within its bound.
 TEST(SampleBuffers, MemoryLetGoIsTakenAgainWithinItsBound) {
     constexpr size_t kCount = 3'000'017;  // a size no other buffer here has
     const uint32_t* first = nullptr;
+    const size_t idleBefore = plat::SampleBuffersIdle();
     {
         plat::SampleBuffer b(kCount);
         ASSERT_NE(b.data(), nullptr);
@@ -215,10 +217,15 @@ TEST(SampleBuffers, MemoryLetGoIsTakenAgainWithinItsBound) {
         EXPECT_NE(smaller.data(), first);
         plat::SampleBuffer again(kCount - 5);
         EXPECT_EQ(again.data(), first);
-        EXPECT_EQ(plat::SampleBuffersIdle(), idle - kCount * sizeof(uint32_t));
+        EXPECT_EQ(plat::SampleBuffersIdle(), idleBefore);
         plat::SampleBuffer moved = std::move(again);
         EXPECT_EQ(moved.data(), first);
         EXPECT_EQ(again.data(), nullptr);
+    }
+    {
+        // A buffer let go serves a draw that has grown a little since.
+        plat::SampleBuffer grown(kCount + kCount / 16);
+        EXPECT_EQ(grown.data(), first);
     }
     {
         std::vector<plat::SampleBuffer> many;
