@@ -393,10 +393,17 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         std::memcpy(key.words, words, sizeof words);
         KeptUse use = KeptAffineSamples(key, y1 - y0, n);
 #if defined(__x86_64__)
+        // Samples are kept whole: the skips are those of the transparent
+        // texels only.
+        auto wholeReach = [&](const uint8_t*& reach, const int32_t*& runs) {
+            if (reach != nullptr) reach = FramedReach(*image, FramedPairs(*image), w, h, BlendSetup{});
+            if (runs != nullptr) runs = FramedReachRuns(*image, reach, w, h);
+        };
+        // The draw asked keeps them so (the band below, when asked).
         if (use.asked != nullptr && framedRow != nullptr) {
-            // The draw asked keeps them whole, as one that keeps does below.
-            use.asked->reach = FramedReach(*image, FramedPairs(*image), w, h, BlendSetup{});
-            if (d == 0) use.asked->reachRuns = FramedReachRuns(*image, use.asked->reach, w, h);
+            use.asked->reach = framed.reach;
+            use.asked->reachRuns = framed.reachRuns;
+            wholeReach(use.asked->reach, use.asked->reachRuns);
         }
 #endif
         if (use.reuse) {
@@ -417,19 +424,13 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         pending = std::move(use.pending);
 #if defined(__x86_64__)
         if (keptNow != nullptr && framedRow != nullptr) {
-            // Kept whole: the skips are those of the transparent texels only,
-            // and white pixels are sampled too.
+            // Kept whole, and white pixels are sampled too.
             framedKeep = FramedRowKeepFor(bs);
-            if (framed.reach != nullptr) framed.reach = FramedReach(*image, FramedPairs(*image), w, h, BlendSetup{});
-            if (framed.reachRuns != nullptr) framed.reachRuns = FramedReachRuns(*image, framed.reach, w, h);
+            wholeReach(framed.reach, framed.reachRuns);
         }
         if (keptNow != nullptr) framed.white = nullptr;
 #endif
     }
-#if defined(__x86_64__)
-    // The keeping rows of this draw's mode, should a repeat ask for them.
-    const FramedRowKeep framedKeepAsked = framedRow != nullptr && keptNow == nullptr ? FramedRowKeepFor(bs) : nullptr;
-#endif
     // The band's work is copied (it may be queued and run after the call).
     const PixelView view = v;
     auto band = [=](int bandFirst, int bandLast) {
@@ -449,7 +450,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             keeping.reachRuns = framed.reachRuns != nullptr && keeping.reach != nullptr ? pending->reachRuns : nullptr;
             keeping.white = nullptr;
             fd = &keeping;
-            keepRow = framedKeepAsked;
+            if (framedRow != nullptr) keepRow = FramedRowKeepFor(bs);
         }
 #endif
         auto texel = [&](int tx, int ty) -> uint32_t {
