@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/bands.h"
@@ -279,7 +280,8 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     // The framed copy serves the transparent bilinear draws.
     // It is a copy, so its samples are blended straight into the target.
     FramedDraw framed;
-    FramedRowBlend framedRow = nullptr;
+    FramedRowBlend framedRow = nullptr, framedRowAgain = nullptr;
+    FramedRowKeep framedKeepAgain = nullptr;
     if (diagonals && bilinear && useAvx2) {
         PrepareFramedDraw(framed, *image, v, bs, bs);
         framed.rowEnd = target.width;
@@ -296,6 +298,8 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                            static_cast<int32_t>(static_cast<uint32_t>(d)),
                            static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX)), framed.reach != nullptr);
         framedRow = FramedRowFor(bs);
+        framedRowAgain = FramedRowAgainFor(bs);
+        framedKeepAgain = FramedRowKeepAgainFor(bs);
         // Rows along the picture's rows read one row of footprints each.
         if (d == 0) framed.reachRuns = FramedReachRuns(*image, framed.reach, w, h);
         if (bs.mode == BLEND_ADD && apart) framed.white = WhitePixelsFor(target, framed.whiteStride);
@@ -362,10 +366,19 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
 #if defined(__x86_64__)
     FramedRowKeep framedKeep = nullptr;
 #endif
-    if (keepAffineSamples && bilinear && useAvx2 && apart && image != nullptr &&
-        static_cast<int64_t>(n) * (y1 - y0) >= kKeptLeast) {
+#if defined(__x86_64__)
+    // A draw queued straight after the same draw (the same picture, map,
+    // rectangle and blend) is left to that one, which blends its samples
+    // once more (DrawTimes).
+    const bool fusable = keepAffineSamples && framedRow != nullptr && framedRowAgain != nullptr && apart;
+#else
+    const bool fusable = false;
+#endif
+    const bool keyed = keepAffineSamples && bilinear && useAvx2 && apart && image != nullptr &&
+                       static_cast<int64_t>(n) * (y1 - y0) >= kKeptLeast;
+    AffineKey key;
+    if (fusable || keyed) {
         const Image* owner = image->parent ? image->parent.get() : image;
-        AffineKey key;
         const int64_t words[] = {reinterpret_cast<intptr_t>(image),
                                  static_cast<int64_t>(image->made),
                                  static_cast<int64_t>(owner->made),
@@ -391,6 +404,19 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                                  transparent};
         static_assert(sizeof words == sizeof key.words);
         std::memcpy(key.words, words, sizeof words);
+    }
+    static AffineKey lastKey;
+    static LastQueued last;
+    if (fusable && std::memcmp(lastKey.words, key.words, sizeof key.words) == 0 && last.StandsFor(bs)) {
+        TouchImage(target);
+        return;
+    }
+    std::shared_ptr<DrawTimes> times = fusable ? std::make_shared<DrawTimes>() : nullptr;
+    auto noteQueued = [&] {
+        lastKey = key;
+        last.Note(target, bs, times);
+    };
+    if (keyed) {
         KeptUse use = KeptAffineSamples(key, y1 - y0, n);
 #if defined(__x86_64__)
         // Samples are kept whole: the skips are those of the transparent
@@ -409,14 +435,18 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         if (use.reuse) {
             const std::shared_ptr<const KeptRows> rows = use.rows;
             DrawRows(target, y0, y1, grain, [=](int first, int last) {
+                const int drawTimes = times != nullptr ? times->times : 1;
                 for (int r = first; r < last; ++r) {
                     const int ks = rows->runs[2 * static_cast<size_t>(r)];
                     const int ke = rows->runs[2 * static_cast<size_t>(r) + 1];
                     if (ks >= ke) continue;
-                    BlendKeptRow(targetImage->pixels.data() + static_cast<size_t>(y0 + r) * targetImage->width + x0 + ks,
-                                 rows->samples.data() + static_cast<size_t>(r) * (n + 8) + ks, ke - ks, bs);
+                    for (int t = 0; t < drawTimes; ++t)
+                        BlendKeptRow(
+                            targetImage->pixels.data() + static_cast<size_t>(y0 + r) * targetImage->width + x0 + ks,
+                            rows->samples.data() + static_cast<size_t>(r) * (n + 8) + ks, ke - ks, bs);
                 }
             });
+            noteQueued();
             TouchImage(target);
             return;
         }
@@ -452,6 +482,19 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             fd = &keeping;
             if (framedRow != nullptr) keepRow = FramedRowKeepFor(bs);
         }
+        // Standing for the draws that came straight after it.
+        const int drawTimes = times != nullptr ? times->times : 1;
+        FramedRowBlend rowBlend = framedRow;
+        std::optional<FramedDraw> again;
+        if (drawTimes > 1) {
+            again.emplace(*fd);
+            again->times = drawTimes;
+            fd = &*again;
+            rowBlend = framedRowAgain;
+            if (keepRow != nullptr) keepRow = framedKeepAgain;
+        }
+#else
+        const int drawTimes = 1;
 #endif
         auto texel = [&](int tx, int ty) -> uint32_t {
             if (tx < 0 || ty < 0 || tx >= w || ty >= h) return 0;
@@ -515,7 +558,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                             keptRun(y, ks, ke);
                             continue;
                         }
-                        framedRow(*fd, Uf, Vf, a32, d32, ke - ks, dest, bs,
+                        rowBlend(*fd, Uf, Vf, a32, d32, ke - ks, dest, bs,
                                   fd->white == nullptr ? nullptr
                                                        : fd->white + static_cast<size_t>(y) * fd->whiteStride,
                                   x0 + ks);
@@ -564,8 +607,9 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                 while (ks < ke && out[ks] == 0) ++ks;
                 while (ke > ks && out[ke - 1] == 0) --ke;
                 if (kept != nullptr) keptRun(y, ks, ke);
-                BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
-                         ke - ks, bs);
+                for (int t = 0; t < drawTimes; ++t)
+                    BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + x0 + ks, out + ks,
+                             ke - ks, bs);
             }
         }
         if (kept != nullptr) kept->rowsDone.fetch_add(bandLast - bandFirst, std::memory_order_release);
@@ -573,6 +617,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     if (apart) {
         DrawRows(target, y0, y1, grain, band);
         if (pending != nullptr && DrawsQueuedOnto(target)) pending->generation = QueueGeneration();
+        if (fusable) noteQueued();
     } else {
         FinishDraws();
         band(0, y1 - y0);

@@ -93,6 +93,11 @@ BlendSetup CurrentBlend(int transparent, const Image& target) {
     return b;
 }
 
+bool SameBlend(const BlendSetup& a, const BlendSetup& b) {
+    return a.mode == b.mode && a.p == b.p && a.br == b.br && a.bg == b.bg && a.bb == b.bb && a.bright == b.bright &&
+           a.transparent == b.transparent && a.opaqueDest == b.opaqueDest;
+}
+
 // True when a draw in this state leaves the target unchanged.
 bool DrawsNothing(const BlendSetup& b) {
     switch (b.mode) {

@@ -135,7 +135,7 @@ constexpr int kWholeGroup = 0, kMaskedGroup = 1, kLiveInRow = 2;
 // column of out. Level: all eight samples lie on one row of footprints, at
 // the frame index levelRow of its start and with the weights levelWv of
 // every channel's (wy - 128, -wy), made once for the run.
-template <int Mode, bool Bright, int Tail, bool Level = false>
+template <int ModeAgain, bool Bright, int Tail, bool Level = false>
 __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
                                                                           const FramedConstants& k, __m256i u,
                                                                           __m256i v, __m256i live, uint32_t* out,
@@ -144,6 +144,8 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
                                                                           uint64_t* white = nullptr, int column = 0,
                                                                           __m256i levelWv = __m256i{},
                                                                           __m256i levelRow = __m256i{}) {
+    constexpr int Mode = BaseMode(ModeAgain);
+    constexpr bool Again = (ModeAgain & kAgain) != 0;
     const __m256i zero = _mm256_setzero_si256();
     int* dp = reinterpret_cast<int*>(out);
     auto loadTarget = [&]() __attribute__((target("avx2"))) {
@@ -214,48 +216,61 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     }
     const __m256i isZero = _mm256_cmpeq_epi32(sv, zero);
     if constexpr (Mode != BLEND_ADD) dv = loadTarget();
-    __m256i r;
+    // What the samples put over the target: for an added draw the bytes
+    // added (over), for an alpha-blended or plain one their 16-bit lanes (lo,
+    // hi) and what stays of the target's (keepLo, keepHi: 255 - their alpha).
+    __m256i over = sv, lo = sLo, hi = sHi, keepLo = zero, keepHi = zero;
     bool changed = true;
     if constexpr (Mode == BLEND_ADD || Mode == BLEND_ALPHA || Mode == BLEND_NONE) {
         // BlendLanesAvx2's arithmetic for these modes, with MulDiv255Avx2;
         // ADD saturates on the packed bytes.
-        __m256i lo = sLo, hi = sHi;
         if constexpr (Bright) {
             lo = MulDiv255Avx2(lo, bv.bright16, k.c128, k.c257);
             hi = MulDiv255Avx2(hi, bv.bright16, k.c128, k.c257);
         }
         if constexpr (Mode == BLEND_ADD) {
-            __m256i sp = sv;
             if (!bv.fullParam) {
                 lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
                 hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
             }
             if (Bright || !bv.fullParam) {
-                sp = _mm256_packus_epi16(lo, hi);
-                changed = !_mm256_testz_si256(sp, sp);
+                over = _mm256_packus_epi16(lo, hi);
+                changed = !_mm256_testz_si256(over, over);
             }
-            r = _mm256_adds_epu8(dv, sp);
         } else {
             // div255(s * 255) is s.
             if (Mode == BLEND_ALPHA && !bv.fullParam) {
                 lo = MulDiv255Avx2(lo, bv.p16, k.c128, k.c257);
                 hi = MulDiv255Avx2(hi, bv.p16, k.c128, k.c257);
                 // Nothing over: the target's pixels times 255 / 255.
-                const __m256i over = _mm256_or_si256(lo, hi);
-                changed = !_mm256_testz_si256(over, over);
+                const __m256i any = _mm256_or_si256(lo, hi);
+                changed = !_mm256_testz_si256(any, any);
             }
-            lo = _mm256_add_epi16(lo, MulDiv255Avx2(_mm256_unpacklo_epi8(dv, zero),
-                                                    _mm256_sub_epi16(k.c255, AlphaLanes(lo)), k.c128, k.c257));
-            hi = _mm256_add_epi16(hi, MulDiv255Avx2(_mm256_unpackhi_epi8(dv, zero),
-                                                    _mm256_sub_epi16(k.c255, AlphaLanes(hi)), k.c128, k.c257));
-            r = _mm256_packus_epi16(lo, hi);
+            keepLo = _mm256_sub_epi16(k.c255, AlphaLanes(lo));
+            keepHi = _mm256_sub_epi16(k.c255, AlphaLanes(hi));
         }
-    } else {
-        const __m256i lo = BlendLanesAvx2<Mode, Bright>(sLo, _mm256_unpacklo_epi8(dv, zero), bv.p16, bv.bright16);
-        const __m256i hi = BlendLanesAvx2<Mode, Bright>(sHi, _mm256_unpackhi_epi8(dv, zero), bv.p16, bv.bright16);
-        r = _mm256_packus_epi16(lo, hi);
     }
-    r = _mm256_blendv_epi8(_mm256_or_si256(r, bv.destOr), dv, isZero);
+    // The samples blended over the pixels p (those of zero samples left as
+    // they are).
+    auto blendOver = [&](__m256i p) __attribute__((target("avx2"))) {
+        __m256i r;
+        if constexpr (Mode == BLEND_ADD) {
+            r = _mm256_adds_epu8(p, over);
+        } else if constexpr (Mode == BLEND_ALPHA || Mode == BLEND_NONE) {
+            r = _mm256_packus_epi16(
+                _mm256_add_epi16(lo, MulDiv255Avx2(_mm256_unpacklo_epi8(p, zero), keepLo, k.c128, k.c257)),
+                _mm256_add_epi16(hi, MulDiv255Avx2(_mm256_unpackhi_epi8(p, zero), keepHi, k.c128, k.c257)));
+        } else {
+            r = _mm256_packus_epi16(
+                BlendLanesAvx2<Mode, Bright>(sLo, _mm256_unpacklo_epi8(p, zero), bv.p16, bv.bright16),
+                BlendLanesAvx2<Mode, Bright>(sHi, _mm256_unpackhi_epi8(p, zero), bv.p16, bv.bright16));
+        }
+        return _mm256_blendv_epi8(_mm256_or_si256(r, bv.destOr), p, isZero);
+    };
+    __m256i r = blendOver(dv);
+    // A draw that came again straight after itself blends them again.
+    if constexpr (Again)
+        for (int t = 1; t < fd.times; ++t) r = blendOver(r);
     if constexpr (Tail == kMaskedGroup)
         _mm256_maskstore_epi32(dp, live, r);
     else
@@ -328,7 +343,7 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
     }
     int i = 0;
     bool look = true;
-    if (Mode != BLEND_ADD) white = nullptr;
+    if (BaseMode(Mode) != BLEND_ADD) white = nullptr;
     for (;;) {
         // Moves on by `skip` samples: false at the row's end.
         auto skipTo = [&](int skip) __attribute__((target("avx2"))) {
@@ -463,6 +478,29 @@ struct FramedRowKeepPick {
     }
 };
 
+// The samplers that blend each sample fd.times times, for the modes that
+// have them.
+constexpr bool HasAgain(int mode) { return mode == BLEND_ALPHA || mode == BLEND_ADD; }
+
+struct FramedRowAgainPick {
+    template <int Mode>
+    static FramedRowBlend For(bool bright) {
+        if constexpr (HasAgain(Mode))
+            return bright ? &SampleRowFramedAvx2<Mode | kAgain, true> : &SampleRowFramedAvx2<Mode | kAgain, false>;
+        return nullptr;
+    }
+};
+
+struct FramedRowKeepAgainPick {
+    template <int Mode>
+    static FramedRowKeep For(bool bright) {
+        if constexpr (HasAgain(Mode))
+            return bright ? &SampleRowFramedKeepAvx2<Mode | kAgain, true>
+                          : &SampleRowFramedKeepAvx2<Mode | kAgain, false>;
+        return nullptr;
+    }
+};
+
 }  // namespace
 
 // The pixels [begin, end) of a row of a projective draw on its integer span
@@ -594,7 +632,7 @@ __attribute__((target("avx2"))) void SpanFramedRowAvx2(const FramedDraw& fd, con
         SpanFramedRowT<Mode, Bright, true, false>(fd, span, map, w, h, x, out, keep, nullptr, column);
         return;
     }
-    if constexpr (Mode == BLEND_ADD) {
+    if constexpr (BaseMode(Mode) == BLEND_ADD) {
         if (white != nullptr) {
             SpanFramedRowT<Mode, Bright, false, true>(fd, span, map, w, h, x, out, nullptr, white, column);
             return;
@@ -673,7 +711,7 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
                                                                 uint32_t* keep, uint64_t* white, int column) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const ProjectedRowAvx2 map(inv, py);
-    if (Mode != BLEND_ADD || keep != nullptr) white = nullptr;
+    if (BaseMode(Mode) != BLEND_ADD || keep != nullptr) white = nullptr;
     if (!referenceSampling) {
         const ProjectiveSpan span = MakeProjectiveSpan(inv, x, py, n, w, h);
         if (span.straight) {
@@ -725,7 +763,7 @@ __attribute__((target("avx2"))) void SampleProjectiveFramedAvx2(const FramedDraw
             }
         }
         __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
-        if (Mode == BLEND_ADD && keep == nullptr && white == nullptr) {
+        if (BaseMode(Mode) == BLEND_ADD && keep == nullptr && white == nullptr) {
             const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(out + i), live);
             if (SaturatedAvx2(dv, live)) {
                 i += 8;
@@ -757,11 +795,29 @@ struct ProjectiveFramedPick {
     }
 };
 
+struct ProjectiveFramedAgainPick {
+    template <int Mode>
+    static ProjectiveFramedBlend For(bool bright) {
+        if constexpr (HasAgain(Mode))
+            return bright ? &SampleProjectiveFramedAvx2<Mode | kAgain, true>
+                          : &SampleProjectiveFramedAvx2<Mode | kAgain, false>;
+        return nullptr;
+    }
+};
+
 FramedRowBlend FramedRowFor(const BlendSetup& b) { return ForBlendMode<FramedRowPick>(b); }
 
 FramedRowKeep FramedRowKeepFor(const BlendSetup& b) { return ForBlendMode<FramedRowKeepPick>(b); }
 
 ProjectiveFramedBlend ProjectiveFramedFor(const BlendSetup& b) { return ForBlendMode<ProjectiveFramedPick>(b); }
+
+ProjectiveFramedBlend ProjectiveFramedAgainFor(const BlendSetup& b) {
+    return ForBlendMode<ProjectiveFramedAgainPick>(b);
+}
+
+FramedRowBlend FramedRowAgainFor(const BlendSetup& b) { return ForBlendMode<FramedRowAgainPick>(b); }
+
+FramedRowKeep FramedRowKeepAgainFor(const BlendSetup& b) { return ForBlendMode<FramedRowKeepAgainPick>(b); }
 
 }  // namespace plat
 #endif

@@ -36,6 +36,7 @@ struct BlendSetup {
 };
 
 BlendSetup CurrentBlend(int transparent, const Image& target);
+bool SameBlend(const BlendSetup& a, const BlendSetup& b);
 // True when a draw in this state leaves the target unchanged.
 bool DrawsNothing(const BlendSetup& b);
 
@@ -160,6 +161,31 @@ KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width);
 extern bool keepAffineSamples;
 // Draws that blended kept samples so far (for the tests).
 extern uint64_t keptAffineReuses;
+// How many times a queued turned, scaled or four-corner draw blends its
+// samples: once, and once more for each draw of the same picture, map,
+// rectangle and blend that came straight after it (nothing queued between),
+// which it then stands for. Only while draws keep their samples
+// (keepAffineSamples), and up to kMostTimes.
+struct DrawTimes {
+    int times = 1;
+};
+constexpr int kMostTimes = 8;
+// The draw queued last of those that can stand for their repeats: its blend,
+// the queue's stamp after it, and its count.
+struct LastQueued {
+    BlendSetup blend;
+    uint64_t stamp = 0;
+    std::shared_ptr<DrawTimes> times;
+    // True when a draw in blend b, of the same picture, map and rectangle,
+    // is left to it (and counted): nothing was queued since and the blend is
+    // the same.
+    bool StandsFor(const BlendSetup& b);
+    // After a draw with the count `t` (nullptr: one that cannot) onto target.
+    void Note(const Image& target, const BlendSetup& b, std::shared_ptr<DrawTimes> t);
+};
+// Draws that another one queued before them stands for, so far (for the
+// tests).
+extern uint64_t drawsBlendedAgain;
 
 // The stretched draw of a picture onto (x1, y1)-(x2, y2).
 int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent);
@@ -455,8 +481,16 @@ struct alignas(32) FramedDraw {
     BlendVectors bv;
     // For a draw whose samples step by the same (a, d) along every row.
     FramedSteps steps;
+    // How many times the samplers of kAgain blend each sample (DrawTimes).
+    int times = 1;
 };
 static_assert(alignof(FramedDraw) == 32, "a framed draw sits where the vector loads of its members can read it");
+
+// A sampler's mode with kAgain blends each sample fd.times times over, as
+// that many draws of the same picture, map and blend one straight after the
+// other would (DrawTimes); BaseMode is the blend mode itself.
+constexpr int kAgain = 0x100;
+constexpr int BaseMode(int mode) { return mode & ~kAgain; }
 
 // Makes fd ready for a draw in the blend `bs` from the framed copy of the
 // transparent picture `image` (v its view): its frame, the reach it skips by
@@ -558,12 +592,16 @@ void KeepWhitePixels(const Image& target);
 using FramedRowBlend = void (*)(const FramedDraw&, int32_t, int32_t, int32_t, int32_t, int, uint32_t*,
                                 const BlendSetup&, uint64_t*, int);
 FramedRowBlend FramedRowFor(const BlendSetup& b);
+// The same blending each sample fd.times times; nullptr for the modes that
+// have none (those but the alpha-blended and added draws).
+FramedRowBlend FramedRowAgainFor(const BlendSetup& b);
 // FramedRowBlend storing the row's samples to keep as well (0 where they
 // read transparent texels only) and not passing over white pixels: fd, (U,
 // V), the steps, n samples, the target row and the row of kept samples. For
 // a draw whose reach was made for the plain blend (see DimLevel).
 using FramedRowKeep = void (*)(const FramedDraw&, int32_t, int32_t, int32_t, int32_t, int, uint32_t*, uint32_t*);
 FramedRowKeep FramedRowKeepFor(const BlendSetup& b);
+FramedRowKeep FramedRowKeepAgainFor(const BlendSetup& b);
 // Bilinear samples of n consecutive points of an affine row from a picture
 // without a frame: stored to out, or added into it (ADD at full brightness).
 void SampleRowStoreAvx2(const uint32_t* data, int stride, int w, int h, int32_t U, int32_t V, int32_t a, int32_t d,
@@ -584,6 +622,7 @@ __attribute__((target("avx2"))) void SampleProjectiveRowAvx2(const PixelView& pi
 using ProjectiveFramedBlend = void (*)(const FramedDraw&, int, int, const Mat3&, int, double, int, uint32_t*,
                                        uint32_t*, uint64_t*, int);
 ProjectiveFramedBlend ProjectiveFramedFor(const BlendSetup& b);
+ProjectiveFramedBlend ProjectiveFramedAgainFor(const BlendSetup& b);
 #endif
 
 }  // namespace plat

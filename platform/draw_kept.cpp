@@ -28,6 +28,7 @@ namespace plat {
 
 bool keepAffineSamples = true;
 uint64_t keptAffineReuses = 0;
+uint64_t drawsBlendedAgain = 0;
 
 namespace {
 
@@ -275,6 +276,21 @@ void BlendKeptRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
         if (last > i) BlendRow(d + i, s + i, last - i, b);
         i = j;
     }
+}
+
+bool LastQueued::StandsFor(const BlendSetup& b) {
+    if (!keepAffineSamples || times == nullptr || stamp != QueueStamp() || times->times >= kMostTimes ||
+        !SameBlend(blend, b))
+        return false;
+    ++times->times;
+    ++drawsBlendedAgain;
+    return true;
+}
+
+void LastQueued::Note(const Image& target, const BlendSetup& b, std::shared_ptr<DrawTimes> t) {
+    times = t != nullptr && DrawsQueuedOnto(target) ? std::move(t) : nullptr;
+    blend = b;
+    stamp = QueueStamp();
 }
 
 KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/bands.h"
@@ -93,6 +94,8 @@ struct ProjectiveRepeat {
     // Row by row, the rectangle's width apart, each row cleared as it is
     // made; shared with the queued draws that write or read them.
     std::shared_ptr<SampleBuffer> samples = std::make_shared<SampleBuffer>();
+    // For a repeat straight after it in the same blend (DrawTimes).
+    LastQueued last;
 
     bool Holds(const Image* im, const PixelView& v, const Mat3& m, const int (&r)[6], uint32_t t) const {
         return image == im && view.data == v.data && view.width == v.width && view.height == v.height &&
@@ -172,13 +175,26 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     const bool again = repeatable && repeat.Holds(image, v, inv, rect, texelOr);
     const int rows = y1 - y0;
     Image* const targetImage = &target;
+    // A repeat straight after the draw before in the same blend is left to
+    // that one, which blends its samples once more.
+    const ProjectiveFramedBlend framedAgain =
+        ahead && bilinear && alpha && image != nullptr ? ProjectiveFramedAgainFor(bs) : nullptr;
+    if (again && framedAgain != nullptr && repeat.last.StandsFor(bs)) {
+        TouchImage(target);
+        repeat.stamp = pixelStamp.load(std::memory_order_relaxed);
+        return;
+    }
+    std::shared_ptr<DrawTimes> times = framedAgain != nullptr ? std::make_shared<DrawTimes>() : nullptr;
     auto blendKept = [&] {
         std::shared_ptr<const SampleBuffer> samples = repeat.samples;
         DrawRows(target, y0, y1, std::max(16, 65536 / std::max(1, w)), [=](int first, int last) {
+            const int drawTimes = times != nullptr ? times->times : 1;
             for (int r = first; r < last; ++r)
-                BlendKeptRow(targetImage->pixels.data() + static_cast<size_t>(y0 + r) * targetImage->width + x0,
-                             samples->data() + static_cast<size_t>(r) * w, w, bs);
+                for (int t = 0; t < drawTimes; ++t)
+                    BlendKeptRow(targetImage->pixels.data() + static_cast<size_t>(y0 + r) * targetImage->width + x0,
+                                 samples->data() + static_cast<size_t>(r) * w, w, bs);
         });
+        repeat.last.Note(target, bs, times);
     };
     auto done = [&] {
         TouchImage(target);
@@ -241,19 +257,27 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
         std::shared_ptr<SampleBuffer> samples = keeping ? repeat.samples : nullptr;
         const int vw = v.width, vh = v.height;
         DrawRows(target, y0, y1, std::max(16, 65536 / std::max(1, w)), [=](int first, int last) {
+            // Standing for the draws that came straight after it.
+            const int drawTimes = times != nullptr ? times->times : 1;
+            std::optional<FramedDraw> again;
+            if (drawTimes > 1) {
+                again.emplace(framed);
+                again->times = drawTimes;
+            }
+            const FramedDraw& fd = drawTimes > 1 ? *again : framed;
+            const ProjectiveFramedBlend rowBlend = drawTimes > 1 ? framedAgain : framedRow;
             for (int y = y0 + first; y < y0 + last; ++y) {
                 uint32_t* kept = nullptr;
                 if (samples != nullptr) {
                     kept = samples->data() + static_cast<size_t>(y - y0) * w;
                     std::memset(kept, 0, static_cast<size_t>(w) * sizeof(uint32_t));
                 }
-                framedRow(framed, vw, vh, inv, x0 - ox, y - oy + 0.5, w,
-                          targetImage->pixels.data() + static_cast<size_t>(y) * targetImage->width + x0, kept,
-                          framed.white == nullptr ? nullptr
-                                                  : framed.white + static_cast<size_t>(y) * framed.whiteStride,
-                          x0);
+                rowBlend(fd, vw, vh, inv, x0 - ox, y - oy + 0.5, w,
+                         targetImage->pixels.data() + static_cast<size_t>(y) * targetImage->width + x0, kept,
+                         fd.white == nullptr ? nullptr : fd.white + static_cast<size_t>(y) * fd.whiteStride, x0);
             }
         });
+        repeat.last.Note(target, bs, times);
     } else {
         FinishDraws();
     }

@@ -37,6 +37,7 @@ DrawQueue& Queue() {
 // A queue this long is run before it takes another draw (a bound on what
 // the queue holds; a frame makes some hundreds).
 constexpr size_t kMostQueued = 4096;
+static_assert(kMostQueued < (1u << 16), "QueueStamp counts the draws queued in 16 bits");
 // The most rows of a piece the band threads take in turn (with many
 // threads, fewer: four pieces a thread at least), so that when the draws
 // crowd into a few rows (a burst on the ground, a beam) those are shared
@@ -121,6 +122,11 @@ void DropDrawsUnder(const Image& target) {
 }
 
 uint64_t QueueGeneration() { return Queue().generation; }
+
+uint64_t QueueStamp() {
+    const DrawQueue& q = Queue();
+    return q.generation << 16 | q.draws.size();
+}
 
 namespace {
 struct Uniform {

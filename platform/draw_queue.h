@@ -50,6 +50,9 @@ bool DrawsQueuedOnto(const Image& target);
 // Changes each time the queued draws are run or dropped: a draw queued while
 // it is N has not run while it is still N.
 uint64_t QueueGeneration();
+// Changes each time a draw is queued, and when the queue is run or dropped:
+// a draw queued when it was N is still the last queued while it is N.
+uint64_t QueueStamp();
 // True when draws onto a picture whose pixels belong to owner are queued.
 bool QueueTargetOwnedBy(const Image* owner);
 

@@ -1,7 +1,8 @@
 // A turned or scaled draw that comes again frame after frame with the same
 // picture, map and rectangle blends the samples it kept (from its third
 // frame on), as does one that comes again in its frame while the first is
-// still queued. Whatever changes
+// still queued; one that comes straight after itself in the same blend is
+// left to the first, which blends its samples once more. Whatever changes
 // between the frames (the blend, the brightness, the picture's pixels, the
 // place, the target below), and whatever becomes of a draw that was to keep
 // them (dropped from the queue unrun), the frames must be those of sampling
@@ -45,6 +46,7 @@ struct Scene {
 struct KeptCase {
     const char* name;
     bool reuses;  // some draw blends kept samples
+    bool again;   // some draw is left to the same one before it
     // Frame f of the scene.
     std::function<void(const Scene&, int f)> frame;
 };
@@ -73,8 +75,8 @@ void TurningTwice(const Scene& s, int f, const std::function<void()>& between) {
 }
 
 const KeptCase kCases[] = {
-    {"lights that stay where they are while they fade", true, [](const Scene& s, int f) { Lights(s, f); }},
-    {"the same light three times a frame", true,
+    {"lights that stay where they are while they fade", true, false, [](const Scene& s, int f) { Lights(s, f); }},
+    {"the same light three times a frame", true, true,
      [](const Scene& s, int f) {
          for (int k = 0; k < 3; ++k) {
              SetBlendMode(k == 2 ? BLEND_ADD : BLEND_ALPHA, 90 + 20 * f);
@@ -82,7 +84,7 @@ const KeptCase kCases[] = {
          }
          SetBlendMode(BLEND_NONE, 255);
      }},
-    {"the picture written between frames", true,
+    {"the picture written between frames", true, false,
      [](const Scene& s, int f) {
          if (f % 2 == 1) {
              SetDrawTarget(s.glow);
@@ -93,7 +95,7 @@ const KeptCase kCases[] = {
          }
          Lights(s, f);
      }},
-    {"a turning light drawn twice a frame, the first still queued", true,
+    {"a turning light drawn twice a frame, the first still queued", true, false,
      [](const Scene& s, int f) {
          SetDrawBrightness(200, 255, 160);
          SetBlendMode(BLEND_ALPHA, 255);
@@ -105,7 +107,7 @@ const KeptCase kCases[] = {
          SetDrawBrightness(255, 255, 255);
          SetBlendMode(BLEND_NONE, 255);
      }},
-    {"a turning light drawn twice a frame, the queue run between", false,
+    {"a turning light drawn twice a frame, the queue run between", false, false,
      [](const Scene& s, int f) {
          TurningTwice(s, f, [&] {
              // A draw onto another target runs the queue.
@@ -115,14 +117,42 @@ const KeptCase kCases[] = {
              SetDrawTarget(s.screen);
          });
      }},
-    {"a turning light drawn twice a frame, dropped under a cover between", false,
+    {"a turning light drawn twice a frame, dropped under a cover between", false, false,
      [](const Scene& s, int f) {
          TurningTwice(s, f, [&] {
              SetBlendMode(BLEND_NONE, 255);
              DrawImage(0, 0, s.cover, 0);
          });
      }},
-    {"a light that moves, turns and grows", false,
+    {"a light added twice straight after itself, and a small one three times", true, true,
+     [](const Scene& s, int f) {
+         SetDrawBrightness(255, 180, 140);
+         SetBlendMode(BLEND_ADD, 70 + 20 * f);
+         for (int k = 0; k < 2; ++k) DrawImageRotated(100, 80, 2.5, 0.8, s.streak, 1);
+         SetDrawBrightness(255, 255, 255);
+         SetBlendMode(BLEND_ALPHA, 200);
+         for (int k = 0; k < 3; ++k) DrawImageRotated(40 + 8 * f, 40, 0.5, 0.3, s.glow, 1);
+         SetBlendMode(BLEND_NONE, 255);
+     }},
+    {"a light added ten times in a row, past the most one draw stands for", true, true,
+     [](const Scene& s, int f) {
+         SetBlendMode(BLEND_ADD, 30 + 5 * f);
+         for (int k = 0; k < 10; ++k) DrawImageRotated(120, 90, 2.0, 1.3, s.streak, 1);
+         SetBlendMode(BLEND_NONE, 255);
+     }},
+    {"the same light twice with a box between, and added in two parameters", true, false,
+     [](const Scene& s, int f) {
+         SetBlendMode(BLEND_ALPHA, 160);
+         DrawImageRotated(100, 80, 2.5, 0.8 + 0.1 * f, s.streak, 1);
+         DrawBox(90, 60, 110, 100, 0x406080, 1);
+         DrawImageRotated(100, 80, 2.5, 0.8 + 0.1 * f, s.streak, 1);
+         SetBlendMode(BLEND_ADD, 80);
+         DrawImageRotated(150, 100, 1.5, -0.6, s.glow, 1);
+         SetBlendMode(BLEND_ADD, 81);
+         DrawImageRotated(150, 100, 1.5, -0.6, s.glow, 1);
+         SetBlendMode(BLEND_NONE, 255);
+     }},
+    {"a light that moves, turns and grows", false, false,
      [](const Scene& s, int f) {
          SetBlendMode(BLEND_ADD, 200);
          DrawImageRotated(60 + 9 * f, 70, 2.0, 0.5, s.streak, 1);
@@ -130,7 +160,7 @@ const KeptCase kCases[] = {
          DrawImageRotated(110, 100, 1.5 + 0.1 * f, 1.5, s.glow, 1);
          SetBlendMode(BLEND_NONE, 255);
      }},
-    {"draws dropped from the queue under an opaque cover", true,
+    {"draws dropped from the queue under an opaque cover", true, false,
      [](const Scene& s, int f) {
          Lights(s, f);
          // Every other frame the lights are covered before they were drawn
@@ -178,9 +208,10 @@ TEST_F(DrawTest, DrawsThatComeAgainGiveThePixelsOfSamplingThemAfresh) {
         ASSERT_GT(std::count_if(fresh.begin(), fresh.end(), [&](uint32_t p) { return p != fresh[0]; }), 5000);
         for (int threads : {1, 4}) {
             plat::SetComposeThreads(threads);
-            const uint64_t before = plat::keptAffineReuses;
+            const uint64_t before = plat::keptAffineReuses, againBefore = plat::drawsBlendedAgain;
             const std::vector<uint32_t> kept = Play(*this, c);
             EXPECT_EQ(plat::keptAffineReuses > before, c.reuses) << threads << " threads";
+            EXPECT_EQ(plat::drawsBlendedAgain > againBefore, c.again) << threads << " threads";
             ASSERT_EQ(kept.size(), fresh.size());
             size_t differ = 0, first = 0;
             for (size_t i = 0; i < kept.size(); ++i)

@@ -3,7 +3,7 @@
 // drawing each at once on one thread: a picture drawn onto and then drawn
 // from, a picture deleted after its draw, another target, text, the pixels
 // read and written by the caller, and the added draws' white-pixel and
-// repeat shortcuts.
+// repeat shortcuts (a draw straight after the same draw is left to it).
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -155,6 +155,30 @@ const QueueCase kCases[] = {
              DrawImageWarped(dx, 10, W - 40, 0, W, H - 30 + dx, 5, H, glow, 1);
              SetBlendMode(BLEND_SUBTRACT, 70);
              DrawImageWarped(dx, 10, W - 40, 0, W, H - 30 + dx, 5, H, glow, 1);
+         }
+         return drawtest::Snapshot(screen);
+     }},
+    {"draws repeated straight after themselves, over white and among others",
+     [](DrawTest& t) {
+         const int screen = t.Offscreen(W, H, 0);
+         const int glow = t.Make(Glow(40, 0xC0E0FF), 40, 40);
+         SetDrawTarget(screen);
+         DrawBox(0, 0, W, H, 0x202830, 1);
+         DrawBox(0, 90, W, 130, 0xF0F0F0, 1);
+         for (int round = 0; round < 3; ++round) {
+             const int dx = 23 * round;
+             // Added until parts are white: a four-corner draw and a turned
+             // one, each twice; then alpha-blended three times in a
+             // brightness, and another draw of the picture between rounds.
+             SetBlendMode(BLEND_ADD, 120);
+             for (int k = 0; k < 2; ++k) DrawImageWarped(dx, 20, W - 30, 5, W - dx, H - 10, 10, H - 40, glow, 1);
+             for (int k = 0; k < 2; ++k) DrawImageRotated(W / 2 + dx, H / 2, 4.0, 0.4 * round, glow, 1);
+             SetBlendMode(BLEND_ALPHA, 140);
+             SetDrawBrightness(200, 150, 255);
+             for (int k = 0; k < 3; ++k) DrawImageWarped(30, dx, W - 60, 10, W - 20, H - dx, 40, H - 20, glow, 1);
+             SetDrawBrightness(255, 255, 255);
+             SetBlendMode(BLEND_ADD, 60);
+             DrawImageRotated(W / 3, H / 3 + dx, 2.5, 1.0, glow, 1);
          }
          return drawtest::Snapshot(screen);
      }},

@@ -189,7 +189,8 @@ void RepeatedInModes(DrawTest& t, const int (&quad)[8]) {
         drawOf(pic, mode, param, r, g, b, transparent);
     };
     draw(BLEND_ALPHA, 200, 0, 0, 0, 1);
-    draw(BLEND_ALPHA, 150, 200, 100, 50, 1);
+    // Twice straight after itself.
+    for (int k = 0; k < 3; ++k) draw(BLEND_ALPHA, 150, 200, 100, 50, 1);
     draw(BLEND_MULTIPLY_ALPHA, 255, 200, 100, 50, 1);
     draw(BLEND_ADD, 120, 255, 255, 255, 1);
     // Other pictures in the same place between, then the first again.
@@ -212,6 +213,7 @@ void RepeatedInModes(DrawTest& t, const int (&quad)[8]) {
     SetBlendMode(BLEND_NONE, 255);
     DrawBox(0, 0, 96, 40, MakeColour(255, 255, 255), 1);
     draw(BLEND_ADD, 50, 255, 255, 255, 1);
+    draw(BLEND_ADD, 40, 255, 255, 255, 1);
     draw(BLEND_ADD, 40, 255, 255, 255, 1);
     draw(BLEND_ALPHA, 90, 255, 255, 255, 1);
     SetDrawBrightness(255, 255, 255);
