@@ -408,7 +408,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     static AffineKey lastKey;
     static LastQueued last;
     if (fusable && std::memcmp(lastKey.words, key.words, sizeof key.words) == 0 && last.StandsFor(bs)) {
-        TouchImage(target);
+        LeftToTheDrawBefore(target, bs);
         return;
     }
     std::shared_ptr<DrawTimes> times = fusable ? std::make_shared<DrawTimes>() : nullptr;

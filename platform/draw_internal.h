@@ -183,6 +183,10 @@ struct LastQueued {
     // After a draw with the count `t` (nullptr: one that cannot) onto target.
     void Note(const Image& target, const BlendSetup& b, std::shared_ptr<DrawTimes> t);
 };
+// The write of a draw in blend b left to the draw queued before it: an
+// added one keeps the target's white pixels if they held (adding takes no
+// pixel off white).
+void LeftToTheDrawBefore(Image& target, const BlendSetup& b);
 // Draws that another one queued before them stands for, so far (for the
 // tests).
 extern uint64_t drawsBlendedAgain;
@@ -584,6 +588,9 @@ inline void ForReachRuns(const int32_t* runs, int32_t U, int32_t V, int32_t a, i
 uint64_t* WhitePixelsFor(const Image& target, int& stride);
 // After an added draw that used the bits (and its TouchImage).
 void KeepWhitePixels(const Image& target);
+// True when the bits hold for target as it is (an added draw may then keep
+// them after its write whether it used them or not).
+bool WhitePixelsHold(const Image& target);
 
 // The framed sampler of an affine row blending its samples in a draw's mode
 // and brightness: fd, (U, V) from the frame's corner, the steps (a, d), n

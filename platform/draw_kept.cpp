@@ -287,6 +287,12 @@ bool LastQueued::StandsFor(const BlendSetup& b) {
     return true;
 }
 
+void LeftToTheDrawBefore(Image& target, const BlendSetup& b) {
+    const bool white = b.mode == BLEND_ADD && WhitePixelsHold(target);
+    TouchImage(target);
+    if (white) KeepWhitePixels(target);
+}
+
 void LastQueued::Note(const Image& target, const BlendSetup& b, std::shared_ptr<DrawTimes> t) {
     times = t != nullptr && DrawsQueuedOnto(target) ? std::move(t) : nullptr;
     blend = b;

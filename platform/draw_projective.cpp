@@ -180,7 +180,7 @@ void ComposeProjective(const PixelView& v, Image* image, const Mat3& inv, int x0
     const ProjectiveFramedBlend framedAgain =
         ahead && bilinear && alpha && image != nullptr ? ProjectiveFramedAgainFor(bs) : nullptr;
     if (again && framedAgain != nullptr && repeat.last.StandsFor(bs)) {
-        TouchImage(target);
+        LeftToTheDrawBefore(target, bs);
         repeat.stamp = pixelStamp.load(std::memory_order_relaxed);
         return;
     }

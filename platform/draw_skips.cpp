@@ -71,6 +71,12 @@ void KeepWhitePixels(const Image& target) {
     if (w.made == target.made) w.writes = target.writes;
 }
 
+bool WhitePixelsHold(const Image& target) {
+    const WhitePixels& w = White();
+    return w.made == target.made && w.writes == target.writes && w.width == target.width &&
+           w.height == target.height;
+}
+
 // For the framed copy of a w x h picture (FramedPairs): for each bilinear
 // footprint (the 2 x 2 texels from frame texel (x, y), x <= w, y <= h, at
 // y * (w + 2) + x) the Chebyshev distance in footprints to the nearest
