@@ -478,28 +478,8 @@ struct FramedRowKeepPick {
     }
 };
 
-// The samplers that blend each sample fd.times times, for the modes that
-// have them.
+// The modes whose samplers blend each sample fd.times times (AgainPick).
 constexpr bool HasAgain(int mode) { return mode == BLEND_ALPHA || mode == BLEND_ADD; }
-
-struct FramedRowAgainPick {
-    template <int Mode>
-    static FramedRowBlend For(bool bright) {
-        if constexpr (HasAgain(Mode))
-            return bright ? &SampleRowFramedAvx2<Mode | kAgain, true> : &SampleRowFramedAvx2<Mode | kAgain, false>;
-        return nullptr;
-    }
-};
-
-struct FramedRowKeepAgainPick {
-    template <int Mode>
-    static FramedRowKeep For(bool bright) {
-        if constexpr (HasAgain(Mode))
-            return bright ? &SampleRowFramedKeepAvx2<Mode | kAgain, true>
-                          : &SampleRowFramedKeepAvx2<Mode | kAgain, false>;
-        return nullptr;
-    }
-};
 
 }  // namespace
 
@@ -795,12 +775,14 @@ struct ProjectiveFramedPick {
     }
 };
 
-struct ProjectiveFramedAgainPick {
+// The sampler Pick gives for the mode with kAgain, for the modes that have
+// one; nullptr for the others. (Pick has no sixteen-pixel rows for such a
+// mode: they are those of eight.)
+template <typename Pick>
+struct AgainPick {
     template <int Mode>
-    static ProjectiveFramedBlend For(bool bright) {
-        if constexpr (HasAgain(Mode))
-            return bright ? &SampleProjectiveFramedAvx2<Mode | kAgain, true>
-                          : &SampleProjectiveFramedAvx2<Mode | kAgain, false>;
+    static auto For(bool bright) -> decltype(Pick::template For<Mode>(bright)) {
+        if constexpr (HasAgain(Mode)) return Pick::template For<Mode | kAgain>(bright);
         return nullptr;
     }
 };
@@ -812,12 +794,12 @@ FramedRowKeep FramedRowKeepFor(const BlendSetup& b) { return ForBlendMode<Framed
 ProjectiveFramedBlend ProjectiveFramedFor(const BlendSetup& b) { return ForBlendMode<ProjectiveFramedPick>(b); }
 
 ProjectiveFramedBlend ProjectiveFramedAgainFor(const BlendSetup& b) {
-    return ForBlendMode<ProjectiveFramedAgainPick>(b);
+    return ForBlendMode<AgainPick<ProjectiveFramedPick>>(b);
 }
 
-FramedRowBlend FramedRowAgainFor(const BlendSetup& b) { return ForBlendMode<FramedRowAgainPick>(b); }
+FramedRowBlend FramedRowAgainFor(const BlendSetup& b) { return ForBlendMode<AgainPick<FramedRowPick>>(b); }
 
-FramedRowKeep FramedRowKeepAgainFor(const BlendSetup& b) { return ForBlendMode<FramedRowKeepAgainPick>(b); }
+FramedRowKeep FramedRowKeepAgainFor(const BlendSetup& b) { return ForBlendMode<AgainPick<FramedRowKeepPick>>(b); }
 
 }  // namespace plat
 #endif
