@@ -96,7 +96,7 @@ const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, in
     if (++image.reachDraws < 2) return nullptr;
     const int k = DimLevel(b);
     std::vector<uint8_t>& reach = k == 0 ? image.reach : image.dimReach[k - 1];
-    if (reach.empty()) MakeReach(framed.data(), w, h, reach, (1 << k) - 1);
+    if (reach.empty()) MakeReach(framed.data(), w, h, reach, k == 0 ? 0 : kDimThresholds[k - 1]);
     return reach.data();
 }
 
@@ -104,7 +104,7 @@ const int32_t* FramedReachRuns(Image& image, const uint8_t* reach, int w, int h)
     if (reach == nullptr) return nullptr;
     int which = -1;
     if (reach == image.reach.data()) which = 0;
-    for (int k = 0; k < 6 && which < 0; ++k)
+    for (int k = 0; k < kDimLevels && which < 0; ++k)
         if (reach == image.dimReach[k].data()) which = k + 1;
     if (which < 0) return nullptr;
     std::vector<int32_t>& runs = image.reachRuns[which];
@@ -139,7 +139,7 @@ int DimLevel(const BlendSetup& b) {
     if ((b.mode != BLEND_ADD && b.mode != BLEND_ALPHA) || b.p == 0) return 0;
     const int dim = static_cast<int>(127 / b.p);
     int k = 0;
-    while (k < 6 && (2 << k) - 1 <= dim) ++k;
+    while (k < kDimLevels && kDimThresholds[k] <= dim) ++k;
     return k;
 }
 

@@ -37,6 +37,12 @@ struct UnclearedAllocator : std::allocator<T> {
 };
 using PixelStore = std::vector<uint32_t, UnclearedAllocator<uint32_t>>;
 
+// The texel values at or below which a faint draw's texels change nothing,
+// by level (a draw of parameter p takes the highest at most 127 / p; see
+// DimLevel): 2^k - 1 and about half as large again as those.
+constexpr int kDimThresholds[] = {1, 2, 3, 4, 5, 7, 10, 15, 21, 31, 42, 63};
+constexpr int kDimLevels = static_cast<int>(sizeof kDimThresholds / sizeof kDimThresholds[0]);
+
 // One 32-bit picture: premultiplied 0xAARRGGBB pixels, row-major, stride = w.
 struct Image {
     // Making a picture, in any way, moves pixelStamp on (the value itself
@@ -79,11 +85,11 @@ struct Image {
     std::vector<uint8_t> reach;
     // The same from the texels that a faint added draw can change the
     // target with: dimReach[k - 1] counts a texel with every channel at most
-    // 2^k - 1 as transparent (see FramedReach).
-    std::vector<uint8_t> dimReach[6];
+    // kDimThresholds[k - 1] as transparent (see FramedReach).
+    std::vector<uint8_t> dimReach[kDimLevels];
     // Of each of those (reach first, then dimReach), made on a flat row's
     // first draw: the runs of footprints at reach 0 (see FramedReachRuns).
-    std::vector<int32_t> reachRuns[7];
+    std::vector<int32_t> reachRuns[kDimLevels + 1];
     // Cached: every pixel has alpha 255 (see IsImageOpaque).
     uint64_t opaqueAt = 0, opaqueParentAt = 0;
     bool allOpaque = false;
