@@ -62,13 +62,17 @@ std::vector<Picture> Pictures() {
          [] {
              // 5 x 5 patches of every channel 3, 4, 7 and 8 (premultiplied),
              // so samples inside them are those values: 3 and 7 add nothing
-             // at the parameters 42 and 18, 4 and 8 do; 3 does at 43.
+             // at the parameters 42 and 18, 4 and 8 do; 3 does at 43. In a
+             // column on the right 5, 6, 21 and 22: 5 and 21 add nothing at
+             // 25 and 6, 6 and 22 do.
              std::vector<uint32_t> px = Blank();
-             const uint32_t level[4] = {3, 4, 7, 8};
+             const uint32_t level[4] = {3, 4, 7, 8}, right[4] = {5, 6, 21, 22};
              for (int k = 0; k < 4; ++k)
-                 for (int y = 4 + 8 * k; y < 9 + 8 * k; ++y)
+                 for (int y = 4 + 8 * k; y < 9 + 8 * k; ++y) {
                      for (int x = 6 + 7 * k; x < 11 + 7 * k; ++x)
                          px[static_cast<size_t>(y) * kSide + x] = Argb(level[k], 0xFFFFFF);
+                     for (int x = 34; x < 39; ++x) px[static_cast<size_t>(y) * kSide + x] = Argb(right[k], 0xFFFFFF);
+                 }
              return px;
          }},
     };
@@ -106,7 +110,8 @@ constexpr Blend kBlends[] = {
     {BLEND_ADD, 255, 255, 255, 255},   {BLEND_ADD, 42, 255, 255, 255},  {BLEND_ADD, 43, 200, 120, 255},
     {BLEND_ADD, 18, 255, 255, 255},    {BLEND_ALPHA, 255, 255, 255, 255}, {BLEND_ALPHA, 42, 255, 255, 255},
     {BLEND_ALPHA, 18, 255, 90, 255},   {BLEND_NONE, 255, 255, 255, 255},  {BLEND_SUBTRACT, 160, 255, 255, 255},
-    {BLEND_MULTIPLY, 255, 255, 255, 255},
+    {BLEND_MULTIPLY, 255, 255, 255, 255}, {BLEND_ADD, 6, 255, 255, 255},  {BLEND_ALPHA, 6, 255, 255, 255},
+    {BLEND_ADD, 25, 255, 255, 255},
 };
 
 TEST_F(DrawTest, DrawsThatPassOverWhatTheyCannotChangeGiveThePixelsOfDrawingItAll) {
