@@ -8,8 +8,6 @@
 #endif
 
 #include <algorithm>
-#include <array>
-#include <set>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -396,36 +394,30 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                                  d,
                                  e,
                                  f,
-                                 // The rectangle from the map's origin: the same
-                                 // picture moved by whole pixels has the same samples
-                                 // (as long as it is clipped alike).
-                                 x0 - ox,
-                                 y0 - oy,
-                                 x1 - ox,
-                                 y1 - oy,
+                                 x0,
+                                 y0,
+                                 x1,
+                                 y1,
+                                 ox,
+                                 oy,
                                  texelOr,
                                  transparent};
         static_assert(sizeof words == sizeof key.words);
         std::memcpy(key.words, words, sizeof words);
     }
-    // The last draw queued, and where it lies on the target.
     static AffineKey lastKey;
-    static int lastAt[2];
     static LastQueued last;
-    if (fusable && std::memcmp(lastKey.words, key.words, sizeof key.words) == 0 && lastAt[0] == x0 &&
-        lastAt[1] == y0 && last.StandsFor(bs)) {
+    if (fusable && std::memcmp(lastKey.words, key.words, sizeof key.words) == 0 && last.StandsFor(bs)) {
         LeftToTheDrawBefore(target, bs);
         return;
     }
     std::shared_ptr<DrawTimes> times = fusable ? std::make_shared<DrawTimes>() : nullptr;
     auto noteQueued = [&] {
         lastKey = key;
-        lastAt[0] = x0;
-        lastAt[1] = y0;
         last.Note(target, bs, times);
     };
     if (keyed) {
-        KeptUse use = KeptAffineSamples(key, y1 - y0, n, x0, y0);
+        KeptUse use = KeptAffineSamples(key, y1 - y0, n);
 #if defined(__x86_64__)
         // Samples are kept whole: the skips are those of the transparent
         // texels only.
@@ -442,49 +434,20 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
 #endif
         if (use.reuse) {
             const std::shared_ptr<const KeptRows> rows = use.rows;
-            // Every row made: blended by the stretches that hold samples,
-            // found once; else (its rows still to be made as the queue runs)
-            // looked for in each row as it is blended.
-            const bool made = rows->rowsDone.load(std::memory_order_acquire) == y1 - y0;
-            if (made) KeptStretches(*use.rows, n);
-            // Added: the target's white pixels are passed over, and their
-            // bits hold after the draw.
-            uint64_t* white = nullptr;
-            int whiteStride = 0;
-#if defined(__x86_64__)
-            if (bs.mode == BLEND_ADD && made) white = WhitePixelsFor(target, whiteStride);
-#endif
             DrawRows(target, y0, y1, grain, [=](int first, int last) {
                 const int drawTimes = times != nullptr ? times->times : 1;
                 for (int r = first; r < last; ++r) {
-                    uint32_t* const d = targetImage->pixels.data() + static_cast<size_t>(y0 + r) * targetImage->width + x0;
-                    const uint32_t* const s = rows->samples.data() + static_cast<size_t>(r) * (n + 8);
-                    if (made) {
-                        const size_t rs = static_cast<size_t>(r);
-                        for (int k = rows->stretchAt[rs]; k < rows->stretchAt[rs + 1]; k += 2) {
-                            const int from = rows->stretches[static_cast<size_t>(k)];
-                            const int to = rows->stretches[static_cast<size_t>(k) + 1];
-#if defined(__x86_64__)
-                            if (white != nullptr) {
-                                const uint64_t* const w = white + static_cast<size_t>(y0 + r) * whiteStride;
-                                for (int t = 0; t < drawTimes; ++t)
-                                    BlendKeptAdded(d + from, s + from, to - from, bs, w, x0 + from);
-                                continue;
-                            }
-#endif
-                            for (int t = 0; t < drawTimes; ++t) BlendRow(d + from, s + from, to - from, bs);
-                        }
-                        continue;
-                    }
                     const int ks = rows->runs[2 * static_cast<size_t>(r)];
                     const int ke = rows->runs[2 * static_cast<size_t>(r) + 1];
                     if (ks >= ke) continue;
-                    for (int t = 0; t < drawTimes; ++t) BlendKeptRow(d + ks, s + ks, ke - ks, bs);
+                    for (int t = 0; t < drawTimes; ++t)
+                        BlendKeptRow(
+                            targetImage->pixels.data() + static_cast<size_t>(y0 + r) * targetImage->width + x0 + ks,
+                            rows->samples.data() + static_cast<size_t>(r) * (n + 8) + ks, ke - ks, bs);
                 }
             });
             noteQueued();
             TouchImage(target);
-            if (white != nullptr) KeepWhitePixels(target);
             return;
         }
         keptNow = std::move(use.rows);

@@ -122,37 +122,20 @@ struct KeptRows {
     SampleBuffer samples;
     std::vector<int32_t> runs;
     std::atomic<int> rowsDone{0};
-    // Once every row is made (KeptStretches): the stretches of each row that
-    // hold samples other than 0, as BlendKeptRow cuts them, as pairs (first,
-    // last + 1) in `stretches` from stretchAt[r] to stretchAt[r + 1].
-    std::vector<int32_t> stretchAt, stretches;
 };
-#if defined(__x86_64__)
-// BlendRow of n kept samples in an added blend onto pixels from the target's
-// column `column` on, passing over the pixels its white bits (the row's,
-// WhitePixelsFor) mark: adding leaves them as they are.
-void BlendKeptAdded(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b, const uint64_t* white, int column);
-#endif
-// Fills rows' stretches (rows of `width` samples) unless it has them: only
-// while no draw is writing them (every row made, the queue not running).
-void KeptStretches(KeptRows& rows, int width);
 // Everything an affine draw's samples depend on: the picture (its address,
-// making and writes), the view of it, the fixed-point map from the target's
-// rectangle to the picture, that rectangle (from the map's origin, not
-// where it lies on the target) and the sampling.
+// making and writes), the view of it, the fixed-point map, the rectangle
+// and the sampling.
 struct AffineKey {
-    int64_t words[21] = {};
+    int64_t words[23] = {};
 };
 // A draw queued and not yet run that a repeat in the same run of the queue
 // may ask to keep its samples: the repeat sets `rows` (and the reach of the
 // picture's transparent texels, and its runs, for the keeping rows) before
 // the queue runs, and blends them after the first has made them (the queue
-// runs each band's draws in order, so the repeat must lie where the first
-// does: `at`, the top-left corner of its rectangle on the target).
-// `generation` is QueueGeneration() when the draw was queued (0: it was
-// not).
+// runs each band's draws in order). `generation` is QueueGeneration() when
+// the draw was queued (0: it was not).
 struct PendingKeep {
-    int at[2] = {};
     uint64_t generation = 0;
     std::shared_ptr<KeptRows> rows;
     const uint8_t* reach = nullptr;
@@ -168,12 +151,11 @@ struct KeptUse {
     // slot, whose reach the caller fills.
     std::shared_ptr<PendingKeep> asked;
 };
-// For a draw of `rows` rows of `width` samples at (x, y) on the target: the
-// samples to blend if it was kept, or if it comes again in its frame at the
-// same place while the draw before is still queued (that one then keeps
-// them, or does already); else the rows to keep its samples in if it was
-// seen in the frame before (noting it otherwise).
-KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width, int x, int y);
+// For a draw of `rows` rows of `width` samples: the samples to blend if it
+// was kept, or if it comes again in its frame while the draw before is still
+// queued (that one then keeps them, or does already); else the rows to keep
+// its samples in if it was seen in the frame before (noting it otherwise).
+KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width);
 // True (as the game runs): draws keep and reuse samples. Tests set it false
 // to sample every draw, which must give the same pixels.
 extern bool keepAffineSamples;

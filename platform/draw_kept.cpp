@@ -1,17 +1,14 @@
 // Samples of turned and scaled draws kept from one frame to the next: a draw
 // that comes again with the same picture, map and rectangle (a light that
-// stays where it is while it fades, say, or one moved by whole pixels, drawn
-// in several places or moving on: the rectangle is taken from the map's
-// origin) blends the samples it kept instead of sampling the picture afresh,
-// passing over the stretches of zero samples it found once, and for an
-// added one the target's white pixels. A draw is noted the first time it is
+// stays where it is while it fades, say) blends the samples it kept instead
+// of sampling the picture afresh. A draw is noted the first time it is
 // seen, keeps its samples when it comes again in the next frame and blends
 // them from then on, as long as the picture is not written and the draw
 // comes in every frame. A draw that comes again within its frame while the
 // first is still queued (an added one after the alpha-blended one, as the
 // turning circles of the battle floor are drawn) asks the first to keep its
-// samples as the queue runs it, and blends them after it where it lies: the
-// queue runs a band's draws in order. (One that comes now and then, as a turning light at
+// samples as the queue runs it, and blends them after it: the queue runs a
+// band's draws in order. (One that comes now and then, as a turning light at
 // the same angle, would not pay for keeping.) Also the blend of kept
 // samples, which the repeats of a four-corner draw share, and the buffers
 // all kept samples live in.
@@ -26,7 +23,6 @@
 
 #include "platform/draw_internal.h"
 #include "platform/draw_queue.h"
-#include "platform/draw_samplers.h"
 
 namespace plat {
 
@@ -233,15 +229,14 @@ void Prune(KeptCache& c) {
 
 // Stretches of 16 or more zero samples are passed over (where they are cut
 // does not change the pixels: a zero sample leaves its pixel as it is).
-namespace {
 #if defined(__x86_64__)
-template <typename Take>
-__attribute__((target("avx2"))) void LiveStretchesAvx2(const uint32_t* s, int n, Take&& stretch) {
+namespace {
+__attribute__((target("avx2"))) void BlendKeptRowAvx2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
     // The stretch gathered so far, [from, to) (from < 0: none).
     int from = -1, to = 0;
     auto take = [&](int lo, int hi) {
         if (from >= 0 && lo - to >= 16) {
-            stretch(from, to);
+            BlendRow(d + from, s + from, to - from, b);
             from = -1;
         }
         if (from < 0) from = lo;
@@ -257,17 +252,15 @@ __attribute__((target("avx2"))) void LiveStretchesAvx2(const uint32_t* s, int n,
     }
     for (; i < n; ++i)
         if (s[i] != 0) take(i, i + 1);
-    if (from >= 0) stretch(from, to);
+    if (from >= 0) BlendRow(d + from, s + from, to - from, b);
 }
+}  // namespace
 #endif
 
-// Calls stretch(first, last + 1) for each stretch of the n samples s that
-// holds samples other than 0, cut where 16 or more zero samples run.
-template <typename Take>
-void LiveStretches(const uint32_t* s, int n, Take&& stretch) {
+void BlendKeptRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
 #if defined(__x86_64__)
     if (SimdLevel() >= kSimdAvx2) {
-        LiveStretchesAvx2(s, n, stretch);
+        BlendKeptRowAvx2(d, s, n, b);
         return;
     }
 #endif
@@ -280,44 +273,9 @@ void LiveStretches(const uint32_t* s, int n, Take&& stretch) {
             if (s[j] != 0) last = j + 1;
             ++j;
         }
-        if (last > i) stretch(i, last);
+        if (last > i) BlendRow(d + i, s + i, last - i, b);
         i = j;
     }
-}
-
-}  // namespace
-
-void BlendKeptRow(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b) {
-    LiveStretches(s, n, [&](int first, int end) { BlendRow(d + first, s + first, end - first, b); });
-}
-
-#if defined(__x86_64__)
-void BlendKeptAdded(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b, const uint64_t* white, int column) {
-    for (int i = 0; i < n;) {
-        i += WhiteRun(white, column + i, n - i);
-        if (i >= n) return;
-        const int j = i + NotWhiteRun(white, column + i, n - i);
-        BlendRow(d + i, s + i, j - i, b);
-        i = j;
-    }
-}
-#endif
-
-void KeptStretches(KeptRows& rows, int width) {
-    if (!rows.stretchAt.empty()) return;
-    const size_t count = rows.runs.size() / 2;
-    rows.stretchAt.reserve(count + 1);
-    for (size_t r = 0; r < count; ++r) {
-        rows.stretchAt.push_back(static_cast<int32_t>(rows.stretches.size()));
-        const int ks = rows.runs[2 * r], ke = rows.runs[2 * r + 1];
-        if (ks >= ke) continue;
-        const uint32_t* s = rows.samples.data() + r * (static_cast<size_t>(width) + 8);
-        LiveStretches(s + ks, ke - ks, [&](int first, int end) {
-            rows.stretches.push_back(ks + first);
-            rows.stretches.push_back(ks + end);
-        });
-    }
-    rows.stretchAt.push_back(static_cast<int32_t>(rows.stretches.size()));
 }
 
 bool LastQueued::StandsFor(const BlendSetup& b) {
@@ -341,14 +299,8 @@ void LastQueued::Note(const Image& target, const BlendSetup& b, std::shared_ptr<
     stamp = QueueStamp();
 }
 
-KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width, int x, int y) {
+KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width) {
     KeptCache& c = Cache();
-    auto newPending = [&] {
-        auto p = std::make_shared<PendingKeep>();
-        p->at[0] = x;
-        p->at[1] = y;
-        return p;
-    };
     const uint64_t hash = Hash(key);
     ++c.clock;
     const int frame = GetFrameCount();
@@ -372,9 +324,6 @@ KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width, int x, int 
         // blends them.
         PendingKeep* const p = n.pending.get();
         if (p != nullptr && p->generation == QueueGeneration()) {
-            // Elsewhere on the target, its rows would be read before the
-            // queue makes them, or on another thread: sampled afresh.
-            if (p->at[0] != x || p->at[1] != y) return {nullptr, false, nullptr};
             KeptUse use{p->rows, true};
             if (p->rows == nullptr) {
                 use.rows = p->rows = NewRows(c, n, rows, width);
@@ -385,12 +334,12 @@ KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width, int x, int 
             return use;
         }
         if (n.frame == frame) {
-            n.pending = newPending();
+            n.pending = std::make_shared<PendingKeep>();
             return {nullptr, false, n.pending};
         }
         const bool lastFrame = n.frame == frame - 1;
         n.frame = frame;
-        n.pending = newPending();
+        n.pending = std::make_shared<PendingKeep>();
         if (!lastFrame) return {nullptr, false, n.pending};
         // Seen in the frame before: this draw keeps its samples (queued
         // draws may still hold the rows kept before).
@@ -403,7 +352,7 @@ KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width, int x, int 
     }
     if (c.noted.size() >= kMostNoted) Prune(c);
     Noted& n = c.noted.emplace(hash, Noted{key, c.clock, frame, nullptr, nullptr}).first->second;
-    n.pending = newPending();
+    n.pending = std::make_shared<PendingKeep>();
     return {nullptr, false, n.pending};
 }
 

@@ -1,6 +1,5 @@
 // Shared by the sampler sources (draw_samplers.cpp, draw_framed.cpp,
-// draw_framed_avx512.cpp and draw_projective_rows.cpp) and the blends of
-// kept samples (draw_kept.cpp), and nothing else: the
+// draw_framed_avx512.cpp and draw_projective_rows.cpp) and nothing else: the
 // readers of a target's white bits, the geometry of a projective row (its
 // coordinates four at a time and a group worked out exactly) and the
 // AVX-512 row the affine AVX2 sampler picks.
@@ -25,19 +24,6 @@ inline int WhiteRun(const uint64_t* row, int c, int most) {
         const int p = c + run;
         const uint64_t notWhite = ~row[p >> 6] >> (p & 63);
         if (notWhite != 0) return std::min(most, run + __builtin_ctzll(notWhite));
-        run += 64 - (p & 63);
-    }
-    return most;
-}
-
-// How many pixels from column c of a row's white bits on are not white, at
-// most `most`.
-inline int NotWhiteRun(const uint64_t* row, int c, int most) {
-    int run = 0;
-    while (run < most) {
-        const int p = c + run;
-        const uint64_t white = row[p >> 6] >> (p & 63);
-        if (white != 0) return std::min(most, run + __builtin_ctzll(white));
         run += 64 - (p & 63);
     }
     return most;

@@ -152,33 +152,12 @@ const KeptCase kCases[] = {
          DrawImageRotated(150, 100, 1.5, -0.6, s.glow, 1);
          SetBlendMode(BLEND_NONE, 255);
      }},
-    {"a light that turns and one that grows", false, false,
-     [](const Scene& s, int f) {
-         SetBlendMode(BLEND_ADD, 200);
-         DrawImageRotated(150, 90, 2.0, 0.5 + 0.01 * f, s.streak, 1);
-         DrawImageRotated(110, 100, 1.5 + 0.1 * f, 1.5, s.glow, 1);
-         SetBlendMode(BLEND_NONE, 255);
-     }},
-    // Moved by whole pixels, a draw has the samples it had.
-    {"a light that moves", true, false,
+    {"a light that moves, turns and grows", false, false,
      [](const Scene& s, int f) {
          SetBlendMode(BLEND_ADD, 200);
          DrawImageRotated(60 + 9 * f, 70, 2.0, 0.5, s.streak, 1);
-         SetBlendMode(BLEND_NONE, 255);
-     }},
-    // The same light in several places a frame, over the white it makes and
-    // moving on (one crossing the screen's edge), added and alpha-blended:
-    // a copy elsewhere in the frame of a draw still queued samples afresh
-    // (its rows would not all be made when it blends them).
-    {"the same light in several places a frame", true, false,
-     [](const Scene& s, int f) {
-         const int at[][2] = {{70 + 6 * f, 80}, {90, 70 + 4 * f}, {80 + 6 * f, 84}, {W - 20 + 3 * f, 120}};
-         for (int k = 0; k < 4; ++k) {
-             SetBlendMode(k == 3 ? BLEND_ALPHA : BLEND_ADD, 150 + 20 * k);
-             DrawImageRotated(at[k][0], at[k][1], 1.2, 0.7, s.streak, 1);
-         }
-         SetBlendMode(BLEND_ADD, 120);
-         for (int k = 0; k < 3; ++k) DrawImageRotated(60 + 60 * k, 100 - 2 * f, 1.2, 0.7, s.streak, 1);
+         DrawImageRotated(150, 90, 2.0, 0.5 + 0.01 * f, s.streak, 1);
+         DrawImageRotated(110, 100, 1.5 + 0.1 * f, 1.5, s.glow, 1);
          SetBlendMode(BLEND_NONE, 255);
      }},
     {"draws dropped from the queue under an opaque cover", true, false,
