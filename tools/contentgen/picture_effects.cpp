@@ -153,6 +153,71 @@ void SparkRecipe(const AssetRow& r, Canvas& c) {
         }
 }
 
+// Ice shard or petal (additive), one of six shapes by `shape`: a splinter,
+// a petal, a six-sided flake, a three-pointed shard, a kite-shaped facet and
+// two crossed splinters. Each is one or two convex outlines, brightest along
+// the middle and fading to nothing at the edges.
+void ShardRecipe(const AssetRow& r, Canvas& c) {
+    struct Pt {
+        float x, y;
+    };
+    using Outline = std::vector<Pt>;
+    auto hexagon = [] {
+        Outline o;
+        for (int k = 0; k < 6; ++k) o.push_back({0.62f * std::cos(k * kPi / 3), 0.62f * std::sin(k * kPi / 3)});
+        return o;
+    };
+    const std::vector<std::vector<Outline>> shapes = {
+        {{{0, -0.92f}, {0.2f, -0.05f}, {0, 0.92f}, {-0.2f, 0.05f}}},
+        {{{0, -0.86f}, {0.34f, -0.2f}, {0.3f, 0.42f}, {0, 0.82f}, {-0.3f, 0.42f}, {-0.34f, -0.2f}}},
+        {hexagon()},
+        {{{0.05f, -0.92f}, {0.6f, 0.62f}, {-0.42f, 0.5f}}},
+        {{{0, -0.84f}, {0.46f, -0.18f}, {0, 0.88f}, {-0.32f, -0.26f}}},
+        {{{-0.66f, -0.74f}, {0.12f, -0.12f}, {0.66f, 0.74f}, {-0.12f, 0.12f}},
+         {{0.7f, -0.6f}, {0.1f, 0.14f}, {-0.7f, 0.6f}, {-0.1f, -0.14f}}},
+    };
+    const int shape = std::clamp(int(r.Num("shape", 0)), 0, int(shapes.size()) - 1);
+    Rgb col = Col(r, "col", kWhite);
+    // How far (in the picture's half-widths) a point lies inside a convex
+    // outline, wound either way: the least distance to its edges' lines.
+    auto inside = [](const Outline& o, float px, float py) {
+        float area = 0;
+        for (size_t k = 0; k < o.size(); ++k) {
+            const Pt& a = o[k];
+            const Pt& b = o[(k + 1) % o.size()];
+            area += a.x * b.y - b.x * a.y;
+        }
+        const float sign = area > 0 ? 1.f : -1.f;
+        float least = 1e9f;
+        for (size_t k = 0; k < o.size(); ++k) {
+            const Pt& a = o[k];
+            const Pt& b = o[(k + 1) % o.size()];
+            const float ex = b.x - a.x, ey = b.y - a.y;
+            const float len = std::sqrt(ex * ex + ey * ey);
+            least = std::min(least, sign * (ex * (py - a.y) - ey * (px - a.x)) / len);
+        }
+        return least;
+    };
+    int w = c.W(), h = c.H();
+    auto at = [&](int x, int y) { return Pt{(x + 0.5f) / w * 2 - 1, (y + 0.5f) / h * 2 - 1}; };
+    // Each outline's deepest point, where it is brightest.
+    const std::vector<Outline>& outlines = shapes[size_t(shape)];
+    std::vector<float> deepest(outlines.size(), 1e-3f);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (size_t k = 0; k < outlines.size(); ++k)
+                deepest[k] = std::max(deepest[k], inside(outlines[k], at(x, y).x, at(x, y).y));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float i = 0;
+            for (size_t k = 0; k < outlines.size(); ++k)
+                i = std::max(i, Clamp01(inside(outlines[k], at(x, y).x, at(x, y).y) / deepest[k]));
+            if (i <= 0) continue;
+            i = std::sqrt(i);
+            c.AddLight(x, y, Mix(col, Rgb{1, 1, 1}, 0.6f * i * i * i), i);
+        }
+}
+
 // Impact burst: core glow, rays and a ring.
 void BurstRecipe(const AssetRow& r, Canvas& c) {
     Rgb col = Col(r, "col", kWhite);

@@ -50,6 +50,7 @@ void GlowRecipe(const AssetRow& r, Canvas& c);
 void RingRecipe(const AssetRow& r, Canvas& c);
 void CircleRecipe(const AssetRow& r, Canvas& c);
 void SparkRecipe(const AssetRow& r, Canvas& c);
+void ShardRecipe(const AssetRow& r, Canvas& c);
 void BurstRecipe(const AssetRow& r, Canvas& c);
 void AuraRecipe(const AssetRow& r, Canvas& c);
 void GradientRecipe(const AssetRow& r, Canvas& c);

@@ -719,6 +719,7 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "ring") RingRecipe(r, c);
     else if (s == "circle") CircleRecipe(r, c);
     else if (s == "spark") SparkRecipe(r, c);
+    else if (s == "shard") ShardRecipe(r, c);
     else if (s == "burst") BurstRecipe(r, c);
     else if (s == "aura") AuraRecipe(r, c);
     else if (s == "gradient") GradientRecipe(r, c);
