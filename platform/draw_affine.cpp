@@ -301,7 +301,12 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         framedRowAgain = FramedRowAgainFor(bs);
         framedKeepAgain = FramedRowKeepAgainFor(bs);
         // Rows along the picture's rows read one row of footprints each.
-        if (d == 0) framed.reachRuns = FramedReachRuns(*image, framed.reach, w, h);
+        if (d == 0) {
+            framed.reachRuns = FramedReachRuns(*image, framed.reach, w, h);
+            framed.reachBits = FramedReachBits(*image, framed.reach, w, h);
+            framed.reachWords = ReachBitWords(w);
+            framed.reachRows = h + 1;
+        }
         if (bs.mode == BLEND_ADD && apart) framed.white = WhitePixelsFor(target, framed.whiteStride);
     }
 #endif
@@ -457,6 +462,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             // Kept whole, and white pixels are sampled too.
             framedKeep = FramedRowKeepFor(bs);
             wholeReach(framed.reach, framed.reachRuns);
+            framed.reachBits = nullptr;
         }
         if (keptNow != nullptr) framed.white = nullptr;
 #endif
@@ -478,6 +484,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             keeping = framed;
             keeping.reach = framed.reach != nullptr ? pending->reach : nullptr;
             keeping.reachRuns = framed.reachRuns != nullptr && keeping.reach != nullptr ? pending->reachRuns : nullptr;
+            keeping.reachBits = nullptr;
             keeping.white = nullptr;
             fd = &keeping;
             if (framedRow != nullptr) keepRow = FramedRowKeepFor(bs);

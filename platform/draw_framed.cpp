@@ -412,6 +412,58 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowRunsT(const 
     });
 }
 
+// FramedRunT for a run that keeps to one row of footprints (d is 0) and
+// steps forwards along it (a > 0), the footprints at reach 0 of that row
+// given as bits (fd.reachBits): each group of eight starts at the first
+// sample from the end of the one before that lies on such a footprint
+// (NextReachSample; the fewest groups that hold every sample able to change
+// the target, the other samples of a group reading texels that change
+// nothing), found as the row goes rather than by cutting the row into runs
+// first: a row of a small draw of line art meets many short runs.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"), always_inline)) inline void FramedRowBitsT(const FramedDraw& fd,
+                                                                         const FramedSteps& st, int32_t U,
+                                                                         int32_t V, int32_t a, int n, uint32_t* out,
+                                                                         uint64_t* white, int column) {
+    const uint32_t row = static_cast<uint32_t>(V) >> 16;
+    if (row >= static_cast<uint32_t>(fd.reachRows)) return;
+    const uint64_t* const bits = fd.reachBits + static_cast<size_t>(row) * fd.reachWords;
+    const uint32_t words = static_cast<uint32_t>(fd.reachWords);
+    const BlendVectors& bv = fd.bv;
+    const FramedConstants& k = fd.k;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i laneU = Kept(st.laneU);
+    const __m256i v = _mm256_set1_epi32(V);
+    const int wy = static_cast<int>((static_cast<uint32_t>(V) >> 9) & 127);
+    const __m256i levelWv = _mm256_set1_epi16(static_cast<short>(128 - 255 * wy));
+    const __m256i levelRow = _mm256_set1_epi32(static_cast<int>(row * static_cast<uint32_t>(fd.stride)));
+    if (BaseMode(Mode) != BLEND_ADD) white = nullptr;
+    const uint32_t ua = static_cast<uint32_t>(a), u0 = static_cast<uint32_t>(U);
+    for (int i = 0; (i = NextReachSample(bits, words, u0, ua, i, n)) < n;) {
+        if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
+            // White pixels stay as they are.
+            i += WhiteRun(white, column + i, n - i);
+            continue;
+        }
+        const uint32_t Ui = u0 + static_cast<uint32_t>(i) * ua;
+        const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Ui)), laneU);
+        if (n - i < 8) {
+            const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+            if (column + i + 8 <= fd.rowEnd)
+                FramedGroupAvx2<Mode, Bright, kLiveInRow, true>(fd, k, u, v, live, out + i, bv, nullptr, white,
+                                                                column + i, levelWv, levelRow);
+            else
+                FramedGroupAvx2<Mode, Bright, kMaskedGroup, true>(fd, k, u, v, live, out + i, bv, nullptr, white,
+                                                                  column + i, levelWv, levelRow);
+            return;
+        }
+        if (fd.ahead) FetchRowsAhead(fd, nullptr, Ui, static_cast<uint32_t>(V), ua, 0);
+        FramedGroupAvx2<Mode, Bright, kWholeGroup, true>(fd, k, u, v, lane, out + i, bv, nullptr, white, column + i,
+                                                         levelWv, levelRow);
+        i += 8;
+    }
+}
+
 // A run stepping as `st` says: by the runs of its row of footprints when it
 // keeps to one and the draw has them, else skipping by the reach.
 template <int Mode, bool Bright, bool Keep>
@@ -419,7 +471,9 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowT(const Fram
                                                                      int32_t U, int32_t V, int32_t a, int32_t d,
                                                                      int n, uint32_t* out, uint64_t* white,
                                                                      int column, uint32_t* keep) {
-    if (d == 0 && fd.reachRuns != nullptr)
+    if (!Keep && d == 0 && a > 0 && fd.reachBits != nullptr)
+        FramedRowBitsT<Mode, Bright>(fd, st, U, V, a, n, out, white, column);
+    else if (d == 0 && fd.reachRuns != nullptr)
         FramedRowRunsT<Mode, Bright, Keep>(fd, st, U, V, a, d, n, out, white, column, keep);
     else if (d == 0)
         FramedRunT<Mode, Bright, Keep, true>(fd, st, fd.reach, U, V, a, d, n, out, white, column, keep);

@@ -217,6 +217,37 @@ __attribute__((target(AVX512_TARGET))) void FramedRowRunsAvx512(const FramedDraw
     });
 }
 
+// The same stepping forwards (a > 0) with the footprints at reach 0 as bits
+// (fd.reachBits), as the eight-wide rows take them: each group of sixteen
+// starts at the first sample from the end of the one before that lies on
+// one (NextReachSample).
+template <int Mode, bool Bright>
+__attribute__((target(AVX512_TARGET))) void FramedRowBitsAvx512(const FramedDraw& fd, const FramedConstants512& k,
+                                                                int32_t U, int32_t V, int32_t a, int n,
+                                                                uint32_t* out, uint64_t* white, int column) {
+    const uint32_t row = static_cast<uint32_t>(V) >> 16;
+    if (row >= static_cast<uint32_t>(fd.reachRows)) return;
+    const uint64_t* const bits = fd.reachBits + static_cast<size_t>(row) * fd.reachWords;
+    const uint32_t words = static_cast<uint32_t>(fd.reachWords);
+    const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512i laneU = _mm512_mullo_epi32(lane, _mm512_set1_epi32(a));
+    const __m512i v = _mm512_set1_epi32(V);
+    if (Mode != BLEND_ADD) white = nullptr;
+    const uint32_t ua = static_cast<uint32_t>(a), u0 = static_cast<uint32_t>(U);
+    for (int i = 0; (i = NextReachSample(bits, words, u0, ua, i, n)) < n;) {
+        if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
+            i += WhiteRun(white, column + i, n - i);
+            continue;
+        }
+        const int left = n - i;
+        const __mmask16 live = left >= 16 ? 0xFFFF : static_cast<__mmask16>((1u << left) - 1);
+        const uint32_t Ui = u0 + static_cast<uint32_t>(i) * ua;
+        const __m512i u = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int32_t>(Ui)), laneU);
+        FramedGroupAvx512<Mode, Bright>(fd, k, u, v, live, out + i, nullptr, white, column + i);
+        i += 16;
+    }
+}
+
 }  // namespace
 
 // SampleRowFramedAvx2 sixteen samples at a time (AVX-512); a row along a
@@ -227,7 +258,9 @@ __attribute__((target(AVX512_TARGET))) void SampleRowFramedAvx512(const FramedDr
                                                                   int32_t a, int32_t d, int n, uint32_t* out,
                                                                   const BlendSetup&, uint64_t* white, int column) {
     const FramedConstants512 k = MakeFramedConstants512(fd);
-    if (d == 0 && fd.reachRuns != nullptr)
+    if (d == 0 && a > 0 && fd.reachBits != nullptr)
+        FramedRowBitsAvx512<Mode, Bright>(fd, k, U, V, a, n, out, white, column);
+    else if (d == 0 && fd.reachRuns != nullptr)
         FramedRowRunsAvx512<Mode, Bright>(fd, k, U, V, a, d, n, out, white, column);
     else
         FramedRunAvx512<Mode, Bright>(fd, k, fd.reach, U, V, a, d, n, out, white, column);

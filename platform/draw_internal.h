@@ -481,6 +481,10 @@ struct alignas(32) FramedDraw {
     // With the reach, for draws whose rows keep to one row of footprints:
     // FramedReachRuns of it, or nullptr.
     const int32_t* reachRuns = nullptr;
+    // And those footprints as bits (FramedReachBits), with their words a
+    // row and their rows; nullptr: the runs serve.
+    const uint64_t* reachBits = nullptr;
+    int reachWords = 0, reachRows = 0;
     FramedConstants k;
     BlendVectors bv;
     // For a draw whose samples step by the same (a, d) along every row.
@@ -523,6 +527,11 @@ int DimLevel(const BlendSetup& b);
 // pairs (first, last footprint, inclusive) from r[r[1 + y]] up to
 // r[r[2 + y]], left to right. Made on first asking and kept with the reach.
 const int32_t* FramedReachRuns(Image& image, const uint8_t* reach, int w, int h);
+// The same footprints as bits, row by row: bit x of row y's words (from
+// y * ReachBitWords(w)) is set when footprint (x, y) is at reach 0. Made on
+// first asking and kept with the reach.
+constexpr int ReachBitWords(int w) { return (w + 64) / 64; }
+const uint64_t* FramedReachBits(Image& image, const uint8_t* reach, int w, int h);
 // Of n samples from U, V (16.16 from the frame's corner) stepping by a
 // along a row of footprints (V >> 16) with the runs `runs`
 // (FramedReachRuns): calls run(first, count) for each stretch of samples

@@ -29,6 +29,33 @@ inline int WhiteRun(const uint64_t* row, int c, int most) {
     return most;
 }
 
+// Of the samples of a row that keeps to one row of footprints and steps
+// forwards along it (from u0 by ua > 0, 16.16 from the frame's corner),
+// that row's footprints at reach 0 given as `words` words of bits
+// (FramedReachBits): the first sample from i on that lies on one of them,
+// or n when none of the samples up to n does.
+inline int NextReachSample(const uint64_t* bits, uint32_t words, uint32_t u0, uint32_t ua, int i, int n) {
+    while (i < n) {
+        const uint32_t ui = u0 + static_cast<uint32_t>(i) * ua;
+        const uint32_t x = ui >> 16;
+        uint32_t w = x >> 6;
+        uint64_t word = bits[w] & (~uint64_t{0} << (x & 63));
+        while (word == 0) {
+            if (++w >= words) return n;
+            word = bits[w];
+        }
+        const uint32_t at = w * 64 + static_cast<uint32_t>(__builtin_ctzll(word));
+        if (at == x) return i;
+        // The first sample on that footprint or past it; past it, that
+        // sample's own footprint is looked at again.
+        const uint32_t ahead = (at * 65536u - ui + ua - 1) / ua;
+        if (ahead >= static_cast<uint32_t>(n - i)) return n;
+        i += static_cast<int>(ahead);
+        if (((u0 + static_cast<uint32_t>(i) * ua) >> 16) == at) return i;
+    }
+    return n;
+}
+
 // The white bits of the eight pixels from column c (the low eight bits).
 inline uint32_t WhiteBits8(const uint64_t* row, int c) {
     uint16_t two;

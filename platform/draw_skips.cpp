@@ -92,6 +92,7 @@ const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, in
         image.reach.clear();
         for (std::vector<uint8_t>& r : image.dimReach) r.clear();
         for (std::vector<int32_t>& r : image.reachRuns) r.clear();
+        for (std::vector<uint64_t>& r : image.reachBits) r.clear();
     }
     if (++image.reachDraws < 2) return nullptr;
     const int k = DimLevel(b);
@@ -100,12 +101,39 @@ const uint8_t* FramedReach(Image& image, const std::vector<uint64_t>& framed, in
     return reach.data();
 }
 
+namespace {
+
+// Which of image's reaches `reach` is: 0 for image.reach, k for
+// image.dimReach[k - 1]; -1 for none.
+int WhichReach(const Image& image, const uint8_t* reach) {
+    if (reach == nullptr) return -1;
+    if (reach == image.reach.data()) return 0;
+    for (int k = 0; k < kDimLevels; ++k)
+        if (reach == image.dimReach[k].data()) return k + 1;
+    return -1;
+}
+
+}  // namespace
+
+const uint64_t* FramedReachBits(Image& image, const uint8_t* reach, int w, int h) {
+    const int which = WhichReach(image, reach);
+    if (which < 0) return nullptr;
+    std::vector<uint64_t>& bits = image.reachBits[which];
+    if (bits.empty()) {
+        const int stride = w + 2, rows = h + 1, words = ReachBitWords(w);
+        bits.assign(static_cast<size_t>(rows) * words, 0);
+        for (int y = 0; y < rows; ++y) {
+            const uint8_t* row = reach + static_cast<size_t>(y) * stride;
+            uint64_t* out = bits.data() + static_cast<size_t>(y) * words;
+            for (int x = 0; x <= w; ++x)
+                if (row[x] == 0) out[x >> 6] |= uint64_t{1} << (x & 63);
+        }
+    }
+    return bits.data();
+}
+
 const int32_t* FramedReachRuns(Image& image, const uint8_t* reach, int w, int h) {
-    if (reach == nullptr) return nullptr;
-    int which = -1;
-    if (reach == image.reach.data()) which = 0;
-    for (int k = 0; k < kDimLevels && which < 0; ++k)
-        if (reach == image.dimReach[k].data()) which = k + 1;
+    const int which = WhichReach(image, reach);
     if (which < 0) return nullptr;
     std::vector<int32_t>& runs = image.reachRuns[which];
     if (runs.empty()) {

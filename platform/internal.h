@@ -90,6 +90,8 @@ struct Image {
     // Of each of those (reach first, then dimReach), made on a flat row's
     // first draw: the runs of footprints at reach 0 (see FramedReachRuns).
     std::vector<int32_t> reachRuns[kDimLevels + 1];
+    // And their footprints at reach 0 as bits (see FramedReachBits).
+    std::vector<uint64_t> reachBits[kDimLevels + 1];
     // Cached: every pixel has alpha 255 (see IsImageOpaque).
     uint64_t opaqueAt = 0, opaqueParentAt = 0;
     bool allOpaque = false;

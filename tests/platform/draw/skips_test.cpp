@@ -87,6 +87,9 @@ std::vector<Kind> Kinds() {
     return {
         {"turned", [](int pic, int i) { DrawImageRotated(30 + 17 * i, 34 + 5 * i, 1.3, 0.7 + i, pic, 1, 0); }},
         {"scaled", [](int pic, int i) { DrawImageRotated(40 + 9 * i, 40, 2.5 - 0.4 * i, 0.0, pic, 1, i % 2); }},
+        // Rows of fewer samples than texels (footprints with no sample
+        // between those with one), the last running off the target's side.
+        {"scaled down", [](int pic, int i) { DrawImageRotated(20 + 32 * i, 36 + 4 * i, 0.4 + 0.3 * i, 0.0, pic, 1, 0); }},
         {"magnified and turned",
          [](int pic, int i) { DrawImageRotated(48, 40, 7.0 + i, 2.2 + 0.3 * i, pic, 1, i == 1); }},
         {"four-corner parallelogram",
@@ -120,37 +123,45 @@ TEST_F(DrawTest, DrawsThatPassOverWhatTheyCannotChangeGiveThePixelsOfDrawingItAl
     for (size_t i = 0; i < back.size(); ++i)
         back[i] = Argb(255, i / 96 >= 30 && i / 96 < 44 ? 0xF0F0F0 : 0x203040 + static_cast<uint32_t>(i % 7) * 0x030201);
     const int backdrop = Make(back, 96, 80);
-    for (const Picture& picture : Pictures()) {
-        SCOPED_TRACE(picture.name);
-        for (const Kind& kind : Kinds()) {
-            SCOPED_TRACE(kind.name);
-            for (const Blend& blend : kBlends) {
-                SCOPED_TRACE(testing::Message() << "mode " << blend.mode << " param " << blend.param);
-                std::vector<uint32_t> drawn[2];
-                for (int skipping = 0; skipping < 2; ++skipping) {
-                    plat::samplerSkips = skipping == 1;
-                    drawtest::ResetDrawState();
-                    // A fresh picture each time: its reach is made from its
-                    // second draw on.
-                    const int pic = Make(picture.pixels(), kSide, kSide);
-                    const int target = Offscreen(96, 80, 0);
-                    SetDrawTarget(target);
-                    DrawImage(0, 0, backdrop, 0);
-                    SetBlendMode(blend.mode, blend.param);
-                    SetDrawBrightness(blend.r, blend.g, blend.b);
-                    for (int i = 0; i < 3; ++i) kind.draw(pic, i);
-                    drawtest::ResetDrawState();
-                    drawn[skipping] = drawtest::Snapshot(target);
+    // At every vector level the processor has from AVX2 up (their samplers
+    // find what to pass over each their own way).
+    const int best = plat::SimdLevel();
+    for (int level = std::min(best, static_cast<int>(plat::kSimdAvx2)); level <= best; ++level) {
+        SCOPED_TRACE(testing::Message() << "vector level " << level);
+        plat::LimitSimd(level);
+        for (const Picture& picture : Pictures()) {
+            SCOPED_TRACE(picture.name);
+            for (const Kind& kind : Kinds()) {
+                SCOPED_TRACE(kind.name);
+                for (const Blend& blend : kBlends) {
+                    SCOPED_TRACE(testing::Message() << "mode " << blend.mode << " param " << blend.param);
+                    std::vector<uint32_t> drawn[2];
+                    for (int skipping = 0; skipping < 2; ++skipping) {
+                        plat::samplerSkips = skipping == 1;
+                        drawtest::ResetDrawState();
+                        // A fresh picture each time: its reach is made from its
+                        // second draw on.
+                        const int pic = Make(picture.pixels(), kSide, kSide);
+                        const int target = Offscreen(96, 80, 0);
+                        SetDrawTarget(target);
+                        DrawImage(0, 0, backdrop, 0);
+                        SetBlendMode(blend.mode, blend.param);
+                        SetDrawBrightness(blend.r, blend.g, blend.b);
+                        for (int i = 0; i < 3; ++i) kind.draw(pic, i);
+                        drawtest::ResetDrawState();
+                        drawn[skipping] = drawtest::Snapshot(target);
+                    }
+                    plat::samplerSkips = true;
+                    size_t differ = 0, first = 0;
+                    for (size_t i = 0; i < drawn[0].size(); ++i)
+                        if (drawn[0][i] != drawn[1][i] && differ++ == 0) first = i;
+                    EXPECT_EQ(differ, 0u) << "first at (" << first % 96 << ", " << first / 96 << "): " << std::hex
+                                          << drawn[1][first] << " instead of " << drawn[0][first];
                 }
-                plat::samplerSkips = true;
-                size_t differ = 0, first = 0;
-                for (size_t i = 0; i < drawn[0].size(); ++i)
-                    if (drawn[0][i] != drawn[1][i] && differ++ == 0) first = i;
-                EXPECT_EQ(differ, 0u) << "first at (" << first % 96 << ", " << first / 96 << "): " << std::hex
-                                      << drawn[1][first] << " instead of " << drawn[0][first];
             }
         }
     }
+    plat::LimitSimd(-1);
 }
 
 }  // namespace
