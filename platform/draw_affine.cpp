@@ -426,15 +426,17 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
 #if defined(__x86_64__)
         // Samples are kept whole: the skips are those of the transparent
         // texels only.
-        auto wholeReach = [&](const uint8_t*& reach, const int32_t*& runs) {
+        auto wholeReach = [&](const uint8_t*& reach, const int32_t*& runs, const uint64_t*& bits) {
             if (reach != nullptr) reach = FramedReach(*image, FramedPairs(*image), w, h, BlendSetup{});
             if (runs != nullptr) runs = FramedReachRuns(*image, reach, w, h);
+            if (bits != nullptr) bits = FramedReachBits(*image, reach, w, h);
         };
         // The draw asked keeps them so (the band below, when asked).
         if (use.asked != nullptr && framedRow != nullptr) {
             use.asked->reach = framed.reach;
             use.asked->reachRuns = framed.reachRuns;
-            wholeReach(use.asked->reach, use.asked->reachRuns);
+            use.asked->reachBits = framed.reachBits;
+            wholeReach(use.asked->reach, use.asked->reachRuns, use.asked->reachBits);
         }
 #endif
         if (use.reuse) {
@@ -461,8 +463,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         if (keptNow != nullptr && framedRow != nullptr) {
             // Kept whole, and white pixels are sampled too.
             framedKeep = FramedRowKeepFor(bs);
-            wholeReach(framed.reach, framed.reachRuns);
-            framed.reachBits = nullptr;
+            wholeReach(framed.reach, framed.reachRuns, framed.reachBits);
         }
         if (keptNow != nullptr) framed.white = nullptr;
 #endif
@@ -484,7 +485,8 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             keeping = framed;
             keeping.reach = framed.reach != nullptr ? pending->reach : nullptr;
             keeping.reachRuns = framed.reachRuns != nullptr && keeping.reach != nullptr ? pending->reachRuns : nullptr;
-            keeping.reachBits = nullptr;
+            keeping.reachBits =
+                framed.reachBits != nullptr && keeping.reachRuns != nullptr ? pending->reachBits : nullptr;
             keeping.white = nullptr;
             fd = &keeping;
             if (framedRow != nullptr) keepRow = FramedRowKeepFor(bs);

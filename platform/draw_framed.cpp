@@ -420,11 +420,12 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowRunsT(const 
 // the target, the other samples of a group reading texels that change
 // nothing), found as the row goes rather than by cutting the row into runs
 // first: a row of a small draw of line art meets many short runs.
-template <int Mode, bool Bright>
+template <int Mode, bool Bright, bool Keep>
 __attribute__((target("avx2"), always_inline)) inline void FramedRowBitsT(const FramedDraw& fd,
                                                                          const FramedSteps& st, int32_t U,
                                                                          int32_t V, int32_t a, int n, uint32_t* out,
-                                                                         uint64_t* white, int column) {
+                                                                         uint64_t* white, int column,
+                                                                         uint32_t* keep) {
     const uint32_t row = static_cast<uint32_t>(V) >> 16;
     if (row >= static_cast<uint32_t>(fd.reachRows)) return;
     const uint64_t* const bits = fd.reachBits + static_cast<size_t>(row) * fd.reachWords;
@@ -449,17 +450,20 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowBitsT(const 
         const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Ui)), laneU);
         if (n - i < 8) {
             const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
-            if (column + i + 8 <= fd.rowEnd)
+            // Into the target (its row ends at fd.rowEnd); a kept run's
+            // column is not the target's.
+            if (!Keep && column + i + 8 <= fd.rowEnd)
                 FramedGroupAvx2<Mode, Bright, kLiveInRow, true>(fd, k, u, v, live, out + i, bv, nullptr, white,
                                                                 column + i, levelWv, levelRow);
             else
-                FramedGroupAvx2<Mode, Bright, kMaskedGroup, true>(fd, k, u, v, live, out + i, bv, nullptr, white,
-                                                                  column + i, levelWv, levelRow);
+                FramedGroupAvx2<Mode, Bright, kMaskedGroup, true>(fd, k, u, v, live, out + i, bv,
+                                                                  Keep ? keep + i : nullptr, white, column + i,
+                                                                  levelWv, levelRow);
             return;
         }
         if (fd.ahead) FetchRowsAhead(fd, nullptr, Ui, static_cast<uint32_t>(V), ua, 0);
-        FramedGroupAvx2<Mode, Bright, kWholeGroup, true>(fd, k, u, v, lane, out + i, bv, nullptr, white, column + i,
-                                                         levelWv, levelRow);
+        FramedGroupAvx2<Mode, Bright, kWholeGroup, true>(fd, k, u, v, lane, out + i, bv, Keep ? keep + i : nullptr,
+                                                         white, column + i, levelWv, levelRow);
         i += 8;
     }
 }
@@ -471,8 +475,8 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowT(const Fram
                                                                      int32_t U, int32_t V, int32_t a, int32_t d,
                                                                      int n, uint32_t* out, uint64_t* white,
                                                                      int column, uint32_t* keep) {
-    if (!Keep && d == 0 && a > 0 && fd.reachBits != nullptr)
-        FramedRowBitsT<Mode, Bright>(fd, st, U, V, a, n, out, white, column);
+    if (d == 0 && a > 0 && fd.reachBits != nullptr)
+        FramedRowBitsT<Mode, Bright, Keep>(fd, st, U, V, a, n, out, white, column, keep);
     else if (d == 0 && fd.reachRuns != nullptr)
         FramedRowRunsT<Mode, Bright, Keep>(fd, st, U, V, a, d, n, out, white, column, keep);
     else if (d == 0)

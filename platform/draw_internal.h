@@ -131,7 +131,7 @@ struct AffineKey {
 };
 // A draw queued and not yet run that a repeat in the same run of the queue
 // may ask to keep its samples: the repeat sets `rows` (and the reach of the
-// picture's transparent texels, and its runs, for the keeping rows) before
+// picture's transparent texels, its runs and bits, for the keeping rows) before
 // the queue runs, and blends them after the first has made them (the queue
 // runs each band's draws in order). `generation` is QueueGeneration() when
 // the draw was queued (0: it was not).
@@ -140,6 +140,7 @@ struct PendingKeep {
     std::shared_ptr<KeptRows> rows;
     const uint8_t* reach = nullptr;
     const int32_t* reachRuns = nullptr;
+    const uint64_t* reachBits = nullptr;
 };
 struct KeptUse {
     std::shared_ptr<KeptRows> rows;  // nullptr: nothing to keep

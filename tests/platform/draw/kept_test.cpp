@@ -152,6 +152,21 @@ const KeptCase kCases[] = {
          DrawImageRotated(150, 100, 1.5, -0.6, s.glow, 1);
          SetBlendMode(BLEND_NONE, 255);
      }},
+    {"upright lights, scaled up and down, kept across frames and asked for again in a frame", true, true,
+     [](const Scene& s, int f) {
+         // Each row of an upright draw keeps to one row of the picture's
+         // footprints. A picture's reach is made on its second draw: the
+         // first frame's lights are kept without one, the next frame's
+         // (scaled otherwise) with it.
+         const double scale = f == 0 ? 1.2 : 1.7;
+         SetBlendMode(BLEND_ALPHA, 220 - 20 * f);
+         DrawImageRotated(90, 80, scale, 0.0, s.streak, 1);
+         SetBlendMode(BLEND_ADD, 40 + 30 * f);
+         DrawImageRotated(170, 100, f == 0 ? 0.8 : 0.6, 0.0, s.glow, 1);
+         DrawImageRotated(170, 100, f == 0 ? 0.8 : 0.6, 0.0, s.glow, 1);
+         DrawImageRotated(90, 80, scale, 0.0, s.streak, 1);
+         SetBlendMode(BLEND_NONE, 255);
+     }},
     {"a light that moves, turns and grows", false, false,
      [](const Scene& s, int f) {
          SetBlendMode(BLEND_ADD, 200);
