@@ -304,7 +304,6 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         if (d == 0) {
             framed.reachRuns = FramedReachRuns(*image, framed.reach, w, h);
             framed.reachBits = FramedReachBits(*image, framed.reach, w, h);
-            framed.reachWords = ReachBitWords(w);
             framed.reachRows = h + 1;
         }
         if (bs.mode == BLEND_ADD && apart) framed.white = WhitePixelsFor(target, framed.whiteStride);

@@ -426,10 +426,10 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowBitsT(const 
                                                                          int32_t V, int32_t a, int n, uint32_t* out,
                                                                          uint64_t* white, int column,
                                                                          uint32_t* keep) {
+    uint32_t words = 0;
+    const uint64_t* const bits = ReachBitsRow(fd, V, words);
+    if (bits == nullptr) return;
     const uint32_t row = static_cast<uint32_t>(V) >> 16;
-    if (row >= static_cast<uint32_t>(fd.reachRows)) return;
-    const uint64_t* const bits = fd.reachBits + static_cast<size_t>(row) * fd.reachWords;
-    const uint32_t words = static_cast<uint32_t>(fd.reachWords);
     const BlendVectors& bv = fd.bv;
     const FramedConstants& k = fd.k;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);

@@ -225,10 +225,9 @@ template <int Mode, bool Bright>
 __attribute__((target(AVX512_TARGET))) void FramedRowBitsAvx512(const FramedDraw& fd, const FramedConstants512& k,
                                                                 int32_t U, int32_t V, int32_t a, int n,
                                                                 uint32_t* out, uint64_t* white, int column) {
-    const uint32_t row = static_cast<uint32_t>(V) >> 16;
-    if (row >= static_cast<uint32_t>(fd.reachRows)) return;
-    const uint64_t* const bits = fd.reachBits + static_cast<size_t>(row) * fd.reachWords;
-    const uint32_t words = static_cast<uint32_t>(fd.reachWords);
+    uint32_t words = 0;
+    const uint64_t* const bits = ReachBitsRow(fd, V, words);
+    if (bits == nullptr) return;
     const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m512i laneU = _mm512_mullo_epi32(lane, _mm512_set1_epi32(a));
     const __m512i v = _mm512_set1_epi32(V);

@@ -482,10 +482,10 @@ struct alignas(32) FramedDraw {
     // With the reach, for draws whose rows keep to one row of footprints:
     // FramedReachRuns of it, or nullptr.
     const int32_t* reachRuns = nullptr;
-    // And those footprints as bits (FramedReachBits), with their words a
-    // row and their rows; nullptr: the runs serve.
+    // And those footprints as bits (FramedReachBits), with the rows they
+    // have; nullptr: the runs serve.
     const uint64_t* reachBits = nullptr;
-    int reachWords = 0, reachRows = 0;
+    int reachRows = 0;
     FramedConstants k;
     BlendVectors bv;
     // For a draw whose samples step by the same (a, d) along every row.

@@ -29,6 +29,14 @@ inline int WhiteRun(const uint64_t* row, int c, int most) {
     return most;
 }
 
+// Of fd.reachBits, the bits of the row of footprints of V (16.16 from the
+// frame's corner), `words` words of them; nullptr past the last row.
+inline const uint64_t* ReachBitsRow(const FramedDraw& fd, int32_t V, uint32_t& words) {
+    const uint32_t row = static_cast<uint32_t>(V) >> 16;
+    words = static_cast<uint32_t>(ReachBitWords(fd.stride - 2));
+    return row < static_cast<uint32_t>(fd.reachRows) ? fd.reachBits + static_cast<size_t>(row) * words : nullptr;
+}
+
 // Of the samples of a row that keeps to one row of footprints and steps
 // forwards along it (from u0 by ua > 0, 16.16 from the frame's corner),
 // that row's footprints at reach 0 given as `words` words of bits
