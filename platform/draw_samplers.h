@@ -41,8 +41,12 @@ inline const uint64_t* ReachBitsRow(const FramedDraw& fd, int32_t V, uint32_t& w
 // forwards along it (from u0 by ua > 0, 16.16 from the frame's corner),
 // that row's footprints at reach 0 given as `words` words of bits
 // (FramedReachBits): the first sample from i on that lies on one of them,
-// or n when none of the samples up to n does.
-inline int NextReachSample(const uint64_t* bits, uint32_t words, uint32_t u0, uint32_t ua, int i, int n) {
+// or n when none of the samples up to n does. perStep is PerReachStep(ua):
+// the samples up to a footprint are counted by a multiply with it (at most
+// two short, made up one at a time), as the division it stands for would
+// hold up the next group.
+inline int NextReachSample(const uint64_t* bits, uint32_t words, uint32_t u0, uint32_t ua, uint64_t perStep, int i,
+                           int n) {
     while (i < n) {
         const uint32_t ui = u0 + static_cast<uint32_t>(i) * ua;
         const uint32_t x = ui >> 16;
@@ -56,7 +60,9 @@ inline int NextReachSample(const uint64_t* bits, uint32_t words, uint32_t u0, ui
         if (at == x) return i;
         // The first sample on that footprint or past it; past it, that
         // sample's own footprint is looked at again.
-        const uint32_t ahead = (at * 65536u - ui + ua - 1) / ua;
+        const uint32_t far = at * 65536u - ui;  // ahead: far / ua rounded up
+        uint32_t ahead = static_cast<uint32_t>((far * perStep) >> 32);
+        while (static_cast<uint64_t>(ahead) * ua < far) ++ahead;
         if (ahead >= static_cast<uint32_t>(n - i)) return n;
         i += static_cast<int>(ahead);
         if (((u0 + static_cast<uint32_t>(i) * ua) >> 16) == at) return i;

@@ -12,6 +12,9 @@
 #include "platform/bands.h"
 #include "platform/draw_internal.h"
 #include "platform/internal.h"
+#if defined(__x86_64__)
+#include "platform/draw_samplers.h"
+#endif
 #include "tests/platform/draw/draw_helpers.h"
 
 namespace simd_paths {
@@ -829,6 +832,47 @@ TEST(FramedReach, PassesOverNoMorePixelsThanTheReachAllows) {
                 << "step " << step << ", reach " << dist << ": " << skip << " instead of " << exact;
         }
     }
+}
+
+// A row stepping along one row of footprints finds its next sample on a
+// footprint whose bit is set as a search sample by sample finds it, for
+// steps that put several samples on a footprint, one, or skip many; rows
+// whose bits are sparse, dense or empty; and starts on footprints' edges and
+// between them.
+TEST(FramedReach, NextSampleOnASetFootprintIsTheFirstOne) {
+#if defined(__x86_64__)
+    const uint32_t steps[] = {1, 7, 4096, 21845, 65535, 65536, 65537, 99297, 131072, 300000, 1u << 22};
+    const uint32_t words = 5;
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (const int density : {0, 1, 8, 50}) {
+        std::vector<uint64_t> bits(words, 0);
+        for (uint32_t f = 0; f < words * 64; ++f)
+            if (static_cast<int>(next() % 100) < density) bits[f / 64] |= uint64_t{1} << (f % 64);
+        for (const uint32_t ua : steps) {
+            const uint64_t perStep = plat::PerReachStep(static_cast<int32_t>(ua));
+            for (int phase = 0; phase < 24; ++phase) {
+                // Starts on a footprint's edge too: steps that divide 65536
+                // then land samples on every edge.
+                const uint32_t u0 = phase < 8 ? static_cast<uint32_t>(phase) * 65536u : next() % (8u * 65536u);
+                // Every sample stays on the row's footprints.
+                const int n = static_cast<int>(std::min<uint64_t>(400, (uint64_t{words} * 64 * 65536 - 1 - u0) / ua));
+                for (int i = 0; i <= n; i += 1 + static_cast<int>(next() % 7)) {
+                    int want = i;
+                    while (want < n) {
+                        const uint32_t x = (u0 + static_cast<uint32_t>(want) * ua) >> 16;
+                        if ((bits[x / 64] >> (x % 64)) & 1u) break;
+                        ++want;
+                    }
+                    ASSERT_EQ(plat::NextReachSample(bits.data(), words, u0, ua, perStep, i, n), want)
+                        << "step " << ua << ", start " << u0 << ", from " << i << ", density " << density;
+                }
+            }
+        }
+    }
+#else
+    GTEST_SKIP() << "x86-64 only";
+#endif
 }
 
 // The points a four-corner row steps between, four at a time (AVX2) and one
