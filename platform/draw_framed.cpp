@@ -440,8 +440,7 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowBitsT(const 
     const __m256i levelRow = _mm256_set1_epi32(static_cast<int>(row * static_cast<uint32_t>(fd.stride)));
     if (BaseMode(Mode) != BLEND_ADD) white = nullptr;
     const uint32_t ua = static_cast<uint32_t>(a), u0 = static_cast<uint32_t>(U);
-    const uint64_t perStep = PerReachStep(a);
-    for (int i = 0; (i = NextReachSample(bits, words, u0, ua, perStep, i, n)) < n;) {
+    for (int i = 0; (i = NextReachSample(bits, words, u0, ua, st.perReachStep, i, n)) < n;) {
         if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
             // White pixels stay as they are.
             i += WhiteRun(white, column + i, n - i);

@@ -233,8 +233,7 @@ __attribute__((target(AVX512_TARGET))) void FramedRowBitsAvx512(const FramedDraw
     const __m512i v = _mm512_set1_epi32(V);
     if (Mode != BLEND_ADD) white = nullptr;
     const uint32_t ua = static_cast<uint32_t>(a), u0 = static_cast<uint32_t>(U);
-    const uint64_t perStep = PerReachStep(a);
-    for (int i = 0; (i = NextReachSample(bits, words, u0, ua, perStep, i, n)) < n;) {
+    for (int i = 0; (i = NextReachSample(bits, words, u0, ua, fd.steps.perReachStep, i, n)) < n;) {
         if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
             i += WhiteRun(white, column + i, n - i);
             continue;

@@ -41,10 +41,12 @@ inline const uint64_t* ReachBitsRow(const FramedDraw& fd, int32_t V, uint32_t& w
 // forwards along it (from u0 by ua > 0, 16.16 from the frame's corner),
 // that row's footprints at reach 0 given as `words` words of bits
 // (FramedReachBits): the first sample from i on that lies on one of them,
-// or n when none of the samples up to n does. perStep is PerReachStep(ua):
-// the samples up to a footprint are counted by a multiply with it (at most
-// two short, made up one at a time), as the division it stands for would
-// hold up the next group.
+// or n when none of the samples up to n does. perStep is PerReachStep of
+// ua or of a larger step (the draw's, FramedSteps::perReachStep, made once
+// for all its rows): the samples up to a footprint are counted by a
+// multiply with it, never more than the division would give (with ua's
+// own, at most two short) and made up one at a time, as the division it
+// stands for would hold up the next group.
 inline int NextReachSample(const uint64_t* bits, uint32_t words, uint32_t u0, uint32_t ua, uint64_t perStep, int i,
                            int n) {
     while (i < n) {
