@@ -269,7 +269,7 @@ public:
     // Music number of a random encounter on the current floor and cell.
     int EncounterBgm() const;
     // The return to the town that ends a dungeon run.
-    void ReturnToTown();
+    void FinishRun();
 
 private:
     void UpdateFloorTitle(int& t);

@@ -99,7 +99,7 @@ void CDungeon::UpdateTpLeave(int& t) {
     }
 }
 
-void CDungeon::ReturnToTown() {
+void CDungeon::FinishRun() {
     if (mode == DUNGEON_MODE_TREE) SaveExploredMap(Floor);
     if (eventList != nullptr) eventList->ClearPlacedEvents();
     if (party != nullptr) {
@@ -140,7 +140,7 @@ void CDungeon::UpdateReturn(int& t) {
         }
         return;
     }
-    if (t >= 120) ReturnToTown();
+    if (t >= 120) FinishRun();
 }
 
 void CDungeon::UpdateMenu(int& t) {

@@ -310,7 +310,7 @@ EventResult CEvent13::Run() {
         case 40:
             DrawBlackBox(4 * stepFrame);
             if (stepFrame < 90) break;
-            if (dungeon != nullptr) dungeon->ReturnToTown();
+            if (dungeon != nullptr) dungeon->FinishRun();
             return EventResult::EVENT_DONE_TO_TOWN;
         case 100:
             DrawFlash(BLEND_ADD, 5 * stepFrame, 255, 255, 255);

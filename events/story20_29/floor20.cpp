@@ -218,7 +218,7 @@ void EndOfTheArc(CEvent& e) {
         SetEventFlag(e, 2015, 2);
         for (int i = 3; i >= 0; --i) SetEventFlag(e, kPillars[i], 1);
     }
-    if (e.dungeon != nullptr) e.dungeon->ReturnToTown();
+    if (e.dungeon != nullptr) e.dungeon->FinishRun();
 }
 
 // The layers of 2013 up to the portraits: the summit, the veil, the white

@@ -365,7 +365,7 @@ bool EpilogueStep(CEvent& e) {
     if (s == 3760) {
         if (f < 360) return false;
         SetEventFlag(e, 2620, 2);
-        if (e.dungeon != nullptr) e.dungeon->ReturnToTown();
+        if (e.dungeon != nullptr) e.dungeon->FinishRun();
         return true;
     }
     for (const Leaving& l : kLeaving) {

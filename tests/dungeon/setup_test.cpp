@@ -221,10 +221,10 @@ TEST_F(AftermathTest, CorridorRemnantsBecomeStock) {
     d.runCount = 40;
     world.party->exchangeTokens = 0;
     world.events->flags[4021] = 2;
-    d.ReturnToTown();
+    d.FinishRun();
     EXPECT_EQ(world.party->exchangeTokens, 75);
     world.events->flags[4021] = 1;
-    d.ReturnToTown();
+    d.FinishRun();
     EXPECT_EQ(world.party->exchangeTokens, 75);
 }
 
