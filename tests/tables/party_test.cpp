@@ -1,5 +1,6 @@
 // Party queries, the EXP and raise price lists and the preview record.
 #include <cstring>
+#include <string>
 
 #include "fixture.h"
 
@@ -98,6 +99,29 @@ TEST(PartyObject, NewPartyState) {
     EXPECT_EQ(p.characters[0]->fullName[0], 0);
     EXPECT_EQ(p.characters[77]->portraitSmall, 0);
     EXPECT_EQ(p.characters[99]->portraitTiny, 0);
+}
+
+// The two subclasses whose titles are fixed words: the title, the always-on
+// skill row that carries it and the licence item that opens it all name it
+// the same way.
+struct FixedSubclass {
+    int id, skill, item;
+    const char* title;
+};
+const FixedSubclass kFixedSubclasses[] = {
+    {120, 1200, 878, "天叢雲剣の加護"},
+    {121, 1210, 923, "龍神の力"},
+};
+
+TEST_F(TablesTest, FixedSubclassTitlesAreNamedTheSameEverywhere) {
+    for (const FixedSubclass& c : kFixedSubclasses) {
+        const std::string quoted = std::string("「") + c.title + "」";
+        EXPECT_STREQ(party->classNames[c.id], c.title) << c.id;
+        EXPECT_STREQ(skills->name[c.skill], c.title) << c.skill;
+        EXPECT_NE(std::strstr(skills->description[0][c.skill], quoted.c_str()), nullptr) << c.skill;
+        EXPECT_EQ(std::string(items->names[c.item]), std::string(c.title) + "の免許状") << c.item;
+        EXPECT_NE(std::strstr(items->descriptionLines[0][c.item], quoted.c_str()), nullptr) << c.item;
+    }
 }
 
 TEST_F(TablesTest, PositionAndSkillQueries) {
