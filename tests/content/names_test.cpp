@@ -161,6 +161,24 @@ TEST(ContentNames, NoTextNorPictureUsesARetiredName) {
     }
 }
 
+// Texts whose words are fixed stand as one literal each in the script that
+// shows them, with the Latin names as they are written.
+TEST(ContentNames, TheFixedTextsStandWordForWord) {
+    const struct {
+        const char* file;
+        const char* text;
+    } fixed[] = {
+        {"events/story20_29/floor26_climax.cpp", "５つ全ての「dovez」系統バフが付与されます！"},
+    };
+    std::map<std::string, int> found;  // the sources are UTF-8, the literals here Shift-JIS
+    ForEachGameText([&](const std::string& file, const std::string& text) {
+        for (const auto& f : fixed) {
+            if (file == f.file && text == SjisText(f.text)) ++found[f.text];
+        }
+    });
+    for (const auto& f : fixed) EXPECT_EQ(found[f.text], 1) << f.file << ": " << SjisText(f.text);
+}
+
 TEST(ContentNames, EveryStoryItemIsDescribedForItself) {
     // A special item with a name of its own says what it is in words of its
     // own: no stock filler and no description shared with another special
