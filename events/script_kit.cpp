@@ -563,6 +563,11 @@ void GiveMoney(CEvent& e, long long amount, char* out, int outSize) {
     if (out != nullptr && outSize > 0) std::snprintf(out, outSize, "%d銭 手に入れた！", static_cast<int>(amount));
 }
 
+bool Joined(const CEvent& e, int roster) {
+    const CParty* party = PartyOf(e);
+    return party != nullptr && roster >= 0 && roster < CHARACTER_RECORD_COUNT && party->joined[roster] != 0;
+}
+
 void RecruitCharacter(CEvent& e, int n) {
     CParty* party = PartyOf(e);
     if (party == nullptr || n < 0 || n >= CHARACTER_RECORD_COUNT) return;

@@ -173,6 +173,8 @@ void GiveMoney(CEvent& e, long long amount, char* out = nullptr, int outSize = 0
 // Roster character n joins (when not joined yet) with the party's recruit
 // EXP and 3 skill points.
 void RecruitCharacter(CEvent& e, int n);
+// Whether roster character n has joined the party (false without a party).
+bool Joined(const CEvent& e, int roster);
 
 // ------------------------------------------------------------------ flags
 // Sets the event's own flag to EVENT_FINISHED (numbers without a flag: nothing).

@@ -1,5 +1,7 @@
 // Floor 2: the arrival (200), the star witch's challenge (212), the runner
 // and the beasts behind her (215) and the puppet figure (217).
+#include <iterator>
+
 #include "app/system.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
@@ -10,7 +12,7 @@
 namespace story02_04 {
 namespace {
 
-const ScriptLine k200Lines[] = {
+constexpr ScriptLine k200Lines[] = {
     {10, 2, "ここが第二階層ね。@下の階層より魔力が濃いわ。"},
     {20, 4, "樹の壁に、淡い光の筋が走っていますね。"},
     {30, 3, "上に行くほど魔物も手強くなる。@油断するなよ。"},
@@ -22,6 +24,15 @@ const ScriptLine k200Lines[] = {
     {90, 2, "それじゃ、第二階層の探索開始よ。"},
 };
 const PortraitChange k200Portraits[] = {{10, 11, 2}, {20, 0, 4}, {30, 1, 3}, {40, 10, 6}, {50, 11, 1}, {90, 10, 2}};
+// Before the swordswoman (roster 6) has joined, roster 3 feels the watchers
+// and her portrait does not come in.
+constexpr ScriptLine k200ToldByCorin[] = {
+    {40, 3, "……気配が多いな。@あちこちから見られてるぜ。"},
+    {50, 1, "コリンさんには分かるんですか？"},
+    {60, 3, "冒険者の勘ってやつだ。@だが、たぶん当たってるぜ。"},
+};
+constexpr auto k200LinesBeforeFena = WithLinesOf(k200Lines, k200ToldByCorin);
+const PortraitChange k200PortraitsBeforeFena[] = {{10, 11, 2}, {20, 0, 4}, {30, 1, 3}, {50, 11, 1}, {90, 10, 2}};
 
 const ScriptLine k212Lines[] = {
     {10, 1, "あれ？　あそこで誰かが@星を見上げています。"},
@@ -98,7 +109,10 @@ const PortraitChange k217Portraits[] = {{10, 10, 1}, {20, 11, 2}, {40, 11, 4}, {
 template <>
 EventResult CFloorEvent<200>::Run() {
     Preamble(*this, {}, {100});
-    const int closed = PlayScene(*this, MakeScene(k200Lines, k200Portraits), {100});
+    const Scene scene = Joined(*this, 6) ? MakeScene(k200Lines, k200Portraits)
+                                         : Scene{k200LinesBeforeFena.data(), k200LinesBeforeFena.size(),
+                                                 k200PortraitsBeforeFena, std::size(k200PortraitsBeforeFena)};
+    const int closed = PlayScene(*this, scene, {100});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }

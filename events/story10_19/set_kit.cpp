@@ -167,11 +167,6 @@ namespace {
 const CParty* PartyOf(const CEvent& e) { return e.eventList != nullptr ? e.eventList->party : nullptr; }
 }  // namespace
 
-bool Joined(const CEvent& e, int roster) {
-    const CParty* party = PartyOf(e);
-    return party != nullptr && party->joined[roster] != 0;
-}
-
 int BattlesFought(const CEvent& e, int roster) {
     const CParty* party = PartyOf(e);
     if (party == nullptr || party->characters[roster] == nullptr) return 0;

@@ -142,10 +142,10 @@ inline constexpr const char* kSwordSmall = "img1/Chara/Blade_S.png";
 // Every portrait out and the message box hidden (the turn of a scene cut).
 void ClearScene(CEvent& e);
 
-// Event flag n (0 without a list), joined flag, battles fought of a roster
-// character, the per-enemy counter, the party's drops and roaming victories.
+// Event flag n (0 without a list), battles fought of a roster character
+// (Joined is the script kit's), the per-enemy counter, the party's drops and
+// roaming victories.
 int FlagOf(const CEvent& e, int n);
-bool Joined(const CEvent& e, int roster);
 int BattlesFought(const CEvent& e, int roster);
 int EnemyCounter(const CEvent& e, int enemyId);
 int DropsObtained(const CEvent& e);

@@ -3,6 +3,7 @@
 // and the few helpers the scripts of this set share on top of the kit.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 
@@ -99,6 +100,20 @@ struct ScriptLine {
     int decideFrame = 0;
     int portraitFrame = 0;
 };
+
+// The lines of a scene with the lines of some steps given by others (the
+// lines a member who is there says while another has not joined yet).
+template <std::size_t N, std::size_t M>
+constexpr std::array<ScriptLine, N> WithLinesOf(const ScriptLine (&lines)[N], const ScriptLine (&others)[M]) {
+    std::array<ScriptLine, N> out{};
+    for (std::size_t i = 0; i < N; ++i) {
+        out[i] = lines[i];
+        for (const ScriptLine& other : others) {
+            if (other.step == lines[i].step) out[i] = other;
+        }
+    }
+    return out;
+}
 
 // Plays the line of the current step when the table holds one; false when
 // the step is not in the table.

@@ -129,7 +129,7 @@ const ScriptLine kFiveFriends[] = {
     {170, 4, "では、次の冒険の準備をいたしましょう。"},
 };
 
-const ScriptLine kEncounters[] = {
+constexpr ScriptLine kEncounters[] = {
     {10, 2, "第二階層まで来られたわね。", 11, 2, 0, kFirstShow, kFirstDecide, 1},
     {20, 1, "はい。でも、少し力不足を感じます。", 10, 1},
     {30, 6, "……強くなりたいなら、戦うしかない。", 0, 6},
@@ -147,6 +147,17 @@ const ScriptLine kEncounters[] = {
     {150, 1, "使い方次第、ですね。"},
     {160, 6, "……詳しく、説明する。"},
 };
+// Before the swordswoman (roster 6) has joined, roster 4 tells the trick.
+constexpr ScriptLine kEncountersToldByDalia[] = {
+    {30, 4, "強くなりたいのでしたら、@戦いを重ねるしかありませんね。", 0, 4},
+    {40, 4, "ですが、魔物を探して歩くのは@時間がかかります。"},
+    {60, 4, "……いい方法がありますよ。"},
+    {100, 4, "わざと、気配を出して歩くのです。"},
+    {120, 4, "そうすれば、魔物のほうから@寄ってきます。"},
+    {130, 3, "旅の知恵ってやつか。"},
+    {160, 4, "……詳しく、ご説明しますね。"},
+};
+constexpr auto kEncountersBeforeFena = WithLinesOf(kEncounters, kEncountersToldByDalia);
 
 const ScriptLine kSubclass[] = {
     {10, 2, "カド、少し聞きたいことがあるの。", 11, 2, 0, kFirstShow, kFirstDecide, 1},
@@ -350,9 +361,9 @@ EventResult CStoryEvent<48>::Run() {
     switch (step) {
         case 170:
             DelayedHelpPageStep(*this, 1,
-                                {"ダンジョン内でMキーを押すと、その場で敵との遭遇率が上昇します。",
-                                 "遭遇率は通常の２００％になり、すぐに敵と出会えるようになります。",
-                                 "押した後の次の一歩で、必ず敵と遭遇します。"},
+                                {"ダンジョン内でMキーを押すと、その場で遭遇値が２００．０まで上がります。",
+                                 "押した後の次の一歩で、必ず敵と遭遇します。",
+                                 "ただし準備構造など、一部の場所では効きません。"},
                                 180);
             return EventResult::EVENT_CONTINUE;
         case 180:
@@ -365,7 +376,10 @@ EventResult CStoryEvent<48>::Run() {
         case 190: HelpVeilOffStep(*this, 200); return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    if (!PlayTownScene(*this, kEncounters, 200)) return EventResult::EVENT_CONTINUE;
+    const bool fena = Joined(*this, 6);
+    if (!(fena ? PlayTownScene(*this, kEncounters, 200)
+               : PlayTownScene(*this, kEncountersBeforeFena.data(), kEncountersBeforeFena.size(), 200)))
+        return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE_TO_TOWN;
 }

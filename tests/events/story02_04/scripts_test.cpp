@@ -82,7 +82,12 @@ void Set(GameObjects& g, std::initializer_list<std::pair<int, int>> flags) {
 }
 
 const Case kCases[] = {
-    {"200", 200, nullptr, "2,4,3,6,1,6,4,1,2", "10:11:2,20:0:4,30:1:3,40:10:6,50:11:1,90:10:2", {{200, 2}}},
+    {"200", 200, [](GameObjects& g) { g.party->joined[6] = 1; }, "2,4,3,6,1,6,4,1,2",
+     "10:11:2,20:0:4,30:1:3,40:10:6,50:11:1,90:10:2", {{200, 2}}},
+    // Floor 1's stairs can be taken before the swordswoman joins: roster 3
+    // says her lines and her portrait stays out.
+    {"200 before 6 joins", 200, [](GameObjects& g) { g.party->joined[6] = 0; }, "2,4,3,3,1,3,4,1,2",
+     "10:11:2,20:0:4,30:1:3,50:11:1,90:10:2", {{200, 2}}},
     {"210", 210, [](GameObjects& g) { Set(g, {{210, 1}}); },
      "2,6,9,6,2,4,1,4,1,4,1,4,6,2,4,4,4,2,4,4,1,2,9,1,4,6,4,2,1",
      "10:11:2,20:10:6,30:0:9,60:10:4,70:11:1,190:10:4,210:11:2,240:10:1,260:0:9,280:11:4,290:10:6,310:11:2,"

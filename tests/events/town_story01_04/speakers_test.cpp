@@ -64,6 +64,20 @@ const int kScenes[] = {30,  31,  32,  33,  34,  35,  37,  40,  41,  42,  43,  44
                        110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125,
                        127, 130, 131, 132, 133, 134, 140};
 
+// Scenes a member speaks in that can come before she joins: until then a
+// member who is there says her lines (the table gives the joined form).
+struct WhileAbsent {
+    int scene, member, standIn, step;  // standIn speaks the member's line of step
+};
+const WhileAbsent kWhileAbsent[] = {{48, 6, 4, 30}};
+
+bool SpokenOnlyOnceJoined(int scene) {
+    for (const WhileAbsent& w : kWhileAbsent) {
+        if (w.scene == scene) return true;
+    }
+    return false;
+}
+
 class SpeakersTest : public StoryTest {
 protected:
     static constexpr int kFrameLimit = 8000;
@@ -107,6 +121,7 @@ TEST_F(SpeakersTest, EveryLineHasItsSpeakerAndPortraits) {
         for (bool ready : {false, true}) {
             const ScriptRun run = PlayScene(number, ready);
             EXPECT_NE(run.result, EventResult::EVENT_CONTINUE) << "event " << number << (ready ? " ready" : "");
+            if (!ready && SpokenOnlyOnceJoined(number)) continue;
             for (const ShownLine& line : run.lines) {
                 auto it = steps.find(line.step);
                 if (it == steps.end()) continue;
@@ -120,6 +135,41 @@ TEST_F(SpeakersTest, EveryLineHasItsSpeakerAndPortraits) {
         }
         for (const auto& [step, row] : steps) {
             EXPECT_TRUE(seen.count(step)) << "event " << number << " never showed the line of step " << step;
+        }
+    }
+}
+
+TEST_F(SpeakersTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
+    CParty& party = *game->party;
+    for (const WhileAbsent& w : kWhileAbsent) {
+        SCOPED_TRACE("event " + std::to_string(w.scene));
+        const std::string name = Utf8ToSjis("フェナ");
+        for (bool joined : {false, true}) {
+            NewGame();
+            PastTheFirstVisits();
+            for (int n = 1; n <= 4; ++n) party.joined[n] = 1;
+            party.joined[w.member] = joined ? 1 : 0;
+            party.deepestFloor = 2;
+            Flag(w.scene) = 0;
+            game->town->facility = TOWN_SQUARE;
+            Start(w.scene);
+            const ScriptRun run = Play({}, 8000);
+            EXPECT_NE(run.result, EventResult::EVENT_CONTINUE) << joined;
+            int spoken = 0, shown = 0, named = 0;
+            for (const ShownLine& line : run.lines) {
+                spoken += line.speaker == w.member;
+                for (int id : line.portraits) shown += id == w.member;
+                named += line.text.find(name) != std::string::npos;
+                if (line.step == w.step) EXPECT_EQ(line.speaker, joined ? w.member : w.standIn);
+            }
+            if (joined) {
+                EXPECT_GT(spoken, 0);
+                EXPECT_GT(shown, 0);
+            } else {
+                EXPECT_EQ(spoken, 0);
+                EXPECT_EQ(shown, 0);
+                EXPECT_EQ(named, 0);
+            }
         }
     }
 }
