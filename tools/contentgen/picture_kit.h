@@ -76,5 +76,10 @@ void SymbolRecipe(const AssetRow& r, Canvas& c);
 void GroundRecipe(const AssetRow& r, Canvas& c, uint64_t seed);
 void BannerArcRecipe(const AssetRow& r, Canvas& c);
 
+// The explored map's cell, marks and the HUD's plate (picture_map.cpp).
+void MapCellRecipe(const AssetRow& r, Canvas& c);
+void MapMarkRecipe(const AssetRow& r, Canvas& c);
+void MapPlateRecipe(const AssetRow& r, Canvas& c);
+
 }  // namespace pictures
 }  // namespace contentgen

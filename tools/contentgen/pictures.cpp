@@ -757,6 +757,9 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "tilesheet") TileSheetRecipe(r, c, seed);
     else if (s == "beam") BeamRecipe(r, c);
     else if (s == "haze") HazeRecipe(r, c, seed);
+    else if (s == "mapcell") MapCellRecipe(r, c);
+    else if (s == "mapmark") MapMarkRecipe(r, c);
+    else if (s == "mapplate") MapPlateRecipe(r, c);
     else if (s == "leaf") LeafRecipe(r, c);
     else if (s == "slash") SlashRecipe(r, c);
     else if (s == "smoke") SmokeRecipe(r, c, seed);
