@@ -56,32 +56,34 @@ void MapMarkRecipe(const AssetRow& r, Canvas& c) {
     if (pin) c.Ellipse(cx - rad * 0.3f, cy - rad * 0.3f, rad * 0.28f, rad * 0.28f, Rgb{0.55f, 0.6f, 0.7f}, 0.8f);
 }
 
-// The HUD's plate, a screen-sized picture clear but for the panel at
-// rect=X0|Y0|X1|Y1 behind the minimap, the floor number and the encounter
-// value. part=plate: the dark panel with a light rim, tinted by the kind of
-// floor; part=glow: a faint light over the minimap's window (the diamond at
-// centre=X|Y, half-size=W|H), tinted by the floor's colour.
+// The HUD's plate, a screen-sized picture clear but for the panel behind
+// the minimap's window (the diamond at centre=X|Y, half-size=W|H) and the
+// boxes=X0|Y0|X1|Y1|... behind the floor number and the encounter value,
+// so that the map around them stays in view. part=plate: the dark panel
+// with a light rim, tinted by the kind of floor; part=glow: a faint light
+// over the minimap's window, tinted by the floor's colour.
 void MapPlateRecipe(const AssetRow& r, Canvas& c) {
-    const auto rect = Nums(r, "rect");
-    if (rect.size() != 4) return;
-    const auto centre = Nums(r, "centre"), half = Nums(r, "half");
+    const auto centre = Nums(r, "centre"), half = Nums(r, "half"), boxes = Nums(r, "boxes");
+    if (centre.size() != 2 || half.size() != 2) return;
     const bool glow = r.Param("part") == "glow";
+    const float slope = half[0] * half[1] / std::hypot(half[0], half[1]);
     for (int y = 0; y < c.H(); ++y)
         for (int x = 0; x < c.W(); ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
-            const float d = RoundRectDistance(px, py, rect[0], rect[1], rect[2], rect[3], 10);
+            const float k = std::fabs(px - centre[0]) / half[0] + std::fabs(py - centre[1]) / half[1];
+            float d = (k - 1) * slope;  // about the distance to the diamond's edge
+            for (size_t b = 0; b + 3 < boxes.size(); b += 4)
+                d = std::min(d, RoundRectDistance(px, py, boxes[b], boxes[b + 1], boxes[b + 2], boxes[b + 3], 8));
             if (d > 1) continue;
             const float cover = Clamp01(1 - d);
             if (!glow) {
-                // Darkest in the middle, the rim a light line 1.5 px wide.
+                // Darkest inside, the rim a light line 1.5 px wide.
                 const float rim = Clamp01(1.0f - std::fabs(d + 1.5f) / 1.2f);
-                const float shade = 0.8f + 0.08f * Clamp01(-d / 30);
+                const float shade = 0.78f + 0.08f * Clamp01(-d / 20);
                 c.Set(x, y, Mix(kIndigoDeep, kWhite, rim * 0.85f), cover * std::max(shade, rim));
                 continue;
             }
-            if (centre.size() != 2 || half.size() != 2) continue;
-            const float k = std::fabs(px - centre[0]) / half[0] + std::fabs(py - centre[1]) / half[1];
-            const float light = 0.16f * (1 - Smooth(0.7f, 1.02f, k)) + 0.35f * Clamp01(1 - std::fabs(k - 1) * 40);
+            const float light = 0.16f * (1 - Smooth(0.7f, 1.0f, k));
             if (light > 0) c.Set(x, y, kWhite, light * cover);
         }
 }

@@ -193,15 +193,21 @@ void Blades(Canvas& c) {
         Stroke(c, gx + px * 7, gy + py * 7, gx - px * 7, gy - py * 7, 3.0f, hilt);
         EdgedEllipse(c, hx, hy, 2.6f, 2.6f, hilt);
     }
-    // The tag: from 14 to 52 px right of the centre, from 2 above it to 20
-    // below, under three digits of the small sheet.
+    // The tag, from 2 above the centre to 20 below: framed round the first
+    // digit of the small sheet (a level of one digit fills it), then open
+    // to the right and fading, under the second and third digits of longer
+    // levels and the three marks of the special battles.
     float x0 = cx + 13, x1 = std::min(float(c.W()) - 1, cx + 53), y0 = cy - 2, y1 = std::min(h - 1, cy + 20);
+    const float frameEnd = cx + 31, fadeEnd = x1;
     for (int y = int(y0) - 1; y <= int(y1) + 1; ++y)
         for (int x = int(x0) - 1; x <= int(x1) + 1; ++x) {
             float d = RoundRectDistance(x + 0.5f, y + 0.5f, x0, y0, x1, y1, 5);
             float cov = Clamp01(0.5f - d);
             if (cov <= 0) continue;
-            c.Blend(x, y, d > -1.5f ? kGold : Mix(kIndigoDeep, kIndigo, (y - y0) / (y1 - y0)), cov * 0.95f);
+            const float open = Clamp01((x + 0.5f - frameEnd) / (fadeEnd - frameEnd));
+            const float rim = d > -1.5f ? 1 - Smooth(0.0f, 0.15f, open) : 0.f;
+            const Rgb fill = Mix(kIndigoDeep, kIndigo, (y - y0) / (y1 - y0));
+            c.Blend(x, y, Mix(fill, kGold, rim), cov * (0.95f - 0.65f * open * (1 - rim)));
         }
 }
 

@@ -194,6 +194,10 @@ void DigitsRecipe(const AssetRow& r, Canvas& c) {
     int cw = c.W() / cols, ch = c.H() / rows;
     auto extra = List(r, "extra");
     int size = int(r.Num("size", ch * 0.85));
+    // pitch=P: the glyphs stand centred in the first P pixels of their
+    // cells, about the step the game lays the digits of a number at, so that
+    // what is drawn right after a number's last digit starts clear of it.
+    const float box = float(r.Num("pitch", cw));
     for (int i = 0; i < cols * rows; ++i) {
         std::string glyph;
         if (i < 10) glyph = std::string(1, char('0' + i));
@@ -201,7 +205,7 @@ void DigitsRecipe(const AssetRow& r, Canvas& c) {
         if (glyph.empty()) continue;
         float x = float((i % cols) * cw), y = float((i / cols) * ch);
         float edge = ch >= 30 ? 2.0f : 1.0f;
-        DrawLabel(c, glyph, size, x, y, float(cw), float(ch), Rgb{1, 1, 1}, Align::Centre, edge);
+        DrawLabel(c, glyph, size, x + (box - float(cw)) / 2, y, float(cw), float(ch), Rgb{1, 1, 1}, Align::Centre, edge);
     }
 }
 
