@@ -137,7 +137,9 @@ void PanelRecipe(const AssetRow& r, Canvas& c) {
 void BarRecipe(const AssetRow& r, Canvas& c) {
     float hue = float(r.Num("hue", 230));
     float sat = float(r.Num("sat", 30)) / 100.f;
-    Rgb base = Hsl(hue, sat, 0.30f);
+    // light=L: the bar's lightness in %; rows whose unavailable entries are
+    // written grey lie dark enough for that grey to read.
+    Rgb base = Hsl(hue, sat, float(r.Num("light", 30)) / 100.f);
     float radius = float(r.Num("radius", 4));
     int w = c.W(), h = c.H();
     Rgb top = Lighten(base, 0.20f), bottom = Lighten(base, -0.15f);
