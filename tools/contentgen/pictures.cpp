@@ -167,6 +167,17 @@ void LabelRecipe(const AssetRow& r, Canvas& c) {
                 c.Blend(x, y, kIndigoDeep, 0.75f * (1 - t * t));
             }
     }
+    // band=2: a dark backing that fades out towards the picture's ends, so
+    // the word reads whole over a busy, bright backdrop (a word drawn dimmed
+    // over sparks).
+    if (r.Param("band") == "2") {
+        for (int y = 0; y < c.H(); ++y)
+            for (int x = 0; x < c.W(); ++x) {
+                const float ty = std::fabs((y + 0.5f) / c.H() - 0.5f) * 2;
+                const float tx = std::fabs((x + 0.5f) / c.W() - 0.5f) * 2;
+                c.Blend(x, y, Rgb{0.01f, 0.01f, 0.03f}, 0.95f * (1 - Smooth(0.6f, 1.0f, ty)) * (1 - Smooth(0.5f, 0.8f, tx)));
+            }
+    }
     // box=X|Y|W|H puts the text into that part of the picture (a picture
     // drawn centred on the screen can so hold its word off-centre).
     auto box = Nums(r, "box");
