@@ -276,9 +276,17 @@ void CDungeon::DrawDungeonEffect(int) {
             Overlay(BLEND_ADD, 255, floorImages[1]);
             RunGroup(*this, GROUP_EMBERS, 0, 199, 1, 10);
         }
-        if (system != nullptr)
+        if (system != nullptr) {
+            // The readout lies over the map: a dark plate under it keeps it
+            // readable on bright ground and embers.
+            const int w = GetFormattedTextWidthToHandle(system->font16, "階層温度　%d.%d℃", temperature / 10,
+                                                        temperature % 10);
+            SetBlendMode(BLEND_ALPHA, 170);
+            DrawBox(634, 191, 646 + w, 214, 0x000000, 1);
+            SetBlendMode(BLEND_NONE, 0);
             DrawFormattedText(640, 194, 0xFFFFFF, system->font16, "階層温度　%d.%d℃",
                               temperature / 10, temperature % 10);
+        }
     }
     if (tree && (f == 28 || f == 29) && system != nullptr) {
         Overlay(BLEND_ALPHA, 64, floorImages[0]);
