@@ -152,14 +152,17 @@ TEST_F(ContentArchives, SplitPicturesHaveTheCellsTheLoadersCut) {
 TEST_F(ContentArchives, DigitCellsHoldInkInsideTheirCells) {
     // Digits 0-9 (and the signs the game uses) have ink, and none reaches the
     // outer columns of a cell: the digits are drawn at a pitch narrower than
-    // the cell, so neighbours overlap there.
+    // the cell, so neighbours overlap there. The medium digits' solid ink
+    // keeps to the first inkW columns, about their step of 15: the corridor
+    // panel writes its plus sign a pixel past the last digit's step.
     struct Case {
         const char* path;
         int cellW, cellH;
         std::vector<int> signs;
+        int inkW = 0;  // 0: anywhere inside the cell
     };
     const Case cases[] = {{"img3/System/NumberL.png", 32, 44, {10}},
-                          {"img3/System/NumberM.png", 23, 30, {10}},
+                          {"img3/System/NumberM.png", 23, 30, {10}, 16},
                           {"img3/System/NumberS.png", 15, 18, {11, 12, 13}},
                           {"img3/System/NumberSS.png", 13, 15, {11}}};
     for (const Case& c : cases) {
@@ -175,15 +178,17 @@ TEST_F(ContentArchives, DigitCellsHoldInkInsideTheirCells) {
         inked.insert(inked.end(), c.signs.begin(), c.signs.end());
         for (int cell : inked) {
             SCOPED_TRACE(cell);
-            int ink = 0, edge = 0;
+            int ink = 0, edge = 0, past = 0;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < c.cellW; ++x) {
                     int a = alpha(cell * c.cellW + x, y);
                     if (a > 128) ++ink;
                     if ((x == 0 || x == c.cellW - 1) && a > 0) ++edge;
+                    if (c.inkW > 0 && x >= c.inkW && a > 128) ++past;
                 }
             EXPECT_GT(ink, 3);
             EXPECT_EQ(0, edge);
+            EXPECT_EQ(0, past);
         }
         DeleteImage(handle);
     }
