@@ -1,6 +1,8 @@
 // Floor 3 side scenes: the second scrap iron (310), the fortune teller
 // (313), the swordswoman and her drink (314, 321), the poisoned apothecary
 // and her cure (315, 316), the flower (318) and the thicket (326).
+#include <iterator>
+
 #include "app/system.h"
 #include "events/event_list.h"
 #include "events/story02_04/story02_04.h"
@@ -226,7 +228,7 @@ const ScriptLine k318Lines[] = {
 };
 const PortraitChange k318Portraits[] = {{10, 11, 2}, {20, 10, 1}, {200, 11, 2}, {210, 10, 10}, {230, 1, 1}};
 
-const ScriptLine k326Lines[] = {
+constexpr ScriptLine k326Lines[] = {
     {10, 1, "茂みで道が塞がれています。"},
     {20, 4, "切り開いてみましょうか。"},
     {30, 6, "……任せて。"},
@@ -238,6 +240,15 @@ const ScriptLine k326Lines[] = {
     {200, 4, "何か別の力が働いているようです。@今は通れませんね。"},
 };
 const PortraitChange k326Portraits[] = {{10, 10, 1}, {20, 0, 4}, {30, 11, 6}, {100, 1, 9}};
+// Before the swordswoman (roster 6) has joined, roster 3 takes the blade to
+// the thicket in her place.
+constexpr ScriptLine k326ToldByCorin[] = {
+    {30, 3, "……任せな。"},
+    {40, 3, "……切れねえ。@斬っても、すぐに生えてきやがる。"},
+    {110, 3, "……やってみな。"},
+};
+constexpr auto k326LinesBeforeFena = WithLinesOf(k326Lines, k326ToldByCorin);
+const PortraitChange k326PortraitsBeforeFena[] = {{10, 10, 1}, {20, 0, 4}, {30, 11, 3}, {100, 1, 9}};
 
 }  // namespace
 
@@ -373,7 +384,10 @@ EventResult CFloorEvent<326>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {210});
     const bool thief = eventList != nullptr && eventList->party != nullptr && eventList->party->joined[9] == 1;
     const int before = step;
-    const int closed = PlayScene(*this, MakeScene(k326Lines, k326Portraits), {210});
+    const Scene scene = Joined(*this, 6) ? MakeScene(k326Lines, k326Portraits)
+                                         : Scene{k326LinesBeforeFena.data(), k326LinesBeforeFena.size(),
+                                                 k326PortraitsBeforeFena, std::size(k326PortraitsBeforeFena)};
+    const int closed = PlayScene(*this, scene, {210});
     // The fourth line and the thief's last line choose the way on.
     if (before == 40 && step == 50) GoToStep(*this, thief ? 100 : 200);
     if (before == 130 && step == 140) GoToStep(*this, 200);
