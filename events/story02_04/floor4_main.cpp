@@ -1,5 +1,7 @@
 // Floor 4: the arrival (400), the scrap iron (416), the talks of 417-419,
 // the three boss fights (412, 413, 415) and the late re-fight (428).
+#include <iterator>
+
 #include "app/system.h"
 #include "battle/battle.h"
 #include "events/event_list.h"
@@ -10,7 +12,7 @@
 namespace story02_04 {
 namespace {
 
-const ScriptLine k400Lines[] = {
+constexpr ScriptLine k400Lines[] = {
     {10, 6, "……第四階層。"},
     {20, 1, "ずいぶん高い所まで@登ってきましたね。"},
     {30, 11, "ここからは風が変わる。@魔物の質も上がるぞ。"},
@@ -34,6 +36,19 @@ const ScriptLine k400Lines[] = {
     {210, 11, "我が鎌も、久々に血が騒ぐ。"},
 };
 const PortraitChange k400Portraits[] = {{10, 0, 6}, {20, 1, 1}, {30, 10, 11}, {40, 11, 2}};
+// Before the swordswoman (roster 6) has joined, roster 4 reads the floor in
+// her place.
+constexpr ScriptLine k400ToldByDalia[] = {
+    {10, 4, "……第四階層ですね。"},
+    {50, 4, "……血の匂いがします。"},
+    {60, 4, "誰かが、ここで戦ったようです。"},
+    {90, 4, "……足跡は、まだ新しいですね。"},
+    {110, 4, "守りに徹する……。"},
+    {140, 4, "……戦いになるなら、@私が皆さんをお守りします。"},
+    {200, 4, "……参りましょう。"},
+};
+constexpr auto k400LinesBeforeFena = WithLinesOf(k400Lines, k400ToldByDalia);
+const PortraitChange k400PortraitsBeforeFena[] = {{10, 0, 4}, {20, 1, 1}, {30, 10, 11}, {40, 11, 2}};
 
 const ScriptLine k416Lines[] = {
     {10, 2, "あっ、あれ！"},
@@ -248,7 +263,10 @@ void DrawFlame413(CEvent& e) {
 template <>
 EventResult CFloorEvent<400>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {220});
-    const int closed = PlayScene(*this, MakeScene(k400Lines, k400Portraits), {220});
+    const Scene scene = Joined(*this, 6) ? MakeScene(k400Lines, k400Portraits)
+                                         : Scene{k400LinesBeforeFena.data(), k400LinesBeforeFena.size(),
+                                                 k400PortraitsBeforeFena, std::size(k400PortraitsBeforeFena)};
+    const int closed = PlayScene(*this, scene, {220});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }
