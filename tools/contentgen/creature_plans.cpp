@@ -352,7 +352,9 @@ void DrawWyrm(Ctx& k) {
     Eyes(k.L, hx, hy - H * 0.015f, H * 0.11f, H * 0.02f, 2, k.pal.eye, 2);
 }
 
-void DrawFighter(Ctx& k, bool brute) {
+}  // namespace
+
+void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
     float H = k.H;
     float sw = H * (brute ? 0.22f : 0.15f);
     Rgb skin = brute ? Mix(k.pal.body, Hsl(20, 0.4f, 0.5f), 0.3f) : Hsl(25, 0.35f, 0.62f);
@@ -374,6 +376,7 @@ void DrawFighter(Ctx& k, bool brute) {
     }
     // Arms and the weapon in the right hand.
     int weapon = k.rng.Int(3);
+    if (forcedWeapon >= 0) weapon = forcedWeapon;
     for (int side = -1; side <= 1; side += 2) {
         float hx = k.cx + side * sw * 1.5f, hy = hipY - H * 0.02f;
         Limb(k.L, k.cx + side * sw * 0.9f, shY + H * 0.03f, hx, hy, sw * (brute ? 0.35f : 0.22f), sw * 0.2f,
@@ -381,8 +384,24 @@ void DrawFighter(Ctx& k, bool brute) {
         Ball(k.L, hx, hy, sw * 0.22f, sw * 0.22f, skin);
         if (side == 1) {
             Rgb metal{0.78f, 0.8f, 0.86f};
-            if (brute)  // club
+            if (brute && forcedWeapon < 0)  // club
                 Limb(k.L, hx, hy + sw * 0.1f, hx + sw * 0.5f, hy - H * 0.45f, sw * 0.12f, sw * 0.32f, Hsl(28, 0.4f, 0.3f));
+            else if (weapon == 3) {  // a bow held out, an arrow on the string
+                const float top = hy - H * 0.42f, bottom = hy + H * 0.18f, bulge = sw * 0.9f;
+                std::vector<float> arc;
+                for (int i = 0; i <= 12; ++i) {
+                    const float t = i / 12.f;
+                    arc.insert(arc.end(), {hx + sw * 0.15f + bulge * std::sin(t * kPi), top + (bottom - top) * t});
+                }
+                for (size_t i = 2; i < arc.size(); i += 2)
+                    Limb(k.L, arc[i - 2], arc[i - 1], arc[i], arc[i + 1], sw * 0.08f, sw * 0.08f, Hsl(30, 0.55f, 0.35f));
+                k.L.Line(arc[0], arc[1], arc[arc.size() - 2], arc.back(), std::max(1.0f, sw * 0.03f), Rgb{0.92f, 0.9f, 0.85f}, 1);
+                const float ay = (top + bottom) / 2;
+                k.L.Line(hx - sw * 0.6f, ay, hx + sw * 1.4f, ay, std::max(1.0f, sw * 0.05f), Hsl(35, 0.35f, 0.6f), 1);
+                Shape(k.L, {hx + sw * 1.4f, ay - sw * 0.14f, hx + sw * 1.75f, ay, hx + sw * 1.4f, ay + sw * 0.14f}, metal);
+                for (int f = -1; f <= 1; f += 2)  // the fletching
+                    k.L.Line(hx - sw * 0.6f, ay, hx - sw * 0.8f, ay + f * sw * 0.15f, std::max(1.0f, sw * 0.05f), k.pal.accent, 1);
+            }
             else if (weapon == 0) {  // sword
                 Limb(k.L, hx, hy, hx + sw * 0.2f, hy - H * 0.5f, sw * 0.09f, sw * 0.03f, metal);
                 k.L.Line(hx - sw * 0.25f, hy - sw * 0.15f, hx + sw * 0.3f, hy - sw * 0.2f, sw * 0.08f, k.pal.horn, 1);
@@ -399,6 +418,18 @@ void DrawFighter(Ctx& k, bool brute) {
     }
     // Head.
     float hr = H * (brute ? 0.1f : 0.085f), hy = shY - hr * 0.9f;
+    if (headless) {  // the cut neck between the shoulders, a cold flame rising from it
+        Ball(k.L, k.cx, shY + hr * 0.1f, hr * 0.55f, hr * 0.3f, Lighten(cloth, -0.2f));
+        k.L.Ellipse(k.cx, shY, hr * 0.4f, hr * 0.16f, Rgb{0.25f, 0.03f, 0.05f}, 1);
+        for (int i = 0; i < 3; ++i)
+            Shape(k.L, {k.cx - hr * (0.35f - 0.1f * i), shY, k.cx + hr * (0.15f * (i - 1)), shY - hr * (1.6f - 0.35f * i),
+                        k.cx + hr * (0.35f - 0.1f * i), shY},
+                  Mix(k.pal.eye, Rgb{1, 1, 1}, 0.25f * i), 0.75f);
+        if (k.tier >= 2)
+            for (int side = -1; side <= 1; side += 2)
+                Ball(k.L, k.cx + side * sw * 0.95f, shY + H * 0.02f, sw * 0.35f, sw * 0.25f, k.pal.horn);
+        return;
+    }
     Ball(k.L, k.cx, hy, hr, hr * 1.05f, skin);
     int hat = brute ? 3 : k.rng.Int(3);
     if (hat == 0) {  // hood
@@ -430,6 +461,10 @@ void DrawFighter(Ctx& k, bool brute) {
     if (k.tier >= 2)  // shoulder guards
         for (int side = -1; side <= 1; side += 2) Ball(k.L, k.cx + side * sw * 0.95f, shY + H * 0.02f, sw * 0.35f, sw * 0.25f, k.pal.horn);
 }
+
+namespace {
+
+void DrawFighter(Ctx& k, bool brute) { DrawFighterWith(k, brute, -1, false); }
 
 void DrawGolem(Ctx& k) {
     float H = k.H;
@@ -768,6 +803,10 @@ void DrawCreature(Ctx& k, Plan plan) {
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH: DrawInsect(k, true); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
+    case LANTERN: case SWORD: case STAFF: case SHIELD: case TOWER: case RING: case WINDMILL: case ALTAR: case ARK:
+    case KITE: case BLOCK: case STATUE: case ARCHER: case HEADLESS: case STUMP: case MACHINE:
+        DrawThing(k, plan, headX, headY, headR);
+        break;
     default: DrawFighter(k, false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;
     }
     Extras(k, plan, headX, headY, headR);
