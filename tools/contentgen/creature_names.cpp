@@ -28,6 +28,8 @@ const NameWord kNameWords[] = {
     {"氷塊", BLOCK}, {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
     // Clockwork gods: a machine of gears and plates, no angel.
     // (the machine god's guardian is a golem that stands before it).
+    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL},
+    {"天使", ANGEL}, {"巨神", GOLEM}, {"蛮人", BRUTE},
     {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"機兵", MACHINE}, {"機巧", MACHINE},
     {"魔女", WITCH}, {"人形", FIGHTER},
     {"ネズミ", MOUSE}, {"鼠", MOUSE},
@@ -87,7 +89,8 @@ unsigned MarksOfName(const std::string& name) {
         {"翔", MARK_WINGS},   {"翼", MARK_WINGS},   {"飛び", MARK_WINGS}, {"鬼", MARK_ONI},     {"三星", MARK_STARS}, {"星を読む", MARK_STARS},
         {"黄金", MARK_GOLD},  {"金の", MARK_GOLD},  {"陽光", MARK_GOLD},  {"月光", MARK_SILVER},  {"白銀", MARK_SILVER}, {"鉄", MARK_IRON},   {"石", MARK_STONE},
         {"氷", MARK_ICE},     {"紅", MARK_CRIMSON}, {"緋", MARK_CRIMSON}, {"煤", MARK_SOOT},   {"・天", MARK_HEAVEN},
-        {"・淵", MARK_ABYSS},
+        {"・淵", MARK_ABYSS},  {"雷", MARK_THUNDER},  {"風天", MARK_WIND},
+        {"天秤", MARK_SCALES}, {"斧", MARK_AXE},
     };
     unsigned marks = 0;
     for (const auto& [word, mark] : kMarkWords)

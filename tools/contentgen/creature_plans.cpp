@@ -588,8 +588,10 @@ void DrawAngel(Ctx& k) {
                 k.cx - sw * 1.5f, k.base},
           robe);
     k.L.Line(k.cx, k.base - H * 0.66f, k.cx, k.base, sw * 0.12f, statue ? Lighten(robe, -0.3f) : kGold, 0.9f);
-    // Arms, one holding a spear, a sword or a lamp.
+    // Arms, one holding a spear, a sword or a lamp (scales when the name
+    // says so).
     int held = k.rng.Int(3);
+    if (k.marked(MARK_SCALES)) held = 3;
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, k.cx + side * sw * 0.6f, k.base - H * 0.64f, k.cx + side * sw * 1.2f, k.base - H * 0.42f, sw * 0.18f,
              sw * 0.14f, Lighten(robe, -0.1f));
@@ -599,9 +601,21 @@ void DrawAngel(Ctx& k) {
         Shape(k.L, {hx - sw * 0.15f, hyy - H * 0.45f, hx + sw * 0.15f, hyy - H * 0.45f, hx, hyy - H * 0.55f}, Rgb{0.85f, 0.87f, 0.92f});
     } else if (held == 1) {
         Limb(k.L, hx, hyy, hx + sw * 0.3f, hyy - H * 0.35f, sw * 0.08f, sw * 0.03f, Rgb{0.85f, 0.87f, 0.92f});
-    } else {
+    } else if (held == 2) {
         Limb(k.L, hx, hyy, hx, hyy + H * 0.08f, sw * 0.02f, sw * 0.02f, kGold);
         Ball(k.L, hx, hyy + H * 0.12f, sw * 0.22f, sw * 0.26f, k.pal.eye);
+    } else {  // a balance held up: its beam, and a pan hanging from each end
+        const float by = hyy - H * 0.12f, half = H * 0.16f;
+        Limb(k.L, hx, hyy, hx, by - H * 0.03f, sw * 0.04f, sw * 0.04f, kGold);
+        k.L.Line(hx - half, by, hx + half, by, std::max(1.0f, H * 0.01f), kGold, 1);
+        for (int side = -1; side <= 1; side += 2) {
+            const float px = hx + side * half;
+            k.L.Line(px, by, px - H * 0.04f, by + H * 0.1f, std::max(1.0f, H * 0.005f), kGold, 1);
+            k.L.Line(px, by, px + H * 0.04f, by + H * 0.1f, std::max(1.0f, H * 0.005f), kGold, 1);
+            Shape(k.L, {px - H * 0.05f, by + H * 0.1f, px + H * 0.05f, by + H * 0.1f, px + H * 0.03f, by + H * 0.13f,
+                        px - H * 0.03f, by + H * 0.13f},
+                  kGold);
+        }
     }
     float hr = H * 0.075f, hy = k.base - H * 0.78f;
     Ball(k.L, k.cx, hy, hr, hr * 1.1f, statue ? robe : Hsl(35, 0.3f, 0.8f));
@@ -770,7 +784,7 @@ void DrawCreature(Ctx& k, Plan plan) {
         headY = k.base - k.H * 0.8f; headR = k.H * 0.1f; break;
     case SQUID: DrawSquid(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
     case ANGEL: DrawAngel(k); headY = k.base - k.H * 0.78f; headR = k.H * 0.075f; break;
-    case BRUTE: DrawFighter(k, true); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
+    case BRUTE: DrawFighterWith(k, true, k.marked(MARK_AXE) ? 2 : -1, false); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
     case MOUSE: DrawMouse(k, headY, headR); break;
     case WOLF: DrawWolf(k, headX, headY, headR); break;
     case TURTLE: DrawTurtle(k, headX, headY, headR); break;
@@ -804,7 +818,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH: DrawInsect(k, true); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     case LANTERN: case SWORD: case STAFF: case SHIELD: case TOWER: case RING: case WINDMILL: case ALTAR: case ARK:
-    case KITE: case BLOCK: case STATUE: case ARCHER: case HEADLESS: case STUMP: case MACHINE:
+    case KITE: case BLOCK: case STATUE: case ARCHER: case HEADLESS: case STUMP: case MACHINE: case WISP: case ONI_GOD:
         DrawThing(k, plan, headX, headY, headR);
         break;
     default: DrawFighter(k, false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;

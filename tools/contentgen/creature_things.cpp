@@ -628,6 +628,73 @@ void DrawStump(Ctx& k, float& hy, float& hr) {
     }
 }
 
+// A wisp of fire: a flame with a face, sparks rising from it.
+void DrawWisp(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.4f;
+    const Rgb outer = k.pal.body, inner = Mix(k.pal.belly, Rgb{1, 1, 0.9f}, 0.5f);
+    auto flame = [&](float r, float tip, Rgb col, float a) {
+        std::vector<float> p;
+        for (int i = 0; i <= 24; ++i) {
+            const float t = i / 24.f, ang = kPi * (0.5f + t);  // the round bottom, left to right
+            p.insert(p.end(), {k.cx + std::cos(ang) * r * -1, cy + std::sin(ang) * r * -1});
+        }
+        p.insert(p.end(), {k.cx + r * 0.5f, cy - r * 0.9f, k.cx + r * 0.15f, cy - r * 0.7f, k.cx, cy - tip, k.cx - r * 0.2f,
+                           cy - r * 0.8f, k.cx - r * 0.55f, cy - r * 1.0f});
+        Shape(k.L, p, col, a);
+    };
+    k.L.Ellipse(k.cx, cy, H * 0.36f, H * 0.36f, outer, 0.15f);  // its glow
+    flame(H * 0.26f, H * 0.58f, outer, 0.9f);
+    flame(H * 0.17f, H * 0.38f, inner, 0.95f);
+    for (int i = 0; i < 5; ++i)  // sparks
+        k.L.Ellipse(k.cx + float(k.rng.Range(-0.3, 0.3)) * H, cy - float(k.rng.Range(0.45, 0.65)) * H, H * 0.012f, H * 0.012f,
+                    inner, 0.9f);
+    Eyes(k.L, k.cx, cy - H * 0.02f, H * 0.13f, H * 0.035f, 2, Rgb{0.1f, 0.02f, 0.02f}, 0);
+    k.L.Ellipse(k.cx, cy + H * 0.09f, H * 0.05f, H * 0.03f, Rgb{0.2f, 0.03f, 0.02f}, 1);
+    TopAt(k, cy - H * 0.55f, hy, hr);
+}
+
+// An oni god: the brute, and behind it the sign of what it rules, a ring
+// of drums (thunder), a billowing wind bag (wind) or a wheel of flames.
+void DrawOniGod(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.6f;
+    if (k.marked(MARK_THUNDER)) {
+        for (int i = 0; i < 8; ++i) {  // drums on a ring
+            const float a = kPi * (1.0f + i / 7.f);
+            const float x = k.cx + std::cos(a) * H * 0.4f, y = cy + std::sin(a) * H * 0.32f;
+            if (i > 0) {
+                const float a0 = kPi * (1.0f + (i - 1) / 7.f);
+                k.L.Line(k.cx + std::cos(a0) * H * 0.4f, cy + std::sin(a0) * H * 0.32f, x, y, H * 0.015f, kGold, 1);
+            }
+            Ball(k.L, x, y, H * 0.06f, H * 0.06f, Hsl(10, 0.6f, 0.42f));
+            k.L.Ellipse(x, y, H * 0.035f, H * 0.035f, Hsl(40, 0.35f, 0.8f), 1);
+            Star(k.L, x, y, H * 0.025f, kGold);
+        }
+    } else if (k.marked(MARK_WIND)) {
+        std::vector<float> bag;  // a cloth bag arching over the head, its ends in the hands
+        for (int i = 0; i <= 24; ++i) {
+            const float t = i / 24.f, a = kPi * (1 + t);
+            bag.insert(bag.end(), {k.cx + std::cos(a) * H * 0.42f, cy + std::sin(a) * H * 0.3f - H * 0.02f * std::sin(t * 9)});
+        }
+        for (int i = 24; i >= 0; --i) {
+            const float t = i / 24.f, a = kPi * (1 + t);
+            bag.insert(bag.end(), {k.cx + std::cos(a) * H * 0.3f, cy + std::sin(a) * H * 0.18f + H * 0.06f});
+        }
+        Shape(k.L, bag, Mix(Hsl(150, 0.45f, 0.55f), k.pal.accent, 0.3f), 0.95f);
+        for (int i = 0; i < 3; ++i)  // gusts
+            k.L.Line(k.cx - H * 0.45f, cy - H * (0.1f - 0.08f * i), k.cx - H * 0.3f, cy - H * (0.14f - 0.08f * i), H * 0.012f,
+                     Rgb{0.9f, 0.97f, 1.0f}, 0.8f);
+    } else {
+        for (int i = 0; i < 12; ++i) {  // a wheel of flames
+            const float a = i * 2 * kPi / 12, x = k.cx + std::cos(a) * H * 0.3f, y = cy + std::sin(a) * H * 0.3f;
+            Shape(k.L, {x - H * 0.05f, y, x + std::cos(a) * H * 0.12f, y + std::sin(a) * H * 0.12f - H * 0.04f, x + H * 0.05f, y},
+                  k.marked(MARK_ICE) ? Hsl(195, 0.7f, 0.7f) : Hsl(20.f + 15 * (i % 2), 0.95f, 0.55f), 0.9f);
+        }
+    }
+    DrawFighterWith(k, true, -1, false);
+    hy = k.base - k.H * 0.79f;
+    hr = k.H * 0.1f;
+}
+
 }  // namespace
 
 void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -647,6 +714,8 @@ void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case STATUE: DrawStatue(k, hy, hr); break;
     case MACHINE: DrawMachine(k, hy, hr); break;
     case STUMP: DrawStump(k, hy, hr); break;
+    case WISP: DrawWisp(k, hy, hr); break;
+    case ONI_GOD: DrawOniGod(k, hy, hr); break;
     case ARCHER:
     case HEADLESS:
     default:

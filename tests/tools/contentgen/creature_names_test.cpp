@@ -51,7 +51,9 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"晶鱗の竜像", PLAN_COUNT, CREST_NONE}, {u8"大地の巨像", GOLEM, CREST_NONE},
         {u8"天翔ける弓手", ARCHER, CREST_NONE},  {u8"首無しの剣士", HEADLESS, CREST_NONE},
         {u8"鬼の古株", STUMP, CREST_NONE},       {u8"時を刻む機神", MACHINE, CREST_NONE},
-        {u8"機神の守護者", GOLEM, CREST_NONE},
+        {u8"機神の守護者", GOLEM, CREST_NONE},   {u8"鬼火", WISP, CREST_NONE},
+        {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", STATUE, CREST_NONE},
+        {u8"白磁の天使", ANGEL, CREST_NONE},     {u8"氷柱の蛇", SNAKE, CREST_NONE},
         // Words of a person the name holds leave the figure to the enemy's
         // races.
         {u8"樹皮の狩人", PLAN_COUNT, CREST_NONE}, {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE},
@@ -86,6 +88,10 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"煤けた風車", 1u << MARK_SOOT},
         {u8"カドの影・天", 1u << MARK_HEAVEN},
         {u8"カドの影・淵", 1u << MARK_ABYSS},
+        {u8"雷天の鬼神", 1u << MARK_THUNDER | 1u << MARK_ONI},
+        {u8"風天の鬼神", 1u << MARK_WIND | 1u << MARK_ONI},
+        {u8"天秤の使徒", 1u << MARK_SCALES},
+        {u8"戦斧の蛮人", 1u << MARK_AXE},
         {u8"カド・アルカナムの影", 0},
         {u8"川狼", 0},
     };
