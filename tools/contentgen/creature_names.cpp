@@ -29,7 +29,7 @@ const NameWord kNameWords[] = {
     // Clockwork gods: a machine of gears and plates, no angel.
     // (the machine god's guardian is a golem that stands before it).
     {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL},
-    {"天使", ANGEL}, {"巨神", GOLEM}, {"蛮人", BRUTE},
+    {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE},
     {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"機兵", MACHINE}, {"機巧", MACHINE},
     {"魔女", WITCH}, {"人形", FIGHTER},
     {"ネズミ", MOUSE}, {"鼠", MOUSE},
