@@ -29,7 +29,8 @@ const NameWord kNameWords[] = {
     // Clockwork gods: a machine of gears and plates, no angel.
     // (the machine god's guardian is a golem that stands before it).
     {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL},
-    {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE},
+    {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"機械兵", MACHINE}, {"魔人", ONI_GOD},
+    {"審問官", FIGHTER}, {"祈祷師", FIGHTER}, {"底なしの混沌", SLIME},
     {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"機兵", MACHINE}, {"機巧", MACHINE},
     {"魔女", WITCH}, {"人形", FIGHTER},
     {"ネズミ", MOUSE}, {"鼠", MOUSE},
@@ -53,7 +54,7 @@ const NameWord kNameWords[] = {
     {"鳥", FOWL}, {"鷲", FOWL}, {"梟", FOWL}, {"鴉", FOWL}, {"燕", FOWL}, {"鳳", FOWL},
     // People and things of the forest: a hunter of the bark, a sentry of the
     // canopy, an old wooden shield are no trees.
-    {"狩人", PLAN_COUNT}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"祈祷師", PLAN_COUNT}, {"術師", PLAN_COUNT},
+    {"狩人", PLAN_COUNT}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"術師", PLAN_COUNT},
     {"賢者", PLAN_COUNT}, {"亡者", PLAN_COUNT}, {"盾", PLAN_COUNT}, {"飛晶", PLAN_COUNT},
     {"万華", KALEIDOSCOPE}, {"魔晶", CRYSTAL}, {"水晶", CRYSTAL},
     {"竜", WYRM}, {"龍", WYRM},
@@ -89,7 +90,7 @@ unsigned MarksOfName(const std::string& name) {
         {"翔", MARK_WINGS},   {"翼", MARK_WINGS},   {"飛び", MARK_WINGS}, {"鬼", MARK_ONI},     {"三星", MARK_STARS}, {"星を読む", MARK_STARS},
         {"黄金", MARK_GOLD},  {"金の", MARK_GOLD},  {"陽光", MARK_GOLD},  {"月光", MARK_SILVER},  {"白銀", MARK_SILVER}, {"鉄", MARK_IRON},   {"石", MARK_STONE},
         {"氷", MARK_ICE},     {"紅", MARK_CRIMSON}, {"緋", MARK_CRIMSON}, {"煤", MARK_SOOT},   {"・天", MARK_HEAVEN},
-        {"・淵", MARK_ABYSS},  {"雷", MARK_THUNDER},  {"風天", MARK_WIND},
+        {"・淵", MARK_ABYSS},  {"雷", MARK_THUNDER},  {"風天", MARK_WIND},   {"嵐", MARK_WIND},
         {"天秤", MARK_SCALES}, {"斧", MARK_AXE},
     };
     unsigned marks = 0;

@@ -630,27 +630,26 @@ void DrawStump(Ctx& k, float& hy, float& hr) {
 
 // A wisp of fire: a flame with a face, sparks rising from it.
 void DrawWisp(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cy = k.base - H * 0.4f;
-    const Rgb outer = k.pal.body, inner = Mix(k.pal.belly, Rgb{1, 1, 0.9f}, 0.5f);
-    auto flame = [&](float r, float tip, Rgb col, float a) {
+    const float H = k.H, cy = k.base - H * 0.38f;
+    const Rgb outer = Mix(k.pal.eye, Rgb{1, 1, 1}, 0.15f), inner = Mix(outer, Rgb{1, 1, 0.92f}, 0.65f);
+    auto flame = [&](float r, Rgb col, float a) {  // a drop: round below, drawn up to a point
         std::vector<float> p;
-        for (int i = 0; i <= 24; ++i) {
-            const float t = i / 24.f, ang = kPi * (0.5f + t);  // the round bottom, left to right
-            p.insert(p.end(), {k.cx + std::cos(ang) * r * -1, cy + std::sin(ang) * r * -1});
+        for (int i = 0; i < 40; ++i) {
+            const float t = i * 2 * kPi / 40;
+            p.insert(p.end(), {k.cx + r * std::sin(t) * std::sin(t / 2), cy + r * 0.25f - r * std::cos(t) * 1.35f});
         }
-        p.insert(p.end(), {k.cx + r * 0.5f, cy - r * 0.9f, k.cx + r * 0.15f, cy - r * 0.7f, k.cx, cy - tip, k.cx - r * 0.2f,
-                           cy - r * 0.8f, k.cx - r * 0.55f, cy - r * 1.0f});
         Shape(k.L, p, col, a);
     };
-    k.L.Ellipse(k.cx, cy, H * 0.36f, H * 0.36f, outer, 0.15f);  // its glow
-    flame(H * 0.26f, H * 0.58f, outer, 0.9f);
-    flame(H * 0.17f, H * 0.38f, inner, 0.95f);
+    for (int i = 0; i < 4; ++i)  // its glow, fading outwards
+        k.L.Ellipse(k.cx, cy, H * (0.42f - 0.05f * i), H * (0.42f - 0.05f * i), outer, 0.05f);
+    flame(H * 0.3f, outer, 0.9f);
+    flame(H * 0.19f, inner, 0.95f);
     for (int i = 0; i < 5; ++i)  // sparks
-        k.L.Ellipse(k.cx + float(k.rng.Range(-0.3, 0.3)) * H, cy - float(k.rng.Range(0.45, 0.65)) * H, H * 0.012f, H * 0.012f,
+        k.L.Ellipse(k.cx + float(k.rng.Range(-0.3, 0.3)) * H, cy - float(k.rng.Range(0.45, 0.6)) * H, H * 0.012f, H * 0.012f,
                     inner, 0.9f);
-    Eyes(k.L, k.cx, cy - H * 0.02f, H * 0.13f, H * 0.035f, 2, Rgb{0.1f, 0.02f, 0.02f}, 0);
-    k.L.Ellipse(k.cx, cy + H * 0.09f, H * 0.05f, H * 0.03f, Rgb{0.2f, 0.03f, 0.02f}, 1);
-    TopAt(k, cy - H * 0.55f, hy, hr);
+    Eyes(k.L, k.cx, cy + H * 0.05f, H * 0.13f, H * 0.035f, 2, Rgb{0.1f, 0.02f, 0.02f}, 0);
+    k.L.Ellipse(k.cx, cy + H * 0.15f, H * 0.05f, H * 0.03f, Rgb{0.2f, 0.03f, 0.02f}, 1);
+    TopAt(k, cy - H * 0.38f, hy, hr);
 }
 
 // An oni god: the brute, and behind it the sign of what it rules, a ring
