@@ -28,7 +28,8 @@ const NameWord kNameWords[] = {
     {"氷塊", BLOCK}, {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
     // Clockwork gods: a machine of gears and plates, no angel.
     // (the machine god's guardian is a golem that stands before it).
-    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL},
+    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL}, {"泉の精", WISP}, {"星屑の精", WISP}, {"剣鬼", BRUTE},
+    {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
     {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"機械兵", MACHINE}, {"魔人", ONI_GOD},
     {"審問官", FIGHTER}, {"祈祷師", FIGHTER}, {"底なしの混沌", SLIME},
     {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"機兵", MACHINE}, {"機巧", MACHINE},
@@ -91,7 +92,7 @@ unsigned MarksOfName(const std::string& name) {
         {"黄金", MARK_GOLD},  {"金の", MARK_GOLD},  {"陽光", MARK_GOLD},  {"月光", MARK_SILVER},  {"白銀", MARK_SILVER}, {"鉄", MARK_IRON},   {"石", MARK_STONE},
         {"氷", MARK_ICE},     {"紅", MARK_CRIMSON}, {"緋", MARK_CRIMSON}, {"煤", MARK_SOOT},   {"・天", MARK_HEAVEN},
         {"・淵", MARK_ABYSS},  {"雷", MARK_THUNDER},  {"風天", MARK_WIND},   {"嵐", MARK_WIND},
-        {"天秤", MARK_SCALES}, {"斧", MARK_AXE},
+        {"天秤", MARK_SCALES}, {"斧", MARK_AXE},   {"剣", MARK_BLADE},  {"刀", MARK_BLADE},
     };
     unsigned marks = 0;
     for (const auto& [word, mark] : kMarkWords)

@@ -464,8 +464,6 @@ void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
 
 namespace {
 
-void DrawFighter(Ctx& k, bool brute) { DrawFighterWith(k, brute, -1, false); }
-
 void DrawGolem(Ctx& k) {
     float H = k.H;
     bool stone = k.rng.Unit() < 0.5;
@@ -724,6 +722,10 @@ void DrawOrb(Ctx& k) {
     k.L.Line(k.cx - r * 0.75f, cy - r * 0.5f, k.cx + r * 0.75f, cy - r * 0.5f, r * 0.12f, Lighten(k.pal.body, -0.3f), 0.9f);
 }
 
+// The weapon a fighter's name puts in its hand (a sword, an axe), -1 for
+// its own roll.
+int NamedWeapon(const Ctx& k) { return k.marked(MARK_BLADE) ? 0 : (k.marked(MARK_AXE) ? 2 : -1); }
+
 // Ornaments every plan may carry: small wings of a flyer, a halo of a
 // divine one, a gem crown of a boss.
 void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
@@ -784,7 +786,7 @@ void DrawCreature(Ctx& k, Plan plan) {
         headY = k.base - k.H * 0.8f; headR = k.H * 0.1f; break;
     case SQUID: DrawSquid(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
     case ANGEL: DrawAngel(k); headY = k.base - k.H * 0.78f; headR = k.H * 0.075f; break;
-    case BRUTE: DrawFighterWith(k, true, k.marked(MARK_AXE) ? 2 : -1, false); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
+    case BRUTE: DrawFighterWith(k, true, NamedWeapon(k), false); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
     case MOUSE: DrawMouse(k, headY, headR); break;
     case WOLF: DrawWolf(k, headX, headY, headR); break;
     case TURTLE: DrawTurtle(k, headX, headY, headR); break;
@@ -821,7 +823,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case KITE: case BLOCK: case STATUE: case ARCHER: case HEADLESS: case STUMP: case MACHINE: case WISP: case ONI_GOD:
         DrawThing(k, plan, headX, headY, headR);
         break;
-    default: DrawFighter(k, false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;
+    default: DrawFighterWith(k, false, NamedWeapon(k), false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;
     }
     Extras(k, plan, headX, headY, headR);
 }

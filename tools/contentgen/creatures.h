@@ -74,9 +74,10 @@ Plan PlanOfName(const std::string& name, int* crest);
 int HeldOfName(const std::string& name);
 // What else a name says of the figure: wings (soaring, winged), an oni's
 // horns, stars, the stuff it is made of, the heavens or the abyss it is met
-// in, the thunder or wind it rules, the scales or the axe it holds.
+// in, the thunder or wind it rules, the scales, the axe or the blade it
+// holds.
 enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON, MARK_STONE, MARK_ICE, MARK_CRIMSON,
-            MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_COUNT };
+            MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_COUNT };
 unsigned MarksOfName(const std::string& name);
 // The display name an enemy picture is made for: the file name without its
 // folder prefix ("img1/Enemy/01_木の実ネズミ.png" gives "木の実ネズミ").

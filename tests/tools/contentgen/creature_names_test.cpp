@@ -92,6 +92,7 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"風天の鬼神", 1u << MARK_WIND | 1u << MARK_ONI},
         {u8"天秤の使徒", 1u << MARK_SCALES},
         {u8"戦斧の蛮人", 1u << MARK_AXE},
+        {u8"双刀の剣鬼", 1u << MARK_BLADE | 1u << MARK_ONI},
         {u8"カド・アルカナムの影", 0},
         {u8"川狼", 0},
     };
