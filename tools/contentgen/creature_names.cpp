@@ -26,13 +26,14 @@ const NameWord kNameWords[] = {
     {"灯", LANTERN}, {"三星の剣", SWORD}, {"剣魂", SWORD}, {"三星の杖", STAFF}, {"三星の盾", SHIELD}, {"古木の盾", SHIELD},
     {"塔", TOWER}, {"円環", RING}, {"鉄輪", RING}, {"風車", WINDMILL}, {"祭壇", ALTAR}, {"方舟", ARK}, {"凧", KITE},
     {"氷塊", BLOCK}, {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
-    // Clockwork gods: a machine of gears and plates, no angel.
-    // (the machine god's guardian is a golem that stands before it).
-    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL}, {"泉の精", WISP}, {"星屑の精", WISP}, {"剣鬼", BRUTE},
-    {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
-    {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"機械兵", MACHINE}, {"魔人", ONI_GOD},
+    // Wisps, oni gods and their statues, soldiers, spirits, swordsmen.
+    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL}, {"泉の精", WISP},
+    {"星屑の精", WISP}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
+    {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"魔人", ONI_GOD},
     {"審問官", FIGHTER}, {"祈祷師", FIGHTER}, {"底なしの混沌", SLIME},
-    {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"機兵", MACHINE}, {"機巧", MACHINE},
+    // Clockwork gods: a machine of gears and plates, no angel (the machine
+    // god's guardian is a golem that stands before it).
+    {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"機兵", MACHINE}, {"機械兵", MACHINE}, {"機巧", MACHINE},
     {"魔女", WITCH}, {"人形", FIGHTER},
     {"ネズミ", MOUSE}, {"鼠", MOUSE},
     {"亀", TURTLE}, {"甲羅", TURTLE},
