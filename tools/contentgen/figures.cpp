@@ -215,12 +215,12 @@ CharacterLook LookOf(int roster) {
     if (hairIndex == 11 && k.age < 2) hairIndex = 3;  // white hair is for the old
     k.hair = kHairColours[hairIndex];
     // Those twelve apart in the roster share a colour: each dozen wears it in
-    // its own shade (lighter, darker, turned warmer or cooler; the natural
-    // colours, the first five, turned a little only, so that they stay
-    // natural).
+    // its own shade (lighter, darker, turned warmer or cooler; the browns
+    // and the blond, the first four, turned a little only, so that they
+    // stay natural).
     static const float kShadeHue[5] = {0, 30, -30, 55, -55}, kShadeLight[5] = {0, 0.1f, -0.08f, -0.14f, 0.14f};
     const int dozen = std::clamp((roster - 1) / 12, 0, 4);
-    k.hair = Lighten(TurnHue(k.hair, kShadeHue[dozen] * (hairIndex < 5 ? 0.25f : 1.0f)), kShadeLight[dozen]);
+    k.hair = Lighten(TurnHue(k.hair, kShadeHue[dozen] * (hairIndex < 4 ? 0.25f : 1.0f)), kShadeLight[dozen]);
     if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.75f);
     k.eye = Hsl(float(rng.Range(0, 360)), 0.65f, 0.42f);
     const float clothLight = float(rng.Range(-0.12, 0.05));
