@@ -30,7 +30,7 @@ const NameWord kNameWords[] = {
     {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL}, {"泉の精", WISP},
     {"星屑の精", WISP}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
     {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"魔人", ONI_GOD},
-    {"審問官", FIGHTER}, {"祈祷師", FIGHTER}, {"底なしの混沌", SLIME},
+    {"審問官", FIGHTER}, {"祈祷師", FIGHTER}, {"底なしの混沌", SLIME}, {"使徒", ANGEL}, {"覇者", ONI_GOD}, {"古書", BOOK},
     // Clockwork gods: a machine of gears and plates, no angel (the machine
     // god's guardian is a golem that stands before it).
     {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"機兵", MACHINE}, {"機械兵", MACHINE}, {"機巧", MACHINE},

@@ -1,6 +1,6 @@
 // Things an enemy's name says it is (a lantern, a sword, a staff, a shield, a
 // tower, a ring, a windmill, an altar, an ark, a kite, a block of ice or
-// iron) and figures the name fixes further (a statue, an archer, a headless
+// iron, a book) and figures the name fixes further (a statue, an archer, a headless
 // swordsman, an old stump, a clockwork god). Each draws into the layer a
 // thing standing on y = base, centred on cx, of height about H, and gives the
 // centre and radius of its top for the ornaments (a boss's crown sits on it).
@@ -694,6 +694,35 @@ void DrawOniGod(Ctx& k, float& hy, float& hr) {
     hr = k.H * 0.1f;
 }
 
+// An old book flown open: its covers for wings, ruled pages with teeth
+// along their edges, an eye in the fold.
+void DrawBook(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.5f, w = H * 0.42f, h = H * 0.3f;
+    const Rgb cover = Lighten(k.pal.body, -0.1f), page = Hsl(45, 0.35f, 0.85f);
+    for (int side = -1; side <= 1; side += 2) {
+        Shape(k.L, {k.cx, cy - h * 0.55f, k.cx + side * w, cy - h * 0.85f, k.cx + side * w * 1.02f, cy + h * 0.45f, k.cx,
+                    cy + h * 0.6f},
+              cover);  // the cover
+        Shape(k.L, {k.cx, cy - h * 0.45f, k.cx + side * w * 0.9f, cy - h * 0.7f, k.cx + side * w * 0.92f, cy + h * 0.35f, k.cx,
+                    cy + h * 0.5f},
+              page);  // the pages
+        for (int i = 1; i < 6; ++i) {  // lines of writing
+            const float t = i / 6.f;
+            k.L.Line(k.cx + side * w * 0.12f, cy - h * 0.45f + t * h * 0.9f, k.cx + side * w * 0.8f, cy - h * 0.68f + t * h * 0.95f,
+                     std::max(1.0f, H * 0.006f), Lighten(page, -0.5f), 0.7f);
+        }
+        for (int i = 0; i < 5; ++i) {  // teeth along the pages' lower edge
+            const float x = k.cx + side * w * (0.12f + 0.17f * i), y = cy + h * (0.5f - 0.032f * i);
+            k.L.FillPolygon({x - w * 0.05f, y, x + w * 0.05f, y - h * 0.012f * side, x, y + h * 0.18f}, kTooth, 1);
+        }
+        Ball(k.L, k.cx + side * w * 0.96f, cy - h * 0.75f, H * 0.025f, H * 0.025f, kGold);  // the clasps' corners
+        Ball(k.L, k.cx + side * w * 0.98f, cy + h * 0.4f, H * 0.025f, H * 0.025f, kGold);
+    }
+    k.L.Line(k.cx, cy - h * 0.55f, k.cx, cy + h * 0.6f, H * 0.02f, Lighten(cover, -0.3f), 1);  // the fold
+    Eyes(k.L, k.cx, cy - h * 0.05f, 0, H * 0.05f, 1, k.pal.eye, 1);
+    TopAt(k, cy - h * 0.9f, hy, hr);
+}
+
 }  // namespace
 
 void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -715,6 +744,7 @@ void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case STUMP: DrawStump(k, hy, hr); break;
     case WISP: DrawWisp(k, hy, hr); break;
     case ONI_GOD: DrawOniGod(k, hy, hr); break;
+    case BOOK: DrawBook(k, hy, hr); break;
     case ARCHER:
     case HEADLESS:
     default:

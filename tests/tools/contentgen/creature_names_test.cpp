@@ -54,6 +54,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"機神の守護者", GOLEM, CREST_NONE},   {u8"鬼火", WISP, CREST_NONE},
         {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", STATUE, CREST_NONE},
         {u8"白磁の天使", ANGEL, CREST_NONE},     {u8"氷柱の蛇", SNAKE, CREST_NONE},
+        {u8"古書の魔物", BOOK, CREST_NONE},
         // Words of a person the name holds leave the figure to the enemy's
         // races.
         {u8"樹皮の狩人", PLAN_COUNT, CREST_NONE}, {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE},
