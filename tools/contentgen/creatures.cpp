@@ -382,6 +382,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         const float shade = float((id * 37) % 9 - 4) * 0.015f;
         pal.body = Hsl(kCrestHue[crest], kCrestSat[crest], kCrestLight[crest] + shade);
         pal.belly = Hsl(kCrestHue[crest] + 15, kCrestSat[crest] * 0.8f, kCrestLight[crest] + 0.2f);
+        hue = kCrestHue[crest] - 20;  // its aura too
     }
     int tier = e.level < 12 ? 0 : (e.level < 30 ? 1 : (e.level < 60 ? 2 : 3));
     if (e.boss) tier = std::min(4, tier + 1);
