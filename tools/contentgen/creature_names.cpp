@@ -20,8 +20,20 @@ struct NameWord {
     Plan plan;
 };
 const NameWord kNameWords[] = {
-    // A headless swordsman, a bug-man: no head, no bug.
-    {"首無し", PLAN_COUNT}, {"蟲人", PLAN_COUNT},
+    // A headless swordsman with his sword, a bug-man (no bug), an archer.
+    {"首無し", HEADLESS}, {"蟲人", PLAN_COUNT}, {"弓手", ARCHER}, {"射手", ARCHER},
+    // Lanterns, the three stars' arms and the things of the upper floors.
+    {"灯", LANTERN}, {"三星の剣", SWORD}, {"剣魂", SWORD}, {"三星の杖", STAFF}, {"三星の盾", SHIELD}, {"古木の盾", SHIELD},
+    {"塔", TOWER}, {"円環", RING}, {"鉄輪", RING}, {"風車", WINDMILL}, {"祭壇", ALTAR}, {"方舟", ARK}, {"凧", KITE},
+    {"氷塊", BLOCK}, {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
+    // Wisps, oni gods and their statues, soldiers, spirits, swordsmen.
+    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL}, {"泉の精", WISP},
+    {"星屑の精", WISP}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
+    {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"魔人", ONI_GOD},
+    {"審問官", FIGHTER}, {"祈祷師", FIGHTER}, {"底なしの混沌", SLIME}, {"使徒", ANGEL}, {"覇者", ONI_GOD}, {"古書", BOOK},
+    // Clockwork gods: a machine of gears and plates, no angel (the machine
+    // god's guardian is a golem that stands before it).
+    {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"機兵", MACHINE}, {"機械兵", MACHINE}, {"機巧", MACHINE},
     {"魔女", WITCH}, {"人形", FIGHTER},
     {"ネズミ", MOUSE}, {"鼠", MOUSE},
     {"亀", TURTLE}, {"甲羅", TURTLE},
@@ -39,12 +51,12 @@ const NameWord kNameWords[] = {
     {"目玉", EYE}, {"魔眼", EYE}, {"宝玉", EYE},
     // Things: a mask, a chest, a bell, a mirror (a mirror's knight is a
     // knight, a belfry's phantom no bell).
-    {"騎士", FIGHTER}, {"鐘楼", PLAN_COUNT}, {"仮面", MASK}, {"小箱", CHEST}, {"宝櫃", CHEST}, {"鐘", BELL},
+    {"騎士", FIGHTER}, {"鐘楼", PLAN_COUNT}, {"竜像", PLAN_COUNT}, {"巨像", GOLEM}, {"石像兵", GOLEM}, {"像", STATUE}, {"仮面", MASK}, {"小箱", CHEST}, {"宝櫃", CHEST}, {"鐘", BELL},
     {"鏡", MIRROR},
     {"鳥", FOWL}, {"鷲", FOWL}, {"梟", FOWL}, {"鴉", FOWL}, {"燕", FOWL}, {"鳳", FOWL},
     // People and things of the forest: a hunter of the bark, a sentry of the
     // canopy, an old wooden shield are no trees.
-    {"狩人", PLAN_COUNT}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"祈祷師", PLAN_COUNT}, {"術師", PLAN_COUNT},
+    {"狩人", PLAN_COUNT}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"術師", PLAN_COUNT},
     {"賢者", PLAN_COUNT}, {"亡者", PLAN_COUNT}, {"盾", PLAN_COUNT}, {"飛晶", PLAN_COUNT},
     {"万華", KALEIDOSCOPE}, {"魔晶", CRYSTAL}, {"水晶", CRYSTAL},
     {"竜", WYRM}, {"龍", WYRM},
@@ -73,6 +85,20 @@ Plan PlanOfName(const std::string& name, int* crest) {
         return w.plan;
     }
     return PLAN_COUNT;
+}
+
+unsigned MarksOfName(const std::string& name) {
+    static const std::pair<const char*, int> kMarkWords[] = {
+        {"翔", MARK_WINGS},   {"翼", MARK_WINGS},   {"飛び", MARK_WINGS}, {"鬼", MARK_ONI},     {"三星", MARK_STARS}, {"星を読む", MARK_STARS},
+        {"黄金", MARK_GOLD},  {"金の", MARK_GOLD},  {"陽光", MARK_GOLD},  {"月光", MARK_SILVER},  {"白銀", MARK_SILVER}, {"鉄", MARK_IRON},   {"石", MARK_STONE},
+        {"氷", MARK_ICE},     {"紅", MARK_CRIMSON}, {"緋", MARK_CRIMSON}, {"煤", MARK_SOOT},   {"・天", MARK_HEAVEN},
+        {"・淵", MARK_ABYSS},  {"雷", MARK_THUNDER},  {"風天", MARK_WIND},   {"嵐", MARK_WIND},
+        {"天秤", MARK_SCALES}, {"斧", MARK_AXE},   {"剣", MARK_BLADE},  {"刀", MARK_BLADE},
+    };
+    unsigned marks = 0;
+    for (const auto& [word, mark] : kMarkWords)
+        if (name.find(word) != std::string::npos) marks |= 1u << mark;
+    return marks;
 }
 
 int HeldOfName(const std::string& name) {

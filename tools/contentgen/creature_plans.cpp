@@ -352,7 +352,9 @@ void DrawWyrm(Ctx& k) {
     Eyes(k.L, hx, hy - H * 0.015f, H * 0.11f, H * 0.02f, 2, k.pal.eye, 2);
 }
 
-void DrawFighter(Ctx& k, bool brute) {
+}  // namespace
+
+void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
     float H = k.H;
     float sw = H * (brute ? 0.22f : 0.15f);
     Rgb skin = brute ? Mix(k.pal.body, Hsl(20, 0.4f, 0.5f), 0.3f) : Hsl(25, 0.35f, 0.62f);
@@ -374,6 +376,7 @@ void DrawFighter(Ctx& k, bool brute) {
     }
     // Arms and the weapon in the right hand.
     int weapon = k.rng.Int(3);
+    if (forcedWeapon >= 0) weapon = forcedWeapon;
     for (int side = -1; side <= 1; side += 2) {
         float hx = k.cx + side * sw * 1.5f, hy = hipY - H * 0.02f;
         Limb(k.L, k.cx + side * sw * 0.9f, shY + H * 0.03f, hx, hy, sw * (brute ? 0.35f : 0.22f), sw * 0.2f,
@@ -381,8 +384,24 @@ void DrawFighter(Ctx& k, bool brute) {
         Ball(k.L, hx, hy, sw * 0.22f, sw * 0.22f, skin);
         if (side == 1) {
             Rgb metal{0.78f, 0.8f, 0.86f};
-            if (brute)  // club
+            if (brute && forcedWeapon < 0)  // club
                 Limb(k.L, hx, hy + sw * 0.1f, hx + sw * 0.5f, hy - H * 0.45f, sw * 0.12f, sw * 0.32f, Hsl(28, 0.4f, 0.3f));
+            else if (weapon == 3) {  // a bow held out, an arrow on the string
+                const float top = hy - H * 0.42f, bottom = hy + H * 0.18f, bulge = sw * 0.9f;
+                std::vector<float> arc;
+                for (int i = 0; i <= 12; ++i) {
+                    const float t = i / 12.f;
+                    arc.insert(arc.end(), {hx + sw * 0.15f + bulge * std::sin(t * kPi), top + (bottom - top) * t});
+                }
+                for (size_t i = 2; i < arc.size(); i += 2)
+                    Limb(k.L, arc[i - 2], arc[i - 1], arc[i], arc[i + 1], sw * 0.08f, sw * 0.08f, Hsl(30, 0.55f, 0.35f));
+                k.L.Line(arc[0], arc[1], arc[arc.size() - 2], arc.back(), std::max(1.0f, sw * 0.03f), Rgb{0.92f, 0.9f, 0.85f}, 1);
+                const float ay = (top + bottom) / 2;
+                k.L.Line(hx - sw * 0.6f, ay, hx + sw * 1.4f, ay, std::max(1.0f, sw * 0.05f), Hsl(35, 0.35f, 0.6f), 1);
+                Shape(k.L, {hx + sw * 1.4f, ay - sw * 0.14f, hx + sw * 1.75f, ay, hx + sw * 1.4f, ay + sw * 0.14f}, metal);
+                for (int f = -1; f <= 1; f += 2)  // the fletching
+                    k.L.Line(hx - sw * 0.6f, ay, hx - sw * 0.8f, ay + f * sw * 0.15f, std::max(1.0f, sw * 0.05f), k.pal.accent, 1);
+            }
             else if (weapon == 0) {  // sword
                 Limb(k.L, hx, hy, hx + sw * 0.2f, hy - H * 0.5f, sw * 0.09f, sw * 0.03f, metal);
                 k.L.Line(hx - sw * 0.25f, hy - sw * 0.15f, hx + sw * 0.3f, hy - sw * 0.2f, sw * 0.08f, k.pal.horn, 1);
@@ -399,6 +418,18 @@ void DrawFighter(Ctx& k, bool brute) {
     }
     // Head.
     float hr = H * (brute ? 0.1f : 0.085f), hy = shY - hr * 0.9f;
+    if (headless) {  // the cut neck between the shoulders, a cold flame rising from it
+        Ball(k.L, k.cx, shY + hr * 0.1f, hr * 0.55f, hr * 0.3f, Lighten(cloth, -0.2f));
+        k.L.Ellipse(k.cx, shY, hr * 0.4f, hr * 0.16f, Rgb{0.25f, 0.03f, 0.05f}, 1);
+        for (int i = 0; i < 3; ++i)
+            Shape(k.L, {k.cx - hr * (0.35f - 0.1f * i), shY, k.cx + hr * (0.15f * (i - 1)), shY - hr * (1.6f - 0.35f * i),
+                        k.cx + hr * (0.35f - 0.1f * i), shY},
+                  Mix(k.pal.eye, Rgb{1, 1, 1}, 0.25f * i), 0.75f);
+        if (k.tier >= 2)
+            for (int side = -1; side <= 1; side += 2)
+                Ball(k.L, k.cx + side * sw * 0.95f, shY + H * 0.02f, sw * 0.35f, sw * 0.25f, k.pal.horn);
+        return;
+    }
     Ball(k.L, k.cx, hy, hr, hr * 1.05f, skin);
     int hat = brute ? 3 : k.rng.Int(3);
     if (hat == 0) {  // hood
@@ -430,6 +461,8 @@ void DrawFighter(Ctx& k, bool brute) {
     if (k.tier >= 2)  // shoulder guards
         for (int side = -1; side <= 1; side += 2) Ball(k.L, k.cx + side * sw * 0.95f, shY + H * 0.02f, sw * 0.35f, sw * 0.25f, k.pal.horn);
 }
+
+namespace {
 
 void DrawGolem(Ctx& k) {
     float H = k.H;
@@ -553,8 +586,10 @@ void DrawAngel(Ctx& k) {
                 k.cx - sw * 1.5f, k.base},
           robe);
     k.L.Line(k.cx, k.base - H * 0.66f, k.cx, k.base, sw * 0.12f, statue ? Lighten(robe, -0.3f) : kGold, 0.9f);
-    // Arms, one holding a spear, a sword or a lamp.
+    // Arms, one holding a spear, a sword or a lamp (scales when the name
+    // says so).
     int held = k.rng.Int(3);
+    if (k.marked(MARK_SCALES)) held = 3;
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, k.cx + side * sw * 0.6f, k.base - H * 0.64f, k.cx + side * sw * 1.2f, k.base - H * 0.42f, sw * 0.18f,
              sw * 0.14f, Lighten(robe, -0.1f));
@@ -564,9 +599,21 @@ void DrawAngel(Ctx& k) {
         Shape(k.L, {hx - sw * 0.15f, hyy - H * 0.45f, hx + sw * 0.15f, hyy - H * 0.45f, hx, hyy - H * 0.55f}, Rgb{0.85f, 0.87f, 0.92f});
     } else if (held == 1) {
         Limb(k.L, hx, hyy, hx + sw * 0.3f, hyy - H * 0.35f, sw * 0.08f, sw * 0.03f, Rgb{0.85f, 0.87f, 0.92f});
-    } else {
+    } else if (held == 2) {
         Limb(k.L, hx, hyy, hx, hyy + H * 0.08f, sw * 0.02f, sw * 0.02f, kGold);
         Ball(k.L, hx, hyy + H * 0.12f, sw * 0.22f, sw * 0.26f, k.pal.eye);
+    } else {  // a balance held up: its beam, and a pan hanging from each end
+        const float by = hyy - H * 0.12f, half = H * 0.16f;
+        Limb(k.L, hx, hyy, hx, by - H * 0.03f, sw * 0.04f, sw * 0.04f, kGold);
+        k.L.Line(hx - half, by, hx + half, by, std::max(1.0f, H * 0.01f), kGold, 1);
+        for (int side = -1; side <= 1; side += 2) {
+            const float px = hx + side * half;
+            k.L.Line(px, by, px - H * 0.04f, by + H * 0.1f, std::max(1.0f, H * 0.005f), kGold, 1);
+            k.L.Line(px, by, px + H * 0.04f, by + H * 0.1f, std::max(1.0f, H * 0.005f), kGold, 1);
+            Shape(k.L, {px - H * 0.05f, by + H * 0.1f, px + H * 0.05f, by + H * 0.1f, px + H * 0.03f, by + H * 0.13f,
+                        px - H * 0.03f, by + H * 0.13f},
+                  kGold);
+        }
     }
     float hr = H * 0.075f, hy = k.base - H * 0.78f;
     Ball(k.L, k.cx, hy, hr, hr * 1.1f, statue ? robe : Hsl(35, 0.3f, 0.8f));
@@ -675,6 +722,10 @@ void DrawOrb(Ctx& k) {
     k.L.Line(k.cx - r * 0.75f, cy - r * 0.5f, k.cx + r * 0.75f, cy - r * 0.5f, r * 0.12f, Lighten(k.pal.body, -0.3f), 0.9f);
 }
 
+// The weapon a fighter's name puts in its hand (a sword, an axe), -1 for
+// its own roll.
+int NamedWeapon(const Ctx& k) { return k.marked(MARK_BLADE) ? 0 : (k.marked(MARK_AXE) ? 2 : -1); }
+
 // Ornaments every plan may carry: small wings of a flyer, a halo of a
 // divine one, a gem crown of a boss.
 void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
@@ -735,7 +786,7 @@ void DrawCreature(Ctx& k, Plan plan) {
         headY = k.base - k.H * 0.8f; headR = k.H * 0.1f; break;
     case SQUID: DrawSquid(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
     case ANGEL: DrawAngel(k); headY = k.base - k.H * 0.78f; headR = k.H * 0.075f; break;
-    case BRUTE: DrawFighter(k, true); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
+    case BRUTE: DrawFighterWith(k, true, NamedWeapon(k), false); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
     case MOUSE: DrawMouse(k, headY, headR); break;
     case WOLF: DrawWolf(k, headX, headY, headR); break;
     case TURTLE: DrawTurtle(k, headX, headY, headR); break;
@@ -768,7 +819,12 @@ void DrawCreature(Ctx& k, Plan plan) {
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH: DrawInsect(k, true); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
-    default: DrawFighter(k, false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;
+    case LANTERN: case SWORD: case STAFF: case SHIELD: case TOWER: case RING: case WINDMILL: case ALTAR: case ARK:
+    case KITE: case BLOCK: case STATUE: case ARCHER: case HEADLESS: case STUMP: case MACHINE: case WISP: case ONI_GOD:
+    case BOOK:
+        DrawThing(k, plan, headX, headY, headR);
+        break;
+    default: DrawFighterWith(k, false, NamedWeapon(k), false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;
     }
     Extras(k, plan, headX, headY, headR);
 }

@@ -77,6 +77,52 @@ void Aura(Canvas& c, Rgb col, float strength) {
         }
 }
 
+// The shadows of one person met in the heavens (・天) and in the abyss (・淵),
+// told apart from each other and from the person's own shadow: the heavens'
+// a pale gold figure under a ring of light, the abyss's a deep sea-blue one
+// with drowned cyan eyes; the person's own stays violet.
+void ShadowOfItsPlace(Canvas& c, unsigned marks) {
+    const bool heaven = (marks >> MARK_HEAVEN) & 1u, abyss = (marks >> MARK_ABYSS) & 1u;
+    if (!heaven && !abyss) return;
+    const Rgb lowTone = heaven ? Rgb{0.45f, 0.36f, 0.22f} : Rgb{0.04f, 0.16f, 0.3f};
+    const Rgb highTone = heaven ? Rgb{1.0f, 0.93f, 0.7f} : Rgb{0.2f, 0.55f, 0.65f};
+    int top = c.H();
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x) {
+            float* q = c.At(x, y);
+            if (q[3] <= 0) continue;
+            if (q[3] > 0.5f) top = std::min(top, y);
+            const float v = std::max({q[0], q[1], q[2]});
+            // The burning eyes (bright magenta) become the place's light.
+            const bool eye = q[0] > 0.6f && q[2] > 0.5f && q[1] < 0.6f;
+            // The person's colours kept under the place's tone.
+            const Rgb toned = Mix(Rgb{q[0], q[1], q[2]}, Mix(lowTone, highTone, Clamp01(v * 1.6f)), heaven ? 0.55f : 0.3f);
+            Rgb out = eye ? (heaven ? Rgb{1, 1, 0.9f} : Rgb{0.3f, 1.0f, 0.95f}) : Lighten(toned, heaven ? 0.15f : 0.08f);
+            q[0] = out.r, q[1] = out.g, q[2] = out.b;
+        }
+    if (top >= c.H()) return;
+    if (heaven) {  // a ring of light over the head
+        const float cx = c.W() / 2.f, cy = top + c.H() * 0.04f, rx = c.W() * 0.16f, ry = c.H() * 0.035f;
+        for (int i = 0; i < 64; ++i) {
+            const float a0 = i * 2 * kPi / 64, a1 = (i + 1) * 2 * kPi / 64;
+            c.Line(cx + std::cos(a0) * rx, cy + std::sin(a0) * ry, cx + std::cos(a1) * rx, cy + std::sin(a1) * ry,
+                   std::max(2.0f, c.H() * 0.014f), kGold, 1);
+        }
+    } else {  // dark water rising over the figure's foot
+        for (int y = 0; y < c.H(); ++y) {
+            const float t = Clamp01((y - c.H() * 0.82f) / (c.H() * 0.18f));
+            if (t <= 0) continue;
+            for (int x = 0; x < c.W(); ++x) {
+                float* q = c.At(x, y);
+                if (q[3] <= 0) continue;
+                const float wave = 0.5f + 0.5f * std::sin(x * 0.18f + y * 0.05f);
+                const Rgb g = Mix(Rgb{q[0], q[1], q[2]}, Rgb{0.05f, 0.3f, 0.45f}, Clamp01(t * (0.6f + 0.4f * wave)));
+                q[0] = g.r, q[1] = g.g, q[2] = g.b;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 // Dark rim around everything drawn on the layer, so the creature reads on
@@ -266,6 +312,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         CharacterLook look = LookOf(int(r.Num("roster", 1)));
         float s = std::min(float(w) * 1.2f, float(h));
         figures::DrawBust(c, look, (w - s) / 2, h - s, s, 1, true);
+        ShadowOfItsPlace(c, MarksOfName(r.Param("name", EnemyNameOf(r.path))));
         return;
     }
     int id = int(r.Num("id", 1));
@@ -322,11 +369,26 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         pal.belly = Lighten(pal.body, 0.15f);
         pal.accent = Mix(mat, pal.accent, 0.5f);
     }
+    // Colours the name gives: gold, silver, crimson, soot; a serpent's head
+    // the colour of its element.
+    const unsigned marks = MarksOfName(name);
+    if (marks & (1u << MARK_GOLD)) pal.body = Hsl(45, 0.75f, 0.5f), pal.belly = Hsl(48, 0.8f, 0.68f);
+    if (marks & (1u << MARK_SILVER)) pal.body = Rgb{0.74f, 0.76f, 0.82f}, pal.belly = Rgb{0.88f, 0.9f, 0.94f};
+    if (marks & (1u << MARK_CRIMSON)) pal.body = Hsl(352, 0.7f, 0.42f), pal.belly = Hsl(358, 0.6f, 0.6f);
+    if (marks & (1u << MARK_SOOT)) pal.body = Lighten(Mix(pal.body, Rgb{0.3f, 0.3f, 0.3f}, 0.5f), -0.2f);
+    if (plan == HEAD && crest != CREST_NONE) {
+        static const float kCrestHue[5] = {112, 8, 30, 215, 198}, kCrestSat[5] = {0.55f, 0.75f, 0.45f, 0.1f, 0.65f};
+        static const float kCrestLight[5] = {0.4f, 0.45f, 0.36f, 0.62f, 0.45f};
+        const float shade = float((id * 37) % 9 - 4) * 0.015f;
+        pal.body = Hsl(kCrestHue[crest], kCrestSat[crest], kCrestLight[crest] + shade);
+        pal.belly = Hsl(kCrestHue[crest] + 15, kCrestSat[crest] * 0.8f, kCrestLight[crest] + 0.2f);
+        hue = kCrestHue[crest] - 20;  // its aura too
+    }
     int tier = e.level < 12 ? 0 : (e.level < 30 ? 1 : (e.level < 60 ? 2 : 3));
     if (e.boss) tier = std::min(4, tier + 1);
     if (e.boss) Aura(c, Hsl(hue + 20, 0.8f, 0.6f), 0.55f);
     Canvas layer(w, h);
-    Ctx k{layer, rng, pal, w / 2.f, h * 0.96f, h * 0.92f, tier, e.boss, e.races, crest, HeldOfName(name)};
+    Ctx k{layer, rng, pal, w / 2.f, h * 0.96f, h * 0.92f, tier, e.boss, e.races, crest, HeldOfName(name), marks};
     // The figure may not spill past the sides; lesser kin stand smaller.
     k.H = std::min(k.H, w * 0.95f) * (e.boss ? 1.0f : float(rng.Range(0.8, 1.0)));
     DrawCreature(k, plan);

@@ -18,7 +18,10 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // Figures a name gives (creature_kinds.cpp and the plans above
             // drawn without their random choice).
             MOUSE, WOLF, TURTLE, CRAB, WITCH, POT, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
-            SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, FOWL, FROG, LIZARD, CLAM, PLAN_COUNT };
+            SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, FOWL, FROG, LIZARD, CLAM,
+            // Things and figures of creature_things.cpp.
+            LANTERN, SWORD, STAFF, SHIELD, TOWER, RING, WINDMILL, ALTAR, ARK, KITE, BLOCK, STATUE, ARCHER, HEADLESS,
+            STUMP, MACHINE, WISP, ONI_GOD, BOOK, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -57,6 +60,8 @@ struct Ctx {
     unsigned races;
     int crest = CREST_NONE;  // a head's element
     int held = HELD_NONE;    // what the name says it carries
+    unsigned marks = 0;      // what else the name says of it (Mark)
+    bool marked(int bit) const { return (marks >> bit) & 1u; }
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
 
@@ -67,6 +72,13 @@ struct Ctx {
 Plan PlanOfName(const std::string& name, int* crest);
 // What the name says the creature carries (Held).
 int HeldOfName(const std::string& name);
+// What else a name says of the figure: wings (soaring, winged), an oni's
+// horns, stars, the stuff it is made of, the heavens or the abyss it is met
+// in, the thunder or wind it rules, the scales, the axe or the blade it
+// holds.
+enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON, MARK_STONE, MARK_ICE, MARK_CRIMSON,
+            MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_COUNT };
+unsigned MarksOfName(const std::string& name);
 // The display name an enemy picture is made for: the file name without its
 // folder prefix ("img1/Enemy/01_木の実ネズミ.png" gives "木の実ネズミ").
 std::string EnemyNameOf(const std::string& path);
@@ -99,6 +111,14 @@ void DrawKaleidoscope(Canvas& L, float cx, float cy, float R, Rng& rng, Rgb tint
 void DrawHead(Ctx& k, float& hy, float& hr);
 // The head itself, facing the viewer, centred at (hx, hy) of radius r.
 void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen);
+
+// The things of creature_things.cpp (a lantern, a sword, a tower ...) and
+// the figures a name fixes further (a statue, an archer, a headless
+// swordsman, an old stump, an oni god); plan is one of LANTERN .. BOOK.
+void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// A standing figure: weapon 0 sword, 1 staff, 2 axe, 3 bow, -1 its own
+// roll; headless leaves the head off (creature_plans.cpp).
+void DrawFighterWith(Ctx& k, bool brute, int weapon, bool headless);
 
 }  // namespace creatures
 }  // namespace contentgen

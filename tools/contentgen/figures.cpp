@@ -115,6 +115,41 @@ bool LoadPeople(const std::filesystem::path& file, std::string& error) {
 
 bool KnowsPerson(int roster) { return figures::People().count(roster) != 0; }
 
+namespace figures {
+namespace {
+// Title words: headgear and outfit (-1 where no word gives one).
+void GearOfTitle(const std::string& title, CharacterLook& k) {
+    k.headgear = -1;
+    k.outfit = -1;
+    for (const TitleWord& w : kTitleWords) {
+        if (title.find(w.word) == std::string::npos) continue;
+        if (k.headgear < 0 && w.headgear >= 0) k.headgear = w.headgear;
+        if (k.outfit < 0 && w.outfit >= 0) k.outfit = w.outfit;
+        k.glasses = k.glasses || w.glasses;
+    }
+}
+bool WearsMetal(int roster) {
+    const CharacterIdentity* id = GetCharacterIdentity(roster);
+    if (!id) return false;
+    CharacterLook k;
+    GearOfTitle(id->classTitle, k);
+    return k.headgear == HG_HELM || k.outfit == OUT_ARMOUR;
+}
+// The metals of helmets and armour, dealt out in roster order to those who
+// wear them, so that no two of them are clad alike: steel, bronze, blackened
+// iron, white enamel, blued steel, gilt.
+const Rgb kMetals[] = {Rgb{0.62f, 0.64f, 0.7f},  Hsl(30, 0.45f, 0.45f), Rgb{0.24f, 0.25f, 0.29f},
+                       Rgb{0.88f, 0.87f, 0.84f}, Hsl(215, 0.4f, 0.45f), Hsl(45, 0.6f, 0.55f)};
+// The colour with its hue turned by deg degrees about the grey axis, its
+// lightness kept.
+Rgb TurnHue(Rgb c, float deg) {
+    const float a = deg * kPi / 180, cs = std::cos(a), sn = std::sin(a), k = (1 - cs) / 3, r = std::sqrt(1 / 3.f) * sn;
+    auto ch = [&](float x, float y, float z) { return Clampf(x * (cs + k) + y * (k - r) + z * (k + r), 0, 1); };
+    return {ch(c.r, c.g, c.b), ch(c.g, c.b, c.r), ch(c.b, c.r, c.g)};
+}
+}  // namespace
+}  // namespace figures
+
 CharacterLook LookOf(int roster) {
     using namespace figures;
     CharacterLook k;
@@ -123,14 +158,12 @@ CharacterLook LookOf(int roster) {
     const ResistanceRow* res = GetResistanceRow(roster);
     Rng rng(uint64_t(std::max(1, roster)) * 0x9E3779B1u + 17u);
     std::string title = id ? id->classTitle : "", picture = id ? id->pictureName : "";
-    // Title words: headgear and outfit.
-    k.headgear = -1;
-    k.outfit = -1;
-    for (const TitleWord& w : kTitleWords) {
-        if (title.find(w.word) == std::string::npos) continue;
-        if (k.headgear < 0 && w.headgear >= 0) k.headgear = w.headgear;
-        if (k.outfit < 0 && w.outfit >= 0) k.outfit = w.outfit;
-        k.glasses = k.glasses || w.glasses;
+    GearOfTitle(title, k);
+    if (WearsMetal(roster)) {
+        int before = 0;
+        for (int r = 1; r < roster; ++r) before += WearsMetal(r);
+        k.metal = kMetals[before % int(std::size(kMetals))];
+        k.plume = (before / 2) % 2 == 1;
     }
     // Sex and age: what the story says of the person (the people table).
     int age = 1;
@@ -181,6 +214,13 @@ CharacterLook LookOf(int roster) {
     int hairIndex = (roster * 7) % int(std::size(kHairColours));
     if (hairIndex == 11 && k.age < 2) hairIndex = 3;  // white hair is for the old
     k.hair = kHairColours[hairIndex];
+    // Those twelve apart in the roster share a colour: each dozen wears it in
+    // its own shade (lighter, darker, turned warmer or cooler; the browns
+    // and the blond, the first four, turned a little only, so that they
+    // stay natural).
+    static const float kShadeHue[5] = {0, 30, -30, 55, -55}, kShadeLight[5] = {0, 0.1f, -0.08f, -0.14f, 0.14f};
+    const int dozen = std::clamp((roster - 1) / 12, 0, 4);
+    k.hair = Lighten(TurnHue(k.hair, kShadeHue[dozen] * (hairIndex < 4 ? 0.25f : 1.0f)), kShadeLight[dozen]);
     if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.75f);
     k.eye = Hsl(float(rng.Range(0, 360)), 0.65f, 0.42f);
     const float clothLight = float(rng.Range(-0.12, 0.05));
@@ -194,6 +234,27 @@ CharacterLook LookOf(int roster) {
     const float clothHue = float((roster * 3) % 7 - 3) * 10;
     if (k.element != 7) k.cloth = ElementColour(k.element, clothLight, clothHue);
     return k;
+}
+
+void TakeLook(CharacterLook& k, int look) {
+    using namespace figures;
+    if (look == 2) {  // possessed by the sword: hair gone white, eyes red, clothes of dried blood
+        k.hair = Rgb{0.9f, 0.9f, 0.93f};
+        k.eye = Hsl(355, 0.95f, 0.5f);
+        k.cloth = Hsl(350, 0.55f, 0.22f);
+        k.trim = Hsl(0, 0.0f, 0.08f);
+        k.headgear = HG_CIRCLET;
+        k.fierce = 0.9f, k.cheer = 0.1f;
+    } else if (look == 3) {  // the adversary's second form: black-violet hair, a veil, gold on deep violet
+        k.hair = Hsl(275, 0.45f, 0.16f);
+        k.eye = Hsl(48, 0.95f, 0.55f);
+        k.cloth = Hsl(275, 0.5f, 0.3f);
+        k.trim = kGold;
+        k.headgear = HG_ORNAMENT;
+        k.outfit = OUT_ROBE;
+        k.hairStyle = 2;
+        k.fierce = 0.8f, k.cheer = 0.2f;
+    }
 }
 
 namespace figures {
@@ -300,12 +361,15 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
     Rgb eyeGlow = Rgb{1.0f, 0.35f, 0.9f};
     if (shadow) {  // a dark violet copy of the character, eyes burning
         Rgb v{0.20f, 0.10f, 0.30f};
-        auto dark = [&](Rgb x) { return Lighten(Mix(x, v, 0.78f), -0.25f); };
+        // The person's own colours still show through the violet, so that
+        // the shadows of two people differ as the people do.
+        auto dark = [&](Rgb x) { return Lighten(Mix(x, v, 0.5f), -0.12f); };
         k.skin = Mix(dark(k.skin), Rgb{0.32f, 0.22f, 0.42f}, 0.4f);
-        k.hair = dark(k.hair);
+        k.hair = Lighten(Mix(k.hair, v, 0.3f), -0.05f);  // the hair tells the person most
         k.cloth = dark(k.cloth);
         k.trim = dark(k.trim);
         k.accent = dark(k.accent);
+        k.metal = dark(k.metal);
         k.eye = eyeGlow;
     }
     float headW = 0.155f * (k.female ? 0.96f : 1.04f) * (1 + k.bulk * 0.12f);
@@ -364,8 +428,7 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
         body.push_back(b.Y(v));
     }
     body.insert(body.end(), {b.X(hx + sw + 0.03f), b.Y(1.02f), b.X(hx - sw - 0.03f), b.Y(1.02f)});
-    Rgb clothCol = k.outfit == OUT_ARMOUR ? Mix(Rgb{0.62f, 0.64f, 0.70f}, k.cloth, 0.25f) : k.cloth;
-    if (shadow && k.outfit == OUT_ARMOUR) clothCol = k.cloth;
+    Rgb clothCol = k.outfit == OUT_ARMOUR ? Mix(k.metal, k.cloth, 0.25f) : k.cloth;
     if (k.outfit == OUT_BARE) clothCol = Lighten(k.skin, -0.08f);
     c.FillPolygon(body, clothCol, 1);
     if (detail >= 1) {  // shading on the sides
@@ -511,6 +574,9 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
     for (int side = -1; side <= 1; side += 2) {
         float cx = b.X(hx + side * ex), cy = b.Y(ey);
         Eye(b, k, cx, cy, float(side), er, k.eye, detail, shadow);
+        if (k.tears && !shadow)  // tears running from the eyes' outer corners
+            c.Line(cx + side * er * 0.5f, cy + er * 0.7f, cx + side * er * 1.0f, b.Y(ey + 0.12f), std::max(1.5f, er * 0.5f),
+                   Hsl(200, 0.85f, 0.8f), 0.95f);
         if (detail >= 1) {
             float inner = (k.fierce - 0.5f) * 0.05f;  // stern: the inner ends come down
             float lift = (k.cheer - 0.5f) * 0.02f;
@@ -650,7 +716,7 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
         break;
     }
     case HG_HELM: {
-        Rgb metal = shadow ? k.cloth : Rgb{0.62f, 0.64f, 0.7f};
+        Rgb metal = k.metal;
         c.FillPolygon(Curve(b, 40, [&](float t, float& u, float& v) {
                           float a = (t - 0.5f) * kPi;  // upper half only
                           u = hx + headW * 1.18f * std::sin(a);
@@ -660,6 +726,10 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
         c.Line(b.X(hx - headW * 1.15f), b.Y(hy - 0.035f), b.X(hx + headW * 1.15f), b.Y(hy - 0.035f), b.P(0.02f),
                Lighten(metal, -0.3f), 1);
         c.Line(b.X(hx), b.Y(top - 0.02f), b.X(hx), b.Y(hy - 0.04f), b.P(0.015f), k.trim, 1);
+        if (k.plume)  // a crest sweeping back over the helmet
+            c.FillPolygon({b.X(hx - 0.02f), b.Y(top - 0.01f), b.X(hx + 0.16f), b.Y(top - 0.07f), b.X(hx + 0.2f), b.Y(top + 0.06f),
+                           b.X(hx + 0.03f), b.Y(top + 0.03f)},
+                          Mix(k.trim, Hsl(355, 0.7f, 0.45f), 0.6f), 1);
         if (detail >= 1)
             c.Ellipse(b.X(hx - headW * 0.5f), b.Y(top + 0.04f), b.P(0.04f), b.P(0.02f), Rgb{1, 1, 1}, 0.4f);
         break;
@@ -805,6 +875,8 @@ void ClearRows(Canvas& c, int y0, int y1) {
 void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
     int roster = int(r.Num("roster", 1));
     CharacterLook look = LookOf(roster);
+    TakeLook(look, int(r.Num("look", 1)));
+    if (r.Param("tears") == "1") look.tears = true, look.cheer = 0, look.fierce = 0.2f;  // the same face in tears
     bool shadow = r.Param("shadow") == "1";
     int w = c.W(), h = c.H();
     if (detail == 0) {

@@ -26,9 +26,15 @@ struct CharacterLook {
     bool beard = false, glasses = false, scar = false;
     int element = 0;    // strongest resisted element: the outfit's hue
     Rgb skin, hair, eye, cloth, trim, accent;
+    Rgb metal{0.62f, 0.64f, 0.7f};  // helmet and armour
+    bool plume = false;             // a crest of the trim's colour on the helmet
+    bool tears = false;
 };
 
 CharacterLook LookOf(int roster);
+// Another look of the same person (look=N of a portrait row): 2 possessed,
+// 3 the adversary's second form. A row's tears=1 draws the face in tears.
+void TakeLook(CharacterLook& k, int look);
 
 // Reads the people table (people.tsv): the sex and age of every roster
 // character come from it. KnowsPerson tells whether a roster number has its row.

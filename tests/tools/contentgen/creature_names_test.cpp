@@ -38,10 +38,26 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"道化の仮面", MASK, CREST_NONE},      {u8"呪いの鏡", MIRROR, CREST_NONE},
         {u8"鏡の騎士", FIGHTER, CREST_NONE},     {u8"鐘楼の幽影", PLAN_COUNT, CREST_NONE},
         {u8"万華の魔晶", KALEIDOSCOPE, CREST_NONE},   {u8"浮遊水晶", CRYSTAL, CREST_NONE},
-        // Words of a person or a thing the name holds leave the figure to
-        // the enemy's races.
-        {u8"首無しの剣士", PLAN_COUNT, CREST_NONE}, {u8"樹皮の狩人", PLAN_COUNT, CREST_NONE},
-        {u8"古木の盾", PLAN_COUNT, CREST_NONE},     {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE},
+        // Things and figures a name fixes: lanterns, the trio's arms, the
+        // objects of the upper floors, statues, an archer, a headless
+        // swordsman (no head), an oni's old stump (no tree).
+        {u8"守護の灯", LANTERN, CREST_NONE},     {u8"灯篭の鬼", LANTERN, CREST_NONE},
+        {u8"三星の剣", SWORD, CREST_NONE},       {u8"三星の杖無色", STAFF, CREST_NONE},
+        {u8"古木の盾", SHIELD, CREST_NONE},      {u8"祈りの塔", TOWER, CREST_NONE},
+        {u8"翼ある円環", RING, CREST_NONE},      {u8"廻る鉄輪", RING, CREST_NONE},
+        {u8"煤けた風車", WINDMILL, CREST_NONE},  {u8"浮遊する祭壇", ALTAR, CREST_NONE},
+        {u8"天翔る方舟", ARK, CREST_NONE},       {u8"紅の飛び凧", KITE, CREST_NONE},
+        {u8"氷塊", BLOCK, CREST_NONE},           {u8"黄金の小像", STATUE, CREST_NONE},
+        {u8"晶鱗の竜像", PLAN_COUNT, CREST_NONE}, {u8"大地の巨像", GOLEM, CREST_NONE},
+        {u8"天翔ける弓手", ARCHER, CREST_NONE},  {u8"首無しの剣士", HEADLESS, CREST_NONE},
+        {u8"鬼の古株", STUMP, CREST_NONE},       {u8"時を刻む機神", MACHINE, CREST_NONE},
+        {u8"機神の守護者", GOLEM, CREST_NONE},   {u8"鬼火", WISP, CREST_NONE},
+        {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", STATUE, CREST_NONE},
+        {u8"白磁の天使", ANGEL, CREST_NONE},     {u8"氷柱の蛇", SNAKE, CREST_NONE},
+        {u8"古書の魔物", BOOK, CREST_NONE},
+        // Words of a person the name holds leave the figure to the enemy's
+        // races.
+        {u8"樹皮の狩人", PLAN_COUNT, CREST_NONE}, {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE},
         {u8"剛腕の鬼将", PLAN_COUNT, CREST_NONE},
     };
     for (const Case& c : cases) {
@@ -55,6 +71,33 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyCarriesGivesItThat) {
     EXPECT_EQ(HELD_UMBRELLA, HeldOfName(U8(u8"傘差し鬼鼠")));
     EXPECT_EQ(HELD_NUT, HeldOfName(U8(u8"木の実ネズミ")));
     EXPECT_EQ(HELD_NONE, HeldOfName(U8(u8"川狼")));
+}
+
+TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
+    struct Case {
+        const char8_t* name;
+        unsigned marks;
+    };
+    const Case cases[] = {
+        {u8"天翔ける弓手", 1u << MARK_WINGS},
+        {u8"鬼の古株", 1u << MARK_ONI},
+        {u8"三星の盾無色", 1u << MARK_STARS},
+        {u8"黄金の小像", 1u << MARK_GOLD},
+        {u8"月光の守護像", 1u << MARK_SILVER},
+        {u8"黒鉄の鬼像", 1u << MARK_IRON | 1u << MARK_ONI},
+        {u8"紅の飛び凧", 1u << MARK_CRIMSON | 1u << MARK_WINGS},
+        {u8"煤けた風車", 1u << MARK_SOOT},
+        {u8"カドの影・天", 1u << MARK_HEAVEN},
+        {u8"カドの影・淵", 1u << MARK_ABYSS},
+        {u8"雷天の鬼神", 1u << MARK_THUNDER | 1u << MARK_ONI},
+        {u8"風天の鬼神", 1u << MARK_WIND | 1u << MARK_ONI},
+        {u8"天秤の使徒", 1u << MARK_SCALES},
+        {u8"戦斧の蛮人", 1u << MARK_AXE},
+        {u8"双刀の剣鬼", 1u << MARK_BLADE | 1u << MARK_ONI},
+        {u8"カド・アルカナムの影", 0},
+        {u8"川狼", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.marks, MarksOfName(U8(c.name))) << U8(c.name);
 }
 
 TEST(CreatureNames, ThePictureFileGivesTheDisplayName) {

@@ -1,0 +1,178 @@
+// Pictures of different people and of differently named enemies are told
+// apart at the size the screens draw them: each picture is laid over the
+// plate it stands on and averaged into cells of a few pixels (about the
+// least a player makes out at that size), and every two pictures must differ
+// by a clear mean colour over the cells either of them covers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/system.h"
+#include "archive/archive_fs.h"
+#include "platform/platform.h"
+#include "tools/contentgen/manifest.h"
+
+namespace {
+
+// The plate the portraits and the battle field lay their pictures over.
+const double kPlate[3] = {0.11, 0.125, 0.25};
+
+// A picture over the plate, averaged into cols x rows cells of colour; a
+// cell's fourth value is the share of it the picture covers.
+struct Cells {
+    int cols = 0, rows = 0;
+    std::vector<double> v;  // cols * rows * 4
+};
+
+Cells AtDrawnSize(const std::string& utf8Path, int cellSize) {
+    Cells out;
+    int handle = LoadImage(Utf8ToSjis(utf8Path).c_str(), 0);
+    EXPECT_GT(handle, 0) << utf8Path;
+    if (handle <= 0) return out;
+    int w = 0, h = 0;
+    const uint32_t* px = GetImagePixels(handle, &w, &h);
+    if (px != nullptr && w > 0 && h > 0) {
+        out.cols = (w + cellSize - 1) / cellSize;
+        out.rows = (h + cellSize - 1) / cellSize;
+        out.v.assign(size_t(out.cols) * out.rows * 4, 0.0);
+        std::vector<int> count(size_t(out.cols) * out.rows, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t q = px[size_t(y) * w + x];
+                const double a = (q >> 24) / 255.0;
+                const double src[3] = {((q >> 16) & 255) / 255.0, ((q >> 8) & 255) / 255.0, (q & 255) / 255.0};
+                const size_t cell = size_t(y / cellSize) * out.cols + size_t(x / cellSize);
+                for (int k = 0; k < 3; ++k) out.v[cell * 4 + k] += kPlate[k] * (1 - a) + src[k] * a;
+                out.v[cell * 4 + 3] += a;
+                ++count[cell];
+            }
+        for (size_t cell = 0; cell < count.size(); ++cell)
+            for (int k = 0; k < 4; ++k) out.v[cell * 4 + k] /= std::max(1, count[cell]);
+    }
+    DeleteImage(handle);
+    return out;
+}
+
+// The mean colour difference of two pictures of one size over the cells
+// either covers; pictures of different sizes (enemies of different levels)
+// are compared on the cells of the smaller, both standing on their lower
+// edge and centred, as the battle field stands them.
+double Difference(const Cells& a, const Cells& b) {
+    const int cols = std::min(a.cols, b.cols), rows = std::min(a.rows, b.rows);
+    double sum = 0;
+    int touched = 0;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            const size_t ca = size_t(a.rows - rows + y) * a.cols + size_t((a.cols - cols) / 2 + x);
+            const size_t cb = size_t(b.rows - rows + y) * b.cols + size_t((b.cols - cols) / 2 + x);
+            if (a.v[ca * 4 + 3] < 0.1 && b.v[cb * 4 + 3] < 0.1) continue;
+            double d = 0;
+            for (int k = 0; k < 3; ++k) d += std::fabs(a.v[ca * 4 + k] - b.v[cb * 4 + k]);
+            sum += d / 3;
+            ++touched;
+        }
+    return touched > 0 ? sum / touched : 0;
+}
+
+std::vector<contentgen::AssetRow> Rows() {
+    std::vector<std::string> errors;
+    auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    return rows;
+}
+
+struct Seen {
+    std::string path, name;
+    Cells cells;
+};
+
+// Every two pictures of different names apart by more than the bound; the
+// closest pair is reported either way, so that the margin can be seen.
+void ExpectApart(const std::vector<Seen>& seen, double bound) {
+    double closest = 1e9;
+    std::string closestPair;
+    int failures = 0;
+    for (size_t i = 0; i < seen.size(); ++i)
+        for (size_t j = i + 1; j < seen.size(); ++j) {
+            if (seen[i].name == seen[j].name) continue;
+            const double d = Difference(seen[i].cells, seen[j].cells);
+            if (d < closest) closest = d, closestPair = seen[i].path + " and " + seen[j].path;
+            if (d <= bound && ++failures <= 40) ADD_FAILURE() << seen[i].path << " and " << seen[j].path << " differ by " << d;
+        }
+    EXPECT_EQ(failures, 0) << "pairs alike";
+    std::printf("closest: %s (%.4f)\n", closestPair.c_str(), closest);
+}
+
+class Lookalikes : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SetArchiveKeyString(ARCHIVE_KEY_STRING);
+        InitArchiveFileSystem();
+    }
+    static void TearDownTestSuite() { TermArchiveFileSystem(); }
+};
+
+TEST_F(Lookalikes, EveryTwoRosterPortraitsDifferAtTheirDrawnSize) {
+    // Each look of a person is its own figure (the possessed looks of roster
+    // 40, the tearful one of roster 7); a picture drawn in two archives, and
+    // two file names of one figure, count once. The rows
+    // and plates draw the small and tiny pictures as they are, the events
+    // and pages the large one at full size: cells of 6 pixels for those, of
+    // 24 for the large ones.
+    const std::regex portrait(R"(img\d/Chara/([A-Za-z]+\d?)_(L|S|SS)\.png)");
+    std::map<std::string, std::vector<Seen>> bySize;
+    std::map<std::string, bool> taken;
+    for (const auto& r : Rows()) {
+        std::smatch m;
+        if (!std::regex_match(r.path, m, portrait) || r.Param("roster").empty()) continue;
+        const std::string size = m[2], key = m[1].str() + "_" + size;
+        if (taken[key]) continue;
+        taken[key] = true;
+        // One figure: the same person, as a shadow or not, in the same look.
+        const std::string figure = r.Param("roster") + "/" + r.Param("shadow", "0") + "/" + r.Param("look", "1");
+        bySize[size].push_back({r.path, figure, AtDrawnSize(r.path, size == "L" ? 24 : 6)});
+    }
+    ASSERT_GE(bySize["S"].size(), 56u);
+    ASSERT_GE(bySize["SS"].size(), 56u);
+    ASSERT_GE(bySize["L"].size(), 55u);
+    for (const char* size : {"S", "SS", "L"}) {
+        SCOPED_TRACE(size);
+        ExpectApart(bySize[size], 0.03);
+    }
+}
+
+// The name an enemy picture shows: its file name without the folder's
+// prefix, without the number of its form (木の首1, 木の首2) and without the
+// mark of its colourless form.
+std::string EnemyName(const std::string& path) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    name = name.substr(0, name.rfind('.'));
+    name = name.substr(name.find('_') + 1);
+    while (!name.empty() && name.back() >= '0' && name.back() <= '9') name.pop_back();
+    const std::string colourless = reinterpret_cast<const char*>(u8"無色");
+    if (name.size() > colourless.size() && name.compare(name.size() - colourless.size(), colourless.size(), colourless) == 0)
+        name.erase(name.size() - colourless.size());
+    return name;
+}
+
+TEST_F(Lookalikes, EveryTwoDifferentlyNamedEnemiesDifferAtTheirDrawnSize) {
+    // The battle field draws an enemy picture at its own size: cells of 8
+    // pixels. A name shown in two archives (the same enemy of two floors) may
+    // look alike; two names may not.
+    EXPECT_EQ("X", EnemyName("img3/Enemy/25_X2.png"));
+    std::vector<Seen> seen;
+    for (const auto& r : Rows())
+        if (r.style == "enemy") seen.push_back({r.path, EnemyName(r.path), AtDrawnSize(r.path, 8)});
+    ASSERT_GE(seen.size(), 600u);
+    // A little below the portraits' bound: the shadows of two people are
+    // dark and keep only their hair and clothes' colours.
+    ExpectApart(seen, 0.025);
+}
+
+}  // namespace

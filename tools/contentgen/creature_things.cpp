@@ -1,0 +1,762 @@
+// Things an enemy's name says it is (a lantern, a sword, a staff, a shield, a
+// tower, a ring, a windmill, an altar, an ark, a kite, a block of ice or
+// iron, a book) and figures the name fixes further (a statue, an archer, a headless
+// swordsman, an old stump, a clockwork god). Each draws into the layer a
+// thing standing on y = base, centred on cx, of height about H, and gives the
+// centre and radius of its top for the ornaments (a boss's crown sits on it).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "creatures.h"
+
+namespace contentgen {
+namespace creatures {
+
+namespace {
+
+const Rgb kInk{0.06f, 0.03f, 0.05f};
+const Rgb kTooth{0.96f, 0.94f, 0.88f};
+const Rgb kSteel{0.82f, 0.85f, 0.9f};
+
+// The top of a thing at y: the ornaments' head lies just below it.
+void TopAt(Ctx& k, float y, float& hy, float& hr) {
+    hr = k.H * 0.09f;
+    hy = y + hr * 1.05f;
+}
+
+// The stuff a thing is made of, as its name says (gold, iron, stone), else
+// its own colour mixed into pale stone.
+Rgb Material(const Ctx& k) {
+    if (k.marked(MARK_GOLD)) return Hsl(45, 0.75f, 0.52f);
+    if (k.marked(MARK_SILVER)) return Rgb{0.78f, 0.8f, 0.86f};
+    if (k.marked(MARK_CRIMSON)) return Hsl(352, 0.6f, 0.42f);
+    if (k.marked(MARK_IRON)) return Mix(Rgb{0.32f, 0.34f, 0.4f}, k.pal.body, 0.2f);
+    if (k.marked(MARK_STONE)) return Mix(Hsl(35, 0.08f, 0.52f), k.pal.body, 0.25f);
+    return Mix(Hsl(40, 0.1f, 0.72f), k.pal.body, 0.35f);
+}
+
+void Box(Canvas& L, float x0, float y0, float x1, float y1, Rgb col) {
+    Shape(L, {x0, y0, x1, y0, x1, y1, x0, y1}, col);
+}
+
+// A five-pointed star of outer radius r.
+void Star(Canvas& L, float cx, float cy, float r, Rgb col) {
+    std::vector<float> p;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? r * 0.45f : r;
+        p.insert(p.end(), {cx + std::cos(a) * rr, cy + std::sin(a) * rr});
+    }
+    L.FillPolygon(p, Lighten(col, -0.5f), 1);
+    std::vector<float> q;
+    for (size_t i = 0; i < p.size(); i += 2) q.insert(q.end(), {cx + (p[i] - cx) * 0.8f, cy + (p[i + 1] - cy) * 0.8f});
+    L.FillPolygon(q, col, 1);
+}
+
+// The three stars of the trio's arms, in an arc above (x, y).
+void ThreeStars(Ctx& k, float x, float y, float r) {
+    for (int i = -1; i <= 1; ++i) Star(k.L, x + i * r * 3.2f, y - (i == 0 ? r * 1.4f : 0), r, kGold);
+}
+
+// A ring of n points around (cx, cy), each a ball: a shaded tube.
+void Torus(Canvas& L, float cx, float cy, float rx, float ry, float tube, Rgb col) {
+    for (int i = 0; i < 64; ++i) {
+        const float a = i * 2 * kPi / 64;
+        Ball(L, cx + std::cos(a) * rx, cy + std::sin(a) * ry, tube, tube, col);
+    }
+}
+
+void DrawLantern(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const Rgb light = Mix(Hsl(42, 0.95f, 0.62f), k.pal.body, 0.3f);
+    if (k.marked(MARK_ONI) || k.has(ONI)) {  // a stone lantern of the shrines, an oni in its light
+        const Rgb stone = Mix(Hsl(35, 0.08f, 0.5f), k.pal.body, 0.25f);
+        Shape(k.L, {k.cx - H * 0.26f, k.base, k.cx + H * 0.26f, k.base, k.cx + H * 0.2f, k.base - H * 0.1f,
+                    k.cx - H * 0.2f, k.base - H * 0.1f},
+              Lighten(stone, -0.1f));
+        Box(k.L, k.cx - H * 0.07f, k.base - H * 0.45f, k.cx + H * 0.07f, k.base - H * 0.1f, stone);
+        Box(k.L, k.cx - H * 0.22f, k.base - H * 0.5f, k.cx + H * 0.22f, k.base - H * 0.44f, Lighten(stone, 0.05f));
+        Box(k.L, k.cx - H * 0.16f, k.base - H * 0.72f, k.cx + H * 0.16f, k.base - H * 0.5f, stone);
+        k.L.Ellipse(k.cx, k.base - H * 0.61f, H * 0.2f, H * 0.13f, light, 0.25f);
+        Box(k.L, k.cx - H * 0.11f, k.base - H * 0.69f, k.cx + H * 0.11f, k.base - H * 0.53f, light);
+        Eyes(k.L, k.cx, k.base - H * 0.64f, H * 0.11f, H * 0.03f, 2, Rgb{0.9f, 0.15f, 0.1f}, 2);
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx + side * H * 0.05f, k.base - H * 0.56f, k.cx + side * H * 0.055f, k.base - H * 0.51f, H * 0.012f,
+                 H * 0.003f, kTooth);
+        Shape(k.L, {k.cx - H * 0.34f, k.base - H * 0.7f, k.cx - H * 0.2f, k.base - H * 0.76f, k.cx, k.base - H * 0.86f,
+                    k.cx + H * 0.2f, k.base - H * 0.76f, k.cx + H * 0.34f, k.base - H * 0.7f},
+              Lighten(stone, -0.05f));
+        Ball(k.L, k.cx, k.base - H * 0.89f, H * 0.035f, H * 0.04f, Lighten(stone, 0.1f));
+        Horns(k.L, k.cx, k.base - H * 0.78f, H * 0.12f, H * 0.16f, H * 0.025f, k.pal.horn, 0);
+        TopAt(k, k.base - H * 0.93f, hy, hr);
+        return;
+    }
+    // A hanging lantern: a ring, a cap, the glass with its flame, a foot.
+    const Rgb metal = Mix(Hsl(38, 0.45f, 0.38f), k.pal.horn, 0.25f);
+    const float gy = k.base - H * 0.46f, gx = H * 0.19f, gh = H * 0.25f;
+    for (int i = 0; i < 32; ++i) {
+        const float a0 = i * 2 * kPi / 32, a1 = (i + 1) * 2 * kPi / 32, r = H * 0.055f, y = k.base - H * 0.88f;
+        k.L.Line(k.cx + std::cos(a0) * r, y + std::sin(a0) * r, k.cx + std::cos(a1) * r, y + std::sin(a1) * r, H * 0.018f,
+                 metal, 1);
+    }
+    k.L.Ellipse(k.cx, gy, gx * 1.9f, gh * 1.5f, light, 0.18f);  // its glow
+    Ball(k.L, k.cx, gy, gx, gh, light, 0.9f);
+    Ball(k.L, k.cx, gy + gh * 0.2f, gx * 0.45f, gh * 0.5f, Mix(light, Rgb{1, 1, 1}, 0.6f), 0.9f);
+    Shape(k.L, {k.cx, gy - gh * 0.15f, k.cx + gx * 0.28f, gy + gh * 0.45f, k.cx, gy + gh * 0.65f, k.cx - gx * 0.28f,
+                gy + gh * 0.45f},
+          Rgb{1.0f, 0.98f, 0.85f});  // the flame
+    for (int i = -1; i <= 1; ++i)  // the frame's bars over the glass
+        k.L.Line(k.cx + i * gx * 0.75f, gy - gh * 0.95f, k.cx + i * gx * 0.75f, gy + gh * 0.95f, H * 0.014f, metal, 1);
+    Shape(k.L, {k.cx - H * 0.07f, k.base - H * 0.83f, k.cx + H * 0.07f, k.base - H * 0.83f, k.cx + gx * 1.25f, gy - gh * 0.85f,
+                k.cx - gx * 1.25f, gy - gh * 0.85f},
+          metal);
+    Shape(k.L, {k.cx - gx * 1.15f, gy + gh * 0.85f, k.cx + gx * 1.15f, gy + gh * 0.85f, k.cx + gx * 0.5f, gy + gh * 1.2f,
+                k.cx - gx * 0.5f, gy + gh * 1.2f},
+          Lighten(metal, -0.1f));
+    Ball(k.L, k.cx, gy + gh * 1.3f, H * 0.03f, H * 0.03f, metal);
+    Eyes(k.L, k.cx, gy - gh * 0.3f, gx * 0.9f, H * 0.03f, 2, Lighten(k.pal.eye, -0.2f), 2);
+    TopAt(k, k.base - H * 0.95f, hy, hr);
+}
+
+// A sword's soul: a curved blade standing in a wisp of cold flame.
+void DrawSoulBlade(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const Rgb flame = Mix(k.pal.eye, Rgb{1, 1, 1}, 0.2f);
+    for (int i = 0; i < 5; ++i) {  // the wisp: tongues of flame rising around the blade
+        const float x = k.cx + (i - 2) * H * 0.08f, y0 = k.base - H * 0.08f, y1 = k.base - H * (0.6f + 0.12f * (i % 2));
+        Shape(k.L, {x - H * 0.07f, y0, x + std::sin(i * 1.7f) * H * 0.05f, y1, x + H * 0.07f, y0}, flame, 0.45f);
+    }
+    std::vector<float> blade;  // a curved back and edge from the tip to the guard
+    for (int i = 0; i <= 12; ++i) {
+        const float t = i / 12.f, x = k.cx + H * 0.12f * std::sin(t * kPi * 0.5f) - H * 0.06f, y = k.base - H * (0.06f + 0.6f * t);
+        blade.insert(blade.end(), {x + H * 0.035f * t, y});
+    }
+    for (int i = 12; i >= 0; --i) {
+        const float t = i / 12.f, x = k.cx + H * 0.12f * std::sin(t * kPi * 0.5f) - H * 0.06f, y = k.base - H * (0.06f + 0.6f * t);
+        blade.insert(blade.end(), {x - H * 0.01f - H * 0.02f * t, y});
+    }
+    Shape(k.L, blade, Mix(kSteel, k.pal.eye, 0.25f), 0.95f);
+    const float gx = k.cx + H * 0.06f, gy = k.base - H * 0.66f;
+    k.L.Ellipse(gx, gy, H * 0.06f, H * 0.025f, kGold, 1);  // a round guard, a wrapped grip
+    Limb(k.L, gx, gy, gx + H * 0.03f, gy - H * 0.2f, H * 0.022f, H * 0.02f, Hsl(0, 0.0f, 0.12f));
+    for (int i = 1; i < 5; ++i)
+        k.L.Line(gx - H * 0.02f + i * H * 0.006f, gy - i * H * 0.04f, gx + H * 0.03f + i * H * 0.006f, gy - i * H * 0.04f - H * 0.02f,
+                 H * 0.008f, k.pal.accent, 1);
+    Eyes(k.L, k.cx + H * 0.02f, k.base - H * 0.4f, H * 0.1f, H * 0.025f, 2, k.pal.eye, 2);
+    TopAt(k, gy - H * 0.24f, hy, hr);
+}
+
+void DrawSword(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    if (!k.marked(MARK_STARS)) {
+        DrawSoulBlade(k, hy, hr);
+        return;
+    }
+    const Rgb steel = Mix(kSteel, k.pal.body, 0.2f), hilt = Mix(kGold, k.pal.horn, 0.3f);
+    const float guardY = k.base - H * 0.62f, w = H * 0.065f;
+    if (k.has(GHOST) || k.boss) k.L.Ellipse(k.cx, k.base - H * 0.45f, H * 0.2f, H * 0.45f, k.pal.eye, 0.15f);  // its aura
+    Shape(k.L, {k.cx - w, guardY, k.cx + w, guardY, k.cx + w * 0.8f, k.base - H * 0.12f, k.cx, k.base - H * 0.01f,
+                k.cx - w * 0.8f, k.base - H * 0.12f},
+          steel);
+    k.L.Line(k.cx, guardY, k.cx, k.base - H * 0.1f, w * 0.25f, Lighten(steel, -0.3f), 0.8f);  // the fuller
+    k.L.Line(k.cx - w * 0.55f, guardY, k.cx - w * 0.45f, k.base - H * 0.14f, w * 0.12f, Rgb{1, 1, 1}, 0.5f);
+    Limb(k.L, k.cx - H * 0.2f, guardY, k.cx + H * 0.2f, guardY, H * 0.03f, H * 0.03f, hilt);  // the guard
+    for (int side = -1; side <= 1; side += 2) Ball(k.L, k.cx + side * H * 0.21f, guardY - H * 0.01f, H * 0.03f, H * 0.03f, hilt);
+    Limb(k.L, k.cx, guardY, k.cx, k.base - H * 0.82f, H * 0.025f, H * 0.022f, Hsl(25, 0.45f, 0.28f));  // the grip
+    for (int i = 1; i < 5; ++i)
+        k.L.Line(k.cx - H * 0.025f, guardY - i * H * 0.04f, k.cx + H * 0.025f, guardY - i * H * 0.04f - H * 0.015f, H * 0.008f,
+                 Hsl(30, 0.4f, 0.5f), 1);
+    Ball(k.L, k.cx, k.base - H * 0.85f, H * 0.04f, H * 0.04f, hilt);  // the pommel
+    Ball(k.L, k.cx, guardY, H * 0.045f, H * 0.045f, k.pal.eye);
+    Eyes(k.L, k.cx, guardY, 0, H * 0.025f, 1, k.pal.eye, 1);
+    if (k.marked(MARK_STARS)) ThreeStars(k, k.cx, k.base - H * 0.74f, H * 0.04f);
+    TopAt(k, k.base - H * 0.89f, hy, hr);
+}
+
+void DrawStaff(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const Rgb wood = Mix(Hsl(28, 0.45f, 0.32f), k.pal.body, 0.2f), metal = Mix(kGold, k.pal.horn, 0.3f);
+    const float oy = k.base - H * 0.7f;
+    Limb(k.L, k.cx, k.base, k.cx, oy + H * 0.08f, H * 0.02f, H * 0.028f, wood);
+    // The crook: two curved prongs holding the orb.
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 8; ++i) {
+            const float a0 = kPi / 2 + side * (0.2f + i * 0.33f), a1 = kPi / 2 + side * (0.2f + (i + 1) * 0.33f);
+            const float r = H * 0.12f;
+            Limb(k.L, k.cx + std::cos(a0) * r, oy + std::sin(a0) * r, k.cx + std::cos(a1) * r, oy + std::sin(a1) * r,
+                 H * 0.02f, H * 0.016f, metal);
+        }
+    k.L.Ellipse(k.cx, oy, H * 0.17f, H * 0.17f, k.pal.eye, 0.2f);
+    Ball(k.L, k.cx, oy, H * 0.085f, H * 0.085f, k.pal.eye);
+    Eyes(k.L, k.cx, oy, 0, H * 0.03f, 1, Lighten(k.pal.eye, 0.3f), 1);
+    Box(k.L, k.cx - H * 0.04f, oy + H * 0.1f, k.cx + H * 0.04f, oy + H * 0.14f, metal);
+    if (k.marked(MARK_STARS)) ThreeStars(k, k.cx, oy - H * 0.18f, H * 0.04f);
+    TopAt(k, oy - H * 0.2f, hy, hr);
+}
+
+void DrawShield(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const bool wooden = !k.marked(MARK_STARS);
+    const Rgb face = wooden ? Mix(Hsl(28, 0.45f, 0.33f), k.pal.body, 0.2f) : Mix(kSteel, k.pal.body, 0.3f);
+    const Rgb rim = wooden ? Hsl(30, 0.15f, 0.45f) : Mix(kGold, k.pal.horn, 0.3f);
+    auto outline = [&](float g) {
+        std::vector<float> p = {k.cx - H * 0.3f * g, k.base - H * 0.85f * g - H * 0.05f * (1 - g) - H * 0.04f,
+                                k.cx + H * 0.3f * g, k.base - H * 0.85f * g - H * 0.05f * (1 - g) - H * 0.04f};
+        for (int i = 0; i <= 12; ++i) {  // the sides curving to the point
+            const float t = i / 12.f;
+            p.insert(p.end(), {k.cx + H * 0.3f * g * std::cos(t * kPi / 2), k.base - H * 0.06f - (H * 0.45f - H * 0.43f * t) * g -
+                                                                               H * 0.04f * (1 - t)});
+        }
+        for (int i = 12; i >= 0; --i) {
+            const float t = i / 12.f;
+            p.insert(p.end(), {k.cx - H * 0.3f * g * std::cos(t * kPi / 2), k.base - H * 0.06f - (H * 0.45f - H * 0.43f * t) * g -
+                                                                               H * 0.04f * (1 - t)});
+        }
+        return p;
+    };
+    Shape(k.L, outline(1.0f), rim);
+    Shape(k.L, outline(0.86f), face);
+    if (wooden) {
+        for (int i = -2; i <= 2; ++i)  // planks, and moss on the old wood
+            k.L.Line(k.cx + i * H * 0.1f, k.base - H * 0.8f, k.cx + i * H * 0.09f, k.base - H * 0.15f, H * 0.01f,
+                     Lighten(face, -0.4f), 0.8f);
+        for (int i = 0; i < 5; ++i)
+            Ball(k.L, k.cx + float(k.rng.Range(-0.2, 0.2)) * H, k.base - float(k.rng.Range(0.25, 0.8)) * H, H * 0.05f, H * 0.035f,
+                 Hsl(100, 0.45f, 0.35f), 0.8f);
+    } else {
+        Shape(k.L, {k.cx - H * 0.02f, k.base - H * 0.82f, k.cx + H * 0.02f, k.base - H * 0.82f, k.cx + H * 0.02f, k.base - H * 0.12f,
+                    k.cx - H * 0.02f, k.base - H * 0.12f},
+              rim);
+        Box(k.L, k.cx - H * 0.24f, k.base - H * 0.57f, k.cx + H * 0.24f, k.base - H * 0.53f, rim);
+    }
+    Ball(k.L, k.cx, k.base - H * 0.55f, H * 0.075f, H * 0.075f, rim);  // the boss, an eye in it
+    Eyes(k.L, k.cx, k.base - H * 0.55f, 0, H * 0.04f, 1, k.pal.eye, 1);
+    if (k.marked(MARK_STARS)) ThreeStars(k, k.cx, k.base - H * 0.72f, H * 0.04f);
+    TopAt(k, k.base - H * 0.93f, hy, hr);
+}
+
+void DrawTower(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const Rgb stone = Mix(Hsl(35, 0.12f, 0.6f), k.pal.body, 0.3f), roof = Lighten(k.pal.accent, -0.15f);
+    const float top = k.base - H * 0.68f;
+    Shape(k.L, {k.cx - H * 0.2f, k.base, k.cx + H * 0.2f, k.base, k.cx + H * 0.13f, top, k.cx - H * 0.13f, top}, stone);
+    for (int i = 1; i < 8; ++i) {  // courses of stone
+        const float y = k.base - i * (k.base - top) / 8, w = H * (0.2f - 0.07f * i / 8);
+        k.L.Line(k.cx - w, y, k.cx + w, y, H * 0.006f, Lighten(stone, -0.35f), 0.8f);
+    }
+    for (int i = 0; i < 2; ++i) {  // arched windows, dark, and the door
+        const float y = k.base - H * (0.22f + 0.2f * i);
+        k.L.Ellipse(k.cx, y - H * 0.03f, H * 0.028f, H * 0.03f, kInk, 1);
+        Box(k.L, k.cx - H * 0.028f, y - H * 0.03f, k.cx + H * 0.028f, y + H * 0.03f, kInk);
+    }
+    k.L.Ellipse(k.cx, k.base - H * 0.06f, H * 0.05f, H * 0.06f, kInk, 1);
+    Box(k.L, k.cx - H * 0.16f, top - H * 0.03f, k.cx + H * 0.16f, top + H * 0.02f, Lighten(stone, 0.1f));
+    // The belfry's glowing eye under a pointed roof, a bell hanging in it.
+    k.L.Ellipse(k.cx, top - H * 0.08f, H * 0.07f, H * 0.06f, k.pal.eye, 0.95f);
+    Eyes(k.L, k.cx, top - H * 0.08f, 0, H * 0.03f, 1, Lighten(k.pal.eye, 0.2f), 1);
+    Shape(k.L, {k.cx - H * 0.17f, top - H * 0.15f, k.cx + H * 0.17f, top - H * 0.15f, k.cx, k.base - H * 0.97f}, roof);
+    Limb(k.L, k.cx, k.base - H * 0.97f, k.cx, k.base - H * 1.0f, H * 0.01f, H * 0.006f, kGold);
+    TopAt(k, k.base - H * 0.98f, hy, hr);
+}
+
+void DrawRing(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.5f, R = H * 0.3f;
+    if (k.marked(MARK_IRON)) {  // an iron wheel: spokes, spikes, an eye at the hub
+        const Rgb iron = Mix(Rgb{0.4f, 0.42f, 0.48f}, k.pal.body, 0.3f);
+        for (int i = 0; i < 12; ++i) {
+            const float a = i * 2 * kPi / 12 + 0.13f;
+            Shape(k.L, {k.cx + std::cos(a - 0.1f) * R, cy + std::sin(a - 0.1f) * R, k.cx + std::cos(a) * R * 1.4f,
+                        cy + std::sin(a) * R * 1.4f, k.cx + std::cos(a + 0.1f) * R, cy + std::sin(a + 0.1f) * R},
+                  Lighten(iron, 0.15f));
+        }
+        for (int i = 0; i < 6; ++i) {
+            const float a = i * kPi / 3 + 0.13f;
+            Limb(k.L, k.cx, cy, k.cx + std::cos(a) * R, cy + std::sin(a) * R, H * 0.025f, H * 0.02f, Lighten(iron, -0.1f));
+        }
+        Torus(k.L, k.cx, cy, R, R, H * 0.05f, iron);
+        Ball(k.L, k.cx, cy, H * 0.08f, H * 0.08f, Lighten(iron, 0.1f));
+        Eyes(k.L, k.cx, cy, 0, H * 0.04f, 1, k.pal.eye, 1);
+        // Sparks where it grinds the ground.
+        for (int i = 0; i < 5; ++i)
+            k.L.Line(k.cx - H * 0.05f, k.base - H * 0.08f, k.cx - H * (0.15f + 0.05f * i), k.base - H * (0.02f + 0.04f * i),
+                     H * 0.008f, Hsl(40, 1.0f, 0.65f), 0.9f);
+        TopAt(k, cy - R * 1.4f, hy, hr);
+        return;
+    }
+    // A winged ring of gold with runes, an eye floating in its middle.
+    const Rgb gold = Mix(kGold, k.pal.body, 0.3f);
+    if (k.marked(MARK_WINGS) || k.has(FLYER))
+        for (int side = -1; side <= 1; side += 2)
+            Wing(k.L, k.cx + side * R * 0.9f, cy, H * 0.42f, float(side), Mix(k.pal.accent, Rgb{1, 1, 1}, 0.5f), false, 0.1f);
+    k.L.Ellipse(k.cx, cy, R * 0.8f, R * 0.8f, k.pal.eye, 0.15f);
+    Torus(k.L, k.cx, cy, R, R, H * 0.045f, gold);
+    for (int i = 0; i < 8; ++i) {
+        const float a = i * kPi / 4;
+        k.L.Ellipse(k.cx + std::cos(a) * R, cy + std::sin(a) * R, H * 0.015f, H * 0.015f, k.pal.eye, 1);
+    }
+    Torus(k.L, k.cx, cy, R * 0.6f, R * 0.6f, H * 0.015f, Lighten(gold, 0.2f));
+    Ball(k.L, k.cx, cy, H * 0.085f, H * 0.085f, Rgb{0.95f, 0.93f, 0.9f});
+    Ball(k.L, k.cx, cy, H * 0.05f, H * 0.05f, k.pal.eye);
+    k.L.Ellipse(k.cx, cy, H * 0.015f, H * 0.04f, kInk, 1);
+    TopAt(k, cy - R - H * 0.05f, hy, hr);
+}
+
+void DrawWindmill(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const bool soot = k.marked(MARK_SOOT);
+    Rgb wall = Mix(Hsl(35, 0.25f, 0.6f), k.pal.body, 0.25f), sail = Mix(Hsl(40, 0.2f, 0.8f), k.pal.accent, 0.2f);
+    Rgb roof = Lighten(k.pal.body, -0.1f);
+    if (soot) wall = Lighten(wall, -0.5f), sail = Lighten(sail, -0.45f), roof = Lighten(roof, -0.45f);
+    if (soot)  // smoke rising from the roof
+        for (int i = 0; i < 4; ++i)
+            Ball(k.L, k.cx + H * (0.08f + 0.05f * i), k.base - H * (0.8f + 0.06f * i), H * (0.05f + 0.015f * i),
+                 H * (0.04f + 0.012f * i), Rgb{0.35f, 0.34f, 0.36f}, 0.6f);
+    Shape(k.L, {k.cx - H * 0.17f, k.base, k.cx + H * 0.17f, k.base, k.cx + H * 0.1f, k.base - H * 0.6f, k.cx - H * 0.1f,
+                k.base - H * 0.6f},
+          wall);
+    Shape(k.L, {k.cx - H * 0.13f, k.base - H * 0.6f, k.cx + H * 0.13f, k.base - H * 0.6f, k.cx, k.base - H * 0.76f}, roof);
+    k.L.Ellipse(k.cx, k.base - H * 0.06f, H * 0.045f, H * 0.06f, kInk, 1);  // the door
+    Eyes(k.L, k.cx, k.base - H * 0.33f, H * 0.1f, H * 0.03f, 2, k.pal.eye, 2);  // its windows, glaring
+    const float hubY = k.base - H * 0.6f;
+    for (int i = 0; i < 4; ++i) {  // four sails on their lattice
+        const float a = i * kPi / 2 + 0.35f, ca = std::cos(a), sa = std::sin(a), len = H * 0.42f, wdt = H * 0.07f;
+        const float ex = k.cx + ca * len, ey = hubY + sa * len, nx = -sa * wdt, ny = ca * wdt;
+        k.L.Line(k.cx, hubY, ex, ey, H * 0.015f, Lighten(wall, -0.4f), 1);
+        Shape(k.L, {k.cx + ca * H * 0.08f, hubY + sa * H * 0.08f, ex, ey, ex + nx, ey + ny, k.cx + ca * H * 0.08f + nx,
+                    hubY + sa * H * 0.08f + ny},
+              sail, 0.95f);
+        for (int j = 1; j < 4; ++j) {
+            const float t = 0.08f / 0.42f + j * 0.25f * (1 - 0.08f / 0.42f);
+            k.L.Line(k.cx + ca * len * t, hubY + sa * len * t, k.cx + ca * len * t + nx, hubY + sa * len * t + ny, H * 0.006f,
+                     Lighten(sail, -0.4f), 0.9f);
+        }
+    }
+    Ball(k.L, k.cx, hubY, H * 0.035f, H * 0.035f, Lighten(roof, 0.1f));
+    TopAt(k, k.base - H * 0.78f, hy, hr);
+}
+
+void DrawAltar(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const Rgb stone = Mix(Hsl(40, 0.12f, 0.7f), k.pal.body, 0.3f), cloth = Lighten(k.pal.accent, -0.05f);
+    k.L.Ellipse(k.cx, k.base - H * 0.02f, H * 0.3f, H * 0.04f, kInk, 0.45f);  // its shadow on the ground below
+    for (int i = 0; i < 48; ++i) {  // a ring of runes it floats on
+        const float a0 = i * 2 * kPi / 48, a1 = (i + 1) * 2 * kPi / 48, y = k.base - H * 0.12f;
+        k.L.Line(k.cx + std::cos(a0) * H * 0.3f, y + std::sin(a0) * H * 0.05f, k.cx + std::cos(a1) * H * 0.3f,
+                 y + std::sin(a1) * H * 0.05f, H * 0.01f, k.pal.eye, 0.8f);
+    }
+    Box(k.L, k.cx - H * 0.3f, k.base - H * 0.28f, k.cx + H * 0.3f, k.base - H * 0.21f, Lighten(stone, -0.15f));
+    Box(k.L, k.cx - H * 0.22f, k.base - H * 0.55f, k.cx + H * 0.22f, k.base - H * 0.28f, stone);
+    Box(k.L, k.cx - H * 0.32f, k.base - H * 0.62f, k.cx + H * 0.32f, k.base - H * 0.55f, Lighten(stone, 0.1f));
+    Shape(k.L, {k.cx - H * 0.14f, k.base - H * 0.56f, k.cx + H * 0.14f, k.base - H * 0.56f, k.cx + H * 0.1f, k.base - H * 0.36f,
+                k.cx, k.base - H * 0.31f, k.cx - H * 0.1f, k.base - H * 0.36f},
+          cloth);  // the altar cloth
+    Eyes(k.L, k.cx, k.base - H * 0.45f, 0, H * 0.035f, 1, k.pal.eye, 1);
+    for (int i = -1; i <= 1; ++i) {  // candles and an orb offered between them
+        if (i == 0) continue;
+        const float x = k.cx + i * H * 0.22f;
+        Limb(k.L, x, k.base - H * 0.62f, x, k.base - H * 0.72f, H * 0.018f, H * 0.018f, Rgb{0.95f, 0.93f, 0.86f});
+        Shape(k.L, {x - H * 0.014f, k.base - H * 0.73f, x, k.base - H * 0.79f, x + H * 0.014f, k.base - H * 0.73f},
+              Hsl(40, 1.0f, 0.65f));
+    }
+    k.L.Ellipse(k.cx, k.base - H * 0.7f, H * 0.12f, H * 0.12f, k.pal.eye, 0.2f);
+    Ball(k.L, k.cx, k.base - H * 0.7f, H * 0.07f, H * 0.07f, Lighten(k.pal.eye, 0.15f));
+    TopAt(k, k.base - H * 0.8f, hy, hr);
+}
+
+void DrawArk(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const Rgb wood = Mix(Hsl(28, 0.45f, 0.36f), k.pal.body, 0.3f);
+    if (k.marked(MARK_WINGS) || k.has(FLYER))
+        for (int side = -1; side <= 1; side += 2)
+            Wing(k.L, k.cx + side * H * 0.12f, k.base - H * 0.5f, H * 0.42f, float(side), Mix(k.pal.accent, Rgb{1, 1, 1}, 0.6f),
+                 false, 0.15f);
+    for (int i = 0; i < 5; ++i)  // the clouds it sails on
+        Ball(k.L, k.cx + (i - 2) * H * 0.13f, k.base - H * (0.1f + 0.03f * (i % 2)), H * 0.1f, H * 0.07f, Rgb{0.92f, 0.94f, 0.98f},
+             0.85f);
+    const float deck = k.base - H * 0.42f;
+    Shape(k.L, {k.cx - H * 0.46f, deck - H * 0.12f, k.cx - H * 0.36f, deck, k.cx + H * 0.36f, deck, k.cx + H * 0.46f,
+                deck - H * 0.12f, k.cx + H * 0.32f, k.base - H * 0.2f, k.cx - H * 0.32f, k.base - H * 0.2f},
+          wood);  // the hull
+    for (int i = 1; i < 4; ++i)
+        k.L.Line(k.cx - H * (0.4f - 0.03f * i), deck + i * H * 0.05f, k.cx + H * (0.4f - 0.03f * i), deck + i * H * 0.05f,
+                 H * 0.007f, Lighten(wood, -0.4f), 0.8f);
+    Box(k.L, k.cx - H * 0.2f, deck - H * 0.2f, k.cx + H * 0.2f, deck, Lighten(wood, 0.15f));  // the house on its deck
+    Shape(k.L, {k.cx - H * 0.25f, deck - H * 0.2f, k.cx + H * 0.25f, deck - H * 0.2f, k.cx, deck - H * 0.34f},
+          Lighten(k.pal.accent, -0.2f));
+    for (int i = -1; i <= 1; i += 2) {
+        k.L.Ellipse(k.cx + i * H * 0.1f, deck - H * 0.1f, H * 0.035f, H * 0.035f, k.pal.eye, 1);
+        k.L.Ellipse(k.cx + i * H * 0.1f, deck - H * 0.1f, H * 0.012f, H * 0.025f, kInk, 1);
+    }
+    TopAt(k, deck - H * 0.35f, hy, hr);
+}
+
+void DrawKite(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const Rgb face = k.pal.body, edge = Lighten(k.pal.body, 0.35f);
+    const float top = k.base - H * 0.97f, mid = k.base - H * 0.68f, low = k.base - H * 0.34f, w = H * 0.3f;
+    // The tail on its string, bows along it.
+    float px = k.cx, py = low;
+    for (int i = 1; i <= 10; ++i) {
+        const float t = i / 10.f, x = k.cx + std::sin(t * 5) * H * 0.08f, y = low + t * (k.base - low);
+        k.L.Line(px, py, x, y, H * 0.008f, Rgb{0.9f, 0.88f, 0.8f}, 1);
+        if (i % 3 == 0)
+            for (int side = -1; side <= 1; side += 2)
+                Shape(k.L, {x, y, x + side * H * 0.05f, y - H * 0.025f, x + side * H * 0.05f, y + H * 0.025f}, edge);
+        px = x, py = y;
+    }
+    Shape(k.L, {k.cx, top, k.cx + w, mid, k.cx, low, k.cx - w, mid}, edge);
+    Shape(k.L, {k.cx, top + H * 0.03f, k.cx + w * 0.88f, mid, k.cx, low - H * 0.03f, k.cx - w * 0.88f, mid}, face);
+    k.L.Line(k.cx, top, k.cx, low, H * 0.008f, Hsl(30, 0.4f, 0.3f), 0.9f);  // the spars
+    k.L.Line(k.cx - w, mid, k.cx + w, mid, H * 0.008f, Hsl(30, 0.4f, 0.3f), 0.9f);
+    // A fierce face painted on it.
+    Eyes(k.L, k.cx, mid - H * 0.06f, w * 0.7f, H * 0.04f, 2, Hsl(48, 0.95f, 0.6f), 2);
+    k.L.Line(k.cx - w * 0.35f, mid + H * 0.1f, k.cx + w * 0.35f, mid + H * 0.1f, H * 0.02f, kInk, 1);
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, k.cx + side * w * 0.25f, mid + H * 0.1f, k.cx + side * w * 0.27f, mid + H * 0.15f, H * 0.012f, H * 0.003f, kTooth);
+    TopAt(k, top, hy, hr);
+}
+
+void DrawBlock(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const float cy = k.base - H * 0.42f;
+    if (k.marked(MARK_ICE) || k.marked(MARK_IRON)) {  // a rough lump, facets catching the light
+        const bool ice = k.marked(MARK_ICE);
+        const Rgb stuff = ice ? Mix(Hsl(195, 0.55f, 0.78f), k.pal.body, 0.15f) : Mix(Rgb{0.35f, 0.36f, 0.42f}, k.pal.body, 0.2f);
+        std::vector<float> p;
+        const int n = 9;
+        std::vector<float> radius(n);
+        for (int i = 0; i < n; ++i) radius[i] = H * float(k.rng.Range(0.3, 0.42));
+        for (int i = 0; i < n; ++i) {
+            const float a = i * 2 * kPi / n - kPi / 2;
+            p.insert(p.end(), {k.cx + std::cos(a) * radius[i], std::min(k.base, cy + std::sin(a) * radius[i] * 0.95f)});
+        }
+        Shape(k.L, p, stuff, ice ? 0.88f : 1.0f);
+        const float fx = k.cx - H * 0.06f, fy = cy - H * 0.08f;  // the facets' meeting point
+        for (int i = 0; i < n; ++i) {
+            const float x0 = p[i * 2], y0 = p[i * 2 + 1], x1 = p[(i + 1) % n * 2], y1 = p[(i + 1) % n * 2 + 1];
+            k.L.FillPolygon({fx, fy, x0, y0, x1, y1}, Lighten(stuff, i % 3 == 0 ? 0.3f : (i % 3 == 1 ? -0.15f : 0.05f)),
+                            ice ? 0.55f : 0.5f);
+            k.L.Line(fx, fy, x0, y0, H * 0.006f, ice ? Rgb{1, 1, 1} : Lighten(stuff, 0.3f), 0.7f);
+        }
+        if (ice)
+            for (int i = 0; i < 4; ++i) {  // glints of frost
+                const float x = k.cx + float(k.rng.Range(-0.3, 0.3)) * H, y = cy + float(k.rng.Range(-0.3, 0.2)) * H;
+                k.L.Line(x - H * 0.03f, y, x + H * 0.03f, y, H * 0.006f, Rgb{1, 1, 1}, 0.9f);
+                k.L.Line(x, y - H * 0.03f, x, y + H * 0.03f, H * 0.006f, Rgb{1, 1, 1}, 0.9f);
+            }
+        else
+            for (int i = 0; i < 6; ++i)  // rivets
+                Ball(k.L, k.cx + (i % 3 - 1) * H * 0.18f, cy + (i / 3 - 0.5f) * H * 0.3f, H * 0.018f, H * 0.018f,
+                     Lighten(stuff, 0.3f));
+        Eyes(k.L, k.cx, cy + H * 0.02f, H * 0.16f, H * 0.035f, 2, ice ? Hsl(210, 0.9f, 0.4f) : k.pal.eye, ice ? 1 : 2);
+        TopAt(k, cy - H * 0.4f, hy, hr);
+        return;
+    }
+    // A cube seen from a corner, its faces ruled three by three.
+    const Rgb stuff = Mix(Hsl(220, 0.2f, 0.55f), k.pal.body, 0.5f);
+    const float s = H * 0.3f, topY = k.base - H * 0.9f;
+    const float c0x = k.cx, c0y = topY + s * 0.5f;  // the near top corner
+    auto face = [&](float ax, float ay, float bx, float by, Rgb col) {  // the parallelogram from c0 along a and b
+        Shape(k.L, {c0x, c0y, c0x + ax, c0y + ay, c0x + ax + bx, c0y + ay + by, c0x + bx, c0y + by}, col);
+        for (int i = 1; i < 3; ++i) {
+            k.L.Line(c0x + ax * i / 3, c0y + ay * i / 3, c0x + ax * i / 3 + bx, c0y + ay * i / 3 + by, H * 0.008f, k.pal.eye, 0.8f);
+            k.L.Line(c0x + bx * i / 3, c0y + by * i / 3, c0x + bx * i / 3 + ax, c0y + by * i / 3 + ay, H * 0.008f, k.pal.eye, 0.8f);
+        }
+    };
+    face(-s * 0.87f, -s * 0.5f, s * 0.87f, -s * 0.5f, Lighten(stuff, 0.25f));
+    face(-s * 0.87f, -s * 0.5f, 0, s * 1.15f, stuff);
+    face(s * 0.87f, -s * 0.5f, 0, s * 1.15f, Lighten(stuff, -0.25f));
+    Eyes(k.L, c0x - s * 0.43f, c0y + s * 0.35f, 0, H * 0.04f, 1, k.pal.eye, 1);
+    TopAt(k, topY, hy, hr);
+}
+
+void DrawStatue(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const Rgb stuff = Material(k), dark = Lighten(stuff, -0.3f);
+    const float plinth = k.base - H * 0.13f, shY = k.base - H * 0.64f;
+    const int pose = k.rng.Int(3), crown = k.rng.Int(3);
+    if (k.marked(MARK_WINGS) || (k.has(DIVINE) && k.rng.Unit() < 0.5))  // folded wings of stone
+        for (int side = -1; side <= 1; side += 2)
+            Wing(k.L, k.cx + side * H * 0.08f, shY + H * 0.04f, H * 0.3f, float(side), Lighten(stuff, -0.1f), false, -0.2f);
+    Box(k.L, k.cx - H * 0.28f, k.base - H * 0.05f, k.cx + H * 0.28f, k.base, dark);
+    Box(k.L, k.cx - H * 0.23f, plinth, k.cx + H * 0.23f, k.base - H * 0.05f, Lighten(stuff, -0.12f));
+    k.L.Line(k.cx - H * 0.2f, plinth + H * 0.04f, k.cx + H * 0.2f, plinth + H * 0.04f, H * 0.008f, dark, 0.8f);
+    Shape(k.L, {k.cx - H * 0.1f, shY, k.cx + H * 0.1f, shY, k.cx + H * 0.17f, plinth, k.cx - H * 0.17f, plinth}, stuff);  // robe
+    for (int i = -1; i <= 1; ++i)  // its folds
+        k.L.Line(k.cx + i * H * 0.04f, shY + H * 0.12f, k.cx + i * H * 0.08f, plinth, H * 0.008f, dark, 0.7f);
+    const Rgb arm = Lighten(stuff, -0.05f);
+    if (pose == 0) {  // both hands holding an orb at the chest
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx + side * H * 0.1f, shY + H * 0.02f, k.cx + side * H * 0.04f, shY + H * 0.16f, H * 0.03f, H * 0.025f, arm);
+        Ball(k.L, k.cx, shY + H * 0.13f, H * 0.05f, H * 0.05f, k.pal.eye);
+    } else if (pose == 1) {  // a torch raised high
+        Limb(k.L, k.cx - H * 0.1f, shY + H * 0.02f, k.cx - H * 0.07f, shY + H * 0.2f, H * 0.03f, H * 0.025f, arm);
+        Limb(k.L, k.cx + H * 0.1f, shY + H * 0.02f, k.cx + H * 0.17f, shY - H * 0.14f, H * 0.03f, H * 0.025f, arm);
+        Limb(k.L, k.cx + H * 0.17f, shY - H * 0.1f, k.cx + H * 0.17f, shY - H * 0.24f, H * 0.015f, H * 0.022f, dark);
+        Shape(k.L, {k.cx + H * 0.14f, shY - H * 0.24f, k.cx + H * 0.17f, shY - H * 0.34f, k.cx + H * 0.2f, shY - H * 0.24f},
+              k.pal.eye);
+    } else {  // hands resting on a sword, point down
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx + side * H * 0.1f, shY + H * 0.02f, k.cx + side * H * 0.02f, shY + H * 0.2f, H * 0.03f, H * 0.025f, arm);
+        Shape(k.L, {k.cx - H * 0.02f, shY + H * 0.22f, k.cx + H * 0.02f, shY + H * 0.22f, k.cx, plinth - H * 0.02f},
+              Lighten(stuff, 0.15f));
+        k.L.Line(k.cx - H * 0.07f, shY + H * 0.21f, k.cx + H * 0.07f, shY + H * 0.21f, H * 0.02f, dark, 1);
+    }
+    const float headY = shY - H * 0.07f, headR = H * 0.062f;
+    Limb(k.L, k.cx, shY + H * 0.01f, k.cx, headY, H * 0.025f, H * 0.025f, arm);
+    Ball(k.L, k.cx, headY, headR, headR * 1.1f, stuff);
+    for (int side = -1; side <= 1; side += 2)  // blank eyes with a glow in them
+        k.L.Ellipse(k.cx + side * headR * 0.4f, headY, headR * 0.2f, headR * 0.1f, k.pal.eye, 1);
+    if (k.marked(MARK_ONI)) Horns(k.L, k.cx, headY - headR * 0.6f, headR * 0.5f, headR * 1.2f, headR * 0.2f, stuff, 1);
+    else if (crown == 1)  // a helmet's crest
+        Limb(k.L, k.cx, headY - headR * 0.9f, k.cx, headY - headR * 1.8f, headR * 0.3f, headR * 0.1f, dark);
+    else if (crown == 2)  // a crown of rays
+        for (int i = -2; i <= 2; ++i)
+            Limb(k.L, k.cx + i * headR * 0.35f, headY - headR * 0.8f, k.cx + i * headR * 0.6f, headY - headR * 1.7f, headR * 0.12f,
+                 headR * 0.03f, Lighten(stuff, 0.2f));
+    if (k.marked(MARK_STONE))  // cracks in the stone
+        k.L.Line(k.cx - H * 0.06f, shY + H * 0.05f, k.cx + H * 0.03f, shY + H * 0.25f, H * 0.006f, Lighten(stuff, -0.5f), 0.9f);
+    hr = headR;
+    hy = headY - headR * 0.4f;
+}
+
+// A god of clockwork: a cog for a body with a dial on it (an orrery for one
+// that reads the stars), a visored head
+// under a ring of gears, jointed metal arms, hovering on a flame.
+void DrawMachine(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const bool stars = k.marked(MARK_STARS);
+    const Rgb brass = stars ? Mix(Rgb{0.7f, 0.76f, 0.88f}, k.pal.body, 0.25f) : Mix(Hsl(40, 0.5f, 0.5f), k.pal.body, 0.45f);
+    const Rgb dark = Lighten(brass, -0.35f);
+    const float cy = k.base - H * 0.46f, R = H * 0.2f;
+    Shape(k.L, {k.cx - H * 0.06f, cy + R * 0.9f, k.cx + H * 0.06f, cy + R * 0.9f, k.cx, k.base}, Mix(k.pal.eye, Rgb{1, 1, 1}, 0.3f),
+          0.8f);  // the flame it hovers on
+    for (int side = -1; side <= 1; side += 2) {  // jointed arms ending in blades
+        const float sx = k.cx + side * R * 0.9f, sy = cy - R * 0.5f;
+        const float ex = sx + side * H * 0.16f, ey = sy + H * 0.1f;
+        Limb(k.L, sx, sy, ex, ey, H * 0.03f, H * 0.025f, dark);
+        Ball(k.L, ex, ey, H * 0.035f, H * 0.035f, brass);
+        Shape(k.L, {ex - H * 0.02f, ey, ex + side * H * 0.06f, ey + H * 0.22f, ex + H * 0.02f, ey}, kSteel);
+    }
+    for (int i = 0; i < 16 && !stars; ++i) {  // the cog's teeth
+        const float a = i * 2 * kPi / 16;
+        Limb(k.L, k.cx + std::cos(a) * R, cy + std::sin(a) * R, k.cx + std::cos(a) * R * 1.18f, cy + std::sin(a) * R * 1.18f,
+             H * 0.025f, H * 0.022f, dark);
+    }
+    Ball(k.L, k.cx, cy, R, R, brass);
+    if (stars) {  // an orrery: a night-blue sphere in crossing rings, stars on them
+        Ball(k.L, k.cx, cy, R * 1.1f, R * 1.1f, Hsl(230, 0.5f, 0.22f));
+        Ball(k.L, k.cx, cy, R * 0.3f, R * 0.3f, k.pal.eye);
+        for (int ring = 0; ring < 3; ++ring)
+            for (int i = 0; i < 48; ++i) {
+                const float a0 = i * 2 * kPi / 48, a1 = (i + 1) * 2 * kPi / 48, tilt = ring * kPi / 3;
+                auto at = [&](float a, float& x, float& y) {
+                    const float u = std::cos(a) * R * 1.25f, v = std::sin(a) * R * 0.4f;
+                    x = k.cx + u * std::cos(tilt) - v * std::sin(tilt);
+                    y = cy + u * std::sin(tilt) + v * std::cos(tilt);
+                };
+                float x0, y0, x1, y1;
+                at(a0, x0, y0);
+                at(a1, x1, y1);
+                k.L.Line(x0, y0, x1, y1, H * 0.008f, Lighten(brass, 0.3f), 1);
+                if (i % 16 == 0) k.L.Ellipse(x0, y0, H * 0.012f, H * 0.012f, Rgb{1, 0.97f, 0.8f}, 1);
+            }
+    } else {
+    Ball(k.L, k.cx, cy, R * 0.7f, R * 0.7f, Rgb{0.93f, 0.9f, 0.82f});  // the dial and its hands
+    for (int i = 0; i < 12; ++i) {
+        const float a = i * kPi / 6;
+        k.L.Line(k.cx + std::cos(a) * R * 0.55f, cy + std::sin(a) * R * 0.55f, k.cx + std::cos(a) * R * 0.65f,
+                 cy + std::sin(a) * R * 0.65f, H * 0.008f, kInk, 1);
+    }
+    const float turn = float(k.rng.Range(0, 2 * kPi));
+    k.L.Line(k.cx, cy, k.cx + std::cos(turn) * R * 0.5f, cy + std::sin(turn) * R * 0.5f, H * 0.012f, kInk, 1);
+    k.L.Line(k.cx, cy, k.cx + std::cos(turn * 3) * R * 0.35f, cy + std::sin(turn * 3) * R * 0.35f, H * 0.016f, kInk, 1);
+    Ball(k.L, k.cx, cy, H * 0.02f, H * 0.02f, k.pal.eye);
+    }
+    const float headY = cy - R * 1.45f, headR = H * 0.08f;
+    for (int i = 0; i < 12; ++i) {  // the gear ring behind the head
+        const float a = i * kPi / 6;
+        Limb(k.L, k.cx + std::cos(a) * headR * 1.4f, headY + std::sin(a) * headR * 1.4f, k.cx + std::cos(a) * headR * 1.75f,
+             headY + std::sin(a) * headR * 1.75f, H * 0.016f, H * 0.014f, Lighten(brass, 0.15f));
+    }
+    Torus(k.L, k.cx, headY, headR * 1.4f, headR * 1.4f, H * 0.012f, Lighten(brass, 0.15f));
+    Ball(k.L, k.cx, headY, headR, headR, Lighten(brass, 0.05f));
+    Box(k.L, k.cx - headR * 0.75f, headY - headR * 0.12f, k.cx + headR * 0.75f, headY + headR * 0.18f, kInk);
+    Box(k.L, k.cx - headR * 0.6f, headY - headR * 0.02f, k.cx + headR * 0.6f, headY + headR * 0.08f, k.pal.eye);
+    hr = headR;
+    hy = headY - headR * 0.5f;
+}
+
+void DrawStump(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const Rgb bark = Mix(Hsl(28, 0.4f, 0.3f), k.pal.body, 0.25f), wood = Hsl(36, 0.45f, 0.62f);
+    const bool oni = k.marked(MARK_ONI) || k.has(ONI);
+    const float top = k.base - H * 0.5f, w = H * 0.25f;
+    for (int i = -2; i <= 2; ++i)  // roots gripping the ground
+        Limb(k.L, k.cx + i * w * 0.3f, k.base - H * 0.1f, k.cx + i * w * 0.75f, k.base, w * 0.2f, w * 0.06f, bark);
+    Shape(k.L, {k.cx - w * 1.1f, k.base - H * 0.04f, k.cx + w * 1.1f, k.base - H * 0.04f, k.cx + w, top, k.cx - w, top}, bark);
+    for (int i = 0; i < 5; ++i)  // bark furrows
+        k.L.Line(k.cx + (i - 2) * w * 0.4f, top + H * 0.04f, k.cx + (i - 2) * w * 0.45f, k.base - H * 0.06f, H * 0.008f,
+                 Lighten(bark, -0.45f), 0.8f);
+    k.L.Ellipse(k.cx, top, w, H * 0.06f, wood, 1);  // the cut face and its rings
+    for (int i = 1; i < 4; ++i)
+        for (int s = 0; s < 40; ++s) {
+            const float a0 = s * 2 * kPi / 40, a1 = (s + 1) * 2 * kPi / 40, rx = w * i / 4, ry = H * 0.06f * i / 4;
+            k.L.Line(k.cx + std::cos(a0) * rx, top + std::sin(a0) * ry, k.cx + std::cos(a1) * rx, top + std::sin(a1) * ry,
+                     H * 0.005f, Lighten(wood, -0.3f), 0.8f);
+        }
+    // A shoot with two leaves, moss on the old wood.
+    Limb(k.L, k.cx + w * 0.7f, top, k.cx + w * 0.9f, top - H * 0.12f, H * 0.01f, H * 0.008f, Hsl(100, 0.45f, 0.35f));
+    Ball(k.L, k.cx + w * 0.98f, top - H * 0.13f, H * 0.04f, H * 0.022f, Hsl(105, 0.5f, 0.42f));
+    for (int i = 0; i < 4; ++i)
+        Ball(k.L, k.cx + (i - 1.5f) * w * 0.5f, k.base - H * (0.12f + 0.05f * (i % 2)), H * 0.045f, H * 0.025f,
+             Hsl(95, 0.4f, 0.32f), 0.85f);
+    const float fy = k.base - H * 0.3f;
+    if (oni) {  // an oni's horns from the cut, a scowl and fangs
+        Horns(k.L, k.cx, top - H * 0.02f, w * 0.55f, H * 0.26f, H * 0.035f, Hsl(40, 0.3f, 0.82f), 1);
+        Eyes(k.L, k.cx, fy, w * 0.75f, H * 0.04f, 2, Hsl(10, 0.95f, 0.55f), 2);
+        k.L.FillPolygon({k.cx - w * 0.5f, fy + H * 0.08f, k.cx + w * 0.5f, fy + H * 0.08f, k.cx + w * 0.35f, fy + H * 0.16f,
+                         k.cx - w * 0.35f, fy + H * 0.16f},
+                        Rgb{0.25f, 0.04f, 0.05f}, 1);
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx + side * w * 0.35f, fy + H * 0.08f, k.cx + side * w * 0.4f, fy + H * 0.02f, H * 0.02f, H * 0.004f, kTooth);
+        TopAt(k, top - H * 0.28f, hy, hr);
+    } else {
+        Eyes(k.L, k.cx, fy, w * 0.7f, H * 0.035f, 2, k.pal.eye, 0);
+        k.L.Ellipse(k.cx, fy + H * 0.1f, w * 0.3f, H * 0.035f, Rgb{0.2f, 0.06f, 0.04f}, 1);
+        TopAt(k, top - H * 0.06f, hy, hr);
+    }
+}
+
+// A wisp of fire: a flame with a face, sparks rising from it.
+void DrawWisp(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.38f;
+    const Rgb outer = Mix(k.pal.eye, Rgb{1, 1, 1}, 0.15f), inner = Mix(outer, Rgb{1, 1, 0.92f}, 0.65f);
+    auto flame = [&](float r, Rgb col, float a) {  // a drop: round below, drawn up to a point
+        std::vector<float> p;
+        for (int i = 0; i < 40; ++i) {
+            const float t = i * 2 * kPi / 40;
+            p.insert(p.end(), {k.cx + r * std::sin(t) * std::sin(t / 2), cy + r * 0.25f - r * std::cos(t) * 1.35f});
+        }
+        Shape(k.L, p, col, a);
+    };
+    for (int i = 0; i < 4; ++i)  // its glow, fading outwards
+        k.L.Ellipse(k.cx, cy, H * (0.42f - 0.05f * i), H * (0.42f - 0.05f * i), outer, 0.05f);
+    flame(H * 0.3f, outer, 0.9f);
+    flame(H * 0.19f, inner, 0.95f);
+    for (int i = 0; i < 5; ++i)  // sparks
+        k.L.Ellipse(k.cx + float(k.rng.Range(-0.3, 0.3)) * H, cy - float(k.rng.Range(0.45, 0.6)) * H, H * 0.012f, H * 0.012f,
+                    inner, 0.9f);
+    Eyes(k.L, k.cx, cy + H * 0.05f, H * 0.13f, H * 0.035f, 2, Rgb{0.1f, 0.02f, 0.02f}, 0);
+    k.L.Ellipse(k.cx, cy + H * 0.15f, H * 0.05f, H * 0.03f, Rgb{0.2f, 0.03f, 0.02f}, 1);
+    TopAt(k, cy - H * 0.38f, hy, hr);
+}
+
+// An oni god: the brute, and behind it the sign of what it rules, a ring
+// of drums (thunder), a billowing wind bag (wind) or a wheel of flames.
+void DrawOniGod(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.6f;
+    if (k.marked(MARK_THUNDER)) {
+        for (int i = 0; i < 8; ++i) {  // drums on a ring
+            const float a = kPi * (1.0f + i / 7.f);
+            const float x = k.cx + std::cos(a) * H * 0.4f, y = cy + std::sin(a) * H * 0.32f;
+            if (i > 0) {
+                const float a0 = kPi * (1.0f + (i - 1) / 7.f);
+                k.L.Line(k.cx + std::cos(a0) * H * 0.4f, cy + std::sin(a0) * H * 0.32f, x, y, H * 0.015f, kGold, 1);
+            }
+            Ball(k.L, x, y, H * 0.06f, H * 0.06f, Hsl(10, 0.6f, 0.42f));
+            k.L.Ellipse(x, y, H * 0.035f, H * 0.035f, Hsl(40, 0.35f, 0.8f), 1);
+            Star(k.L, x, y, H * 0.025f, kGold);
+        }
+    } else if (k.marked(MARK_WIND)) {
+        std::vector<float> bag;  // a cloth bag arching over the head, its ends in the hands
+        for (int i = 0; i <= 24; ++i) {
+            const float t = i / 24.f, a = kPi * (1 + t);
+            bag.insert(bag.end(), {k.cx + std::cos(a) * H * 0.42f, cy + std::sin(a) * H * 0.3f - H * 0.02f * std::sin(t * 9)});
+        }
+        for (int i = 24; i >= 0; --i) {
+            const float t = i / 24.f, a = kPi * (1 + t);
+            bag.insert(bag.end(), {k.cx + std::cos(a) * H * 0.3f, cy + std::sin(a) * H * 0.18f + H * 0.06f});
+        }
+        Shape(k.L, bag, Mix(Hsl(150, 0.45f, 0.55f), k.pal.accent, 0.3f), 0.95f);
+        for (int i = 0; i < 3; ++i)  // gusts
+            k.L.Line(k.cx - H * 0.45f, cy - H * (0.1f - 0.08f * i), k.cx - H * 0.3f, cy - H * (0.14f - 0.08f * i), H * 0.012f,
+                     Rgb{0.9f, 0.97f, 1.0f}, 0.8f);
+    } else {
+        for (int i = 0; i < 12; ++i) {  // a wheel of flames
+            const float a = i * 2 * kPi / 12, x = k.cx + std::cos(a) * H * 0.3f, y = cy + std::sin(a) * H * 0.3f;
+            Shape(k.L, {x - H * 0.05f, y, x + std::cos(a) * H * 0.12f, y + std::sin(a) * H * 0.12f - H * 0.04f, x + H * 0.05f, y},
+                  k.marked(MARK_ICE) ? Hsl(195, 0.7f, 0.7f) : Hsl(20.f + 15 * (i % 2), 0.95f, 0.55f), 0.9f);
+        }
+    }
+    DrawFighterWith(k, true, -1, false);
+    hy = k.base - k.H * 0.79f;
+    hr = k.H * 0.1f;
+}
+
+// An old book flown open: its covers for wings, ruled pages with teeth
+// along their edges, an eye in the fold.
+void DrawBook(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.5f, w = H * 0.42f, h = H * 0.3f;
+    const Rgb cover = Lighten(k.pal.body, -0.1f), page = Hsl(45, 0.35f, 0.85f);
+    for (int side = -1; side <= 1; side += 2) {
+        Shape(k.L, {k.cx, cy - h * 0.55f, k.cx + side * w, cy - h * 0.85f, k.cx + side * w * 1.02f, cy + h * 0.45f, k.cx,
+                    cy + h * 0.6f},
+              cover);  // the cover
+        Shape(k.L, {k.cx, cy - h * 0.45f, k.cx + side * w * 0.9f, cy - h * 0.7f, k.cx + side * w * 0.92f, cy + h * 0.35f, k.cx,
+                    cy + h * 0.5f},
+              page);  // the pages
+        for (int i = 1; i < 6; ++i) {  // lines of writing
+            const float t = i / 6.f;
+            k.L.Line(k.cx + side * w * 0.12f, cy - h * 0.45f + t * h * 0.9f, k.cx + side * w * 0.8f, cy - h * 0.68f + t * h * 0.95f,
+                     std::max(1.0f, H * 0.006f), Lighten(page, -0.5f), 0.7f);
+        }
+        for (int i = 0; i < 5; ++i) {  // teeth along the pages' lower edge
+            const float x = k.cx + side * w * (0.12f + 0.17f * i), y = cy + h * (0.5f - 0.032f * i);
+            k.L.FillPolygon({x - w * 0.05f, y, x + w * 0.05f, y - h * 0.012f * side, x, y + h * 0.18f}, kTooth, 1);
+        }
+        Ball(k.L, k.cx + side * w * 0.96f, cy - h * 0.75f, H * 0.025f, H * 0.025f, kGold);  // the clasps' corners
+        Ball(k.L, k.cx + side * w * 0.98f, cy + h * 0.4f, H * 0.025f, H * 0.025f, kGold);
+    }
+    k.L.Line(k.cx, cy - h * 0.55f, k.cx, cy + h * 0.6f, H * 0.02f, Lighten(cover, -0.3f), 1);  // the fold
+    Eyes(k.L, k.cx, cy - h * 0.05f, 0, H * 0.05f, 1, k.pal.eye, 1);
+    TopAt(k, cy - h * 0.9f, hy, hr);
+}
+
+}  // namespace
+
+void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
+    hx = k.cx;
+    switch (plan) {
+    case LANTERN: DrawLantern(k, hy, hr); break;
+    case SWORD: DrawSword(k, hy, hr); break;
+    case STAFF: DrawStaff(k, hy, hr); break;
+    case SHIELD: DrawShield(k, hy, hr); break;
+    case TOWER: DrawTower(k, hy, hr); break;
+    case RING: DrawRing(k, hy, hr); break;
+    case WINDMILL: DrawWindmill(k, hy, hr); break;
+    case ALTAR: DrawAltar(k, hy, hr); break;
+    case ARK: DrawArk(k, hy, hr); break;
+    case KITE: DrawKite(k, hy, hr); break;
+    case BLOCK: DrawBlock(k, hy, hr); break;
+    case STATUE: DrawStatue(k, hy, hr); break;
+    case MACHINE: DrawMachine(k, hy, hr); break;
+    case STUMP: DrawStump(k, hy, hr); break;
+    case WISP: DrawWisp(k, hy, hr); break;
+    case ONI_GOD: DrawOniGod(k, hy, hr); break;
+    case BOOK: DrawBook(k, hy, hr); break;
+    case ARCHER:
+    case HEADLESS:
+    default:
+        if (plan == ARCHER && (k.marked(MARK_WINGS) || k.has(FLYER)))
+            for (int side = -1; side <= 1; side += 2)
+                Wing(k.L, k.cx + side * k.H * 0.06f, k.base - k.H * 0.62f, k.H * 0.4f, float(side), k.pal.accent, false, 0.2f);
+        DrawFighterWith(k, false, plan == ARCHER ? 3 : 0, plan == HEADLESS);
+        hy = k.base - k.H * 0.78f;
+        hr = k.H * 0.085f;
+        break;
+    }
+}
+
+}  // namespace creatures
+}  // namespace contentgen
