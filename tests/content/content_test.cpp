@@ -22,6 +22,7 @@
 #include "app/entry.h"
 #include "app/system.h"
 #include "archive/archive_fs.h"
+#include "dungeon/dungeon.h"
 #include "platform/platform.h"
 #include "tables/character.h"
 #include "tests/content/game_sources.h"
@@ -437,16 +438,23 @@ TEST(ContentManifest, MusicTableMatchesTheGameAndItsNumbers) {
     }
 }
 
-TEST(ContentManifest, BasementTitleCardsCountDownFromTheFirstBasementFloor) {
-    // Floor 50 is the first basement floor, floor 40 the eleventh: the title
-    // cards count as the caption, the minimap and the gate's warps do.
+TEST(ContentManifest, EveryFloorsTitleCardCarriesTheNameItsCaptionShows) {
+    // The title sequence draws the prefix, the number and the suffix around
+    // the floor's number itself: the floor's own card carries its name, as
+    // the caption in the corner does (floor 50 is the first basement floor).
     std::map<std::string, std::string> labels;
     for (const AssetRow& r : Manifest()) labels[r.path] = r.Param("label");
-    for (int floor = 40; floor <= 50; ++floor) {
-        const std::string path = "img3/Dungeon/F" + std::to_string(floor) + "/Title.png";
+    int cards = 0;
+    for (int floor = 1; floor <= 50; ++floor) {
+        const char* name = FloorNameText(floor);
+        if (name == nullptr) continue;
+        const char* top = floor <= 20 ? "img1" : floor == 21 ? "img2" : "img3";
+        const std::string path = std::string(top) + "/Dungeon/F" + std::to_string(floor) + "/Title.png";
         ASSERT_TRUE(labels.count(path)) << path;
-        EXPECT_EQ(Utf8ToSjis(labels[path]), "地下" + std::to_string(51 - floor) + "層") << path;
+        EXPECT_EQ(Utf8ToSjis(labels[path]), name) << path;
+        ++cards;
     }
+    EXPECT_EQ(cards, 41);
 }
 
 TEST(ContentManifest, EveryRosterCharacterHasItsThreePortraits) {

@@ -291,6 +291,28 @@ void BeamRecipe(const AssetRow& r, Canvas& c) {
         }
 }
 
+// A bubble rising through water (additive): clear inside, a thin rim of
+// light thickest at the bottom where the light gathers, and a bright
+// highlight high on the left with a faint second one low on the right.
+void BubbleRecipe(const AssetRow& r, Canvas& c) {
+    Rgb col = Col(r, "col", kCyan);
+    int w = c.W(), h = c.H();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float rimWidth = 0.07f + 0.05f * Clamp01(dy + 0.3f);
+            float rim = std::exp(-(d - 0.84f) * (d - 0.84f) / (rimWidth * rimWidth)) * 0.55f;
+            float inside = 0.06f * Smooth(0.2f, 0.8f, d) * (d < 0.84f ? 1.f : 0.f);
+            float hx = dx + 0.38f, hy = dy + 0.42f;
+            float high = std::exp(-(hx * hx * 40 + hy * hy * 90 - hx * hy * 30));
+            float lx = dx - 0.42f, ly = dy - 0.45f;
+            float low = 0.35f * std::exp(-(lx * lx + ly * ly) * 120);
+            float i = (rim + inside + high + low) * (1 - Smooth(0.92f, 1.0f, d));
+            c.AddLight(x, y, Mix(col, Rgb{1, 1, 1}, Clamp01(high * 1.2f)), Clamp01(i));
+        }
+}
+
 // Soft drifting light or haze over the whole picture (additive).
 void HazeRecipe(const AssetRow& r, Canvas& c, uint64_t seed) {
     Rgb col = Col(r, "col", kWhite);

@@ -756,6 +756,7 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "bannerarc") BannerArcRecipe(r, c);
     else if (s == "tilesheet") TileSheetRecipe(r, c, seed);
     else if (s == "beam") BeamRecipe(r, c);
+    else if (s == "bubble") BubbleRecipe(r, c);
     else if (s == "haze") HazeRecipe(r, c, seed);
     else if (s == "leaf") LeafRecipe(r, c);
     else if (s == "slash") SlashRecipe(r, c);
