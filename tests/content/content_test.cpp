@@ -541,6 +541,33 @@ TEST(ContentManifest, EveryLiteralAssetPathInTheCodeHasARow) {
     for (const std::string& m : missing) ADD_FAILURE() << "no manifest row for " << m;
 }
 
+// A picture a story scene loads, or one a floor's effect draws (its drifting
+// particles and overlays), shows a thing: never a bare disc without a label,
+// which reads as a symbol to walk to.
+TEST(ContentManifest, NoSceneNorFloorShowsABareEmblem) {
+    std::map<std::string, AssetRow> rows;
+    for (const AssetRow& r : Manifest()) rows.emplace(r.path, r);
+    std::set<std::string> shown;
+    const std::regex floorPicture(R"(img\d/Dungeon/F\d+/P\d+\.png)");
+    for (const auto& [path, row] : rows)
+        if (std::regex_match(path, floorPicture)) shown.insert(path);
+    const size_t floorPictures = shown.size();
+    const std::regex literal("\"(img[1-4]/[^\"%]*\\.png)\"");
+    ForEachGameSource([&](const std::string& file, const std::string& text) {
+        // The scripts of the events, and the floors' pictures from other folders.
+        if (file.rfind("events/", 0) != 0 && file != "dungeon/dungeon_setup.cpp" && file != "dungeon/dungeon_corridor.cpp")
+            return;
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) shown.insert((*it)[1]);
+    });
+    EXPECT_GT(floorPictures, 100u);
+    EXPECT_GT(shown.size(), floorPictures + 50);
+    for (const std::string& path : shown) {
+        auto row = rows.find(path);
+        if (row == rows.end()) continue;  // every literal path's row is checked above
+        EXPECT_FALSE(row->second.style == "emblem" && row->second.Param("label").empty()) << path << " is a bare emblem";
+    }
+}
+
 // A printf pattern of an asset path ("img1/Title/%02d.png") names at least
 // one generated file: catches a misspelt folder or name around the number.
 TEST(ContentManifest, EveryAssetPathPatternInTheCodeMatchesARow) {
