@@ -323,7 +323,7 @@ void Robe(Canvas& L, float cx, float top, float H, Rgb col) {
     L.Ellipse(cx, top + H * 0.17f, H * 0.1f, H * 0.11f, Lighten(col, -0.6f), 1);  // the face in the hood
 }
 
-// The five guardians the party fights for the pieces of memory, each as
+// The five guardians the party fights for the fragments of memory, each as
 // its scene speaks of it: wrapped in mist, a calm moon, a blazing sun, a
 // tree as great as the great tree, and a reader of the stars.
 void DrawGuardian(Canvas& c, Rng& rng, const std::string& kind) {
