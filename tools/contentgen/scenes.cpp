@@ -228,10 +228,11 @@ void DrawPuppet(Canvas& c, int variant) {
     // Legs mid-stride: the far one back, the near one forward.
     J hipL{cx - u * 0.5f, hipY}, kneeL{cx - u * 1.0f * stride, base - u * 2.3f}, footL{cx - u * 1.6f * stride, base - u * 0.2f};
     J hipR{cx + u * 0.5f, hipY}, kneeR{cx + u * 0.9f * stride, base - u * 2.4f}, footR{cx + u * 0.9f * stride, base - u * 0.1f};
-    J shL{cx - u * 1.3f, neckY + u * 0.4f}, elL{cx - u * 1.4f + u * 0.5f * stride, base - u * 5.4f},
-        haL{cx - u * 1.0f + u * 1.0f * stride, base - u * 4.3f};
-    J shR{cx + u * 1.3f, neckY + u * 0.4f}, elR{cx + u * 1.5f - u * 0.5f * stride, base - u * 5.4f},
-        haR{cx + u * 1.2f - u * 0.9f * stride, base - u * 4.2f};
+    // Arms swinging at its sides, the far one back and up a little.
+    J shL{cx - u * 1.3f, neckY + u * 0.4f}, elL{cx - u * 1.65f, base - u * 5.7f},
+        haL{cx - u * (1.8f + 0.2f * stride), base - u * (4.6f + 0.3f * stride)};
+    J shR{cx + u * 1.3f, neckY + u * 0.4f}, elR{cx + u * 1.6f, base - u * 5.5f},
+        haR{cx + u * (1.6f + 0.3f * stride), base - u * 4.4f};
     if (variant == 1) haR = {cx + u * 2.4f, neckY - u * 0.2f}, elR = {cx + u * 2.2f, neckY + u * 1.0f};  // an arm raised
     auto limb = [&](J a, J b, float r, Rgb col) { Limb(L, a.x, a.y, b.x, b.y, r, r * 0.85f, col); };
     auto joint = [&](J j, float r) {
