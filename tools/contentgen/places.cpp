@@ -482,9 +482,11 @@ void Hole(Canvas& c, Rng& rng, float hue) {
     for (int i = 0; i < 12; ++i) {
         float x = float(rng.Range(-20, w + 20)), len = float(rng.Range(h * 0.15, h * 0.6));
         float px = x, py = -5, width = float(rng.Range(10, 26));
-        for (int k = 1; k <= 10; ++k) {
-            float nx = x + float(rng.Range(-24, 24)) + (cx - x) * 0.04f * k, ny = len * k / 10;
-            c.Line(px, py, nx, ny, width * (1 - k * 0.08f), k % 3 ? bark : Lighten(bark, 0.08f), 1);
+        float sway = float(rng.Range(8, 22)), phase = float(rng.Range(0, 2 * kPi));
+        for (int k = 1; k <= 24; ++k) {  // a slow sway, tapering, leaning toward the pit
+            float t = k / 24.f;
+            float nx = x + std::sin(phase + t * 5) * sway * t + (cx - x) * 0.12f * t * t, ny = len * t;
+            c.Line(px, py, nx, ny, width * (1 - 0.8f * t), Mix(bark, Lighten(bark, 0.1f), 0.5f + 0.5f * std::sin(t * 9)), 1);
             px = nx;
             py = ny;
         }
