@@ -330,3 +330,6 @@ void ReadFloorFile(const char* path, int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SI
 bool WriteExploredFile(const char* path, const int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SIZE]);
 // Relative path of a fixed floor file: prefix "TD" or "MD", floor 1-99.
 std::string FloorFilePath(const char* prefix, int floor);
+// The name of a tree floor (1-30) or basement floor (40-50) as its caption
+// and title card show it; nullptr for any other floor.
+const char* FloorNameText(int floor);

@@ -18,7 +18,10 @@ void Veil(int alpha, unsigned colour = 0) {
     SetBlendMode(BLEND_NONE, 0);
 }
 
-// Names of the tree and basement floors shown in the caption.
+const char* const kCorridorName = "無限の回廊";
+
+}  // namespace
+
 const char* FloorNameText(int floor) {
     static const char* const kTree[31] = {
         "",           "若葉の根道", "苔むす洞",   "木漏れ日の間", "蒼の水脈",   "雫の回廊",
@@ -37,10 +40,6 @@ const char* FloorNameText(int floor) {
     if (floor >= 40 && floor <= 50) return kBasement[50 - floor];
     return nullptr;
 }
-
-const char* const kCorridorName = "無限の回廊";
-
-}  // namespace
 
 void CDungeon::DrawBackdrop(bool title, bool withGrid) {
     const bool dark = PosX >= 0 && PosX < DUNGEON_GRID_SIZE && PosY >= 0 &&

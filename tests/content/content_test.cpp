@@ -22,6 +22,7 @@
 #include "app/entry.h"
 #include "app/system.h"
 #include "archive/archive_fs.h"
+#include "dungeon/dungeon.h"
 #include "platform/platform.h"
 #include "tables/character.h"
 #include "tests/content/game_sources.h"
@@ -442,16 +443,23 @@ TEST(ContentManifest, MusicTableMatchesTheGameAndItsNumbers) {
     }
 }
 
-TEST(ContentManifest, BasementTitleCardsCountDownFromTheFirstBasementFloor) {
-    // Floor 50 is the first basement floor, floor 40 the eleventh: the title
-    // cards count as the caption, the minimap and the gate's warps do.
+TEST(ContentManifest, EveryFloorsTitleCardCarriesTheNameItsCaptionShows) {
+    // The title sequence draws the prefix, the number and the suffix around
+    // the floor's number itself: the floor's own card carries its name, as
+    // the caption in the corner does (floor 50 is the first basement floor).
     std::map<std::string, std::string> labels;
     for (const AssetRow& r : Manifest()) labels[r.path] = r.Param("label");
-    for (int floor = 40; floor <= 50; ++floor) {
-        const std::string path = "img3/Dungeon/F" + std::to_string(floor) + "/Title.png";
+    int cards = 0;
+    for (int floor = 1; floor <= 50; ++floor) {
+        const char* name = FloorNameText(floor);
+        if (name == nullptr) continue;
+        const char* top = floor <= 20 ? "img1" : floor == 21 ? "img2" : "img3";
+        const std::string path = std::string(top) + "/Dungeon/F" + std::to_string(floor) + "/Title.png";
         ASSERT_TRUE(labels.count(path)) << path;
-        EXPECT_EQ(Utf8ToSjis(labels[path]), "地下" + std::to_string(51 - floor) + "層") << path;
+        EXPECT_EQ(Utf8ToSjis(labels[path]), name) << path;
+        ++cards;
     }
+    EXPECT_EQ(cards, 41);
 }
 
 TEST(ContentManifest, EveryRosterCharacterHasItsThreePortraits) {
@@ -536,6 +544,33 @@ TEST(ContentManifest, EveryLiteralAssetPathInTheCodeHasARow) {
     });
     EXPECT_GT(found, 0);
     for (const std::string& m : missing) ADD_FAILURE() << "no manifest row for " << m;
+}
+
+// A picture a story scene loads, or one a floor's effect draws (its drifting
+// particles and overlays), shows a thing: never a bare disc without a label,
+// which reads as a symbol to walk to.
+TEST(ContentManifest, NoSceneNorFloorShowsABareEmblem) {
+    std::map<std::string, AssetRow> rows;
+    for (const AssetRow& r : Manifest()) rows.emplace(r.path, r);
+    std::set<std::string> shown;
+    const std::regex floorPicture(R"(img\d/Dungeon/F\d+/P\d+\.png)");
+    for (const auto& [path, row] : rows)
+        if (std::regex_match(path, floorPicture)) shown.insert(path);
+    const size_t floorPictures = shown.size();
+    const std::regex literal("\"(img[1-4]/[^\"%]*\\.png)\"");
+    ForEachGameSource([&](const std::string& file, const std::string& text) {
+        // The scripts of the events, and the floors' pictures from other folders.
+        if (file.rfind("events/", 0) != 0 && file != "dungeon/dungeon_setup.cpp" && file != "dungeon/dungeon_corridor.cpp")
+            return;
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) shown.insert((*it)[1]);
+    });
+    EXPECT_GT(floorPictures, 100u);
+    EXPECT_GT(shown.size(), floorPictures + 50);
+    for (const std::string& path : shown) {
+        auto row = rows.find(path);
+        if (row == rows.end()) continue;  // every literal path's row is checked above
+        EXPECT_FALSE(row->second.style == "emblem" && row->second.Param("label").empty()) << path << " is a bare emblem";
+    }
 }
 
 // A printf pattern of an asset path ("img1/Title/%02d.png") names at least

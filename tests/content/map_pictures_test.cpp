@@ -1,7 +1,8 @@
 // The pictures of the dungeon view as the map draws them: every floor's rock
 // and walkable ground are told apart, its decorations stay dimmer than its
 // ground, every map symbol differs from every other at its drawn size, and
-// the comparison arrows stand beside their values.
+// the comparison arrows stand beside their values; the small glows stand out
+// on every ground.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,6 +99,43 @@ double MeanCellDifference(const std::vector<double>& a, const std::vector<double
     return touched > 0 ? sum / touched : 0;
 }
 
+// The share of the pixels a picture covers at its drawn size (scale, box
+// filtered) that differ by more than 0.2 in some colour channel from the
+// ground under them, once it is drawn tinted by tint, under alpha-blending of parameter
+// alphaParam and then again added with parameter addParam (0 for none).
+double StandsOut(const Picture& p, double scale, const double ground[3], const double tint[3], int alphaParam, int addParam) {
+    const int w = std::max(1, int(std::lround(p.w * scale))), h = std::max(1, int(std::lround(p.h * scale)));
+    int covered = 0, standing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Premultiplied mean of the source pixels under this one.
+            const int sx0 = x * p.w / w, sx1 = std::max(sx0 + 1, (x + 1) * p.w / w);
+            const int sy0 = y * p.h / h, sy1 = std::max(sy0 + 1, (y + 1) * p.h / h);
+            double rgb[3] = {0, 0, 0}, a = 0;
+            for (int sy = sy0; sy < sy1; ++sy)
+                for (int sx = sx0; sx < sx1; ++sx) {
+                    const uint32_t q = p.px[size_t(sy) * p.w + sx];
+                    const double qa = (q >> 24) / 255.0;
+                    rgb[0] += ((q >> 16) & 255) / 255.0 * qa, rgb[1] += ((q >> 8) & 255) / 255.0 * qa, rgb[2] += (q & 255) / 255.0 * qa;
+                    a += qa;
+                }
+            const double n = double(sx1 - sx0) * (sy1 - sy0);
+            a /= n;
+            if (a < 0.1) continue;
+            double out[3];
+            for (int k = 0; k < 3; ++k) {
+                const double src = rgb[k] / n / a * tint[k];
+                out[k] = ground[k] * (1 - a * alphaParam / 255.0) + src * a * alphaParam / 255.0;
+                out[k] = std::min(1.0, out[k] + src * a * addParam / 255.0);
+            }
+            ++covered;
+            double apart = 0;
+            for (int k = 0; k < 3; ++k) apart = std::max(apart, std::fabs(out[k] - ground[k]));
+            if (apart > 0.2) ++standing;
+        }
+    return covered > 0 ? double(standing) / covered : 0;
+}
+
 class MapPictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -170,6 +208,41 @@ TEST_F(MapPictures, EveryEventSymbolDiffersFromEveryOtherAtItsDrawnSize) {
         for (size_t b = a + 1; b < seen.size(); ++b)
             EXPECT_GT(MeanCellDifference(seen[a].second, seen[b].second), 0.04)
                 << seen[a].first << " and " << seen[b].first;
+}
+
+TEST_F(MapPictures, TheEnemyEmblemsSparkAndTheSwitchGlowStandOutOnEveryGround) {
+    // The spark turning round a roaming enemy's emblem is drawn at a sixth of
+    // its size, faintly over the ground and then added; the glow of a switch
+    // or seal is laid over the ground and added again, tinted by its group's
+    // colour. On every floor's walkable ground and rock a good share of what
+    // each covers stands out from the ground: more than its edge, even where
+    // the tint is the ground's own colour.
+    Picture spark = LoadMapPicture("img1/Event/EventSymbol09.png");
+    Picture glow = LoadMapPicture("img1/Event/EventSymbol13.png");
+    const double white[3] = {1, 1, 1};
+    const double groups[6][3] = {{128 / 255.0, 1, 0}, {0, 200 / 255.0, 1}, {1, 50 / 255.0, 50 / 255.0},
+                                 {1, 128 / 255.0, 0}, {1, 1, 1},           {156 / 255.0, 0, 1}};
+    const std::regex ground(R"(img\d/Dungeon/F\d+/G[01]\.png)");
+    int grounds = 0;
+    for (const auto& r : Rows()) {
+        if (!std::regex_match(r.path, ground)) continue;
+        SCOPED_TRACE(r.path);
+        const Picture g = LoadMapPicture(r.path);
+        double mean[3] = {0, 0, 0}, weight = 0;
+        for (int y = 0; y < g.h; ++y)
+            for (int x = 0; x < g.w; ++x) {
+                const uint32_t q = g.px[size_t(y) * g.w + x];
+                const double a = (q >> 24) / 255.0;
+                mean[0] += ((q >> 16) & 255) / 255.0 * a, mean[1] += ((q >> 8) & 255) / 255.0 * a, mean[2] += (q & 255) / 255.0 * a;
+                weight += a;
+            }
+        ASSERT_GT(weight, 0);
+        for (double& m : mean) m /= weight;
+        EXPECT_GT(StandsOut(spark, 0.16, mean, white, 100, 200), 0.3) << "the spark";
+        for (const auto& tint : groups) EXPECT_GT(StandsOut(glow, 1.0, mean, tint, 255, 128), 0.3) << "the glow";
+        ++grounds;
+    }
+    EXPECT_GE(grounds, 60);
 }
 
 TEST_F(MapPictures, ComparisonArrowsStandBesideTheValuesLastDigit) {

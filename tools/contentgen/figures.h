@@ -49,9 +49,11 @@ bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error);
 void PortraitRecipe(const AssetRow& r, Canvas& c, int detail);
 void EnemyRecipe(const AssetRow& r, Canvas& c);
 // The story's scene pictures (figure=head with crest=wood|fire|earth|metal|
-// water, spirit, dragon, apparition, guardian, sphere, tree) and the plate
-// faces of figures that are no roster character (figure=head with its
-// crest, spirit, dragon, guardian, sword).
+// water, spirit, dragon, apparition, guardian, sphere, tree; the smaller
+// figures on a transparent ground: sprout, puppet with variant=0|1|2, keeper
+// with aspect=mist|moon|sun|tree|stars) and the plate faces of figures that
+// are no roster character (figure=head with its crest, spirit, dragon,
+// guardian, sword).
 void SceneRecipe(const AssetRow& r, Canvas& c);
 void FaceRecipe(const AssetRow& r, Canvas& c);
 

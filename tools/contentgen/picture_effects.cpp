@@ -71,6 +71,28 @@ void RingRecipe(const AssetRow& r, Canvas& c) {
             i *= 1 - Smooth(0.9f, 1.0f, d);
             c.AddLight(x, y, Mix(col, Rgb{1, 1, 1}, Clamp01(i - 0.8f)), Clamp01(i));
         }
+    // stars=7: the seven stars of the dipper inside the ring, joined by faint
+    // lines (the emblem of the remnants' exchange).
+    if (r.Param("stars") != "7") return;
+    const float star[7][2] = {{-0.58f, -0.22f}, {-0.34f, -0.3f}, {-0.1f, -0.2f}, {0.1f, -0.04f},
+                              {0.16f, 0.26f},   {0.48f, 0.32f},  {0.54f, 0.02f}};
+    const int joins[7][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 3}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float px = (x + 0.5f) / w * 2 - 1, py = (y + 0.5f) / h * 2 - 1;
+            float i = 0;
+            for (const auto& s : star) {
+                float dx = px - s[0], dy = py - s[1];
+                float d2 = dx * dx + dy * dy;
+                i += std::exp(-d2 * 2500) + 0.35f * std::exp(-d2 * 250) +
+                     0.6f * std::exp(-(dx * dx * 40000 + dy * dy * 600)) + 0.6f * std::exp(-(dy * dy * 40000 + dx * dx * 600));
+            }
+            for (const auto& j : joins) {
+                float dist = SegmentDistance(px, py, star[j[0]][0], star[j[0]][1], star[j[1]][0], star[j[1]][1]);
+                i += 0.3f * std::exp(-dist * dist * 8000);
+            }
+            c.AddLight(x, y, Mix(kGold, Rgb{1, 1, 1}, Clamp01(i - 0.6f)), Clamp01(i));
+        }
 }
 
 // Magic circle: rings, tick marks and rune strokes; additive.
@@ -288,6 +310,28 @@ void BeamRecipe(const AssetRow& r, Canvas& c) {
             float i = std::exp(-u * u / (width * width) * 3.0f) * (1 - Smooth(0.5f, 1.0f, v)) * Smooth(0.0f, 0.08f, v);
             i *= 1 - Smooth(0.85f, 1.0f, std::fabs(u));
             c.AddLight(x, y, col, Clamp01(i * 0.9f));
+        }
+}
+
+// A bubble rising through water (additive): clear inside, a thin rim of
+// light thickest at the bottom where the light gathers, and a bright
+// highlight high on the left with a faint second one low on the right.
+void BubbleRecipe(const AssetRow& r, Canvas& c) {
+    Rgb col = Col(r, "col", kCyan);
+    int w = c.W(), h = c.H();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float rimWidth = 0.07f + 0.05f * Clamp01(dy + 0.3f);
+            float rim = std::exp(-(d - 0.84f) * (d - 0.84f) / (rimWidth * rimWidth)) * 0.55f;
+            float inside = 0.06f * Smooth(0.2f, 0.8f, d) * (d < 0.84f ? 1.f : 0.f);
+            float hx = dx + 0.38f, hy = dy + 0.42f;
+            float high = std::exp(-(hx * hx * 40 + hy * hy * 90 - hx * hy * 30));
+            float lx = dx - 0.42f, ly = dy - 0.45f;
+            float low = 0.35f * std::exp(-(lx * lx + ly * ly) * 120);
+            float i = (rim + inside + high + low) * (1 - Smooth(0.92f, 1.0f, d));
+            c.AddLight(x, y, Mix(col, Rgb{1, 1, 1}, Clamp01(high * 1.2f)), Clamp01(i));
         }
 }
 

@@ -55,6 +55,7 @@ void BurstRecipe(const AssetRow& r, Canvas& c);
 void AuraRecipe(const AssetRow& r, Canvas& c);
 void GradientRecipe(const AssetRow& r, Canvas& c);
 void BeamRecipe(const AssetRow& r, Canvas& c);
+void BubbleRecipe(const AssetRow& r, Canvas& c);
 void HazeRecipe(const AssetRow& r, Canvas& c, uint64_t seed);
 void LeafRecipe(const AssetRow& r, Canvas& c);
 void SpritesRecipe(const AssetRow& r, Canvas& c);

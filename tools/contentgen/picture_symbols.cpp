@@ -499,6 +499,40 @@ void Lantern(Canvas& c) {
 
 }  // namespace
 
+// The spark that turns round a roaming enemy's emblem (drawn small, about a
+// fifth of its size): a bold four-pointed star, gold round a white heart,
+// with a dark edge so it stands out on light ground too.
+void Star(Canvas& c) {
+    float w = c.W(), h = c.H(), cx = w / 2, cy = h / 2, s = std::min(w, h) * 0.46f;
+    const float edge = std::min(w, h) * 0.07f;
+    Sparkle4(c, cx, cy, s + edge, kInk);
+    Sparkle4(c, cx, cy, s, Hex(0xffd27a));
+    Sparkle4(c, cx, cy, s * 0.62f, Hex(0xfff6dc));
+    c.Ellipse(cx, cy, s * 0.2f, s * 0.2f, Hex(0xffffff), 1);
+}
+
+// The glow over a switch's plate and the tiers stacked above a seal: a pale
+// ring of light lying flat on the ground (the map tints it), brightest at
+// its band and lit inside, with a dark edge outside it and a dark line
+// inside the band.
+void LightRing(Canvas& c) {
+    float w = c.W(), h = c.H(), cx = w / 2, cy = h / 2;
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x) {
+            float dx = (x + 0.5f - cx) / (w * 0.44f), dy = (y + 0.5f - cy) / (h * 0.4f);
+            float d = std::sqrt(dx * dx + dy * dy);
+            if (d > 1.12f) continue;
+            if (d > 1.0f) {
+                c.Blend(x, y, kInk, 0.8f * Smooth(1.12f, 1.02f, d));
+                continue;
+            }
+            float band = std::exp(-(d - 0.8f) * (d - 0.8f) * 40);
+            c.Blend(x, y, Rgb{1, 1, 1}, Clamp01(0.6f + 0.4f * band));
+            // A dark line inside the band: the ring reads on ground of its own colour.
+            c.Blend(x, y, kInk, 0.8f * Smooth(0.12f, 0.06f, std::fabs(d - 0.6f)));
+        }
+}
+
 void SymbolRecipe(const AssetRow& r, Canvas& c) {
     const std::string thing = r.Param("thing");
     if (thing == "stairs_up") Stairs(c, true);
@@ -523,6 +557,8 @@ void SymbolRecipe(const AssetRow& r, Canvas& c) {
     else if (thing == "remnant") Remnant(c, false);
     else if (thing == "remnant_altar") Remnant(c, true);
     else if (thing == "lantern") Lantern(c);
+    else if (thing == "star") Star(c);
+    else if (thing == "halo") LightRing(c);
 }
 
 // ---------------------------------------------------------------- ground

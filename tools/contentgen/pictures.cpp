@@ -434,8 +434,19 @@ void PlateRecipe(const AssetRow& r, Canvas& c) {
 }
 
 void CoverRecipe(const AssetRow& r, Canvas& c) {
-    c.Fill(Rgb{0.05f, 0.05f, 0.08f}, float(r.Num("alpha", 160)) / 255.f);
-    Label(c, r, 6, 0, c.W() - 12, c.H(), Rgb{0.6f, 0.6f, 0.65f});
+    const Rgb veil{0.05f, 0.05f, 0.08f};
+    const float alpha = float(r.Num("alpha", 160)) / 255.f;
+    // tag=W: only a plate W pixels wide at the right end, holding the label;
+    // the rest stays clear, so the row's name beneath reads as it stands.
+    const float tag = float(r.Num("tag", 0));
+    if (tag <= 0) {
+        c.Fill(veil, alpha);
+        Label(c, r, 6, 0, c.W() - 12, c.H(), Rgb{0.6f, 0.6f, 0.65f});
+        return;
+    }
+    const float x0 = std::max(0.0f, c.W() - tag);
+    Panel(c, x0, 1, c.W() - 1, c.H() - 1, 4, veil, alpha, false, false);
+    Label(c, r, x0 + 4, 0, c.W() - x0 - 8, c.H(), Rgb{0.85f, 0.85f, 0.9f});
 }
 
 void LogoRecipe(const AssetRow& r, Canvas& c) {
@@ -773,6 +784,7 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "bannerarc") BannerArcRecipe(r, c);
     else if (s == "tilesheet") TileSheetRecipe(r, c, seed);
     else if (s == "beam") BeamRecipe(r, c);
+    else if (s == "bubble") BubbleRecipe(r, c);
     else if (s == "haze") HazeRecipe(r, c, seed);
     else if (s == "mapcell") MapCellRecipe(r, c);
     else if (s == "mapmark") MapMarkRecipe(r, c);

@@ -438,6 +438,60 @@ void Corridor(Canvas& c, Rng&, float hue) {
     Glow(c, vx, vy, 180, Hsl(hue, 0.8f, 0.6f), 0.5f);
 }
 
+
+// The great hole in the tree's basement: a cavern of dark rock, roots
+// hanging from its roof, and in its floor a wide pit whose walls fall away
+// in rings into a teal glow far below.
+void Hole(Canvas& c, Rng& rng, float hue) {
+    int w = c.W(), h = c.H();
+    for (int y = 0; y < h; ++y)  // the cavern's rock
+        for (int x = 0; x < w; ++x) {
+            float n = Fbm(x / 90.f, y / 70.f, 41, 4);
+            c.Set(x, y, Lighten(Hsl(hue, 0.22f, 0.09f + 0.07f * y / h), (n - 0.5f) * 0.3f), 1);
+        }
+    const float cx = w * 0.54f, cy = h * 0.6f, rx = w * 0.42f, ry = h * 0.2f;
+    // The rim: a lip of lighter stone, lit from the pit.
+    c.Ellipse(cx, cy + 6, rx + 26, ry + 18, Hsl(hue, 0.18f, 0.22f), 1);
+    c.Ellipse(cx, cy, rx + 12, ry + 8, Hsl(hue, 0.2f, 0.3f), 1);
+    for (int i = 0; i < 40; ++i) {  // broken stones along the lip
+        float a = float(rng.Range(0, 2 * kPi));
+        float sx = cx + std::cos(a) * (rx + 14), sy = cy + std::sin(a) * (ry + 10);
+        float sr = float(rng.Range(6, 16));
+        c.Ellipse(sx, sy, sr, sr * 0.6f, Hsl(hue, 0.15f, float(rng.Range(0.16, 0.3))), 1);
+    }
+    // The walls falling away: rings ever smaller, darker and lower.
+    const int rings = 14;
+    for (int k = 0; k < rings; ++k) {
+        float t = k / float(rings - 1);
+        float s = 1 - 0.82f * std::pow(t, 0.7f);
+        // Each ring shows its far wall, lit from below, above a darker ledge.
+        Rgb wall = Mix(Hsl(hue, 0.25f, 0.34f), Hsl(175, 0.6f, 0.06f), std::pow(t, 0.6f));
+        c.Ellipse(cx, cy + ry * 0.55f * t, rx * s, ry * s, wall, 1);
+        c.Ellipse(cx, cy + ry * 0.55f * t + ry * s * 0.12f, rx * s * 0.97f, ry * s * 0.88f, Lighten(wall, -0.45f), 1);
+    }
+    // The teal light of the corridor deep below, and motes rising from it.
+    Glow(c, cx, cy + ry * 0.55f, rx * 0.35f, Hsl(175, 0.8f, 0.45f), 0.7f);
+    Glow(c, cx, cy + ry * 0.55f, rx * 0.12f, Hsl(170, 0.6f, 0.8f), 0.6f);
+    for (int i = 0; i < 60; ++i) {
+        float a = float(rng.Range(0, 2 * kPi)), d = float(std::sqrt(rng.Unit()));
+        float mx = cx + std::cos(a) * d * rx * 0.8f, my = cy + std::sin(a) * d * ry - float(rng.Range(0, h * 0.35));
+        c.Ellipse(mx, my, 1.4f, 1.4f, Hsl(170, 0.8f, 0.75f), float(rng.Range(0.3, 0.9)));
+    }
+    // Roots of the great tree hanging from the roof, some reaching into the pit.
+    Rgb bark = Hsl(28, 0.3f, 0.16f);
+    for (int i = 0; i < 12; ++i) {
+        float x = float(rng.Range(-20, w + 20)), len = float(rng.Range(h * 0.15, h * 0.6));
+        float px = x, py = -5, width = float(rng.Range(10, 26));
+        float sway = float(rng.Range(8, 22)), phase = float(rng.Range(0, 2 * kPi));
+        for (int k = 1; k <= 24; ++k) {  // a slow sway, tapering, leaning toward the pit
+            float t = k / 24.f;
+            float nx = x + std::sin(phase + t * 5) * sway * t + (cx - x) * 0.12f * t * t, ny = len * t;
+            c.Line(px, py, nx, ny, width * (1 - 0.8f * t), Mix(bark, Lighten(bark, 0.1f), 0.5f + 0.5f * std::sin(t * 9)), 1);
+            px = nx;
+            py = ny;
+        }
+    }
+}
 }  // namespace
 }  // namespace places
 
@@ -460,7 +514,7 @@ std::string PlaceOf(const std::string& path, const std::string& placeParam, bool
 
 bool IsInterior(const std::string& place) {
     return place == "hall" || place == "library" || place == "office" || place == "shop" || place == "archive" ||
-           place == "save";
+           place == "save" || place == "hole";
 }
 
 namespace places {
@@ -521,6 +575,7 @@ void DrawPlace(Canvas& c, const std::string& place, float hue, uint64_t seed) {
     else if (place == "crown") Crown(c, rng, hue);
     else if (place == "roots") Roots(c, rng, hue);
     else if (place == "corridor") Corridor(c, rng, hue);
+    else if (place == "hole") Hole(c, rng, hue);
 }
 
 }  // namespace contentgen

@@ -118,6 +118,341 @@ void Figure(Canvas& L, Rng& rng, Palette pal, Plan plan, int crest, float cx, fl
     DrawCreature(k, plan);
 }
 
+
+// A soft round light on the picture itself (under the figure): colour col,
+// peak cover a, fading out at radius r.
+void Halo(Canvas& c, float cx, float cy, float r, Rgb col, float a) {
+    int x0 = std::max(0, int(cx - r)), x1 = std::min(c.W() - 1, int(cx + r));
+    int y0 = std::max(0, int(cy - r)), y1 = std::min(c.H() - 1, int(cy + r));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / r;
+            if (d < 1) c.Blend(x, y, col, a * (1 - d) * (1 - d));
+        }
+}
+
+// A leaf as a pointed oval from (x0, y0) to its tip (x1, y1), half as wide
+// as long times width, with its midrib.
+void LeafShape(Canvas& L, float x0, float y0, float x1, float y1, float width, Rgb col) {
+    float dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+    if (len < 1) return;
+    float nx = -dy / len * len * width, ny = dx / len * len * width;
+    std::vector<float> p;
+    for (int i = 0; i <= 8; ++i) {
+        float t = i / 8.f, s = std::sin(t * kPi);
+        p.push_back(x0 + dx * t + nx * s), p.push_back(y0 + dy * t + ny * s);
+    }
+    for (int i = 7; i >= 1; --i) {
+        float t = i / 8.f, s = std::sin(t * kPi);
+        p.push_back(x0 + dx * t - nx * s), p.push_back(y0 + dy * t - ny * s);
+    }
+    Shape(L, p, col);
+    L.Line(x0, y0, x0 + dx * 0.85f, y0 + dy * 0.85f, std::max(1.0f, len * 0.04f), Lighten(col, -0.3f), 0.7f);
+}
+
+// A spiral of light turning round (cx, cy): arcs of dots growing outwards.
+void Swirl(Canvas& c, float cx, float cy, float r, Rgb col, float turns, float phase) {
+    for (int arm = 0; arm < 3; ++arm)
+        for (int i = 0; i < 140; ++i) {
+            float t = i / 139.f;
+            float a = phase + arm * 2 * kPi / 3 + t * turns * 2 * kPi;
+            float rr = r * (0.25f + 0.75f * t);
+            float x = cx + std::cos(a) * rr, y = cy + std::sin(a) * rr * 0.45f;
+            float s = 1.0f + 2.2f * std::sin(t * kPi);
+            c.Ellipse(x, y, s * 2.2f, s * 2.2f, col, 0.06f);
+            c.Ellipse(x, y, s * 0.7f, s * 0.7f, Mix(col, kWhite, 0.6f), 0.3f * std::sin(t * kPi));
+        }
+}
+
+// The sprout on the tree's floor: a swelling of bark with roots, a curved
+// stem with two seed leaves and a plump bud closed as if asleep, in a swirl
+// of green-gold power.
+void DrawSproutScene(Canvas& c, Rng& rng) {
+    const float w = float(c.W()), h = float(c.H());
+    const float cx = w * 0.5f, ground = h * 0.86f;
+    Halo(c, cx, h * 0.5f, h * 0.55f, Hsl(85, 0.7f, 0.6f), 0.45f);
+    Canvas L(c.W(), c.H());
+    Rgb bark = Hsl(28, 0.35f, 0.3f), stem = Hsl(105, 0.5f, 0.4f), leaf = Hsl(100, 0.55f, 0.48f);
+    // The swelling of bark it grows from, roots running off to the sides.
+    for (int i = 0; i < 6; ++i) {
+        float side = i % 2 ? 1.f : -1.f, far = 0.25f + 0.08f * (i / 2);
+        Limb(L, cx + side * w * 0.05f, ground - h * 0.02f, cx + side * w * far * 1.6f, ground + h * (0.04f + 0.03f * (i / 2)),
+             h * 0.05f, h * 0.015f, Lighten(bark, -0.05f * i));
+    }
+    Ball(L, cx, ground, w * 0.24f, h * 0.09f, bark);
+    for (int i = 0; i < 5; ++i)  // grain of the bark
+        L.Line(cx - w * 0.18f + i * w * 0.09f, ground - h * 0.05f, cx - w * 0.2f + i * w * 0.1f, ground + h * 0.06f, 1.5f,
+               Lighten(bark, -0.35f), 0.6f);
+    // The stem, bending a little, and its two seed leaves.
+    const float topX = cx + w * 0.03f, topY = h * 0.3f;
+    std::vector<float> bend;
+    for (int i = 0; i <= 10; ++i) {
+        float t = i / 10.f;
+        bend.push_back(cx + (topX - cx) * t + std::sin(t * kPi) * w * 0.05f);
+        bend.push_back(ground - h * 0.04f + (topY - ground + h * 0.04f) * t);
+    }
+    for (int i = 0; i < 10; ++i)
+        Limb(L, bend[i * 2], bend[i * 2 + 1], bend[i * 2 + 2], bend[i * 2 + 3], h * (0.03f - 0.001f * i),
+             h * (0.029f - 0.001f * i), stem);
+    const float ly = h * 0.55f, lx = bend[12];
+    LeafShape(L, lx, ly, lx - w * 0.3f, ly - h * 0.12f, 0.28f, leaf);
+    LeafShape(L, lx, ly, lx + w * 0.28f, ly - h * 0.2f, 0.28f, Lighten(leaf, 0.08f));
+    // The bud: closed petals, faintly lit from within.
+    Ball(L, topX, topY - h * 0.06f, w * 0.085f, h * 0.12f, Hsl(95, 0.5f, 0.55f));
+    for (int side = -1; side <= 1; side += 2)
+        Shape(L, {topX, topY + h * 0.05f, topX + side * w * 0.1f, topY - h * 0.04f, topX + side * w * 0.02f, topY - h * 0.2f},
+              Hsl(110, 0.45f, 0.4f), 0.95f);
+    L.Ellipse(topX - w * 0.02f, topY - h * 0.1f, w * 0.02f, h * 0.04f, Hsl(60, 0.8f, 0.85f), 0.6f);
+    Outline(L, c, Rgb{0.04f, 0.05f, 0.03f}, 2);
+    // The power turning round it, and sparks rising.
+    Swirl(c, cx, h * 0.62f, w * 0.44f, Hsl(70, 0.85f, 0.7f), 1.1f, 0.6f);
+    Motes(c, rng, Hsl(80, 0.9f, 0.75f), 18);
+}
+
+// A small wooden puppet walking by itself, no strings: ball joints carved
+// with fine glowing runes, a painted face and a cloth tunic; variant 1 and 2
+// are the second and third of the puppeteer's dolls.
+void DrawPuppet(Canvas& c, int variant) {
+    const float w = float(c.W()), h = float(c.H());
+    const float H = h * 0.86f, cx = w * 0.5f, base = h * 0.95f;
+    Canvas L(c.W(), c.H());
+    Rgb wood = Hsl(32, 0.45f, 0.6f), woodDark = Hsl(28, 0.45f, 0.42f);
+    const float tunicHue[3] = {350, 215, 140};
+    Rgb tunic = Hsl(tunicHue[variant % 3], 0.5f, 0.4f), rune = Hsl(190, 0.9f, 0.7f);
+    const float u = H / 10;  // one head's height is 1.6 u
+    float hipY = base - u * 4.6f, neckY = base - u * 7.6f, headY = base - u * 8.6f;
+    float stride = variant == 2 ? 0.6f : 1.0f;
+    struct J {
+        float x, y;
+    };
+    // Legs mid-stride: the far one back, the near one forward.
+    J hipL{cx - u * 0.5f, hipY}, kneeL{cx - u * 1.0f * stride, base - u * 2.3f}, footL{cx - u * 1.6f * stride, base - u * 0.2f};
+    J hipR{cx + u * 0.5f, hipY}, kneeR{cx + u * 0.9f * stride, base - u * 2.4f}, footR{cx + u * 0.9f * stride, base - u * 0.1f};
+    // Arms swinging at its sides, the far one back and up a little.
+    J shL{cx - u * 1.3f, neckY + u * 0.4f}, elL{cx - u * 1.65f, base - u * 5.7f},
+        haL{cx - u * (1.8f + 0.2f * stride), base - u * (4.6f + 0.3f * stride)};
+    J shR{cx + u * 1.3f, neckY + u * 0.4f}, elR{cx + u * 1.6f, base - u * 5.5f},
+        haR{cx + u * (1.6f + 0.3f * stride), base - u * 4.4f};
+    if (variant == 1) haR = {cx + u * 2.4f, neckY - u * 0.2f}, elR = {cx + u * 2.2f, neckY + u * 1.0f};  // an arm raised
+    auto limb = [&](J a, J b, float r, Rgb col) { Limb(L, a.x, a.y, b.x, b.y, r, r * 0.85f, col); };
+    auto joint = [&](J j, float r) {
+        Ball(L, j.x, j.y, r, r, woodDark);
+        for (int k = 0; k < 6; ++k) {  // the runes: short strokes round the joint
+            float a = k * kPi / 3 + 0.3f;
+            L.Line(j.x + std::cos(a) * r * 0.45f, j.y + std::sin(a) * r * 0.45f, j.x + std::cos(a + 0.6f) * r * 0.7f,
+                   j.y + std::sin(a + 0.6f) * r * 0.7f, std::max(1.0f, r * 0.14f), rune, 0.9f);
+        }
+    };
+    const float lr = u * 0.32f;
+    // Far limbs first, a little darker.
+    limb(hipL, kneeL, lr, Lighten(wood, -0.15f)), limb(kneeL, footL, lr * 0.9f, Lighten(wood, -0.15f));
+    limb(shL, elL, lr * 0.8f, Lighten(wood, -0.15f)), limb(elL, haL, lr * 0.7f, Lighten(wood, -0.15f));
+    Ball(L, footL.x - u * 0.3f, footL.y, u * 0.55f, u * 0.25f, woodDark);
+    joint(kneeL, lr * 1.2f), joint(elL, lr * 1.05f);
+    // The body: a carved torso under a short tunic, a pelvis block.
+    Ball(L, cx, hipY - u * 0.1f, u * 1.0f, u * 0.6f, woodDark);
+    Shape(L, {cx - u * 1.3f, neckY + u * 0.2f, cx + u * 1.3f, neckY + u * 0.2f, cx + u * 1.1f, hipY + u * 0.5f, cx - u * 1.1f,
+              hipY + u * 0.5f},
+          tunic);
+    L.Line(cx - u * 1.15f, hipY + u * 0.4f, cx + u * 1.15f, hipY + u * 0.4f, u * 0.18f, kGold, 0.9f);  // the hem
+    L.Line(cx, neckY + u * 0.3f, cx, hipY + u * 0.3f, u * 0.08f, Lighten(tunic, -0.3f), 0.8f);
+    for (int k = 0; k < 3; ++k) Ball(L, cx, neckY + u * (0.8f + 0.8f * k), u * 0.12f, u * 0.12f, kGold);
+    limb(hipR, kneeR, lr, wood), limb(kneeR, footR, lr * 0.9f, wood);
+    Ball(L, footR.x + u * 0.3f, footR.y, u * 0.55f, u * 0.25f, woodDark);
+    joint(hipR, lr * 1.2f), joint(kneeR, lr * 1.2f);
+    limb(shR, elR, lr * 0.8f, wood), limb(elR, haR, lr * 0.7f, wood);
+    joint(shL, lr * 1.1f), joint(shR, lr * 1.1f), joint(elR, lr * 1.05f);
+    Ball(L, haR.x, haR.y, lr * 0.9f, lr * 0.9f, wood), Ball(L, haL.x, haL.y, lr * 0.9f, lr * 0.9f, Lighten(wood, -0.15f));
+    // Neck peg and the round head with a painted face and a little cap.
+    Limb(L, cx, neckY + u * 0.3f, cx, headY + u * 0.5f, u * 0.25f, u * 0.25f, woodDark);
+    Ball(L, cx, headY, u * 0.85f, u * 0.95f, wood);
+    for (int side = -1; side <= 1; side += 2) {
+        L.Ellipse(cx + side * u * 0.32f, headY, u * 0.14f, u * 0.2f, Rgb{0.08f, 0.06f, 0.1f}, 1);
+        L.Ellipse(cx + side * u * 0.32f - u * 0.04f, headY - u * 0.07f, u * 0.05f, u * 0.06f, kWhite, 0.9f);
+        L.Ellipse(cx + side * u * 0.5f, headY + u * 0.35f, u * 0.16f, u * 0.1f, Hsl(350, 0.6f, 0.65f), 0.6f);
+    }
+    L.Line(cx - u * 0.2f, headY + u * 0.5f, cx + u * 0.2f, headY + u * 0.5f, u * 0.07f, Hsl(350, 0.5f, 0.35f), 1);
+    L.Line(cx - u * 0.75f, headY - u * 0.1f, cx + u * 0.75f, headY - u * 0.1f, std::max(1.0f, u * 0.05f), woodDark, 0.6f);
+    Shape(L, {cx - u * 0.8f, headY - u * 0.45f, cx + u * 0.8f, headY - u * 0.45f, cx + u * 0.3f, headY - u * 1.35f,
+              cx - u * 0.2f, headY - u * 1.3f},
+          tunic);
+    Ball(L, cx + u * 0.35f, headY - u * 1.35f, u * 0.2f, u * 0.2f, kGold);
+    Outline(L, c, Rgb{0.05f, 0.03f, 0.04f}, 2);
+    // The runes' light round the joints.
+    for (J j : {kneeR, hipR, elR, shR, shL}) Halo(c, j.x, j.y, lr * 3.5f, rune, 0.25f);
+}
+
+// A faceted crystal standing on its point: the guardians' hearts.
+void Crystal(Canvas& L, float cx, float cy, float rw, float rh, Rgb col) {
+    Shape(L, {cx, cy - rh, cx + rw, cy - rh * 0.25f, cx + rw * 0.6f, cy + rh * 0.45f, cx, cy + rh, cx - rw * 0.6f, cy + rh * 0.45f,
+              cx - rw, cy - rh * 0.25f},
+          col, 0.95f);
+    Shape(L, {cx, cy - rh, cx + rw, cy - rh * 0.25f, cx, cy - rh * 0.05f, cx - rw, cy - rh * 0.25f}, Lighten(col, 0.35f), 0.9f);
+    L.Line(cx, cy - rh * 0.05f, cx, cy + rh * 0.95f, std::max(1.0f, rw * 0.05f), Lighten(col, 0.5f), 0.7f);
+    L.Ellipse(cx - rw * 0.35f, cy - rh * 0.35f, rw * 0.12f, rh * 0.12f, kWhite, 0.7f);
+}
+
+// Two calm eyes, closed (a curve) or open (a glint).
+void GuardianEyes(Canvas& L, float cx, float cy, float gap, float r, Rgb col, bool open) {
+    for (int side = -1; side <= 1; side += 2) {
+        float x = cx + side * gap;
+        if (open) {
+            L.Ellipse(x, cy, r, r * 0.7f, col, 1);
+            L.Ellipse(x, cy, r * 0.4f, r * 0.4f, kWhite, 1);
+        } else {
+            for (int i = 0; i < 6; ++i) {
+                float a0 = kPi * (0.15f + 0.7f * i / 6), a1 = kPi * (0.15f + 0.7f * (i + 1) / 6);
+                L.Line(x - std::cos(a0) * r, cy + std::sin(a0) * r * 0.5f, x - std::cos(a1) * r, cy + std::sin(a1) * r * 0.5f,
+                       std::max(1.5f, r * 0.25f), col, 1);
+            }
+        }
+    }
+}
+
+// A robed, hooded body floating over the ground: hood, shoulders and a
+// skirt fraying into points.
+void Robe(Canvas& L, float cx, float top, float H, Rgb col) {
+    std::vector<float> p = {cx, top, cx + H * 0.16f, top + H * 0.12f, cx + H * 0.2f, top + H * 0.3f, cx + H * 0.34f,
+                            top + H * 0.42f};
+    for (int i = 0; i <= 6; ++i) {  // the frayed hem
+        float t = i / 6.f;
+        p.push_back(cx + H * (0.38f - 0.76f * t)), p.push_back(top + H * (i % 2 ? 0.88f : 1.0f));
+    }
+    for (float v : {cx - H * 0.34f, top + H * 0.42f, cx - H * 0.2f, top + H * 0.3f, cx - H * 0.16f, top + H * 0.12f})
+        p.push_back(v);
+    Shape(L, p, col);
+    L.Ellipse(cx, top + H * 0.17f, H * 0.1f, H * 0.11f, Lighten(col, -0.6f), 1);  // the face in the hood
+}
+
+// The five guardians the party fights for the fragments of memory, each as
+// its scene speaks of it: wrapped in mist, a calm moon, a blazing sun, a
+// tree as great as the great tree, and a reader of the stars.
+void DrawGuardian(Canvas& c, Rng& rng, const std::string& kind) {
+    const float w = float(c.W()), h = float(c.H());
+    const float cx = w * 0.5f, cy = h * 0.5f;
+    Canvas L(c.W(), c.H());
+    Rgb ink{0.04f, 0.04f, 0.08f};
+    if (kind == "mist") {
+        Halo(c, cx, cy, h * 0.55f, Hsl(200, 0.25f, 0.8f), 0.55f);
+        Robe(L, cx, h * 0.12f, h * 0.78f, Hsl(205, 0.2f, 0.72f));
+        Crystal(L, cx, h * 0.5f, w * 0.07f, h * 0.11f, Hsl(195, 0.5f, 0.75f));
+        GuardianEyes(L, cx, h * 0.253f, h * 0.04f, h * 0.022f, Hsl(190, 0.9f, 0.8f), true);
+        Outline(L, c, ink, 2);
+        // Bands of mist wound round it, thinning at their ends.
+        for (int band = 0; band < 6; ++band) {
+            float y = h * (0.3f + 0.11f * band), a = 0.35f - 0.03f * band;
+            for (int x = 0; x < c.W(); ++x) {
+                float t = (x - cx) / (w * 0.5f);
+                float yy = y + std::sin(t * 2.5f + band) * h * 0.035f;
+                float fade = std::max(0.f, 1 - t * t) * (0.6f + 0.4f * Fbm(x / 30.f, float(band), 7, 3));
+                for (int dy = -9; dy <= 9; ++dy) {
+                    int py = int(yy) + dy;
+                    if (py >= 0 && py < c.H()) c.Blend(x, py, Hsl(200, 0.15f, 0.92f), a * fade * (1 - std::fabs(dy) / 10.f));
+                }
+            }
+        }
+    } else if (kind == "moon") {
+        // A full moon behind it, a crescent held before it, silver light.
+        Halo(c, cx, h * 0.42f, h * 0.6f, Hsl(215, 0.5f, 0.8f), 0.5f);
+        Ball(L, cx, h * 0.38f, h * 0.3f, h * 0.3f, Hsl(220, 0.2f, 0.85f), 0.9f);
+        for (int i = 0; i < 7; ++i)  // its seas
+            L.Ellipse(cx + float(rng.Range(-0.2, 0.2)) * h, h * 0.38f + float(rng.Range(-0.2, 0.2)) * h,
+                      h * float(rng.Range(0.03, 0.07)), h * float(rng.Range(0.03, 0.06)), Hsl(220, 0.15f, 0.72f), 0.7f);
+        Robe(L, cx, h * 0.22f, h * 0.72f, Hsl(225, 0.35f, 0.55f));
+        GuardianEyes(L, cx, h * 0.342f, h * 0.035f, h * 0.02f, Hsl(210, 0.6f, 0.9f), false);
+        // The crescent before its breast.
+        Canvas moon(c.W(), c.H());
+        moon.Ellipse(cx, h * 0.62f, h * 0.12f, h * 0.12f, Hsl(50, 0.6f, 0.85f), 1);
+        for (int y = 0; y < c.H(); ++y)
+            for (int x = 0; x < c.W(); ++x)
+                if (std::hypot(x - cx - h * 0.06f, y - h * 0.59f) < h * 0.11f) moon.At(x, y)[3] = 0;
+        L.Over(moon);
+        Outline(L, c, ink, 2);
+        Motes(c, rng, Hsl(210, 0.6f, 0.85f), 25);
+    } else if (kind == "sun") {
+        // A blazing disc with rays, a crystal face at its heart.
+        Halo(c, cx, cy, h * 0.6f, Hsl(40, 1.0f, 0.65f), 0.8f);
+        for (int i = 0; i < 16; ++i) {
+            float a = i * kPi / 8, len = h * (i % 2 ? 0.42f : 0.5f), wd = h * 0.05f;
+            float ux = std::cos(a), uy = std::sin(a);
+            Shape(L, {cx + ux * h * 0.2f - uy * wd, cy + uy * h * 0.2f + ux * wd, cx + ux * len, cy + uy * len,
+                      cx + ux * h * 0.2f + uy * wd, cy + uy * h * 0.2f - ux * wd},
+                  Hsl(i % 2 ? 25 : 40, 1.0f, 0.55f));
+        }
+        Ball(L, cx, cy, h * 0.25f, h * 0.25f, Hsl(45, 1.0f, 0.6f));
+        L.Ellipse(cx, cy, h * 0.19f, h * 0.19f, Hsl(50, 1.0f, 0.75f), 0.8f);
+        Crystal(L, cx, cy + h * 0.02f, h * 0.07f, h * 0.11f, Hsl(20, 0.9f, 0.6f));
+        GuardianEyes(L, cx, cy - h * 0.07f, h * 0.06f, h * 0.025f, Hsl(10, 1.0f, 0.45f), true);
+        Outline(L, c, Hsl(15, 0.8f, 0.2f), 2);
+        Halo(c, cx, cy, h * 0.3f, Hsl(55, 1.0f, 0.9f), 0.35f);  // the glare
+    } else if (kind == "tree") {
+        // A tree walking: a trunk body with a face in the bark, boughs for
+        // arms, a crown of leaves over the whole picture, leaves falling.
+        Rgb bark = Hsl(28, 0.35f, 0.3f);
+        Halo(c, cx, h * 0.45f, h * 0.6f, Hsl(110, 0.6f, 0.55f), 0.4f);
+        for (int side = -1; side <= 1; side += 2) {
+            Limb(L, cx + side * w * 0.06f, h * 0.75f, cx + side * w * 0.2f, h * 0.97f, w * 0.06f, w * 0.03f, Lighten(bark, -0.1f));
+            Limb(L, cx + side * w * 0.08f, h * 0.45f, cx + side * w * 0.4f, h * 0.55f, w * 0.045f, w * 0.02f, bark);
+            Limb(L, cx + side * w * 0.38f, h * 0.55f, cx + side * w * 0.46f, h * 0.68f, w * 0.02f, w * 0.01f, bark);
+        }
+        Shape(L, {cx - w * 0.1f, h * 0.3f, cx + w * 0.1f, h * 0.3f, cx + w * 0.15f, h * 0.85f, cx - w * 0.15f, h * 0.85f}, bark);
+        for (int i = 0; i < 5; ++i)
+            L.Line(cx - w * 0.08f + i * w * 0.04f, h * 0.32f, cx - w * 0.12f + i * w * 0.06f, h * 0.84f, 1.5f, Lighten(bark, -0.4f),
+                   0.6f);
+        for (int i = 0; i < 40; ++i) {  // the crown
+            float a = float(rng.Range(0, 2 * kPi)), d = float(std::sqrt(rng.Unit()));
+            float lx = cx + std::cos(a) * d * w * 0.42f, ly = h * 0.25f + std::sin(a) * d * h * 0.13f;
+            float rr = float(rng.Range(0.05, 0.09)) * w;
+            L.Ellipse(lx, ly, rr, rr * 0.75f, Hsl(float(rng.Range(95, 130)), 0.5f, 0.3f + 0.12f * float(rng.Unit())), 1);
+            L.Ellipse(lx - rr * 0.3f, ly - rr * 0.3f, rr * 0.4f, rr * 0.3f, Hsl(90, 0.55f, 0.55f), 0.5f);
+        }
+        L.Ellipse(cx, h * 0.52f, w * 0.05f, h * 0.04f, Rgb{0.05f, 0.03f, 0.02f}, 1);  // the mouth, a hollow
+        GuardianEyes(L, cx, h * 0.42f, w * 0.045f, w * 0.022f, Hsl(75, 1.0f, 0.65f), true);
+        Outline(L, c, ink, 2);
+        Canvas fall(c.W(), c.H());
+        for (int i = 0; i < 14; ++i) {
+            float lx = float(rng.Range(0.05, 0.95)) * w, ly = float(rng.Range(0.45, 0.95)) * h, s = float(rng.Range(6, 11));
+            float a = float(rng.Range(0, 2 * kPi));
+            LeafShape(fall, lx, ly, lx + std::cos(a) * s * 2, ly + std::sin(a) * s * 2, 0.3f,
+                      i == 5 ? Hsl(60, 1.0f, 0.7f) : Hsl(float(rng.Range(85, 125)), 0.55f, 0.45f));
+        }
+        Outline(fall, c, ink, 1);
+    } else if (kind == "stars") {
+        // A reader of the stars: a tall-hatted robed figure with a staff
+        // crowned by a star, before a round of night sky and its figures.
+        Halo(c, cx, cy, h * 0.6f, Hsl(250, 0.6f, 0.5f), 0.6f);
+        c.Ellipse(cx, h * 0.45f, h * 0.4f, h * 0.4f, Hsl(240, 0.5f, 0.12f), 0.85f);
+        std::vector<std::pair<float, float>> stars;
+        for (int i = 0; i < 40; ++i) {
+            float a = float(rng.Range(0, 2 * kPi)), d = float(std::sqrt(rng.Unit())) * h * 0.37f;
+            float sx = cx + std::cos(a) * d, sy = h * 0.45f + std::sin(a) * d;
+            c.Ellipse(sx, sy, 1.2f, 1.2f, kWhite, 0.9f);
+            if (i < 7) stars.push_back({sx, sy});
+        }
+        for (size_t i = 1; i < stars.size(); ++i)  // a figure of stars, joined
+            c.Line(stars[i - 1].first, stars[i - 1].second, stars[i].first, stars[i].second, 1.0f, Hsl(200, 0.8f, 0.8f), 0.5f);
+        Rgb robe = Hsl(235, 0.45f, 0.35f);
+        Robe(L, cx, h * 0.2f, h * 0.72f, robe);
+        Shape(L, {cx - h * 0.14f, h * 0.27f, cx + h * 0.14f, h * 0.27f, cx + h * 0.04f, h * 0.06f, cx - h * 0.02f, h * 0.02f},
+              robe);  // the tall hat
+        L.Line(cx - h * 0.15f, h * 0.27f, cx + h * 0.15f, h * 0.27f, h * 0.025f, kGold, 1);
+        for (int i = 0; i < 12; ++i)  // stars on the robe
+            L.Ellipse(cx + float(rng.Range(-0.25, 0.25)) * h, h * float(rng.Range(0.5, 0.85)), 1.6f, 1.6f, kGold, 0.9f);
+        GuardianEyes(L, cx, h * 0.322f, h * 0.035f, h * 0.018f, Hsl(50, 1.0f, 0.75f), true);
+        float sx = cx + h * 0.32f;
+        L.Line(sx, h * 0.2f, sx - h * 0.02f, h * 0.9f, h * 0.02f, Hsl(30, 0.4f, 0.35f), 1);  // the staff
+        Limb(L, cx + h * 0.2f, h * 0.45f, sx, h * 0.5f, h * 0.04f, h * 0.03f, robe);
+        std::vector<float> star;
+        for (int i = 0; i < 10; ++i) {
+            float a = -kPi / 2 + i * kPi / 5, rr = h * (i % 2 ? 0.035f : 0.085f);
+            star.push_back(sx + std::cos(a) * rr), star.push_back(h * 0.16f + std::sin(a) * rr);
+        }
+        Shape(L, star, Hsl(50, 1.0f, 0.7f));
+        Outline(L, c, ink, 2);
+        Halo(c, sx, h * 0.16f, h * 0.16f, Hsl(50, 1.0f, 0.85f), 0.45f);
+    }
+}
+
 }  // namespace
 
 void SceneRecipe(const AssetRow& r, Canvas& c) {
@@ -129,6 +464,18 @@ void SceneRecipe(const AssetRow& r, Canvas& c) {
     const float y0 = float(std::max(0, h - 600)), vh = float(h) - y0;
     const int edge = std::max(2, w / 220);
     Canvas L(w, h);
+    if (figure == "sprout") {
+        DrawSproutScene(c, rng);
+        return;
+    }
+    if (figure == "puppet") {
+        DrawPuppet(c, int(r.Num("variant", 0)));
+        return;
+    }
+    if (figure == "keeper") {
+        DrawGuardian(c, rng, r.Param("aspect"));
+        return;
+    }
     if (figure == "head") {
         Burst(c, w * 0.5f, y0 + vh * 0.42f, CrestHue(crest), 1, 23);
         Motes(c, rng, Hsl(CrestHue(crest), 0.8f, 0.7f), 60);

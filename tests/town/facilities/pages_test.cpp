@@ -5,6 +5,7 @@
 
 #include "facility_fixture.h"
 #include "platform/draw_record.h"
+#include "tests/support/headless_platform.h"
 
 namespace facility_test {
 namespace {
@@ -122,6 +123,55 @@ TEST_F(PagesTest, OfficeQuestionsLayTheRingAsEachPageDoes) {
                 EXPECT_GT(ring, lastButton) << where;
         }
     }
+}
+
+// The drifting triangles of the recall and store pages stay in the gap
+// between the two headings: the heading bands read the same with and without
+// them, at both ends of their drift, while the gap between shows them.
+TEST_F(PagesTest, OfficeTrianglesKeepOffTheHeadings) {
+    test_support::Rasterising raster;  // reads the screen
+    town->facility = TOWN_PARTY_OFFICE;
+    town->officeChoice = 0;
+    town->officeButtonFrames = 40;
+    sys->sceneTimer = 40;
+    // Rows y0 to y1 - 1 of the screen from x 500 to 699, after a draw.
+    auto rows = [&](int y0, int y1) {
+        int w = 0, h = 0;
+        const uint32_t* pixels = GetImagePixels(SCREEN_BACK, &w, &h);
+        std::vector<uint32_t> out;
+        if (pixels == nullptr || h < y1) return out;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 500; x < 700; ++x) out.push_back(pixels[y * w + x]);
+        return out;
+    };
+    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    const int triangle = sys->triangle;
+    for (int page : {OFFICE_RECALL_CHOOSE, OFFICE_STORE_CHOOSE}) {
+        for (int f : {0, 59}) {
+            const std::string where = "page " + std::to_string(page) + " frame " + std::to_string(f);
+            town->officeState = page;
+            sys->frameInSecond = f;
+            std::vector<uint32_t> bare[3], drawn[3];
+            for (int pass = 0; pass < 2; ++pass) {
+                sys->triangle = pass == 0 ? -1 : triangle;
+                town->DrawPartyOffice();
+                std::vector<uint32_t>* out = pass == 0 ? bare : drawn;
+                out[0] = rows(234, 250);  // the current party's heading
+                out[1] = rows(381, 397);  // the stored formation's heading
+                out[2] = rows(250, 381);  // the gap between
+            }
+            ASSERT_FALSE(bare[0].empty()) << where;
+            EXPECT_EQ(differing(bare[0], drawn[0]), 0) << where;
+            EXPECT_EQ(differing(bare[1], drawn[1]), 0) << where;
+            EXPECT_GT(differing(bare[2], drawn[2]), 1000) << where;
+        }
+    }
+    sys->triangle = triangle;
+    sys->frameInSecond = 0;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The shop's pages: every page draws from odd states without fault and
-// leaves the draw state clean; stock rows the money does not cover are grey.
+// leaves the draw state clean; stock rows the money does not cover are grey;
+// the crafting question keeps every recipe's name readable.
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "shop_fixture.h"
 #include "tests/support/headless_platform.h"
@@ -95,6 +98,43 @@ TEST_F(ShopTest, StockRowsTheMoneyDoesNotCoverAreGrey) {
     town->DrawShop();
     EXPECT_NEAR(Brightness(x, y1), affordable1, affordable1 / 8);
     EXPECT_LT(Brightness(x, y2), affordable1 * 7 / 10);
+}
+
+// The brightest pixel of a part of the screen (sum of the channels).
+int BrightestIn(int x0, int y0, int x1, int y1) {
+    int best = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) best = std::max(best, Brightness(x, y));
+    return best;
+}
+
+// On the crafting question the list stays behind the dialog: a recipe that
+// cannot be crafted is marked, and its name still reads as brightly as the
+// name of one that can.
+TEST_F(ShopTest, TheCraftingQuestionKeepsTheNameOfARecipeThatCannotBeCrafted) {
+    test_support::Rasterising raster;  // reads the screen
+    Own({563}, 1);
+    town->shopKind = SHOP_KIND_SUB;
+    town->shopList[0] = 201;
+    town->shopList[1] = 202;
+    for (int r : {0, 1})
+        for (int& v : town->shopRecipes[r]) v = 0;
+    town->shopRecipes[0][0] = 563;
+    town->shopRecipes[0][1] = 1;
+    town->shopRecipes[1][0] = 563;
+    town->shopRecipes[1][1] = 2;
+    town->shopListLast = 1;
+    town->shopListCursor = 0;
+    town->shopListRow = 0;
+    ASSERT_TRUE(town->RecipeCraftable(0));
+    ASSERT_FALSE(town->RecipeCraftable(1));
+    Open(SHOP_CRAFT_CONFIRM, 10);
+    town->DrawShop();
+    // The first hundred pixels of each name, inside the row's outline.
+    const int craftable = BrightestIn(62 + 8, 147, 62 + 108, 162);
+    const int marked = BrightestIn(402 + 8, 147, 402 + 108, 162);
+    ASSERT_GT(craftable, 60);
+    EXPECT_GT(marked, craftable * 8 / 10);
 }
 
 }  // namespace
