@@ -1,0 +1,62 @@
+# The program's own folder (bin/) before and after the tests: the tests keep
+# their saves and explored maps in scratch folders of their own, never in the
+# save/ and data/ folders beside the program, which a player's game uses.
+#   cmake -DMODE=setup -DPROGRAM_DIR=... -DSCRATCH_DIR=... -DTESTS=,a,b -P program_folder.cmake
+#     notes what bin/save/ and bin/data/ hold and makes each test's scratch
+#     folder afresh (its data/ a link to bin/data/, read by the floor tests);
+#   cmake -DMODE=check -DPROGRAM_DIR=... -DSCRATCH_DIR=... -P program_folder.cmake
+#     fails naming every file the tests added to, changed in or removed from
+#     those folders.
+cmake_minimum_required(VERSION 3.20)
+set(note ${SCRATCH_DIR}/program_folder.txt)
+
+function(list_folder out)
+  set(lines "")
+  foreach(folder save data)
+    file(GLOB_RECURSE files LIST_DIRECTORIES true RELATIVE ${PROGRAM_DIR} ${PROGRAM_DIR}/${folder}/*)
+    if(EXISTS ${PROGRAM_DIR}/${folder})
+      list(APPEND files ${folder})
+    endif()
+    list(SORT files)
+    foreach(f ${files})
+      if(IS_DIRECTORY ${PROGRAM_DIR}/${f})
+        list(APPEND lines "${f}/")
+      else()
+        file(MD5 ${PROGRAM_DIR}/${f} sum)
+        list(APPEND lines "${f} ${sum}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+if(MODE STREQUAL "setup")
+  file(REMOVE_RECURSE ${SCRATCH_DIR})
+  string(REPLACE "," ";" tests "${TESTS}")
+  foreach(t ${tests})
+    file(MAKE_DIRECTORY ${SCRATCH_DIR}/${t})
+    file(CREATE_LINK ${PROGRAM_DIR}/data ${SCRATCH_DIR}/${t}/data SYMBOLIC)
+  endforeach()
+  list_folder(lines)
+  string(REPLACE ";" "\n" text "${lines}")
+  file(WRITE ${note} "${text}\n")
+elseif(MODE STREQUAL "check")
+  if(NOT EXISTS ${note})
+    message(FATAL_ERROR "no note of the program's folder: the set-up did not run")
+  endif()
+  file(STRINGS ${note} before)
+  list_folder(after)
+  set(added ${after})
+  list(REMOVE_ITEM added ${before} "")
+  set(gone ${before})
+  list(REMOVE_ITEM gone ${after} "")
+  if(added OR gone)
+    string(REPLACE ";" "\n  " added "${added}")
+    string(REPLACE ";" "\n  " gone "${gone}")
+    message(FATAL_ERROR "the tests wrote into the program's folder ${PROGRAM_DIR}:\n"
+      "now there (new or changed):\n  ${added}\nno longer there (or changed):\n  ${gone}")
+  endif()
+  message(STATUS "the program's save/ and data/ are as the tests found them")
+else()
+  message(FATAL_ERROR "MODE must be setup or check")
+endif()
