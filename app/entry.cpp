@@ -32,21 +32,14 @@
 const char* const STARTUP_PICTURE_PATH = "img3/Enemy/25_崩れし竜.png";
 const char* const STARTUP_PICTURE_ARCHIVE = "IMG3.DXA";
 
-namespace {
+const ArchiveRow GAME_ARCHIVES[8] = {
+    {"IMG1.DXA", "img1", "Title/01.png"},       {"IMG2.DXA", "img2", "Dungeon/F21/BG.png"},
+    {"IMG3.DXA", "img3", "Dungeon/F22/BG.png"}, {"IMG4.DXA", "img4", "Battle/EnemyActBaseW.png"},
+    {"BGM1.DXA", "bgm1", "SE/Spell/00500.wav"}, {"BGM2.DXA", "bgm2", "SE/Spell/00507.wav"},
+    {"BGM3.DXA", "bgm3", "SE/Spell/00740.wav"}, {"BGM4.DXA", "bgm4", "SE/Spell/01498.wav"},
+};
 
-// The game's archives, each with a file the game loads from it that no other
-// archive holds: an archive under another's name does not have it.
-struct ArchiveRow {
-    const char* name;
-    const char* folder;  // the leading folder of the paths it holds
-    const char* holds;   // a path inside it, below that folder
-};
-constexpr ArchiveRow kArchives[] = {
-    {"IMG1.DXA", "img1", "Title/01.png"},         {"IMG2.DXA", "img2", "Dungeon/F21/BG.png"},
-    {"IMG3.DXA", "img3", "Dungeon/F22/BG.png"},   {"IMG4.DXA", "img4", "Battle/EnemyActBaseW.png"},
-    {"BGM1.DXA", "bgm1", "SE/Spell/00500.wav"},   {"BGM2.DXA", "bgm2", "SE/Spell/00507.wav"},
-    {"BGM3.DXA", "bgm3", "SE/Spell/00740.wav"},   {"BGM4.DXA", "bgm4", "SE/Spell/01498.wav"},
-};
+namespace {
 
 // What start-up says of one archive: "" when it is whole and the game's.
 std::string CheckArchive(const ArchiveRow& row) {
@@ -75,7 +68,7 @@ std::string CheckArchive(const ArchiveRow& row) {
 std::vector<std::string> CheckArchives() {
     std::vector<std::future<std::string>> checks;
     bool alone = false;
-    for (const ArchiveRow& row : kArchives) {
+    for (const ArchiveRow& row : GAME_ARCHIVES) {
         if (!alone) {
             try {
                 checks.push_back(std::async(std::launch::async, CheckArchive, std::cref(row)));

@@ -3,7 +3,8 @@
 # save/ and data/ folders beside the program, which a player's game uses.
 #   cmake -DMODE=setup -DPROGRAM_DIR=... -DSCRATCH_DIR=... -DTESTS=,a,b -P program_folder.cmake
 #     notes what bin/save/ and bin/data/ hold and makes each test's scratch
-#     folder afresh (its data/ a link to bin/data/, read by the floor tests);
+#     folder afresh (its data/ links to the files of bin/data/, which the
+#     floor tests read);
 #   cmake -DMODE=check -DPROGRAM_DIR=... -DSCRATCH_DIR=... -P program_folder.cmake
 #     fails naming every file the tests added to, changed in or removed from
 #     those folders.
@@ -33,9 +34,14 @@ endfunction()
 if(MODE STREQUAL "setup")
   file(REMOVE_RECURSE ${SCRATCH_DIR})
   string(REPLACE "," ";" tests "${TESTS}")
+  file(GLOB floor_files RELATIVE ${PROGRAM_DIR}/data ${PROGRAM_DIR}/data/*)
   foreach(t ${tests})
-    file(MAKE_DIRECTORY ${SCRATCH_DIR}/${t})
-    file(CREATE_LINK ${PROGRAM_DIR}/data ${SCRATCH_DIR}/${t}/data SYMBOLIC)
+    file(MAKE_DIRECTORY ${SCRATCH_DIR}/${t}/data)
+    # A link for each file: a map a test writes there replaces its link,
+    # never the file in bin/data/.
+    foreach(f ${floor_files})
+      file(CREATE_LINK ${PROGRAM_DIR}/data/${f} ${SCRATCH_DIR}/${t}/data/${f} SYMBOLIC)
+    endforeach()
   endforeach()
   list_folder(lines)
   string(REPLACE ";" "\n" text "${lines}")
