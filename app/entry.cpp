@@ -52,11 +52,14 @@ std::string CheckArchive(const ArchiveRow& row) {
         what = "it is a folder, not an archive";
     } else {
         const ArchiveCheck check = CheckArchiveFile(path, ARCHIVE_KEY_STRING, &entry);
-        if (check == ARCHIVE_CHECK_MISSING) what = "it is missing";
-        else if (check == ARCHIVE_CHECK_DAMAGED) what = entry.empty() ? "it is damaged" : "its entry " + entry + " is damaged";
-        else if (ArchiveFsHasFile(Utf8ToUtf16(path).c_str(), Utf8ToUtf16(row.holds).c_str()) != 1)
+        if (check == ARCHIVE_CHECK_MISSING) {
+            what = "it is missing";
+        } else if (check == ARCHIVE_CHECK_DAMAGED) {
+            what = entry.empty() ? "it is damaged" : "its entry " + entry + " is damaged";
+        } else if (ArchiveFsHasFile(Utf8ToUtf16(path).c_str(), Utf8ToUtf16(row.holds).c_str()) != 1) {
             what = "it does not hold the game's " + std::string(row.folder) + "/ files (" + row.folder + "/" +
                    row.holds + " is not in it): another archive under its name?";
+        }
     }
     return what.empty() ? what : "cannot read the archive " + std::string(row.name) + ": " + what;
 }

@@ -98,7 +98,8 @@ bool NameDamagedTerrainFile(const std::string& path) {
     static std::mutex lock;
     static std::set<std::string> named;
     std::lock_guard<std::mutex> hold(lock);
-    if (named.insert(path).second) std::fprintf(stderr, "cannot read the floor file %s: %s\n", path.c_str(), fault.c_str());
+    if (named.insert(path).second)
+        std::fprintf(stderr, "cannot read the floor file %s: %s\n", path.c_str(), fault.c_str());
     return true;
 }
 

@@ -214,8 +214,8 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
     }
     for (const CaptureRequest& capture : result.captures) {
         if (result.frames > 0 && capture.frame > result.frames) {
-            out = "--capture " + std::to_string(capture.frame) + "=" + capture.path + " is past the last frame (--frames " +
-                  std::to_string(result.frames) + ")\n";
+            out = "--capture " + std::to_string(capture.frame) + "=" + capture.path +
+                  " is past the last frame (--frames " + std::to_string(result.frames) + ")\n";
             return -1;
         }
     }

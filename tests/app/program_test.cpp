@@ -94,7 +94,8 @@ TEST_F(ProgramTest, NoArchivesFailWithALineForEach) {
     const Outcome outcome = RunGame(empty, "--headless --frames 5", alone);
     EXPECT_EQ(outcome.status, 1);
     std::string expected;
-    for (const char* name : kArchiveNames) expected += "cannot read the archive " + std::string(name) + ": it is missing\n";
+    for (const char* name : kArchiveNames)
+        expected += "cannot read the archive " + std::string(name) + ": it is missing\n";
     expected += "cannot read the floor files: the folder data/ is missing\n";
     EXPECT_EQ(outcome.output, expected);
 }
@@ -251,8 +252,8 @@ TEST_F(ProgramTest, APictureMissingFromItsArchiveIsNamedOnce) {
     ASSERT_TRUE(fs::exists(tree / "Title" / "02.png")) << unpacked.output;
     fs::remove(tree / "Title" / "02.png");
     fs::remove(game.parent_path() / "IMG1.DXA");
-    const Outcome packed =
-        RunGame(empty, "pack '" + tree.string() + "' '" + (game.parent_path() / "IMG1.DXA").string() + "'", archiveTool);
+    const Outcome packed = RunGame(
+        empty, "pack '" + tree.string() + "' '" + (game.parent_path() / "IMG1.DXA").string() + "'", archiveTool);
     ASSERT_EQ(packed.status, 0) << packed.output;
     const Outcome outcome = RunGame(empty, "--headless --no-raster --frames 200 --seed 3", game);
     EXPECT_EQ(outcome.status, 0) << outcome.output;
@@ -293,8 +294,9 @@ TEST_F(ProgramTest, StartedCorridorWalksAndEndsCleanly) {
     auto cell = [&](const std::string& keyOption) {
         const fs::path state = empty / "s.json";
         const Outcome outcome =
-            RunGame(empty, "--headless --no-raster --seed 1 --start corridor:5 --party 1,2,3 --frames 200 " + keyOption +
-                               " --state-out '" + state.string() + "'",
+            RunGame(empty,
+                    "--headless --no-raster --seed 1 --start corridor:5 --party 1,2,3 --frames 200 " + keyOption +
+                        " --state-out '" + state.string() + "'",
                     game);
         EXPECT_EQ(outcome.status, 0) << outcome.output;
         FILE* f = std::fopen(state.c_str(), "rb");
@@ -334,7 +336,8 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
     };
     for (const auto& c : cases) {
         const Outcome outcome =
-            RunGame(empty, std::string("--headless --frames 5 ") + c.arguments + " --state-out '" + state.string() + "'",
+            RunGame(empty,
+                    std::string("--headless --frames 5 ") + c.arguments + " --state-out '" + state.string() + "'",
                     game);
         EXPECT_EQ(outcome.status, 2) << c.arguments << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.output;
