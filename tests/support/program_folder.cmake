@@ -1,13 +1,14 @@
 # The program's own folder (bin/) before and after the tests: the tests keep
 # their saves and explored maps in scratch folders of their own, never in the
 # save/ and data/ folders beside the program, which a player's game uses.
-#   cmake -DMODE=setup -DPROGRAM_DIR=... -DSCRATCH_DIR=... -DTESTS=,a,b -P program_folder.cmake
-#     notes what bin/save/ and bin/data/ hold and makes each test's scratch
-#     folder afresh (its data/ links to the files of bin/data/, which the
-#     floor tests read);
-#   cmake -DMODE=check -DPROGRAM_DIR=... -DSCRATCH_DIR=... -P program_folder.cmake
-#     fails naming every file the tests added to, changed in or removed from
-#     those folders.
+#   -DMODE=scratch -DTESTS=,a,b: makes each test's scratch folder where it is
+#     missing, its data/ links to the files of bin/data/ (which the floor
+#     tests read; a map a test writes there replaces its link, never the file
+#     in bin/data/), then notes as below (the build runs it);
+#   -DMODE=note: notes what bin/save/ and bin/data/ hold (the first test);
+#   -DMODE=check: fails naming every file the tests added to, changed in or
+#     removed from those folders since the note (the last test).
+# Each with -DPROGRAM_DIR=.../bin -DSCRATCH_DIR=... -P program_folder.cmake.
 cmake_minimum_required(VERSION 3.20)
 set(note ${SCRATCH_DIR}/program_folder.txt)
 
@@ -31,24 +32,33 @@ function(list_folder out)
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
-if(MODE STREQUAL "setup")
-  file(REMOVE_RECURSE ${SCRATCH_DIR})
+# Written beside the note and moved over it: a check reads a whole note.
+function(write_note)
+  list_folder(lines)
+  string(REPLACE ";" "\n" text "${lines}")
+  file(MAKE_DIRECTORY ${SCRATCH_DIR})
+  string(RANDOM LENGTH 8 tag)
+  file(WRITE ${note}.${tag} "${text}\n")
+  file(RENAME ${note}.${tag} ${note})
+endfunction()
+
+if(MODE STREQUAL "scratch")
   string(REPLACE "," ";" tests "${TESTS}")
   file(GLOB floor_files RELATIVE ${PROGRAM_DIR}/data ${PROGRAM_DIR}/data/*)
   foreach(t ${tests})
     file(MAKE_DIRECTORY ${SCRATCH_DIR}/${t}/data)
-    # A link for each file: a map a test writes there replaces its link,
-    # never the file in bin/data/.
     foreach(f ${floor_files})
-      file(CREATE_LINK ${PROGRAM_DIR}/data/${f} ${SCRATCH_DIR}/${t}/data/${f} SYMBOLIC)
+      if(NOT EXISTS ${SCRATCH_DIR}/${t}/data/${f} AND NOT IS_SYMLINK ${SCRATCH_DIR}/${t}/data/${f})
+        file(CREATE_LINK ${PROGRAM_DIR}/data/${f} ${SCRATCH_DIR}/${t}/data/${f} SYMBOLIC)
+      endif()
     endforeach()
   endforeach()
-  list_folder(lines)
-  string(REPLACE ";" "\n" text "${lines}")
-  file(WRITE ${note} "${text}\n")
+  write_note()
+elseif(MODE STREQUAL "note")
+  write_note()
 elseif(MODE STREQUAL "check")
   if(NOT EXISTS ${note})
-    message(FATAL_ERROR "no note of the program's folder: the set-up did not run")
+    message(FATAL_ERROR "no note of the program's folder: build the tests first")
   endif()
   file(STRINGS ${note} before)
   list_folder(after)
@@ -64,5 +74,5 @@ elseif(MODE STREQUAL "check")
   endif()
   message(STATUS "the program's save/ and data/ are as the tests found them")
 else()
-  message(FATAL_ERROR "MODE must be setup or check")
+  message(FATAL_ERROR "MODE must be scratch, note or check")
 endif()
