@@ -202,10 +202,14 @@ TEST_F(ProgramTest, AMissingOrDamagedFloorFileIsNamedAtStartUp) {
 // there is, each said once, and the run ends as it would.
 TEST_F(ProgramTest, NoThreadsCanBeStarted) {
     if (!HaveArchives()) GTEST_SKIP() << "no archives";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer sizes its own stacks by the limit";
+#endif
     const fs::path game = Install();
     const fs::path shot = empty / "shot.png";
     const Outcome outcome = RunGame(empty, "--headless --frames 40 --seed 3 --capture 40='" + shot.string() + "'",
-                                    game, "ulimit -s 4000000000 && ");
+                                    game, "{ ulimit -s 4000000000 2>/dev/null || exit 77; } && ");
+    if (outcome.status == 77) GTEST_SKIP() << "the stack limit cannot be raised here";
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(outcome.output.find("cannot start a thread: the archives are checked one after another\n"), 0u)
         << outcome.output;
