@@ -202,9 +202,6 @@ TEST_F(ProgramTest, AMissingOrDamagedFloorFileIsNamedAtStartUp) {
 // there is, each said once, and the run ends as it would.
 TEST_F(ProgramTest, NoThreadsCanBeStarted) {
     if (!HaveArchives()) GTEST_SKIP() << "no archives";
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer sizes its own stacks by the limit";
-#endif
     const fs::path game = Install();
     const fs::path shot = empty / "shot.png";
     const Outcome outcome = RunGame(empty, "--headless --frames 40 --seed 3 --capture 40='" + shot.string() + "'",

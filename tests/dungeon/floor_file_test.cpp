@@ -255,7 +255,9 @@ TEST(TerrainFileFault, NamesWhatIsWrongWithTheFile) {
         std::filesystem::remove_all(path);
         if (c.kind == BYTES) WriteBytes(path, c.bytes);
         if (c.kind == FOLDER) std::filesystem::create_directory(path);
-        if (c.kind == PIPE) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        if (c.kind == PIPE) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
         const std::string fault = TerrainFileFault(path.c_str());
         if (c.said[0] == '\0') {
             EXPECT_EQ(fault, "") << c.what;
