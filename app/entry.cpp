@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <functional>
 #include <future>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -29,32 +32,63 @@
 const char* const STARTUP_PICTURE_PATH = "img3/Enemy/25_崩れし竜.png";
 const char* const STARTUP_PICTURE_ARCHIVE = "IMG3.DXA";
 
+const ArchiveRow GAME_ARCHIVES[8] = {
+    {"IMG1.DXA", "img1", "Title/01.png"},       {"IMG2.DXA", "img2", "Dungeon/F21/BG.png"},
+    {"IMG3.DXA", "img3", "Dungeon/F22/BG.png"}, {"IMG4.DXA", "img4", "Battle/EnemyActBaseW.png"},
+    {"BGM1.DXA", "bgm1", "SE/Spell/00500.wav"}, {"BGM2.DXA", "bgm2", "SE/Spell/00507.wav"},
+    {"BGM3.DXA", "bgm3", "SE/Spell/00740.wav"}, {"BGM4.DXA", "bgm4", "SE/Spell/01498.wav"},
+};
+
 namespace {
 
-// What start-up says of the first of the archives that is missing or does
-// not read back whole, in the order below; "" when all of them do. The
-// archives are read side by side, each whole from its own file.
-std::string CheckArchives() {
-    static const char* const kArchives[] = {"IMG1.DXA", "IMG2.DXA", "IMG3.DXA", "IMG4.DXA",
-                                            "BGM1.DXA", "BGM2.DXA", "BGM3.DXA", "BGM4.DXA"};
+// What start-up says of one archive: "" when it is whole and the game's.
+std::string CheckArchive(const ArchiveRow& row) {
+    const std::string root = plat::AssetRootFor(row.name);
+    const std::string path = root + row.name;
+    std::string entry;
+    std::string what;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        what = "it is a folder, not an archive";
+    } else {
+        const ArchiveCheck check = CheckArchiveFile(path, ARCHIVE_KEY_STRING, &entry);
+        if (check == ARCHIVE_CHECK_MISSING) {
+            what = "it is missing";
+        } else if (check == ARCHIVE_CHECK_DAMAGED) {
+            what = entry.empty() ? "it is damaged" : "its entry " + entry + " is damaged";
+        } else if (ArchiveFsHasFile(Utf8ToUtf16(path).c_str(), Utf8ToUtf16(row.holds).c_str()) != 1) {
+            what = "it does not hold the game's " + std::string(row.folder) + "/ files (" + row.folder + "/" +
+                   row.holds + " is not in it): another archive under its name?";
+        }
+    }
+    return what.empty() ? what : "cannot read the archive " + std::string(row.name) + ": " + what;
+}
+
+// What start-up says of the archives, one line for each that is missing,
+// damaged or not the game's, in the order above; empty when all are sound.
+// The archives are read side by side, each whole from its own file; when a
+// thread cannot be started, the rest are read one after another.
+std::vector<std::string> CheckArchives() {
     std::vector<std::future<std::string>> checks;
-    for (const char* name : kArchives) {
-        checks.push_back(std::async(std::launch::async, [name] {
-            std::string entry;
-            const ArchiveCheck check = CheckArchiveFile(plat::AssetRootFor(name) + name, ARCHIVE_KEY_STRING, &entry);
-            if (check == ARCHIVE_CHECK_OK) return std::string();
-            const std::string what = check == ARCHIVE_CHECK_MISSING ? "it is missing"
-                                     : entry.empty()                ? "it is damaged"
-                                                                    : "its entry " + entry + " is damaged";
-            return "cannot read the archive " + std::string(name) + ": " + what;
-        }));
+    bool alone = false;
+    for (const ArchiveRow& row : GAME_ARCHIVES) {
+        if (!alone) {
+            try {
+                checks.push_back(std::async(std::launch::async, CheckArchive, std::cref(row)));
+                continue;
+            } catch (const std::system_error&) {
+                alone = true;
+                std::fprintf(stderr, "cannot start a thread: the archives are checked one after another\n");
+            }
+        }
+        checks.push_back(std::async(std::launch::deferred, CheckArchive, std::cref(row)));
     }
-    std::string first;
+    std::vector<std::string> said;
     for (auto& check : checks) {
-        const std::string said = check.get();
-        if (first.empty()) first = said;
+        std::string line = check.get();
+        if (!line.empty()) said.push_back(std::move(line));
     }
-    return first;
+    return said;
 }
 
 }  // namespace
@@ -200,12 +234,22 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
 
     g.effect = MakeEffectImages();
     SetDrawTarget(SCREEN_BACK);
-    // Every archive is checked before anything is read from one: a missing
-    // or damaged one ends the start with its name rather than a silent black
-    // screen, IMG3.DXA (which holds the start-up picture) as any other.
-    const std::string damaged = CheckArchives();
-    if (!damaged.empty()) {
-        std::fprintf(stderr, "%s\n", damaged.c_str());
+    // Every archive is checked before anything is read from one, and every
+    // floor's terrain file: each that is missing, damaged or not the game's
+    // is named and the start ends there, rather than on a black screen or a
+    // party walled in.
+    CDungeon::floorDataRoot = plat::AssetRootFor("data");
+    const std::vector<std::string> damaged = CheckArchives();
+    for (const std::string& line : damaged) std::fprintf(stderr, "%s\n", line.c_str());
+    std::error_code ec;
+    int floorFiles = 0;
+    if (!std::filesystem::is_directory(CDungeon::floorDataRoot + "data", ec)) {
+        std::fprintf(stderr, "cannot read the floor files: the folder data/ is missing\n");
+        floorFiles = 1;
+    } else {
+        floorFiles = NameDamagedTerrainFiles();
+    }
+    if (!damaged.empty() || floorFiles > 0) {
         TermArchiveFileSystem();
         EndLibrary();
         return 1;
@@ -224,7 +268,6 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
         ResolveSaveRoot();
         if (!SaveFolderNote().empty()) std::fprintf(stderr, "%s\n", SaveFolderNote().c_str());
     }
-    CDungeon::floorDataRoot = plat::AssetRootFor("data");
     // The pictures the objects load are decoded when first drawn: most
     // belong to pages the first frames do not show.
     plat::DeferPictureDecoding(true);

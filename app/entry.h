@@ -19,6 +19,16 @@ enum class EventResult : int;
 extern const char* const STARTUP_PICTURE_PATH;
 extern const char* const STARTUP_PICTURE_ARCHIVE;
 
+// The game's eight archives, each with a file the game loads from it that no
+// other archive holds: start-up names an archive without it as another
+// archive under its name.
+struct ArchiveRow {
+    const char* name;    // "IMG1.DXA"
+    const char* folder;  // the leading folder of the paths it holds: "img1"
+    const char* holds;   // a path inside it, below that folder
+};
+extern const ArchiveRow GAME_ARCHIVES[8];
+
 struct GameObjects {
     CSystem* system = nullptr;
     CTitle* title = nullptr;
@@ -42,8 +52,9 @@ void BuildGameObjects(GameObjects& objects);
 // The program's start-up: the library, the archives beside the program, the
 // effect images, the start-up picture, the save root (when asked; otherwise
 // it stays as set), the objects and the options. 0; -1 when the library did
-// not start; 1 when an archive is missing or damaged or the start-up picture
-// cannot be read (said on standard error; the library is ended again).
+// not start; 1 when an archive is missing, damaged or not the game's, a
+// floor's terrain file is missing or damaged, or the start-up picture cannot
+// be read (each said on standard error; the library is ended again).
 int StartUp(GameObjects& objects, bool resolveSaveRoot);
 
 // One pass of the frame loop. Returns false when the loop ends (the quit

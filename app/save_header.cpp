@@ -31,6 +31,12 @@ constexpr OptionRow kOptions[7] = {
 
 }  // namespace
 
+std::vector<uint8_t> save_io::FreshSystemFile() {
+    std::vector<uint8_t> bytes(kSystemFileBytes, 0);
+    for (size_t i = 0; i < 7; ++i) bytes[i] = static_cast<uint8_t>(kOptions[i].initial);
+    return bytes;
+}
+
 bool CSystem::SaveSlotHeader(int slot) {
     if (slot < 1 || slot > 5 || !party) return false;
     int joinedCount = 0;

@@ -39,9 +39,15 @@ void MakeFolders(const std::string& path);
 void RemoveTree(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
 bool CopyFile(const std::string& from, const std::string& to);
-// nullptr when the file is missing.
+// The largest file the save format has (the defeat counts of PKO01.ngd,
+// 10000 two-byte counters): no reader needs a byte past it.
+constexpr size_t kLargestSaveFile = 10000 * 2;
+// nullptr when the file is missing. Only a regular file is opened: anything
+// else under the name (a folder, a device, a pipe) is read as a damaged file
+// that holds nothing, and said so once on stderr.
 FILE* OpenForReading(const std::string& path);
-// The whole file into `bytes` (emptied first); false when it is missing.
+// The whole file, at most kLargestSaveFile bytes of it, into `bytes`
+// (emptied first); false when it is missing.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 // Keeps the bytes written to a file while the files are in memory.
 void StoreMemoryFile(const std::string& path, const char* bytes, size_t size);
@@ -91,6 +97,11 @@ private:
     size_t memorySize_ = 0;
 };
 
+// Writes a whole file beside its old copy, synced to the disk before it is
+// moved over that copy and its folder after: the old file or the whole new
+// one even after a power cut. False when it could not be written.
+bool WriteDurableFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
 // Reads the fixed-width big-endian fields of one file, as CSystem::ReadBE
 // would, from the file read whole into memory. A field that lies wholly or
 // partly past the end of the file, or in a file that could not be opened,
@@ -113,6 +124,11 @@ private:
     bool open_ = false;
     bool ended_ = false;
 };
+
+// The system file as it is made when there is none: the seven options at
+// their construction values, the three marks clear, the 96 zero bytes.
+constexpr size_t kSystemFileBytes = 106;
+std::vector<uint8_t> FreshSystemFile();
 
 // Puts every counter of a loaded character into the range the rest of the
 // game keeps it in (levels, EXP, raises, bonus points, boosts, item ids).

@@ -210,13 +210,9 @@ bool EnsureSystemFile() {
     const std::string path = SystemFilePath();
     if (save_io::IsFile(path)) return true;
     MakeDirs(RootPath() / "save");
-    // The construction values of the options, the three marks clear.
-    static const unsigned char kFresh[10] = {32, 16, 1, 80, 10, 1, 0, 0, 0, 0};
-    save_io::OutFile out(path, false);
-    if (!out) return false;
-    for (unsigned char b : kFresh) std::fputc(b, out.get());
-    for (int i = 0; i < 96; ++i) std::fputc(0, out.get());
-    return out.Close();
+    // Synced before it is moved into place, as the slots are: a power cut
+    // leaves no file or a whole one.
+    return save_io::WriteDurableFile(path, save_io::FreshSystemFile());
 }
 
 namespace {
@@ -241,14 +237,14 @@ SystemMarks ReadSystemMarks() {
 bool SetSystemMarks(bool firstArc, bool hard, bool pillars) {
     if (!EnsureSystemFile()) return false;
     std::vector<uint8_t> bytes = SystemFileBytes();
-    // A file cut short gets the marks' bytes, zeros before them.
-    if (bytes.size() < kFirstMark + 3) bytes.resize(kFirstMark + 3, 0);
+    // A file cut short is completed with the values of a fresh one for the
+    // bytes it lacks: the options it lacks keep their construction values.
+    const std::vector<uint8_t> fresh = save_io::FreshSystemFile();
+    if (bytes.size() < fresh.size()) bytes.insert(bytes.end(), fresh.begin() + bytes.size(), fresh.end());
     const bool set[3] = {firstArc, hard, pillars};
     for (size_t i = 0; i < 3; ++i)
         if (set[i] && bytes[kFirstMark + i] == 0) bytes[kFirstMark + i] = 1;
-    save_io::OutFile out(SystemFilePath(), false, true);
-    if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) return false;
-    return out.Close();
+    return save_io::WriteDurableFile(SystemFilePath(), bytes);
 }
 
 int ReadSlotUsed(int slot) {
@@ -407,6 +403,12 @@ bool OutFile::Close() {
         if (durable_) SyncFolder(fs::path(path_).parent_path().string());
     }
     return true;
+}
+
+bool WriteDurableFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    OutFile out(path, false, true);
+    if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) return false;
+    return out.Close();
 }
 
 FieldReader::FieldReader(CSystem* system, const std::string& path) {

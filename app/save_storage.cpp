@@ -1,6 +1,7 @@
 // The file operations under the save root: on disk, or on files kept in
 // memory once UseMemorySaveFiles has been called.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -231,8 +232,47 @@ bool CopyFile(const std::string& from, const std::string& to) {
     return true;
 }
 
+namespace {
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+// Opens a regular file for reading. Anything else is never read (a pipe
+// would hold the game up, a device never ends): it is said once and
+// the file is read as damaged, holding nothing.
+FILE* OpenRegularFile(const std::string& path) {
+    // Without blocking, so that opening a pipe with no writer returns.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        // Once for each thing found under the name.
+        static std::set<std::string> said;
+        const std::string key = path + '\n' + KindOf(st.st_mode) + std::to_string(st.st_dev) + ':' +
+                                std::to_string(st.st_ino);
+        if (said.insert(key).second)
+            std::fprintf(stderr, "%s is %s, not a save file: it is read as a damaged file\n", path.c_str(),
+                         KindOf(st.st_mode));
+        ::close(fd);
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
+}  // namespace
+
 FILE* OpenForReading(const std::string& path) {
-    if (!g_memory) return std::fopen(path.c_str(), "rb");
+    if (!g_memory) return OpenRegularFile(path);
     const auto it = g_memory->files.find(Key(path));
     if (it == g_memory->files.end()) return nullptr;
     // The bytes stay in place while the file is open: nothing writes a file
@@ -245,9 +285,12 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
     bytes.clear();
     FILE* f = OpenForReading(path);
     if (f == nullptr) return false;
-    char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    // No reader needs a byte past the largest file of the format.
+    bytes.resize(kLargestSaveFile);
+    size_t have = 0, got;
+    while (have < bytes.size() && (got = std::fread(bytes.data() + have, 1, bytes.size() - have, f)) > 0)
+        have += got;
+    bytes.resize(have);
     std::fclose(f);
     return true;
 }

@@ -326,6 +326,15 @@ int FloorCellValue(int byte, int table);
 // Reads one floor file into a grid; a missing or short file leaves the
 // missing cells 0.
 void ReadFloorFile(const char* path, int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SIZE], int table);
+// What is wrong with a terrain file, "" when it is whole: 128 lines of 128
+// cells, each line ended by CR LF, at least one cell to walk on.
+std::string TerrainFileFault(const char* path);
+// Says on stderr what is wrong with a terrain file, once a path; true when
+// something is.
+bool NameDamagedTerrainFile(const std::string& path);
+// Start-up: names each of the game's terrain files (under floorDataRoot)
+// that is not whole; the number named.
+int NameDamagedTerrainFiles();
 // Writes an explored grid as a floor file; false when the file cannot be created.
 bool WriteExploredFile(const char* path, const int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SIZE]);
 // Relative path of a fixed floor file: prefix "TD" or "MD", floor 1-99.

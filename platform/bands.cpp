@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -98,8 +100,19 @@ bool SpinUntil(std::chrono::microseconds spin, Ready ready) {
 // and a job stays posted until its last piece is done.
 class Pool {
 public:
-    explicit Pool(int workers) : pid(getpid()) {
-        for (int k = 0; k < workers; ++k) threads.emplace_back([this] { Loop(); });
+    // As many workers as can be started, up to `workers`: when the system
+    // refuses a thread the pool works with those it has (none at worst, the
+    // caller then doing every piece), and says so once a process.
+    explicit Pool(int workers) : pid(getpid()), wanted(workers) {
+        try {
+            for (int k = 0; k < workers; ++k) threads.emplace_back([this] { Loop(); });
+        } catch (const std::system_error&) {
+            static bool said = false;
+            if (!said)
+                std::fprintf(stderr, "cannot start a thread: the frames are drawn on %d of %d threads\n",
+                             Workers() + 1, workers + 1);
+            said = true;
+        }
     }
     ~Pool() {
         if (!Owned()) {
@@ -113,6 +126,8 @@ public:
         for (std::thread& t : threads) t.join();
     }
     int Workers() const { return static_cast<int>(threads.size()); }
+    // The workers asked for when the pool was made.
+    int Wanted() const { return wanted; }
     bool Owned() const { return pid == getpid(); }
 
     // One caller at a time: a second one (another thread drawing at the
@@ -198,6 +213,7 @@ public:
 
 private:
     pid_t pid;
+    int wanted;
     std::vector<std::thread> threads;
     std::atomic<BandWork> jobWork{nullptr};
     std::atomic<void*> jobContext{nullptr};
@@ -221,7 +237,7 @@ std::mutex poolMutex;
 // it.
 Pool* TakePool(int threads) {
     std::lock_guard<std::mutex> lock(poolMutex);
-    if (pool != nullptr && (!pool->Owned() || pool->Workers() != threads - 1)) {
+    if (pool != nullptr && (!pool->Owned() || pool->Wanted() != threads - 1)) {
         // A pool inherited through a fork is dropped without touching its
         // threads, which live only in the parent.
         if (pool->Owned()) {

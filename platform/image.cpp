@@ -9,11 +9,13 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -22,6 +24,7 @@
 #include "platform/draw_queue.h"
 #include "platform/files.h"
 #include "platform/internal.h"
+#include "platform/sys_internal.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -494,11 +497,32 @@ int Undecodable(const std::string& source) {
 
 }  // namespace
 
+int plat::NotFound(const char* sjisPath, const char* kind, const char* use) {
+    if (!LibraryUp()) return -1;
+    // Only a path into one of the game's archives (img1/ in IMG1.DXA, ...,
+    // bgm4/ in BGM4.DXA): a plain file beside them (a portrait put in
+    // CharaGraph/) is one the player may leave out.
+    const std::string path = SjisToUtf8(sjisPath);
+    if (path.size() < 5 || path[4] != '/') return -1;
+    std::string archive = path.substr(0, 4);
+    for (char& c : archive) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if ((archive.compare(0, 3, "IMG") != 0 && archive.compare(0, 3, "BGM") != 0) || archive[3] < '1' ||
+        archive[3] > '4')
+        return -1;
+    static std::mutex lock;
+    static std::set<std::string> said;
+    std::lock_guard<std::mutex> hold(lock);
+    if (said.insert(path).second)
+        std::fprintf(stderr, "warning: the %s %s is not in %s.DXA; it is not %s\n", kind, path.c_str(),
+                     archive.c_str(), use);
+    return -1;
+}
+
 int LoadImage(const char* path, int flags) {
     if (!path) return -1;
     std::vector<uint8_t> bytes;
     std::string source;
-    if (!ReadStreamFile(path, bytes, &source)) return -1;
+    if (!ReadStreamFile(path, bytes, &source)) return plat::NotFound(path, "picture", "shown");
     // Without rasterising a file decoded before is decoded again only when
     // its pixels are needed, which may be never.
     if (plat::deferDecoding || (!plat::Rasterising() && plat::Decoded().Knows(bytes))) {
@@ -529,7 +553,10 @@ int LoadSplitImage(const char* path, int count, int columns, int rows, int cellW
         return fail();
     std::vector<uint8_t> bytes;
     std::string source;
-    if (!ReadStreamFile(path, bytes, &source)) return fail();
+    if (!ReadStreamFile(path, bytes, &source)) {
+        plat::NotFound(path, "picture", "shown");
+        return fail();
+    }
     auto parent = plat::DecodePng(bytes);
     if (!parent) {
         Undecodable(source);

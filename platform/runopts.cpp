@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "platform/platform.h"
 #include "platform/sys_internal.h"
@@ -75,13 +77,18 @@ bool ParseInt64(const std::string& text, long long minValue, long long maxValue,
     return true;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
+// The whole file, or what is wrong with it ("" when read). A folder opens
+// but holds no text: it is not taken for an empty script.
+std::string ReadWholeFile(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) return "it cannot be opened";
     std::ostringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) return "it cannot be read";
     text = ss.str();
-    return true;
+    return "";
 }
 
 }  // namespace
@@ -150,8 +157,9 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             std::string v;
             if (!takeValue(v)) return -1;
             std::string text;
-            if (!ReadWholeFile(v, text)) {
-                out = "cannot read key script '" + v + "'\n";
+            const std::string unread = ReadWholeFile(v, text);
+            if (!unread.empty()) {
+                out = "cannot read key script '" + v + "': " + unread + "\n";
                 return -1;
             }
             std::string error;
@@ -203,6 +211,13 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
     if (!result.rasterise && !result.captures.empty()) {
         out = "--capture needs the pixels that --no-raster leaves out\n";
         return -1;
+    }
+    for (const CaptureRequest& capture : result.captures) {
+        if (result.frames > 0 && capture.frame > result.frames) {
+            out = "--capture " + std::to_string(capture.frame) + "=" + capture.path +
+                  " is past the last frame (--frames " + std::to_string(result.frames) + ")\n";
+            return -1;
+        }
     }
     options = std::move(result);
     return 0;

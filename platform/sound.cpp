@@ -599,7 +599,7 @@ int LoadSound(const char* path, int bufferCount, int) {
 
     // The file opened once: an Ogg piece streamed decodes from it.
     auto probe = std::make_unique<StreamFile>();
-    if (!probe->Open(path)) return -1;
+    if (!probe->Open(path)) return plat::NotFound(path, "sound", "played");
     uint8_t magic[4] = {};
     bool isOgg = probe->Read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
     const std::string source = probe->Describe(path);

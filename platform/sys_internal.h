@@ -8,6 +8,14 @@ union SDL_Event;
 
 namespace plat {
 
+// Pictures and sounds (image.cpp). Says once per path that a picture or
+// sound the game asked for is not in the archive that should hold it (kind:
+// "picture", "sound"; use: "shown", "played"); a plain file outside the
+// archives, which the player may leave out, is passed over in silence, as
+// everything is before the library is up (a tool that builds objects for
+// their data alone). -1, what the loader then gives.
+int NotFound(const char* sjisPath, const char* kind, const char* use);
+
 // Run state (runopts.cpp).
 void ResetFrameCount();
 void CountPresentedFrame();
@@ -23,6 +31,8 @@ FrameLayout ComputeFrameLayout(int outW, int outH);
 
 // True when the run has no window (headless option, or no video at all).
 bool IsWindowless();
+// True between InitLibrary and EndLibrary.
+bool LibraryUp();
 
 // Input (input.cpp).
 void InputStartup(bool withController);

@@ -217,6 +217,8 @@ namespace plat {
 
 bool IsWindowless() { return W().window == nullptr; }
 
+bool LibraryUp() { return W().initialised; }
+
 FrameLayout ComputeFrameLayout(int outW, int outH) {
     FrameLayout l;
     if (outW <= 0 || outH <= 0) return l;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,9 +20,12 @@ struct Outcome {
 
 fs::path GameBinary() { return fs::path(TEST_BINARY_DIR) / "bin" / "game"; }
 
-Outcome RunGame(const fs::path& directory, const std::string& arguments, const fs::path& binary = GameBinary()) {
-    const std::string command = "cd '" + directory.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                binary.string() + "' " + arguments + " 2>&1";
+// `before`: shell commands run first (limits of the run).
+Outcome RunGame(const fs::path& directory, const std::string& arguments, const fs::path& binary = GameBinary(),
+                const std::string& before = "") {
+    const std::string command = "cd '" + directory.string() + "' && " + before +
+                                "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + binary.string() + "' " + arguments +
+                                " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
@@ -31,6 +35,9 @@ Outcome RunGame(const fs::path& directory, const std::string& arguments, const f
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return outcome;
 }
+
+const char* const kArchiveNames[] = {"IMG1.DXA", "IMG2.DXA", "IMG3.DXA", "IMG4.DXA",
+                                     "BGM1.DXA", "BGM2.DXA", "BGM3.DXA", "BGM4.DXA"};
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -42,6 +49,28 @@ protected:
     void TearDown() override {
         std::error_code ignored;
         if (!empty.empty()) fs::remove_all(empty, ignored);
+    }
+    // The game installed in a folder of the test's own, which its saves and
+    // explored maps then go to (the program's folder): the program linked
+    // (or copied) there beside links to the built archives, and a data/
+    // folder of links to the built floor files (a map written there replaces
+    // its link, never the built file). The program's path.
+    fs::path Install(const std::string& name = "game") {
+        const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
+        const fs::path folder = empty / name;
+        fs::create_directories(folder / "data");
+        std::error_code linked;
+        fs::create_hard_link(GameBinary(), folder / "game", linked);
+        if (linked) fs::copy_file(GameBinary(), folder / "game");
+        for (const char* archive : kArchiveNames)
+            if (fs::exists(bin / archive)) fs::create_symlink(bin / archive, folder / archive);
+        for (const auto& file : fs::directory_iterator(bin / "data"))
+            fs::create_symlink(file.path(), folder / "data" / file.path().filename());
+        return folder / "game";
+    }
+    bool HaveArchives() const {
+        const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
+        return fs::exists(bin / "IMG3.DXA") || fs::exists(bin / "img3.dxa");
     }
     fs::path empty;
 };
@@ -58,94 +87,188 @@ TEST_F(ProgramTest, BadOptionExitsTwo) {
     EXPECT_NE(outcome.output.find("--no-such-option"), std::string::npos);
 }
 
-TEST_F(ProgramTest, NoArchivesFailWithOneLine) {
+TEST_F(ProgramTest, NoArchivesFailWithALineForEach) {
     // A copy of the program in a folder without archives, started there.
     const fs::path alone = empty / "game";
     fs::copy_file(GameBinary(), alone);
     const Outcome outcome = RunGame(empty, "--headless --frames 5", alone);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.output, "cannot read the archive IMG1.DXA: it is missing\n");
+    std::string expected;
+    for (const char* name : kArchiveNames)
+        expected += "cannot read the archive " + std::string(name) + ": it is missing\n";
+    expected += "cannot read the floor files: the folder data/ is missing\n";
+    EXPECT_EQ(outcome.output, expected);
 }
 
 TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
     const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
-    if (!fs::exists(bin / "IMG3.DXA")) GTEST_SKIP() << "no archives";
-    // A copy of the program beside links to the built archives, one of them
-    // replaced by a broken one.
-    const fs::path alone = empty / "game";
-    fs::copy_file(GameBinary(), alone);
-    const char* const names[] = {"IMG1.DXA", "IMG2.DXA", "IMG3.DXA", "IMG4.DXA",
-                                 "BGM1.DXA", "BGM2.DXA", "BGM3.DXA", "BGM4.DXA"};
-    enum Damage { MISSING, EMPTY, CUT, FLIPPED };
-    const struct {
+    const fs::path game = Install();
+    const fs::path folder = game.parent_path();
+    enum Damage { MISSING, EMPTY, CUT, FLIPPED, FOLDER, SWAPPED };
+    struct Harm {
         const char* name;
         Damage damage;
-        const char* message;
+        const char* other;  // SWAPPED: the archive whose file takes this name
+    };
+    const struct {
+        std::vector<Harm> harms;
+        std::vector<std::string> lines;  // what start-up says, each line's start
     } cases[] = {
-        {"IMG1.DXA", MISSING, "cannot read the archive IMG1.DXA: it is missing"},
-        {"IMG3.DXA", MISSING, "cannot read the archive IMG3.DXA: it is missing"},
-        {"IMG2.DXA", EMPTY, "cannot read the archive IMG2.DXA: it is damaged"},
-        {"BGM4.DXA", CUT, "cannot read the archive BGM4.DXA: it is damaged"},
-        {"IMG4.DXA", CUT, "cannot read the archive IMG4.DXA: it is damaged"},
+        {{{"IMG1.DXA", MISSING, ""}}, {"cannot read the archive IMG1.DXA: it is missing"}},
+        {{{"IMG3.DXA", MISSING, ""}}, {"cannot read the archive IMG3.DXA: it is missing"}},
+        {{{"IMG2.DXA", EMPTY, ""}}, {"cannot read the archive IMG2.DXA: it is damaged"}},
+        {{{"BGM4.DXA", CUT, ""}}, {"cannot read the archive BGM4.DXA: it is damaged"}},
+        {{{"IMG4.DXA", CUT, ""}}, {"cannot read the archive IMG4.DXA: it is damaged"}},
         // One bit inside the data of one of its pictures: the picture is named.
-        {"IMG2.DXA", FLIPPED, "cannot read the archive IMG2.DXA: its entry "},
+        {{{"IMG2.DXA", FLIPPED, ""}}, {"cannot read the archive IMG2.DXA: its entry "}},
+        // Two damaged archives: each is named, in the archives' order.
+        {{{"BGM3.DXA", CUT, ""}, {"IMG1.DXA", EMPTY, ""}},
+         {"cannot read the archive IMG1.DXA: it is damaged", "cannot read the archive BGM3.DXA: it is damaged"}},
+        {{{"IMG1.DXA", FOLDER, ""}}, {"cannot read the archive IMG1.DXA: it is a folder, not an archive"}},
+        // Whole archives under each other's names: neither holds the game's
+        // files of its name.
+        {{{"IMG1.DXA", SWAPPED, "IMG2.DXA"}, {"IMG2.DXA", SWAPPED, "IMG1.DXA"}},
+         {"cannot read the archive IMG1.DXA: it does not hold the game's img1/ files",
+          "cannot read the archive IMG2.DXA: it does not hold the game's img2/ files"}},
+        {{{"BGM1.DXA", SWAPPED, "BGM2.DXA"}, {"BGM2.DXA", SWAPPED, "BGM1.DXA"}},
+         {"cannot read the archive BGM1.DXA: it does not hold", "cannot read the archive BGM2.DXA: it does not hold"}},
+        {{{"BGM3.DXA", SWAPPED, "BGM4.DXA"}, {"BGM4.DXA", SWAPPED, "BGM3.DXA"}},
+         {"cannot read the archive BGM3.DXA: it does not hold", "cannot read the archive BGM4.DXA: it does not hold"}},
+        {{{"IMG2.DXA", SWAPPED, "BGM4.DXA"}, {"BGM4.DXA", SWAPPED, "IMG2.DXA"}},
+         {"cannot read the archive IMG2.DXA: it does not hold", "cannot read the archive BGM4.DXA: it does not hold"}},
     };
     for (const auto& c : cases) {
-        for (const char* name : names) {
-            fs::remove(empty / name);
-            if (std::string(name) != c.name) fs::create_symlink(bin / name, empty / name);
+        std::string what;
+        for (const Harm& h : c.harms) what += std::string(h.name) + " ";
+        for (const char* name : kArchiveNames) {
+            fs::remove_all(folder / name);
+            fs::create_symlink(bin / name, folder / name);
         }
-        if (c.damage == EMPTY) {
-            std::fclose(std::fopen((empty / c.name).c_str(), "wb"));
-        } else if (c.damage == CUT) {
-            fs::copy_file(bin / c.name, empty / c.name);
-            fs::resize_file(empty / c.name, fs::file_size(bin / c.name) - 100);
-        } else if (c.damage == FLIPPED) {
-            fs::copy_file(bin / c.name, empty / c.name);
-            std::fstream file(empty / c.name, std::ios::in | std::ios::out | std::ios::binary);
-            file.seekg(static_cast<std::streamoff>(fs::file_size(bin / c.name) / 2));
-            const int byte = file.get();
-            file.seekp(static_cast<std::streamoff>(fs::file_size(bin / c.name) / 2));
-            file.put(static_cast<char>(byte ^ 0x08));
+        for (const Harm& h : c.harms) {
+            const fs::path at = folder / h.name;
+            fs::remove(at);
+            if (h.damage == EMPTY) {
+                std::fclose(std::fopen(at.c_str(), "wb"));
+            } else if (h.damage == CUT) {
+                fs::copy_file(bin / h.name, at);
+                fs::resize_file(at, fs::file_size(bin / h.name) - 100);
+            } else if (h.damage == FLIPPED) {
+                fs::copy_file(bin / h.name, at);
+                std::fstream file(at, std::ios::in | std::ios::out | std::ios::binary);
+                file.seekg(static_cast<std::streamoff>(fs::file_size(bin / h.name) / 2));
+                const int byte = file.get();
+                file.seekp(static_cast<std::streamoff>(fs::file_size(bin / h.name) / 2));
+                file.put(static_cast<char>(byte ^ 0x08));
+            } else if (h.damage == FOLDER) {
+                fs::create_directory(at);
+            } else if (h.damage == SWAPPED) {
+                fs::create_symlink(bin / h.other, at);
+            }
         }
-        const Outcome outcome = RunGame(empty, "--headless --frames 5", alone);
-        EXPECT_EQ(outcome.status, 1) << c.name;
-        if (c.damage == FLIPPED) {
-            EXPECT_EQ(outcome.output.rfind(c.message, 0), 0u) << outcome.output;
+        const Outcome outcome = RunGame(empty, "--headless --frames 5", game);
+        EXPECT_EQ(outcome.status, 1) << what;
+        std::vector<std::string> lines;
+        for (size_t at = 0, end; (end = outcome.output.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(outcome.output.substr(at, end - at));
+        ASSERT_EQ(lines.size(), c.lines.size()) << what << "\n" << outcome.output;
+        for (size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k].rfind(c.lines[k], 0), 0u) << what << lines[k];
+        if (c.harms[0].damage == FLIPPED) {
             EXPECT_NE(outcome.output.find(".png is damaged\n"), std::string::npos) << outcome.output;
-            EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << outcome.output;
-        } else {
-            EXPECT_EQ(outcome.output, std::string(c.message) + "\n") << c.name;
         }
     }
 }
 
-TEST_F(ProgramTest, HeadlessRunWithTheArchivesEndsCleanly) {
-    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
-    if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
-    const Outcome outcome = RunGame(bin, "--headless --frames 200 --seed 3");
+// A floor's terrain file missing or damaged ends the start with its name,
+// each one named; the other floors' files are whole.
+TEST_F(ProgramTest, AMissingOrDamagedFloorFileIsNamedAtStartUp) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    const fs::path data = game.parent_path() / "data";
+    fs::remove(data / "TD30.txt");
+    fs::remove(data / "TD05.txt");
+    fs::create_directory(data / "TD05.txt");
+    fs::remove(data / "TD44.txt");
+    std::ofstream(data / "TD44.txt", std::ios::binary) << std::string(16640, '\xFF');
+    const Outcome outcome = RunGame(empty, "--headless --frames 5 --start floor:30", game);
+    EXPECT_EQ(outcome.status, 1);
+    const std::string at = "cannot read the floor file " + data.string() + "/";
+    EXPECT_EQ(outcome.output, at + "TD05.txt: it is a folder\n" + at + "TD30.txt: it is missing\n" + at +
+                                  "TD44.txt: it is not a floor file (line 1 does not end after 128 cells)\n");
+}
+
+// A system that refuses every new thread (a stack limit no thread's stack
+// fits): the archives are checked and the frames drawn on the one thread
+// there is, each said once, and the run ends as it would.
+TEST_F(ProgramTest, NoThreadsCanBeStarted) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    const fs::path shot = empty / "shot.png";
+    const Outcome outcome = RunGame(empty, "--headless --frames 40 --seed 3 --capture 40='" + shot.string() + "'",
+                                    game, "{ ulimit -s 4000000000 2>/dev/null || exit 77; } && ");
+    if (outcome.status == 77) GTEST_SKIP() << "the stack limit cannot be raised here";
     EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_EQ(outcome.output.find("cannot start a thread: the archives are checked one after another\n"), 0u)
+        << outcome.output;
+    const std::string drawing = "cannot start a thread: the frames are drawn on 1 of ";
+    EXPECT_NE(outcome.output.find(drawing), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find(drawing), outcome.output.rfind(drawing)) << outcome.output;
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+TEST_F(ProgramTest, HeadlessRunWithTheArchivesEndsCleanly) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    const Outcome outcome = RunGame(game.parent_path(), "--headless --frames 200 --seed 3", game);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    // Nothing the first frames ask for is missing: start-up says nothing.
+    EXPECT_EQ(outcome.output, "");
 }
 
 TEST_F(ProgramTest, StartsFromAnyFolderWithItsFilesBesideIt) {
-    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
-    if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
     for (const fs::path& from : {fs::path(TEST_SOURCE_DIR), empty}) {
-        const Outcome outcome = RunGame(from, "--headless --no-raster --frames 60 --seed 3");
+        const Outcome outcome = RunGame(from, "--headless --no-raster --frames 60 --seed 3", game);
         EXPECT_EQ(outcome.status, 0) << from << ": " << outcome.output;
     }
     // The saves go beside the program, not into the folder it was started from.
     EXPECT_FALSE(fs::exists(empty / "save"));
-    EXPECT_TRUE(fs::is_directory(bin / "save" / "save1"));
+    EXPECT_TRUE(fs::is_directory(game.parent_path() / "save" / "save1"));
+}
+
+// A picture or sound left out of an otherwise whole archive is said once,
+// with the archive that should hold it, and the run goes on without it.
+TEST_F(ProgramTest, APictureMissingFromItsArchiveIsNamedOnce) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
+    const fs::path archiveTool = bin / "archive_tool";
+    if (!fs::exists(archiveTool)) GTEST_SKIP() << "no archive tool";
+    const fs::path game = Install();
+    const fs::path tree = empty / "tree";
+    // IMG1.DXA unpacked, a picture of the title left out, packed again.
+    const Outcome unpacked = RunGame(empty, "extract '" + (bin / "IMG1.DXA").string() + "' '" + tree.string() + "'",
+                                     archiveTool);
+    ASSERT_EQ(unpacked.status, 0) << unpacked.output;
+    ASSERT_TRUE(fs::exists(tree / "Title" / "02.png")) << unpacked.output;
+    fs::remove(tree / "Title" / "02.png");
+    fs::remove(game.parent_path() / "IMG1.DXA");
+    const Outcome packed = RunGame(
+        empty, "pack '" + tree.string() + "' '" + (game.parent_path() / "IMG1.DXA").string() + "'", archiveTool);
+    ASSERT_EQ(packed.status, 0) << packed.output;
+    const Outcome outcome = RunGame(empty, "--headless --no-raster --frames 200 --seed 3", game);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_EQ(outcome.output, "warning: the picture img1/Title/02.png is not in IMG1.DXA; it is not shown\n");
 }
 
 TEST_F(ProgramTest, StartedBattleWritesItsState) {
-    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
-    if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
     const fs::path state = empty / "s.json";
     const Outcome outcome =
-        RunGame(bin, "--headless --no-raster --seed 1 --start battle:101,102 --frames 30 --state-out '" +
-                         state.string() + "'");
+        RunGame(empty, "--headless --no-raster --seed 1 --start battle:101,102 --frames 30 --state-out '" +
+                           state.string() + "'",
+                game);
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     FILE* f = std::fopen(state.c_str(), "rb");
     ASSERT_NE(f, nullptr);
@@ -159,8 +282,8 @@ TEST_F(ProgramTest, StartedBattleWritesItsState) {
 }
 
 TEST_F(ProgramTest, StartedCorridorWalksAndEndsCleanly) {
-    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
-    if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
     const fs::path keys = empty / "keys.txt";
     FILE* k = std::fopen(keys.c_str(), "wb");
     ASSERT_NE(k, nullptr);
@@ -172,8 +295,10 @@ TEST_F(ProgramTest, StartedCorridorWalksAndEndsCleanly) {
     auto cell = [&](const std::string& keyOption) {
         const fs::path state = empty / "s.json";
         const Outcome outcome =
-            RunGame(bin, "--headless --no-raster --seed 1 --start corridor:5 --party 1,2,3 --frames 200 " + keyOption +
-                             " --state-out '" + state.string() + "'");
+            RunGame(empty,
+                    "--headless --no-raster --seed 1 --start corridor:5 --party 1,2,3 --frames 200 " + keyOption +
+                        " --state-out '" + state.string() + "'",
+                    game);
         EXPECT_EQ(outcome.status, 0) << outcome.output;
         FILE* f = std::fopen(state.c_str(), "rb");
         if (f == nullptr) return std::string("no state");
@@ -195,8 +320,8 @@ TEST_F(ProgramTest, StartedCorridorWalksAndEndsCleanly) {
 }
 
 TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
-    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
-    if (!fs::exists(bin / "IMG3.DXA") && !fs::exists(bin / "img3.dxa")) GTEST_SKIP() << "no archives";
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
     const fs::path state = empty / "never.json";
     const struct {
         const char* arguments;
@@ -212,7 +337,9 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
     };
     for (const auto& c : cases) {
         const Outcome outcome =
-            RunGame(bin, std::string("--headless --frames 5 ") + c.arguments + " --state-out '" + state.string() + "'");
+            RunGame(empty,
+                    std::string("--headless --frames 5 ") + c.arguments + " --state-out '" + state.string() + "'",
+                    game);
         EXPECT_EQ(outcome.status, 2) << c.arguments << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.output;
         EXPECT_FALSE(fs::exists(state)) << c.arguments;

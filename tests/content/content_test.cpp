@@ -420,6 +420,21 @@ TEST_F(ContentArchives, StartUpPictureAndMusicTableResolve) {
     }
 }
 
+// The file start-up looks for in each archive is a manifest row of that
+// archive's folder and of no other: an archive under another's name lacks it.
+TEST(ContentManifest, EachArchivesStartUpFileIsItsOwn) {
+    const std::set<std::string> paths = ManifestPaths();
+    for (const ArchiveRow& row : GAME_ARCHIVES) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(paths.count(std::string(row.folder) + "/" + row.holds)) << "no manifest row";
+        for (const ArchiveRow& other : GAME_ARCHIVES) {
+            if (&other != &row) {
+                EXPECT_FALSE(paths.count(std::string(other.folder) + "/" + row.holds)) << other.name;
+            }
+        }
+    }
+}
+
 TEST(ContentManifest, MusicTableMatchesTheGameAndItsNumbers) {
     std::vector<std::string> errors;
     std::vector<contentgen::MusicRow> table = contentgen::ReadMusicTable(kManifestDir / "music.tsv", errors);

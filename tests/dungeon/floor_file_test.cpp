@@ -1,6 +1,9 @@
 // Floor files: reading the three maps, the explored-map writer and the
 // choice of files per floor.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <random>
 
 #include "app/save_paths.h"
 #include "dungeon_env.h"
@@ -210,6 +213,79 @@ TEST_F(DungeonFilesTest, FloorsWithoutAWorkingMapAreNotSaved) {
     world.dungeon->SaveExploredMap(51);
     EXPECT_FALSE(std::filesystem::exists(saves.path() / "data/OD00.txt"));
     EXPECT_FALSE(std::filesystem::exists(saves.path() / "data/OD51.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+// What a terrain file that is missing or damaged is said to be; a whole one
+// says nothing. A pipe in the file's place is never waited on.
+TEST(TerrainFileFault, NamesWhatIsWrongWithTheFile) {
+    TempDir dir;
+    const std::string whole = FloorText({"", ".##"});
+    std::mt19937 rng(5);
+    std::string random(whole.size(), '\0');
+    for (char& c : random) c = static_cast<char>(rng());
+    std::string lineFeeds;
+    for (int y = 0; y < DUNGEON_GRID_SIZE; ++y) lineFeeds += std::string(128, y == 3 ? '#' : '.') + "\n";
+    enum Kind { BYTES, NONE, FOLDER, PIPE };
+    const struct {
+        const char* what;
+        Kind kind;
+        std::string bytes;
+        const char* said;  // "" for a whole file
+    } cases[] = {
+        {"whole", BYTES, whole, ""},
+        {"whole, longer", BYTES, whole + "trailing", ""},
+        {"missing", NONE, "", "it is missing"},
+        {"empty", BYTES, "", "it is cut short (0 of 16640 bytes)"},
+        {"cut", BYTES, whole.substr(0, 9000), "it is cut short (9000 of 16640 bytes)"},
+        {"one byte short", BYTES, whole.substr(0, whole.size() - 1), "it is cut short (16639 of 16640 bytes)"},
+        {"random bytes", BYTES, random, "it is not a floor file (line 1 does not end after 128 cells)"},
+        {"all 0xFF", BYTES, std::string(whole.size(), '\xFF'), "it is not a floor file (line 1"},
+        {"all NUL", BYTES, std::string(whole.size(), '\0'), "it is not a floor file (line 1"},
+        {"line feeds only", BYTES, lineFeeds + std::string(128, '.'), "it is not a floor file (line 1"},
+        {"all rock", BYTES, FloorText({}), "it holds no cell to walk on"},
+        {"a folder", FOLDER, "", "it is a folder"},
+        {"a pipe", PIPE, "", "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path path = dir.path() / "TD30.txt";
+        std::filesystem::remove_all(path);
+        if (c.kind == BYTES) WriteBytes(path, c.bytes);
+        if (c.kind == FOLDER) std::filesystem::create_directory(path);
+        if (c.kind == PIPE) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
+        const std::string fault = TerrainFileFault(path.c_str());
+        if (c.said[0] == '\0') {
+            EXPECT_EQ(fault, "") << c.what;
+        } else {
+            EXPECT_EQ(fault.rfind(c.said, 0), 0u) << c.what << ": " << fault;
+        }
+    }
+}
+
+// Entering a floor whose terrain file is damaged names the file, once; the
+// floor's cells read as rock, as the file gives them.
+TEST_F(DungeonFilesTest, EnteringAFloorWithADamagedTerrainFileNamesIt) {
+    WriteBytes(data.path() / "data/TD30.txt", FloorText({"#"}).substr(0, 100));
+    testing::internal::CaptureStderr();
+    world.dungeon->LoadFloorFiles(30);
+    world.dungeon->LoadFloorFiles(30);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string line =
+        "cannot read the floor file " + data.Str() + "data/TD30.txt: it is cut short (100 of 16640 bytes)\n";
+    EXPECT_EQ(said, line);
+    EXPECT_EQ(world.dungeon->TerrainGrid[0][0], TERRAIN_FLOOR);
+    EXPECT_EQ(world.dungeon->TerrainGrid[5][5], TERRAIN_ROCK);
+
+    // A whole file says nothing.
+    WriteBytes(data.path() / "data/TD07.txt", FloorText({"", ".##"}));
+    testing::internal::CaptureStderr();
+    world.dungeon->LoadFloorFiles(7);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ TEST(RunOptions, HelpAndBadArguments) {
         {"--capture", "5"},     {"--capture", "0=a.png"},   {"--capture", "5="},
         {"--keys", "/nonexistent/keys.txt"}, {"--bogus"},   {"extra"},
         {"--no-raster"},        {"--headless", "--no-raster", "--capture", "5=a.png"},
+        // A folder is not an empty script; a capture past the last frame
+        // would write nothing.
+        {"--keys", TEST_BINARY_DIR},
+        {"--frames", "60", "--capture", "61=a.png"}, {"--capture=90=a.png", "--frames=60"},
     };
     for (const auto& args : bad) {
         RunOptions untouched;
@@ -68,6 +72,12 @@ TEST(RunOptions, HelpAndBadArguments) {
         EXPECT_FALSE(out.empty());
         EXPECT_EQ(untouched.frames, 77) << "options changed by a failed parse";
     }
+    EXPECT_EQ(Parse({"--keys", TEST_BINARY_DIR}, o, out), -1);
+    EXPECT_EQ(out, "cannot read key script '" TEST_BINARY_DIR "': it is a folder\n");
+    EXPECT_EQ(Parse({"--frames", "60", "--capture", "61=a.png"}, o, out), -1);
+    EXPECT_EQ(out, "--capture 61=a.png is past the last frame (--frames 60)\n");
+    // The last frame itself is captured.
+    EXPECT_EQ(Parse({"--frames", "60", "--capture", "60=a.png"}, o, out), 0) << out;
 }
 
 TEST(RunOptions, KeysFileIsParsed) {

@@ -1,5 +1,7 @@
 // Slots, headers and system files that are missing, cut short or full of
 // garbage load without a crash and with every value in range.
+#include <sys/stat.h>
+
 #include <array>
 #include <random>
 
@@ -218,6 +220,91 @@ TEST_F(DamagedFilesTest, DamagedHeadersAndSystemFiles) {
         o.SaveOptions();
         EXPECT_EQ(fs::file_size(Root() / "save" / "sys.ngd"), 106u);
     }
+}
+
+// A save file's name taken by something that is not a regular file: a link
+// to a device that never ends or fails every write, a pipe nobody writes, a
+// folder. Each is read as a damaged file (holding nothing) with one line on
+// stderr, never read without end nor waited on; the rest of the slot loads,
+// and the next save or options page puts a whole file in its place.
+TEST_F(DamagedFilesTest, SaveFilesThatAreNotRegularFiles) {
+    sys->LoadGame(0);
+    party->money = 777;
+    party->characters[5]->level = 40;
+    g.eventList->flags[300] = 2;
+    sys->SaveGame(1);
+    const fs::path sysFile = Root() / "save" / "sys.ngd";
+    saves_test::WriteBytes(sysFile, {90, 80, 0, 70, 20, 3, 1, 0, 0, 0});
+    enum Kind { LINK_ZERO, LINK_FULL, PIPE, FOLDER };
+    const struct {
+        Kind kind;
+        const char* label;
+        const char* said;
+    } kinds[] = {
+        {LINK_ZERO, "a link to /dev/zero", "a character device"},
+        {LINK_FULL, "a link to /dev/full", "a character device"},
+        {PIPE, "a pipe", "a pipe"},
+        {FOLDER, "a folder", "a folder"},
+    };
+    const fs::path files[] = {sysFile, SlotDir(1) / "SHD01.ngd", SlotDir(1) / "PKO01.ngd", SlotDir(1) / "EVF01.ngd",
+                              SlotDir(1) / "C05.ngd", SlotDir(1) / "D03.txt"};
+    for (const fs::path& file : files) {
+        const std::vector<uint8_t> good = ReadBytes(file);
+        for (const auto& k : kinds) {
+            const std::string what = file.filename().string() + " as " + k.label;
+            fs::remove_all(file);
+            if (k.kind == LINK_ZERO) fs::create_symlink("/dev/zero", file);
+            if (k.kind == LINK_FULL) fs::create_symlink("/dev/full", file);
+            if (k.kind == PIPE) {
+                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0) << what;
+            }
+            if (k.kind == FOLDER) fs::create_directory(file);
+            testing::internal::CaptureStderr();
+            CSystem options;
+            options.LoadOptions();
+            sys->LoadSlotHeader(1);
+            const int used = ReadSlotUsed(1);
+            sys->LoadGame(1);
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_NE(said.find(file.string() + " is " + k.said), std::string::npos) << what << ": " << said;
+            ExpectInRange(what);
+            if (file == sysFile) {
+                // The options a file that holds nothing gives: the construction values.
+                EXPECT_EQ(options.bgmVolume, 32) << what;
+                EXPECT_EQ(options.textSpeed, 1) << what;
+                // Leaving the options page writes a whole file over the name,
+                // never into the device; a folder stays, and is said to.
+                testing::internal::CaptureStderr();
+                options.SaveOptions();
+                const std::string kept = testing::internal::GetCapturedStderr();
+                if (k.kind == FOLDER) {
+                    EXPECT_NE(kept.find("the options cannot be kept"), std::string::npos) << what;
+                    EXPECT_TRUE(fs::is_directory(sysFile)) << what;
+                } else {
+                    EXPECT_EQ(kept, "") << what;
+                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(sysFile))) << what;
+                    EXPECT_EQ(ReadBytes(sysFile).size(), 106u) << what;
+                }
+            } else if (file.filename() == "SHD01.ngd") {
+                EXPECT_EQ(used, -1) << what;  // an empty slot
+            } else {
+                EXPECT_EQ(used, 1) << what;
+                EXPECT_EQ(party->money, 777) << what;
+                if (file.filename() != "C05.ngd") {
+                    EXPECT_EQ(party->characters[5]->level, 40) << what;
+                }
+                if (file.filename() != "EVF01.ngd") {
+                    EXPECT_EQ(g.eventList->flags[300], 2) << what;
+                }
+            }
+            fs::remove_all(file);
+            saves_test::WriteBytes(file, good);
+        }
+    }
+    // The slot was never lost: it loads whole again.
+    sys->LoadGame(1);
+    EXPECT_EQ(party->money, 777);
+    EXPECT_EQ(party->characters[5]->level, 40);
 }
 
 }  // namespace

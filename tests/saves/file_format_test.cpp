@@ -164,10 +164,17 @@ TEST_F(SlotFilesTest, TheStoryMarksAreSetAndReadThroughTheSaveFiles) {
     const Case cases[] = {
         {"no file: made fresh, then marked", false, {}, true, false, true, {32, 16, 1, 80, 10, 1, 0, 1, 0, 1}, 106},
         {"the options and the tail kept", true, {9, 8, 7, 6, 5, 4, 3, 0, 0, 0, 77}, true, true, false,
-         {9, 8, 7, 6, 5, 4, 3, 1, 1, 0}, 11},
+         {9, 8, 7, 6, 5, 4, 3, 1, 1, 0}, 106},
         {"a mark set stays as it is", true, {9, 8, 7, 6, 5, 4, 3, 2, 0, 1}, true, false, false,
-         {9, 8, 7, 6, 5, 4, 3, 2, 0, 1}, 10},
-        {"cut short: zeros up to the marks", true, {5, 5}, true, false, false, {5, 5, 0, 0, 0, 0, 0, 1, 0, 0}, 10},
+         {9, 8, 7, 6, 5, 4, 3, 2, 0, 1}, 106},
+        // A file cut short keeps what it holds; the options it lacks take
+        // their construction values, not zeros.
+        {"cut short", true, {5, 5}, true, false, false, {5, 5, 1, 80, 10, 1, 0, 1, 0, 0}, 106},
+        {"cut after five options", true, {50, 60, 0, 70, 20}, true, false, false, {50, 60, 0, 70, 20, 1, 0, 1, 0, 0},
+         106},
+        {"empty", true, {}, true, false, false, {32, 16, 1, 80, 10, 1, 0, 1, 0, 0}, 106},
+        {"longer than the layout: kept whole", true, std::vector<uint8_t>(120, 0), true, false, false,
+         {0, 0, 0, 0, 0, 0, 0, 1, 0, 0}, 120},
     };
     for (const Case& c : cases) {
         fs::remove(sysFile);
@@ -181,6 +188,18 @@ TEST_F(SlotFilesTest, TheStoryMarksAreSetAndReadThroughTheSaveFiles) {
         EXPECT_EQ(marks.firstArc, c.after[7]) << c.what;
         EXPECT_EQ(marks.hard, c.after[8]) << c.what;
         EXPECT_EQ(marks.pillars, c.after[9]) << c.what;
+        // The byte after the options and marks a short file held is kept.
+        if (c.before.size() > 10) {
+            EXPECT_EQ(ReadBytes(sysFile)[10], c.before[10]) << c.what;
+        }
+        // The options page after the marks shows what the file now holds: for
+        // a file cut within the options, the construction values it lacked.
+        if (c.before.size() >= 7) continue;
+        CSystem shown;
+        shown.LoadOptions();
+        const int options[7] = {shown.bgmVolume,    shown.seVolume,  shown.screenEffect,    shown.blurStrength,
+                                shown.glowStrength, shown.textSpeed, shown.dungeonEffectOff};
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(options[i], c.after[i]) << c.what << " " << i;
     }
     fs::remove(sysFile);
     EXPECT_EQ(ReadSystemMarks().firstArc + ReadSystemMarks().pillars, 0);

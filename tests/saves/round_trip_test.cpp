@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <random>
 
-#include "platform/files.h"
 #include "tests/saves/save_fixture.h"
 #include "tests/support/file_size_limit.h"
 
@@ -423,9 +422,9 @@ TEST(SaveRootTest, ResolvesBesideTheProgramOrInTheDataHome) {
     EXPECT_TRUE(saves_test::TheGame().system->SaveGame(1));
     EXPECT_TRUE(fs::exists(mapsBlocked / "save" / "save1" / "SHD01.ngd"));
 
-    // The program entry's choice: the folder of the running program.
-    ResolveSaveRoot();
-    EXPECT_EQ(SaveRoot(), plat::ProgramDir());
+    // The program entry's choice, the folder of the running program, is the
+    // program test's (a program installed in a folder of its own): resolved
+    // here it would put the tests' saves beside the test programs.
     fs::remove_all(base);
 }
 
