@@ -160,7 +160,9 @@ TEST_F(SpeakersTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
                 spoken += line.speaker == w.member;
                 for (int id : line.portraits) shown += id == w.member;
                 named += line.text.find(name) != std::string::npos;
-                if (line.step == w.step) EXPECT_EQ(line.speaker, joined ? w.member : w.standIn);
+                if (line.step == w.step) {
+                    EXPECT_EQ(line.speaker, joined ? w.member : w.standIn);
+                }
             }
             if (joined) {
                 EXPECT_GT(spoken, 0);
