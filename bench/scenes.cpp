@@ -233,9 +233,9 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
     unsigned long long hash = bench::kFirstHash;
     const int last = scene.firstFrame + frames - 1;
     for (int frame = 1; frame <= last; ++frame) {
-        // The effect keeps nothing from one frame to the next: the frames
-        // before the timed span go without it, but for the last few (so the
-        // first timed frame does not pay for its first use).
+        // The frames before the timed span go without the effect, but for
+        // the last few: the first timed frame pays neither for its first
+        // use nor for a frame with nothing kept from the one before.
         sys.screenEffect = effect && frame >= scene.firstFrame - 10 ? 1 : 0;
         if (frameFile.reference && frame == scene.firstFrame - 10) plat::UseReferenceSampling(true);
         if (frame == scene.firstFrame) CALLGRIND_START_INSTRUMENTATION;
