@@ -48,6 +48,8 @@ constexpr int kMostRedonePercent = 30;  // (half of it to stop comparing only fi
 // Rectangles of blocks to add the glow over are joined when their box holds
 // at most this many blocks besides theirs.
 constexpr int kJoinBlocks = 48;
+// The most frames taken as mostly changing without a look at them.
+constexpr int kLongestBusy = 16;
 // The share of changed blocks above which nothing but F is kept.
 constexpr int kMostChangedPercent = 70;
 
@@ -144,6 +146,8 @@ struct KeptEffect {
     bool levelKept = false;   // and L of F
     bool inputKept = false;   // F is kept whole (not only its first rows of blocks)
     bool busy = false;        // the last frames mostly changed
+    int busySpan = 0, busyLeft = 0;  // the frames taken as busy without a look, and those left
+    bool leftBusy = false;    // the frames stopped being busy and have not been worked out by parts since
     ScreenBlurGlow pass{};
     ScreenGlowAdd add{};
     int width = 0, height = 0;
@@ -209,8 +213,17 @@ public:
             return KeepInputAndWhole();
         }
         if (k_.busy) {
-            // Frames that mostly change: their first rows of blocks against
-            // the kept ones tell when the changes have become few.
+            // Frames that mostly change: after a span of frames their first
+            // rows of blocks, kept the frame before, are compared with the
+            // kept ones to tell whether the changes have become few.
+            k_.inputKept = k_.levelKept = false;
+            if (k_.busyLeft > 0) {
+                if (--k_.busyLeft == 0)
+                    for (int by = 0; by < rows_; ++by)
+                        std::memcpy(Pixel(k_.input, by * kBlock), Pixel(screen.pixels, by * kBlock),
+                                    static_cast<size_t>(W_) * 4);
+                return Whole(false);
+            }
             k_.changed.Reset(columns_, rows_);
             ForBands(rows_, 8, [&](int first, int last) {
                 for (int by = first; by < last; ++by)
@@ -218,9 +231,12 @@ public:
                                    k_.changed.Row(by));
             });
             GrowBlocks(k_.changed, reach, reach, k_.reach);
-            k_.inputKept = k_.levelKept = false;
-            if (k_.reach.Count() * 100 > blocks * kMostRedonePercent / 2) return Whole(false);
+            if (k_.reach.Count() * 100 > blocks * kMostRedonePercent / 2) {
+                StayBusy(std::min(kLongestBusy, 2 * k_.busySpan));
+                return Whole(false);
+            }
             k_.busy = false;
+            k_.leftBusy = true;
             return KeepInputAndWhole();
         }
         if (!k_.inputKept) return KeepInputAndWhole();
@@ -240,7 +256,7 @@ public:
         // effect, and the next frames compared by their first rows of
         // blocks only.
         if (changed * 100 > blocks * kMostChangedPercent) {
-            k_.busy = true;
+            StayBusy(k_.leftBusy ? std::min(kLongestBusy, 2 * k_.busySpan) : 2);
             k_.levelKept = false;
             return Whole(false);
         }
@@ -252,14 +268,24 @@ public:
         GrowBlocks(k_.levelChanged, reach, reach, k_.reach);
         // The blur reaches most of the frame from the changes: as above.
         if (k_.reach.Count() * 100 > blocks * kMostRedonePercent) {
-            k_.busy = true;
+            StayBusy(k_.leftBusy ? std::min(kLongestBusy, 2 * k_.busySpan) : 2);
             return Whole(false);
         }
         GrowBlocks(k_.reach, 0, reach, k_.acrossNeed);
+        k_.leftBusy = false;
         return Changed();
     }
 
 private:
+    // The frames go as mostly changing for the next `span` of them (a span
+    // that grows while they keep to it, or come back to it straight after).
+    void StayBusy(int span) {
+        k_.busy = true;
+        k_.busySpan = span;
+        k_.busyLeft = span;
+        k_.leftBusy = false;
+    }
+
     int Refuse() {
         k_.valid = k_.effectKept = k_.levelKept = k_.inputKept = k_.busy = false;
         return -1;

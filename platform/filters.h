@@ -249,13 +249,3 @@ int Gauss(PixelView src, PixelView dst, int width, int strength);
 int Downscale(PixelView src, PixelView dst, int divisor);
 
 }  // namespace plat::filters
-
-#if defined(__x86_64__)
-namespace plat {
-// DrawImagesStretchedAdded's one pass (draw_stretch.cpp) drawing only the
-// target's pixels within [left, right) x [top, bottom), as the whole draw
-// draws them; false, having drawn nothing, where that pass does not apply.
-bool AddStretchedLayersWithin(int x1, int y1, int x2, int y2, const int* images, const int* amounts, int count,
-                              int left, int top, int right, int bottom);
-}  // namespace plat
-#endif

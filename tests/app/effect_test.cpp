@@ -165,8 +165,8 @@ TEST_F(EffectTest, TheFrameIsThatOfTheStepsOneByOne) {
 // steps one by one on that frame alone: the first, the same again, changes
 // small and bright, dark (below the frame's level), at the corners and
 // edges, scattered and over most of the frame (after which frames are
-// compared by their first rows of blocks only, and a change in another row
-// follows), strengths changed, a frame without the effect, a draw state
+// taken as changing for a span and then compared by their first rows of
+// blocks only, a change in another row following), strengths changed, a frame without the effect, a draw state
 // left set, and the glow images written by another call.
 TEST_F(EffectTest, EveryFrameOfARunIsThatOfTheStepsOnItsOwn) {
     static const EffectImages own = MakeEffectImages();
@@ -213,6 +213,12 @@ TEST_F(EffectTest, EveryFrameOfARunIsThatOfTheStepsOnItsOwn) {
         {"most of the frame again", most, 80, 10},
         {"a row between the first rows", mostThenRow, 80, 10},
         {"back to the test frame", none, 80, 10},
+        {"the test frame while taken as busy", none, 80, 10},
+        {"the test frame while taken as busy", none, 80, 10},
+        {"the test frame while taken as busy", none, 80, 10},
+        {"the test frame while taken as busy", none, 80, 10},
+        {"the test frame seen as few changes", none, 80, 10},
+        {"a small box after the busy frames", brightBox, 80, 10},
         {"the glow stronger", none, 80, 30},
         {"no blur", brightBox, 0, 30},
         {"without the effect", corners, 80, 10, false},
