@@ -39,6 +39,13 @@ void ApplyScreenEffect(int blurStrength, int glowStrength, const EffectImages& i
     ScreenBlurGlow pass = {{32, 255, 100, 0, 255}, 8, 400, blurStrength, {150, 255, 32, 0, 255}, full,
                            {layers[0].image, layers[1].image, layers[2].image},
                            {layers[0].divisor, layers[1].divisor, layers[2].divisor}, 3};
+    // In that state the whole effect is worked out again only where the
+    // frame changed since the last, with the same pixels.
+    const ScreenGlowAdd add = {8, 400, {layers[0].amount, layers[1].amount, layers[2].amount}};
+    if (plain && ScreenEffectOverChanges(pass, add) == 0) {
+        SetBlendMode(BLEND_NONE, 0);
+        return;
+    }
     const bool fused = plain && BlurAndGlowScreen(pass) == 0;
     if (!fused) {
         // Blur pass: contrast stretch, then a blurred copy laid over the

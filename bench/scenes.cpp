@@ -39,7 +39,8 @@
 //                 lowest PSNR of a frame, and fails when a difference is
 //                 more than 8 or a frame's PSNR below 45 dB
 //
-// Beside each scene it prints the 99th percentiles and the worst frame as
+// It prints the processor first (model, family, processors, the SIMD level
+// in use). Beside each scene it prints the 99th percentiles and the worst frame as
 // shares of the 16.7 ms of a frame at 60 Hz. At the end it replays one
 // real battle frame's draw calls (from the draw record) with bare pixman
 // calls as the peer figure.
@@ -65,6 +66,7 @@
 #include "app/effect.h"
 #include "bench/frames.h"
 #include "bench/peer.h"
+#include "bench/processor.h"
 #include "app/entry.h"
 #include "app/save_paths.h"
 #include "app/start.h"
@@ -231,9 +233,9 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
     unsigned long long hash = bench::kFirstHash;
     const int last = scene.firstFrame + frames - 1;
     for (int frame = 1; frame <= last; ++frame) {
-        // The effect keeps nothing from one frame to the next: the frames
-        // before the timed span go without it, but for the last few (so the
-        // first timed frame does not pay for its first use).
+        // The frames before the timed span go without the effect, but for
+        // the last few: the first timed frame pays neither for its first
+        // use nor for a frame with nothing kept from the one before.
         sys.screenEffect = effect && frame >= scene.firstFrame - 10 ? 1 : 0;
         if (frameFile.reference && frame == scene.firstFrame - 10) plat::UseReferenceSampling(true);
         if (frame == scene.firstFrame) CALLGRIND_START_INSTRUMENTATION;
@@ -424,6 +426,7 @@ int main(int argc, char** argv) {
                 "one-thread run's); then, as shares of the 16.7 ms budget of a 60 Hz frame, the p99 of\n"
                 "one thread, the p99 of the bands and the worst frame (of the two runs with the effect on)\n",
                 threads);
+    bench::PrintProcessor();
     std::printf("%-20s %-26s %-26s %-22s %-35s %-20s %s\n", "scene", "effect on", "effect off", "effect pass alone",
                 "hash on / off", "bands", "budget 1 / N / worst");
     int failed = 0;

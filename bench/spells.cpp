@@ -19,15 +19,16 @@
 // archives: its figure is shown apart, as the load column (the heaviest such
 // frame), and left out of the drawing figures.
 //
-// Prints every action's line in id order: frames played, the median, 99th
+// Prints the processor (model, family, processors, the SIMD level in use),
+// then every action's line in id order: frames played, the median, 99th
 // percentile and worst drawing frame, the frame of the worst (counted from
 // the first of the play), how many frames exceed the 16.7 ms of a 60 Hz
 // frame, the load column and a hash of the frames' pixels (the same on any
 // thread count and SIMD level); then the actions with the heaviest 99th
-// percentile, the peer figure (the heaviest frame of the heaviest action
-// played again on one thread, its draw calls onto the screen replayed with
-// bare pixman, and this program's frame as a ratio of pixman's), and the
-// count of actions over the budget.
+// percentile, the peer figures (the heaviest frame of each of the ten
+// heaviest actions played again on one thread, its draw calls onto the
+// screen replayed with bare pixman, and this program's frame as a ratio of
+// pixman's), and the count of actions over the budget.
 //
 // Usage: bench_spells [--threads N] [--ids LIST] [--heaviest K] [--top N] [--cap FRAMES] [--jobs N]
 //                     [--frame-times] [--against-reference]
@@ -69,6 +70,7 @@
 #include "app/system.h"
 #include "bench/frames.h"
 #include "bench/peer.h"
+#include "bench/processor.h"
 #include "battle/battle.h"
 #include "platform/bands.h"
 #include "platform/internal.h"
@@ -83,6 +85,7 @@ using bench::WallMs;
 using bench::HashScreen;
 
 constexpr double kBudgetMs = 1000.0 / 60.0;
+constexpr int kPeerActions = 10;  // the heaviest actions given the peer figure
 bool gFrameTimes = false;  // --frame-times
 
 // The blocks of ids the factory serves (see spells/spell_factory.cpp).
@@ -318,9 +321,10 @@ double WallSeconds() { return WallMs() / 1000.0; }
 
 // Every id of `ids` timed on `threads`, on `jobs` worker processes. False
 // when a worker failed.
-// With `peerAt`, each copy records that timed frame for the peer figure.
+// With `peerAt` (one for each id, in the order of `ids`), each copy records
+// that timed frame for the peer figure.
 bool Measure(const std::vector<int>& ids, int threads, int jobs, int cap, std::vector<Figures>& figures,
-             bool reference = false, int peerAt = -1) {
+             bool reference = false, const std::vector<int>& peerAt = {}) {
     const size_t bytes = sizeof(SharedTable) + ids.size() * sizeof(Figures);
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) {
@@ -331,7 +335,7 @@ bool Measure(const std::vector<int>& ids, int threads, int jobs, int cap, std::v
     auto* slots = reinterpret_cast<Figures*>(static_cast<char*>(memory) + sizeof(SharedTable));
     for (size_t i = 0; i < ids.size(); i++) {
         new (&slots[i]) Figures();
-        slots[i].peerAt = peerAt;
+        slots[i].peerAt = i < peerAt.size() ? peerAt[i] : -1;
     }
     std::fflush(stdout);
     std::vector<pid_t> workers;
@@ -493,6 +497,7 @@ int main(int argc, char** argv) {
                 threads > 1 ? (std::to_string(threads) + " band threads, wall clock").c_str()
                             : "one thread, processor time",
                 kBudgetMs);
+    bench::PrintProcessor();
     std::printf("\nevery action\n");
     PrintHeader();
     for (const Figures& f : figures) PrintRow(f);
@@ -500,20 +505,38 @@ int main(int argc, char** argv) {
     std::printf("\nheaviest 99th percentile\n");
     PrintHeader();
     for (int i = 0; i < top && i < static_cast<int>(figures.size()); i++) PrintRow(figures[i]);
-    // The peer: the heaviest frame of the heaviest action played again on
-    // one thread, its draw calls recorded and replayed with bare pixman.
-    if (!figures.empty() && figures[0].played) {
-        const Figures& heaviest = figures[0];
-        std::vector<Figures> again;
-        if (Measure({heaviest.id}, 1, 1, cap, again, false, heaviest.maxFrame) && !again.empty() &&
-            again[0].peerPixmanMs > 0) {
-            const Figures& p = again[0];
-            std::printf("\npeer: frame %d of %d, its %d draw calls onto the screen replayed with bare pixman (%d left\n"
-                        "out: text, filters, copies, other targets): %.2f ms; this program's whole frame, one thread:"
-                        " %.2f ms (ratio %.2f)\n",
-                        heaviest.maxFrame, heaviest.id, p.peerReplayed, p.peerSkipped, p.peerPixmanMs, p.peerOwnMs,
-                        p.peerOwnMs / p.peerPixmanMs);
+    // The peer: the heaviest frame of each of the ten heaviest actions played
+    // again on one thread, its draw calls recorded and replayed with bare
+    // pixman.
+    std::vector<int> peerIds, peerFrames;
+    for (const Figures& f : figures) {
+        if (static_cast<int>(peerIds.size()) == kPeerActions) break;
+        if (!f.played) continue;
+        peerIds.push_back(f.id);
+        peerFrames.push_back(f.maxFrame);
+    }
+    std::vector<Figures> again;
+    if (!peerIds.empty() && Measure(peerIds, 1, 1, cap, again, false, peerFrames)) {
+        std::printf("\npeer: the heaviest frame of each of the %zu heaviest actions, its draw calls onto the screen\n"
+                    "replayed with bare pixman (left out: text, filters, copies, other targets), against this\n"
+                    "program's whole frame on one thread (ratio: this program's time over pixman's)\n",
+                    peerIds.size());
+        std::printf("%6s %5s %6s %6s %10s %10s %7s %8s\n", "id", "frame", "calls", "left", "pixman ms", "own ms",
+                    "ratio", "slower");
+        double worst = 0;
+        for (const Figures& p : again) {
+            if (p.peerPixmanMs <= 0) {
+                std::printf("%6d  not replayed\n", p.id);
+                continue;
+            }
+            const double ratio = p.peerOwnMs / p.peerPixmanMs;
+            worst = std::max(worst, ratio);
+            std::printf("%6d %5d %6d %6d %10.2f %10.2f %7.2f %7.1fx\n", p.id, p.peerAt, p.peerReplayed, p.peerSkipped,
+                        p.peerPixmanMs, p.peerOwnMs, ratio, 1.0 / ratio);
         }
+        if (worst > 0)
+            std::printf("the highest ratio %.2f: pixman at least %.1f times slower on these frames\n", worst,
+                        1.0 / worst);
     }
     std::printf("\nactions over budget: %d with the 99th percentile over %.1f ms, %d with any frame over it; "
                 "%d over %.1f ms (the target on %d thread%s)%s\n",

@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -578,8 +579,10 @@ __attribute__((target("avx2"))) int AddStretchedRowsAvx2(const AddedRow* layers,
 // DrawImagesStretchedAdded in one pass over the target, when every layer is
 // a bilinear upscale onto an opaque target at full brightness (the cases
 // whose draws go through StretchRowsAvx2<true>); false leaves it to the
-// draws one by one.
-bool AddStretchedLayers(int x1, int y1, int x2, int y2, const int* images, const int* amounts, int count) {
+// draws one by one. Only the target's pixels within [left, right) x [top,
+// bottom) are drawn, as the whole draw draws them.
+bool AddStretchedLayers(int x1, int y1, int x2, int y2, const int* images, const int* amounts, int count,
+                        int left = INT_MIN, int top = INT_MIN, int right = INT_MAX, int bottom = INT_MAX) {
     if (count > kAddedLayers || SimdLevel() < kSimdAvx2 || referenceSampling || Recording() || !Rasterising())
         return false;
     const DrawState& st = State();
@@ -600,8 +603,8 @@ bool AddStretchedLayers(int x1, int y1, int x2, int y2, const int* images, const
         if (!(se <= tb || te <= v.data)) return false;
     }
     for (int k = 0; k < count; ++k) WritePixels(target, pictures[k].get());
-    const int cx0 = std::max(x1, 0), cx1 = std::min(x2, target.width);
-    const int cy0 = std::max(y1, 0), cy1 = std::min(y2, target.height);
+    const int cx0 = std::max({x1, 0, left}), cx1 = std::min({x2, target.width, right});
+    const int cy0 = std::max({y1, 0, top}), cy1 = std::min({y2, target.height, bottom});
     if (cx0 >= cx1 || cy0 >= cy1) return true;
     const int n = cx1 - cx0;
     struct Layer {
@@ -668,6 +671,14 @@ bool AddStretchedLayers(int x1, int y1, int x2, int y2, const int* images, const
 #endif
 
 }  // namespace
+
+#if defined(__x86_64__)
+bool AddStretchedLayersWithin(int x1, int y1, int x2, int y2, const int* images, const int* amounts, int count,
+                              int left, int top, int right, int bottom) {
+    return AddStretchedLayers(x1, y1, x2, y2, images, amounts, count, left, top, right, bottom);
+}
+#endif
+
 }  // namespace plat
 
 int DrawImageStretched(int x1, int y1, int x2, int y2, int imageHandle, int transparent) {

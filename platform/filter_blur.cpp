@@ -29,7 +29,6 @@
 #endif
 
 namespace plat::filters {
-namespace {
 
 // Integer kernel of 2r+1 taps summing exactly to `total`, symmetric, with a
 // centre weight of at least 1.
@@ -62,6 +61,8 @@ std::vector<uint32_t> Kernel(int r, double sigma, uint32_t total) {
     iw[r] = total - isum;
     return iw;
 }
+
+namespace {
 
 // The blur is separable and works row by row: the horizontal pass of each
 // source row goes into a ring of 2r+1 rows, rounded back to bytes, and each
@@ -176,6 +177,8 @@ __attribute__((target(FILTER_AVX512))) inline bool FlatRowWindowAvx512(const uin
     return _mm512_test_epi32_mask(diff, diff) == 0;
 }
 
+}  // namespace
+
 // The passes with byte pairs: taps t and t + 1 interleaved and
 // multiplied-added at once (needs every pair of neighbouring weights to sum
 // to 128 or less, so no pair's sum saturates). kp holds the pairs (k[2j],
@@ -277,6 +280,8 @@ __attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* 
     }
     VerticalRowScalar(rows, d, e, n, k, taps, alphaOr);
 }
+
+namespace {
 #endif
 
 #if defined(__x86_64__)
@@ -785,16 +790,6 @@ int Gauss(PixelView src, PixelView dst, int width, int strength) {
 namespace {
 
 #if defined(__x86_64__)
-// Div255 of 16-bit lanes by one multiply: with t = x + 128 below 65536,
-// (t + (t >> 8)) >> 8 is (257 t) >> 16.
-__attribute__((target("avx2"))) inline __m256i Div255Lanes(__m256i x) {
-    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
-}
-
-__attribute__((target(FILTER_AVX512))) inline __m512i Div255Lanes(__m512i x) {
-    return _mm512_mulhi_epu16(_mm512_add_epi16(x, _mm512_set1_epi16(128)), _mm512_set1_epi16(257));
-}
-
 // The glow level of opaque pixels, eight at a time (alpha 255). The nibble
 // lookup always goes over eight rows of differences (those past the table's
 // rows are 0), so it has no loop.
@@ -937,6 +932,8 @@ struct BlurGlowBand {
     std::vector<uint32_t> border, row;
 };
 
+}  // namespace
+
 int BlurAndGlow(const ScreenBlurGlow& pass) {
     if (!Rasterising() || Recording() || SimdLevel() < kSimdAvx2) return -1;
     const DrawState& st = State();
@@ -1068,7 +1065,6 @@ int BlurAndGlow(const ScreenBlurGlow& pass) {
 }
 #endif
 
-}  // namespace
 }  // namespace plat::filters
 
 int BlurAndGlowScreen(const ScreenBlurGlow& pass) {

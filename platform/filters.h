@@ -46,6 +46,16 @@ struct alignas(64) LevelTableMapAvx512 {
     }
 };
 
+// Div255 of 16-bit lanes by one multiply: with t = x + 128 below 65536,
+// (t + (t >> 8)) >> 8 is (257 t) >> 16.
+__attribute__((target("avx2"))) inline __m256i Div255Lanes(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+__attribute__((target(FILTER_AVX512))) inline __m512i Div255Lanes(__m512i x) {
+    return _mm512_mulhi_epu16(_mm512_add_epi16(x, _mm512_set1_epi16(128)), _mm512_set1_epi16(257));
+}
+
 // A straight line through the level table: every entry equals
 // min(outHi, outLo + ((max(v - lo, 0) * mul + add) >> shift)). Found for the
 // linear tables (gamma 1) and checked against every entry, so a vector loop
@@ -209,6 +219,29 @@ struct LevelSetup {
     }
 #endif
 };
+
+// Integer kernel of 2r+1 taps summing exactly to `total`, symmetric, with a
+// centre weight of at least 1 (filter_blur.cpp).
+std::vector<uint32_t> Kernel(int r, double sigma, uint32_t total);
+
+#if defined(__x86_64__)
+// The blur's passes with byte pairs (filter_blur.cpp). One row of the
+// horizontal pass, out[e] = round(sum of k[t] * in[e + 4t] / 256) for the n
+// bytes of out, in padded by 4 * taps + 32 bytes at least; flatNotes gets,
+// for each whole group of eight pixels, 1 << 32 | the pixel they all are in
+// the window they weigh, or 0.
+__attribute__((target("avx2"))) void HorizontalRowPairsAvx2(const uint8_t* in, uint8_t* out, size_t n,
+                                                            const uint8_t* kp, int pairCount,
+                                                            const uint16_t* k, int taps, uint64_t* flatNotes);
+// One row of the vertical pass over the rows weighed (and their flat notes),
+// alphaOr or-ed into every pixel.
+__attribute__((target("avx2"))) void VerticalRowPairsAvx2(const uint8_t* const* rows, uint8_t* d, size_t n,
+                                                          const uint8_t* kp, int pairCount, const uint16_t* k,
+                                                          int taps, uint32_t alphaOr,
+                                                          const uint64_t* const* flatNotes);
+// BlurAndGlowScreen's pass once the draws are done (filter_blur.cpp).
+int BlurAndGlow(const ScreenBlurGlow& pass);
+#endif
 
 // The filters (see filter.cpp); 0 when done, -1 when refused.
 int Level(PixelView src, PixelView dst, int lo, int hi, int gamma100, int outLo, int outHi);

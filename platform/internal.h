@@ -223,4 +223,12 @@ void ReplacedPixels(Image& target, const Image* source);
 bool Unrastered(const Image& image);
 void NoteRead(const Image& image, int handle);
 
+#if defined(__x86_64__)
+// DrawImagesStretchedAdded's one pass (draw_stretch.cpp) drawing only the
+// target's pixels within [left, right) x [top, bottom), as the whole draw
+// draws them; false, having drawn nothing, where that pass does not apply.
+bool AddStretchedLayersWithin(int x1, int y1, int x2, int y2, const int* images, const int* amounts, int count,
+                              int left, int top, int right, int bottom);
+#endif
+
 }  // namespace plat

@@ -115,6 +115,22 @@ struct ScreenBlurGlow {
     int glowCount;
 };
 int BlurAndGlowScreen(const ScreenBlurGlow& pass);
+// The whole screen effect: BlurAndGlowScreen, then each glow image blurred
+// in place (FILTER_GAUSS blurWidth, blurStrength) and the glow images added
+// stretched over the screen (DrawImagesStretchedAdded with amounts), with
+// the pixels of those calls. What it works out is kept from one call to the
+// next, and only the parts of the screen that differ from the frame of the
+// last call, with what the blur and the glow carry from them, are worked out
+// again; anything else that has changed (the arguments, the glow images
+// written by another call, the draw state) makes it work out the whole
+// screen. Returns 0, or -1 having done nothing where BlurAndGlowScreen does
+// not apply or where the draw state is not plain and bilinear (then the
+// caller makes the calls).
+struct ScreenGlowAdd {
+    int blurWidth, blurStrength;
+    int amounts[3];
+};
+int ScreenEffectOverChanges(const ScreenBlurGlow& pass, const ScreenGlowAdd& add);
 
 // Writes the back buffer (or any image) to a PNG file; 0 or -1.
 int SaveScreenPng(const char* path);

@@ -160,4 +160,117 @@ TEST_F(EffectTest, TheFrameIsThatOfTheStepsOneByOne) {
     SetDrawBrightness(255, 255, 255);
 }
 
+// The effect keeps what it worked out and works out again only what the
+// changes since the last frame reach. A run of frames, each against the
+// steps one by one on that frame alone: the first, the same again, changes
+// small and bright, dark (below the frame's level), at the corners and
+// edges, scattered and over most of the frame (after which frames are
+// taken as changing for a span and then compared by their first rows of
+// blocks only, a change in another row following), strengths changed, a frame without the effect, a draw state
+// left set, and the glow images written by another call.
+TEST_F(EffectTest, EveryFrameOfARunIsThatOfTheStepsOnItsOwn) {
+    static const EffectImages own = MakeEffectImages();
+    struct Frame {
+        const char* name;
+        void (*change)();  // drawn over the test frame
+        int blur, glow;
+        bool effect = true;      // false: the frame is drawn and left without the effect
+        bool alphaLeft = false;  // the scene leaves BLEND_ALPHA set
+        bool glowWritten = false;  // the smallest glow image written before the effect
+    };
+    auto none = [] {};
+    auto brightBox = [] { DrawBox(380, 280, 396, 290, MakeColour(255, 240, 200), 1); };
+    auto darkBox = [] {
+        DrawBox(380, 280, 396, 290, MakeColour(255, 240, 200), 1);
+        DrawBox(600, 500, 640, 520, MakeColour(20, 25, 30), 1);  // at most 32: levelled to black
+    };
+    auto corners = [] {
+        DrawBox(0, 0, 5, 3, MakeColour(255, 255, 255), 1);
+        DrawBox(795, 597, 800, 600, MakeColour(250, 200, 255), 1);
+        DrawBox(799, 300, 800, 301, MakeColour(255, 255, 0), 1);
+        DrawBox(0, 599, 1, 600, MakeColour(0, 255, 255), 1);
+    };
+    auto scattered = [] {
+        for (int k = 0; k < 12; ++k) DrawBox(40 + 61 * k, 30 + 45 * k, 46 + 61 * k, 34 + 45 * k, MakeColour(255, 200, 100), 1);
+    };
+    auto most = [] {
+        for (int y = 0; y < 600; y += 3) DrawLine(0, y, 799, y, MakeColour(200, (y * 5) & 255, 90), 1);
+    };
+    static void (*const stripes)() = most;
+    auto mostThenRow = [] {
+        stripes();
+        DrawBox(300, 203, 340, 204, MakeColour(255, 255, 255), 1);  // row 3 of its blocks only
+    };
+    const Frame frames[] = {
+        {"first", none, 80, 10},
+        {"the same again", none, 80, 10},
+        {"a small bright box", brightBox, 80, 10},
+        {"a dark box", darkBox, 80, 10},
+        {"the same again after changes", darkBox, 80, 10},
+        {"corners and edges", corners, 80, 10},
+        {"scattered boxes", scattered, 80, 10},
+        {"most of the frame", most, 80, 10},
+        {"most of the frame again", most, 80, 10},
+        {"a row between the first rows", mostThenRow, 80, 10},
+        {"back to the test frame", none, 80, 10},
+        {"the test frame while taken as busy", none, 80, 10},
+        {"the test frame while taken as busy", none, 80, 10},
+        {"the test frame while taken as busy", none, 80, 10},
+        {"the test frame while taken as busy", none, 80, 10},
+        {"the test frame seen as few changes", none, 80, 10},
+        {"a small box after the busy frames", brightBox, 80, 10},
+        {"the glow stronger", none, 80, 30},
+        {"no blur", brightBox, 0, 30},
+        {"without the effect", corners, 80, 10, false},
+        {"with it again", brightBox, 80, 10},
+        {"a blend mode left set", brightBox, 80, 10, true, true},
+        {"plain again", scattered, 80, 10},
+        {"a glow image written", scattered, 80, 10, true, false, true},
+        {"the same again", scattered, 80, 10},
+    };
+    auto compose = [&](const Frame& f) {
+        SetBlendMode(BLEND_NONE, 0);
+        SetDrawBrightness(255, 255, 255);
+        ClearScreen();
+        DrawTestFrame();
+        f.change();
+        if (f.alphaLeft) SetBlendMode(BLEND_ALPHA, 120);
+    };
+    const int best = plat::SimdLevel();
+    if (best < plat::kSimdAvx2) GTEST_SKIP() << "no AVX2: the effect is not kept";
+    // Each frame's pixels by the steps, on its own.
+    std::vector<std::vector<uint32_t>> expected;
+    plat::LimitSimd(plat::kSimdSse2);
+    for (const Frame& f : frames) {
+        compose(f);
+        system->blurStrength = f.blur;
+        system->glowStrength = f.glow;
+        if (f.effect) EffectStepByStep(*system, own);
+        expected.push_back(Screen());
+    }
+    for (const int threads : {1, 4, 7}) {
+        plat::SetComposeThreads(threads);
+        for (int level = plat::kSimdAvx2; level <= best; ++level) {
+            plat::LimitSimd(level);
+            for (size_t i = 0; i < std::size(frames); ++i) {
+                const Frame& f = frames[i];
+                SCOPED_TRACE(testing::Message() << f.name << ", " << threads << " threads, level " << level);
+                compose(f);
+                system->blurStrength = f.blur;
+                system->glowStrength = f.glow;
+                if (f.glowWritten) FilterImage(images.effectFull, images.effectSmall, FILTER_DOWNSCALE, 8);
+                if (f.effect) ApplyScreenEffect(*system, images);
+                const std::vector<uint32_t> screen = Screen();
+                size_t differ = 0;
+                for (size_t p = 0; p < screen.size(); ++p) differ += screen[p] != expected[i][p];
+                EXPECT_EQ(differ, 0u);
+            }
+        }
+    }
+    plat::LimitSimd(-1);
+    plat::SetComposeThreads(0);
+    SetBlendMode(BLEND_NONE, 0);
+    SetDrawBrightness(255, 255, 255);
+}
+
 }  // namespace
