@@ -37,12 +37,14 @@
 // suite (started first).
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/save_paths.h"
 #include "app/system.h"
@@ -52,7 +54,9 @@
 #include "events/floor_placement.h"
 #include "natural_player.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "player.h"
+#include "puzzles.h"
 #include "tables/character.h"
 #include "tests/support/story_env.h"
 
@@ -62,7 +66,9 @@ namespace {
 using road::NaturalPlayer;
 using road::Player;
 
-constexpr int kLastFloor = 10;
+// The arc's last floor (NATURAL_TO sets a lower one, for work on a piece).
+const int kLastFloor =
+    std::getenv("NATURAL_TO") != nullptr ? std::clamp(std::atoi(std::getenv("NATURAL_TO")), 1, 10) : 10;
 constexpr int kFinished = 2;
 // Visits of a floor before the arc gives up on it.
 constexpr int kVisits = 12;
@@ -82,6 +88,69 @@ const std::set<int> kPassedBy = {134, 327, 428, 521, 620, 730, 933, 127, 318, 32
                                  611, 612, 614, 615, 616, 711, 716, 717, 811, 910, 911, 914, 921, 922, 924, 1012,
                                  1013, 1014, 1015, 1016, 1017};
 
+// The story events of floors 1-10 the arc leaves open, each with its
+// reason; `either`: whether it finishes depends on the seed's fights (a drop
+// met or not), so it may stand either way. Every other story event of the
+// floors walked must be finished, and one listed without `either` must not
+// be, so that the list stays true.
+struct LeftOpen {
+    const char* why;
+    bool either = false;
+};
+const std::map<int, LeftOpen>& LeftByTheArc() {
+    static const std::map<int, LeftOpen> left = [] {
+        constexpr const char* kLate =
+            "a late re-fight that opens on its floor once the floor's boss is beaten; the way up does not need it";
+        constexpr const char* kSide = "a side scene that ends for an item, a companion or a party the arc does not bring";
+        constexpr const char* kChain = "a side scene of a chain behind a side scene the arc passes by";
+        constexpr const char* kSides =
+            "the choice of sides: floor 2's 220 wants both venom glands (the fights of floors 3 and 4) and opens the "
+            "side taken on floors 5, 7 and 10 (513, 714, 1011) and its way on (1018) to floors 11 and 12; the arc goes "
+            "up without going back to floor 2 for it";
+        constexpr const char* kCure = "the cure of floor 3 wants the antidote of 220 (the choice of sides above)";
+        constexpr const char* kMeat =
+            "the stall keeper joins for the meat the roaming enemy of floors 4 and 5 drops; the arc keeps clear of "
+            "the roaming enemies";
+        constexpr const char* kUmbrella =
+            "the umbrella's owner joins once the shop has mended it, which wants a leaf and a shell the random fights "
+            "may not drop";
+        constexpr const char* kCensus =
+            "the healer of floor 1 joins a party of twelve joined members, which the arc has only floors later; it does "
+            "not go back down for her";
+        constexpr const char* kTwoScenes =
+            "the last form of floor 4's scene comes after 511 (floor 5) and 610 (floor 6); the arc does not go back "
+            "down for it";
+        constexpr const char* kFour =
+            "floor 7's boss fights only once its four side tasks are done, two of them on floor 8 (816, 817); the arc "
+            "does not go back down for it";
+        constexpr const char* kDevice =
+            "a piece of the floor's puzzle (a switch or an orb, or the tree spirits floor 8's orb sends off): its "
+            "flag is its state, not a story finished";
+        constexpr const char* kBasement =
+            "the find beside floor 1's hole to the basement, which opens with the town's scene after floor 20";
+        std::map<int, LeftOpen> m;
+        const auto add = [&](std::initializer_list<int> events, const char* why, bool either = false) {
+            for (int n : events) m[n] = {why, either};
+        };
+        add({134, 327, 428, 521, 620, 730, 933}, kLate);
+        add({127, 318, 321, 420, 512, 812, 813, 1019}, kSide);
+        add({514, 516, 611, 612, 614, 615, 616, 711, 716, 717, 811, 910, 911, 914, 921, 922, 924, 1012, 1013, 1014,
+             1015, 1016, 1017},
+            kChain);
+        add({220, 513, 714, 1011, 1018}, kSides);
+        add({316}, kCure);
+        add({116}, kMeat, true);
+        add({121}, kUmbrella, true);
+        add({132}, kCensus);
+        add({422}, kTwoScenes);
+        add({718}, kFour);
+        add({424, 820, 821, 822, 823, 824}, kDevice, true);
+        add({140}, kBasement);
+        return m;
+    }();
+    return left;
+}
+
 // The fights a player passes by while they ask too much and comes back to:
 // each one's finish writes its own flag only (it opens no event) and the
 // member it recruits, if any, no later event asks for. The floors' bosses
@@ -91,6 +160,17 @@ const std::map<int, int> kSideFights = {
     {613, 6},  // the guest's dark form, after the floor's boss 610: opens nothing
     {814, 8},  // recruit 43's trial (challenge 53 on floor 8): opens nothing
 };
+
+// The story events the floor's placement rows hold now (its puzzles' pieces
+// are states, not a story).
+std::vector<int> StoryOf(const CEventList& list, int floor) {
+    std::vector<int> out;
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(floor, list.flags, &count);
+    for (int i = 0; rows != nullptr && i < count; ++i)
+        if (road::IsStory(rows[i].number) && !road::IsPuzzlePiece(rows[i].number)) out.push_back(rows[i].number);
+    return out;
+}
 
 // The challenge level the floor's placement rows give a fight (0: none).
 int ChallengeOf(const CEventList& list, int floor, int event) {
@@ -113,7 +193,7 @@ std::string Levels(const CParty& party) {
     for (int slot = 0; slot < 4; ++slot) {
         const int n = party.formation[slot];
         if (n <= 0) continue;
-        s += (s.empty() ? "" : "/") + std::to_string(party.characters[n]->level);
+        s += (s.empty() ? "" : "/") + std::to_string(party.characters[n]->level) + "#" + std::to_string(n);
     }
     return s;
 }
@@ -144,6 +224,14 @@ private:
 // afresh there, so such a run goes its own way).
 int EnvFloor(const char* name) { return std::getenv(name) != nullptr ? std::atoi(std::getenv(name)) : 0; }
 
+// The random seed sown before the new game: 77, the story tests' own, unless
+// NATURAL_SEED gives another (scripts/natural_seeds.sh runs the others the
+// arc passes on). A seed but 77 keeps its saves in a folder of its own.
+uint32_t ArcSeed() {
+    const char* seed = std::getenv("NATURAL_SEED");
+    return seed != nullptr && *seed != 0 ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : 77u;
+}
+
 class NaturalArc : public StoryTest {
 protected:
     void TearDown() override {
@@ -154,26 +242,49 @@ protected:
 
 TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     const int saveAt = EnvFloor("NATURAL_SAVE"), from = EnvFloor("NATURAL_FROM");
-    const std::string saves = TEST_BINARY_DIR "/natural_saves";
+    const uint32_t seed = ArcSeed();
+    const std::string saves =
+        std::string(TEST_BINARY_DIR "/natural_saves") + (seed == 77 ? "" : "_seed" + std::to_string(seed));
     // Its saves under a folder of its own, which a run from the title starts
     // empty: a machine that has never run the game (no slot, no system file
     // whose marks an earlier run left).
     if (from == 0) std::filesystem::remove_all(saves);
     SetSaveRoot(saves);
+    SeedRandom(seed);
+    std::printf("natural arc: seed %u\n", seed);
     game->system->scene = SCENE_TITLE;
     game->system->sceneTimer = 0;
     game->title->state = TITLE_SPLASH;
     Player p(*game);
     NaturalPlayer np(*game, p);
+    // The opening's question of hard mode is answered no, as a new player
+    // answers it: the arc plays the normal mode.
+    constexpr int kOpening = 30, kHardModeQuestion = 1010, kNo = 1;
+    p.answerAt[{kOpening, kHardModeQuestion}] = kNo;
     if (from > 0) {
         ASSERT_TRUE(p.LoadFromTitle(1)) << p.Where();
     } else {
         ASSERT_TRUE(p.NewGameFromTitle()) << p.Where();
     }
+    ASSERT_EQ(game->party->hardMode, 0) << "the arc plays the normal mode";
     ASSERT_TRUE(p.TownRound()) << p.Where();
     ASSERT_TRUE(np.Strengthen()) << p.Where();
     const CParty& party = *game->party;
-    p.passBy = kPassedBy;
+    // NATURAL_PASS=n,m,... passes those events by as well (to see the arc
+    // name what it left).
+    std::set<int> passedBy = kPassedBy;
+    if (const char* pass = std::getenv("NATURAL_PASS"))
+        for (const char* at = pass; *at != 0;) {
+            char* end = nullptr;
+            const long n = std::strtol(at, &end, 10);
+            if (end == at) break;
+            passedBy.insert(static_cast<int>(n));
+            at = *end == ',' ? end + 1 : end;
+        }
+    p.passBy = passedBy;
+    // A player who fights its own way up casts its buffs and debuffs again
+    // in a long set fight while they stand short of their bounds.
+    p.supportCasts = 3;
     GrindFloor grind;
     // Random fights sought until this many are won or the level is paid for;
     // home and stronger after each trip.
@@ -196,7 +307,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         return np.LevelPaid() >= std::max(kReadyHalves * challenge / 2, after);
     };
     const auto passing = [&](int floor) {
-        std::set<int> pass = kPassedBy;
+        std::set<int> pass = passedBy;
         for (const auto& [event, at] : kSideFights)
             if (at == floor && events.FlagOf(event) != kFinished && !sideReady(event)) pass.insert(event);
         return pass;
@@ -238,8 +349,9 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         }
         const std::size_t lostBefore = p.figures().defeats.size();
         bool done = false;
-        int visits = 0;
-        for (; visits < kVisits && !done && !p.stalled() && p.figures().frames < kFrameBound; ++visits) {
+        int visits = 0, storyStuck = 0;
+        for (; visits < kVisits && !done && storyStuck < 2 && !p.stalled() && p.figures().frames < kFrameBound;
+             ++visits) {
             p.passBy = passing(floor);
             ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             const int shown = np.ChallengeShown();
@@ -261,7 +373,18 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
                 ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             }
             const bool lostNeeded = play(floor);
-            done = !lostNeeded && !p.takenHome();
+            // Won once no fight the road needs was lost, the party was not
+            // sent home, and the floor's story is finished but for the
+            // events listed and the side fights (come back to).
+            std::string open;
+            for (int n : StoryOf(events, floor))
+                if (events.FlagOf(n) != kFinished && !LeftByTheArc().count(n) && !kSideFights.count(n))
+                    open += " " + std::to_string(n);
+            if (!open.empty()) std::printf("  floor %d's story open:%s\n", floor, open.c_str());
+            done = !lostNeeded && !p.takenHome() && open.empty();
+            // A floor played through whose story stays open is not won by
+            // growing stronger: after a second such visit it is left.
+            storyStuck += !lostNeeded && !p.takenHome() && !open.empty() ? 1 : 0;
             ASSERT_TRUE(p.ReturnToTown()) << p.Where();
             ASSERT_TRUE(p.TownRound()) << p.Where();
             ASSERT_TRUE(np.Strengthen()) << p.Where();
@@ -275,6 +398,11 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
                     Levels(party).c_str(), static_cast<long long>(party.money),
                     static_cast<long long>(p.figures().frames), p.figures().defeats.size() - lostBefore, visits,
                     done ? "" : " (not won)");
+        std::string joined;
+        for (int n = 1; n < 57; ++n)
+            if (party.joined[n] == 1 && party.characters[n] != nullptr)
+                joined += " " + std::to_string(n) + ":L" + std::to_string(party.characters[n]->level);
+        std::printf("  joined:%s\n", joined.c_str());
         if (!done) break;
         floorsDone = floor;
     }
@@ -300,6 +428,35 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         }
     }
     EXPECT_EQ(floorsDone, kLastFloor) << p.Where();
+    // The set fights won, at the level each was won at against its challenge.
+    std::string wins;
+    for (const road::Figures::Fight& w : p.figures().setWins)
+        wins += " " + std::to_string(w.event) + "@" + std::to_string(w.floor) + "(L" + std::to_string(w.level) +
+                (w.challenge > 0 ? "/" + std::to_string(w.challenge) : "") + ")";
+    std::printf("natural arc: set fights won (level/challenge)%s\n", wins.c_str());
+    for (const road::Figures::Fight& l : p.figures().lostOnStory)
+        std::printf("natural arc: event %d of floor %d lost at level %d, a battle the story goes on from\n", l.event,
+                    l.floor, l.level);
+    // Every story event of the floors walked is finished, but those listed.
+    for (int n : kPassedBy) EXPECT_TRUE(LeftByTheArc().count(n)) << "event " << n << " passed by without a reason";
+    std::set<int> seen;
+    for (int floor : p.figures().floors) {
+        if (floor < 1 || floor > kLastFloor) continue;
+        for (int n : StoryOf(events, floor)) {
+            if (!seen.insert(n).second) continue;
+            const bool finished = events.FlagOf(n) == kFinished;
+            const auto listed = LeftByTheArc().find(n);
+            if (listed == LeftByTheArc().end()) {
+                EXPECT_TRUE(finished) << "story event " << n << " of floor " << floor << " left unfinished (flag "
+                                      << events.FlagOf(n) << ")";
+            } else if (!listed->second.either) {
+                EXPECT_FALSE(finished) << "story event " << n << " of floor " << floor << " is listed as left ("
+                                       << listed->second.why << ") but finished";
+            }
+            if (!finished && listed != LeftByTheArc().end())
+                std::printf("natural arc: event %d of floor %d left: %s\n", n, floor, listed->second.why);
+        }
+    }
 }
 
 }  // namespace
