@@ -19,14 +19,15 @@ for seed in "${seeds[@]}"; do
         cd build/bin
         log="../natural_seed${seed}.log"
         start=$(date +%s)
-        if NATURAL_SEED="$seed" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c "$core" \
-            ./test_road --gtest_filter='NaturalArc.*' >"$log" 2>&1; then
+        TIMEFORMAT="CPU %U s user, %S s system"
+        if { time NATURAL_SEED="$seed" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c "$core" \
+            ./test_road --gtest_filter='NaturalArc.*' >"$log" 2>&1; } 2>>"$log"; then
             result=passed
         else
             result=FAILED
         fi
         echo "seed $seed: $result in $(( $(date +%s) - start )) s (log build/natural_seed${seed}.log)"
-        grep -E '^floor [0-9]+:|^natural arc:' "$log" | sed "s/^/  /"
+        grep -E '^floor [0-9]+:|^natural arc: (floors|set)|lost at level|^CPU|Failure' "$log" | cut -c1-400 | sed "s/^/  /"
         [ "$result" = passed ]
     ) &
     pids+=($!)

@@ -1,8 +1,13 @@
 // A player for the road: plays the real game through its frame loop with the
 // keys a keyboard gives (arrows, Z to decide, X to cancel), injected through
-// the platform's input layer. It reads whatever it needs to decide (the
-// floor's grids, the placed events, the menus' cursors, the battle's units),
-// as a player reads the screen, and never writes game state.
+// the platform's input layer, and never writes game state. It reads the
+// menus' cursors, the battle's units and the party as the screen shows them,
+// and more than the party has seen of a floor: it plans on the whole floor's
+// walls and sliding floors, unexplored cells too; it knows every placed
+// event's cell, kind, number and flag (so which are the story's and which
+// can start, where the map shows only the symbols of cells seen), the warp
+// tiles' ends and the floor puzzle's devices (for the solver); and it keeps
+// clear of the roaming enemies by their home cells, cells and sight ranges.
 #pragma once
 
 #include <cstddef>
