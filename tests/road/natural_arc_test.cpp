@@ -21,22 +21,23 @@
 // scripts/natural_seeds.sh runs 1, 2024 and 90001, which it passes on too).
 //
 // Where it stands (road-natural, default build only), seed 77: floors 1-10
-// won in 19.9 million frames of its bound of 22 million, the front row at
+// won in 9.0 million frames of its bound of 22 million, the front row at
 // levels 10, 14-15, 26-27, 30-31, 33-34, 34-36, 48-50, 68-71, 81-85 and
-// 183-191 at each floor's end (floor 9 at 4.72 million frames, floor 10 at
-// 19.9: three quarters of the frames go to floor 10), 27,203 battles,
-// 440-490 CPU seconds on a busy machine (the seeds 1, 2024 and 90001:
-// 19.7, 14.7 and 14.8 million frames, 400-410 CPU seconds). Floors 8-10 lead through outer reaches whose random foes
-// stand near level 110-124 (the floors' own near 30-40), which strike the
-// party down before it can leave; floor 10's way from its arrival to 1010,
-// 1020 and 1021 crosses them, and the trips there end with the members' TP
-// spent (TP 16-30) long before the way is made: it is made at 130-190, by
-// the seed's luck (from one save of floor 10's arrival at 76, 133 and 146
-// in two runs). The set fights won above three times their challenge are
-// floor 10's 1010 (43, at 154-171) and the side fights 814 (53) and, where
-// it was lost on the way up, 613 (40), won at the arc's end (175-191). The recruits join at the party's level but with nothing on
-// and no raises (a third of the front row's life, half its offence), so the
-// front row stays roster 1-4.
+// 127-133 at each floor's end (floor 9 at 4.75 million frames), 11,211
+// battles, 172 CPU seconds on a busy machine. The seeds 1, 2024 and 90001:
+// 10.6, 18.1 and 14.9 million frames, 201, 500 and 412 CPU seconds, floor
+// 10 won at 139-145, 183-191 and 167-175. Floors 8-10 lead through outer
+// reaches whose random foes stand near level 110-124 (the floors' own near
+// 30-40), which strike the party down before it can leave; floor 10's way
+// from its arrival to 1010, 1020 and 1021 crosses them, and the trips there
+// end with the members' TP spent (TP 16-30) long before the way is made: it
+// is made at 120-190 by the seed's luck, and floor 10 takes half to three
+// quarters of the frames. Floor 10's 1010 (challenge 43) is won at 118 and
+// 127 (seeds 77 and 1), 155 and 171 (90001 and 2024); the side fights 613
+// (40) and 814 (53), come back to between floor 10's visits, at 85-93 and
+// 111. The recruits join at the party's level but with nothing on and no
+// raises (a third of the front row's life, half its offence), so the front
+// row stays roster 1-4.
 
 #include <algorithm>
 #include <cstdint>
@@ -406,6 +407,11 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         int visits = 0, storyStuck = 0;
         for (; visits < kVisits && !done && storyStuck < 2 && !p.stalled() && p.figures().frames < kFrameBound;
              ++visits) {
+            // Between the visits of a floor not won, back for what below is
+            // ready now (a long floor would leave it to the arc's end).
+            if (visits > 0) {
+                ASSERT_TRUE(comeBack(floor)) << p.Where();
+            }
             p.passBy = passing(floor);
             ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             const int shown = np.ChallengeShown();
