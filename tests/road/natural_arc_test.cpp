@@ -4,45 +4,50 @@
 // after random fights on the deepest floor whose fights the party wins,
 // called with M held on two cells clear of the roaming enemies.
 //
-// A floor is won once the story events that lead on are finished; the
-// side fights (kSideFights) are taken once the party is ready for them and,
-// when lost, left and come back to from a floor above. Every fight lost is
-// held to three times its challenge level.
+// The way up a floor is won once no fight the road needs was lost and the
+// party was not sent home. Its story events must all be finished by the
+// arc's end but those listed with their reason (LeftByTheArc): a floor
+// below the last left with its story open is come back to at a fifth more,
+// the last floor's story is finished before the arc ends, and what is still
+// open at the end fails, named. The side fights (kSideFights) are taken once
+// the party is ready for them and, when lost, left and come back to from a
+// floor above; one still not won at the end fails. Every fight lost is held
+// to three times its challenge level; a battle the story goes on from when
+// it is lost (913's second) is no defeat. After a floor not won the party
+// grows by a fifth where a set fight was lost, by a tenth where only random
+// fights were (foes far above the floor's own, which win when they strike
+// first). The opening's hard-mode question is answered no: normal mode, as
+// a new player starts. The seed is 77 (NATURAL_SEED sets another;
+// scripts/natural_seeds.sh runs 1, 2024 and 90001, which it passes on too).
 //
-// Where it stands (road-natural, default build only): from the seed 77
-// it wins floors 1-10 in 18.1 million frames of its bound of 22 million,
-// the front row at levels 9, 13-14, 25-26, 36-37, 43-45, 43-45, 51-53,
-// 61-64, 87-91 and 177-185 at each floor's end (floor 4 at 1.82 million
-// frames, 7 at 2.79, 8 at 3.42, 9 at 5.12, 10 at 18.1); 613 lost at 64
-// and won coming back at 87, 814 lost at 91 and won coming back at 177.
-// Every fight lost was lost below three times its challenge level; those
-// that asked most: 111 and 120 (challenge 5 and 3) at 6, 212 and 217 (8)
-// at 9-11, 515 (20) at 37, 721 (27) at 45, 815 (29) at 53, 613 (40) at 64,
-// 814 (53) at 91 and floor 9's boss 913 (36) at 64 and 76; 1010 (43) was
-// won when first met. What asks most is the ground, not a fight: floors
-// 8-10 lead through outer reaches whose random foes stand near level
-// 110-124 (the floors' own near 30-40) and often strike the party down
-// before it can leave. Floor 8's orb 825 and floor 10's way from its
-// arrival to 1020 cross them (floor 9's relay points lie in them, left once
-// those foes beat the party there); random fights are lost there at 53 on
-// floor 8, 64-76 on floor 9 and 91-151 on floor 10, whose way is made at
-// 177 (13 of the 18 million frames go to floor 10). A run whose members
-// cast each buff up to three times a fight made it at 151 and won all ten
-// floors in 12.7 million frames, but cost the floor-28 guardian's rematch
-// (3025) in the bosses sweep two defeats and its frame bound, so each buff
-// is cast once; a run without the buffs and the shunned ground won floors
-// 1-9 at 10-132, lost 913 at 110 and did not win floor 10 in 14 million
-// frames. The arc costs about 23 CPU seconds a million frames on a busy
-// machine: 414 CPU seconds (390 user, 24 system), the longest test of the
-// suite (started first).
+// Where it stands (road-natural, default build only), seed 77: floors 1-10
+// won in 9.0 million frames of its bound of 22 million, the front row at
+// levels 10, 14-15, 26-27, 30-31, 33-34, 34-36, 48-50, 68-71, 81-85 and
+// 127-133 at each floor's end (floor 9 at 4.75 million frames), 11,211
+// battles, 172 CPU seconds on a busy machine. The seeds 1, 2024 and 90001:
+// 10.6, 18.1 and 14.9 million frames, 201, 500 and 412 CPU seconds, floor
+// 10 won at 139-145, 183-191 and 167-175. Floors 8-10 lead through outer
+// reaches whose random foes stand near level 110-124 (the floors' own near
+// 30-40), which strike the party down before it can leave; floor 10's way
+// from its arrival to 1010, 1020 and 1021 crosses them, and the trips there
+// end with the members' TP spent (TP 16-30) long before the way is made: it
+// is made at 120-190 by the seed's luck, and floor 10 takes half to three
+// quarters of the frames. Floor 10's 1010 (challenge 43) is won at 118 and
+// 127 (seeds 77 and 1), 155 and 171 (90001 and 2024); the side fights 613
+// (40) and 814 (53), come back to between floor 10's visits, at 85-93 and
+// 111. The recruits join at the party's level but with nothing on and no
+// raises (a third of the front row's life, half its offence), so the front
+// row stays roster 1-4.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/save_paths.h"
 #include "app/system.h"
@@ -52,7 +57,9 @@
 #include "events/floor_placement.h"
 #include "natural_player.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "player.h"
+#include "puzzles.h"
 #include "tables/character.h"
 #include "tests/support/story_env.h"
 
@@ -62,10 +69,12 @@ namespace {
 using road::NaturalPlayer;
 using road::Player;
 
-constexpr int kLastFloor = 10;
+// The arc's last floor (NATURAL_TO sets a lower one, for work on a piece).
+const int kLastFloor =
+    std::getenv("NATURAL_TO") != nullptr ? std::clamp(std::atoi(std::getenv("NATURAL_TO")), 1, 10) : 10;
 constexpr int kFinished = 2;
 // Visits of a floor before the arc gives up on it.
-constexpr int kVisits = 12;
+constexpr int kVisits = 16;
 // Before a floor's fights the party grows until its EXP pays for this many
 // halves of the lowest challenge level the floor shows; after a fight lost,
 // by a fifth (two levels at least). The arc's frames are held under a bound
@@ -82,6 +91,69 @@ const std::set<int> kPassedBy = {134, 327, 428, 521, 620, 730, 933, 127, 318, 32
                                  611, 612, 614, 615, 616, 711, 716, 717, 811, 910, 911, 914, 921, 922, 924, 1012,
                                  1013, 1014, 1015, 1016, 1017};
 
+// The story events of floors 1-10 the arc leaves open, each with its
+// reason; `either`: whether it finishes depends on the seed's fights (a drop
+// met or not), so it may stand either way. Every other story event of the
+// floors walked must be finished, and one listed without `either` must not
+// be, so that the list stays true.
+struct LeftOpen {
+    const char* why;
+    bool either = false;
+};
+const std::map<int, LeftOpen>& LeftByTheArc() {
+    static const std::map<int, LeftOpen> left = [] {
+        constexpr const char* kLate =
+            "a late re-fight that opens on its floor once the floor's boss is beaten; the way up does not need it";
+        constexpr const char* kSide = "a side scene that ends for an item, a companion or a party the arc does not bring";
+        constexpr const char* kChain = "a side scene of a chain behind a side scene the arc passes by";
+        constexpr const char* kSides =
+            "the choice of sides: floor 2's 220 wants both venom glands (the fights of floors 3 and 4) and opens the "
+            "side taken on floors 5, 7 and 10 (513, 714, 1011) and its way on (1018) to floors 11 and 12; the arc goes "
+            "up without going back to floor 2 for it";
+        constexpr const char* kCure = "the cure of floor 3 wants the antidote of 220 (the choice of sides above)";
+        constexpr const char* kMeat =
+            "the stall keeper joins for the meat the roaming enemy of floors 4 and 5 drops; the arc keeps clear of "
+            "the roaming enemies";
+        constexpr const char* kUmbrella =
+            "the umbrella's owner joins once the shop has mended it, which wants a leaf and a shell the random fights "
+            "may not drop";
+        constexpr const char* kCensus =
+            "the healer of floor 1 joins a party of twelve joined members, which the arc has only floors later; it does "
+            "not go back down for her";
+        constexpr const char* kTwoScenes =
+            "the last form of floor 4's scene comes after 511 (floor 5) and 610 (floor 6); the arc does not go back "
+            "down for it";
+        constexpr const char* kFour =
+            "floor 7's boss fights only once its four side tasks are done, two of them on floor 8 (816, 817); the arc "
+            "does not go back down for it";
+        constexpr const char* kDevice =
+            "a piece of the floor's puzzle (a switch or an orb, or the tree spirits floor 8's orb sends off): its "
+            "flag is its state, not a story finished";
+        constexpr const char* kBasement =
+            "the find beside floor 1's hole to the basement, which opens with the town's scene after floor 20";
+        std::map<int, LeftOpen> m;
+        const auto add = [&](std::initializer_list<int> events, const char* why, bool either = false) {
+            for (int n : events) m[n] = {why, either};
+        };
+        add({134, 327, 428, 521, 620, 730, 933}, kLate);
+        add({127, 318, 321, 420, 512, 812, 813, 1019}, kSide);
+        add({514, 516, 611, 612, 614, 615, 616, 711, 716, 717, 811, 910, 911, 914, 921, 922, 924, 1012, 1013, 1014,
+             1015, 1016, 1017},
+            kChain);
+        add({220, 513, 714, 1011, 1018}, kSides);
+        add({316}, kCure);
+        add({116}, kMeat, true);
+        add({121}, kUmbrella, true);
+        add({132}, kCensus);
+        add({422}, kTwoScenes);
+        add({718}, kFour);
+        add({424, 820, 821, 822, 823, 824}, kDevice, true);
+        add({140}, kBasement);
+        return m;
+    }();
+    return left;
+}
+
 // The fights a player passes by while they ask too much and comes back to:
 // each one's finish writes its own flag only (it opens no event) and the
 // member it recruits, if any, no later event asks for. The floors' bosses
@@ -91,6 +163,17 @@ const std::map<int, int> kSideFights = {
     {613, 6},  // the guest's dark form, after the floor's boss 610: opens nothing
     {814, 8},  // recruit 43's trial (challenge 53 on floor 8): opens nothing
 };
+
+// The story events the floor's placement rows hold now (its puzzles' pieces
+// are states, not a story).
+std::vector<int> StoryOf(const CEventList& list, int floor) {
+    std::vector<int> out;
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(floor, list.flags, &count);
+    for (int i = 0; rows != nullptr && i < count; ++i)
+        if (road::IsStory(rows[i].number) && !road::IsPuzzlePiece(rows[i].number)) out.push_back(rows[i].number);
+    return out;
+}
 
 // The challenge level the floor's placement rows give a fight (0: none).
 int ChallengeOf(const CEventList& list, int floor, int event) {
@@ -113,7 +196,7 @@ std::string Levels(const CParty& party) {
     for (int slot = 0; slot < 4; ++slot) {
         const int n = party.formation[slot];
         if (n <= 0) continue;
-        s += (s.empty() ? "" : "/") + std::to_string(party.characters[n]->level);
+        s += (s.empty() ? "" : "/") + std::to_string(party.characters[n]->level) + "#" + std::to_string(n);
     }
     return s;
 }
@@ -144,6 +227,14 @@ private:
 // afresh there, so such a run goes its own way).
 int EnvFloor(const char* name) { return std::getenv(name) != nullptr ? std::atoi(std::getenv(name)) : 0; }
 
+// The random seed sown before the new game: 77, the story tests' own, unless
+// NATURAL_SEED gives another (scripts/natural_seeds.sh runs the others the
+// arc passes on). A seed but 77 keeps its saves in a folder of its own.
+uint32_t ArcSeed() {
+    const char* seed = std::getenv("NATURAL_SEED");
+    return seed != nullptr && *seed != 0 ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : 77u;
+}
+
 class NaturalArc : public StoryTest {
 protected:
     void TearDown() override {
@@ -154,26 +245,52 @@ protected:
 
 TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     const int saveAt = EnvFloor("NATURAL_SAVE"), from = EnvFloor("NATURAL_FROM");
-    const std::string saves = TEST_BINARY_DIR "/natural_saves";
+    const uint32_t seed = ArcSeed();
+    // NATURAL_SAVES names another folder (for runs side by side).
+    const std::string saves =
+        std::getenv("NATURAL_SAVES") != nullptr
+            ? std::string(std::getenv("NATURAL_SAVES"))
+            : std::string(TEST_BINARY_DIR "/natural_saves") + (seed == 77 ? "" : "_seed" + std::to_string(seed));
     // Its saves under a folder of its own, which a run from the title starts
     // empty: a machine that has never run the game (no slot, no system file
     // whose marks an earlier run left).
     if (from == 0) std::filesystem::remove_all(saves);
     SetSaveRoot(saves);
+    SeedRandom(seed);
+    std::printf("natural arc: seed %u\n", seed);
     game->system->scene = SCENE_TITLE;
     game->system->sceneTimer = 0;
     game->title->state = TITLE_SPLASH;
     Player p(*game);
     NaturalPlayer np(*game, p);
+    // The opening's question of hard mode is answered no, as a new player
+    // answers it: the arc plays the normal mode.
+    constexpr int kOpening = 30, kHardModeQuestion = 1010, kNo = 1;
+    p.answerAt[{kOpening, kHardModeQuestion}] = kNo;
     if (from > 0) {
         ASSERT_TRUE(p.LoadFromTitle(1)) << p.Where();
     } else {
         ASSERT_TRUE(p.NewGameFromTitle()) << p.Where();
     }
+    ASSERT_EQ(game->party->hardMode, 0) << "the arc plays the normal mode";
     ASSERT_TRUE(p.TownRound()) << p.Where();
     ASSERT_TRUE(np.Strengthen()) << p.Where();
     const CParty& party = *game->party;
-    p.passBy = kPassedBy;
+    // NATURAL_PASS=n,m,... passes those events by as well (to see the arc
+    // name what it left).
+    std::set<int> passedBy = kPassedBy;
+    if (const char* pass = std::getenv("NATURAL_PASS"))
+        for (const char* at = pass; *at != 0;) {
+            char* end = nullptr;
+            const long n = std::strtol(at, &end, 10);
+            if (end == at) break;
+            passedBy.insert(static_cast<int>(n));
+            at = *end == ',' ? end + 1 : end;
+        }
+    p.passBy = passedBy;
+    // A player who fights its own way up casts its buffs and debuffs again
+    // in a long set fight while they stand short of their bounds.
+    p.supportCasts = 3;
     GrindFloor grind;
     // Random fights sought until this many are won or the level is paid for;
     // home and stronger after each trip.
@@ -196,30 +313,62 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         return np.LevelPaid() >= std::max(kReadyHalves * challenge / 2, after);
     };
     const auto passing = [&](int floor) {
-        std::set<int> pass = kPassedBy;
+        std::set<int> pass = passedBy;
         for (const auto& [event, at] : kSideFights)
             if (at == floor && events.FlagOf(event) != kFinished && !sideReady(event)) pass.insert(event);
         return pass;
     };
     // The floor played (the party on it); whether a fight the road needs was
     // lost. A side fight lost is left for later.
+    // Whether the last floor played lost a set fight the road needs (else
+    // only random fights, which foes far above the floor's own win when they
+    // strike first: another try asks less growth than a set fight lost).
+    bool setFightLost = false;
     const auto play = [&](int floor) {
         const std::size_t lost = p.figures().defeats.size();
         p.passBy = passing(floor);
         p.PlayFloor();
         bool needed = false;
+        setFightLost = false;
         for (std::size_t i = lost; i < p.figures().defeats.size(); ++i) {
             const road::Figures::Defeat& d = p.figures().defeats[i];
             std::printf("  lost %s\n", Lost(d).c_str());
-            if (kSideFights.count(d.event))
+            if (kSideFights.count(d.event)) {
                 sideLostAt[d.event] = std::max(sideLostAt[d.event], d.level);
-            else
+            } else {
                 needed = true;
+                setFightLost |= d.event != 0;
+            }
         }
         return needed;
     };
-    // Back for the side fights of the floors below that the party is ready
-    // for now, from the town and home again.
+    // Up to a level by random fights, from the town and back to it.
+    const auto growTo = [&](int level) {
+        while (np.LevelPaid() < level && p.figures().frames < kFrameBound && !p.stalled() && !HasFatalFailure()) {
+            const int won = seek(1000, level);
+            if (won < 0 || (won == 0 && np.lastFights() == 0)) return won >= 0;
+        }
+        return true;
+    };
+    // The floor's story events open but for those listed and the side
+    // fights (come back to).
+    const auto openStory = [&](int floor) {
+        std::string open;
+        for (int n : StoryOf(events, floor))
+            if (events.FlagOf(n) != kFinished && !LeftByTheArc().count(n) && !kSideFights.count(n))
+                open += " " + std::to_string(n);
+        return open;
+    };
+    // The floors left with their story open (the way up won, a story event
+    // beyond the party's strength, often on the ground of far stronger
+    // foes), by the level paid when last left: come back to at a fifth more.
+    std::map<int, int> storyLeftAt;
+    const auto storyReady = [&](int floor) {
+        const int at = storyLeftAt.at(floor);
+        return !openStory(floor).empty() && np.LevelPaid() >= at + std::max(2, at / 5);
+    };
+    // Back for the side fights and the open story of the floors below that
+    // the party is ready for now, from the town and home again.
     const auto comeBack = [&](int below) {
         for (const auto& [event, at] : kSideFights) {
             if (at >= below || events.FlagOf(event) == kFinished || !sideReady(event)) continue;
@@ -228,7 +377,24 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             play(at);
             if (!p.ReturnToTown() || !p.TownRound() || !np.Strengthen()) return false;
         }
+        for (auto& [floor, at] : storyLeftAt) {
+            if (floor >= below || !storyReady(floor)) continue;
+            std::printf("back to floor %d for its story (%s) at level paid %d\n", floor, openStory(floor).c_str(),
+                        np.LevelPaid());
+            if (!p.ReachFloor(floor)) return false;
+            play(floor);
+            at = np.LevelPaid();
+            if (!p.ReturnToTown() || !p.TownRound() || !np.Strengthen()) return false;
+        }
         return true;
+    };
+    // Whether a side fight or a floor's story is still to be come back to.
+    const auto owed = [&](int below) {
+        for (const auto& [event, at] : kSideFights)
+            if (at < below && events.FlagOf(event) != kFinished) return true;
+        for (const auto& [floor, at] : storyLeftAt)
+            if (floor < below && !openStory(floor).empty()) return true;
+        return false;
     };
     int floorsDone = std::max(0, from - 1);
     for (int floor = std::max(1, from); floor <= kLastFloor && !p.stalled() && !HasFatalFailure(); ++floor) {
@@ -238,43 +404,65 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         }
         const std::size_t lostBefore = p.figures().defeats.size();
         bool done = false;
-        int visits = 0;
-        for (; visits < kVisits && !done && !p.stalled() && p.figures().frames < kFrameBound; ++visits) {
+        int visits = 0, storyStuck = 0;
+        for (; visits < kVisits && !done && storyStuck < 2 && !p.stalled() && p.figures().frames < kFrameBound;
+             ++visits) {
+            // Between the visits of a floor not won, back for what below is
+            // ready now (a long floor would leave it to the arc's end).
+            if (visits > 0) {
+                ASSERT_TRUE(comeBack(floor)) << p.Where();
+            }
             p.passBy = passing(floor);
             ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             const int shown = np.ChallengeShown();
             const int ready = kReadyHalves * shown / 2;
             std::printf("floor %d, visit %d: challenge level shown %d, level paid %d\n", floor, visits + 1, shown,
                         np.LevelPaid());
-            // Up to a level by random fights, from the town and back to it.
-            const auto growTo = [&](int level) {
-                while (np.LevelPaid() < level && p.figures().frames < kFrameBound && !p.stalled() &&
-                       !HasFatalFailure()) {
-                    const int won = seek(1000, level);
-                    if (won < 0 || (won == 0 && np.lastFights() == 0)) return won >= 0;
-                }
-                return true;
-            };
             if (np.LevelPaid() < ready) {
                 ASSERT_TRUE(p.ReturnToTown()) << p.Where();
                 ASSERT_TRUE(growTo(ready)) << p.Where();
                 ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             }
             const bool lostNeeded = play(floor);
-            done = !lostNeeded && !p.takenHome();
+            // The way up is won once no fight the road needs was lost and the
+            // party was not sent home; a floor below the last whose story
+            // stays open is come back to, the last floor's story is finished
+            // before the arc ends.
+            const std::string open = openStory(floor);
+            if (!open.empty()) std::printf("  floor %d's story open:%s\n", floor, open.c_str());
+            done = !lostNeeded && !p.takenHome() && (open.empty() || floor < kLastFloor);
+            if (done && !open.empty()) storyLeftAt[floor] = np.LevelPaid();
+            // A last floor played through whose story stays open is not won
+            // by growing stronger: after a second such visit it is left.
+            storyStuck += !lostNeeded && !p.takenHome() && !open.empty() ? 1 : 0;
             ASSERT_TRUE(p.ReturnToTown()) << p.Where();
             ASSERT_TRUE(p.TownRound()) << p.Where();
             ASSERT_TRUE(np.Strengthen()) << p.Where();
-            // Stronger first, where the party wins its fights.
+            // Stronger first, where the party wins its fights: by a fifth
+            // after a set fight lost, by a tenth after random fights.
             if (!done) {
                 const int level = np.LevelPaid();
-                ASSERT_TRUE(growTo(level + std::max(2, level / 5))) << p.Where();
+                ASSERT_TRUE(growTo(level + std::max(2, level / (setFightLost ? 5 : 10)))) << p.Where();
             }
         }
         std::printf("floor %d: levels %s, money %lld, frames %lld, fights lost %zu, visits %d%s\n", floor,
                     Levels(party).c_str(), static_cast<long long>(party.money),
                     static_cast<long long>(p.figures().frames), p.figures().defeats.size() - lostBefore, visits,
                     done ? "" : " (not won)");
+        std::string joined;
+        for (int n = 1; n < 57; ++n)
+            if (party.joined[n] == 1 && party.characters[n] != nullptr) {
+                const CCharacter& c = *party.characters[n];
+                joined += " " + std::to_string(n) + ":L" + std::to_string(c.level);
+                if (std::getenv("NATURAL_TRACE") != nullptr)
+                    joined += "(hp " + std::to_string(c.statEffective[STAT_MAX_HP]) + " atk " +
+                              std::to_string(c.statEffective[STAT_ATK]) + " def " +
+                              std::to_string(c.statEffective[STAT_DEF]) + " mag " +
+                              std::to_string(c.statEffective[STAT_MAG]) + " spd " +
+                              std::to_string(c.statEffective[STAT_SPD]) + " tp " +
+                              std::to_string(c.statEffective[STAT_MAX_TP]) + ")";
+            }
+        std::printf("  joined:%s\n", joined.c_str());
         if (!done) break;
         floorsDone = floor;
     }
@@ -282,8 +470,16 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     for (const road::Figures::Defeat& d : p.figures().defeats) lost += " " + Lost(d);
     std::printf("natural arc: floors won %d, battles %d, won %d, lost%s\n", floorsDone, p.figures().battles,
                 p.figures().won, lost.c_str());
-    // The side fights still open at the end: left, with the level lost at.
-    if (floorsDone == kLastFloor && !p.stalled()) comeBack(kLastFloor + 1);
+    // The side fights and the floors' story still open at the end, come
+    // back to stronger a few times; what is left fails below.
+    for (int round = 0; round < 4 && floorsDone == kLastFloor && owed(kLastFloor + 1) && !p.stalled() &&
+                        p.figures().frames < kFrameBound && !HasFatalFailure();
+         ++round) {
+        ASSERT_TRUE(comeBack(kLastFloor + 1)) << p.Where();
+        if (!owed(kLastFloor + 1)) break;
+        const int level = np.LevelPaid();
+        ASSERT_TRUE(growTo(level + std::max(2, level / 5))) << p.Where();
+    }
     for (const auto& [event, at] : kSideFights) {
         if (at > floorsDone + 1 || events.FlagOf(event) == kFinished) continue;
         auto it = sideLostAt.find(event);
@@ -300,6 +496,36 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         }
     }
     EXPECT_EQ(floorsDone, kLastFloor) << p.Where();
+    // The set fights won, at the level each was won at against its challenge
+    // (a roaming enemy's fight, which no event starts, as "foe").
+    std::string wins;
+    for (const road::Figures::Fight& w : p.figures().setWins)
+        wins += " " + (w.event > 0 ? std::to_string(w.event) : std::string("foe")) + "@" + std::to_string(w.floor) +
+                "(L" + std::to_string(w.level) + (w.challenge > 0 ? "/" + std::to_string(w.challenge) : "") + ")";
+    std::printf("natural arc: set fights won (level/challenge)%s\n", wins.c_str());
+    for (const road::Figures::Fight& l : p.figures().lostOnStory)
+        std::printf("natural arc: event %d of floor %d lost at level %d, a battle the story goes on from\n", l.event,
+                    l.floor, l.level);
+    // Every story event of the floors walked is finished, but those listed.
+    for (int n : kPassedBy) EXPECT_TRUE(LeftByTheArc().count(n)) << "event " << n << " passed by without a reason";
+    std::set<int> seen;
+    for (int floor : p.figures().floors) {
+        if (floor < 1 || floor > kLastFloor) continue;
+        for (int n : StoryOf(events, floor)) {
+            if (!seen.insert(n).second) continue;
+            const bool finished = events.FlagOf(n) == kFinished;
+            const auto listed = LeftByTheArc().find(n);
+            if (listed == LeftByTheArc().end()) {
+                EXPECT_TRUE(finished) << "story event " << n << " of floor " << floor << " left unfinished (flag "
+                                      << events.FlagOf(n) << ")";
+            } else if (!listed->second.either) {
+                EXPECT_FALSE(finished) << "story event " << n << " of floor " << floor << " is listed as left ("
+                                       << listed->second.why << ") but finished";
+            }
+            if (!finished && listed != LeftByTheArc().end())
+                std::printf("natural arc: event %d of floor %d left: %s\n", n, floor, listed->second.why);
+        }
+    }
 }
 
 }  // namespace

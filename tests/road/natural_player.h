@@ -2,7 +2,8 @@
 // the facilities' keys: the hall's levels and bonus points, the library's
 // raises, the shop's best equipment bought and put on, and random fights on
 // the deepest floor reached. Reads the pages' cursors and the party as a
-// player reads the screen; writes no game state.
+// player reads the screen (and, beyond it, what the road's player reads of
+// a floor: player.h); writes no game state.
 #pragma once
 
 #include <cstdint>

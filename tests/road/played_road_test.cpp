@@ -46,6 +46,18 @@ protected:
         plan.partyLevel = level;
         plan.enemies = std::move(enemies);
         plan.items = std::move(items);
+        Start(plan);
+    }
+    // The same party at the start of a story event.
+    void BeginEvent(int event, const std::vector<int>& roster, int level) {
+        StartPlan plan;
+        plan.kind = StartKind::EVENT;
+        plan.event = event;
+        plan.party = roster;
+        plan.partyLevel = level;
+        Start(plan);
+    }
+    void Start(const StartPlan& plan) {
         StartSession session(plan);
         std::string error;
         ASSERT_TRUE(session.Begin(*game, error)) << error;
@@ -592,14 +604,8 @@ TEST_F(PlayedRoad, AFightThePartyHardlyWearsDownIsLeft) {
 // party's), and the player fights on to the fight's end.
 TEST_F(PlayedRoad, AFightTheGameWillNotLetThePartyLeaveIsFoughtOn) {
     constexpr int level = 15;
-    StartPlan plan;
-    plan.kind = StartKind::EVENT;
-    plan.event = 120;
-    plan.party = kRoster;
-    plan.partyLevel = level;
-    StartSession session(plan);
-    std::string error;
-    ASSERT_TRUE(session.Begin(*game, error)) << error;
+    BeginEvent(120, kRoster, level);
+    if (HasFatalFailure()) return;
     Player p(*game);
     const int escapes = game->party->escapes;
     ASSERT_TRUE(p.Settle(40000)) << p.Where();
@@ -616,20 +622,32 @@ TEST_F(PlayedRoad, AFightTheGameWillNotLetThePartyLeaveIsFoughtOn) {
 // blows have shown it long, with the members' buffs: their own attack and
 // magic raised before they strike again.
 TEST_F(PlayedRoad, AFightTooLongForBlowsAloneOpensWithBuffs) {
-    StartPlan plan;
-    plan.kind = StartKind::EVENT;
-    plan.event = 913;
-    plan.party = kRoster;
-    plan.partyLevel = 100;
-    StartSession session(plan);
-    std::string error;
-    ASSERT_TRUE(session.Begin(*game, error)) << error;
+    BeginEvent(913, kRoster, 100);
+    if (HasFatalFailure()) return;
     Player p(*game);
     ASSERT_TRUE(p.Settle(60000)) << p.Where();
     EXPECT_GE(p.figures().setBattles, 1);
     EXPECT_GE(p.figures().supportsCast, 3) << "no buffs cast";
     std::printf("a long set fight: %d buffs cast, %lld frames\n", p.figures().supportsCast,
                 static_cast<long long>(p.figures().frames));
+}
+
+// A battle the story goes on from whatever its outcome (913's second, two
+// guests at level 56 against a form of 160,000 life) is no defeat when lost:
+// no rematch is asked for, and the event plays on to its end.
+TEST_F(PlayedRoad, AFightTheStoryGoesOnFromIsNoDefeatWhenLost) {
+    BeginEvent(913, kRoster, 400);
+    if (HasFatalFailure()) return;
+    Player p(*game);
+    ASSERT_TRUE(p.Settle(200000)) << p.Where();
+    std::printf("913: %d set fights, %d won, %zu defeats, %zu lost on the story, flag %d, %lld frames\n",
+                p.figures().setBattles, p.figures().setWon, p.figures().defeats.size(),
+                p.figures().lostOnStory.size(), Flag(913), static_cast<long long>(p.figures().frames));
+    EXPECT_EQ(p.figures().setBattles, 2);
+    ASSERT_EQ(p.figures().lostOnStory.size(), 1u) << "the second battle was not lost";
+    EXPECT_EQ(p.figures().lostOnStory[0].event, 913);
+    EXPECT_TRUE(p.figures().defeats.empty()) << "a loss the story goes on from counted as a defeat";
+    EXPECT_EQ(Flag(913), 2) << "the event did not play on to its end";
 }
 
 // A long fight is no stall: while the units' life, gauges and states move,

@@ -157,6 +157,7 @@ void Player::Watch() {
             figures_.battles += 1;
             battleWon_ = false;
             setBattle_ = b.kind != BATTLE_KIND_RANDOM;
+            lossContinues_ = b.kind == BATTLE_KIND_LOSS_CONTINUES;
             battleEvent_ = setBattle_ && cur != nullptr ? cur->number : 0;
             battleChallenge_ = setBattle_ && cur != nullptr && cur->mapSymbol == kChallengeSymbol ? cur->extra : 0;
             figures_.setBattles += setBattle_ ? 1 : 0;
@@ -222,9 +223,15 @@ void Player::Watch() {
         if (b.state == BATTLE_VICTORY) battleWon_ = true;
         if (b.state == BATTLE_GAME_OVER && b.gameOverStep == 3 && lastGameOverStep_ != 3) figures_.rematches += 1;
         if (b.state == BATTLE_GAME_OVER && lastGameOverStep_ == -1) {
-            defeatsRunning_ += 1;
-            fightLost_ = true;
-            figures_.defeats.push_back({battleEvent_, battleChallenge_, g_.party->GetMaxLevel(), g_.dungeon->Floor});
+            const Figures::Fight fight{battleEvent_, battleChallenge_, g_.party->GetMaxLevel(), g_.dungeon->Floor};
+            if (lossContinues_) {
+                // The story goes on from this loss: no defeat, no rematch.
+                figures_.lostOnStory.push_back(fight);
+            } else {
+                defeatsRunning_ += 1;
+                fightLost_ = true;
+                figures_.defeats.push_back(fight);
+            }
         }
         lastGameOverStep_ = b.state == BATTLE_GAME_OVER ? b.gameOverStep : -1;
     } else if (lastScene_ == SCENE_BATTLE) {
@@ -234,9 +241,23 @@ void Player::Watch() {
             defeatsRunning_ = 0;
             figures_.won += 1;
             figures_.setWon += setBattle_ ? 1 : 0;
+            if (setBattle_)
+                figures_.setWins.push_back(
+                    {battleEvent_, battleChallenge_, g_.party->GetMaxLevel(), g_.dungeon->Floor});
             Progress();
         }
         if (!setBattle_) RandomFightEnded(!battleWon_ && memberDown_);
+        if (lossContinues_) {
+            // What the party comes back with from a battle the story goes on
+            // from (members without TP leave once the event ends).
+            std::printf("  event %d's battle %s; the front row's TP after it:", battleEvent_,
+                        battleWon_ ? "won" : "lost, the story goes on");
+            for (int slot = 0; slot < 4; ++slot)
+                if (const int n = g_.party->formation[slot]; n > 0 && g_.party->characters[n] != nullptr)
+                    std::printf(" %d:%lld/%lld", n, static_cast<long long>(g_.party->characters[n]->tp),
+                                static_cast<long long>(g_.party->characters[n]->statEffective[STAT_MAX_TP]));
+            std::printf("\n");
+        }
     }
     // A scene changed or an event moved on a step.
     if (sys.scene != lastScene_ || (cur != nullptr && curStep != stepSeen_)) Progress();
@@ -750,6 +771,21 @@ std::vector<int> Player::PlayFloor() {
     std::vector<int> met;
     const int floor = g_.dungeon->Floor;
     std::map<std::tuple<int, int, int, int>, int> tries;
+    givenUp.clear();
+    // The events tried twice that stay open, each named once: the floor is
+    // left with them undone.
+    const auto finish = [&]() {
+        for (const auto& [key, count] : tries) {
+            const int number = std::get<0>(key);
+            if (count < 2 || g_.eventList->FlagOf(number) != 1 ||
+                std::find(givenUp.begin(), givenUp.end(), number) != givenUp.end())
+                continue;
+            givenUp.push_back(number);
+            std::printf("  event %d of floor %d given up after %d tries (flag %d)\n", number, floor, count,
+                        g_.eventList->FlagOf(number));
+        }
+        return met;
+    };
     // Passes over the floor's available story events, each tried once a pass
     // (twice in all); a pass that finished one is followed by another. The
     // list is read again after every try: what ran may have placed events
@@ -772,11 +808,11 @@ std::vector<int> Player::PlayFloor() {
             const bool sentHome = g_.system->scene == SCENE_TOWN && !leftForStory_;
             if ((sentHome || (g_.system->scene == SCENE_DUNGEON && g_.dungeon->Floor == floor && Spent())) &&
                 tripsHome < 4) {
-                if (!backToFloor()) return met;
+                if (!backToFloor()) return finish();
                 tried = true;
                 continue;
             }
-            if (g_.dungeon->Floor != floor || g_.system->scene != SCENE_DUNGEON) return met;
+            if (g_.dungeon->Floor != floor || g_.system->scene != SCENE_DUNGEON) return finish();
             if (trace_) {
                 std::printf("  [%lld] floor %d offers:", static_cast<long long>(figures_.frames), floor);
                 for (const CEvent* e : StoryEventsAvailable())
@@ -859,7 +895,7 @@ std::vector<int> Player::PlayFloor() {
             tries.clear();
         }
     }
-    return met;
+    return finish();
 }
 
 bool Player::TakeLink(FloorLinkKind kind, int toFloor) {

@@ -1,8 +1,13 @@
 // A player for the road: plays the real game through its frame loop with the
 // keys a keyboard gives (arrows, Z to decide, X to cancel), injected through
-// the platform's input layer. It reads whatever it needs to decide (the
-// floor's grids, the placed events, the menus' cursors, the battle's units),
-// as a player reads the screen, and never writes game state.
+// the platform's input layer, and never writes game state. It reads the
+// menus' cursors, the battle's units and the party as the screen shows them,
+// and more than the party has seen of a floor: it plans on the whole floor's
+// walls and sliding floors, unexplored cells too; it knows every placed
+// event's cell, kind, number and flag (so which are the story's and which
+// can start, where the map shows only the symbols of cells seen), the warp
+// tiles' ends and the floor puzzle's devices (for the solver); and it keeps
+// clear of the roaming enemies by their home cells, cells and sight ranges.
 #pragma once
 
 #include <cstddef>
@@ -46,17 +51,24 @@ struct Figures {
     int escapesRefused = 0;
     // Buffs and debuffs cast (in set fights too long for blows alone).
     int supportsCast = 0;
-    // The fights lost: each defeat, with the event that started it (0 for a
+    // A fight as the figures keep it: the event that started it (0 for a
     // random fight), that event's challenge level (its extra where its map
-    // symbol marks a challenge battle, else 0) and the party's best level
-    // then.
-    struct Defeat {
+    // symbol marks a challenge battle, else 0), the party's best level at
+    // its end and the floor.
+    struct Fight {
         int event = 0;
         int challenge = 0;
         int level = 0;
         int floor = 0;
     };
+    using Defeat = Fight;
+    // The fights lost, each defeat.
     std::vector<Defeat> defeats;
+    // The set fights won, in order.
+    std::vector<Fight> setWins;
+    // The battles the story lets the party lose (the event goes on whatever
+    // the outcome) that were lost: no defeat.
+    std::vector<Fight> lostOnStory;
 };
 
 struct Cell {
@@ -138,8 +150,10 @@ public:
     // the story's (or relay points), nearest first.
     std::vector<CEvent*> StoryEventsAvailable() const;
     // Plays every story event the floor offers until none is left that the
-    // player can reach; the numbers met.
+    // player can reach; the numbers met. The story events it gave up on
+    // (offered, tried twice, still open) are in `givenUp`, each printed.
     std::vector<int> PlayFloor();
+    std::vector<int> givenUp;
     // Where no story event is left in reach, PlayFloor opens a boulder
     // within reach that gives way now (or a red seal that breaks) and goes on.
     bool openBoulders = false;
@@ -192,6 +206,10 @@ public:
     bool stalled() const { return stalled_; }
     // The scene, floor, cell, event and last keys, for failures.
     std::string Where() const;
+    // How often each member casts each of its buffs and debuffs in a set
+    // fight (the road's sweeps once: the floor-28 guardian's rematch asks
+    // for blows, not buffs).
+    int supportCasts = 1;
     // The answer given at every question (0 the left / yes, 1 the right / no).
     int answer = 0;
     // Answers for particular questions, by (event number, step of the
@@ -252,6 +270,8 @@ private:
     Cell cellAt_{-1, -1};
     bool battleWon_ = false;
     bool setBattle_ = false;
+    // The battle under way is one the story goes on from when it is lost.
+    bool lossContinues_ = false;
     // The event that started the battle under way and its challenge level.
     int battleEvent_ = 0;
     int battleChallenge_ = 0;

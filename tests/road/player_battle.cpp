@@ -177,7 +177,7 @@ int Player::ChooseSupport(int slot) {
     if (b.kind == BATTLE_KIND_RANDOM) return 0;
     const CUnit* actor = b.At(slot);
     const CCharacter* c = g_.party->characters[actor->id];
-    constexpr int kRaisedTo = 60, kLoweredTo = -30, kCasts = 1;
+    constexpr int kRaisedTo = 60, kLoweredTo = -30;
     const int foe = FoeSlot();
     // Only in a long fight: the foes' life outlasting many rounds of the
     // members' best actions seen against this foe (none seen: attack first).
@@ -208,7 +208,7 @@ int Player::ChooseSupport(int slot) {
         if (sp.buffState == 0 && sp.debuffState == 0) continue;
         auto cost = spellCost_.find(k.id);
         if (cost == spellCost_.end() || actor->mp < cost->second) continue;
-        if (supportCast_[{actor->id, k.id}] >= kCasts) continue;
+        if (supportCast_[{actor->id, k.id}] >= supportCasts) continue;
         if (sp.debuffState != 0) {
             const CUnit* target = foe >= 0 ? b.At(foe) : nullptr;
             if (target == nullptr || target->stateValues[sp.debuffState].value <= kLoweredTo) continue;

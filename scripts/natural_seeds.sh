@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs the natural arc (floors 1-10 from a new game at the party's own
+# strength) from the other random seeds it passes on, outside CI, which runs
+# it from seed 77 alone. Each seed runs as its own process on one core, up
+# to four at a time; each prints its table and its log goes to
+# build/natural_seed<N>.log. Seeds may be given: bash scripts/natural_seeds.sh 1 2024
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seeds=("$@")
+if [ ${#seeds[@]} -eq 0 ]; then seeds=(1 2024 90001); fi
+test -x build/bin/test_road || { echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 2; }
+cores=$(nproc)
+failed=0
+pids=()
+i=0
+for seed in "${seeds[@]}"; do
+    core=$(( (cores - 1 - i % 4) % cores ))
+    (
+        cd build/bin
+        log="../natural_seed${seed}.log"
+        start=$(date +%s)
+        TIMEFORMAT="CPU %U s user, %S s system"
+        if { time NATURAL_SEED="$seed" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c "$core" \
+            ./test_road --gtest_filter='NaturalArc.*' >"$log" 2>&1; } 2>>"$log"; then
+            result=passed
+        else
+            result=FAILED
+        fi
+        echo "seed $seed: $result in $(( $(date +%s) - start )) s (log build/natural_seed${seed}.log)"
+        grep -E '^floor [0-9]+:|^natural arc: (floors|set)|lost at level|^CPU|Failure' "$log" | cut -c1-400 | sed "s/^/  /"
+        [ "$result" = passed ]
+    ) &
+    pids+=($!)
+    i=$((i + 1))
+    if [ $((i % 4)) -eq 0 ]; then
+        for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+        pids=()
+    fi
+done
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+exit $failed
