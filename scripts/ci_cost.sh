@@ -13,6 +13,10 @@
 #   CI_COST_PARALLEL  tests run at once (default 2)
 #   CI_COST_DIR       scratch folder for the builds (default build-cost, removed first)
 #   GAME_WERROR       ON builds with warnings as errors, as .ci/run does
+#   GAME_DEBUG_INFO   OFF (the default here, as .ci/run builds) or ON
+#
+# As in .ci/run, the sanitizer build copies the asset archives of the
+# default build when that was built before it in the same run.
 #
 # The estimate: .ci/run builds each preset with every core busy, then runs
 # its tests with ctest -j 2, the longest first. On two cores a build takes
@@ -44,6 +48,7 @@ schedule2() {
 
 total_estimate=0
 failed=0
+built=()
 summary=""
 for preset in "${presets[@]}"; do
   dir="$scratch/$preset"
@@ -51,13 +56,19 @@ for preset in "${presets[@]}"; do
   rm -rf "$dir"
   mkdir -p "$dir"
   echo "== $preset: configuring and building in $dir (cold, $jobs jobs)"
-  cmake --preset "$preset" -B "$dir" -DGAME_WERROR="${GAME_WERROR:-OFF}" >"$dir/configure.log" 2>&1 ||
+  content_from=""
+  if [ "$preset" = asan ] && [ -f "$scratch/default/bin/IMG1.DXA" ] && [[ " ${built[*]} " == *" default "* ]]; then
+    content_from="$scratch/default/bin"
+  fi
+  cmake --preset "$preset" -B "$dir" -DGAME_WERROR="${GAME_WERROR:-OFF}" -DGAME_DEBUG_INFO="${GAME_DEBUG_INFO:-OFF}" \
+    -DGAME_CONTENT_FROM="$content_from" >"$dir/configure.log" 2>&1 ||
     { cat "$dir/configure.log"; exit 1; }
   if ! CCACHE_DISABLE=1 /usr/bin/time -f "%U %S %e" -o "$dir/build.time" \
       cmake --build "$dir" -j "$jobs" >"$dir/build.log" 2>&1; then
     tail -40 "$dir/build.log"
     exit 1
   fi
+  built+=("$preset")
   read -r bu bs be <"$dir/build.time"
   build_cpu=$(awk -v u="$bu" -v s="$bs" 'BEGIN { printf "%.0f", u + s }')
 

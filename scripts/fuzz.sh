@@ -47,6 +47,22 @@ build() {
     exit 2
   fi
 }
+if [ "$build_only" = 1 ]; then
+  # The three programs' shared sources are compiled once, without the
+  # fuzzer's coverage, and linked into each.
+  mkdir -p "$out/shared"
+  objects=()
+  for src in "${sources[@]}"; do
+    obj="$out/shared/${src//\//_}.o"
+    if ! clang++ "${flags[@]}" "${warnings[@]}" -c "$src" -o "$obj" 2>"$obj.build.log"; then
+      echo "build failed: $src (errors below)"
+      head -n 40 "$obj.build.log"
+      exit 2
+    fi
+    objects+=("$obj")
+  done
+  sources=("${objects[@]}")
+fi
 build make_seeds fuzz/make_seeds.cc
 build fuzz_archive "$sanitizers" fuzz/fuzz_archive.cc
 build fuzz_lz "$sanitizers" fuzz/fuzz_lz.cc

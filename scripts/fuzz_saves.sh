@@ -55,16 +55,23 @@ for dir in platform app archive tables battle spells party dungeon events town e
 done
 
 if [ "$build_only" = 1 ]; then
-  # The content sets' sources are compiled sixteen to a translation unit, in
-  # name order per set folder, as the game's own build groups them; every
+  # The sources are compiled in batches, as the game's own build groups them
+  # (CMakeLists.txt): sixteen to a translation unit in name order per folder,
+  # the platform's in one, those of GAME_UNITY_ALONE on their own; every
   # object is made anew (through the compiler cache when there is one).
+  alone=" $(sed -n '/^set(GAME_UNITY_ALONE/,/)/p' CMakeLists.txt | sed 's/^set(GAME_UNITY_ALONE//; s/)//' | tr -s ' \n' '  ') "
   mkdir -p "$out/unity"
   rm -f "$out"/unity/*.cpp "$out"/obj/*.o
   grouped=()
   declare -A batch_of=()
   for src in "${sources[@]}"; do
     dir="$(dirname "$src")"
-    if [[ "$dir" =~ ^(enemies|spells|events)/[^/]+$ ]]; then
+    if [ "$dir" = platform ]; then
+      unit="$out/unity/platform.cpp"
+      [ -f "$unit" ] || grouped+=("$unit")
+      echo "#include \"$root/$src\"" >> "$unit"
+    elif [[ "$dir" =~ ^(enemies|spells|events)/[^/]+$ || "$dir" =~ ^(app|archive|tables|battle|party|dungeon|town|events|spells|enemies)$ ]] &&
+        [[ "$alone" != *" $src "* ]]; then
       n="${batch_of[$dir]:-0}"
       batch_of[$dir]=$((n + 1))
       unit="$out/unity/${dir//\//_}_$((n / 16)).cpp"
