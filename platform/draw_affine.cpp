@@ -228,7 +228,7 @@ void TexelRun(const PixelView& v, uint32_t texelOr, int64_t U, int64_t V, int64_
 constexpr int64_t kKeptLeast = 4096;
 
 void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
-                      int ox, int oy, int transparent) {
+                      int ox, int oy, int x1Whole, int y1Whole, int transparent) {
     Image& target = DrawTarget();
     BlendSetup b = CurrentBlend(transparent, target);
     if (DrawsNothing(b)) return;
@@ -378,8 +378,12 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
 #else
     const bool fusable = false;
 #endif
-    const bool keyed = keepAffineSamples && bilinear && useAvx2 && apart && image != nullptr &&
-                       static_cast<int64_t>(n) * (y1 - y0) >= kKeptLeast;
+    bool keyed = keepAffineSamples && bilinear && useAvx2 && apart && image != nullptr &&
+                 static_cast<int64_t>(n) * (y1 - y0) >= kKeptLeast;
+    // What the samples depend on but where the draw lands (the picture, its
+    // view and the map from the origin), then where it lands.
+    constexpr int kMapWords = 15;
+    int64_t mapWords[kMapWords] = {};
     AffineKey key;
     if (fusable || keyed) {
         const Image* owner = image->parent ? image->parent.get() : image;
@@ -397,17 +401,13 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                                  c,
                                  d,
                                  e,
-                                 f,
-                                 x0,
-                                 y0,
-                                 x1,
-                                 y1,
-                                 ox,
-                                 oy,
-                                 texelOr,
-                                 transparent};
-        static_assert(sizeof words == sizeof key.words);
-        std::memcpy(key.words, words, sizeof words);
+                                 f};
+        static_assert(sizeof words == sizeof mapWords);
+        std::memcpy(mapWords, words, sizeof words);
+        const int64_t place[] = {x0, y0, x1, y1, ox, oy, texelOr, transparent};
+        static_assert(sizeof mapWords + sizeof place == sizeof key.words);
+        std::memcpy(key.words, mapWords, sizeof mapWords);
+        std::memcpy(key.words + kMapWords, place, sizeof place);
     }
     static AffineKey lastKey;
     static LastQueued last;
@@ -420,6 +420,84 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         lastKey = key;
         last.Note(target, bs, times);
     };
+#if defined(__x86_64__)
+    // A draw of the framed samplers blends the copy of its samples wherever
+    // it lands (CopiedSamples), from its second time on.
+    // (Not one whose box is far wider than what it covers of the target:
+    // its rows are sampled whole.)
+    const int boxW = x1Whole - ox, boxH = y1Whole - oy;
+    if (keyed && framedRow != nullptr && !onTexels && boxW <= 2 * n + 64) {
+        SampleKey copyKey;
+        const int64_t box[] = {boxW, boxH, texelOr, transparent, bilinear};
+        static_assert(sizeof mapWords + sizeof box == sizeof copyKey.words);
+        std::memcpy(copyKey.words, mapWords, sizeof mapWords);
+        std::memcpy(copyKey.words + kMapWords, box, sizeof box);
+        std::shared_ptr<SampleCopy> copy = CopiedSamples(copyKey, boxH, boxW);
+        if (copy != nullptr) {
+            // Copied whole: the skips are those of the transparent texels
+            // only, and white pixels are sampled too.
+            FramedDraw& fd = framed;
+            if (fd.reach != nullptr) fd.reach = FramedReach(*image, FramedPairs(*image), w, h, BlendSetup{});
+            if (fd.reachRuns != nullptr) fd.reachRuns = FramedReachRuns(*image, fd.reach, w, h);
+            if (fd.reachBits != nullptr) fd.reachBits = FramedReachBits(*image, fd.reach, w, h);
+            // The copy's blend passes over the samples too faint to change
+            // the target, and an added one over the target's white pixels.
+            const int level = DimLevel(bs);
+            const int faint = level > 0 ? kDimThresholds[level - 1] : 0;
+            const uint64_t* const white = fd.white;
+            const int whiteStride = fd.whiteStride;
+            fd.white = nullptr;
+            const FramedRowKeep keepRow = FramedRowKeepFor(bs);
+            // The sample at the centre of the box's pixel (0, 0).
+            const int64_t Ub = ((a + bb) >> 1) + c - half, Vb = ((d + e) >> 1) + f - half;
+            const int from = x0 - ox, to = x1 - ox;
+            DrawRows(target, y0, y1, grain, [=](int first, int last) {
+                const int drawTimes = times != nullptr ? times->times : 1;
+                thread_local std::vector<uint32_t> samples, sink;
+                for (int i = first; i < last; ++i) {
+                    const int y = y0 + i, r = y - oy;
+                    uint32_t* dest = targetImage->pixels.data() + static_cast<size_t>(y) * targetImage->width;
+                    const uint64_t* whiteRow = white != nullptr ? white + static_cast<size_t>(y) * whiteStride : nullptr;
+                    if (BlendCopiedRow(*copy, r, dest, ox, from, to, drawTimes, bs, faint, whiteRow)) continue;
+                    // Not made yet: sampled whole, stored if no other
+                    // thread is making it, and blended.
+                    const int64_t U = Ub + bb * r, V = Vb + e * r;
+                    RunBound rb[4];
+                    rb[0].Init(U, a, 0, uLo, uHi);
+                    rb[1].Init(V, d, 0, vLo, vHi);
+                    rb[2].Init(U + V, a + d, 0, sLo, sHi);
+                    rb[3].Init(U - V, a - d, 0, dLo, dHi);
+                    int64_t ks = 0, ke = boxW - 1;
+                    for (const RunBound& bound : rb) bound.Clip(ks, ke);
+                    ++ke;
+                    if (samples.size() < static_cast<size_t>(boxW) + 16) {
+                        samples.resize(static_cast<size_t>(boxW) + 16);
+                        sink.resize(static_cast<size_t>(boxW) + 16);
+                    }
+                    if (ks < ke) {
+                        std::memset(samples.data() + ks, 0, static_cast<size_t>(ke - ks) * sizeof(uint32_t));
+                        // From the frame's corner, one texel up and left.
+                        keepRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U + a * ks) + 65536u),
+                                static_cast<int32_t>(static_cast<uint32_t>(V + d * ks) + 65536u),
+                                static_cast<int32_t>(static_cast<uint32_t>(a)),
+                                static_cast<int32_t>(static_cast<uint32_t>(d)), static_cast<int>(ke - ks),
+                                sink.data() + ks, samples.data() + ks);
+                    }
+                    if (copy->Claim(r)) copy->Store(r, samples.data(), static_cast<int>(ks), static_cast<int>(ke));
+                    const int lo = std::max<int>(from, static_cast<int>(ks)), hi = std::min<int>(to, static_cast<int>(ke));
+                    for (int t = 0; t < drawTimes && lo < hi; ++t)
+                        BlendSkipping(dest + ox + lo, samples.data() + lo, hi - lo, bs, faint, whiteRow, ox + lo);
+                }
+            });
+            if (fusable) noteQueued();
+            TouchImage(target);
+            if (white != nullptr) KeepWhitePixels(target);
+            return;
+        }
+        // Seen for the first time: sampled as it is.
+        keyed = false;
+    }
+#endif
     if (keyed) {
         KeptUse use = KeptAffineSamples(key, y1 - y0, n);
 #if defined(__x86_64__)

@@ -164,9 +164,10 @@ KeptCache& Cache() {
 
 size_t Bytes(const KeptRows& r) { return r.samples.size() * sizeof(uint32_t) + r.runs.size() * sizeof(int32_t); }
 
-uint64_t Hash(const AffineKey& key) {
+template <size_t N>
+uint64_t Hash(const int64_t (&words)[N]) {
     uint64_t h = 1469598103934665603ull;
-    for (int64_t word : key.words) h = (h ^ static_cast<uint64_t>(word)) * 1099511628211ull;
+    for (int64_t word : words) h = (h ^ static_cast<uint64_t>(word)) * 1099511628211ull;
     return h;
 }
 
@@ -208,17 +209,19 @@ std::shared_ptr<KeptRows> NewRows(KeptCache& c, Noted& n, int rows, int width) {
     return n.rows;
 }
 
-// Forgets the older half of the draws noted.
-void Prune(KeptCache& c) {
+// Forgets the older half of the draws noted (a map by their keys' hashes of
+// entries with `used`), calling gone(entry) for each.
+template <typename Map, typename Gone>
+void ForgetOlderHalf(Map& noted, Gone&& gone) {
     std::vector<uint64_t> used;
-    used.reserve(c.noted.size());
-    for (const auto& [hash, n] : c.noted) used.push_back(n.used);
+    used.reserve(noted.size());
+    for (const auto& [hash, n] : noted) used.push_back(n.used);
     std::nth_element(used.begin(), used.begin() + used.size() / 2, used.end());
     const uint64_t median = used[used.size() / 2];
-    for (auto it = c.noted.begin(); it != c.noted.end();) {
+    for (auto it = noted.begin(); it != noted.end();) {
         if (it->second.used < median) {
-            if (it->second.rows != nullptr) c.bytes -= Bytes(*it->second.rows);
-            it = c.noted.erase(it);
+            gone(it->second);
+            it = noted.erase(it);
         } else {
             ++it;
         }
@@ -301,7 +304,7 @@ void LastQueued::Note(const Image& target, const BlendSetup& b, std::shared_ptr<
 
 KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width) {
     KeptCache& c = Cache();
-    const uint64_t hash = Hash(key);
+    const uint64_t hash = Hash(key.words);
     ++c.clock;
     const int frame = GetFrameCount();
     if (frame != c.frame) {
@@ -350,10 +353,331 @@ KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width) {
         if (found->second.rows != nullptr) c.bytes -= Bytes(*found->second.rows);
         c.noted.erase(found);
     }
-    if (c.noted.size() >= kMostNoted) Prune(c);
+    if (c.noted.size() >= kMostNoted)
+        ForgetOlderHalf(c.noted, [&](const Noted& n) {
+            if (n.rows != nullptr) c.bytes -= Bytes(*n.rows);
+        });
     Noted& n = c.noted.emplace(hash, Noted{key, c.clock, frame, nullptr, nullptr}).first->second;
     n.pending = std::make_shared<PendingKeep>();
     return {nullptr, false, n.pending};
+}
+
+}  // namespace plat
+
+namespace plat {
+
+SampleCopy::SampleCopy(int rows, int width) : rows_(rows), width_(width), row_(new Row[static_cast<size_t>(rows)]) {}
+
+SampleCopy::~SampleCopy() {
+    for (int r = 0; r < rows_; ++r) delete[] row_[r].block;
+    delete[] row_;
+}
+
+bool SampleCopy::Made(int r, const int32_t*& spans, int& count, const uint32_t*& samples,
+                      const uint8_t*& largest) const {
+    const Row& row = row_[r];
+    if (row.state.load(std::memory_order_acquire) != 2) return false;
+    count = row.count;
+    spans = reinterpret_cast<const int32_t*>(row.block);
+    samples = row.block + 2 * static_cast<size_t>(row.count);
+    largest = reinterpret_cast<const uint8_t*>(samples + row.kept);
+    return true;
+}
+
+bool SampleCopy::Claim(int r) {
+    int expected = 0;
+    return row_[r].state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel);
+}
+
+void SampleCopy::Store(int r, const uint32_t* s, int first, int last) {
+    // The stretches of groups of eight from the box's column 0 that hold a
+    // sample reading a visible texel, those a group or two apart as one.
+    thread_local std::vector<int32_t> spans;
+    spans.clear();
+    auto group = [&](int g) {
+        const int lo = std::max(first, 8 * g), hi = std::min(last, 8 * g + 8);
+        for (int i = lo; i < hi; ++i)
+            if (s[i] != 0) return true;
+        return false;
+    };
+    size_t kept = 0;
+    if (first < last)
+        for (int g = first / 8, end = (last + 7) / 8; g < end; ++g) {
+            if (!group(g)) continue;
+            if (!spans.empty() && g - spans.back() <= 2) {
+                kept += static_cast<size_t>(8 * (g + 1) - spans.back());
+                spans.back() = 8 * (g + 1);
+            } else {
+                spans.push_back(8 * g);
+                spans.push_back(8 * (g + 1));
+                kept += 8;
+            }
+        }
+    Row& row = row_[r];
+    row.count = static_cast<int>(spans.size() / 2);
+    row.kept = kept;
+    if (!spans.empty()) {
+        const size_t words = spans.size() + kept + (kept / 8 + 32 + 3) / 4;
+        row.block = new uint32_t[words];
+        std::memcpy(row.block, spans.data(), spans.size() * sizeof(int32_t));
+        uint32_t* to = row.block + spans.size();
+        uint8_t* largest = reinterpret_cast<uint8_t*>(to + kept);
+        std::memset(largest, 0, kept / 8 + 32);
+        for (size_t k = 0; k < spans.size(); k += 2)
+            for (int i = spans[k]; i < spans[k + 1]; ++i) {
+                const uint32_t p = i >= first && i < last ? s[i] : 0u;
+                *to = p;
+                uint8_t& m = largest[(to - (row.block + spans.size())) / 8];
+                m = std::max<uint8_t>({m, static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8),
+                                       static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 24)});
+                ++to;
+            }
+        bytes_.fetch_add(words * sizeof(uint32_t), std::memory_order_relaxed);
+    }
+    row.state.store(2, std::memory_order_release);
+}
+
+#if defined(__x86_64__)
+namespace {
+
+// BlendRow of n samples onto d passing over the samples whose every channel
+// is at most `faint` (they change nothing, see DimLevel) and, with `white`
+// (the target row's white bits, d[0] at bit `column`), the groups of eight
+// white target pixels.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void BlendSkippingAvx2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b,
+                                                       int faint, const uint64_t* white, int column) {
+    const BlendVectors bv = MakeBlendVectors(b);
+    const __m256i lim = _mm256_set1_epi8(static_cast<char>(faint));
+    const __m256i ones = _mm256_set1_epi32(-1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i low = _mm256_cmpeq_epi8(_mm256_max_epu8(sv, lim), lim);
+        if (_mm256_testc_si256(low, ones)) continue;
+        if (white != nullptr) {
+            const int x = column + i, bit = x & 63;
+            uint64_t bits = white[x >> 6] >> bit;
+            if (bit > 56) bits |= white[(x >> 6) + 1] << (64 - bit);
+            if ((bits & 0xFF) == 0xFF) continue;
+        }
+        const __m256i isZero = _mm256_cmpeq_epi32(low, ones);
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv));
+    }
+    if (i < n) BlendRow(d + i, s + i, n - i, b);
+}
+
+template <int Mode>
+void BlendSkippingMode(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b, int faint, const uint64_t* white,
+                       int column) {
+    if (b.bright)
+        BlendSkippingAvx2<Mode, true>(d, s, n, b, faint, white, column);
+    else
+        BlendSkippingAvx2<Mode, false>(d, s, n, b, faint, white, column);
+}
+
+}  // namespace
+
+void BlendSkipping(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b, int faint, const uint64_t* white,
+                   int column) {
+    if (n <= 0) return;
+    switch (b.mode) {
+        case BLEND_ALPHA: BlendSkippingMode<BLEND_ALPHA>(d, s, n, b, faint, white, column); return;
+        case BLEND_ADD: BlendSkippingMode<BLEND_ADD>(d, s, n, b, faint, white, column); return;
+        case BLEND_SUBTRACT: BlendSkippingMode<BLEND_SUBTRACT>(d, s, n, b, 0, nullptr, column); return;
+        case BLEND_MULTIPLY: BlendSkippingMode<BLEND_MULTIPLY>(d, s, n, b, 0, nullptr, column); return;
+        case BLEND_MULTIPLY_ALPHA: BlendSkippingMode<BLEND_MULTIPLY_ALPHA>(d, s, n, b, 0, nullptr, column); return;
+        default: BlendSkippingMode<BLEND_NONE>(d, s, n, b, 0, nullptr, column); return;
+    }
+}
+
+namespace {
+
+// Whole groups of eight copied samples onto d, passing over those whose
+// largest channel is at most `faint` without reading them (`largest` their
+// groups', 32 at a time), else as BlendSkippingAvx2.
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void BlendGroupsAvx2(uint32_t* d, const uint32_t* s, const uint8_t* largest,
+                                                     int groups, const BlendVectors& bv, int faint,
+                                                     const uint64_t* white, int column) {
+    const __m256i lim = _mm256_set1_epi8(static_cast<char>(faint));
+    const __m256i ones = _mm256_set1_epi32(-1);
+    for (int g0 = 0; g0 < groups; g0 += 32) {
+        const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(largest + g0));
+        uint32_t live = ~static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(m, lim), lim)));
+        if (groups - g0 < 32) live &= (1u << (groups - g0)) - 1;
+        while (live != 0) {
+            const int i = 8 * (g0 + __builtin_ctz(live));
+            live &= live - 1;
+            if (white != nullptr) {
+                const int x = column + i, bit = x & 63;
+                uint64_t bits = white[x >> 6] >> bit;
+                if (bit > 56) bits |= white[(x >> 6) + 1] << (64 - bit);
+                if ((bits & 0xFF) == 0xFF) continue;
+            }
+            const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+            const __m256i isZero = _mm256_cmpeq_epi32(_mm256_cmpeq_epi8(_mm256_max_epu8(sv, lim), lim), ones);
+            const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv));
+        }
+    }
+}
+
+template <int Mode, bool Bright>
+__attribute__((target("avx2"))) void BlendCopiedRowT(const int32_t* spans, int count, const uint32_t* samples,
+                                                     const uint8_t* largest, uint32_t* row, int ox, int from, int to,
+                                                     const BlendSetup& b, int faint, const uint64_t* white) {
+    const BlendVectors bv = MakeBlendVectors(b);
+    for (int k = 0; k < count; ++k) {
+        const int s = spans[2 * k], e = spans[2 * k + 1];
+        const uint32_t* const at = samples - s;
+        const uint8_t* const most = largest - s / 8;
+        samples += e - s;
+        largest += (e - s) / 8;
+        const int lo = std::max(s, from), hi = std::min(e, to);
+        if (lo >= hi) continue;
+        // Whole groups, but where the target's edges cut one.
+        const int loWhole = (lo + 7) & ~7, hiWhole = hi & ~7;
+        if (loWhole >= hiWhole) {
+            BlendSkipping(row + ox + lo, at + lo, hi - lo, b, faint, white, ox + lo);
+            continue;
+        }
+        if (lo < loWhole) BlendSkipping(row + ox + lo, at + lo, loWhole - lo, b, faint, white, ox + lo);
+        BlendGroupsAvx2<Mode, Bright>(row + ox + loWhole, at + loWhole, most + loWhole / 8, (hiWhole - loWhole) / 8, bv,
+                                      faint, white, ox + loWhole);
+        if (hiWhole < hi) BlendSkipping(row + ox + hiWhole, at + hiWhole, hi - hiWhole, b, faint, white, ox + hiWhole);
+    }
+}
+
+template <int Mode>
+void BlendCopiedRowMode(const int32_t* spans, int count, const uint32_t* samples, const uint8_t* largest,
+                        uint32_t* row, int ox, int from, int to, const BlendSetup& b, int faint,
+                        const uint64_t* white) {
+    if (b.bright)
+        BlendCopiedRowT<Mode, true>(spans, count, samples, largest, row, ox, from, to, b, faint, white);
+    else
+        BlendCopiedRowT<Mode, false>(spans, count, samples, largest, row, ox, from, to, b, faint, white);
+}
+
+}  // namespace
+
+bool BlendCopiedRow(const SampleCopy& copy, int r, uint32_t* row, int ox, int from, int to, int times,
+                    const BlendSetup& b, int faint, const uint64_t* white) {
+    const int32_t* spans;
+    const uint32_t* samples;
+    const uint8_t* largest;
+    int count;
+    if (!copy.Made(r, spans, count, samples, largest)) return false;
+    for (int t = 0; t < times; ++t) switch (b.mode) {
+            case BLEND_ALPHA:
+                BlendCopiedRowMode<BLEND_ALPHA>(spans, count, samples, largest, row, ox, from, to, b, faint, white);
+                break;
+            case BLEND_ADD:
+                BlendCopiedRowMode<BLEND_ADD>(spans, count, samples, largest, row, ox, from, to, b, faint, white);
+                break;
+            case BLEND_SUBTRACT:
+                BlendCopiedRowMode<BLEND_SUBTRACT>(spans, count, samples, largest, row, ox, from, to, b, 0, nullptr);
+                break;
+            case BLEND_MULTIPLY:
+                BlendCopiedRowMode<BLEND_MULTIPLY>(spans, count, samples, largest, row, ox, from, to, b, 0, nullptr);
+                break;
+            case BLEND_MULTIPLY_ALPHA:
+                BlendCopiedRowMode<BLEND_MULTIPLY_ALPHA>(spans, count, samples, largest, row, ox, from, to, b, 0, nullptr);
+                break;
+            default:
+                BlendCopiedRowMode<BLEND_NONE>(spans, count, samples, largest, row, ox, from, to, b, 0, nullptr);
+                break;
+        }
+    return true;
+}
+#endif
+
+namespace {
+
+// Draws noted at most (with a copy or not); the older half goes when full.
+constexpr size_t kMostCopied = 4096;
+
+struct Copied {
+    SampleKey key;
+    uint64_t used = 0;
+    int frame = 0;  // the frame it was last seen in
+    std::shared_ptr<SampleCopy> copy;
+};
+
+struct CopyCache {
+    // By the key's hash; a draw whose key shares another's hash takes its
+    // place.
+    std::unordered_map<uint64_t, Copied> noted;
+    uint64_t clock = 0;
+    int frame = 0;
+};
+
+CopyCache& Copies() {
+    static CopyCache cache;
+    return cache;
+}
+
+// At a new frame: the draws not seen in the frame before go, and then the
+// copies used longest ago until the rest fit in kCopiedBytes.
+void NewFrame(CopyCache& c, int frame) {
+    size_t bytes = 0;
+    std::vector<std::pair<uint64_t, uint64_t>> held;  // used, hash
+    for (auto it = c.noted.begin(); it != c.noted.end();) {
+        if (it->second.frame < frame - 1) {
+            it = c.noted.erase(it);
+            continue;
+        }
+        if (it->second.copy != nullptr) {
+            bytes += it->second.copy->Bytes();
+            held.emplace_back(it->second.used, it->first);
+        }
+        ++it;
+    }
+    if (bytes <= kCopiedBytes) return;
+    std::sort(held.begin(), held.end());
+    for (const auto& [used, hash] : held) {
+        if (bytes <= kCopiedBytes) break;
+        Copied& n = c.noted.at(hash);
+        bytes -= n.copy->Bytes();
+        n.copy = nullptr;
+    }
+}
+
+}  // namespace
+
+size_t CopiedSamplesBytes() {
+    size_t bytes = 0;
+    for (const auto& [hash, n] : Copies().noted)
+        if (n.copy != nullptr) bytes += n.copy->Bytes();
+    return bytes;
+}
+
+std::shared_ptr<SampleCopy> CopiedSamples(const SampleKey& key, int rows, int width) {
+    CopyCache& c = Copies();
+    const uint64_t hash = Hash(key.words);
+    ++c.clock;
+    const int frame = GetFrameCount();
+    if (frame != c.frame) {
+        c.frame = frame;
+        NewFrame(c, frame);
+    }
+    auto found = c.noted.find(hash);
+    if (found != c.noted.end() && std::memcmp(found->second.key.words, key.words, sizeof key.words) == 0) {
+        Copied& n = found->second;
+        n.used = c.clock;
+        n.frame = frame;
+        if (n.copy == nullptr) {
+            n.copy = std::make_shared<SampleCopy>(rows, width);
+        } else {
+            ++keptAffineReuses;
+        }
+        return n.copy;
+    }
+    if (found != c.noted.end()) c.noted.erase(found);
+    if (c.noted.size() >= kMostCopied) ForgetOlderHalf(c.noted, [](const Copied&) {});
+    c.noted.emplace(hash, Copied{key, c.clock, frame, nullptr});
+    return nullptr;
 }
 
 }  // namespace plat
