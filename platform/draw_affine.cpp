@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/bands.h"
@@ -220,6 +221,131 @@ void TexelRun(const PixelView& v, uint32_t texelOr, int64_t U, int64_t V, int64_
         out[k] = ix >= 0 && iy >= 0 ? v.data[static_cast<size_t>(iy) * v.stride + static_cast<size_t>(ix)] | texelOr
                                     : 0u;
 }
+
+#if defined(__x86_64__)
+// A draw that blends the copy of its samples (CopiedSamples), as queued.
+struct alignas(32) CopiedDraw {
+    // For the rows of the copy not made yet: the framed draw with the
+    // reach of the transparent texels only and no white pixels, its keeping
+    // row, and the sample at the centre of the box's pixel (0, 0), the steps
+    // and the run bounds of the draw.
+    FramedDraw framed;
+    FramedRowKeep keepRow = nullptr;
+    int64_t Ub = 0, Vb = 0, a = 0, bb = 0, d = 0, e = 0;
+    int64_t uLo = 0, uHi = 0, vLo = 0, vHi = 0, sLo = 0, sHi = 0, dLo = 0, dHi = 0;
+    std::shared_ptr<SampleCopy> copy;
+    Image* target = nullptr;
+    BlendSetup bs;
+    // DimLevel's faintest channel, and the target's white bits (nullptr:
+    // none) with their stride.
+    int faint = 0;
+    uint64_t* white = nullptr;
+    int whiteStride = 0;
+    // The box's origin on the target, its width, the box's columns on the
+    // target and the target rows drawn.
+    int ox = 0, oy = 0, boxW = 0, from = 0, to = 0, y0 = 0, y1 = 0;
+    std::shared_ptr<DrawTimes> times;
+
+    // Target rows [first, last) of the draw (within [y0, y1)).
+    void Rows(int first, int last) const {
+        const int drawTimes = times != nullptr ? times->times : 1;
+        thread_local std::vector<uint32_t> samples, sink;
+        for (int y = first; y < last; ++y) {
+            const int r = y - oy;
+            uint32_t* dest = target->pixels.data() + static_cast<size_t>(y) * target->width;
+            uint64_t* whiteRow = white != nullptr ? white + static_cast<size_t>(y) * whiteStride : nullptr;
+            if (r + 2 < copy->Rows()) copy->Fetch(r + 2);
+            if (BlendCopiedRow(*copy, r, dest, ox, from, to, drawTimes, bs, faint, whiteRow)) continue;
+            // Not made yet: sampled whole, stored if no other thread is
+            // making it, and blended.
+            const int64_t U = Ub + bb * r, V = Vb + e * r;
+            RunBound rb[4];
+            rb[0].Init(U, a, 0, uLo, uHi);
+            rb[1].Init(V, d, 0, vLo, vHi);
+            rb[2].Init(U + V, a + d, 0, sLo, sHi);
+            rb[3].Init(U - V, a - d, 0, dLo, dHi);
+            int64_t ks = 0, ke = boxW - 1;
+            for (const RunBound& bound : rb) bound.Clip(ks, ke);
+            ++ke;
+            if (samples.size() < static_cast<size_t>(boxW) + 16) {
+                samples.resize(static_cast<size_t>(boxW) + 16);
+                sink.resize(static_cast<size_t>(boxW) + 16);
+            }
+            if (ks < ke) {
+                std::memset(samples.data() + ks, 0, static_cast<size_t>(ke - ks) * sizeof(uint32_t));
+                // From the frame's corner, one texel up and left.
+                keepRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U + a * ks) + 65536u),
+                        static_cast<int32_t>(static_cast<uint32_t>(V + d * ks) + 65536u),
+                        static_cast<int32_t>(static_cast<uint32_t>(a)), static_cast<int32_t>(static_cast<uint32_t>(d)),
+                        static_cast<int>(ke - ks), sink.data() + ks, samples.data() + ks);
+            }
+            if (copy->Claim(r)) copy->Store(r, samples.data(), static_cast<int>(ks), static_cast<int>(ke));
+            const int lo = std::max<int>(from, static_cast<int>(ks)), hi = std::min<int>(to, static_cast<int>(ke));
+            for (int t = 0; t < drawTimes && lo < hi; ++t)
+                BlendSkipping(dest + ox + lo, samples.data() + lo, hi - lo, bs, faint, whiteRow, ox + lo);
+        }
+    }
+};
+
+// Added draws of copies queued one after the other (with no other draws
+// between them than added turned and scaled ones), run as one queued draw
+// by copies: adding non-negative amounts with saturation gives the same
+// pixels in any order, and the draws of one copy together read it while it
+// is in the cache. Draws join the run until anything else is queued or the
+// queue runs; the queue runs them only after that.
+struct CopiedRun {
+    const Image* target = nullptr;
+    uint64_t* white = nullptr;
+    uint64_t stamp = 0;  // QueueStamp() while the run takes draws
+    // The draws by copies, in the order the copies came.
+    std::vector<std::vector<std::shared_ptr<const CopiedDraw>>> byCopy;
+    std::unordered_map<const SampleCopy*, size_t> which;
+
+    void Rows(int first, int last) const {
+        for (const auto& draws : byCopy)
+            for (const auto& cd : draws) {
+                const int lo = std::max(first, cd->y0), hi = std::min(last, cd->y1);
+                if (lo < hi) cd->Rows(lo, hi);
+            }
+    }
+    void Add(std::shared_ptr<const CopiedDraw> cd) {
+        const auto [at, fresh] = which.emplace(cd->copy.get(), byCopy.size());
+        if (fresh) byCopy.emplace_back();
+        byCopy[at->second].push_back(std::move(cd));
+    }
+};
+
+// The run taking draws, if any.
+std::shared_ptr<CopiedRun>& OpenRun() {
+    static std::shared_ptr<CopiedRun> run;
+    return run;
+}
+
+// Queues an added draw of a copy into the open run, or opens one for it.
+void QueueCopiedDraw(std::shared_ptr<const CopiedDraw> cd) {
+    std::shared_ptr<CopiedRun>& run = OpenRun();
+    Image& target = *cd->target;
+    if (run != nullptr && run->target == &target && run->stamp == QueueStamp() && run->white == cd->white &&
+        DrawsQueuedOnto(target)) {
+        run->Add(std::move(cd));
+        return;
+    }
+    run = std::make_shared<CopiedRun>();
+    run->target = &target;
+    run->white = cd->white;
+    run->Add(std::move(cd));
+    std::shared_ptr<const CopiedRun> queued = run;
+    DrawRows(target, 0, target.height, 16, [queued](int first, int last) { queued->Rows(first, last); });
+    run->stamp = DrawsQueuedOnto(target) ? QueueStamp() : 0;
+}
+
+// After an added draw queued (stamp: QueueStamp() before it): the open run
+// goes on taking draws if it did before.
+void KeepRunOpen(uint64_t stamp) {
+    std::shared_ptr<CopiedRun>& run = OpenRun();
+    if (run != nullptr && run->stamp == stamp) run->stamp = QueueStamp();
+}
+#endif
 
 }  // namespace
 
@@ -436,62 +562,56 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         if (copy != nullptr) {
             // Copied whole: the skips are those of the transparent texels
             // only, and white pixels are sampled too.
-            FramedDraw& fd = framed;
+            auto cd = std::make_shared<CopiedDraw>();
+            cd->framed = framed;
+            FramedDraw& fd = cd->framed;
             if (fd.reach != nullptr) fd.reach = FramedReach(*image, FramedPairs(*image), w, h, BlendSetup{});
             if (fd.reachRuns != nullptr) fd.reachRuns = FramedReachRuns(*image, fd.reach, w, h);
             if (fd.reachBits != nullptr) fd.reachBits = FramedReachBits(*image, fd.reach, w, h);
             // The copy's blend passes over the samples too faint to change
             // the target, and an added one over the target's white pixels.
             const int level = DimLevel(bs);
-            const int faint = level > 0 ? kDimThresholds[level - 1] : 0;
-            const uint64_t* const white = fd.white;
-            const int whiteStride = fd.whiteStride;
+            cd->faint = level > 0 ? kDimThresholds[level - 1] : 0;
+            cd->white = fd.white;
+            cd->whiteStride = fd.whiteStride;
             fd.white = nullptr;
-            const FramedRowKeep keepRow = FramedRowKeepFor(bs);
-            // The sample at the centre of the box's pixel (0, 0).
-            const int64_t Ub = ((a + bb) >> 1) + c - half, Vb = ((d + e) >> 1) + f - half;
-            const int from = x0 - ox, to = x1 - ox;
-            DrawRows(target, y0, y1, grain, [=](int first, int last) {
-                const int drawTimes = times != nullptr ? times->times : 1;
-                thread_local std::vector<uint32_t> samples, sink;
-                for (int i = first; i < last; ++i) {
-                    const int y = y0 + i, r = y - oy;
-                    uint32_t* dest = targetImage->pixels.data() + static_cast<size_t>(y) * targetImage->width;
-                    const uint64_t* whiteRow = white != nullptr ? white + static_cast<size_t>(y) * whiteStride : nullptr;
-                    if (BlendCopiedRow(*copy, r, dest, ox, from, to, drawTimes, bs, faint, whiteRow)) continue;
-                    // Not made yet: sampled whole, stored if no other
-                    // thread is making it, and blended.
-                    const int64_t U = Ub + bb * r, V = Vb + e * r;
-                    RunBound rb[4];
-                    rb[0].Init(U, a, 0, uLo, uHi);
-                    rb[1].Init(V, d, 0, vLo, vHi);
-                    rb[2].Init(U + V, a + d, 0, sLo, sHi);
-                    rb[3].Init(U - V, a - d, 0, dLo, dHi);
-                    int64_t ks = 0, ke = boxW - 1;
-                    for (const RunBound& bound : rb) bound.Clip(ks, ke);
-                    ++ke;
-                    if (samples.size() < static_cast<size_t>(boxW) + 16) {
-                        samples.resize(static_cast<size_t>(boxW) + 16);
-                        sink.resize(static_cast<size_t>(boxW) + 16);
-                    }
-                    if (ks < ke) {
-                        std::memset(samples.data() + ks, 0, static_cast<size_t>(ke - ks) * sizeof(uint32_t));
-                        // From the frame's corner, one texel up and left.
-                        keepRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U + a * ks) + 65536u),
-                                static_cast<int32_t>(static_cast<uint32_t>(V + d * ks) + 65536u),
-                                static_cast<int32_t>(static_cast<uint32_t>(a)),
-                                static_cast<int32_t>(static_cast<uint32_t>(d)), static_cast<int>(ke - ks),
-                                sink.data() + ks, samples.data() + ks);
-                    }
-                    if (copy->Claim(r)) copy->Store(r, samples.data(), static_cast<int>(ks), static_cast<int>(ke));
-                    const int lo = std::max<int>(from, static_cast<int>(ks)), hi = std::min<int>(to, static_cast<int>(ke));
-                    for (int t = 0; t < drawTimes && lo < hi; ++t)
-                        BlendSkipping(dest + ox + lo, samples.data() + lo, hi - lo, bs, faint, whiteRow, ox + lo);
-                }
-            });
+            cd->keepRow = FramedRowKeepFor(bs);
+            cd->Ub = ((a + bb) >> 1) + c - half;
+            cd->Vb = ((d + e) >> 1) + f - half;
+            cd->a = a;
+            cd->bb = bb;
+            cd->d = d;
+            cd->e = e;
+            cd->uLo = uLo;
+            cd->uHi = uHi;
+            cd->vLo = vLo;
+            cd->vHi = vHi;
+            cd->sLo = sLo;
+            cd->sHi = sHi;
+            cd->dLo = dLo;
+            cd->dHi = dHi;
+            cd->copy = std::move(copy);
+            cd->target = targetImage;
+            cd->bs = bs;
+            cd->ox = ox;
+            cd->oy = oy;
+            cd->boxW = boxW;
+            cd->from = x0 - ox;
+            cd->to = x1 - ox;
+            cd->y0 = y0;
+            cd->y1 = y1;
+            cd->times = times;
+            const bool white = cd->white != nullptr;
+            if (bs.mode == BLEND_ADD) {
+                QueueCopiedDraw(std::move(cd));
+            } else {
+                std::shared_ptr<const CopiedDraw> queued = std::move(cd);
+                DrawRows(target, y0, y1, grain,
+                         [queued, y0](int first, int last) { queued->Rows(y0 + first, y0 + last); });
+            }
             if (fusable) noteQueued();
             TouchImage(target);
-            if (white != nullptr) KeepWhitePixels(target);
+            if (white) KeepWhitePixels(target);
             return;
         }
         // Seen for the first time: sampled as it is.
@@ -701,7 +821,13 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         if (kept != nullptr) kept->rowsDone.fetch_add(bandLast - bandFirst, std::memory_order_release);
     };
     if (apart) {
+#if defined(__x86_64__)
+        const uint64_t stampBefore = QueueStamp();
+#endif
         DrawRows(target, y0, y1, grain, band);
+#if defined(__x86_64__)
+        if (bs.mode == BLEND_ADD) KeepRunOpen(stampBefore);
+#endif
         if (pending != nullptr && DrawsQueuedOnto(target)) pending->generation = QueueGeneration();
         if (fusable) noteQueued();
     } else {

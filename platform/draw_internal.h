@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/internal.h"
@@ -181,6 +182,13 @@ public:
     // and `largest` the largest channel of each of their groups, with 32
     // bytes to spare after them) once made; false while it is not.
     bool Made(int r, const int32_t*& spans, int& count, const uint32_t*& samples, const uint8_t*& largest) const;
+    // Asks for row r's samples to be fetched into the cache, if it is made.
+    void Fetch(int r) const {
+        const Row& row = row_[r];
+        if (row.state.load(std::memory_order_acquire) != 2 || row.block == nullptr) return;
+        const char* p = reinterpret_cast<const char*>(row.block);
+        for (int k = 0; k < 4; ++k) __builtin_prefetch(p + 64 * k);
+    }
     // True for the one caller that is to make row r (Store it).
     bool Claim(int r);
     // Row r from a row of the box's samples, [first, last) of them sampled
@@ -196,8 +204,14 @@ private:
         uint32_t* block = nullptr;  // the spans, the samples, their groups' largest channels
         size_t kept = 0;            // samples
     };
+    // Memory for `words` words of a row's block, from the chunks.
+    uint32_t* Take(size_t words);
     int rows_ = 0, width_ = 0;
     Row* row_ = nullptr;
+    std::mutex lock_;
+    std::vector<uint32_t*> chunks_;
+    uint32_t* chunkAt_ = nullptr;
+    size_t chunkLeft_ = 0;
     std::atomic<size_t> bytes_{0};
 };
 // Everything a draw's samples depend on but where it lands: the picture
@@ -220,13 +234,13 @@ size_t CopiedSamplesBytes();
 // that small change nothing: see DimLevel) and, with `white` (the target
 // row's white bits, WhitePixelsFor; d[0] at its column `column`), the groups
 // of eight white target pixels of an added draw.
-void BlendSkipping(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b, int faint, const uint64_t* white,
+void BlendSkipping(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b, int faint, uint64_t* white,
                    int column);
 // The blend of row r of a copy onto the target row `row` (the box's column
 // 0 at its column ox) over the box's columns [from, to), `times` times
 // over, as BlendSkipping; false (nothing blended) while the row is not made.
 bool BlendCopiedRow(const SampleCopy& copy, int r, uint32_t* row, int ox, int from, int to, int times,
-                    const BlendSetup& b, int faint, const uint64_t* white);
+                    const BlendSetup& b, int faint, uint64_t* white);
 #endif
 // True (as the game runs): draws keep and reuse samples. Tests set it false
 // to sample every draw, which must give the same pixels.

@@ -23,6 +23,7 @@
 
 #include "platform/draw_internal.h"
 #include "platform/draw_queue.h"
+#include "platform/draw_samplers.h"
 
 namespace plat {
 
@@ -369,8 +370,27 @@ namespace plat {
 SampleCopy::SampleCopy(int rows, int width) : rows_(rows), width_(width), row_(new Row[static_cast<size_t>(rows)]) {}
 
 SampleCopy::~SampleCopy() {
-    for (int r = 0; r < rows_; ++r) delete[] row_[r].block;
+    for (uint32_t* chunk : chunks_) delete[] chunk;
     delete[] row_;
+}
+
+uint32_t* SampleCopy::Take(size_t words) {
+    // Rows made one after the other lie one after the other, as a draw
+    // reads them.
+    // The chunks grow from 4 kB to 64 kB, so that a small copy takes
+    // little and a large one few chunks.
+    std::lock_guard<std::mutex> hold(lock_);
+    if (words > chunkLeft_) {
+        const size_t size = std::max(size_t{1024} << std::min<size_t>(chunks_.size(), 4), words);
+        chunks_.push_back(new uint32_t[size]);
+        chunkAt_ = chunks_.back();
+        chunkLeft_ = size;
+        bytes_.fetch_add(size * sizeof(uint32_t), std::memory_order_relaxed);
+    }
+    uint32_t* const at = chunkAt_;
+    chunkAt_ += words;
+    chunkLeft_ -= words;
+    return at;
 }
 
 bool SampleCopy::Made(int r, const int32_t*& spans, int& count, const uint32_t*& samples,
@@ -390,49 +410,52 @@ bool SampleCopy::Claim(int r) {
 }
 
 void SampleCopy::Store(int r, const uint32_t* s, int first, int last) {
-    // The stretches of groups of eight from the box's column 0 that hold a
-    // sample reading a visible texel, those a group or two apart as one.
+    // The row's groups of eight from the box's column 0, zero outside
+    // [first, last).
+    thread_local std::vector<uint32_t> groups;
+    const int g0 = first / 8, g1 = (last + 7) / 8;
+    groups.assign(8 * static_cast<size_t>(std::max(0, g1 - g0)), 0u);
+    if (first < last) std::memcpy(groups.data() + (first - 8 * g0), s + first, (last - first) * sizeof(uint32_t));
+    // The stretches of those that hold a sample reading a visible texel,
+    // those a group or two apart as one.
     thread_local std::vector<int32_t> spans;
     spans.clear();
-    auto group = [&](int g) {
-        const int lo = std::max(first, 8 * g), hi = std::min(last, 8 * g + 8);
-        for (int i = lo; i < hi; ++i)
-            if (s[i] != 0) return true;
-        return false;
-    };
     size_t kept = 0;
-    if (first < last)
-        for (int g = first / 8, end = (last + 7) / 8; g < end; ++g) {
-            if (!group(g)) continue;
-            if (!spans.empty() && g - spans.back() <= 2) {
-                kept += static_cast<size_t>(8 * (g + 1) - spans.back());
-                spans.back() = 8 * (g + 1);
-            } else {
-                spans.push_back(8 * g);
-                spans.push_back(8 * (g + 1));
-                kept += 8;
-            }
+    for (int g = g0; g < g1; ++g) {
+        const uint32_t* p = groups.data() + 8 * static_cast<size_t>(g - g0);
+        uint32_t any = 0;
+        for (int i = 0; i < 8; ++i) any |= p[i];
+        if (any == 0) continue;
+        if (!spans.empty() && g - spans.back() / 8 <= 2) {
+            kept += static_cast<size_t>(8 * (g + 1) - spans.back());
+            spans.back() = 8 * (g + 1);
+        } else {
+            spans.push_back(8 * g);
+            spans.push_back(8 * (g + 1));
+            kept += 8;
         }
+    }
     Row& row = row_[r];
     row.count = static_cast<int>(spans.size() / 2);
     row.kept = kept;
     if (!spans.empty()) {
-        const size_t words = spans.size() + kept + (kept / 8 + 32 + 3) / 4;
-        row.block = new uint32_t[words];
+        row.block = Take(spans.size() + kept + (kept / 8 + 32 + 3) / 4);
         std::memcpy(row.block, spans.data(), spans.size() * sizeof(int32_t));
         uint32_t* to = row.block + spans.size();
         uint8_t* largest = reinterpret_cast<uint8_t*>(to + kept);
         std::memset(largest, 0, kept / 8 + 32);
-        for (size_t k = 0; k < spans.size(); k += 2)
-            for (int i = spans[k]; i < spans[k + 1]; ++i) {
-                const uint32_t p = i >= first && i < last ? s[i] : 0u;
-                *to = p;
-                uint8_t& m = largest[(to - (row.block + spans.size())) / 8];
-                m = std::max<uint8_t>({m, static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8),
-                                       static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 24)});
-                ++to;
+        for (size_t k = 0; k < spans.size(); k += 2) {
+            const uint32_t* from = groups.data() + (spans[k] - 8 * g0);
+            const int n = spans[k + 1] - spans[k];
+            std::memcpy(to, from, static_cast<size_t>(n) * sizeof(uint32_t));
+            const uint8_t* bytes = reinterpret_cast<const uint8_t*>(from);
+            for (int g = 0; g < n / 8; ++g) {
+                uint8_t m = 0;
+                for (int i = 0; i < 32; ++i) m = std::max(m, bytes[32 * g + i]);
+                *largest++ = m;
             }
-        bytes_.fetch_add(words * sizeof(uint32_t), std::memory_order_relaxed);
+            to += n;
+        }
     }
     row.state.store(2, std::memory_order_release);
 }
@@ -440,13 +463,21 @@ void SampleCopy::Store(int r, const uint32_t* s, int first, int last) {
 #if defined(__x86_64__)
 namespace {
 
+// Marks the pixels of eight blended ones r from the target column `column`
+// that are white.
+__attribute__((target("avx2"))) inline void MarkWhiteAvx2(uint64_t* white, int column, __m256i r) {
+    const __m256i full = _mm256_cmpeq_epi32(r, _mm256_set1_epi32(-1));
+    const uint32_t m = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(full)));
+    if (m != 0) MarkWhite(white, column, m);
+}
+
 // BlendRow of n samples onto d passing over the samples whose every channel
 // is at most `faint` (they change nothing, see DimLevel) and, with `white`
 // (the target row's white bits, d[0] at bit `column`), the groups of eight
 // white target pixels.
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void BlendSkippingAvx2(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b,
-                                                       int faint, const uint64_t* white, int column) {
+                                                       int faint, uint64_t* white, int column) {
     const BlendVectors bv = MakeBlendVectors(b);
     const __m256i lim = _mm256_set1_epi8(static_cast<char>(faint));
     const __m256i ones = _mm256_set1_epi32(-1);
@@ -455,21 +486,18 @@ __attribute__((target("avx2"))) void BlendSkippingAvx2(uint32_t* d, const uint32
         const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
         const __m256i low = _mm256_cmpeq_epi8(_mm256_max_epu8(sv, lim), lim);
         if (_mm256_testc_si256(low, ones)) continue;
-        if (white != nullptr) {
-            const int x = column + i, bit = x & 63;
-            uint64_t bits = white[x >> 6] >> bit;
-            if (bit > 56) bits |= white[(x >> 6) + 1] << (64 - bit);
-            if ((bits & 0xFF) == 0xFF) continue;
-        }
+        if (white != nullptr && WhiteBits8(white, column + i) == 0xFFu) continue;
         const __m256i isZero = _mm256_cmpeq_epi32(low, ones);
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv));
+        const __m256i r = BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), r);
+        if (white != nullptr) MarkWhiteAvx2(white, column + i, r);
     }
     if (i < n) BlendRow(d + i, s + i, n - i, b);
 }
 
 template <int Mode>
-void BlendSkippingMode(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b, int faint, const uint64_t* white,
+void BlendSkippingMode(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b, int faint, uint64_t* white,
                        int column) {
     if (b.bright)
         BlendSkippingAvx2<Mode, true>(d, s, n, b, faint, white, column);
@@ -479,7 +507,7 @@ void BlendSkippingMode(uint32_t* d, const uint32_t* s, int n, const BlendSetup& 
 
 }  // namespace
 
-void BlendSkipping(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b, int faint, const uint64_t* white,
+void BlendSkipping(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b, int faint, uint64_t* white,
                    int column) {
     if (n <= 0) return;
     switch (b.mode) {
@@ -500,7 +528,7 @@ namespace {
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void BlendGroupsAvx2(uint32_t* d, const uint32_t* s, const uint8_t* largest,
                                                      int groups, const BlendVectors& bv, int faint,
-                                                     const uint64_t* white, int column) {
+                                                     uint64_t* white, int column) {
     const __m256i lim = _mm256_set1_epi8(static_cast<char>(faint));
     const __m256i ones = _mm256_set1_epi32(-1);
     for (int g0 = 0; g0 < groups; g0 += 32) {
@@ -510,16 +538,13 @@ __attribute__((target("avx2"))) void BlendGroupsAvx2(uint32_t* d, const uint32_t
         while (live != 0) {
             const int i = 8 * (g0 + __builtin_ctz(live));
             live &= live - 1;
-            if (white != nullptr) {
-                const int x = column + i, bit = x & 63;
-                uint64_t bits = white[x >> 6] >> bit;
-                if (bit > 56) bits |= white[(x >> 6) + 1] << (64 - bit);
-                if ((bits & 0xFF) == 0xFF) continue;
-            }
+            if (white != nullptr && WhiteBits8(white, column + i) == 0xFFu) continue;
             const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
             const __m256i isZero = _mm256_cmpeq_epi32(_mm256_cmpeq_epi8(_mm256_max_epu8(sv, lim), lim), ones);
             const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv));
+            const __m256i r = BlendPixelsAvx2<Mode, Bright>(dv, sv, isZero, bv);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), r);
+            if (white != nullptr) MarkWhiteAvx2(white, column + i, r);
         }
     }
 }
@@ -527,7 +552,7 @@ __attribute__((target("avx2"))) void BlendGroupsAvx2(uint32_t* d, const uint32_t
 template <int Mode, bool Bright>
 __attribute__((target("avx2"))) void BlendCopiedRowT(const int32_t* spans, int count, const uint32_t* samples,
                                                      const uint8_t* largest, uint32_t* row, int ox, int from, int to,
-                                                     const BlendSetup& b, int faint, const uint64_t* white) {
+                                                     const BlendSetup& b, int faint, uint64_t* white) {
     const BlendVectors bv = MakeBlendVectors(b);
     for (int k = 0; k < count; ++k) {
         const int s = spans[2 * k], e = spans[2 * k + 1];
@@ -553,7 +578,7 @@ __attribute__((target("avx2"))) void BlendCopiedRowT(const int32_t* spans, int c
 template <int Mode>
 void BlendCopiedRowMode(const int32_t* spans, int count, const uint32_t* samples, const uint8_t* largest,
                         uint32_t* row, int ox, int from, int to, const BlendSetup& b, int faint,
-                        const uint64_t* white) {
+                        uint64_t* white) {
     if (b.bright)
         BlendCopiedRowT<Mode, true>(spans, count, samples, largest, row, ox, from, to, b, faint, white);
     else
@@ -563,7 +588,7 @@ void BlendCopiedRowMode(const int32_t* spans, int count, const uint32_t* samples
 }  // namespace
 
 bool BlendCopiedRow(const SampleCopy& copy, int r, uint32_t* row, int ox, int from, int to, int times,
-                    const BlendSetup& b, int faint, const uint64_t* white) {
+                    const BlendSetup& b, int faint, uint64_t* white) {
     const int32_t* spans;
     const uint32_t* samples;
     const uint8_t* largest;

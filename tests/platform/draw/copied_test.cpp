@@ -207,10 +207,21 @@ TEST(SampleCopy, ARowKeepsItsVisibleGroupsAndBlendsAnyStretchOfThem) {
     EXPECT_FALSE(copy.Claim(1));
     copy.Store(1, row.data(), first, last);
     EXPECT_FALSE(plat::BlendCopiedRow(copy, 0, target + 20, 0, 0, kWidth, 1, add, 0, nullptr));
-    // Groups 0, 2, 5, 9, 13 and 17 hold samples; 75 and 110 are more than two
-    // groups from the rest.
-    EXPECT_LT(copy.Bytes(), size_t{kWidth} * sizeof(uint32_t));
-    EXPECT_GT(copy.Bytes(), size_t{48} * sizeof(uint32_t));
+    // Groups 0, 2, 5, 7, 9, 13 and 17 hold samples: those up to 9 lie a
+    // group or two apart, 13 and 17 three.
+    const int32_t* spans;
+    const uint32_t* samples;
+    const uint8_t* largest;
+    int count = 0;
+    ASSERT_TRUE(copy.Made(1, spans, count, samples, largest));
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(std::vector<int32_t>(spans, spans + 6), (std::vector<int32_t>{0, 80, 104, 112, 136, 144}));
+    EXPECT_EQ(samples[5], row[5]);
+    EXPECT_EQ(samples[3], 0u);
+    EXPECT_EQ(samples[80 + 6], row[110]);
+    EXPECT_EQ(samples[88 + 5], 0u);  // 141
+    EXPECT_EQ(largest[0], 0x80);
+    EXPECT_EQ(largest[7], 0x0A);
     // With the faintest channel they pass over (DimLevel's).
     const std::pair<plat::BlendSetup, int> blends[] = {{add, 0},
                                                        {{BLEND_ALPHA, 130}, 0},
