@@ -113,9 +113,9 @@ constexpr Blend kBlends[] = {
     {BLEND_MULTIPLY, 255, 255, 255, 255}, {BLEND_MULTIPLY_ALPHA, 200, 255, 255, 255},
 };
 
-// The frames of a picture drawn under a map in a blend: at every place, then
-// once more straight after itself and with an alpha-blended draw of it
-// between two added ones.
+// The frames of a picture drawn under a map in a blend: at every place, in
+// turn with another map, then once more straight after itself and with an
+// alpha-blended draw of it between two added ones.
 std::vector<uint32_t> Play(DrawTest& t, int backdrop, const std::vector<uint32_t>& pixels, const Map& m,
                            const Blend& b) {
     const int pic = t.Make(pixels, kSide, kSide);
@@ -127,6 +127,9 @@ std::vector<uint32_t> Play(DrawTest& t, int backdrop, const std::vector<uint32_t
         SetBlendMode(b.mode, b.param);
         SetDrawBrightness(b.r, b.g, b.b);
         DrawAtPlaces(m, pic, f);
+        // Two maps in turn (added, their draws are taken together by maps).
+        for (int k = 0; k < 4; ++k)
+            DrawImageRotated(50 + 30 * k, 95 - 5 * k, k % 2 == 0 ? m.scale : m.scale * 1.1, m.angle, pic, 1);
         DrawImageRotated(40, 40, m.scale, m.angle, pic, 1);
         DrawImageRotated(40, 40, m.scale, m.angle, pic, 1);
         SetBlendMode(BLEND_ADD, 120);
