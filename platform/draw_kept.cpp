@@ -12,6 +12,13 @@
 // the same angle, would not pay for keeping.) Also the blend of kept
 // samples, which the repeats of a four-corner draw share, and the buffers
 // all kept samples live in.
+//
+// And the copies of samples that do not depend on where a draw lands
+// (SampleCopy, CopiedSamples): a draw of the framed samplers seen before
+// with the same picture, map from its origin and box blends the copy at its
+// own place, whichever place the copy was made at; the copy's rows hold
+// their groups of eight that read a visible texel, each with its largest
+// channel, so that the blend passes over faint groups without reading them.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
 #pragma GCC optimize("O3")
 #endif
