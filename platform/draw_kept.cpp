@@ -563,8 +563,8 @@ __attribute__((target("avx2"))) void BlendCopiedRowT(const int32_t* spans, int c
     const BlendVectors bv = MakeBlendVectors(b);
     for (int k = 0; k < count; ++k) {
         const int s = spans[2 * k], e = spans[2 * k + 1];
-        const uint32_t* const at = samples - s;
-        const uint8_t* const most = largest - s / 8;
+        const uint32_t* const at = samples;
+        const uint8_t* const most = largest;
         samples += e - s;
         largest += (e - s) / 8;
         const int lo = std::max(s, from), hi = std::min(e, to);
@@ -572,13 +572,14 @@ __attribute__((target("avx2"))) void BlendCopiedRowT(const int32_t* spans, int c
         // Whole groups, but where the target's edges cut one.
         const int loWhole = (lo + 7) & ~7, hiWhole = hi & ~7;
         if (loWhole >= hiWhole) {
-            BlendSkipping(row + ox + lo, at + lo, hi - lo, b, faint, white, ox + lo);
+            BlendSkipping(row + ox + lo, at + (lo - s), hi - lo, b, faint, white, ox + lo);
             continue;
         }
-        if (lo < loWhole) BlendSkipping(row + ox + lo, at + lo, loWhole - lo, b, faint, white, ox + lo);
-        BlendGroupsAvx2<Mode, Bright>(row + ox + loWhole, at + loWhole, most + loWhole / 8, (hiWhole - loWhole) / 8, bv,
-                                      faint, white, ox + loWhole);
-        if (hiWhole < hi) BlendSkipping(row + ox + hiWhole, at + hiWhole, hi - hiWhole, b, faint, white, ox + hiWhole);
+        if (lo < loWhole) BlendSkipping(row + ox + lo, at + (lo - s), loWhole - lo, b, faint, white, ox + lo);
+        BlendGroupsAvx2<Mode, Bright>(row + ox + loWhole, at + (loWhole - s), most + (loWhole - s) / 8,
+                                      (hiWhole - loWhole) / 8, bv, faint, white, ox + loWhole);
+        if (hiWhole < hi)
+            BlendSkipping(row + ox + hiWhole, at + (hiWhole - s), hi - hiWhole, b, faint, white, ox + hiWhole);
     }
 }
 
