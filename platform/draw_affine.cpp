@@ -550,9 +550,12 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     // A draw of the framed samplers blends the copy of its samples wherever
     // it lands (CopiedSamples), from its second time on.
     // (Not one whose box is far wider than what it covers of the target:
-    // its rows are sampled whole.)
+    // its rows are sampled whole. Nor a magnified one, whose copy would be
+    // many times the picture: reading it would cost more than sampling the
+    // few texels again, which stay in the cache.)
     const int boxW = x1Whole - ox, boxH = y1Whole - oy;
-    if (keyed && framedRow != nullptr && !onTexels && boxW <= 2 * n + 64) {
+    if (keyed && framedRow != nullptr && !onTexels && boxW <= 2 * n + 64 &&
+        static_cast<int64_t>(boxW) * boxH <= 2 * static_cast<int64_t>(w) * h) {
         SampleKey copyKey;
         const int64_t box[] = {boxW, boxH, texelOr, transparent, bilinear};
         static_assert(sizeof mapWords + sizeof box == sizeof copyKey.words);

@@ -78,19 +78,22 @@ std::vector<Picture> Pictures() {
 struct Map {
     const char* name;
     double scale, angle;
+    // Copied (a magnified draw, whose copy would hold many times the
+    // picture, samples afresh).
+    bool copied;
 };
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 constexpr Map kMaps[] = {
-    {"upright, scaled up", 1.5, 0.0},
-    {"upright, scaled up a hair more", 1.5 + 1e-5, 0.0},
-    {"upright, scaled to 1.37", 1.37, 0.0},
-    {"upright, scaled to 1.38", 1.38, 0.0},
-    {"upright, scaled down", 0.93, 0.0},
-    {"turned by 17 degrees", 2.0, 17 * kDegree},
-    {"turned by 18 degrees", 2.0, 18 * kDegree},
-    {"turned by 359 degrees", 1.6, 359 * kDegree},
-    {"magnified and turned by 3 degrees", 2.6, 3 * kDegree},
+    {"upright, scaled up", 1.3, 0.0, true},
+    {"upright, scaled up a hair more", 1.3 + 1e-5, 0.0, true},
+    {"upright, scaled to 1.37", 1.37, 0.0, true},
+    {"upright, scaled to 1.38", 1.38, 0.0, true},
+    {"upright, scaled down", 0.93, 0.0, true},
+    {"turned by 17 degrees", 1.1, 17 * kDegree, true},
+    {"turned by 18 degrees", 1.1, 18 * kDegree, true},
+    {"turned by 359 degrees", 1.2, 359 * kDegree, true},
+    {"magnified and turned by 3 degrees", 2.6, 3 * kDegree, false},
 };
 
 // Inside, cut by each edge of the target, and (frame by frame) moved.
@@ -170,7 +173,8 @@ TEST_F(DrawTest, DrawsOfACopiedMapGiveThePixelsOfSamplingEachAfresh) {
                         plat::SetComposeThreads(threads);
                         const uint64_t before = plat::keptAffineReuses;
                         const std::vector<uint32_t> copied = Play(*this, backdrop, pixels, m, b);
-                        EXPECT_GT(plat::keptAffineReuses, before) << threads << " threads, level " << level;
+                        if (m.copied)
+                            EXPECT_GT(plat::keptAffineReuses, before) << threads << " threads, level " << level;
                         ASSERT_EQ(copied.size(), fresh.size());
                         size_t differ = 0, first = 0;
                         for (size_t i = 0; i < copied.size(); ++i)
@@ -254,31 +258,32 @@ TEST(SampleCopy, ARowKeepsItsVisibleGroupsAndBlendsAnyStretchOfThem) {
 // Copies of draws that no longer come go at the next frame, and however
 // many maps a frame draws, the copies kept past it stay within their bound.
 TEST_F(DrawTest, CopiesGoWhenTheirDrawsStopAndStayWithinTheirBound) {
-    std::vector<uint32_t> px(static_cast<size_t>(kSide) * kSide);
+    constexpr int kBig = 360;
+    std::vector<uint32_t> px(static_cast<size_t>(kBig) * kBig);
     for (size_t i = 0; i < px.size(); ++i) px[i] = Argb(200, 0x808080 + static_cast<uint32_t>(i % 61));
-    const int pic = Make(px, kSide, kSide);
+    const int pic = Make(px, kBig, kBig);
     const int screen = Offscreen(800, 600, 0);
     // One small map a frame, whose lookup starts the frame for the copies.
     auto next = [&] {
         PresentScreen();
         SetDrawTarget(screen);
         SetBlendMode(BLEND_ADD, 100);
-        DrawImageRotated(400, 300, 2.0, 0.0, pic, 1);
+        DrawImageRotated(400, 300, 0.3, 0.0, pic, 1);
     };
     SetDrawTarget(screen);
     SetBlendMode(BLEND_ADD, 100);
-    // 160 maps of about 0.5 MB of samples each (80 MB), twice a frame.
+    // 160 maps of about 0.6 MB of samples each (100 MB), twice a frame.
     for (int f = 0; f < 3; ++f) {
         for (int twice = 0; twice < 2; ++twice)
-            for (int k = 0; k < 160; ++k) DrawImageRotated(400, 300, 4.5 + 0.01 * k, 0.0, pic, 1);
+            for (int k = 0; k < 160; ++k) DrawImageRotated(400, 300, 0.9 + 0.0025 * k, 0.0, pic, 1);
         next();
         EXPECT_LE(plat::CopiedSamplesBytes(), plat::kCopiedBytes) << "frame " << f;
         EXPECT_GT(plat::CopiedSamplesBytes(), plat::kCopiedBytes / 2) << "frame " << f;
     }
     next();
     next();
-    // Only the small map's copy is left (about 160 x 160 samples).
-    EXPECT_LE(plat::CopiedSamplesBytes(), size_t{200} * 200 * sizeof(uint32_t));
+    // Only the small map's copy is left (about 110 x 110 samples).
+    EXPECT_LE(plat::CopiedSamplesBytes(), size_t{140} * 140 * sizeof(uint32_t));
     drawtest::ResetDrawState();
 }
 
