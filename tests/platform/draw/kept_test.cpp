@@ -171,7 +171,7 @@ const KeptCase kCases[] = {
     {"a light that moves (its samples copied wherever it lands)", true, false,
      [](const Scene& s, int f) {
          SetBlendMode(BLEND_ADD, 200);
-         DrawImageRotated(60 + 9 * f, 70, 2.0, 0.5, s.streak, 1);
+         DrawImageRotated(60 + 9 * f, 70, 1.2, 0.0, s.streak, 1);
          SetBlendMode(BLEND_NONE, 255);
      }},
     {"lights that turn and grow", false, false,
