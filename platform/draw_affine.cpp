@@ -231,6 +231,10 @@ struct alignas(32) CopiedDraw {
     // and the run bounds of the draw.
     FramedDraw framed;
     FramedRowKeep keepRow = nullptr;
+    // The draw's own framed draw and row, for a row another thread is
+    // making the copy of.
+    FramedDraw direct;
+    FramedRowBlend directRow = nullptr;
     int64_t Ub = 0, Vb = 0, a = 0, bb = 0, d = 0, e = 0;
     int64_t uLo = 0, uHi = 0, vLo = 0, vHi = 0, sLo = 0, sHi = 0, dLo = 0, dHi = 0;
     std::shared_ptr<SampleCopy> copy;
@@ -267,6 +271,18 @@ struct alignas(32) CopiedDraw {
             int64_t ks = 0, ke = boxW - 1;
             for (const RunBound& bound : rb) bound.Clip(ks, ke);
             ++ke;
+            const bool making = copy->Claim(r);
+            if (!making && drawTimes == 1) {
+                // Sampled as the draw samples it.
+                const int64_t lo = std::max<int64_t>(ks, from), hi = std::min<int64_t>(ke, to);
+                if (lo < hi)
+                    directRow(direct, static_cast<int32_t>(static_cast<uint32_t>(U + a * lo) + 65536u),
+                              static_cast<int32_t>(static_cast<uint32_t>(V + d * lo) + 65536u),
+                              static_cast<int32_t>(static_cast<uint32_t>(a)),
+                              static_cast<int32_t>(static_cast<uint32_t>(d)), static_cast<int>(hi - lo),
+                              dest + ox + lo, bs, whiteRow, static_cast<int>(ox + lo));
+                continue;
+            }
             if (samples.size() < static_cast<size_t>(boxW) + 16) {
                 samples.resize(static_cast<size_t>(boxW) + 16);
                 sink.resize(static_cast<size_t>(boxW) + 16);
@@ -279,7 +295,7 @@ struct alignas(32) CopiedDraw {
                         static_cast<int32_t>(static_cast<uint32_t>(a)), static_cast<int32_t>(static_cast<uint32_t>(d)),
                         static_cast<int>(ke - ks), sink.data() + ks, samples.data() + ks);
             }
-            if (copy->Claim(r)) copy->Store(r, samples.data(), static_cast<int>(ks), static_cast<int>(ke));
+            if (making) copy->Store(r, samples.data(), static_cast<int>(ks), static_cast<int>(ke));
             const int lo = std::max<int>(from, static_cast<int>(ks)), hi = std::min<int>(to, static_cast<int>(ke));
             for (int t = 0; t < drawTimes && lo < hi; ++t)
                 BlendSkipping(dest + ox + lo, samples.data() + lo, hi - lo, bs, faint, whiteRow, ox + lo);
@@ -567,6 +583,8 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
             // only, and white pixels are sampled too.
             auto cd = std::make_shared<CopiedDraw>();
             cd->framed = framed;
+            cd->direct = framed;
+            cd->directRow = framedRow;
             FramedDraw& fd = cd->framed;
             if (fd.reach != nullptr) fd.reach = FramedReach(*image, FramedPairs(*image), w, h, BlendSetup{});
             if (fd.reachRuns != nullptr) fd.reachRuns = FramedReachRuns(*image, fd.reach, w, h);
