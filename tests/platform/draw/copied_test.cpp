@@ -173,8 +173,9 @@ TEST_F(DrawTest, DrawsOfACopiedMapGiveThePixelsOfSamplingEachAfresh) {
                         plat::SetComposeThreads(threads);
                         const uint64_t before = plat::keptAffineReuses;
                         const std::vector<uint32_t> copied = Play(*this, backdrop, pixels, m, b);
-                        if (m.copied)
+                        if (m.copied) {
                             EXPECT_GT(plat::keptAffineReuses, before) << threads << " threads, level " << level;
+                        }
                         ASSERT_EQ(copied.size(), fresh.size());
                         size_t differ = 0, first = 0;
                         for (size_t i = 0; i < copied.size(); ++i)
