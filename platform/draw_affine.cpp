@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/bands.h"
@@ -221,6 +222,147 @@ void TexelRun(const PixelView& v, uint32_t texelOr, int64_t U, int64_t V, int64_
                                     : 0u;
 }
 
+#if defined(__x86_64__)
+// A draw that blends the copy of its samples (CopiedSamples), as queued.
+struct alignas(32) CopiedDraw {
+    // For the rows of the copy not made yet: the framed draw with the
+    // reach of the transparent texels only and no white pixels, its keeping
+    // row, and the sample at the centre of the box's pixel (0, 0), the steps
+    // and the run bounds of the draw.
+    FramedDraw framed;
+    FramedRowKeep keepRow = nullptr;
+    // The draw's own framed draw and row, for a row another thread is
+    // making the copy of.
+    FramedDraw direct;
+    FramedRowBlend directRow = nullptr;
+    int64_t Ub = 0, Vb = 0, a = 0, bb = 0, d = 0, e = 0;
+    int64_t uLo = 0, uHi = 0, vLo = 0, vHi = 0, sLo = 0, sHi = 0, dLo = 0, dHi = 0;
+    std::shared_ptr<SampleCopy> copy;
+    Image* target = nullptr;
+    BlendSetup bs;
+    // DimLevel's faintest channel, and the target's white bits (nullptr:
+    // none) with their stride.
+    int faint = 0;
+    uint64_t* white = nullptr;
+    int whiteStride = 0;
+    // The box's origin on the target, its width, the box's columns on the
+    // target and the target rows drawn.
+    int ox = 0, oy = 0, boxW = 0, from = 0, to = 0, y0 = 0, y1 = 0;
+    std::shared_ptr<DrawTimes> times;
+
+    // Target rows [first, last) of the draw (within [y0, y1)).
+    void Rows(int first, int last) const {
+        const int drawTimes = times != nullptr ? times->times : 1;
+        thread_local std::vector<uint32_t> samples, sink;
+        for (int y = first; y < last; ++y) {
+            const int r = y - oy;
+            uint32_t* dest = target->pixels.data() + static_cast<size_t>(y) * target->width;
+            uint64_t* whiteRow = white != nullptr ? white + static_cast<size_t>(y) * whiteStride : nullptr;
+            if (r + 2 < copy->Rows()) copy->Fetch(r + 2);
+            if (BlendCopiedRow(*copy, r, dest, ox, from, to, drawTimes, bs, faint, whiteRow)) continue;
+            // Not made yet: sampled whole, stored if no other thread is
+            // making it, and blended.
+            const int64_t U = Ub + bb * r, V = Vb + e * r;
+            RunBound rb[4];
+            rb[0].Init(U, a, 0, uLo, uHi);
+            rb[1].Init(V, d, 0, vLo, vHi);
+            rb[2].Init(U + V, a + d, 0, sLo, sHi);
+            rb[3].Init(U - V, a - d, 0, dLo, dHi);
+            int64_t ks = 0, ke = boxW - 1;
+            for (const RunBound& bound : rb) bound.Clip(ks, ke);
+            ++ke;
+            const bool making = copy->Claim(r);
+            if (!making && drawTimes == 1) {
+                // Sampled as the draw samples it.
+                const int64_t lo = std::max<int64_t>(ks, from), hi = std::min<int64_t>(ke, to);
+                if (lo < hi)
+                    directRow(direct, static_cast<int32_t>(static_cast<uint32_t>(U + a * lo) + 65536u),
+                              static_cast<int32_t>(static_cast<uint32_t>(V + d * lo) + 65536u),
+                              static_cast<int32_t>(static_cast<uint32_t>(a)),
+                              static_cast<int32_t>(static_cast<uint32_t>(d)), static_cast<int>(hi - lo),
+                              dest + ox + lo, bs, whiteRow, static_cast<int>(ox + lo));
+                continue;
+            }
+            if (samples.size() < static_cast<size_t>(boxW) + 16) {
+                samples.resize(static_cast<size_t>(boxW) + 16);
+                sink.resize(static_cast<size_t>(boxW) + 16);
+            }
+            if (ks < ke) {
+                std::memset(samples.data() + ks, 0, static_cast<size_t>(ke - ks) * sizeof(uint32_t));
+                // From the frame's corner, one texel up and left.
+                keepRow(framed, static_cast<int32_t>(static_cast<uint32_t>(U + a * ks) + 65536u),
+                        static_cast<int32_t>(static_cast<uint32_t>(V + d * ks) + 65536u),
+                        static_cast<int32_t>(static_cast<uint32_t>(a)), static_cast<int32_t>(static_cast<uint32_t>(d)),
+                        static_cast<int>(ke - ks), sink.data() + ks, samples.data() + ks);
+            }
+            if (making) copy->Store(r, samples.data(), static_cast<int>(ks), static_cast<int>(ke));
+            const int lo = std::max<int>(from, static_cast<int>(ks)), hi = std::min<int>(to, static_cast<int>(ke));
+            for (int t = 0; t < drawTimes && lo < hi; ++t)
+                BlendSkipping(dest + ox + lo, samples.data() + lo, hi - lo, bs, faint, whiteRow, ox + lo);
+        }
+    }
+};
+
+// Added draws of copies queued one after the other (with no other draws
+// between them than added turned and scaled ones), run as one queued draw
+// by copies: adding non-negative amounts with saturation gives the same
+// pixels in any order, and the draws of one copy together read it while it
+// is in the cache. Draws join the run until anything else is queued or the
+// queue runs; the queue runs them only after that.
+struct CopiedRun {
+    const Image* target = nullptr;
+    uint64_t* white = nullptr;
+    uint64_t stamp = 0;  // QueueStamp() while the run takes draws
+    // The draws by copies, in the order the copies came.
+    std::vector<std::vector<std::shared_ptr<const CopiedDraw>>> byCopy;
+    std::unordered_map<const SampleCopy*, size_t> which;
+
+    void Rows(int first, int last) const {
+        for (const auto& draws : byCopy)
+            for (const auto& cd : draws) {
+                const int lo = std::max(first, cd->y0), hi = std::min(last, cd->y1);
+                if (lo < hi) cd->Rows(lo, hi);
+            }
+    }
+    void Add(std::shared_ptr<const CopiedDraw> cd) {
+        const auto [at, fresh] = which.emplace(cd->copy.get(), byCopy.size());
+        if (fresh) byCopy.emplace_back();
+        byCopy[at->second].push_back(std::move(cd));
+    }
+};
+
+// The run taking draws, if any.
+std::shared_ptr<CopiedRun>& OpenRun() {
+    static std::shared_ptr<CopiedRun> run;
+    return run;
+}
+
+// Queues an added draw of a copy into the open run, or opens one for it.
+void QueueCopiedDraw(std::shared_ptr<const CopiedDraw> cd) {
+    std::shared_ptr<CopiedRun>& run = OpenRun();
+    Image& target = *cd->target;
+    if (run != nullptr && run->target == &target && run->stamp == QueueStamp() && run->white == cd->white &&
+        DrawsQueuedOnto(target)) {
+        run->Add(std::move(cd));
+        return;
+    }
+    run = std::make_shared<CopiedRun>();
+    run->target = &target;
+    run->white = cd->white;
+    run->Add(std::move(cd));
+    std::shared_ptr<const CopiedRun> queued = run;
+    DrawRows(target, 0, target.height, 16, [queued](int first, int last) { queued->Rows(first, last); });
+    run->stamp = DrawsQueuedOnto(target) ? QueueStamp() : 0;
+}
+
+// After an added draw queued (stamp: QueueStamp() before it): the open run
+// goes on taking draws if it did before.
+void KeepRunOpen(uint64_t stamp) {
+    std::shared_ptr<CopiedRun>& run = OpenRun();
+    if (run != nullptr && run->stamp == stamp) run->stamp = QueueStamp();
+}
+#endif
+
 }  // namespace
 
 // Draws of fewer pixels than this sample afresh every time: keeping and
@@ -228,7 +370,7 @@ void TexelRun(const PixelView& v, uint32_t texelOr, int64_t U, int64_t V, int64_
 constexpr int64_t kKeptLeast = 4096;
 
 void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
-                      int ox, int oy, int transparent) {
+                      int ox, int oy, int x1Whole, int y1Whole, int transparent) {
     Image& target = DrawTarget();
     BlendSetup b = CurrentBlend(transparent, target);
     if (DrawsNothing(b)) return;
@@ -378,8 +520,12 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
 #else
     const bool fusable = false;
 #endif
-    const bool keyed = keepAffineSamples && bilinear && useAvx2 && apart && image != nullptr &&
-                       static_cast<int64_t>(n) * (y1 - y0) >= kKeptLeast;
+    bool keyed = keepAffineSamples && bilinear && useAvx2 && apart && image != nullptr &&
+                 static_cast<int64_t>(n) * (y1 - y0) >= kKeptLeast;
+    // What the samples depend on but where the draw lands (the picture, its
+    // view and the map from the origin), then where it lands.
+    constexpr int kMapWords = 15;
+    int64_t mapWords[kMapWords] = {};
     AffineKey key;
     if (fusable || keyed) {
         const Image* owner = image->parent ? image->parent.get() : image;
@@ -397,17 +543,13 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                                  c,
                                  d,
                                  e,
-                                 f,
-                                 x0,
-                                 y0,
-                                 x1,
-                                 y1,
-                                 ox,
-                                 oy,
-                                 texelOr,
-                                 transparent};
-        static_assert(sizeof words == sizeof key.words);
-        std::memcpy(key.words, words, sizeof words);
+                                 f};
+        static_assert(sizeof words == sizeof mapWords);
+        std::memcpy(mapWords, words, sizeof words);
+        const int64_t place[] = {x0, y0, x1, y1, ox, oy, texelOr, transparent};
+        static_assert(sizeof mapWords + sizeof place == sizeof key.words);
+        std::memcpy(key.words, mapWords, sizeof mapWords);
+        std::memcpy(key.words + kMapWords, place, sizeof place);
     }
     static AffineKey lastKey;
     static LastQueued last;
@@ -420,6 +562,83 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         lastKey = key;
         last.Note(target, bs, times);
     };
+#if defined(__x86_64__)
+    // A draw of the framed samplers blends the copy of its samples wherever
+    // it lands (CopiedSamples), from its second time on.
+    // (Not one whose box is far wider than what it covers of the target:
+    // its rows are sampled whole. Nor a magnified one, whose copy would be
+    // many times the picture: reading it would cost more than sampling the
+    // few texels again, which stay in the cache.)
+    const int boxW = x1Whole - ox, boxH = y1Whole - oy;
+    if (keyed && framedRow != nullptr && !onTexels && boxW <= 2 * n + 64 &&
+        static_cast<int64_t>(boxW) * boxH <= 2 * static_cast<int64_t>(w) * h) {
+        SampleKey copyKey;
+        const int64_t box[] = {boxW, boxH, texelOr, transparent, bilinear};
+        static_assert(sizeof mapWords + sizeof box == sizeof copyKey.words);
+        std::memcpy(copyKey.words, mapWords, sizeof mapWords);
+        std::memcpy(copyKey.words + kMapWords, box, sizeof box);
+        std::shared_ptr<SampleCopy> copy = CopiedSamples(copyKey, boxH, boxW);
+        if (copy != nullptr) {
+            // Copied whole: the skips are those of the transparent texels
+            // only, and white pixels are sampled too.
+            auto cd = std::make_shared<CopiedDraw>();
+            cd->framed = framed;
+            cd->direct = framed;
+            cd->directRow = framedRow;
+            FramedDraw& fd = cd->framed;
+            if (fd.reach != nullptr) fd.reach = FramedReach(*image, FramedPairs(*image), w, h, BlendSetup{});
+            if (fd.reachRuns != nullptr) fd.reachRuns = FramedReachRuns(*image, fd.reach, w, h);
+            if (fd.reachBits != nullptr) fd.reachBits = FramedReachBits(*image, fd.reach, w, h);
+            // The copy's blend passes over the samples too faint to change
+            // the target, and an added one over the target's white pixels.
+            const int level = DimLevel(bs);
+            cd->faint = level > 0 ? kDimThresholds[level - 1] : 0;
+            cd->white = fd.white;
+            cd->whiteStride = fd.whiteStride;
+            fd.white = nullptr;
+            cd->keepRow = FramedRowKeepFor(bs);
+            cd->Ub = ((a + bb) >> 1) + c - half;
+            cd->Vb = ((d + e) >> 1) + f - half;
+            cd->a = a;
+            cd->bb = bb;
+            cd->d = d;
+            cd->e = e;
+            cd->uLo = uLo;
+            cd->uHi = uHi;
+            cd->vLo = vLo;
+            cd->vHi = vHi;
+            cd->sLo = sLo;
+            cd->sHi = sHi;
+            cd->dLo = dLo;
+            cd->dHi = dHi;
+            cd->copy = std::move(copy);
+            cd->target = targetImage;
+            cd->bs = bs;
+            cd->ox = ox;
+            cd->oy = oy;
+            cd->boxW = boxW;
+            cd->from = x0 - ox;
+            cd->to = x1 - ox;
+            cd->y0 = y0;
+            cd->y1 = y1;
+            cd->times = times;
+            const bool white = cd->white != nullptr;
+            if (bs.mode == BLEND_ADD) {
+                QueueCopiedDraw(std::move(cd));
+            } else {
+                std::shared_ptr<const CopiedDraw> queued = std::move(cd);
+                DrawRows(target, y0, y1, grain,
+                         [queued, y0](int first, int last) { queued->Rows(y0 + first, y0 + last); });
+            }
+            if (fusable) noteQueued();
+            TouchImage(target);
+            if (white) KeepWhitePixels(target);
+            return;
+        }
+        // Seen for the first time: sampled as it is.
+        keyed = false;
+    }
+#endif
     if (keyed) {
         KeptUse use = KeptAffineSamples(key, y1 - y0, n);
 #if defined(__x86_64__)
@@ -623,7 +842,13 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         if (kept != nullptr) kept->rowsDone.fetch_add(bandLast - bandFirst, std::memory_order_release);
     };
     if (apart) {
+#if defined(__x86_64__)
+        const uint64_t stampBefore = QueueStamp();
+#endif
         DrawRows(target, y0, y1, grain, band);
+#if defined(__x86_64__)
+        if (bs.mode == BLEND_ADD) KeepRunOpen(stampBefore);
+#endif
         if (pending != nullptr && DrawsQueuedOnto(target)) pending->generation = QueueGeneration();
         if (fusable) noteQueued();
     } else {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/internal.h"
@@ -77,9 +78,10 @@ struct Mat3 {
 
 // Affine sampling of a view under the inverse map inv (target pixel centres,
 // relative to (ox, oy), to picture coordinates) over the target rectangle
-// (x0, y0)-(x1, y1); `image` is the picture the view shows (nullptr for none).
+// (x0, y0)-(x1, y1), which is (ox, oy)-(x1Whole, y1Whole) clipped to the
+// target; `image` is the picture the view shows (nullptr for none).
 void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
-                      int ox, int oy, int transparent);
+                      int ox, int oy, int x1Whole, int y1Whole, int transparent);
 // BlendRow of samples kept by a draw (0 where they read transparent texels
 // only), passing over the stretches of zero samples, which leave the target
 // as it is.
@@ -157,6 +159,89 @@ struct KeptUse {
 // queued (that one then keeps them, or does already); else the rows to keep
 // its samples in if it was seen in the frame before (noting it otherwise).
 KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width);
+// The samples of a turned or scaled draw wherever it lands (draw_kept.cpp):
+// a draw's map is taken from its origin (ox, oy), a whole pixel, so a draw
+// of the same picture, linear map and fraction of a pixel elsewhere has the
+// same samples in the same place of its box (the unclipped rectangle from
+// the origin, `width` x `rows`), and only adds them in at another offset.
+// A copy's rows are made by the first draw that needs them, on whichever
+// thread runs it; the others blend them, or (while a row is being made by
+// another thread) sample it for themselves. A row keeps only its stretches
+// of samples that read a visible texel (runs of sixteen or more zero
+// samples are dropped).
+class SampleCopy {
+public:
+    SampleCopy(int rows, int width);
+    ~SampleCopy();
+    SampleCopy(const SampleCopy&) = delete;
+    SampleCopy& operator=(const SampleCopy&) = delete;
+    int Rows() const { return rows_; }
+    int Width() const { return width_; }
+    // Row r's stretches of whole groups of eight (pairs: first sample, one
+    // past the last, in the box; `samples` holds them one after the other,
+    // and `largest` the largest channel of each of their groups, with 32
+    // bytes to spare after them) once made; false while it is not.
+    bool Made(int r, const int32_t*& spans, int& count, const uint32_t*& samples, const uint8_t*& largest) const;
+    // Asks for row r's samples to be fetched into the cache, if it is made.
+    void Fetch(int r) const {
+        const Row& row = row_[r];
+        if (row.state.load(std::memory_order_acquire) != 2 || row.block == nullptr) return;
+        const char* p = reinterpret_cast<const char*>(row.block);
+        for (int k = 0; k < 4; ++k) __builtin_prefetch(p + 64 * k);
+    }
+    // True for the one caller that is to make row r (Store it).
+    bool Claim(int r);
+    // Row r from a row of the box's samples, [first, last) of them sampled
+    // (the rest are zero).
+    void Store(int r, const uint32_t* row, int first, int last);
+    // Bytes its rows hold.
+    size_t Bytes() const { return bytes_.load(std::memory_order_relaxed); }
+
+private:
+    struct Row {
+        std::atomic<int> state{0};  // 0 not made, 1 being made, 2 made
+        int count = 0;
+        uint32_t* block = nullptr;  // the spans, the samples, their groups' largest channels
+        size_t kept = 0;            // samples
+    };
+    // Memory for `words` words of a row's block, from the chunks.
+    uint32_t* Take(size_t words);
+    int rows_ = 0, width_ = 0;
+    Row* row_ = nullptr;
+    std::mutex lock_;
+    std::vector<uint32_t*> chunks_;
+    uint32_t* chunkAt_ = nullptr;
+    size_t chunkLeft_ = 0;
+    std::atomic<size_t> bytes_{0};
+};
+// Everything a draw's samples depend on but where it lands: the picture
+// (its address, making and writes), the view of it, the fixed-point map
+// from the draw's origin, the box and the sampling.
+struct SampleKey {
+    int64_t words[20] = {};
+};
+// The copy of a draw's samples to blend (made or not), or nullptr for a
+// draw seen for the first time, which samples afresh. Copies not used in
+// the frame before go, and the ones used longest ago when all of them hold
+// more than a bound.
+std::shared_ptr<SampleCopy> CopiedSamples(const SampleKey& key, int rows, int width);
+// The bound on what the copies hold, and what they hold now (for the tests).
+constexpr size_t kCopiedBytes = size_t{64} << 20;
+size_t CopiedSamplesBytes();
+#if defined(__x86_64__)
+// BlendRow of n samples onto d, passing over (leaving as they are) the
+// samples whose every channel is at most `faint` (for a blend whose samples
+// that small change nothing: see DimLevel) and, with `white` (the target
+// row's white bits, WhitePixelsFor; d[0] at its column `column`), the groups
+// of eight white target pixels of an added draw.
+void BlendSkipping(uint32_t* d, const uint32_t* s, int n, const BlendSetup& b, int faint, uint64_t* white,
+                   int column);
+// The blend of row r of a copy onto the target row `row` (the box's column
+// 0 at its column ox) over the box's columns [from, to), `times` times
+// over, as BlendSkipping; false (nothing blended) while the row is not made.
+bool BlendCopiedRow(const SampleCopy& copy, int r, uint32_t* row, int ox, int from, int to, int times,
+                    const BlendSetup& b, int faint, uint64_t* white);
+#endif
 // True (as the game runs): draws keep and reuse samples. Tests set it false
 // to sample every draw, which must give the same pixels.
 extern bool keepAffineSamples;

@@ -50,7 +50,8 @@ bool Invert(const Mat3& a, Mat3& r) {
 // (ox, oy) is the unclipped top-left of that rectangle: the origin the
 // sampling works from, so a draw gives the same pixels wherever it is clipped.
 bool CoveredRect(const Mat3& f, double u0, double v0, double u1, double v1, const Image& target,
-                 int& x0, int& y0, int& x1, int& y1, int& ox, int& oy) {
+                 int& x0, int& y0, int& x1, int& y1, int& ox, int& oy, int* x1Whole = nullptr,
+                 int* y1Whole = nullptr) {
     double corners[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
     for (auto& c : corners) {
@@ -73,6 +74,8 @@ bool CoveredRect(const Mat3& f, double u0, double v0, double u1, double v1, cons
     y0 = std::max(0, oy);
     x1 = std::min(target.width, static_cast<int>(std::ceil(maxX)) + 1);
     y1 = std::min(target.height, static_cast<int>(std::ceil(maxY)) + 1);
+    if (x1Whole != nullptr) *x1Whole = static_cast<int>(std::ceil(maxX)) + 1;
+    if (y1Whole != nullptr) *y1Whole = static_cast<int>(std::ceil(maxY)) + 1;
     return x0 < x1 && y0 < y1;
 }
 
@@ -415,9 +418,9 @@ int DrawMapped(Image& image, const Mat3& shape, int tx, int ty, int transparent)
         forward.m[0][c] += tx * shape.m[2][c];
         forward.m[1][c] += ty * shape.m[2][c];
     }
-    int x0, y0, x1, y1, ox, oy;
+    int x0, y0, x1, y1, ox, oy, x1Whole, y1Whole;
     if (!CoveredRect(forward, offX, offY, offX + v.width, offY + v.height, target, x0, y0, x1, y1,
-                     ox, oy))
+                     ox, oy, &x1Whole, &y1Whole))
         return 0;
 
     // Work from the trimmed view's corner to target coordinates relative to
@@ -438,7 +441,7 @@ int DrawMapped(Image& image, const Mat3& shape, int tx, int ty, int transparent)
             for (double& e : r) e /= s;
         inv.m[2][0] = inv.m[2][1] = 0.0;
         inv.m[2][2] = 1.0;
-        ComposeAffineOwn(v, &image, inv, x0, y0, x1, y1, ox, oy, transparent);
+        ComposeAffineOwn(v, &image, inv, x0, y0, x1, y1, ox, oy, x1Whole, y1Whole, transparent);
     } else {
         ComposeProjective(v, &image, inv, x0, y0, x1, y1, ox, oy, transparent);
     }

@@ -1,5 +1,6 @@
 // Shared by the sampler sources (draw_samplers.cpp, draw_framed.cpp,
-// draw_framed_avx512.cpp and draw_projective_rows.cpp) and nothing else: the
+// draw_framed_avx512.cpp and draw_projective_rows.cpp) and the blend of
+// copied samples (draw_kept.cpp), and nothing else: the
 // readers of a target's white bits, the geometry of a projective row (its
 // coordinates four at a time and a group worked out exactly) and the
 // AVX-512 row the affine AVX2 sampler picks.

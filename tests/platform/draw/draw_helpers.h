@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,5 +74,16 @@ inline void Fill(int handle, uint32_t premultiplied) {
     uint32_t* p = GetImagePixels(handle, &w, &h);
     for (int i = 0; i < w * h; ++i) p[i] = premultiplied;
 }
+
+// A straight ARGB pixel.
+constexpr uint32_t Argb(uint32_t a, uint32_t rgb) { return a << 24 | rgb; }
+
+// A named picture of the draws' tests (straight ARGB, side x side).
+struct Picture {
+    const char* name;
+    std::function<std::vector<uint32_t>()> pixels;
+};
+
+inline std::vector<uint32_t> Blank(int side) { return std::vector<uint32_t>(static_cast<size_t>(side) * side, 0u); }
 
 }  // namespace drawtest

@@ -1,7 +1,8 @@
 // A turned or scaled draw that comes again frame after frame with the same
 // picture, map and rectangle blends the samples it kept (from its third
-// frame on), as does one that comes again in its frame while the first is
-// still queued; one that comes straight after itself in the same blend is
+// frame on; one of the framed samplers blends its copied samples, see
+// copied_test.cpp, from its second time on, wherever it lands), as does one
+// that comes again in its frame while the first is still queued; one that comes straight after itself in the same blend is
 // left to the first, which blends its samples once more. Whatever changes
 // between the frames (the blend, the brightness, the picture's pixels, the
 // place, the target below), and whatever becomes of a draw that was to keep
@@ -167,10 +168,15 @@ const KeptCase kCases[] = {
          DrawImageRotated(90, 80, scale, 0.0, s.streak, 1);
          SetBlendMode(BLEND_NONE, 255);
      }},
-    {"a light that moves, turns and grows", false, false,
+    {"a light that moves (its samples copied wherever it lands)", true, false,
      [](const Scene& s, int f) {
          SetBlendMode(BLEND_ADD, 200);
-         DrawImageRotated(60 + 9 * f, 70, 2.0, 0.5, s.streak, 1);
+         DrawImageRotated(60 + 9 * f, 70, 1.2, 0.0, s.streak, 1);
+         SetBlendMode(BLEND_NONE, 255);
+     }},
+    {"lights that turn and grow", false, false,
+     [](const Scene& s, int f) {
+         SetBlendMode(BLEND_ADD, 200);
          DrawImageRotated(150, 90, 2.0, 0.5 + 0.01 * f, s.streak, 1);
          DrawImageRotated(110, 100, 1.5 + 0.1 * f, 1.5, s.glow, 1);
          SetBlendMode(BLEND_NONE, 255);

@@ -18,14 +18,10 @@ using drawtest::DrawTest;
 
 constexpr int kSide = 40;
 
-uint32_t Argb(uint32_t a, uint32_t rgb) { return a << 24 | rgb; }
+using drawtest::Argb;
+using drawtest::Picture;
 
-struct Picture {
-    const char* name;
-    std::function<std::vector<uint32_t>()> pixels;
-};
-
-std::vector<uint32_t> Blank() { return std::vector<uint32_t>(static_cast<size_t>(kSide) * kSide, 0u); }
+std::vector<uint32_t> Blank() { return drawtest::Blank(kSide); }
 
 std::vector<Picture> Pictures() {
     return {
