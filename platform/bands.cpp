@@ -133,8 +133,16 @@ public:
     // One caller at a time: a second one (another thread drawing at the
     // same time) does its job alone.
     bool TryTake() { return !busy.exchange(true, std::memory_order_acquire); }
+    void Release() { busy.store(false, std::memory_order_release); }
 
     void Run(int count, int pieces, BandWork work, void* context) {
+        Post(count, pieces, work, context);
+        Join();
+    }
+
+    // Posts a job for the workers awake to start on; Join has the caller
+    // take the pieces left, waits for the last and lets the pool go.
+    void Post(int count, int pieces, BandWork work, void* context) {
         jobWork.store(work, std::memory_order_relaxed);
         jobContext.store(context, std::memory_order_relaxed);
         jobCount.store(count, std::memory_order_relaxed);
@@ -146,16 +154,20 @@ public:
         // With every worker asleep the caller wakes the first; else the
         // workers awake wake the others.
         if (sleepers.load() == Workers()) WakeHelper();
+        postedPieces = static_cast<uint32_t>(pieces);
+    }
+    void Join() {
+        const uint32_t pieces = postedPieces;
         inBand = true;
         TakePieces();
         inBand = false;
-        const auto finished = [&] { return done.load(std::memory_order_acquire) == static_cast<uint32_t>(pieces); };
+        const auto finished = [&] { return done.load(std::memory_order_acquire) == pieces; };
         if (!SpinUntil(kCallerSpin, finished)) {
             callerAsleep.store(true);
-            for (uint32_t d; (d = done.load()) != static_cast<uint32_t>(pieces);) FutexWait(done, d);
+            for (uint32_t d; (d = done.load()) != pieces;) FutexWait(done, d);
             callerAsleep.store(false);
         }
-        busy.store(false, std::memory_order_release);
+        Release();
     }
 
 private:
@@ -218,7 +230,8 @@ private:
     std::atomic<BandWork> jobWork{nullptr};
     std::atomic<void*> jobContext{nullptr};
     std::atomic<int> jobCount{0};
-    uint32_t generation = 0;  // the caller's alone
+    uint32_t generation = 0;    // the caller's alone
+    uint32_t postedPieces = 0;  // the caller's alone
     alignas(64) std::atomic<uint64_t> ticket{0};
     alignas(64) std::atomic<uint32_t> posted{0};  // moves on with each job; sleeping workers wait on it
     std::atomic<int> sleepers{0};
@@ -232,6 +245,8 @@ thread_local bool Pool::inBand = false;
 
 Pool* pool = nullptr;
 std::mutex poolMutex;
+// The pool this thread took by StartOnWorkers, until JoinWorkers.
+thread_local Pool* started = nullptr;
 
 // The pool for `threads`, taken for one job; none when another thread has
 // it.
@@ -259,8 +274,35 @@ void SetComposeThreads(int n) {
 
 int ComposeThreads() { return requested > 0 ? requested : DefaultThreads(); }
 
+bool InBand() { return Pool::inBand; }
+
+bool StartOnWorkers(int seats, BandWork work, void* context) {
+    if (seats < 2 || Pool::inBand || started != nullptr) return false;
+    const int threads = ComposeThreads();
+    if (threads <= 1) return false;
+    Pool* p = TakePool(threads);
+    if (p == nullptr) return false;
+    if (p->Workers() == 0) {
+        // No worker could be started: nothing would run before the join.
+        p->Release();
+        return false;
+    }
+    started = p;
+    p->Post(seats, std::min(seats, 0xFFFF), work, context);
+    return true;
+}
+
+void JoinWorkers() {
+    Pool* p = started;
+    if (p == nullptr) return;
+    started = nullptr;
+    p->Join();
+}
+
 void ForBandsCalling(int count, int minRows, BandWork work, void* context) {
     if (count <= 0) return;
+    // The pool is the queue's while its draws run ahead.
+    if (started != nullptr && !Pool::inBand) FinishDraws();
     const int threads = ComposeThreads();
     const int grain = std::max(1, minRows / kGrainShare);
     const int pieces = std::min({count / grain, threads * kPiecesPerThread, 0xFFFF});
@@ -278,6 +320,7 @@ void ForBandsCalling(int count, int minRows, BandWork work, void* context) {
 
 void ForBandsInPiecesCalling(int count, int minRows, int pieceRows, BandWork work, void* context) {
     if (count <= 0) return;
+    if (started != nullptr && !Pool::inBand) FinishDraws();
     const int threads = ComposeThreads();
     const int pieces = std::min((count + std::max(1, pieceRows) - 1) / std::max(1, pieceRows), 0xFFFF);
     Pool* p = threads <= 1 || count < minRows || pieces <= 1 || Pool::inBand ? nullptr : TakePool(threads);

@@ -49,4 +49,16 @@ void ForBandsInPieces(int count, int minRows, int pieceRows, Work&& work) {
         const_cast<void*>(static_cast<const void*>(std::addressof(work))));
 }
 
+// Work the workers start on while the calling thread goes on with its own:
+// work(context, seat, seat + 1) once for each of `seats` seats, taken by the
+// workers as they wake and, at JoinWorkers, by the caller, which returns
+// when every seat is done. False (nothing started) on one thread, inside a
+// band, without workers or while the pool is busy. Until JoinWorkers the
+// pool is the caller's: a band job it asks for first finishes the queued
+// draws (FinishDraws), which join.
+bool StartOnWorkers(int seats, BandWork work, void* context);
+void JoinWorkers();
+// True on a thread while it runs a band.
+bool InBand();
+
 }  // namespace plat

@@ -353,13 +353,14 @@ void QueueCopiedDraw(std::shared_ptr<const CopiedDraw> cd) {
     std::shared_ptr<const CopiedRun> queued = run;
     DrawRows(target, 0, target.height, 16, [queued](int first, int last) { queued->Rows(first, last); });
     run->stamp = DrawsQueuedOnto(target) ? QueueStamp() : 0;
+    if (run->stamp != 0) HoldLastQueued();
 }
 
 // After an added draw queued (stamp: QueueStamp() before it): the open run
 // goes on taking draws if it did before.
 void KeepRunOpen(uint64_t stamp) {
     std::shared_ptr<CopiedRun>& run = OpenRun();
-    if (run != nullptr && run->stamp == stamp) run->stamp = QueueStamp();
+    if (run != nullptr && run->stamp == stamp) run->stamp = RenewHold(stamp) ? QueueStamp() : 0;
 }
 #endif
 

@@ -11,6 +11,15 @@
 // through the platform (WritePixels), every read by a caller (NoteRead,
 // presenting, saving), deleting a picture, and changing how pixels are
 // worked out.
+//
+// On several threads the band threads start on the queue while the frame is
+// still being drawn: a draw is final once another is queued after it (a
+// repeat straight after a draw is left to the one queued, DrawTimes), unless
+// a draw before it is held open (HoldLastQueued), and the final draws are
+// handed to the bands a few at a time; FinishDraws hands over the rest and
+// the drawing thread joins the bands. A draw may run from when it is handed
+// over: what it reads must not change from then on (QueueGeneration moves
+// on at each hand-over).
 #pragma once
 
 #include <functional>
@@ -47,9 +56,21 @@ bool UniformColour(const Image& target, uint32_t& colour);
 void FillPixels(uint32_t* d, size_t n, uint32_t value);
 // True when draws onto target are queued.
 bool DrawsQueuedOnto(const Image& target);
-// Changes each time the queued draws are run or dropped: a draw queued while
-// it is N has not run while it is still N.
+// Changes each time the queued draws are run, dropped or handed to the
+// bands running ahead: a draw queued while it is N has not started to run
+// while it is still N.
 uint64_t QueueGeneration();
+// The draw queued last, and every draw after it, stay off the bands while
+// the hold is renewed: a draw that goes on taking work after it is queued
+// (a run of added draws) holds from when it is queued...
+void HoldLastQueued();
+// ...and, after each draw queued while QueueStamp() was `stamp`, renews the
+// hold: false when it was not on at `stamp` or the queue has run since (the
+// draw held is no longer waiting in the queue).
+bool RenewHold(uint64_t stamp);
+// For the tests: waits until the bands running ahead have run every draw
+// handed to them, and returns how many that is (0: none run ahead).
+size_t AwaitDrawsRunAhead();
 // Changes each time a draw is queued, and when the queue is run or dropped:
 // a draw queued when it was N is still the last queued while it is N.
 uint64_t QueueStamp();
