@@ -70,6 +70,13 @@ void Splashes(const Kit& k, int f, int count, int from) {
     (void)f;
 }
 
+// Alpha-blended turned sparks, each at its own angle: draws of their own.
+void Sparks(const Kit& k, int f, int count) {
+    SetBlendMode(BLEND_ALPHA, 170);
+    for (int i = 0; i < count; ++i)
+        DrawImageRotated(30 + (i * 41) % (W - 60), 30 + (i * 29) % (H - 60), 1.2, 0.2 * i + 0.07 * f, k.spark, 1);
+}
+
 struct Scene {
     const char* name;
     std::function<void(const Kit&, int frame, Seen&)> draw;
@@ -92,6 +99,7 @@ const Scene kScenes[] = {
          SetBlendMode(BLEND_ALPHA, 160);
          DrawImageRotated(W / 2, H / 2, 2.0, 0.2 * f, k.spark, 1);
          Splashes(k, f, 10, 3);
+         seen.CatchUp();
          seen.Shot(k.screen);
      }},
     {"repeats left to the draw before and asked to keep its samples",
@@ -161,12 +169,15 @@ const Scene kScenes[] = {
      [](const Kit& k, int f, Seen& seen) {
          SetDrawTarget(k.layer);
          ClearScreen();
+         Sparks(k, f, 10);
          Splashes(k, f, 10, 5);
          seen.CatchUp();
          // The layer read, drawn from onto the screen, and written by hand.
          seen.Shot(k.layer);
          SetDrawTarget(k.screen);
+         SetBlendMode(BLEND_NONE, 255);
          DrawImage(0, 0, k.backdrop, 0);
+         Sparks(k, f, 10);
          Splashes(k, f, 10, 15);
          seen.CatchUp();
          SetBlendMode(BLEND_ALPHA, 200);
@@ -183,16 +194,21 @@ const Scene kScenes[] = {
      [](const Kit& k, int f, Seen& seen) {
          SetDrawTarget(k.screen);
          DrawImage(0, 0, k.backdrop, 0);
-         // Small boxes until the queue is a few draws short of its bound.
+         // Small boxes until the queue is a few draws short of its bound
+         // (as many when drawn at once as the queue took).
+         static int boxes[kFrames];
+         const bool queued = plat::DrawsQueuedOnto(*plat::FindImage(k.screen));
          SetBlendMode(BLEND_ALPHA, 100);
-         for (int i = 0; (plat::QueueStamp() & 0xFFFF) < 4093; ++i)
+         for (int i = 0; queued ? (plat::QueueStamp() & 0xFFFF) < 4090 : i < boxes[f]; ++i) {
              DrawBox(i % W, (i / W) % H, i % W + 3, (i / W) % H + 3, 0x406080, 1);
+             if (queued) boxes[f] = i + 1;
+         }
          seen.CatchUp();
-         // A splash opens a run, added turned draws keep it open as the
-         // queue runs at its bound; the splashes after it are drawn.
+         // A splash, then added turned draws as the queue runs at its bound
+         // with the bands running ahead, then splashes after it.
          Splashes(k, f, 1, 0);
          SetBlendMode(BLEND_ADD, 140);
-         for (int i = 0; i < 4; ++i) DrawImageRotated(50 + 40 * i, 120, 1.1, 0.5 + 0.3 * i + 0.05 * f, k.spark, 1);
+         for (int i = 0; i < 6; ++i) DrawImageRotated(50 + 30 * i, 120, 1.1, 0.5 + 0.3 * i + 0.05 * f, k.spark, 1);
          Splashes(k, f, 8, 1);
          seen.Shot(k.screen);
      }},
@@ -230,10 +246,10 @@ TEST_F(RunAheadTest, DrawsRunWhileTheFrameIsDrawnGiveThePixelsOfTheQueueRunAtThe
     for (const Scene& scene : kScenes) {
         SCOPED_TRACE(scene.name);
         plat::SetComposeThreads(1);
+        const Seen atTheEnd = Play(kit, scene);
         plat::QueueDraws(false);
         const Seen atOnce = Play(kit, scene);
         plat::QueueDraws(true);
-        const Seen atTheEnd = Play(kit, scene);
         ASSERT_EQ(atTheEnd.ranAhead, 0u);
         ASSERT_EQ(atTheEnd.pixels.size(), atOnce.pixels.size());
         {
