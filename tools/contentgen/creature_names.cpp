@@ -20,6 +20,9 @@ struct NameWord {
     Plan plan;
 };
 const NameWord kNameWords[] = {
+    // Twins, a spirit of two heads, the heavenly demons' overlord, a yaksha
+    // princess.
+    {"双子", TWINS}, {"双頭の魔霊", TWO_HEADED}, {"天魔の覇者", OVERLORD}, {"夜叉姫", YAKSHA},
     // A headless swordsman with his sword, a bug-man (no bug), an archer.
     {"首無し", HEADLESS}, {"蟲人", PLAN_COUNT}, {"弓手", ARCHER}, {"射手", ARCHER},
     // Lanterns, the three stars' arms and the things of the upper floors.

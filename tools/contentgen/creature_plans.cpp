@@ -729,7 +729,7 @@ int NamedWeapon(const Ctx& k) { return k.marked(MARK_BLADE) ? 0 : (k.marked(MARK
 // Ornaments every plan may carry: small wings of a flyer, a halo of a
 // divine one, a gem crown of a boss.
 void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
-    if (k.has(DIVINE) && plan != ANGEL)
+    if (k.has(DIVINE) && plan != ANGEL && plan != TWINS)  // (the twins are of the underworld)
         for (int i = 0; i < 40; ++i) {
             float a0 = i * 2 * kPi / 40, a1 = (i + 1) * 2 * kPi / 40;
             k.L.Line(headX + std::cos(a0) * headR * 1.2f, headY - headR * 1.5f + std::sin(a0) * headR * 0.3f,
@@ -821,7 +821,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case MOTH: DrawInsect(k, true); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     case LANTERN: case SWORD: case STAFF: case SHIELD: case TOWER: case RING: case WINDMILL: case ALTAR: case ARK:
     case KITE: case BLOCK: case STATUE: case ARCHER: case HEADLESS: case STUMP: case MACHINE: case WISP: case ONI_GOD:
-    case BOOK:
+    case BOOK: case TWINS: case TWO_HEADED: case OVERLORD: case YAKSHA:
         DrawThing(k, plan, headX, headY, headR);
         break;
     default: DrawFighterWith(k, false, NamedWeapon(k), false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;

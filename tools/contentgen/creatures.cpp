@@ -384,6 +384,10 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         pal.belly = Hsl(kCrestHue[crest] + 15, kCrestSat[crest] * 0.8f, kCrestLight[crest] + 0.2f);
         hue = kCrestHue[crest] - 20;  // its aura too
     }
+    // The heavenly demons' overlord wears black and crimson under its gold,
+    // whatever its element.
+    if (plan == OVERLORD)
+        pal.body = Hsl(285, 0.3f, 0.2f), pal.belly = Hsl(285, 0.25f, 0.35f), pal.accent = Hsl(350, 0.7f, 0.45f);
     int tier = e.level < 12 ? 0 : (e.level < 30 ? 1 : (e.level < 60 ? 2 : 3));
     if (e.boss) tier = std::min(4, tier + 1);
     if (e.boss) Aura(c, Hsl(hue + 20, 0.8f, 0.6f), 0.55f);

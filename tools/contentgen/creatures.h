@@ -21,7 +21,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, FOWL, FROG, LIZARD, CLAM,
             // Things and figures of creature_things.cpp.
             LANTERN, SWORD, STAFF, SHIELD, TOWER, RING, WINDMILL, ALTAR, ARK, KITE, BLOCK, STATUE, ARCHER, HEADLESS,
-            STUMP, MACHINE, WISP, ONI_GOD, BOOK, PLAN_COUNT };
+            STUMP, MACHINE, WISP, ONI_GOD, BOOK, TWINS, TWO_HEADED, OVERLORD, YAKSHA, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -114,7 +114,8 @@ void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen);
 
 // The things of creature_things.cpp (a lantern, a sword, a tower ...) and
 // the figures a name fixes further (a statue, an archer, a headless
-// swordsman, an old stump, an oni god); plan is one of LANTERN .. BOOK.
+// swordsman, an old stump, an oni god, twins, a spirit of two heads, a
+// demon overlord, a yaksha princess); plan is one of LANTERN .. YAKSHA.
 void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // A standing figure: weapon 0 sword, 1 staff, 2 axe, 3 bow, -1 its own
 // roll; headless leaves the head off (creature_plans.cpp).

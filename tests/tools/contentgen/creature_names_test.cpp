@@ -55,6 +55,10 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", STATUE, CREST_NONE},
         {u8"白磁の天使", ANGEL, CREST_NONE},     {u8"氷柱の蛇", SNAKE, CREST_NONE},
         {u8"古書の魔物", BOOK, CREST_NONE},
+        // Twins, a spirit of two heads, the overlord (no oni god), a yaksha
+        // princess.
+        {u8"冥界の双子", TWINS, CREST_NONE},     {u8"双頭の魔霊", TWO_HEADED, CREST_NONE},
+        {u8"天魔の覇者", OVERLORD, CREST_NONE},  {u8"夜叉姫", YAKSHA, CREST_NONE},
         // Words of a person the name holds leave the figure to the enemy's
         // races.
         {u8"樹皮の狩人", PLAN_COUNT, CREST_NONE}, {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE},
