@@ -50,7 +50,7 @@ struct TitleWord {
     bool glasses;
 };
 const TitleWord kTitleWords[] = {
-    {"魔女", HG_WITCH_HAT, OUT_ROBE, false},   {"戦巫女", HG_ORNAMENT, OUT_SHRINE, false},
+    {"魔女", HG_WITCH_HAT, OUT_ROBE, false},   {"戦巫女", HG_HEADBAND, OUT_SHRINE, false},
     {"巫女", HG_ORNAMENT, OUT_SHRINE, false},   {"乙女", HG_RIBBON, OUT_ARMOUR, false},
     {"司祭", HG_CIRCLET, OUT_ROBE, false},     {"祈り手", HG_VEIL, OUT_ROBE, false},
     {"聖歌", HG_CIRCLET, OUT_ROBE, false},    {"死神", HG_HOOD, OUT_CLOAK, false},
