@@ -71,6 +71,8 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"赤潮の鬼将", BRUTE, CREST_NONE},     {u8"黒曜の塊", BLOCK, CREST_NONE},
         {u8"水草塊", HERB, CREST_NONE},          {u8"千面の鬼", MASK, CREST_NONE},
         {u8"逃げ去る円盤", RING, CREST_NONE},    {u8"混沌の巨人", BRUTE, CREST_NONE},
+        {u8"赤錆の巨鬼", BRUTE, CREST_NONE},
+        {u8"苔むした岩人", GOLEM, CREST_NONE},   {u8"鎖の亡者", WRAITH, CREST_NONE},
         // Words of a person the name holds leave the figure to the enemy's
         // races.
         {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE}, {u8"若木の番人", PLAN_COUNT, CREST_NONE},
@@ -111,6 +113,7 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"奈落の処刑人", 1u << MARK_AXE},
         {u8"亡者武者", 1u << MARK_BLADE},
         {u8"刃の舞姫", 1u << MARK_BLADE},
+        {u8"炎の獅子", 1u << MARK_CRIMSON},
         {u8"血潮の鬼女", 1u << MARK_CRIMSON | 1u << MARK_ONI},
         {u8"紅の飛び凧", 1u << MARK_CRIMSON | 1u << MARK_WINGS},
         {u8"煤けた風車", 1u << MARK_SOOT},
