@@ -103,7 +103,7 @@ unsigned MarksOfName(const std::string& name) {
         {"翔", MARK_WINGS},   {"翼", MARK_WINGS},   {"飛び", MARK_WINGS}, {"鬼", MARK_ONI},     {"三星", MARK_STARS}, {"星を読む", MARK_STARS},
         {"黄金", MARK_GOLD},  {"金の", MARK_GOLD},  {"金鬣", MARK_GOLD},  {"白", MARK_SILVER},   {"黒", MARK_SOOT},
         {"凍", MARK_ICE},     {"霜", MARK_ICE},     {"処刑", MARK_AXE},   {"夜叉", MARK_YAKSHA}, {"千手", MARK_MANY},
-        {"武者", MARK_BLADE}, {"刃の", MARK_BLADE}, {"血", MARK_CRIMSON}, {"炎の", MARK_CRIMSON},
+        {"武者", MARK_BLADE}, {"刃の", MARK_BLADE}, {"血", MARK_CRIMSON}, {"炎の", MARK_CRIMSON}, {"蒼", MARK_ICE},
         {"陽光", MARK_GOLD},  {"月光", MARK_SILVER},  {"白銀", MARK_SILVER}, {"鉄", MARK_IRON},   {"石", MARK_STONE},
         {"氷", MARK_ICE},     {"紅", MARK_CRIMSON}, {"緋", MARK_CRIMSON}, {"煤", MARK_SOOT},   {"・天", MARK_HEAVEN},
         {"・淵", MARK_ABYSS},  {"雷", MARK_THUNDER},  {"風天", MARK_WIND},   {"嵐", MARK_WIND},

@@ -73,9 +73,10 @@ Plan PlanOfName(const std::string& name, int* crest);
 // What the name says the creature carries (Held).
 int HeldOfName(const std::string& name);
 // What else a name says of the figure: wings (soaring, winged), an oni's
-// horns, stars, the stuff it is made of, the heavens or the abyss it is met
-// in, the thunder or wind it rules, the scales, the axe or the blade it
-// holds, a yaksha's kind, a thousand (arms).
+// horns, stars, the stuff it is made of or its colour (ice also for a blue
+// one), the heavens or the abyss it is met in, the thunder or wind it rules,
+// the scales, the axe or the blade it holds, a yaksha's kind, a thousand
+// (arms).
 enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON, MARK_STONE, MARK_ICE, MARK_CRIMSON,
             MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_YAKSHA,
             MARK_MANY, MARK_COUNT };

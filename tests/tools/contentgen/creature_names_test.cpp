@@ -114,6 +114,7 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"亡者武者", 1u << MARK_BLADE},
         {u8"刃の舞姫", 1u << MARK_BLADE},
         {u8"炎の獅子", 1u << MARK_CRIMSON},
+        {u8"蒼炎の魔人", 1u << MARK_CRIMSON | 1u << MARK_ICE},  // blue flames: the ice's colour wins
         {u8"血潮の鬼女", 1u << MARK_CRIMSON | 1u << MARK_ONI},
         {u8"紅の飛び凧", 1u << MARK_CRIMSON | 1u << MARK_WINGS},
         {u8"煤けた風車", 1u << MARK_SOOT},
