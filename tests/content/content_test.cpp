@@ -357,7 +357,8 @@ TEST_F(ContentArchives, PicturesFitWhereThePagesDrawThem) {
     for (const char* band : {"img1/Town/UpperAccessory.png", "img1/Town/Faro_Other13.png", "img1/Town/Faro_Other14.png"})
         EXPECT_GE(keeperTop, Pixels(band).h) << band;
     // A small portrait stands on the line y + 52 of its card (drawn at
-    // y + 52 - h): no hair or hat pokes above the card. A tiny portrait
+    // y + 52 - h): no hair or hat reaches the card's top line (its dark
+    // outer and light inner border rows) nor the row below it. A tiny portrait
     // fills its row frame (same height) and leaves the frame's border rows
     // clear.
     const int rowFrameH = Pixels("img1/Party/PBaseHalf.png").h;
@@ -366,7 +367,7 @@ TEST_F(ContentArchives, PicturesFitWhereThePagesDrawThem) {
         ASSERT_NE(id, nullptr);
         SCOPED_TRACE(id->pictureName);
         Pixels small(std::string(id->smallFolder) + "/Chara/" + id->pictureName + "_S.png");
-        EXPECT_GE(52 - small.h + small.TopInk(), 0);
+        EXPECT_GE(52 - small.h + small.TopInk(), 3);
         Pixels tiny(std::string(id->tinyFolder) + "/Chara/" + id->pictureName + "_SS.png");
         EXPECT_EQ(rowFrameH, tiny.h);
         EXPECT_EQ(0, tiny.Ink(0, 0, tiny.w, 3) + tiny.Ink(0, tiny.h - 3, tiny.w, tiny.h));

@@ -20,6 +20,18 @@ struct NameWord {
     Plan plan;
 };
 const NameWord kNameWords[] = {
+    // Twins, two heads, the heavenly demons' overlord, princesses and
+    // women of the oni, many arms, casters, a warrior, an executioner, a
+    // giant, an oni general (no fish of the tide), ghosts and the dead (no
+    // bird of the grave, no spider of chains), a disc, machines that float
+    // or guard, a lump, a thousand faces, a giant oni, a man of rock (no
+    // spider).
+    {"双子", TWINS}, {"双頭の魔霊", TWO_HEADED}, {"双頭の凶鬼", TWO_HEADED}, {"天魔の覇者", OVERLORD},
+    {"夜叉姫", PRINCESS}, {"舞姫", PRINCESS}, {"鬼女", PRINCESS}, {"女帝", PRINCESS}, {"千手", MANY_ARMS},
+    {"四つ腕", MANY_ARMS}, {"術師", CASTER}, {"魔導師", CASTER}, {"賢者", CASTER}, {"武者", FIGHTER},
+    {"処刑人", FIGHTER}, {"巨人", BRUTE}, {"鬼将", BRUTE}, {"の亡霊", WRAITH}, {"円盤", RING},
+    {"浮遊機", MACHINE}, {"守護機", MACHINE}, {"の塊", BLOCK}, {"千面", MASK}, {"巨鬼", BRUTE},
+    {"岩人", GOLEM}, {"の亡者", WRAITH},
     // A headless swordsman with his sword, a bug-man (no bug), an archer.
     {"首無し", HEADLESS}, {"蟲人", PLAN_COUNT}, {"弓手", ARCHER}, {"射手", ARCHER},
     // Lanterns, the three stars' arms and the things of the upper floors.
@@ -54,10 +66,9 @@ const NameWord kNameWords[] = {
     {"騎士", FIGHTER}, {"鐘楼", PLAN_COUNT}, {"竜像", PLAN_COUNT}, {"巨像", GOLEM}, {"石像兵", GOLEM}, {"像", STATUE}, {"仮面", MASK}, {"小箱", CHEST}, {"宝櫃", CHEST}, {"鐘", BELL},
     {"鏡", MIRROR},
     {"鳥", FOWL}, {"鷲", FOWL}, {"梟", FOWL}, {"鴉", FOWL}, {"燕", FOWL}, {"鳳", FOWL},
-    // People and things of the forest: a hunter of the bark, a sentry of the
-    // canopy, an old wooden shield are no trees.
-    {"狩人", PLAN_COUNT}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"術師", PLAN_COUNT},
-    {"賢者", PLAN_COUNT}, {"亡者", PLAN_COUNT}, {"盾", PLAN_COUNT}, {"飛晶", PLAN_COUNT},
+    // People and things of the forest: a hunter of the bark (an archer), a
+    // sentry of the canopy, an old wooden shield are no trees.
+    {"狩人", ARCHER}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"亡者", PLAN_COUNT}, {"盾", PLAN_COUNT}, {"飛晶", PLAN_COUNT},
     {"万華", KALEIDOSCOPE}, {"魔晶", CRYSTAL}, {"水晶", CRYSTAL},
     {"竜", WYRM}, {"龍", WYRM},
     {"獅子", BEAST_PLAN}, {"猪", BEAST_PLAN}, {"鹿", BEAST_PLAN}, {"獣", BEAST_PLAN},
@@ -90,7 +101,10 @@ Plan PlanOfName(const std::string& name, int* crest) {
 unsigned MarksOfName(const std::string& name) {
     static const std::pair<const char*, int> kMarkWords[] = {
         {"翔", MARK_WINGS},   {"翼", MARK_WINGS},   {"飛び", MARK_WINGS}, {"鬼", MARK_ONI},     {"三星", MARK_STARS}, {"星を読む", MARK_STARS},
-        {"黄金", MARK_GOLD},  {"金の", MARK_GOLD},  {"陽光", MARK_GOLD},  {"月光", MARK_SILVER},  {"白銀", MARK_SILVER}, {"鉄", MARK_IRON},   {"石", MARK_STONE},
+        {"黄金", MARK_GOLD},  {"金の", MARK_GOLD},  {"金鬣", MARK_GOLD},  {"白", MARK_SILVER},   {"黒", MARK_SOOT},
+        {"凍", MARK_ICE},     {"霜", MARK_ICE},     {"処刑", MARK_AXE},   {"夜叉", MARK_YAKSHA}, {"千手", MARK_MANY},
+        {"武者", MARK_BLADE}, {"刃の", MARK_BLADE}, {"血", MARK_CRIMSON}, {"炎の", MARK_CRIMSON}, {"蒼", MARK_ICE},
+        {"陽光", MARK_GOLD},  {"月光", MARK_SILVER},  {"白銀", MARK_SILVER}, {"鉄", MARK_IRON},   {"石", MARK_STONE},
         {"氷", MARK_ICE},     {"紅", MARK_CRIMSON}, {"緋", MARK_CRIMSON}, {"煤", MARK_SOOT},   {"・天", MARK_HEAVEN},
         {"・淵", MARK_ABYSS},  {"雷", MARK_THUNDER},  {"風天", MARK_WIND},   {"嵐", MARK_WIND},
         {"天秤", MARK_SCALES}, {"斧", MARK_AXE},   {"剣", MARK_BLADE},  {"刀", MARK_BLADE},

@@ -724,12 +724,11 @@ void DrawOrb(Ctx& k) {
 
 // The weapon a fighter's name puts in its hand (a sword, an axe), -1 for
 // its own roll.
-int NamedWeapon(const Ctx& k) { return k.marked(MARK_BLADE) ? 0 : (k.marked(MARK_AXE) ? 2 : -1); }
 
 // Ornaments every plan may carry: small wings of a flyer, a halo of a
 // divine one, a gem crown of a boss.
 void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
-    if (k.has(DIVINE) && plan != ANGEL)
+    if (k.has(DIVINE) && plan != ANGEL && plan != TWINS)  // (the twins are of the underworld)
         for (int i = 0; i < 40; ++i) {
             float a0 = i * 2 * kPi / 40, a1 = (i + 1) * 2 * kPi / 40;
             k.L.Line(headX + std::cos(a0) * headR * 1.2f, headY - headR * 1.5f + std::sin(a0) * headR * 0.3f,
@@ -750,6 +749,8 @@ void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
 }
 
 }  // namespace
+
+int NamedWeapon(const Ctx& k) { return k.marked(MARK_BLADE) ? 0 : (k.marked(MARK_AXE) ? 2 : -1); }
 
 void DrawCreature(Ctx& k, Plan plan) {
     float headX = k.cx, headY, headR;
@@ -821,7 +822,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case MOTH: DrawInsect(k, true); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     case LANTERN: case SWORD: case STAFF: case SHIELD: case TOWER: case RING: case WINDMILL: case ALTAR: case ARK:
     case KITE: case BLOCK: case STATUE: case ARCHER: case HEADLESS: case STUMP: case MACHINE: case WISP: case ONI_GOD:
-    case BOOK:
+    case BOOK: case TWINS: case TWO_HEADED: case OVERLORD: case PRINCESS: case MANY_ARMS: case CASTER:
         DrawThing(k, plan, headX, headY, headR);
         break;
     default: DrawFighterWith(k, false, NamedWeapon(k), false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;

@@ -1,7 +1,8 @@
 // Things an enemy's name says it is (a lantern, a sword, a staff, a shield, a
 // tower, a ring, a windmill, an altar, an ark, a kite, a block of ice or
 // iron, a book) and figures the name fixes further (a statue, an archer, a headless
-// swordsman, an old stump, a clockwork god). Each draws into the layer a
+// swordsman, an old stump, a clockwork god, twins, two heads, a demon
+// overlord, a princess, many arms, a caster). Each draws into the layer a
 // thing standing on y = base, centred on cx, of height about H, and gives the
 // centre and radius of its top for the ornaments (a boss's crown sits on it).
 #include <algorithm>
@@ -723,6 +724,237 @@ void DrawBook(Ctx& k, float& hy, float& hr) {
     TopAt(k, cy - h * 0.9f, hy, hr);
 }
 
+// A hooded child of the twins, standing on k.base at k.cx: a robe
+// widening to the ground, a pale face in the hood, long hair falling out of
+// it on both sides, a small flame in the outer hand.
+void Twin(Ctx& k, float side, Rgb robe, Rgb hair, Rgb glow) {
+    const float H = k.H, hr = H * 0.1f, hy = k.base - H * 0.78f, shY = hy + hr * 1.3f, sw = H * 0.12f;
+    for (int s = -1; s <= 1; s += 2)  // the hair down over the shoulders
+        Shape(k.L, {k.cx + s * hr * 0.5f, hy - hr * 0.4f, k.cx + s * hr * 1.35f, hy, k.cx + s * hr * 1.5f, shY + H * 0.14f,
+                    k.cx + s * hr * 0.7f, shY + H * 0.1f},
+              hair);
+    Shape(k.L, {k.cx - sw * 0.7f, shY - H * 0.02f, k.cx + sw * 0.7f, shY - H * 0.02f, k.cx + sw * 1.8f, k.base, k.cx - sw * 1.8f,
+                k.base},
+          robe);
+    k.L.Line(k.cx - sw * 0.85f, shY + H * 0.2f, k.cx + sw * 0.85f, shY + H * 0.2f, H * 0.014f, kGold, 1);  // a girdle
+    // The outer arm holds up a flame of the other world.
+    const float fx = k.cx + side * sw * 2.0f, fy = shY + H * 0.05f;
+    Limb(k.L, k.cx + side * sw * 0.6f, shY + H * 0.02f, fx, fy, sw * 0.2f, sw * 0.17f, robe);
+    Ball(k.L, fx, fy - H * 0.06f, H * 0.045f, H * 0.06f, glow);
+    k.L.Ellipse(fx, fy - H * 0.065f, H * 0.02f, H * 0.03f, Lighten(glow, 0.6f), 1);
+    // The hood and the face in it.
+    Ball(k.L, k.cx, hy - hr * 0.1f, hr * 1.35f, hr * 1.45f, Lighten(robe, 0.08f));
+    Ball(k.L, k.cx, hy + hr * 0.15f, hr * 0.85f, hr * 0.95f, Hsl(260, 0.12f, 0.82f));
+    k.L.Ellipse(k.cx, hy - hr * 0.45f, hr * 0.8f, hr * 0.3f, hair, 1);  // the fringe
+    Eyes(k.L, k.cx, hy + hr * 0.2f, hr * 0.4f, hr * 0.16f, 2, glow, 1);
+}
+
+// The twins of the underworld: two hooded children side by side, hand in
+// hand, one in pale robes with a violet flame, the other in black with a
+// red one.
+void DrawTwins(Ctx& k, float& hy, float& hr) {
+    Ctx one = k;
+    one.H = k.H * 0.88f;
+    const Rgb pale = Hsl(265, 0.2f, 0.72f), dark = Hsl(280, 0.3f, 0.16f);
+    const Rgb hairPale = Hsl(0, 0.0f, 0.92f), hairDark = Hsl(275, 0.35f, 0.08f);
+    const float gap = k.H * 0.2f;
+    // Their inner hands meet between them.
+    const float shY = k.base - one.H * 0.65f;
+    Limb(k.L, k.cx - gap + one.H * 0.07f, shY, k.cx, shY + one.H * 0.14f, one.H * 0.025f, one.H * 0.02f, pale);
+    Limb(k.L, k.cx + gap - one.H * 0.07f, shY, k.cx, shY + one.H * 0.14f, one.H * 0.025f, one.H * 0.02f, dark);
+    one.cx = k.cx - gap;
+    Twin(one, -1, pale, hairPale, Hsl(280, 0.9f, 0.62f));
+    one.cx = k.cx + gap;
+    Twin(one, 1, dark, hairDark, Hsl(355, 0.9f, 0.55f));
+    Ball(k.L, k.cx, shY + one.H * 0.14f, one.H * 0.03f, one.H * 0.03f, Hsl(20, 0.25f, 0.75f));  // the clasped hands
+    hr = k.H * 0.08f;
+    hy = k.base - one.H * 0.78f;
+}
+
+// A spirit of two heads: a ragged shroud fading toward its tail, from whose
+// shoulders two necks rise apart, each with its own hood, horns and eyes.
+void DrawTwoHeaded(Ctx& k, float& hy, float& hr) {
+    if (!k.has(GHOST)) {  // a brute of two heads: the body without its head, two horned heads on it
+        DrawFighterWith(k, true, NamedWeapon(k), true);
+        const float r = k.H * 0.085f, y = k.base - k.H * 0.78f;
+        const Rgb skin = Mix(k.pal.body, Hsl(20, 0.4f, 0.5f), 0.3f);
+        for (int side = -1; side <= 1; side += 2) {
+            const float x = k.cx + side * k.H * 0.1f, yy = y - (side > 0 ? k.H * 0.02f : 0);
+            Horns(k.L, x, yy - r * 0.6f, r * 0.5f, r * 1.1f, r * 0.2f, k.pal.horn, side > 0 ? 1 : 0);
+            Ball(k.L, x, yy, r, r * 1.05f, skin);
+            Eyes(k.L, x, yy, r * 0.45f, r * 0.17f, 2, k.pal.eye, 2);
+            k.L.FillPolygon({x - r * 0.4f, yy + r * 0.45f, x + r * 0.4f, yy + r * 0.45f, x, yy + r * 0.7f}, kTooth, 1);
+        }
+        hr = r;
+        hy = y;
+        return;
+    }
+    const float H = k.H, W = H * 0.3f, shY = k.base - H * 0.62f;
+    Canvas ghost(k.L.W(), k.L.H());
+    std::vector<float> p = {k.cx - W * 0.9f, shY, k.cx + W * 0.9f, shY};
+    for (int i = 0; i <= 10; ++i) {  // the ragged hem
+        const float t = i / 10.f;
+        p.insert(p.end(), {k.cx + W * 1.25f - t * W * 2.5f, k.base - H * (i % 2 ? 0.14f : 0.01f) - H * 0.08f * std::sin(t * kPi)});
+    }
+    Shape(ghost, p, k.pal.body, 1);
+    for (int side = -1; side <= 1; side += 2) {
+        Limb(ghost, k.cx + side * W * 0.8f, shY + H * 0.04f, k.cx + side * W * 1.6f, shY + H * 0.2f, W * 0.18f, W * 0.07f, k.pal.body);
+        Limb(ghost, k.cx + side * W * 0.3f, shY + H * 0.02f, k.cx + side * W * 0.75f, shY - H * 0.14f, W * 0.26f, W * 0.22f,
+             k.pal.body);  // the neck
+    }
+    for (int y = 0; y < ghost.H(); ++y)  // fading toward the tail
+        for (int x = 0; x < ghost.W(); ++x) {
+            float* q = ghost.At(x, y);
+            const float t = Clamp01((y - shY) / (k.base - shY));
+            q[3] *= 0.95f - 0.5f * t * t;
+        }
+    k.L.Over(ghost);
+    const float r = W * 0.42f;
+    for (int side = -1; side <= 1; side += 2) {
+        const float x = k.cx + side * W * 0.8f, y = shY - H * 0.2f - (side > 0 ? H * 0.03f : 0);
+        Horns(k.L, x, y - r * 0.7f, r * 0.55f, r * 0.9f, r * 0.18f, k.pal.horn, side > 0 ? 1 : 0);
+        Ball(k.L, x, y, r * 1.1f, r * 1.2f, Lighten(k.pal.body, 0.1f));
+        k.L.Ellipse(x, y + r * 0.1f, r * 0.72f, r * 0.8f, Rgb{0.04f, 0.02f, 0.06f}, 0.95f);  // the hood's dark
+        Eyes(k.L, x, y + r * 0.05f, r * 0.38f, r * 0.15f, 2, k.pal.eye, 2);
+        k.L.FillPolygon({x - r * 0.3f, y + r * 0.45f, x + r * 0.3f, y + r * 0.45f, x, y + r * 0.6f}, kTooth, 1);
+    }
+    hr = r;
+    hy = shY - H * 0.2f;
+}
+
+// The overlord of the heavenly demons: a towering armoured king in black
+// and gold, one pair of pale feathered wings above a pair of black membrane
+// ones, a ring of dark fire behind a horned, crowned head, a great sword.
+void DrawOverlord(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, shX = H * 0.08f, shY = k.base - H * 0.64f;
+    for (int side = -1; side <= 1; side += 2) {
+        Wing(k.L, k.cx + side * shX, shY - H * 0.02f, H * 0.5f, float(side), Hsl(45, 0.35f, 0.86f), false, 0.35f);
+        Wing(k.L, k.cx + side * shX, shY + H * 0.1f, H * 0.44f, float(side), Hsl(285, 0.4f, 0.12f), true, -0.1f);
+    }
+    const float headY = k.base - H * 0.79f, headR = H * 0.1f;
+    for (int i = 0; i < 16; ++i) {  // the ring of dark fire
+        const float a = i * 2 * kPi / 16, x = k.cx + std::cos(a) * H * 0.2f, y = headY + std::sin(a) * H * 0.2f;
+        Shape(k.L, {x - H * 0.03f, y, x + std::cos(a) * H * 0.09f, y + std::sin(a) * H * 0.09f - H * 0.03f, x + H * 0.03f, y},
+              i % 2 ? Hsl(300, 0.7f, 0.4f) : Hsl(330, 0.85f, 0.5f), 0.95f);
+    }
+    DrawFighterWith(k, true, 0, false);
+    Horns(k.L, k.cx, headY - headR * 0.6f, headR * 0.75f, headR * 1.6f, headR * 0.22f, Hsl(0, 0.0f, 0.1f), 0);
+    // The tall crown.
+    std::vector<float> crown = {k.cx - headR, headY - headR * 0.85f};
+    for (int i = 0; i <= 6; ++i)
+        crown.insert(crown.end(), {k.cx - headR + i * headR / 3, headY - headR * (i % 2 ? 1.3f : 2.1f)});
+    crown.insert(crown.end(), {k.cx + headR, headY - headR * 0.85f});
+    Shape(k.L, crown, kGold);
+    Ball(k.L, k.cx, headY - headR * 1.15f, headR * 0.18f, headR * 0.18f, Hsl(330, 0.9f, 0.55f));
+    // The crown is its own: the boss's ornaments sit above it.
+    hy = headY - headR * 1.2f;
+    hr = headR;
+}
+
+// A princess, empress or dancer: a woman in a layered court robe with wide
+// sleeves and a gold sash, long black hair spread wide, a white face with
+// red lips, a glaive with a curved blade (a dancer of blades two blades).
+// The yaksha princess wears red and has gold eyes; she and the women of the
+// oni wear two horns, an empress a crown.
+void DrawPrincess(Ctx& k, float& hy, float& hr) {
+    const bool yaksha = k.marked(MARK_YAKSHA);
+    const float H = k.H, sw = H * 0.11f, shY = k.base - H * 0.62f;
+    hr = H * 0.08f;
+    hy = shY - hr * 1.1f;
+    const Rgb robe = yaksha ? Hsl(352, 0.65f, 0.38f) : Lighten(k.pal.body, -0.05f);
+    const Rgb under = Hsl(40, 0.2f, 0.9f), hair = Hsl(250, 0.25f, 0.08f);
+    const Rgb skin = Hsl(30, 0.15f, 0.9f);
+    // The hair spread behind her down to the knees.
+    Shape(k.L, {k.cx - hr * 1.1f, hy - hr * 0.8f, k.cx + hr * 1.1f, hy - hr * 0.8f, k.cx + hr * 2.6f, shY + H * 0.36f,
+                k.cx + hr * 1.2f, shY + H * 0.42f, k.cx - hr * 1.2f, shY + H * 0.42f, k.cx - hr * 2.6f, shY + H * 0.36f},
+          hair);
+    // A dancer of blades holds a curved blade out in each hand; the others
+    // a glaive behind the right sleeve.
+    const bool blades = k.marked(MARK_BLADE);
+    if (blades)
+        for (int side = -1; side <= 1; side += 2) {
+            const float bx = k.cx + side * sw * 2.6f, by = shY + H * 0.12f;
+            Shape(k.L, {bx, by, bx + side * H * 0.1f, by - H * 0.2f, bx + side * H * 0.22f, by - H * 0.3f, bx + side * H * 0.08f,
+                        by - H * 0.12f},
+                  kSteel);
+        }
+    const float gx = k.cx + sw * 2.3f;
+    if (!blades) {
+        k.L.Line(gx + H * 0.04f, k.base, gx - H * 0.05f, shY - H * 0.3f, H * 0.016f, Hsl(20, 0.45f, 0.25f), 1);
+        Shape(k.L, {gx - H * 0.05f, shY - H * 0.28f, gx - H * 0.015f, shY - H * 0.34f, gx - H * 0.07f, shY - H * 0.5f,
+                    gx - H * 0.09f, shY - H * 0.33f},
+              kSteel);
+    }
+    // The robe: the pale under-robe showing at the front, the red robe over
+    // it, the wide sleeves, the gold sash.
+    Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * 2.4f, k.base, k.cx - sw * 2.4f, k.base}, robe);
+    Shape(k.L, {k.cx - sw * 0.2f, shY, k.cx + sw * 0.2f, shY, k.cx + sw * 0.55f, k.base, k.cx - sw * 0.55f, k.base}, under);
+    for (int side = -1; side <= 1; side += 2)
+        Shape(k.L, {k.cx + side * sw * 0.7f, shY, k.cx + side * sw * 2.1f, shY + H * 0.16f, k.cx + side * sw * 2.2f, shY + H * 0.34f,
+                    k.cx + side * sw * 1.2f, shY + H * 0.3f, k.cx + side * sw * 0.8f, shY + H * 0.14f},
+              Lighten(robe, -0.12f));
+    Box(k.L, k.cx - sw * 1.05f, shY + H * 0.17f, k.cx + sw * 1.05f, shY + H * 0.23f, kGold);
+    for (int side = blades ? -1 : 1; side <= 1; side += 2)  // the hands on the glaive or the blades
+        Ball(k.L, k.cx + side * sw * (blades ? 2.5f : 2.0f), shY + H * 0.1f, sw * 0.22f, sw * 0.22f, skin);
+    // The face, the fringe, the horns through the hair or an empress's tall
+    // crown.
+    Ball(k.L, k.cx, hy, hr, hr * 1.1f, skin);
+    k.L.Ellipse(k.cx, hy - hr * 0.7f, hr * 1.05f, hr * 0.42f, hair, 1);
+    if (yaksha || k.marked(MARK_ONI)) {
+        Horns(k.L, k.cx, hy - hr * 0.75f, hr * 0.55f, hr * 1.3f, hr * 0.2f, Hsl(40, 0.3f, 0.85f), 1);
+    } else if (!blades) {
+        std::vector<float> crown = {k.cx - hr * 0.8f, hy - hr * 0.7f};
+        for (int i = 0; i <= 4; ++i) crown.insert(crown.end(), {k.cx - hr * 0.8f + i * hr * 0.4f, hy - hr * (i % 2 ? 1.3f : 2.0f)});
+        crown.insert(crown.end(), {k.cx + hr * 0.8f, hy - hr * 0.7f});
+        Shape(k.L, crown, kGold);
+    }
+    Eyes(k.L, k.cx, hy + hr * 0.1f, hr * 0.42f, hr * 0.16f, 2, yaksha ? kGold : k.pal.eye, 2);
+    k.L.Ellipse(k.cx, hy + hr * 0.58f, hr * 0.22f, hr * 0.08f, Hsl(355, 0.85f, 0.45f), 1);  // red lips
+    // Her ornaments' head lies above the horns or the hair.
+    hy -= hr * 0.9f;
+}
+
+// A brute of many arms: pairs of arms fanning out and up behind the two it
+// fights with, each with a clenched fist (six for a thousand-armed one,
+// four otherwise).
+void DrawManyArms(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, sw = H * 0.22f, shY = k.base - H * 0.7f;
+    const Rgb skin = Mix(k.pal.body, Hsl(20, 0.4f, 0.5f), 0.3f);
+    const int pairs = k.marked(MARK_MANY) ? 2 : 1;
+    for (int i = 0; i < pairs; ++i)
+        for (int side = -1; side <= 1; side += 2) {
+            const float a = kPi * (0.15f + 0.22f * i), x0 = k.cx + side * sw * 0.8f, y0 = shY + H * (0.05f + 0.04f * i);
+            const float ex = x0 + side * std::cos(a) * H * 0.2f, ey = y0 - std::sin(a) * H * 0.12f;
+            const float fx = ex + side * H * 0.06f, fy = ey - H * (0.16f - 0.05f * i);
+            Limb(k.L, x0, y0, ex, ey, sw * 0.3f, sw * 0.24f, Lighten(skin, -0.08f));
+            Limb(k.L, ex, ey, fx, fy, sw * 0.24f, sw * 0.2f, Lighten(skin, -0.08f));
+            Ball(k.L, fx, fy, sw * 0.22f, sw * 0.22f, skin);
+        }
+    DrawFighterWith(k, true, NamedWeapon(k), false);
+    hy = k.base - H * 0.79f;
+    hr = H * 0.1f;
+}
+
+// A caster: a robed figure with a staff and a gem, its hood or hat by what
+// it is (a hood for the casters of the dead and the forest).
+void DrawCaster(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, sw = H * 0.15f, shY = k.base - H * 0.7f;
+    Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * 1.5f, k.base, k.cx - sw * 1.5f, k.base}, k.pal.body);
+    k.L.Line(k.cx - sw * 0.9f, shY + H * 0.3f, k.cx + sw * 0.9f, shY + H * 0.3f, sw * 0.15f, k.pal.horn, 1);  // the belt
+    const float sx = k.cx + sw * 1.6f;
+    Limb(k.L, k.cx + sw * 0.8f, shY + H * 0.04f, sx, shY + H * 0.2f, sw * 0.22f, sw * 0.2f, Lighten(k.pal.body, -0.1f));
+    Limb(k.L, k.cx - sw * 0.8f, shY + H * 0.04f, k.cx - sw * 1.4f, shY + H * 0.28f, sw * 0.22f, sw * 0.2f, Lighten(k.pal.body, -0.1f));
+    Limb(k.L, sx, k.base - H * 0.02f, sx + sw * 0.15f, shY - H * 0.2f, sw * 0.06f, sw * 0.05f, Hsl(28, 0.4f, 0.32f));
+    Ball(k.L, sx + sw * 0.15f, shY - H * 0.24f, sw * 0.24f, sw * 0.24f, k.pal.eye);
+    for (int i = 0; i < 3; ++i)  // the gem's glow
+        k.L.Ellipse(sx + sw * 0.15f, shY - H * 0.24f, sw * (0.4f + 0.15f * i), sw * (0.4f + 0.15f * i), k.pal.eye, 0.12f);
+    hr = H * 0.085f;
+    hy = shY - hr * 0.9f;
+    Ball(k.L, k.cx, hy - hr * 0.1f, hr * 1.35f, hr * 1.45f, Lighten(k.pal.body, 0.08f));  // the hood
+    k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.8f, hr * 0.9f, Rgb{0.05f, 0.03f, 0.06f}, 0.95f);
+    Eyes(k.L, k.cx, hy + hr * 0.05f, hr * 0.4f, hr * 0.15f, 2, k.pal.eye, 2);
+}
+
 }  // namespace
 
 void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -740,11 +972,22 @@ void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case KITE: DrawKite(k, hy, hr); break;
     case BLOCK: DrawBlock(k, hy, hr); break;
     case STATUE: DrawStatue(k, hy, hr); break;
-    case MACHINE: DrawMachine(k, hy, hr); break;
+    case MACHINE:
+        if (k.marked(MARK_WINGS))  // a winged machine: wings of steel plates
+            for (int side = -1; side <= 1; side += 2)
+                Wing(k.L, k.cx + side * k.H * 0.12f, k.base - k.H * 0.62f, k.H * 0.46f, float(side), kSteel, false, 0.25f);
+        DrawMachine(k, hy, hr);
+        break;
     case STUMP: DrawStump(k, hy, hr); break;
     case WISP: DrawWisp(k, hy, hr); break;
     case ONI_GOD: DrawOniGod(k, hy, hr); break;
     case BOOK: DrawBook(k, hy, hr); break;
+    case TWINS: DrawTwins(k, hy, hr); break;
+    case TWO_HEADED: DrawTwoHeaded(k, hy, hr); break;
+    case OVERLORD: DrawOverlord(k, hy, hr); break;
+    case PRINCESS: DrawPrincess(k, hy, hr); break;
+    case MANY_ARMS: DrawManyArms(k, hy, hr); break;
+    case CASTER: DrawCaster(k, hy, hr); break;
     case ARCHER:
     case HEADLESS:
     default:

@@ -369,12 +369,13 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         pal.belly = Lighten(pal.body, 0.15f);
         pal.accent = Mix(mat, pal.accent, 0.5f);
     }
-    // Colours the name gives: gold, silver, crimson, soot; a serpent's head
-    // the colour of its element.
+    // Colours the name gives: gold, silver or white, crimson, ice, soot or
+    // black; a serpent's head the colour of its element.
     const unsigned marks = MarksOfName(name);
     if (marks & (1u << MARK_GOLD)) pal.body = Hsl(45, 0.75f, 0.5f), pal.belly = Hsl(48, 0.8f, 0.68f);
     if (marks & (1u << MARK_SILVER)) pal.body = Rgb{0.74f, 0.76f, 0.82f}, pal.belly = Rgb{0.88f, 0.9f, 0.94f};
     if (marks & (1u << MARK_CRIMSON)) pal.body = Hsl(352, 0.7f, 0.42f), pal.belly = Hsl(358, 0.6f, 0.6f);
+    if (marks & (1u << MARK_ICE)) pal.body = Mix(Hsl(200, 0.55f, 0.72f), pal.body, 0.3f), pal.belly = Hsl(195, 0.5f, 0.86f);
     if (marks & (1u << MARK_SOOT)) pal.body = Lighten(Mix(pal.body, Rgb{0.3f, 0.3f, 0.3f}, 0.5f), -0.2f);
     if (plan == HEAD && crest != CREST_NONE) {
         static const float kCrestHue[5] = {112, 8, 30, 215, 198}, kCrestSat[5] = {0.55f, 0.75f, 0.45f, 0.1f, 0.65f};
@@ -384,6 +385,10 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         pal.belly = Hsl(kCrestHue[crest] + 15, kCrestSat[crest] * 0.8f, kCrestLight[crest] + 0.2f);
         hue = kCrestHue[crest] - 20;  // its aura too
     }
+    // The heavenly demons' overlord wears black and crimson under its gold,
+    // whatever its element.
+    if (plan == OVERLORD)
+        pal.body = Hsl(285, 0.3f, 0.2f), pal.belly = Hsl(285, 0.25f, 0.35f), pal.accent = Hsl(350, 0.7f, 0.45f);
     int tier = e.level < 12 ? 0 : (e.level < 30 ? 1 : (e.level < 60 ? 2 : 3));
     if (e.boss) tier = std::min(4, tier + 1);
     if (e.boss) Aura(c, Hsl(hue + 20, 0.8f, 0.6f), 0.55f);

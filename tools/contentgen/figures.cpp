@@ -50,7 +50,7 @@ struct TitleWord {
     bool glasses;
 };
 const TitleWord kTitleWords[] = {
-    {"魔女", HG_WITCH_HAT, OUT_ROBE, false},   {"戦巫女", HG_ORNAMENT, OUT_SHRINE, false},
+    {"魔女", HG_WITCH_HAT, OUT_ROBE, false},   {"戦巫女", HG_HEADBAND, OUT_SHRINE, false},
     {"巫女", HG_ORNAMENT, OUT_SHRINE, false},   {"乙女", HG_RIBBON, OUT_ARMOUR, false},
     {"司祭", HG_CIRCLET, OUT_ROBE, false},     {"祈り手", HG_VEIL, OUT_ROBE, false},
     {"聖歌", HG_CIRCLET, OUT_ROBE, false},    {"死神", HG_HOOD, OUT_CLOAK, false},
@@ -483,7 +483,7 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
                    Lighten(k.accent, -0.35f), 1);
         break;
     case OUT_JESTER: {
-        Rgb half = Lighten(k.accent, 0.05f);
+        Rgb half = Lighten(k.trim, -0.1f);  // motley: the trim's colour against the dark half
         std::vector<float> right;
         for (size_t i = 0; i < body.size(); i += 2)
             if (body[i] >= b.X(hx)) right.insert(right.end(), {body[i], body[i + 1]});
@@ -856,6 +856,14 @@ constexpr float kSmallCrop = 1.45f, kSmallCropBottom = 0.9f;
 constexpr int kTinyInset = 3;
 constexpr float kSmallSink = 1;
 constexpr int kSmallClear = 2;
+// The small portrait's highest row of hair or hat before it sinks its row:
+// the card it stands on begins two rows below the picture's upper edge with
+// a border of two rows, and the figure keeps a row of the card's face clear
+// above it.
+constexpr int kSmallTop = 4;
+// How far the small portrait may sink below the canvas's lower edge to keep
+// its hair there, against the bust's size.
+constexpr float kSmallMaxSink = 0.08f;
 
 namespace {
 // The first row holding ink, -1 for an empty canvas.
@@ -912,21 +920,31 @@ void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
     // small portrait's chest) or the bust's foot; lift=N raises that line (a
     // page that writes across the face's height).
     const float foot = crop ? kSmallCropBottom : 1.0f;
-    const float anchor = float(h) - float(r.Num("lift", 0));
+    float anchor = float(h) - float(r.Num("lift", 0));
     // top=N keeps every hair and hat at row N or below (a page's header rule
     // over the portrait): a figure that reaches higher is drawn smaller on
-    // the same anchor line.
-    const float top = float(r.Num("top", 0));
+    // the same anchor line. A small portrait keeps its size and sinks
+    // instead, by as much as the chest it loses leaves the shoulders; a hat
+    // or helmet above the hair, and a bun or crest that still reaches
+    // higher, is cut at that row (as the card's top would cut it).
+    const float top = float(r.Num("top", crop ? kSmallTop : 0));
     if (top > 0) {
         // Measured on a canvas reaching a figure's height above this one, so
         // that a hat cut by the upper edge counts whole.
         const int pad = int(std::ceil(s));
+        // A small portrait measures its hair, not the hat it is cut from.
+        CharacterLook measured = look;
+        if (crop) measured.headgear = figures::HG_NONE;
         Canvas trial(w, h + pad);
-        figures::DrawBust(trial, look, fx + (fw - s) / 2, pad + anchor - s * foot, s, detail, shadow);
+        figures::DrawBust(trial, measured, fx + (fw - s) / 2, pad + anchor - s * foot, s, detail, shadow);
         const int ink = TopInkRow(trial) - pad;
         if (ink + pad >= 0 && ink < top) {
-            const float t = (ink - (anchor - s * foot)) / s;
-            if (foot - t > 0.05f) s = std::min(s, (anchor - top) / (foot - t));
+            if (crop) {
+                anchor += std::min(top - float(ink), s * kSmallMaxSink);
+            } else {
+                const float t = (ink - (anchor - s * foot)) / s;
+                if (foot - t > 0.05f) s = std::min(s, (anchor - top) / (foot - t));
+            }
         }
     }
     float ox = fx + (fw - s) / 2, oy = anchor - s * foot;
@@ -936,7 +954,7 @@ void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
     if (crop) oy += kSmallSink;
     figures::DrawBust(c, look, ox, oy, s, detail, shadow);
     ShadeForText(c, ox, oy, s);
-    if (crop) ClearRows(c, 0, kSmallClear);
+    if (crop) ClearRows(c, 0, std::max(kSmallClear, int(top) + int(kSmallSink)));
 }
 
 }  // namespace contentgen

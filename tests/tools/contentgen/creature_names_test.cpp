@@ -55,10 +55,29 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", STATUE, CREST_NONE},
         {u8"白磁の天使", ANGEL, CREST_NONE},     {u8"氷柱の蛇", SNAKE, CREST_NONE},
         {u8"古書の魔物", BOOK, CREST_NONE},
+        // Twins, two heads, the overlord (no oni god), princesses, many
+        // arms, casters (no flower of the forest, no tree of the vines),
+        // warriors, ghosts (no bird of the grave), a general of the tide (no
+        // fish), a lump, a thousand faces (no eye).
+        {u8"冥界の双子", TWINS, CREST_NONE},     {u8"双頭の魔霊", TWO_HEADED, CREST_NONE},
+        {u8"双頭の凶鬼", TWO_HEADED, CREST_NONE}, {u8"天魔の覇者", OVERLORD, CREST_NONE},
+        {u8"夜叉姫", PRINCESS, CREST_NONE},      {u8"刃の舞姫", PRINCESS, CREST_NONE},
+        {u8"血潮の鬼女", PRINCESS, CREST_NONE},  {u8"亡国の女帝", PRINCESS, CREST_NONE},
+        {u8"千手の阿修羅", MANY_ARMS, CREST_NONE}, {u8"四つ腕の魔人", MANY_ARMS, CREST_NONE},
+        {u8"森の呪術師", CASTER, CREST_NONE},    {u8"蔓の術師", CASTER, CREST_NONE},
+        {u8"四元の魔導師", CASTER, CREST_NONE},  {u8"樹海の賢者", CASTER, CREST_NONE},
+        {u8"亡者武者", FIGHTER, CREST_NONE},     {u8"奈落の処刑人", FIGHTER, CREST_NONE},
+        {u8"墓標の亡霊", WRAITH, CREST_NONE},    {u8"亡霊樹", TRUNK, CREST_NONE},
+        {u8"赤潮の鬼将", BRUTE, CREST_NONE},     {u8"黒曜の塊", BLOCK, CREST_NONE},
+        {u8"水草塊", HERB, CREST_NONE},          {u8"千面の鬼", MASK, CREST_NONE},
+        {u8"逃げ去る円盤", RING, CREST_NONE},    {u8"混沌の巨人", BRUTE, CREST_NONE},
+        {u8"赤錆の巨鬼", BRUTE, CREST_NONE},
+        {u8"苔むした岩人", GOLEM, CREST_NONE},   {u8"鎖の亡者", WRAITH, CREST_NONE},
         // Words of a person the name holds leave the figure to the enemy's
         // races.
-        {u8"樹皮の狩人", PLAN_COUNT, CREST_NONE}, {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE},
-        {u8"剛腕の鬼将", PLAN_COUNT, CREST_NONE},
+        {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE}, {u8"若木の番人", PLAN_COUNT, CREST_NONE},
+        // A hunter holds a bow, whatever it is made of.
+        {u8"樹皮の狩人", ARCHER, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
@@ -84,7 +103,19 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"三星の盾無色", 1u << MARK_STARS},
         {u8"黄金の小像", 1u << MARK_GOLD},
         {u8"月光の守護像", 1u << MARK_SILVER},
-        {u8"黒鉄の鬼像", 1u << MARK_IRON | 1u << MARK_ONI},
+        {u8"黒鉄の鬼像", 1u << MARK_IRON | 1u << MARK_ONI | 1u << MARK_SOOT},
+        {u8"白の聖霊", 1u << MARK_SILVER},
+        {u8"凍てつく亡霊", 1u << MARK_ICE},
+        {u8"霜蜘蛛", 1u << MARK_ICE},
+        {u8"金鬣の聖獣", 1u << MARK_GOLD},
+        {u8"夜叉姫", 1u << MARK_YAKSHA},
+        {u8"千手の阿修羅", 1u << MARK_MANY},
+        {u8"奈落の処刑人", 1u << MARK_AXE},
+        {u8"亡者武者", 1u << MARK_BLADE},
+        {u8"刃の舞姫", 1u << MARK_BLADE},
+        {u8"炎の獅子", 1u << MARK_CRIMSON},
+        {u8"蒼炎の魔人", 1u << MARK_CRIMSON | 1u << MARK_ICE},  // blue flames: the ice's colour wins
+        {u8"血潮の鬼女", 1u << MARK_CRIMSON | 1u << MARK_ONI},
         {u8"紅の飛び凧", 1u << MARK_CRIMSON | 1u << MARK_WINGS},
         {u8"煤けた風車", 1u << MARK_SOOT},
         {u8"カドの影・天", 1u << MARK_HEAVEN},
