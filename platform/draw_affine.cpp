@@ -439,6 +439,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         SetFramedStepsAvx2(framed.steps, static_cast<int32_t>(static_cast<uint32_t>(a)),
                            static_cast<int32_t>(static_cast<uint32_t>(d)),
                            static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX)), framed.reach != nullptr);
+        framed.cells = 7 * most < 65536;
         framedRow = FramedRowFor(bs);
         framedRowAgain = FramedRowAgainFor(bs);
         framedKeepAgain = FramedRowKeepAgainFor(bs);
