@@ -369,6 +369,10 @@ void KeepRunOpen(uint64_t stamp) {
 // Draws of fewer pixels than this sample afresh every time: keeping and
 // looking up their samples would cost about what it saves.
 constexpr int64_t kKeptLeast = 4096;
+// The most samples a magnified draw's copy holds (1.6 MB): such copies
+// timed faster on four threads than sampling afresh, copies without the
+// bound slower.
+constexpr int64_t kCopiedMost = 400000;
 
 void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0, int y0, int x1, int y1,
                       int ox, int oy, int x1Whole, int y1Whole, int transparent) {
@@ -440,6 +444,7 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
         SetFramedStepsAvx2(framed.steps, static_cast<int32_t>(static_cast<uint32_t>(a)),
                            static_cast<int32_t>(static_cast<uint32_t>(d)),
                            static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX)), framed.reach != nullptr);
+        framed.cells = 7 * most < 65536;
         framedRow = FramedRowFor(bs);
         framedRowAgain = FramedRowAgainFor(bs);
         framedKeepAgain = FramedRowKeepAgainFor(bs);
@@ -567,12 +572,12 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
     // A draw of the framed samplers blends the copy of its samples wherever
     // it lands (CopiedSamples), from its second time on.
     // (Not one whose box is far wider than what it covers of the target:
-    // its rows are sampled whole. Nor a magnified one, whose copy would be
-    // many times the picture: reading it would cost more than sampling the
-    // few texels again, which stay in the cache.)
+    // its rows are sampled whole. Nor a magnified one whose copy would hold
+    // more than kCopiedMost samples: reading that much from memory costs
+    // more than sampling the few texels again, which stay in the cache.)
     const int boxW = x1Whole - ox, boxH = y1Whole - oy;
     if (keyed && framedRow != nullptr && !onTexels && boxW <= 2 * n + 64 &&
-        static_cast<int64_t>(boxW) * boxH <= 2 * static_cast<int64_t>(w) * h) {
+        static_cast<int64_t>(boxW) * boxH <= std::max(kCopiedMost, 2 * static_cast<int64_t>(w) * h)) {
         SampleKey copyKey;
         const int64_t box[] = {boxW, boxH, texelOr, transparent, bilinear};
         static_assert(sizeof mapWords + sizeof box == sizeof copyKey.words);

@@ -135,7 +135,7 @@ constexpr int kWholeGroup = 0, kMaskedGroup = 1, kLiveInRow = 2;
 // column of out. Level: all eight samples lie on one row of footprints, at
 // the frame index levelRow of its start and with the weights levelWv of
 // every channel's (wy - 128, -wy), made once for the run.
-template <int ModeAgain, bool Bright, int Tail, bool Level = false>
+template <int ModeAgain, bool Bright, int Tail, bool Level = false, bool Cells = false>
 __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
                                                                           const FramedConstants& k, __m256i u,
                                                                           __m256i v, __m256i live, uint32_t* out,
@@ -173,13 +173,45 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
     }
     if constexpr (Tail != kWholeGroup)
         idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
-    alignas(32) uint32_t idx[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(idx), idxv);
     const uint64_t* frame = fd.frame;
-    const __m256i r0 = LoadBlockPairAvx2(frame + idx[0], frame + idx[4]);
-    const __m256i r1 = LoadBlockPairAvx2(frame + idx[1], frame + idx[5]);
-    const __m256i r2 = LoadBlockPairAvx2(frame + idx[2], frame + idx[6]);
-    const __m256i r3 = LoadBlockPairAvx2(frame + idx[3], frame + idx[7]);
+    __m256i r0, r1, r2, r3;
+    bool loaded = false;
+    if constexpr (Cells && Tail == kWholeGroup) {
+        // A magnified row crosses a texel cell's edge at most once on
+        // each axis within a group: when each of its eight samples lies in
+        // the first's cell or the last's, the two cells' texels are loaded
+        // once each and handed to the samples that lie in them (the same
+        // texels as loading each sample's).
+        const uint32_t first = static_cast<uint32_t>(_mm256_cvtsi256_si32(idxv));
+        const uint32_t last = static_cast<uint32_t>(_mm256_extract_epi32(idxv, 7));
+        const __m256i inFirst = _mm256_cmpeq_epi32(idxv, _mm256_set1_epi32(static_cast<int>(first)));
+        const __m256i inEither =
+            _mm256_or_si256(inFirst, _mm256_cmpeq_epi32(idxv, _mm256_set1_epi32(static_cast<int>(last))));
+        if (_mm256_movemask_epi8(inEither) == -1) {
+            const __m256i cellFirst =
+                _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(frame + first)));
+            const __m256i cellLast =
+                _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(frame + last)));
+            // Block j holds samples j and j + 4.
+            auto pick = [&](int j) __attribute__((target("avx2"))) {
+                const __m256i lanes = _mm256_setr_epi32(j, j, j, j, j + 4, j + 4, j + 4, j + 4);
+                return _mm256_blendv_epi8(cellLast, cellFirst, _mm256_permutevar8x32_epi32(inFirst, lanes));
+            };
+            r0 = pick(0);
+            r1 = pick(1);
+            r2 = pick(2);
+            r3 = pick(3);
+            loaded = true;
+        }
+    }
+    if (!loaded) {
+        alignas(32) uint32_t idx[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(idx), idxv);
+        r0 = LoadBlockPairAvx2(frame + idx[0], frame + idx[4]);
+        r1 = LoadBlockPairAvx2(frame + idx[1], frame + idx[5]);
+        r2 = LoadBlockPairAvx2(frame + idx[2], frame + idx[6]);
+        r3 = LoadBlockPairAvx2(frame + idx[3], frame + idx[7]);
+    }
     const __m256i any = _mm256_or_si256(_mm256_or_si256(r0, r1), _mm256_or_si256(r2, r3));
     if (_mm256_testz_si256(any, any)) return false;
     const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), k.m127);
@@ -319,7 +351,10 @@ __attribute__((target("avx2"), always_inline)) inline void FetchRowsAhead(const 
 // are sampled too. FramedRunT steps as `st` says (a straight four-corner
 // row's stretch), SampleRowFramedT as the draw's steps do. Level: d is 0,
 // so the run keeps to one row of footprints and one vertical weight.
-template <int Mode, bool Bright, bool Keep, bool Level = false>
+// Cells: the draw is magnified (FramedDraw::cells), so a group's texels
+// are loaded a cell at a time where they can be, and its reach is not
+// fetched ahead (the next group's lies within a texel or two).
+template <int Mode, bool Bright, bool Keep, bool Level = false, bool Cells = false>
 __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const FramedDraw& fd, const FramedSteps& st,
                                                                      const uint8_t* reach, int32_t U, int32_t V,
                                                                      int32_t a, int32_t d, int n, uint32_t* out,
@@ -381,9 +416,9 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
                                                                levelRow);
             return;
         }
-        if (reach != nullptr && fd.fetchReach) FetchReachAhead(reach, stride, Ui + ua * 8u, Vi + ud * 8u);
+        if (!Cells && reach != nullptr && fd.fetchReach) FetchReachAhead(reach, stride, Ui + ua * 8u, Vi + ud * 8u);
         if (fd.ahead) FetchRowsAhead(fd, reach, Ui, Vi, ua, ud);
-        look = !FramedGroupAvx2<Mode, Bright, kWholeGroup, Level>(fd, k, u, v, lane, out + i, bv,
+        look = !FramedGroupAvx2<Mode, Bright, kWholeGroup, Level, Cells>(fd, k, u, v, lane, out + i, bv,
                                                                   Keep ? keep + i : nullptr, white, column + i,
                                                                   levelWv, levelRow);
         i += 8;
@@ -481,6 +516,8 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowT(const Fram
         FramedRowRunsT<Mode, Bright, Keep>(fd, st, U, V, a, d, n, out, white, column, keep);
     else if (d == 0)
         FramedRunT<Mode, Bright, Keep, true>(fd, st, fd.reach, U, V, a, d, n, out, white, column, keep);
+    else if (fd.cells)
+        FramedRunT<Mode, Bright, Keep, false, true>(fd, st, fd.reach, U, V, a, d, n, out, white, column, keep);
     else
         FramedRunT<Mode, Bright, Keep>(fd, st, fd.reach, U, V, a, d, n, out, white, column, keep);
 }

@@ -577,6 +577,10 @@ struct alignas(32) FramedDraw {
     FramedSteps steps;
     // How many times the samplers of kAgain blend each sample (DrawTimes).
     int times = 1;
+    // For a draw magnified so far that eight samples along a row cross a
+    // texel cell's edge at most once on each axis: its turned rows load the
+    // texels of a group's cells once each where they can.
+    bool cells = false;
 };
 static_assert(alignof(FramedDraw) == 32, "a framed draw sits where the vector loads of its members can read it");
 

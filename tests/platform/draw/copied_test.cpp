@@ -78,8 +78,8 @@ std::vector<Picture> Pictures() {
 struct Map {
     const char* name;
     double scale, angle;
-    // Copied (a magnified draw, whose copy would hold many times the
-    // picture, samples afresh).
+    // Copied (a draw magnified so far that its copy would hold more samples
+    // than copies may, samples afresh).
     bool copied;
 };
 
@@ -93,7 +93,8 @@ constexpr Map kMaps[] = {
     {"turned by 17 degrees", 1.1, 17 * kDegree, true},
     {"turned by 18 degrees", 1.1, 18 * kDegree, true},
     {"turned by 359 degrees", 1.2, 359 * kDegree, true},
-    {"magnified and turned by 3 degrees", 2.6, 3 * kDegree, false},
+    {"magnified and turned by 3 degrees", 2.6, 3 * kDegree, true},
+    {"magnified past the copies' bound", 8.5, 3 * kDegree, false},
 };
 
 // Inside, cut by each edge of the target, and (frame by frame) moved.
