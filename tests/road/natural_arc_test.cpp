@@ -291,14 +291,31 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     // A player who fights its own way up casts its buffs and debuffs again
     // in a long set fight while they stand short of their bounds.
     p.supportCasts = 3;
+    // It sets out for a floor from the warp point nearest the floor's open
+    // story, as a player does once the floor's relay points are lit.
+    p.departNearGoal = true;
     GrindFloor grind;
+    // The town's round of every facility, where its scenes start, once
+    // something may have started one since the last: a story event
+    // finished or a floor reached (a trip for random fights alone changes
+    // neither, and a player goes straight to the hall, the shop and the
+    // library).
+    std::size_t roundEvents = 0;
+    int roundFloor = 0;
+    const auto townRound = [&] {
+        if (p.figures().eventsFinished.size() == roundEvents && party.deepestFloor == roundFloor)
+            return p.Settle() && game->system->scene == SCENE_TOWN;
+        roundEvents = p.figures().eventsFinished.size();
+        roundFloor = party.deepestFloor;
+        return p.TownRound();
+    };
     // Random fights sought until this many are won or the level is paid for;
     // home and stronger after each trip.
     const auto seek = [&](int wins, int level) {
         const std::size_t lostSoFar = p.figures().defeats.size();
         const int won = np.Grind(grind.at(party), wins, level);
         grind.Learn(party, np.lastFights(), won, p.figures().defeats.size() != lostSoFar);
-        return (p.TownRound() && np.Strengthen()) ? won : -1;
+        return (townRound() && np.Strengthen()) ? won : -1;
     };
     // The side fights lost, by the highest level they were lost at. One is
     // taken once the party is ready for it: its EXP pays for one and a half
@@ -375,7 +392,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             std::printf("back to floor %d for the side fight %d at level paid %d\n", at, event, np.LevelPaid());
             if (!p.ReachFloor(at)) return false;
             play(at);
-            if (!p.ReturnToTown() || !p.TownRound() || !np.Strengthen()) return false;
+            if (!p.ReturnToTown() || !townRound() || !np.Strengthen()) return false;
         }
         for (auto& [floor, at] : storyLeftAt) {
             if (floor >= below || !storyReady(floor)) continue;
@@ -384,7 +401,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             if (!p.ReachFloor(floor)) return false;
             play(floor);
             at = np.LevelPaid();
-            if (!p.ReturnToTown() || !p.TownRound() || !np.Strengthen()) return false;
+            if (!p.ReturnToTown() || !townRound() || !np.Strengthen()) return false;
         }
         return true;
     };
@@ -403,6 +420,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             ASSERT_TRUE(p.SaveIn(1)) << p.Where();
         }
         const std::size_t lostBefore = p.figures().defeats.size();
+        const road::Figures before = p.figures();
         bool done = false;
         int visits = 0, storyStuck = 0;
         for (; visits < kVisits && !done && storyStuck < 2 && !p.stalled() && p.figures().frames < kFrameBound;
@@ -436,7 +454,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             // by growing stronger: after a second such visit it is left.
             storyStuck += !lostNeeded && !p.takenHome() && !open.empty() ? 1 : 0;
             ASSERT_TRUE(p.ReturnToTown()) << p.Where();
-            ASSERT_TRUE(p.TownRound()) << p.Where();
+            ASSERT_TRUE(townRound()) << p.Where();
             ASSERT_TRUE(np.Strengthen()) << p.Where();
             // Stronger first, where the party wins its fights: by a fifth
             // after a set fight lost, by a tenth after random fights.
@@ -449,6 +467,18 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
                     Levels(party).c_str(), static_cast<long long>(party.money),
                     static_cast<long long>(p.figures().frames), p.figures().defeats.size() - lostBefore, visits,
                     done ? "" : " (not won)");
+        // Where the floor's frames went (the trips down for random fights
+        // and back to the floors below among them).
+        const auto spent = [&](int kind) {
+            return static_cast<double>(p.figures().framesIn[kind] - before.framesIn[kind]) / 1e6;
+        };
+        std::printf("  frames (millions): random fights %.2f (%d), set fights %.2f (%d), walking %.2f, events %.2f, "
+                    "town %.2f, other %.2f\n",
+                    spent(road::Figures::kRandomFights),
+                    (p.figures().battles - p.figures().setBattles) - (before.battles - before.setBattles),
+                    spent(road::Figures::kSetFights), p.figures().setBattles - before.setBattles,
+                    spent(road::Figures::kWalking), spent(road::Figures::kEvents), spent(road::Figures::kTown),
+                    spent(road::Figures::kOther));
         std::string joined;
         for (int n = 1; n < 57; ++n)
             if (party.joined[n] == 1 && party.characters[n] != nullptr) {
@@ -503,6 +533,14 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         wins += " " + (w.event > 0 ? std::to_string(w.event) : std::string("foe")) + "@" + std::to_string(w.floor) +
                 "(L" + std::to_string(w.level) + (w.challenge > 0 ? "/" + std::to_string(w.challenge) : "") + ")";
     std::printf("natural arc: set fights won (level/challenge)%s\n", wins.c_str());
+    // A set fight won only at three times its challenge level or more was
+    // ground for far past what a player's party needs.
+    for (const road::Figures::Fight& w : p.figures().setWins) {
+        if (w.challenge > 0) {
+            EXPECT_LT(w.level, 3 * w.challenge) << "event " << w.event << " of floor " << w.floor << " won at level "
+                                                << w.level << ", its challenge level " << w.challenge;
+        }
+    }
     for (const road::Figures::Fight& l : p.figures().lostOnStory)
         std::printf("natural arc: event %d of floor %d lost at level %d, a battle the story goes on from\n", l.event,
                     l.floor, l.level);
