@@ -21,21 +21,20 @@
 // scripts/natural_seeds.sh runs 1, 2024 and 90001, which it passes on too).
 //
 // Where it stands (road-natural, default build only), seed 77: floors 1-10
-// won in 9.0 million frames of its bound of 22 million, the front row at
-// levels 10, 14-15, 26-27, 30-31, 33-34, 34-36, 48-50, 68-71, 81-85 and
-// 127-133 at each floor's end (floor 9 at 4.75 million frames), 11,211
-// battles, 172 CPU seconds on a busy machine. The seeds 1, 2024 and 90001:
-// 10.6, 18.1 and 14.9 million frames, 201, 500 and 412 CPU seconds, floor
-// 10 won at 139-145, 183-191 and 167-175. Floors 8-10 lead through outer
-// reaches whose random foes stand near level 110-124 (the floors' own near
-// 30-40), which strike the party down before it can leave; floor 10's way
-// from its arrival to 1010, 1020 and 1021 crosses them, and the trips there
-// end with the members' TP spent (TP 16-30) long before the way is made: it
-// is made at 120-190 by the seed's luck, and floor 10 takes half to three
-// quarters of the frames. Floor 10's 1010 (challenge 43) is won at 118 and
-// 127 (seeds 77 and 1), 155 and 171 (90001 and 2024); the side fights 613
-// (40) and 814 (53), come back to between floor 10's visits, at 85-93 and
-// 111. The recruits join at the party's level but with nothing on and no
+// won in 5.2 million frames of its bound of 22 million, the front row at
+// levels 10, 14-15, 24-25, 33-34, 36-37, 36-38, 51-53, 67-70, 80-84 and
+// 96-100 at each floor's end (floor 9 at 4.2 million frames), 6,447
+// battles, 150 CPU seconds on a busy machine. The seeds 1, 2024 and 90001:
+// 5.2, 8.7 and 6.5 million frames, floor 10 won at 96-100, 126-132 and
+// 106-111. Floors 8-10 hold outer reaches whose random foes stand near level
+// 110-124 (the floors' own near 30-40), which strike the party down before
+// it can leave. Floor 10's shortest way from its arrival to 1010, 1020 and
+// 1021 crosses them, a longer one keeps to the floor's own ground: beaten
+// there once, the driver shuns the reaches whole, takes the long way, lights
+// the relay point beside 1010 and sets out from it after. Floor 8's 825
+// stands inside its reaches and is won at 67-100. Floor 10's 1010 (challenge
+// 43) is won at 76-120; the side fights 613 (40) at 83-85 and 814 (53) at
+// 110-120. The recruits join at the party's level but with nothing on and no
 // raises (a third of the front row's life, half its offence), so the front
 // row stays roster 1-4.
 
