@@ -36,7 +36,7 @@ for seed in "${seeds[@]}"; do
             result=FAILED
         fi
         echo "seed $seed: $result in $(( $(date +%s) - start )) s (log build/natural_seed${seed}.log)"
-        grep -E '^floor [0-9]+:|^natural arc: (floors|set)|lost at level|^CPU|Failure' "$log" | cut -c1-400 | sed "s/^/  /"
+        grep -E '^floor [0-9]+:|^natural arc: (floors|at its end|set)|lost at level|^CPU|Failure' "$log" | cut -c1-400 | sed "s/^/  /"
         [ "$result" = passed ]
     ) &
     pids+=($!)

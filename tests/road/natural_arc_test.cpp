@@ -20,23 +20,25 @@
 // a new player starts. The seed is 77 (NATURAL_SEED sets another;
 // scripts/natural_seeds.sh runs 1, 2024 and 90001, which it passes on too).
 //
-// Where it stands (road-natural, default build only), seed 77: floors 1-10
-// won in 5.2 million frames of its bound of 22 million, the front row at
-// levels 10, 14-15, 24-25, 33-34, 36-37, 36-38, 51-53, 67-70, 80-84 and
-// 96-100 at each floor's end (floor 9 at 4.2 million frames), 6,447
-// battles, 150 CPU seconds on a busy machine. The seeds 1, 2024 and 90001:
-// 5.2, 8.7 and 6.5 million frames, floor 10 won at 96-100, 126-132 and
-// 106-111. Floors 8-10 hold outer reaches whose random foes stand near level
-// 110-124 (the floors' own near 30-40), which strike the party down before
-// it can leave. Floor 10's shortest way from its arrival to 1010, 1020 and
-// 1021 crosses them, a longer one keeps to the floor's own ground: beaten
-// there once, the driver shuns the reaches whole, takes the long way, lights
-// the relay point beside 1010 and sets out from it after. Floor 8's 825
-// stands inside its reaches and is won at 67-100. Floor 10's 1010 (challenge
-// 43) is won at 76-120; the side fights 613 (40) at 83-85 and 814 (53) at
-// 110-120. The recruits join at the party's level but with nothing on and no
-// raises (a third of the front row's life, half its offence), so the front
-// row stays roster 1-4.
+// Where it stands (road-natural, default build only), seed 77: the way up
+// floors 1-10 won in 4.7 million frames, the arc's end (its side fights
+// won) at 6.8 million of its bound of 22 million, the front row at levels
+// 10, 14-15, 24-25, 33-34, 36-37, 36-38, 51-53, 67-70, 80-84 and 88-92 at
+// each floor's end, 8,879 battles, 135 CPU seconds on a busy machine. The
+// seeds 1, 2024 and 90001: 6.8, 7.4 and 7.5 million frames at the end,
+// floor 10 won at 88-92, 115-120 and 106-111. Floors 8-10 hold outer
+// reaches whose random foes stand near level 110-124 (the floors' own near
+// 30-40), which strike the party down before it can leave. Floor 10's
+// shortest way from its arrival to 1010, 1020 and 1021 crosses them, a
+// longer one keeps to the floor's own ground: beaten there once, the driver
+// shuns the reaches whole, takes the long way, lights the relay point
+// beside 1010 and sets out from it after. Floor 8's 825 stands inside its
+// reaches and is won at 67-92. The side fight 814 (challenge 53) is lost at
+// 80-97 and won at 120-121, grown for after floor 10 (about 2 million of
+// seed 77's frames); 1010 (43) is won at 76-106 and 613 (40) at 76-77. The
+// recruits join at the party's level but with nothing on and no raises (a
+// third of the front row's life, half its offence), so the front row stays
+// roster 1-4.
 
 #include <algorithm>
 #include <cstdint>
@@ -318,14 +320,14 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     };
     // The side fights lost, by the highest level they were lost at. One is
     // taken once the party is ready for it: its EXP pays for one and a half
-    // times its challenge level and, after a loss, a fifth more than the
+    // times its challenge level and, after a loss, a tenth more than the
     // level lost at.
     const CEventList& events = *game->eventList;
     std::map<int, int> sideLostAt;
     const auto sideReady = [&](int event) {
         const int challenge = ChallengeOf(events, kSideFights.at(event), event);
         auto it = sideLostAt.find(event);
-        const int after = it == sideLostAt.end() ? 0 : it->second + std::max(2, it->second / 5);
+        const int after = it == sideLostAt.end() ? 0 : it->second + std::max(2, it->second / 10);
         return np.LevelPaid() >= std::max(kReadyHalves * challenge / 2, after);
     };
     const auto passing = [&](int floor) {
@@ -500,14 +502,15 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     std::printf("natural arc: floors won %d, battles %d, won %d, lost%s\n", floorsDone, p.figures().battles,
                 p.figures().won, lost.c_str());
     // The side fights and the floors' story still open at the end, come
-    // back to stronger a few times; what is left fails below.
-    for (int round = 0; round < 4 && floorsDone == kLastFloor && owed(kLastFloor + 1) && !p.stalled() &&
+    // back to a tenth stronger each time, a few times; what is left fails
+    // below.
+    for (int round = 0; round < 8 && floorsDone == kLastFloor && owed(kLastFloor + 1) && !p.stalled() &&
                         p.figures().frames < kFrameBound && !HasFatalFailure();
          ++round) {
         ASSERT_TRUE(comeBack(kLastFloor + 1)) << p.Where();
         if (!owed(kLastFloor + 1)) break;
         const int level = np.LevelPaid();
-        ASSERT_TRUE(growTo(level + std::max(2, level / 5))) << p.Where();
+        ASSERT_TRUE(growTo(level + std::max(2, level / 10))) << p.Where();
     }
     for (const auto& [event, at] : kSideFights) {
         if (at > floorsDone + 1 || events.FlagOf(event) == kFinished) continue;
@@ -531,6 +534,8 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     for (const road::Figures::Fight& w : p.figures().setWins)
         wins += " " + (w.event > 0 ? std::to_string(w.event) : std::string("foe")) + "@" + std::to_string(w.floor) +
                 "(L" + std::to_string(w.level) + (w.challenge > 0 ? "/" + std::to_string(w.challenge) : "") + ")";
+    std::printf("natural arc: at its end, frames %lld, battles %d, won %d\n",
+                static_cast<long long>(p.figures().frames), p.figures().battles, p.figures().won);
     std::printf("natural arc: set fights won (level/challenge)%s\n", wins.c_str());
     // A set fight won only at three times its challenge level or more was
     // ground for far past what a player's party needs.
