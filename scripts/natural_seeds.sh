@@ -4,17 +4,26 @@
 # it from seed 77 alone. Each seed runs as its own process on one core, up
 # to four at a time; each prints its table and its log goes to
 # build/natural_seed<N>.log. Seeds may be given: bash scripts/natural_seeds.sh 1 2024
+# The cores are the last four this shell may run on, so that
+# `taskset -c 0-8 bash scripts/natural_seeds.sh` keeps to cores 5-8.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds=("$@")
 if [ ${#seeds[@]} -eq 0 ]; then seeds=(1 2024 90001); fi
 test -x build/bin/test_road || { echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 2; }
-cores=$(nproc)
+# The cores this shell may run on, as a list of numbers.
+cores=()
+for span in $(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status | tr ',' ' '); do
+    first=${span%-*}
+    last=${span#*-}
+    for ((c = first; c <= last; c++)); do cores+=("$c"); done
+done
+count=${#cores[@]}
 failed=0
 pids=()
 i=0
 for seed in "${seeds[@]}"; do
-    core=$(( (cores - 1 - i % 4) % cores ))
+    core=${cores[$(( (count - 1 - i % 4 + 4 * count) % count ))]}
     (
         cd build/bin
         log="../natural_seed${seed}.log"
@@ -27,7 +36,7 @@ for seed in "${seeds[@]}"; do
             result=FAILED
         fi
         echo "seed $seed: $result in $(( $(date +%s) - start )) s (log build/natural_seed${seed}.log)"
-        grep -E '^floor [0-9]+:|^natural arc: (floors|set)|lost at level|^CPU|Failure' "$log" | cut -c1-400 | sed "s/^/  /"
+        grep -E '^floor [0-9]+:|^natural arc: (floors|at its end|set)|lost at level|^CPU|Failure' "$log" | cut -c1-400 | sed "s/^/  /"
         [ "$result" = passed ]
     ) &
     pids+=($!)

@@ -20,24 +20,25 @@
 // a new player starts. The seed is 77 (NATURAL_SEED sets another;
 // scripts/natural_seeds.sh runs 1, 2024 and 90001, which it passes on too).
 //
-// Where it stands (road-natural, default build only), seed 77: floors 1-10
-// won in 9.0 million frames of its bound of 22 million, the front row at
-// levels 10, 14-15, 26-27, 30-31, 33-34, 34-36, 48-50, 68-71, 81-85 and
-// 127-133 at each floor's end (floor 9 at 4.75 million frames), 11,211
-// battles, 172 CPU seconds on a busy machine. The seeds 1, 2024 and 90001:
-// 10.6, 18.1 and 14.9 million frames, 201, 500 and 412 CPU seconds, floor
-// 10 won at 139-145, 183-191 and 167-175. Floors 8-10 lead through outer
+// Where it stands (road-natural, default build only), seed 77: the way up
+// floors 1-10 won in 4.7 million frames, the arc's end (its side fights
+// won) at 6.8 million of its bound of 22 million, the front row at levels
+// 10, 14-15, 24-25, 33-34, 36-37, 36-38, 51-53, 67-70, 80-84 and 88-92 at
+// each floor's end, 8,879 battles, 135 CPU seconds on a busy machine. The
+// seeds 1, 2024 and 90001: 6.8, 7.4 and 7.5 million frames at the end,
+// floor 10 won at 88-92, 115-120 and 106-111. Floors 8-10 hold outer
 // reaches whose random foes stand near level 110-124 (the floors' own near
-// 30-40), which strike the party down before it can leave; floor 10's way
-// from its arrival to 1010, 1020 and 1021 crosses them, and the trips there
-// end with the members' TP spent (TP 16-30) long before the way is made: it
-// is made at 120-190 by the seed's luck, and floor 10 takes half to three
-// quarters of the frames. Floor 10's 1010 (challenge 43) is won at 118 and
-// 127 (seeds 77 and 1), 155 and 171 (90001 and 2024); the side fights 613
-// (40) and 814 (53), come back to between floor 10's visits, at 85-93 and
-// 111. The recruits join at the party's level but with nothing on and no
-// raises (a third of the front row's life, half its offence), so the front
-// row stays roster 1-4.
+// 30-40), which strike the party down before it can leave. Floor 10's
+// shortest way from its arrival to 1010, 1020 and 1021 crosses them, a
+// longer one keeps to the floor's own ground: beaten there once, the driver
+// shuns the reaches whole, takes the long way, lights the relay point
+// beside 1010 and sets out from it after. Floor 8's 825 stands inside its
+// reaches and is won at 67-92. The side fight 814 (challenge 53) is lost at
+// 80-97 and won at 120-121, grown for after floor 10 (about 2 million of
+// seed 77's frames); 1010 (43) is won at 76-106 and 613 (40) at 76-77. The
+// recruits join at the party's level but with nothing on and no raises (a
+// third of the front row's life, half its offence), so the front row stays
+// roster 1-4.
 
 #include <algorithm>
 #include <cstdint>
@@ -291,25 +292,42 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     // A player who fights its own way up casts its buffs and debuffs again
     // in a long set fight while they stand short of their bounds.
     p.supportCasts = 3;
+    // It sets out for a floor from the warp point nearest the floor's open
+    // story, as a player does once the floor's relay points are lit.
+    p.departNearGoal = true;
     GrindFloor grind;
+    // The town's round of every facility, where its scenes start, once
+    // something may have started one since the last: a story event
+    // finished or a floor reached (a trip for random fights alone changes
+    // neither, and a player goes straight to the hall, the shop and the
+    // library).
+    std::size_t roundEvents = 0;
+    int roundFloor = 0;
+    const auto townRound = [&] {
+        if (p.figures().eventsFinished.size() == roundEvents && party.deepestFloor == roundFloor)
+            return p.Settle() && game->system->scene == SCENE_TOWN;
+        roundEvents = p.figures().eventsFinished.size();
+        roundFloor = party.deepestFloor;
+        return p.TownRound();
+    };
     // Random fights sought until this many are won or the level is paid for;
     // home and stronger after each trip.
     const auto seek = [&](int wins, int level) {
         const std::size_t lostSoFar = p.figures().defeats.size();
         const int won = np.Grind(grind.at(party), wins, level);
         grind.Learn(party, np.lastFights(), won, p.figures().defeats.size() != lostSoFar);
-        return (p.TownRound() && np.Strengthen()) ? won : -1;
+        return (townRound() && np.Strengthen()) ? won : -1;
     };
     // The side fights lost, by the highest level they were lost at. One is
     // taken once the party is ready for it: its EXP pays for one and a half
-    // times its challenge level and, after a loss, a fifth more than the
+    // times its challenge level and, after a loss, a tenth more than the
     // level lost at.
     const CEventList& events = *game->eventList;
     std::map<int, int> sideLostAt;
     const auto sideReady = [&](int event) {
         const int challenge = ChallengeOf(events, kSideFights.at(event), event);
         auto it = sideLostAt.find(event);
-        const int after = it == sideLostAt.end() ? 0 : it->second + std::max(2, it->second / 5);
+        const int after = it == sideLostAt.end() ? 0 : it->second + std::max(2, it->second / 10);
         return np.LevelPaid() >= std::max(kReadyHalves * challenge / 2, after);
     };
     const auto passing = [&](int floor) {
@@ -375,7 +393,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             std::printf("back to floor %d for the side fight %d at level paid %d\n", at, event, np.LevelPaid());
             if (!p.ReachFloor(at)) return false;
             play(at);
-            if (!p.ReturnToTown() || !p.TownRound() || !np.Strengthen()) return false;
+            if (!p.ReturnToTown() || !townRound() || !np.Strengthen()) return false;
         }
         for (auto& [floor, at] : storyLeftAt) {
             if (floor >= below || !storyReady(floor)) continue;
@@ -384,7 +402,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             if (!p.ReachFloor(floor)) return false;
             play(floor);
             at = np.LevelPaid();
-            if (!p.ReturnToTown() || !p.TownRound() || !np.Strengthen()) return false;
+            if (!p.ReturnToTown() || !townRound() || !np.Strengthen()) return false;
         }
         return true;
     };
@@ -403,6 +421,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             ASSERT_TRUE(p.SaveIn(1)) << p.Where();
         }
         const std::size_t lostBefore = p.figures().defeats.size();
+        const road::Figures before = p.figures();
         bool done = false;
         int visits = 0, storyStuck = 0;
         for (; visits < kVisits && !done && storyStuck < 2 && !p.stalled() && p.figures().frames < kFrameBound;
@@ -436,7 +455,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             // by growing stronger: after a second such visit it is left.
             storyStuck += !lostNeeded && !p.takenHome() && !open.empty() ? 1 : 0;
             ASSERT_TRUE(p.ReturnToTown()) << p.Where();
-            ASSERT_TRUE(p.TownRound()) << p.Where();
+            ASSERT_TRUE(townRound()) << p.Where();
             ASSERT_TRUE(np.Strengthen()) << p.Where();
             // Stronger first, where the party wins its fights: by a fifth
             // after a set fight lost, by a tenth after random fights.
@@ -449,6 +468,18 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
                     Levels(party).c_str(), static_cast<long long>(party.money),
                     static_cast<long long>(p.figures().frames), p.figures().defeats.size() - lostBefore, visits,
                     done ? "" : " (not won)");
+        // Where the floor's frames went (the trips down for random fights
+        // and back to the floors below among them).
+        const auto spent = [&](int kind) {
+            return static_cast<double>(p.figures().framesIn[kind] - before.framesIn[kind]) / 1e6;
+        };
+        std::printf("  frames (millions): random fights %.2f (%d), set fights %.2f (%d), walking %.2f, events %.2f, "
+                    "town %.2f, other %.2f\n",
+                    spent(road::Figures::kRandomFights),
+                    (p.figures().battles - p.figures().setBattles) - (before.battles - before.setBattles),
+                    spent(road::Figures::kSetFights), p.figures().setBattles - before.setBattles,
+                    spent(road::Figures::kWalking), spent(road::Figures::kEvents), spent(road::Figures::kTown),
+                    spent(road::Figures::kOther));
         std::string joined;
         for (int n = 1; n < 57; ++n)
             if (party.joined[n] == 1 && party.characters[n] != nullptr) {
@@ -471,14 +502,15 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     std::printf("natural arc: floors won %d, battles %d, won %d, lost%s\n", floorsDone, p.figures().battles,
                 p.figures().won, lost.c_str());
     // The side fights and the floors' story still open at the end, come
-    // back to stronger a few times; what is left fails below.
-    for (int round = 0; round < 4 && floorsDone == kLastFloor && owed(kLastFloor + 1) && !p.stalled() &&
+    // back to a tenth stronger each time, a few times; what is left fails
+    // below.
+    for (int round = 0; round < 8 && floorsDone == kLastFloor && owed(kLastFloor + 1) && !p.stalled() &&
                         p.figures().frames < kFrameBound && !HasFatalFailure();
          ++round) {
         ASSERT_TRUE(comeBack(kLastFloor + 1)) << p.Where();
         if (!owed(kLastFloor + 1)) break;
         const int level = np.LevelPaid();
-        ASSERT_TRUE(growTo(level + std::max(2, level / 5))) << p.Where();
+        ASSERT_TRUE(growTo(level + std::max(2, level / 10))) << p.Where();
     }
     for (const auto& [event, at] : kSideFights) {
         if (at > floorsDone + 1 || events.FlagOf(event) == kFinished) continue;
@@ -502,7 +534,17 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     for (const road::Figures::Fight& w : p.figures().setWins)
         wins += " " + (w.event > 0 ? std::to_string(w.event) : std::string("foe")) + "@" + std::to_string(w.floor) +
                 "(L" + std::to_string(w.level) + (w.challenge > 0 ? "/" + std::to_string(w.challenge) : "") + ")";
+    std::printf("natural arc: at its end, frames %lld, battles %d, won %d\n",
+                static_cast<long long>(p.figures().frames), p.figures().battles, p.figures().won);
     std::printf("natural arc: set fights won (level/challenge)%s\n", wins.c_str());
+    // A set fight won only at three times its challenge level or more was
+    // ground for far past what a player's party needs.
+    for (const road::Figures::Fight& w : p.figures().setWins) {
+        if (w.challenge > 0) {
+            EXPECT_LT(w.level, 3 * w.challenge) << "event " << w.event << " of floor " << w.floor << " won at level "
+                                                << w.level << ", its challenge level " << w.challenge;
+        }
+    }
     for (const road::Figures::Fight& l : p.figures().lostOnStory)
         std::printf("natural arc: event %d of floor %d lost at level %d, a battle the story goes on from\n", l.event,
                     l.floor, l.level);

@@ -41,19 +41,30 @@ bool NaturalPlayer::Cursor(const int& cursor, int want, int count) {
 }
 
 bool NaturalPlayer::Enter(int facility) {
-    if (!p_.Settle() || g_.system->scene != SCENE_TOWN) return false;
     const CTown& town = *g_.town;
-    for (int guard = 0; guard < 20 && town.squareCursor != facility - 1; ++guard) p_.Tap(K_DOWN);
-    p_.Tap(K_Z);
-    return Until([&] {
-        if (town.facility != facility) return false;
-        switch (facility) {
-            case TOWN_LEVEL_HALL: return town.hallState == HALL_MENU;
-            case TOWN_LIBRARY: return town.libraryState == LIBRARY_MENU;
-            case TOWN_SHOP: return town.shopState == SHOP_MENU;
-            default: return true;
-        }
-    });
+    // A scene the facility starts as the party comes in is played, and the
+    // facility entered again.
+    for (int scenes = 0; scenes < 4; ++scenes) {
+        if (!p_.Settle() || g_.system->scene != SCENE_TOWN) return false;
+        for (int guard = 0; guard < 20 && town.squareCursor != facility - 1; ++guard) p_.Tap(K_DOWN);
+        p_.Tap(K_Z);
+        bool scene = false;
+        if (!Until([&] {
+                scene = g_.system->scene == SCENE_EVENT;
+                if (scene) return true;
+                if (town.facility != facility) return false;
+                switch (facility) {
+                    case TOWN_LEVEL_HALL: return town.hallState == HALL_MENU;
+                    case TOWN_LIBRARY: return town.libraryState == LIBRARY_MENU;
+                    case TOWN_SHOP: return town.shopState == SHOP_MENU;
+                    default: return true;
+                }
+            }))
+            return false;
+        if (!scene) return true;
+    }
+    ADD_FAILURE() << "facility " << facility << " kept starting scenes; " << p_.Where();
+    return false;
 }
 
 bool NaturalPlayer::Pick(int member, const int& cell, const int& scroll) {
@@ -91,10 +102,14 @@ bool NaturalPlayer::LevelUp() {
     CParty& party = *g_.party;
     const CTown& town = *g_.town;
     const CSystem& sys = *g_.system;
-    if (!Enter(TOWN_LEVEL_HALL)) return false;
     constexpr int kEntries = 7, kAllLevelUp = 1, kBonus = 2, kBonusDone = 6;
-    bool anyone = false;
+    bool anyone = false, points = false;
     for (int n = 0; n <= 56; ++n) anyone = anyone || party.CanLevelUp(n) == 1;
+    for (int n = 1; n < 57; ++n)
+        points |= party.joined[n] == 1 && party.characters[n] != nullptr && party.characters[n]->levelBonusStock > 0;
+    // Nothing for the hall to do: not entered.
+    if (!anyone && !points) return p_.Settle();
+    if (!Enter(TOWN_LEVEL_HALL)) return false;
     if (anyone) {
         if (!Cursor(town.hallMenuCursor, kAllLevelUp, kEntries)) return false;
         p_.Tap(K_Z);
@@ -208,15 +223,12 @@ bool NaturalPlayer::BuyAndEquip() {
 bool NaturalPlayer::Raise(int64_t keep) {
     CParty& party = *g_.party;
     const CTown& town = *g_.town;
-    if (!Enter(TOWN_LIBRARY)) return false;
-    if (!Cursor(town.libraryMenuCursor, 0, 4)) return false;
-    p_.Tap(K_Z);
-    if (!Until([&] { return town.libraryState == LIBRARY_RAISE_CHOOSE; })) return false;
-    constexpr int kRows = 15;
-    for (int given = 0; given < 400; ++given) {
-        // The member whose next raise costs least, on its next line.
-        int best = 0, bestLine = 0;
-        int64_t bestCost = 0;
+    // The member whose next raise costs least, on its next line, and the
+    // price the library's list gives it.
+    int best = 0, bestLine = 0;
+    int64_t bestCost = 0;
+    const auto cheapest = [&] {
+        best = 0;
         for (int slot = 0; slot < 4; ++slot) {
             const int n = party.formation[slot];
             if (n <= 0) continue;
@@ -231,7 +243,17 @@ bool NaturalPlayer::Raise(int64_t keep) {
                 bestCost = cost;
             }
         }
-        if (best == 0 || party.money - bestCost < keep) break;
+        return best != 0 && party.money - bestCost >= keep;
+    };
+    // No raise the money pays for: the library is not entered.
+    if (!cheapest()) return p_.Settle();
+    if (!Enter(TOWN_LIBRARY)) return false;
+    if (!Cursor(town.libraryMenuCursor, 0, 4)) return false;
+    p_.Tap(K_Z);
+    if (!Until([&] { return town.libraryState == LIBRARY_RAISE_CHOOSE; })) return false;
+    constexpr int kRows = 15;
+    for (int given = 0; given < 400; ++given) {
+        if (!cheapest()) break;
         if (!Pick(best, town.libraryCardCursor, town.libraryCardScroll) ||
             !Until([&] { return town.libraryState == LIBRARY_RAISE; }))
             return false;

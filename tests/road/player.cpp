@@ -106,6 +106,14 @@ void Player::Frame(unsigned keys) {
     lastKeys_.push_back(keys);
     if (lastKeys_.size() > 24) lastKeys_.erase(lastKeys_.begin());
     Watch();
+    const int scene = g_.system->scene;
+    const bool menu = scene == SCENE_MENU && lastPlace_ == SCENE_DUNGEON;
+    if (scene == SCENE_TOWN || scene == SCENE_DUNGEON) lastPlace_ = scene;
+    figures_.framesIn[scene == SCENE_BATTLE  ? (setBattle_ ? Figures::kSetFights : Figures::kRandomFights)
+                      : scene == SCENE_DUNGEON || menu ? Figures::kWalking
+                      : scene == SCENE_EVENT           ? Figures::kEvents
+                      : scene == SCENE_TOWN || scene == SCENE_MENU ? Figures::kTown
+                                                                   : Figures::kOther] += 1;
 }
 
 void Player::Tap(unsigned keys) {
@@ -445,7 +453,17 @@ void Player::RandomFightEnded(bool lostOrDown) {
         std::printf("  floor %d: foes of level %d (the floor's fights show %d) at %d,%d; their ground shunned\n", floor,
                     fightTop_, FloorFoeLevel(floor), fightSpot_.x, fightSpot_.y);
     // The ground nearer a spot where such foes were met than to one where
-    // the floor's own were, up to a reach from it.
+    // the floor's own were, up to a reach from it; and all the ground within
+    // that reach of a spot where they stood above the party's own level by
+    // a quarter, though the floor's own were met there too: a player beaten
+    // by foes far stronger than itself keeps out of the whole part of the
+    // floor where they roam, not only off the cells where it met them.
+    int lowest = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const int n = g_.party->formation[slot];
+        if (n > 0 && (lowest == 0 || g_.party->characters[n]->level < lowest)) lowest = g_.party->characters[n]->level;
+    }
+    if (4 * fightTop_ > 5 * lowest) strongSpots_[floor].insert(fightSpot_);
     constexpr int kReach = 12;
     static constexpr int kFar = 10000;
     const auto field = [](const std::set<Cell>& sources) {
@@ -465,10 +483,11 @@ void Player::RandomFightEnded(bool lostOrDown) {
     };
     const std::vector<int> hard = field(hardSpots_[floor]);
     const std::vector<int> fair = field(fairSpots_[floor]);
+    const std::vector<int> strong = field(strongSpots_[floor]);
     std::vector<bool>& cells = shunned_[floor];
     cells.resize(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE);
     for (std::size_t i = 0; i < cells.size(); ++i)
-        if (hard[i] <= kReach && hard[i] < fair[i]) cells[i] = true;
+        if ((hard[i] <= kReach && hard[i] < fair[i]) || strong[i] <= kReach) cells[i] = true;
 }
 
 bool Player::NearerHardFoes(Cell c) const {
@@ -562,7 +581,18 @@ int Player::PlanStep(Cell target, bool examineTarget, bool shortest) const {
     const bool startInArea = inFoeArea(start);
     auto shunned = shunned_.find(FloorKey());
     const std::vector<bool>* shun = shunned == shunned_.end() ? nullptr : &shunned->second;
-    constexpr int kShunnedStep = DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE;
+    constexpr int kShunnedStep = DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE, kPassedStep = 64 * kShunnedStep;
+    // A way found that crosses shunned ground is held while the later
+    // passes look for one that crosses less of it; the cheapest is taken.
+    int held = 0, heldPrice = 0;
+    const auto take = [&](int dir, int price) {
+        if (price < kShunnedStep || (shun == nullptr && price < kPassedStep)) return true;
+        if (held == 0 || price < heldPrice) {
+            held = dir;
+            heldPrice = price;
+        }
+        return false;
+    };
     for (int pass = shortest ? 2 : 0; pass < 3; ++pass) {
         const bool through = pass >= 1;
         const bool avoidFoes = pass < 2 && !startInArea;
@@ -597,21 +627,33 @@ int Player::PlanStep(Cell target, bool examineTarget, bool shortest) const {
                 if (cost[index] != price) continue;  // reached more cheaply since
             }
             const int here = cost[at(c)];
+            bool reached = false;
             if (examineTarget) {
                 for (int dir : kDirs) {
                     int tx = c.x, ty = c.y;
                     Step(dir, tx, ty);
-                    if (Cell{tx, ty} == target && (g_.dungeon->OpenMask(c.x, c.y, 0) & dir) != 0)
-                        return c == start ? -dir : firstDir(c);
+                    if (Cell{tx, ty} == target && (g_.dungeon->OpenMask(c.x, c.y, 0) & dir) != 0) {
+                        const int first = c == start ? -dir : firstDir(c);
+                        if (take(first, here)) return first;
+                        reached = true;
+                        break;
+                    }
                 }
             } else if (c == target && !(c == start)) {
-                return firstDir(c);
+                if (take(firstDir(c), here)) return firstDir(c);
+                reached = true;
             }
+            if (reached) break;
             for (int dir : kDirs) {
                 Cell next;
                 if (!Land(c.x, c.y, dir, next, through, target)) continue;
                 if (avoidFoes && !(next == target) && inFoeArea(next)) continue;
-                const int step = shun != nullptr && !(next == target) && (*shun)[at(next)] ? kShunnedStep : 1;
+                // A fight passed by is not stepped into where another way
+                // is left: its cell weighs as much as many shunned steps.
+                const CEvent* ahead = stepEvent_[next.x][next.y];
+                const bool passed = through && ahead != nullptr && !(next == target) && passBy.count(ahead->number) > 0;
+                const int step = (shun != nullptr && !(next == target) && (*shun)[at(next)] ? kShunnedStep : 1) +
+                                 (passed ? kPassedStep : 0);
                 if (cost[at(next)] >= 0 && cost[at(next)] <= here + step) continue;
                 cost[at(next)] = here + step;
                 firstDir(next) = c == start ? dir : firstDir(c);
@@ -623,7 +665,7 @@ int Player::PlanStep(Cell target, bool examineTarget, bool shortest) const {
             }
         }
     }
-    return 0;
+    return held;
 }
 
 std::map<Cell, int> Player::Reachable() const {
@@ -753,6 +795,57 @@ std::vector<CEvent*> Player::StoryEventsAvailable() const {
     return out;
 }
 
+void Player::ChooseDeparture() {
+    const CDungeon& d = *g_.dungeon;
+    if (!departNearGoal || g_.system->scene != SCENE_DUNGEON || d.mode != DUNGEON_MODE_TREE) return;
+    std::vector<Cell> goals;
+    for (const CEvent* e : StoryEventsAvailable())
+        if (e->number != 10) goals.push_back(Cell{e->cellX, e->cellY});
+    if (goals.empty()) return;
+    ScanEvents();
+    constexpr int64_t kShunnedStep = DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE;
+    constexpr int64_t kNone = -1;
+    const auto at = [](Cell c) { return c.x * DUNGEON_GRID_SIZE + c.y; };
+    // The cost of the way from a cell to the nearest goal (or a cell beside
+    // it, for an event examined from there); kNone: no way.
+    const auto costFrom = [&](Cell start) {
+        std::vector<int64_t> cost(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE, kNone);
+        std::priority_queue<std::pair<int64_t, int>, std::vector<std::pair<int64_t, int>>, std::greater<>> heap;
+        cost[at(start)] = 0;
+        heap.push({0, at(start)});
+        while (!heap.empty()) {
+            const auto [price, index] = heap.top();
+            heap.pop();
+            if (cost[index] != price) continue;
+            const Cell c{index / DUNGEON_GRID_SIZE, index % DUNGEON_GRID_SIZE};
+            for (const Cell g : goals)
+                if (std::abs(g.x - c.x) + std::abs(g.y - c.y) <= 1) return price;
+            for (int dir : kDirs) {
+                Cell next;
+                if (!Land(c.x, c.y, dir, next, true, Cell{-1, -1})) continue;
+                const bool hard = Shunned(next.x, next.y) || NearerHardFoes(next);
+                const int64_t step = price + 1 + (hard ? kShunnedStep : 0);
+                if (cost[at(next)] != kNone && cost[at(next)] <= step) continue;
+                cost[at(next)] = step;
+                heap.push({step, at(next)});
+            }
+        }
+        return kNone;
+    };
+    int best = 0;
+    int64_t bestCost = kNone;
+    for (const WarpPoint& w : kWarpPoints) {
+        if (w.floor != d.Floor || g_.eventList->FlagOf(w.id) < 2) continue;
+        const int64_t cost = costFrom(Cell{w.x, w.y});
+        if (trace_) std::printf("  warp point %d (%d,%d): cost %lld to the story\n", w.id, w.x, w.y, static_cast<long long>(cost));
+        if (cost != kNone && (bestCost == kNone || cost < bestCost)) {
+            best = w.id;
+            bestCost = cost;
+        }
+    }
+    if (best != 0) departFrom_[d.Floor] = best;
+}
+
 bool Player::Spent() const {
     // A front-row member with a tenth of its TP left or less.
     const CParty& party = *g_.party;
@@ -813,6 +906,7 @@ std::vector<int> Player::PlayFloor() {
                 continue;
             }
             if (g_.dungeon->Floor != floor || g_.system->scene != SCENE_DUNGEON) return finish();
+            ChooseDeparture();
             if (trace_) {
                 std::printf("  [%lld] floor %d offers:", static_cast<long long>(figures_.frames), floor);
                 for (const CEvent* e : StoryEventsAvailable())

@@ -34,6 +34,10 @@ constexpr unsigned K_UP = 1, K_DOWN = 2, K_LEFT = 4, K_RIGHT = 8, K_Z = 16, K_X 
 // What the player has done, for the arc's figures.
 struct Figures {
     int64_t frames = 0;
+    // Where the frames went: random fights, set fights, the floors (walking
+    // and the camp menu), events, the town, and the rest (title, saves).
+    enum Spent { kRandomFights, kSetFights, kWalking, kEvents, kTown, kOther, kSpentKinds };
+    int64_t framesIn[kSpentKinds] = {};
     std::set<int> floors;           // floors stood on
     std::vector<int> eventsFinished;  // story events (and town scenes) finished, in order
     int battles = 0;
@@ -104,7 +108,11 @@ public:
     // The dungeon gate: sets out from the warp point of this id.
     bool Depart(int warpId);
     // The gate: the warp point on the floor, else the highest below it.
+    // With departNearGoal, of a floor's several warp points the one whose
+    // way to the floor's open story events, as last weighed on the floor,
+    // crosses least of the shunned ground and among those is the shortest.
     bool DepartToward(int floor);
+    bool departNearGoal = false;
 
     // The save house: the game saved in a slot and loaded back from it
     // through the save house's pages.
@@ -179,9 +187,12 @@ public:
     // the floor's own (twice the lower quartile of the levels its fights
     // showed) was lost or left with members down, the ground of that floor
     // nearer to where such foes were met than to where its own were (within
-    // a dozen cells). The planner walks round it as round the roaming
-    // enemies' grounds, and across it only where no other way is left; a
-    // relay point there is left. Shun adds the square round a spot.
+    // a dozen cells), and all the ground within a dozen cells of where such
+    // foes stood a quarter above the front row's level. The planner takes,
+    // of the ways its passes find (keeping out of the roaming enemies'
+    // grounds and off events first), the one that crosses least of it, and
+    // crosses it only where no other way is left; a relay point there is
+    // left. Shun adds the square round a spot.
     void Shun(int floor, Cell spot);
     // Whether a cell of the current floor is shunned.
     bool Shunned(int x, int y) const;
@@ -242,6 +253,9 @@ private:
     std::set<std::tuple<int, int, int>> cellsSeen_;
     std::vector<unsigned> lastKeys_;
     int lastScene_ = -1;
+    // The town or the floors, where the party was last (the camp menu opens
+    // from both).
+    int lastPlace_ = -1;
     const CEvent* lastEvent_ = nullptr;
     // How often each event has begun.
     std::map<int, int> startsOf_;
@@ -369,6 +383,13 @@ private:
     // sight of its home, or where it stands), DUNGEON_GRID_SIZE squared.
     std::vector<bool> FoeArea() const;
 
+    // The warp point to set out from for a floor (departNearGoal), chosen
+    // on the floor by ChooseDeparture: of its active warp points the one
+    // whose way to the nearest open story event costs least, a step onto
+    // shunned ground (or ground nearer to the far stronger foes) weighing
+    // as much as a walk across the floor.
+    std::map<int, int> departFrom_;
+    void ChooseDeparture();
     // The shunned cells by floor (the corridor's depths as negative floors),
     // DUNGEON_GRID_SIZE squared each.
     std::map<int, std::vector<bool>> shunned_;
@@ -377,6 +398,9 @@ private:
     std::map<int, std::vector<int>> foeLevels_;
     std::map<int, std::set<Cell>> hardSpots_;
     std::map<int, std::set<Cell>> fairSpots_;
+    // Of the hard spots, those whose foes stood a quarter above the front
+    // row's lowest level.
+    std::map<int, std::set<Cell>> strongSpots_;
     int FloorFoeLevel(int floor) const;
     // On a floor where such foes beat the party, whether a cell lies nearer
     // to where they were met than to where the floor's own were.

@@ -97,6 +97,9 @@ bool Player::DepartToward(int floor) {
     // entrance always): a player picks the one on the floor or the
     // highest below it.
     int best = 100, bestFloor = 1;
+    if (auto chosen = departFrom_.find(floor); departNearGoal && chosen != departFrom_.end() &&
+                                               g_.eventList->FlagOf(chosen->second) >= 2)
+        return Depart(chosen->second);
     for (const WarpPoint& w : kWarpPoints) {
         if (w.id != 100 && g_.eventList->FlagOf(w.id) < 2) continue;
         if (w.floor <= floor && w.floor > bestFloor && w.floor <= 30) {
@@ -244,8 +247,13 @@ bool Player::LearnSkills() {
     if (!WaitFor([&] { return menu.learnState == LearnPageState::LEARN_PICK_SKILL; }, "the learn list")) return false;
     const int first = menu.learnMember;
     for (int member = 0; member < 12; ++member) {
-        // Twice down the whole list: a skill learned may open another.
-        for (int pass = 0; pass < 2; ++pass) {
+        // A member whose list shows no skill open to learn is passed by;
+        // for another, twice down the whole list: a skill learned may open
+        // another.
+        bool open = false;
+        for (int row = 0; row < menu.learnCount && row < 60; ++row)
+            open |= menu.learnList[row].state == LearnState::LEARN_OPEN;
+        for (int pass = 0; pass < 2 && open; ++pass) {
             for (int row = 0; row < menu.learnCount; ++row) {
                 const int index = menu.learnScroll + menu.learnRow;
                 for (int guard = 0; guard < 20 && index < 60 && menu.learnList[index].state == LearnState::LEARN_OPEN;
