@@ -405,6 +405,15 @@ TEST_F(ContentArchives, PicturesFitWhereThePagesDrawThem) {
         for (int x = 0; x < locked.w; ++x)
             if (((locked.At(x, y) >> 8) & 255) > 120) firstLight = std::min(firstLight, x);
     EXPECT_GE(firstLight, locked.w * 4 / 5);
+    // The opening's great tree slides down from y -199 to 0 over its own
+    // copy at (0, 0), which shows below the sliding picture's last row: rows
+    // 401 to 599 are that last row, so no seam crosses the picture.
+    Pixels tree("img1/Event/EventGraph04.png");
+    ASSERT_EQ(600, tree.h);
+    int differing = 0;
+    for (int y = 401; tree.px && y < 599; ++y)
+        for (int x = 0; x < tree.w; ++x) differing += tree.At(x, y) != tree.At(x, 599);
+    EXPECT_EQ(0, differing);
 }
 
 TEST_F(ContentArchives, StartUpPictureAndMusicTableResolve) {
