@@ -416,6 +416,27 @@ TEST_F(ContentArchives, PicturesFitWhereThePagesDrawThem) {
     EXPECT_EQ(0, differing);
 }
 
+TEST_F(ContentArchives, GreyNamesReadOnTheirRowBars) {
+    // The status page's skill list lays each row bar at alpha 200 on the dark
+    // page and writes a locked skill in grey 80 (a skill at level 0 in grey
+    // 140) over it: the bar under the name lies well below that grey.
+    const char* bars[] = {"img1/System/ChoiceBar_L.png", "img1/System/ChoiceBar_L4.png", "img1/System/ChoiceBar_L6.png"};
+    for (const char* path : bars) {
+        SCOPED_TRACE(path);
+        Pixels bar(path);
+        double sum = 0;
+        int n = 0;
+        for (int y = 3; bar.px && y < 18; ++y)
+            for (int x = 10; x < 200; ++x, ++n) {
+                const uint32_t p = bar.At(x, y);
+                const double luma = (299.0 * ((p >> 16) & 255) + 587.0 * ((p >> 8) & 255) + 114.0 * (p & 255)) / 1000;
+                sum += luma * bar.Alpha(x, y) / 255 * 200 / 255;
+            }
+        ASSERT_GT(n, 0);
+        EXPECT_LE(sum / n, 80 - 40);
+    }
+}
+
 TEST_F(ContentArchives, StartUpPictureAndMusicTableResolve) {
     std::vector<uint8_t> b;
     EXPECT_TRUE(ReadStreamFile(STARTUP_PICTURE_PATH, b)) << "the program ends at start-up without it";
