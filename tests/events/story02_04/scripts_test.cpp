@@ -81,6 +81,15 @@ void Set(GameObjects& g, std::initializer_list<std::pair<int, int>> flags) {
     for (auto [n, v] : flags) g.eventList->flags[n] = v;
 }
 
+// Floor 4's arrival with the swordswoman (6) and the reaper (11) joined or not.
+std::function<void(GameObjects&)> Arrival400(bool fena, bool kyrel) {
+    return [=](GameObjects& g) {
+        Set(g, {{400, 1}});
+        g.party->joined[6] = fena;
+        g.party->joined[11] = kyrel;
+    };
+}
+
 const Case kCases[] = {
     {"200", 200, [](GameObjects& g) { g.party->joined[6] = 1; }, "2,4,3,6,1,6,4,1,2",
      "10:11:2,20:0:4,30:1:3,40:10:6,50:11:1,90:10:2", {{200, 2}}},
@@ -181,35 +190,17 @@ const Case kCases[] = {
          g.party->joined[9] = 1;
      },
      "1,4,3,3,9,3,4,9,4", "10:10:1,20:0:4,30:11:3,100:1:9", {{326, 1}}},
-    {"400", 400,
-     [](GameObjects& g) {
-         Set(g, {{400, 1}});
-         g.party->joined[6] = g.party->joined[11] = 1;
-     },
-     "6,1,11,2,6,6,2,1,6,11,6,1,2,6,1,2,11,2,11,6,11", "10:0:6,20:1:1,30:10:11,40:11:2", {{400, 2}}},
+    {"400", 400, Arrival400(true, true), "6,1,11,2,6,6,2,1,6,11,6,1,2,6,1,2,11,2,11,6,11",
+     "10:0:6,20:1:1,30:10:11,40:11:2", {{400, 2}}},
     // Floors 3 and 4 can be climbed before the swordswoman (6) or the reaper
     // (11) joins: roster 4 says her lines, roster 3 his, and the portraits of
     // those who are there come in.
-    {"400 before 6 joins", 400,
-     [](GameObjects& g) {
-         Set(g, {{400, 1}});
-         g.party->joined[6] = 0;
-         g.party->joined[11] = 1;
-     },
-     "4,1,11,2,4,4,2,1,4,11,4,1,2,4,1,2,11,2,11,4,11", "10:0:4,20:1:1,30:10:11,40:11:2", {{400, 2}}},
-    {"400 before 11 joins", 400,
-     [](GameObjects& g) {
-         Set(g, {{400, 1}});
-         g.party->joined[6] = 1;
-         g.party->joined[11] = 0;
-     },
-     "6,1,3,2,6,6,2,1,6,3,6,1,2,6,1,2,3,2,3,6,3", "10:0:6,20:1:1,30:10:3,40:11:2", {{400, 2}}},
-    {"400 before 6 and 11 join", 400,
-     [](GameObjects& g) {
-         Set(g, {{400, 1}});
-         g.party->joined[6] = g.party->joined[11] = 0;
-     },
-     "4,1,3,2,4,4,2,1,4,3,4,1,2,4,1,2,3,2,3,4,3", "10:0:4,20:1:1,30:10:3,40:11:2", {{400, 2}}},
+    {"400 before 6 joins", 400, Arrival400(false, true), "4,1,11,2,4,4,2,1,4,11,4,1,2,4,1,2,11,2,11,4,11",
+     "10:0:4,20:1:1,30:10:11,40:11:2", {{400, 2}}},
+    {"400 before 11 joins", 400, Arrival400(true, false), "6,1,3,2,6,6,2,1,6,3,6,1,2,6,1,2,3,2,3,6,3",
+     "10:0:6,20:1:1,30:10:3,40:11:2", {{400, 2}}},
+    {"400 before 6 and 11 join", 400, Arrival400(false, false), "4,1,3,2,4,4,2,1,4,3,4,1,2,4,1,2,3,2,3,4,3",
+     "10:0:4,20:1:1,30:10:3,40:11:2", {{400, 2}}},
     {"410 few kinds", 410, [](GameObjects& g) { Set(g, {{410, 1}}); },
      "18,1,2,18,18,2,18,18,18,18,18,2,18,18,18,1,18,18,2,1,4,18,1", "10:0:18,20:10:1,30:11:2,200:1:4",
      {{410, 2}, {411, 1}}},
