@@ -37,6 +37,10 @@ constexpr Scene MakeScene(const ScriptLine (&lines)[L]) {
     return {lines, L, nullptr, 0};
 }
 // A scene of lines made at compile time (WithLinesOf).
+template <std::size_t L>
+constexpr Scene MakeScene(const std::array<ScriptLine, L>& lines) {
+    return {lines.data(), L, nullptr, 0};
+}
 template <std::size_t L, std::size_t P>
 constexpr Scene MakeScene(const std::array<ScriptLine, L>& lines, const PortraitChange (&portraits)[P]) {
     return {lines.data(), L, portraits, P};

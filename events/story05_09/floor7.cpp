@@ -16,7 +16,7 @@ namespace {
 constexpr int F = 20;   // first line of a scene: message at frame 20
 constexpr int FD = 28;  // and decide from frame 28
 
-const ScriptLine k700Lines[] = {
+constexpr ScriptLine k700Lines[] = {
     {10, 1, "第七階層……。@空気がぴりぴりしています。", 10, 1, 0, F, FD},
     {20, 2, "雷の匂いがするわね。", 11, 2},
     {30, 24, "へっ、嵐でも来るってのか。@面白えじゃねえか。", 0, 24},
@@ -36,6 +36,23 @@ const ScriptLine k700Lines[] = {
     {170, 2, "ともかく、@まずは様子を見て回りましょう。"},
 };
 const Special k700Steps[] = {Close(180)};
+// Floors 5 to 7 can be climbed before the reaper (roster 11) or the brawler
+// (24) joins: roster 4 says the reaper's lines and roster 3 and 4 the
+// brawler's, and their portraits come in instead.
+constexpr ScriptLine k700InKyrelsPlace[] = {
+    {50, 4, "この階層は、@嵐の守り人が治めると聞きましたわ。", 1, 4},
+    {70, 4, "アルヴォさん、でしたわね。@あの方の目は本物でしたわ。"},
+    {100, 4, "私たちも、@強き魂に負けてはいられませんわね。"},
+};
+constexpr ScriptLine k700InXevasPlace[] = {
+    {30, 3, "へっ、嵐でも来るってのか。@面白えじゃねえか。", 0, 3},
+    {140, 4, "足止めされるつもりは@ありませんわ。", 1, 4},
+    {150, 1, "はい。@一歩ずつ、確かめながら進みましょう。"},
+    {160, 3, "ま、焦らず行こうぜ。"},
+};
+constexpr auto k700LinesBeforeKyrel = WithLinesOf(k700Lines, k700InKyrelsPlace);
+constexpr auto k700LinesBeforeXeva = WithLinesOf(k700Lines, k700InXevasPlace);
+constexpr auto k700LinesBeforeBoth = WithLinesOf(k700LinesBeforeKyrel, k700InXevasPlace);
 
 const ScriptLine k710Lines[] = {
     {20, 25, "……今の、見た？", 10, 25, 21, F, FD},
@@ -427,7 +444,11 @@ template <>
 EventResult CStoryEvent<700>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k700Lines, k700Steps);
+    const bool kyrel = Joined(*this, 11), xeva = Joined(*this, 24);
+    const Story story = kyrel && xeva ? MakeStory(k700Lines, k700Steps)
+                        : xeva        ? MakeStory(k700LinesBeforeKyrel, k700Steps)
+                        : kyrel       ? MakeStory(k700LinesBeforeXeva, k700Steps)
+                                      : MakeStory(k700LinesBeforeBoth, k700Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 180) FinishOwnFlag(*this);

@@ -1,6 +1,7 @@
 // Every script of floors 5-9 played through each of its branches: the
 // flags, items, recruits and battles it leaves, the speakers and portraits
 // of its lines against the speaker table, and the form of every line.
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -49,6 +50,13 @@ Setup WithFlags(std::initializer_list<std::pair<int, int>> flags) {
     };
 }
 
+Setup Joined(std::initializer_list<int> roster) {
+    std::vector<int> list(roster);
+    return [list](GameObjects& g) {
+        for (int n : list) g.party->joined[n] = 1;
+    };
+}
+
 const Case kCases[] = {
     {"510", 510, [](GameObjects&) { for (int id : {821, 822, 823}) CEquipList::ownedCount[id] = 1; },
      {{510, 2}, {1111, 1}, {1310, 1}, {1410, 1}}, {}, {21}, {410, 420, 430, 440}},
@@ -77,7 +85,7 @@ const Case kCases[] = {
     {"616 with three staffs", 616, Owned(29, 3), {{616, 2}, {910, 1}}, {}, {}, {0, 200, 300}},
     {"619", 619, nullptr, {{619, 2}}, {}, {26}, {0, 10, 120, 130, 140, 150}},
     {"620", 620, nullptr, {{620, 2}}, {9305}, {}, {0, 10, 20}},
-    {"700", 700, nullptr, {{700, 2}}, {}, {}, {170, 180}},
+    {"700", 700, Joined({11, 24}), {{700, 2}}, {}, {}, {170, 180}},
     {"710", 710, nullptr, {{710, 2}, {722, 1}}, {}, {}, {10, 20, 21, 30, 120}},
     {"711 short", 711, Fought(12, 199), {{711, 1}, {811, 0}}, {}, {}, {0, 10, 60}},
     {"711 long", 711, Fought(12, 200), {{711, 2}, {811, 1}}, {}, {}, {0, 200, 280}},
@@ -210,6 +218,41 @@ TEST_F(Floors5To9ScriptTest, EveryBranchEndsWithItsFlagsItemsRecruitsBattlesAndS
         speakers.Expect(c.number, run);
     }
     speakers.ExpectEveryRowShown();
+}
+
+// Scenes where members speak as ones of the party that can come before they
+// join: while they are away members who are there say their lines, and the
+// absent ones neither speak, nor show, nor are named.
+TEST_F(Floors5To9ScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
+    struct WhileAway {
+        int scene;
+        std::vector<int> away;
+        std::vector<int> speakers;
+    };
+    const WhileAway cases[] = {
+        {700, {11}, {1, 2, 24, 2, 4, 3, 4, 1, 2, 4, 3, 2, 3, 24, 1, 24, 2}},
+        {700, {24}, {1, 2, 3, 2, 11, 3, 11, 1, 2, 11, 3, 2, 3, 4, 1, 3, 2}},
+        {700, {11, 24}, {1, 2, 3, 2, 4, 3, 4, 1, 2, 4, 3, 2, 3, 4, 1, 3, 2}},
+    };
+    for (const WhileAway& w : cases) {
+        SCOPED_TRACE(testing::Message() << "event " << w.scene << " without " << ::testing::PrintToString(w.away));
+        const Case c{"", w.scene, [&](GameObjects& g) {
+                         for (int n = 5; n <= 56; ++n) g.party->joined[n] = 1;
+                         for (int n : w.away) g.party->joined[n] = 0;
+                     }};
+        const ScriptRun run = RunCase(c);
+        EXPECT_EQ(run.result, EventResult::EVENT_DONE);
+        std::vector<int> speakers;
+        for (const ShownLine& line : run.lines) {
+            speakers.push_back(line.speaker);
+            for (int n : w.away) {
+                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
+                EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "step " << line.step;
+            }
+        }
+        EXPECT_EQ(speakers, w.speakers);
+        ExpectBoxLines(run, "away");
+    }
 }
 
 // Dismissing a line never flashes the screen white or black, on any branch.
