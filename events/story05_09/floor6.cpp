@@ -144,7 +144,7 @@ const ScriptLine k613Lines[] = {
 const PortraitChange k613Portraits[] = {{500, 0, 0}, {500, 11, 2, 100}};
 const Special k613Steps[] = {Battle(430, 9061, 220), After(440, 9061), Close(580)};
 
-const ScriptLine k614Lines[] = {
+constexpr ScriptLine k614Lines[] = {
     {10, 1, "あれは……。", 10, 1},
     {30, 2, "二体目の守り手ね。@月みたいに光ってるわ。", 11, 2},
     {40, 11, "ほう、静かな月の化身か。@我が鎌が疼く。", 10, 11},
@@ -154,6 +154,13 @@ const ScriptLine k614Lines[] = {
     {110, 2, "これで二つ目。@残りは三体ね。", 11, 2},
     {120, 1, "月の鏡、@大切に持って帰りましょう。", 10, 1},
 };
+// Before the reaper (roster 11) has joined, roster 3 is the one eager to fight.
+constexpr ScriptLine k614InKyrelsPlace[] = {
+    {40, 3, "静かな月の化身か。@腕が鳴るぜ。", 10, 3},
+    {50, 2, "コリン、先走らないでよ。"},
+    {100, 3, "見事な戦いだったぜ。@守り手も満足だろうよ。", 10, 3},
+};
+constexpr auto k614LinesBeforeKyrel = WithLinesOf(k614Lines, k614InKyrelsPlace);
 const Special k614Steps[] = {Picture(20, 3),  Hold(30, 60, 3),    Battle(60, 9071, 210), After(70, 9071),
                              ItemShow(80, 842), ItemHide(90, 842), Close(130)};
 
@@ -288,7 +295,7 @@ template <>
 EventResult CStoryEvent<614>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor6;
-    const Story story = MakeStory(k614Lines, k614Steps);
+    const Story story = Joined(*this, 11) ? MakeStory(k614Lines, k614Steps) : MakeStory(k614LinesBeforeKyrel, k614Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/Event/EventGraph10.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 130) {

@@ -205,7 +205,7 @@ const PortraitChange k714Portraits[] = {{260, 0, 0}, {680, 1, 0}};
 const Special k714Steps[] = {JoinShow(290, 30), JoinHide(300, 30), Close(310),
                              JoinShow(710, 31), JoinHide(720, 31), Close(730)};
 
-const ScriptLine k715Lines[] = {
+constexpr ScriptLine k715Lines[] = {
     {10, 2, "……鐘の音？", 11, 2, 0, F, FD},
     {20, 1, "どこから聞こえるんでしょう。", 10, 1},
     {30, 44, "時が、巡る音じゃよ。", -1, 0, 0, 100, 108},
@@ -236,6 +236,12 @@ const ScriptLine k715Lines[] = {
 };
 const PortraitChange k715Portraits[] = {{30, 0, 44, 60}, {240, 0, 0}, {240, 1, 0, 10}};
 const Special k715Steps[] = {Close(280)};
+// Before the swordswoman (roster 6) has joined, roster 4 answers the bell.
+constexpr ScriptLine k715InFenasPlace[] = {
+    {120, 4, "……決まっていないのでしたら、@切り開くまでですわ。", 10, 4},
+    {130, 44, "ほっほ。@威勢のいいお嬢さんじゃ。"},
+};
+constexpr auto k715LinesBeforeFena = WithLinesOf(k715Lines, k715InFenasPlace);
 
 const ScriptLine k716Lines[] = {
     {10, 2, "……葉擦れの音ね。", 11, 2, 0, F, FD},
@@ -377,7 +383,7 @@ const ScriptLine k723Lines[] = {
 };
 const Special k723Steps[] = {Glimpse(10, 0), Close(180)};
 
-const ScriptLine k729Lines[] = {
+constexpr ScriptLine k729Lines[] = {
     {10, 2, "ジェッサ、どうしたの？@さっきから耳を澄ませて。", 11, 2, 0, F, FD},
     {20, 10, "……大樹が、@何か話しかけてくるの。", 10, 10},
     {30, 10, "上の階層で、@道を塞いでいる子がいるって。"},
@@ -386,6 +392,22 @@ const ScriptLine k729Lines[] = {
     {60, 1, "ジェッサさん、@その子はどうなるんですか？"},
     {70, 6, "……大樹が言うなら、@もう道は開くのね。"},
 };
+// Before the tree listener (roster 10) has joined, roster 1 hears the tree;
+// before the swordswoman (6) has, roster 3 asks after the one in the way.
+constexpr ScriptLine k729InJessasPlace[] = {
+    {10, 2, "アリア、どうしたの？@さっきから耳を澄ませて。", 11, 2, 0, F, FD},
+    {20, 1, "……大樹が、@何か話しかけてくるんです。", 10, 1},
+    {30, 1, "上の階層で、@道を塞いでいる子がいるって。"},
+    {40, 4, "道を塞いでいる子……ですの？", 0, 4},
+    {60, 4, "アリアさん、@その子はどうなるんですの？"},
+};
+constexpr ScriptLine k729InFenasPlace[] = {
+    {50, 3, "……魔物か？", 1, 3},
+    {70, 3, "大樹が言うなら、@もう道は開くってことだな。"},
+};
+constexpr auto k729LinesBeforeJessa = WithLinesOf(k729Lines, k729InJessasPlace);
+constexpr auto k729LinesBeforeFena = WithLinesOf(k729Lines, k729InFenasPlace);
+constexpr auto k729LinesBeforeBoth = WithLinesOf(k729LinesBeforeJessa, k729InFenasPlace);
 const Special k729Steps[] = {Close(80)};
 
 const Special k730Steps[] = {Battle(10, 9306, 210), Refight(20, 9306)};
@@ -532,7 +554,8 @@ template <>
 EventResult CStoryEvent<715>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k715Lines, k715Portraits, k715Steps);
+    const Story story = Joined(*this, 6) ? MakeStory(k715Lines, k715Portraits, k715Steps)
+                                         : MakeStory(k715LinesBeforeFena, k715Portraits, k715Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 280) FinishOwnFlag(*this);
@@ -654,7 +677,11 @@ template <>
 EventResult CStoryEvent<729>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k729Lines, k729Steps);
+    const bool jessa = Joined(*this, 10), fena = Joined(*this, 6);
+    const Story story = jessa && fena ? MakeStory(k729Lines, k729Steps)
+                        : fena        ? MakeStory(k729LinesBeforeJessa, k729Steps)
+                        : jessa       ? MakeStory(k729LinesBeforeFena, k729Steps)
+                                      : MakeStory(k729LinesBeforeBoth, k729Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 80) {

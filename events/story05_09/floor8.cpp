@@ -314,7 +314,7 @@ const ScriptLine k818Lines[] = {
 const PortraitChange k818Portraits[] = {{220, 0, 0}};
 const Special k818Steps[] = {Close(240)};
 
-const ScriptLine k819Lines[] = {
+constexpr ScriptLine k819Lines[] = {
     {10, 1, "大きな木霊が、@道の真ん中で眠っています。", 10, 1, 0, F, FD},
     {20, 6, "……起きない。", 9, 6},
     {30, 2, "押しても引いても@動かないわね。", 11, 2},
@@ -322,6 +322,12 @@ const ScriptLine k819Lines[] = {
     {50, 1, "だ、だめです！"},
     {60, 2, "大樹の声が聞ければ、@どいてもらえるかもしれないわ。"},
 };
+// Before the swordswoman (roster 6) has joined, roster 3 tries the sleeper.
+constexpr ScriptLine k819InFenasPlace[] = {
+    {20, 3, "……起きねえな。", 9, 3},
+    {40, 3, "……斬っちまうか？"},
+};
+constexpr auto k819LinesBeforeFena = WithLinesOf(k819Lines, k819InFenasPlace);
 const Special k819Steps[] = {ClosePlain(70)};
 
 // The five tree spirits: one pair of short lines each, and the lines of
@@ -523,7 +529,7 @@ template <>
 EventResult CStoryEvent<819>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
-    const Story story = MakeStory(k819Lines, k819Steps);
+    const Story story = Joined(*this, 6) ? MakeStory(k819Lines, k819Steps) : MakeStory(k819LinesBeforeFena, k819Steps);
     StoryFrame(*this, {kAlert}, story);
     return StoryResult(PlayStory(*this, story));
 }

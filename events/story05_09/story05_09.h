@@ -104,6 +104,11 @@ template <std::size_t L, std::size_t S>
 constexpr Story MakeStory(const std::array<ScriptLine, L>& lines, const Special (&specials)[S]) {
     return {MakeScene(lines), specials, S};
 }
+template <std::size_t L, std::size_t P, std::size_t S>
+constexpr Story MakeStory(const std::array<ScriptLine, L>& lines, const PortraitChange (&portraits)[P],
+                          const Special (&specials)[S]) {
+    return {MakeScene(lines, portraits), specials, S};
+}
 
 // The result of a frame of PlayStory: still running, ended by a closing
 // step without flags or by a re-fight, or the number of the closing step
