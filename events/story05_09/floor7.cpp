@@ -437,7 +437,7 @@ void DrawFigures721(CEvent& e) {
 }
 
 // The one scene of the four storm-seed spots (719, 720 here, 816, 817 on floor 8).
-const ScriptLine kSeedLines[] = {
+constexpr ScriptLine kSeedLines[] = {
     {10, 2, "……風が、ここだけ渦を巻いてる。", 11, 2, 0, F, FD},
     {20, 1, "何か、光る粒が@浮かんでいます。", 10, 1},
     {30, 2, "これが嵐の種ね。"},
@@ -446,6 +446,9 @@ const ScriptLine kSeedLines[] = {
     {60, 6, "……風が止んだ。@これで一つ。", 9, 6},
 };
 const Special kSeedSteps[] = {Close(70)};
+// Before the swordswoman (roster 6) has joined, roster 3 counts the seeds.
+constexpr ScriptLine kSeedInFenasPlace[] = {{60, 3, "……風が止んだな。@これで一つだ。", 9, 3}};
+constexpr auto kSeedLinesBeforeFena = WithLinesOf(kSeedLines, kSeedInFenasPlace);
 
 }  // namespace
 }  // namespace floor7
@@ -453,7 +456,7 @@ const Special kSeedSteps[] = {Close(70)};
 // The storm-seed scene, shared by the four spots.
 EventResult PlayStormSeedSpot(CEvent& e) {
     using namespace floor7;
-    const Story story = MakeStory(kSeedLines, kSeedSteps);
+    const Story story = Joined(e, 6) ? MakeStory(kSeedLines, kSeedSteps) : MakeStory(kSeedLinesBeforeFena, kSeedSteps);
     StoryFrame(e, {kAlert}, story);
     const int played = PlayStory(e, story);
     if (played == 70) FinishOwnFlag(e);

@@ -264,7 +264,7 @@ const ScriptLine k915Lines[] = {
 const PortraitChange k915Portraits[] = {{530, 0, 0}};
 const Special k915Steps[] = {Close(570)};
 
-const ScriptLine kThicketLines[] = {
+constexpr ScriptLine kThicketLines[] = {
     {10, 1, "茨の茂みが、@道を塞いでいます。", 10, 1, 0, F, FD},
     {20, 2, "ずいぶん硬そうね。", 11, 2},
     {30, 6, "……斬れない。@刃が弾かれる。", 0, 6},
@@ -274,8 +274,14 @@ const ScriptLine kThicketLines[] = {
     {70, 2, "手分けして探しましょう。"},
 };
 const Special kThicketSteps[] = {ClosePlain(80)};
+// Before the swordswoman (roster 6) has joined, roster 3 tries the thicket.
+constexpr ScriptLine kThicketInFenasPlace[] = {
+    {30, 3, "……斬れねえ。@刃が弾かれちまう。", 0, 3},
+    {60, 3, "……根っこを探すか。"},
+};
+constexpr auto kThicketLinesBeforeFena = WithLinesOf(kThicketLines, kThicketInFenasPlace);
 
-const ScriptLine kRootLines[] = {
+constexpr ScriptLine kRootLines[] = {
     {10, 2, "この太い根……。@あの茂みに続いてるわ。", 11, 2, 0, F, FD},
     {20, 1, "これを断てば、@道が開くんですね。", 10, 1},
     {30, 11, "ここは、@我が鎌の出番だな。", 0, 11},
@@ -284,6 +290,12 @@ const ScriptLine kRootLines[] = {
     {60, 1, "行ってみましょう！"},
 };
 const Special kRootSteps[] = {Close(70)};
+// Before the reaper (roster 11) has joined, roster 3 cuts the root.
+constexpr ScriptLine kRootInKyrelsPlace[] = {
+    {30, 3, "ここは、@俺の出番だな。", 0, 3},
+    {40, 3, "……断ち切れ！", -1, 0, 0, 1, 25},
+};
+constexpr auto kRootLinesBeforeKyrel = WithLinesOf(kRootLines, kRootInKyrelsPlace);
 
 const ScriptLine kBarrierSceneLines[] = {
     {10, 1, "光の壁が、@道を塞いでいます。", 10, 1, 0, F, FD},
@@ -370,7 +382,7 @@ constexpr char kBarrierNotice[] = "不思議な光の柵が、@通路を塞い�
 
 // One of the three scripts that end in their closing flags.
 EventResult RootScript(CEvent& e, int thicket) {
-    const Story story = MakeStory(kRootLines, kRootSteps);
+    const Story story = Joined(e, 11) ? MakeStory(kRootLines, kRootSteps) : MakeStory(kRootLinesBeforeKyrel, kRootSteps);
     StoryFrame(e, {kAlert}, story);
     const int played = PlayStory(e, story);
     if (e.step == 40 && e.stepFrame >= 15 && e.stepFrame <= 24) DrawAddedBox(400 - 16 * e.stepFrame);
@@ -382,7 +394,8 @@ EventResult RootScript(CEvent& e, int thicket) {
 }
 
 EventResult ThicketScript(CEvent& e) {
-    const Story story = MakeStory(kThicketLines, kThicketSteps);
+    const Story story =
+        Joined(e, 6) ? MakeStory(kThicketLines, kThicketSteps) : MakeStory(kThicketLinesBeforeFena, kThicketSteps);
     StoryFrame(e, {kAlert}, story);
     return StoryResult(PlayStory(e, story));
 }
