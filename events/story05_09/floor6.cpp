@@ -164,7 +164,7 @@ constexpr auto k614LinesBeforeKyrel = WithLinesOf(k614Lines, k614InKyrelsPlace);
 const Special k614Steps[] = {Picture(20, 3),  Hold(30, 60, 3),    Battle(60, 9071, 210), After(70, 9071),
                              ItemShow(80, 842), ItemHide(90, 842), Close(130)};
 
-const ScriptLine k615Lines[] = {
+constexpr ScriptLine k615Lines[] = {
     {10, 2, "暑い……。@この辺りだけ、やけに熱いわ。", 11, 2},
     {20, 6, "……光が強い。@目を開けていられない。", 10, 6},
     {30, 1, "あの光の中に、@何かいます！", 9, 1},
@@ -176,6 +176,15 @@ const ScriptLine k615Lines[] = {
     {110, 6, "でも、少し焦げた。"},
     {120, 1, "フェナさん、@髪の先がちりちりです……。", 9, 1},
 };
+// Before the swordswoman (roster 6) has joined, roster 3 cuts into the light.
+constexpr ScriptLine k615InFenasPlace[] = {
+    {20, 3, "……光が強えな。@目を開けていられねえ。", 10, 3},
+    {60, 3, "光ごと叩っ斬ってやる。"},
+    {100, 3, "……手応えはあったぜ。", 10, 3},
+    {110, 3, "だが、ちっと焦げたな。"},
+    {120, 1, "コリンさん、@帽子の先がちりちりです……。", 9, 1},
+};
+constexpr auto k615LinesBeforeFena = WithLinesOf(k615Lines, k615InFenasPlace);
 const Special k615Steps[] = {Picture(40, 3),    Hold(50, 80, 3),    Battle(80, 9072, 210), After(90, 9072),
                              ItemShow(130, 843), ItemHide(140, 843), Close(150)};
 
@@ -309,7 +318,7 @@ template <>
 EventResult CStoryEvent<615>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor6;
-    const Story story = MakeStory(k615Lines, k615Steps);
+    const Story story = Joined(*this, 6) ? MakeStory(k615Lines, k615Steps) : MakeStory(k615LinesBeforeFena, k615Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/Event/EventGraph11.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 150) {

@@ -57,7 +57,7 @@ const ScriptLine k911Lines[] = {
 };
 const Special k911Steps[] = {JoinShow(360, 34), JoinHide(370, 34), Close(380)};
 
-const ScriptLine k912Lines[] = {
+constexpr ScriptLine k912Lines[] = {
     {10, 0, "凛とした気配の女性が、@辺りを見回している。"},
     {20, 1, "あの、@何かお探しですか？", 10, 1},
     {30, 45, "……冒険者の方ですか。", 0, 45},
@@ -109,6 +109,15 @@ const ScriptLine k912Lines[] = {
 };
 const PortraitChange k912Portraits[] = {{600, 0, 0}};
 const Special k912Steps[] = {Close(630)};
+// Before the reaper (roster 11) has joined, roster 3 has heard of the
+// swordsman in the taverns above.
+constexpr ScriptLine k912InKyrelsPlace[] = {
+    {300, 3, "私たち、って言ったな。@連れがいるのか。", 9, 3},
+    {320, 3, "双剣を携えた、@逆さまの構えの男か。"},
+    {330, 2, "コリン、心当たりがあるの？"},
+    {340, 3, "上の酒場で噂を聞いた。@妖の匂いを追う、生意気な剣士の話をな。"},
+};
+constexpr auto k912LinesBeforeKyrel = WithLinesOf(k912Lines, k912InKyrelsPlace);
 
 const ScriptLine k913Lines[] = {
     {10, 1, "黒い鎧……！@また、あの人です。", 10, 1, 0, F, FD},
@@ -494,7 +503,8 @@ template <>
 EventResult CStoryEvent<912>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
-    const Story story = MakeStory(k912Lines, k912Portraits, k912Steps);
+    const Story story = Joined(*this, 11) ? MakeStory(k912Lines, k912Portraits, k912Steps)
+                                          : MakeStory(k912LinesBeforeKyrel, k912Portraits, k912Steps);
     StoryFrame(*this, {kAlert}, story);
     const int before = step;
     const int played = PlayStory(*this, story);
