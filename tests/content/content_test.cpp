@@ -437,6 +437,21 @@ TEST_F(ContentArchives, GreyNamesReadOnTheirRowBars) {
     }
 }
 
+TEST_F(ContentArchives, GreyedVictoryLinesLieOnADarkBand) {
+    // The victory screen greys a bonus line at 0 to half brightness over its
+    // bright backdrop; each line's picture lays a dark band under its words
+    // (ending at x 660) and the value right-aligned to 740.
+    for (const char* path : {"img1/Battle/Result08.png", "img1/Battle/Result09.png", "img1/Battle/Result10.png",
+                             "img1/Battle/Result11.png"}) {
+        SCOPED_TRACE(path);
+        Pixels line(path);
+        ASSERT_NE(line.px, nullptr);
+        int covered = 0;
+        for (int x = 560; x < 740; ++x) covered += line.Alpha(x, line.h / 2) > 128;
+        EXPECT_GE(covered, 170);
+    }
+}
+
 TEST_F(ContentArchives, StartUpPictureAndMusicTableResolve) {
     std::vector<uint8_t> b;
     EXPECT_TRUE(ReadStreamFile(STARTUP_PICTURE_PATH, b)) << "the program ends at start-up without it";
