@@ -316,7 +316,7 @@ const ScriptLine kBarrierSceneLines[] = {
 };
 const Special kBarrierSceneSteps[] = {Close(70)};
 
-const ScriptLine k924Lines[] = {
+constexpr ScriptLine k924Lines[] = {
     {10, 12, "……ねえ、聞こえる？@歌声がする。", 10, 12, 0, F, FD},
     {20, 12, "結界の奥から、@ずっと聞こえてたんだ。"},
     {30, 2, "本当ね。@でも、どこか悲しい歌だわ。", 11, 2},
@@ -372,6 +372,9 @@ const ScriptLine k924Lines[] = {
 };
 const Special k924Steps[] = {Battle(220, 9090, 220), After(230, 9090, 9091), JoinShow(540, 35),
                              JoinHide(550, 35), Close(560)};
+// Before the swordswoman (roster 6) has joined, roster 4 heard the song.
+constexpr ScriptLine k924InFenasPlace[] = {{250, 4, "……きれいな歌でしたわ。", 11, 4}};
+constexpr auto k924LinesBeforeFena = WithLinesOf(k924Lines, k924InFenasPlace);
 
 constexpr char k933Ring[] = "サブ装備「%s」を手に入れた！";
 const ScriptLine k933Lines[] = {
@@ -626,7 +629,7 @@ template <>
 EventResult CStoryEvent<924>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
-    const Story story = MakeStory(k924Lines, k924Steps);
+    const Story story = Joined(*this, 6) ? MakeStory(k924Lines, k924Steps) : MakeStory(k924LinesBeforeFena, k924Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     const int played = PlayStory(*this, story);
     if (played == 560) {

@@ -2,6 +2,7 @@
 // speakers and portraits of every line against the speaker table, the
 // flags, items, recruits, counters and battles it writes, and the form of
 // every line.
+#include <algorithm>
 #include <functional>
 
 #include "events/event_list.h"
@@ -184,7 +185,7 @@ const std::vector<Case> kFloors10To14 = {
      },
      {{1410, 2}}, {}, {}, {200, 270, 280, 281, 290, 350, 400, 410, 420, 430}, {{848, 1}}},
     {"1411", 1411, nullptr, {{1411, 2}, {1412, 1}}, {}, {}, {60, 70, 110, 120, 290, 300}},
-    {"1412", 1412, nullptr, {{1412, 2}}, {Boss13(9141)}, {42}, {100, 110, 120, 150, 160, 170, 180}},
+    {"1412", 1412, [](GameObjects& g) { g.party->joined[6] = 1; }, {{1412, 2}}, {Boss13(9141)}, {42}, {100, 110, 120, 150, 160, 170, 180}},
     {"1413", 1413, nullptr, {{1413, 2}}, {Boss13(9140)}, {}, {70, 80, 90, 100, 130, 140, 150, 160, 240, 250},
      {{850, 1}}},
     {"1415", 1415, nullptr, {{1415, 2}}, {Boss13(9353)}, {}, {50, 60, 70, 90, 100, 110}},
@@ -273,6 +274,34 @@ TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsI
     }
     speakers.ExpectEveryRowShown();
     EXPECT_GT(speakers.Lines(), 900);
+}
+
+// Scenes where members speak as ones of the party that can come before they
+// join: while they are away members who are there say their lines, and the
+// absent ones neither speak, nor show, nor are named.
+TEST_F(Floors10To14ScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
+    struct WhileAway {
+        int scene;
+        int away;
+        std::vector<int> speakers;
+    };
+    const WhileAway cases[] = {
+        {1412, 6, {42, 2, 42, 3, 1, 42, 2, 42, 2, 42, 42, 3, 42, 2}},
+    };
+    for (const WhileAway& w : cases) {
+        SCOPED_TRACE(testing::Message() << "event " << w.scene << " without " << w.away);
+        Fresh();
+        for (int n = 5; n <= 56; ++n) game->party->joined[n] = n != w.away;
+        game->eventList->flags[w.scene] = 1;
+        const ScriptRun run = Run(w.scene);
+        std::vector<int> speakers;
+        for (const ShownLine& line : run.lines) {
+            speakers.push_back(line.speaker);
+            EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), w.away), 0) << "step " << line.step;
+            EXPECT_EQ(line.text.find(GetCharacterIdentity(w.away)->shortName), std::string::npos) << "step " << line.step;
+        }
+        EXPECT_EQ(speakers, w.speakers);
+    }
 }
 
 TEST_F(Floors15To20ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsRecruitsItemsAndBattles) {
