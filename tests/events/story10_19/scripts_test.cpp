@@ -210,7 +210,7 @@ const std::vector<Case> kFloors15To20 = {
     {"1810", 1810, nullptr, {{1810, 2}}, {{0, 9180, 0, 9181, 9182}}, {}, {110, 120, 130, 150, 260, 270}},
     {"1811", 1811, nullptr, {{1811, 2}, {1611, 2}}, {Boss13(9343)}, {}, {80, 90, 100, 160, 170}},
     {"1812", 1812, nullptr, {{1812, 2}}, {{0, 9310, 0, 9311, 9312}}, {}, {0, 10, 20}},
-    {"1900", 1900, nullptr, {{1900, 2}}, {}, {}, {10, 200, 210}},
+    {"1900", 1900, [](GameObjects& g) { g.party->joined[6] = 1; }, {{1900, 2}}, {}, {}, {10, 200, 210}},
     {"2010", 2010, nullptr, {{2010, 2}}, {Boss13(9200)}, {}, {50, 60, 80, 90, 130, 140, 150, 170}, {{853, 1}}},
     {"2011", 2011, nullptr, {{2011, 2}}, {Boss13(9201)}, {}, {50, 60, 80, 90, 130, 140, 150, 170}, {{854, 1}}},
     {"2012", 2012, nullptr, {{2012, 2}}, {}, {}, {10, 160, 170}},
@@ -279,7 +279,7 @@ TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsI
 // Scenes where members speak as ones of the party that can come before they
 // join: while they are away members who are there say their lines, and the
 // absent ones neither speak, nor show, nor are named.
-TEST_F(Floors10To14ScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
+TEST_F(Floors10To19Test, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
     struct WhileAway {
         int scene;
         int away;
@@ -287,10 +287,11 @@ TEST_F(Floors10To14ScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsN
     };
     const WhileAway cases[] = {
         {1412, 6, {42, 2, 42, 3, 1, 42, 2, 42, 2, 42, 42, 3, 42, 2}},
+        {1900, 6, {1, 3, 4, 44, 3, 44, 42, 4, 44, 2, 44, 2, 44, 2, 42, 2, 44, 2, 1, 2}},
     };
     for (const WhileAway& w : cases) {
         SCOPED_TRACE(testing::Message() << "event " << w.scene << " without " << w.away);
-        Fresh();
+        Fresh(w.scene / 100, 40, false);
         for (int n = 5; n <= 56; ++n) game->party->joined[n] = n != w.away;
         game->eventList->flags[w.scene] = 1;
         const ScriptRun run = Run(w.scene);
