@@ -4,6 +4,7 @@
 // further step kinds of the later floors (the passing figure, the item strip, the additive flashes and the tinted glow).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 
@@ -34,6 +35,15 @@ constexpr Scene MakeScene(const ScriptLine (&lines)[L], const PortraitChange (&p
 template <std::size_t L>
 constexpr Scene MakeScene(const ScriptLine (&lines)[L]) {
     return {lines, L, nullptr, 0};
+}
+// A scene of lines made at compile time (WithLinesOf).
+template <std::size_t L>
+constexpr Scene MakeScene(const std::array<ScriptLine, L>& lines) {
+    return {lines.data(), L, nullptr, 0};
+}
+template <std::size_t L, std::size_t P>
+constexpr Scene MakeScene(const std::array<ScriptLine, L>& lines, const PortraitChange (&portraits)[P]) {
+    return {lines.data(), L, portraits, P};
 }
 
 // First call: the message box and the listed pictures; then the floor

@@ -1,7 +1,5 @@
 // Floor 2: the arrival (200), the star witch's challenge (212), the runner
 // and the beasts behind her (215) and the puppet figure (217).
-#include <iterator>
-
 #include "app/system.h"
 #include "battle/battle.h"
 #include "dungeon/dungeon.h"
@@ -110,8 +108,7 @@ template <>
 EventResult CFloorEvent<200>::Run() {
     Preamble(*this, {}, {100});
     const Scene scene = Joined(*this, 6) ? MakeScene(k200Lines, k200Portraits)
-                                         : Scene{k200LinesBeforeFena.data(), k200LinesBeforeFena.size(),
-                                                 k200PortraitsBeforeFena, std::size(k200PortraitsBeforeFena)};
+                                         : MakeScene(k200LinesBeforeFena, k200PortraitsBeforeFena);
     const int closed = PlayScene(*this, scene, {100});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kLeaf = 561;
 
-const ScriptLine k210Lines[] = {
+constexpr ScriptLine k210Lines[] = {
     {10, 2, "ちょっと、あそこに誰か倒れてるわ！"},
     {20, 6, "……あの人。@わたしの剣を持っていった人。"},
     {30, 9, "うう……。@つめたい床、きもちいい……。"},
@@ -48,6 +48,19 @@ const ScriptLine k210Lines[] = {
 const PortraitChange k210Portraits[] = {{10, 11, 2}, {20, 10, 6}, {30, 0, 9},  {60, 10, 4},  {70, 11, 1},
                                         {190, 10, 4}, {210, 11, 2}, {240, 10, 1}, {260, 0, 9}, {280, 11, 4},
                                         {290, 10, 6}, {310, 11, 2}};
+// The thief can be found after the sword is taken back from her on floor 1
+// and before the swordswoman (roster 6) joins: then roster 3 knows her, and
+// his portrait stands where the swordswoman's would.
+constexpr ScriptLine k210InFenasPlace[] = {
+    {20, 3, "……あいつだ。@剣を盗んでいった奴だぜ。"},
+    {40, 3, "……おい、しっかりしろ。@何があった？"},
+    {140, 3, "……地図を見てみろ。"},
+    {290, 3, "……いいのか？　剣を@盗んでいった奴だぜ。"},
+};
+constexpr auto k210LinesBeforeFena = WithLinesOf(k210Lines, k210InFenasPlace);
+const PortraitChange k210PortraitsBeforeFena[] = {{10, 11, 2},  {20, 10, 3},  {30, 0, 9},   {60, 10, 4},
+                                                  {70, 11, 1},  {190, 10, 4}, {210, 11, 2}, {240, 10, 1},
+                                                  {260, 0, 9},  {280, 11, 4}, {290, 10, 3}, {310, 11, 2}};
 int Fade210(const CEvent& e) {
     const int f = e.stepFrame;
     if (e.step == 0) return f * 10 < 200 ? 10 * f : 200;
@@ -171,7 +184,8 @@ EventResult CFloorEvent<210>::Run() {
         LoadDungeonScript(*this, {"img1/Event/EventGraph06.png", "img1/Event/Join1.png", "img1/Event/Join2.png"});
     }
     Frame210(*this);
-    const Scene scene = MakeScene(k210Lines, k210Portraits);
+    const Scene scene = Joined(*this, 6) ? MakeScene(k210Lines, k210Portraits)
+                                         : MakeScene(k210LinesBeforeFena, k210PortraitsBeforeFena);
     const int f = stepFrame;
     switch (step) {
         case 0: OpeningStep(*this); return EventResult::EVENT_CONTINUE;

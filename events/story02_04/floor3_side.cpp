@@ -1,8 +1,6 @@
 // Floor 3 side scenes: the second scrap iron (310), the fortune teller
 // (313), the swordswoman and her drink (314, 321), the poisoned apothecary
 // and her cure (315, 316), the flower (318) and the thicket (326).
-#include <iterator>
-
 #include "app/system.h"
 #include "events/event_list.h"
 #include "events/story02_04/story02_04.h"
@@ -385,8 +383,7 @@ EventResult CFloorEvent<326>::Run() {
     const bool thief = eventList != nullptr && eventList->party != nullptr && eventList->party->joined[9] == 1;
     const int before = step;
     const Scene scene = Joined(*this, 6) ? MakeScene(k326Lines, k326Portraits)
-                                         : Scene{k326LinesBeforeFena.data(), k326LinesBeforeFena.size(),
-                                                 k326PortraitsBeforeFena, std::size(k326PortraitsBeforeFena)};
+                                         : MakeScene(k326LinesBeforeFena, k326PortraitsBeforeFena);
     const int closed = PlayScene(*this, scene, {210});
     // The fourth line and the thief's last line choose the way on.
     if (before == 40 && step == 50) GoToStep(*this, thief ? 100 : 200);

@@ -1,7 +1,5 @@
 // Floor 4: the arrival (400), the scrap iron (416), the talks of 417-419,
 // the three boss fights (412, 413, 415) and the late re-fight (428).
-#include <iterator>
-
 #include "app/system.h"
 #include "battle/battle.h"
 #include "events/event_list.h"
@@ -47,8 +45,22 @@ constexpr ScriptLine k400ToldByDalia[] = {
     {140, 4, "……戦いになるなら、@私が皆さんをお守りします。"},
     {200, 4, "……参りましょう。"},
 };
+// Before the reaper (roster 11) has joined, roster 3 knows the upper floors
+// by hearsay and his portrait takes the reaper's place.
+constexpr ScriptLine k400ToldByCorin[] = {
+    {30, 3, "ここからは風が変わるぜ。@魔物の質も上がる。"},
+    {40, 2, "コリンは上の階層に@詳しいのね。"},
+    {100, 3, "この階層には、@守りに徹する男がいるって噂だ。"},
+    {170, 3, "それに、この階層には@仕掛けの柵もあるらしい。"},
+    {190, 3, "どこかに柵を下ろす装置がある。@探してみようぜ。"},
+    {210, 3, "久々に腕が鳴るぜ。"},
+};
 constexpr auto k400LinesBeforeFena = WithLinesOf(k400Lines, k400ToldByDalia);
+constexpr auto k400LinesBeforeKyrel = WithLinesOf(k400Lines, k400ToldByCorin);
+constexpr auto k400LinesBeforeBoth = WithLinesOf(k400LinesBeforeFena, k400ToldByCorin);
 const PortraitChange k400PortraitsBeforeFena[] = {{10, 0, 4}, {20, 1, 1}, {30, 10, 11}, {40, 11, 2}};
+const PortraitChange k400PortraitsBeforeKyrel[] = {{10, 0, 6}, {20, 1, 1}, {30, 10, 3}, {40, 11, 2}};
+const PortraitChange k400PortraitsBeforeBoth[] = {{10, 0, 4}, {20, 1, 1}, {30, 10, 3}, {40, 11, 2}};
 
 const ScriptLine k416Lines[] = {
     {10, 2, "あっ、あれ！"},
@@ -263,9 +275,14 @@ void DrawFlame413(CEvent& e) {
 template <>
 EventResult CFloorEvent<400>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {220});
-    const Scene scene = Joined(*this, 6) ? MakeScene(k400Lines, k400Portraits)
-                                         : Scene{k400LinesBeforeFena.data(), k400LinesBeforeFena.size(),
-                                                 k400PortraitsBeforeFena, std::size(k400PortraitsBeforeFena)};
+    // Floors 3 and 4 can be climbed before the swordswoman (6) or the reaper
+    // (11) joins.
+    const bool fena = Joined(*this, 6), kyrel = Joined(*this, 11);
+    const Scene scene =
+        fena && kyrel ? MakeScene(k400Lines, k400Portraits)
+        : kyrel       ? MakeScene(k400LinesBeforeFena, k400PortraitsBeforeFena)
+        : fena        ? MakeScene(k400LinesBeforeKyrel, k400PortraitsBeforeKyrel)
+                      : MakeScene(k400LinesBeforeBoth, k400PortraitsBeforeBoth);
     const int closed = PlayScene(*this, scene, {220});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);

@@ -144,7 +144,7 @@ const ScriptLine k613Lines[] = {
 const PortraitChange k613Portraits[] = {{500, 0, 0}, {500, 11, 2, 100}};
 const Special k613Steps[] = {Battle(430, 9061, 220), After(440, 9061), Close(580)};
 
-const ScriptLine k614Lines[] = {
+constexpr ScriptLine k614Lines[] = {
     {10, 1, "あれは……。", 10, 1},
     {30, 2, "二体目の守り手ね。@月みたいに光ってるわ。", 11, 2},
     {40, 11, "ほう、静かな月の化身か。@我が鎌が疼く。", 10, 11},
@@ -154,10 +154,17 @@ const ScriptLine k614Lines[] = {
     {110, 2, "これで二つ目。@残りは三体ね。", 11, 2},
     {120, 1, "月の鏡、@大切に持って帰りましょう。", 10, 1},
 };
+// Before the reaper (roster 11) has joined, roster 3 is the one eager to fight.
+constexpr ScriptLine k614InKyrelsPlace[] = {
+    {40, 3, "静かな月の化身か。@腕が鳴るぜ。", 10, 3},
+    {50, 2, "コリン、先走らないでよ。"},
+    {100, 3, "見事な戦いだったぜ。@守り手も満足だろうよ。", 10, 3},
+};
+constexpr auto k614LinesBeforeKyrel = WithLinesOf(k614Lines, k614InKyrelsPlace);
 const Special k614Steps[] = {Picture(20, 3),  Hold(30, 60, 3),    Battle(60, 9071, 210), After(70, 9071),
                              ItemShow(80, 842), ItemHide(90, 842), Close(130)};
 
-const ScriptLine k615Lines[] = {
+constexpr ScriptLine k615Lines[] = {
     {10, 2, "暑い……。@この辺りだけ、やけに熱いわ。", 11, 2},
     {20, 6, "……光が強い。@目を開けていられない。", 10, 6},
     {30, 1, "あの光の中に、@何かいます！", 9, 1},
@@ -169,6 +176,15 @@ const ScriptLine k615Lines[] = {
     {110, 6, "でも、少し焦げた。"},
     {120, 1, "フェナさん、@髪の先がちりちりです……。", 9, 1},
 };
+// Before the swordswoman (roster 6) has joined, roster 3 cuts into the light.
+constexpr ScriptLine k615InFenasPlace[] = {
+    {20, 3, "……光が強えな。@目を開けていられねえ。", 10, 3},
+    {60, 3, "光ごと叩っ斬ってやる。"},
+    {100, 3, "……手応えはあったぜ。", 10, 3},
+    {110, 3, "だが、ちっと焦げたな。"},
+    {120, 1, "コリンさん、@帽子の先がちりちりです……。", 9, 1},
+};
+constexpr auto k615LinesBeforeFena = WithLinesOf(k615Lines, k615InFenasPlace);
 const Special k615Steps[] = {Picture(40, 3),    Hold(50, 80, 3),    Battle(80, 9072, 210), After(90, 9072),
                              ItemShow(130, 843), ItemHide(140, 843), Close(150)};
 
@@ -288,7 +304,7 @@ template <>
 EventResult CStoryEvent<614>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor6;
-    const Story story = MakeStory(k614Lines, k614Steps);
+    const Story story = Joined(*this, 11) ? MakeStory(k614Lines, k614Steps) : MakeStory(k614LinesBeforeKyrel, k614Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/Event/EventGraph10.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 130) {
@@ -302,7 +318,7 @@ template <>
 EventResult CStoryEvent<615>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor6;
-    const Story story = MakeStory(k615Lines, k615Steps);
+    const Story story = Joined(*this, 6) ? MakeStory(k615Lines, k615Steps) : MakeStory(k615LinesBeforeFena, k615Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/Event/EventGraph11.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 150) {

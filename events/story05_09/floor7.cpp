@@ -16,7 +16,7 @@ namespace {
 constexpr int F = 20;   // first line of a scene: message at frame 20
 constexpr int FD = 28;  // and decide from frame 28
 
-const ScriptLine k700Lines[] = {
+constexpr ScriptLine k700Lines[] = {
     {10, 1, "第七階層……。@空気がぴりぴりしています。", 10, 1, 0, F, FD},
     {20, 2, "雷の匂いがするわね。", 11, 2},
     {30, 24, "へっ、嵐でも来るってのか。@面白えじゃねえか。", 0, 24},
@@ -36,6 +36,23 @@ const ScriptLine k700Lines[] = {
     {170, 2, "ともかく、@まずは様子を見て回りましょう。"},
 };
 const Special k700Steps[] = {Close(180)};
+// Floors 5 to 7 can be climbed before the reaper (roster 11) or the brawler
+// (24) joins: roster 4 says the reaper's lines and roster 3 and 4 the
+// brawler's, and their portraits come in instead.
+constexpr ScriptLine k700InKyrelsPlace[] = {
+    {50, 4, "この階層は、@嵐の守り人が治めると聞きましたわ。", 1, 4},
+    {70, 4, "アルヴォさん、でしたわね。@あの方の目は本物でしたわ。"},
+    {100, 4, "私たちも、@強き魂に負けてはいられませんわね。"},
+};
+constexpr ScriptLine k700InXevasPlace[] = {
+    {30, 3, "へっ、嵐でも来るってのか。@面白えじゃねえか。", 0, 3},
+    {140, 4, "足止めされるつもりは@ありませんわ。", 1, 4},
+    {150, 1, "はい。@一歩ずつ、確かめながら進みましょう。"},
+    {160, 3, "ま、焦らず行こうぜ。"},
+};
+constexpr auto k700LinesBeforeKyrel = WithLinesOf(k700Lines, k700InKyrelsPlace);
+constexpr auto k700LinesBeforeXeva = WithLinesOf(k700Lines, k700InXevasPlace);
+constexpr auto k700LinesBeforeBoth = WithLinesOf(k700LinesBeforeKyrel, k700InXevasPlace);
 
 const ScriptLine k710Lines[] = {
     {20, 25, "……今の、見た？", 10, 25, 21, F, FD},
@@ -188,7 +205,7 @@ const PortraitChange k714Portraits[] = {{260, 0, 0}, {680, 1, 0}};
 const Special k714Steps[] = {JoinShow(290, 30), JoinHide(300, 30), Close(310),
                              JoinShow(710, 31), JoinHide(720, 31), Close(730)};
 
-const ScriptLine k715Lines[] = {
+constexpr ScriptLine k715Lines[] = {
     {10, 2, "……鐘の音？", 11, 2, 0, F, FD},
     {20, 1, "どこから聞こえるんでしょう。", 10, 1},
     {30, 44, "時が、巡る音じゃよ。", -1, 0, 0, 100, 108},
@@ -219,6 +236,12 @@ const ScriptLine k715Lines[] = {
 };
 const PortraitChange k715Portraits[] = {{30, 0, 44, 60}, {240, 0, 0}, {240, 1, 0, 10}};
 const Special k715Steps[] = {Close(280)};
+// Before the swordswoman (roster 6) has joined, roster 4 answers the bell.
+constexpr ScriptLine k715InFenasPlace[] = {
+    {120, 4, "……決まっていないのでしたら、@切り開くまでですわ。", 10, 4},
+    {130, 44, "ほっほ。@威勢のいいお嬢さんじゃ。"},
+};
+constexpr auto k715LinesBeforeFena = WithLinesOf(k715Lines, k715InFenasPlace);
 
 const ScriptLine k716Lines[] = {
     {10, 2, "……葉擦れの音ね。", 11, 2, 0, F, FD},
@@ -360,7 +383,7 @@ const ScriptLine k723Lines[] = {
 };
 const Special k723Steps[] = {Glimpse(10, 0), Close(180)};
 
-const ScriptLine k729Lines[] = {
+constexpr ScriptLine k729Lines[] = {
     {10, 2, "ジェッサ、どうしたの？@さっきから耳を澄ませて。", 11, 2, 0, F, FD},
     {20, 10, "……大樹が、@何か話しかけてくるの。", 10, 10},
     {30, 10, "上の階層で、@道を塞いでいる子がいるって。"},
@@ -369,6 +392,22 @@ const ScriptLine k729Lines[] = {
     {60, 1, "ジェッサさん、@その子はどうなるんですか？"},
     {70, 6, "……大樹が言うなら、@もう道は開くのね。"},
 };
+// Before the tree listener (roster 10) has joined, roster 1 hears the tree;
+// before the swordswoman (6) has, roster 3 asks after the one in the way.
+constexpr ScriptLine k729InJessasPlace[] = {
+    {10, 2, "アリア、どうしたの？@さっきから耳を澄ませて。", 11, 2, 0, F, FD},
+    {20, 1, "……大樹が、@何か話しかけてくるんです。", 10, 1},
+    {30, 1, "上の階層で、@道を塞いでいる子がいるって。"},
+    {40, 4, "道を塞いでいる子……ですの？", 0, 4},
+    {60, 4, "アリアさん、@その子はどうなるんですの？"},
+};
+constexpr ScriptLine k729InFenasPlace[] = {
+    {50, 3, "……魔物か？", 1, 3},
+    {70, 3, "大樹が言うなら、@もう道は開くってことだな。"},
+};
+constexpr auto k729LinesBeforeJessa = WithLinesOf(k729Lines, k729InJessasPlace);
+constexpr auto k729LinesBeforeFena = WithLinesOf(k729Lines, k729InFenasPlace);
+constexpr auto k729LinesBeforeBoth = WithLinesOf(k729LinesBeforeJessa, k729InFenasPlace);
 const Special k729Steps[] = {Close(80)};
 
 const Special k730Steps[] = {Battle(10, 9306, 210), Refight(20, 9306)};
@@ -398,7 +437,7 @@ void DrawFigures721(CEvent& e) {
 }
 
 // The one scene of the four storm-seed spots (719, 720 here, 816, 817 on floor 8).
-const ScriptLine kSeedLines[] = {
+constexpr ScriptLine kSeedLines[] = {
     {10, 2, "……風が、ここだけ渦を巻いてる。", 11, 2, 0, F, FD},
     {20, 1, "何か、光る粒が@浮かんでいます。", 10, 1},
     {30, 2, "これが嵐の種ね。"},
@@ -407,6 +446,9 @@ const ScriptLine kSeedLines[] = {
     {60, 6, "……風が止んだ。@これで一つ。", 9, 6},
 };
 const Special kSeedSteps[] = {Close(70)};
+// Before the swordswoman (roster 6) has joined, roster 3 counts the seeds.
+constexpr ScriptLine kSeedInFenasPlace[] = {{60, 3, "……風が止んだな。@これで一つだ。", 9, 3}};
+constexpr auto kSeedLinesBeforeFena = WithLinesOf(kSeedLines, kSeedInFenasPlace);
 
 }  // namespace
 }  // namespace floor7
@@ -414,7 +456,7 @@ const Special kSeedSteps[] = {Close(70)};
 // The storm-seed scene, shared by the four spots.
 EventResult PlayStormSeedSpot(CEvent& e) {
     using namespace floor7;
-    const Story story = MakeStory(kSeedLines, kSeedSteps);
+    const Story story = Joined(e, 6) ? MakeStory(kSeedLines, kSeedSteps) : MakeStory(kSeedLinesBeforeFena, kSeedSteps);
     StoryFrame(e, {kAlert}, story);
     const int played = PlayStory(e, story);
     if (played == 70) FinishOwnFlag(e);
@@ -427,7 +469,11 @@ template <>
 EventResult CStoryEvent<700>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k700Lines, k700Steps);
+    const bool kyrel = Joined(*this, 11), xeva = Joined(*this, 24);
+    const Story story = kyrel && xeva ? MakeStory(k700Lines, k700Steps)
+                        : xeva        ? MakeStory(k700LinesBeforeKyrel, k700Steps)
+                        : kyrel       ? MakeStory(k700LinesBeforeXeva, k700Steps)
+                                      : MakeStory(k700LinesBeforeBoth, k700Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 180) FinishOwnFlag(*this);
@@ -511,7 +557,8 @@ template <>
 EventResult CStoryEvent<715>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k715Lines, k715Portraits, k715Steps);
+    const Story story = Joined(*this, 6) ? MakeStory(k715Lines, k715Portraits, k715Steps)
+                                         : MakeStory(k715LinesBeforeFena, k715Portraits, k715Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 280) FinishOwnFlag(*this);
@@ -633,7 +680,11 @@ template <>
 EventResult CStoryEvent<729>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k729Lines, k729Steps);
+    const bool jessa = Joined(*this, 10), fena = Joined(*this, 6);
+    const Story story = jessa && fena ? MakeStory(k729Lines, k729Steps)
+                        : fena        ? MakeStory(k729LinesBeforeJessa, k729Steps)
+                        : jessa       ? MakeStory(k729LinesBeforeFena, k729Steps)
+                                      : MakeStory(k729LinesBeforeBoth, k729Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 80) {

@@ -200,7 +200,7 @@ const Special k814Steps[] = {Battle(320, 9081, 220), After(330, 9081), JoinShow(
                              Close(440)};
 
 constexpr char k815Possessed[] = "……守る。@……守らねば、ならない。";
-const ScriptLine k815Lines[] = {
+constexpr ScriptLine k815Lines[] = {
     {10, 0, "黒い風が、@通路を吹き抜けていく。"},
     {20, 2, "……この風。@フィルンの言ってた妖の風よ。", 11, 2},
     {30, 1, "誰か、来ます！", 10, 1},
@@ -283,6 +283,25 @@ const ScriptLine k815Lines[] = {
     {810, 33, "よし、行くぞ！"},
 };
 const PortraitChange k815Portraits[] = {{160, 0, 0}};
+// Before the swordswoman (roster 6) has joined roster 4 says her lines; before
+// the mimic (25) has, roster 3 asks the fist fighter about his style.
+constexpr ScriptLine k815InFenasPlace[] = {
+    {250, 4, "……もう、黒い風は@感じませんわ。", 9, 4},
+    {300, 4, "……黒い鎧の方。@あの方も、何かに憑かれていますわ。"},
+    {350, 4, "……操られたことが、ですの？"},
+    {470, 4, "……お強かったですわ。", 9, 4},
+    {520, 4, "……お一人では、危のうございますわ。"},
+    {700, 4, "……歓迎のしるし、@ですわね。", 9, 4},
+    {790, 4, "……楽しくなりそうですわ。"},
+};
+constexpr ScriptLine k815InYorinsPlace[] = {
+    {430, 3, "なあ、兄ちゃん。@さっきの拳、どこで覚えた？", 9, 3},
+    {440, 1, "コリンさん、@今はそういう時じゃ……。"},
+    {450, 3, "だってよ、すごかったぜ。@操られてても、型がきれいだった。"},
+};
+constexpr auto k815LinesBeforeFena = WithLinesOf(k815Lines, k815InFenasPlace);
+constexpr auto k815LinesBeforeYorin = WithLinesOf(k815Lines, k815InYorinsPlace);
+constexpr auto k815LinesBeforeBoth = WithLinesOf(k815LinesBeforeFena, k815InYorinsPlace);
 const Special k815Steps[] = {Battle(200, 9080, 220), After(210, 9080), JoinShow(820, 33), JoinHide(830, 33),
                              Close(840)};
 
@@ -314,7 +333,7 @@ const ScriptLine k818Lines[] = {
 const PortraitChange k818Portraits[] = {{220, 0, 0}};
 const Special k818Steps[] = {Close(240)};
 
-const ScriptLine k819Lines[] = {
+constexpr ScriptLine k819Lines[] = {
     {10, 1, "大きな木霊が、@道の真ん中で眠っています。", 10, 1, 0, F, FD},
     {20, 6, "……起きない。", 9, 6},
     {30, 2, "押しても引いても@動かないわね。", 11, 2},
@@ -322,6 +341,12 @@ const ScriptLine k819Lines[] = {
     {50, 1, "だ、だめです！"},
     {60, 2, "大樹の声が聞ければ、@どいてもらえるかもしれないわ。"},
 };
+// Before the swordswoman (roster 6) has joined, roster 3 tries the sleeper.
+constexpr ScriptLine k819InFenasPlace[] = {
+    {20, 3, "……起きねえな。", 9, 3},
+    {40, 3, "……斬っちまうか？"},
+};
+constexpr auto k819LinesBeforeFena = WithLinesOf(k819Lines, k819InFenasPlace);
 const Special k819Steps[] = {ClosePlain(70)};
 
 // The five tree spirits: one pair of short lines each, and the lines of
@@ -479,7 +504,11 @@ EventResult CStoryEvent<815>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
     const bool first = IsFirstFrame(*this);
-    const Story story = MakeStory(k815Lines, k815Portraits, k815Steps);
+    const bool fena = Joined(*this, 6), yorin = Joined(*this, 25);
+    const Story story = fena && yorin ? MakeStory(k815Lines, k815Portraits, k815Steps)
+                        : yorin       ? MakeStory(k815LinesBeforeFena, k815Portraits, k815Steps)
+                        : fena        ? MakeStory(k815LinesBeforeYorin, k815Portraits, k815Steps)
+                                      : MakeStory(k815LinesBeforeBoth, k815Portraits, k815Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     if (first) {
         LoadRosterPicture(*this, 3, 40, "2_L.png");
@@ -523,7 +552,7 @@ template <>
 EventResult CStoryEvent<819>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
-    const Story story = MakeStory(k819Lines, k819Steps);
+    const Story story = Joined(*this, 6) ? MakeStory(k819Lines, k819Steps) : MakeStory(k819LinesBeforeFena, k819Steps);
     StoryFrame(*this, {kAlert}, story);
     return StoryResult(PlayStory(*this, story));
 }

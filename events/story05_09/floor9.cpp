@@ -57,7 +57,7 @@ const ScriptLine k911Lines[] = {
 };
 const Special k911Steps[] = {JoinShow(360, 34), JoinHide(370, 34), Close(380)};
 
-const ScriptLine k912Lines[] = {
+constexpr ScriptLine k912Lines[] = {
     {10, 0, "凛とした気配の女性が、@辺りを見回している。"},
     {20, 1, "あの、@何かお探しですか？", 10, 1},
     {30, 45, "……冒険者の方ですか。", 0, 45},
@@ -109,6 +109,15 @@ const ScriptLine k912Lines[] = {
 };
 const PortraitChange k912Portraits[] = {{600, 0, 0}};
 const Special k912Steps[] = {Close(630)};
+// Before the reaper (roster 11) has joined, roster 3 has heard of the
+// swordsman in the taverns above.
+constexpr ScriptLine k912InKyrelsPlace[] = {
+    {300, 3, "私たち、って言ったな。@連れがいるのか。", 9, 3},
+    {320, 3, "双剣を携えた、@逆さまの構えの男か。"},
+    {330, 2, "コリン、心当たりがあるの？"},
+    {340, 3, "上の酒場で噂を聞いた。@妖の匂いを追う、生意気な剣士の話をな。"},
+};
+constexpr auto k912LinesBeforeKyrel = WithLinesOf(k912Lines, k912InKyrelsPlace);
 
 const ScriptLine k913Lines[] = {
     {10, 1, "黒い鎧……！@また、あの人です。", 10, 1, 0, F, FD},
@@ -264,7 +273,7 @@ const ScriptLine k915Lines[] = {
 const PortraitChange k915Portraits[] = {{530, 0, 0}};
 const Special k915Steps[] = {Close(570)};
 
-const ScriptLine kThicketLines[] = {
+constexpr ScriptLine kThicketLines[] = {
     {10, 1, "茨の茂みが、@道を塞いでいます。", 10, 1, 0, F, FD},
     {20, 2, "ずいぶん硬そうね。", 11, 2},
     {30, 6, "……斬れない。@刃が弾かれる。", 0, 6},
@@ -274,8 +283,14 @@ const ScriptLine kThicketLines[] = {
     {70, 2, "手分けして探しましょう。"},
 };
 const Special kThicketSteps[] = {ClosePlain(80)};
+// Before the swordswoman (roster 6) has joined, roster 3 tries the thicket.
+constexpr ScriptLine kThicketInFenasPlace[] = {
+    {30, 3, "……斬れねえ。@刃が弾かれちまう。", 0, 3},
+    {60, 3, "……根っこを探すか。"},
+};
+constexpr auto kThicketLinesBeforeFena = WithLinesOf(kThicketLines, kThicketInFenasPlace);
 
-const ScriptLine kRootLines[] = {
+constexpr ScriptLine kRootLines[] = {
     {10, 2, "この太い根……。@あの茂みに続いてるわ。", 11, 2, 0, F, FD},
     {20, 1, "これを断てば、@道が開くんですね。", 10, 1},
     {30, 11, "ここは、@我が鎌の出番だな。", 0, 11},
@@ -284,6 +299,12 @@ const ScriptLine kRootLines[] = {
     {60, 1, "行ってみましょう！"},
 };
 const Special kRootSteps[] = {Close(70)};
+// Before the reaper (roster 11) has joined, roster 3 cuts the root.
+constexpr ScriptLine kRootInKyrelsPlace[] = {
+    {30, 3, "ここは、@俺の出番だな。", 0, 3},
+    {40, 3, "……断ち切れ！", -1, 0, 0, 1, 25},
+};
+constexpr auto kRootLinesBeforeKyrel = WithLinesOf(kRootLines, kRootInKyrelsPlace);
 
 const ScriptLine kBarrierSceneLines[] = {
     {10, 1, "光の壁が、@道を塞いでいます。", 10, 1, 0, F, FD},
@@ -295,7 +316,7 @@ const ScriptLine kBarrierSceneLines[] = {
 };
 const Special kBarrierSceneSteps[] = {Close(70)};
 
-const ScriptLine k924Lines[] = {
+constexpr ScriptLine k924Lines[] = {
     {10, 12, "……ねえ、聞こえる？@歌声がする。", 10, 12, 0, F, FD},
     {20, 12, "結界の奥から、@ずっと聞こえてたんだ。"},
     {30, 2, "本当ね。@でも、どこか悲しい歌だわ。", 11, 2},
@@ -351,6 +372,9 @@ const ScriptLine k924Lines[] = {
 };
 const Special k924Steps[] = {Battle(220, 9090, 220), After(230, 9090, 9091), JoinShow(540, 35),
                              JoinHide(550, 35), Close(560)};
+// Before the swordswoman (roster 6) has joined, roster 4 heard the song.
+constexpr ScriptLine k924InFenasPlace[] = {{250, 4, "……きれいな歌でしたわ。", 11, 4}};
+constexpr auto k924LinesBeforeFena = WithLinesOf(k924Lines, k924InFenasPlace);
 
 constexpr char k933Ring[] = "サブ装備「%s」を手に入れた！";
 const ScriptLine k933Lines[] = {
@@ -370,7 +394,7 @@ constexpr char kBarrierNotice[] = "不思議な光の柵が、@通路を塞い�
 
 // One of the three scripts that end in their closing flags.
 EventResult RootScript(CEvent& e, int thicket) {
-    const Story story = MakeStory(kRootLines, kRootSteps);
+    const Story story = Joined(e, 11) ? MakeStory(kRootLines, kRootSteps) : MakeStory(kRootLinesBeforeKyrel, kRootSteps);
     StoryFrame(e, {kAlert}, story);
     const int played = PlayStory(e, story);
     if (e.step == 40 && e.stepFrame >= 15 && e.stepFrame <= 24) DrawAddedBox(400 - 16 * e.stepFrame);
@@ -382,7 +406,8 @@ EventResult RootScript(CEvent& e, int thicket) {
 }
 
 EventResult ThicketScript(CEvent& e) {
-    const Story story = MakeStory(kThicketLines, kThicketSteps);
+    const Story story =
+        Joined(e, 6) ? MakeStory(kThicketLines, kThicketSteps) : MakeStory(kThicketLinesBeforeFena, kThicketSteps);
     StoryFrame(e, {kAlert}, story);
     return StoryResult(PlayStory(e, story));
 }
@@ -481,7 +506,8 @@ template <>
 EventResult CStoryEvent<912>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
-    const Story story = MakeStory(k912Lines, k912Portraits, k912Steps);
+    const Story story = Joined(*this, 11) ? MakeStory(k912Lines, k912Portraits, k912Steps)
+                                          : MakeStory(k912LinesBeforeKyrel, k912Portraits, k912Steps);
     StoryFrame(*this, {kAlert}, story);
     const int before = step;
     const int played = PlayStory(*this, story);
@@ -603,7 +629,7 @@ template <>
 EventResult CStoryEvent<924>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
-    const Story story = MakeStory(k924Lines, k924Steps);
+    const Story story = Joined(*this, 6) ? MakeStory(k924Lines, k924Steps) : MakeStory(k924LinesBeforeFena, k924Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     const int played = PlayStory(*this, story);
     if (played == 560) {

@@ -4,6 +4,7 @@
 // (battles, banners, pictures, closings), played by one step machine.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 
@@ -98,6 +99,15 @@ constexpr Story MakeStory(const ScriptLine (&lines)[L], const PortraitChange (&p
 template <std::size_t L, std::size_t S>
 constexpr Story MakeStory(const ScriptLine (&lines)[L], const Special (&specials)[S]) {
     return {MakeScene(lines), specials, S};
+}
+template <std::size_t L, std::size_t S>
+constexpr Story MakeStory(const std::array<ScriptLine, L>& lines, const Special (&specials)[S]) {
+    return {MakeScene(lines), specials, S};
+}
+template <std::size_t L, std::size_t P, std::size_t S>
+constexpr Story MakeStory(const std::array<ScriptLine, L>& lines, const PortraitChange (&portraits)[P],
+                          const Special (&specials)[S]) {
+    return {MakeScene(lines, portraits), specials, S};
 }
 
 // The result of a frame of PlayStory: still running, ended by a closing

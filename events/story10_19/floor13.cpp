@@ -19,7 +19,7 @@ namespace story10_19 {
 namespace floor13 {
 namespace {
 
-const ScriptLine k1300[] = {
+constexpr ScriptLine k1300[] = {
     First(10, 3, 11, 3, "うおっ、なんだこの熱さは！"),
     LnP(20, 33, 10, 33, "森が……燃えてやがる。"),
     LnP(30, 1, 1, 1, "第十三階層が@火の海になっています！"),
@@ -38,6 +38,24 @@ const ScriptLine k1300[] = {
     Ln(160, 2, "なるほど、@温度が鍵ってわけね。"),
     Ln(170, 1, "暑さに負けずに@進みましょう！"),
 };
+// Before the fist fighter (roster 33) has joined roster 4 says his lines;
+// before the freed maiden (40) has, roster 2 reads the magic circles.
+constexpr ScriptLine k1300InGavosPlace[] = {
+    LnP(20, 4, 10, 4, "森が……@燃えていますわ。"),
+    Ln(80, 4, "剣の気配も@この先へ続いていますわ。"),
+    Ln(140, 4, "無理はなさらないで。"),
+};
+constexpr ScriptLine k1300InNirasPlace[] = {
+    Ln(90, 2, "魔法陣が、@森を繋いでいるみたい。"),
+    Ln(100, 1, "魔法陣、ですか？"),
+    Ln(110, 2, "温度で、@魔法陣の動きが変わるはずよ。"),
+    Ln(120, 1, "それで@こんなに熱いんですね。"),
+    Ln(130, 3, "暑さで@頭が回らねえぜ。"),
+    Ln(150, 1, "冷やす仕掛けも@あるかもしれません。"),
+};
+constexpr auto k1300BeforeGavo = WithLinesOf(k1300, k1300InGavosPlace);
+constexpr auto k1300BeforeNira = WithLinesOf(k1300, k1300InNirasPlace);
+constexpr auto k1300BeforeBoth = WithLinesOf(k1300BeforeGavo, k1300InNirasPlace);
 
 const ScriptLine k1310[] = {
     First(10, 21, 10, 21, "……この森の奥から、@神霊の声がします。"),
@@ -250,7 +268,12 @@ using namespace floor13;
 template <>
 EventResult CTreeEvent<1300>::Run() {
     Frame(*this, {}, {180});
-    const int closed = PlayScene(*this, k1300, 10, {180});
+    const bool gavo = Joined(*this, 33), nira = Joined(*this, 40);
+    const ScriptLine* lines = gavo && nira ? k1300
+                              : gavo       ? k1300BeforeNira.data()
+                              : nira       ? k1300BeforeGavo.data()
+                                           : k1300BeforeBoth.data();
+    const int closed = PlayScene(*this, lines, std::size(k1300), 10, {180});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }

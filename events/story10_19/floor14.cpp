@@ -78,7 +78,7 @@ const ScriptLine k1411[] = {
     Ln(290, 42, "……気をつけて。"),
 };
 
-const ScriptLine k1412[] = {
+constexpr ScriptLine k1412[] = {
     First(10, 42, 0, 42, "本当に来てくれたのね。"),
     LnP(20, 2, 11, 2, "約束したでしょ。"),
     Ln(30, 42, "でも、@まだ終わりじゃないわ。"),
@@ -94,6 +94,12 @@ const ScriptLine k1412[] = {
     Ln(140, 42, "ありがとう。@あなたたちのおかげよ。"),
     LnP(150, 2, 10, 2, "これからどうするの？"),
 };
+// Before the swordswoman (roster 6) has joined, roster 3 faces the monster.
+constexpr ScriptLine k1412InFenasPlace[] = {
+    LnP(40, 3, 10, 3, "……来るぞ。"),
+    LnP(130, 3, 11, 3, "……終わったな。"),
+};
+constexpr auto k1412BeforeFena = WithLinesOf(k1412, k1412InFenasPlace);
 
 const ScriptLine k1413[] = {
     First(10, 1, 10, 1, "変わった魔物がいます。"),
@@ -200,7 +206,8 @@ EventResult CTreeEvent<1412>::Run() {
             if (RecruitBanner(*this, 160, 42)) return EventResult::EVENT_CONTINUE;
             break;
     }
-    const int closed = PlayScene(*this, k1412, 10, {180});
+    const int closed = Joined(*this, 6) ? PlayScene(*this, k1412, 10, {180})
+                                        : PlayScene(*this, k1412BeforeFena.data(), k1412BeforeFena.size(), 10, {180});
     if (closed != 0) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 42);

@@ -6,7 +6,7 @@ namespace story10_19 {
 namespace floor19 {
 namespace {
 
-const ScriptLine k1900[] = {
+constexpr ScriptLine k1900[] = {
     First(10, 1, 11, 1, "第十九階層……@頂はもうすぐです。"),
     LnP(20, 6, 10, 6, "……剣の匂いがする。"),
     LnP(30, 4, 1, 4, "フェナさんにも@分かるのですね。"),
@@ -28,6 +28,13 @@ const ScriptLine k1900[] = {
     LnP(190, 1, 1, 1, "みなさん、@あと少しです！"),
     Ln(200, 2, "ええ。@一気に登りきるわよ！"),
 };
+// Before the swordswoman (roster 6) has joined, roster 3 senses the sword.
+constexpr ScriptLine k1900InFenasPlace[] = {
+    LnP(20, 3, 10, 3, "……剣の気配がするぜ。"),
+    LnP(30, 4, 1, 4, "コリンさんにも@分かるのですね。"),
+    Ln(50, 3, "……叩っ斬れねえのか。"),
+};
+constexpr auto k1900BeforeFena = WithLinesOf(k1900, k1900InFenasPlace);
 
 // The reset layout: levers and markers usable, every set A open, every set B closed.
 void ResetSeals(CEvent& e) {
@@ -43,7 +50,8 @@ using namespace floor19;
 template <>
 EventResult CTreeEvent<1900>::Run() {
     Frame(*this, {}, {210});
-    const int closed = PlayScene(*this, k1900, 10, {210});
+    const int closed = Joined(*this, 6) ? PlayScene(*this, k1900, 10, {210})
+                                        : PlayScene(*this, k1900BeforeFena.data(), k1900BeforeFena.size(), 10, {210});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }

@@ -114,6 +114,15 @@ constexpr std::array<ScriptLine, N> WithLinesOf(const ScriptLine (&lines)[N], co
     }
     return out;
 }
+// The same over lines already given by others (two members who have not
+// joined).
+template <std::size_t N, std::size_t M>
+constexpr std::array<ScriptLine, N> WithLinesOf(const std::array<ScriptLine, N>& lines,
+                                                const ScriptLine (&others)[M]) {
+    ScriptLine plain[N] = {};
+    for (std::size_t i = 0; i < N; ++i) plain[i] = lines[i];
+    return WithLinesOf(plain, others);
+}
 
 // Plays the line of the current step when the table holds one; false when
 // the step is not in the table.

@@ -406,6 +406,51 @@ TEST_F(ContentArchives, PicturesFitWhereThePagesDrawThem) {
         for (int x = 0; x < locked.w; ++x)
             if (((locked.At(x, y) >> 8) & 255) > 120) firstLight = std::min(firstLight, x);
     EXPECT_GE(firstLight, locked.w * 4 / 5);
+    // The opening's great tree slides down from y -199 to 0 over its own
+    // copy at (0, 0), which shows below the sliding picture's last row: rows
+    // 401 to 599 are that last row, so no seam crosses the picture.
+    Pixels tree("img1/Event/EventGraph04.png");
+    ASSERT_EQ(600, tree.h);
+    int differing = 0;
+    for (int y = 401; tree.px && y < 599; ++y)
+        for (int x = 0; x < tree.w; ++x) differing += tree.At(x, y) != tree.At(x, 599);
+    EXPECT_EQ(0, differing);
+}
+
+TEST_F(ContentArchives, GreyNamesReadOnTheirRowBars) {
+    // The status page's skill list lays each row bar at alpha 200 on the dark
+    // page and writes a locked skill in grey 80 (a skill at level 0 in grey
+    // 140) over it: the bar under the name lies well below that grey.
+    const char* bars[] = {"img1/System/ChoiceBar_L.png", "img1/System/ChoiceBar_L4.png", "img1/System/ChoiceBar_L6.png"};
+    for (const char* path : bars) {
+        SCOPED_TRACE(path);
+        Pixels bar(path);
+        double sum = 0;
+        int n = 0;
+        for (int y = 3; bar.px && y < 18; ++y)
+            for (int x = 10; x < 200; ++x, ++n) {
+                const uint32_t p = bar.At(x, y);
+                const double luma = (299.0 * ((p >> 16) & 255) + 587.0 * ((p >> 8) & 255) + 114.0 * (p & 255)) / 1000;
+                sum += luma * bar.Alpha(x, y) / 255 * 200 / 255;
+            }
+        ASSERT_GT(n, 0);
+        EXPECT_LE(sum / n, 80 - 40);
+    }
+}
+
+TEST_F(ContentArchives, GreyedVictoryLinesLieOnADarkBand) {
+    // The victory screen greys a bonus line at 0 to half brightness over its
+    // bright backdrop; each line's picture lays a dark band under its words
+    // (ending at x 660) and the value right-aligned to 740.
+    for (const char* path : {"img1/Battle/Result08.png", "img1/Battle/Result09.png", "img1/Battle/Result10.png",
+                             "img1/Battle/Result11.png"}) {
+        SCOPED_TRACE(path);
+        Pixels line(path);
+        ASSERT_NE(line.px, nullptr);
+        int covered = 0;
+        for (int x = 560; x < 740; ++x) covered += line.Alpha(x, line.h / 2) > 128;
+        EXPECT_GE(covered, 170);
+    }
 }
 
 TEST_F(ContentArchives, StartUpPictureAndMusicTableResolve) {

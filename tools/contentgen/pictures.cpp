@@ -159,14 +159,19 @@ void BarRecipe(const AssetRow& r, Canvas& c) {
     Label(c, r, 0, 0, w, h, kWhite);
 }
 
+// A dark band over the columns [x0, x1), densest along the middle row and
+// fading in over its first `fadeIn` columns.
+void DarkBand(Canvas& c, int x0, int x1, float fadeIn) {
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = std::max(0, x0); x < std::min(c.W(), x1); ++x) {
+            float t = std::fabs((y + 0.5f) / c.H() - 0.5f) * 2;
+            float in = fadeIn > 0 ? Clamp01((x - x0 + 0.5f) / fadeIn) : 1.f;
+            c.Blend(x, y, kIndigoDeep, 0.75f * (1 - t * t) * in);
+        }
+}
+
 void LabelRecipe(const AssetRow& r, Canvas& c) {
-    if (r.Param("band") == "1") {
-        for (int y = 0; y < c.H(); ++y)
-            for (int x = 0; x < c.W(); ++x) {
-                float t = std::fabs((y + 0.5f) / c.H() - 0.5f) * 2;
-                c.Blend(x, y, kIndigoDeep, 0.75f * (1 - t * t));
-            }
-    }
+    if (r.Param("band") == "1") DarkBand(c, 0, c.W(), 0);
     // band=2: a dark backing that fades out towards the picture's ends, so
     // the word reads whole over a busy, bright backdrop (a word drawn dimmed
     // over sparks).
@@ -197,6 +202,14 @@ void LabelsRecipe(const AssetRow& r, Canvas& c) {
         float y = i < ys.size() ? ys[i] : y0;
         float w = std::min(right ? x : float(c.W()) - x, float(size) * 14);
         if (right) x -= w;
+        // band=1: a dark band from just left of the words to near the
+        // picture's right end, under the words and the value drawn after them
+        // (a line greyed to half brightness over a bright backdrop).
+        if (r.Param("band") == "1") {
+            const float words = float(RenderText(labels[i], size).w);
+            const float left = right ? x + w - words : x;
+            DarkBand(c, int(left) - 24, c.W() - 24, 40);
+        }
         DrawLabel(c, labels[i], size, x, y, w, size + 6.0f, Col(r, "col", kGold),
                   right ? Align::Right : Align::Left, 1.5f);
     }

@@ -584,15 +584,25 @@ void SceneRecipe(const AssetRow& r, Canvas& c) {
             float x0 = w * (0.15f + 0.17f * i);
             c.FillPolygon({x0, h * 0.3f, x0 + 25, h * 0.3f, x0 + 90, float(h), x0 + 30, float(h)}, Hsl(50, 0.9f, 0.85f), 0.12f);
         }
-        // Its roots spread over the ground, into a haze of light at the foot
-        // (the scene lays the picture over itself as it slides down).
+        // Its roots spread over the ground and sink into a haze of light at
+        // the foot. The scene slides the picture down from a third of its
+        // height above the screen over a copy of itself, so the rows below
+        // two thirds are one row repeated: the copy they uncover meets the
+        // sliding picture's last row without a seam.
+        const int foot = h - h / 3;
         for (int i = 0; i < 7; ++i) {
             float u = (i - 3) / 3.f;
-            c.Line(cx + u * tw * 0.9f, h * 0.78f, cx + u * w * 0.5f, float(h) + 10, tw * (0.22f - 0.05f * std::fabs(u)),
+            c.Line(cx + u * tw * 0.9f, h * 0.5f, cx + u * w * 0.5f, float(foot) + 10, tw * (0.22f - 0.05f * std::fabs(u)),
                    i % 2 ? bark : Lighten(bark, -0.2f), 1);
         }
-        for (int y = int(h * 0.8f); y < h; ++y)
-            for (int x = 0; x < w; ++x) c.Blend(x, y, Hsl(45, 0.6f, 0.8f), 0.5f * Smooth(0.8f, 1.0f, (y + 0.5f) / h));
+        auto haze = [&](int x) {
+            float d = std::fabs((x + 0.5f) / w - 0.5f) * 2;  // brightest under the trunk
+            return Mix(Hsl(45, 0.7f, 0.86f), Hsl(38, 0.55f, 0.7f), Smooth(0.2f, 1.0f, d));
+        };
+        for (int y = int(h * 0.5f); y < foot; ++y)
+            for (int x = 0; x < w; ++x) c.Blend(x, y, haze(x), Smooth(0.5f, float(foot) / h, (y + 0.5f) / h));
+        for (int y = foot; y < h; ++y)
+            for (int x = 0; x < w; ++x) c.Set(x, y, haze(x), 1);
     }
 }
 

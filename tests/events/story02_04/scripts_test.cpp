@@ -81,6 +81,15 @@ void Set(GameObjects& g, std::initializer_list<std::pair<int, int>> flags) {
     for (auto [n, v] : flags) g.eventList->flags[n] = v;
 }
 
+// Floor 4's arrival with the swordswoman (6) and the reaper (11) joined or not.
+std::function<void(GameObjects&)> Arrival400(bool fena, bool kyrel) {
+    return [=](GameObjects& g) {
+        Set(g, {{400, 1}});
+        g.party->joined[6] = fena;
+        g.party->joined[11] = kyrel;
+    };
+}
+
 const Case kCases[] = {
     {"200", 200, [](GameObjects& g) { g.party->joined[6] = 1; }, "2,4,3,6,1,6,4,1,2",
      "10:11:2,20:0:4,30:1:3,40:10:6,50:11:1,90:10:2", {{200, 2}}},
@@ -88,9 +97,24 @@ const Case kCases[] = {
     // says her lines and her portrait stays out.
     {"200 before 6 joins", 200, [](GameObjects& g) { g.party->joined[6] = 0; }, "2,4,3,3,1,3,4,1,2",
      "10:11:2,20:0:4,30:1:3,50:11:1,90:10:2", {{200, 2}}},
-    {"210", 210, [](GameObjects& g) { Set(g, {{210, 1}}); },
+    {"210", 210,
+     [](GameObjects& g) {
+         Set(g, {{210, 1}});
+         g.party->joined[6] = 1;
+     },
      "2,6,9,6,2,4,1,4,1,4,1,4,6,2,4,4,4,2,4,4,1,2,9,1,4,6,4,2,1",
      "10:11:2,20:10:6,30:0:9,60:10:4,70:11:1,190:10:4,210:11:2,240:10:1,260:0:9,280:11:4,290:10:6,310:11:2,"
+     "340:10:1",
+     {{210, 2}, {43, 1}}},
+    // Found after the thief's scene on floor 1 and before the swordswoman's
+    // trial: roster 3 says her lines and stands in her place.
+    {"210 before 6 joins", 210,
+     [](GameObjects& g) {
+         Set(g, {{210, 1}});
+         g.party->joined[6] = 0;
+     },
+     "2,3,9,3,2,4,1,4,1,4,1,4,3,2,4,4,4,2,4,4,1,2,9,1,4,3,4,2,1",
+     "10:11:2,20:10:3,30:0:9,60:10:4,70:11:1,190:10:4,210:11:2,240:10:1,260:0:9,280:11:4,290:10:3,310:11:2,"
      "340:10:1",
      {{210, 2}, {43, 1}}},
     {"211", 211, nullptr, "3,1,3,2,3,1,2,1,2,3,2,3,3", "10:11:3,20:10:1,50:11:2,60:10:3,70:10:1,110:10:3",
@@ -181,18 +205,17 @@ const Case kCases[] = {
          g.party->joined[9] = 1;
      },
      "1,4,3,3,9,3,4,9,4", "10:10:1,20:0:4,30:11:3,100:1:9", {{326, 1}}},
-    {"400", 400,
-     [](GameObjects& g) {
-         Set(g, {{400, 1}});
-         g.party->joined[6] = 1;
-     },
-     "6,1,11,2,6,6,2,1,6,11,6,1,2,6,1,2,11,2,11,6,11", "10:0:6,20:1:1,30:10:11,40:11:2", {{400, 2}}},
-    {"400 before 6 joins", 400,
-     [](GameObjects& g) {
-         Set(g, {{400, 1}});
-         g.party->joined[6] = 0;
-     },
-     "4,1,11,2,4,4,2,1,4,11,4,1,2,4,1,2,11,2,11,4,11", "10:0:4,20:1:1,30:10:11,40:11:2", {{400, 2}}},
+    {"400", 400, Arrival400(true, true), "6,1,11,2,6,6,2,1,6,11,6,1,2,6,1,2,11,2,11,6,11",
+     "10:0:6,20:1:1,30:10:11,40:11:2", {{400, 2}}},
+    // Floors 3 and 4 can be climbed before the swordswoman (6) or the reaper
+    // (11) joins: roster 4 says her lines, roster 3 his, and the portraits of
+    // those who are there come in.
+    {"400 before 6 joins", 400, Arrival400(false, true), "4,1,11,2,4,4,2,1,4,11,4,1,2,4,1,2,11,2,11,4,11",
+     "10:0:4,20:1:1,30:10:11,40:11:2", {{400, 2}}},
+    {"400 before 11 joins", 400, Arrival400(true, false), "6,1,3,2,6,6,2,1,6,3,6,1,2,6,1,2,3,2,3,6,3",
+     "10:0:6,20:1:1,30:10:3,40:11:2", {{400, 2}}},
+    {"400 before 6 and 11 join", 400, Arrival400(false, false), "4,1,3,2,4,4,2,1,4,3,4,1,2,4,1,2,3,2,3,4,3",
+     "10:0:4,20:1:1,30:10:3,40:11:2", {{400, 2}}},
     {"410 few kinds", 410, [](GameObjects& g) { Set(g, {{410, 1}}); },
      "18,1,2,18,18,2,18,18,18,18,18,2,18,18,18,1,18,18,2,1,4,18,1", "10:0:18,20:10:1,30:11:2,200:1:4",
      {{410, 2}, {411, 1}}},

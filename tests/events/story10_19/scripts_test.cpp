@@ -2,6 +2,7 @@
 // speakers and portraits of every line against the speaker table, the
 // flags, items, recruits, counters and battles it writes, and the form of
 // every line.
+#include <algorithm>
 #include <functional>
 
 #include "events/event_list.h"
@@ -144,7 +145,7 @@ const std::vector<Case> kFloors10To14 = {
      {510, 610, 700, 840, 900, 910, 920}},
     {"1216", 1216, nullptr, {{1216, 2}}, {Boss13(9120)}, {}, {90, 100, 110, 140, 150}},
     {"1217", 1217, nullptr, {{1217, 2}}, {Boss13(9121)}, {}, {50, 60, 70, 110, 120}},
-    {"1300", 1300, nullptr, {{1300, 2}}, {}, {}, {10, 170, 180}},
+    {"1300", 1300, [](GameObjects& g) { g.party->joined[33] = g.party->joined[40] = 1; }, {{1300, 2}}, {}, {}, {10, 170, 180}},
     {"1310 short", 1310,
      [](GameObjects& g) {
          Fought(g, {{21, 300}});
@@ -184,7 +185,7 @@ const std::vector<Case> kFloors10To14 = {
      },
      {{1410, 2}}, {}, {}, {200, 270, 280, 281, 290, 350, 400, 410, 420, 430}, {{848, 1}}},
     {"1411", 1411, nullptr, {{1411, 2}, {1412, 1}}, {}, {}, {60, 70, 110, 120, 290, 300}},
-    {"1412", 1412, nullptr, {{1412, 2}}, {Boss13(9141)}, {42}, {100, 110, 120, 150, 160, 170, 180}},
+    {"1412", 1412, [](GameObjects& g) { g.party->joined[6] = 1; }, {{1412, 2}}, {Boss13(9141)}, {42}, {100, 110, 120, 150, 160, 170, 180}},
     {"1413", 1413, nullptr, {{1413, 2}}, {Boss13(9140)}, {}, {70, 80, 90, 100, 130, 140, 150, 160, 240, 250},
      {{850, 1}}},
     {"1415", 1415, nullptr, {{1415, 2}}, {Boss13(9353)}, {}, {50, 60, 70, 90, 100, 110}},
@@ -209,7 +210,7 @@ const std::vector<Case> kFloors15To20 = {
     {"1810", 1810, nullptr, {{1810, 2}}, {{0, 9180, 0, 9181, 9182}}, {}, {110, 120, 130, 150, 260, 270}},
     {"1811", 1811, nullptr, {{1811, 2}, {1611, 2}}, {Boss13(9343)}, {}, {80, 90, 100, 160, 170}},
     {"1812", 1812, nullptr, {{1812, 2}}, {{0, 9310, 0, 9311, 9312}}, {}, {0, 10, 20}},
-    {"1900", 1900, nullptr, {{1900, 2}}, {}, {}, {10, 200, 210}},
+    {"1900", 1900, [](GameObjects& g) { g.party->joined[6] = 1; }, {{1900, 2}}, {}, {}, {10, 200, 210}},
     {"2010", 2010, nullptr, {{2010, 2}}, {Boss13(9200)}, {}, {50, 60, 80, 90, 130, 140, 150, 170}, {{853, 1}}},
     {"2011", 2011, nullptr, {{2011, 2}}, {Boss13(9201)}, {}, {50, 60, 80, 90, 130, 140, 150, 170}, {{854, 1}}},
     {"2012", 2012, nullptr, {{2012, 2}}, {}, {}, {10, 160, 170}},
@@ -273,6 +274,37 @@ TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsI
     }
     speakers.ExpectEveryRowShown();
     EXPECT_GT(speakers.Lines(), 900);
+}
+
+// Scenes where members speak as ones of the party that can come before they
+// join: while they are away members who are there say their lines, and the
+// absent ones neither speak, nor show, nor are named.
+TEST_F(Floors10To19Test, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
+    struct WhileAway {
+        int scene;
+        int away;
+        std::vector<int> speakers;
+    };
+    const WhileAway cases[] = {
+        {1412, 6, {42, 2, 42, 3, 1, 42, 2, 42, 2, 42, 42, 3, 42, 2}},
+        {1300, 33, {3, 4, 1, 3, 2, 1, 2, 4, 40, 2, 40, 1, 40, 4, 40, 2, 1}},
+        {1300, 40, {3, 33, 1, 3, 2, 1, 2, 33, 2, 1, 2, 1, 3, 33, 1, 2, 1}},
+        {1900, 6, {1, 3, 4, 44, 3, 44, 42, 4, 44, 2, 44, 2, 44, 2, 42, 2, 44, 2, 1, 2}},
+    };
+    for (const WhileAway& w : cases) {
+        SCOPED_TRACE(testing::Message() << "event " << w.scene << " without " << w.away);
+        Fresh(w.scene / 100, 40, false);
+        for (int n = 5; n <= 56; ++n) game->party->joined[n] = n != w.away;
+        game->eventList->flags[w.scene] = 1;
+        const ScriptRun run = Run(w.scene);
+        std::vector<int> speakers;
+        for (const ShownLine& line : run.lines) {
+            speakers.push_back(line.speaker);
+            EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), w.away), 0) << "step " << line.step;
+            EXPECT_EQ(line.text.find(GetCharacterIdentity(w.away)->shortName), std::string::npos) << "step " << line.step;
+        }
+        EXPECT_EQ(speakers, w.speakers);
+    }
 }
 
 TEST_F(Floors15To20ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsRecruitsItemsAndBattles) {
