@@ -136,7 +136,7 @@ constexpr int kWholeGroup = 0, kMaskedGroup = 1, kLiveInRow = 2;
 // the frame index levelRow of its start and with the weights levelWv of
 // every channel's (wy - 128, -wy), made once for the run.
 template <int ModeAgain, bool Bright, int Tail, bool Level = false, bool Cells = false>
-__attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const FramedDraw& fd,
+__attribute__((target("avx2"), SAMPLER_INLINE)) inline bool FramedGroupAvx2(const FramedDraw& fd,
                                                                           const FramedConstants& k, __m256i u,
                                                                           __m256i v, __m256i live, uint32_t* out,
                                                                           const BlendVectors& bv,
@@ -322,7 +322,7 @@ __attribute__((target("avx2"), always_inline)) inline bool FramedGroupAvx2(const
 // few rows down (fd.aheadU, fd.aheadV on), where they lie in the frame: a
 // turned row reads texels that the rows before it did not, and the rows
 // below come soon after this one.
-__attribute__((target("avx2"), always_inline)) inline void FetchRowsAhead(const FramedDraw& fd, const uint8_t* reach,
+__attribute__((target("avx2"), SAMPLER_INLINE)) inline void FetchRowsAhead(const FramedDraw& fd, const uint8_t* reach,
                                                                          uint32_t Ui, uint32_t Vi, uint32_t ua,
                                                                          uint32_t ud) {
     const uint64_t stride = static_cast<uint32_t>(fd.stride);
@@ -355,7 +355,7 @@ __attribute__((target("avx2"), always_inline)) inline void FetchRowsAhead(const 
 // are loaded a cell at a time where they can be, and its reach is not
 // fetched ahead (the next group's lies within a texel or two).
 template <int Mode, bool Bright, bool Keep, bool Level = false, bool Cells = false>
-__attribute__((target("avx2"), always_inline)) inline void FramedRunT(const FramedDraw& fd, const FramedSteps& st,
+__attribute__((target("avx2"), SAMPLER_INLINE)) inline void FramedRunT(const FramedDraw& fd, const FramedSteps& st,
                                                                      const uint8_t* reach, int32_t U, int32_t V,
                                                                      int32_t a, int32_t d, int n, uint32_t* out,
                                                                      uint64_t* white, int column, uint32_t* keep) {
@@ -434,7 +434,7 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRunT(const Fram
 // the samples on that row's runs at reach 0 (fd.reachRuns) can change the
 // target, and they are sampled without looking the reach up.
 template <int Mode, bool Bright, bool Keep>
-__attribute__((target("avx2"), always_inline)) inline void FramedRowRunsT(const FramedDraw& fd,
+__attribute__((target("avx2"), SAMPLER_INLINE)) inline void FramedRowRunsT(const FramedDraw& fd,
                                                                          const FramedSteps& st, int32_t U,
                                                                          int32_t V, int32_t a, int32_t d, int n,
                                                                          uint32_t* out, uint64_t* white,
@@ -456,7 +456,7 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowRunsT(const 
 // nothing), found as the row goes rather than by cutting the row into runs
 // first: a row of a small draw of line art meets many short runs.
 template <int Mode, bool Bright, bool Keep>
-__attribute__((target("avx2"), always_inline)) inline void FramedRowBitsT(const FramedDraw& fd,
+__attribute__((target("avx2"), SAMPLER_INLINE)) inline void FramedRowBitsT(const FramedDraw& fd,
                                                                          const FramedSteps& st, int32_t U,
                                                                          int32_t V, int32_t a, int n, uint32_t* out,
                                                                          uint64_t* white, int column,
@@ -506,7 +506,7 @@ __attribute__((target("avx2"), always_inline)) inline void FramedRowBitsT(const 
 // A run stepping as `st` says: by the runs of its row of footprints when it
 // keeps to one and the draw has them, else skipping by the reach.
 template <int Mode, bool Bright, bool Keep>
-__attribute__((target("avx2"), always_inline)) inline void FramedRowT(const FramedDraw& fd, const FramedSteps& st,
+__attribute__((target("avx2"), SAMPLER_INLINE)) inline void FramedRowT(const FramedDraw& fd, const FramedSteps& st,
                                                                      int32_t U, int32_t V, int32_t a, int32_t d,
                                                                      int n, uint32_t* out, uint64_t* white,
                                                                      int column, uint32_t* keep) {

@@ -80,7 +80,7 @@ __attribute__((target(AVX512_TARGET))) inline __m512i Bilinear4x4(__m512i r, __m
 }
 
 template <int Mode, bool Bright>
-__attribute__((target(AVX512_TARGET), always_inline)) inline bool FramedGroupAvx512(
+__attribute__((target(AVX512_TARGET), SAMPLER_INLINE)) inline bool FramedGroupAvx512(
     const FramedDraw& fd, const FramedConstants512& k, __m512i u, __m512i v, __mmask16 live, uint32_t* out,
     uint32_t* keep, uint64_t* white, int column) {
     static_assert(Mode == BLEND_NONE || Mode == BLEND_ALPHA || Mode == BLEND_ADD);
@@ -153,7 +153,7 @@ __attribute__((target(AVX512_TARGET), always_inline)) inline bool FramedGroupAvx
 // The run of n samples of SampleRowFramedAvx512, skipping by `reach` when
 // there is one.
 template <int Mode, bool Bright>
-__attribute__((target(AVX512_TARGET), always_inline)) inline void FramedRunAvx512(
+__attribute__((target(AVX512_TARGET), SAMPLER_INLINE)) inline void FramedRunAvx512(
     const FramedDraw& fd, const FramedConstants512& k, const uint8_t* reach, int32_t U, int32_t V, int32_t a,
     int32_t d, int n, uint32_t* out, uint64_t* white, int column) {
     const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);

@@ -14,6 +14,16 @@
 
 #include "platform/draw_internal.h"
 
+// The framed samplers' group and row bodies are forced inline into their
+// rows, as they were tuned. Under AddressSanitizer the compiler is left to
+// choose: forced, the instrumented bodies took the compiler minutes for one
+// source (checked the same, only called rather than copied in).
+#if defined(__SANITIZE_ADDRESS__)
+#define SAMPLER_INLINE
+#else
+#define SAMPLER_INLINE always_inline
+#endif
+
 #if defined(__x86_64__)
 namespace plat {
 
