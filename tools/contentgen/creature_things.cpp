@@ -979,7 +979,7 @@ void DrawVine(Ctx& k, float& hy, float& hr) {
         if (i != 2)
             for (int j = 1; j <= 9; ++j) {
                 const float a = kPi + j * 0.7f, r = rc * (1 - j / 11.f);
-                pts.insert(pts.end(), {ex + side * rc + side * std::cos(a) * r, ey - std::sin(a) * r * -1.f - rc * 0.2f});
+                pts.insert(pts.end(), {ex + side * rc + side * std::cos(a) * r, ey + std::sin(a) * r - rc * 0.2f});
             }
         const size_t count = pts.size() / 2;
         for (size_t j = 1; j < count; ++j) {
