@@ -32,6 +32,10 @@ const NameWord kNameWords[] = {
     {"処刑人", FIGHTER}, {"巨人", BRUTE}, {"鬼将", BRUTE}, {"の亡霊", WRAITH}, {"円盤", RING},
     {"浮遊機", MACHINE}, {"守護機", MACHINE}, {"の塊", BLOCK}, {"千面", MASK}, {"巨鬼", BRUTE},
     {"岩人", GOLEM}, {"の亡者", WRAITH},
+    // Vines (no ghost of the vines), oni of black wings, of the sea and of
+    // strong arms, berserkers, iron fists, a bard.
+    {"の蔓", VINE}, {"の蔦", VINE}, {"翼の鬼", BRUTE}, {"うみおに", BRUTE}, {"剛腕", BRUTE}, {"狂戦士", BRUTE},
+    {"鉄拳", BRUTE}, {"詩人", FIGHTER},
     // A headless swordsman with his sword, a bug-man (no bug), an archer.
     {"首無し", HEADLESS}, {"蟲人", PLAN_COUNT}, {"弓手", ARCHER}, {"射手", ARCHER},
     // Lanterns, the three stars' arms and the things of the upper floors.
@@ -108,6 +112,8 @@ unsigned MarksOfName(const std::string& name) {
         {"氷", MARK_ICE},     {"紅", MARK_CRIMSON}, {"緋", MARK_CRIMSON}, {"煤", MARK_SOOT},   {"・天", MARK_HEAVEN},
         {"・淵", MARK_ABYSS},  {"雷", MARK_THUNDER},  {"風天", MARK_WIND},   {"嵐", MARK_WIND},
         {"天秤", MARK_SCALES}, {"斧", MARK_AXE},   {"剣", MARK_BLADE},  {"刀", MARK_BLADE},
+        {"あおき", MARK_BLUE}, {"青", MARK_BLUE}, {"双頭", MARK_TWO_HEADS}, {"岩人", MARK_STONE}, {"苔む", MARK_MOSS},
+        {"拳", MARK_FISTS}, {"剛腕", MARK_FISTS}, {"吟遊", MARK_LUTE}, {"狂戦", MARK_AXE},
     };
     unsigned marks = 0;
     for (const auto& [word, mark] : kMarkWords)
@@ -119,6 +125,13 @@ int HeldOfName(const std::string& name) {
     if (name.find("傘") != std::string::npos) return HELD_UMBRELLA;
     if (name.find("木の実") != std::string::npos) return HELD_NUT;
     return HELD_NONE;
+}
+
+int NamedWeapon(const Ctx& k) {
+    if (k.marked(MARK_BLADE)) return 0;
+    if (k.marked(MARK_AXE)) return 2;
+    if (k.marked(MARK_FISTS)) return 4;
+    return k.marked(MARK_LUTE) ? 5 : -1;
 }
 
 std::string EnemyNameOf(const std::string& path) {

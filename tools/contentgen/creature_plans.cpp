@@ -57,37 +57,45 @@ void DrawBeast(Ctx& k) {
         Limb(k.L, lx, by + bh * 0.3f, lx + side * bw * 0.05f, k.base - bh * 0.08f, bh * 0.2f, bh * 0.15f, k.pal.body);
         Ball(k.L, lx + side * bw * 0.05f, k.base - bh * 0.08f, bh * 0.2f, bh * 0.12f, Lighten(k.pal.body, -0.25f));
     }
-    // Head.
-    float hr = H * float(k.rng.Range(0.15, 0.2)), hy = by - bh * 0.95f;
-    int ears = k.rng.Int(3);
-    for (int side = -1; side <= 1; side += 2) {
-        float ex = k.cx + side * hr * 0.7f;
-        if (ears == 0)
-            Shape(k.L, {ex - hr * 0.3f, hy - hr * 0.4f, ex + side * hr * 0.3f, hy - hr * 1.5f, ex + hr * 0.3f, hy - hr * 0.5f},
-                  k.pal.body);
-        else if (ears == 1)
-            Ball(k.L, ex + side * hr * 0.2f, hy - hr * 0.8f, hr * 0.42f, hr * 0.42f, k.pal.body);
-        else
-            Limb(k.L, ex, hy - hr * 0.3f, ex + side * hr * 0.9f, hy - hr * 0.1f, hr * 0.25f, hr * 0.1f, k.pal.body);
-    }
-    if (k.rng.Unit() < 0.4 || k.tier >= 2) {  // mane
-        for (int i = 0; i < 14; ++i) {
-            float a = kPi * (0.1f + 0.8f * i / 13.f) + kPi;
-            Limb(k.L, k.cx, hy, k.cx + std::cos(a) * hr * 1.55f, hy + std::sin(a) * hr * 1.3f + hr * 0.6f, hr * 0.3f,
-                 hr * 0.05f, Lighten(k.pal.accent, -0.2f));
+    // Head, or two heads side by side, the right one raised, when the name says so.
+    const float hr0 = H * float(k.rng.Range(0.15, 0.2)), hy0 = by - bh * 0.95f;
+    auto head = [&](float hx, float hy, float hr) {
+        int ears = k.rng.Int(3);
+        for (int side = -1; side <= 1; side += 2) {
+            float ex = hx + side * hr * 0.7f;
+            if (ears == 0)
+                Shape(k.L, {ex - hr * 0.3f, hy - hr * 0.4f, ex + side * hr * 0.3f, hy - hr * 1.5f, ex + hr * 0.3f, hy - hr * 0.5f},
+                      k.pal.body);
+            else if (ears == 1)
+                Ball(k.L, ex + side * hr * 0.2f, hy - hr * 0.8f, hr * 0.42f, hr * 0.42f, k.pal.body);
+            else
+                Limb(k.L, ex, hy - hr * 0.3f, ex + side * hr * 0.9f, hy - hr * 0.1f, hr * 0.25f, hr * 0.1f, k.pal.body);
         }
+        if (k.rng.Unit() < 0.4 || k.tier >= 2) {  // mane
+            for (int i = 0; i < 14; ++i) {
+                float a = kPi * (0.1f + 0.8f * i / 13.f) + kPi;
+                Limb(k.L, hx, hy, hx + std::cos(a) * hr * 1.55f, hy + std::sin(a) * hr * 1.3f + hr * 0.6f, hr * 0.3f,
+                     hr * 0.05f, Lighten(k.pal.accent, -0.2f));
+            }
+        }
+        Ball(k.L, hx, hy, hr, hr * 0.9f, k.pal.body);
+        float snout = float(k.rng.Range(0.4, 0.65));
+        Ball(k.L, hx, hy + hr * 0.45f, hr * snout, hr * snout * 0.7f, k.pal.belly);
+        k.L.Ellipse(hx, hy + hr * 0.3f, hr * 0.16f, hr * 0.1f, Rgb{0.08f, 0.05f, 0.06f}, 1);
+        k.L.Line(hx - hr * 0.25f, hy + hr * 0.62f, hx + hr * 0.25f, hy + hr * 0.62f, hr * 0.05f, Rgb{0.1f, 0.05f, 0.05f}, 1);
+        if (k.tier >= 1 || k.rng.Unit() < 0.3)  // tusks or fangs
+            for (int side = -1; side <= 1; side += 2)
+                Limb(k.L, hx + side * hr * 0.3f, hy + hr * 0.6f, hx + side * hr * 0.45f, hy + hr * 0.2f, hr * 0.08f,
+                     hr * 0.02f, Rgb{0.95f, 0.92f, 0.85f});
+        Eyes(k.L, hx, hy - hr * 0.15f, hr * 0.85f, hr * 0.17f, 2, k.pal.eye, k.tier >= 2 ? 2 : 1);
+        if (k.tier >= 3 || (k.boss && k.rng.Unit() < 0.7)) Horns(k.L, hx, hy - hr * 0.6f, hr * 0.45f, hr * 1.2f, hr * 0.16f, k.pal.horn, 0);
+    };
+    if (k.marked(MARK_TWO_HEADS)) {
+        head(k.cx - hr0 * 0.95f, hy0 + hr0 * 0.1f, hr0 * 0.85f);
+        head(k.cx + hr0 * 0.95f, hy0 - hr0 * 0.15f, hr0 * 0.85f);
+    } else {
+        head(k.cx, hy0, hr0);
     }
-    Ball(k.L, k.cx, hy, hr, hr * 0.9f, k.pal.body);
-    float snout = float(k.rng.Range(0.4, 0.65));
-    Ball(k.L, k.cx, hy + hr * 0.45f, hr * snout, hr * snout * 0.7f, k.pal.belly);
-    k.L.Ellipse(k.cx, hy + hr * 0.3f, hr * 0.16f, hr * 0.1f, Rgb{0.08f, 0.05f, 0.06f}, 1);
-    k.L.Line(k.cx - hr * 0.25f, hy + hr * 0.62f, k.cx + hr * 0.25f, hy + hr * 0.62f, hr * 0.05f, Rgb{0.1f, 0.05f, 0.05f}, 1);
-    if (k.tier >= 1 || k.rng.Unit() < 0.3)  // tusks or fangs
-        for (int side = -1; side <= 1; side += 2)
-            Limb(k.L, k.cx + side * hr * 0.3f, hy + hr * 0.6f, k.cx + side * hr * 0.45f, hy + hr * 0.2f, hr * 0.08f,
-                 hr * 0.02f, Rgb{0.95f, 0.92f, 0.85f});
-    Eyes(k.L, k.cx, hy - hr * 0.15f, hr * 0.85f, hr * 0.17f, 2, k.pal.eye, k.tier >= 2 ? 2 : 1);
-    if (k.tier >= 3 || (k.boss && k.rng.Unit() < 0.7)) Horns(k.L, k.cx, hy - hr * 0.6f, hr * 0.45f, hr * 1.2f, hr * 0.16f, k.pal.horn, 0);
     if (k.rng.Unit() < 0.5)  // stripes on the back
         for (int i = -2; i <= 2; ++i)
             k.L.Line(k.cx + i * bw * 0.25f, by - bh * 0.9f, k.cx + i * bw * 0.3f, by - bh * 0.4f, bw * 0.05f,
@@ -357,7 +365,8 @@ void DrawWyrm(Ctx& k) {
 void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
     float H = k.H;
     float sw = H * (brute ? 0.22f : 0.15f);
-    Rgb skin = brute ? Mix(k.pal.body, Hsl(20, 0.4f, 0.5f), 0.3f) : Hsl(25, 0.35f, 0.62f);
+    // A brute's hide is its colour drawn toward flesh, an icy or blue one's stays blue.
+    Rgb skin = brute ? (k.marked(MARK_ICE) || k.marked(MARK_BLUE) ? k.pal.body : Mix(k.pal.body, Hsl(20, 0.4f, 0.5f), 0.3f)) : Hsl(25, 0.35f, 0.62f);
     Rgb cloth = brute ? Lighten(k.pal.accent, -0.25f) : k.pal.body;
     float hipY = k.base - H * 0.38f, shY = k.base - H * 0.7f;
     for (int side = -1; side <= 1; side += 2)  // legs
@@ -379,12 +388,33 @@ void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
     if (forcedWeapon >= 0) weapon = forcedWeapon;
     for (int side = -1; side <= 1; side += 2) {
         float hx = k.cx + side * sw * 1.5f, hy = hipY - H * 0.02f;
-        Limb(k.L, k.cx + side * sw * 0.9f, shY + H * 0.03f, hx, hy, sw * (brute ? 0.35f : 0.22f), sw * 0.2f,
-             brute ? skin : Lighten(cloth, -0.1f));
+        const bool fists = weapon == 4;
+        Limb(k.L, k.cx + side * sw * 0.9f, shY + H * 0.03f, hx, hy, sw * (fists ? 0.46f : (brute ? 0.35f : 0.22f)),
+             sw * (fists ? 0.3f : 0.2f), brute ? skin : Lighten(cloth, -0.1f));
+        if (fists) {  // great fists, of iron when the name says so, the knuckles ridged
+            const Rgb fist = k.marked(MARK_IRON) ? Rgb{0.5f, 0.53f, 0.6f} : Lighten(skin, -0.08f);
+            const float r = sw * 0.5f, fy = hy + r * 0.3f;
+            Ball(k.L, hx + side * sw * 0.1f, fy, r, r * 0.9f, fist);
+            for (int i = -1; i <= 1; ++i)
+                k.L.Line(hx + side * sw * 0.1f + i * r * 0.35f, fy - r * 0.75f, hx + side * sw * 0.1f + i * r * 0.35f,
+                         fy - r * 0.2f, std::max(1.0f, r * 0.08f), Lighten(fist, -0.4f), 0.9f);
+            continue;
+        }
         Ball(k.L, hx, hy, sw * 0.22f, sw * 0.22f, skin);
         if (side == 1) {
             Rgb metal{0.78f, 0.8f, 0.86f};
-            if (brute && forcedWeapon < 0)  // club
+            if (weapon == 5) {  // a lute held across the body, its neck up to the left
+                const Rgb wood = Hsl(30, 0.55f, 0.42f);
+                const float bx = hx - sw * 0.55f, by = hy - H * 0.06f, nx = bx - sw * 1.9f, ny = by - H * 0.3f;
+                Limb(k.L, bx, by, nx, ny, sw * 0.12f, sw * 0.1f, Lighten(wood, -0.25f));
+                Limb(k.L, nx, ny, nx - sw * 0.25f, ny - sw * 0.1f, sw * 0.13f, sw * 0.1f, Lighten(wood, -0.4f));  // the pegbox
+                Ball(k.L, bx, by, sw * 0.7f, sw * 0.58f, wood);
+                k.L.Ellipse(bx - sw * 0.15f, by - sw * 0.1f, sw * 0.18f, sw * 0.18f, Rgb{0.08f, 0.04f, 0.03f}, 1);
+                for (int i = -1; i <= 1; ++i)  // the strings
+                    k.L.Line(bx + sw * 0.4f + i * sw * 0.05f, by + sw * 0.25f + i * sw * 0.05f, nx + i * sw * 0.04f,
+                             ny + i * sw * 0.04f, std::max(1.0f, sw * 0.025f), Rgb{0.92f, 0.9f, 0.8f}, 0.9f);
+                Ball(k.L, hx, hy, sw * 0.22f, sw * 0.22f, skin);  // the hand over the strings
+            } else if (brute && forcedWeapon < 0)  // club
                 Limb(k.L, hx, hy + sw * 0.1f, hx + sw * 0.5f, hy - H * 0.45f, sw * 0.12f, sw * 0.32f, Hsl(28, 0.4f, 0.3f));
             else if (weapon == 3) {  // a bow held out, an arrow on the string
                 const float top = hy - H * 0.42f, bottom = hy + H * 0.18f, bulge = sw * 0.9f;
@@ -466,7 +496,7 @@ namespace {
 
 void DrawGolem(Ctx& k) {
     float H = k.H;
-    bool stone = k.rng.Unit() < 0.5;
+    bool stone = k.rng.Unit() < 0.5 || k.marked(MARK_STONE);
     Rgb mat = stone ? Mix(Hsl(35, 0.12f, 0.5f), k.pal.body, 0.3f) : Mix(Rgb{0.55f, 0.58f, 0.64f}, k.pal.body, 0.3f);
     float sw = H * float(k.rng.Range(0.2, 0.26));
     float hipY = k.base - H * 0.3f, shY = k.base - H * 0.72f;
@@ -513,6 +543,15 @@ void DrawGolem(Ctx& k) {
         Eyes(k.L, k.cx, hy - hh * 0.05f, 0, hh * 0.35f, 1, k.pal.eye, 1);
     }
     if (k.tier >= 2) Horns(k.L, k.cx, hy - hh * 0.8f, hh * 0.6f, hh * 1.3f, hh * 0.18f, k.pal.horn, 1);
+    if (k.marked(MARK_MOSS))  // moss on the head, the shoulders and the fists, tufts hanging from it
+        for (int i = 0; i < 14; ++i) {
+            const float side = i % 2 ? 1.f : -1.f, t = float(i / 2) / 6.f;
+            const float x = i >= 12 ? k.cx + side * hh * 0.4f : k.cx + side * sw * (0.5f + 0.8f * t);
+            const float y = i >= 12 ? hy - hh : shY + H * (0.02f + 0.25f * t * t);
+            const Rgb moss = Hsl(95 + 10 * float(i % 3), 0.5f, 0.3f + 0.04f * float(i % 4));
+            Ball(k.L, x, y, sw * 0.28f, sw * 0.15f, moss, 0.95f);
+            Limb(k.L, x, y, x + side * sw * 0.05f, y + sw * 0.3f, sw * 0.06f, sw * 0.02f, moss, 0.9f);
+        }
 }
 
 void DrawFish(Ctx& k) {
@@ -722,9 +761,6 @@ void DrawOrb(Ctx& k) {
     k.L.Line(k.cx - r * 0.75f, cy - r * 0.5f, k.cx + r * 0.75f, cy - r * 0.5f, r * 0.12f, Lighten(k.pal.body, -0.3f), 0.9f);
 }
 
-// The weapon a fighter's name puts in its hand (a sword, an axe), -1 for
-// its own roll.
-
 // Ornaments every plan may carry: small wings of a flyer, a halo of a
 // divine one, a gem crown of a boss.
 void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
@@ -749,8 +785,6 @@ void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
 }
 
 }  // namespace
-
-int NamedWeapon(const Ctx& k) { return k.marked(MARK_BLADE) ? 0 : (k.marked(MARK_AXE) ? 2 : -1); }
 
 void DrawCreature(Ctx& k, Plan plan) {
     float headX = k.cx, headY, headR;
@@ -781,13 +815,18 @@ void DrawCreature(Ctx& k, Plan plan) {
     }
     case WRAITH: DrawWraith(k); headY = k.base - k.H * 0.75f; headR = k.H * 0.2f; break;
     case WYRM: DrawWyrm(k); headY = k.base - k.H * 0.8f; headR = k.H * 0.1f; break;
-    case GOLEM:
-        if (k.rng.Unit() < 0.35) DrawCrystal(k);
+    case GOLEM:  // of crystal now and then, never when the name says rock
+        if (k.rng.Unit() < 0.35 && !k.marked(MARK_STONE)) DrawCrystal(k);
         else DrawGolem(k);
         headY = k.base - k.H * 0.8f; headR = k.H * 0.1f; break;
     case SQUID: DrawSquid(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
     case ANGEL: DrawAngel(k); headY = k.base - k.H * 0.78f; headR = k.H * 0.075f; break;
-    case BRUTE: DrawFighterWith(k, true, NamedWeapon(k), false); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
+    case BRUTE:
+        if (k.marked(MARK_WINGS))  // an oni's bat wings, a berserker's feathered ones; black ones when the name says so
+            for (int side = -1; side <= 1; side += 2)
+                Wing(k.L, k.cx + side * k.H * 0.1f, k.base - k.H * 0.64f, k.H * 0.45f, float(side),
+                     k.marked(MARK_SOOT) ? Rgb{0.16f, 0.14f, 0.2f} : k.pal.accent, k.marked(MARK_ONI), 0.2f);
+        DrawFighterWith(k, true, NamedWeapon(k), false); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
     case MOUSE: DrawMouse(k, headY, headR); break;
     case WOLF: DrawWolf(k, headX, headY, headR); break;
     case TURTLE: DrawTurtle(k, headX, headY, headR); break;
@@ -822,7 +861,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case MOTH: DrawInsect(k, true); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     case LANTERN: case SWORD: case STAFF: case SHIELD: case TOWER: case RING: case WINDMILL: case ALTAR: case ARK:
     case KITE: case BLOCK: case STATUE: case ARCHER: case HEADLESS: case STUMP: case MACHINE: case WISP: case ONI_GOD:
-    case BOOK: case TWINS: case TWO_HEADED: case OVERLORD: case PRINCESS: case MANY_ARMS: case CASTER:
+    case BOOK: case TWINS: case TWO_HEADED: case OVERLORD: case PRINCESS: case MANY_ARMS: case CASTER: case VINE:
         DrawThing(k, plan, headX, headY, headR);
         break;
     default: DrawFighterWith(k, false, NamedWeapon(k), false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;

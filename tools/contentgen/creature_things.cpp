@@ -2,7 +2,7 @@
 // tower, a ring, a windmill, an altar, an ark, a kite, a block of ice or
 // iron, a book) and figures the name fixes further (a statue, an archer, a headless
 // swordsman, an old stump, a clockwork god, twins, two heads, a demon
-// overlord, a princess, many arms, a caster). Each draws into the layer a
+// overlord, a princess, many arms, a caster, vines). Each draws into the layer a
 // thing standing on y = base, centred on cx, of height about H, and gives the
 // centre and radius of its top for the ornaments (a boss's crown sits on it).
 #include <algorithm>
@@ -955,6 +955,72 @@ void DrawCaster(Ctx& k, float& hy, float& hr) {
     Eyes(k.L, k.cx, hy + hr * 0.05f, hr * 0.4f, hr * 0.15f, 2, k.pal.eye, 2);
 }
 
+// A tangle of vines: tendrils winding up from a knot of roots, curling at
+// their tips, with leaves and thorns along them; the tallest ends in a bud
+// with eyes, or in a fanged maw when the name speaks of blood.
+void DrawVine(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const Rgb stem = Mix(Hsl(105, 0.45f, 0.3f), k.pal.body, 0.35f), leaf = Mix(Hsl(112, 0.55f, 0.42f), k.pal.body, 0.25f);
+    float budX = k.cx, budY = k.base - H * 0.8f;
+    const int order[5] = {0, 4, 1, 3, 2};  // the outer tendrils behind, the tallest in front
+    for (int n = 0; n < 5; ++n) {
+        const int i = order[n];
+        const float side = i < 2 ? -1.f : 1.f, x0 = k.cx + (i - 2) * H * 0.07f;
+        const float height = H * (i == 2 ? 0.62f : 0.38f + 0.08f * float(i % 2)) * float(k.rng.Range(0.9, 1.05));
+        const float amp = H * float(k.rng.Range(0.05, 0.09)), phase = float(k.rng.Range(0, 2 * kPi));
+        std::vector<float> pts;
+        const int steps = 18;
+        for (int j = 0; j <= steps; ++j) {
+            const float t = float(j) / steps;
+            pts.insert(pts.end(), {x0 + (i - 2) * H * 0.06f * t + amp * std::sin(t * 2.6f * kPi + phase), k.base - H * 0.04f - t * height});
+        }
+        // The curl of the tip, winding inward (the tallest keeps its tip up for its bud).
+        const float ex = pts[pts.size() - 2], ey = pts.back(), rc = H * 0.05f;
+        if (i != 2)
+            for (int j = 1; j <= 9; ++j) {
+                const float a = kPi + j * 0.7f, r = rc * (1 - j / 11.f);
+                pts.insert(pts.end(), {ex + side * rc + side * std::cos(a) * r, ey + std::sin(a) * r - rc * 0.2f});
+            }
+        const size_t count = pts.size() / 2;
+        for (size_t j = 1; j < count; ++j) {
+            const float t = float(j) / count, r0 = H * (0.034f - 0.024f * t), r1 = H * (0.034f - 0.024f * (t + 1.f / count));
+            Limb(k.L, pts[2 * j - 2], pts[2 * j - 1], pts[2 * j], pts[2 * j + 1], r0, r1, stem);
+        }
+        for (size_t j = 3; j + 2 < size_t(steps); j += 3) {  // leaves out to alternate sides, thorns between
+            const float x = pts[2 * j], y = pts[2 * j + 1], s = (j / 3) % 2 ? 1.f : -1.f, l = H * 0.07f;
+            Shape(k.L, {x, y, x + s * l * 0.5f, y - l * 0.45f, x + s * l * 1.1f, y - l * 0.2f, x + s * l * 0.55f, y + l * 0.12f}, leaf);
+            k.L.Line(x, y, x + s * l * 0.9f, y - l * 0.2f, std::max(1.0f, H * 0.004f), Lighten(leaf, -0.35f), 0.8f);
+            const float tx = pts[2 * j + 2], ty = pts[2 * j + 3];
+            Shape(k.L, {tx - s * H * 0.012f, ty - H * 0.01f, tx - s * H * 0.045f, ty - H * 0.02f, tx - s * H * 0.012f, ty + H * 0.01f},
+                  Lighten(stem, 0.35f));
+        }
+        if (i == 2) budX = pts[pts.size() - 2], budY = pts.back();
+    }
+    for (int i = -2; i <= 2; ++i)  // the knot of roots
+        Limb(k.L, k.cx + i * H * 0.04f, k.base - H * 0.06f, k.cx + i * H * 0.11f, k.base, H * 0.03f, H * 0.01f, Lighten(stem, -0.25f));
+    Ball(k.L, k.cx, k.base - H * 0.05f, H * 0.15f, H * 0.06f, Lighten(stem, -0.15f));
+    const float r = H * 0.085f;
+    if (k.marked(MARK_CRIMSON)) {  // a maw of red petals around teeth
+        for (int i = 0; i < 6; ++i) {
+            const float a = i * 2 * kPi / 6;
+            Ball(k.L, budX + std::cos(a) * r * 0.85f, budY + std::sin(a) * r * 0.85f, r * 0.6f, r * 0.5f, Hsl(350, 0.65f, 0.4f));
+        }
+        k.L.Ellipse(budX, budY, r * 0.7f, r * 0.7f, Rgb{0.22f, 0.02f, 0.05f}, 1);
+        for (int i = 0; i < 8; ++i) {
+            const float a = i * 2 * kPi / 8, cxT = budX + std::cos(a) * r * 0.62f, cyT = budY + std::sin(a) * r * 0.62f;
+            Shape(k.L, {cxT + std::sin(a) * r * 0.12f, cyT - std::cos(a) * r * 0.12f, budX + std::cos(a) * r * 0.3f,
+                        budY + std::sin(a) * r * 0.3f, cxT - std::sin(a) * r * 0.12f, cyT + std::cos(a) * r * 0.12f},
+                  kTooth);
+        }
+    } else {  // a closed bud, eyes glowing in its cleft
+        Ball(k.L, budX, budY, r * 0.8f, r * 1.05f, Lighten(leaf, -0.05f));
+        k.L.Line(budX, budY - r, budX, budY + r * 0.9f, std::max(1.0f, r * 0.06f), Lighten(leaf, -0.4f), 0.9f);
+        Eyes(k.L, budX, budY, r * 0.7f, r * 0.2f, 2, k.pal.eye, 1);
+    }
+    hy = budY;
+    hr = r;
+}
+
 }  // namespace
 
 void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -988,6 +1054,7 @@ void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case PRINCESS: DrawPrincess(k, hy, hr); break;
     case MANY_ARMS: DrawManyArms(k, hy, hr); break;
     case CASTER: DrawCaster(k, hy, hr); break;
+    case VINE: DrawVine(k, hy, hr); break;
     case ARCHER:
     case HEADLESS:
     default:

@@ -369,13 +369,15 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         pal.belly = Lighten(pal.body, 0.15f);
         pal.accent = Mix(mat, pal.accent, 0.5f);
     }
-    // Colours the name gives: gold, silver or white, crimson, ice, soot or
-    // black; a serpent's head the colour of its element.
+    // Colours the name gives: gold, silver or white, crimson, ice, blue,
+    // soot or black; a serpent's head the colour of its element.
     const unsigned marks = MarksOfName(name);
     if (marks & (1u << MARK_GOLD)) pal.body = Hsl(45, 0.75f, 0.5f), pal.belly = Hsl(48, 0.8f, 0.68f);
     if (marks & (1u << MARK_SILVER)) pal.body = Rgb{0.74f, 0.76f, 0.82f}, pal.belly = Rgb{0.88f, 0.9f, 0.94f};
     if (marks & (1u << MARK_CRIMSON)) pal.body = Hsl(352, 0.7f, 0.42f), pal.belly = Hsl(358, 0.6f, 0.6f);
     if (marks & (1u << MARK_ICE)) pal.body = Mix(Hsl(200, 0.55f, 0.72f), pal.body, 0.3f), pal.belly = Hsl(195, 0.5f, 0.86f);
+    if (marks & (1u << MARK_BLUE))  // a deep blue hide, the sea's green about it
+        pal.body = Hsl(218, 0.6f, 0.45f), pal.belly = Hsl(205, 0.5f, 0.66f), pal.accent = Hsl(180, 0.45f, 0.42f);
     if (marks & (1u << MARK_SOOT)) pal.body = Lighten(Mix(pal.body, Rgb{0.3f, 0.3f, 0.3f}, 0.5f), -0.2f);
     if (plan == HEAD && crest != CREST_NONE) {
         static const float kCrestHue[5] = {112, 8, 30, 215, 198}, kCrestSat[5] = {0.55f, 0.75f, 0.45f, 0.1f, 0.65f};

@@ -21,7 +21,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, FOWL, FROG, LIZARD, CLAM,
             // Things and figures of creature_things.cpp.
             LANTERN, SWORD, STAFF, SHIELD, TOWER, RING, WINDMILL, ALTAR, ARK, KITE, BLOCK, STATUE, ARCHER, HEADLESS,
-            STUMP, MACHINE, WISP, ONI_GOD, BOOK, TWINS, TWO_HEADED, OVERLORD, PRINCESS, MANY_ARMS, CASTER, PLAN_COUNT };
+            STUMP, MACHINE, WISP, ONI_GOD, BOOK, TWINS, TWO_HEADED, OVERLORD, PRINCESS, MANY_ARMS, CASTER, VINE, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -76,17 +76,18 @@ int HeldOfName(const std::string& name);
 // horns, stars, the stuff it is made of or its colour (ice also for a blue
 // one), the heavens or the abyss it is met in, the thunder or wind it rules,
 // the scales, the axe or the blade it holds, a yaksha's kind, a thousand
-// (arms).
+// (arms), two heads, moss on it, fists it fights with, a bard's lute, a
+// deep blue.
 enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON, MARK_STONE, MARK_ICE, MARK_CRIMSON,
             MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_YAKSHA,
-            MARK_MANY, MARK_COUNT };
+            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_COUNT };
 unsigned MarksOfName(const std::string& name);
 // The display name an enemy picture is made for: the file name without its
 // folder prefix ("img1/Enemy/01_木の実ネズミ.png" gives "木の実ネズミ").
 std::string EnemyNameOf(const std::string& path);
 
-// The weapon a name puts in a fighter's hand: 0 a sword, 2 an axe, -1 none
-// named (DrawFighterWith's own roll).
+// The weapon a name puts in a fighter's hand: 0 a sword, 2 an axe, 4 bare
+// fists, 5 a lute, -1 none named (DrawFighterWith's own roll).
 int NamedWeapon(const Ctx& k);
 
 // Draws the plan's creature and the ornaments every plan may carry.
@@ -122,10 +123,10 @@ void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen);
 // the figures a name fixes further (a statue, an archer, a headless
 // swordsman, an old stump, an oni god, twins, a spirit or brute of two
 // heads, a demon overlord, a princess, a brute of many arms, a caster with
-// a staff); plan is one of LANTERN .. CASTER.
+// a staff, a tangle of vines); plan is one of LANTERN .. VINE.
 void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
-// A standing figure: weapon 0 sword, 1 staff, 2 axe, 3 bow, -1 its own
-// roll; headless leaves the head off (creature_plans.cpp).
+// A standing figure: weapon 0 sword, 1 staff, 2 axe, 3 bow, 4 great fists,
+// 5 a lute, -1 its own roll; headless leaves the head off (creature_plans.cpp).
 void DrawFighterWith(Ctx& k, bool brute, int weapon, bool headless);
 
 }  // namespace creatures

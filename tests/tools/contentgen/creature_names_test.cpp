@@ -73,6 +73,15 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"逃げ去る円盤", RING, CREST_NONE},    {u8"混沌の巨人", BRUTE, CREST_NONE},
         {u8"赤錆の巨鬼", BRUTE, CREST_NONE},
         {u8"苔むした岩人", GOLEM, CREST_NONE},   {u8"鎖の亡者", WRAITH, CREST_NONE},
+        // Vines (no mushroom of the ghost's vines), oni of black wings (no
+        // bird), of the sea (no fish) and of strong arms, a winged berserker
+        // (no bat), iron fists, a bard (no fighter of any weapon but his
+        // lute), a beast of two heads.
+        {u8"亡霊の蔓", VINE, CREST_NONE},        {u8"暁の蔓", VINE, CREST_NONE},
+        {u8"血吸いの蔦", VINE, CREST_NONE},      {u8"黒翼の鬼", BRUTE, CREST_NONE},
+        {u8"あおきうみおに", BRUTE, CREST_NONE}, {u8"剛腕の魔物", BRUTE, CREST_NONE},
+        {u8"翼ある狂戦士", BRUTE, CREST_NONE},   {u8"鉄拳の怪", BRUTE, CREST_NONE},
+        {u8"天空の吟遊詩人", FIGHTER, CREST_NONE}, {u8"獄の双頭獣", BEAST_PLAN, CREST_NONE},
         // Words of a person the name holds leave the figure to the enemy's
         // races.
         {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE}, {u8"若木の番人", PLAN_COUNT, CREST_NONE},
@@ -125,10 +134,35 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"天秤の使徒", 1u << MARK_SCALES},
         {u8"戦斧の蛮人", 1u << MARK_AXE},
         {u8"双刀の剣鬼", 1u << MARK_BLADE | 1u << MARK_ONI},
+        {u8"獄の双頭獣", 1u << MARK_TWO_HEADS},
+        {u8"苔むした岩人", 1u << MARK_STONE | 1u << MARK_MOSS},  // rock: never the golem's crystal
+        {u8"黒翼の鬼", 1u << MARK_WINGS | 1u << MARK_ONI | 1u << MARK_SOOT},
+        {u8"翼ある狂戦士", 1u << MARK_WINGS | 1u << MARK_AXE},
+        {u8"あおきうみおに", 1u << MARK_BLUE},
+        {u8"鉄拳の怪", 1u << MARK_IRON | 1u << MARK_FISTS},
+        {u8"剛腕の魔物", 1u << MARK_FISTS},
+        {u8"天空の吟遊詩人", 1u << MARK_LUTE},
         {u8"カド・アルカナムの影", 0},
         {u8"川狼", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(c.marks, MarksOfName(U8(c.name))) << U8(c.name);
+}
+
+TEST(CreatureNames, TheWeaponANameNamesIsTheOneInTheFightersHand) {
+    struct Case {
+        const char8_t* name;
+        int weapon;
+    };
+    const Case cases[] = {
+        {u8"亡者武者", 0}, {u8"戦斧の蛮人", 2}, {u8"鉄拳の怪", 4}, {u8"剛腕の魔物", 4},
+        {u8"天空の吟遊詩人", 5}, {u8"川狼", -1},
+    };
+    contentgen::Canvas layer(4, 4);
+    contentgen::Rng rng(1);
+    for (const Case& c : cases) {
+        const Ctx k{layer, rng, Palette{}, 2, 4, 4, 0, false, 0, CREST_NONE, HELD_NONE, MarksOfName(U8(c.name))};
+        EXPECT_EQ(c.weapon, NamedWeapon(k)) << U8(c.name);
+    }
 }
 
 TEST(CreatureNames, ThePictureFileGivesTheDisplayName) {
