@@ -307,12 +307,16 @@ struct alignas(32) CopiedDraw {
 // between them than added turned and scaled ones), run as one queued draw
 // by copies: adding non-negative amounts with saturation gives the same
 // pixels in any order, and the draws of one copy together read it while it
-// is in the cache. Draws join the run until anything else is queued or the
-// queue runs; the queue runs them only after that.
+// is in the cache. Draws join the run until anything else is queued, the
+// queue runs or (on several threads) the run has gathered kRunRows target
+// heights of rows; the queue runs them only after that. Closing a long run
+// so lets the band threads running ahead take it while the frame is drawn,
+// with the same pixels: the draws after it open another.
 struct CopiedRun {
     const Image* target = nullptr;
     uint64_t* white = nullptr;
     uint64_t stamp = 0;  // QueueStamp() while the run takes draws
+    int64_t rows = 0;    // the rows of its draws
     // The draws by copies, in the order the copies came.
     std::vector<std::vector<std::shared_ptr<const CopiedDraw>>> byCopy;
     std::unordered_map<const SampleCopy*, size_t> which;
@@ -327,9 +331,23 @@ struct CopiedRun {
     void Add(std::shared_ptr<const CopiedDraw> cd) {
         const auto [at, fresh] = which.emplace(cd->copy.get(), byCopy.size());
         if (fresh) byCopy.emplace_back();
+        rows += cd->y1 - cd->y0;
         byCopy[at->second].push_back(std::move(cd));
     }
 };
+
+// The rows a run gathers before it is closed, in target heights: enough
+// that the draws of one copy still mostly come together, few enough that
+// the band threads get the run's first part while the frame is drawn.
+constexpr int64_t kRunRows = 8;
+
+// Closes the run once it has gathered its rows, where band threads may run
+// ahead (on one thread it is run whole at the end).
+void CloseRunWhenFull(CopiedRun& run) {
+    if (run.stamp == 0 || run.rows < kRunRows * run.target->height || ComposeThreads() <= 1) return;
+    ReleaseHold(run.stamp);
+    run.stamp = 0;
+}
 
 // The run taking draws, if any.
 std::shared_ptr<CopiedRun>& OpenRun() {
@@ -344,6 +362,7 @@ void QueueCopiedDraw(std::shared_ptr<const CopiedDraw> cd) {
     if (run != nullptr && run->target == &target && run->stamp == QueueStamp() && run->white == cd->white &&
         DrawsQueuedOnto(target)) {
         run->Add(std::move(cd));
+        CloseRunWhenFull(*run);
         return;
     }
     run = std::make_shared<CopiedRun>();
@@ -354,6 +373,7 @@ void QueueCopiedDraw(std::shared_ptr<const CopiedDraw> cd) {
     DrawRows(target, 0, target.height, 16, [queued](int first, int last) { queued->Rows(first, last); });
     run->stamp = DrawsQueuedOnto(target) ? QueueStamp() : 0;
     if (run->stamp != 0) HoldLastQueued();
+    CloseRunWhenFull(*run);
 }
 
 // After an added draw queued (stamp: QueueStamp() before it): the open run

@@ -246,6 +246,11 @@ bool RenewHold(uint64_t stamp) {
     return true;
 }
 
+void ReleaseHold(uint64_t stamp) {
+    DrawQueue& q = Queue();
+    if (q.holdStamp == stamp) q.holdStamp = 0;
+}
+
 size_t AwaitDrawsRunAhead() {
     DrawQueue& q = Queue();
     RunAhead& a = q.ahead;

@@ -68,6 +68,10 @@ void HoldLastQueued();
 // hold: false when it was not on at `stamp` or the queue has run since (the
 // draw held is no longer waiting in the queue).
 bool RenewHold(uint64_t stamp);
+// Lets go of the hold renewed last while QueueStamp() was `stamp` (the draw
+// held takes no more work): it and the draws after it are final once
+// another draw is queued.
+void ReleaseHold(uint64_t stamp);
 // For the tests: waits until the bands running ahead have run every draw
 // handed to them, and returns how many that is (0: none run ahead).
 size_t AwaitDrawsRunAhead();

@@ -63,8 +63,8 @@ struct Seen {
 
 // Added splashes of the ring at a few scales, each scale at several places:
 // from the second frame on their draws blend copies, taken together by copy.
-void Splashes(const Kit& k, int f, int count, int from) {
-    SetBlendMode(BLEND_ADD, 140);
+void Splashes(const Kit& k, int f, int count, int from, int param = 140) {
+    SetBlendMode(BLEND_ADD, param);
     for (int i = from; i < from + count; ++i)
         DrawImageRotated(20 + (i * 37) % (W - 40), 15 + (i * 23) % (H - 30), 0.75 + 0.1 * (i % 3), 0.0, k.ring, 1);
     (void)f;
@@ -100,6 +100,23 @@ const Scene kScenes[] = {
          DrawImageRotated(W / 2, H / 2, 2.0, 0.2 * f, k.spark, 1);
          Splashes(k, f, 10, 3);
          seen.CatchUp();
+         seen.Shot(k.screen);
+     }},
+    {"a long run of added copied draws handed over in pieces",
+     [](const Kit& k, int f, Seen& seen) {
+         // Faint splashes over a dark field, so that a piece run twice or
+         // not at all changes pixels well below white; nothing but them is
+         // queued, so what runs ahead is pieces of the run.
+         SetDrawTarget(k.screen);
+         SetBlendMode(BLEND_NONE, 255);
+         DrawBox(0, 0, W, H, 0x000000, 1);
+         Splashes(k, f, 300, 0, 10);
+         seen.CatchUp();
+         Splashes(k, f, 200, 300, 10);
+         // A repeat of the last draw of a piece is still left to it.
+         DrawImageRotated(40, 40, 0.85, 0.0, k.ring, 1);
+         DrawImageRotated(40, 40, 0.85, 0.0, k.ring, 1);
+         Splashes(k, f, 100, 500 + f, 10);
          seen.Shot(k.screen);
      }},
     {"repeats left to the draw before and asked to keep its samples",
