@@ -157,7 +157,9 @@ void AheadSeat(void* context, int seat, int) {
             const uint32_t from = std::max(b.next.load(std::memory_order_relaxed),
                                            std::min(to, a.skipBefore.load(std::memory_order_acquire)));
             if (from < to) RunBand(a, k, from, to);
-            b.next.store(to, std::memory_order_relaxed);
+            // `to` was read before the band was taken: another thread may
+            // have run it further since, so the count only moves on.
+            b.next.store(std::max(from, to), std::memory_order_relaxed);
             b.taken.store(false, std::memory_order_release);
             ran = true;
         }
