@@ -54,7 +54,7 @@ constexpr auto k700LinesBeforeKyrel = WithLinesOf(k700Lines, k700InKyrelsPlace);
 constexpr auto k700LinesBeforeXeva = WithLinesOf(k700Lines, k700InXevasPlace);
 constexpr auto k700LinesBeforeBoth = WithLinesOf(k700LinesBeforeKyrel, k700InXevasPlace);
 
-const ScriptLine k710Lines[] = {
+constexpr ScriptLine k710Lines[] = {
     {20, 25, "……今の、見た？", 10, 25, 21, F, FD},
     {21, 25, "小さな人形が、@こっちを見てたよ。", -1, 0, 30},
     {30, 2, "人形？@魔物じゃなくて？", 11, 2},
@@ -68,6 +68,17 @@ const ScriptLine k710Lines[] = {
     {110, 25, "追いかけてみる？@糸の跡なら、僕が辿れるよ。"},
 };
 const Special k710Steps[] = {Glimpse(10, 0), Close(120)};
+// Floor 7 can be climbed before the mimic (roster 25) joins: roster 3 spots
+// the puppet and its thread in her place (here, at the fourth guardian and
+// on the thread's trail), and roster 4 senses the guardian.
+constexpr ScriptLine k710InYorinsPlace[] = {
+    {20, 3, "……今の、見たか？", 10, 3, 21, F, FD},
+    {21, 3, "小さな人形が、@こっちを見てたぜ。", -1, 0, 30},
+    {40, 3, "ああ。糸が光って見えた。@誰かが操ってるんだ。"},
+    {70, 3, "こそこそ覗きやがって。@ありゃ偵察だな。"},
+    {110, 3, "追いかけてみるか？@糸の跡なら、目を凝らせば辿れるぜ。"},
+};
+constexpr auto k710LinesBeforeYorin = WithLinesOf(k710Lines, k710InYorinsPlace);
 
 const ScriptLine k711Lines[] = {
     {10, 12, "むむむ……。@炎がうまく飛ばないよ。", 1, 12, 0, F, FD},
@@ -243,7 +254,7 @@ constexpr ScriptLine k715InFenasPlace[] = {
 };
 constexpr auto k715LinesBeforeFena = WithLinesOf(k715Lines, k715InFenasPlace);
 
-const ScriptLine k716Lines[] = {
+constexpr ScriptLine k716Lines[] = {
     {10, 2, "……葉擦れの音ね。", 11, 2, 0, F, FD},
     {20, 25, "この気配、@守り手だよ。四体目だ。", 10, 25},
     {30, 2, "大樹そのものみたいな@大きさね。"},
@@ -258,6 +269,13 @@ const ScriptLine k716Lines[] = {
 };
 const Special k716Steps[] = {Picture(50, 3),    Hold(60, 90, 3),    Battle(90, 9073, 210), After(100, 9073),
                              ItemShow(140, 844), ItemHide(150, 844), Close(160)};
+constexpr ScriptLine k716InYorinsPlace[] = {
+    {20, 4, "この気配……@守り手ですわ。四体目ですわね。", 10, 4},
+    {60, 4, "これほど大きな力、@初めて見ますわ。", -1, 0, 0, 30, 38},
+    {70, 2, "あなたがそう言うなら、@相当ね。"},
+    {110, 4, "きれいですわ……。@一枚だけ、光っていますわね。", 10, 4},
+};
+constexpr auto k716LinesBeforeYorin = WithLinesOf(k716Lines, k716InYorinsPlace);
 
 const ScriptLine k717Lines[] = {
     {10, 1, "星空……？@ここは大樹の中なのに。", 10, 1, 0, F, FD},
@@ -363,7 +381,7 @@ const ScriptLine k722Lines[] = {
 };
 const Special k722Steps[] = {Glimpse(20, 0), Close(90)};
 
-const ScriptLine k723Lines[] = {
+constexpr ScriptLine k723Lines[] = {
     {20, 2, "……まただわ。@今度は向こうへ逃げていった。", 11, 2, 0, F, FD},
     {30, 2, "もう三度目よ。"},
     {40, 1, "わたしたちの後を@ついてきてるんでしょうか。", 10, 1},
@@ -382,6 +400,15 @@ const ScriptLine k723Lines[] = {
     {170, 1, "はい、行きましょう！"},
 };
 const Special k723Steps[] = {Glimpse(10, 0), Close(180)};
+constexpr ScriptLine k723InYorinsPlace[] = {
+    {60, 1, "コリンさん、@糸の跡は分かりますか？"},
+    {70, 3, "おう、ばっちりだ。@糸は東の奥へ続いてる。", 0, 3},
+    {80, 3, "糸の主も、@きっとそこにいるぜ。"},
+    {100, 3, "気をつけろよ。@あの人形、戦うための造りだった。"},
+    {120, 3, "たぶんな。@先に俺が突っ込んでみるか？"},
+    {130, 1, "お一人でですか？"},
+};
+constexpr auto k723LinesBeforeYorin = WithLinesOf(k723Lines, k723InYorinsPlace);
 
 constexpr ScriptLine k729Lines[] = {
     {10, 2, "ジェッサ、どうしたの？@さっきから耳を澄ませて。", 11, 2, 0, F, FD},
@@ -484,7 +511,7 @@ template <>
 EventResult CStoryEvent<710>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k710Lines, k710Steps);
+    const Story story = Joined(*this, 25) ? MakeStory(k710Lines, k710Steps) : MakeStory(k710LinesBeforeYorin, k710Steps);
     StoryFrame(*this, {"img1/Event/EventGraph08.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 120) {
@@ -569,7 +596,7 @@ template <>
 EventResult CStoryEvent<716>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k716Lines, k716Steps);
+    const Story story = Joined(*this, 25) ? MakeStory(k716Lines, k716Steps) : MakeStory(k716LinesBeforeYorin, k716Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/Event/EventGraph12.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 160) {
@@ -666,7 +693,7 @@ template <>
 EventResult CStoryEvent<723>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k723Lines, k723Steps);
+    const Story story = Joined(*this, 25) ? MakeStory(k723Lines, k723Steps) : MakeStory(k723LinesBeforeYorin, k723Steps);
     StoryFrame(*this, {"img1/Event/EventGraph08.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 180) {

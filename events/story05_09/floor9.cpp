@@ -3,6 +3,8 @@
 // guests (913), the barrier the runner breaks (914), the thickets and their
 // roots (917-920, 925, 926), the barrier scenes (921-923), the hymn singer
 // (924), the switch family (929-932) and the hidden master (933).
+#include <array>
+
 #include "app/system.h"
 #include "battle/battle.h"
 #include "battle/unit.h"
@@ -119,7 +121,7 @@ constexpr ScriptLine k912InKyrelsPlace[] = {
 };
 constexpr auto k912LinesBeforeKyrel = WithLinesOf(k912Lines, k912InKyrelsPlace);
 
-const ScriptLine k913Lines[] = {
+constexpr ScriptLine k913Lines[] = {
     {10, 1, "黒い鎧……！@また、あの人です。", 10, 1, 0, F, FD},
     {20, 2, "今度こそ、@決着をつけるわよ。", 11, 2},
     {30, 103, "……よく来たな。@ここが、最後の守りだ。", 0, 103, 0, 60, 68, 1},
@@ -209,6 +211,41 @@ const ScriptLine k913Lines[] = {
 };
 const PortraitChange k913Portraits[] = {{250, 0, 106, 60}, {570, 0, 0}, {850, 0, 0}, {850, 1, 0, 10}};
 const Special k913Steps[] = {Battle(200, 9094, 220), After(210, 9094), Close(900)};
+// Floor 9 can be climbed before the fist fighter (roster 33), the mimic (25)
+// or the reaper (11) has joined: roster 3 faces the armour and follows the
+// wind in their place, and roster 4 sees the armour change and strikes with
+// the hunters.
+constexpr ScriptLine k913InGavosPlace[] = {
+    {40, 3, "……また会ったな、@黒鎧。", 9, 3},
+    {50, 3, "確か、ニラって名乗ってたな。@要塞の乙女だとよ。"},
+    {140, 3, "迷ってんのが、@丸見えだぜ。"},
+    {170, 3, "来るぞ！"},
+};
+constexpr ScriptLine k913InYorinsPlace[] = {
+    {250, 4, "鎧が……@黒い風を、吸い込んでいますわ！", 10, 4, 0, 200, 208},
+    {680, 3, "あの妖、@まだ生きてるよな。", 11, 3},
+    {690, 3, "ニラって奴に、@欠片がくっついたままだ。"},
+    {710, 3, "あの黒い風の臭い、覚えたぜ。@次は見逃さねえ。"},
+    {720, 2, "頼もしいわね、コリン。"},
+    {730, 46, "威勢のいい兄ちゃんだな。@面白え。"},
+    {740, 3, "兄ちゃんはやめろ。"},
+};
+constexpr ScriptLine k913InKyrelsPlace[] = {
+    {440, 4, "妖の魂ごと、@断ち切ってみせますわ！", 9, 4},
+};
+// The lines by who has not joined: bit 0 roster 33, bit 1 roster 25, bit 2
+// roster 11.
+constexpr auto k913LinesAll = std::to_array(k913Lines);
+constexpr auto k913LinesB33 = WithLinesOf(k913Lines, k913InGavosPlace);
+constexpr auto k913LinesB25 = WithLinesOf(k913Lines, k913InYorinsPlace);
+constexpr auto k913LinesB11 = WithLinesOf(k913Lines, k913InKyrelsPlace);
+constexpr auto k913LinesB33And25 = WithLinesOf(k913LinesB33, k913InYorinsPlace);
+constexpr auto k913LinesB33And11 = WithLinesOf(k913LinesB33, k913InKyrelsPlace);
+constexpr auto k913LinesB25And11 = WithLinesOf(k913LinesB25, k913InKyrelsPlace);
+constexpr auto k913LinesBAll = WithLinesOf(k913LinesB33And25, k913InKyrelsPlace);
+constexpr const std::array<ScriptLine, std::size(k913Lines)>* k913LinesByAbsence[8] = {
+    &k913LinesAll, &k913LinesB33, &k913LinesB25, &k913LinesB33And25,
+    &k913LinesB11, &k913LinesB33And11, &k913LinesB25And11, &k913LinesBAll};
 
 const ScriptLine k914Lines[] = {
     {10, 1, "光の壁が、@通路を塞いでいます。", 10, 1, 0, F, FD},
@@ -521,7 +558,8 @@ EventResult CStoryEvent<913>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
     const bool first = IsFirstFrame(*this);
-    const Story story = MakeStory(k913Lines, k913Portraits, k913Steps);
+    const int absent = (Joined(*this, 33) ? 0 : 1) | (Joined(*this, 25) ? 0 : 2) | (Joined(*this, 11) ? 0 : 4);
+    const Story story = MakeStory(*k913LinesByAbsence[absent], k913Portraits, k913Steps);
     StoryFrame(*this, {kAlert}, story);
     if (first) {
         LoadRosterPicture(*this, 3, 40, "2_L.png");
