@@ -174,7 +174,8 @@ __attribute__((target("avx2"), SAMPLER_INLINE)) inline bool FramedGroupAvx2(cons
     if constexpr (Tail != kWholeGroup)
         idxv = _mm256_blendv_epi8(_mm256_set1_epi32(static_cast<int>(fd.zeroBlock)), idxv, live);
     const uint64_t* frame = fd.frame;
-    __m256i r0, r1, r2, r3;
+    // Set on every path below (zeroed first for compilers that cannot tell).
+    __m256i r0 = _mm256_setzero_si256(), r1 = r0, r2 = r0, r3 = r0;
     bool loaded = false;
     if constexpr (Cells && Tail == kWholeGroup) {
         // A magnified row crosses a texel cell's edge at most once on
