@@ -12,6 +12,7 @@ import argparse
 import concurrent.futures
 import html
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -90,6 +91,29 @@ def shot_frame(frame, marks, last):
     return int(frame)
 
 
+def install(game, folder):
+    """The game installed in a folder of its own, which its saves and explored
+    maps then go to instead of the program's folder: the program linked (or
+    copied) there beside links to its archives, portraits and floor files (a
+    map written there replaces its link, never the built file)."""
+    game = os.path.abspath(game)
+    home = os.path.dirname(game)
+    os.makedirs(os.path.join(folder, "data"))
+    placed = os.path.join(folder, os.path.basename(game))
+    try:
+        os.link(game, placed)
+    except OSError:
+        shutil.copy2(game, placed)
+    for name in os.listdir(home):
+        if name.upper().endswith(".DXA") or name == "CharaGraph":
+            os.symlink(os.path.join(home, name), os.path.join(folder, name))
+    data = os.path.join(home, "data")
+    if os.path.isdir(data):
+        for name in os.listdir(data):
+            os.symlink(os.path.join(data, name), os.path.join(folder, "data", name))
+    return placed
+
+
 def play(run, game, out):
     spans, marks = expand_keys(run["keys"])
     last = spans[-1][1] if spans else 0
@@ -99,13 +123,16 @@ def play(run, game, out):
         for a, b, key in spans:
             k.write(f"{a} {b} {key}\n")
         keyfile = k.name
-    cmd = [os.path.abspath(game), "--headless", "--seed", "1", "--frames", str(frames), "--keys", keyfile]
+    scratch = tempfile.mkdtemp(prefix="gallery_")
+    game = install(game, os.path.join(scratch, "game"))
+    cmd = [game, "--headless", "--seed", "1", "--frames", str(frames), "--keys", keyfile]
     cmd += run["start"]
     for f, n, _ in shots:
         cmd += ["--capture", f"{f}={os.path.join(os.path.abspath(out), n + '.png')}"]
     # The game reads its archives beside itself, from its own folder.
-    done = subprocess.run(cmd, cwd=os.path.dirname(os.path.abspath(game)), capture_output=True, text=True)
+    done = subprocess.run(cmd, cwd=os.path.dirname(game), capture_output=True, text=True)
     os.unlink(keyfile)
+    shutil.rmtree(scratch, ignore_errors=True)
     message = (done.stderr or done.stdout).strip()
     return run, shots, done.returncode, message
 
