@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds=("$@")
 if [ ${#seeds[@]} -eq 0 ]; then seeds=(1 2024 90001); fi
-test -x build/bin/test_road || { echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 2; }
+test -x build/bin/test_road && test -d build/test-scratch/road-natural/data ||
+    { echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 2; }
 # The cores this shell may run on, as a list of numbers.
 cores=()
 for span in $(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status | tr ',' ' '); do
@@ -25,18 +26,20 @@ i=0
 for seed in "${seeds[@]}"; do
     core=${cores[$(( (count - 1 - i % 4 + 4 * count) % count ))]}
     (
-        cd build/bin
-        log="../natural_seed${seed}.log"
+        # The arc's own scratch folder, as under ctest (its data folder is
+        # there; nothing is written into the program's folder).
+        cd build/test-scratch/road-natural
+        log="../../natural_seed${seed}.log"
         start=$(date +%s)
         TIMEFORMAT="CPU %U s user, %S s system"
         if { time NATURAL_SEED="$seed" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c "$core" \
-            ./test_road --gtest_filter='NaturalArc.*' >"$log" 2>&1; } 2>>"$log"; then
+            ../../bin/test_road --gtest_filter='NaturalArc.*' >"$log" 2>&1; } 2>>"$log"; then
             result=passed
         else
             result=FAILED
         fi
         echo "seed $seed: $result in $(( $(date +%s) - start )) s (log build/natural_seed${seed}.log)"
-        grep -E '^floor [0-9]+:|^natural arc: (floors|at its end|set)|lost at level|^CPU|Failure' "$log" | cut -c1-400 | sed "s/^/  /"
+        grep -E '^floor [0-9]+:|^natural arc: (floors|at its end|set)|lost at level|^CPU|Failure' "$log" | cut -c1-600 | sed "s/^/  /"
         [ "$result" = passed ]
     ) &
     pids+=($!)

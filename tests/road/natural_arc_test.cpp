@@ -108,9 +108,10 @@ const std::map<int, LeftOpen>& LeftByTheArc() {
         constexpr const char* kSide = "a side scene that ends for an item, a companion or a party the arc does not bring";
         constexpr const char* kChain = "a side scene of a chain behind a side scene the arc passes by";
         constexpr const char* kSides =
-            "the choice of sides: floor 2's 220 wants both venom glands (the fights of floors 3 and 4) and opens the "
-            "side taken on floors 5, 7 and 10 (513, 714, 1011) and its way on (1018) to floors 11 and 12; the arc goes "
-            "up without going back to floor 2 for it";
+            "the choice of sides: floor 2's 220 wants both venom glands (drops of the fights of floors 3 and 4) and "
+            "opens the side taken on floors 5, 7 and 10 (513, 714, 1011) and its way on (1018) to floors 11 and 12; "
+            "the arc does not go back to floor 2 for it, so it is played only where the arc comes back there for "
+            "another event with both glands, and the side only on the floors walked after that";
         constexpr const char* kCure = "the cure of floor 3 wants the antidote of 220 (the choice of sides above)";
         constexpr const char* kMeat =
             "the stall keeper joins for the meat the roaming enemy of floors 4 and 5 drops; the arc keeps clear of "
@@ -141,8 +142,8 @@ const std::map<int, LeftOpen>& LeftByTheArc() {
         add({514, 516, 611, 612, 614, 615, 616, 711, 716, 717, 811, 910, 911, 914, 921, 922, 924, 1012, 1013, 1014,
              1015, 1016, 1017},
             kChain);
-        add({220, 513, 714, 1011, 1018}, kSides);
-        add({316}, kCure);
+        add({220, 513, 714, 1011, 1018}, kSides, true);
+        add({316}, kCure, true);
         add({116}, kMeat, true);
         add({121}, kUmbrella, true);
         add({132}, kCensus);

@@ -16,6 +16,7 @@
 #include "dungeon/dungeon.h"
 #include "events/event.h"
 #include "events/event_list.h"
+#include "party/menu.h"
 #include "party/party.h"
 #include "tables/character.h"
 #include "tables/equip_list.h"
@@ -40,6 +41,13 @@ bool NaturalPlayer::Cursor(const int& cursor, int want, int count) {
     return cursor == want;
 }
 
+bool NaturalPlayer::SlotCursor(const int& cursor, int slot) {
+    // The grid of the twelve slots: up changes the row, right walks along it.
+    for (int guard = 0; guard < 3 && cursor / 4 != slot / 4; ++guard) p_.Tap(K_UP);
+    for (int guard = 0; guard < 4 && cursor != slot; ++guard) p_.Tap(K_RIGHT);
+    return cursor == slot;
+}
+
 bool NaturalPlayer::Enter(int facility) {
     const CTown& town = *g_.town;
     // A scene the facility starts as the party comes in is played, and the
@@ -57,6 +65,7 @@ bool NaturalPlayer::Enter(int facility) {
                     case TOWN_LEVEL_HALL: return town.hallState == HALL_MENU;
                     case TOWN_LIBRARY: return town.libraryState == LIBRARY_MENU;
                     case TOWN_SHOP: return town.shopState == SHOP_MENU;
+                    case TOWN_PARTY_OFFICE: return town.officeState == OFFICE_MENU;
                     default: return true;
                 }
             }))
@@ -271,8 +280,117 @@ bool NaturalPlayer::Raise(int64_t keep) {
     return p_.Settle();
 }
 
+std::vector<int> NaturalPlayer::Unplaced() const {
+    const CParty& party = *g_.party;
+    std::vector<int> out;
+    for (int n = 1; n < PREVIEW_RECORD; ++n) {
+        if (party.joined[n] != 1 || party.characters[n] == nullptr) continue;
+        bool placed = false;
+        for (int slot = 0; slot < 12; ++slot) placed |= party.formation[slot] == n;
+        if (!placed) out.push_back(n);
+    }
+    // The strongest first, as the status page shows them: life, then level.
+    std::stable_sort(out.begin(), out.end(), [&](int a, int b) {
+        const CCharacter& x = *party.characters[a];
+        const CCharacter& y = *party.characters[b];
+        return x.statEffective[STAT_MAX_HP] != y.statEffective[STAT_MAX_HP]
+                   ? x.statEffective[STAT_MAX_HP] > y.statEffective[STAT_MAX_HP]
+                   : x.level > y.level;
+    });
+    return out;
+}
+
+bool NaturalPlayer::FillReserve() {
+    const CParty& party = *g_.party;
+    const CTown& town = *g_.town;
+    std::vector<int> empty;
+    for (int slot = 4; slot < 12; ++slot)
+        if (party.formation[slot] == 0) empty.push_back(slot);
+    std::vector<int> members = Unplaced();
+    if (members.size() > empty.size()) members.resize(empty.size());
+    // No one to place, or no slot free: the office is not entered.
+    if (members.empty()) return p_.Settle();
+    constexpr int kSlotsEntry = 0, kEntries = 5;
+    if (!Enter(TOWN_PARTY_OFFICE)) return false;
+    if (!Cursor(town.officeMenuCursor, kSlotsEntry, kEntries)) return false;
+    p_.Tap(K_Z);
+    if (!Until([&] { return town.officeState == OFFICE_SLOT_CHOOSE; })) return false;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const int slot = empty[i];
+        if (!SlotCursor(town.officeSlotCursor, slot)) return false;
+        p_.Tap(K_Z);
+        if (!Until([&] { return town.officeState == OFFICE_MEMBER_CHOOSE; }) ||
+            !Pick(members[i], town.officeRowCursor, town.officeRowScroll) ||
+            !Until([&] { return town.officeState == OFFICE_SLOT_CHOOSE; }))
+            return false;
+        if (party.formation[slot] != members[i]) {
+            ADD_FAILURE() << "the office did not place member " << members[i] << " in slot " << slot << "; "
+                          << p_.Where();
+            return false;
+        }
+    }
+    p_.Tap(K_X);
+    if (!Until([&] { return town.officeState == OFFICE_MENU; })) return false;
+    p_.Tap(K_X);
+    return p_.Settle();
+}
+
+int64_t NaturalPlayer::Power(int member) const {
+    const CCharacter& c = *g_.party->characters[member];
+    return c.statEffective[STAT_MAX_HP] * std::max(c.statEffective[STAT_ATK], c.statEffective[STAT_MAG]);
+}
+
+bool NaturalPlayer::ChooseFront() {
+    const CParty& party = *g_.party;
+    const CMenu& menu = *g_.menu;
+    // Each front-row member outdone by a third by a reserve member changes
+    // places with the strongest such, weakest first.
+    std::vector<std::pair<int, int>> swaps;
+    std::set<int> taken;
+    std::vector<int> front = {0, 1, 2, 3};
+    std::sort(front.begin(), front.end(), [&](int a, int b) {
+        const int x = party.formation[a], y = party.formation[b];
+        return (x > 0 ? Power(x) : 0) < (y > 0 ? Power(y) : 0);
+    });
+    for (int slot : front) {
+        const int n = party.formation[slot];
+        const int64_t here = n > 0 ? Power(n) : 0;
+        int best = -1;
+        int64_t bestPower = here + here / 3;
+        for (int r = 4; r < 12; ++r) {
+            const int m = party.formation[r];
+            if (m <= 0 || taken.count(r) || Power(m) <= bestPower) continue;
+            best = r;
+            bestPower = Power(m);
+        }
+        if (best < 0) continue;
+        taken.insert(best);
+        swaps.push_back({slot, best});
+    }
+    if (swaps.empty()) return p_.Settle();
+    constexpr int kFormationCursor = 4;
+    if (!p_.OpenCamp() || !p_.EnterCampPage(kFormationCursor, MenuPage::MENU_FORMATION)) return false;
+    for (const auto& [slot, reserve] : swaps) {
+        const int n = party.formation[reserve];
+        if (!SlotCursor(menu.formationFirst, reserve)) return false;
+        p_.Tap(K_Z);
+        if (!Until([&] { return menu.formationState == FormationPageState::FORMATION_PICK_SECOND; })) return false;
+        if (!SlotCursor(menu.formationSecond, slot)) return false;
+        p_.Tap(K_Z);
+        if (!Until([&] { return menu.formationState == FormationPageState::FORMATION_PICK_FIRST; })) return false;
+        if (party.formation[slot] != n) {
+            ADD_FAILURE() << "the formation page did not bring member " << n << " to slot " << slot << "; "
+                          << p_.Where();
+            return false;
+        }
+    }
+    p_.Tap(K_X);
+    if (!Until([&] { return menu.page == MenuPage::MENU_MAIN; })) return false;
+    return p_.CloseCamp();
+}
+
 bool NaturalPlayer::Strengthen() {
-    if (!LevelUp() || !p_.LearnSkills() || !BuyAndEquip()) return false;
+    if (!LevelUp() || !FillReserve() || !ChooseFront() || !p_.LearnSkills() || !BuyAndEquip()) return false;
     // Half the money left for the library; the rest kept for the shop's
     // next pieces.
     return Raise(g_.party->money / 2);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "player.h"
 
@@ -26,6 +27,17 @@ public:
     // In the town: the library's raises bought with the money left (kept:
     // a share for the next piece of equipment).
     bool Raise(int64_t keep);
+    // In the town: the reserve's empty slots (the formation's last eight)
+    // filled through the party office with the joined members not among
+    // the twelve, the strongest first; a front-row member who falls in a
+    // set fight is replaced from there (player.h).
+    bool FillReserve();
+    // In the town: the front row chosen through the camp menu's formation
+    // page, by what the status page shows: a reserve member whose life
+    // times its stronger offence (Power) outdoes a front-row member's by a
+    // third takes its place.
+    bool ChooseFront();
+    int64_t Power(int member) const;
     // All of the above, and the skills the new points buy.
     bool Strengthen();
     // From the town: random fights on a floor (reached by the gate and the
@@ -61,8 +73,14 @@ private:
     // Whether a cell lies near a roaming enemy's ground, which random fights
     // sought out keep away from.
     bool NearFoe(Cell cell) const;
+    // The joined members outside the formation's twelve slots, the
+    // strongest first.
+    std::vector<int> Unplaced() const;
     // A roster picker's cursor moved onto the member and decided.
     bool Pick(int member, const int& cell, const int& scroll);
+    // The cursor of a formation's slot grid (the office's, the camp menu's)
+    // moved onto the slot.
+    bool SlotCursor(const int& cursor, int slot);
     // The cursor of a cyclic list moved to the entry with up / down.
     bool Cursor(const int& cursor, int want, int count);
 };

@@ -97,6 +97,7 @@ void OpenEveryFloor(CEventList& list, int storyFlags) {
 Player::Player(GameObjects& g, int64_t stallBound)
     : g_(g), stallBound_(stallBound), trace_(std::getenv("ROAD_TRACE") != nullptr) {
     if (trace_) traceFrom_ = std::atoll(std::getenv("ROAD_TRACE"));
+    if (const char* fight = std::getenv("ROAD_FIGHT")) traceFight_ = std::atoi(fight);
 }
 
 void Player::Frame(unsigned keys) {
@@ -202,7 +203,8 @@ void Player::Watch() {
                 if (const CUnit* u = b.At(slot)) std::printf(" %d:%d/%lld", slot, u->id, static_cast<long long>(u->hp));
             std::printf("\n");
         }
-        if (trace_ && (b.state != lastBattleState_ || b.actorSlot != lastActor_) && figures_.frames > traceFrom_) {
+        const bool traced = (trace_ && figures_.frames > traceFrom_) || (traceFight_ != 0 && battleEvent_ == traceFight_);
+        if (traced && (b.state != lastBattleState_ || b.actorSlot != lastActor_)) {
             std::printf("  [%lld] battle state %d actor %d action %d:", static_cast<long long>(figures_.frames), b.state,
                         b.actorSlot, b.currentSpell != nullptr ? b.currentSpell->id : 0);
             for (int slot = 0; slot < BATTLE_SLOT_COUNT; ++slot)

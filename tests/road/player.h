@@ -130,6 +130,11 @@ public:
     // order) puts on the items listed for it, the first in the main slot
     // (0: left as it is) and the others in the sub slots.
     bool PutOn(const std::vector<std::vector<int>>& loadout);
+    // The camp menu opened at its main page, a page of it entered, and the
+    // menu closed again from the main page (for the town's player).
+    bool OpenCamp() { return OpenCampMenu(); }
+    bool EnterCampPage(int cursor, MenuPage page) { return EnterPage(cursor, page); }
+    bool CloseCamp() { return CloseCampMenu(); }
     // Back to the town through the camp menu's leave page.
     bool ReturnToTown();
     // Every facility entered once from the square, so that the town's
@@ -247,6 +252,8 @@ private:
     bool trace_ = false;
     // The frame from which battle states are traced too (ROAD_TRACE's value).
     int64_t traceFrom_ = 0;
+    // The set fights of this event traced alone (ROAD_FIGHT's value).
+    int traceFight_ = 0;
     int lastBattleState_ = -1;
     int lastActor_ = -1;
     Figures figures_;
@@ -342,7 +349,8 @@ private:
         int targetKind = 0;
         bool strikes = false;
         bool heals = false;
-        // The attack or magic it raises on the members it reaches (a buff),
+        // The attack, magic, mind or defence it raises on the members it
+        // reaches (a buff, the first of those it raises),
         // or the defence or mind it lowers on a foe (a debuff): the state
         // and the amount, 0 for none.
         int buffState = 0;
@@ -362,7 +370,8 @@ private:
     };
     std::map<std::tuple<int, int, int>, DamageSeen> damageSeen_;
     // The command chosen for the member whose turn it is: 0 an attack, a
-    // spell id, -1 reading the spell list, -2 escape; none (-100) before.
+    // spell id, -1 reading the spell list, -2 escape, -3 a swap; none
+    // (-100) before.
     int plan_ = -100;
     int planTarget_ = -1;
     // The action in play: its member, action and the foes' life before it.
@@ -374,6 +383,11 @@ private:
     // The foe slot a set fight's blows are aimed at (-1: where the cursor opens).
     int FoeSlot() const;
     int ChooseCommand(int slot);
+    // Whether a reserve member is to step into an empty front-row slot now
+    // (plan -3): the slots in swapFront_ and swapReserve_.
+    bool SwapIn();
+    int swapFront_ = -1;
+    int swapReserve_ = -1;
     unsigned CommandKey();
 
     // The last event met finished and took the party to the town.

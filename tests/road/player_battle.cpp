@@ -169,10 +169,27 @@ int Player::ChooseCommand(int slot) {
     return best;
 }
 
+bool Player::SwapIn() {
+    // In a set fight a front-row slot left empty by a member who fell is
+    // filled from the reserve: its living member of the most life.
+    const CBattle& b = *g_.battle;
+    swapFront_ = swapReserve_ = -1;
+    if (b.kind == BATTLE_KIND_RANDOM) return false;
+    for (int s = 0; s < 4 && swapFront_ < 0; ++s)
+        if (b.At(s) == nullptr) swapFront_ = s;
+    int64_t most = 0;
+    for (int s = 4; s < 12 && swapFront_ >= 0; ++s)
+        if (const CUnit* u = b.At(s); u != nullptr && u->hp > 0 && u->stats[STAT_MAX_HP] > most) {
+            most = u->stats[STAT_MAX_HP];
+            swapReserve_ = s;
+        }
+    return swapReserve_ >= 0;
+}
+
 int Player::ChooseSupport(int slot) {
-    // In a set fight the members first raise their attack and magic and
-    // lower the foe's defence and mind, while those stand well short of
-    // their bounds (at most a few casts of each a fight).
+    // In a set fight the members first raise their attack, magic, mind and
+    // defence and lower the foe's defence and mind, while those stand well
+    // short of their bounds (at most a few casts of each a fight).
     const CBattle& b = *g_.battle;
     if (b.kind == BATTLE_KIND_RANDOM) return 0;
     const CUnit* actor = b.At(slot);
@@ -250,12 +267,15 @@ unsigned Player::CommandKey() {
             }
             if (plan_ == -100) {
                 // A fight that will not let the party go is fought.
-                plan_ = escapesTried_ < 3 && ShouldEscape() ? -2 : ChooseCommand(b.actorSlot);
+                plan_ = escapesTried_ < 3 && ShouldEscape() ? -2 : SwapIn() ? -3 : ChooseCommand(b.actorSlot);
                 if (plan_ == -2) escapesTried_ += 1;
                 spellTries_ = 0;
                 escapePresses_ = 0;
             }
-            const int want = plan_ == -2 ? COMMAND_ESCAPE : plan_ == 0 ? COMMAND_ATTACK : COMMAND_SPELL;
+            const int want = plan_ == -2   ? COMMAND_ESCAPE
+                             : plan_ == -3 ? COMMAND_SWAP
+                             : plan_ == 0  ? COMMAND_ATTACK
+                                           : COMMAND_SPELL;
             if (b.commandCursor != want) return K_UP;
             if (want == COMMAND_ESCAPE) escapePresses_ += 1;
             if (want == COMMAND_SPELL) {
@@ -288,7 +308,7 @@ unsigned Player::CommandKey() {
                 // A buff that lowers anything of the members' as well is no buff.
                 bool lowers = false;
                 for (int state = STATE_ATK; state <= STATE_EVA; ++state) lowers |= sp.statusSlots[state].amount < 0;
-                for (int state : {STATE_ATK, STATE_MAG})
+                for (int state : {STATE_ATK, STATE_MAG, STATE_MND, STATE_DEF})
                     if (onAllies && !seen.heals && !lowers && sp.statusSlots[state].amount > 0 && seen.buffState == 0)
                         seen.buffState = state;
                 for (int state : {STATE_DEF, STATE_MND})
@@ -327,6 +347,16 @@ unsigned Player::CommandKey() {
             return K_Z;
         case MS::MENU_TARGET_OPPONENT: return TowardFoe(b.targetCursor, FoeSlot());
         case MS::MENU_TARGET_FIXED: return K_Z;
+        case MS::MENU_SWAP_FIRST:
+        case MS::MENU_SWAP_SECOND: {
+            // The slot grid: up changes the row, right walks along it.
+            const bool first = b.menuState == MS::MENU_SWAP_FIRST;
+            const int at = first ? b.listCursor : b.targetCursor;
+            const int want = first ? swapFront_ : swapReserve_;
+            if (plan_ != -3 || want < 0) return K_X;
+            return at / 4 != want / 4 ? K_UP : at != want ? K_RIGHT : K_Z;
+        }
+        case MS::MENU_SWAP_RUNNING: return 0;
         default: return K_X;
     }
 }
