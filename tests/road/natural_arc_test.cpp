@@ -20,25 +20,26 @@
 // a new player starts. The seed is 77 (NATURAL_SEED sets another;
 // scripts/natural_seeds.sh runs 1, 2024 and 90001, which it passes on too).
 //
-// Where it stands (road-natural, default build only), seed 77: the way up
-// floors 1-10 won in 4.7 million frames, the arc's end (its side fights
-// won) at 6.8 million of its bound of 22 million, the front row at levels
-// 10, 14-15, 24-25, 33-34, 36-37, 36-38, 51-53, 67-70, 80-84 and 88-92 at
-// each floor's end, 8,879 battles, 135 CPU seconds on a busy machine. The
-// seeds 1, 2024 and 90001: 6.8, 7.4 and 7.5 million frames at the end,
-// floor 10 won at 88-92, 115-120 and 106-111. Floors 8-10 hold outer
-// reaches whose random foes stand near level 110-124 (the floors' own near
-// 30-40), which strike the party down before it can leave. Floor 10's
-// shortest way from its arrival to 1010, 1020 and 1021 crosses them, a
-// longer one keeps to the floor's own ground: beaten there once, the driver
-// shuns the reaches whole, takes the long way, lights the relay point
-// beside 1010 and sets out from it after. Floor 8's 825 stands inside its
-// reaches and is won at 67-92. The side fight 814 (challenge 53) is lost at
-// 80-97 and won at 120-121, grown for after floor 10 (about 2 million of
-// seed 77's frames); 1010 (43) is won at 76-106 and 613 (40) at 76-77. The
-// recruits join at the party's level but with nothing on and no raises (a
-// third of the front row's life, half its offence), so the front row stays
-// roster 1-4.
+// Where it stands (road-natural, default build only), seed 77: floors 1-10
+// and the side fights won in 3.8 million frames of its bound of 22
+// million, 4,445 battles, 117 CPU seconds (AMD EPYC family 25, a busy
+// machine), the front row at levels 8, 11, 19, 29, 34, 34-35, 46-47, 66-69,
+// 72-75 and 80-83 at each floor's end. The driver keeps the reserve full
+// with the recruits the story brings and chooses its front row by life and
+// offence: from floor 2 on it fights with recruits 20, 6 and 5 beside
+// roster 4 (seed 77), 6 and 5 beside roster 1 and 4 (seed 1). The seeds 1,
+// 2024 and 90001: 4.1, 7.4 and 5.4 million frames, floor 10 won at 78-83,
+// 115-120 and 89-94. Floors 8-10 hold outer reaches whose random foes stand
+// near level 110-124 (the floors' own near 30-40) and strike the front row
+// down before it can leave. Floor 10's shortest way from its arrival to
+// 1010, 1020 and 1021 crosses them, a longer one keeps to the floor's own
+// ground: beaten there once, the driver shuns the reaches whole, takes the
+// long way, lights the relay point beside 1010 and sets out from it after.
+// Floor 8's 825 stands inside its reaches and costs 0.5-3.2 million frames
+// (2024's most). The side fight 814 (challenge 53; below two fifths of its
+// life it charges and then strikes the whole front row) is won at 92-120,
+// with the fallen replaced from the reserve; 1010 (43) at 75-108 and 613
+// (40) at 69-71.
 
 #include <algorithm>
 #include <cstdint>
