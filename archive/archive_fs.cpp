@@ -679,6 +679,19 @@ std::string ArchiveOfHandle(uint32_t handle) {
     return name;
 }
 
+// The stream stamper of the layer: an entry of an archive opened from a file
+// or preloaded, by the archive's serial and the entry's place in its table. A
+// caller's memory image may change under it: unstamped, like plain files.
+std::string StampOfHandle(uint32_t handle) {
+    std::string stamp;
+    plat::EnterLock(g_lock);
+    const ArchiveFileSlot* slot = SlotOf(handle);
+    if (slot && slot->kind == 1 && slot->file.archive && !slot->file.archive->callerImage)
+        stamp = std::to_string(slot->file.archive->serial) + ":" + std::to_string(slot->file.entry.position);
+    plat::LeaveLock(g_lock);
+    return stamp;
+}
+
 }  // namespace
 
 int InitArchiveFileSystem() {
@@ -686,6 +699,7 @@ int InitArchiveFileSystem() {
     InitLayer();
     InstallStreamTable(&AssetArchiveFileSystem);
     InstallStreamSourceNamer(&ArchiveOfHandle);
+    InstallStreamStamper(&StampOfHandle);
     return 0;
 }
 
@@ -699,6 +713,7 @@ int TermArchiveFileSystem() {
     g_initialised = false;
     if (GetStreamTable() == &AssetArchiveFileSystem) InstallStreamTable(nullptr);
     InstallStreamSourceNamer(nullptr);
+    InstallStreamStamper(nullptr);
     return 0;
 }
 

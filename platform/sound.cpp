@@ -305,6 +305,7 @@ struct Voice {
 struct Sound {
     bool streamed = false;
     std::string path;
+    std::string stamp;  // the file's stream stamp ("" when unknown)
     std::shared_ptr<const Pcm> pcm;
     int sourceRate = kRate;
     int64_t sourceFrames = 0;
@@ -336,7 +337,17 @@ struct Mixer {
     // Decoded WAV effects by content, least recently used first.
     std::list<std::pair<std::string, std::shared_ptr<const Pcm>>> cache;
     size_t cacheBytes = 0;
+    // The content key of the effects read before, by path and stream stamp:
+    // an effect loaded again from the same unchanging file is not read again.
+    std::map<std::string, std::string> contentOf;
+    // Open decoders of streamed pieces deleted lately, by path and stamp,
+    // the latest last: a piece loaded again plays through one of these
+    // instead of a decoder set up afresh (game thread only).
+    std::list<std::pair<std::string, std::unique_ptr<OggDecoder>>> idleDecoders;
 };
+
+constexpr size_t kContentKeysKept = 4096;
+constexpr size_t kIdleDecoders = 4;
 
 Mixer& M() {
     static Mixer mixer;
@@ -603,6 +614,8 @@ int LoadSound(const char* path, int bufferCount, int) {
     uint8_t magic[4] = {};
     bool isOgg = probe->Read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
     const std::string source = probe->Describe(path);
+    sound->stamp = probe->Stamp();
+    const std::string kept = sound->stamp.empty() ? std::string() : sound->path + '\n' + sound->stamp;
     if (!isOgg || m.storageMode != SOUND_STREAM_FILE) probe.reset();
     // A file that is there but gives no sound: the player is told which.
     auto undecodable = [&source] {
@@ -613,31 +626,49 @@ int LoadSound(const char* path, int bufferCount, int) {
     std::unique_ptr<OggDecoder> firstDecoder;
     if (isOgg) {
         if (m.storageMode == SOUND_STREAM_FILE) {
-            // The first voice plays through the decoder opened here (its
-            // start seeks back to the first frame).
-            firstDecoder = std::make_unique<OggDecoder>();
-            OggDecoder& check = *firstDecoder;
-            if (!check.Open(probe.release())) return undecodable();
-            std::vector<int16_t> first;
-            check.Decode(256, false, 0, first);
-            if (first.empty()) return undecodable();
+            auto idle = kept.empty() ? m.idleDecoders.end()
+                                     : std::find_if(m.idleDecoders.begin(), m.idleDecoders.end(),
+                                                    [&kept](const auto& d) { return d.first == kept; });
+            if (idle != m.idleDecoders.end()) {
+                // The same file played before: its decoder is ready (a start
+                // seeks it back to the first frame, as it does a fresh one).
+                firstDecoder = std::move(idle->second);
+                m.idleDecoders.erase(idle);
+                probe.reset();
+            } else {
+                // The first voice plays through the decoder opened here (its
+                // start seeks back to the first frame).
+                firstDecoder = std::make_unique<OggDecoder>();
+                if (!firstDecoder->Open(probe.release())) return undecodable();
+                std::vector<int16_t> first;
+                firstDecoder->Decode(256, false, 0, first);
+                if (first.empty()) return undecodable();
+            }
             sound->streamed = true;
-            sound->sourceRate = check.Rate();
-            sound->sourceFrames = check.TotalFrames();
+            sound->sourceRate = firstDecoder->Rate();
+            sound->sourceFrames = firstDecoder->TotalFrames();
         } else {
             sound->pcm = DecodeOggWhole(path);
             if (!sound->pcm) return undecodable();
         }
     } else {
-        std::vector<uint8_t> file;
-        if (!ReadStreamFile(path, file)) return -1;
-        std::string key = CacheKey(file);
-        sound->pcm = CachedWav(key);
+        auto known = kept.empty() ? m.contentOf.end() : m.contentOf.find(kept);
+        if (known != m.contentOf.end()) sound->pcm = CachedWav(known->second);
         if (!sound->pcm) {
-            std::shared_ptr<Pcm> pcm = DecodeWav(file);
-            if (!pcm) return undecodable();
-            sound->pcm = pcm;
-            CacheWav(key, sound->pcm);
+            std::vector<uint8_t> file;
+            if (!ReadStreamFile(path, file)) return -1;
+            std::string key = CacheKey(file);
+            sound->pcm = CachedWav(key);
+            if (!sound->pcm) {
+                std::shared_ptr<Pcm> pcm = DecodeWav(file);
+                if (!pcm) return undecodable();
+                sound->pcm = pcm;
+                CacheWav(key, sound->pcm);
+            }
+            if (!kept.empty()) {
+                if (m.contentOf.size() >= kContentKeysKept) m.contentOf.clear();
+                m.contentOf[kept] = key;
+            }
         }
     }
     sound->voices.resize(count);
@@ -749,7 +780,19 @@ int DeleteSound(int soundHandle, int) {
         owned = std::move(it->second);
         M().sounds.erase(it);
     }
-    // The decoders close here, outside the audio lock.
+    // One open decoder of a stamped piece is kept for its next load; the
+    // rest close here, outside the audio lock.
+    std::list<std::pair<std::string, std::unique_ptr<OggDecoder>>> dropped;
+    if (owned->streamed && !owned->stamp.empty()) {
+        for (Voice& v : owned->voices) {
+            if (v.decoder && v.decoder->IsOpen()) {
+                auto& idle = M().idleDecoders;
+                idle.emplace_back(owned->path + '\n' + owned->stamp, std::move(v.decoder));
+                if (idle.size() > kIdleDecoders) dropped.splice(dropped.end(), idle, idle.begin());
+                break;
+            }
+        }
+    }
     return 0;
 }
 

@@ -106,6 +106,7 @@ bool Exists(const std::string& path) {
 }
 
 std::atomic<StreamSourceNamer> g_sourceNamer{nullptr};
+std::atomic<StreamStamper> g_stamper{nullptr};
 
 }  // namespace
 
@@ -122,6 +123,13 @@ std::string DescribeStream(const char* sjisPath, uint32_t handle) {
 }
 
 std::string StreamFile::Describe(const char* sjisPath) const { return DescribeStream(sjisPath, handle_); }
+
+void InstallStreamStamper(StreamStamper stamper) { g_stamper = stamper; }
+
+std::string StreamFile::Stamp() const {
+    const StreamStamper stamper = g_stamper;
+    return stamper != nullptr && handle_ != 0 ? stamper(handle_) : std::string();
+}
 
 const StreamTable* GetStreamTable() { return g_table; }
 
