@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -38,10 +39,13 @@ constexpr int kScreenHeight = 600;
 // Largest picture side accepted from a file or a caller.
 constexpr int kMaxSide = 16384;
 
-std::vector<std::shared_ptr<Image>>& Table() {
-    static std::vector<std::shared_ptr<Image>> table;
+// By handle - 1. A deque: a slot stays where it is as pictures are added.
+std::deque<std::shared_ptr<Image>>& Table() {
+    static std::deque<std::shared_ptr<Image>> table;
     return table;
 }
+
+const std::shared_ptr<Image> kNoImage;
 
 DrawState& StateStorage() {
     static DrawState state;
@@ -325,18 +329,18 @@ int LoadImageNow(const char* path) {
     return handle;
 }
 
-std::shared_ptr<Image> FindImage(int handle) {
+const std::shared_ptr<Image>& FindImage(int handle) {
     auto& table = Table();
-    if (handle <= 0 || handle > static_cast<int>(table.size())) return nullptr;
+    if (handle <= 0 || handle > static_cast<int>(table.size())) return kNoImage;
     const std::shared_ptr<Image>& image = table[handle - 1];
     if (image && !image->pending.empty()) DecodePending(image);
     return image;
 }
 
 // FindImage without decoding: for what the size alone answers.
-std::shared_ptr<Image> FindImageSized(int handle) {
+const std::shared_ptr<Image>& FindImageSized(int handle) {
     auto& table = Table();
-    if (handle <= 0 || handle > static_cast<int>(table.size())) return nullptr;
+    if (handle <= 0 || handle > static_cast<int>(table.size())) return kNoImage;
     return table[handle - 1];
 }
 
@@ -589,15 +593,14 @@ int DeleteImage(int imageHandle) {
 }
 
 int DecodeImageNow(int imageHandle) {
-    const std::shared_ptr<Image> image = plat::FindImageSized(imageHandle);
+    const std::shared_ptr<Image>& image = plat::FindImageSized(imageHandle);
     if (!image || image->pending.empty()) return 0;
     plat::FindImage(imageHandle);
     return 1;
 }
 
 int GetImageSize(int imageHandle, int* width, int* height) {
-    std::shared_ptr<Image> image =
-        imageHandle == SCREEN_BACK ? nullptr : plat::FindImageSized(imageHandle);
+    const Image* image = imageHandle == SCREEN_BACK ? nullptr : plat::FindImageSized(imageHandle).get();
     int w = 0, h = 0;
     if (imageHandle == SCREEN_BACK) {
         w = plat::BackBuffer().width;
