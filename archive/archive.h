@@ -160,6 +160,8 @@ struct ArchiveFile {
 };
 
 int OpenArchiveFile(ArchiveFile* file, AssetArchive* archive, const void* innerPath, int async);
+// Bytes of decoded entries kept for opening them again (for tests).
+uint64_t ArchiveKeptBytes();
 size_t ArchiveFileRead(ArchiveFile* file, void* buffer, size_t bytes);
 int ArchiveFileSeek(ArchiveFile* file, int64_t offset, int origin);
 int64_t ArchiveFileTell(ArchiveFile* file);

@@ -188,6 +188,12 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
     return 0;
 }
 
+uint64_t ArchiveKeptBytes() {
+    KeptContents& k = Kept();
+    std::lock_guard<std::mutex> hold(k.lock);
+    return k.bytes;
+}
+
 int ArchiveFileIdle(ArchiveFile* f) {
     if (!f) return 1;
     if (!f->async || f->pending == 0) return 1;

@@ -684,6 +684,7 @@ std::string ArchiveOfHandle(uint32_t handle) {
 // caller's memory image may change under it: unstamped, like plain files.
 std::string StampOfHandle(uint32_t handle) {
     std::string stamp;
+    if (GetStreamTable() != &AssetArchiveFileSystem) return stamp;  // another table's handle
     plat::EnterLock(g_lock);
     const ArchiveFileSlot* slot = SlotOf(handle);
     if (slot && slot->kind == 1 && slot->file.archive && !slot->file.archive->callerImage)
@@ -705,15 +706,16 @@ int InitArchiveFileSystem() {
 
 int TermArchiveFileSystem() {
     if (!g_initialised) return -1;
+    // The table goes first: what the sounds keep open closes through it.
+    if (GetStreamTable() == &AssetArchiveFileSystem) InstallStreamTable(nullptr);
+    InstallStreamSourceNamer(nullptr);
+    InstallStreamStamper(nullptr);
     plat::EnterLock(g_lock);
     SweepArchives();
     plat::LeaveLock(g_lock);
     plat::DeleteLock(g_lock);
     g_lock = nullptr;
     g_initialised = false;
-    if (GetStreamTable() == &AssetArchiveFileSystem) InstallStreamTable(nullptr);
-    InstallStreamSourceNamer(nullptr);
-    InstallStreamStamper(nullptr);
     return 0;
 }
 

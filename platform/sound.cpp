@@ -557,6 +557,13 @@ void RetireVoice(Sound& s, Voice& v) {
 
 namespace plat {
 
+void ForgetKeptStreams() {
+    Mixer& m = M();
+    m.contentOf.clear();
+    auto idle = std::move(m.idleDecoders);
+    m.idleDecoders.clear();
+}
+
 void AudioStartup(bool openDevice) {
     Mixer& m = M();
     if (!openDevice || m.device) return;

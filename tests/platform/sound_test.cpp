@@ -484,6 +484,57 @@ TEST_F(SoundTest, MusicStreamsThroughTheInstalledTable) {
     InstallStreamTable(nullptr);
 }
 
+// A stamper for MemoryStreams: the stamp the test sets.
+std::string g_stamp;
+std::string StampOf(uint32_t) { return g_stamp; }
+
+// A piece loaded again under the stamp it had plays through the decoder kept
+// from its last load, and sounds as it did; another stamp, or none, decodes
+// the file afresh; at most four decoders are kept, and they close when the
+// table changes.
+TEST_F(SoundTest, MusicLoadedAgainUnderItsStampSoundsTheSame) {
+    static const StreamTable table = {
+        MemoryStreams::Open,   MemoryStreams::Close,         MemoryStreams::Tell,      MemoryStreams::Seek,
+        MemoryStreams::Read,   MemoryStreams::Eof,           MemoryStreams::Idle,      MemoryStreams::ChangeDir,
+        MemoryStreams::GetDir, MemoryStreams::GetDirBounded, MemoryStreams::FindFirst, MemoryStreams::FindNext,
+        MemoryStreams::FindClose,
+    };
+    const std::vector<uint8_t> low = MakeOgg(2, 44100, 11025, 330.0), high = MakeOgg(2, 44100, 11025, 550.0);
+    InstallStreamTable(&table);
+    InstallStreamStamper(&StampOf);
+    SetSoundStorageMode(SOUND_STREAM_FILE);
+    // Plays the piece from its start: what is heard over 0.6 s (looping past its end).
+    auto hear = [](const std::string& stamp) {
+        g_stamp = stamp;
+        const int h = LoadSound("mem/music.ogg", 3);
+        EXPECT_GT(h, 0) << stamp;
+        PlaySound(h, PLAY_LOOP);
+        std::vector<int16_t> heard = Mix(26460);
+        DeleteSound(h);
+        Mix(4096);
+        return heard;
+    };
+    MemoryStreams::file = low;
+    const std::vector<int16_t> fresh = hear("low");
+    EXPECT_GT(Peak(fresh), 12000);
+    EXPECT_EQ(MemoryStreams::positions.size(), 1u) << "its decoder is kept";
+    EXPECT_EQ(hear("low"), fresh);
+    EXPECT_EQ(hear("low"), fresh);
+    EXPECT_EQ(MemoryStreams::positions.size(), 1u);
+    // Another file under another stamp is heard as it is.
+    MemoryStreams::file = high;
+    const std::vector<int16_t> other = hear("high");
+    EXPECT_NE(other, fresh);
+    EXPECT_EQ(hear(""), other) << "unstamped: decoded afresh";
+    EXPECT_EQ(MemoryStreams::positions.size(), 2u) << "an unstamped piece's decoder closes";
+    for (const char* stamp : {"a", "b", "c", "d", "e"}) hear(stamp);
+    EXPECT_EQ(MemoryStreams::positions.size(), 4u) << "four kept at most";
+    InstallStreamStamper(nullptr);
+    EXPECT_TRUE(MemoryStreams::positions.empty()) << "a new stamper closes the kept decoders";
+    InstallStreamTable(nullptr);
+    g_stamp.clear();
+}
+
 TEST_F(SoundTest, BadOggFilesGiveMinusOne) {
     std::vector<uint8_t> ogg = MakeOgg(2, 44100, 4410, 440.0);
     ASSERT_GT(ogg.size(), 200u);
