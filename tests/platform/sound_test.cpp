@@ -457,17 +457,17 @@ std::map<uint32_t, int64_t> MemoryStreams::positions;
 uint32_t MemoryStreams::nextHandle = 1;
 int MemoryStreams::reads = 0;
 int MemoryStreams::seeks = 0;
+const StreamTable kMemoryTable = {
+    MemoryStreams::Open,   MemoryStreams::Close,         MemoryStreams::Tell,      MemoryStreams::Seek,
+    MemoryStreams::Read,   MemoryStreams::Eof,           MemoryStreams::Idle,      MemoryStreams::ChangeDir,
+    MemoryStreams::GetDir, MemoryStreams::GetDirBounded, MemoryStreams::FindFirst, MemoryStreams::FindNext,
+    MemoryStreams::FindClose,
+};
 
 TEST_F(SoundTest, MusicStreamsThroughTheInstalledTable) {
-    static const StreamTable table = {
-        MemoryStreams::Open,   MemoryStreams::Close,         MemoryStreams::Tell,      MemoryStreams::Seek,
-        MemoryStreams::Read,   MemoryStreams::Eof,           MemoryStreams::Idle,      MemoryStreams::ChangeDir,
-        MemoryStreams::GetDir, MemoryStreams::GetDirBounded, MemoryStreams::FindFirst, MemoryStreams::FindNext,
-        MemoryStreams::FindClose,
-    };
     MemoryStreams::file = MakeOgg(2, 44100, 44100, 330.0);  // 1 s
     MemoryStreams::reads = MemoryStreams::seeks = 0;
-    InstallStreamTable(&table);
+    InstallStreamTable(&kMemoryTable);
     SetSoundStorageMode(SOUND_STREAM_FILE);
     int h = LoadSound("mem/music.ogg", 3);
     ASSERT_GT(h, 0);
@@ -493,14 +493,8 @@ std::string StampOf(uint32_t) { return g_stamp; }
 // the file afresh; at most four decoders are kept, and they close when the
 // table changes.
 TEST_F(SoundTest, MusicLoadedAgainUnderItsStampSoundsTheSame) {
-    static const StreamTable table = {
-        MemoryStreams::Open,   MemoryStreams::Close,         MemoryStreams::Tell,      MemoryStreams::Seek,
-        MemoryStreams::Read,   MemoryStreams::Eof,           MemoryStreams::Idle,      MemoryStreams::ChangeDir,
-        MemoryStreams::GetDir, MemoryStreams::GetDirBounded, MemoryStreams::FindFirst, MemoryStreams::FindNext,
-        MemoryStreams::FindClose,
-    };
     const std::vector<uint8_t> low = MakeOgg(2, 44100, 11025, 330.0), high = MakeOgg(2, 44100, 11025, 550.0);
-    InstallStreamTable(&table);
+    InstallStreamTable(&kMemoryTable);
     InstallStreamStamper(&StampOf);
     SetSoundStorageMode(SOUND_STREAM_FILE);
     // Plays the piece from its start: what is heard over 0.6 s (looping past its end).
