@@ -228,6 +228,7 @@ public:
 
     // Seeks to a source frame (0 when outside the piece).
     void SeekFrame(int64_t frame) {
+        seekBeforeDecoding_ = -1;
         if (!open_) return;
         if (frame < 0 || (totalFrames_ > 0 && frame >= totalFrames_)) frame = 0;
         if (ov_seekable(&vf_)) {
@@ -239,7 +240,13 @@ public:
 
     // Decodes up to about `frames` 44.1 kHz frames, appending to out. At the
     // end of the piece it loops to `loopFrame` when looping, else ends.
+    // Seeks to a frame when it next decodes (a seek put off until needed).
+    void SeekBeforeDecoding(int64_t frame) { seekBeforeDecoding_ = frame; }
+    // The source frame the next decode starts at.
+    int64_t NextFrame() { return seekBeforeDecoding_ >= 0 ? seekBeforeDecoding_ : open_ ? ov_pcm_tell(&vf_) : -1; }
+
     void Decode(size_t frames, bool loop, int64_t loopFrame, std::vector<int16_t>& out) {
+        if (seekBeforeDecoding_ >= 0) SeekFrame(seekBeforeDecoding_);
         if (!open_ || ended_) return;
         size_t goal = out.size() + frames * 2;
         int emptyReads = 0;
@@ -279,6 +286,7 @@ private:
     bool ended_ = false;
     int rate_ = kRate;
     int64_t totalFrames_ = 0;
+    int64_t seekBeforeDecoding_ = -1;
     Resampler resampler_;
     std::vector<float> scratch_;
 };
@@ -344,10 +352,20 @@ struct Mixer {
     // the latest last: a piece loaded again plays through one of these
     // instead of a decoder set up afresh (game thread only).
     std::list<std::pair<std::string, std::unique_ptr<OggDecoder>>> idleDecoders;
+    // What a stamped piece's start decodes ahead, by path, stamp and loop:
+    // a start of the same piece takes these and seeks its decoder past them
+    // when it next decodes (game thread only).
+    struct Head {
+        std::string key;
+        std::vector<int16_t> samples;
+        int64_t next = 0;  // the source frame after them
+    };
+    std::list<Head> heads;
 };
 
 constexpr size_t kContentKeysKept = 4096;
 constexpr size_t kIdleDecoders = 4;
+constexpr size_t kHeadsKept = 8;
 
 Mixer& M() {
     static Mixer mixer;
@@ -560,6 +578,7 @@ namespace plat {
 void ForgetKeptStreams() {
     Mixer& m = M();
     m.contentOf.clear();
+    m.heads.clear();
     auto idle = std::move(m.idleDecoders);
     m.idleDecoders.clear();
 }
@@ -715,15 +734,39 @@ int PlaySound(int soundHandle, int playMode, int fromStart) {
     if (s->streamed) {
         if (!voice->decoder) voice->decoder = std::make_unique<OggDecoder>();
         if (!voice->decoder->IsOpen() && !voice->decoder->Open(s->path)) return -1;
-        voice->decoder->SeekFrame(0);
-        {
+        OggDecoder& decoder = *voice->decoder;
+        // A start decodes the same frames every time: kept for a stamped
+        // piece whose start plays straight on (no end, no resampling).
+        const std::string headKey =
+            s->stamp.empty() ? std::string()
+                             : s->path + '\n' + s->stamp + '\n' + std::to_string(loop ? s->loopStartMs : -1);
+        auto head = std::find_if(m.heads.begin(), m.heads.end(),
+                                 [&headKey](const Mixer::Head& h) { return h.key == headKey; });
+        if (headKey.empty() || head == m.heads.end()) {
+            decoder.SeekFrame(0);
+            {
+                AudioLock lock;
+                voice->queue.clear();
+                voice->queueRead = 0;
+                voice->streamDone = false;
+                voice->looping = loop;
+            }
+            RefillVoice(*s, *voice, kPrefill, kPrefill);
+            const int64_t decoded = static_cast<int64_t>(voice->queue.size() / 2);
+            if (!headKey.empty() && !voice->streamDone && decoder.Rate() == kRate && decoded > 0 &&
+                decoder.NextFrame() == decoded) {
+                m.heads.push_back(Mixer::Head{headKey, voice->queue, decoded});
+                if (m.heads.size() > kHeadsKept) m.heads.pop_front();
+            }
+        } else {
+            m.heads.splice(m.heads.end(), m.heads, head);
+            decoder.SeekBeforeDecoding(head->next);
             AudioLock lock;
-            voice->queue.clear();
+            voice->queue = head->samples;
             voice->queueRead = 0;
             voice->streamDone = false;
             voice->looping = loop;
         }
-        RefillVoice(*s, *voice, kPrefill, kPrefill);
     }
     AudioLock lock;
     voice->pcm = s->pcm;
