@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <array>
 #include <cstring>
-#include <deque>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -39,9 +39,27 @@ constexpr int kScreenHeight = 600;
 // Largest picture side accepted from a file or a caller.
 constexpr int kMaxSide = 16384;
 
-// By handle - 1. A deque: a slot stays where it is as pictures are added.
-std::deque<std::shared_ptr<Image>>& Table() {
-    static std::deque<std::shared_ptr<Image>> table;
+// The pictures by handle - 1, in blocks that never move, so that a slot
+// stays where it is as pictures are added.
+class ImageTable {
+public:
+    size_t size() const { return size_; }
+    std::shared_ptr<Image>& operator[](size_t i) { return (*blocks_[i >> kBlockBits])[i & kBlockMask]; }
+    void push_back(std::shared_ptr<Image> image) {
+        if ((size_ >> kBlockBits) == blocks_.size()) blocks_.push_back(std::make_unique<Block>());
+        (*this)[size_++] = std::move(image);
+    }
+
+private:
+    static constexpr size_t kBlockBits = 12;
+    static constexpr size_t kBlockMask = (size_t{1} << kBlockBits) - 1;
+    using Block = std::array<std::shared_ptr<Image>, size_t{1} << kBlockBits>;
+    std::vector<std::unique_ptr<Block>> blocks_;
+    size_t size_ = 0;
+};
+
+ImageTable& Table() {
+    static ImageTable table;
     return table;
 }
 
