@@ -68,13 +68,14 @@ int CSystem::DrawImageByMatrix(int x, int y, double scaleX, double scaleY, doubl
     int hh = h / 2;
     const float turn = static_cast<float>(angle);
     const float sx = static_cast<float>(scaleX), sy = static_cast<float>(scaleY);
-    Matrix4 m;
+    Matrix4 m{};
     if (std::isfinite(turn) && std::isfinite(sx) && std::isfinite(sy)) {
         // The product below written out: with finite factors its terms of
         // zero and one change no entry but in the sign of a zero, which no
         // corner shows.
         const float c = std::cos(turn), s = std::sin(turn);
-        m = MatrixIdentity();
+        m.m[2][2] = 1.0f;
+        m.m[3][3] = 1.0f;
         m.m[0][0] = c * sx;
         m.m[0][1] = s * sy;
         m.m[1][0] = -s * sx;
