@@ -144,7 +144,7 @@ inline uint64_t ArchiveFileEntryPosition(const AssetArchive* archive, const Arch
 struct ArchiveFile {
     AssetArchive* archive = nullptr;
     ArchiveFileEntry entry;
-    uint8_t* contents = nullptr;  // decoded contents of a compressed entry
+    uint8_t* contents = nullptr;  // decoded contents of a compressed entry, or a kept one
     std::shared_ptr<const std::vector<uint8_t>> keptContents;  // holds `contents` when kept
     uint8_t* raw = nullptr;       // LZ data while a read is pending
     plat::PlainFile file = 0;     // the file's own plain file on the archive

@@ -16,13 +16,13 @@ uint64_t NextArchiveSerial() {
 
 namespace {
 
-// The decoded contents of compressed entries opened lately, by archive and
-// entry: an open archive's data do not change, so an entry opened again is
-// read from here instead of being read from the file and decoded again. A
+// The contents of entries opened lately, decoded, by archive and entry: an
+// open archive's data do not change, so an entry opened again is read from
+// here instead of being read from the file (and decoded) again. A
 // caller's memory image is read as it stands each time. Bounded in bytes,
 // the least recently opened dropped first.
 constexpr uint64_t kKeptBytes = 48u << 20;
-constexpr uint64_t kKeptEntryMost = 4u << 20;  // bigger entries are decoded each time
+constexpr uint64_t kKeptEntryMost = 4u << 20;  // bigger entries are read each time
 
 struct KeptKey {
     uint64_t serial = 0;
@@ -50,7 +50,7 @@ KeptContents& Kept() {
 }
 
 bool Keepable(const AssetArchive* a, const ArchiveFileEntry& e, int async) {
-    return !async && !a->callerImage && e.IsCompressed() && e.size > 0 && e.size <= kKeptEntryMost;
+    return !async && !a->callerImage && e.size > 0 && e.size <= kKeptEntryMost;
 }
 
 std::shared_ptr<const std::vector<uint8_t>> FindKept(const KeptKey& key) {
@@ -134,7 +134,30 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
         f->file = plat::PlainFileOpen(a->path, 0, 1, 0);
         if (!f->file) return fail();
     }
-    if (!e.IsCompressed()) return 0;
+    if (!e.IsCompressed()) {
+        if (keepable) {
+            // Read whole and kept; a read that falls short leaves the file
+            // to be read as it goes.
+            auto whole = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(e.size));
+            const uint64_t phase = a->header.version < 5 ? start : e.size;
+            bool read = false;
+            if (a->image) {
+                std::memcpy(whole->data(), a->image + start, whole->size());
+                if (a->dataScrambled) XorArchiveData(whole->data(), whole->size(), phase, &a->key);
+                read = true;
+            } else if (plat::PlainFileSeek(f->file, static_cast<int64_t>(start), 0) == 0) {
+                read = ReadArchiveData(whole->data(), whole->size(), f->file, &a->key, phase) == whole->size();
+            }
+            if (read) {
+                f->contents = whole->data();
+                f->keptContents = whole;
+                if (f->file) plat::PlainFileClose(f->file);
+                f->file = 0;
+                Keep(key, std::move(whole));
+            }
+        }
+        return 0;
+    }
 
     if (e.compressedSize < LZ_HEADER_BYTES) return fail();
     if (e.size > (e.compressedSize - LZ_HEADER_BYTES) * kLzMaxExpansion) return fail();

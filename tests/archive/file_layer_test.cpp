@@ -282,27 +282,35 @@ TEST_F(FileLayerTest, EntriesOpenedAgainReadFromTheArchiveOpenNow) {
         for (size_t i = 0; i < n; ++i) t += static_cast<char>(first + i % 7);
         return t;
     };
-    PackTo("IMG1.DXA", {Dir("Battle", {File("c.bin", text('a', 5000)), File("d.bin", text('k', 5000))})});
-    WriteText(dir_ / "bgm1/plain.wav", "plain");
     auto stamp = [](const char* path) {
         StreamFile f;
         return f.Open(path) ? f.Stamp() : std::string("<fail>");
     };
-    const std::string first = stamp("img1/Battle/c.bin");
-    EXPECT_FALSE(first.empty());
-    for (int round = 0; round < 3; ++round) {
-        EXPECT_EQ(text('a', 5000), Read("img1/Battle/c.bin")) << round;
-        EXPECT_EQ(text('k', 5000), Read("IMG1/battle/D.BIN")) << round;
-        EXPECT_EQ(first, stamp("img1/Battle/c.bin")) << round;
+    for (bool compress : {true, false}) {
+        SCOPED_TRACE(compress ? "compressed" : "stored");
+        auto pack = [&](char c, char d) {
+            WriteFile(dir_ / "IMG1.DXA", Pack({Dir("Battle", {File("c.bin", text(c, 5000)), File("d.bin", text(d, 5000))})},
+                                              6, ARCHIVE_KEY_STRING, compress));
+        };
+        pack('a', 'k');
+        const std::string first = stamp("img1/Battle/c.bin");
+        EXPECT_FALSE(first.empty());
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_EQ(text('a', 5000), Read("img1/Battle/c.bin")) << round;
+            EXPECT_EQ(text('k', 5000), Read("IMG1/battle/D.BIN")) << round;
+            EXPECT_EQ(first, stamp("img1/Battle/c.bin")) << round;
+        }
+        EXPECT_NE(first, stamp("img1/Battle/d.bin"));
+        // Packed again with other bytes at the same places.
+        EXPECT_EQ(0, ArchiveFsReleaseArchive(u"IMG1.DXA"));
+        pack('A', 'K');
+        EXPECT_EQ(text('A', 5000), Read("img1/Battle/c.bin"));
+        EXPECT_EQ(text('K', 5000), Read("img1/Battle/d.bin"));
+        EXPECT_NE(first, stamp("img1/Battle/c.bin"));
+        EXPECT_EQ(0, ArchiveFsReleaseArchive(u"IMG1.DXA"));
     }
-    EXPECT_NE(first, stamp("img1/Battle/d.bin"));
+    WriteText(dir_ / "bgm1/plain.wav", "plain");
     EXPECT_EQ("", stamp("bgm1/plain.wav"));
-    // Packed again with other bytes at the same places.
-    EXPECT_EQ(0, ArchiveFsReleaseArchive(u"IMG1.DXA"));
-    PackTo("IMG1.DXA", {Dir("Battle", {File("c.bin", text('A', 5000)), File("d.bin", text('K', 5000))})});
-    EXPECT_EQ(text('A', 5000), Read("img1/Battle/c.bin"));
-    EXPECT_EQ(text('K', 5000), Read("img1/Battle/d.bin"));
-    EXPECT_NE(first, stamp("img1/Battle/c.bin"));
     // A caller's image may change under the layer: read as it stands, unstamped.
     Bytes image = Pack({File("m.bin", text('a', 5000))}, 6, ARCHIVE_KEY_STRING);
     ASSERT_EQ(0, ArchiveFsOpenMemoryArchive(image.data(), image.size(), u"IMG2.DXA"));
