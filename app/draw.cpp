@@ -66,10 +66,28 @@ int CSystem::DrawImageByMatrix(int x, int y, double scaleX, double scaleY, doubl
     GetImageSize(handle, &w, &h);
     int hw = w / 2;
     int hh = h / 2;
-    Matrix4 m = MatrixIdentity();
-    m = MatrixMultiply(m, MatrixRotationZ(static_cast<float>(angle)));
-    m = MatrixMultiply(m, MatrixScale(static_cast<float>(scaleX), static_cast<float>(scaleY), 1.0f));
-    m = MatrixMultiply(m, MatrixTranslation(static_cast<float>(x), static_cast<float>(y), 0.0f));
+    const float turn = static_cast<float>(angle);
+    const float sx = static_cast<float>(scaleX), sy = static_cast<float>(scaleY);
+    Matrix4 m{};
+    if (std::isfinite(turn) && std::isfinite(sx) && std::isfinite(sy)) {
+        // The product below written out: with finite factors its terms of
+        // zero and one change no entry but in the sign of a zero, which no
+        // corner shows.
+        const float c = std::cos(turn), s = std::sin(turn);
+        m.m[2][2] = 1.0f;
+        m.m[3][3] = 1.0f;
+        m.m[0][0] = c * sx;
+        m.m[0][1] = s * sy;
+        m.m[1][0] = -s * sx;
+        m.m[1][1] = c * sy;
+        m.m[3][0] = static_cast<float>(x);
+        m.m[3][1] = static_cast<float>(y);
+    } else {
+        m = MatrixIdentity();
+        m = MatrixMultiply(m, MatrixRotationZ(turn));
+        m = MatrixMultiply(m, MatrixScale(sx, sy, 1.0f));
+        m = MatrixMultiply(m, MatrixTranslation(static_cast<float>(x), static_cast<float>(y), 0.0f));
+    }
     const float corners[4][2] = {{static_cast<float>(-hw), static_cast<float>(-hh)},
                                  {static_cast<float>(hw), static_cast<float>(-hh)},
                                  {static_cast<float>(hw), static_cast<float>(hh)},

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "archive/archive_key.h"
 #include "archive/lz.h"
@@ -63,7 +65,12 @@ struct ArchiveNameKey {
     uint16_t units;  // length in 4-byte units
 };
 
+// A number no other archive opened in this run has: each open archive gets
+// its own, so what was read from one is never taken for another's.
+uint64_t NextArchiveSerial();
+
 struct AssetArchive {
+    uint64_t serial = NextArchiveSerial();
     int format32 = 0;  // 1 for versions up to 5, 0 for version 6
     ArchiveHeader header;
     int codePage = plat::CODEPAGE_SJIS;
@@ -137,7 +144,8 @@ inline uint64_t ArchiveFileEntryPosition(const AssetArchive* archive, const Arch
 struct ArchiveFile {
     AssetArchive* archive = nullptr;
     ArchiveFileEntry entry;
-    uint8_t* contents = nullptr;  // decoded contents of a compressed entry
+    uint8_t* contents = nullptr;  // decoded contents of a compressed entry, or a kept one
+    std::shared_ptr<const std::vector<uint8_t>> keptContents;  // holds `contents` when kept
     uint8_t* raw = nullptr;       // LZ data while a read is pending
     plat::PlainFile file = 0;     // the file's own plain file on the archive
     int eof = 0;
@@ -152,6 +160,8 @@ struct ArchiveFile {
 };
 
 int OpenArchiveFile(ArchiveFile* file, AssetArchive* archive, const void* innerPath, int async);
+// Bytes of decoded entries kept for opening them again (for tests).
+uint64_t ArchiveKeptBytes();
 size_t ArchiveFileRead(ArchiveFile* file, void* buffer, size_t bytes);
 int ArchiveFileSeek(ArchiveFile* file, int64_t offset, int origin);
 int64_t ArchiveFileTell(ArchiveFile* file);

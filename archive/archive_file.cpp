@@ -1,11 +1,80 @@
 // Files opened inside an archive: compressed entries are decoded whole at
 // opening, stored entries are read on demand and unscrambled as they come.
+#include <atomic>
 #include <cstring>
+#include <list>
+#include <mutex>
+#include <unordered_map>
 
 #include "archive/archive.h"
 #include "archive/archive_internal.h"
 
+uint64_t NextArchiveSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 namespace {
+
+// The contents of entries opened lately, decoded, by archive and entry: an
+// open archive's data do not change, so an entry opened again is read from
+// here instead of being read from the file (and decoded) again. A
+// caller's memory image is read as it stands each time. Bounded in bytes,
+// the least recently opened dropped first.
+constexpr uint64_t kKeptBytes = 48u << 20;
+constexpr uint64_t kKeptEntryMost = 4u << 20;  // bigger entries are read each time
+
+struct KeptKey {
+    uint64_t serial = 0;
+    uint64_t position = 0;
+    bool operator==(const KeptKey& o) const { return serial == o.serial && position == o.position; }
+};
+struct KeptKeyHash {
+    size_t operator()(const KeptKey& k) const { return std::hash<uint64_t>()(k.serial * 0x9E3779B97F4A7C15ULL ^ k.position); }
+};
+struct KeptEntry {
+    KeptKey key;
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+};
+
+struct KeptContents {
+    std::mutex lock;
+    std::list<KeptEntry> order;  // least recently used first
+    std::unordered_map<KeptKey, std::list<KeptEntry>::iterator, KeptKeyHash> index;
+    uint64_t bytes = 0;
+};
+
+KeptContents& Kept() {
+    static KeptContents* kept = new KeptContents();
+    return *kept;
+}
+
+bool Keepable(const AssetArchive* a, const ArchiveFileEntry& e, int async) {
+    return !async && !a->callerImage && e.size > 0 && e.size <= kKeptEntryMost;
+}
+
+std::shared_ptr<const std::vector<uint8_t>> FindKept(const KeptKey& key) {
+    KeptContents& k = Kept();
+    std::lock_guard<std::mutex> hold(k.lock);
+    auto it = k.index.find(key);
+    if (it == k.index.end()) return nullptr;
+    k.order.splice(k.order.end(), k.order, it->second);
+    return it->second->bytes;
+}
+
+void Keep(const KeptKey& key, std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    KeptContents& k = Kept();
+    std::lock_guard<std::mutex> hold(k.lock);
+    if (k.index.count(key) != 0) return;
+    k.bytes += bytes->size();
+    k.order.push_back(KeptEntry{key, std::move(bytes)});
+    k.index[key] = std::prev(k.order.end());
+    while (k.bytes > kKeptBytes && !k.order.empty()) {
+        k.bytes -= k.order.front().bytes->size();
+        k.index.erase(k.order.front().key);
+        k.order.pop_front();
+    }
+}
 
 // LZ data expands at most this many times (a 4-byte match item covers up to
 // 8,195 bytes), so a larger entry size is a lie.
@@ -22,7 +91,8 @@ bool DecodeEntry(const uint8_t* raw, const ArchiveFileEntry& e, uint8_t* content
 }
 
 void FreeBuffers(ArchiveFile* f) {
-    if (f->contents) plat::FreeMemory(f->contents);
+    if (f->contents && !f->keptContents) plat::FreeMemory(f->contents);
+    f->keptContents.reset();
     if (f->raw) plat::FreeMemory(f->raw);
     f->contents = nullptr;
     f->raw = nullptr;
@@ -40,10 +110,6 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
     *f = ArchiveFile();
     f->async = async;
     f->archive = a;
-    if (!a->image) {
-        f->file = plat::PlainFileOpen(a->path, 0, 1, 0);
-        if (!f->file) return -1;
-    }
     auto fail = [&]() {
         FreeBuffers(f);
         if (f->file) plat::PlainFileClose(f->file);
@@ -55,12 +121,55 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
     const uint64_t start = ArchiveDataOffset(a, e);
     const uint64_t bytes = e.IsCompressed() ? e.compressedSize : e.size;
     if (start < a->header.dataStart || start > a->fileSize || bytes > a->fileSize - start) return fail();
-    if (!e.IsCompressed()) return 0;
+    const bool keepable = Keepable(a, e, async);
+    const KeptKey key{a->serial, e.position};
+    if (keepable) {
+        if (auto kept = FindKept(key)) {
+            f->contents = const_cast<uint8_t*>(kept->data());
+            f->keptContents = std::move(kept);
+            return 0;
+        }
+    }
+    if (!a->image) {
+        f->file = plat::PlainFileOpen(a->path, 0, 1, 0);
+        if (!f->file) return fail();
+    }
+    if (!e.IsCompressed()) {
+        if (keepable) {
+            // Read whole and kept; a read that falls short leaves the file
+            // to be read as it goes.
+            auto whole = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(e.size));
+            const uint64_t phase = a->header.version < 5 ? start : e.size;
+            bool read = false;
+            if (a->image) {
+                std::memcpy(whole->data(), a->image + start, whole->size());
+                if (a->dataScrambled) XorArchiveData(whole->data(), whole->size(), phase, &a->key);
+                read = true;
+            } else if (plat::PlainFileSeek(f->file, static_cast<int64_t>(start), 0) == 0) {
+                read = ReadArchiveData(whole->data(), whole->size(), f->file, &a->key, phase) == whole->size();
+            }
+            if (read) {
+                f->contents = whole->data();
+                f->keptContents = whole;
+                if (f->file) plat::PlainFileClose(f->file);
+                f->file = 0;
+                Keep(key, std::move(whole));
+            }
+        }
+        return 0;
+    }
 
     if (e.compressedSize < LZ_HEADER_BYTES) return fail();
     if (e.size > (e.compressedSize - LZ_HEADER_BYTES) * kLzMaxExpansion) return fail();
     if (e.size > SIZE_MAX / 2 || e.compressedSize > SIZE_MAX / 2) return fail();
-    f->contents = static_cast<uint8_t*>(plat::AllocMemory(static_cast<size_t>(e.size)));
+    std::shared_ptr<std::vector<uint8_t>> keeping;
+    if (keepable) {
+        keeping = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(e.size));
+        f->contents = keeping->data();
+        f->keptContents = keeping;
+    } else {
+        f->contents = static_cast<uint8_t*>(plat::AllocMemory(static_cast<size_t>(e.size)));
+    }
     if (!f->contents) return fail();
     if (a->image) {
         const uint8_t* lz = a->image + start;
@@ -74,7 +183,9 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
         bool ok = DecodeEntry(lz, e, f->contents);
         if (f->raw) plat::FreeMemory(f->raw);
         f->raw = nullptr;
-        return ok ? 0 : fail();
+        if (!ok) return fail();
+        if (keeping) Keep(key, keeping);
+        return 0;
     }
     f->raw = static_cast<uint8_t*>(plat::AllocMemory(static_cast<size_t>(e.compressedSize)));
     if (!f->raw) return fail();
@@ -96,7 +207,14 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
     // open compressed file holds no file descriptor.
     plat::PlainFileClose(f->file);
     f->file = 0;
+    if (keeping) Keep(key, keeping);
     return 0;
+}
+
+uint64_t ArchiveKeptBytes() {
+    KeptContents& k = Kept();
+    std::lock_guard<std::mutex> hold(k.lock);
+    return k.bytes;
 }
 
 int ArchiveFileIdle(ArchiveFile* f) {

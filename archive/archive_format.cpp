@@ -1,7 +1,9 @@
 // Archive format: opening an archive from its file, the checks of its
 // tables, name keys, the directory walk and the file lookup.
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "archive/archive.h"
@@ -401,8 +403,51 @@ int ChangeArchiveDirectoryCp(AssetArchive* a, const void* path, int codePage) {
     return ChangeArchiveDirectory(a, converted, 1, nullptr);
 }
 
-bool FindFileEntry(AssetArchive* a, const void* innerPath, ArchiveFileEntry* entry) {
-    if (!a || !a->table || !innerPath) return false;
+namespace {
+
+// Lookups made before, by archive, directory and inner path: an open
+// archive's tables do not change, so a path looked up again is answered
+// without walking its directories. A caller's memory image is walked each
+// time. Forgotten whole when it grows past its bound.
+constexpr size_t kLookupsKept = 1u << 16;
+constexpr size_t kLookupPathMost = 512;
+
+struct Lookup {
+    bool found = false;
+    ArchiveFileEntry entry;
+};
+
+struct Lookups {
+    std::mutex lock;
+    std::unordered_map<std::string, Lookup> byKey;
+};
+
+Lookups& KeptLookups() {
+    static Lookups* lookups = new Lookups();
+    return *lookups;
+}
+
+// The key of a lookup, or "" when it is not kept.
+std::string LookupKey(const AssetArchive* a, const void* innerPath) {
+    if (a->callerImage) return std::string();
+    const auto* p = static_cast<const uint8_t*>(innerPath);
+    const int unit = plat::CodeUnitBytes(a->codePage);
+    size_t bytes = 0;
+    for (;; bytes += unit) {
+        if (bytes >= kLookupPathMost) return std::string();
+        bool zero = true;
+        for (int k = 0; k < unit; ++k)
+            if (p[bytes + k]) zero = false;
+        if (zero) break;
+    }
+    std::string key(sizeof a->serial + sizeof a->currentDir + bytes, '\0');
+    std::memcpy(key.data(), &a->serial, sizeof a->serial);
+    std::memcpy(key.data() + sizeof a->serial, &a->currentDir, sizeof a->currentDir);
+    std::memcpy(key.data() + sizeof a->serial + sizeof a->currentDir, p, bytes);
+    return key;
+}
+
+bool WalkToFileEntry(AssetArchive* a, const void* innerPath, ArchiveFileEntry* entry) {
     const uint64_t remembered = a->currentDir;
     ArchiveNameKey key;
     if (!HasSeparator(innerPath, a->codePage)) {
@@ -428,6 +473,31 @@ bool FindFileEntry(AssetArchive* a, const void* innerPath, ArchiveFileEntry* ent
     }
     a->currentDir = remembered;
     return found;
+}
+
+}  // namespace
+
+bool FindFileEntry(AssetArchive* a, const void* innerPath, ArchiveFileEntry* entry) {
+    if (!a || !a->table || !innerPath) return false;
+    const std::string key = LookupKey(a, innerPath);
+    Lookups& kept = KeptLookups();
+    if (!key.empty()) {
+        std::lock_guard<std::mutex> hold(kept.lock);
+        auto it = kept.byKey.find(key);
+        if (it != kept.byKey.end()) {
+            if (it->second.found) *entry = it->second.entry;
+            return it->second.found;
+        }
+    }
+    Lookup made;
+    made.found = WalkToFileEntry(a, innerPath, &made.entry);
+    if (made.found) *entry = made.entry;
+    if (!key.empty()) {
+        std::lock_guard<std::mutex> hold(kept.lock);
+        if (kept.byKey.size() >= kLookupsKept) kept.byKey.clear();
+        kept.byKey.emplace(key, made);
+    }
+    return made.found;
 }
 
 uint64_t ArchiveDataPhase(const AssetArchive* a, const ArchiveFileEntry& e) {

@@ -679,6 +679,20 @@ std::string ArchiveOfHandle(uint32_t handle) {
     return name;
 }
 
+// The stream stamper of the layer: an entry of an archive opened from a file
+// or preloaded, by the archive's serial and the entry's place in its table. A
+// caller's memory image may change under it: unstamped, like plain files.
+std::string StampOfHandle(uint32_t handle) {
+    std::string stamp;
+    if (GetStreamTable() != &AssetArchiveFileSystem) return stamp;  // another table's handle
+    plat::EnterLock(g_lock);
+    const ArchiveFileSlot* slot = SlotOf(handle);
+    if (slot && slot->kind == 1 && slot->file.archive && !slot->file.archive->callerImage)
+        stamp = std::to_string(slot->file.archive->serial) + ":" + std::to_string(slot->file.entry.position);
+    plat::LeaveLock(g_lock);
+    return stamp;
+}
+
 }  // namespace
 
 int InitArchiveFileSystem() {
@@ -686,19 +700,22 @@ int InitArchiveFileSystem() {
     InitLayer();
     InstallStreamTable(&AssetArchiveFileSystem);
     InstallStreamSourceNamer(&ArchiveOfHandle);
+    InstallStreamStamper(&StampOfHandle);
     return 0;
 }
 
 int TermArchiveFileSystem() {
     if (!g_initialised) return -1;
+    // The table goes first: what the sounds keep open closes through it.
+    if (GetStreamTable() == &AssetArchiveFileSystem) InstallStreamTable(nullptr);
+    InstallStreamSourceNamer(nullptr);
+    InstallStreamStamper(nullptr);
     plat::EnterLock(g_lock);
     SweepArchives();
     plat::LeaveLock(g_lock);
     plat::DeleteLock(g_lock);
     g_lock = nullptr;
     g_initialised = false;
-    if (GetStreamTable() == &AssetArchiveFileSystem) InstallStreamTable(nullptr);
-    InstallStreamSourceNamer(nullptr);
     return 0;
 }
 

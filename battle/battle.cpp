@@ -1,6 +1,9 @@
 #include "battle/battle.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 #include <cstring>
 
 #include "app/system.h"
@@ -61,6 +64,7 @@ CBattle::CBattle() {
             strikeImages[k++] = LoadImage(picture, 0);
     }
     strikeSound = -2;
+    std::fill(std::begin(decodedAhead), std::end(decodedAhead), -4);
 }
 
 // What a new battle starts from, in the constructor and in Reset alike.
@@ -116,11 +120,20 @@ void CBattle::DecodePictureAhead() {
     };
     const int32_t singles[] = {enemyActBaseWideImage, enemyShadowImage, buffMsgImage,
                                system != nullptr ? system->choiceBarL[8] : -1};
+    const int32_t noParty[4] = {-3, -3, -3, -3};
+    int32_t asked[DECODED_AHEAD];
+    int32_t* at = asked;
+    for (const auto& [handles, count] : {std::pair<const int32_t*, int>{selectImages, 4}, {otherImages, 3},
+                                         {singles, 4}, {party != nullptr ? party->charaBaseImages : noParty, 4},
+                                         {resultImages, 14}, {strikeImages, 6}})
+        at = std::copy(handles, handles + count, at);
+    if (strikeSound != -2 && std::equal(asked, asked + DECODED_AHEAD, decodedAhead)) return;
     if (one(selectImages, 4) || one(otherImages, 3) || one(singles, 4)) return;
     if (party != nullptr && one(party->charaBaseImages, 4)) return;
     if (one(resultImages, 14) || one(strikeImages, 6)) return;
     // Both strikes make the same sound.
     if (strikeSound == -2) strikeSound = LoadSound(STRIKE_PHYSICAL.sound, 1);
+    std::copy(asked, asked + DECODED_AHEAD, decodedAhead);
 }
 
 void CBattle::Update() {

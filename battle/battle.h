@@ -187,6 +187,10 @@ public:
     // sound not loaded yet.
     int32_t strikeImages[6];
     int32_t strikeSound;
+    // The handles DecodePictureAhead last found all decoded (a handle never
+    // names another picture, so they stay decoded); -4 before.
+    static constexpr int DECODED_AHEAD = 35;
+    int32_t decodedAhead[DECODED_AHEAD];
 
     // Test support: when set, these are asked first for the spell or enemy of
     // an id (tests drive battles with their own kinds); nullptr from them

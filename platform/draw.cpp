@@ -154,8 +154,9 @@ void FillRect(int x0, int y0, int x1, int y1, unsigned int colour) {
 
 }  // namespace
 
-std::shared_ptr<Image> Lookup(int handle) {
-    if (handle == 0 || handle == -1) return nullptr;
+const std::shared_ptr<Image>& Lookup(int handle) {
+    static const std::shared_ptr<Image> none;
+    if (handle == 0 || handle == -1) return none;
     // A draw without rasterising needs the picture's size alone: a picture
     // whose decoding was put off stays so.
     return Rasterising() ? FindImage(handle) : FindImageSized(handle);
@@ -228,7 +229,7 @@ void NoteCover(const Image* source, int transparent, int64_t x1, int64_t y1, int
 using plat::Image;
 
 int DrawImage(int x, int y, int imageHandle, int transparent) {
-    auto image = plat::Lookup(imageHandle);
+    const auto& image = plat::Lookup(imageHandle);
     if (!image) return -1;
     if (plat::Recording())
         plat::RecordPicture(DRAW_CALL_IMAGE, imageHandle, transparent, x, y, int64_t{x} + image->width,
@@ -257,7 +258,7 @@ void PrepareTurnedDraws(int imageHandle) {
 }
 
 int DrawImageMirrored(int x, int y, int imageHandle, int transparent) {
-    auto image = plat::Lookup(imageHandle);
+    const auto& image = plat::Lookup(imageHandle);
     if (!image) return -1;
     if (plat::Recording())
         plat::RecordPicture(DRAW_CALL_MIRRORED, imageHandle, transparent, x, y, int64_t{x} + image->width,

@@ -61,7 +61,7 @@ extern bool referenceSampling;
 extern bool samplerSkips;
 
 // The picture of a handle (nullptr for 0, -1 and unknown handles).
-std::shared_ptr<Image> Lookup(int handle);
+const std::shared_ptr<Image>& Lookup(int handle);
 // The pixel work of DrawImage and DrawImageMirrored, shared with the
 // transformed draws that reduce to them.
 int RasterImage(Image& image, int x, int y, int transparent);

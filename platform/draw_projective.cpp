@@ -454,7 +454,7 @@ using plat::Mat3;
 
 int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, int transparent,
                      int mirror) {
-    auto image = plat::Lookup(imageHandle);
+    const auto& image = plat::Lookup(imageHandle);
     if (!image) return -1;
     const int w = image->width, h = image->height;
     // The top-left corner of an unturned, unscaled draw is (x - w/2, y - h/2)
@@ -462,17 +462,21 @@ int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, 
     const int left = x - w / 2, top = y - h / 2;
     const bool plain = angle == 0.0 && scale == 1.0;
     const bool empty = scale == 0.0 || !std::isfinite(scale) || !std::isfinite(angle);
-    const double c = empty ? 1.0 : std::cos(angle), s = empty ? 0.0 : std::sin(angle);
-    const double mx = mirror ? -scale : scale;
-    // P = C + R * S * (Q - (w/2, h/2)), R turning clockwise on screen.
-    Mat3 f{};
-    f.m[0][0] = c * mx;
-    f.m[0][1] = -s * scale;
-    f.m[1][0] = s * mx;
-    f.m[1][1] = c * scale;
-    f.m[0][2] = w * 0.5 - (f.m[0][0] * w * 0.5 + f.m[0][1] * h * 0.5);
-    f.m[1][2] = h * 0.5 - (f.m[1][0] * w * 0.5 + f.m[1][1] * h * 0.5);
-    f.m[2][2] = 1.0;
+    // The turn, worked out only for a draw that records or rasterises it.
+    auto turn = [&] {
+        const double c = empty ? 1.0 : std::cos(angle), s = empty ? 0.0 : std::sin(angle);
+        const double mx = mirror ? -scale : scale;
+        // P = C + R * S * (Q - (w/2, h/2)), R turning clockwise on screen.
+        Mat3 f{};
+        f.m[0][0] = c * mx;
+        f.m[0][1] = -s * scale;
+        f.m[1][0] = s * mx;
+        f.m[1][1] = c * scale;
+        f.m[0][2] = w * 0.5 - (f.m[0][0] * w * 0.5 + f.m[0][1] * h * 0.5);
+        f.m[1][2] = h * 0.5 - (f.m[1][0] * w * 0.5 + f.m[1][1] * h * 0.5);
+        f.m[2][2] = 1.0;
+        return f;
+    };
     if (plat::Recording()) {
         if (plain) {
             plat::RecordPicture(DRAW_CALL_ROTATED, imageHandle, transparent, left, top, int64_t{left} + w,
@@ -480,6 +484,7 @@ int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, 
         } else if (empty) {
             plat::RecordPicture(DRAW_CALL_ROTATED, imageHandle, transparent, x, y, x, y);
         } else {
+            const Mat3 f = turn();
             const double us[4] = {0.0, static_cast<double>(w), static_cast<double>(w), 0.0};
             const double vs[4] = {0.0, 0.0, static_cast<double>(h), static_cast<double>(h)};
             double xs[4], ys[4];
@@ -500,14 +505,14 @@ int DrawImageRotated(int x, int y, double scale, double angle, int imageHandle, 
         return 0;
     }
     if (empty) return 0;
-    plat::DrawMapped(*image, f, left, top, transparent);
+    plat::DrawMapped(*image, turn(), left, top, transparent);
     plat::HoldWhileQueued(image);
     return 0;
 }
 
 int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int imageHandle,
                     int transparent) {
-    auto image = plat::Lookup(imageHandle);
+    const auto& image = plat::Lookup(imageHandle);
     if (!image) return -1;
     if (plat::Recording()) {
         const double xs[4] = {double(x1), double(x2), double(x3), double(x4)};

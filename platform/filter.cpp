@@ -29,15 +29,10 @@
 namespace plat::filters {
 namespace {
 
-std::shared_ptr<Image> Resolve(int handle, Image*& out) {
-    out = nullptr;
-    if (handle == SCREEN_BACK) {
-        out = &BackBuffer();
-        return nullptr;
-    }
-    auto image = FindImage(handle);
-    out = image.get();
-    return image;
+// The picture of a handle (the back buffer for SCREEN_BACK), held by the
+// table while it is filtered.
+void Resolve(int handle, Image*& out) {
+    out = handle == SCREEN_BACK ? &BackBuffer() : FindImage(handle).get();
 }
 
 }  // namespace
@@ -382,8 +377,8 @@ int Downscale(PixelView src, PixelView dst, int divisor) {
 int FilterImage(int srcHandle, int dstHandle, int filter, ...) {
     plat::Image* src = nullptr;
     plat::Image* dst = nullptr;
-    auto srcHeld = plat::filters::Resolve(srcHandle, src);
-    auto dstHeld = plat::filters::Resolve(dstHandle, dst);
+    plat::filters::Resolve(srcHandle, src);
+    plat::filters::Resolve(dstHandle, dst);
     if (!src || !dst) return -1;
     int args[5] = {0, 0, 0, 0, 0};
     int count = filter == FILTER_LEVEL ? 5 : filter == FILTER_GAUSS ? 2 : filter == FILTER_DOWNSCALE ? 1 : 0;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <array>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -38,10 +39,31 @@ constexpr int kScreenHeight = 600;
 // Largest picture side accepted from a file or a caller.
 constexpr int kMaxSide = 16384;
 
-std::vector<std::shared_ptr<Image>>& Table() {
-    static std::vector<std::shared_ptr<Image>> table;
+// The pictures by handle - 1, in blocks that never move, so that a slot
+// stays where it is as pictures are added.
+class ImageTable {
+public:
+    size_t size() const { return size_; }
+    std::shared_ptr<Image>& operator[](size_t i) { return (*blocks_[i >> kBlockBits])[i & kBlockMask]; }
+    void push_back(std::shared_ptr<Image> image) {
+        if ((size_ >> kBlockBits) == blocks_.size()) blocks_.push_back(std::make_unique<Block>());
+        (*this)[size_++] = std::move(image);
+    }
+
+private:
+    static constexpr size_t kBlockBits = 12;
+    static constexpr size_t kBlockMask = (size_t{1} << kBlockBits) - 1;
+    using Block = std::array<std::shared_ptr<Image>, size_t{1} << kBlockBits>;
+    std::vector<std::unique_ptr<Block>> blocks_;
+    size_t size_ = 0;
+};
+
+ImageTable& Table() {
+    static ImageTable table;
     return table;
 }
+
+const std::shared_ptr<Image> kNoImage;
 
 DrawState& StateStorage() {
     static DrawState state;
@@ -325,18 +347,18 @@ int LoadImageNow(const char* path) {
     return handle;
 }
 
-std::shared_ptr<Image> FindImage(int handle) {
+const std::shared_ptr<Image>& FindImage(int handle) {
     auto& table = Table();
-    if (handle <= 0 || handle > static_cast<int>(table.size())) return nullptr;
+    if (handle <= 0 || handle > static_cast<int>(table.size())) return kNoImage;
     const std::shared_ptr<Image>& image = table[handle - 1];
     if (image && !image->pending.empty()) DecodePending(image);
     return image;
 }
 
 // FindImage without decoding: for what the size alone answers.
-std::shared_ptr<Image> FindImageSized(int handle) {
+const std::shared_ptr<Image>& FindImageSized(int handle) {
     auto& table = Table();
-    if (handle <= 0 || handle > static_cast<int>(table.size())) return nullptr;
+    if (handle <= 0 || handle > static_cast<int>(table.size())) return kNoImage;
     return table[handle - 1];
 }
 
@@ -589,15 +611,14 @@ int DeleteImage(int imageHandle) {
 }
 
 int DecodeImageNow(int imageHandle) {
-    const std::shared_ptr<Image> image = plat::FindImageSized(imageHandle);
+    const std::shared_ptr<Image>& image = plat::FindImageSized(imageHandle);
     if (!image || image->pending.empty()) return 0;
     plat::FindImage(imageHandle);
     return 1;
 }
 
 int GetImageSize(int imageHandle, int* width, int* height) {
-    std::shared_ptr<Image> image =
-        imageHandle == SCREEN_BACK ? nullptr : plat::FindImageSized(imageHandle);
+    const Image* image = imageHandle == SCREEN_BACK ? nullptr : plat::FindImageSized(imageHandle).get();
     int w = 0, h = 0;
     if (imageHandle == SCREEN_BACK) {
         w = plat::BackBuffer().width;

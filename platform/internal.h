@@ -121,10 +121,12 @@ PixelView View(Image& image);
 
 // Handle table. Handles are never reused within a run.
 int RegisterImage(std::shared_ptr<Image> image);
-std::shared_ptr<Image> FindImage(int handle);  // nullptr for 0, -1, deleted
+// The table's own slot (a null one for 0, -1, deleted): it stays where it is
+// while pictures are added, and is emptied when its picture is deleted.
+const std::shared_ptr<Image>& FindImage(int handle);  // null for 0, -1, deleted
 // FindImage for what the size alone answers: a picture whose decoding was
 // put off stays so.
-std::shared_ptr<Image> FindImageSized(int handle);
+const std::shared_ptr<Image>& FindImageSized(int handle);
 void ForgetImage(int handle);
 // The back buffer, 800x600 (created by InitLibrary or on first use).
 Image& BackBuffer();

@@ -339,6 +339,13 @@ void InstallStreamSourceNamer(StreamSourceNamer namer);
 // A file being read through a stream, for messages (UTF-8): its path and the
 // archive it lies in ("img1/Town/A.png in IMG1.DXA"), or its path alone.
 std::string DescribeStream(const char* sjisPath, uint32_t handle);
+// What an open stream of the installed table reads, for keeping what was
+// decoded from it: two streams get the same text only when they read the same
+// data, which cannot change while the game runs (an entry of an archive it
+// opened); "" when that cannot be told (a plain file, which may be rewritten).
+// The archive layer installs one beside its stream table; nullptr removes it.
+using StreamStamper = std::string (*)(uint32_t handle);
+void InstallStreamStamper(StreamStamper stamper);
 
 // A file opened through the stream table (used by the sound decoders).
 class StreamFile {
@@ -355,6 +362,8 @@ public:
     int64_t Tell();
     // DescribeStream of the open file (its path alone when closed).
     std::string Describe(const char* sjisPath) const;
+    // The stamper's text for the open file ("" when closed or unknown).
+    std::string Stamp() const;
 
 private:
     uint32_t handle_ = 0;

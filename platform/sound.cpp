@@ -228,6 +228,7 @@ public:
 
     // Seeks to a source frame (0 when outside the piece).
     void SeekFrame(int64_t frame) {
+        seekBeforeDecoding_ = -1;
         if (!open_) return;
         if (frame < 0 || (totalFrames_ > 0 && frame >= totalFrames_)) frame = 0;
         if (ov_seekable(&vf_)) {
@@ -239,7 +240,13 @@ public:
 
     // Decodes up to about `frames` 44.1 kHz frames, appending to out. At the
     // end of the piece it loops to `loopFrame` when looping, else ends.
+    // Seeks to a frame when it next decodes (a seek put off until needed).
+    void SeekBeforeDecoding(int64_t frame) { seekBeforeDecoding_ = frame; }
+    // The source frame the next decode starts at.
+    int64_t NextFrame() { return seekBeforeDecoding_ >= 0 ? seekBeforeDecoding_ : open_ ? ov_pcm_tell(&vf_) : -1; }
+
     void Decode(size_t frames, bool loop, int64_t loopFrame, std::vector<int16_t>& out) {
+        if (seekBeforeDecoding_ >= 0) SeekFrame(seekBeforeDecoding_);
         if (!open_ || ended_) return;
         size_t goal = out.size() + frames * 2;
         int emptyReads = 0;
@@ -279,6 +286,7 @@ private:
     bool ended_ = false;
     int rate_ = kRate;
     int64_t totalFrames_ = 0;
+    int64_t seekBeforeDecoding_ = -1;
     Resampler resampler_;
     std::vector<float> scratch_;
 };
@@ -305,6 +313,7 @@ struct Voice {
 struct Sound {
     bool streamed = false;
     std::string path;
+    std::string stamp;  // the file's stream stamp ("" when unknown)
     std::shared_ptr<const Pcm> pcm;
     int sourceRate = kRate;
     int64_t sourceFrames = 0;
@@ -336,7 +345,27 @@ struct Mixer {
     // Decoded WAV effects by content, least recently used first.
     std::list<std::pair<std::string, std::shared_ptr<const Pcm>>> cache;
     size_t cacheBytes = 0;
+    // The content key of the effects read before, by path and stream stamp:
+    // an effect loaded again from the same unchanging file is not read again.
+    std::map<std::string, std::string> contentOf;
+    // Open decoders of streamed pieces deleted lately, by path and stamp,
+    // the latest last: a piece loaded again plays through one of these
+    // instead of a decoder set up afresh (game thread only).
+    std::list<std::pair<std::string, std::unique_ptr<OggDecoder>>> idleDecoders;
+    // What a stamped piece's start decodes ahead, by path, stamp and loop:
+    // a start of the same piece takes these and seeks its decoder past them
+    // when it next decodes (game thread only).
+    struct Head {
+        std::string key;
+        std::vector<int16_t> samples;
+        int64_t next = 0;  // the source frame after them
+    };
+    std::list<Head> heads;
 };
+
+constexpr size_t kContentKeysKept = 4096;
+constexpr size_t kIdleDecoders = 4;
+constexpr size_t kHeadsKept = 8;
 
 Mixer& M() {
     static Mixer mixer;
@@ -546,6 +575,14 @@ void RetireVoice(Sound& s, Voice& v) {
 
 namespace plat {
 
+void ForgetKeptStreams() {
+    Mixer& m = M();
+    m.contentOf.clear();
+    m.heads.clear();
+    auto idle = std::move(m.idleDecoders);
+    m.idleDecoders.clear();
+}
+
 void AudioStartup(bool openDevice) {
     Mixer& m = M();
     if (!openDevice || m.device) return;
@@ -603,6 +640,8 @@ int LoadSound(const char* path, int bufferCount, int) {
     uint8_t magic[4] = {};
     bool isOgg = probe->Read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
     const std::string source = probe->Describe(path);
+    sound->stamp = probe->Stamp();
+    const std::string kept = sound->stamp.empty() ? std::string() : sound->path + '\n' + sound->stamp;
     if (!isOgg || m.storageMode != SOUND_STREAM_FILE) probe.reset();
     // A file that is there but gives no sound: the player is told which.
     auto undecodable = [&source] {
@@ -613,31 +652,49 @@ int LoadSound(const char* path, int bufferCount, int) {
     std::unique_ptr<OggDecoder> firstDecoder;
     if (isOgg) {
         if (m.storageMode == SOUND_STREAM_FILE) {
-            // The first voice plays through the decoder opened here (its
-            // start seeks back to the first frame).
-            firstDecoder = std::make_unique<OggDecoder>();
-            OggDecoder& check = *firstDecoder;
-            if (!check.Open(probe.release())) return undecodable();
-            std::vector<int16_t> first;
-            check.Decode(256, false, 0, first);
-            if (first.empty()) return undecodable();
+            auto idle = kept.empty() ? m.idleDecoders.end()
+                                     : std::find_if(m.idleDecoders.begin(), m.idleDecoders.end(),
+                                                    [&kept](const auto& d) { return d.first == kept; });
+            if (idle != m.idleDecoders.end()) {
+                // The same file played before: its decoder is ready (a start
+                // seeks it back to the first frame, as it does a fresh one).
+                firstDecoder = std::move(idle->second);
+                m.idleDecoders.erase(idle);
+                probe.reset();
+            } else {
+                // The first voice plays through the decoder opened here (its
+                // start seeks back to the first frame).
+                firstDecoder = std::make_unique<OggDecoder>();
+                if (!firstDecoder->Open(probe.release())) return undecodable();
+                std::vector<int16_t> first;
+                firstDecoder->Decode(256, false, 0, first);
+                if (first.empty()) return undecodable();
+            }
             sound->streamed = true;
-            sound->sourceRate = check.Rate();
-            sound->sourceFrames = check.TotalFrames();
+            sound->sourceRate = firstDecoder->Rate();
+            sound->sourceFrames = firstDecoder->TotalFrames();
         } else {
             sound->pcm = DecodeOggWhole(path);
             if (!sound->pcm) return undecodable();
         }
     } else {
-        std::vector<uint8_t> file;
-        if (!ReadStreamFile(path, file)) return -1;
-        std::string key = CacheKey(file);
-        sound->pcm = CachedWav(key);
+        auto known = kept.empty() ? m.contentOf.end() : m.contentOf.find(kept);
+        if (known != m.contentOf.end()) sound->pcm = CachedWav(known->second);
         if (!sound->pcm) {
-            std::shared_ptr<Pcm> pcm = DecodeWav(file);
-            if (!pcm) return undecodable();
-            sound->pcm = pcm;
-            CacheWav(key, sound->pcm);
+            std::vector<uint8_t> file;
+            if (!ReadStreamFile(path, file)) return -1;
+            std::string key = CacheKey(file);
+            sound->pcm = CachedWav(key);
+            if (!sound->pcm) {
+                std::shared_ptr<Pcm> pcm = DecodeWav(file);
+                if (!pcm) return undecodable();
+                sound->pcm = pcm;
+                CacheWav(key, sound->pcm);
+            }
+            if (!kept.empty()) {
+                if (m.contentOf.size() >= kContentKeysKept) m.contentOf.clear();
+                m.contentOf[kept] = key;
+            }
         }
     }
     sound->voices.resize(count);
@@ -677,15 +734,39 @@ int PlaySound(int soundHandle, int playMode, int fromStart) {
     if (s->streamed) {
         if (!voice->decoder) voice->decoder = std::make_unique<OggDecoder>();
         if (!voice->decoder->IsOpen() && !voice->decoder->Open(s->path)) return -1;
-        voice->decoder->SeekFrame(0);
-        {
+        OggDecoder& decoder = *voice->decoder;
+        // A start decodes the same frames every time: kept for a stamped
+        // piece whose start plays straight on (no end, no resampling).
+        const std::string headKey =
+            s->stamp.empty() ? std::string()
+                             : s->path + '\n' + s->stamp + '\n' + std::to_string(loop ? s->loopStartMs : -1);
+        auto head = std::find_if(m.heads.begin(), m.heads.end(),
+                                 [&headKey](const Mixer::Head& h) { return h.key == headKey; });
+        if (headKey.empty() || head == m.heads.end()) {
+            decoder.SeekFrame(0);
+            {
+                AudioLock lock;
+                voice->queue.clear();
+                voice->queueRead = 0;
+                voice->streamDone = false;
+                voice->looping = loop;
+            }
+            RefillVoice(*s, *voice, kPrefill, kPrefill);
+            const int64_t decoded = static_cast<int64_t>(voice->queue.size() / 2);
+            if (!headKey.empty() && !voice->streamDone && decoder.Rate() == kRate && decoded > 0 &&
+                decoder.NextFrame() == decoded) {
+                m.heads.push_back(Mixer::Head{headKey, voice->queue, decoded});
+                if (m.heads.size() > kHeadsKept) m.heads.pop_front();
+            }
+        } else {
+            m.heads.splice(m.heads.end(), m.heads, head);
+            decoder.SeekBeforeDecoding(head->next);
             AudioLock lock;
-            voice->queue.clear();
+            voice->queue = head->samples;
             voice->queueRead = 0;
             voice->streamDone = false;
             voice->looping = loop;
         }
-        RefillVoice(*s, *voice, kPrefill, kPrefill);
     }
     AudioLock lock;
     voice->pcm = s->pcm;
@@ -749,7 +830,19 @@ int DeleteSound(int soundHandle, int) {
         owned = std::move(it->second);
         M().sounds.erase(it);
     }
-    // The decoders close here, outside the audio lock.
+    // One open decoder of a stamped piece is kept for its next load; the
+    // rest close here, outside the audio lock.
+    std::list<std::pair<std::string, std::unique_ptr<OggDecoder>>> dropped;
+    if (owned->streamed && !owned->stamp.empty()) {
+        for (Voice& v : owned->voices) {
+            if (v.decoder && v.decoder->IsOpen()) {
+                auto& idle = M().idleDecoders;
+                idle.emplace_back(owned->path + '\n' + owned->stamp, std::move(v.decoder));
+                if (idle.size() > kIdleDecoders) dropped.splice(dropped.end(), idle, idle.begin());
+                break;
+            }
+        }
+    }
     return 0;
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/sys_internal.h"
 
 namespace {
 
@@ -106,10 +107,14 @@ bool Exists(const std::string& path) {
 }
 
 std::atomic<StreamSourceNamer> g_sourceNamer{nullptr};
+std::atomic<StreamStamper> g_stamper{nullptr};
 
 }  // namespace
 
-void InstallStreamTable(const StreamTable* table) { g_table = table ? table : &kPlainTable; }
+void InstallStreamTable(const StreamTable* table) {
+    plat::ForgetKeptStreams();
+    g_table = table ? table : &kPlainTable;
+}
 
 void InstallStreamSourceNamer(StreamSourceNamer namer) { g_sourceNamer = namer; }
 
@@ -122,6 +127,16 @@ std::string DescribeStream(const char* sjisPath, uint32_t handle) {
 }
 
 std::string StreamFile::Describe(const char* sjisPath) const { return DescribeStream(sjisPath, handle_); }
+
+void InstallStreamStamper(StreamStamper stamper) {
+    plat::ForgetKeptStreams();
+    g_stamper = stamper;
+}
+
+std::string StreamFile::Stamp() const {
+    const StreamStamper stamper = g_stamper;
+    return stamper != nullptr && handle_ != 0 ? stamper(handle_) : std::string();
+}
 
 const StreamTable* GetStreamTable() { return g_table; }
 

@@ -16,6 +16,11 @@ namespace plat {
 // their data alone). -1, what the loader then gives.
 int NotFound(const char* sjisPath, const char* kind, const char* use);
 
+// Sound (sound.cpp). Closes the streams the mixer keeps open for pieces
+// loaded again and forgets what it knows of files by their stamps: called
+// before the stream table or its stamper changes.
+void ForgetKeptStreams();
+
 // Run state (runopts.cpp).
 void ResetFrameCount();
 void CountPresentedFrame();

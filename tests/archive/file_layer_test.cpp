@@ -273,6 +273,74 @@ TEST_F(FileLayerTest, HandlesReadsAndSeeks) {
     EXPECT_EQ(0, ArchiveFsStreamCount());
 }
 
+// Entries opened again read as the archive open now holds them: the same
+// stamp and bytes while it stays open, new ones once it was released and
+// packed again, and no stamp for a plain file or a caller's memory image.
+TEST_F(FileLayerTest, EntriesOpenedAgainReadFromTheArchiveOpenNow) {
+    auto text = [](char first, size_t n) {
+        std::string t;
+        for (size_t i = 0; i < n; ++i) t += static_cast<char>(first + i % 7);
+        return t;
+    };
+    auto stamp = [](const char* path) {
+        StreamFile f;
+        return f.Open(path) ? f.Stamp() : std::string("<fail>");
+    };
+    for (bool compress : {true, false}) {
+        SCOPED_TRACE(compress ? "compressed" : "stored");
+        auto pack = [&](char c, char d) {
+            WriteFile(dir_ / "IMG1.DXA", Pack({Dir("Battle", {File("c.bin", text(c, 5000)), File("d.bin", text(d, 5000))})},
+                                              6, ARCHIVE_KEY_STRING, compress));
+        };
+        pack('a', 'k');
+        const std::string first = stamp("img1/Battle/c.bin");
+        EXPECT_FALSE(first.empty());
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_EQ(text('a', 5000), Read("img1/Battle/c.bin")) << round;
+            EXPECT_EQ(text('k', 5000), Read("IMG1/battle/D.BIN")) << round;
+            EXPECT_EQ(first, stamp("img1/Battle/c.bin")) << round;
+        }
+        EXPECT_NE(first, stamp("img1/Battle/d.bin"));
+        // Packed again with other bytes at the same places.
+        EXPECT_EQ(0, ArchiveFsReleaseArchive(u"IMG1.DXA"));
+        pack('A', 'K');
+        EXPECT_EQ(text('A', 5000), Read("img1/Battle/c.bin"));
+        EXPECT_EQ(text('K', 5000), Read("img1/Battle/d.bin"));
+        EXPECT_NE(first, stamp("img1/Battle/c.bin"));
+        EXPECT_EQ(0, ArchiveFsReleaseArchive(u"IMG1.DXA"));
+    }
+    WriteText(dir_ / "bgm1/plain.wav", "plain");
+    EXPECT_EQ("", stamp("bgm1/plain.wav"));
+    // A caller's image may change under the layer: read as it stands, unstamped.
+    Bytes image = Pack({File("m.bin", text('a', 5000))}, 6, ARCHIVE_KEY_STRING);
+    ASSERT_EQ(0, ArchiveFsOpenMemoryArchive(image.data(), image.size(), u"IMG2.DXA"));
+    EXPECT_EQ(text('a', 5000), Read("img2/m.bin"));
+    EXPECT_EQ("", stamp("img2/m.bin"));
+    EXPECT_EQ(0, ArchiveFsReleaseMemoryArchive(image.data()));
+    EXPECT_EQ(0, ArchiveFsStreamCount());
+}
+
+// Decoded entries are kept up to a bound in bytes, and an entry read after
+// others pushed it out still reads whole.
+TEST_F(FileLayerTest, KeptContentsStayWithinTheirBound) {
+    std::vector<ArchiveWriterEntry> files;
+    std::vector<Bytes> bodies;
+    for (int i = 0; i < 14; ++i) {
+        bodies.emplace_back(4u << 20, static_cast<uint8_t>('a' + i));
+        bodies.back()[12345] = 'x';
+        files.push_back(File("big" + std::to_string(i) + ".bin", bodies.back()));
+    }
+    PackTo("IMG3.DXA", files);
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 14; ++i) {
+            Bytes data;
+            ASSERT_TRUE(ReadStreamFile(("img3/big" + std::to_string(i) + ".bin").c_str(), data));
+            EXPECT_TRUE(data == bodies[i]) << round << " " << i;
+            EXPECT_LE(ArchiveKeptBytes(), 48u << 20);
+        }
+    EXPECT_GT(ArchiveKeptBytes(), 40u << 20);
+}
+
 TEST_F(FileLayerTest, SlotTableHolds32768Streams) {
     Bytes data(100, 'z');  // compresses, so an open stream holds no file descriptor
     PackTo("IMG1.DXA", {File("z.bin", data)});

@@ -457,17 +457,17 @@ std::map<uint32_t, int64_t> MemoryStreams::positions;
 uint32_t MemoryStreams::nextHandle = 1;
 int MemoryStreams::reads = 0;
 int MemoryStreams::seeks = 0;
+const StreamTable kMemoryTable = {
+    MemoryStreams::Open,   MemoryStreams::Close,         MemoryStreams::Tell,      MemoryStreams::Seek,
+    MemoryStreams::Read,   MemoryStreams::Eof,           MemoryStreams::Idle,      MemoryStreams::ChangeDir,
+    MemoryStreams::GetDir, MemoryStreams::GetDirBounded, MemoryStreams::FindFirst, MemoryStreams::FindNext,
+    MemoryStreams::FindClose,
+};
 
 TEST_F(SoundTest, MusicStreamsThroughTheInstalledTable) {
-    static const StreamTable table = {
-        MemoryStreams::Open,   MemoryStreams::Close,         MemoryStreams::Tell,      MemoryStreams::Seek,
-        MemoryStreams::Read,   MemoryStreams::Eof,           MemoryStreams::Idle,      MemoryStreams::ChangeDir,
-        MemoryStreams::GetDir, MemoryStreams::GetDirBounded, MemoryStreams::FindFirst, MemoryStreams::FindNext,
-        MemoryStreams::FindClose,
-    };
     MemoryStreams::file = MakeOgg(2, 44100, 44100, 330.0);  // 1 s
     MemoryStreams::reads = MemoryStreams::seeks = 0;
-    InstallStreamTable(&table);
+    InstallStreamTable(&kMemoryTable);
     SetSoundStorageMode(SOUND_STREAM_FILE);
     int h = LoadSound("mem/music.ogg", 3);
     ASSERT_GT(h, 0);
@@ -482,6 +482,51 @@ TEST_F(SoundTest, MusicStreamsThroughTheInstalledTable) {
     Mix(4096);
     EXPECT_TRUE(MemoryStreams::positions.empty()) << "every stream is closed";
     InstallStreamTable(nullptr);
+}
+
+// A stamper for MemoryStreams: the stamp the test sets.
+std::string g_stamp;
+std::string StampOf(uint32_t) { return g_stamp; }
+
+// A piece loaded again under the stamp it had plays through the decoder kept
+// from its last load, and sounds as it did; another stamp, or none, decodes
+// the file afresh; at most four decoders are kept, and they close when the
+// table changes.
+TEST_F(SoundTest, MusicLoadedAgainUnderItsStampSoundsTheSame) {
+    const std::vector<uint8_t> low = MakeOgg(2, 44100, 11025, 330.0), high = MakeOgg(2, 44100, 11025, 550.0);
+    InstallStreamTable(&kMemoryTable);
+    InstallStreamStamper(&StampOf);
+    SetSoundStorageMode(SOUND_STREAM_FILE);
+    // Plays the piece from its start: what is heard over 0.6 s (looping past its end).
+    auto hear = [](const std::string& stamp) {
+        g_stamp = stamp;
+        const int h = LoadSound("mem/music.ogg", 3);
+        EXPECT_GT(h, 0) << stamp;
+        PlaySound(h, PLAY_LOOP);
+        std::vector<int16_t> heard = Mix(26460);
+        DeleteSound(h);
+        Mix(4096);
+        return heard;
+    };
+    MemoryStreams::file = low;
+    const std::vector<int16_t> fresh = hear("low");
+    EXPECT_GT(Peak(fresh), 12000);
+    EXPECT_EQ(MemoryStreams::positions.size(), 1u) << "its decoder is kept";
+    EXPECT_EQ(hear("low"), fresh);
+    EXPECT_EQ(hear("low"), fresh);
+    EXPECT_EQ(MemoryStreams::positions.size(), 1u);
+    // Another file under another stamp is heard as it is.
+    MemoryStreams::file = high;
+    const std::vector<int16_t> other = hear("high");
+    EXPECT_NE(other, fresh);
+    EXPECT_EQ(hear(""), other) << "unstamped: decoded afresh";
+    EXPECT_EQ(MemoryStreams::positions.size(), 2u) << "an unstamped piece's decoder closes";
+    for (const char* stamp : {"a", "b", "c", "d", "e"}) hear(stamp);
+    EXPECT_EQ(MemoryStreams::positions.size(), 4u) << "four kept at most";
+    InstallStreamStamper(nullptr);
+    EXPECT_TRUE(MemoryStreams::positions.empty()) << "a new stamper closes the kept decoders";
+    InstallStreamTable(nullptr);
+    g_stamp.clear();
 }
 
 TEST_F(SoundTest, BadOggFilesGiveMinusOne) {
