@@ -393,8 +393,15 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         for (const auto& [event, at] : kSideFights) {
             if (at >= below || events.FlagOf(event) == kFinished || !sideReady(event)) continue;
             std::printf("back to floor %d for the side fight %d at level paid %d\n", at, event, np.LevelPaid());
-            if (!p.ReachFloor(at)) return false;
+            // Ready for it in the town first: the front row chosen against
+            // the foes met in it before, as the battle showed their
+            // weaknesses, and the shop's pieces and the library's raises
+            // for that row.
+            p.passBy = passing(at);
+            np.ahead = at;
+            if (!np.Strengthen() || !p.ReachFloor(at)) return false;
             play(at);
+            np.ahead = 0;
             if (!p.ReturnToTown() || !townRound() || !np.Strengthen()) return false;
         }
         for (auto& [floor, at] : storyLeftAt) {
