@@ -22,14 +22,18 @@
 //
 // Where it stands (road-natural, default build only), seed 77: floors 1-10
 // and the side fights won in 3.8 million frames of its bound of 22
-// million, 4,445 battles, 103 CPU seconds (AMD EPYC family 25, a busy
+// million, 4,445 battles, 106 CPU seconds (AMD EPYC family 25, a busy
 // machine), the front row at levels 8, 11, 19, 29, 34, 34-35, 46-47, 66-69,
 // 72-75 and 80-83 at each floor's end. The driver keeps the reserve full
 // with the recruits the story brings and chooses its front row by life and
 // offence: from floor 2 on it fights with recruits 20, 6 and 5 beside
-// roster 4 (seed 77), 6 and 5 beside roster 1 and 4 (seed 1). The seeds 1,
-// 2024 and 90001: 4.1, 7.4 and 5.4 million frames, floor 10 won at 78-83,
-// 115-120 and 89-94. Floors 8-10 hold outer reaches whose random foes stand
+// roster 4 (seed 77), 6 and 5 beside roster 1 and 4 (seed 1). Going back
+// for a side fight it has met, it weighs the members against that floor's
+// foes as the battle showed their weaknesses; the reserve, without the
+// shop's pieces and the library's raises, stays too weak to come in on
+// these seeds, so the front row stays as it was. The seeds 1, 2024 and
+// 90001: 4.1, 7.4 and 4.3 million frames, floor 10 won at 78-83, 115-120
+// and 88-93. Floors 8-10 hold outer reaches whose random foes stand
 // near level 110-124 (the floors' own near 30-40) and strike the front row
 // down before it can leave. Floor 10's shortest way from its arrival to
 // 1010, 1020 and 1021 crosses them, a longer one keeps to the floor's own
@@ -37,7 +41,7 @@
 // long way, lights the relay point beside 1010 and sets out from it after.
 // Floor 8's 825 stands inside its reaches and costs 0.5-3.2 million frames
 // (2024's most). The side fight 814 (challenge 53; below two fifths of its
-// life it charges and then strikes the whole front row) is won at 92-120,
+// life it charges and then strikes the whole front row) is won at 92-118,
 // with the fallen replaced from the reserve; 1010 (43) at 75-108 and 613
 // (40) at 69-71.
 
@@ -393,8 +397,15 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         for (const auto& [event, at] : kSideFights) {
             if (at >= below || events.FlagOf(event) == kFinished || !sideReady(event)) continue;
             std::printf("back to floor %d for the side fight %d at level paid %d\n", at, event, np.LevelPaid());
-            if (!p.ReachFloor(at)) return false;
+            // Ready for it in the town first: the front row chosen against
+            // the foes met in it before, as the battle showed their
+            // weaknesses, and the shop's pieces and the library's raises
+            // for that row.
+            p.passBy = passing(at);
+            np.ahead = at;
+            if (!np.Strengthen() || !p.ReachFloor(at)) return false;
             play(at);
+            np.ahead = 0;
             if (!p.ReturnToTown() || !townRound() || !np.Strengthen()) return false;
         }
         for (auto& [floor, at] : storyLeftAt) {

@@ -7,18 +7,23 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "app/entry.h"
 #include "app/system.h"
+#include "battle/unit.h"
 #include "dungeon/dungeon.h"
 #include "events/event.h"
 #include "events/event_list.h"
+#include "events/floor_placement.h"
 #include "party/menu.h"
 #include "party/party.h"
 #include "tables/character.h"
+#include "tables/class_skill.h"
 #include "tables/equip_list.h"
 #include "town/hall_shared.h"
 #include "town/shop.h"
@@ -340,34 +345,126 @@ int64_t NaturalPlayer::Power(int member) const {
     return c.statEffective[STAT_MAX_HP] * std::max(c.statEffective[STAT_ATK], c.statEffective[STAT_MAG]);
 }
 
+namespace {
+
+// A strike a member's skill list describes (its first line: the targets,
+// the elements, the kind): whether it strikes foes, the elements it bears
+// and the offence it strikes with (0 attack, 1 magic, 2 both).
+struct Strike {
+    bool strikes = false;
+    unsigned elements = 0;
+    int offence = 0;
+};
+
+Strike StrikeOf(const char* line) {
+    Strike s;
+    if (line == nullptr) return s;
+    const std::string text = line;
+    const std::size_t colon = text.find("："), kind = text.find("属性");
+    if (colon == std::string::npos || kind == std::string::npos || kind < colon) return s;
+    const std::string targets = text.substr(0, colon), elements = text.substr(colon, kind - colon),
+                      rest = text.substr(kind);
+    s.strikes = targets.find("敵") != std::string::npos && targets.find("味方") == std::string::npos &&
+                rest.find("攻撃") != std::string::npos;
+    static const char* const kElements[ELEMENT_COUNT] = {"炎", "冷", "風", "然", "魔", "霊", "冥", "物", "無"};
+    for (int e = 0; e < ELEMENT_COUNT; ++e)
+        if (elements.find(kElements[e]) != std::string::npos) s.elements |= 1u << e;
+    s.offence = rest.find("複合") != std::string::npos ? 2 : rest.find("魔力") != std::string::npos ? 1 : 0;
+    return s;
+}
+
+}  // namespace
+
+int64_t NaturalPlayer::PowerAgainst(int member, const std::vector<int>& foes) const {
+    const CCharacter& c = *g_.party->characters[member];
+    const int64_t atk = c.statEffective[STAT_ATK], mag = c.statEffective[STAT_MAG];
+    // The attack (mystic where magic outdoes attack, as the battle strikes
+    // it) and every strike learned, with the offence each strikes with.
+    std::vector<std::pair<unsigned, int64_t>> strikes = {
+        {1u << (atk < mag ? ELEMENT_MYSTIC : ELEMENT_PHYSICAL), std::max(atk, mag)}};
+    const CClassSkill* table = g_.party->classSkill;
+    for (const SkillSlot& k : c.skills) {
+        if (k.level < 1 || table == nullptr || k.id < 500 || (k.id > 999 && k.id < 1300) || k.id >= SKILL_ID_COUNT)
+            continue;
+        const Strike s = StrikeOf(table->description[0][k.id]);
+        if (s.strikes && s.elements != 0)
+            strikes.push_back({s.elements, s.offence == 0 ? atk : s.offence == 1 ? mag : (atk + mag) / 2});
+    }
+    // Against each foe the strike that lands hardest (the lowest affinity
+    // among a strike's elements counts), on average over the foes.
+    int64_t sum = 0;
+    for (int foe : foes) {
+        int64_t best = 0;
+        for (const auto& [elements, offence] : strikes) {
+            int affinity = 500;
+            for (int e = 0; e < ELEMENT_COUNT; ++e)
+                if (elements & (1u << e)) affinity = std::min(affinity, p_.AffinityShown(foe, e));
+            best = std::max(best, offence * 100 / std::max(affinity, 1));
+        }
+        sum += best;
+    }
+    return foes.empty() ? Power(member) : c.statEffective[STAT_MAX_HP] * (sum / static_cast<int64_t>(foes.size()));
+}
+
+std::vector<int> NaturalPlayer::FoesAhead(int floor) const {
+    const CEventList& list = *g_.eventList;
+    std::set<int> foes;
+    int count = 0;
+    const FloorPlacement* rows = FloorPlacementList(floor, list.flags, &count);
+    for (int i = 0; rows != nullptr && i < count; ++i) {
+        const int n = rows[i].number;
+        auto met = p_.setFoes().find(n);
+        if (met == p_.setFoes().end() || list.FlagOf(n) == 2 || p_.passBy.count(n)) continue;
+        foes.insert(met->second.begin(), met->second.end());
+    }
+    return {foes.begin(), foes.end()};
+}
+
 bool NaturalPlayer::ChooseFront() {
     const CParty& party = *g_.party;
     const CMenu& menu = *g_.menu;
+    const std::vector<int> foes = ahead > 0 ? FoesAhead(ahead) : std::vector<int>{};
+    const auto strength = [&](int n) { return n <= 0 ? 0 : foes.empty() ? Power(n) : PowerAgainst(n, foes); };
     // Each front-row member outdone by a third by a reserve member changes
     // places with the strongest such, weakest first.
     std::vector<std::pair<int, int>> swaps;
     std::set<int> taken;
+    if (!foes.empty() && std::getenv("NATURAL_TRACE") != nullptr) {
+        std::printf("    the formation against the foes met on floor %d:", ahead);
+        for (int slot = 0; slot < 12; ++slot)
+            if (const int n = party.formation[slot]; n > 0)
+                std::printf(" %d:%d(%lld, %lld)", slot, n, static_cast<long long>(Power(n)),
+                            static_cast<long long>(PowerAgainst(n, foes)));
+        std::printf("\n");
+    }
     std::vector<int> front = {0, 1, 2, 3};
-    std::sort(front.begin(), front.end(), [&](int a, int b) {
-        const int x = party.formation[a], y = party.formation[b];
-        return (x > 0 ? Power(x) : 0) < (y > 0 ? Power(y) : 0);
-    });
+    std::sort(front.begin(), front.end(),
+              [&](int a, int b) { return strength(party.formation[a]) < strength(party.formation[b]); });
     for (int slot : front) {
         const int n = party.formation[slot];
-        const int64_t here = n > 0 ? Power(n) : 0;
+        const int64_t here = strength(n);
         int best = -1;
         int64_t bestPower = here + here / 3;
         for (int r = 4; r < 12; ++r) {
             const int m = party.formation[r];
-            if (m <= 0 || taken.count(r) || Power(m) <= bestPower) continue;
+            if (m <= 0 || taken.count(r) || strength(m) <= bestPower) continue;
+            if (n > 0 && 2 * Power(m) < Power(n)) continue;
             best = r;
-            bestPower = Power(m);
+            bestPower = strength(m);
         }
         if (best < 0) continue;
         taken.insert(best);
         swaps.push_back({slot, best});
     }
     if (swaps.empty()) return p_.Settle();
+    if (!foes.empty()) {
+        std::printf("  front row for the foes met on floor %d (enemies", ahead);
+        for (int f : foes) std::printf(" %d", f);
+        std::printf("):");
+        for (const auto& [slot, reserve] : swaps)
+            std::printf(" %d for %d", party.formation[reserve], party.formation[slot]);
+        std::printf("\n");
+    }
     constexpr int kFormationCursor = 4;
     if (!p_.OpenCamp() || !p_.EnterCampPage(kFormationCursor, MenuPage::MENU_FORMATION)) return false;
     for (const auto& [slot, reserve] : swaps) {

@@ -35,9 +35,20 @@ public:
     // In the town: the front row chosen through the camp menu's formation
     // page, by what the status page shows: a reserve member whose life
     // times its stronger offence (Power) outdoes a front-row member's by a
-    // third takes its place.
+    // third takes its place. Before going back for a fight met and not yet
+    // won on a floor (`ahead`), its life times its strike that lands
+    // hardest on that floor's foes met, as the battle showed their
+    // weaknesses and as its skill list describes its strikes' elements
+    // (PowerAgainst), counts instead, for a reserve member of at least half
+    // the Power of the one it replaces.
     bool ChooseFront();
     int64_t Power(int member) const;
+    int64_t PowerAgainst(int member, const std::vector<int>& foes) const;
+    // The floor of the fight the party goes back for next (0: none).
+    int ahead = 0;
+    // The strongest foes of the set fights of a floor that the party has
+    // met and not finished, but those it passes by.
+    std::vector<int> FoesAhead(int floor) const;
     // All of the above, and the skills the new points buy.
     bool Strengthen();
     // From the town: random fights on a floor (reached by the gate and the

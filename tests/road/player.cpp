@@ -181,7 +181,9 @@ void Player::Watch() {
             fightTop_ = 0;
             memberDown_ = false;
             fightLost_ = false;
+            foesRead_ = false;
         }
+        if (b.state == BATTLE_COMMAND && !foesRead_) ReadFoes();
         if (!setBattle_) {
             for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot)
                 if (const CUnit* u = b.At(slot)) fightTop_ = std::max(fightTop_, u->level);

@@ -10,6 +10,7 @@
 // clear of the roaming enemies by their home cells, cells and sight ranges.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -217,6 +218,15 @@ public:
         auto it = damageSeen_.find({member, action, 0});
         return it == damageSeen_.end() || it->second.uses == 0 ? 0 : it->second.total / it->second.uses;
     }
+    // What the battle's target marks showed of a foe met: the affinity its
+    // band stands for (below 100 a weakness, above it a resistance) against
+    // an action of the element; 100 for a foe never met. The driver reads
+    // the band the marks would show for each element as the battle first
+    // waits for a command (a player sees them as it aims its actions).
+    int AffinityShown(int enemy, int element) const;
+    // The set fights met: by event, the enemy numbers of their strongest
+    // foes (the foe the blows go to).
+    const std::map<int, std::set<int>>& setFoes() const { return setFoes_; }
     // The last PlayFloor ended with a story event taking the party home.
     bool takenHome() const { return leftForStory_; }
     bool stalled() const { return stalled_; }
@@ -290,6 +300,11 @@ private:
     int stepSeen_ = -1;
     Cell cellAt_{-1, -1};
     bool battleWon_ = false;
+    // The foes of the battle under way read (at its first command).
+    bool foesRead_ = false;
+    std::map<int, std::array<int, 9>> foeAffinity_;
+    std::map<int, std::set<int>> setFoes_;
+    void ReadFoes();
     bool setBattle_ = false;
     // The battle under way is one the story goes on from when it is lost.
     bool lossContinues_ = false;

@@ -15,6 +15,7 @@
 #include "app/system.h"
 #include "app/title.h"
 #include "battle/battle.h"
+#include "battle/draw_common.h"
 #include "battle/unit.h"
 #include "dungeon/dungeon.h"
 #include "events/event.h"
@@ -107,6 +108,30 @@ int Player::FoeSlot() const {
             slot = s;
         }
     return slot;
+}
+
+void Player::ReadFoes() {
+    // The bands the target marks show, weakest first in one table: the
+    // affinity each stands for.
+    static constexpr int kBandAffinity[7] = {25, 50, 80, 100, 160, 250, 500};
+    const CBattle& b = *g_.battle;
+    foesRead_ = true;
+    for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot) {
+        const CUnit* u = b.At(slot);
+        if (u == nullptr) continue;
+        std::array<int, ELEMENT_COUNT>& shown = foeAffinity_[u->id];
+        for (int e = 0; e < ELEMENT_COUNT; ++e) {
+            const battle_draw::AffinityBand& band =
+                battle_draw::AffinityBandOf(static_cast<int32_t>(u->stats[STAT_AFFINITY + e]));
+            shown[e] = kBandAffinity[&band - &battle_draw::AffinityBandOf(0)];
+        }
+    }
+    if (setBattle_ && battleEvent_ != 0 && FoeSlot() >= 0) setFoes_[battleEvent_].insert(b.At(FoeSlot())->id);
+}
+
+int Player::AffinityShown(int enemy, int element) const {
+    auto it = foeAffinity_.find(enemy);
+    return it == foeAffinity_.end() ? 100 : it->second[element];
 }
 
 namespace {
