@@ -9,9 +9,12 @@
 #pragma GCC optimize("O3")
 #endif
 // GCC 12 takes the undefined vectors of its own AVX-512 headers' shifts and
-// shuffles for values that may be used uninitialized.
-#pragma GCC diagnostic ignored "-Wuninitialized"
+// shuffles for values that may be used uninitialized (at -O1, under the
+// sanitizers, for values used uninitialized).
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#if defined(__SANITIZE_ADDRESS__)
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
 #endif
 
 #include <algorithm>
