@@ -14,7 +14,10 @@
 // (They run several times faster than the same composites made with
 // pixman; bench/compose.cpp shows the comparison.)
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 #endif
 
 #include <algorithm>
@@ -390,3 +393,7 @@ void GetDrawState(int* mode, int* parameter, int* r, int* g, int* b) {
     if (g) *g = st.brightG;
     if (b) *b = st.brightB;
 }
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
+#endif

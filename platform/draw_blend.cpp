@@ -16,7 +16,10 @@
 // A draw with transparent 0 treats every source pixel as opaque (alpha 255,
 // colour as stored). A target without alpha stays opaque.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 #endif
 
 #include <algorithm>
@@ -549,3 +552,7 @@ bool TrimView(Image& image, PixelView& v, int& offX, int& offY, bool transparent
 }
 
 }  // namespace plat
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
+#endif

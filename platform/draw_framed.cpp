@@ -6,7 +6,10 @@
 // transparent texels only (draw_skips.cpp). The sixteen-pixel affine rows of
 // the plain, alpha and added modes are in draw_framed_avx512.cpp.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 #endif
 
 #include <algorithm>
@@ -898,4 +901,8 @@ FramedRowBlend FramedRowAgainFor(const BlendSetup& b) { return ForBlendMode<Agai
 FramedRowKeep FramedRowKeepAgainFor(const BlendSetup& b) { return ForBlendMode<AgainPick<FramedRowKeepPick>>(b); }
 
 }  // namespace plat
+#endif
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
 #endif

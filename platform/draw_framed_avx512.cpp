@@ -4,10 +4,17 @@
 // the AVX2 sampler on every level: its integer stepping is checked against
 // the reference there.)
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 // GCC 12 takes the undefined vectors of its own AVX-512 headers' shifts and
-// shuffles for values that may be used uninitialized.
+// shuffles for values that may be used uninitialized (at -O1, under the
+// sanitizers, for values used uninitialized).
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#if defined(__SANITIZE_ADDRESS__)
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
 #endif
 
 #include <algorithm>
@@ -278,4 +285,8 @@ FRAMED_AVX512_ROWS(BLEND_ADD, true)
 #undef FRAMED_AVX512_ROWS
 
 }  // namespace plat
+#endif
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
 #endif

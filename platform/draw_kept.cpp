@@ -20,7 +20,10 @@
 // their groups of eight that read a visible texel, each with its largest
 // channel, so that the blend passes over faint groups without reading them.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 #endif
 
 #include <algorithm>
@@ -714,3 +717,7 @@ std::shared_ptr<SampleCopy> CopiedSamples(const SampleKey& key, int rows, int wi
 }
 
 }  // namespace plat
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
+#endif

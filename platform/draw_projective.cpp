@@ -2,7 +2,10 @@
 // a forward map from the picture to the target; parallelograms go to the
 // affine sampler, the other four-corner draws to the projective one here.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 #endif
 
 #include <algorithm>
@@ -571,3 +574,7 @@ int DrawImageWarped(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     plat::HoldWhileQueued(image);
     return 0;
 }
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
+#endif

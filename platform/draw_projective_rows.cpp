@@ -6,7 +6,12 @@
 // The points of a span must be the same on every instruction set level: no
 // fused multiply-adds.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3", "fp-contract=off")
+#else
+#pragma GCC optimize("fp-contract=off")
+#endif
 #else
 #pragma clang fp contract(off)
 #endif
@@ -251,3 +256,7 @@ __attribute__((target("avx2"))) void ProjectRowAvx2(const Mat3& inv, int x, doub
 #endif
 
 }  // namespace plat
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
+#endif

@@ -5,7 +5,10 @@
 // draw from the coordinates ProjectRowAvx2 works out. The samplers of a
 // framed copy are in draw_framed.cpp and draw_framed_avx512.cpp.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 #endif
 
 #include <cstdint>
@@ -200,4 +203,8 @@ void SampleRowAddAvx2(const uint32_t* data, int stride, int w, int h, int32_t U,
 }
 
 }  // namespace plat
+#endif
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
 #endif

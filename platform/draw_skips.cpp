@@ -4,7 +4,10 @@
 // (FramedReach, how far each bilinear footprint lies from the visible
 // texels).
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 #endif
 
 #include <algorithm>
@@ -172,4 +175,8 @@ int DimLevel(const BlendSetup& b) {
 }
 
 }  // namespace plat
+#endif
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
 #endif

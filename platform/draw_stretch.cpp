@@ -3,7 +3,10 @@
 // exactly, its border pixels repeating under the filter. Also the added
 // layers of DrawImagesStretchedAdded in one pass.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 #endif
 
 #include <algorithm>
@@ -713,3 +716,7 @@ int DrawImagesStretchedAdded(int x1, int y1, int x2, int y2, const int* images, 
     plat::State().blendParam = parameter;
     return result;
 }
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
+#endif

@@ -15,7 +15,10 @@
 // The inner loops are written to vectorise; ask for it whatever the build's
 // optimisation level (integer code: the results do not change).
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 #endif
 
 #include <cstdarg>
@@ -426,3 +429,7 @@ int FilterImage(int srcHandle, int dstHandle, int filter, ...) {
     plat::TouchImage(*dst);
     return result;
 }
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
+#endif

@@ -4,7 +4,10 @@
 // The inner loops are written to vectorise; ask for it whatever the build's
 // optimisation level (integer code: the results do not change).
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 // GCC 12 takes the undefined vectors of its own AVX-512 headers' unpacks,
 // extracts and permutes for values that may be used uninitialized.
 #pragma GCC diagnostic ignored "-Wuninitialized"
@@ -1076,3 +1079,7 @@ int BlurAndGlowScreen(const ScreenBlurGlow& pass) {
     return -1;
 #endif
 }
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
+#endif

@@ -19,7 +19,10 @@
 // nothing is kept, or what it was kept for changed) the whole effect runs
 // and what it makes is kept.
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 #endif
 
 #include <algorithm>
@@ -671,3 +674,7 @@ int ScreenEffectOverChanges(const ScreenBlurGlow& pass, const ScreenGlowAdd& add
     return -1;
 #endif
 }
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
+#endif

@@ -3,7 +3,10 @@
 // Pixel loops are written to vectorise; ask for it whatever the build's
 // optimisation level (no fast-math: results do not change).
 #if !defined(__clang__)  // clang has no such pragma and builds at the preset's level
+#pragma GCC push_options
+#if !defined(__SANITIZE_ADDRESS__)  // under the sanitizers the build's own level (CMakeLists.txt)
 #pragma GCC optimize("O3")
+#endif
 #endif
 
 #include <png.h>
@@ -815,3 +818,7 @@ int SaveImagePng(int imageHandle, const char* path) {
     if (!image) return -1;
     return SaveView(*image, imageHandle, path);
 }
+
+#if !defined(__clang__)  // the level above ends here, also in a batch of sources
+#pragma GCC pop_options
+#endif

@@ -26,8 +26,9 @@
 # labelled "chained" (fixtures of one another) count as one test of their
 # summed CPU seconds, since they run one after the other. The
 # estimate is the sum of both over the presets; setup and configure take
-# seconds and are left out. Measured CPU seconds do not depend on how busy
-# the machine is, so the figure holds on a shared machine too.
+# seconds and are left out. Measured CPU seconds move less with the load
+# than wall time, but a busy shared machine still puts them up by a tenth or
+# more: compare two trees measured at the same time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
