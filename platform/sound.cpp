@@ -369,6 +369,8 @@ constexpr size_t kHeadsKept = 8;
 
 Mixer& M() {
     static Mixer mixer;
+    static const bool hooked = (plat::SetStreamsChangingHook(&plat::ForgetKeptStreams), true);
+    (void)hooked;
     return mixer;
 }
 

@@ -108,11 +108,18 @@ bool Exists(const std::string& path) {
 
 std::atomic<StreamSourceNamer> g_sourceNamer{nullptr};
 std::atomic<StreamStamper> g_stamper{nullptr};
+std::atomic<void (*)()> g_changing{nullptr};
+
+void StreamsChanging() {
+    if (void (*hook)() = g_changing.load()) hook();
+}
 
 }  // namespace
 
+void plat::SetStreamsChangingHook(void (*hook)()) { g_changing = hook; }
+
 void InstallStreamTable(const StreamTable* table) {
-    plat::ForgetKeptStreams();
+    StreamsChanging();
     g_table = table ? table : &kPlainTable;
 }
 
@@ -129,7 +136,7 @@ std::string DescribeStream(const char* sjisPath, uint32_t handle) {
 std::string StreamFile::Describe(const char* sjisPath) const { return DescribeStream(sjisPath, handle_); }
 
 void InstallStreamStamper(StreamStamper stamper) {
-    plat::ForgetKeptStreams();
+    StreamsChanging();
     g_stamper = stamper;
 }
 

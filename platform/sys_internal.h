@@ -20,6 +20,10 @@ int NotFound(const char* sjisPath, const char* kind, const char* use);
 // loaded again and forgets what it knows of files by their stamps: called
 // before the stream table or its stamper changes.
 void ForgetKeptStreams();
+// Streams (streams.cpp). What to call before the stream table or its
+// stamper changes: the mixer sets it when it first starts, so the stream
+// layer links without the mixer (the fuzz targets build it alone).
+void SetStreamsChangingHook(void (*hook)());
 
 // Run state (runopts.cpp).
 void ResetFrameCount();
