@@ -22,7 +22,7 @@
 //
 // Where it stands (road-natural, default build only), seed 77: floors 1-10
 // and the side fights won in 3.8 million frames of its bound of 22
-// million, 4,445 battles, 106 CPU seconds (AMD EPYC family 25, a busy
+// million, 4,445 battles, 53 CPU seconds (AMD EPYC family 25, a busy
 // machine), the front row at levels 8, 11, 19, 29, 34, 34-35, 46-47, 66-69,
 // 72-75 and 80-83 at each floor's end. The driver keeps the reserve full
 // with the recruits the story brings and chooses its front row by life and
