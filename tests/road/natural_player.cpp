@@ -466,7 +466,7 @@ bool NaturalPlayer::ChooseFront() {
         std::printf("\n");
     }
     constexpr int kFormationCursor = 4;
-    if (!p_.OpenCamp() || !p_.EnterCampPage(kFormationCursor, MenuPage::MENU_FORMATION)) return false;
+    if (!p_.OpenCampMenu() || !p_.EnterPage(kFormationCursor, MenuPage::MENU_FORMATION)) return false;
     for (const auto& [slot, reserve] : swaps) {
         const int n = party.formation[reserve];
         if (!SlotCursor(menu.formationFirst, reserve)) return false;
@@ -483,7 +483,7 @@ bool NaturalPlayer::ChooseFront() {
     }
     p_.Tap(K_X);
     if (!Until([&] { return menu.page == MenuPage::MENU_MAIN; })) return false;
-    return p_.CloseCamp();
+    return p_.CloseCampMenu();
 }
 
 bool NaturalPlayer::Strengthen() {

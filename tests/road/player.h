@@ -131,11 +131,12 @@ public:
     // order) puts on the items listed for it, the first in the main slot
     // (0: left as it is) and the others in the sub slots.
     bool PutOn(const std::vector<std::vector<int>>& loadout);
-    // The camp menu opened at its main page, a page of it entered, and the
-    // menu closed again from the main page (for the town's player).
-    bool OpenCamp() { return OpenCampMenu(); }
-    bool EnterCampPage(int cursor, MenuPage page) { return EnterPage(cursor, page); }
-    bool CloseCamp() { return CloseCampMenu(); }
+    // The camp menu opened from the town square or the dungeon, at its
+    // main page; closed again from there.
+    bool OpenCampMenu();
+    bool CloseCampMenu();
+    // The camp menu's main page: the page under this cursor entered.
+    bool EnterPage(int cursor, MenuPage page);
     // Back to the town through the camp menu's leave page.
     bool ReturnToTown();
     // Every facility entered once from the square, so that the town's
@@ -350,12 +351,6 @@ private:
     // played in a slot.
     bool EnterSaveHouse();
     bool SaveHouseEntry(int entry, int slot);
-    // The camp menu opened from the town square or the dungeon, at its
-    // main page; closed again from there.
-    bool OpenCampMenu();
-    bool CloseCampMenu();
-    // The camp menu's main page: the page under this cursor entered.
-    bool EnterPage(int cursor, MenuPage page);
 
     // What the player has learned of the actions of the battle's command
     // menu: a spell's target and whether it strikes or heals, as the list
