@@ -21,7 +21,7 @@
 #include "events/event_list.h"
 #include "party/menu.h"
 #include "party/party.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "platform/platform.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"

@@ -10,7 +10,7 @@
 
 #include "app/save_io.h"
 #include "app/system.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/frames.h"
-#include "platform/draw_record.h"
+#include "platform/draw/draw_record.h"
 #include "platform/platform.h"
 
 namespace bench {

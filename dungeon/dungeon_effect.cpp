@@ -5,7 +5,7 @@
 
 #include "app/system.h"
 #include "dungeon/dungeon.h"
-#include "platform/draw_record.h"
+#include "platform/draw/draw_record.h"
 #include "platform/platform.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "app/system.h"
 #include "party/party.h"
-#include "platform/draw_record.h"
+#include "platform/draw/draw_record.h"
 #include "platform/platform.h"
 #include "tables/character.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "party/party.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "platform/platform.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"

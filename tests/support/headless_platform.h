@@ -16,9 +16,9 @@
 
 #include "app/save_paths.h"
 #include "archive/archive_fs.h"
-#include "platform/bands.h"
-#include "platform/draw_record.h"
-#include "platform/files.h"
+#include "platform/draw/bands.h"
+#include "platform/draw/draw_record.h"
+#include "platform/system/files.h"
 #include "platform/platform.h"
 
 namespace test_support {
