@@ -72,7 +72,6 @@
 #include "app/start.h"
 #include "app/system.h"
 #include "platform/draw/bands.h"
-#include "platform/draw/draw_record.h"
 #include "platform/draw/internal.h"
 #include "platform/platform.h"
 

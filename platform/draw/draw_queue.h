@@ -42,8 +42,7 @@ void DrawRows(const Image& target, int y0, int y1, int grain, RowWork work);
 void QueueDraws(bool on);
 // Keeps a picture that a queued draw reads alive until the queue has run.
 void HoldWhileQueued(std::shared_ptr<const Image> picture);
-// Runs every queued draw.
-void FinishDraws();
+// FinishDraws (platform/rooms.h) runs every queued draw.
 // Before a draw that sets every pixel of target whatever it held: the draws
 // queued onto it would all be drawn over, so they are dropped.
 void DropDrawsUnder(const Image& target);

@@ -1,5 +1,5 @@
 // The rasterising switch and the record of draw calls.
-#include "platform/draw/draw_record.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,5 +1,6 @@
-// Internal state shared by the platform's own sources (never included by
-// game code): the image table, the draw state and the run state.
+// Internal state shared by the compositor's own sources (never included by
+// game code nor by the platform's system part): the image table, the draw
+// state and the run state.
 #pragma once
 
 #include <atomic>
@@ -8,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/draw/draw_record.h"
 #include "platform/platform.h"
+#include "platform/rooms.h"
 
 namespace plat {
 
@@ -192,7 +193,8 @@ void LimitSimd(int level);
 // tests: both give the same pixels).
 void UseReferenceSampling(bool on);
 
-// Rasterising and recording switches (see draw_record.h).
+// Rasterising and recording switches (see the draws without pixels in
+// platform.h).
 struct RenderSwitches {
     bool rasterising = true;
     bool recording = false;
@@ -207,8 +209,7 @@ DrawCall& RecordCall(DrawCall call);
 // and y1 <= y2. Both return the call as recorded.
 DrawCall& RecordPicture(DrawCallKind kind, int handle, int transparent, int64_t x1, int64_t y1, int64_t x2,
                    int64_t y2);
-// Ends the record's frame (PresentScreen).
-void EndRecordFrame();
+// EndRecordFrame (platform/rooms.h) ends the record's frame.
 
 // Pixels written without rasterising. Every call that writes a picture's
 // pixels asks WritePixels first, naming the picture it reads (nullptr for

@@ -80,16 +80,6 @@ const std::string& ProgramDir();
 // only. A missing trailing '/' is added.
 void SetAssetDir(const std::string& dir);
 
-// While on, LoadImage reads a picture's file and its size but decodes it
-// only when its pixels are first needed (a draw, a filter, a read of its
-// pixels); the pixels are those an eager load gives. A file whose size
-// cannot be read fails at once; one whose pixels then fail to decode is
-// transparent, with a warning.
-void DeferPictureDecoding(bool on);
-// LoadImage decoding at once whatever DeferPictureDecoding says: -1 also for
-// a picture whose pixels do not decode, so that a caller with a picture to
-// fall back on takes it.
-int LoadImageNow(const char* path);
 std::string AssetDir();
 // A relative path (UTF-8, '/' separators) below the asset folder: the asset
 // folder when the path exists there, else "" (the working directory).

@@ -1,20 +1,15 @@
 // Internal links between the window, input, sound and run-state sources of
-// the platform (never included by game code).
+// the platform's system part (never included by game code nor by the
+// compositor).
 #pragma once
 
 #include <cstdint>
 
+#include "platform/rooms.h"
+
 union SDL_Event;
 
 namespace plat {
-
-// Pictures and sounds (image.cpp). Says once per path that a picture or
-// sound the game asked for is not in the archive that should hold it (kind:
-// "picture", "sound"; use: "shown", "played"); a plain file outside the
-// archives, which the player may leave out, is passed over in silence, as
-// everything is before the library is up (a tool that builds objects for
-// their data alone). -1, what the loader then gives.
-int NotFound(const char* sjisPath, const char* kind, const char* use);
 
 // Sound (sound.cpp). Closes the streams the mixer keeps open for pieces
 // loaded again and forgets what it knows of files by their stamps: called

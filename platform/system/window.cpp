@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/draw/draw_queue.h"
-#include "platform/draw/internal.h"
 #include "platform/platform.h"
 #include "platform/system/files.h"
 #include "platform/system/sys_internal.h"
@@ -137,13 +135,10 @@ void ToggleFullscreen() {
 
 // Uploads the back buffer and draws it aspect-fitted with sharp scaling.
 void ShowFrame() {
-    plat::FinishDraws();
+    const uint32_t* pixels = plat::FramePixels();
     WindowState& w = W();
-    plat::Image& back = plat::BackBuffer();
-    if (back.width != kFrameWidth || back.height != kFrameHeight ||
-        back.pixels.size() < static_cast<size_t>(kFrameWidth) * kFrameHeight)
-        return;
-    SDL_UpdateTexture(w.frame, nullptr, back.pixels.data(), kFrameWidth * 4);
+    if (!pixels) return;
+    SDL_UpdateTexture(w.frame, nullptr, pixels, kFrameWidth * 4);
 
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
@@ -276,7 +271,7 @@ int InitLibrary() {
     w.nextFrame = {};
     w.fastPresents = 0;
 
-    plat::BackBuffer();  // the back buffer exists from here on
+    plat::MakeBackBuffer();  // the back buffer exists from here on
     ClearScreen();
     if (!options.rasterise) SetRasterising(false);
 

@@ -17,7 +17,6 @@
 #include "app/save_paths.h"
 #include "archive/archive_fs.h"
 #include "platform/draw/bands.h"
-#include "platform/draw/draw_record.h"
 #include "platform/system/files.h"
 #include "platform/platform.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/draw/draw_record.h"
+#include "platform/platform.h"
 #include "platform/system/files.h"
 #include "tests/platform/draw/draw_helpers.h"
 

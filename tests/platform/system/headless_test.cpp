@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/draw/draw_record.h"
 #include "platform/platform.h"
 #include "platform/system/sys_internal.h"
 
