@@ -65,10 +65,11 @@ std::vector<std::string> DataFolderCandidates(const std::string& programDir) {
                                 std::getenv("XDG_DATA_DIRS"));
 }
 
-std::string FindDataFolder(const std::vector<std::string>& candidates, const std::string& marker) {
-    for (const std::string& folder : candidates) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(folder + marker, ec)) return folder;
-    }
+std::string FindDataFolder(const std::vector<std::string>& candidates, const std::vector<std::string>& markers) {
+    for (const std::string& folder : candidates)
+        for (const std::string& marker : markers) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(folder + marker, ec)) return folder;
+        }
     return "";
 }

@@ -31,6 +31,7 @@ std::vector<std::string> DataFolderCandidates(const std::string& programDir, con
 // The same from the environment.
 std::vector<std::string> DataFolderCandidates(const std::string& programDir);
 
-// The first of `candidates` that holds the file `marker` (one of the
-// game's archives); "" when none does.
-std::string FindDataFolder(const std::vector<std::string>& candidates, const std::string& marker);
+// The first of `candidates` that holds one of the files `markers` (the
+// game's archives: a folder missing some of them is still the game's, and
+// start-up names what it misses); "" when none does.
+std::string FindDataFolder(const std::vector<std::string>& candidates, const std::vector<std::string>& markers);

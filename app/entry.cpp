@@ -225,13 +225,15 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
     SetLogOutput(0);
     if (InitLibrary() == -1) return -1;
     // The archives, CharaGraph/ and data/ are found in the first of the
-    // data folders that holds the game's archives (beside the program
+    // data folders that holds any of the game's archives (beside the program
     // first; app/data_folders.h), then in the working directory. With none,
     // they are looked for beside the program, and start-up names what is
     // missing there.
     const std::string programDir = plat::ProgramDir();
     const std::vector<std::string> dataFolders = DataFolderCandidates(programDir);
-    const std::string dataFolder = FindDataFolder(dataFolders, GAME_ARCHIVES[0].name);
+    std::vector<std::string> archives;
+    for (const ArchiveRow& row : GAME_ARCHIVES) archives.push_back(row.name);
+    const std::string dataFolder = FindDataFolder(dataFolders, archives);
     const bool dataBesideProgram = dataFolder.empty() || (!programDir.empty() && dataFolder == dataFolders.front());
     plat::SetAssetDir(dataFolder.empty() ? programDir : dataFolder);
     InitArchiveFileSystem();

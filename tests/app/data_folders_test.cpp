@@ -44,20 +44,23 @@ TEST(DataFolders, AreLookedForBesideTheProgramThenInTheInstallThenInTheDesktopsF
     EXPECT_EQ(PlayerDataFolder("x", "/home/p"), "/home/p/.local/share/treedungeon/");
 }
 
-TEST(DataFolders, TheFirstThatHoldsTheArchiveIsTheGamesData) {
+TEST(DataFolders, TheFirstThatHoldsAnArchiveIsTheGamesData) {
     const fs::path root = fs::temp_directory_path() / ("data_folders_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     for (const char* folder : {"program", "share", "system"}) fs::create_directories(root / folder);
     // A folder holding the archive's name as a folder does not hold it.
     fs::create_directories(root / "program" / "IMG1.DXA");
-    std::ofstream(root / "share" / "IMG1.DXA") << "archive";
+    // The install's folder lacks an archive: it is still the game's.
+    std::ofstream(root / "share" / "BGM4.DXA") << "archive";
     std::ofstream(root / "system" / "IMG1.DXA") << "archive";
     const std::string program = (root / "program").string() + "/", share = (root / "share").string() + "/",
                       system = (root / "system").string() + "/", missing = (root / "missing").string() + "/";
-    EXPECT_EQ(FindDataFolder({program, missing, share, system}, "IMG1.DXA"), share);
-    EXPECT_EQ(FindDataFolder({system, share}, "IMG1.DXA"), system);
-    EXPECT_EQ(FindDataFolder({program, missing}, "IMG1.DXA"), "");
-    EXPECT_EQ(FindDataFolder({}, "IMG1.DXA"), "");
+    const std::vector<std::string> archives = {"IMG1.DXA", "BGM4.DXA"};
+    EXPECT_EQ(FindDataFolder({program, missing, share, system}, archives), share);
+    EXPECT_EQ(FindDataFolder({system, share}, archives), system);
+    EXPECT_EQ(FindDataFolder({program, share}, {"IMG1.DXA"}), "");
+    EXPECT_EQ(FindDataFolder({program, missing}, archives), "");
+    EXPECT_EQ(FindDataFolder({}, archives), "");
     fs::remove_all(root);
 }
 

@@ -4,7 +4,8 @@
 # saves and explored maps in the player's data folder, writing nothing beside
 # the program nor in the folder it was started from. Then once more with the
 # prefix's share/ as the player's data folder (an install into ~/.local).
-#   cmake -DBUILD_DIR=... -DSCRATCH_DIR=... -DPROGRAM=treedungeon -P installed_game.cmake
+#   cmake -DBUILD_DIR=... -DSCRATCH_DIR=... -DPROGRAM=treedungeon -DICON_TOOL=.../desktop_icon
+#     -P installed_game.cmake
 set(prefix ${SCRATCH_DIR}/prefix)
 set(home ${SCRATCH_DIR}/home)
 set(elsewhere ${SCRATCH_DIR}/elsewhere)
@@ -29,6 +30,13 @@ endforeach()
 file(GLOB working_maps ${data}/data/OD0*.txt ${data}/data/OD1*.txt)
 if(working_maps)
   message(FATAL_ERROR "the install holds working explored maps: ${working_maps}")
+endif()
+# The icon is drawn alike on every run of its tool.
+execute_process(COMMAND ${ICON_TOOL} 256 ${SCRATCH_DIR}/icon.png RESULT_VARIABLE result)
+file(MD5 ${SCRATCH_DIR}/icon.png drawn)
+file(MD5 ${prefix}/share/icons/hicolor/256x256/apps/${PROGRAM}.png installed)
+if(NOT result EQUAL 0 OR NOT drawn STREQUAL installed)
+  message(FATAL_ERROR "the icon drawn again differs from the installed one")
 endif()
 file(STRINGS ${prefix}/share/applications/${PROGRAM}.desktop exec REGEX "^Exec=")
 if(NOT exec STREQUAL "Exec=${PROGRAM}")
