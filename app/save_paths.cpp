@@ -18,7 +18,7 @@ namespace {
 
 std::string g_root;
 // The root of the working explored maps: the save root, or the data home
-// when the program's folder cannot be written.
+// when the saves stay beside the program but its data/ cannot be written.
 std::string g_mapRoot;
 std::string g_saveFolderNote;
 
