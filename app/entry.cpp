@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/effect.h"
+#include "app/data_folders.h"
 #include "app/save_paths.h"
 #include "app/start.h"
 #include "app/system.h"
@@ -21,7 +22,7 @@
 #include "events/event_list.h"
 #include "party/menu.h"
 #include "party/party.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "platform/platform.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
@@ -223,9 +224,18 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
     SetScreenMode(800, 600, 32, 60);
     SetLogOutput(0);
     if (InitLibrary() == -1) return -1;
-    // The archives, CharaGraph/ and data/ are found beside the program
-    // first, then in the working directory.
-    plat::SetAssetDir(plat::ProgramDir());
+    // The archives, CharaGraph/ and data/ are found in the first of the
+    // data folders that holds any of the game's archives (beside the program
+    // first; app/data_folders.h), then in the working directory. With none,
+    // they are looked for beside the program, and start-up names what is
+    // missing there.
+    const std::string programDir = plat::ProgramDir();
+    const std::vector<std::string> dataFolders = DataFolderCandidates(programDir);
+    std::vector<std::string> archives;
+    for (const ArchiveRow& row : GAME_ARCHIVES) archives.push_back(row.name);
+    const std::string dataFolder = FindDataFolder(dataFolders, archives);
+    const bool dataBesideProgram = dataFolder.empty() || (!programDir.empty() && dataFolder == dataFolders.front());
+    plat::SetAssetDir(dataFolder.empty() ? programDir : dataFolder);
     InitArchiveFileSystem();
     SetArchiveKeyString(ARCHIVE_KEY_STRING);
     SetDrawInterpolation(1);
@@ -265,7 +275,10 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
     }
 
     if (resolveSaveRoot) {
-        ResolveSaveRoot();
+        // An installed game keeps its saves and explored maps in the
+        // player's data folder, not in the folder of the program.
+        if (dataBesideProgram) ResolveSaveRoot();
+        else ResolveSaveRootInDataHome();
         if (!SaveFolderNote().empty()) std::fprintf(stderr, "%s\n", SaveFolderNote().c_str());
     }
     // The pictures the objects load are decoded when first drawn: most

@@ -2,26 +2,23 @@
 #include "app/save_paths.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "app/data_folders.h"
 #include "app/save_io.h"
 #include "app/system.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The game's folder in the per-user data home.
-constexpr const char* kDataHomeFolder = "treedungeon";
-
 std::string g_root;
 // The root of the working explored maps: the save root, or the data home
-// when the program's folder cannot be written.
+// when the saves stay beside the program but its data/ cannot be written.
 std::string g_mapRoot;
 std::string g_saveFolderNote;
 
@@ -77,17 +74,7 @@ RootAccess PrepareRoot(const fs::path& root) {
 }
 
 // The game's folder in the per-user data home.
-fs::path DataHome() {
-    fs::path base;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home && home[0] ? home : ".") / ".local" / "share";
-    }
-    return base / kDataHomeFolder;
-}
+fs::path DataHome() { return fs::path(PlayerDataFolder()); }
 
 // Whether a folder holds nothing but leftovers of cut writes.
 bool HoldsNoFile(const fs::path& dir) {
@@ -182,6 +169,15 @@ void ResolveSaveRootBeside(const std::string& programDir) {
             g_root = g_mapRoot;
         }
     }
+    MakeSlotFolders();
+}
+
+void ResolveSaveRootInDataHome() {
+    g_saveFolderNote.clear();
+    const fs::path home = DataHome();
+    PrepareRoot(home);
+    g_mapRoot = WithSlash(home.string());
+    g_root = g_mapRoot;
     MakeSlotFolders();
 }
 

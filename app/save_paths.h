@@ -2,9 +2,11 @@
 // explored maps.
 //
 // Every such file lives under "save/" or "data/" in the game's save root.
-// The root is the program's own folder when it can be written to; otherwise
-// it is the game's folder in the per-user XDG data home ($XDG_DATA_HOME, or
-// ~/.local/share, followed by "treedungeon"). The root is a path prefix: the
+// The root is the program's own folder when the game's data lies there and
+// it can be written to; otherwise (an installed game, whose data lies in a
+// share/ folder, or a folder that cannot be written) it is the game's folder
+// in the per-user XDG data home ($XDG_DATA_HOME, or ~/.local/share, followed
+// by "treedungeon"; app/data_folders.h). The root is a path prefix: the
 // working directory is never changed.
 #pragma once
 
@@ -17,6 +19,9 @@
 void ResolveSaveRoot();
 // The same with the program's folder given ("" for the working directory).
 void ResolveSaveRootBeside(const std::string& programDir);
+// The save root of an installed game, whose data does not lie beside the
+// program: the data home whether the program's folder can be written or not.
+void ResolveSaveRootInDataHome();
 
 // With true, keeps every file under the save root in memory from now on
 // instead of on disk (the fuzz target loads slots without any disk

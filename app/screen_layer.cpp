@@ -1,6 +1,5 @@
 #include "app/screen_layer.h"
 
-#include "platform/draw_record.h"
 #include "platform/platform.h"
 
 bool PictureCoversScreen(int picture, int left, int top) {

@@ -9,7 +9,7 @@
 
 #include "archive/archive_key.h"
 #include "archive/lz.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 constexpr uint16_t ARCHIVE_MAGIC = 0x5844;  // "DX"
 constexpr int ARCHIVE_NEWEST_VERSION = 6;

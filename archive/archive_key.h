@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 constexpr int ARCHIVE_KEY_BYTES = 12;
 

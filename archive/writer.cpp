@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "archive/archive.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

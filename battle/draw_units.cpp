@@ -6,7 +6,6 @@
 #include "battle/battle.h"
 #include "battle/draw_common.h"
 #include "party/party.h"
-#include "platform/draw_record.h"
 #include "platform/platform.h"
 
 using namespace battle_draw;

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "app/effect.h"
-#include "platform/bands.h"
-#include "platform/draw_queue.h"
+#include "platform/draw/bands.h"
+#include "platform/draw/draw_queue.h"
 #include "platform/platform.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "bench/frames.h"
-#include "platform/draw_record.h"
 #include "platform/platform.h"
 
 namespace bench {

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/internal.h"
+#include "platform/draw/internal.h"
 
 namespace bench {
 

@@ -71,9 +71,8 @@
 #include "app/save_paths.h"
 #include "app/start.h"
 #include "app/system.h"
-#include "platform/bands.h"
-#include "platform/draw_record.h"
-#include "platform/internal.h"
+#include "platform/draw/bands.h"
+#include "platform/draw/internal.h"
 #include "platform/platform.h"
 
 namespace {

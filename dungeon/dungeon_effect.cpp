@@ -5,7 +5,6 @@
 
 #include "app/system.h"
 #include "dungeon/dungeon.h"
-#include "platform/draw_record.h"
 #include "platform/platform.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "events/event.h"
 #include "events/event_list.h"
 #include "party/party.h"
-#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "town/town.h"
 

@@ -11,7 +11,7 @@
 
 #include "archive/archive.h"
 #include "archive/archive_fs.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "platform/platform.h"
 
 namespace {

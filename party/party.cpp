@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "platform/platform.h"
 #include "tables/character.h"
 #include "tables/class_skill.h"

@@ -5,17 +5,17 @@
 
 #include <cstdint>
 
+#include "tables/character.h"
+
 class CSystem;
 class CTown;
 class CMenu;
 class CClassSkill;
 class CEquipList;
-class CCharacter;
 
 constexpr int PREVIEW_RECORD = 99;
-constexpr int CHARACTER_RECORD_COUNT = 100;
 
-class CParty {
+class CParty final : public RecordParty {
 public:
     // Links, written by the program entry.
     CSystem* system = nullptr;
@@ -102,10 +102,15 @@ public:
     CParty(const CParty&) = delete;
     CParty& operator=(const CParty&) = delete;
 
+    // What the tables read of the party.
+    CClassSkill* SkillTable() override { return classSkill; }
+    CEquipList* ItemTable() override { return equipList; }
+    CCharacter* Record(int number) override { return characters[number]; }
+
     // Queries.
     int IsEquipped(int n, int itemId);
     int GetPosition(int n);
-    int GetSkillLevel(int n, int skillId);
+    int GetSkillLevel(int n, int skillId) override;
     int GetBestSkillLevel(int skillId);
     int GetBestFrontSkillLevel(int skillId);
     int SumBonusPoints(int n);

@@ -3,7 +3,6 @@
 
 #include "app/system.h"
 #include "party/party.h"
-#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "tables/character.h"
 

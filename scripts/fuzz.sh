@@ -24,7 +24,7 @@ if ! command -v clang++ >/dev/null 2>&1 || ! ls /usr/lib/llvm-*/lib/clang/*/lib/
 fi
 
 mkdir -p "$out/corpus_archive" "$out/corpus_lz"
-sources=(archive/*.cpp platform/files.cpp platform/streams.cpp platform/codepage.cpp)
+sources=(archive/*.cpp platform/system/files.cpp platform/system/streams.cpp platform/system/codepage.cpp)
 libraries=(-lz)  # the archives' checksums
 # The game's own warnings; GAME_WERROR=ON (set by CI) makes them errors.
 warnings=(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)

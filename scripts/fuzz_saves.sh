@@ -66,7 +66,7 @@ if [ "$build_only" = 1 ]; then
   declare -A batch_of=()
   for src in "${sources[@]}"; do
     dir="$(dirname "$src")"
-    if [ "$dir" = platform ]; then
+    if [ "$dir" = platform ] || [[ "$dir" == platform/* ]]; then
       unit="$out/unity/platform.cpp"
       [ -f "$unit" ] || grouped+=("$unit")
       echo "#include \"$root/$src\"" >> "$unit"

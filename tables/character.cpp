@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "party/party.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "platform/platform.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
@@ -24,7 +23,7 @@ int64_t TruncToInt64(double v) {
 
 }  // namespace
 
-CCharacter::CCharacter(int32_t number_, CParty* party_) {
+CCharacter::CCharacter(int32_t number_, RecordParty* party_) {
     std::memset(static_cast<void*>(this), 0, sizeof(*this));
     party = party_;
     number = number_;
@@ -226,12 +225,12 @@ CCharacter* CCharacter::RecomputeStats(int32_t restore) {
     SetSubclassSkills(subclass);
     ApplyLevelBonus(statEffective[STAT_MAX_MP]);
     ApplyBoostItems();
-    CClassSkill* table = party != nullptr ? party->classSkill : nullptr;
+    CClassSkill* table = party != nullptr ? party->SkillTable() : nullptr;
     if (table != nullptr) {
         for (int i = 0; i < SKILL_SLOT_COUNT; ++i)
             if (skills[i].id != 0) table->ApplySkill(number, skills[i].id, skills[i].level);
     }
-    CEquipList* items = party != nullptr ? party->equipList : nullptr;
+    CEquipList* items = party != nullptr ? party->ItemTable() : nullptr;
     if (items != nullptr) {
         bool twice = party->GetSkillLevel(number, 257) > 0;
         bool thrice = party->GetSkillLevel(number, 359) > 0;

@@ -4,7 +4,25 @@
 
 #include <cstdint>
 
-class CParty;
+class CCharacter;
+class CClassSkill;
+class CEquipList;
+
+// The party a record belongs to, as the tables see it: the skill and item
+// tables, the records by number and the level of a skill the party counts
+// for a record (0 for a record that has not joined). The party
+// (party/party.h) is one; the tables know no more of it.
+class RecordParty {
+public:
+    virtual ~RecordParty() = default;
+    virtual CClassSkill* SkillTable() = 0;
+    virtual CEquipList* ItemTable() = 0;
+    virtual CCharacter* Record(int number) = 0;
+    virtual int GetSkillLevel(int number, int skillId) = 0;
+};
+
+// Records by number 0-99, as the party holds them.
+constexpr int CHARACTER_RECORD_COUNT = 100;
 
 // Indexes of the 27 character statistics.
 enum StatIndex : int {
@@ -34,7 +52,7 @@ struct SkillSlot {
 
 class CCharacter {
 public:
-    CParty* party;
+    RecordParty* party;
     char fullName[128];
     char shortName[128];
     int32_t number;
@@ -68,7 +86,7 @@ public:
     int32_t portraitSmall;
     int32_t portraitTiny;
 
-    CCharacter(int32_t number, CParty* party);
+    CCharacter(int32_t number, RecordParty* party);
 
     // Rebuilds the four layers and the effective statistics; restore 1 also
     // fills MP and TP.

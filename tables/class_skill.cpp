@@ -1,7 +1,6 @@
 // The skill table and the statistic effects of learned skills.
 #include "tables/class_skill.h"
 
-#include "party/party.h"
 #include "tables/character.h"
 
 namespace {
@@ -80,7 +79,7 @@ CClassSkill::CClassSkill() {
 
 void CClassSkill::ApplySkill(int32_t number, int32_t id, int32_t L) {
     if (number <= 0 || number >= CHARACTER_RECORD_COUNT || party == nullptr) return;
-    CCharacter* c = party->characters[number];
+    CCharacter* c = party->Record(number);
     if (c == nullptr) return;
     int64_t* base = c->statBase;
     int64_t* flat = c->statFlat;

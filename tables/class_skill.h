@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class CParty;
+class RecordParty;
 
 constexpr int SKILL_ID_COUNT = 2000;
 
@@ -14,7 +14,7 @@ const char* SkillTableName(int id);
 
 class CClassSkill {
 public:
-    CParty* party = nullptr;
+    RecordParty* party = nullptr;
     const char* name[SKILL_ID_COUNT];
     const char* description[4][SKILL_ID_COUNT];
 

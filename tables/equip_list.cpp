@@ -1,7 +1,6 @@
 // The item table and the equipment bonuses it adds to a character.
 #include "tables/equip_list.h"
 
-#include "party/party.h"
 #include "tables/character.h"
 
 namespace {
@@ -107,7 +106,7 @@ CEquipList::CEquipList() {
 void CEquipList::ApplyEquipment(int32_t characterNumber, int32_t itemId, int32_t level) {
     if (party == nullptr || characterNumber < 0 || characterNumber >= CHARACTER_RECORD_COUNT) return;
     if (itemId < 1 || itemId >= ITEM_ID_COUNT) return;
-    CCharacter* c = party->characters[characterNumber];
+    CCharacter* c = party->Record(characterNumber);
     if (c == nullptr) return;
 
     double factor = static_cast<double>(upgradePercent[itemId]) * static_cast<double>(level) + 100.0;

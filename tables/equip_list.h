@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-class CParty;
+class RecordParty;
 
 constexpr int ITEM_ID_COUNT = 2000;
 
@@ -16,7 +16,7 @@ constexpr int ITEM_SPECIAL_FIRST = 801, ITEM_SPECIAL_LAST = 1000;
 
 class CEquipList {
 public:
-    CParty* party = nullptr;
+    RecordParty* party = nullptr;
     const char* names[ITEM_ID_COUNT];
     const char* descriptionLines[4][ITEM_ID_COUNT];
 

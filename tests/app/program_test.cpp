@@ -20,12 +20,15 @@ struct Outcome {
 
 fs::path GameBinary() { return fs::path(TEST_BINARY_DIR) / "bin" / "game"; }
 
-// `before`: shell commands run first (limits of the run).
+// `before`: shell commands run first (limits of the run). The desktop's
+// data folders are folders of the test's own that hold nothing, so that a
+// game installed on the machine is not found in them.
 Outcome RunGame(const fs::path& directory, const std::string& arguments, const fs::path& binary = GameBinary(),
                 const std::string& before = "") {
-    const std::string command = "cd '" + directory.string() + "' && " + before +
-                                "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + binary.string() + "' " + arguments +
-                                " 2>&1";
+    const std::string noData = (directory / "no-data-folder").string();
+    const std::string command = "cd '" + directory.string() + "' && " + before + "XDG_DATA_HOME='" + noData +
+                                "' XDG_DATA_DIRS='" + noData + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                                binary.string() + "' " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/screen_layer.h"
-#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "tests/support/headless_platform.h"
 #include "tests/support/picture_scope.h"

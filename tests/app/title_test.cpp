@@ -12,7 +12,7 @@
 #include "app_test_support.h"
 #include "party/menu.h"
 #include "platform/platform.h"
-#include "platform/sys_internal.h"
+#include "platform/system/sys_internal.h"
 #include "town/town.h"
 #include "tests/support/headless_platform.h"
 #include "tests/support/picture_scope.h"

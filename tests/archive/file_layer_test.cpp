@@ -7,7 +7,7 @@
 #include "archive/archive_fs.h"
 #include "archive/writer.h"
 #include "archive_test_util.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "archive/writer.h"
 #include "archive_test_util.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "enemies/enemy_factory.h"
-#include "platform/draw_record.h"
+#include "platform/platform.h"
 #include "tests/present_fixture/fixture.h"
 
 using namespace fixture;

@@ -7,7 +7,6 @@
 #include <set>
 #include <vector>
 
-#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "tests/support/spells/spell_harness.h"
 #include "spells/basic/basic_actions.h"

@@ -16,9 +16,8 @@
 
 #include "app/save_paths.h"
 #include "archive/archive_fs.h"
-#include "platform/bands.h"
-#include "platform/draw_record.h"
-#include "platform/files.h"
+#include "platform/draw/bands.h"
+#include "platform/system/files.h"
 #include "platform/platform.h"
 
 namespace test_support {

@@ -9,7 +9,6 @@
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
-#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "tables/equip_list.h"
 #include "tests/support/headless_platform.h"

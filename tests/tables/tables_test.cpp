@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fixture.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "platform/platform.h"
 
 namespace {

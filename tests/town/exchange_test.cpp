@@ -3,7 +3,7 @@
 #include <iterator>
 #include <set>
 
-#include "platform/draw_record.h"
+#include "platform/platform.h"
 #include "town_fixture.h"
 
 namespace town_test {

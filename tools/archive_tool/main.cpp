@@ -19,7 +19,7 @@
 
 #include "archive/archive.h"
 #include "archive/writer.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "platform/platform.h"
 
 #ifndef ARCHIVE_KEY_STRING

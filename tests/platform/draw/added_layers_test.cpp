@@ -1,8 +1,8 @@
 // Pictures added stretched in one call.
 #include <vector>
 
-#include "platform/bands.h"
-#include "platform/internal.h"
+#include "platform/draw/bands.h"
+#include "platform/draw/internal.h"
 
 #include "tests/platform/draw/simd_scenes.h"
 

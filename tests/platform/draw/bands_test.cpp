@@ -1,7 +1,7 @@
 // Draws and filters split into bands of rows on several threads.
 #include <vector>
 
-#include "platform/bands.h"
+#include "platform/draw/bands.h"
 
 #include "tests/platform/draw/simd_scenes.h"
 

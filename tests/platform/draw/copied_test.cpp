@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bands.h"
-#include "platform/draw_internal.h"
+#include "platform/draw/bands.h"
+#include "platform/draw/draw_internal.h"
 #include "tests/platform/draw/draw_helpers.h"
 
 namespace copied_samples {

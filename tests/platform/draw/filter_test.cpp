@@ -1,5 +1,5 @@
 // Levels, Gaussian blur and down-scaling.
-#include "platform/internal.h"
+#include "platform/draw/internal.h"
 #include "tests/platform/draw/draw_helpers.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/internal.h"
+#include "platform/draw/internal.h"
 #if defined(__x86_64__)
-#include "platform/draw_samplers.h"
+#include "platform/draw/draw_samplers.h"
 #endif
 
 #include "tests/platform/draw/simd_scenes.h"

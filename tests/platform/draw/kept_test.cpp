@@ -13,9 +13,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/bands.h"
-#include "platform/draw_internal.h"
-#include "platform/draw_queue.h"
+#include "platform/draw/bands.h"
+#include "platform/draw/draw_internal.h"
+#include "platform/draw/draw_queue.h"
 #include "tests/platform/draw/draw_helpers.h"
 
 namespace kept_samples {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/draw_record.h"
-#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/system/files.h"
 #include "tests/platform/draw/draw_helpers.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/bands.h"
-#include "platform/draw_internal.h"
-#include "platform/internal.h"
+#include "platform/draw/bands.h"
+#include "platform/draw/draw_internal.h"
+#include "platform/draw/internal.h"
 #include "tests/platform/draw/draw_helpers.h"
 
 namespace magnified_draws {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "platform/draw_record.h"
+#include "platform/platform.h"
 #include "tests/platform/draw/draw_helpers.h"
 
 namespace no_raster {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/draw_internal.h"
-#include "platform/internal.h"
+#include "platform/draw/draw_internal.h"
+#include "platform/draw/internal.h"
 
 #include "tests/platform/draw/simd_scenes.h"
 

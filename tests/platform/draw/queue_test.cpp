@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/bands.h"
-#include "platform/draw_queue.h"
+#include "platform/draw/bands.h"
+#include "platform/draw/draw_queue.h"
 #include "tests/platform/draw/draw_helpers.h"
 
 namespace draw_queue {

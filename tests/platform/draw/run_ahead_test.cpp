@@ -14,9 +14,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/bands.h"
-#include "platform/draw_internal.h"
-#include "platform/draw_queue.h"
+#include "platform/draw/bands.h"
+#include "platform/draw/draw_internal.h"
+#include "platform/draw/draw_queue.h"
 #include "tests/platform/draw/draw_helpers.h"
 
 namespace run_ahead {

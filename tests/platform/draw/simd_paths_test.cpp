@@ -9,8 +9,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/draw_internal.h"
-#include "platform/internal.h"
+#include "platform/draw/draw_internal.h"
+#include "platform/draw/internal.h"
 #include "tests/platform/draw/simd_scenes.h"
 
 namespace simd_paths {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/draw_internal.h"
+#include "platform/draw/draw_internal.h"
 #include "tests/platform/draw/draw_helpers.h"
 
 namespace skips {

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "app/system.h"
-#include "platform/draw_record.h"
 #include "platform/platform.h"
 #include "tests/support/spells/set_checks.h"
 #include "tests/support/draw_calls.h"

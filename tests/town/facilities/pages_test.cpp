@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "facility_fixture.h"
-#include "platform/draw_record.h"
+#include "platform/platform.h"
 #include "tests/support/headless_platform.h"
 
 namespace facility_test {

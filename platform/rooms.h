@@ -1,0 +1,33 @@
+// What each of the platform's two rooms offers the other, and nothing more:
+// the compositor (platform/draw/) and the system part (platform/system/)
+// reach each other only through this header and the public platform.h,
+// never through each other's internal headers. Never included by game code.
+#pragma once
+
+#include <cstdint>
+
+namespace plat {
+
+// ------------------------------------------ offered by the compositor
+// Makes the 800 x 600 back buffer (InitLibrary); nothing once it is made.
+void MakeBackBuffer();
+// Runs every queued draw: what a caller reads or shows of the pixels from
+// then on is the frame as drawn (see platform/draw/draw_queue.h).
+void FinishDraws();
+// The back buffer's pixels once every queued draw has run, for showing the
+// frame: 800 x 600, rows of 800 premultiplied 0xAARRGGBB pixels; nullptr
+// when the back buffer is not that size.
+const uint32_t* FramePixels();
+// Ends the draw record's current frame (PresentScreen).
+void EndRecordFrame();
+
+// --------------------------------------------- offered by the system
+// Says once per path that a picture or sound the game asked for is not in
+// the archive that should hold it (kind: "picture", "sound"; use: "shown",
+// "played"); a plain file outside the archives, which the player may leave
+// out, is passed over in silence, as everything is before the library is up
+// (a tool that builds objects for their data alone). -1, what the loader
+// then gives.
+int NotFound(const char* sjisPath, const char* kind, const char* use);
+
+}  // namespace plat

@@ -1,0 +1,276 @@
+// Options of a run from the command line, the key script, and the frame
+// counter. Frames are numbered from 1: the first frame the program builds
+// is frame 1, and it is the first one PresentScreen counts.
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/platform.h"
+#include "platform/system/sys_internal.h"
+
+namespace {
+
+RunOptions& Options() {
+    static RunOptions options;
+    return options;
+}
+
+int g_frameCount = 0;
+
+const char kUsage[] =
+    "Options:\n"
+    "  --headless          run with no window and no audio device\n"
+    "  --frames N          stop after N frames (frames are numbered from 1)\n"
+    "  --seed N            seed of the random generator (0..4294967295)\n"
+    "  --keys FILE         key script: one span per line, \"FIRST LAST KEY...\";\n"
+    "                      the keys are held on frames FIRST..LAST inclusive.\n"
+    "                      Keys: UP DOWN LEFT RIGHT Z X C A S, any letter or\n"
+    "                      digit, ESCAPE RETURN SPACE NUMPAD2 NUMPAD4 NUMPAD6\n"
+    "                      NUMPAD8. '#' starts a comment.\n"
+    "  --capture N=PATH    write frame N to the PNG file PATH (repeatable)\n"
+    "  --no-raster         with --headless: check and count every draw call\n"
+    "                      but write no pixels (no --capture then)\n"
+    "  --start SCENE       start a new game in a scene instead of the title:\n"
+    "                        battle:ID[:VARIANT][,ID[:VARIANT]...]  a random\n"
+    "                          encounter on floor 1 against up to five enemy\n"
+    "                          ids (variant 1 unless given)\n"
+    "                        floor:N[:X:Y]  the party on floor N, at the floor's\n"
+    "                          arrival cell or at cell X,Y\n"
+    "                        corridor:DEPTH  the party in the endless corridor\n"
+    "                          at that depth (1-9999), as the deep hole sends it\n"
+    "                        event:N  event N run as the game starts it: town\n"
+    "                          events 30-71 from the town, the others from the\n"
+    "                          dungeon, on the cell of the floor that holds it\n"
+    "                        town  the town, as a new game enters it\n"
+    "  --party LIST[:LEVEL]\n"
+    "                      the party for --start: roster numbers 1-56 joined\n"
+    "                      into the formation in order (front row first, up\n"
+    "                      to 12), raised to LEVEL when given; default: the\n"
+    "                      new game's party at its level\n"
+    "  --cast SPELL        with --start battle: the first party member acts\n"
+    "                      first, with action id SPELL (enemy skills too);\n"
+    "                      stderr and --state-out say whether it was cast\n"
+    "  --flags N=V[,N=V...]\n"
+    "                      with --start: event flag N (0-9999) is V (0-2)\n"
+    "                      when the game starts, before its first scene\n"
+    "  --items ID[:COUNT][,...]\n"
+    "                      with --start: the party holds COUNT (default 1,\n"
+    "                      0-9999) of item ID (1-1999), as if found\n"
+    "  --state-out FILE    write a JSON summary of the state at the end of the\n"
+    "                      run: scene, sub-state, floor and cell, the party's\n"
+    "                      HP, MP and TP, the result of the last battle, the\n"
+    "                      frames run and the event flags that changed\n"
+    "  --help              show this text\n";
+
+bool ParseInt64(const std::string& text, long long minValue, long long maxValue, long long& value) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0') return false;
+    if (v < minValue || v > maxValue) return false;
+    value = v;
+    return true;
+}
+
+// The whole file, or what is wrong with it ("" when read). A folder opens
+// but holds no text: it is not taken for an empty script.
+std::string ReadWholeFile(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "it cannot be opened";
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return "it cannot be read";
+    text = ss.str();
+    return "";
+}
+
+}  // namespace
+
+int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out) {
+    RunOptions result;
+    out.clear();
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i] ? argv[i] : "";
+        std::string value;
+        bool hasInlineValue = false;
+        if (arg.rfind("--", 0) == 0) {
+            size_t eq = arg.find('=');
+            if (eq != std::string::npos) {
+                // --frames=60 style; a --capture value keeps its own '='.
+                std::string name = arg.substr(0, eq);
+                if (name == "--frames" || name == "--seed" || name == "--keys" || name == "--capture" ||
+                    name == "--start" || name == "--party" || name == "--cast" || name == "--state-out" ||
+                    name == "--flags" || name == "--items") {
+                    value = arg.substr(eq + 1);
+                    arg = name;
+                    hasInlineValue = true;
+                }
+            }
+        }
+        auto takeValue = [&](std::string& v) -> bool {
+            if (hasInlineValue) {
+                v = value;
+                return true;
+            }
+            if (i + 1 >= argc || argv[i + 1] == nullptr) {
+                out = "missing value after " + arg + "\n" + kUsage;
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+
+        if (arg == "--help" || arg == "-h") {
+            out = kUsage;
+            return 1;
+        } else if (arg == "--headless") {
+            result.headless = true;
+        } else if (arg == "--no-raster") {
+            result.rasterise = false;
+        } else if (arg == "--frames") {
+            std::string v;
+            if (!takeValue(v)) return -1;
+            long long n = 0;
+            if (!ParseInt64(v, 1, INT_MAX, n)) {
+                out = "--frames needs a positive number, not '" + v + "'\n";
+                return -1;
+            }
+            result.frames = static_cast<int>(n);
+        } else if (arg == "--seed") {
+            std::string v;
+            if (!takeValue(v)) return -1;
+            long long n = 0;
+            if (!ParseInt64(v, 0, 0xFFFFFFFFLL, n)) {
+                out = "--seed needs a number 0..4294967295, not '" + v + "'\n";
+                return -1;
+            }
+            result.seedGiven = true;
+            result.seed = static_cast<uint32_t>(n);
+        } else if (arg == "--keys") {
+            std::string v;
+            if (!takeValue(v)) return -1;
+            std::string text;
+            const std::string unread = ReadWholeFile(v, text);
+            if (!unread.empty()) {
+                out = "cannot read key script '" + v + "': " + unread + "\n";
+                return -1;
+            }
+            std::string error;
+            std::vector<KeySpan> spans;
+            if (!ParseKeyScript(text, spans, error)) {
+                out = v + ": " + error + "\n";
+                return -1;
+            }
+            result.keySpans.insert(result.keySpans.end(), spans.begin(), spans.end());
+        } else if (arg == "--capture") {
+            std::string v;
+            if (!takeValue(v)) return -1;
+            size_t eq = v.find('=');
+            long long n = 0;
+            if (eq == std::string::npos || !ParseInt64(v.substr(0, eq), 1, INT_MAX, n) ||
+                eq + 1 >= v.size()) {
+                out = "--capture needs N=PATH.png with N >= 1, not '" + v + "'\n";
+                return -1;
+            }
+            result.captures.push_back(CaptureRequest{static_cast<int>(n), v.substr(eq + 1)});
+        } else if (arg == "--start" || arg == "--party" || arg == "--cast" || arg == "--state-out" ||
+                   arg == "--flags" || arg == "--items") {
+            std::string v;
+            if (!takeValue(v)) return -1;
+            if (v.empty()) {
+                out = arg + " needs a value\n";
+                return -1;
+            }
+            std::string& field = arg == "--start"   ? result.start
+                                 : arg == "--party" ? result.party
+                                 : arg == "--cast"  ? result.cast
+                                 : arg == "--flags" ? result.flags
+                                 : arg == "--items" ? result.items
+                                                    : result.stateOut;
+            if (!field.empty()) {
+                out = arg + " given twice\n";
+                return -1;
+            }
+            field = v;
+        } else {
+            out = "unknown argument '" + arg + "'\n" + kUsage;
+            return -1;
+        }
+    }
+    if (!result.rasterise && !result.headless) {
+        out = "--no-raster needs --headless\n";
+        return -1;
+    }
+    if (!result.rasterise && !result.captures.empty()) {
+        out = "--capture needs the pixels that --no-raster leaves out\n";
+        return -1;
+    }
+    for (const CaptureRequest& capture : result.captures) {
+        if (result.frames > 0 && capture.frame > result.frames) {
+            out = "--capture " + std::to_string(capture.frame) + "=" + capture.path +
+                  " is past the last frame (--frames " + std::to_string(result.frames) + ")\n";
+            return -1;
+        }
+    }
+    options = std::move(result);
+    return 0;
+}
+
+bool ParseKeyScript(const std::string& text, std::vector<KeySpan>& spans, std::string& error) {
+    std::vector<KeySpan> parsed;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> tokens;
+        std::string word;
+        while (words >> word) tokens.push_back(word);
+        if (tokens.empty()) continue;
+
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNumber) + ": " + why;
+            return false;
+        };
+        if (tokens.size() < 3) return fail("expected FIRST LAST KEY...");
+        long long first = 0, last = 0;
+        if (!ParseInt64(tokens[0], 1, INT_MAX, first)) return fail("bad first frame '" + tokens[0] + "'");
+        if (!ParseInt64(tokens[1], 1, INT_MAX, last)) return fail("bad last frame '" + tokens[1] + "'");
+        if (last < first) return fail("last frame before first frame");
+        KeySpan span;
+        span.firstFrame = static_cast<int>(first);
+        span.lastFrame = static_cast<int>(last);
+        for (size_t k = 2; k < tokens.size(); ++k) {
+            if (ScanCodeForName(tokens[k]) < 0) return fail("unknown key '" + tokens[k] + "'");
+            span.keys.push_back(tokens[k]);
+        }
+        parsed.push_back(std::move(span));
+    }
+    spans = std::move(parsed);
+    error.clear();
+    return true;
+}
+
+void SetRunOptions(const RunOptions& options) {
+    Options() = options;
+    if (options.seedGiven) SeedRandom(options.seed);
+}
+
+const RunOptions& GetRunOptions() { return Options(); }
+
+int GetFrameCount() { return g_frameCount; }
+
+namespace plat {
+void ResetFrameCount() { g_frameCount = 0; }
+void CountPresentedFrame() { ++g_frameCount; }
+}  // namespace plat
