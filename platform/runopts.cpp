@@ -1,14 +1,14 @@
 // Options of a run from the command line, the key script, and the frame
 // counter. Frames are numbered from 1: the first frame the program builds
 // is frame 1, and it is the first one PresentScreen counts.
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <system_error>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/sys_internal.h"
 
@@ -77,17 +77,21 @@ bool ParseInt64(const std::string& text, long long minValue, long long maxValue,
     return true;
 }
 
-// The whole file, or what is wrong with it ("" when read). A folder opens
-// but holds no text: it is not taken for an empty script.
-std::string ReadWholeFile(const std::string& path, std::string& text) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "it cannot be opened";
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return "it cannot be read";
-    text = ss.str();
+// The largest key script read: a span a line, far more lines than any run
+// has frames.
+constexpr size_t kLargestKeyScript = 64u << 20;
+
+// The whole file, or what is wrong with it ("" when read). Only a regular
+// file of at most kLargestKeyScript bytes is a script: a folder is not an
+// empty one, and a pipe or a device, which may never end, is not read.
+std::string ReadKeyScript(const std::string& path, std::string& text) {
+    const plat::RegularFile opened = plat::OpenRegularFile(path.c_str());
+    if (opened.missing) return "it cannot be opened";
+    if (opened.fd < 0) return std::string("it is ") + opened.kind;
+    const bool read = plat::ReadAtMost(opened.fd, kLargestKeyScript + 1, text);
+    ::close(opened.fd);
+    if (!read) return "it cannot be read";
+    if (text.size() > kLargestKeyScript) return "it is larger than " + std::to_string(kLargestKeyScript >> 20) + " MiB";
     return "";
 }
 
@@ -157,7 +161,7 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             std::string v;
             if (!takeValue(v)) return -1;
             std::string text;
-            const std::string unread = ReadWholeFile(v, text);
+            const std::string unread = ReadKeyScript(v, text);
             if (!unread.empty()) {
                 out = "cannot read key script '" + v + "': " + unread + "\n";
                 return -1;
