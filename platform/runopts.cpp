@@ -1,6 +1,7 @@
 // Options of a run from the command line, the key script, and the frame
 // counter. Frames are numbered from 1: the first frame the program builds
 // is frame 1, and it is the first one PresentScreen counts.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -88,10 +89,17 @@ std::string ReadKeyScript(const std::string& path, std::string& text) {
     const plat::RegularFile opened = plat::OpenRegularFile(path.c_str());
     if (opened.missing) return "it cannot be opened";
     if (opened.fd < 0) return std::string("it is ") + opened.kind;
+    const std::string tooLarge = "it is larger than " + std::to_string(kLargestKeyScript >> 20) + " MiB";
+    struct stat st {};
+    if (::fstat(opened.fd, &st) == 0 && static_cast<uint64_t>(st.st_size) > kLargestKeyScript) {
+        ::close(opened.fd);
+        return tooLarge;
+    }
+    // Read to the bound whatever the size said: the file may grow meanwhile.
     const bool read = plat::ReadAtMost(opened.fd, kLargestKeyScript + 1, text);
     ::close(opened.fd);
     if (!read) return "it cannot be read";
-    if (text.size() > kLargestKeyScript) return "it is larger than " + std::to_string(kLargestKeyScript >> 20) + " MiB";
+    if (text.size() > kLargestKeyScript) return tooLarge;
     return "";
 }
 

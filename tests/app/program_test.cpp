@@ -87,6 +87,28 @@ TEST_F(ProgramTest, BadOptionExitsTwo) {
     EXPECT_NE(outcome.output.find("--no-such-option"), std::string::npos);
 }
 
+// A key script that is a device or a pipe, which may never end, is refused
+// at once with exit status 2, as a folder is; the pipe here is written
+// without end.
+TEST_F(ProgramTest, AKeyScriptThatNeverEndsExitsTwo) {
+    const struct {
+        const char* before;
+        const char* path;
+        const char* said;
+    } cases[] = {
+        {"", "/dev/zero", "it is a character device"},
+        {"", "/dev/urandom", "it is a character device"},
+        {"yes '1 1 Z' | ", "/dev/stdin", "it is a pipe"},
+        {"", ".", "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome =
+            RunGame(empty, std::string("--headless --frames 5 --keys ") + c.path, GameBinary(), c.before);
+        EXPECT_EQ(outcome.status, 2) << c.path;
+        EXPECT_EQ(outcome.output, "cannot read key script '" + std::string(c.path) + "': " + c.said + "\n");
+    }
+}
+
 TEST_F(ProgramTest, NoArchivesFailWithALineForEach) {
     // A copy of the program in a folder without archives, started there.
     const fs::path alone = empty / "game";
