@@ -219,7 +219,7 @@ TEST_F(TitleTest, TheLoadListReadsHeadersThatAreNotFilesAsEmptySlots) {
         }
         fs::create_directories(SlotDirPath(4));
         std::ofstream(SlotFilePath(4, "SHD01.ngd"), std::ios::binary) << std::string(1, '\1') + std::string(20, '\0');
-        test_support::PipeRelease release(headers);
+        test_support::PipeWatch watch(headers);
         testing::internal::CaptureStderr();
         ASSERT_EQ(title->menuCursor, 1) << k.label;
         Press(PAD_BUTTON1);  // load
@@ -242,6 +242,7 @@ TEST_F(TitleTest, TheLoadListReadsHeadersThatAreNotFilesAsEmptySlots) {
         for (const fs::path& header : headers)
             expected += header.string() + " is " + k.said + ", not a save file: it is read as a damaged file\n";
         EXPECT_EQ(said, expected) << k.label;
+        EXPECT_FALSE(watch.Freed()) << k.label << ": the list waited on a pipe";
     }
     SetSaveRoot(before);
     fs::remove_all(root);

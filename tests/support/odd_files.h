@@ -1,7 +1,7 @@
 // Things that are not regular files, put under a save file's name: a pipe
 // nobody writes, a folder and a link to a device that never ends. And a
-// watchdog that frees an open waiting on such a pipe, so that a reader that
-// waits fails its test rather than hangs it.
+// watch that frees a reader waiting on such a pipe and tells, so that a
+// reader that waits fails its test rather than hangs it.
 #pragma once
 
 #include <fcntl.h>
@@ -48,39 +48,44 @@ inline bool PutOddFile(const std::filesystem::path& path, OddFile kind) {
     return false;
 }
 
-// While in scope, from a few seconds on, opens and closes every pipe of
-// `paths` again and again: a reader blocked opening one (it waits for a
-// writer) is let through to the end of an empty pipe. A reader that never
-// waits is never touched.
-class PipeRelease {
+// While in scope, from two seconds on, watches the pipes of `paths`: a
+// reader blocked opening one (it waits for a writer) is let through to the
+// end of an empty pipe, and Freed() is true from then on. A reader that
+// opens a pipe without waiting and closes it is long gone by then.
+class PipeWatch {
 public:
-    explicit PipeRelease(std::vector<std::filesystem::path> paths)
+    explicit PipeWatch(std::vector<std::filesystem::path> paths)
         : paths_(std::move(paths)), thread_([this] { Run(); }) {}
-    ~PipeRelease() {
+    ~PipeWatch() {
         done_ = true;
         thread_.join();
     }
-    PipeRelease(const PipeRelease&) = delete;
-    PipeRelease& operator=(const PipeRelease&) = delete;
+    PipeWatch(const PipeWatch&) = delete;
+    PipeWatch& operator=(const PipeWatch&) = delete;
+
+    // Whether a reader had to be let through.
+    bool Freed() const { return freed_; }
 
 private:
     void Run() {
-        for (int i = 0; i < 60 && !done_; ++i) ::usleep(50000);
+        for (int i = 0; i < 100 && !done_; ++i) ::usleep(20000);
         while (!done_) {
             for (const auto& path : paths_) {
                 struct stat st {};
                 if (::lstat(path.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) continue;
-                // Read and write: opens at once, and counts as the writer
-                // the blocked reader waits for.
-                const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
-                if (fd >= 0) ::close(fd);
+                // Opens for writing only while a reader holds the pipe, and
+                // is the writer a blocked reader waits for.
+                const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd < 0) continue;
+                freed_ = true;
+                ::close(fd);
             }
             ::usleep(20000);
         }
     }
 
     std::vector<std::filesystem::path> paths_;
-    std::atomic<bool> done_{false};
+    std::atomic<bool> done_{false}, freed_{false};
     std::thread thread_;
 };
 

@@ -178,7 +178,7 @@ TEST_F(SaveHouseTest, TheSlotPagesReadHeadersThatAreNotFilesAsEmptySlots) {
             headers.push_back(SlotFilePath(slot, "SHD01.ngd"));
             ASSERT_TRUE(test_support::PutOddFile(headers.back(), k.kind)) << k.label;
         }
-        test_support::PipeRelease release(headers);
+        test_support::PipeWatch watch(headers);
         testing::internal::CaptureStderr();
         Frame(KEY_DOWN);
         Frame(KEY_DECIDE);  // load
@@ -200,6 +200,7 @@ TEST_F(SaveHouseTest, TheSlotPagesReadHeadersThatAreNotFilesAsEmptySlots) {
         for (const fs::path& header : headers)
             expected += header.string() + " is " + k.said + ", not a save file: it is read as a damaged file\n";
         EXPECT_EQ(said, expected) << k.label;
+        EXPECT_FALSE(watch.Freed()) << k.label << ": the page waited on a pipe";
 
         // A save into slot 1 over the header that is not a file.
         testing::internal::CaptureStderr();
