@@ -1,5 +1,7 @@
 #include "app/entry.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -48,9 +50,11 @@ std::string CheckArchive(const ArchiveRow& row) {
     const std::string path = root + row.name;
     std::string entry;
     std::string what;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        what = "it is a folder, not an archive";
+    // Only a regular file is read: a pipe would hold the start up.
+    const plat::RegularFile opened = plat::OpenRegularFile(path.c_str());
+    if (opened.fd >= 0) ::close(opened.fd);
+    if (!opened.missing && opened.fd < 0) {
+        what = std::string("it is ") + opened.kind + ", not an archive";
     } else {
         const ArchiveCheck check = CheckArchiveFile(path, ARCHIVE_KEY_STRING, &entry);
         if (check == ARCHIVE_CHECK_MISSING) {

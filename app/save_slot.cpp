@@ -30,6 +30,36 @@ int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v))
 int RosterOrEmpty(int v) { return v >= 0 && v <= 56 ? v : 0; }
 
 
+// Empties every slot of a formation read from a file that names a member who
+// has not joined, or one seated in an earlier slot: nobody seats a stranger
+// or one member twice. Gives the party slots emptied (1-12), as "3, 7".
+std::string SeatOnlyJoined(int (&formation)[12], const int* joined) {
+    std::string emptied;
+    bool seated[57] = {};
+    for (int i = 0; i < 12; ++i) {
+        int& member = formation[i];
+        if (member == 0) continue;
+        if (joined[member] >= 1 && !seated[member]) {
+            seated[member] = true;
+            continue;
+        }
+        member = 0;
+        emptied += (emptied.empty() ? "" : ", ") + std::to_string(i + 1);
+    }
+    return emptied;
+}
+
+// Seats only joined members, once each, in a formation a slot's file gave;
+// what it empties is said once on stderr, naming the file.
+void KeepJoinedMembers(int (&formation)[12], const int* joined, const std::string& file, const char* which) {
+    const std::string emptied = SeatOnlyJoined(formation, joined);
+    if (!emptied.empty())
+        std::fprintf(stderr,
+                     "%s: %s names members who have not joined or are seated twice: its slots %s are left "
+                     "empty\n",
+                     file.c_str(), which, emptied.c_str());
+}
+
 // A formation read from a damaged file, made one the camp menu could have
 // left: with nobody at all it is the new game's; with an empty front row
 // (slots 0-3) the first back-row members are swapped into the front in order.
@@ -232,6 +262,7 @@ void CSystem::LoadGame(int slot) {
     ReadArray(this, slot, "PAC01.ngd", 200, 1, [p](int i, int64_t v) { p->achievementNew[i] = Low32(v); });
     ReadArray(this, slot, "PKO01.ngd", 10000, 2, [p](int i, int64_t v) { p->enemyDefeats[i] = Low32(v); });
     ReadArray(this, slot, "PPC01.ngd", 12, 1, [p](int i, int64_t v) { p->formation[i] = RosterOrEmpty(Low32(v)); });
+    KeepJoinedMembers(p->formation, p->joined, SlotFilePath(slot, "PPC01.ngd"), "the formation");
     // A damaged formation without a front row would send nobody into battle.
     MendFormation(p->formation);
     CDungeon* d = dungeon;
@@ -250,7 +281,10 @@ void CSystem::LoadGame(int slot) {
     for (int k = 0; k < 3; ++k) {
         for (int& x : town->storedFormations[k]) x = RosterOrEmpty(x);
         // A stored formation in use is recalled as the party's.
-        if (town->storedFormationUsed[k] != 0) MendFormation(town->storedFormations[k]);
+        if (town->storedFormationUsed[k] == 0) continue;
+        const std::string which = "stored formation " + std::to_string(k + 1);
+        KeepJoinedMembers(town->storedFormations[k], p->joined, SlotFilePath(slot, "PEX01.ngd"), which.c_str());
+        MendFormation(town->storedFormations[k]);
     }
     CEventList* e = eventList;
     ReadArray(this, slot, "EVF01.ngd", 10000, 1, [e](int i, int64_t v) { e->flags[i] = Low32(v); });

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <system_error>
@@ -15,6 +16,7 @@
 
 #include "app/save_io.h"
 #include "app/save_paths.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -234,38 +236,26 @@ bool CopyFile(const std::string& from, const std::string& to) {
 
 namespace {
 
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
-}
-
 // Opens a regular file for reading. Anything else is never read (a pipe
 // would hold the game up, a device never ends): it is said once and
 // the file is read as damaged, holding nothing.
 FILE* OpenRegularFile(const std::string& path) {
-    // Without blocking, so that opening a pipe with no writer returns.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const plat::RegularFile opened = plat::OpenRegularFile(path.c_str());
+    if (opened.fd < 0) {
+        if (opened.missing) return nullptr;
         // Once for each thing found under the name.
+        static std::mutex lock;
         static std::set<std::string> said;
-        const std::string key = path + '\n' + KindOf(st.st_mode) + std::to_string(st.st_dev) + ':' +
-                                std::to_string(st.st_ino);
+        const std::string key = path + '\n' + opened.kind + std::to_string(opened.device) + ':' +
+                                std::to_string(opened.inode);
+        std::lock_guard<std::mutex> hold(lock);
         if (said.insert(key).second)
             std::fprintf(stderr, "%s is %s, not a save file: it is read as a damaged file\n", path.c_str(),
-                         KindOf(st.st_mode));
-        ::close(fd);
+                         opened.kind);
         return nullptr;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    FILE* f = ::fdopen(fd, "rb");
-    if (!f) ::close(fd);
+    FILE* f = ::fdopen(opened.fd, "rb");
+    if (!f) ::close(opened.fd);
     return f;
 }
 

@@ -136,15 +136,8 @@ void CTitle::UpdateMenu() {
         sys.PlaySe(sys.seDecide);
         if (menuCursor == 1) {
             LoadLoadPictures();
-            for (int slot = 1; slot <= 5; ++slot) {
-                FILE* file = std::fopen(SlotFilePath(slot, "SHD01.ngd").c_str(), "rb");
-                if (file == nullptr) {
-                    town->slotUsed[slot] = -1;  // no header: an empty slot
-                    continue;
-                }
-                town->slotUsed[slot] = static_cast<int>(sys.ReadBE(1, file));
-                std::fclose(file);
-            }
+            // A header that is missing, empty or not a file: an empty slot.
+            for (int slot = 1; slot <= 5; ++slot) town->slotUsed[slot] = ReadSlotUsed(slot);
             subCursor = 1;
             sys.LoadSlotHeader(1);
         }

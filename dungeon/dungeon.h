@@ -327,13 +327,19 @@ int FloorCellValue(int byte, int table);
 // missing cells 0.
 void ReadFloorFile(const char* path, int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SIZE], int table);
 // What is wrong with a terrain file, "" when it is whole: 128 lines of 128
-// cells, each line ended by CR LF, at least one cell to walk on.
+// cells, each line ended by CR LF, at least one cell to walk on, nothing
+// past the last line.
 std::string TerrainFileFault(const char* path);
 // Says on stderr what is wrong with a terrain file, once a path; true when
-// something is.
+// the floor cannot be played from it (data past its lines only is said, and
+// the floor is played from its 128 lines).
 bool NameDamagedTerrainFile(const std::string& path);
-// Start-up: names each of the game's terrain files (under floorDataRoot)
-// that is not whole; the number named.
+// The same for a decoration file (128 lines of 128 cells ended by CR LF):
+// said once a path; the floor is played without what the file lacks.
+void NameDamagedDecorationFile(const std::string& path);
+// Start-up: names each of the game's terrain and decoration files (under
+// floorDataRoot) that is not whole; the number of terrain files the game
+// cannot be played from.
 int NameDamagedTerrainFiles();
 // Writes an explored grid as a floor file; false when the file cannot be created.
 bool WriteExploredFile(const char* path, const int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SIZE]);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/save_paths.h"
+#include "platform/files.h"
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 
@@ -31,31 +32,18 @@ namespace {
 constexpr size_t kLineBytes = DUNGEON_GRID_SIZE + 2;
 constexpr size_t kFloorFileBytes = DUNGEON_GRID_SIZE * kLineBytes;
 
-// Reads up to a whole floor file's bytes. A regular file only: a folder, a
-// device or a pipe under the name reads as a missing file (a pipe would hold
-// the game up). Gives what is wrong with the name, "" for a regular file.
+// Reads a floor file's bytes, and one past a whole file's to tell a file
+// too long. A regular file only: a folder, a device or a pipe under the name
+// reads as a missing file (a pipe would hold the game up). Gives what is
+// wrong with the name, "" for a regular file.
 std::string ReadFloorBytes(const char* path, std::string& bytes) {
     bytes.clear();
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? "it is missing" : "it cannot be opened";
-    struct stat st {};
-    std::string fault;
-    if (::fstat(fd, &st) != 0) fault = "it cannot be opened";
-    else if (S_ISDIR(st.st_mode)) fault = "it is a folder";
-    else if (!S_ISREG(st.st_mode)) fault = "it is not a regular file";
-    if (fault.empty()) {
-        bytes.resize(kFloorFileBytes);
-        size_t have = 0;
-        while (have < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;
-            have += static_cast<size_t>(got);
-        }
-        bytes.resize(have);
-    }
-    ::close(fd);
-    return fault;
+    const plat::RegularFile opened = plat::OpenRegularFile(path);
+    if (opened.missing) return "it is missing";
+    if (opened.fd < 0) return std::string("it is ") + opened.kind;
+    const bool read = plat::ReadAtMost(opened.fd, kFloorFileBytes + 1, bytes);
+    ::close(opened.fd);
+    return read ? "" : "it cannot be read";
 }
 
 }  // namespace
@@ -72,43 +60,77 @@ void ReadFloorFile(const char* path, int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SI
     }
 }
 
-std::string TerrainFileFault(const char* path) {
+namespace {
+
+// What is wrong with a floor file read with the table, "" when it is whole.
+// `playable` is left true when the game can still go on with the file: its
+// 128 lines are whole, with something past them.
+std::string FloorFileFault(const char* path, int table, bool& playable) {
+    playable = false;
     std::string bytes;
     const std::string fault = ReadFloorBytes(path, bytes);
     if (!fault.empty()) return fault;
-    if (bytes.size() < kFloorFileBytes)
-        return "it is cut short (" + std::to_string(bytes.size()) + " of " + std::to_string(kFloorFileBytes) +
-               " bytes)";
+    // The line ends first, as far as the file goes: a file of LF-ended lines
+    // is shorter than a whole one, but it is its line ends that are wrong.
     bool walkable = false;
     for (int y = 0; y < DUNGEON_GRID_SIZE; ++y) {
         const size_t end = y * kLineBytes + DUNGEON_GRID_SIZE;
-        if (bytes[end] != '\r' || bytes[end + 1] != '\n')
-            return "it is not a floor file (line " + std::to_string(y + 1) + " does not end after 128 cells)";
+        if (end >= bytes.size()) break;
+        const std::string line = std::to_string(y + 1);
+        if (bytes[end] == '\n') return "its lines end in LF alone, not CR LF (line " + line + ")";
+        if (bytes[end] != '\r' || (end + 1 < bytes.size() && bytes[end + 1] != '\n'))
+            return "it is not a floor file (line " + line + " does not end after 128 cells)";
         for (size_t at = end - DUNGEON_GRID_SIZE; at < end; ++at)
             walkable = walkable || FloorCellValue(static_cast<unsigned char>(bytes[at]), FLOOR_TABLE_TERRAIN) !=
                                        TERRAIN_ROCK;
     }
-    if (!walkable) return "it holds no cell to walk on";
+    if (bytes.size() < kFloorFileBytes)
+        return "it is cut short (" + std::to_string(bytes.size()) + " of " + std::to_string(kFloorFileBytes) +
+               " bytes)";
+    if (table == FLOOR_TABLE_TERRAIN && !walkable) return "it holds no cell to walk on";
+    playable = true;
+    if (bytes.size() > kFloorFileBytes) return "it has data past its 128 lines, which is not read";
     return "";
 }
 
-bool NameDamagedTerrainFile(const std::string& path) {
-    const std::string fault = TerrainFileFault(path.c_str());
-    if (fault.empty()) return false;
+// Says once a path what is wrong with a floor file; false when the file
+// cannot be played (whole, or with data past its lines, it can).
+bool NameFloorFileFault(const std::string& path, int table, const char* whatThen) {
+    bool playable = false;
+    const std::string fault = FloorFileFault(path.c_str(), table, playable);
+    if (fault.empty()) return true;
     static std::mutex lock;
     static std::set<std::string> named;
     std::lock_guard<std::mutex> hold(lock);
     if (named.insert(path).second)
-        std::fprintf(stderr, "cannot read the floor file %s: %s\n", path.c_str(), fault.c_str());
-    return true;
+        std::fprintf(stderr, "%sthe floor file %s: %s%s\n", playable ? "" : "cannot read ", path.c_str(),
+                     fault.c_str(), playable ? "" : whatThen);
+    return playable;
+}
+
+}  // namespace
+
+std::string TerrainFileFault(const char* path) {
+    bool playable = false;
+    return FloorFileFault(path, FLOOR_TABLE_TERRAIN, playable);
+}
+
+bool NameDamagedTerrainFile(const std::string& path) { return !NameFloorFileFault(path, FLOOR_TABLE_TERRAIN, ""); }
+
+void NameDamagedDecorationFile(const std::string& path) {
+    NameFloorFileFault(path, FLOOR_TABLE_DECOR, "; the floor is shown without the decorations it lacks");
 }
 
 int NameDamagedTerrainFiles() {
     // The tree's floors 1-30 (21 also grown), the basement's 40-50 and the
-    // corridor's 99.
+    // corridor's 99; their decoration files are named too, but the game goes
+    // on without them.
     std::vector<std::string> paths;
-    for (int floor = 1; floor <= 99; ++floor)
-        if (floor <= 30 || (floor >= 40 && floor <= 50) || floor == 99) paths.push_back(FloorFilePath("TD", floor));
+    for (int floor = 1; floor <= 99; ++floor) {
+        if (floor > 30 && (floor < 40 || floor > 50) && floor != 99) continue;
+        paths.push_back(FloorFilePath("TD", floor));
+        NameDamagedDecorationFile(FloorFilePath("MD", floor));
+    }
     paths.push_back(CDungeon::floorDataRoot + "data/TD21G.txt");
     int named = 0;
     for (const std::string& path : paths) named += NameDamagedTerrainFile(path) ? 1 : 0;
@@ -164,5 +186,14 @@ void CDungeon::LoadFloorFiles(int floor) {
 void CDungeon::SaveExploredMap(int floor) {
     // Only the floors 1-50 have a working explored map.
     if (floor < 1 || floor > 50) return;
-    WriteExploredFile(WorkingMapPath(floor).c_str(), ExploredGrid);
+    const std::string path = WorkingMapPath(floor);
+    if (WriteExploredFile(path.c_str(), ExploredGrid)) return;
+    // The game goes on: what was explored of the floor is lost once the
+    // party leaves it (the floor reads its map again when entered).
+    static std::mutex lock;
+    static std::set<std::string> said;
+    std::lock_guard<std::mutex> hold(lock);
+    if (said.insert(path).second)
+        std::fprintf(stderr, "cannot write the explored map %s: what was explored of floor %d is lost\n",
+                     path.c_str(), floor);
 }

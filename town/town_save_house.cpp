@@ -1,5 +1,6 @@
 // The save house: its menu, the save and load slot pages with the slot
 // header display, the confirmations and the return to the square.
+#include <algorithm>
 #include <cstdio>
 
 #include "app/save_paths.h"
@@ -89,15 +90,8 @@ void CTown::UpdateSaveHouse() {
                     saveHouseState = (saveHouseCursor + 1) * 10;
                     sys.sceneTimer = 0;
                     sys.PlaySe(sys.seDecide);
-                    for (int n = 1; n <= 5; ++n) {
-                        // A missing header file counts as an empty slot.
-                        FILE* file = std::fopen(SlotFilePath(n, "SHD01.ngd").c_str(), "rb");
-                        slotUsed[n] = 0;
-                        if (file != nullptr) {
-                            slotUsed[n] = static_cast<int>(sys.ReadBE(1, file));
-                            std::fclose(file);
-                        }
-                    }
+                    // A header that is missing, empty or not a file: an empty slot (0).
+                    for (int n = 1; n <= 5; ++n) slotUsed[n] = std::max(0, ReadSlotUsed(n));
                     saveSlot = 1;
                     sys.LoadSlotHeader(1);
                 } else {

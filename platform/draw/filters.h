@@ -61,7 +61,9 @@ __attribute__((target(FILTER_AVX512))) inline __m512i Div255Lanes(__m512i x) {
 // linear tables (gamma 1) and checked against every entry, so a vector loop
 // can work it out instead of looking it up.
 struct LevelLine {
-    int lo, mul, add, shift, outLo, outHi;
+    // Zero until FindLevelLine finds a line: copied and read whether it did
+    // or not.
+    int lo = 0, mul = 0, add = 0, shift = 0, outLo = 0, outHi = 0;
     // When low16 >= 0 the same entries are also min(outHi, outLo +
     // ((256 x + low16) * mul16 >> (16 + shift16))) with x = max(v - lo, 0):
     // one 16-bit multiply of x as the high byte beside low16 (mul16 below
@@ -129,8 +131,9 @@ __attribute__((target("avx2"))) int LevelRowAvx2(const uint32_t* s, uint32_t* d,
 // shuffles of tables holding the differences (xor) of neighbouring rows of
 // sixteen add up, over the rows at or below x's, to the entry itself.
 struct LevelNibbles {
-    int lo, range, rows;
-    alignas(16) uint8_t diff[8][16];
+    // Zero until FindLevelNibbles fills them: read whether it did or not.
+    int lo = 0, range = 0, rows = 0;
+    alignas(16) uint8_t diff[8][16] = {};
 };
 
 bool FindLevelNibbles(const uint8_t* table, int lo, int hi, LevelNibbles& t);

@@ -2,6 +2,7 @@
 #include "platform/system/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,6 +170,60 @@ void WriteUnit(unsigned char* p, uint32_t v, int cp) {
 
 // ------------------------------------------------------------ plain files
 
+namespace {
+
+const char* KindOf(mode_t mode) {
+    return S_ISDIR(mode)    ? "a folder"
+           : S_ISFIFO(mode) ? "a pipe"
+           : S_ISCHR(mode)  ? "a character device"
+           : S_ISBLK(mode)  ? "a block device"
+           : S_ISSOCK(mode) ? "a socket"
+                            : "not a regular file";
+}
+
+}  // namespace
+
+RegularFile OpenRegularFile(const char* path) {
+    RegularFile r;
+    // Without waiting, so that opening a pipe with no writer returns.
+    const int fd = path ? ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    struct stat st {};
+    if (fd < 0) {
+        const int e = errno;
+        if (!path || ::stat(path, &st) != 0) {
+            r.missing = true;
+            return r;
+        }
+        r.kind = S_ISREG(st.st_mode) || e == EACCES ? "unreadable" : KindOf(st.st_mode);
+    } else if (::fstat(fd, &st) != 0) {
+        r.kind = "unreadable";
+    } else if (S_ISREG(st.st_mode)) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        r.fd = fd;
+        return r;
+    } else {
+        r.kind = KindOf(st.st_mode);
+    }
+    r.device = static_cast<uint64_t>(st.st_dev);
+    r.inode = static_cast<uint64_t>(st.st_ino);
+    if (fd >= 0) ::close(fd);
+    return r;
+}
+
+bool ReadAtMost(int fd, size_t limit, std::string& bytes) {
+    bytes.clear();
+    char chunk[65536];
+    while (bytes.size() < limit) {
+        const ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        bytes.append(chunk, static_cast<size_t>(got));
+    }
+    return true;
+}
+
 PlainFile PlainFileOpen(const char16_t* path, int useCache, int blocking, int asyncRead) {
     if (!path || !path[0]) return 0;
     // A relative path is looked for beside the assets first.
@@ -178,10 +233,13 @@ PlainFile PlainFileOpen(const char16_t* path, int useCache, int blocking, int as
     }
     std::string real = ResolvePlainPath(DiskPath(path));
     if (real.empty()) return 0;
-    struct stat st;
-    if (stat(real.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return 0;
-    FILE* fp = std::fopen(real.c_str(), "rb");
-    if (!fp) return 0;
+    const RegularFile opened = OpenRegularFile(real.c_str());
+    if (opened.fd < 0) return 0;
+    FILE* fp = ::fdopen(opened.fd, "rb");
+    if (!fp) {
+        ::close(opened.fd);
+        return 0;
+    }
     auto* rec = new PlainFileRec;
     rec->fp = fp;
     return reinterpret_cast<PlainFile>(rec);

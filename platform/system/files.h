@@ -20,6 +20,27 @@ namespace plat {
 using PlainFile = intptr_t;
 
 PlainFile PlainFileOpen(const char16_t* path, int useCache, int blocking, int asyncRead);
+
+// One file opened for reading by OpenRegularFile.
+struct RegularFile {
+    int fd = -1;           // the open file, or -1
+    bool missing = false;  // with fd -1: nothing under the name (or no way to it)
+    // With fd -1 and something under the name: what it is ("a folder", "a
+    // pipe", "a character device", "a block device", "a socket", "not a
+    // regular file", "unreadable").
+    const char* kind = "";
+    uint64_t device = 0, inode = 0;  // of what is under the name, when known
+};
+// Opens a regular file for reading, never waiting on the name: a pipe
+// nobody writes, a device that never ends or a folder is not opened but
+// said in `kind`. The one open of every file the game reads from its save
+// and data folders, of key scripts and of plain files. The caller closes
+// `fd`.
+RegularFile OpenRegularFile(const char* path);
+// Reads at most `limit` bytes of an open file into `bytes` (replaced);
+// false when a read fails.
+bool ReadAtMost(int fd, size_t limit, std::string& bytes);
+
 // Reads up to `bytes` bytes at the current position; returns the bytes read.
 size_t PlainFileRead(void* buffer, size_t bytes, PlainFile file);
 // origin: 0 from the start, 1 from the position, 2 from the end. 0, or -1.

@@ -1,14 +1,15 @@
 // Options of a run from the command line, the key script, and the frame
 // counter. Frames are numbered from 1: the first frame the program builds
 // is frame 1, and it is the first one PresentScreen counts.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <system_error>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/system/sys_internal.h"
 
@@ -30,7 +31,8 @@ const char kUsage[] =
     "                      the keys are held on frames FIRST..LAST inclusive.\n"
     "                      Keys: UP DOWN LEFT RIGHT Z X C A S, any letter or\n"
     "                      digit, ESCAPE RETURN SPACE NUMPAD2 NUMPAD4 NUMPAD6\n"
-    "                      NUMPAD8. '#' starts a comment.\n"
+    "                      NUMPAD8. '#' starts a comment. A regular file of\n"
+    "                      at most 64 MiB (not a pipe or a device).\n"
     "  --capture N=PATH    write frame N to the PNG file PATH (repeatable)\n"
     "  --no-raster         with --headless: check and count every draw call\n"
     "                      but write no pixels (no --capture then)\n"
@@ -77,17 +79,28 @@ bool ParseInt64(const std::string& text, long long minValue, long long maxValue,
     return true;
 }
 
-// The whole file, or what is wrong with it ("" when read). A folder opens
-// but holds no text: it is not taken for an empty script.
-std::string ReadWholeFile(const std::string& path, std::string& text) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "it cannot be opened";
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return "it cannot be read";
-    text = ss.str();
+// The largest key script read: a span a line, far more lines than any run
+// has frames.
+constexpr size_t kLargestKeyScript = 64u << 20;
+
+// The whole file, or what is wrong with it ("" when read). Only a regular
+// file of at most kLargestKeyScript bytes is a script: a folder is not an
+// empty one, and a pipe or a device, which may never end, is not read.
+std::string ReadKeyScript(const std::string& path, std::string& text) {
+    const plat::RegularFile opened = plat::OpenRegularFile(path.c_str());
+    if (opened.missing) return "it cannot be opened";
+    if (opened.fd < 0) return std::string("it is ") + opened.kind;
+    const std::string tooLarge = "it is larger than " + std::to_string(kLargestKeyScript >> 20) + " MiB";
+    struct stat st {};
+    if (::fstat(opened.fd, &st) == 0 && static_cast<uint64_t>(st.st_size) > kLargestKeyScript) {
+        ::close(opened.fd);
+        return tooLarge;
+    }
+    // Read to the bound whatever the size said: the file may grow meanwhile.
+    const bool read = plat::ReadAtMost(opened.fd, kLargestKeyScript + 1, text);
+    ::close(opened.fd);
+    if (!read) return "it cannot be read";
+    if (text.size() > kLargestKeyScript) return tooLarge;
     return "";
 }
 
@@ -157,7 +170,7 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             std::string v;
             if (!takeValue(v)) return -1;
             std::string text;
-            const std::string unread = ReadWholeFile(v, text);
+            const std::string unread = ReadKeyScript(v, text);
             if (!unread.empty()) {
                 out = "cannot read key script '" + v + "': " + unread + "\n";
                 return -1;

@@ -1,11 +1,13 @@
 // The game executable as a whole: its exit status and messages.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,11 @@ Outcome RunGame(const fs::path& directory, const std::string& arguments, const f
     const int raw = pclose(pipe);
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return outcome;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 const char* const kArchiveNames[] = {"IMG1.DXA", "IMG2.DXA", "IMG3.DXA", "IMG4.DXA",
@@ -90,6 +97,28 @@ TEST_F(ProgramTest, BadOptionExitsTwo) {
     EXPECT_NE(outcome.output.find("--no-such-option"), std::string::npos);
 }
 
+// A key script that is a device or a pipe, which may never end, is refused
+// at once with exit status 2, as a folder is; the pipe here is written
+// without end.
+TEST_F(ProgramTest, AKeyScriptThatNeverEndsExitsTwo) {
+    const struct {
+        const char* before;
+        const char* path;
+        const char* said;
+    } cases[] = {
+        {"", "/dev/zero", "it is a character device"},
+        {"", "/dev/urandom", "it is a character device"},
+        {"yes '1 1 Z' | ", "/dev/stdin", "it is a pipe"},
+        {"", ".", "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome =
+            RunGame(empty, std::string("--headless --frames 5 --keys ") + c.path, GameBinary(), c.before);
+        EXPECT_EQ(outcome.status, 2) << c.path;
+        EXPECT_EQ(outcome.output, "cannot read key script '" + std::string(c.path) + "': " + c.said + "\n");
+    }
+}
+
 TEST_F(ProgramTest, NoArchivesFailWithALineForEach) {
     // A copy of the program in a folder without archives, started there.
     const fs::path alone = empty / "game";
@@ -108,7 +137,7 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
     const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
     const fs::path game = Install();
     const fs::path folder = game.parent_path();
-    enum Damage { MISSING, EMPTY, CUT, FLIPPED, FOLDER, SWAPPED };
+    enum Damage { MISSING, EMPTY, CUT, FLIPPED, FOLDER, PIPE, SWAPPED };
     struct Harm {
         const char* name;
         Damage damage;
@@ -129,6 +158,8 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
         {{{"BGM3.DXA", CUT, ""}, {"IMG1.DXA", EMPTY, ""}},
          {"cannot read the archive IMG1.DXA: it is damaged", "cannot read the archive BGM3.DXA: it is damaged"}},
         {{{"IMG1.DXA", FOLDER, ""}}, {"cannot read the archive IMG1.DXA: it is a folder, not an archive"}},
+        // A pipe nobody writes is never waited on.
+        {{{"BGM2.DXA", PIPE, ""}}, {"cannot read the archive BGM2.DXA: it is a pipe, not an archive"}},
         // Whole archives under each other's names: neither holds the game's
         // files of its name.
         {{{"IMG1.DXA", SWAPPED, "IMG2.DXA"}, {"IMG2.DXA", SWAPPED, "IMG1.DXA"}},
@@ -165,6 +196,8 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
                 file.put(static_cast<char>(byte ^ 0x08));
             } else if (h.damage == FOLDER) {
                 fs::create_directory(at);
+            } else if (h.damage == PIPE) {
+                ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
             } else if (h.damage == SWAPPED) {
                 fs::create_symlink(bin / h.other, at);
             }
@@ -198,6 +231,30 @@ TEST_F(ProgramTest, AMissingOrDamagedFloorFileIsNamedAtStartUp) {
     const std::string at = "cannot read the floor file " + data.string() + "/";
     EXPECT_EQ(outcome.output, at + "TD05.txt: it is a folder\n" + at + "TD30.txt: it is missing\n" + at +
                                   "TD44.txt: it is not a floor file (line 1 does not end after 128 cells)\n");
+}
+
+// A decoration file missing or damaged, and a terrain file with data past
+// its 128 lines, are each named once at start-up, and the game goes on: the
+// floors are played, without the decorations the files lack.
+TEST_F(ProgramTest, DamagedDecorationFilesAreNamedAndTheGameGoesOn) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    const fs::path data = game.parent_path() / "data";
+    const std::string terrain9 = ReadFile(data / "TD09.txt");
+    std::string lineFeeds = ReadFile(data / "MD05.txt");
+    for (size_t at; (at = lineFeeds.find("\r\n")) != std::string::npos;) lineFeeds.erase(at, 1);
+    for (const char* name : {"MD05.txt", "MD07.txt", "TD09.txt"}) fs::remove(data / name);
+    std::ofstream(data / "MD05.txt", std::ios::binary) << lineFeeds;
+    std::ofstream(data / "TD09.txt", std::ios::binary) << terrain9 << "#\r\n";
+    const Outcome outcome = RunGame(empty, "--headless --frames 30 --start floor:9", game);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    const std::string at = data.string() + "/";
+    EXPECT_EQ(outcome.output, "cannot read the floor file " + at +
+                                  "MD05.txt: its lines end in LF alone, not CR LF (line 1); the floor is shown "
+                                  "without the decorations it lacks\n"
+                                  "cannot read the floor file " + at +
+                                  "MD07.txt: it is missing; the floor is shown without the decorations it lacks\n"
+                                  "the floor file " + at + "TD09.txt: it has data past its 128 lines, which is not read\n");
 }
 
 // A system that refuses every new thread (a stack limit no thread's stack

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/system/sys_internal.h"
 #include "town/town.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/odd_files.h"
 #include "tests/support/picture_scope.h"
 
 namespace {
@@ -195,6 +198,54 @@ TEST_F(TitleTest, LoadListWrapsAndRefusesEmptySlots) {
     EXPECT_EQ(title->state, TITLE_MENU);
     EXPECT_EQ(system->sceneTimer, 61);
     for (int k = 0; k < TITLE_LOAD_PICTURES; ++k) EXPECT_LE(town->saveHousePictures[k], 0) << k;
+}
+
+// Slot headers that are not files (a pipe nobody writes, a folder, a link to
+// /dev/zero) in slots 1-3 and 5, a saved slot 4: the load list opens at once,
+// shows those four slots empty and refuses them, each said once however
+// often the list reads it; slot 4 is offered.
+TEST_F(TitleTest, TheLoadListReadsHeadersThatAreNotFilesAsEmptySlots) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("title_odd_headers_" + std::to_string(::getpid()));
+    const std::string before = SaveRoot();
+    SetSaveRoot(root.string());
+    ReachMenu();  // on "load"
+    const int slots[] = {1, 2, 3, 5};
+    for (const test_support::OddFileKind& k : test_support::kOddFiles) {
+        std::vector<fs::path> headers;
+        for (int slot : slots) {
+            headers.push_back(SlotFilePath(slot, "SHD01.ngd"));
+            ASSERT_TRUE(test_support::PutOddFile(headers.back(), k.kind)) << k.label;
+        }
+        fs::create_directories(SlotDirPath(4));
+        std::ofstream(SlotFilePath(4, "SHD01.ngd"), std::ios::binary) << std::string(1, '\1') + std::string(20, '\0');
+        test_support::PipeWatch watch(headers);
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(title->menuCursor, 1) << k.label;
+        Press(PAD_BUTTON1);  // load
+        ASSERT_EQ(title->state, TITLE_LOAD_LIST) << k.label;
+        for (int slot = 1; slot <= 5; ++slot) {
+            EXPECT_EQ(title->subCursor, slot) << k.label;
+            EXPECT_EQ(town->headerUsed, slot == 4 ? 1 : 0) << k.label << ", slot " << slot;
+            Press(PAD_BUTTON1);
+            EXPECT_EQ(title->state, slot == 4 ? TITLE_LOAD_CONFIRM : TITLE_LOAD_LIST) << k.label << ", slot " << slot;
+            if (slot == 4) Press(PAD_BUTTON2);
+            Press(PAD_RIGHT);
+        }
+        Press(PAD_LEFT);  // back over the slots the other way
+        Press(PAD_LEFT);
+        EXPECT_EQ(title->subCursor, 4) << k.label;
+        Press(PAD_BUTTON2);
+        EXPECT_EQ(title->state, TITLE_MENU) << k.label;
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::string expected;
+        for (const fs::path& header : headers)
+            expected += header.string() + " is " + k.said + ", not a save file: it is read as a damaged file\n";
+        EXPECT_EQ(said, expected) << k.label;
+        EXPECT_FALSE(watch.Freed()) << k.label << ": the list waited on a pipe";
+    }
+    SetSaveRoot(before);
+    fs::remove_all(root);
 }
 
 TEST_F(TitleTest, ConfirmedLoadGoesToTheTownSquare) {

@@ -219,17 +219,21 @@ TEST_F(DungeonFilesTest, FloorsWithoutAWorkingMapAreNotSaved) {
 
 namespace {
 
+// What is put in a floor file's place.
+enum Kind { BYTES, NONE, FOLDER, PIPE, ZERO };
+
 // What a terrain file that is missing or damaged is said to be; a whole one
-// says nothing. A pipe in the file's place is never waited on.
+// says nothing. A pipe in the file's place is never waited on, a device never
+// read without end.
 TEST(TerrainFileFault, NamesWhatIsWrongWithTheFile) {
     TempDir dir;
     const std::string whole = FloorText({"", ".##"});
     std::mt19937 rng(5);
     std::string random(whole.size(), '\0');
     for (char& c : random) c = static_cast<char>(rng());
-    std::string lineFeeds;
+    std::string lineFeeds, lineFeedsAt40 = whole;
     for (int y = 0; y < DUNGEON_GRID_SIZE; ++y) lineFeeds += std::string(128, y == 3 ? '#' : '.') + "\n";
-    enum Kind { BYTES, NONE, FOLDER, PIPE };
+    lineFeedsAt40.erase(39 * 130 + 128, 1);  // line 40 ends in LF alone
     const struct {
         const char* what;
         Kind kind;
@@ -237,7 +241,9 @@ TEST(TerrainFileFault, NamesWhatIsWrongWithTheFile) {
         const char* said;  // "" for a whole file
     } cases[] = {
         {"whole", BYTES, whole, ""},
-        {"whole, longer", BYTES, whole + "trailing", ""},
+        {"data past the last line", BYTES, whole + "trailing", "it has data past its 128 lines"},
+        {"a line past the last", BYTES, whole + std::string(128, '#') + "\r\n", "it has data past its 128 lines"},
+        {"one byte past", BYTES, whole + "\n", "it has data past its 128 lines"},
         {"missing", NONE, "", "it is missing"},
         {"empty", BYTES, "", "it is cut short (0 of 16640 bytes)"},
         {"cut", BYTES, whole.substr(0, 9000), "it is cut short (9000 of 16640 bytes)"},
@@ -245,16 +251,23 @@ TEST(TerrainFileFault, NamesWhatIsWrongWithTheFile) {
         {"random bytes", BYTES, random, "it is not a floor file (line 1 does not end after 128 cells)"},
         {"all 0xFF", BYTES, std::string(whole.size(), '\xFF'), "it is not a floor file (line 1"},
         {"all NUL", BYTES, std::string(whole.size(), '\0'), "it is not a floor file (line 1"},
-        {"line feeds only", BYTES, lineFeeds + std::string(128, '.'), "it is not a floor file (line 1"},
+        // Lines ended by LF alone: shorter than a whole file, named by their
+        // line ends rather than as cut short.
+        {"line feeds", BYTES, lineFeeds, "its lines end in LF alone, not CR LF (line 1)"},
+        {"line feeds, padded", BYTES, lineFeeds + std::string(128, '.'), "its lines end in LF alone, not CR LF (line 1)"},
+        {"one line fed", BYTES, lineFeedsAt40, "its lines end in LF alone, not CR LF (line 40)"},
+        {"line feeds, cut", BYTES, lineFeeds.substr(0, 200), "its lines end in LF alone, not CR LF (line 1)"},
         {"all rock", BYTES, FloorText({}), "it holds no cell to walk on"},
         {"a folder", FOLDER, "", "it is a folder"},
-        {"a pipe", PIPE, "", "it is not a regular file"},
+        {"a pipe", PIPE, "", "it is a pipe"},
+        {"a link to /dev/zero", ZERO, "", "it is a character device"},
     };
     for (const auto& c : cases) {
         const std::filesystem::path path = dir.path() / "TD30.txt";
         std::filesystem::remove_all(path);
         if (c.kind == BYTES) WriteBytes(path, c.bytes);
         if (c.kind == FOLDER) std::filesystem::create_directory(path);
+        if (c.kind == ZERO) std::filesystem::create_symlink("/dev/zero", path);
         if (c.kind == PIPE) {
             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
         }
@@ -286,6 +299,87 @@ TEST_F(DungeonFilesTest, EnteringAFloorWithADamagedTerrainFileNamesIt) {
     testing::internal::CaptureStderr();
     world.dungeon->LoadFloorFiles(7);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// An explored map that cannot be written (a folder in its place) is said
+// once, naming the file; the game goes on, and the floor is entered again
+// with nothing explored. The other floors' maps are written as ever.
+TEST_F(DungeonFilesTest, AnExploredMapThatCannotBeWrittenIsSaidOnce) {
+    CDungeon& d = *world.dungeon;
+    WriteBytes(data.path() / "data/TD12.txt", FloorText({"#"}));
+    std::filesystem::create_directories(WorkingMapPath(12));
+    d.ExploredGrid[3][4] = 1;
+    testing::internal::CaptureStderr();
+    d.SaveExploredMap(12);
+    d.SaveExploredMap(12);
+    d.SaveExploredMap(13);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "cannot write the explored map " + WorkingMapPath(12) + ": what was explored of floor 12 is lost\n");
+    EXPECT_TRUE(std::filesystem::is_directory(WorkingMapPath(12)));
+    EXPECT_EQ(ReadBytes(WorkingMapPath(13)).size(), 16640u);
+    d.LoadFloorFiles(12);
+    EXPECT_EQ(d.ExploredGrid[3][4], 0);
+    EXPECT_EQ(d.TerrainGrid[0][0], TERRAIN_FLOOR);
+}
+
+// A decoration file that is missing or damaged is named once at start-up
+// with the terrain files; the floor is played, shown without what the file
+// lacks, and only the terrain files count as faults that stop the game. A
+// terrain file with data past its 128 lines is named too, and played.
+TEST_F(DungeonFilesTest, DamagedDecorationFilesAndLongTerrainFilesAreNamedAndPlayed) {
+    const std::string whole = FloorText({"#"});
+    for (int floor = 1; floor <= 99; ++floor) {
+        if (floor > 30 && (floor < 40 || floor > 50) && floor != 99) continue;
+        WriteBytes(FloorFilePath("TD", floor), whole);
+        WriteBytes(FloorFilePath("MD", floor), FloorText({"2"}));
+    }
+    WriteBytes(data.path() / "data/TD21G.txt", whole);
+    std::string lineFeeds;
+    for (int y = 0; y < DUNGEON_GRID_SIZE; ++y) lineFeeds += std::string(128, '.') + "\n";
+    const struct {
+        int floor;
+        Kind kind;
+        std::string bytes;
+        const char* said;
+    } cases[] = {
+        {3, NONE, "", "it is missing"},
+        {4, BYTES, "", "it is cut short (0 of 16640 bytes)"},
+        {5, BYTES, FloorText({"2"}).substr(0, 5000), "it is cut short (5000 of 16640 bytes)"},
+        {6, BYTES, std::string(16640, '\xFF'), "it is not a floor file (line 1 does not end after 128 cells)"},
+        {7, BYTES, lineFeeds, "its lines end in LF alone, not CR LF (line 1)"},
+        {8, FOLDER, "", "it is a folder"},
+        {9, PIPE, "", "it is a pipe"},
+        {10, BYTES, FloorText({"2"}) + "\r\n", "it has data past its 128 lines"},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path path = FloorFilePath("MD", c.floor);
+        std::filesystem::remove(path);
+        if (c.kind == BYTES) WriteBytes(path, c.bytes);
+        if (c.kind == FOLDER) std::filesystem::create_directory(path);
+        if (c.kind == PIPE) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
+    }
+    WriteBytes(data.path() / "data/TD44.txt", whole + "more");
+    testing::internal::CaptureStderr();
+    const int stopping = NameDamagedTerrainFiles();
+    NameDamagedTerrainFiles();
+    world.dungeon->LoadFloorFiles(44);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stopping, 0) << said;
+    std::string expected;
+    for (const auto& c : cases) {
+        const bool played = c.kind == BYTES && c.bytes.size() > 16640;
+        expected += (played ? "the floor file " : "cannot read the floor file ") + FloorFilePath("MD", c.floor) + ": " + c.said +
+                    (played ? "" : "; the floor is shown without the decorations it lacks");
+        if (played) expected += ", which is not read";
+        expected += "\n";
+    }
+    expected += "the floor file " + data.Str() + "data/TD44.txt: it has data past its 128 lines, which is not read\n";
+    EXPECT_EQ(said, expected);
+    EXPECT_EQ(world.dungeon->TerrainGrid[0][0], TERRAIN_FLOOR);
+    world.dungeon->LoadFloorFiles(5);
+    EXPECT_EQ(world.dungeon->DecorGrid[0][0], 2);
 }
 
 }  // namespace

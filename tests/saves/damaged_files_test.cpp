@@ -4,6 +4,7 @@
 
 #include <array>
 #include <random>
+#include <set>
 
 #include "tests/saves/save_fixture.h"
 #include "tests/saves/slot_builder.h"
@@ -121,7 +122,7 @@ TEST_F(DamagedFilesTest, MissingSlotLoadsAsAnEmptySlot) {
 TEST_F(DamagedFilesTest, ElementsPastTheEndTakeTheirNewGameValues) {
     SlotBuilder b;
     b.files["PCF01.ngd"].assign(3, 0);     // records 0-2 not joined; 3 and 4 keep their new-game 1
-    b.files["PPC01.ngd"] = {9, 60};        // slot 1 out of range, slots 2-3 new-game 3, 4
+    b.files["PPC01.ngd"] = {9, 60};        // 9 has not joined, 60 out of range, slots 2-3 new-game 3, 4
     b.files["EVF01.ngd"].assign(300, 0);   // flags from 300 on are the presets
     b.files["EEN01.ngd"] = {0x01, 0xF4, 0x00};  // item 0: 500 -> 0; item 1: cut
     b.SetVersion(5);
@@ -133,7 +134,7 @@ TEST_F(DamagedFilesTest, ElementsPastTheEndTakeTheirNewGameValues) {
     EXPECT_EQ(party->joined[2], 0);
     EXPECT_EQ(party->joined[3], 1);
     EXPECT_EQ(party->joined[4], 1);
-    EXPECT_EQ(party->formation[0], 9);
+    EXPECT_EQ(party->formation[0], 0);
     EXPECT_EQ(party->formation[1], 0);
     EXPECT_EQ(party->formation[2], 3);
     EXPECT_EQ(party->formation[3], 4);
@@ -158,6 +159,73 @@ TEST_F(DamagedFilesTest, AFormationWithNoMemberGetsTheNewGameFormation) {
     }
 }
 
+// A formation file naming members who never joined, or one member in several
+// slots (the party joined: 1-4 and 21): each such slot is left empty, the
+// rest stay where they are, and one line on stderr names the file and the
+// slots. A stored formation in use is seated alike from PEX01.ngd; the empty
+// front row that may leave is filled as ever.
+TEST_F(DamagedFilesTest, AFormationSeatsOnlyMembersWhoJoinedEachOnce) {
+    using Row = std::array<int, 12>;
+    const struct {
+        const char* what;
+        Row stored;
+        Row loaded;
+        const char* slots;  // those said to be emptied, "" for none
+    } cases[] = {
+        {"whole", {1, 2, 3, 4, 21, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 21, 0, 0, 0, 0, 0, 0, 0}, ""},
+        {"strangers", {1, 48, 3, 4, 0, 21, 0, 0, 0, 0, 0, 56}, {1, 0, 3, 4, 0, 21, 0, 0, 0, 0, 0, 0}, "2, 12"},
+        {"one member four times", {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         "2, 3, 4"},
+        {"twice, back and front", {0, 2, 0, 0, 2, 21, 0, 0, 0, 0, 0, 2}, {0, 2, 0, 0, 0, 21, 0, 0, 0, 0, 0, 0},
+         "5, 12"},
+        {"a front row of strangers", {30, 31, 32, 33, 3, 0, 0, 0, 4, 0, 0, 0}, {3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         "1, 2, 3, 4"},
+        {"nobody who joined", {9, 9, 10, 11, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0},
+         "1, 2, 3, 4"},
+    };
+    constexpr int kStoredUsed = 135, kStoredRows = 138;  // offsets in PEX01.ngd
+    for (const auto& c : cases) {
+        SlotBuilder b;
+        b.Set("PCF01.ngd", 21, 1);
+        for (int i = 0; i < 12; ++i) {
+            b.Set("PPC01.ngd", i, static_cast<uint64_t>(c.stored[i]));
+            b.SetProgress(kStoredRows + 24 + i, 1, static_cast<uint64_t>(c.stored[i]));  // stored formation 3
+        }
+        b.SetProgress(kStoredUsed + 2, 1, 1);
+        testing::internal::CaptureStderr();
+        Load(b);
+        const std::string said = testing::internal::GetCapturedStderr();
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(party->formation[i], c.loaded[i]) << c.what << ", slot " << i + 1;
+            EXPECT_EQ(g.town->storedFormations[2][i], c.loaded[i]) << c.what << ", stored, slot " << i + 1;
+        }
+        std::string expected;
+        if (c.slots[0] != '\0') {
+            const std::string tail = " names members who have not joined or are seated twice: its slots " +
+                                     std::string(c.slots) + " are left empty\n";
+            expected = (SlotDir(1) / "PPC01.ngd").string() + ": the formation" + tail +
+                       (SlotDir(1) / "PEX01.ngd").string() + ": stored formation 3" + tail;
+        }
+        EXPECT_EQ(said, expected) << c.what;
+    }
+    // PPC01.ngd of random bytes beside a party of 1-4: nobody else is seated,
+    // nobody twice.
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SlotBuilder b;
+        b.files["PPC01.ngd"] = Garbage(12, seed);
+        testing::internal::CaptureStderr();
+        Load(b);
+        testing::internal::GetCapturedStderr();
+        std::set<int> seated;
+        for (int x : party->formation) {
+            if (x == 0) continue;
+            EXPECT_TRUE(x >= 1 && x <= 4) << "seed " << seed << ": " << x;
+            EXPECT_TRUE(seated.insert(x).second) << "seed " << seed << ": " << x << " twice";
+        }
+        EXPECT_FALSE(seated.empty()) << "seed " << seed;
+    }
+}
+
 // The camp menu is left only with someone in the front row (slots 0-3), and
 // the office stores only such formations: an empty front row, which no battle
 // could be fought with, takes the first back-row members, each swapped into
@@ -179,6 +247,7 @@ TEST_F(DamagedFilesTest, AnEmptyFrontRowIsFilledFromTheBackRows) {
     constexpr int kStoredUsed = 135, kStoredRows = 138;  // offsets in PEX01.ngd
     for (const auto& c : cases) {
         SlotBuilder b;
+        for (int n = 1; n <= 9; ++n) b.Set("PCF01.ngd", n, 1);
         for (int i = 0; i < 12; ++i) {
             b.Set("PPC01.ngd", i, static_cast<uint64_t>(c.stored[i]));
             b.SetProgress(kStoredRows + 12 + i, 1, static_cast<uint64_t>(c.stored[i]));  // stored formation 1

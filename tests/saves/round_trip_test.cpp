@@ -1,5 +1,6 @@
 // Saving a populated game and loading it back gives every saved field, and
 // the slot swap never loses the slot it replaces.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <cstdlib>
@@ -81,7 +82,17 @@ void Populate(saves_test::Game& g, const fs::path& root, unsigned seed) {
     for (int& x : p->achievementState) x = static_cast<int>(r(0, 2));
     for (int& x : p->achievementNew) x = static_cast<int>(r(0, 1));
     for (int& x : p->enemyDefeats) x = static_cast<int>(r(0, 9999));
-    for (int& x : p->formation) x = static_cast<int>(r(0, 56));
+    // Formations the camp menu and the office could leave: members who have
+    // joined, each once, the front row's first slot taken.
+    p->joined[1] = 1;
+    auto formation = [&](int (&row)[12]) {
+        std::vector<int> members;
+        for (int n = 1; n <= 56; ++n)
+            if (p->joined[n] == 1) members.push_back(n);
+        std::shuffle(members.begin(), members.end(), rng);
+        for (size_t i = 0; i < 12; ++i) row[i] = i < members.size() && (i == 0 || r(0, 3) != 0) ? members[i] : 0;
+    };
+    formation(p->formation);
     for (signed char& x : g.dungeon->foeDefeated) x = static_cast<signed char>(r(0, 13));
     p->totalExp = 5000000000000LL;
     p->totalBattleMoney = 123456789012LL;
@@ -112,8 +123,7 @@ void Populate(saves_test::Game& g, const fs::path& root, unsigned seed) {
     p->gemsOffered = 88;
     p->exchangeTokens = 123456;
     for (int& x : g.town->storedFormationUsed) x = static_cast<int>(r(0, 1));
-    for (auto& row : g.town->storedFormations)
-        for (int& x : row) x = static_cast<int>(r(0, 56));
+    for (auto& row : g.town->storedFormations) formation(row);
     for (int32_t& x : g.eventList->flags) x = static_cast<int32_t>(r(0, 2));
     for (int i = 0; i < ITEM_ID_COUNT; ++i) {
         CEquipList::everObtained[i] = static_cast<int32_t>(r(0, 1));
@@ -220,6 +230,7 @@ TEST_F(RoundTripTest, LoadNormalisesCountsAndRosterNumbers) {
     CEquipList::ownedCount[1500] = 500;
     party->formation[5] = 57;
     party->formation[6] = 56;
+    party->joined[56] = 1;
     g.town->storedFormations[0][3] = 99;
     party->deepestFloor = 51;
     sys->SaveGame(1);

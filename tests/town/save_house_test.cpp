@@ -3,12 +3,14 @@
 #include <filesystem>
 
 #include <fstream>
+#include <string>
 #include <iterator>
 #include <vector>
 
 #include "app/save_paths.h"
 #include "platform/platform.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/odd_files.h"
 #include "town_fixture.h"
 
 namespace town_test {
@@ -151,6 +153,73 @@ TEST_F(SaveHouseTest, SlotPageWrapsAndRereadsHeaders) {
     Frame(KEY_RIGHT);
     EXPECT_EQ(town->saveSlot, 1);
     EXPECT_EQ(town->headerUsed, 1);
+}
+
+// Slot headers that are not files (a pipe nobody writes, a folder, a link to
+// /dev/zero) in slots 1-3 and 5 beside a save in slot 4, played by keys: the
+// load page opens at once, shows and refuses those slots as empty, says each
+// once however often it is read, and offers slot 4; a save into slot 1 then
+// puts a whole slot with its header in its place.
+TEST_F(SaveHouseTest, TheSlotPagesReadHeadersThatAreNotFilesAsEmptySlots) {
+    party->money = 444;
+    Frame(KEY_DECIDE);  // save
+    for (int k = 1; k < 4; ++k) Frame(KEY_RIGHT);
+    Frame(KEY_DECIDE);
+    Frame(KEY_LEFT);
+    Frame(KEY_DECIDE);
+    ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_DONE);
+    Frame(KEY_CANCEL);
+    Frame(KEY_CANCEL);
+    ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_MENU);
+    const int slots[] = {1, 2, 3, 5};
+    for (const test_support::OddFileKind& k : test_support::kOddFiles) {
+        std::vector<fs::path> headers;
+        for (int slot : slots) {
+            headers.push_back(SlotFilePath(slot, "SHD01.ngd"));
+            ASSERT_TRUE(test_support::PutOddFile(headers.back(), k.kind)) << k.label;
+        }
+        test_support::PipeWatch watch(headers);
+        testing::internal::CaptureStderr();
+        Frame(KEY_DOWN);
+        Frame(KEY_DECIDE);  // load
+        ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_LOAD_SLOT) << k.label;
+        for (int slot = 1; slot <= 5; ++slot) {
+            EXPECT_EQ(town->saveSlot, slot) << k.label;
+            EXPECT_EQ(town->slotUsed[slot], slot == 4 ? 1 : 0) << k.label << ", slot " << slot;
+            EXPECT_EQ(town->headerMoney, slot == 4 ? 444 : 0) << k.label << ", slot " << slot;
+            Frame(KEY_DECIDE);
+            EXPECT_EQ(town->saveHouseState, slot == 4 ? SAVE_HOUSE_LOAD_CONFIRM : SAVE_HOUSE_LOAD_SLOT)
+                << k.label << ", slot " << slot;
+            if (slot == 4) Frame(KEY_CANCEL);
+            Frame(KEY_RIGHT);
+        }
+        Frame(KEY_CANCEL);
+        Frame(KEY_UP);
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::string expected;
+        for (const fs::path& header : headers)
+            expected += header.string() + " is " + k.said + ", not a save file: it is read as a damaged file\n";
+        EXPECT_EQ(said, expected) << k.label;
+        EXPECT_FALSE(watch.Freed()) << k.label << ": the page waited on a pipe";
+
+        // A save into slot 1 over the header that is not a file.
+        testing::internal::CaptureStderr();
+        Frame(KEY_DECIDE);  // save
+        ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_SLOT) << k.label;
+        Frame(KEY_DECIDE);
+        Frame(KEY_LEFT);
+        Frame(KEY_DECIDE);
+        ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_DONE) << k.label;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(town->saveFailed, 0) << k.label;
+        EXPECT_EQ(town->slotUsed[1], 1) << k.label;
+        EXPECT_EQ(town->headerMoney, 444) << k.label;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(headers[0]))) << k.label;
+        Frame(KEY_CANCEL);
+        Frame(KEY_CANCEL);
+        ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_MENU) << k.label;
+        EXPECT_EQ(town->saveHouseCursor, 0) << k.label;
+    }
 }
 
 TEST_F(SaveHouseTest, ConfirmationDeclinedReturnsToTheSlotPage) {

@@ -1,7 +1,10 @@
 // Command-line options of a run and the key script.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -78,6 +81,45 @@ TEST(RunOptions, HelpAndBadArguments) {
     EXPECT_EQ(out, "--capture 61=a.png is past the last frame (--frames 60)\n");
     // The last frame itself is captured.
     EXPECT_EQ(Parse({"--frames", "60", "--capture", "60=a.png"}, o, out), 0) << out;
+}
+
+// A key script is a regular file of at most 64 MiB: a device that never
+// ends, a pipe (which may never end, or never be written) and a larger file
+// are refused at once with what they are, as a folder is.
+TEST(RunOptions, AKeyScriptIsARegularFileOfBoundedSize) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("runopts_keys_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string pipe = (dir / "pipe").string(), large = (dir / "large.txt").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    {
+        std::ofstream f(large);
+        f << "1 10 Z\n";
+    }
+    std::filesystem::resize_file(large, (64u << 20) + 1);  // sparse: the rest reads as NUL
+    const struct {
+        std::string path;
+        const char* said;
+    } cases[] = {
+        {"/dev/zero", "it is a character device"},
+        {"/dev/urandom", "it is a character device"},
+        {pipe, "it is a pipe"},
+        {large, "it is larger than 64 MiB"},
+    };
+    for (const auto& c : cases) {
+        RunOptions o;
+        std::string out;
+        EXPECT_EQ(Parse({"--keys", c.path}, o, out), -1) << c.path;
+        EXPECT_EQ(out, "cannot read key script '" + c.path + "': " + c.said + "\n");
+        EXPECT_TRUE(o.keySpans.empty());
+    }
+    // One byte fewer is a script, its spans read and the NULs refused by line.
+    std::filesystem::resize_file(large, 64u << 20);
+    RunOptions o;
+    std::string out;
+    EXPECT_EQ(Parse({"--keys", large}, o, out), -1);
+    EXPECT_EQ(out.rfind(large + ": ", 0), 0u) << out;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(RunOptions, KeysFileIsParsed) {
