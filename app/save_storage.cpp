@@ -16,7 +16,7 @@
 
 #include "app/save_io.h"
 #include "app/save_paths.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/save_paths.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 

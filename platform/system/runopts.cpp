@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/files.h"
+#include "platform/system/files.h"
 #include "platform/platform.h"
 #include "platform/system/sys_internal.h"
 
