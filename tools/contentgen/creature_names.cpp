@@ -33,6 +33,10 @@ const NameWord kNameWords[] = {
     // guardian of the void (a ring around nothing).
     {"飛晶", GUARDIAN}, {"五行の覇王", CACTUS}, {"覇王樹", CACTUS}, {"戦乙女", ANGEL}, {"巫女", PRINCESS},
     {"人形師", CASTER}, {"祈祷師", CASTER}, {"樹人", TRUNK}, {"道化", JESTER}, {"虚空の守護者", RING},
+    // The last demon king (no dragon), a machine god's statue, a shadow
+    // dragon of the abyss (a serpent), the firmament's wing (a great bird),
+    // a giant of the mire (a lump of mud), an oni's guardian god (a statue).
+    {"魔王", OVERLORD}, {"神像", STATUE}, {"影竜", SNAKE}, {"左翼", BIRD}, {"泥沼の巨人", GOLEM}, {"守護神", STATUE},
     {"双子", TWINS}, {"双頭の魔霊", TWO_HEADED}, {"双頭の凶鬼", TWO_HEADED}, {"天魔の覇者", OVERLORD},
     {"夜叉姫", PRINCESS}, {"舞姫", PRINCESS}, {"鬼女", PRINCESS}, {"女帝", PRINCESS}, {"千手", MANY_ARMS},
     {"四つ腕", MANY_ARMS}, {"術師", CASTER}, {"魔導師", CASTER}, {"賢者", CASTER}, {"武者", FIGHTER},
