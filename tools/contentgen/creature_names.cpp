@@ -28,11 +28,11 @@ const NameWord kNameWords[] = {
     // spider).
     // The guardians' winged crystals, five forms of one overlord of the
     // five elements (a great cactus of five flowers), a valkyrie, a shrine
-    // maiden, a puppeteer and a priest (casters, before the doll they work),
-    // a tree-man, a jester (before the mask he wears), a machine god's
-    // guardian of the void (a ring around nothing).
+    // maiden, a tree-man (a tree, though a priest), a puppeteer and a priest
+    // (casters, before the doll they work), a jester's mask (a mask) and a
+    // jester, the guardian of the void (a ring around nothing).
     {"飛晶", GUARDIAN}, {"五行の覇王", CACTUS}, {"覇王樹", CACTUS}, {"戦乙女", ANGEL}, {"巫女", PRINCESS},
-    {"人形師", CASTER}, {"祈祷師", CASTER}, {"樹人", TRUNK}, {"道化", JESTER}, {"虚空の守護者", RING},
+    {"樹人", TRUNK}, {"人形師", CASTER}, {"祈祷師", CASTER}, {"道化の仮面", MASK}, {"道化", JESTER}, {"虚空の守護者", RING},
     // The last demon king (no dragon), a machine god's statue, a shadow
     // dragon of the abyss (a serpent), the firmament's wing (a great bird),
     // a giant of the mire (a lump of mud), an oni's guardian god (a statue).
