@@ -408,8 +408,9 @@ void SceneRecipe(const AssetRow& r, Canvas& c) {
             }
         Rgb bark = Hsl(28, 0.35f, 0.26f), barkLit = Hsl(30, 0.35f, 0.38f);
         float cx = w * 0.5f, tw = w * 0.16f;
-        c.FillPolygon({cx - tw * 2.2f, float(h), cx - tw * 0.8f, h * 0.7f, cx - tw * 0.55f, h * 0.3f, cx + tw * 0.55f,
-                       h * 0.3f, cx + tw * 0.8f, h * 0.7f, cx + tw * 2.2f, float(h)},
+        // (the trunk runs on up into the crown, so no sky shows where they meet)
+        c.FillPolygon({cx - tw * 2.2f, float(h), cx - tw * 0.8f, h * 0.7f, cx - tw * 0.5f, h * 0.22f, cx + tw * 0.5f,
+                       h * 0.22f, cx + tw * 0.8f, h * 0.7f, cx + tw * 2.2f, float(h)},
                       bark, 1);
         for (int i = 0; i < 6; ++i) {  // ridges of the bark
             float u = -0.6f + 0.24f * i;
