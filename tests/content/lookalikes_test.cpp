@@ -30,6 +30,8 @@ struct Cells {
     std::vector<double> v;  // cols * rows * 4
 };
 
+// cellSize > 0: cells of that many pixels; cellSize < 0: the whole picture
+// in -cellSize x -cellSize cells (a thumbnail, whatever its size).
 Cells AtDrawnSize(const std::string& utf8Path, int cellSize) {
     Cells out;
     int handle = LoadImage(Utf8ToSjis(utf8Path).c_str(), 0);
@@ -38,8 +40,9 @@ Cells AtDrawnSize(const std::string& utf8Path, int cellSize) {
     int w = 0, h = 0;
     const uint32_t* px = GetImagePixels(handle, &w, &h);
     if (px != nullptr && w > 0 && h > 0) {
-        out.cols = (w + cellSize - 1) / cellSize;
-        out.rows = (h + cellSize - 1) / cellSize;
+        const int grid = cellSize < 0 ? -cellSize : 0;
+        out.cols = grid ? grid : (w + cellSize - 1) / cellSize;
+        out.rows = grid ? grid : (h + cellSize - 1) / cellSize;
         out.v.assign(size_t(out.cols) * out.rows * 4, 0.0);
         std::vector<int> count(size_t(out.cols) * out.rows, 0);
         for (int y = 0; y < h; ++y)
@@ -47,7 +50,8 @@ Cells AtDrawnSize(const std::string& utf8Path, int cellSize) {
                 const uint32_t q = px[size_t(y) * w + x];
                 const double a = (q >> 24) / 255.0;
                 const double src[3] = {((q >> 16) & 255) / 255.0, ((q >> 8) & 255) / 255.0, (q & 255) / 255.0};
-                const size_t cell = size_t(y / cellSize) * out.cols + size_t(x / cellSize);
+                const size_t cell = grid ? size_t(y * grid / h) * grid + size_t(x * grid / w)
+                                         : size_t(y / cellSize) * out.cols + size_t(x / cellSize);
                 for (int k = 0; k < 3; ++k) out.v[cell * 4 + k] += kPlate[k] * (1 - a) + src[k] * a;
                 out.v[cell * 4 + 3] += a;
                 ++count[cell];
@@ -87,8 +91,8 @@ std::vector<contentgen::AssetRow> Rows() {
     return rows;
 }
 
-// The hue-blind difference of two pictures, aligned as Difference aligns
-// them: how much of each cell either
+// The hue-blind difference of two pictures' thumbnails (of one size, so
+// that a small wolf and a large one are both wolves), cell by cell: how much of each cell either
 // covers and how light it is. A figure drawn again in other colours (a
 // wolf in white and in grey) differs by little.
 double ShapeDifference(const Cells& a, const Cells& b) {
@@ -110,6 +114,7 @@ double ShapeDifference(const Cells& a, const Cells& b) {
 struct Seen {
     std::string path, name;
     Cells cells;
+    Cells thumb;            // the whole picture in 12 x 12 cells
     std::string kind = "";  // the word the name ends in (狼 of 亡霊狼)
     std::string id = "";    // the enemy class shown, whose pictures are its forms
     bool Same(const Seen& o) const { return name == o.name || (!id.empty() && id == o.id); }
@@ -133,7 +138,7 @@ void ExpectShapesApart(const std::vector<Seen>& seen, double bound) {
     for (size_t i = 0; i < seen.size(); ++i)
         for (size_t j = i + 1; j < seen.size(); ++j) {
             if (seen[i].Same(seen[j]) || seen[i].kind == seen[j].kind) continue;
-            const double d = ShapeDifference(seen[i].cells, seen[j].cells);
+            const double d = ShapeDifference(seen[i].thumb, seen[j].thumb);
             if (d < closest) closest = d, closestPair = seen[i].path + " and " + seen[j].path;
             if (d <= bound && ++failures <= 40)
                 ADD_FAILURE() << seen[i].path << " and " << seen[j].path << " differ in shape by " << d;
@@ -211,7 +216,11 @@ std::string EnemyName(const std::string& path) {
     return name;
 }
 
-const double kShapeBound = 0.03;
+// The figures of a 12 x 12 thumbnail, covered share and lightness, apart
+// by more than this: a hound drawn as the wolf beside it, or a weasel as a
+// winged wolf, came to 0.024; a hound of three heads beside a wolf comes to
+// about 0.07.
+const double kShapeBound = 0.025;
 
 TEST_F(Lookalikes, EveryTwoDifferentlyNamedEnemiesDifferAtTheirDrawnSize) {
     // The battle field draws an enemy picture at its own size: cells of 8
@@ -227,7 +236,7 @@ TEST_F(Lookalikes, EveryTwoDifferentlyNamedEnemiesDifferAtTheirDrawnSize) {
     for (const auto& r : Rows())
         if (r.style == "enemy") {
             const std::string kind = !r.Param("roster").empty() ? "shadow" : KindOf(EnemyName(r.path));
-            seen.push_back({r.path, EnemyName(r.path), AtDrawnSize(r.path, 8), kind, r.Param("id")});
+            seen.push_back({r.path, EnemyName(r.path), AtDrawnSize(r.path, 8), AtDrawnSize(r.path, -12), kind, r.Param("id")});
         }
     ASSERT_GE(seen.size(), 600u);
     // A little below the portraits' bound: the shadows of two people are

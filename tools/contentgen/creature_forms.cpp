@@ -339,6 +339,21 @@ void Drone(Ctx& k, float& hy, float& hr) {
     hy = cy - H * 0.2f;
 }
 
+// One great wing standing free (a left or a right one, as the name says),
+// an eye at its root and feathers of light along its edge.
+void GreatWing(Ctx& k, float side, float& hy, float& hr) {
+    const float H = k.H, x = k.cx - side * H * 0.3f, y = k.base - H * 0.3f;
+    Wing(k.L, x, y, H * 0.75f, side, k.pal.body, false, 0.25f);
+    for (int i = 0; i < 5; ++i)  // the feathers' bright tips
+        k.L.Ellipse(x + side * H * (0.35f + 0.09f * i), y - H * (0.55f - 0.1f * i) + H * 0.12f, H * 0.03f, H * 0.02f,
+                    Lighten(k.pal.belly, 0.3f), 0.8f);
+    hr = H * 0.07f;
+    hy = y;
+    Ball(k.L, x, y, hr * 1.3f, hr * 1.3f, Lighten(k.pal.body, -0.15f));
+    Eyes(k.L, x, y, 0, hr * 0.6f, 1, k.pal.eye, 1);
+    hy -= hr * 1.5f;
+}
+
 }  // namespace
 
 void DrawGuardianCrystal(Canvas& L, float cx, float cy, float R, int element, Rng& rng) {
@@ -415,6 +430,7 @@ void DrawForm(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case JESTER: Jester(k, hy, hr); break;
     case ROBOT: Robot(k, hy, hr); break;
     case DRONE: Drone(k, hy, hr); break;
+    case WING: GreatWing(k, k.marked(MARK_RIGHT) ? 1.f : -1.f, hy, hr); hx = k.cx - (k.marked(MARK_RIGHT) ? 1.f : -1.f) * k.H * 0.3f; break;
     case GUARDIAN:
     default: {
         const float R = k.H * 0.36f;

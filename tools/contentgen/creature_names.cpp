@@ -20,8 +20,7 @@ struct NameWord {
     Plan plan;
 };
 const NameWord kNameWords[] = {
-    // Twins, two heads, the heavenly demons' overlord, princesses and
-    // women of the oni, many arms, casters, a warrior, an executioner, a
+    // Twins, two heads, the heavenly demons' overlord, princesses, many arms, casters, a warrior, an executioner, a
     // giant, an oni general (no fish of the tide), ghosts and the dead (no
     // bird of the grave, no spider of chains), a disc, machines that float
     // or guard, a lump, a thousand faces, a giant oni, a man of rock (no
@@ -33,12 +32,21 @@ const NameWord kNameWords[] = {
     // jester, the guardian of the void (a ring around nothing).
     {"飛晶", GUARDIAN}, {"五行の覇王", CACTUS}, {"覇王樹", CACTUS}, {"戦乙女", ANGEL}, {"巫女", PRINCESS},
     {"樹人", TRUNK}, {"人形師", CASTER}, {"祈祷師", CASTER}, {"道化の仮面", MASK}, {"道化", JESTER}, {"虚空の守護者", RING},
-    // The last demon king (no dragon), a machine god's statue, a shadow
-    // dragon of the abyss (a serpent), the firmament's wing (a great bird),
-    // a giant of the mire (a lump of mud), an oni's guardian god (a statue).
-    {"魔王", OVERLORD}, {"神像", STATUE}, {"影竜", SNAKE}, {"左翼", BIRD}, {"泥沼の巨人", GOLEM}, {"守護神", STATUE},
+    // The wings of a statue god and of the firmament (one great wing each),
+    // the last demon king (no dragon), a machine god's statue, a shadow
+    // dragon of the abyss and a dragon god (serpents), the world dragon's
+    // three aspects (its head on its neck), a giant of the mire (a lump of
+    // mud), an oni's guardian god, a clockwork doll (a machine).
+    {"の左翼", WING}, {"の右翼", WING}, {"魔王", OVERLORD}, {"神像", STATUE}, {"影竜", SNAKE}, {"龍神", SNAKE},
+    {"界竜三相", HEAD}, {"泥沼の巨人", GOLEM}, {"守護神", ONI_GOD}, {"からくり", ROBOT},
+    // An oni behind an iron wall (a great shield), a jailer (a man with his
+    // weapon), an oni chief (of four arms), an oni of rock (a golem), the
+    // guardian of the abyss (a great squid), the spirit of a spring (a
+    // maiden), an inquisitor (a caster).
+    {"鉄壁", SHIELD}, {"獄卒", FIGHTER}, {"頭領", MANY_ARMS}, {"岩鬼", GOLEM}, {"深淵の守護者", OCTOPUS},
+    {"泉の精", PRINCESS}, {"審問官", CASTER},
     {"双子", TWINS}, {"双頭の魔霊", TWO_HEADED}, {"双頭の凶鬼", TWO_HEADED}, {"天魔の覇者", OVERLORD},
-    {"夜叉姫", PRINCESS}, {"舞姫", PRINCESS}, {"鬼女", PRINCESS}, {"女帝", PRINCESS}, {"千手", MANY_ARMS},
+    {"夜叉姫", PRINCESS}, {"舞姫", PRINCESS}, {"女帝", PRINCESS}, {"千手", MANY_ARMS},
     {"四つ腕", MANY_ARMS}, {"術師", CASTER}, {"魔導師", CASTER}, {"賢者", CASTER}, {"武者", FIGHTER},
     {"処刑人", FIGHTER}, {"巨人", BRUTE}, {"鬼将", BRUTE}, {"の亡霊", WRAITH}, {"円盤", RING},
     {"守護機", MACHINE}, {"の塊", BLOCK}, {"千面", MASK}, {"巨鬼", BRUTE},
@@ -54,14 +62,15 @@ const NameWord kNameWords[] = {
     {"塔", TOWER}, {"円環", RING}, {"鉄輪", RING}, {"風車", WINDMILL}, {"祭壇", ALTAR}, {"方舟", ARK}, {"凧", KITE},
     {"氷塊", BLOCK}, {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
     // Wisps, oni gods and their statues, soldiers, spirits, swordsmen.
-    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL}, {"泉の精", WISP},
+    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL},
     {"星屑の精", WISP}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
     {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"魔人", ONI_GOD},
-    {"審問官", FIGHTER}, {"魔神", ONI_GOD}, {"聖霊", WISP}, {"底なしの混沌", SLIME}, {"使徒", ANGEL}, {"覇者", ONI_GOD}, {"古書", BOOK},
+    {"魔神", ONI_GOD}, {"聖霊", WISP}, {"底なしの混沌", SLIME}, {"使徒", ANGEL}, {"覇者", ONI_GOD}, {"古書", BOOK},
     // Clockwork gods: a machine of gears and plates, no angel (the machine
     // god's guardian is a golem that stands before it).
     {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"浮遊機", DRONE}, {"機兵", ROBOT}, {"機械兵", GOLEM}, {"機巧", MACHINE},
-    {"魔女", WITCH}, {"人形", FIGHTER},
+    // Witches and the oni's women, dolls.
+    {"魔女", WITCH}, {"鬼女", WITCH}, {"人形", FIGHTER},
     {"ネズミ", MOUSE}, {"鼠", MOUSE},
     {"亀", TURTLE}, {"甲羅", TURTLE},
     {"蟹", CRAB}, {"貝", CLAM}, {"の殻", CONCH}, {"繭", COCOON}, {"泡", BUBBLES},
@@ -125,7 +134,7 @@ unsigned MarksOfName(const std::string& name) {
         {"天秤", MARK_SCALES}, {"斧", MARK_AXE},   {"剣", MARK_BLADE},  {"刀", MARK_BLADE},
         {"あおき", MARK_BLUE}, {"青", MARK_BLUE}, {"双頭", MARK_TWO_HEADS}, {"岩人", MARK_STONE}, {"苔む", MARK_MOSS},
         {"拳", MARK_FISTS}, {"剛腕", MARK_FISTS}, {"吟遊", MARK_LUTE}, {"狂戦", MARK_AXE}, {"鋼", MARK_IRON},
-        {"枯", MARK_WITHERED}, {"五行", MARK_FIVE}, {"天輪", MARK_HEAVEN},
+        {"枯", MARK_WITHERED}, {"五行", MARK_FIVE}, {"天輪", MARK_HEAVEN}, {"右翼", MARK_RIGHT},
     };
     unsigned marks = 0;
     for (const auto& [word, mark] : kMarkWords)

@@ -882,7 +882,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case BEE: DrawInsect(k, true, 1); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     case DRAGONFLY: DrawInsect(k, true, 2); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     case SCORPION: case COCOON: case BUBBLES: case SEED: case WINGED_SEED: case WATER_WEED: case CACTUS: case CONCH:
-    case JESTER: case ROBOT: case DRONE: case GUARDIAN:
+    case JESTER: case ROBOT: case DRONE: case WING: case GUARDIAN:
         DrawForm(k, plan, headX, headY, headR);
         break;
     case TURTLE: DrawTurtle(k, headX, headY, headR); break;

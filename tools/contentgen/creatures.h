@@ -23,7 +23,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             LANTERN, SWORD, STAFF, SHIELD, TOWER, RING, WINDMILL, ALTAR, ARK, KITE, BLOCK, STATUE, ARCHER, HEADLESS,
             STUMP, MACHINE, WISP, ONI_GOD, BOOK, TWINS, TWO_HEADED, OVERLORD, PRINCESS, MANY_ARMS, CASTER, VINE,
             // Figures of creature_forms.cpp, and the kin of the wolf and the moth.
-            SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CACTUS, CONCH, JESTER, ROBOT, DRONE, GUARDIAN,
+            SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CACTUS, CONCH, JESTER, ROBOT, DRONE, WING, GUARDIAN,
             FOX, HOUND, WEASEL, BEE, DRAGONFLY, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
@@ -81,10 +81,11 @@ int HeldOfName(const std::string& name);
 // one), the heavens or the abyss it is met in, the thunder or wind it rules,
 // the scales, the axe or the blade it holds, a yaksha's kind, a thousand
 // (arms), two heads, moss on it, fists it fights with, a bard's lute, a
-// deep blue, withered (a tree without leaves), the five elements.
+// deep blue, withered (a tree without leaves), the five elements, the
+// right one of a pair.
 enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON, MARK_STONE, MARK_ICE, MARK_CRIMSON,
             MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_YAKSHA,
-            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_COUNT };
+            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_COUNT };
 unsigned MarksOfName(const std::string& name);
 // The display name an enemy picture is made for: the file name without its
 // folder prefix ("img1/Enemy/01_木の実ネズミ.png" gives "木の実ネズミ").

@@ -62,7 +62,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"冥界の双子", TWINS, CREST_NONE},     {u8"双頭の魔霊", TWO_HEADED, CREST_NONE},
         {u8"双頭の凶鬼", TWO_HEADED, CREST_NONE}, {u8"天魔の覇者", OVERLORD, CREST_NONE},
         {u8"夜叉姫", PRINCESS, CREST_NONE},      {u8"刃の舞姫", PRINCESS, CREST_NONE},
-        {u8"血潮の鬼女", PRINCESS, CREST_NONE},  {u8"亡国の女帝", PRINCESS, CREST_NONE},
+        {u8"血潮の鬼女", WITCH, CREST_NONE},  {u8"亡国の女帝", PRINCESS, CREST_NONE},
         {u8"千手の阿修羅", MANY_ARMS, CREST_NONE}, {u8"四つ腕の魔人", MANY_ARMS, CREST_NONE},
         {u8"森の呪術師", CASTER, CREST_NONE},    {u8"蔓の術師", CASTER, CREST_NONE},
         {u8"四元の魔導師", CASTER, CREST_NONE},  {u8"樹海の賢者", CASTER, CREST_NONE},
