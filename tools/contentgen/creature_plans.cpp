@@ -298,8 +298,9 @@ void DrawTreant(Ctx& k) {
     for (int i = 0; i < 5; ++i)  // bark lines
         k.L.Line(k.cx + (i - 2) * tw * 0.32f, k.base - H * 0.12f, k.cx + (i - 2) * tw * 0.22f, cy + H * 0.05f,
                  std::max(1.0f, tw * 0.05f), Lighten(bark, -0.45f), 0.7f);
-    // Hollow face.
-    float fy = k.base - H * 0.42f;
+    // Hollow face, high on the trunk, where the battle's name plate (below
+    // the picture's middle) leaves it seen.
+    float fy = k.base - H * 0.56f;
     for (int side = -1; side <= 1; side += 2) {
         k.L.Ellipse(k.cx + side * tw * 0.38f, fy, tw * 0.22f, tw * 0.17f, Rgb{0.05f, 0.03f, 0.02f}, 1);
         k.L.Ellipse(k.cx + side * tw * 0.38f, fy, tw * 0.1f, tw * 0.08f, k.pal.eye, 1);

@@ -28,6 +28,7 @@ struct CharacterLook {
     Rgb skin, hair, eye, cloth, trim, accent;
     Rgb metal{0.62f, 0.64f, 0.7f};  // helmet and armour
     bool plume = false;             // a crest of the trim's colour on the helmet
+    bool hornedHelm = false;        // two horns on the helmet's sides
     bool tears = false;
 };
 
