@@ -20,18 +20,19 @@ const Rgb kInk{0.06f, 0.03f, 0.05f};
 
 void Scorpion(Ctx& k, float& hy, float& hr) {
     const float H = k.H, by = k.base - H * 0.2f, bw = H * 0.2f;
-    const Rgb shell = k.pal.body, dark = Lighten(k.pal.body, -0.3f);
-    // The tail first: segments rising from behind the body and curling
-    // forward over it, the sting at its end.
-    float px = k.cx, py = by - H * 0.02f, r = H * 0.06f;
-    for (int i = 0; i < 7; ++i) {
-        const float a = kPi * (0.5f + 0.16f * i);  // up, then bending toward the viewer's left
-        const float nx = k.cx + std::cos(a) * H * 0.04f * i - H * 0.02f * i * (i > 3 ? 1.f : 0.f);
-        const float ny = by - H * (0.1f + 0.1f * i) + (i > 4 ? H * 0.04f * (i - 4) : 0);
-        Ball(k.L, nx, ny, r, r * 0.85f, i % 2 ? shell : Lighten(shell, -0.1f));
-        px = nx, py = ny, r *= 0.9f;
+    const Rgb shell = Mix(Hsl(36, 0.5f, 0.48f), k.pal.body, 0.35f), dark = Lighten(shell, -0.3f);  // amber chitin
+    // The tail first: jointed segments rising from behind the body and
+    // curling over it, the sting hanging at its end.
+    const float tail[][3] = {{0, 0.02f, 0.065f},   {0.05f, 0.2f, 0.06f},   {0.07f, 0.38f, 0.055f}, {0.04f, 0.54f, 0.05f},
+                             {-0.04f, 0.63f, 0.045f}, {-0.12f, 0.62f, 0.04f}, {-0.16f, 0.54f, 0.035f}};
+    float px = 0, py = 0;
+    for (size_t i = 0; i < std::size(tail); ++i) {
+        const float x = k.cx + tail[i][0] * H, y = by - tail[i][1] * H, r = tail[i][2] * H;
+        if (i > 0) Limb(k.L, px, py, x, y, tail[i - 1][2] * H * 0.8f, r * 0.8f, Lighten(shell, -0.08f));
+        Ball(k.L, x, y, r, r, i % 2 ? shell : Lighten(shell, 0.08f));
+        px = x, py = y;
     }
-    Limb(k.L, px, py, px - H * 0.1f, py + H * 0.1f, r * 0.8f, r * 0.1f, Mix(k.pal.horn, k.pal.eye, 0.3f));  // the sting
+    Limb(k.L, px, py, px - H * 0.01f, py + H * 0.12f, H * 0.03f, H * 0.004f, Mix(k.pal.horn, k.pal.eye, 0.3f));  // the sting
     // Eight legs, four on each side.
     for (int side = -1; side <= 1; side += 2)
         for (int i = 0; i < 4; ++i) {
