@@ -228,10 +228,10 @@ CharacterLook LookOf(int roster) {
     // Each dozen also wears its colours in its own shade (lighter, darker,
     // turned warmer or cooler; the browns and the blond, the first four,
     // turned a little only, so that they stay natural).
-    static const float kShadeHue[5] = {0, 30, -30, 55, -55}, kShadeLight[5] = {0, 0.1f, -0.08f, -0.14f, 0.14f};
+    static const float kShadeHue[5] = {0, 20, -20, 40, 70}, kShadeLight[5] = {0, 0.1f, -0.08f, -0.14f, 0.14f};
     k.hair = Lighten(TurnHue(k.hair, kShadeHue[dozen] * (hairIndex < 4 ? 0.25f : 1.0f)), kShadeLight[dozen]);
     // The old go grey, keeping a tinge of their colour.
-    if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.55f);
+    if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.45f);
     k.eye = Hsl(float(rng.Range(0, 360)), 0.65f, 0.42f);
     const float clothLight = float(rng.Range(-0.12, 0.05));
     k.cloth = ElementColour(k.element, clothLight);
