@@ -417,6 +417,28 @@ TEST_F(ContentArchives, PicturesFitWhereThePagesDrawThem) {
     EXPECT_EQ(0, differing);
 }
 
+TEST_F(ContentArchives, NoEnemyFigureIsCutByItsPicturesEdge) {
+    // A crown, a halo, a head or a wing cut off by the top edge shows in
+    // battle as a flat bar; every enemy figure keeps a margin of clear rows
+    // above it and clear columns beside it (a roster character's bust leaves
+    // by its sides and foot, as a bust does, but not by the top).
+    const int kMargin = 2;
+    int checked = 0;
+    for (const AssetRow& r : Manifest()) {
+        if (r.style != "enemy") continue;
+        Pixels p(r.path);
+        if (!p.px) continue;
+        ++checked;
+        const bool bust = !r.Param("roster").empty();
+        EXPECT_EQ(0, p.Ink(0, 0, p.w, kMargin)) << r.path << ": its figure reaches the top edge";
+        if (!bust) {
+            EXPECT_EQ(0, p.Ink(0, 0, kMargin, p.h)) << r.path << ": its figure reaches the left edge";
+            EXPECT_EQ(0, p.Ink(p.w - kMargin, 0, p.w, p.h)) << r.path << ": its figure reaches the right edge";
+        }
+    }
+    EXPECT_GE(checked, 600);
+}
+
 TEST_F(ContentArchives, GreyNamesReadOnTheirRowBars) {
     // The status page's skill list lays each row bar at alpha 200 on the dark
     // page and writes a locked skill in grey 80 (a skill at level 0 in grey

@@ -30,6 +30,8 @@ struct Cells {
     std::vector<double> v;  // cols * rows * 4
 };
 
+// cellSize > 0: cells of that many pixels; cellSize < 0: the whole picture
+// in -cellSize x -cellSize cells (a thumbnail, whatever its size).
 Cells AtDrawnSize(const std::string& utf8Path, int cellSize) {
     Cells out;
     int handle = LoadImage(Utf8ToSjis(utf8Path).c_str(), 0);
@@ -38,8 +40,9 @@ Cells AtDrawnSize(const std::string& utf8Path, int cellSize) {
     int w = 0, h = 0;
     const uint32_t* px = GetImagePixels(handle, &w, &h);
     if (px != nullptr && w > 0 && h > 0) {
-        out.cols = (w + cellSize - 1) / cellSize;
-        out.rows = (h + cellSize - 1) / cellSize;
+        const int grid = cellSize < 0 ? -cellSize : 0;
+        out.cols = grid ? grid : (w + cellSize - 1) / cellSize;
+        out.rows = grid ? grid : (h + cellSize - 1) / cellSize;
         out.v.assign(size_t(out.cols) * out.rows * 4, 0.0);
         std::vector<int> count(size_t(out.cols) * out.rows, 0);
         for (int y = 0; y < h; ++y)
@@ -47,7 +50,8 @@ Cells AtDrawnSize(const std::string& utf8Path, int cellSize) {
                 const uint32_t q = px[size_t(y) * w + x];
                 const double a = (q >> 24) / 255.0;
                 const double src[3] = {((q >> 16) & 255) / 255.0, ((q >> 8) & 255) / 255.0, (q & 255) / 255.0};
-                const size_t cell = size_t(y / cellSize) * out.cols + size_t(x / cellSize);
+                const size_t cell = grid ? size_t(y * grid / h) * grid + size_t(x * grid / w)
+                                         : size_t(y / cellSize) * out.cols + size_t(x / cellSize);
                 for (int k = 0; k < 3; ++k) out.v[cell * 4 + k] += kPlate[k] * (1 - a) + src[k] * a;
                 out.v[cell * 4 + 3] += a;
                 ++count[cell];
@@ -87,10 +91,61 @@ std::vector<contentgen::AssetRow> Rows() {
     return rows;
 }
 
+// The hue-blind difference of two pictures' thumbnails (of one size, so
+// that a small wolf and a large one are both wolves), cell by cell: how much of each cell either
+// covers and how light it is. A figure drawn again in other colours (a
+// wolf in white and in grey) differs by little.
+double ShapeDifference(const Cells& a, const Cells& b) {
+    const int cols = std::min(a.cols, b.cols), rows = std::min(a.rows, b.rows);
+    double sum = 0;
+    int touched = 0;
+    auto light = [](const Cells& c, size_t cell) { return 0.3 * c.v[cell * 4] + 0.59 * c.v[cell * 4 + 1] + 0.11 * c.v[cell * 4 + 2]; };
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            const size_t ca = size_t(a.rows - rows + y) * a.cols + size_t((a.cols - cols) / 2 + x);
+            const size_t cb = size_t(b.rows - rows + y) * b.cols + size_t((b.cols - cols) / 2 + x);
+            if (a.v[ca * 4 + 3] < 0.1 && b.v[cb * 4 + 3] < 0.1) continue;
+            sum += (std::fabs(a.v[ca * 4 + 3] - b.v[cb * 4 + 3]) + std::fabs(light(a, ca) - light(b, cb))) / 2;
+            ++touched;
+        }
+    return touched > 0 ? sum / touched : 0;
+}
+
 struct Seen {
     std::string path, name;
     Cells cells;
+    Cells thumb;            // the whole picture in 12 x 12 cells
+    std::string kind = "";  // the word the name ends in (狼 of 亡霊狼)
+    std::string id = "";    // the enemy class shown, whose pictures are its forms
+    bool Same(const Seen& o) const { return name == o.name || (!id.empty() && id == o.id); }
 };
+
+// The last character of a UTF-8 name: in these names the word that says
+// what the thing is (亡霊狼, 氷結の魔狼: a wolf; 冥府の番犬: a dog).
+std::string KindOf(const std::string& name) {
+    size_t i = name.size();
+    while (i > 0 && (static_cast<unsigned char>(name[i - 1]) & 0xC0) == 0x80) --i;
+    return i > 0 ? name.substr(i - 1) : name;
+}
+
+// Every two pictures of different kinds apart in shape by more than the
+// bound; kin (names ending in one word) may share a body and are told
+// apart by ExpectApart's colours.
+void ExpectShapesApart(const std::vector<Seen>& seen, double bound) {
+    double closest = 1e9;
+    std::string closestPair;
+    int failures = 0;
+    for (size_t i = 0; i < seen.size(); ++i)
+        for (size_t j = i + 1; j < seen.size(); ++j) {
+            if (seen[i].Same(seen[j]) || seen[i].kind == seen[j].kind) continue;
+            const double d = ShapeDifference(seen[i].thumb, seen[j].thumb);
+            if (d < closest) closest = d, closestPair = seen[i].path + " and " + seen[j].path;
+            if (d <= bound && ++failures <= 40)
+                ADD_FAILURE() << seen[i].path << " and " << seen[j].path << " differ in shape by " << d;
+        }
+    EXPECT_EQ(failures, 0) << "pairs of one shape";
+    std::printf("closest in shape: %s (%.4f)\n", closestPair.c_str(), closest);
+}
 
 // Every two pictures of different names apart by more than the bound; the
 // closest pair is reported either way, so that the margin can be seen.
@@ -100,7 +155,7 @@ void ExpectApart(const std::vector<Seen>& seen, double bound) {
     int failures = 0;
     for (size_t i = 0; i < seen.size(); ++i)
         for (size_t j = i + 1; j < seen.size(); ++j) {
-            if (seen[i].name == seen[j].name) continue;
+            if (seen[i].Same(seen[j])) continue;
             const double d = Difference(seen[i].cells, seen[j].cells);
             if (d < closest) closest = d, closestPair = seen[i].path + " and " + seen[j].path;
             if (d <= bound && ++failures <= 40) ADD_FAILURE() << seen[i].path << " and " << seen[j].path << " differ by " << d;
@@ -161,18 +216,33 @@ std::string EnemyName(const std::string& path) {
     return name;
 }
 
+// The figures of a 12 x 12 thumbnail, covered share and lightness, apart
+// by more than this: a hound drawn as the wolf beside it, or a weasel as a
+// winged wolf, came to 0.024; a hound of three heads beside a wolf comes to
+// about 0.07.
+const double kShapeBound = 0.025;
+
 TEST_F(Lookalikes, EveryTwoDifferentlyNamedEnemiesDifferAtTheirDrawnSize) {
     // The battle field draws an enemy picture at its own size: cells of 8
     // pixels. A name shown in two archives (the same enemy of two floors) may
     // look alike; two names may not.
     EXPECT_EQ("X", EnemyName("img3/Enemy/25_X2.png"));
+    // The pictures of one enemy class (its forms: 五行の覇王炎, 五行の覇王冷)
+    // count as one name. Beyond colour, two enemies of different kinds (a
+    // dog and a wolf, a shell and a clam) differ in shape and shading; a
+    // person's shadows are kin.
+    EXPECT_EQ(KindOf(reinterpret_cast<const char*>(u8"冥府の番犬")), reinterpret_cast<const char*>(u8"犬"));
     std::vector<Seen> seen;
     for (const auto& r : Rows())
-        if (r.style == "enemy") seen.push_back({r.path, EnemyName(r.path), AtDrawnSize(r.path, 8)});
+        if (r.style == "enemy") {
+            const std::string kind = !r.Param("roster").empty() ? "shadow" : KindOf(EnemyName(r.path));
+            seen.push_back({r.path, EnemyName(r.path), AtDrawnSize(r.path, 8), AtDrawnSize(r.path, -12), kind, r.Param("id")});
+        }
     ASSERT_GE(seen.size(), 600u);
     // A little below the portraits' bound: the shadows of two people are
     // dark and keep only their hair and clothes' colours.
     ExpectApart(seen, 0.025);
+    ExpectShapesApart(seen, kShapeBound);
 }
 
 }  // namespace

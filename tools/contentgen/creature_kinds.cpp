@@ -80,10 +80,14 @@ void DrawMouse(Ctx& k, float& hy, float& hr) {
     }
 }
 
-void DrawWolf(Ctx& k, float& hx, float& hy, float& hr) {
+void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind) {
     float H = k.H;
     // Seen from the side, facing left: a long body on four legs.
-    float bw = H * 0.36f, bh = H * 0.15f, by = k.base - H * 0.4f;
+    // A fox is slighter under a great brush of a tail, a weasel long and low
+    // on short legs.
+    const bool fox = kind == 1, weasel = kind == 3;
+    float bw = H * (weasel ? 0.44f : fox ? 0.3f : 0.36f), bh = H * (weasel ? 0.1f : 0.15f);
+    float by = k.base - H * (weasel ? 0.2f : 0.4f);
     float bx = k.cx + H * 0.08f;
     Rgb dark = Lighten(k.pal.body, -0.2f);
     for (int i = 0; i < 2; ++i) {  // far legs
@@ -91,10 +95,21 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr) {
         Limb(k.L, lx, by, lx - H * 0.02f, k.base - H * 0.02f, H * 0.035f, H * 0.025f, Lighten(dark, -0.15f));
     }
     // A bushy tail swept up behind.
+    if (fox) {  // curling up over the back, its tip white
+        Chain(k.L,
+              {bx + bw * 0.85f, by - bh * 0.2f, H * 0.06f, bx + bw * 1.3f, by - bh * 1.2f, H * 0.13f, bx + bw * 1.2f,
+               by - bh * 2.8f, H * 0.14f, bx + bw * 0.7f, by - bh * 3.6f, H * 0.09f},
+              k.pal.body);
+        Ball(k.L, bx + bw * 0.6f, by - bh * 3.7f, H * 0.08f, H * 0.07f, Rgb{0.95f, 0.95f, 0.92f});
+    } else if (weasel) {  // long and thin, held straight out
+        Chain(k.L, {bx + bw * 0.9f, by - bh * 0.2f, H * 0.04f, bx + bw * 1.4f, by - bh * 1.0f, H * 0.05f, bx + bw * 1.7f,
+                    by - bh * 2.2f, H * 0.03f}, k.pal.body);
+    } else {
     Chain(k.L,
           {bx + bw * 0.85f, by - bh * 0.3f, H * 0.04f, bx + bw * 1.15f, by - bh * 0.9f, H * 0.07f, bx + bw * 1.3f,
            by - bh * 2.0f, H * 0.06f, bx + bw * 1.25f, by - bh * 2.6f, H * 0.02f},
           k.pal.body);
+    }
     Ball(k.L, bx, by, bw, bh, k.pal.body);
     Ball(k.L, bx - bw * 0.2f, by + bh * 0.35f, bw * 0.6f, bh * 0.5f, k.pal.belly);
     for (int i = 0; i < 2; ++i) {  // near legs with paws
@@ -106,32 +121,43 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr) {
         for (int side = -1; side <= 1; side += 2)
             Wing(k.L, bx - bw * 0.2f + side * H * 0.04f, by - bh * 0.6f, H * 0.36f, float(side), Lighten(k.pal.accent, 0.1f),
                  false, 0.2f);
-    // Neck and head: a long muzzle, pointed ears, bared fangs.
-    hr = H * 0.12f;
+    // Neck and head: a long muzzle, pointed ears (a fox's larger, a weasel's
+    // small and round), bared fangs; a hound of the underworld has three.
+    auto headAt = [&](float hx, float hy, float hr) {
+        Limb(k.L, bx - bw * 0.55f, by - bh * 0.2f, hx + hr * 0.2f, hy + hr * 0.2f, H * 0.1f, H * 0.08f, k.pal.body);
+        for (int i = 0; i < 5; ++i)
+            Limb(k.L, hx + hr * 0.4f, hy + hr * 0.3f, hx + hr * (0.2f + 0.25f * i), hy + hr * 1.3f + i % 2 * hr * 0.2f,
+                 hr * 0.25f, hr * 0.04f, k.pal.belly);
+        for (int e = 0; e < 2; ++e) {
+            float ex = hx + hr * (0.05f + 0.45f * e);
+            if (weasel) Ball(k.L, ex, hy - hr * 0.65f, hr * 0.25f, hr * 0.25f, e ? k.pal.body : dark);
+            else {
+                const float tall = fox ? 2.0f : 1.55f;
+                Shape(k.L, {ex - hr * 0.3f, hy - hr * 0.5f, ex + hr * 0.05f, hy - hr * tall, ex + hr * 0.35f, hy - hr * 0.45f},
+                      e ? k.pal.body : dark);
+            }
+        }
+        Ball(k.L, hx + hr * 0.2f, hy, hr, hr * 0.8f, k.pal.body);
+        Shape(k.L, {hx - hr * 0.3f, hy - hr * 0.3f, hx - hr * 1.55f, hy + hr * 0.15f, hx - hr * 1.5f, hy + hr * 0.45f,
+                    hx - hr * 0.2f, hy + hr * 0.65f},
+              k.pal.body);
+        Shape(k.L, {hx - hr * 0.3f, hy + hr * 0.45f, hx - hr * 1.4f, hy + hr * 0.5f, hx - hr * 0.3f, hy + hr * 0.8f},
+              k.pal.belly);
+        k.L.Ellipse(hx - hr * 1.5f, hy + hr * 0.2f, hr * 0.13f, hr * 0.11f, kInk, 1);
+        k.L.Line(hx - hr * 1.45f, hy + hr * 0.48f, hx - hr * 0.4f, hy + hr * 0.55f, std::max(1.0f, hr * 0.05f), kInk, 1);
+        for (int i = 0; i < 2; ++i)
+            Limb(k.L, hx - hr * (1.25f - 0.45f * i), hy + hr * 0.45f, hx - hr * (1.22f - 0.45f * i), hy + hr * 0.72f,
+                 hr * 0.06f, hr * 0.015f, kTooth);
+        Eyes(k.L, hx - hr * 0.2f, hy - hr * 0.15f, 0, hr * 0.17f, 1, k.pal.eye, 2);
+    };
+    hr = H * (weasel ? 0.09f : 0.12f);
     hx = bx - bw * 0.9f;
-    hy = by - bh * 1.5f;
-    Limb(k.L, bx - bw * 0.55f, by - bh * 0.2f, hx + hr * 0.2f, hy + hr * 0.2f, H * 0.1f, H * 0.08f, k.pal.body);
-    // A ruff of fur at the throat.
-    for (int i = 0; i < 5; ++i)
-        Limb(k.L, hx + hr * 0.4f, hy + hr * 0.3f, hx + hr * (0.2f + 0.25f * i), hy + hr * 1.3f + i % 2 * hr * 0.2f,
-             hr * 0.25f, hr * 0.04f, k.pal.belly);
-    for (int e = 0; e < 2; ++e) {
-        float ex = hx + hr * (0.05f + 0.45f * e);
-        Shape(k.L, {ex - hr * 0.25f, hy - hr * 0.5f, ex + hr * 0.05f, hy - hr * 1.55f, ex + hr * 0.3f, hy - hr * 0.45f},
-              e ? k.pal.body : dark);
+    hy = by - bh * (weasel ? 1.2f : 1.5f);
+    if (kind == 2) {  // the side heads a little back and up, the middle one in front
+        headAt(hx + bw * 0.55f, hy - hr * 1.3f, hr * 0.85f);
+        headAt(hx + bw * 0.3f, hy - hr * 0.2f, hr * 0.9f);
     }
-    Ball(k.L, hx + hr * 0.2f, hy, hr, hr * 0.8f, k.pal.body);
-    Shape(k.L, {hx - hr * 0.3f, hy - hr * 0.3f, hx - hr * 1.55f, hy + hr * 0.15f, hx - hr * 1.5f, hy + hr * 0.45f,
-                hx - hr * 0.2f, hy + hr * 0.65f},
-          k.pal.body);
-    Shape(k.L, {hx - hr * 0.3f, hy + hr * 0.45f, hx - hr * 1.4f, hy + hr * 0.5f, hx - hr * 0.3f, hy + hr * 0.8f},
-          k.pal.belly);
-    k.L.Ellipse(hx - hr * 1.5f, hy + hr * 0.2f, hr * 0.13f, hr * 0.11f, kInk, 1);
-    k.L.Line(hx - hr * 1.45f, hy + hr * 0.48f, hx - hr * 0.4f, hy + hr * 0.55f, std::max(1.0f, hr * 0.05f), kInk, 1);
-    for (int i = 0; i < 2; ++i)
-        Limb(k.L, hx - hr * (1.25f - 0.45f * i), hy + hr * 0.45f, hx - hr * (1.22f - 0.45f * i), hy + hr * 0.72f,
-             hr * 0.06f, hr * 0.015f, kTooth);
-    Eyes(k.L, hx - hr * 0.2f, hy - hr * 0.15f, 0, hr * 0.17f, 1, k.pal.eye, 2);
+    headAt(hx, hy, hr);
 }
 
 void DrawTurtle(Ctx& k, float& hx, float& hy, float& hr) {

@@ -20,17 +20,36 @@ struct NameWord {
     Plan plan;
 };
 const NameWord kNameWords[] = {
-    // Twins, two heads, the heavenly demons' overlord, princesses and
-    // women of the oni, many arms, casters, a warrior, an executioner, a
+    // Twins, two heads, the heavenly demons' overlord, princesses, many arms, casters, a warrior, an executioner, a
     // giant, an oni general (no fish of the tide), ghosts and the dead (no
     // bird of the grave, no spider of chains), a disc, machines that float
     // or guard, a lump, a thousand faces, a giant oni, a man of rock (no
     // spider).
+    // The guardians' winged crystals, five forms of one overlord of the
+    // five elements (a great cactus of five flowers), a valkyrie, a shrine
+    // maiden, a tree-man (a tree, though a priest), a puppeteer and a priest
+    // (casters, before the doll they work), a jester's mask (a mask) and a
+    // jester, the guardian of the void (a ring around nothing).
+    {"飛晶", GUARDIAN}, {"五行の覇王", CACTUS}, {"覇王樹", CACTUS}, {"戦乙女", ANGEL}, {"巫女", PRINCESS},
+    {"樹人", TRUNK}, {"人形師", CASTER}, {"祈祷師", CASTER}, {"道化の仮面", MASK}, {"道化", JESTER}, {"虚空の守護者", RING},
+    // The wings of a statue god and of the firmament (one great wing each),
+    // the last demon king (no dragon), a machine god's statue, a shadow
+    // dragon of the abyss and a dragon god (serpents), the world dragon's
+    // three aspects (its head on its neck), a giant of the mire (a lump of
+    // mud), an oni's guardian god, a clockwork doll (a machine).
+    {"の左翼", WING}, {"の右翼", WING}, {"魔王", OVERLORD}, {"神像", STATUE}, {"影竜", SNAKE}, {"龍神", SNAKE},
+    {"界竜三相", HEAD}, {"泥沼の巨人", GOLEM}, {"守護神", ONI_GOD}, {"からくり", ROBOT},
+    // An oni behind an iron wall (a great shield), a jailer (a man with his
+    // weapon), an oni chief (of four arms), an oni of rock (a golem), the
+    // guardian of the abyss (a great squid), the spirit of a spring (a
+    // maiden), an inquisitor (a caster).
+    {"鉄壁", SHIELD}, {"獄卒", FIGHTER}, {"頭領", MANY_ARMS}, {"岩鬼", GOLEM}, {"深淵の守護者", OCTOPUS},
+    {"泉の精", PRINCESS}, {"審問官", CASTER},
     {"双子", TWINS}, {"双頭の魔霊", TWO_HEADED}, {"双頭の凶鬼", TWO_HEADED}, {"天魔の覇者", OVERLORD},
-    {"夜叉姫", PRINCESS}, {"舞姫", PRINCESS}, {"鬼女", PRINCESS}, {"女帝", PRINCESS}, {"千手", MANY_ARMS},
+    {"夜叉姫", PRINCESS}, {"舞姫", PRINCESS}, {"女帝", PRINCESS}, {"千手", MANY_ARMS},
     {"四つ腕", MANY_ARMS}, {"術師", CASTER}, {"魔導師", CASTER}, {"賢者", CASTER}, {"武者", FIGHTER},
     {"処刑人", FIGHTER}, {"巨人", BRUTE}, {"鬼将", BRUTE}, {"の亡霊", WRAITH}, {"円盤", RING},
-    {"浮遊機", MACHINE}, {"守護機", MACHINE}, {"の塊", BLOCK}, {"千面", MASK}, {"巨鬼", BRUTE},
+    {"守護機", MACHINE}, {"の塊", BLOCK}, {"千面", MASK}, {"巨鬼", BRUTE},
     {"岩人", GOLEM}, {"の亡者", WRAITH},
     // Vines (no ghost of the vines), oni of black wings, of the sea and of
     // strong arms, berserkers, iron fists, a bard.
@@ -43,25 +62,26 @@ const NameWord kNameWords[] = {
     {"塔", TOWER}, {"円環", RING}, {"鉄輪", RING}, {"風車", WINDMILL}, {"祭壇", ALTAR}, {"方舟", ARK}, {"凧", KITE},
     {"氷塊", BLOCK}, {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
     // Wisps, oni gods and their statues, soldiers, spirits, swordsmen.
-    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL}, {"泉の精", WISP},
+    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL},
     {"星屑の精", WISP}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
     {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"魔人", ONI_GOD},
-    {"審問官", FIGHTER}, {"祈祷師", FIGHTER}, {"底なしの混沌", SLIME}, {"使徒", ANGEL}, {"覇者", ONI_GOD}, {"古書", BOOK},
+    {"魔神", ONI_GOD}, {"聖霊", WISP}, {"底なしの混沌", SLIME}, {"使徒", ANGEL}, {"覇者", ONI_GOD}, {"古書", BOOK},
     // Clockwork gods: a machine of gears and plates, no angel (the machine
     // god's guardian is a golem that stands before it).
-    {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"機兵", MACHINE}, {"機械兵", MACHINE}, {"機巧", MACHINE},
-    {"魔女", WITCH}, {"人形", FIGHTER},
+    {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"浮遊機", DRONE}, {"機兵", ROBOT}, {"機械兵", GOLEM}, {"機巧", MACHINE},
+    // Witches and the oni's women, dolls.
+    {"魔女", WITCH}, {"鬼女", WITCH}, {"人形", FIGHTER},
     {"ネズミ", MOUSE}, {"鼠", MOUSE},
     {"亀", TURTLE}, {"甲羅", TURTLE},
-    {"蟹", CRAB}, {"貝", CLAM}, {"の殻", CLAM},
+    {"蟹", CRAB}, {"貝", CLAM}, {"の殻", CONCH}, {"繭", COCOON}, {"泡", BUBBLES},
     {"蛙", FROG}, {"蜥蜴", LIZARD}, {"鰐", LIZARD},
     {"壺", POT},
     {"竜魚", FISH}, {"魚", FISH}, {"鯨", FISH}, {"鰭", FISH},
     {"蛸", OCTOPUS}, {"海月", OCTOPUS},
     {"蜘蛛", SPIDER},
-    {"蛾", MOTH}, {"蝶", MOTH}, {"蜂", MOTH}, {"羽蟻", MOTH},
-    {"虫", BUG}, {"蟲", BUG}, {"百足", BUG}, {"蠍", BUG},
-    {"狼", WOLF}, {"番犬", WOLF}, {"狐", WOLF}, {"豹", WOLF}, {"猫", WOLF}, {"鼬", WOLF},
+    {"蛾", MOTH}, {"蝶", MOTH}, {"蜂", BEE}, {"羽蟻", MOTH}, {"羽虫", DRAGONFLY},
+    {"蠍", SCORPION}, {"虫", BUG}, {"蟲", BUG}, {"百足", BUG},
+    {"狼", WOLF}, {"番犬", HOUND}, {"狐", FOX}, {"豹", WOLF}, {"猫", WOLF}, {"鼬", WEASEL},
     {"蛇", SNAKE},
     {"首", HEAD},
     {"目玉", EYE}, {"魔眼", EYE}, {"宝玉", EYE},
@@ -77,7 +97,7 @@ const NameWord kNameWords[] = {
     {"竜", WYRM}, {"龍", WYRM},
     {"獅子", BEAST_PLAN}, {"猪", BEAST_PLAN}, {"鹿", BEAST_PLAN}, {"獣", BEAST_PLAN},
     {"茸", MUSHROOM}, {"菌", MUSHROOM},
-    {"花", FLOWER}, {"草", HERB}, {"種", HERB}, {"苗", SPROUT},
+    {"花", FLOWER}, {"水草", WATER_WEED}, {"草", HERB}, {"舞い種", WINGED_SEED}, {"種", SEED}, {"苗", SPROUT},
     {"樹", TRUNK}, {"木", TRUNK}, {"株", TRUNK},
 };
 
@@ -113,7 +133,8 @@ unsigned MarksOfName(const std::string& name) {
         {"・淵", MARK_ABYSS},  {"雷", MARK_THUNDER},  {"風天", MARK_WIND},   {"嵐", MARK_WIND},
         {"天秤", MARK_SCALES}, {"斧", MARK_AXE},   {"剣", MARK_BLADE},  {"刀", MARK_BLADE},
         {"あおき", MARK_BLUE}, {"青", MARK_BLUE}, {"双頭", MARK_TWO_HEADS}, {"岩人", MARK_STONE}, {"苔む", MARK_MOSS},
-        {"拳", MARK_FISTS}, {"剛腕", MARK_FISTS}, {"吟遊", MARK_LUTE}, {"狂戦", MARK_AXE},
+        {"拳", MARK_FISTS}, {"剛腕", MARK_FISTS}, {"吟遊", MARK_LUTE}, {"狂戦", MARK_AXE}, {"鋼", MARK_IRON},
+        {"枯", MARK_WITHERED}, {"五行", MARK_FIVE}, {"天輪", MARK_HEAVEN}, {"右翼", MARK_RIGHT},
     };
     unsigned marks = 0;
     for (const auto& [word, mark] : kMarkWords)

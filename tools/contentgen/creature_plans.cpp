@@ -10,6 +10,9 @@ namespace contentgen {
 namespace creatures {
 namespace {
 
+const Rgb kInk{0.06f, 0.03f, 0.05f};
+const Rgb kTooth{0.96f, 0.94f, 0.88f};
+
 void DrawSlime(Ctx& k) {
     float H = k.H * float(k.rng.Range(0.6, 0.85)), W = k.H * float(k.rng.Range(0.45, 0.6));
     float peak = float(k.rng.Range(0.0, 0.35));
@@ -170,12 +173,19 @@ void DrawSpider(Ctx& k) {
              k.pal.horn);
 }
 
-void DrawInsect(Ctx& k, bool flying) {
+// kind 1 a bee (a banded abdomen and its sting), 2 a dragonfly (four long
+// wings, a long thin tail, rainbow-hued).
+void DrawInsect(Ctx& k, bool flying, int kind = 0) {
     float H = k.H;
     bool beetle = !flying && k.rng.Unit() < 0.6;
     bool wings = flying || (!beetle && k.rng.Unit() < 0.5);
     float ty = k.base - H * 0.48f;
-    if (wings)
+    if (kind == 2)
+        for (int side = -1; side <= 1; side += 2)
+            for (int i = 0; i < 2; ++i)  // four long narrow wings, each its own hue
+                k.L.Ellipse(k.cx + side * H * 0.3f, ty - H * (0.1f - 0.1f * i), H * 0.3f, H * 0.045f,
+                            Hsl(float(i * 60 + (side + 1) * 60), 0.8f, 0.7f), 0.6f);
+    else if (wings)
         for (int side = -1; side <= 1; side += 2) {
             k.L.Ellipse(k.cx + side * H * 0.22f, ty - H * 0.12f, H * 0.22f, H * 0.1f, Lighten(k.pal.accent, 0.4f), 0.45f);
             k.L.Ellipse(k.cx + side * H * 0.2f, ty + H * 0.02f, H * 0.16f, H * 0.07f, Lighten(k.pal.accent, 0.4f), 0.4f);
@@ -190,10 +200,21 @@ void DrawInsect(Ctx& k, bool flying) {
             Limb(k.L, kx, ky, fx, fy, H * 0.02f, H * 0.008f, Lighten(k.pal.body, -0.25f));
         }
     float ar = H * float(k.rng.Range(0.17, 0.24));
+    if (kind == 2) {  // a long thin tail of rings
+        for (int i = 0; i < 8; ++i)
+            Ball(k.L, k.cx, ty + H * (0.08f + 0.05f * i), H * 0.03f, H * 0.03f, i % 2 ? k.pal.body : Lighten(k.pal.accent, 0.1f));
+    } else if (kind == 1) {  // a bee's banded abdomen and its sting
+        Limb(k.L, k.cx, ty + H * 0.22f + ar * 0.8f, k.cx, ty + H * 0.22f + ar * 1.45f, ar * 0.2f, ar * 0.02f, kTooth);
+        Ball(k.L, k.cx, ty + H * 0.22f, ar * 0.85f, ar, Hsl(48, 0.85f, 0.55f));
+        for (int i = 0; i < 3; ++i)
+            k.L.Line(k.cx - ar * 0.78f, ty + H * 0.14f + i * ar * 0.4f, k.cx + ar * 0.78f, ty + H * 0.14f + i * ar * 0.4f,
+                     ar * 0.18f, kInk, 0.9f);
+    } else {
     Ball(k.L, k.cx, ty + H * 0.22f, ar * 0.85f, ar, k.pal.body);
     for (int i = 0; i < 3; ++i)  // segments of the abdomen
         k.L.Line(k.cx - ar * 0.7f, ty + H * 0.16f + i * ar * 0.35f, k.cx + ar * 0.7f, ty + H * 0.16f + i * ar * 0.35f,
                  ar * 0.06f, Lighten(k.pal.accent, -0.2f), 0.8f);
+    }
     if (beetle) {  // wing cases over the back and a horn
         Ball(k.L, k.cx, ty + H * 0.16f, ar * 1.05f, ar * 1.15f, Lighten(k.pal.accent, -0.1f));
         k.L.Line(k.cx, ty, k.cx, ty + H * 0.16f + ar * 1.1f, std::max(1.0f, ar * 0.05f), Lighten(k.pal.accent, -0.5f), 1);
@@ -225,7 +246,8 @@ void DrawBug(Ctx& k) {
 void DrawTreant(Ctx& k) {
     float H = k.H;
     float tw = H * float(k.rng.Range(0.14, 0.2));
-    Rgb bark = Mix(Hsl(28, 0.4f, 0.28f), k.pal.body, 0.25f);
+    const bool withered = k.marked(MARK_WITHERED);
+    Rgb bark = withered ? Mix(Hsl(30, 0.12f, 0.36f), k.pal.body, 0.15f) : Mix(Hsl(28, 0.4f, 0.28f), k.pal.body, 0.25f);
     Rgb leaf = k.pal.accent;
     // Roots.
     for (int i = -2; i <= 2; ++i)
@@ -233,12 +255,35 @@ void DrawTreant(Ctx& k) {
     // Canopy behind the trunk's top.
     int clusters = 7 + k.rng.Int(4);
     float cy = k.base - H * 0.72f;
+    if (withered) {  // bare, forking branches, no leaf on them
+        for (int i = 0; i < 5; ++i) {
+            const float a = kPi * (1.1f + 0.2f * i), x1 = k.cx + std::cos(a) * H * 0.3f, y1 = cy + std::sin(a) * H * 0.3f;
+            Limb(k.L, k.cx, cy + H * 0.04f, x1, y1, tw * 0.3f, tw * 0.1f, bark);
+            for (int f = -1; f <= 1; f += 2)
+                Limb(k.L, x1, y1, x1 + std::cos(a + f * 0.5f) * H * 0.12f, y1 + std::sin(a + f * 0.5f) * H * 0.12f, tw * 0.1f,
+                     tw * 0.02f, bark);
+        }
+    } else if (k.marked(MARK_ONI)) {  // an oni tree: a dark crown with two horns, its children hanging from it
+        Horns(k.L, k.cx, cy - H * 0.12f, H * 0.14f, H * 0.2f, H * 0.035f, k.pal.horn, 1);
+        for (int i = 0; i < clusters; ++i) {
+            float a = float(i) / clusters * 2 * kPi;
+            Ball(k.L, k.cx + std::cos(a) * H * 0.3f, cy + std::sin(a) * H * 0.1f, H * 0.13f, H * 0.1f, Lighten(leaf, -0.3f));
+        }
+        Ball(k.L, k.cx, cy - H * 0.03f, H * 0.3f, H * 0.14f, Lighten(leaf, -0.15f));
+        for (int i = 0; i < 4; ++i) {  // little ones on threads
+            const float x = k.cx + (i - 1.5f) * H * 0.2f, y = cy + H * (0.2f + 0.05f * (i % 2));
+            k.L.Line(x, cy + H * 0.08f, x, y, std::max(1.0f, H * 0.006f), Lighten(leaf, 0.2f), 1);
+            Ball(k.L, x, y + H * 0.03f, H * 0.035f, H * 0.04f, Lighten(k.pal.body, 0.15f));
+            Horns(k.L, x, y + H * 0.0f, H * 0.015f, H * 0.03f, H * 0.006f, k.pal.horn, 1);
+        }
+    } else {
     for (int i = 0; i < clusters; ++i) {
         float a = float(i) / clusters * 2 * kPi;
         float rr = H * float(k.rng.Range(0.12, 0.2));
         Ball(k.L, k.cx + std::cos(a) * H * 0.26f, cy + std::sin(a) * H * 0.14f, rr, rr * 0.85f, Lighten(leaf, -0.1f));
     }
     Ball(k.L, k.cx, cy - H * 0.05f, H * 0.25f, H * 0.17f, leaf);
+    }
     // Trunk and branch arms.
     Shape(k.L, {k.cx - tw, k.base - H * 0.1f, k.cx + tw, k.base - H * 0.1f, k.cx + tw * 0.65f, cy, k.cx - tw * 0.65f, cy},
           bark);
@@ -248,19 +293,20 @@ void DrawTreant(Ctx& k) {
         Limb(k.L, ax, ay, ex, ey, tw * 0.3f, tw * 0.12f, bark);
         for (int f = -1; f <= 1; ++f)
             Limb(k.L, ex, ey, ex + side * H * 0.06f, ey + f * H * 0.05f, tw * 0.1f, tw * 0.03f, bark);
-        Ball(k.L, ex, ey - H * 0.03f, H * 0.07f, H * 0.05f, leaf);
+        if (!withered) Ball(k.L, ex, ey - H * 0.03f, H * 0.07f, H * 0.05f, leaf);
     }
     for (int i = 0; i < 5; ++i)  // bark lines
         k.L.Line(k.cx + (i - 2) * tw * 0.32f, k.base - H * 0.12f, k.cx + (i - 2) * tw * 0.22f, cy + H * 0.05f,
                  std::max(1.0f, tw * 0.05f), Lighten(bark, -0.45f), 0.7f);
-    // Hollow face.
-    float fy = k.base - H * 0.42f;
+    // Hollow face, high on the trunk, where the battle's name plate (below
+    // the picture's middle) leaves it seen.
+    float fy = k.base - H * 0.56f;
     for (int side = -1; side <= 1; side += 2) {
         k.L.Ellipse(k.cx + side * tw * 0.38f, fy, tw * 0.22f, tw * 0.17f, Rgb{0.05f, 0.03f, 0.02f}, 1);
         k.L.Ellipse(k.cx + side * tw * 0.38f, fy, tw * 0.1f, tw * 0.08f, k.pal.eye, 1);
     }
     k.L.Ellipse(k.cx, fy + tw * 0.55f, tw * 0.3f, tw * 0.14f, Rgb{0.05f, 0.03f, 0.02f}, 1);
-    if (k.tier >= 2)  // blossoms or fruit
+    if (k.tier >= 2 && !withered)  // blossoms or fruit
         for (int i = 0; i < 6; ++i) {
             float a = float(k.rng.Range(0, 2 * kPi));
             Ball(k.L, k.cx + std::cos(a) * H * 0.25f, cy + std::sin(a) * H * 0.12f, H * 0.025f, H * 0.025f, k.pal.horn);
@@ -308,6 +354,8 @@ void DrawWraith(Ctx& k) {
         k.L.Line(hx, hy, hx, hy + W * 0.4f, W * 0.04f, Rgb{0.3f, 0.3f, 0.3f}, 1);
         Ball(k.L, hx, hy + W * 0.65f, W * 0.25f, W * 0.3f, k.pal.eye);
     }
+    if (k.marked(MARK_ONI))  // an oni's ghost: two horns through its hood
+        Horns(k.L, k.cx, top + W * 0.35f, W * 0.45f, W * 0.9f, W * 0.16f, k.pal.horn, 0);
     k.L.Ellipse(k.cx, top + W * 1.05f, W * 0.65f, W * 0.7f, Rgb{0.04f, 0.02f, 0.06f}, 0.95f);  // the hood's dark
     Eyes(k.L, k.cx, top + W * 1.0f, W * 0.6f, W * 0.13f, k.rng.Unit() < 0.3 ? 3 : 2, k.pal.eye, 2);
     k.L.Ellipse(k.cx, top + W * 1.4f, W * 0.15f, W * 0.12f, Lighten(k.pal.eye, -0.3f), 0.7f);
@@ -829,6 +877,15 @@ void DrawCreature(Ctx& k, Plan plan) {
         DrawFighterWith(k, true, NamedWeapon(k), false); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
     case MOUSE: DrawMouse(k, headY, headR); break;
     case WOLF: DrawWolf(k, headX, headY, headR); break;
+    case FOX: DrawWolf(k, headX, headY, headR, 1); break;
+    case HOUND: DrawWolf(k, headX, headY, headR, 2); break;
+    case WEASEL: DrawWolf(k, headX, headY, headR, 3); break;
+    case BEE: DrawInsect(k, true, 1); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
+    case DRAGONFLY: DrawInsect(k, true, 2); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
+    case SCORPION: case COCOON: case BUBBLES: case SEED: case WINGED_SEED: case WATER_WEED: case CACTUS: case CONCH:
+    case JESTER: case ROBOT: case DRONE: case WING: case GUARDIAN:
+        DrawForm(k, plan, headX, headY, headR);
+        break;
     case TURTLE: DrawTurtle(k, headX, headY, headR); break;
     case CRAB: DrawCrab(k, headY, headR); break;
     case WITCH: DrawWitch(k, headY, headR); break;

@@ -683,6 +683,19 @@ void DrawOniGod(Ctx& k, float& hy, float& hr) {
         for (int i = 0; i < 3; ++i)  // gusts
             k.L.Line(k.cx - H * 0.45f, cy - H * (0.1f - 0.08f * i), k.cx - H * 0.3f, cy - H * (0.14f - 0.08f * i), H * 0.012f,
                      Rgb{0.9f, 0.97f, 1.0f}, 0.8f);
+    } else if (k.marked(MARK_SCALES)) {  // a great balance behind it, a pan hanging from each end of its beam
+        const float by = cy - H * 0.22f, half = H * 0.42f;
+        k.L.Line(k.cx, by - H * 0.06f, k.cx, cy + H * 0.1f, H * 0.025f, kGold, 1);
+        k.L.Line(k.cx - half, by + H * 0.04f, k.cx + half, by - H * 0.04f, H * 0.02f, kGold, 1);
+        Ball(k.L, k.cx, by - H * 0.07f, H * 0.035f, H * 0.035f, k.pal.eye);
+        for (int side = -1; side <= 1; side += 2) {
+            const float px = k.cx + side * half, py = by - side * H * 0.04f;
+            k.L.Line(px, py, px - H * 0.07f, py + H * 0.2f, std::max(1.0f, H * 0.008f), kGold, 1);
+            k.L.Line(px, py, px + H * 0.07f, py + H * 0.2f, std::max(1.0f, H * 0.008f), kGold, 1);
+            Shape(k.L, {px - H * 0.1f, py + H * 0.2f, px + H * 0.1f, py + H * 0.2f, px + H * 0.06f, py + H * 0.26f, px - H * 0.06f,
+                        py + H * 0.26f},
+                  kGold);
+        }
     } else {
         for (int i = 0; i < 12; ++i) {  // a wheel of flames
             const float a = i * 2 * kPi / 12, x = k.cx + std::cos(a) * H * 0.3f, y = cy + std::sin(a) * H * 0.3f;

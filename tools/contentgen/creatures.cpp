@@ -125,6 +125,41 @@ void ShadowOfItsPlace(Canvas& c, unsigned marks) {
 
 }  // namespace
 
+int EnemyMargin(int w, int h) { return std::max(3, std::min(w, h) / 40) + std::max(1, w / 110); }
+
+// Copies the figure drawn on sheet, standing at (sx, sy), into out standing
+// at (ox, oy), shrunk (with a box filter) just enough that everything of it
+// stays margin pixels inside out's top edge and, with sides, its side edges.
+void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, float oy, int margin, bool sides) {
+    int left = sheet.W(), right = -1, top = sheet.H();
+    for (int y = 0; y < sheet.H(); ++y)
+        for (int x = 0; x < sheet.W(); ++x)
+            if (sheet.At(x, y)[3] > 0.02f) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y);
+    if (right < 0) return;
+    float s = 1;
+    const float up = sy - top, half = std::max(sx - left, right + 1 - sx);
+    if (up > 0) s = std::min(s, (oy - margin) / up);
+    if (half > 0 && sides) s = std::min(s, (out.W() / 2.f - margin) / half);
+    const int n = s < 0.999f ? 3 : 1;  // samples per pixel and axis
+    for (int y = 0; y < out.H(); ++y)
+        for (int x = 0; x < out.W(); ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int j = 0; j < n; ++j)
+                for (int i = 0; i < n; ++i) {
+                    const float fx = sx + (x + (i + 0.5f) / n - ox) / s, fy = sy + (y + (j + 0.5f) / n - oy) / s;
+                    const int px = int(std::floor(fx)), py = int(std::floor(fy));
+                    if (px < 0 || py < 0 || px >= sheet.W() || py >= sheet.H()) continue;
+                    const float* q = sheet.At(px, py);
+                    for (int c = 0; c < 3; ++c) acc[c] += q[c] * q[3];
+                    acc[3] += q[3];
+                }
+            if (acc[3] <= 0) continue;
+            float* o = out.At(x, y);
+            for (int c = 0; c < 3; ++c) o[c] = acc[c] / acc[3];
+            o[3] = acc[3] / float(n * n);
+        }
+}
+
 // Dark rim around everything drawn on the layer, so the creature reads on
 // any backdrop.
 void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad) {
@@ -311,8 +346,14 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     if (r.Param("roster") != "") {
         CharacterLook look = LookOf(int(r.Num("roster", 1)));
         float s = std::min(float(w) * 1.2f, float(h));
-        figures::DrawBust(c, look, (w - s) / 2, h - s, s, 1, true);
-        ShadowOfItsPlace(c, MarksOfName(r.Param("name", EnemyNameOf(r.path))));
+        // On a taller sheet, then fitted, so that tall hair or the ring of
+        // light keeps clear of the top edge (a bust's shoulders may leave
+        // the sides and its foot the bottom).
+        const int padTop = h / 3;
+        Canvas sheet(w, h + padTop);
+        figures::DrawBust(sheet, look, (w - s) / 2, padTop + h - s, s, 1, true);
+        ShadowOfItsPlace(sheet, MarksOfName(r.Param("name", EnemyNameOf(r.path))));
+        FitFigure(sheet, w / 2.f, float(sheet.H()), c, w / 2.f, float(h), EnemyMargin(w, h), false);
         return;
     }
     int id = int(r.Num("id", 1));
@@ -394,11 +435,18 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     int tier = e.level < 12 ? 0 : (e.level < 30 ? 1 : (e.level < 60 ? 2 : 3));
     if (e.boss) tier = std::min(4, tier + 1);
     if (e.boss) Aura(c, Hsl(hue + 20, 0.8f, 0.6f), 0.55f);
-    Canvas layer(w, h);
-    Ctx k{layer, rng, pal, w / 2.f, h * 0.96f, h * 0.92f, tier, e.boss, e.races, crest, HeldOfName(name), marks};
+    // The figure is drawn on a wider and taller sheet and then fitted into
+    // the picture with a margin, so that no crown, halo, wing or head is cut
+    // by the picture's edge.
+    const int padX = w / 3, padTop = h / 2;
+    Canvas sheet(w + 2 * padX, h + padTop);
+    Ctx k{sheet, rng, pal, sheet.W() / 2.f, padTop + h * 0.96f, h * 0.92f, tier, e.boss, e.races, crest, HeldOfName(name), marks};
     // The figure may not spill past the sides; lesser kin stand smaller.
     k.H = std::min(k.H, w * 0.95f) * (e.boss ? 1.0f : float(rng.Range(0.8, 1.0)));
+    k.element = element >= 0 && element < 5 ? element : -1;
     DrawCreature(k, plan);
+    Canvas layer(w, h);
+    FitFigure(sheet, k.cx, k.base, layer, w / 2.f, h * 0.96f, EnemyMargin(w, h));
     // A coat pattern of its own: plain, banded, spotted or two-toned.
     int pattern = int(uint32_t(id) * 2654435761u >> 28) % 4;
     if (pattern > 0)

@@ -21,7 +21,10 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, FOWL, FROG, LIZARD, CLAM,
             // Things and figures of creature_things.cpp.
             LANTERN, SWORD, STAFF, SHIELD, TOWER, RING, WINDMILL, ALTAR, ARK, KITE, BLOCK, STATUE, ARCHER, HEADLESS,
-            STUMP, MACHINE, WISP, ONI_GOD, BOOK, TWINS, TWO_HEADED, OVERLORD, PRINCESS, MANY_ARMS, CASTER, VINE, PLAN_COUNT };
+            STUMP, MACHINE, WISP, ONI_GOD, BOOK, TWINS, TWO_HEADED, OVERLORD, PRINCESS, MANY_ARMS, CASTER, VINE,
+            // Figures of creature_forms.cpp, and the kin of the wolf and the moth.
+            SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CACTUS, CONCH, JESTER, ROBOT, DRONE, WING, GUARDIAN,
+            FOX, HOUND, WEASEL, BEE, DRAGONFLY, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -61,6 +64,7 @@ struct Ctx {
     int crest = CREST_NONE;  // a head's element
     int held = HELD_NONE;    // what the name says it carries
     unsigned marks = 0;      // what else the name says of it (Mark)
+    int element = -1;        // the element it is of (0 fire .. 4 mystic), -1 none
     bool marked(int bit) const { return (marks >> bit) & 1u; }
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
@@ -77,10 +81,11 @@ int HeldOfName(const std::string& name);
 // one), the heavens or the abyss it is met in, the thunder or wind it rules,
 // the scales, the axe or the blade it holds, a yaksha's kind, a thousand
 // (arms), two heads, moss on it, fists it fights with, a bard's lute, a
-// deep blue.
+// deep blue, withered (a tree without leaves), the five elements, the
+// right one of a pair.
 enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON, MARK_STONE, MARK_ICE, MARK_CRIMSON,
             MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_YAKSHA,
-            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_COUNT };
+            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_COUNT };
 unsigned MarksOfName(const std::string& name);
 // The display name an enemy picture is made for: the file name without its
 // folder prefix ("img1/Enemy/01_木の実ネズミ.png" gives "木の実ネズミ").
@@ -90,13 +95,22 @@ std::string EnemyNameOf(const std::string& path);
 // fists, 5 a lute, -1 none named (DrawFighterWith's own roll).
 int NamedWeapon(const Ctx& k);
 
+// The margin an enemy picture of w x h keeps free of its figure at its top
+// and sides (its dark rim included).
+int EnemyMargin(int w, int h);
+// Copies the figure drawn on sheet, standing at (sx, sy), into out standing
+// at (ox, oy), shrunk just enough to stay margin pixels inside out's top
+// edge and, with sides, its side edges.
+void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, float oy, int margin, bool sides = true);
+
 // Draws the plan's creature and the ornaments every plan may carry.
 void DrawCreature(Ctx& k, Plan plan);
 
 // The figures of creature_kinds.cpp; each returns the head's centre and
 // radius for the ornaments.
 void DrawMouse(Ctx& k, float& hy, float& hr);
-void DrawWolf(Ctx& k, float& hx, float& hy, float& hr);
+// A wolf, or its kin: a fox (kind 1), a hound of three heads (2), a weasel (3).
+void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind = 0);
 void DrawTurtle(Ctx& k, float& hx, float& hy, float& hr);
 void DrawCrab(Ctx& k, float& hy, float& hr);
 void DrawWitch(Ctx& k, float& hy, float& hr);
@@ -125,6 +139,12 @@ void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen);
 // heads, a demon overlord, a princess, a brute of many arms, a caster with
 // a staff, a tangle of vines); plan is one of LANTERN .. VINE.
 void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The figures of creature_forms.cpp; plan is one of SCORPION .. GUARDIAN.
+void DrawForm(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The guardians' winged crystal centred at (cx, cy), of radius R, wrapped in
+// its element (0 flames, 1 frost mist, 2 a whirlwind, 3 leaves, 4 stars);
+// the scene pictures draw the same being.
+void DrawGuardianCrystal(Canvas& L, float cx, float cy, float R, int element, Rng& rng);
 // A standing figure: weapon 0 sword, 1 staff, 2 axe, 3 bow, 4 great fists,
 // 5 a lute, -1 its own roll; headless leaves the head off (creature_plans.cpp).
 void DrawFighterWith(Ctx& k, bool brute, int weapon, bool headless);

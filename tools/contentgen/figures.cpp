@@ -73,7 +73,7 @@ const TitleWord kTitleWords[] = {
     {"治療師", HG_FLOWER, OUT_ROBE, false},    {"癒し手", HG_FLOWER, OUT_ROBE, false},
     {"舞", HG_ORNAMENT, OUT_DANCER, false},    {"人形遣い", HG_RIBBON, OUT_JESTER, false},
     {"双子", HG_RIBBON, -1, false},             {"剣", -1, OUT_COAT, false},
-    {"天秤", HG_CIRCLET, OUT_ROBE, false},     {"纏う", HG_CIRCLET, OUT_COAT, false},
+    {"天秤", HG_ORNAMENT, OUT_COAT, false},     {"纏う", HG_CIRCLET, OUT_COAT, false},
     {"代償", HG_HEADBAND, OUT_BARE, false},    {"模倣", HG_MASK, OUT_COAT, false},
 };
 
@@ -163,7 +163,11 @@ CharacterLook LookOf(int roster) {
         int before = 0;
         for (int r = 1; r < roster; ++r) before += WearsMetal(r);
         k.metal = kMetals[before % int(std::size(kMetals))];
-        k.plume = (before / 2) % 2 == 1;
+        // and their helmets come in three shapes by roster number (plain,
+        // plumed, horned), so that those who share a metal (six apart in
+        // that order) need not share a shape.
+        k.plume = roster % 3 == 1;
+        k.hornedHelm = roster % 3 == 2;
     }
     // Sex and age: what the story says of the person (the people table).
     int age = 1;
@@ -194,7 +198,11 @@ CharacterLook LookOf(int roster) {
     // Face and hair.
     static const int kFemaleHair[] = {0, 1, 2, 3, 4, 5};
     static const int kMaleHair[] = {6, 7, 8, 9, 6, 8};
-    k.hairStyle = k.female ? kFemaleHair[rng.Int(6)] : kMaleHair[rng.Int(6)];
+    // (the last dozen of the roster takes the women's styles one step on,
+    // so that they are not drawn as the first dozen's women, alike in much
+    // else)
+    const int lateShift = roster > 48 ? 1 : 0;
+    k.hairStyle = k.female ? kFemaleHair[(rng.Int(6) + lateShift) % 6] : kMaleHair[rng.Int(6)];
     if (!k.female && k.fierce > 0.7f && rng.Unit() < 0.6) k.hairStyle = 7;
     if (!k.female && k.age == 2) k.hairStyle = rng.Unit() < 0.5 ? 10 : 8;
     k.eyeShape = k.fierce > 0.68f ? 2 : (k.cheer > 0.62f ? 0 : (k.age == 2 ? 3 : 1));
@@ -211,17 +219,19 @@ CharacterLook LookOf(int roster) {
     k.skin = Mix(Hsl(28, 0.55f, 0.82f), Hsl(22, 0.45f, 0.52f), skinTone * skinTone);
     // Hair colours go round the list so that every colour is worn by a few.
     rng.Next();
-    int hairIndex = (roster * 7) % int(std::size(kHairColours));
+    // Each dozen of the roster starts the round at another colour, so that
+    // those twelve apart do not share one.
+    const int dozen = std::clamp((roster - 1) / 12, 0, 4);
+    int hairIndex = (roster * 7 + dozen * 5) % int(std::size(kHairColours));
     if (hairIndex == 11 && k.age < 2) hairIndex = 3;  // white hair is for the old
     k.hair = kHairColours[hairIndex];
-    // Those twelve apart in the roster share a colour: each dozen wears it in
-    // its own shade (lighter, darker, turned warmer or cooler; the browns
-    // and the blond, the first four, turned a little only, so that they
-    // stay natural).
-    static const float kShadeHue[5] = {0, 30, -30, 55, -55}, kShadeLight[5] = {0, 0.1f, -0.08f, -0.14f, 0.14f};
-    const int dozen = std::clamp((roster - 1) / 12, 0, 4);
+    // Each dozen also wears its colours in its own shade (lighter, darker,
+    // turned warmer or cooler; the browns and the blond, the first four,
+    // turned a little only, so that they stay natural).
+    static const float kShadeHue[5] = {0, 20, -20, 40, 70}, kShadeLight[5] = {0, 0.1f, -0.08f, -0.14f, 0.14f};
     k.hair = Lighten(TurnHue(k.hair, kShadeHue[dozen] * (hairIndex < 4 ? 0.25f : 1.0f)), kShadeLight[dozen]);
-    if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.75f);
+    // The old go grey, keeping a tinge of their colour.
+    if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.45f);
     k.eye = Hsl(float(rng.Range(0, 360)), 0.65f, 0.42f);
     const float clothLight = float(rng.Range(-0.12, 0.05));
     k.cloth = ElementColour(k.element, clothLight);
@@ -730,6 +740,11 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
             c.FillPolygon({b.X(hx - 0.02f), b.Y(top - 0.01f), b.X(hx + 0.16f), b.Y(top - 0.07f), b.X(hx + 0.2f), b.Y(top + 0.06f),
                            b.X(hx + 0.03f), b.Y(top + 0.03f)},
                           Mix(k.trim, Hsl(355, 0.7f, 0.45f), 0.6f), 1);
+        if (k.hornedHelm)  // horns curving up from the helmet's sides
+            for (int side = -1; side <= 1; side += 2)
+                c.FillPolygon({b.X(hx + side * headW * 0.9f), b.Y(hy - 0.1f), b.X(hx + side * headW * 1.05f), b.Y(hy - 0.03f),
+                               b.X(hx + side * headW * 1.75f), b.Y(top - 0.08f)},
+                              Rgb{0.93f, 0.9f, 0.8f}, 1);
         if (detail >= 1)
             c.Ellipse(b.X(hx - headW * 0.5f), b.Y(top + 0.04f), b.P(0.04f), b.P(0.02f), Rgb{1, 1, 1}, 0.4f);
         break;

@@ -28,6 +28,7 @@ struct CharacterLook {
     Rgb skin, hair, eye, cloth, trim, accent;
     Rgb metal{0.62f, 0.64f, 0.7f};  // helmet and armour
     bool plume = false;             // a crest of the trim's colour on the helmet
+    bool hornedHelm = false;        // two horns on the helmet's sides
     bool tears = false;
 };
 
@@ -51,7 +52,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c);
 // The story's scene pictures (figure=head with crest=wood|fire|earth|metal|
 // water, spirit, dragon, apparition, guardian, sphere, tree; the smaller
 // figures on a transparent ground: sprout, puppet with variant=0|1|2, keeper
-// with aspect=mist|moon|sun|tree|stars) and the plate faces of figures that
+// with aspect=fire|frost|wind|leaf|stars) and the plate faces of figures that
 // are no roster character (figure=head with its crest, spirit, dragon,
 // guardian, sword).
 void SceneRecipe(const AssetRow& r, Canvas& c);

@@ -282,175 +282,23 @@ void DrawPuppet(Canvas& c, int variant) {
     for (J j : {kneeR, hipR, elR, shR, shL}) Halo(c, j.x, j.y, lr * 3.5f, rune, 0.25f);
 }
 
-// A faceted crystal standing on its point: the guardians' hearts.
-void Crystal(Canvas& L, float cx, float cy, float rw, float rh, Rgb col) {
-    Shape(L, {cx, cy - rh, cx + rw, cy - rh * 0.25f, cx + rw * 0.6f, cy + rh * 0.45f, cx, cy + rh, cx - rw * 0.6f, cy + rh * 0.45f,
-              cx - rw, cy - rh * 0.25f},
-          col, 0.95f);
-    Shape(L, {cx, cy - rh, cx + rw, cy - rh * 0.25f, cx, cy - rh * 0.05f, cx - rw, cy - rh * 0.25f}, Lighten(col, 0.35f), 0.9f);
-    L.Line(cx, cy - rh * 0.05f, cx, cy + rh * 0.95f, std::max(1.0f, rw * 0.05f), Lighten(col, 0.5f), 0.7f);
-    L.Ellipse(cx - rw * 0.35f, cy - rh * 0.35f, rw * 0.12f, rh * 0.12f, kWhite, 0.7f);
-}
-
-// Two calm eyes, closed (a curve) or open (a glint).
-void GuardianEyes(Canvas& L, float cx, float cy, float gap, float r, Rgb col, bool open) {
-    for (int side = -1; side <= 1; side += 2) {
-        float x = cx + side * gap;
-        if (open) {
-            L.Ellipse(x, cy, r, r * 0.7f, col, 1);
-            L.Ellipse(x, cy, r * 0.4f, r * 0.4f, kWhite, 1);
-        } else {
-            for (int i = 0; i < 6; ++i) {
-                float a0 = kPi * (0.15f + 0.7f * i / 6), a1 = kPi * (0.15f + 0.7f * (i + 1) / 6);
-                L.Line(x - std::cos(a0) * r, cy + std::sin(a0) * r * 0.5f, x - std::cos(a1) * r, cy + std::sin(a1) * r * 0.5f,
-                       std::max(1.5f, r * 0.25f), col, 1);
-            }
-        }
-    }
-}
-
-// A robed, hooded body floating over the ground: hood, shoulders and a
-// skirt fraying into points.
-void Robe(Canvas& L, float cx, float top, float H, Rgb col) {
-    std::vector<float> p = {cx, top, cx + H * 0.16f, top + H * 0.12f, cx + H * 0.2f, top + H * 0.3f, cx + H * 0.34f,
-                            top + H * 0.42f};
-    for (int i = 0; i <= 6; ++i) {  // the frayed hem
-        float t = i / 6.f;
-        p.push_back(cx + H * (0.38f - 0.76f * t)), p.push_back(top + H * (i % 2 ? 0.88f : 1.0f));
-    }
-    for (float v : {cx - H * 0.34f, top + H * 0.42f, cx - H * 0.2f, top + H * 0.3f, cx - H * 0.16f, top + H * 0.12f})
-        p.push_back(v);
-    Shape(L, p, col);
-    L.Ellipse(cx, top + H * 0.17f, H * 0.1f, H * 0.11f, Lighten(col, -0.6f), 1);  // the face in the hood
-}
-
-// The five guardians the party fights for the fragments of memory, each as
-// its scene speaks of it: wrapped in mist, a calm moon, a blazing sun, a
-// tree as great as the great tree, and a reader of the stars.
-void DrawGuardian(Canvas& c, Rng& rng, const std::string& kind) {
+// One of the five guardians met in the tree, as its battle shows it: the
+// winged crystal wrapped in its element (fire, frost, wind, leaf, stars), in
+// a glow of the element's hue with its motes about it.
+void DrawGuardian(Canvas& c, Rng& rng, const std::string& aspect) {
+    static const char* const kAspects[5] = {"fire", "frost", "wind", "leaf", "stars"};
+    static const float kHue[5] = {12, 195, 150, 105, 280};
+    int element = 4;
+    for (int e = 0; e < 5; ++e)
+        if (aspect == kAspects[e]) element = e;
     const float w = float(c.W()), h = float(c.H());
-    const float cx = w * 0.5f, cy = h * 0.5f;
+    Burst(c, w * 0.5f, h * 0.5f, kHue[element], 0.85f, 40 + uint32_t(element));
+    Halo(c, w * 0.5f, h * 0.5f, h * 0.5f, Hsl(kHue[element], 0.7f, 0.65f), 0.45f);
     Canvas L(c.W(), c.H());
-    Rgb ink{0.04f, 0.04f, 0.08f};
-    if (kind == "mist") {
-        Halo(c, cx, cy, h * 0.55f, Hsl(200, 0.25f, 0.8f), 0.55f);
-        Robe(L, cx, h * 0.12f, h * 0.78f, Hsl(205, 0.2f, 0.72f));
-        Crystal(L, cx, h * 0.5f, w * 0.07f, h * 0.11f, Hsl(195, 0.5f, 0.75f));
-        GuardianEyes(L, cx, h * 0.253f, h * 0.04f, h * 0.022f, Hsl(190, 0.9f, 0.8f), true);
-        Outline(L, c, ink, 2);
-        // Bands of mist wound round it, thinning at their ends.
-        for (int band = 0; band < 6; ++band) {
-            float y = h * (0.3f + 0.11f * band), a = 0.35f - 0.03f * band;
-            for (int x = 0; x < c.W(); ++x) {
-                float t = (x - cx) / (w * 0.5f);
-                float yy = y + std::sin(t * 2.5f + band) * h * 0.035f;
-                float fade = std::max(0.f, 1 - t * t) * (0.6f + 0.4f * Fbm(x / 30.f, float(band), 7, 3));
-                for (int dy = -9; dy <= 9; ++dy) {
-                    int py = int(yy) + dy;
-                    if (py >= 0 && py < c.H()) c.Blend(x, py, Hsl(200, 0.15f, 0.92f), a * fade * (1 - std::fabs(dy) / 10.f));
-                }
-            }
-        }
-    } else if (kind == "moon") {
-        // A full moon behind it, a crescent held before it, silver light.
-        Halo(c, cx, h * 0.42f, h * 0.6f, Hsl(215, 0.5f, 0.8f), 0.5f);
-        Ball(L, cx, h * 0.38f, h * 0.3f, h * 0.3f, Hsl(220, 0.2f, 0.85f), 0.9f);
-        for (int i = 0; i < 7; ++i)  // its seas
-            L.Ellipse(cx + float(rng.Range(-0.2, 0.2)) * h, h * 0.38f + float(rng.Range(-0.2, 0.2)) * h,
-                      h * float(rng.Range(0.03, 0.07)), h * float(rng.Range(0.03, 0.06)), Hsl(220, 0.15f, 0.72f), 0.7f);
-        Robe(L, cx, h * 0.22f, h * 0.72f, Hsl(225, 0.35f, 0.55f));
-        GuardianEyes(L, cx, h * 0.342f, h * 0.035f, h * 0.02f, Hsl(210, 0.6f, 0.9f), false);
-        // The crescent before its breast.
-        Canvas moon(c.W(), c.H());
-        moon.Ellipse(cx, h * 0.62f, h * 0.12f, h * 0.12f, Hsl(50, 0.6f, 0.85f), 1);
-        for (int y = 0; y < c.H(); ++y)
-            for (int x = 0; x < c.W(); ++x)
-                if (std::hypot(x - cx - h * 0.06f, y - h * 0.59f) < h * 0.11f) moon.At(x, y)[3] = 0;
-        L.Over(moon);
-        Outline(L, c, ink, 2);
-        Motes(c, rng, Hsl(210, 0.6f, 0.85f), 25);
-    } else if (kind == "sun") {
-        // A blazing disc with rays, a crystal face at its heart.
-        Halo(c, cx, cy, h * 0.6f, Hsl(40, 1.0f, 0.65f), 0.8f);
-        for (int i = 0; i < 16; ++i) {
-            float a = i * kPi / 8, len = h * (i % 2 ? 0.42f : 0.5f), wd = h * 0.05f;
-            float ux = std::cos(a), uy = std::sin(a);
-            Shape(L, {cx + ux * h * 0.2f - uy * wd, cy + uy * h * 0.2f + ux * wd, cx + ux * len, cy + uy * len,
-                      cx + ux * h * 0.2f + uy * wd, cy + uy * h * 0.2f - ux * wd},
-                  Hsl(i % 2 ? 25 : 40, 1.0f, 0.55f));
-        }
-        Ball(L, cx, cy, h * 0.25f, h * 0.25f, Hsl(45, 1.0f, 0.6f));
-        L.Ellipse(cx, cy, h * 0.19f, h * 0.19f, Hsl(50, 1.0f, 0.75f), 0.8f);
-        Crystal(L, cx, cy + h * 0.02f, h * 0.07f, h * 0.11f, Hsl(20, 0.9f, 0.6f));
-        GuardianEyes(L, cx, cy - h * 0.07f, h * 0.06f, h * 0.025f, Hsl(10, 1.0f, 0.45f), true);
-        Outline(L, c, Hsl(15, 0.8f, 0.2f), 2);
-        Halo(c, cx, cy, h * 0.3f, Hsl(55, 1.0f, 0.9f), 0.35f);  // the glare
-    } else if (kind == "tree") {
-        // A tree walking: a trunk body with a face in the bark, boughs for
-        // arms, a crown of leaves over the whole picture, leaves falling.
-        Rgb bark = Hsl(28, 0.35f, 0.3f);
-        Halo(c, cx, h * 0.45f, h * 0.6f, Hsl(110, 0.6f, 0.55f), 0.4f);
-        for (int side = -1; side <= 1; side += 2) {
-            Limb(L, cx + side * w * 0.06f, h * 0.75f, cx + side * w * 0.2f, h * 0.97f, w * 0.06f, w * 0.03f, Lighten(bark, -0.1f));
-            Limb(L, cx + side * w * 0.08f, h * 0.45f, cx + side * w * 0.4f, h * 0.55f, w * 0.045f, w * 0.02f, bark);
-            Limb(L, cx + side * w * 0.38f, h * 0.55f, cx + side * w * 0.46f, h * 0.68f, w * 0.02f, w * 0.01f, bark);
-        }
-        Shape(L, {cx - w * 0.1f, h * 0.3f, cx + w * 0.1f, h * 0.3f, cx + w * 0.15f, h * 0.85f, cx - w * 0.15f, h * 0.85f}, bark);
-        for (int i = 0; i < 5; ++i)
-            L.Line(cx - w * 0.08f + i * w * 0.04f, h * 0.32f, cx - w * 0.12f + i * w * 0.06f, h * 0.84f, 1.5f, Lighten(bark, -0.4f),
-                   0.6f);
-        for (int i = 0; i < 40; ++i) {  // the crown
-            float a = float(rng.Range(0, 2 * kPi)), d = float(std::sqrt(rng.Unit()));
-            float lx = cx + std::cos(a) * d * w * 0.42f, ly = h * 0.25f + std::sin(a) * d * h * 0.13f;
-            float rr = float(rng.Range(0.05, 0.09)) * w;
-            L.Ellipse(lx, ly, rr, rr * 0.75f, Hsl(float(rng.Range(95, 130)), 0.5f, 0.3f + 0.12f * float(rng.Unit())), 1);
-            L.Ellipse(lx - rr * 0.3f, ly - rr * 0.3f, rr * 0.4f, rr * 0.3f, Hsl(90, 0.55f, 0.55f), 0.5f);
-        }
-        L.Ellipse(cx, h * 0.52f, w * 0.05f, h * 0.04f, Rgb{0.05f, 0.03f, 0.02f}, 1);  // the mouth, a hollow
-        GuardianEyes(L, cx, h * 0.42f, w * 0.045f, w * 0.022f, Hsl(75, 1.0f, 0.65f), true);
-        Outline(L, c, ink, 2);
-        Canvas fall(c.W(), c.H());
-        for (int i = 0; i < 14; ++i) {
-            float lx = float(rng.Range(0.05, 0.95)) * w, ly = float(rng.Range(0.45, 0.95)) * h, s = float(rng.Range(6, 11));
-            float a = float(rng.Range(0, 2 * kPi));
-            LeafShape(fall, lx, ly, lx + std::cos(a) * s * 2, ly + std::sin(a) * s * 2, 0.3f,
-                      i == 5 ? Hsl(60, 1.0f, 0.7f) : Hsl(float(rng.Range(85, 125)), 0.55f, 0.45f));
-        }
-        Outline(fall, c, ink, 1);
-    } else if (kind == "stars") {
-        // A reader of the stars: a tall-hatted robed figure with a staff
-        // crowned by a star, before a round of night sky and its figures.
-        Halo(c, cx, cy, h * 0.6f, Hsl(250, 0.6f, 0.5f), 0.6f);
-        c.Ellipse(cx, h * 0.45f, h * 0.4f, h * 0.4f, Hsl(240, 0.5f, 0.12f), 0.85f);
-        std::vector<std::pair<float, float>> stars;
-        for (int i = 0; i < 40; ++i) {
-            float a = float(rng.Range(0, 2 * kPi)), d = float(std::sqrt(rng.Unit())) * h * 0.37f;
-            float sx = cx + std::cos(a) * d, sy = h * 0.45f + std::sin(a) * d;
-            c.Ellipse(sx, sy, 1.2f, 1.2f, kWhite, 0.9f);
-            if (i < 7) stars.push_back({sx, sy});
-        }
-        for (size_t i = 1; i < stars.size(); ++i)  // a figure of stars, joined
-            c.Line(stars[i - 1].first, stars[i - 1].second, stars[i].first, stars[i].second, 1.0f, Hsl(200, 0.8f, 0.8f), 0.5f);
-        Rgb robe = Hsl(235, 0.45f, 0.35f);
-        Robe(L, cx, h * 0.2f, h * 0.72f, robe);
-        Shape(L, {cx - h * 0.14f, h * 0.27f, cx + h * 0.14f, h * 0.27f, cx + h * 0.04f, h * 0.06f, cx - h * 0.02f, h * 0.02f},
-              robe);  // the tall hat
-        L.Line(cx - h * 0.15f, h * 0.27f, cx + h * 0.15f, h * 0.27f, h * 0.025f, kGold, 1);
-        for (int i = 0; i < 12; ++i)  // stars on the robe
-            L.Ellipse(cx + float(rng.Range(-0.25, 0.25)) * h, h * float(rng.Range(0.5, 0.85)), 1.6f, 1.6f, kGold, 0.9f);
-        GuardianEyes(L, cx, h * 0.322f, h * 0.035f, h * 0.018f, Hsl(50, 1.0f, 0.75f), true);
-        float sx = cx + h * 0.32f;
-        L.Line(sx, h * 0.2f, sx - h * 0.02f, h * 0.9f, h * 0.02f, Hsl(30, 0.4f, 0.35f), 1);  // the staff
-        Limb(L, cx + h * 0.2f, h * 0.45f, sx, h * 0.5f, h * 0.04f, h * 0.03f, robe);
-        std::vector<float> star;
-        for (int i = 0; i < 10; ++i) {
-            float a = -kPi / 2 + i * kPi / 5, rr = h * (i % 2 ? 0.035f : 0.085f);
-            star.push_back(sx + std::cos(a) * rr), star.push_back(h * 0.16f + std::sin(a) * rr);
-        }
-        Shape(L, star, Hsl(50, 1.0f, 0.7f));
-        Outline(L, c, ink, 2);
-        Halo(c, sx, h * 0.16f, h * 0.16f, Hsl(50, 1.0f, 0.85f), 0.45f);
-    }
+    const float R = h * 0.3f;
+    DrawGuardianCrystal(L, w * 0.5f, h * 0.52f, R, element, rng);
+    Outline(L, c, Rgb{0.04f, 0.03f, 0.07f}, 2);
+    Motes(c, rng, Hsl(kHue[element], 0.8f, 0.78f), 50);
 }
 
 }  // namespace
@@ -560,8 +408,9 @@ void SceneRecipe(const AssetRow& r, Canvas& c) {
             }
         Rgb bark = Hsl(28, 0.35f, 0.26f), barkLit = Hsl(30, 0.35f, 0.38f);
         float cx = w * 0.5f, tw = w * 0.16f;
-        c.FillPolygon({cx - tw * 2.2f, float(h), cx - tw * 0.8f, h * 0.7f, cx - tw * 0.55f, h * 0.3f, cx + tw * 0.55f,
-                       h * 0.3f, cx + tw * 0.8f, h * 0.7f, cx + tw * 2.2f, float(h)},
+        // (the trunk runs on up into the crown, so no sky shows where they meet)
+        c.FillPolygon({cx - tw * 2.2f, float(h), cx - tw * 0.8f, h * 0.7f, cx - tw * 0.5f, h * 0.22f, cx + tw * 0.5f,
+                       h * 0.22f, cx + tw * 0.8f, h * 0.7f, cx + tw * 2.2f, float(h)},
                       bark, 1);
         for (int i = 0; i < 6; ++i) {  // ridges of the bark
             float u = -0.6f + 0.24f * i;

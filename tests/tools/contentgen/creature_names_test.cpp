@@ -23,7 +23,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"傘差し鬼鼠", MOUSE, CREST_NONE},
         {u8"岩亀", TURTLE, CREST_NONE},          {u8"苔甲羅の樹亀", TURTLE, CREST_NONE},
         {u8"大殻蟹", CRAB, CREST_NONE},          {u8"水晶蟹", CRAB, CREST_NONE},
-        {u8"川狼", WOLF, CREST_NONE},            {u8"冥府の番犬", WOLF, CREST_NONE},
+        {u8"川狼", WOLF, CREST_NONE},            {u8"冥府の番犬", HOUND, CREST_NONE},
         {u8"水辺の魔女", WITCH, CREST_NONE},     {u8"蜜壺", POT, CREST_NONE},
         {u8"トゲ草", HERB, CREST_NONE},          {u8"歩き苗", SPROUT, CREST_NONE},
         {u8"千眼の蛾", MOTH, CREST_NONE},        // a moth of a thousand eyes, no eye
@@ -33,7 +33,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"土の首1", HEAD, CREST_EARTH},        {u8"金の首2", HEAD, CREST_METAL},
         {u8"水の首1", HEAD, CREST_WATER},
         {u8"奈落の大蛙", FROG, CREST_NONE},      {u8"廻廊の大蜥蜴", LIZARD, CREST_NONE},
-        {u8"殻貝", CLAM, CREST_NONE},            {u8"深海の殻", CLAM, CREST_NONE},
+        {u8"殻貝", CLAM, CREST_NONE},            {u8"深海の殻", CONCH, CREST_NONE},
         {u8"綿毛鳥", FOWL, CREST_NONE},          {u8"炎の獅子", BEAST_PLAN, CREST_NONE},  {u8"宝物の小箱", CHEST, CREST_NONE},
         {u8"道化の仮面", MASK, CREST_NONE},      {u8"呪いの鏡", MIRROR, CREST_NONE},
         {u8"鏡の騎士", FIGHTER, CREST_NONE},     {u8"鐘楼の幽影", PLAN_COUNT, CREST_NONE},
@@ -62,14 +62,14 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"冥界の双子", TWINS, CREST_NONE},     {u8"双頭の魔霊", TWO_HEADED, CREST_NONE},
         {u8"双頭の凶鬼", TWO_HEADED, CREST_NONE}, {u8"天魔の覇者", OVERLORD, CREST_NONE},
         {u8"夜叉姫", PRINCESS, CREST_NONE},      {u8"刃の舞姫", PRINCESS, CREST_NONE},
-        {u8"血潮の鬼女", PRINCESS, CREST_NONE},  {u8"亡国の女帝", PRINCESS, CREST_NONE},
+        {u8"血潮の鬼女", WITCH, CREST_NONE},  {u8"亡国の女帝", PRINCESS, CREST_NONE},
         {u8"千手の阿修羅", MANY_ARMS, CREST_NONE}, {u8"四つ腕の魔人", MANY_ARMS, CREST_NONE},
         {u8"森の呪術師", CASTER, CREST_NONE},    {u8"蔓の術師", CASTER, CREST_NONE},
         {u8"四元の魔導師", CASTER, CREST_NONE},  {u8"樹海の賢者", CASTER, CREST_NONE},
         {u8"亡者武者", FIGHTER, CREST_NONE},     {u8"奈落の処刑人", FIGHTER, CREST_NONE},
         {u8"墓標の亡霊", WRAITH, CREST_NONE},    {u8"亡霊樹", TRUNK, CREST_NONE},
         {u8"赤潮の鬼将", BRUTE, CREST_NONE},     {u8"黒曜の塊", BLOCK, CREST_NONE},
-        {u8"水草塊", HERB, CREST_NONE},          {u8"千面の鬼", MASK, CREST_NONE},
+        {u8"水草塊", WATER_WEED, CREST_NONE},          {u8"千面の鬼", MASK, CREST_NONE},
         {u8"逃げ去る円盤", RING, CREST_NONE},    {u8"混沌の巨人", BRUTE, CREST_NONE},
         {u8"赤錆の巨鬼", BRUTE, CREST_NONE},
         {u8"苔むした岩人", GOLEM, CREST_NONE},   {u8"鎖の亡者", WRAITH, CREST_NONE},
@@ -87,6 +87,21 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE}, {u8"若木の番人", PLAN_COUNT, CREST_NONE},
         // A hunter holds a bow, whatever it is made of.
         {u8"樹皮の狩人", ARCHER, CREST_NONE},
+        // Kin of the wolf and the moth are their own figures; a scorpion has
+        // its pincers and tail, a seed is no herb, a priest no axeman, a
+        // tree-man no man; cocoons, bubbles, jesters, valkyries, shrine
+        // maidens, puppeteers and the five guardians' crystals are named.
+        {u8"霜狐", FOX, CREST_NONE},              {u8"疾風の鼬", WEASEL, CREST_NONE},
+        {u8"葉切り蜂", BEE, CREST_NONE},          {u8"七色の羽虫", DRAGONFLY, CREST_NONE},
+        {u8"砂塵の蠍", SCORPION, CREST_NONE},     {u8"舞い種", WINGED_SEED, CREST_NONE},
+        {u8"膨らむ種子", SEED, CREST_NONE},       {u8"黄泉の祈祷師", CASTER, CREST_NONE},
+        {u8"樹人の祈祷師", TRUNK, CREST_NONE},    {u8"鋼の繭", COCOON, CREST_NONE},
+        {u8"血溜まりの泡", BUBBLES, CREST_NONE},  {u8"幻影の道化", JESTER, CREST_NONE},
+        {u8"暁の戦乙女", ANGEL, CREST_NONE},      {u8"冥府の巫女霊", PRINCESS, CREST_NONE},
+        {u8"呪いの人形師", CASTER, CREST_NONE},   {u8"紅蓮の飛晶", GUARDIAN, CREST_NONE},
+        {u8"五行の覇王樹", CACTUS, CREST_NONE},   {u8"赤銅の浮遊機", DRONE, CREST_NONE},
+        {u8"天輪の機兵", ROBOT, CREST_NONE},      {u8"天秤の魔神", ONI_GOD, CREST_NONE},
+        {u8"冥き聖霊", WISP, CREST_NONE},         {u8"虚空の守護者", RING, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
