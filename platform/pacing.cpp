@@ -2,6 +2,7 @@
 // --frame-hashes writes.
 #include "platform/pacing.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -40,8 +41,8 @@ struct PacingState {
     bool off = false;           // a composed frame read what a skipped one left
     int stepped = 0, composed = 0, skipped = 0;
     bool timed = false;
-    FramePacer::Time first{0}, last{0};
-    FramePacer::Time fakeNow{0};
+    FramePacer::Time first = 0, last = 0;
+    FramePacer::Time fakeNow = 0;
     std::FILE* hashes = nullptr;
     bool hashesFailed = false;
 };
@@ -97,7 +98,8 @@ void WriteHashLine(PacingState& p, bool composed) {
 }
 
 FramePacer::Time WallNow() {
-    return std::chrono::duration_cast<FramePacer::Time>(std::chrono::steady_clock::now().time_since_epoch());
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace
@@ -146,8 +148,7 @@ void PaceAfterFrame(bool paced, bool vsync) {
     const bool fake = options.fakePaceComposedMs > 0;
     FramePacer::Time now;
     if (fake) {
-        p.fakeNow += std::chrono::milliseconds(p.lastComposed ? options.fakePaceComposedMs
-                                                              : options.fakePaceSkippedMs);
+        p.fakeNow += int64_t{1000000} * (p.lastComposed ? options.fakePaceComposedMs : options.fakePaceSkippedMs);
         now = p.fakeNow;
     } else {
         now = WallNow();
@@ -155,11 +156,11 @@ void PaceAfterFrame(bool paced, bool vsync) {
     const bool maySkip = !p.off && !askedToCompose && options.rasterise && options.captures.empty() &&
                          Rasterising() && !Recording();
     const FramePacer::After after = p.pacer.FrameEnded(now, p.lastComposed, maySkip, vsync && !fake);
-    if (after.wait.count() > 0) {
+    if (after.wait > 0) {
         if (fake)
             p.fakeNow += after.wait;
         else
-            std::this_thread::sleep_for(after.wait);
+            std::this_thread::sleep_for(std::chrono::nanoseconds(after.wait));
     }
     const FramePacer::Time reached = now + after.wait;
     if (!p.timed) p.first = reached;
@@ -179,7 +180,7 @@ void ReportPacing() {
         p.hashes = nullptr;
     }
     if (!p.timed) return;
-    const double span = std::chrono::duration<double>(p.last - p.first).count();
+    const double span = static_cast<double>(p.last - p.first) / 1e9;
     const double due = (p.stepped - 1) / 60.0;
     std::fprintf(stderr,
                  "frames: %d stepped, %d composed, %d skipped; the last ended %.2f s after the first "

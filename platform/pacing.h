@@ -13,25 +13,24 @@
 // before it were skipped.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 
 namespace plat {
 
 class FramePacer {
 public:
-    using Time = std::chrono::nanoseconds;  // from any fixed start
-    static constexpr Time kPeriod{1000000000LL / 60};
+    using Time = int64_t;  // nanoseconds from any fixed start
+    static constexpr Time kPeriod = 1000000000LL / 60;
     // How far past its time a frame may end and its successor still be
     // composed: a quarter of a frame.
-    static constexpr Time kSlack{kPeriod / 4};
+    static constexpr Time kSlack = kPeriod / 4;
     static constexpr int kMostSkipped = 3;
     // A frame this many periods behind (a fifth of a second: a stall, a
     // process suspended, not a slow frame) starts the count again.
     static constexpr int kFarBehind = 12;
 
     struct After {
-        Time wait{0};             // how long to wait before the next frame
+        Time wait = 0;            // how long to wait before the next frame
         bool composeNext = true;  // whether the next frame is composed
     };
     // The frame just stepped ended at `now`. `composed`: whether it was;
@@ -44,7 +43,7 @@ public:
 
 private:
     bool started_ = false;
-    Time due_{0};     // when the frame just stepped was to end
+    Time due_ = 0;    // when the frame just stepped was to end
     int inRow_ = 0;   // frames skipped in a row up to the one just stepped
 };
 
