@@ -39,7 +39,9 @@ struct PacingState {
     bool composeNext = false;   // ComposeNextFrame was asked during this frame
     bool skippedAny = false;
     bool off = false;           // a composed frame read what a skipped one left
-    int stepped = 0, composed = 0, skipped = 0;
+    int skipped = 0;  // of every frame
+    // The frames paced, the first of them and the last.
+    int stepped = 0, composed = 0;
     bool timed = false;
     FramePacer::Time first = 0, last = 0;
     FramePacer::Time fakeNow = 0;
@@ -118,9 +120,7 @@ int ComposedFrameCount() { return GetFrameCount() - Pacing().skipped; }
 bool EndFrameComposition() {
     PacingState& p = Pacing();
     const bool composed = !p.skipping;
-    ++p.stepped;
     if (composed) {
-        ++p.composed;
         if (p.skippedAny && !p.off && Unrastered(BackBuffer())) {
             std::fprintf(stderr,
                          "frame %d was composed from pictures a skipped frame left unfinished: "
@@ -144,6 +144,8 @@ void PaceAfterFrame(bool paced, bool vsync) {
     const bool askedToCompose = p.composeNext;
     p.composeNext = false;
     if (!paced) return;
+    ++p.stepped;
+    if (p.lastComposed) ++p.composed;
     const RunOptions& options = GetRunOptions();
     const bool fake = options.fakePaceComposedMs > 0;
     FramePacer::Time now;
@@ -185,7 +187,7 @@ void ReportPacing() {
     std::fprintf(stderr,
                  "frames: %d stepped, %d composed, %d skipped; the last ended %.2f s after the first "
                  "(%d at 60 a second: %.2f s)\n",
-                 p.stepped, p.composed, p.skipped, span, p.stepped - 1, due);
+                 p.stepped, p.composed, p.stepped - p.composed, span, p.stepped - 1, due);
 }
 
 }  // namespace plat
