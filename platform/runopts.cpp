@@ -38,10 +38,11 @@ const char kUsage[] =
     "                      skipping frames behind their time, on a clock on\n"
     "                      which a composed frame takes MS milliseconds (a\n"
     "                      skipped one the second MS, 1 unless given)\n"
-    "  --frame-hashes FILE with --headless: write a line a frame to FILE: its\n"
-    "                      number, c (composed) or s (skipped), a hash of its\n"
-    "                      pixels but the frame counter's corner (160 x 120)\n"
-    "                      and one of the 1/60 s of sound mixed after it\n"
+    "  --frame-hashes FILE write a line a frame to FILE: its number, c\n"
+    "                      (composed) or s (skipped), a hash of its pixels but\n"
+    "                      the frame counter's corner (160 x 120) and, with\n"
+    "                      --headless, one of the 1/60 s of sound mixed after\n"
+    "                      it (0 in a window, whose device plays the sound)\n"
     "  --start SCENE       start a new game in a scene instead of the title:\n"
     "                        battle:ID[:VARIANT][,ID[:VARIANT]...]  a random\n"
     "                          encounter on floor 1 against up to five enemy\n"
@@ -235,8 +236,8 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
         out = "--no-raster needs --headless\n";
         return -1;
     }
-    if ((result.fakePaceComposedMs > 0 || !result.frameHashes.empty()) && !result.headless) {
-        out = std::string(result.fakePaceComposedMs > 0 ? "--fake-pace" : "--frame-hashes") + " needs --headless\n";
+    if (result.fakePaceComposedMs > 0 && !result.headless) {
+        out = "--fake-pace needs --headless\n";
         return -1;
     }
     if (!result.rasterise && !result.captures.empty()) {

@@ -56,6 +56,7 @@ TEST(RunOptions, GoodCommandLine) {
         {{"--headless", "--fake-pace", "40"}, 40, 1, ""},
         {{"--headless", "--fake-pace=25:0", "--frame-hashes", "h.txt"}, 25, 0, "h.txt"},
         {{"--headless", "--frame-hashes=h.txt"}, 0, 1, "h.txt"},
+        {{"--frame-hashes", "h.txt"}, 0, 1, "h.txt"},  // a window's composed frames
     };
     for (const auto& c : paced) {
         RunOptions o;
@@ -82,8 +83,8 @@ TEST(RunOptions, HelpAndBadArguments) {
         // would write nothing.
         {"--keys", TEST_BINARY_DIR},
         {"--frames", "60", "--capture", "61=a.png"}, {"--capture=90=a.png", "--frames=60"},
-        // The fake clock and the hashes are for headless runs.
-        {"--fake-pace", "40"},  {"--frame-hashes", "h.txt"}, {"--headless", "--fake-pace", "0"},
+        // The fake clock is for headless runs.
+        {"--fake-pace", "40"},  {"--headless", "--fake-pace", "0"},
         {"--headless", "--fake-pace", "40:"}, {"--headless", "--fake-pace", "x"},
         {"--headless", "--fake-pace", "40:-1"}, {"--headless", "--frame-hashes"},
     };
