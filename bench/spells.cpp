@@ -543,9 +543,9 @@ int main(int argc, char** argv) {
                         1.0 / worst);
     }
     std::printf("\nactions over budget: %d with the 99th percentile over %.1f ms, %d with any frame over it; "
-                "%d over %.1f ms (the target on %d thread%s: %d frame%s' time)%s\n",
+                "%d over %.1f ms (the target on %d thread%s: %d frame%s time)%s\n",
                 overP99, kBudgetMs, overAny, overTarget, TargetMs(threads), threads, threads > 1 ? "s" : "",
-                TargetFrames(threads), TargetFrames(threads) > 1 ? "s" : "",
+                TargetFrames(threads), TargetFrames(threads) > 1 ? "s'" : "'s",
                 unplayed > 0 ? (", " + std::to_string(unplayed) + " not played").c_str() : "");
     return unplayed == 0 ? 0 : 1;
 }

@@ -197,6 +197,7 @@ TEST_F(SystemTest, FrameRateCountsTheFramesComposed) {
         int composed = 0;
         for (int frame = 0; frame <= 60; ++frame) {  // the 61st closes the second
             composed += IsFrameSkipped() == 0 ? 1 : 0;
+            ClearScreen();
             system->CountFps();
             PresentScreen();
         }
