@@ -1,8 +1,9 @@
 // Start-up, the window and the frame: the back buffer is shown scaled to the
 // window keeping its aspect (nearest-neighbour to the largest whole multiple,
 // then smooth to the final size), and PresentScreen paces the loop by the
-// game's clock, 60 frames a second (pacing.h). A headless run opens no window and no audio device; it
-// counts frames, writes the requested captures and ends after its last frame.
+// game's clock, 60 frames a second (pacing.h). A headless run opens no
+// window and no audio device; it counts frames, writes the requested
+// captures and ends after its last frame.
 #include <SDL.h>
 
 #include <algorithm>

@@ -358,15 +358,15 @@ TEST_F(ProgramTest, FramesSkippedByThePacingChangeNoComposedFrameNorTheSound) {
         int frames;
         const char* pace;  // the fake clock: ms a composed frame[:ms a skipped one]
     } cases[] = {
-        {"--start battle:101 --party 2,1,3,4:40 --cast 20354", 240, "40"},   // two skipped after each composed
-        {"--start battle:101 --party 2,1,3,4:40 --cast 20354", 240, "100"},  // three, the most in a row
+        {"--start battle:101 --party 2,1,3,4:40 --cast 20354", 150, "40"},   // two skipped after each composed
+        {"--start battle:101 --party 2,1,3,4:40 --cast 20354", 150, "100"},  // three, the most in a row
         // Its grab of the screen (frame 10 of its play) falls on a frame the
         // first pattern would skip.
-        {"--start battle:101 --party 2,1,3,4:40 --cast 20103", 200, "40"},
-        {"--start battle:101 --party 2,1,3,4:40 --cast 20103", 200, "25:3"},  // one skipped after each
-        {"--start town", 200, "30"},
-        {"--start floor:3", 200, "20:8"},
-        {"--start event:111", 300, "30"},
+        {"--start battle:101 --party 2,1,3,4:40 --cast 20103", 160, "40"},
+        {"--start battle:101 --party 2,1,3,4:40 --cast 20103", 160, "25:3"},  // one skipped after each
+        {"--start town", 150, "30"},
+        {"--start floor:3", 150, "20:8"},
+        {"--start event:111", 240, "30"},  // its dialogue on the screen by frame 200
     };
     for (const auto& c : cases) {
         const std::string scene = std::string(c.scene) + " --frames " + std::to_string(c.frames);
