@@ -67,7 +67,8 @@ void CSystem::UpdateTimers() {
 }
 
 void CSystem::CountFps() {
-    fpsFrames += 1;
+    // The frames composed: those the pacing skips show nothing new.
+    if (IsFrameSkipped() == 0) fpsFrames += 1;
     int t = TickCount();
     if (t - fpsTick >= 1000) {
         fps = fpsFrames;

@@ -400,8 +400,12 @@ bool ParseIds(const char* text, std::vector<int>& ids) {
     return true;
 }
 
-// The budget an action's 99th percentile is held to on `threads`.
-double TargetMs(int threads) { return threads >= 4 ? kBudgetMs : threads >= 2 ? 25.0 : 33.0; }
+// The budget an action's 99th percentile is held to on `threads`: a frame's
+// time on four threads and more; on two, two frames' time and on one,
+// three, where the window's pacing steps the game 60 times a second
+// composing every second or third frame.
+int TargetFrames(int threads) { return threads >= 4 ? 1 : threads >= 2 ? 2 : 3; }
+double TargetMs(int threads) { return kBudgetMs * TargetFrames(threads); }
 
 // The actions' frames as the game draws them against the reference
 // sampling; the exit status: 1 when one is out of bounds.
@@ -539,8 +543,9 @@ int main(int argc, char** argv) {
                         1.0 / worst);
     }
     std::printf("\nactions over budget: %d with the 99th percentile over %.1f ms, %d with any frame over it; "
-                "%d over %.1f ms (the target on %d thread%s)%s\n",
+                "%d over %.1f ms (the target on %d thread%s: %d frame%s time)%s\n",
                 overP99, kBudgetMs, overAny, overTarget, TargetMs(threads), threads, threads > 1 ? "s" : "",
+                TargetFrames(threads), TargetFrames(threads) > 1 ? "s'" : "'s",
                 unplayed > 0 ? (", " + std::to_string(unplayed) + " not played").c_str() : "");
     return unplayed == 0 ? 0 : 1;
 }

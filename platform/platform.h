@@ -66,6 +66,14 @@ struct RunOptions {
     // Event flags and item counts to set at the start of that game.
     std::string flags;
     std::string items;
+    // Test support: a headless run paced as a window is, on a clock on which
+    // a composed frame takes fakePaceComposedMs and a skipped one
+    // fakePaceSkippedMs, without waiting (0: not paced); and a file that
+    // gets a line a frame (its number, whether it was composed, a hash of
+    // its pixels and of the sound mixed after it).
+    int fakePaceComposedMs = 0;
+    int fakePaceSkippedMs = 1;
+    std::string frameHashes;
 };
 // Parses the run options. Returns 0 on success, 1 when --help was asked
 // (usage written to `out`), -1 on a bad argument (message written to `out`).
@@ -85,6 +93,15 @@ int SetDrawTarget(int imageHandle);
 int GetDrawTarget();
 int ClearScreen();
 int PresentScreen();
+// Pacing: in a window the game steps 60 frames a second of wall time, and a
+// frame whose predecessor ended behind its time may be skipped: its logic
+// runs and its draws are checked as with rasterising off, the screen keeps
+// the last frame composed (headless runs, captures and runs that record
+// draws skip none). 1 while the frame being stepped is skipped.
+int IsFrameSkipped();
+// Asks that the next frame be composed: one whose draws read the screen
+// back into a picture that later frames show (a grab of the screen).
+void ComposeNextFrame();
 int MakeOffscreenImage(int width, int height, int withAlpha);
 int CopyScreenToImage(int x1, int y1, int x2, int y2, int imageHandle, int withAlpha);
 

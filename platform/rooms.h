@@ -20,6 +20,9 @@ void FinishDraws();
 const uint32_t* FramePixels();
 // Ends the draw record's current frame (PresentScreen).
 void EndRecordFrame();
+// Whether the back buffer misses draws made while rasterising was off (a
+// frame composed from what a frame the pacing skipped left unfinished).
+bool FrameUnfinished();
 
 // --------------------------------------------- offered by the system
 // Says once per path that a picture or sound the game asked for is not in
@@ -29,5 +32,11 @@ void EndRecordFrame();
 // (a tool that builds objects for their data alone). -1, what the loader
 // then gives.
 int NotFound(const char* sjisPath, const char* kind, const char* use);
+// True while the frame being stepped is skipped by the pacing
+// (platform/system/pacing.h).
+bool PacingSkips();
+// Frames composed so far (every frame but those the pacing skipped): the
+// frame count of what the compositor keeps from frame to frame.
+int ComposedFrameCount();
 
 }  // namespace plat

@@ -34,6 +34,7 @@
 #include "platform/draw/draw_internal.h"
 #include "platform/draw/draw_queue.h"
 #include "platform/draw/draw_samplers.h"
+#include "platform/rooms.h"
 
 namespace plat {
 
@@ -317,7 +318,7 @@ KeptUse KeptAffineSamples(const AffineKey& key, int rows, int width) {
     KeptCache& c = Cache();
     const uint64_t hash = Hash(key.words);
     ++c.clock;
-    const int frame = GetFrameCount();
+    const int frame = ComposedFrameCount();  // a frame the pacing skips is none
     if (frame != c.frame) {
         c.frame = frame;
         DropStale(c, frame);
@@ -693,7 +694,7 @@ std::shared_ptr<SampleCopy> CopiedSamples(const SampleKey& key, int rows, int wi
     CopyCache& c = Copies();
     const uint64_t hash = Hash(key.words);
     ++c.clock;
-    const int frame = GetFrameCount();
+    const int frame = ComposedFrameCount();  // a frame the pacing skips is none
     if (frame != c.frame) {
         c.frame = frame;
         NewFrame(c, frame);

@@ -8,6 +8,7 @@
 
 #include "platform/draw/draw_queue.h"
 #include "platform/draw/internal.h"
+#include "platform/rooms.h"
 
 namespace plat {
 namespace {
@@ -76,6 +77,8 @@ int& StaleReads() {
 }  // namespace
 
 bool Unrastered(const Image& image) { return image.parent ? image.parent->unrastered : image.unrastered; }
+
+bool FrameUnfinished() { return Unrastered(BackBuffer()); }
 
 bool WritePixels(Image& target, const Image* source) {
     FinishDraws();

@@ -35,6 +35,7 @@
 #include "platform/draw/draw_queue.h"
 #include "platform/draw/filters.h"
 #include "platform/draw/internal.h"
+#include "platform/rooms.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -175,6 +176,9 @@ public:
         : k_(kept), pass_(pass), add_(add) {}
 
     int Run() {
+        // A frame the pacing skips leaves the kept effect as it is: the next
+        // frame composed is compared with the last one composed.
+        if (PacingSkips()) return 0;
         if (!Rasterising() || Recording() || SimdLevel() < kSimdAvx2 || referenceSampling) return Refuse();
         const DrawState& st = State();
         if (st.target != SCREEN_BACK || st.blendMode != BLEND_NONE || st.brightR != 255 || st.brightG != 255 ||

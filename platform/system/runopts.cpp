@@ -36,6 +36,15 @@ const char kUsage[] =
     "  --capture N=PATH    write frame N to the PNG file PATH (repeatable)\n"
     "  --no-raster         with --headless: check and count every draw call\n"
     "                      but write no pixels (no --capture then)\n"
+    "  --fake-pace MS[:MS] with --headless: pace the frames as a window does,\n"
+    "                      skipping frames behind their time, on a clock on\n"
+    "                      which a composed frame takes MS milliseconds (a\n"
+    "                      skipped one the second MS, 1 unless given)\n"
+    "  --frame-hashes FILE write a line a frame to FILE: its number, c\n"
+    "                      (composed) or s (skipped), a hash of its pixels but\n"
+    "                      the frame counter's corner (160 x 120) and, with\n"
+    "                      --headless, one of the 1/60 s of sound mixed after\n"
+    "                      it (0 in a window, whose device plays the sound)\n"
     "  --start SCENE       start a new game in a scene instead of the title:\n"
     "                        battle:ID[:VARIANT][,ID[:VARIANT]...]  a random\n"
     "                          encounter on floor 1 against up to five enemy\n"
@@ -120,7 +129,7 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
                 std::string name = arg.substr(0, eq);
                 if (name == "--frames" || name == "--seed" || name == "--keys" || name == "--capture" ||
                     name == "--start" || name == "--party" || name == "--cast" || name == "--state-out" ||
-                    name == "--flags" || name == "--items") {
+                    name == "--flags" || name == "--items" || name == "--fake-pace" || name == "--frame-hashes") {
                     value = arg.substr(eq + 1);
                     arg = name;
                     hasInlineValue = true;
@@ -193,6 +202,25 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
                 return -1;
             }
             result.captures.push_back(CaptureRequest{static_cast<int>(n), v.substr(eq + 1)});
+        } else if (arg == "--fake-pace") {
+            std::string v;
+            if (!takeValue(v)) return -1;
+            const size_t colon = v.find(':');
+            long long composed = 0, skipped = 1;
+            if (!ParseInt64(v.substr(0, colon), 1, 10000, composed) ||
+                (colon != std::string::npos && !ParseInt64(v.substr(colon + 1), 0, 10000, skipped))) {
+                out = "--fake-pace needs MS or MS:MS, milliseconds 1-10000 (0-10000 for the second), not '" + v +
+                      "'\n";
+                return -1;
+            }
+            result.fakePaceComposedMs = static_cast<int>(composed);
+            result.fakePaceSkippedMs = static_cast<int>(skipped);
+        } else if (arg == "--frame-hashes") {
+            if (!takeValue(result.frameHashes)) return -1;
+            if (result.frameHashes.empty()) {
+                out = "--frame-hashes needs a file\n";
+                return -1;
+            }
         } else if (arg == "--start" || arg == "--party" || arg == "--cast" || arg == "--state-out" ||
                    arg == "--flags" || arg == "--items") {
             std::string v;
@@ -219,6 +247,10 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
     }
     if (!result.rasterise && !result.headless) {
         out = "--no-raster needs --headless\n";
+        return -1;
+    }
+    if (result.fakePaceComposedMs > 0 && !result.headless) {
+        out = "--fake-pace needs --headless\n";
         return -1;
     }
     if (!result.rasterise && !result.captures.empty()) {

@@ -1,15 +1,17 @@
 // Start-up, the window and the frame: the back buffer is shown scaled to the
 // window keeping its aspect (nearest-neighbour to the largest whole multiple,
-// then smooth to the final size), and PresentScreen paces the loop to 60
-// frames per second. A headless run opens no window and no audio device; it
-// counts frames, writes the requested captures and ends after its last frame.
+// then smooth to the final size), and PresentScreen paces the loop by the
+// game's clock, 60 frames a second (pacing.h). A headless run opens no
+// window and no audio device; it counts frames, writes the requested
+// captures and ends after its last frame.
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
+#include "platform/rooms.h"
+#include "platform/system/pacing.h"
 #include "platform/platform.h"
 #include "platform/system/files.h"
 #include "platform/system/sys_internal.h"
@@ -37,7 +39,6 @@ struct WindowState {
 
     bool vsync = false;
     int fastPresents = 0;
-    std::chrono::steady_clock::time_point nextFrame{};
     std::chrono::steady_clock::time_point lastPresent{};
 };
 
@@ -178,32 +179,23 @@ void ShowFrame() {
     SDL_RenderPresent(w.renderer);
 }
 
-void PaceFrame() {
+// Paces the frame just stepped: waits for its time (a present that waits
+// for the display does that for a composed frame) and has the pacer decide
+// whether the next is composed.
+void PaceFrame(bool composed) {
     using clock = std::chrono::steady_clock;
     WindowState& w = W();
-    const auto period = std::chrono::nanoseconds(1000000000LL / 60);
-    auto now = clock::now();
-    if (w.vsync) {
+    if (w.vsync && composed) {
         // Trust vsync while presents really wait for the display.
-        auto interval = now - w.lastPresent;
-        if (interval < std::chrono::milliseconds(12))
+        const auto now = clock::now();
+        if (now - w.lastPresent < std::chrono::milliseconds(12))
             ++w.fastPresents;
         else
             w.fastPresents = 0;
-        if (w.fastPresents < 10) {
-            w.lastPresent = now;
-            w.nextFrame = now + period;
-            return;
-        }
-        w.vsync = false;
+        w.lastPresent = now;
+        if (w.fastPresents >= 10) w.vsync = false;
     }
-    if (w.nextFrame.time_since_epoch().count() == 0 || now > w.nextFrame + 4 * period) {
-        w.nextFrame = now;  // first frame, or far behind: start the count again
-    } else if (now < w.nextFrame) {
-        std::this_thread::sleep_until(w.nextFrame);
-    }
-    w.nextFrame += period;
-    w.lastPresent = clock::now();
+    plat::PaceAfterFrame(true, w.vsync);
 }
 
 }  // namespace
@@ -268,8 +260,8 @@ int InitLibrary() {
     const RunOptions& options = GetRunOptions();
     plat::ResetFrameCount();
     w.closed = false;
-    w.nextFrame = {};
     w.fastPresents = 0;
+    plat::ResetPacing();
 
     plat::MakeBackBuffer();  // the back buffer exists from here on
     ClearScreen();
@@ -306,6 +298,7 @@ int InitLibrary() {
 int EndLibrary() {
     WindowState& w = W();
     if (!w.initialised) return 0;
+    plat::ReportPacing();
     plat::AudioShutdown();
     plat::InputShutdown();
     DestroyWindow();
@@ -365,10 +358,13 @@ int PresentScreen() {
             std::fprintf(stderr, "cannot write capture of frame %d to %s\n", frame, capture.path.c_str());
     }
     plat::AudioFrame();
+    const bool composed = plat::EndFrameComposition();
     WindowState& w = W();
     if (w.window) {
-        ShowFrame();
-        PaceFrame();
+        if (composed) ShowFrame();
+        PaceFrame(composed);
+    } else {
+        plat::PaceAfterFrame(GetRunOptions().fakePaceComposedMs > 0, false);
     }
     return 0;
 }

@@ -156,6 +156,8 @@ int CSpell_20103::Animate(int f) {
     }
     if (!OpenFrame(*this, f, {60, 30, 160, 0}, kAssets20103)) return ANIM_DONE;
     const int32_t* img = imageHandles;
+    // Frame 10 grabs the screen for the frames after it: it is composed.
+    if (f == 9) ComposeNextFrame();
     if (f == 10) {
         CopyScreenToImage(0, 0, 800, 500, img[0], 1);
         CopyScreenToImage(0, 500, 800, 600, img[1], 1);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -377,6 +378,85 @@ TEST_F(ProgramTest, StartedCorridorWalksAndEndsCleanly) {
     const std::string standing = cell("");
     const std::string walked = cell("--keys '" + keys.string() + "'");
     EXPECT_NE(walked, standing);
+}
+
+// Paced as a window is on a slow machine (a clock on which a composed frame
+// takes longer than a frame's time), a run skips frames; every frame it
+// composes is the picture the same run composes with none skipped (but for
+// the frame counter's corner, which shows the frames composed), over
+// scenes that keep pictures and samples from frame to frame: the screen
+// effect over the changed blocks (the town, a floor), the heaviest action's
+// kept and copied samples, an enemy skill that grabs the screen, an
+// event's dialogue. A skipped frame plays the same sounds and moves the
+// music on as a composed one: the sound mixed after every frame is the same.
+TEST_F(ProgramTest, FramesSkippedByThePacingChangeNoComposedFrameNorTheSound) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    struct Frame {
+        char kind = '?';
+        std::string pixels, sound;
+    };
+    auto run = [&](const std::string& arguments, std::string& output) {
+        const fs::path hashes = empty / "hashes.txt";
+        const Outcome outcome = RunGame(empty, "--headless --seed 5 " + arguments + " --frame-hashes '" +
+                                                   hashes.string() + "'", game);
+        EXPECT_EQ(outcome.status, 0) << arguments << "\n" << outcome.output;
+        output = outcome.output;
+        std::vector<Frame> frames;
+        std::ifstream in(hashes);
+        int number = 0;
+        Frame f;
+        while (in >> number >> f.kind >> f.pixels >> f.sound) {
+            EXPECT_EQ(number, static_cast<int>(frames.size()) + 1) << arguments;
+            frames.push_back(f);
+        }
+        fs::remove(hashes);
+        return frames;
+    };
+    const struct {
+        const char* scene;
+        int frames;
+        const char* pace;  // the fake clock: ms a composed frame[:ms a skipped one]
+    } cases[] = {
+        {"--start battle:101 --party 2,1,3,4:40 --cast 20354", 150, "40"},   // two skipped after each composed
+        {"--start battle:101 --party 2,1,3,4:40 --cast 20354", 150, "100"},  // three, the most in a row
+        // Its grab of the screen (frame 10 of its play) falls on a frame the
+        // first pattern would skip.
+        {"--start battle:101 --party 2,1,3,4:40 --cast 20103", 160, "40"},
+        {"--start battle:101 --party 2,1,3,4:40 --cast 20103", 160, "25:3"},  // one skipped after each
+        {"--start town", 150, "30"},
+        {"--start floor:3", 150, "20:8"},
+        {"--start event:111", 240, "30"},  // its dialogue on the screen by frame 200
+    };
+    for (const auto& c : cases) {
+        const std::string scene = std::string(c.scene) + " --frames " + std::to_string(c.frames);
+        std::string plainOutput, pacedOutput;
+        const std::vector<Frame> plain = run(scene, plainOutput);
+        const std::vector<Frame> paced = run(scene + " --fake-pace " + c.pace, pacedOutput);
+        const std::string what = scene + " --fake-pace " + c.pace;
+        ASSERT_EQ(plain.size(), static_cast<size_t>(c.frames)) << what << "\n" << plainOutput;
+        ASSERT_EQ(paced.size(), plain.size()) << what << "\n" << pacedOutput;
+        int composed = 0, skipped = 0, inRow = 0, mostInRow = 0;
+        for (size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_EQ(plain[i].kind, 'c') << what << ": frame " << i + 1;
+            EXPECT_EQ(paced[i].sound, plain[i].sound) << what << ": the sound after frame " << i + 1;
+            if (paced[i].kind == 'c') {
+                ++composed;
+                inRow = 0;
+                EXPECT_EQ(paced[i].pixels, plain[i].pixels) << what << ": frame " << i + 1;
+            } else {
+                ++skipped;
+                mostInRow = std::max(mostInRow, ++inRow);
+            }
+        }
+        EXPECT_GT(skipped, c.frames / 4) << what;
+        EXPECT_LE(mostInRow, 3) << what;
+        const std::string line = "frames: " + std::to_string(c.frames) + " stepped, " + std::to_string(composed) +
+                                 " composed, " + std::to_string(skipped) + " skipped";
+        EXPECT_NE(pacedOutput.find(line), std::string::npos) << what << "\n" << pacedOutput;
+        EXPECT_EQ(pacedOutput.find("left unfinished"), std::string::npos) << what << "\n" << pacedOutput;
+        EXPECT_EQ(plainOutput.find("frames:"), std::string::npos) << what << ": an unpaced run is not reported";
+    }
 }
 
 TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {

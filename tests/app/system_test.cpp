@@ -7,6 +7,7 @@
 #include "app/system.h"
 #include "app_test_support.h"
 #include "platform/platform.h"
+#include "tests/support/headless_platform.h"
 #include "tests/support/picture_scope.h"
 
 namespace {
@@ -181,6 +182,32 @@ TEST_F(SystemTest, FrameRateReadsOneDuringTheFirstSecond) {
     system->CountFps();
     EXPECT_EQ(system->fps, 2);
     EXPECT_EQ(system->fpsFrames, 0);
+}
+
+TEST_F(SystemTest, FrameRateCountsTheFramesComposed) {
+    // Paced as a window on a clock on which a composed frame takes 40 ms,
+    // two frames of three are skipped: a second's count holds the others.
+    const RunOptions before = GetRunOptions();
+    RunOptions paced = before;
+    paced.fakePaceComposedMs = 40;
+    {
+        test_support::Rasterising rasterising;
+        SetRunOptions(paced);
+        system->fpsTick = TickCount();
+        int composed = 0;
+        for (int frame = 0; frame <= 60; ++frame) {  // the 61st closes the second
+            composed += IsFrameSkipped() == 0 ? 1 : 0;
+            ClearScreen();
+            system->CountFps();
+            PresentScreen();
+        }
+        EXPECT_EQ(system->fps, composed);
+        EXPECT_GE(composed, 15);
+        EXPECT_LE(composed, 25);
+        SetRunOptions(before);
+        PresentScreen();  // a frame left skipped ends, and none is from here on
+        EXPECT_EQ(IsFrameSkipped(), 0);
+    }
 }
 
 TEST_F(SystemTest, MinMaxAbs) {

@@ -48,6 +48,26 @@ TEST(RunOptions, GoodCommandLine) {
     RunOptions logic;
     ASSERT_EQ(Parse({"--headless", "--no-raster", "--frames", "60"}, logic, out), 0) << out;
     EXPECT_FALSE(logic.rasterise);
+
+    // The pacing of a window on a fake clock, and the frames' hashes.
+    const struct {
+        std::vector<std::string> args;
+        int composedMs, skippedMs;
+        const char* hashes;
+    } paced[] = {
+        {{"--headless"}, 0, 1, ""},
+        {{"--headless", "--fake-pace", "40"}, 40, 1, ""},
+        {{"--headless", "--fake-pace=25:0", "--frame-hashes", "h.txt"}, 25, 0, "h.txt"},
+        {{"--headless", "--frame-hashes=h.txt"}, 0, 1, "h.txt"},
+        {{"--frame-hashes", "h.txt"}, 0, 1, "h.txt"},  // a window's composed frames
+    };
+    for (const auto& c : paced) {
+        RunOptions o;
+        ASSERT_EQ(Parse(c.args, o, out), 0) << out;
+        EXPECT_EQ(o.fakePaceComposedMs, c.composedMs) << c.args.back();
+        EXPECT_EQ(o.fakePaceSkippedMs, c.skippedMs) << c.args.back();
+        EXPECT_EQ(o.frameHashes, c.hashes) << c.args.back();
+    }
 }
 
 TEST(RunOptions, HelpAndBadArguments) {
@@ -66,6 +86,10 @@ TEST(RunOptions, HelpAndBadArguments) {
         // would write nothing.
         {"--keys", TEST_BINARY_DIR},
         {"--frames", "60", "--capture", "61=a.png"}, {"--capture=90=a.png", "--frames=60"},
+        // The fake clock is for headless runs.
+        {"--fake-pace", "40"},  {"--headless", "--fake-pace", "0"},
+        {"--headless", "--fake-pace", "40:"}, {"--headless", "--fake-pace", "x"},
+        {"--headless", "--fake-pace", "40:-1"}, {"--headless", "--frame-hashes"},
     };
     for (const auto& args : bad) {
         RunOptions untouched;
