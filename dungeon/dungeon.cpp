@@ -52,7 +52,12 @@ CDungeon::CDungeon() {
 
 int CDungeon::Update() {
     UpdateLogic();
-    if (system == nullptr || system->scene == SCENE_DUNGEON) Draw();
+    // On the frame the logic starts an event the dungeon still draws: the
+    // event draws this same backdrop from its first frame on, so the
+    // handover shows no black frame. A battle, the camp menu and the town
+    // are entered from a veiled screen with the timer reset, and are left
+    // undrawn.
+    if (system == nullptr || system->scene == SCENE_DUNGEON || system->scene == SCENE_EVENT) Draw();
     return 0;
 }
 
