@@ -20,6 +20,7 @@
 #include "events/event_list.h"
 #include "platform/draw_record.h"
 #include "platform/platform.h"
+#include "app_test_support.h"
 
 namespace {
 
@@ -34,15 +35,7 @@ constexpr int kFramesAfterTheEnd = 40;
 
 class EventEndsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        CDungeon::floorDataRoot = TEST_BINARY_DIR "/bin/";
-        objects = new GameObjects();
-        objects->effect = MakeEffectImages();
-        BuildGameObjects(*objects);
-        objects->eventList->InitNewGameFlags();
-        objects->system->screenEffect = 0;
-        objects->system->dungeonEffectOff = 1;
-    }
+    static void SetUpTestSuite() { objects = BuildStartedGame(); }
     static void TearDownTestSuite() { CDungeon::floorDataRoot.clear(); }
     void TearDown() override {
         ClearInjectedKeys();
