@@ -90,7 +90,9 @@ void Label(Canvas& c, const AssetRow& r, float x, float y, float w, float h, Rgb
     if (text.empty()) return;
     int size = int(r.Num("size", std::max(10.0f, h * 0.7f)));
     float edge = size >= 24 ? 2.0f : (size >= 12 ? 1.5f : 1.0f);
-    DrawLabel(c, text, size, x, y, w, h, Col(r, "col", def), AlignOf(r), edge);
+    // bold=N: strokes thickened by N pixels on each side.
+    DrawLabel(c, text, size, x, y, w, h, Col(r, "col", def), AlignOf(r), edge, Rgb{0.04f, 0.05f, 0.12f}, false,
+              float(r.Num("bold", 0)));
 }
 
 // tags=A|B;tagys=Y|Y;tagx=X (or tagxs=X|X);tagh=H: small gold labels,
