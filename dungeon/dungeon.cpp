@@ -52,7 +52,20 @@ CDungeon::CDungeon() {
 
 int CDungeon::Update() {
     UpdateLogic();
-    if (system == nullptr || system->scene == SCENE_DUNGEON) Draw();
+    if (system == nullptr || system->scene == SCENE_DUNGEON) {
+        Draw();
+    } else if (system->scene == SCENE_EVENT) {
+        // On the frame the logic starts an event the dungeon still draws:
+        // the event draws this same backdrop from its first frame on, so the
+        // handover shows no black frame. The particles that drawing starts
+        // take no numbers from the game's random stream, which goes on as
+        // if the frame had not been drawn. A battle, the camp menu and the
+        // town are entered from a veiled screen with the timer reset, and
+        // are left undrawn.
+        const uint64_t random = RandomState();
+        Draw();
+        SetRandomState(random);
+    }
     return 0;
 }
 

@@ -315,7 +315,11 @@ void CDungeon::DrawHud() {
         DrawImage(0, 200, corridorHudImages[0], 1);
         system->DrawNumber(extraCharms, 784, 212, 1, 1);
         const int d = system->CountDigits(extraCharms);
-        DrawFormattedText(783 - 9 * d, 212, 0xFFFFFF, system->font16, "+");
+        // The small digits stand 6 pixels into their cells, and the count
+        // moves a pixel further left than the extra grows with each digit:
+        // the plus sign goes (7 - d) / 2 pixels right of its place beside the
+        // cells, so that it stands midway between the count and the extra.
+        DrawFormattedText(783 - 9 * d + (7 - d) / 2, 212, 0xFFFFFF, system->font16, "+");
         system->DrawNumber(floorCharms, 768 - 10 * d, 202, 3, 1);
         SetDrawBrightness(235, 190, 255);
         system->DrawNumber(floorStepLimit, 784, 230, 1, 1);

@@ -419,14 +419,14 @@ constexpr ScriptLine k729Lines[] = {
     {60, 1, "ジェッサさん、@その子はどうなるんですか？"},
     {70, 6, "……大樹が言うなら、@もう道は開くのね。"},
 };
-// Before the tree listener (roster 10) has joined, roster 1 hears the tree;
-// before the swordswoman (6) has, roster 3 asks after the one in the way.
+// Before the tree listener (roster 10) has joined, roster 4 hears the tree
+// (and is asked by name where she would be); before the swordswoman (6)
+// has, roster 3 asks after the one in the way.
 constexpr ScriptLine k729InJessasPlace[] = {
-    {10, 2, "アリア、どうしたの？@さっきから耳を澄ませて。", 11, 2, 0, F, FD},
-    {20, 1, "……大樹が、@何か話しかけてくるんです。", 10, 1},
-    {30, 1, "上の階層で、@道を塞いでいる子がいるって。"},
-    {40, 4, "道を塞いでいる子……ですの？", 0, 4},
-    {60, 4, "アリアさん、@その子はどうなるんですの？"},
+    {10, 2, "ダリア、どうしたの？@さっきから耳を澄ませて。", 11, 2, 0, F, FD},
+    {20, 4, "……大樹が、@何か話しかけてきますの。", 10, 4},
+    {30, 4, "上の階層で、@道を塞いでいる子がいるって。"},
+    {60, 1, "ダリアさん、@その子はどうなるんですか？"},
 };
 constexpr ScriptLine k729InFenasPlace[] = {
     {50, 3, "……魔物か？", 1, 3},

@@ -39,19 +39,20 @@ constexpr ScriptLine k1300[] = {
     Ln(170, 1, "暑さに負けずに@進みましょう！"),
 };
 // Before the fist fighter (roster 33) has joined roster 4 says his lines;
-// before the freed maiden (40) has, roster 2 reads the magic circles.
+// before the freed maiden (40) has, roster 3 finds the magic circles in her
+// lines, and the two who spoke to her say other words.
 constexpr ScriptLine k1300InGavosPlace[] = {
     LnP(20, 4, 10, 4, "森が……@燃えていますわ。"),
     Ln(80, 4, "剣の気配も@この先へ続いていますわ。"),
     Ln(140, 4, "無理はなさらないで。"),
 };
 constexpr ScriptLine k1300InNirasPlace[] = {
-    Ln(90, 2, "魔法陣が、@森を繋いでいるみたい。"),
-    Ln(100, 1, "魔法陣、ですか？"),
-    Ln(110, 2, "温度で、@魔法陣の動きが変わるはずよ。"),
-    Ln(120, 1, "それで@こんなに熱いんですね。"),
+    Ln(90, 3, "……見ろよ、@あちこちに魔法陣があるぜ。"),
+    Ln(100, 2, "魔法陣が、@森を繋いでいるみたい。"),
+    Ln(110, 3, "踏めば@どこかへ飛ばされるってわけか。"),
+    Ln(120, 1, "でも、@動かない魔法陣もありそうです。"),
     Ln(130, 3, "暑さで@頭が回らねえぜ。"),
-    Ln(150, 1, "冷やす仕掛けも@あるかもしれません。"),
+    Ln(150, 3, "温度次第で@魔法陣の動きが変わる……@なんてことはねえか？"),
 };
 constexpr auto k1300BeforeGavo = WithLinesOf(k1300, k1300InGavosPlace);
 constexpr auto k1300BeforeNira = WithLinesOf(k1300, k1300InNirasPlace);

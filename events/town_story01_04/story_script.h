@@ -101,16 +101,35 @@ struct ScriptLine {
     int portraitFrame = 0;
 };
 
+// Reached while a table of stand-in lines is built at compile time, it
+// stops the build: it is no constant expression.
+inline void StandInLinesDoNotFit() {}
+
 // The lines of a scene with the lines of some steps given by others (the
-// lines a member who is there says while another has not joined yet).
+// lines members who are there say while another has not joined yet). The
+// stand-ins take the lines of the one who is away and no other's: every
+// line of others that gives a step another speaker gives a line of the
+// same speaker (the one away), and each replaces a line of the scene. A
+// member who is there keeps each of their lines (only its words may change,
+// where they spoke to the one away); a table that breaks this does not
+// build.
 template <std::size_t N, std::size_t M>
 constexpr std::array<ScriptLine, N> WithLinesOf(const ScriptLine (&lines)[N], const ScriptLine (&others)[M]) {
     std::array<ScriptLine, N> out{};
-    for (std::size_t i = 0; i < N; ++i) {
-        out[i] = lines[i];
-        for (const ScriptLine& other : others) {
-            if (other.step == lines[i].step) out[i] = other;
+    for (std::size_t i = 0; i < N; ++i) out[i] = lines[i];
+    int away = 0;
+    for (const ScriptLine& other : others) {
+        bool replaced = false;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (lines[i].step != other.step) continue;
+            if (other.speaker != lines[i].speaker) {
+                if (away != 0 && lines[i].speaker != away) StandInLinesDoNotFit();
+                away = lines[i].speaker;
+            }
+            out[i] = other;
+            replaced = true;
         }
+        if (!replaced) StandInLinesDoNotFit();
     }
     return out;
 }

@@ -8,6 +8,8 @@
 
 #include "app/save_paths.h"
 #include "archive/archive_fs.h"
+#include "dungeon/dungeon.h"
+#include "events/event_list.h"
 #include "tests/support/headless_platform.h"
 
 namespace {
@@ -35,4 +37,15 @@ void BeginFrame(CSystem& system) {
     system.UpdateTimers();
     system.CountFps();
     system.UpdateInput();
+}
+
+GameObjects* BuildStartedGame() {
+    CDungeon::floorDataRoot = TEST_BINARY_DIR "/bin/";
+    auto* objects = new GameObjects();
+    objects->effect = MakeEffectImages();
+    BuildGameObjects(*objects);
+    objects->eventList->InitNewGameFlags();
+    objects->system->screenEffect = 0;
+    objects->system->dungeonEffectOff = 1;
+    return objects;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/entry.h"
 #include "app/system.h"
 #include "platform/platform.h"
 
@@ -14,3 +15,7 @@ int MakeSolidImage(int width, int height, uint32_t argb);
 uint32_t BackPixel(int x, int y);
 // Runs the start of a frame as the frame loop does: clear, timers, input.
 void BeginFrame(CSystem& system);
+// The game's objects as the scene starts build them: the built floors read
+// from the build, the screen effect and the dungeon's particles off, the new
+// game's flags. Built once per call; they live for the rest of the program.
+GameObjects* BuildStartedGame();

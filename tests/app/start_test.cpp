@@ -24,6 +24,7 @@
 #include "tables/character.h"
 #include "tables/equip_list.h"
 #include "town/town.h"
+#include "app_test_support.h"
 
 namespace {
 
@@ -198,15 +199,7 @@ TEST(StartOptionsTest, CommandLineTakesTheStartOptions) {
 
 class StartSessionTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        CDungeon::floorDataRoot = TEST_BINARY_DIR "/bin/";
-        objects = new GameObjects();
-        objects->effect = MakeEffectImages();
-        BuildGameObjects(*objects);
-        objects->eventList->InitNewGameFlags();
-        objects->system->screenEffect = 0;
-        objects->system->dungeonEffectOff = 1;
-    }
+    static void SetUpTestSuite() { objects = BuildStartedGame(); }
     static void TearDownTestSuite() { CDungeon::floorDataRoot.clear(); }
     void TearDown() override { ClearInjectedKeys(); }
     void SetUp() override {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/effect.h"
 #include "app/save_paths.h"
 #include "app/system.h"
 #include "app/title.h"
@@ -422,6 +424,55 @@ TEST_F(TitleTest, TitleAndLoadPagePicturesLoadFromTheArchives) {
     Press(PAD_BUTTON1);  // the load page
     ASSERT_EQ(title->state, TITLE_LOAD_LIST);
     for (int k = 0; k < TITLE_LOAD_PICTURES; ++k) EXPECT_GT(town->saveHousePictures[k], 0) << k;
+}
+
+// The menu's labels drawn as an item not selected is (brightness 80, at
+// three quarters of their height, on black): their strokes are thick enough
+// to show at the full 80 across them, not thinned into a dim grey by the
+// squeeze, and still nearly as bright as a solid white area at 80 once the
+// screen effect has levelled and blurred the frame.
+TEST_F(TitleTest, UnselectedItemsShowTheirStrokesAtFullBrightness) {
+    test_support::Rasterising raster;  // reads the screen
+    const EffectImages effect = MakeEffectImages();
+    CTitle fresh;
+    // The brightest grey of the middle of the screen after drawing `picture`
+    // as an unselected item, and how many of its inked pixels are at full.
+    struct Shown {
+        int peak = 0, inked = 0, full = 0;
+    };
+    const auto show = [&](int picture, bool screenEffect) {
+        ClearScreen();
+        SetDrawBrightness(80, 80, 80);
+        system->DrawImageTurned(400, 300, 1.0, 0.75, 0.0, picture, 1);
+        SetDrawBrightness(255, 255, 255);
+        if (screenEffect) ApplyScreenEffect(*system, effect);
+        Shown s;
+        for (int y = 270; y < 330; ++y) {
+            for (int x = 240; x < 560; ++x) {
+                const uint32_t p = BackPixel(x, y);
+                const int grey = static_cast<int>(((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) / 3);
+                s.peak = std::max(s.peak, grey);
+                s.inked += grey >= 16 ? 1 : 0;
+                s.full += grey >= 76 ? 1 : 0;
+            }
+        }
+        return s;
+    };
+    const int solid = MakeSolidImage(200, 40, 0xFFFFFFFFu);
+    const int solidPeak = show(solid, true).peak;
+    ASSERT_GT(solidPeak, 40);
+    for (int i = 6; i <= 9; ++i) {
+        int w = 0, h = 0;
+        ASSERT_EQ(GetImageSize(fresh.picture[i], &w, &h), 0) << "label " << i;
+        ASSERT_GT(w, 0);
+        const Shown drawn = show(fresh.picture[i], false);
+        EXPECT_GE(drawn.peak, 78) << "label " << i;
+        EXPECT_GE(drawn.full * 20, drawn.inked * 9)
+            << "label " << i << ": " << drawn.full << " of " << drawn.inked << " inked pixels at full";
+        const int shown = show(fresh.picture[i], true).peak;
+        EXPECT_GE(shown * 100, solidPeak * 86) << "label " << i << ": " << shown << " after the effect, " << solidPeak
+                                                << " for a solid area";
+    }
 }
 
 // Capture of the menu: the items show in the menu area, and the rings turn.

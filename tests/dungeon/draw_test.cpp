@@ -1,8 +1,11 @@
 // The geometry helpers of the floor view and a run of every state's frame.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dungeon_env.h"
 #include "platform/platform.h"
+#include "tests/support/headless_platform.h"
 
 namespace {
 
@@ -79,6 +82,49 @@ TEST(DungeonDraw, EveryStateDrawsWithoutFault) {
     d.Draw();
     delete d.foes[0];
     d.foes[0] = nullptr;
+}
+
+// The corridor panel's charms, "183+0": the plus sign stands midway between
+// the floor's count and the extra charms, for extras of one to four digits.
+TEST(DungeonDraw, TheCharmsPlusStandsMidwayBetweenItsNumbers) {
+    test_support::Rasterising raster;
+    DungeonWorld world;
+    CDungeon& d = *world.dungeon;
+    world.system->font16 = CreateFontToHandle("メイリオ", 16, 7, FONT_ANTIALIAS_EDGE, -1, -1, 0, -1);
+    d.mode = DUNGEON_MODE_CORRIDOR;
+    d.state = DUNGEON_IDLE;
+    d.floorCharms = 183;
+    for (int extra : {0, 7, 45, 123, 4567}) {
+        d.extraCharms = extra;
+        ClearScreen();
+        d.DrawHud();
+        // Columns of the charms' row (y 202-231, x 700-799) holding a light
+        // pixel, in runs: the count's three digits, the plus, the extra's.
+        int w = 0, h = 0;
+        const uint32_t* pixels = GetImagePixels(SCREEN_BACK, &w, &h);
+        ASSERT_NE(pixels, nullptr);
+        std::vector<std::pair<int, int>> runs;
+        for (int x = 700; x < 800; ++x) {
+            bool lit = false;
+            for (int y = 202; y < 232 && !lit; ++y) {
+                const uint32_t p = pixels[y * w + x];
+                lit = ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) / 3 > 120;
+            }
+            if (!lit) continue;
+            if (!runs.empty() && runs.back().second == x - 1) {
+                runs.back().second = x;
+            } else {
+                runs.push_back({x, x});
+            }
+        }
+        const int digits = extra >= 1000 ? 4 : extra >= 100 ? 3 : extra >= 10 ? 2 : 1;
+        ASSERT_EQ(runs.size(), 3u + 1u + digits) << extra;
+        const int before = runs[3].first - runs[2].second - 1, after = runs[4].first - runs[3].second - 1;
+        EXPECT_GE(before, 3) << extra;
+        EXPECT_GE(after, 3) << extra;
+        EXPECT_LE(std::abs(before - after), 2) << extra << ": " << before << " pixels before the plus, " << after
+                                               << " after";
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The camp-menu pages: status, equipment with its preview, belongings,
 // formation, rest, leaving, learning and options.
 #include <algorithm>
+#include <vector>
 
 #include "menu_fixture.h"
+#include "tests/support/headless_platform.h"
 
 using enum MenuPage;
 
@@ -394,6 +396,57 @@ TEST_F(MenuTest, LearningRaisesTheFirstSlotAndSpendsPoints) {
     Frame(KEY_DOWN);  // past the list: an empty entry
     Frame(KEY_DECIDE);
     EXPECT_EQ(c->skillPoints, 1);
+}
+
+// A locked skill is written in grey, which still reads: on the learning
+// page (under its 未習得 tag) and in the status page's skill list the
+// brightest grey of its name stands at least three times as bright as the
+// middle of its row's bar.
+TEST_F(MenuTest, GreyedSkillRowsReadOnTheirBars) {
+    test_support::Rasterising raster;  // reads the screen
+    // The brightest grey of the part of the screen where a row's name is
+    // written, and the bar's grey as its middle (the strokes cover less than
+    // half of it).
+    const auto expectReads = [](int x0, int y0, const char* where) {
+        int w = 0, h = 0;
+        const uint32_t* pixels = GetImagePixels(SCREEN_BACK, &w, &h);
+        ASSERT_NE(pixels, nullptr);
+        std::vector<int> greys;
+        for (int y = y0; y < y0 + 16; ++y)
+            for (int x = x0; x < x0 + 120; ++x) {
+                const uint32_t p = pixels[y * w + x];
+                greys.push_back(static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3);
+            }
+        std::sort(greys.begin(), greys.end());
+        const int name = greys.back(), bar = std::max(1, greys[greys.size() / 2]);
+        EXPECT_GE(name, 3 * bar) << where << ": the grey name peaks at " << name << " on a bar of " << bar;
+    };
+    for (int n : {1, 2}) {
+        CCharacter* c = Rec(n);
+        for (auto& s : c->skills) s = {0, 0};
+        c->skills[0] = {3, 0};  // a skill of the first twelve not yet opened
+        c->learnState[2] = 0;
+    }
+    drawFrames = true;
+    Enter(5, 0);
+    RunUntil(0);
+    Frame(KEY_DECIDE);
+    ASSERT_EQ(menu->learnState, LearnPageState::LEARN_PICK_SKILL);
+    ASSERT_EQ(menu->learnList[0].state, LearnState::LEARN_LOCKED);
+    Frame(KEY_DOWN);  // the cursor off the row
+    expectReads(26, 102, "learning page");
+
+    Frame(KEY_CANCEL);
+    Frame(KEY_CANCEL);
+    Enter(0, 0);
+    menu->statusMember = 1;
+    Frame(KEY_DECIDE);
+    ASSERT_EQ(menu->statusState, StatusPageState::STATUS_MAIN);
+    Frame(KEY_DECIDE);
+    ASSERT_EQ(menu->statusState, StatusPageState::STATUS_SKILLS);
+    ASSERT_EQ(menu->learnList[0].state, LearnState::LEARN_LOCKED);
+    for (int f = 0; f < 30; ++f) Frame();
+    expectReads(80, 166, "status page");
 }
 
 TEST_F(MenuTest, LearnListScrollsAndWraps) {

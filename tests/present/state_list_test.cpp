@@ -37,6 +37,20 @@ TEST(StateTexts, TableHoldsTheTextsOfOneHundredFiftyThreeStates) {
     EXPECT_EQ(found, 153);
 }
 
+// The five protections of the floor-25 and floor-26 battles are one family,
+// named as the climax's rule banner names it, each with its phase.
+TEST(StateTexts, TheFivePhasesCarryTheFamilysName) {
+    Scene s;
+    CBattle* b = s.battle.get();
+    const struct {
+        int state;
+        const char* text;
+    } phases[] = {
+        {160, "dovez・木"}, {161, "dovez・火"}, {162, "dovez・土"}, {163, "dovez・金"}, {164, "dovez・水"},
+    };
+    for (const auto& p : phases) EXPECT_EQ(Text(b, p.state, 1), p.text) << p.state;
+}
+
 TEST(StateTexts, FormatsBySignAndValue) {
     Scene s;
     CBattle* b = s.battle.get();

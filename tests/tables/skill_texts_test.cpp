@@ -112,4 +112,20 @@ TEST_F(TablesTest, SharedLinesEndTheRowsThatCarryThem) {
     for (int id : {204, 224, 246, 260, 267, 275, 289, 337}) EXPECT_EQ(lastLine(id), teamUp) << id;
 }
 
+// Words the descriptions quote as fixed texts stand in them letter for
+// letter: the overheat state that skill 258 builds up.
+TEST_F(TablesTest, FixedWordsStandInTheirDescriptions) {
+    const struct {
+        int id;
+        int line;
+        const char* words;
+    } fixed[] = {
+        {258, 0, "（次に使用するスキルの消費ＭＰ+1、スキル威力+15％）"},
+    };
+    for (const auto& f : fixed) {
+        const std::string line = skills->description[f.line][f.id];
+        EXPECT_NE(line.find(f.words), std::string::npos) << f.id << " line " << f.line + 1 << ": " << line;
+    }
+}
+
 }  // namespace

@@ -90,7 +90,9 @@ void Label(Canvas& c, const AssetRow& r, float x, float y, float w, float h, Rgb
     if (text.empty()) return;
     int size = int(r.Num("size", std::max(10.0f, h * 0.7f)));
     float edge = size >= 24 ? 2.0f : (size >= 12 ? 1.5f : 1.0f);
-    DrawLabel(c, text, size, x, y, w, h, Col(r, "col", def), AlignOf(r), edge);
+    // bold=N: strokes thickened by N pixels on each side.
+    DrawLabel(c, text, size, x, y, w, h, Col(r, "col", def), AlignOf(r), edge, Rgb{0.04f, 0.05f, 0.12f}, false,
+              float(r.Num("bold", 0)));
 }
 
 // tags=A|B;tagys=Y|Y;tagx=X (or tagxs=X|X);tagh=H: small gold labels,
@@ -142,7 +144,9 @@ void BarRecipe(const AssetRow& r, Canvas& c) {
     Rgb base = Hsl(hue, sat, float(r.Num("light", 30)) / 100.f);
     float radius = float(r.Num("radius", 4));
     int w = c.W(), h = c.H();
-    Rgb top = Lighten(base, 0.20f), bottom = Lighten(base, -0.15f);
+    // sheen=S: how much lighter the top of the bar is (0.2 by default); the
+    // bars of greyed rows keep it low so that no part of them nears the grey.
+    Rgb top = Lighten(base, float(r.Num("sheen", 0.20))), bottom = Lighten(base, -0.15f);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float d = RoundRectDistance(x + 0.5f, y + 0.5f, 0, 0, w, h, radius);

@@ -143,11 +143,39 @@ int FitTextSize(const std::string& utf8, int pixelSize, int maxW) {
     return 6;
 }
 
+namespace {
+
+// The coverage of a disc of `radius` pixels around each pixel of the mask,
+// which grows by the radius on every side.
+TextMask Thickened(const TextMask& m, float radius) {
+    const int r = int(std::ceil(radius));
+    TextMask out;
+    out.w = m.w + 2 * r;
+    out.h = m.h + 2 * r;
+    out.ascent = m.ascent + r;
+    out.a.assign(size_t(out.w) * out.h, 0.0f);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) {
+            float best = 0;
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    // Whole within the radius, fading out over the pixel beyond.
+                    const float dist = std::sqrt(float(dx * dx + dy * dy));
+                    best = std::max(best, m.At(x - r + dx, y - r + dy) * Clamp01(radius + 1.0f - dist));
+                }
+            out.a[size_t(y) * out.w + x] = best;
+        }
+    return out;
+}
+
+}  // namespace
+
 void DrawLabel(Canvas& c, const std::string& utf8, int pixelSize, float x, float y, float bw,
-               float bh, Rgb colour, Align align, float edge, Rgb edgeColour, bool gradient) {
-    int size = FitTextSize(utf8, pixelSize, std::max(1, int(bw - 2 * edge - 2)));
+               float bh, Rgb colour, Align align, float edge, Rgb edgeColour, bool gradient, float bold) {
+    int size = FitTextSize(utf8, pixelSize, std::max(1, int(bw - 2 * edge - 2 * bold - 2)));
     TextMask m = RenderText(utf8, size);
     if (m.w == 0) return;
+    if (bold > 0) m = Thickened(m, bold);
     // Vertical placement by the font's em box: the ink of Japanese text sits
     // centred with ascent ~0.88 em.
     float ox;

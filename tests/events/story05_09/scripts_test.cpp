@@ -223,8 +223,8 @@ TEST_F(Floors5To9ScriptTest, EveryBranchEndsWithItsFlagsItemsRecruitsBattlesAndS
 }
 
 // Scenes where members speak as ones of the party that can come before they
-// join: while they are away members who are there say their lines, and the
-// absent ones neither speak, nor show, nor are named.
+// join: while they are away members who are there say their lines (and keep
+// their own), and the absent ones neither speak, nor show, nor are named.
 TEST_F(Floors5To9ScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
     struct WhileAway {
         int scene;
@@ -240,9 +240,9 @@ TEST_F(Floors5To9ScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNam
         {716, {25}, {2, 4, 2, 1, 4, 2, 1, 1, 4, 2, 1}},
         {723, {25}, {2, 2, 1, 2, 1, 3, 3, 1, 3, 2, 3, 1, 2, 1, 2, 1}},
         {715, {6}, {2, 1, 44, 42, 2, 1, 44, 2, 44, 44, 42, 4, 44, 3, 3, 42, 44, 44, 1, 42, 44, 42, 44, 2, 1, 2, 2}},
-        {729, {10}, {2, 1, 1, 4, 6, 4, 6}},
+        {729, {10}, {2, 4, 4, 1, 6, 1, 6}},
         {729, {6}, {2, 10, 10, 1, 3, 1, 3}},
-        {729, {6, 10}, {2, 1, 1, 4, 3, 4, 3}},
+        {729, {6, 10}, {2, 4, 4, 1, 3, 1, 3}},
         {819, {6}, {1, 3, 2, 3, 1, 2}},
         {719, {6}, {2, 1, 2, 1, 2, 3}},
         {917, {6}, {1, 2, 3, 1, 2, 3, 2}},
@@ -283,11 +283,16 @@ TEST_F(Floors5To9ScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNam
     };
     for (const WhileAway& w : cases) {
         SCOPED_TRACE(testing::Message() << "event " << w.scene << " without " << ::testing::PrintToString(w.away));
+        const Case full{"", w.scene, [&](GameObjects& g) {
+                            for (int n = 5; n <= 56; ++n) g.party->joined[n] = 1;
+                        }};
         const Case c{"", w.scene, [&](GameObjects& g) {
                          for (int n = 5; n <= 56; ++n) g.party->joined[n] = 1;
                          for (int n : w.away) g.party->joined[n] = 0;
                      }};
+        const ScriptRun everyone = RunCase(full);
         const ScriptRun run = RunCase(c);
+        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, run, w.away);
         EXPECT_EQ(run.result, EventResult::EVENT_DONE);
         std::vector<int> speakers;
         for (const ShownLine& line : run.lines) {

@@ -277,8 +277,8 @@ TEST_F(Floors10To14ScriptTest, EachBranchPlaysItsLinesAndWritesItsFlagsRecruitsI
 }
 
 // Scenes where members speak as ones of the party that can come before they
-// join: while they are away members who are there say their lines, and the
-// absent ones neither speak, nor show, nor are named.
+// join: while they are away members who are there say their lines (and keep
+// their own), and the absent ones neither speak, nor show, nor are named.
 TEST_F(Floors10To19Test, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
     struct WhileAway {
         int scene;
@@ -288,15 +288,20 @@ TEST_F(Floors10To19Test, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) 
     const WhileAway cases[] = {
         {1412, 6, {42, 2, 42, 3, 1, 42, 2, 42, 2, 42, 42, 3, 42, 2}},
         {1300, 33, {3, 4, 1, 3, 2, 1, 2, 4, 40, 2, 40, 1, 40, 4, 40, 2, 1}},
-        {1300, 40, {3, 33, 1, 3, 2, 1, 2, 33, 2, 1, 2, 1, 3, 33, 1, 2, 1}},
+        {1300, 40, {3, 33, 1, 3, 2, 1, 2, 33, 3, 2, 3, 1, 3, 33, 3, 2, 1}},
         {1900, 6, {1, 3, 4, 44, 3, 44, 42, 4, 44, 2, 44, 2, 44, 2, 42, 2, 44, 2, 1, 2}},
     };
     for (const WhileAway& w : cases) {
         SCOPED_TRACE(testing::Message() << "event " << w.scene << " without " << w.away);
-        Fresh(w.scene / 100, 40, false);
-        for (int n = 5; n <= 56; ++n) game->party->joined[n] = n != w.away;
-        game->eventList->flags[w.scene] = 1;
-        const ScriptRun run = Run(w.scene);
+        const auto play = [&](bool everyone) {
+            Fresh(w.scene / 100, 40, false);
+            for (int n = 5; n <= 56; ++n) game->party->joined[n] = everyone || n != w.away;
+            game->eventList->flags[w.scene] = 1;
+            return Run(w.scene);
+        };
+        const ScriptRun everyone = play(true);
+        const ScriptRun run = play(false);
+        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, run, {w.away});
         std::vector<int> speakers;
         for (const ShownLine& line : run.lines) {
             speakers.push_back(line.speaker);

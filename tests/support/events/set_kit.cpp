@@ -255,6 +255,29 @@ void SpeakerCheck::ExpectEveryRowShown() const {
     }
 }
 
+void ExpectStandInsTakeOnlyTheAbsentsLines(const ScriptRun& everyone, const ScriptRun& without,
+                                           const std::vector<int>& away) {
+    const auto speakerByStep = [](const ScriptRun& run) {
+        std::map<int, int> speakers;
+        for (const ShownLine& line : run.lines) speakers.emplace(line.step, line.speaker);
+        return speakers;
+    };
+    const std::map<int, int> full = speakerByStep(everyone), stood = speakerByStep(without);
+    const auto isAway = [&away](int speaker) { return std::find(away.begin(), away.end(), speaker) != away.end(); };
+    for (const auto& [step, speaker] : full) {
+        const auto it = stood.find(step);
+        if (it == stood.end()) {
+            ADD_FAILURE() << "step " << step << " shows no line while " << ::testing::PrintToString(away) << " are away";
+            continue;
+        }
+        if (isAway(speaker)) {
+            EXPECT_FALSE(isAway(it->second)) << "step " << step;
+        } else {
+            EXPECT_EQ(it->second, speaker) << "step " << step << ": the line of a member who is there went to another";
+        }
+    }
+}
+
 // ------------------------------------------------------- dismiss frames
 void ExpectNoFlashOnDismiss(const std::string& name, StoryTest& story, const std::function<ScriptRun()>& play) {
     story.pressNotBefore.clear();

@@ -134,6 +134,13 @@ private:
     int lines_ = 0;
 };
 
+// A scene played with everyone there and again with the members `away`
+// not joined: every step a member who is there says with everyone there is
+// said by that member again (only its words may differ); the steps of the
+// ones away go to members who are there.
+void ExpectStandInsTakeOnlyTheAbsentsLines(const ScriptRun& everyone, const ScriptRun& without,
+                                           const std::vector<int>& away);
+
 // ------------------------------------------------------- dismiss frames
 // A scene played by `play` (which sets the game up, starts the event and
 // plays it through on `story`) once to find each step a press enters that

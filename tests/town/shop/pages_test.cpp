@@ -2,6 +2,7 @@
 // leaves the draw state clean; stock rows the money does not cover are grey;
 // the crafting question keeps every recipe's name readable.
 #include <algorithm>
+#include <vector>
 
 #include "platform/platform.h"
 #include "shop_fixture.h"
@@ -135,6 +136,39 @@ TEST_F(ShopTest, TheCraftingQuestionKeepsTheNameOfARecipeThatCannotBeCrafted) {
     const int marked = BrightestIn(402 + 8, 147, 402 + 108, 162);
     ASSERT_GT(craftable, 60);
     EXPECT_GT(marked, craftable * 8 / 10);
+}
+
+// A recipe that cannot be crafted yet is listed in grey, which still reads:
+// the brightest grey of its name stands at least three times as bright as
+// the middle of its row's bar.
+TEST_F(ShopTest, AGreyRecipeReadsOnItsBar) {
+    test_support::Rasterising raster;  // reads the screen
+    Own({563}, 1);
+    town->shopKind = SHOP_KIND_SUB;
+    town->shopList[0] = 201;
+    town->shopList[1] = 202;
+    for (int r : {0, 1})
+        for (int& v : town->shopRecipes[r]) v = 0;
+    town->shopRecipes[0][0] = 563;
+    town->shopRecipes[0][1] = 1;
+    town->shopRecipes[1][0] = 563;
+    town->shopRecipes[1][1] = 2;
+    town->shopListLast = 1;
+    town->shopListCursor = 0;
+    town->shopListRow = 0;
+    ASSERT_FALSE(town->RecipeCraftable(1));
+    Open(SHOP_CRAFT, 40);
+    town->DrawShop();
+    // The second cell's row (x 402, y 144), where its name is written: the
+    // name's brightest grey, and the bar's grey as the middle of that part
+    // of the row (the strokes cover less than half of it).
+    std::vector<int> greys;
+    for (int y = 146; y < 162; ++y)
+        for (int x = 402 + 8; x < 402 + 150; ++x) greys.push_back(Brightness(x, y) / 3);
+    std::sort(greys.begin(), greys.end());
+    const int name = greys.back();
+    const int barGrey = std::max(1, greys[greys.size() / 2]);
+    EXPECT_GE(name, 3 * barGrey) << "the grey name peaks at " << name << " on a bar of " << barGrey;
 }
 
 }  // namespace
