@@ -114,19 +114,7 @@ int BrightestIn(int x0, int y0, int x1, int y1) {
 // name of one that can.
 TEST_F(ShopTest, TheCraftingQuestionKeepsTheNameOfARecipeThatCannotBeCrafted) {
     test_support::Rasterising raster;  // reads the screen
-    Own({563}, 1);
-    town->shopKind = SHOP_KIND_SUB;
-    town->shopList[0] = 201;
-    town->shopList[1] = 202;
-    for (int r : {0, 1})
-        for (int& v : town->shopRecipes[r]) v = 0;
-    town->shopRecipes[0][0] = 563;
-    town->shopRecipes[0][1] = 1;
-    town->shopRecipes[1][0] = 563;
-    town->shopRecipes[1][1] = 2;
-    town->shopListLast = 1;
-    town->shopListCursor = 0;
-    town->shopListRow = 0;
+    ListTwoRecipesTheSecondUncraftable();
     ASSERT_TRUE(town->RecipeCraftable(0));
     ASSERT_FALSE(town->RecipeCraftable(1));
     Open(SHOP_CRAFT_CONFIRM, 10);
@@ -143,19 +131,7 @@ TEST_F(ShopTest, TheCraftingQuestionKeepsTheNameOfARecipeThatCannotBeCrafted) {
 // the middle of its row's bar.
 TEST_F(ShopTest, AGreyRecipeReadsOnItsBar) {
     test_support::Rasterising raster;  // reads the screen
-    Own({563}, 1);
-    town->shopKind = SHOP_KIND_SUB;
-    town->shopList[0] = 201;
-    town->shopList[1] = 202;
-    for (int r : {0, 1})
-        for (int& v : town->shopRecipes[r]) v = 0;
-    town->shopRecipes[0][0] = 563;
-    town->shopRecipes[0][1] = 1;
-    town->shopRecipes[1][0] = 563;
-    town->shopRecipes[1][1] = 2;
-    town->shopListLast = 1;
-    town->shopListCursor = 0;
-    town->shopListRow = 0;
+    ListTwoRecipesTheSecondUncraftable();
     ASSERT_FALSE(town->RecipeCraftable(1));
     Open(SHOP_CRAFT, 40);
     town->DrawShop();

@@ -64,4 +64,20 @@ void ShopTest::Own(const std::vector<int>& ids, int count) {
     }
 }
 
+void ShopTest::ListTwoRecipesTheSecondUncraftable() {
+    Own({563}, 1);
+    town->shopKind = SHOP_KIND_SUB;
+    town->shopList[0] = 201;
+    town->shopList[1] = 202;
+    for (int r : {0, 1})
+        for (int& v : town->shopRecipes[r]) v = 0;
+    town->shopRecipes[0][0] = 563;
+    town->shopRecipes[0][1] = 1;
+    town->shopRecipes[1][0] = 563;
+    town->shopRecipes[1][1] = 2;
+    town->shopListLast = 1;
+    town->shopListCursor = 0;
+    town->shopListRow = 0;
+}
+
 }  // namespace shop_test

@@ -31,6 +31,10 @@ protected:
     void SetPrice(int id, int price);
     // Fills the bag: every listed id owned `count` times and marked obtained.
     void Own(const std::vector<int>& ids, int count);
+    // The crafting list of two recipes, both of item 563 (one owned): the
+    // first asks one, the second two, so it cannot be crafted; the cursor on
+    // the first.
+    void ListTwoRecipesTheSecondUncraftable();
 
 private:
     std::vector<std::pair<int, int>> savedPrices_;
