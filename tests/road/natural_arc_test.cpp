@@ -370,7 +370,14 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     const auto growTo = [&](int level) {
         while (np.LevelPaid() < level && p.figures().frames < kFrameBound && !p.stalled() && !HasFatalFailure()) {
             const int won = seek(1000, level);
-            if (won < 0 || (won == 0 && np.lastFights() == 0)) return won >= 0;
+            if (won < 0) return false;
+            // A trip that met no fight grew nothing: the arc cannot grow
+            // there, which is a fault of its own to name.
+            if (np.lastFights() == 0) {
+                ADD_FAILURE() << "growing to level " << level << " (paid " << np.LevelPaid()
+                              << "): " << np.lastWhy();
+                return false;
+            }
         }
         return true;
     };
@@ -507,7 +514,18 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
                               std::to_string(c.statEffective[STAT_MAX_TP]) + ")";
             }
         std::printf("  joined:%s\n", joined.c_str());
-        if (!done) break;
+        if (!done) {
+            // Where and why the arc stops, for a run on a seed nobody tuned to.
+            const std::string why = p.stalled()                           ? "the player stalled: " + p.Where()
+                                    : HasFatalFailure()                   ? "a failure above: " + p.Where()
+                                    : p.figures().frames >= kFrameBound   ? "the frame bound ran out"
+                                    : storyStuck >= 2                     ? "its story stayed open:" + openStory(floor)
+                                    : visits >= kVisits                   ? "every visit lost a fight the road needs"
+                                                                          : "not won: " + p.Where();
+            std::printf("natural arc: stopped on floor %d after %d visits at frame %lld, level paid %d: %s\n", floor,
+                        visits, static_cast<long long>(p.figures().frames), np.LevelPaid(), why.c_str());
+            break;
+        }
         floorsDone = floor;
     }
     std::string lost;
