@@ -25,7 +25,19 @@ namespace {
 using road::Cell;
 using road::FoeGround;
 
-class NaturalDriver : public StoryTest {};
+// The town object lives on between tests: each case leaves its square and
+// office as a new game finds them.
+class NaturalDriver : public StoryTest {
+protected:
+    void TearDown() override {
+        CTown& town = *game->town;
+        town.squareState = SQUARE_ENTER;
+        town.squareCursor = 0;
+        town.facility = TOWN_SQUARE;
+        town.officeState = town.officeMenuCursor = town.officeSlotCursor = town.officeRowCursor = town.officeRowScroll = 0;
+        StoryTest::TearDown();
+    }
+};
 
 // The party office's picker brings each unplaced member into the reserve,
 // the strongest first, so the cursor goes back up the roster: on a roster
