@@ -76,8 +76,13 @@ using road::NaturalPlayer;
 using road::Player;
 
 // The arc's last floor (NATURAL_TO sets a lower one, for work on a piece).
+// NATURAL_TO=20 plays on to the first arc's end (floor 20's 2013), a long
+// run outside CI.
 const int kLastFloor =
-    std::getenv("NATURAL_TO") != nullptr ? std::clamp(std::atoi(std::getenv("NATURAL_TO")), 1, 10) : 10;
+    std::getenv("NATURAL_TO") != nullptr ? std::clamp(std::atoi(std::getenv("NATURAL_TO")), 1, 20) : 10;
+// The first arc's last event: it takes the party to the town and is met
+// again on every visit (its flag open again).
+constexpr int kArcEnd = 2013;
 constexpr int kFinished = 2;
 // Visits of a floor before the arc gives up on it.
 constexpr int kVisits = 16;
@@ -93,9 +98,12 @@ const int64_t kFrameBound =
 // by: the late re-fights that open on a floor once its boss is beaten, and
 // the side scenes and their chains, which end for an item, a companion or
 // a party of their own.
-const std::set<int> kPassedBy = {134, 327, 428, 521, 620, 730, 933, 127, 318, 321, 420, 512, 812, 813, 1019, 514, 516,
-                                 611, 612, 614, 615, 616, 711, 716, 717, 811, 910, 911, 914, 921, 922, 924, 1012,
-                                 1013, 1014, 1015, 1016, 1017};
+// Beyond floor 10 (NATURAL_TO): the hidden bosses, the late re-fights and
+// the boss rushes, optional fights all.
+const std::set<int> kPassedBy = {134,  327,  428,  521,  620,  730,  933,  127,  318,  321,  420,  512,  812,  813,
+                                 1019, 514,  516,  611,  612,  614,  615,  616,  711,  716,  717,  811,  910,  911,
+                                 914,  921,  922,  924,  1012, 1013, 1014, 1015, 1016, 1017, 1127, 1415, 1615, 1420,
+                                 1512, 1614, 1812, 2022, 2023, 2020, 2021, 1111, 1310, 1312, 1410, 1211, 1213, 1214};
 
 // The story events of floors 1-10 the arc leaves open, each with its
 // reason; `either`: whether it finishes depends on the seed's fights (a drop
@@ -156,6 +164,18 @@ const std::map<int, LeftOpen>& LeftByTheArc() {
         add({718}, kFour);
         add({424, 820, 821, 822, 823, 824}, kDevice, true);
         add({140}, kBasement);
+        // Floors 11-20 (NATURAL_TO).
+        add({1420, 1512, 1614, 1812, 2022, 2023}, kLate);
+        add({1127, 1415, 1615}, "a hidden boss, an optional fight the way up does not need");
+        add({2020, 2021}, "a boss rush, an optional trial the way up does not need");
+        add({1111, 1310, 1312, 1410}, kSide);
+        add({1213, 1214}, kChain);
+        add({1211}, "1210's battle at a dead end, which waits for a party the arc does not bring");
+        add({1110, 1210}, kSides, true);
+        add({1113}, "ends once a later floor's find or recruit is done", true);
+        add({1115, 1119, 1123, 1140, 1142, 1352, 1910, 1911, 1912}, kDevice, true);
+        add({1314}, "a rest spot, used at will", true);
+        add({kArcEnd}, "the first arc's end, met again on every visit (its flag open again)", true);
         return m;
     }();
     return left;
@@ -470,6 +490,9 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             const std::string open = openStory(floor);
             if (!open.empty()) std::printf("  floor %d's story open:%s\n", floor, open.c_str());
             done = !lostNeeded && !p.takenHome() && (open.empty() || floor < kLastFloor);
+            // The first arc's end takes the party home: floor 20 won.
+            const auto& finished = p.figures().eventsFinished;
+            if (floor == 20 && std::find(finished.begin(), finished.end(), kArcEnd) != finished.end()) done = true;
             if (done && !open.empty()) storyLeftAt[floor] = np.LevelPaid();
             // A last floor played through whose story stays open is not won
             // by growing stronger: after a second such visit it is left.

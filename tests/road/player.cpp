@@ -397,10 +397,16 @@ void Player::PlayOn(int64_t frame) {
 }
 
 bool Player::Settle(int64_t limit) {
-    for (int64_t f = 0; f < limit; ++f) {
+    // A fight still moving (its units' life, magic, gauges or states
+    // changing within the stall bound) is no hang: the bound waits for it,
+    // up to ten times over.
+    for (int64_t f = 0, bound = limit; f < bound; ++f) {
         if (stalled_) return false;
         if (Idle()) return true;
         PlayOn(f);
+        if (f + 1 == bound && bound < 10 * limit && g_.system->scene == SCENE_BATTLE &&
+            figures_.frames - lastProgress_ < stallBound_)
+            bound += limit;
     }
     ADD_FAILURE() << "the game did not come back to the player within " << limit << " frames; " << Where();
     stalled_ = true;
