@@ -18,7 +18,9 @@
 // fights were (foes far above the floor's own, which win when they strike
 // first). The opening's hard-mode question is answered no: normal mode, as
 // a new player starts. The seed is 77 (NATURAL_SEED sets another;
-// scripts/natural_seeds.sh runs 1, 2024 and 90001, which it passes on too).
+// scripts/natural_seeds.sh runs ten others, which it passes on too, each
+// within 8 million frames and 150 CPU seconds). NATURAL_TO=20 plays on to
+// the first arc's end, a long run outside CI.
 //
 // Where it stands (road-natural, default build only), seed 77: floors 1-10
 // and the side fights won in 3.8 million frames of its bound of 22
@@ -32,8 +34,8 @@
 // foes as the battle showed their weaknesses; the reserve, without the
 // shop's pieces and the library's raises, stays too weak to come in on
 // these seeds, so the front row stays as it was. The seeds 1, 2024 and
-// 90001: 4.1, 7.4 and 4.3 million frames, floor 10 won at 78-83, 115-120
-// and 88-93. Floors 8-10 hold outer reaches whose random foes stand
+// 90001: 4.7, 6.0 and 5.8 million frames, floor 10 won at 88-92, 96-100
+// and 103-108 (docs/testing.md gives all ten). Floors 8-10 hold outer reaches whose random foes stand
 // near level 110-124 (the floors' own near 30-40) and strike the front row
 // down before it can leave. Floor 10's shortest way from its arrival to
 // 1010, 1020 and 1021 crosses them, a longer one keeps to the floor's own

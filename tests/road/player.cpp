@@ -77,6 +77,9 @@ bool IsLink(int number) {
     return false;
 }
 
+// The pitfall, which drops the party to the floor below.
+constexpr int kPitfall = 14;
+
 bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < DUNGEON_GRID_SIZE && y < DUNGEON_GRID_SIZE; }
 
 }  // namespace
@@ -520,9 +523,9 @@ bool Player::Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell tar
                 out = {wx, wy};
                 return true;
             }
-            // The stairs, lifts and holes lead off the floor: never a way
-            // through.
-            if (IsLink(e->number)) return false;
+            // The stairs, lifts, holes and pitfalls lead off the floor:
+            // never a way through.
+            if (IsLink(e->number) || e->number == kPitfall) return false;
             return throughEvents;
         }
         if (d.TerrainGrid[nx][ny] != TERRAIN_SLIDE) return true;
@@ -966,6 +969,7 @@ bool Player::TakeLink(FloorLinkKind kind, int toFloor) {
     const int number = FloorLinkEvent(kind);
     const CEventList& list = *g_.eventList;
     const int floor = g_.dungeon->Floor;
+    std::set<std::tuple<int, int, int>> asked;
     for (bool boulderOpened = true; boulderOpened;) {
         // The links read anew after every try: what ran may have placed the
         // floor's events again.
@@ -983,9 +987,11 @@ bool Player::TakeLink(FloorLinkKind kind, int toFloor) {
         }
         // The way is shut: the floor's puzzle solved on the way to a link,
         // else a boulder that gives way now opened, and the links tried again.
+        // Each link's way is asked for once a trip: a floor crossed again
+        // later (its puzzle's devices as a new visit finds them) asks anew.
         bool solved = false;
         for (CEvent* e : links)
-            if (!solved && solveTried_.insert({floor, e->number, e->cellX, e->cellY}).second)
+            if (!solved && asked.insert({e->number, e->cellX, e->cellY}).second)
                 solved = SolveTheWay(Cell{e->cellX, e->cellY}, e->triggerKind == TRIGGER_EXAMINE);
         if (!Settle()) return false;
         if (g_.dungeon->Floor == toFloor && g_.system->scene == SCENE_DUNGEON) return true;
