@@ -362,6 +362,12 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         std::set<int> pass = passedBy;
         for (const auto& [event, at] : kSideFights)
             if (at == floor && events.FlagOf(event) != kFinished && !sideReady(event)) pass.insert(event);
+        // The summit's guardians before its last battle, as the story tells,
+        // and that battle once won (its flag opens again on every visit).
+        const auto& finished = p.figures().eventsFinished;
+        if (events.FlagOf(2010) != kFinished || events.FlagOf(2011) != kFinished ||
+            std::find(finished.begin(), finished.end(), kArcEnd) != finished.end())
+            pass.insert(kArcEnd);
         return pass;
     };
     // The floor played (the party on it); whether a fight the road needs was
@@ -604,6 +610,18 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     for (const road::Figures::Fight& l : p.figures().lostOnStory)
         std::printf("natural arc: event %d of floor %d lost at level %d, a battle the story goes on from\n", l.event,
                     l.floor, l.level);
+    // The first arc's end (NATURAL_TO=20): its guardians finished before it,
+    // the town reached and the system file's mark of a first arc won.
+    if (kLastFloor == 20 && floorsDone == 20) {
+        const auto& finished = p.figures().eventsFinished;
+        const auto at = [&](int n) { return std::find(finished.begin(), finished.end(), n) - finished.begin(); };
+        for (int guardian : {2010, 2011})
+            EXPECT_LT(at(guardian), at(kArcEnd)) << "the guardian " << guardian << " finished after " << kArcEnd;
+        EXPECT_EQ(game->eventList->FlagOf(2014), kFinished) << "the first arc's end";
+        EXPECT_EQ(ReadSystemMarks().firstArc, 1) << "the system file's mark of the first arc";
+        std::printf("natural arc: the first arc's end at frame %lld, the system file's first-arc mark %d\n",
+                    static_cast<long long>(p.figures().frames), ReadSystemMarks().firstArc);
+    }
     // Every story event of the floors walked is finished, but those listed.
     for (int n : kPassedBy) EXPECT_TRUE(LeftByTheArc().count(n)) << "event " << n << " passed by without a reason";
     std::set<int> seen;
