@@ -85,6 +85,8 @@ const int kLastFloor =
 // The first arc's last event: it takes the party to the town and is met
 // again on every visit (its flag open again).
 constexpr int kArcEnd = 2013;
+// The record its end writes.
+constexpr int kArcEndRecord = 2014;
 constexpr int kFinished = 2;
 // Visits of a floor before the arc gives up on it.
 constexpr int kVisits = 16;
@@ -105,7 +107,8 @@ const int64_t kFrameBound =
 const std::set<int> kPassedBy = {134,  327,  428,  521,  620,  730,  933,  127,  318,  321,  420,  512,  812,  813,
                                  1019, 514,  516,  611,  612,  614,  615,  616,  711,  716,  717,  811,  910,  911,
                                  914,  921,  922,  924,  1012, 1013, 1014, 1015, 1016, 1017, 1127, 1415, 1615, 1420,
-                                 1512, 1614, 1812, 2022, 2023, 2020, 2021, 1111, 1310, 1312, 1410, 1211, 1213, 1214};
+                                 1512, 1614, 1812, 2022, 2023, 2020, 2021, 1111, 1310, 1312, 1410, 1211, 1213, 1214,
+                                 1610, 1611, 1710, 1811};
 
 // The story events of floors 1-10 the arc leaves open, each with its
 // reason; `either`: whether it finishes depends on the seed's fights (a drop
@@ -178,6 +181,10 @@ const std::map<int, LeftOpen>& LeftByTheArc() {
         add({1115, 1119, 1123, 1140, 1142, 1352, 1910, 1911, 1912}, kDevice, true);
         add({1314}, "a rest spot, used at will", true);
         add({kArcEnd}, "the first arc's end, met again on every visit (its flag open again)", true);
+        add({1610, 1611, 1710, 1811},
+            "the chain the first arc's end opens (floor 16's 1610, then 17's 1710 and 18's 1811) and floor 16's "
+            "tear in space before the guardian behind it: the arc ends with the first arc",
+            true);
         return m;
     }();
     return left;
@@ -364,9 +371,8 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             if (at == floor && events.FlagOf(event) != kFinished && !sideReady(event)) pass.insert(event);
         // The summit's guardians before its last battle, as the story tells,
         // and that battle once won (its flag opens again on every visit).
-        const auto& finished = p.figures().eventsFinished;
         if (events.FlagOf(2010) != kFinished || events.FlagOf(2011) != kFinished ||
-            std::find(finished.begin(), finished.end(), kArcEnd) != finished.end())
+            events.FlagOf(kArcEndRecord) == kFinished)
             pass.insert(kArcEnd);
         return pass;
     };
@@ -411,10 +417,14 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     };
     // The floor's story events open but for those listed and the side
     // fights (come back to).
+    // The first arc's end counts as open until it is won once (listed, for
+    // its flag opens again after): its record, flag 2014, says so.
+    const auto arcEnded = [&] { return events.FlagOf(kArcEndRecord) == kFinished; };
     const auto openStory = [&](int floor) {
         std::string open;
         for (int n : StoryOf(events, floor))
-            if (events.FlagOf(n) != kFinished && !LeftByTheArc().count(n) && !kSideFights.count(n))
+            if (events.FlagOf(n) != kFinished && (!LeftByTheArc().count(n) || (n == kArcEnd && !arcEnded())) &&
+                !kSideFights.count(n))
                 open += " " + std::to_string(n);
         return open;
     };
@@ -499,8 +509,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             if (!open.empty()) std::printf("  floor %d's story open:%s\n", floor, open.c_str());
             done = !lostNeeded && !p.takenHome() && (open.empty() || floor < kLastFloor);
             // The first arc's end takes the party home: floor 20 won.
-            const auto& finished = p.figures().eventsFinished;
-            if (floor == 20 && std::find(finished.begin(), finished.end(), kArcEnd) != finished.end()) done = true;
+            if (floor == 20 && arcEnded() && !lostNeeded) done = true;
             if (done && !open.empty()) storyLeftAt[floor] = np.LevelPaid();
             // A last floor played through whose story stays open is not won
             // by growing stronger: after a second such visit it is left.
@@ -613,11 +622,15 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     // The first arc's end (NATURAL_TO=20): its guardians finished before it,
     // the town reached and the system file's mark of a first arc won.
     if (kLastFloor == 20 && floorsDone == 20) {
-        const auto& finished = p.figures().eventsFinished;
-        const auto at = [&](int n) { return std::find(finished.begin(), finished.end(), n) - finished.begin(); };
+        // The set fights won in order: each guardian before the last battle.
+        const auto& wins = p.figures().setWins;
+        const auto at = [&](int n) {
+            return std::find_if(wins.begin(), wins.end(), [n](const road::Figures::Fight& w) { return w.event == n; }) -
+                   wins.begin();
+        };
         for (int guardian : {2010, 2011})
-            EXPECT_LT(at(guardian), at(kArcEnd)) << "the guardian " << guardian << " finished after " << kArcEnd;
-        EXPECT_EQ(game->eventList->FlagOf(2014), kFinished) << "the first arc's end";
+            EXPECT_LT(at(guardian), at(kArcEnd)) << "the guardian " << guardian << " won after " << kArcEnd;
+        EXPECT_EQ(game->eventList->FlagOf(kArcEndRecord), kFinished) << "the first arc's end";
         EXPECT_EQ(ReadSystemMarks().firstArc, 1) << "the system file's mark of the first arc";
         std::printf("natural arc: the first arc's end at frame %lld, the system file's first-arc mark %d\n",
                     static_cast<long long>(p.figures().frames), ReadSystemMarks().firstArc);
