@@ -18,7 +18,9 @@
 // fights were (foes far above the floor's own, which win when they strike
 // first). The opening's hard-mode question is answered no: normal mode, as
 // a new player starts. The seed is 77 (NATURAL_SEED sets another;
-// scripts/natural_seeds.sh runs 1, 2024 and 90001, which it passes on too).
+// scripts/natural_seeds.sh runs ten others, which it passes on too, each
+// within 8 million frames and 150 CPU seconds). NATURAL_TO=20 plays on to
+// the first arc's end, a long run outside CI.
 //
 // Where it stands (road-natural, default build only), seed 77: floors 1-10
 // and the side fights won in 3.8 million frames of its bound of 22
@@ -32,8 +34,8 @@
 // foes as the battle showed their weaknesses; the reserve, without the
 // shop's pieces and the library's raises, stays too weak to come in on
 // these seeds, so the front row stays as it was. The seeds 1, 2024 and
-// 90001: 4.1, 7.4 and 4.3 million frames, floor 10 won at 78-83, 115-120
-// and 88-93. Floors 8-10 hold outer reaches whose random foes stand
+// 90001: 4.7, 6.0 and 5.8 million frames, floor 10 won at 88-92, 96-100
+// and 103-108 (docs/testing.md gives all ten). Floors 8-10 hold outer reaches whose random foes stand
 // near level 110-124 (the floors' own near 30-40) and strike the front row
 // down before it can leave. Floor 10's shortest way from its arrival to
 // 1010, 1020 and 1021 crosses them, a longer one keeps to the floor's own
@@ -76,8 +78,15 @@ using road::NaturalPlayer;
 using road::Player;
 
 // The arc's last floor (NATURAL_TO sets a lower one, for work on a piece).
+// NATURAL_TO=20 plays on to the first arc's end (floor 20's 2013), a long
+// run outside CI.
 const int kLastFloor =
-    std::getenv("NATURAL_TO") != nullptr ? std::clamp(std::atoi(std::getenv("NATURAL_TO")), 1, 10) : 10;
+    std::getenv("NATURAL_TO") != nullptr ? std::clamp(std::atoi(std::getenv("NATURAL_TO")), 1, 20) : 10;
+// The first arc's last event: it takes the party to the town and is met
+// again on every visit (its flag open again).
+constexpr int kArcEnd = 2013;
+// The record its end writes.
+constexpr int kArcEndRecord = 2014;
 constexpr int kFinished = 2;
 // Visits of a floor before the arc gives up on it.
 constexpr int kVisits = 16;
@@ -93,9 +102,13 @@ const int64_t kFrameBound =
 // by: the late re-fights that open on a floor once its boss is beaten, and
 // the side scenes and their chains, which end for an item, a companion or
 // a party of their own.
-const std::set<int> kPassedBy = {134, 327, 428, 521, 620, 730, 933, 127, 318, 321, 420, 512, 812, 813, 1019, 514, 516,
-                                 611, 612, 614, 615, 616, 711, 716, 717, 811, 910, 911, 914, 921, 922, 924, 1012,
-                                 1013, 1014, 1015, 1016, 1017};
+// Beyond floor 10 (NATURAL_TO): the hidden bosses, the late re-fights and
+// the boss rushes, optional fights all.
+const std::set<int> kPassedBy = {134,  327,  428,  521,  620,  730,  933,  127,  318,  321,  420,  512,  812,  813,
+                                 1019, 514,  516,  611,  612,  614,  615,  616,  711,  716,  717,  811,  910,  911,
+                                 914,  921,  922,  924,  1012, 1013, 1014, 1015, 1016, 1017, 1127, 1415, 1615, 1420,
+                                 1512, 1614, 1812, 2022, 2023, 2020, 2021, 1111, 1310, 1312, 1410, 1211, 1213, 1214,
+                                 1610, 1611, 1710, 1811};
 
 // The story events of floors 1-10 the arc leaves open, each with its
 // reason; `either`: whether it finishes depends on the seed's fights (a drop
@@ -156,6 +169,22 @@ const std::map<int, LeftOpen>& LeftByTheArc() {
         add({718}, kFour);
         add({424, 820, 821, 822, 823, 824}, kDevice, true);
         add({140}, kBasement);
+        // Floors 11-20 (NATURAL_TO).
+        add({1420, 1512, 1614, 1812, 2022, 2023}, kLate);
+        add({1127, 1415, 1615}, "a hidden boss, an optional fight the way up does not need");
+        add({2020, 2021}, "a boss rush, an optional trial the way up does not need");
+        add({1111, 1310, 1312, 1410}, kSide);
+        add({1213, 1214}, kChain);
+        add({1211}, "1210's battle at a dead end, which waits for a party the arc does not bring");
+        add({1110, 1210}, kSides, true);
+        add({1113}, "ends once a later floor's find or recruit is done", true);
+        add({1115, 1119, 1123, 1140, 1142, 1352, 1910, 1911, 1912}, kDevice, true);
+        add({1314}, "a rest spot, used at will", true);
+        add({kArcEnd}, "the first arc's end, met again on every visit (its flag open again)", true);
+        add({1610, 1611, 1710, 1811},
+            "the chain the first arc's end opens (floor 16's 1610, then 17's 1710 and 18's 1811) and floor 16's "
+            "tear in space before the guardian behind it: the arc ends with the first arc",
+            true);
         return m;
     }();
     return left;
@@ -340,6 +369,11 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         std::set<int> pass = passedBy;
         for (const auto& [event, at] : kSideFights)
             if (at == floor && events.FlagOf(event) != kFinished && !sideReady(event)) pass.insert(event);
+        // The summit's guardians before its last battle, as the story tells,
+        // and that battle once won (its flag opens again on every visit).
+        if (events.FlagOf(2010) != kFinished || events.FlagOf(2011) != kFinished ||
+            events.FlagOf(kArcEndRecord) == kFinished)
+            pass.insert(kArcEnd);
         return pass;
     };
     // The floor played (the party on it); whether a fight the road needs was
@@ -370,16 +404,27 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     const auto growTo = [&](int level) {
         while (np.LevelPaid() < level && p.figures().frames < kFrameBound && !p.stalled() && !HasFatalFailure()) {
             const int won = seek(1000, level);
-            if (won < 0 || (won == 0 && np.lastFights() == 0)) return won >= 0;
+            if (won < 0) return false;
+            // A trip that met no fight grew nothing: the arc cannot grow
+            // there, which is a fault of its own to name.
+            if (np.lastFights() == 0) {
+                ADD_FAILURE() << "growing to level " << level << " (paid " << np.LevelPaid()
+                              << "): " << np.lastWhy();
+                return false;
+            }
         }
         return true;
     };
     // The floor's story events open but for those listed and the side
     // fights (come back to).
+    // The first arc's end counts as open until it is won once (listed, for
+    // its flag opens again after): its record, flag 2014, says so.
+    const auto arcEnded = [&] { return events.FlagOf(kArcEndRecord) == kFinished; };
     const auto openStory = [&](int floor) {
         std::string open;
         for (int n : StoryOf(events, floor))
-            if (events.FlagOf(n) != kFinished && !LeftByTheArc().count(n) && !kSideFights.count(n))
+            if (events.FlagOf(n) != kFinished && (!LeftByTheArc().count(n) || (n == kArcEnd && !arcEnded())) &&
+                !kSideFights.count(n))
                 open += " " + std::to_string(n);
         return open;
     };
@@ -463,6 +508,8 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             const std::string open = openStory(floor);
             if (!open.empty()) std::printf("  floor %d's story open:%s\n", floor, open.c_str());
             done = !lostNeeded && !p.takenHome() && (open.empty() || floor < kLastFloor);
+            // The first arc's end takes the party home: floor 20 won.
+            if (floor == 20 && arcEnded() && !lostNeeded) done = true;
             if (done && !open.empty()) storyLeftAt[floor] = np.LevelPaid();
             // A last floor played through whose story stays open is not won
             // by growing stronger: after a second such visit it is left.
@@ -507,7 +554,18 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
                               std::to_string(c.statEffective[STAT_MAX_TP]) + ")";
             }
         std::printf("  joined:%s\n", joined.c_str());
-        if (!done) break;
+        if (!done) {
+            // Where and why the arc stops, for a run on a seed nobody tuned to.
+            const std::string why = p.stalled()                           ? "the player stalled: " + p.Where()
+                                    : HasFatalFailure()                   ? "a failure above: " + p.Where()
+                                    : p.figures().frames >= kFrameBound   ? "the frame bound ran out"
+                                    : storyStuck >= 2                     ? "its story stayed open:" + openStory(floor)
+                                    : visits >= kVisits                   ? "every visit lost a fight the road needs"
+                                                                          : "not won: " + p.Where();
+            std::printf("natural arc: stopped on floor %d after %d visits at frame %lld, level paid %d: %s\n", floor,
+                        visits, static_cast<long long>(p.figures().frames), np.LevelPaid(), why.c_str());
+            break;
+        }
         floorsDone = floor;
     }
     std::string lost;
@@ -561,6 +619,22 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     for (const road::Figures::Fight& l : p.figures().lostOnStory)
         std::printf("natural arc: event %d of floor %d lost at level %d, a battle the story goes on from\n", l.event,
                     l.floor, l.level);
+    // The first arc's end (NATURAL_TO=20): its guardians finished before it,
+    // the town reached and the system file's mark of a first arc won.
+    if (kLastFloor == 20 && floorsDone == 20) {
+        // The set fights won in order: each guardian before the last battle.
+        const auto& wins = p.figures().setWins;
+        const auto at = [&](int n) {
+            return std::find_if(wins.begin(), wins.end(), [n](const road::Figures::Fight& w) { return w.event == n; }) -
+                   wins.begin();
+        };
+        for (int guardian : {2010, 2011})
+            EXPECT_LT(at(guardian), at(kArcEnd)) << "the guardian " << guardian << " won after " << kArcEnd;
+        EXPECT_EQ(game->eventList->FlagOf(kArcEndRecord), kFinished) << "the first arc's end";
+        EXPECT_EQ(ReadSystemMarks().firstArc, 1) << "the system file's mark of the first arc";
+        std::printf("natural arc: the first arc's end at frame %lld, the system file's first-arc mark %d\n",
+                    static_cast<long long>(p.figures().frames), ReadSystemMarks().firstArc);
+    }
     // Every story event of the floors walked is finished, but those listed.
     for (int n : kPassedBy) EXPECT_TRUE(LeftByTheArc().count(n)) << "event " << n << " passed by without a reason";
     std::set<int> seen;

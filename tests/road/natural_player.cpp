@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <map>
 #include <set>
@@ -81,27 +82,50 @@ bool NaturalPlayer::Enter(int facility) {
     return false;
 }
 
+unsigned PickerKey(int at, int want, const std::function<bool(int)>& open) {
+    // Two cards a row: up and down change the row where the card above or
+    // below is there, right and left change the column where the card
+    // beside is there. Toward another row first, by the column the way
+    // leads through; along the row last.
+    const int other = at % 2 == 0 ? at + 1 : at - 1;
+    if (want / 2 < at / 2) return open(at - 2) ? K_UP : open(other) ? K_RIGHT : 0;
+    if (want / 2 > at / 2) return open(at + 2) ? K_DOWN : open(other) ? K_RIGHT : 0;
+    return want != at && open(other) ? K_RIGHT : 0;
+}
+
 bool NaturalPlayer::Pick(int member, const int& cell, const int& scroll) {
     const int* list = g_.party->rosterList;
-    int want = -1;
-    for (int i = 0; i < 60; ++i)
+    int want = -1, cards = 0;
+    for (int i = 0; i < 60; ++i) {
         if (town_detail::RosterEntry(list, i) == member) want = i;
-    if (want < 0) return false;
+        if (town_detail::RosterEntry(list, i) >= 0) cards = i + 1;
+    }
+    if (want < 0) {
+        ADD_FAILURE() << "member " << member << " has no card on the picker (" << cards << " cards); " << p_.Where();
+        return false;
+    }
     // The picker waits a few frames before it moves.
     for (int f = 0; f < 10; ++f) p_.Frame(0);
-    for (int guard = 0; guard < 80; ++guard) {
+    const auto open = [&](int i) { return i >= 0 && i < cards && town_detail::RosterEntry(list, i) >= 0; };
+    for (int guard = 0; guard <= cards + 2; ++guard) {
         const int at = town_detail::PickerIndex(cell, scroll);
-        if (at == want) break;
-        if (want >= at + 2)
-            p_.Tap(K_DOWN);
-        else if (want <= at - 2)
-            p_.Tap(K_UP);
-        else
-            p_.Tap(K_RIGHT);
+        if (at == want) {
+            p_.Tap(K_Z);
+            return true;
+        }
+        const unsigned key = PickerKey(at, want, open);
+        if (key != 0) p_.Tap(key);
+        if (key == 0 || town_detail::PickerIndex(cell, scroll) == at) {
+            ADD_FAILURE() << "the picker's cursor on card " << at << " of " << cards << " does not move toward member "
+                          << member << "'s card " << want
+                          << (key == 0 ? " (no card up, down or beside)" : " with the key pressed") << "; "
+                          << p_.Where();
+            return false;
+        }
     }
-    if (town_detail::PickerIndex(cell, scroll) != want) return false;
-    p_.Tap(K_Z);
-    return true;
+    ADD_FAILURE() << "the picker's cursor did not reach member " << member << "'s card " << want << " of " << cards
+                  << "; " << p_.Where();
+    return false;
 }
 
 int NaturalPlayer::LineFor(int member, int given) const {
@@ -536,12 +560,20 @@ bool NaturalPlayer::NearFoe(Cell cell) const {
 
 int NaturalPlayer::Grind(int floor, int wins, int level) {
     const int won = p_.figures().won;
-    const int battles = p_.figures().battles;
+    // Fights met: battles whose foes showed.
+    const auto met = [&] { return p_.figures().battles - p_.figures().setBattles - p_.figures().noFoes; };
+    const int battles = met();
+    const int empty = p_.figures().noFoes;
+    lastWhy_.clear();
     const std::size_t lost = p_.figures().defeats.size();
     const int64_t frames = p_.figures().frames;
     const int64_t exp = g_.party->totalExp;
     const int64_t money = g_.party->money;
-    if (!p_.ReachFloor(floor)) return 0;
+    if (!p_.ReachFloor(floor)) {
+        lastFights_ = 0;
+        lastWhy_ = "floor " + std::to_string(floor) + " not reached; " + p_.Where();
+        return 0;
+    }
     const CDungeon& d = *g_.dungeon;
     // A spot of two neighbouring cells clear of the roaming enemies and of
     // the floor's events, nearest first; M held, each step there calls a
@@ -552,8 +584,14 @@ int NaturalPlayer::Grind(int floor, int wins, int level) {
         if (e != nullptr) evented.insert(Cell{e->cellX, e->cellY});
     const std::map<Cell, int> reach = p_.Reachable();
     std::vector<std::pair<int, Cell>> spots;
-    for (const auto& [cell, steps] : reach)
-        if (!NearFoe(cell) && !evented.count(cell) && !p_.Shunned(cell.x, cell.y)) spots.push_back({steps, cell});
+    int nearFoes = 0, onEvents = 0, shunned = 0;
+    for (const auto& [cell, steps] : reach) {
+        const bool foe = NearFoe(cell), event = evented.count(cell) > 0, shun = p_.Shunned(cell.x, cell.y);
+        nearFoes += foe;
+        onEvents += event;
+        shunned += shun;
+        if (!foe && !event && !shun) spots.push_back({steps, cell});
+    }
     std::sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
@@ -579,17 +617,26 @@ int NaturalPlayer::Grind(int floor, int wins, int level) {
         if (!p_.WalkTo(a) || !more()) continue;
         p_.held = K_M;
         for (int idle = 0; more() && idle < 3;) {
-            const int fought = p_.figures().battles;
+            const int fought = met();
             if (!p_.WalkTo(Cell{d.PosX == a.x && d.PosY == a.y ? b : a}) || !p_.Settle()) break;
-            idle = p_.figures().battles == fought ? idle + 1 : 0;
+            idle = met() == fought ? idle + 1 : 0;
         }
         p_.held = 0;
     }
     p_.held = 0;
     const int gained = p_.figures().won - won;
     if (g_.system->scene == SCENE_DUNGEON) p_.ReturnToTown();
-    const int fights = p_.figures().battles - battles;
+    const int fights = met() - battles;
     lastFights_ = fights;
+    if (fights == 0) {
+        char why[400];
+        std::snprintf(why, sizeof why,
+                      "no fight met on floor %d: %zu of its %zu cells in reach clear of the roaming enemies (%d near "
+                      "them), the events (%d) and the shunned ground (%d), %zu tried, %d battles without foes there",
+                      floor, spots.size(), reach.size(), nearFoes, onEvents, shunned, tried.size(),
+                      p_.figures().noFoes - empty);
+        lastWhy_ = why;
+    }
     std::printf("  fights sought on floor %d: %d (%d won), %lld frames (%lld a fight), EXP %lld, money %lld\n", floor,
                 fights, gained, static_cast<long long>(p_.figures().frames - frames),
                 static_cast<long long>(fights > 0 ? (p_.figures().frames - frames) / fights : 0),

@@ -7,11 +7,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "player.h"
 
 namespace road {
+
+// The key that moves a roster picker's cursor (two cards a row, the cards
+// `open` names) from one card a step toward another, as a player moves it:
+// to the row first (up or down, or across to the column whose card above or
+// below is there), along it last; 0 when no key moves it on.
+unsigned PickerKey(int at, int want, const std::function<bool(int)>& open);
 
 class NaturalPlayer {
 public:
@@ -60,6 +68,8 @@ public:
     int Grind(int floor, int wins, int level = 0);
     // The fights met in the last Grind (won, left or lost).
     int lastFights() const { return lastFights_; }
+    // Why the last Grind met no fight (empty when it met some).
+    const std::string& lastWhy() const { return lastWhy_; }
     // The lowest level the front row's EXP pays for now, at the hall.
     int LevelPaid() const;
     // The lowest challenge level of the challenge battles the current floor
@@ -75,6 +85,7 @@ private:
     GameObjects& g_;
     Player& p_;
     int lastFights_ = 0;
+    std::string lastWhy_;
 
     // The square's cursor on a facility and decide; true once its menu waits.
     bool Enter(int facility);

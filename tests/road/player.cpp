@@ -77,6 +77,9 @@ bool IsLink(int number) {
     return false;
 }
 
+// The pitfall, which drops the party to the floor below.
+constexpr int kPitfall = 14;
+
 bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < DUNGEON_GRID_SIZE && y < DUNGEON_GRID_SIZE; }
 
 }  // namespace
@@ -397,10 +400,16 @@ void Player::PlayOn(int64_t frame) {
 }
 
 bool Player::Settle(int64_t limit) {
-    for (int64_t f = 0; f < limit; ++f) {
+    // A fight still moving (its units' life, magic, gauges or states
+    // changing within the stall bound) is no hang: the bound waits for it,
+    // up to ten times over.
+    for (int64_t f = 0, bound = limit; f < bound; ++f) {
         if (stalled_) return false;
         if (Idle()) return true;
         PlayOn(f);
+        if (f + 1 == bound && bound < 10 * limit && g_.system->scene == SCENE_BATTLE &&
+            figures_.frames - lastProgress_ < stallBound_)
+            bound += limit;
     }
     ADD_FAILURE() << "the game did not come back to the player within " << limit << " frames; " << Where();
     stalled_ = true;
@@ -428,96 +437,55 @@ int Player::FloorKey() const {
 }
 
 bool Player::FarAbove(int floor, int top) const {
-    // Twice the level the floor's fights show (the lower quartile of their
-    // foes' highest levels), once it has shown a few.
-    constexpr std::size_t kShown = 5;
-    auto it = foeLevels_.find(floor);
-    if (it == foeLevels_.end() || it->second.size() < kShown) return false;
-    return top >= 2 * FloorFoeLevel(floor);
+    auto it = ground_.find(floor);
+    return it != ground_.end() && it->second.FarAbove(top);
 }
 
 int Player::FloorFoeLevel(int floor) const {
-    auto it = foeLevels_.find(floor);
-    if (it == foeLevels_.end() || it->second.empty()) return 0;
-    std::vector<int> levels = it->second;
-    std::nth_element(levels.begin(), levels.begin() + levels.size() / 4, levels.end());
-    return levels[levels.size() / 4];
+    auto it = ground_.find(floor);
+    return it == ground_.end() ? 0 : it->second.Level();
 }
 
 void Player::RandomFightEnded(bool lostOrDown) {
     const int floor = fightFloor_;
-    const bool far = FarAbove(floor, fightTop_);
+    // A fight whose foes never showed (a cell whose encounters draw no
+    // enemy) is no fight met: it tells nothing of the floor's foes.
+    if (fightTop_ <= 0) {
+        figures_.noFoes += 1;
+        return;
+    }
+    FoeGround& ground = ground_[floor];
     if (fightLost_)
         std::printf("  a random fight lost on floor %d at %d,%d: foes up to level %d (the floor's fights show %d)\n", floor,
-                    fightSpot_.x, fightSpot_.y, fightTop_, FloorFoeLevel(floor));
-    foeLevels_[floor].push_back(fightTop_);
-    (far ? hardSpots_ : fairSpots_)[floor].insert(fightSpot_);
-    if (!far || !(lostOrDown || hardLost_.count(floor))) return;
-    if (hardLost_.insert(floor).second)
-        std::printf("  floor %d: foes of level %d (the floor's fights show %d) at %d,%d; their ground shunned\n", floor,
-                    fightTop_, FloorFoeLevel(floor), fightSpot_.x, fightSpot_.y);
-    // The ground nearer a spot where such foes were met than to one where
-    // the floor's own were, up to a reach from it; and all the ground within
-    // that reach of a spot where they stood above the party's own level by
-    // a quarter, though the floor's own were met there too: a player beaten
-    // by foes far stronger than itself keeps out of the whole part of the
-    // floor where they roam, not only off the cells where it met them.
+                    fightSpot_.x, fightSpot_.y, fightTop_, ground.Level());
+    const bool beaten = ground.beaten();
     int lowest = 0;
     for (int slot = 0; slot < 4; ++slot) {
         const int n = g_.party->formation[slot];
         if (n > 0 && (lowest == 0 || g_.party->characters[n]->level < lowest)) lowest = g_.party->characters[n]->level;
     }
-    if (4 * fightTop_ > 5 * lowest) strongSpots_[floor].insert(fightSpot_);
-    constexpr int kReach = 12;
-    static constexpr int kFar = 10000;
-    const auto field = [](const std::set<Cell>& sources) {
-        // Steps along x, y or a diagonal to the nearest source, in two sweeps.
-        std::vector<int> d(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE, kFar);
-        const auto at = [&](int x, int y) -> int& { return d[x * DUNGEON_GRID_SIZE + y]; };
-        for (const Cell& c : sources) at(c.x, c.y) = 0;
-        for (int y = 0; y < DUNGEON_GRID_SIZE; ++y)
-            for (int x = 0; x < DUNGEON_GRID_SIZE; ++x)
-                for (const auto& [dx, dy] : {std::pair{-1, 0}, {0, -1}, {-1, -1}, {1, -1}})
-                    if (Inside(x + dx, y + dy)) at(x, y) = std::min(at(x, y), at(x + dx, y + dy) + 1);
-        for (int y = DUNGEON_GRID_SIZE - 1; y >= 0; --y)
-            for (int x = DUNGEON_GRID_SIZE - 1; x >= 0; --x)
-                for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}, {-1, 1}})
-                    if (Inside(x + dx, y + dy)) at(x, y) = std::min(at(x, y), at(x + dx, y + dy) + 1);
-        return d;
-    };
-    const std::vector<int> hard = field(hardSpots_[floor]);
-    const std::vector<int> fair = field(fairSpots_[floor]);
-    const std::vector<int> strong = field(strongSpots_[floor]);
-    std::vector<bool>& cells = shunned_[floor];
-    cells.resize(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE);
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if ((hard[i] <= kReach && hard[i] < fair[i]) || strong[i] <= kReach) cells[i] = true;
+    const int level = ground.Level();
+    ground.FightEnded(fightSpot_, fightTop_, lowest, lostOrDown);
+    if (!beaten && ground.beaten())
+        std::printf("  floor %d: foes of level %d (the floor's fights show %d) at %d,%d; their ground shunned\n", floor,
+                    fightTop_, level, fightSpot_.x, fightSpot_.y);
 }
 
 bool Player::NearerHardFoes(Cell c) const {
-    const int floor = FloorKey();
-    if (!hardLost_.count(floor)) return false;
-    const auto nearest = [&](const std::map<int, std::set<Cell>>& spots) {
-        int best = 1 << 20;
-        auto it = spots.find(floor);
-        if (it != spots.end())
-            for (const Cell& s : it->second) best = std::min(best, std::max(std::abs(s.x - c.x), std::abs(s.y - c.y)));
-        return best;
-    };
-    return nearest(hardSpots_) < nearest(fairSpots_);
+    auto it = ground_.find(FloorKey());
+    return it != ground_.end() && it->second.NearerHard(c);
 }
 
-void Player::Shun(int floor, Cell spot) {
-    std::vector<bool>& cells = shunned_[floor];
-    cells.resize(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE);
-    for (int x = spot.x - kShunRadius; x <= spot.x + kShunRadius; ++x)
-        for (int y = spot.y - kShunRadius; y <= spot.y + kShunRadius; ++y)
-            if (Inside(x, y)) cells[x * DUNGEON_GRID_SIZE + y] = true;
-}
+void Player::Shun(int floor, Cell spot) { ground_[floor].Shun(spot, kShunRadius); }
 
 bool Player::Shunned(int x, int y) const {
-    auto it = shunned_.find(FloorKey());
-    return it != shunned_.end() && Inside(x, y) && it->second[x * DUNGEON_GRID_SIZE + y];
+    auto it = ground_.find(FloorKey());
+    return it != ground_.end() && it->second.Shunned(Cell{x, y});
+}
+
+const FoeGround* Player::GroundOf(int floor) const {
+    auto it = ground_.find(floor);
+    return it == ground_.end() ? nullptr : &it->second;
 }
 
 void Player::ScanEvents() const {
@@ -555,9 +523,9 @@ bool Player::Land(int x, int y, int dir, Cell& out, bool throughEvents, Cell tar
                 out = {wx, wy};
                 return true;
             }
-            // The stairs, lifts and holes lead off the floor: never a way
-            // through.
-            if (IsLink(e->number)) return false;
+            // The stairs, lifts, holes and pitfalls lead off the floor:
+            // never a way through.
+            if (IsLink(e->number) || e->number == kPitfall) return false;
             return throughEvents;
         }
         if (d.TerrainGrid[nx][ny] != TERRAIN_SLIDE) return true;
@@ -583,8 +551,8 @@ int Player::PlanStep(Cell target, bool examineTarget, bool shortest) const {
     const std::vector<bool> foeArea = FoeArea();
     const auto inFoeArea = [&foeArea](Cell c) { return Inside(c.x, c.y) && foeArea[c.x * DUNGEON_GRID_SIZE + c.y]; };
     const bool startInArea = inFoeArea(start);
-    auto shunned = shunned_.find(FloorKey());
-    const std::vector<bool>* shun = shunned == shunned_.end() ? nullptr : &shunned->second;
+    auto ground = ground_.find(FloorKey());
+    const FoeGround* shun = ground == ground_.end() || !ground->second.anyShunned() ? nullptr : &ground->second;
     constexpr int kShunnedStep = DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE, kPassedStep = 64 * kShunnedStep;
     // A way found that crosses shunned ground is held while the later
     // passes look for one that crosses less of it; the cheapest is taken.
@@ -656,7 +624,7 @@ int Player::PlanStep(Cell target, bool examineTarget, bool shortest) const {
                 // is left: its cell weighs as much as many shunned steps.
                 const CEvent* ahead = stepEvent_[next.x][next.y];
                 const bool passed = through && ahead != nullptr && !(next == target) && passBy.count(ahead->number) > 0;
-                const int step = (shun != nullptr && !(next == target) && (*shun)[at(next)] ? kShunnedStep : 1) +
+                const int step = (shun != nullptr && !(next == target) && shun->Shunned(next) ? kShunnedStep : 1) +
                                  (passed ? kPassedStep : 0);
                 if (cost[at(next)] >= 0 && cost[at(next)] <= here + step) continue;
                 cost[at(next)] = here + step;
@@ -1001,6 +969,7 @@ bool Player::TakeLink(FloorLinkKind kind, int toFloor) {
     const int number = FloorLinkEvent(kind);
     const CEventList& list = *g_.eventList;
     const int floor = g_.dungeon->Floor;
+    std::set<std::tuple<int, int, int>> asked;
     for (bool boulderOpened = true; boulderOpened;) {
         // The links read anew after every try: what ran may have placed the
         // floor's events again.
@@ -1018,9 +987,11 @@ bool Player::TakeLink(FloorLinkKind kind, int toFloor) {
         }
         // The way is shut: the floor's puzzle solved on the way to a link,
         // else a boulder that gives way now opened, and the links tried again.
+        // Each link's way is asked for once a trip: a floor crossed again
+        // later (its puzzle's devices as a new visit finds them) asks anew.
         bool solved = false;
         for (CEvent* e : links)
-            if (!solved && solveTried_.insert({floor, e->number, e->cellX, e->cellY}).second)
+            if (!solved && asked.insert({e->number, e->cellX, e->cellY}).second)
                 solved = SolveTheWay(Cell{e->cellX, e->cellY}, e->triggerKind == TRIGGER_EXAMINE);
         if (!Settle()) return false;
         if (g_.dungeon->Floor == toFloor && g_.system->scene == SCENE_DUNGEON) return true;

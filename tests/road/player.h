@@ -24,6 +24,8 @@
 #include "app/entry.h"
 #include "party/menu.h"
 #include "events/gimmicks/floor_links.h"
+#include "foe_ground.h"
+#include "player_cell.h"
 
 class CEvent;
 
@@ -54,6 +56,9 @@ struct Figures {
     // Escapes the command menu refused (a fight the game does not let the
     // party leave).
     int escapesRefused = 0;
+    // Random fights whose foes never showed (a cell whose encounters draw
+    // no enemy): no fight met.
+    int noFoes = 0;
     // Buffs and debuffs cast (in set fights too long for blows alone).
     int supportsCast = 0;
     // A fight as the figures keep it: the event that started it (0 for a
@@ -74,13 +79,6 @@ struct Figures {
     // The battles the story lets the party lose (the event goes on whatever
     // the outcome) that were lost: no defeat.
     std::vector<Fight> lostOnStory;
-};
-
-struct Cell {
-    int x = 0;
-    int y = 0;
-    bool operator<(const Cell& o) const { return std::tie(x, y) < std::tie(o.x, o.y); }
-    bool operator==(const Cell& o) const { return x == o.x && y == o.y; }
 };
 
 class Player {
@@ -190,12 +188,14 @@ public:
     // for messages).
     std::map<Cell, int> Reachable() const;
 
-    // The ground a player keeps out of. Once a random fight of foes far above
-    // the floor's own (twice the lower quartile of the levels its fights
-    // showed) was lost or left with members down, the ground of that floor
-    // nearer to where such foes were met than to where its own were (within
-    // a dozen cells), and all the ground within a dozen cells of where such
-    // foes stood a quarter above the front row's level. The planner takes,
+    // The ground a player keeps out of (FoeGround, per floor). Once a random
+    // fight of foes far above the floor's own (twice the lower quartile of
+    // the levels its fights showed and ten levels above it) was lost or left
+    // with members down, the ground of that floor nearer to where such foes
+    // were met than to where its own were (within a dozen cells), and all
+    // the ground within a dozen cells of where such foes stood a quarter
+    // above the front row's level, but for the cells next to where the
+    // floor's own were met. The planner takes,
     // of the ways its passes find (keeping out of the roaming enemies'
     // grounds and off events first), the one that crosses least of it, and
     // crosses it only where no other way is left; a relay point there is
@@ -414,23 +414,15 @@ private:
     // as much as a walk across the floor.
     std::map<int, int> departFrom_;
     void ChooseDeparture();
-    // The shunned cells by floor (the corridor's depths as negative floors),
-    // DUNGEON_GRID_SIZE squared each.
-    std::map<int, std::vector<bool>> shunned_;
-    // By floor, the highest foe level of each random fight met there, the
-    // spots where foes far above those levels were met, and the others.
-    std::map<int, std::vector<int>> foeLevels_;
-    std::map<int, std::set<Cell>> hardSpots_;
-    std::map<int, std::set<Cell>> fairSpots_;
-    // Of the hard spots, those whose foes stood a quarter above the front
-    // row's lowest level.
-    std::map<int, std::set<Cell>> strongSpots_;
+    // What the random fights of each floor showed and the ground shunned
+    // there (the corridor's depths as negative floors).
+    std::map<int, FoeGround> ground_;
+    const FoeGround* GroundOf(int floor) const;
+    // The level the floor's fights show (FoeGround::Level).
     int FloorFoeLevel(int floor) const;
     // On a floor where such foes beat the party, whether a cell lies nearer
     // to where they were met than to where the floor's own were.
     bool NearerHardFoes(Cell c) const;
-    // Floors where a fight of such foes was lost or left with members down.
-    std::set<int> hardLost_;
     // The random fight under way: where it began, its foes' highest level,
     // and whether a member went down in it.
     int fightFloor_ = 0;

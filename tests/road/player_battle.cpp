@@ -78,7 +78,8 @@ bool Player::Outclassed() const {
     // A random fight of foes far above the floor's own, on a floor where
     // such foes beat the party, and not far below the party's level: left
     // at once (an escape from a random fight never fails; it costs TP).
-    if (!hardLost_.count(fightFloor_) || !FarAbove(fightFloor_, fightTop_)) return false;
+    const FoeGround* ground = GroundOf(fightFloor_);
+    if (ground == nullptr || !ground->beaten() || !ground->FarAbove(fightTop_)) return false;
     int lowest = 0;
     for (int slot = 0; slot < 4; ++slot) {
         const int n = g_.party->formation[slot];

@@ -406,7 +406,10 @@ bool Player::ReachFloor(int floor) {
             if (!TownRound() || !DepartToward(floor)) return false;
             continue;
         }
-        if (!TakeLink(FloorLinkKind::STAIRS_UP, d.Floor + 1) && g_.system->scene != SCENE_TOWN) return false;
+        // A fall to the floor below (a pitfall on the way) climbs again.
+        const int from = d.Floor;
+        if (!TakeLink(FloorLinkKind::STAIRS_UP, d.Floor + 1) && g_.system->scene != SCENE_TOWN && d.Floor == from)
+            return false;
     }
     return d.Floor == floor && g_.system->scene == SCENE_DUNGEON;
 }

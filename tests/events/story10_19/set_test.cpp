@@ -213,4 +213,47 @@ TEST_F(Floors15To20SetTest, OnASharedCellTheLaterPlacedEventRunsFirst) {
     }
 }
 
+// The re-fight bosses on the guardians' cells open once the first rush is
+// won and the guardian beaten, in either order: a rush won before a
+// guardian leaves the guardian to meet first on its cell, and its re-fight
+// opens as the guardian falls.
+TEST_F(Floors15To20SetTest, TheReFightOnAGuardiansCellWaitsForTheGuardian) {
+    struct Row {
+        int guardian, refight, x, y;
+    };
+    CDungeon& d = *game->dungeon;
+    for (const Row& r : {Row{2010, 2023, 59, 44}, Row{2011, 2022, 61, 44}}) {
+        for (bool guardianFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << r.guardian << (guardianFirst ? " before" : " after") << " the rush");
+            NewGame();
+            Flag(2020) = 1;
+            Flag(r.guardian) = 1;
+            Flag(r.refight) = 0;
+            d.Floor = 20;
+            d.SetupFloor(20);
+            List().SetupFloorEvents(20);
+            const auto win = [&](int number) {
+                ASSERT_EQ(Run(number).result, EventResult::EVENT_DONE) << number;
+                ASSERT_EQ(Flag(number), 2) << number;
+            };
+            if (guardianFirst) win(r.guardian);
+            win(2020);
+            EXPECT_EQ(Flag(r.refight), guardianFirst ? 1 : 0);
+            if (guardianFirst) continue;
+            // The guardian stands alone on its cell and runs there.
+            game->system->scene = SCENE_DUNGEON;
+            d.state = DUNGEON_IDLE;
+            d.PosX = r.x;
+            d.PosY = r.y;
+            d.CheckCell();
+            ASSERT_NE(List().currentEvent, nullptr);
+            EXPECT_EQ(List().currentEvent->number, r.guardian);
+            delete List().currentEvent;
+            List().currentEvent = nullptr;
+            win(r.guardian);
+            EXPECT_EQ(Flag(r.refight), 1);
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,202 @@
+// The natural arc's driver on small cases where it went wrong: the roster
+// picker on rosters of every shape, the ground of far stronger foes judged
+// on a floor of the lowest levels and bounded on any floor, and a trip for
+// random fights that meets none.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/system.h"
+#include "dungeon/dungeon.h"
+#include "foe_ground.h"
+#include "natural_player.h"
+#include "party/party.h"
+#include "player.h"
+#include "tables/character.h"
+#include "tests/support/story_env.h"
+#include "town/town.h"
+
+namespace natural_driver {
+namespace {
+
+using road::Cell;
+using road::FoeGround;
+
+// The town object lives on between tests: each case leaves its square and
+// office as a new game finds them.
+class NaturalDriver : public StoryTest {
+protected:
+    void TearDown() override {
+        CTown& town = *game->town;
+        town.squareState = SQUARE_ENTER;
+        town.squareCursor = 0;
+        town.facility = TOWN_SQUARE;
+        town.officeState = town.officeMenuCursor = town.officeSlotCursor = town.officeRowCursor = town.officeRowScroll = 0;
+        StoryTest::TearDown();
+    }
+};
+
+// The party office's picker brings each unplaced member into the reserve,
+// the strongest first, so the cursor goes back up the roster: on a roster
+// whose last row holds one card, from that card to the card above it and
+// across (up, then right), and past empty cards of members never joined.
+TEST_F(NaturalDriver, ThePickerReachesEveryCardOfAnyRoster) {
+    struct Case {
+        std::vector<int> joined;  // the first stays in the front row; the others by strength, the last first
+    };
+    const std::vector<Case> cases = {
+        {{1, 2, 3}}, {{1, 2, 3, 4, 5}}, {{1, 2, 3, 4, 5, 6, 7}}, {{1, 2, 3, 4, 5, 6}}, {{1, 2, 4, 5, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "roster of " << c.joined.size() << ", last member " << c.joined.back());
+        NewGame();
+        PastTheFirstVisits();
+        // The town object lives on between the cases: its square and office
+        // as a new visit finds them.
+        CTown& town = *game->town;
+        town.squareState = SQUARE_CHOOSE;
+        town.squareCursor = 0;
+        town.officeState = town.officeMenuCursor = town.officeSlotCursor = town.officeRowCursor = town.officeRowScroll = 0;
+        CParty& party = *game->party;
+        for (int n = 1; n < PREVIEW_RECORD; ++n) party.joined[n] = 0;
+        for (int& slot : party.formation) slot = 0;
+        party.formation[0] = c.joined[0];
+        for (std::size_t i = 0; i < c.joined.size(); ++i) {
+            const int n = c.joined[i];
+            party.joined[n] = 1;
+            CCharacter& ch = *party.characters[n];
+            ch.level = 1 + 20 * static_cast<int>(i);
+            ch.RecomputeStats(1);
+        }
+        party.BuildRosterList();
+        road::Player p(*game);
+        road::NaturalPlayer np(*game, p);
+        ASSERT_TRUE(np.FillReserve()) << p.Where();
+        // All placed (the strongest first: those of the highest levels, the
+        // later cards, so the cursor went back up the roster).
+        std::set<int> placed(party.formation + 4, party.formation + 12), wanted(c.joined.begin() + 1, c.joined.end());
+        placed.erase(0);
+        EXPECT_EQ(placed, wanted);
+    }
+}
+
+// The picker's steps on a roster of five cards: to the row first, along it
+// last, and across to the column whose card below is there.
+TEST_F(NaturalDriver, ThePickersStepsGoByRowThenColumn) {
+    const auto open = [](int i) { return i >= 0 && i < 5; };
+    struct Step {
+        int at, want;
+        unsigned key;
+    };
+    for (const Step& s : {Step{4, 3, road::K_UP}, Step{2, 3, road::K_RIGHT}, Step{3, 4, road::K_RIGHT},
+                          Step{2, 4, road::K_DOWN}, Step{0, 4, road::K_DOWN}, Step{1, 0, road::K_RIGHT},
+                          Step{4, 4, 0u}, Step{4, 5, 0u}})
+        EXPECT_EQ(road::PickerKey(s.at, s.want, open), s.key) << s.at << " to " << s.want;
+}
+
+// Fights of a floor as the ground learns them: where, the foes' highest
+// level, the front row's lowest and whether it was lost.
+struct Fight {
+    Cell spot;
+    int top;
+    int front;
+    bool lost;
+};
+
+void Fought(FoeGround& g, const std::vector<Fight>& fights) {
+    for (const Fight& f : fights) g.FightEnded(f.spot, f.top, f.front, f.lost);
+}
+
+int ShunnedCells(const FoeGround& g) {
+    int n = 0;
+    for (int x = 0; x < DUNGEON_GRID_SIZE; ++x)
+        for (int y = 0; y < DUNGEON_GRID_SIZE; ++y) n += g.Shunned(Cell{x, y});
+    return n;
+}
+
+// Floor 1's fights show levels 1-2 and its rarer foes 2-5: a party of level
+// 1-2 beaten by them has met the floor's own, and shuns nothing; a floor of
+// level 30-40 whose reaches hold foes of 110-124 marks those far above, and
+// once they beat the party shuns their ground, not the floor's own.
+TEST_F(NaturalDriver, FoesFarAboveAFloorAreJudgedOnItsLowestLevelsToo) {
+    FoeGround first;
+    std::vector<Fight> fights;
+    for (int i = 0; i < 12; ++i) fights.push_back({Cell{40 + i, 40}, 1 + i % 2, 1, false});
+    Fought(first, fights);
+    EXPECT_EQ(first.Level(), 1);
+    for (int top : {2, 3, 5}) EXPECT_FALSE(first.FarAbove(top)) << top;
+    Fought(first, {{Cell{60, 60}, 5, 1, true}, {Cell{61, 60}, 4, 2, true}, {Cell{62, 60}, 5, 2, true}});
+    EXPECT_FALSE(first.beaten());
+    EXPECT_EQ(ShunnedCells(first), 0);
+
+    FoeGround tenth;
+    fights.clear();
+    for (int i = 0; i < 12; ++i) fights.push_back({Cell{20 + i, 20}, 30 + i, 35, false});
+    Fought(tenth, fights);
+    EXPECT_TRUE(tenth.FarAbove(110));
+    EXPECT_FALSE(tenth.FarAbove(45));
+    Fought(tenth, {{Cell{100, 100}, 118, 40, true}});
+    EXPECT_TRUE(tenth.beaten());
+    EXPECT_TRUE(tenth.Shunned(Cell{100, 100}));
+    EXPECT_TRUE(tenth.Shunned(Cell{95, 105}));
+    EXPECT_FALSE(tenth.Shunned(Cell{25, 20}));
+    EXPECT_FALSE(tenth.Shunned(Cell{80, 80}));
+}
+
+// A fight whose foes showed no level (a cell whose encounters draw no enemy)
+// does not count toward the floor's level: many of them leave it where the
+// fights with foes put it.
+TEST_F(NaturalDriver, FightsWithoutFoesLeaveTheFloorsLevel) {
+    FoeGround g;
+    std::vector<Fight> fights;
+    for (int i = 0; i < 8; ++i) fights.push_back({Cell{40, 40 + i}, 14 + i % 4, 21, false});
+    for (int i = 0; i < 40; ++i) fights.push_back({Cell{87, 32 + i % 2}, 0, 21, false});
+    Fought(g, fights);
+    EXPECT_EQ(g.fights(), 8u);
+    EXPECT_EQ(g.Level(), 15);
+    EXPECT_FALSE(g.FarAbove(17));
+}
+
+// Once beaten, every fight after the first few far above and a quarter above
+// the party (each shunning all the ground round it) still leaves the ground
+// where the floor's own foes were met; and the distance fields are computed
+// again only when a fight adds a spot they rest on.
+TEST_F(NaturalDriver, ShunnedGroundNeverCoversTheFloor) {
+    FoeGround g;
+    std::vector<Fight> fights;
+    // The floor's own, a third of the fights (so the floor's level stays).
+    for (int i = 0; i < 150; ++i) fights.push_back({Cell{38 + i % 5, 40}, 10, 8, false});
+    for (int x = 4; x < DUNGEON_GRID_SIZE; x += 24)
+        for (int y = 4; y < DUNGEON_GRID_SIZE; y += 24) fights.push_back({Cell{x, y}, 40, 8, true});
+    Fought(g, fights);
+    ASSERT_TRUE(g.beaten());
+    EXPECT_GT(ShunnedCells(g), DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE / 2);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(g.Shunned(Cell{38 + i, 40})) << "the floor's own ground at " << 38 + i;
+
+    const int computed = g.fieldsComputed();
+    for (int i = 0; i < 30; ++i) Fought(g, {{Cell{38, 40}, 10, 8, false}, {Cell{4, 4}, 40, 8, true}});
+    EXPECT_EQ(g.fieldsComputed(), computed) << "fights on spots already known computed the fields again";
+    Fought(g, {{Cell{39, 41}, 10, 8, false}});
+    EXPECT_EQ(g.fieldsComputed(), computed + 1);
+}
+
+// A trip for random fights that can fight nowhere (floor 1 shunned whole)
+// meets none and says why.
+TEST_F(NaturalDriver, ATripThatMeetsNoFightSaysWhy) {
+    NewGame();
+    PastTheFirstVisits();
+    road::Player p(*game);
+    road::NaturalPlayer np(*game, p);
+    for (int x = 0; x < DUNGEON_GRID_SIZE; x += road::Player::kShunRadius)
+        for (int y = 0; y < DUNGEON_GRID_SIZE; y += road::Player::kShunRadius) p.Shun(1, Cell{x, y});
+    EXPECT_EQ(np.Grind(1, 5), 0);
+    EXPECT_EQ(np.lastFights(), 0);
+    EXPECT_NE(np.lastWhy().find("shunned"), std::string::npos) << np.lastWhy();
+    std::printf("%s\n", np.lastWhy().c_str());
+}
+
+}  // namespace
+}  // namespace natural_driver
