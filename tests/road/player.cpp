@@ -177,6 +177,8 @@ void Player::Watch() {
             escapesTried_ = 0;
             escapePresses_ = 0;
             escapeRefused_ = false;
+            swapPresses_ = 0;
+            swapRefused_ = false;
             enemyHpSeen_.clear();
             supportCast_.clear();
             fightFloor_ = FloorKey();

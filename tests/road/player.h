@@ -395,9 +395,14 @@ private:
     int ChooseCommand(int slot);
     // Whether a reserve member is to step into an empty front-row slot now
     // (plan -3): the slots in swapFront_ and swapReserve_.
+    // A reserve member the menu shows weighed down is passed by; a swap the
+    // menu refused (decide pressed on its second slot and the menu still
+    // there) is given up for the rest of the battle.
     bool SwapIn();
     int swapFront_ = -1;
     int swapReserve_ = -1;
+    int swapPresses_ = 0;
+    bool swapRefused_ = false;
     unsigned CommandKey();
 
     // The last event met finished and took the party to the town.

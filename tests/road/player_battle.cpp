@@ -200,12 +200,14 @@ bool Player::SwapIn() {
     // filled from the reserve: its living member of the most life.
     const CBattle& b = *g_.battle;
     swapFront_ = swapReserve_ = -1;
-    if (b.kind == BATTLE_KIND_RANDOM) return false;
+    swapPresses_ = 0;
+    if (b.kind == BATTLE_KIND_RANDOM || swapRefused_) return false;
     for (int s = 0; s < 4 && swapFront_ < 0; ++s)
         if (b.At(s) == nullptr) swapFront_ = s;
     int64_t most = 0;
     for (int s = 4; s < 12 && swapFront_ >= 0; ++s)
-        if (const CUnit* u = b.At(s); u != nullptr && u->hp > 0 && u->stats[STAT_MAX_HP] > most) {
+        if (const CUnit* u = b.At(s); u != nullptr && u->hp > 0 && u->stateValues[STATE_HEAVY].value < 1 &&
+                                      u->stats[STAT_MAX_HP] > most) {
             most = u->stats[STAT_MAX_HP];
             swapReserve_ = s;
         }
@@ -380,7 +382,16 @@ unsigned Player::CommandKey() {
             const int at = first ? b.listCursor : b.targetCursor;
             const int want = first ? swapFront_ : swapReserve_;
             if (plan_ != -3 || want < 0) return K_X;
-            return at / 4 != want / 4 ? K_UP : at != want ? K_RIGHT : K_Z;
+            if (at / 4 != want / 4) return K_UP;
+            if (at != want) return K_RIGHT;
+            if (!first && ++swapPresses_ > 2) {
+                // Decide twice on the second slot left the menu where it
+                // was: the game refused the swap; back to the command menu.
+                swapRefused_ = true;
+                plan_ = -100;
+                return K_X;
+            }
+            return K_Z;
         }
         case MS::MENU_SWAP_RUNNING: return 0;
         default: return K_X;
