@@ -877,9 +877,12 @@ void DrawPrincess(Ctx& k, float& hy, float& hr) {
     const Rgb robe = yaksha ? Hsl(352, 0.65f, 0.38f) : Lighten(k.pal.body, -0.05f);
     const Rgb under = Hsl(40, 0.2f, 0.9f), hair = Hsl(250, 0.25f, 0.08f);
     const Rgb skin = Hsl(30, 0.15f, 0.9f);
-    // The hair spread behind her down to the knees.
-    Shape(k.L, {k.cx - hr * 1.1f, hy - hr * 0.8f, k.cx + hr * 1.1f, hy - hr * 0.8f, k.cx + hr * 2.6f, shY + H * 0.36f,
-                k.cx + hr * 1.2f, shY + H * 0.42f, k.cx - hr * 1.2f, shY + H * 0.42f, k.cx - hr * 2.6f, shY + H * 0.36f},
+    // The hair spread behind her down to the knees, or falling straight to
+    // her waist; her robe trailing wide or narrow (her own, by her name).
+    const float spread = (k.trait >> 3) & 1u ? 2.6f : 1.5f, fall = (k.trait >> 3) & 1u ? 0.42f : 0.2f;
+    const float hemW = (k.trait >> 4) & 1u ? 2.4f : 1.6f;
+    Shape(k.L, {k.cx - hr * 1.1f, hy - hr * 0.8f, k.cx + hr * 1.1f, hy - hr * 0.8f, k.cx + hr * spread, shY + H * (fall - 0.06f),
+                k.cx + hr * 1.2f, shY + H * fall, k.cx - hr * 1.2f, shY + H * fall, k.cx - hr * spread, shY + H * (fall - 0.06f)},
           hair);
     // A dancer of blades holds a curved blade out in each hand; the others
     // a glaive behind the right sleeve.
@@ -900,7 +903,7 @@ void DrawPrincess(Ctx& k, float& hy, float& hr) {
     }
     // The robe: the pale under-robe showing at the front, the red robe over
     // it, the wide sleeves, the gold sash.
-    Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * 2.4f, k.base, k.cx - sw * 2.4f, k.base}, robe);
+    Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * hemW, k.base, k.cx - sw * hemW, k.base}, robe);
     Shape(k.L, {k.cx - sw * 0.2f, shY, k.cx + sw * 0.2f, shY, k.cx + sw * 0.55f, k.base, k.cx - sw * 0.55f, k.base}, under);
     for (int side = -1; side <= 1; side += 2)
         Shape(k.L, {k.cx + side * sw * 0.7f, shY, k.cx + side * sw * 2.1f, shY + H * 0.16f, k.cx + side * sw * 2.2f, shY + H * 0.34f,
@@ -952,19 +955,35 @@ void DrawManyArms(Ctx& k, float& hy, float& hr) {
 // it is (a hood for the casters of the dead and the forest).
 void DrawCaster(Ctx& k, float& hy, float& hr) {
     const float H = k.H, sw = H * 0.15f, shY = k.base - H * 0.7f;
-    Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * 1.5f, k.base, k.cx - sw * 1.5f, k.base}, k.pal.body);
+    // Each caster its own robe (straight or flaring wide), staff (planted
+    // or raised high) and head (a hood, a tall pointed hat, or a hood over
+    // a mantle on the shoulders).
+    const float hem = (k.trait >> 6) & 1u ? 2.3f : 1.5f;
+    const bool raised = (k.trait >> 5) & 1u;
+    const int head = int((k.trait >> 3) % 3);
+    Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * hem, k.base, k.cx - sw * hem, k.base}, k.pal.body);
     k.L.Line(k.cx - sw * 0.9f, shY + H * 0.3f, k.cx + sw * 0.9f, shY + H * 0.3f, sw * 0.15f, k.pal.horn, 1);  // the belt
-    const float sx = k.cx + sw * 1.6f;
-    Limb(k.L, k.cx + sw * 0.8f, shY + H * 0.04f, sx, shY + H * 0.2f, sw * 0.22f, sw * 0.2f, Lighten(k.pal.body, -0.1f));
+    const float sx = k.cx + sw * (raised ? 1.9f : 1.6f), handY = raised ? shY - H * 0.12f : shY + H * 0.2f;
+    Limb(k.L, k.cx + sw * 0.8f, shY + H * 0.04f, sx, handY, sw * 0.22f, sw * 0.2f, Lighten(k.pal.body, -0.1f));
     Limb(k.L, k.cx - sw * 0.8f, shY + H * 0.04f, k.cx - sw * 1.4f, shY + H * 0.28f, sw * 0.22f, sw * 0.2f, Lighten(k.pal.body, -0.1f));
-    Limb(k.L, sx, k.base - H * 0.02f, sx + sw * 0.15f, shY - H * 0.2f, sw * 0.06f, sw * 0.05f, Hsl(28, 0.4f, 0.32f));
-    Ball(k.L, sx + sw * 0.15f, shY - H * 0.24f, sw * 0.24f, sw * 0.24f, k.pal.eye);
+    const float gemY = raised ? shY - H * 0.36f : shY - H * 0.24f;
+    Limb(k.L, sx, raised ? handY + H * 0.32f : k.base - H * 0.02f, sx + sw * 0.15f, gemY + H * 0.04f, sw * 0.06f, sw * 0.05f,
+         Hsl(28, 0.4f, 0.32f));
+    Ball(k.L, sx + sw * 0.15f, gemY, sw * 0.24f, sw * 0.24f, k.pal.eye);
     for (int i = 0; i < 3; ++i)  // the gem's glow
-        k.L.Ellipse(sx + sw * 0.15f, shY - H * 0.24f, sw * (0.4f + 0.15f * i), sw * (0.4f + 0.15f * i), k.pal.eye, 0.12f);
+        k.L.Ellipse(sx + sw * 0.15f, gemY, sw * (0.4f + 0.15f * i), sw * (0.4f + 0.15f * i), k.pal.eye, 0.12f);
     hr = H * 0.085f;
     hy = shY - hr * 0.9f;
+    if (head == 2)  // the mantle over the shoulders
+        Shape(k.L, {k.cx - hr * 1.2f, hy + hr * 0.6f, k.cx + hr * 1.2f, hy + hr * 0.6f, k.cx + sw * 1.5f, shY + H * 0.16f,
+                    k.cx - sw * 1.5f, shY + H * 0.16f},
+              Lighten(k.pal.accent, -0.2f));
     Ball(k.L, k.cx, hy - hr * 0.1f, hr * 1.35f, hr * 1.45f, Lighten(k.pal.body, 0.08f));  // the hood
     k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.8f, hr * 0.9f, Rgb{0.05f, 0.03f, 0.06f}, 0.95f);
+    if (head == 1) {  // a tall pointed hat and its brim
+        Shape(k.L, {k.cx - hr * 1.0f, hy - hr * 0.9f, k.cx + hr * 1.0f, hy - hr * 0.9f, k.cx + hr * 0.5f, hy - hr * 3.6f}, k.pal.accent);
+        k.L.Ellipse(k.cx, hy - hr * 0.9f, hr * 2.0f, hr * 0.35f, Lighten(k.pal.accent, -0.15f), 1);
+    }
     Eyes(k.L, k.cx, hy + hr * 0.05f, hr * 0.4f, hr * 0.15f, 2, k.pal.eye, 2);
 }
 
