@@ -16,6 +16,15 @@ const Rgb kTooth{0.96f, 0.94f, 0.88f};
 void DrawSlime(Ctx& k) {
     float H = k.H * float(k.rng.Range(0.6, 0.85)), W = k.H * float(k.rng.Range(0.45, 0.6));
     float peak = float(k.rng.Range(0.0, 0.35));
+    // Each its own body: a dome, a tall drop drawn up to a point, or a wide
+    // heap; and arms of slime reaching out or none.
+    const int body = int((k.trait >> 3) % 3);
+    if (body == 1) peak = 0.9f, W *= 0.8f;
+    if (body == 2) H *= 0.7f, W *= 1.3f, peak = 0;
+    if ((k.trait >> 5) & 1u)
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx + side * W * 0.6f, k.base - H * 0.35f, k.cx + side * W * 1.45f, k.base - H * 0.75f, W * 0.16f, W * 0.07f,
+                 k.pal.body, 0.95f);
     std::vector<float> p;
     for (int i = 0; i <= 48; ++i) {
         float t = float(i) / 48, a = kPi * t;
@@ -110,13 +119,15 @@ void DrawBeast(Ctx& k) {
 void DrawBird(Ctx& k, bool feathered) {
     float H = k.H;
     bool membrane = (k.has(GHOST) || k.has(ONI) || k.pal.dark || k.rng.Unit() < 0.3) && !feathered;
-    float span = H * float(k.rng.Range(0.42, 0.5));
+    float span = H * float(k.rng.Range(0.42, 0.5)) * (k.marked(MARK_CHICK) ? 0.55f : 1.f);  // a chick's little wings
     float sy = k.base - H * 0.55f;
     float lift = float(k.rng.Range(-0.1, 0.25));
-    // Each bird its own wings: spread level, raised high, or swept down and wide.
-    const int pose = int((k.trait >> 3) % 3);
+    // Each bird its own wings: spread level, raised high, swept down and
+    // wide, or folded at its sides.
+    const int pose = int((k.trait >> 3) % 4);
     if (pose == 1) lift = 0.7f, span *= 0.9f;
     if (pose == 2) lift = -0.35f, span *= 1.25f;
+    if (pose == 3) lift = -0.8f, span *= 0.7f;  // folded down at its sides
     for (int side = -1; side <= 1; side += 2)
         Wing(k.L, k.cx + side * H * 0.08f, sy, span, float(side), membrane ? Lighten(k.pal.body, -0.15f) : k.pal.accent,
              membrane, lift);
@@ -137,7 +148,8 @@ void DrawBird(Ctx& k, bool feathered) {
         for (int i = -2; i <= 2; ++i)
             Limb(k.L, k.cx, k.base - H * 0.3f, k.cx + i * H * 0.06f, k.base - H * 0.02f, H * 0.04f, H * 0.025f,
                  Lighten(k.pal.accent, -0.15f));
-    Ball(k.L, k.cx, k.base - H * 0.4f, H * 0.13f, H * 0.2f, k.pal.body);
+    const float plump = k.marked(MARK_CHICK) ? 1.6f : 1.f;  // a chick round as a ball
+    Ball(k.L, k.cx, k.base - H * 0.4f, H * 0.13f * plump, H * 0.2f, k.pal.body);
     Ball(k.L, k.cx, k.base - H * 0.35f, H * 0.08f, H * 0.13f, k.pal.belly);
     float hr = H * 0.1f, hy = k.base - H * 0.68f;
     Ball(k.L, k.cx, hy, hr, hr, k.pal.body);
@@ -156,7 +168,7 @@ void DrawBird(Ctx& k, bool feathered) {
                     hy + hr * 0.25f + beak},
               Hsl(40, 0.8f, 0.55f));
         Eyes(k.L, k.cx, hy - hr * 0.2f, hr * 1.05f, hr * 0.22f, 2, k.pal.eye, 1);
-        if (k.rng.Unit() < 0.6)  // crest
+        if ((k.rng.Unit() < 0.6) != ((k.trait >> 8) & 1u))  // crest
             for (int i = -1; i <= 1; ++i)
                 Limb(k.L, k.cx, hy - hr * 0.8f, k.cx + i * hr * 0.5f, hy - hr * 1.9f, hr * 0.15f, hr * 0.04f, k.pal.accent);
     }
@@ -208,11 +220,12 @@ void DrawInsect(Ctx& k, bool flying, int kind = 0) {
             k.L.Ellipse(k.cx + side * H * 0.22f, ty - H * 0.12f, H * 0.22f, H * 0.1f, Lighten(k.pal.accent, 0.4f), 0.45f);
             k.L.Ellipse(k.cx + side * H * 0.2f, ty + H * 0.02f, H * 0.16f, H * 0.07f, Lighten(k.pal.accent, 0.4f), 0.4f);
         }
-    // Six legs, two joints each.
+    // Six legs, two joints each, spread wide or tucked in (its own).
+    const float reach = (k.trait >> 5) & 1u ? 0.55f : 1.f;
     for (int side = -1; side <= 1; side += 2)
         for (int i = 0; i < 3; ++i) {
             float sx = k.cx + side * H * 0.08f, sy = ty + (i - 1) * H * 0.07f;
-            float kx = sx + side * H * (0.2f + 0.03f * i), ky = sy - H * (0.1f - 0.05f * i);
+            float kx = sx + side * H * (0.2f + 0.03f * i) * reach, ky = sy - H * (0.1f - 0.05f * i);
             float fx = kx + side * H * 0.08f, fy = k.base - H * (0.02f + 0.04f * (2 - i)) + (i == 0 ? -H * 0.1f : 0);
             Limb(k.L, sx, sy, kx, ky, H * 0.025f, H * 0.02f, Lighten(k.pal.body, -0.25f));
             Limb(k.L, kx, ky, fx, fy, H * 0.02f, H * 0.008f, Lighten(k.pal.body, -0.25f));
@@ -241,10 +254,11 @@ void DrawInsect(Ctx& k, bool flying, int kind = 0) {
     float hy = ty - H * 0.15f, hr = H * 0.09f;
     if (beetle) Limb(k.L, k.cx, hy - hr * 0.3f, k.cx + hr * 0.2f, hy - hr * 2.2f, hr * 0.3f, hr * 0.06f, k.pal.horn);
     Ball(k.L, k.cx, hy, hr * 1.15f, hr, k.pal.body);
+    const float feel = (k.trait >> 6) & 1u ? 2.2f : 1.f;  // long sweeping feelers or short ones
     for (int side = -1; side <= 1; side += 2) {  // antennae and mandibles
         float ax = k.cx + side * hr * 0.4f;
-        Limb(k.L, ax, hy - hr * 0.6f, ax + side * hr * 1.2f, hy - hr * 2.4f, hr * 0.08f, hr * 0.05f, Lighten(k.pal.body, -0.3f));
-        k.L.Ellipse(ax + side * hr * 1.2f, hy - hr * 2.4f, hr * 0.15f, hr * 0.15f, k.pal.accent, 1);
+        Limb(k.L, ax, hy - hr * 0.6f, ax + side * hr * 1.2f * feel, hy - hr * 2.4f, hr * 0.08f, hr * 0.05f, Lighten(k.pal.body, -0.3f));
+        k.L.Ellipse(ax + side * hr * 1.2f * feel, hy - hr * 2.4f, hr * 0.15f, hr * 0.15f, k.pal.accent, 1);
         Limb(k.L, k.cx + side * hr * 0.45f, hy + hr * 0.6f, k.cx + side * hr * 0.1f, hy + hr * 1.3f, hr * 0.16f, hr * 0.04f,
              Lighten(k.pal.horn, -0.1f));
     }
@@ -421,9 +435,14 @@ void DrawWraith(Ctx& k) {
     }
     Canvas ghost(k.L.W(), k.L.H());
     Shape(ghost, p, k.pal.body, 1);
+    // Each its own: a round hood or one drawn up to a point, arms drifting
+    // out low or raised high over it.
+    const bool pointed = (k.trait >> 3) & 1u, armsUp = (k.trait >> 4) & 1u;
+    if (pointed)
+        Shape(ghost, {k.cx - W * 0.85f, top + W * 0.6f, k.cx + W * 0.85f, top + W * 0.6f, k.cx + W * 0.3f, top - W * 1.3f}, k.pal.body, 1);
     for (int side = -1; side <= 1; side += 2)  // arms drifting out
-        Limb(ghost, k.cx + side * W * 0.8f, top + W * 1.5f, k.cx + side * W * 1.8f, top + W * 2.3f, W * 0.22f, W * 0.08f,
-             k.pal.body);
+        Limb(ghost, k.cx + side * W * 0.8f, top + W * 1.5f, k.cx + side * W * (armsUp ? 1.6f : 1.8f), top + W * (armsUp ? 0.1f : 2.3f),
+             W * 0.22f, W * 0.08f, k.pal.body);
     for (int y = 0; y < ghost.H(); ++y)  // fading toward the tail
         for (int x = 0; x < ghost.W(); ++x) {
             float* q = ghost.At(x, y);
@@ -516,6 +535,11 @@ void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
     for (int side = -1; side <= 1; side += 2)  // legs
         Limb(k.L, k.cx + side * sw * 0.45f, hipY, k.cx + side * sw * 0.6f, k.base - H * 0.02f, sw * 0.28f, sw * 0.22f,
              Lighten(cloth, -0.3f));
+    // A fighter of its own gear wears a cape falling from its shoulders.
+    if (!brute && ((k.trait >> 6) & 1u) && !k.marked(MARK_BONES))
+        Shape(k.L, {k.cx - sw * 0.9f, shY - H * 0.02f, k.cx + sw * 0.9f, shY - H * 0.02f, k.cx + sw * 2.1f, k.base - H * 0.04f,
+                    k.cx - sw * 2.1f, k.base - H * 0.04f},
+              Lighten(k.pal.accent, -0.3f));
     bool robe = !brute && k.rng.Unit() < 0.5;
     if (robe)
         Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * 1.3f, k.base, k.cx - sw * 1.3f, k.base}, cloth);
@@ -640,6 +664,33 @@ void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
     }
     if (k.tier >= 2)  // shoulder guards
         for (int side = -1; side <= 1; side += 2) Ball(k.L, k.cx + side * sw * 0.95f, shY + H * 0.02f, sw * 0.35f, sw * 0.25f, k.pal.horn);
+    if (k.marked(MARK_BONES))  // bare ribs across the chest
+        for (int i = 0; i < 4; ++i) {
+            const float ry = shY + (hipY - shY) * (0.18f + 0.17f * i), half = sw * (0.85f - 0.1f * i);
+            k.L.Line(k.cx - half, ry, k.cx + half, ry, std::max(1.0f, sw * 0.1f), Rgb{0.92f, 0.9f, 0.84f}, 1);
+            k.L.Line(k.cx - half, ry + sw * 0.1f, k.cx + half, ry + sw * 0.1f, std::max(1.0f, sw * 0.05f), kInk, 0.8f);
+        }
+    if (k.marked(MARK_STRINGS)) {  // a puppet hangs by strings from its cross of wood
+        const float cy = hy - hr * 3.2f;
+        k.L.Line(k.cx - sw * 1.8f, cy, k.cx + sw * 1.8f, cy, std::max(1.0f, sw * 0.16f), Hsl(30, 0.45f, 0.35f), 1);
+        k.L.Line(k.cx, cy - sw * 0.5f, k.cx, cy + sw * 0.5f, std::max(1.0f, sw * 0.16f), Hsl(30, 0.45f, 0.35f), 1);
+        for (int side = -1; side <= 1; side += 2) {
+            k.L.Line(k.cx + side * sw * 1.7f, cy, k.cx + side * sw * 1.5f, hipY - H * 0.02f, std::max(1.0f, sw * 0.04f),
+                     Rgb{0.9f, 0.88f, 0.8f}, 0.9f);
+            k.L.Line(k.cx + side * sw * 0.9f, cy, k.cx + side * hr * 0.6f, hy - hr * 0.6f, std::max(1.0f, sw * 0.04f),
+                     Rgb{0.9f, 0.88f, 0.8f}, 0.9f);
+        }
+    }
+    if (!brute && ((k.trait >> 5) & 1u) && forcedWeapon != 5) {  // a round shield on the left arm
+        const float bx = k.cx - sw * 1.6f, by = hipY - H * 0.08f, r = sw * 0.95f;
+        Ball(k.L, bx, by, r, r, Lighten(k.pal.accent, -0.1f));
+        k.L.Ellipse(bx, by, r * 0.3f, r * 0.3f, k.pal.horn, 1);
+        for (int i = 0; i < 24; ++i) {
+            const float a0 = i * 2 * kPi / 24, a1 = (i + 1) * 2 * kPi / 24;
+            k.L.Line(bx + std::cos(a0) * r * 0.9f, by + std::sin(a0) * r * 0.9f, bx + std::cos(a1) * r * 0.9f, by + std::sin(a1) * r * 0.9f,
+                     std::max(1.0f, r * 0.08f), k.pal.horn, 1);
+        }
+    }
 }
 
 namespace {
@@ -669,11 +720,17 @@ void DrawGolem(Ctx& k) {
             Limb(k.L, k.cx, (shY + hipY) / 2, k.cx + std::cos(a) * sw * 0.32f, (shY + hipY) / 2 + std::sin(a) * sw * 0.32f,
                  sw * 0.06f, sw * 0.06f, Lighten(k.pal.horn, -0.1f));
         }
-    for (int side = -1; side <= 1; side += 2) {  // arms hanging to big fists
+    // Each its own stance: arms hanging to big fists, fists raised over its
+    // shoulders, or great boulder shoulders with arms down to the ground.
+    const int stance = int((k.trait >> 3) % 3);
+    for (int side = -1; side <= 1; side += 2) {
         float ax = k.cx + side * sw * 1.15f;
-        Ball(k.L, ax, shY + H * 0.03f, sw * 0.38f, sw * 0.32f, Lighten(mat, 0.05f));
-        Limb(k.L, ax, shY + H * 0.05f, ax + side * sw * 0.15f, hipY, sw * 0.22f, sw * 0.25f, Lighten(mat, -0.1f));
-        Ball(k.L, ax + side * sw * 0.15f, hipY + H * 0.03f, sw * 0.32f, sw * 0.3f, Lighten(mat, -0.05f));
+        const float fx = ax + side * sw * (stance == 1 ? 0.5f : 0.15f);
+        const float fy = stance == 1 ? shY - H * 0.2f : stance == 2 ? k.base - H * 0.08f : hipY + H * 0.03f;
+        const float shoulder = stance == 2 ? 1.6f : 1.f;
+        Ball(k.L, ax, shY + H * 0.03f, sw * 0.38f * shoulder, sw * 0.32f * shoulder, Lighten(mat, 0.05f));
+        Limb(k.L, ax, shY + H * 0.05f, fx, fy - H * 0.03f, sw * 0.22f, sw * 0.25f, Lighten(mat, -0.1f));
+        Ball(k.L, fx, fy, sw * 0.32f, sw * 0.3f, Lighten(mat, -0.05f));
         // Rivets or cracks.
         if (stone) k.L.Line(ax - sw * 0.1f, shY, ax + sw * 0.05f, shY + sw * 0.3f, sw * 0.03f, Lighten(mat, -0.5f), 0.8f);
         else k.L.Ellipse(ax, shY + sw * 0.05f, sw * 0.05f, sw * 0.05f, Lighten(mat, 0.4f), 1);
@@ -782,6 +839,7 @@ void DrawAngel(Ctx& k) {
     // says so).
     int held = k.rng.Int(3);
     held = int((uint32_t(held) + (k.trait >> 3)) % 3);  // the name's own of the three
+    if (k.marked(MARK_HELM)) held = 0;                   // a valkyrie's spear
     if (k.marked(MARK_SCALES)) held = 3;
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, k.cx + side * sw * 0.6f, k.base - H * 0.64f, k.cx + side * sw * 1.2f, k.base - H * 0.42f, sw * 0.18f,
@@ -821,6 +879,14 @@ void DrawAngel(Ctx& k) {
         Ball(k.L, k.cx, hy - hr * 0.4f, hr * 1.1f, hr * 0.7f, statue ? robe : Hsl(45, 0.6f, 0.65f));
         Eyes(k.L, k.cx, hy + hr * 0.1f, hr * 0.8f, hr * 0.14f, 2, k.pal.eye, 0);
     }
+    if (((k.trait >> 7) & 1u) || k.marked(MARK_HELM)) {  // a winged helm in place of a halo
+        Ball(k.L, k.cx, hy - hr * 0.45f, hr * 1.1f, hr * 0.75f, Rgb{0.78f, 0.8f, 0.86f});
+        for (int side = -1; side <= 1; side += 2)
+            Shape(k.L, {k.cx + side * hr * 0.8f, hy - hr * 0.5f, k.cx + side * hr * 2.2f, hy - hr * 1.9f, k.cx + side * hr * 1.9f,
+                        hy - hr * 0.9f, k.cx + side * hr * 1.0f, hy - hr * 0.1f},
+                  Rgb{0.94f, 0.94f, 0.96f});
+        return;
+    }
     for (int i = 0; i < 48; ++i) {  // halo
         float a0 = i * 2 * kPi / 48, a1 = (i + 1) * 2 * kPi / 48;
         k.L.Line(k.cx + std::cos(a0) * hr * 1.3f, hy - hr * 1.6f + std::sin(a0) * hr * 0.35f, k.cx + std::cos(a1) * hr * 1.3f,
@@ -839,6 +905,10 @@ void DrawMushroom(Ctx& k) {
     Rgb stalk = Mix(Hsl(40, 0.3f, 0.8f), k.pal.belly, 0.3f);
     float capY = k.base - H * 0.62f;
     Shape(k.L, {k.cx - stalkW, k.base, k.cx + stalkW, k.base, k.cx + stalkW * 0.7f, capY, k.cx - stalkW * 0.7f, capY}, stalk);
+    if (k.marked(MARK_FLEE))  // legs out in a running stride, the stalk lifted on them
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx + side * stalkW * 0.4f, k.base - H * 0.1f, k.cx + side * stalkW * 2.2f, k.base, stalkW * 0.3f,
+                 stalkW * 0.2f, Lighten(stalk, -0.1f));
     const float armTo = (k.trait >> 5) & 1u ? -H * 0.5f : -H * 0.2f;  // stubby arms down or waving up
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, k.cx + side * stalkW * 0.8f, k.base - H * 0.32f, k.cx + side * stalkW * 2.0f, k.base + armTo,
@@ -920,10 +990,16 @@ void DrawCrystal(Ctx& k) {
 void DrawOrb(Ctx& k) {
     float H = k.H;
     float r = H * float(k.rng.Range(0.25, 0.32)), cy = k.base - H * 0.5f;
-    for (int i = 0; i < 6; ++i) {  // trailing tendrils
-        float a = kPi * (0.15f + 0.7f * i / 5.f);
+    // Each its own: tendrils trailing below, bat wings, or spines all round.
+    const int kind = int((k.trait >> 3) % 3);
+    if (kind == 1)
+        for (int side = -1; side <= 1; side += 2)
+            Wing(k.L, k.cx + side * r * 0.6f, cy - r * 0.2f, r * 1.3f, float(side), Lighten(k.pal.body, -0.2f), true, 0.3f);
+    const int spines = kind == 2 ? 12 : 6;
+    for (int i = 0; i < spines; ++i) {  // trailing tendrils, or spines
+        float a = kind == 2 ? 2 * kPi * i / 12.f : kPi * (0.15f + 0.7f * i / 5.f);
         Limb(k.L, k.cx + std::cos(a) * r * 0.8f, cy + std::sin(a) * r * 0.8f, k.cx + std::cos(a) * r * 1.5f,
-             cy + std::sin(a) * r * 1.7f, r * 0.12f, r * 0.03f, Lighten(k.pal.body, -0.2f));
+             cy + std::sin(a) * r * (kind == 2 ? 1.5f : 1.7f), r * 0.12f, r * 0.03f, Lighten(k.pal.body, -0.2f));
     }
     Ball(k.L, k.cx, cy, r, r, k.pal.body);
     Ball(k.L, k.cx, cy, r * 0.62f, r * 0.62f, Rgb{0.95f, 0.93f, 0.9f});
@@ -1044,7 +1120,13 @@ void DrawCreature(Ctx& k, Plan plan) {
     case HEAD: DrawHead(k, headY, headR); break;
     case FLOWER: DrawFlower(k); headY = k.base - k.H * 0.62f; headR = k.H * 0.16f; break;
     case MUSHROOM: DrawMushroom(k); headY = k.base - k.H * 0.8f; headR = k.H * 0.2f; break;
-    case TRUNK: DrawTreant(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.18f; break;
+    case TRUNK:
+        DrawTreant(k);
+        headY = k.base - k.H * 0.85f;
+        headR = k.H * 0.18f;
+        if (k.marked(MARK_HORNED))  // great horns of wood rising out of its crown
+            Horns(k.L, k.cx, headY, k.H * 0.14f, k.H * 0.42f, k.H * 0.045f, Lighten(k.pal.horn, -0.35f), 0);
+        break;
     case EYE: DrawOrb(k); headY = k.base - k.H * 0.72f; headR = k.H * 0.2f; break;
     case FISH: DrawFish(k); headY = k.base - k.H * 0.65f; headR = k.H * 0.12f; break;
     case OCTOPUS: DrawOctopus(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;

@@ -420,9 +420,11 @@ void DrawKite(Ctx& k, float& hy, float& hr) {
 void DrawBlock(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const float cy = k.base - H * 0.42f;
-    if (k.marked(MARK_ICE) || k.marked(MARK_IRON)) {  // a rough lump, facets catching the light
-        const bool ice = k.marked(MARK_ICE);
-        const Rgb stuff = ice ? Mix(Hsl(195, 0.55f, 0.78f), k.pal.body, 0.15f) : Mix(Rgb{0.35f, 0.36f, 0.42f}, k.pal.body, 0.2f);
+    if (!k.marked(MARK_CUBE)) {  // a rough lump of ice, iron or black glass, facets catching the light
+        const bool ice = k.marked(MARK_ICE), iron = k.marked(MARK_IRON);
+        const Rgb stuff = ice    ? Mix(Hsl(195, 0.55f, 0.78f), k.pal.body, 0.15f)
+                          : iron ? Mix(Rgb{0.35f, 0.36f, 0.42f}, k.pal.body, 0.2f)
+                                 : Mix(Hsl(265, 0.18f, 0.16f), k.pal.body, 0.2f);
         std::vector<float> p;
         const int n = 9;
         std::vector<float> radius(n);
@@ -445,7 +447,7 @@ void DrawBlock(Ctx& k, float& hy, float& hr) {
                 k.L.Line(x - H * 0.03f, y, x + H * 0.03f, y, H * 0.006f, Rgb{1, 1, 1}, 0.9f);
                 k.L.Line(x, y - H * 0.03f, x, y + H * 0.03f, H * 0.006f, Rgb{1, 1, 1}, 0.9f);
             }
-        else
+        else if (iron)
             for (int i = 0; i < 6; ++i)  // rivets
                 Ball(k.L, k.cx + (i % 3 - 1) * H * 0.18f, cy + (i / 3 - 0.5f) * H * 0.3f, H * 0.018f, H * 0.018f,
                      Lighten(stuff, 0.3f));
@@ -931,12 +933,12 @@ void DrawPrincess(Ctx& k, float& hy, float& hr) {
 }
 
 // A brute of many arms: pairs of arms fanning out and up behind the two it
-// fights with, each with a clenched fist (six for a thousand-armed one,
-// four otherwise).
+// fights with, each with a clenched fist (four for a four-armed one, six
+// otherwise: a thousand-armed one, an oni chief).
 void DrawManyArms(Ctx& k, float& hy, float& hr) {
     const float H = k.H, sw = H * 0.22f, shY = k.base - H * 0.7f;
     const Rgb skin = Mix(k.pal.body, Hsl(20, 0.4f, 0.5f), 0.3f);
-    const int pairs = k.marked(MARK_MANY) ? 2 : 1;
+    const int pairs = k.marked(MARK_FOUR_ARMS) ? 1 : 2;
     for (int i = 0; i < pairs; ++i)
         for (int side = -1; side <= 1; side += 2) {
             const float a = kPi * (0.15f + 0.22f * i), x0 = k.cx + side * sw * 0.8f, y0 = shY + H * (0.05f + 0.04f * i);
@@ -985,6 +987,23 @@ void DrawCaster(Ctx& k, float& hy, float& hr) {
         k.L.Ellipse(k.cx, hy - hr * 0.9f, hr * 2.0f, hr * 0.35f, Lighten(k.pal.accent, -0.15f), 1);
     }
     Eyes(k.L, k.cx, hy + hr * 0.05f, hr * 0.4f, hr * 0.15f, 2, k.pal.eye, 2);
+    if (k.marked(MARK_VINES))  // vines twining up from the ground about it, leaves along them
+        for (int side = -1; side <= 1; side += 2) {
+            float px = k.cx + side * sw * 1.6f, py = k.base;
+            for (int i = 1; i <= 12; ++i) {
+                const float t = i / 12.f, nx = k.cx + side * sw * (1.6f + 0.6f * std::sin(t * 3 * kPi)), ny = k.base - t * H * 0.85f;
+                Limb(k.L, px, py, nx, ny, sw * 0.1f, sw * 0.09f, Hsl(105, 0.45f, 0.3f));
+                if (i % 3 == 0) Ball(k.L, nx + side * sw * 0.25f, ny, sw * 0.22f, sw * 0.12f, Hsl(112, 0.55f, 0.42f));
+                px = nx, py = ny;
+            }
+        }
+    if ((k.trait >> 7) & 1u) {  // a great book held open in the free hand
+        const float bx = k.cx - sw * 1.5f, by = shY + H * 0.3f;
+        Shape(k.L, {bx - sw * 0.9f, by - sw * 0.55f, bx, by - sw * 0.35f, bx + sw * 0.9f, by - sw * 0.55f, bx + sw * 0.9f, by + sw * 0.5f,
+                    bx, by + sw * 0.7f, bx - sw * 0.9f, by + sw * 0.5f},
+              Hsl(35, 0.3f, 0.85f));
+        k.L.Line(bx, by - sw * 0.35f, bx, by + sw * 0.7f, std::max(1.0f, sw * 0.08f), Lighten(k.pal.accent, -0.3f), 1);
+    }
 }
 
 // A tangle of vines: tendrils winding up from a knot of roots, curling at

@@ -81,7 +81,7 @@ void Aura(Canvas& c, Rgb col, float strength) {
 // told apart from each other and from the person's own shadow: the heavens'
 // a pale gold figure under a ring of light, the abyss's a deep sea-blue one
 // with drowned cyan eyes; the person's own stays violet.
-void ShadowOfItsPlace(Canvas& c, unsigned marks) {
+void ShadowOfItsPlace(Canvas& c, uint64_t marks) {
     const bool heaven = (marks >> MARK_HEAVEN) & 1u, abyss = (marks >> MARK_ABYSS) & 1u;
     if (!heaven && !abyss) return;
     const Rgb lowTone = heaven ? Rgb{0.45f, 0.36f, 0.22f} : Rgb{0.04f, 0.16f, 0.3f};
@@ -412,7 +412,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     }
     // Colours the name gives: gold, silver or white, crimson, ice, blue,
     // soot or black; a serpent's head the colour of its element.
-    const unsigned marks = MarksOfName(name);
+    const uint64_t marks = MarksOfName(name);
     if (marks & (1u << MARK_GOLD)) pal.body = Hsl(45, 0.75f, 0.5f), pal.belly = Hsl(48, 0.8f, 0.68f);
     if (marks & (1u << MARK_SILVER)) pal.body = Rgb{0.74f, 0.76f, 0.82f}, pal.belly = Rgb{0.88f, 0.9f, 0.94f};
     if (marks & (1u << MARK_CRIMSON)) pal.body = Hsl(352, 0.7f, 0.42f), pal.belly = Hsl(358, 0.6f, 0.6f);

@@ -64,7 +64,7 @@ struct Ctx {
     unsigned races;
     int crest = CREST_NONE;  // a head's element
     int held = HELD_NONE;    // what the name says it carries
-    unsigned marks = 0;      // what else the name says of it (Mark)
+    uint64_t marks = 0;      // what else the name says of it (Mark)
     int element = -1;        // the element it is of (0 fire .. 4 mystic), -1 none
     uint32_t trait = 0;      // the figure's own traits, from its name (TraitOfName)
     bool marked(int bit) const { return (marks >> bit) & 1u; }
@@ -85,11 +85,14 @@ int HeldOfName(const std::string& name);
 // (arms), two heads, moss on it, fists it fights with, a bard's lute, a
 // deep blue, withered (a tree without leaves), the five elements, the
 // right one of a pair, a box shut (a little treasure box, no mimic),
-// the core of a crystal (its cut stone).
+// the core of a crystal (its cut stone), a chick or a fluff (little wings,
+// round), a valkyrie's winged helm, a puppet's strings, bones (ribs bare, no
+// cape), vines (twining up a caster), fleeing (legs running), a horned tree,
+// a cube (of the lumps, the one ruled square), four arms (no more).
 enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON, MARK_STONE, MARK_ICE, MARK_CRIMSON,
             MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_YAKSHA,
-            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_CLOSED, MARK_CORE, MARK_COUNT };
-unsigned MarksOfName(const std::string& name);
+            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_CLOSED, MARK_CORE, MARK_CHICK, MARK_HELM, MARK_STRINGS, MARK_BONES, MARK_VINES, MARK_FLEE, MARK_HORNED, MARK_CUBE, MARK_FOUR_ARMS, MARK_COUNT };
+uint64_t MarksOfName(const std::string& name);
 // A number a name fixes, from which kin of one figure take their own build,
 // facing, pose and parts (bits 0-2 the build and facing, the rest each
 // figure's own).
