@@ -305,8 +305,8 @@ const double kShapeBound = 0.025;
 // Two figures of different kinds no more alike than this (Likeness): a
 // wolf drawn for a cat or a leopard, a spider for a beetle and a centipede,
 // one oni with one club for three oni of different names came to 0.76 -
-// 0.98; the closest pairs of different figures now come to about 0.75.
-const double kFigureBound = 0.76;
+// 0.98; the closest pairs of different figures now come to about 0.74.
+const double kFigureBound = 0.75;
 
 // Every two enemies of different kinds no more alike in figure than the
 // bound, every pair beyond it named with its likeness. Kin, which may share

@@ -43,7 +43,7 @@ const NameWord kNameWords[] = {
     // weapon), an oni chief (of four arms), an oni of rock (a golem), the
     // guardian of the abyss (a great squid), the spirit of a spring (a
     // maiden), an inquisitor (a caster).
-    {"鉄壁", SHIELD_ONI}, {"獄卒", FIGHTER}, {"頭領", MANY_ARMS}, {"岩鬼", GOLEM}, {"深淵の守護者", OCTOPUS},
+    {"鉄壁", SHIELD_ONI}, {"吸血鬼", FIGHTER}, {"獄卒", FIGHTER}, {"頭領", MANY_ARMS}, {"岩鬼", GOLEM}, {"深淵の守護者", OCTOPUS},
     {"泉の精", PRINCESS}, {"審問官", CASTER},
     {"双子", TWINS}, {"双頭の魔霊", TWO_HEADED}, {"双頭の凶鬼", TWO_HEADED}, {"天魔の覇者", OVERLORD},
     {"夜叉姫", PRINCESS}, {"舞姫", PRINCESS}, {"女帝", PRINCESS}, {"千手", MANY_ARMS},
@@ -134,7 +134,7 @@ uint64_t MarksOfName(const std::string& name) {
         {"天秤", MARK_SCALES}, {"斧", MARK_AXE},   {"剣", MARK_BLADE},  {"刀", MARK_BLADE},
         {"あおき", MARK_BLUE}, {"青", MARK_BLUE}, {"双頭", MARK_TWO_HEADS}, {"岩人", MARK_STONE}, {"苔む", MARK_MOSS},
         {"拳", MARK_FISTS}, {"剛腕", MARK_FISTS}, {"吟遊", MARK_LUTE}, {"狂戦", MARK_AXE}, {"鋼", MARK_IRON},
-        {"枯", MARK_WITHERED}, {"五行", MARK_FIVE}, {"天輪", MARK_HEAVEN}, {"右翼", MARK_RIGHT}, {"小箱", MARK_CLOSED}, {"核心", MARK_CORE}, {"雛", MARK_CHICK}, {"綿毛", MARK_CHICK}, {"戦乙女", MARK_HELM}, {"繰り", MARK_STRINGS}, {"骨の", MARK_BONES}, {"蔓の術", MARK_VINES}, {"逃げ", MARK_FLEE}, {"角樹", MARK_HORNED}, {"立方体", MARK_CUBE}, {"四つ腕", MARK_FOUR_ARMS},
+        {"枯", MARK_WITHERED}, {"五行", MARK_FIVE}, {"天輪", MARK_HEAVEN}, {"右翼", MARK_RIGHT}, {"小箱", MARK_CLOSED}, {"核心", MARK_CORE}, {"雛", MARK_CHICK}, {"綿毛", MARK_CHICK}, {"戦乙女", MARK_HELM}, {"繰り", MARK_STRINGS}, {"骨の", MARK_BONES}, {"蔓の術", MARK_VINES}, {"逃げ", MARK_FLEE}, {"角樹", MARK_HORNED}, {"立方体", MARK_CUBE}, {"四つ腕", MARK_FOUR_ARMS}, {"鬣", MARK_MANE}, {"吸血", MARK_CAPE},
     };
     uint64_t marks = 0;
     for (const auto& [word, mark] : kMarkWords)

@@ -52,6 +52,10 @@ void DrawBeast(Ctx& k) {
     float H = k.H;
     float bw = H * float(k.rng.Range(0.32, 0.42)), bh = H * float(k.rng.Range(0.26, 0.33));
     float by = k.base - H * 0.34f;
+    // Each its own stance: standing, reared up on its haunches with its
+    // forepaws raised, or crouched low and broad.
+    const int stance = int((k.trait >> 3) % 3);
+    if (stance == 2) bw *= 1.25f, bh *= 0.8f, by = k.base - H * 0.26f;
     // Hind quarters behind, then tail.
     float tailSide = k.rng.Unit() < 0.5 ? -1.f : 1.f;
     Limb(k.L, k.cx + tailSide * bw * 0.8f, by, k.cx + tailSide * bw * 1.5f, by - bh * 1.2f, bh * 0.14f, bh * 0.05f,
@@ -66,8 +70,10 @@ void DrawBeast(Ctx& k) {
     // Front legs and paws.
     for (int side = -1; side <= 1; side += 2) {
         float lx = k.cx + side * bw * 0.42f;
-        Limb(k.L, lx, by + bh * 0.3f, lx + side * bw * 0.05f, k.base - bh * 0.08f, bh * 0.2f, bh * 0.15f, k.pal.body);
-        Ball(k.L, lx + side * bw * 0.05f, k.base - bh * 0.08f, bh * 0.2f, bh * 0.12f, Lighten(k.pal.body, -0.25f));
+        const float px = stance == 1 ? lx + side * bw * 0.75f : lx + side * bw * 0.05f;
+        const float py = stance == 1 ? by - bh * 1.3f : k.base - bh * 0.08f;
+        Limb(k.L, lx, by + bh * 0.3f * (stance == 1 ? -1.f : 1.f), px, py, bh * 0.2f, bh * 0.15f, k.pal.body);
+        Ball(k.L, px, py, bh * 0.2f, bh * 0.12f, Lighten(k.pal.body, -0.25f));
     }
     // Head, or two heads side by side, the right one raised, when the name says so.
     const float hr0 = H * float(k.rng.Range(0.15, 0.2)), hy0 = by - bh * 0.95f;
@@ -83,7 +89,7 @@ void DrawBeast(Ctx& k) {
             else
                 Limb(k.L, ex, hy - hr * 0.3f, ex + side * hr * 0.9f, hy - hr * 0.1f, hr * 0.25f, hr * 0.1f, k.pal.body);
         }
-        if (k.rng.Unit() < 0.4 || k.tier >= 2) {  // mane
+        if (k.rng.Unit() < 0.4 || k.tier >= 2 || k.marked(MARK_MANE)) {  // mane
             for (int i = 0; i < 14; ++i) {
                 float a = kPi * (0.1f + 0.8f * i / 13.f) + kPi;
                 Limb(k.L, hx, hy, hx + std::cos(a) * hr * 1.55f, hy + std::sin(a) * hr * 1.3f + hr * 0.6f, hr * 0.3f,
@@ -536,7 +542,7 @@ void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
         Limb(k.L, k.cx + side * sw * 0.45f, hipY, k.cx + side * sw * 0.6f, k.base - H * 0.02f, sw * 0.28f, sw * 0.22f,
              Lighten(cloth, -0.3f));
     // A fighter of its own gear wears a cape falling from its shoulders.
-    if (!brute && ((k.trait >> 6) & 1u) && !k.marked(MARK_BONES))
+    if (!brute && (((k.trait >> 6) & 1u) || k.marked(MARK_CAPE)) && !k.marked(MARK_BONES))
         Shape(k.L, {k.cx - sw * 0.9f, shY - H * 0.02f, k.cx + sw * 0.9f, shY - H * 0.02f, k.cx + sw * 2.1f, k.base - H * 0.04f,
                     k.cx - sw * 2.1f, k.base - H * 0.04f},
               Lighten(k.pal.accent, -0.3f));

@@ -88,10 +88,11 @@ int HeldOfName(const std::string& name);
 // the core of a crystal (its cut stone), a chick or a fluff (little wings,
 // round), a valkyrie's winged helm, a puppet's strings, bones (ribs bare, no
 // cape), vines (twining up a caster), fleeing (legs running), a horned tree,
-// a cube (of the lumps, the one ruled square), four arms (no more).
+// a cube (of the lumps, the one ruled square), four arms (no more), a
+// beast's mane, a vampire's cape.
 enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON, MARK_STONE, MARK_ICE, MARK_CRIMSON,
             MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_YAKSHA,
-            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_CLOSED, MARK_CORE, MARK_CHICK, MARK_HELM, MARK_STRINGS, MARK_BONES, MARK_VINES, MARK_FLEE, MARK_HORNED, MARK_CUBE, MARK_FOUR_ARMS, MARK_COUNT };
+            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_CLOSED, MARK_CORE, MARK_CHICK, MARK_HELM, MARK_STRINGS, MARK_BONES, MARK_VINES, MARK_FLEE, MARK_HORNED, MARK_CUBE, MARK_FOUR_ARMS, MARK_MANE, MARK_CAPE, MARK_COUNT };
 uint64_t MarksOfName(const std::string& name);
 // A number a name fixes, from which kin of one figure take their own build,
 // facing, pose and parts (bits 0-2 the build and facing, the rest each
