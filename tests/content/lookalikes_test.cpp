@@ -2,7 +2,9 @@
 // apart at the size the screens draw them: each picture is laid over the
 // plate it stands on and averaged into cells of a few pixels (about the
 // least a player makes out at that size), and every two pictures must differ
-// by a clear mean colour over the cells either of them covers.
+// by a clear mean colour over the cells either of them covers; enemies of
+// different kinds must differ in figure too (their outlines and the way
+// their edges run, whatever their colours and sizes).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,12 +113,90 @@ double ShapeDifference(const Cells& a, const Cells& b) {
     return touched > 0 ? sum / touched : 0;
 }
 
+// The figure of a picture as a player makes it out at battle size, whatever
+// its colours and its size: framed by its opaque outline in a square that
+// stands on the outline's lower edge, centred across, and cut into
+// kFigureGrid x kFigureGrid cells; each cell keeps how much of it the figure
+// covers and how strongly its edges run each of four ways (across, down and
+// the two diagonals) in the lightness over the plate.
+constexpr int kFigureGrid = 16;
+struct Figure {
+    std::vector<double> cover;  // kFigureGrid^2
+    std::vector<double> edges;  // kFigureGrid^2 * 4
+};
+
+Figure FigureOf(const uint32_t* px, int w, int h) {
+    Figure f;
+    f.cover.assign(kFigureGrid * kFigureGrid, 0);
+    f.edges.assign(kFigureGrid * kFigureGrid * 4, 0);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((px[size_t(y) * w + x] >> 24) >= 128) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    if (x1 < 0) x0 = 0, y0 = 0, x1 = w - 1, y1 = h - 1;
+    const double plate = 0.3 * kPlate[0] + 0.59 * kPlate[1] + 0.11 * kPlate[2];
+    std::vector<double> light(size_t(w) * h), alpha(size_t(w) * h);
+    for (size_t i = 0; i < light.size(); ++i) {
+        const uint32_t q = px[i];
+        const double a = (q >> 24) / 255.0, r = ((q >> 16) & 255) / 255.0, g = ((q >> 8) & 255) / 255.0, b = (q & 255) / 255.0;
+        alpha[i] = a;
+        light[i] = 0.3 * (kPlate[0] * (1 - a) + r * a) + 0.59 * (kPlate[1] * (1 - a) + g * a) + 0.11 * (kPlate[2] * (1 - a) + b * a);
+    }
+    auto at = [&](const std::vector<double>& v, int x, int y, double outside) {
+        return x < 0 || y < 0 || x >= w || y >= h ? outside : v[size_t(y) * w + x];
+    };
+    const int bw = x1 - x0 + 1, bh = y1 - y0 + 1, side = std::max(bw, bh);
+    const int fx0 = x0 + bw / 2 - side / 2, fy0 = y1 + 1 - side;
+    std::vector<int> count(kFigureGrid * kFigureGrid, 0);
+    for (int y = fy0; y < fy0 + side; ++y)
+        for (int x = fx0; x < fx0 + side; ++x) {
+            const int c = ((y - fy0) * kFigureGrid / side) * kFigureGrid + (x - fx0) * kFigureGrid / side;
+            f.cover[c] += at(alpha, x, y, 0);
+            ++count[c];
+            const double gx = at(light, x + 1, y, plate) - at(light, x - 1, y, plate);
+            const double gy = at(light, x, y + 1, plate) - at(light, x, y - 1, plate);
+            double angle = std::atan2(gy, gx);
+            if (angle < 0) angle += M_PI;
+            f.edges[c * 4 + std::min(3, int(angle / (M_PI / 4)))] += std::sqrt(gx * gx + gy * gy);
+        }
+    for (int c = 0; c < kFigureGrid * kFigureGrid; ++c) {
+        const double n = std::max(1, count[c]);
+        f.cover[c] /= n;
+        for (int b = 0; b < 4; ++b) f.edges[c * 4 + b] /= n;
+    }
+    return f;
+}
+
+// How alike two figures are, 0 .. 1: the share of their outlines they have
+// in common (covered area of both over area of either) times how alike the
+// ways their edges run are, cell by cell (the cosine of the two).
+double Likeness(const Figure& a, const Figure& b) {
+    double both = 0, either = 0;
+    for (size_t c = 0; c < a.cover.size(); ++c) both += std::min(a.cover[c], b.cover[c]), either += std::max(a.cover[c], b.cover[c]);
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t i = 0; i < a.edges.size(); ++i) ab += a.edges[i] * b.edges[i], aa += a.edges[i] * a.edges[i], bb += b.edges[i] * b.edges[i];
+    return (either > 0 ? both / either : 1) * ab / std::sqrt(aa * bb + 1e-12);
+}
+
+Figure FigureAt(const std::string& utf8Path) {
+    int handle = LoadImage(Utf8ToSjis(utf8Path).c_str(), 0);
+    EXPECT_GT(handle, 0) << utf8Path;
+    Figure f;
+    int w = 0, h = 0;
+    const uint32_t* px = handle > 0 ? GetImagePixels(handle, &w, &h) : nullptr;
+    if (px != nullptr && w > 0 && h > 0) f = FigureOf(px, w, h);
+    else f.cover.assign(kFigureGrid * kFigureGrid, 0), f.edges.assign(kFigureGrid * kFigureGrid * 4, 0);
+    if (handle > 0) DeleteImage(handle);
+    return f;
+}
+
 struct Seen {
     std::string path, name;
     Cells cells;
     Cells thumb;            // the whole picture in 12 x 12 cells
     std::string kind = "";  // the word the name ends in (狼 of 亡霊狼)
     std::string id = "";    // the enemy class shown, whose pictures are its forms
+    Figure figure = {};
     bool Same(const Seen& o) const { return name == o.name || (!id.empty() && id == o.id); }
 };
 
@@ -222,6 +302,36 @@ std::string EnemyName(const std::string& path) {
 // about 0.07.
 const double kShapeBound = 0.025;
 
+// Two figures of different kinds no more alike than this (Likeness): a
+// wolf drawn for a cat or a leopard, a spider for a beetle and a centipede,
+// one oni with one club for three oni of different names came to 0.76 -
+// 0.98; the closest pairs of different figures now come to about 0.74.
+const double kFigureBound = 0.75;
+
+// Every two enemies of different kinds no more alike in figure than the
+// bound, every pair beyond it named with its likeness. Kin, which may share
+// a body and differ in colour, parts and build, are the forms of one class,
+// names ending in one word (the word for what they are: 亡霊狼 and 氷結の
+// 魔狼 are wolves) and the shadows of the roster's people.
+void ExpectFiguresApart(const std::vector<Seen>& seen, double bound) {
+    std::vector<std::pair<double, std::string>> alike;
+    double closest = 0;
+    std::string closestPair;
+    for (size_t i = 0; i < seen.size(); ++i)
+        for (size_t j = i + 1; j < seen.size(); ++j) {
+            if (seen[i].Same(seen[j]) || seen[i].kind == seen[j].kind) continue;
+            const double d = Likeness(seen[i].figure, seen[j].figure);
+            const std::string pair = seen[i].path + " and " + seen[j].path;
+            if (d > closest) closest = d, closestPair = pair;
+            if (d > bound) alike.push_back({d, pair});
+        }
+    std::sort(alike.rbegin(), alike.rend());
+    std::string list;
+    for (const auto& [d, pair] : alike) list += "\n  " + pair + " alike by " + std::to_string(d);
+    EXPECT_TRUE(alike.empty()) << alike.size() << " pairs of one figure:" << list;
+    std::printf("most alike in figure: %s (%.4f)\n", closestPair.c_str(), closest);
+}
+
 TEST_F(Lookalikes, EveryTwoDifferentlyNamedEnemiesDifferAtTheirDrawnSize) {
     // The battle field draws an enemy picture at its own size: cells of 8
     // pixels. A name shown in two archives (the same enemy of two floors) may
@@ -236,13 +346,15 @@ TEST_F(Lookalikes, EveryTwoDifferentlyNamedEnemiesDifferAtTheirDrawnSize) {
     for (const auto& r : Rows())
         if (r.style == "enemy") {
             const std::string kind = !r.Param("roster").empty() ? "shadow" : KindOf(EnemyName(r.path));
-            seen.push_back({r.path, EnemyName(r.path), AtDrawnSize(r.path, 8), AtDrawnSize(r.path, -12), kind, r.Param("id")});
+            seen.push_back({r.path, EnemyName(r.path), AtDrawnSize(r.path, 8), AtDrawnSize(r.path, -12), kind, r.Param("id"),
+                            FigureAt(r.path)});
         }
     ASSERT_GE(seen.size(), 600u);
     // A little below the portraits' bound: the shadows of two people are
     // dark and keep only their hair and clothes' colours.
     ExpectApart(seen, 0.025);
     ExpectShapesApart(seen, kShapeBound);
+    ExpectFiguresApart(seen, kFigureBound);
 }
 
 }  // namespace

@@ -80,14 +80,56 @@ void DrawMouse(Ctx& k, float& hy, float& hr) {
     }
 }
 
+namespace {
+
+// A cat sitting up, seen from the front: haunches on the ground, straight
+// forelegs, a round head with tall ears and whiskers, its tail curled up
+// beside it.
+void DrawSittingCat(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    Rgb dark = Lighten(k.pal.body, -0.2f);
+    Chain(k.L, {cx + H * 0.16f, k.base - H * 0.05f, H * 0.04f, cx + H * 0.32f, k.base - H * 0.12f, H * 0.035f, cx + H * 0.36f,
+                k.base - H * 0.34f, H * 0.032f, cx + H * 0.28f, k.base - H * 0.48f, H * 0.028f},
+          dark);
+    Ball(k.L, cx, k.base - H * 0.14f, H * 0.22f, H * 0.15f, k.pal.body);  // haunches
+    Ball(k.L, cx, k.base - H * 0.33f, H * 0.15f, H * 0.22f, k.pal.body);  // chest
+    Ball(k.L, cx, k.base - H * 0.3f, H * 0.08f, H * 0.15f, k.pal.belly);
+    for (int side = -1; side <= 1; side += 2) {
+        Limb(k.L, cx + side * H * 0.07f, k.base - H * 0.3f, cx + side * H * 0.07f, k.base - H * 0.03f, H * 0.035f, H * 0.03f, dark);
+        Ball(k.L, cx + side * H * 0.075f, k.base - H * 0.025f, H * 0.045f, H * 0.025f, k.pal.belly);
+    }
+    hr = H * 0.14f;
+    hx = cx;
+    hy = k.base - H * 0.62f;
+    for (int side = -1; side <= 1; side += 2)
+        Shape(k.L, {hx + side * hr * 0.25f, hy - hr * 0.6f, hx + side * hr * 0.85f, hy - hr * 1.55f, hx + side * hr * 0.95f, hy - hr * 0.3f},
+              side < 0 ? dark : k.pal.body);
+    Ball(k.L, hx, hy, hr * 1.05f, hr * 0.9f, k.pal.body);
+    Ball(k.L, hx, hy + hr * 0.35f, hr * 0.45f, hr * 0.3f, k.pal.belly);
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Ellipse(hx + side * hr * 0.4f, hy - hr * 0.1f, hr * 0.2f, hr * 0.24f, k.pal.eye, 1);
+        k.L.Ellipse(hx + side * hr * 0.4f, hy - hr * 0.1f, hr * 0.05f, hr * 0.2f, kInk, 1);
+        for (int w = 0; w < 2; ++w)  // whiskers
+            k.L.Line(hx + side * hr * 0.35f, hy + hr * (0.35f + 0.12f * w), hx + side * hr * 1.45f, hy + hr * (0.25f + 0.3f * w),
+                     std::max(1.0f, hr * 0.03f), Rgb{0.92f, 0.9f, 0.86f}, 0.9f);
+    }
+    k.L.Ellipse(hx, hy + hr * 0.25f, hr * 0.09f, hr * 0.07f, kInk, 1);
+}
+
+}  // namespace
+
 void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind) {
     float H = k.H;
     // Seen from the side, facing left: a long body on four legs.
     // A fox is slighter under a great brush of a tail, a weasel long and low
     // on short legs.
-    const bool fox = kind == 1, weasel = kind == 3;
-    float bw = H * (weasel ? 0.44f : fox ? 0.3f : 0.36f), bh = H * (weasel ? 0.1f : 0.15f);
-    float by = k.base - H * (weasel ? 0.2f : 0.4f);
+    if (kind == 4) {  // a cat sits
+        DrawSittingCat(k, hx, hy, hr);
+        return;
+    }
+    const bool fox = kind == 1, weasel = kind == 3, leopard = kind == 5;
+    float bw = H * (weasel ? 0.44f : leopard ? 0.46f : fox ? 0.3f : 0.36f), bh = H * (weasel ? 0.1f : leopard ? 0.13f : 0.15f);
+    float by = k.base - H * (weasel ? 0.2f : leopard ? 0.3f : 0.4f);
     float bx = k.cx + H * 0.08f;
     Rgb dark = Lighten(k.pal.body, -0.2f);
     for (int i = 0; i < 2; ++i) {  // far legs
@@ -101,6 +143,9 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind) {
                by - bh * 2.8f, H * 0.14f, bx + bw * 0.7f, by - bh * 3.6f, H * 0.09f},
               k.pal.body);
         Ball(k.L, bx + bw * 0.6f, by - bh * 3.7f, H * 0.08f, H * 0.07f, Rgb{0.95f, 0.95f, 0.92f});
+    } else if (leopard) {  // long, hanging low and curling up at its tip
+        Chain(k.L, {bx + bw * 0.9f, by - bh * 0.1f, H * 0.035f, bx + bw * 1.35f, by + bh * 1.2f, H * 0.03f, bx + bw * 1.6f,
+                    by + bh * 1.0f, H * 0.028f, bx + bw * 1.75f, by - bh * 0.4f, H * 0.025f}, k.pal.body);
     } else if (weasel) {  // long and thin, held straight out
         Chain(k.L, {bx + bw * 0.9f, by - bh * 0.2f, H * 0.04f, bx + bw * 1.4f, by - bh * 1.0f, H * 0.05f, bx + bw * 1.7f,
                     by - bh * 2.2f, H * 0.03f}, k.pal.body);
@@ -112,6 +157,12 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind) {
     }
     Ball(k.L, bx, by, bw, bh, k.pal.body);
     Ball(k.L, bx - bw * 0.2f, by + bh * 0.35f, bw * 0.6f, bh * 0.5f, k.pal.belly);
+    if (leopard)  // rosettes over its coat
+        for (int i = 0; i < 9; ++i) {
+            const float sx = bx + bw * (-0.75f + 0.19f * i), sy = by + bh * (i % 2 ? -0.35f : 0.15f);
+            k.L.Ellipse(sx, sy, H * 0.028f, H * 0.024f, kInk, 0.75f);
+            k.L.Ellipse(sx, sy, H * 0.013f, H * 0.011f, Lighten(k.pal.accent, 0.1f), 0.9f);
+        }
     for (int i = 0; i < 2; ++i) {  // near legs with paws
         float lx = bx + (i ? bw * 0.65f : -bw * 0.6f);
         Limb(k.L, lx, by + bh * 0.2f, lx + H * 0.01f, k.base - H * 0.03f, H * 0.045f, H * 0.03f, dark);
@@ -130,7 +181,7 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind) {
                  hr * 0.25f, hr * 0.04f, k.pal.belly);
         for (int e = 0; e < 2; ++e) {
             float ex = hx + hr * (0.05f + 0.45f * e);
-            if (weasel) Ball(k.L, ex, hy - hr * 0.65f, hr * 0.25f, hr * 0.25f, e ? k.pal.body : dark);
+            if (weasel || leopard) Ball(k.L, ex, hy - hr * 0.65f, hr * 0.25f, hr * 0.25f, e ? k.pal.body : dark);
             else {
                 const float tall = fox ? 2.0f : 1.55f;
                 Shape(k.L, {ex - hr * 0.3f, hy - hr * 0.5f, ex + hr * 0.05f, hy - hr * tall, ex + hr * 0.35f, hy - hr * 0.45f},
@@ -138,13 +189,14 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind) {
             }
         }
         Ball(k.L, hx + hr * 0.2f, hy, hr, hr * 0.8f, k.pal.body);
-        Shape(k.L, {hx - hr * 0.3f, hy - hr * 0.3f, hx - hr * 1.55f, hy + hr * 0.15f, hx - hr * 1.5f, hy + hr * 0.45f,
+        const float m = leopard ? 0.7f : 1.0f;  // a great cat's short muzzle
+        Shape(k.L, {hx - hr * 0.3f, hy - hr * 0.3f, hx - hr * 1.55f * m, hy + hr * 0.15f, hx - hr * 1.5f * m, hy + hr * 0.45f,
                     hx - hr * 0.2f, hy + hr * 0.65f},
               k.pal.body);
-        Shape(k.L, {hx - hr * 0.3f, hy + hr * 0.45f, hx - hr * 1.4f, hy + hr * 0.5f, hx - hr * 0.3f, hy + hr * 0.8f},
+        Shape(k.L, {hx - hr * 0.3f, hy + hr * 0.45f, hx - hr * 1.4f * m, hy + hr * 0.5f, hx - hr * 0.3f, hy + hr * 0.8f},
               k.pal.belly);
-        k.L.Ellipse(hx - hr * 1.5f, hy + hr * 0.2f, hr * 0.13f, hr * 0.11f, kInk, 1);
-        k.L.Line(hx - hr * 1.45f, hy + hr * 0.48f, hx - hr * 0.4f, hy + hr * 0.55f, std::max(1.0f, hr * 0.05f), kInk, 1);
+        k.L.Ellipse(hx - hr * 1.5f * m, hy + hr * 0.2f, hr * 0.13f, hr * 0.11f, kInk, 1);
+        k.L.Line(hx - hr * 1.45f * m, hy + hr * 0.48f, hx - hr * 0.4f, hy + hr * 0.55f, std::max(1.0f, hr * 0.05f), kInk, 1);
         for (int i = 0; i < 2; ++i)
             Limb(k.L, hx - hr * (1.25f - 0.45f * i), hy + hr * 0.45f, hx - hr * (1.22f - 0.45f * i), hy + hr * 0.72f,
                  hr * 0.06f, hr * 0.015f, kTooth);
@@ -446,6 +498,22 @@ void DrawChest(Ctx& k, float& hy, float& hr) {
     float H = k.H;
     float bw = H * 0.38f, bh = H * 0.3f, top = k.base - bh;
     Rgb wood = Mix(Hsl(25, 0.5f, 0.32f), k.pal.body, 0.25f), band = Mix(kGold, k.pal.horn, 0.3f);
+    if (k.marked(MARK_CLOSED)) {  // a little box shut under its domed lid, eyes peering from the crack
+        const float sw = bw * 0.8f, sh = bh * 0.9f, st = k.base - sh;
+        Shape(k.L, {k.cx - sw, st, k.cx + sw, st, k.cx + sw * 0.92f, k.base, k.cx - sw * 0.92f, k.base}, wood);
+        Ball(k.L, k.cx, st, sw, sh * 0.75f, Lighten(wood, 0.06f));
+        k.L.FillPolygon({k.cx - sw, st, k.cx + sw, st, k.cx + sw, st + sh * 0.12f, k.cx - sw, st + sh * 0.12f},
+                        Rgb{0.08f, 0.02f, 0.04f}, 1);
+        for (int i = -1; i <= 1; ++i)  // bands over the dome and down the sides
+            k.L.Line(k.cx + i * sw * 0.55f, st - sh * 0.7f * (i == 0 ? 1.f : 0.8f), k.cx + i * sw * 0.55f, k.base, H * 0.025f, band, 1);
+        Ball(k.L, k.cx, st + sh * 0.45f, H * 0.045f, H * 0.055f, band);
+        for (int side = -1; side <= 1; side += 2)  // little feet
+            Ball(k.L, k.cx + side * sw * 0.75f, k.base - H * 0.01f, H * 0.05f, H * 0.025f, Lighten(wood, -0.2f));
+        hr = H * 0.08f;
+        hy = st + sh * 0.06f;
+        Eyes(k.L, k.cx, hy, sw * 0.9f, H * 0.03f, 2, k.pal.eye, 2);
+        return;
+    }
     Shape(k.L, {k.cx - bw, top, k.cx + bw, top, k.cx + bw, k.base, k.cx - bw, k.base}, wood);
     // The lid thrown open on a mouth of teeth and a long tongue.
     float lidY = top - H * 0.18f;

@@ -43,7 +43,7 @@ const NameWord kNameWords[] = {
     // weapon), an oni chief (of four arms), an oni of rock (a golem), the
     // guardian of the abyss (a great squid), the spirit of a spring (a
     // maiden), an inquisitor (a caster).
-    {"鉄壁", SHIELD}, {"獄卒", FIGHTER}, {"頭領", MANY_ARMS}, {"岩鬼", GOLEM}, {"深淵の守護者", OCTOPUS},
+    {"鉄壁", SHIELD_ONI}, {"吸血鬼", FIGHTER}, {"獄卒", FIGHTER}, {"頭領", MANY_ARMS}, {"岩鬼", GOLEM}, {"深淵の守護者", OCTOPUS},
     {"泉の精", PRINCESS}, {"審問官", CASTER},
     {"双子", TWINS}, {"双頭の魔霊", TWO_HEADED}, {"双頭の凶鬼", TWO_HEADED}, {"天魔の覇者", OVERLORD},
     {"夜叉姫", PRINCESS}, {"舞姫", PRINCESS}, {"女帝", PRINCESS}, {"千手", MANY_ARMS},
@@ -53,7 +53,7 @@ const NameWord kNameWords[] = {
     {"岩人", GOLEM}, {"の亡者", WRAITH},
     // Vines (no ghost of the vines), oni of black wings, of the sea and of
     // strong arms, berserkers, iron fists, a bard.
-    {"の蔓", VINE}, {"の蔦", VINE}, {"翼の鬼", BRUTE}, {"うみおに", BRUTE}, {"剛腕", BRUTE}, {"狂戦士", BRUTE},
+    {"の蔓", VINE}, {"の蔦", VINE}, {"翼の鬼", BRUTE}, {"小鬼", BRUTE}, {"うみおに", BRUTE}, {"剛腕", BRUTE}, {"狂戦士", BRUTE},
     {"鉄拳", BRUTE}, {"詩人", FIGHTER},
     // A headless swordsman with his sword, a bug-man (no bug), an archer.
     {"首無し", HEADLESS}, {"蟲人", PLAN_COUNT}, {"弓手", ARCHER}, {"射手", ARCHER},
@@ -79,9 +79,9 @@ const NameWord kNameWords[] = {
     {"竜魚", FISH}, {"魚", FISH}, {"鯨", FISH}, {"鰭", FISH},
     {"蛸", OCTOPUS}, {"海月", OCTOPUS},
     {"蜘蛛", SPIDER},
-    {"蛾", MOTH}, {"蝶", MOTH}, {"蜂", BEE}, {"羽蟻", MOTH}, {"羽虫", DRAGONFLY},
-    {"蠍", SCORPION}, {"虫", BUG}, {"蟲", BUG}, {"百足", BUG},
-    {"狼", WOLF}, {"番犬", HOUND}, {"狐", FOX}, {"豹", WOLF}, {"猫", WOLF}, {"鼬", WEASEL},
+    {"蛾", MOTH}, {"蝶", MOTH}, {"蜂", BEE}, {"花蜜", BEE}, {"羽蟻", MOTH}, {"羽虫", DRAGONFLY},
+    {"蠍", SCORPION}, {"甲虫", BEETLE}, {"殻虫", BEETLE}, {"騎兵", FIGHTER}, {"百足", CENTIPEDE}, {"虫", BUG}, {"蟲", BUG},
+    {"狼", WOLF}, {"番犬", HOUND}, {"狐", FOX}, {"豹", LEOPARD}, {"猫", CAT}, {"鼬", WEASEL},
     {"蛇", SNAKE},
     {"首", HEAD},
     {"目玉", EYE}, {"魔眼", EYE}, {"宝玉", EYE},
@@ -89,7 +89,7 @@ const NameWord kNameWords[] = {
     // knight, a belfry's phantom no bell).
     {"騎士", FIGHTER}, {"鐘楼", PLAN_COUNT}, {"竜像", PLAN_COUNT}, {"巨像", GOLEM}, {"石像兵", GOLEM}, {"像", STATUE}, {"仮面", MASK}, {"小箱", CHEST}, {"宝櫃", CHEST}, {"鐘", BELL},
     {"鏡", MIRROR},
-    {"鳥", FOWL}, {"鷲", FOWL}, {"梟", FOWL}, {"鴉", FOWL}, {"燕", FOWL}, {"鳳", FOWL},
+    {"鳥", FOWL}, {"鷲", FOWL}, {"梟", OWL}, {"鴉", FOWL}, {"燕", FOWL}, {"鳳", FOWL},
     // People and things of the forest: a hunter of the bark (an archer), a
     // sentry of the canopy, an old wooden shield are no trees.
     {"狩人", ARCHER}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"亡者", PLAN_COUNT}, {"盾", PLAN_COUNT}, {"飛晶", PLAN_COUNT},
@@ -122,7 +122,7 @@ Plan PlanOfName(const std::string& name, int* crest) {
     return PLAN_COUNT;
 }
 
-unsigned MarksOfName(const std::string& name) {
+uint64_t MarksOfName(const std::string& name) {
     static const std::pair<const char*, int> kMarkWords[] = {
         {"翔", MARK_WINGS},   {"翼", MARK_WINGS},   {"飛び", MARK_WINGS}, {"鬼", MARK_ONI},     {"三星", MARK_STARS}, {"星を読む", MARK_STARS},
         {"黄金", MARK_GOLD},  {"金の", MARK_GOLD},  {"金鬣", MARK_GOLD},  {"白", MARK_SILVER},   {"黒", MARK_SOOT},
@@ -134,12 +134,18 @@ unsigned MarksOfName(const std::string& name) {
         {"天秤", MARK_SCALES}, {"斧", MARK_AXE},   {"剣", MARK_BLADE},  {"刀", MARK_BLADE},
         {"あおき", MARK_BLUE}, {"青", MARK_BLUE}, {"双頭", MARK_TWO_HEADS}, {"岩人", MARK_STONE}, {"苔む", MARK_MOSS},
         {"拳", MARK_FISTS}, {"剛腕", MARK_FISTS}, {"吟遊", MARK_LUTE}, {"狂戦", MARK_AXE}, {"鋼", MARK_IRON},
-        {"枯", MARK_WITHERED}, {"五行", MARK_FIVE}, {"天輪", MARK_HEAVEN}, {"右翼", MARK_RIGHT},
+        {"枯", MARK_WITHERED}, {"五行", MARK_FIVE}, {"天輪", MARK_HEAVEN}, {"右翼", MARK_RIGHT}, {"小箱", MARK_CLOSED}, {"核心", MARK_CORE}, {"雛", MARK_CHICK}, {"綿毛", MARK_CHICK}, {"戦乙女", MARK_HELM}, {"繰り", MARK_STRINGS}, {"骨の", MARK_BONES}, {"蔓の術", MARK_VINES}, {"逃げ", MARK_FLEE}, {"角樹", MARK_HORNED}, {"立方体", MARK_CUBE}, {"四つ腕", MARK_FOUR_ARMS}, {"鬣", MARK_MANE}, {"吸血", MARK_CAPE},
     };
-    unsigned marks = 0;
+    uint64_t marks = 0;
     for (const auto& [word, mark] : kMarkWords)
-        if (name.find(word) != std::string::npos) marks |= 1u << mark;
+        if (name.find(word) != std::string::npos) marks |= uint64_t{1} << mark;
     return marks;
+}
+
+uint32_t TraitOfName(const std::string& name) {
+    uint32_t h = 2166136261u;  // FNV-1a over the name's bytes
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return h ^ (h >> 15);
 }
 
 int HeldOfName(const std::string& name) {

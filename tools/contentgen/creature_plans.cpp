@@ -16,6 +16,15 @@ const Rgb kTooth{0.96f, 0.94f, 0.88f};
 void DrawSlime(Ctx& k) {
     float H = k.H * float(k.rng.Range(0.6, 0.85)), W = k.H * float(k.rng.Range(0.45, 0.6));
     float peak = float(k.rng.Range(0.0, 0.35));
+    // Each its own body: a dome, a tall drop drawn up to a point, or a wide
+    // heap; and arms of slime reaching out or none.
+    const int body = int((k.trait >> 3) % 3);
+    if (body == 1) peak = 0.9f, W *= 0.8f;
+    if (body == 2) H *= 0.7f, W *= 1.3f, peak = 0;
+    if ((k.trait >> 5) & 1u)
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx + side * W * 0.6f, k.base - H * 0.35f, k.cx + side * W * 1.45f, k.base - H * 0.75f, W * 0.16f, W * 0.07f,
+                 k.pal.body, 0.95f);
     std::vector<float> p;
     for (int i = 0; i <= 48; ++i) {
         float t = float(i) / 48, a = kPi * t;
@@ -43,6 +52,10 @@ void DrawBeast(Ctx& k) {
     float H = k.H;
     float bw = H * float(k.rng.Range(0.32, 0.42)), bh = H * float(k.rng.Range(0.26, 0.33));
     float by = k.base - H * 0.34f;
+    // Each its own stance: standing, reared up on its haunches with its
+    // forepaws raised, or crouched low and broad.
+    const int stance = int((k.trait >> 3) % 3);
+    if (stance == 2) bw *= 1.25f, bh *= 0.8f, by = k.base - H * 0.26f;
     // Hind quarters behind, then tail.
     float tailSide = k.rng.Unit() < 0.5 ? -1.f : 1.f;
     Limb(k.L, k.cx + tailSide * bw * 0.8f, by, k.cx + tailSide * bw * 1.5f, by - bh * 1.2f, bh * 0.14f, bh * 0.05f,
@@ -57,8 +70,10 @@ void DrawBeast(Ctx& k) {
     // Front legs and paws.
     for (int side = -1; side <= 1; side += 2) {
         float lx = k.cx + side * bw * 0.42f;
-        Limb(k.L, lx, by + bh * 0.3f, lx + side * bw * 0.05f, k.base - bh * 0.08f, bh * 0.2f, bh * 0.15f, k.pal.body);
-        Ball(k.L, lx + side * bw * 0.05f, k.base - bh * 0.08f, bh * 0.2f, bh * 0.12f, Lighten(k.pal.body, -0.25f));
+        const float px = stance == 1 ? lx + side * bw * 0.75f : lx + side * bw * 0.05f;
+        const float py = stance == 1 ? by - bh * 1.3f : k.base - bh * 0.08f;
+        Limb(k.L, lx, by + bh * 0.3f * (stance == 1 ? -1.f : 1.f), px, py, bh * 0.2f, bh * 0.15f, k.pal.body);
+        Ball(k.L, px, py, bh * 0.2f, bh * 0.12f, Lighten(k.pal.body, -0.25f));
     }
     // Head, or two heads side by side, the right one raised, when the name says so.
     const float hr0 = H * float(k.rng.Range(0.15, 0.2)), hy0 = by - bh * 0.95f;
@@ -74,7 +89,7 @@ void DrawBeast(Ctx& k) {
             else
                 Limb(k.L, ex, hy - hr * 0.3f, ex + side * hr * 0.9f, hy - hr * 0.1f, hr * 0.25f, hr * 0.1f, k.pal.body);
         }
-        if (k.rng.Unit() < 0.4 || k.tier >= 2) {  // mane
+        if (k.rng.Unit() < 0.4 || k.tier >= 2 || k.marked(MARK_MANE)) {  // mane
             for (int i = 0; i < 14; ++i) {
                 float a = kPi * (0.1f + 0.8f * i / 13.f) + kPi;
                 Limb(k.L, hx, hy, hx + std::cos(a) * hr * 1.55f, hy + std::sin(a) * hr * 1.3f + hr * 0.6f, hr * 0.3f,
@@ -110,16 +125,37 @@ void DrawBeast(Ctx& k) {
 void DrawBird(Ctx& k, bool feathered) {
     float H = k.H;
     bool membrane = (k.has(GHOST) || k.has(ONI) || k.pal.dark || k.rng.Unit() < 0.3) && !feathered;
-    float span = H * float(k.rng.Range(0.42, 0.5));
+    float span = H * float(k.rng.Range(0.42, 0.5)) * (k.marked(MARK_CHICK) ? 0.55f : 1.f);  // a chick's little wings
     float sy = k.base - H * 0.55f;
+    float lift = float(k.rng.Range(-0.1, 0.25));
+    // Each bird its own wings: spread level, raised high, swept down and
+    // wide, or folded at its sides.
+    const int pose = int((k.trait >> 3) % 4);
+    if (pose == 1) lift = 0.7f, span *= 0.9f;
+    if (pose == 2) lift = -0.35f, span *= 1.25f;
+    if (pose == 3) lift = -0.8f, span *= 0.7f;  // folded down at its sides
     for (int side = -1; side <= 1; side += 2)
         Wing(k.L, k.cx + side * H * 0.08f, sy, span, float(side), membrane ? Lighten(k.pal.body, -0.15f) : k.pal.accent,
-             membrane, float(k.rng.Range(-0.1, 0.25)));
-    // Tail fan.
-    for (int i = -2; i <= 2; ++i)
-        Limb(k.L, k.cx, k.base - H * 0.3f, k.cx + i * H * 0.06f, k.base - H * 0.02f, H * 0.04f, H * 0.025f,
-             Lighten(k.pal.accent, -0.15f));
-    Ball(k.L, k.cx, k.base - H * 0.4f, H * 0.13f, H * 0.2f, k.pal.body);
+             membrane, lift);
+    // Its tail: a fan, long plumes streaming out to one side, or forked.
+    const int tail = int((k.trait >> 6) % 3);
+    if (tail == 1)
+        for (int i = 0; i < 3; ++i) {
+            const Rgb plume = Lighten(k.pal.accent, -0.15f + 0.1f * i);
+            const float mx = k.cx + H * (0.18f + 0.05f * i), my = k.base - H * (0.12f - 0.04f * i);
+            Limb(k.L, k.cx, k.base - H * 0.3f, mx, my, H * 0.03f, H * 0.025f, plume);
+            Limb(k.L, mx, my, k.cx + H * (0.34f + 0.08f * i), k.base - H * (0.06f + 0.05f * i), H * 0.025f, H * 0.012f, plume);
+        }
+    else if (tail == 2)
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx, k.base - H * 0.3f, k.cx + side * H * 0.12f, k.base - H * 0.0f, H * 0.035f, H * 0.012f,
+                 Lighten(k.pal.accent, -0.15f));
+    else
+        for (int i = -2; i <= 2; ++i)
+            Limb(k.L, k.cx, k.base - H * 0.3f, k.cx + i * H * 0.06f, k.base - H * 0.02f, H * 0.04f, H * 0.025f,
+                 Lighten(k.pal.accent, -0.15f));
+    const float plump = k.marked(MARK_CHICK) ? 1.6f : 1.f;  // a chick round as a ball
+    Ball(k.L, k.cx, k.base - H * 0.4f, H * 0.13f * plump, H * 0.2f, k.pal.body);
     Ball(k.L, k.cx, k.base - H * 0.35f, H * 0.08f, H * 0.13f, k.pal.belly);
     float hr = H * 0.1f, hy = k.base - H * 0.68f;
     Ball(k.L, k.cx, hy, hr, hr, k.pal.body);
@@ -138,7 +174,7 @@ void DrawBird(Ctx& k, bool feathered) {
                     hy + hr * 0.25f + beak},
               Hsl(40, 0.8f, 0.55f));
         Eyes(k.L, k.cx, hy - hr * 0.2f, hr * 1.05f, hr * 0.22f, 2, k.pal.eye, 1);
-        if (k.rng.Unit() < 0.6)  // crest
+        if ((k.rng.Unit() < 0.6) != ((k.trait >> 8) & 1u))  // crest
             for (int i = -1; i <= 1; ++i)
                 Limb(k.L, k.cx, hy - hr * 0.8f, k.cx + i * hr * 0.5f, hy - hr * 1.9f, hr * 0.15f, hr * 0.04f, k.pal.accent);
     }
@@ -174,10 +210,10 @@ void DrawSpider(Ctx& k) {
 }
 
 // kind 1 a bee (a banded abdomen and its sting), 2 a dragonfly (four long
-// wings, a long thin tail, rainbow-hued).
+// wings, a long thin tail, rainbow-hued), 3 a beetle (wing cases and a horn).
 void DrawInsect(Ctx& k, bool flying, int kind = 0) {
     float H = k.H;
-    bool beetle = !flying && k.rng.Unit() < 0.6;
+    bool beetle = kind == 3 || (!flying && k.rng.Unit() < 0.6);
     bool wings = flying || (!beetle && k.rng.Unit() < 0.5);
     float ty = k.base - H * 0.48f;
     if (kind == 2)
@@ -190,11 +226,12 @@ void DrawInsect(Ctx& k, bool flying, int kind = 0) {
             k.L.Ellipse(k.cx + side * H * 0.22f, ty - H * 0.12f, H * 0.22f, H * 0.1f, Lighten(k.pal.accent, 0.4f), 0.45f);
             k.L.Ellipse(k.cx + side * H * 0.2f, ty + H * 0.02f, H * 0.16f, H * 0.07f, Lighten(k.pal.accent, 0.4f), 0.4f);
         }
-    // Six legs, two joints each.
+    // Six legs, two joints each, spread wide or tucked in (its own).
+    const float reach = (k.trait >> 5) & 1u ? 0.55f : 1.f;
     for (int side = -1; side <= 1; side += 2)
         for (int i = 0; i < 3; ++i) {
             float sx = k.cx + side * H * 0.08f, sy = ty + (i - 1) * H * 0.07f;
-            float kx = sx + side * H * (0.2f + 0.03f * i), ky = sy - H * (0.1f - 0.05f * i);
+            float kx = sx + side * H * (0.2f + 0.03f * i) * reach, ky = sy - H * (0.1f - 0.05f * i);
             float fx = kx + side * H * 0.08f, fy = k.base - H * (0.02f + 0.04f * (2 - i)) + (i == 0 ? -H * 0.1f : 0);
             Limb(k.L, sx, sy, kx, ky, H * 0.025f, H * 0.02f, Lighten(k.pal.body, -0.25f));
             Limb(k.L, kx, ky, fx, fy, H * 0.02f, H * 0.008f, Lighten(k.pal.body, -0.25f));
@@ -223,10 +260,11 @@ void DrawInsect(Ctx& k, bool flying, int kind = 0) {
     float hy = ty - H * 0.15f, hr = H * 0.09f;
     if (beetle) Limb(k.L, k.cx, hy - hr * 0.3f, k.cx + hr * 0.2f, hy - hr * 2.2f, hr * 0.3f, hr * 0.06f, k.pal.horn);
     Ball(k.L, k.cx, hy, hr * 1.15f, hr, k.pal.body);
+    const float feel = (k.trait >> 6) & 1u ? 2.2f : 1.f;  // long sweeping feelers or short ones
     for (int side = -1; side <= 1; side += 2) {  // antennae and mandibles
         float ax = k.cx + side * hr * 0.4f;
-        Limb(k.L, ax, hy - hr * 0.6f, ax + side * hr * 1.2f, hy - hr * 2.4f, hr * 0.08f, hr * 0.05f, Lighten(k.pal.body, -0.3f));
-        k.L.Ellipse(ax + side * hr * 1.2f, hy - hr * 2.4f, hr * 0.15f, hr * 0.15f, k.pal.accent, 1);
+        Limb(k.L, ax, hy - hr * 0.6f, ax + side * hr * 1.2f * feel, hy - hr * 2.4f, hr * 0.08f, hr * 0.05f, Lighten(k.pal.body, -0.3f));
+        k.L.Ellipse(ax + side * hr * 1.2f * feel, hy - hr * 2.4f, hr * 0.15f, hr * 0.15f, k.pal.accent, 1);
         Limb(k.L, k.cx + side * hr * 0.45f, hy + hr * 0.6f, k.cx + side * hr * 0.1f, hy + hr * 1.3f, hr * 0.16f, hr * 0.04f,
              Lighten(k.pal.horn, -0.1f));
     }
@@ -236,6 +274,76 @@ void DrawInsect(Ctx& k, bool flying, int kind = 0) {
         Ball(k.L, k.cx + side * hr * 0.6f, hy - hr * 0.1f, hr * 0.36f, hr * 0.44f, k.pal.eye);
     }
     if (k.tier >= 2) Horns(k.L, k.cx, hy - hr * 0.5f, hr * 0.2f, hr * 1.6f, hr * 0.18f, k.pal.horn, 1);
+}
+
+// A centipede rearing up: a chain of segments from its tail on the ground
+// to its head high on one side, a pair of legs to each, poison claws and
+// long feelers; how high it rears and how many segments it has are its own.
+void DrawCentipede(Ctx& k) {
+    const float H = k.H;
+    const int n = 11 + int((k.trait >> 3) % 5);
+    const float rear = 0.55f + 0.08f * float((k.trait >> 6) % 4);
+    Rgb leg = Lighten(k.pal.body, -0.3f);
+    std::vector<float> xs, ys;
+    for (int i = 0; i < n; ++i) {  // from the tail (on the ground, right) to the head (up, left)
+        const float t = float(i) / float(n - 1);
+        xs.push_back(k.cx + H * (0.42f - 0.7f * t + 0.08f * std::sin(t * 9)));
+        ys.push_back(k.base - H * (0.06f + rear * t * t));
+    }
+    for (int i = 0; i < n - 1; ++i)
+        for (int side = -1; side <= 1; side += 2) {
+            const float dx = xs[i + 1] - xs[i], dy = ys[i + 1] - ys[i], len = std::hypot(dx, dy) + 1e-3f;
+            const float nx = -dy / len * side, ny = dx / len * side;
+            const float kx = xs[i] + nx * H * 0.09f, ky = ys[i] + ny * H * 0.09f - H * 0.02f;
+            Limb(k.L, xs[i], ys[i], kx, ky, H * 0.012f, H * 0.009f, leg);
+            Limb(k.L, kx, ky, kx + nx * H * 0.05f, ky + H * 0.05f, H * 0.009f, H * 0.004f, leg);
+        }
+    for (int i = 0; i < n; ++i) {
+        const float r = H * (0.05f + 0.02f * std::sin(float(i) / float(n - 1) * kPi));
+        Ball(k.L, xs[i], ys[i], r * 1.1f, r, i % 2 ? k.pal.body : Lighten(k.pal.body, -0.12f));
+        k.L.Line(xs[i] - r * 0.8f, ys[i] + r * 0.2f, xs[i] + r * 0.8f, ys[i] + r * 0.2f, std::max(1.0f, r * 0.12f),
+                 Lighten(k.pal.accent, -0.2f), 0.8f);
+    }
+    const float hx = xs[n - 1] - H * 0.03f, hy = ys[n - 1] - H * 0.03f, hr = H * 0.065f;
+    for (int side = -1; side <= 1; side += 2) {
+        Limb(k.L, hx + side * hr * 0.4f, hy - hr * 0.5f, hx + side * hr * 2.2f - H * 0.05f, hy - hr * 3.2f, hr * 0.12f, hr * 0.05f, leg);
+        Limb(k.L, hx + side * hr * 0.5f, hy + hr * 0.5f, hx + side * hr * 0.15f, hy + hr * 1.5f, hr * 0.22f, hr * 0.05f, k.pal.horn);
+    }
+    Ball(k.L, hx, hy, hr * 1.2f, hr, Lighten(k.pal.body, 0.08f));
+    Eyes(k.L, hx, hy - hr * 0.1f, hr * 1.0f, hr * 0.2f, 2, k.pal.eye, 2);
+}
+
+// An owl perched upright, its wings folded: a round face of two great eyes
+// in a disc, ear tufts, a small hooked beak, a speckled breast.
+void DrawOwl(Ctx& k) {
+    const float H = k.H, cx = k.cx;
+    Rgb wing = Lighten(k.pal.body, -0.15f);
+    Ball(k.L, cx, k.base - H * 0.33f, H * 0.2f, H * 0.3f, k.pal.body);
+    Ball(k.L, cx, k.base - H * 0.28f, H * 0.12f, H * 0.2f, k.pal.belly);
+    for (int i = 0; i < 8; ++i)  // speckles on the breast
+        Shape(k.L, {cx + H * (-0.07f + 0.05f * (i % 3)), k.base - H * (0.15f + 0.06f * (i / 3)), cx + H * (-0.05f + 0.05f * (i % 3)),
+                    k.base - H * (0.12f + 0.06f * (i / 3)), cx + H * (-0.03f + 0.05f * (i % 3)), k.base - H * (0.15f + 0.06f * (i / 3))},
+              Lighten(k.pal.body, -0.1f));
+    for (int side = -1; side <= 1; side += 2)  // the folded wings down its sides
+        Shape(k.L, {cx + side * H * 0.12f, k.base - H * 0.55f, cx + side * H * 0.24f, k.base - H * 0.35f, cx + side * H * 0.2f,
+                    k.base - H * 0.08f, cx + side * H * 0.1f, k.base - H * 0.15f},
+              wing);
+    const float hy = k.base - H * 0.66f, hr = H * 0.17f;
+    for (int side = -1; side <= 1; side += 2)  // ear tufts
+        Shape(k.L, {cx + side * hr * 0.45f, hy - hr * 0.7f, cx + side * hr * 1.05f, hy - hr * 1.6f, cx + side * hr * 0.95f, hy - hr * 0.4f},
+              wing);
+    Ball(k.L, cx, hy, hr * 1.1f, hr * 0.95f, k.pal.body);
+    for (int side = -1; side <= 1; side += 2) {  // the face disc and its great eyes
+        Ball(k.L, cx + side * hr * 0.45f, hy, hr * 0.5f, hr * 0.5f, k.pal.belly);
+        k.L.Ellipse(cx + side * hr * 0.45f, hy, hr * 0.3f, hr * 0.3f, k.pal.eye, 1);
+        k.L.Ellipse(cx + side * hr * 0.45f, hy, hr * 0.14f, hr * 0.14f, Rgb{0.05f, 0.03f, 0.05f}, 1);
+    }
+    Shape(k.L, {cx - hr * 0.14f, hy + hr * 0.25f, cx + hr * 0.14f, hy + hr * 0.25f, cx, hy + hr * 0.65f}, Hsl(40, 0.7f, 0.5f));
+    for (int side = -1; side <= 1; side += 2)  // talons
+        for (int c = -1; c <= 1; ++c)
+            Limb(k.L, cx + side * H * 0.07f, k.base - H * 0.05f, cx + side * H * 0.07f + c * H * 0.025f, k.base, H * 0.014f,
+                 H * 0.006f, Hsl(40, 0.6f, 0.45f));
+    if (k.tier >= 2) Horns(k.L, cx, hy - hr * 0.6f, hr * 0.5f, hr * 1.1f, hr * 0.12f, k.pal.horn, 1);
 }
 
 void DrawBug(Ctx& k) {
@@ -333,9 +441,14 @@ void DrawWraith(Ctx& k) {
     }
     Canvas ghost(k.L.W(), k.L.H());
     Shape(ghost, p, k.pal.body, 1);
+    // Each its own: a round hood or one drawn up to a point, arms drifting
+    // out low or raised high over it.
+    const bool pointed = (k.trait >> 3) & 1u, armsUp = (k.trait >> 4) & 1u;
+    if (pointed)
+        Shape(ghost, {k.cx - W * 0.85f, top + W * 0.6f, k.cx + W * 0.85f, top + W * 0.6f, k.cx + W * 0.3f, top - W * 1.3f}, k.pal.body, 1);
     for (int side = -1; side <= 1; side += 2)  // arms drifting out
-        Limb(ghost, k.cx + side * W * 0.8f, top + W * 1.5f, k.cx + side * W * 1.8f, top + W * 2.3f, W * 0.22f, W * 0.08f,
-             k.pal.body);
+        Limb(ghost, k.cx + side * W * 0.8f, top + W * 1.5f, k.cx + side * W * (armsUp ? 1.6f : 1.8f), top + W * (armsUp ? 0.1f : 2.3f),
+             W * 0.22f, W * 0.08f, k.pal.body);
     for (int y = 0; y < ghost.H(); ++y)  // fading toward the tail
         for (int x = 0; x < ghost.W(); ++x) {
             float* q = ghost.At(x, y);
@@ -367,8 +480,15 @@ void DrawWraith(Ctx& k) {
 
 void DrawWyrm(Ctx& k) {
     float H = k.H;
-    for (int side = -1; side <= 1; side += 2)
-        Wing(k.L, k.cx + side * H * 0.12f, k.base - H * 0.6f, H * 0.48f, float(side), Lighten(k.pal.body, -0.2f), true, 0.1f);
+    // Each dragon its own wings (folded low, spread wide, raised high over
+    // it, or none), its own neck (short or long) and horns.
+    const int wings = int((k.trait >> 3) % 4);
+    const float neck = (k.trait >> 5) & 1u ? 0.92f : 0.78f;
+    static const float kSpan[4] = {0.48f, 0.66f, 0.42f, 0.f}, kLift[4] = {0.1f, -0.15f, 0.6f, 0.f};
+    if (kSpan[wings] > 0)
+        for (int side = -1; side <= 1; side += 2)
+            Wing(k.L, k.cx + side * H * 0.12f, k.base - H * 0.6f, H * kSpan[wings], float(side), Lighten(k.pal.body, -0.2f), true,
+                 kLift[wings]);
     // Tail curling around the feet.
     float px = k.cx, py = k.base - H * 0.2f;
     for (int i = 1; i <= 10; ++i) {
@@ -391,13 +511,14 @@ void DrawWyrm(Ctx& k) {
                  H * 0.015f, H * 0.005f, Rgb{0.95f, 0.92f, 0.85f});
     }
     // Neck and head.
-    float hx = k.cx, hy = k.base - H * 0.78f;
+    float hx = k.cx, hy = k.base - H * neck;
     Limb(k.L, k.cx, k.base - H * 0.5f, hx, hy + H * 0.05f, H * 0.09f, H * 0.07f, k.pal.body);
     for (int i = 0; i < 5; ++i)  // spines down the neck
         Shape(k.L, {hx - H * 0.02f, hy + H * (0.05f + i * 0.05f), hx + H * 0.02f, hy + H * (0.05f + i * 0.05f), hx,
                     hy + H * (0.0f + i * 0.05f)},
               k.pal.horn);
-    Horns(k.L, hx, hy - H * 0.04f, H * 0.06f, H * 0.2f, H * 0.022f, k.pal.horn, 2 - (k.tier >= 3 ? 2 : 0));
+    Horns(k.L, hx, hy - H * 0.04f, H * 0.06f, H * (0.14f + 0.05f * float((k.trait >> 6) % 3)), H * 0.022f, k.pal.horn,
+          (k.trait >> 8) & 1u ? 1 : 2 - (k.tier >= 3 ? 2 : 0));
     Ball(k.L, hx, hy, H * 0.11f, H * 0.09f, k.pal.body);
     Ball(k.L, hx, hy + H * 0.06f, H * 0.07f, H * 0.05f, Lighten(k.pal.body, 0.1f));
     for (int side = -1; side <= 1; side += 2) {
@@ -420,6 +541,11 @@ void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
     for (int side = -1; side <= 1; side += 2)  // legs
         Limb(k.L, k.cx + side * sw * 0.45f, hipY, k.cx + side * sw * 0.6f, k.base - H * 0.02f, sw * 0.28f, sw * 0.22f,
              Lighten(cloth, -0.3f));
+    // A fighter of its own gear wears a cape falling from its shoulders.
+    if (!brute && (((k.trait >> 6) & 1u) || k.marked(MARK_CAPE)) && !k.marked(MARK_BONES))
+        Shape(k.L, {k.cx - sw * 0.9f, shY - H * 0.02f, k.cx + sw * 0.9f, shY - H * 0.02f, k.cx + sw * 2.1f, k.base - H * 0.04f,
+                    k.cx - sw * 2.1f, k.base - H * 0.04f},
+              Lighten(k.pal.accent, -0.3f));
     bool robe = !brute && k.rng.Unit() < 0.5;
     if (robe)
         Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * 1.3f, k.base, k.cx - sw * 1.3f, k.base}, cloth);
@@ -434,8 +560,11 @@ void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
     // Arms and the weapon in the right hand.
     int weapon = k.rng.Int(3);
     if (forcedWeapon >= 0) weapon = forcedWeapon;
+    // A brute of its own stance may raise its free fist to its shoulder.
+    const bool fistUp = brute && ((k.trait >> 5) & 1u);
     for (int side = -1; side <= 1; side += 2) {
         float hx = k.cx + side * sw * 1.5f, hy = hipY - H * 0.02f;
+        if (fistUp && side < 0) hx = k.cx - sw * 1.9f, hy = shY - H * 0.16f;
         const bool fists = weapon == 4;
         Limb(k.L, k.cx + side * sw * 0.9f, shY + H * 0.03f, hx, hy, sw * (fists ? 0.46f : (brute ? 0.35f : 0.22f)),
              sw * (fists ? 0.3f : 0.2f), brute ? skin : Lighten(cloth, -0.1f));
@@ -462,8 +591,11 @@ void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
                     k.L.Line(bx + sw * 0.4f + i * sw * 0.05f, by + sw * 0.25f + i * sw * 0.05f, nx + i * sw * 0.04f,
                              ny + i * sw * 0.04f, std::max(1.0f, sw * 0.025f), Rgb{0.92f, 0.9f, 0.8f}, 0.9f);
                 Ball(k.L, hx, hy, sw * 0.22f, sw * 0.22f, skin);  // the hand over the strings
-            } else if (brute && forcedWeapon < 0)  // club
-                Limb(k.L, hx, hy + sw * 0.1f, hx + sw * 0.5f, hy - H * 0.45f, sw * 0.12f, sw * 0.32f, Hsl(28, 0.4f, 0.3f));
+            } else if (brute && forcedWeapon < 0) {  // club: raised, resting on the ground or swung up over the head
+                static const float kTipX[3] = {0.5f, 1.6f, -1.2f}, kTipY[3] = {-0.45f, 0.36f, -0.62f};
+                const int pose = int((k.trait >> 3) % 3);
+                Limb(k.L, hx, hy + sw * 0.1f, hx + sw * kTipX[pose], hy + H * kTipY[pose], sw * 0.12f, sw * 0.32f, Hsl(28, 0.4f, 0.3f));
+            }
             else if (weapon == 3) {  // a bow held out, an arrow on the string
                 const float top = hy - H * 0.42f, bottom = hy + H * 0.18f, bulge = sw * 0.9f;
                 std::vector<float> arc;
@@ -538,6 +670,33 @@ void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
     }
     if (k.tier >= 2)  // shoulder guards
         for (int side = -1; side <= 1; side += 2) Ball(k.L, k.cx + side * sw * 0.95f, shY + H * 0.02f, sw * 0.35f, sw * 0.25f, k.pal.horn);
+    if (k.marked(MARK_BONES))  // bare ribs across the chest
+        for (int i = 0; i < 4; ++i) {
+            const float ry = shY + (hipY - shY) * (0.18f + 0.17f * i), half = sw * (0.85f - 0.1f * i);
+            k.L.Line(k.cx - half, ry, k.cx + half, ry, std::max(1.0f, sw * 0.1f), Rgb{0.92f, 0.9f, 0.84f}, 1);
+            k.L.Line(k.cx - half, ry + sw * 0.1f, k.cx + half, ry + sw * 0.1f, std::max(1.0f, sw * 0.05f), kInk, 0.8f);
+        }
+    if (k.marked(MARK_STRINGS)) {  // a puppet hangs by strings from its cross of wood
+        const float cy = hy - hr * 3.2f;
+        k.L.Line(k.cx - sw * 1.8f, cy, k.cx + sw * 1.8f, cy, std::max(1.0f, sw * 0.16f), Hsl(30, 0.45f, 0.35f), 1);
+        k.L.Line(k.cx, cy - sw * 0.5f, k.cx, cy + sw * 0.5f, std::max(1.0f, sw * 0.16f), Hsl(30, 0.45f, 0.35f), 1);
+        for (int side = -1; side <= 1; side += 2) {
+            k.L.Line(k.cx + side * sw * 1.7f, cy, k.cx + side * sw * 1.5f, hipY - H * 0.02f, std::max(1.0f, sw * 0.04f),
+                     Rgb{0.9f, 0.88f, 0.8f}, 0.9f);
+            k.L.Line(k.cx + side * sw * 0.9f, cy, k.cx + side * hr * 0.6f, hy - hr * 0.6f, std::max(1.0f, sw * 0.04f),
+                     Rgb{0.9f, 0.88f, 0.8f}, 0.9f);
+        }
+    }
+    if (!brute && ((k.trait >> 5) & 1u) && forcedWeapon != 5) {  // a round shield on the left arm
+        const float bx = k.cx - sw * 1.6f, by = hipY - H * 0.08f, r = sw * 0.95f;
+        Ball(k.L, bx, by, r, r, Lighten(k.pal.accent, -0.1f));
+        k.L.Ellipse(bx, by, r * 0.3f, r * 0.3f, k.pal.horn, 1);
+        for (int i = 0; i < 24; ++i) {
+            const float a0 = i * 2 * kPi / 24, a1 = (i + 1) * 2 * kPi / 24;
+            k.L.Line(bx + std::cos(a0) * r * 0.9f, by + std::sin(a0) * r * 0.9f, bx + std::cos(a1) * r * 0.9f, by + std::sin(a1) * r * 0.9f,
+                     std::max(1.0f, r * 0.08f), k.pal.horn, 1);
+        }
+    }
 }
 
 namespace {
@@ -567,11 +726,17 @@ void DrawGolem(Ctx& k) {
             Limb(k.L, k.cx, (shY + hipY) / 2, k.cx + std::cos(a) * sw * 0.32f, (shY + hipY) / 2 + std::sin(a) * sw * 0.32f,
                  sw * 0.06f, sw * 0.06f, Lighten(k.pal.horn, -0.1f));
         }
-    for (int side = -1; side <= 1; side += 2) {  // arms hanging to big fists
+    // Each its own stance: arms hanging to big fists, fists raised over its
+    // shoulders, or great boulder shoulders with arms down to the ground.
+    const int stance = int((k.trait >> 3) % 3);
+    for (int side = -1; side <= 1; side += 2) {
         float ax = k.cx + side * sw * 1.15f;
-        Ball(k.L, ax, shY + H * 0.03f, sw * 0.38f, sw * 0.32f, Lighten(mat, 0.05f));
-        Limb(k.L, ax, shY + H * 0.05f, ax + side * sw * 0.15f, hipY, sw * 0.22f, sw * 0.25f, Lighten(mat, -0.1f));
-        Ball(k.L, ax + side * sw * 0.15f, hipY + H * 0.03f, sw * 0.32f, sw * 0.3f, Lighten(mat, -0.05f));
+        const float fx = ax + side * sw * (stance == 1 ? 0.5f : 0.15f);
+        const float fy = stance == 1 ? shY - H * 0.2f : stance == 2 ? k.base - H * 0.08f : hipY + H * 0.03f;
+        const float shoulder = stance == 2 ? 1.6f : 1.f;
+        Ball(k.L, ax, shY + H * 0.03f, sw * 0.38f * shoulder, sw * 0.32f * shoulder, Lighten(mat, 0.05f));
+        Limb(k.L, ax, shY + H * 0.05f, fx, fy - H * 0.03f, sw * 0.22f, sw * 0.25f, Lighten(mat, -0.1f));
+        Ball(k.L, fx, fy, sw * 0.32f, sw * 0.3f, Lighten(mat, -0.05f));
         // Rivets or cracks.
         if (stone) k.L.Line(ax - sw * 0.1f, shY, ax + sw * 0.05f, shY + sw * 0.3f, sw * 0.03f, Lighten(mat, -0.5f), 0.8f);
         else k.L.Ellipse(ax, shY + sw * 0.05f, sw * 0.05f, sw * 0.05f, Lighten(mat, 0.4f), 1);
@@ -664,10 +829,13 @@ void DrawAngel(Ctx& k) {
     Rgb robe = statue ? Mix(Hsl(35, 0.08f, 0.7f), k.pal.body, 0.5f) : Mix(k.pal.body, Rgb{1, 1, 1}, 0.35f);
     Rgb feathers = statue ? Mix(Lighten(robe, 0.15f), k.pal.accent, 0.35f) : Mix(k.pal.accent, Rgb{1, 1, 1}, 0.55f);
     int pairs = 1 + (k.tier >= 2) + (k.tier >= 4);
+    // Each its own wings: spread level, raised high or lowered and wide.
+    static const float kLift[3] = {0.2f, 0.75f, -0.3f}, kSpan[3] = {1.0f, 0.9f, 1.2f};
+    const int wings = int((k.trait >> 5) % 3);
     for (int p = pairs - 1; p >= 0; --p)
         for (int side = -1; side <= 1; side += 2)
-            Wing(k.L, k.cx + side * H * 0.06f, k.base - H * (0.62f - 0.12f * p), H * (0.45f - 0.08f * p), float(side),
-                 Lighten(feathers, -0.08f * p), false, 0.2f - 0.25f * p);
+            Wing(k.L, k.cx + side * H * 0.06f, k.base - H * (0.62f - 0.12f * p), H * (0.45f - 0.08f * p) * kSpan[wings], float(side),
+                 Lighten(feathers, -0.08f * p), false, kLift[wings] - 0.25f * p);
     float sw = H * float(k.rng.Range(0.11, 0.15));
     Shape(k.L, {k.cx - sw * 0.7f, k.base - H * 0.7f, k.cx + sw * 0.7f, k.base - H * 0.7f, k.cx + sw * 1.5f, k.base,
                 k.cx - sw * 1.5f, k.base},
@@ -676,6 +844,8 @@ void DrawAngel(Ctx& k) {
     // Arms, one holding a spear, a sword or a lamp (scales when the name
     // says so).
     int held = k.rng.Int(3);
+    held = int((uint32_t(held) + (k.trait >> 3)) % 3);  // the name's own of the three
+    if (k.marked(MARK_HELM)) held = 0;                   // a valkyrie's spear
     if (k.marked(MARK_SCALES)) held = 3;
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, k.cx + side * sw * 0.6f, k.base - H * 0.64f, k.cx + side * sw * 1.2f, k.base - H * 0.42f, sw * 0.18f,
@@ -715,6 +885,14 @@ void DrawAngel(Ctx& k) {
         Ball(k.L, k.cx, hy - hr * 0.4f, hr * 1.1f, hr * 0.7f, statue ? robe : Hsl(45, 0.6f, 0.65f));
         Eyes(k.L, k.cx, hy + hr * 0.1f, hr * 0.8f, hr * 0.14f, 2, k.pal.eye, 0);
     }
+    if (((k.trait >> 7) & 1u) || k.marked(MARK_HELM)) {  // a winged helm in place of a halo
+        Ball(k.L, k.cx, hy - hr * 0.45f, hr * 1.1f, hr * 0.75f, Rgb{0.78f, 0.8f, 0.86f});
+        for (int side = -1; side <= 1; side += 2)
+            Shape(k.L, {k.cx + side * hr * 0.8f, hy - hr * 0.5f, k.cx + side * hr * 2.2f, hy - hr * 1.9f, k.cx + side * hr * 1.9f,
+                        hy - hr * 0.9f, k.cx + side * hr * 1.0f, hy - hr * 0.1f},
+                  Rgb{0.94f, 0.94f, 0.96f});
+        return;
+    }
     for (int i = 0; i < 48; ++i) {  // halo
         float a0 = i * 2 * kPi / 48, a1 = (i + 1) * 2 * kPi / 48;
         k.L.Line(k.cx + std::cos(a0) * hr * 1.3f, hy - hr * 1.6f + std::sin(a0) * hr * 0.35f, k.cx + std::cos(a1) * hr * 1.3f,
@@ -725,12 +903,21 @@ void DrawAngel(Ctx& k) {
 void DrawMushroom(Ctx& k) {
     float H = k.H;
     float capW = H * float(k.rng.Range(0.36, 0.46)), capH = H * float(k.rng.Range(0.22, 0.3));
+    // Each its own cap: a dome, a tall narrow bell, or flat and broad.
+    const int cap0 = int((k.trait >> 3) % 3);
+    if (cap0 == 1) capW *= 0.7f, capH *= 1.7f;
+    if (cap0 == 2) capW *= 1.3f, capH *= 0.55f;
     float stalkW = capW * 0.4f;
     Rgb stalk = Mix(Hsl(40, 0.3f, 0.8f), k.pal.belly, 0.3f);
     float capY = k.base - H * 0.62f;
     Shape(k.L, {k.cx - stalkW, k.base, k.cx + stalkW, k.base, k.cx + stalkW * 0.7f, capY, k.cx - stalkW * 0.7f, capY}, stalk);
-    for (int side = -1; side <= 1; side += 2)  // stubby arms
-        Limb(k.L, k.cx + side * stalkW * 0.8f, k.base - H * 0.32f, k.cx + side * stalkW * 1.8f, k.base - H * 0.2f,
+    if (k.marked(MARK_FLEE))  // legs out in a running stride, the stalk lifted on them
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx + side * stalkW * 0.4f, k.base - H * 0.1f, k.cx + side * stalkW * 2.2f, k.base, stalkW * 0.3f,
+                 stalkW * 0.2f, Lighten(stalk, -0.1f));
+    const float armTo = (k.trait >> 5) & 1u ? -H * 0.5f : -H * 0.2f;  // stubby arms down or waving up
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, k.cx + side * stalkW * 0.8f, k.base - H * 0.32f, k.cx + side * stalkW * 2.0f, k.base + armTo,
              stalkW * 0.25f, stalkW * 0.18f, stalk);
     std::vector<float> cap;
     for (int i = 0; i <= 40; ++i) {
@@ -779,9 +966,21 @@ void DrawCrystal(Ctx& k) {
     float H = k.H;
     int shards = 5 + k.rng.Int(3);
     Rgb glass = Lighten(k.pal.body, 0.15f);
+    // Each its own growth: a fan of shards or one great spire among small
+    // ones; a core is a cut stone hovering over a few low shards.
+    const int growth = k.marked(MARK_CORE) ? 2 : int((k.trait >> 3) % 2);
+    if (growth == 2) {
+        const float cy = k.base - H * 0.55f, r = H * 0.26f;
+        Shape(k.L, {k.cx, cy - r * 1.5f, k.cx + r, cy - r * 0.3f, k.cx + r * 0.6f, cy + r * 0.6f, k.cx, cy + r,
+                    k.cx - r * 0.6f, cy + r * 0.6f, k.cx - r, cy - r * 0.3f},
+              glass, 0.92f);
+        Shape(k.L, {k.cx, cy - r * 1.5f, k.cx + r, cy - r * 0.3f, k.cx, cy - r * 0.1f}, Lighten(glass, 0.15f), 0.9f);
+        shards = 3;
+    }
     for (int i = 0; i < shards; ++i) {
         float t = (i + 0.5f) / shards * 2 - 1;
-        float x = k.cx + t * H * 0.3f, len = H * (0.85f - std::fabs(t) * 0.45f) * float(k.rng.Range(0.8, 1.0));
+        const float peak = growth == 1 ? (std::fabs(t) < 0.3f ? 1.15f : 0.45f) : growth == 2 ? 0.3f : 1.f;
+        float x = k.cx + t * H * 0.3f, len = H * (0.85f - std::fabs(t) * 0.45f) * float(k.rng.Range(0.8, 1.0)) * peak;
         float wdt = H * 0.07f, lean = t * H * 0.12f;
         Shape(k.L, {x - wdt, k.base, x + wdt, k.base, x + wdt * 0.8f + lean, k.base - len * 0.85f, x + lean, k.base - len,
                     x - wdt * 0.8f + lean, k.base - len * 0.85f},
@@ -789,17 +988,24 @@ void DrawCrystal(Ctx& k) {
         k.L.Line(x + lean * 0.5f - wdt * 0.3f, k.base - len * 0.2f, x + lean * 0.9f - wdt * 0.2f, k.base - len * 0.8f,
                  wdt * 0.25f, Rgb{1, 1, 1}, 0.45f);
     }
-    Ball(k.L, k.cx, k.base - H * 0.4f, H * 0.12f, H * 0.12f, k.pal.eye);
-    Eyes(k.L, k.cx, k.base - H * 0.4f, 0, H * 0.06f, 1, k.pal.eye, 1);
+    const float ey = growth == 2 ? k.base - H * 0.55f : k.base - H * 0.4f;
+    Ball(k.L, k.cx, ey, H * 0.12f, H * 0.12f, k.pal.eye);
+    Eyes(k.L, k.cx, ey, 0, H * 0.06f, 1, k.pal.eye, 1);
 }
 
 void DrawOrb(Ctx& k) {
     float H = k.H;
     float r = H * float(k.rng.Range(0.25, 0.32)), cy = k.base - H * 0.5f;
-    for (int i = 0; i < 6; ++i) {  // trailing tendrils
-        float a = kPi * (0.15f + 0.7f * i / 5.f);
+    // Each its own: tendrils trailing below, bat wings, or spines all round.
+    const int kind = int((k.trait >> 3) % 3);
+    if (kind == 1)
+        for (int side = -1; side <= 1; side += 2)
+            Wing(k.L, k.cx + side * r * 0.6f, cy - r * 0.2f, r * 1.3f, float(side), Lighten(k.pal.body, -0.2f), true, 0.3f);
+    const int spines = kind == 2 ? 12 : 6;
+    for (int i = 0; i < spines; ++i) {  // trailing tendrils, or spines
+        float a = kind == 2 ? 2 * kPi * i / 12.f : kPi * (0.15f + 0.7f * i / 5.f);
         Limb(k.L, k.cx + std::cos(a) * r * 0.8f, cy + std::sin(a) * r * 0.8f, k.cx + std::cos(a) * r * 1.5f,
-             cy + std::sin(a) * r * 1.7f, r * 0.12f, r * 0.03f, Lighten(k.pal.body, -0.2f));
+             cy + std::sin(a) * r * (kind == 2 ? 1.5f : 1.7f), r * 0.12f, r * 0.03f, Lighten(k.pal.body, -0.2f));
     }
     Ball(k.L, k.cx, cy, r, r, k.pal.body);
     Ball(k.L, k.cx, cy, r * 0.62f, r * 0.62f, Rgb{0.95f, 0.93f, 0.9f});
@@ -877,6 +1083,23 @@ void DrawCreature(Ctx& k, Plan plan) {
         DrawFighterWith(k, true, NamedWeapon(k), false); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
     case MOUSE: DrawMouse(k, headY, headR); break;
     case WOLF: DrawWolf(k, headX, headY, headR); break;
+    case CAT: DrawWolf(k, headX, headY, headR, 4); break;
+    case LEOPARD: DrawWolf(k, headX, headY, headR, 5); break;
+    case BEETLE: DrawInsect(k, false, 3); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
+    case CENTIPEDE: DrawCentipede(k); headY = k.base - k.H * 0.7f; headR = k.H * 0.07f; break;
+    case OWL: DrawOwl(k); headY = k.base - k.H * 0.66f; headR = k.H * 0.17f; break;
+    case SHIELD_ONI: {  // an oni behind a great shield
+        DrawFighterWith(k, true, 4, false);
+        Ctx held = k;
+        held.H = k.H * 0.62f;
+        held.cx = k.cx - k.H * 0.1f;
+        held.base = k.base - k.H * 0.02f;
+        float sx, sy, sr;
+        DrawThing(held, SHIELD, sx, sy, sr);
+        headY = k.base - k.H * 0.79f;
+        headR = k.H * 0.1f;
+        break;
+    }
     case FOX: DrawWolf(k, headX, headY, headR, 1); break;
     case HOUND: DrawWolf(k, headX, headY, headR, 2); break;
     case WEASEL: DrawWolf(k, headX, headY, headR, 3); break;
@@ -903,7 +1126,13 @@ void DrawCreature(Ctx& k, Plan plan) {
     case HEAD: DrawHead(k, headY, headR); break;
     case FLOWER: DrawFlower(k); headY = k.base - k.H * 0.62f; headR = k.H * 0.16f; break;
     case MUSHROOM: DrawMushroom(k); headY = k.base - k.H * 0.8f; headR = k.H * 0.2f; break;
-    case TRUNK: DrawTreant(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.18f; break;
+    case TRUNK:
+        DrawTreant(k);
+        headY = k.base - k.H * 0.85f;
+        headR = k.H * 0.18f;
+        if (k.marked(MARK_HORNED))  // great horns of wood rising out of its crown
+            Horns(k.L, k.cx, headY, k.H * 0.14f, k.H * 0.42f, k.H * 0.045f, Lighten(k.pal.horn, -0.35f), 0);
+        break;
     case EYE: DrawOrb(k); headY = k.base - k.H * 0.72f; headR = k.H * 0.2f; break;
     case FISH: DrawFish(k); headY = k.base - k.H * 0.65f; headR = k.H * 0.12f; break;
     case OCTOPUS: DrawOctopus(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;

@@ -420,9 +420,11 @@ void DrawKite(Ctx& k, float& hy, float& hr) {
 void DrawBlock(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const float cy = k.base - H * 0.42f;
-    if (k.marked(MARK_ICE) || k.marked(MARK_IRON)) {  // a rough lump, facets catching the light
-        const bool ice = k.marked(MARK_ICE);
-        const Rgb stuff = ice ? Mix(Hsl(195, 0.55f, 0.78f), k.pal.body, 0.15f) : Mix(Rgb{0.35f, 0.36f, 0.42f}, k.pal.body, 0.2f);
+    if (!k.marked(MARK_CUBE)) {  // a rough lump of ice, iron or black glass, facets catching the light
+        const bool ice = k.marked(MARK_ICE), iron = k.marked(MARK_IRON);
+        const Rgb stuff = ice    ? Mix(Hsl(195, 0.55f, 0.78f), k.pal.body, 0.15f)
+                          : iron ? Mix(Rgb{0.35f, 0.36f, 0.42f}, k.pal.body, 0.2f)
+                                 : Mix(Hsl(265, 0.18f, 0.16f), k.pal.body, 0.2f);
         std::vector<float> p;
         const int n = 9;
         std::vector<float> radius(n);
@@ -445,7 +447,7 @@ void DrawBlock(Ctx& k, float& hy, float& hr) {
                 k.L.Line(x - H * 0.03f, y, x + H * 0.03f, y, H * 0.006f, Rgb{1, 1, 1}, 0.9f);
                 k.L.Line(x, y - H * 0.03f, x, y + H * 0.03f, H * 0.006f, Rgb{1, 1, 1}, 0.9f);
             }
-        else
+        else if (iron)
             for (int i = 0; i < 6; ++i)  // rivets
                 Ball(k.L, k.cx + (i % 3 - 1) * H * 0.18f, cy + (i / 3 - 0.5f) * H * 0.3f, H * 0.018f, H * 0.018f,
                      Lighten(stuff, 0.3f));
@@ -877,9 +879,12 @@ void DrawPrincess(Ctx& k, float& hy, float& hr) {
     const Rgb robe = yaksha ? Hsl(352, 0.65f, 0.38f) : Lighten(k.pal.body, -0.05f);
     const Rgb under = Hsl(40, 0.2f, 0.9f), hair = Hsl(250, 0.25f, 0.08f);
     const Rgb skin = Hsl(30, 0.15f, 0.9f);
-    // The hair spread behind her down to the knees.
-    Shape(k.L, {k.cx - hr * 1.1f, hy - hr * 0.8f, k.cx + hr * 1.1f, hy - hr * 0.8f, k.cx + hr * 2.6f, shY + H * 0.36f,
-                k.cx + hr * 1.2f, shY + H * 0.42f, k.cx - hr * 1.2f, shY + H * 0.42f, k.cx - hr * 2.6f, shY + H * 0.36f},
+    // The hair spread behind her down to the knees, or falling straight to
+    // her waist; her robe trailing wide or narrow (her own, by her name).
+    const float spread = (k.trait >> 3) & 1u ? 2.6f : 1.5f, fall = (k.trait >> 3) & 1u ? 0.42f : 0.2f;
+    const float hemW = (k.trait >> 4) & 1u ? 2.4f : 1.6f;
+    Shape(k.L, {k.cx - hr * 1.1f, hy - hr * 0.8f, k.cx + hr * 1.1f, hy - hr * 0.8f, k.cx + hr * spread, shY + H * (fall - 0.06f),
+                k.cx + hr * 1.2f, shY + H * fall, k.cx - hr * 1.2f, shY + H * fall, k.cx - hr * spread, shY + H * (fall - 0.06f)},
           hair);
     // A dancer of blades holds a curved blade out in each hand; the others
     // a glaive behind the right sleeve.
@@ -900,7 +905,7 @@ void DrawPrincess(Ctx& k, float& hy, float& hr) {
     }
     // The robe: the pale under-robe showing at the front, the red robe over
     // it, the wide sleeves, the gold sash.
-    Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * 2.4f, k.base, k.cx - sw * 2.4f, k.base}, robe);
+    Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * hemW, k.base, k.cx - sw * hemW, k.base}, robe);
     Shape(k.L, {k.cx - sw * 0.2f, shY, k.cx + sw * 0.2f, shY, k.cx + sw * 0.55f, k.base, k.cx - sw * 0.55f, k.base}, under);
     for (int side = -1; side <= 1; side += 2)
         Shape(k.L, {k.cx + side * sw * 0.7f, shY, k.cx + side * sw * 2.1f, shY + H * 0.16f, k.cx + side * sw * 2.2f, shY + H * 0.34f,
@@ -928,12 +933,12 @@ void DrawPrincess(Ctx& k, float& hy, float& hr) {
 }
 
 // A brute of many arms: pairs of arms fanning out and up behind the two it
-// fights with, each with a clenched fist (six for a thousand-armed one,
-// four otherwise).
+// fights with, each with a clenched fist (four for a four-armed one, six
+// otherwise: a thousand-armed one, an oni chief).
 void DrawManyArms(Ctx& k, float& hy, float& hr) {
     const float H = k.H, sw = H * 0.22f, shY = k.base - H * 0.7f;
     const Rgb skin = Mix(k.pal.body, Hsl(20, 0.4f, 0.5f), 0.3f);
-    const int pairs = k.marked(MARK_MANY) ? 2 : 1;
+    const int pairs = k.marked(MARK_FOUR_ARMS) ? 1 : 2;
     for (int i = 0; i < pairs; ++i)
         for (int side = -1; side <= 1; side += 2) {
             const float a = kPi * (0.15f + 0.22f * i), x0 = k.cx + side * sw * 0.8f, y0 = shY + H * (0.05f + 0.04f * i);
@@ -952,20 +957,53 @@ void DrawManyArms(Ctx& k, float& hy, float& hr) {
 // it is (a hood for the casters of the dead and the forest).
 void DrawCaster(Ctx& k, float& hy, float& hr) {
     const float H = k.H, sw = H * 0.15f, shY = k.base - H * 0.7f;
-    Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * 1.5f, k.base, k.cx - sw * 1.5f, k.base}, k.pal.body);
+    // Each caster its own robe (straight or flaring wide), staff (planted
+    // or raised high) and head (a hood, a tall pointed hat, or a hood over
+    // a mantle on the shoulders).
+    const float hem = (k.trait >> 6) & 1u ? 2.3f : 1.5f;
+    const bool raised = (k.trait >> 5) & 1u;
+    const int head = int((k.trait >> 3) % 3);
+    Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * hem, k.base, k.cx - sw * hem, k.base}, k.pal.body);
     k.L.Line(k.cx - sw * 0.9f, shY + H * 0.3f, k.cx + sw * 0.9f, shY + H * 0.3f, sw * 0.15f, k.pal.horn, 1);  // the belt
-    const float sx = k.cx + sw * 1.6f;
-    Limb(k.L, k.cx + sw * 0.8f, shY + H * 0.04f, sx, shY + H * 0.2f, sw * 0.22f, sw * 0.2f, Lighten(k.pal.body, -0.1f));
+    const float sx = k.cx + sw * (raised ? 1.9f : 1.6f), handY = raised ? shY - H * 0.12f : shY + H * 0.2f;
+    Limb(k.L, k.cx + sw * 0.8f, shY + H * 0.04f, sx, handY, sw * 0.22f, sw * 0.2f, Lighten(k.pal.body, -0.1f));
     Limb(k.L, k.cx - sw * 0.8f, shY + H * 0.04f, k.cx - sw * 1.4f, shY + H * 0.28f, sw * 0.22f, sw * 0.2f, Lighten(k.pal.body, -0.1f));
-    Limb(k.L, sx, k.base - H * 0.02f, sx + sw * 0.15f, shY - H * 0.2f, sw * 0.06f, sw * 0.05f, Hsl(28, 0.4f, 0.32f));
-    Ball(k.L, sx + sw * 0.15f, shY - H * 0.24f, sw * 0.24f, sw * 0.24f, k.pal.eye);
+    const float gemY = raised ? shY - H * 0.36f : shY - H * 0.24f;
+    Limb(k.L, sx, raised ? handY + H * 0.32f : k.base - H * 0.02f, sx + sw * 0.15f, gemY + H * 0.04f, sw * 0.06f, sw * 0.05f,
+         Hsl(28, 0.4f, 0.32f));
+    Ball(k.L, sx + sw * 0.15f, gemY, sw * 0.24f, sw * 0.24f, k.pal.eye);
     for (int i = 0; i < 3; ++i)  // the gem's glow
-        k.L.Ellipse(sx + sw * 0.15f, shY - H * 0.24f, sw * (0.4f + 0.15f * i), sw * (0.4f + 0.15f * i), k.pal.eye, 0.12f);
+        k.L.Ellipse(sx + sw * 0.15f, gemY, sw * (0.4f + 0.15f * i), sw * (0.4f + 0.15f * i), k.pal.eye, 0.12f);
     hr = H * 0.085f;
     hy = shY - hr * 0.9f;
+    if (head == 2)  // the mantle over the shoulders
+        Shape(k.L, {k.cx - hr * 1.2f, hy + hr * 0.6f, k.cx + hr * 1.2f, hy + hr * 0.6f, k.cx + sw * 1.5f, shY + H * 0.16f,
+                    k.cx - sw * 1.5f, shY + H * 0.16f},
+              Lighten(k.pal.accent, -0.2f));
     Ball(k.L, k.cx, hy - hr * 0.1f, hr * 1.35f, hr * 1.45f, Lighten(k.pal.body, 0.08f));  // the hood
     k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.8f, hr * 0.9f, Rgb{0.05f, 0.03f, 0.06f}, 0.95f);
+    if (head == 1) {  // a tall pointed hat and its brim
+        Shape(k.L, {k.cx - hr * 1.0f, hy - hr * 0.9f, k.cx + hr * 1.0f, hy - hr * 0.9f, k.cx + hr * 0.5f, hy - hr * 3.6f}, k.pal.accent);
+        k.L.Ellipse(k.cx, hy - hr * 0.9f, hr * 2.0f, hr * 0.35f, Lighten(k.pal.accent, -0.15f), 1);
+    }
     Eyes(k.L, k.cx, hy + hr * 0.05f, hr * 0.4f, hr * 0.15f, 2, k.pal.eye, 2);
+    if (k.marked(MARK_VINES))  // vines twining up from the ground about it, leaves along them
+        for (int side = -1; side <= 1; side += 2) {
+            float px = k.cx + side * sw * 1.6f, py = k.base;
+            for (int i = 1; i <= 12; ++i) {
+                const float t = i / 12.f, nx = k.cx + side * sw * (1.6f + 0.6f * std::sin(t * 3 * kPi)), ny = k.base - t * H * 0.85f;
+                Limb(k.L, px, py, nx, ny, sw * 0.1f, sw * 0.09f, Hsl(105, 0.45f, 0.3f));
+                if (i % 3 == 0) Ball(k.L, nx + side * sw * 0.25f, ny, sw * 0.22f, sw * 0.12f, Hsl(112, 0.55f, 0.42f));
+                px = nx, py = ny;
+            }
+        }
+    if ((k.trait >> 7) & 1u) {  // a great book held open in the free hand
+        const float bx = k.cx - sw * 1.5f, by = shY + H * 0.3f;
+        Shape(k.L, {bx - sw * 0.9f, by - sw * 0.55f, bx, by - sw * 0.35f, bx + sw * 0.9f, by - sw * 0.55f, bx + sw * 0.9f, by + sw * 0.5f,
+                    bx, by + sw * 0.7f, bx - sw * 0.9f, by + sw * 0.5f},
+              Hsl(35, 0.3f, 0.85f));
+        k.L.Line(bx, by - sw * 0.35f, bx, by + sw * 0.7f, std::max(1.0f, sw * 0.08f), Lighten(k.pal.accent, -0.3f), 1);
+    }
 }
 
 // A tangle of vines: tendrils winding up from a knot of roots, curling at

@@ -81,7 +81,7 @@ void Aura(Canvas& c, Rgb col, float strength) {
 // told apart from each other and from the person's own shadow: the heavens'
 // a pale gold figure under a ring of light, the abyss's a deep sea-blue one
 // with drowned cyan eyes; the person's own stays violet.
-void ShadowOfItsPlace(Canvas& c, unsigned marks) {
+void ShadowOfItsPlace(Canvas& c, uint64_t marks) {
     const bool heaven = (marks >> MARK_HEAVEN) & 1u, abyss = (marks >> MARK_ABYSS) & 1u;
     if (!heaven && !abyss) return;
     const Rgb lowTone = heaven ? Rgb{0.45f, 0.36f, 0.22f} : Rgb{0.04f, 0.16f, 0.3f};
@@ -130,7 +130,7 @@ int EnemyMargin(int w, int h) { return std::max(3, std::min(w, h) / 40) + std::m
 // Copies the figure drawn on sheet, standing at (sx, sy), into out standing
 // at (ox, oy), shrunk (with a box filter) just enough that everything of it
 // stays margin pixels inside out's top edge and, with sides, its side edges.
-void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, float oy, int margin, bool sides) {
+void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, float oy, int margin, bool sides, float xs) {
     int left = sheet.W(), right = -1, top = sheet.H();
     for (int y = 0; y < sheet.H(); ++y)
         for (int x = 0; x < sheet.W(); ++x)
@@ -139,14 +139,14 @@ void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, f
     float s = 1;
     const float up = sy - top, half = std::max(sx - left, right + 1 - sx);
     if (up > 0) s = std::min(s, (oy - margin) / up);
-    if (half > 0 && sides) s = std::min(s, (out.W() / 2.f - margin) / half);
-    const int n = s < 0.999f ? 3 : 1;  // samples per pixel and axis
+    if (half > 0 && sides) s = std::min(s, (out.W() / 2.f - margin) / (half * std::fabs(xs)));
+    const int n = s * std::fabs(xs) < 0.999f ? 3 : 1;  // samples per pixel and axis
     for (int y = 0; y < out.H(); ++y)
         for (int x = 0; x < out.W(); ++x) {
             float acc[4] = {0, 0, 0, 0};
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i) {
-                    const float fx = sx + (x + (i + 0.5f) / n - ox) / s, fy = sy + (y + (j + 0.5f) / n - oy) / s;
+                    const float fx = sx + (x + (i + 0.5f) / n - ox) / (s * xs), fy = sy + (y + (j + 0.5f) / n - oy) / s;
                     const int px = int(std::floor(fx)), py = int(std::floor(fy));
                     if (px < 0 || py < 0 || px >= sheet.W() || py >= sheet.H()) continue;
                     const float* q = sheet.At(px, py);
@@ -412,7 +412,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     }
     // Colours the name gives: gold, silver or white, crimson, ice, blue,
     // soot or black; a serpent's head the colour of its element.
-    const unsigned marks = MarksOfName(name);
+    const uint64_t marks = MarksOfName(name);
     if (marks & (1u << MARK_GOLD)) pal.body = Hsl(45, 0.75f, 0.5f), pal.belly = Hsl(48, 0.8f, 0.68f);
     if (marks & (1u << MARK_SILVER)) pal.body = Rgb{0.74f, 0.76f, 0.82f}, pal.belly = Rgb{0.88f, 0.9f, 0.94f};
     if (marks & (1u << MARK_CRIMSON)) pal.body = Hsl(352, 0.7f, 0.42f), pal.belly = Hsl(358, 0.6f, 0.6f);
@@ -444,9 +444,14 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     // The figure may not spill past the sides; lesser kin stand smaller.
     k.H = std::min(k.H, w * 0.95f) * (e.boss ? 1.0f : float(rng.Range(0.8, 1.0)));
     k.element = element >= 0 && element < 5 ? element : -1;
+    k.trait = TraitOfName(name);
     DrawCreature(k, plan);
     Canvas layer(w, h);
-    FitFigure(sheet, k.cx, k.base, layer, w / 2.f, h * 0.96f, EnemyMargin(w, h));
+    // Kin of one figure differ in build and in the way they face: the name
+    // makes a figure broad, lean or slender, and turns it about.
+    static const float kBuild[3] = {1.0f, 0.82f, 0.67f};
+    const float build = kBuild[k.trait % 3] * ((k.trait >> 2) & 1u ? -1.f : 1.f);
+    FitFigure(sheet, k.cx, k.base, layer, w / 2.f, h * 0.96f, EnemyMargin(w, h), true, build);
     // A coat pattern of its own: plain, banded, spotted or two-toned.
     int pattern = int(uint32_t(id) * 2654435761u >> 28) % 4;
     if (pattern > 0)

@@ -2,6 +2,7 @@
 // shaded primitives every plan draws with.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             STUMP, MACHINE, WISP, ONI_GOD, BOOK, TWINS, TWO_HEADED, OVERLORD, PRINCESS, MANY_ARMS, CASTER, VINE,
             // Figures of creature_forms.cpp, and the kin of the wolf and the moth.
             SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CACTUS, CONCH, JESTER, ROBOT, DRONE, WING, GUARDIAN,
-            FOX, HOUND, WEASEL, BEE, DRAGONFLY, PLAN_COUNT };
+            FOX, HOUND, WEASEL, BEE, DRAGONFLY, CAT, LEOPARD, BEETLE, CENTIPEDE, OWL, SHIELD_ONI, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -63,8 +64,9 @@ struct Ctx {
     unsigned races;
     int crest = CREST_NONE;  // a head's element
     int held = HELD_NONE;    // what the name says it carries
-    unsigned marks = 0;      // what else the name says of it (Mark)
+    uint64_t marks = 0;      // what else the name says of it (Mark)
     int element = -1;        // the element it is of (0 fire .. 4 mystic), -1 none
+    uint32_t trait = 0;      // the figure's own traits, from its name (TraitOfName)
     bool marked(int bit) const { return (marks >> bit) & 1u; }
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
@@ -82,11 +84,20 @@ int HeldOfName(const std::string& name);
 // the scales, the axe or the blade it holds, a yaksha's kind, a thousand
 // (arms), two heads, moss on it, fists it fights with, a bard's lute, a
 // deep blue, withered (a tree without leaves), the five elements, the
-// right one of a pair.
+// right one of a pair, a box shut (a little treasure box, no mimic),
+// the core of a crystal (its cut stone), a chick or a fluff (little wings,
+// round), a valkyrie's winged helm, a puppet's strings, bones (ribs bare, no
+// cape), vines (twining up a caster), fleeing (legs running), a horned tree,
+// a cube (of the lumps, the one ruled square), four arms (no more), a
+// beast's mane, a vampire's cape.
 enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON, MARK_STONE, MARK_ICE, MARK_CRIMSON,
             MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_YAKSHA,
-            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_COUNT };
-unsigned MarksOfName(const std::string& name);
+            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_CLOSED, MARK_CORE, MARK_CHICK, MARK_HELM, MARK_STRINGS, MARK_BONES, MARK_VINES, MARK_FLEE, MARK_HORNED, MARK_CUBE, MARK_FOUR_ARMS, MARK_MANE, MARK_CAPE, MARK_COUNT };
+uint64_t MarksOfName(const std::string& name);
+// A number a name fixes, from which kin of one figure take their own build,
+// facing, pose and parts (bits 0-2 the build and facing, the rest each
+// figure's own).
+uint32_t TraitOfName(const std::string& name);
 // The display name an enemy picture is made for: the file name without its
 // folder prefix ("img1/Enemy/01_木の実ネズミ.png" gives "木の実ネズミ").
 std::string EnemyNameOf(const std::string& path);
@@ -101,7 +112,9 @@ int EnemyMargin(int w, int h);
 // Copies the figure drawn on sheet, standing at (sx, sy), into out standing
 // at (ox, oy), shrunk just enough to stay margin pixels inside out's top
 // edge and, with sides, its side edges.
-void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, float oy, int margin, bool sides = true);
+// xs stretches the figure across (below 1 leaner), turned about when negative.
+void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, float oy, int margin, bool sides = true,
+               float xs = 1);
 
 // Draws the plan's creature and the ornaments every plan may carry.
 void DrawCreature(Ctx& k, Plan plan);
@@ -109,7 +122,8 @@ void DrawCreature(Ctx& k, Plan plan);
 // The figures of creature_kinds.cpp; each returns the head's centre and
 // radius for the ornaments.
 void DrawMouse(Ctx& k, float& hy, float& hr);
-// A wolf, or its kin: a fox (kind 1), a hound of three heads (2), a weasel (3).
+// A wolf, or its kin: a fox (kind 1), a hound of three heads (2), a weasel (3),
+// a sitting cat (4), a crouching leopard (5).
 void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind = 0);
 void DrawTurtle(Ctx& k, float& hx, float& hy, float& hr);
 void DrawCrab(Ctx& k, float& hy, float& hr);

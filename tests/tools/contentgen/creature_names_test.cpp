@@ -102,6 +102,12 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"五行の覇王樹", CACTUS, CREST_NONE},   {u8"赤銅の浮遊機", DRONE, CREST_NONE},
         {u8"天輪の機兵", ROBOT, CREST_NONE},      {u8"天秤の魔神", ONI_GOD, CREST_NONE},
         {u8"冥き聖霊", WISP, CREST_NONE},         {u8"虚空の守護者", RING, CREST_NONE},
+        {u8"影踏みの猫", CAT, CREST_NONE},        {u8"風切りの豹", LEOPARD, CREST_NONE},
+        {u8"錆鉄の甲虫", BEETLE, CREST_NONE},     {u8"石殻虫", BEETLE, CREST_NONE},
+        {u8"深淵の百足", CENTIPEDE, CREST_NONE},  {u8"月影の梟", OWL, CREST_NONE},
+        {u8"鉄壁鬼", SHIELD_ONI, CREST_NONE},     {u8"夜翼の小鬼", BRUTE, CREST_NONE},  // an imp, no bird
+        {u8"深紅の吸血鬼", FIGHTER, CREST_NONE},  {u8"終末の騎兵", FIGHTER, CREST_NONE},  // a rider, no bug
+        {u8"花蜜の大蟲", BEE, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
@@ -119,7 +125,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyCarriesGivesItThat) {
 TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
     struct Case {
         const char8_t* name;
-        unsigned marks;
+        uint64_t marks;
     };
     const Case cases[] = {
         {u8"天翔ける弓手", 1u << MARK_WINGS},
@@ -131,7 +137,7 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"白の聖霊", 1u << MARK_SILVER},
         {u8"凍てつく亡霊", 1u << MARK_ICE},
         {u8"霜蜘蛛", 1u << MARK_ICE},
-        {u8"金鬣の聖獣", 1u << MARK_GOLD},
+        {u8"金鬣の聖獣", 1u << MARK_GOLD | uint64_t{1} << MARK_MANE},
         {u8"夜叉姫", 1u << MARK_YAKSHA},
         {u8"千手の阿修羅", 1u << MARK_MANY},
         {u8"奈落の処刑人", 1u << MARK_AXE},
@@ -157,6 +163,18 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"鉄拳の怪", 1u << MARK_IRON | 1u << MARK_FISTS},
         {u8"剛腕の魔物", 1u << MARK_FISTS},
         {u8"天空の吟遊詩人", 1u << MARK_LUTE},
+        {u8"宝物の小箱", 1u << MARK_CLOSED},  // shut: no mimic's open lid
+        {u8"魔晶核心", 1u << MARK_CORE},
+        {u8"不死鳥の雛", 1u << MARK_CHICK},
+        {u8"暁の戦乙女", 1u << MARK_HELM},
+        {u8"鉄腕の繰り人形", 1u << MARK_IRON | uint64_t{1} << MARK_STRINGS},
+        {u8"骨の騎士", uint64_t{1} << MARK_BONES},
+        {u8"蔓の術師", uint64_t{1} << MARK_VINES},
+        {u8"逃げ茸", uint64_t{1} << MARK_FLEE},
+        {u8"角樹", uint64_t{1} << MARK_HORNED},
+        {u8"九重の立方体", uint64_t{1} << MARK_CUBE},
+        {u8"四つ腕の魔人", uint64_t{1} << MARK_FOUR_ARMS},
+        {u8"深紅の吸血鬼", 1u << MARK_CRIMSON | 1u << MARK_ONI | uint64_t{1} << MARK_CAPE},
         {u8"カド・アルカナムの影", 0},
         {u8"川狼", 0},
     };
