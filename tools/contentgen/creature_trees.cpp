@@ -3,7 +3,9 @@
 // stars, a drooping cursed tree, a tree turned to stone, a demon of rotten
 // roots, a lump of roots in lava, a dead one haunting the roots, a sentry
 // clad in leaves, an oni's boulder gripped by roots, an oni tree's child and
-// a sage seated on a bough. Each stands on y = base, centred on cx, of height
+// a sage seated on a bough, a demon tree crowned with two or three great
+// leaves, the burl of an ancient tree, an old maple, a ghost of a tree, a
+// tree spirit, an oni of a rotten log and the oni king of the trees. Each stands on y = base, centred on cx, of height
 // about H, and gives the centre and radius of its head for the ornaments.
 #include <algorithm>
 #include <cmath>
@@ -604,6 +606,274 @@ void DrawBoughSage(Ctx& k, float& hy, float& hr) {
     hy -= hr * 0.6f;
 }
 
+// A demon tree of two or three great leaves: a stout trunk with a fanged
+// face and branch arms, crowned not with a canopy but with its leaves
+// fanning up like a seedling's grown huge.
+void DrawLeafCrownTree(Ctx& k, int leaves, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb bark = BarkOf(k), leaf = k.pal.accent;
+    const float topY = k.base - H * 0.5f;
+    for (int i = -2; i <= 2; ++i)
+        Limb(k.L, cx + i * H * 0.03f, k.base - H * 0.1f, cx + i * H * 0.08f, k.base, H * 0.03f, H * 0.01f, bark);
+    for (int i = 0; i < leaves; ++i) {  // the leaves on their stalks
+        const float a = leaves == 2 ? kPi * (i ? -0.28f : -0.72f) : kPi * (-0.8f + 0.3f * i);
+        const float ux = std::cos(a), uy = std::sin(a), vx = -uy, vy = ux, len = H * (leaves == 2 ? 0.5f : 0.42f);
+        const float bx = cx + ux * H * 0.05f, by = topY + uy * H * 0.05f, w = len * 0.34f;
+        Limb(k.L, cx, topY + H * 0.04f, bx, by, H * 0.025f, H * 0.018f, Lighten(leaf, -0.2f));
+        std::vector<float> p;
+        for (int j = 0; j <= 16; ++j) {  // one side of the blade out, the other back
+            const float t = j / 16.f;
+            p.insert(p.end(), {bx + ux * len * t + vx * w * std::sin(t * kPi), by + uy * len * t + vy * w * std::sin(t * kPi)});
+        }
+        for (int j = 15; j > 0; --j) {
+            const float t = j / 16.f;
+            p.insert(p.end(), {bx + ux * len * t - vx * w * std::sin(t * kPi), by + uy * len * t - vy * w * std::sin(t * kPi)});
+        }
+        Shape(k.L, p, Lighten(leaf, 0.05f * i));
+        k.L.Line(bx, by, bx + ux * len * 0.95f, by + uy * len * 0.95f, std::max(1.0f, H * 0.008f), Lighten(leaf, -0.35f), 0.9f);
+        for (int v = 1; v <= 3; ++v)
+            for (int side = -1; side <= 1; side += 2) {
+                const float t = v / 4.f, x = bx + ux * len * t, y = by + uy * len * t;
+                k.L.Line(x, y, x + (ux * 0.4f + side * vx) * w * 0.7f, y + (uy * 0.4f + side * vy) * w * 0.7f,
+                         std::max(1.0f, H * 0.005f), Lighten(leaf, -0.3f), 0.7f);
+            }
+    }
+    Shape(k.L, {cx - H * 0.14f, k.base - H * 0.06f, cx + H * 0.14f, k.base - H * 0.06f, cx + H * 0.09f, topY + H * 0.02f,
+                cx - H * 0.09f, topY + H * 0.02f},
+          bark);
+    for (int side = -1; side <= 1; side += 2) {  // short arms, claws of twig
+        const float ex = cx + side * H * 0.26f, ey = k.base - H * 0.22f;
+        Limb(k.L, cx + side * H * 0.1f, k.base - H * 0.34f, ex, ey, H * 0.03f, H * 0.015f, bark);
+        for (int f = -1; f <= 1; ++f)
+            Limb(k.L, ex, ey, ex + side * H * 0.04f, ey + H * 0.03f + f * H * 0.03f, H * 0.012f, H * 0.003f, bark);
+    }
+    HollowFace(k.L, cx, k.base - H * 0.36f, H * 0.09f, k.pal.eye, true);
+    hy = topY - H * 0.3f;
+    hr = H * 0.1f;
+}
+
+// The burl of a thousand-year tree: a knobbly ball of gnarled wood with the
+// rings of its grain showing, twigs sprouting from it, standing on short
+// roots, a sleepy old face in its folds.
+void DrawBurl(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb bark = BarkOf(k), wood = Mix(Hsl(32, 0.4f, 0.45f), k.pal.belly, 0.2f);
+    const float by = k.base - H * 0.36f, r = H * 0.3f;
+    for (int i = -2; i <= 2; ++i)
+        Winding(k.L, cx + i * H * 0.05f, by + r * 0.7f, cx + i * H * 0.12f, k.base, H * 0.03f, H * 0.008f, H * 0.02f, float(i),
+                Lighten(bark, -0.1f), 5);
+    for (int i = 0; i < 3; ++i) {  // twigs sprouting from its top, a leaf or two
+        const float a = kPi * (1.3f + 0.2f * i), x0 = cx + std::cos(a) * r * 0.8f, y0 = by + std::sin(a) * r * 0.8f;
+        const float x1 = cx + std::cos(a) * r * 1.45f, y1 = by + std::sin(a) * r * 1.45f;
+        Limb(k.L, x0, y0, x1, y1, H * 0.015f, H * 0.005f, bark);
+        Ball(k.L, x1, y1, H * 0.035f, H * 0.022f, k.pal.accent);
+    }
+    const float knobs[7][3] = {{-0.7f, -0.2f, 0.45f}, {0.65f, -0.3f, 0.5f}, {-0.4f, -0.7f, 0.4f}, {0.3f, -0.75f, 0.42f},
+                               {0.75f, 0.35f, 0.42f}, {-0.72f, 0.4f, 0.4f}, {0, 0.7f, 0.45f}};
+    for (const auto& n : knobs) Ball(k.L, cx + n[0] * r, by + n[1] * r, n[2] * r, n[2] * r * 0.9f, bark);
+    Ball(k.L, cx, by, r * 0.85f, r * 0.8f, Lighten(bark, 0.05f));
+    for (int ring = 1; ring <= 3; ++ring)  // the grain's rings about a knot
+        for (int s = 0; s < 30; ++s) {
+            const float a0 = s * 2 * kPi / 30, a1 = (s + 1) * 2 * kPi / 30, rx = r * 0.16f * ring, ry = r * 0.12f * ring;
+            const float ox = cx + r * 0.35f, oy = by + r * 0.35f;
+            k.L.Line(ox + std::cos(a0) * rx, oy + std::sin(a0) * ry, ox + std::cos(a1) * rx, oy + std::sin(a1) * ry,
+                     std::max(1.0f, H * 0.006f), Lighten(wood, -0.1f), 0.8f);
+        }
+    for (int side = -1; side <= 1; side += 2) {  // heavy lids over glowing eyes
+        const float ex = cx - r * 0.1f + side * r * 0.3f;
+        k.L.Ellipse(ex, by - r * 0.15f, r * 0.14f, r * 0.07f, k.pal.eye, 1);
+        k.L.Line(ex - r * 0.17f, by - r * 0.2f, ex + r * 0.17f, by - r * 0.2f, std::max(1.0f, r * 0.08f), Lighten(bark, -0.4f), 1);
+    }
+    k.L.Ellipse(cx - r * 0.1f, by + r * 0.25f, r * 0.2f, r * 0.07f, kHollow, 1);
+    hy = by - r * 0.9f;
+    hr = r * 0.4f;
+}
+
+// An old maple: a trunk bowed with age leaning to one side, its crown of red
+// star-shaped leaves flung out over the lean, leaves falling, a beard of
+// moss and a branch for a cane.
+void DrawOldMaple(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb bark = BarkOf(k), red = Mix(Hsl(8, 0.75f, 0.45f), k.pal.accent, 0.2f);
+    const float topX = cx + H * 0.2f, topY = k.base - H * 0.66f;
+    for (int i = -2; i <= 2; ++i)
+        Limb(k.L, cx + i * H * 0.03f, k.base - H * 0.08f, cx + i * H * 0.08f, k.base, H * 0.03f, H * 0.01f, bark);
+    Winding(k.L, cx, k.base - H * 0.02f, topX, topY, H * 0.08f, H * 0.045f, -H * 0.1f, 0, bark, 14);
+    Limb(k.L, topX, topY, topX + H * 0.2f, topY - H * 0.06f, H * 0.03f, H * 0.012f, bark);
+    Limb(k.L, topX - H * 0.04f, topY + H * 0.04f, topX - H * 0.3f, topY - H * 0.04f, H * 0.03f, H * 0.012f, bark);
+    auto maple = [&](float x, float y, float r, Rgb col) {  // a leaf of five points
+        std::vector<float> p;
+        for (int i = 0; i < 10; ++i) {
+            const float a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? r * 0.45f : r;
+            p.insert(p.end(), {x + std::cos(a) * rr, y + std::sin(a) * rr});
+        }
+        Shape(k.L, p, col);
+    };
+    for (int i = 0; i < 22; ++i) {  // the crown, leaning out over the bow
+        const float t = i / 21.f, x = topX + (t - 0.5f) * H * 0.58f + H * 0.04f * std::sin(i * 2.3f);
+        const float y = topY - H * (0.06f + 0.12f * std::sin(t * kPi)) + H * 0.05f * std::cos(i * 1.7f);
+        maple(x, y, H * 0.085f, Lighten(red, 0.1f * std::sin(i * 1.3f) - 0.05f));
+    }
+    const float falling[4][2] = {{0.38f, 0.4f}, {0.3f, 0.2f}, {-0.2f, 0.3f}, {0.45f, 0.12f}};
+    for (const auto& f : falling) maple(cx + f[0] * H, k.base - f[1] * H, H * 0.035f, red);
+    // Its cane: a branch grown down to the ground from the bow.
+    Limb(k.L, cx + H * 0.02f, k.base - H * 0.42f, cx - H * 0.22f, k.base - H * 0.3f, H * 0.025f, H * 0.02f, bark);
+    Limb(k.L, cx - H * 0.22f, k.base - H * 0.3f, cx - H * 0.26f, k.base, H * 0.018f, H * 0.015f, Lighten(bark, 0.1f));
+    const float fx = cx + H * 0.09f, fy = k.base - H * 0.44f;
+    HollowFace(k.L, fx, fy, H * 0.07f, k.pal.eye, false);
+    Shape(k.L, {fx - H * 0.06f, fy + H * 0.08f, fx + H * 0.06f, fy + H * 0.08f, fx, fy + H * 0.26f}, Hsl(95, 0.35f, 0.35f));
+    hy = topY - H * 0.2f;
+    hr = H * 0.1f;
+}
+
+// A ghost of a tree: a pale trunk fading into mist where its roots were,
+// bare boughs trailing wisps like torn shrouds, a wailing face.
+void DrawGhostTree(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb pale = Mix(k.pal.belly, Rgb{0.8f, 0.86f, 0.92f}, 0.55f), mist = Mix(pale, k.pal.eye, 0.2f);
+    const float crownY = k.base - H * 0.7f;
+    for (int i = 0; i < 5; ++i)  // the mist where its roots were
+        Ball(k.L, cx + (i - 2) * H * 0.1f, k.base - H * (0.06f + 0.03f * (i % 2)), H * 0.1f, H * 0.05f, mist, 0.55f);
+    Shape(k.L, {cx - H * 0.12f, k.base - H * 0.08f, cx + H * 0.12f, k.base - H * 0.08f, cx + H * 0.07f, crownY, cx - H * 0.07f,
+                crownY},
+          pale, 0.85f);
+    for (int i = 0; i < 6; ++i) {  // bare boughs, each trailing a wisp
+        const float side = i % 2 ? 1.f : -1.f, a = kPi * (1.5f + side * (0.18f + 0.12f * (i / 2)));
+        const float x1 = cx + std::cos(a) * H * (0.34f - 0.03f * (i / 2)), y1 = crownY + std::sin(a) * H * 0.3f + H * 0.06f;
+        Winding(k.L, cx, crownY + H * 0.05f, x1, y1, H * 0.035f, H * 0.01f, H * 0.04f * side, float(i), pale, 8);
+        std::vector<float> p = {x1 - H * 0.02f, y1, x1 + H * 0.02f, y1};
+        for (int j = 0; j <= 6; ++j) {
+            const float t = j / 6.f;
+            p.insert(p.end(), {x1 + H * 0.03f * (1 - t) + side * H * 0.05f * t + H * 0.02f * std::sin(t * 6),
+                               y1 + H * (0.04f + 0.2f * t)});
+        }
+        p.insert(p.end(), {x1 - H * 0.03f, y1 + H * 0.05f});
+        Shape(k.L, p, mist, 0.6f);
+    }
+    const float fy = k.base - H * 0.48f;
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Ellipse(cx + side * H * 0.04f, fy, H * 0.025f, H * 0.035f, kHollow, 1);
+        k.L.Ellipse(cx + side * H * 0.04f, fy + H * 0.005f, H * 0.01f, H * 0.014f, k.pal.eye, 1);
+    }
+    k.L.Ellipse(cx, fy + H * 0.1f, H * 0.03f, H * 0.055f, kHollow, 1);  // the wailing mouth
+    hy = crownY - H * 0.2f;
+    hr = H * 0.1f;
+}
+
+// A tree spirit: a little glowing sprite floating over the ground, a round
+// face under a hood of leaves, its body thinning to a wisp; a withered one
+// dull, its leaves dry and drooping.
+void DrawTreeSpirit(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const bool withered = k.marked(MARK_WITHERED);
+    const Rgb body = withered ? Mix(Hsl(35, 0.15f, 0.55f), k.pal.body, 0.2f) : Mix(Hsl(90, 0.5f, 0.8f), k.pal.belly, 0.3f);
+    const Rgb leaf = withered ? Hsl(30, 0.45f, 0.38f) : k.pal.accent;
+    const float headY = k.base - H * 0.62f, r = H * 0.16f;
+    if (!withered)
+        for (int i = 3; i >= 1; --i) k.L.Ellipse(cx, headY + r * 0.8f, r * (1.2f + 0.35f * i), r * (1.5f + 0.35f * i), body, 0.1f);
+    std::vector<float> p = {cx - r * 0.7f, headY + r * 0.3f};  // the body thinning to a curling wisp
+    for (int j = 0; j <= 10; ++j) {
+        const float t = j / 10.f;
+        p.insert(p.end(), {cx - r * 0.7f * (1 - t) + H * 0.08f * std::sin(t * kPi * 1.2f), headY + r * 0.3f + t * (k.base - headY - r * 0.3f)});
+    }
+    for (int j = 10; j >= 0; --j) {
+        const float t = j / 10.f;
+        p.insert(p.end(), {cx + r * 0.7f * (1 - t) + H * 0.08f * std::sin(t * kPi * 1.2f) + H * 0.01f,
+                           headY + r * 0.3f + t * (k.base - headY - r * 0.3f)});
+    }
+    Shape(k.L, p, body, 0.9f);
+    for (int side = -1; side <= 1; side += 2)  // little arms
+        Limb(k.L, cx + side * r * 0.6f, headY + r * 1.1f, cx + side * r * 1.3f, headY + r * (withered ? 1.9f : 0.6f), H * 0.02f,
+             H * 0.012f, body, 0.9f);
+    Ball(k.L, cx, headY, r, r * 0.95f, body);
+    // A hood of leaves over its head, their points about its brow.
+    for (int i = 0; i < 7; ++i) {
+        const float a = kPi * (1.0f + i / 6.f), lx = cx + std::cos(a) * r * 0.85f, ly = headY + std::sin(a) * r * 0.8f;
+        const float ox = std::cos(a) * r * 0.75f, oy = std::sin(a) * r * 0.75f + (withered ? r * 0.35f : 0.0f);
+        Shape(k.L, {lx - oy * 0.4f, ly + ox * 0.4f, lx + ox, ly + oy, lx + oy * 0.4f, ly - ox * 0.4f, lx - ox * 0.3f, ly - oy * 0.3f},
+              Lighten(leaf, 0.06f * float(i % 2)));
+    }
+    Eyes(k.L, cx, headY + r * 0.1f, r * 0.7f, r * 0.2f, 2, withered ? Hsl(40, 0.6f, 0.5f) : k.pal.eye, 0);
+    k.L.Line(cx - r * 0.2f, headY + r * 0.55f, cx + r * 0.2f, headY + r * (withered ? 0.6f : 0.5f), std::max(1.0f, r * 0.07f), kHollow, 1);
+    hy = headY - r * 0.6f;
+    hr = r * 0.7f;
+}
+
+// An oni of rotten wood: a broken hollow log standing up on short roots, an
+// oni's horns rising from its jagged rim, a fanged scowl, long branch arms
+// knuckling the ground, toadstools on its rot.
+void DrawRottenLogOni(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb bark = Mix(Hsl(30, 0.25f, 0.26f), k.pal.body, 0.3f), wood = Hsl(34, 0.35f, 0.5f);
+    const float top = k.base - H * 0.68f, w = H * 0.17f, bot = k.base - H * 0.12f;
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, cx + side * w * 0.5f, bot, cx + side * w * 0.8f, k.base, H * 0.045f, H * 0.03f, Lighten(bark, -0.1f));
+    for (int side = -1; side <= 1; side += 2) {  // long arms down to the ground, knuckles on it
+        const float sx = cx + side * w, sy = top + H * 0.14f, ex = cx + side * H * 0.34f, ey = k.base - H * 0.2f;
+        Limb(k.L, sx, sy, ex, ey, H * 0.04f, H * 0.03f, bark);
+        Limb(k.L, ex, ey, ex + side * H * 0.03f, k.base - H * 0.03f, H * 0.03f, H * 0.035f, bark);
+        Ball(k.L, ex + side * H * 0.03f, k.base - H * 0.04f, H * 0.045f, H * 0.035f, Lighten(bark, 0.05f));
+    }
+    std::vector<float> p = {cx - w, bot, cx + w, bot, cx + w * 1.05f, top + H * 0.04f};
+    for (int i = 0; i <= 6; ++i)  // the jagged broken rim
+        p.insert(p.end(), {cx + w * (1 - i / 3.f), top + (i % 2 ? H * 0.08f : -H * 0.02f * float(i % 3))});
+    Shape(k.L, p, bark);
+    k.L.Ellipse(cx, top + H * 0.06f, w * 0.75f, H * 0.03f, Rgb{0.1f, 0.06f, 0.04f}, 1);  // its hollow
+    for (int i = 0; i < 4; ++i)
+        k.L.Line(cx + (i - 1.5f) * w * 0.5f, top + H * 0.12f, cx + (i - 1.5f) * w * 0.55f, bot, std::max(1.0f, H * 0.008f),
+                 Lighten(bark, -0.45f), 0.7f);
+    k.L.Ellipse(cx + w * 0.4f, bot - H * 0.12f, w * 0.25f, H * 0.04f, wood, 0.9f);  // rot showing pale wood
+    Horns(k.L, cx, top + H * 0.02f, w * 0.6f, H * 0.2f, H * 0.035f, Hsl(40, 0.3f, 0.8f), 0);
+    const float fy = top + H * 0.2f;
+    Eyes(k.L, cx, fy, w * 0.9f, H * 0.032f, 2, Hsl(10, 0.95f, 0.55f), 2);
+    k.L.FillPolygon({cx - w * 0.55f, fy + H * 0.08f, cx + w * 0.55f, fy + H * 0.08f, cx + w * 0.4f, fy + H * 0.17f, cx - w * 0.4f,
+                     fy + H * 0.17f},
+                    Rgb{0.22f, 0.04f, 0.05f}, 1);
+    for (int side = -1; side <= 1; side += 2)
+        Shape(k.L, {cx + side * w * 0.4f, fy + H * 0.08f, cx + side * w * 0.2f, fy + H * 0.08f, cx + side * w * 0.3f, fy + H * 0.15f},
+              kTooth);
+    for (int side = -1; side <= 1; side += 2) {  // toadstools on its side
+        const float x = cx + side * w * 0.95f, y = bot - H * (side < 0 ? 0.2f : 0.3f);
+        Ball(k.L, x + side * H * 0.03f, y, H * 0.035f, H * 0.018f, Hsl(40, 0.5f, 0.7f));
+    }
+    hy = top - H * 0.06f;
+    hr = w * 0.6f;
+}
+
+// The oni king of the trees: a tall tree-lord whose crown is a ring of bare
+// spikes of branch, two great horns curling out of it, his arms flung wide
+// with a club of a log in one fist, a beard of roots.
+void DrawTreeOniKing(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb bark = BarkOf(k), leaf = Lighten(k.pal.accent, -0.2f);
+    const float crownY = k.base - H * 0.72f, tw = H * 0.13f;
+    for (int i = -2; i <= 2; ++i)
+        Limb(k.L, cx + i * tw * 0.3f, k.base - H * 0.12f, cx + i * tw * 0.9f, k.base, tw * 0.3f, tw * 0.08f, bark);
+    Horns(k.L, cx, crownY - H * 0.02f, tw * 0.9f, H * 0.3f, H * 0.04f, k.pal.horn, 2);
+    for (int i = 0; i < 7; ++i) {  // the crown of spikes
+        const float a = kPi * (1.15f + 0.7f * i / 6.f);
+        Limb(k.L, cx + std::cos(a) * tw * 0.6f, crownY, cx + std::cos(a) * H * 0.2f, crownY + std::sin(a) * H * 0.22f, tw * 0.22f,
+             tw * 0.04f, Lighten(bark, 0.08f));
+    }
+    Ball(k.L, cx, crownY + H * 0.02f, H * 0.16f, H * 0.06f, leaf);
+    Shape(k.L, {cx - tw, k.base - H * 0.1f, cx + tw, k.base - H * 0.1f, cx + tw * 0.8f, crownY, cx - tw * 0.8f, crownY}, bark);
+    for (int side = -1; side <= 1; side += 2) {  // arms flung wide
+        const float sx = cx + side * tw * 0.8f, sy = k.base - H * 0.5f, ex = cx + side * H * 0.36f, ey = k.base - H * 0.62f;
+        Limb(k.L, sx, sy, ex, ey, tw * 0.32f, tw * 0.2f, bark);
+        Ball(k.L, ex, ey, tw * 0.28f, tw * 0.28f, Lighten(bark, 0.05f));
+    }
+    // The club of a log in the right fist.
+    Limb(k.L, cx + H * 0.36f, k.base - H * 0.58f, cx + H * 0.44f, k.base - H * 0.98f, H * 0.035f, H * 0.07f, Lighten(bark, 0.12f));
+    for (int i = 0; i < 5; ++i)  // the beard of roots
+        Limb(k.L, cx + (i - 2) * tw * 0.25f, k.base - H * 0.46f, cx + (i - 2) * tw * 0.32f, k.base - H * 0.3f, tw * 0.08f, tw * 0.02f,
+             Lighten(bark, -0.2f));
+    const float fy = k.base - H * 0.58f;
+    Eyes(k.L, cx, fy, tw * 0.8f, tw * 0.13f, 2, k.pal.eye, 2);
+    k.L.Ellipse(cx, fy + tw * 0.45f, tw * 0.35f, tw * 0.12f, kHollow, 1);
+    hy = crownY - H * 0.1f;
+    hr = H * 0.12f;
+}
+
 }  // namespace
 
 void DrawTree(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -622,6 +892,14 @@ void DrawTree(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case LEAF_SENTRY: DrawLeafSentry(k, hy, hr); break;
     case ONI_ROCK: DrawOniRock(k, hy, hr); break;
     case ONI_TREE_CHILD: DrawOniTreeChild(k, hy, hr); break;
+    case TWO_LEAF_TREE: DrawLeafCrownTree(k, 2, hy, hr); break;
+    case THREE_LEAF_TREE: DrawLeafCrownTree(k, 3, hy, hr); break;
+    case BURL: DrawBurl(k, hy, hr); break;
+    case OLD_MAPLE: DrawOldMaple(k, hy, hr); break;
+    case GHOST_TREE: DrawGhostTree(k, hy, hr); break;
+    case TREE_SPIRIT: DrawTreeSpirit(k, hy, hr); break;
+    case ROTTEN_LOG_ONI: DrawRottenLogOni(k, hy, hr); break;
+    case TREE_ONI_KING: DrawTreeOniKing(k, hy, hr); break;
     case BOUGH_SAGE:
     default: DrawBoughSage(k, hy, hr); break;
     }
