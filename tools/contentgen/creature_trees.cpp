@@ -5,7 +5,8 @@
 // clad in leaves, an oni's boulder gripped by roots, an oni tree's child and
 // a sage seated on a bough, a demon tree crowned with two or three great
 // leaves, the burl of an ancient tree, an old maple, a ghost of a tree, a
-// tree spirit, an oni of a rotten log and the oni king of the trees. Each stands on y = base, centred on cx, of height
+// tree spirit, an oni of a rotten log, the oni king of the trees and a
+// blessed old tree girded with a sacred rope. Each stands on y = base, centred on cx, of height
 // about H, and gives the centre and radius of its head for the ornaments.
 #include <algorithm>
 #include <cmath>
@@ -874,6 +875,44 @@ void DrawTreeOniKing(Ctx& k, float& hy, float& hr) {
     hr = H * 0.12f;
 }
 
+// A blessed old tree: a short thick trunk under a high round crown of many
+// tufts, a sacred rope girding it with paper streamers, a gentle face.
+void DrawBlessedTree(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb bark = BarkOf(k), leaf = k.pal.accent;
+    const float crownY = k.base - H * 0.66f;
+    for (int i = -2; i <= 2; ++i)
+        Limb(k.L, cx + i * H * 0.05f, k.base - H * 0.1f, cx + i * H * 0.12f, k.base, H * 0.04f, H * 0.012f, bark);
+    Shape(k.L, {cx - H * 0.2f, k.base - H * 0.03f, cx + H * 0.2f, k.base - H * 0.03f, cx + H * 0.13f, crownY + H * 0.1f,
+                cx - H * 0.13f, crownY + H * 0.1f},
+          bark);
+    for (int ring = 0; ring < 3; ++ring)  // the high crown in rings of tufts, the lowest darkest
+        for (int i = 0; i < 7 - 2 * ring; ++i) {
+            const float t = (7 - 2 * ring) > 1 ? float(i) / (6 - 2 * ring) - 0.5f : 0.0f;
+            Ball(k.L, cx + t * H * (0.62f - 0.16f * ring), crownY - H * (0.02f + 0.12f * ring) + H * 0.03f * std::fabs(t),
+                 H * 0.11f, H * 0.09f, Lighten(leaf, -0.2f + 0.1f * ring));
+        }
+    Ball(k.L, cx, crownY - H * 0.3f, H * 0.1f, H * 0.08f, Lighten(leaf, 0.12f));
+    // The sacred rope about the trunk, its streamers hanging.
+    const float ry = k.base - H * 0.3f;
+    Limb(k.L, cx - H * 0.17f, ry, cx + H * 0.17f, ry + H * 0.02f, H * 0.022f, H * 0.022f, Hsl(42, 0.45f, 0.72f));
+    for (int i = -1; i <= 1; ++i) {
+        const float x = cx + i * H * 0.1f, y = ry + H * 0.02f, w = H * 0.022f;
+        k.L.FillPolygon({x - w, y, x + w, y, x + w, y + H * 0.05f, x, y + H * 0.05f, x, y + H * 0.1f, x - w, y + H * 0.1f},
+                        Rgb{0.97f, 0.97f, 0.93f}, 1);
+    }
+    const float fy = k.base - H * 0.48f;  // shut, smiling eyes
+    for (int side = -1; side <= 1; side += 2)
+        for (int j = 0; j < 6; ++j) {
+            const float a0 = kPi * j / 6, a1 = kPi * (j + 1) / 6, x = cx + side * H * 0.06f;
+            k.L.Line(x + std::cos(a0) * H * 0.03f, fy - std::sin(a0) * H * 0.02f, x + std::cos(a1) * H * 0.03f,
+                     fy - std::sin(a1) * H * 0.02f, std::max(1.0f, H * 0.01f), kHollow, 1);
+        }
+    k.L.Ellipse(cx, fy + H * 0.07f, H * 0.035f, H * 0.02f, kHollow, 1);
+    hy = crownY - H * 0.34f;
+    hr = H * 0.12f;
+}
+
 }  // namespace
 
 void DrawTree(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -900,6 +939,7 @@ void DrawTree(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case TREE_SPIRIT: DrawTreeSpirit(k, hy, hr); break;
     case ROTTEN_LOG_ONI: DrawRottenLogOni(k, hy, hr); break;
     case TREE_ONI_KING: DrawTreeOniKing(k, hy, hr); break;
+    case BLESSED_TREE: DrawBlessedTree(k, hy, hr); break;
     case BOUGH_SAGE:
     default: DrawBoughSage(k, hy, hr); break;
     }
