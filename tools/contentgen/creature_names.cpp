@@ -20,6 +20,19 @@ struct NameWord {
     Plan plan;
 };
 const NameWord kNameWords[] = {
+    // Trees and roots: a tree-man (a man of wood, though a priest), the
+    // keeper of the saplings and a sapling, a great tree, a tree of falling
+    // stars, a cursed tree, a tree of stone, rotten roots (a demon of them),
+    // a lump of roots, a dead one of the roots, a sentry of the canopy, a
+    // rock of roots (an oni's boulder), an oni tree's child, a sage of the
+    // treetops, demon trees of two and of three leaves, the burl of an old
+    // tree, an old maple, a ghost of a tree, tree spirits, an oni of rotten
+    // wood, the oni king of the trees, a blessed old tree.
+    {"樹人", TREE_MAN}, {"若木の番人", SAPLING_KEEPER}, {"若木", SAPLING}, {"巨樹", GREAT_TREE}, {"星降る樹", CONE_TREE},
+    {"呪われ樹", WEEPING_TREE}, {"石化樹", STONE_TREE}, {"腐れ根", ROOT_DEMON}, {"根塊", ROOT_LUMP}, {"根に憑く", ROOT_WRAITH},
+    {"樹冠の番兵", LEAF_SENTRY}, {"根張りの鬼岩", ONI_ROCK}, {"鬼樹の子", ONI_TREE_CHILD}, {"梢の賢者", BOUGH_SAGE},
+    {"双葉の魔樹", TWO_LEAF_TREE}, {"三葉の魔樹", THREE_LEAF_TREE}, {"樹の瘤", BURL}, {"紅葉の老樹", OLD_MAPLE}, {"亡霊樹", GHOST_TREE},
+    {"木霊", TREE_SPIRIT}, {"朽木鬼", ROTTEN_LOG_ONI}, {"樹鬼王", TREE_ONI_KING}, {"祝福の古樹", BLESSED_TREE},
     // Twins, two heads, the heavenly demons' overlord, princesses, many arms, casters, a warrior, an executioner, a
     // giant, an oni general (no fish of the tide), ghosts and the dead (no
     // bird of the grave, no spider of chains), a disc, machines that float
@@ -27,11 +40,11 @@ const NameWord kNameWords[] = {
     // spider).
     // The guardians' winged crystals, five forms of one overlord of the
     // five elements (a great cactus of five flowers), a valkyrie, a shrine
-    // maiden, a tree-man (a tree, though a priest), a puppeteer and a priest
+    // maiden, a puppeteer and a priest
     // (casters, before the doll they work), a jester's mask (a mask) and a
     // jester, the guardian of the void (a ring around nothing).
     {"飛晶", GUARDIAN}, {"五行の覇王", CACTUS}, {"覇王樹", CACTUS}, {"戦乙女", ANGEL}, {"巫女", PRINCESS},
-    {"樹人", TRUNK}, {"人形師", CASTER}, {"祈祷師", CASTER}, {"道化の仮面", MASK}, {"道化", JESTER}, {"虚空の守護者", RING},
+    {"人形師", CASTER}, {"祈祷師", CASTER}, {"道化の仮面", MASK}, {"道化", JESTER}, {"虚空の守護者", RING},
     // The wings of a statue god and of the firmament (one great wing each),
     // the last demon king (no dragon), a machine god's statue, a shadow
     // dragon of the abyss and a dragon god (serpents), the world dragon's

@@ -23,6 +23,10 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // Things and figures of creature_things.cpp.
             LANTERN, SWORD, STAFF, SHIELD, TOWER, RING, WINDMILL, ALTAR, ARK, KITE, BLOCK, STATUE, ARCHER, HEADLESS,
             STUMP, MACHINE, WISP, ONI_GOD, BOOK, TWINS, TWO_HEADED, OVERLORD, PRINCESS, MANY_ARMS, CASTER, VINE,
+            // The trees and roots of creature_trees.cpp.
+            TREE_MAN, SAPLING, SAPLING_KEEPER, GREAT_TREE, CONE_TREE, WEEPING_TREE, STONE_TREE, ROOT_DEMON, ROOT_LUMP,
+            ROOT_WRAITH, LEAF_SENTRY, ONI_ROCK, ONI_TREE_CHILD, TWO_LEAF_TREE, THREE_LEAF_TREE, BURL, OLD_MAPLE, GHOST_TREE,
+            TREE_SPIRIT, ROTTEN_LOG_ONI, TREE_ONI_KING, BLESSED_TREE, BOUGH_SAGE,
             // Figures of creature_forms.cpp, and the kin of the wolf and the moth.
             SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CACTUS, CONCH, JESTER, ROBOT, DRONE, WING, GUARDIAN,
             FOX, HOUND, WEASEL, BEE, DRAGONFLY, CAT, LEOPARD, BEETLE, CENTIPEDE, OWL, SHIELD_ONI, PLAN_COUNT };
@@ -153,6 +157,9 @@ void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen);
 // heads, a demon overlord, a princess, a brute of many arms, a caster with
 // a staff, a tangle of vines); plan is one of LANTERN .. VINE.
 void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The trees and roots of creature_trees.cpp (a tree-man priest, a sapling,
+// a great tree, a demon of roots ...); plan is one of TREE_MAN .. BOUGH_SAGE.
+void DrawTree(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // The figures of creature_forms.cpp; plan is one of SCORPION .. GUARDIAN.
 void DrawForm(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // The guardians' winged crystal centred at (cx, cy), of radius R, wrapped in

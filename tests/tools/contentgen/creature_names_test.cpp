@@ -67,7 +67,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"森の呪術師", CASTER, CREST_NONE},    {u8"蔓の術師", CASTER, CREST_NONE},
         {u8"四元の魔導師", CASTER, CREST_NONE},  {u8"樹海の賢者", CASTER, CREST_NONE},
         {u8"亡者武者", FIGHTER, CREST_NONE},     {u8"奈落の処刑人", FIGHTER, CREST_NONE},
-        {u8"墓標の亡霊", WRAITH, CREST_NONE},    {u8"亡霊樹", TRUNK, CREST_NONE},
+        {u8"墓標の亡霊", WRAITH, CREST_NONE},    {u8"亡霊樹", GHOST_TREE, CREST_NONE},
         {u8"赤潮の鬼将", BRUTE, CREST_NONE},     {u8"黒曜の塊", BLOCK, CREST_NONE},
         {u8"水草塊", WATER_WEED, CREST_NONE},          {u8"千面の鬼", MASK, CREST_NONE},
         {u8"逃げ去る円盤", RING, CREST_NONE},    {u8"混沌の巨人", BRUTE, CREST_NONE},
@@ -84,7 +84,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"天空の吟遊詩人", FIGHTER, CREST_NONE}, {u8"獄の双頭獣", BEAST_PLAN, CREST_NONE},
         // Words of a person the name holds leave the figure to the enemy's
         // races.
-        {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE}, {u8"若木の番人", PLAN_COUNT, CREST_NONE},
+        {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE}, {u8"火炎の番兵", PLAN_COUNT, CREST_NONE},
         // A hunter holds a bow, whatever it is made of.
         {u8"樹皮の狩人", ARCHER, CREST_NONE},
         // Kin of the wolf and the moth are their own figures; a scorpion has
@@ -95,7 +95,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"葉切り蜂", BEE, CREST_NONE},          {u8"七色の羽虫", DRAGONFLY, CREST_NONE},
         {u8"砂塵の蠍", SCORPION, CREST_NONE},     {u8"舞い種", WINGED_SEED, CREST_NONE},
         {u8"膨らむ種子", SEED, CREST_NONE},       {u8"黄泉の祈祷師", CASTER, CREST_NONE},
-        {u8"樹人の祈祷師", TRUNK, CREST_NONE},    {u8"鋼の繭", COCOON, CREST_NONE},
+        {u8"樹人の祈祷師", TREE_MAN, CREST_NONE},    {u8"鋼の繭", COCOON, CREST_NONE},
         {u8"血溜まりの泡", BUBBLES, CREST_NONE},  {u8"幻影の道化", JESTER, CREST_NONE},
         {u8"暁の戦乙女", ANGEL, CREST_NONE},      {u8"冥府の巫女霊", PRINCESS, CREST_NONE},
         {u8"呪いの人形師", CASTER, CREST_NONE},   {u8"紅蓮の飛晶", GUARDIAN, CREST_NONE},
@@ -108,6 +108,30 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"鉄壁鬼", SHIELD_ONI, CREST_NONE},     {u8"夜翼の小鬼", BRUTE, CREST_NONE},  // an imp, no bird
         {u8"深紅の吸血鬼", FIGHTER, CREST_NONE},  {u8"終末の騎兵", FIGHTER, CREST_NONE},  // a rider, no bug
         {u8"花蜜の大蟲", BEE, CREST_NONE},
+        // Trees and roots each their own figure: a sapling and its keeper,
+        // a cursed tree, a tree of stone, of falling stars, a great tree,
+        // demon trees of two and three leaves, a burl, an old maple, tree
+        // spirits, an oni of rotten wood and the trees' oni king; roots
+        // rotten, in a lump and haunted (no wraith), an oni's rock of roots,
+        // a sentry of the canopy (no person left to its races), a sage of
+        // the treetops (no caster), an oni tree's child (its mother stays a
+        // tree). A root in a name that says another thing (a snake, an oni
+        // god) leaves it that thing; the withered tree and the forest's old
+        // god stay trees.
+        {u8"金の若木", SAPLING, CREST_NONE},          {u8"若木の番人", SAPLING_KEEPER, CREST_NONE},
+        {u8"呪われ樹", WEEPING_TREE, CREST_NONE},     {u8"石化樹", STONE_TREE, CREST_NONE},
+        {u8"星降る樹", CONE_TREE, CREST_NONE},        {u8"魔界の巨樹", GREAT_TREE, CREST_NONE},
+        {u8"双葉の魔樹", TWO_LEAF_TREE, CREST_NONE},  {u8"三葉の魔樹", THREE_LEAF_TREE, CREST_NONE},
+        {u8"千年樹の瘤", BURL, CREST_NONE},           {u8"紅葉の老樹", OLD_MAPLE, CREST_NONE},
+        {u8"光の木霊", TREE_SPIRIT, CREST_NONE},      {u8"枯れ木霊", TREE_SPIRIT, CREST_NONE},
+        {u8"朽木鬼", ROTTEN_LOG_ONI, CREST_NONE},     {u8"樹鬼王", TREE_ONI_KING, CREST_NONE},
+        {u8"祝福の古樹", BLESSED_TREE, CREST_NONE},   {u8"腐れ根の魔", ROOT_DEMON, CREST_NONE},
+        {u8"溶岩の根塊", ROOT_LUMP, CREST_NONE},      {u8"根に憑く亡者", ROOT_WRAITH, CREST_NONE},
+        {u8"根張りの鬼岩", ONI_ROCK, CREST_NONE},     {u8"樹冠の番兵", LEAF_SENTRY, CREST_NONE},
+        {u8"梢の賢者", BOUGH_SAGE, CREST_NONE},       {u8"鬼樹の子", ONI_TREE_CHILD, CREST_NONE},
+        {u8"鬼樹の母", TRUNK, CREST_NONE},            {u8"根水蛇", SNAKE, CREST_NONE},
+        {u8"根底の鬼神", ONI_GOD, CREST_NONE},        {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},
+        {u8"森の古神", PLAN_COUNT, CREST_NONE},       {u8"角樹", TRUNK, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
