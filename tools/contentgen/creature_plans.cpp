@@ -465,8 +465,10 @@ void DrawInsect(Ctx& k, bool flying, int kind = 0) {
     if (kind == 4)
         for (int side = -1; side <= 1; side += 2) {
             // Forewings broad to their tips, hindwings rounded below, each
-            // with an eye; the way they are held (raised or spread) is its own.
-            const float up = (k.trait >> 7) & 1u ? 0.22f : 0.f;
+            // with an eye; a moth spreads them wide and flat, a butterfly
+            // holds them raised high.
+            const bool butterfly = k.marked(MARK_BUTTERFLY);
+            const float up = butterfly ? 0.3f : -0.1f;
             const Rgb fore = Lighten(k.pal.accent, 0.15f), hind = Lighten(k.pal.accent, -0.05f);
             // Each wing a leaf-shaped lobe from the body out to its tip.
             auto lobe = [&](float tx, float ty2, float wide, Rgb col) {
@@ -478,10 +480,11 @@ void DrawInsect(Ctx& k, bool flying, int kind = 0) {
                 }
                 Shape(k.L, p, col, 0.92f);
             };
-            lobe(k.cx + side * H * 0.5f, ty - H * (0.38f + up), H * 0.2f, fore);
-            lobe(k.cx + side * H * 0.33f, ty + H * 0.3f, H * 0.14f, hind);
-            k.L.Ellipse(k.cx + side * H * 0.3f, ty - H * (0.18f + up * 0.5f), H * 0.06f, H * 0.06f, Lighten(k.pal.belly, 0.2f), 1);
-            k.L.Ellipse(k.cx + side * H * 0.3f, ty - H * (0.18f + up * 0.5f), H * 0.032f, H * 0.032f, kInk, 1);
+            lobe(k.cx + side * H * (butterfly ? 0.36f : 0.56f), ty - H * (0.38f + up), H * (butterfly ? 0.17f : 0.2f), fore);
+            lobe(k.cx + side * H * (butterfly ? 0.3f : 0.42f), ty + H * (butterfly ? 0.22f : 0.2f), H * 0.14f, hind);
+            const float ex = k.cx + side * H * (butterfly ? 0.22f : 0.34f), ey = ty - H * (0.38f + up) * 0.58f;
+            k.L.Ellipse(ex, ey, H * 0.06f, H * 0.06f, Lighten(k.pal.belly, 0.2f), 1);
+            k.L.Ellipse(ex, ey, H * 0.032f, H * 0.032f, kInk, 1);
             k.L.Ellipse(k.cx + side * H * 0.24f, ty + H * 0.2f, H * 0.035f, H * 0.035f, Lighten(k.pal.eye, 0.1f), 1);
         }
     else if (kind == 2)
@@ -547,7 +550,7 @@ void DrawInsect(Ctx& k, bool flying, int kind = 0) {
     for (int side = -1; side <= 1; side += 2) {  // antennae and mandibles
         float ax = k.cx + side * hr * 0.4f;
         Limb(k.L, ax, hy - hr * 0.6f, ax + side * hr * 1.2f * feel, hy - hr * 2.4f, hr * 0.08f, hr * 0.05f, Lighten(k.pal.body, -0.3f));
-        if (kind == 4)  // a moth's plumed feelers
+        if (kind == 4 && !k.marked(MARK_BUTTERFLY))  // a moth's plumed feelers
             for (int i = 1; i <= 4; ++i) {
                 const float t = float(i) / 5, px = ax + side * hr * 1.2f * feel * t, py = hy - hr * 0.6f - hr * 1.8f * t;
                 Limb(k.L, px, py, px + side * hr * 0.35f, py + hr * 0.15f, hr * 0.04f, hr * 0.02f, Lighten(k.pal.body, -0.3f));

@@ -185,6 +185,7 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"空泳ぐ鯨獣", uint64_t{1} << MARK_WHALE | uint64_t{1} << MARK_BEASTLY},
         {u8"銀翼の機鳥", 1u << MARK_WINGS | uint64_t{1} << MARK_MACHINE},
         {u8"氷の羽", 1u << MARK_ICE | uint64_t{1} << MARK_FEATHER},
+        {u8"硝子の蝶", uint64_t{1} << MARK_BUTTERFLY},
         {u8"カド・アルカナムの影", 0},
         {u8"川狼", 0},
     };
