@@ -1146,7 +1146,7 @@ void DrawWhale(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const bool beastly = k.marked(MARK_BEASTLY);
     const float L = H * (beastly ? 0.62f : 0.9f), B = H * (beastly ? 0.2f : 0.25f);
-    const float tilt = beastly ? -0.35f : 0.f, ct = std::cos(tilt), st = std::sin(tilt);
+    const float tilt = beastly ? 0.3f : 0.f, ct = std::cos(tilt), st = std::sin(tilt);
     const float ox = k.cx, oy = k.base - H * (beastly ? 0.4f : 0.2f);
     // Points along the body: u from the snout (-1) to the tail (1), v across.
     auto at = [&](float u, float v, float& x, float& y) { x = ox + u * L * ct - v * B * st, y = oy + u * L * st + v * B * ct; };
@@ -1154,9 +1154,9 @@ void DrawWhale(Ctx& k, float& hy, float& hr) {
     if (beastly)
         for (int i = 0; i < 4; ++i) {  // short legs below, clawed
             at(-0.5f + 0.32f * float(i), 0.8f, x, y);
-            Limb(k.L, x, y, x - H * 0.02f, y + H * 0.14f, H * 0.04f, H * 0.03f, Lighten(k.pal.body, i % 2 ? -0.3f : -0.2f));
+            Limb(k.L, x, y, x - H * 0.02f, y + H * 0.13f, H * 0.055f, H * 0.04f, Lighten(k.pal.body, i % 2 ? -0.3f : -0.2f));
             for (int c = -1; c <= 1; ++c)
-                Limb(k.L, x - H * 0.02f, y + H * 0.14f, x - H * 0.02f + c * H * 0.02f, y + H * 0.17f, H * 0.01f, H * 0.004f, kTooth);
+                Limb(k.L, x - H * 0.02f, y + H * 0.13f, x - H * 0.02f + c * H * 0.025f, y + H * 0.165f, H * 0.012f, H * 0.004f, kTooth);
         }
     std::vector<float> body;
     for (int i = 0; i <= 40; ++i) {  // the back, then the belly, the head blunt and the stock thin
@@ -1208,11 +1208,21 @@ void DrawWhale(Ctx& k, float& hy, float& hr) {
     hy = y, hr = B * 0.5f;
     float px, py;  // the flipper
     at(-0.35f, 0.6f, px, py);
-    if (beastly)  // spread up and out as wings
-        for (int side = -1; side <= 1; side += 2)
-            Shape(k.L, {px, py - B * 0.3f, px + side * H * 0.08f - H * 0.05f, py - H * 0.42f, px + side * H * 0.2f, py - H * 0.34f,
-                        px + H * 0.05f, py},
-                  Lighten(k.pal.accent, side > 0 ? 0.f : -0.15f), 0.95f);
+    if (beastly)  // spread up from its back as wings, broad and rounded, the far one behind
+        for (int side = -1; side <= 1; side += 2) {
+            float wx, wy;
+            at(-0.25f + 0.15f * float(side), -0.7f, wx, wy);
+            const float tx = wx + H * (0.16f + 0.1f * float(side)), ty = wy - H * 0.4f, dx = tx - wx, dy = ty - wy, l = std::hypot(dx, dy);
+            std::vector<float> w;
+            for (int i = 0; i <= 24; ++i) {
+                const float a = 2 * kPi * float(i) / 24, u = 0.5f - 0.5f * std::cos(a), v = std::sin(a) * std::pow(u, 0.5f) * H * 0.13f;
+                w.insert(w.end(), {wx + dx * u - dy / l * v, wy + dy * u + dx / l * v});
+            }
+            Shape(k.L, w, Lighten(k.pal.accent, side > 0 ? 0.05f : -0.15f), 0.95f);
+            for (int i = 1; i <= 3; ++i)  // the long bones of the flipper
+                k.L.Line(wx, wy, wx + dx * 0.85f + dy / l * H * 0.04f * float(i - 2), wy + dy * 0.85f - dx / l * H * 0.04f * float(i - 2),
+                         std::max(1.0f, H * 0.006f), Lighten(k.pal.accent, -0.35f), 0.8f);
+        }
     else
         Shape(k.L, {px, py, px + H * 0.05f, py + H * 0.15f, px + H * 0.16f, py + H * 0.12f, px + H * 0.1f, py - B * 0.1f},
               Lighten(k.pal.body, -0.2f));
