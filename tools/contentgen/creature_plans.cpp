@@ -65,6 +65,13 @@ void DrawSlime(Ctx& k) {
     }
     Eyes(k.L, k.cx, ey, W * 0.55f, W * 0.14f, eyes, k.pal.eye, 0);
     float mw = W * 0.25f;
+    if (k.marked(MARK_FANGS)) {  // a wide grin and two long fangs hanging from it, red with blood
+        mw = W * 0.45f;
+        for (int side = -1; side <= 1; side += 2)
+            Shape(k.L, {k.cx + side * mw * 0.35f, ey + W * 0.27f, k.cx + side * mw * 0.8f, ey + W * 0.27f, k.cx + side * mw * 0.55f,
+                        ey + W * 0.75f},
+                  Mix(kTooth, Hsl(355, 0.75f, 0.5f), 0.55f));
+    }
     k.L.Line(k.cx - mw, ey + W * 0.28f, k.cx + mw, ey + W * 0.28f, W * 0.05f, Lighten(k.pal.body, -0.6f), 1);
     if (k.tier >= 2) Horns(k.L, k.cx, k.base - H * 0.85f, W * 0.3f, H * 0.3f, W * 0.06f, k.pal.horn, 1);
 }

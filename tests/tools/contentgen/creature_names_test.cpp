@@ -186,6 +186,7 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"銀翼の機鳥", 1u << MARK_WINGS | uint64_t{1} << MARK_MACHINE},
         {u8"氷の羽", 1u << MARK_ICE | uint64_t{1} << MARK_FEATHER},
         {u8"硝子の蝶", uint64_t{1} << MARK_BUTTERFLY},
+        {u8"赤牙の魔物", uint64_t{1} << MARK_FANGS},
         {u8"カド・アルカナムの影", 0},
         {u8"川狼", 0},
     };
