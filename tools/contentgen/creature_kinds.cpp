@@ -16,11 +16,6 @@ namespace {
 const Rgb kInk{0.06f, 0.03f, 0.05f};
 const Rgb kTooth{0.96f, 0.94f, 0.88f};
 
-// A chain of limbs through the points (x, y, radius).
-void Chain(Canvas& L, const std::vector<float>& p, Rgb col) {
-    for (size_t i = 3; i + 2 < p.size(); i += 3) Limb(L, p[i - 3], p[i - 2], p[i], p[i + 1], p[i - 1], p[i + 2], col);
-}
-
 }  // namespace
 
 void DrawMouse(Ctx& k, float& hy, float& hr) {
@@ -127,9 +122,12 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind) {
         DrawSittingCat(k, hx, hy, hr);
         return;
     }
-    const bool fox = kind == 1, weasel = kind == 3, leopard = kind == 5;
-    float bw = H * (weasel ? 0.44f : leopard ? 0.46f : fox ? 0.3f : 0.36f), bh = H * (weasel ? 0.1f : leopard ? 0.13f : 0.15f);
-    float by = k.base - H * (weasel ? 0.2f : leopard ? 0.3f : 0.4f);
+    const bool fox = kind == 1, weasel = kind == 3, leopard = kind == 5, hound = kind == 2;
+    // A hound of the underworld is short and deep-chested, massive under
+    // its three heads.
+    float bw = H * (weasel ? 0.44f : leopard ? 0.46f : fox ? 0.3f : hound ? 0.3f : 0.36f),
+          bh = H * (weasel ? 0.1f : leopard ? 0.13f : hound ? 0.2f : 0.15f);
+    float by = k.base - H * (weasel ? 0.2f : leopard ? 0.3f : hound ? 0.36f : 0.4f);
     float bx = k.cx + H * 0.08f;
     Rgb dark = Lighten(k.pal.body, -0.2f);
     for (int i = 0; i < 2; ++i) {  // far legs
@@ -146,6 +144,10 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind) {
     } else if (leopard) {  // long, hanging low and curling up at its tip
         Chain(k.L, {bx + bw * 0.9f, by - bh * 0.1f, H * 0.035f, bx + bw * 1.35f, by + bh * 1.2f, H * 0.03f, bx + bw * 1.6f,
                     by + bh * 1.0f, H * 0.028f, bx + bw * 1.75f, by - bh * 0.4f, H * 0.025f}, k.pal.body);
+    } else if (hound) {  // a bare tail whipping down and out, a serpent's head at its tip
+        Chain(k.L, {bx + bw * 0.85f, by - bh * 0.1f, H * 0.035f, bx + bw * 1.3f, by + bh * 0.6f, H * 0.028f, bx + bw * 1.6f,
+                    by + bh * 0.2f, H * 0.024f, bx + bw * 1.75f, by - bh * 0.6f, H * 0.022f}, k.pal.body);
+        Ball(k.L, bx + bw * 1.78f, by - bh * 0.75f, H * 0.04f, H * 0.03f, Lighten(k.pal.body, -0.1f));
     } else if (weasel) {  // long and thin, held straight out
         Chain(k.L, {bx + bw * 0.9f, by - bh * 0.2f, H * 0.04f, bx + bw * 1.4f, by - bh * 1.0f, H * 0.05f, bx + bw * 1.7f,
                     by - bh * 2.2f, H * 0.03f}, k.pal.body);
@@ -165,7 +167,7 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind) {
         }
     for (int i = 0; i < 2; ++i) {  // near legs with paws
         float lx = bx + (i ? bw * 0.65f : -bw * 0.6f);
-        Limb(k.L, lx, by + bh * 0.2f, lx + H * 0.01f, k.base - H * 0.03f, H * 0.045f, H * 0.03f, dark);
+        Limb(k.L, lx, by + bh * 0.2f, lx + H * 0.01f, k.base - H * 0.03f, H * (hound ? 0.06f : 0.045f), H * (hound ? 0.04f : 0.03f), dark);
         Ball(k.L, lx - H * 0.01f, k.base - H * 0.025f, H * 0.04f, H * 0.022f, Lighten(dark, -0.1f));
     }
     if (k.has(FLYER))  // a winged wolf's wings from its shoulders
@@ -205,9 +207,17 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind) {
     hr = H * (weasel ? 0.09f : 0.12f);
     hx = bx - bw * 0.9f;
     hy = by - bh * (weasel ? 1.2f : 1.5f);
-    if (kind == 2) {  // the side heads a little back and up, the middle one in front
-        headAt(hx + bw * 0.55f, hy - hr * 1.3f, hr * 0.85f);
-        headAt(hx + bw * 0.3f, hy - hr * 0.2f, hr * 0.9f);
+    if (hound) {  // three heads fanned out on their necks: one reared high behind, one thrust forward, one low
+        hr = H * 0.105f;
+        headAt(hx + bw * 0.75f, hy - hr * 2.9f, hr);
+        headAt(hx - bw * 0.35f, hy - hr * 1.6f, hr);
+        headAt(hx - bw * 0.2f, hy + hr * 1.1f, hr);
+        for (int i = 0; i < 5; ++i)  // the spiked collar where the necks meet
+            Shape(k.L, {bx - bw * (0.75f - 0.1f * i), by - bh * (0.75f + 0.12f * i), bx - bw * (0.65f - 0.1f * i), by - bh * (0.8f + 0.12f * i),
+                        bx - bw * (0.78f - 0.1f * i), by - bh * (1.2f + 0.12f * i)},
+                  Hsl(30, 0.1f, 0.7f));
+        hx -= bw * 0.35f, hy -= hr * 1.6f;
+        return;
     }
     headAt(hx, hy, hr);
 }

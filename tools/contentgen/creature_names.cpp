@@ -148,6 +148,9 @@ uint64_t MarksOfName(const std::string& name) {
         {"あおき", MARK_BLUE}, {"青", MARK_BLUE}, {"双頭", MARK_TWO_HEADS}, {"岩人", MARK_STONE}, {"苔む", MARK_MOSS},
         {"拳", MARK_FISTS}, {"剛腕", MARK_FISTS}, {"吟遊", MARK_LUTE}, {"狂戦", MARK_AXE}, {"鋼", MARK_IRON},
         {"枯", MARK_WITHERED}, {"五行", MARK_FIVE}, {"天輪", MARK_HEAVEN}, {"右翼", MARK_RIGHT}, {"小箱", MARK_CLOSED}, {"核心", MARK_CORE}, {"雛", MARK_CHICK}, {"綿毛", MARK_CHICK}, {"戦乙女", MARK_HELM}, {"繰り", MARK_STRINGS}, {"骨の", MARK_BONES}, {"蔓の術", MARK_VINES}, {"逃げ", MARK_FLEE}, {"角樹", MARK_HORNED}, {"立方体", MARK_CUBE}, {"四つ腕", MARK_FOUR_ARMS}, {"鬣", MARK_MANE}, {"吸血", MARK_CAPE},
+        // What a beast, bird, insect, fish or dragon is beyond its plan.
+        {"喰", MARK_MAW}, {"鹿", MARK_DEER}, {"王", MARK_KING}, {"女王", MARK_QUEEN}, {"蟻", MARK_ANT}, {"群れ", MARK_SWARM},
+        {"鯨", MARK_WHALE}, {"鯨獣", MARK_BEASTLY}, {"機", MARK_MACHINE}, {"の羽", MARK_FEATHER}, {"蝶", MARK_BUTTERFLY}, {"牙", MARK_FANGS},
     };
     uint64_t marks = 0;
     for (const auto& [word, mark] : kMarkWords)

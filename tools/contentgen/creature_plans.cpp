@@ -18,10 +18,13 @@ void DrawSlime(Ctx& k) {
     float peak = float(k.rng.Range(0.0, 0.35));
     // Each its own body: a dome, a tall drop drawn up to a point, or a wide
     // heap; and arms of slime reaching out or none.
-    const int body = int((k.trait >> 3) % 3);
+    // One that devours stands tall, armless, split by its great maw.
+    const bool maw = k.marked(MARK_MAW);
+    const int body = maw ? 3 : int((k.trait >> 3) % 3);
     if (body == 1) peak = 0.9f, W *= 0.8f;
     if (body == 2) H *= 0.7f, W *= 1.3f, peak = 0;
-    if ((k.trait >> 5) & 1u)
+    if (maw) H = k.H * 0.95f, W = k.H * 0.36f, peak = 0.5f;
+    if (((k.trait >> 5) & 1u) && !maw)
         for (int side = -1; side <= 1; side += 2)
             Limb(k.L, k.cx + side * W * 0.6f, k.base - H * 0.35f, k.cx + side * W * 1.45f, k.base - H * 0.75f, W * 0.16f, W * 0.07f,
                  k.pal.body, 0.95f);
@@ -42,19 +45,136 @@ void DrawSlime(Ctx& k) {
     }
     float ey = k.base - H * float(k.rng.Range(0.45, 0.6));
     int eyes = k.rng.Unit() < 0.2 ? 1 : 2;
+    if (maw) {  // a maw from side to side down its middle, fangs all round, one eye above it
+        const float my = k.base - H * 0.42f, mw = W * 0.82f, mh = H * 0.2f;
+        std::vector<float> m;
+        for (int i = 0; i <= 32; ++i) {
+            const float a = 2 * kPi * float(i) / 32;
+            m.insert(m.end(), {k.cx + std::cos(a) * mw, my + std::sin(a) * mh * (std::sin(a) > 0 ? 1.3f : 0.8f)});
+        }
+        k.L.FillPolygon(m, Rgb{0.12f, 0.02f, 0.05f}, 1);
+        k.L.Ellipse(k.cx, my + mh * 0.5f, mw * 0.5f, mh * 0.45f, Hsl(350, 0.6f, 0.35f), 1);  // its tongue
+        for (int i = 0; i < 7; ++i) {
+            const float x = k.cx + mw * (-0.8f + 0.27f * float(i)), up = my - mh * 0.8f * (1 - 0.5f * std::fabs(x - k.cx) / mw);
+            const float dn = my + mh * 1.3f * (1 - 0.5f * std::fabs(x - k.cx) / mw);
+            Shape(k.L, {x - W * 0.06f, up - H * 0.01f, x + W * 0.06f, up - H * 0.01f, x, up + mh * 0.55f}, kTooth);
+            if (i < 6) Shape(k.L, {x + W * 0.07f, dn + H * 0.01f, x + W * 0.2f, dn + H * 0.01f, x + W * 0.135f, dn - mh * 0.55f}, kTooth);
+        }
+        Eyes(k.L, k.cx, k.base - H * 0.76f, 0, W * 0.2f, 1, k.pal.eye, 2);
+        return;
+    }
     Eyes(k.L, k.cx, ey, W * 0.55f, W * 0.14f, eyes, k.pal.eye, 0);
     float mw = W * 0.25f;
+    if (k.marked(MARK_FANGS)) {  // a wide grin and two long fangs hanging from it, red with blood
+        mw = W * 0.45f;
+        for (int side = -1; side <= 1; side += 2)
+            Shape(k.L, {k.cx + side * mw * 0.35f, ey + W * 0.27f, k.cx + side * mw * 0.8f, ey + W * 0.27f, k.cx + side * mw * 0.55f,
+                        ey + W * 0.75f},
+                  Mix(kTooth, Hsl(355, 0.75f, 0.5f), 0.55f));
+    }
     k.L.Line(k.cx - mw, ey + W * 0.28f, k.cx + mw, ey + W * 0.28f, W * 0.05f, Lighten(k.pal.body, -0.6f), 1);
     if (k.tier >= 2) Horns(k.L, k.cx, k.base - H * 0.85f, W * 0.3f, H * 0.3f, W * 0.06f, k.pal.horn, 1);
 }
 
-void DrawBeast(Ctx& k) {
+// A deer seen from the side, facing left: a slender body high on long thin
+// legs, a neck held up, a small head under great branching antlers (lit by
+// the thunder it is named for); hy and hr give the head.
+void DrawDeer(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, bx = k.cx + H * 0.08f, by = k.base - H * 0.5f, bw = H * 0.26f, bh = H * 0.1f;
+    const Rgb dark = Lighten(k.pal.body, -0.2f), hoof = Lighten(k.pal.body, -0.55f);
+    for (int i = 0; i < 2; ++i) {  // far legs, one stepping forward
+        const float lx = bx + (i ? bw * 0.7f : -bw * 0.6f) + H * 0.03f;
+        Limb(k.L, lx, by, lx + H * (i ? 0.03f : -0.06f), by + H * 0.25f, H * 0.026f, H * 0.016f, Lighten(dark, -0.1f));
+        Limb(k.L, lx + H * (i ? 0.03f : -0.06f), by + H * 0.25f, lx + H * (i ? 0.02f : -0.1f), k.base, H * 0.016f, H * 0.012f,
+             Lighten(dark, -0.1f));
+    }
+    Limb(k.L, bx + bw * 0.9f, by - bh * 0.3f, bx + bw * 1.12f, by - bh * 0.9f, H * 0.03f, H * 0.02f, k.pal.belly);  // a short tail
+    Ball(k.L, bx, by, bw, bh, k.pal.body);
+    Ball(k.L, bx - bw * 0.1f, by + bh * 0.4f, bw * 0.7f, bh * 0.45f, k.pal.belly);
+    for (int i = 0; i < 4; ++i)  // pale spots along its back
+        k.L.Ellipse(bx + bw * (-0.5f + 0.3f * i), by - bh * 0.45f, H * 0.014f, H * 0.011f, Lighten(k.pal.belly, 0.2f), 0.9f);
+    for (int i = 0; i < 2; ++i) {  // near legs, thin, with hooves
+        const float lx = bx + (i ? bw * 0.65f : -bw * 0.65f), kx = lx + H * (i ? -0.02f : 0.01f);
+        Limb(k.L, lx, by + bh * 0.3f, kx, by + H * 0.27f, H * 0.03f, H * 0.018f, dark);
+        Limb(k.L, kx, by + H * 0.27f, kx + H * 0.005f, k.base - H * 0.02f, H * 0.017f, H * 0.013f, dark);
+        Ball(k.L, kx, k.base - H * 0.015f, H * 0.02f, H * 0.016f, hoof);
+    }
+    // The neck held high, the head turned to the viewer's left.
+    hr = H * 0.065f;
+    hx = bx - bw * 0.95f;
+    hy = by - H * 0.27f;
+    Limb(k.L, bx - bw * 0.6f, by - bh * 0.2f, hx + hr * 0.3f, hy + hr * 0.3f, H * 0.06f, H * 0.04f, k.pal.body);
+    const Rgb antler = k.marked(MARK_THUNDER) ? Hsl(52, 0.85f, 0.68f) : Hsl(38, 0.3f, 0.75f);
+    for (int e = 0; e < 2; ++e) {  // two antlers, each a beam with tines
+        const float ax = hx + hr * (0.1f + 0.5f * e), ay = hy - hr * 0.6f, lean = e ? 1.f : -0.6f;
+        float px = ax, py = ay;
+        for (int i = 1; i <= 4; ++i) {
+            const float nx = ax + lean * H * 0.05f * float(i) + H * 0.03f * float(i), ny = ay - H * 0.075f * float(i);
+            Limb(k.L, px, py, nx, ny, H * (0.018f - 0.003f * float(i)), H * (0.015f - 0.003f * float(i)), antler);
+            Limb(k.L, nx, ny, nx - H * (0.05f - 0.008f * float(i)), ny - H * 0.05f, H * 0.01f, H * 0.004f, antler);
+            px = nx, py = ny;
+        }
+    }
+    Shape(k.L, {hx + hr * 0.5f, hy - hr * 0.4f, hx + hr * 1.5f, hy - hr * 1.2f, hx + hr * 0.9f, hy - hr * 0.1f}, dark);  // an ear
+    Ball(k.L, hx, hy, hr * 1.05f, hr * 0.85f, k.pal.body);
+    Shape(k.L, {hx - hr * 0.4f, hy - hr * 0.4f, hx - hr * 1.8f, hy + hr * 0.4f, hx - hr * 1.7f, hy + hr * 0.8f, hx - hr * 0.2f,
+                hy + hr * 0.8f},
+          k.pal.body);  // the long muzzle
+    k.L.Ellipse(hx - hr * 1.7f, hy + hr * 0.5f, hr * 0.16f, hr * 0.14f, kInk, 1);
+    Eyes(k.L, hx - hr * 0.2f, hy - hr * 0.1f, 0, hr * 0.22f, 1, k.pal.eye, 1);
+    if (k.marked(MARK_THUNDER))  // sparks between the tines
+        for (int i = 0; i < 3; ++i)
+            k.L.Line(hx + H * (0.02f + 0.08f * i), hy - H * (0.2f + 0.04f * i), hx + H * (0.06f + 0.08f * i), hy - H * (0.25f + 0.03f * i),
+                     std::max(1.0f, H * 0.008f), Hsl(55, 1.0f, 0.8f), 0.9f);
+}
+
+// A king of beasts sits upright on its haunches, seen from the front: a deep
+// chest, straight forelegs, broad haunches and a great maned head held high.
+void DrawSeatedBeast(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb dark = Lighten(k.pal.body, -0.15f);
+    // Its tail curled round on the ground to one side.
+    Chain(k.L, {cx + H * 0.2f, k.base - H * 0.05f, H * 0.04f, cx + H * 0.38f, k.base - H * 0.04f, H * 0.035f, cx + H * 0.44f,
+                k.base - H * 0.16f, H * 0.03f, cx + H * 0.38f, k.base - H * 0.24f, H * 0.045f},
+          k.pal.body);
+    for (int side = -1; side <= 1; side += 2) {  // the haunches and the hind paws before them
+        Ball(k.L, cx + side * H * 0.2f, k.base - H * 0.16f, H * 0.15f, H * 0.16f, dark);
+        Ball(k.L, cx + side * H * 0.27f, k.base - H * 0.02f, H * 0.08f, H * 0.035f, Lighten(dark, -0.1f));
+    }
+    Ball(k.L, cx, k.base - H * 0.38f, H * 0.17f, H * 0.27f, k.pal.body);  // the chest, upright
+    Ball(k.L, cx, k.base - H * 0.36f, H * 0.09f, H * 0.19f, k.pal.belly);
+    for (int side = -1; side <= 1; side += 2) {  // straight forelegs
+        Limb(k.L, cx + side * H * 0.09f, k.base - H * 0.4f, cx + side * H * 0.085f, k.base - H * 0.03f, H * 0.045f, H * 0.038f, k.pal.body);
+        Ball(k.L, cx + side * H * 0.085f, k.base - H * 0.025f, H * 0.052f, H * 0.03f, Lighten(k.pal.body, -0.2f));
+    }
+    hr = H * 0.14f;
+    hy = k.base - H * 0.72f;
+    for (int i = 0; i < 18; ++i) {  // the mane all round the head
+        const float a = 2 * kPi * float(i) / 18;
+        Limb(k.L, cx, hy + hr * 0.2f, cx + std::cos(a) * hr * 1.6f, hy + hr * 0.2f + std::sin(a) * hr * 1.5f, hr * 0.35f, hr * 0.08f,
+             Lighten(k.pal.accent, -0.2f));
+    }
+    for (int side = -1; side <= 1; side += 2)
+        Ball(k.L, cx + side * hr * 0.75f, hy - hr * 0.75f, hr * 0.3f, hr * 0.3f, k.pal.body);
+    Ball(k.L, cx, hy, hr, hr * 0.95f, k.pal.body);
+    Ball(k.L, cx, hy + hr * 0.45f, hr * 0.55f, hr * 0.38f, k.pal.belly);
+    k.L.Ellipse(cx, hy + hr * 0.28f, hr * 0.17f, hr * 0.11f, kInk, 1);
+    k.L.Line(cx - hr * 0.25f, hy + hr * 0.62f, cx + hr * 0.25f, hy + hr * 0.62f, hr * 0.05f, kInk, 1);
+    Eyes(k.L, cx, hy - hr * 0.15f, hr * 0.85f, hr * 0.17f, 2, k.pal.eye, 2);
+}
+
+void DrawBeast(Ctx& k, float& headX, float& headY, float& headR) {
     float H = k.H;
+    // A deer, or a king of beasts seated; the rest stand square to the viewer.
+    if (k.marked(MARK_DEER)) return DrawDeer(k, headX, headY, headR);
+    if (k.marked(MARK_KING)) return DrawSeatedBeast(k, headY, headR);
     float bw = H * float(k.rng.Range(0.32, 0.42)), bh = H * float(k.rng.Range(0.26, 0.33));
     float by = k.base - H * 0.34f;
     // Each its own stance: standing, reared up on its haunches with its
-    // forepaws raised, or crouched low and broad.
-    const int stance = int((k.trait >> 3) % 3);
+    // forepaws raised, or crouched low and broad (one that devours crouches,
+    // its great head thrust forward and its jaws agape).
+    const bool maw = k.marked(MARK_MAW);
+    const int stance = maw ? 2 : int((k.trait >> 3) % 3);
     if (stance == 2) bw *= 1.25f, bh *= 0.8f, by = k.base - H * 0.26f;
     // Hind quarters behind, then tail.
     float tailSide = k.rng.Unit() < 0.5 ? -1.f : 1.f;
@@ -76,7 +196,8 @@ void DrawBeast(Ctx& k) {
         Ball(k.L, px, py, bh * 0.2f, bh * 0.12f, Lighten(k.pal.body, -0.25f));
     }
     // Head, or two heads side by side, the right one raised, when the name says so.
-    const float hr0 = H * float(k.rng.Range(0.15, 0.2)), hy0 = by - bh * 0.95f;
+    const float hr0 = H * float(k.rng.Range(0.15, 0.2)) * (maw ? 1.45f : 1.f), hy0 = by - bh * (maw ? 0.55f : 0.95f);
+    headY = k.base - H * 0.62f, headR = H * 0.17f;
     auto head = [&](float hx, float hy, float hr) {
         int ears = k.rng.Int(3);
         for (int side = -1; side <= 1; side += 2) {
@@ -97,6 +218,20 @@ void DrawBeast(Ctx& k) {
             }
         }
         Ball(k.L, hx, hy, hr, hr * 0.9f, k.pal.body);
+        if (maw) {  // jaws wide open, fangs above and below, a starless dark within
+            k.L.Ellipse(hx, hy + hr * 0.45f, hr * 0.78f, hr * 0.55f, Rgb{0.08f, 0.02f, 0.08f}, 1);
+            for (int i = 0; i < 3; ++i)
+                k.L.Ellipse(hx + hr * (-0.35f + 0.35f * float(i)), hy + hr * (0.4f + 0.12f * float(i % 2)), hr * 0.04f, hr * 0.04f,
+                            Rgb{0.95f, 0.9f, 0.7f}, 1);
+            for (int i = 0; i < 6; ++i) {
+                const float x = hx + hr * (-0.6f + 0.24f * float(i));
+                Shape(k.L, {x - hr * 0.08f, hy + hr * 0.02f, x + hr * 0.08f, hy + hr * 0.02f, x, hy + hr * 0.3f}, kTooth);
+                Shape(k.L, {x - hr * 0.07f, hy + hr * 0.95f, x + hr * 0.07f, hy + hr * 0.95f, x, hy + hr * 0.7f}, kTooth);
+            }
+            Eyes(k.L, hx, hy - hr * 0.45f, hr * 0.8f, hr * 0.14f, 2, k.pal.eye, 2);
+            Horns(k.L, hx, hy - hr * 0.7f, hr * 0.5f, hr * 0.9f, hr * 0.13f, k.pal.horn, 0);
+            return;
+        }
         float snout = float(k.rng.Range(0.4, 0.65));
         Ball(k.L, hx, hy + hr * 0.45f, hr * snout, hr * snout * 0.7f, k.pal.belly);
         k.L.Ellipse(hx, hy + hr * 0.3f, hr * 0.16f, hr * 0.1f, Rgb{0.08f, 0.05f, 0.06f}, 1);
@@ -108,7 +243,11 @@ void DrawBeast(Ctx& k) {
         Eyes(k.L, hx, hy - hr * 0.15f, hr * 0.85f, hr * 0.17f, 2, k.pal.eye, k.tier >= 2 ? 2 : 1);
         if (k.tier >= 3 || (k.boss && k.rng.Unit() < 0.7)) Horns(k.L, hx, hy - hr * 0.6f, hr * 0.45f, hr * 1.2f, hr * 0.16f, k.pal.horn, 0);
     };
-    if (k.marked(MARK_TWO_HEADS)) {
+    if (maw) {  // the head low and out before the body, on a thick neck
+        headY = by - bh * 0.2f;
+        Limb(k.L, k.cx, by - bh * 0.3f, k.cx, headY, bh * 0.5f, hr0 * 0.7f, k.pal.body);
+        head(k.cx, headY, hr0);
+    } else if (k.marked(MARK_TWO_HEADS)) {
         head(k.cx - hr0 * 0.95f, hy0 + hr0 * 0.1f, hr0 * 0.85f);
         head(k.cx + hr0 * 0.95f, hy0 - hr0 * 0.15f, hr0 * 0.85f);
     } else {
@@ -120,10 +259,79 @@ void DrawBeast(Ctx& k) {
                      Lighten(k.pal.body, -0.4f), 0.7f);
 }
 
+// A great feather of ice come alive: a quill leaning as it drifts, its vane
+// of sharp shards split into barbs, a cold eye set in the vane.
+void DrawIceFeather(Ctx& k) {
+    const float H = k.H;
+    const float x0 = k.cx - H * 0.12f, y0 = k.base, x1 = k.cx + H * 0.16f, y1 = k.base - H * 0.98f;
+    const float dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy), ux = dx / len, uy = dy / len, nx = -uy, ny = ux;
+    const Rgb ice = Mix(Hsl(198, 0.6f, 0.78f), k.pal.body, 0.25f), deep = Hsl(205, 0.55f, 0.55f);
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 9; ++i) {  // the barbs, swept up toward the tip, each a shard
+            const float t = 0.2f + 0.085f * float(i), wide = H * 0.2f * std::sin(kPi * std::min(1.f, (t - 0.12f) / 0.9f));
+            const float bx = x0 + dx * t, by = y0 + dy * t;
+            const float tx = bx + side * nx * wide + ux * H * 0.1f, ty = by + side * ny * wide + uy * H * 0.1f;
+            Shape(k.L, {bx - ux * H * 0.045f, by - uy * H * 0.045f, tx, ty, bx + ux * H * 0.05f, by + uy * H * 0.05f},
+                  i % 2 ? ice : Lighten(ice, 0.08f));
+            k.L.Line(bx, by, tx, ty, std::max(1.0f, H * 0.005f), deep, 0.7f);
+        }
+    Limb(k.L, x0, y0, x1, y1, H * 0.02f, H * 0.006f, Hsl(195, 0.3f, 0.92f));  // the quill
+    const float ex = x0 + dx * 0.7f, ey = y0 + dy * 0.7f;
+    Ball(k.L, ex, ey, H * 0.06f, H * 0.06f, Lighten(ice, 0.12f));
+    Eyes(k.L, ex, ey, 0, H * 0.032f, 1, k.pal.eye, 2);
+    for (int i = 0; i < 4; ++i) {  // frost shards drifting about it
+        const float fx = k.cx + H * (i % 2 ? 0.3f : -0.3f), fy = k.base - H * (0.25f + 0.18f * float(i));
+        Shape(k.L, {fx, fy - H * 0.04f, fx + H * 0.018f, fy, fx, fy + H * 0.04f, fx - H * 0.018f, fy}, Lighten(ice, 0.1f));
+    }
+}
+
+// A bird of metal: a body of riveted plates, wings of straight blades spread
+// level, a tail of three plates, a lens for an eye, legs of jointed struts.
+void DrawMachineBird(Ctx& k) {
+    const float H = k.H, cx = k.cx, sy = k.base - H * 0.55f;
+    const Rgb plate = Mix(Rgb{0.7f, 0.73f, 0.78f}, k.pal.body, 0.35f), seam = Lighten(plate, -0.45f);
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 4; ++i) {  // four blades a wing, fanning from the shoulder
+            const float a = -0.3f + 0.16f * float(i), l = H * (0.5f - 0.07f * float(i));
+            const float ex = cx + side * std::cos(a) * l, ey = sy + std::sin(a) * l;
+            const float w = H * 0.035f;
+            Shape(k.L, {cx + side * H * 0.06f, sy - w + H * 0.02f * float(i), ex, ey - w, ex - side * H * 0.04f, ey + w,
+                        cx + side * H * 0.06f, sy + w + H * 0.02f * float(i)},
+                  i % 2 ? plate : Lighten(plate, -0.1f));
+            k.L.Line(cx + side * H * 0.08f, sy + H * 0.02f * float(i), ex - side * H * 0.02f, ey, std::max(1.0f, H * 0.006f), seam, 0.8f);
+        }
+    for (int i = -1; i <= 1; ++i)  // the tail's plates
+        Shape(k.L, {cx - H * 0.025f, k.base - H * 0.32f, cx + H * 0.025f, k.base - H * 0.32f, cx + i * H * 0.1f + H * 0.025f,
+                    k.base - H * 0.06f, cx + i * H * 0.1f - H * 0.025f, k.base - H * 0.06f},
+              Lighten(plate, -0.15f));
+    for (int side = -1; side <= 1; side += 2) {  // legs of struts and a claw
+        const float kx = cx + side * H * 0.09f, ky = k.base - H * 0.18f;
+        Limb(k.L, cx + side * H * 0.04f, k.base - H * 0.3f, kx, ky, H * 0.016f, H * 0.014f, seam);
+        Limb(k.L, kx, ky, cx + side * H * 0.06f, k.base - H * 0.02f, H * 0.014f, H * 0.012f, seam);
+        k.L.Ellipse(kx, ky, H * 0.018f, H * 0.018f, plate, 1);
+    }
+    Shape(k.L, {cx, sy - H * 0.12f, cx + H * 0.11f, sy - H * 0.02f, cx + H * 0.08f, k.base - H * 0.28f, cx, k.base - H * 0.24f,
+                cx - H * 0.08f, k.base - H * 0.28f, cx - H * 0.11f, sy - H * 0.02f},
+          plate);  // the body, six-sided
+    k.L.Line(cx, sy - H * 0.1f, cx, k.base - H * 0.26f, std::max(1.0f, H * 0.008f), seam, 0.9f);
+    for (int i = 0; i < 3; ++i)
+        for (int side = -1; side <= 1; side += 2)
+            k.L.Ellipse(cx + side * H * 0.045f, sy + H * (0.0f + 0.07f * float(i)), H * 0.008f, H * 0.008f, seam, 1);
+    const float hy = k.base - H * 0.68f, hr = H * 0.08f;  // a head of plates, a blade of a beak and a lens
+    Shape(k.L, {cx - hr, hy - hr * 0.6f, cx + hr * 0.6f, hy - hr, cx + hr, hy + hr * 0.5f, cx - hr * 0.7f, hy + hr * 0.8f}, plate);
+    Shape(k.L, {cx - hr * 0.9f, hy - hr * 0.1f, cx - hr * 2.4f, hy + hr * 0.3f, cx - hr * 0.8f, hy + hr * 0.6f}, Lighten(plate, -0.2f));
+    k.L.Ellipse(cx - hr * 0.1f, hy - hr * 0.1f, hr * 0.42f, hr * 0.42f, seam, 1);
+    k.L.Ellipse(cx - hr * 0.1f, hy - hr * 0.1f, hr * 0.28f, hr * 0.28f, k.pal.eye, 1);
+    Limb(k.L, cx + hr * 0.5f, hy - hr * 0.8f, cx + hr * 1.1f, hy - hr * 1.9f, hr * 0.1f, hr * 0.06f, seam);  // an aerial
+    k.L.Ellipse(cx + hr * 1.1f, hy - hr * 1.9f, hr * 0.16f, hr * 0.16f, k.pal.eye, 1);
+}
+
 // A bird, or a bat with membrane wings; feathered=true: a bird whatever its
 // races (its name says it is one).
 void DrawBird(Ctx& k, bool feathered) {
     float H = k.H;
+    if (k.marked(MARK_FEATHER)) return DrawIceFeather(k);
+    if (k.marked(MARK_MACHINE)) return DrawMachineBird(k);
     bool membrane = (k.has(GHOST) || k.has(ONI) || k.pal.dark || k.rng.Unit() < 0.3) && !feathered;
     float span = H * float(k.rng.Range(0.42, 0.5)) * (k.marked(MARK_CHICK) ? 0.55f : 1.f);  // a chick's little wings
     float sy = k.base - H * 0.55f;
@@ -209,30 +417,107 @@ void DrawSpider(Ctx& k) {
              k.pal.horn);
 }
 
-// kind 1 a bee (a banded abdomen and its sting), 2 a dragonfly (four long
-// wings, a long thin tail, rainbow-hued), 3 a beetle (wing cases and a horn).
+// A winged ant seen from the side, facing left, its head at (x, y) of
+// size s: head, thorax, a waist and a great abdomen in a line, six bent
+// legs, elbowed feelers, two clear wings over its back.
+void Ant(Ctx& k, float x, float y, float s, float abdomen) {
+    const Rgb leg = Lighten(k.pal.body, -0.3f), wing = Lighten(k.pal.accent, 0.45f);
+    for (int i = 0; i < 2; ++i)  // its wings, raised behind
+        k.L.Ellipse(x + s * (2.2f + 0.5f * float(i)), y - s * (1.3f - 0.3f * float(i)), s * 1.5f, s * 0.45f, wing, 0.5f);
+    for (int i = 0; i < 3; ++i) {  // six legs, three of them seen
+        const float lx = x + s * (1.3f + 0.45f * float(i)), kx = lx + s * (float(i) - 1.2f) * 0.6f, ky = y - s * 0.3f;
+        Limb(k.L, lx, y + s * 0.3f, kx, ky + s * 0.1f, s * 0.12f, s * 0.1f, leg);
+        Limb(k.L, kx, ky + s * 0.1f, kx + s * (float(i) - 1.f) * 0.7f, y + s * 1.5f, s * 0.1f, s * 0.05f, leg);
+    }
+    Ball(k.L, x + s * (2.6f + abdomen * 0.9f), y + s * 0.15f, s * 1.1f * abdomen, s * 0.8f * abdomen, k.pal.body);  // the abdomen
+    for (int i = 0; i < 3; ++i)
+        k.L.Line(x + s * (2.3f + abdomen * (0.4f + 0.5f * float(i))), y - s * 0.5f * abdomen, x + s * (2.3f + abdomen * (0.5f + 0.5f * float(i))),
+                 y + s * 0.8f * abdomen, std::max(1.0f, s * 0.08f), Lighten(k.pal.body, -0.35f), 0.7f);
+    Ball(k.L, x + s * 1.65f, y + s * 0.2f, s * 0.25f, s * 0.22f, Lighten(k.pal.body, -0.1f));  // the waist
+    Ball(k.L, x + s * 1.05f, y + s * 0.05f, s * 0.55f, s * 0.38f, k.pal.body);                  // the thorax
+    Ball(k.L, x, y, s * 0.55f, s * 0.48f, Lighten(k.pal.body, 0.05f));                          // the head
+    Limb(k.L, x - s * 0.1f, y - s * 0.4f, x - s * 0.3f, y - s * 1.2f, s * 0.07f, s * 0.06f, leg);  // an elbowed feeler
+    Limb(k.L, x - s * 0.3f, y - s * 1.2f, x - s * 0.95f, y - s * 1.0f, s * 0.06f, s * 0.05f, leg);
+    Limb(k.L, x - s * 0.4f, y + s * 0.25f, x - s * 0.75f, y + s * 0.45f, s * 0.1f, s * 0.03f, k.pal.horn);  // its jaws
+    k.L.Ellipse(x - s * 0.15f, y - s * 0.1f, s * 0.16f, s * 0.16f, k.pal.eye, 1);
+}
+
+// Winged ants: a swarm of them, small and about one another, or one queen
+// of a great abdomen; hy and hr give the foremost head.
+void DrawAnts(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H;
+    if (k.marked(MARK_SWARM)) {
+        // Five of them at the places of a swarm, each its own size.
+        static const float kAt[5][3] = {{-0.4f, 0.12f, 0.095f}, {0.08f, 0.34f, 0.08f}, {-0.2f, 0.6f, 0.085f},
+                                        {0.15f, 0.85f, 0.065f}, {-0.52f, 0.55f, 0.07f}};
+        for (const auto& a : kAt) Ant(k, k.cx + H * a[0], k.base - H * a[1], H * a[2], 1.f);
+        hx = k.cx - H * 0.1f, hy = k.base - H * 0.62f, hr = H * 0.06f;
+        return;
+    }
+    hr = H * 0.1f;
+    hx = k.cx - H * 0.34f, hy = k.base - H * 0.4f;
+    Ant(k, hx, hy, hr, 1.9f);
+}
+
+// kind 1 a bee (a banded abdomen and its sting; a queen's great and long, and
+// crowned), 2 a dragonfly (four long wings, a long thin tail, rainbow-hued),
+// 3 a beetle (wing cases and a horn), 4 a moth or a butterfly (two pairs of
+// broad wings with eyes on them, plumed feelers).
 void DrawInsect(Ctx& k, bool flying, int kind = 0) {
     float H = k.H;
     bool beetle = kind == 3 || (!flying && k.rng.Unit() < 0.6);
     bool wings = flying || (!beetle && k.rng.Unit() < 0.5);
     float ty = k.base - H * 0.48f;
-    if (kind == 2)
+    const bool queen = kind == 1 && k.marked(MARK_QUEEN);
+    if (kind == 4)
+        for (int side = -1; side <= 1; side += 2) {
+            // Forewings broad to their tips, hindwings rounded below, each
+            // with an eye; a moth spreads them wide and flat, a butterfly
+            // holds them raised high.
+            const bool butterfly = k.marked(MARK_BUTTERFLY);
+            const float up = butterfly ? 0.3f : -0.1f;
+            const Rgb fore = Lighten(k.pal.accent, 0.15f), hind = Lighten(k.pal.accent, -0.05f);
+            // Each wing a leaf-shaped lobe from the body out to its tip.
+            auto lobe = [&](float tx, float ty2, float wide, Rgb col) {
+                std::vector<float> p;
+                const float bx = k.cx + side * H * 0.03f, by = ty, dx = tx - bx, dy = ty2 - by, l = std::hypot(dx, dy);
+                for (int i = 0; i <= 24; ++i) {
+                    const float a = 2 * kPi * float(i) / 24, u = 0.5f - 0.5f * std::cos(a), v = std::sin(a) * std::pow(u, 0.6f) * wide;
+                    p.insert(p.end(), {bx + dx * u - dy / l * v, by + dy * u + dx / l * v});
+                }
+                Shape(k.L, p, col, 0.92f);
+            };
+            lobe(k.cx + side * H * (butterfly ? 0.36f : 0.56f), ty - H * (0.38f + up), H * (butterfly ? 0.17f : 0.2f), fore);
+            lobe(k.cx + side * H * (butterfly ? 0.3f : 0.42f), ty + H * (butterfly ? 0.22f : 0.2f), H * 0.14f, hind);
+            const float ex = k.cx + side * H * (butterfly ? 0.22f : 0.34f), ey = ty - H * (0.38f + up) * 0.58f;
+            k.L.Ellipse(ex, ey, H * 0.06f, H * 0.06f, Lighten(k.pal.belly, 0.2f), 1);
+            k.L.Ellipse(ex, ey, H * 0.032f, H * 0.032f, kInk, 1);
+            k.L.Ellipse(k.cx + side * H * 0.24f, ty + H * 0.2f, H * 0.035f, H * 0.035f, Lighten(k.pal.eye, 0.1f), 1);
+        }
+    else if (kind == 2)
         for (int side = -1; side <= 1; side += 2)
             for (int i = 0; i < 2; ++i)  // four long narrow wings, each its own hue
                 k.L.Ellipse(k.cx + side * H * 0.3f, ty - H * (0.1f - 0.1f * i), H * 0.3f, H * 0.045f,
                             Hsl(float(i * 60 + (side + 1) * 60), 0.8f, 0.7f), 0.6f);
+    else if (wings && queen)  // a queen's long wings swept back over her
+        for (int side = -1; side <= 1; side += 2) {
+            k.L.Ellipse(k.cx + side * H * 0.2f, ty - H * 0.2f, H * 0.12f, H * 0.24f, Lighten(k.pal.accent, 0.4f), 0.45f);
+            k.L.Ellipse(k.cx + side * H * 0.3f, ty - H * 0.04f, H * 0.1f, H * 0.17f, Lighten(k.pal.accent, 0.4f), 0.4f);
+        }
     else if (wings)
         for (int side = -1; side <= 1; side += 2) {
             k.L.Ellipse(k.cx + side * H * 0.22f, ty - H * 0.12f, H * 0.22f, H * 0.1f, Lighten(k.pal.accent, 0.4f), 0.45f);
             k.L.Ellipse(k.cx + side * H * 0.2f, ty + H * 0.02f, H * 0.16f, H * 0.07f, Lighten(k.pal.accent, 0.4f), 0.4f);
         }
-    // Six legs, two joints each, spread wide or tucked in (its own).
-    const float reach = (k.trait >> 5) & 1u ? 0.55f : 1.f;
+    // Six legs, two joints each, spread wide or tucked in (its own; a moth's
+    // short under its wings).
+    const float reach = (k.trait >> 5) & 1u || kind == 4 ? 0.55f : 1.f;
     for (int side = -1; side <= 1; side += 2)
         for (int i = 0; i < 3; ++i) {
             float sx = k.cx + side * H * 0.08f, sy = ty + (i - 1) * H * 0.07f;
             float kx = sx + side * H * (0.2f + 0.03f * i) * reach, ky = sy - H * (0.1f - 0.05f * i);
             float fx = kx + side * H * 0.08f, fy = k.base - H * (0.02f + 0.04f * (2 - i)) + (i == 0 ? -H * 0.1f : 0);
+            if (kind == 4) fx = kx + side * H * 0.03f, fy = sy + H * 0.12f;
             Limb(k.L, sx, sy, kx, ky, H * 0.025f, H * 0.02f, Lighten(k.pal.body, -0.25f));
             Limb(k.L, kx, ky, fx, fy, H * 0.02f, H * 0.008f, Lighten(k.pal.body, -0.25f));
         }
@@ -240,6 +525,14 @@ void DrawInsect(Ctx& k, bool flying, int kind = 0) {
     if (kind == 2) {  // a long thin tail of rings
         for (int i = 0; i < 8; ++i)
             Ball(k.L, k.cx, ty + H * (0.08f + 0.05f * i), H * 0.03f, H * 0.03f, i % 2 ? k.pal.body : Lighten(k.pal.accent, 0.1f));
+    } else if (kind == 1 && queen) {  // a queen's abdomen, great and long, hanging to the ground in bands
+        const float ay = ty + H * 0.17f, aw = H * 0.2f, ah = H * 0.27f;
+        Limb(k.L, k.cx, ay + ah * 0.85f, k.cx, ay + ah * 1.1f, ar * 0.18f, ar * 0.02f, kTooth);
+        Ball(k.L, k.cx, ay, aw, ah, Hsl(45, 0.85f, 0.52f));
+        for (int i = 0; i < 5; ++i) {
+            const float y = ay - ah * 0.7f + float(i) * ah * 0.34f, half = aw * std::sqrt(std::max(0.f, 1 - std::pow((y - ay) / ah, 2.f)));
+            k.L.Line(k.cx - half * 0.95f, y, k.cx + half * 0.95f, y, ah * 0.1f, kInk, 0.9f);
+        }
     } else if (kind == 1) {  // a bee's banded abdomen and its sting
         Limb(k.L, k.cx, ty + H * 0.22f + ar * 0.8f, k.cx, ty + H * 0.22f + ar * 1.45f, ar * 0.2f, ar * 0.02f, kTooth);
         Ball(k.L, k.cx, ty + H * 0.22f, ar * 0.85f, ar, Hsl(48, 0.85f, 0.55f));
@@ -264,7 +557,12 @@ void DrawInsect(Ctx& k, bool flying, int kind = 0) {
     for (int side = -1; side <= 1; side += 2) {  // antennae and mandibles
         float ax = k.cx + side * hr * 0.4f;
         Limb(k.L, ax, hy - hr * 0.6f, ax + side * hr * 1.2f * feel, hy - hr * 2.4f, hr * 0.08f, hr * 0.05f, Lighten(k.pal.body, -0.3f));
-        k.L.Ellipse(ax + side * hr * 1.2f * feel, hy - hr * 2.4f, hr * 0.15f, hr * 0.15f, k.pal.accent, 1);
+        if (kind == 4 && !k.marked(MARK_BUTTERFLY))  // a moth's plumed feelers
+            for (int i = 1; i <= 4; ++i) {
+                const float t = float(i) / 5, px = ax + side * hr * 1.2f * feel * t, py = hy - hr * 0.6f - hr * 1.8f * t;
+                Limb(k.L, px, py, px + side * hr * 0.35f, py + hr * 0.15f, hr * 0.04f, hr * 0.02f, Lighten(k.pal.body, -0.3f));
+            }
+        else k.L.Ellipse(ax + side * hr * 1.2f * feel, hy - hr * 2.4f, hr * 0.15f, hr * 0.15f, k.pal.accent, 1);
         Limb(k.L, k.cx + side * hr * 0.45f, hy + hr * 0.6f, k.cx + side * hr * 0.1f, hy + hr * 1.3f, hr * 0.16f, hr * 0.04f,
              Lighten(k.pal.horn, -0.1f));
     }
@@ -273,7 +571,12 @@ void DrawInsect(Ctx& k, bool flying, int kind = 0) {
         k.L.Ellipse(k.cx + side * hr * 0.6f, hy - hr * 0.1f, hr * 0.42f, hr * 0.5f, Rgb{0.05f, 0.02f, 0.04f}, 1);
         Ball(k.L, k.cx + side * hr * 0.6f, hy - hr * 0.1f, hr * 0.36f, hr * 0.44f, k.pal.eye);
     }
-    if (k.tier >= 2) Horns(k.L, k.cx, hy - hr * 0.5f, hr * 0.2f, hr * 1.6f, hr * 0.18f, k.pal.horn, 1);
+    if (queen) {  // a queen's crown
+        std::vector<float> c = {k.cx - hr, hy - hr * 0.7f};
+        for (int i = 0; i <= 4; ++i) c.insert(c.end(), {k.cx - hr + float(i) * hr * 0.5f, hy - hr * (i % 2 ? 1.1f : 1.6f)});
+        c.insert(c.end(), {k.cx + hr, hy - hr * 0.7f});
+        Shape(k.L, c, kGold);
+    } else if (k.tier >= 2) Horns(k.L, k.cx, hy - hr * 0.5f, hr * 0.2f, hr * 1.6f, hr * 0.18f, k.pal.horn, 1);
 }
 
 // A centipede rearing up: a chain of segments from its tail on the ground
@@ -478,8 +781,82 @@ void DrawWraith(Ctx& k) {
                  W * 0.08f, W * 0.02f, k.pal.horn);
 }
 
-void DrawWyrm(Ctx& k) {
+// A dragon king coiled upon itself: a heap of three great coils, the body
+// rising from them to a massive horned head with long whiskers, a ridge of
+// spines along it; no wings.
+void DrawCoiledWyrm(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H;
+    const Rgb dark = Lighten(k.pal.body, -0.18f);
+    const int n = 60;
+    float px = 0, py = 0;
+    for (int i = 0; i <= n; ++i) {  // the coils, from the tail tip at the bottom winding up
+        const float t = float(i) / n, a = t * 2.6f * 2 * kPi + 0.5f;
+        const float r = H * (0.42f - 0.22f * t), x = k.cx + std::cos(a) * r, y = k.base - H * (0.08f + 0.3f * t) + std::sin(a) * r * 0.22f;
+        const float w = H * (0.03f + 0.075f * std::min(1.f, t * 3));
+        if (i > 0) Limb(k.L, px, py, x, y, w, w, std::sin(a) > 0 ? k.pal.body : dark);
+        if (i % 5 == 0 && std::sin(a) > 0) Ball(k.L, x, y + w * 0.4f, w * 0.6f, w * 0.4f, k.pal.belly, 0.8f);
+        px = x, py = y;
+    }
+    // The body rising from the top coil, with the spines of its back.
+    hr = H * 0.13f;
+    hx = k.cx - H * 0.05f;
+    hy = k.base - H * 0.8f;
+    Chain(k.L, {px, py, H * 0.1f, k.cx + H * 0.06f, k.base - H * 0.55f, H * 0.095f, hx, hy + hr * 0.5f, H * 0.08f}, k.pal.body);
+    for (int i = 0; i < 6; ++i) {
+        const float t = float(i) / 6, sx = px + (hx + H * 0.05f - px) * t + H * 0.08f, sy = py + (hy - py) * t;
+        Shape(k.L, {sx - H * 0.02f, sy + H * 0.02f, sx + H * 0.05f, sy - H * 0.03f, sx, sy - H * 0.01f}, k.pal.horn);
+    }
+    Horns(k.L, hx, hy - hr * 0.5f, hr * 0.7f, hr * 1.6f, hr * 0.18f, k.pal.horn, 0);
+    Ball(k.L, hx, hy, hr * 1.15f, hr, k.pal.body);
+    Ball(k.L, hx - hr * 0.1f, hy + hr * 0.5f, hr * 0.8f, hr * 0.5f, Lighten(k.pal.body, 0.1f));  // the great snout
+    for (int side = -1; side <= 1; side += 2) {  // whiskers streaming out and down
+        Chain(k.L, {hx + side * hr * 0.5f, hy + hr * 0.6f, hr * 0.07f, hx + side * hr * 1.6f, hy + hr * 0.9f, hr * 0.05f,
+                    hx + side * hr * 2.2f, hy + hr * 1.8f, hr * 0.03f},
+              Lighten(k.pal.accent, 0.1f));
+        k.L.Ellipse(hx + side * hr * 0.3f, hy + hr * 0.55f, hr * 0.08f, hr * 0.06f, kInk, 1);
+        Limb(k.L, hx + side * hr * 0.4f, hy + hr * 0.85f, hx + side * hr * 0.42f, hy + hr * 1.2f, hr * 0.08f, hr * 0.02f, kTooth);
+    }
+    Eyes(k.L, hx, hy - hr * 0.15f, hr * 1.0f, hr * 0.18f, 2, k.pal.eye, 2);
+}
+
+// A slender dragon of blades: a lean body on long legs, a long thin neck,
+// wings of three narrow blades each swept up, a whip of a tail out to one side.
+void DrawBladeWyrm(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb blade = Mix(Rgb{0.82f, 0.85f, 0.92f}, k.pal.accent, 0.35f), dark = Lighten(k.pal.body, -0.15f);
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 3; ++i) {  // the wing blades, from the shoulders
+            const float a = kPi * (0.62f - 0.13f * float(i)), l = H * (0.6f - 0.1f * float(i));
+            const float sx = cx + side * H * 0.05f, sy = k.base - H * 0.55f;
+            const float tx = sx + side * std::cos(a) * l * -1.f, ty = sy - std::sin(a) * l;
+            const float nx = -(ty - sy) / l * H * 0.035f, ny = (tx - sx) / l * H * 0.035f;
+            Shape(k.L, {sx + nx, sy + ny, tx, ty, sx - nx, sy - ny}, i % 2 ? blade : Lighten(blade, -0.12f));
+        }
+    Chain(k.L, {cx + H * 0.05f, k.base - H * 0.3f, H * 0.04f, cx + H * 0.25f, k.base - H * 0.22f, H * 0.03f, cx + H * 0.42f,
+                k.base - H * 0.26f, H * 0.02f, cx + H * 0.5f, k.base - H * 0.34f, H * 0.008f},
+          k.pal.body);  // the tail
+    for (int side = -1; side <= 1; side += 2) {  // long thin legs
+        Limb(k.L, cx + side * H * 0.05f, k.base - H * 0.3f, cx + side * H * 0.09f, k.base - H * 0.14f, H * 0.03f, H * 0.02f, dark);
+        Limb(k.L, cx + side * H * 0.09f, k.base - H * 0.14f, cx + side * H * 0.07f, k.base - H * 0.01f, H * 0.02f, H * 0.015f, dark);
+    }
+    Ball(k.L, cx, k.base - H * 0.4f, H * 0.08f, H * 0.16f, k.pal.body);
+    Ball(k.L, cx, k.base - H * 0.37f, H * 0.045f, H * 0.11f, k.pal.belly);
+    hr = H * 0.06f;
+    hx = cx - H * 0.14f;
+    hy = k.base - H * 0.88f;
+    Chain(k.L, {cx, k.base - H * 0.52f, H * 0.04f, cx - H * 0.02f, k.base - H * 0.7f, H * 0.03f, hx + hr * 0.4f, hy + hr * 0.3f, H * 0.025f},
+          k.pal.body);
+    Limb(k.L, hx + hr * 0.3f, hy - hr * 0.3f, hx + hr * 2.2f, hy - hr * 1.6f, hr * 0.2f, hr * 0.03f, blade);  // one swept horn
+    Ball(k.L, hx, hy, hr * 1.1f, hr * 0.8f, k.pal.body);
+    Shape(k.L, {hx - hr * 0.5f, hy - hr * 0.4f, hx - hr * 2.0f, hy + hr * 0.2f, hx - hr * 0.4f, hy + hr * 0.6f}, k.pal.body);  // snout
+    Eyes(k.L, hx - hr * 0.2f, hy - hr * 0.1f, 0, hr * 0.22f, 1, k.pal.eye, 2);
+}
+
+void DrawWyrm(Ctx& k, float& headX, float& headY, float& headR) {
     float H = k.H;
+    if (k.marked(MARK_KING)) return DrawCoiledWyrm(k, headX, headY, headR);
+    if (k.marked(MARK_BLADE)) return DrawBladeWyrm(k, headX, headY, headR);
+    headX = k.cx, headY = k.base - H * 0.8f, headR = H * 0.1f;
     // Each dragon its own wings (folded low, spread wide, raised high over
     // it, or none), its own neck (short or long) and horns.
     const int wings = int((k.trait >> 3) % 4);
@@ -767,8 +1144,116 @@ void DrawGolem(Ctx& k) {
         }
 }
 
-void DrawFish(Ctx& k) {
+// A whale seen from the side, its head to the left: a long and massive body,
+// the tail stock narrowing and lifting to a broad fluke, a flipper, grooves
+// along the throat, a small eye above the long line of its mouth, a spout.
+// One that is a beast swims up the sky: its body tilted up, its flippers
+// spread as wings, four short clawed legs hanging below.
+void DrawWhale(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const bool beastly = k.marked(MARK_BEASTLY);
+    const float L = H * (beastly ? 0.62f : 0.9f), B = H * (beastly ? 0.2f : 0.25f);
+    const float tilt = beastly ? 0.3f : 0.f, ct = std::cos(tilt), st = std::sin(tilt);
+    const float ox = k.cx, oy = k.base - H * (beastly ? 0.4f : 0.2f);
+    // Points along the body: u from the snout (-1) to the tail (1), v across.
+    auto at = [&](float u, float v, float& x, float& y) { x = ox + u * L * ct - v * B * st, y = oy + u * L * st + v * B * ct; };
+    float x, y;
+    if (beastly)
+        for (int i = 0; i < 4; ++i) {  // short legs below, clawed
+            at(-0.5f + 0.32f * float(i), 0.8f, x, y);
+            Limb(k.L, x, y, x - H * 0.02f, y + H * 0.13f, H * 0.055f, H * 0.04f, Lighten(k.pal.body, i % 2 ? -0.3f : -0.2f));
+            for (int c = -1; c <= 1; ++c)
+                Limb(k.L, x - H * 0.02f, y + H * 0.13f, x - H * 0.02f + c * H * 0.025f, y + H * 0.165f, H * 0.012f, H * 0.004f, kTooth);
+        }
+    std::vector<float> body;
+    for (int i = 0; i <= 40; ++i) {  // the back, then the belly, the head blunt and the stock thin
+        const float t = float(i) / 40, u = -1 + 2 * t;
+        const float w = u < -0.75f ? std::sqrt(std::max(0.f, 1 - std::pow((u + 0.75f) / 0.25f, 2.f))) * 0.85f + 0.15f
+                                   : (u < 0.4f ? 1.f - 0.1f * (u + 0.75f) : 0.885f * std::pow((1 - u) / 0.6f, 1.4f) + 0.06f);
+        at(u, -w * 1.0f, x, y);
+        body.insert(body.end(), {x, y});
+    }
+    for (int i = 40; i >= 0; --i) {
+        const float t = float(i) / 40, u = -1 + 2 * t;
+        const float w = u < -0.75f ? std::sqrt(std::max(0.f, 1 - std::pow((u + 0.75f) / 0.25f, 2.f))) * 0.85f + 0.15f
+                                   : (u < 0.4f ? 1.f - 0.1f * (u + 0.75f) : 0.885f * std::pow((1 - u) / 0.6f, 1.4f) + 0.06f);
+        at(u, w * 0.8f, x, y);
+        body.insert(body.end(), {x, y});
+    }
+    // The fluke: two broad lobes across the tail's end, raised.
+    float fx, fy;
+    at(1.0f, 0.f, fx, fy);
+    const float lift = beastly ? 0.f : H * 0.12f;
+    Shape(k.L, {fx - H * 0.08f, fy + H * 0.03f, fx + H * 0.06f, fy - lift - H * 0.28f, fx + H * 0.19f, fy - lift - H * 0.24f,
+                fx + H * 0.05f, fy - H * 0.02f, fx + H * 0.2f, fy + H * 0.14f - lift * 0.3f, fx + H * 0.07f, fy + H * 0.16f - lift * 0.3f},
+          Lighten(k.pal.body, -0.15f));
+    Shape(k.L, body, k.pal.body);
+    std::vector<float> belly;  // the pale grooved throat and belly
+    for (int i = 0; i <= 20; ++i) {
+        const float u = -0.92f + 1.2f * float(i) / 20;
+        at(u, 0.8f - 0.05f * std::fabs(u + 0.3f), x, y);
+        belly.insert(belly.end(), {x, y});
+    }
+    for (int i = 20; i >= 0; --i) {
+        const float u = -0.92f + 1.2f * float(i) / 20;
+        at(u, 0.25f + 0.2f * std::fabs(u + 0.3f), x, y);
+        belly.insert(belly.end(), {x, y});
+    }
+    Shape(k.L, belly, k.pal.belly);
+    for (int i = 0; i < 6; ++i) {
+        float x0, y0, x1, y1;
+        at(-0.85f + 0.17f * float(i), 0.4f, x0, y0);
+        at(-0.7f + 0.17f * float(i), 0.72f, x1, y1);
+        k.L.Line(x0, y0, x1, y1, std::max(1.0f, H * 0.006f), Lighten(k.pal.belly, -0.3f), 0.8f);
+    }
+    float mx0, my0, mx1, my1;  // the mouth's long line and the eye just above its end
+    at(-1.0f, 0.15f, mx0, my0);
+    at(-0.55f, 0.3f, mx1, my1);
+    k.L.Line(mx0, my0, mx1, my1, std::max(1.0f, H * 0.01f), kInk, 1);
+    at(-0.5f, 0.0f, x, y);
+    Eyes(k.L, x, y, 0, B * 0.14f, 1, k.pal.eye, 1);
+    hy = y, hr = B * 0.5f;
+    float px, py;  // the flipper
+    at(-0.35f, 0.6f, px, py);
+    if (beastly)  // spread up from its back as wings, broad and rounded, the far one behind
+        for (int side = -1; side <= 1; side += 2) {
+            float wx, wy;
+            at(-0.25f + 0.15f * float(side), -0.7f, wx, wy);
+            const float tx = wx + H * (0.16f + 0.1f * float(side)), ty = wy - H * 0.4f, dx = tx - wx, dy = ty - wy, l = std::hypot(dx, dy);
+            std::vector<float> w;
+            for (int i = 0; i <= 24; ++i) {
+                const float a = 2 * kPi * float(i) / 24, u = 0.5f - 0.5f * std::cos(a), v = std::sin(a) * std::pow(u, 0.5f) * H * 0.13f;
+                w.insert(w.end(), {wx + dx * u - dy / l * v, wy + dy * u + dx / l * v});
+            }
+            Shape(k.L, w, Lighten(k.pal.accent, side > 0 ? 0.05f : -0.15f), 0.95f);
+            for (int i = 1; i <= 3; ++i)  // the long bones of the flipper
+                k.L.Line(wx, wy, wx + dx * 0.85f + dy / l * H * 0.04f * float(i - 2), wy + dy * 0.85f - dx / l * H * 0.04f * float(i - 2),
+                         std::max(1.0f, H * 0.006f), Lighten(k.pal.accent, -0.35f), 0.8f);
+        }
+    else
+        Shape(k.L, {px, py, px + H * 0.05f, py + H * 0.15f, px + H * 0.16f, py + H * 0.12f, px + H * 0.1f, py - B * 0.1f},
+              Lighten(k.pal.body, -0.2f));
+    float sx, sy;  // the blowhole's spout
+    at(-0.6f, -1.0f, sx, sy);
+    if (!beastly)
+        for (int side = -1; side <= 1; side += 2)
+            Chain(k.L, {sx, sy, H * 0.012f, sx + side * H * 0.04f, sy - H * 0.1f, H * 0.016f, sx + side * H * 0.1f, sy - H * 0.12f,
+                        H * 0.01f},
+                  Hsl(195, 0.5f, 0.85f));
+    else  // a horn on its brow
+        Limb(k.L, sx, sy + B * 0.2f, sx - H * 0.05f, sy - H * 0.12f, H * 0.025f, H * 0.005f, k.pal.horn);
+    if (k.has(DIVINE) || k.has(FLYER))  // stars about it
+        for (int i = 0; i < 7; ++i) {
+            float qx, qy;
+            at(-0.7f + 0.25f * float(i), i % 2 ? -0.5f : 0.3f, qx, qy);
+            k.L.Ellipse(qx, qy, H * 0.01f, H * 0.01f, Rgb{1, 0.97f, 0.85f}, 0.9f);
+        }
+}
+
+void DrawFish(Ctx& k, float& hy, float& hr) {
     float H = k.H;
+    if (k.marked(MARK_WHALE)) return DrawWhale(k, hy, hr);
+    hy = k.base - H * 0.65f, hr = H * 0.12f;
     float W = H * float(k.rng.Range(0.4, 0.48)), B = H * float(k.rng.Range(0.2, 0.28));
     float cy = k.base - H * 0.45f;
     Shape(k.L, {k.cx + W * 0.7f, cy, k.cx + W * 1.05f, cy - B * 0.9f, k.cx + W * 0.95f, cy, k.cx + W * 1.05f, cy + B * 0.9f},
@@ -819,7 +1304,8 @@ void DrawOctopus(Ctx& k) {
 }
 
 void DrawSquid(Ctx& k) {
-    if (k.rng.Unit() < 0.45) DrawFish(k);
+    float hy, hr;
+    if (k.rng.Unit() < 0.45) DrawFish(k, hy, hr);
     else DrawOctopus(k);
 }
 
@@ -1044,16 +1530,14 @@ void DrawCreature(Ctx& k, Plan plan) {
     float headX = k.cx, headY, headR;
     switch (plan) {
     case SLIME:
-        if (k.has(OTHER) && k.rng.Unit() < 0.5) DrawOrb(k);
+        if (k.has(OTHER) && k.rng.Unit() < 0.5 && !k.marked(MARK_MAW)) DrawOrb(k);
         else DrawSlime(k);
         headY = k.base - k.H * 0.72f; headR = k.H * 0.2f; break;
     case BEAST_PLAN:
         if (k.has(FLYER))
             for (int side = -1; side <= 1; side += 2)
                 Wing(k.L, k.cx + side * k.H * 0.2f, k.base - k.H * 0.55f, k.H * 0.35f, float(side), k.pal.accent, false, 0.2f);
-        DrawBeast(k);
-        headY = k.base - k.H * 0.34f - k.H * 0.28f;
-        headR = k.H * 0.17f;
+        DrawBeast(k, headX, headY, headR);
         break;
     case BIRD:
     case FOWL: DrawBird(k, plan == FOWL); headY = k.base - k.H * 0.68f; headR = k.H * 0.1f; break;
@@ -1068,7 +1552,7 @@ void DrawCreature(Ctx& k, Plan plan) {
         break;
     }
     case WRAITH: DrawWraith(k); headY = k.base - k.H * 0.75f; headR = k.H * 0.2f; break;
-    case WYRM: DrawWyrm(k); headY = k.base - k.H * 0.8f; headR = k.H * 0.1f; break;
+    case WYRM: DrawWyrm(k, headX, headY, headR); break;
     case GOLEM:  // of crystal now and then, never when the name says rock
         if (k.rng.Unit() < 0.35 && !k.marked(MARK_STONE)) DrawCrystal(k);
         else DrawGolem(k);
@@ -1140,7 +1624,7 @@ void DrawCreature(Ctx& k, Plan plan) {
         DrawTree(k, plan, headX, headY, headR);
         break;
     case EYE: DrawOrb(k); headY = k.base - k.H * 0.72f; headR = k.H * 0.2f; break;
-    case FISH: DrawFish(k); headY = k.base - k.H * 0.65f; headR = k.H * 0.12f; break;
+    case FISH: DrawFish(k, headY, headR); break;
     case OCTOPUS: DrawOctopus(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
     case SPIDER: DrawSpider(k); headY = k.base - k.H * 0.45f; headR = k.H * 0.1f; break;
     case KALEIDOSCOPE:
@@ -1150,7 +1634,12 @@ void DrawCreature(Ctx& k, Plan plan) {
         headR *= 0.3f;
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
-    case MOTH: DrawInsect(k, true); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
+    case MOTH:  // a moth or a butterfly; winged ants
+        if (k.marked(MARK_ANT)) {
+            DrawAnts(k, headX, headY, headR);
+            break;
+        }
+        DrawInsect(k, true, 4); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     case LANTERN: case SWORD: case STAFF: case SHIELD: case TOWER: case RING: case WINDMILL: case ALTAR: case ARK:
     case KITE: case BLOCK: case STATUE: case ARCHER: case HEADLESS: case STUMP: case MACHINE: case WISP: case ONI_GOD:
     case BOOK: case TWINS: case TWO_HEADED: case OVERLORD: case PRINCESS: case MANY_ARMS: case CASTER: case VINE:

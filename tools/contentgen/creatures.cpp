@@ -227,6 +227,10 @@ void Limb(Canvas& L, float x0, float y0, float x1, float y1, float r0, float r1,
         }
 }
 
+void Chain(Canvas& L, const std::vector<float>& p, Rgb col) {
+    for (size_t i = 3; i + 2 < p.size(); i += 3) Limb(L, p[i - 3], p[i - 2], p[i], p[i + 1], p[i - 1], p[i + 2], col);
+}
+
 // Flat polygon with a vertical light-to-dark gradient.
 void Shape(Canvas& L, const std::vector<float>& p, Rgb col, float a) {
     float miny = 1e9f, maxy = -1e9f;

@@ -45,6 +45,8 @@ struct Palette {
 void Ball(Canvas& L, float cx, float cy, float rx, float ry, Rgb col, float a = 1);
 // Tapered, cylinder-shaded limb from (x0, y0) radius r0 to (x1, y1) radius r1.
 void Limb(Canvas& L, float x0, float y0, float x1, float y1, float r0, float r1, Rgb col, float a = 1);
+// A chain of limbs through the points (x, y, radius, x, y, radius ...).
+void Chain(Canvas& L, const std::vector<float>& p, Rgb col);
 // Flat polygon with a vertical light-to-dark gradient.
 void Shape(Canvas& L, const std::vector<float>& p, Rgb col, float a = 1);
 void Eyes(Canvas& L, float cx, float cy, float gap, float r, int count, Rgb glow, int style);
@@ -93,10 +95,17 @@ int HeldOfName(const std::string& name);
 // round), a valkyrie's winged helm, a puppet's strings, bones (ribs bare, no
 // cape), vines (twining up a caster), fleeing (legs running), a horned tree,
 // a cube (of the lumps, the one ruled square), four arms (no more), a
-// beast's mane, a vampire's cape.
+// beast's mane, a vampire's cape; and what a beast, bird, insect, fish or
+// dragon is beyond its plan (devouring, a deer, a king or queen, an ant, a
+// swarm, a whale, beastly, a machine, a feather, a butterfly, fangs).
 enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON, MARK_STONE, MARK_ICE, MARK_CRIMSON,
             MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_YAKSHA,
-            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_CLOSED, MARK_CORE, MARK_CHICK, MARK_HELM, MARK_STRINGS, MARK_BONES, MARK_VINES, MARK_FLEE, MARK_HORNED, MARK_CUBE, MARK_FOUR_ARMS, MARK_MANE, MARK_CAPE, MARK_COUNT };
+            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_CLOSED, MARK_CORE, MARK_CHICK, MARK_HELM, MARK_STRINGS, MARK_BONES, MARK_VINES, MARK_FLEE, MARK_HORNED, MARK_CUBE, MARK_FOUR_ARMS, MARK_MANE, MARK_CAPE,
+            // Beasts, birds, insects, fish and dragons: a maw that devours, a deer's antlers, a king (of beasts or
+            // dragons), a queen (of bees or ants), an ant, a swarm, a whale, a beast (a whale that is one), a
+            // machine (a bird or fish of metal), a feather, a butterfly (no moth), fangs (of a slime).
+            MARK_MAW, MARK_DEER, MARK_KING, MARK_QUEEN, MARK_ANT, MARK_SWARM, MARK_WHALE, MARK_BEASTLY, MARK_MACHINE,
+            MARK_FEATHER, MARK_BUTTERFLY, MARK_FANGS, MARK_COUNT };
 uint64_t MarksOfName(const std::string& name);
 // A number a name fixes, from which kin of one figure take their own build,
 // facing, pose and parts (bits 0-2 the build and facing, the rest each

@@ -199,6 +199,18 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"九重の立方体", uint64_t{1} << MARK_CUBE},
         {u8"四つ腕の魔人", uint64_t{1} << MARK_FOUR_ARMS},
         {u8"深紅の吸血鬼", 1u << MARK_CRIMSON | 1u << MARK_ONI | uint64_t{1} << MARK_CAPE},
+        // What a beast, bird, insect, fish or dragon is beyond its plan.
+        {u8"星喰いの魔獣", uint64_t{1} << MARK_MAW},
+        {u8"雷角の神鹿", 1u << MARK_THUNDER | uint64_t{1} << MARK_DEER},
+        {u8"霊峰の竜王", uint64_t{1} << MARK_KING},
+        {u8"魔蜂の女王", uint64_t{1} << MARK_QUEEN | uint64_t{1} << MARK_KING},
+        {u8"群れ羽蟻", uint64_t{1} << MARK_SWARM | uint64_t{1} << MARK_ANT},
+        {u8"銀河の鯨", uint64_t{1} << MARK_WHALE},
+        {u8"空泳ぐ鯨獣", uint64_t{1} << MARK_WHALE | uint64_t{1} << MARK_BEASTLY},
+        {u8"銀翼の機鳥", 1u << MARK_WINGS | uint64_t{1} << MARK_MACHINE},
+        {u8"氷の羽", 1u << MARK_ICE | uint64_t{1} << MARK_FEATHER},
+        {u8"硝子の蝶", uint64_t{1} << MARK_BUTTERFLY},
+        {u8"赤牙の魔物", uint64_t{1} << MARK_FANGS},
         {u8"カド・アルカナムの影", 0},
         {u8"川狼", 0},
     };
