@@ -456,6 +456,7 @@ void DrawWraith(Ctx& k) {
             q[3] *= 0.9f - 0.55f * t * t;
         }
     k.L.Over(ghost);
+    WraithHaunt(k, top, W);
     int held = k.rng.Int(3);
     if (held == 0) {  // scythe
         float hx = k.cx + W * 1.8f, hy = top + W * 2.3f;
@@ -1068,6 +1069,7 @@ void DrawCreature(Ctx& k, Plan plan) {
         break;
     }
     case WRAITH: DrawWraith(k); headY = k.base - k.H * 0.75f; headR = k.H * 0.2f; break;
+    case GRUDGE: case DEAD: case HOLY: case MONK: DrawSpirit(k, plan, headY, headR); break;
     case WYRM: DrawWyrm(k); headY = k.base - k.H * 0.8f; headR = k.H * 0.1f; break;
     case GOLEM:  // of crystal now and then, never when the name says rock
         if (k.rng.Unit() < 0.35 && !k.marked(MARK_STONE)) DrawCrystal(k);

@@ -72,7 +72,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"水草塊", WATER_WEED, CREST_NONE},          {u8"千面の鬼", MASK, CREST_NONE},
         {u8"逃げ去る円盤", RING, CREST_NONE},    {u8"混沌の巨人", BRUTE, CREST_NONE},
         {u8"赤錆の巨鬼", BRUTE, CREST_NONE},
-        {u8"苔むした岩人", GOLEM, CREST_NONE},   {u8"鎖の亡者", WRAITH, CREST_NONE},
+        {u8"苔むした岩人", GOLEM, CREST_NONE},   {u8"鎖の亡者", DEAD, CREST_NONE},
         // Vines (no mushroom of the ghost's vines), oni of black wings (no
         // bird), of the sea (no fish) and of strong arms, a winged berserker
         // (no bat), iron fists, a bard (no fighter of any weapon but his
@@ -101,13 +101,21 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"呪いの人形師", CASTER, CREST_NONE},   {u8"紅蓮の飛晶", GUARDIAN, CREST_NONE},
         {u8"五行の覇王樹", CACTUS, CREST_NONE},   {u8"赤銅の浮遊機", DRONE, CREST_NONE},
         {u8"天輪の機兵", ROBOT, CREST_NONE},      {u8"天秤の魔神", ONI_GOD, CREST_NONE},
-        {u8"冥き聖霊", WISP, CREST_NONE},         {u8"虚空の守護者", RING, CREST_NONE},
+        {u8"冥き聖霊", HOLY, CREST_NONE},         {u8"虚空の守護者", RING, CREST_NONE},
         {u8"影踏みの猫", CAT, CREST_NONE},        {u8"風切りの豹", LEOPARD, CREST_NONE},
         {u8"錆鉄の甲虫", BEETLE, CREST_NONE},     {u8"石殻虫", BEETLE, CREST_NONE},
         {u8"深淵の百足", CENTIPEDE, CREST_NONE},  {u8"月影の梟", OWL, CREST_NONE},
         {u8"鉄壁鬼", SHIELD_ONI, CREST_NONE},     {u8"夜翼の小鬼", BRUTE, CREST_NONE},  // an imp, no bird
         {u8"深紅の吸血鬼", FIGHTER, CREST_NONE},  {u8"終末の騎兵", FIGHTER, CREST_NONE},  // a rider, no bug
         {u8"花蜜の大蟲", BEE, CREST_NONE},
+        // The dead walk (a dead warrior is a warrior), vengeful ghosts rise
+        // (a withered tree's ghost is the tree), holy spirits are of light,
+        // and a monk is no fighter.
+        {u8"宿り木の亡者", DEAD, CREST_NONE},     {u8"根に憑く亡者", DEAD, CREST_NONE},
+        {u8"地の底の怨霊", GRUDGE, CREST_NONE},   {u8"怨霊", GRUDGE, CREST_NONE},
+        {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},    {u8"さまよう聖霊", HOLY, CREST_NONE},
+        {u8"嘆きの聖霊3", HOLY, CREST_NONE},      {u8"梢の亡霊", WRAITH, CREST_NONE},
+        {u8"沈黙の修道士", MONK, CREST_NONE},     {u8"凍れる騎士", FIGHTER, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
@@ -175,6 +183,13 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"九重の立方体", uint64_t{1} << MARK_CUBE},
         {u8"四つ腕の魔人", uint64_t{1} << MARK_FOUR_ARMS},
         {u8"深紅の吸血鬼", 1u << MARK_CRIMSON | 1u << MARK_ONI | uint64_t{1} << MARK_CAPE},
+        {u8"鎖の亡者", uint64_t{1} << MARK_CHAINS},
+        {u8"地の底の怨霊", uint64_t{1} << MARK_CHAINS},  // bound in the deep
+        {u8"宿り木の亡者", uint64_t{1} << MARK_MISTLETOE},
+        {u8"根に憑く亡者", uint64_t{1} << MARK_ROOTS},
+        {u8"梢の亡霊", uint64_t{1} << MARK_BOUGHS},
+        {u8"墓標の亡霊", uint64_t{1} << MARK_GRAVE},
+        {u8"怨霊", 0},
         {u8"カド・アルカナムの影", 0},
         {u8"川狼", 0},
     };
