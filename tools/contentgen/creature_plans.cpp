@@ -439,6 +439,7 @@ void DrawWraith(Ctx& k) {
         p.push_back(x);
         p.push_back(y);
     }
+    WraithHaunt(k, top, W, true);
     Canvas ghost(k.L.W(), k.L.H());
     Shape(ghost, p, k.pal.body, 1);
     // Each its own: a round hood or one drawn up to a point, arms drifting
@@ -456,7 +457,7 @@ void DrawWraith(Ctx& k) {
             q[3] *= 0.9f - 0.55f * t * t;
         }
     k.L.Over(ghost);
-    WraithHaunt(k, top, W);
+    WraithHaunt(k, top, W, false);
     int held = k.rng.Int(3);
     if (held == 0) {  // scythe
         float hx = k.cx + W * 1.8f, hy = top + W * 2.3f;
@@ -1069,7 +1070,7 @@ void DrawCreature(Ctx& k, Plan plan) {
         break;
     }
     case WRAITH: DrawWraith(k); headY = k.base - k.H * 0.75f; headR = k.H * 0.2f; break;
-    case GRUDGE: case DEAD: case HOLY: case MONK: DrawSpirit(k, plan, headY, headR); break;
+    case GRUDGE: case DEAD: case HOLY: case MIST: case MONK: DrawSpirit(k, plan, headY, headR); break;
     case WYRM: DrawWyrm(k); headY = k.base - k.H * 0.8f; headR = k.H * 0.1f; break;
     case GOLEM:  // of crystal now and then, never when the name says rock
         if (k.rng.Unit() < 0.35 && !k.marked(MARK_STONE)) DrawCrystal(k);

@@ -1,10 +1,11 @@
-// The restless dead, the holy spirits and a monk: a vengeful ghost rising out of a rift in the
-// ground, a shambling corpse reaching for the living, a being of light, a
-// robed monk at prayer,
-// and what a hooded wraith's name puts about it (the boughs of the treetops
-// it haunts, the grave it stands over). Each draws into the layer a figure
-// standing on y = base, centred on cx, of height about H, and gives the
-// centre and radius of its head for the ornaments.
+// The restless dead, the holy spirits, a black mist and a monk: a vengeful
+// ghost rising out of a rift in the ground, a shambling corpse reaching for
+// the living, a being of light, a bank of mist with eyes, a robed monk at
+// prayer, and what a hooded wraith's name puts about it (the boughs of the
+// treetops it haunts, the grave it stands over, a fallen realm's helmet and
+// spear). Each draws into the layer a figure standing on y = base, centred
+// on cx, of height about H, and gives the centre and radius of its head for
+// the ornaments.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -304,6 +305,39 @@ void DrawHoly(Ctx& k, float& hy, float& hr) {
     hy = cy;
 }
 
+// A bank of black mist: puffs of it rolling low over the ground, wisps
+// curling up out of it, eyes glowing in it and a mouth gaping.
+void DrawMist(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb mist = Mix(Rgb{0.16f, 0.15f, 0.2f}, k.pal.body, 0.3f);
+    Canvas cloud(k.L.W(), k.L.H());
+    for (int w = 0; w < 3; ++w) {  // wisps curling up
+        float px = cx + H * (-0.25f + 0.25f * w), py = k.base - H * 0.45f;
+        for (int i = 1; i <= 10; ++i) {
+            const float t = i / 10.f, nx = px + H * 0.05f * std::sin(t * 6 + w * 2), ny = py - H * 0.045f;
+            Limb(cloud, px, py, nx, ny, H * 0.045f * (1 - t * 0.7f), H * 0.045f * (1 - t * 0.75f), Lighten(mist, 0.05f * w), 0.8f);
+            px = nx, py = ny;
+        }
+    }
+    static const float kPuffAt[9][3] = {{-0.34f, 0.12f, 0.14f}, {-0.18f, 0.2f, 0.18f}, {0.0f, 0.24f, 0.2f}, {0.2f, 0.2f, 0.17f},
+                                      {0.36f, 0.12f, 0.13f}, {-0.26f, 0.32f, 0.12f}, {-0.08f, 0.4f, 0.15f}, {0.12f, 0.38f, 0.14f},
+                                      {0.28f, 0.3f, 0.11f}};
+    for (const auto& q : kPuffAt)  // soft puffs, denser at their hearts
+        for (int i = 0; i < 4; ++i)
+            cloud.Ellipse(cx + q[0] * H, k.base - q[1] * H - i * q[2] * H * 0.08f, q[2] * H * (1.25f - 0.15f * i), q[2] * H * (1.0f - 0.14f * i),
+                          Lighten(mist, 0.05f * i), 0.55f);
+    for (int y = 0; y < cloud.H(); ++y)  // thinning out at its top
+        for (int x = 0; x < cloud.W(); ++x) cloud.At(x, y)[3] *= 0.95f - 0.35f * Clamp01((k.base - H * 0.45f - y) / (H * 0.4f));
+    k.L.Over(cloud);
+    hr = H * 0.1f;
+    hy = k.base - H * 0.3f;
+    const Rgb eye = Mix(k.pal.eye, Rgb{1, 1, 0.9f}, 0.3f);
+    Eyes(k.L, cx - H * 0.02f, hy, H * 0.18f, H * 0.05f, 2, eye, 2);
+    for (int e = 0; e < 3; ++e)  // more eyes further in the mist
+        k.L.Ellipse(cx + H * (-0.3f + 0.27f * e), hy - H * (0.1f - 0.12f * (e % 2)), H * 0.022f, H * 0.014f, eye, 0.85f);
+    k.L.Ellipse(cx - H * 0.02f, hy + H * 0.09f, H * 0.06f, H * 0.04f, kInk, 0.9f);
+}
+
 }  // namespace
 
 void DrawSpirit(Ctx& k, Plan plan, float& hy, float& hr) {
@@ -311,26 +345,45 @@ void DrawSpirit(Ctx& k, Plan plan, float& hy, float& hr) {
     case GRUDGE: DrawGrudge(k, hy, hr); break;
     case DEAD: DrawDead(k, hy, hr); break;
     case HOLY: DrawHoly(k, hy, hr); break;
+    case MIST: DrawMist(k, hy, hr); break;
     default: DrawMonk(k, hy, hr); break;
     }
 }
 
-void WraithHaunt(Ctx& k, float top, float w) {
+void WraithHaunt(Ctx& k, float top, float w, bool behind) {
     const float H = k.H, cx = k.cx;
     if (k.marked(MARK_BOUGHS)) {  // the boughs of the treetops it drifts among, leaves blowing about it
         const Rgb bark = Hsl(28, 0.3f, 0.25f), leaf = Mix(Hsl(110, 0.5f, 0.38f), k.pal.accent, 0.2f);
-        const float by = top + w * 0.4f;
-        Limb(k.L, cx - H * 0.55f, by - H * 0.05f, cx + H * 0.5f, by + H * 0.08f, H * 0.035f, H * 0.015f, bark);
-        for (int b = 0; b < 4; ++b) {
-            const float x = cx - H * 0.4f + b * H * 0.27f, y = by - H * 0.04f + b * H * 0.03f;
-            Limb(k.L, x, y, x + H * 0.1f, y - H * (0.12f + 0.04f * (b % 2)), H * 0.015f, H * 0.008f, bark);
-            for (int l = 0; l < 3; ++l)
-                Ball(k.L, x + H * (0.03f + 0.035f * l), y - H * (0.05f + 0.04f * l), H * 0.04f, H * 0.022f, Lighten(leaf, 0.05f * l));
-        }
-        for (int l = 0; l < 6; ++l) {  // leaves blown off and falling about it
-            const float a = 0.9f + l * 1.1f, x = cx + std::cos(a) * H * 0.42f, y = k.base - H * (0.25f + 0.08f * l);
-            Ball(k.L, x, y, H * 0.03f, H * 0.016f, Lighten(leaf, 0.1f), 0.95f);
-        }
+        if (behind)
+            for (int side = -1; side <= 1; side += 2) {  // a bough reaching in from each side, heavy with leaves
+                const float x0 = cx + side * H * 0.55f, y0 = top + w * (side < 0 ? 0.2f : 0.9f), x1 = cx + side * H * 0.08f, y1 = y0 + H * 0.06f;
+                Limb(k.L, x0, y0, x1, y1, H * 0.035f, H * 0.012f, bark);
+                for (int l = 0; l < 7; ++l) {
+                    const float t = l / 6.f, x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
+                    Ball(k.L, x, y - H * (0.04f + 0.03f * (l % 2)), H * 0.07f, H * 0.045f, Lighten(leaf, 0.06f * (l % 3) - 0.05f));
+                    Ball(k.L, x + H * 0.02f, y + H * 0.04f, H * 0.05f, H * 0.03f, Lighten(leaf, -0.1f));
+                }
+            }
+        else
+            for (int l = 0; l < 6; ++l) {  // leaves blown off and falling about it
+                const float a = 0.9f + l * 1.1f, x = cx + std::cos(a) * H * 0.42f, y = k.base - H * (0.2f + 0.07f * l);
+                Ball(k.L, x, y, H * 0.035f, H * 0.018f, Lighten(leaf, 0.1f), 0.95f);
+            }
+    }
+    if (behind) return;
+    if (k.marked(MARK_SOLDIER)) {  // a soldier of a fallen realm: a dented helmet over its hood, a broken spear and its torn banner
+        const Rgb rust = Hsl(25, 0.35f, 0.35f);
+        Shape(k.L, {cx - w * 1.0f, top + w * 0.55f, cx - w * 0.9f, top - w * 0.05f, cx - w * 0.4f, top - w * 0.45f, cx + w * 0.4f, top - w * 0.45f,
+                    cx + w * 0.9f, top - w * 0.05f, cx + w * 1.0f, top + w * 0.55f},
+              rust);
+        k.L.Line(cx - w * 1.1f, top + w * 0.5f, cx + w * 1.1f, top + w * 0.5f, w * 0.14f, Lighten(rust, -0.25f), 1);  // its brim
+        k.L.Line(cx, top - w * 0.45f, cx, top - w * 0.85f, w * 0.1f, Lighten(rust, 0.1f), 1);                      // its spike
+        const float sx = cx - w * 1.75f;
+        k.L.Line(sx, k.base - H * 0.05f, sx + w * 0.1f, top - w * 0.9f, std::max(1.5f, w * 0.1f), Hsl(30, 0.3f, 0.28f), 1);
+        Shape(k.L, {sx + w * 0.1f, top - w * 0.9f, sx + w * 0.35f, top - w * 0.7f, sx + w * 0.2f, top - w * 1.4f}, Rgb{0.6f, 0.6f, 0.62f});
+        Shape(k.L, {sx + w * 0.1f, top - w * 0.6f, sx + w * 1.0f, top - w * 0.4f, sx + w * 0.7f, top + w * 0.1f, sx + w * 0.95f, top + w * 0.5f,
+                    sx + w * 0.08f, top + w * 0.4f},
+              Mix(Hsl(350, 0.45f, 0.35f), k.pal.accent, 0.2f), 0.95f);
     }
     if (k.marked(MARK_GRAVE)) {  // the grave marker it rises from, askew in the ground
         const float gx = cx - H * 0.3f, gw = H * 0.1f, gt = k.base - H * 0.4f;

@@ -24,7 +24,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             LANTERN, SWORD, STAFF, SHIELD, TOWER, RING, WINDMILL, ALTAR, ARK, KITE, BLOCK, STATUE, ARCHER, HEADLESS,
             STUMP, MACHINE, WISP, ONI_GOD, BOOK, TWINS, TWO_HEADED, OVERLORD, PRINCESS, MANY_ARMS, CASTER, VINE,
             // The restless dead, the holy spirits and a monk (creature_spirits.cpp).
-            GRUDGE, DEAD, HOLY, MONK,
+            GRUDGE, DEAD, HOLY, MIST, MONK,
             // Figures of creature_forms.cpp, and the kin of the wolf and the moth.
             SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CACTUS, CONCH, JESTER, ROBOT, DRONE, WING, GUARDIAN,
             FOX, HOUND, WEASEL, BEE, DRAGONFLY, CAT, LEOPARD, BEETLE, CENTIPEDE, OWL, SHIELD_ONI, PLAN_COUNT };
@@ -96,8 +96,8 @@ enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON,
             MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_YAKSHA,
             MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_CLOSED, MARK_CORE, MARK_CHICK, MARK_HELM, MARK_STRINGS, MARK_BONES, MARK_VINES, MARK_FLEE, MARK_HORNED, MARK_CUBE, MARK_FOUR_ARMS, MARK_MANE, MARK_CAPE, MARK_COUNT };
 // Marks of the dead and the spirits: chains, mistletoe growing on it, the
-// roots it haunts, the treetops' boughs, a grave.
-enum SpiritMark { MARK_CHAINS = MARK_COUNT, MARK_MISTLETOE, MARK_ROOTS, MARK_BOUGHS, MARK_GRAVE };
+// roots it haunts, the treetops' boughs, a grave, a soldier of a fallen realm.
+enum SpiritMark { MARK_CHAINS = MARK_COUNT, MARK_MISTLETOE, MARK_ROOTS, MARK_BOUGHS, MARK_GRAVE, MARK_SOLDIER };
 uint64_t MarksOfName(const std::string& name);
 // A number a name fixes, from which kin of one figure take their own build,
 // facing, pose and parts (bits 0-2 the build and facing, the rest each
@@ -169,9 +169,10 @@ void DrawGuardianCrystal(Canvas& L, float cx, float cy, float R, int element, Rn
 void DrawFighterWith(Ctx& k, bool brute, int weapon, bool headless);
 // The figures of creature_spirits.cpp; plan is one of GRUDGE .. MONK.
 void DrawSpirit(Ctx& k, Plan plan, float& hy, float& hr);
-// What a hooded wraith's name puts about it (boughs, a grave), its hood's
-// top at y = top, the hood w wide.
-void WraithHaunt(Ctx& k, float top, float w);
+// What a hooded wraith's name puts about it (boughs, a grave, a soldier's
+// helmet and spear), behind it or before it, its hood's top at y = top,
+// the hood w wide.
+void WraithHaunt(Ctx& k, float top, float w, bool behind);
 
 }  // namespace creatures
 }  // namespace contentgen

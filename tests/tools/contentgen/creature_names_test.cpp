@@ -116,6 +116,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},    {u8"さまよう聖霊", HOLY, CREST_NONE},
         {u8"嘆きの聖霊3", HOLY, CREST_NONE},      {u8"梢の亡霊", WRAITH, CREST_NONE},
         {u8"沈黙の修道士", MONK, CREST_NONE},     {u8"凍れる騎士", FIGHTER, CREST_NONE},
+        {u8"黒い霧", MIST, CREST_NONE},           {u8"毒霧の花", FLOWER, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
@@ -189,6 +190,7 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"根に憑く亡者", uint64_t{1} << MARK_ROOTS},
         {u8"梢の亡霊", uint64_t{1} << MARK_BOUGHS},
         {u8"墓標の亡霊", uint64_t{1} << MARK_GRAVE},
+        {u8"亡国の兵", uint64_t{1} << MARK_SOLDIER},
         {u8"怨霊", 0},
         {u8"カド・アルカナムの影", 0},
         {u8"川狼", 0},
