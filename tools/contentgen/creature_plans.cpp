@@ -424,6 +424,7 @@ void DrawTreant(Ctx& k) {
 void DrawWraith(Ctx& k) {
     float H = k.H;
     float W = H * float(k.rng.Range(0.22, 0.3));
+    if (k.marked(MARK_SWOLLEN)) W *= 1.5f;  // a swollen one, bloated wide
     float top = k.base - H * 0.95f;
     std::vector<float> p;
     for (int i = 0; i <= 40; ++i) {  // hood and body down to a ragged tail
@@ -459,6 +460,7 @@ void DrawWraith(Ctx& k) {
     k.L.Over(ghost);
     WraithHaunt(k, top, W, false);
     int held = k.rng.Int(3);
+    if (k.marked(MARK_SOLDIER) || k.marked(MARK_HOURGLASS)) held = -1;  // it holds what its name gives it
     if (held == 0) {  // scythe
         float hx = k.cx + W * 1.8f, hy = top + W * 2.3f;
         Limb(k.L, hx, hy + W * 1.2f, hx - W * 0.2f, top - W * 0.2f, W * 0.06f, W * 0.06f, Hsl(28, 0.3f, 0.3f));

@@ -3,7 +3,7 @@
 // the living, a being of light, a bank of mist with eyes, a robed monk at
 // prayer, and what a hooded wraith's name puts about it (the boughs of the
 // treetops it haunts, the grave it stands over, a fallen realm's helmet and
-// spear). Each draws into the layer a figure standing on y = base, centred
+// spear, the hourglass of a keeper of time, the chains of a binding). Each draws into the layer a figure standing on y = base, centred
 // on cx, of height about H, and gives the centre and radius of its head for
 // the ornaments.
 #include <algorithm>
@@ -385,6 +385,20 @@ void WraithHaunt(Ctx& k, float top, float w, bool behind) {
                     sx + w * 0.08f, top + w * 0.4f},
               Mix(Hsl(350, 0.45f, 0.35f), k.pal.accent, 0.2f), 0.95f);
     }
+    if (k.marked(MARK_HOURGLASS)) {  // a keeper of time: an hourglass held up in its hand, its sand running
+        const float gx = cx + w * 1.8f, gy = top + w * ((k.trait >> 4) & 1u ? 0.1f : 2.3f), gh = w * 0.7f;
+        const Rgb glass = Rgb{0.8f, 0.9f, 0.95f}, sand = Hsl(42, 0.6f, 0.6f);
+        for (int end = -1; end <= 1; end += 2) k.L.Line(gx - gh * 0.55f, gy + end * gh, gx + gh * 0.55f, gy + end * gh, gh * 0.16f, kGold, 1);
+        Shape(k.L, {gx - gh * 0.45f, gy - gh * 0.92f, gx + gh * 0.45f, gy - gh * 0.92f, gx + gh * 0.06f, gy, gx + gh * 0.45f, gy + gh * 0.92f,
+                    gx - gh * 0.45f, gy + gh * 0.92f, gx - gh * 0.06f, gy},
+              glass, 0.75f);
+        Shape(k.L, {gx - gh * 0.25f, gy - gh * 0.45f, gx + gh * 0.25f, gy - gh * 0.45f, gx, gy}, sand);
+        Shape(k.L, {gx, gy + gh * 0.5f, gx + gh * 0.4f, gy + gh * 0.88f, gx - gh * 0.4f, gy + gh * 0.88f}, sand);
+        k.L.Line(gx, gy, gx, gy + gh * 0.6f, std::max(1.0f, gh * 0.05f), sand, 1);
+    }
+    if (k.marked(MARK_CHAINS))  // bound in chains wound about its body
+        for (int c = 0; c < 2; ++c)
+            Chain(k.L, cx - w * 1.1f, top + w * (1.7f + 0.9f * c), cx + w * 1.1f, top + w * (2.3f + 0.9f * c), w * 0.15f, w * 0.22f, kIron);
     if (k.marked(MARK_GRAVE)) {  // the grave marker it rises from, askew in the ground
         const float gx = cx - H * 0.3f, gw = H * 0.1f, gt = k.base - H * 0.4f;
         Shape(k.L, {gx - gw, k.base, gx - gw, gt + gw, gx - gw * 0.6f, gt + gw * 0.2f, gx, gt, gx + gw * 0.6f, gt + gw * 0.2f, gx + gw,

@@ -96,8 +96,10 @@ enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON,
             MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_YAKSHA,
             MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_CLOSED, MARK_CORE, MARK_CHICK, MARK_HELM, MARK_STRINGS, MARK_BONES, MARK_VINES, MARK_FLEE, MARK_HORNED, MARK_CUBE, MARK_FOUR_ARMS, MARK_MANE, MARK_CAPE, MARK_COUNT };
 // Marks of the dead and the spirits: chains, mistletoe growing on it, the
-// roots it haunts, the treetops' boughs, a grave, a soldier of a fallen realm.
-enum SpiritMark { MARK_CHAINS = MARK_COUNT, MARK_MISTLETOE, MARK_ROOTS, MARK_BOUGHS, MARK_GRAVE, MARK_SOLDIER };
+// roots it haunts, the treetops' boughs, a grave, a soldier of a fallen realm,
+// a keeper of time (its hourglass), swollen.
+enum SpiritMark { MARK_CHAINS = MARK_COUNT, MARK_MISTLETOE, MARK_ROOTS, MARK_BOUGHS, MARK_GRAVE, MARK_SOLDIER, MARK_HOURGLASS,
+                  MARK_SWOLLEN };
 uint64_t MarksOfName(const std::string& name);
 // A number a name fixes, from which kin of one figure take their own build,
 // facing, pose and parts (bits 0-2 the build and facing, the rest each
@@ -170,7 +172,7 @@ void DrawFighterWith(Ctx& k, bool brute, int weapon, bool headless);
 // The figures of creature_spirits.cpp; plan is one of GRUDGE .. MONK.
 void DrawSpirit(Ctx& k, Plan plan, float& hy, float& hr);
 // What a hooded wraith's name puts about it (boughs, a grave, a soldier's
-// helmet and spear), behind it or before it, its hood's top at y = top,
+// helmet and spear, an hourglass, chains), behind it or before it, its hood's top at y = top,
 // the hood w wide.
 void WraithHaunt(Ctx& k, float top, float w, bool behind);
 
