@@ -235,10 +235,13 @@ void DrawMonk(Ctx& k, float& hy, float& hr) {
         Limb(k.L, cx + side * sw * 0.9f, shY + H * 0.03f, cx + side * sw * 1.05f, shY + H * 0.14f, sw * 0.32f, sw * 0.34f, robe);
         Shape(k.L, {cx + side * sw * 1.3f, shY + H * 0.12f, cx + side * sw * 0.05f, jy - H * 0.02f, cx + side * sw * 0.05f, jy + H * 0.1f,
                     cx + side * sw * 1.25f, shY + H * 0.3f},
-              Lighten(robe, 0.06f));
+              Lighten(robe, 0.12f));
+        k.L.Line(cx + side * sw * 0.05f, jy + H * 0.1f, cx + side * sw * 1.25f, shY + H * 0.3f, std::max(1.0f, H * 0.012f), deep, 1);  // the sleeve's hem
     }
     const Rgb skin = Mix(Hsl(28, 0.35f, 0.66f), k.pal.belly, 0.2f);
-    Shape(k.L, {cx - sw * 0.16f, jy, cx + sw * 0.16f, jy, cx + sw * 0.05f, jy - H * 0.085f, cx - sw * 0.05f, jy - H * 0.085f}, skin);
+    Shape(k.L, {cx - sw * 0.26f, jy + H * 0.01f, cx + sw * 0.26f, jy + H * 0.01f, cx + sw * 0.08f, jy - H * 0.11f, cx - sw * 0.08f, jy - H * 0.11f},
+          skin);
+    k.L.Line(cx, jy + H * 0.005f, cx, jy - H * 0.1f, std::max(1.0f, H * 0.006f), Lighten(skin, -0.35f), 0.9f);  // the palms pressed together
     // The hood over the bowed head, its shadow, the eyes lowered; the mouth
     // bound.
     hr = H * 0.085f;
