@@ -314,10 +314,10 @@ void DrawMist(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb mist = Mix(Rgb{0.16f, 0.15f, 0.2f}, k.pal.body, 0.3f);
     Canvas cloud(k.L.W(), k.L.H());
-    for (int w = 0; w < 3; ++w) {  // wisps curling up
-        float px = cx + H * (-0.25f + 0.25f * w), py = k.base - H * 0.45f;
+    for (int w = 0; w < 4; ++w) {  // wisps curling up
+        float px = cx + H * (-0.3f + 0.2f * w), py = k.base - H * 0.42f;
         for (int i = 1; i <= 10; ++i) {
-            const float t = i / 10.f, nx = px + H * 0.05f * std::sin(t * 6 + w * 2), ny = py - H * 0.045f;
+            const float t = i / 10.f, nx = px + H * 0.035f * std::cos(t * 7 + w * 2.5f) * (w % 2 ? 1 : -1), ny = py - H * (0.032f - 0.01f * (w % 2));
             Limb(cloud, px, py, nx, ny, H * 0.045f * (1 - t * 0.7f), H * 0.045f * (1 - t * 0.75f), Lighten(mist, 0.05f * w), 0.8f);
             px = nx, py = ny;
         }

@@ -99,7 +99,8 @@ enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON,
 // roots it haunts, the treetops' boughs, a grave, a soldier of a fallen realm,
 // a keeper of time (its hourglass), swollen.
 enum SpiritMark { MARK_CHAINS = MARK_COUNT, MARK_MISTLETOE, MARK_ROOTS, MARK_BOUGHS, MARK_GRAVE, MARK_SOLDIER, MARK_HOURGLASS,
-                  MARK_SWOLLEN };
+                  MARK_SWOLLEN, MARK_SPIRIT_END };
+static_assert(MARK_SPIRIT_END <= 64, "a name's marks are the bits of one uint64_t");
 uint64_t MarksOfName(const std::string& name);
 // A number a name fixes, from which kin of one figure take their own build,
 // facing, pose and parts (bits 0-2 the build and facing, the rest each
