@@ -127,7 +127,8 @@ Plan PlanOfName(const std::string& name, int* crest) {
 
 uint64_t MarksOfName(const std::string& name) {
     static const std::pair<const char*, int> kMarkWords[] = {
-        {"鎖", MARK_CHAINS}, {"地の底", MARK_CHAINS}, {"宿り木", MARK_MISTLETOE}, {"根に憑", MARK_ROOTS}, {"梢の亡霊", MARK_BOUGHS}, {"墓", MARK_GRAVE}, {"亡国の兵", MARK_SOLDIER}, {"時の番人", MARK_HOURGLASS}, {"呪縛", MARK_CHAINS}, {"膨れ", MARK_SWOLLEN},
+        {"鎖", MARK_CHAINS}, {"地の底", MARK_CHAINS}, {"呪縛", MARK_CHAINS}, {"宿り木", MARK_MISTLETOE}, {"根に憑", MARK_ROOTS},
+        {"梢の亡霊", MARK_BOUGHS}, {"墓", MARK_GRAVE}, {"亡国の兵", MARK_SOLDIER}, {"時の番人", MARK_HOURGLASS}, {"膨れ", MARK_SWOLLEN},
         {"翔", MARK_WINGS},   {"翼", MARK_WINGS},   {"飛び", MARK_WINGS}, {"鬼", MARK_ONI},     {"三星", MARK_STARS}, {"星を読む", MARK_STARS},
         {"黄金", MARK_GOLD},  {"金の", MARK_GOLD},  {"金鬣", MARK_GOLD},  {"白", MARK_SILVER},   {"黒", MARK_SOOT},
         {"凍", MARK_ICE},     {"霜", MARK_ICE},     {"処刑", MARK_AXE},   {"夜叉", MARK_YAKSHA}, {"千手", MARK_MANY},

@@ -3,9 +3,8 @@
 // the living, a being of light, a bank of mist with eyes, a robed monk at
 // prayer, and what a hooded wraith's name puts about it (the boughs of the
 // treetops it haunts, the grave it stands over, a fallen realm's helmet and
-// spear, the hourglass of a keeper of time, the chains of a binding). Each draws into the layer a figure standing on y = base, centred
-// on cx, of height about H, and gives the centre and radius of its head for
-// the ornaments.
+// spear, the hourglass of a keeper of time, the chains of a binding). Each draws into the layer a figure standing on y = base,
+// centred on cx, of height about H, and gives the centre and radius of its head for the ornaments.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -34,8 +33,10 @@ void Chain(Canvas& L, float x0, float y0, float x1, float y1, float sag, float l
             L.Ellipse(x, y, link * 0.26f, link * 0.12f, kInk, 1);
         } else {  // the link across, seen edge on along the chain
             const float ux = (x1 - x0) / len, uy = (y1 - y0) / len;
-            L.Line(x - ux * link * 0.5f, y - uy * link * 0.5f, x + ux * link * 0.5f, y + uy * link * 0.5f, w * 1.6f, Lighten(col, -0.45f), 1);
-            L.Line(x - ux * link * 0.45f, y - uy * link * 0.45f, x + ux * link * 0.45f, y + uy * link * 0.45f, w, Lighten(col, 0.25f), 1);
+            L.Line(x - ux * link * 0.5f, y - uy * link * 0.5f, x + ux * link * 0.5f, y + uy * link * 0.5f, w * 1.6f,
+                   Lighten(col, -0.45f), 1);
+            L.Line(x - ux * link * 0.45f, y - uy * link * 0.45f, x + ux * link * 0.45f, y + uy * link * 0.45f, w,
+                   Lighten(col, 0.25f), 1);
         }
     }
 }
@@ -72,15 +73,19 @@ void DrawGrudge(Ctx& k, float& hy, float& hr) {
     k.L.Ellipse(cx, gy, rw * 0.86f, rh * 0.95f, kInk, 1);
     k.L.Ellipse(cx, gy - rh * 0.2f, rw * 0.6f, rh * 0.45f, k.pal.eye, 0.35f);
     for (int side = -1; side <= 1; side += 2)  // shards of rock thrown up at its edges
-        Shape(k.L, {cx + side * rw * 0.8f, gy + rh * 0.6f, cx + side * rw * 1.1f, gy + rh * 0.3f, cx + side * rw * 1.02f, gy - rh * 1.6f},
+        Shape(k.L,
+              {cx + side * rw * 0.8f, gy + rh * 0.6f, cx + side * rw * 1.1f, gy + rh * 0.3f, cx + side * rw * 1.02f,
+               gy - rh * 1.6f},
               Hsl(25, 0.12f, 0.38f));
     // The body out of the rift: a shroud narrowing up to the shoulders,
     // leaning a little forward.
     const float shY = k.base - H * 0.6f, sw = H * 0.12f;
-    Shape(k.L, {cx - sw * 1.25f, gy, cx - sw * 1.05f, shY + H * 0.05f, cx - sw, shY, cx + sw, shY, cx + sw * 1.05f, shY + H * 0.05f,
-                cx + sw * 1.25f, gy},
+    Shape(k.L,
+          {cx - sw * 1.25f, gy, cx - sw * 1.05f, shY + H * 0.05f, cx - sw, shY, cx + sw, shY, cx + sw * 1.05f, shY + H * 0.05f,
+           cx + sw * 1.25f, gy},
           shroud);
-    k.L.Line(cx, shY + H * 0.02f, cx + sw * 0.2f, gy - H * 0.02f, std::max(1.0f, H * 0.008f), Lighten(shroud, -0.3f), 0.8f);  // its fold
+    k.L.Line(cx, shY + H * 0.02f, cx + sw * 0.2f, gy - H * 0.02f, std::max(1.0f, H * 0.008f), Lighten(shroud, -0.3f),
+             0.8f);  // its fold
     // The arms held out, elbows high, the hands hanging from the wrists.
     for (int side = -1; side <= 1; side += 2) {
         const float ex = cx + side * H * 0.3f, ey = shY + H * 0.02f, wx = cx + side * H * 0.42f, wy = shY + H * 0.1f;
@@ -94,7 +99,9 @@ void DrawGrudge(Ctx& k, float& hy, float& hr) {
         } else
             for (int r = 0; r < 3; ++r) {  // the rags of its sleeve streaming out
                 const float y = ey + H * (0.02f + r * 0.035f);
-                Shape(k.L, {ex - side * H * 0.06f, y, ex + side * H * 0.02f, y, ex + side * H * (0.12f + 0.03f * r), y + H * (0.1f + 0.03f * r)},
+                Shape(k.L,
+                      {ex - side * H * 0.06f, y, ex + side * H * 0.02f, y, ex + side * H * (0.12f + 0.03f * r),
+                       y + H * (0.1f + 0.03f * r)},
                       Lighten(shroud, -0.08f * r), 0.9f);
             }
     }
@@ -132,28 +139,33 @@ void DrawDead(Ctx& k, float& hy, float& hr) {
         Limb(k.L, cx + (f ? H * 0.05f : -H * 0.2f), k.base - H * 0.02f, cx + (f ? H * 0.12f : -H * 0.13f), k.base - H * 0.01f,
              H * 0.025f, H * 0.02f, dark);
     // The torn shroud about the hips and the body bent forward above it.
-    Shape(k.L, {hipX - H * 0.1f, hipY - H * 0.05f, hipX + H * 0.1f, hipY - H * 0.05f, hipX + H * 0.12f, hipY + H * 0.12f, hipX + H * 0.05f,
-                hipY + H * 0.06f, hipX + H * 0.01f, hipY + H * 0.16f, hipX - H * 0.04f, hipY + H * 0.07f, hipX - H * 0.11f, hipY + H * 0.14f},
+    Shape(k.L,
+          {hipX - H * 0.1f, hipY - H * 0.05f, hipX + H * 0.1f, hipY - H * 0.05f, hipX + H * 0.12f, hipY + H * 0.12f,
+           hipX + H * 0.05f, hipY + H * 0.06f, hipX + H * 0.01f, hipY + H * 0.16f, hipX - H * 0.04f, hipY + H * 0.07f,
+           hipX - H * 0.11f, hipY + H * 0.14f},
           shroud);
     Limb(k.L, hipX, hipY, shX, shY, H * 0.075f, H * 0.095f, flesh);
     for (int i = 0; i < 4; ++i) {  // the bare ribs
         const float t = 0.35f + i * 0.14f, x = hipX + (shX - hipX) * t, y = hipY + (shY - hipY) * t;
-        k.L.Line(x - H * 0.06f, y + H * 0.012f, x + H * 0.06f, y - H * 0.006f, std::max(1.0f, H * 0.012f), Lighten(flesh, 0.3f), 0.9f);
+        k.L.Line(x - H * 0.06f, y + H * 0.012f, x + H * 0.06f, y - H * 0.006f, std::max(1.0f, H * 0.012f), Lighten(flesh, 0.3f),
+                 0.9f);
     }
     // A rag of the shroud over one shoulder, hanging down its back.
-    Shape(k.L, {shX - H * 0.1f, shY - H * 0.02f, shX + H * 0.02f, shY - H * 0.04f, hipX - H * 0.08f, hipY + H * 0.02f, hipX - H * 0.16f,
-                hipY - H * 0.04f},
+    Shape(k.L,
+          {shX - H * 0.1f, shY - H * 0.02f, shX + H * 0.02f, shY - H * 0.04f, hipX - H * 0.08f, hipY + H * 0.02f,
+           hipX - H * 0.16f, hipY - H * 0.04f},
           Lighten(shroud, -0.1f), 0.95f);
     // The arms held out before it, the far one lower; long thin fingers.
     const float handX = cx + H * 0.4f;
     for (int a = 0; a < 2; ++a) {
-        const float y0 = shY + H * 0.02f, ex = shX + H * 0.16f, ey = y0 + H * (a ? 0.02f : 0.06f), wy = y0 + H * (a ? 0.0f : 0.1f);
+        const float y0 = shY + H * 0.02f, ex = shX + H * 0.16f, ey = y0 + H * (a ? 0.02f : 0.06f),
+                    wy = y0 + H * (a ? 0.0f : 0.1f);
         const Rgb arm = a ? flesh : dark;
         Limb(k.L, shX + H * (a ? 0.04f : -0.02f), y0, ex, ey, H * 0.035f, H * 0.028f, arm);
         Limb(k.L, ex, ey, handX - H * (a ? 0.0f : 0.04f), wy, H * 0.028f, H * 0.022f, arm);
         for (int f = -1; f <= 1; ++f)
-            Limb(k.L, handX - H * (a ? 0.0f : 0.04f), wy, handX + H * (a ? 0.07f : 0.03f), wy + H * (0.03f + f * 0.02f), H * 0.01f, H * 0.005f,
-                 arm);
+            Limb(k.L, handX - H * (a ? 0.0f : 0.04f), wy, handX + H * (a ? 0.07f : 0.03f), wy + H * (0.03f + f * 0.02f),
+                 H * 0.01f, H * 0.005f, arm);
     }
     // The head hanging forward on its neck: sunken cheeks, hollow eyes
     // glowing, the jaw slack.
@@ -168,9 +180,9 @@ void DrawDead(Ctx& k, float& hy, float& hr) {
     }
     k.L.Ellipse(hx, hy + hr * 0.6f, hr * 0.32f, hr * 0.22f, kInk, 1);
     for (int i = 0; i < 4; ++i)  // a few strands of hair left
-        Limb(k.L, hx - hr * 0.5f + i * hr * 0.3f, hy - hr * 0.9f, hx - hr * 0.9f + i * hr * 0.2f, hy + hr * (0.2f + 0.2f * (i % 2)),
-             hr * 0.08f, hr * 0.03f, Hsl(30, 0.1f, 0.25f));
-    if (k.marked(MARK_CHAINS)) {  // shackles on its wrists and a chain dragging an iron ball behind it
+        Limb(k.L, hx - hr * 0.5f + i * hr * 0.3f, hy - hr * 0.9f, hx - hr * 0.9f + i * hr * 0.2f,
+             hy + hr * (0.2f + 0.2f * (i % 2)), hr * 0.08f, hr * 0.03f, Hsl(30, 0.1f, 0.25f));
+    if (k.marked(MARK_CHAINS)) {  // a shackle on its wrist and a chain dragging an iron ball behind it
         const float bx = cx - H * 0.34f, by = k.base - H * 0.07f;
         Chain(k.L, handX - H * 0.02f, shY + H * 0.08f, hipX, hipY + H * 0.05f, H * 0.06f, H * 0.035f, kIron);
         Chain(k.L, hipX, hipY + H * 0.05f, bx, by, H * 0.04f, H * 0.035f, kIron);
@@ -179,9 +191,11 @@ void DrawDead(Ctx& k, float& hy, float& hr) {
     }
     if (k.marked(MARK_MISTLETOE))  // mistletoe sprouting from its back and head, white berries among the leaves
         for (int s = 0; s < 3; ++s) {
-            const float ox = s == 0 ? hx - hr * 0.2f : shX - H * (0.05f + 0.07f * s), oy = s == 0 ? hy - hr * 0.9f : shY + H * 0.04f * s;
+            const float ox = s == 0 ? hx - hr * 0.2f : shX - H * (0.05f + 0.07f * s),
+                        oy = s == 0 ? hy - hr * 0.9f : shY + H * 0.04f * s;
             for (int b = 0; b < 4; ++b) {
-                const float a = kPi * (1.05f + 0.3f * b) + s * 0.3f, ex = ox + std::cos(a) * H * 0.12f, ey = oy + std::sin(a) * H * 0.12f;
+                const float a = kPi * (1.05f + 0.3f * b) + s * 0.3f, ex = ox + std::cos(a) * H * 0.12f,
+                            ey = oy + std::sin(a) * H * 0.12f;
                 Limb(k.L, ox, oy, ex, ey, H * 0.01f, H * 0.008f, Hsl(80, 0.35f, 0.4f));
                 Ball(k.L, ex, ey, H * 0.03f, H * 0.016f, Hsl(95, 0.5f, 0.45f));
                 Ball(k.L, (ox + ex) / 2, (oy + ey) / 2, H * 0.014f, H * 0.014f, Rgb{0.96f, 0.96f, 0.88f});
@@ -192,7 +206,8 @@ void DrawDead(Ctx& k, float& hy, float& hr) {
             const float x0 = cx + H * (-0.36f + 0.18f * r);
             float px = x0, py = k.base;
             for (int i = 1; i <= 8; ++i) {
-                const float t = i / 8.f, nx = x0 + (hipX - x0) * t * 0.8f + H * 0.04f * std::sin(t * 9 + r), ny = k.base - t * H * (0.25f + 0.04f * (r % 3));
+                const float t = i / 8.f, nx = x0 + (hipX - x0) * t * 0.8f + H * 0.04f * std::sin(t * 9 + r),
+                            ny = k.base - t * H * (0.25f + 0.04f * (r % 3));
                 Limb(k.L, px, py, nx, ny, H * 0.03f * (1 - t * 0.6f), H * 0.03f * (1 - t * 0.7f), Hsl(28, 0.35f, 0.26f));
                 px = nx, py = ny;
             }
@@ -217,37 +232,46 @@ void DrawMonk(Ctx& k, float& hy, float& hr) {
             k.L.Ellipse(tx + side * H * 0.045f, ty - H * 0.01f + r * H * 0.03f, H * 0.014f, H * 0.014f, Lighten(kGold, -0.1f), 1);
     // The robe: straight from the shoulders, widening a little to a hem on
     // the ground.
-    Shape(k.L, {cx - sw * 0.95f, shY, cx + sw * 0.95f, shY, cx + sw * 1.35f, k.base - H * 0.02f, cx + sw * 1.0f, k.base,
-                cx - sw * 1.0f, k.base, cx - sw * 1.35f, k.base - H * 0.02f},
+    Shape(k.L,
+          {cx - sw * 0.95f, shY, cx + sw * 0.95f, shY, cx + sw * 1.35f, k.base - H * 0.02f, cx + sw * 1.0f, k.base,
+           cx - sw * 1.0f, k.base, cx - sw * 1.35f, k.base - H * 0.02f},
           robe);
     for (int i = -1; i <= 1; i += 2)  // the folds
-        k.L.Line(cx + i * sw * 0.35f, shY + H * 0.35f, cx + i * sw * 0.55f, k.base - H * 0.02f, std::max(1.0f, H * 0.008f), deep, 0.8f);
+        k.L.Line(cx + i * sw * 0.35f, shY + H * 0.35f, cx + i * sw * 0.55f, k.base - H * 0.02f, std::max(1.0f, H * 0.008f), deep,
+                 0.8f);
     // The rope girdle, its knotted end and a string of beads.
     const float beltY = shY + H * 0.3f;
     k.L.Line(cx - sw * 1.1f, beltY, cx + sw * 1.1f, beltY, std::max(1.5f, H * 0.016f), Hsl(40, 0.3f, 0.7f), 1);
     k.L.Line(cx - sw * 0.3f, beltY, cx - sw * 0.4f, beltY + H * 0.2f, std::max(1.0f, H * 0.012f), Hsl(40, 0.3f, 0.7f), 1);
     for (int b = 0; b < 7; ++b)
-        k.L.Ellipse(cx + sw * 0.3f + b * sw * 0.05f, beltY + H * 0.02f + b * H * 0.022f, H * 0.012f, H * 0.012f, Hsl(15, 0.45f, 0.25f), 1);
+        k.L.Ellipse(cx + sw * 0.3f + b * sw * 0.05f, beltY + H * 0.02f + b * H * 0.022f, H * 0.012f, H * 0.012f,
+                    Hsl(15, 0.45f, 0.25f), 1);
     // The wide sleeves coming together before the breast, the joined hands
     // rising out of them.
     const float jy = shY + H * 0.16f;
     for (int side = -1; side <= 1; side += 2) {
         Limb(k.L, cx + side * sw * 0.9f, shY + H * 0.03f, cx + side * sw * 1.05f, shY + H * 0.14f, sw * 0.32f, sw * 0.34f, robe);
-        Shape(k.L, {cx + side * sw * 1.3f, shY + H * 0.12f, cx + side * sw * 0.05f, jy - H * 0.02f, cx + side * sw * 0.05f, jy + H * 0.1f,
-                    cx + side * sw * 1.25f, shY + H * 0.3f},
+        Shape(k.L,
+              {cx + side * sw * 1.3f, shY + H * 0.12f, cx + side * sw * 0.05f, jy - H * 0.02f, cx + side * sw * 0.05f,
+               jy + H * 0.1f, cx + side * sw * 1.25f, shY + H * 0.3f},
               Lighten(robe, 0.12f));
-        k.L.Line(cx + side * sw * 0.05f, jy + H * 0.1f, cx + side * sw * 1.25f, shY + H * 0.3f, std::max(1.0f, H * 0.012f), deep, 1);  // the sleeve's hem
+        k.L.Line(cx + side * sw * 0.05f, jy + H * 0.1f, cx + side * sw * 1.25f, shY + H * 0.3f, std::max(1.0f, H * 0.012f), deep,
+                 1);  // the sleeve's hem
     }
     const Rgb skin = Mix(Hsl(28, 0.35f, 0.66f), k.pal.belly, 0.2f);
-    Shape(k.L, {cx - sw * 0.26f, jy + H * 0.01f, cx + sw * 0.26f, jy + H * 0.01f, cx + sw * 0.08f, jy - H * 0.11f, cx - sw * 0.08f, jy - H * 0.11f},
+    Shape(k.L,
+          {cx - sw * 0.26f, jy + H * 0.01f, cx + sw * 0.26f, jy + H * 0.01f, cx + sw * 0.08f, jy - H * 0.11f, cx - sw * 0.08f,
+           jy - H * 0.11f},
           skin);
-    k.L.Line(cx, jy + H * 0.005f, cx, jy - H * 0.1f, std::max(1.0f, H * 0.006f), Lighten(skin, -0.35f), 0.9f);  // the palms pressed together
+    k.L.Line(cx, jy + H * 0.005f, cx, jy - H * 0.1f, std::max(1.0f, H * 0.006f), Lighten(skin, -0.35f),
+             0.9f);  // the palms pressed together
     // The hood over the bowed head, its shadow, the eyes lowered; the mouth
     // bound.
     hr = H * 0.085f;
     hy = shY - hr * 0.7f;
-    Shape(k.L, {cx - sw * 1.05f, shY + H * 0.05f, cx - hr * 1.3f, hy - hr * 0.4f, cx, hy - hr * 1.45f, cx + hr * 1.3f, hy - hr * 0.4f,
-                cx + sw * 1.05f, shY + H * 0.05f},
+    Shape(k.L,
+          {cx - sw * 1.05f, shY + H * 0.05f, cx - hr * 1.3f, hy - hr * 0.4f, cx, hy - hr * 1.45f, cx + hr * 1.3f, hy - hr * 0.4f,
+           cx + sw * 1.05f, shY + H * 0.05f},
           Lighten(robe, 0.1f));
     k.L.Ellipse(cx, hy + hr * 0.1f, hr * 0.75f, hr * 0.85f, kInk, 0.95f);
     k.L.Ellipse(cx, hy + hr * 0.25f, hr * 0.55f, hr * 0.6f, Lighten(skin, -0.25f), 1);
@@ -293,8 +317,9 @@ void DrawHoly(Ctx& k, float& hy, float& hr) {
     const int rays = 16;
     for (int i = 0; i < rays; ++i) {  // the rays: thin spears of light
         const float a = 2 * kPi * (i + 0.5f) / rays, len = R * (even ? 2.7f : (i % 2 ? 1.9f : 3.2f)), wa = 0.1f;
-        Shape(k.L, {cx + std::cos(a - wa) * R * 0.9f, cy + std::sin(a - wa) * R * 0.9f, cx + std::cos(a) * len, cy + std::sin(a) * len,
-                    cx + std::cos(a + wa) * R * 0.9f, cy + std::sin(a + wa) * R * 0.9f},
+        Shape(k.L,
+              {cx + std::cos(a - wa) * R * 0.9f, cy + std::sin(a - wa) * R * 0.9f, cx + std::cos(a) * len, cy + std::sin(a) * len,
+               cx + std::cos(a + wa) * R * 0.9f, cy + std::sin(a + wa) * R * 0.9f},
               Mix(light, kGold, 0.35f), 0.9f);
     }
     // The core and its calm face, the eyes closed.
@@ -317,18 +342,20 @@ void DrawMist(Ctx& k, float& hy, float& hr) {
     for (int w = 0; w < 4; ++w) {  // wisps curling up
         float px = cx + H * (-0.3f + 0.2f * w), py = k.base - H * 0.42f;
         for (int i = 1; i <= 10; ++i) {
-            const float t = i / 10.f, nx = px + H * 0.035f * std::cos(t * 7 + w * 2.5f) * (w % 2 ? 1 : -1), ny = py - H * (0.032f - 0.01f * (w % 2));
-            Limb(cloud, px, py, nx, ny, H * 0.045f * (1 - t * 0.7f), H * 0.045f * (1 - t * 0.75f), Lighten(mist, 0.05f * w), 0.8f);
+            const float t = i / 10.f, nx = px + H * 0.035f * std::cos(t * 7 + w * 2.5f) * (w % 2 ? 1 : -1),
+                        ny = py - H * (0.032f - 0.01f * (w % 2));
+            Limb(cloud, px, py, nx, ny, H * 0.045f * (1 - t * 0.7f), H * 0.045f * (1 - t * 0.75f), Lighten(mist, 0.05f * w),
+                 0.8f);
             px = nx, py = ny;
         }
     }
-    static const float kPuffAt[9][3] = {{-0.34f, 0.12f, 0.14f}, {-0.18f, 0.2f, 0.18f}, {0.0f, 0.24f, 0.2f}, {0.2f, 0.2f, 0.17f},
-                                      {0.36f, 0.12f, 0.13f}, {-0.26f, 0.32f, 0.12f}, {-0.08f, 0.4f, 0.15f}, {0.12f, 0.38f, 0.14f},
-                                      {0.28f, 0.3f, 0.11f}};
+    static const float kPuffAt[9][3] = {{-0.34f, 0.12f, 0.14f}, {-0.18f, 0.2f, 0.18f}, {0.0f, 0.24f, 0.2f},
+                                        {0.2f, 0.2f, 0.17f},    {0.36f, 0.12f, 0.13f}, {-0.26f, 0.32f, 0.12f},
+                                        {-0.08f, 0.4f, 0.15f},  {0.12f, 0.38f, 0.14f}, {0.28f, 0.3f, 0.11f}};
     for (const auto& q : kPuffAt)  // soft puffs, denser at their hearts
         for (int i = 0; i < 4; ++i)
-            cloud.Ellipse(cx + q[0] * H, k.base - q[1] * H - i * q[2] * H * 0.08f, q[2] * H * (1.25f - 0.15f * i), q[2] * H * (1.0f - 0.14f * i),
-                          Lighten(mist, 0.05f * i), 0.55f);
+            cloud.Ellipse(cx + q[0] * H, k.base - q[1] * H - i * q[2] * H * 0.08f, q[2] * H * (1.25f - 0.15f * i),
+                          q[2] * H * (1.0f - 0.14f * i), Lighten(mist, 0.05f * i), 0.55f);
     for (int y = 0; y < cloud.H(); ++y)  // thinning out at its top
         for (int x = 0; x < cloud.W(); ++x) cloud.At(x, y)[3] *= 0.95f - 0.35f * Clamp01((k.base - H * 0.45f - y) / (H * 0.4f));
     k.L.Over(cloud);
@@ -359,11 +386,13 @@ void WraithHaunt(Ctx& k, float top, float w, bool behind) {
         const Rgb bark = Hsl(28, 0.3f, 0.25f), leaf = Mix(Hsl(110, 0.5f, 0.38f), k.pal.accent, 0.2f);
         if (behind)
             for (int side = -1; side <= 1; side += 2) {  // a bough reaching in from each side, heavy with leaves
-                const float x0 = cx + side * H * 0.55f, y0 = top + w * (side < 0 ? 0.2f : 0.9f), x1 = cx + side * H * 0.08f, y1 = y0 + H * 0.06f;
+                const float x0 = cx + side * H * 0.55f, y0 = top + w * (side < 0 ? 0.2f : 0.9f), x1 = cx + side * H * 0.08f,
+                            y1 = y0 + H * 0.06f;
                 Limb(k.L, x0, y0, x1, y1, H * 0.035f, H * 0.012f, bark);
                 for (int l = 0; l < 7; ++l) {
                     const float t = l / 6.f, x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
-                    Ball(k.L, x, y - H * (0.04f + 0.03f * (l % 2)), H * 0.07f, H * 0.045f, Lighten(leaf, 0.06f * (l % 3) - 0.05f));
+                    Ball(k.L, x, y - H * (0.04f + 0.03f * (l % 2)), H * 0.07f, H * 0.045f,
+                         Lighten(leaf, 0.06f * (l % 3) - 0.05f));
                     Ball(k.L, x + H * 0.02f, y + H * 0.04f, H * 0.05f, H * 0.03f, Lighten(leaf, -0.1f));
                 }
             }
@@ -374,26 +403,32 @@ void WraithHaunt(Ctx& k, float top, float w, bool behind) {
             }
     }
     if (behind) return;
-    if (k.marked(MARK_SOLDIER)) {  // a soldier of a fallen realm: a dented helmet over its hood, a broken spear and its torn banner
+    if (k.marked(
+            MARK_SOLDIER)) {  // a soldier of a fallen realm: a dented helmet over its hood, a broken spear and its torn banner
         const Rgb rust = Hsl(25, 0.35f, 0.35f);
-        Shape(k.L, {cx - w * 1.0f, top + w * 0.55f, cx - w * 0.9f, top - w * 0.05f, cx - w * 0.4f, top - w * 0.45f, cx + w * 0.4f, top - w * 0.45f,
-                    cx + w * 0.9f, top - w * 0.05f, cx + w * 1.0f, top + w * 0.55f},
+        Shape(k.L,
+              {cx - w * 1.0f, top + w * 0.55f, cx - w * 0.9f, top - w * 0.05f, cx - w * 0.4f, top - w * 0.45f, cx + w * 0.4f,
+               top - w * 0.45f, cx + w * 0.9f, top - w * 0.05f, cx + w * 1.0f, top + w * 0.55f},
               rust);
         k.L.Line(cx - w * 1.1f, top + w * 0.5f, cx + w * 1.1f, top + w * 0.5f, w * 0.14f, Lighten(rust, -0.25f), 1);  // its brim
-        k.L.Line(cx, top - w * 0.45f, cx, top - w * 0.85f, w * 0.1f, Lighten(rust, 0.1f), 1);                      // its spike
+        k.L.Line(cx, top - w * 0.45f, cx, top - w * 0.85f, w * 0.1f, Lighten(rust, 0.1f), 1);                         // its spike
         const float sx = cx - w * 1.75f;
         k.L.Line(sx, k.base - H * 0.05f, sx + w * 0.1f, top - w * 0.9f, std::max(1.5f, w * 0.1f), Hsl(30, 0.3f, 0.28f), 1);
-        Shape(k.L, {sx + w * 0.1f, top - w * 0.9f, sx + w * 0.35f, top - w * 0.7f, sx + w * 0.2f, top - w * 1.4f}, Rgb{0.6f, 0.6f, 0.62f});
-        Shape(k.L, {sx + w * 0.1f, top - w * 0.6f, sx + w * 1.0f, top - w * 0.4f, sx + w * 0.7f, top + w * 0.1f, sx + w * 0.95f, top + w * 0.5f,
-                    sx + w * 0.08f, top + w * 0.4f},
+        Shape(k.L, {sx + w * 0.1f, top - w * 0.9f, sx + w * 0.35f, top - w * 0.7f, sx + w * 0.2f, top - w * 1.4f},
+              Rgb{0.6f, 0.6f, 0.62f});
+        Shape(k.L,
+              {sx + w * 0.1f, top - w * 0.6f, sx + w * 1.0f, top - w * 0.4f, sx + w * 0.7f, top + w * 0.1f, sx + w * 0.95f,
+               top + w * 0.5f, sx + w * 0.08f, top + w * 0.4f},
               Mix(Hsl(350, 0.45f, 0.35f), k.pal.accent, 0.2f), 0.95f);
     }
     if (k.marked(MARK_HOURGLASS)) {  // a keeper of time: an hourglass held up in its hand, its sand running
         const float gx = cx + w * 1.8f, gy = top + w * ((k.trait >> 4) & 1u ? 0.1f : 2.3f), gh = w * 0.7f;
         const Rgb glass = Rgb{0.8f, 0.9f, 0.95f}, sand = Hsl(42, 0.6f, 0.6f);
-        for (int end = -1; end <= 1; end += 2) k.L.Line(gx - gh * 0.55f, gy + end * gh, gx + gh * 0.55f, gy + end * gh, gh * 0.16f, kGold, 1);
-        Shape(k.L, {gx - gh * 0.45f, gy - gh * 0.92f, gx + gh * 0.45f, gy - gh * 0.92f, gx + gh * 0.06f, gy, gx + gh * 0.45f, gy + gh * 0.92f,
-                    gx - gh * 0.45f, gy + gh * 0.92f, gx - gh * 0.06f, gy},
+        for (int end = -1; end <= 1; end += 2)
+            k.L.Line(gx - gh * 0.55f, gy + end * gh, gx + gh * 0.55f, gy + end * gh, gh * 0.16f, kGold, 1);
+        Shape(k.L,
+              {gx - gh * 0.45f, gy - gh * 0.92f, gx + gh * 0.45f, gy - gh * 0.92f, gx + gh * 0.06f, gy, gx + gh * 0.45f,
+               gy + gh * 0.92f, gx - gh * 0.45f, gy + gh * 0.92f, gx - gh * 0.06f, gy},
               glass, 0.75f);
         Shape(k.L, {gx - gh * 0.25f, gy - gh * 0.45f, gx + gh * 0.25f, gy - gh * 0.45f, gx, gy}, sand);
         Shape(k.L, {gx, gy + gh * 0.5f, gx + gh * 0.4f, gy + gh * 0.88f, gx - gh * 0.4f, gy + gh * 0.88f}, sand);
@@ -401,14 +436,17 @@ void WraithHaunt(Ctx& k, float top, float w, bool behind) {
     }
     if (k.marked(MARK_CHAINS))  // bound in chains wound about its body
         for (int c = 0; c < 2; ++c)
-            Chain(k.L, cx - w * 1.1f, top + w * (1.7f + 0.9f * c), cx + w * 1.1f, top + w * (2.3f + 0.9f * c), w * 0.15f, w * 0.22f, kIron);
+            Chain(k.L, cx - w * 1.1f, top + w * (1.7f + 0.9f * c), cx + w * 1.1f, top + w * (2.3f + 0.9f * c), w * 0.15f,
+                  w * 0.22f, kIron);
     if (k.marked(MARK_GRAVE)) {  // the grave marker it rises from, askew in the ground
         const float gx = cx - H * 0.3f, gw = H * 0.1f, gt = k.base - H * 0.4f;
-        Shape(k.L, {gx - gw, k.base, gx - gw, gt + gw, gx - gw * 0.6f, gt + gw * 0.2f, gx, gt, gx + gw * 0.6f, gt + gw * 0.2f, gx + gw,
-                    gt + gw, gx + gw * 1.1f, k.base},
+        Shape(k.L,
+              {gx - gw, k.base, gx - gw, gt + gw, gx - gw * 0.6f, gt + gw * 0.2f, gx, gt, gx + gw * 0.6f, gt + gw * 0.2f, gx + gw,
+               gt + gw, gx + gw * 1.1f, k.base},
               Hsl(220, 0.06f, 0.5f));
         k.L.Line(gx, gt + gw * 0.6f, gx, gt + gw * 2.2f, std::max(1.0f, H * 0.012f), Hsl(220, 0.06f, 0.3f), 1);
-        k.L.Line(gx - gw * 0.45f, gt + gw * 1.1f, gx + gw * 0.45f, gt + gw * 1.1f, std::max(1.0f, H * 0.012f), Hsl(220, 0.06f, 0.3f), 1);
+        k.L.Line(gx - gw * 0.45f, gt + gw * 1.1f, gx + gw * 0.45f, gt + gw * 1.1f, std::max(1.0f, H * 0.012f),
+                 Hsl(220, 0.06f, 0.3f), 1);
         k.L.Ellipse(cx, k.base - H * 0.01f, H * 0.45f, H * 0.035f, Hsl(28, 0.2f, 0.22f), 1);  // the earth of the grave
     }
 }
