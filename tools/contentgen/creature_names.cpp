@@ -23,16 +23,18 @@ const NameWord kNameWords[] = {
     // Trees and roots: a tree-man (a man of wood, though a priest), the
     // keeper of the saplings and a sapling, a great tree, a tree of falling
     // stars, a cursed tree, a tree of stone, rotten roots (a demon of them),
-    // a lump of roots, a dead one of the roots, a sentry of the canopy, a
-    // rock of roots (an oni's boulder), an oni tree's child, a sage of the
-    // treetops, demon trees of two and of three leaves, the burl of an old
+    // a lump of roots, a sentry of the canopy, a rock of roots (an oni's
+    // boulder), an oni tree's child, a sage of the treetops, demon trees of two and of three leaves, the burl of an old
     // tree, an old maple, a ghost of a tree, tree spirits, an oni of rotten
     // wood, the oni king of the trees, a blessed old tree.
     {"樹人", TREE_MAN}, {"若木の番人", SAPLING_KEEPER}, {"若木", SAPLING}, {"巨樹", GREAT_TREE}, {"星降る樹", CONE_TREE},
-    {"呪われ樹", WEEPING_TREE}, {"石化樹", STONE_TREE}, {"腐れ根", ROOT_DEMON}, {"根塊", ROOT_LUMP}, {"根に憑く", ROOT_WRAITH},
+    {"呪われ樹", WEEPING_TREE}, {"石化樹", STONE_TREE}, {"腐れ根", ROOT_DEMON}, {"根塊", ROOT_LUMP},
     {"樹冠の番兵", LEAF_SENTRY}, {"根張りの鬼岩", ONI_ROCK}, {"鬼樹の子", ONI_TREE_CHILD}, {"梢の賢者", BOUGH_SAGE},
     {"双葉の魔樹", TWO_LEAF_TREE}, {"三葉の魔樹", THREE_LEAF_TREE}, {"樹の瘤", BURL}, {"紅葉の老樹", OLD_MAPLE}, {"亡霊樹", GHOST_TREE},
     {"木霊", TREE_SPIRIT}, {"朽木鬼", ROTTEN_LOG_ONI}, {"樹鬼王", TREE_ONI_KING}, {"祝福の古樹", BLESSED_TREE},
+    // The dead and the vengeful ghosts (a withered tree's ghost a tree),
+    // holy spirits, a black mist, a monk.
+    {"樹の怨霊", TRUNK}, {"怨霊", GRUDGE}, {"亡者武者", FIGHTER}, {"亡者", DEAD}, {"聖霊", HOLY}, {"黒い霧", MIST}, {"修道", MONK},
     // Twins, two heads, the heavenly demons' overlord, princesses, many arms, casters, a warrior, an executioner, a
     // giant, an oni general (no fish of the tide), ghosts and the dead (no
     // bird of the grave, no spider of chains), a disc, machines that float
@@ -63,7 +65,7 @@ const NameWord kNameWords[] = {
     {"四つ腕", MANY_ARMS}, {"術師", CASTER}, {"魔導師", CASTER}, {"賢者", CASTER}, {"武者", FIGHTER},
     {"処刑人", FIGHTER}, {"巨人", BRUTE}, {"鬼将", BRUTE}, {"の亡霊", WRAITH}, {"円盤", RING},
     {"守護機", MACHINE}, {"の塊", BLOCK}, {"千面", MASK}, {"巨鬼", BRUTE},
-    {"岩人", GOLEM}, {"の亡者", WRAITH},
+    {"岩人", GOLEM},
     // Vines (no ghost of the vines), oni of black wings, of the sea and of
     // strong arms, berserkers, iron fists, a bard.
     {"の蔓", VINE}, {"の蔦", VINE}, {"翼の鬼", BRUTE}, {"小鬼", BRUTE}, {"うみおに", BRUTE}, {"剛腕", BRUTE}, {"狂戦士", BRUTE},
@@ -78,7 +80,7 @@ const NameWord kNameWords[] = {
     {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL},
     {"星屑の精", WISP}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
     {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"魔人", ONI_GOD},
-    {"魔神", ONI_GOD}, {"聖霊", WISP}, {"底なしの混沌", SLIME}, {"使徒", ANGEL}, {"覇者", ONI_GOD}, {"古書", BOOK},
+    {"魔神", ONI_GOD}, {"底なしの混沌", SLIME}, {"使徒", ANGEL}, {"覇者", ONI_GOD}, {"古書", BOOK},
     // Clockwork gods: a machine of gears and plates, no angel (the machine
     // god's guardian is a golem that stands before it).
     {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"浮遊機", DRONE}, {"機兵", ROBOT}, {"機械兵", GOLEM}, {"機巧", MACHINE},
@@ -105,7 +107,7 @@ const NameWord kNameWords[] = {
     {"鳥", FOWL}, {"鷲", FOWL}, {"梟", OWL}, {"鴉", FOWL}, {"燕", FOWL}, {"鳳", FOWL},
     // People and things of the forest: a hunter of the bark (an archer), a
     // sentry of the canopy, an old wooden shield are no trees.
-    {"狩人", ARCHER}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"亡者", PLAN_COUNT}, {"盾", PLAN_COUNT}, {"飛晶", PLAN_COUNT},
+    {"狩人", ARCHER}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"盾", PLAN_COUNT}, {"飛晶", PLAN_COUNT},
     {"万華", KALEIDOSCOPE}, {"魔晶", CRYSTAL}, {"水晶", CRYSTAL},
     {"竜", WYRM}, {"龍", WYRM},
     {"獅子", BEAST_PLAN}, {"猪", BEAST_PLAN}, {"鹿", BEAST_PLAN}, {"獣", BEAST_PLAN},
@@ -137,6 +139,8 @@ Plan PlanOfName(const std::string& name, int* crest) {
 
 uint64_t MarksOfName(const std::string& name) {
     static const std::pair<const char*, int> kMarkWords[] = {
+        {"鎖", MARK_CHAINS}, {"地の底", MARK_CHAINS}, {"呪縛", MARK_CHAINS}, {"宿り木", MARK_MISTLETOE}, {"根に憑", MARK_ROOTS},
+        {"梢の亡霊", MARK_BOUGHS}, {"墓", MARK_GRAVE}, {"亡国の兵", MARK_SOLDIER}, {"時の番人", MARK_HOURGLASS}, {"膨れ", MARK_SWOLLEN},
         {"翔", MARK_WINGS},   {"翼", MARK_WINGS},   {"飛び", MARK_WINGS}, {"鬼", MARK_ONI},     {"三星", MARK_STARS}, {"星を読む", MARK_STARS},
         {"黄金", MARK_GOLD},  {"金の", MARK_GOLD},  {"金鬣", MARK_GOLD},  {"白", MARK_SILVER},   {"黒", MARK_SOOT},
         {"凍", MARK_ICE},     {"霜", MARK_ICE},     {"処刑", MARK_AXE},   {"夜叉", MARK_YAKSHA}, {"千手", MARK_MANY},

@@ -727,6 +727,7 @@ void DrawTreant(Ctx& k) {
 void DrawWraith(Ctx& k) {
     float H = k.H;
     float W = H * float(k.rng.Range(0.22, 0.3));
+    if (k.marked(MARK_SWOLLEN)) W *= 1.5f;  // a swollen one, bloated wide
     float top = k.base - H * 0.95f;
     std::vector<float> p;
     for (int i = 0; i <= 40; ++i) {  // hood and body down to a ragged tail
@@ -742,6 +743,7 @@ void DrawWraith(Ctx& k) {
         p.push_back(x);
         p.push_back(y);
     }
+    WraithHaunt(k, top, W, true);
     Canvas ghost(k.L.W(), k.L.H());
     Shape(ghost, p, k.pal.body, 1);
     // Each its own: a round hood or one drawn up to a point, arms drifting
@@ -759,7 +761,9 @@ void DrawWraith(Ctx& k) {
             q[3] *= 0.9f - 0.55f * t * t;
         }
     k.L.Over(ghost);
+    WraithHaunt(k, top, W, false);
     int held = k.rng.Int(3);
+    if (k.marked(MARK_SOLDIER) || k.marked(MARK_HOURGLASS)) held = -1;  // it holds what its name gives it
     if (held == 0) {  // scythe
         float hx = k.cx + W * 1.8f, hy = top + W * 2.3f;
         Limb(k.L, hx, hy + W * 1.2f, hx - W * 0.2f, top - W * 0.2f, W * 0.06f, W * 0.06f, Hsl(28, 0.3f, 0.3f));
@@ -1552,6 +1556,7 @@ void DrawCreature(Ctx& k, Plan plan) {
         break;
     }
     case WRAITH: DrawWraith(k); headY = k.base - k.H * 0.75f; headR = k.H * 0.2f; break;
+    case GRUDGE: case DEAD: case HOLY: case MIST: case MONK: DrawSpirit(k, plan, headY, headR); break;
     case WYRM: DrawWyrm(k, headX, headY, headR); break;
     case GOLEM:  // of crystal now and then, never when the name says rock
         if (k.rng.Unit() < 0.35 && !k.marked(MARK_STONE)) DrawCrystal(k);
@@ -1618,7 +1623,7 @@ void DrawCreature(Ctx& k, Plan plan) {
             Horns(k.L, k.cx, headY, k.H * 0.14f, k.H * 0.42f, k.H * 0.045f, Lighten(k.pal.horn, -0.35f), 0);
         break;
     case TREE_MAN: case SAPLING: case SAPLING_KEEPER: case GREAT_TREE: case CONE_TREE: case WEEPING_TREE: case STONE_TREE:
-    case ROOT_DEMON: case ROOT_LUMP: case ROOT_WRAITH: case LEAF_SENTRY: case ONI_ROCK: case ONI_TREE_CHILD: case BOUGH_SAGE:
+    case ROOT_DEMON: case ROOT_LUMP: case LEAF_SENTRY: case ONI_ROCK: case ONI_TREE_CHILD: case BOUGH_SAGE:
     case TWO_LEAF_TREE: case THREE_LEAF_TREE: case BURL: case OLD_MAPLE: case GHOST_TREE:
     case TREE_SPIRIT: case ROTTEN_LOG_ONI: case TREE_ONI_KING: case BLESSED_TREE:
         DrawTree(k, plan, headX, headY, headR);

@@ -1,7 +1,7 @@
 // The trees and roots an enemy's name says it is: a tree-man priest with his
 // staff, a sapling and its keeper, a great tree, a tall tree of falling
 // stars, a drooping cursed tree, a tree turned to stone, a demon of rotten
-// roots, a lump of roots in lava, a dead one haunting the roots, a sentry
+// roots, a lump of roots in lava, a sentry
 // clad in leaves, an oni's boulder gripped by roots, an oni tree's child and
 // a sage seated on a bough, a demon tree crowned with two or three great
 // leaves, the burl of an ancient tree, an old maple, a ghost of a tree, a
@@ -414,45 +414,6 @@ void DrawRootLump(Ctx& k, float& hy, float& hr) {
     k.L.Ellipse(cx, my + H * 0.06f, H * 0.08f, H * 0.025f, lava, 1);
     hy = k.base - H * 0.6f;
     hr = H * 0.1f;
-}
-
-// A dead one haunting the roots: a pale hooded ghost leaning out of a tangle
-// of roots, the roots coiling up about its trailing body, its long arms
-// reaching out with clawed hands.
-void DrawRootWraith(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx;
-    const Rgb root = Mix(Hsl(30, 0.3f, 0.25f), k.pal.body, 0.3f);
-    const Rgb ghost = Mix(k.pal.belly, Rgb{0.85f, 0.9f, 0.95f}, 0.5f);
-    const float lean = H * 0.12f, headX = cx + lean, headY = k.base - H * 0.78f, r = H * 0.1f;
-    // The trailing body, from the roots up to the hood.
-    std::vector<float> p = {cx - H * 0.12f, k.base - H * 0.12f, cx + H * 0.14f, k.base - H * 0.12f};
-    for (int i = 0; i <= 20; ++i) {
-        const float a = -kPi * i / 20;
-        p.insert(p.end(), {headX + std::cos(a) * r * 1.25f, headY + r * 0.3f + std::sin(a) * r * 1.3f});
-    }
-    p.insert(p.end(), {headX - r * 1.3f, headY + r * 0.6f});
-    Shape(k.L, p, ghost, 0.9f);
-    for (int side = -1; side <= 1; side += 2) {  // the reaching arms and clawed hands
-        const float sx = headX + side * r * 0.9f, sy = headY + r * 1.5f;
-        const float ex = headX + side * H * 0.36f + lean * 0.5f, ey = headY + r * (side < 0 ? 2.5f : 0.6f);
-        Limb(k.L, sx, sy, ex, ey, H * 0.03f, H * 0.018f, ghost, 0.9f);
-        for (int f = -1; f <= 1; ++f)
-            Limb(k.L, ex, ey, ex + side * H * 0.06f, ey + f * H * 0.035f + H * 0.02f, H * 0.01f, H * 0.003f, Lighten(ghost, 0.1f));
-    }
-    k.L.Ellipse(headX + r * 0.1f, headY + r * 0.35f, r * 0.75f, r * 0.85f, Rgb{0.04f, 0.03f, 0.07f}, 0.95f);
-    Eyes(k.L, headX + r * 0.1f, headY + r * 0.3f, r * 0.7f, r * 0.17f, 2, k.pal.eye, 2);
-    // The tangle of roots at its foot, coiling up about it.
-    for (int i = 0; i < 8; ++i) {
-        const float side = i % 2 ? 1.f : -1.f, reach = H * (0.18f + 0.07f * (i / 2));
-        Winding(k.L, cx + side * H * 0.03f, k.base - H * 0.14f, cx + side * reach, k.base - H * 0.01f * (i / 2), H * 0.035f,
-                H * 0.008f, H * 0.05f * side, float(i), root, 8);
-    }
-    for (int side = -1; side <= 1; side += 2)
-        Winding(k.L, cx + side * H * 0.1f, k.base - H * 0.05f, cx + lean * 0.4f - side * H * 0.08f, k.base - H * 0.48f, H * 0.03f,
-                H * 0.008f, H * 0.1f * side, 0, root, 12);
-    Ball(k.L, cx, k.base - H * 0.08f, H * 0.16f, H * 0.07f, Lighten(root, -0.1f));
-    hy = headY - r * 0.2f;
-    hr = r;
 }
 
 // A sentry of the canopy: a soldier armoured in leaves, a leaf for a helm,
@@ -927,7 +888,6 @@ void DrawTree(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case STONE_TREE: DrawStoneTree(k, hy, hr); break;
     case ROOT_DEMON: DrawRootDemon(k, hy, hr); break;
     case ROOT_LUMP: DrawRootLump(k, hy, hr); break;
-    case ROOT_WRAITH: DrawRootWraith(k, hy, hr); break;
     case LEAF_SENTRY: DrawLeafSentry(k, hy, hr); break;
     case ONI_ROCK: DrawOniRock(k, hy, hr); break;
     case ONI_TREE_CHILD: DrawOniTreeChild(k, hy, hr); break;

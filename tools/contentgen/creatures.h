@@ -25,8 +25,10 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             STUMP, MACHINE, WISP, ONI_GOD, BOOK, TWINS, TWO_HEADED, OVERLORD, PRINCESS, MANY_ARMS, CASTER, VINE,
             // The trees and roots of creature_trees.cpp.
             TREE_MAN, SAPLING, SAPLING_KEEPER, GREAT_TREE, CONE_TREE, WEEPING_TREE, STONE_TREE, ROOT_DEMON, ROOT_LUMP,
-            ROOT_WRAITH, LEAF_SENTRY, ONI_ROCK, ONI_TREE_CHILD, TWO_LEAF_TREE, THREE_LEAF_TREE, BURL, OLD_MAPLE, GHOST_TREE,
+            LEAF_SENTRY, ONI_ROCK, ONI_TREE_CHILD, TWO_LEAF_TREE, THREE_LEAF_TREE, BURL, OLD_MAPLE, GHOST_TREE,
             TREE_SPIRIT, ROTTEN_LOG_ONI, TREE_ONI_KING, BLESSED_TREE, BOUGH_SAGE,
+            // The restless dead, the holy spirits and a monk (creature_spirits.cpp).
+            GRUDGE, DEAD, HOLY, MIST, MONK,
             // Figures of creature_forms.cpp, and the kin of the wolf and the moth.
             SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CACTUS, CONCH, JESTER, ROBOT, DRONE, WING, GUARDIAN,
             FOX, HOUND, WEASEL, BEE, DRAGONFLY, CAT, LEOPARD, BEETLE, CENTIPEDE, OWL, SHIELD_ONI, PLAN_COUNT };
@@ -106,6 +108,12 @@ enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON,
             // machine (a bird or fish of metal), a feather, a butterfly (no moth), fangs (of a slime).
             MARK_MAW, MARK_DEER, MARK_KING, MARK_QUEEN, MARK_ANT, MARK_SWARM, MARK_WHALE, MARK_BEASTLY, MARK_MACHINE,
             MARK_FEATHER, MARK_BUTTERFLY, MARK_FANGS, MARK_COUNT };
+// Marks of the dead and the spirits: chains, mistletoe growing on it, the
+// roots it haunts, the treetops' boughs, a grave, a soldier of a fallen realm,
+// a keeper of time (its hourglass), swollen.
+enum SpiritMark { MARK_CHAINS = MARK_COUNT, MARK_MISTLETOE, MARK_ROOTS, MARK_BOUGHS, MARK_GRAVE, MARK_SOLDIER, MARK_HOURGLASS,
+                  MARK_SWOLLEN, MARK_SPIRIT_END };
+static_assert(MARK_SPIRIT_END <= 64, "a name's marks are the bits of one uint64_t");
 uint64_t MarksOfName(const std::string& name);
 // A number a name fixes, from which kin of one figure take their own build,
 // facing, pose and parts (bits 0-2 the build and facing, the rest each
@@ -178,6 +186,12 @@ void DrawGuardianCrystal(Canvas& L, float cx, float cy, float R, int element, Rn
 // A standing figure: weapon 0 sword, 1 staff, 2 axe, 3 bow, 4 great fists,
 // 5 a lute, -1 its own roll; headless leaves the head off (creature_plans.cpp).
 void DrawFighterWith(Ctx& k, bool brute, int weapon, bool headless);
+// The figures of creature_spirits.cpp; plan is one of GRUDGE .. MONK.
+void DrawSpirit(Ctx& k, Plan plan, float& hy, float& hr);
+// What a hooded wraith's name puts about it (boughs, a grave, a soldier's
+// helmet and spear, an hourglass, chains), behind it or before it, its hood's top at y = top,
+// the hood w wide.
+void WraithHaunt(Ctx& k, float top, float w, bool behind);
 
 }  // namespace creatures
 }  // namespace contentgen

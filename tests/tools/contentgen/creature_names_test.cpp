@@ -72,7 +72,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"水草塊", WATER_WEED, CREST_NONE},          {u8"千面の鬼", MASK, CREST_NONE},
         {u8"逃げ去る円盤", RING, CREST_NONE},    {u8"混沌の巨人", BRUTE, CREST_NONE},
         {u8"赤錆の巨鬼", BRUTE, CREST_NONE},
-        {u8"苔むした岩人", GOLEM, CREST_NONE},   {u8"鎖の亡者", WRAITH, CREST_NONE},
+        {u8"苔むした岩人", GOLEM, CREST_NONE},   {u8"鎖の亡者", DEAD, CREST_NONE},
         // Vines (no mushroom of the ghost's vines), oni of black wings (no
         // bird), of the sea (no fish) and of strong arms, a winged berserker
         // (no bat), iron fists, a bard (no fighter of any weapon but his
@@ -101,7 +101,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"呪いの人形師", CASTER, CREST_NONE},   {u8"紅蓮の飛晶", GUARDIAN, CREST_NONE},
         {u8"五行の覇王樹", CACTUS, CREST_NONE},   {u8"赤銅の浮遊機", DRONE, CREST_NONE},
         {u8"天輪の機兵", ROBOT, CREST_NONE},      {u8"天秤の魔神", ONI_GOD, CREST_NONE},
-        {u8"冥き聖霊", WISP, CREST_NONE},         {u8"虚空の守護者", RING, CREST_NONE},
+        {u8"冥き聖霊", HOLY, CREST_NONE},         {u8"虚空の守護者", RING, CREST_NONE},
         {u8"影踏みの猫", CAT, CREST_NONE},        {u8"風切りの豹", LEOPARD, CREST_NONE},
         {u8"錆鉄の甲虫", BEETLE, CREST_NONE},     {u8"石殻虫", BEETLE, CREST_NONE},
         {u8"深淵の百足", CENTIPEDE, CREST_NONE},  {u8"月影の梟", OWL, CREST_NONE},
@@ -112,7 +112,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // a cursed tree, a tree of stone, of falling stars, a great tree,
         // demon trees of two and three leaves, a burl, an old maple, tree
         // spirits, an oni of rotten wood and the trees' oni king; roots
-        // rotten, in a lump and haunted (no wraith), an oni's rock of roots,
+        // rotten and in a lump, an oni's rock of roots,
         // a sentry of the canopy (no person left to its races), a sage of
         // the treetops (no caster), an oni tree's child (its mother stays a
         // tree). A root in a name that says another thing (a snake, an oni
@@ -126,12 +126,21 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"光の木霊", TREE_SPIRIT, CREST_NONE},      {u8"枯れ木霊", TREE_SPIRIT, CREST_NONE},
         {u8"朽木鬼", ROTTEN_LOG_ONI, CREST_NONE},     {u8"樹鬼王", TREE_ONI_KING, CREST_NONE},
         {u8"祝福の古樹", BLESSED_TREE, CREST_NONE},   {u8"腐れ根の魔", ROOT_DEMON, CREST_NONE},
-        {u8"溶岩の根塊", ROOT_LUMP, CREST_NONE},      {u8"根に憑く亡者", ROOT_WRAITH, CREST_NONE},
+        {u8"溶岩の根塊", ROOT_LUMP, CREST_NONE},
         {u8"根張りの鬼岩", ONI_ROCK, CREST_NONE},     {u8"樹冠の番兵", LEAF_SENTRY, CREST_NONE},
         {u8"梢の賢者", BOUGH_SAGE, CREST_NONE},       {u8"鬼樹の子", ONI_TREE_CHILD, CREST_NONE},
         {u8"鬼樹の母", TRUNK, CREST_NONE},            {u8"根水蛇", SNAKE, CREST_NONE},
         {u8"根底の鬼神", ONI_GOD, CREST_NONE},        {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},
         {u8"森の古神", PLAN_COUNT, CREST_NONE},       {u8"角樹", TRUNK, CREST_NONE},
+        // The dead walk (a dead warrior is a warrior), vengeful ghosts rise
+        // (a withered tree's ghost is the tree), holy spirits are of light,
+        // and a monk is no fighter.
+        {u8"宿り木の亡者", DEAD, CREST_NONE},     {u8"根に憑く亡者", DEAD, CREST_NONE},
+        {u8"地の底の怨霊", GRUDGE, CREST_NONE},   {u8"怨霊", GRUDGE, CREST_NONE},
+        {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},    {u8"さまよう聖霊", HOLY, CREST_NONE},
+        {u8"嘆きの聖霊3", HOLY, CREST_NONE},      {u8"梢の亡霊", WRAITH, CREST_NONE},
+        {u8"沈黙の修道士", MONK, CREST_NONE},     {u8"凍れる騎士", FIGHTER, CREST_NONE},
+        {u8"黒い霧", MIST, CREST_NONE},           {u8"毒霧の花", FLOWER, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
@@ -211,6 +220,17 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"氷の羽", 1u << MARK_ICE | uint64_t{1} << MARK_FEATHER},
         {u8"硝子の蝶", uint64_t{1} << MARK_BUTTERFLY},
         {u8"赤牙の魔物", uint64_t{1} << MARK_FANGS},
+        {u8"鎖の亡者", uint64_t{1} << MARK_CHAINS},
+        {u8"地の底の怨霊", uint64_t{1} << MARK_CHAINS},  // bound in the deep
+        {u8"宿り木の亡者", uint64_t{1} << MARK_MISTLETOE},
+        {u8"根に憑く亡者", uint64_t{1} << MARK_ROOTS},
+        {u8"梢の亡霊", uint64_t{1} << MARK_BOUGHS},
+        {u8"墓標の亡霊", uint64_t{1} << MARK_GRAVE},
+        {u8"亡国の兵", uint64_t{1} << MARK_SOLDIER},
+        {u8"時の番人", uint64_t{1} << MARK_HOURGLASS},
+        {u8"呪縛の女王", uint64_t{1} << MARK_CHAINS | uint64_t{1} << MARK_QUEEN | uint64_t{1} << MARK_KING},
+        {u8"膨れた怨念", uint64_t{1} << MARK_SWOLLEN},
+        {u8"怨霊", 0},
         {u8"カド・アルカナムの影", 0},
         {u8"川狼", 0},
     };
