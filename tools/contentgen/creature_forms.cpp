@@ -313,7 +313,10 @@ void ClockworkDoll(Ctx& k, float& hy, float& hr) {
 // and a lance; a halo of cogs when the heavens made it. One not made by the
 // heavens is a clockwork doll.
 void Robot(Ctx& k, float& hy, float& hr) {
-    if (!k.has(DIVINE) && !k.marked(MARK_HEAVEN)) return ClockworkDoll(k, hy, hr);
+    if (!k.has(DIVINE) && !k.marked(MARK_HEAVEN)) {
+        ClockworkDoll(k, hy, hr);
+        return;
+    }
     const float H = k.H, w = H * 0.16f, sy = k.base - H * 0.62f;
     const Rgb metal = Mix(Rgb{0.7f, 0.72f, 0.76f}, k.pal.body, 0.45f), dark = Lighten(metal, -0.4f);
     for (int side = -1; side <= 1; side += 2) {
