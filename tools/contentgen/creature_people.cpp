@@ -30,6 +30,10 @@ const PersonWord kPersonWords[] = {
     {"鬼将", ONI_GENERAL},    {"剛腕の魔物", GREAT_ARMS}, {"呪詛", CURSER},        {"番鬼", CAVE_GUARD},
     {"神の使い", MESSENGER},  {"使徒", APOSTLE},        {"泉の精", SPRING},       {"巫女", SHRINE_MAIDEN},
     {"溶鉄の巨像", MOLTEN_COLOSSUS}, {"泥沼の巨人", MIRE_GIANT},
+    // The oni god of the root depths, the iron oni's guardian god, the demon
+    // of four aspects, the fallen holy knight, the twin riders' swordsman.
+    {"根底の鬼神", ROOT_ONI_GOD}, {"鉄鬼の守護神", IRON_GUARDIAN_GOD}, {"四相の魔神", FOUR_ASPECTS},
+    {"堕ちた聖騎士", FALLEN_KNIGHT}, {"双騎の剣士", TWIN_RIDER},
 };
 
 // Legs from the hips to the ground, feet apart by spread (in half widths).
@@ -869,6 +873,261 @@ void MireGiant(Ctx& k, float& hy, float& hr) {
     hy -= hr * 0.9f;
 }
 
+
+// An oni god of the root depths: only its upper half risen out of a rift
+// in the ground, great arms spread to grip the rift's lips, roots of the
+// deep hanging from them and twined about its arms, long horns curving up.
+void RootOniGod(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, sw = H * 0.2f, shY = k.base - H * 0.6f, rimY = k.base - H * 0.16f;
+    const Rgb skin = OniSkin(k), earth = Mix(Hsl(28, 0.3f, 0.22f), k.pal.body, 0.15f), root = Hsl(34, 0.4f, 0.42f);
+    const Rgb glow = Mix(Hsl(280, 0.7f, 0.45f), k.pal.accent, 0.3f);
+    // The ground broken open: two lips of earth and the glowing dark between.
+    Shape(k.L, {k.cx - H * 0.55f, k.base - H * 0.02f, k.cx - H * 0.5f, rimY + H * 0.02f, k.cx - H * 0.3f, rimY - H * 0.03f,
+                k.cx + H * 0.3f, rimY - H * 0.03f, k.cx + H * 0.5f, rimY + H * 0.02f, k.cx + H * 0.55f, k.base - H * 0.02f},
+          earth);
+    k.L.Ellipse(k.cx, rimY + H * 0.03f, H * 0.3f, H * 0.05f, kDark, 1);
+    k.L.Ellipse(k.cx, rimY + H * 0.03f, H * 0.2f, H * 0.03f, glow, 0.8f);
+    // The torso rising from the rift, broad at the chest.
+    Shape(k.L, {k.cx - sw * 1.15f, shY, k.cx + sw * 1.15f, shY, k.cx + sw * 0.8f, rimY + H * 0.02f, k.cx - sw * 0.8f, rimY + H * 0.02f},
+          skin);
+    for (int side = -1; side <= 1; side += 2)  // the chest's muscles
+        k.L.Ellipse(k.cx + side * sw * 0.45f, shY + H * 0.09f, sw * 0.4f, sw * 0.22f, Lighten(skin, -0.12f), 0.6f);
+    k.L.Line(k.cx - sw * 0.9f, rimY - H * 0.05f, k.cx + sw * 0.9f, rimY - H * 0.05f, sw * 0.16f, Lighten(root, -0.1f), 1);
+    for (int side = -1; side <= 1; side += 2) {
+        // The arm thrown out and down, its claws on the rift's lip.
+        const float sx = k.cx + side * sw * 1.1f, ex = k.cx + side * H * 0.42f, ey = shY + H * 0.06f, fx = k.cx + side * H * 0.48f;
+        Ball(k.L, sx, shY + H * 0.02f, sw * 0.5f, sw * 0.4f, Lighten(skin, 0.05f));
+        Limb(k.L, sx, shY + H * 0.02f, ex, ey, sw * 0.36f, sw * 0.3f, skin);
+        Limb(k.L, ex, ey, fx, rimY - H * 0.01f, sw * 0.3f, sw * 0.26f, skin);
+        Ball(k.L, fx, rimY, sw * 0.34f, sw * 0.22f, Lighten(skin, -0.05f));
+        for (int c = -1; c <= 1; ++c)  // claws
+            Limb(k.L, fx + c * sw * 0.18f, rimY + sw * 0.08f, fx + c * sw * 0.24f + side * sw * 0.1f, rimY + sw * 0.32f, sw * 0.07f,
+                 sw * 0.02f, Rgb{0.95f, 0.92f, 0.85f});
+        // Roots twined about the arm and hanging from it into the rift.
+        for (int i = 0; i < 3; ++i) {
+            const float t = 0.25f + 0.25f * i, rx = sx + (ex - sx) * t, ry = shY + H * 0.02f + (ey - shY - H * 0.02f) * t;
+            k.L.Line(rx - side * sw * 0.2f, ry - sw * 0.3f, rx + side * sw * 0.15f, ry + sw * 0.35f, std::max(1.0f, sw * 0.14f), root, 1);
+            k.L.Line(rx, ry + sw * 0.3f, rx + side * sw * 0.1f, ry + H * (0.12f + 0.04f * i), std::max(1.0f, sw * 0.1f), root, 1);
+        }
+        for (int i = 0; i < 3; ++i) {  // and roots over the rift's lips, reaching up its flanks
+            const float x0 = k.cx + side * sw * (0.4f + 0.25f * i);
+            Limb(k.L, x0 + side * sw * 0.5f, k.base - H * 0.04f, x0, rimY - H * (0.06f + 0.05f * i), sw * 0.12f, sw * 0.04f, root);
+        }
+    }
+    hr = H * 0.115f;
+    hy = shY - hr * 0.55f;
+    // A wild mane behind the head, long horns sweeping out and up from the temples.
+    const Rgb mane = Mix(Hsl(270, 0.25f, 0.3f), k.pal.accent, 0.25f);
+    for (int i = 0; i < 7; ++i) {
+        const float a = kPi * (0.05f + 0.9f * i / 6.f);
+        Limb(k.L, k.cx, hy, k.cx - std::cos(a) * hr * 1.7f, hy - std::sin(a) * hr * 1.2f + hr * 0.6f, hr * 0.5f, hr * 0.12f, mane);
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        Limb(k.L, k.cx + side * hr * 0.5f, hy - hr * 0.6f, k.cx + side * hr * 1.7f, hy - hr * 1.1f, hr * 0.26f, hr * 0.18f, k.pal.horn);
+        Limb(k.L, k.cx + side * hr * 1.7f, hy - hr * 1.1f, k.cx + side * hr * 2.0f, hy - hr * 2.3f, hr * 0.18f, hr * 0.04f, k.pal.horn);
+    }
+    Face(k, k.cx, hy, hr, skin, Lighten(skin, -0.3f), false, false);
+    k.L.Ellipse(k.cx, hy + hr * 0.6f, hr * 0.45f, hr * 0.16f, kDark, 1);  // the roaring mouth
+    for (int side = -1; side <= 1; side += 2)  // tusks
+        Limb(k.L, k.cx + side * hr * 0.35f, hy + hr * 0.55f, k.cx + side * hr * 0.5f, hy + hr * 0.2f, hr * 0.12f, hr * 0.03f,
+             Rgb{0.96f, 0.94f, 0.9f});
+    hy -= hr * 0.5f;  // the ornaments sit on its brow, between the horns
+    hr *= 0.6f;
+}
+
+// The iron oni's guardian god: a tall god in iron plate standing before a
+// pointed back-plate of riveted iron, a single-horned helm on its oni
+// face, one hand raised open to ward, the other holding a long halberd
+// upright.
+void IronGuardianGod(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, sw = H * 0.15f, shY = k.base - H * 0.68f, hipY = k.base - H * 0.36f;
+    const Rgb iron = Mix(Rgb{0.34f, 0.36f, 0.4f}, k.pal.body, 0.25f), plate = Lighten(iron, -0.25f), skin = OniSkin(k);
+    // The back-plate: a pointed arch of dark iron rising behind it, rivets on its edge.
+    std::vector<float> back;
+    for (int i = 0; i <= 20; ++i) {
+        const float t = i / 20.f, a = kPi * t;
+        const float r = 1.0f - 0.25f * std::pow(std::sin(a), 8.f);
+        back.insert(back.end(), {k.cx - std::cos(a) * H * 0.3f * r, shY + H * 0.2f - std::sin(a) * H * (0.2f + 0.33f * std::pow(std::sin(a), 3.f))});
+    }
+    Shape(k.L, back, plate);
+    for (int i = 1; i < 20; i += 2) {
+        const float x = back[2 * i], y = back[2 * i + 1];
+        Ball(k.L, k.cx + (x - k.cx) * 0.9f, y + (shY + H * 0.2f - y) * 0.08f, H * 0.012f, H * 0.012f, kGold);
+    }
+    Legs(k, hipY, sw, 1.0f, sw * 0.3f, Lighten(iron, -0.1f));
+    Shape(k.L, {k.cx - sw * 1.05f, shY, k.cx + sw * 1.05f, shY, k.cx + sw * 0.75f, hipY, k.cx - sw * 0.75f, hipY}, iron);
+    for (int i = 0; i < 3; ++i)  // the bands of its cuirass
+        k.L.Line(k.cx - sw * (0.95f - 0.08f * i), shY + H * (0.08f + 0.08f * i), k.cx + sw * (0.95f - 0.08f * i), shY + H * (0.08f + 0.08f * i),
+                 std::max(1.0f, sw * 0.07f), Lighten(iron, 0.2f), 1);
+    for (int side = -1; side <= 1; side += 2)  // the plated skirt
+        Shape(k.L, {k.cx, hipY - H * 0.02f, k.cx + side * sw * 0.8f, hipY - H * 0.02f, k.cx + side * sw * 1.15f, hipY + H * 0.14f,
+                    k.cx + side * sw * 0.1f, hipY + H * 0.12f},
+              Lighten(iron, side > 0 ? -0.08f : 0.02f));
+    // The halberd upright at its right, the left hand raised open.
+    const float px = k.cx + sw * 1.7f;
+    k.L.Line(px, shY - H * 0.26f, px, k.base - H * 0.02f, sw * 0.12f, Lighten(iron, -0.3f), 1);
+    Shape(k.L, {px, shY - H * 0.34f, px + sw * 0.14f, shY - H * 0.24f, px - sw * 0.14f, shY - H * 0.24f}, kBlade);
+    Shape(k.L, {px, shY - H * 0.22f, px + sw * 0.75f, shY - H * 0.25f, px + sw * 0.6f, shY - H * 0.12f, px, shY - H * 0.15f}, kBlade);
+    Arm(k, k.cx + sw * 1.05f, shY + H * 0.04f, px, shY + H * 0.14f, sw * 0.24f, iron, skin, sw * 0.35f);
+    Arm(k, k.cx - sw * 1.05f, shY + H * 0.04f, k.cx - sw * 1.7f, shY - H * 0.1f, sw * 0.24f, iron, skin, -sw * 0.4f);
+    for (int f = 0; f < 4; ++f)  // the open hand's fingers
+        Limb(k.L, k.cx - sw * (1.55f + 0.1f * f), shY - H * 0.12f, k.cx - sw * (1.5f + 0.14f * f), shY - H * 0.17f, sw * 0.06f, sw * 0.05f, skin);
+    for (int side = -1; side <= 1; side += 2)  // the pauldrons
+        Ball(k.L, k.cx + side * sw * 1.05f, shY + H * 0.01f, sw * 0.48f, sw * 0.3f, Lighten(iron, 0.1f));
+    hr = H * 0.085f;
+    hy = shY - hr * 0.9f;
+    Face(k, k.cx, hy, hr, skin, iron, false, false);
+    Shape(k.L, {k.cx - hr * 1.1f, hy - hr * 0.1f, k.cx + hr * 1.1f, hy - hr * 0.1f, k.cx + hr * 1.0f, hy - hr * 0.9f, k.cx - hr * 1.0f,
+                hy - hr * 0.9f},
+          iron);  // the helm's brow
+    Limb(k.L, k.cx, hy - hr * 0.8f, k.cx, hy - hr * 2.1f, hr * 0.28f, hr * 0.05f, k.pal.horn);  // its single horn
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, k.cx + side * hr * 0.3f, hy + hr * 0.55f, k.cx + side * hr * 0.33f, hy + hr * 0.85f, hr * 0.09f, hr * 0.02f,
+             Rgb{0.96f, 0.94f, 0.9f});
+    hy -= hr * 0.6f;
+}
+
+// A demon of four aspects: a robed god floating over a trail of smoke, a
+// head of three faces (the fourth behind), its four arms each holding up
+// the orb of one aspect: fire, water, wind and earth.
+void FourAspects(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, sw = H * 0.13f, shY = k.base - H * 0.64f, waist = k.base - H * 0.4f;
+    const Rgb robe = Mix(Hsl(275, 0.35f, 0.3f), k.pal.body, 0.4f), skin = Mix(Hsl(0, 0.45f, 0.45f), k.pal.body, 0.3f);
+    const Rgb orbs[4] = {Hsl(15, 0.95f, 0.55f), Hsl(205, 0.85f, 0.6f), Hsl(130, 0.6f, 0.6f), Hsl(42, 0.7f, 0.5f)};
+    // The smoke it floats on, narrowing to a wisp above the ground.
+    Shape(k.L, {k.cx - sw * 1.1f, waist, k.cx + sw * 1.1f, waist, k.cx + sw * 0.5f, k.base - H * 0.2f, k.cx + sw * 0.1f,
+                k.base - H * 0.05f, k.cx - sw * 0.25f, k.base - H * 0.12f, k.cx - sw * 0.4f, k.base - H * 0.22f},
+          Lighten(robe, -0.2f), 0.95f);
+    Shape(k.L, {k.cx - sw, shY, k.cx + sw, shY, k.cx + sw * 1.25f, waist + H * 0.04f, k.cx - sw * 1.25f, waist + H * 0.04f}, robe);
+    k.L.Line(k.cx - sw * 1.1f, waist - H * 0.02f, k.cx + sw * 1.1f, waist - H * 0.02f, sw * 0.14f, kGold, 1);
+    // Four arms, two raised high, two held out low, an orb in each hand.
+    const float hands[4][2] = {{-2.6f, -0.2f}, {2.6f, -0.2f}, {-2.9f, 0.18f}, {2.9f, 0.18f}};
+    for (int i = 0; i < 4; ++i) {
+        const float side = hands[i][0] < 0 ? -1.f : 1.f, x = k.cx + sw * hands[i][0], y = shY + H * hands[i][1];
+        const float sy = shY + H * (i < 2 ? 0.03f : 0.12f);
+        Arm(k, k.cx + side * sw * 0.9f, sy, x, y + H * 0.05f, sw * 0.26f, Lighten(robe, 0.08f), skin, side * sw * 0.3f);
+        for (int g = 0; g < 3; ++g)  // its glow
+            k.L.Ellipse(x, y - H * 0.02f, H * (0.075f - 0.015f * g), H * (0.075f - 0.015f * g), orbs[i], 0.25f);
+        Ball(k.L, x, y - H * 0.02f, H * 0.045f, H * 0.045f, orbs[i]);
+    }
+    hr = H * 0.085f;
+    hy = shY - hr * 0.8f;
+    for (int side = -1; side <= 1; side += 2) {  // the faces turned to either side
+        Ball(k.L, k.cx + side * hr * 1.15f, hy + hr * 0.15f, hr * 0.7f, hr * 0.85f, Lighten(skin, -0.18f));
+        k.L.Ellipse(k.cx + side * hr * 1.45f, hy + hr * 0.05f, hr * 0.16f, hr * 0.1f, k.pal.eye, 1);
+        k.L.Ellipse(k.cx + side * hr * 1.4f, hy + hr * 0.55f, hr * 0.2f, hr * 0.07f, kDark, 1);
+    }
+    Ball(k.L, k.cx, hy, hr, hr * 1.05f, skin);
+    Eyes(k.L, k.cx, hy + hr * 0.05f, hr * 0.75f, hr * 0.16f, 2, k.pal.eye, 2);
+    k.L.Ellipse(k.cx, hy - hr * 0.45f, hr * 0.12f, hr * 0.16f, k.pal.eye, 1);  // the third eye
+    Horns(k.L, k.cx, hy - hr * 0.7f, hr * 0.9f, hr * 0.9f, hr * 0.18f, k.pal.horn, 1);
+}
+
+// A fallen holy knight: in blackened plate with tarnished gold trim, a
+// torn cape behind, a kite shield whose cross is broken, its sword held
+// low at its side, over its helm a halo cracked and tilted.
+void FallenKnight(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, sw = H * 0.14f, shY = k.base - H * 0.66f, hipY = k.base - H * 0.36f;
+    const Rgb metal = Mix(Rgb{0.2f, 0.2f, 0.24f}, k.pal.body, 0.2f), trim = Lighten(kGold, -0.3f);
+    const Rgb cape = Mix(Hsl(350, 0.5f, 0.22f), k.pal.accent, 0.2f);
+    // The torn cape: ragged tongues at its hem.
+    std::vector<float> c = {k.cx - sw * 0.9f, shY};
+    for (int i = 0; i <= 6; ++i) {
+        const float x = k.cx + sw * (-1.7f + 3.4f * i / 6.f);
+        c.insert(c.end(), {x, k.base - H * (i % 2 ? 0.16f : 0.04f)});
+    }
+    c.insert(c.end(), {k.cx + sw * 0.9f, shY});
+    Shape(k.L, c, cape);
+    Legs(k, hipY, sw, 0.85f, sw * 0.28f, Lighten(metal, -0.05f));
+    Shape(k.L, {k.cx - sw, shY, k.cx + sw, shY, k.cx + sw * 0.75f, hipY + H * 0.04f, k.cx - sw * 0.75f, hipY + H * 0.04f}, metal);
+    k.L.Line(k.cx, shY + H * 0.03f, k.cx, hipY, std::max(1.0f, sw * 0.08f), trim, 1);
+    k.L.Line(k.cx - sw * 0.8f, hipY, k.cx + sw * 0.8f, hipY, sw * 0.12f, trim, 1);
+    // The sword held low at its right, point toward the ground.
+    const float gx = k.cx + sw * 1.55f, gy = hipY - H * 0.02f;
+    Arm(k, k.cx + sw * 1.0f, shY + H * 0.04f, gx, gy, sw * 0.22f, metal, Lighten(metal, 0.1f), sw * 0.3f);
+    Limb(k.L, gx + sw * 0.1f, gy + H * 0.03f, gx + sw * 0.6f, k.base - H * 0.06f, sw * 0.13f, sw * 0.04f, kBlade);
+    k.L.Line(gx - sw * 0.3f, gy + H * 0.02f, gx + sw * 0.45f, gy + H * 0.05f, sw * 0.1f, trim, 1);
+    // The kite shield on its left arm, its cross broken.
+    const float bx = k.cx - sw * 1.35f, by = shY + H * 0.16f;
+    Arm(k, k.cx - sw * 1.0f, shY + H * 0.04f, bx, by, sw * 0.22f, metal, Lighten(metal, 0.1f), -sw * 0.2f);
+    Shape(k.L, {bx - sw * 0.75f, by - H * 0.12f, bx + sw * 0.75f, by - H * 0.12f, bx + sw * 0.7f, by + H * 0.04f, bx, by + H * 0.2f,
+                bx - sw * 0.7f, by + H * 0.04f},
+          Lighten(metal, 0.08f));
+    k.L.Line(bx, by - H * 0.1f, bx, by - H * 0.01f, sw * 0.14f, trim, 1);
+    k.L.Line(bx + sw * 0.05f, by + H * 0.03f, bx, by + H * 0.15f, sw * 0.14f, trim, 1);
+    k.L.Line(bx - sw * 0.55f, by - H * 0.05f, bx - sw * 0.1f, by - H * 0.05f, sw * 0.14f, trim, 1);
+    k.L.Line(bx + sw * 0.05f, by - H * 0.04f, bx + sw * 0.5f, by - H * 0.07f, sw * 0.14f, trim, 1);
+    for (int side = -1; side <= 1; side += 2)
+        Ball(k.L, k.cx + side * sw * 1.0f, shY + H * 0.01f, sw * 0.45f, sw * 0.3f, Lighten(metal, 0.12f));
+    hr = H * 0.08f;
+    hy = shY - hr * 0.95f;
+    Helm(k, k.cx, hy, hr, Lighten(metal, 0.1f), 4);
+    // The halo, tilted and broken open on one side.
+    const float ox = k.cx + hr * 0.3f, oy = hy - hr * 2.3f;
+    for (int i = 0; i < 40; ++i) {
+        if (i >= 6 && i <= 11) continue;  // the crack
+        const float a0 = i * 2 * kPi / 40, a1 = (i + 1) * 2 * kPi / 40, tilt = 0.35f;
+        auto at = [&](float a, float& x, float& y) {
+            const float ex = std::cos(a) * hr * 1.3f, ey = std::sin(a) * hr * 0.35f;
+            x = ox + ex * std::cos(tilt) - ey * std::sin(tilt);
+            y = oy + ex * std::sin(tilt) + ey * std::cos(tilt);
+        };
+        float x0, y0, x1, y1;
+        at(a0, x0, y0);
+        at(a1, x1, y1);
+        k.L.Line(x0, y0, x1, y1, std::max(1.5f, hr * 0.14f), trim, 1);
+    }
+    hy -= hr * 0.9f;
+}
+
+// A swordsman of the twin riders: mounted on a barded warhorse seen from the
+// side, his sword raised high, a pennon at his back.
+void TwinRider(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, bodyY = k.base - H * 0.4f, bl = H * 0.3f, bh = H * 0.12f;
+    const Rgb horse = Mix(Hsl(25, 0.35f, 0.3f), k.pal.body, 0.2f), bard = Mix(Hsl(210, 0.3f, 0.5f), k.pal.accent, 0.45f);
+    const Rgb metal = Mix(Rgb{0.55f, 0.57f, 0.62f}, k.pal.body, 0.2f), mane = Hsl(20, 0.3f, 0.12f);
+    // The tail behind, then the legs (far pair darker), the body, the neck and the head.
+    Limb(k.L, k.cx - bl * 0.95f, bodyY - bh * 0.3f, k.cx - bl * 1.25f, bodyY + H * 0.2f, bh * 0.3f, bh * 0.12f, mane);
+    const float legs[4] = {-0.7f, -0.45f, 0.55f, 0.8f};
+    for (int i = 0; i < 4; ++i) {
+        const float x = k.cx + bl * legs[i], lift = (i == 3) ? H * 0.1f : 0.f;
+        const Rgb col = Lighten(horse, i % 2 ? 0.0f : -0.2f);
+        Limb(k.L, x, bodyY + bh * 0.4f, x + (i == 3 ? bl * 0.2f : 0.f), k.base - H * 0.05f - lift, bh * 0.32f, bh * 0.18f, col);
+        Ball(k.L, x + (i == 3 ? bl * 0.2f : 0.f), k.base - H * 0.03f - lift, bh * 0.22f, bh * 0.15f, Lighten(col, -0.3f));
+    }
+    Ball(k.L, k.cx, bodyY, bl, bh * 1.15f, horse);
+    Limb(k.L, k.cx + bl * 0.65f, bodyY - bh * 0.2f, k.cx + bl * 1.0f, bodyY - H * 0.24f, bh * 0.75f, bh * 0.5f, horse);
+    Limb(k.L, k.cx + bl * 1.0f, bodyY - H * 0.25f, k.cx + bl * 1.5f, bodyY - H * 0.13f, bh * 0.5f, bh * 0.32f, horse);
+    k.L.Ellipse(k.cx + bl * 1.47f, bodyY - H * 0.13f, bh * 0.07f, bh * 0.05f, kDark, 1);  // a nostril
+    k.L.Ellipse(k.cx + bl * 1.12f, bodyY - H * 0.24f, bh * 0.08f, bh * 0.08f, kDark, 1);
+    Limb(k.L, k.cx + bl * 0.98f, bodyY - H * 0.29f, k.cx + bl * 1.02f, bodyY - H * 0.35f, bh * 0.12f, bh * 0.03f, horse);  // an ear
+    for (int i = 0; i < 4; ++i)  // the mane
+        Limb(k.L, k.cx + bl * (0.72f + 0.1f * i), bodyY - bh * 0.5f - H * 0.06f * i, k.cx + bl * (0.6f + 0.1f * i),
+             bodyY - bh * 0.2f - H * 0.06f * i, bh * 0.2f, bh * 0.08f, mane);
+    // The barding's cloth over the body, hemmed.
+    Shape(k.L, {k.cx - bl * 0.85f, bodyY - bh * 0.7f, k.cx + bl * 0.7f, bodyY - bh * 0.7f, k.cx + bl * 0.8f, bodyY + bh * 0.9f,
+                k.cx - bl * 0.95f, bodyY + bh * 0.9f},
+          bard, 0.95f);
+    k.L.Line(k.cx - bl * 0.95f, bodyY + bh * 0.85f, k.cx + bl * 0.8f, bodyY + bh * 0.85f, bh * 0.16f, kGold, 1);
+    // The rider: a leg down the horse's flank, his body upright in the saddle.
+    const float rx = k.cx - bl * 0.05f, seat = bodyY - bh * 0.8f, shY = seat - H * 0.24f;
+    Limb(k.L, rx, seat, rx + bl * 0.15f, bodyY + bh * 0.6f, bh * 0.24f, bh * 0.18f, Lighten(metal, -0.1f));
+    const float px = rx - bl * 0.3f;  // the pennon on a lance at his back
+    k.L.Line(px, seat, px - bl * 0.05f, shY - H * 0.25f, std::max(1.0f, bh * 0.08f), kWood, 1);
+    Shape(k.L, {px - bl * 0.05f, shY - H * 0.25f, px - bl * 0.6f, shY - H * 0.21f, px - bl * 0.05f, shY - H * 0.16f}, k.pal.accent);
+    Shape(k.L, {rx - bh * 0.7f, shY, rx + bh * 0.7f, shY, rx + bh * 0.55f, seat, rx - bh * 0.55f, seat}, metal);
+    // The sword raised high in his right hand.
+    const float sx = rx + bh * 0.9f, sy = shY - H * 0.1f;
+    Arm(k, rx + bh * 0.5f, shY + H * 0.02f, sx, sy, bh * 0.17f, metal, Lighten(metal, 0.1f), bh * 0.3f);
+    Limb(k.L, sx + bh * 0.1f, sy - bh * 0.1f, sx + bl * 0.5f, sy - H * 0.22f, bh * 0.12f, bh * 0.04f, kBlade);
+    k.L.Line(sx - bh * 0.2f, sy + bh * 0.05f, sx + bh * 0.35f, sy - bh * 0.3f, bh * 0.1f, kGold, 1);
+    Arm(k, rx - bh * 0.5f, shY + H * 0.02f, rx + bh * 0.3f, seat - H * 0.02f, bh * 0.17f, metal, Lighten(metal, 0.1f), -bh * 0.2f);
+    hr = H * 0.065f;
+    hy = shY - hr * 0.95f;
+    Helm(k, rx, hy, hr, Lighten(metal, 0.08f), 1);
+    hx = rx;  // the ornaments go over his head
+}
+
 }  // namespace
 
 int PersonOfName(const std::string& name) {
@@ -905,6 +1164,11 @@ void DrawPerson(Ctx& k, float& hx, float& hy, float& hr) {
     case SHRINE_MAIDEN: ShrineMaiden(k, hy, hr); break;
     case MOLTEN_COLOSSUS: MoltenColossus(k, hy, hr); break;
     case MIRE_GIANT: MireGiant(k, hy, hr); break;
+    case ROOT_ONI_GOD: RootOniGod(k, hy, hr); break;
+    case IRON_GUARDIAN_GOD: IronGuardianGod(k, hy, hr); break;
+    case FOUR_ASPECTS: FourAspects(k, hy, hr); break;
+    case FALLEN_KNIGHT: FallenKnight(k, hy, hr); break;
+    case TWIN_RIDER: TwinRider(k, hx, hy, hr); break;
     default: DrawFighterWith(k, false, NamedWeapon(k), false); hy = k.base - k.H * 0.78f; hr = k.H * 0.085f; break;
     }
 }

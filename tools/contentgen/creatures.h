@@ -112,10 +112,13 @@ std::string EnemyNameOf(const std::string& path);
 // frozen warden, the steel oni's chief and his hands, an oni general, a
 // hunched beast of great arms, a cursing oni, a cave's guard oni, an evil
 // god's messenger, an apostle, a spring's spirit, a shrine maiden, a
-// colossus of molten iron, a giant of the mire.
+// colossus of molten iron, a giant of the mire, an oni god risen from the
+// root depths, the iron oni's guardian god, a demon of four aspects, a
+// fallen holy knight, a swordsman of the twin riders on his horse.
 enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEEPER, MUD_DOLL, HALF_DEMON, COLOSSUS,
               ROCK_MAN, CLOCK_SOLDIER, OBSIDIAN, FIRE_SENTRY, ICE_WARDEN, ONI_CHIEF, ONI_HAND, ONI_GENERAL, GREAT_ARMS,
-              CURSER, CAVE_GUARD, MESSENGER, APOSTLE, SPRING, SHRINE_MAIDEN, MOLTEN_COLOSSUS, MIRE_GIANT, PERSON_COUNT };
+              CURSER, CAVE_GUARD, MESSENGER, APOSTLE, SPRING, SHRINE_MAIDEN, MOLTEN_COLOSSUS, MIRE_GIANT,
+              ROOT_ONI_GOD, IRON_GUARDIAN_GOD, FOUR_ASPECTS, FALLEN_KNIGHT, TWIN_RIDER, PERSON_COUNT };
 int PersonOfName(const std::string& name);
 // Draws the person k.person names, setting its head's centre and radius for
 // the ornaments.
