@@ -31,9 +31,9 @@ const PersonWord kPersonWords[] = {
     {"神の使い", MESSENGER},  {"使徒", APOSTLE},        {"泉の精", SPRING},       {"巫女", SHRINE_MAIDEN},
     {"溶鉄の巨像", MOLTEN_COLOSSUS}, {"泥沼の巨人", MIRE_GIANT},
     // The oni god of the root depths, the iron oni's guardian god, the demon
-    // of four aspects, the fallen holy knight, the twin riders' swordsman.
+    // of four aspects, the fallen holy knight, the twin riders.
     {"根底の鬼神", ROOT_ONI_GOD}, {"鉄鬼の守護神", IRON_GUARDIAN_GOD}, {"四相の魔神", FOUR_ASPECTS},
-    {"堕ちた聖騎士", FALLEN_KNIGHT}, {"双騎の剣士", TWIN_RIDER},
+    {"堕ちた聖騎士", FALLEN_KNIGHT}, {"双騎の剣士", TWIN_RIDER}, {"双騎の盾士", TWIN_SHIELD},
 };
 
 // Legs from the hips to the ground, feet apart by spread (in half widths).
@@ -1080,9 +1080,10 @@ void FallenKnight(Ctx& k, float& hy, float& hr) {
     hy -= hr * 0.9f;
 }
 
-// A swordsman of the twin riders: mounted on a barded warhorse seen from the
-// side, his sword raised high, a pennon at his back.
-void TwinRider(Ctx& k, float& hx, float& hy, float& hr) {
+// One of the twin riders on a barded warhorse seen from the side: the
+// swordsman with his sword raised high and a pennon at his back, the
+// shield-bearer (shield) behind a great kite shield with his lance couched.
+void TwinRider(Ctx& k, float& hx, float& hy, float& hr, bool shield) {
     const float H = k.H, bodyY = k.base - H * 0.4f, bl = H * 0.3f, bh = H * 0.12f;
     const Rgb horse = Mix(Hsl(25, 0.35f, 0.3f), k.pal.body, 0.2f), bard = Mix(Hsl(210, 0.3f, 0.5f), k.pal.accent, 0.45f);
     const Rgb metal = Mix(Rgb{0.55f, 0.57f, 0.62f}, k.pal.body, 0.2f), mane = Hsl(20, 0.3f, 0.12f);
@@ -1112,16 +1113,34 @@ void TwinRider(Ctx& k, float& hx, float& hy, float& hr) {
     // The rider: a leg down the horse's flank, his body upright in the saddle.
     const float rx = k.cx - bl * 0.05f, seat = bodyY - bh * 0.8f, shY = seat - H * 0.24f;
     Limb(k.L, rx, seat, rx + bl * 0.15f, bodyY + bh * 0.6f, bh * 0.24f, bh * 0.18f, Lighten(metal, -0.1f));
-    const float px = rx - bl * 0.3f;  // the pennon on a lance at his back
-    k.L.Line(px, seat, px - bl * 0.05f, shY - H * 0.25f, std::max(1.0f, bh * 0.08f), kWood, 1);
-    Shape(k.L, {px - bl * 0.05f, shY - H * 0.25f, px - bl * 0.6f, shY - H * 0.21f, px - bl * 0.05f, shY - H * 0.16f}, k.pal.accent);
+    if (!shield) {
+        const float px = rx - bl * 0.3f;  // the pennon on a lance at his back
+        k.L.Line(px, seat, px - bl * 0.05f, shY - H * 0.25f, std::max(1.0f, bh * 0.08f), kWood, 1);
+        Shape(k.L, {px - bl * 0.05f, shY - H * 0.25f, px - bl * 0.6f, shY - H * 0.21f, px - bl * 0.05f, shY - H * 0.16f}, k.pal.accent);
+    }
     Shape(k.L, {rx - bh * 0.7f, shY, rx + bh * 0.7f, shY, rx + bh * 0.55f, seat, rx - bh * 0.55f, seat}, metal);
-    // The sword raised high in his right hand.
-    const float sx = rx + bh * 0.9f, sy = shY - H * 0.1f;
-    Arm(k, rx + bh * 0.5f, shY + H * 0.02f, sx, sy, bh * 0.17f, metal, Lighten(metal, 0.1f), bh * 0.3f);
-    Limb(k.L, sx + bh * 0.1f, sy - bh * 0.1f, sx + bl * 0.5f, sy - H * 0.22f, bh * 0.12f, bh * 0.04f, kBlade);
-    k.L.Line(sx - bh * 0.2f, sy + bh * 0.05f, sx + bh * 0.35f, sy - bh * 0.3f, bh * 0.1f, kGold, 1);
-    Arm(k, rx - bh * 0.5f, shY + H * 0.02f, rx + bh * 0.3f, seat - H * 0.02f, bh * 0.17f, metal, Lighten(metal, 0.1f), -bh * 0.2f);
+    if (shield) {
+        // His twin's lance couched past the horse's head, its pennon
+        // flying back, and a great kite shield on his near arm.
+        const float lx = rx + bh * 0.4f, ly = shY + H * 0.08f, tx = k.cx + bl * 1.95f, ty = bodyY - H * 0.3f;
+        k.L.Line(rx - bl * 0.35f, ly + H * 0.03f, tx, ty, std::max(1.0f, bh * 0.12f), kWood, 1);
+        Shape(k.L, {tx, ty, tx - bl * 0.2f, ty - bh * 0.15f, tx - bl * 0.2f, ty + bh * 0.2f}, kBlade);
+        Shape(k.L, {tx - bl * 0.3f, ty, tx - bl * 0.75f, ty - bh * 0.7f, tx - bl * 0.65f, ty + bh * 0.25f}, k.pal.accent);
+        Arm(k, rx + bh * 0.5f, shY + H * 0.02f, lx, ly, bh * 0.17f, metal, Lighten(metal, 0.1f), bh * 0.2f);
+        const float bx = rx - bh * 0.1f, by = shY + H * 0.12f, w = bh * 1.1f;
+        Shape(k.L, {bx - w, by - H * 0.12f, bx + w, by - H * 0.12f, bx + w * 0.9f, by + H * 0.05f, bx, by + H * 0.2f, bx - w * 0.9f,
+                    by + H * 0.05f},
+              Lighten(k.pal.accent, -0.1f));
+        k.L.Line(bx, by - H * 0.1f, bx, by + H * 0.16f, bh * 0.14f, kGold, 1);
+        k.L.Line(bx - w * 0.8f, by - H * 0.04f, bx + w * 0.8f, by - H * 0.04f, bh * 0.14f, kGold, 1);
+    } else {
+        // The sword raised high in his right hand.
+        const float sx = rx + bh * 0.9f, sy = shY - H * 0.1f;
+        Arm(k, rx + bh * 0.5f, shY + H * 0.02f, sx, sy, bh * 0.17f, metal, Lighten(metal, 0.1f), bh * 0.3f);
+        Limb(k.L, sx + bh * 0.1f, sy - bh * 0.1f, sx + bl * 0.5f, sy - H * 0.22f, bh * 0.12f, bh * 0.04f, kBlade);
+        k.L.Line(sx - bh * 0.2f, sy + bh * 0.05f, sx + bh * 0.35f, sy - bh * 0.3f, bh * 0.1f, kGold, 1);
+        Arm(k, rx - bh * 0.5f, shY + H * 0.02f, rx + bh * 0.3f, seat - H * 0.02f, bh * 0.17f, metal, Lighten(metal, 0.1f), -bh * 0.2f);
+    }
     hr = H * 0.065f;
     hy = shY - hr * 0.95f;
     Helm(k, rx, hy, hr, Lighten(metal, 0.08f), 1);
@@ -1168,7 +1187,8 @@ void DrawPerson(Ctx& k, float& hx, float& hy, float& hr) {
     case IRON_GUARDIAN_GOD: IronGuardianGod(k, hy, hr); break;
     case FOUR_ASPECTS: FourAspects(k, hy, hr); break;
     case FALLEN_KNIGHT: FallenKnight(k, hy, hr); break;
-    case TWIN_RIDER: TwinRider(k, hx, hy, hr); break;
+    case TWIN_RIDER: TwinRider(k, hx, hy, hr, false); break;
+    case TWIN_SHIELD: TwinRider(k, hx, hy, hr, true); break;
     default: DrawFighterWith(k, false, NamedWeapon(k), false); hy = k.base - k.H * 0.78f; hr = k.H * 0.085f; break;
     }
 }

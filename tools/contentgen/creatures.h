@@ -114,11 +114,13 @@ std::string EnemyNameOf(const std::string& path);
 // god's messenger, an apostle, a spring's spirit, a shrine maiden, a
 // colossus of molten iron, a giant of the mire, an oni god risen from the
 // root depths, the iron oni's guardian god, a demon of four aspects, a
-// fallen holy knight, a swordsman of the twin riders on his horse.
+// fallen holy knight, the twin riders (a swordsman, a shield-bearer) on
+// their horses.
 enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEEPER, MUD_DOLL, HALF_DEMON, COLOSSUS,
               ROCK_MAN, CLOCK_SOLDIER, OBSIDIAN, FIRE_SENTRY, ICE_WARDEN, ONI_CHIEF, ONI_HAND, ONI_GENERAL, GREAT_ARMS,
               CURSER, CAVE_GUARD, MESSENGER, APOSTLE, SPRING, SHRINE_MAIDEN, MOLTEN_COLOSSUS, MIRE_GIANT,
-              ROOT_ONI_GOD, IRON_GUARDIAN_GOD, FOUR_ASPECTS, FALLEN_KNIGHT, TWIN_RIDER, PERSON_COUNT };
+              ROOT_ONI_GOD, IRON_GUARDIAN_GOD, FOUR_ASPECTS, FALLEN_KNIGHT, TWIN_RIDER, TWIN_SHIELD,
+              PERSON_COUNT };
 int PersonOfName(const std::string& name);
 // Draws the person k.person names, setting its head's centre and radius for
 // the ornaments.
