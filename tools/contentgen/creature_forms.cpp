@@ -275,9 +275,48 @@ void Jester(Ctx& k, float& hy, float& hr) {
     hy -= hr * 1.2f;
 }
 
+// A clockwork doll: a little lacquered figure on a wide skirt that hides
+// its wheels, a big white head with a knot of black hair and a painted
+// face, a tray with a cup held out before it, the winding key in its back.
+void ClockworkDoll(Ctx& k, float& hy, float& hr) {
+    const float H = k.H * 0.8f, w = H * 0.16f, sy = k.base - H * 0.5f;
+    const Rgb lacquer = Mix(Hsl(355, 0.6f, 0.4f), k.pal.body, 0.4f), wood = Hsl(30, 0.45f, 0.4f);
+    // The key in its back: a shaft and two round grips.
+    k.L.Line(k.cx - w * 0.6f, sy + H * 0.12f, k.cx - w * 2.0f, sy + H * 0.06f, std::max(1.5f, w * 0.16f), kGold, 1);
+    for (int side = -1; side <= 1; side += 2) Ball(k.L, k.cx - w * 2.1f, sy + H * 0.06f + side * w * 0.35f, w * 0.3f, w * 0.22f, kGold);
+    Shape(k.L, {k.cx - w * 0.8f, sy, k.cx + w * 0.8f, sy, k.cx + w * 1.5f, k.base - H * 0.03f, k.cx - w * 1.5f, k.base - H * 0.03f}, lacquer);
+    for (int i = 0; i < 3; ++i)  // the wheels peeping under the hem
+        Ball(k.L, k.cx + (i - 1) * w * 0.9f, k.base - H * 0.03f, w * 0.2f, w * 0.2f, Lighten(wood, -0.2f));
+    k.L.Line(k.cx - w * 0.85f, sy + H * 0.12f, k.cx + w * 0.85f, sy + H * 0.12f, w * 0.25f, kGold, 1);  // the sash
+    // The arms held out before it, the tray and its cup.
+    const float ty = sy + H * 0.08f, tx = k.cx + w * 1.6f;
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, k.cx + side * w * 0.7f, sy + H * 0.03f, tx + side * w * 0.5f, ty, w * 0.2f, w * 0.16f, Lighten(lacquer, -0.1f));
+    k.L.Line(tx - w * 1.0f, ty - w * 0.1f, tx + w * 1.0f, ty - w * 0.1f, std::max(1.5f, w * 0.18f), Lighten(wood, -0.1f), 1);
+    Shape(k.L, {tx - w * 0.3f, ty - w * 0.2f, tx + w * 0.3f, ty - w * 0.2f, tx + w * 0.22f, ty - w * 0.65f, tx - w * 0.22f, ty - w * 0.65f},
+          Hsl(40, 0.2f, 0.9f));
+    hr = H * 0.13f;
+    hy = sy - hr * 0.95f;
+    Ball(k.L, k.cx, hy - hr * 0.7f, hr * 0.9f, hr * 0.6f, kInk);  // the hair and its knot
+    Ball(k.L, k.cx, hy - hr * 1.45f, hr * 0.45f, hr * 0.35f, kInk);
+    Ball(k.L, k.cx, hy, hr, hr * 0.95f, Hsl(35, 0.12f, 0.94f));
+    Ball(k.L, k.cx, hy - hr * 0.55f, hr * 1.0f, hr * 0.42f, kInk);
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Line(k.cx + side * hr * 0.5f, hy + hr * 0.05f, k.cx + side * hr * 0.2f, hy + hr * 0.08f, std::max(1.0f, hr * 0.1f), kInk, 1);
+        k.L.Ellipse(k.cx + side * hr * 0.55f, hy + hr * 0.4f, hr * 0.16f, hr * 0.1f, Hsl(355, 0.6f, 0.75f), 0.7f);
+    }
+    k.L.Ellipse(k.cx, hy + hr * 0.55f, hr * 0.1f, hr * 0.07f, Hsl(355, 0.85f, 0.45f), 1);
+    hy -= hr * 1.2f;
+}
+
 // A machine soldier: a box of a body on jointed legs, a visor for a face
-// and a lance; a halo of cogs when the heavens made it.
+// and a lance; a halo of cogs when the heavens made it. One not made by the
+// heavens is a clockwork doll.
 void Robot(Ctx& k, float& hy, float& hr) {
+    if (!k.has(DIVINE) && !k.marked(MARK_HEAVEN)) {
+        ClockworkDoll(k, hy, hr);
+        return;
+    }
     const float H = k.H, w = H * 0.16f, sy = k.base - H * 0.62f;
     const Rgb metal = Mix(Rgb{0.7f, 0.72f, 0.76f}, k.pal.body, 0.45f), dark = Lighten(metal, -0.4f);
     for (int side = -1; side <= 1; side += 2) {

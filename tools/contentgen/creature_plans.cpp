@@ -1532,6 +1532,11 @@ void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
 
 void DrawCreature(Ctx& k, Plan plan) {
     float headX = k.cx, headY, headR;
+    if (k.person != PERSON_NONE) {  // a person the name tells apart from the others of its plan
+        DrawPerson(k, headX, headY, headR);
+        Extras(k, plan, headX, headY, headR);
+        return;
+    }
     switch (plan) {
     case SLIME:
         if (k.has(OTHER) && k.rng.Unit() < 0.5 && !k.marked(MARK_MAW)) DrawOrb(k);
@@ -1558,9 +1563,9 @@ void DrawCreature(Ctx& k, Plan plan) {
     case WRAITH: DrawWraith(k); headY = k.base - k.H * 0.75f; headR = k.H * 0.2f; break;
     case GRUDGE: case DEAD: case HOLY: case MIST: case MONK: DrawSpirit(k, plan, headY, headR); break;
     case WYRM: DrawWyrm(k, headX, headY, headR); break;
-    case GOLEM:  // of crystal now and then, never when the name says rock
-        if (k.rng.Unit() < 0.35 && !k.marked(MARK_STONE)) DrawCrystal(k);
-        else DrawGolem(k);
+    case GOLEM:  // a golem of stone or metal (a crystal is a figure of its own)
+        k.rng.Next();  // a roll spent before the golem's own
+        DrawGolem(k);
         headY = k.base - k.H * 0.8f; headR = k.H * 0.1f; break;
     case SQUID: DrawSquid(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
     case ANGEL: DrawAngel(k); headY = k.base - k.H * 0.78f; headR = k.H * 0.075f; break;

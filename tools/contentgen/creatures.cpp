@@ -449,6 +449,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     k.H = std::min(k.H, w * 0.95f) * (e.boss ? 1.0f : float(rng.Range(0.8, 1.0)));
     k.element = element >= 0 && element < 5 ? element : -1;
     k.trait = TraitOfName(name);
+    k.person = PersonOfName(name);
     DrawCreature(k, plan);
     Canvas layer(w, h);
     // Kin of one figure differ in build and in the way they face: the name

@@ -75,6 +75,7 @@ struct Ctx {
     uint64_t marks = 0;      // what else the name says of it (Mark)
     int element = -1;        // the element it is of (0 fire .. 4 mystic), -1 none
     uint32_t trait = 0;      // the figure's own traits, from its name (TraitOfName)
+    int person = 0;          // the kind of person or giant the name says it is (Person)
     bool marked(int bit) const { return (marks >> bit) & 1u; }
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
@@ -122,6 +123,29 @@ uint32_t TraitOfName(const std::string& name);
 // The display name an enemy picture is made for: the file name without its
 // folder prefix ("img1/Enemy/01_木の実ネズミ.png" gives "木の実ネズミ").
 std::string EnemyNameOf(const std::string& path);
+
+// The people, oni, giants and machines in human shape a name tells apart
+// (creature_people.cpp): a general in armour and cape, a bare-chested
+// barbarian, a hooded executioner, a sword saint in a long coat, a
+// gatekeeper behind its gate of a shield, a mud doll, a half demon of one
+// feathered and one bat wing, a giant god of ruin, a man of stacked rocks,
+// a clockwork soldier, a soldier of black glass, the fire sentry and the
+// frozen warden, the steel oni's chief and his hands, an oni general, a
+// hunched beast of great arms, a cursing oni, a cave's guard oni, an evil
+// god's messenger, an apostle, a spring's spirit, a shrine maiden, a
+// colossus of molten iron, a giant of the mire, an oni god risen from the
+// root depths, the iron oni's guardian god, a demon of four aspects, a
+// fallen holy knight, the twin riders (a swordsman, a shield-bearer) on
+// their horses.
+enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEEPER, MUD_DOLL, HALF_DEMON, COLOSSUS,
+              ROCK_MAN, CLOCK_SOLDIER, OBSIDIAN, FIRE_SENTRY, ICE_WARDEN, ONI_CHIEF, ONI_HAND, ONI_GENERAL, GREAT_ARMS,
+              CURSER, CAVE_GUARD, MESSENGER, APOSTLE, SPRING, SHRINE_MAIDEN, MOLTEN_COLOSSUS, MIRE_GIANT,
+              ROOT_ONI_GOD, IRON_GUARDIAN_GOD, FOUR_ASPECTS, FALLEN_KNIGHT, TWIN_RIDER, TWIN_SHIELD,
+              PERSON_COUNT };
+int PersonOfName(const std::string& name);
+// Draws the person k.person names, setting its head's centre and radius for
+// the ornaments.
+void DrawPerson(Ctx& k, float& hx, float& hy, float& hr);
 
 // The weapon a name puts in a fighter's hand: 0 a sword, 2 an axe, 4 bare
 // fists, 5 a lute, -1 none named (DrawFighterWith's own roll).
