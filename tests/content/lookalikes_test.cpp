@@ -200,12 +200,21 @@ struct Seen {
     bool Same(const Seen& o) const { return name == o.name || (!id.empty() && id == o.id); }
 };
 
-// The last character of a UTF-8 name: in these names the word that says
-// what the thing is (亡霊狼, 氷結の魔狼: a wolf; 冥府の番犬: a dog).
+// The word of a name that says what the thing is: its last character (亡霊狼,
+// 氷結の魔狼: a wolf; 冥府の番犬: a dog), or its last two where the last
+// only says a soldier, a man, a god or a spirit of some kind (機械兵 and 機兵,
+// 騎士 and 剣士, 鬼神 and 守護神, 巫女霊 and 聖霊 are different things).
 std::string KindOf(const std::string& name) {
-    size_t i = name.size();
-    while (i > 0 && (static_cast<unsigned char>(name[i - 1]) & 0xC0) == 0x80) --i;
-    return i > 0 ? name.substr(i - 1) : name;
+    auto start = [&](size_t end) {
+        size_t i = end;
+        while (i > 0 && (static_cast<unsigned char>(name[i - 1]) & 0xC0) == 0x80) --i;
+        return i > 0 ? i - 1 : 0;
+    };
+    const size_t last = start(name.size());
+    static const std::string kOfSomeKind = reinterpret_cast<const char*>(u8"兵士者霊人神");
+    const std::string lastChar = name.substr(last);
+    if (last > 0 && lastChar.size() == 3 && kOfSomeKind.find(lastChar) != std::string::npos) return name.substr(start(last));
+    return lastChar;
 }
 
 // Every two pictures of different kinds apart in shape by more than the
@@ -305,14 +314,16 @@ const double kShapeBound = 0.025;
 // Two figures of different kinds no more alike than this (Likeness): a
 // wolf drawn for a cat or a leopard, a spider for a beetle and a centipede,
 // one oni with one club for three oni of different names came to 0.76 -
-// 0.98; the closest pairs of different figures now come to about 0.74.
-const double kFigureBound = 0.75;
+// 0.98; one clockwork figure for four machines, one tree for a forest god
+// and three trees, one grass tuft for a seed, a water weed and a puff of
+// seeds, one wolf for a hound, a fox and a weasel, to 0.61 - 0.96.
+const double kFigureBound = 0.60;
 
 // Every two enemies of different kinds no more alike in figure than the
 // bound, every pair beyond it named with its likeness. Kin, which may share
 // a body and differ in colour, parts and build, are the forms of one class,
 // names ending in one word (the word for what they are: 亡霊狼 and 氷結の
-// 魔狼 are wolves) and the shadows of the roster's people.
+// 魔狼 are wolves; see KindOf) and the shadows of the roster's people.
 void ExpectFiguresApart(const std::vector<Seen>& seen, double bound) {
     std::vector<std::pair<double, std::string>> alike;
     double closest = 0;
@@ -341,7 +352,10 @@ TEST_F(Lookalikes, EveryTwoDifferentlyNamedEnemiesDifferAtTheirDrawnSize) {
     // count as one name. Beyond colour, two enemies of different kinds (a
     // dog and a wolf, a shell and a clam) differ in shape and shading; a
     // person's shadows are kin.
-    EXPECT_EQ(KindOf(reinterpret_cast<const char*>(u8"冥府の番犬")), reinterpret_cast<const char*>(u8"犬"));
+    for (const auto& [name, kind] : std::vector<std::pair<const char8_t*, const char8_t*>>{
+             {u8"冥府の番犬", u8"犬"}, {u8"黄金の機械兵", u8"械兵"}, {u8"天輪の機兵", u8"機兵"}, {u8"堕ちた聖騎士", u8"騎士"},
+             {u8"冥き聖霊", u8"聖霊"}, {u8"霊", u8"霊"}})
+        EXPECT_EQ(KindOf(reinterpret_cast<const char*>(name)), reinterpret_cast<const char*>(kind)) << reinterpret_cast<const char*>(name);
     std::vector<Seen> seen;
     for (const auto& r : Rows())
         if (r.style == "enemy") {
