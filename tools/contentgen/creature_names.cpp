@@ -20,6 +20,12 @@ struct NameWord {
     Plan plan;
 };
 const NameWord kNameWords[] = {
+    // Ice and glass: the spirit of an icicle, a floating crystal, the yin
+    // and the yang pieces of a demon crystal, a demon crystal that beats, a sacred
+    // mirror (its lord too); the finned god of a spring; a lonely shadow.
+    {"氷柱の精", ICICLE}, {"浮遊水晶", FLOAT_CRYSTAL}, {"魔晶陰片", CRYSTAL_PIECE}, {"魔晶陽片", CRYSTAL_PIECE},
+    {"神鏡", SACRED_MIRROR}, {"鰭神", FIN_GOD}, {"ひとりぼっちの影", LONE_SHADOW},
+    {"脈打つ魔晶", PULSING_CRYSTAL},
     // Trees and roots: a tree-man (a man of wood, though a priest), the
     // keeper of the saplings and a sapling, a great tree, a tree of falling
     // stars, a cursed tree, a tree of stone, rotten roots (a demon of them),
@@ -77,7 +83,7 @@ const NameWord kNameWords[] = {
     {"塔", TOWER}, {"円環", RING}, {"鉄輪", RING}, {"風車", WINDMILL}, {"祭壇", ALTAR}, {"方舟", ARK}, {"凧", KITE},
     {"氷塊", BLOCK}, {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
     // Wisps, oni gods and their statues, soldiers, spirits, swordsmen.
-    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER}, {"氷柱の精", CRYSTAL},
+    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER},
     {"星屑の精", WISP}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
     {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"魔人", ONI_GOD},
     {"魔神", ONI_GOD}, {"底なしの混沌", SLIME}, {"使徒", ANGEL}, {"覇者", ONI_GOD}, {"古書", BOOK},

@@ -1643,6 +1643,10 @@ void DrawCreature(Ctx& k, Plan plan) {
         DrawKaleidoscope(k.L, k.cx, headY, headR, k.rng, k.pal.body, 0.45f);
         headR *= 0.3f;
         break;
+    case ICICLE: case FLOAT_CRYSTAL: case CRYSTAL_PIECE: case SACRED_MIRROR: case FIN_GOD: case PULSING_CRYSTAL:
+    case LONE_SHADOW:
+        DrawGlass(k, plan, headX, headY, headR);
+        break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH:  // a moth or a butterfly; winged ants
         if (k.marked(MARK_ANT)) {

@@ -31,7 +31,9 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             GRUDGE, DEAD, HOLY, MIST, MONK,
             // Figures of creature_forms.cpp, and the kin of the wolf and the moth.
             SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CACTUS, CONCH, JESTER, ROBOT, DRONE, WING, GUARDIAN,
-            FOX, HOUND, WEASEL, BEE, DRAGONFLY, CAT, LEOPARD, BEETLE, CENTIPEDE, OWL, SHIELD_ONI, PLAN_COUNT };
+            FOX, HOUND, WEASEL, BEE, DRAGONFLY, CAT, LEOPARD, BEETLE, CENTIPEDE, OWL, SHIELD_ONI,
+            // Ice, glass and the deep of creature_glass.cpp.
+            ICICLE, FLOAT_CRYSTAL, CRYSTAL_PIECE, SACRED_MIRROR, FIN_GOD, PULSING_CRYSTAL, LONE_SHADOW, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -212,6 +214,9 @@ void DrawGuardianCrystal(Canvas& L, float cx, float cy, float R, int element, Rn
 void DrawFighterWith(Ctx& k, bool brute, int weapon, bool headless);
 // The figures of creature_spirits.cpp; plan is one of GRUDGE .. MONK.
 void DrawSpirit(Ctx& k, Plan plan, float& hy, float& hr);
+// The figures of ice and glass, a sacred mirror, a finned god and a lonely
+// shadow (creature_glass.cpp).
+void DrawGlass(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // What a hooded wraith's name puts about it (boughs, a grave, a soldier's
 // helmet and spear, an hourglass, chains), behind it or before it, its hood's top at y = top,
 // the hood w wide.
