@@ -1,7 +1,7 @@
 // The war machines, giants, riders and stones whose names say what they
 // are beyond a golem or a soldier: an ancient war machine on its treads, a
 // giant soldier of quartz, the rider of the end times on his pale horse, a
-// demon god's guardian stone.
+// demon god's guardian stone, a doll in iron armour.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -247,6 +247,60 @@ void GuardStone(Ctx& k, float& hy, float& hr) {
     hy = top + w * 0.4f;
 }
 
+// A doll in iron armour: a great round head of painted porcelain under a
+// little iron helm, big eyes and rosy cheeks, a short body in a breastplate,
+// stiff limbs jointed at balls, one arm held out with a small sword.
+void IronDoll(Ctx& k, float& hy, float& hr) {
+    const float H = k.H;
+    const Rgb iron = Mix(Rgb{0.5f, 0.52f, 0.58f}, k.pal.body, 0.25f), china = Hsl(30, 0.35f, 0.88f);
+    const Rgb hair = Mix(Hsl(25, 0.45f, 0.28f), k.pal.accent, 0.25f), joint = Hsl(30, 0.2f, 0.7f);
+    const float hipY = k.base - H * 0.3f, shY = k.base - H * 0.56f, sw = H * 0.12f;
+    for (int side = -1; side <= 1; side += 2) {  // stiff legs jointed at the knee, iron boots
+        const float x = k.cx + side * sw * 0.5f, knee = (hipY + k.base) / 2;
+        Limb(k.L, x, hipY, x, knee, H * 0.035f, H * 0.032f, iron);
+        Ball(k.L, x, knee, H * 0.032f, H * 0.032f, joint);
+        Limb(k.L, x, knee, x, k.base - H * 0.04f, H * 0.03f, H * 0.03f, iron);
+        Ball(k.L, x + side * H * 0.015f, k.base - H * 0.025f, H * 0.045f, H * 0.028f, Lighten(iron, -0.25f));
+    }
+    // The breastplate and a short skirt of plates.
+    Shape(k.L, {k.cx - sw, shY, k.cx + sw, shY, k.cx + sw * 0.8f, hipY, k.cx - sw * 0.8f, hipY}, iron);
+    Shape(k.L, {k.cx - sw * 0.85f, hipY - H * 0.03f, k.cx + sw * 0.85f, hipY - H * 0.03f, k.cx + sw * 1.05f, hipY + H * 0.05f,
+                k.cx - sw * 1.05f, hipY + H * 0.05f},
+          Lighten(iron, -0.12f));
+    k.L.Line(k.cx, shY + H * 0.02f, k.cx, hipY - H * 0.04f, H * 0.01f, Lighten(iron, 0.3f), 0.8f);
+    // Arms: one held straight out with the sword, the other hanging stiff.
+    for (int side = -1; side <= 1; side += 2) {
+        const float sx = k.cx + side * sw * 1.05f, sy = shY + H * 0.02f;
+        const float ex = sx + side * (side > 0 ? H * 0.1f : H * 0.02f), ey = sy + (side > 0 ? H * 0.02f : H * 0.1f);
+        const float hx = ex + side * (side > 0 ? H * 0.1f : H * 0.01f), hy2 = ey + (side > 0 ? H * 0.0f : H * 0.1f);
+        Ball(k.L, sx, sy, H * 0.04f, H * 0.04f, Lighten(iron, 0.1f));
+        Limb(k.L, sx, sy, ex, ey, H * 0.026f, H * 0.024f, iron);
+        Ball(k.L, ex, ey, H * 0.026f, H * 0.026f, joint);
+        Limb(k.L, ex, ey, hx, hy2, H * 0.024f, H * 0.022f, iron);
+        Ball(k.L, hx, hy2, H * 0.026f, H * 0.026f, china);
+        if (side > 0) {
+            Limb(k.L, hx, hy2, hx + H * 0.04f, hy2 - H * 0.26f, H * 0.015f, H * 0.006f, Rgb{0.84f, 0.86f, 0.91f});
+            k.L.Line(hx - H * 0.035f, hy2 - H * 0.03f, hx + H * 0.045f, hy2 - H * 0.02f, H * 0.014f, kGold, 1);
+        }
+    }
+    // The great porcelain head, its hair, its painted face, its little helm.
+    hr = H * 0.15f;
+    hy = shY - hr * 0.95f;
+    Ball(k.L, k.cx, hy + hr * 0.15f, hr * 1.05f, hr * 0.95f, hair);
+    Ball(k.L, k.cx, hy + hr * 0.1f, hr * 0.85f, hr * 0.85f, china);
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Ellipse(k.cx + side * hr * 0.35f, hy + hr * 0.15f, hr * 0.17f, hr * 0.2f, kInkDark, 1);
+        k.L.Ellipse(k.cx + side * hr * 0.32f, hy + hr * 0.1f, hr * 0.06f, hr * 0.06f, k.pal.eye, 1);
+        k.L.Ellipse(k.cx + side * hr * 0.55f, hy + hr * 0.45f, hr * 0.14f, hr * 0.08f, Hsl(350, 0.6f, 0.72f), 0.8f);
+    }
+    k.L.Ellipse(k.cx, hy + hr * 0.55f, hr * 0.08f, hr * 0.05f, Hsl(350, 0.6f, 0.45f), 1);
+    Shape(k.L, {k.cx - hr * 0.95f, hy - hr * 0.15f, k.cx - hr * 0.8f, hy - hr * 0.7f, k.cx, hy - hr * 1.05f, k.cx + hr * 0.8f,
+                hy - hr * 0.7f, k.cx + hr * 0.95f, hy - hr * 0.15f},
+          Lighten(iron, 0.05f));
+    k.L.Line(k.cx - hr * 1.0f, hy - hr * 0.15f, k.cx + hr * 1.0f, hy - hr * 0.15f, hr * 0.12f, Lighten(iron, -0.25f), 1);
+    hy -= hr * 0.5f;
+}
+
 }  // namespace
 
 void DrawGiant(Ctx& k, float& hx, float& hy, float& hr) {
@@ -255,6 +309,7 @@ void DrawGiant(Ctx& k, float& hx, float& hy, float& hr) {
     case WAR_MACHINE: WarMachine(k, hx, hy, hr); break;
     case QUARTZ_GIANT: QuartzGiant(k, hy, hr); break;
     case END_RIDER: EndRider(k, hx, hy, hr); break;
+    case IRON_DOLL: IronDoll(k, hy, hr); break;
     default: GuardStone(k, hy, hr); break;
     }
 }
