@@ -34,6 +34,10 @@ const PersonWord kPersonWords[] = {
     // of four aspects, the fallen holy knight, the twin riders.
     {"根底の鬼神", ROOT_ONI_GOD}, {"鉄鬼の守護神", IRON_GUARDIAN_GOD}, {"四相の魔神", FOUR_ASPECTS},
     {"堕ちた聖騎士", FALLEN_KNIGHT}, {"双騎の剣士", TWIN_RIDER}, {"双騎の盾士", TWIN_SHIELD},
+    // An ancient war machine, a giant soldier of quartz, the rider of the end
+    // times, a demon god's guardian stone, a doll in iron armour.
+    {"古の戦機", WAR_MACHINE}, {"石英の巨兵", QUARTZ_GIANT}, {"終末の騎兵", END_RIDER}, {"魔神の護石", GUARD_STONE},
+    {"鉄鎧の人形", IRON_DOLL},
 };
 
 // Legs from the hips to the ground, feet apart by spread (in half widths).
@@ -1189,6 +1193,7 @@ void DrawPerson(Ctx& k, float& hx, float& hy, float& hr) {
     case FALLEN_KNIGHT: FallenKnight(k, hy, hr); break;
     case TWIN_RIDER: TwinRider(k, hx, hy, hr, false); break;
     case TWIN_SHIELD: TwinRider(k, hx, hy, hr, true); break;
+    case WAR_MACHINE: case QUARTZ_GIANT: case END_RIDER: case GUARD_STONE: case IRON_DOLL: DrawGiant(k, hx, hy, hr); break;
     default: DrawFighterWith(k, false, NamedWeapon(k), false); hy = k.base - k.H * 0.78f; hr = k.H * 0.085f; break;
     }
 }

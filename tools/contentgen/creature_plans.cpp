@@ -764,6 +764,7 @@ void DrawWraith(Ctx& k) {
     WraithHaunt(k, top, W, false);
     int held = k.rng.Int(3);
     if (k.marked(MARK_SOLDIER) || k.marked(MARK_HOURGLASS)) held = -1;  // it holds what its name gives it
+    if (k.marked(MARK_GRAVE)) held = -1;  // its hands rise empty over its grave
     if (held == 0) {  // scythe
         float hx = k.cx + W * 1.8f, hy = top + W * 2.3f;
         Limb(k.L, hx, hy + W * 1.2f, hx - W * 0.2f, top - W * 0.2f, W * 0.06f, W * 0.06f, Hsl(28, 0.3f, 0.3f));

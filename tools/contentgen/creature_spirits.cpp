@@ -402,6 +402,15 @@ void WraithHaunt(Ctx& k, float top, float w, bool behind) {
                 Ball(k.L, x, y, H * 0.035f, H * 0.018f, Lighten(leaf, 0.1f), 0.95f);
             }
     }
+    if (behind && k.marked(MARK_GRAVE)) {  // a tall wooden cross over its grave, a rag of its shroud caught on it
+        const Rgb wood = Hsl(28, 0.25f, 0.3f);
+        const float qx = cx + H * 0.56f, qt = k.base - H * 0.8f, arm = k.base - H * 0.62f;
+        Limb(k.L, qx, k.base - H * 0.02f, qx + H * 0.03f, qt, H * 0.03f, H * 0.026f, wood);
+        Limb(k.L, qx - H * 0.12f, arm + H * 0.015f, qx + H * 0.13f, arm - H * 0.01f, H * 0.026f, H * 0.024f, wood);
+        for (int i = 0; i < 3; ++i)
+            Limb(k.L, qx + H * 0.11f, arm, qx + H * (0.13f + 0.03f * i), arm + H * (0.14f + 0.05f * i), H * 0.018f, H * 0.006f,
+                 Lighten(k.pal.body, -0.1f), 0.9f);
+    }
     if (behind) return;
     if (k.marked(
             MARK_SOLDIER)) {  // a soldier of a fallen realm: a dented helmet over its hood, a broken spear and its torn banner

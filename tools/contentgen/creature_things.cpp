@@ -240,6 +240,18 @@ void DrawTower(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const Rgb stone = Mix(Hsl(35, 0.12f, 0.6f), k.pal.body, 0.3f), roof = Lighten(k.pal.accent, -0.15f);
     const float top = k.base - H * 0.68f;
+    // Strings of prayer flags from the spire's tip down to the ground on
+    // either side, the flags in five colours along them.
+    for (int side = -1; side <= 1; side += 2) {
+        const float x0 = k.cx, y0 = k.base - H * 0.9f, x1 = k.cx + side * H * 0.5f, y1 = k.base - H * 0.03f;
+        k.L.Line(x0, y0, x1, y1, std::max(1.0f, H * 0.006f), Hsl(35, 0.2f, 0.75f), 1);
+        Limb(k.L, x1, y1, x1, y1 - H * 0.06f, H * 0.012f, H * 0.008f, Hsl(28, 0.3f, 0.3f));
+        for (int i = 1; i < 9; ++i) {
+            const float t = i / 9.f, x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t, f = H * 0.045f;
+            Shape(k.L, {x - f * 0.45f, y - f * 0.1f, x + f * 0.45f, y + f * 0.1f, x + side * f * 0.1f, y + f * 1.1f},
+                  Hsl(float((i * 72) % 360), 0.6f, 0.55f));
+        }
+    }
     Shape(k.L, {k.cx - H * 0.2f, k.base, k.cx + H * 0.2f, k.base, k.cx + H * 0.13f, top, k.cx - H * 0.13f, top}, stone);
     for (int i = 1; i < 8; ++i) {  // courses of stone
         const float y = k.base - i * (k.base - top) / 8, w = H * (0.2f - 0.07f * i / 8);

@@ -143,11 +143,17 @@ enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEE
               ROCK_MAN, CLOCK_SOLDIER, OBSIDIAN, FIRE_SENTRY, ICE_WARDEN, ONI_CHIEF, ONI_HAND, ONI_GENERAL, GREAT_ARMS,
               CURSER, CAVE_GUARD, MESSENGER, APOSTLE, SPRING, SHRINE_MAIDEN, MOLTEN_COLOSSUS, MIRE_GIANT,
               ROOT_ONI_GOD, IRON_GUARDIAN_GOD, FOUR_ASPECTS, FALLEN_KNIGHT, TWIN_RIDER, TWIN_SHIELD,
+              // The figures of creature_giants.cpp (DrawGiant).
+              WAR_MACHINE, QUARTZ_GIANT, END_RIDER, GUARD_STONE, IRON_DOLL,
               PERSON_COUNT };
 int PersonOfName(const std::string& name);
 // Draws the person k.person names, setting its head's centre and radius for
 // the ornaments.
 void DrawPerson(Ctx& k, float& hx, float& hy, float& hr);
+// An ancient war machine on its treads, a giant soldier of quartz, the rider
+// of the end times on his pale horse, a demon god's guardian stone, a doll in
+// iron armour (creature_giants.cpp); k.person is one of WAR_MACHINE .. IRON_DOLL.
+void DrawGiant(Ctx& k, float& hx, float& hy, float& hr);
 
 // The weapon a name puts in a fighter's hand: 0 a sword, 2 an axe, 4 bare
 // fists, 5 a lute, -1 none named (DrawFighterWith's own roll).
