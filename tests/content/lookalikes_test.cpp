@@ -316,7 +316,8 @@ const double kShapeBound = 0.025;
 // one oni with one club for three oni of different names came to 0.76 -
 // 0.98; one clockwork figure for four machines, one tree for a forest god
 // and three trees, one grass tuft for a seed, a water weed and a puff of
-// seeds, one wolf for a hound, a fox and a weasel, to 0.61 - 0.96.
+// seeds, one wolf for a hound, a fox and a weasel, to 0.61 - 0.96; the
+// closest pairs of different kinds now come to about 0.54.
 const double kFigureBound = 0.60;
 
 // Every two enemies of different kinds no more alike in figure than the
