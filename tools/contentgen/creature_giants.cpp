@@ -1,5 +1,5 @@
 // The war machines, giants, riders and stones whose names say what they
-// are beyond a golem or a soldier: an ancient war machine on its treads, a
+// are beyond a golem or a soldier: an ancient war machine on its wheels, a
 // giant soldier of quartz, the rider of the end times on his pale horse, a
 // demon god's guardian stone, a doll in iron armour.
 #include <algorithm>
@@ -15,9 +15,9 @@ namespace {
 
 const Rgb kInkDark{0.05f, 0.03f, 0.05f};
 
-// An ancient war machine seen from the side: a long hull on a pair of
-// treads, a domed turret with one glowing slit, a long gun reaching out
-// before it, a crane arm with a claw folded behind, rust and moss of its
+// An ancient war machine seen from the side: a long hull on three great
+// spoked wheels, a domed turret with one glowing slit, an iron-capped ram
+// reaching out before it, a crane arm with a claw folded behind, rust and moss of its
 // age on the plates.
 void WarMachine(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H;
@@ -31,18 +31,17 @@ void WarMachine(Ctx& k, float& hx, float& hy, float& hr) {
     Ball(k.L, ax - H * 0.12f, ay - H * 0.36f, H * 0.04f, H * 0.04f, bronze);
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, ax - H * 0.3f, ay - H * 0.2f, ax - H * (0.3f + 0.05f * side), ay - H * 0.1f, H * 0.018f, H * 0.008f, iron);
-    // The treads: a long loop of plates around wheels.
-    Shape(k.L, {k.cx - half, tTop + H * 0.03f, k.cx - half + H * 0.05f, tTop, k.cx + half - H * 0.05f, tTop, k.cx + half,
-                tTop + H * 0.03f, k.cx + half - H * 0.06f, k.base, k.cx - half + H * 0.06f, k.base},
-          iron);
-    for (int i = 0; i < 5; ++i) {
-        const float x = k.cx - half * 0.74f + i * half * 0.37f;
-        Ball(k.L, x, k.base - H * 0.08f, H * 0.055f, H * 0.055f, Lighten(iron, 0.15f));
-        Ball(k.L, x, k.base - H * 0.08f, H * 0.02f, H * 0.02f, bronze);
-    }
-    for (int i = 0; i < 14; ++i) {  // the plates' seams
-        const float x = k.cx - half + H * 0.04f + i * (2 * half - H * 0.08f) / 13;
-        k.L.Line(x, tTop, x, tTop + H * 0.025f, std::max(1.0f, H * 0.008f), kInkDark, 0.8f);
+    // The wheels: three great spoked wheels of bronze under the hull.
+    for (int i = 0; i < 3; ++i) {
+        const float x = k.cx - half * 0.66f + i * half * 0.66f, y = k.base - H * 0.1f, r = H * 0.1f;
+        k.L.Ellipse(x, y, r, r, Lighten(iron, -0.1f), 1);
+        k.L.Ellipse(x, y, r * 0.78f, r * 0.78f, Lighten(bronze, -0.15f), 1);
+        for (int sp = 0; sp < 4; ++sp) {
+            const float a = sp * kPi / 4;
+            k.L.Line(x - std::cos(a) * r * 0.75f, y - std::sin(a) * r * 0.75f, x + std::cos(a) * r * 0.75f,
+                     y + std::sin(a) * r * 0.75f, std::max(1.0f, H * 0.012f), Lighten(iron, 0.1f), 1);
+        }
+        Ball(k.L, x, y, H * 0.025f, H * 0.025f, bronze);
     }
     // The hull, sloped at the front, riveted, rusted and grown with moss.
     Shape(k.L, {k.cx - half * 0.92f, tTop, k.cx - half * 0.85f, hullTop, k.cx + half * 0.45f, hullTop, k.cx + half * 0.95f,
@@ -55,11 +54,17 @@ void WarMachine(Ctx& k, float& hx, float& hy, float& hr) {
     Ball(k.L, k.cx + half * 0.5f, tTop - H * 0.08f, H * 0.05f, H * 0.03f, rust, 0.8f);
     for (int i = 0; i < 5; ++i)
         Ball(k.L, k.cx - half * 0.8f + i * H * 0.06f, hullTop + H * 0.005f, H * 0.035f, H * 0.018f, Lighten(moss, 0.04f * i), 0.95f);
-    // The long gun and the turret it stands out of.
+    // The ram reaching out before it, banded in iron, its head a pointed
+    // iron cap, and the turret it stands out of.
     const float gy = hullTop - H * 0.1f, tx = k.cx + H * 0.02f;
-    Limb(k.L, tx, gy, k.cx + H * 0.62f, gy - H * 0.12f, H * 0.035f, H * 0.028f, Lighten(iron, 0.1f));
-    Ball(k.L, k.cx + H * 0.62f, gy - H * 0.12f, H * 0.04f, H * 0.035f, Lighten(iron, -0.1f));
-    k.L.Ellipse(k.cx + H * 0.63f, gy - H * 0.12f, H * 0.018f, H * 0.018f, kInkDark, 1);
+    const float rx = k.cx + H * 0.56f, ry = gy - H * 0.1f;
+    Limb(k.L, tx, gy, rx, ry, H * 0.04f, H * 0.034f, Mix(Hsl(28, 0.35f, 0.3f), k.pal.body, 0.2f));
+    for (int i = 1; i <= 3; ++i) {
+        const float t = 0.25f * i, bx = tx + (rx - tx) * t, by = gy + (ry - gy) * t;
+        k.L.Line(bx, by - H * 0.042f, bx, by + H * 0.042f, std::max(1.0f, H * 0.014f), Lighten(iron, 0.1f), 1);
+    }
+    Shape(k.L, {rx - H * 0.02f, ry - H * 0.055f, rx + H * 0.12f, ry - H * 0.015f, rx - H * 0.02f, ry + H * 0.045f},
+          Lighten(iron, 0.12f));
     Ball(k.L, tx, hullTop, H * 0.17f, H * 0.14f, Lighten(bronze, 0.08f));
     k.L.Line(tx - H * 0.17f, hullTop, tx + H * 0.17f, hullTop, H * 0.015f, Lighten(bronze, -0.3f), 1);
     k.L.FillPolygon({tx - H * 0.02f, hullTop - H * 0.09f, tx + H * 0.13f, hullTop - H * 0.07f, tx + H * 0.13f, hullTop - H * 0.045f,
