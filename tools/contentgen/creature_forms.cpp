@@ -16,8 +16,6 @@ namespace creatures {
 
 namespace {
 
-const Rgb kInk{0.06f, 0.03f, 0.05f};
-
 void Scorpion(Ctx& k, float& hy, float& hr) {
     const float H = k.H, by = k.base - H * 0.2f, bw = H * 0.2f;
     const Rgb shell = Mix(Hsl(36, 0.5f, 0.48f), k.pal.body, 0.35f), dark = Lighten(shell, -0.3f);  // amber chitin

@@ -13,12 +13,10 @@ namespace creatures {
 
 namespace {
 
-const Rgb kInkDark{0.05f, 0.03f, 0.05f};
-
 // An ancient war machine seen from the side: a long hull on three great
 // spoked wheels, a domed turret with one glowing slit, an iron-capped ram
-// reaching out before it, a crane arm with a claw folded behind, rust and moss of its
-// age on the plates.
+// reaching out before it, a crane arm with a claw folded behind, rust and
+// moss of its age on the plates.
 void WarMachine(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H;
     const Rgb bronze = Mix(Hsl(32, 0.35f, 0.42f), k.pal.body, 0.3f), iron = Mix(Rgb{0.3f, 0.31f, 0.34f}, k.pal.body, 0.15f);
@@ -69,7 +67,7 @@ void WarMachine(Ctx& k, float& hx, float& hy, float& hr) {
     k.L.Line(tx - H * 0.17f, hullTop, tx + H * 0.17f, hullTop, H * 0.015f, Lighten(bronze, -0.3f), 1);
     k.L.FillPolygon({tx - H * 0.02f, hullTop - H * 0.09f, tx + H * 0.13f, hullTop - H * 0.07f, tx + H * 0.13f, hullTop - H * 0.045f,
                      tx - H * 0.02f, hullTop - H * 0.055f},
-                    kInkDark, 1);
+                    kInk, 1);
     k.L.FillPolygon({tx + H * 0.01f, hullTop - H * 0.08f, tx + H * 0.12f, hullTop - H * 0.065f, tx + H * 0.12f, hullTop - H * 0.055f,
                      tx + H * 0.01f, hullTop - H * 0.065f},
                     k.pal.eye, 1);
@@ -194,7 +192,7 @@ void EndRider(Ctx& k, float& hx, float& hy, float& hr) {
     Shape(k.L, {rx - hr * 1.1f, shY + hr * 0.2f, rx - hr * 1.0f, hy - hr * 0.4f, rx - hr * 0.2f, hy - hr * 1.5f, rx + hr * 0.9f,
                 hy - hr * 0.6f, rx + hr * 1.05f, shY + hr * 0.2f},
           cloak);
-    k.L.Ellipse(rx + hr * 0.2f, hy + hr * 0.05f, hr * 0.6f, hr * 0.65f, kInkDark, 1);
+    k.L.Ellipse(rx + hr * 0.2f, hy + hr * 0.05f, hr * 0.6f, hr * 0.65f, kInk, 1);
     Eyes(k.L, rx + hr * 0.3f, hy, hr * 0.3f, hr * 0.13f, 2, k.pal.eye, 2);
     hx = rx;
 }
@@ -228,7 +226,7 @@ void GuardStone(Ctx& k, float& hy, float& hr) {
     }
     k.L.FillPolygon({k.cx - w * 0.4f, fy + w * 0.35f, k.cx + w * 0.4f, fy + w * 0.35f, k.cx + w * 0.3f, fy + w * 0.6f, k.cx - w * 0.3f,
                      fy + w * 0.6f},
-                    kInkDark, 1);
+                    kInk, 1);
     for (int side = -1; side <= 1; side += 2)
         k.L.FillPolygon({k.cx + side * w * 0.28f, fy + w * 0.35f, k.cx + side * w * 0.16f, fy + w * 0.35f, k.cx + side * w * 0.22f,
                          fy + w * 0.52f},
@@ -294,7 +292,7 @@ void IronDoll(Ctx& k, float& hy, float& hr) {
     Ball(k.L, k.cx, hy + hr * 0.15f, hr * 1.05f, hr * 0.95f, hair);
     Ball(k.L, k.cx, hy + hr * 0.1f, hr * 0.85f, hr * 0.85f, china);
     for (int side = -1; side <= 1; side += 2) {
-        k.L.Ellipse(k.cx + side * hr * 0.35f, hy + hr * 0.15f, hr * 0.17f, hr * 0.2f, kInkDark, 1);
+        k.L.Ellipse(k.cx + side * hr * 0.35f, hy + hr * 0.15f, hr * 0.17f, hr * 0.2f, kInk, 1);
         k.L.Ellipse(k.cx + side * hr * 0.32f, hy + hr * 0.1f, hr * 0.06f, hr * 0.06f, k.pal.eye, 1);
         k.L.Ellipse(k.cx + side * hr * 0.55f, hy + hr * 0.45f, hr * 0.14f, hr * 0.08f, Hsl(350, 0.6f, 0.72f), 0.8f);
     }

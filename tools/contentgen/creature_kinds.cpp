@@ -11,13 +11,6 @@
 namespace contentgen {
 namespace creatures {
 
-namespace {
-
-const Rgb kInk{0.06f, 0.03f, 0.05f};
-const Rgb kTooth{0.96f, 0.94f, 0.88f};
-
-}  // namespace
-
 void DrawMouse(Ctx& k, float& hy, float& hr) {
     float H = k.H;
     float by = k.base - H * 0.26f, bw = H * 0.3f, bh = H * 0.24f;

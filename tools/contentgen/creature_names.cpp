@@ -1,5 +1,6 @@
 // What an enemy's name says it is: the words of the display names that fix
-// a figure (a mouse, a turtle, a crab, a wolf, a witch, a pot, a head ...).
+// a figure (a mouse, a turtle, a crab, a wolf, a witch, a pot, a head ...)
+// and the person it is (a general, an executioner, a shrine maiden ...).
 #include <string>
 #include <utility>
 
@@ -122,6 +123,29 @@ const NameWord kNameWords[] = {
     {"樹", TRUNK}, {"木", TRUNK}, {"株", TRUNK},
 };
 
+// Words of a name that say which person it is (first match wins).
+struct PersonWord {
+    const char* word;
+    Person person;
+};
+const PersonWord kPersonWords[] = {
+    {"将軍", GENERAL},        {"蛮人", BARBARIAN},      {"処刑人", EXECUTIONER},  {"剣聖", SWORD_SAINT},
+    {"門番", GATEKEEPER},     {"泥人形", MUD_DOLL},     {"半魔", HALF_DEMON},     {"巨神", COLOSSUS},
+    {"岩人", ROCK_MAN},       {"機械兵", CLOCK_SOLDIER}, {"黒曜の兵", OBSIDIAN},   {"火炎の番兵", FIRE_SENTRY},
+    {"氷結の番人", ICE_WARDEN}, {"鋼鬼の頭領", ONI_CHIEF}, {"鋼鬼の右腕", ONI_HAND}, {"鋼鬼の左腕", ONI_HAND},
+    {"鬼将", ONI_GENERAL},    {"剛腕の魔物", GREAT_ARMS}, {"呪詛", CURSER},        {"番鬼", CAVE_GUARD},
+    {"神の使い", MESSENGER},  {"使徒", APOSTLE},        {"泉の精", SPRING},       {"巫女", SHRINE_MAIDEN},
+    {"溶鉄の巨像", MOLTEN_COLOSSUS}, {"泥沼の巨人", MIRE_GIANT},
+    // The oni god of the root depths, the iron oni's guardian god, the demon
+    // of four aspects, the fallen holy knight, the twin riders.
+    {"根底の鬼神", ROOT_ONI_GOD}, {"鉄鬼の守護神", IRON_GUARDIAN_GOD}, {"四相の魔神", FOUR_ASPECTS},
+    {"堕ちた聖騎士", FALLEN_KNIGHT}, {"双騎の剣士", TWIN_RIDER}, {"双騎の盾士", TWIN_SHIELD},
+    // An ancient war machine, a giant soldier of quartz, the rider of the end
+    // times, a demon god's guardian stone, a doll in iron armour.
+    {"古の戦機", WAR_MACHINE}, {"石英の巨兵", QUARTZ_GIANT}, {"終末の騎兵", END_RIDER}, {"魔神の護石", GUARD_STONE},
+    {"鉄鎧の人形", IRON_DOLL},
+};
+
 // The element a head's name gives it.
 const std::pair<const char*, int> kCrestWords[] = {
     {"木", CREST_WOOD}, {"炎", CREST_FIRE}, {"土", CREST_EARTH}, {"金", CREST_METAL}, {"水", CREST_WATER}};
@@ -141,6 +165,12 @@ Plan PlanOfName(const std::string& name, int* crest) {
         return w.plan;
     }
     return PLAN_COUNT;
+}
+
+int PersonOfName(const std::string& name) {
+    for (const PersonWord& w : kPersonWords)
+        if (name.find(w.word) != std::string::npos) return w.person;
+    return PERSON_NONE;
 }
 
 uint64_t MarksOfName(const std::string& name) {

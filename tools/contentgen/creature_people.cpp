@@ -13,32 +13,8 @@ namespace creatures {
 
 namespace {
 
-const Rgb kDark{0.06f, 0.03f, 0.05f};
 const Rgb kBlade{0.84f, 0.86f, 0.91f};
 const Rgb kWood{0.36f, 0.24f, 0.14f};
-
-// Words of a name that say which person it is (first match wins).
-struct PersonWord {
-    const char* word;
-    Person person;
-};
-const PersonWord kPersonWords[] = {
-    {"将軍", GENERAL},        {"蛮人", BARBARIAN},      {"処刑人", EXECUTIONER},  {"剣聖", SWORD_SAINT},
-    {"門番", GATEKEEPER},     {"泥人形", MUD_DOLL},     {"半魔", HALF_DEMON},     {"巨神", COLOSSUS},
-    {"岩人", ROCK_MAN},       {"機械兵", CLOCK_SOLDIER}, {"黒曜の兵", OBSIDIAN},   {"火炎の番兵", FIRE_SENTRY},
-    {"氷結の番人", ICE_WARDEN}, {"鋼鬼の頭領", ONI_CHIEF}, {"鋼鬼の右腕", ONI_HAND}, {"鋼鬼の左腕", ONI_HAND},
-    {"鬼将", ONI_GENERAL},    {"剛腕の魔物", GREAT_ARMS}, {"呪詛", CURSER},        {"番鬼", CAVE_GUARD},
-    {"神の使い", MESSENGER},  {"使徒", APOSTLE},        {"泉の精", SPRING},       {"巫女", SHRINE_MAIDEN},
-    {"溶鉄の巨像", MOLTEN_COLOSSUS}, {"泥沼の巨人", MIRE_GIANT},
-    // The oni god of the root depths, the iron oni's guardian god, the demon
-    // of four aspects, the fallen holy knight, the twin riders.
-    {"根底の鬼神", ROOT_ONI_GOD}, {"鉄鬼の守護神", IRON_GUARDIAN_GOD}, {"四相の魔神", FOUR_ASPECTS},
-    {"堕ちた聖騎士", FALLEN_KNIGHT}, {"双騎の剣士", TWIN_RIDER}, {"双騎の盾士", TWIN_SHIELD},
-    // An ancient war machine, a giant soldier of quartz, the rider of the end
-    // times, a demon god's guardian stone, a doll in iron armour.
-    {"古の戦機", WAR_MACHINE}, {"石英の巨兵", QUARTZ_GIANT}, {"終末の騎兵", END_RIDER}, {"魔神の護石", GUARD_STONE},
-    {"鉄鎧の人形", IRON_DOLL},
-};
 
 // Legs from the hips to the ground, feet apart by spread (in half widths).
 void Legs(Ctx& k, float hipY, float sw, float spread, float r, Rgb col) {
@@ -85,7 +61,7 @@ void Helm(Ctx& k, float x, float y, float r, Rgb metal, int crest) {
     if (crest == 4) Shape(k.L, {x - r * 0.9f, y - r * 0.4f, x, y - r * 2.1f, x + r * 0.9f, y - r * 0.4f}, metal);
     Ball(k.L, x, y, r * 1.05f, r * 1.1f, metal);
     k.L.FillPolygon({x - r * 0.7f, y - r * 0.05f, x + r * 0.7f, y - r * 0.05f, x + r * 0.6f, y + r * 0.2f, x - r * 0.6f, y + r * 0.2f},
-                    kDark, 1);
+                    kInk, 1);
     Eyes(k.L, x, y + r * 0.07f, r * 0.6f, r * 0.12f, 2, k.pal.eye, 2);
 }
 
@@ -277,8 +253,8 @@ void MudDoll(Ctx& k, float& hy, float& hr) {
     hr = H * 0.16f;
     hy = k.base - H * 0.78f;
     Ball(k.L, cx + H * 0.02f, hy, hr * 1.1f, hr, Lighten(mud, 0.1f));
-    for (int side = -1; side <= 1; side += 2) k.L.Ellipse(cx + side * hr * 0.42f, hy - hr * 0.1f, hr * 0.2f, hr * 0.25f, kDark, 1);
-    k.L.Ellipse(cx, hy + hr * 0.45f, hr * 0.3f, hr * 0.15f, kDark, 1);
+    for (int side = -1; side <= 1; side += 2) k.L.Ellipse(cx + side * hr * 0.42f, hy - hr * 0.1f, hr * 0.2f, hr * 0.25f, kInk, 1);
+    k.L.Ellipse(cx, hy + hr * 0.45f, hr * 0.3f, hr * 0.15f, kInk, 1);
 }
 
 // A half demon: a swordsman with one white feathered wing and one black bat
@@ -347,7 +323,7 @@ void RockMan(Ctx& k, float& hy, float& hr) {
     hr = H * 0.11f;
     hy = k.base - H * 0.72f;
     Ball(k.L, k.cx, hy, hr * 1.1f, hr, Lighten(rock, 0.1f));
-    k.L.Line(k.cx - hr * 0.7f, hy - hr * 0.05f, k.cx + hr * 0.7f, hy - hr * 0.05f, hr * 0.3f, kDark, 1);
+    k.L.Line(k.cx - hr * 0.7f, hy - hr * 0.05f, k.cx + hr * 0.7f, hy - hr * 0.05f, hr * 0.3f, kInk, 1);
     Eyes(k.L, k.cx, hy - hr * 0.05f, hr * 0.7f, hr * 0.14f, 2, k.pal.eye, 1);
     for (int i = 0; i < 5; ++i)  // cracks
         k.L.Line(k.cx - H * 0.15f + i * H * 0.08f, k.base - H * 0.4f, k.cx - H * 0.12f + i * H * 0.07f, k.base - H * 0.3f,
@@ -394,7 +370,7 @@ void ClockSoldier(Ctx& k, float& hy, float& hr) {
     hr = H * 0.08f;
     hy = shY - hr * 0.8f;
     Ball(k.L, k.cx, hy, hr, hr, metal);
-    k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.35f, hr * 0.35f, kDark, 1);
+    k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.35f, hr * 0.35f, kInk, 1);
     k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.22f, hr * 0.22f, k.pal.eye, 1);
     Limb(k.L, k.cx, hy - hr * 0.9f, k.cx, hy - hr * 1.6f, hr * 0.15f, hr * 0.1f, dark);
     Ball(k.L, k.cx, hy - hr * 1.7f, hr * 0.2f, hr * 0.2f, k.pal.eye);
@@ -600,7 +576,7 @@ void GreatArms(Ctx& k, float& hy, float& hr) {
     hy = shY + H * 0.1f;  // the head low, thrust forward
     Ball(k.L, k.cx, hy, hr * 1.2f, hr, Lighten(hide, 0.05f));
     Eyes(k.L, k.cx, hy - hr * 0.15f, hr * 0.9f, hr * 0.18f, 2, k.pal.eye, 2);
-    k.L.Line(k.cx - hr * 0.5f, hy + hr * 0.45f, k.cx + hr * 0.5f, hy + hr * 0.45f, hr * 0.14f, kDark, 1);
+    k.L.Line(k.cx - hr * 0.5f, hy + hr * 0.45f, k.cx + hr * 0.5f, hy + hr * 0.45f, hr * 0.14f, kInk, 1);
     Horns(k.L, k.cx, hy - hr * 0.7f, hr * 0.6f, hr * 0.8f, hr * 0.2f, k.pal.horn, 2);
 }
 
@@ -662,7 +638,7 @@ void CaveGuard(Ctx& k, float& hy, float& hr) {
     const float lx = k.cx - sw * 2.3f, ly = shY - H * 0.1f;
     Arm(k, k.cx - sw * 0.95f, shY + H * 0.04f, k.cx - sw * 1.5f, shY + H * 0.14f, sw * 0.32f, skin, skin, -sw * 0.2f);
     k.L.Line(k.cx - sw * 1.5f, shY + H * 0.16f, lx, ly, sw * 0.1f, kWood, 1);
-    k.L.Line(lx, ly, lx, ly + H * 0.06f, std::max(1.0f, sw * 0.04f), kDark, 1);
+    k.L.Line(lx, ly, lx, ly + H * 0.06f, std::max(1.0f, sw * 0.04f), kInk, 1);
     for (int i = 0; i < 3; ++i) k.L.Ellipse(lx, ly + H * 0.12f, sw * (0.5f + 0.2f * i), sw * (0.5f + 0.2f * i), Hsl(45, 0.9f, 0.6f), 0.12f);
     Ball(k.L, lx, ly + H * 0.12f, sw * 0.3f, sw * 0.4f, Hsl(40, 0.85f, 0.62f));
     hr = H * 0.1f;
@@ -870,8 +846,8 @@ void MireGiant(Ctx& k, float& hy, float& hr) {
     hr = H * 0.11f;
     hy = shY - hr * 0.4f;
     Ball(k.L, k.cx, hy, hr * 1.3f, hr * 1.1f, Lighten(mud, 0.06f));
-    for (int side = -1; side <= 1; side += 2) k.L.Ellipse(k.cx + side * hr * 0.45f, hy - hr * 0.05f, hr * 0.22f, hr * 0.28f, kDark, 1);
-    k.L.Ellipse(k.cx, hy + hr * 0.55f, hr * 0.4f, hr * 0.18f, kDark, 1);
+    for (int side = -1; side <= 1; side += 2) k.L.Ellipse(k.cx + side * hr * 0.45f, hy - hr * 0.05f, hr * 0.22f, hr * 0.28f, kInk, 1);
+    k.L.Ellipse(k.cx, hy + hr * 0.55f, hr * 0.4f, hr * 0.18f, kInk, 1);
     for (int i = -1; i <= 1; ++i)  // reeds from its head
         k.L.Line(k.cx + i * hr * 0.5f, hy - hr * 0.9f, k.cx + i * hr * 0.9f, hy - hr * 2.0f, std::max(1.0f, hr * 0.12f), reed, 1);
     hy -= hr * 0.9f;
@@ -889,7 +865,7 @@ void RootOniGod(Ctx& k, float& hy, float& hr) {
     Shape(k.L, {k.cx - H * 0.55f, k.base - H * 0.02f, k.cx - H * 0.5f, rimY + H * 0.02f, k.cx - H * 0.3f, rimY - H * 0.03f,
                 k.cx + H * 0.3f, rimY - H * 0.03f, k.cx + H * 0.5f, rimY + H * 0.02f, k.cx + H * 0.55f, k.base - H * 0.02f},
           earth);
-    k.L.Ellipse(k.cx, rimY + H * 0.03f, H * 0.3f, H * 0.05f, kDark, 1);
+    k.L.Ellipse(k.cx, rimY + H * 0.03f, H * 0.3f, H * 0.05f, kInk, 1);
     k.L.Ellipse(k.cx, rimY + H * 0.03f, H * 0.2f, H * 0.03f, glow, 0.8f);
     // The torso rising from the rift, broad at the chest.
     Shape(k.L, {k.cx - sw * 1.15f, shY, k.cx + sw * 1.15f, shY, k.cx + sw * 0.8f, rimY + H * 0.02f, k.cx - sw * 0.8f, rimY + H * 0.02f},
@@ -931,7 +907,7 @@ void RootOniGod(Ctx& k, float& hy, float& hr) {
         Limb(k.L, k.cx + side * hr * 1.7f, hy - hr * 1.1f, k.cx + side * hr * 2.0f, hy - hr * 2.3f, hr * 0.18f, hr * 0.04f, k.pal.horn);
     }
     Face(k, k.cx, hy, hr, skin, Lighten(skin, -0.3f), false, false);
-    k.L.Ellipse(k.cx, hy + hr * 0.6f, hr * 0.45f, hr * 0.16f, kDark, 1);  // the roaring mouth
+    k.L.Ellipse(k.cx, hy + hr * 0.6f, hr * 0.45f, hr * 0.16f, kInk, 1);  // the roaring mouth
     for (int side = -1; side <= 1; side += 2)  // tusks
         Limb(k.L, k.cx + side * hr * 0.35f, hy + hr * 0.55f, k.cx + side * hr * 0.5f, hy + hr * 0.2f, hr * 0.12f, hr * 0.03f,
              Rgb{0.96f, 0.94f, 0.9f});
@@ -1019,7 +995,7 @@ void FourAspects(Ctx& k, float& hy, float& hr) {
     for (int side = -1; side <= 1; side += 2) {  // the faces turned to either side
         Ball(k.L, k.cx + side * hr * 1.15f, hy + hr * 0.15f, hr * 0.7f, hr * 0.85f, Lighten(skin, -0.18f));
         k.L.Ellipse(k.cx + side * hr * 1.45f, hy + hr * 0.05f, hr * 0.16f, hr * 0.1f, k.pal.eye, 1);
-        k.L.Ellipse(k.cx + side * hr * 1.4f, hy + hr * 0.55f, hr * 0.2f, hr * 0.07f, kDark, 1);
+        k.L.Ellipse(k.cx + side * hr * 1.4f, hy + hr * 0.55f, hr * 0.2f, hr * 0.07f, kInk, 1);
     }
     Ball(k.L, k.cx, hy, hr, hr * 1.05f, skin);
     Eyes(k.L, k.cx, hy + hr * 0.05f, hr * 0.75f, hr * 0.16f, 2, k.pal.eye, 2);
@@ -1103,8 +1079,8 @@ void TwinRider(Ctx& k, float& hx, float& hy, float& hr, bool shield) {
     Ball(k.L, k.cx, bodyY, bl, bh * 1.15f, horse);
     Limb(k.L, k.cx + bl * 0.65f, bodyY - bh * 0.2f, k.cx + bl * 1.0f, bodyY - H * 0.24f, bh * 0.75f, bh * 0.5f, horse);
     Limb(k.L, k.cx + bl * 1.0f, bodyY - H * 0.25f, k.cx + bl * 1.5f, bodyY - H * 0.13f, bh * 0.5f, bh * 0.32f, horse);
-    k.L.Ellipse(k.cx + bl * 1.47f, bodyY - H * 0.13f, bh * 0.07f, bh * 0.05f, kDark, 1);  // a nostril
-    k.L.Ellipse(k.cx + bl * 1.12f, bodyY - H * 0.24f, bh * 0.08f, bh * 0.08f, kDark, 1);
+    k.L.Ellipse(k.cx + bl * 1.47f, bodyY - H * 0.13f, bh * 0.07f, bh * 0.05f, kInk, 1);  // a nostril
+    k.L.Ellipse(k.cx + bl * 1.12f, bodyY - H * 0.24f, bh * 0.08f, bh * 0.08f, kInk, 1);
     Limb(k.L, k.cx + bl * 0.98f, bodyY - H * 0.29f, k.cx + bl * 1.02f, bodyY - H * 0.35f, bh * 0.12f, bh * 0.03f, horse);  // an ear
     for (int i = 0; i < 4; ++i)  // the mane
         Limb(k.L, k.cx + bl * (0.72f + 0.1f * i), bodyY - bh * 0.5f - H * 0.06f * i, k.cx + bl * (0.6f + 0.1f * i),
@@ -1152,12 +1128,6 @@ void TwinRider(Ctx& k, float& hx, float& hy, float& hr, bool shield) {
 }
 
 }  // namespace
-
-int PersonOfName(const std::string& name) {
-    for (const PersonWord& w : kPersonWords)
-        if (name.find(w.word) != std::string::npos) return w.person;
-    return PERSON_NONE;
-}
 
 void DrawPerson(Ctx& k, float& hx, float& hy, float& hr) {
     hx = k.cx;

@@ -10,9 +10,6 @@ namespace contentgen {
 namespace creatures {
 namespace {
 
-const Rgb kInk{0.06f, 0.03f, 0.05f};
-const Rgb kTooth{0.96f, 0.94f, 0.88f};
-
 void DrawSlime(Ctx& k) {
     float H = k.H * float(k.rng.Range(0.6, 0.85)), W = k.H * float(k.rng.Range(0.45, 0.6));
     float peak = float(k.rng.Range(0.0, 0.35));

@@ -16,7 +16,6 @@ namespace creatures {
 
 namespace {
 
-const Rgb kInk{0.05f, 0.03f, 0.06f};
 const Rgb kIron{0.42f, 0.43f, 0.48f};
 
 // A chain of oval links from (x0, y0) to (x1, y1), sagging by sag, each

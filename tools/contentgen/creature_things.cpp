@@ -16,8 +16,6 @@ namespace creatures {
 
 namespace {
 
-const Rgb kInk{0.06f, 0.03f, 0.05f};
-const Rgb kTooth{0.96f, 0.94f, 0.88f};
 const Rgb kSteel{0.82f, 0.85f, 0.9f};
 
 // The top of a thing at y: the ornaments' head lies just below it.

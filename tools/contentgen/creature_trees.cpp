@@ -20,7 +20,12 @@ namespace creatures {
 namespace {
 
 const Rgb kHollow{0.05f, 0.03f, 0.02f};
-const Rgb kTooth{0.96f, 0.94f, 0.88f};
+
+// A paper streamer hanging from a sacred rope at (x, y): a strip w to
+// each side, stepping in a zigzag down two steps of h.
+void PaperStreamer(Canvas& L, float x, float y, float w, float h, Rgb col) {
+    L.FillPolygon({x - w, y, x + w, y, x + w, y + h, x, y + h, x, y + 2 * h, x - w, y + 2 * h}, col, 1);
+}
 
 Rgb BarkOf(const Ctx& k) { return Mix(Hsl(28, 0.4f, 0.28f), k.pal.body, 0.25f); }
 
@@ -91,11 +96,8 @@ void DrawTreeMan(Ctx& k, float& hy, float& hr) {
           moss);
     // The sacred rope at the waist, its paper streamers zigzagging down.
     k.L.Line(cx - H * 0.11f, hipY - H * 0.02f, cx + H * 0.11f, hipY - H * 0.02f, H * 0.02f, Hsl(40, 0.4f, 0.7f), 1);
-    for (int i = -1; i <= 1; ++i) {
-        const float x = cx + i * H * 0.07f, y = hipY - H * 0.01f, w = H * 0.02f;
-        k.L.FillPolygon({x - w, y, x + w, y, x + w, y + H * 0.04f, x, y + H * 0.04f, x, y + H * 0.08f, x - w, y + H * 0.08f},
-                        Rgb{0.96f, 0.96f, 0.92f}, 1);
-    }
+    for (int i = -1; i <= 1; ++i)
+        PaperStreamer(k.L, cx + i * H * 0.07f, hipY - H * 0.01f, H * 0.02f, H * 0.04f, Rgb{0.96f, 0.96f, 0.92f});
     // The staff in the raised hand: a crook of wood hung with charms.
     const float sx = cx - H * 0.26f, topY = k.base - H * 1.0f;
     Limb(k.L, cx - H * 0.12f, shY + H * 0.03f, cx - H * 0.2f, shY + H * 0.12f, H * 0.03f, H * 0.026f, bark);
@@ -857,11 +859,8 @@ void DrawBlessedTree(Ctx& k, float& hy, float& hr) {
     // The sacred rope about the trunk, its streamers hanging.
     const float ry = k.base - H * 0.3f;
     Limb(k.L, cx - H * 0.17f, ry, cx + H * 0.17f, ry + H * 0.02f, H * 0.022f, H * 0.022f, Hsl(42, 0.45f, 0.72f));
-    for (int i = -1; i <= 1; ++i) {
-        const float x = cx + i * H * 0.1f, y = ry + H * 0.02f, w = H * 0.022f;
-        k.L.FillPolygon({x - w, y, x + w, y, x + w, y + H * 0.05f, x, y + H * 0.05f, x, y + H * 0.1f, x - w, y + H * 0.1f},
-                        Rgb{0.97f, 0.97f, 0.93f}, 1);
-    }
+    for (int i = -1; i <= 1; ++i)
+        PaperStreamer(k.L, cx + i * H * 0.1f, ry + H * 0.02f, H * 0.022f, H * 0.05f, Rgb{0.97f, 0.97f, 0.93f});
     const float fy = k.base - H * 0.48f;  // shut, smiling eyes
     for (int side = -1; side <= 1; side += 2)
         for (int j = 0; j < 6; ++j) {

@@ -13,6 +13,9 @@ namespace creatures {
 
 constexpr float kPi = 3.14159265f;
 const Rgb kGold{0xe8 / 255.f, 0xc7 / 255.f, 0x7a / 255.f};
+// The near-black of pupils, mouths and seams, and the white of teeth and fangs.
+const Rgb kInk{0.06f, 0.03f, 0.05f};
+const Rgb kTooth{0.96f, 0.94f, 0.88f};
 
 enum RaceBit { HUMAN, MONSTER, GHOST, TREE, BEAST, FLYER, INSECT, AQUATIC, INORGANIC, ONI, DRAGON, DIVINE, OTHER };
 enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, SQUID, ANGEL, BRUTE,
@@ -146,11 +149,13 @@ enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEE
               // The figures of creature_giants.cpp (DrawGiant).
               WAR_MACHINE, QUARTZ_GIANT, END_RIDER, GUARD_STONE, IRON_DOLL,
               PERSON_COUNT };
+// The person a name says an enemy is (the words of creature_names.cpp,
+// first match wins), PERSON_NONE when it names none.
 int PersonOfName(const std::string& name);
 // Draws the person k.person names, setting its head's centre and radius for
 // the ornaments.
 void DrawPerson(Ctx& k, float& hx, float& hy, float& hr);
-// An ancient war machine on its treads, a giant soldier of quartz, the rider
+// An ancient war machine on its wheels, a giant soldier of quartz, the rider
 // of the end times on his pale horse, a demon god's guardian stone, a doll in
 // iron armour (creature_giants.cpp); k.person is one of WAR_MACHINE .. IRON_DOLL.
 void DrawGiant(Ctx& k, float& hx, float& hy, float& hr);

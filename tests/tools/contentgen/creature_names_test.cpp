@@ -159,6 +159,29 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyCarriesGivesItThat) {
     EXPECT_EQ(HELD_NONE, HeldOfName(U8(u8"川狼")));
 }
 
+TEST(CreatureNames, ANameThatSaysWhichPersonTheEnemyIsGivesThatPerson) {
+    struct Case {
+        const char8_t* name;
+        int person;
+    };
+    const Case cases[] = {
+        {u8"魔界の将軍", GENERAL},           {u8"戦斧の蛮人", BARBARIAN},        {u8"奈落の処刑人", EXECUTIONER},
+        {u8"血染めの剣聖", SWORD_SAINT},     {u8"11_回廊の門番", GATEKEEPER},    {u8"泥人形", MUD_DOLL},
+        {u8"黄金の機械兵", CLOCK_SOLDIER},   {u8"黒曜の兵", OBSIDIAN},           {u8"鋼鬼の左腕", ONI_HAND},
+        {u8"亡霊の鬼将", ONI_GENERAL},       {u8"剛腕の魔物", GREAT_ARMS},       {u8"呪詛の鬼", CURSER},
+        {u8"冥府の巫女霊", SHRINE_MAIDEN},   {u8"天秤の使徒", APOSTLE},          {u8"泉の精", SPRING},
+        {u8"根底の鬼神", ROOT_ONI_GOD},      {u8"11_鉄鬼の守護神", IRON_GUARDIAN_GOD},
+        {u8"四相の魔神0", FOUR_ASPECTS},     {u8"双騎の盾士", TWIN_SHIELD},      {u8"終末の騎兵", END_RIDER},
+        {u8"鉄鎧の人形", IRON_DOLL},
+        // Names near those words that name no person: the plans draw them
+        // (a machine soldier of the heavenly wheel, a stone soldier, an oni
+        // of strong arms, a warrior of the dead, an oni god of hellfire).
+        {u8"天輪の機兵", PERSON_NONE},       {u8"石像兵", PERSON_NONE},          {u8"剛腕の鬼", PERSON_NONE},
+        {u8"亡者武者", PERSON_NONE},         {u8"業火の鬼神", PERSON_NONE},      {u8"鉄鬼兵", PERSON_NONE},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.person, PersonOfName(U8(c.name))) << U8(c.name);
+}
+
 TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
     struct Case {
         const char8_t* name;
