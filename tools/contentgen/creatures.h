@@ -23,7 +23,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // drawn without their random choice).
             MOUSE, WOLF, TURTLE, CRAB, WITCH, POT, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
             SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, FOWL, FROG, LIZARD, CLAM,
-            // Things and figures of creature_things.cpp.
+            // Things and figures of creature_things.cpp and creature_lords.cpp.
             LANTERN, SWORD, STAFF, SHIELD, TOWER, RING, WINDMILL, ALTAR, ARK, KITE, BLOCK, STATUE, ARCHER, HEADLESS,
             STUMP, MACHINE, WISP, ONI_GOD, BOOK, TWINS, TWO_HEADED, OVERLORD, PRINCESS, MANY_ARMS, CASTER, VINE,
             // The trees and roots of creature_trees.cpp.
@@ -130,7 +130,8 @@ uint32_t TraitOfName(const std::string& name);
 std::string EnemyNameOf(const std::string& path);
 
 // The people, oni, giants and machines in human shape a name tells apart
-// (creature_people.cpp): a general in armour and cape, a bare-chested
+// (creature_people.cpp, the oni in creature_oni.cpp, the made men in
+// creature_constructs.cpp): a general in armour and cape, a bare-chested
 // barbarian, a hooded executioner, a sword saint in a long coat, a
 // gatekeeper behind its gate of a shield, a mud doll, a half demon of one
 // feathered and one bat wing, a giant god of ruin, a man of stacked rocks,
@@ -206,10 +207,11 @@ void DrawHead(Ctx& k, float& hy, float& hr);
 void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen);
 
 // The things of creature_things.cpp (a lantern, a sword, a tower ...) and
-// the figures a name fixes further (a statue, an archer, a headless
-// swordsman, an old stump, an oni god, twins, a spirit or brute of two
-// heads, a demon overlord, a princess, a brute of many arms, a caster with
-// a staff, a tangle of vines); plan is one of LANTERN .. VINE.
+// the figures a name fixes further (an archer, a headless swordsman, an
+// old stump, a tangle of vines; and in creature_lords.cpp a statue, an oni
+// god, twins, a spirit or brute of two heads, a demon overlord, a princess,
+// a brute of many arms, a caster with a staff); plan is one of LANTERN ..
+// VINE.
 void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // The trees and roots of creature_trees.cpp (a tree-man priest, a sapling,
 // a great tree, a demon of roots ...); plan is one of TREE_MAN .. BOUGH_SAGE.
@@ -221,7 +223,7 @@ void DrawForm(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // the scene pictures draw the same being.
 void DrawGuardianCrystal(Canvas& L, float cx, float cy, float R, int element, Rng& rng);
 // A standing figure: weapon 0 sword, 1 staff, 2 axe, 3 bow, 4 great fists,
-// 5 a lute, -1 its own roll; headless leaves the head off (creature_plans.cpp).
+// 5 a lute, -1 its own roll; headless leaves the head off (creature_fighters.cpp).
 void DrawFighterWith(Ctx& k, bool brute, int weapon, bool headless);
 // The figures of creature_spirits.cpp; plan is one of GRUDGE .. MONK.
 void DrawSpirit(Ctx& k, Plan plan, float& hy, float& hr);

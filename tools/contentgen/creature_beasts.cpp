@@ -1,0 +1,372 @@
+// The beasts and birds of the body plans: a four-legged beast (a deer with
+// its antlers, a king of beasts seated), a bird of feathers or of ice or
+// metal, a fowl, an owl. Each draws into the layer a creature standing on
+// y = base, centred on cx, of height about H.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "creature_plans.h"
+
+namespace contentgen {
+namespace creatures {
+
+namespace {
+
+// A deer seen from the side, facing left: a slender body high on long thin
+// legs, a neck held up, a small head under great branching antlers (lit by
+// the thunder it is named for); hy and hr give the head.
+void DrawDeer(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, bx = k.cx + H * 0.08f, by = k.base - H * 0.5f, bw = H * 0.26f, bh = H * 0.1f;
+    const Rgb dark = Lighten(k.pal.body, -0.2f), hoof = Lighten(k.pal.body, -0.55f);
+    for (int i = 0; i < 2; ++i) {  // far legs, one stepping forward
+        const float lx = bx + (i ? bw * 0.7f : -bw * 0.6f) + H * 0.03f;
+        Limb(k.L, lx, by, lx + H * (i ? 0.03f : -0.06f), by + H * 0.25f, H * 0.026f, H * 0.016f, Lighten(dark, -0.1f));
+        Limb(k.L, lx + H * (i ? 0.03f : -0.06f), by + H * 0.25f, lx + H * (i ? 0.02f : -0.1f), k.base, H * 0.016f, H * 0.012f,
+             Lighten(dark, -0.1f));
+    }
+    Limb(k.L, bx + bw * 0.9f, by - bh * 0.3f, bx + bw * 1.12f, by - bh * 0.9f, H * 0.03f, H * 0.02f, k.pal.belly);  // a short tail
+    Ball(k.L, bx, by, bw, bh, k.pal.body);
+    Ball(k.L, bx - bw * 0.1f, by + bh * 0.4f, bw * 0.7f, bh * 0.45f, k.pal.belly);
+    for (int i = 0; i < 4; ++i)  // pale spots along its back
+        k.L.Ellipse(bx + bw * (-0.5f + 0.3f * i), by - bh * 0.45f, H * 0.014f, H * 0.011f, Lighten(k.pal.belly, 0.2f), 0.9f);
+    for (int i = 0; i < 2; ++i) {  // near legs, thin, with hooves
+        const float lx = bx + (i ? bw * 0.65f : -bw * 0.65f), kx = lx + H * (i ? -0.02f : 0.01f);
+        Limb(k.L, lx, by + bh * 0.3f, kx, by + H * 0.27f, H * 0.03f, H * 0.018f, dark);
+        Limb(k.L, kx, by + H * 0.27f, kx + H * 0.005f, k.base - H * 0.02f, H * 0.017f, H * 0.013f, dark);
+        Ball(k.L, kx, k.base - H * 0.015f, H * 0.02f, H * 0.016f, hoof);
+    }
+    // The neck held high, the head turned to the viewer's left.
+    hr = H * 0.065f;
+    hx = bx - bw * 0.95f;
+    hy = by - H * 0.27f;
+    Limb(k.L, bx - bw * 0.6f, by - bh * 0.2f, hx + hr * 0.3f, hy + hr * 0.3f, H * 0.06f, H * 0.04f, k.pal.body);
+    const Rgb antler = k.marked(MARK_THUNDER) ? Hsl(52, 0.85f, 0.68f) : Hsl(38, 0.3f, 0.75f);
+    for (int e = 0; e < 2; ++e) {  // two antlers, each a beam with tines
+        const float ax = hx + hr * (0.1f + 0.5f * e), ay = hy - hr * 0.6f, lean = e ? 1.f : -0.6f;
+        float px = ax, py = ay;
+        for (int i = 1; i <= 4; ++i) {
+            const float nx = ax + lean * H * 0.05f * float(i) + H * 0.03f * float(i), ny = ay - H * 0.075f * float(i);
+            Limb(k.L, px, py, nx, ny, H * (0.018f - 0.003f * float(i)), H * (0.015f - 0.003f * float(i)), antler);
+            Limb(k.L, nx, ny, nx - H * (0.05f - 0.008f * float(i)), ny - H * 0.05f, H * 0.01f, H * 0.004f, antler);
+            px = nx, py = ny;
+        }
+    }
+    Shape(k.L, {hx + hr * 0.5f, hy - hr * 0.4f, hx + hr * 1.5f, hy - hr * 1.2f, hx + hr * 0.9f, hy - hr * 0.1f}, dark);  // an ear
+    Ball(k.L, hx, hy, hr * 1.05f, hr * 0.85f, k.pal.body);
+    Shape(k.L, {hx - hr * 0.4f, hy - hr * 0.4f, hx - hr * 1.8f, hy + hr * 0.4f, hx - hr * 1.7f, hy + hr * 0.8f, hx - hr * 0.2f,
+                hy + hr * 0.8f},
+          k.pal.body);  // the long muzzle
+    k.L.Ellipse(hx - hr * 1.7f, hy + hr * 0.5f, hr * 0.16f, hr * 0.14f, kInk, 1);
+    Eyes(k.L, hx - hr * 0.2f, hy - hr * 0.1f, 0, hr * 0.22f, 1, k.pal.eye, 1);
+    if (k.marked(MARK_THUNDER))  // sparks between the tines
+        for (int i = 0; i < 3; ++i)
+            k.L.Line(hx + H * (0.02f + 0.08f * i), hy - H * (0.2f + 0.04f * i), hx + H * (0.06f + 0.08f * i), hy - H * (0.25f + 0.03f * i),
+                     std::max(1.0f, H * 0.008f), Hsl(55, 1.0f, 0.8f), 0.9f);
+}
+
+// A king of beasts sits upright on its haunches, seen from the front: a deep
+// chest, straight forelegs, broad haunches and a great maned head held high.
+void DrawSeatedBeast(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb dark = Lighten(k.pal.body, -0.15f);
+    // Its tail curled round on the ground to one side.
+    Chain(k.L, {cx + H * 0.2f, k.base - H * 0.05f, H * 0.04f, cx + H * 0.38f, k.base - H * 0.04f, H * 0.035f, cx + H * 0.44f,
+                k.base - H * 0.16f, H * 0.03f, cx + H * 0.38f, k.base - H * 0.24f, H * 0.045f},
+          k.pal.body);
+    for (int side = -1; side <= 1; side += 2) {  // the haunches and the hind paws before them
+        Ball(k.L, cx + side * H * 0.2f, k.base - H * 0.16f, H * 0.15f, H * 0.16f, dark);
+        Ball(k.L, cx + side * H * 0.27f, k.base - H * 0.02f, H * 0.08f, H * 0.035f, Lighten(dark, -0.1f));
+    }
+    Ball(k.L, cx, k.base - H * 0.38f, H * 0.17f, H * 0.27f, k.pal.body);  // the chest, upright
+    Ball(k.L, cx, k.base - H * 0.36f, H * 0.09f, H * 0.19f, k.pal.belly);
+    for (int side = -1; side <= 1; side += 2) {  // straight forelegs
+        Limb(k.L, cx + side * H * 0.09f, k.base - H * 0.4f, cx + side * H * 0.085f, k.base - H * 0.03f, H * 0.045f, H * 0.038f, k.pal.body);
+        Ball(k.L, cx + side * H * 0.085f, k.base - H * 0.025f, H * 0.052f, H * 0.03f, Lighten(k.pal.body, -0.2f));
+    }
+    hr = H * 0.14f;
+    hy = k.base - H * 0.72f;
+    for (int i = 0; i < 18; ++i) {  // the mane all round the head
+        const float a = 2 * kPi * float(i) / 18;
+        Limb(k.L, cx, hy + hr * 0.2f, cx + std::cos(a) * hr * 1.6f, hy + hr * 0.2f + std::sin(a) * hr * 1.5f, hr * 0.35f, hr * 0.08f,
+             Lighten(k.pal.accent, -0.2f));
+    }
+    for (int side = -1; side <= 1; side += 2)
+        Ball(k.L, cx + side * hr * 0.75f, hy - hr * 0.75f, hr * 0.3f, hr * 0.3f, k.pal.body);
+    Ball(k.L, cx, hy, hr, hr * 0.95f, k.pal.body);
+    Ball(k.L, cx, hy + hr * 0.45f, hr * 0.55f, hr * 0.38f, k.pal.belly);
+    k.L.Ellipse(cx, hy + hr * 0.28f, hr * 0.17f, hr * 0.11f, kInk, 1);
+    k.L.Line(cx - hr * 0.25f, hy + hr * 0.62f, cx + hr * 0.25f, hy + hr * 0.62f, hr * 0.05f, kInk, 1);
+    Eyes(k.L, cx, hy - hr * 0.15f, hr * 0.85f, hr * 0.17f, 2, k.pal.eye, 2);
+}
+
+}  // namespace
+
+void DrawBeast(Ctx& k, float& headX, float& headY, float& headR) {
+    float H = k.H;
+    // A deer, or a king of beasts seated; the rest stand square to the viewer.
+    if (k.marked(MARK_DEER)) return DrawDeer(k, headX, headY, headR);
+    if (k.marked(MARK_KING)) return DrawSeatedBeast(k, headY, headR);
+    float bw = H * float(k.rng.Range(0.32, 0.42)), bh = H * float(k.rng.Range(0.26, 0.33));
+    float by = k.base - H * 0.34f;
+    // Each its own stance: standing, reared up on its haunches with its
+    // forepaws raised, or crouched low and broad (one that devours crouches,
+    // its great head thrust forward and its jaws agape).
+    const bool maw = k.marked(MARK_MAW);
+    const int stance = maw ? 2 : int((k.trait >> 3) % 3);
+    if (stance == 2) bw *= 1.25f, bh *= 0.8f, by = k.base - H * 0.26f;
+    // Hind quarters behind, then tail.
+    float tailSide = k.rng.Unit() < 0.5 ? -1.f : 1.f;
+    Limb(k.L, k.cx + tailSide * bw * 0.8f, by, k.cx + tailSide * bw * 1.5f, by - bh * 1.2f, bh * 0.14f, bh * 0.05f,
+         k.pal.body);
+    Ball(k.L, k.cx - bw * 0.7f, by + bh * 0.1f, bw * 0.55f, bh * 0.75f, Lighten(k.pal.body, -0.12f));
+    Ball(k.L, k.cx + bw * 0.7f, by + bh * 0.1f, bw * 0.55f, bh * 0.75f, Lighten(k.pal.body, -0.12f));
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, k.cx + side * bw * 0.85f, by + bh * 0.5f, k.cx + side * bw * 0.95f, k.base, bh * 0.22f, bh * 0.16f,
+             Lighten(k.pal.body, -0.2f));
+    Ball(k.L, k.cx, by, bw, bh, k.pal.body);
+    Ball(k.L, k.cx, by + bh * 0.3f, bw * 0.55f, bh * 0.6f, k.pal.belly);
+    // Front legs and paws.
+    for (int side = -1; side <= 1; side += 2) {
+        float lx = k.cx + side * bw * 0.42f;
+        const float px = stance == 1 ? lx + side * bw * 0.75f : lx + side * bw * 0.05f;
+        const float py = stance == 1 ? by - bh * 1.3f : k.base - bh * 0.08f;
+        Limb(k.L, lx, by + bh * 0.3f * (stance == 1 ? -1.f : 1.f), px, py, bh * 0.2f, bh * 0.15f, k.pal.body);
+        Ball(k.L, px, py, bh * 0.2f, bh * 0.12f, Lighten(k.pal.body, -0.25f));
+    }
+    // Head, or two heads side by side, the right one raised, when the name says so.
+    const float hr0 = H * float(k.rng.Range(0.15, 0.2)) * (maw ? 1.45f : 1.f), hy0 = by - bh * (maw ? 0.55f : 0.95f);
+    headY = k.base - H * 0.62f, headR = H * 0.17f;
+    auto head = [&](float hx, float hy, float hr) {
+        int ears = k.rng.Int(3);
+        for (int side = -1; side <= 1; side += 2) {
+            float ex = hx + side * hr * 0.7f;
+            if (ears == 0)
+                Shape(k.L, {ex - hr * 0.3f, hy - hr * 0.4f, ex + side * hr * 0.3f, hy - hr * 1.5f, ex + hr * 0.3f, hy - hr * 0.5f},
+                      k.pal.body);
+            else if (ears == 1)
+                Ball(k.L, ex + side * hr * 0.2f, hy - hr * 0.8f, hr * 0.42f, hr * 0.42f, k.pal.body);
+            else
+                Limb(k.L, ex, hy - hr * 0.3f, ex + side * hr * 0.9f, hy - hr * 0.1f, hr * 0.25f, hr * 0.1f, k.pal.body);
+        }
+        if (k.rng.Unit() < 0.4 || k.tier >= 2 || k.marked(MARK_MANE)) {  // mane
+            for (int i = 0; i < 14; ++i) {
+                float a = kPi * (0.1f + 0.8f * i / 13.f) + kPi;
+                Limb(k.L, hx, hy, hx + std::cos(a) * hr * 1.55f, hy + std::sin(a) * hr * 1.3f + hr * 0.6f, hr * 0.3f,
+                     hr * 0.05f, Lighten(k.pal.accent, -0.2f));
+            }
+        }
+        Ball(k.L, hx, hy, hr, hr * 0.9f, k.pal.body);
+        if (maw) {  // jaws wide open, fangs above and below, a starless dark within
+            k.L.Ellipse(hx, hy + hr * 0.45f, hr * 0.78f, hr * 0.55f, Rgb{0.08f, 0.02f, 0.08f}, 1);
+            for (int i = 0; i < 3; ++i)
+                k.L.Ellipse(hx + hr * (-0.35f + 0.35f * float(i)), hy + hr * (0.4f + 0.12f * float(i % 2)), hr * 0.04f, hr * 0.04f,
+                            Rgb{0.95f, 0.9f, 0.7f}, 1);
+            for (int i = 0; i < 6; ++i) {
+                const float x = hx + hr * (-0.6f + 0.24f * float(i));
+                Shape(k.L, {x - hr * 0.08f, hy + hr * 0.02f, x + hr * 0.08f, hy + hr * 0.02f, x, hy + hr * 0.3f}, kTooth);
+                Shape(k.L, {x - hr * 0.07f, hy + hr * 0.95f, x + hr * 0.07f, hy + hr * 0.95f, x, hy + hr * 0.7f}, kTooth);
+            }
+            Eyes(k.L, hx, hy - hr * 0.45f, hr * 0.8f, hr * 0.14f, 2, k.pal.eye, 2);
+            Horns(k.L, hx, hy - hr * 0.7f, hr * 0.5f, hr * 0.9f, hr * 0.13f, k.pal.horn, 0);
+            return;
+        }
+        float snout = float(k.rng.Range(0.4, 0.65));
+        Ball(k.L, hx, hy + hr * 0.45f, hr * snout, hr * snout * 0.7f, k.pal.belly);
+        k.L.Ellipse(hx, hy + hr * 0.3f, hr * 0.16f, hr * 0.1f, Rgb{0.08f, 0.05f, 0.06f}, 1);
+        k.L.Line(hx - hr * 0.25f, hy + hr * 0.62f, hx + hr * 0.25f, hy + hr * 0.62f, hr * 0.05f, Rgb{0.1f, 0.05f, 0.05f}, 1);
+        if (k.tier >= 1 || k.rng.Unit() < 0.3)  // tusks or fangs
+            for (int side = -1; side <= 1; side += 2)
+                Limb(k.L, hx + side * hr * 0.3f, hy + hr * 0.6f, hx + side * hr * 0.45f, hy + hr * 0.2f, hr * 0.08f,
+                     hr * 0.02f, Rgb{0.95f, 0.92f, 0.85f});
+        Eyes(k.L, hx, hy - hr * 0.15f, hr * 0.85f, hr * 0.17f, 2, k.pal.eye, k.tier >= 2 ? 2 : 1);
+        if (k.tier >= 3 || (k.boss && k.rng.Unit() < 0.7)) Horns(k.L, hx, hy - hr * 0.6f, hr * 0.45f, hr * 1.2f, hr * 0.16f, k.pal.horn, 0);
+    };
+    if (maw) {  // the head low and out before the body, on a thick neck
+        headY = by - bh * 0.2f;
+        Limb(k.L, k.cx, by - bh * 0.3f, k.cx, headY, bh * 0.5f, hr0 * 0.7f, k.pal.body);
+        head(k.cx, headY, hr0);
+    } else if (k.marked(MARK_TWO_HEADS)) {
+        head(k.cx - hr0 * 0.95f, hy0 + hr0 * 0.1f, hr0 * 0.85f);
+        head(k.cx + hr0 * 0.95f, hy0 - hr0 * 0.15f, hr0 * 0.85f);
+    } else {
+        head(k.cx, hy0, hr0);
+    }
+    if (k.rng.Unit() < 0.5)  // stripes on the back
+        for (int i = -2; i <= 2; ++i)
+            k.L.Line(k.cx + i * bw * 0.25f, by - bh * 0.9f, k.cx + i * bw * 0.3f, by - bh * 0.4f, bw * 0.05f,
+                     Lighten(k.pal.body, -0.4f), 0.7f);
+}
+
+namespace {
+
+// A great feather of ice come alive: a quill leaning as it drifts, its vane
+// of sharp shards split into barbs, a cold eye set in the vane.
+void DrawIceFeather(Ctx& k) {
+    const float H = k.H;
+    const float x0 = k.cx - H * 0.12f, y0 = k.base, x1 = k.cx + H * 0.16f, y1 = k.base - H * 0.98f;
+    const float dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy), ux = dx / len, uy = dy / len, nx = -uy, ny = ux;
+    const Rgb ice = Mix(Hsl(198, 0.6f, 0.78f), k.pal.body, 0.25f), deep = Hsl(205, 0.55f, 0.55f);
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 9; ++i) {  // the barbs, swept up toward the tip, each a shard
+            const float t = 0.2f + 0.085f * float(i), wide = H * 0.2f * std::sin(kPi * std::min(1.f, (t - 0.12f) / 0.9f));
+            const float bx = x0 + dx * t, by = y0 + dy * t;
+            const float tx = bx + side * nx * wide + ux * H * 0.1f, ty = by + side * ny * wide + uy * H * 0.1f;
+            Shape(k.L, {bx - ux * H * 0.045f, by - uy * H * 0.045f, tx, ty, bx + ux * H * 0.05f, by + uy * H * 0.05f},
+                  i % 2 ? ice : Lighten(ice, 0.08f));
+            k.L.Line(bx, by, tx, ty, std::max(1.0f, H * 0.005f), deep, 0.7f);
+        }
+    Limb(k.L, x0, y0, x1, y1, H * 0.02f, H * 0.006f, Hsl(195, 0.3f, 0.92f));  // the quill
+    const float ex = x0 + dx * 0.7f, ey = y0 + dy * 0.7f;
+    Ball(k.L, ex, ey, H * 0.06f, H * 0.06f, Lighten(ice, 0.12f));
+    Eyes(k.L, ex, ey, 0, H * 0.032f, 1, k.pal.eye, 2);
+    for (int i = 0; i < 4; ++i) {  // frost shards drifting about it
+        const float fx = k.cx + H * (i % 2 ? 0.3f : -0.3f), fy = k.base - H * (0.25f + 0.18f * float(i));
+        Shape(k.L, {fx, fy - H * 0.04f, fx + H * 0.018f, fy, fx, fy + H * 0.04f, fx - H * 0.018f, fy}, Lighten(ice, 0.1f));
+    }
+}
+
+// A bird of metal: a body of riveted plates, wings of straight blades spread
+// level, a tail of three plates, a lens for an eye, legs of jointed struts.
+void DrawMachineBird(Ctx& k) {
+    const float H = k.H, cx = k.cx, sy = k.base - H * 0.55f;
+    const Rgb plate = Mix(Rgb{0.7f, 0.73f, 0.78f}, k.pal.body, 0.35f), seam = Lighten(plate, -0.45f);
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 4; ++i) {  // four blades a wing, fanning from the shoulder
+            const float a = -0.3f + 0.16f * float(i), l = H * (0.5f - 0.07f * float(i));
+            const float ex = cx + side * std::cos(a) * l, ey = sy + std::sin(a) * l;
+            const float w = H * 0.035f;
+            Shape(k.L, {cx + side * H * 0.06f, sy - w + H * 0.02f * float(i), ex, ey - w, ex - side * H * 0.04f, ey + w,
+                        cx + side * H * 0.06f, sy + w + H * 0.02f * float(i)},
+                  i % 2 ? plate : Lighten(plate, -0.1f));
+            k.L.Line(cx + side * H * 0.08f, sy + H * 0.02f * float(i), ex - side * H * 0.02f, ey, std::max(1.0f, H * 0.006f), seam, 0.8f);
+        }
+    for (int i = -1; i <= 1; ++i)  // the tail's plates
+        Shape(k.L, {cx - H * 0.025f, k.base - H * 0.32f, cx + H * 0.025f, k.base - H * 0.32f, cx + i * H * 0.1f + H * 0.025f,
+                    k.base - H * 0.06f, cx + i * H * 0.1f - H * 0.025f, k.base - H * 0.06f},
+              Lighten(plate, -0.15f));
+    for (int side = -1; side <= 1; side += 2) {  // legs of struts and a claw
+        const float kx = cx + side * H * 0.09f, ky = k.base - H * 0.18f;
+        Limb(k.L, cx + side * H * 0.04f, k.base - H * 0.3f, kx, ky, H * 0.016f, H * 0.014f, seam);
+        Limb(k.L, kx, ky, cx + side * H * 0.06f, k.base - H * 0.02f, H * 0.014f, H * 0.012f, seam);
+        k.L.Ellipse(kx, ky, H * 0.018f, H * 0.018f, plate, 1);
+    }
+    Shape(k.L, {cx, sy - H * 0.12f, cx + H * 0.11f, sy - H * 0.02f, cx + H * 0.08f, k.base - H * 0.28f, cx, k.base - H * 0.24f,
+                cx - H * 0.08f, k.base - H * 0.28f, cx - H * 0.11f, sy - H * 0.02f},
+          plate);  // the body, six-sided
+    k.L.Line(cx, sy - H * 0.1f, cx, k.base - H * 0.26f, std::max(1.0f, H * 0.008f), seam, 0.9f);
+    for (int i = 0; i < 3; ++i)
+        for (int side = -1; side <= 1; side += 2)
+            k.L.Ellipse(cx + side * H * 0.045f, sy + H * (0.0f + 0.07f * float(i)), H * 0.008f, H * 0.008f, seam, 1);
+    const float hy = k.base - H * 0.68f, hr = H * 0.08f;  // a head of plates, a blade of a beak and a lens
+    Shape(k.L, {cx - hr, hy - hr * 0.6f, cx + hr * 0.6f, hy - hr, cx + hr, hy + hr * 0.5f, cx - hr * 0.7f, hy + hr * 0.8f}, plate);
+    Shape(k.L, {cx - hr * 0.9f, hy - hr * 0.1f, cx - hr * 2.4f, hy + hr * 0.3f, cx - hr * 0.8f, hy + hr * 0.6f}, Lighten(plate, -0.2f));
+    k.L.Ellipse(cx - hr * 0.1f, hy - hr * 0.1f, hr * 0.42f, hr * 0.42f, seam, 1);
+    k.L.Ellipse(cx - hr * 0.1f, hy - hr * 0.1f, hr * 0.28f, hr * 0.28f, k.pal.eye, 1);
+    Limb(k.L, cx + hr * 0.5f, hy - hr * 0.8f, cx + hr * 1.1f, hy - hr * 1.9f, hr * 0.1f, hr * 0.06f, seam);  // an aerial
+    k.L.Ellipse(cx + hr * 1.1f, hy - hr * 1.9f, hr * 0.16f, hr * 0.16f, k.pal.eye, 1);
+}
+
+}  // namespace
+
+// A bird, or a bat with membrane wings; feathered=true: a bird whatever its
+// races (its name says it is one).
+void DrawBird(Ctx& k, bool feathered) {
+    float H = k.H;
+    if (k.marked(MARK_FEATHER)) return DrawIceFeather(k);
+    if (k.marked(MARK_MACHINE)) return DrawMachineBird(k);
+    bool membrane = (k.has(GHOST) || k.has(ONI) || k.pal.dark || k.rng.Unit() < 0.3) && !feathered;
+    float span = H * float(k.rng.Range(0.42, 0.5)) * (k.marked(MARK_CHICK) ? 0.55f : 1.f);  // a chick's little wings
+    float sy = k.base - H * 0.55f;
+    float lift = float(k.rng.Range(-0.1, 0.25));
+    // Each bird its own wings: spread level, raised high, swept down and
+    // wide, or folded at its sides.
+    const int pose = int((k.trait >> 3) % 4);
+    if (pose == 1) lift = 0.7f, span *= 0.9f;
+    if (pose == 2) lift = -0.35f, span *= 1.25f;
+    if (pose == 3) lift = -0.8f, span *= 0.7f;  // folded down at its sides
+    for (int side = -1; side <= 1; side += 2)
+        Wing(k.L, k.cx + side * H * 0.08f, sy, span, float(side), membrane ? Lighten(k.pal.body, -0.15f) : k.pal.accent,
+             membrane, lift);
+    // Its tail: a fan, long plumes streaming out to one side, or forked.
+    const int tail = int((k.trait >> 6) % 3);
+    if (tail == 1)
+        for (int i = 0; i < 3; ++i) {
+            const Rgb plume = Lighten(k.pal.accent, -0.15f + 0.1f * i);
+            const float mx = k.cx + H * (0.18f + 0.05f * i), my = k.base - H * (0.12f - 0.04f * i);
+            Limb(k.L, k.cx, k.base - H * 0.3f, mx, my, H * 0.03f, H * 0.025f, plume);
+            Limb(k.L, mx, my, k.cx + H * (0.34f + 0.08f * i), k.base - H * (0.06f + 0.05f * i), H * 0.025f, H * 0.012f, plume);
+        }
+    else if (tail == 2)
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx, k.base - H * 0.3f, k.cx + side * H * 0.12f, k.base - H * 0.0f, H * 0.035f, H * 0.012f,
+                 Lighten(k.pal.accent, -0.15f));
+    else
+        for (int i = -2; i <= 2; ++i)
+            Limb(k.L, k.cx, k.base - H * 0.3f, k.cx + i * H * 0.06f, k.base - H * 0.02f, H * 0.04f, H * 0.025f,
+                 Lighten(k.pal.accent, -0.15f));
+    const float plump = k.marked(MARK_CHICK) ? 1.6f : 1.f;  // a chick round as a ball
+    Ball(k.L, k.cx, k.base - H * 0.4f, H * 0.13f * plump, H * 0.2f, k.pal.body);
+    Ball(k.L, k.cx, k.base - H * 0.35f, H * 0.08f, H * 0.13f, k.pal.belly);
+    float hr = H * 0.1f, hy = k.base - H * 0.68f;
+    Ball(k.L, k.cx, hy, hr, hr, k.pal.body);
+    if (membrane) {  // ears and fangs of a bat
+        for (int side = -1; side <= 1; side += 2) {
+            Shape(k.L, {k.cx + side * hr * 0.3f, hy - hr * 0.6f, k.cx + side * hr * 0.9f, hy - hr * 1.9f, k.cx + side * hr * 1.0f, hy - hr * 0.2f},
+                  k.pal.body);
+            Limb(k.L, k.cx + side * hr * 0.25f, hy + hr * 0.45f, k.cx + side * hr * 0.22f, hy + hr * 0.85f, hr * 0.1f,
+                 hr * 0.02f, Rgb{0.96f, 0.94f, 0.9f});
+        }
+        Eyes(k.L, k.cx, hy - hr * 0.05f, hr * 0.9f, hr * 0.2f, 2, k.pal.eye, 2);
+    } else {
+        float beak = hr * float(k.rng.Range(0.6, 1.3));
+        bool hooked = k.rng.Unit() < 0.5;
+        Shape(k.L, {k.cx - hr * 0.3f, hy + hr * 0.1f, k.cx + hr * 0.3f, hy + hr * 0.1f, k.cx + (hooked ? hr * 0.1f : 0),
+                    hy + hr * 0.25f + beak},
+              Hsl(40, 0.8f, 0.55f));
+        Eyes(k.L, k.cx, hy - hr * 0.2f, hr * 1.05f, hr * 0.22f, 2, k.pal.eye, 1);
+        if ((k.rng.Unit() < 0.6) != ((k.trait >> 8) & 1u))  // crest
+            for (int i = -1; i <= 1; ++i)
+                Limb(k.L, k.cx, hy - hr * 0.8f, k.cx + i * hr * 0.5f, hy - hr * 1.9f, hr * 0.15f, hr * 0.04f, k.pal.accent);
+    }
+    for (int side = -1; side <= 1; side += 2)  // talons
+        Limb(k.L, k.cx + side * H * 0.05f, k.base - H * 0.22f, k.cx + side * H * 0.07f, k.base - H * 0.05f, H * 0.015f,
+             H * 0.012f, Hsl(40, 0.6f, 0.45f));
+    if (k.tier >= 2) Horns(k.L, k.cx, hy - hr * 0.6f, hr * 0.5f, hr * 1.1f, hr * 0.12f, k.pal.horn, 1);
+}
+
+// An owl perched upright, its wings folded: a round face of two great eyes
+// in a disc, ear tufts, a small hooked beak, a speckled breast.
+void DrawOwl(Ctx& k) {
+    const float H = k.H, cx = k.cx;
+    Rgb wing = Lighten(k.pal.body, -0.15f);
+    Ball(k.L, cx, k.base - H * 0.33f, H * 0.2f, H * 0.3f, k.pal.body);
+    Ball(k.L, cx, k.base - H * 0.28f, H * 0.12f, H * 0.2f, k.pal.belly);
+    for (int i = 0; i < 8; ++i)  // speckles on the breast
+        Shape(k.L, {cx + H * (-0.07f + 0.05f * (i % 3)), k.base - H * (0.15f + 0.06f * (i / 3)), cx + H * (-0.05f + 0.05f * (i % 3)),
+                    k.base - H * (0.12f + 0.06f * (i / 3)), cx + H * (-0.03f + 0.05f * (i % 3)), k.base - H * (0.15f + 0.06f * (i / 3))},
+              Lighten(k.pal.body, -0.1f));
+    for (int side = -1; side <= 1; side += 2)  // the folded wings down its sides
+        Shape(k.L, {cx + side * H * 0.12f, k.base - H * 0.55f, cx + side * H * 0.24f, k.base - H * 0.35f, cx + side * H * 0.2f,
+                    k.base - H * 0.08f, cx + side * H * 0.1f, k.base - H * 0.15f},
+              wing);
+    const float hy = k.base - H * 0.66f, hr = H * 0.17f;
+    for (int side = -1; side <= 1; side += 2)  // ear tufts
+        Shape(k.L, {cx + side * hr * 0.45f, hy - hr * 0.7f, cx + side * hr * 1.05f, hy - hr * 1.6f, cx + side * hr * 0.95f, hy - hr * 0.4f},
+              wing);
+    Ball(k.L, cx, hy, hr * 1.1f, hr * 0.95f, k.pal.body);
+    for (int side = -1; side <= 1; side += 2) {  // the face disc and its great eyes
+        Ball(k.L, cx + side * hr * 0.45f, hy, hr * 0.5f, hr * 0.5f, k.pal.belly);
+        k.L.Ellipse(cx + side * hr * 0.45f, hy, hr * 0.3f, hr * 0.3f, k.pal.eye, 1);
+        k.L.Ellipse(cx + side * hr * 0.45f, hy, hr * 0.14f, hr * 0.14f, Rgb{0.05f, 0.03f, 0.05f}, 1);
+    }
+    Shape(k.L, {cx - hr * 0.14f, hy + hr * 0.25f, cx + hr * 0.14f, hy + hr * 0.25f, cx, hy + hr * 0.65f}, Hsl(40, 0.7f, 0.5f));
+    for (int side = -1; side <= 1; side += 2)  // talons
+        for (int c = -1; c <= 1; ++c)
+            Limb(k.L, cx + side * H * 0.07f, k.base - H * 0.05f, cx + side * H * 0.07f + c * H * 0.025f, k.base, H * 0.014f,
+                 H * 0.006f, Hsl(40, 0.6f, 0.45f));
+    if (k.tier >= 2) Horns(k.L, cx, hy - hr * 0.6f, hr * 0.5f, hr * 1.1f, hr * 0.12f, k.pal.horn, 1);
+}
+
+}  // namespace creatures
+}  // namespace contentgen
