@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -417,6 +418,15 @@ std::string& AssetDirSlot() {
     return dir;
 }
 
+std::string& PlayerDirSlot() {
+    static std::string dir;
+    return dir;
+}
+
+// The folder of the pictures the player puts in: looked for in the
+// player's folder before the asset folder.
+constexpr const char* kPlayerFilesFolder = "CharaGraph/";
+
 bool IsRelative(const std::string& path) { return !path.empty() && path[0] != '/'; }
 
 }  // namespace
@@ -448,6 +458,16 @@ std::string AssetDir() {
     return AssetDirSlot();
 }
 
+void SetPlayerDir(const std::string& dir) {
+    std::lock_guard<std::mutex> hold(g_assetDirLock);
+    PlayerDirSlot() = WithTrailingSlash(dir);
+}
+
+std::string PlayerDir() {
+    std::lock_guard<std::mutex> hold(g_assetDirLock);
+    return PlayerDirSlot();
+}
+
 std::string AssetRootFor(const std::string& relative) {
     const std::string dir = AssetDir();
     if (dir.empty() || !IsRelative(relative)) return {};
@@ -457,7 +477,15 @@ std::string AssetRootFor(const std::string& relative) {
 
 bool PathBesideAssets(const char16_t* path, std::u16string& out) {
     if (!path || !path[0] || path[0] == u'/' || path[0] == u'\\') return false;
-    const std::string dir = AssetDir();
+    std::string dir = AssetDir();
+    const std::string player = PlayerDir();
+    if (!player.empty()) {
+        const std::string relative = DiskPath(path);
+        struct stat st;
+        if (::strncasecmp(relative.c_str(), kPlayerFilesFolder, std::strlen(kPlayerFilesFolder)) == 0 &&
+            stat(ResolvePlainPath(player + relative).c_str(), &st) == 0)
+            dir = player;
+    }
     if (dir.empty()) return false;
     std::vector<char16_t> wide(dir.size() + 1);
     Utf8ToWideBuf(dir, wide.data(), wide.size());
