@@ -1,5 +1,6 @@
 // The folders the game's data is looked for in, and which of them holds it.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -38,7 +39,7 @@ TEST(DataFolders, AreLookedForBesideTheProgramThenInTheInstallThenInTheDesktopsF
         // The account's home from the password database, never the folder
         // the game was started from.
         {"no program folder, no home", "", nullptr, nullptr, "/usr/share",
-         {AccountHome() + "/.local/share/treedungeon/", "/usr/share/treedungeon/"}},
+         {std::string(::getpwuid(::getuid())->pw_dir) + "/.local/share/treedungeon/", "/usr/share/treedungeon/"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DataFolderCandidates(c.programDir, c.dataHome, c.home, c.dataDirs), c.folders) << c.what;
@@ -50,9 +51,11 @@ TEST(DataFolders, AreLookedForBesideTheProgramThenInTheInstallThenInTheDesktopsF
 // the account's home, and the line that names it says so; the environment
 // giving either, nothing is said.
 TEST(DataFolders, WithoutAHomeTheAccountsHomeIsTakenAndNamed) {
-    const std::string account = AccountHome();
-    ASSERT_FALSE(account.empty()) << "the account has no home in the password database";
-    ASSERT_EQ(account[0], '/');
+    const struct passwd* entry = ::getpwuid(::getuid());
+    ASSERT_TRUE(entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/')
+        << "the account has no home in the password database";
+    const std::string account = entry->pw_dir;
+    EXPECT_EQ(AccountHome(), account);
     const std::string folder = account + "/.local/share/treedungeon/";
     const struct {
         const char* dataHome;
