@@ -4,7 +4,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -423,9 +422,18 @@ std::string& PlayerDirSlot() {
     return dir;
 }
 
-// The folder of the pictures the player puts in: looked for in the
-// player's folder before the asset folder.
-constexpr const char* kPlayerFilesFolder = "CharaGraph/";
+// Whether a relative path lies in the folder of the pictures the player
+// puts in (CharaGraph/, whatever the letter case), which is looked for in
+// the player's folder before the asset folder.
+bool InPlayerFilesFolder(const char16_t* path) {
+    static constexpr char kFolder[] = "charagraph/";
+    for (size_t i = 0; i + 1 < sizeof kFolder; ++i) {
+        const char16_t c = path[i];
+        const char16_t lower = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+        if (lower != static_cast<char16_t>(kFolder[i]) && !(kFolder[i] == '/' && c == u'\\')) return false;
+    }
+    return true;
+}
 
 bool IsRelative(const std::string& path) { return !path.empty() && path[0] != '/'; }
 
@@ -478,13 +486,10 @@ std::string AssetRootFor(const std::string& relative) {
 bool PathBesideAssets(const char16_t* path, std::u16string& out) {
     if (!path || !path[0] || path[0] == u'/' || path[0] == u'\\') return false;
     std::string dir = AssetDir();
-    const std::string player = PlayerDir();
-    if (!player.empty()) {
-        const std::string relative = DiskPath(path);
+    if (InPlayerFilesFolder(path)) {
+        const std::string player = PlayerDir();
         struct stat st;
-        if (::strncasecmp(relative.c_str(), kPlayerFilesFolder, std::strlen(kPlayerFilesFolder)) == 0 &&
-            stat(ResolvePlainPath(player + relative).c_str(), &st) == 0)
-            dir = player;
+        if (!player.empty() && stat(ResolvePlainPath(player + DiskPath(path)).c_str(), &st) == 0) dir = player;
     }
     if (dir.empty()) return false;
     std::vector<char16_t> wide(dir.size() + 1);
