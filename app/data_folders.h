@@ -16,10 +16,17 @@
 constexpr const char* GAME_DATA_FOLDER = "treedungeon";
 
 // The player's data folder of the game: $XDG_DATA_HOME/treedungeon when
-// XDG_DATA_HOME is an absolute path, else $HOME/.local/share/treedungeon
-// (./.local/share/treedungeon without a HOME). Ends in '/'.
+// XDG_DATA_HOME is an absolute path, else $HOME/.local/share/treedungeon;
+// without a HOME, the account's home from the password database takes its
+// place (and without that, the working folder, named whole). Ends in '/'.
 std::string PlayerDataFolder(const char* dataHome, const char* home);
 std::string PlayerDataFolder();
+// The account's home in the password database; "" when it has none.
+std::string AccountHome();
+// "" when the environment gives the player's data folder; otherwise the
+// line that names the folder taken in its place.
+std::string PlayerDataFolderNote(const char* dataHome, const char* home);
+std::string PlayerDataFolderNote();
 
 // The folders the data is looked for in, in order, each ending in '/':
 // programDir ("" for none), the install's data folder beside it, the

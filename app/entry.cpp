@@ -232,13 +232,14 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
     // data folders that holds any of the game's archives (beside the program
     // first; app/data_folders.h), then in the working directory. With none,
     // they are looked for beside the program, and start-up names what is
-    // missing there.
+    // missing there. The saves go beside the program only when the archives
+    // lie there.
     const std::string programDir = plat::ProgramDir();
     const std::vector<std::string> dataFolders = DataFolderCandidates(programDir);
     std::vector<std::string> archives;
     for (const ArchiveRow& row : GAME_ARCHIVES) archives.push_back(row.name);
     const std::string dataFolder = FindDataFolder(dataFolders, archives);
-    const bool dataBesideProgram = dataFolder.empty() || (!programDir.empty() && dataFolder == dataFolders.front());
+    const bool dataBesideProgram = !programDir.empty() && dataFolder == dataFolders.front();
     plat::SetAssetDir(dataFolder.empty() ? programDir : dataFolder);
     InitArchiveFileSystem();
     SetArchiveKeyString(ARCHIVE_KEY_STRING);

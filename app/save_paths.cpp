@@ -132,11 +132,33 @@ std::string WithSlash(std::string root) {
 void SetSaveRoot(const std::string& root) {
     g_root = WithSlash(root);
     g_mapRoot = g_root;
+    plat::SetPlayerDir(g_root);
     PrepareRoot(RootPath());
     MakeSlotFolders();
 }
 
 void ResolveSaveRoot() { ResolveSaveRootBeside(plat::ProgramDir()); }
+
+namespace {
+
+void Note(const std::string& line) {
+    if (!g_saveFolderNote.empty()) g_saveFolderNote += '\n';
+    g_saveFolderNote += line;
+}
+
+// Names what the data home holds for the game that cannot be written (its
+// saves when `saves`, its explored maps when `maps`), and the folder taken
+// for it when the environment names none.
+void NoteDataHome(const fs::path& home, const RootAccess& access, bool saves, bool maps) {
+    const std::string unset = PlayerDataFolderNote();
+    if (!unset.empty()) Note(unset);
+    if (saves && !access.save) Note((home / "save").string() + "/ cannot be written: saving fails");
+    if (maps && !access.data)
+        Note((home / "data").string() + "/ cannot be written: what is explored of a floor is lost once the party "
+                                        "leaves it");
+}
+
+}  // namespace
 
 void ResolveSaveRootBeside(const std::string& programDir) {
     const fs::path beside = programDir.empty() ? fs::path(".") : fs::path(programDir);
@@ -147,7 +169,7 @@ void ResolveSaveRootBeside(const std::string& programDir) {
         g_mapRoot = g_root;
     } else {
         const fs::path home = DataHome();
-        PrepareRoot(home);
+        const RootAccess homeAccess = PrepareRoot(home);
         if (IsDir(beside / "save")) {
             // The saves beside the program stay where they are and are read;
             // a save that cannot be written there fails and says so. Each
@@ -155,29 +177,30 @@ void ResolveSaveRootBeside(const std::string& programDir) {
             // with what follows from it.
             g_root = WithSlash(programDir);
             g_mapRoot = access.data ? g_root : WithSlash(home.string());
-            auto note = [](const std::string& line) {
-                if (!g_saveFolderNote.empty()) g_saveFolderNote += '\n';
-                g_saveFolderNote += line;
-            };
             if (!access.save)
-                note((beside / "save").string() + "/ cannot be written: the saves there are read, saving fails");
-            if (!access.data)
-                note((beside / "data").string() + "/ cannot be written: the explored maps are kept in " +
+                Note((beside / "save").string() + "/ cannot be written: the saves there are read, saving fails");
+            if (!access.data) {
+                Note((beside / "data").string() + "/ cannot be written: the explored maps are kept in " +
                      (home / "data").string() + "/");
+                NoteDataHome(home, homeAccess, false, true);
+            }
         } else {
             g_mapRoot = WithSlash(home.string());
             g_root = g_mapRoot;
+            NoteDataHome(home, homeAccess, true, true);
         }
     }
+    plat::SetPlayerDir(g_root);
     MakeSlotFolders();
 }
 
 void ResolveSaveRootInDataHome() {
     g_saveFolderNote.clear();
     const fs::path home = DataHome();
-    PrepareRoot(home);
+    NoteDataHome(home, PrepareRoot(home), true, true);
     g_mapRoot = WithSlash(home.string());
     g_root = g_mapRoot;
+    plat::SetPlayerDir(g_root);
     MakeSlotFolders();
 }
 

@@ -21,6 +21,8 @@ void ResolveSaveRoot();
 void ResolveSaveRootBeside(const std::string& programDir);
 // The save root of an installed game, whose data does not lie beside the
 // program: the data home whether the program's folder can be written or not.
+// Each resolution also makes the save root the folder in which the player's
+// own files (CharaGraph/) are looked for first (plat::SetPlayerDir).
 void ResolveSaveRootInDataHome();
 
 // With true, keeps every file under the save root in memory from now on
@@ -53,10 +55,12 @@ void SetSaveRoot(const std::string& root);
 
 // The current save root: "" or a folder path ending in '/'.
 const std::string& SaveRoot();
-// Empty, or what the player is told at start-up, one line per folder beside
-// the program that cannot be written: a "save/" there is still read and
-// saving fails; the explored maps of a "data/" there are kept in the data
-// home.
+// Empty, or what the player is told at start-up, one line per folder that
+// cannot be written: a "save/" beside the program is still read and saving
+// fails; the explored maps of a "data/" there are kept in the data home; a
+// "save/" or "data/" in the data home that the game uses cannot be written
+// (saving fails; what is explored is lost on leaving the floor). A line
+// names the data home when neither XDG_DATA_HOME nor HOME gives it.
 const std::string& SaveFolderNote();
 
 // A path relative to the game's working directory ("save/sys.ngd",

@@ -31,15 +31,16 @@ int RosterOrEmpty(int v) { return v >= 0 && v <= 56 ? v : 0; }
 
 
 // Empties every slot of a formation read from a file that names a member who
-// has not joined, or one seated in an earlier slot: nobody seats a stranger
-// or one member twice. Gives the party slots emptied (1-12), as "3, 7".
+// has not joined (a number past the roster among them), or one seated in an
+// earlier slot: nobody seats a stranger or one member twice. Gives the
+// party slots emptied (1-12), as "3, 7".
 std::string SeatOnlyJoined(int (&formation)[12], const int* joined) {
     std::string emptied;
     bool seated[57] = {};
     for (int i = 0; i < 12; ++i) {
         int& member = formation[i];
         if (member == 0) continue;
-        if (joined[member] >= 1 && !seated[member]) {
+        if (member >= 1 && member <= 56 && joined[member] >= 1 && !seated[member]) {
             seated[member] = true;
             continue;
         }
@@ -261,7 +262,7 @@ void CSystem::LoadGame(int slot) {
     ReadArray(this, slot, "PAM01.ngd", 200, 1, [p](int i, int64_t v) { p->achievementState[i] = Low32(v); });
     ReadArray(this, slot, "PAC01.ngd", 200, 1, [p](int i, int64_t v) { p->achievementNew[i] = Low32(v); });
     ReadArray(this, slot, "PKO01.ngd", 10000, 2, [p](int i, int64_t v) { p->enemyDefeats[i] = Low32(v); });
-    ReadArray(this, slot, "PPC01.ngd", 12, 1, [p](int i, int64_t v) { p->formation[i] = RosterOrEmpty(Low32(v)); });
+    ReadArray(this, slot, "PPC01.ngd", 12, 1, [p](int i, int64_t v) { p->formation[i] = Low32(v); });
     KeepJoinedMembers(p->formation, p->joined, SlotFilePath(slot, "PPC01.ngd"), "the formation");
     // A damaged formation without a front row would send nobody into battle.
     MendFormation(p->formation);
@@ -279,9 +280,12 @@ void CSystem::LoadGame(int slot) {
     }
     if (p->deepestFloor < 0 || p->deepestFloor > 50) p->deepestFloor = 0;
     for (int k = 0; k < 3; ++k) {
-        for (int& x : town->storedFormations[k]) x = RosterOrEmpty(x);
-        // A stored formation in use is recalled as the party's.
-        if (town->storedFormationUsed[k] == 0) continue;
+        // A stored formation in use is recalled as the party's; one unused
+        // keeps only numbers of the roster.
+        if (town->storedFormationUsed[k] == 0) {
+            for (int& x : town->storedFormations[k]) x = RosterOrEmpty(x);
+            continue;
+        }
         const std::string which = "stored formation " + std::to_string(k + 1);
         KeepJoinedMembers(town->storedFormations[k], p->joined, SlotFilePath(slot, "PEX01.ngd"), which.c_str());
         MendFormation(town->storedFormations[k]);

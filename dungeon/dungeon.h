@@ -337,13 +337,19 @@ bool NameDamagedTerrainFile(const std::string& path);
 // The same for a decoration file (128 lines of 128 cells ended by CR LF):
 // said once a path; the floor is played without what the file lacks.
 void NameDamagedDecorationFile(const std::string& path);
+// The same for an explored map that comes with the floor files (the
+// corridor's OD99): said once a path; what the map lacks is not seen.
+void NameDamagedExploredFile(const std::string& path);
+// Reads the explored map that comes with a floor's files ("data/ODnn.txt"
+// under floorDataRoot) into a grid, naming it first when it is not whole.
+void ReadFixedExploredMap(int floor, int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SIZE]);
 // Start-up: names each of the game's terrain and decoration files (under
-// floorDataRoot) that is not whole; the number of terrain files the game
-// cannot be played from.
+// floorDataRoot) and the corridor's explored map that is not whole; the
+// number of terrain files the game cannot be played from.
 int NameDamagedTerrainFiles();
 // Writes an explored grid as a floor file; false when the file cannot be created.
 bool WriteExploredFile(const char* path, const int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SIZE]);
-// Relative path of a fixed floor file: prefix "TD" or "MD", floor 1-99.
+// Relative path of a fixed floor file: prefix "TD", "MD" or "OD", floor 1-99.
 std::string FloorFilePath(const char* prefix, int floor);
 // The name of a tree floor (1-30) or basement floor (40-50) as its caption
 // and title card show it; nullptr for any other floor.

@@ -293,7 +293,7 @@ void CDungeon::LoadCorridorBase(int) {
     if (eventList != nullptr) eventList->ClearPlacedEvents();
     ReadFloorFile(FloorFilePath("TD", 99).c_str(), TerrainGrid, FLOOR_TABLE_TERRAIN);
     ReadFloorFile(FloorFilePath("MD", 99).c_str(), DecorGrid, FLOOR_TABLE_DECOR);
-    ReadFloorFile(FloorFilePath("OD", 99).c_str(), ExploredGrid, FLOOR_TABLE_TERRAIN);
+    ReadFixedExploredMap(99, ExploredGrid);
     if (eventList != nullptr) {
         eventList->PlaceEvent(15, 60, 53, 20000);
         if (d % 10 == 0) eventList->PlaceEvent(26, 60, 55, CorridorBattleEnemy(d));

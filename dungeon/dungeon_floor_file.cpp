@@ -62,10 +62,11 @@ void ReadFloorFile(const char* path, int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SI
 
 namespace {
 
-// What is wrong with a floor file read with the table, "" when it is whole.
-// `playable` is left true when the game can still go on with the file: its
-// 128 lines are whole, with something past them.
-std::string FloorFileFault(const char* path, int table, bool& playable) {
+// What is wrong with a floor file, "" when it is whole; a terrain file
+// (`terrain`) must also hold a cell to walk on. `playable` is left true when
+// the game can still go on with the file: its 128 lines are whole, with
+// something past them.
+std::string FloorFileFault(const char* path, bool terrain, bool& playable) {
     playable = false;
     std::string bytes;
     const std::string fault = ReadFloorBytes(path, bytes);
@@ -87,7 +88,7 @@ std::string FloorFileFault(const char* path, int table, bool& playable) {
     if (bytes.size() < kFloorFileBytes)
         return "it is cut short (" + std::to_string(bytes.size()) + " of " + std::to_string(kFloorFileBytes) +
                " bytes)";
-    if (table == FLOOR_TABLE_TERRAIN && !walkable) return "it holds no cell to walk on";
+    if (terrain && !walkable) return "it holds no cell to walk on";
     playable = true;
     if (bytes.size() > kFloorFileBytes) return "it has data past its 128 lines, which is not read";
     return "";
@@ -95,9 +96,9 @@ std::string FloorFileFault(const char* path, int table, bool& playable) {
 
 // Says once a path what is wrong with a floor file; false when the file
 // cannot be played (whole, or with data past its lines, it can).
-bool NameFloorFileFault(const std::string& path, int table, const char* whatThen) {
+bool NameFloorFileFault(const std::string& path, bool terrain, const char* whatThen) {
     bool playable = false;
-    const std::string fault = FloorFileFault(path.c_str(), table, playable);
+    const std::string fault = FloorFileFault(path.c_str(), terrain, playable);
     if (fault.empty()) return true;
     static std::mutex lock;
     static std::set<std::string> named;
@@ -112,19 +113,23 @@ bool NameFloorFileFault(const std::string& path, int table, const char* whatThen
 
 std::string TerrainFileFault(const char* path) {
     bool playable = false;
-    return FloorFileFault(path, FLOOR_TABLE_TERRAIN, playable);
+    return FloorFileFault(path, true, playable);
 }
 
-bool NameDamagedTerrainFile(const std::string& path) { return !NameFloorFileFault(path, FLOOR_TABLE_TERRAIN, ""); }
+bool NameDamagedTerrainFile(const std::string& path) { return !NameFloorFileFault(path, true, ""); }
 
 void NameDamagedDecorationFile(const std::string& path) {
-    NameFloorFileFault(path, FLOOR_TABLE_DECOR, "; the floor is shown without the decorations it lacks");
+    NameFloorFileFault(path, false, "; the floor is shown without the decorations it lacks");
+}
+
+void NameDamagedExploredFile(const std::string& path) {
+    NameFloorFileFault(path, false, "; the floor is shown unexplored where the map lacks its cells");
 }
 
 int NameDamagedTerrainFiles() {
     // The tree's floors 1-30 (21 also grown), the basement's 40-50 and the
-    // corridor's 99; their decoration files are named too, but the game goes
-    // on without them.
+    // corridor's 99; their decoration files and the corridor's explored map
+    // are named too, but the game goes on without them.
     std::vector<std::string> paths;
     for (int floor = 1; floor <= 99; ++floor) {
         if (floor > 30 && (floor < 40 || floor > 50) && floor != 99) continue;
@@ -132,6 +137,7 @@ int NameDamagedTerrainFiles() {
         NameDamagedDecorationFile(FloorFilePath("MD", floor));
     }
     paths.push_back(CDungeon::floorDataRoot + "data/TD21G.txt");
+    NameDamagedExploredFile(FloorFilePath("OD", 99));
     int named = 0;
     for (const std::string& path : paths) named += NameDamagedTerrainFile(path) ? 1 : 0;
     return named;
@@ -163,6 +169,12 @@ std::string FloorFilePath(const char* prefix, int floor) {
     return CDungeon::floorDataRoot + name;
 }
 
+void ReadFixedExploredMap(int floor, int grid[DUNGEON_GRID_SIZE][DUNGEON_GRID_SIZE]) {
+    const std::string path = FloorFilePath("OD", floor);
+    NameDamagedExploredFile(path);
+    ReadFloorFile(path.c_str(), grid, FLOOR_TABLE_TERRAIN);
+}
+
 void CDungeon::LoadFloorFiles(int floor) {
     std::string terrain = FloorFilePath("TD", floor);
     // Floor 21 changes shape once its story event is finished.
@@ -178,8 +190,9 @@ void CDungeon::LoadFloorFiles(int floor) {
     if (floor >= 1 && floor <= 50) {
         ReadFloorFile(WorkingMapPath(floor).c_str(), ExploredGrid, FLOOR_TABLE_TERRAIN);
     } else {
-        // No working explored map exists for other numbers.
-        ReadFloorFile(FloorFilePath("OD", floor).c_str(), ExploredGrid, FLOOR_TABLE_TERRAIN);
+        // No working explored map exists for other numbers: the one that
+        // comes with the floor files is read.
+        ReadFixedExploredMap(floor, ExploredGrid);
     }
 }
 

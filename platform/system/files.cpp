@@ -417,6 +417,24 @@ std::string& AssetDirSlot() {
     return dir;
 }
 
+std::string& PlayerDirSlot() {
+    static std::string dir;
+    return dir;
+}
+
+// Whether a relative path lies in the folder of the pictures the player
+// puts in (CharaGraph/, whatever the letter case), which is looked for in
+// the player's folder before the asset folder.
+bool InPlayerFilesFolder(const char16_t* path) {
+    static constexpr char kFolder[] = "charagraph/";
+    for (size_t i = 0; i + 1 < sizeof kFolder; ++i) {
+        const char16_t c = path[i];
+        const char16_t lower = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+        if (lower != static_cast<char16_t>(kFolder[i]) && !(kFolder[i] == '/' && c == u'\\')) return false;
+    }
+    return true;
+}
+
 bool IsRelative(const std::string& path) { return !path.empty() && path[0] != '/'; }
 
 }  // namespace
@@ -448,6 +466,16 @@ std::string AssetDir() {
     return AssetDirSlot();
 }
 
+void SetPlayerDir(const std::string& dir) {
+    std::lock_guard<std::mutex> hold(g_assetDirLock);
+    PlayerDirSlot() = WithTrailingSlash(dir);
+}
+
+std::string PlayerDir() {
+    std::lock_guard<std::mutex> hold(g_assetDirLock);
+    return PlayerDirSlot();
+}
+
 std::string AssetRootFor(const std::string& relative) {
     const std::string dir = AssetDir();
     if (dir.empty() || !IsRelative(relative)) return {};
@@ -457,7 +485,12 @@ std::string AssetRootFor(const std::string& relative) {
 
 bool PathBesideAssets(const char16_t* path, std::u16string& out) {
     if (!path || !path[0] || path[0] == u'/' || path[0] == u'\\') return false;
-    const std::string dir = AssetDir();
+    std::string dir = AssetDir();
+    if (InPlayerFilesFolder(path)) {
+        const std::string player = PlayerDir();
+        struct stat st;
+        if (!player.empty() && stat(ResolvePlainPath(player + DiskPath(path)).c_str(), &st) == 0) dir = player;
+    }
     if (dir.empty()) return false;
     std::vector<char16_t> wide(dir.size() + 1);
     Utf8ToWideBuf(dir, wide.data(), wide.size());

@@ -102,11 +102,18 @@ const std::string& ProgramDir();
 void SetAssetDir(const std::string& dir);
 
 std::string AssetDir();
+// The player's own folder (the one that holds the saves), in which the
+// pictures the player puts into CharaGraph/ are looked for before the asset
+// folder; "" (the value before it is set) for none. A missing trailing '/'
+// is added.
+void SetPlayerDir(const std::string& dir);
+std::string PlayerDir();
 // A relative path (UTF-8, '/' separators) below the asset folder: the asset
 // folder when the path exists there, else "" (the working directory).
 std::string AssetRootFor(const std::string& relative);
-// A relative wide path made into the same path below the asset folder;
-// false for an absolute path or without an asset folder.
+// A relative wide path made into the same path below the asset folder (a
+// path into CharaGraph/ below the player's folder when it is there); false
+// for an absolute path or without either folder.
 bool PathBesideAssets(const char16_t* path, std::u16string& out);
 
 // ------------------------------------------------------------ file times

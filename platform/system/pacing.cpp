@@ -2,8 +2,10 @@
 // --frame-hashes writes.
 #include "platform/system/pacing.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -65,14 +67,25 @@ constexpr int kCounterCornerWidth = 160, kCounterCornerHeight = 120;
 // One line of --frame-hashes: the frame, c (composed) or s (skipped), the
 // hash of its pixels but the bottom-right corner (0 for a skipped frame) and of the 1/60 s of sound
 // mixed after it (a headless run has no device to play it).
+// Says once that the frame hashes cannot be written (the record stops
+// there, and the run ends with status 1), closing the file.
+void HashesLost(PacingState& p) {
+    if (p.hashesFailed) return;
+    const int error = errno;
+    p.hashesFailed = true;
+    if (p.hashes) std::fclose(p.hashes);
+    p.hashes = nullptr;
+    std::fprintf(stderr, "cannot write the frame hashes to %s: %s\n", GetRunOptions().frameHashes.c_str(),
+                 std::strerror(error));
+}
+
 void WriteHashLine(PacingState& p, bool composed) {
     const std::string& path = GetRunOptions().frameHashes;
     if (path.empty() || p.hashesFailed) return;
     if (!p.hashes) {
         p.hashes = std::fopen(path.c_str(), "w");
         if (!p.hashes) {
-            std::fprintf(stderr, "cannot write the frame hashes to %s\n", path.c_str());
-            p.hashesFailed = true;
+            HashesLost(p);
             return;
         }
     }
@@ -93,8 +106,23 @@ void WriteHashLine(PacingState& p, bool composed) {
         MixAudioFrames(mix, 735);
         sound = Fnv(mix, sizeof mix);
     }
-    std::fprintf(p.hashes, "%d %c %016llx %016llx\n", GetFrameCount(), composed ? 'c' : 's',
-                 static_cast<unsigned long long>(pixels), static_cast<unsigned long long>(sound));
+    if (std::fprintf(p.hashes, "%d %c %016llx %016llx\n", GetFrameCount(), composed ? 'c' : 's',
+                     static_cast<unsigned long long>(pixels), static_cast<unsigned long long>(sound)) < 0)
+        HashesLost(p);
+}
+
+// Writes out what the record of frame hashes holds; false when it is lost.
+bool FlushHashes(PacingState& p) {
+    if (p.hashes && (std::fflush(p.hashes) != 0 || std::ferror(p.hashes))) HashesLost(p);
+    return !p.hashesFailed;
+}
+
+// Closes the record of frame hashes, whose last lines are written then.
+void CloseHashes(PacingState& p) {
+    if (!p.hashes || !FlushHashes(p)) return;
+    const bool closed = std::fclose(p.hashes) == 0;
+    p.hashes = nullptr;
+    if (!closed) HashesLost(p);
 }
 
 FramePacer::Time WallNow() {
@@ -104,9 +132,11 @@ FramePacer::Time WallNow() {
 
 }  // namespace
 
+bool FrameHashesLost() { return Pacing().hashesFailed; }
+
 void ResetPacing() {
     PacingState& p = Pacing();
-    if (p.hashes) std::fclose(p.hashes);
+    CloseHashes(p);
     if (p.skipping) SetRasterising(true);
     p = PacingState();
 }
@@ -133,7 +163,7 @@ bool EndFrameComposition() {
     }
     p.lastComposed = composed;
     WriteHashLine(p, composed);
-    if (p.hashes && GetRunOptions().frames == GetFrameCount()) std::fflush(p.hashes);
+    if (GetRunOptions().frames == GetFrameCount()) FlushHashes(p);
     return composed;
 }
 
@@ -175,10 +205,7 @@ void PaceAfterFrame(bool paced, bool vsync) {
 
 void ReportPacing() {
     PacingState& p = Pacing();
-    if (p.hashes) {
-        std::fclose(p.hashes);
-        p.hashes = nullptr;
-    }
+    CloseHashes(p);
     if (!p.timed) return;
     const double span = static_cast<double>(p.last - p.first) / 1e9;
     const double due = (p.stepped - 1) / 60.0;

@@ -63,7 +63,12 @@ bool EndFrameComposition();
 // whether the run paces at all (a window, or --fake-pace); `vsync` as
 // FramePacer::FrameEnded.
 void PaceAfterFrame(bool paced, bool vsync);
-// The line on standard error at the end of a paced run.
+// The line on standard error at the end of a paced run; closes the record
+// of --frame-hashes.
 void ReportPacing();
+// Whether lines of --frame-hashes were lost (the file could not be made or
+// written, a full disk among the causes): said on standard error when it
+// happened, and the run then ends with status 1.
+bool FrameHashesLost();
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 // The folders the game's data is looked for in, and which of them holds it.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,13 +36,42 @@ TEST(DataFolders, AreLookedForBesideTheProgramThenInTheInstallThenInTheDesktopsF
         // ~/.local: the install's share/ is the player's data folder.
         {"an install into the player's folder", "/home/p/.local/bin/", "", "/home/p", "/usr/share",
          {"/home/p/.local/bin/", "/home/p/.local/share/treedungeon/", "/usr/share/treedungeon/"}},
+        // The account's home from the password database, never the folder
+        // the game was started from.
         {"no program folder, no home", "", nullptr, nullptr, "/usr/share",
-         {".local/share/treedungeon/", "/usr/share/treedungeon/"}},
+         {std::string(::getpwuid(::getuid())->pw_dir) + "/.local/share/treedungeon/", "/usr/share/treedungeon/"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DataFolderCandidates(c.programDir, c.dataHome, c.home, c.dataDirs), c.folders) << c.what;
     EXPECT_EQ(PlayerDataFolder("/x/", "/home/p"), "/x/treedungeon/");
     EXPECT_EQ(PlayerDataFolder("x", "/home/p"), "/home/p/.local/share/treedungeon/");
+}
+
+// Without HOME and an absolute XDG_DATA_HOME, the player's data folder is in
+// the account's home, and the line that names it says so; the environment
+// giving either, nothing is said.
+TEST(DataFolders, WithoutAHomeTheAccountsHomeIsTakenAndNamed) {
+    const struct passwd* entry = ::getpwuid(::getuid());
+    ASSERT_TRUE(entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/')
+        << "the account has no home in the password database";
+    const std::string account = entry->pw_dir;
+    EXPECT_EQ(AccountHome(), account);
+    const std::string folder = account + "/.local/share/treedungeon/";
+    const struct {
+        const char* dataHome;
+        const char* home;
+    } unset[] = {{nullptr, nullptr}, {"", ""}, {"relative", nullptr}};
+    const fs::path old = fs::current_path();
+    fs::current_path(fs::temp_directory_path());
+    for (const auto& c : unset) {
+        EXPECT_EQ(PlayerDataFolder(c.dataHome, c.home), folder);
+        EXPECT_EQ(PlayerDataFolderNote(c.dataHome, c.home),
+                  "neither XDG_DATA_HOME nor HOME is set: the player's data folder is " + folder +
+                      ", in the account's home");
+    }
+    fs::current_path(old);
+    EXPECT_EQ(PlayerDataFolderNote("/x", nullptr), "");
+    EXPECT_EQ(PlayerDataFolderNote(nullptr, "/home/p"), "");
 }
 
 TEST(DataFolders, TheFirstThatHoldsAnArchiveIsTheGamesData) {

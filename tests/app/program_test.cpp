@@ -234,9 +234,10 @@ TEST_F(ProgramTest, AMissingOrDamagedFloorFileIsNamedAtStartUp) {
                                   "TD44.txt: it is not a floor file (line 1 does not end after 128 cells)\n");
 }
 
-// A decoration file missing or damaged, and a terrain file with data past
-// its 128 lines, are each named once at start-up, and the game goes on: the
-// floors are played, without the decorations the files lack.
+// A decoration file missing or damaged, the corridor's explored map in the
+// place of a pipe, and a terrain file with data past its 128 lines, are each
+// named once at start-up, and the game goes on: the floors are played,
+// without the decorations the files lack.
 TEST_F(ProgramTest, DamagedDecorationFilesAreNamedAndTheGameGoesOn) {
     if (!HaveArchives()) GTEST_SKIP() << "no archives";
     const fs::path game = Install();
@@ -244,9 +245,10 @@ TEST_F(ProgramTest, DamagedDecorationFilesAreNamedAndTheGameGoesOn) {
     const std::string terrain9 = ReadFile(data / "TD09.txt");
     std::string lineFeeds = ReadFile(data / "MD05.txt");
     for (size_t at; (at = lineFeeds.find("\r\n")) != std::string::npos;) lineFeeds.erase(at, 1);
-    for (const char* name : {"MD05.txt", "MD07.txt", "TD09.txt"}) fs::remove(data / name);
+    for (const char* name : {"MD05.txt", "MD07.txt", "TD09.txt", "OD99.txt"}) fs::remove(data / name);
     std::ofstream(data / "MD05.txt", std::ios::binary) << lineFeeds;
     std::ofstream(data / "TD09.txt", std::ios::binary) << terrain9 << "#\r\n";
+    ASSERT_EQ(::mkfifo((data / "OD99.txt").c_str(), 0600), 0);
     const Outcome outcome = RunGame(empty, "--headless --frames 30 --start floor:9", game);
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     const std::string at = data.string() + "/";
@@ -255,6 +257,9 @@ TEST_F(ProgramTest, DamagedDecorationFilesAreNamedAndTheGameGoesOn) {
                                   "without the decorations it lacks\n"
                                   "cannot read the floor file " + at +
                                   "MD07.txt: it is missing; the floor is shown without the decorations it lacks\n"
+                                  "cannot read the floor file " + at +
+                                  "OD99.txt: it is a pipe; the floor is shown unexplored where the map lacks its "
+                                  "cells\n"
                                   "the floor file " + at + "TD09.txt: it has data past its 128 lines, which is not read\n");
 }
 
@@ -483,6 +488,33 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
         EXPECT_EQ(outcome.status, 2) << c.arguments << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.output;
         EXPECT_FALSE(fs::exists(state)) << c.arguments;
+    }
+}
+
+// A record the run was asked to write that cannot be written whole (a full
+// disk, as /dev/full is, or a folder that is not there) is named and the run
+// ends with status 1: the state file and the frame hashes alike.
+TEST_F(ProgramTest, ARecordThatCannotBeWrittenEndsTheRunWithOne) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    const std::string missing = (empty / "no-such-folder" / "record").string();
+    const struct {
+        std::string arguments;
+        std::string said;
+    } cases[] = {
+        {"--frames 20 --start town --state-out /dev/full", "cannot write the state file '/dev/full'"},
+        {"--frames 20 --start town --state-out '" + missing + "'", "cannot write the state file '" + missing + "'"},
+        {"--frames 20 --frame-hashes /dev/full", "cannot write the frame hashes to /dev/full: No space left on device"},
+        {"--frames 20 --frame-hashes '" + missing + "'", "cannot write the frame hashes to " + missing + ": No such file"},
+        // Lost past the first lines, when the buffer is first written out.
+        {"--frames 400 --frame-hashes /dev/full", "cannot write the frame hashes to /dev/full"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunGame(empty, "--headless --no-raster " + c.arguments, game);
+        EXPECT_EQ(outcome.status, 1) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.said), std::string::npos) << c.arguments << "\n" << outcome.output;
+        const std::string first = c.said.substr(0, 20);
+        EXPECT_EQ(outcome.output.find(first), outcome.output.rfind(first)) << "said twice:\n" << outcome.output;
     }
 }
 

@@ -185,6 +185,35 @@ TEST_F(FileLayerTest, RelativePathsBesideTheAssetsFirstThenTheWorkingDirectory) 
     EXPECT_EQ("<fail>", Read("CharaGraph/01_S.png"));
 }
 
+// The pictures the player puts into CharaGraph/ are looked for in the
+// player's folder first, then beside the assets, then in the working
+// directory; nothing else is looked for in the player's folder.
+TEST_F(FileLayerTest, ThePlayersPicturesInThePlayersFolderFirst) {
+    TempDir assets, player;
+    for (const char* name : {"01_L.png", "02_L.png"}) WriteText(assets / (std::string("CharaGraph/") + name), "share");
+    WriteText(player / "CharaGraph/01_L.png", "player");
+    WriteText(player / "CharaGraph/03_L.png", "player only");
+    WriteText(player / "img1/both.png", "not the player's");
+    WriteText(dir_ / "CharaGraph/04_L.png", "here");
+    WriteText(dir_ / "img1/both.png", "here");
+    plat::SetAssetDir(assets.path());
+    plat::SetPlayerDir(player.path());
+    EXPECT_EQ(plat::PlayerDir(), player.path() + "/");
+    const struct {
+        const char* path;
+        const char* read;
+    } cases[] = {
+        {"CharaGraph/01_L.png", "player"},   {"charagraph/01_l.png", "player"},
+        {"CharaGraph/02_L.png", "share"},    {"CharaGraph/03_L.png", "player only"},
+        {"CharaGraph/04_L.png", "here"},     {"img1/both.png", "here"},
+        {"CharaGraph/05_L.png", "<fail>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Read(c.path), c.read) << c.path;
+    plat::SetPlayerDir("");
+    EXPECT_EQ(Read("CharaGraph/01_L.png"), "share");
+    EXPECT_EQ(Read("CharaGraph/03_L.png"), "<fail>");
+}
+
 TEST_F(FileLayerTest, FirstArchiveFromTheTopWins) {
     std::filesystem::create_directories(dir_ / "game");
     WriteFile(dir_ / "GAME.DXA", Pack({Dir("IMG1", {File("x.png", "outer")})}, 6, ARCHIVE_KEY_STRING));

@@ -222,6 +222,24 @@ namespace {
 // What is put in a floor file's place.
 enum Kind { BYTES, NONE, FOLDER, PIPE, ZERO };
 
+// A file put in a floor file's place, and what it is said to be.
+struct FileCase {
+    const char* what;
+    Kind kind;
+    std::string bytes;
+    const char* said;  // "" for a whole file
+};
+
+// Puts a kind of file at a path (the bytes of a file of BYTES); false when
+// it cannot be made.
+bool PutInPlace(const std::filesystem::path& path, Kind kind, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    if (kind == BYTES) WriteBytes(path, bytes);
+    if (kind == FOLDER) std::filesystem::create_directory(path);
+    if (kind == ZERO) std::filesystem::create_symlink("/dev/zero", path);
+    return kind != PIPE || ::mkfifo(path.c_str(), 0600) == 0;
+}
+
 // What a terrain file that is missing or damaged is said to be; a whole one
 // says nothing. A pipe in the file's place is never waited on, a device never
 // read without end.
@@ -234,12 +252,7 @@ TEST(TerrainFileFault, NamesWhatIsWrongWithTheFile) {
     std::string lineFeeds, lineFeedsAt40 = whole;
     for (int y = 0; y < DUNGEON_GRID_SIZE; ++y) lineFeeds += std::string(128, y == 3 ? '#' : '.') + "\n";
     lineFeedsAt40.erase(39 * 130 + 128, 1);  // line 40 ends in LF alone
-    const struct {
-        const char* what;
-        Kind kind;
-        std::string bytes;
-        const char* said;  // "" for a whole file
-    } cases[] = {
+    const FileCase cases[] = {
         {"whole", BYTES, whole, ""},
         {"data past the last line", BYTES, whole + "trailing", "it has data past its 128 lines"},
         {"a line past the last", BYTES, whole + std::string(128, '#') + "\r\n", "it has data past its 128 lines"},
@@ -265,12 +278,7 @@ TEST(TerrainFileFault, NamesWhatIsWrongWithTheFile) {
     for (const auto& c : cases) {
         const std::filesystem::path path = dir.path() / "TD30.txt";
         std::filesystem::remove_all(path);
-        if (c.kind == BYTES) WriteBytes(path, c.bytes);
-        if (c.kind == FOLDER) std::filesystem::create_directory(path);
-        if (c.kind == ZERO) std::filesystem::create_symlink("/dev/zero", path);
-        if (c.kind == PIPE) {
-            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-        }
+        ASSERT_TRUE(PutInPlace(path, c.kind, c.bytes)) << path;
         const std::string fault = TerrainFileFault(path.c_str());
         if (c.said[0] == '\0') {
             EXPECT_EQ(fault, "") << c.what;
@@ -334,6 +342,7 @@ TEST_F(DungeonFilesTest, DamagedDecorationFilesAndLongTerrainFilesAreNamedAndPla
         WriteBytes(FloorFilePath("MD", floor), FloorText({"2"}));
     }
     WriteBytes(data.path() / "data/TD21G.txt", whole);
+    WriteBytes(FloorFilePath("OD", 99), FloorText({}));
     std::string lineFeeds;
     for (int y = 0; y < DUNGEON_GRID_SIZE; ++y) lineFeeds += std::string(128, '.') + "\n";
     const struct {
@@ -354,11 +363,7 @@ TEST_F(DungeonFilesTest, DamagedDecorationFilesAndLongTerrainFilesAreNamedAndPla
     for (const auto& c : cases) {
         const std::filesystem::path path = FloorFilePath("MD", c.floor);
         std::filesystem::remove(path);
-        if (c.kind == BYTES) WriteBytes(path, c.bytes);
-        if (c.kind == FOLDER) std::filesystem::create_directory(path);
-        if (c.kind == PIPE) {
-            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-        }
+        ASSERT_TRUE(PutInPlace(path, c.kind, c.bytes)) << path;
     }
     WriteBytes(data.path() / "data/TD44.txt", whole + "more");
     testing::internal::CaptureStderr();
@@ -380,6 +385,59 @@ TEST_F(DungeonFilesTest, DamagedDecorationFilesAndLongTerrainFilesAreNamedAndPla
     EXPECT_EQ(world.dungeon->TerrainGrid[0][0], TERRAIN_FLOOR);
     world.dungeon->LoadFloorFiles(5);
     EXPECT_EQ(world.dungeon->DecorGrid[0][0], 2);
+}
+
+// The corridor's explored map comes with the floor files: one that is not a
+// whole file (a pipe, a folder, a device, lines ended by LF alone) is named
+// once, at start-up with the other floor files and when the preparation
+// floor reads it, and the floor is played with what the map lacks unseen.
+TEST_F(DungeonFilesTest, TheCorridorsExploredMapIsNamedWhenItIsNotWhole) {
+    std::string lineFeeds;
+    for (int y = 0; y < DUNGEON_GRID_SIZE; ++y) lineFeeds += std::string(128, '#') + "\n";
+    const FileCase cases[] = {
+        {"whole", BYTES, FloorText({"", ".#"}), ""},
+        {"a pipe", PIPE, "", "it is a pipe"},
+        {"a folder", FOLDER, "", "it is a folder"},
+        {"a link to /dev/zero", ZERO, "", "it is a character device"},
+        {"line feeds", BYTES, lineFeeds, "its lines end in LF alone, not CR LF (line 1)"},
+        {"missing", NONE, "", "it is missing"},
+    };
+    CDungeon& d = *world.dungeon;
+    for (const auto& c : cases) {
+        // A folder of floor files for each case: each file is named once.
+        const std::filesystem::path root = data.path() / c.what;
+        CDungeon::floorDataRoot = root.string() + "/";
+        WriteBytes(root / "data/TD99.txt", FloorText({"#"}));
+        const std::filesystem::path path = FloorFilePath("OD", 99);
+        ASSERT_TRUE(PutInPlace(path, c.kind, c.bytes)) << path;
+        testing::internal::CaptureStderr();
+        NameDamagedTerrainFiles();
+        const std::string atStart = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        d.Floor = 3;
+        d.LoadCorridorBase(3);
+        d.LoadCorridorBase(3);
+        const std::string onTheFloor = testing::internal::GetCapturedStderr();
+        const std::string line = std::string("cannot read the floor file ") + path.string() + ": " + c.said +
+                                 "; the floor is shown unexplored where the map lacks its cells\n";
+        if (c.said[0] != '\0') {
+            EXPECT_NE(atStart.find(line), std::string::npos) << c.what << "\n" << atStart;
+        } else {
+            EXPECT_EQ(atStart.find("OD99"), std::string::npos) << atStart;
+        }
+        EXPECT_EQ(onTheFloor, "") << c.what;
+        EXPECT_EQ(d.TerrainGrid[0][0], TERRAIN_FLOOR) << c.what;
+        EXPECT_EQ(d.ExploredGrid[1][1], c.kind == BYTES ? 1 : 0) << c.what;
+    }
+    // Named when the floor reads it, had start-up not seen it so.
+    CDungeon::floorDataRoot = (data.path() / "late").string() + "/";
+    WriteBytes(data.path() / "late/data/TD99.txt", FloorText({"#"}));
+    std::filesystem::create_directories(FloorFilePath("OD", 99));
+    testing::internal::CaptureStderr();
+    d.LoadCorridorBase(3);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot read the floor file " + FloorFilePath("OD", 99) +
+                                                          ": it is a folder; the floor is shown unexplored where the "
+                                                          "map lacks its cells\n");
 }
 
 }  // namespace

@@ -159,8 +159,8 @@ TEST_F(DamagedFilesTest, AFormationWithNoMemberGetsTheNewGameFormation) {
     }
 }
 
-// A formation file naming members who never joined, or one member in several
-// slots (the party joined: 1-4 and 21): each such slot is left empty, the
+// A formation file naming members who never joined (numbers past the roster
+// among them), or one member in several slots (the party joined: 1-4 and 21): each such slot is left empty, the
 // rest stay where they are, and one line on stderr names the file and the
 // slots. A stored formation in use is seated alike from PEX01.ngd; the empty
 // front row that may leave is filled as ever.
@@ -174,6 +174,8 @@ TEST_F(DamagedFilesTest, AFormationSeatsOnlyMembersWhoJoinedEachOnce) {
     } cases[] = {
         {"whole", {1, 2, 3, 4, 21, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 21, 0, 0, 0, 0, 0, 0, 0}, ""},
         {"strangers", {1, 48, 3, 4, 0, 21, 0, 0, 0, 0, 0, 56}, {1, 0, 3, 4, 0, 21, 0, 0, 0, 0, 0, 0}, "2, 12"},
+        {"numbers past the roster", {1, 57, 3, 4, 0, 21, 200, 0, 0, 0, 0, 255}, {1, 0, 3, 4, 0, 21, 0, 0, 0, 0, 0, 0},
+         "2, 7, 12"},
         {"one member four times", {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
          "2, 3, 4"},
         {"twice, back and front", {0, 2, 0, 0, 2, 21, 0, 0, 0, 0, 0, 2}, {0, 2, 0, 0, 0, 21, 0, 0, 0, 0, 0, 0},

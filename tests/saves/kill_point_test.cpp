@@ -340,6 +340,54 @@ TEST_F(KillPointTest, AFolderThatCannotBeWrittenKeepsItsSlotsVisibleAndSavesFail
     unsetenv("XDG_DATA_HOME");
 }
 
+// The player's data folder that cannot be written (a file in the place of
+// XDG_DATA_HOME, a link that loops, a folder that cannot be made, a folder
+// read-only or on a full disk) is named at start-up, each of its folders the
+// game would use, and saving there fails; the same when an installed game's
+// saves go there, and when a program folder that cannot be written sends
+// them there.
+TEST_F(KillPointTest, ADataHomeThatCannotBeWrittenIsNamedAtStartUp) {
+    saves_test::WriteBytes(root_ / "a-file", {1});
+    fs::create_directories(root_ / "loop");
+    fs::create_symlink(root_ / "loop" / "treedungeon", root_ / "loop" / "treedungeon");
+    fs::create_directories(root_ / "fine");
+    const struct {
+        const char* what;
+        fs::path dataHome;
+        SaveFault fault;
+    } cases[] = {
+        {"a file", root_ / "a-file", SaveFault::None},
+        {"a link loop", root_ / "loop", SaveFault::None},
+        {"a folder that cannot be made", "/proc", SaveFault::None},
+        {"read-only", root_ / "fine", SaveFault::ReadOnly},
+        {"a full disk", root_ / "fine", SaveFault::DiskFull},
+    };
+    // A program folder where save/ and data/ cannot be made.
+    const fs::path program = root_ / "program";
+    saves_test::WriteBytes(program / "save", {1});
+    saves_test::WriteBytes(program / "data", {1});
+    for (const auto& c : cases) {
+        setenv("XDG_DATA_HOME", c.dataHome.c_str(), 1);
+        const std::string home = (c.dataHome / "treedungeon").string();
+        const std::string said = home + "/save/ cannot be written: saving fails\n" + home +
+                                 "/data/ cannot be written: what is explored of a floor is lost once the party "
+                                 "leaves it";
+        for (bool installed : {true, false}) {
+            SetSaveFault(c.fault, 0);
+            if (installed) ResolveSaveRootInDataHome();
+            else ResolveSaveRootBeside(program.string());
+            EXPECT_EQ(SaveRoot(), home + "/") << c.what;
+            EXPECT_EQ(SaveFolderNote(), said) << c.what << (installed ? "" : ", beside");
+            EXPECT_FALSE(sys->SaveGame(1) && sys->SaveSlotHeader(1)) << c.what;
+            SetSaveFault(SaveFault::None, 0);
+        }
+    }
+    // A data home that can be written is not named.
+    ResolveSaveRootInDataHome();
+    EXPECT_EQ(SaveFolderNote(), "");
+    unsetenv("XDG_DATA_HOME");
+}
+
 TEST_F(KillPointTest, OptionsThatCannotBeKeptAreNamedOnStandardError) {
     sys->bgmVolume = 32;
     sys->SaveOptions();
