@@ -21,6 +21,14 @@ struct NameWord {
     Plan plan;
 };
 const NameWord kNameWords[] = {
+    // Shades and ghosts, each the body its name gives: a freezing shadow
+    // stretched along the ground, a ghost frozen in its shroud, a white
+    // shadow (a pale double of a man), a hollow shadow, a wailing spirit, the
+    // keeper of time, a ghost of the treetops, a swollen grudge, a demon of
+    // hollow eyes, a shadow eater, the queen of binding, a cathedral's ghost.
+    {"凍てる影", FROST_SHADOW}, {"凍てつく亡霊", ICE_SHROUD}, {"白影", WHITE_SHADOW}, {"虚ろな影", HOLLOW_SHADOW},
+    {"嘆きの霊", WAILER}, {"時の番人", TIME_KEEPER}, {"梢の亡霊", TREETOP_GHOST}, {"膨れた怨念", SWOLLEN_GRUDGE},
+    {"虚ろ目の魔", HOLLOW_EYED}, {"影喰らい", SHADOW_EATER}, {"呪縛の女王", BINDING_QUEEN}, {"聖堂の亡霊", CHAPEL_GHOST},
     // Ice and glass: the spirit of an icicle, a floating crystal, the yin
     // and the yang pieces of a demon crystal, a demon crystal that beats, a sacred
     // mirror (its lord too); the finned god of a spring; a lonely shadow.

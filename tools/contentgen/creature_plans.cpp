@@ -204,7 +204,7 @@ void DrawWraith(Ctx& k) {
     k.L.Ellipse(k.cx, top + W * 1.05f, W * 0.65f, W * 0.7f, Rgb{0.04f, 0.02f, 0.06f}, 0.95f);  // the hood's dark
     Eyes(k.L, k.cx, top + W * 1.0f, W * 0.6f, W * 0.13f, k.rng.Unit() < 0.3 ? 3 : 2, k.pal.eye, 2);
     k.L.Ellipse(k.cx, top + W * 1.4f, W * 0.15f, W * 0.12f, Lighten(k.pal.eye, -0.3f), 0.7f);
-    if (k.tier >= 2)  // chains or a crown of flames
+    if (k.boss && k.tier >= 2)  // a crown of flames over a great one's hood
         for (int i = 0; i < 5; ++i)
             Limb(k.L, k.cx + (i - 2) * W * 0.3f, top + W * 0.2f, k.cx + (i - 2) * W * 0.35f, top - W * (0.3f + 0.2f * (i % 2)),
                  W * 0.08f, W * 0.02f, k.pal.horn);
@@ -591,6 +591,10 @@ void DrawCreature(Ctx& k, Plan plan) {
     case ICICLE: case FLOAT_CRYSTAL: case CRYSTAL_PIECE: case SACRED_MIRROR: case FIN_GOD: case PULSING_CRYSTAL:
     case LONE_SHADOW:
         DrawGlass(k, plan, headX, headY, headR);
+        break;
+    case FROST_SHADOW: case ICE_SHROUD: case WHITE_SHADOW: case HOLLOW_SHADOW: case WAILER: case TIME_KEEPER:
+    case TREETOP_GHOST: case SWOLLEN_GRUDGE: case HOLLOW_EYED: case SHADOW_EATER: case BINDING_QUEEN: case CHAPEL_GHOST:
+        DrawShade(k, plan, headX, headY, headR);
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH:  // a moth or a butterfly; winged ants

@@ -14,10 +14,6 @@
 namespace contentgen {
 namespace creatures {
 
-namespace {
-
-const Rgb kIron{0.42f, 0.43f, 0.48f};
-
 // A chain of oval links from (x0, y0) to (x1, y1), sagging by sag, each
 // link turned across the one before.
 void Chain(Canvas& L, float x0, float y0, float x1, float y1, float sag, float link, Rgb col) {
@@ -39,6 +35,10 @@ void Chain(Canvas& L, float x0, float y0, float x1, float y1, float sag, float l
         }
     }
 }
+
+namespace {
+
+const Rgb kIron{0.42f, 0.43f, 0.48f};
 
 // Long wet strands of hair hanging from the crown (cx, top) down to bottom,
 // parted over a face of width w.

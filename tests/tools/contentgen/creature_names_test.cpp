@@ -42,6 +42,18 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"脈打つ魔晶", PULSING_CRYSTAL, CREST_NONE}, {u8"氷柱の精", ICICLE, CREST_NONE},
         {u8"神鏡の主2", SACRED_MIRROR, CREST_NONE}, {u8"鏡面の聖像", STATUE, CREST_NONE},
         {u8"天泉の鰭神", FIN_GOD, CREST_NONE},    {u8"ひとりぼっちの影", LONE_SHADOW, CREST_NONE},
+        // Shades and ghosts each of its own body; the shadows and ghosts
+        // beside them keep theirs (a grave's ghost, a belfry's phantom, a
+        // fallen realm's soldier, a ghost's vines, a cat treading on
+        // shadows, an owl of the moon's shadow, a wailing holy spirit).
+        {u8"凍てる影", FROST_SHADOW, CREST_NONE},   {u8"凍てつく亡霊", ICE_SHROUD, CREST_NONE},
+        {u8"白影", WHITE_SHADOW, CREST_NONE},       {u8"虚ろな影", HOLLOW_SHADOW, CREST_NONE},
+        {u8"嘆きの霊", WAILER, CREST_NONE},         {u8"時の番人", TIME_KEEPER, CREST_NONE},
+        {u8"膨れた怨念", SWOLLEN_GRUDGE, CREST_NONE}, {u8"虚ろ目の魔", HOLLOW_EYED, CREST_NONE},
+        {u8"影喰らい", SHADOW_EATER, CREST_NONE},   {u8"呪縛の女王", BINDING_QUEEN, CREST_NONE},
+        {u8"聖堂の亡霊", CHAPEL_GHOST, CREST_NONE}, {u8"亡国の兵", PLAN_COUNT, CREST_NONE},
+        {u8"影踏みの猫", CAT, CREST_NONE},          {u8"月影の梟", OWL, CREST_NONE},
+        {u8"亡霊の蔓", VINE, CREST_NONE},           {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
         // Things and figures a name fixes: lanterns, the trio's arms, the
         // objects of the upper floors, statues, an archer, a headless
         // swordsman (no head), an oni's old stump (no tree).
@@ -142,7 +154,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"宿り木の亡者", DEAD, CREST_NONE},     {u8"根に憑く亡者", DEAD, CREST_NONE},
         {u8"地の底の怨霊", GRUDGE, CREST_NONE},   {u8"怨霊", GRUDGE, CREST_NONE},
         {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},    {u8"さまよう聖霊", HOLY, CREST_NONE},
-        {u8"嘆きの聖霊3", HOLY, CREST_NONE},      {u8"梢の亡霊", WRAITH, CREST_NONE},
+        {u8"嘆きの聖霊3", HOLY, CREST_NONE},      {u8"梢の亡霊", TREETOP_GHOST, CREST_NONE},
         {u8"沈黙の修道士", MONK, CREST_NONE},     {u8"凍れる騎士", FIGHTER, CREST_NONE},
         {u8"黒い霧", MIST, CREST_NONE},           {u8"毒霧の花", FLOWER, CREST_NONE},
     };
