@@ -9,7 +9,9 @@
 // arms), a gaunt horned demon with empty eyes, a shadow eater (a shadow whose
 // head is a gaping maw), the queen of binding (a crowned woman in a gown
 // wound with chains) and a cathedral's ghost (a veiled nun before a tall
-// arched window). Each stands on y = base, centred on cx, of height about H,
+// arched window), a fallen realm's dead soldier at his post, a ghost
+// clawing out of its grave and a belfry's phantom hanging under its bell.
+// Each stands on y = base, centred on cx, of height about H,
 // and gives the centre and radius of its head for the ornaments.
 #include <algorithm>
 #include <cmath>
@@ -664,12 +666,183 @@ void DrawChapelGhost(Ctx& k, float& hx, float& hy, float& hr) {
         k.L.Ellipse(cx + H * 0.006f * (i % 2), jy + H * (0.05f + 0.028f * i), H * 0.01f, H * 0.01f, Hsl(20, 0.4f, 0.3f), 1);
 }
 
+// A soldier of a fallen realm, dead and still at his post: a dented helmet
+// with the eyes burning in its slit, a breastplate and pauldrons of rusted
+// iron over a torn surcoat, a broken spear held upright with the rag of his
+// realm's banner, his body below the waist only mist.
+void DrawFallenSoldier(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, b = k.base;
+    const Rgb rust = Mix(Hsl(25, 0.35f, 0.36f), k.pal.body, 0.3f), mist = Mix(k.pal.body, kPale, 0.3f);
+    const Rgb cloth = Mix(Hsl(350, 0.45f, 0.32f), k.pal.accent, 0.25f), wood = Hsl(30, 0.3f, 0.28f);
+    Canvas g(k.L.W(), k.L.H());
+    std::vector<float> p = {cx - H * 0.13f, b - H * 0.44f, cx + H * 0.13f, b - H * 0.44f};
+    for (int i = 0; i <= 6; ++i) {  // the mist he trails off into, ragged at its end
+        const float t = i / 6.f;
+        p.insert(p.end(), {cx + H * 0.1f - t * H * 0.2f + H * 0.04f * std::sin(t * 5), b - H * (i % 2 ? 0.12f : 0.03f)});
+    }
+    Shape(g, p, mist, 0.9f);
+    Fade(g, b - H * 0.42f, b, 0.95f, 0.35f);
+    k.L.Over(g);
+    const float sx = cx + H * 0.25f;  // the broken spear and its banner
+    k.L.Line(sx, b - H * 0.04f, sx, b - H * 0.9f, std::max(1.5f, H * 0.02f), wood, 1);
+    for (int i = -1; i <= 1; ++i)
+        Spike(k.L, sx, b - H * 0.89f, -kPi / 2 + 0.4f * i, H * 0.035f, H * 0.008f, Lighten(wood, 0.15f), 1);
+    k.L.Line(sx - H * 0.01f, b - H * 0.84f, sx + H * 0.16f, b - H * 0.84f, std::max(1.0f, H * 0.012f), wood, 1);
+    Shape(k.L, {sx + H * 0.01f, b - H * 0.84f, sx + H * 0.16f, b - H * 0.84f, sx + H * 0.15f, b - H * 0.68f, sx + H * 0.11f, b - H * 0.72f,
+                sx + H * 0.08f, b - H * 0.62f, sx + H * 0.04f, b - H * 0.7f, sx + H * 0.01f, b - H * 0.66f},
+          cloth, 0.95f);
+    // The surcoat's rags below the breastplate.
+    Shape(k.L, {cx - H * 0.13f, b - H * 0.5f, cx + H * 0.13f, b - H * 0.5f, cx + H * 0.12f, b - H * 0.33f, cx + H * 0.06f, b - H * 0.38f,
+                cx + H * 0.02f, b - H * 0.3f, cx - H * 0.04f, b - H * 0.37f, cx - H * 0.1f, b - H * 0.31f},
+          cloth);
+    Shape(k.L, {cx - H * 0.15f, b - H * 0.72f, cx + H * 0.15f, b - H * 0.72f, cx + H * 0.13f, b - H * 0.5f, cx, b - H * 0.46f,
+                cx - H * 0.13f, b - H * 0.5f},
+          rust);
+    k.L.Line(cx, b - H * 0.71f, cx, b - H * 0.48f, std::max(1.0f, H * 0.01f), Lighten(rust, 0.2f), 0.8f);  // its ridge
+    k.L.Ellipse(cx - H * 0.06f, b - H * 0.6f, H * 0.025f, H * 0.018f, Lighten(rust, -0.35f), 0.9f);       // a dent
+    for (int s = -1; s <= 1; s += 2) {
+        const bool spearArm = s > 0;
+        const float ex = cx + s * H * 0.2f, ey = b - H * 0.55f, wx = spearArm ? sx : cx + s * H * 0.2f,
+                    wy = spearArm ? b - H * 0.6f : b - H * 0.36f;
+        Chain(k.L, {cx + s * H * 0.16f, b - H * 0.69f, H * 0.035f, ex, ey, H * 0.03f, wx, wy, H * 0.028f}, Lighten(rust, -0.1f));
+        Ball(k.L, wx, wy, H * 0.03f, H * 0.03f, Lighten(rust, -0.2f));                            // the gauntlet
+        Ball(k.L, cx + s * H * 0.16f, b - H * 0.7f, H * 0.065f, H * 0.05f, Lighten(rust, 0.05f));  // the pauldron
+    }
+    // The helmet: a rounded bowl, its brim, a slit with the eyes in it and a spike on top.
+    hx = cx;
+    hy = b - H * 0.82f;
+    hr = H * 0.085f;
+    k.L.Line(cx, hy - hr * 1.0f, cx, hy - hr * 1.5f, hr * 0.14f, Lighten(rust, 0.1f), 1);
+    Ball(k.L, hx, hy, hr, hr * 1.05f, rust);
+    k.L.Line(cx - hr * 1.15f, hy + hr * 0.25f, cx + hr * 1.15f, hy + hr * 0.25f, hr * 0.2f, Lighten(rust, -0.25f), 1);
+    k.L.Line(cx - hr * 0.65f, hy - hr * 0.05f, cx + hr * 0.65f, hy - hr * 0.05f, hr * 0.24f, kInk, 1);
+    for (int s = -1; s <= 1; s += 2) k.L.Ellipse(cx + s * hr * 0.32f, hy - hr * 0.05f, hr * 0.13f, hr * 0.08f, k.pal.eye, 1);
+}
+
+// A ghost of the grave clawing its way out: a corpse's upper body, all
+// bone and rags, rising out of the heaped earth of its grave, one hand
+// gripping its leaning gravestone, the other reaching up.
+void DrawGraveGhost(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, b = k.base;
+    const Rgb stone = Hsl(220, 0.06f, 0.52f), earth = Hsl(28, 0.25f, 0.22f);
+    const Rgb body = Mix(k.pal.body, kPale, 0.35f), bone = Lighten(body, -0.2f), rag = Lighten(Mix(k.pal.body, kInk, 0.4f), 0.05f);
+    // The gravestone leaning behind it, a cross cut in it.
+    const float gx = cx - H * 0.24f, gw = H * 0.13f, gt = b - H * 0.78f;
+    std::vector<float> p = {gx - gw, b - H * 0.06f, gx - gw * 1.05f + H * 0.04f, gt + gw};
+    for (int i = 0; i <= 10; ++i) {
+        const float a = kPi + kPi * i / 10;
+        p.insert(p.end(), {gx + H * 0.04f + std::cos(a) * gw, gt + gw + std::sin(a) * gw});
+    }
+    p.insert(p.end(), {gx + gw + H * 0.02f, b - H * 0.06f});
+    Shape(k.L, p, stone);
+    k.L.Line(gx + H * 0.04f, gt + gw * 0.5f, gx + H * 0.035f, gt + gw * 2.3f, H * 0.018f, Lighten(stone, -0.35f), 1);
+    k.L.Line(gx - gw * 0.45f + H * 0.04f, gt + gw * 1.1f, gx + gw * 0.45f + H * 0.04f, gt + gw * 1.1f, H * 0.018f, Lighten(stone, -0.35f), 1);
+    for (int i = 0; i < 4; ++i)  // moss on its foot
+        Ball(k.L, gx - gw * 0.7f + i * gw * 0.45f, b - H * 0.1f, gw * 0.3f, gw * 0.15f, Mix(Hsl(100, 0.35f, 0.3f), stone, 0.3f));
+    // Its body rising from the earth, ribs under rags.
+    const float wy = b - H * 0.16f;
+    Shape(k.L, {cx - H * 0.12f, wy, cx - H * 0.15f, b - H * 0.56f, cx + H * 0.15f, b - H * 0.56f, cx + H * 0.12f, wy}, body);
+    for (int r = 0; r < 4; ++r)
+        for (int s = -1; s <= 1; s += 2)
+            k.L.Line(cx + s * H * 0.015f, b - H * (0.5f - 0.06f * r), cx + s * H * 0.11f, b - H * (0.46f - 0.06f * r),
+                     std::max(1.0f, H * 0.01f), bone, 0.9f);
+    Shape(k.L, {cx - H * 0.15f, b - H * 0.58f, cx + H * 0.16f, b - H * 0.58f, cx + H * 0.08f, b - H * 0.4f, cx + H * 0.04f, b - H * 0.47f,
+                cx - H * 0.02f, b - H * 0.36f, cx - H * 0.07f, b - H * 0.45f, cx - H * 0.15f, b - H * 0.38f},
+          rag, 0.95f);  // the shroud's rags over its shoulders
+    // One arm reaching up, the other gripping the stone's shoulder.
+    const float ux = cx + H * 0.26f, uy = b - H * 0.92f;
+    Chain(k.L, {cx + H * 0.14f, b - H * 0.55f, H * 0.032f, cx + H * 0.28f, b - H * 0.7f, H * 0.025f, ux, uy, H * 0.02f}, body);
+    for (int f = -2; f <= 2; ++f)
+        Limb(k.L, ux, uy, ux + H * 0.022f * f, uy - H * (0.06f - 0.01f * std::abs(f)), H * 0.009f, H * 0.003f, bone);
+    const float gripX = gx + gw * 0.6f, gripY = gt + gw * 0.45f;
+    Chain(k.L, {cx - H * 0.14f, b - H * 0.55f, H * 0.032f, cx - H * 0.14f, b - H * 0.7f, H * 0.025f, gripX, gripY, H * 0.02f}, body);
+    for (int f = -1; f <= 1; ++f)
+        Limb(k.L, gripX, gripY, gripX - H * 0.03f + H * 0.015f * f, gripY + H * 0.03f, H * 0.009f, H * 0.004f, bone);
+    // Its skull of a head, the jaw hanging open.
+    hx = cx + H * 0.01f;
+    hy = b - H * 0.66f;
+    hr = H * 0.075f;
+    Limb(k.L, cx, b - H * 0.58f, hx, hy + hr * 0.6f, H * 0.025f, H * 0.02f, bone);
+    Ball(k.L, hx, hy, hr, hr * 1.05f, body);
+    EmptyEyes(k.L, hx, hy - hr * 0.1f, hr * 0.85f, hr * 0.26f, hr * 0.3f, k.pal.eye);
+    k.L.Ellipse(hx, hy + hr * 0.75f, hr * 0.35f, hr * 0.28f, kInk, 1);
+    for (int t = -2; t <= 2; ++t) k.L.Ellipse(hx + t * hr * 0.12f, hy + hr * 0.52f, hr * 0.05f, hr * 0.08f, kTooth, 1);
+    // The heaped earth of the grave over its waist, clods thrown up.
+    Ball(k.L, cx, b - H * 0.07f, H * 0.4f, H * 0.1f, earth);
+    for (int c = 0; c < 6; ++c)
+        Ball(k.L, cx + H * (-0.36f + 0.14f * c), b - H * (0.13f + 0.04f * (c % 2)), H * 0.035f, H * 0.025f, Lighten(earth, 0.08f * (c % 3)));
+}
+
+// A phantom of the belfry: a great bell hung from its yoke, a phantom
+// hanging beneath it with its face looking out of the bell's mouth, long
+// arms clinging to the bell's lip and a long body of rags dangling to the
+// ground, the bell's ringing going out from it.
+void DrawBelfryPhantom(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, b = k.base;
+    const Rgb bronze = Mix(Hsl(35, 0.45f, 0.4f), k.pal.body, 0.25f), wood = Hsl(28, 0.3f, 0.26f);
+    const Rgb rags = Mix(k.pal.body, kPale, 0.25f);
+    const float top = b - H * 0.92f, lip = b - H * 0.56f, bw = H * 0.22f;
+    // The yoke it hangs from and the posts of the belfry.
+    k.L.Line(cx - H * 0.34f, top, cx + H * 0.34f, top, H * 0.04f, wood, 1);
+    for (int s = -1; s <= 1; s += 2) Limb(k.L, cx + s * H * 0.32f, top - H * 0.02f, cx + s * H * 0.33f, b - H * 0.02f, H * 0.022f, H * 0.022f, wood);
+    // The rags of its body dangling beneath.
+    Canvas g(k.L.W(), k.L.H());
+    std::vector<float> p = {cx - bw * 0.7f, lip - H * 0.02f, cx + bw * 0.7f, lip - H * 0.02f};
+    for (int i = 0; i <= 8; ++i) {
+        const float t = i / 8.f;
+        p.insert(p.end(), {cx + bw * 0.55f - t * bw * 1.1f + H * 0.03f * std::sin(t * 6), b - H * (i % 2 ? 0.1f : 0.02f)});
+    }
+    Shape(g, p, rags, 0.92f);
+    Fade(g, lip, b, 0.95f, 0.4f);
+    k.L.Over(g);
+    // The bell.
+    std::vector<float> bell;
+    for (int i = 0; i <= 12; ++i) {
+        const float t = i / 12.f, y = top + H * 0.03f + t * (lip - top - H * 0.03f);
+        bell.insert(bell.end(), {cx + bw * (0.5f + 0.5f * t * t * t) , y});
+    }
+    for (int i = 12; i >= 0; --i) {
+        const float t = i / 12.f, y = top + H * 0.03f + t * (lip - top - H * 0.03f);
+        bell.insert(bell.end(), {cx - bw * (0.5f + 0.5f * t * t * t), y});
+    }
+    Shape(k.L, bell, bronze);
+    k.L.Line(cx - bw * 1.02f, lip, cx + bw * 1.02f, lip, H * 0.03f, Lighten(bronze, 0.15f), 1);
+    k.L.Line(cx - bw * 0.62f, top + H * 0.16f, cx + bw * 0.62f, top + H * 0.16f, H * 0.014f, Lighten(bronze, -0.3f), 1);
+    k.L.Ellipse(cx, top + H * 0.015f, bw * 0.25f, H * 0.04f, Lighten(bronze, -0.2f), 1);  // its crown on the yoke
+    k.L.Ellipse(cx, lip + H * 0.01f, bw * 0.9f, H * 0.045f, kInk, 1);                   // its mouth
+    // The phantom's face looking out of it, its arms clinging to the lip.
+    hx = cx;
+    hr = H * 0.07f;
+    hy = lip + H * 0.04f;
+    for (int s = -1; s <= 1; s += 2) {
+        Chain(k.L, {cx + s * bw * 0.5f, lip + H * 0.05f, H * 0.022f, cx + s * bw * 1.2f, lip + H * 0.03f, H * 0.018f, cx + s * bw * 1.05f,
+                    lip - H * 0.01f, H * 0.015f},
+              Lighten(rags, -0.1f));
+        for (int f = -1; f <= 1; ++f)
+            Limb(k.L, cx + s * bw * 1.05f, lip - H * 0.01f, cx + s * bw * (0.98f - 0.04f * f), lip - H * 0.05f, H * 0.008f, H * 0.003f, rags);
+    }
+    Ball(k.L, hx, hy, hr, hr * 0.9f, Mix(kPale, rags, 0.4f));
+    Eyes(k.L, hx, hy - hr * 0.05f, hr * 0.85f, hr * 0.2f, 2, k.pal.eye, 2);
+    k.L.Ellipse(hx, hy + hr * 0.5f, hr * 0.25f, hr * 0.2f, kInk, 1);
+    hy = top + H * 0.2f;  // the bell stands for its head among the ornaments
+    hr = H * 0.1f;
+    for (int w = 0; w < 2; ++w)  // the ringing going out at its sides
+        for (int s = -1; s <= 1; s += 2)
+            for (int i = 0; i < 6; ++i) {
+                const float r = bw * (1.3f + 0.3f * w), cy = top + H * 0.2f, a0 = (s > 0 ? 0 : kPi) - 0.5f + i * 0.17f,
+                            a1 = a0 + 0.17f;
+                k.L.Line(cx + std::cos(a0) * r, cy + std::sin(a0) * r, cx + std::cos(a1) * r, cy + std::sin(a1) * r,
+                         std::max(1.0f, H * 0.008f), Mix(k.pal.eye, kPale, 0.5f), 0.7f - 0.2f * w);
+            }
+}
+
 }  // namespace
 
 void DrawShade(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     hx = k.cx;
     // The shadows and the frozen ghost are the colour their names give, whole.
-    k.plainCoat = plan == FROST_SHADOW || plan == ICE_SHROUD || plan == WHITE_SHADOW || plan == HOLLOW_SHADOW || plan == SHADOW_EATER;
+    k.plainCoat = plan == FROST_SHADOW || plan == ICE_SHROUD || plan == WHITE_SHADOW || plan == HOLLOW_SHADOW || plan == SHADOW_EATER ||
+                  plan == GRAVE_GHOST;  // (and the grave's stone and earth theirs)
     switch (plan) {
     case FROST_SHADOW: DrawFrostShadow(k, hx, hy, hr); break;
     case ICE_SHROUD: DrawIceShroud(k, hx, hy, hr); break;
@@ -682,6 +855,9 @@ void DrawShade(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case HOLLOW_EYED: DrawHollowEyed(k, hx, hy, hr); break;
     case SHADOW_EATER: DrawShadowEater(k, hx, hy, hr); break;
     case BINDING_QUEEN: DrawBindingQueen(k, hx, hy, hr); break;
+    case FALLEN_SOLDIER: DrawFallenSoldier(k, hx, hy, hr); break;
+    case GRAVE_GHOST: DrawGraveGhost(k, hx, hy, hr); break;
+    case BELFRY_PHANTOM: DrawBelfryPhantom(k, hx, hy, hr); break;
     default: DrawChapelGhost(k, hx, hy, hr); break;
     }
 }

@@ -39,7 +39,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             ICICLE, FLOAT_CRYSTAL, CRYSTAL_PIECE, SACRED_MIRROR, FIN_GOD, PULSING_CRYSTAL, LONE_SHADOW,
             // The shades and ghosts of creature_shades.cpp, each the body its name gives.
             FROST_SHADOW, ICE_SHROUD, WHITE_SHADOW, HOLLOW_SHADOW, WAILER, TIME_KEEPER, TREETOP_GHOST, SWOLLEN_GRUDGE,
-            HOLLOW_EYED, SHADOW_EATER, BINDING_QUEEN, CHAPEL_GHOST, PLAN_COUNT };
+            HOLLOW_EYED, SHADOW_EATER, BINDING_QUEEN, CHAPEL_GHOST, FALLEN_SOLDIER, GRAVE_GHOST, BELFRY_PHANTOM, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -122,10 +122,8 @@ enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON,
             MARK_MAW, MARK_DEER, MARK_KING, MARK_QUEEN, MARK_ANT, MARK_SWARM, MARK_WHALE, MARK_BEASTLY, MARK_MACHINE,
             MARK_FEATHER, MARK_BUTTERFLY, MARK_FANGS, MARK_COUNT };
 // Marks of the dead and the spirits: chains, mistletoe growing on it, the
-// roots it haunts, the treetops' boughs, a grave, a soldier of a fallen realm,
-// a keeper of time (its hourglass), swollen.
-enum SpiritMark { MARK_CHAINS = MARK_COUNT, MARK_MISTLETOE, MARK_ROOTS, MARK_BOUGHS, MARK_GRAVE, MARK_SOLDIER, MARK_HOURGLASS,
-                  MARK_SWOLLEN, MARK_SPIRIT_END };
+// roots it haunts.
+enum SpiritMark { MARK_CHAINS = MARK_COUNT, MARK_MISTLETOE, MARK_ROOTS, MARK_SPIRIT_END };
 static_assert(MARK_SPIRIT_END <= 64, "a name's marks are the bits of one uint64_t");
 uint64_t MarksOfName(const std::string& name);
 // A number a name fixes, from which kin of one figure take their own build,
@@ -238,12 +236,8 @@ void DrawSpirit(Ctx& k, Plan plan, float& hy, float& hr);
 // shadow (creature_glass.cpp).
 void DrawGlass(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // The shades and ghosts of creature_shades.cpp; plan is one of FROST_SHADOW ..
-// CHAPEL_GHOST.
+// BELFRY_PHANTOM.
 void DrawShade(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
-// What a hooded wraith's name puts about it (boughs, a grave, a soldier's
-// helmet and spear, an hourglass, chains), behind it or before it, its hood's top at y = top,
-// the hood w wide.
-void WraithHaunt(Ctx& k, float top, float w, bool behind);
 
 }  // namespace creatures
 }  // namespace contentgen
