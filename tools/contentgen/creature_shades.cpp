@@ -26,7 +26,7 @@ namespace {
 
 const Rgb kPale{0.93f, 0.95f, 1.0f};
 const Rgb kFrost{0.86f, 0.95f, 1.0f};
-const Rgb kShackle{0.42f, 0.43f, 0.48f};
+const Rgb kShackle{0.58f, 0.6f, 0.66f};
 
 // The alpha of c scaled from `from` at y0 to `to` at y1 (and beyond).
 void Fade(Canvas& c, float y0, float y1, float from, float to) {
@@ -213,8 +213,8 @@ void DrawWhiteShadow(Ctx& k, float& hx, float& hy, float& hr) {
             }
         }
     }
-    OverShifted(k.L, g, 0.3f, int(-H * 0.15f), k.pal.accent, 0.35f);  // its doubles
-    OverShifted(k.L, g, 0.22f, int(H * 0.13f), k.pal.eye, 0.3f);
+    OverShifted(k.L, g, 0.38f, int(-H * 0.15f), Mix(kPale, k.pal.accent, 0.3f), 0.5f);  // its doubles
+    OverShifted(k.L, g, 0.3f, int(H * 0.13f), Mix(kPale, k.pal.eye, 0.3f), 0.5f);
     OverShifted(k.L, g, 0.92f, 0, pale, 0);
 }
 
@@ -317,13 +317,14 @@ void DrawWailer(Ctx& k, float& hx, float& hy, float& hr) {
 void DrawTimeKeeper(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, b = k.base;
     const Rgb robe = Mix(Hsl(230, 0.25f, 0.32f), k.pal.body, 0.5f), sand = Hsl(42, 0.6f, 0.62f);
-    const Rgb face = Mix(Rgb{0.92f, 0.88f, 0.76f}, k.pal.belly, 0.2f), goldDark = Lighten(kGold, -0.3f);
+    const Rgb dial = Mix(Rgb{0.95f, 0.92f, 0.8f}, k.pal.belly, 0.15f), face = Mix(Hsl(22, 0.35f, 0.55f), k.pal.belly, 0.15f);
+    const Rgb goldDark = Lighten(kGold, -0.3f);
     hx = cx;
     hy = b - H * 0.77f;
     hr = H * 0.07f;
     // The clock face behind his head: a dial of twelve marks and two hands.
     const float R = H * 0.2f, cy = hy - H * 0.02f;
-    Ball(k.L, cx, cy, R, R, face);
+    Ball(k.L, cx, cy, R, R, dial);
     for (int i = 0; i < 48; ++i) {
         const float a0 = i * 2 * kPi / 48, a1 = (i + 1) * 2 * kPi / 48;
         k.L.Line(cx + std::cos(a0) * R, cy + std::sin(a0) * R, cx + std::cos(a1) * R, cy + std::sin(a1) * R, H * 0.02f, kGold, 1);
@@ -364,7 +365,8 @@ void DrawTimeKeeper(Ctx& k, float& hx, float& hy, float& hr) {
     }
     k.L.Line(cx - H * 0.25f, topY, cx + H * 0.25f, topY, H * 0.035f, kGold, 1);
     k.L.Line(cx - H * 0.27f, botY + H * 0.02f, cx + H * 0.27f, botY + H * 0.02f, H * 0.04f, kGold, 1);
-    // His old face, his long beard falling over the upper bulb.
+    // His old face under a cowl, his long beard falling over the upper bulb.
+    Ball(k.L, cx, hy - hr * 0.1f, hr * 1.3f, hr * 1.35f, Lighten(robe, 0.1f));
     Ball(k.L, cx, hy, hr, hr * 1.1f, face);
     Shape(k.L, {cx - hr * 0.9f, hy + hr * 0.2f, cx + hr * 0.9f, hy + hr * 0.2f, cx + hr * 0.3f, topY + H * 0.18f, cx, topY + H * 0.22f,
                 cx - hr * 0.3f, topY + H * 0.18f},
@@ -515,7 +517,7 @@ void DrawHollowEyed(Ctx& k, float& hx, float& hy, float& hr) {
 
 // A shadow eater: a shadow rising from a pool of darkness, its head nothing
 // but a gaping maw ringed with teeth, a tongue lolling from it, long arms
-// reaching out and the shadows it feeds on drawn into its mouth.
+// reaching out.
 void DrawShadowEater(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, b = k.base;
     const Rgb dark = Mix(Hsl(270, 0.3f, 0.11f), k.pal.body, 0.25f), dim = Lighten(dark, 0.1f);
@@ -550,9 +552,6 @@ void DrawShadowEater(Ctx& k, float& hx, float& hy, float& hr) {
           Hsl(340, 0.45f, 0.45f));  // the tongue lolling
     for (int e = 0; e < 4; ++e)  // small eyes along the upper jaw
         k.L.Ellipse(cx + (e - 1.5f) * mw * 0.35f, hy - H * 0.21f, H * 0.014f, H * 0.01f, k.pal.eye, 1);
-    for (int w = 0; w < 3; ++w)  // shadows drawn into it
-        Limb(k.L, cx + (w - 1) * H * 0.42f, hy - H * (0.2f + 0.1f * (w % 2)), cx + (w - 1) * mw * 0.7f, hy - H * 0.06f, H * 0.025f,
-             H * 0.006f, Lighten(dark, 0.18f), 0.55f);
 }
 
 // The queen of binding: a crowned woman with long black hair in a gown
@@ -584,8 +583,8 @@ void DrawBindingQueen(Ctx& k, float& hx, float& hy, float& hr) {
         k.L.Line(wx - H * 0.03f, wy, wx + H * 0.03f, wy, H * 0.03f, Lighten(kShackle, 0.1f), 1);  // the shackle
     }
     for (int c = 0; c < 3; ++c)  // the chains wound about her gown
-        Chain(k.L, cx - H * (0.12f + 0.06f * c), b - H * (0.4f - 0.13f * c), cx + H * (0.12f + 0.06f * c), b - H * (0.46f - 0.13f * c),
-              H * 0.03f, H * 0.03f, kShackle);
+        Chain(k.L, cx - H * (0.13f + 0.055f * c), b - H * (0.4f - 0.13f * c), cx + H * (0.13f + 0.055f * c), b - H * (0.46f - 0.13f * c),
+              H * 0.03f, H * 0.04f, kShackle);
     Limb(k.L, cx, hy + hr, cx, b - H * 0.7f, H * 0.018f, H * 0.022f, skin);
     Ball(k.L, hx, hy, hr, hr * 1.15f, skin);
     Shape(k.L, {cx - hr * 1.1f, hy - hr * 0.3f, cx - hr * 0.6f, hy - hr * 1.1f, cx + hr * 0.6f, hy - hr * 1.1f, cx + hr * 1.1f, hy - hr * 0.3f,
