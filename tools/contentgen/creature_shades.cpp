@@ -724,7 +724,7 @@ void DrawFallenSoldier(Ctx& k, float& hx, float& hy, float& hr) {
 void DrawGraveGhost(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, b = k.base;
     const Rgb stone = Hsl(220, 0.06f, 0.52f), earth = Hsl(28, 0.25f, 0.22f);
-    const Rgb body = Mix(k.pal.body, kPale, 0.35f), bone = Lighten(body, -0.2f), rag = Lighten(Mix(k.pal.body, kInk, 0.4f), 0.05f);
+    const Rgb body = Mix(k.pal.body, kPale, 0.6f), bone = Lighten(body, -0.25f), rag = Lighten(Mix(k.pal.body, kInk, 0.4f), 0.05f);
     // The gravestone leaning behind it, a cross cut in it.
     const float gx = cx - H * 0.24f, gw = H * 0.13f, gt = b - H * 0.78f;
     std::vector<float> p = {gx - gw, b - H * 0.06f, gx - gw * 1.05f + H * 0.04f, gt + gw};
