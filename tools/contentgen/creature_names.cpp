@@ -21,6 +21,16 @@ struct NameWord {
     Plan plan;
 };
 const NameWord kNameWords[] = {
+    // Shades and ghosts, each the body its name gives: a freezing shadow
+    // stretched along the ground, a ghost frozen in its shroud, a white
+    // shadow (a pale double of a man), a hollow shadow, a wailing spirit, the
+    // keeper of time, a ghost of the treetops, a swollen grudge, a demon of
+    // hollow eyes, a shadow eater, the queen of binding, a cathedral's ghost,
+    // a fallen realm's soldier, a grave's ghost, a belfry's phantom.
+    {"凍てる影", FROST_SHADOW}, {"凍てつく亡霊", ICE_SHROUD}, {"白影", WHITE_SHADOW}, {"虚ろな影", HOLLOW_SHADOW},
+    {"嘆きの霊", WAILER}, {"時の番人", TIME_KEEPER}, {"梢の亡霊", TREETOP_GHOST}, {"膨れた怨念", SWOLLEN_GRUDGE},
+    {"虚ろ目の魔", HOLLOW_EYED}, {"影喰らい", SHADOW_EATER}, {"呪縛の女王", BINDING_QUEEN}, {"聖堂の亡霊", CHAPEL_GHOST},
+    {"亡国の兵", FALLEN_SOLDIER}, {"墓標の亡霊", GRAVE_GHOST}, {"鐘楼の幽影", BELFRY_PHANTOM},
     // Ice and glass: the spirit of an icicle, a floating crystal, the yin
     // and the yang pieces of a demon crystal, a demon crystal that beats, a sacred
     // mirror (its lord too); the finned god of a spring; a lonely shadow.
@@ -176,7 +186,6 @@ int PersonOfName(const std::string& name) {
 uint64_t MarksOfName(const std::string& name) {
     static const std::pair<const char*, int> kMarkWords[] = {
         {"鎖", MARK_CHAINS}, {"地の底", MARK_CHAINS}, {"呪縛", MARK_CHAINS}, {"宿り木", MARK_MISTLETOE}, {"根に憑", MARK_ROOTS},
-        {"梢の亡霊", MARK_BOUGHS}, {"墓", MARK_GRAVE}, {"亡国の兵", MARK_SOLDIER}, {"時の番人", MARK_HOURGLASS}, {"膨れ", MARK_SWOLLEN},
         {"翔", MARK_WINGS},   {"翼", MARK_WINGS},   {"飛び", MARK_WINGS}, {"鬼", MARK_ONI},     {"三星", MARK_STARS}, {"星を読む", MARK_STARS},
         {"黄金", MARK_GOLD},  {"金の", MARK_GOLD},  {"金鬣", MARK_GOLD},  {"白", MARK_SILVER},   {"黒", MARK_SOOT},
         {"凍", MARK_ICE},     {"霜", MARK_ICE},     {"処刑", MARK_AXE},   {"夜叉", MARK_YAKSHA}, {"千手", MARK_MANY},

@@ -151,7 +151,6 @@ void DrawTreant(Ctx& k) {
 void DrawWraith(Ctx& k) {
     float H = k.H;
     float W = H * float(k.rng.Range(0.22, 0.3));
-    if (k.marked(MARK_SWOLLEN)) W *= 1.5f;  // a swollen one, bloated wide
     float top = k.base - H * 0.95f;
     std::vector<float> p;
     for (int i = 0; i <= 40; ++i) {  // hood and body down to a ragged tail
@@ -167,7 +166,6 @@ void DrawWraith(Ctx& k) {
         p.push_back(x);
         p.push_back(y);
     }
-    WraithHaunt(k, top, W, true);
     Canvas ghost(k.L.W(), k.L.H());
     Shape(ghost, p, k.pal.body, 1);
     // Each its own: a round hood or one drawn up to a point, arms drifting
@@ -185,10 +183,7 @@ void DrawWraith(Ctx& k) {
             q[3] *= 0.9f - 0.55f * t * t;
         }
     k.L.Over(ghost);
-    WraithHaunt(k, top, W, false);
     int held = k.rng.Int(3);
-    if (k.marked(MARK_SOLDIER) || k.marked(MARK_HOURGLASS)) held = -1;  // it holds what its name gives it
-    if (k.marked(MARK_GRAVE)) held = -1;  // its hands rise empty over its grave
     if (held == 0) {  // scythe
         float hx = k.cx + W * 1.8f, hy = top + W * 2.3f;
         Limb(k.L, hx, hy + W * 1.2f, hx - W * 0.2f, top - W * 0.2f, W * 0.06f, W * 0.06f, Hsl(28, 0.3f, 0.3f));
@@ -204,7 +199,7 @@ void DrawWraith(Ctx& k) {
     k.L.Ellipse(k.cx, top + W * 1.05f, W * 0.65f, W * 0.7f, Rgb{0.04f, 0.02f, 0.06f}, 0.95f);  // the hood's dark
     Eyes(k.L, k.cx, top + W * 1.0f, W * 0.6f, W * 0.13f, k.rng.Unit() < 0.3 ? 3 : 2, k.pal.eye, 2);
     k.L.Ellipse(k.cx, top + W * 1.4f, W * 0.15f, W * 0.12f, Lighten(k.pal.eye, -0.3f), 0.7f);
-    if (k.tier >= 2)  // chains or a crown of flames
+    if (k.boss && k.tier >= 2)  // a crown of flames over a great one's hood
         for (int i = 0; i < 5; ++i)
             Limb(k.L, k.cx + (i - 2) * W * 0.3f, top + W * 0.2f, k.cx + (i - 2) * W * 0.35f, top - W * (0.3f + 0.2f * (i % 2)),
                  W * 0.08f, W * 0.02f, k.pal.horn);
@@ -591,6 +586,11 @@ void DrawCreature(Ctx& k, Plan plan) {
     case ICICLE: case FLOAT_CRYSTAL: case CRYSTAL_PIECE: case SACRED_MIRROR: case FIN_GOD: case PULSING_CRYSTAL:
     case LONE_SHADOW:
         DrawGlass(k, plan, headX, headY, headR);
+        break;
+    case FROST_SHADOW: case ICE_SHROUD: case WHITE_SHADOW: case HOLLOW_SHADOW: case WAILER: case TIME_KEEPER:
+    case TREETOP_GHOST: case SWOLLEN_GRUDGE: case HOLLOW_EYED: case SHADOW_EATER: case BINDING_QUEEN: case CHAPEL_GHOST:
+    case FALLEN_SOLDIER: case GRAVE_GHOST: case BELFRY_PHANTOM:
+        DrawShade(k, plan, headX, headY, headR);
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH:  // a moth or a butterfly; winged ants

@@ -1,9 +1,7 @@
 // The restless dead, the holy spirits, a black mist and a monk: a vengeful
 // ghost rising out of a rift in the ground, a shambling corpse reaching for
 // the living, a being of light, a bank of mist with eyes, a robed monk at
-// prayer, and what a hooded wraith's name puts about it (the boughs of the
-// treetops it haunts, the grave it stands over, a fallen realm's helmet and
-// spear, the hourglass of a keeper of time, the chains of a binding). Each draws into the layer a figure standing on y = base,
+// prayer. Each draws into the layer a figure standing on y = base,
 // centred on cx, of height about H, and gives the centre and radius of its head for the ornaments.
 #include <algorithm>
 #include <cmath>
@@ -13,10 +11,6 @@
 
 namespace contentgen {
 namespace creatures {
-
-namespace {
-
-const Rgb kIron{0.42f, 0.43f, 0.48f};
 
 // A chain of oval links from (x0, y0) to (x1, y1), sagging by sag, each
 // link turned across the one before.
@@ -39,6 +33,10 @@ void Chain(Canvas& L, float x0, float y0, float x1, float y1, float sag, float l
         }
     }
 }
+
+namespace {
+
+const Rgb kIron{0.42f, 0.43f, 0.48f};
 
 // Long wet strands of hair hanging from the crown (cx, top) down to bottom,
 // parted over a face of width w.
@@ -376,86 +374,6 @@ void DrawSpirit(Ctx& k, Plan plan, float& hy, float& hr) {
     case HOLY: DrawHoly(k, hy, hr); break;
     case MIST: DrawMist(k, hy, hr); break;
     default: DrawMonk(k, hy, hr); break;
-    }
-}
-
-void WraithHaunt(Ctx& k, float top, float w, bool behind) {
-    const float H = k.H, cx = k.cx;
-    if (k.marked(MARK_BOUGHS)) {  // the boughs of the treetops it drifts among, leaves blowing about it
-        const Rgb bark = Hsl(28, 0.3f, 0.25f), leaf = Mix(Hsl(110, 0.5f, 0.38f), k.pal.accent, 0.2f);
-        if (behind)
-            for (int side = -1; side <= 1; side += 2) {  // a bough reaching in from each side, heavy with leaves
-                const float x0 = cx + side * H * 0.55f, y0 = top + w * (side < 0 ? 0.2f : 0.9f), x1 = cx + side * H * 0.08f,
-                            y1 = y0 + H * 0.06f;
-                Limb(k.L, x0, y0, x1, y1, H * 0.035f, H * 0.012f, bark);
-                for (int l = 0; l < 7; ++l) {
-                    const float t = l / 6.f, x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
-                    Ball(k.L, x, y - H * (0.04f + 0.03f * (l % 2)), H * 0.07f, H * 0.045f,
-                         Lighten(leaf, 0.06f * (l % 3) - 0.05f));
-                    Ball(k.L, x + H * 0.02f, y + H * 0.04f, H * 0.05f, H * 0.03f, Lighten(leaf, -0.1f));
-                }
-            }
-        else
-            for (int l = 0; l < 6; ++l) {  // leaves blown off and falling about it
-                const float a = 0.9f + l * 1.1f, x = cx + std::cos(a) * H * 0.42f, y = k.base - H * (0.2f + 0.07f * l);
-                Ball(k.L, x, y, H * 0.035f, H * 0.018f, Lighten(leaf, 0.1f), 0.95f);
-            }
-    }
-    if (behind && k.marked(MARK_GRAVE)) {  // a tall wooden cross over its grave, a rag of its shroud caught on it
-        const Rgb wood = Hsl(28, 0.25f, 0.3f);
-        const float qx = cx + H * 0.56f, qt = k.base - H * 0.8f, arm = k.base - H * 0.62f;
-        Limb(k.L, qx, k.base - H * 0.02f, qx + H * 0.03f, qt, H * 0.03f, H * 0.026f, wood);
-        Limb(k.L, qx - H * 0.12f, arm + H * 0.015f, qx + H * 0.13f, arm - H * 0.01f, H * 0.026f, H * 0.024f, wood);
-        for (int i = 0; i < 3; ++i)
-            Limb(k.L, qx + H * 0.11f, arm, qx + H * (0.13f + 0.03f * i), arm + H * (0.14f + 0.05f * i), H * 0.018f, H * 0.006f,
-                 Lighten(k.pal.body, -0.1f), 0.9f);
-    }
-    if (behind) return;
-    if (k.marked(
-            MARK_SOLDIER)) {  // a soldier of a fallen realm: a dented helmet over its hood, a broken spear and its torn banner
-        const Rgb rust = Hsl(25, 0.35f, 0.35f);
-        Shape(k.L,
-              {cx - w * 1.0f, top + w * 0.55f, cx - w * 0.9f, top - w * 0.05f, cx - w * 0.4f, top - w * 0.45f, cx + w * 0.4f,
-               top - w * 0.45f, cx + w * 0.9f, top - w * 0.05f, cx + w * 1.0f, top + w * 0.55f},
-              rust);
-        k.L.Line(cx - w * 1.1f, top + w * 0.5f, cx + w * 1.1f, top + w * 0.5f, w * 0.14f, Lighten(rust, -0.25f), 1);  // its brim
-        k.L.Line(cx, top - w * 0.45f, cx, top - w * 0.85f, w * 0.1f, Lighten(rust, 0.1f), 1);                         // its spike
-        const float sx = cx - w * 1.75f;
-        k.L.Line(sx, k.base - H * 0.05f, sx + w * 0.1f, top - w * 0.9f, std::max(1.5f, w * 0.1f), Hsl(30, 0.3f, 0.28f), 1);
-        Shape(k.L, {sx + w * 0.1f, top - w * 0.9f, sx + w * 0.35f, top - w * 0.7f, sx + w * 0.2f, top - w * 1.4f},
-              Rgb{0.6f, 0.6f, 0.62f});
-        Shape(k.L,
-              {sx + w * 0.1f, top - w * 0.6f, sx + w * 1.0f, top - w * 0.4f, sx + w * 0.7f, top + w * 0.1f, sx + w * 0.95f,
-               top + w * 0.5f, sx + w * 0.08f, top + w * 0.4f},
-              Mix(Hsl(350, 0.45f, 0.35f), k.pal.accent, 0.2f), 0.95f);
-    }
-    if (k.marked(MARK_HOURGLASS)) {  // a keeper of time: an hourglass held up in its hand, its sand running
-        const float gx = cx + w * 1.8f, gy = top + w * ((k.trait >> 4) & 1u ? 0.1f : 2.3f), gh = w * 0.7f;
-        const Rgb glass = Rgb{0.8f, 0.9f, 0.95f}, sand = Hsl(42, 0.6f, 0.6f);
-        for (int end = -1; end <= 1; end += 2)
-            k.L.Line(gx - gh * 0.55f, gy + end * gh, gx + gh * 0.55f, gy + end * gh, gh * 0.16f, kGold, 1);
-        Shape(k.L,
-              {gx - gh * 0.45f, gy - gh * 0.92f, gx + gh * 0.45f, gy - gh * 0.92f, gx + gh * 0.06f, gy, gx + gh * 0.45f,
-               gy + gh * 0.92f, gx - gh * 0.45f, gy + gh * 0.92f, gx - gh * 0.06f, gy},
-              glass, 0.75f);
-        Shape(k.L, {gx - gh * 0.25f, gy - gh * 0.45f, gx + gh * 0.25f, gy - gh * 0.45f, gx, gy}, sand);
-        Shape(k.L, {gx, gy + gh * 0.5f, gx + gh * 0.4f, gy + gh * 0.88f, gx - gh * 0.4f, gy + gh * 0.88f}, sand);
-        k.L.Line(gx, gy, gx, gy + gh * 0.6f, std::max(1.0f, gh * 0.05f), sand, 1);
-    }
-    if (k.marked(MARK_CHAINS))  // bound in chains wound about its body
-        for (int c = 0; c < 2; ++c)
-            Chain(k.L, cx - w * 1.1f, top + w * (1.7f + 0.9f * c), cx + w * 1.1f, top + w * (2.3f + 0.9f * c), w * 0.15f,
-                  w * 0.22f, kIron);
-    if (k.marked(MARK_GRAVE)) {  // the grave marker it rises from, askew in the ground
-        const float gx = cx - H * 0.3f, gw = H * 0.1f, gt = k.base - H * 0.4f;
-        Shape(k.L,
-              {gx - gw, k.base, gx - gw, gt + gw, gx - gw * 0.6f, gt + gw * 0.2f, gx, gt, gx + gw * 0.6f, gt + gw * 0.2f, gx + gw,
-               gt + gw, gx + gw * 1.1f, k.base},
-              Hsl(220, 0.06f, 0.5f));
-        k.L.Line(gx, gt + gw * 0.6f, gx, gt + gw * 2.2f, std::max(1.0f, H * 0.012f), Hsl(220, 0.06f, 0.3f), 1);
-        k.L.Line(gx - gw * 0.45f, gt + gw * 1.1f, gx + gw * 0.45f, gt + gw * 1.1f, std::max(1.0f, H * 0.012f),
-                 Hsl(220, 0.06f, 0.3f), 1);
-        k.L.Ellipse(cx, k.base - H * 0.01f, H * 0.45f, H * 0.035f, Hsl(28, 0.2f, 0.22f), 1);  // the earth of the grave
     }
 }
 

@@ -457,8 +457,9 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     static const float kBuild[3] = {1.0f, 0.82f, 0.67f};
     const float build = kBuild[k.trait % 3] * ((k.trait >> 2) & 1u ? -1.f : 1.f);
     FitFigure(sheet, k.cx, k.base, layer, w / 2.f, h * 0.96f, EnemyMargin(w, h), true, build);
-    // A coat pattern of its own: plain, banded, spotted or two-toned.
-    int pattern = int(uint32_t(id) * 2654435761u >> 28) % 4;
+    // A coat pattern of its own: plain, banded, spotted or two-toned (none
+    // over a shadow, whose name gives its colour whole).
+    int pattern = k.plainCoat ? 0 : int(uint32_t(id) * 2654435761u >> 28) % 4;
     if (pattern > 0)
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {

@@ -36,7 +36,10 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CACTUS, CONCH, JESTER, ROBOT, DRONE, WING, GUARDIAN,
             FOX, HOUND, WEASEL, BEE, DRAGONFLY, CAT, LEOPARD, BEETLE, CENTIPEDE, OWL, SHIELD_ONI,
             // Ice, glass and the deep of creature_glass.cpp.
-            ICICLE, FLOAT_CRYSTAL, CRYSTAL_PIECE, SACRED_MIRROR, FIN_GOD, PULSING_CRYSTAL, LONE_SHADOW, PLAN_COUNT };
+            ICICLE, FLOAT_CRYSTAL, CRYSTAL_PIECE, SACRED_MIRROR, FIN_GOD, PULSING_CRYSTAL, LONE_SHADOW,
+            // The shades and ghosts of creature_shades.cpp, each the body its name gives.
+            FROST_SHADOW, ICE_SHROUD, WHITE_SHADOW, HOLLOW_SHADOW, WAILER, TIME_KEEPER, TREETOP_GHOST, SWOLLEN_GRUDGE,
+            HOLLOW_EYED, SHADOW_EATER, BINDING_QUEEN, CHAPEL_GHOST, FALLEN_SOLDIER, GRAVE_GHOST, BELFRY_PHANTOM, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -54,6 +57,9 @@ void Ball(Canvas& L, float cx, float cy, float rx, float ry, Rgb col, float a = 
 void Limb(Canvas& L, float x0, float y0, float x1, float y1, float r0, float r1, Rgb col, float a = 1);
 // A chain of limbs through the points (x, y, radius, x, y, radius ...).
 void Chain(Canvas& L, const std::vector<float>& p, Rgb col);
+// A chain of oval links from (x0, y0) to (x1, y1), sagging by sag, each link
+// turned across the one before (creature_spirits.cpp).
+void Chain(Canvas& L, float x0, float y0, float x1, float y1, float sag, float link, Rgb col);
 // Flat polygon with a vertical light-to-dark gradient.
 void Shape(Canvas& L, const std::vector<float>& p, Rgb col, float a = 1);
 void Eyes(Canvas& L, float cx, float cy, float gap, float r, int count, Rgb glow, int style);
@@ -81,6 +87,7 @@ struct Ctx {
     int element = -1;        // the element it is of (0 fire .. 4 mystic), -1 none
     uint32_t trait = 0;      // the figure's own traits, from its name (TraitOfName)
     int person = 0;          // the kind of person or giant the name says it is (Person)
+    bool plainCoat = false;  // set by a figure whose name gives its colour whole (a shadow): no coat pattern over it
     bool marked(int bit) const { return (marks >> bit) & 1u; }
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
@@ -115,10 +122,8 @@ enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON,
             MARK_MAW, MARK_DEER, MARK_KING, MARK_QUEEN, MARK_ANT, MARK_SWARM, MARK_WHALE, MARK_BEASTLY, MARK_MACHINE,
             MARK_FEATHER, MARK_BUTTERFLY, MARK_FANGS, MARK_COUNT };
 // Marks of the dead and the spirits: chains, mistletoe growing on it, the
-// roots it haunts, the treetops' boughs, a grave, a soldier of a fallen realm,
-// a keeper of time (its hourglass), swollen.
-enum SpiritMark { MARK_CHAINS = MARK_COUNT, MARK_MISTLETOE, MARK_ROOTS, MARK_BOUGHS, MARK_GRAVE, MARK_SOLDIER, MARK_HOURGLASS,
-                  MARK_SWOLLEN, MARK_SPIRIT_END };
+// roots it haunts.
+enum SpiritMark { MARK_CHAINS = MARK_COUNT, MARK_MISTLETOE, MARK_ROOTS, MARK_SPIRIT_END };
 static_assert(MARK_SPIRIT_END <= 64, "a name's marks are the bits of one uint64_t");
 uint64_t MarksOfName(const std::string& name);
 // A number a name fixes, from which kin of one figure take their own build,
@@ -230,10 +235,9 @@ void DrawSpirit(Ctx& k, Plan plan, float& hy, float& hr);
 // The figures of ice and glass, a sacred mirror, a finned god and a lonely
 // shadow (creature_glass.cpp).
 void DrawGlass(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
-// What a hooded wraith's name puts about it (boughs, a grave, a soldier's
-// helmet and spear, an hourglass, chains), behind it or before it, its hood's top at y = top,
-// the hood w wide.
-void WraithHaunt(Ctx& k, float top, float w, bool behind);
+// The shades and ghosts of creature_shades.cpp; plan is one of FROST_SHADOW ..
+// BELFRY_PHANTOM.
+void DrawShade(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen

@@ -36,12 +36,24 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"殻貝", CLAM, CREST_NONE},            {u8"深海の殻", CONCH, CREST_NONE},
         {u8"綿毛鳥", FOWL, CREST_NONE},          {u8"炎の獅子", BEAST_PLAN, CREST_NONE},  {u8"宝物の小箱", CHEST, CREST_NONE},
         {u8"道化の仮面", MASK, CREST_NONE},      {u8"呪いの鏡", MIRROR, CREST_NONE},
-        {u8"鏡の騎士", FIGHTER, CREST_NONE},     {u8"鐘楼の幽影", PLAN_COUNT, CREST_NONE},
+        {u8"鏡の騎士", FIGHTER, CREST_NONE},     {u8"鐘楼の幽影", BELFRY_PHANTOM, CREST_NONE},
         {u8"万華の魔晶", KALEIDOSCOPE, CREST_NONE},   {u8"浮遊水晶", FLOAT_CRYSTAL, CREST_NONE},
         {u8"水晶の守護者", CRYSTAL, CREST_NONE},  {u8"魔晶陰片", CRYSTAL_PIECE, CREST_NONE},
         {u8"脈打つ魔晶", PULSING_CRYSTAL, CREST_NONE}, {u8"氷柱の精", ICICLE, CREST_NONE},
         {u8"神鏡の主2", SACRED_MIRROR, CREST_NONE}, {u8"鏡面の聖像", STATUE, CREST_NONE},
         {u8"天泉の鰭神", FIN_GOD, CREST_NONE},    {u8"ひとりぼっちの影", LONE_SHADOW, CREST_NONE},
+        // Shades and ghosts each of its own body; the shadows and ghosts
+        // beside them keep theirs (a ghost's vines, a cat treading on
+        // shadows, an owl of the moon's shadow, an oni's ghost of the ice
+        // prison).
+        {u8"凍てる影", FROST_SHADOW, CREST_NONE},   {u8"凍てつく亡霊", ICE_SHROUD, CREST_NONE},
+        {u8"白影", WHITE_SHADOW, CREST_NONE},       {u8"虚ろな影", HOLLOW_SHADOW, CREST_NONE},
+        {u8"嘆きの霊", WAILER, CREST_NONE},         {u8"時の番人", TIME_KEEPER, CREST_NONE},
+        {u8"膨れた怨念", SWOLLEN_GRUDGE, CREST_NONE}, {u8"虚ろ目の魔", HOLLOW_EYED, CREST_NONE},
+        {u8"影喰らい", SHADOW_EATER, CREST_NONE},   {u8"呪縛の女王", BINDING_QUEEN, CREST_NONE},
+        {u8"聖堂の亡霊", CHAPEL_GHOST, CREST_NONE}, {u8"亡国の兵", FALLEN_SOLDIER, CREST_NONE},
+        {u8"影踏みの猫", CAT, CREST_NONE},          {u8"月影の梟", OWL, CREST_NONE},
+        {u8"亡霊の蔓", VINE, CREST_NONE},           {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
         // Things and figures a name fixes: lanterns, the trio's arms, the
         // objects of the upper floors, statues, an archer, a headless
         // swordsman (no head), an oni's old stump (no tree).
@@ -71,7 +83,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"森の呪術師", CASTER, CREST_NONE},    {u8"蔓の術師", CASTER, CREST_NONE},
         {u8"四元の魔導師", CASTER, CREST_NONE},  {u8"樹海の賢者", CASTER, CREST_NONE},
         {u8"亡者武者", FIGHTER, CREST_NONE},     {u8"奈落の処刑人", FIGHTER, CREST_NONE},
-        {u8"墓標の亡霊", WRAITH, CREST_NONE},    {u8"亡霊樹", GHOST_TREE, CREST_NONE},
+        {u8"墓標の亡霊", GRAVE_GHOST, CREST_NONE},    {u8"亡霊樹", GHOST_TREE, CREST_NONE},
         {u8"赤潮の鬼将", BRUTE, CREST_NONE},     {u8"黒曜の塊", BLOCK, CREST_NONE},
         {u8"水草塊", WATER_WEED, CREST_NONE},          {u8"千面の鬼", MASK, CREST_NONE},
         {u8"逃げ去る円盤", RING, CREST_NONE},    {u8"混沌の巨人", BRUTE, CREST_NONE},
@@ -142,7 +154,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"宿り木の亡者", DEAD, CREST_NONE},     {u8"根に憑く亡者", DEAD, CREST_NONE},
         {u8"地の底の怨霊", GRUDGE, CREST_NONE},   {u8"怨霊", GRUDGE, CREST_NONE},
         {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},    {u8"さまよう聖霊", HOLY, CREST_NONE},
-        {u8"嘆きの聖霊3", HOLY, CREST_NONE},      {u8"梢の亡霊", WRAITH, CREST_NONE},
+        {u8"嘆きの聖霊3", HOLY, CREST_NONE},      {u8"梢の亡霊", TREETOP_GHOST, CREST_NONE},
         {u8"沈黙の修道士", MONK, CREST_NONE},     {u8"凍れる騎士", FIGHTER, CREST_NONE},
         {u8"黒い霧", MIST, CREST_NONE},           {u8"毒霧の花", FLOWER, CREST_NONE},
     };
@@ -251,12 +263,7 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"地の底の怨霊", uint64_t{1} << MARK_CHAINS},  // bound in the deep
         {u8"宿り木の亡者", uint64_t{1} << MARK_MISTLETOE},
         {u8"根に憑く亡者", uint64_t{1} << MARK_ROOTS},
-        {u8"梢の亡霊", uint64_t{1} << MARK_BOUGHS},
-        {u8"墓標の亡霊", uint64_t{1} << MARK_GRAVE},
-        {u8"亡国の兵", uint64_t{1} << MARK_SOLDIER},
-        {u8"時の番人", uint64_t{1} << MARK_HOURGLASS},
         {u8"呪縛の女王", uint64_t{1} << MARK_CHAINS | uint64_t{1} << MARK_QUEEN | uint64_t{1} << MARK_KING},
-        {u8"膨れた怨念", uint64_t{1} << MARK_SWOLLEN},
         {u8"怨霊", 0},
         {u8"カド・アルカナムの影", 0},
         {u8"川狼", 0},
