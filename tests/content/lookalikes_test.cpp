@@ -282,7 +282,7 @@ TEST_F(Lookalikes, EveryTwoDifferentlyNamedEnemiesDifferAtTheirDrawnSize) {
     ExpectNoMoreAlike(seen, "figure", figure_likeness::kFigureBound, [](enemy_pairs::Held h) { return h == enemy_pairs::Held::Apart; },
                       [](const Seen& a, const Seen& b) { return figure_likeness::Likeness(a.figure, b.figure); });
     ExpectNoMoreAlike(seen, "body", figure_likeness::kBodyBound, [](enemy_pairs::Held h) { return h != enemy_pairs::Held::One; },
-                      [](const Seen& a, const Seen& b) { return figure_likeness::BodyLikeness(a.body, b.body); });
+                      [](const Seen& a, const Seen& b) { return figure_likeness::BodyLikeness(a.body, b.body, figure_likeness::kBodyBound); });
 }
 
 }  // namespace

@@ -126,19 +126,20 @@ struct Cut {
 // from inside only).
 inline std::vector<int> DistanceTo(const std::vector<uint8_t>& target, int w, int h) {
     const int far = 1 << 28;
-    std::vector<int> d(target.size());
+    std::vector<int> out(target.size());
+    int* d = out.data();
     for (size_t i = 0; i < target.size(); ++i) d[i] = target[i] ? 0 : far;
     for (int y = 1; y < h - 1; ++y)
         for (int x = 1; x < w - 1; ++x) {
-            int* p = &d[size_t(y) * w + x];
-            if (*p) *p = std::min({*p, p[-1] + 3, p[-w] + 3, p[-w - 1] + 4, p[-w + 1] + 4});
+            int* p = d + size_t(y) * w + x;
+            if (*p) *p = std::min(std::min(std::min(*p, p[-1] + 3), std::min(p[-w] + 3, p[-w - 1] + 4)), p[-w + 1] + 4);
         }
     for (int y = h - 2; y >= 1; --y)
         for (int x = w - 2; x >= 1; --x) {
-            int* p = &d[size_t(y) * w + x];
-            if (*p) *p = std::min({*p, p[1] + 3, p[w] + 3, p[w + 1] + 4, p[w - 1] + 4});
+            int* p = d + size_t(y) * w + x;
+            if (*p) *p = std::min(std::min(std::min(*p, p[1] + 3), std::min(p[w] + 3, p[w + 1] + 4)), p[w - 1] + 4);
         }
-    return d;
+    return out;
 }
 
 inline Cut CutOf(const uint32_t* px, int w, int h) {
@@ -169,39 +170,46 @@ inline Cut CutOf(const uint32_t* px, int w, int h) {
 // pixels (and else the whole).
 inline std::vector<uint8_t> Opened(const Cut& c, double thinShare) {
     const size_t n = c.solid.size();
-    std::vector<uint8_t> body(n);
+    const uint8_t* solid = c.solid.data();
+    const int* inside = c.inside.data();
+    std::vector<uint8_t> body(n), core(n), opened(n);
+    std::vector<int> piece(n);
+    std::vector<size_t> sizes, stack;
+    const ptrdiff_t steps[8] = {-c.w - 1, -c.w, -c.w + 1, -1, 1, c.w - 1, c.w, c.w + 1};
     for (int reach = std::max(2, int(std::lround(thinShare * std::sqrt(double(c.area))))); ; reach /= 2) {
         // The pixels a disc of the reach fits over, grown back by it.
-        std::vector<uint8_t> core(n);
-        for (size_t i = 0; i < n; ++i) core[i] = c.inside[i] > reach * 3;
+        const int r = reach * 3;
+        for (size_t i = 0; i < n; ++i) core[i] = inside[i] > r;
         const std::vector<int> out = DistanceTo(core, c.w, c.h);
-        std::vector<uint8_t> opened(n);
-        for (size_t i = 0; i < n; ++i) opened[i] = c.solid[i] && out[i] <= reach * 3;
+        const int* o = out.data();
+        uint8_t* op = opened.data();
+        for (size_t i = 0; i < n; ++i) op[i] = solid[i] && o[i] <= r;
         // Its pieces (pixels joined across and diagonally; the border is
         // never opened).
-        std::vector<int> piece(n, -1);
-        std::vector<size_t> sizes, stack;
-        static const int kSteps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        int* pc = piece.data();
+        std::fill(piece.begin(), piece.end(), -1);
+        sizes.clear();
         for (size_t start = 0; start < n; ++start) {
-            if (!opened[start] || piece[start] >= 0) continue;
+            if (!op[start] || pc[start] >= 0) continue;
             const int id = int(sizes.size());
             size_t size = 0;
             stack.assign(1, start);
-            piece[start] = id;
+            pc[start] = id;
             while (!stack.empty()) {
                 const size_t i = stack.back();
                 stack.pop_back();
                 ++size;
-                for (const auto& step : kSteps) {
-                    const size_t j = size_t(ptrdiff_t(i) + step[1] * c.w + step[0]);
-                    if (opened[j] && piece[j] < 0) piece[j] = id, stack.push_back(j);
+                for (const ptrdiff_t step : steps) {
+                    const size_t j = size_t(ptrdiff_t(i) + step);
+                    if (op[j] && pc[j] < 0) pc[j] = id, stack.push_back(j);
                 }
             }
             sizes.push_back(size);
         }
         const size_t largest = sizes.empty() ? 0 : *std::max_element(sizes.begin(), sizes.end());
         size_t kept = 0;
-        for (size_t i = 0; i < n; ++i) body[i] = piece[i] >= 0 && sizes[piece[i]] * 4 >= largest, kept += body[i];
+        uint8_t* b = body.data();
+        for (size_t i = 0; i < n; ++i) b[i] = pc[i] >= 0 && sizes[size_t(pc[i])] * 4 >= largest, kept += b[i];
         if (kept * 3 >= c.area * 2) return body;
         if (reach <= 2) return c.solid;
     }
@@ -210,11 +218,10 @@ inline std::vector<uint8_t> Opened(const Cut& c, double thinShare) {
 // A mask of the cut laid back over the whole picture.
 inline std::vector<uint8_t> Uncut(const Cut& c, const std::vector<uint8_t>& mask, int w, int h) {
     std::vector<uint8_t> full(size_t(w) * h, 0);
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x) {
-            const int fx = c.x0 + x, fy = c.y0 + y;
-            if (fx >= 0 && fy >= 0 && fx < w && fy < h) full[size_t(fy) * w + fx] = mask[size_t(y) * c.w + x];
-        }
+    uint8_t* f = full.data();
+    const uint8_t* m = mask.data();
+    for (int y = std::max(0, c.y0); y < std::min(h, c.y0 + c.h); ++y)
+        for (int x = std::max(0, c.x0); x < std::min(w, c.x0 + c.w); ++x) f[size_t(y) * w + x] = m[size_t(y - c.y0) * c.w + (x - c.x0)];
     return full;
 }
 
@@ -244,12 +251,14 @@ inline Shape ShapeOf(const uint32_t* px, int w, int h, const std::vector<uint8_t
     s.cover.assign(g * g, 0);
     s.light.assign(g * g, 0);
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    const uint8_t* framing = frame.data();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (frame[size_t(y) * w + x]) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            if (framing[size_t(y) * w + x]) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     if (x1 < 0) x0 = 0, y0 = 0, x1 = w - 1, y1 = h - 1;
     const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
     s.aspect = double(bw) / bh;
+    const uint8_t* kept = keep.data();
     const double plate = 0.3 * kPlate[0] + 0.59 * kPlate[1] + 0.11 * kPlate[2];
     std::vector<int> count(g * g, 0);
     std::vector<double> cover(g * g, 0), light(g * g, 0);
@@ -258,8 +267,8 @@ inline Shape ShapeOf(const uint32_t* px, int w, int h, const std::vector<uint8_t
             const int c = ((y - y0) * g / bh) * g + (x - x0) * g / bw;
             ++count[c];
             const size_t i = size_t(y) * w + x;
-            cover[c] += keep[i] ? Alpha(px[i]) : 0;
-            light[c] += keep[i] ? LightOverPlate(px[i]) : plate;
+            cover[c] += kept[i] ? Alpha(px[i]) : 0;
+            light[c] += kept[i] ? LightOverPlate(px[i]) : plate;
         }
     for (int c = 0; c < g * g; ++c) cover[c] /= std::max(1, count[c]), light[c] /= std::max(1, count[c]);
     for (int y = 0; y < g; ++y)
@@ -285,33 +294,43 @@ inline Shape Mirrored(const Shape& s) {
     return m;
 }
 
-// How alike two shapes are, 0 .. 1: their shared outline (covered by both
-// over covered by either) times the mean of one and how alike their light
-// and dark run over the cells either covers (the correlation of the two,
-// 0 where they run against each other).
-inline double ShapeLikeness(const Shape& a, const Shape& b) {
+// The outline two shapes share: covered by both over covered by either.
+inline double SharedOutline(const Shape& a, const Shape& b) {
+    const double *ca = a.cover.data(), *cb = b.cover.data();
     double both = 0, either = 0;
-    for (size_t c = 0; c < a.cover.size(); ++c) both += std::min(a.cover[c], b.cover[c]), either += std::max(a.cover[c], b.cover[c]);
-    const double outline = either > 0 ? both / either : 1;
+    for (size_t c = 0, n = a.cover.size(); c < n; ++c) {
+        const bool aMore = ca[c] > cb[c];
+        both += aMore ? cb[c] : ca[c], either += aMore ? ca[c] : cb[c];
+    }
+    return either > 0 ? both / either : 1;
+}
+
+// How alike two shapes are, 0 .. 1: their shared outline times the mean of
+// one and how alike their light and dark run over the cells either covers
+// (the correlation of the two, 0 where they run against each other).
+inline double ShapeLikeness(const Shape& a, const Shape& b, double outline) {
+    const double *ca = a.cover.data(), *cb = b.cover.data(), *la = a.light.data(), *lb = b.light.data();
+    const size_t n = a.cover.size();
     double ma = 0, mb = 0, wsum = 0;
-    for (size_t c = 0; c < a.cover.size(); ++c) {
-        const double wt = std::max(a.cover[c], b.cover[c]);
-        ma += wt * a.light[c], mb += wt * b.light[c], wsum += wt;
+    for (size_t c = 0; c < n; ++c) {
+        const double wt = ca[c] > cb[c] ? ca[c] : cb[c];
+        ma += wt * la[c], mb += wt * lb[c], wsum += wt;
     }
     if (wsum <= 0) return outline;
     ma /= wsum, mb /= wsum;
     double ab = 0, aa = 0, bb = 0;
-    for (size_t c = 0; c < a.cover.size(); ++c) {
-        const double wt = std::max(a.cover[c], b.cover[c]), da = a.light[c] - ma, db = b.light[c] - mb;
+    for (size_t c = 0; c < n; ++c) {
+        const double wt = ca[c] > cb[c] ? ca[c] : cb[c], da = la[c] - ma, db = lb[c] - mb;
         ab += wt * da * db, aa += wt * da * da, bb += wt * db * db;
     }
-    return outline * (0.5 + 0.5 * std::max(0.0, ab / std::sqrt(aa * bb + 1e-12)));
+    const double shading = ab / std::sqrt(aa * bb + 1e-12);
+    return outline * (0.5 + 0.5 * (shading > 0 ? shading : 0));
 }
 
 // A body as the likeness of bodies compares it: framed by its outline and
 // by its trunk's, each also mirrored (the same body facing the other way).
 struct Body {
-    Shape whole, trunk, wholeMirrored, trunkMirrored;
+    std::vector<Shape> framed, mirrored;
 };
 
 // The body of a picture; `mask`, when given, gets its pixels.
@@ -319,23 +338,31 @@ inline Body BodyOf(const uint32_t* px, int w, int h, std::vector<uint8_t>* mask 
     const Cut c = CutOf(px, w, h);
     const std::vector<uint8_t> body = Uncut(c, Opened(c, kThinShare), w, h);
     Body b;
-    b.whole = ShapeOf(px, w, h, body, body);
-    b.trunk = ShapeOf(px, w, h, body, Uncut(c, Opened(c, kTrunkShare), w, h));
-    b.wholeMirrored = Mirrored(b.whole);
-    b.trunkMirrored = Mirrored(b.trunk);
+    b.framed.push_back(ShapeOf(px, w, h, body, body));
+    b.framed.push_back(ShapeOf(px, w, h, body, Uncut(c, Opened(c, kTrunkShare), w, h)));
+    for (const Shape& f : b.framed) b.mirrored.push_back(Mirrored(f));
     if (mask) *mask = body;
     return b;
 }
 
-// How alike two bodies are, 0 .. 1: the closer of their two framings,
-// either way the second faces, each times the fourth root of how near
-// their frames' proportions are (a broad and a lean build of one body stay
-// alike, a coiled snake and a standing statue do not).
-inline double BodyLikeness(const Body& a, const Body& b) {
-    auto near = [](double p, double q) { return std::sqrt(std::sqrt(std::min(p, q) / std::max(p, q))); };
-    const double whole = std::max(ShapeLikeness(a.whole, b.whole), ShapeLikeness(a.whole, b.wholeMirrored));
-    const double trunk = std::max(ShapeLikeness(a.trunk, b.trunk), ShapeLikeness(a.trunk, b.trunkMirrored));
-    return std::max(whole * near(a.whole.aspect, b.whole.aspect), trunk * near(a.trunk.aspect, b.trunk.aspect));
+// How alike two bodies are, 0 .. 1: the closest of their framings, either
+// way the second faces, each times the fourth root of how near the two
+// frames' proportions are (a broad and a lean build of one body stay
+// alike, a coiled snake and a standing statue do not). Where that is no
+// more than `floor`, what is returned is too, but may be less than it.
+inline double BodyLikeness(const Body& a, const Body& b, double floor = 0) {
+    double best = 0;
+    for (size_t k = 0; k < a.framed.size() && k < b.framed.size(); ++k) {
+        const double p = a.framed[k].aspect, q = b.framed[k].aspect;
+        const double near = std::sqrt(std::sqrt(std::min(p, q) / std::max(p, q)));
+        for (const Shape* other : {&b.framed[k], &b.mirrored[k]}) {
+            // The shading halves the outline at the most.
+            const double outline = SharedOutline(a.framed[k], *other);
+            if (near * outline > std::max(best, floor)) best = std::max(best, near * ShapeLikeness(a.framed[k], *other, outline));
+            else best = std::max(best, near * outline / 2);
+        }
+    }
+    return best;
 }
 
 }  // namespace figure_likeness
