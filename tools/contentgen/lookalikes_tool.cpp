@@ -1,0 +1,145 @@
+// lookalikes: measures every two enemy pictures of a content tree as the
+// look-alike test does and prints the pairs, most alike in body first.
+//
+//   lookalikes [--manifest DIR] [--pictures DIR] [--top N] [--only TEXT]
+//              [--all] [--bodies DIR]
+//
+// --pictures DIR is a content tree (build/content by default, or the --out
+// of a contentgen run; a picture missing there is left out); --manifest
+// defaults to content/manifest. Each line gives the likeness of the two
+// bodies (without what they hold), of the two whole figures, how the pair
+// is held (apart: different kinds; kin: names of one kind; bosses or
+// floor N: kin held apart as two bosses or as two enemies met on one
+// floor), "!" for a pair beyond its bounds, and the two pictures. --only
+// keeps the pairs one of whose paths holds TEXT (repeatable), --all prints
+// the pairs within their bounds too, --top N the first N lines (150 by
+// default, 0 for all). --bodies DIR writes each picture there with what
+// its body leaves out drawn red, to look at.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "tools/contentgen/enemy_pairs.h"
+#include "tools/contentgen/figure_likeness.h"
+#include "tools/contentgen/manifest.h"
+
+namespace {
+
+struct Measured {
+    enemy_pairs::Enemy enemy;
+    figure_likeness::Figure figure;
+    figure_likeness::Body body;
+};
+
+bool Wanted(const std::string& path, const std::vector<std::string>& only) {
+    if (only.empty()) return true;
+    for (const std::string& t : only)
+        if (path.find(t) != std::string::npos) return true;
+    return false;
+}
+
+// The picture with what its body leaves out drawn red.
+void WriteBody(const uint32_t* px, int w, int h, const std::vector<uint8_t>& mask, const std::string& path) {
+    std::vector<uint32_t> out(size_t(w) * h);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const uint32_t q = px[i], a = q >> 24;
+        auto straight = [&](int shift) { return a ? std::min(255u, ((q >> shift) & 255) * 255 / a) : 0u; };
+        out[i] = mask[i] ? (a << 24) | (straight(16) << 16) | (straight(8) << 8) | straight(0) : a >= 128 ? 0xFFD02020u : 0u;
+    }
+    const int picture = CreateImageFromPixels(out.data(), w, h);
+    if (picture > 0) SaveImagePng(picture, path.c_str()), DeleteImage(picture);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string manifest = "content/manifest", pictures = "build/content", bodies;
+    std::vector<std::string> only;
+    int top = 150;
+    bool all = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--manifest" && hasValue) manifest = argv[++i];
+        else if (a == "--pictures" && hasValue) pictures = argv[++i];
+        else if (a == "--top" && hasValue) top = std::atoi(argv[++i]);
+        else if (a == "--only" && hasValue) only.push_back(argv[++i]);
+        else if (a == "--bodies" && hasValue) bodies = argv[++i];
+        else if (a == "--all") all = true;
+        else {
+            std::fprintf(stderr,
+                         "usage: lookalikes [--manifest DIR] [--pictures DIR] [--top N] [--only TEXT] [--all] [--bodies DIR]\n");
+            return 2;
+        }
+    }
+    std::vector<std::string> errors;
+    const auto rows = contentgen::ReadManifest(manifest, errors);
+    for (const std::string& e : errors) std::fprintf(stderr, "lookalikes: %s\n", e.c_str());
+    if (rows.empty()) {
+        std::fprintf(stderr, "lookalikes: no rows in %s\n", manifest.c_str());
+        return 1;
+    }
+    if (!bodies.empty()) std::filesystem::create_directories(bodies);
+    std::vector<Measured> seen;
+    int missing = 0;
+    for (const auto& r : rows) {
+        if (r.style != "enemy") continue;
+        const std::string file = pictures + "/" + r.path;
+        if (!std::filesystem::exists(std::filesystem::path(file))) {
+            ++missing;
+            continue;
+        }
+        const int handle = LoadImage(Utf8ToSjis(file).c_str(), 0);
+        int w = 0, h = 0;
+        const uint32_t* px = handle > 0 ? GetImagePixels(handle, &w, &h) : nullptr;
+        if (px == nullptr || w <= 0 || h <= 0) {
+            std::fprintf(stderr, "lookalikes: cannot read %s\n", file.c_str());
+            if (handle > 0) DeleteImage(handle);
+            continue;
+        }
+        std::vector<uint8_t> mask;
+        seen.push_back({enemy_pairs::EnemyOf(r), figure_likeness::FigureOf(px, w, h), figure_likeness::BodyOf(px, w, h, &mask)});
+        if (!bodies.empty()) {
+            std::string name = r.path;
+            std::replace(name.begin(), name.end(), '/', '_');
+            WriteBody(px, w, h, mask, bodies + "/" + name);
+        }
+        DeleteImage(handle);
+    }
+    struct Pair {
+        double body, figure;
+        const Measured *a, *b;
+        std::string held;
+        bool beyond;
+    };
+    std::vector<Pair> pairs;
+    int beyondCount = 0;
+    for (size_t i = 0; i < seen.size(); ++i)
+        for (size_t j = i + 1; j < seen.size(); ++j) {
+            const Measured &a = seen[i], &b = seen[j];
+            const enemy_pairs::Held held = enemy_pairs::HeldOf(a.enemy, b.enemy);
+            if (held == enemy_pairs::Held::One) continue;
+            const double body = figure_likeness::BodyLikeness(a.body, b.body), figure = figure_likeness::Likeness(a.figure, b.figure);
+            const bool beyond =
+                body > figure_likeness::kBodyBound || (held == enemy_pairs::Held::Apart && figure > figure_likeness::kFigureBound);
+            beyondCount += beyond;
+            if (!Wanted(a.enemy.path, only) && !Wanted(b.enemy.path, only)) continue;
+            const std::string why = enemy_pairs::Why(a.enemy, b.enemy);
+            if (beyond || all) pairs.push_back({body, figure, &a, &b, why.empty() ? "apart" : why, beyond});
+        }
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.body > y.body; });
+    std::printf("# %zu pictures (%d not in %s), %d pairs beyond the bounds (body %.2f; figure %.2f where held apart)\n", seen.size(),
+                missing, pictures.c_str(), beyondCount, figure_likeness::kBodyBound, figure_likeness::kFigureBound);
+    std::printf("# body\tfigure\theld\tbeyond\tfirst\tsecond\n");
+    int printed = 0;
+    for (const Pair& p : pairs) {
+        if (top > 0 && printed++ >= top) break;
+        std::printf("%.3f\t%.3f\t%s\t%s\t%s\t%s\n", p.body, p.figure, p.held.c_str(), p.beyond ? "!" : "", p.a->enemy.path.c_str(),
+                    p.b->enemy.path.c_str());
+    }
+    return 0;
+}
