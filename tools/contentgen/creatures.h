@@ -36,7 +36,11 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CACTUS, CONCH, JESTER, ROBOT, DRONE, WING, GUARDIAN,
             FOX, HOUND, WEASEL, BEE, DRAGONFLY, CAT, LEOPARD, BEETLE, CENTIPEDE, OWL, SHIELD_ONI,
             // Ice, glass and the deep of creature_glass.cpp.
-            ICICLE, FLOAT_CRYSTAL, CRYSTAL_PIECE, SACRED_MIRROR, FIN_GOD, PULSING_CRYSTAL, LONE_SHADOW, PLAN_COUNT };
+            ICICLE, FLOAT_CRYSTAL, CRYSTAL_PIECE, SACRED_MIRROR, FIN_GOD, PULSING_CRYSTAL, LONE_SHADOW,
+            // Kin kept apart by their names (creature_kin.cpp).
+            HEAVEN_DEMON, GLUTTON, CLOCK_IDOL, FIGURINE, CANOPY_STATUE, MIRROR_STATUE, EARTH_DRAGON, SEA_DRAGON,
+            THRONE_DRAGON, EAGLE, SWALLOW, FAN_BIRD, PHOENIX, FLEEING_DISC, MIRAGE_BEAST, THUNDER_BEAST, IVY_BEAST,
+            HYMN_BEAST, NAUTILUS, GHOST_VINE, SPIRIT_LAMENT, SPIRIT_DARK, SPIRIT_FLAME, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -149,6 +153,9 @@ enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEE
               ROOT_ONI_GOD, IRON_GUARDIAN_GOD, FOUR_ASPECTS, FALLEN_KNIGHT, TWIN_RIDER, TWIN_SHIELD,
               // The figures of creature_giants.cpp (DrawGiant).
               WAR_MACHINE, QUARTZ_GIANT, END_RIDER, GUARD_STONE, IRON_DOLL,
+              // People kept apart from their kin of one look (creature_kin_people.cpp, DrawKinPerson).
+              ONI_SOLDIER, ARMOURED_ONI, SOARING_ARCHER, SCALES_APOSTLE, UNDERWORLD_APOSTLE, FALLEN_EMPRESS, BLOOD_HAG,
+              SMOKE_WITCH,
               PERSON_COUNT };
 // The person a name says an enemy is (the words of creature_names.cpp,
 // first match wins), PERSON_NONE when it names none.
@@ -160,6 +167,13 @@ void DrawPerson(Ctx& k, float& hx, float& hy, float& hr);
 // of the end times on his pale horse, a demon god's guardian stone, a doll in
 // iron armour (creature_giants.cpp); k.person is one of WAR_MACHINE .. IRON_DOLL.
 void DrawGiant(Ctx& k, float& hx, float& hy, float& hr);
+
+// An iron oni foot soldier, an oni in full armour, an archer soaring, an
+// apostle that is a balance, the underworld king's apostle, a fallen
+// realm's empress on her broken throne, an oni woman of blood, a witch of
+// purple smoke (creature_kin_people.cpp); k.person is one of ONI_SOLDIER ..
+// SMOKE_WITCH.
+void DrawKinPerson(Ctx& k, float& hx, float& hy, float& hr);
 
 // The weapon a name puts in a fighter's hand: 0 a sword, 2 an axe, 4 bare
 // fists, 5 a lute, -1 none named (DrawFighterWith's own roll).
@@ -230,6 +244,10 @@ void DrawSpirit(Ctx& k, Plan plan, float& hy, float& hr);
 // The figures of ice and glass, a sacred mirror, a finned god and a lonely
 // shadow (creature_glass.cpp).
 void DrawGlass(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The figures of creature_kin.cpp that keep kin of one look apart (a
+// heavenly demon on its cloud, a glutton's maw, a clockwork idol, an earth
+// dragon, a swallow ...); plan is one of HEAVEN_DEMON .. SPIRIT_FLAME.
+void DrawKin(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // What a hooded wraith's name puts about it (boughs, a grave, a soldier's
 // helmet and spear, an hourglass, chains), behind it or before it, its hood's top at y = top,
 // the hood w wide.
