@@ -6,7 +6,7 @@
 // a swallow, a bird with a fan of a tail and a phoenix of streaming plumes,
 // a disc running away, a beast of mirage and one of thunder, a beast of ivy
 // and one of hymns, a nautilus, a vine hanging like a ghost, and holy
-// spirits lamenting, darkened or wreathed in crimson flame. Each draws into
+// spirits lamenting, darkened, wandering or wreathed in crimson flame. Each draws into
 // the layer a figure standing on y = base, centred on cx, of height about H,
 // and gives the centre and radius of its head for the ornaments.
 #include <algorithm>
@@ -231,7 +231,7 @@ void Figurine(Ctx& k, float& hy, float& hr) {
 void CanopyStatue(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb stone = Material(k), dark = Lighten(stone, -0.3f);
-    const float roofY = k.base - H * 0.78f, pw = H * 0.3f;
+    const float roofY = k.base - H * 0.74f, pw = H * 0.38f;
     Box(k.L, cx - H * 0.38f, k.base - H * 0.06f, cx + H * 0.38f, k.base, dark);
     Box(k.L, cx - H * 0.34f, k.base - H * 0.1f, cx + H * 0.34f, k.base - H * 0.06f, Lighten(stone, -0.15f));
     Box(k.L, cx - pw * 0.7f, roofY, cx + pw * 0.7f, k.base - H * 0.1f, Lighten(stone, -0.45f));  // the shade inside
@@ -443,8 +443,8 @@ void Eagle(Ctx& k, float& hy, float& hr) {
     hy -= hr * 0.6f;
 }
 
-// A swallow: a slender dark body, long narrow wings swept back and up to
-// points, a deeply forked tail of two long streamers, a pale throat.
+// A swallow: a slender dark body, long crescent wings swept up and out to
+// points, a deeply forked tail spread wide, a russet throat.
 void Swallow(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, sy = k.base - H * 0.6f;
     const Rgb back = Lighten(k.pal.body, -0.2f);
@@ -458,14 +458,16 @@ void Swallow(Ctx& k, float& hy, float& hr) {
         }
         for (int i = 12; i >= 0; --i) {
             const float t = i / 12.f;
-            p.insert(p.end(), {cx + side * H * (0.07f + 0.5f * t), sy + H * 0.14f * (1 - t) - H * 0.3f * t * t + H * 0.02f * std::sin(t * kPi)});
+            p.insert(p.end(), {cx + side * H * (0.07f + 0.5f * t), sy + H * 0.2f * (1 - t) - H * 0.3f * t * t + H * 0.04f * std::sin(t * kPi)});
         }
         Shape(k.L, p, back);
         k.L.Line(cx + side * H * 0.1f, sy, cx + side * H * 0.5f, sy - H * 0.3f, H * 0.01f, Lighten(back, 0.25f), 0.7f);
-        // The forked tail's two long streamers, spreading apart.
-        Limb(k.L, cx + side * H * 0.02f, sy + H * 0.18f, cx + side * H * 0.26f, k.base - H * 0.02f, H * 0.035f, H * 0.006f, back);
     }
-    Shape(k.L, {cx - H * 0.06f, sy + H * 0.14f, cx + H * 0.06f, sy + H * 0.14f, cx, sy + H * 0.3f}, back);  // the tail's root
+    // The tail, deeply forked: two long points spreading apart from a
+    // broad root, the notch between them reaching up near the body.
+    Shape(k.L, {cx - H * 0.06f, sy + H * 0.14f, cx + H * 0.06f, sy + H * 0.14f, cx + H * 0.3f, k.base - H * 0.12f, cx + H * 0.24f,
+                k.base - H * 0.1f, cx, sy + H * 0.3f, cx - H * 0.24f, k.base - H * 0.1f, cx - H * 0.3f, k.base - H * 0.12f},
+          back);
     Ball(k.L, cx, sy + H * 0.04f, H * 0.08f, H * 0.15f, back);
     Ball(k.L, cx, sy + H * 0.06f, H * 0.05f, H * 0.11f, Mix(Rgb{0.95f, 0.93f, 0.88f}, k.pal.belly, 0.3f));
     hr = H * 0.065f;
@@ -518,11 +520,11 @@ void Phoenix(Ctx& k, float& hy, float& hr) {
                 const float t = j / 20.f;
                 ex = cx + side * (H * (0.02f + (0.18f + 0.14f * i) * t) + H * 0.04f * std::sin(t * 2.5f * kPi + i));
                 ey = by + H * 0.1f + t * H * (0.46f - 0.1f * i);
-                p.insert(p.end(), {ex, ey, H * (0.022f - 0.014f * t)});
+                p.insert(p.end(), {ex, ey, H * (0.014f - 0.009f * t)});
             }
             const Rgb plume = Mix(Hsl(kAurora[(i + (side > 0 ? 2 : 0)) % 5], 0.65f, 0.55f), k.pal.accent, 0.25f);
             Chain(k.L, p, plume);
-            Ball(k.L, ex, ey, H * 0.03f, H * 0.022f, Lighten(plume, 0.2f));
+            Shape(k.L, {ex, ey - H * 0.03f, ex + side * H * 0.035f, ey, ex, ey + H * 0.045f, ex - side * H * 0.02f, ey}, Lighten(plume, 0.2f));  // its feathered end
         }
     for (int side = -1; side <= 1; side += 2) {  // wings raised high, in two of the sky's colours
         Wing(k.L, cx + side * H * 0.05f, by - H * 0.05f, H * 0.42f, float(side), Mix(Hsl(kAurora[3], 0.55f, 0.55f), k.pal.body, 0.3f), false, 0.9f);
@@ -821,6 +823,33 @@ void SpiritDark(Ctx& k, float& hy, float& hr) {
     hy -= hr * 0.8f;
 }
 
+// A wandering holy spirit: a spirit of light drifting aside, leaning into
+// its way with its arms reaching out before it, its small wings swept back
+// and its long tail of light trailing far behind and curling up like a
+// comet's.
+void SpiritWander(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx - H * 0.15f, cy = k.base - H * 0.62f;
+    const Rgb light = SpiritLight(k), glow = Mix(light, k.pal.eye, 0.35f);
+    for (int i = 0; i < 8; ++i) k.L.Ellipse(cx, cy, H * (0.3f - 0.025f * i), H * (0.3f - 0.025f * i), glow, 0.05f);
+    float px = cx, py = cy + H * 0.04f;  // the long tail trailing behind, sinking and curling up at its end
+    for (int i = 1; i <= 28; ++i) {
+        const float t = i / 28.f, x = cx + H * 0.56f * t, y = cy + H * (0.04f + 0.34f * std::sin(kPi * t * 0.85f) - 0.12f * t * t);
+        Limb(k.L, px, py, x, y, H * (0.07f - 0.06f * t), H * (0.07f - 0.06f * t), Lighten(light, -0.05f), 0.9f - 0.4f * t);
+        px = x, py = y;
+    }
+    for (int side = -1; side <= 1; side += 2)  // small wings swept back
+        Wing(k.L, cx + H * 0.04f + side * H * 0.03f, cy, H * 0.2f, float(side) * 0.6f + 0.4f, Mix(light, k.pal.accent, 0.15f), false, 0.3f);
+    for (int side = -1; side <= 1; side += 2)  // arms reaching out before it
+        Limb(k.L, cx, cy + H * 0.05f, cx - H * 0.22f, cy + H * (0.02f + 0.06f * side), H * 0.025f, H * 0.015f, Lighten(light, -0.08f));
+    hr = H * 0.1f;
+    hy = cy - H * 0.04f;
+    Ball(k.L, cx, hy, hr, hr, light);
+    k.L.Ellipse(cx, hy, hr * 0.65f, hr * 0.65f, Rgb{1, 1, 0.96f}, 0.6f);
+    for (int side = -1; side <= 1; side += 2)  // eyes searching ahead
+        k.L.Ellipse(cx - hr * 0.25f + side * hr * 0.3f, hy - hr * 0.05f, hr * 0.1f, hr * 0.13f, Lighten(k.pal.eye, -0.4f), 1);
+    hy -= hr * 0.5f;
+}
+
 // A holy spirit of crimson flame: a spirit standing in a lotus of flame,
 // its wings of fire raised, flames rising from its shoulders and crown.
 void SpiritFlame(Ctx& k, float& hy, float& hr) {
@@ -873,6 +902,7 @@ void DrawKin(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case GHOST_VINE: GhostVine(k, hy, hr); break;
     case SPIRIT_LAMENT: SpiritLament(k, hy, hr); break;
     case SPIRIT_DARK: SpiritDark(k, hy, hr); break;
+    case SPIRIT_WANDER: SpiritWander(k, hy, hr); break;
     default: SpiritFlame(k, hy, hr); break;
     }
 }

@@ -29,13 +29,14 @@ const NameWord kNameWords[] = {
     // throne, an eagle of thunderclouds and a swallow, a monstrous bird with
     // its fan of a tail and a phoenix of the aurora, a fleeing disc, beasts
     // of mirage, thunder, ivy and hymns, a nautilus of the deep sea, a
-    // ghostly vine, holy spirits lamenting, dark and of crimson flame.
+    // ghostly vine, holy spirits lamenting, dark, wandering and of crimson
+    // flame.
     {"天魔の覇者", HEAVEN_DEMON}, {"大食らい", GLUTTON}, {"機巧の神像", CLOCK_IDOL}, {"黄金の小像", FIGURINE},
     {"天蓋の石像", CANOPY_STATUE}, {"鏡面の聖像", MIRROR_STATUE}, {"古鱗の地竜", EARTH_DRAGON}, {"海竜", SEA_DRAGON},
     {"天座の魔竜", THRONE_DRAGON}, {"雷雲の鷲", EAGLE}, {"燕", SWALLOW}, {"虹色の怪鳥", FAN_BIRD}, {"極光の鳳", PHOENIX},
     {"逃げ去る円盤", FLEEING_DISC}, {"蜃気楼の獣", MIRAGE_BEAST}, {"雷光の神獣", THUNDER_BEAST}, {"大蔦獣", IVY_BEAST},
     {"聖歌の幻獣", HYMN_BEAST}, {"深海の殻", NAUTILUS}, {"亡霊の蔓", GHOST_VINE}, {"嘆きの聖霊", SPIRIT_LAMENT},
-    {"冥き聖霊", SPIRIT_DARK}, {"紅蓮の聖霊", SPIRIT_FLAME},
+    {"冥き聖霊", SPIRIT_DARK}, {"さまよう聖霊", SPIRIT_WANDER}, {"紅蓮の聖霊", SPIRIT_FLAME},
     // Ice and glass: the spirit of an icicle, a floating crystal, the yin
     // and the yang pieces of a demon crystal, a demon crystal that beats, a sacred
     // mirror (its lord too); the finned god of a spring; a lonely shadow.

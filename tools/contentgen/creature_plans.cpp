@@ -607,7 +607,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case HEAVEN_DEMON: case GLUTTON: case CLOCK_IDOL: case FIGURINE: case CANOPY_STATUE: case MIRROR_STATUE:
     case EARTH_DRAGON: case SEA_DRAGON: case THRONE_DRAGON: case EAGLE: case SWALLOW: case FAN_BIRD: case PHOENIX:
     case FLEEING_DISC: case MIRAGE_BEAST: case THUNDER_BEAST: case IVY_BEAST: case HYMN_BEAST: case NAUTILUS:
-    case GHOST_VINE: case SPIRIT_LAMENT: case SPIRIT_DARK: case SPIRIT_FLAME:
+    case GHOST_VINE: case SPIRIT_LAMENT: case SPIRIT_DARK: case SPIRIT_WANDER: case SPIRIT_FLAME:
         DrawKin(k, plan, headX, headY, headR);
         break;
     default: DrawFighterWith(k, false, NamedWeapon(k), false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;

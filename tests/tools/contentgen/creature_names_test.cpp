@@ -141,15 +141,14 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // and a monk is no fighter.
         {u8"宿り木の亡者", DEAD, CREST_NONE},     {u8"根に憑く亡者", DEAD, CREST_NONE},
         {u8"地の底の怨霊", GRUDGE, CREST_NONE},   {u8"怨霊", GRUDGE, CREST_NONE},
-        {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},    {u8"さまよう聖霊", HOLY, CREST_NONE},
+        {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},    {u8"聖霊", HOLY, CREST_NONE},
         {u8"冥府の聖霊", HOLY, CREST_NONE},      {u8"梢の亡霊", WRAITH, CREST_NONE},
         {u8"沈黙の修道士", MONK, CREST_NONE},     {u8"凍れる騎士", FIGHTER, CREST_NONE},
         {u8"黒い霧", MIST, CREST_NONE},           {u8"毒霧の花", FLOWER, CREST_NONE},
         // Kin of one look kept apart by their whole names, before the words
         // of the plans they hold (a statue god, vines, a disc, a holy
         // spirit); their near names keep the plans above (a shell of the
-        // abyss, the dawn's vines, a winged ring, the white and the
-        // wandering spirits, the last demon king, a dragon of the sky, a
+        // abyss, the dawn's vines, a winged ring, the last demon king, a dragon of the sky, a
         // golden guardian statue).
         {u8"天魔の覇者", HEAVEN_DEMON, CREST_NONE},  {u8"大食らい", GLUTTON, CREST_NONE},
         {u8"機巧の神像1", CLOCK_IDOL, CREST_NONE},   {u8"月光の守護像", STATUE, CREST_NONE},
@@ -163,7 +162,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"大蔦獣", IVY_BEAST, CREST_NONE},         {u8"聖歌の幻獣", HYMN_BEAST, CREST_NONE},
         {u8"深海の殻", NAUTILUS, CREST_NONE},        {u8"亡霊の蔓", GHOST_VINE, CREST_NONE},
         {u8"嘆きの聖霊3", SPIRIT_LAMENT, CREST_NONE}, {u8"冥き聖霊", SPIRIT_DARK, CREST_NONE},
-        {u8"紅蓮の聖霊3", SPIRIT_FLAME, CREST_NONE}, {u8"さまよう聖霊", HOLY, CREST_NONE},
+        {u8"紅蓮の聖霊3", SPIRIT_FLAME, CREST_NONE}, {u8"さまよう聖霊", SPIRIT_WANDER, CREST_NONE},
         {u8"99_10_回廊の主・参", PLAN_COUNT, CREST_NONE},
     };
     for (const Case& c : cases) {
