@@ -1,6 +1,7 @@
 // Figures that keep kin of one look apart by what their names say: a
 // heavenly demon enthroned on its cloud, a glutton that is all maw, a
-// clockwork idol, a golden figurine, a statue under its canopy and one of
+// clockwork idol, statues before a stone sun and in a stone crescent, a
+// golden figurine, a statue under its canopy and one of
 // mirror-bright stone, an earth dragon low on four legs, a sea dragon
 // rising in coils, a dragon on its throne, an eagle of the thunderclouds and
 // a swallow, a bird with a fan of a tail and a phoenix of streaming plumes,
@@ -194,6 +195,37 @@ void ClockIdol(Ctx& k, float& hy, float& hr) {
     k.L.Line(cx - hr * 0.8f, hy, cx + hr * 0.8f, hy, hr * 0.3f, kInk, 1);
     k.L.Ellipse(cx, hy, hr * 0.3f, hr * 0.3f, k.pal.eye, 1);
     hy -= hr * 1.2f;
+}
+
+// A guardian statue of the sun or of the moon: the statue standing before
+// a great stone sun of rays, or cradled in a great stone crescent whose
+// horns rise on either side of its head.
+void LightStatue(Ctx& k, float& hy, float& hr, bool moon) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.7f;
+    const Rgb stone = Lighten(Material(k), 0.08f);
+    if (moon) {
+        const float R = H * 0.36f;
+        std::vector<float> p;
+        for (int i = 0; i <= 24; ++i) {  // the outer rim, the crescent's horns at its ends
+            const float a = kPi * (-0.12f + 1.24f * i / 24);
+            p.insert(p.end(), {cx + std::cos(a) * R, cy - H * 0.08f + std::sin(a) * R});
+        }
+        for (int i = 24; i >= 0; --i) {
+            const float a = kPi * (-0.12f + 1.24f * i / 24);
+            p.insert(p.end(), {cx + std::cos(a) * R * 0.8f, cy - H * 0.2f + std::sin(a) * R * 0.8f});
+        }
+        Shape(k.L, p, stone);
+    } else {
+        const float R = H * 0.2f;
+        for (int i = 0; i < 12; ++i) {  // the rays
+            const float a = 2 * kPi * (i + 0.5f) / 12, wa = 0.16f, len = R * (i % 2 ? 1.6f : 1.95f);
+            Shape(k.L, {cx + std::cos(a - wa) * R * 0.9f, cy + std::sin(a - wa) * R * 0.9f, cx + std::cos(a) * len, cy + std::sin(a) * len,
+                        cx + std::cos(a + wa) * R * 0.9f, cy + std::sin(a + wa) * R * 0.9f},
+                  Lighten(stone, -0.05f));
+        }
+        Ball(k.L, cx, cy, R, R, stone);
+    }
+    DrawStatue(k, hy, hr);
 }
 
 // A golden figurine: a little round-bellied idol sitting on a round
@@ -884,6 +916,7 @@ void DrawKin(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case GLUTTON: Glutton(k, hy, hr); break;
     case CLOCK_IDOL: ClockIdol(k, hy, hr); break;
     case FIGURINE: Figurine(k, hy, hr); break;
+    case SUN_STATUE: case MOON_STATUE: LightStatue(k, hy, hr, plan == MOON_STATUE); break;
     case CANOPY_STATUE: CanopyStatue(k, hy, hr); break;
     case MIRROR_STATUE: MirrorStatue(k, hy, hr); break;
     case EARTH_DRAGON: EarthDragon(k, hx, hy, hr); break;

@@ -24,18 +24,19 @@ const NameWord kNameWords[] = {
     // Kin of one look kept apart, first of all since their names hold the
     // words of the plans they were drawn by (a statue god, vines, a disc, a
     // holy spirit): the heavenly demons' overlord on its cloud, a glutton, a
-    // clockwork idol, a golden figurine, a statue under its canopy and one
-    // of mirror stone, an earth dragon, a sea dragon, a dragon on its
-    // throne, an eagle of thunderclouds and a swallow, a monstrous bird with
-    // its fan of a tail and a phoenix of the aurora, a fleeing disc, beasts
-    // of mirage, thunder, ivy and hymns, a nautilus of the deep sea, a
-    // ghostly vine, holy spirits lamenting, dark, wandering and of crimson
-    // flame.
-    {"天魔の覇者", HEAVEN_DEMON}, {"大食らい", GLUTTON}, {"機巧の神像", CLOCK_IDOL}, {"黄金の小像", FIGURINE},
-    {"天蓋の石像", CANOPY_STATUE}, {"鏡面の聖像", MIRROR_STATUE}, {"古鱗の地竜", EARTH_DRAGON}, {"海竜", SEA_DRAGON},
-    {"天座の魔竜", THRONE_DRAGON}, {"雷雲の鷲", EAGLE}, {"燕", SWALLOW}, {"虹色の怪鳥", FAN_BIRD}, {"極光の鳳", PHOENIX},
-    {"逃げ去る円盤", FLEEING_DISC}, {"蜃気楼の獣", MIRAGE_BEAST}, {"雷光の神獣", THUNDER_BEAST}, {"大蔦獣", IVY_BEAST},
-    {"聖歌の幻獣", HYMN_BEAST}, {"深海の殻", NAUTILUS}, {"亡霊の蔓", GHOST_VINE}, {"嘆きの聖霊", SPIRIT_LAMENT},
+    // clockwork idol, the guardian statues of the sun and the moon, a golden
+    // figurine, a statue under its canopy and one of mirror stone, an earth
+    // dragon, a sea dragon, a dragon on its throne, an eagle of
+    // thunderclouds and a swallow, a monstrous bird with its fan of a tail
+    // and a phoenix of the aurora, a fleeing disc, beasts of mirage,
+    // thunder, ivy and hymns, a nautilus of the deep sea, a ghostly vine,
+    // holy spirits lamenting, dark, wandering and of crimson flame.
+    {"天魔の覇者", HEAVEN_DEMON}, {"大食らい", GLUTTON}, {"機巧の神像", CLOCK_IDOL}, {"陽光の守護像", SUN_STATUE},
+    {"月光の守護像", MOON_STATUE}, {"黄金の小像", FIGURINE}, {"天蓋の石像", CANOPY_STATUE}, {"鏡面の聖像", MIRROR_STATUE},
+    {"古鱗の地竜", EARTH_DRAGON}, {"海竜", SEA_DRAGON}, {"天座の魔竜", THRONE_DRAGON}, {"雷雲の鷲", EAGLE}, {"燕", SWALLOW},
+    {"虹色の怪鳥", FAN_BIRD}, {"極光の鳳", PHOENIX}, {"逃げ去る円盤", FLEEING_DISC}, {"蜃気楼の獣", MIRAGE_BEAST},
+    {"雷光の神獣", THUNDER_BEAST}, {"大蔦獣", IVY_BEAST}, {"聖歌の幻獣", HYMN_BEAST}, {"深海の殻", NAUTILUS},
+    {"亡霊の蔓", GHOST_VINE}, {"嘆きの聖霊", SPIRIT_LAMENT},
     {"冥き聖霊", SPIRIT_DARK}, {"さまよう聖霊", SPIRIT_WANDER}, {"紅蓮の聖霊", SPIRIT_FLAME},
     // Ice and glass: the spirit of an icicle, a floating crystal, the yin
     // and the yang pieces of a demon crystal, a demon crystal that beats, a sacred

@@ -151,7 +151,8 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // abyss, the dawn's vines, a winged ring, the last demon king, a dragon of the sky, a
         // golden guardian statue).
         {u8"天魔の覇者", HEAVEN_DEMON, CREST_NONE},  {u8"大食らい", GLUTTON, CREST_NONE},
-        {u8"機巧の神像1", CLOCK_IDOL, CREST_NONE},   {u8"月光の守護像", STATUE, CREST_NONE},
+        {u8"機巧の神像1", CLOCK_IDOL, CREST_NONE},   {u8"月光の守護像", MOON_STATUE, CREST_NONE},
+        {u8"陽光の守護像", SUN_STATUE, CREST_NONE},   {u8"石の守護像", STATUE, CREST_NONE},
         {u8"黄金の小像", FIGURINE, CREST_NONE},      {u8"天蓋の石像", CANOPY_STATUE, CREST_NONE},
         {u8"鏡面の聖像", MIRROR_STATUE, CREST_NONE}, {u8"古鱗の地竜", EARTH_DRAGON, CREST_NONE},
         {u8"深淵の海竜", SEA_DRAGON, CREST_NONE},    {u8"天座の魔竜", THRONE_DRAGON, CREST_NONE},
