@@ -562,12 +562,13 @@ void Phoenix(Ctx& k, float& hy, float& hr) {
         Wing(k.L, cx + side * H * 0.05f, by - H * 0.05f, H * 0.42f, float(side), Mix(Hsl(kAurora[3], 0.55f, 0.55f), k.pal.body, 0.3f), false, 0.9f);
         Wing(k.L, cx + side * H * 0.05f, by - H * 0.02f, H * 0.32f, float(side), Mix(Hsl(kAurora[1], 0.6f, 0.6f), k.pal.body, 0.3f), false, 0.7f);
     }
-    Ball(k.L, cx, by, H * 0.08f, H * 0.14f, k.pal.body);
-    Ball(k.L, cx, by + H * 0.03f, H * 0.05f, H * 0.09f, k.pal.belly);
+    const Rgb body = Mix(Hsl(kAurora[1], 0.55f, 0.5f), k.pal.body, 0.4f);  // a body of the sky's green light
+    Ball(k.L, cx, by, H * 0.08f, H * 0.14f, body);
+    Ball(k.L, cx, by + H * 0.03f, H * 0.05f, H * 0.09f, Mix(Hsl(kAurora[2], 0.5f, 0.72f), k.pal.belly, 0.4f));
     hr = H * 0.055f;
     hy = by - H * 0.24f;
-    Chain(k.L, {cx, by - H * 0.08f, H * 0.032f, cx - H * 0.03f, by - H * 0.16f, H * 0.026f, cx, hy, H * 0.025f}, k.pal.body);
-    Ball(k.L, cx, hy, hr, hr, Lighten(k.pal.body, 0.1f));
+    Chain(k.L, {cx, by - H * 0.08f, H * 0.032f, cx - H * 0.03f, by - H * 0.16f, H * 0.026f, cx, hy, H * 0.025f}, body);
+    Ball(k.L, cx, hy, hr, hr, Lighten(body, 0.1f));
     Shape(k.L, {cx - hr * 0.25f, hy + hr * 0.2f, cx + hr * 0.25f, hy + hr * 0.2f, cx, hy + hr * 1.0f}, kGold);
     Eyes(k.L, cx, hy - hr * 0.1f, hr * 0.95f, hr * 0.2f, 2, k.pal.eye, 1);
     for (int i = 0; i < 3; ++i)  // a long crest swept back

@@ -284,9 +284,11 @@ void SmokeWitch(Ctx& k, float& hy, float& hr) {
     Ball(k.L, k.cx, shY + H * 0.12f, sw * 0.28f, sw * 0.28f, Hsl(25, 0.95f, 0.6f));  // the ember in her hands
     hr = H * 0.075f;
     hy = shY - hr * 1.0f;
-    Shape(k.L, {k.cx - hr * 1.2f, hy - hr * 0.3f, k.cx + hr * 1.2f, hy - hr * 0.3f, k.cx + hr * 1.4f, shY + H * 0.12f, k.cx - hr * 1.4f,
-                shY + H * 0.12f},
-          Hsl(280, 0.2f, 0.18f));  // her hair
+    const Rgb hair = Hsl(280, 0.2f, 0.18f);  // her hair, falling loose past her shoulders
+    Ball(k.L, k.cx, hy, hr * 1.25f, hr * 1.2f, hair);
+    Shape(k.L, {k.cx - hr * 1.2f, hy, k.cx + hr * 1.2f, hy, k.cx + hr * 1.6f, shY + H * 0.12f, k.cx + hr * 0.6f, shY + H * 0.08f, k.cx - hr * 0.6f,
+                shY + H * 0.08f, k.cx - hr * 1.6f, shY + H * 0.12f},
+          hair);
     Ball(k.L, k.cx, hy, hr, hr * 1.05f, skin);
     Eyes(k.L, k.cx, hy + hr * 0.05f, hr * 0.8f, hr * 0.17f, 2, k.pal.eye, 2);
     // The tall crooked hat, its tip bent over, and its wide brim.
