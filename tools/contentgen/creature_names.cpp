@@ -31,6 +31,23 @@ const NameWord kNameWords[] = {
     {"嘆きの霊", WAILER}, {"時の番人", TIME_KEEPER}, {"梢の亡霊", TREETOP_GHOST}, {"膨れた怨念", SWOLLEN_GRUDGE},
     {"虚ろ目の魔", HOLLOW_EYED}, {"影喰らい", SHADOW_EATER}, {"呪縛の女王", BINDING_QUEEN}, {"聖堂の亡霊", CHAPEL_GHOST},
     {"亡国の兵", FALLEN_SOLDIER}, {"墓標の亡霊", GRAVE_GHOST}, {"鐘楼の幽影", BELFRY_PHANTOM},
+    // Kin of one look kept apart, first of all since their names hold the
+    // words of the plans they were drawn by (a statue god, vines, a disc, a
+    // holy spirit): the heavenly demons' overlord on its cloud, a glutton, a
+    // clockwork idol, the guardian statues of the sun and the moon, a golden
+    // figurine, a statue under its canopy and one of mirror stone, an earth
+    // dragon, a sea dragon, a dragon on its throne, an eagle of
+    // thunderclouds and a swallow, a monstrous bird with its fan of a tail
+    // and a phoenix of the aurora, a fleeing disc, beasts of mirage,
+    // thunder, ivy and hymns, a nautilus of the deep sea, a ghostly vine,
+    // holy spirits lamenting, dark, wandering and of crimson flame.
+    {"天魔の覇者", HEAVEN_DEMON}, {"大食らい", GLUTTON}, {"機巧の神像", CLOCK_IDOL}, {"陽光の守護像", SUN_STATUE},
+    {"月光の守護像", MOON_STATUE}, {"黄金の小像", FIGURINE}, {"天蓋の石像", CANOPY_STATUE}, {"鏡面の聖像", MIRROR_STATUE},
+    {"古鱗の地竜", EARTH_DRAGON}, {"海竜", SEA_DRAGON}, {"天座の魔竜", THRONE_DRAGON}, {"雷雲の鷲", EAGLE}, {"燕", SWALLOW},
+    {"虹色の怪鳥", FAN_BIRD}, {"極光の鳳", PHOENIX}, {"逃げ去る円盤", FLEEING_DISC}, {"蜃気楼の獣", MIRAGE_BEAST},
+    {"雷光の神獣", THUNDER_BEAST}, {"大蔦獣", IVY_BEAST}, {"聖歌の幻獣", HYMN_BEAST}, {"深海の殻", NAUTILUS},
+    {"亡霊の蔓", GHOST_VINE}, {"嘆きの聖霊", SPIRIT_LAMENT},
+    {"冥き聖霊", SPIRIT_DARK}, {"さまよう聖霊", SPIRIT_WANDER}, {"紅蓮の聖霊", SPIRIT_FLAME},
     // Ice and glass: the spirit of an icicle, a floating crystal, the yin
     // and the yang pieces of a demon crystal, a demon crystal that beats, a sacred
     // mirror (its lord too); the finned god of a spring; a lonely shadow.
@@ -52,7 +69,7 @@ const NameWord kNameWords[] = {
     // The dead and the vengeful ghosts (a withered tree's ghost a tree),
     // holy spirits, a black mist, a monk.
     {"樹の怨霊", TRUNK}, {"怨霊", GRUDGE}, {"亡者武者", FIGHTER}, {"亡者", DEAD}, {"聖霊", HOLY}, {"黒い霧", MIST}, {"修道", MONK},
-    // Twins, two heads, the heavenly demons' overlord, princesses, many arms, casters, a warrior, an executioner, a
+    // Twins, two heads, princesses, many arms, casters, a warrior, an executioner, a
     // giant, an oni general (no fish of the tide), ghosts and the dead (no
     // bird of the grave, no spider of chains), a disc, machines that float
     // or guard, a lump, a thousand faces, a giant oni, a man of rock (no
@@ -77,7 +94,7 @@ const NameWord kNameWords[] = {
     // maiden), an inquisitor (a caster).
     {"鉄壁", SHIELD_ONI}, {"吸血鬼", FIGHTER}, {"獄卒", FIGHTER}, {"頭領", MANY_ARMS}, {"岩鬼", GOLEM}, {"深淵の守護者", OCTOPUS},
     {"泉の精", PRINCESS}, {"審問官", CASTER},
-    {"双子", TWINS}, {"双頭の魔霊", TWO_HEADED}, {"双頭の凶鬼", TWO_HEADED}, {"天魔の覇者", OVERLORD},
+    {"双子", TWINS}, {"双頭の魔霊", TWO_HEADED}, {"双頭の凶鬼", TWO_HEADED},
     {"夜叉姫", PRINCESS}, {"舞姫", PRINCESS}, {"女帝", PRINCESS}, {"千手", MANY_ARMS},
     {"四つ腕", MANY_ARMS}, {"術師", CASTER}, {"魔導師", CASTER}, {"賢者", CASTER}, {"武者", FIGHTER},
     {"処刑人", FIGHTER}, {"巨人", BRUTE}, {"鬼将", BRUTE}, {"の亡霊", WRAITH}, {"円盤", RING},
@@ -139,6 +156,13 @@ struct PersonWord {
     Person person;
 };
 const PersonWord kPersonWords[] = {
+    // People kept apart from their kin of one look, first since the apostles
+    // hold the word of the apostle: an iron oni foot soldier, an oni in
+    // armour, an archer soaring, the apostles of the balance and of the
+    // underworld's king, the empress of a fallen realm, an oni woman of
+    // blood, a witch of purple smoke.
+    {"鉄鬼兵", ONI_SOLDIER}, {"甲冑鬼", ARMOURED_ONI}, {"天翔ける弓手", SOARING_ARCHER}, {"天秤の使徒", SCALES_APOSTLE},
+    {"冥王の使徒", UNDERWORLD_APOSTLE}, {"亡国の女帝", FALLEN_EMPRESS}, {"血潮の鬼女", BLOOD_HAG}, {"紫煙の魔女", SMOKE_WITCH},
     {"将軍", GENERAL},        {"蛮人", BARBARIAN},      {"処刑人", EXECUTIONER},  {"剣聖", SWORD_SAINT},
     {"門番", GATEKEEPER},     {"泥人形", MUD_DOLL},     {"半魔", HALF_DEMON},     {"巨神", COLOSSUS},
     {"岩人", ROCK_MAN},       {"機械兵", CLOCK_SOLDIER}, {"黒曜の兵", OBSIDIAN},   {"火炎の番兵", FIRE_SENTRY},

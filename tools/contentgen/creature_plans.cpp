@@ -604,6 +604,12 @@ void DrawCreature(Ctx& k, Plan plan) {
     case BOOK: case TWINS: case TWO_HEADED: case OVERLORD: case PRINCESS: case MANY_ARMS: case CASTER: case VINE:
         DrawThing(k, plan, headX, headY, headR);
         break;
+    case HEAVEN_DEMON: case GLUTTON: case CLOCK_IDOL: case SUN_STATUE: case MOON_STATUE: case FIGURINE: case CANOPY_STATUE: case MIRROR_STATUE:
+    case EARTH_DRAGON: case SEA_DRAGON: case THRONE_DRAGON: case EAGLE: case SWALLOW: case FAN_BIRD: case PHOENIX:
+    case FLEEING_DISC: case MIRAGE_BEAST: case THUNDER_BEAST: case IVY_BEAST: case HYMN_BEAST: case NAUTILUS:
+    case GHOST_VINE: case SPIRIT_LAMENT: case SPIRIT_DARK: case SPIRIT_WANDER: case SPIRIT_FLAME:
+        DrawKin(k, plan, headX, headY, headR);
+        break;
     default: DrawFighterWith(k, false, NamedWeapon(k), false); headY = k.base - k.H * 0.78f; headR = k.H * 0.085f; break;
     }
     Extras(k, plan, headX, headY, headR);

@@ -39,7 +39,11 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             ICICLE, FLOAT_CRYSTAL, CRYSTAL_PIECE, SACRED_MIRROR, FIN_GOD, PULSING_CRYSTAL, LONE_SHADOW,
             // The shades and ghosts of creature_shades.cpp, each the body its name gives.
             FROST_SHADOW, ICE_SHROUD, WHITE_SHADOW, HOLLOW_SHADOW, WAILER, TIME_KEEPER, TREETOP_GHOST, SWOLLEN_GRUDGE,
-            HOLLOW_EYED, SHADOW_EATER, BINDING_QUEEN, CHAPEL_GHOST, FALLEN_SOLDIER, GRAVE_GHOST, BELFRY_PHANTOM, PLAN_COUNT };
+            HOLLOW_EYED, SHADOW_EATER, BINDING_QUEEN, CHAPEL_GHOST, FALLEN_SOLDIER, GRAVE_GHOST, BELFRY_PHANTOM,
+            // Kin kept apart by their names (creature_kin.cpp).
+            HEAVEN_DEMON, GLUTTON, CLOCK_IDOL, SUN_STATUE, MOON_STATUE, FIGURINE, CANOPY_STATUE, MIRROR_STATUE, EARTH_DRAGON, SEA_DRAGON,
+            THRONE_DRAGON, EAGLE, SWALLOW, FAN_BIRD, PHOENIX, FLEEING_DISC, MIRAGE_BEAST, THUNDER_BEAST, IVY_BEAST,
+            HYMN_BEAST, NAUTILUS, GHOST_VINE, SPIRIT_LAMENT, SPIRIT_DARK, SPIRIT_WANDER, SPIRIT_FLAME, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -154,6 +158,9 @@ enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEE
               ROOT_ONI_GOD, IRON_GUARDIAN_GOD, FOUR_ASPECTS, FALLEN_KNIGHT, TWIN_RIDER, TWIN_SHIELD,
               // The figures of creature_giants.cpp (DrawGiant).
               WAR_MACHINE, QUARTZ_GIANT, END_RIDER, GUARD_STONE, IRON_DOLL,
+              // People kept apart from their kin of one look (creature_kin_people.cpp, DrawKinPerson).
+              ONI_SOLDIER, ARMOURED_ONI, SOARING_ARCHER, SCALES_APOSTLE, UNDERWORLD_APOSTLE, FALLEN_EMPRESS, BLOOD_HAG,
+              SMOKE_WITCH,
               PERSON_COUNT };
 // The person a name says an enemy is (the words of creature_names.cpp,
 // first match wins), PERSON_NONE when it names none.
@@ -165,6 +172,13 @@ void DrawPerson(Ctx& k, float& hx, float& hy, float& hr);
 // of the end times on his pale horse, a demon god's guardian stone, a doll in
 // iron armour (creature_giants.cpp); k.person is one of WAR_MACHINE .. IRON_DOLL.
 void DrawGiant(Ctx& k, float& hx, float& hy, float& hr);
+
+// An iron oni foot soldier, an oni in full armour, an archer soaring, an
+// apostle that is a balance, the underworld king's apostle, a fallen
+// realm's empress on her broken throne, an oni woman of blood, a witch of
+// purple smoke (creature_kin_people.cpp); k.person is one of ONI_SOLDIER ..
+// SMOKE_WITCH.
+void DrawKinPerson(Ctx& k, float& hx, float& hy, float& hr);
 
 // The weapon a name puts in a fighter's hand: 0 a sword, 2 an axe, 4 bare
 // fists, 5 a lute, -1 none named (DrawFighterWith's own roll).
@@ -238,6 +252,10 @@ void DrawGlass(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // The shades and ghosts of creature_shades.cpp; plan is one of FROST_SHADOW ..
 // BELFRY_PHANTOM.
 void DrawShade(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The figures of creature_kin.cpp that keep kin of one look apart (a
+// heavenly demon on its cloud, a glutton's maw, a clockwork idol, an earth
+// dragon, a swallow ...); plan is one of HEAVEN_DEMON .. SPIRIT_FLAME.
+void DrawKin(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen

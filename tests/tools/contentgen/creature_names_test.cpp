@@ -33,14 +33,14 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"土の首1", HEAD, CREST_EARTH},        {u8"金の首2", HEAD, CREST_METAL},
         {u8"水の首1", HEAD, CREST_WATER},
         {u8"奈落の大蛙", FROG, CREST_NONE},      {u8"廻廊の大蜥蜴", LIZARD, CREST_NONE},
-        {u8"殻貝", CLAM, CREST_NONE},            {u8"深海の殻", CONCH, CREST_NONE},
+        {u8"殻貝", CLAM, CREST_NONE},            {u8"深淵の殻", CONCH, CREST_NONE},
         {u8"綿毛鳥", FOWL, CREST_NONE},          {u8"炎の獅子", BEAST_PLAN, CREST_NONE},  {u8"宝物の小箱", CHEST, CREST_NONE},
         {u8"道化の仮面", MASK, CREST_NONE},      {u8"呪いの鏡", MIRROR, CREST_NONE},
         {u8"鏡の騎士", FIGHTER, CREST_NONE},     {u8"鐘楼の幽影", BELFRY_PHANTOM, CREST_NONE},
         {u8"万華の魔晶", KALEIDOSCOPE, CREST_NONE},   {u8"浮遊水晶", FLOAT_CRYSTAL, CREST_NONE},
         {u8"水晶の守護者", CRYSTAL, CREST_NONE},  {u8"魔晶陰片", CRYSTAL_PIECE, CREST_NONE},
         {u8"脈打つ魔晶", PULSING_CRYSTAL, CREST_NONE}, {u8"氷柱の精", ICICLE, CREST_NONE},
-        {u8"神鏡の主2", SACRED_MIRROR, CREST_NONE}, {u8"鏡面の聖像", STATUE, CREST_NONE},
+        {u8"神鏡の主2", SACRED_MIRROR, CREST_NONE}, {u8"光の石像", STATUE, CREST_NONE},
         {u8"天泉の鰭神", FIN_GOD, CREST_NONE},    {u8"ひとりぼっちの影", LONE_SHADOW, CREST_NONE},
         // Shades and ghosts each of its own body; the shadows and ghosts
         // beside them keep theirs (a ghost's vines, a cat treading on
@@ -53,7 +53,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"影喰らい", SHADOW_EATER, CREST_NONE},   {u8"呪縛の女王", BINDING_QUEEN, CREST_NONE},
         {u8"聖堂の亡霊", CHAPEL_GHOST, CREST_NONE}, {u8"亡国の兵", FALLEN_SOLDIER, CREST_NONE},
         {u8"影踏みの猫", CAT, CREST_NONE},          {u8"月影の梟", OWL, CREST_NONE},
-        {u8"亡霊の蔓", VINE, CREST_NONE},           {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
+        {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
         // Things and figures a name fixes: lanterns, the trio's arms, the
         // objects of the upper floors, statues, an archer, a headless
         // swordsman (no head), an oni's old stump (no tree).
@@ -63,7 +63,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"翼ある円環", RING, CREST_NONE},      {u8"廻る鉄輪", RING, CREST_NONE},
         {u8"煤けた風車", WINDMILL, CREST_NONE},  {u8"浮遊する祭壇", ALTAR, CREST_NONE},
         {u8"天翔る方舟", ARK, CREST_NONE},       {u8"紅の飛び凧", KITE, CREST_NONE},
-        {u8"氷塊", BLOCK, CREST_NONE},           {u8"黄金の小像", STATUE, CREST_NONE},
+        {u8"氷塊", BLOCK, CREST_NONE},           {u8"黄金の守像", STATUE, CREST_NONE},
         {u8"晶鱗の竜像", PLAN_COUNT, CREST_NONE}, {u8"大地の巨像", GOLEM, CREST_NONE},
         {u8"天翔ける弓手", ARCHER, CREST_NONE},  {u8"首無しの剣士", HEADLESS, CREST_NONE},
         {u8"鬼の古株", STUMP, CREST_NONE},       {u8"時を刻む機神", MACHINE, CREST_NONE},
@@ -76,7 +76,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // warriors, ghosts (no bird of the grave), a general of the tide (no
         // fish), a lump, a thousand faces (no eye).
         {u8"冥界の双子", TWINS, CREST_NONE},     {u8"双頭の魔霊", TWO_HEADED, CREST_NONE},
-        {u8"双頭の凶鬼", TWO_HEADED, CREST_NONE}, {u8"天魔の覇者", OVERLORD, CREST_NONE},
+        {u8"双頭の凶鬼", TWO_HEADED, CREST_NONE}, {u8"終焉の魔王", OVERLORD, CREST_NONE},
         {u8"夜叉姫", PRINCESS, CREST_NONE},      {u8"刃の舞姫", PRINCESS, CREST_NONE},
         {u8"血潮の鬼女", WITCH, CREST_NONE},  {u8"亡国の女帝", PRINCESS, CREST_NONE},
         {u8"千手の阿修羅", MANY_ARMS, CREST_NONE}, {u8"四つ腕の魔人", MANY_ARMS, CREST_NONE},
@@ -86,14 +86,14 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"墓標の亡霊", GRAVE_GHOST, CREST_NONE},    {u8"亡霊樹", GHOST_TREE, CREST_NONE},
         {u8"赤潮の鬼将", BRUTE, CREST_NONE},     {u8"黒曜の塊", BLOCK, CREST_NONE},
         {u8"水草塊", WATER_WEED, CREST_NONE},          {u8"千面の鬼", MASK, CREST_NONE},
-        {u8"逃げ去る円盤", RING, CREST_NONE},    {u8"混沌の巨人", BRUTE, CREST_NONE},
+        {u8"虚ろな円盤", RING, CREST_NONE},    {u8"混沌の巨人", BRUTE, CREST_NONE},
         {u8"赤錆の巨鬼", BRUTE, CREST_NONE},
         {u8"苔むした岩人", GOLEM, CREST_NONE},   {u8"鎖の亡者", DEAD, CREST_NONE},
         // Vines (no mushroom of the ghost's vines), oni of black wings (no
         // bird), of the sea (no fish) and of strong arms, a winged berserker
         // (no bat), iron fists, a bard (no fighter of any weapon but his
         // lute), a beast of two heads.
-        {u8"亡霊の蔓", VINE, CREST_NONE},        {u8"暁の蔓", VINE, CREST_NONE},
+        {u8"暁の蔓", VINE, CREST_NONE},
         {u8"血吸いの蔦", VINE, CREST_NONE},      {u8"黒翼の鬼", BRUTE, CREST_NONE},
         {u8"あおきうみおに", BRUTE, CREST_NONE}, {u8"剛腕の魔物", BRUTE, CREST_NONE},
         {u8"翼ある狂戦士", BRUTE, CREST_NONE},   {u8"鉄拳の怪", BRUTE, CREST_NONE},
@@ -117,7 +117,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"呪いの人形師", CASTER, CREST_NONE},   {u8"紅蓮の飛晶", GUARDIAN, CREST_NONE},
         {u8"五行の覇王樹", CACTUS, CREST_NONE},   {u8"赤銅の浮遊機", DRONE, CREST_NONE},
         {u8"天輪の機兵", ROBOT, CREST_NONE},      {u8"天秤の魔神", ONI_GOD, CREST_NONE},
-        {u8"冥き聖霊", HOLY, CREST_NONE},         {u8"虚空の守護者", RING, CREST_NONE},
+        {u8"白の聖霊", HOLY, CREST_NONE},         {u8"虚空の守護者", RING, CREST_NONE},
         {u8"影踏みの猫", CAT, CREST_NONE},        {u8"風切りの豹", LEOPARD, CREST_NONE},
         {u8"錆鉄の甲虫", BEETLE, CREST_NONE},     {u8"石殻虫", BEETLE, CREST_NONE},
         {u8"深淵の百足", CENTIPEDE, CREST_NONE},  {u8"月影の梟", OWL, CREST_NONE},
@@ -153,10 +153,30 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // and a monk is no fighter.
         {u8"宿り木の亡者", DEAD, CREST_NONE},     {u8"根に憑く亡者", DEAD, CREST_NONE},
         {u8"地の底の怨霊", GRUDGE, CREST_NONE},   {u8"怨霊", GRUDGE, CREST_NONE},
-        {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},    {u8"さまよう聖霊", HOLY, CREST_NONE},
-        {u8"嘆きの聖霊3", HOLY, CREST_NONE},      {u8"梢の亡霊", TREETOP_GHOST, CREST_NONE},
+        {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},    {u8"聖霊", HOLY, CREST_NONE},
+        {u8"冥府の聖霊", HOLY, CREST_NONE},      {u8"梢の亡霊", TREETOP_GHOST, CREST_NONE},
         {u8"沈黙の修道士", MONK, CREST_NONE},     {u8"凍れる騎士", FIGHTER, CREST_NONE},
         {u8"黒い霧", MIST, CREST_NONE},           {u8"毒霧の花", FLOWER, CREST_NONE},
+        // Kin of one look kept apart by their whole names, before the words
+        // of the plans they hold (a statue god, vines, a disc, a holy
+        // spirit); their near names keep the plans above (a shell of the
+        // abyss, the dawn's vines, a winged ring, the last demon king, a dragon of the sky, a
+        // golden guardian statue).
+        {u8"天魔の覇者", HEAVEN_DEMON, CREST_NONE},  {u8"大食らい", GLUTTON, CREST_NONE},
+        {u8"機巧の神像1", CLOCK_IDOL, CREST_NONE},   {u8"月光の守護像", MOON_STATUE, CREST_NONE},
+        {u8"陽光の守護像", SUN_STATUE, CREST_NONE},   {u8"石の守護像", STATUE, CREST_NONE},
+        {u8"黄金の小像", FIGURINE, CREST_NONE},      {u8"天蓋の石像", CANOPY_STATUE, CREST_NONE},
+        {u8"鏡面の聖像", MIRROR_STATUE, CREST_NONE}, {u8"古鱗の地竜", EARTH_DRAGON, CREST_NONE},
+        {u8"深淵の海竜", SEA_DRAGON, CREST_NONE},    {u8"天座の魔竜", THRONE_DRAGON, CREST_NONE},
+        {u8"天空の聖竜", WYRM, CREST_NONE},          {u8"雷雲の鷲", EAGLE, CREST_NONE},
+        {u8"洞の聖燕", SWALLOW, CREST_NONE},         {u8"虹色の怪鳥", FAN_BIRD, CREST_NONE},
+        {u8"極光の鳳", PHOENIX, CREST_NONE},         {u8"逃げ去る円盤", FLEEING_DISC, CREST_NONE},
+        {u8"蜃気楼の獣", MIRAGE_BEAST, CREST_NONE},  {u8"雷光の神獣", THUNDER_BEAST, CREST_NONE},
+        {u8"大蔦獣", IVY_BEAST, CREST_NONE},         {u8"聖歌の幻獣", HYMN_BEAST, CREST_NONE},
+        {u8"深海の殻", NAUTILUS, CREST_NONE},        {u8"亡霊の蔓", GHOST_VINE, CREST_NONE},
+        {u8"嘆きの聖霊3", SPIRIT_LAMENT, CREST_NONE}, {u8"冥き聖霊", SPIRIT_DARK, CREST_NONE},
+        {u8"紅蓮の聖霊3", SPIRIT_FLAME, CREST_NONE}, {u8"さまよう聖霊", SPIRIT_WANDER, CREST_NONE},
+        {u8"99_10_回廊の主・参", PLAN_COUNT, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
@@ -181,15 +201,24 @@ TEST(CreatureNames, ANameThatSaysWhichPersonTheEnemyIsGivesThatPerson) {
         {u8"血染めの剣聖", SWORD_SAINT},     {u8"11_回廊の門番", GATEKEEPER},    {u8"泥人形", MUD_DOLL},
         {u8"黄金の機械兵", CLOCK_SOLDIER},   {u8"黒曜の兵", OBSIDIAN},           {u8"鋼鬼の左腕", ONI_HAND},
         {u8"亡霊の鬼将", ONI_GENERAL},       {u8"剛腕の魔物", GREAT_ARMS},       {u8"呪詛の鬼", CURSER},
-        {u8"冥府の巫女霊", SHRINE_MAIDEN},   {u8"天秤の使徒", APOSTLE},          {u8"泉の精", SPRING},
+        {u8"冥府の巫女霊", SHRINE_MAIDEN},   {u8"天秤の使徒", SCALES_APOSTLE},          {u8"泉の精", SPRING},
         {u8"根底の鬼神", ROOT_ONI_GOD},      {u8"11_鉄鬼の守護神", IRON_GUARDIAN_GOD},
         {u8"四相の魔神0", FOUR_ASPECTS},     {u8"双騎の盾士", TWIN_SHIELD},      {u8"終末の騎兵", END_RIDER},
         {u8"鉄鎧の人形", IRON_DOLL},
+        // People kept apart from their kin of one look: the two apostles
+        // (before the apostle's word), an oni soldier and one in armour, a
+        // soaring archer (no archer of the heavenly wings), the fallen
+        // realm's empress (no yaksha princess), an oni woman of blood and a
+        // witch of purple smoke (no witch of the waterside).
+        {u8"鉄鬼兵", ONI_SOLDIER},           {u8"甲冑鬼", ARMOURED_ONI},         {u8"天翔ける弓手", SOARING_ARCHER},
+        {u8"冥王の使徒", UNDERWORLD_APOSTLE}, {u8"亡国の女帝", FALLEN_EMPRESS},   {u8"血潮の鬼女", BLOOD_HAG},
+        {u8"紫煙の魔女", SMOKE_WITCH},       {u8"天翼の射手", PERSON_NONE},      {u8"夜叉姫", PERSON_NONE},
+        {u8"水辺の魔女", PERSON_NONE},
         // Names near those words that name no person: the plans draw them
         // (a machine soldier of the heavenly wheel, a stone soldier, an oni
         // of strong arms, a warrior of the dead, an oni god of hellfire).
         {u8"天輪の機兵", PERSON_NONE},       {u8"石像兵", PERSON_NONE},          {u8"剛腕の鬼", PERSON_NONE},
-        {u8"亡者武者", PERSON_NONE},         {u8"業火の鬼神", PERSON_NONE},      {u8"鉄鬼兵", PERSON_NONE},
+        {u8"亡者武者", PERSON_NONE},         {u8"業火の鬼神", PERSON_NONE},      {u8"黄泉の使徒", APOSTLE},
     };
     for (const Case& c : cases) EXPECT_EQ(c.person, PersonOfName(U8(c.name))) << U8(c.name);
 }
