@@ -36,7 +36,9 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CACTUS, CONCH, JESTER, ROBOT, DRONE, WING, GUARDIAN,
             FOX, HOUND, WEASEL, BEE, DRAGONFLY, CAT, LEOPARD, BEETLE, CENTIPEDE, OWL, SHIELD_ONI,
             // Ice, glass and the deep of creature_glass.cpp.
-            ICICLE, FLOAT_CRYSTAL, CRYSTAL_PIECE, SACRED_MIRROR, FIN_GOD, PULSING_CRYSTAL, LONE_SHADOW, PLAN_COUNT };
+            ICICLE, FLOAT_CRYSTAL, CRYSTAL_PIECE, SACRED_MIRROR, FIN_GOD, PULSING_CRYSTAL, LONE_SHADOW,
+            // The oni of shadows and of the dark (creature_dark_oni.cpp).
+            SHADOW_ONI, DARK_ONI, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -63,6 +65,9 @@ void Horns(Canvas& L, float cx, float cy, float gap, float len, float r, Rgb col
 void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad);
 // Feathered or membrane wing on one side, from the shoulder (x, y).
 void Wing(Canvas& L, float x, float y, float span, float side, Rgb col, bool membrane, float lift);
+// A golden balance held up in a hand at (hx, hy) by a grip of that radius:
+// its beam over the hand, a pan hanging from each end (of a figure H tall).
+void HeldBalance(Canvas& L, float hx, float hy, float H, float grip);
 
 // ------------------------------------------------------------- body plans
 // Each plan draws into the layer L a creature standing on y = base, centred
@@ -92,6 +97,12 @@ struct Ctx {
 Plan PlanOfName(const std::string& name, int* crest);
 // What the name says the creature carries (Held).
 int HeldOfName(const std::string& name);
+// The colour a name gives the whole figure, whatever its plan draws it in:
+// dark (of the dark, the netherworld, black), crimson (of blood, scarlet,
+// crimson flames), the pale blue of ice and frost, the hues of a rainbow,
+// gold, white (and silver).
+enum NameColour { COLOUR_NONE, COLOUR_DARK, COLOUR_CRIMSON, COLOUR_ICE, COLOUR_RAINBOW, COLOUR_GOLD, COLOUR_WHITE };
+int ColourOfName(const std::string& name);
 // What else a name says of the figure: wings (soaring, winged), an oni's
 // horns, stars, the stuff it is made of or its colour (ice also for a blue
 // one), the heavens or the abyss it is met in, the thunder or wind it rules,
@@ -230,6 +241,10 @@ void DrawSpirit(Ctx& k, Plan plan, float& hy, float& hr);
 // The figures of ice and glass, a sacred mirror, a finned god and a lonely
 // shadow (creature_glass.cpp).
 void DrawGlass(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The oni of shadows risen out of its pool of shadow and the oni of the
+// dark over its column of darkness (creature_dark_oni.cpp); plan is
+// SHADOW_ONI or DARK_ONI.
+void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
 // What a hooded wraith's name puts about it (boughs, a grave, a soldier's
 // helmet and spear, an hourglass, chains), behind it or before it, its hood's top at y = top,
 // the hood w wide.
