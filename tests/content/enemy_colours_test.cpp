@@ -54,8 +54,11 @@ FigureColour ColourOfPicture(const std::string& utf8Path) {
     double sum[3] = {0, 0, 0};
     int coloured = 0, sixth[6] = {0, 0, 0, 0, 0, 0};
     for (int i = 0; px != nullptr && i < w * h; ++i) {
-        if ((px[i] >> 24) < 200) continue;
-        const double c[3] = {((px[i] >> 16) & 255) / 255.0, ((px[i] >> 8) & 255) / 255.0, (px[i] & 255) / 255.0};
+        const unsigned alpha = px[i] >> 24;
+        if (alpha < 200) continue;
+        // The platform hands the pixels out premultiplied.
+        const double c[3] = {std::min(1.0, double((px[i] >> 16) & 255) / alpha), std::min(1.0, double((px[i] >> 8) & 255) / alpha),
+                             std::min(1.0, double(px[i] & 255) / alpha)};
         for (int k = 0; k < 3; ++k) sum[k] += c[k];
         ++f.pixels;
         const Hsl one = HslOf(c[0], c[1], c[2]);
@@ -97,7 +100,7 @@ bool Shows(const FigureColour& f, Colour colour, std::string& why) {
     switch (colour) {
     case NAMED_DARK: return m.light <= 0.30;
     case NAMED_CRIMSON: return (m.hue >= 330 || m.hue <= 20) && m.sat >= 0.3 && m.light <= 0.55;
-    case NAMED_ICE: return m.hue >= 175 && m.hue <= 235 && m.sat >= 0.12 && m.light >= 0.45;
+    case NAMED_ICE: return m.hue >= 180 && m.hue <= 225 && m.sat >= 0.12 && m.light >= 0.45;
     case NAMED_RAINBOW: return f.hues >= 4;
     case NAMED_GOLD: return m.hue >= 35 && m.hue <= 60 && m.sat >= 0.35;
     case NAMED_WHITE: return m.light >= 0.55 && m.sat <= 0.25;

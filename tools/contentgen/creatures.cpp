@@ -147,7 +147,7 @@ FigureColour ColourOfFigure(const Canvas& c) {
     for (int y = 0; y < c.H(); ++y)
         for (int x = 0; x < c.W(); ++x) {
             const float* q = c.At(x, y);
-            if (q[3] < 0.8f) continue;
+            if (q[3] * 255 < 199.5f) continue;  // (of 200 or more in the picture's eight bits)
             for (int i = 0; i < 3; ++i) sum[i] += q[i];
             ++n;
             float h, sa, l;
@@ -161,16 +161,16 @@ FigureColour ColourOfFigure(const Canvas& c) {
     return f;
 }
 
-// Whether a figure reads as the colour its name gives (with some room to
-// spare).
+// Whether a figure reads as the colour its name gives (with a little room
+// to spare).
 bool ReadsAs(const FigureColour& f, int colour) {
     switch (colour) {
-    case COLOUR_DARK: return f.light <= 0.26f;
-    case COLOUR_CRIMSON: return (f.hue >= 335 || f.hue <= 15) && f.sat >= 0.36f && f.light <= 0.48f;
-    case COLOUR_ICE: return f.hue >= 180 && f.hue <= 230 && f.sat >= 0.26f && f.light >= 0.52f;
+    case COLOUR_DARK: return f.light <= 0.295f;
+    case COLOUR_CRIMSON: return (f.hue >= 332 || f.hue <= 19) && f.sat >= 0.32f && f.light <= 0.53f;
+    case COLOUR_ICE: return f.hue >= 183 && f.hue <= 222 && f.sat >= 0.14f && f.light >= 0.47f;
     case COLOUR_RAINBOW: return f.hues >= 5;
-    case COLOUR_GOLD: return f.hue >= 38 && f.hue <= 56 && f.sat >= 0.42f;
-    case COLOUR_WHITE: return f.light >= 0.63f && f.sat <= 0.2f;
+    case COLOUR_GOLD: return f.hue >= 37 && f.hue <= 58 && f.sat >= 0.37f;
+    case COLOUR_WHITE: return f.light >= 0.57f && f.sat <= 0.23f;
     default: return true;
     }
 }
@@ -194,10 +194,11 @@ Rgb NamedTone(int colour, float l, float u, float v) {
 // gold of a crown or a halo) is drawn toward the colour's tone of its own
 // lightness, just far enough that the whole figure reads as that colour; a
 // figure already of it is left as it is.
-void TakeNamedColour(Canvas& layer, int colour, Rgb rim, int rimWidth) {
-    // Read with the dark rim the picture draws about it.
+void TakeNamedColour(Canvas& layer, int colour, const Canvas& under, Rgb rim, int rimWidth) {
+    // Read as the picture shows it: with the dark rim drawn about it, over
+    // what lies under it (a boss's aura).
     auto reads = [&] {
-        Canvas outlined(layer.W(), layer.H());
+        Canvas outlined = under;
         Outline(layer, outlined, rim, rimWidth);
         return ReadsAs(ColourOfFigure(outlined), colour);
     };
@@ -592,7 +593,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
             }
     }
     const Rgb rim{0.05f, 0.03f, 0.07f};
-    TakeNamedColour(layer, ColourOfName(name), rim, std::max(1, int(w / 110)));
+    TakeNamedColour(layer, ColourOfName(name), c, rim, std::max(1, int(w / 110)));
     Outline(layer, c, rim, std::max(1, int(w / 110)));
 }
 
