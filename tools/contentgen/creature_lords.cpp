@@ -41,8 +41,8 @@ void DrawStatue(Ctx& k, float& hy, float& hr) {
               k.pal.eye);
     } else if (pose == 3) {  // a balance raised in one hand, the other at its side
         Limb(k.L, k.cx - H * 0.1f, shY + H * 0.02f, k.cx - H * 0.07f, shY + H * 0.2f, H * 0.03f, H * 0.025f, arm);
-        Limb(k.L, k.cx + H * 0.1f, shY + H * 0.02f, k.cx + H * 0.2f, shY - H * 0.04f, H * 0.03f, H * 0.025f, arm);
-        HeldBalance(k.L, k.cx + H * 0.2f, shY - H * 0.04f, H, H * 0.012f);
+        Limb(k.L, k.cx + H * 0.1f, shY + H * 0.02f, k.cx + H * 0.26f, shY - H * 0.02f, H * 0.03f, H * 0.025f, arm);
+        HeldBalance(k.L, k.cx + H * 0.26f, shY - H * 0.02f, H, H * 0.012f);  // held out clear of the head
     } else {  // hands resting on a sword, point down
         for (int side = -1; side <= 1; side += 2)
             Limb(k.L, k.cx + side * H * 0.1f, shY + H * 0.02f, k.cx + side * H * 0.02f, shY + H * 0.2f, H * 0.03f, H * 0.025f, arm);
