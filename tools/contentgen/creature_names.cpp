@@ -92,10 +92,10 @@ const NameWord kNameWords[] = {
     // god's guardian is a golem that stands before it).
     {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"浮遊機", DRONE}, {"機兵", ROBOT}, {"機械兵", GOLEM}, {"機巧", MACHINE},
     // A priest (a caster, whatever grows on him); the oni of shadows and of
-    // the dark; the spirit of an oni is a ghost (an oni of moss is an oni:
+    // the dark; the spirit of an oni is a ghost; a fairy no bird (an oni of moss is an oni:
     // the word for an oni stands last, after the beasts, bugs and trees of
     // the oni).
-    {"司祭", CASTER}, {"影鬼", SHADOW_ONI}, {"闇鬼", DARK_ONI}, {"鬼霊", PLAN_COUNT},
+    {"司祭", CASTER}, {"影鬼", SHADOW_ONI}, {"闇鬼", DARK_ONI}, {"鬼霊", PLAN_COUNT}, {"妖精", FAIRY},
     // Witches and the oni's women, dolls.
     {"魔女", WITCH}, {"鬼女", WITCH}, {"人形", FIGHTER},
     {"ネズミ", MOUSE}, {"鼠", MOUSE},

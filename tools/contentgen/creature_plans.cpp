@@ -616,6 +616,7 @@ void DrawCreature(Ctx& k, Plan plan) {
         DrawGlass(k, plan, headX, headY, headR);
         break;
     case SHADOW_ONI: case DARK_ONI: DrawDarkOniOf(k, plan, headY, headR); break;
+    case FAIRY: DrawFairy(k, headY, headR); break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH:  // a moth or a butterfly; winged ants
         if (k.marked(MARK_ANT)) {

@@ -37,8 +37,8 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             FOX, HOUND, WEASEL, BEE, DRAGONFLY, CAT, LEOPARD, BEETLE, CENTIPEDE, OWL, SHIELD_ONI,
             // Ice, glass and the deep of creature_glass.cpp.
             ICICLE, FLOAT_CRYSTAL, CRYSTAL_PIECE, SACRED_MIRROR, FIN_GOD, PULSING_CRYSTAL, LONE_SHADOW,
-            // The oni of shadows and of the dark (creature_dark_oni.cpp).
-            SHADOW_ONI, DARK_ONI, PLAN_COUNT };
+            // The oni of shadows and of the dark (creature_dark_oni.cpp), a fairy (creature_fairy.cpp).
+            SHADOW_ONI, DARK_ONI, FAIRY, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -245,6 +245,8 @@ void DrawGlass(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // dark over its column of darkness (creature_dark_oni.cpp); plan is
 // SHADOW_ONI or DARK_ONI.
 void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
+// A fairy floating on its wings over its own light (creature_fairy.cpp).
+void DrawFairy(Ctx& k, float& hy, float& hr);
 // What a hooded wraith's name puts about it (boughs, a grave, a soldier's
 // helmet and spear, an hourglass, chains), behind it or before it, its hood's top at y = top,
 // the hood w wide.

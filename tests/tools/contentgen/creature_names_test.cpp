@@ -155,6 +155,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"岩鬼", GOLEM, CREST_NONE},            {u8"鉄甲の鬼", BRUTE, CREST_NONE},
         {u8"奈落の蟲鬼", BUG, CREST_NONE},        {u8"キバ鬼獣", BEAST_PLAN, CREST_NONE},
         {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
+        {u8"燐火の妖精", FAIRY, CREST_NONE},  // a fairy, whatever wings its races give it
     };
     for (const Case& c : cases) {
         int crest = -7;
