@@ -11,6 +11,24 @@
 namespace contentgen {
 namespace creatures {
 
+namespace {
+
+// Moss on the head (its centre at hy, of radius hh), down the shoulders
+// (their line at shY, half sw wide) and the arms, tufts hanging from it.
+void Moss(Ctx& k, float hy, float hh, float shY, float sw) {
+    const float H = k.H;
+    for (int i = 0; i < 14; ++i) {
+        const float side = i % 2 ? 1.f : -1.f, t = float(i / 2) / 6.f;
+        const float x = i >= 12 ? k.cx + side * hh * 0.4f : k.cx + side * sw * (0.5f + 0.8f * t);
+        const float y = i >= 12 ? hy - hh : shY + H * (0.02f + 0.25f * t * t);
+        const Rgb moss = Hsl(95 + 10 * float(i % 3), 0.5f, 0.3f + 0.04f * float(i % 4));
+        Ball(k.L, x, y, sw * 0.28f, sw * 0.15f, moss, 0.95f);
+        Limb(k.L, x, y, x + side * sw * 0.05f, y + sw * 0.3f, sw * 0.06f, sw * 0.02f, moss, 0.9f);
+    }
+}
+
+}  // namespace
+
 void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
     float H = k.H;
     float sw = H * (brute ? 0.22f : 0.15f);
@@ -150,6 +168,7 @@ void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
     }
     if (k.tier >= 2)  // shoulder guards
         for (int side = -1; side <= 1; side += 2) Ball(k.L, k.cx + side * sw * 0.95f, shY + H * 0.02f, sw * 0.35f, sw * 0.25f, k.pal.horn);
+    if (brute && k.marked(MARK_MOSS)) Moss(k, hy, hr, shY, sw);  // an oni of moss
     if (k.marked(MARK_BONES))  // bare ribs across the chest
         for (int i = 0; i < 4; ++i) {
             const float ry = shY + (hipY - shY) * (0.18f + 0.17f * i), half = sw * (0.85f - 0.1f * i);
@@ -233,16 +252,24 @@ void DrawGolem(Ctx& k) {
     } else {
         Eyes(k.L, k.cx, hy - hh * 0.05f, 0, hh * 0.35f, 1, k.pal.eye, 1);
     }
-    if (k.tier >= 2) Horns(k.L, k.cx, hy - hh * 0.8f, hh * 0.6f, hh * 1.3f, hh * 0.18f, k.pal.horn, 1);
-    if (k.marked(MARK_MOSS))  // moss on the head, the shoulders and the fists, tufts hanging from it
-        for (int i = 0; i < 14; ++i) {
-            const float side = i % 2 ? 1.f : -1.f, t = float(i / 2) / 6.f;
-            const float x = i >= 12 ? k.cx + side * hh * 0.4f : k.cx + side * sw * (0.5f + 0.8f * t);
-            const float y = i >= 12 ? hy - hh : shY + H * (0.02f + 0.25f * t * t);
-            const Rgb moss = Hsl(95 + 10 * float(i % 3), 0.5f, 0.3f + 0.04f * float(i % 4));
-            Ball(k.L, x, y, sw * 0.28f, sw * 0.15f, moss, 0.95f);
-            Limb(k.L, x, y, x + side * sw * 0.05f, y + sw * 0.3f, sw * 0.06f, sw * 0.02f, moss, 0.9f);
-        }
+    if (k.marked(MARK_ONI))  // an oni of rock: great horns of its own stone
+        Horns(k.L, k.cx, hy - hh * 0.8f, hh * 0.65f, hh * 1.6f, hh * 0.24f, Lighten(mat, 0.2f), 0);
+    else if (k.tier >= 2) Horns(k.L, k.cx, hy - hh * 0.8f, hh * 0.6f, hh * 1.3f, hh * 0.18f, k.pal.horn, 1);
+    if (k.marked(MARK_MOSS)) Moss(k, hy, hh, shY, sw);
+}
+
+void HeldBalance(Canvas& L, float hx, float hy, float H, float grip) {
+    const float by = hy - H * 0.12f, half = H * 0.16f;
+    Limb(L, hx, hy, hx, by - H * 0.03f, grip, grip, kGold);
+    L.Line(hx - half, by, hx + half, by, std::max(1.0f, H * 0.01f), kGold, 1);
+    for (int side = -1; side <= 1; side += 2) {
+        const float px = hx + side * half;
+        L.Line(px, by, px - H * 0.04f, by + H * 0.1f, std::max(1.0f, H * 0.005f), kGold, 1);
+        L.Line(px, by, px + H * 0.04f, by + H * 0.1f, std::max(1.0f, H * 0.005f), kGold, 1);
+        Shape(L, {px - H * 0.05f, by + H * 0.1f, px + H * 0.05f, by + H * 0.1f, px + H * 0.03f, by + H * 0.13f, px - H * 0.03f,
+                  by + H * 0.13f},
+              kGold);
+    }
 }
 
 void DrawAngel(Ctx& k) {
@@ -281,18 +308,8 @@ void DrawAngel(Ctx& k) {
     } else if (held == 2) {
         Limb(k.L, hx, hyy, hx, hyy + H * 0.08f, sw * 0.02f, sw * 0.02f, kGold);
         Ball(k.L, hx, hyy + H * 0.12f, sw * 0.22f, sw * 0.26f, k.pal.eye);
-    } else {  // a balance held up: its beam, and a pan hanging from each end
-        const float by = hyy - H * 0.12f, half = H * 0.16f;
-        Limb(k.L, hx, hyy, hx, by - H * 0.03f, sw * 0.04f, sw * 0.04f, kGold);
-        k.L.Line(hx - half, by, hx + half, by, std::max(1.0f, H * 0.01f), kGold, 1);
-        for (int side = -1; side <= 1; side += 2) {
-            const float px = hx + side * half;
-            k.L.Line(px, by, px - H * 0.04f, by + H * 0.1f, std::max(1.0f, H * 0.005f), kGold, 1);
-            k.L.Line(px, by, px + H * 0.04f, by + H * 0.1f, std::max(1.0f, H * 0.005f), kGold, 1);
-            Shape(k.L, {px - H * 0.05f, by + H * 0.1f, px + H * 0.05f, by + H * 0.1f, px + H * 0.03f, by + H * 0.13f,
-                        px - H * 0.03f, by + H * 0.13f},
-                  kGold);
-        }
+    } else {
+        HeldBalance(k.L, hx, hyy, H, sw * 0.04f);
     }
     float hr = H * 0.075f, hy = k.base - H * 0.78f;
     Ball(k.L, k.cx, hy, hr, hr * 1.1f, statue ? robe : Hsl(35, 0.3f, 0.8f));

@@ -17,7 +17,8 @@ void DrawStatue(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const Rgb stuff = Material(k), dark = Lighten(stuff, -0.3f);
     const float plinth = k.base - H * 0.13f, shY = k.base - H * 0.64f;
-    const int pose = k.rng.Int(3), crown = k.rng.Int(3);
+    const int rolled = k.rng.Int(3), crown = k.rng.Int(3);
+    const int pose = k.marked(MARK_SCALES) ? 3 : rolled;  // a statue of the balance holds one up
     if (k.marked(MARK_WINGS) || (k.has(DIVINE) && k.rng.Unit() < 0.5))  // folded wings of stone
         for (int side = -1; side <= 1; side += 2)
             Wing(k.L, k.cx + side * H * 0.08f, shY + H * 0.04f, H * 0.3f, float(side), Lighten(stuff, -0.1f), false, -0.2f);
@@ -38,6 +39,10 @@ void DrawStatue(Ctx& k, float& hy, float& hr) {
         Limb(k.L, k.cx + H * 0.17f, shY - H * 0.1f, k.cx + H * 0.17f, shY - H * 0.24f, H * 0.015f, H * 0.022f, dark);
         Shape(k.L, {k.cx + H * 0.14f, shY - H * 0.24f, k.cx + H * 0.17f, shY - H * 0.34f, k.cx + H * 0.2f, shY - H * 0.24f},
               k.pal.eye);
+    } else if (pose == 3) {  // a balance raised in one hand, the other at its side
+        Limb(k.L, k.cx - H * 0.1f, shY + H * 0.02f, k.cx - H * 0.07f, shY + H * 0.2f, H * 0.03f, H * 0.025f, arm);
+        Limb(k.L, k.cx + H * 0.1f, shY + H * 0.02f, k.cx + H * 0.26f, shY - H * 0.02f, H * 0.03f, H * 0.025f, arm);
+        HeldBalance(k.L, k.cx + H * 0.26f, shY - H * 0.02f, H, H * 0.012f);  // held out clear of the head
     } else {  // hands resting on a sword, point down
         for (int side = -1; side <= 1; side += 2)
             Limb(k.L, k.cx + side * H * 0.1f, shY + H * 0.02f, k.cx + side * H * 0.02f, shY + H * 0.2f, H * 0.03f, H * 0.025f, arm);

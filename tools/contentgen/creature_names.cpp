@@ -118,6 +118,11 @@ const NameWord kNameWords[] = {
     // Clockwork gods: a machine of gears and plates, no angel (the machine
     // god's guardian is a golem that stands before it).
     {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"浮遊機", DRONE}, {"機兵", ROBOT}, {"機械兵", GOLEM}, {"機巧", MACHINE},
+    // A priest (a caster, whatever grows on him); the oni of shadows and of
+    // the dark; the spirit of an oni is a ghost; a fairy no bird (an oni of moss is an oni:
+    // the word for an oni stands last, after the beasts, bugs and trees of
+    // the oni).
+    {"司祭", CASTER}, {"影鬼", SHADOW_ONI}, {"闇鬼", DARK_ONI}, {"鬼霊", PLAN_COUNT}, {"妖精", FAIRY},
     // Witches and the oni's women, dolls.
     {"魔女", WITCH}, {"鬼女", WITCH}, {"人形", FIGHTER},
     {"ネズミ", MOUSE}, {"鼠", MOUSE},
@@ -148,6 +153,8 @@ const NameWord kNameWords[] = {
     {"茸", MUSHROOM}, {"菌", MUSHROOM},
     {"花", FLOWER}, {"水草", WATER_WEED}, {"草", HERB}, {"舞い種", WINGED_SEED}, {"種", SEED}, {"苗", SPROUT},
     {"樹", TRUNK}, {"木", TRUNK}, {"株", TRUNK},
+    // An oni of no other word is an oni.
+    {"鬼", BRUTE},
 };
 
 // Words of a name that say which person it is (first match wins).
@@ -224,6 +231,8 @@ uint64_t MarksOfName(const std::string& name) {
         // What a beast, bird, insect, fish or dragon is beyond its plan.
         {"喰", MARK_MAW}, {"鹿", MARK_DEER}, {"王", MARK_KING}, {"女王", MARK_QUEEN}, {"蟻", MARK_ANT}, {"群れ", MARK_SWARM},
         {"鯨", MARK_WHALE}, {"鯨獣", MARK_BEASTLY}, {"機", MARK_MACHINE}, {"の羽", MARK_FEATHER}, {"蝶", MARK_BUTTERFLY}, {"牙", MARK_FANGS},
+        // The oni of moss, the oni of rock.
+        {"苔鬼", MARK_MOSS}, {"岩鬼", MARK_STONE},
     };
     uint64_t marks = 0;
     for (const auto& [word, mark] : kMarkWords)
@@ -235,6 +244,26 @@ uint32_t TraitOfName(const std::string& name) {
     uint32_t h = 2166136261u;  // FNV-1a over the name's bytes
     for (unsigned char c : name) h = (h ^ c) * 16777619u;
     return h ^ (h >> 15);
+}
+
+int ColourOfName(const std::string& name) {
+    // First match wins: the longer words and the words that hold another
+    // colour's word come first (blue-black is dark, platinum white).
+    static const std::pair<const char*, int> kColourWords[] = {
+        // The metal head of the five elements keeps its element's grey; a
+        // blank is no white.
+        {"金の首", COLOUR_NONE}, {"空白", COLOUR_NONE},
+        {"虹", COLOUR_RAINBOW}, {"七色", COLOUR_RAINBOW}, {"極彩", COLOUR_RAINBOW},
+        {"漆黒", COLOUR_DARK}, {"暗黒", COLOUR_DARK}, {"蒼黒", COLOUR_DARK}, {"闇", COLOUR_DARK}, {"冥", COLOUR_DARK},
+        {"影鬼", COLOUR_DARK}, {"黒", COLOUR_DARK}, {"煤", COLOUR_DARK},
+        {"白金", COLOUR_WHITE}, {"白銀", COLOUR_WHITE}, {"月光", COLOUR_WHITE}, {"白", COLOUR_WHITE},
+        {"黄金", COLOUR_GOLD}, {"金鬣", COLOUR_GOLD}, {"金の", COLOUR_GOLD}, {"陽光", COLOUR_GOLD},
+        {"紅蓮", COLOUR_CRIMSON}, {"深紅", COLOUR_CRIMSON}, {"紅", COLOUR_CRIMSON}, {"緋", COLOUR_CRIMSON}, {"血", COLOUR_CRIMSON},
+        {"氷", COLOUR_ICE}, {"凍", COLOUR_ICE}, {"霜", COLOUR_ICE}, {"雪", COLOUR_ICE},
+    };
+    for (const auto& [word, colour] : kColourWords)
+        if (name.find(word) != std::string::npos) return colour;
+    return COLOUR_NONE;
 }
 
 int HeldOfName(const std::string& name) {

@@ -330,6 +330,23 @@ void DrawWyrm(Ctx& k, float& headX, float& headY, float& headR) {
     Eyes(k.L, hx, hy - H * 0.015f, H * 0.11f, H * 0.02f, 2, k.pal.eye, 2);
 }
 
+// A fleeing mushroom's legs in a running stride under its lifted stalk: the
+// front leg reaching forward, bent at the knee, the back one kicked out
+// behind, each ending in a round foot.
+void RunningLegs(Ctx& k, float stalkW, Rgb stalk) {
+    const float H = k.H, hip = k.base - H * 0.18f, r = stalkW * 0.24f;
+    const Rgb leg = Lighten(stalk, -0.12f);
+    // (knee, foot) of the front and the back leg, across from the centre and up from the ground.
+    const float legs[2][4] = {{stalkW * 1.0f, H * 0.1f, stalkW * 1.25f, 0.0f}, {-stalkW * 0.9f, H * 0.07f, -stalkW * 1.9f, H * 0.07f}};
+    for (const auto& g : legs) {
+        const float hx = k.cx + (g[0] > 0 ? 0.3f : -0.3f) * stalkW;
+        Limb(k.L, hx, hip, k.cx + g[0], k.base - g[1], r, r * 0.85f, leg);
+        Limb(k.L, k.cx + g[0], k.base - g[1], k.cx + g[2], k.base - g[3] - r * 0.5f, r * 0.85f, r * 0.7f, leg);
+        Ball(k.L, k.cx + g[2] + (g[0] > 0 ? r * 0.4f : -r * 0.4f), k.base - g[3] - r * 0.55f, r * 1.1f, r * 0.6f,
+             Lighten(stalk, -0.25f));
+    }
+}
+
 void DrawMushroom(Ctx& k) {
     float H = k.H;
     float capW = H * float(k.rng.Range(0.36, 0.46)), capH = H * float(k.rng.Range(0.22, 0.3));
@@ -340,15 +357,21 @@ void DrawMushroom(Ctx& k) {
     float stalkW = capW * 0.4f;
     Rgb stalk = Mix(Hsl(40, 0.3f, 0.8f), k.pal.belly, 0.3f);
     float capY = k.base - H * 0.62f;
-    Shape(k.L, {k.cx - stalkW, k.base, k.cx + stalkW, k.base, k.cx + stalkW * 0.7f, capY, k.cx - stalkW * 0.7f, capY}, stalk);
-    if (k.marked(MARK_FLEE))  // legs out in a running stride, the stalk lifted on them
+    const bool flees = k.marked(MARK_FLEE);
+    if (flees)
+        RunningLegs(k, stalkW, stalk);
+    const float foot = flees ? k.base - H * 0.16f : k.base;  // a fleeing one's stalk lifted on its legs
+    Shape(k.L, {k.cx - stalkW, foot, k.cx + stalkW, foot, k.cx + stalkW * 0.7f, capY, k.cx - stalkW * 0.7f, capY}, stalk);
+    if (flees) {  // arms at the stalk's sides swinging as it runs, one forward and up, one back and down
         for (int side = -1; side <= 1; side += 2)
-            Limb(k.L, k.cx + side * stalkW * 0.4f, k.base - H * 0.1f, k.cx + side * stalkW * 2.2f, k.base, stalkW * 0.3f,
-                 stalkW * 0.2f, Lighten(stalk, -0.1f));
-    const float armTo = (k.trait >> 5) & 1u ? -H * 0.5f : -H * 0.2f;  // stubby arms down or waving up
-    for (int side = -1; side <= 1; side += 2)
-        Limb(k.L, k.cx + side * stalkW * 0.8f, k.base - H * 0.32f, k.cx + side * stalkW * 2.0f, k.base + armTo,
-             stalkW * 0.25f, stalkW * 0.18f, stalk);
+            Limb(k.L, k.cx + side * stalkW * 0.75f, k.base - H * 0.36f, k.cx + side * stalkW * 1.7f,
+                 k.base - H * (side > 0 ? 0.44f : 0.26f), stalkW * 0.22f, stalkW * 0.17f, stalk);
+    } else {
+        const float armTo = (k.trait >> 5) & 1u ? -H * 0.5f : -H * 0.2f;  // stubby arms down or waving up
+        for (int side = -1; side <= 1; side += 2)
+            Limb(k.L, k.cx + side * stalkW * 0.8f, k.base - H * 0.32f, k.cx + side * stalkW * 2.0f, k.base + armTo,
+                 stalkW * 0.25f, stalkW * 0.18f, stalk);
+    }
     std::vector<float> cap;
     for (int i = 0; i <= 40; ++i) {
         float t = float(i) / 40, a = kPi * t;
@@ -592,6 +615,8 @@ void DrawCreature(Ctx& k, Plan plan) {
     case FALLEN_SOLDIER: case GRAVE_GHOST: case BELFRY_PHANTOM:
         DrawShade(k, plan, headX, headY, headR);
         break;
+    case SHADOW_ONI: case DARK_ONI: DrawDarkOniOf(k, plan, headY, headR); break;
+    case FAIRY: DrawFairy(k, headY, headR); break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH:  // a moth or a butterfly; winged ants
         if (k.marked(MARK_ANT)) {

@@ -123,6 +123,113 @@ void ShadowOfItsPlace(Canvas& c, uint64_t marks) {
     }
 }
 
+// Hue (degrees), saturation and lightness of a colour.
+void HslOf(Rgb c, float& hue, float& sat, float& light) {
+    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b}), d = hi - lo;
+    light = (hi + lo) / 2;
+    sat = d <= 1e-5f ? 0 : d / (1 - std::fabs(2 * light - 1) + 1e-6f);
+    if (d <= 1e-5f) hue = 0;
+    else if (hi == c.r) hue = 60 * std::fmod((c.g - c.b) / d + 6, 6.0f);
+    else if (hi == c.g) hue = 60 * ((c.b - c.r) / d + 2);
+    else hue = 60 * ((c.r - c.g) / d + 4);
+}
+
+// What colour a figure reads as: the hue, saturation and lightness of the
+// mean of its opaque pixels, and in how many of the six sixths of the hue
+// circle a tenth or more of its coloured pixels lie.
+struct FigureColour {
+    float hue = 0, sat = 0, light = 0;
+    int hues = 0;
+};
+FigureColour ColourOfFigure(const Canvas& c) {
+    double sum[3] = {0, 0, 0};
+    int n = 0, coloured = 0, sixth[6] = {0, 0, 0, 0, 0, 0};
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x) {
+            const float* q = c.At(x, y);
+            if (q[3] * 255 < 199.5f) continue;  // (of 200 or more in the picture's eight bits)
+            for (int i = 0; i < 3; ++i) sum[i] += q[i];
+            ++n;
+            float h, sa, l;
+            HslOf(Rgb{q[0], q[1], q[2]}, h, sa, l);
+            if (sa > 0.25f && l > 0.15f && l < 0.9f) ++coloured, ++sixth[int(h / 60) % 6];
+        }
+    FigureColour f;
+    if (n == 0) return f;
+    HslOf(Rgb{float(sum[0] / n), float(sum[1] / n), float(sum[2] / n)}, f.hue, f.sat, f.light);
+    for (int count : sixth) f.hues += coloured > 0 && count * 10 >= coloured;
+    return f;
+}
+
+// Whether a figure reads as the colour its name gives (with a little room
+// to spare).
+bool ReadsAs(const FigureColour& f, int colour) {
+    switch (colour) {
+    case COLOUR_DARK: return f.light <= 0.295f;
+    case COLOUR_CRIMSON: return (f.hue >= 332 || f.hue <= 19) && f.sat >= 0.32f && f.light <= 0.53f;
+    case COLOUR_ICE: return f.hue >= 183 && f.hue <= 222 && f.sat >= 0.14f && f.light >= 0.47f;
+    case COLOUR_RAINBOW: return f.hues >= 5;
+    case COLOUR_GOLD: return f.hue >= 37 && f.hue <= 58 && f.sat >= 0.37f;
+    case COLOUR_WHITE: return f.light >= 0.57f && f.sat <= 0.23f;
+    default: return true;
+    }
+}
+
+// The colour a pixel of light l takes in a figure of the named colour at
+// (u, v) of its frame (0..1 across and down): its shading kept, its hue the
+// name's (a rainbow's bands slanting down across it).
+Rgb NamedTone(int colour, float l, float u, float v) {
+    switch (colour) {
+    case COLOUR_DARK: return Hsl(265, 0.22f, 0.03f + 0.3f * l);
+    case COLOUR_CRIMSON: return Hsl(352, 0.72f, 0.12f + 0.55f * l);
+    case COLOUR_ICE: return Hsl(200, 0.55f, 0.5f + 0.47f * l);
+    case COLOUR_RAINBOW: return Hsl(std::fmod(540 * (v * 0.7f + u * 0.5f), 360.0f), 0.78f, 0.28f + 0.5f * l);
+    case COLOUR_GOLD: return Hsl(45, 0.78f, 0.2f + 0.6f * l);
+    default: return Hsl(215, 0.1f, 0.55f + 0.42f * l);  // white
+    }
+}
+
+// Gives the figure on the layer the colour its name says, whatever its plan
+// drew it in: each pixel (but the bright glow of its eyes and gems, and the
+// gold of a crown or a halo) is drawn toward the colour's tone of its own
+// lightness, just far enough that the whole figure reads as that colour; a
+// figure already of it is left as it is.
+void TakeNamedColour(Canvas& layer, int colour, const Canvas& under, Rgb rim, int rimWidth) {
+    // Read as the picture shows it: with the dark rim drawn about it, over
+    // what lies under it (a boss's aura).
+    auto reads = [&] {
+        Canvas outlined = under;
+        Outline(layer, outlined, rim, rimWidth);
+        return ReadsAs(ColourOfFigure(outlined), colour);
+    };
+    if (colour == COLOUR_NONE || reads()) return;
+    int left = layer.W(), right = -1, top = layer.H(), bottom = -1;
+    for (int y = 0; y < layer.H(); ++y)
+        for (int x = 0; x < layer.W(); ++x)
+            if (layer.At(x, y)[3] > 0.02f)
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    const Canvas drawn = layer;
+    for (int step = 2; step <= 10; ++step) {
+        const float t = step / 10.f;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) {
+                const float* q = drawn.At(x, y);
+                if (q[3] <= 0) continue;
+                float h, sa, l;
+                HslOf(Rgb{q[0], q[1], q[2]}, h, sa, l);
+                if (sa > 0.6f && l > 0.55f) continue;                                    // a glow keeps its own colour,
+                const float hi = std::max({q[0], q[1], q[2]}), pure = hi > 0 ? (hi - std::min({q[0], q[1], q[2]})) / hi : 0;
+                if (colour != COLOUR_GOLD && h >= 37 && h <= 47 && pure >= 0.4f && pure <= 0.55f) continue;  // gold its gold
+                const Rgb tone = NamedTone(colour, l, float(x - left) / std::max(1, right - left),
+                                           float(y - top) / std::max(1, bottom - top));
+                const Rgb g = Mix(Rgb{q[0], q[1], q[2]}, tone, t);
+                float* o = layer.At(x, y);
+                o[0] = g.r, o[1] = g.g, o[2] = g.b;
+            }
+        if (reads()) return;
+    }
+}
+
 }  // namespace
 
 int EnemyMargin(int w, int h) { return std::max(3, std::min(w, h) / 40) + std::max(1, w / 110); }
@@ -486,7 +593,9 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
                 }
             }
     }
-    Outline(layer, c, Rgb{0.05f, 0.03f, 0.07f}, std::max(1, int(w / 110)));
+    const Rgb rim{0.05f, 0.03f, 0.07f};
+    TakeNamedColour(layer, ColourOfName(name), c, rim, std::max(1, int(w / 110)));
+    Outline(layer, c, rim, std::max(1, int(w / 110)));
 }
 
 }  // namespace contentgen

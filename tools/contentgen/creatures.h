@@ -43,7 +43,9 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // Kin kept apart by their names (creature_kin.cpp).
             HEAVEN_DEMON, GLUTTON, CLOCK_IDOL, SUN_STATUE, MOON_STATUE, FIGURINE, CANOPY_STATUE, MIRROR_STATUE, EARTH_DRAGON, SEA_DRAGON,
             THRONE_DRAGON, EAGLE, SWALLOW, FAN_BIRD, PHOENIX, FLEEING_DISC, MIRAGE_BEAST, THUNDER_BEAST, IVY_BEAST,
-            HYMN_BEAST, NAUTILUS, GHOST_VINE, SPIRIT_LAMENT, SPIRIT_DARK, SPIRIT_WANDER, SPIRIT_FLAME, PLAN_COUNT };
+            HYMN_BEAST, NAUTILUS, GHOST_VINE, SPIRIT_LAMENT, SPIRIT_DARK, SPIRIT_WANDER, SPIRIT_FLAME,
+            // The oni of shadows and of the dark (creature_dark_oni.cpp), a fairy (creature_fairy.cpp).
+            SHADOW_ONI, DARK_ONI, FAIRY, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -73,6 +75,9 @@ void Horns(Canvas& L, float cx, float cy, float gap, float len, float r, Rgb col
 void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad);
 // Feathered or membrane wing on one side, from the shoulder (x, y).
 void Wing(Canvas& L, float x, float y, float span, float side, Rgb col, bool membrane, float lift);
+// A golden balance held up in a hand at (hx, hy) by a grip of that radius:
+// its beam over the hand, a pan hanging from each end (of a figure H tall).
+void HeldBalance(Canvas& L, float hx, float hy, float H, float grip);
 
 // ------------------------------------------------------------- body plans
 // Each plan draws into the layer L a creature standing on y = base, centred
@@ -103,6 +108,12 @@ struct Ctx {
 Plan PlanOfName(const std::string& name, int* crest);
 // What the name says the creature carries (Held).
 int HeldOfName(const std::string& name);
+// The colour a name gives the whole figure, whatever its plan draws it in:
+// dark (of the dark, the netherworld, black), crimson (of blood, scarlet,
+// crimson flames), the pale blue of ice and frost, the hues of a rainbow,
+// gold, white (and silver).
+enum NameColour { COLOUR_NONE, COLOUR_DARK, COLOUR_CRIMSON, COLOUR_ICE, COLOUR_RAINBOW, COLOUR_GOLD, COLOUR_WHITE };
+int ColourOfName(const std::string& name);
 // What else a name says of the figure: wings (soaring, winged), an oni's
 // horns, stars, the stuff it is made of or its colour (ice also for a blue
 // one), the heavens or the abyss it is met in, the thunder or wind it rules,
@@ -256,6 +267,12 @@ void DrawShade(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // heavenly demon on its cloud, a glutton's maw, a clockwork idol, an earth
 // dragon, a swallow ...); plan is one of HEAVEN_DEMON .. SPIRIT_FLAME.
 void DrawKin(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The oni of shadows risen out of its pool of shadow and the oni of the
+// dark over its column of darkness (creature_dark_oni.cpp); plan is
+// SHADOW_ONI or DARK_ONI.
+void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
+// A fairy floating on its wings over its own light (creature_fairy.cpp).
+void DrawFairy(Ctx& k, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen

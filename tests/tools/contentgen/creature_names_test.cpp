@@ -177,6 +177,17 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"嘆きの聖霊3", SPIRIT_LAMENT, CREST_NONE}, {u8"冥き聖霊", SPIRIT_DARK, CREST_NONE},
         {u8"紅蓮の聖霊3", SPIRIT_FLAME, CREST_NONE}, {u8"さまよう聖霊", SPIRIT_WANDER, CREST_NONE},
         {u8"99_10_回廊の主・参", PLAN_COUNT, CREST_NONE},
+        // A priest is a caster and an oni an oni, whatever grows on them
+        // (moss); the oni of the dark and of shadows their own figures; an
+        // oni of rock a golem; the
+        // oni's word gives way to the beast, bug, mouse and tree of an oni and
+        // to the spirit of one.
+        {u8"暗黒の司祭", CASTER, CREST_NONE},     {u8"苔鬼", BRUTE, CREST_NONE},
+        {u8"闇鬼", DARK_ONI, CREST_NONE},         {u8"影鬼", SHADOW_ONI, CREST_NONE},
+        {u8"岩鬼", GOLEM, CREST_NONE},            {u8"鉄甲の鬼", BRUTE, CREST_NONE},
+        {u8"奈落の蟲鬼", BUG, CREST_NONE},        {u8"キバ鬼獣", BEAST_PLAN, CREST_NONE},
+        {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
+        {u8"燐火の妖精", FAIRY, CREST_NONE},  // a fairy, whatever wings its races give it
     };
     for (const Case& c : cases) {
         int crest = -7;
@@ -296,8 +307,32 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"怨霊", 0},
         {u8"カド・アルカナムの影", 0},
         {u8"川狼", 0},
+        // The oni of moss and of rock (a golem with an oni's horns).
+        {u8"苔鬼", 1u << MARK_ONI | 1u << MARK_MOSS},
+        {u8"岩鬼", 1u << MARK_ONI | 1u << MARK_STONE},
     };
     for (const Case& c : cases) EXPECT_EQ(c.marks, MarksOfName(U8(c.name))) << U8(c.name);
+}
+
+TEST(CreatureNames, ANameThatSaysAColourGivesTheFigureThatColour) {
+    struct Case {
+        const char8_t* name;
+        int colour;
+    };
+    const Case cases[] = {
+        {u8"冥き聖霊", COLOUR_DARK},        {u8"暗黒の司祭", COLOUR_DARK},      {u8"闇鬼", COLOUR_DARK},
+        {u8"影鬼", COLOUR_DARK},            {u8"黒曜の兵", COLOUR_DARK},        {u8"蒼黒の異形", COLOUR_DARK},  // blue-black
+        {u8"紅蓮の聖霊3", COLOUR_CRIMSON},  {u8"深紅の吸血鬼", COLOUR_CRIMSON}, {u8"血潮の鬼女", COLOUR_CRIMSON},
+        {u8"氷晶鳥", COLOUR_ICE},           {u8"霜狐", COLOUR_ICE},             {u8"雪鬼火", COLOUR_ICE},
+        {u8"虹色の怪鳥", COLOUR_RAINBOW},   {u8"七色の羽虫", COLOUR_RAINBOW},   {u8"極彩の大蛾", COLOUR_RAINBOW},
+        {u8"黄金の小像", COLOUR_GOLD},      {u8"金の若木", COLOUR_GOLD},        {u8"白の聖霊", COLOUR_WHITE},
+        {u8"白金の異形", COLOUR_WHITE},     {u8"月光の守護像", COLOUR_WHITE},   // platinum and moonlight
+        // Names near those words that say no colour: the metal head of the
+        // five elements, a blank, moonlight's shade, a shadow, the galaxy.
+        {u8"金の首1", COLOUR_NONE},         {u8"空白", COLOUR_NONE},            {u8"月影の梟", COLOUR_NONE},
+        {u8"虚ろな影", COLOUR_NONE},        {u8"銀河の鯨", COLOUR_NONE},        {u8"川狼", COLOUR_NONE},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.colour, ColourOfName(U8(c.name))) << U8(c.name);
 }
 
 TEST(CreatureNames, TheWeaponANameNamesIsTheOneInTheFightersHand) {

@@ -1,0 +1,156 @@
+// An enemy whose name says its colour (a dark one, a crimson one, one of
+// ice, of a rainbow's hues, of gold, a white one) is drawn in that colour,
+// whatever its figure: the mean colour of its picture's opaque pixels, or
+// for a rainbow the spread of their hues, is checked against the colour the
+// name's word says, for every enemy picture whose name holds such a word.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/system.h"
+#include "archive/archive_fs.h"
+#include "platform/platform.h"
+#include "tools/contentgen/manifest.h"
+
+namespace {
+
+struct Hsl {
+    double hue = 0, sat = 0, light = 0;
+};
+
+Hsl HslOf(double r, double g, double b) {
+    const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
+    Hsl c;
+    c.light = (hi + lo) / 2;
+    if (d < 1e-9) return c;
+    c.sat = d / (1 - std::fabs(2 * c.light - 1));
+    if (hi == r) c.hue = 60 * std::fmod((g - b) / d + 6, 6.0);
+    else if (hi == g) c.hue = 60 * ((b - r) / d + 2);
+    else c.hue = 60 * ((r - g) / d + 4);
+    return c;
+}
+
+// What a picture's figure shows: the mean colour of its opaque pixels and
+// in how many sixths of the hue circle a tenth or more of its coloured
+// (neither grey, nor near black or white) pixels lie.
+struct FigureColour {
+    Hsl mean;
+    int hues = 0;
+    int pixels = 0;
+};
+
+FigureColour ColourOfPicture(const std::string& utf8Path) {
+    FigureColour f;
+    const int handle = LoadImage(Utf8ToSjis(utf8Path).c_str(), 0);
+    EXPECT_GT(handle, 0) << utf8Path;
+    if (handle <= 0) return f;
+    int w = 0, h = 0;
+    const uint32_t* px = GetImagePixels(handle, &w, &h);
+    double sum[3] = {0, 0, 0};
+    int coloured = 0, sixth[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; px != nullptr && i < w * h; ++i) {
+        const unsigned alpha = px[i] >> 24;
+        if (alpha < 200) continue;
+        // The platform hands the pixels out premultiplied.
+        const double c[3] = {std::min(1.0, double((px[i] >> 16) & 255) / alpha), std::min(1.0, double((px[i] >> 8) & 255) / alpha),
+                             std::min(1.0, double(px[i] & 255) / alpha)};
+        for (int k = 0; k < 3; ++k) sum[k] += c[k];
+        ++f.pixels;
+        const Hsl one = HslOf(c[0], c[1], c[2]);
+        if (one.sat > 0.25 && one.light > 0.15 && one.light < 0.9) ++coloured, ++sixth[int(one.hue / 60) % 6];
+    }
+    DeleteImage(handle);
+    if (f.pixels > 0) f.mean = HslOf(sum[0] / f.pixels, sum[1] / f.pixels, sum[2] / f.pixels);
+    for (int n : sixth) f.hues += coloured > 0 && n * 10 >= coloured;
+    return f;
+}
+
+enum Colour { NAMED_NONE, NAMED_DARK, NAMED_CRIMSON, NAMED_ICE, NAMED_RAINBOW, NAMED_GOLD, NAMED_WHITE };
+
+// The words of a name that say a colour (the first in the table a name
+// holds says it). A metal head of the five elements is of its element's
+// grey, a blank no white.
+struct ColourWord {
+    const char8_t* word;
+    Colour colour;
+};
+const ColourWord kColourWords[] = {
+    {u8"金の首", NAMED_NONE},    {u8"空白", NAMED_NONE},      {u8"虹", NAMED_RAINBOW},    {u8"七色", NAMED_RAINBOW},  {u8"極彩", NAMED_RAINBOW},
+    {u8"漆黒", NAMED_DARK},      {u8"暗黒", NAMED_DARK},      {u8"蒼黒", NAMED_DARK},     {u8"闇", NAMED_DARK},       {u8"冥", NAMED_DARK},
+    {u8"影鬼", NAMED_DARK},      {u8"黒", NAMED_DARK},        {u8"煤", NAMED_DARK},       {u8"白金", NAMED_WHITE},    {u8"白銀", NAMED_WHITE},
+    {u8"月光", NAMED_WHITE},     {u8"白", NAMED_WHITE},       {u8"黄金", NAMED_GOLD},     {u8"金鬣", NAMED_GOLD},     {u8"金の", NAMED_GOLD},
+    {u8"陽光", NAMED_GOLD},      {u8"紅蓮", NAMED_CRIMSON},   {u8"深紅", NAMED_CRIMSON},  {u8"紅", NAMED_CRIMSON},    {u8"緋", NAMED_CRIMSON},
+    {u8"血", NAMED_CRIMSON},     {u8"氷", NAMED_ICE},         {u8"凍", NAMED_ICE},        {u8"霜", NAMED_ICE},        {u8"雪", NAMED_ICE},
+};
+
+// Whether a figure shows the colour: dark is of little light; crimson a
+// deep red; ice a pale blue; a rainbow's hues four sixths of the circle or
+// more; gold a yellow of some strength; white light and nearly grey.
+bool Shows(const FigureColour& f, Colour colour, std::string& why) {
+    const Hsl& m = f.mean;
+    char text[160];
+    std::snprintf(text, sizeof text, "mean hue %.0f, saturation %.2f, lightness %.2f, %d sixths of hues", m.hue, m.sat,
+                  m.light, f.hues);
+    why = text;
+    switch (colour) {
+    case NAMED_DARK: return m.light <= 0.30;
+    case NAMED_CRIMSON: return (m.hue >= 330 || m.hue <= 20) && m.sat >= 0.3 && m.light <= 0.55;
+    case NAMED_ICE: return m.hue >= 180 && m.hue <= 225 && m.sat >= 0.12 && m.light >= 0.45;
+    case NAMED_RAINBOW: return f.hues >= 4;
+    case NAMED_GOLD: return m.hue >= 35 && m.hue <= 60 && m.sat >= 0.35;
+    case NAMED_WHITE: return m.light >= 0.55 && m.sat <= 0.25;
+    default: return true;
+    }
+}
+
+const char* kColourName[] = {"no colour", "dark", "crimson", "icy pale blue", "rainbow", "gold", "white"};
+
+class EnemyColours : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SetArchiveKeyString(ARCHIVE_KEY_STRING);
+        InitArchiveFileSystem();
+    }
+    static void TearDownTestSuite() { TermArchiveFileSystem(); }
+};
+
+TEST_F(EnemyColours, AnEnemyIsTheColourItsNameSays) {
+    std::vector<std::string> errors;
+    const auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    int checked[7] = {0, 0, 0, 0, 0, 0, 0};
+    for (const contentgen::AssetRow& r : rows) {
+        // A roster character's shadow is that character's bust, in the
+        // colours of the person it shadows.
+        if (r.style != "enemy" || !r.Param("roster").empty()) continue;
+        std::string name = r.Param("name");
+        if (name.empty()) {
+            name = r.path.substr(r.path.rfind('/') + 1);
+            name = name.substr(0, name.rfind('.'));
+            name = name.substr(name.find('_') + 1);
+        }
+        Colour colour = NAMED_NONE;
+        for (const ColourWord& w : kColourWords)
+            if (name.find(reinterpret_cast<const char*>(w.word)) != std::string::npos) {
+                colour = w.colour;
+                break;
+            }
+        if (colour == NAMED_NONE) continue;
+        const FigureColour f = ColourOfPicture(r.path);
+        ASSERT_GT(f.pixels, 0) << r.path;
+        std::string why;
+        EXPECT_TRUE(Shows(f, colour, why)) << r.path << " is not " << kColourName[colour] << ": " << why;
+        ++checked[colour];
+    }
+    // Every colour is met, and the many of ice and of the dark are all seen.
+    for (int c = NAMED_DARK; c <= NAMED_WHITE; ++c) EXPECT_GT(checked[c], 0) << kColourName[c];
+    EXPECT_GE(checked[NAMED_ICE], 20);
+    EXPECT_GE(checked[NAMED_DARK], 20);
+}
+
+}  // namespace
