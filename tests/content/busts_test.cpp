@@ -56,9 +56,9 @@ std::pair<int, int> RunAt(const BustPicture& p, int x, int y) {
 }
 
 // Where a bust's head lies in its picture, found from its ink alone: the
-// figure's middle column, the row where the head
-// is widest with the span it covers there, and the neck
-// (the narrowest such run below it; a face band without a neck ends at its
+// figure's middle column, the first row of ink there, the row where the head
+// is widest with the span it covers there, and the neck (the narrowest run
+// through the middle below it; a face band without a neck ends at its
 // lowest row).
 struct HeadFrame {
     int middle = 0, top = 0, widest = 0, left = 0, right = 0, neck = 0;
@@ -85,11 +85,10 @@ HeadFrame FrameOf(const BustPicture& p, bool large) {
     f.middle = large && last >= first ? (first + last) / 2 : p.w / 2;
     f.top = 0;
     while (f.top < bottom && RunAt(p, f.middle, f.top).second < RunAt(p, f.middle, f.top).first) ++f.top;
-    // The head: in the upper half of the figure's rows, the row whose run
-    // reaches farthest on its nearer side (a knot or a band's end standing
-    // out on one side only does not widen the head), and the span that
-    // reach gives on both sides of the middle.
-    // (the lowest such row, to within a pixel's softness of its edge)
+    // The head: in the upper half of the figure's rows, the lowest row whose
+    // run reaches (to within a pixel's softness) farthest on its nearer side
+    // (a knot or a band's end standing out on one side only does not widen
+    // the head), and the span that reach gives on both sides of the middle.
     auto nearer = [&](int y) {
         const auto [a, b] = RunAt(p, f.middle, y);
         return b >= a ? std::min(f.middle - a, b - f.middle) : -1;
@@ -154,7 +153,7 @@ TEST_F(Busts, HairGrowsFromTheHeadAndKeepsToTheFigure) {
     // lock of hair hanging apart from the head, with the ground between,
     // would be a second; a speck of an ornament's chain at the tiny size is
     // not), and from the head's widest row down to the neck no ink reaches
-    // beyond that row's ends. The story scenes stand their speakers 142 to
+    // beyond the head's span there. The story scenes stand their speakers 142 to
     // 160 pixels apart, a large bust's head some 200 pixels wide: a
     // neighbour's nearer eye begins about where this head's hair ends, so
     // only what keeps to the head's width at the faces' height covers no
