@@ -147,11 +147,35 @@ Rgb TurnHue(Rgb c, float deg) {
     auto ch = [&](float x, float y, float z) { return Clampf(x * (cs + k) + y * (k - r) + z * (k + r), 0, 1); };
     return {ch(c.r, c.g, c.b), ch(c.g, c.b, c.r), ch(c.b, c.r, c.g)};
 }
+// The colour the round of hair colours gives a roster member: the round
+// goes through the list so that every colour is worn by a few, each dozen
+// of the roster starting it at another colour (so that those twelve apart
+// do not share one).
+int RoundHairIndex(int roster) {
+    const int dozen = std::clamp((roster - 1) / 12, 0, 4);
+    return (roster * 7 + dozen * 5) % int(std::size(kHairColours));
+}
+// The roster members drawn as busts.
+constexpr int kRosterFigures = 56;
+// Hair the story names: the party first knows roster 24 by his red hair.
+struct NamedHair {
+    int roster;
+    Rgb hair;
+};
+const NamedHair kNamedHair[] = {{24, Hsl(356, 0.75f, 0.36f)}};
+const Rgb* StoryHair(int roster) {
+    for (const NamedHair& n : kNamedHair)
+        if (n.roster == roster) return &n.hair;
+    return nullptr;
+}
 }  // namespace
 }  // namespace figures
 
-CharacterLook LookOf(int roster) {
-    using namespace figures;
+namespace figures {
+namespace {
+// The look of a roster member wearing hair colour hairIndexGiven of the
+// list (-1: the one the round gives the member).
+CharacterLook LookWithHair(int roster, int hairIndexGiven) {
     CharacterLook k;
     const CharacterIdentity* id = GetCharacterIdentity(roster);
     const BaseParameterRow* b = GetBaseParameterRow(roster);
@@ -217,12 +241,10 @@ CharacterLook LookOf(int roster) {
     k.scar = k.fierce > 0.75f && rng.Unit() < 0.5;
     float skinTone = float(rng.Range(0, 1));
     k.skin = Mix(Hsl(28, 0.55f, 0.82f), Hsl(22, 0.45f, 0.52f), skinTone * skinTone);
-    // Hair colours go round the list so that every colour is worn by a few.
+    // Hair colours: the round's or the one dealt (see DealtHairIndex).
     rng.Next();
-    // Each dozen of the roster starts the round at another colour, so that
-    // those twelve apart do not share one.
     const int dozen = std::clamp((roster - 1) / 12, 0, 4);
-    int hairIndex = (roster * 7 + dozen * 5) % int(std::size(kHairColours));
+    int hairIndex = hairIndexGiven >= 0 ? hairIndexGiven : RoundHairIndex(roster);
     if (hairIndex == 11 && k.age < 2) hairIndex = 3;  // white hair is for the old
     k.hair = kHairColours[hairIndex];
     // Each dozen also wears its colours in its own shade (lighter, darker,
@@ -231,7 +253,8 @@ CharacterLook LookOf(int roster) {
     static const float kShadeHue[5] = {0, 20, -20, 40, 70}, kShadeLight[5] = {0, 0.1f, -0.08f, -0.14f, 0.14f};
     k.hair = Lighten(TurnHue(k.hair, kShadeHue[dozen] * (hairIndex < 4 ? 0.25f : 1.0f)), kShadeLight[dozen]);
     // The old go grey, keeping a tinge of their colour.
-    if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.45f);
+    if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.3f);
+    if (const Rgb* named = StoryHair(roster)) k.hair = *named;
     k.eye = Hsl(float(rng.Range(0, 360)), 0.65f, 0.42f);
     const float clothLight = float(rng.Range(-0.12, 0.05));
     k.cloth = ElementColour(k.element, clothLight);
@@ -245,6 +268,9 @@ CharacterLook LookOf(int roster) {
     if (k.element != 7) k.cloth = ElementColour(k.element, clothLight, clothHue);
     return k;
 }
+
+}  // namespace
+}  // namespace figures
 
 void TakeLook(CharacterLook& k, int look) {
     using namespace figures;
@@ -363,6 +389,50 @@ void Eye(const Bust& b, const CharacterLook& k, float cx, float cy, float side, 
     }
 }
 
+// Two tails of hair, one at each side: each runs from behind the side hair
+// (v from hy - 0.06) past the jaw, where its tie holds it, and out over the
+// shoulder to a point at the chest. Its middle line and half width are in
+// units of the head's half width; from the root to the neck (t < 0.5) its
+// outer edge stays inside the head's width. It is drawn in the hair's own
+// colour, lit along its outer side and darker toward its inner edge and tip
+// as the hair on the head is.
+void DrawTwinTails(const Bust& b, const CharacterLook& k, float hx, float hy, float headW, int detail) {
+    Canvas& c = b.c;
+    const float v0 = hy - 0.06f, v1 = hy + 0.5f;
+    auto middle = [](float t) { return 0.8f + 0.45f * Smooth(0.5f, 0.8f, t) - 0.1f * Smooth(0.8f, 1.0f, t); };
+    auto half = [](float t) { return (0.2f + 0.06f * std::sin(kPi * t)) * (1 - Smooth(0.6f, 1.0f, t)) + 0.01f; };
+    const Rgb hairDark = Lighten(k.hair, -0.3f), hairLight = Lighten(k.hair, 0.3f);
+    for (int side = -1; side <= 1; side += 2) {
+        constexpr int kSteps = 40;
+        std::vector<float> outer, inner;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float t = float(i) / kSteps, v = v0 + (v1 - v0) * t;
+            outer.insert(outer.end(), {b.X(hx + side * headW * (middle(t) + half(t))), b.Y(v)});
+            inner.insert(inner.begin(), {b.X(hx + side * headW * (middle(t) - half(t))), b.Y(v)});
+        }
+        outer.insert(outer.end(), inner.begin(), inner.end());
+        Canvas tail(c.W(), c.H());
+        tail.FillPolygon(outer, k.hair, 1);
+        for (int y = 0; y < c.H(); ++y)
+            for (int x = 0; x < c.W(); ++x) {
+                float* q = tail.At(x, y);
+                if (q[3] <= 0) continue;
+                const float u = ((x + 0.5f - b.ox) / b.s - hx) * side / headW, v = (y + 0.5f - b.oy) / b.s;
+                const float t = Clamp01((v - v0) / (v1 - v0));
+                const float across = (u - middle(t)) / half(t);  // -1 inner edge .. 1 outer edge
+                Rgb hc = Mix(k.hair, hairLight, 0.3f * std::exp(-std::pow((across - 0.25f) / 0.4f, 2.0f)));
+                if (detail >= 1) hc = Mix(hc, hairLight, Clampf(0.1f * std::sin(across * 9 + t * 4), 0, 1));
+                hc = Mix(hc, hairDark, Clampf(0.45f * Smooth(0.2f, 1.0f, -across) + 0.2f * Smooth(0.7f, 1.0f, t), 0, 1));
+                q[0] = hc.r, q[1] = hc.g, q[2] = hc.b;
+            }
+        c.Over(tail);
+        // The tie where the tail leaves the side hair.
+        const float tieT = 0.38f, tieV = v0 + (v1 - v0) * tieT;
+        c.Ellipse(b.X(hx + side * headW * middle(tieT)), b.Y(tieV), b.P(headW * (half(tieT) + 0.04f)), b.P(0.018f), k.trim,
+                  1);
+    }
+}
+
 }  // namespace
 
 void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s, int detail, bool shadow) {
@@ -411,21 +481,11 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
                               v = hy - 0.02f + (cu < 0 ? headH * 1.1f : headH * 0.2f + len) * cu;
                           }),
                           hairDark, 1);
-        else {  // ponytail or tied hair hanging behind one side
-            c.Ellipse(b.X(hx + headW * 0.9f), b.Y(hy + 0.10f), b.P(0.05f), b.P(0.16f), hairDark, 1);
-            c.Ellipse(b.X(hx + headW * 0.95f), b.Y(hy - 0.08f), b.P(0.035f), b.P(0.035f), k.trim, 1);
+        else {  // ponytail or tied hair hanging behind one side, inside the head's width
+            c.Ellipse(b.X(hx + headW * 0.78f), b.Y(hy + 0.10f), b.P(0.05f), b.P(0.16f), hairDark, 1);
+            c.Ellipse(b.X(hx + headW * 0.85f), b.Y(hy - 0.08f), b.P(0.03f), b.P(0.03f), k.trim, 1);
         }
     }
-    if (!hooded && hs == 1)  // twin tails
-        for (int side = -1; side <= 1; side += 2) {
-            c.FillPolygon(Curve(b, 30, [&](float t, float& u, float& v) {
-                              float a = t * 2 * kPi;
-                              u = hx + side * (headW * 1.25f + 0.05f) + 0.055f * std::sin(a) * (1 - 0.3f * std::cos(a));
-                              v = hy + 0.12f - 0.2f * std::cos(a);
-                          }),
-                          hairDark, 1);
-            c.Ellipse(b.X(hx + side * headW * 1.05f), b.Y(hy - 0.1f), b.P(0.028f), b.P(0.028f), k.trim, 1);
-        }
     // ---- body and clothes
     float collarY = shoulderY - 0.06f;
     std::vector<float> body;
@@ -543,6 +603,11 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
         c.Ellipse(b.X(hx), b.Y(collarY + 0.02f), b.P(0.09f), b.P(0.04f), Lighten(k.cloth, -0.2f), 1);
         break;
     }
+    // ---- twin tails: tied low at the sides of the head, they come out of
+    // the side hair below the jaw and hang over the shoulders, inside the
+    // head's width down to the neck (where a neighbour's face stands beside
+    // the figure in a scene) and inside the shoulders below it.
+    if (!hooded && hs == 1) DrawTwinTails(b, k, hx, hy, headW, detail);
     // ---- neck and head
     c.FillPolygon({b.X(hx - neckW), b.Y(hy + 0.1f), b.X(hx + neckW), b.Y(hy + 0.1f), b.X(hx + neckW * 1.15f),
                    b.Y(collarY + 0.03f), b.X(hx - neckW * 1.15f), b.Y(collarY + 0.03f)},
@@ -636,7 +701,9 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
         float capW = headW * 1.14f, capH = headH * (hs == 10 ? 0.9f : 0.95f);
         std::vector<float> cp = Curve(b, 56, [&](float t, float& u, float& v) {
             float a = t * 2 * kPi, ca = -std::cos(a);
-            float spike = hs == 7 && ca < 0.2f ? 0.035f * std::max(0.0f, std::sin(t * 2 * kPi * 7)) : 0;
+            // (spikes on the crown and the upper sides only: beside the brows and eyes they
+            // would stand out past the head's width, over a neighbour's face in a scene)
+            float spike = hs == 7 && ca < -0.15f ? 0.035f * std::max(0.0f, std::sin(t * 2 * kPi * 7)) : 0;
             u = hx + (capW + spike) * std::sin(a);
             v = hy - 0.045f + (capH + spike) * ca * (ca < 0 ? 1.0f : 0.9f);
         });
@@ -780,8 +847,9 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
                           v = hy - 0.06f - headH * 1.0f * std::cos(a);
                       }),
                       Lighten(k.accent, -0.15f), 1);
-        c.FillPolygon({b.X(hx + headW * 1.0f), b.Y(hy - 0.06f), b.X(hx + headW * 1.7f), b.Y(hy - 0.01f),
-                       b.X(hx + headW * 1.5f), b.Y(hy + 0.04f)},
+        // its knot's ends fly up and back, above the faces' height
+        c.FillPolygon({b.X(hx + headW * 1.0f), b.Y(hy - 0.13f), b.X(hx + headW * 1.65f), b.Y(hy - 0.2f),
+                       b.X(hx + headW * 1.45f), b.Y(hy - 0.1f)},
                       Lighten(k.accent, -0.15f), 1);
         break;
     case HG_BRIM_HAT: {
@@ -796,7 +864,7 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
     case HG_HEADBAND:
         c.Line(b.X(hx - headW * 1.05f), b.Y(top + 0.075f), b.X(hx + headW * 1.05f), b.Y(top + 0.075f), b.P(0.022f),
                Hsl(kElementTones[k.element].hue, 0.7f, 0.45f), 1);
-        c.Line(b.X(hx + headW * 1.0f), b.Y(top + 0.075f), b.X(hx + headW * 1.6f), b.Y(top + 0.16f), b.P(0.014f),
+        c.Line(b.X(hx + headW * 1.0f), b.Y(top + 0.075f), b.X(hx + headW * 1.55f), b.Y(top + 0.02f), b.P(0.014f),
                Hsl(kElementTones[k.element].hue, 0.7f, 0.45f), 1);
         break;
     case HG_FLOWER:
@@ -895,12 +963,10 @@ void ClearRows(Canvas& c, int y0, int y1) {
 }
 }  // namespace
 
-void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
-    int roster = int(r.Num("roster", 1));
-    CharacterLook look = LookOf(roster);
-    TakeLook(look, int(r.Num("look", 1)));
-    if (r.Param("tears") == "1") look.tears = true, look.cheer = 0, look.fierce = 0.2f;  // the same face in tears
-    bool shadow = r.Param("shadow") == "1";
+namespace {
+// A portrait of the look at the row's size and placing.
+void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int detail) {
+    const bool shadow = r.Param("shadow") == "1";
     int w = c.W(), h = c.H();
     if (detail == 0) {
         // Tiny row portrait: the face band, eyes near the middle line.
@@ -971,5 +1037,103 @@ void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
     ShadeForText(c, ox, oy, s);
     if (crop) ClearRows(c, 0, std::max(kSmallClear, int(top) + int(kSmallSink)));
 }
+}  // namespace
+
+void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
+    CharacterLook look = LookOf(int(r.Num("roster", 1)));
+    TakeLook(look, int(r.Num("look", 1)));
+    if (r.Param("tears") == "1") look.tears = true, look.cheer = 0, look.fierce = 0.2f;  // the same face in tears
+    DrawPortrait(r, look, c, detail);
+}
+
+namespace {
+// How far apart two pictures of one size look where they are drawn: each
+// laid over the rows' plate and averaged into cells of 4 pixels, the mean
+// distance of their colours (CIE L*a*b*, a plain step about 2.3) over the
+// cells either covers.
+float CellsApart(const Canvas& a, const Canvas& b) {
+    constexpr int kCell = 4;
+    const Rgb plate{0.11f, 0.125f, 0.25f};
+    auto lab = [](Rgb c, float* out) {
+        auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        const float r = lin(c.r), g = lin(c.g), bl = lin(c.b);
+        const float x = (0.4124f * r + 0.3576f * g + 0.1805f * bl) / 0.9505f, y = 0.2126f * r + 0.7152f * g + 0.0722f * bl,
+                    z = (0.0193f * r + 0.1192f * g + 0.9505f * bl) / 1.089f;
+        auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116; };
+        out[0] = 116 * f(y) - 16, out[1] = 500 * (f(x) - f(y)), out[2] = 200 * (f(y) - f(z));
+    };
+    float sum = 0;
+    int cells = 0;
+    for (int cy = 0; cy < a.H(); cy += kCell)
+        for (int cx = 0; cx < a.W(); cx += kCell) {
+            Rgb ca{0, 0, 0}, cb{0, 0, 0};
+            float cover = 0;
+            int n = 0;
+            for (int y = cy; y < std::min(a.H(), cy + kCell); ++y)
+                for (int x = cx; x < std::min(a.W(), cx + kCell); ++x, ++n) {
+                    const float *p = a.At(x, y), *q = b.At(x, y);
+                    ca = ca + Mix(plate, Rgb{p[0], p[1], p[2]}, p[3]);
+                    cb = cb + Mix(plate, Rgb{q[0], q[1], q[2]}, q[3]);
+                    cover = std::max({cover, p[3], q[3]});
+                }
+            if (cover < 0.1f) continue;
+            float la[3], lb[3];
+            lab(ca * (1.0f / n), la), lab(cb * (1.0f / n), lb);
+            sum += std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) + (la[2] - lb[2]) * (la[2] - lb[2]));
+            ++cells;
+        }
+    return cells > 0 ? sum / cells : 0;
+}
+
+// The hair colours of the roster, dealt in roster order: each member (but
+// one whose hair the story names) takes the first colour of the round, from
+// the one the round gives it on, whose tiny and small portraits (the
+// battle's status rows, the party rows) stand apart from every earlier
+// member's by kTinyApart and kSmallApart; where no colour does, the one
+// that stands clearly farthest apart, if any (a hood or a helmet hides the
+// hair).
+constexpr float kTinyApart = 10.5f, kSmallApart = 14.0f;
+int DealtHairIndex(int roster) {
+    static const std::vector<int> dealt = [] {
+        std::vector<int> out(figures::kRosterFigures + 1, -1);
+        std::vector<std::pair<Canvas, Canvas>> earlier;  // tiny, small
+        AssetRow tinyRow, smallRow;
+        tinyRow.width = 100, tinyRow.height = 32, smallRow.width = 96, smallRow.height = 54;
+        auto facesOf = [&](const CharacterLook& look) {
+            std::pair<Canvas, Canvas> faces{Canvas(tinyRow.width, tinyRow.height), Canvas(smallRow.width, smallRow.height)};
+            DrawPortrait(tinyRow, look, faces.first, 0);
+            DrawPortrait(smallRow, look, faces.second, 1);
+            return faces;
+        };
+        for (int r = 1; r <= figures::kRosterFigures; ++r) {
+            // (one whose hair the story names keeps it)
+            const int first = figures::RoundHairIndex(r);
+            const int colours = figures::StoryHair(r) ? 1 : int(std::size(figures::kHairColours));
+            float best = -1, roundApart = 0;
+            std::pair<Canvas, Canvas> chosen{Canvas(1, 1), Canvas(1, 1)};
+            for (int step = 0; step < colours; ++step) {
+                const int index = (first + step) % int(std::size(figures::kHairColours));
+                std::pair<Canvas, Canvas> faces = facesOf(figures::LookWithHair(r, index));
+                float nearest = 1e9f;  // in steps of the bounds
+                for (const auto& o : earlier)
+                    nearest = std::min({nearest, CellsApart(faces.first, o.first) / kTinyApart,
+                                        CellsApart(faces.second, o.second) / kSmallApart});
+                if (step == 0) roundApart = nearest;
+                if (nearest > best) best = nearest, out[size_t(r)] = index, chosen = std::move(faces);
+                if (nearest >= 1) break;
+            }
+            if (best < 1 && best < roundApart * 1.1f) {  // no colour does much better than the round's
+                out[size_t(r)] = first, best = roundApart;
+                chosen = facesOf(figures::LookWithHair(r, first));
+            }
+            earlier.push_back(std::move(chosen));
+        }
+        return out;
+    }();
+    return roster >= 1 && roster <= figures::kRosterFigures ? dealt[size_t(roster)] : -1;
+}
+}  // namespace
+
+CharacterLook LookOf(int roster) { return figures::LookWithHair(roster, DealtHairIndex(roster)); }
 
 }  // namespace contentgen

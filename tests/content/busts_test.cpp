@@ -1,0 +1,271 @@
+// The roster characters' busts as the pictures hold them: hair grows from the
+// head and keeps to the figure's own width (so that in a story scene, where
+// the speakers stand side by side, a figure's hair never lies across the
+// next speaker's face), and the tiny row portraits of two people differ in
+// their hair at the size the battle's status rows draw them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/system.h"
+#include "archive/archive_fs.h"
+#include "platform/platform.h"
+#include "tools/contentgen/manifest.h"
+
+namespace busts {
+
+std::vector<contentgen::AssetRow> PortraitRows() {
+    std::vector<std::string> errors;
+    auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    std::vector<contentgen::AssetRow> out;
+    for (auto& r : rows)
+        if (r.style.rfind("portrait_", 0) == 0 && !r.Param("roster").empty()) out.push_back(std::move(r));
+    return out;
+}
+
+// A picture's alpha and colour, loaded from its archive.
+struct BustPicture {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    explicit BustPicture(const std::string& utf8Path) {
+        const int handle = LoadImage(Utf8ToSjis(utf8Path).c_str(), 0);
+        EXPECT_GT(handle, 0) << utf8Path;
+        if (handle <= 0) return;
+        const uint32_t* p = GetImagePixels(handle, &w, &h);
+        if (p != nullptr) px.assign(p, p + size_t(w) * h);
+        DeleteImage(handle);
+    }
+    bool Ink(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && (px[size_t(y) * w + x] >> 24) > 64; }
+};
+
+// The run of ink in row y holding column x: [first, last], or {1, 0} where
+// (x, y) holds none.
+std::pair<int, int> RunAt(const BustPicture& p, int x, int y) {
+    if (!p.Ink(x, y)) return {1, 0};
+    int a = x, b = x;
+    while (p.Ink(a - 1, y)) --a;
+    while (p.Ink(b + 1, y)) ++b;
+    return {a, b};
+}
+
+// Where a bust's head lies in its picture, found from its ink alone: the
+// figure's middle column, the first row of ink there, the row where the head
+// is widest with the span it covers there, and the neck (the narrowest run
+// through the middle below it; a face band without a neck ends at its
+// lowest row).
+struct HeadFrame {
+    int middle = 0, top = 0, widest = 0, left = 0, right = 0, neck = 0;
+};
+
+HeadFrame FrameOf(const BustPicture& p, bool large) {
+    HeadFrame f;
+    auto rowHasInk = [&](int y) {
+        for (int x = 0; x < p.w; ++x)
+            if (p.Ink(x, y)) return true;
+        return false;
+    };
+    int bottom = p.h - 1;
+    while (bottom > 0 && !rowHasInk(bottom)) --bottom;
+    // A bust stands in the middle of its picture, a large one on a wide
+    // canvas off to one side: there the middle of its lowest row of ink that
+    // the picture's sides do not cut (its shoulders run out of the canvas).
+    int first = p.w, last = -1;
+    for (int y = bottom; large && y >= 0 && (last < first || first == 0 || last == p.w - 1); --y) {
+        first = p.w, last = -1;
+        for (int x = 0; x < p.w; ++x)
+            if (p.Ink(x, y)) first = std::min(first, x), last = std::max(last, x);
+    }
+    f.middle = large && last >= first ? (first + last) / 2 : p.w / 2;
+    f.top = 0;
+    while (f.top < bottom && RunAt(p, f.middle, f.top).second < RunAt(p, f.middle, f.top).first) ++f.top;
+    // The head: in the upper half of the figure's rows, the lowest row whose
+    // run reaches (to within a pixel's softness) farthest on its nearer side
+    // (a knot or a band's end standing out on one side only does not widen
+    // the head), and the span that reach gives on both sides of the middle.
+    auto nearer = [&](int y) {
+        const auto [a, b] = RunAt(p, f.middle, y);
+        return b >= a ? std::min(f.middle - a, b - f.middle) : -1;
+    };
+    const int half = f.top + (bottom - f.top) / 2;
+    int reach = -1;
+    for (int y = f.top; y <= half; ++y) reach = std::max(reach, nearer(y));
+    for (int y = f.top; y <= half; ++y)
+        if (nearer(y) >= reach - 1) f.widest = y;
+    f.left = f.middle - reach, f.right = f.middle + reach;
+    int narrowest = p.w + 1;
+    f.neck = bottom + 1;
+    for (int y = f.widest; y <= bottom; ++y) {
+        const auto [a, b] = RunAt(p, f.middle, y);
+        if (b >= a && b - a < narrowest) narrowest = b - a, f.neck = y;
+    }
+    if (f.neck == bottom) f.neck = bottom + 1;  // a face band: every row is the head's
+    return f;
+}
+
+// The pieces of ink above row `below` (8-connected), largest first, by size.
+std::vector<int> PiecesAbove(const BustPicture& p, int below) {
+    std::vector<int> seen(size_t(p.w) * p.h, 0), sizes, stack;
+    for (int y0 = 0; y0 < below; ++y0)
+        for (int x0 = 0; x0 < p.w; ++x0) {
+            if (!p.Ink(x0, y0) || seen[size_t(y0) * p.w + x0]) continue;
+            int size = 0;
+            stack.assign(1, y0 * p.w + x0);
+            seen[size_t(y0) * p.w + x0] = 1;
+            while (!stack.empty()) {
+                const int at = stack.back();
+                stack.pop_back();
+                ++size;
+                const int x = at % p.w, y = at / p.w;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (ny >= below || !p.Ink(nx, ny) || seen[size_t(ny) * p.w + nx]) continue;
+                        seen[size_t(ny) * p.w + nx] = 1;
+                        stack.push_back(ny * p.w + nx);
+                    }
+            }
+            sizes.push_back(size);
+        }
+    std::sort(sizes.rbegin(), sizes.rend());
+    return sizes;
+}
+
+class Busts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SetArchiveKeyString(ARCHIVE_KEY_STRING);
+        InitArchiveFileSystem();
+    }
+    static void TearDownTestSuite() { TermArchiveFileSystem(); }
+};
+
+TEST_F(Busts, HairGrowsFromTheHeadAndKeepsToTheFigure) {
+    // Every bust at every size (the large pictures of the scenes and pages,
+    // the small of the rows and plates, the tiny face bands, the shadows and
+    // the other looks): above the neck the figure is one piece (a tail or a
+    // lock of hair hanging apart from the head, with the ground between,
+    // would be a second; a speck of an ornament's chain at the tiny size is
+    // not), and from the head's widest row down to the neck no ink reaches
+    // beyond the head's span there. The story scenes stand their speakers 142 to
+    // 160 pixels apart, a large bust's head some 200 pixels wide: a
+    // neighbour's nearer eye begins about where this head's hair ends, so
+    // only what keeps to the head's width at the faces' height covers no
+    // neighbour's face.
+    int checked = 0;
+    for (const auto& r : PortraitRows()) {
+        SCOPED_TRACE(r.path);
+        const BustPicture p(r.path);
+        if (p.px.empty()) continue;
+        ++checked;
+        const HeadFrame f = FrameOf(p, r.style == "portrait_l" && p.w > p.h);
+        const std::vector<int> pieces = PiecesAbove(p, f.neck);
+        ASSERT_FALSE(pieces.empty());
+        for (size_t i = 1; i < pieces.size(); ++i)
+            EXPECT_LT(pieces[i], pieces[0] / 100 + 2) << "a piece of " << pieces[i] << " pixels apart from the head ("
+                                                      << pieces[0] << ") above the neck at row " << f.neck;
+        const int slack = std::max(2, p.h / 100);  // the edge's soft pixels
+        int beyond = 0, worst = 0;
+        for (int y = f.widest; y < f.neck; ++y)
+            for (int x = 0; x < p.w; ++x)
+                if (p.Ink(x, y) && (x < f.left - slack || x > f.right + slack))
+                    ++beyond, worst = std::max(worst, std::max(f.left - x, x - f.right));
+        EXPECT_EQ(beyond, 0) << "pixels beyond the head's width [" << f.left << ", " << f.right << "] (row " << f.widest
+                             << ") down to the neck (row " << f.neck << "), the farthest " << worst << " out";
+    }
+    EXPECT_GT(checked, 3 * 56);
+}
+
+// How far apart two pictures of one size look where they are drawn: each
+// laid over the rows' plate and averaged into cells of 4 pixels, the mean
+// distance of the cells' colours in CIE L*a*b* (a plain step about 2.3)
+// over the cells either covers. Unlike a plain difference of red, green and
+// blue, it weighs a change of hue (two pinks, two browns) as the eye does.
+struct LabCells {
+    int cols = 0, rows = 0;
+    std::vector<double> lab, cover;  // cols * rows * 3, cols * rows
+};
+
+LabCells LabCellsOf(const BustPicture& p) {
+    constexpr int kCell = 4;
+    const double plate[3] = {0.11, 0.125, 0.25};
+    LabCells out;
+    out.cols = (p.w + kCell - 1) / kCell, out.rows = (p.h + kCell - 1) / kCell;
+    out.lab.assign(size_t(out.cols) * out.rows * 3, 0), out.cover.assign(size_t(out.cols) * out.rows, 0);
+    std::vector<double> rgb(out.lab.size(), 0);
+    std::vector<int> count(out.cover.size(), 0);
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            const uint32_t q = p.px[size_t(y) * p.w + x];
+            const double a = (q >> 24) / 255.0, src[3] = {((q >> 16) & 255) / 255.0, ((q >> 8) & 255) / 255.0, (q & 255) / 255.0};
+            const size_t cell = size_t(y / kCell) * out.cols + size_t(x / kCell);
+            for (int k = 0; k < 3; ++k) rgb[cell * 3 + k] += plate[k] * (1 - a) + src[k] * a;
+            out.cover[cell] = std::max(out.cover[cell], a);
+            ++count[cell];
+        }
+    for (size_t c = 0; c < count.size(); ++c) {
+        double l[3];
+        for (int k = 0; k < 3; ++k) {
+            const double v = rgb[c * 3 + k] / std::max(1, count[c]);
+            l[k] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        const double X = (0.4124 * l[0] + 0.3576 * l[1] + 0.1805 * l[2]) / 0.9505, Y = 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2],
+                     Z = (0.0193 * l[0] + 0.1192 * l[1] + 0.9505 * l[2]) / 1.089;
+        auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        out.lab[c * 3] = 116 * f(Y) - 16, out.lab[c * 3 + 1] = 500 * (f(X) - f(Y)), out.lab[c * 3 + 2] = 200 * (f(Y) - f(Z));
+    }
+    return out;
+}
+
+double LabApart(const LabCells& a, const LabCells& b) {
+    double sum = 0;
+    int cells = 0;
+    for (size_t c = 0; c < a.cover.size() && c < b.cover.size(); ++c) {
+        if (a.cover[c] < 0.1 && b.cover[c] < 0.1) continue;
+        double d = 0;
+        for (int k = 0; k < 3; ++k) d += (a.lab[c * 3 + k] - b.lab[c * 3 + k]) * (a.lab[c * 3 + k] - b.lab[c * 3 + k]);
+        sum += std::sqrt(d);
+        ++cells;
+    }
+    return cells > 0 ? sum / cells : 0;
+}
+
+TEST_F(Busts, EveryTwoPeopleDifferInTheirTinyAndSmallPortraits) {
+    // The battle's status rows draw the tiny face bands (100 x 32) and the
+    // party rows the small portraits as they are: two people's pictures of
+    // one size differ there by more than the bound. Two brown-haired men
+    // alike but for a shade came to 6.6 - 7.7 on the tiny band, two of them
+    // to 10.9 on the small picture; faces a player tells apart at a glance
+    // come to 10 and more, two people whose hoods hide their hair to 8.9.
+    const std::map<std::string, double> kBound = {{"portrait_ss", 8.5}, {"portrait_s", 11.0}};
+    std::map<std::string, std::vector<std::pair<std::string, LabCells>>> bySize;
+    std::map<std::string, bool> drawn;  // a person's picture in two archives counts once
+    for (const auto& r : PortraitRows()) {
+        if (!kBound.count(r.style) || r.path.find("/Chara/") == std::string::npos || r.params.size() != 1) continue;
+        const std::string key = r.style + "/" + r.Param("roster");
+        if (drawn[key]) continue;
+        drawn[key] = true;
+        bySize[r.style].push_back({r.path, LabCellsOf(BustPicture(r.path))});
+    }
+    for (const auto& [style, pictures] : bySize) {
+        SCOPED_TRACE(style);
+        EXPECT_GE(pictures.size(), 56u);
+        double closest = 1e9;
+        std::string closestPair;
+        for (size_t i = 0; i < pictures.size(); ++i)
+            for (size_t j = i + 1; j < pictures.size(); ++j) {
+                const double d = LabApart(pictures[i].second, pictures[j].second);
+                if (d < closest) closest = d, closestPair = pictures[i].first + " and " + pictures[j].first;
+                EXPECT_GT(d, kBound.at(style)) << pictures[i].first << " and " << pictures[j].first << " differ by " << d;
+            }
+        std::printf("%s closest: %s (%.2f)\n", style.c_str(), closestPair.c_str(), closest);
+    }
+}
+
+}  // namespace busts
