@@ -48,7 +48,6 @@ namespace {
 std::string CheckArchive(const ArchiveRow& row) {
     const std::string root = plat::AssetRootFor(row.name);
     const std::string path = root + row.name;
-    std::string entry;
     std::string what;
     // Only a regular file is read: a pipe would hold the start up.
     const plat::RegularFile opened = plat::OpenRegularFile(path.c_str());
@@ -56,11 +55,11 @@ std::string CheckArchive(const ArchiveRow& row) {
     if (!opened.missing && opened.fd < 0) {
         what = std::string("it is ") + opened.kind + ", not an archive";
     } else {
-        const ArchiveCheck check = CheckArchiveFile(path, ARCHIVE_KEY_STRING, &entry);
+        const ArchiveCheck check = CheckArchiveFile(path, ARCHIVE_KEY_STRING);
         if (check == ARCHIVE_CHECK_MISSING) {
             what = "it is missing";
         } else if (check == ARCHIVE_CHECK_DAMAGED) {
-            what = entry.empty() ? "it is damaged" : "its entry " + entry + " is damaged";
+            what = "it is damaged";
         } else if (ArchiveFsHasFile(Utf8ToUtf16(path).c_str(), Utf8ToUtf16(row.holds).c_str()) != 1) {
             what = "it does not hold the game's " + std::string(row.folder) + "/ files (" + row.folder + "/" +
                    row.holds + " is not in it): another archive under its name?";
@@ -71,8 +70,10 @@ std::string CheckArchive(const ArchiveRow& row) {
 
 // What start-up says of the archives, one line for each that is missing,
 // damaged or not the game's, in the order above; empty when all are sound.
-// The archives are read side by side, each whole from its own file; when a
-// thread cannot be started, the rest are read one after another.
+// Each archive's header and table block are read, side by side (on a cold
+// disk the reads wait less so); when a thread cannot be started, the rest
+// are read one after another. A file's data are checked when it is first
+// read (the archive layer names one that is damaged then).
 std::vector<std::string> CheckArchives() {
     std::vector<std::future<std::string>> checks;
     bool alone = false;
@@ -249,10 +250,11 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
 
     g.effect = MakeEffectImages();
     SetDrawTarget(SCREEN_BACK);
-    // Every archive is checked before anything is read from one, and every
-    // floor's terrain file: each that is missing, damaged or not the game's
-    // is named and the start ends there, rather than on a black screen or a
-    // party walled in.
+    // Every archive is checked before anything is read from one (there, a
+    // regular file, its directory whole, its own folder's files in it), and
+    // every floor's terrain file: each that is missing, damaged or not the
+    // game's is named and the start ends there, rather than on a black
+    // screen or a party walled in.
     CDungeon::floorDataRoot = plat::AssetRootFor("data");
     const std::vector<std::string> damaged = CheckArchives();
     for (const std::string& line : damaged) std::fprintf(stderr, "%s\n", line.c_str());

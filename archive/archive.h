@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "archive/archive_key.h"
@@ -93,6 +95,11 @@ struct AssetArchive {
     void* callerImageAddress = nullptr;
     int preloadPending = 0;
     plat::PlainFile preloadFile = 0;
+    // Set by the opener of an archive read from its file: each file entry's
+    // data are checked against their checksum at its first opening, and
+    // what that found is kept by the entry's position (ArchiveEntryCheckOf).
+    int checkEntries = 0;
+    std::unordered_map<uint64_t, uint8_t> entryChecks;
 };
 
 // ---------------------------------------------------------- the checksums
@@ -107,6 +114,18 @@ uint32_t ArchiveChecksum(const void* data, uint64_t size, uint32_t running = 0);
 uint64_t ArchiveEntryChecksum(const AssetArchive* archive, const ArchiveFileEntry& entry);
 // Whether an open archive's table block matches its checksum.
 bool ArchiveTableMatchesChecksum(const AssetArchive* archive);
+// Whether an entry's data as the archive file stores them (scrambled; the LZ
+// data of a compressed entry) match its checksum: given whole, or read from a
+// plain file open on the archive file (its position is then left anywhere).
+bool ArchiveStoredDataMatch(const AssetArchive* archive, const ArchiveFileEntry& entry, const void* stored);
+bool ArchiveFileDataMatch(const AssetArchive* archive, const ArchiveFileEntry& entry, plat::PlainFile file);
+// What the first read of a file entry found of its data against their
+// checksum; kept with the open archive, so each entry is checked once.
+enum ArchiveEntryCheck : uint8_t { ARCHIVE_ENTRY_UNREAD = 0, ARCHIVE_ENTRY_SOUND = 1, ARCHIVE_ENTRY_DAMAGED = 2 };
+uint8_t& ArchiveEntryCheckOf(AssetArchive* archive, const ArchiveFileEntry& entry);
+// The path of an entry inside its archive, in UTF-8 ("Town/BackGround1.png";
+// "?" for a name that cannot be read).
+std::string ArchiveEntryPath(const AssetArchive* archive, const ArchiveFileEntry& entry);
 
 // ------------------------------------------------------------- the format
 // Opens an archive file; 0, or -1 (nothing left open).
@@ -159,7 +178,14 @@ struct ArchiveFile {
     int broken = 0;             // a pending LZ block did not decode
 };
 
-int OpenArchiveFile(ArchiveFile* file, AssetArchive* archive, const void* innerPath, int async);
+// An archive read from its file with `checkEntries` set (the file layer sets
+// it on every archive it opens from a file) has an entry's data checked
+// against their checksum on the entry's first opening (read whole then, once
+// for all later openings); an entry whose data differ is refused from then
+// on, as one not in the archive is, and `damagedEntry`, when given, gets its
+// path inside the archive at each such refusal (otherwise it is emptied).
+int OpenArchiveFile(ArchiveFile* file, AssetArchive* archive, const void* innerPath, int async,
+                    std::string* damagedEntry = nullptr);
 // Bytes of decoded entries kept for opening them again (for tests).
 uint64_t ArchiveKeptBytes();
 size_t ArchiveFileRead(ArchiveFile* file, void* buffer, size_t bytes);

@@ -1,8 +1,9 @@
-// The packer's checksums and the start-up check of an archive file: its
-// header and tables, and every file's data byte for byte against the
-// checksum packed with it.
+// The packer's checksums: the start-up check of an archive file (its header,
+// its tables and the table block's checksum) and the check of an entry's
+// data against the checksum packed with them.
 #include <zlib.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,22 +27,6 @@ std::string NameOf(const AssetArchive* a, const ArchiveFileEntry& e) {
     char utf8[4096];
     if (plat::ConvertCodePage(rec.storedName, a->codePage, utf8, sizeof utf8, plat::CODEPAGE_UTF8) < 0) return "?";
     return utf8;
-}
-
-// Whether a file's data, read from the archive file, match its checksum.
-bool DataMatch(const AssetArchive* a, const ArchiveFileEntry& e, std::vector<uint8_t>& buffer) {
-    const uint64_t field = ArchiveEntryChecksum(a, e);
-    if (field > 0xFFFFFFFFULL) return false;
-    uint64_t left = e.IsCompressed() ? e.compressedSize : e.size;
-    if (plat::PlainFileSeek(a->file, static_cast<int64_t>(ArchiveDataOffset(a, e)), 0) != 0) return false;
-    uint32_t crc = 0;
-    while (left > 0) {
-        const size_t n = left < buffer.size() ? static_cast<size_t>(left) : buffer.size();
-        if (plat::PlainFileRead(buffer.data(), n, a->file) != n) return false;
-        crc = ArchiveChecksum(buffer.data(), n, crc);
-        left -= n;
-    }
-    return crc == field;
 }
 
 }  // namespace
@@ -74,40 +59,67 @@ bool ArchiveTableMatchesChecksum(const AssetArchive* a) {
     return crc == field;
 }
 
-ArchiveCheck CheckArchiveFile(const std::string& utf8Path, const char* keyString, std::string* damagedEntry) {
-    if (damagedEntry) damagedEntry->clear();
+bool ArchiveStoredDataMatch(const AssetArchive* a, const ArchiveFileEntry& e, const void* stored) {
+    const uint64_t field = ArchiveEntryChecksum(a, e);
+    const uint64_t bytes = e.IsCompressed() ? e.compressedSize : e.size;
+    return field <= 0xFFFFFFFFULL && ArchiveChecksum(stored, bytes) == field;
+}
+
+bool ArchiveFileDataMatch(const AssetArchive* a, const ArchiveFileEntry& e, plat::PlainFile file) {
+    const uint64_t field = ArchiveEntryChecksum(a, e);
+    if (field > 0xFFFFFFFFULL) return false;
+    if (plat::PlainFileSeek(file, static_cast<int64_t>(ArchiveDataOffset(a, e)), 0) != 0) return false;
+    uint64_t left = e.IsCompressed() ? e.compressedSize : e.size;
+    std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(left, 1 << 20)));
+    uint32_t crc = 0;
+    while (left > 0) {
+        const size_t n = left < buffer.size() ? static_cast<size_t>(left) : buffer.size();
+        if (plat::PlainFileRead(buffer.data(), n, file) != n) return false;
+        crc = ArchiveChecksum(buffer.data(), n, crc);
+        left -= n;
+    }
+    return crc == field;
+}
+
+uint8_t& ArchiveEntryCheckOf(AssetArchive* a, const ArchiveFileEntry& e) {
+    return a->entryChecks.try_emplace(e.position, ARCHIVE_ENTRY_UNREAD).first->second;
+}
+
+std::string ArchiveEntryPath(const AssetArchive* a, const ArchiveFileEntry& wanted) {
+    struct Dir {
+        uint64_t position;
+        std::string prefix;
+    };
+    std::vector<Dir> dirs = {{a->rootDir, ""}};
+    // The tree was checked at opening: each directory is reached once.
+    for (size_t d = 0; d < dirs.size(); ++d) {
+        ArchiveDirEntry dir;
+        if (!ReadArchiveDirEntry(a, dirs[d].position, &dir)) continue;
+        for (uint64_t i = 0; i < dir.fileCount; ++i) {
+            ArchiveFileEntry e;
+            if (!ReadArchiveFileEntry(a, ArchiveFileEntryPosition(a, dir, i), &e)) break;
+            const std::string name = dirs[d].prefix + NameOf(a, e);
+            if (e.IsDirectory()) {
+                const uint64_t off = a->format32 ? e.dataOffset : (e.dataOffset & 0xFFFFFFFFULL);
+                dirs.push_back({a->header.dirTableOffset + off, name + "/"});
+            } else if (e.position == wanted.position) {
+                return name;
+            }
+        }
+    }
+    return "?";
+}
+
+ArchiveCheck CheckArchiveFile(const std::string& utf8Path, const char* keyString) {
     const std::u16string path = Utf8ToUtf16(utf8Path);
     plat::PlainFile probe = plat::PlainFileOpen(path.c_str(), 0, 1, 0);
     if (!probe) return ARCHIVE_CHECK_MISSING;
     plat::PlainFileClose(probe);
     AssetArchive archive;
-    // The open checks the header and the tree of the table block.
+    // The open checks the header and the tree of the table block: every
+    // record inside the block, every file's data inside the archive file.
     if (OpenArchiveFromFile(&archive, path.c_str(), keyString) != 0) return ARCHIVE_CHECK_DAMAGED;
-    ArchiveCheck result = ArchiveTableMatchesChecksum(&archive) ? ARCHIVE_CHECK_OK : ARCHIVE_CHECK_DAMAGED;
-    // Every file in table order, which is the order of the data area, so
-    // the archive file is read once from start to end.
-    std::vector<uint8_t> buffer(1 << 20);
-    struct Dir {
-        uint64_t position;
-        std::string prefix;
-    };
-    std::vector<Dir> dirs = {{archive.rootDir, ""}};
-    for (size_t d = 0; d < dirs.size() && result == ARCHIVE_CHECK_OK; ++d) {
-        ArchiveDirEntry dir;
-        if (!ReadArchiveDirEntry(&archive, dirs[d].position, &dir)) break;
-        for (uint64_t i = 0; i < dir.fileCount && result == ARCHIVE_CHECK_OK; ++i) {
-            ArchiveFileEntry e;
-            if (!ReadArchiveFileEntry(&archive, ArchiveFileEntryPosition(&archive, dir, i), &e)) break;
-            const std::string name = dirs[d].prefix + NameOf(&archive, e);
-            if (e.IsDirectory()) {
-                const uint64_t off = archive.format32 ? e.dataOffset : (e.dataOffset & 0xFFFFFFFFULL);
-                dirs.push_back({archive.header.dirTableOffset + off, name + "/"});
-            } else if (!DataMatch(&archive, e, buffer)) {
-                result = ARCHIVE_CHECK_DAMAGED;
-                if (damagedEntry) *damagedEntry = name;
-            }
-        }
-    }
+    const ArchiveCheck result = ArchiveTableMatchesChecksum(&archive) ? ARCHIVE_CHECK_OK : ARCHIVE_CHECK_DAMAGED;
     CloseArchive(&archive);
     return result;
 }

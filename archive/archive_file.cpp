@@ -1,5 +1,6 @@
 // Files opened inside an archive: compressed entries are decoded whole at
-// opening, stored entries are read on demand and unscrambled as they come.
+// opening, stored entries are read on demand and unscrambled as they come;
+// an entry's data are checked against their checksum at its first opening.
 #include <atomic>
 #include <cstring>
 #include <list>
@@ -98,13 +99,21 @@ void FreeBuffers(ArchiveFile* f) {
     f->raw = nullptr;
 }
 
+// Reads `size` bytes as stored at the file's position; whether all came.
+bool ReadWhole(void* buffer, size_t size, plat::PlainFile file) {
+    const size_t got = plat::PlainFileRead(buffer, size, file);
+    while (plat::PlainFileIdle(file) == 0) plat::SleepMs(1);
+    return got == size;
+}
+
 void CompletePending(ArchiveFile* f) {
     while (ArchiveFileIdle(f) == 0) plat::SleepMs(1);
 }
 
 }  // namespace
 
-int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int async) {
+int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int async, std::string* damagedEntry) {
+    if (damagedEntry) damagedEntry->clear();
     if (!f || !a || !innerPath || !a->table) return -1;
     WaitForArchivePreload(a);
     *f = ArchiveFile();
@@ -121,9 +130,25 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
     const uint64_t start = ArchiveDataOffset(a, e);
     const uint64_t bytes = e.IsCompressed() ? e.compressedSize : e.size;
     if (start < a->header.dataStart || start > a->fileSize || bytes > a->fileSize - start) return fail();
+    // The entry's data as stored are checked against their checksum when
+    // they are first read whole (below); an archive held in memory is not.
+    uint8_t* check = a->checkEntries && !a->image ? &ArchiveEntryCheckOf(a, e) : nullptr;
+    auto refuse = [&]() {
+        *check = ARCHIVE_ENTRY_DAMAGED;
+        if (damagedEntry) *damagedEntry = ArchiveEntryPath(a, e);
+        return fail();
+    };
+    auto stored = [&](const void* data) {
+        if (check == nullptr || *check != ARCHIVE_ENTRY_UNREAD) return true;
+        if (!ArchiveStoredDataMatch(a, e, data)) return false;
+        *check = ARCHIVE_ENTRY_SOUND;
+        return true;
+    };
+    if (check && *check == ARCHIVE_ENTRY_DAMAGED) return refuse();
     const bool keepable = Keepable(a, e, async);
     const KeptKey key{a->serial, e.position};
     if (keepable) {
+        // Kept only once read whole, and so checked.
         if (auto kept = FindKept(key)) {
             f->contents = const_cast<uint8_t*>(kept->data());
             f->keptContents = std::move(kept);
@@ -146,7 +171,9 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
                 if (a->dataScrambled) XorArchiveData(whole->data(), whole->size(), phase, &a->key);
                 read = true;
             } else if (plat::PlainFileSeek(f->file, static_cast<int64_t>(start), 0) == 0) {
-                read = ReadArchiveData(whole->data(), whole->size(), f->file, &a->key, phase) == whole->size();
+                read = ReadWhole(whole->data(), whole->size(), f->file);
+                if (read && !stored(whole->data())) return refuse();
+                if (read) XorArchiveData(whole->data(), whole->size(), phase, &a->key);
             }
             if (read) {
                 f->contents = whole->data();
@@ -154,7 +181,13 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
                 if (f->file) plat::PlainFileClose(f->file);
                 f->file = 0;
                 Keep(key, std::move(whole));
+                return 0;
             }
+        }
+        // Read as it goes: its data are read through once first.
+        if (check && *check == ARCHIVE_ENTRY_UNREAD) {
+            if (!ArchiveFileDataMatch(a, e, f->file)) return refuse();
+            *check = ARCHIVE_ENTRY_SOUND;
         }
         return 0;
     }
@@ -191,14 +224,13 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
     if (!f->raw) return fail();
     f->dataPosition = start;
     if (plat::PlainFileSeek(f->file, static_cast<int64_t>(start), 0) != 0) return fail();
+    if (!ReadWhole(f->raw, static_cast<size_t>(e.compressedSize), f->file)) return fail();
+    if (!stored(f->raw)) return refuse();
     if (async) {
-        size_t got = plat::PlainFileRead(f->raw, static_cast<size_t>(e.compressedSize), f->file);
-        if (got != e.compressedSize) return fail();
-        f->pending = 1;
+        f->pending = 1;  // unscrambled and decoded when the read is seen done
         return 0;
     }
-    uint64_t phase = a->header.version < 5 ? ARCHIVE_PHASE_FROM_FILE : e.size;
-    if (ReadArchiveData(f->raw, e.compressedSize, f->file, &a->key, phase) != e.compressedSize) return fail();
+    XorArchiveData(f->raw, e.compressedSize, ArchiveDataPhase(a, e), &a->key);
     bool ok = DecodeEntry(f->raw, e, f->contents);
     plat::FreeMemory(f->raw);
     f->raw = nullptr;

@@ -5,8 +5,10 @@
 #include "archive/archive_internal.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
+#include <set>
 #include <string>
 
 namespace {
@@ -70,6 +72,12 @@ bool g_keySet = false;
 plat::Lock g_lock = nullptr;
 bool g_initialised = false;
 
+// The archive entries named as damaged ("IMG1.DXA" and the entry's path),
+// each named once, and the paths asked for whose opening was refused so
+// (until the layer is shut down).
+std::set<std::string> g_namedDamaged;
+std::set<std::u16string> g_refusedDamaged;
+
 const char16_t kDefaultSuffix[] = u"DXA";
 
 bool IsSep(char16_t c) { return c == u'\\' || c == u'/'; }
@@ -102,6 +110,13 @@ void InitLayer() {
 void ReleaseArchive(int index) {
     if (index < 0 || index >= kMaxArchives || !g_registry[index]) return;
     if (g_registry[index]->refCount > 0) --g_registry[index]->refCount;
+}
+
+// The file name of a registered archive ("IMG1.DXA"), in UTF-8.
+std::string ArchiveFileName(int index) {
+    const std::u16string path = g_registry[index]->path;
+    const size_t cut = path.find_last_of(u"\\/");
+    return Utf16ToUtf8(cut == std::u16string::npos ? path : path.substr(cut + 1));
 }
 
 // How an archive not yet registered is opened.
@@ -140,6 +155,9 @@ int FindOrOpenArchive(const char16_t* path, int hint, const ArchiveSource& sourc
         delete e;
         return -1;
     }
+    // The game's archives carry the packer's checksums: a file's data are
+    // checked when the file is first opened.
+    e->archive.checkEntries = source.kind == 0 ? 1 : 0;
     int slot = -1;
     for (int i = 0; i < kMaxArchives; ++i) {
         if (!g_registry[i]) {
@@ -425,22 +443,32 @@ bool MatchWildcard(const void* nameText, const void* patternText, int cp) {
 }
 
 namespace {
-uint32_t OpenStream(const char16_t* path, int useCache, int blocking, int asyncRead);
+// `damaged` is set when the path leads to an archive entry refused as
+// damaged (named on standard error the first time).
+uint32_t OpenStream(const char16_t* path, int useCache, int blocking, int asyncRead, bool* damaged);
 }  // namespace
 
 uint32_t ArchiveFsOpen(const char16_t* path, int useCache, int blocking, int asyncRead) {
     // A relative path is looked for beside the assets first, then from the
     // working directory.
+    bool damaged = false;
     std::u16string beside;
     if (plat::PathBesideAssets(path, beside)) {
-        if (const uint32_t handle = OpenStream(beside.c_str(), useCache, blocking, asyncRead)) return handle;
+        if (const uint32_t handle = OpenStream(beside.c_str(), useCache, blocking, asyncRead, &damaged))
+            return handle;
     }
-    return OpenStream(path, useCache, blocking, asyncRead);
+    const uint32_t handle = OpenStream(path, useCache, blocking, asyncRead, &damaged);
+    if (handle == 0 && damaged) {
+        plat::EnterLock(g_lock);
+        g_refusedDamaged.insert(path);
+        plat::LeaveLock(g_lock);
+    }
+    return handle;
 }
 
 namespace {
 
-uint32_t OpenStream(const char16_t* path, int useCache, int blocking, int asyncRead) {
+uint32_t OpenStream(const char16_t* path, int useCache, int blocking, int asyncRead, bool* damaged) {
     if (!path) return 0;
     if (!g_initialised) InitLayer();
     plat::EnterLock(g_lock);
@@ -487,7 +515,15 @@ uint32_t OpenStream(const char16_t* path, int useCache, int blocking, int asyncR
     if (inArchive) {
         slot->kind = 1;
         slot->archiveIndex = archiveIndex;
-        if (OpenArchiveFile(&slot->file, &g_registry[archiveIndex]->archive, inner, asyncRead) != 0) {
+        std::string entry;
+        if (OpenArchiveFile(&slot->file, &g_registry[archiveIndex]->archive, inner, asyncRead, &entry) != 0) {
+            if (!entry.empty()) {
+                *damaged = true;
+                const std::string archive = ArchiveFileName(archiveIndex);
+                if (g_namedDamaged.insert(archive + '\n' + entry).second)
+                    std::fprintf(stderr, "cannot read the archive %s: its entry %s is damaged\n", archive.c_str(),
+                                 entry.c_str());
+            }
             ReleaseArchive(archiveIndex);
             return fail();
         }
@@ -670,11 +706,8 @@ std::string ArchiveOfHandle(uint32_t handle) {
     plat::EnterLock(g_lock);
     const ArchiveFileSlot* slot = SlotOf(handle);
     if (slot && slot->kind == 1 && slot->archiveIndex >= 0 && slot->archiveIndex < kMaxArchives &&
-        g_registry[slot->archiveIndex]) {
-        const std::u16string path = g_registry[slot->archiveIndex]->path;
-        const size_t cut = path.find_last_of(u"\\/");
-        name = Utf16ToUtf8(cut == std::u16string::npos ? path : path.substr(cut + 1));
-    }
+        g_registry[slot->archiveIndex])
+        name = ArchiveFileName(slot->archiveIndex);
     plat::LeaveLock(g_lock);
     return name;
 }
@@ -693,6 +726,16 @@ std::string StampOfHandle(uint32_t handle) {
     return stamp;
 }
 
+// The stream damage teller of the layer: whether opening the path was
+// refused for a damaged entry.
+bool RefusedAsDamaged(const char* sjisPath) {
+    const std::u16string path = SjisToUtf16(sjisPath);
+    plat::EnterLock(g_lock);
+    const bool refused = g_refusedDamaged.count(path) != 0;
+    plat::LeaveLock(g_lock);
+    return refused;
+}
+
 }  // namespace
 
 int InitArchiveFileSystem() {
@@ -701,6 +744,7 @@ int InitArchiveFileSystem() {
     InstallStreamTable(&AssetArchiveFileSystem);
     InstallStreamSourceNamer(&ArchiveOfHandle);
     InstallStreamStamper(&StampOfHandle);
+    InstallStreamDamageTeller(&RefusedAsDamaged);
     return 0;
 }
 
@@ -710,8 +754,11 @@ int TermArchiveFileSystem() {
     if (GetStreamTable() == &AssetArchiveFileSystem) InstallStreamTable(nullptr);
     InstallStreamSourceNamer(nullptr);
     InstallStreamStamper(nullptr);
+    InstallStreamDamageTeller(nullptr);
     plat::EnterLock(g_lock);
     SweepArchives();
+    g_namedDamaged.clear();
+    g_refusedDamaged.clear();
     plat::LeaveLock(g_lock);
     plat::DeleteLock(g_lock);
     g_lock = nullptr;

@@ -32,17 +32,16 @@ int ArchiveFsFindClose(intptr_t findHandle);
 uint64_t ArchiveFsLoadFile(const char16_t* path, void* buffer, uint64_t bufferSize);
 
 // Start-up check of one archive file (a UTF-8 path, found whatever its
-// letter case): ARCHIVE_CHECK_OK when its header and its whole directory
-// read back, every file's data lies inside the archive, and the table block
-// and every file's data, read whole, match the checksums the packer stored
-// with them; ARCHIVE_CHECK_MISSING; ARCHIVE_CHECK_DAMAGED for anything else
-// (empty, cut short, not an archive of this key, a checksum that differs or
-// is missing). For a file whose data differ, `damagedEntry` gets its path
-// inside the archive ("Town/BackGround1.png"); otherwise it is emptied.
-// Nothing stays open.
+// letter case), which reads its header and its table block alone:
+// ARCHIVE_CHECK_OK when the header and the whole directory read back, every
+// file's data lies inside the archive file and the table block matches the
+// checksum the packer stored with it; ARCHIVE_CHECK_MISSING;
+// ARCHIVE_CHECK_DAMAGED for anything else (empty, cut short, not an archive
+// of this key, a table checksum that differs or is missing). A file's data
+// are checked against their own checksum when the file is first opened
+// (OpenArchiveFile). Nothing stays open.
 enum ArchiveCheck { ARCHIVE_CHECK_OK = 0, ARCHIVE_CHECK_MISSING = 1, ARCHIVE_CHECK_DAMAGED = 2 };
-ArchiveCheck CheckArchiveFile(const std::string& utf8Path, const char* keyString,
-                              std::string* damagedEntry = nullptr);
+ArchiveCheck CheckArchiveFile(const std::string& utf8Path, const char* keyString);
 
 // Settings.
 void SetArchiveKeyString(const char* keyString);  // null: no key string

@@ -1,7 +1,9 @@
 // The start of a headless run of the title as the program starts it (its
 // archives beside the program): the time from the program's start-up to its
-// first frame, then the processor time per frame of the splash and the menu
-// with its rings and sparks, with the glow and blur effect on and off.
+// first frame (wall clock, this thread's processor time and that of all the
+// process's threads), then the processor time per frame of the splash and
+// the menu with its rings and sparks, with the glow and blur effect on and
+// off.
 // Usage: bench_title [frames per run, default 600]
 #include <time.h>
 
@@ -30,6 +32,13 @@ double ThreadMs() {
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
+// Processor time of every thread of the process (start-up's own threads too).
+double ProcessMs() {
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
 void RunFrames(GameObjects& g, int frames, int screenEffect) {
     CSystem& sys = *g.system;
     sys.screenEffect = screenEffect;
@@ -55,7 +64,7 @@ void RunFrames(GameObjects& g, int frames, int screenEffect) {
 
 int main(int argc, char** argv) {
     const int frames = std::max(1, argc > 1 ? std::atoi(argv[1]) : 600);
-    const double wall0 = WallMs(), cpu0 = ThreadMs();
+    const double wall0 = WallMs(), cpu0 = ThreadMs(), all0 = ProcessMs();
     RunOptions options;
     options.headless = true;
     SetRunOptions(options);
@@ -69,10 +78,10 @@ int main(int argc, char** argv) {
     }
     const double wall1 = WallMs(), cpu1 = ThreadMs();
     RunFrame(g);
-    const double wall2 = WallMs(), cpu2 = ThreadMs();
+    const double wall2 = WallMs(), cpu2 = ThreadMs(), all2 = ProcessMs();
     std::printf("start-up to the first frame: %.1f ms wall, %.1f ms of CPU (start-up %.1f / %.1f, first frame "
-                "%.1f / %.1f)\n",
-                wall2 - wall0, cpu2 - cpu0, wall1 - wall0, cpu1 - cpu0, wall2 - wall1, cpu2 - cpu1);
+                "%.1f / %.1f), %.1f ms of CPU in all threads\n",
+                wall2 - wall0, cpu2 - cpu0, wall1 - wall0, cpu1 - cpu0, wall2 - wall1, cpu2 - cpu1, all2 - all0);
     // The splash gives way to the menu after three seconds.
     RunFrames(g, frames, 1);
     RunFrames(g, frames, 0);

@@ -85,6 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AssetArchive a;
     if (OpenArchiveFromFile(&a, wide.c_str(), "TreeKey8") == 0) {
         Walk(a, a.rootDir, "", 0);
+        // Again with each file's data checked against its checksum, as the
+        // file layer opens them.
+        a.checkEntries = 1;
+        Walk(a, a.rootDir, "", 0);
         ArchiveFileEntry e;
         FindFileEntry(&a, "A\\B\\C.PNG\0", &e);
         ChangeArchiveDirectory(&a, "\\X\\..\\Y\0", 1, nullptr);

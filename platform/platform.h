@@ -379,6 +379,13 @@ std::string DescribeStream(const char* sjisPath, uint32_t handle);
 // The archive layer installs one beside its stream table; nullptr removes it.
 using StreamStamper = std::string (*)(uint32_t handle);
 void InstallStreamStamper(StreamStamper stamper);
+// Whether the installed table has named the file at a path (Shift-JIS) as
+// damaged when it refused to open it, so that a loader adds no warning of
+// its own. The archive layer installs one beside its stream table; nullptr
+// removes it.
+using StreamDamageTeller = bool (*)(const char* sjisPath);
+void InstallStreamDamageTeller(StreamDamageTeller teller);
+bool StreamNamedDamaged(const char* sjisPath);
 
 // A file opened through the stream table (used by the sound decoders).
 class StreamFile {

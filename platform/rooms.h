@@ -29,7 +29,8 @@ bool FrameUnfinished();
 // the archive that should hold it (kind: "picture", "sound"; use: "shown",
 // "played"); a plain file outside the archives, which the player may leave
 // out, is passed over in silence, as everything is before the library is up
-// (a tool that builds objects for their data alone). -1, what the loader
+// (a tool that builds objects for their data alone), and so is an archive
+// entry the archive layer refused and named as damaged. -1, what the loader
 // then gives.
 int NotFound(const char* sjisPath, const char* kind, const char* use);
 // True while the frame being stepped is skipped by the pacing

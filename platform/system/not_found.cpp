@@ -21,6 +21,8 @@ int plat::NotFound(const char* sjisPath, const char* kind, const char* use) {
     if ((archive.compare(0, 3, "IMG") != 0 && archive.compare(0, 3, "BGM") != 0) || archive[3] < '1' ||
         archive[3] > '4')
         return -1;
+    // A damaged archive entry was named when it was refused.
+    if (StreamNamedDamaged(sjisPath)) return -1;
     static std::mutex lock;
     static std::set<std::string> said;
     std::lock_guard<std::mutex> hold(lock);

@@ -108,6 +108,7 @@ bool Exists(const std::string& path) {
 
 std::atomic<StreamSourceNamer> g_sourceNamer{nullptr};
 std::atomic<StreamStamper> g_stamper{nullptr};
+std::atomic<StreamDamageTeller> g_damageTeller{nullptr};
 std::atomic<void (*)()> g_changing{nullptr};
 
 void StreamsChanging() {
@@ -143,6 +144,13 @@ void InstallStreamStamper(StreamStamper stamper) {
 std::string StreamFile::Stamp() const {
     const StreamStamper stamper = g_stamper;
     return stamper != nullptr && handle_ != 0 ? stamper(handle_) : std::string();
+}
+
+void InstallStreamDamageTeller(StreamDamageTeller teller) { g_damageTeller = teller; }
+
+bool StreamNamedDamaged(const char* sjisPath) {
+    const StreamDamageTeller teller = g_damageTeller;
+    return teller != nullptr && sjisPath != nullptr && teller(sjisPath);
 }
 
 const StreamTable* GetStreamTable() { return g_table; }

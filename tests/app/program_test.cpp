@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "archive/archive.h"
+#include "platform/platform.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -138,7 +141,7 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
     const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
     const fs::path game = Install();
     const fs::path folder = game.parent_path();
-    enum Damage { MISSING, EMPTY, CUT, FLIPPED, FOLDER, PIPE, SWAPPED };
+    enum Damage { MISSING, EMPTY, CUT, HALVED, FOLDER, PIPE, SWAPPED };
     struct Harm {
         const char* name;
         Damage damage;
@@ -153,8 +156,9 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
         {{{"IMG2.DXA", EMPTY, ""}}, {"cannot read the archive IMG2.DXA: it is damaged"}},
         {{{"BGM4.DXA", CUT, ""}}, {"cannot read the archive BGM4.DXA: it is damaged"}},
         {{{"IMG4.DXA", CUT, ""}}, {"cannot read the archive IMG4.DXA: it is damaged"}},
-        // One bit inside the data of one of its pictures: the picture is named.
-        {{{"IMG2.DXA", FLIPPED, ""}}, {"cannot read the archive IMG2.DXA: its entry "}},
+        // Cut inside the data of its files, which start-up does not read.
+        {{{"IMG3.DXA", HALVED, ""}}, {"cannot read the archive IMG3.DXA: it is damaged"}},
+        {{{"BGM1.DXA", HALVED, ""}}, {"cannot read the archive BGM1.DXA: it is damaged"}},
         // Two damaged archives: each is named, in the archives' order.
         {{{"BGM3.DXA", CUT, ""}, {"IMG1.DXA", EMPTY, ""}},
          {"cannot read the archive IMG1.DXA: it is damaged", "cannot read the archive BGM3.DXA: it is damaged"}},
@@ -185,16 +189,10 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
             fs::remove(at);
             if (h.damage == EMPTY) {
                 std::fclose(std::fopen(at.c_str(), "wb"));
-            } else if (h.damage == CUT) {
+            } else if (h.damage == CUT || h.damage == HALVED) {
                 fs::copy_file(bin / h.name, at);
-                fs::resize_file(at, fs::file_size(bin / h.name) - 100);
-            } else if (h.damage == FLIPPED) {
-                fs::copy_file(bin / h.name, at);
-                std::fstream file(at, std::ios::in | std::ios::out | std::ios::binary);
-                file.seekg(static_cast<std::streamoff>(fs::file_size(bin / h.name) / 2));
-                const int byte = file.get();
-                file.seekp(static_cast<std::streamoff>(fs::file_size(bin / h.name) / 2));
-                file.put(static_cast<char>(byte ^ 0x08));
+                const uintmax_t size = fs::file_size(bin / h.name);
+                fs::resize_file(at, h.damage == CUT ? size - 100 : size / 2);
             } else if (h.damage == FOLDER) {
                 fs::create_directory(at);
             } else if (h.damage == PIPE) {
@@ -210,9 +208,6 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
             lines.push_back(outcome.output.substr(at, end - at));
         ASSERT_EQ(lines.size(), c.lines.size()) << what << "\n" << outcome.output;
         for (size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k].rfind(c.lines[k], 0), 0u) << what << lines[k];
-        if (c.harms[0].damage == FLIPPED) {
-            EXPECT_NE(outcome.output.find(".png is damaged\n"), std::string::npos) << outcome.output;
-        }
     }
 }
 
@@ -325,6 +320,56 @@ TEST_F(ProgramTest, APictureMissingFromItsArchiveIsNamedOnce) {
     const Outcome outcome = RunGame(empty, "--headless --no-raster --frames 200 --seed 3", game);
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(outcome.output, "warning: the picture img1/Title/02.png is not in IMG1.DXA; it is not shown\n");
+}
+
+// A file whose data are damaged in an otherwise sound archive does not stop
+// the start: it is named when the game first reads it, once, and is then
+// neither shown nor played, as a file missing from its archive is, while the
+// game goes on. One the run never reads is never named.
+TEST_F(ProgramTest, ADamagedFileIsNamedWhenTheGameFirstReadsIt) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
+    const fs::path game = Install();
+    const struct {
+        const char* archive;
+        const char* entry;  // the path inside it (Shift-JIS, as the archive stores it)
+        const char* arguments;
+        bool read;  // whether the run reads it
+    } cases[] = {
+        {"IMG1.DXA", "Title/01.png", "--headless --frames 5", true},        // the title's, read at start-up
+        {"BGM1.DXA", "bgm/001_樹海の序曲.ogg", "--headless --frames 200", true},  // the title's music
+        {"IMG3.DXA", "Dungeon/F99/BG.png", "--headless --frames 5", false},      // the corridor's
+        {"IMG3.DXA", "Dungeon/F99/BG.png", "--headless --frames 5 --start corridor:1", true},
+    };
+    for (const auto& c : cases) {
+        const std::string entry = SjisToUtf8(c.entry);
+        const fs::path at = game.parent_path() / c.archive;
+        fs::remove(at);
+        fs::copy_file(bin / c.archive, at);
+        // One bit flipped in the middle of the entry's data as stored.
+        AssetArchive archive;
+        ASSERT_EQ(OpenArchiveFromFile(&archive, Utf8ToUtf16(at.string()).c_str(), ARCHIVE_KEY_STRING), 0);
+        ArchiveFileEntry found;
+        ASSERT_TRUE(FindFileEntry(&archive, c.entry, &found)) << entry;
+        const uint64_t middle =
+            ArchiveDataOffset(&archive, found) + (found.IsCompressed() ? found.compressedSize : found.size) / 2;
+        CloseArchive(&archive);
+        {
+            std::fstream file(at, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekg(static_cast<std::streamoff>(middle));
+            const int byte = file.get();
+            file.seekp(static_cast<std::streamoff>(middle));
+            file.put(static_cast<char>(byte ^ 0x08));
+        }
+        const Outcome outcome = RunGame(empty, c.arguments, game);
+        EXPECT_EQ(outcome.status, 0) << entry << ": " << outcome.output;
+        EXPECT_EQ(outcome.output, c.read ? "cannot read the archive " + std::string(c.archive) + ": its entry " +
+                                               entry + " is damaged\n"
+                                         : "")
+            << c.arguments;
+        fs::remove(at);
+        fs::create_symlink(bin / c.archive, at);
+    }
 }
 
 TEST_F(ProgramTest, StartedBattleWritesItsState) {

@@ -141,48 +141,75 @@ TEST_F(DamagedArchiveTest, DamagedArchivesFailCleanly) {
     }
 }
 
-// The start-up check reads every byte back: damage that every read above
-// lets through (a file's data, a stored name, a checksum) is found, and a
-// file whose data differ is named by its path inside the archive.
-TEST_F(DamagedArchiveTest, TheStartUpCheckFindsDamageAnywhere) {
+// Damage that every read above lets through is found: in the header and the
+// table block (a stored name, a checksum) by the start-up check, which reads
+// nothing else; in a file's data when that file is first opened, which names
+// it by its path inside the archive, once, and refuses it from then on as a
+// file not in the archive, the others reading on. A first opening that
+// reads the file as it goes (asynchronous) checks its data first as well.
+TEST_F(DamagedArchiveTest, DamageIsFoundAtStartUpOrAtAFilesFirstReading) {
     const struct {
         const char* what;
         std::function<void(Plain&)> damage;
         ArchiveCheck check;
-        const char* entry;
+        std::vector<bool> reads;  // top.png, a.png, c.txt
+        const char* named;        // the entry named when read
     } cases[] = {
-        {"intact", [](Plain&) {}, ARCHIVE_CHECK_OK, ""},
-        {"a stored file's byte", [](Plain& p) { p.b[p.data(2) + 50] ^= 0x10; }, ARCHIVE_CHECK_DAMAGED, "Battle/a.png"},
-        {"a compressed file's byte", [](Plain& p) { p.b[p.data(3) + 12] ^= 0x01; }, ARCHIVE_CHECK_DAMAGED,
-         "Battle/c.txt"},
+        {"intact", [](Plain&) {}, ARCHIVE_CHECK_OK, {true, true, true}, ""},
+        {"a stored file's byte", [](Plain& p) { p.b[p.data(2) + 50] ^= 0x10; }, ARCHIVE_CHECK_OK,
+         {true, false, true}, "Battle/a.png"},
+        {"a compressed file's byte", [](Plain& p) { p.b[p.data(3) + 12] ^= 0x01; }, ARCHIVE_CHECK_OK,
+         {true, true, false}, "Battle/c.txt"},
         // Inside the table block, which its own checksum covers.
-        {"a file's checksum", [](Plain& p) { p.b[p.entry(1) + 16] ^= 0x80; }, ARCHIVE_CHECK_DAMAGED, ""},
+        {"a file's checksum", [](Plain& p) { p.b[p.entry(1) + 16] ^= 0x80; }, ARCHIVE_CHECK_DAMAGED,
+         {false, true, true}, "top.png"},
         {"a stored name's letter", [](Plain& p) {
              const size_t record = p.tableOffset() + p.Get(p.entry(1));
              p.b[record + 4 + 4 * (p.b[record] | p.b[record + 1] << 8)] ^= 0x01;
-         }, ARCHIVE_CHECK_DAMAGED, ""},
-        {"the table's checksum", [](Plain& p) { p.b[p.dir(0)] ^= 0x01; }, ARCHIVE_CHECK_DAMAGED, ""},
-        {"the last byte missing", [](Plain& p) { p.b.pop_back(); }, ARCHIVE_CHECK_DAMAGED, ""},
+         }, ARCHIVE_CHECK_DAMAGED, {true, true, true}, ""},
+        {"the table's checksum", [](Plain& p) { p.b[p.dir(0)] ^= 0x01; }, ARCHIVE_CHECK_DAMAGED,
+         {true, true, true}, ""},
+        {"the last byte missing", [](Plain& p) { p.b.pop_back(); }, ARCHIVE_CHECK_DAMAGED, {false, false, false}, ""},
     };
+    const char* const paths[] = {"img1/top.png", "img1/Battle/a.png", "img1/Battle/c.txt"};
     for (const auto& c : cases) {
         Plain p = good_;
         c.damage(p);
         XorArchiveData(p.b.data(), p.b.size(), 0, &key_);
         WriteFile(dir_ / "IMG1.DXA", p.b);
-        std::string entry = "left over";
-        EXPECT_EQ(CheckArchiveFile(dir_ / "IMG1.DXA", ARCHIVE_KEY_STRING, &entry), c.check) << c.what;
-        EXPECT_EQ(entry, c.entry) << c.what;
+        EXPECT_EQ(CheckArchiveFile(dir_ / "IMG1.DXA", ARCHIVE_KEY_STRING), c.check) << c.what;
+        const std::string named =
+            *c.named ? "cannot read the archive IMG1.DXA: its entry " + std::string(c.named) + " is damaged\n" : "";
+        for (const int async : {0, 1}) {
+            TermArchiveFileSystem();  // the archive opened afresh: nothing read yet
+            InitArchiveFileSystem();
+            testing::internal::CaptureStderr();
+            std::vector<bool> reads[2];
+            for (std::vector<bool>& round : reads) {
+                for (const char* path : paths) {
+                    const std::u16string wide = Utf8ToUtf16(path);
+                    const uint32_t h = ArchiveFsOpen(wide.c_str(), 0, 1, async);
+                    Bytes data(4096);
+                    const size_t got = h ? ArchiveFsRead(data.data(), 1, data.size(), h) : 0;
+                    if (h) ArchiveFsClose(h);
+                    round.push_back(h != 0 && got > 0);
+                }
+            }
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), named) << c.what << ", async " << async;
+            EXPECT_EQ(reads[0], c.reads) << c.what << ", async " << async;
+            EXPECT_EQ(reads[1], c.reads) << c.what << ", read again, async " << async;
+        }
     }
     // The 64-bit layout keeps its checksums in wider fields: its first file's
-    // data (three bytes after the 48-byte header) are found as well.
+    // data (three bytes after the 48-byte header) are checked as well.
     Bytes wide = Pack({File("top.png", "top")}, 6, ARCHIVE_KEY_STRING);
-    WriteFile(dir_ / "IMG2.DXA", wide);
-    EXPECT_EQ(CheckArchiveFile(dir_ / "IMG2.DXA", ARCHIVE_KEY_STRING), ARCHIVE_CHECK_OK);
     wide[49] ^= 0x04;
     WriteFile(dir_ / "IMG2.DXA", wide);
-    std::string entry;
-    EXPECT_EQ(CheckArchiveFile(dir_ / "IMG2.DXA", ARCHIVE_KEY_STRING, &entry), ARCHIVE_CHECK_DAMAGED);
-    EXPECT_EQ(entry, "top.png");
+    EXPECT_EQ(CheckArchiveFile(dir_ / "IMG2.DXA", ARCHIVE_KEY_STRING), ARCHIVE_CHECK_OK);
+    testing::internal::CaptureStderr();
+    Bytes data;
+    EXPECT_FALSE(ReadStreamFile("img2/top.png", data));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot read the archive IMG2.DXA: its entry top.png is damaged\n");
     EXPECT_EQ(CheckArchiveFile(dir_ / "IMG3.DXA", ARCHIVE_KEY_STRING), ARCHIVE_CHECK_MISSING);
 }
 
