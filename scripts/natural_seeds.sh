@@ -6,15 +6,25 @@
 # 150 CPU seconds (NATURAL_CPU); each prints its table, and where and why it
 # stopped when it fails; its log goes to build/natural_seed<N>.log.
 # Seeds may be given: bash scripts/natural_seeds.sh 1 2024
+# NATURAL_TO=20 runs the arc on to the first arc's end instead, on five
+# seeds by default (10, 14, 21, 99, 777), within 30 million frames and 400
+# CPU seconds each.
 # The cores are the last NATURAL_JOBS this shell may run on, so that
 # `taskset -c 0-8 bash scripts/natural_seeds.sh` keeps to cores 5-8.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds=("$@")
-if [ ${#seeds[@]} -eq 0 ]; then seeds=(1 2024 90001 5 6 11 3 42 123 31337); fi
+to=${NATURAL_TO:-10}
+if [ "$to" -ge 20 ]; then
+    if [ ${#seeds[@]} -eq 0 ]; then seeds=(10 14 21 99 777); fi
+    frames=${NATURAL_FRAMES:-30000000}
+    cpu_bound=${NATURAL_CPU:-400}
+else
+    if [ ${#seeds[@]} -eq 0 ]; then seeds=(1 2024 90001 5 6 11 3 42 123 31337); fi
+    frames=${NATURAL_FRAMES:-8000000}
+    cpu_bound=${NATURAL_CPU:-150}
+fi
 jobs=${NATURAL_JOBS:-4}
-frames=${NATURAL_FRAMES:-8000000}
-cpu_bound=${NATURAL_CPU:-150}
 test -x build/bin/test_road && test -d build/test-scratch/road-natural/data ||
     { echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 2; }
 # The cores this shell may run on, as a list of numbers.
@@ -37,7 +47,7 @@ for seed in "${seeds[@]}"; do
         log="../../natural_seed${seed}.log"
         start=$(date +%s)
         TIMEFORMAT="CPU %U s user, %S s system"
-        if { time NATURAL_SEED="$seed" NATURAL_FRAMES="$frames" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+        if { time NATURAL_SEED="$seed" NATURAL_TO="$to" NATURAL_FRAMES="$frames" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
             taskset -c "$core" ../../bin/test_road --gtest_filter='NaturalArc.*' >"$log" 2>&1; } 2>>"$log"; then
             result=passed
         else
@@ -48,7 +58,7 @@ for seed in "${seeds[@]}"; do
             result="FAILED (over $cpu_bound CPU s)"
         fi
         echo "seed $seed: $result in $(( $(date +%s) - start )) s, ${cpu:-?} CPU s (log build/natural_seed${seed}.log)"
-        grep -E '^floor [0-9]+:|^natural arc: (floors|at its end|set|stopped)|lost at level|^CPU' "$log" |
+        grep -E '^floor [0-9]+:|^natural arc: (floors|at its end|set|stopped|the first arc)|lost at level|^CPU' "$log" |
             cut -c1-600 | sed "s/^/  /"
         if [ "$result" != passed ]; then
             # The failures with the lines that say where the player stood.

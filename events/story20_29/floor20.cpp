@@ -393,23 +393,6 @@ bool RushScript(CEvent& e, const Rush& rush) {
     return true;
 }
 
-// The re-fight boss that stands on a guardian's cell (2023 on 2010's, 2022 on
-// 2011's) opens once the first rush (2020) is won and the guardian is
-// finished: on the shared cell the later placed event runs first, so one
-// opened while the guardian stands would hide the guardian until beaten.
-void OpenRefightOnGuardianCell(CEvent& e, int guardian, int refight) {
-    if (story10_19::FlagOf(e, 2020) == 2 && story10_19::FlagOf(e, guardian) == 2 &&
-        story10_19::FlagOf(e, refight) == 0)
-        SetEventFlag(e, refight, 1);
-}
-
-template <std::size_t N>
-EventResult Guardian(CEvent& e, const ScriptLine (&lines)[N], int enemy, int item, int refight) {
-    const EventResult r = story10_19::GuardianScript(e, lines, enemy, item);
-    if (r != EventResult::EVENT_CONTINUE) OpenRefightOnGuardianCell(e, e.number, refight);
-    return r;
-}
-
 }  // namespace
 }  // namespace floor20
 
@@ -417,12 +400,12 @@ using namespace floor20;
 
 template <>
 EventResult CSummitEvent<2010>::Run() {
-    return Guardian(*this, k2010, 9200, 853, 2023);
+    return story10_19::GuardianScript(*this, k2010, 9200, 853);
 }
 
 template <>
 EventResult CSummitEvent<2011>::Run() {
-    return Guardian(*this, k2011, 9201, 854, 2022);
+    return story10_19::GuardianScript(*this, k2011, 9201, 854);
 }
 
 template <>
@@ -491,9 +474,10 @@ EventResult CSummitEvent<2020>::Run() {
     static constexpr Rush kRush{k2020, std::size(k2020), 110, 9001, BATTLE_KIND_RUSH1, 150, Rush1RewardStep,
                                 kRush1Line2};
     if (!RushScript(*this, kRush)) return EventResult::EVENT_CONTINUE;
-    for (int flag : {134, 327, 428, 521, 620, 730, 1420, 1512, 1614, 1812}) SetEventFlag(*this, flag, 1);
-    OpenRefightOnGuardianCell(*this, 2010, 2023);
-    OpenRefightOnGuardianCell(*this, 2011, 2022);
+    // The earlier floors' bosses fightable again, and the two re-fight
+    // bosses of the guardians' cells opened (on a cell whose guardian still
+    // stands the re-fight, placed after it, is the one met first).
+    for (int flag : {134, 327, 428, 521, 620, 730, 1420, 1512, 1614, 1812, 2022, 2023}) SetEventFlag(*this, flag, 1);
     return EventResult::EVENT_DONE;
 }
 

@@ -168,8 +168,12 @@ void PuzzleSolver::ReadFloor() {
 void PuzzleSolver::Refresh() {
     // What a move did depends on the cell, the flags it reads and writes
     // (in its memo's key) and the blocks' cells; the flags and the blocks
-    // are read anew, and the placed events keep their slots.
+    // are read anew, and the placed events keep their slots. A flag the
+    // played game changed since is one the floor's devices write.
+    const std::vector<int32_t> before = baseFlags_;
     ReadFloor();
+    for (int n = 0; n < EVENT_FLAG_COUNT; ++n)
+        if (before[n] != baseFlags_[n]) writtenAny_.insert(n);
 }
 
 PuzzleSolver::PuzzleSolver(const GameObjects& g) : g_(g) {
@@ -343,49 +347,145 @@ PuzzleSolver::Probe PuzzleSolver::RunScratch(const State& s, int ownNumber) {
 
 std::string PuzzleSolver::MemoKey(const State& s, int x, int y, int dir, bool step) {
     // A move's result depends on the flags it writes (a switch reads the
-    // flags it swaps), for a step on the floor's heat too (a circle), for an
-    // examination on the blocks' cells (a block, a block barrier).
+    // flags it swaps) and on those it was seen to depend on (a reset reads
+    // every switch it turns off), for a step on the floor's heat too (a
+    // circle), for an examination on the blocks' cells (a block, a block
+    // barrier).
     std::ostringstream k;
     k << (step ? 'S' : 'E') << x << ',' << y << ',' << dir;
     // The floors' common gimmicks (numbered below the story's: chests,
     // warps, tiles) do the same on every step onto their cell in one search.
     if (step && !IsStory(stepNumber_)) return k.str();
-    const std::set<int>& own = written_[{x, y, dir}];
-    for (int n : own) k << ' ' << n << '=' << FlagIn(s, n);
-    // An examined event that has written nothing yet may only have found
-    // the flags as it sets them (a reset switch at rest): it is tried again
-    // where the flags the floor's devices write stand otherwise.
-    if (!step && own.empty())
-        for (int n : writtenAny_) k << ' ' << n << '=' << FlagIn(s, n);
+    for (int n : KeyFlags({x, y, dir})) k << ' ' << n << '=' << FlagIn(s, n);
     if (step) k << " t" << temperature_;
     if (!step)
         for (const Cell& b : s.blocks) k << ' ' << b.x << ',' << b.y;
     return k.str();
 }
 
-PuzzleSolver::Probe PuzzleSolver::ProbeStep(const State& s, int slot, int dir) {
-    const Cell cell{slots_[slot].x, slots_[slot].y};
-    stepNumber_ = slots_[slot].number;
-    const std::string key = MemoKey(s, cell.x, cell.y, dir, true);
-    auto it = stepMemo_.find(key);
-    if (it != stepMemo_.end()) return it->second;
+std::set<int> PuzzleSolver::KeyFlags(const Device& at) {
+    std::set<int> flags = written_[at];
+    const std::set<int>& read = reads_[at];
+    flags.insert(read.begin(), read.end());
+    return flags;
+}
+
+std::set<int> PuzzleSolver::Unchecked(const Device& at) {
+    const std::set<int> keyed = KeyFlags(at);
+    const std::set<int>& checked = checked_[at];
+    std::set<int> out;
+    for (int n : writtenAny_)
+        if (!keyed.count(n) && !checked.count(n)) out.insert(n);
+    return out;
+}
+
+void PuzzleSolver::NoteWrites(const Device& at, const Probe& p) {
+    for (const auto& [n, v] : p.flags) {
+        written_[at].insert(n);
+        writtenAny_.insert(n);
+    }
+}
+
+void PuzzleSolver::LearnReads(const State& s, const Device& at, const Probe& seen,
+                              const std::function<Probe(const State&)>& run) {
+    // A device may read flags it does not write: a reset finds the switches
+    // it turns off, and one it finds off it leaves unwritten; a seal reads
+    // the markers it answers to. Each flag the floor's devices write is
+    // tried turned (0 to 1, else to 0) once per device, all of them at once
+    // first: a result unlike the one seen keys the device's memo on the
+    // flags whose turn changes it, found by halves (on all of a half whose
+    // parts alone change nothing).
+    const std::set<int> unchecked = Unchecked(at);
+    if (unchecked.empty()) return;
+    checked_[at].insert(unchecked.begin(), unchecked.end());
+    const auto differs = [&](const std::set<int>& flags) {
+        State turned = s;
+        for (int n : flags) {
+            const int v = FlagIn(s, n) == 0 ? 1 : 0;
+            if (v == baseFlags_[n])
+                turned.flags.erase(n);
+            else
+                turned.flags[n] = v;
+        }
+        const Probe p = run(turned);
+        NoteWrites(at, p);
+        return p.action != seen.action || p.flags != seen.flags || p.blocks != seen.blocks ||
+               p.removed != seen.removed || !(p.party == seen.party);
+    };
+    // The flags of a set whose turn was seen to change the result.
+    const std::function<void(const std::set<int>&)> find = [&](const std::set<int>& flags) {
+        if (flags.size() > 1) {
+            std::set<int> half[2];
+            for (int n : flags) half[half[0].size() < flags.size() / 2 ? 0 : 1].insert(n);
+            const bool first = differs(half[0]), second = differs(half[1]);
+            if (first) find(half[0]);
+            if (second) find(half[1]);
+            if (first || second) return;
+        }
+        reads_[at].insert(flags.begin(), flags.end());
+    };
+    if (differs(unchecked)) find(unchecked);
+}
+
+PuzzleSolver::Probe PuzzleSolver::RunStep(const State& s, int slot, int dir) {
     const ScratchItemTables items;
     State at = s;
-    at.party = cell;
+    at.party = {slots_[slot].x, slots_[slot].y};
     Apply(at);
     GameObjects& sc = Scratch();
     sc.dungeon->facing = dir;
     sc.dungeon->CheckCell();
     const int own = sc.eventList->currentEvent != nullptr ? sc.eventList->currentEvent->number : -1;
-    Probe p = RunScratch(at, own);
-    for (const auto& [n, v] : p.flags) written_[{cell.x, cell.y, dir}].insert(n);
+    return RunScratch(at, own);
+}
+
+PuzzleSolver::Probe PuzzleSolver::ProbeStep(const State& s, int slot, int dir) {
+    const Cell cell{slots_[slot].x, slots_[slot].y};
+    const Device at{cell.x, cell.y, dir};
+    stepNumber_ = slots_[slot].number;
+    // A memo serves once the step has been tried with every flag it may
+    // read turned (the common gimmicks read none).
+    const bool story = IsStory(stepNumber_);
+    if (!story || Unchecked(at).empty()) {
+        auto it = stepMemo_.find(MemoKey(s, cell.x, cell.y, dir, true));
+        if (it != stepMemo_.end()) return it->second;
+    }
+    Probe p = RunStep(s, slot, dir);
+    NoteWrites(at, p);
+    if (story) LearnReads(s, at, p, [&](const State& t) { return RunStep(t, slot, dir); });
     if (p.action && Passage(After(s, p)) == Passage(s)) p.action = false;
     stepMemo_[MemoKey(s, cell.x, cell.y, dir, true)] = p;
     return p;
 }
 
+PuzzleSolver::Probe PuzzleSolver::RunExamine(const State& s, Cell from, int dir) {
+    const ScratchItemTables items;
+    State at = s;
+    at.party = from;
+    Apply(at);
+    GameObjects& sc = Scratch();
+    sc.dungeon->facing = dir;
+    sc.dungeon->Examine();
+    Probe p;
+    if (sc.system->scene == SCENE_EVENT && sc.eventList->currentEvent != nullptr) {
+        const int own = sc.eventList->currentEvent->number;
+        p = RunScratch(at, own);
+    }
+    return p;
+}
+
+std::map<int, int> PuzzleSolver::ExamineWrites(Cell from, int dir, const std::map<int, int>& flags) {
+    State s;
+    s.party = from;
+    for (const auto& [n, v] : flags)
+        if (v != baseFlags_[n]) s.flags[n] = v;
+    for (int slot : blockSlots_) s.blocks.push_back({slots_[slot].x, slots_[slot].y});
+    return ProbeExamine(s, from, dir).flags;
+}
+
 PuzzleSolver::Probe PuzzleSolver::ProbeExamine(const State& s, Cell from, int dir) {
     const Cell cell = CellAhead(from, dir);
+    const Device at{cell.x, cell.y, dir};
     // A push block: what a push does depends on the cells round it (the
     // other blocks within two cells, the events taken away, the flags it
     // wrote), so one push serves wherever the floor's other blocks stand.
@@ -401,7 +501,7 @@ PuzzleSolver::Probe PuzzleSolver::ProbeExamine(const State& s, Cell from, int di
                 k << ' ' << s.blocks[b].x - cell.x << ',' << s.blocks[b].y - cell.y;
         k << " |";
         for (int r : s.removed) k << ' ' << r;
-        for (int n : written_[{cell.x, cell.y, dir}]) k << ' ' << n << '=' << FlagIn(s, n);
+        for (int n : KeyFlags(at)) k << ' ' << n << '=' << FlagIn(s, n);
         pushKey = k.str();
         auto pit = pushMemo_.find(pushKey);
         if (pit != pushMemo_.end()) {
@@ -415,27 +515,19 @@ PuzzleSolver::Probe PuzzleSolver::ProbeExamine(const State& s, Cell from, int di
             return p;
         }
     }
-    const std::string key = MemoKey(s, cell.x, cell.y, dir, false);
-    auto it = examineMemo_.find(key);
-    if (it != examineMemo_.end()) {
-        Probe p = it->second;
-        if (p.party == Cell{-2, -2}) p.party = from;
-        return p;
+    // A memo serves once the device has been tried with every flag it may
+    // read turned (a push reads the cells round its block).
+    if (pushed >= 0 || Unchecked(at).empty()) {
+        auto it = examineMemo_.find(MemoKey(s, cell.x, cell.y, dir, false));
+        if (it != examineMemo_.end()) {
+            Probe p = it->second;
+            if (p.party == Cell{-2, -2}) p.party = from;
+            return p;
+        }
     }
-    const ScratchItemTables items;
-    State at = s;
-    at.party = from;
-    Apply(at);
-    GameObjects& sc = Scratch();
-    sc.dungeon->facing = dir;
-    sc.dungeon->Examine();
-    Probe p;
-    if (sc.system->scene == SCENE_EVENT && sc.eventList->currentEvent != nullptr) {
-        const int own = sc.eventList->currentEvent->number;
-        p = RunScratch(at, own);
-    }
-    for (const auto& [n, v] : p.flags) written_[{cell.x, cell.y, dir}].insert(n);
-    for (const auto& [n, v] : p.flags) writtenAny_.insert(n);
+    Probe p = RunExamine(s, from, dir);
+    NoteWrites(at, p);
+    if (pushed < 0) LearnReads(s, at, p, [&](const State& t) { return RunExamine(t, from, dir); });
     // The examination starts every event of the cell, the last placed
     // running: one that took itself away there (a chest on a switch's cell)
     // lets the next examination start another.

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -140,6 +141,11 @@ public:
     // floor's devices serves the next plan.
     void Refresh();
 
+    // The flags examining the cell ahead of `from` (facing `dir`) writes,
+    // with the floor as the played game stands but for `flags`, as the
+    // search learns it (its memos serve).
+    std::map<int, int> ExamineWrites(Cell from, int dir, const std::map<int, int>& flags = {});
+
     // Whether the last search stopped at its bound rather than running out
     // of states.
     bool lastBounded() const { return lastBounded_; }
@@ -180,11 +186,20 @@ private:
     BlockFigures lastBlocks_;
     int64_t scratchFrames_ = 0;
     int temperature_ = 500;
-    int stepNumber_ = 0;  // of the step event whose memo is read  // of the state whose region was read last
-    // Each device's flags seen written, and memos of the probes.
-    std::map<std::tuple<int, int, int>, std::set<int>> written_;
+    int stepNumber_ = 0;  // of the step event whose memo is read
+    // A device: its cell and the way the party faces it (a step onto it, or
+    // an examination of it).
+    using Device = std::tuple<int, int, int>;
+    // Each device's flags seen written, the other flags its result was seen
+    // to depend on, and the flags it was tried with turned (below); and
+    // memos of the probes.
+    std::map<Device, std::set<int>> written_;
+    std::map<Device, std::set<int>> reads_;
+    std::map<Device, std::set<int>> checked_;
     std::map<Cell, Cell> carried_;  // step cells seen to carry the party, and where to
-    std::set<int> writtenAny_;  // every flag an examination was seen to write
+    // Every flag a device was seen to write, or the played game changed
+    // between two plans: the flags a device's result may depend on.
+    std::set<int> writtenAny_;
     std::map<std::string, Probe> examineMemo_;
     // A push as it moved its block and the party, relative to their cells.
     struct PushMemo {
@@ -203,6 +218,15 @@ private:
     StepResult Land(const State& s, const struct Region& r, int x, int y, int dir, Cell target);
     Probe ProbeStep(const State& s, int slot, int dir);
     Probe ProbeExamine(const State& s, Cell from, int dir);
+    Probe RunStep(const State& s, int slot, int dir);
+    Probe RunExamine(const State& s, Cell from, int dir);
+    // The flags a device's memo is keyed on, and those of the floor's
+    // devices it has not yet been tried with turned.
+    std::set<int> KeyFlags(const Device& at);
+    std::set<int> Unchecked(const Device& at);
+    void LearnReads(const State& s, const Device& at, const Probe& seen,
+                    const std::function<Probe(const State&)>& run);
+    void NoteWrites(const Device& at, const Probe& p);
     Probe RunScratch(const State& s, int ownNumber);
     std::string Key(const State& s) const;
     std::string Passage(const State& s);

@@ -451,6 +451,58 @@ TEST_F(RoadPuzzles, ASearchLeavesThePlayedGameAsItWas) {
     }
 }
 
+// What a device does depends on flags it does not write: the heat floor's
+// reset device turns every switch off, and a switch it finds off it leaves
+// unwritten. With one switch on before the reset is first examined, and
+// another turned on after (by a switch the search examined, or by the
+// played game between two plans), the reset turns both off.
+TEST_F(RoadPuzzles, TheResetDeviceTurnsOffTheSwitchesTurnedOnSinceItWasFirstExamined) {
+    constexpr int kFloor = 13, kReset = 1350, kSwitch = 1316, kFirst = 1318, kSecond = 1319;
+    // A cell beside a placed event's, facing it.
+    const auto beside = [&](int number, int extra, Cell& from, int& dir) {
+        for (const CEvent* e : game->eventList->placedEvents) {
+            if (e == nullptr || e->number != number || (extra >= 0 && e->extra != extra)) continue;
+            for (int way : kDirs) {
+                const Cell c = Ahead({e->cellX, e->cellY}, (way == FACING_UP     ? FACING_DOWN
+                                                            : way == FACING_DOWN ? FACING_UP
+                                                            : way == FACING_LEFT ? FACING_RIGHT
+                                                                                 : FACING_LEFT));
+                if (Inside(c) && game->dungeon->TerrainGrid[c.x][c.y] != TERRAIN_ROCK) {
+                    from = c;
+                    dir = way;
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (bool bySearch : {true, false}) {
+        SCOPED_TRACE(bySearch ? "the second switch examined in the search" : "the second switch turned by play");
+        NewGame();
+        StoryFlags(-1);
+        ASSERT_GE(OnFloorAtFirstArrival(kFloor).x, 0);
+        int32_t* flags = game->eventList->flags;
+        flags[kFirst] = 1;
+        Cell reset, second;
+        int resetDir = 0, secondDir = 0;
+        ASSERT_TRUE(beside(kReset, -1, reset, resetDir));
+        ASSERT_TRUE(beside(kSwitch, kSecond, second, secondDir));
+        road::PuzzleSolver solver(*game);
+        EXPECT_EQ(solver.ExamineWrites(reset, resetDir), (std::map<int, int>{{kFirst, 0}}));
+        if (bySearch) {
+            EXPECT_EQ(solver.ExamineWrites(second, secondDir), (std::map<int, int>{{kSecond, 1}}));
+            EXPECT_EQ(solver.ExamineWrites(reset, resetDir, {{kSecond, 1}}),
+                      (std::map<int, int>{{kFirst, 0}, {kSecond, 0}}));
+        } else {
+            flags[kSecond] = 1;
+            solver.Refresh();
+            EXPECT_EQ(solver.ExamineWrites(reset, resetDir), (std::map<int, int>{{kFirst, 0}, {kSecond, 0}}));
+        }
+        // Found off, the switches are left as they stand.
+        EXPECT_EQ(solver.ExamineWrites(reset, resetDir, {{kFirst, 0}, {kSecond, 0}}), (std::map<int, int>{}));
+    }
+}
+
 // The planner keeps out of shunned ground: floor 10's shortest way from
 // its gate's warp point to the event cell 1020 runs through the floor's
 // eastern reaches; with a spot of that way shunned the walk goes round the

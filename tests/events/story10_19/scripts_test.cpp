@@ -48,12 +48,12 @@ int ExpectedCounter(int id) {
     }
 }
 
-// The first rush won with the guardians 2010 and 2011 still standing: the
-// re-fights on their cells (2022, 2023) wait for them (the shared-cell test
-// of the set).
+// The first rush won: the earlier floors' bosses and the two re-fights on
+// the guardians' cells (2022, 2023) open, whether or not the guardians
+// still stand (the set's shared-cell test plays both orders).
 const std::vector<std::pair<int, int>> kRush1Flags = {{2020, 2}, {134, 1}, {327, 1}, {428, 1}, {521, 1},
                                                       {620, 1},  {730, 1}, {1420, 1}, {1512, 1}, {1614, 1},
-                                                      {1812, 1}};
+                                                      {1812, 1}, {2022, 1}, {2023, 1}};
 
 // Floors 10-14.
 const std::vector<Case> kFloors10To14 = {

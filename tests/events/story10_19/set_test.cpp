@@ -213,45 +213,52 @@ TEST_F(Floors15To20SetTest, OnASharedCellTheLaterPlacedEventRunsFirst) {
     }
 }
 
-// The re-fight bosses on the guardians' cells open once the first rush is
-// won and the guardian beaten, in either order: a rush won before a
-// guardian leaves the guardian to meet first on its cell, and its re-fight
-// opens as the guardian falls.
-TEST_F(Floors15To20SetTest, TheReFightOnAGuardiansCellWaitsForTheGuardian) {
+// The first rush opens the re-fight bosses on the guardians' cells (2023 on
+// 2010's, 2022 on 2011's) whether or not the guardians still stand. Won
+// first, a step on a guardian's cell meets its re-fight, and the guardian on
+// a later step once the re-fight is finished; won after both guardians, the
+// re-fight stands there alone.
+TEST_F(Floors15To20SetTest, TheFirstRushOpensTheReFightsOnTheGuardiansCellsInEitherOrder) {
     struct Row {
         int guardian, refight, x, y;
     };
+    const Row rows[] = {{2010, 2023, 59, 44}, {2011, 2022, 61, 44}};
     CDungeon& d = *game->dungeon;
-    for (const Row& r : {Row{2010, 2023, 59, 44}, Row{2011, 2022, 61, 44}}) {
-        for (bool guardianFirst : {true, false}) {
-            SCOPED_TRACE(testing::Message() << r.guardian << (guardianFirst ? " before" : " after") << " the rush");
-            NewGame();
-            Flag(2020) = 1;
-            Flag(r.guardian) = 1;
-            Flag(r.refight) = 0;
-            d.Floor = 20;
-            d.SetupFloor(20);
-            List().SetupFloorEvents(20);
-            const auto win = [&](int number) {
-                ASSERT_EQ(Run(number).result, EventResult::EVENT_DONE) << number;
-                ASSERT_EQ(Flag(number), 2) << number;
-            };
-            if (guardianFirst) win(r.guardian);
-            win(2020);
-            EXPECT_EQ(Flag(r.refight), guardianFirst ? 1 : 0);
-            if (guardianFirst) continue;
-            // The guardian stands alone on its cell and runs there.
-            game->system->scene = SCENE_DUNGEON;
-            d.state = DUNGEON_IDLE;
-            d.PosX = r.x;
-            d.PosY = r.y;
-            d.CheckCell();
-            ASSERT_NE(List().currentEvent, nullptr);
-            EXPECT_EQ(List().currentEvent->number, r.guardian);
-            delete List().currentEvent;
-            List().currentEvent = nullptr;
-            win(r.guardian);
+    const auto win = [&](int number) {
+        ASSERT_EQ(Run(number).result, EventResult::EVENT_DONE) << number;
+        ASSERT_EQ(Flag(number), 2) << number;
+    };
+    // The event a step onto the cell starts (0: none).
+    const auto stepOn = [&](const Row& r) {
+        game->system->scene = SCENE_DUNGEON;
+        d.state = DUNGEON_IDLE;
+        d.PosX = r.x;
+        d.PosY = r.y;
+        d.CheckCell();
+        const int number = List().currentEvent != nullptr ? List().currentEvent->number : 0;
+        delete List().currentEvent;
+        List().currentEvent = nullptr;
+        return number;
+    };
+    for (bool rushFirst : {true, false}) {
+        SCOPED_TRACE(rushFirst ? "the rush first" : "the guardians first");
+        NewGame();
+        for (int n : {2010, 2011, 2020}) Flag(n) = 1;
+        Flag(2022) = Flag(2023) = 0;
+        d.Floor = 20;
+        d.SetupFloor(20);
+        List().SetupFloorEvents(20);
+        if (!rushFirst)
+            for (const Row& r : rows) win(r.guardian);
+        win(2020);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.guardian);
             EXPECT_EQ(Flag(r.refight), 1);
+            EXPECT_EQ(stepOn(r), r.refight);
+            win(r.refight);
+            EXPECT_EQ(stepOn(r), rushFirst ? r.guardian : 0);
+            if (rushFirst) win(r.guardian);
+            EXPECT_EQ(Flag(r.refight), 2) << "the guardian leaves the re-fight finished";
         }
     }
 }
