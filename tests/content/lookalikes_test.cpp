@@ -244,7 +244,8 @@ const std::vector<Seen>& EnemyPictures() {
 }
 
 // Two enemy pictures not of one enemy, how they are held and how alike they
-// are in body and (where held apart, else 0) in figure.
+// are in body and in figure (where held apart or of a group that must stay
+// apart; else -1, not measured).
 struct EnemyPair {
     const Seen *a, *b;
     enemy_pairs::Held held;
@@ -253,7 +254,8 @@ struct EnemyPair {
     std::string Named() const {
         const std::string why = enemy_pairs::Why(a->enemy, b->enemy);
         char scores[64];
-        std::snprintf(scores, sizeof scores, " alike in body by %.3f, in figure by %.3f", body, figure);
+        if (figure >= 0) std::snprintf(scores, sizeof scores, " alike in body by %.3f, in figure by %.3f", body, figure);
+        else std::snprintf(scores, sizeof scores, " alike in body by %.3f", body);
         return a->path + " and " + b->path + (why.empty() ? "" : " (" + why + ")") + scores;
     }
 };
@@ -269,7 +271,7 @@ const std::vector<EnemyPair>& EnemyPairs() {
                 const double body = figure_likeness::BodyLikeness(seen[i].body, seen[j].body, figure_likeness::kBodyBound);
                 const double figure = held == enemy_pairs::Held::Apart || enemy_pairs::GroupOf(seen[i].path, seen[j].path) >= 0
                                           ? figure_likeness::Likeness(seen[i].figure, seen[j].figure)
-                                          : 0;
+                                          : -1;
                 out.push_back({&seen[i], &seen[j], held, body, figure, enemy_pairs::Beyond(held, body, figure)});
             }
         return out;

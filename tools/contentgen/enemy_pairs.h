@@ -79,11 +79,15 @@ inline const std::vector<Family>& Families() {
     return families;
 }
 
+inline bool Holds(const std::vector<std::string>& list, const std::string& s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
 // The family an enemy name belongs to, -1 for none.
 inline int FamilyOf(const std::string& name) {
     const auto& families = Families();
     for (size_t f = 0; f < families.size(); ++f)
-        if (std::find(families[f].names.begin(), families[f].names.end(), name) != families[f].names.end()) return int(f);
+        if (Holds(families[f].names, name)) return int(f);
     return -1;
 }
 
@@ -130,10 +134,8 @@ inline const std::vector<Group>& GroupsThatMustStayApart() {
 inline int GroupOf(const std::string& pathA, const std::string& pathB) {
     const auto& groups = GroupsThatMustStayApart();
     const std::string a = Stem(pathA), b = Stem(pathB);
-    for (size_t g = 0; g < groups.size(); ++g) {
-        const auto& p = groups[g].pictures;
-        if (std::find(p.begin(), p.end(), a) != p.end() && std::find(p.begin(), p.end(), b) != p.end()) return int(g);
-    }
+    for (size_t g = 0; g < groups.size(); ++g)
+        if (Holds(groups[g].pictures, a) && Holds(groups[g].pictures, b)) return int(g);
     return -1;
 }
 
