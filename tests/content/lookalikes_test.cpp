@@ -268,8 +268,11 @@ const std::vector<EnemyPair>& EnemyPairs() {
             for (size_t j = i + 1; j < seen.size(); ++j) {
                 const enemy_pairs::Held held = enemy_pairs::HeldOf(seen[i].enemy, seen[j].enemy);
                 if (held == enemy_pairs::Held::One) continue;
-                const double body = figure_likeness::BodyLikeness(seen[i].body, seen[j].body, figure_likeness::kBodyBound);
-                const double figure = held == enemy_pairs::Held::Apart || enemy_pairs::GroupOf(seen[i].path, seen[j].path) >= 0
+                // Within the bound the body's likeness may be told short,
+                // but not for the groups that must stay apart, named with it.
+                const bool group = enemy_pairs::GroupOf(seen[i].path, seen[j].path) >= 0;
+                const double body = figure_likeness::BodyLikeness(seen[i].body, seen[j].body, group ? 0 : figure_likeness::kBodyBound);
+                const double figure = held == enemy_pairs::Held::Apart || group
                                           ? figure_likeness::Likeness(seen[i].figure, seen[j].figure)
                                           : -1;
                 out.push_back({&seen[i], &seen[j], held, body, figure, enemy_pairs::Beyond(held, body, figure)});

@@ -249,13 +249,14 @@ inline bool Beyond(Held held, double body, double figure) {
 
 // The backlog of known look-alikes: the pairs of pictures beyond the bounds
 // left to be drawn apart later, one a line: body and figure likeness when
-// listed, the two pictures (in manifest order), tab-separated; lines
+// listed, the two pictures (in manifest order) and how they are held
+// ("apart", "kin", "bosses", "floor N", see Why), tab-separated; lines
 // starting with '#' are notes. The look-alike test fails on a pair beyond
 // the bounds that is not listed and on a listed pair within them, so the
 // list only shrinks.
 struct Listed {
     double body = 0, figure = 0;
-    std::string first, second;
+    std::string first, second, held;
 };
 
 inline std::string PairKey(const std::string& a, const std::string& b) { return a < b ? a + "\t" + b : b + "\t" + a; }
@@ -285,12 +286,12 @@ inline std::map<std::string, Listed> ReadBacklog(const std::string& file, std::v
         char* end1 = nullptr;
         char* end2 = nullptr;
         Listed l;
-        if (cols.size() == 4) l.body = std::strtod(cols[0].c_str(), &end1), l.figure = std::strtod(cols[1].c_str(), &end2);
-        if (cols.size() != 4 || *end1 != '\0' || *end2 != '\0' || cols[2].empty() || cols[3].empty() || cols[2] == cols[3]) {
-            errors.push_back(file + ":" + std::to_string(line) + ": not body, figure and two pictures: " + s);
+        if (cols.size() == 5) l.body = std::strtod(cols[0].c_str(), &end1), l.figure = std::strtod(cols[1].c_str(), &end2);
+        if (cols.size() != 5 || *end1 != '\0' || *end2 != '\0' || cols[2].empty() || cols[3].empty() || cols[2] == cols[3]) {
+            errors.push_back(file + ":" + std::to_string(line) + ": not body, figure, two pictures and how held: " + s);
             continue;
         }
-        l.first = cols[2], l.second = cols[3];
+        l.first = cols[2], l.second = cols[3], l.held = cols[4];
         if (!listed.emplace(PairKey(l.first, l.second), l).second)
             errors.push_back(file + ":" + std::to_string(line) + ": listed twice: " + s);
     }
@@ -309,9 +310,10 @@ inline bool WriteBacklog(const std::string& file, std::vector<Listed> pairs, con
                  "# Known enemy look-alikes, left to be drawn apart: pairs of pictures beyond the look-alike bounds\n"
                  "# (body %.2f; figure %.2f where held apart). Written by %s; the look-alike test fails on a\n"
                  "# pair beyond the bounds not listed here and on a listed pair now within them. Redraw, rerun, and\n"
-                 "# the list shrinks.\n# body\tfigure\tfirst\tsecond\n",
+                 "# the list shrinks.\n# body\tfigure\tfirst\tsecond\theld\n",
                  figure_likeness::kBodyBound, figure_likeness::kFigureBound, note.c_str());
-    for (const Listed& l : pairs) std::fprintf(f, "%.3f\t%.3f\t%s\t%s\n", l.body, l.figure, l.first.c_str(), l.second.c_str());
+    for (const Listed& l : pairs)
+        std::fprintf(f, "%.3f\t%.3f\t%s\t%s\t%s\n", l.body, l.figure, l.first.c_str(), l.second.c_str(), l.held.c_str());
     return std::fclose(f) == 0;
 }
 

@@ -135,9 +135,9 @@ int main(int argc, char** argv) {
             const bool beyond = enemy_pairs::Beyond(held, body, figure);
             const bool mustStayApart = enemy_pairs::GroupOf(a.enemy.path, b.enemy.path) >= 0;
             beyondCount += beyond;
-            if (beyond && !mustStayApart) listed.push_back({body, figure, a.enemy.path, b.enemy.path});
-            if (!Wanted(a.enemy.path, only) && !Wanted(b.enemy.path, only)) continue;
             const std::string why = enemy_pairs::Why(a.enemy, b.enemy);
+            if (beyond && !mustStayApart) listed.push_back({body, figure, a.enemy.path, b.enemy.path, why.empty() ? "apart" : why});
+            if (!Wanted(a.enemy.path, only) && !Wanted(b.enemy.path, only)) continue;
             if (beyond || all) pairs.push_back({body, figure, &a, &b, why.empty() ? "apart" : why, beyond, mustStayApart});
         }
     std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.body > y.body; });
