@@ -353,12 +353,19 @@ TEST_F(Lookalikes, NoTwoEnemiesAreAlikeButTheKnownLookAlikes) {
 // may wait in the backlog, and each fails by its name until it is drawn
 // apart.
 TEST_F(Lookalikes, TheGroupsThatMustStayApartAreApart) {
-    std::set<std::string> stems;
-    for (const Seen& s : EnemyPictures()) stems.insert(enemy_pairs::Stem(s.path));
+    // Each picture listed is there, with every other picture of its enemy.
+    const auto& seen = EnemyPictures();
     for (const auto& group : enemy_pairs::GroupsThatMustStayApart())
-        for (const std::string& picture : group.pictures) EXPECT_TRUE(stems.count(picture)) << group.what << ": no picture " << picture;
+        for (const std::string& picture : group.pictures) {
+            const auto listed = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return enemy_pairs::Stem(s.path) == picture; });
+            EXPECT_NE(listed, seen.end()) << group.what << ": no picture " << picture;
+            if (listed == seen.end()) continue;
+            for (const Seen& s : seen)
+                if (s.Same(*listed) && s.enemy.family < 0 && !enemy_pairs::Holds(group.pictures, enemy_pairs::Stem(s.path)))
+                    ADD_FAILURE() << group.what << " lists " << picture << " but not " << enemy_pairs::Stem(s.path) << ", of one enemy";
+        }
     std::set<std::string> names;
-    for (const Seen& s : EnemyPictures()) names.insert(s.name);
+    for (const Seen& s : seen) names.insert(s.name);
     for (const auto& family : enemy_pairs::Families())
         for (const std::string& name : family.names) EXPECT_TRUE(names.count(name)) << family.why << ": no enemy " << name;
     std::map<int, std::string> alike;

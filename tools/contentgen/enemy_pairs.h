@@ -93,7 +93,8 @@ inline int FamilyOf(const std::string& name) {
 
 // The groups that must stay apart: each was one figure for several names
 // (or the same picture twice) and is to be drawn apart; none of their pairs
-// may wait in the backlog of known look-alikes. Pictures by Stem.
+// may wait in the backlog of known look-alikes. Pictures by Stem, each with
+// the other pictures of its enemy (its forms, its name on another floor).
 struct Group {
     const char* what;
     std::vector<std::string> pictures;
@@ -107,14 +108,16 @@ inline const std::vector<Group>& GroupsThatMustStayApart() {
           Text(u8"48+_影喰らい"), Text(u8"99_呪縛の女王"), Text(u8"16_聖堂の亡霊"), Text(u8"13_白影")}},
         {"the shells", {Text(u8"10_深淵の殻"), Text(u8"16_深海の殻")}},
         {"the vines", {Text(u8"16_亡霊の蔓"), Text(u8"27_暁の蔓")}},
-        {"the statues of floor 12", {Text(u8"12_機巧の神像"), Text(u8"12_月光の守護像"), Text(u8"12_陽光の守護像")}},
+        {"the clockwork statue and the sun and moon guardians",
+         {Text(u8"12_機巧の神像"), Text(u8"20_機巧の神像1"), Text(u8"20_神鏡の主2"), Text(u8"20_神鏡の主3"), Text(u8"12_月光の守護像"),
+          Text(u8"12_陽光の守護像")}},
         {"the golden statues", {Text(u8"10_黄金の小像"), Text(u8"20_黄金の守像")}},
         {"the stone statues", {Text(u8"28_天蓋の石像"), Text(u8"29_鏡面の聖像"), Text(u8"10_光の石像")}},
         {"the dragons of the heights", {Text(u8"29_天座の魔竜"), Text(u8"23_古鱗の地竜")}},
         {"the holy and the sea dragon", {Text(u8"99_天空の聖竜"), Text(u8"41_深淵の海竜")}},
         {"the eagle and the swallow", {Text(u8"99_雷雲の鷲"), Text(u8"48+_洞の聖燕")}},
         {"the rainbow bird and the phoenix", {Text(u8"99_虹色の怪鳥"), Text(u8"22_極光の鳳")}},
-        {"the two overlords", {Text(u8"99_09_天魔の覇者"), Text(u8"28_終焉の魔王")}},
+        {"the two overlords", {Text(u8"99_09_天魔の覇者"), Text(u8"28_終焉の魔王"), Text(u8"28_終焉の魔王赤"), Text(u8"28_終焉の魔王青")}},
         {"the glutton and the corridor's third lord", {Text(u8"19_大食らい"), Text(u8"99_10_回廊の主・参")}},
         {"the ring and the disc", {Text(u8"19_翼ある円環"), Text(u8"41_逃げ去る円盤")}},
         {"the mirage beast and the thunder beast", {Text(u8"99_蜃気楼の獣"), Text(u8"99_雷光の神獣")}},
