@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -218,28 +220,66 @@ TEST_F(Lookalikes, EveryTwoRosterPortraitsDifferAtTheirDrawnSize) {
 // about 0.07.
 const double kShapeBound = 0.025;
 
-// Every two enemy pictures held to a bound no more alike than it, every
-// pair beyond it named with its likeness, most alike first.
-template <typename Measure>
-void ExpectNoMoreAlike(const std::vector<Seen>& seen, const char* what, double bound, bool (*held)(enemy_pairs::Held),
-                       Measure measure) {
-    std::vector<std::pair<double, std::string>> alike;
-    double closest = 0;
-    std::string closestPair;
-    for (size_t i = 0; i < seen.size(); ++i)
-        for (size_t j = i + 1; j < seen.size(); ++j) {
-            if (!held(enemy_pairs::HeldOf(seen[i].enemy, seen[j].enemy))) continue;
-            const double d = measure(seen[i], seen[j]);
-            const std::string why = enemy_pairs::Why(seen[i].enemy, seen[j].enemy);
-            const std::string pair = seen[i].path + " and " + seen[j].path + (why.empty() ? "" : " (" + why + ")");
-            if (d > closest) closest = d, closestPair = pair;
-            if (d > bound) alike.push_back({d, pair});
-        }
-    std::sort(alike.rbegin(), alike.rend());
-    std::string list;
-    for (const auto& [d, pair] : alike) list += "\n  " + pair + " alike by " + std::to_string(d);
-    EXPECT_TRUE(alike.empty()) << alike.size() << " pairs of one " << what << ":" << list;
-    std::printf("most alike in %s: %s (%.4f)\n", what, closestPair.c_str(), closest);
+// The enemy pictures, measured once for the tests below.
+const std::vector<Seen>& EnemyPictures() {
+    static const std::vector<Seen> seen = [] {
+        std::vector<Seen> out;
+        for (const auto& r : Rows())
+            if (r.style == "enemy") {
+                Seen s;
+                s.path = r.path;
+                s.enemy = enemy_pairs::EnemyOf(r);
+                s.name = s.enemy.name, s.kind = s.enemy.kind, s.id = s.enemy.id;
+                WithPixels(r.path, [&](const uint32_t* px, int w, int h) {
+                    s.cells = CellsOf(px, w, h, 8);
+                    s.thumb = CellsOf(px, w, h, -12);
+                    s.figure = figure_likeness::FigureOf(px, w, h);
+                    s.body = figure_likeness::BodyOf(px, w, h);
+                });
+                out.push_back(std::move(s));
+            }
+        return out;
+    }();
+    return seen;
+}
+
+// Two enemy pictures not of one enemy, how they are held and how alike they
+// are in body and in figure (where held apart or of a group that must stay
+// apart; else -1, not measured).
+struct EnemyPair {
+    const Seen *a, *b;
+    enemy_pairs::Held held;
+    double body, figure;
+    bool beyond;
+    std::string Named() const {
+        const std::string why = enemy_pairs::Why(a->enemy, b->enemy);
+        char scores[64];
+        if (figure >= 0) std::snprintf(scores, sizeof scores, " alike in body by %.3f, in figure by %.3f", body, figure);
+        else std::snprintf(scores, sizeof scores, " alike in body by %.3f", body);
+        return a->path + " and " + b->path + (why.empty() ? "" : " (" + why + ")") + scores;
+    }
+};
+
+const std::vector<EnemyPair>& EnemyPairs() {
+    static const std::vector<EnemyPair> pairs = [] {
+        std::vector<EnemyPair> out;
+        const auto& seen = EnemyPictures();
+        for (size_t i = 0; i < seen.size(); ++i)
+            for (size_t j = i + 1; j < seen.size(); ++j) {
+                const enemy_pairs::Held held = enemy_pairs::HeldOf(seen[i].enemy, seen[j].enemy);
+                if (held == enemy_pairs::Held::One) continue;
+                // Within the bound the body's likeness may be told short,
+                // but not for the groups that must stay apart, named with it.
+                const bool group = enemy_pairs::GroupOf(seen[i].path, seen[j].path) >= 0;
+                const double body = figure_likeness::BodyLikeness(seen[i].body, seen[j].body, group ? 0 : figure_likeness::kBodyBound);
+                const double figure = held == enemy_pairs::Held::Apart || group
+                                          ? figure_likeness::Likeness(seen[i].figure, seen[j].figure)
+                                          : -1;
+                out.push_back({&seen[i], &seen[j], held, body, figure, enemy_pairs::Beyond(held, body, figure)});
+            }
+        return out;
+    }();
+    return pairs;
 }
 
 TEST_F(Lookalikes, EveryTwoDifferentlyNamedEnemiesDifferAtTheirDrawnSize) {
@@ -256,33 +296,84 @@ TEST_F(Lookalikes, EveryTwoDifferentlyNamedEnemiesDifferAtTheirDrawnSize) {
              {u8"冥き聖霊", u8"聖霊"}, {u8"霊", u8"霊"}})
         EXPECT_EQ(enemy_pairs::KindOf(reinterpret_cast<const char*>(name)), reinterpret_cast<const char*>(kind))
             << reinterpret_cast<const char*>(name);
-    std::vector<Seen> seen;
-    for (const auto& r : Rows())
-        if (r.style == "enemy") {
-            Seen s;
-            s.path = r.path;
-            s.enemy = enemy_pairs::EnemyOf(r);
-            s.name = s.enemy.name, s.kind = s.enemy.kind, s.id = s.enemy.id;
-            WithPixels(r.path, [&](const uint32_t* px, int w, int h) {
-                s.cells = CellsOf(px, w, h, 8);
-                s.thumb = CellsOf(px, w, h, -12);
-                s.figure = figure_likeness::FigureOf(px, w, h);
-                s.body = figure_likeness::BodyOf(px, w, h);
-            });
-            seen.push_back(std::move(s));
-        }
+    const auto& seen = EnemyPictures();
     ASSERT_GE(seen.size(), 600u);
     // A little below the portraits' bound: the shadows of two people are
     // dark and keep only their hair and clothes' colours.
     ExpectApart(seen, 0.025);
     ExpectShapesApart(seen, kShapeBound);
-    // In figure, kin may share a body and differ in colour, parts and build,
-    // unless both are bosses or they are met on one floor; in body (without
-    // what they hold) no two enemies are one body in another colour.
-    ExpectNoMoreAlike(seen, "figure", figure_likeness::kFigureBound, [](enemy_pairs::Held h) { return h == enemy_pairs::Held::Apart; },
-                      [](const Seen& a, const Seen& b) { return figure_likeness::Likeness(a.figure, b.figure); });
-    ExpectNoMoreAlike(seen, "body", figure_likeness::kBodyBound, [](enemy_pairs::Held h) { return h != enemy_pairs::Held::One; },
-                      [](const Seen& a, const Seen& b) { return figure_likeness::BodyLikeness(a.body, b.body, figure_likeness::kBodyBound); });
+}
+
+// In figure, kin may share a body and differ in colour, parts and build,
+// unless both are bosses or they are met on one floor; in body (without what
+// they hold) no two enemies are one body in another colour. The parts of one
+// fight are one enemy. A pair beyond the bounds is a fault unless it waits
+// in the backlog of known look-alikes; a listed pair within them (redrawn)
+// is to be struck from the list, so that it only shrinks.
+TEST_F(Lookalikes, NoTwoEnemiesAreAlikeButTheKnownLookAlikes) {
+    const std::string file = std::string(TEST_SOURCE_DIR) + "/tests/content/lookalike_backlog.tsv";
+    std::vector<std::string> errors;
+    auto listed = enemy_pairs::ReadBacklog(file, errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    const auto& pairs = EnemyPairs();
+    ASSERT_GE(pairs.size(), 150000u);
+    std::vector<const EnemyPair*> unlisted;
+    std::string stale;
+    double closest = 0;
+    std::string closestPair;
+    for (const EnemyPair& p : pairs) {
+        if (enemy_pairs::GroupOf(p.a->path, p.b->path) >= 0) continue;  // see below
+        const auto entry = listed.find(enemy_pairs::PairKey(p.a->path, p.b->path));
+        const bool isListed = entry != listed.end();
+        if (isListed) {
+            if (!p.beyond) stale += "\n  " + p.Named();
+            listed.erase(entry);
+        } else if (p.beyond) {
+            unlisted.push_back(&p);
+        } else if (p.body > closest) {
+            closest = p.body, closestPair = p.Named();
+        }
+    }
+    std::sort(unlisted.begin(), unlisted.end(), [](const EnemyPair* x, const EnemyPair* y) { return x->body > y->body; });
+    std::string list;
+    for (const EnemyPair* p : unlisted) list += "\n  " + p->Named();
+    EXPECT_TRUE(unlisted.empty()) << unlisted.size() << " pairs of enemies alike that are not known look-alikes (draw them apart):"
+                                  << list;
+    EXPECT_TRUE(stale.empty()) << "known look-alikes now drawn apart (strike them from " << file << "):" << stale;
+    // What is left was not measured: a picture gone, one enemy now, or a
+    // pair of a group that must stay apart, which may not wait.
+    for (const auto& [key, l] : listed)
+        ADD_FAILURE() << file << " lists " << l.first << " and " << l.second
+                      << (enemy_pairs::GroupOf(l.first, l.second) >= 0 ? ", which must stay apart and may not wait"
+                                                                          : ", which are not two enemies' pictures now");
+    std::printf("most alike in body, not listed: %s\n", closestPair.c_str());
+}
+
+// The groups that must stay apart: each was one figure for many names, none
+// may wait in the backlog, and each fails by its name until it is drawn
+// apart.
+TEST_F(Lookalikes, TheGroupsThatMustStayApartAreApart) {
+    // Each picture listed is there, with every other picture of its enemy.
+    const auto& seen = EnemyPictures();
+    for (const auto& group : enemy_pairs::GroupsThatMustStayApart())
+        for (const std::string& picture : group.pictures) {
+            const auto listed = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return enemy_pairs::Stem(s.path) == picture; });
+            EXPECT_NE(listed, seen.end()) << group.what << ": no picture " << picture;
+            if (listed == seen.end()) continue;
+            for (const Seen& s : seen)
+                if (s.Same(*listed) && s.enemy.family < 0 && !enemy_pairs::Holds(group.pictures, enemy_pairs::Stem(s.path)))
+                    ADD_FAILURE() << group.what << " lists " << picture << " but not " << enemy_pairs::Stem(s.path) << ", of one enemy";
+        }
+    std::set<std::string> names;
+    for (const Seen& s : seen) names.insert(s.name);
+    for (const auto& family : enemy_pairs::Families())
+        for (const std::string& name : family.names) EXPECT_TRUE(names.count(name)) << family.why << ": no enemy " << name;
+    std::map<int, std::string> alike;
+    for (const EnemyPair& p : EnemyPairs()) {
+        const int g = enemy_pairs::GroupOf(p.a->path, p.b->path);
+        if (g >= 0 && p.beyond) alike[g] += "\n  " + p.Named();
+    }
+    for (const auto& [g, list] : alike) ADD_FAILURE() << enemy_pairs::GroupsThatMustStayApart()[size_t(g)].what << " alike:" << list;
 }
 
 }  // namespace

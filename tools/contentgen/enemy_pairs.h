@@ -8,18 +8,27 @@
 // are wolves, see KindOf), may share a body plan and differ in build, parts
 // and colour; but two bosses, and two enemies met on one floor, are held
 // apart as any two enemies are, kin or not. A person's shadows are that
-// person's figure: they are told apart as the people are.
+// person's figure: they are told apart as the people are. The parts of one
+// fight drawn alike on purpose are one enemy (Families); the groups that
+// must stay apart were one figure for several names and may not wait in the
+// backlog of known look-alikes (GroupsThatMustStayApart, ReadBacklog).
 //
 // Header-only; the tables are those of the game's core library.
 #pragma once
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/encounter_tables.h"
 #include "battle/unit.h"
 #include "dungeon/dungeon.h"
 #include "enemies/enemy_factory.h"
+#include "tools/contentgen/figure_likeness.h"
 #include "tools/contentgen/manifest.h"
 
 namespace enemy_pairs {
@@ -36,6 +45,101 @@ inline std::string EnemyName(const std::string& path) {
     if (name.size() > colourless.size() && name.compare(name.size() - colourless.size(), colourless.size(), colourless) == 0)
         name.erase(name.size() - colourless.size());
     return name;
+}
+
+inline std::string Text(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// A picture's file name without its folder and ending (13_凍てる影).
+inline std::string Stem(const std::string& path) {
+    std::string stem = path.substr(path.rfind('/') + 1);
+    return stem.substr(0, stem.rfind('.'));
+}
+
+// Enemies of one fight drawn alike on purpose: the parts of one foe, met
+// together (its wings, its arms, its heads, its halves), and the guardians of floors
+// 5-7, one winged crystal in each of five elements. Their pictures are held
+// as one enemy's: told apart in colour, not in figure or body. Names as
+// EnemyName gives them.
+struct Family {
+    const char* why;
+    std::vector<std::string> names;
+};
+
+inline const std::vector<Family>& Families() {
+    static const std::vector<Family> families = {
+        {"the two wings of the statue god", {Text(u8"神像の右翼"), Text(u8"神像の左翼")}},
+        {"the two wings of the firmament", {Text(u8"天穹の右翼"), Text(u8"天穹の左翼")}},
+        {"the heads of the beast of five heads",
+         {Text(u8"木の首"), Text(u8"炎の首"), Text(u8"土の首"), Text(u8"金の首"), Text(u8"水の首")}},
+        {"the two arms of the steel oni chief", {Text(u8"鋼鬼の右腕"), Text(u8"鋼鬼の左腕")}},
+        {"the light and the dark shard of one crystal", {Text(u8"魔晶陽片"), Text(u8"魔晶陰片")}},
+        {"the guardians of floors 5-7, one winged crystal in five elements",
+         {Text(u8"紅蓮の飛晶"), Text(u8"氷霧の飛晶"), Text(u8"旋風の飛晶"), Text(u8"翠樹の飛晶"), Text(u8"幻光の飛晶")}},
+    };
+    return families;
+}
+
+inline bool Holds(const std::vector<std::string>& list, const std::string& s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+// The family an enemy name belongs to, -1 for none.
+inline int FamilyOf(const std::string& name) {
+    const auto& families = Families();
+    for (size_t f = 0; f < families.size(); ++f)
+        if (Holds(families[f].names, name)) return int(f);
+    return -1;
+}
+
+// The groups that must stay apart: each was one figure for several names
+// (or the same picture twice) and is to be drawn apart; none of their pairs
+// may wait in the backlog of known look-alikes. Pictures by Stem, each with
+// the other pictures of its enemy (its forms, its name on another floor).
+struct Group {
+    const char* what;
+    std::vector<std::string> pictures;
+};
+
+inline const std::vector<Group>& GroupsThatMustStayApart() {
+    static const std::vector<Group> groups = {
+        {"the hooded ghosts",
+         {Text(u8"13_凍てる影"), Text(u8"13_凍てつく亡霊"), Text(u8"13_闇鬼"), Text(u8"16_虚ろな影"), Text(u8"10_嘆きの霊"),
+          Text(u8"99_時の番人"), Text(u8"22_梢の亡霊"), Text(u8"48_膨れた怨念"), Text(u8"03_影鬼"), Text(u8"50_虚ろ目の魔"),
+          Text(u8"48+_影喰らい"), Text(u8"99_呪縛の女王"), Text(u8"16_聖堂の亡霊"), Text(u8"13_白影")}},
+        {"the shells", {Text(u8"10_深淵の殻"), Text(u8"16_深海の殻")}},
+        {"the vines", {Text(u8"16_亡霊の蔓"), Text(u8"27_暁の蔓")}},
+        {"the clockwork statue and the sun and moon guardians",
+         {Text(u8"12_機巧の神像"), Text(u8"20_機巧の神像1"), Text(u8"20_神鏡の主2"), Text(u8"20_神鏡の主3"), Text(u8"12_月光の守護像"),
+          Text(u8"12_陽光の守護像")}},
+        {"the golden statues", {Text(u8"10_黄金の小像"), Text(u8"20_黄金の守像")}},
+        {"the stone statues", {Text(u8"28_天蓋の石像"), Text(u8"29_鏡面の聖像"), Text(u8"10_光の石像")}},
+        {"the dragons of the heights", {Text(u8"29_天座の魔竜"), Text(u8"23_古鱗の地竜")}},
+        {"the holy and the sea dragon", {Text(u8"99_天空の聖竜"), Text(u8"41_深淵の海竜")}},
+        {"the eagle and the swallow", {Text(u8"99_雷雲の鷲"), Text(u8"48+_洞の聖燕")}},
+        {"the rainbow bird and the phoenix", {Text(u8"99_虹色の怪鳥"), Text(u8"22_極光の鳳")}},
+        {"the two overlords", {Text(u8"99_09_天魔の覇者"), Text(u8"28_終焉の魔王"), Text(u8"28_終焉の魔王赤"), Text(u8"28_終焉の魔王青")}},
+        {"the glutton and the corridor's third lord", {Text(u8"19_大食らい"), Text(u8"99_10_回廊の主・参")}},
+        {"the ring and the disc", {Text(u8"19_翼ある円環"), Text(u8"41_逃げ去る円盤")}},
+        {"the mirage beast and the thunder beast", {Text(u8"99_蜃気楼の獣"), Text(u8"99_雷光の神獣")}},
+        {"the vine beast and the hymn beast", {Text(u8"07_大蔦獣"), Text(u8"09_聖歌の幻獣")}},
+        {"the armoured oni", {Text(u8"04_鉄鬼兵"), Text(u8"06_甲冑鬼")}},
+        {"the archers", {Text(u8"23_天翼の射手"), Text(u8"13_天翔ける弓手")}},
+        {"the apostles", {Text(u8"21_天秤の使徒"), Text(u8"99_冥王の使徒")}},
+        {"the princess and the empress", {Text(u8"99_夜叉姫"), Text(u8"99_亡国の女帝")}},
+        {"the witches", {Text(u8"06_水辺の魔女"), Text(u8"40_血潮の鬼女"), Text(u8"99_紫煙の魔女")}},
+        {"the holy spirits",
+         {Text(u8"06_さまよう聖霊"), Text(u8"19_白の聖霊"), Text(u8"46_冥き聖霊"), Text(u8"43_嘆きの聖霊3"), Text(u8"43_紅蓮の聖霊3")}},
+    };
+    return groups;
+}
+
+// The group that must stay apart holding both pictures, -1 for none.
+inline int GroupOf(const std::string& pathA, const std::string& pathB) {
+    const auto& groups = GroupsThatMustStayApart();
+    const std::string a = Stem(pathA), b = Stem(pathB);
+    for (size_t g = 0; g < groups.size(); ++g)
+        if (Holds(groups[g].pictures, a) && Holds(groups[g].pictures, b)) return int(g);
+    return -1;
 }
 
 // The word of a name that says what the thing is: its last character (亡霊狼,
@@ -98,6 +202,7 @@ struct Enemy {
     std::string id;      // the enemy class shown, whose pictures are its forms
     std::string roster;  // the person whose shadow it is
     bool boss = false;
+    int family = -1;  // see Families
     std::set<std::string> places;
 };
 
@@ -111,12 +216,13 @@ inline Enemy EnemyOf(const contentgen::AssetRow& r) {
     const int id = e.id.empty() ? 0 : std::atoi(e.id.c_str());
     e.boss = r.Param("boss") == "1" || ClassIsBoss(id);
     e.places = PlacesMet(id, r.path);
+    e.family = FamilyOf(e.name);
     return e;
 }
 
 // How two enemy pictures are held apart.
 enum class Held {
-    One,    // one enemy (one name, one class), or two shadows
+    One,    // one enemy (one name, one class, one fight), or two shadows
     Kin,    // kin: not one body in another colour
     Apart,  // apart in figure and in body
 };
@@ -133,7 +239,85 @@ inline std::string Why(const Enemy& a, const Enemy& b) {
 
 inline Held HeldOf(const Enemy& a, const Enemy& b) {
     if (a.name == b.name || (!a.id.empty() && a.id == b.id) || (!a.roster.empty() && !b.roster.empty())) return Held::One;
+    if (a.family >= 0 && a.family == b.family) return Held::One;
     return Why(a, b) == "kin" ? Held::Kin : Held::Apart;
+}
+
+// Whether two enemy pictures held as `held`, alike by `body` and `figure`
+// (figure_likeness.h), are beyond the bounds they are held to.
+inline bool Beyond(Held held, double body, double figure) {
+    if (held == Held::One) return false;
+    return body > figure_likeness::kBodyBound || (held == Held::Apart && figure > figure_likeness::kFigureBound);
+}
+
+// The backlog of known look-alikes: the pairs of pictures beyond the bounds
+// left to be drawn apart later, one a line: body and figure likeness when
+// listed, the two pictures (in manifest order) and how they are held
+// ("apart", "kin", "bosses", "floor N", see Why), tab-separated; lines
+// starting with '#' are notes. The look-alike test fails on a pair beyond
+// the bounds that is not listed and on a listed pair within them, so the
+// list only shrinks.
+struct Listed {
+    double body = 0, figure = 0;
+    std::string first, second, held;
+};
+
+inline std::string PairKey(const std::string& a, const std::string& b) { return a < b ? a + "\t" + b : b + "\t" + a; }
+
+// The listed pairs by PairKey; a line that is not a pair is an error.
+inline std::map<std::string, Listed> ReadBacklog(const std::string& file, std::vector<std::string>& errors) {
+    std::map<std::string, Listed> listed;
+    FILE* f = std::fopen(file.c_str(), "r");
+    if (f == nullptr) {
+        errors.push_back("cannot read " + file);
+        return listed;
+    }
+    char buf[1024];
+    int line = 0;
+    while (std::fgets(buf, sizeof buf, f) != nullptr) {
+        ++line;
+        std::string s = buf;
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        if (s.empty() || s[0] == '#') continue;
+        std::vector<std::string> cols;
+        for (size_t start = 0;;) {
+            const size_t tab = s.find('\t', start);
+            cols.push_back(s.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos) break;
+            start = tab + 1;
+        }
+        char* end1 = nullptr;
+        char* end2 = nullptr;
+        Listed l;
+        if (cols.size() == 5) l.body = std::strtod(cols[0].c_str(), &end1), l.figure = std::strtod(cols[1].c_str(), &end2);
+        if (cols.size() != 5 || *end1 != '\0' || *end2 != '\0' || cols[2].empty() || cols[3].empty() || cols[2] == cols[3]) {
+            errors.push_back(file + ":" + std::to_string(line) + ": not body, figure, two pictures and how held: " + s);
+            continue;
+        }
+        l.first = cols[2], l.second = cols[3], l.held = cols[4];
+        if (!listed.emplace(PairKey(l.first, l.second), l).second)
+            errors.push_back(file + ":" + std::to_string(line) + ": listed twice: " + s);
+    }
+    std::fclose(f);
+    return listed;
+}
+
+// Writes the pairs as ReadBacklog reads them, most alike in body first.
+inline bool WriteBacklog(const std::string& file, std::vector<Listed> pairs, const std::string& note) {
+    std::sort(pairs.begin(), pairs.end(), [](const Listed& x, const Listed& y) {
+        return x.body != y.body ? x.body > y.body : PairKey(x.first, x.second) < PairKey(y.first, y.second);
+    });
+    FILE* f = std::fopen(file.c_str(), "w");
+    if (f == nullptr) return false;
+    std::fprintf(f,
+                 "# Known enemy look-alikes, left to be drawn apart: pairs of pictures beyond the look-alike bounds\n"
+                 "# (body %.2f; figure %.2f where held apart). Written by %s; the look-alike test fails on a\n"
+                 "# pair beyond the bounds not listed here and on a listed pair now within them. Redraw, rerun, and\n"
+                 "# the list shrinks.\n# body\tfigure\tfirst\tsecond\theld\n",
+                 figure_likeness::kBodyBound, figure_likeness::kFigureBound, note.c_str());
+    for (const Listed& l : pairs)
+        std::fprintf(f, "%.3f\t%.3f\t%s\t%s\t%s\n", l.body, l.figure, l.first.c_str(), l.second.c_str(), l.held.c_str());
+    return std::fclose(f) == 0;
 }
 
 }  // namespace enemy_pairs

@@ -41,14 +41,16 @@ constexpr double kThinShare = 0.07;
 // three oni of different names came to 0.76 - 0.98; one clockwork figure
 // for four machines, one tree for a forest god and three trees, one grass
 // tuft for a seed, a water weed and a puff of seeds, one wolf for a hound,
-// a fox and a weasel, to 0.61 - 0.96. Any two different enemies no more
+// a fox and a weasel, to 0.61 - 0.96; one purple bird for an eagle and a
+// swallow (a halo added), a mushroom for an oni and a mushroom, one winged
+// man for an oni and a berserker, to 0.52 - 0.53. Any two different enemies no more
 // alike in body than kBodyBound: one hooded ghost with a crown of spikes
 // holding a scythe, a lantern, an hourglass or nothing for thirteen names
 // came to 0.75 - 0.97 (each to its closest), one statue for a sun and a
 // moon guardian to 1.00, one shell, one dragon, one bird, one beast, one
 // archer, one witch and one holy spirit for two names or more to 0.75 -
 // 0.98.
-constexpr double kFigureBound = 0.60;
+constexpr double kFigureBound = 0.50;
 constexpr double kBodyBound = 0.75;
 
 struct Figure {

@@ -2,7 +2,7 @@
 // look-alike test does and prints the pairs, most alike in body first.
 //
 //   lookalikes [--manifest DIR] [--pictures DIR] [--top N] [--only TEXT]
-//              [--all] [--bodies DIR]
+//              [--all] [--bodies DIR] [--write-backlog FILE]
 //
 // --pictures DIR is a content tree (build/content by default, or the --out
 // of a contentgen run; a picture missing there is left out); --manifest
@@ -10,11 +10,16 @@
 // bodies (without what they hold), of the two whole figures, how the pair
 // is held (apart: different kinds; kin: names of one kind; bosses or
 // floor N: kin held apart as two bosses or as two enemies met on one
-// floor), "!" for a pair beyond its bounds, and the two pictures. --only
+// floor), "!" for a pair beyond its bounds ("!!" where the two are of a
+// group that must stay apart, see enemy_pairs.h), and the two pictures.
+// Parts of one fight (enemy_pairs::Families) are one enemy. --only
 // keeps the pairs one of whose paths holds TEXT (repeatable), --all prints
 // the pairs within their bounds too, --top N the first N lines (150 by
 // default, 0 for all). --bodies DIR writes each picture there with what
-// its body leaves out drawn red, to look at.
+// its body leaves out drawn red, to look at. --write-backlog FILE writes
+// every pair beyond the bounds but those of the groups that must stay
+// apart to FILE as the look-alike test reads its backlog
+// (tests/content/lookalike_backlog.tsv), whatever --only says.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -57,7 +62,7 @@ void WriteBody(const uint32_t* px, int w, int h, const std::vector<uint8_t>& mas
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string manifest = "content/manifest", pictures = "build/content", bodies;
+    std::string manifest = "content/manifest", pictures = "build/content", bodies, backlog;
     std::vector<std::string> only;
     int top = 150;
     bool all = false;
@@ -69,10 +74,12 @@ int main(int argc, char** argv) {
         else if (a == "--top" && hasValue) top = std::atoi(argv[++i]);
         else if (a == "--only" && hasValue) only.push_back(argv[++i]);
         else if (a == "--bodies" && hasValue) bodies = argv[++i];
+        else if (a == "--write-backlog" && hasValue) backlog = argv[++i];
         else if (a == "--all") all = true;
         else {
             std::fprintf(stderr,
-                         "usage: lookalikes [--manifest DIR] [--pictures DIR] [--top N] [--only TEXT] [--all] [--bodies DIR]\n");
+                         "usage: lookalikes [--manifest DIR] [--pictures DIR] [--top N] [--only TEXT] [--all] [--bodies DIR]\n"
+                         "                  [--write-backlog FILE]\n");
             return 2;
         }
     }
@@ -114,9 +121,10 @@ int main(int argc, char** argv) {
         double body, figure;
         const Measured *a, *b;
         std::string held;
-        bool beyond;
+        bool beyond, mustStayApart;
     };
     std::vector<Pair> pairs;
+    std::vector<enemy_pairs::Listed> listed;
     int beyondCount = 0;
     for (size_t i = 0; i < seen.size(); ++i)
         for (size_t j = i + 1; j < seen.size(); ++j) {
@@ -124,12 +132,13 @@ int main(int argc, char** argv) {
             const enemy_pairs::Held held = enemy_pairs::HeldOf(a.enemy, b.enemy);
             if (held == enemy_pairs::Held::One) continue;
             const double body = figure_likeness::BodyLikeness(a.body, b.body), figure = figure_likeness::Likeness(a.figure, b.figure);
-            const bool beyond =
-                body > figure_likeness::kBodyBound || (held == enemy_pairs::Held::Apart && figure > figure_likeness::kFigureBound);
+            const bool beyond = enemy_pairs::Beyond(held, body, figure);
+            const bool mustStayApart = enemy_pairs::GroupOf(a.enemy.path, b.enemy.path) >= 0;
             beyondCount += beyond;
-            if (!Wanted(a.enemy.path, only) && !Wanted(b.enemy.path, only)) continue;
             const std::string why = enemy_pairs::Why(a.enemy, b.enemy);
-            if (beyond || all) pairs.push_back({body, figure, &a, &b, why.empty() ? "apart" : why, beyond});
+            if (beyond && !mustStayApart) listed.push_back({body, figure, a.enemy.path, b.enemy.path, why.empty() ? "apart" : why});
+            if (!Wanted(a.enemy.path, only) && !Wanted(b.enemy.path, only)) continue;
+            if (beyond || all) pairs.push_back({body, figure, &a, &b, why.empty() ? "apart" : why, beyond, mustStayApart});
         }
     std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.body > y.body; });
     std::printf("# %zu pictures (%d not in %s), %d pairs beyond the bounds (body %.2f; figure %.2f where held apart)\n", seen.size(),
@@ -138,8 +147,15 @@ int main(int argc, char** argv) {
     int printed = 0;
     for (const Pair& p : pairs) {
         if (top > 0 && printed++ >= top) break;
-        std::printf("%.3f\t%.3f\t%s\t%s\t%s\t%s\n", p.body, p.figure, p.held.c_str(), p.beyond ? "!" : "", p.a->enemy.path.c_str(),
+        std::printf("%.3f\t%.3f\t%s\t%s\t%s\t%s\n", p.body, p.figure, p.held.c_str(), p.beyond ? (p.mustStayApart ? "!!" : "!") : "", p.a->enemy.path.c_str(),
                     p.b->enemy.path.c_str());
+    }
+    if (!backlog.empty()) {
+        if (!enemy_pairs::WriteBacklog(backlog, listed, "lookalikes --write-backlog from " + pictures)) {
+            std::fprintf(stderr, "lookalikes: cannot write %s\n", backlog.c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "lookalikes: %zu pairs written to %s\n", listed.size(), backlog.c_str());
     }
     return 0;
 }
