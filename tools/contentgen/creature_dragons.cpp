@@ -11,7 +11,8 @@
 // slumped in its rubble, a dragon statue on its plinth, a great serpent
 // wound about a stone pillar, a water snake reared out of the water among
 // roots, a sea serpent arching through the clouds, a black serpent with
-// its hood spread and a snake hanging from icicles. Each draws into the
+// its hood spread and a snake hanging from icicles; the dragon king wound
+// round its peak and the world dragon's aspects, each a neck under a frill. Each draws into the
 // layer a figure standing on y = base, centred on cx, of height about H,
 // and gives the centre and radius of its head for the ornaments.
 #include <algorithm>
@@ -615,6 +616,59 @@ void IcicleSnake(Ctx& k, float& hx, float& hy, float& hr) {
     SnakeHead(k, hx, hy, hr, body, true);
 }
 
+// The dragon king of the spirit peak: a steep peak of rock capped with
+// snow, the king's long body wound once round it, its crowned head raised
+// over the summit, a clawed foreleg gripping the rock.
+void PeakKing(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, top = k.base - H * 0.72f;
+    const Rgb body = k.pal.body, rock = Mix(Hsl(220, 0.08f, 0.4f), body, 0.15f), snow = Hsl(210, 0.2f, 0.92f);
+    Shape(k.L, {cx - H * 0.5f, k.base, cx - H * 0.2f, k.base - H * 0.42f, cx - H * 0.05f, top, cx + H * 0.08f, k.base - H * 0.6f,
+                cx + H * 0.22f, k.base - H * 0.46f, cx + H * 0.5f, k.base},
+          rock);  // the peak
+    Shape(k.L, {cx - H * 0.13f, k.base - H * 0.58f, cx - H * 0.05f, top, cx + H * 0.06f, k.base - H * 0.62f, cx, k.base - H * 0.56f,
+                cx - H * 0.06f, k.base - H * 0.6f},
+          snow);
+    std::vector<float> p;  // the coil across the peak's face, from the tail low on the left up to the neck on the right
+    for (int i = 0; i <= 20; ++i) {
+        const float t = i / 20.f;
+        p.insert(p.end(), {cx - H * 0.42f + t * H * 0.72f, k.base - H * (0.08f + 0.32f * t) + std::sin(t * kPi) * H * 0.1f, H * (0.02f + 0.05f * t)});
+    }
+    Spines(k, p, 1.3f, k.pal.horn, 2);
+    Body(k, p, body);
+    Body(k, {cx + H * 0.3f, k.base - H * 0.4f, H * 0.07f, cx + H * 0.3f, k.base - H * 0.58f, H * 0.065f, cx + H * 0.18f, k.base - H * 0.76f,
+             H * 0.06f},
+         body);
+    Leg(k, cx + H * 0.28f, k.base - H * 0.5f, cx + H * 0.16f, k.base - H * 0.52f, cx + H * 0.1f, k.base - H * 0.6f, H * 0.04f, body);
+    hr = H * 0.08f;
+    hx = cx + H * 0.1f;
+    hy = k.base - H * 0.82f;
+    ProfileHead(k, hx, hy, hr, -1, body, 0.25f, 1.0f);
+}
+
+// One aspect of the world dragon: its neck rising from below in a single
+// curve, a great fan of a frill spread behind its head, the head turned to
+// the side with its jaws open.
+void WorldAspect(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb body = k.pal.body, frill = Mix(k.pal.accent, body, 0.4f);
+    std::vector<float> neck;
+    for (int i = 0; i <= 12; ++i) {
+        const float t = i / 12.f;
+        neck.insert(neck.end(), {cx - H * 0.28f + std::sin(t * kPi * 0.6f) * H * 0.34f, k.base + H * 0.04f - t * H * 0.62f, H * (0.13f - 0.05f * t)});
+    }
+    hr = H * 0.12f;
+    hx = neck[neck.size() - 3] + hr * 0.3f;
+    hy = neck[neck.size() - 2] - hr * 0.3f;
+    for (int f = 0; f < 7; ++f) {  // the frill's fan of spines with its web
+        const float a = kPi * (0.55f + 0.16f * f);
+        Limb(k.L, hx - hr * 0.4f, hy, hx - hr * 0.4f + std::cos(a) * hr * 3.0f, hy - std::sin(a) * hr * 2.6f, hr * 0.32f, hr * 0.12f,
+             Lighten(frill, -0.05f * (f % 2)));
+    }
+    Spines(k, neck, 1.2f, k.pal.horn, 2);
+    Body(k, neck, body);
+    ProfileHead(k, hx, hy, hr, 1, body, 0.6f, 0.7f);
+}
+
 }  // namespace
 
 void DrawDragon(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -639,6 +693,8 @@ void DrawDragon(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case WATER_SNAKE: WaterSnake(k, hx, hy, hr); break;
     case CLOUD_SERPENT: CloudSerpent(k, hx, hy, hr); break;
     case COBRA: Cobra(k, hx, hy, hr); break;
+    case PEAK_KING: PeakKing(k, hx, hy, hr); break;
+    case WORLD_ASPECT: WorldAspect(k, hx, hy, hr); break;
     default: IcicleSnake(k, hx, hy, hr); break;
     }
 }

@@ -49,7 +49,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // Dragons and serpents kept apart by their names, each of its own build and posture (creature_dragons.cpp).
             REARING_DRAGON, LYING_DRAGON, FANG_DRAGON, WIND_DRAGON, LEY_DRAGON, FIRE_DRAGON, RING_DRAGON, WALKING_DRAGON,
             GATE_DRAGON, SWAMP_DRAGON, YOUNG_DRAGON, SKY_DRAGON, WYVERN, RUINED_DRAGON, DRAGON_STATUE, PILLAR_SERPENT,
-            WATER_SNAKE, CLOUD_SERPENT, COBRA, ICICLE_SNAKE, PLAN_COUNT };
+            WATER_SNAKE, CLOUD_SERPENT, COBRA, ICICLE_SNAKE, PEAK_KING, WORLD_ASPECT, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -279,7 +279,7 @@ void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
 void DrawFairy(Ctx& k, float& hy, float& hr);
 // The dragons and serpents of creature_dragons.cpp (a dragon rearing, one
 // lying, one biting its tail, a wyvern diving, a serpent round a pillar
-// ...); plan is one of REARING_DRAGON .. ICICLE_SNAKE.
+// ...); plan is one of REARING_DRAGON .. WORLD_ASPECT.
 void DrawDragon(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures

@@ -189,7 +189,8 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"若竜", YOUNG_DRAGON, CREST_NONE},         {u8"灰燼の飛竜", WYVERN, CREST_NONE},
         {u8"崩れし竜", RUINED_DRAGON, CREST_NONE},    {u8"石柱の大蛇", PILLAR_SERPENT, CREST_NONE},
         {u8"雲間の大海蛇", CLOUD_SERPENT, CREST_NONE}, {u8"霞刃の霊竜", WYRM, CREST_NONE},
-        {u8"霊峰の竜王", WYRM, CREST_NONE},           {u8"深淵の水竜", WYRM, CREST_NONE},
+        {u8"霊峰の竜王", PEAK_KING, CREST_NONE},      {u8"深淵の水竜", WYRM, CREST_NONE},
+        {u8"界竜三相2", WORLD_ASPECT, CREST_NONE},    {u8"炎の首1", HEAD, CREST_FIRE},
         {u8"淵の影竜", SNAKE, CREST_NONE},            {u8"終焉の龍神", SNAKE, CREST_NONE},
         {u8"黒い大蛇", SNAKE, CREST_NONE},            {u8"泥沼の巨人", GOLEM, CREST_NONE},
         // A priest is a caster and an oni an oni, whatever grows on them
