@@ -448,7 +448,8 @@ void Ruined(Ctx& k, float& hx, float& hy, float& hr) {
     }
     for (int i = 0; i < 6; ++i) {  // rubble
         const float x = cx - H * 0.5f + i * H * 0.2f, s = H * (0.03f + 0.015f * (i % 3));
-        Box(k.L, x - s, k.base - s * 1.6f, x + s, k.base, Lighten(stone, -0.1f + 0.05f * (i % 2)));
+        Shape(k.L, {x - s * 1.2f, k.base, x - s * 0.7f, k.base - s * 1.3f, x + s * 0.4f, k.base - s * 1.5f, x + s * 1.1f, k.base},
+              Lighten(stone, -0.1f + 0.05f * (i % 2)));  // a broken stone
     }
     hr = H * 0.08f;
     hx = cx + H * 0.38f;
