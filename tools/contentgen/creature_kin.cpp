@@ -327,7 +327,9 @@ void MirrorStatue(Ctx& k, float& hy, float& hr) {
 void EarthDragon(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, by = k.base - H * 0.3f;
     const Rgb body = k.pal.body, dark = Lighten(body, -0.3f), plate = Lighten(Mix(body, Hsl(35, 0.3f, 0.5f), 0.4f), 0.05f);
-    Limb(k.L, cx, by - H * 0.05f, cx + H * 0.55f, k.base - H * 0.06f, H * 0.14f, H * 0.03f, dark);  // the tail behind
+    Chain(k.L, {cx, by - H * 0.05f, H * 0.14f, cx + H * 0.5f, k.base - H * 0.07f, H * 0.08f, cx + H * 0.78f, k.base - H * 0.12f, H * 0.06f,
+                cx + H * 0.86f, k.base - H * 0.34f, H * 0.04f},
+          dark);  // the long tail swept out along the ground, its end curled up
     for (int side = -1; side <= 1; side += 2) {  // hind legs, far out, then the fore legs
         Chain(k.L, {cx + side * H * 0.3f, by, H * 0.1f, cx + side * H * 0.5f, by + H * 0.05f, H * 0.08f, cx + side * H * 0.52f, k.base, H * 0.07f},
               dark);
@@ -414,7 +416,7 @@ void ThroneDragon(Ctx& k, float& hx, float& hy, float& hr) {
                 cx + H * 0.2f, seatY},
           throne);  // the throne's high back
     for (int side = -1; side <= 1; side += 2)
-        Wing(k.L, cx + side * H * 0.12f, k.base - H * 0.62f, H * 0.42f, float(side), Lighten(Mix(body, Hsl(280, 0.3f, 0.15f), 0.6f), -0.1f),
+        Wing(k.L, cx + side * H * 0.12f, k.base - H * 0.62f, H * 0.56f, float(side), Lighten(Mix(body, Hsl(280, 0.3f, 0.15f), 0.6f), -0.1f),
              true, 0.15f);
     Box(k.L, cx - H * 0.32f, seatY, cx + H * 0.32f, k.base, Lighten(throne, -0.15f));  // the seat and its arms
     for (int side = -1; side <= 1; side += 2) Box(k.L, cx + side * H * 0.32f - H * 0.06f, seatY - H * 0.12f, cx + side * H * 0.32f + H * 0.06f, k.base, throne);

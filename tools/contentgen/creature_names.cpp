@@ -48,6 +48,22 @@ const NameWord kNameWords[] = {
     {"雷光の神獣", THUNDER_BEAST}, {"大蔦獣", IVY_BEAST}, {"聖歌の幻獣", HYMN_BEAST}, {"深海の殻", NAUTILUS},
     {"亡霊の蔓", GHOST_VINE}, {"嘆きの聖霊", SPIRIT_LAMENT},
     {"冥き聖霊", SPIRIT_DARK}, {"さまよう聖霊", SPIRIT_WANDER}, {"紅蓮の聖霊", SPIRIT_FLAME},
+    // Dragons and serpents of one look kept apart, each its own posture: an
+    // amber dragon rearing, the dusk's old dragon lying, the spirit dragons
+    // of ice fangs (an upright S), of the blue wind (streaming level), of the
+    // earth's veins (out of its mound) and of the inferno (breathing fire up),
+    // the eternal dragon biting its tail, a ruby dragon walking, the dragon
+    // of the abyss's gate, a swamp's dragon sunk in mud, a young dragon, the
+    // sky's holy dragon flying, a wyvern diving, a crumbled dragon, a dragon
+    // statue on its plinth; serpents round a stone pillar, reared among
+    // roots, arching through clouds, hooded, hanging from icicles; the
+    // dragon king round its peak, the world dragon's aspects (no heads).
+    {"琥珀の竜", REARING_DRAGON}, {"黄昏の古竜", LYING_DRAGON}, {"氷牙の霊竜", FANG_DRAGON}, {"碧風の霊竜", WIND_DRAGON},
+    {"地脈の霊竜", LEY_DRAGON}, {"炎獄の霊竜", FIRE_DRAGON}, {"永劫の魔竜", RING_DRAGON}, {"紅玉の竜", WALKING_DRAGON},
+    {"奈落の門竜", GATE_DRAGON}, {"泥沼の竜", SWAMP_DRAGON}, {"若竜", YOUNG_DRAGON}, {"天空の聖竜", SKY_DRAGON},
+    {"飛竜", WYVERN}, {"崩れし竜", RUINED_DRAGON}, {"晶鱗の竜像", DRAGON_STATUE}, {"石柱の大蛇", PILLAR_SERPENT},
+    {"根水蛇", WATER_SNAKE}, {"雲間の大海蛇", CLOUD_SERPENT}, {"漆黒の大蛇", COBRA}, {"氷柱の蛇", ICICLE_SNAKE},
+    {"霊峰の竜王", PEAK_KING}, {"界竜三相", WORLD_ASPECT},
     // Ice and glass: the spirit of an icicle, a floating crystal, the yin
     // and the yang pieces of a demon crystal, a demon crystal that beats, a sacred
     // mirror (its lord too); the finned god of a spring; a lonely shadow.
@@ -83,11 +99,10 @@ const NameWord kNameWords[] = {
     {"人形師", CASTER}, {"祈祷師", CASTER}, {"道化の仮面", MASK}, {"道化", JESTER}, {"虚空の守護者", RING},
     // The wings of a statue god and of the firmament (one great wing each),
     // the last demon king (no dragon), a machine god's statue, a shadow
-    // dragon of the abyss and a dragon god (serpents), the world dragon's
-    // three aspects (its head on its neck), a giant of the mire (a lump of
-    // mud), an oni's guardian god, a clockwork doll (a machine).
+    // dragon of the abyss and a dragon god (serpents), a giant of the mire
+    // (a lump of mud), an oni's guardian god, a clockwork doll (a machine).
     {"の左翼", WING}, {"の右翼", WING}, {"魔王", OVERLORD}, {"神像", STATUE}, {"影竜", SNAKE}, {"龍神", SNAKE},
-    {"界竜三相", HEAD}, {"泥沼の巨人", GOLEM}, {"守護神", ONI_GOD}, {"からくり", ROBOT},
+    {"泥沼の巨人", GOLEM}, {"守護神", ONI_GOD}, {"からくり", ROBOT},
     // An oni behind an iron wall (a great shield), a jailer (a man with his
     // weapon), an oni chief (of four arms), an oni of rock (a golem), the
     // guardian of the abyss (a great squid), the spirit of a spring (a

@@ -617,6 +617,12 @@ void DrawCreature(Ctx& k, Plan plan) {
         break;
     case SHADOW_ONI: case DARK_ONI: DrawDarkOniOf(k, plan, headY, headR); break;
     case FAIRY: DrawFairy(k, headY, headR); break;
+    case REARING_DRAGON: case LYING_DRAGON: case FANG_DRAGON: case WIND_DRAGON: case LEY_DRAGON: case FIRE_DRAGON:
+    case RING_DRAGON: case WALKING_DRAGON: case GATE_DRAGON: case SWAMP_DRAGON: case YOUNG_DRAGON: case SKY_DRAGON:
+    case WYVERN: case RUINED_DRAGON: case DRAGON_STATUE: case PILLAR_SERPENT: case WATER_SNAKE: case CLOUD_SERPENT:
+    case COBRA: case ICICLE_SNAKE: case PEAK_KING: case WORLD_ASPECT:
+        DrawDragon(k, plan, headX, headY, headR);
+        break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH:  // a moth or a butterfly; winged ants
         if (k.marked(MARK_ANT)) {

@@ -45,7 +45,11 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             THRONE_DRAGON, EAGLE, SWALLOW, FAN_BIRD, PHOENIX, FLEEING_DISC, MIRAGE_BEAST, THUNDER_BEAST, IVY_BEAST,
             HYMN_BEAST, NAUTILUS, GHOST_VINE, SPIRIT_LAMENT, SPIRIT_DARK, SPIRIT_WANDER, SPIRIT_FLAME,
             // The oni of shadows and of the dark (creature_dark_oni.cpp), a fairy (creature_fairy.cpp).
-            SHADOW_ONI, DARK_ONI, FAIRY, PLAN_COUNT };
+            SHADOW_ONI, DARK_ONI, FAIRY,
+            // Dragons and serpents kept apart by their names, each of its own build and posture (creature_dragons.cpp).
+            REARING_DRAGON, LYING_DRAGON, FANG_DRAGON, WIND_DRAGON, LEY_DRAGON, FIRE_DRAGON, RING_DRAGON, WALKING_DRAGON,
+            GATE_DRAGON, SWAMP_DRAGON, YOUNG_DRAGON, SKY_DRAGON, WYVERN, RUINED_DRAGON, DRAGON_STATUE, PILLAR_SERPENT,
+            WATER_SNAKE, CLOUD_SERPENT, COBRA, ICICLE_SNAKE, PEAK_KING, WORLD_ASPECT, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -273,6 +277,10 @@ void DrawKin(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
 // A fairy floating on its wings over its own light (creature_fairy.cpp).
 void DrawFairy(Ctx& k, float& hy, float& hr);
+// The dragons and serpents of creature_dragons.cpp (a dragon rearing, one
+// lying, one biting its tail, a wyvern diving, a serpent round a pillar
+// ...); plan is one of REARING_DRAGON .. WORLD_ASPECT.
+void DrawDragon(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen

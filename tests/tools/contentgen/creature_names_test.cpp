@@ -28,7 +28,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"トゲ草", HERB, CREST_NONE},          {u8"歩き苗", SPROUT, CREST_NONE},
         {u8"千眼の蛾", MOTH, CREST_NONE},        // a moth of a thousand eyes, no eye
         {u8"洞の目玉", EYE, CREST_NONE},         {u8"銀鱗の竜魚", FISH, CREST_NONE},
-        {u8"虚空の大蛸", OCTOPUS, CREST_NONE},   {u8"漆黒の大蛇", SNAKE, CREST_NONE},
+        {u8"虚空の大蛸", OCTOPUS, CREST_NONE},   {u8"漆黒の大蛇", COBRA, CREST_NONE},
         {u8"木の首1", HEAD, CREST_WOOD},         {u8"炎の首2", HEAD, CREST_FIRE},
         {u8"土の首1", HEAD, CREST_EARTH},        {u8"金の首2", HEAD, CREST_METAL},
         {u8"水の首1", HEAD, CREST_WATER},
@@ -64,12 +64,12 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"煤けた風車", WINDMILL, CREST_NONE},  {u8"浮遊する祭壇", ALTAR, CREST_NONE},
         {u8"天翔る方舟", ARK, CREST_NONE},       {u8"紅の飛び凧", KITE, CREST_NONE},
         {u8"氷塊", BLOCK, CREST_NONE},           {u8"黄金の守像", STATUE, CREST_NONE},
-        {u8"晶鱗の竜像", PLAN_COUNT, CREST_NONE}, {u8"大地の巨像", GOLEM, CREST_NONE},
+        {u8"晶鱗の竜像", DRAGON_STATUE, CREST_NONE}, {u8"大地の巨像", GOLEM, CREST_NONE},
         {u8"天翔ける弓手", ARCHER, CREST_NONE},  {u8"首無しの剣士", HEADLESS, CREST_NONE},
         {u8"鬼の古株", STUMP, CREST_NONE},       {u8"時を刻む機神", MACHINE, CREST_NONE},
         {u8"機神の守護者", GOLEM, CREST_NONE},   {u8"鬼火", WISP, CREST_NONE},
         {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", STATUE, CREST_NONE},
-        {u8"白磁の天使", ANGEL, CREST_NONE},     {u8"氷柱の蛇", SNAKE, CREST_NONE},
+        {u8"白磁の天使", ANGEL, CREST_NONE},     {u8"氷柱の蛇", ICICLE_SNAKE, CREST_NONE},
         {u8"古書の魔物", BOOK, CREST_NONE},
         // Twins, two heads, the overlord (no oni god), princesses, many
         // arms, casters (no flower of the forest, no tree of the vines),
@@ -145,7 +145,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"溶岩の根塊", ROOT_LUMP, CREST_NONE},
         {u8"根張りの鬼岩", ONI_ROCK, CREST_NONE},     {u8"樹冠の番兵", LEAF_SENTRY, CREST_NONE},
         {u8"梢の賢者", BOUGH_SAGE, CREST_NONE},       {u8"鬼樹の子", ONI_TREE_CHILD, CREST_NONE},
-        {u8"鬼樹の母", TRUNK, CREST_NONE},            {u8"根水蛇", SNAKE, CREST_NONE},
+        {u8"鬼樹の母", TRUNK, CREST_NONE},            {u8"根水蛇", WATER_SNAKE, CREST_NONE},
         {u8"根底の鬼神", ONI_GOD, CREST_NONE},        {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},
         {u8"森の古神", PLAN_COUNT, CREST_NONE},       {u8"角樹", TRUNK, CREST_NONE},
         // The dead walk (a dead warrior is a warrior), vengeful ghosts rise
@@ -160,7 +160,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // Kin of one look kept apart by their whole names, before the words
         // of the plans they hold (a statue god, vines, a disc, a holy
         // spirit); their near names keep the plans above (a shell of the
-        // abyss, the dawn's vines, a winged ring, the last demon king, a dragon of the sky, a
+        // abyss, the dawn's vines, a winged ring, the last demon king, a
         // golden guardian statue).
         {u8"天魔の覇者", HEAVEN_DEMON, CREST_NONE},  {u8"大食らい", GLUTTON, CREST_NONE},
         {u8"機巧の神像1", CLOCK_IDOL, CREST_NONE},   {u8"月光の守護像", MOON_STATUE, CREST_NONE},
@@ -168,7 +168,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"黄金の小像", FIGURINE, CREST_NONE},      {u8"天蓋の石像", CANOPY_STATUE, CREST_NONE},
         {u8"鏡面の聖像", MIRROR_STATUE, CREST_NONE}, {u8"古鱗の地竜", EARTH_DRAGON, CREST_NONE},
         {u8"深淵の海竜", SEA_DRAGON, CREST_NONE},    {u8"天座の魔竜", THRONE_DRAGON, CREST_NONE},
-        {u8"天空の聖竜", WYRM, CREST_NONE},          {u8"雷雲の鷲", EAGLE, CREST_NONE},
+        {u8"天空の聖竜", SKY_DRAGON, CREST_NONE},          {u8"雷雲の鷲", EAGLE, CREST_NONE},
         {u8"洞の聖燕", SWALLOW, CREST_NONE},         {u8"虹色の怪鳥", FAN_BIRD, CREST_NONE},
         {u8"極光の鳳", PHOENIX, CREST_NONE},         {u8"逃げ去る円盤", FLEEING_DISC, CREST_NONE},
         {u8"蜃気楼の獣", MIRAGE_BEAST, CREST_NONE},  {u8"雷光の神獣", THUNDER_BEAST, CREST_NONE},
@@ -177,6 +177,22 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"嘆きの聖霊3", SPIRIT_LAMENT, CREST_NONE}, {u8"冥き聖霊", SPIRIT_DARK, CREST_NONE},
         {u8"紅蓮の聖霊3", SPIRIT_FLAME, CREST_NONE}, {u8"さまよう聖霊", SPIRIT_WANDER, CREST_NONE},
         {u8"99_10_回廊の主・参", PLAN_COUNT, CREST_NONE},
+        // Dragons and serpents kept apart by their whole names; their near
+        // names keep the plans of their words (the other spirit dragons and
+        // the dragon king, a dragon fish, a shadow dragon, a dragon god, a
+        // spirit of the icicle, a plain black serpent).
+        {u8"99_琥珀の竜", REARING_DRAGON, CREST_NONE}, {u8"黄昏の古竜", LYING_DRAGON, CREST_NONE},
+        {u8"氷牙の霊竜", FANG_DRAGON, CREST_NONE},    {u8"碧風の霊竜", WIND_DRAGON, CREST_NONE},
+        {u8"地脈の霊竜", LEY_DRAGON, CREST_NONE},     {u8"炎獄の霊竜", FIRE_DRAGON, CREST_NONE},
+        {u8"永劫の魔竜", RING_DRAGON, CREST_NONE},    {u8"紅玉の竜", WALKING_DRAGON, CREST_NONE},
+        {u8"奈落の門竜", GATE_DRAGON, CREST_NONE},    {u8"泥沼の竜", SWAMP_DRAGON, CREST_NONE},
+        {u8"若竜", YOUNG_DRAGON, CREST_NONE},         {u8"灰燼の飛竜", WYVERN, CREST_NONE},
+        {u8"崩れし竜", RUINED_DRAGON, CREST_NONE},    {u8"石柱の大蛇", PILLAR_SERPENT, CREST_NONE},
+        {u8"雲間の大海蛇", CLOUD_SERPENT, CREST_NONE}, {u8"霞刃の霊竜", WYRM, CREST_NONE},
+        {u8"霊峰の竜王", PEAK_KING, CREST_NONE},      {u8"深淵の水竜", WYRM, CREST_NONE},
+        {u8"界竜三相2", WORLD_ASPECT, CREST_NONE},    {u8"炎の首1", HEAD, CREST_FIRE},
+        {u8"淵の影竜", SNAKE, CREST_NONE},            {u8"終焉の龍神", SNAKE, CREST_NONE},
+        {u8"黒い大蛇", SNAKE, CREST_NONE},            {u8"泥沼の巨人", GOLEM, CREST_NONE},
         // A priest is a caster and an oni an oni, whatever grows on them
         // (moss); the oni of the dark and of shadows their own figures; an
         // oni of rock a golem; the
