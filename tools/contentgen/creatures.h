@@ -45,7 +45,11 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             THRONE_DRAGON, EAGLE, SWALLOW, FAN_BIRD, PHOENIX, FLEEING_DISC, MIRAGE_BEAST, THUNDER_BEAST, IVY_BEAST,
             HYMN_BEAST, NAUTILUS, GHOST_VINE, SPIRIT_LAMENT, SPIRIT_DARK, SPIRIT_WANDER, SPIRIT_FLAME,
             // The oni of shadows and of the dark (creature_dark_oni.cpp), a fairy (creature_fairy.cpp).
-            SHADOW_ONI, DARK_ONI, FAIRY, PLAN_COUNT };
+            SHADOW_ONI, DARK_ONI, FAIRY,
+            // The beasts and wolves of creature_wild.cpp, each in the posture its name gives.
+            WILD_KING, WILD_KING_RISEN, WILD_ATTENDANT, WILD_GOLDEN_MANE, WILD_IVY, WILD_BOAR, WILD_FROST, WILD_FLAME_LION,
+            WILD_DAWN_LION, WILD_DIAMOND_ONI, WILD_FANG_STALKER, WILD_FANG_BARING, WILD_MARSH, WILD_TWO_HEADS, WILD_GEARS,
+            WILD_STARS, WILD_BONES, WOLF_FROST, WOLF_SKY, WOLF_RIVER, WOLF_WISP, WOLF_SHADOW, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -273,6 +277,10 @@ void DrawKin(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
 // A fairy floating on its wings over its own light (creature_fairy.cpp).
 void DrawFairy(Ctx& k, float& hy, float& hr);
+// The beasts and wolves of creature_wild.cpp, seen from the side in the
+// posture their names give (a king lying on its dais, a boar, a wolf
+// howling ...); plan is one of WILD_KING .. WOLF_SHADOW.
+void DrawWild(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen
