@@ -178,20 +178,24 @@ Drawn Beast(Ctx& k, const Build& b, const std::function<void(const Drawn&)>& beh
     // The snout, pointed forward (left) and down a little; its jaw below when open.
     const float sl = hr * 1.1f * b.snout;
     d.nx = d.hx - (hr * 0.6f + sl) * std::cos(b.raise), d.ny = d.hy + hr * 0.3f - (hr * 0.6f + sl) * std::sin(b.raise);
+    // The lower jaw hangs open below the snout: the mouth dark between, fangs
+    // down from the snout and up from the jaw.
+    const float jy = d.ny + hr * 0.25f + b.jaw * hr;
     if (b.jaw > 0) {
-        Shape(k.L, {d.hx - hr * 0.4f, d.hy + hr * 0.35f, d.nx + sl * 0.1f, d.ny + hr * 0.2f + b.jaw * hr, d.nx + sl * 0.25f,
-                    d.ny + hr * 0.45f + b.jaw * hr, d.hx - hr * 0.1f, d.hy + hr * 0.8f},
-              Lighten(b.hide, -0.12f));
-        Shape(k.L, {d.hx - hr * 0.5f, d.hy + hr * 0.35f, d.nx + sl * 0.15f, d.ny + hr * 0.18f + b.jaw * hr * 0.95f, d.nx + sl * 0.1f,
-                    d.ny - hr * 0.05f},
+        Shape(k.L, {d.hx - hr * 0.2f, d.hy + hr * 0.2f, d.nx + sl * 0.1f, d.ny + hr * 0.2f, d.nx + sl * 0.15f, jy, d.hx - hr * 0.1f,
+                    d.hy + hr * 0.75f},
               Rgb{0.35f, 0.06f, 0.08f});
-        for (int i = 0; i < 3; ++i) {  // fangs above and below
-            const float x = d.nx + sl * (0.2f + 0.25f * i);
-            Shape(k.L, {x - hr * 0.07f, d.ny - hr * 0.05f, x + hr * 0.07f, d.ny - hr * 0.05f, x, d.ny + hr * 0.2f}, kTooth);
-        }
+        Limb(k.L, d.hx - hr * 0.15f, d.hy + hr * 0.6f, d.nx + sl * 0.15f, jy, hr * 0.3f, hr * 0.14f, Lighten(b.hide, -0.12f));
     }
     Limb(k.L, d.hx - hr * 0.3f, d.hy + hr * 0.1f, d.nx + hr * 0.15f, d.ny - hr * 0.05f, hr * 0.55f, hr * 0.28f, Lighten(b.hide, 0.04f));
     k.L.Ellipse(d.nx + hr * 0.05f, d.ny - hr * 0.15f, hr * 0.14f, hr * 0.1f, kInk, 1);
+    if (b.jaw > 0)
+        for (int i = 0; i < 3; ++i) {  // fangs above and below
+            const float t = 0.25f + 0.25f * float(i), x = d.nx + (d.hx - d.nx) * t * 0.8f, f = hr * std::min(0.45f, 0.15f + 0.2f * b.jaw);
+            const float top = d.ny + hr * (0.18f + 0.08f * t), low = jy + (d.hy + hr * 0.6f - jy) * t - hr * 0.12f;
+            Shape(k.L, {x - hr * 0.08f, top, x + hr * 0.08f, top, x, top + f}, kTooth);
+            Shape(k.L, {x - hr * 0.07f + hr * 0.1f, low, x + hr * 0.07f + hr * 0.1f, low, x + hr * 0.1f, low - f * 0.8f}, kTooth);
+        }
     Eyes(k.L, d.hx - hr * 0.25f, d.hy - hr * 0.2f, 0, hr * 0.17f, 1, k.pal.eye, 1);
     return d;
 }
@@ -244,13 +248,13 @@ void KingLying(Ctx& k, float& hx, float& hy, float& hr) {
 // The king risen: rearing on its hind legs, its mane flaring, wings of light.
 void KingRearing(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H;
-    Build b = Built(REAR, {0.24f, 0.11f, 0.26f, 0.05f, 0.1f, 0.55f, -0.08f, -0.12f}, 1, 1, Mix(Hsl(32, 0.6f, 0.5f), k.pal.body, 0.3f));
+    Build b = Built(REAR, {0.24f, 0.11f, 0.26f, 0.05f, 0.1f, 0.55f, -0.07f, -0.17f}, 1, 1, Mix(Hsl(32, 0.6f, 0.5f), k.pal.body, 0.3f));
     b.jaw = 0.5f;
     b.belly = Lighten(b.hide, 0.25f);
     const float wy = k.base - H * 0.62f;
     for (int side = -1; side <= 1; side += 2)
-        Wing(k.L, k.cx + H * 0.05f, wy, H * 0.42f, float(side), Mix(Hsl(48, 0.8f, 0.8f), k.pal.accent, 0.2f), false, 0.75f);
-    const Drawn d = Beast(k, b, [&](const Drawn& at) { Mane(k, at, at.hr * 2.4f, Hsl(18, 0.75f, 0.45f), 22); });
+        Wing(k.L, k.cx + H * 0.08f, wy, H * 0.4f, float(side), Mix(Hsl(50, 0.9f, 0.88f), k.pal.accent, 0.1f), false, 0.75f);
+    const Drawn d = Beast(k, b, [&](const Drawn& at) { Mane(k, at, at.hr * 1.9f, Hsl(18, 0.75f, 0.45f), 22); });
     hx = d.hx, hy = d.hy, hr = d.hr;
 }
 
@@ -348,10 +352,10 @@ void FlameLion(Ctx& k, float& hx, float& hy, float& hr) {
     b.belly = Hsl(38, 0.9f, 0.62f);
     const Drawn d = Beast(k, b, [&](const Drawn& at) {
         Fire(k.L, at.rx + H * 0.05f, at.ry, H * 0.04f, H * 0.26f, 0.9f);  // the tail, a flame
-        for (int i = 0; i < 12; ++i) {  // the mane of fire, streaming back and up
-            const float a = kPi * (0.25f + 1.1f * float(i) / 11);
-            Fire(k.L, at.hx + at.hr * 0.5f + std::cos(a) * at.hr * 0.7f, at.hy - std::sin(a) * at.hr * 0.6f + at.hr * 0.6f, at.hr * 0.4f,
-                 at.hr * (1.6f + 0.4f * float(i % 3)), 0.8f);
+        for (int i = 0; i < 16; ++i) {  // the mane of fire all round its head, streaming back and up
+            const float a = kPi * (-0.2f + 1.5f * float(i) / 15);
+            Fire(k.L, at.hx + at.hr * 0.4f + std::cos(a) * at.hr * 0.9f, at.hy - std::sin(a) * at.hr * 0.8f + at.hr * 0.3f, at.hr * 0.45f,
+                 at.hr * (1.9f + 0.5f * float(i % 3)), 0.9f);
         }
     });
     hx = d.hx, hy = d.hy, hr = d.hr;
@@ -647,6 +651,23 @@ void ShadowWolf(Ctx& k, float& hx, float& hy, float& hr) {
     hx = d.hx, hy = d.hy, hr = d.hr;
 }
 
+// A beast that devours the stars: crouched low behind a great head, its
+// jaws agape over the stars it swallows, the night in its hide.
+void StarEater(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H;
+    Build b = Built(PROWL, {0.26f, 0.13f, 0.22f, 0.05f, 0.16f, 0.8f, -0.12f, -0.04f}, 1, 0, Mix(Hsl(275, 0.35f, 0.2f), k.pal.body, 0.2f));
+    b.jaw = 1.4f, b.haunch = 0.8f;
+    const Drawn d = Beast(k, b);
+    for (int i = 0; i < 4; ++i)  // the stars falling into its maw
+        Star(k.L, d.nx + d.hr * (0.3f + 0.5f * float(i % 2)), d.ny + d.hr * (0.5f + 0.35f * float(i)) - H * 0.22f + H * 0.06f * float(i),
+             H * (0.035f - 0.005f * float(i)), Hsl(50, 0.9f, 0.8f));
+    for (int i = 0; i < 7; ++i)  // stars glinting in its hide
+        k.L.Ellipse(d.fx + (d.rx - d.fx) * (0.05f + 0.14f * float(i)), d.fy - H * 0.05f + H * 0.04f * float(i % 3), H * 0.01f, H * 0.01f,
+                    Hsl(55, 0.8f, 0.85f), 1);
+    Horns(k.L, d.hx + d.hr * 0.3f, d.hy - d.hr * 0.6f, d.hr * 0.4f, d.hr * 0.9f, d.hr * 0.14f, k.pal.horn, 0);
+    hx = d.hx, hy = d.hy, hr = d.hr;
+}
+
 }  // namespace
 
 void DrawWild(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -673,6 +694,7 @@ void DrawWild(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case WOLF_SKY: SkyWolf(k, hx, hy, hr); break;
     case WOLF_RIVER: RiverWolf(k, hx, hy, hr); break;
     case WOLF_WISP: WispWolf(k, hx, hy, hr); break;
+    case WILD_STAR_EATER: StarEater(k, hx, hy, hr); break;
     default: ShadowWolf(k, hx, hy, hr); break;
     }
 }

@@ -49,7 +49,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // The beasts and wolves of creature_wild.cpp, each in the posture its name gives.
             WILD_KING, WILD_KING_RISEN, WILD_ATTENDANT, WILD_GOLDEN_MANE, WILD_IVY, WILD_BOAR, WILD_FROST, WILD_FLAME_LION,
             WILD_DAWN_LION, WILD_DIAMOND_ONI, WILD_FANG_STALKER, WILD_FANG_BARING, WILD_MARSH, WILD_TWO_HEADS, WILD_GEARS,
-            WILD_STARS, WILD_BONES, WOLF_FROST, WOLF_SKY, WOLF_RIVER, WOLF_WISP, WOLF_SHADOW, PLAN_COUNT };
+            WILD_STARS, WILD_BONES, WOLF_FROST, WOLF_SKY, WOLF_RIVER, WOLF_WISP, WOLF_SHADOW, WILD_STAR_EATER, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -279,7 +279,7 @@ void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
 void DrawFairy(Ctx& k, float& hy, float& hr);
 // The beasts and wolves of creature_wild.cpp, seen from the side in the
 // posture their names give (a king lying on its dais, a boar, a wolf
-// howling ...); plan is one of WILD_KING .. WOLF_SHADOW.
+// howling ...); plan is one of WILD_KING .. WILD_STAR_EATER.
 void DrawWild(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures

@@ -179,8 +179,8 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"99_10_回廊の主・参", PLAN_COUNT, CREST_NONE},
         // The beasts and wolves in the postures their whole names give; the
         // king's second form is not its first, and the near names (a king of
-        // the abyss, a beast of the stars' devouring, a wolf of no other word,
-        // a shadow oni, a great ivy beast) keep their own figures.
+        // the abyss, a beast that devours and no more, a winged wolf, a deer
+        // of thunder's antlers) keep their own figures.
         {u8"11_聖獣の王2", WILD_KING_RISEN, CREST_NONE}, {u8"11_聖獣の王", WILD_KING, CREST_NONE},
         {u8"11_聖獣の従者", WILD_ATTENDANT, CREST_NONE}, {u8"金鬣の聖獣", WILD_GOLDEN_MANE, CREST_NONE},
         {u8"蔦獣", WILD_IVY, CREST_NONE},               {u8"森の大猪", WILD_BOAR, CREST_NONE},
@@ -192,7 +192,8 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"骸の獣", WILD_BONES, CREST_NONE},           {u8"氷結の魔狼", WOLF_FROST, CREST_NONE},
         {u8"白銀の天狼", WOLF_SKY, CREST_NONE},         {u8"川狼", WOLF_RIVER, CREST_NONE},
         {u8"迷い火の狼", WOLF_WISP, CREST_NONE},        {u8"影狼", WOLF_SHADOW, CREST_NONE},
-        {u8"09_深淵の王", PLAN_COUNT, CREST_NONE},      {u8"星喰いの魔獣", BEAST_PLAN, CREST_NONE},
+        {u8"09_深淵の王", PLAN_COUNT, CREST_NONE},      {u8"星喰いの魔獣", WILD_STAR_EATER, CREST_NONE},
+        {u8"喰らう獣", BEAST_PLAN, CREST_NONE},
         {u8"翼狼", WOLF, CREST_NONE},                   {u8"雷角の神鹿", BEAST_PLAN, CREST_NONE},
         // A priest is a caster and an oni an oni, whatever grows on them
         // (moss); the oni of the dark and of shadows their own figures; an
