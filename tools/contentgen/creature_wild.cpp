@@ -288,13 +288,14 @@ void GoldenMane(Ctx& k, float& hx, float& hy, float& hr) {
 
 // A beast of ivy: lean, creeping low, leaves along its back, vines trailing.
 void IvyCreeper(Ctx& k, float& hx, float& hy, float& hr) {
-    Build b = Built(PROWL, {0.32f, 0.085f, 0.28f, 0.035f, 0.075f, 1.0f, -0.14f, 0.0f}, 0, 1, Mix(Hsl(105, 0.4f, 0.33f), k.pal.body, 0.25f));
+    Build b = Built(PROWL, {0.3f, 0.11f, 0.3f, 0.042f, 0.09f, 0.9f, -0.14f, -0.02f}, 0, 1, Mix(Hsl(105, 0.4f, 0.33f), k.pal.body, 0.25f));
     b.belly = Hsl(80, 0.35f, 0.45f);
     Drawn d = Beast(k, b);
     const Rgb leaf = Hsl(115, 0.5f, 0.4f);
     for (int i = 0; i < 9; ++i) {  // leaves along its back
-        const float t = float(i) / 8, x = d.fx + (d.rx - d.fx) * t, y = d.fy + (d.ry - d.fy) * t - k.H * 0.1f;
-        Ball(k.L, x, y, k.H * 0.035f, k.H * 0.025f, Lighten(leaf, i % 2 ? -0.1f : 0.05f));
+        const float t = float(i) / 8, x = d.fx + (d.rx - d.fx) * t, y = d.fy + (d.ry - d.fy) * t - k.H * 0.11f;
+        for (int l = -1; l <= 1; ++l)  // three-lobed
+            Ball(k.L, x + l * k.H * 0.025f, y - (l == 0 ? k.H * 0.025f : 0), k.H * 0.03f, k.H * 0.026f, Lighten(leaf, i % 2 ? -0.1f : 0.05f));
     }
     for (int v = 0; v < 3; ++v) {  // vines trailing from its belly
         std::vector<float> p;
