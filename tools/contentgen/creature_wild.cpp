@@ -590,10 +590,6 @@ void FrostWolf(Ctx& k, float& hx, float& hy, float& hr) {
         const float t = float(i) / 4, x = d.hx + (d.fx - d.hx) * t + H * 0.06f, y = d.hy + (d.fy - d.hy) * t;
         Shape(k.L, {x - H * 0.02f, y, x + H * 0.08f, y - H * 0.04f, x + H * 0.02f, y + H * 0.03f}, Hsl(195, 0.6f, 0.85f));
     }
-    for (int i = 0; i < 3; ++i) {  // the howl's breath of frost rising from its muzzle
-        const float r = H * (0.03f + 0.02f * i);
-        Ball(k.L, d.nx - H * 0.02f * float(i), d.ny - H * (0.05f + 0.07f * float(i)), r, r * 0.7f, Hsl(200, 0.4f, 0.92f), 0.6f - 0.15f * float(i));
-    }
     hx = d.hx, hy = d.hy, hr = d.hr;
 }
 
@@ -632,6 +628,7 @@ void WispWolf(Ctx& k, float& hx, float& hy, float& hr) {
     Drawn d = Beast(k, b);
     for (int i = 0; i < 5; ++i) {  // the wisps hovering over it
         const float x = k.cx + H * (-0.3f + 0.15f * float(i)), y = k.base - H * (0.38f + 0.1f * float(i % 2));
+        k.L.Ellipse(x, y, H * 0.075f, H * 0.075f, Hsl(170, 0.8f, 0.7f), 0.25f);  // its glow
         Ball(k.L, x, y, H * 0.05f, H * 0.05f, Hsl(170, 0.8f, 0.7f), 0.5f);
         Shape(k.L, {x - H * 0.03f, y + H * 0.01f, x, y - H * 0.09f, x + H * 0.03f, y + H * 0.01f}, Hsl(165, 0.9f, 0.8f));
         Ball(k.L, x, y + H * 0.01f, H * 0.03f, H * 0.03f, Hsl(160, 0.7f, 0.85f));
