@@ -70,6 +70,20 @@ const NameWord kNameWords[] = {
     {"氷柱の精", ICICLE}, {"浮遊水晶", FLOAT_CRYSTAL}, {"魔晶陰片", CRYSTAL_PIECE}, {"魔晶陽片", CRYSTAL_PIECE},
     {"神鏡", SACRED_MIRROR}, {"鰭神", FIN_GOD}, {"ひとりぼっちの影", LONE_SHADOW},
     {"脈打つ魔晶", PULSING_CRYSTAL},
+    // The beasts and wolves, each in its posture (creature_wild.cpp): the
+    // king of holy beasts risen (its second form) and lying on its dais, its
+    // attendant kneeling, the golden-maned beast, a beast of ivy, the
+    // forest's great boar, a beast of ice, lions of flame and of the dawn,
+    // oni beasts of diamond, of fangs and baring them, a marsh beast, the
+    // prison's two-headed beast, beasts of gears, stars and bones; wolves
+    // of frost, of the silver sky, of the river, of the wisps, of shadow; a
+    // beast that devours the stars.
+    {"聖獣の王2", WILD_KING_RISEN}, {"聖獣の王", WILD_KING}, {"聖獣の従者", WILD_ATTENDANT}, {"金鬣の聖獣", WILD_GOLDEN_MANE},
+    {"蔦獣", WILD_IVY}, {"森の大猪", WILD_BOAR}, {"氷の魔獣", WILD_FROST}, {"炎の獅子", WILD_FLAME_LION},
+    {"黎明の獅子", WILD_DAWN_LION}, {"金剛の鬼獣", WILD_DIAMOND_ONI}, {"キバ鬼獣", WILD_FANG_STALKER},
+    {"牙剥く鬼獣", WILD_FANG_BARING}, {"沼獣", WILD_MARSH}, {"獄の双頭獣", WILD_TWO_HEADS}, {"歯車の獣", WILD_GEARS},
+    {"星の獣", WILD_STARS}, {"骸の獣", WILD_BONES}, {"氷結の魔狼", WOLF_FROST}, {"白銀の天狼", WOLF_SKY}, {"川狼", WOLF_RIVER},
+    {"迷い火の狼", WOLF_WISP}, {"影狼", WOLF_SHADOW}, {"星喰いの魔獣", WILD_STAR_EATER},
     // Trees and roots: a tree-man (a man of wood, though a priest), the
     // keeper of the saplings and a sapling, a great tree, a tree of falling
     // stars, a cursed tree, a tree of stone, rotten roots (a demon of them),

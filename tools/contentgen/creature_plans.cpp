@@ -622,6 +622,11 @@ void DrawCreature(Ctx& k, Plan plan) {
     case WYVERN: case RUINED_DRAGON: case DRAGON_STATUE: case PILLAR_SERPENT: case WATER_SNAKE: case CLOUD_SERPENT:
     case COBRA: case ICICLE_SNAKE: case PEAK_KING: case WORLD_ASPECT:
         DrawDragon(k, plan, headX, headY, headR);
+    case WILD_KING: case WILD_KING_RISEN: case WILD_ATTENDANT: case WILD_GOLDEN_MANE: case WILD_IVY: case WILD_BOAR:
+    case WILD_FROST: case WILD_FLAME_LION: case WILD_DAWN_LION: case WILD_DIAMOND_ONI: case WILD_FANG_STALKER:
+    case WILD_FANG_BARING: case WILD_MARSH: case WILD_TWO_HEADS: case WILD_GEARS: case WILD_STARS: case WILD_BONES:
+    case WOLF_FROST: case WOLF_SKY: case WOLF_RIVER: case WOLF_WISP: case WOLF_SHADOW: case WILD_STAR_EATER:
+        DrawWild(k, plan, headX, headY, headR);
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH:  // a moth or a butterfly; winged ants

@@ -49,7 +49,11 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // Dragons and serpents kept apart by their names, each of its own build and posture (creature_dragons.cpp).
             REARING_DRAGON, LYING_DRAGON, FANG_DRAGON, WIND_DRAGON, LEY_DRAGON, FIRE_DRAGON, RING_DRAGON, WALKING_DRAGON,
             GATE_DRAGON, SWAMP_DRAGON, YOUNG_DRAGON, SKY_DRAGON, WYVERN, RUINED_DRAGON, DRAGON_STATUE, PILLAR_SERPENT,
-            WATER_SNAKE, CLOUD_SERPENT, COBRA, ICICLE_SNAKE, PEAK_KING, WORLD_ASPECT, PLAN_COUNT };
+            WATER_SNAKE, CLOUD_SERPENT, COBRA, ICICLE_SNAKE, PEAK_KING, WORLD_ASPECT,
+            // The beasts and wolves of creature_wild.cpp, each in the posture its name gives.
+            WILD_KING, WILD_KING_RISEN, WILD_ATTENDANT, WILD_GOLDEN_MANE, WILD_IVY, WILD_BOAR, WILD_FROST, WILD_FLAME_LION,
+            WILD_DAWN_LION, WILD_DIAMOND_ONI, WILD_FANG_STALKER, WILD_FANG_BARING, WILD_MARSH, WILD_TWO_HEADS, WILD_GEARS,
+            WILD_STARS, WILD_BONES, WOLF_FROST, WOLF_SKY, WOLF_RIVER, WOLF_WISP, WOLF_SHADOW, WILD_STAR_EATER, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -281,6 +285,10 @@ void DrawFairy(Ctx& k, float& hy, float& hr);
 // lying, one biting its tail, a wyvern diving, a serpent round a pillar
 // ...); plan is one of REARING_DRAGON .. WORLD_ASPECT.
 void DrawDragon(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The beasts and wolves of creature_wild.cpp, seen from the side in the
+// posture their names give (a king lying on its dais, a boar, a wolf
+// howling ...); plan is one of WILD_KING .. WILD_STAR_EATER.
+void DrawWild(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen

@@ -23,7 +23,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"傘差し鬼鼠", MOUSE, CREST_NONE},
         {u8"岩亀", TURTLE, CREST_NONE},          {u8"苔甲羅の樹亀", TURTLE, CREST_NONE},
         {u8"大殻蟹", CRAB, CREST_NONE},          {u8"水晶蟹", CRAB, CREST_NONE},
-        {u8"川狼", WOLF, CREST_NONE},            {u8"冥府の番犬", HOUND, CREST_NONE},
+        {u8"亡霊狼", WOLF, CREST_NONE},          {u8"冥府の番犬", HOUND, CREST_NONE},
         {u8"水辺の魔女", WITCH, CREST_NONE},     {u8"蜜壺", POT, CREST_NONE},
         {u8"トゲ草", HERB, CREST_NONE},          {u8"歩き苗", SPROUT, CREST_NONE},
         {u8"千眼の蛾", MOTH, CREST_NONE},        // a moth of a thousand eyes, no eye
@@ -34,7 +34,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"水の首1", HEAD, CREST_WATER},
         {u8"奈落の大蛙", FROG, CREST_NONE},      {u8"廻廊の大蜥蜴", LIZARD, CREST_NONE},
         {u8"殻貝", CLAM, CREST_NONE},            {u8"深淵の殻", CONCH, CREST_NONE},
-        {u8"綿毛鳥", FOWL, CREST_NONE},          {u8"炎の獅子", BEAST_PLAN, CREST_NONE},  {u8"宝物の小箱", CHEST, CREST_NONE},
+        {u8"綿毛鳥", FOWL, CREST_NONE},          {u8"砂の獅子", BEAST_PLAN, CREST_NONE},  {u8"宝物の小箱", CHEST, CREST_NONE},
         {u8"道化の仮面", MASK, CREST_NONE},      {u8"呪いの鏡", MIRROR, CREST_NONE},
         {u8"鏡の騎士", FIGHTER, CREST_NONE},     {u8"鐘楼の幽影", BELFRY_PHANTOM, CREST_NONE},
         {u8"万華の魔晶", KALEIDOSCOPE, CREST_NONE},   {u8"浮遊水晶", FLOAT_CRYSTAL, CREST_NONE},
@@ -97,7 +97,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"血吸いの蔦", VINE, CREST_NONE},      {u8"黒翼の鬼", BRUTE, CREST_NONE},
         {u8"あおきうみおに", BRUTE, CREST_NONE}, {u8"剛腕の魔物", BRUTE, CREST_NONE},
         {u8"翼ある狂戦士", BRUTE, CREST_NONE},   {u8"鉄拳の怪", BRUTE, CREST_NONE},
-        {u8"天空の吟遊詩人", FIGHTER, CREST_NONE}, {u8"獄の双頭獣", BEAST_PLAN, CREST_NONE},
+        {u8"天空の吟遊詩人", FIGHTER, CREST_NONE}, {u8"双頭獣", BEAST_PLAN, CREST_NONE},
         // Words of a person the name holds leave the figure to the enemy's
         // races.
         {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE}, {u8"火炎の番兵", PLAN_COUNT, CREST_NONE},
@@ -193,6 +193,24 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"界竜三相2", WORLD_ASPECT, CREST_NONE},    {u8"炎の首1", HEAD, CREST_FIRE},
         {u8"淵の影竜", SNAKE, CREST_NONE},            {u8"終焉の龍神", SNAKE, CREST_NONE},
         {u8"黒い大蛇", SNAKE, CREST_NONE},            {u8"泥沼の巨人", GOLEM, CREST_NONE},
+        // The beasts and wolves in the postures their whole names give; the
+        // king's second form is not its first, and the near names (a king of
+        // the abyss, a beast that devours and no more, a winged wolf, a deer
+        // of thunder's antlers) keep their own figures.
+        {u8"11_聖獣の王2", WILD_KING_RISEN, CREST_NONE}, {u8"11_聖獣の王", WILD_KING, CREST_NONE},
+        {u8"11_聖獣の従者", WILD_ATTENDANT, CREST_NONE}, {u8"金鬣の聖獣", WILD_GOLDEN_MANE, CREST_NONE},
+        {u8"蔦獣", WILD_IVY, CREST_NONE},               {u8"森の大猪", WILD_BOAR, CREST_NONE},
+        {u8"氷の魔獣", WILD_FROST, CREST_NONE},         {u8"炎の獅子", WILD_FLAME_LION, CREST_NONE},
+        {u8"黎明の獅子", WILD_DAWN_LION, CREST_NONE},   {u8"金剛の鬼獣", WILD_DIAMOND_ONI, CREST_NONE},
+        {u8"キバ鬼獣", WILD_FANG_STALKER, CREST_NONE},  {u8"牙剥く鬼獣", WILD_FANG_BARING, CREST_NONE},
+        {u8"沼獣", WILD_MARSH, CREST_NONE},             {u8"獄の双頭獣", WILD_TWO_HEADS, CREST_NONE},
+        {u8"歯車の獣", WILD_GEARS, CREST_NONE},         {u8"星の獣", WILD_STARS, CREST_NONE},
+        {u8"骸の獣", WILD_BONES, CREST_NONE},           {u8"氷結の魔狼", WOLF_FROST, CREST_NONE},
+        {u8"白銀の天狼", WOLF_SKY, CREST_NONE},         {u8"川狼", WOLF_RIVER, CREST_NONE},
+        {u8"迷い火の狼", WOLF_WISP, CREST_NONE},        {u8"影狼", WOLF_SHADOW, CREST_NONE},
+        {u8"09_深淵の王", PLAN_COUNT, CREST_NONE},      {u8"星喰いの魔獣", WILD_STAR_EATER, CREST_NONE},
+        {u8"喰らう獣", BEAST_PLAN, CREST_NONE},
+        {u8"翼狼", WOLF, CREST_NONE},                   {u8"雷角の神鹿", BEAST_PLAN, CREST_NONE},
         // A priest is a caster and an oni an oni, whatever grows on them
         // (moss); the oni of the dark and of shadows their own figures; an
         // oni of rock a golem; the
@@ -201,7 +219,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"暗黒の司祭", CASTER, CREST_NONE},     {u8"苔鬼", BRUTE, CREST_NONE},
         {u8"闇鬼", DARK_ONI, CREST_NONE},         {u8"影鬼", SHADOW_ONI, CREST_NONE},
         {u8"岩鬼", GOLEM, CREST_NONE},            {u8"鉄甲の鬼", BRUTE, CREST_NONE},
-        {u8"奈落の蟲鬼", BUG, CREST_NONE},        {u8"キバ鬼獣", BEAST_PLAN, CREST_NONE},
+        {u8"奈落の蟲鬼", BUG, CREST_NONE},        {u8"鬼獣", BEAST_PLAN, CREST_NONE},
         {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
         {u8"燐火の妖精", FAIRY, CREST_NONE},  // a fairy, whatever wings its races give it
     };
