@@ -617,6 +617,11 @@ void DrawCreature(Ctx& k, Plan plan) {
         break;
     case SHADOW_ONI: case DARK_ONI: DrawDarkOniOf(k, plan, headY, headR); break;
     case FAIRY: DrawFairy(k, headY, headR); break;
+    case DRAGON_FISH: case MACHINE_FISH: case ICE_FISH: case FLYING_FISH: case CRYSTAL_FISH: case FISH_KING:
+    case STEEL_TURTLE: case ROCK_TURTLE: case CROCODILE: case REARING_LIZARD: case LEAPING_FROG: case HERMIT_CRAB:
+    case CRYSTAL_CRAB: case OBSIDIAN_CRAB:
+        DrawDeep(k, plan, headX, headY, headR);
+        break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH:  // a moth or a butterfly; winged ants
         if (k.marked(MARK_ANT)) {

@@ -45,7 +45,10 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             THRONE_DRAGON, EAGLE, SWALLOW, FAN_BIRD, PHOENIX, FLEEING_DISC, MIRAGE_BEAST, THUNDER_BEAST, IVY_BEAST,
             HYMN_BEAST, NAUTILUS, GHOST_VINE, SPIRIT_LAMENT, SPIRIT_DARK, SPIRIT_WANDER, SPIRIT_FLAME,
             // The oni of shadows and of the dark (creature_dark_oni.cpp), a fairy (creature_fairy.cpp).
-            SHADOW_ONI, DARK_ONI, FAIRY, PLAN_COUNT };
+            SHADOW_ONI, DARK_ONI, FAIRY,
+            // The fish, turtles, crabs, crocodile, lizard and frog each of its own body (creature_deep.cpp).
+            DRAGON_FISH, MACHINE_FISH, ICE_FISH, FLYING_FISH, CRYSTAL_FISH, FISH_KING, STEEL_TURTLE, ROCK_TURTLE, CROCODILE,
+            REARING_LIZARD, LEAPING_FROG, HERMIT_CRAB, CRYSTAL_CRAB, OBSIDIAN_CRAB, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -273,6 +276,10 @@ void DrawKin(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
 // A fairy floating on its wings over its own light (creature_fairy.cpp).
 void DrawFairy(Ctx& k, float& hy, float& hr);
+// The fish and things of the sea and of shell of creature_deep.cpp (a
+// whiskered dragon-fish, a machine fish, a fish-man king, a boulder-backed
+// turtle, a hermit crab ...); plan is one of DRAGON_FISH .. OBSIDIAN_CRAB.
+void DrawDeep(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen
