@@ -7,7 +7,8 @@
 // plated and one whose shell is a mossy boulder; an armoured crocodile long
 // and low, its jaws agape; a great lizard reared on its hind legs; a great
 // frog in mid leap; a hermit crab in its great shell, a crab carrying a
-// cluster of crystal and an obsidian crab of one great claw. Each stands on
+// cluster of crystal and an obsidian crab of one great claw; a jellyfish of
+// the bottom trailing its arms; a scallop standing open on its hinge. Each stands on
 // y = base, centred on cx, of height about H.
 #include <algorithm>
 #include <cmath>
@@ -187,32 +188,46 @@ void IceFish(Ctx& k, float& hx, float& hy, float& hr) {
 void FlyingFish(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, base = k.base;
     const Rgb cloud = Rgb{0.93f, 0.95f, 1.0f};
-    // Leaping up out of the clouds, nose first to the upper left.
-    const float ax = cx + H * 0.22f, ay = base - H * 0.22f, bx = cx - H * 0.3f, by = base - H * 0.78f;
+    // Leaping up out of the clouds, nose first to the upper left, its long
+    // wing fins spread wide, one up and back, one down and out.
+    const float ax = cx + H * 0.22f, ay = base - H * 0.24f, bx = cx - H * 0.3f, by = base - H * 0.78f;
     std::vector<float> spine;
     for (int i = 0; i <= 20; ++i) {
         const float t = i / 20.f;
         spine.insert(spine.end(), {bx + (ax - bx) * t, by + (ay - by) * t + std::sin(t * kPi) * H * 0.04f,
-                                   H * (0.085f * std::pow(std::sin(kPi * (0.1f + 0.9f * t)), 0.6f) + 0.012f)});
+                                   H * (0.1f * std::pow(std::sin(kPi * (0.08f + 0.92f * t)), 0.7f) + 0.012f)});
     }
-    const Rgb wing = Mix(k.pal.accent, cloud, 0.35f);
-    // The long wing fins spread wide, one up and back, one down and out.
-    const float sx = spine[5 * 3], sy = spine[5 * 3 + 1];
-    Shape(k.L, {sx, sy - H * 0.02f, sx + H * 0.55f, sy - H * 0.16f, sx + H * 0.5f, sy - H * 0.05f, sx + H * 0.15f, sy + H * 0.07f}, wing, 0.9f);
-    Shape(k.L, {sx, sy + H * 0.03f, sx - H * 0.2f, sy + H * 0.55f, sx - H * 0.08f, sy + H * 0.5f, sx + H * 0.12f, sy + H * 0.1f},
-          Lighten(wing, -0.1f), 0.9f);
-    for (int i = 1; i <= 3; ++i) {
-        k.L.Line(sx, sy, sx + H * 0.52f, sy - H * (0.16f - 0.035f * i), 1.0f, Lighten(wing, -0.4f), 0.7f);
-        k.L.Line(sx, sy, sx - H * (0.18f - 0.035f * i), sy + H * 0.53f, 1.0f, Lighten(wing, -0.4f), 0.7f);
-    }
-    Fin(k.L, ax - H * 0.02f, ay, ax + H * 0.02f, ay - H * 0.02f, ax + H * 0.2f, ay - H * 0.04f, k.pal.accent);  // forked tail
-    Fin(k.L, ax - H * 0.02f, ay, ax + H * 0.02f, ay + H * 0.02f, ax + H * 0.1f, ay + H * 0.18f, k.pal.accent);
+    const Rgb wing = Mix(k.pal.accent, cloud, 0.45f);
+    const float sx = spine[6 * 3], sy = spine[6 * 3 + 1];
+    auto wingFin = [&](float tx, float ty, float bx2, float by2, Rgb col) {  // a long fin of rays, its trailing edge scalloped
+        Pts w{sx, sy};
+        w.insert(w.end(), {tx, ty});
+        for (int i = 1; i <= 5; ++i) {
+            const float t = i / 5.f, px = tx + (bx2 - tx) * t, py = ty + (by2 - ty) * t;
+            w.insert(w.end(), {px + (sx - px) * (i % 2 ? 0.12f : 0.f), py + (sy - py) * (i % 2 ? 0.12f : 0.f)});
+        }
+        Shape(k.L, w, col, 0.85f);
+        for (int i = 0; i <= 4; ++i) {
+            const float t = i / 5.f;
+            k.L.Line(sx, sy, tx + (bx2 - tx) * t, ty + (by2 - ty) * t, 1.0f, Lighten(col, -0.4f), 0.7f);
+        }
+    };
+    wingFin(sx + H * 0.5f, sy - H * 0.2f, sx + H * 0.3f, sy + H * 0.08f, wing);
+    wingFin(sx - H * 0.22f, sy + H * 0.5f, sx + H * 0.1f, sy + H * 0.3f, Lighten(wing, -0.1f));
+    Fin(k.L, ax - H * 0.04f, ay - H * 0.03f, ax + H * 0.02f, ay + H * 0.01f, ax + H * 0.22f, ay - H * 0.1f, k.pal.accent);  // forked tail
+    Fin(k.L, ax - H * 0.04f, ay + H * 0.03f, ax + H * 0.02f, ay - H * 0.01f, ax + H * 0.14f, ay + H * 0.17f, k.pal.accent);
     Shape(k.L, Ribbon(spine), k.pal.body);
-    Ball(k.L, spine[24], spine[25] + H * 0.03f, H * 0.12f, H * 0.035f, k.pal.belly, 0.7f);
+    std::vector<float> belly;  // the pale belly along its lower side
+    for (int i = 2; i <= 18; ++i) belly.insert(belly.end(), {spine[i * 3] - spine[i * 3 + 2] * 0.3f, spine[i * 3 + 1] + spine[i * 3 + 2] * 0.45f,
+                                                             spine[i * 3 + 2] * 0.45f});
+    Chain(k.L, belly, k.pal.belly);
+    for (int i = 4; i < 18; i += 3)  // scales
+        k.L.Line(spine[i * 3] + H * 0.02f, spine[i * 3 + 1] - spine[i * 3 + 2] * 0.7f, spine[i * 3] - H * 0.02f, spine[i * 3 + 1] + spine[i * 3 + 2] * 0.4f,
+                 std::max(1.0f, H * 0.006f), Lighten(k.pal.body, -0.3f), 0.6f);
     for (int i = 0; i < 6; ++i)  // the cloud it leaps out of
-        Ball(k.L, ax - H * 0.12f + i * H * 0.07f, base - H * (0.06f + 0.04f * (i % 2)), H * 0.08f, H * 0.055f, Lighten(cloud, -0.03f * i), 0.95f);
-    hx = bx + H * 0.05f, hy = by + H * 0.03f, hr = H * 0.06f;
-    FishFace(k, hx, hy, hr * 0.4f, bx + H * 0.005f, by + H * 0.03f, bx + H * 0.04f, by + H * 0.06f);
+        Ball(k.L, ax - H * 0.14f + i * H * 0.07f, base - H * (0.06f + 0.04f * (i % 2)), H * 0.08f, H * 0.055f, Lighten(cloud, -0.03f * i), 0.95f);
+    hx = bx + H * 0.06f, hy = by + H * 0.04f, hr = H * 0.06f;
+    FishFace(k, hx, hy, H * 0.025f, bx + H * 0.005f, by + H * 0.04f, bx + H * 0.045f, by + H * 0.075f);
 }
 
 void CrystalFish(Ctx& k, float& hx, float& hy, float& hr) {
@@ -278,7 +293,7 @@ void Turtle(Ctx& k, bool steel, float& hx, float& hy, float& hr) {
     const Rgb skin = Mix(k.pal.belly, Hsl(90, 0.25f, 0.45f), 0.35f);
     if (!steel)  // a tail poking out behind the boulder
         Limb(k.L, cx + H * 0.3f, base - H * 0.08f, cx + H * 0.42f, base - H * 0.04f, H * 0.04f, H * 0.01f, skin);
-    const float sw = H * (steel ? 0.5f : 0.32f), sy = base - H * 0.1f;
+    const float sw = H * (steel ? 0.5f : 0.36f), sy = base - H * 0.1f;
     for (int side = -1; side <= 1; side += 2)  // stubby legs
         Limb(k.L, cx + side * sw * 0.65f, sy - H * 0.04f, cx + side * sw * 0.8f, base - H * 0.01f, H * 0.06f, H * 0.055f, skin);
     // The head out in front: on a long neck raised from a steel shell, low
@@ -315,12 +330,12 @@ void Turtle(Ctx& k, bool steel, float& hx, float& hy, float& hr) {
     } else {
         // The shell a great boulder, lumpy and taller than broad, moss on it.
         Pts rock;
-        const float rh = H * 0.78f;
+        const float rh = H * 0.62f;
         for (int i = 0; i <= 30; ++i) {
             const float a = kPi * i / 30, lump = 1 + 0.1f * std::sin(i * 1.7f) + 0.06f * std::cos(i * 3.1f);
             rock.insert(rock.end(), {cx - std::cos(a) * sw * lump, sy - std::pow(std::sin(a), 0.6f) * rh * lump});
         }
-        const Rgb stone = Mix(k.pal.body, Rgb{0.55f, 0.53f, 0.5f}, 0.6f);
+        const Rgb stone = Mix(k.pal.body, Rgb{0.5f, 0.49f, 0.47f}, 0.75f);
         Shape(k.L, rock, stone);
         const float lumps[][4] = {{-0.45f, 0.25f, 0.6f, 0.27f}, {0.4f, 0.4f, 0.62f, 0.4f}, {-0.3f, 0.65f, 0.62f, 0.3f}, {0.15f, 0.8f, 0.5f, 0.2f}};
         for (int i = 0; i < 4; ++i) {  // its broken faces, lit from the upper left
@@ -335,7 +350,6 @@ void Turtle(Ctx& k, bool steel, float& hx, float& hy, float& hr) {
         for (int i = 0; i < 5; ++i)  // moss over its crown
             Ball(k.L, cx + (i - 2) * sw * 0.3f, sy - rh * (0.92f - 0.1f * std::abs(i - 2)), sw * 0.22f, rh * 0.07f,
                  Hsl(100, 0.45f, 0.32f + 0.05f * (i % 3)));
-        Ball(k.L, cx, sy, sw * 1.05f, H * 0.03f, Lighten(k.pal.body, -0.3f));
     }
 }
 
@@ -453,14 +467,14 @@ void LeapingFrog(Ctx& k, float& hx, float& hy, float& hr) {
 // the pincer's size s, opening toward the angle a.
 void Claw(Ctx& k, float ax, float ay, float px, float py, float s, float a, Rgb col) {
     Limb(k.L, ax, ay, px, py, s * 0.35f, s * 0.3f, col);
-    const float ca = std::cos(a), sa = std::sin(a);
-    Ball(k.L, px, py, s * 0.75f, s * 0.75f, col);
-    Shape(k.L, {px - sa * s * 0.5f, py + ca * s * 0.5f, px + ca * s * 1.8f, py + sa * s * 1.8f, px + ca * s * 0.4f + sa * s * 0.1f,
-                py + sa * s * 0.4f - ca * s * 0.1f},
-          Lighten(col, 0.1f));
-    Shape(k.L, {px + sa * s * 0.5f, py - ca * s * 0.5f, px + ca * s * 1.6f - sa * s * 0.5f, py + sa * s * 1.6f + ca * s * 0.5f,
-                px + ca * s * 0.4f - sa * s * 0.05f, py + sa * s * 0.4f + ca * s * 0.05f},
-          Lighten(col, -0.05f));
+    Ball(k.L, px, py, s * 0.8f, s * 0.8f, col);
+    for (int f = -1; f <= 1; f += 2) {  // the two fingers, opened in a V
+        const float b = a + f * 0.32f, ca = std::cos(a), sa = std::sin(a);
+        const float x0 = px - sa * s * 0.65f * f, y0 = py + ca * s * 0.65f * f, x1 = px + ca * s * 0.5f, y1 = py + sa * s * 0.5f;
+        const float tx = px + std::cos(b) * s * 2.0f, ty = py + std::sin(b) * s * 2.0f;
+        Shape(k.L, {x0, y0, tx, ty, x1 + (tx - x1) * 0.15f - f * sa * s * 0.2f, y1 + (ty - y1) * 0.15f + f * ca * s * 0.2f, x1, y1},
+              Lighten(col, f < 0 ? 0.1f : -0.05f));
+    }
 }
 
 void CrabLegs(Ctx& k, float cx, float cy, float cw, int sides, Rgb col) {
@@ -550,8 +564,8 @@ void ObsidianCrab(Ctx& k, float& hx, float& hy, float& hr) {
     // shell edged with shards of glassy stone.
     const Rgb leg = Lighten(k.pal.body, -0.15f);
     CrabLegs(k, cx, cy + H * 0.04f, cw, 3, leg);
-    Claw(k, cx - cw * 0.7f, cy, cx - cw * 1.1f, cy - H * 0.08f, H * 0.045f, kPi + 0.5f, leg);
-    Claw(k, cx + cw * 0.7f, cy - H * 0.05f, cx + cw * 1.1f, cy - H * 0.22f, H * 0.17f, -1.75f, k.pal.body);
+    Claw(k, cx + cw * 0.7f, cy, cx + cw * 1.1f, cy - H * 0.08f, H * 0.05f, -0.5f, leg);
+    Claw(k, cx - cw * 0.6f, cy - H * 0.05f, cx - cw * 1.05f, cy - H * 0.2f, H * 0.15f, -2.5f, k.pal.body);
     Pts shell;
     for (int i = 0; i <= 40; ++i) {
         const float a = 2 * kPi * i / 40, shard = std::sin(a) < -0.2f && i % 3 == 0 ? 1.3f : 1.0f;
@@ -564,6 +578,80 @@ void ObsidianCrab(Ctx& k, float& hx, float& hy, float& hr) {
                         Lighten(k.pal.body, 0.4f), 0.6f);
     CrabEyes(k, cx - cw * 0.2f, cy - H * 0.12f, H * 0.06f, hy, hr);
     hx = cx - cw * 0.2f;
+}
+
+void Jellyfish(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, base = k.base;
+    // A jellyfish drifting over the bottom: a broad clear bell, its rim
+    // frilled, four frilly arms and long thin tentacles trailing below.
+    const float by = base - H * 0.62f, bw = H * 0.42f, bh = H * 0.26f;
+    const Rgb glass = Mix(k.pal.body, Rgb{0.85f, 0.95f, 1}, 0.25f);
+    for (int i = 0; i < 9; ++i) {  // the long thin tentacles
+        const float x = cx - bw * 0.85f + i * bw * 0.21f, ph = i * 1.3f;
+        std::vector<float> c;
+        for (int j = 0; j <= 5; ++j)
+            c.insert(c.end(), {x + std::sin(ph + j * 1.1f) * H * 0.03f, by + H * 0.04f + j * H * 0.11f, H * (0.008f - 0.001f * j)});
+        Chain(k.L, c, Lighten(glass, 0.1f));
+    }
+    for (int i = 0; i < 4; ++i) {  // the frilly arms
+        const float x = cx - bw * 0.36f + i * bw * 0.24f, ph = i * 0.9f;
+        std::vector<float> c;
+        for (int j = 0; j <= 6; ++j)
+            c.insert(c.end(), {x + std::sin(ph + j * 1.2f) * H * 0.025f, by + H * 0.02f + j * H * 0.045f, H * (0.035f + 0.01f * (j % 2))});
+        Chain(k.L, c, Lighten(k.pal.accent, 0.1f * float(i % 2)));
+    }
+    Pts bell;
+    for (int i = 0; i <= 40; ++i) {
+        const float a = kPi * i / 40;
+        bell.insert(bell.end(), {cx - std::cos(a) * bw, by - std::pow(std::sin(a), 0.8f) * bh});
+    }
+    for (int i = 16; i >= 0; --i) {  // the frilled rim
+        const float t = i / 16.f;
+        bell.insert(bell.end(), {cx - bw + 2 * bw * t, by + H * (i % 2 ? 0.045f : 0.015f)});
+    }
+    Shape(k.L, bell, glass, 0.78f);
+    Ball(k.L, cx - bw * 0.2f, by - bh * 0.55f, bw * 0.45f, bh * 0.3f, Lighten(glass, 0.4f), 0.45f);
+    for (int i = 0; i < 4; ++i)  // the rings inside its bell
+        k.L.Ellipse(cx - bw * 0.45f + i * bw * 0.3f, by - bh * 0.3f, bw * 0.1f, bh * 0.14f, Lighten(k.pal.accent, 0.2f), 0.6f);
+    hx = cx, hy = by - bh * 0.4f, hr = bh * 0.5f;
+    Eyes(k.L, cx, by - bh * 0.1f, bw * 0.6f, bh * 0.12f, 2, k.pal.eye, 1);
+}
+
+void Scallop(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, base = k.base;
+    // A scallop standing on its hinge, seen from the front: the fan of its
+    // valve ribbed from the hinge to the scalloped rim, the ears beside the
+    // hinge, the gape along the rim a little open, the row of its eyes in
+    // it and the pearl peeping out at the top.
+    const Rgb shell = Mix(Hsl(30, 0.2f, 0.7f), k.pal.body, 0.45f);
+    const float px = cx, py = base - H * 0.05f, r = H * 0.78f, a0 = 0.5f, a1 = kPi - 0.5f;
+    const int ribs = 9;
+    for (int i = 0; i < ribs; ++i) {  // the ribs, each a wedge, light and shade by turns
+        const float u0 = a0 + (a1 - a0) * i / ribs, u1 = a0 + (a1 - a0) * (i + 1) / ribs, um = (u0 + u1) / 2;
+        Shape(k.L, {px, py, px + std::cos(u0) * r, py - std::sin(u0) * r, px + std::cos(um) * r * 1.04f, py - std::sin(um) * r * 1.04f,
+                    px + std::cos(u1) * r, py - std::sin(u1) * r},
+              Lighten(shell, i % 2 ? -0.12f : 0.08f));
+    }
+    Pts gape;  // the dark gape along the rim
+    for (int i = 0; i <= 24; ++i) {
+        const float a = a0 + 0.08f + (a1 - a0 - 0.16f) * i / 24;
+        gape.insert(gape.end(), {px + std::cos(a) * r * 0.97f, py - std::sin(a) * r * 0.97f});
+    }
+    for (int i = 24; i >= 0; --i) {
+        const float a = a0 + 0.08f + (a1 - a0 - 0.16f) * i / 24;
+        gape.insert(gape.end(), {px + std::cos(a) * r * 0.88f, py - std::sin(a) * r * 0.88f});
+    }
+    k.L.FillPolygon(gape, Rgb{0.25f, 0.05f, 0.1f}, 1);
+    for (int i = 0; i < 9; ++i) {  // its eyes in the gape
+        const float a = a0 + 0.2f + (a1 - a0 - 0.4f) * i / 8;
+        k.L.Ellipse(px + std::cos(a) * r * 0.925f, py - std::sin(a) * r * 0.925f, H * 0.014f, H * 0.014f, k.pal.eye, 1);
+    }
+    for (int side = -1; side <= 1; side += 2)  // the ears by the hinge
+        Shape(k.L, {px, py, px + side * H * 0.16f, py - H * 0.03f, px + side * H * 0.14f, py - H * 0.14f, px + side * H * 0.03f, py - H * 0.12f},
+              Lighten(shell, -0.2f));
+    hx = px, hy = py - r * 0.9f, hr = H * 0.08f;
+    Ball(k.L, hx, hy, H * 0.06f, H * 0.05f, Rgb{0.95f, 0.95f, 1.0f});  // its pearl
+    Ball(k.L, px, py - r * 0.45f, r * 0.35f, r * 0.3f, Lighten(shell, 0.35f), 0.3f);
 }
 
 }  // namespace
@@ -583,6 +671,8 @@ void DrawDeep(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case LEAPING_FROG: LeapingFrog(k, hx, hy, hr); break;
     case HERMIT_CRAB: HermitCrab(k, hx, hy, hr); break;
     case CRYSTAL_CRAB: CrystalCrab(k, hx, hy, hr); break;
+    case JELLYFISH: Jellyfish(k, hx, hy, hr); break;
+    case SCALLOP: Scallop(k, hx, hy, hr); break;
     default: ObsidianCrab(k, hx, hy, hr); break;
     }
 }

@@ -619,7 +619,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case FAIRY: DrawFairy(k, headY, headR); break;
     case DRAGON_FISH: case MACHINE_FISH: case ICE_FISH: case FLYING_FISH: case CRYSTAL_FISH: case FISH_KING:
     case STEEL_TURTLE: case ROCK_TURTLE: case CROCODILE: case REARING_LIZARD: case LEAPING_FROG: case HERMIT_CRAB:
-    case CRYSTAL_CRAB: case OBSIDIAN_CRAB:
+    case CRYSTAL_CRAB: case OBSIDIAN_CRAB: case JELLYFISH: case SCALLOP:
         DrawDeep(k, plan, headX, headY, headR);
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;

@@ -48,7 +48,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             SHADOW_ONI, DARK_ONI, FAIRY,
             // The fish, turtles, crabs, crocodile, lizard and frog each of its own body (creature_deep.cpp).
             DRAGON_FISH, MACHINE_FISH, ICE_FISH, FLYING_FISH, CRYSTAL_FISH, FISH_KING, STEEL_TURTLE, ROCK_TURTLE, CROCODILE,
-            REARING_LIZARD, LEAPING_FROG, HERMIT_CRAB, CRYSTAL_CRAB, OBSIDIAN_CRAB, PLAN_COUNT };
+            REARING_LIZARD, LEAPING_FROG, HERMIT_CRAB, CRYSTAL_CRAB, OBSIDIAN_CRAB, JELLYFISH, SCALLOP, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -278,7 +278,7 @@ void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
 void DrawFairy(Ctx& k, float& hy, float& hr);
 // The fish and things of the sea and of shell of creature_deep.cpp (a
 // whiskered dragon-fish, a machine fish, a fish-man king, a boulder-backed
-// turtle, a hermit crab ...); plan is one of DRAGON_FISH .. OBSIDIAN_CRAB.
+// turtle, a hermit crab, a jellyfish ...); plan is one of DRAGON_FISH .. SCALLOP.
 void DrawDeep(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures

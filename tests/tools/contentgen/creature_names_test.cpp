@@ -33,7 +33,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"土の首1", HEAD, CREST_EARTH},        {u8"金の首2", HEAD, CREST_METAL},
         {u8"水の首1", HEAD, CREST_WATER},
         {u8"奈落の大蛙", LEAPING_FROG, CREST_NONE}, {u8"廻廊の大蜥蜴", REARING_LIZARD, CREST_NONE},
-        {u8"殻貝", CLAM, CREST_NONE},            {u8"深淵の殻", CONCH, CREST_NONE},
+        {u8"殻貝", SCALLOP, CREST_NONE},          {u8"深淵の殻", CONCH, CREST_NONE},
         {u8"綿毛鳥", FOWL, CREST_NONE},          {u8"炎の獅子", BEAST_PLAN, CREST_NONE},  {u8"宝物の小箱", CHEST, CREST_NONE},
         {u8"道化の仮面", MASK, CREST_NONE},      {u8"呪いの鏡", MIRROR, CREST_NONE},
         {u8"鏡の騎士", FIGHTER, CREST_NONE},     {u8"鐘楼の幽影", BELFRY_PHANTOM, CREST_NONE},
@@ -196,7 +196,8 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"鎧鰐", CROCODILE, CREST_NONE},          {u8"黒曜の大蟹", OBSIDIAN_CRAB, CREST_NONE},
         {u8"鋼の大蟹", CRAB, CREST_NONE},           {u8"魚", FISH, CREST_NONE},
         {u8"蛙", FROG, CREST_NONE},                 {u8"鰐", LIZARD, CREST_NONE},
-        {u8"亀", TURTLE, CREST_NONE},
+        {u8"亀", TURTLE, CREST_NONE},               {u8"水底の海月", JELLYFISH, CREST_NONE},
+        {u8"貝", CLAM, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
