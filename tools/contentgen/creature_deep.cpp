@@ -425,8 +425,9 @@ void RearingLizard(Ctx& k, float& hx, float& hy, float& hr) {
                     cx - H * (0.2f + 0.03f * side), base - H * (0.58f - 0.06f * side), H * 0.015f},
               leg);
     hx = fx - H * 0.06f, hy = fy - H * 0.02f, hr = H * 0.08f;
-    Ball(k.L, hx + hr * 0.3f, hy, hr * 1.0f, hr * 0.9f, k.pal.body);
-    Shape(k.L, {hx + hr, hy - hr * 0.8f, hx - hr * 1.9f, hy - hr * 0.1f, hx - hr * 1.9f, hy + hr * 0.3f, hx + hr, hy + hr * 0.8f}, k.pal.body);
+    const Rgb head = Mix(k.pal.body, k.pal.accent, 0.35f);  // the head of the frill's hue
+    Ball(k.L, hx + hr * 0.3f, hy, hr * 1.0f, hr * 0.9f, head);
+    Shape(k.L, {hx + hr, hy - hr * 0.8f, hx - hr * 1.9f, hy - hr * 0.1f, hx - hr * 1.9f, hy + hr * 0.3f, hx + hr, hy + hr * 0.8f}, head);
     k.L.Line(hx - hr * 1.85f, hy + hr * 0.1f, hx + hr * 0.3f, hy + hr * 0.3f, std::max(1.0f, hr * 0.08f), kInk, 1);
     Eyes(k.L, hx, hy - hr * 0.3f, 0, hr * 0.22f, 1, k.pal.eye, 2);
 }
