@@ -154,6 +154,16 @@ const NameWord kNameWords[] = {
     {"司祭", CASTER}, {"影鬼", SHADOW_ONI}, {"闇鬼", DARK_ONI}, {"鬼霊", PLAN_COUNT}, {"妖精", FAIRY},
     // Witches and the oni's women, dolls.
     {"魔女", WITCH}, {"鬼女", WITCH}, {"人形", FIGHTER},
+    // Fish and things of the sea and of shell, each the body its name gives:
+    // a dragon-fish, a machine fish, a flat fish of the frozen sea, a flying
+    // fish, a crystal fish, a fish-man king; a turtle of a steel shell and
+    // one of rock; an armoured crocodile, a great lizard reared up, a great
+    // frog leaping; a hermit crab in its great shell, a crab of crystal, an
+    // obsidian crab; a jellyfish (no octopus), a shellfish standing open.
+    {"竜魚", DRAGON_FISH}, {"機魚", MACHINE_FISH}, {"氷海魚", ICE_FISH}, {"飛魚", FLYING_FISH}, {"水晶魚", CRYSTAL_FISH},
+    {"魚人王", FISH_KING}, {"鋼殻の亀", STEEL_TURTLE}, {"岩亀", ROCK_TURTLE}, {"鎧鰐", CROCODILE}, {"大蜥蜴", REARING_LIZARD},
+    {"大蛙", LEAPING_FROG}, {"大殻蟹", HERMIT_CRAB}, {"水晶蟹", CRYSTAL_CRAB}, {"黒曜の大蟹", OBSIDIAN_CRAB},
+    {"海月", JELLYFISH}, {"殻貝", SCALLOP},
     {"ネズミ", MOUSE}, {"鼠", MOUSE},
     {"亀", TURTLE}, {"甲羅", TURTLE},
     {"蟹", CRAB}, {"貝", CLAM}, {"の殻", CONCH}, {"繭", COCOON}, {"泡", BUBBLES},

@@ -627,6 +627,10 @@ void DrawCreature(Ctx& k, Plan plan) {
     case WILD_FANG_BARING: case WILD_MARSH: case WILD_TWO_HEADS: case WILD_GEARS: case WILD_STARS: case WILD_BONES:
     case WOLF_FROST: case WOLF_SKY: case WOLF_RIVER: case WOLF_WISP: case WOLF_SHADOW: case WILD_STAR_EATER:
         DrawWild(k, plan, headX, headY, headR);
+    case DRAGON_FISH: case MACHINE_FISH: case ICE_FISH: case FLYING_FISH: case CRYSTAL_FISH: case FISH_KING:
+    case STEEL_TURTLE: case ROCK_TURTLE: case CROCODILE: case REARING_LIZARD: case LEAPING_FROG: case HERMIT_CRAB:
+    case CRYSTAL_CRAB: case OBSIDIAN_CRAB: case JELLYFISH: case SCALLOP:
+        DrawDeep(k, plan, headX, headY, headR);
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH:  // a moth or a butterfly; winged ants

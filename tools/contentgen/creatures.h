@@ -53,7 +53,10 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // The beasts and wolves of creature_wild.cpp, each in the posture its name gives.
             WILD_KING, WILD_KING_RISEN, WILD_ATTENDANT, WILD_GOLDEN_MANE, WILD_IVY, WILD_BOAR, WILD_FROST, WILD_FLAME_LION,
             WILD_DAWN_LION, WILD_DIAMOND_ONI, WILD_FANG_STALKER, WILD_FANG_BARING, WILD_MARSH, WILD_TWO_HEADS, WILD_GEARS,
-            WILD_STARS, WILD_BONES, WOLF_FROST, WOLF_SKY, WOLF_RIVER, WOLF_WISP, WOLF_SHADOW, WILD_STAR_EATER, PLAN_COUNT };
+            WILD_STARS, WILD_BONES, WOLF_FROST, WOLF_SKY, WOLF_RIVER, WOLF_WISP, WOLF_SHADOW, WILD_STAR_EATER,
+            // The fish, turtles, crabs, crocodile, lizard and frog each of its own body (creature_deep.cpp).
+            DRAGON_FISH, MACHINE_FISH, ICE_FISH, FLYING_FISH, CRYSTAL_FISH, FISH_KING, STEEL_TURTLE, ROCK_TURTLE, CROCODILE,
+            REARING_LIZARD, LEAPING_FROG, HERMIT_CRAB, CRYSTAL_CRAB, OBSIDIAN_CRAB, JELLYFISH, SCALLOP, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -289,6 +292,10 @@ void DrawDragon(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // posture their names give (a king lying on its dais, a boar, a wolf
 // howling ...); plan is one of WILD_KING .. WILD_STAR_EATER.
 void DrawWild(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The fish and things of the sea and of shell of creature_deep.cpp (a
+// whiskered dragon-fish, a machine fish, a fish-man king, a boulder-backed
+// turtle, a hermit crab, a jellyfish ...); plan is one of DRAGON_FISH .. SCALLOP.
+void DrawDeep(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen

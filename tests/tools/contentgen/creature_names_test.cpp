@@ -21,19 +21,19 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
     const Case cases[] = {
         {u8"木の実ネズミ", MOUSE, CREST_NONE},   // a mouse of the nut tree, no tree
         {u8"傘差し鬼鼠", MOUSE, CREST_NONE},
-        {u8"岩亀", TURTLE, CREST_NONE},          {u8"苔甲羅の樹亀", TURTLE, CREST_NONE},
-        {u8"大殻蟹", CRAB, CREST_NONE},          {u8"水晶蟹", CRAB, CREST_NONE},
+        {u8"岩亀", ROCK_TURTLE, CREST_NONE},          {u8"苔甲羅の樹亀", TURTLE, CREST_NONE},
+        {u8"大殻蟹", HERMIT_CRAB, CREST_NONE},   {u8"水晶蟹", CRYSTAL_CRAB, CREST_NONE},
         {u8"亡霊狼", WOLF, CREST_NONE},          {u8"冥府の番犬", HOUND, CREST_NONE},
         {u8"水辺の魔女", WITCH, CREST_NONE},     {u8"蜜壺", POT, CREST_NONE},
         {u8"トゲ草", HERB, CREST_NONE},          {u8"歩き苗", SPROUT, CREST_NONE},
         {u8"千眼の蛾", MOTH, CREST_NONE},        // a moth of a thousand eyes, no eye
-        {u8"洞の目玉", EYE, CREST_NONE},         {u8"銀鱗の竜魚", FISH, CREST_NONE},
+        {u8"洞の目玉", EYE, CREST_NONE},         {u8"銀鱗の竜魚", DRAGON_FISH, CREST_NONE},
         {u8"虚空の大蛸", OCTOPUS, CREST_NONE},   {u8"漆黒の大蛇", COBRA, CREST_NONE},
         {u8"木の首1", HEAD, CREST_WOOD},         {u8"炎の首2", HEAD, CREST_FIRE},
         {u8"土の首1", HEAD, CREST_EARTH},        {u8"金の首2", HEAD, CREST_METAL},
         {u8"水の首1", HEAD, CREST_WATER},
-        {u8"奈落の大蛙", FROG, CREST_NONE},      {u8"廻廊の大蜥蜴", LIZARD, CREST_NONE},
-        {u8"殻貝", CLAM, CREST_NONE},            {u8"深淵の殻", CONCH, CREST_NONE},
+        {u8"奈落の大蛙", LEAPING_FROG, CREST_NONE}, {u8"廻廊の大蜥蜴", REARING_LIZARD, CREST_NONE},
+        {u8"殻貝", SCALLOP, CREST_NONE},          {u8"深淵の殻", CONCH, CREST_NONE},
         {u8"綿毛鳥", FOWL, CREST_NONE},          {u8"砂の獅子", BEAST_PLAN, CREST_NONE},  {u8"宝物の小箱", CHEST, CREST_NONE},
         {u8"道化の仮面", MASK, CREST_NONE},      {u8"呪いの鏡", MIRROR, CREST_NONE},
         {u8"鏡の騎士", FIGHTER, CREST_NONE},     {u8"鐘楼の幽影", BELFRY_PHANTOM, CREST_NONE},
@@ -222,6 +222,16 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"奈落の蟲鬼", BUG, CREST_NONE},        {u8"鬼獣", BEAST_PLAN, CREST_NONE},
         {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
         {u8"燐火の妖精", FAIRY, CREST_NONE},  // a fairy, whatever wings its races give it
+        // Fish and things of shell each of the body its name gives; their
+        // plain kin keep the plain fish, turtle, crab, frog and lizard.
+        {u8"地底湖の機魚", MACHINE_FISH, CREST_NONE}, {u8"氷海魚", ICE_FISH, CREST_NONE},
+        {u8"雲海の飛魚", FLYING_FISH, CREST_NONE},  {u8"水晶魚", CRYSTAL_FISH, CREST_NONE},
+        {u8"沼の魚人王", FISH_KING, CREST_NONE},    {u8"鋼殻の亀", STEEL_TURTLE, CREST_NONE},
+        {u8"鎧鰐", CROCODILE, CREST_NONE},          {u8"黒曜の大蟹", OBSIDIAN_CRAB, CREST_NONE},
+        {u8"鋼の大蟹", CRAB, CREST_NONE},           {u8"魚", FISH, CREST_NONE},
+        {u8"蛙", FROG, CREST_NONE},                 {u8"鰐", LIZARD, CREST_NONE},
+        {u8"亀", TURTLE, CREST_NONE},               {u8"水底の海月", JELLYFISH, CREST_NONE},
+        {u8"貝", CLAM, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
