@@ -170,7 +170,7 @@ const NameWord kNameWords[] = {
     {"蛙", FROG}, {"蜥蜴", LIZARD}, {"鰐", LIZARD},
     {"壺", POT},
     {"竜魚", FISH}, {"魚", FISH}, {"鯨", FISH}, {"鰭", FISH},
-    {"蛸", OCTOPUS}, {"海月", OCTOPUS},
+    {"蛸", OCTOPUS},
     {"蜘蛛", SPIDER},
     {"蛾", MOTH}, {"蝶", MOTH}, {"蜂", BEE}, {"花蜜", BEE}, {"羽蟻", MOTH}, {"羽虫", DRAGONFLY},
     {"蠍", SCORPION}, {"甲虫", BEETLE}, {"殻虫", BEETLE}, {"騎兵", FIGHTER}, {"百足", CENTIPEDE}, {"虫", BUG}, {"蟲", BUG},
