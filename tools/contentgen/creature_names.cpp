@@ -48,6 +48,12 @@ const NameWord kNameWords[] = {
     {"雷光の神獣", THUNDER_BEAST}, {"大蔦獣", IVY_BEAST}, {"聖歌の幻獣", HYMN_BEAST}, {"深海の殻", NAUTILUS},
     {"亡霊の蔓", GHOST_VINE}, {"嘆きの聖霊", SPIRIT_LAMENT},
     {"冥き聖霊", SPIRIT_DARK}, {"さまよう聖霊", SPIRIT_WANDER}, {"紅蓮の聖霊", SPIRIT_FLAME},
+    // Statues and idols, each in the pose its name gives: a moss-grown
+    // statue, a crimson god of many arms, an oni idol of black iron, a
+    // statue of light, the statue of the balance, the oni god's statue of
+    // the innermost hall, a golden guardian, the colossus of the earth.
+    {"苔むした石像", MOSS_STATUE}, {"緋色の神像", CRIMSON_IDOL}, {"黒鉄の鬼像", IRON_ONI_IDOL}, {"光の石像", LIGHT_STATUE},
+    {"天秤の像", BALANCE_STATUE}, {"最奥の鬼神像", INNER_ONI_GOD}, {"黄金の守像", GOLDEN_GUARDIAN}, {"大地の巨像", EARTH_COLOSSUS},
     // Ice and glass: the spirit of an icicle, a floating crystal, the yin
     // and the yang pieces of a demon crystal, a demon crystal that beats, a sacred
     // mirror (its lord too); the finned god of a spring; a lonely shadow.

@@ -45,7 +45,10 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             THRONE_DRAGON, EAGLE, SWALLOW, FAN_BIRD, PHOENIX, FLEEING_DISC, MIRAGE_BEAST, THUNDER_BEAST, IVY_BEAST,
             HYMN_BEAST, NAUTILUS, GHOST_VINE, SPIRIT_LAMENT, SPIRIT_DARK, SPIRIT_WANDER, SPIRIT_FLAME,
             // The oni of shadows and of the dark (creature_dark_oni.cpp), a fairy (creature_fairy.cpp).
-            SHADOW_ONI, DARK_ONI, FAIRY, PLAN_COUNT };
+            SHADOW_ONI, DARK_ONI, FAIRY,
+            // The statues and idols of creature_statues.cpp, each in the pose its name gives.
+            MOSS_STATUE, CRIMSON_IDOL, IRON_ONI_IDOL, LIGHT_STATUE, BALANCE_STATUE, INNER_ONI_GOD, GOLDEN_GUARDIAN,
+            EARTH_COLOSSUS, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -273,6 +276,10 @@ void DrawKin(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
 // A fairy floating on its wings over its own light (creature_fairy.cpp).
 void DrawFairy(Ctx& k, float& hy, float& hr);
+// The statues and idols of creature_statues.cpp (a moss-grown statue, a
+// crimson god of many arms, an iron oni idol ...); plan is one of
+// MOSS_STATUE .. EARTH_COLOSSUS.
+void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen

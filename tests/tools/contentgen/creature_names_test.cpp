@@ -40,7 +40,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"万華の魔晶", KALEIDOSCOPE, CREST_NONE},   {u8"浮遊水晶", FLOAT_CRYSTAL, CREST_NONE},
         {u8"水晶の守護者", CRYSTAL, CREST_NONE},  {u8"魔晶陰片", CRYSTAL_PIECE, CREST_NONE},
         {u8"脈打つ魔晶", PULSING_CRYSTAL, CREST_NONE}, {u8"氷柱の精", ICICLE, CREST_NONE},
-        {u8"神鏡の主2", SACRED_MIRROR, CREST_NONE}, {u8"光の石像", STATUE, CREST_NONE},
+        {u8"神鏡の主2", SACRED_MIRROR, CREST_NONE}, {u8"光の石像", LIGHT_STATUE, CREST_NONE},
         {u8"天泉の鰭神", FIN_GOD, CREST_NONE},    {u8"ひとりぼっちの影", LONE_SHADOW, CREST_NONE},
         // Shades and ghosts each of its own body; the shadows and ghosts
         // beside them keep theirs (a ghost's vines, a cat treading on
@@ -63,12 +63,12 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"翼ある円環", RING, CREST_NONE},      {u8"廻る鉄輪", RING, CREST_NONE},
         {u8"煤けた風車", WINDMILL, CREST_NONE},  {u8"浮遊する祭壇", ALTAR, CREST_NONE},
         {u8"天翔る方舟", ARK, CREST_NONE},       {u8"紅の飛び凧", KITE, CREST_NONE},
-        {u8"氷塊", BLOCK, CREST_NONE},           {u8"黄金の守像", STATUE, CREST_NONE},
-        {u8"晶鱗の竜像", PLAN_COUNT, CREST_NONE}, {u8"大地の巨像", GOLEM, CREST_NONE},
+        {u8"氷塊", BLOCK, CREST_NONE},           {u8"黄金の守像", GOLDEN_GUARDIAN, CREST_NONE},
+        {u8"晶鱗の竜像", PLAN_COUNT, CREST_NONE}, {u8"大地の巨像", EARTH_COLOSSUS, CREST_NONE},
         {u8"天翔ける弓手", ARCHER, CREST_NONE},  {u8"首無しの剣士", HEADLESS, CREST_NONE},
         {u8"鬼の古株", STUMP, CREST_NONE},       {u8"時を刻む機神", MACHINE, CREST_NONE},
         {u8"機神の守護者", GOLEM, CREST_NONE},   {u8"鬼火", WISP, CREST_NONE},
-        {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", STATUE, CREST_NONE},
+        {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", INNER_ONI_GOD, CREST_NONE},
         {u8"白磁の天使", ANGEL, CREST_NONE},     {u8"氷柱の蛇", SNAKE, CREST_NONE},
         {u8"古書の魔物", BOOK, CREST_NONE},
         // Twins, two heads, the overlord (no oni god), princesses, many
@@ -188,6 +188,14 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"奈落の蟲鬼", BUG, CREST_NONE},        {u8"キバ鬼獣", BEAST_PLAN, CREST_NONE},
         {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
         {u8"燐火の妖精", FAIRY, CREST_NONE},  // a fairy, whatever wings its races give it
+        // Statues and idols each in its own pose; the statues, colossi and
+        // idols of other names keep theirs (a bare oni god's statue, the
+        // wings of a god's statue, a stone of moss, a molten colossus).
+        {u8"03_苔むした石像", MOSS_STATUE, CREST_NONE}, {u8"緋色の神像", CRIMSON_IDOL, CREST_NONE},
+        {u8"黒鉄の鬼像", IRON_ONI_IDOL, CREST_NONE},    {u8"天秤の像", BALANCE_STATUE, CREST_NONE},
+        {u8"鬼神像", STATUE, CREST_NONE},               {u8"神像の右翼", WING, CREST_NONE},
+        {u8"苔むした岩人", GOLEM, CREST_NONE},          {u8"巨像", GOLEM, CREST_NONE},
+        {u8"天蓋の石像", CANOPY_STATUE, CREST_NONE},    {u8"神像", STATUE, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
