@@ -295,27 +295,34 @@ void CanopyStatue(Ctx& k, float& hy, float& hr) {
 }
 
 // A holy statue of mirror-bright stone: a tall figure with arms spread
-// wide and open, a great oval of polished stone behind it, both streaked
-// with the bright bands of what they mirror.
+// wide and open, standing inside the tall oval frame of its mirror, the
+// frame's polished rim streaked with the bright bands of what it mirrors
+// and empty within.
 void MirrorStatue(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, shY = k.base - H * 0.62f;
+    const float H = k.H, cx = k.cx, shY = k.base - H * 0.6f;
     const Rgb stone = Mix(Rgb{0.85f, 0.87f, 0.92f}, k.pal.body, 0.2f), dark = Lighten(stone, -0.35f);
-    Ball(k.L, cx, shY + H * 0.02f, H * 0.24f, H * 0.36f, Lighten(stone, -0.15f));  // the oval of polished stone
-    k.L.Ellipse(cx, shY + H * 0.02f, H * 0.2f, H * 0.32f, Lighten(stone, 0.1f), 0.6f);
-    Box(k.L, cx - H * 0.2f, k.base - H * 0.07f, cx + H * 0.2f, k.base, dark);
-    Shape(k.L, {cx - H * 0.06f, shY, cx + H * 0.06f, shY, cx + H * 0.09f, k.base - H * 0.07f, cx - H * 0.09f, k.base - H * 0.07f}, stone);
-    for (int side = -1; side <= 1; side += 2)  // arms spread wide, palms open
-        Chain(k.L, {cx + side * H * 0.06f, shY + H * 0.02f, H * 0.025f, cx + side * H * 0.2f, shY - H * 0.02f, H * 0.02f, cx + side * H * 0.33f,
-                    shY - H * 0.1f, H * 0.018f},
+    const float fy = k.base - H * 0.5f, rx = H * 0.3f, ry = H * 0.44f;
+    for (int pass = 0; pass < 2; ++pass)  // the mirror's frame, a lit edge along it
+        for (int i = 0; i < 48; ++i) {
+            const float a0 = i * 2 * kPi / 48, a1 = (i + 1) * 2 * kPi / 48, in = pass ? 0.96f : 1.0f;
+            k.L.Line(cx + std::cos(a0) * rx * in, fy + std::sin(a0) * ry * in, cx + std::cos(a1) * rx * in, fy + std::sin(a1) * ry * in,
+                     pass ? H * 0.025f : H * 0.09f, pass ? Lighten(stone, 0.12f) : Lighten(stone, -0.12f), 1);
+        }
+    Box(k.L, cx - H * 0.24f, k.base - H * 0.06f, cx + H * 0.24f, k.base, dark);
+    Shape(k.L, {cx - H * 0.06f, shY, cx + H * 0.06f, shY, cx + H * 0.09f, k.base - H * 0.06f, cx - H * 0.09f, k.base - H * 0.06f}, stone);
+    for (int side = -1; side <= 1; side += 2)  // arms spread wide, palms on the frame
+        Chain(k.L, {cx + side * H * 0.06f, shY + H * 0.02f, H * 0.03f, cx + side * H * 0.17f, shY - H * 0.02f, H * 0.026f, cx + side * (rx - H * 0.03f),
+                    shY - H * 0.08f, H * 0.024f},
               stone);
-    for (int side = -1; side <= 1; side += 2) Ball(k.L, cx + side * H * 0.34f, shY - H * 0.11f, H * 0.025f, H * 0.03f, Lighten(stone, 0.15f));
+    for (int side = -1; side <= 1; side += 2) Ball(k.L, cx + side * (rx - H * 0.03f), shY - H * 0.09f, H * 0.03f, H * 0.035f, Lighten(stone, 0.15f));
     hr = H * 0.055f;
     hy = shY - H * 0.07f;
     Ball(k.L, cx, hy, hr, hr * 1.15f, stone);
-    // The mirror's bright slanting bands over it all.
-    for (int i = 0; i < 3; ++i) {
-        const float x = cx - H * 0.16f + i * H * 0.13f;
-        k.L.Line(x, shY + H * 0.3f, x + H * 0.12f, shY - H * 0.2f, H * 0.018f, Rgb{1, 1, 1}, 0.45f);
+    // The mirror's bright slanting bands over its rim.
+    for (int i = 0; i < 4; ++i) {
+        const float a = kPi * (0.15f + 0.5f * i);
+        const float x = cx + std::cos(a) * rx, y = fy + std::sin(a) * ry;
+        k.L.Line(x - H * 0.03f, y + H * 0.04f, x + H * 0.03f, y - H * 0.04f, H * 0.014f, Rgb{1, 1, 1}, 0.6f);
     }
     for (int side = -1; side <= 1; side += 2) k.L.Ellipse(cx + side * hr * 0.4f, hy, hr * 0.2f, hr * 0.1f, k.pal.eye, 1);
     hy -= hr * 0.4f;

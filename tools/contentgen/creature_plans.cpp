@@ -618,7 +618,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case SHADOW_ONI: case DARK_ONI: DrawDarkOniOf(k, plan, headY, headR); break;
     case FAIRY: DrawFairy(k, headY, headR); break;
     case MOSS_STATUE: case CRIMSON_IDOL: case IRON_ONI_IDOL: case LIGHT_STATUE: case BALANCE_STATUE: case INNER_ONI_GOD:
-    case GOLDEN_GUARDIAN: case EARTH_COLOSSUS:
+    case GOLDEN_GUARDIAN: case EARTH_COLOSSUS: case NINE_CUBE: case WANDERING_IRON:
         DrawStatueOf(k, plan, headX, headY, headR);
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;

@@ -5,7 +5,9 @@
 // a radiant disc, the statue of the balance with the beam across its
 // shoulders, the oni god of the innermost hall seated before its stone
 // flames, a golden guardian behind its great round shield, and the
-// colossus of the earth hunched with its knuckles on the ground. Each draws
+// colossus of the earth hunched with its knuckles on the ground; and made
+// things that go with them, the ninefold cube and a wandering lump of
+// iron. Each draws
 // into the layer a figure standing on y = base, centred on cx, of height
 // about H, and gives the centre and radius of its head for the ornaments.
 #include <algorithm>
@@ -325,6 +327,62 @@ void EarthColossus(Ctx& k, float& hy, float& hr) {
     hy = headY - hr * 0.8f;
 }
 
+// A little cube seen from a corner, its near top corner at (x, y), of
+// edge s: a lit top, a left face and a darker right face.
+void LittleCube(Canvas& L, float x, float y, float s, Rgb stuff, float line) {
+    const float dx = s * 0.87f, dy = s * 0.5f;
+    Shape(L, {x, y, x + dx, y - dy, x, y - 2 * dy, x - dx, y - dy}, Lighten(stuff, 0.2f));
+    Shape(L, {x - dx, y - dy, x, y, x, y + s, x - dx, y + s - dy}, stuff);
+    Shape(L, {x, y, x + dx, y - dy, x + dx, y + s - dy, x, y + s}, Lighten(stuff, -0.2f));
+    L.Line(x, y, x, y + s, line, Lighten(stuff, 0.4f), 0.8f);
+}
+
+// The ninefold cube: nine cubes hanging in the air in a diamond three by
+// three, gaps of air between them, the eye in the middle one.
+void NineCube(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, s = H * 0.15f, cy = k.base - H * 0.55f;
+    const Rgb stuff = Mix(Hsl(220, 0.2f, 0.55f), k.pal.body, 0.5f);
+    for (int d = -2; d <= 2; ++d)  // back to front
+        for (int u = -1; u <= 1; ++u) {
+            const int v = d - u;
+            if (v < -1 || v > 1) continue;
+            const float x = k.cx + float(u - v) * s * 1.4f, y = cy + float(d) * s * 1.05f - s * 0.2f;
+            LittleCube(k.L, x, y, s, Lighten(stuff, 0.05f * d), H * 0.006f);
+        }
+    Eyes(k.L, k.cx, cy - s * 0.2f + s * 0.45f, 0, H * 0.03f, 1, k.pal.eye, 1);
+    hr = H * 0.08f;
+    hy = cy - s * 3.4f;
+}
+
+// A wandering lump of iron: a rough riveted lump on two short thick legs
+// in mid stride, leaning forward as it goes, a stub of an arm swinging.
+void WanderingIron(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.52f;
+    const Rgb iron = Mix(Rgb{0.35f, 0.36f, 0.42f}, k.pal.body, 0.2f), dark = Lighten(iron, -0.3f);
+    Chain(k.L, {cx - H * 0.1f, cy + H * 0.2f, H * 0.07f, cx - H * 0.22f, k.base - H * 0.12f, H * 0.06f, cx - H * 0.28f, k.base - H * 0.03f, H * 0.05f},
+          dark);  // the leg behind, striding back
+    Box(k.L, cx - H * 0.36f, k.base - H * 0.05f, cx - H * 0.2f, k.base, Lighten(dark, -0.1f));
+    Chain(k.L, {cx + H * 0.1f, cy + H * 0.2f, H * 0.07f, cx + H * 0.18f, k.base - H * 0.14f, H * 0.065f, cx + H * 0.14f, k.base - H * 0.03f, H * 0.05f},
+          Lighten(iron, -0.1f));  // the leg before
+    Box(k.L, cx + H * 0.06f, k.base - H * 0.05f, cx + H * 0.26f, k.base, dark);
+    std::vector<float> p;  // the lump, lumpy and leaning forward
+    const int n = 10;
+    for (int i = 0; i < n; ++i) {
+        const float a = i * 2 * kPi / n, r = H * (0.26f + 0.05f * float((i * 7) % 3) / 2);
+        p.insert(p.end(), {cx + H * 0.03f + std::cos(a) * r * 1.05f + (std::sin(a) < 0 ? -std::sin(a) * H * 0.06f : 0), cy + std::sin(a) * r * 0.85f});
+    }
+    Shape(k.L, p, iron);
+    for (int i = 0; i < n; i += 2)  // facets
+        k.L.FillPolygon({cx, cy - H * 0.05f, p[i * 2], p[i * 2 + 1], p[(i + 1) % n * 2], p[(i + 1) % n * 2 + 1]}, Lighten(iron, 0.15f), 0.5f);
+    Limb(k.L, cx + H * 0.26f, cy, cx + H * 0.38f, cy + H * 0.12f, H * 0.05f, H * 0.045f, Lighten(iron, -0.05f));  // a stub of an arm
+    Ball(k.L, cx + H * 0.39f, cy + H * 0.13f, H * 0.05f, H * 0.05f, dark);
+    for (int i = 0; i < 5; ++i)  // rivets
+        Ball(k.L, cx - H * 0.14f + i * H * 0.08f, cy + H * 0.1f - std::abs(i - 2) * H * 0.02f, H * 0.016f, H * 0.016f, Lighten(iron, 0.3f));
+    Eyes(k.L, cx + H * 0.08f, cy - H * 0.06f, H * 0.1f, H * 0.032f, 2, k.pal.eye, 2);
+    hr = H * 0.09f;
+    hy = cy - H * 0.3f;
+}
+
 }  // namespace
 
 void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -337,6 +395,8 @@ void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case BALANCE_STATUE: BalanceStatue(k, hy, hr); break;
     case INNER_ONI_GOD: InnerOniGodStatue(k, hy, hr); break;
     case GOLDEN_GUARDIAN: GoldenGuardian(k, hy, hr); break;
+    case NINE_CUBE: NineCube(k, hy, hr); break;
+    case WANDERING_IRON: WanderingIron(k, hy, hr); break;
     default: EarthColossus(k, hy, hr); break;
     }
 }

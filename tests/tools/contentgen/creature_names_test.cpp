@@ -196,6 +196,9 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"鬼神像", STATUE, CREST_NONE},               {u8"神像の右翼", WING, CREST_NONE},
         {u8"苔むした岩人", GOLEM, CREST_NONE},          {u8"巨像", GOLEM, CREST_NONE},
         {u8"天蓋の石像", CANOPY_STATUE, CREST_NONE},    {u8"神像", STATUE, CREST_NONE},
+        // The ninefold cube and the wandering iron; other lumps stay lumps.
+        {u8"九重の立方体", NINE_CUBE, CREST_NONE},      {u8"27+_彷徨う鉄塊", WANDERING_IRON, CREST_NONE},
+        {u8"鉄塊", BLOCK, CREST_NONE},                  {u8"彷徨う鬼武者", FIGHTER, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
