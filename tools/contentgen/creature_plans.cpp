@@ -600,12 +600,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case FISH: DrawFish(k, headY, headR); break;
     case OCTOPUS: DrawOctopus(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
     case SPIDER: DrawSpider(k); headY = k.base - k.H * 0.45f; headR = k.H * 0.1f; break;
-    case KALEIDOSCOPE:
-        headR = k.H * 0.42f;
-        headY = k.base - headR * 1.05f;
-        DrawKaleidoscope(k.L, k.cx, headY, headR, k.rng, k.pal.body, 0.45f);
-        headR *= 0.3f;
-        break;
+    case KALEIDOSCOPE: DrawKaleidoscopeOnCluster(k, headY, headR); break;
     case ICICLE: case FLOAT_CRYSTAL: case CRYSTAL_PIECE: case SACRED_MIRROR: case FIN_GOD: case PULSING_CRYSTAL:
     case LONE_SHADOW:
         DrawGlass(k, plan, headX, headY, headR);

@@ -385,6 +385,27 @@ void WanderingIron(Ctx& k, float& hy, float& hr) {
 
 }  // namespace
 
+// The guardian of crystal as an enemy: its kaleidoscope of shards held up
+// over a cluster of crystal spires fanning out from the ground, a stem of
+// crystal between them.
+void DrawKaleidoscopeOnCluster(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, R = H * 0.3f, cy = k.base - H * 0.64f;
+    const Rgb glass = Mix(Hsl(290, 0.45f, 0.55f), k.pal.body, 0.45f);
+    for (int i = -3; i <= 3; ++i) {  // the spires, the outer ones leaning furthest
+        const float a = -kPi / 2 + i * 0.3f, len = H * (0.36f - std::abs(i) * 0.04f), w = H * 0.06f;
+        const float ux = std::cos(a), uy = std::sin(a), vx = -uy, vy = ux;
+        const float bx = k.cx + i * H * 0.04f, by = k.base;
+        Shape(k.L, {bx + vx * w, by + vy * w, bx + ux * len * 0.8f + vx * w, by + uy * len * 0.8f + vy * w, bx + ux * len, by + uy * len,
+                    bx + ux * len * 0.8f - vx * w, by + uy * len * 0.8f - vy * w, bx - vx * w, by - vy * w},
+              Lighten(glass, (i % 2) * 0.12f - 0.06f));
+        k.L.Line(bx + ux * len * 0.15f, by + uy * len * 0.15f, bx + ux * len * 0.8f, by + uy * len * 0.8f, H * 0.008f, Rgb{1, 1, 1}, 0.5f);
+    }
+    Limb(k.L, k.cx, k.base - H * 0.2f, k.cx, cy, H * 0.07f, H * 0.05f, Lighten(glass, 0.1f));  // the stem
+    DrawKaleidoscope(k.L, k.cx, cy, R, k.rng, k.pal.body, 0.45f);
+    hy = cy;
+    hr = R * 0.3f;
+}
+
 void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     hx = k.cx;
     switch (plan) {

@@ -280,6 +280,9 @@ void DrawFairy(Ctx& k, float& hy, float& hr);
 // crimson god of many arms, an iron oni idol ...); plan is one of
 // MOSS_STATUE .. WANDERING_IRON.
 void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The guardian of crystal (DrawKaleidoscope) held up over its cluster of
+// crystal spires, as an enemy stands (creature_statues.cpp).
+void DrawKaleidoscopeOnCluster(Ctx& k, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen
