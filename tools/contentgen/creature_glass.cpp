@@ -57,9 +57,12 @@ void DrawFloatingCrystal(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cy = k.base - H * 0.55f, half = H * 0.36f, w = H * 0.15f;
     const Rgb glass = GlassOf(k);
     k.L.Ellipse(k.cx, k.base - H * 0.04f, w * 1.6f, H * 0.035f, Lighten(k.pal.eye, 0.2f), 0.45f);  // its glow below
-    for (int side = -1; side <= 1; side += 2) {  // two splinters circling it
-        const float sx = k.cx + side * w * 2.1f, sy = cy + side * H * 0.12f, s = H * 0.07f;
-        Shape(k.L, {sx, sy - s * 1.4f, sx + s * 0.5f, sy, sx, sy + s * 1.4f, sx - s * 0.5f, sy}, Lighten(glass, -0.1f), 0.9f);
+    for (int side = -1; side <= 1; side += 2) {  // two lesser prisms grown out of its foot, leaning away
+        const float bx = k.cx + side * w * 0.4f, by = cy + half * 0.3f, a = -kPi / 2 + side * 1.0f, len = half * 1.1f, s = w * 0.55f;
+        const float ux = std::cos(a), uy = std::sin(a), vx = -uy, vy = ux;
+        Shape(k.L, {bx + vx * s, by + vy * s, bx + ux * len * 0.8f + vx * s, by + uy * len * 0.8f + vy * s, bx + ux * len, by + uy * len,
+                    bx + ux * len * 0.8f - vx * s, by + uy * len * 0.8f - vy * s, bx - vx * s, by - vy * s},
+              Lighten(glass, -0.1f), 0.92f);
     }
     // The hexagonal prism seen from the side: three faces, two points.
     Shape(k.L, {k.cx, cy - half, k.cx + w, cy - half * 0.55f, k.cx + w, cy + half * 0.55f, k.cx, cy + half, k.cx - w,

@@ -6,8 +6,9 @@
 // shoulders, the oni god of the innermost hall seated before its stone
 // flames, a golden guardian behind its great round shield, and the
 // colossus of the earth hunched with its knuckles on the ground; and made
-// things that go with them, the ninefold cube and a wandering lump of
-// iron. Each draws
+// things that go with them, the ninefold cube, a wandering lump of iron,
+// a guardian lamp of stone, the bell of heaven and a block of ice. Each
+// draws
 // into the layer a figure standing on y = base, centred on cx, of height
 // about H, and gives the centre and radius of its head for the ornaments.
 #include <algorithm>
@@ -383,6 +384,84 @@ void WanderingIron(Ctx& k, float& hy, float& hr) {
     hy = cy - H * 0.3f;
 }
 
+// A guardian lamp of stone: a tall stone lantern, a broad foot, a round
+// post, a deck, the fire box with its light and openings, a wide curved roof
+// with turned-up corners and a jewel on top.
+void StoneLantern(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb stone = Mix(Hsl(40, 0.08f, 0.55f), k.pal.body, 0.25f), dark = Lighten(stone, -0.3f);
+    const Rgb light = Mix(Rgb{1, 0.85f, 0.45f}, k.pal.eye, 0.25f);
+    Shape(k.L, {cx - H * 0.26f, k.base, cx - H * 0.2f, k.base - H * 0.08f, cx + H * 0.2f, k.base - H * 0.08f, cx + H * 0.26f, k.base}, dark);
+    Box(k.L, cx - H * 0.06f, k.base - H * 0.38f, cx + H * 0.06f, k.base - H * 0.08f, stone);  // the post
+    k.L.Line(cx, k.base - H * 0.36f, cx, k.base - H * 0.1f, H * 0.01f, dark, 0.7f);
+    Shape(k.L, {cx - H * 0.2f, k.base - H * 0.38f, cx + H * 0.2f, k.base - H * 0.38f, cx + H * 0.14f, k.base - H * 0.45f,
+                cx - H * 0.14f, k.base - H * 0.45f},
+          Lighten(stone, -0.08f));  // the deck
+    const float boxTop = k.base - H * 0.64f, boxBot = k.base - H * 0.45f;
+    Box(k.L, cx - H * 0.13f, boxTop, cx + H * 0.13f, boxBot, stone);  // the fire box
+    Box(k.L, cx - H * 0.07f, boxTop + H * 0.04f, cx + H * 0.07f, boxBot - H * 0.03f, light);
+    k.L.Ellipse(cx, (boxTop + boxBot) / 2, H * 0.04f, H * 0.05f, Rgb{1, 1, 0.9f}, 1);
+    std::vector<float> roof;  // the roof, its corners swept up
+    roof = {cx - H * 0.36f, boxTop - H * 0.08f, cx - H * 0.3f, boxTop - H * 0.01f, cx + H * 0.3f, boxTop - H * 0.01f,
+            cx + H * 0.36f, boxTop - H * 0.08f, cx + H * 0.16f, boxTop - H * 0.12f, cx, boxTop - H * 0.2f,
+            cx - H * 0.16f, boxTop - H * 0.12f};
+    Shape(k.L, roof, Lighten(stone, 0.05f));
+    Ball(k.L, cx, boxTop - H * 0.24f, H * 0.05f, H * 0.06f, stone);  // the jewel on top
+    Limb(k.L, cx, boxTop - H * 0.29f, cx, boxTop - H * 0.34f, H * 0.02f, H * 0.005f, dark);
+    hr = H * 0.07f;
+    hy = boxTop - H * 0.3f;
+}
+
+// The bell of heaven: a bronze bell hanging from a cloud, a great feathered
+// wing spread on either side of it.
+void HeavenBell(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb bronze = Mix(Hsl(40, 0.55f, 0.5f), k.pal.body, 0.3f), white = Mix(Rgb{0.95f, 0.95f, 0.92f}, k.pal.body, 0.15f);
+    const float top = k.base - H * 0.62f, mouth = k.base - H * 0.1f, w = H * 0.2f;
+    for (int side = -1; side <= 1; side += 2) Wing(k.L, cx + side * w * 0.7f, top + H * 0.3f, H * 0.34f, float(side), white, false, -0.15f);
+    for (int i = -2; i <= 2; ++i)  // the cloud it hangs from
+        Ball(k.L, cx + i * H * 0.07f, top - H * 0.1f - (2 - std::abs(i)) * H * 0.02f, H * 0.07f, H * 0.05f, white);
+    Limb(k.L, cx, top - H * 0.08f, cx, top, H * 0.035f, H * 0.035f, Lighten(bronze, -0.2f));  // the crown loop
+    Shape(k.L, {cx - w * 1.1f, mouth, cx - w * 0.8f, mouth - H * 0.12f, cx - w * 0.65f, top + H * 0.2f, cx - w * 0.45f, top, cx + w * 0.45f, top,
+                cx + w * 0.65f, top + H * 0.2f, cx + w * 0.8f, mouth - H * 0.12f, cx + w * 1.1f, mouth},
+          bronze);
+    Ball(k.L, cx - w * 0.2f, top + H * 0.22f, w * 0.3f, H * 0.15f, Lighten(bronze, 0.2f), 0.5f);
+    k.L.Line(cx - w * 0.95f, mouth - H * 0.05f, cx + w * 0.95f, mouth - H * 0.05f, H * 0.02f, Lighten(bronze, -0.3f), 1);
+    k.L.Ellipse(cx, mouth, w * 1.1f, H * 0.035f, Lighten(bronze, -0.45f), 1);
+    Ball(k.L, cx, mouth + H * 0.04f, H * 0.045f, H * 0.045f, Lighten(bronze, -0.2f));  // the clapper
+    hr = w * 0.5f;
+    hy = top + H * 0.24f;
+    Eyes(k.L, cx, hy, w * 0.6f, H * 0.03f, 2, k.pal.eye, 2);
+    hy = top - H * 0.2f;
+}
+
+// A block of ice: a squat, flat-bottomed chunk with jagged spikes of ice
+// broken up along its top, frost glinting on its faces.
+void IceChunk(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, top = k.base - H * 0.42f;
+    const Rgb ice = Mix(Hsl(195, 0.55f, 0.78f), k.pal.body, 0.15f);
+    const float spikes[][3] = {{-0.3f, 0.3f, 0.08f}, {-0.14f, 0.4f, 0.09f}, {0.02f, 0.5f, 0.09f}, {0.17f, 0.7f, 0.11f}, {0.32f, 0.45f, 0.09f}};
+    for (const auto& sp : spikes) {  // the jagged spikes, behind the block's face
+        const float x = cx + sp[0] * H;
+        Shape(k.L, {x - sp[2] * H, top + H * 0.05f, x + sp[0] * H * 0.1f, top - sp[1] * H * 0.8f, x + sp[2] * H, top + H * 0.05f},
+              Lighten(ice, 0.08f), 0.92f);
+        k.L.Line(x - sp[2] * H * 0.3f, top, x + sp[0] * H * 0.08f, top - sp[1] * H * 0.65f, H * 0.008f, Rgb{1, 1, 1}, 0.7f);
+    }
+    Shape(k.L, {cx - H * 0.42f, k.base, cx - H * 0.4f, top + H * 0.02f, cx - H * 0.1f, top - H * 0.02f, cx + H * 0.2f, top + H * 0.01f,
+                cx + H * 0.42f, top - H * 0.01f, cx + H * 0.44f, k.base},
+          ice, 0.9f);
+    Shape(k.L, {cx - H * 0.4f, top + H * 0.02f, cx - H * 0.1f, top - H * 0.02f, cx - H * 0.02f, k.base, cx - H * 0.42f, k.base},
+          Lighten(ice, 0.12f), 0.5f);  // a lit face
+    for (int i = 0; i < 4; ++i) {  // glints of frost
+        const float x = cx + (i - 1.5f) * H * 0.2f, y = k.base - H * (0.12f + 0.08f * (i % 2));
+        k.L.Line(x - H * 0.03f, y, x + H * 0.03f, y, H * 0.006f, Rgb{1, 1, 1}, 0.9f);
+        k.L.Line(x, y - H * 0.03f, x, y + H * 0.03f, H * 0.006f, Rgb{1, 1, 1}, 0.9f);
+    }
+    Eyes(k.L, cx, k.base - H * 0.24f, H * 0.14f, H * 0.035f, 2, Hsl(210, 0.9f, 0.4f), 1);
+    hr = H * 0.08f;
+    hy = top - H * 0.5f;
+}
+
 }  // namespace
 
 // The guardian of crystal as an enemy: its kaleidoscope of shards held up
@@ -418,6 +497,9 @@ void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case GOLDEN_GUARDIAN: GoldenGuardian(k, hy, hr); break;
     case NINE_CUBE: NineCube(k, hy, hr); break;
     case WANDERING_IRON: WanderingIron(k, hy, hr); break;
+    case STONE_LANTERN: StoneLantern(k, hy, hr); break;
+    case HEAVEN_BELL: HeavenBell(k, hy, hr); break;
+    case ICE_CHUNK: IceChunk(k, hy, hr); break;
     default: EarthColossus(k, hy, hr); break;
     }
 }

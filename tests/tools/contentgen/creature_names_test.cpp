@@ -57,13 +57,13 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // Things and figures a name fixes: lanterns, the trio's arms, the
         // objects of the upper floors, statues, an archer, a headless
         // swordsman (no head), an oni's old stump (no tree).
-        {u8"守護の灯", LANTERN, CREST_NONE},     {u8"灯篭の鬼", LANTERN, CREST_NONE},
+        {u8"守護の灯", STONE_LANTERN, CREST_NONE},     {u8"灯篭の鬼", LANTERN, CREST_NONE},
         {u8"三星の剣", SWORD, CREST_NONE},       {u8"三星の杖無色", STAFF, CREST_NONE},
         {u8"古木の盾", SHIELD, CREST_NONE},      {u8"祈りの塔", TOWER, CREST_NONE},
         {u8"翼ある円環", RING, CREST_NONE},      {u8"廻る鉄輪", RING, CREST_NONE},
         {u8"煤けた風車", WINDMILL, CREST_NONE},  {u8"浮遊する祭壇", ALTAR, CREST_NONE},
         {u8"天翔る方舟", ARK, CREST_NONE},       {u8"紅の飛び凧", KITE, CREST_NONE},
-        {u8"氷塊", BLOCK, CREST_NONE},           {u8"黄金の守像", GOLDEN_GUARDIAN, CREST_NONE},
+        {u8"氷塊", ICE_CHUNK, CREST_NONE},           {u8"黄金の守像", GOLDEN_GUARDIAN, CREST_NONE},
         {u8"晶鱗の竜像", PLAN_COUNT, CREST_NONE}, {u8"大地の巨像", EARTH_COLOSSUS, CREST_NONE},
         {u8"天翔ける弓手", ARCHER, CREST_NONE},  {u8"首無しの剣士", HEADLESS, CREST_NONE},
         {u8"鬼の古株", STUMP, CREST_NONE},       {u8"時を刻む機神", MACHINE, CREST_NONE},
@@ -199,6 +199,10 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // The ninefold cube and the wandering iron; other lumps stay lumps.
         {u8"九重の立方体", NINE_CUBE, CREST_NONE},      {u8"27+_彷徨う鉄塊", WANDERING_IRON, CREST_NONE},
         {u8"鉄塊", BLOCK, CREST_NONE},                  {u8"彷徨う鬼武者", FIGHTER, CREST_NONE},
+        // The guardian lamp of stone and the bell of heaven; other lamps
+        // and bells stay theirs.
+        {u8"19_天の鐘", HEAVEN_BELL, CREST_NONE},       {u8"迷い灯", LANTERN, CREST_NONE},
+        {u8"鐘", BELL, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
