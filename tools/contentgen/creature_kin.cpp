@@ -162,12 +162,31 @@ void Glutton(Ctx& k, float& hy, float& hr) {
 }
 
 // A clockwork idol: a squat god of metal plates seated on its stepped
-// plinth before a great cog, a visored head with one lens, four jointed
+// plinth before the open wheel of a great cog, a visored head with one lens, four jointed
 // arms (one pair raised, one resting), little gears turning in its chest.
 void ClockIdol(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, plinth = k.base - H * 0.12f, shY = k.base - H * 0.58f;
     const Rgb metal = Mix(Hsl(38, 0.35f, 0.5f), k.pal.body, 0.3f), dark = Lighten(metal, -0.35f);
-    Cog(k.L, cx, shY - H * 0.04f, H * 0.34f, 14, Lighten(metal, -0.12f));
+    {  // the great wheel of a cog behind it, open between its spokes
+        const float wy = shY - H * 0.04f, R = H * 0.36f;
+        const Rgb wheel = Lighten(metal, -0.12f);
+        for (int i = 0; i < 6; ++i) {
+            const float a = i * kPi / 3 + kPi / 6;
+            k.L.Line(cx, wy, cx + std::cos(a) * R * 0.85f, wy + std::sin(a) * R * 0.85f, H * 0.035f, Lighten(wheel, -0.1f), 1);
+        }
+        for (int i = 0; i < 18; ++i) {  // its teeth
+            const float a = i * 2 * kPi / 18;
+            Shape(k.L, {cx + std::cos(a - 0.09f) * R * 0.9f, wy + std::sin(a - 0.09f) * R * 0.9f, cx + std::cos(a - 0.07f) * R * 1.1f,
+                        wy + std::sin(a - 0.07f) * R * 1.1f, cx + std::cos(a + 0.07f) * R * 1.1f, wy + std::sin(a + 0.07f) * R * 1.1f,
+                        cx + std::cos(a + 0.09f) * R * 0.9f, wy + std::sin(a + 0.09f) * R * 0.9f},
+                  wheel);
+        }
+        for (int i = 0; i < 72; ++i) {  // its rim
+            const float a0 = i * 2 * kPi / 72, a1 = (i + 1) * 2 * kPi / 72;
+            k.L.Line(cx + std::cos(a0) * R * 0.88f, wy + std::sin(a0) * R * 0.88f, cx + std::cos(a1) * R * 0.88f, wy + std::sin(a1) * R * 0.88f,
+                     H * 0.07f, wheel, 1);
+        }
+    }
     Box(k.L, cx - H * 0.36f, k.base - H * 0.05f, cx + H * 0.36f, k.base, dark);
     Box(k.L, cx - H * 0.3f, plinth, cx + H * 0.3f, k.base - H * 0.05f, Lighten(metal, -0.2f));
     for (int side = -1; side <= 1; side += 2) {  // legs of pistons, bent as it sits
