@@ -7,7 +7,8 @@
 // flames, a golden guardian behind its great round shield, and the
 // colossus of the earth hunched with its knuckles on the ground; and made
 // things that go with them, the ninefold cube, a wandering lump of iron,
-// a guardian lamp of stone, the bell of heaven and a block of ice. Each
+// a guardian lamp of stone, the bell of heaven and a block of ice; and a
+// dragon statue of crystal scales. Each
 // draws
 // into the layer a figure standing on y = base, centred on cx, of height
 // about H, and gives the centre and radius of its head for the ornaments.
@@ -462,6 +463,43 @@ void IceChunk(Ctx& k, float& hy, float& hr) {
     hy = top - H * 0.5f;
 }
 
+// A dragon statue of crystal scales: a dragon sitting up on its haunches
+// on a square plinth, wings half spread from its back, its neck rising in
+// a curve to a head turned forward, its tail hanging down the plinth's
+// face, the crystal scales cut in facets.
+void DragonStatue(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb crystal = Mix(Hsl(185, 0.35f, 0.62f), k.pal.body, 0.3f), dark = Lighten(crystal, -0.3f);
+    const Rgb stone = Mix(Hsl(35, 0.08f, 0.5f), k.pal.body, 0.2f);
+    const float top = Pedestal(k, H * 0.36f, H * 0.2f, stone);
+    Chain(k.L, {cx + H * 0.12f, top - H * 0.04f, H * 0.05f, cx + H * 0.2f, top + H * 0.08f, H * 0.04f, cx + H * 0.14f, top + H * 0.18f,
+                H * 0.03f},
+          dark);  // the tail down the plinth
+    for (int side = -1; side <= 1; side += 2)  // the wings folded up its back
+        Shape(k.L, {cx + side * H * 0.08f, top - H * 0.14f, cx + side * H * 0.3f, top - H * 0.2f, cx + side * H * 0.38f, top - H * 0.52f,
+                    cx + side * H * 0.2f, top - H * 0.44f, cx + side * H * 0.05f, top - H * 0.36f},
+              Lighten(crystal, -0.12f));
+    Ball(k.L, cx, top - H * 0.12f, H * 0.17f, H * 0.12f, crystal);  // the haunches
+    Shape(k.L, {cx - H * 0.1f, top - H * 0.12f, cx + H * 0.1f, top - H * 0.12f, cx + H * 0.06f, top - H * 0.38f, cx - H * 0.06f, top - H * 0.38f},
+          crystal);  // the chest, upright
+    for (int side = -1; side <= 1; side += 2)  // forelegs straight down before it
+        Limb(k.L, cx + side * H * 0.06f, top - H * 0.3f, cx + side * H * 0.07f, top, H * 0.035f, H * 0.03f, Lighten(crystal, 0.06f));
+    Chain(k.L, {cx, top - H * 0.36f, H * 0.05f, cx - H * 0.06f, top - H * 0.48f, H * 0.042f, cx - H * 0.02f, top - H * 0.58f, H * 0.04f},
+          crystal);  // the neck's curve
+    hr = H * 0.07f;
+    const float headY = top - H * 0.62f;
+    Ball(k.L, cx, headY, hr * 1.1f, hr * 0.9f, crystal);
+    Shape(k.L, {cx - hr * 0.6f, headY + hr * 0.2f, cx + hr * 0.6f, headY + hr * 0.2f, cx + hr * 0.4f, headY + hr * 1.2f, cx - hr * 0.4f,
+                headY + hr * 1.2f},
+          Lighten(crystal, -0.05f));  // the snout
+    Horns(k.L, cx, headY - hr * 0.5f, hr * 0.5f, hr * 1.0f, hr * 0.18f, Lighten(crystal, 0.2f), 0);
+    StoneEyes(k, cx, headY, hr * 1.2f);
+    for (int i = 0; i < 5; ++i)  // facets of its crystal scales
+        k.L.Line(cx - H * 0.08f + i * H * 0.04f, top - H * 0.34f, cx - H * 0.1f + i * H * 0.05f, top - H * 0.14f, H * 0.006f,
+                 Lighten(crystal, 0.3f), 0.7f);
+    hy = headY - hr * 0.6f;
+}
+
 }  // namespace
 
 // The guardian of crystal as an enemy: its kaleidoscope of shards held up
@@ -500,6 +538,7 @@ void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case STONE_LANTERN: StoneLantern(k, hy, hr); break;
     case HEAVEN_BELL: HeavenBell(k, hy, hr); break;
     case ICE_CHUNK: IceChunk(k, hy, hr); break;
+    case DRAGON_STATUE: DragonStatue(k, hy, hr); break;
     default: EarthColossus(k, hy, hr); break;
     }
 }

@@ -64,7 +64,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"煤けた風車", WINDMILL, CREST_NONE},  {u8"浮遊する祭壇", ALTAR, CREST_NONE},
         {u8"天翔る方舟", ARK, CREST_NONE},       {u8"紅の飛び凧", KITE, CREST_NONE},
         {u8"氷塊", ICE_CHUNK, CREST_NONE},           {u8"黄金の守像", GOLDEN_GUARDIAN, CREST_NONE},
-        {u8"晶鱗の竜像", PLAN_COUNT, CREST_NONE}, {u8"大地の巨像", EARTH_COLOSSUS, CREST_NONE},
+        {u8"晶鱗の竜像", DRAGON_STATUE, CREST_NONE}, {u8"大地の巨像", EARTH_COLOSSUS, CREST_NONE},
         {u8"天翔ける弓手", ARCHER, CREST_NONE},  {u8"首無しの剣士", HEADLESS, CREST_NONE},
         {u8"鬼の古株", STUMP, CREST_NONE},       {u8"時を刻む機神", MACHINE, CREST_NONE},
         {u8"機神の守護者", GOLEM, CREST_NONE},   {u8"鬼火", WISP, CREST_NONE},
@@ -202,7 +202,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // The guardian lamp of stone and the bell of heaven; other lamps
         // and bells stay theirs.
         {u8"19_天の鐘", HEAVEN_BELL, CREST_NONE},       {u8"迷い灯", LANTERN, CREST_NONE},
-        {u8"鐘", BELL, CREST_NONE},
+        {u8"鐘", BELL, CREST_NONE},                     {u8"竜像", PLAN_COUNT, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
