@@ -53,11 +53,12 @@ const NameWord kNameWords[] = {
     // statue of light, the statue of the balance, the oni god's statue of
     // the innermost hall, a golden guardian, the colossus of the earth; the
     // ninefold cube, a wandering lump of iron, a guardian lamp of stone,
-    // the bell of heaven, a block of ice; a dragon statue of crystal scales.
+    // the bell of heaven, a block of ice; a dragon statue of crystal scales;
+    // the stone wings of a statue god (no wing of the firmament).
     {"苔むした石像", MOSS_STATUE}, {"緋色の神像", CRIMSON_IDOL}, {"黒鉄の鬼像", IRON_ONI_IDOL}, {"光の石像", LIGHT_STATUE},
     {"天秤の像", BALANCE_STATUE}, {"最奥の鬼神像", INNER_ONI_GOD}, {"黄金の守像", GOLDEN_GUARDIAN}, {"大地の巨像", EARTH_COLOSSUS},
     {"九重の立方体", NINE_CUBE}, {"彷徨う鉄塊", WANDERING_IRON}, {"守護の灯", STONE_LANTERN}, {"天の鐘", HEAVEN_BELL},
-    {"氷塊", ICE_CHUNK}, {"晶鱗の竜像", DRAGON_STATUE},
+    {"氷塊", ICE_CHUNK}, {"晶鱗の竜像", DRAGON_STATUE}, {"神像の左翼", STATUE_WING}, {"神像の右翼", STATUE_WING},
     // Ice and glass: the spirit of an icicle, a floating crystal, the yin
     // and the yang pieces of a demon crystal, a demon crystal that beats, a sacred
     // mirror (its lord too); the finned god of a spring; a lonely shadow.

@@ -7,8 +7,8 @@
 // flames, a golden guardian behind its great round shield, and the
 // colossus of the earth hunched with its knuckles on the ground; and made
 // things that go with them, the ninefold cube, a wandering lump of iron,
-// a guardian lamp of stone, the bell of heaven and a block of ice; and a
-// dragon statue of crystal scales. Each
+// a guardian lamp of stone, the bell of heaven and a block of ice; a
+// dragon statue of crystal scales and the stone wings of a statue god. Each
 // draws
 // into the layer a figure standing on y = base, centred on cx, of height
 // about H, and gives the centre and radius of its head for the ornaments.
@@ -500,6 +500,33 @@ void DragonStatue(Ctx& k, float& hy, float& hr) {
     hy = headY - hr * 0.6f;
 }
 
+// One great wing of a statue god, a left or a right one: carved in stone
+// on the broken stump of its shoulder, the wing's bone rising out and up,
+// long flight feathers hanging from it apart like the teeth of a comb, an
+// eye at its root.
+void StatueWing(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, side = k.marked(MARK_RIGHT) ? 1.f : -1.f;
+    const float x = k.cx - side * H * 0.28f, y = k.base - H * 0.3f;
+    const Rgb stone = Mix(Hsl(40, 0.1f, 0.62f), k.pal.body, 0.45f), dark = Lighten(stone, -0.3f);
+    Shape(k.L, {x - H * 0.14f, k.base, x - H * 0.12f, y + H * 0.04f, x + H * 0.1f, y - H * 0.02f, x + H * 0.15f, k.base}, dark);  // the stump
+    const float ex = x + side * H * 0.52f, ey = y - H * 0.58f;  // the wing's bone to its wrist
+    Chain(k.L, {x, y, H * 0.07f, x + side * H * 0.26f, y - H * 0.4f, H * 0.055f, ex, ey, H * 0.04f}, stone);
+    for (int i = 0; i < 6; ++i) {  // the flight feathers hanging from it, apart
+        const float t = 0.25f + 0.15f * i;
+        const float bx = x + (ex - x) * t, by = y + (ey - y) * t + H * 0.02f;
+        const float len = H * (0.28f + 0.05f * i), lean = side * H * (0.06f + 0.045f * i);
+        Shape(k.L, {bx - H * 0.05f, by, bx + H * 0.05f, by, bx + lean + H * 0.03f, by + len, bx + lean, by + len + H * 0.05f,
+                    bx + lean - H * 0.03f, by + len},
+              Lighten(stone, -0.06f * (i % 2)));
+        k.L.Line(bx, by, bx + lean, by + len, H * 0.006f, dark, 0.7f);
+    }
+    hr = H * 0.07f;
+    hx = x;
+    Ball(k.L, x, y, hr * 1.3f, hr * 1.3f, Lighten(stone, -0.1f));
+    Eyes(k.L, x, y, 0, hr * 0.6f, 1, k.pal.eye, 1);
+    hy = y - hr * 1.5f;
+}
+
 }  // namespace
 
 // The guardian of crystal as an enemy: its kaleidoscope of shards held up
@@ -526,6 +553,7 @@ void DrawKaleidoscopeOnCluster(Ctx& k, float& hy, float& hr) {
 void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     hx = k.cx;
     switch (plan) {
+    case STATUE_WING: StatueWing(k, hx, hy, hr); break;
     case MOSS_STATUE: MossStatue(k, hx, hy, hr); break;
     case CRIMSON_IDOL: CrimsonIdol(k, hy, hr); break;
     case IRON_ONI_IDOL: IronOniIdol(k, hy, hr); break;

@@ -193,7 +193,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // wings of a god's statue, a stone of moss, a molten colossus).
         {u8"03_苔むした石像", MOSS_STATUE, CREST_NONE}, {u8"緋色の神像", CRIMSON_IDOL, CREST_NONE},
         {u8"黒鉄の鬼像", IRON_ONI_IDOL, CREST_NONE},    {u8"天秤の像", BALANCE_STATUE, CREST_NONE},
-        {u8"鬼神像", STATUE, CREST_NONE},               {u8"神像の右翼", WING, CREST_NONE},
+        {u8"鬼神像", STATUE, CREST_NONE},               {u8"神像の右翼", STATUE_WING, CREST_NONE},
         {u8"苔むした岩人", GOLEM, CREST_NONE},          {u8"巨像", GOLEM, CREST_NONE},
         {u8"天蓋の石像", CANOPY_STATUE, CREST_NONE},    {u8"神像", STATUE, CREST_NONE},
         // The ninefold cube and the wandering iron; other lumps stay lumps.
@@ -203,6 +203,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // and bells stay theirs.
         {u8"19_天の鐘", HEAVEN_BELL, CREST_NONE},       {u8"迷い灯", LANTERN, CREST_NONE},
         {u8"鐘", BELL, CREST_NONE},                     {u8"竜像", PLAN_COUNT, CREST_NONE},
+        {u8"00_神像の左翼", STATUE_WING, CREST_NONE},   {u8"30_天穹の右翼", WING, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
