@@ -420,7 +420,8 @@ void DrawCrystal(Ctx& k) {
     int shards = 5 + k.rng.Int(3);
     Rgb glass = Lighten(k.pal.body, 0.15f);
     // Each its own growth: a fan of shards or one great spire among small
-    // ones; a core is a cut stone hovering over a few low shards.
+    // ones; a core is a cut stone hovering over a low shard between two tall
+    // ones leaning away.
     const int growth = k.marked(MARK_CORE) ? 2 : int((k.trait >> 3) % 2);
     if (growth == 2) {
         const float cy = k.base - H * 0.55f, r = H * 0.26f;
@@ -432,8 +433,8 @@ void DrawCrystal(Ctx& k) {
     }
     for (int i = 0; i < shards; ++i) {
         float t = (i + 0.5f) / shards * 2 - 1;
-        const float peak = growth == 1 ? (std::fabs(t) < 0.3f ? 1.15f : 0.45f) : growth == 2 ? 0.3f : 1.f;
-        float x = k.cx + t * H * 0.3f, len = H * (0.85f - std::fabs(t) * 0.45f) * float(k.rng.Range(0.8, 1.0)) * peak;
+        const float peak = growth == 1 ? (std::fabs(t) < 0.3f ? 1.15f : 0.45f) : growth == 2 ? (std::fabs(t) < 0.3f ? 0.3f : 1.05f) : 1.f;
+        float x = k.cx + t * H * (growth == 2 ? 0.42f : 0.3f), len = H * (0.85f - std::fabs(t) * 0.45f) * float(k.rng.Range(0.8, 1.0)) * peak;
         float wdt = H * 0.07f, lean = t * H * 0.12f;
         Shape(k.L, {x - wdt, k.base, x + wdt, k.base, x + wdt * 0.8f + lean, k.base - len * 0.85f, x + lean, k.base - len,
                     x - wdt * 0.8f + lean, k.base - len * 0.85f},
