@@ -257,13 +257,13 @@ void Figurine(Ctx& k, float& hy, float& hr) {
     Box(k.L, cx - H * 0.34f, k.base - H * 0.16f, cx + H * 0.34f, k.base - H * 0.06f, Lighten(stuff, -0.15f));
     Ball(k.L, cx, k.base - H * 0.16f, H * 0.34f, H * 0.06f, Lighten(stuff, -0.05f));
     for (int side = -1; side <= 1; side += 2)  // crossed legs
-        Ball(k.L, cx + side * H * 0.16f, k.base - H * 0.2f, H * 0.14f, H * 0.07f, Lighten(stuff, -0.05f));
+        Ball(k.L, cx + side * H * 0.2f, k.base - H * 0.21f, H * 0.17f, H * 0.08f, Lighten(stuff, -0.05f));
     Ball(k.L, cx, k.base - H * 0.38f, H * 0.27f, H * 0.22f, stuff);  // the round belly
     Ball(k.L, cx, k.base - H * 0.33f, H * 0.15f, H * 0.12f, Lighten(stuff, 0.12f));
     Limb(k.L, cx + H * 0.22f, k.base - H * 0.5f, cx + H * 0.12f, k.base - H * 0.36f, H * 0.05f, H * 0.04f, Lighten(stuff, -0.06f));
     Ball(k.L, cx + H * 0.1f, k.base - H * 0.35f, H * 0.05f, H * 0.045f, Lighten(stuff, 0.1f));  // a hand on the belly
-    Limb(k.L, cx - H * 0.2f, k.base - H * 0.5f, cx - H * 0.34f, k.base - H * 0.66f, H * 0.05f, H * 0.04f, stuff);  // a hand raised
-    Ball(k.L, cx - H * 0.35f, k.base - H * 0.7f, H * 0.05f, H * 0.055f, Lighten(stuff, 0.1f));
+    Limb(k.L, cx - H * 0.2f, k.base - H * 0.5f, cx - H * 0.42f, k.base - H * 0.8f, H * 0.065f, H * 0.055f, stuff);  // a hand raised
+    Ball(k.L, cx - H * 0.43f, k.base - H * 0.86f, H * 0.07f, H * 0.08f, Lighten(stuff, 0.1f));
     hr = H * 0.15f;
     hy = k.base - H * 0.7f;
     Ball(k.L, cx, hy, hr * 1.15f, hr, stuff);
