@@ -235,7 +235,7 @@ void LightStatue(Ctx& k, float& hy, float& hr, bool moon) {
         }
         Shape(k.L, p, stone);
     } else {
-        const float R = H * 0.2f;
+        const float R = H * 0.15f;
         for (int i = 0; i < 12; ++i) {  // the rays
             const float a = 2 * kPi * (i + 0.5f) / 12, wa = 0.16f, len = R * (i % 2 ? 1.6f : 1.95f);
             Shape(k.L, {cx + std::cos(a - wa) * R * 0.9f, cy + std::sin(a - wa) * R * 0.9f, cx + std::cos(a) * len, cy + std::sin(a) * len,
