@@ -615,7 +615,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case FAIRY: DrawFairy(k, headY, headR); break;
     case MOSS_STATUE: case CRIMSON_IDOL: case IRON_ONI_IDOL: case LIGHT_STATUE: case BALANCE_STATUE: case INNER_ONI_GOD:
     case GOLDEN_GUARDIAN: case EARTH_COLOSSUS: case NINE_CUBE: case WANDERING_IRON:
-    case STONE_LANTERN: case HEAVEN_BELL: case ICE_CHUNK: case DRAGON_STATUE: case STATUE_WING:
+    case STONE_LANTERN: case HEAVEN_BELL: case ICE_CHUNK: case DRAGON_STATUE: case STATUE_WING: case ROCK_ONI:
         DrawStatueOf(k, plan, headX, headY, headR);
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;

@@ -8,7 +8,8 @@
 // colossus of the earth hunched with its knuckles on the ground; and made
 // things that go with them, the ninefold cube, a wandering lump of iron,
 // a guardian lamp of stone, the bell of heaven and a block of ice; a
-// dragon statue of crystal scales and the stone wings of a statue god. Each
+// dragon statue of crystal scales, the stone wings of a statue god and an
+// oni of rock. Each
 // draws
 // into the layer a figure standing on y = base, centred on cx, of height
 // about H, and gives the centre and radius of its head for the ornaments.
@@ -527,6 +528,42 @@ void StatueWing(Ctx& k, float& hx, float& hy, float& hr) {
     hy = y - hr * 1.5f;
 }
 
+// An oni of rock: a hunched body of stacked boulders, one great boulder
+// for a back with the horned head jutting from its front, one arm raised
+// with a rock for a fist and the other hanging to the ground, bowed legs.
+void RockOni(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb rock = Mix(Hsl(30, 0.12f, 0.45f), k.pal.body, 0.3f), dark = Lighten(rock, -0.3f);
+    for (int side = -1; side <= 1; side += 2)  // bowed legs
+        Chain(k.L, {cx + side * H * 0.1f, k.base - H * 0.32f, H * 0.08f, cx + side * H * 0.2f, k.base - H * 0.16f, H * 0.07f,
+                    cx + side * H * 0.16f, k.base - H * 0.04f, H * 0.07f},
+              dark);
+    Ball(k.L, cx, k.base - H * 0.42f, H * 0.24f, H * 0.16f, Lighten(rock, -0.06f));  // the hips of boulders
+    Ball(k.L, cx - H * 0.04f, k.base - H * 0.62f, H * 0.3f, H * 0.2f, rock);     // the great boulder of its back
+    // One arm raised, a rock for its fist; the other hanging to the ground.
+    Chain(k.L, {cx + H * 0.22f, k.base - H * 0.7f, H * 0.08f, cx + H * 0.36f, k.base - H * 0.8f, H * 0.07f, cx + H * 0.38f, k.base - H * 0.95f,
+                H * 0.065f},
+          Lighten(rock, 0.04f));
+    Ball(k.L, cx + H * 0.38f, k.base - H * 0.99f, H * 0.1f, H * 0.09f, dark);
+    Chain(k.L, {cx - H * 0.28f, k.base - H * 0.62f, H * 0.08f, cx - H * 0.38f, k.base - H * 0.34f, H * 0.07f, cx - H * 0.36f, k.base - H * 0.1f,
+                H * 0.065f},
+          Lighten(rock, -0.04f));
+    Ball(k.L, cx - H * 0.36f, k.base - H * 0.07f, H * 0.09f, H * 0.07f, dark);
+    for (int i = 0; i < 3; ++i)  // cracks between its stones
+        k.L.Line(cx - H * 0.2f + i * H * 0.14f, k.base - H * 0.7f, cx - H * 0.16f + i * H * 0.12f, k.base - H * 0.5f, H * 0.008f,
+                 Lighten(rock, -0.45f), 0.9f);
+    hr = H * 0.12f;
+    const float headY = k.base - H * 0.6f;
+    Ball(k.L, cx, headY, hr * 1.25f, hr * 1.1f, dark);  // the hollow its head juts from
+    Ball(k.L, cx, headY + hr * 0.1f, hr * 1.1f, hr, Lighten(rock, 0.15f));
+    Horns(k.L, cx, headY - hr * 0.6f, hr * 0.6f, hr * 1.4f, hr * 0.25f, Lighten(rock, 0.3f), 1);
+    Eyes(k.L, cx, headY - hr * 0.1f, hr * 0.5f, hr * 0.2f, 2, k.pal.eye, 1);
+    for (int side = -1; side <= 1; side += 2)  // tusks
+        Shape(k.L, {cx + side * hr * 0.45f, headY + hr * 0.4f, cx + side * hr * 0.35f, headY + hr * 0.05f, cx + side * hr * 0.25f, headY + hr * 0.4f},
+              kTooth);
+    hy = headY - hr * 0.9f;
+}
+
 }  // namespace
 
 // The guardian of crystal as an enemy: its kaleidoscope of shards held up
@@ -567,6 +604,7 @@ void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case HEAVEN_BELL: HeavenBell(k, hy, hr); break;
     case ICE_CHUNK: IceChunk(k, hy, hr); break;
     case DRAGON_STATUE: DragonStatue(k, hy, hr); break;
+    case ROCK_ONI: RockOni(k, hy, hr); break;
     default: EarthColossus(k, hy, hr); break;
     }
 }

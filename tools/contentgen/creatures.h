@@ -49,7 +49,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // The statues and idols of creature_statues.cpp, each in the pose its name gives.
             MOSS_STATUE, CRIMSON_IDOL, IRON_ONI_IDOL, LIGHT_STATUE, BALANCE_STATUE, INNER_ONI_GOD, GOLDEN_GUARDIAN,
             EARTH_COLOSSUS, NINE_CUBE, WANDERING_IRON, STONE_LANTERN, HEAVEN_BELL, ICE_CHUNK,
-            DRAGON_STATUE, STATUE_WING, PLAN_COUNT };
+            DRAGON_STATUE, STATUE_WING, ROCK_ONI, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -279,7 +279,7 @@ void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
 void DrawFairy(Ctx& k, float& hy, float& hr);
 // The statues and idols of creature_statues.cpp (a moss-grown statue, a
 // crimson god of many arms, an iron oni idol ...); plan is one of
-// MOSS_STATUE .. STATUE_WING.
+// MOSS_STATUE .. ROCK_ONI.
 void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // The guardian of crystal (DrawKaleidoscope) held up over its cluster of
 // crystal spires, as an enemy stands (creature_statues.cpp).

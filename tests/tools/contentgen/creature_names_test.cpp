@@ -179,12 +179,12 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"99_10_回廊の主・参", PLAN_COUNT, CREST_NONE},
         // A priest is a caster and an oni an oni, whatever grows on them
         // (moss); the oni of the dark and of shadows their own figures; an
-        // oni of rock a golem; the
+        // oni of rock its stacked boulders; the
         // oni's word gives way to the beast, bug, mouse and tree of an oni and
         // to the spirit of one.
         {u8"暗黒の司祭", CASTER, CREST_NONE},     {u8"苔鬼", BRUTE, CREST_NONE},
         {u8"闇鬼", DARK_ONI, CREST_NONE},         {u8"影鬼", SHADOW_ONI, CREST_NONE},
-        {u8"岩鬼", GOLEM, CREST_NONE},            {u8"鉄甲の鬼", BRUTE, CREST_NONE},
+        {u8"岩鬼", ROCK_ONI, CREST_NONE},            {u8"鉄甲の鬼", BRUTE, CREST_NONE},
         {u8"奈落の蟲鬼", BUG, CREST_NONE},        {u8"キバ鬼獣", BEAST_PLAN, CREST_NONE},
         {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
         {u8"燐火の妖精", FAIRY, CREST_NONE},  // a fairy, whatever wings its races give it
