@@ -8,7 +8,7 @@
 // four legs, a dragon in the abyss's gate, a dragon of the swamp sunk to
 // its back in mud, a young dragon of a big head and stubby wings, a holy
 // dragon flying with its wings spread, a wyvern diving, a crumbled dragon
-// slumped in its rubble, a dragon statue on its plinth, a great serpent
+// slumped in its rubble, a great serpent
 // wound about a stone pillar, a water snake reared out of the water among
 // roots, a sea serpent arching through the clouds, a black serpent with
 // its hood spread and a snake hanging from icicles; the dragon king wound
@@ -457,31 +457,6 @@ void Ruined(Ctx& k, float& hx, float& hy, float& hr) {
     ProfileHead(k, hx, hy, hr, 1, stone, 0.0f, 0.4f);
 }
 
-// The dragon statue of crystal scales: a dragon seated upright on a square
-// plinth, its wings folded close, its chest set with facets of crystal.
-void Statue(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, top = k.base - H * 0.2f;
-    const Rgb body = k.pal.body, stone = Mix(Hsl(40, 0.08f, 0.55f), body, 0.3f), facet = Lighten(Mix(body, Hsl(190, 0.4f, 0.7f), 0.4f), 0.15f);
-    Box(k.L, cx - H * 0.3f, k.base - H * 0.06f, cx + H * 0.3f, k.base, Lighten(stone, -0.1f));
-    Box(k.L, cx - H * 0.24f, top, cx + H * 0.24f, k.base - H * 0.06f, stone);
-    for (int side = -1; side <= 1; side += 2)
-        Shape(k.L, {cx + side * H * 0.08f, top - H * 0.62f, cx + side * H * 0.22f, top - H * 0.56f, cx + side * H * 0.2f, top, cx + side * H * 0.08f,
-                    top},
-              Lighten(body, -0.2f));  // the folded wings
-    Ball(k.L, cx, top - H * 0.22f, H * 0.14f, H * 0.22f, body);
-    for (int r = 0; r < 3; ++r)
-        for (int i = -1; i <= 1; ++i)
-            Shape(k.L, {cx + i * H * 0.05f, top - H * (0.1f + 0.09f * r), cx + i * H * 0.05f + H * 0.025f, top - H * (0.14f + 0.09f * r),
-                        cx + i * H * 0.05f, top - H * (0.18f + 0.09f * r), cx + i * H * 0.05f - H * 0.025f, top - H * (0.14f + 0.09f * r)},
-                  Lighten(facet, -0.06f * r));
-    for (int side = -1; side <= 1; side += 2) Ball(k.L, cx + side * H * 0.12f, top - H * 0.04f, H * 0.06f, H * 0.05f, Lighten(body, -0.1f));
-    Limb(k.L, cx, top - H * 0.4f, cx, top - H * 0.56f, H * 0.06f, H * 0.05f, body);
-    hr = H * 0.075f;
-    hx = cx;
-    hy = top - H * 0.62f;
-    FrontHead(k, hx, hy, hr, body, 1, 1.2f);
-}
-
 // A serpent's head facing the viewer at (x, y): a wedge with a forked tongue.
 void SnakeHead(Ctx& k, float x, float y, float r, Rgb body, bool down) {
     const float d = down ? -1.f : 1.f;
@@ -689,7 +664,6 @@ void DrawDragon(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case SKY_DRAGON: SkyDragon(k, hx, hy, hr); break;
     case WYVERN: Wyvern(k, hx, hy, hr); break;
     case RUINED_DRAGON: Ruined(k, hx, hy, hr); break;
-    case DRAGON_STATUE: Statue(k, hx, hy, hr); break;
     case PILLAR_SERPENT: PillarSerpent(k, hx, hy, hr); break;
     case WATER_SNAKE: WaterSnake(k, hx, hy, hr); break;
     case CLOUD_SERPENT: CloudSerpent(k, hx, hy, hr); break;

@@ -3,7 +3,7 @@
 // floating above its own glow, the yin or the yang piece of a broken demon
 // crystal (a faceted comma of the two halves), a demon crystal beating like
 // a heart, a sacred mirror (a round
-// bronze disc in its stand, a rim of flames), the finned god of a spring (a
+// bronze disc hung in its gate of a stand, a rim of flames), the finned god of a spring (a
 // fish trailing long veils of fin) and a lonely shadow hugging its knees.
 // Each stands on y = base, centred on cx, of height about H, and gives the
 // centre and radius of its head for the ornaments.
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "creatures.h"
+#include "creature_things.h"
 
 namespace contentgen {
 namespace creatures {
@@ -57,9 +57,12 @@ void DrawFloatingCrystal(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cy = k.base - H * 0.55f, half = H * 0.36f, w = H * 0.15f;
     const Rgb glass = GlassOf(k);
     k.L.Ellipse(k.cx, k.base - H * 0.04f, w * 1.6f, H * 0.035f, Lighten(k.pal.eye, 0.2f), 0.45f);  // its glow below
-    for (int side = -1; side <= 1; side += 2) {  // two splinters circling it
-        const float sx = k.cx + side * w * 2.1f, sy = cy + side * H * 0.12f, s = H * 0.07f;
-        Shape(k.L, {sx, sy - s * 1.4f, sx + s * 0.5f, sy, sx, sy + s * 1.4f, sx - s * 0.5f, sy}, Lighten(glass, -0.1f), 0.9f);
+    for (int side = -1; side <= 1; side += 2) {  // two lesser prisms grown out of its foot, leaning away
+        const float bx = k.cx + side * w * 0.4f, by = cy + half * 0.3f, a = -kPi / 2 + side * 1.0f, len = half * 1.1f, s = w * 0.55f;
+        const float ux = std::cos(a), uy = std::sin(a), vx = -uy, vy = ux;
+        Shape(k.L, {bx + vx * s, by + vy * s, bx + ux * len * 0.8f + vx * s, by + uy * len * 0.8f + vy * s, bx + ux * len, by + uy * len,
+                    bx + ux * len * 0.8f - vx * s, by + uy * len * 0.8f - vy * s, bx - vx * s, by - vy * s},
+              Lighten(glass, -0.1f), 0.92f);
     }
     // The hexagonal prism seen from the side: three faces, two points.
     Shape(k.L, {k.cx, cy - half, k.cx + w, cy - half * 0.55f, k.cx + w, cy + half * 0.55f, k.cx, cy + half, k.cx - w,
@@ -105,17 +108,31 @@ void DrawCrystalPiece(Ctx& k, float& hy, float& hr) {
 }
 
 // A sacred mirror: a round disc of polished bronze with a rim of flames,
-// held upright between the posts of its stand.
+// hung by cords from the broad curved lintel of its gate of a stand,
+// clear of its two thick posts.
 void DrawSacredMirror(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, r = H * 0.27f;
-    hy = k.base - H * 0.55f;
+    const float H = k.H, r = H * 0.22f;
+    hy = k.base - H * 0.48f;
     hr = r;
     const Rgb bronze = Mix(kGold, Hsl(30, 0.5f, 0.4f), 0.4f), wood = Hsl(12, 0.5f, 0.28f);
-    Shape(k.L, {k.cx - r * 1.5f, k.base, k.cx + r * 1.5f, k.base, k.cx + r * 1.3f, k.base - H * 0.07f, k.cx - r * 1.3f,
-                k.base - H * 0.07f},
-          wood);  // the stand's foot
-    for (int side = -1; side <= 1; side += 2)  // its posts and their caps
-        Limb(k.L, k.cx + side * r * 1.15f, k.base - H * 0.06f, k.cx + side * r * 1.15f, hy - r * 0.2f, H * 0.03f, H * 0.028f, wood);
+    const float px = r * 1.75f, lintel = hy - r * 1.65f;
+    for (int side = -1; side <= 1; side += 2) {  // the thick posts on their feet
+        Box(k.L, k.cx + side * px - H * 0.045f, lintel, k.cx + side * px + H * 0.045f, k.base - H * 0.04f, wood);
+        Box(k.L, k.cx + side * px - H * 0.08f, k.base - H * 0.05f, k.cx + side * px + H * 0.08f, k.base, Lighten(wood, -0.15f));
+    }
+    std::vector<float> beam;  // the lintel, its ends sweeping up past the posts
+    for (int i = 0; i <= 12; ++i) {
+        const float t = -1 + i / 6.f;
+        beam.insert(beam.end(), {k.cx + t * px * 1.35f, lintel - H * 0.05f - t * t * H * 0.06f});
+    }
+    for (int i = 12; i >= 0; --i) {
+        const float t = -1 + i / 6.f;
+        beam.insert(beam.end(), {k.cx + t * px * 1.25f, lintel + H * 0.03f - t * t * H * 0.04f});
+    }
+    Shape(k.L, beam, wood);
+    Box(k.L, k.cx - px, lintel + H * 0.08f, k.cx + px, lintel + H * 0.12f, Lighten(wood, -0.1f));  // the tie beam
+    for (int side = -1; side <= 1; side += 2)  // the cords it hangs by
+        k.L.Line(k.cx + side * r * 0.5f, lintel + H * 0.1f, k.cx + side * r * 0.6f, hy - r, H * 0.01f, kGold, 1);
     const int flames = 12;
     for (int i = 0; i < flames; ++i) {  // the rim of flames
         const float a = 2 * kPi * (i + 0.5f) / flames, b = a + kPi / flames * 0.8f, c = a - kPi / flames * 0.8f;
@@ -126,8 +143,9 @@ void DrawSacredMirror(Ctx& k, float& hy, float& hr) {
     Ball(k.L, k.cx, hy, r * 1.05f, r * 1.05f, bronze);
     Ball(k.L, k.cx, hy, r * 0.85f, r * 0.85f, Mix(Hsl(200, 0.2f, 0.75f), k.pal.body, 0.25f));  // the polished face
     k.L.Line(k.cx - r * 0.5f, hy - r * 0.35f, k.cx - r * 0.15f, hy - r * 0.65f, r * 0.08f, kGlint, 0.6f);
-    k.L.Line(k.cx - r * 1.25f, hy, k.cx + r * 1.25f, hy, H * 0.02f, wood, 1);  // the bar it hangs on, behind the posts' caps
     Eyes(k.L, k.cx, hy, 0, r * 0.22f, 1, k.pal.eye, 1);
+    hy = lintel - H * 0.02f;
+    hr = H * 0.08f;
 }
 
 // A veil of fin from its root (x, y) out along angle a for len, widening to

@@ -162,12 +162,31 @@ void Glutton(Ctx& k, float& hy, float& hr) {
 }
 
 // A clockwork idol: a squat god of metal plates seated on its stepped
-// plinth before a great cog, a visored head with one lens, four jointed
+// plinth before the open wheel of a great cog, a visored head with one lens, four jointed
 // arms (one pair raised, one resting), little gears turning in its chest.
 void ClockIdol(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, plinth = k.base - H * 0.12f, shY = k.base - H * 0.58f;
     const Rgb metal = Mix(Hsl(38, 0.35f, 0.5f), k.pal.body, 0.3f), dark = Lighten(metal, -0.35f);
-    Cog(k.L, cx, shY - H * 0.04f, H * 0.34f, 14, Lighten(metal, -0.12f));
+    {  // the great wheel of a cog behind it, open between its spokes
+        const float wy = shY - H * 0.04f, R = H * 0.36f;
+        const Rgb wheel = Lighten(metal, -0.12f);
+        for (int i = 0; i < 6; ++i) {
+            const float a = i * kPi / 3 + kPi / 6;
+            k.L.Line(cx, wy, cx + std::cos(a) * R * 0.85f, wy + std::sin(a) * R * 0.85f, H * 0.035f, Lighten(wheel, -0.1f), 1);
+        }
+        for (int i = 0; i < 18; ++i) {  // its teeth
+            const float a = i * 2 * kPi / 18;
+            Shape(k.L, {cx + std::cos(a - 0.09f) * R * 0.9f, wy + std::sin(a - 0.09f) * R * 0.9f, cx + std::cos(a - 0.07f) * R * 1.1f,
+                        wy + std::sin(a - 0.07f) * R * 1.1f, cx + std::cos(a + 0.07f) * R * 1.1f, wy + std::sin(a + 0.07f) * R * 1.1f,
+                        cx + std::cos(a + 0.09f) * R * 0.9f, wy + std::sin(a + 0.09f) * R * 0.9f},
+                  wheel);
+        }
+        for (int i = 0; i < 72; ++i) {  // its rim
+            const float a0 = i * 2 * kPi / 72, a1 = (i + 1) * 2 * kPi / 72;
+            k.L.Line(cx + std::cos(a0) * R * 0.88f, wy + std::sin(a0) * R * 0.88f, cx + std::cos(a1) * R * 0.88f, wy + std::sin(a1) * R * 0.88f,
+                     H * 0.07f, wheel, 1);
+        }
+    }
     Box(k.L, cx - H * 0.36f, k.base - H * 0.05f, cx + H * 0.36f, k.base, dark);
     Box(k.L, cx - H * 0.3f, plinth, cx + H * 0.3f, k.base - H * 0.05f, Lighten(metal, -0.2f));
     for (int side = -1; side <= 1; side += 2) {  // legs of pistons, bent as it sits
@@ -216,7 +235,7 @@ void LightStatue(Ctx& k, float& hy, float& hr, bool moon) {
         }
         Shape(k.L, p, stone);
     } else {
-        const float R = H * 0.2f;
+        const float R = H * 0.15f;
         for (int i = 0; i < 12; ++i) {  // the rays
             const float a = 2 * kPi * (i + 0.5f) / 12, wa = 0.16f, len = R * (i % 2 ? 1.6f : 1.95f);
             Shape(k.L, {cx + std::cos(a - wa) * R * 0.9f, cy + std::sin(a - wa) * R * 0.9f, cx + std::cos(a) * len, cy + std::sin(a) * len,
@@ -238,13 +257,13 @@ void Figurine(Ctx& k, float& hy, float& hr) {
     Box(k.L, cx - H * 0.34f, k.base - H * 0.16f, cx + H * 0.34f, k.base - H * 0.06f, Lighten(stuff, -0.15f));
     Ball(k.L, cx, k.base - H * 0.16f, H * 0.34f, H * 0.06f, Lighten(stuff, -0.05f));
     for (int side = -1; side <= 1; side += 2)  // crossed legs
-        Ball(k.L, cx + side * H * 0.16f, k.base - H * 0.2f, H * 0.14f, H * 0.07f, Lighten(stuff, -0.05f));
+        Ball(k.L, cx + side * H * 0.2f, k.base - H * 0.21f, H * 0.17f, H * 0.08f, Lighten(stuff, -0.05f));
     Ball(k.L, cx, k.base - H * 0.38f, H * 0.27f, H * 0.22f, stuff);  // the round belly
     Ball(k.L, cx, k.base - H * 0.33f, H * 0.15f, H * 0.12f, Lighten(stuff, 0.12f));
     Limb(k.L, cx + H * 0.22f, k.base - H * 0.5f, cx + H * 0.12f, k.base - H * 0.36f, H * 0.05f, H * 0.04f, Lighten(stuff, -0.06f));
     Ball(k.L, cx + H * 0.1f, k.base - H * 0.35f, H * 0.05f, H * 0.045f, Lighten(stuff, 0.1f));  // a hand on the belly
-    Limb(k.L, cx - H * 0.2f, k.base - H * 0.5f, cx - H * 0.34f, k.base - H * 0.66f, H * 0.05f, H * 0.04f, stuff);  // a hand raised
-    Ball(k.L, cx - H * 0.35f, k.base - H * 0.7f, H * 0.05f, H * 0.055f, Lighten(stuff, 0.1f));
+    Limb(k.L, cx - H * 0.2f, k.base - H * 0.5f, cx - H * 0.42f, k.base - H * 0.8f, H * 0.065f, H * 0.055f, stuff);  // a hand raised
+    Ball(k.L, cx - H * 0.43f, k.base - H * 0.86f, H * 0.07f, H * 0.08f, Lighten(stuff, 0.1f));
     hr = H * 0.15f;
     hy = k.base - H * 0.7f;
     Ball(k.L, cx, hy, hr * 1.15f, hr, stuff);
@@ -295,27 +314,34 @@ void CanopyStatue(Ctx& k, float& hy, float& hr) {
 }
 
 // A holy statue of mirror-bright stone: a tall figure with arms spread
-// wide and open, a great oval of polished stone behind it, both streaked
-// with the bright bands of what they mirror.
+// wide and open, standing inside the tall oval frame of its mirror, the
+// frame's polished rim streaked with the bright bands of what it mirrors
+// and empty within.
 void MirrorStatue(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, shY = k.base - H * 0.62f;
+    const float H = k.H, cx = k.cx, shY = k.base - H * 0.6f;
     const Rgb stone = Mix(Rgb{0.85f, 0.87f, 0.92f}, k.pal.body, 0.2f), dark = Lighten(stone, -0.35f);
-    Ball(k.L, cx, shY + H * 0.02f, H * 0.24f, H * 0.36f, Lighten(stone, -0.15f));  // the oval of polished stone
-    k.L.Ellipse(cx, shY + H * 0.02f, H * 0.2f, H * 0.32f, Lighten(stone, 0.1f), 0.6f);
-    Box(k.L, cx - H * 0.2f, k.base - H * 0.07f, cx + H * 0.2f, k.base, dark);
-    Shape(k.L, {cx - H * 0.06f, shY, cx + H * 0.06f, shY, cx + H * 0.09f, k.base - H * 0.07f, cx - H * 0.09f, k.base - H * 0.07f}, stone);
-    for (int side = -1; side <= 1; side += 2)  // arms spread wide, palms open
-        Chain(k.L, {cx + side * H * 0.06f, shY + H * 0.02f, H * 0.025f, cx + side * H * 0.2f, shY - H * 0.02f, H * 0.02f, cx + side * H * 0.33f,
-                    shY - H * 0.1f, H * 0.018f},
+    const float fy = k.base - H * 0.5f, rx = H * 0.3f, ry = H * 0.44f;
+    for (int pass = 0; pass < 2; ++pass)  // the mirror's frame, a lit edge along it
+        for (int i = 0; i < 48; ++i) {
+            const float a0 = i * 2 * kPi / 48, a1 = (i + 1) * 2 * kPi / 48, in = pass ? 0.96f : 1.0f;
+            k.L.Line(cx + std::cos(a0) * rx * in, fy + std::sin(a0) * ry * in, cx + std::cos(a1) * rx * in, fy + std::sin(a1) * ry * in,
+                     pass ? H * 0.025f : H * 0.09f, pass ? Lighten(stone, 0.12f) : Lighten(stone, -0.12f), 1);
+        }
+    Box(k.L, cx - H * 0.24f, k.base - H * 0.06f, cx + H * 0.24f, k.base, dark);
+    Shape(k.L, {cx - H * 0.06f, shY, cx + H * 0.06f, shY, cx + H * 0.09f, k.base - H * 0.06f, cx - H * 0.09f, k.base - H * 0.06f}, stone);
+    for (int side = -1; side <= 1; side += 2)  // arms spread wide, palms on the frame
+        Chain(k.L, {cx + side * H * 0.06f, shY + H * 0.02f, H * 0.03f, cx + side * H * 0.17f, shY - H * 0.02f, H * 0.026f, cx + side * (rx - H * 0.03f),
+                    shY - H * 0.08f, H * 0.024f},
               stone);
-    for (int side = -1; side <= 1; side += 2) Ball(k.L, cx + side * H * 0.34f, shY - H * 0.11f, H * 0.025f, H * 0.03f, Lighten(stone, 0.15f));
+    for (int side = -1; side <= 1; side += 2) Ball(k.L, cx + side * (rx - H * 0.03f), shY - H * 0.09f, H * 0.03f, H * 0.035f, Lighten(stone, 0.15f));
     hr = H * 0.055f;
     hy = shY - H * 0.07f;
     Ball(k.L, cx, hy, hr, hr * 1.15f, stone);
-    // The mirror's bright slanting bands over it all.
-    for (int i = 0; i < 3; ++i) {
-        const float x = cx - H * 0.16f + i * H * 0.13f;
-        k.L.Line(x, shY + H * 0.3f, x + H * 0.12f, shY - H * 0.2f, H * 0.018f, Rgb{1, 1, 1}, 0.45f);
+    // The mirror's bright slanting bands over its rim.
+    for (int i = 0; i < 4; ++i) {
+        const float a = kPi * (0.15f + 0.5f * i);
+        const float x = cx + std::cos(a) * rx, y = fy + std::sin(a) * ry;
+        k.L.Line(x - H * 0.03f, y + H * 0.04f, x + H * 0.03f, y - H * 0.04f, H * 0.014f, Rgb{1, 1, 1}, 0.6f);
     }
     for (int side = -1; side <= 1; side += 2) k.L.Ellipse(cx + side * hr * 0.4f, hy, hr * 0.2f, hr * 0.1f, k.pal.eye, 1);
     hy -= hr * 0.4f;

@@ -54,16 +54,28 @@ const NameWord kNameWords[] = {
     // earth's veins (out of its mound) and of the inferno (breathing fire up),
     // the eternal dragon biting its tail, a ruby dragon walking, the dragon
     // of the abyss's gate, a swamp's dragon sunk in mud, a young dragon, the
-    // sky's holy dragon flying, a wyvern diving, a crumbled dragon, a dragon
-    // statue on its plinth; serpents round a stone pillar, reared among
+    // sky's holy dragon flying, a wyvern diving, a crumbled dragon; serpents round a stone pillar, reared among
     // roots, arching through clouds, hooded, hanging from icicles; the
     // dragon king round its peak, the world dragon's aspects (no heads).
     {"琥珀の竜", REARING_DRAGON}, {"黄昏の古竜", LYING_DRAGON}, {"氷牙の霊竜", FANG_DRAGON}, {"碧風の霊竜", WIND_DRAGON},
     {"地脈の霊竜", LEY_DRAGON}, {"炎獄の霊竜", FIRE_DRAGON}, {"永劫の魔竜", RING_DRAGON}, {"紅玉の竜", WALKING_DRAGON},
     {"奈落の門竜", GATE_DRAGON}, {"泥沼の竜", SWAMP_DRAGON}, {"若竜", YOUNG_DRAGON}, {"天空の聖竜", SKY_DRAGON},
-    {"飛竜", WYVERN}, {"崩れし竜", RUINED_DRAGON}, {"晶鱗の竜像", DRAGON_STATUE}, {"石柱の大蛇", PILLAR_SERPENT},
+    {"飛竜", WYVERN}, {"崩れし竜", RUINED_DRAGON}, {"石柱の大蛇", PILLAR_SERPENT},
     {"根水蛇", WATER_SNAKE}, {"雲間の大海蛇", CLOUD_SERPENT}, {"漆黒の大蛇", COBRA}, {"氷柱の蛇", ICICLE_SNAKE},
     {"霊峰の竜王", PEAK_KING}, {"界竜三相", WORLD_ASPECT},
+    // Statues and idols, each in the pose its name gives: a moss-grown
+    // statue, a crimson god of many arms, an oni idol of black iron, a
+    // statue of light, the statue of the balance, the oni god's statue of
+    // the innermost hall, a golden guardian, the colossus of the earth; the
+    // ninefold cube, a wandering lump of iron, a guardian lamp of stone,
+    // the bell of heaven, a block of ice; a dragon statue of crystal scales;
+    // the stone wings of a statue god (no wing of the firmament); an oni of
+    // rock.
+    {"苔むした石像", MOSS_STATUE}, {"緋色の神像", CRIMSON_IDOL}, {"黒鉄の鬼像", IRON_ONI_IDOL}, {"光の石像", LIGHT_STATUE},
+    {"天秤の像", BALANCE_STATUE}, {"最奥の鬼神像", INNER_ONI_GOD}, {"黄金の守像", GOLDEN_GUARDIAN}, {"大地の巨像", EARTH_COLOSSUS},
+    {"九重の立方体", NINE_CUBE}, {"彷徨う鉄塊", WANDERING_IRON}, {"守護の灯", STONE_LANTERN}, {"天の鐘", HEAVEN_BELL},
+    {"氷塊", ICE_CHUNK}, {"晶鱗の竜像", DRAGON_STATUE}, {"神像の左翼", STATUE_WING}, {"神像の右翼", STATUE_WING},
+    {"岩鬼", ROCK_ONI},
     // Ice and glass: the spirit of an icicle, a floating crystal, the yin
     // and the yang pieces of a demon crystal, a demon crystal that beats, a sacred
     // mirror (its lord too); the finned god of a spring; a lonely shadow.
@@ -118,10 +130,10 @@ const NameWord kNameWords[] = {
     {"の左翼", WING}, {"の右翼", WING}, {"魔王", OVERLORD}, {"神像", STATUE}, {"影竜", SNAKE}, {"龍神", SNAKE},
     {"泥沼の巨人", GOLEM}, {"守護神", ONI_GOD}, {"からくり", ROBOT},
     // An oni behind an iron wall (a great shield), a jailer (a man with his
-    // weapon), an oni chief (of four arms), an oni of rock (a golem), the
+    // weapon), an oni chief (of four arms), the
     // guardian of the abyss (a great squid), the spirit of a spring (a
     // maiden), an inquisitor (a caster).
-    {"鉄壁", SHIELD_ONI}, {"吸血鬼", FIGHTER}, {"獄卒", FIGHTER}, {"頭領", MANY_ARMS}, {"岩鬼", GOLEM}, {"深淵の守護者", OCTOPUS},
+    {"鉄壁", SHIELD_ONI}, {"吸血鬼", FIGHTER}, {"獄卒", FIGHTER}, {"頭領", MANY_ARMS}, {"深淵の守護者", OCTOPUS},
     {"泉の精", PRINCESS}, {"審問官", CASTER},
     {"双子", TWINS}, {"双頭の魔霊", TWO_HEADED}, {"双頭の凶鬼", TWO_HEADED},
     {"夜叉姫", PRINCESS}, {"舞姫", PRINCESS}, {"女帝", PRINCESS}, {"千手", MANY_ARMS},

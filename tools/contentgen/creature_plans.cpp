@@ -420,7 +420,8 @@ void DrawCrystal(Ctx& k) {
     int shards = 5 + k.rng.Int(3);
     Rgb glass = Lighten(k.pal.body, 0.15f);
     // Each its own growth: a fan of shards or one great spire among small
-    // ones; a core is a cut stone hovering over a few low shards.
+    // ones; a core is a cut stone hovering over a low shard between two tall
+    // ones leaning away.
     const int growth = k.marked(MARK_CORE) ? 2 : int((k.trait >> 3) % 2);
     if (growth == 2) {
         const float cy = k.base - H * 0.55f, r = H * 0.26f;
@@ -432,8 +433,8 @@ void DrawCrystal(Ctx& k) {
     }
     for (int i = 0; i < shards; ++i) {
         float t = (i + 0.5f) / shards * 2 - 1;
-        const float peak = growth == 1 ? (std::fabs(t) < 0.3f ? 1.15f : 0.45f) : growth == 2 ? 0.3f : 1.f;
-        float x = k.cx + t * H * 0.3f, len = H * (0.85f - std::fabs(t) * 0.45f) * float(k.rng.Range(0.8, 1.0)) * peak;
+        const float peak = growth == 1 ? (std::fabs(t) < 0.3f ? 1.15f : 0.45f) : growth == 2 ? (std::fabs(t) < 0.3f ? 0.3f : 1.05f) : 1.f;
+        float x = k.cx + t * H * (growth == 2 ? 0.42f : 0.3f), len = H * (0.85f - std::fabs(t) * 0.45f) * float(k.rng.Range(0.8, 1.0)) * peak;
         float wdt = H * 0.07f, lean = t * H * 0.12f;
         Shape(k.L, {x - wdt, k.base, x + wdt, k.base, x + wdt * 0.8f + lean, k.base - len * 0.85f, x + lean, k.base - len,
                     x - wdt * 0.8f + lean, k.base - len * 0.85f},
@@ -600,12 +601,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case FISH: DrawFish(k, headY, headR); break;
     case OCTOPUS: DrawOctopus(k); headY = k.base - k.H * 0.85f; headR = k.H * 0.2f; break;
     case SPIDER: DrawSpider(k); headY = k.base - k.H * 0.45f; headR = k.H * 0.1f; break;
-    case KALEIDOSCOPE:
-        headR = k.H * 0.42f;
-        headY = k.base - headR * 1.05f;
-        DrawKaleidoscope(k.L, k.cx, headY, headR, k.rng, k.pal.body, 0.45f);
-        headR *= 0.3f;
-        break;
+    case KALEIDOSCOPE: DrawKaleidoscopeOnCluster(k, headY, headR); break;
     case ICICLE: case FLOAT_CRYSTAL: case CRYSTAL_PIECE: case SACRED_MIRROR: case FIN_GOD: case PULSING_CRYSTAL:
     case LONE_SHADOW:
         DrawGlass(k, plan, headX, headY, headR);
@@ -619,18 +615,25 @@ void DrawCreature(Ctx& k, Plan plan) {
     case FAIRY: DrawFairy(k, headY, headR); break;
     case REARING_DRAGON: case LYING_DRAGON: case FANG_DRAGON: case WIND_DRAGON: case LEY_DRAGON: case FIRE_DRAGON:
     case RING_DRAGON: case WALKING_DRAGON: case GATE_DRAGON: case SWAMP_DRAGON: case YOUNG_DRAGON: case SKY_DRAGON:
-    case WYVERN: case RUINED_DRAGON: case DRAGON_STATUE: case PILLAR_SERPENT: case WATER_SNAKE: case CLOUD_SERPENT:
+    case WYVERN: case RUINED_DRAGON: case PILLAR_SERPENT: case WATER_SNAKE: case CLOUD_SERPENT:
     case COBRA: case ICICLE_SNAKE: case PEAK_KING: case WORLD_ASPECT:
         DrawDragon(k, plan, headX, headY, headR);
+        break;
     case WILD_KING: case WILD_KING_RISEN: case WILD_ATTENDANT: case WILD_GOLDEN_MANE: case WILD_IVY: case WILD_BOAR:
     case WILD_FROST: case WILD_FLAME_LION: case WILD_DAWN_LION: case WILD_DIAMOND_ONI: case WILD_FANG_STALKER:
     case WILD_FANG_BARING: case WILD_MARSH: case WILD_TWO_HEADS: case WILD_GEARS: case WILD_STARS: case WILD_BONES:
     case WOLF_FROST: case WOLF_SKY: case WOLF_RIVER: case WOLF_WISP: case WOLF_SHADOW: case WILD_STAR_EATER:
         DrawWild(k, plan, headX, headY, headR);
+        break;
     case DRAGON_FISH: case MACHINE_FISH: case ICE_FISH: case FLYING_FISH: case CRYSTAL_FISH: case FISH_KING:
     case STEEL_TURTLE: case ROCK_TURTLE: case CROCODILE: case REARING_LIZARD: case LEAPING_FROG: case HERMIT_CRAB:
     case CRYSTAL_CRAB: case OBSIDIAN_CRAB: case JELLYFISH: case SCALLOP:
         DrawDeep(k, plan, headX, headY, headR);
+        break;
+    case MOSS_STATUE: case CRIMSON_IDOL: case IRON_ONI_IDOL: case LIGHT_STATUE: case BALANCE_STATUE: case INNER_ONI_GOD:
+    case GOLDEN_GUARDIAN: case EARTH_COLOSSUS: case NINE_CUBE: case WANDERING_IRON:
+    case STONE_LANTERN: case HEAVEN_BELL: case ICE_CHUNK: case DRAGON_STATUE: case STATUE_WING: case ROCK_ONI:
+        DrawStatueOf(k, plan, headX, headY, headR);
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH:  // a moth or a butterfly; winged ants

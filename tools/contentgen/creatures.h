@@ -48,7 +48,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             SHADOW_ONI, DARK_ONI, FAIRY,
             // Dragons and serpents kept apart by their names, each of its own build and posture (creature_dragons.cpp).
             REARING_DRAGON, LYING_DRAGON, FANG_DRAGON, WIND_DRAGON, LEY_DRAGON, FIRE_DRAGON, RING_DRAGON, WALKING_DRAGON,
-            GATE_DRAGON, SWAMP_DRAGON, YOUNG_DRAGON, SKY_DRAGON, WYVERN, RUINED_DRAGON, DRAGON_STATUE, PILLAR_SERPENT,
+            GATE_DRAGON, SWAMP_DRAGON, YOUNG_DRAGON, SKY_DRAGON, WYVERN, RUINED_DRAGON, PILLAR_SERPENT,
             WATER_SNAKE, CLOUD_SERPENT, COBRA, ICICLE_SNAKE, PEAK_KING, WORLD_ASPECT,
             // The beasts and wolves of creature_wild.cpp, each in the posture its name gives.
             WILD_KING, WILD_KING_RISEN, WILD_ATTENDANT, WILD_GOLDEN_MANE, WILD_IVY, WILD_BOAR, WILD_FROST, WILD_FLAME_LION,
@@ -56,7 +56,11 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             WILD_STARS, WILD_BONES, WOLF_FROST, WOLF_SKY, WOLF_RIVER, WOLF_WISP, WOLF_SHADOW, WILD_STAR_EATER,
             // The fish, turtles, crabs, crocodile, lizard and frog each of its own body (creature_deep.cpp).
             DRAGON_FISH, MACHINE_FISH, ICE_FISH, FLYING_FISH, CRYSTAL_FISH, FISH_KING, STEEL_TURTLE, ROCK_TURTLE, CROCODILE,
-            REARING_LIZARD, LEAPING_FROG, HERMIT_CRAB, CRYSTAL_CRAB, OBSIDIAN_CRAB, JELLYFISH, SCALLOP, PLAN_COUNT };
+            REARING_LIZARD, LEAPING_FROG, HERMIT_CRAB, CRYSTAL_CRAB, OBSIDIAN_CRAB, JELLYFISH, SCALLOP,
+            // The statues and idols of creature_statues.cpp, each in the pose its name gives.
+            MOSS_STATUE, CRIMSON_IDOL, IRON_ONI_IDOL, LIGHT_STATUE, BALANCE_STATUE, INNER_ONI_GOD, GOLDEN_GUARDIAN,
+            EARTH_COLOSSUS, NINE_CUBE, WANDERING_IRON, STONE_LANTERN, HEAVEN_BELL, ICE_CHUNK,
+            DRAGON_STATUE, STATUE_WING, ROCK_ONI, PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -296,6 +300,13 @@ void DrawWild(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // whiskered dragon-fish, a machine fish, a fish-man king, a boulder-backed
 // turtle, a hermit crab, a jellyfish ...); plan is one of DRAGON_FISH .. SCALLOP.
 void DrawDeep(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The statues and idols of creature_statues.cpp (a moss-grown statue, a
+// crimson god of many arms, an iron oni idol ...); plan is one of
+// MOSS_STATUE .. ROCK_ONI.
+void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The guardian of crystal (DrawKaleidoscope) held up over its cluster of
+// crystal spires, as an enemy stands (creature_statues.cpp).
+void DrawKaleidoscopeOnCluster(Ctx& k, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen

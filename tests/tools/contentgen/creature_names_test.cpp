@@ -40,7 +40,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"万華の魔晶", KALEIDOSCOPE, CREST_NONE},   {u8"浮遊水晶", FLOAT_CRYSTAL, CREST_NONE},
         {u8"水晶の守護者", CRYSTAL, CREST_NONE},  {u8"魔晶陰片", CRYSTAL_PIECE, CREST_NONE},
         {u8"脈打つ魔晶", PULSING_CRYSTAL, CREST_NONE}, {u8"氷柱の精", ICICLE, CREST_NONE},
-        {u8"神鏡の主2", SACRED_MIRROR, CREST_NONE}, {u8"光の石像", STATUE, CREST_NONE},
+        {u8"神鏡の主2", SACRED_MIRROR, CREST_NONE}, {u8"光の石像", LIGHT_STATUE, CREST_NONE},
         {u8"天泉の鰭神", FIN_GOD, CREST_NONE},    {u8"ひとりぼっちの影", LONE_SHADOW, CREST_NONE},
         // Shades and ghosts each of its own body; the shadows and ghosts
         // beside them keep theirs (a ghost's vines, a cat treading on
@@ -57,18 +57,18 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // Things and figures a name fixes: lanterns, the trio's arms, the
         // objects of the upper floors, statues, an archer, a headless
         // swordsman (no head), an oni's old stump (no tree).
-        {u8"守護の灯", LANTERN, CREST_NONE},     {u8"灯篭の鬼", LANTERN, CREST_NONE},
+        {u8"守護の灯", STONE_LANTERN, CREST_NONE},     {u8"灯篭の鬼", LANTERN, CREST_NONE},
         {u8"三星の剣", SWORD, CREST_NONE},       {u8"三星の杖無色", STAFF, CREST_NONE},
         {u8"古木の盾", SHIELD, CREST_NONE},      {u8"祈りの塔", TOWER, CREST_NONE},
         {u8"翼ある円環", RING, CREST_NONE},      {u8"廻る鉄輪", RING, CREST_NONE},
         {u8"煤けた風車", WINDMILL, CREST_NONE},  {u8"浮遊する祭壇", ALTAR, CREST_NONE},
         {u8"天翔る方舟", ARK, CREST_NONE},       {u8"紅の飛び凧", KITE, CREST_NONE},
-        {u8"氷塊", BLOCK, CREST_NONE},           {u8"黄金の守像", STATUE, CREST_NONE},
-        {u8"晶鱗の竜像", DRAGON_STATUE, CREST_NONE}, {u8"大地の巨像", GOLEM, CREST_NONE},
+        {u8"氷塊", ICE_CHUNK, CREST_NONE},           {u8"黄金の守像", GOLDEN_GUARDIAN, CREST_NONE},
+        {u8"晶鱗の竜像", DRAGON_STATUE, CREST_NONE}, {u8"大地の巨像", EARTH_COLOSSUS, CREST_NONE},
         {u8"天翔ける弓手", ARCHER, CREST_NONE},  {u8"首無しの剣士", HEADLESS, CREST_NONE},
         {u8"鬼の古株", STUMP, CREST_NONE},       {u8"時を刻む機神", MACHINE, CREST_NONE},
         {u8"機神の守護者", GOLEM, CREST_NONE},   {u8"鬼火", WISP, CREST_NONE},
-        {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", STATUE, CREST_NONE},
+        {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", INNER_ONI_GOD, CREST_NONE},
         {u8"白磁の天使", ANGEL, CREST_NONE},     {u8"氷柱の蛇", ICICLE_SNAKE, CREST_NONE},
         {u8"古書の魔物", BOOK, CREST_NONE},
         // Twins, two heads, the overlord (no oni god), princesses, many
@@ -213,12 +213,12 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"翼狼", WOLF, CREST_NONE},                   {u8"雷角の神鹿", BEAST_PLAN, CREST_NONE},
         // A priest is a caster and an oni an oni, whatever grows on them
         // (moss); the oni of the dark and of shadows their own figures; an
-        // oni of rock a golem; the
+        // oni of rock its stacked boulders; the
         // oni's word gives way to the beast, bug, mouse and tree of an oni and
         // to the spirit of one.
         {u8"暗黒の司祭", CASTER, CREST_NONE},     {u8"苔鬼", BRUTE, CREST_NONE},
         {u8"闇鬼", DARK_ONI, CREST_NONE},         {u8"影鬼", SHADOW_ONI, CREST_NONE},
-        {u8"岩鬼", GOLEM, CREST_NONE},            {u8"鉄甲の鬼", BRUTE, CREST_NONE},
+        {u8"岩鬼", ROCK_ONI, CREST_NONE},         {u8"鉄甲の鬼", BRUTE, CREST_NONE},
         {u8"奈落の蟲鬼", BUG, CREST_NONE},        {u8"鬼獣", BEAST_PLAN, CREST_NONE},
         {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
         {u8"燐火の妖精", FAIRY, CREST_NONE},  // a fairy, whatever wings its races give it
@@ -232,6 +232,22 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"蛙", FROG, CREST_NONE},                 {u8"鰐", LIZARD, CREST_NONE},
         {u8"亀", TURTLE, CREST_NONE},               {u8"水底の海月", JELLYFISH, CREST_NONE},
         {u8"貝", CLAM, CREST_NONE},
+        // Statues and idols each in its own pose; the statues, colossi and
+        // idols of other names keep theirs (a bare oni god's statue, the
+        // wings of a god's statue, a stone of moss, a molten colossus).
+        {u8"03_苔むした石像", MOSS_STATUE, CREST_NONE}, {u8"緋色の神像", CRIMSON_IDOL, CREST_NONE},
+        {u8"黒鉄の鬼像", IRON_ONI_IDOL, CREST_NONE},    {u8"天秤の像", BALANCE_STATUE, CREST_NONE},
+        {u8"鬼神像", STATUE, CREST_NONE},               {u8"神像の右翼", STATUE_WING, CREST_NONE},
+        {u8"苔むした岩人", GOLEM, CREST_NONE},          {u8"巨像", GOLEM, CREST_NONE},
+        {u8"天蓋の石像", CANOPY_STATUE, CREST_NONE},    {u8"神像", STATUE, CREST_NONE},
+        // The ninefold cube and the wandering iron; other lumps stay lumps.
+        {u8"九重の立方体", NINE_CUBE, CREST_NONE},      {u8"27+_彷徨う鉄塊", WANDERING_IRON, CREST_NONE},
+        {u8"鉄塊", BLOCK, CREST_NONE},                  {u8"彷徨う鬼武者", FIGHTER, CREST_NONE},
+        // The guardian lamp of stone and the bell of heaven; other lamps
+        // and bells stay theirs.
+        {u8"19_天の鐘", HEAVEN_BELL, CREST_NONE},       {u8"迷い灯", LANTERN, CREST_NONE},
+        {u8"鐘", BELL, CREST_NONE},                     {u8"竜像", PLAN_COUNT, CREST_NONE},
+        {u8"00_神像の左翼", STATUE_WING, CREST_NONE},   {u8"30_天穹の右翼", WING, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
