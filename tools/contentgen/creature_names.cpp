@@ -80,7 +80,7 @@ const NameWord kNameWords[] = {
     // (casters, before the doll they work), a jester's mask (a mask) and a
     // jester, the guardian of the void (a ring around nothing).
     {"飛晶", GUARDIAN}, {"五行の覇王", CACTUS}, {"覇王樹", CACTUS}, {"戦乙女", ANGEL}, {"巫女", PRINCESS},
-    {"人形師", CASTER}, {"祈祷師", CASTER}, {"道化の仮面", MASK}, {"道化", JESTER}, {"虚空の守護者", RING},
+    {"人形師", CASTER}, {"祈祷師", CASTER}, {"道化の仮面", JESTER_MASK}, {"道化", JESTER}, {"虚空の守護者", RING},
     // The wings of a statue god and of the firmament (one great wing each),
     // the last demon king (no dragon), a machine god's statue, a shadow
     // dragon of the abyss and a dragon god (serpents), the world dragon's
@@ -106,13 +106,19 @@ const NameWord kNameWords[] = {
     {"鉄拳", BRUTE}, {"詩人", FIGHTER},
     // A headless swordsman with his sword, a bug-man (no bug), an archer.
     {"首無し", HEADLESS}, {"蟲人", PLAN_COUNT}, {"弓手", ARCHER}, {"射手", ARCHER},
+    // Eyes, lights and masks, each the body its name gives (before the
+    // lanterns, since a guarding light is a stand of candles): a
+    // swelling seed, a lucky charm of seven eyes, an eye of infinity, a
+    // hollow mask, a platinum aberration.
+    {"膨らむ種子", SWELLING_SEED}, {"七つ目の幸運", LUCKY_CHARM}, {"無限の魔眼", INFINITE_EYE}, {"守護の灯", GUARD_LAMP},
+    {"虚ろな仮面", HOLLOW_MASK}, {"白金の異形", PLATINUM_ABERRATION},
     // Lanterns, the three stars' arms and the things of the upper floors.
     {"灯", LANTERN}, {"三星の剣", SWORD}, {"剣魂", SWORD}, {"三星の杖", STAFF}, {"三星の盾", SHIELD}, {"古木の盾", SHIELD},
     {"塔", TOWER}, {"円環", RING}, {"鉄輪", RING}, {"風車", WINDMILL}, {"祭壇", ALTAR}, {"方舟", ARK}, {"凧", KITE},
     {"氷塊", BLOCK}, {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
     // Wisps, oni gods and their statues, soldiers, spirits, swordsmen.
     {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER},
-    {"星屑の精", WISP}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
+    {"星屑の精", STARDUST}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
     {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"魔人", ONI_GOD},
     {"魔神", ONI_GOD}, {"底なしの混沌", SLIME}, {"使徒", ANGEL}, {"覇者", ONI_GOD}, {"古書", BOOK},
     // Clockwork gods: a machine of gears and plates, no angel (the machine

@@ -45,7 +45,10 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             THRONE_DRAGON, EAGLE, SWALLOW, FAN_BIRD, PHOENIX, FLEEING_DISC, MIRAGE_BEAST, THUNDER_BEAST, IVY_BEAST,
             HYMN_BEAST, NAUTILUS, GHOST_VINE, SPIRIT_LAMENT, SPIRIT_DARK, SPIRIT_WANDER, SPIRIT_FLAME,
             // The oni of shadows and of the dark (creature_dark_oni.cpp), a fairy (creature_fairy.cpp).
-            SHADOW_ONI, DARK_ONI, FAIRY, PLAN_COUNT };
+            SHADOW_ONI, DARK_ONI, FAIRY,
+            // Eyes, lights and masks of creature_small.cpp, each the body its name gives.
+            SWELLING_SEED, LUCKY_CHARM, INFINITE_EYE, GUARD_LAMP, STARDUST, JESTER_MASK, HOLLOW_MASK, PLATINUM_ABERRATION,
+            PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -273,6 +276,11 @@ void DrawKin(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
 // A fairy floating on its wings over its own light (creature_fairy.cpp).
 void DrawFairy(Ctx& k, float& hy, float& hr);
+// A swelling seed, a lucky charm of seven eyes, an eye of infinity, a
+// guarding stand of candles, a spirit of stardust, a jester's mask, a hollow
+// mask broken in two, a platinum aberration (creature_small.cpp); plan is
+// one of SWELLING_SEED .. PLATINUM_ABERRATION.
+void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen

@@ -35,7 +35,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"奈落の大蛙", FROG, CREST_NONE},      {u8"廻廊の大蜥蜴", LIZARD, CREST_NONE},
         {u8"殻貝", CLAM, CREST_NONE},            {u8"深淵の殻", CONCH, CREST_NONE},
         {u8"綿毛鳥", FOWL, CREST_NONE},          {u8"炎の獅子", BEAST_PLAN, CREST_NONE},  {u8"宝物の小箱", CHEST, CREST_NONE},
-        {u8"道化の仮面", MASK, CREST_NONE},      {u8"呪いの鏡", MIRROR, CREST_NONE},
+        {u8"道化の仮面", JESTER_MASK, CREST_NONE}, {u8"呪いの鏡", MIRROR, CREST_NONE},
         {u8"鏡の騎士", FIGHTER, CREST_NONE},     {u8"鐘楼の幽影", BELFRY_PHANTOM, CREST_NONE},
         {u8"万華の魔晶", KALEIDOSCOPE, CREST_NONE},   {u8"浮遊水晶", FLOAT_CRYSTAL, CREST_NONE},
         {u8"水晶の守護者", CRYSTAL, CREST_NONE},  {u8"魔晶陰片", CRYSTAL_PIECE, CREST_NONE},
@@ -57,7 +57,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // Things and figures a name fixes: lanterns, the trio's arms, the
         // objects of the upper floors, statues, an archer, a headless
         // swordsman (no head), an oni's old stump (no tree).
-        {u8"守護の灯", LANTERN, CREST_NONE},     {u8"灯篭の鬼", LANTERN, CREST_NONE},
+        {u8"守護の灯", GUARD_LAMP, CREST_NONE},  {u8"灯篭の鬼", LANTERN, CREST_NONE},
         {u8"三星の剣", SWORD, CREST_NONE},       {u8"三星の杖無色", STAFF, CREST_NONE},
         {u8"古木の盾", SHIELD, CREST_NONE},      {u8"祈りの塔", TOWER, CREST_NONE},
         {u8"翼ある円環", RING, CREST_NONE},      {u8"廻る鉄輪", RING, CREST_NONE},
@@ -110,7 +110,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"霜狐", FOX, CREST_NONE},              {u8"疾風の鼬", WEASEL, CREST_NONE},
         {u8"葉切り蜂", BEE, CREST_NONE},          {u8"七色の羽虫", DRAGONFLY, CREST_NONE},
         {u8"砂塵の蠍", SCORPION, CREST_NONE},     {u8"舞い種", WINGED_SEED, CREST_NONE},
-        {u8"膨らむ種子", SEED, CREST_NONE},       {u8"黄泉の祈祷師", CASTER, CREST_NONE},
+        {u8"古き種子", SEED, CREST_NONE},         {u8"黄泉の祈祷師", CASTER, CREST_NONE},
         {u8"樹人の祈祷師", TREE_MAN, CREST_NONE},    {u8"鋼の繭", COCOON, CREST_NONE},
         {u8"血溜まりの泡", BUBBLES, CREST_NONE},  {u8"幻影の道化", JESTER, CREST_NONE},
         {u8"暁の戦乙女", ANGEL, CREST_NONE},      {u8"冥府の巫女霊", PRINCESS, CREST_NONE},
@@ -188,6 +188,15 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"奈落の蟲鬼", BUG, CREST_NONE},        {u8"キバ鬼獣", BEAST_PLAN, CREST_NONE},
         {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
         {u8"燐火の妖精", FAIRY, CREST_NONE},  // a fairy, whatever wings its races give it
+        // Eyes, lights and masks each of its own body; their near names keep
+        // theirs (a wandering light a lantern, a cave's eye an eye, an
+        // oni's mask a mask, the other aberrations their races).
+        {u8"膨らむ種子", SWELLING_SEED, CREST_NONE}, {u8"七つ目の幸運", LUCKY_CHARM, CREST_NONE},
+        {u8"無限の魔眼", INFINITE_EYE, CREST_NONE},  {u8"星屑の精", STARDUST, CREST_NONE},
+        {u8"虚ろな仮面", HOLLOW_MASK, CREST_NONE},   {u8"白金の異形", PLATINUM_ABERRATION, CREST_NONE},
+        {u8"迷い灯", LANTERN, CREST_NONE},           {u8"洞の目玉", EYE, CREST_NONE},
+        {u8"深紅の異形", PLAN_COUNT, CREST_NONE},    {u8"蒼黒の異形", PLAN_COUNT, CREST_NONE},
+        {u8"呪いの魔眼", EYE, CREST_NONE},           {u8"鬼の仮面", MASK, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;

@@ -1,0 +1,326 @@
+// Small things of eyes, lights and masks, each the body its name gives: a
+// seed swelling open with its shoot and roots, a lucky charm of seven eyes
+// on its tassel, an eye of infinity in a figure of eight of eyes, a
+// guarding stand of candles, a spirit of stardust (a great four-pointed star in
+// its cloud of stars), a jester's mask under its belled cap, a hollow mask
+// broken in two, and a platinum aberration bent like a crescent.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "creatures.h"
+
+namespace contentgen {
+namespace creatures {
+
+namespace {
+
+// A four-pointed star centred at (x, y): points of length R, waist r.
+void Star4(Canvas& L, float x, float y, float R, float r, Rgb col, float a = 1) {
+    std::vector<float> p;
+    for (int i = 0; i < 8; ++i) {
+        const float t = i * kPi / 4 - kPi / 2, d = (i % 2) ? r : R;
+        p.insert(p.end(), {x + std::cos(t) * d, y + std::sin(t) * d});
+    }
+    Shape(L, p, col, a);
+}
+
+// An eyeball at (x, y) of radius r looking with its iris of colour iris.
+void EyeBall(Canvas& L, float x, float y, float r, Rgb white, Rgb iris) {
+    Ball(L, x, y, r, r, white);
+    Ball(L, x, y, r * 0.55f, r * 0.55f, iris);
+    L.Ellipse(x, y, r * 0.18f, r * 0.4f, kInk, 1);
+    L.Ellipse(x - r * 0.3f, y - r * 0.35f, r * 0.15f, r * 0.15f, Rgb{1, 1, 1}, 0.9f);
+}
+
+// A seed lying on its side, split along its top and swollen with bulges, a
+// thick shoot rising out of the split with two broad leaves, roots
+// spreading over the ground; two eyes peer out of the split.
+void DrawSwellingSeed(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx - H * 0.06f, cy = k.base - H * 0.2f;
+    const Rgb seed = k.pal.body, root = Lighten(Mix(k.pal.body, Hsl(30, 0.4f, 0.35f), 0.6f), -0.2f);
+    const Rgb leaf = Hsl(105, 0.55f, 0.42f), stem = Hsl(95, 0.45f, 0.38f);
+    for (int i = 0; i < 5; ++i) {  // the roots, spreading both ways over the ground
+        const float side = i < 2 ? -1.f : 1.f, j = float(i % 3);
+        Chain(k.L, {cx + side * H * 0.1f, cy + H * 0.1f, H * 0.035f, cx + side * H * (0.25f + 0.06f * j), k.base - H * 0.02f,
+                    H * 0.025f, cx + side * H * (0.4f + 0.05f * j), k.base + H * 0.0f, H * 0.012f},
+              root);
+    }
+    Ball(k.L, cx, cy, H * 0.3f, H * 0.19f, seed);
+    for (int i = 0; i < 3; ++i)  // bulges where it swells
+        Ball(k.L, cx - H * 0.17f + i * H * 0.15f, cy - H * 0.1f - (i % 2) * H * 0.03f, H * 0.08f, H * 0.07f, Lighten(seed, 0.08f));
+    // The split along its top, dark, and two eyes in it.
+    std::vector<float> split = {cx - H * 0.22f, cy - H * 0.08f};
+    for (int i = 1; i <= 8; ++i)
+        split.insert(split.end(), {cx - H * 0.22f + i * H * 0.055f, cy - H * 0.1f - (i % 2 ? H * 0.03f : 0.f)});
+    for (int i = 8; i >= 0; --i) split.insert(split.end(), {cx - H * 0.22f + i * H * 0.055f, cy - H * 0.04f});
+    Shape(k.L, split, kInk, 0.9f);
+    Eyes(k.L, cx - H * 0.08f, cy - H * 0.06f, H * 0.1f, H * 0.025f, 2, k.pal.eye, 0);
+    // The shoot, rising from the split and bending over, and its two leaves.
+    const float tx = cx + H * 0.05f, ty = k.base - H * 0.8f;
+    Chain(k.L, {cx + H * 0.14f, cy - H * 0.1f, H * 0.05f, cx + H * 0.2f, k.base - H * 0.55f, H * 0.04f, tx, ty, H * 0.03f}, stem);
+    for (int side = -1; side <= 1; side += 2) {
+        std::vector<float> p;
+        const float lx = tx + side * H * 0.3f, ly = ty - H * (side < 0 ? 0.02f : 0.1f);
+        for (int i = 0; i <= 20; ++i) {
+            const float t = i / 20.f * 2 * kPi, u = 0.5f - 0.5f * std::cos(t), v = std::sin(t) * 0.3f;
+            p.insert(p.end(), {tx + (lx - tx) * u - (ly - ty) * v, ty + (ly - ty) * u + (lx - tx) * v});
+        }
+        Shape(k.L, p, leaf);
+        k.L.Line(tx, ty, lx, ly, std::max(1.0f, H * 0.006f), Lighten(leaf, -0.3f), 0.8f);
+    }
+    hx = cx;
+    hr = H * 0.1f;
+    hy = cy - H * 0.2f;
+}
+
+// A round charm on its knotted cord: a flat disc with a square hole through
+// its middle, seven eyes round the hole, and a long flaring tassel below.
+void DrawLuckyCharm(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, R = H * 0.27f, cy = k.base - H * 0.66f;
+    const Rgb disc = k.pal.body, rim = Lighten(k.pal.body, -0.3f), tassel = Mix(k.pal.accent, Hsl(0, 0.7f, 0.45f), 0.4f);
+    k.L.Line(k.cx, cy - R * 1.6f, k.cx, cy - R * 0.9f, std::max(1.5f, H * 0.01f), tassel, 1);  // the cord it hangs by
+    Ball(k.L, k.cx, cy - R * 1.65f, H * 0.03f, H * 0.025f, tassel);
+    // The tassel: a knot under the disc, then threads flaring to its hem.
+    Shape(k.L, {k.cx - H * 0.05f, cy + R * 0.95f, k.cx + H * 0.05f, cy + R * 0.95f, k.cx + H * 0.16f, k.base, k.cx - H * 0.16f,
+                k.base},
+          tassel);
+    for (int i = -3; i <= 3; ++i)
+        k.L.Line(k.cx + i * H * 0.01f, cy + R * 1.2f, k.cx + i * H * 0.045f, k.base - H * 0.01f, std::max(1.0f, H * 0.005f),
+                 Lighten(tassel, -0.3f), 0.7f);
+    Ball(k.L, k.cx, cy + R * 1.05f, H * 0.055f, H * 0.04f, Lighten(tassel, 0.1f));
+    Ball(k.L, k.cx, cy, R * 1.05f, R * 1.05f, rim);
+    Ball(k.L, k.cx, cy, R, R, disc);
+    const float h = R * 0.3f;  // the square hole through it
+    Shape(k.L, {k.cx - h, cy - h, k.cx + h, cy - h, k.cx + h, cy + h, k.cx - h, cy + h}, Rgb{0.11f, 0.125f, 0.25f});
+    for (int i = 0; i < 7; ++i) {
+        const float a = i * 2 * kPi / 7 - kPi / 2;
+        EyeBall(k.L, k.cx + std::cos(a) * R * 0.68f, cy + std::sin(a) * R * 0.68f, R * 0.19f, Rgb{0.96f, 0.94f, 0.88f}, k.pal.eye);
+    }
+    hx = k.cx;
+    hr = R * 0.4f;
+    hy = cy - R * 0.7f;
+}
+
+// An eye of infinity: a great eye where a figure of eight crosses, the
+// eight's two loops a fleshy band set with smaller eyes, open through.
+void DrawInfiniteEye(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.42f, a = H * 0.62f;
+    const Rgb flesh = k.pal.body, band = Lighten(k.pal.body, -0.15f), white{0.95f, 0.93f, 0.9f};
+    auto at = [&](float t, float& x, float& y) {
+        const float s = std::sin(t), d = 1 + s * s;
+        x = k.cx + a * std::cos(t) / d;
+        y = cy + a * 0.9f * s * std::cos(t) / d;
+    };
+    for (int i = 0; i < 48; ++i) {  // the band
+        float x0, y0, x1, y1;
+        at(i * 2 * kPi / 48, x0, y0);
+        at((i + 1) * 2 * kPi / 48, x1, y1);
+        Limb(k.L, x0, y0, x1, y1, H * 0.065f, H * 0.065f, band);
+    }
+    for (int i = 0; i < 14; ++i) {  // its eyes, none at the crossing
+        const float t = (i + 0.5f) * 2 * kPi / 14;
+        if (std::fabs(std::cos(t)) < 0.35f) continue;
+        float x, y;
+        at(t, x, y);
+        EyeBall(k.L, x, y, H * 0.055f, white, k.pal.eye);
+    }
+    Ball(k.L, k.cx, cy, H * 0.17f, H * 0.15f, flesh);
+    EyeBall(k.L, k.cx, cy, H * 0.12f, white, k.pal.eye);
+    k.L.Line(k.cx - H * 0.14f, cy - H * 0.11f, k.cx + H * 0.14f, cy - H * 0.11f, H * 0.02f, Lighten(flesh, -0.35f), 0.9f);
+    hx = k.cx;
+    hr = H * 0.12f;
+    hy = cy - H * 0.1f;
+}
+
+// A guarding light: a stand of three candles on a broad foot, its stout
+// stem branching into two arms curving up, a candle on each and a taller
+// one in the middle that looks out with two eyes.
+void DrawGuardLamp(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, b = k.base;
+    const Rgb metal = Mix(kGold, k.pal.body, 0.35f), dark = Lighten(metal, -0.3f), wax = Hsl(45, 0.3f, 0.9f);
+    const Rgb light = Mix(Hsl(42, 0.95f, 0.62f), k.pal.eye, 0.3f), core = Mix(light, Rgb{1, 1, 0.9f}, 0.6f);
+    Shape(k.L, {cx - H * 0.2f, b, cx + H * 0.2f, b, cx + H * 0.06f, b - H * 0.1f, cx - H * 0.06f, b - H * 0.1f}, dark);  // the foot
+    Limb(k.L, cx, b - H * 0.08f, cx, b - H * 0.45f, H * 0.04f, H * 0.035f, metal);  // the stem
+    Ball(k.L, cx, b - H * 0.27f, H * 0.055f, H * 0.04f, dark);
+    auto flame = [&](float x, float y, float r) {
+        for (int i = 0; i < 3; ++i) k.L.Ellipse(x, y - r, r * (2.4f - 0.5f * i), r * (2.4f - 0.5f * i), light, 0.07f);
+        Shape(k.L, {x, y - r * 2.6f, x + r * 0.7f, y - r * 0.6f, x, y, x - r * 0.7f, y - r * 0.6f}, light);
+        Shape(k.L, {x, y - r * 1.6f, x + r * 0.35f, y - r * 0.4f, x, y - r * 0.1f, x - r * 0.35f, y - r * 0.4f}, core);
+    };
+    for (int side = -1; side <= 1; side += 2) {  // the arms, a candle on each
+        const float ax = cx + side * H * 0.27f, ay = b - H * 0.52f;
+        Chain(k.L, {cx, b - H * 0.4f, H * 0.03f, cx + side * H * 0.2f, b - H * 0.4f, H * 0.028f, ax, ay, H * 0.025f}, metal);
+        Ball(k.L, ax, ay, H * 0.07f, H * 0.025f, dark);  // its cup
+        Shape(k.L, {ax - H * 0.04f, ay, ax + H * 0.04f, ay, ax + H * 0.04f, ay - H * 0.13f, ax - H * 0.04f, ay - H * 0.13f}, wax);
+        flame(ax, ay - H * 0.14f, H * 0.035f);
+    }
+    const float my = b - H * 0.47f;
+    Ball(k.L, cx, my, H * 0.08f, H * 0.03f, dark);
+    Shape(k.L, {cx - H * 0.05f, my, cx + H * 0.05f, my, cx + H * 0.05f, my - H * 0.22f, cx - H * 0.05f, my - H * 0.22f}, wax);
+    flame(cx, my - H * 0.23f, H * 0.07f);
+    Eyes(k.L, cx, my - H * 0.15f, H * 0.05f, H * 0.014f, 2, k.pal.eye, 0);  // its eyes on the tall candle
+    k.L.Ellipse(cx, my - H * 0.09f, H * 0.015f, H * 0.01f, kInk, 1);
+    hx = cx;
+    hr = H * 0.06f;
+    hy = my - H * 0.34f;
+}
+
+// A spirit of stardust: a great four-pointed star with a small face, a
+// cloud of lesser stars clinging to it, motes of dust about it.
+void DrawStardust(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.45f;
+    const Rgb glow = Mix(k.pal.eye, Rgb{1, 1, 0.92f}, 0.4f), body = Mix(k.pal.body, Rgb{1, 1, 0.95f}, 0.35f);
+    for (int i = 0; i < 5; ++i) k.L.Ellipse(k.cx, cy, H * (0.4f - 0.06f * i), H * (0.4f - 0.06f * i), glow, 0.05f);
+    const float stars[][3] = {{-0.26f, 0.2f, 0.16f}, {0.25f, 0.24f, 0.13f}, {0.28f, -0.22f, 0.1f}, {-0.22f, -0.26f, 0.09f},
+                              {0.02f, 0.36f, 0.1f}};
+    for (const auto& s : stars) Star4(k.L, k.cx + s[0] * H, cy + s[1] * H, s[2] * H, s[2] * H * 0.3f, glow);
+    Star4(k.L, k.cx, cy, H * 0.42f, H * 0.11f, body);
+    Star4(k.L, k.cx, cy, H * 0.3f, H * 0.07f, Lighten(body, 0.25f), 0.8f);
+    Eyes(k.L, k.cx, cy - H * 0.01f, H * 0.07f, H * 0.018f, 2, kInk, 0);
+    k.L.Ellipse(k.cx, cy + H * 0.04f, H * 0.015f, H * 0.01f, kInk, 1);
+    for (int i = 0; i < 10; ++i) {  // the dust
+        const float a = i * 2.4f, d = H * (0.3f + 0.04f * float(i % 3));
+        k.L.Ellipse(k.cx + std::cos(a) * d, cy + std::sin(a) * d, H * 0.01f, H * 0.01f, glow, 0.9f);
+    }
+    hx = k.cx;
+    hr = H * 0.08f;
+    hy = cy - H * 0.32f;
+}
+
+// A mask's face, an oval centred at (x, y) of half sizes rx, ry, its two
+// halves in two colours.
+void MaskFace(Canvas& L, float x, float y, float rx, float ry, Rgb left, Rgb right) {
+    Ball(L, x, y, rx, ry, left);
+    std::vector<float> p;
+    for (int i = 0; i <= 20; ++i) {
+        const float t = -kPi / 2 + i * kPi / 20;
+        p.insert(p.end(), {x + std::cos(t) * rx * 0.98f, y + std::sin(t) * ry * 0.98f});
+    }
+    Shape(L, p, right);
+}
+
+// A jester's mask under its cap of three floppy points, a bell at each tip,
+// a ruff below it; tears and a grin painted on.
+void DrawJesterMask(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.38f, rx = H * 0.16f, ry = H * 0.21f;
+    const Rgb a = k.pal.body, b = k.pal.accent, white{0.95f, 0.93f, 0.88f};
+    for (int i = 0; i < 12; ++i) {  // the ruff
+        const float t = i * 2 * kPi / 12;
+        Ball(k.L, k.cx + std::cos(t) * H * 0.18f, cy + ry * 0.95f + std::sin(t) * H * 0.05f, H * 0.06f, H * 0.04f,
+             i % 2 ? a : b);
+    }
+    // The cap's three points: two bent out and down, one up and over.
+    const float pts[][4] = {{-1, 0.42f, -0.2f, 0.05f}, {1, 0.42f, -0.2f, 0.05f}, {0.3f, 0.28f, -0.62f, 0.f}};
+    for (int i = 0; i < 3; ++i) {
+        const float s = pts[i][0], tipx = k.cx + s * H * pts[i][1], tipy = cy + H * pts[i][2];
+        const float midx = k.cx + s * H * pts[i][1] * 0.6f, midy = cy - ry - H * (i < 2 ? 0.12f : 0.28f);
+        Chain(k.L, {k.cx + s * H * 0.06f, cy - ry * 0.7f, H * 0.09f, midx, midy, H * 0.06f, tipx, tipy + H * pts[i][3], H * 0.02f},
+              i == 1 ? b : a);
+        Ball(k.L, tipx, tipy + H * pts[i][3] + H * 0.04f, H * 0.04f, H * 0.04f, kGold);
+    }
+    Shape(k.L, {k.cx - rx * 1.1f, cy - ry * 0.55f, k.cx + rx * 1.1f, cy - ry * 0.55f, k.cx + rx, cy - ry * 0.85f, k.cx - rx,
+                cy - ry * 0.85f},
+          b);  // the cap's band
+    MaskFace(k.L, k.cx, cy, rx, ry, white, Lighten(white, -0.15f));
+    Eyes(k.L, k.cx, cy - ry * 0.2f, rx * 0.8f, rx * 0.16f, 2, k.pal.eye, 0);
+    for (int side = -1; side <= 1; side += 2) {  // a diamond and a tear under each eye
+        const float ex = k.cx + side * rx * 0.4f, ey = cy + ry * 0.1f;
+        Shape(k.L, {ex, ey - ry * 0.1f, ex + rx * 0.08f, ey, ex, ey + ry * 0.14f, ex - rx * 0.08f, ey}, side < 0 ? a : b);
+    }
+    std::vector<float> grin;
+    for (int i = 0; i <= 10; ++i) grin.insert(grin.end(), {k.cx - rx * 0.5f + i * rx * 0.1f, cy + ry * 0.45f + std::sin(i * kPi / 10) * ry * 0.18f});
+    for (int i = 10; i >= 0; --i) grin.insert(grin.end(), {k.cx - rx * 0.5f + i * rx * 0.1f, cy + ry * 0.42f + std::sin(i * kPi / 10) * ry * 0.05f});
+    Shape(k.L, grin, Hsl(355, 0.7f, 0.4f));
+    hx = k.cx;
+    hr = rx * 0.8f;
+    hy = cy - ry * 0.4f;
+}
+
+// A hollow mask broken in two: its halves drifting apart and tilted, the
+// eye holes empty through, cracks running over them, a shard between.
+void DrawHollowMask(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.45f, rx = H * 0.2f, ry = H * 0.3f;
+    const Rgb face = Mix(Rgb{0.93f, 0.91f, 0.86f}, k.pal.body, 0.25f), hole = Rgb{0.11f, 0.125f, 0.25f};
+    for (int side = -1; side <= 1; side += 2) {
+        const float ox = k.cx + side * H * 0.1f, oy = cy + side * H * 0.06f, tilt = side * 0.25f;
+        std::vector<float> p;  // a half oval, its broken edge jagged
+        for (int i = 0; i <= 16; ++i) {
+            const float t = -kPi / 2 + i * kPi / 16, x = side * std::cos(t) * rx, y = std::sin(t) * ry;
+            p.insert(p.end(), {ox + x * std::cos(tilt) - y * std::sin(tilt), oy + x * std::sin(tilt) + y * std::cos(tilt)});
+        }
+        for (int i = 0; i <= 8; ++i) {
+            const float x = side * ((i % 2) ? rx * 0.08f : -rx * 0.02f), y = ry - i * ry * 0.25f;
+            p.insert(p.end(), {ox + x * std::cos(tilt) - y * std::sin(tilt), oy + x * std::sin(tilt) + y * std::cos(tilt)});
+        }
+        Shape(k.L, p, side < 0 ? face : Lighten(face, -0.12f));
+        // The empty eye hole, an eyebrow ridge over it, a crack from it.
+        const float ex = side * rx * 0.45f, ey = -ry * 0.2f;
+        const float px = ox + ex * std::cos(tilt) - ey * std::sin(tilt), py = oy + ex * std::sin(tilt) + ey * std::cos(tilt);
+        k.L.Ellipse(px, py, rx * 0.2f, ry * 0.09f, hole, 1);
+        k.L.Line(px - rx * 0.05f, py + ry * 0.08f, px + side * rx * 0.15f, py + ry * 0.45f, std::max(1.0f, H * 0.008f),
+                 Lighten(face, -0.55f), 0.9f);
+        k.L.Line(px - rx * 0.22f, py - ry * 0.14f, px + rx * 0.22f, py - ry * 0.14f, std::max(1.0f, H * 0.01f),
+                 Lighten(face, -0.35f), 0.8f);
+    }
+    Shape(k.L, {k.cx - H * 0.02f, cy - H * 0.36f, k.cx + H * 0.05f, cy - H * 0.33f, k.cx, cy - H * 0.26f}, face);  // a shard
+    hx = k.cx;
+    hr = rx * 0.5f;
+    hy = cy - ry * 0.6f;
+}
+
+// A platinum aberration: a body bent like a crescent standing on its lower
+// horn, spines along its back, eyes along its inner edge, and a cluster of
+// three short arms reaching out of its hollow.
+void DrawPlatinumAberration(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx + H * 0.08f, cy = k.base - H * 0.48f, R = H * 0.42f;
+    const Rgb metal = Mix(k.pal.body, Rgb{0.9f, 0.9f, 0.94f}, 0.4f), spine = Lighten(metal, -0.3f);
+    const float a0 = kPi * 0.55f, a1 = kPi * 1.45f;  // the crescent's arc, opening to the right
+    for (int i = 0; i <= 10; ++i) {  // spines along its back
+        const float t = a0 + (a1 - a0) * i / 10.f, w = 1 - std::fabs(i / 5.f - 1) * 0.6f;
+        Limb(k.L, cx + std::cos(t) * R * 0.9f, cy + std::sin(t) * R * 0.9f, cx + std::cos(t) * R * (1.1f + 0.12f * w),
+             cy + std::sin(t) * R * (1.1f + 0.12f * w), H * 0.025f, H * 0.004f, spine);
+    }
+    std::vector<float> p;
+    for (int i = 0; i <= 24; ++i) {
+        const float t = a0 + (a1 - a0) * i / 24.f;
+        p.insert(p.end(), {cx + std::cos(t) * R, cy + std::sin(t) * R});
+    }
+    for (int i = 24; i >= 0; --i) {
+        const float t = a0 + (a1 - a0) * i / 24.f, w = 1 - std::fabs(i / 12.f - 1);
+        p.insert(p.end(), {cx + std::cos(t) * R * (0.92f - 0.45f * w) - R * 0.15f * w, cy + std::sin(t) * R * (0.92f - 0.3f * w)});
+    }
+    Shape(k.L, p, metal);
+    for (int i = 0; i < 3; ++i) {  // the three arms out of its hollow
+        const float sx = cx - R * 0.5f, sy = cy - R * 0.25f + i * R * 0.25f, ex = cx + R * (0.25f + 0.1f * float(i % 2));
+        const float ey = sy + (i - 1) * R * 0.3f;
+        Chain(k.L, {sx, sy, H * 0.035f, (sx + ex) / 2, sy - R * 0.1f, H * 0.03f, ex, ey, H * 0.02f}, Lighten(metal, -0.1f));
+        Ball(k.L, ex, ey, H * 0.035f, H * 0.03f, spine);
+    }
+    for (int i = 0; i < 4; ++i) {  // eyes along its inner edge
+        const float t = a0 + (a1 - a0) * (0.2f + 0.2f * i);
+        EyeBall(k.L, cx + std::cos(t) * R * 0.72f - R * 0.05f, cy + std::sin(t) * R * 0.75f, H * (i == 1 ? 0.05f : 0.035f),
+                Rgb{0.95f, 0.93f, 0.9f}, k.pal.eye);
+    }
+    hx = cx - R * 0.6f;
+    hr = H * 0.08f;
+    hy = cy - R * 0.75f;
+}
+
+}  // namespace
+
+void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
+    switch (plan) {
+    case SWELLING_SEED: DrawSwellingSeed(k, hx, hy, hr); break;
+    case LUCKY_CHARM: DrawLuckyCharm(k, hx, hy, hr); break;
+    case INFINITE_EYE: DrawInfiniteEye(k, hx, hy, hr); break;
+    case GUARD_LAMP: DrawGuardLamp(k, hx, hy, hr); break;
+    case STARDUST: DrawStardust(k, hx, hy, hr); break;
+    case JESTER_MASK: DrawJesterMask(k, hx, hy, hr); break;
+    case HOLLOW_MASK: DrawHollowMask(k, hx, hy, hr); break;
+    default: DrawPlatinumAberration(k, hx, hy, hr); break;
+    }
+}
+
+}  // namespace creatures
+}  // namespace contentgen
