@@ -109,15 +109,18 @@ const NameWord kNameWords[] = {
     // Eyes, lights and masks, each the body its name gives (before the
     // lanterns, since a guarding light is a stand of candles): a
     // swelling seed, a lucky charm of seven eyes, an eye of infinity, a
-    // hollow mask, a platinum aberration.
+    // hollow mask, a platinum aberration, moths of a thousand eyes, of
+    // phosphorescent light and of ghosts, an eye of the caves, a rolling
+    // jewel, a snow oni-fire and an oni-fire (before the wisps).
     {"膨らむ種子", SWELLING_SEED}, {"七つ目の幸運", LUCKY_CHARM}, {"無限の魔眼", INFINITE_EYE}, {"守護の灯", GUARD_LAMP},
-    {"虚ろな仮面", HOLLOW_MASK}, {"白金の異形", PLATINUM_ABERRATION},
+    {"虚ろな仮面", HOLLOW_MASK}, {"白金の異形", PLATINUM_ABERRATION}, {"千眼の蛾", EYE_MOTH}, {"燐光の蛾", GLOW_MOTH},
+    {"幽蛾", GHOST_MOTH}, {"洞の目玉", STALK_EYE}, {"転がる宝玉", CUT_JEWEL}, {"雪鬼火", SNOW_FIRE}, {"鬼火", ONI_FIRE},
     // Lanterns, the three stars' arms and the things of the upper floors.
     {"灯", LANTERN}, {"三星の剣", SWORD}, {"剣魂", SWORD}, {"三星の杖", STAFF}, {"三星の盾", SHIELD}, {"古木の盾", SHIELD},
     {"塔", TOWER}, {"円環", RING}, {"鉄輪", RING}, {"風車", WINDMILL}, {"祭壇", ALTAR}, {"方舟", ARK}, {"凧", KITE},
     {"氷塊", BLOCK}, {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
-    // Wisps, oni gods and their statues, soldiers, spirits, swordsmen.
-    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER},
+    // Oni gods and their statues, soldiers, the spirit of stardust, swordsmen.
+    {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER},
     {"星屑の精", STARDUST}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
     {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"魔人", ONI_GOD},
     {"魔神", ONI_GOD}, {"底なしの混沌", SLIME}, {"使徒", ANGEL}, {"覇者", ONI_GOD}, {"古書", BOOK},

@@ -618,7 +618,8 @@ void DrawCreature(Ctx& k, Plan plan) {
     case SHADOW_ONI: case DARK_ONI: DrawDarkOniOf(k, plan, headY, headR); break;
     case FAIRY: DrawFairy(k, headY, headR); break;
     case SWELLING_SEED: case LUCKY_CHARM: case INFINITE_EYE: case GUARD_LAMP: case STARDUST: case JESTER_MASK:
-    case HOLLOW_MASK: case PLATINUM_ABERRATION:
+    case HOLLOW_MASK: case PLATINUM_ABERRATION: case EYE_MOTH: case GLOW_MOTH: case GHOST_MOTH: case STALK_EYE:
+    case CUT_JEWEL: case ONI_FIRE: case SNOW_FIRE:
         DrawSmall(k, plan, headX, headY, headR);
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;

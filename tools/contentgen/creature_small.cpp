@@ -3,7 +3,10 @@
 // on its tassel, an eye of infinity in a figure of eight of eyes, a
 // guarding stand of candles, a spirit of stardust (a great four-pointed star in
 // its cloud of stars), a jester's mask under its belled cap, a hollow mask
-// broken in two, and a platinum aberration bent like a crescent.
+// broken in two, a platinum aberration bent like a crescent; moths of a
+// thousand eyes, of phosphorescent light and of ghosts, an eye of the caves
+// on its stalk, a rolling cut jewel, an oni's flame with horns and a snow
+// oni-fire burning in a great snowflake.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -307,6 +310,246 @@ void DrawPlatinumAberration(Ctx& k, float& hx, float& hy, float& hr) {
     hy = cy - R * 0.75f;
 }
 
+// A wing of a moth from its root (x, y) to its tip (tx, ty), of width w
+// (a share of its length) and its own shade; tail adds a long streamer
+// trailing from its hem.
+std::vector<float> WingOutline(float x, float y, float tx, float ty, float w) {
+    std::vector<float> p;
+    for (int i = 0; i <= 24; ++i) {
+        const float t = i / 24.f * 2 * kPi, u = 0.5f - 0.5f * std::cos(t), v = std::sin(t) * w * (0.6f + 0.5f * u);
+        p.insert(p.end(), {x + (tx - x) * u - (ty - y) * v, y + (ty - y) * u + (tx - x) * v});
+    }
+    return p;
+}
+
+// A moth's furred body upright at cx from its head at hy down, of length
+// len, with plumed feelers.
+void MothBody(Ctx& k, float hy, float len, float girth, Rgb fur) {
+    const float H = k.H;
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Line(k.cx, hy, k.cx + side * H * 0.08f, hy - H * 0.12f, std::max(1.0f, H * 0.007f), Lighten(fur, -0.3f), 1);
+        for (int i = 1; i < 6; ++i)  // their plumes
+            k.L.Line(k.cx + side * H * 0.016f * i, hy - H * 0.024f * i, k.cx + side * H * (0.016f * i + 0.02f),
+                     hy - H * (0.024f * i - 0.01f), std::max(1.0f, H * 0.005f), Lighten(fur, -0.3f), 0.8f);
+    }
+    Ball(k.L, k.cx, hy + len * 0.55f, girth * 0.8f, len * 0.4f, Lighten(fur, -0.1f));  // the abdomen
+    Ball(k.L, k.cx, hy + len * 0.2f, girth, len * 0.2f, fur);                         // the thorax
+    Ball(k.L, k.cx, hy, girth * 0.7f, girth * 0.65f, fur);
+    Eyes(k.L, k.cx, hy, girth * 0.7f, girth * 0.22f, 2, k.pal.eye, 0);
+}
+
+// An eye spot on a wing at (x, y) of radius r: a dark ring, a coloured
+// ring, a black pupil with a white glint.
+void EyeSpot(Canvas& L, float x, float y, float r, Rgb ring) {
+    Ball(L, x, y, r, r, kInk);
+    Ball(L, x, y, r * 0.78f, r * 0.78f, ring);
+    Ball(L, x, y, r * 0.42f, r * 0.42f, kInk);
+    L.Ellipse(x - r * 0.15f, y - r * 0.15f, r * 0.14f, r * 0.14f, Rgb{1, 1, 1}, 0.9f);
+}
+
+// A moth of a thousand eyes rearing its forewings high overhead to show
+// them, the wings round and set all over with eye spots; small hindwings
+// low at its sides.
+void DrawEyeMoth(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, head = k.base - H * 0.45f;
+    const Rgb wing = k.pal.body, ring = Lighten(Mix(kGold, k.pal.eye, 0.3f), 0.2f);
+    for (int side = -1; side <= 1; side += 2) {
+        const float rx = k.cx + side * H * 0.04f, ry = head + H * 0.08f;
+        Shape(k.L, WingOutline(rx, ry + H * 0.06f, rx + side * H * 0.3f, ry + H * 0.3f, 0.5f), Lighten(wing, -0.15f));
+        EyeSpot(k.L, rx + side * H * 0.18f, ry + H * 0.22f, H * 0.04f, ring);
+        const float tx = rx + side * H * 0.36f, ty = ry - H * 0.48f;
+        Shape(k.L, WingOutline(rx, ry, tx, ty, 0.42f), wing);
+        const float spots[][3] = {{0.75f, 0, 0.055f}, {0.52f, -0.15f, 0.04f}, {0.52f, 0.15f, 0.04f}, {0.3f, 0, 0.032f},
+                                  {0.88f, 0.2f, 0.028f}, {0.88f, -0.2f, 0.028f}, {0.68f, 0.3f, 0.025f}};
+        for (const auto& sp : spots) {
+            const float u = sp[0], v = sp[1] * side;  // along the wing and across it
+            const float x = rx + (tx - rx) * u - (ty - ry) * v * 0.5f, y = ry + (ty - ry) * u + (tx - rx) * v * 0.5f;
+            EyeSpot(k.L, x, y, H * sp[2], ring);
+        }
+    }
+    MothBody(k, head, H * 0.38f, H * 0.055f, Lighten(wing, -0.3f));
+    hx = k.cx;
+    hr = H * 0.05f;
+    hy = head;
+}
+
+// A moth of phosphorescent light: slender, its narrow forewings swept back,
+// its hindwings drawn out into long tails, motes of its light trailing.
+void DrawGlowMoth(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, head = k.base - H * 0.82f;
+    const Rgb glow = Mix(k.pal.eye, Rgb{0.8f, 1, 0.85f}, 0.4f), wing = Mix(k.pal.body, glow, 0.35f);
+    for (int i = 0; i < 6; ++i) k.L.Ellipse(k.cx, head + H * 0.3f, H * (0.36f - 0.05f * i), H * (0.45f - 0.06f * i), glow, 0.05f);
+    for (int side = -1; side <= 1; side += 2) {
+        const float rx = k.cx + side * H * 0.02f, ry = head + H * 0.1f;
+        // The hindwing and its tail, curving down and out to the ground.
+        Chain(k.L, {rx, ry + H * 0.12f, H * 0.07f, rx + side * H * 0.13f, ry + H * 0.3f, H * 0.05f, rx + side * H * 0.16f,
+                    ry + H * 0.55f, H * 0.03f, rx + side * H * 0.24f, k.base - H * 0.04f, H * 0.022f},
+              Lighten(wing, -0.1f));
+        Ball(k.L, rx + side * H * 0.24f, k.base - H * 0.04f, H * 0.03f, H * 0.03f, glow);
+        // The forewing, long and narrow, swept back.
+        Shape(k.L, WingOutline(rx, ry, rx + side * H * 0.44f, ry + H * 0.16f, 0.3f), wing);
+        k.L.Line(rx, ry, rx + side * H * 0.4f, ry + H * 0.11f, std::max(1.0f, H * 0.006f), glow, 0.8f);
+    }
+    MothBody(k, head, H * 0.36f, H * 0.035f, Lighten(wing, -0.25f));
+    for (int i = 0; i < 8; ++i)  // motes trailing below
+        Ball(k.L, k.cx + std::sin(i * 1.7f) * H * 0.06f, head + H * (0.45f + 0.055f * i), H * 0.012f, H * 0.012f, glow, 0.9f);
+    hx = k.cx;
+    hr = H * 0.04f;
+    hy = head;
+}
+
+// A ghost moth at rest: its pale wings folded back flat into a broad
+// triangle below its head, notched between them, ragged and fading at
+// their hem.
+void DrawGhostMoth(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, head = k.base - H * 0.75f, hem = k.base - H * 0.08f;
+    const Rgb wing = Mix(k.pal.body, Rgb{0.9f, 0.9f, 0.95f}, 0.45f), vein = Lighten(wing, -0.35f);
+    for (int side = -1; side <= 1; side += 2) {
+        std::vector<float> p = {k.cx, head + H * 0.05f, k.cx + side * H * 0.44f, hem};
+        for (int i = 0; i <= 6; ++i) {  // the ragged hem, from its corner in to the notch between the wings
+            const float t = 1 - i / 6.f;
+            p.insert(p.end(), {k.cx + side * H * (0.02f + 0.42f * t), hem - (i % 2 ? H * 0.06f : 0.f) - (1 - t) * H * 0.22f});
+        }
+        Shape(k.L, p, side < 0 ? wing : Lighten(wing, -0.08f), 0.85f);
+        for (int i = 1; i <= 3; ++i)  // its veins
+            k.L.Line(k.cx, head + H * 0.08f, k.cx + side * H * 0.11f * i, hem - H * 0.05f, std::max(1.0f, H * 0.006f), vein, 0.6f);
+        EyeSpot(k.L, k.cx + side * H * 0.17f, hem - H * 0.22f, H * 0.03f, Mix(k.pal.eye, wing, 0.5f));
+    }
+    MothBody(k, head, H * 0.18f, H * 0.045f, Lighten(wing, -0.2f));
+    for (int i = 0; i < 5; ++i)  // mist off its hem
+        k.L.Ellipse(k.cx + (i - 2) * H * 0.15f, hem + H * 0.02f, H * 0.08f, H * 0.025f, wing, 0.25f);
+    hx = k.cx;
+    hr = H * 0.04f;
+    hy = head;
+}
+
+// An eye of the caves on its stalk: a mound of rock, a thick fleshy stalk
+// rising and bending out of it, a great lidded eye at its end, two small
+// eyes on short stalks at its foot.
+void DrawStalkEye(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb rock = Mix(Hsl(30, 0.1f, 0.38f), k.pal.body, 0.2f), flesh = k.pal.body, white{0.95f, 0.93f, 0.9f};
+    for (int side = -1; side <= 1; side += 2) {  // the small eyes at its foot
+        const float ex = cx + side * H * 0.24f, ey = k.base - H * 0.26f;
+        Limb(k.L, cx + side * H * 0.12f, k.base - H * 0.1f, ex, ey, H * 0.035f, H * 0.022f, flesh);
+        EyeBall(k.L, ex, ey, H * 0.05f, white, k.pal.eye);
+    }
+    Shape(k.L, {cx - H * 0.34f, k.base, cx - H * 0.24f, k.base - H * 0.1f, cx - H * 0.08f, k.base - H * 0.15f, cx + H * 0.12f,
+                k.base - H * 0.13f, cx + H * 0.26f, k.base - H * 0.07f, cx + H * 0.33f, k.base},
+          rock);
+    const float ex = cx + H * 0.1f, ey = k.base - H * 0.66f;
+    Chain(k.L, {cx - H * 0.02f, k.base - H * 0.1f, H * 0.07f, cx - H * 0.08f, k.base - H * 0.38f, H * 0.055f, ex, ey + H * 0.1f,
+                H * 0.05f},
+          flesh);
+    Ball(k.L, ex, ey, H * 0.17f, H * 0.16f, Lighten(flesh, -0.1f));
+    EyeBall(k.L, ex + H * 0.02f, ey + H * 0.01f, H * 0.12f, white, k.pal.eye);
+    Shape(k.L, {ex - H * 0.17f, ey - H * 0.02f, ex - H * 0.1f, ey - H * 0.13f, ex + H * 0.08f, ey - H * 0.16f, ex + H * 0.17f,
+                ey - H * 0.06f, ex + H * 0.1f, ey - H * 0.08f, ex - H * 0.08f, ey - H * 0.07f},
+          Lighten(flesh, -0.2f));  // its heavy lid
+    hx = ex;
+    hr = H * 0.15f;
+    hy = ey;
+}
+
+// A rolling jewel: a cut gem turned on its side as it rolls, its table
+// facing us with an eye in it, its facets catching the light, sparkles
+// behind it where it rolled.
+void DrawCutJewel(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx + H * 0.05f, cy = k.base - H * 0.4f, tilt = 0.5f;
+    const Rgb gem = k.pal.body, lit = Lighten(gem, 0.35f), deep = Lighten(gem, -0.35f);
+    auto at = [&](float x, float y, std::vector<float>& p) {
+        p.insert(p.end(), {cx + x * std::cos(tilt) - y * std::sin(tilt), cy + x * std::sin(tilt) + y * std::cos(tilt)});
+    };
+    // The outline: a flat table on top, the crown sloping out to the
+    // girdle, the pavilion running down to its point.
+    const float R = H * 0.36f;
+    const float pts[][2] = {{-0.45f, -0.55f}, {0.45f, -0.55f}, {1, -0.15f}, {0, 0.95f}, {-1, -0.15f}};
+    std::vector<float> out;
+    for (const auto& q : pts) at(q[0] * R, q[1] * R, out);
+    Shape(k.L, out, gem);
+    const float facets[][6] = {{-0.45f, -0.55f, 0.45f, -0.55f, 0, -0.15f}, {0.45f, -0.55f, 1, -0.15f, 0, -0.15f},
+                               {-1, -0.15f, 0, 0.95f, -0.3f, -0.15f}, {0.3f, -0.15f, 1, -0.15f, 0, 0.95f}};
+    for (int i = 0; i < 4; ++i) {
+        std::vector<float> f;
+        for (int j = 0; j < 3; ++j) at(facets[i][2 * j] * R, facets[i][2 * j + 1] * R, f);
+        Shape(k.L, f, i % 2 ? deep : lit, 0.6f);
+    }
+    for (int i = 0; i < 5; ++i) {  // the facets' edges
+        std::vector<float> e;
+        at(pts[i][0] * R, pts[i][1] * R, e);
+        at(0, 0.95f * R, e);
+        k.L.Line(e[0], e[1], e[2], e[3], std::max(1.0f, H * 0.006f), lit, 0.5f);
+    }
+    std::vector<float> c;
+    at(0, -0.3f * R, c);
+    EyeBall(k.L, c[0], c[1], R * 0.22f, Rgb{0.95f, 0.93f, 0.9f}, k.pal.eye);
+    for (int i = 0; i < 3; ++i)  // sparkles where it rolled
+        Star4(k.L, cx - H * (0.3f + 0.06f * i), k.base - H * (0.1f + 0.12f * i), H * 0.05f, H * 0.012f, lit);
+    hx = c[0];
+    hr = R * 0.25f;
+    hy = c[1] - R * 0.4f;
+}
+
+// A flame of the oni: three tongues licking up from a round flame, two
+// horns out of it, a fierce face with fangs, embers flying off.
+void DrawOniFire(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.3f;
+    const Rgb outer = Mix(k.pal.eye, Rgb{1, 1, 1}, 0.1f), inner = Mix(outer, Rgb{1, 1, 0.9f}, 0.6f);
+    for (int i = 0; i < 4; ++i) k.L.Ellipse(k.cx, cy - H * 0.1f, H * (0.4f - 0.05f * i), H * (0.4f - 0.05f * i), outer, 0.05f);
+    const float tongues[][3] = {{-0.3f, -0.66f, -0.4f}, {0.02f, -0.9f, 0.1f}, {0.32f, -0.62f, 0.4f}};
+    for (const auto& t : tongues) {  // each tongue bends as it rises
+        const float bx = k.cx + t[0] * H * 0.6f, tx = k.cx + t[0] * H + t[2] * H * 0.2f, ty = k.base + t[1] * H;
+        Shape(k.L, {bx - H * 0.1f, cy - H * 0.05f, bx + H * 0.1f, cy - H * 0.05f, (bx + tx) / 2 + H * 0.05f, (cy + ty) / 2, tx, ty,
+                    (bx + tx) / 2 - H * 0.06f, (cy + ty) / 2},
+              outer, 0.95f);
+    }
+    Ball(k.L, k.cx, cy, H * 0.24f, H * 0.22f, outer);
+    Ball(k.L, k.cx, cy + H * 0.02f, H * 0.15f, H * 0.14f, inner, 0.9f);
+    Horns(k.L, k.cx, cy - H * 0.16f, H * 0.2f, H * 0.18f, H * 0.035f, Lighten(k.pal.horn, -0.2f), 0);
+    Eyes(k.L, k.cx, cy - H * 0.02f, H * 0.12f, H * 0.03f, 2, Rgb{0.1f, 0.02f, 0.02f}, 0);
+    Shape(k.L, {k.cx - H * 0.08f, cy + H * 0.07f, k.cx + H * 0.08f, cy + H * 0.07f, k.cx + H * 0.05f, cy + H * 0.13f, k.cx - H * 0.05f,
+                cy + H * 0.13f},
+          Rgb{0.2f, 0.03f, 0.02f});  // its mouth, a fang at each corner
+    for (int side = -1; side <= 1; side += 2)
+        Shape(k.L, {k.cx + side * H * 0.07f, cy + H * 0.07f, k.cx + side * H * 0.04f, cy + H * 0.07f, k.cx + side * H * 0.055f,
+                    cy + H * 0.11f},
+              kTooth);
+    for (int i = 0; i < 5; ++i)  // embers
+        Ball(k.L, k.cx + float(k.rng.Range(-0.35, 0.35)) * H, cy - float(k.rng.Range(0.35, 0.65)) * H, H * 0.014f, H * 0.014f, inner, 0.9f);
+    hx = k.cx;
+    hr = H * 0.1f;
+    hy = cy - H * 0.3f;
+}
+
+// A snow oni-fire: a great six-armed snowflake, each arm branched, with a
+// small pale flame burning at its heart, flakes drifting about it.
+void DrawSnowFire(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cy = k.base - H * 0.45f, R = H * 0.42f;
+    const Rgb ice = Mix(k.pal.body, Rgb{0.85f, 0.93f, 1}, 0.5f), flame = Mix(k.pal.eye, Rgb{0.9f, 0.97f, 1}, 0.5f);
+    for (int i = 0; i < 6; ++i) {
+        const float a = i * kPi / 3 - kPi / 2, ca = std::cos(a), sa = std::sin(a);
+        Limb(k.L, k.cx, cy, k.cx + ca * R, cy + sa * R, H * 0.045f, H * 0.025f, ice);
+        for (int j = 1; j <= 2; ++j) {  // its branches
+            const float d = R * (0.35f + 0.28f * j), bx = k.cx + ca * d, by = cy + sa * d, l = R * (0.34f - 0.08f * j);
+            for (int s = -1; s <= 1; s += 2) {
+                const float b = a + s * 0.9f;
+                Limb(k.L, bx, by, bx + std::cos(b) * l, by + std::sin(b) * l, H * 0.025f, H * 0.012f, ice);
+            }
+        }
+    }
+    Ball(k.L, k.cx, cy, H * 0.12f, H * 0.12f, ice);
+    Shape(k.L, {k.cx, cy - H * 0.2f, k.cx + H * 0.08f, cy - H * 0.02f, k.cx + H * 0.06f, cy + H * 0.06f, k.cx - H * 0.06f,
+                cy + H * 0.06f, k.cx - H * 0.08f, cy - H * 0.02f},
+          flame);
+    Eyes(k.L, k.cx, cy + H * 0.01f, H * 0.06f, H * 0.016f, 2, Rgb{0.05f, 0.1f, 0.25f}, 0);
+    for (int i = 0; i < 6; ++i)  // flakes drifting
+        Star4(k.L, k.cx + std::cos(i * 2.2f + 0.5f) * R * 1.05f, cy + std::sin(i * 2.2f + 0.5f) * R * 1.0f, H * 0.025f, H * 0.007f,
+              ice);
+    hx = k.cx;
+    hr = H * 0.06f;
+    hy = cy - H * 0.15f;
+}
+
 }  // namespace
 
 void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -318,6 +561,13 @@ void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case STARDUST: DrawStardust(k, hx, hy, hr); break;
     case JESTER_MASK: DrawJesterMask(k, hx, hy, hr); break;
     case HOLLOW_MASK: DrawHollowMask(k, hx, hy, hr); break;
+    case EYE_MOTH: DrawEyeMoth(k, hx, hy, hr); break;
+    case GLOW_MOTH: DrawGlowMoth(k, hx, hy, hr); break;
+    case GHOST_MOTH: DrawGhostMoth(k, hx, hy, hr); break;
+    case STALK_EYE: DrawStalkEye(k, hx, hy, hr); break;
+    case CUT_JEWEL: DrawCutJewel(k, hx, hy, hr); break;
+    case ONI_FIRE: DrawOniFire(k, hx, hy, hr); break;
+    case SNOW_FIRE: DrawSnowFire(k, hx, hy, hr); break;
     default: DrawPlatinumAberration(k, hx, hy, hr); break;
     }
 }

@@ -48,6 +48,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             SHADOW_ONI, DARK_ONI, FAIRY,
             // Eyes, lights and masks of creature_small.cpp, each the body its name gives.
             SWELLING_SEED, LUCKY_CHARM, INFINITE_EYE, GUARD_LAMP, STARDUST, JESTER_MASK, HOLLOW_MASK, PLATINUM_ABERRATION,
+            EYE_MOTH, GLOW_MOTH, GHOST_MOTH, STALK_EYE, CUT_JEWEL, ONI_FIRE, SNOW_FIRE,
             PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
@@ -278,8 +279,10 @@ void DrawDarkOniOf(Ctx& k, Plan plan, float& hy, float& hr);
 void DrawFairy(Ctx& k, float& hy, float& hr);
 // A swelling seed, a lucky charm of seven eyes, an eye of infinity, a
 // guarding stand of candles, a spirit of stardust, a jester's mask, a hollow
-// mask broken in two, a platinum aberration (creature_small.cpp); plan is
-// one of SWELLING_SEED .. PLATINUM_ABERRATION.
+// mask broken in two, a platinum aberration, moths of a thousand eyes, of
+// phosphorescent light and of ghosts, an eye on its stalk, a rolling cut
+// jewel, an oni's flame and a snow oni-fire (creature_small.cpp); plan is
+// one of SWELLING_SEED .. SNOW_FIRE.
 void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures

@@ -26,8 +26,8 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"川狼", WOLF, CREST_NONE},            {u8"冥府の番犬", HOUND, CREST_NONE},
         {u8"水辺の魔女", WITCH, CREST_NONE},     {u8"蜜壺", POT, CREST_NONE},
         {u8"トゲ草", HERB, CREST_NONE},          {u8"歩き苗", SPROUT, CREST_NONE},
-        {u8"千眼の蛾", MOTH, CREST_NONE},        // a moth of a thousand eyes, no eye
-        {u8"洞の目玉", EYE, CREST_NONE},         {u8"銀鱗の竜魚", FISH, CREST_NONE},
+        {u8"千眼の蛾", EYE_MOTH, CREST_NONE},    // a moth of a thousand eyes, no eye
+        {u8"洞の目玉", STALK_EYE, CREST_NONE},   {u8"銀鱗の竜魚", FISH, CREST_NONE},
         {u8"虚空の大蛸", OCTOPUS, CREST_NONE},   {u8"漆黒の大蛇", SNAKE, CREST_NONE},
         {u8"木の首1", HEAD, CREST_WOOD},         {u8"炎の首2", HEAD, CREST_FIRE},
         {u8"土の首1", HEAD, CREST_EARTH},        {u8"金の首2", HEAD, CREST_METAL},
@@ -67,7 +67,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"晶鱗の竜像", PLAN_COUNT, CREST_NONE}, {u8"大地の巨像", GOLEM, CREST_NONE},
         {u8"天翔ける弓手", ARCHER, CREST_NONE},  {u8"首無しの剣士", HEADLESS, CREST_NONE},
         {u8"鬼の古株", STUMP, CREST_NONE},       {u8"時を刻む機神", MACHINE, CREST_NONE},
-        {u8"機神の守護者", GOLEM, CREST_NONE},   {u8"鬼火", WISP, CREST_NONE},
+        {u8"機神の守護者", GOLEM, CREST_NONE},   {u8"鬼火", ONI_FIRE, CREST_NONE},
         {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", STATUE, CREST_NONE},
         {u8"白磁の天使", ANGEL, CREST_NONE},     {u8"氷柱の蛇", SNAKE, CREST_NONE},
         {u8"古書の魔物", BOOK, CREST_NONE},
@@ -189,12 +189,16 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
         {u8"燐火の妖精", FAIRY, CREST_NONE},  // a fairy, whatever wings its races give it
         // Eyes, lights and masks each of its own body; their near names keep
-        // theirs (a wandering light a lantern, a cave's eye an eye, an
-        // oni's mask a mask, the other aberrations their races).
+        // theirs (a wandering light a lantern, a rainbow moth a moth, a
+        // jewel's eye an eye, an oni's mask a mask, the other aberrations
+        // their races; an oni-fire's lantern is the fire).
         {u8"膨らむ種子", SWELLING_SEED, CREST_NONE}, {u8"七つ目の幸運", LUCKY_CHARM, CREST_NONE},
         {u8"無限の魔眼", INFINITE_EYE, CREST_NONE},  {u8"星屑の精", STARDUST, CREST_NONE},
         {u8"虚ろな仮面", HOLLOW_MASK, CREST_NONE},   {u8"白金の異形", PLATINUM_ABERRATION, CREST_NONE},
-        {u8"迷い灯", LANTERN, CREST_NONE},           {u8"洞の目玉", EYE, CREST_NONE},
+        {u8"燐光の蛾", GLOW_MOTH, CREST_NONE},       {u8"幽蛾", GHOST_MOTH, CREST_NONE},
+        {u8"転がる宝玉", CUT_JEWEL, CREST_NONE},     {u8"雪鬼火", SNOW_FIRE, CREST_NONE},
+        {u8"迷い灯", LANTERN, CREST_NONE},           {u8"極彩の大蛾", MOTH, CREST_NONE},
+        {u8"宝玉の瞳", EYE, CREST_NONE},             {u8"鬼火の行灯", ONI_FIRE, CREST_NONE},
         {u8"深紅の異形", PLAN_COUNT, CREST_NONE},    {u8"蒼黒の異形", PLAN_COUNT, CREST_NONE},
         {u8"呪いの魔眼", EYE, CREST_NONE},           {u8"鬼の仮面", MASK, CREST_NONE},
     };
