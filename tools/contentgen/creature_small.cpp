@@ -6,7 +6,10 @@
 // broken in two, a platinum aberration bent like a crescent; moths of a
 // thousand eyes, of phosphorescent light and of ghosts, an eye of the caves
 // on its stalk, a rolling cut jewel, an oni's flame with horns and a snow
-// oni-fire burning in a great snowflake.
+// oni-fire burning in a great snowflake; the crimson aberration crawling
+// with its raised claw and the blue-black one a column of tendrils, a
+// wandering paper lantern, a great fluff of a bird, the machine god of
+// judgment and its blade, an angel of the void with a ring round nothing.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -550,6 +553,206 @@ void DrawSnowFire(Ctx& k, float& hx, float& hy, float& hr) {
     hy = cy - H * 0.15f;
 }
 
+// A crimson aberration crawling low: a wide lumpen mass on short legs, a
+// fanged maw gaping at its front, one great clawed arm raised high on one
+// side, eyes scattered over it.
+void DrawCrimsonAberration(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.2f;
+    const Rgb flesh = k.pal.body, dark = Lighten(flesh, -0.3f), white{0.95f, 0.93f, 0.9f};
+    for (int i = 0; i < 6; ++i) {  // its short legs
+        const float x = cx - H * 0.34f + i * H * 0.13f;
+        Limb(k.L, x, cy + H * 0.05f, x + (i % 2 ? 1 : -1) * H * 0.04f, k.base, H * 0.035f, H * 0.02f, dark);
+    }
+    // The raised arm, its elbow out, its claw of three talons at the top.
+    const float ax = cx + H * 0.36f, ay = k.base - H * 0.86f;
+    Chain(k.L, {cx + H * 0.2f, cy - H * 0.05f, H * 0.08f, cx + H * 0.42f, k.base - H * 0.5f, H * 0.06f, ax, ay, H * 0.05f}, flesh);
+    for (int i = -1; i <= 1; ++i)
+        Limb(k.L, ax, ay, ax + i * H * 0.1f - H * 0.04f, ay - H * 0.12f + std::fabs(float(i)) * H * 0.04f, H * 0.03f, H * 0.006f,
+             kTooth);
+    Ball(k.L, cx, cy, H * 0.38f, H * 0.16f, flesh);
+    for (int i = 0; i < 4; ++i)
+        Ball(k.L, cx - H * 0.25f + i * H * 0.16f, cy - H * 0.1f - (i % 2) * H * 0.05f, H * 0.1f, H * 0.08f, Lighten(flesh, 0.06f));
+    // The maw at its front: a dark gape ringed with fangs.
+    const float mx = cx - H * 0.24f, my = cy + H * 0.02f;
+    k.L.Ellipse(mx, my, H * 0.12f, H * 0.07f, kInk, 1);
+    for (int i = 0; i < 5; ++i) {
+        const float x = mx - H * 0.09f + i * H * 0.045f;
+        Shape(k.L, {x - H * 0.015f, my - H * 0.06f, x + H * 0.015f, my - H * 0.06f, x, my - H * 0.02f}, kTooth);
+        Shape(k.L, {x - H * 0.015f, my + H * 0.06f, x + H * 0.015f, my + H * 0.06f, x, my + H * 0.02f}, kTooth);
+    }
+    const float eyes[][3] = {{-0.08f, -0.2f, 0.04f}, {0.08f, -0.24f, 0.05f}, {0.2f, -0.12f, 0.03f}, {-0.02f, -0.08f, 0.03f}};
+    for (const auto& e : eyes) EyeBall(k.L, cx + e[0] * H, cy + e[1] * H, e[2] * H, white, k.pal.eye);
+    hx = cx;
+    hr = H * 0.08f;
+    hy = cy - H * 0.28f;
+}
+
+// A blue-black aberration risen from its pool: a column of writhing
+// tendrils twisting up, splaying out at its top like a grasping hand, eyes
+// opening along it.
+void DrawBlueBlackAberration(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb ink = k.pal.body, sheen = Lighten(k.pal.body, 0.15f), white{0.9f, 0.9f, 0.95f};
+    k.L.Ellipse(cx, k.base - H * 0.03f, H * 0.3f, H * 0.05f, Lighten(ink, -0.2f), 0.95f);  // its pool
+    const int n = 7;
+    for (int i = 0; i < n; ++i) {
+        const float f = (i - (n - 1) / 2.f) / ((n - 1) / 2.f);  // -1 .. 1 across
+        const float topx = cx + f * H * 0.4f, topy = k.base - H * (0.82f + 0.08f * (1 - std::fabs(f)));
+        Chain(k.L, {cx + f * H * 0.08f, k.base - H * 0.04f, H * 0.05f, cx - f * H * 0.06f, k.base - H * 0.35f, H * 0.045f,
+                    cx + f * H * 0.2f, k.base - H * 0.6f, H * 0.035f, topx, topy, H * 0.015f},
+              i % 2 ? ink : sheen);
+    }
+    Ball(k.L, cx, k.base - H * 0.38f, H * 0.1f, H * 0.16f, ink);  // the knot where they twist
+    for (int i = 0; i < 4; ++i)
+        EyeBall(k.L, cx + (i % 2 ? 1 : -1) * H * 0.04f, k.base - H * (0.26f + 0.09f * i), H * (0.03f + 0.006f * i), white, k.pal.eye);
+    hx = cx;
+    hr = H * 0.1f;
+    hy = k.base - H * 0.72f;
+}
+
+// A wandering light: a paper lantern bobbing on its own, tilted, its ribs
+// showing, one great eye and a wide mouth torn in its paper, a long tongue
+// lolling out, a flame licking out of its open top.
+void DrawPaperLantern(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.5f, tilt = -0.3f;
+    const Rgb paper = Mix(Hsl(40, 0.5f, 0.82f), k.pal.body, 0.3f), lit = Mix(paper, Hsl(42, 0.95f, 0.62f), 0.45f);
+    const Rgb rib = Lighten(paper, -0.45f), rim = Lighten(k.pal.accent, -0.3f);
+    const float rx = H * 0.2f, ry = H * 0.28f;
+    auto at = [&](float x, float y, float& X, float& Y) {
+        X = cx + x * std::cos(tilt) - y * std::sin(tilt);
+        Y = cy + x * std::sin(tilt) + y * std::cos(tilt);
+    };
+    for (int i = 0; i < 5; ++i) k.L.Ellipse(cx, cy, H * (0.4f - 0.05f * i), H * (0.4f - 0.05f * i), lit, 0.05f);
+    float fx, fy;  // the flame out of its top
+    at(0, -ry * 1.15f, fx, fy);
+    Shape(k.L, {fx - H * 0.05f, fy + H * 0.03f, fx + H * 0.05f, fy + H * 0.03f, fx + H * 0.03f, fy - H * 0.1f, fx - H * 0.04f,
+                fy - H * 0.16f},
+          Hsl(30, 0.95f, 0.6f));
+    std::vector<float> body;
+    for (int i = 0; i < 32; ++i) {
+        const float t = i * 2 * kPi / 32;
+        float X, Y;
+        at(std::cos(t) * rx, std::sin(t) * ry, X, Y);
+        body.insert(body.end(), {X, Y});
+    }
+    Shape(k.L, body, lit);
+    for (int i = -3; i <= 3; ++i) {  // its ribs
+        const float y = i * ry * 0.27f, w = rx * std::sqrt(std::max(0.f, 1 - (y / ry) * (y / ry)));
+        float x0, y0, x1, y1;
+        at(-w, y, x0, y0);
+        at(w, y, x1, y1);
+        k.L.Line(x0, y0, x1, y1, std::max(1.0f, H * 0.007f), rib, 0.7f);
+    }
+    for (int e = -1; e <= 1; e += 2) {  // the rims top and bottom
+        float x0, y0, x1, y1;
+        at(-rx * 0.55f, e * ry * 1.02f, x0, y0);
+        at(rx * 0.55f, e * ry * 1.02f, x1, y1);
+        k.L.Line(x0, y0, x1, y1, H * 0.045f, rim, 1);
+    }
+    float ex, ey, mx, my;
+    at(-rx * 0.05f, -ry * 0.3f, ex, ey);
+    EyeBall(k.L, ex, ey, H * 0.075f, Rgb{0.96f, 0.94f, 0.88f}, k.pal.eye);
+    at(0, ry * 0.3f, mx, my);
+    k.L.Ellipse(mx, my, rx * 0.6f, ry * 0.16f, Rgb{0.25f, 0.03f, 0.04f}, 1);
+    Chain(k.L, {mx, my + H * 0.02f, H * 0.045f, mx + H * 0.06f, my + H * 0.16f, H * 0.04f, mx + H * 0.02f, my + H * 0.3f, H * 0.035f},
+          Hsl(350, 0.6f, 0.55f));  // its tongue
+    hx = ex;
+    hr = H * 0.08f;
+    hy = ey - H * 0.12f;
+}
+
+// A great fluff of a bird flapping: a round body of fluff, its wings
+// spread wide and raised, each a row of puffs growing out to its tip, a
+// tuft on its crown, a short beak, little feet below.
+void DrawFluffBird(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.3f;
+    const Rgb fluff = Mix(k.pal.body, Rgb{1, 1, 0.97f}, 0.4f), shade = Lighten(fluff, -0.12f);
+    for (int side = -1; side <= 1; side += 2) {
+        Limb(k.L, cx + side * H * 0.06f, k.base - H * 0.1f, cx + side * H * 0.08f, k.base, H * 0.025f, H * 0.02f,
+             Hsl(35, 0.7f, 0.5f));  // a foot
+        for (int i = 0; i < 9; ++i) {  // a wing, its puffs growing and rising out to its tip
+            const float t = (i + 1) / 9.f;
+            Ball(k.L, cx + side * H * (0.14f + 0.3f * t), cy - H * (0.05f + 0.5f * t * t), H * (0.07f + 0.05f * t),
+                 H * (0.065f + 0.045f * t), i % 2 ? fluff : Lighten(fluff, 0.1f));
+        }
+    }
+    for (int i = 0; i < 8; ++i) {  // the puffs round its body
+        const float t = i * 2 * kPi / 8;
+        Ball(k.L, cx + std::cos(t) * H * 0.17f, cy + std::sin(t) * H * 0.16f, H * 0.07f, H * 0.065f, i % 2 ? fluff : shade);
+    }
+    Ball(k.L, cx, cy, H * 0.18f, H * 0.17f, fluff);
+    for (int i = -1; i <= 1; ++i)  // the tuft on its crown
+        Chain(k.L, {cx + i * H * 0.02f, cy - H * 0.2f, H * 0.03f, cx + i * H * 0.07f, cy - H * 0.33f, H * 0.015f}, shade);
+    Eyes(k.L, cx, cy - H * 0.05f, H * 0.09f, H * 0.022f, 2, kInk, 0);
+    Shape(k.L, {cx - H * 0.035f, cy, cx + H * 0.035f, cy, cx, cy + H * 0.06f}, Hsl(35, 0.85f, 0.55f));
+    hx = cx;
+    hr = H * 0.08f;
+    hy = cy - H * 0.2f;
+}
+
+// The machine god of judgment: a great frame of two pillars and a
+// crossbeam, a blade hung within it ready to fall, an eye in the beam and a
+// balance over it, its foot a broad plinth of gears.
+void DrawJudgmentGod(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, b = k.base;
+    const Rgb metal = Mix(Hsl(40, 0.3f, 0.55f), k.pal.body, 0.4f), dark = Lighten(metal, -0.35f), steel{0.8f, 0.83f, 0.88f};
+    Shape(k.L, {cx - H * 0.32f, b, cx + H * 0.32f, b, cx + H * 0.28f, b - H * 0.1f, cx - H * 0.28f, b - H * 0.1f}, dark);
+    for (int i = -1; i <= 1; i += 2) {  // gears on its plinth
+        Ball(k.L, cx + i * H * 0.17f, b - H * 0.06f, H * 0.06f, H * 0.06f, metal);
+        Ball(k.L, cx + i * H * 0.17f, b - H * 0.06f, H * 0.02f, H * 0.02f, dark);
+    }
+    for (int side = -1; side <= 1; side += 2)  // the pillars
+        Shape(k.L, {cx + side * H * 0.2f, b - H * 0.1f, cx + side * H * 0.27f, b - H * 0.1f, cx + side * H * 0.25f, b - H * 0.78f,
+                    cx + side * H * 0.2f, b - H * 0.78f},
+              metal);
+    Shape(k.L, {cx - H * 0.32f, b - H * 0.76f, cx + H * 0.32f, b - H * 0.76f, cx + H * 0.28f, b - H * 0.88f, cx - H * 0.28f,
+                b - H * 0.88f},
+          dark);  // the crossbeam
+    EyeBall(k.L, cx, b - H * 0.82f, H * 0.045f, Rgb{0.95f, 0.93f, 0.9f}, k.pal.eye);
+    // The blade, slanted along its edge, hung on two rods from the beam.
+    for (int side = -1; side <= 1; side += 2)
+        k.L.Line(cx + side * H * 0.1f, b - H * 0.76f, cx + side * H * 0.1f, b - H * 0.58f, std::max(1.5f, H * 0.01f), dark, 1);
+    Shape(k.L, {cx - H * 0.19f, b - H * 0.6f, cx + H * 0.19f, b - H * 0.6f, cx + H * 0.19f, b - H * 0.44f, cx - H * 0.19f,
+                b - H * 0.36f},
+          steel);
+    k.L.Line(cx - H * 0.19f, b - H * 0.36f, cx + H * 0.19f, b - H * 0.44f, std::max(1.5f, H * 0.012f), Rgb{1, 1, 1}, 0.9f);
+    HeldBalance(k.L, cx, b - H * 0.9f, H * 0.55f, H * 0.02f);
+    hx = cx;
+    hr = H * 0.06f;
+    hy = b - H * 0.86f;
+}
+
+// An angel of the void: wings spread wide and high, a veiled head under
+// its halo, and where its body should be a ring of light round nothing,
+// the tatters of its robe hanging from the ring.
+void DrawVoidAngel(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.42f, R = H * 0.2f;
+    const Rgb wing = Mix(k.pal.body, Rgb{0.9f, 0.9f, 0.95f}, 0.3f), robe = k.pal.accent, ringCol = Mix(k.pal.eye, kGold, 0.4f);
+    for (int side = -1; side <= 1; side += 2) Wing(k.L, cx + side * R * 0.6f, cy - R * 0.7f, H * 0.44f, float(side), wing, false, 0.5f);
+    for (int i = 0; i < 5; ++i) {  // the tatters of its robe
+        const float x = cx - R * 0.8f + i * R * 0.4f;
+        Shape(k.L, {x - R * 0.18f, cy + R * 0.7f, x + R * 0.18f, cy + R * 0.7f, x + R * 0.05f, k.base - (i % 2) * H * 0.06f,
+                    x - R * 0.05f, k.base - H * 0.02f - (i % 2) * H * 0.06f},
+              robe, 0.9f);
+    }
+    for (int i = 0; i < 48; ++i) {  // the ring round nothing
+        const float a0 = i * 2 * kPi / 48, a1 = (i + 1) * 2 * kPi / 48;
+        Limb(k.L, cx + std::cos(a0) * R, cy + std::sin(a0) * R, cx + std::cos(a1) * R, cy + std::sin(a1) * R, H * 0.035f,
+             H * 0.035f, ringCol);
+    }
+    for (int i = 0; i < 8; ++i) {  // stars far off in the void within it
+        const float a = i * 2.4f, d = R * (0.25f + 0.08f * float(i % 5));
+        k.L.Ellipse(cx + std::cos(a) * d, cy + std::sin(a) * d, H * 0.006f, H * 0.006f, Rgb{1, 1, 1}, 0.8f);
+    }
+    const float head = cy - R - H * 0.1f;
+    Ball(k.L, cx, head, H * 0.07f, H * 0.08f, robe);  // its veiled head
+    Ball(k.L, cx, head + H * 0.015f, H * 0.045f, H * 0.05f, kInk);
+    Eyes(k.L, cx, head + H * 0.015f, H * 0.035f, H * 0.01f, 2, k.pal.eye, 0);
+    hx = cx;
+    hr = H * 0.07f;
+    hy = head;
+}
+
 }  // namespace
 
 void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -568,6 +771,12 @@ void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case CUT_JEWEL: DrawCutJewel(k, hx, hy, hr); break;
     case ONI_FIRE: DrawOniFire(k, hx, hy, hr); break;
     case SNOW_FIRE: DrawSnowFire(k, hx, hy, hr); break;
+    case CRIMSON_ABERRATION: DrawCrimsonAberration(k, hx, hy, hr); break;
+    case BLUE_BLACK_ABERRATION: DrawBlueBlackAberration(k, hx, hy, hr); break;
+    case PAPER_LANTERN: DrawPaperLantern(k, hx, hy, hr); break;
+    case FLUFF_BIRD: DrawFluffBird(k, hx, hy, hr); break;
+    case JUDGMENT_GOD: DrawJudgmentGod(k, hx, hy, hr); break;
+    case VOID_ANGEL: DrawVoidAngel(k, hx, hy, hr); break;
     default: DrawPlatinumAberration(k, hx, hy, hr); break;
     }
 }

@@ -189,17 +189,20 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
         {u8"燐火の妖精", FAIRY, CREST_NONE},  // a fairy, whatever wings its races give it
         // Eyes, lights and masks each of its own body; their near names keep
-        // theirs (a wandering light a lantern, a rainbow moth a moth, a
-        // jewel's eye an eye, an oni's mask a mask, the other aberrations
-        // their races; an oni-fire's lantern is the fire).
+        // theirs (a rainbow moth a moth, a jewel's eye an eye, an oni's mask a
+        // mask, a shadow of an aberration its races'; an oni-fire's lantern
+        // is the fire; a fluff bird, the other machine gods and the
+        // porcelain angel above keep theirs).
         {u8"膨らむ種子", SWELLING_SEED, CREST_NONE}, {u8"七つ目の幸運", LUCKY_CHARM, CREST_NONE},
         {u8"無限の魔眼", INFINITE_EYE, CREST_NONE},  {u8"星屑の精", STARDUST, CREST_NONE},
         {u8"虚ろな仮面", HOLLOW_MASK, CREST_NONE},   {u8"白金の異形", PLATINUM_ABERRATION, CREST_NONE},
         {u8"燐光の蛾", GLOW_MOTH, CREST_NONE},       {u8"幽蛾", GHOST_MOTH, CREST_NONE},
         {u8"転がる宝玉", CUT_JEWEL, CREST_NONE},     {u8"雪鬼火", SNOW_FIRE, CREST_NONE},
-        {u8"迷い灯", LANTERN, CREST_NONE},           {u8"極彩の大蛾", MOTH, CREST_NONE},
+        {u8"迷い灯", PAPER_LANTERN, CREST_NONE},     {u8"極彩の大蛾", MOTH, CREST_NONE},
         {u8"宝玉の瞳", EYE, CREST_NONE},             {u8"鬼火の行灯", ONI_FIRE, CREST_NONE},
-        {u8"深紅の異形", PLAN_COUNT, CREST_NONE},    {u8"蒼黒の異形", PLAN_COUNT, CREST_NONE},
+        {u8"深紅の異形", CRIMSON_ABERRATION, CREST_NONE}, {u8"蒼黒の異形", BLUE_BLACK_ABERRATION, CREST_NONE},
+        {u8"大綿毛鳥", FLUFF_BIRD, CREST_NONE},      {u8"断罪の機神", JUDGMENT_GOD, CREST_NONE},
+        {u8"虚無の天使", VOID_ANGEL, CREST_NONE},    {u8"異形の影", PLAN_COUNT, CREST_NONE},
         {u8"呪いの魔眼", EYE, CREST_NONE},           {u8"鬼の仮面", MASK, CREST_NONE},
     };
     for (const Case& c : cases) {
