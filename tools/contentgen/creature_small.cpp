@@ -9,7 +9,8 @@
 // oni-fire burning in a great snowflake; the crimson aberration crawling
 // with its raised claw and the blue-black one a column of tendrils, a
 // wandering paper lantern, a great fluff of a bird, the machine god of
-// judgment and its blade, an angel of the void with a ring round nothing.
+// judgment and its blade, an angel of the void with a ring round nothing,
+// a bird of iron feathers standing side on.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -753,6 +754,45 @@ void DrawVoidAngel(Ctx& k, float& hx, float& hy, float& hr) {
     hy = head;
 }
 
+// A bird of iron feathers standing side on: a heavy body leaning forward,
+// its folded wing a row of overlapping blade-like plates, a tail of iron
+// blades fanned behind, a hooked beak, thick clawed legs.
+void DrawIronBird(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.45f;
+    const Rgb iron = Mix(Hsl(215, 0.08f, 0.5f), k.pal.body, 0.35f), dark = Lighten(iron, -0.35f), edge = Lighten(iron, 0.35f);
+    for (int i = 0; i < 4; ++i) {  // the tail's blades fanned behind and down
+        const float a = 0.35f + 0.2f * i;
+        const float bx = cx + H * 0.2f, by = cy + H * 0.05f, tx = bx + std::cos(a) * H * 0.3f, ty = by + std::sin(a) * H * 0.3f;
+        Shape(k.L, {bx, by - H * 0.03f, tx, ty, bx - H * 0.01f, by + H * 0.04f}, i % 2 ? iron : dark);
+    }
+    for (int side = -1; side <= 1; side += 2) {  // the legs, clawed feet on the ground
+        const float lx = cx + side * H * 0.06f;
+        Limb(k.L, lx, cy + H * 0.12f, lx - H * 0.02f, k.base - H * 0.02f, H * 0.03f, H * 0.02f, dark);
+        for (int t = -1; t <= 1; ++t)
+            Limb(k.L, lx - H * 0.02f, k.base - H * 0.02f, lx - H * 0.02f + t * H * 0.05f - H * 0.02f, k.base, H * 0.012f, H * 0.006f,
+                 dark);
+    }
+    Ball(k.L, cx, cy, H * 0.24f, H * 0.16f, iron);  // the body leaning forward
+    for (int i = 0; i < 5; ++i) {  // the folded wing's plates, overlapping back to the tail
+        const float x = cx - H * 0.1f + i * H * 0.07f, y = cy - H * 0.06f + i * H * 0.02f;
+        Shape(k.L, {x, y, x + H * 0.16f, y + H * 0.06f, x + H * 0.02f, y + H * 0.1f}, i % 2 ? dark : iron);
+        k.L.Line(x, y, x + H * 0.16f, y + H * 0.06f, std::max(1.0f, H * 0.006f), edge, 0.8f);
+    }
+    const float nx = cx - H * 0.2f, ny = cy - H * 0.2f;  // the neck and head, forward and up
+    Limb(k.L, cx - H * 0.1f, cy - H * 0.05f, nx, ny, H * 0.09f, H * 0.07f, iron);
+    Ball(k.L, nx - H * 0.02f, ny - H * 0.04f, H * 0.09f, H * 0.08f, iron);
+    Shape(k.L, {nx - H * 0.09f, ny - H * 0.07f, nx - H * 0.24f, ny - H * 0.02f, nx - H * 0.2f, ny + H * 0.06f, nx - H * 0.1f,
+                ny + H * 0.01f},
+          Hsl(40, 0.4f, 0.45f));  // its hooked beak
+    for (int i = 0; i < 3; ++i)  // a crest of iron spikes
+        Limb(k.L, nx + H * (0.01f + 0.03f * i), ny - H * 0.1f, nx + H * (0.06f + 0.05f * i), ny - H * (0.2f - 0.02f * i), H * 0.02f,
+             H * 0.004f, dark);
+    Eyes(k.L, nx - H * 0.05f, ny - H * 0.05f, 0, H * 0.02f, 1, k.pal.eye, 0);
+    hx = nx;
+    hr = H * 0.08f;
+    hy = ny - H * 0.05f;
+}
+
 }  // namespace
 
 void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -777,6 +817,7 @@ void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case FLUFF_BIRD: DrawFluffBird(k, hx, hy, hr); break;
     case JUDGMENT_GOD: DrawJudgmentGod(k, hx, hy, hr); break;
     case VOID_ANGEL: DrawVoidAngel(k, hx, hy, hr); break;
+    case IRON_BIRD: DrawIronBird(k, hx, hy, hr); break;
     default: DrawPlatinumAberration(k, hx, hy, hr); break;
     }
 }

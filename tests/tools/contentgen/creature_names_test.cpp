@@ -203,6 +203,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"深紅の異形", CRIMSON_ABERRATION, CREST_NONE}, {u8"蒼黒の異形", BLUE_BLACK_ABERRATION, CREST_NONE},
         {u8"大綿毛鳥", FLUFF_BIRD, CREST_NONE},      {u8"断罪の機神", JUDGMENT_GOD, CREST_NONE},
         {u8"虚無の天使", VOID_ANGEL, CREST_NONE},    {u8"異形の影", PLAN_COUNT, CREST_NONE},
+        {u8"鉄羽鳥", IRON_BIRD, CREST_NONE},         {u8"氷晶鳥", FOWL, CREST_NONE},
         {u8"呪いの魔眼", EYE, CREST_NONE},           {u8"鬼の仮面", MASK, CREST_NONE},
     };
     for (const Case& c : cases) {
