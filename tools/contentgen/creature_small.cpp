@@ -10,7 +10,8 @@
 // with its raised claw and the blue-black one a column of tendrils, a
 // wandering paper lantern, a great fluff of a bird, the machine god of
 // judgment and its blade, an angel of the void with a ring round nothing,
-// a bird of iron feathers standing side on.
+// a bird of iron feathers standing side on, the machine god that reads the
+// stars an armillary sphere on three legs.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -793,6 +794,38 @@ void DrawIronBird(Ctx& k, float& hx, float& hy, float& hr) {
     hy = ny - H * 0.05f;
 }
 
+// The machine god that reads the stars: a great armillary sphere of three
+// broad rings crossing round a globe with one eye, standing on three bent
+// legs of brass, stars caught on its rings.
+void DrawStarReader(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.55f, R = H * 0.33f;
+    const Rgb brass = Mix(kGold, k.pal.body, 0.3f), dark = Lighten(brass, -0.35f), glow = Mix(k.pal.eye, Rgb{1, 1, 0.9f}, 0.4f);
+    for (int i = -1; i <= 1; ++i)  // the three legs
+        Chain(k.L, {cx + i * H * 0.05f, cy + R * 0.8f, H * 0.035f, cx + i * H * 0.2f, k.base - H * 0.12f, H * 0.03f,
+                    cx + i * H * 0.3f, k.base, H * 0.025f},
+              dark);
+    auto ring = [&](float rx, float ry, float tilt, Rgb col) {
+        for (int i = 0; i < 60; ++i) {
+            const float a0 = i * 2 * kPi / 60, a1 = (i + 1) * 2 * kPi / 60;
+            auto px = [&](float a) { return cx + std::cos(a) * rx * std::cos(tilt) - std::sin(a) * ry * std::sin(tilt); };
+            auto py = [&](float a) { return cy + std::cos(a) * rx * std::sin(tilt) + std::sin(a) * ry * std::cos(tilt); };
+            Limb(k.L, px(a0), py(a0), px(a1), py(a1), H * 0.03f, H * 0.03f, col);
+        }
+    };
+    ring(R, R * 0.35f, 0.5f, dark);
+    ring(R * 0.35f, R, 0.3f, dark);
+    Ball(k.L, cx, cy, R * 0.42f, R * 0.42f, Lighten(k.pal.body, -0.1f));  // the globe
+    EyeBall(k.L, cx, cy, R * 0.22f, Rgb{0.95f, 0.93f, 0.9f}, k.pal.eye);
+    ring(R, R, 0, brass);  // the great ring round it all
+    for (int i = 0; i < 6; ++i) {
+        const float a = i * kPi / 3 + 0.3f;
+        Star4(k.L, cx + std::cos(a) * R, cy + std::sin(a) * R, H * 0.05f, H * 0.012f, glow);
+    }
+    hx = cx;
+    hr = H * 0.08f;
+    hy = cy - R * 0.9f;
+}
+
 }  // namespace
 
 void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -818,6 +851,7 @@ void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case JUDGMENT_GOD: DrawJudgmentGod(k, hx, hy, hr); break;
     case VOID_ANGEL: DrawVoidAngel(k, hx, hy, hr); break;
     case IRON_BIRD: DrawIronBird(k, hx, hy, hr); break;
+    case STAR_READER: DrawStarReader(k, hx, hy, hr); break;
     default: DrawPlatinumAberration(k, hx, hy, hr); break;
     }
 }

@@ -50,6 +50,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             SWELLING_SEED, LUCKY_CHARM, INFINITE_EYE, GUARD_LAMP, STARDUST, JESTER_MASK, HOLLOW_MASK, PLATINUM_ABERRATION,
             EYE_MOTH, GLOW_MOTH, GHOST_MOTH, STALK_EYE, CUT_JEWEL, ONI_FIRE, SNOW_FIRE, CRIMSON_ABERRATION,
             BLUE_BLACK_ABERRATION, PAPER_LANTERN, FLUFF_BIRD, JUDGMENT_GOD, VOID_ANGEL, IRON_BIRD,
+            STAR_READER,
             PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
@@ -284,8 +285,9 @@ void DrawFairy(Ctx& k, float& hy, float& hr);
 // phosphorescent light and of ghosts, an eye on its stalk, a rolling cut
 // jewel, an oni's flame and a snow oni-fire, the crimson and the blue-black
 // aberrations, a wandering paper lantern, a fluff of a bird, the machine
-// god of judgment, an angel of the void, a bird of iron feathers
-// (creature_small.cpp); plan is one of SWELLING_SEED .. IRON_BIRD.
+// god of judgment, an angel of the void, a bird of iron feathers, the
+// machine god that reads the stars (creature_small.cpp); plan is one of
+// SWELLING_SEED .. STAR_READER.
 void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
