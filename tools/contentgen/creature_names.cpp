@@ -115,13 +115,14 @@ const NameWord kNameWords[] = {
     // and the blue-black aberrations, a wandering light (a paper lantern), a
     // great fluff of a bird, the machine god of judgment, an angel of the
     // void (before the angels), a bird of iron feathers, the machine god
-    // that reads the stars (before the machine gods).
+    // that reads the stars (before the machine gods), the divine bird of
+    // dawn and the bird of ill omen.
     {"膨らむ種子", SWELLING_SEED}, {"七つ目の幸運", LUCKY_CHARM}, {"無限の魔眼", INFINITE_EYE}, {"守護の灯", GUARD_LAMP},
     {"虚ろな仮面", HOLLOW_MASK}, {"白金の異形", PLATINUM_ABERRATION}, {"千眼の蛾", EYE_MOTH}, {"燐光の蛾", GLOW_MOTH},
     {"幽蛾", GHOST_MOTH}, {"洞の目玉", STALK_EYE}, {"転がる宝玉", CUT_JEWEL}, {"雪鬼火", SNOW_FIRE}, {"鬼火", ONI_FIRE},
     {"深紅の異形", CRIMSON_ABERRATION}, {"蒼黒の異形", BLUE_BLACK_ABERRATION}, {"迷い灯", PAPER_LANTERN}, {"大綿毛鳥", FLUFF_BIRD},
     {"断罪の機神", JUDGMENT_GOD}, {"虚無の天使", VOID_ANGEL}, {"鉄羽鳥", IRON_BIRD},
-    {"星を読む機神", STAR_READER},
+    {"星を読む機神", STAR_READER}, {"暁光の神鳥", DAWN_BIRD}, {"暁の凶鳥", OMEN_BIRD},
     // Lanterns, the three stars' arms and the things of the upper floors.
     {"灯", LANTERN}, {"三星の剣", SWORD}, {"剣魂", SWORD}, {"三星の杖", STAFF}, {"三星の盾", SHIELD}, {"古木の盾", SHIELD},
     {"塔", TOWER}, {"円環", RING}, {"鉄輪", RING}, {"風車", WINDMILL}, {"祭壇", ALTAR}, {"方舟", ARK}, {"凧", KITE},

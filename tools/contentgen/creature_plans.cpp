@@ -621,6 +621,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case HOLLOW_MASK: case PLATINUM_ABERRATION: case EYE_MOTH: case GLOW_MOTH: case GHOST_MOTH: case STALK_EYE:
     case CUT_JEWEL: case ONI_FIRE: case SNOW_FIRE: case CRIMSON_ABERRATION: case BLUE_BLACK_ABERRATION: case PAPER_LANTERN:
     case FLUFF_BIRD: case JUDGMENT_GOD: case VOID_ANGEL: case IRON_BIRD: case STAR_READER:
+    case DAWN_BIRD: case OMEN_BIRD:
         DrawSmall(k, plan, headX, headY, headR);
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;

@@ -11,7 +11,8 @@
 // wandering paper lantern, a great fluff of a bird, the machine god of
 // judgment and its blade, an angel of the void with a ring round nothing,
 // a bird of iron feathers standing side on, the machine god that reads the
-// stars an armillary sphere on three legs.
+// stars an armillary sphere on three legs, the divine bird of dawn in
+// flight and the bird of ill omen hunched on its branch.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -826,6 +827,74 @@ void DrawStarReader(Ctx& k, float& hx, float& hy, float& hr) {
     hy = cy - R * 0.9f;
 }
 
+// The divine bird of dawn in flight, side on: a slender body stretched
+// out, a long neck reaching forward, both wings swept high over its back,
+// and long tail plumes streaming behind and down.
+void DrawDawnBird(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.5f;
+    const Rgb body = k.pal.body, plume = Mix(k.pal.accent, kGold, 0.35f), wing = Lighten(body, 0.12f);
+    for (int i = 0; i < 3; ++i)  // the tail plumes
+        Chain(k.L, {cx + H * 0.15f, cy + H * 0.03f, H * 0.04f, cx + H * (0.32f + 0.02f * i), cy + H * (0.12f + 0.08f * i), H * 0.03f,
+                    cx + H * (0.38f + 0.03f * i), cy + H * (0.3f + 0.1f * i), H * 0.02f},
+              i % 2 ? plume : Lighten(plume, 0.15f));
+    for (int w = 0; w < 2; ++w) {  // the far wing, then the near one, swept up and back
+        const float rx = cx + H * (0.02f - 0.04f * w), ry = cy - H * 0.04f;
+        const float tx = rx + H * (0.2f - 0.1f * w), ty = ry - H * (0.48f - 0.06f * w);
+        Shape(k.L, {rx - H * 0.08f, ry, tx, ty, tx + H * 0.05f, ty + H * 0.08f, rx + H * 0.2f, ry - H * 0.02f}, w ? wing : Lighten(wing, -0.2f));
+        for (int f = 1; f < 4; ++f)
+            k.L.Line(rx + H * 0.05f * f, ry - H * 0.01f, tx + H * 0.02f * f, ty + H * 0.03f * f, std::max(1.0f, H * 0.006f),
+                     Lighten(wing, -0.3f), 0.6f);
+    }
+    Ball(k.L, cx, cy, H * 0.2f, H * 0.08f, body);  // the body stretched out
+    Chain(k.L, {cx - H * 0.15f, cy - H * 0.02f, H * 0.05f, cx - H * 0.27f, cy - H * 0.12f, H * 0.035f, cx - H * 0.33f, cy - H * 0.2f,
+                H * 0.03f},
+          body);  // the neck
+    const float hx0 = cx - H * 0.35f, hy0 = cy - H * 0.22f;
+    Ball(k.L, hx0, hy0, H * 0.05f, H * 0.045f, body);
+    Shape(k.L, {hx0 - H * 0.04f, hy0 - H * 0.015f, hx0 - H * 0.14f, hy0 + H * 0.01f, hx0 - H * 0.04f, hy0 + H * 0.02f}, kGold);
+    Chain(k.L, {hx0 + H * 0.02f, hy0 - H * 0.04f, H * 0.015f, hx0 + H * 0.08f, hy0 - H * 0.1f, H * 0.008f}, plume);  // its crest
+    Eyes(k.L, hx0 - H * 0.01f, hy0 - H * 0.01f, 0, H * 0.012f, 1, k.pal.eye, 0);
+    hx = hx0;
+    hr = H * 0.05f;
+    hy = hy0;
+}
+
+// A bird of ill omen perched on a dead branch, hunched like a vulture: its
+// head on a bare neck over its shoulders, its ragged wings half open and
+// drooping over the branch like a cloak, its long tail hanging below it, three eyes in its
+// head.
+void DrawOmenBird(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, by = k.base - H * 0.34f;
+    const Rgb body = k.pal.body, wing = Lighten(body, -0.15f), wood = Hsl(25, 0.25f, 0.28f);
+    Shape(k.L, {cx - H * 0.05f, by, cx + H * 0.05f, by, cx + H * 0.09f, k.base, cx - H * 0.03f, k.base - H * 0.02f},
+          Lighten(wing, -0.1f));  // its long tail hanging below the branch
+    Chain(k.L, {cx - H * 0.42f, by + H * 0.04f, H * 0.03f, cx, by, H * 0.035f, cx + H * 0.42f, by - H * 0.05f, H * 0.025f}, wood);
+    Limb(k.L, cx + H * 0.2f, by, cx + H * 0.3f, k.base, H * 0.03f, H * 0.02f, wood);  // the branch's fork down
+    Ball(k.L, cx, by - H * 0.22f, H * 0.12f, H * 0.2f, body);  // the hunched body
+    for (int side = -1; side <= 1; side += 2) {  // the drooping wings, held out from the shoulders, ragged at their hem
+        std::vector<float> p = {cx + side * H * 0.08f, by - H * 0.4f, cx + side * H * 0.2f, by - H * 0.36f,
+                                cx + side * H * 0.4f, by - H * 0.12f};
+        for (int i = 0; i <= 6; ++i) {
+            const float t = i / 6.f;
+            p.insert(p.end(), {cx + side * H * (0.4f - 0.28f * t), by + H * (0.08f + (i % 2 ? -0.05f : 0.02f)) - t * H * 0.12f});
+        }
+        Shape(k.L, p, side < 0 ? wing : Lighten(wing, -0.08f));
+        for (int f = 1; f < 4; ++f)  // its long flight feathers
+            k.L.Line(cx + side * H * 0.18f, by - H * 0.34f, cx + side * H * (0.14f + 0.07f * f), by + H * 0.02f,
+                     std::max(1.0f, H * 0.006f), Lighten(wing, -0.3f), 0.6f);
+    }
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, cx + side * H * 0.04f, by - H * 0.04f, cx + side * H * 0.05f, by + H * 0.02f, H * 0.015f, H * 0.012f, kInk);
+    const float hy0 = by - H * 0.5f;  // the head on its bare neck
+    Limb(k.L, cx, by - H * 0.36f, cx, hy0, H * 0.06f, H * 0.05f, body);
+    Ball(k.L, cx, hy0, H * 0.085f, H * 0.075f, Lighten(body, 0.05f));
+    Shape(k.L, {cx - H * 0.03f, hy0 + H * 0.02f, cx + H * 0.03f, hy0 + H * 0.02f, cx, hy0 + H * 0.12f}, Hsl(40, 0.3f, 0.35f));
+    Eyes(k.L, cx, hy0 - H * 0.01f, H * 0.05f, H * 0.014f, 3, k.pal.eye, 0);
+    hx = cx;
+    hr = H * 0.07f;
+    hy = hy0;
+}
+
 }  // namespace
 
 void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -852,6 +921,8 @@ void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case VOID_ANGEL: DrawVoidAngel(k, hx, hy, hr); break;
     case IRON_BIRD: DrawIronBird(k, hx, hy, hr); break;
     case STAR_READER: DrawStarReader(k, hx, hy, hr); break;
+    case DAWN_BIRD: DrawDawnBird(k, hx, hy, hr); break;
+    case OMEN_BIRD: DrawOmenBird(k, hx, hy, hr); break;
     default: DrawPlatinumAberration(k, hx, hy, hr); break;
     }
 }

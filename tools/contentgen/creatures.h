@@ -50,7 +50,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             SWELLING_SEED, LUCKY_CHARM, INFINITE_EYE, GUARD_LAMP, STARDUST, JESTER_MASK, HOLLOW_MASK, PLATINUM_ABERRATION,
             EYE_MOTH, GLOW_MOTH, GHOST_MOTH, STALK_EYE, CUT_JEWEL, ONI_FIRE, SNOW_FIRE, CRIMSON_ABERRATION,
             BLUE_BLACK_ABERRATION, PAPER_LANTERN, FLUFF_BIRD, JUDGMENT_GOD, VOID_ANGEL, IRON_BIRD,
-            STAR_READER,
+            STAR_READER, DAWN_BIRD, OMEN_BIRD,
             PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
@@ -286,8 +286,8 @@ void DrawFairy(Ctx& k, float& hy, float& hr);
 // jewel, an oni's flame and a snow oni-fire, the crimson and the blue-black
 // aberrations, a wandering paper lantern, a fluff of a bird, the machine
 // god of judgment, an angel of the void, a bird of iron feathers, the
-// machine god that reads the stars (creature_small.cpp); plan is one of
-// SWELLING_SEED .. STAR_READER.
+// machine god that reads the stars, the divine bird of dawn and the bird of
+// ill omen (creature_small.cpp); plan is one of SWELLING_SEED .. OMEN_BIRD.
 void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures

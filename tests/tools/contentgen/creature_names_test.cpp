@@ -204,7 +204,8 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"大綿毛鳥", FLUFF_BIRD, CREST_NONE},      {u8"断罪の機神", JUDGMENT_GOD, CREST_NONE},
         {u8"虚無の天使", VOID_ANGEL, CREST_NONE},    {u8"異形の影", PLAN_COUNT, CREST_NONE},
         {u8"鉄羽鳥", IRON_BIRD, CREST_NONE},         {u8"氷晶鳥", FOWL, CREST_NONE},
-        {u8"星を読む機神", STAR_READER, CREST_NONE},
+        {u8"星を読む機神", STAR_READER, CREST_NONE}, {u8"暁光の神鳥", DAWN_BIRD, CREST_NONE},
+        {u8"暁の凶鳥", OMEN_BIRD, CREST_NONE},       {u8"雲上の天狗", PLAN_COUNT, CREST_NONE},
         {u8"呪いの魔眼", EYE, CREST_NONE},           {u8"鬼の仮面", MASK, CREST_NONE},
     };
     for (const Case& c : cases) {
