@@ -73,7 +73,7 @@ const NameWord kNameWords[] = {
     // rock.
     {"苔むした石像", MOSS_STATUE}, {"緋色の神像", CRIMSON_IDOL}, {"黒鉄の鬼像", IRON_ONI_IDOL}, {"光の石像", LIGHT_STATUE},
     {"天秤の像", BALANCE_STATUE}, {"最奥の鬼神像", INNER_ONI_GOD}, {"黄金の守像", GOLDEN_GUARDIAN}, {"大地の巨像", EARTH_COLOSSUS},
-    {"九重の立方体", NINE_CUBE}, {"彷徨う鉄塊", WANDERING_IRON}, {"守護の灯", STONE_LANTERN}, {"天の鐘", HEAVEN_BELL},
+    {"九重の立方体", NINE_CUBE}, {"彷徨う鉄塊", WANDERING_IRON}, {"天の鐘", HEAVEN_BELL},
     {"氷塊", ICE_CHUNK}, {"晶鱗の竜像", DRAGON_STATUE}, {"神像の左翼", STATUE_WING}, {"神像の右翼", STATUE_WING},
     {"岩鬼", ROCK_ONI},
     // Ice and glass: the spirit of an icicle, a floating crystal, the yin
@@ -122,7 +122,7 @@ const NameWord kNameWords[] = {
     // (casters, before the doll they work), a jester's mask (a mask) and a
     // jester, the guardian of the void (a ring around nothing).
     {"飛晶", GUARDIAN}, {"五行の覇王", CACTUS}, {"覇王樹", CACTUS}, {"戦乙女", ANGEL}, {"巫女", PRINCESS},
-    {"人形師", CASTER}, {"祈祷師", CASTER}, {"道化の仮面", MASK}, {"道化", JESTER}, {"虚空の守護者", RING},
+    {"人形師", CASTER}, {"祈祷師", CASTER}, {"道化の仮面", JESTER_MASK}, {"道化", JESTER}, {"虚空の守護者", RING},
     // The wings of a statue god and of the firmament (one great wing each),
     // the last demon king (no dragon), a machine god's statue, a shadow
     // dragon of the abyss and a dragon god (serpents), a giant of the mire
@@ -147,13 +147,30 @@ const NameWord kNameWords[] = {
     {"鉄拳", BRUTE}, {"詩人", FIGHTER},
     // A headless swordsman with his sword, a bug-man (no bug), an archer.
     {"首無し", HEADLESS}, {"蟲人", PLAN_COUNT}, {"弓手", ARCHER}, {"射手", ARCHER},
+    // Eyes, lights and masks, each the body its name gives (before the
+    // lanterns, since a guarding light is a stand of candles): a
+    // swelling seed, a lucky charm of seven eyes, an eye of infinity, a
+    // hollow mask, a platinum aberration, moths of a thousand eyes, of
+    // phosphorescent light and of ghosts, an eye of the caves, a rolling
+    // jewel, a snow oni-fire and an oni-fire (before the wisps), the crimson
+    // and the blue-black aberrations, a wandering light (a paper lantern), a
+    // great fluff of a bird, the machine god of judgment, an angel of the
+    // void (before the angels), a bird of iron feathers, the machine god
+    // that reads the stars (before the machine gods), the divine bird of
+    // dawn and the bird of ill omen.
+    {"膨らむ種子", SWELLING_SEED}, {"七つ目の幸運", LUCKY_CHARM}, {"無限の魔眼", INFINITE_EYE}, {"守護の灯", GUARD_LAMP},
+    {"虚ろな仮面", HOLLOW_MASK}, {"白金の異形", PLATINUM_ABERRATION}, {"千眼の蛾", EYE_MOTH}, {"燐光の蛾", GLOW_MOTH},
+    {"幽蛾", GHOST_MOTH}, {"洞の目玉", STALK_EYE}, {"転がる宝玉", CUT_JEWEL}, {"雪鬼火", SNOW_FIRE}, {"鬼火", ONI_FIRE},
+    {"深紅の異形", CRIMSON_ABERRATION}, {"蒼黒の異形", BLUE_BLACK_ABERRATION}, {"迷い灯", PAPER_LANTERN}, {"大綿毛鳥", FLUFF_BIRD},
+    {"断罪の機神", JUDGMENT_GOD}, {"虚無の天使", VOID_ANGEL}, {"鉄羽鳥", IRON_BIRD},
+    {"星を読む機神", STAR_READER}, {"暁光の神鳥", DAWN_BIRD}, {"暁の凶鳥", OMEN_BIRD},
     // Lanterns, the three stars' arms and the things of the upper floors.
     {"灯", LANTERN}, {"三星の剣", SWORD}, {"剣魂", SWORD}, {"三星の杖", STAFF}, {"三星の盾", SHIELD}, {"古木の盾", SHIELD},
     {"塔", TOWER}, {"円環", RING}, {"鉄輪", RING}, {"風車", WINDMILL}, {"祭壇", ALTAR}, {"方舟", ARK}, {"凧", KITE},
     {"氷塊", BLOCK}, {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
-    // Wisps, oni gods and their statues, soldiers, spirits, swordsmen.
-    {"鬼火", WISP}, {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER},
-    {"星屑の精", WISP}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
+    // Oni gods and their statues, soldiers, the spirit of stardust, swordsmen.
+    {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER},
+    {"星屑の精", STARDUST}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
     {"天使", ANGEL}, {"巨神", GOLEM}, {"巨兵", GOLEM}, {"蛮人", BRUTE}, {"魔人", ONI_GOD},
     {"魔神", ONI_GOD}, {"底なしの混沌", SLIME}, {"使徒", ANGEL}, {"覇者", ONI_GOD}, {"古書", BOOK},
     // Clockwork gods: a machine of gears and plates, no angel (the machine

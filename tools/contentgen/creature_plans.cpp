@@ -632,8 +632,15 @@ void DrawCreature(Ctx& k, Plan plan) {
         break;
     case MOSS_STATUE: case CRIMSON_IDOL: case IRON_ONI_IDOL: case LIGHT_STATUE: case BALANCE_STATUE: case INNER_ONI_GOD:
     case GOLDEN_GUARDIAN: case EARTH_COLOSSUS: case NINE_CUBE: case WANDERING_IRON:
-    case STONE_LANTERN: case HEAVEN_BELL: case ICE_CHUNK: case DRAGON_STATUE: case STATUE_WING: case ROCK_ONI:
+    case HEAVEN_BELL: case ICE_CHUNK: case DRAGON_STATUE: case STATUE_WING: case ROCK_ONI:
         DrawStatueOf(k, plan, headX, headY, headR);
+        break;
+    case SWELLING_SEED: case LUCKY_CHARM: case INFINITE_EYE: case GUARD_LAMP: case STARDUST: case JESTER_MASK:
+    case HOLLOW_MASK: case PLATINUM_ABERRATION: case EYE_MOTH: case GLOW_MOTH: case GHOST_MOTH: case STALK_EYE:
+    case CUT_JEWEL: case ONI_FIRE: case SNOW_FIRE: case CRIMSON_ABERRATION: case BLUE_BLACK_ABERRATION: case PAPER_LANTERN:
+    case FLUFF_BIRD: case JUDGMENT_GOD: case VOID_ANGEL: case IRON_BIRD: case STAR_READER:
+    case DAWN_BIRD: case OMEN_BIRD:
+        DrawSmall(k, plan, headX, headY, headR);
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
     case MOTH:  // a moth or a butterfly; winged ants

@@ -7,7 +7,7 @@
 // flames, a golden guardian behind its great round shield, and the
 // colossus of the earth hunched with its knuckles on the ground; and made
 // things that go with them, the ninefold cube, a wandering lump of iron,
-// a guardian lamp of stone, the bell of heaven and a block of ice; a
+// the bell of heaven and a block of ice; a
 // dragon statue of crystal scales, the stone wings of a statue god and an
 // oni of rock. Each
 // draws
@@ -386,34 +386,6 @@ void WanderingIron(Ctx& k, float& hy, float& hr) {
     hy = cy - H * 0.3f;
 }
 
-// A guardian lamp of stone: a tall stone lantern, a broad foot, a round
-// post, a deck, the fire box with its light and openings, a wide curved roof
-// with turned-up corners and a jewel on top.
-void StoneLantern(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx;
-    const Rgb stone = Mix(Hsl(40, 0.08f, 0.55f), k.pal.body, 0.25f), dark = Lighten(stone, -0.3f);
-    const Rgb light = Mix(Rgb{1, 0.85f, 0.45f}, k.pal.eye, 0.25f);
-    Shape(k.L, {cx - H * 0.26f, k.base, cx - H * 0.2f, k.base - H * 0.08f, cx + H * 0.2f, k.base - H * 0.08f, cx + H * 0.26f, k.base}, dark);
-    Box(k.L, cx - H * 0.06f, k.base - H * 0.38f, cx + H * 0.06f, k.base - H * 0.08f, stone);  // the post
-    k.L.Line(cx, k.base - H * 0.36f, cx, k.base - H * 0.1f, H * 0.01f, dark, 0.7f);
-    Shape(k.L, {cx - H * 0.2f, k.base - H * 0.38f, cx + H * 0.2f, k.base - H * 0.38f, cx + H * 0.14f, k.base - H * 0.45f,
-                cx - H * 0.14f, k.base - H * 0.45f},
-          Lighten(stone, -0.08f));  // the deck
-    const float boxTop = k.base - H * 0.64f, boxBot = k.base - H * 0.45f;
-    Box(k.L, cx - H * 0.13f, boxTop, cx + H * 0.13f, boxBot, stone);  // the fire box
-    Box(k.L, cx - H * 0.07f, boxTop + H * 0.04f, cx + H * 0.07f, boxBot - H * 0.03f, light);
-    k.L.Ellipse(cx, (boxTop + boxBot) / 2, H * 0.04f, H * 0.05f, Rgb{1, 1, 0.9f}, 1);
-    std::vector<float> roof;  // the roof, its corners swept up
-    roof = {cx - H * 0.36f, boxTop - H * 0.08f, cx - H * 0.3f, boxTop - H * 0.01f, cx + H * 0.3f, boxTop - H * 0.01f,
-            cx + H * 0.36f, boxTop - H * 0.08f, cx + H * 0.16f, boxTop - H * 0.12f, cx, boxTop - H * 0.2f,
-            cx - H * 0.16f, boxTop - H * 0.12f};
-    Shape(k.L, roof, Lighten(stone, 0.05f));
-    Ball(k.L, cx, boxTop - H * 0.24f, H * 0.05f, H * 0.06f, stone);  // the jewel on top
-    Limb(k.L, cx, boxTop - H * 0.29f, cx, boxTop - H * 0.34f, H * 0.02f, H * 0.005f, dark);
-    hr = H * 0.07f;
-    hy = boxTop - H * 0.3f;
-}
-
 // The bell of heaven: a bronze bell hanging from a cloud, a great feathered
 // wing spread on either side of it.
 void HeavenBell(Ctx& k, float& hy, float& hr) {
@@ -600,7 +572,6 @@ void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case GOLDEN_GUARDIAN: GoldenGuardian(k, hy, hr); break;
     case NINE_CUBE: NineCube(k, hy, hr); break;
     case WANDERING_IRON: WanderingIron(k, hy, hr); break;
-    case STONE_LANTERN: StoneLantern(k, hy, hr); break;
     case HEAVEN_BELL: HeavenBell(k, hy, hr); break;
     case ICE_CHUNK: IceChunk(k, hy, hr); break;
     case DRAGON_STATUE: DragonStatue(k, hy, hr); break;

@@ -59,8 +59,14 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             REARING_LIZARD, LEAPING_FROG, HERMIT_CRAB, CRYSTAL_CRAB, OBSIDIAN_CRAB, JELLYFISH, SCALLOP,
             // The statues and idols of creature_statues.cpp, each in the pose its name gives.
             MOSS_STATUE, CRIMSON_IDOL, IRON_ONI_IDOL, LIGHT_STATUE, BALANCE_STATUE, INNER_ONI_GOD, GOLDEN_GUARDIAN,
-            EARTH_COLOSSUS, NINE_CUBE, WANDERING_IRON, STONE_LANTERN, HEAVEN_BELL, ICE_CHUNK,
-            DRAGON_STATUE, STATUE_WING, ROCK_ONI, PLAN_COUNT };
+            EARTH_COLOSSUS, NINE_CUBE, WANDERING_IRON, HEAVEN_BELL, ICE_CHUNK,
+            DRAGON_STATUE, STATUE_WING, ROCK_ONI,
+            // Eyes, lights and masks of creature_small.cpp, each the body its name gives.
+            SWELLING_SEED, LUCKY_CHARM, INFINITE_EYE, GUARD_LAMP, STARDUST, JESTER_MASK, HOLLOW_MASK, PLATINUM_ABERRATION,
+            EYE_MOTH, GLOW_MOTH, GHOST_MOTH, STALK_EYE, CUT_JEWEL, ONI_FIRE, SNOW_FIRE, CRIMSON_ABERRATION,
+            BLUE_BLACK_ABERRATION, PAPER_LANTERN, FLUFF_BIRD, JUDGMENT_GOD, VOID_ANGEL, IRON_BIRD,
+            STAR_READER, DAWN_BIRD, OMEN_BIRD,
+            PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
 enum Held { HELD_NONE, HELD_UMBRELLA, HELD_NUT };
@@ -307,6 +313,16 @@ void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // The guardian of crystal (DrawKaleidoscope) held up over its cluster of
 // crystal spires, as an enemy stands (creature_statues.cpp).
 void DrawKaleidoscopeOnCluster(Ctx& k, float& hy, float& hr);
+// A swelling seed, a lucky charm of seven eyes, an eye of infinity, a
+// guarding stand of candles, a spirit of stardust, a jester's mask, a hollow
+// mask broken in two, a platinum aberration, moths of a thousand eyes, of
+// phosphorescent light and of ghosts, an eye on its stalk, a rolling cut
+// jewel, an oni's flame and a snow oni-fire, the crimson and the blue-black
+// aberrations, a wandering paper lantern, a fluff of a bird, the machine
+// god of judgment, an angel of the void, a bird of iron feathers, the
+// machine god that reads the stars, the divine bird of dawn and the bird of
+// ill omen (creature_small.cpp); plan is one of SWELLING_SEED .. OMEN_BIRD.
+void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen

@@ -26,8 +26,8 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"亡霊狼", WOLF, CREST_NONE},          {u8"冥府の番犬", HOUND, CREST_NONE},
         {u8"水辺の魔女", WITCH, CREST_NONE},     {u8"蜜壺", POT, CREST_NONE},
         {u8"トゲ草", HERB, CREST_NONE},          {u8"歩き苗", SPROUT, CREST_NONE},
-        {u8"千眼の蛾", MOTH, CREST_NONE},        // a moth of a thousand eyes, no eye
-        {u8"洞の目玉", EYE, CREST_NONE},         {u8"銀鱗の竜魚", DRAGON_FISH, CREST_NONE},
+        {u8"千眼の蛾", EYE_MOTH, CREST_NONE},    // a moth of a thousand eyes, no eye
+        {u8"洞の目玉", STALK_EYE, CREST_NONE},   {u8"銀鱗の竜魚", DRAGON_FISH, CREST_NONE},
         {u8"虚空の大蛸", OCTOPUS, CREST_NONE},   {u8"漆黒の大蛇", COBRA, CREST_NONE},
         {u8"木の首1", HEAD, CREST_WOOD},         {u8"炎の首2", HEAD, CREST_FIRE},
         {u8"土の首1", HEAD, CREST_EARTH},        {u8"金の首2", HEAD, CREST_METAL},
@@ -35,7 +35,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"奈落の大蛙", LEAPING_FROG, CREST_NONE}, {u8"廻廊の大蜥蜴", REARING_LIZARD, CREST_NONE},
         {u8"殻貝", SCALLOP, CREST_NONE},          {u8"深淵の殻", CONCH, CREST_NONE},
         {u8"綿毛鳥", FOWL, CREST_NONE},          {u8"砂の獅子", BEAST_PLAN, CREST_NONE},  {u8"宝物の小箱", CHEST, CREST_NONE},
-        {u8"道化の仮面", MASK, CREST_NONE},      {u8"呪いの鏡", MIRROR, CREST_NONE},
+        {u8"道化の仮面", JESTER_MASK, CREST_NONE}, {u8"呪いの鏡", MIRROR, CREST_NONE},
         {u8"鏡の騎士", FIGHTER, CREST_NONE},     {u8"鐘楼の幽影", BELFRY_PHANTOM, CREST_NONE},
         {u8"万華の魔晶", KALEIDOSCOPE, CREST_NONE},   {u8"浮遊水晶", FLOAT_CRYSTAL, CREST_NONE},
         {u8"水晶の守護者", CRYSTAL, CREST_NONE},  {u8"魔晶陰片", CRYSTAL_PIECE, CREST_NONE},
@@ -57,7 +57,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // Things and figures a name fixes: lanterns, the trio's arms, the
         // objects of the upper floors, statues, an archer, a headless
         // swordsman (no head), an oni's old stump (no tree).
-        {u8"守護の灯", STONE_LANTERN, CREST_NONE},     {u8"灯篭の鬼", LANTERN, CREST_NONE},
+        {u8"守護の灯", GUARD_LAMP, CREST_NONE},  {u8"灯篭の鬼", LANTERN, CREST_NONE},
         {u8"三星の剣", SWORD, CREST_NONE},       {u8"三星の杖無色", STAFF, CREST_NONE},
         {u8"古木の盾", SHIELD, CREST_NONE},      {u8"祈りの塔", TOWER, CREST_NONE},
         {u8"翼ある円環", RING, CREST_NONE},      {u8"廻る鉄輪", RING, CREST_NONE},
@@ -67,7 +67,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"晶鱗の竜像", DRAGON_STATUE, CREST_NONE}, {u8"大地の巨像", EARTH_COLOSSUS, CREST_NONE},
         {u8"天翔ける弓手", ARCHER, CREST_NONE},  {u8"首無しの剣士", HEADLESS, CREST_NONE},
         {u8"鬼の古株", STUMP, CREST_NONE},       {u8"時を刻む機神", MACHINE, CREST_NONE},
-        {u8"機神の守護者", GOLEM, CREST_NONE},   {u8"鬼火", WISP, CREST_NONE},
+        {u8"機神の守護者", GOLEM, CREST_NONE},   {u8"鬼火", ONI_FIRE, CREST_NONE},
         {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", INNER_ONI_GOD, CREST_NONE},
         {u8"白磁の天使", ANGEL, CREST_NONE},     {u8"氷柱の蛇", ICICLE_SNAKE, CREST_NONE},
         {u8"古書の魔物", BOOK, CREST_NONE},
@@ -110,7 +110,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"霜狐", FOX, CREST_NONE},              {u8"疾風の鼬", WEASEL, CREST_NONE},
         {u8"葉切り蜂", BEE, CREST_NONE},          {u8"七色の羽虫", DRAGONFLY, CREST_NONE},
         {u8"砂塵の蠍", SCORPION, CREST_NONE},     {u8"舞い種", WINGED_SEED, CREST_NONE},
-        {u8"膨らむ種子", SEED, CREST_NONE},       {u8"黄泉の祈祷師", CASTER, CREST_NONE},
+        {u8"古き種子", SEED, CREST_NONE},         {u8"黄泉の祈祷師", CASTER, CREST_NONE},
         {u8"樹人の祈祷師", TREE_MAN, CREST_NONE},    {u8"鋼の繭", COCOON, CREST_NONE},
         {u8"血溜まりの泡", BUBBLES, CREST_NONE},  {u8"幻影の道化", JESTER, CREST_NONE},
         {u8"暁の戦乙女", ANGEL, CREST_NONE},      {u8"冥府の巫女霊", PRINCESS, CREST_NONE},
@@ -243,11 +243,29 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // The ninefold cube and the wandering iron; other lumps stay lumps.
         {u8"九重の立方体", NINE_CUBE, CREST_NONE},      {u8"27+_彷徨う鉄塊", WANDERING_IRON, CREST_NONE},
         {u8"鉄塊", BLOCK, CREST_NONE},                  {u8"彷徨う鬼武者", FIGHTER, CREST_NONE},
-        // The guardian lamp of stone and the bell of heaven; other lamps
-        // and bells stay theirs.
-        {u8"19_天の鐘", HEAVEN_BELL, CREST_NONE},       {u8"迷い灯", LANTERN, CREST_NONE},
+        // The bell of heaven; other bells, and the oni's lantern, stay theirs.
+        {u8"19_天の鐘", HEAVEN_BELL, CREST_NONE},       {u8"灯篭の鬼", LANTERN, CREST_NONE},
         {u8"鐘", BELL, CREST_NONE},                     {u8"竜像", PLAN_COUNT, CREST_NONE},
         {u8"00_神像の左翼", STATUE_WING, CREST_NONE},   {u8"30_天穹の右翼", WING, CREST_NONE},
+        // Eyes, lights and masks each of its own body; their near names keep
+        // theirs (a rainbow moth a moth, a jewel's eye an eye, an oni's mask a
+        // mask, a shadow of an aberration its races'; an oni-fire's lantern
+        // is the fire; a fluff bird, the other machine gods and the
+        // porcelain angel above keep theirs).
+        {u8"膨らむ種子", SWELLING_SEED, CREST_NONE}, {u8"七つ目の幸運", LUCKY_CHARM, CREST_NONE},
+        {u8"無限の魔眼", INFINITE_EYE, CREST_NONE},  {u8"星屑の精", STARDUST, CREST_NONE},
+        {u8"虚ろな仮面", HOLLOW_MASK, CREST_NONE},   {u8"白金の異形", PLATINUM_ABERRATION, CREST_NONE},
+        {u8"燐光の蛾", GLOW_MOTH, CREST_NONE},       {u8"幽蛾", GHOST_MOTH, CREST_NONE},
+        {u8"転がる宝玉", CUT_JEWEL, CREST_NONE},     {u8"雪鬼火", SNOW_FIRE, CREST_NONE},
+        {u8"迷い灯", PAPER_LANTERN, CREST_NONE},     {u8"極彩の大蛾", MOTH, CREST_NONE},
+        {u8"宝玉の瞳", EYE, CREST_NONE},             {u8"鬼火の行灯", ONI_FIRE, CREST_NONE},
+        {u8"深紅の異形", CRIMSON_ABERRATION, CREST_NONE}, {u8"蒼黒の異形", BLUE_BLACK_ABERRATION, CREST_NONE},
+        {u8"大綿毛鳥", FLUFF_BIRD, CREST_NONE},      {u8"断罪の機神", JUDGMENT_GOD, CREST_NONE},
+        {u8"虚無の天使", VOID_ANGEL, CREST_NONE},    {u8"異形の影", PLAN_COUNT, CREST_NONE},
+        {u8"鉄羽鳥", IRON_BIRD, CREST_NONE},         {u8"氷晶鳥", FOWL, CREST_NONE},
+        {u8"星を読む機神", STAR_READER, CREST_NONE}, {u8"暁光の神鳥", DAWN_BIRD, CREST_NONE},
+        {u8"暁の凶鳥", OMEN_BIRD, CREST_NONE},       {u8"雲上の天狗", PLAN_COUNT, CREST_NONE},
+        {u8"呪いの魔眼", EYE, CREST_NONE},           {u8"鬼の仮面", MASK, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
