@@ -25,6 +25,7 @@
 #include "party/menu.h"
 #include "party/party.h"
 #include "platform/system/files.h"
+#include "platform/system/pacing.h"
 #include "platform/platform.h"
 #include "tables/class_skill.h"
 #include "tables/equip_list.h"
@@ -328,6 +329,9 @@ int RunGame(const StartPlan& plan) {
             }
         }
     }
+    // A run whose record of frame hashes was cut ends as one whose state
+    // file could not be written.
+    if (status == 0 && plat::FrameHashesLost()) status = 1;
     TermArchiveFileSystem();
     EndLibrary();
     return status;

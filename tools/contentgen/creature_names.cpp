@@ -167,7 +167,7 @@ const NameWord kNameWords[] = {
     // Lanterns, the three stars' arms and the things of the upper floors.
     {"灯", LANTERN}, {"三星の剣", SWORD}, {"剣魂", SWORD}, {"三星の杖", STAFF}, {"三星の盾", SHIELD}, {"古木の盾", SHIELD},
     {"塔", TOWER}, {"円環", RING}, {"鉄輪", RING}, {"風車", WINDMILL}, {"祭壇", ALTAR}, {"方舟", ARK}, {"凧", KITE},
-    {"氷塊", BLOCK}, {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
+    {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
     // Oni gods and their statues, soldiers, the spirit of stardust, swordsmen.
     {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER},
     {"星屑の精", STARDUST}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
@@ -198,7 +198,7 @@ const NameWord kNameWords[] = {
     {"蟹", CRAB}, {"貝", CLAM}, {"の殻", CONCH}, {"繭", COCOON}, {"泡", BUBBLES},
     {"蛙", FROG}, {"蜥蜴", LIZARD}, {"鰐", LIZARD},
     {"壺", POT},
-    {"竜魚", FISH}, {"魚", FISH}, {"鯨", FISH}, {"鰭", FISH},
+    {"魚", FISH}, {"鯨", FISH}, {"鰭", FISH},
     {"蛸", OCTOPUS},
     {"蜘蛛", SPIDER},
     {"蛾", MOTH}, {"蝶", MOTH}, {"蜂", BEE}, {"花蜜", BEE}, {"羽蟻", MOTH}, {"羽虫", DRAGONFLY},
@@ -211,7 +211,7 @@ const NameWord kNameWords[] = {
     // knight, a belfry's phantom no bell).
     {"騎士", FIGHTER}, {"鐘楼", PLAN_COUNT}, {"竜像", PLAN_COUNT}, {"巨像", GOLEM}, {"石像兵", GOLEM}, {"像", STATUE}, {"仮面", MASK}, {"小箱", CHEST}, {"宝櫃", CHEST}, {"鐘", BELL},
     {"鏡", MIRROR},
-    {"鳥", FOWL}, {"鷲", FOWL}, {"梟", OWL}, {"鴉", FOWL}, {"燕", FOWL}, {"鳳", FOWL},
+    {"鳥", FOWL}, {"鷲", FOWL}, {"梟", OWL}, {"鴉", FOWL}, {"鳳", FOWL},
     // People and things of the forest: a hunter of the bark (an archer), a
     // sentry of the canopy, an old wooden shield are no trees.
     {"狩人", ARCHER}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"盾", PLAN_COUNT}, {"飛晶", PLAN_COUNT},
