@@ -200,7 +200,7 @@ RunResult RunScene(Scene scene, int frames, bool effect, const std::string& capt
     options.party = scene.party;
     options.cast = scene.cast;
     std::string error;
-    if (!ParseKeyScript(scene.keys, options.keySpans, error)) {
+    if (!ParseKeyScript(scene.keys, options.keyScript, error)) {
         std::fprintf(stderr, "%s: %s\n", scene.name.c_str(), error.c_str());
         return result;
     }

@@ -39,10 +39,30 @@ int SetWindowResizable(int resizable, int scaleContents);
 int ProcessMessages();
 
 // Options of a run, taken from the command line before InitLibrary.
-struct KeySpan {
-    int firstFrame = 0;
-    int lastFrame = 0;
-    std::vector<std::string> keys;  // UP DOWN LEFT RIGHT Z X A S and single keys
+// A key script read into what each frame holds: for every key (by scan
+// code, 0-255) the frames it is held on, as sorted runs that neither overlap
+// nor touch, so that whether a key is held on a frame is one search of that
+// key's runs, however long the script.
+class KeyScript {
+public:
+    static constexpr int kKeys = 256;
+    // Holds key `scan` on frames first..last (first <= last). Settle before
+    // asking what is held.
+    void Hold(int scan, int first, int last);
+    // Sorts each key's runs and joins those that overlap or touch.
+    void Settle();
+    // Holds, besides its own, whatever `other` holds (both settled).
+    void Add(const KeyScript& other);
+    bool Held(int scan, int frame) const;
+    bool Empty() const;
+    // The runs a key is held in after Settle (for tests).
+    size_t RunCount(int scan) const;
+
+private:
+    struct Run {
+        int first, last;
+    };
+    std::vector<Run> runs_[kKeys];
 };
 struct CaptureRequest {
     int frame = 0;
@@ -53,7 +73,7 @@ struct RunOptions {
     int frames = -1;              // -1: run until the window closes
     bool seedGiven = false;
     uint32_t seed = 0;
-    std::vector<KeySpan> keySpans;
+    KeyScript keyScript;
     std::vector<CaptureRequest> captures;
     bool rasterise = true;        // false: headless frames are composed without pixels
     // A scene to start in, a ready-made party, the first member's first
@@ -78,9 +98,10 @@ struct RunOptions {
 // Parses the run options. Returns 0 on success, 1 when --help was asked
 // (usage written to `out`), -1 on a bad argument (message written to `out`).
 int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out);
-// Reads a key script (one span per line: first frame, last frame, key names).
-// Returns false and a message on a malformed line.
-bool ParseKeyScript(const std::string& text, std::vector<KeySpan>& spans, std::string& error);
+// Reads a key script (one span per line: first frame, last frame, key names)
+// into `script`, which it replaces. Returns false and a message on a
+// malformed line, leaving `script` as it was.
+bool ParseKeyScript(const std::string& text, KeyScript& script, std::string& error);
 void SetRunOptions(const RunOptions& options);
 const RunOptions& GetRunOptions();
 // Number of frames presented so far in this run (PresentScreen counts them).

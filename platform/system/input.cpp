@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
+#include <string>
+#include <unordered_map>
 
 #include "platform/platform.h"
 #include "platform/system/sys_internal.h"
@@ -152,17 +155,7 @@ bool RealKeyDown(int scan) {
 }
 
 // Keys of the key script held on the frame being built.
-bool ScriptedKeyDown(int scan) {
-    const RunOptions& options = GetRunOptions();
-    if (options.keySpans.empty()) return false;
-    int frame = GetFrameCount() + 1;
-    for (const KeySpan& span : options.keySpans) {
-        if (frame < span.firstFrame || frame > span.lastFrame) continue;
-        for (const std::string& name : span.keys)
-            if (ScanCodeForName(name) == scan) return true;
-    }
-    return false;
-}
+bool ScriptedKeyDown(int scan) { return GetRunOptions().keyScript.Held(scan, GetFrameCount() + 1); }
 
 void OpenFirstController() {
     if (!g_controllerEnabled || g_controller) return;
@@ -263,15 +256,69 @@ void InputHandleEvent(const SDL_Event& event) {
 }  // namespace plat
 
 int ScanCodeForName(const std::string& name) {
+    // Every name and alias in capitals, found by one look-up: a key script
+    // may name millions of keys.
+    static const std::unordered_map<std::string, int> byName = [] {
+        std::unordered_map<std::string, int> names;
+        for (const KeyName& k : kKeys) names.emplace(k.name, k.scan);
+        for (const Alias& a : kAliases) names.emplace(a.name, names.at(a.canonical));
+        return names;
+    }();
     std::string upper(name);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    for (const Alias& a : kAliases)
-        if (upper == a.name) upper = a.canonical;
-    for (const KeyName& k : kKeys)
-        if (upper == k.name) return k.scan;
-    return -1;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto found = byName.find(upper);
+    return found == byName.end() ? -1 : found->second;
 }
+
+void KeyScript::Hold(int scan, int first, int last) {
+    if (scan < 0 || scan >= kKeys || last < first) return;
+    std::vector<Run>& runs = runs_[scan];
+    // A span that follows on from the last one (the common script, frame
+    // after frame or one span naming a key many times) grows it in place.
+    if (!runs.empty() && first >= runs.back().first && int64_t{first} <= int64_t{runs.back().last} + 1) {
+        runs.back().last = std::max(runs.back().last, last);
+        return;
+    }
+    runs.push_back(Run{first, last});
+}
+
+void KeyScript::Settle() {
+    for (std::vector<Run>& runs : runs_) {
+        if (runs.size() < 2) continue;
+        std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.first < b.first; });
+        size_t kept = 0;
+        for (size_t i = 1; i < runs.size(); ++i) {
+            if (int64_t{runs[i].first} <= int64_t{runs[kept].last} + 1)
+                runs[kept].last = std::max(runs[kept].last, runs[i].last);
+            else
+                runs[++kept] = runs[i];
+        }
+        runs.resize(kept + 1);
+        runs.shrink_to_fit();
+    }
+}
+
+void KeyScript::Add(const KeyScript& other) {
+    for (int scan = 0; scan < kKeys; ++scan)
+        runs_[scan].insert(runs_[scan].end(), other.runs_[scan].begin(), other.runs_[scan].end());
+    Settle();
+}
+
+bool KeyScript::Held(int scan, int frame) const {
+    if (scan < 0 || scan >= kKeys) return false;
+    const std::vector<Run>& runs = runs_[scan];
+    // The first run that starts after the frame; the one before it is the
+    // only one that may hold it.
+    const auto after = std::upper_bound(runs.begin(), runs.end(), frame,
+                                        [](int f, const Run& run) { return f < run.first; });
+    return after != runs.begin() && frame <= std::prev(after)->last;
+}
+
+bool KeyScript::Empty() const {
+    return std::all_of(std::begin(runs_), std::end(runs_), [](const std::vector<Run>& runs) { return runs.empty(); });
+}
+
+size_t KeyScript::RunCount(int scan) const { return scan < 0 || scan >= kKeys ? 0 : runs_[scan].size(); }
 
 int IsKeyDown(int scanCode) {
     if (scanCode < 0 || scanCode >= kScanCount) return 0;

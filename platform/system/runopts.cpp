@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/system/files.h"
 #include "platform/platform.h"
@@ -185,12 +188,12 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
                 return -1;
             }
             std::string error;
-            std::vector<KeySpan> spans;
-            if (!ParseKeyScript(text, spans, error)) {
+            KeyScript script;
+            if (!ParseKeyScript(text, script, error)) {
                 out = v + ": " + error + "\n";
                 return -1;
             }
-            result.keySpans.insert(result.keySpans.end(), spans.begin(), spans.end());
+            result.keyScript.Add(script);
         } else if (arg == "--capture") {
             std::string v;
             if (!takeValue(v)) return -1;
@@ -268,40 +271,73 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
     return 0;
 }
 
-bool ParseKeyScript(const std::string& text, std::vector<KeySpan>& spans, std::string& error) {
-    std::vector<KeySpan> parsed;
-    std::istringstream lines(text);
-    std::string line;
+namespace {
+
+// A frame number of the key script: what ParseInt64 reads, the plain
+// digits of almost every script read without a copy.
+bool ParseFrame(std::string_view text, long long& frame) {
+    if (!text.empty() && text.size() <= 10 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        long long v = 0;
+        for (const char c : text) v = v * 10 + (c - '0');
+        if (v < 1 || v > INT_MAX) return false;
+        frame = v;
+        return true;
+    }
+    return ParseInt64(std::string(text), 1, INT_MAX, frame);
+}
+
+}  // namespace
+
+bool ParseKeyScript(const std::string& text, KeyScript& script, std::string& error) {
+    // One pass over the text, each line split into words where reading words
+    // from a stream would split it, and each key held as its word is read
+    // (nothing is kept of a script that fails).
+    KeyScript parsed;
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; };
+    std::string_view lastName;  // scripts name the same key again and again
+    int lastScan = -1;
     int lineNumber = 0;
-    while (std::getline(lines, line)) {
+    for (size_t at = 0; at < text.size();) {
         ++lineNumber;
-        size_t hash = line.find('#');
-        if (hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::vector<std::string> tokens;
-        std::string word;
-        while (words >> word) tokens.push_back(word);
-        if (tokens.empty()) continue;
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + at, end - at);
+        at = end + 1;
+        const size_t hash = line.find('#');
+        if (hash != std::string_view::npos) line = line.substr(0, hash);
+        size_t i = 0;
+        const auto nextWord = [&] {
+            while (i < line.size() && isSpace(line[i])) ++i;
+            const size_t start = i;
+            while (i < line.size() && !isSpace(line[i])) ++i;
+            return line.substr(start, i - start);
+        };
+        const std::string_view firstText = nextWord();
+        if (firstText.empty()) continue;
 
         auto fail = [&](const std::string& why) {
             error = "line " + std::to_string(lineNumber) + ": " + why;
             return false;
         };
-        if (tokens.size() < 3) return fail("expected FIRST LAST KEY...");
+        const std::string_view lastText = nextWord();
+        std::string_view name = nextWord();
+        if (name.empty()) return fail("expected FIRST LAST KEY...");
         long long first = 0, last = 0;
-        if (!ParseInt64(tokens[0], 1, INT_MAX, first)) return fail("bad first frame '" + tokens[0] + "'");
-        if (!ParseInt64(tokens[1], 1, INT_MAX, last)) return fail("bad last frame '" + tokens[1] + "'");
+        if (!ParseFrame(firstText, first)) return fail("bad first frame '" + std::string(firstText) + "'");
+        if (!ParseFrame(lastText, last)) return fail("bad last frame '" + std::string(lastText) + "'");
         if (last < first) return fail("last frame before first frame");
-        KeySpan span;
-        span.firstFrame = static_cast<int>(first);
-        span.lastFrame = static_cast<int>(last);
-        for (size_t k = 2; k < tokens.size(); ++k) {
-            if (ScanCodeForName(tokens[k]) < 0) return fail("unknown key '" + tokens[k] + "'");
-            span.keys.push_back(tokens[k]);
+        for (; !name.empty(); name = nextWord()) {
+            if (name != lastName) {
+                lastScan = ScanCodeForName(std::string(name));
+                lastName = name;
+            }
+            if (lastScan < 0) return fail("unknown key '" + std::string(name) + "'");
+            parsed.Hold(lastScan, static_cast<int>(first), static_cast<int>(last));
         }
-        parsed.push_back(std::move(span));
     }
-    spans = std::move(parsed);
+    parsed.Settle();
+    script = std::move(parsed);
     error.clear();
     return true;
 }

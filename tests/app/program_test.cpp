@@ -86,6 +86,36 @@ protected:
         const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
         return fs::exists(bin / "IMG3.DXA") || fs::exists(bin / "img3.dxa");
     }
+    // The title cut short, then up: the maze of seed 1 at depth 5 is open
+    // upward from its first cell.
+    static constexpr const char* kCorridorWalk = "60 61 X\n100 200 UP\n";
+    fs::path WriteKeys(const std::string& name, const std::string& script) const {
+        const fs::path keys = empty / name;
+        std::ofstream(keys, std::ios::binary) << script;
+        return keys;
+    }
+    // Where a party started in the corridor at depth 5 stands after 200
+    // frames with the key option given (only the end state is looked at: the
+    // run writes no pixel).
+    std::string CorridorCell(const fs::path& game, const std::string& keyOption) const {
+        const fs::path state = empty / "s.json";
+        const Outcome outcome =
+            RunGame(empty,
+                    "--headless --no-raster --seed 1 --start corridor:5 --party 1,2,3 --frames 200 " + keyOption +
+                        " --state-out '" + state.string() + "'",
+                    game);
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        const std::string text = ReadFile(state);
+        fs::remove(state);
+        if (text.empty()) return "no state";
+        for (const char* part : {"\"scene\": \"dungeon\"", "\"dungeon\": \"corridor\"", "\"floor\": 5,",
+                                 "\"roster\": 3,"}) {
+            EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+        }
+        const size_t x = text.find("\"x\": ");
+        const size_t party = text.find("\"party\"");
+        return x == std::string::npos || party == std::string::npos ? text : text.substr(x, party - x);
+    }
     fs::path empty;
 };
 
@@ -395,39 +425,48 @@ TEST_F(ProgramTest, StartedBattleWritesItsState) {
 TEST_F(ProgramTest, StartedCorridorWalksAndEndsCleanly) {
     if (!HaveArchives()) GTEST_SKIP() << "no archives";
     const fs::path game = Install();
-    const fs::path keys = empty / "keys.txt";
-    FILE* k = std::fopen(keys.c_str(), "wb");
-    ASSERT_NE(k, nullptr);
-    // The title cut short, then up: the maze of seed 1 at depth 5 is open
-    // upward from its first cell.
-    std::fputs("60 61 X\n100 200 UP\n", k);
-    std::fclose(k);
-    // Only the end state is looked at: the runs write no pixel.
-    auto cell = [&](const std::string& keyOption) {
-        const fs::path state = empty / "s.json";
-        const Outcome outcome =
-            RunGame(empty,
-                    "--headless --no-raster --seed 1 --start corridor:5 --party 1,2,3 --frames 200 " + keyOption +
-                        " --state-out '" + state.string() + "'",
-                    game);
-        EXPECT_EQ(outcome.status, 0) << outcome.output;
-        FILE* f = std::fopen(state.c_str(), "rb");
-        if (f == nullptr) return std::string("no state");
-        std::string text(4096, '\0');
-        text.resize(std::fread(text.data(), 1, text.size(), f));
-        std::fclose(f);
-        fs::remove(state);
-        for (const char* part : {"\"scene\": \"dungeon\"", "\"dungeon\": \"corridor\"", "\"floor\": 5,",
-                                 "\"roster\": 3,"}) {
-            EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
-        }
-        const size_t x = text.find("\"x\": ");
-        const size_t party = text.find("\"party\"");
-        return x == std::string::npos || party == std::string::npos ? text : text.substr(x, party - x);
-    };
-    const std::string standing = cell("");
-    const std::string walked = cell("--keys '" + keys.string() + "'");
+    const fs::path keys = WriteKeys("keys.txt", kCorridorWalk);
+    const std::string standing = CorridorCell(game, "");
+    const std::string walked = CorridorCell(game, "--keys '" + keys.string() + "'");
     EXPECT_NE(walked, standing);
+}
+
+// A key script as large as the game reads (64 MiB) plays its frames as a
+// short one does and ends where the short one ends, however it is written:
+// one span naming its key millions of times, the same span on millions of
+// lines, or millions of spans after the run's last frame, backwards.
+TEST_F(ProgramTest, AKeyScriptAsLargeAsAcceptedPlaysAsAShortOne) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    const std::string walked = CorridorCell(game, "--keys '" + WriteKeys("keys.txt", kCorridorWalk).string() + "'");
+    constexpr size_t kLargest = size_t{64} << 20;
+    // The walk, then `unit` again and again up to the bound.
+    const auto fill = [&](std::string text, const std::string& unit) {
+        std::string units = unit;
+        const size_t count = (kLargest - text.size()) / unit.size();
+        while (units.size() * 2 <= count * unit.size()) units += units;
+        text += units;
+        text.append(units, 0, count * unit.size() - units.size());
+        return text;
+    };
+    std::string backwards = kCorridorWalk;
+    backwards.reserve(kLargest);
+    char line[40];
+    for (int frame = 2000000000;; frame -= 2) {
+        const int length = std::snprintf(line, sizeof line, "%d %d UP X\n", frame, frame);
+        if (backwards.size() + length > kLargest) break;
+        backwards.append(line, length);
+    }
+    const std::string scripts[] = {
+        fill(std::string(kCorridorWalk) + "100 200", " UP"),
+        fill(kCorridorWalk, "100 200 UP\n"),
+        backwards,
+    };
+    for (const std::string& script : scripts) {
+        const fs::path keys = WriteKeys("large.txt", script);
+        ASSERT_GT(fs::file_size(keys), kLargest - 64);
+        EXPECT_EQ(CorridorCell(game, "--keys '" + keys.string() + "'"), walked) << script.substr(0, 40);
+    }
 }
 
 // Paced as a window is on a slow machine (a clock on which a composed frame

@@ -96,7 +96,7 @@ TEST_F(InputTest, ScriptedKeysFollowTheFrameNumber) {
     RunOptions o;
     o.headless = true;
     std::string error;
-    ASSERT_TRUE(ParseKeyScript("2 3 Z\n3 4 UP\n6 6 M\n", o.keySpans, error)) << error;
+    ASSERT_TRUE(ParseKeyScript("2 3 Z\n3 4 UP\n6 6 M\n", o.keyScript, error)) << error;
     SetRunOptions(o);
     // Frame n is the one being built after n - 1 presents.
     const int expectedPad[] = {0, PAD_BUTTON1, PAD_BUTTON1 | PAD_UP, PAD_UP, 0, 0, 0};

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,7 @@ TEST(RunOptions, AKeyScriptIsARegularFileOfBoundedSize) {
         std::string out;
         EXPECT_EQ(Parse({"--keys", c.path}, o, out), -1) << c.path;
         EXPECT_EQ(out, "cannot read key script '" + c.path + "': " + c.said + "\n");
-        EXPECT_TRUE(o.keySpans.empty());
+        EXPECT_TRUE(o.keyScript.Empty());
     }
     // One byte fewer is a script, its spans read and the NULs refused by line.
     std::filesystem::resize_file(large, 64u << 20);
@@ -155,24 +156,29 @@ TEST(RunOptions, KeysFileIsParsed) {
     RunOptions o;
     std::string out;
     ASSERT_EQ(Parse({"--keys", path}, o, out), 0) << out;
-    ASSERT_EQ(o.keySpans.size(), 2u);
-    EXPECT_EQ(o.keySpans[1].firstFrame, 20);
-    EXPECT_EQ(o.keySpans[1].lastFrame, 25);
-    EXPECT_EQ(o.keySpans[1].keys, (std::vector<std::string>{"up", "x"}));
+    const KeyScript& keys = o.keyScript;
+    EXPECT_TRUE(keys.Held(SCAN_Z, 1) && keys.Held(SCAN_Z, 10));
+    EXPECT_FALSE(keys.Held(SCAN_Z, 11) || keys.Held(SCAN_Z, 20));
+    EXPECT_FALSE(keys.Held(SCAN_UP, 19) || keys.Held(SCAN_X, 26));
+    EXPECT_TRUE(keys.Held(SCAN_UP, 20) && keys.Held(SCAN_X, 25));
     std::remove(path.c_str());
 }
 
 TEST(KeyScript, GoodAndBadLines) {
-    std::vector<KeySpan> spans;
+    KeyScript script;
     std::string error;
-    ASSERT_TRUE(ParseKeyScript("1 1 Z\n  5\t9 UP DOWN M  \n# only a comment\n\n30 30 NUMPAD8 ESCAPE 1\n", spans,
+    ASSERT_TRUE(ParseKeyScript("1 1 Z\n  5\t9 UP DOWN m  \r\n# only a comment\n\n30 30 NUMPAD8 ESCAPE 1", script,
                                error))
         << error;
-    ASSERT_EQ(spans.size(), 3u);
-    EXPECT_EQ(spans[0].firstFrame, 1);
-    EXPECT_EQ(spans[0].lastFrame, 1);
-    EXPECT_EQ(spans[1].keys, (std::vector<std::string>{"UP", "DOWN", "M"}));
-    EXPECT_EQ(spans[2].keys.size(), 3u);
+    const struct {
+        int scan, frame;
+        bool held;
+    } held[] = {
+        {SCAN_Z, 1, true},        {SCAN_Z, 2, false},       {SCAN_UP, 4, false},   {SCAN_UP, 5, true},
+        {SCAN_DOWN, 9, true},     {SCAN_M, 7, true},        {SCAN_M, 10, false},   {SCAN_NUMPAD8, 30, true},
+        {SCAN_ESCAPE, 30, true},  {SCAN_1, 30, true},       {SCAN_1, 31, false},   {SCAN_X, 1, false},
+    };
+    for (const auto& h : held) EXPECT_EQ(script.Held(h.scan, h.frame), h.held) << h.scan << " on " << h.frame;
 
     struct Bad {
         const char* text;
@@ -186,13 +192,75 @@ TEST(KeyScript, GoodAndBadLines) {
         {"0 3 Z\n", "line 1"},          // frames start at 1
         {"1 3 Z\n\n2 3 JUMP\n", "line 3"},  // unknown key
         {"1 2.5 Z\n", "line 1"},
+        {"1 2147483648 Z\n", "line 1"},  // past the last frame a run can have
+        {"4 4 X\n1 3 Z Z JUMP\n", "line 2"},  // keys before the unknown one are not held either
     };
     for (const Bad& b : bad) {
-        std::vector<KeySpan> kept = spans;
+        KeyScript kept = script;
         EXPECT_FALSE(ParseKeyScript(b.text, kept, error)) << b.text;
         EXPECT_NE(error.find(b.lineInMessage), std::string::npos) << error;
-        EXPECT_EQ(kept.size(), 3u) << "spans changed by a failed parse";
+        for (const auto& h : held) EXPECT_EQ(kept.Held(h.scan, h.frame), h.held) << "changed by a failed parse: " << b.text;
+        EXPECT_FALSE(kept.Held(SCAN_X, 4)) << b.text;
     }
+}
+
+// Spans of one key that overlap, nest, touch, repeat or come in any order
+// hold it on exactly the frames one of them covers, whichever way the
+// script is read: every frame of every key is checked against the spans as
+// written, and runs that touch are one.
+TEST(KeyScript, OverlappingSpansHoldTheFramesOfAnyOfThem) {
+    const struct {
+        const char* script;
+        size_t zRuns;  // the runs Z is held in
+    } cases[] = {
+        {"5 9 Z\n1 3 Z\n", 2},                  // out of order
+        {"1 10 Z\n3 4 Z\n", 1},                 // nested
+        {"3 4 Z\n1 10 Z\n", 1},                 // nested, the outer one later
+        {"1 4 Z\n5 8 Z\n", 1},                  // touching
+        {"5 8 Z\n1 4 Z\n", 1},                  // touching, backwards
+        {"1 6 Z\n4 12 Z X\n14 14 Z\n", 2},     // overlapping, then one frame apart
+        {"1 1 Z Z Z\n1 1 z\n", 1},              // one frame named many times
+        {"20 30 Z\n1 2 Z\n10 12 Z\n2 10 Z\n31 31 Z\n13 19 Z\n", 1},  // the gaps filled last
+        {"2147483646 2147483647 Z\n1 2147483647 X\n7 7 Z\n", 2},  // up to the last frame
+    };
+    for (const auto& c : cases) {
+        KeyScript script;
+        std::string error;
+        ASSERT_TRUE(ParseKeyScript(c.script, script, error)) << c.script << error;
+        EXPECT_EQ(script.RunCount(SCAN_Z), c.zRuns) << c.script;
+        // The spans as written, one by one.
+        struct Span {
+            long long first, last;
+            std::string keys;
+        };
+        std::vector<Span> spans;
+        std::istringstream lines(c.script);
+        for (Span s; lines >> s.first >> s.last && std::getline(lines, s.keys);) spans.push_back(s);
+        const auto written = [&](const std::string& key, long long frame) {
+            for (const Span& s : spans)
+                if (frame >= s.first && frame <= s.last && (s.keys + " ").find(" " + key + " ") != std::string::npos)
+                    return true;
+            return false;
+        };
+        std::vector<long long> frames;
+        for (long long f = 1; f <= 40; ++f) frames.push_back(f);
+        for (long long f = 2147483640; f <= 2147483647; ++f) frames.push_back(f);
+        for (const long long f : frames) {
+            EXPECT_EQ(script.Held(SCAN_Z, static_cast<int>(f)), written("Z", f) || written("z", f))
+                << c.script << "Z on " << f;
+            EXPECT_EQ(script.Held(SCAN_X, static_cast<int>(f)), written("X", f)) << c.script << "X on " << f;
+        }
+        EXPECT_FALSE(script.Held(SCAN_Z, 0) || script.Held(SCAN_Z, -1));
+    }
+    // Two scripts given one after the other hold what either holds.
+    KeyScript first, second;
+    std::string error;
+    ASSERT_TRUE(ParseKeyScript("1 5 Z\n20 25 UP\n", first, error));
+    ASSERT_TRUE(ParseKeyScript("6 9 Z\n", second, error));
+    first.Add(second);
+    EXPECT_EQ(first.RunCount(SCAN_Z), 1u);
+    EXPECT_TRUE(first.Held(SCAN_Z, 9) && first.Held(SCAN_UP, 25));
+    EXPECT_FALSE(first.Held(SCAN_Z, 10) || first.Held(SCAN_UP, 9));
 }
 
 }  // namespace
