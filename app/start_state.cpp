@@ -1,4 +1,5 @@
 // The state summary of a run, written as JSON at its end.
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -14,6 +15,7 @@
 #include "party/menu.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "platform/system/files.h"
 #include "tables/character.h"
 #include "town/town.h"
 
@@ -144,9 +146,14 @@ std::string StartSession::StateJson(const GameObjects& g) const {
 bool StartSession::WriteState(const GameObjects& g, std::string& error) const {
     if (plan_.stateOut.empty()) return true;
     const std::string text = StateJson(g);
-    FILE* f = std::fopen(plan_.stateOut.c_str(), "wb");
+    // Opened without waiting: a FIFO that nothing reads is named, not waited on.
+    FILE* f = plat::OpenOutputFile(plan_.stateOut.c_str());
     bool ok = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f != nullptr && std::fclose(f) != 0) ok = false;
-    if (!ok) error = "cannot write the state file '" + plan_.stateOut + "'";
+    int why = ok ? 0 : errno;
+    if (f != nullptr && std::fclose(f) != 0 && ok) {
+        ok = false;
+        why = errno;
+    }
+    if (!ok) error = "cannot write the state file '" + plan_.stateOut + "': " + plat::WriteErrorText(why);
     return ok;
 }

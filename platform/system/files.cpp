@@ -211,6 +211,29 @@ RegularFile OpenRegularFile(const char* path) {
     return r;
 }
 
+std::FILE* OpenOutputFile(const char* path) {
+    if (!path) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    // Without waiting, so that a FIFO with no reader fails at once; then
+    // writes wait as they would on any file.
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    const int flags = ::fcntl(fd, F_GETFL);
+    std::FILE* file = flags != -1 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != -1 ? ::fdopen(fd, "w") : nullptr;
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+std::string WriteErrorText(int error) {
+    return error == ENXIO ? "nothing reads that pipe" : std::strerror(error);
+}
+
 bool ReadAtMost(int fd, size_t limit, std::string& bytes) {
     bytes.clear();
     char chunk[65536];

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "platform/platform.h"
@@ -37,6 +38,16 @@ struct RegularFile {
 // and data folders, of key scripts and of plain files. The caller closes
 // `fd`.
 RegularFile OpenRegularFile(const char* path);
+// Opens a file to write, made or emptied as fopen's "w" does, never waiting
+// on the name: a FIFO that nothing reads is not opened (errno ENXIO), where
+// fopen would wait for a reader without end. Once open, the file is written
+// as fopen's is (a pipe with a reader waits for it to read). nullptr with
+// errno set when the file cannot be opened.
+std::FILE* OpenOutputFile(const char* path);
+// What errno `error` says of a file that could not be written, for a
+// message ("nothing reads that pipe" for a FIFO without a reader).
+std::string WriteErrorText(int error);
+
 // Reads at most `limit` bytes of an open file into `bytes` (replaced);
 // false when a read fails.
 bool ReadAtMost(int fd, size_t limit, std::string& bytes);

@@ -5,12 +5,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <thread>
 
 #include "platform/platform.h"
 #include "platform/rooms.h"
+#include "platform/system/files.h"
 #include "platform/system/sys_internal.h"
 
 namespace plat {
@@ -76,14 +76,14 @@ void HashesLost(PacingState& p) {
     if (p.hashes) std::fclose(p.hashes);
     p.hashes = nullptr;
     std::fprintf(stderr, "cannot write the frame hashes to %s: %s\n", GetRunOptions().frameHashes.c_str(),
-                 std::strerror(error));
+                 WriteErrorText(error).c_str());
 }
 
 void WriteHashLine(PacingState& p, bool composed) {
     const std::string& path = GetRunOptions().frameHashes;
     if (path.empty() || p.hashesFailed) return;
     if (!p.hashes) {
-        p.hashes = std::fopen(path.c_str(), "w");
+        p.hashes = OpenOutputFile(path.c_str());
         if (!p.hashes) {
             HashesLost(p);
             return;

@@ -1,7 +1,9 @@
 // The game executable as a whole: its exit status and messages.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -576,12 +578,15 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
 }
 
 // A record the run was asked to write that cannot be written whole (a full
-// disk, as /dev/full is, or a folder that is not there) is named and the run
-// ends with status 1: the state file and the frame hashes alike.
+// disk, as /dev/full is, a folder that is not there, or a FIFO that nothing
+// reads, which is not waited on) is named and the run ends with status 1:
+// the state file and the frame hashes alike.
 TEST_F(ProgramTest, ARecordThatCannotBeWrittenEndsTheRunWithOne) {
     if (!HaveArchives()) GTEST_SKIP() << "no archives";
     const fs::path game = Install();
     const std::string missing = (empty / "no-such-folder" / "record").string();
+    const std::string fifo = (empty / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         std::string arguments;
         std::string said;
@@ -592,6 +597,10 @@ TEST_F(ProgramTest, ARecordThatCannotBeWrittenEndsTheRunWithOne) {
         {"--frames 20 --frame-hashes '" + missing + "'", "cannot write the frame hashes to " + missing + ": No such file"},
         // Lost past the first lines, when the buffer is first written out.
         {"--frames 400 --frame-hashes /dev/full", "cannot write the frame hashes to /dev/full"},
+        {"--frames 20 --start town --state-out '" + fifo + "'",
+         "cannot write the state file '" + fifo + "': nothing reads that pipe"},
+        {"--frames 20 --frame-hashes '" + fifo + "'",
+         "cannot write the frame hashes to " + fifo + ": nothing reads that pipe"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunGame(empty, "--headless --no-raster " + c.arguments, game);
@@ -600,6 +609,48 @@ TEST_F(ProgramTest, ARecordThatCannotBeWrittenEndsTheRunWithOne) {
         const std::string first = c.said.substr(0, 20);
         EXPECT_EQ(outcome.output.find(first), outcome.output.rfind(first)) << "said twice:\n" << outcome.output;
     }
+}
+
+// A record written to a pipe that something reads is written whole: the
+// test's own pipe from the run's standard output (as `--frame-hashes
+// /dev/stdout | ...` is), and a FIFO the test holds open to read.
+TEST_F(ProgramTest, ARecordToAPipeWithAReaderIsWritten) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    const auto lines = [](const std::string& text, const std::string& part) {
+        size_t count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+        return count;
+    };
+    const Outcome piped = RunGame(empty, "--headless --no-raster --frames 20 --frame-hashes /dev/stdout", game);
+    EXPECT_EQ(piped.status, 0) << piped.output;
+    EXPECT_EQ(lines(piped.output, " c "), 20u) << piped.output;
+
+    const fs::path fifo = empty / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // open at once, with no writer yet
+    ASSERT_GE(reader, 0);
+    const fs::path state = empty / "state.fifo";
+    ASSERT_EQ(::mkfifo(state.c_str(), 0600), 0);
+    const int stateReader = ::open(state.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(stateReader, 0);
+    // Both records are far smaller than a pipe holds, so the run never waits
+    // for the test to read.
+    const Outcome outcome = RunGame(empty,
+                                    "--headless --no-raster --frames 20 --start town --frame-hashes '" +
+                                        fifo.string() + "' --state-out '" + state.string() + "'",
+                                    game);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    const auto drain = [](int fd) {
+        std::string text;
+        char chunk[4096];
+        for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(got));
+        ::close(fd);
+        return text;
+    };
+    EXPECT_EQ(lines(drain(reader), " c "), 20u);
+    const std::string json = drain(stateReader);
+    EXPECT_NE(json.find("\"frames\": 20,"), std::string::npos) << json;
 }
 
 }  // namespace
