@@ -57,12 +57,12 @@ struct ExtraPicture {
 };
 
 const ExtraPicture kExtraPictures[] = {
-    {28, 2, "img1/Spell/009.png"},       {28, 3, "img1/Dungeon/F1/P3.png"},
-    {28, 4, "img1/Dungeon/F1/P4.png"},   {28, 5, "img1/Dungeon/F1/P5.png"},
-    {29, 2, "img1/Spell/039.png"},       {29, 3, "img4/Dungeon/F29/P3.png"},
+    {28, 2, "img4/Dungeon/F28/P2.png"},  {28, 3, "img4/Dungeon/F28/P3.png"},
+    {28, 4, "img4/Dungeon/F28/P4.png"},  {28, 5, "img4/Dungeon/F28/P5.png"},
+    {29, 2, "img4/Dungeon/F29/P2.png"},  {29, 3, "img4/Dungeon/F29/P3.png"},
     {29, 4, "img4/Dungeon/F29/P4.png"},  {29, 5, "img4/Dungeon/F29/P5.png"},
     {29, 6, "img4/Dungeon/F29/P6.png"},  {29, 7, "img1/Spell/063.png"},
-    {30, 2, "img1/Spell/009.png"},       {30, 3, "img4/Dungeon/F30/P3.png"},
+    {30, 2, "img4/Dungeon/F30/P2.png"},  {30, 3, "img4/Dungeon/F30/P3.png"},
     {30, 4, "img4/Dungeon/F30/P4.png"},  {30, 5, "img4/Dungeon/F30/P5.png"},
     {30, 6, "img4/Dungeon/F30/P6.png"},  {30, 7, "img1/Spell/063.png"},
     {30, 8, "img1/Spell/043.png"},

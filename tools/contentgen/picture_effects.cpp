@@ -36,10 +36,12 @@ void VGradRecipe(const AssetRow& r, Canvas& c) {
     }
 }
 
+// peak: the share of its light the glow gives (1 at most).
 void GlowRecipe(const AssetRow& r, Canvas& c) {
     Rgb col = Col(r, "col", kWhite);
     int w = c.W(), h = c.H();
     bool flat = r.Param("flat") == "1";
+    const float peak = float(r.Num("peak", 1.0));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
@@ -47,7 +49,7 @@ void GlowRecipe(const AssetRow& r, Canvas& c) {
             float i;
             if (flat) i = 1 - 0.45f * d2;
             else i = (std::exp(-d2 * 5.0f) * 0.75f + std::exp(-d2 * 30.0f) * 0.5f) * (1 - Smooth(0.7f, 1.0f, std::sqrt(d2)));
-            c.AddLight(x, y, Mix(col, Rgb{1, 1, 1}, Clamp01(i - 0.6f)), Clamp01(i));
+            c.AddLight(x, y, Mix(col, Rgb{1, 1, 1}, Clamp01(i - 0.6f)), Clamp01(i) * peak);
         }
 }
 
@@ -300,16 +302,23 @@ void GradientRecipe(const AssetRow& r, Canvas& c) {
 }
 
 // Vertical shaft of light hanging from the top (additive).
+// peak: the light at the beam's heart; fade0-fade1: the stretch of its
+// height (0 top, 1 bottom) over which it dies away; width and spread: its
+// width at the top and what it widens by to the bottom (in halves of the
+// picture's width).
 void BeamRecipe(const AssetRow& r, Canvas& c) {
     Rgb col = Col(r, "col", kWhite);
+    const float peak = float(r.Num("peak", 0.9)), fade0 = float(r.Num("fade0", 0.5)),
+                fade1 = float(r.Num("fade1", 1.0)), width0 = float(r.Num("width", 0.35)),
+                spread = float(r.Num("spread", 0.4));
     int w = c.W(), h = c.H();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float u = (x + 0.5f) / w * 2 - 1, v = (y + 0.5f) / h;
-            float width = 0.35f + 0.4f * v;
-            float i = std::exp(-u * u / (width * width) * 3.0f) * (1 - Smooth(0.5f, 1.0f, v)) * Smooth(0.0f, 0.08f, v);
+            float width = width0 + spread * v;
+            float i = std::exp(-u * u / (width * width) * 3.0f) * (1 - Smooth(fade0, fade1, v)) * Smooth(0.0f, 0.08f, v);
             i *= 1 - Smooth(0.85f, 1.0f, std::fabs(u));
-            c.AddLight(x, y, col, Clamp01(i * 0.9f));
+            c.AddLight(x, y, col, Clamp01(i * peak));
         }
 }
 
@@ -335,14 +344,16 @@ void BubbleRecipe(const AssetRow& r, Canvas& c) {
         }
 }
 
-// Soft drifting light or haze over the whole picture (additive).
+// Soft drifting light or haze over the whole picture (additive); peak: the
+// light of its densest patches.
 void HazeRecipe(const AssetRow& r, Canvas& c, uint64_t seed) {
     Rgb col = Col(r, "col", kWhite);
+    const float peak = float(r.Num("peak", 0.55));
     int w = c.W(), h = c.H();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float n = Fbm(x / 140.f, y / 110.f, uint32_t(seed), 4);
-            float i = Smooth(0.35f, 0.85f, n) * 0.55f;
+            float i = Smooth(0.35f, 0.85f, n) * peak;
             float ex = std::min(x, w - 1 - x) / 40.f, ey = std::min(y, h - 1 - y) / 40.f;
             i *= Clamp01(std::min(ex, ey));
             c.AddLight(x, y, col, i);
