@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "creature_humanoid.h"
 #include "creature_people.h"
 
 namespace contentgen {
@@ -552,6 +553,10 @@ void DrawPerson(Ctx& k, float& hx, float& hy, float& hr) {
     case WAR_MACHINE: case QUARTZ_GIANT: case END_RIDER: case GUARD_STONE: case IRON_DOLL: DrawGiant(k, hx, hy, hr); break;
     case ONI_SOLDIER: case ARMOURED_ONI: case SOARING_ARCHER: case SCALES_APOSTLE: case UNDERWORLD_APOSTLE: case FALLEN_EMPRESS:
     case BLOOD_HAG: case SMOKE_WITCH: DrawKinPerson(k, hx, hy, hr); break;
+    case HUMANOID:
+        k.races &= ~(1u << DIVINE);  // the kit's words give its ring of light, if any
+        DrawHumanoid(k, HumanoidOfName(k.name), hx, hy, hr);
+        break;
     default: DrawFighterWith(k, false, NamedWeapon(k), false); hy = k.base - k.H * 0.78f; hr = k.H * 0.085f; break;
     }
 }

@@ -118,6 +118,7 @@ struct Ctx {
     uint32_t trait = 0;      // the figure's own traits, from its name (TraitOfName)
     int person = 0;          // the kind of person or giant the name says it is (Person)
     bool plainCoat = false;  // set by a figure whose name gives its colour whole (a shadow): no coat pattern over it
+    std::string name;        // the display name it is drawn for (the humanoid kit reads its words)
     bool marked(int bit) const { return (marks >> bit) & 1u; }
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
@@ -193,6 +194,8 @@ enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEE
               // People kept apart from their kin of one look (creature_kin_people.cpp, DrawKinPerson).
               ONI_SOLDIER, ARMOURED_ONI, SOARING_ARCHER, SCALES_APOSTLE, UNDERWORLD_APOSTLE, FALLEN_EMPRESS, BLOOD_HAG,
               SMOKE_WITCH,
+              // The people whose bodies the humanoid kit composes from their names' words (creature_humanoid.cpp).
+              HUMANOID,
               PERSON_COUNT };
 // The person a name says an enemy is (the words of creature_names.cpp,
 // first match wins), PERSON_NONE when it names none.

@@ -1,0 +1,461 @@
+// The humanoid kit's traits and body: the words of a name that fix each
+// trait, and the frame, legs, covering and arms of a body of those traits.
+#include "creature_humanoid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "creature_people.h"
+
+namespace contentgen {
+namespace creatures {
+
+namespace {
+
+enum Field { F_BUILD, F_COVER, F_HEAD, F_ARMS, F_WINGS, F_TAIL, F_STANCE, F_HELD, F_BACK, F_COUNT };
+struct TraitWord {
+    const char* word;
+    Field field;
+    int value;
+};
+// Per trait, the first word of the name found here fixes it (the longer
+// and the more particular words first); a trait no word fixes keeps the
+// default (a plain build, bare skin, an oni's horned head, two arms, no
+// wings or tail, standing, a club).
+const TraitWord kTraitWords[] = {
+    // Build: a giant, slender, hunched, the size of a child.
+    {"混沌の巨人", F_BUILD, BUILD_HUNCHED}, {"人形師", F_BUILD, BUILD_HUNCHED}, {"呪術師", F_BUILD, BUILD_HUNCHED},
+    {"剛腕", F_BUILD, BUILD_HUNCHED}, {"亡者", F_BUILD, BUILD_HUNCHED}, {"巨", F_BUILD, BUILD_GIANT},
+    {"統領", F_BUILD, BUILD_GIANT}, {"重騎士", F_BUILD, BUILD_GIANT}, {"獄卒", F_BUILD, BUILD_GIANT},
+    {"氷鬼将", F_BUILD, BUILD_GIANT}, {"業火", F_BUILD, BUILD_GIANT}, {"深淵の王", F_BUILD, BUILD_GIANT},
+    {"小鬼", F_BUILD, BUILD_CHILD}, {"繰り人形", F_BUILD, BUILD_CHILD}, {"吸血", F_BUILD, BUILD_SLENDER},
+    {"剣士", F_BUILD, BUILD_SLENDER}, {"剣鬼", F_BUILD, BUILD_SLENDER}, {"詩人", F_BUILD, BUILD_SLENDER},
+    {"魔導師", F_BUILD, BUILD_SLENDER}, {"蒼炎", F_BUILD, BUILD_SLENDER}, {"審問官", F_BUILD, BUILD_SLENDER},
+    {"使徒", F_BUILD, BUILD_SLENDER}, {"天狗", F_BUILD, BUILD_SLENDER},
+    // Covering: bones, rags, chains, a coat, a doll's joints, fur, plate,
+    // lacquered armour, a robe (bare skin else).
+    {"骨", F_COVER, COVER_BONES}, {"亡者", F_COVER, COVER_RAGS}, {"亡霊", F_COVER, COVER_RAGS},
+    {"うみおに", F_COVER, COVER_RAGS}, {"獄卒", F_COVER, COVER_CHAINS}, {"氷獄", F_COVER, COVER_CHAINS},
+    {"吸血", F_COVER, COVER_COAT}, {"詩人", F_COVER, COVER_COAT}, {"人形師", F_COVER, COVER_ROBE},
+    {"人形", F_COVER, COVER_DOLL}, {"狂戦士", F_COVER, COVER_FUR}, {"呪術師", F_COVER, COVER_FUR},
+    {"混沌の巨人", F_COVER, COVER_FUR}, {"騎士", F_COVER, COVER_PLATE}, {"鉄甲", F_COVER, COVER_PLATE},
+    {"鉄鬼", F_COVER, COVER_PLATE}, {"赤錆", F_COVER, COVER_PLATE}, {"首無し", F_COVER, COVER_PLATE},
+    {"武者", F_COVER, COVER_LACQUER}, {"将", F_COVER, COVER_LACQUER}, {"統領", F_COVER, COVER_LACQUER},
+    {"護法", F_COVER, COVER_LACQUER}, {"鬼剣士", F_COVER, COVER_LACQUER}, {"天狗", F_COVER, COVER_ROBE},
+    {"術師", F_COVER, COVER_ROBE}, {"祈祷師", F_COVER, COVER_ROBE}, {"賢者", F_COVER, COVER_ROBE},
+    {"司祭", F_COVER, COVER_ROBE}, {"審問官", F_COVER, COVER_ROBE}, {"使徒", F_COVER, COVER_ROBE},
+    {"魔導師", F_COVER, COVER_ROBE}, {"天秤", F_COVER, COVER_ROBE}, {"深淵の王", F_COVER, COVER_ROBE},
+    // Head: none, two, a skull, a tengu's, a vampire's, a mask, helms, a
+    // crown, a hood, a hat, a bare face (an oni's horned face else).
+    {"首無し", F_HEAD, HEAD_NONE}, {"双頭", F_HEAD, HEAD_TWO}, {"骨", F_HEAD, HEAD_SKULL}, {"亡者", F_HEAD, HEAD_SKULL},
+    {"天狗", F_HEAD, HEAD_TENGU}, {"吸血", F_HEAD, HEAD_VAMPIRE}, {"鬼面", F_HEAD, HEAD_MASK},
+    {"鬼武者", F_HEAD, HEAD_MASK}, {"祈祷師", F_HEAD, HEAD_MASK}, {"呪術師", F_HEAD, HEAD_MASK},
+    {"天守", F_HEAD, HEAD_CREST_HELM}, {"鬼将", F_HEAD, HEAD_HORNED_HELM}, {"鉄甲", F_HEAD, HEAD_HORNED_HELM},
+    {"重騎士", F_HEAD, HEAD_HORNED_HELM}, {"鉄鬼", F_HEAD, HEAD_HORNED_HELM}, {"翼ある狂戦士", F_HEAD, HEAD_HELM},
+    {"騎士", F_HEAD, HEAD_HELM}, {"狂戦士", F_HEAD, HEAD_BARE}, {"統領", F_HEAD, HEAD_CROWN},
+    {"阿修羅", F_HEAD, HEAD_CROWN}, {"天秤の魔神", F_HEAD, HEAD_CROWN}, {"深淵の王", F_HEAD, HEAD_CROWN},
+    {"人形師", F_HEAD, HEAD_HOOD}, {"死霊", F_HEAD, HEAD_HOOD}, {"術師", F_HEAD, HEAD_HOOD}, {"司祭", F_HEAD, HEAD_HOOD},
+    {"審問官", F_HEAD, HEAD_HOOD}, {"魔導師", F_HEAD, HEAD_HAT}, {"詩人", F_HEAD, HEAD_HAT}, {"賢者", F_HEAD, HEAD_BARE},
+    {"使徒", F_HEAD, HEAD_BARE}, {"繰り人形", F_HEAD, HEAD_BARE},
+    // Arms: a thousand, four, six.
+    {"千手", F_ARMS, 1000}, {"四つ腕", F_ARMS, 4}, {"阿修羅", F_ARMS, 6},
+    // Wings: feathered, a bat's; a tail.
+    {"天狗", F_WINGS, 2}, {"翼ある", F_WINGS, 2}, {"黒翼", F_WINGS, 1}, {"夜翼", F_WINGS, 1}, {"天翔", F_WINGS, 1},
+    {"小鬼", F_TAIL, 1},
+    // Stance: on one knee, seated, floating, reared back, striding.
+    {"祈祷師", F_STANCE, STANCE_KNEEL}, {"氷獄", F_STANCE, STANCE_KNEEL}, {"凍れる", F_STANCE, STANCE_KNEEL},
+    {"阿修羅", F_STANCE, STANCE_SEATED}, {"天守", F_STANCE, STANCE_SEATED}, {"賢者", F_STANCE, STANCE_SEATED},
+    {"詩人", F_STANCE, STANCE_SEATED}, {"深淵の王", F_STANCE, STANCE_SEATED}, {"蒼炎", F_STANCE, STANCE_FLOAT},
+    {"天翔", F_STANCE, STANCE_FLOAT}, {"亡霊", F_STANCE, STANCE_FLOAT}, {"死霊", F_STANCE, STANCE_FLOAT},
+    {"夜翼", F_STANCE, STANCE_FLOAT}, {"繰り人形", F_STANCE, STANCE_FLOAT}, {"魔導師", F_STANCE, STANCE_FLOAT},
+    {"天秤の魔神", F_STANCE, STANCE_FLOAT}, {"嵐", F_STANCE, STANCE_FLOAT}, {"雲上", F_STANCE, STANCE_FLOAT},
+    {"翼ある", F_STANCE, STANCE_REAR}, {"鉄拳", F_STANCE, STANCE_REAR}, {"司祭", F_STANCE, STANCE_REAR},
+    {"雷天", F_STANCE, STANCE_REAR}, {"月下", F_STANCE, STANCE_STRIDE}, {"双頭", F_STANCE, STANCE_STRIDE},
+    {"剣", F_STANCE, STANCE_STRIDE}, {"風天", F_STANCE, STANCE_STRIDE}, {"武者", F_STANCE, STANCE_STRIDE},
+    {"首無し", F_STANCE, STANCE_STRIDE}, {"赤潮", F_STANCE, STANCE_STRIDE}, {"うみおに", F_STANCE, STANCE_STRIDE},
+    // Held: the scales, a mirror, two swords, fists, a lute, a fan, a
+    // puppet's strings, a book, a lantern, a bell, orbs, a flame, none,
+    // an axe, a shield, a spear, a sword, a staff (a club else).
+    {"天秤", F_HELD, HOLD_SCALES}, {"鏡", F_HELD, HOLD_MIRROR}, {"双刀", F_HELD, HOLD_TWO_SWORDS},
+    {"鉄拳", F_HELD, HOLD_FISTS}, {"剛腕", F_HELD, HOLD_FISTS}, {"詩人", F_HELD, HOLD_LUTE}, {"天狗", F_HELD, HOLD_FAN},
+    {"天守", F_HELD, HOLD_FAN}, {"人形師", F_HELD, HOLD_STRINGS}, {"賢者", F_HELD, HOLD_BOOK},
+    {"審問官", F_HELD, HOLD_LANTERN}, {"祈祷師", F_HELD, HOLD_BELL}, {"魔導師", F_HELD, HOLD_ORBS},
+    {"蒼炎", F_HELD, HOLD_FLAME}, {"千手", F_HELD, HOLD_NONE}, {"阿修羅", F_HELD, HOLD_NONE}, {"吸血", F_HELD, HOLD_NONE},
+    {"繰り人形", F_HELD, HOLD_NONE}, {"風天", F_HELD, HOLD_NONE}, {"雷天", F_HELD, HOLD_NONE}, {"夜翼", F_HELD, HOLD_NONE},
+    {"嵐", F_HELD, HOLD_NONE}, {"氷獄", F_HELD, HOLD_NONE}, {"狂戦士", F_HELD, HOLD_AXE}, {"赤錆", F_HELD, HOLD_AXE},
+    {"氷鬼将", F_HELD, HOLD_AXE}, {"重騎士", F_HELD, HOLD_SHIELD}, {"骨の騎士", F_HELD, HOLD_SHIELD},
+    {"鬼面", F_HELD, HOLD_SPEAR}, {"亡者", F_HELD, HOLD_SPEAR}, {"うみおに", F_HELD, HOLD_SPEAR},
+    {"凍れる", F_HELD, HOLD_SPEAR}, {"護法", F_HELD, HOLD_SPEAR}, {"天翔", F_HELD, HOLD_SPEAR},
+    {"赤潮", F_HELD, HOLD_SPEAR}, {"亡霊の鬼将", F_HELD, HOLD_SWORD}, {"剣", F_HELD, HOLD_SWORD},
+    {"首無し", F_HELD, HOLD_SWORD}, {"武者", F_HELD, HOLD_SWORD}, {"業火", F_HELD, HOLD_SWORD},
+    {"四つ腕", F_HELD, HOLD_SWORD}, {"術師", F_HELD, HOLD_STAFF}, {"司祭", F_HELD, HOLD_STAFF},
+    {"深淵の王", F_HELD, HOLD_STAFF},
+    // Behind: flames, drums, a wind bag, a ring of light, a throne, a cape.
+    {"業火", F_BACK, BACK_FLAMES}, {"雷", F_BACK, BACK_DRUMS}, {"風天", F_BACK, BACK_WIND_BAG},
+    {"使徒", F_BACK, BACK_HALO}, {"護法", F_BACK, BACK_HALO}, {"深淵の王", F_BACK, BACK_THRONE},
+    {"吸血", F_BACK, BACK_CAPE}, {"鏡の騎士", F_BACK, BACK_CAPE}, {"統領", F_BACK, BACK_CAPE},
+    {"首無し", F_BACK, BACK_CAPE}, {"暗黒", F_BACK, BACK_CAPE},
+};
+
+// Where the body's joints stand: shoulders, hips, knees, feet, head.
+struct Frame {
+    float sw;         // half the shoulders' width
+    float shY, hipY;  // the shoulders' and the hips' height
+    float lean;       // the shoulders' shift forward (+x) over the hips
+    float hr;         // the head's radius
+    float limb;       // an arm's or leg's thickness
+};
+
+Frame FrameOf(const Ctx& k, const Humanoid& h) {
+    const float H = k.H;
+    Frame f{H * 0.16f, k.base - H * 0.7f, k.base - H * 0.38f, 0, H * 0.085f, H * 0.05f};
+    switch (h.build) {
+    case BUILD_GIANT: f = {H * 0.25f, k.base - H * 0.66f, k.base - H * 0.3f, 0, H * 0.07f, H * 0.075f}; break;
+    case BUILD_SLENDER: f = {H * 0.11f, k.base - H * 0.74f, k.base - H * 0.44f, 0, H * 0.075f, H * 0.035f}; break;
+    case BUILD_HUNCHED: f = {H * 0.2f, k.base - H * 0.52f, k.base - H * 0.32f, H * 0.16f, H * 0.085f, H * 0.06f}; break;
+    case BUILD_CHILD: f = {H * 0.15f, k.base - H * 0.5f, k.base - H * 0.26f, 0, H * 0.15f, H * 0.05f}; break;
+    default: break;
+    }
+    // A stance moves the hips: lower in a stride, on the heel in a kneel,
+    // on the seat, raised off the ground in a float; a rearing body leans
+    // back.
+    const float drop = (h.stance == STANCE_STRIDE ? 0.06f : h.stance == STANCE_KNEEL ? 0.16f : h.stance == STANCE_SEATED ? 0.2f : 0.f) * H;
+    f.shY += drop, f.hipY += drop;
+    if (h.stance == STANCE_STRIDE) f.lean += H * 0.06f;
+    if (h.stance == STANCE_REAR) f.lean -= H * 0.06f;
+    if (h.stance == STANCE_FLOAT) f.shY -= H * 0.04f, f.hipY -= H * 0.04f;
+    return f;
+}
+
+Rgb SkinOf(const Ctx& k, const Humanoid& h) {
+    if (h.head == HEAD_VAMPIRE) return Hsl(220, 0.12f, 0.86f);
+    if (h.head == HEAD_TENGU) return Hsl(4, 0.7f, 0.48f);
+    if (h.cover == COVER_DOLL) return Hsl(35, 0.25f, 0.85f);
+    if (h.cover == COVER_BONES || h.head == HEAD_SKULL) return Hsl(45, 0.2f, 0.82f);
+    const bool oni = h.head == HEAD_HORNED || h.head == HEAD_TWO || h.head == HEAD_MASK || h.head == HEAD_HORNED_HELM;
+    return oni ? OniSkin(k) : Hsl(25, 0.35f, 0.64f);
+}
+
+// The covering's colours: the cloth or metal of the body and of the limbs.
+Rgb ClothOf(const Ctx& k, const Humanoid& h) {
+    switch (h.cover) {
+    case COVER_PLATE: return Mix(Rgb{0.52f, 0.54f, 0.6f}, k.pal.body, 0.3f);
+    case COVER_LACQUER: return Mix(Hsl(355, 0.55f, 0.32f), k.pal.accent, 0.35f);
+    case COVER_RAGS: return Mix(Hsl(30, 0.15f, 0.3f), k.pal.accent, 0.3f);
+    case COVER_FUR: return Mix(Hsl(28, 0.35f, 0.34f), k.pal.accent, 0.2f);
+    case COVER_COAT: return Mix(Hsl(270, 0.2f, 0.12f), k.pal.body, 0.15f);
+    case COVER_ROBE: return k.pal.body;
+    default: return Lighten(k.pal.accent, -0.25f);
+    }
+}
+
+// The legs (or what stands for them) from the hips to the ground.
+void LegsOf(Ctx& k, const Humanoid& h, const Frame& f, Rgb col, Rgb foot) {
+    const float H = k.H, hx = k.cx, r = f.limb * (h.cover == COVER_BONES ? 0.55f : 1.0f);
+    const float g = k.base - H * 0.02f;
+    auto leg = [&](float x0, float kx, float ky, float fx, float fy, float dir) {
+        Limb(k.L, x0, f.hipY, kx, ky, r * 1.15f, r, col);
+        Limb(k.L, kx, ky, fx, fy, r, r * 0.8f, col);
+        if (h.cover == COVER_DOLL) Ball(k.L, kx, ky, r * 0.8f, r * 0.8f, Lighten(col, -0.2f));
+        Ball(k.L, fx + dir * r * 0.4f, fy + r * 0.2f, r * 1.1f, r * 0.5f, foot);
+    };
+    switch (h.stance) {
+    case STANCE_STRIDE:
+        leg(hx + f.sw * 0.3f, hx + f.sw * 1.4f, f.hipY + (g - f.hipY) * 0.45f, hx + f.sw * 1.5f, g, 1);
+        leg(hx - f.sw * 0.3f, hx - f.sw * 0.8f, f.hipY + (g - f.hipY) * 0.55f, hx - f.sw * 1.9f, g, -1);
+        break;
+    case STANCE_KNEEL:  // the front knee up, the back knee on the ground
+        leg(hx + f.sw * 0.3f, hx + f.sw * 1.5f, f.hipY - H * 0.01f, hx + f.sw * 1.5f, g, 1);
+        leg(hx - f.sw * 0.3f, hx - f.sw * 0.2f, g - r, hx - f.sw * 1.6f, g - r * 0.2f, -1);
+        break;
+    case STANCE_SEATED:
+        if (h.arms >= 6) {  // cross-legged on a lotus
+            for (int s = -1; s <= 1; s += 2)
+                Limb(k.L, hx + s * f.sw * 0.2f, f.hipY + H * 0.02f, hx - s * f.sw * 1.2f, g - H * 0.06f, r * 1.3f, r * 1.1f, col);
+            std::vector<float> lotus;
+            for (int i = 0; i <= 8; ++i) {
+                const float x = hx + f.sw * (-1.9f + 3.8f * i / 8.f);
+                lotus.insert(lotus.end(), {x, g - H * (i % 2 ? 0.05f : 0.13f)});
+            }
+            lotus.insert(lotus.end(), {hx + f.sw * 1.5f, g, hx - f.sw * 1.5f, g});
+            Shape(k.L, lotus, Hsl(340, 0.45f, 0.7f));
+        } else {  // on a seat, the thighs forward, the shins down
+            for (int s = -1; s <= 1; s += 2)
+                leg(hx + s * f.sw * 0.4f, hx + s * f.sw * 0.5f + f.sw * 1.1f, f.hipY + r * 0.3f, hx + s * f.sw * 0.5f + f.sw * 1.2f, g, 1);
+        }
+        break;
+    case STANCE_FLOAT: {
+        // No feet: the covering hangs in tongues (a flame for a body of
+        // fire, a whirlwind for one of storms) above the ground.
+        const bool fire = h.held == HOLD_FLAME, wind = h.held == HOLD_NONE && h.back == BACK_NONE && h.cover == COVER_SKIN;
+        const Rgb c = fire ? Mix(Hsl(210, 0.8f, 0.6f), k.pal.body, 0.3f) : col;
+        std::vector<float> p = {hx - f.sw * 0.9f, f.hipY - H * 0.03f, hx + f.sw * 0.9f, f.hipY - H * 0.03f};
+        const int n = 5;
+        for (int i = 0; i <= n; ++i) {
+            const float t = float(i) / n, x = hx + f.sw * (0.9f - 1.8f * t) * (wind ? 0.6f : 1.f) + (wind ? f.sw * 0.5f * std::sin(t * 6) : 0.f);
+            p.insert(p.end(), {x + f.sw * 0.3f * (i % 2 ? 1.f : -1.f), g - H * (i % 2 ? 0.14f : 0.05f)});
+        }
+        Shape(k.L, p, c, 0.95f);
+        if (wind)
+            for (int i = 0; i < 4; ++i) {
+                const float y = f.hipY + (g - f.hipY) * (0.2f + 0.2f * i), w = f.sw * (1.6f - 0.3f * i);
+                k.L.Ellipse(hx, y, w, H * 0.025f, Lighten(c, 0.25f), 0.6f);
+            }
+        break;
+    }
+    case STANCE_REAR:
+        leg(hx + f.sw * 0.4f, hx + f.sw * 1.3f, f.hipY + (g - f.hipY) * 0.5f, hx + f.sw * 1.6f, g, 1);
+        leg(hx - f.sw * 0.4f, hx - f.sw * 0.9f, f.hipY + (g - f.hipY) * 0.5f, hx - f.sw * 1.3f, g, -1);
+        break;
+    default:
+        for (int s = -1; s <= 1; s += 2)
+            leg(hx + s * f.sw * 0.4f, hx + s * f.sw * 0.65f, f.hipY + (g - f.hipY) * 0.5f, hx + s * f.sw * 0.75f, g, float(s));
+    }
+}
+
+// The trunk in its covering, the shoulders at (sx, f.shY).
+void TrunkOf(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin, Rgb cloth) {
+    const float H = k.H, sw = f.sw, top = f.shY, hip = f.hipY, hx = k.cx;
+    const float g = k.base - H * 0.02f;
+    const bool floating = h.stance == STANCE_FLOAT;
+    auto torso = [&](Rgb c) {
+        Shape(k.L, {sx - sw, top, sx + sw, top, hx + sw * 0.7f, hip + H * 0.03f, hx - sw * 0.7f, hip + H * 0.03f}, c);
+    };
+    switch (h.cover) {
+    case COVER_ROBE: {  // to the feet, widening (a robe of one kneeling or seated spreads over its legs)
+        const float hem = floating ? hip + (g - hip) * 0.5f : g;
+        const float wide = h.stance == STANCE_SEATED || h.stance == STANCE_KNEEL ? 1.9f : 1.35f;
+        Shape(k.L, {sx - sw * 0.85f, top, sx + sw * 0.85f, top, hx + sw * wide, hem, hx + sw * 0.3f, hem - H * 0.02f,
+                    hx - sw * wide, hem},
+              cloth);
+        k.L.Line(sx, top + H * 0.02f, hx, hem - H * 0.03f, std::max(1.0f, sw * 0.12f), Lighten(k.pal.accent, 0.1f), 0.9f);
+        k.L.Line(hx - sw * 0.75f, hip - H * 0.04f, hx + sw * 0.75f, hip - H * 0.04f, sw * 0.16f, k.pal.accent, 1);
+        break;
+    }
+    case COVER_PLATE: {
+        torso(cloth);
+        Shape(k.L, {hx - sw * 0.8f, hip, hx + sw * 0.8f, hip, hx + sw * 1.0f, hip + H * 0.12f, hx - sw * 1.0f, hip + H * 0.12f},
+              Lighten(cloth, -0.12f));
+        k.L.Line(sx - sw * 0.6f, top + H * 0.1f, sx + sw * 0.6f, top + H * 0.1f, std::max(1.0f, sw * 0.08f), Lighten(cloth, 0.25f), 1);
+        for (int s = -1; s <= 1; s += 2)
+            Ball(k.L, sx + s * sw * 1.0f, top + H * 0.01f, sw * 0.5f, sw * 0.34f, Lighten(cloth, 0.12f));
+        break;
+    }
+    case COVER_LACQUER: {  // laced bands, great square shoulder guards, a skirt of plates splayed
+        torso(cloth);
+        for (int i = 1; i <= 4; ++i) {
+            const float y = top + (hip - top) * i / 5.f;
+            k.L.Line(hx - sw * 0.8f, y, hx + sw * 0.8f, y, std::max(1.0f, sw * 0.07f), kGold, 0.9f);
+        }
+        for (int i = -2; i <= 2; ++i)
+            Shape(k.L, {hx + sw * 0.4f * i - sw * 0.22f, hip, hx + sw * 0.4f * i + sw * 0.22f, hip,
+                        hx + sw * 0.55f * i + sw * 0.28f, hip + H * 0.14f, hx + sw * 0.55f * i - sw * 0.28f, hip + H * 0.14f},
+                  Lighten(cloth, i % 2 ? -0.1f : 0.f));
+        for (int s = -1; s <= 1; s += 2)
+            Shape(k.L, {sx + s * sw * 0.7f, top - H * 0.02f, sx + s * sw * 1.55f, top + H * 0.01f, sx + s * sw * 1.6f, top + H * 0.14f,
+                        sx + s * sw * 0.85f, top + H * 0.12f},
+                  Lighten(cloth, 0.08f));
+        break;
+    }
+    case COVER_RAGS: {
+        torso(Mix(skin, cloth, 0.3f));
+        std::vector<float> p = {sx - sw * 1.05f, top};
+        for (int i = 0; i <= 7; ++i)
+            p.insert(p.end(), {sx + sw * (-1.1f + 2.2f * i / 7.f) - (sx - hx) * 0.5f, hip + H * (i % 2 ? 0.05f : 0.17f)});
+        p.insert(p.end(), {sx + sw * 1.05f, top});
+        Shape(k.L, p, cloth, 0.95f);
+        break;
+    }
+    case COVER_FUR: {  // bare below, a shaggy mantle over the shoulders
+        torso(skin);
+        Shape(k.L, {hx - sw * 0.85f, hip - H * 0.03f, hx + sw * 0.85f, hip - H * 0.03f, hx + sw * 0.95f, hip + H * 0.1f,
+                    hx - sw * 0.95f, hip + H * 0.1f},
+              Lighten(cloth, -0.1f));
+        std::vector<float> p = {sx - sw * 1.4f, top + H * 0.1f};
+        for (int i = 0; i <= 10; ++i) {
+            const float a = kPi * (1 + i / 10.f);
+            p.insert(p.end(), {sx + std::cos(a) * sw * (i % 2 ? 1.55f : 1.3f), top + H * 0.03f + std::sin(a) * H * (i % 2 ? 0.09f : 0.06f)});
+        }
+        for (int i = 0; i <= 8; ++i)
+            p.insert(p.end(), {sx + sw * (1.4f - 2.8f * i / 8.f), top + H * (i % 2 ? 0.1f : 0.16f)});
+        Shape(k.L, p, cloth);
+        break;
+    }
+    case COVER_CHAINS:
+        torso(skin);
+        Shape(k.L, {hx - sw * 0.85f, hip - H * 0.03f, hx + sw * 0.85f, hip - H * 0.03f, hx + sw * 0.95f, hip + H * 0.12f,
+                    hx - sw * 0.95f, hip + H * 0.12f},
+              Lighten(k.pal.accent, -0.3f));
+        Chain(k.L, sx - sw * 0.9f, top + H * 0.02f, hx + sw * 0.8f, hip - H * 0.02f, H * 0.02f, sw * 0.2f, Rgb{0.5f, 0.5f, 0.55f});
+        Chain(k.L, sx + sw * 0.9f, top + H * 0.02f, hx - sw * 0.8f, hip - H * 0.02f, H * 0.02f, sw * 0.2f, Rgb{0.5f, 0.5f, 0.55f});
+        break;
+    case COVER_BONES: {  // a spine and ribs over the dark of the body
+        const Rgb bone = skin;
+        Limb(k.L, sx, top, hx, hip, sw * 0.12f, sw * 0.1f, bone);
+        for (int i = 0; i < 5; ++i) {
+            const float t = (i + 0.5f) / 6.f, y = top + (hip - top) * t * 0.8f, x = sx + (hx - sx) * t, w = sw * (0.85f - 0.08f * i);
+            for (int s = -1; s <= 1; s += 2)
+                Limb(k.L, x, y, x + s * w, y + H * 0.03f, sw * 0.09f, sw * 0.06f, bone);
+        }
+        Ball(k.L, hx, hip, sw * 0.6f, sw * 0.25f, bone);
+        k.L.Line(sx - sw, top, sx + sw, top, sw * 0.16f, bone, 1);
+        break;
+    }
+    case COVER_COAT: {  // a long coat, open below, to the shins
+        Shape(k.L, {sx - sw * 0.9f, top, sx + sw * 0.9f, top, hx + sw * 1.2f, g - H * 0.1f, hx + sw * 0.2f, g - H * 0.16f,
+                    hx - sw * 0.2f, g - H * 0.16f, hx - sw * 1.2f, g - H * 0.1f},
+              cloth);
+        Shape(k.L, {sx - sw * 0.3f, top, sx + sw * 0.3f, top, hx + sw * 0.2f, hip, hx - sw * 0.2f, hip}, Hsl(0, 0, 0.9f));
+        k.L.Line(sx, top + H * 0.02f, hx, hip, std::max(1.0f, sw * 0.12f), Hsl(350, 0.7f, 0.4f), 1);
+        break;
+    }
+    case COVER_DOLL: {  // a jointed body: a round chest and a round pelvis on a stick
+        Limb(k.L, sx, top + H * 0.04f, hx, hip, sw * 0.2f, sw * 0.2f, Lighten(cloth, -0.2f));
+        Ball(k.L, sx, top + (hip - top) * 0.3f, sw * 0.85f, (hip - top) * 0.38f, cloth);
+        Ball(k.L, hx, hip, sw * 0.6f, sw * 0.35f, cloth);
+        Ball(k.L, sx, top + (hip - top) * 0.3f, sw * 0.22f, sw * 0.22f, k.pal.eye);  // the magic stone
+        break;
+    }
+    default: {  // bare, muscled, a loincloth of tiger's hide
+        torso(skin);
+        for (int s = -1; s <= 1; s += 2)
+            k.L.Ellipse(sx + s * sw * 0.4f, top + H * 0.07f, sw * 0.33f, sw * 0.18f, Lighten(skin, -0.12f), 0.6f);
+        const Rgb hide = Hsl(40, 0.7f, 0.55f);
+        Shape(k.L, {hx - sw * 0.85f, hip - H * 0.03f, hx + sw * 0.85f, hip - H * 0.03f, hx + sw * 0.95f, hip + H * 0.11f,
+                    hx - sw * 0.95f, hip + H * 0.11f},
+              hide);
+        for (int i = -2; i <= 2; ++i)
+            k.L.Line(hx + sw * 0.35f * i, hip - H * 0.02f, hx + sw * 0.4f * i + sw * 0.08f, hip + H * 0.1f, std::max(1.0f, sw * 0.1f),
+                     kInk, 0.9f);
+    }
+    }
+}
+
+// The hands' places for what they hold and the stance.
+void HandsOf(const Ctx& k, const Humanoid& h, const Frame& f, float sx, float& rx, float& ry, float& lx, float& ly) {
+    const float H = k.H, sw = f.sw;
+    rx = sx + sw * 1.5f, ry = f.hipY - H * 0.02f, lx = sx - sw * 1.5f, ly = f.hipY - H * 0.02f;
+    if (h.stance == STANCE_REAR) {  // both hands high
+        rx = sx + sw * 1.3f, ry = f.shY - H * 0.28f, lx = sx - sw * 1.3f, ly = f.shY - H * 0.26f;
+        return;
+    }
+    switch (h.held) {
+    case HOLD_CLUB: rx = sx + sw * 1.5f, ry = f.shY - H * 0.06f; break;  // raised to the shoulder
+    case HOLD_SPEAR: rx = sx + sw * 1.6f, ry = f.shY + H * 0.08f; break;
+    case HOLD_STAFF: rx = sx + sw * 1.7f, ry = f.shY + H * 0.04f; break;
+    case HOLD_SCALES: rx = sx + sw * 1.6f, ry = f.shY - H * 0.08f; break;
+    case HOLD_SWORD: case HOLD_AXE: rx = sx + sw * 1.6f, ry = f.shY + H * 0.02f; break;
+    case HOLD_TWO_SWORDS: rx = sx + sw * 1.8f, ry = f.shY, lx = sx - sw * 1.8f, ly = f.shY + H * 0.06f; break;
+    case HOLD_SHIELD: case HOLD_MIRROR: lx = sx - sw * 1.3f, ly = f.shY + H * 0.16f, ry = f.shY + H * 0.1f; break;
+    case HOLD_LUTE: rx = sx + sw * 0.6f, ry = f.shY + H * 0.2f, lx = sx - sw * 1.4f, ly = f.shY + H * 0.06f; break;
+    case HOLD_FAN: rx = sx + sw * 1.5f, ry = f.shY - H * 0.02f; break;
+    case HOLD_STRINGS: rx = sx + sw * 1.6f, ry = f.shY - H * 0.1f; break;
+    case HOLD_BOOK: rx = sx + sw * 0.9f, ry = f.shY + H * 0.18f, lx = sx - sw * 0.9f, ly = f.shY + H * 0.18f; break;
+    case HOLD_ORBS: case HOLD_FLAME: rx = sx + sw * 1.7f, ry = f.shY - H * 0.04f, lx = sx - sw * 1.7f, ly = f.shY - H * 0.04f; break;
+    case HOLD_LANTERN: case HOLD_BELL: rx = sx + sw * 1.4f, ry = f.shY + H * 0.1f; break;
+    case HOLD_FISTS: rx = sx + sw * 1.7f, ry = f.hipY + H * 0.12f, lx = sx - sw * 1.7f, ly = f.hipY + H * 0.12f; break;
+    default: break;
+    }
+    if (h.stance == STANCE_KNEEL && h.held == HOLD_BELL) lx = sx - sw * 0.2f, ly = f.shY + H * 0.12f;  // praying
+    if (h.stance == STANCE_SEATED && h.held == HOLD_NONE) ry = ly = f.hipY - H * 0.02f, rx = sx + sw * 0.6f, lx = sx - sw * 0.6f;
+}
+
+// The arms a name counts beyond two: pairs spread out from the shoulders,
+// or a fan of a thousand behind the body.
+void ExtraArms(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin) {
+    const float H = k.H, sw = f.sw;
+    if (h.arms >= 1000) {
+        const int n = 26;
+        const float cy = f.shY + H * 0.04f, R = H * 0.5f;
+        for (int i = 0; i < n; ++i) {
+            const float a = kPi * (1.05f + 0.9f * i / (n - 1));
+            const float ex = sx + std::cos(a) * R, ey = cy + std::sin(a) * R * 0.85f;
+            const float mx = sx + std::cos(a) * R * 0.55f, my = cy + std::sin(a) * R * 0.47f;
+            Limb(k.L, sx, cy, mx, my, f.limb * 0.55f, f.limb * 0.45f, Lighten(skin, -0.1f));
+            Limb(k.L, mx, my, ex, ey, f.limb * 0.45f, f.limb * 0.35f, Lighten(skin, -0.05f));
+            Ball(k.L, ex, ey, f.limb * 0.55f, f.limb * 0.55f, skin);
+        }
+        // A ring joining the hands, gold.
+        for (int i = 0; i < 40; ++i) {
+            const float a0 = kPi * (1.05f + 0.9f * i / 40.f), a1 = kPi * (1.05f + 0.9f * (i + 1) / 40.f);
+            k.L.Line(sx + std::cos(a0) * R * 1.06f, cy + std::sin(a0) * R * 0.9f, sx + std::cos(a1) * R * 1.06f,
+                     cy + std::sin(a1) * R * 0.9f, std::max(1.0f, H * 0.008f), kGold, 0.9f);
+        }
+        return;
+    }
+    const int pairs = h.arms / 2 - 1;
+    for (int p = 0; p < pairs; ++p)
+        for (int s = -1; s <= 1; s += 2) {
+            const float y0 = f.shY + H * (0.06f + 0.05f * p);
+            const float ex = sx + s * sw * (2.1f + 0.2f * p), ey = f.shY - H * (0.22f - 0.16f * p);
+            Arm(k, sx + s * sw * 0.8f, y0, ex, ey, f.limb * 0.8f, skin, skin, s * sw * 0.4f);
+            if (h.held == HOLD_SWORD) Limb(k.L, ex, ey, ex + s * sw * 0.4f, ey - H * 0.22f, f.limb * 0.35f, f.limb * 0.12f, kBlade);
+            else if (h.arms == 6) Ball(k.L, ex, ey - f.limb, f.limb * 0.8f, f.limb * 0.8f, kGold);  // a jewel in each hand
+        }
+}
+
+}  // namespace
+
+Humanoid HumanoidOfName(const std::string& name) {
+    Humanoid h;
+    bool set[F_COUNT] = {};
+    for (const TraitWord& w : kTraitWords) {
+        if (set[w.field] || name.find(w.word) == std::string::npos) continue;
+        set[w.field] = true;
+        switch (w.field) {
+        case F_BUILD: h.build = w.value; break;
+        case F_COVER: h.cover = w.value; break;
+        case F_HEAD: h.head = w.value; break;
+        case F_ARMS: h.arms = w.value; break;
+        case F_WINGS: h.wings = w.value; break;
+        case F_TAIL: h.tail = w.value != 0; break;
+        case F_STANCE: h.stance = w.value; break;
+        case F_HELD: h.held = w.value; break;
+        case F_BACK: h.back = w.value; break;
+        default: break;
+        }
+    }
+    return h;
+}
+
+void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
+    const Frame f = FrameOf(k, h);
+    const float H = k.H, sx = k.cx + f.lean;
+    const Rgb skin = SkinOf(k, h), cloth = ClothOf(k, h);
+    const bool armoured = h.cover == COVER_PLATE || h.cover == COVER_LACQUER;
+    const Rgb sleeve = armoured || h.cover == COVER_ROBE || h.cover == COVER_COAT ? Lighten(cloth, -0.08f) : skin;
+    hr = f.hr;
+    hx = sx + (h.build == BUILD_HUNCHED ? f.sw * 0.5f : 0.f);
+    hy = h.build == BUILD_HUNCHED ? f.shY + hr * 0.1f : f.shY - hr * 0.9f;
+    // Behind the body: what rises behind it, wings, a tail, more arms.
+    HumanoidBackdrop(k, h, sx, f.shY, f.sw, hr);
+    if (h.wings)
+        for (int s = -1; s <= 1; s += 2)
+            Wing(k.L, sx + s * f.sw * 0.4f, f.shY + H * 0.04f, H * (h.build == BUILD_CHILD ? 0.36f : 0.42f), float(s),
+                 h.wings == 1 ? Lighten(k.pal.accent, -0.3f) : Mix(k.pal.accent, Rgb{0.9f, 0.88f, 0.85f}, 0.5f), h.wings == 1,
+                 h.stance == STANCE_REAR ? 0.6f : 0.25f);
+    if (h.tail)
+        Chain(k.L, {k.cx - f.sw * 0.3f, f.hipY, f.limb * 0.6f, k.cx - f.sw * 1.6f, f.hipY + H * 0.1f, f.limb * 0.4f,
+                    k.cx - f.sw * 2.2f, f.hipY - H * 0.08f, f.limb * 0.2f},
+              Lighten(skin, -0.15f));
+    if (h.arms > 2) ExtraArms(k, h, f, sx, skin);
+    const Rgb legCol = armoured ? Lighten(cloth, -0.1f) : h.cover == COVER_ROBE ? Lighten(cloth, -0.35f)
+                       : h.cover == COVER_COAT ? Hsl(0, 0, 0.1f) : h.cover == COVER_DOLL ? cloth : Lighten(skin, -0.12f);
+    if (h.cover != COVER_ROBE || h.stance != STANCE_FLOAT) LegsOf(k, h, f, legCol, Lighten(legCol, -0.25f));
+    TrunkOf(k, h, f, sx, skin, cloth);
+    float rx, ry, lx, ly;
+    HandsOf(k, h, f, sx, rx, ry, lx, ly);
+    const float ar = f.limb * (h.held == HOLD_FISTS ? 1.35f : 0.95f) * (h.cover == COVER_BONES ? 0.55f : 1.f);
+    Arm(k, sx - f.sw * 0.95f, f.shY + H * 0.03f, lx, ly, ar, sleeve, skin, -f.sw * 0.35f);
+    if (h.head != HEAD_NONE || h.held != HOLD_SWORD)
+        Arm(k, sx + f.sw * 0.95f, f.shY + H * 0.03f, rx, ry, ar, sleeve, skin, f.sw * 0.35f);
+    else  // the headless one's right arm holds the sword out and its own head under the left
+        Arm(k, sx + f.sw * 0.95f, f.shY + H * 0.03f, rx, ry, ar, sleeve, skin, f.sw * 0.35f);
+    HumanoidHeld(k, h, rx, ry, lx, ly, f.sw);
+    HumanoidHead(k, h, hx, hy, hr, skin);
+    if (h.head == HEAD_NONE) hy = f.shY - hr * 0.2f;
+}
+
+}  // namespace creatures
+}  // namespace contentgen
