@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "creature_people.h"
@@ -26,18 +27,20 @@ struct TraitWord {
 const TraitWord kTraitWords[] = {
     // Build: a giant, slender, hunched, the size of a child.
     {"混沌の巨人", F_BUILD, BUILD_HUNCHED}, {"人形師", F_BUILD, BUILD_HUNCHED}, {"呪術師", F_BUILD, BUILD_HUNCHED},
-    {"剛腕", F_BUILD, BUILD_HUNCHED}, {"亡者", F_BUILD, BUILD_HUNCHED}, {"巨", F_BUILD, BUILD_GIANT},
+    {"剛腕", F_BUILD, BUILD_HUNCHED}, {"亡者", F_BUILD, BUILD_HUNCHED}, {"賢者", F_BUILD, BUILD_HUNCHED}, {"赤潮", F_BUILD, BUILD_GIANT}, {"嵐", F_BUILD, BUILD_GIANT}, {"司祭", F_BUILD, BUILD_GIANT}, {"将軍", F_BUILD, BUILD_GIANT}, {"苔鬼", F_BUILD, BUILD_CHILD},
+    {"舞姫", F_BUILD, BUILD_SLENDER}, {"戦乙女", F_BUILD, BUILD_SLENDER}, {"巫女霊", F_BUILD, BUILD_SLENDER}, {"天秤の魔神", F_BUILD, BUILD_GIANT}, {"巨", F_BUILD, BUILD_GIANT},
     {"統領", F_BUILD, BUILD_GIANT}, {"重騎士", F_BUILD, BUILD_GIANT}, {"獄卒", F_BUILD, BUILD_GIANT},
     {"氷鬼将", F_BUILD, BUILD_GIANT}, {"業火", F_BUILD, BUILD_GIANT}, {"深淵の王", F_BUILD, BUILD_GIANT},
     {"小鬼", F_BUILD, BUILD_CHILD}, {"繰り人形", F_BUILD, BUILD_CHILD}, {"吸血", F_BUILD, BUILD_SLENDER},
     {"剣士", F_BUILD, BUILD_SLENDER}, {"剣鬼", F_BUILD, BUILD_SLENDER}, {"詩人", F_BUILD, BUILD_SLENDER},
-    {"魔導師", F_BUILD, BUILD_SLENDER}, {"蒼炎", F_BUILD, BUILD_SLENDER}, {"審問官", F_BUILD, BUILD_SLENDER},
+    {"蔓の術師", F_BUILD, BUILD_SLENDER}, 
     {"使徒", F_BUILD, BUILD_SLENDER}, {"天狗", F_BUILD, BUILD_SLENDER},
     // Covering: bones, rags, chains, a coat, a doll's joints, fur, plate,
     // lacquered armour, a robe (bare skin else).
-    {"骨", F_COVER, COVER_BONES}, {"亡者", F_COVER, COVER_RAGS}, {"亡霊", F_COVER, COVER_RAGS},
+    {"骨", F_COVER, COVER_BONES}, {"将軍", F_COVER, COVER_PLATE}, {"戦乙女", F_COVER, COVER_PLATE},
+    {"苔鬼", F_COVER, COVER_FUR}, {"舞姫", F_COVER, COVER_ROBE}, {"巫女霊", F_COVER, COVER_ROBE}, {"亡者", F_COVER, COVER_RAGS}, {"亡霊", F_COVER, COVER_RAGS},
     {"うみおに", F_COVER, COVER_RAGS}, {"獄卒", F_COVER, COVER_CHAINS}, {"氷獄", F_COVER, COVER_CHAINS},
-    {"吸血", F_COVER, COVER_COAT}, {"詩人", F_COVER, COVER_COAT}, {"人形師", F_COVER, COVER_ROBE},
+    {"吸血", F_COVER, COVER_COAT}, {"審問官", F_COVER, COVER_COAT}, {"詩人", F_COVER, COVER_COAT}, {"人形師", F_COVER, COVER_ROBE},
     {"人形", F_COVER, COVER_DOLL}, {"狂戦士", F_COVER, COVER_FUR}, {"呪術師", F_COVER, COVER_FUR},
     {"混沌の巨人", F_COVER, COVER_FUR}, {"騎士", F_COVER, COVER_PLATE}, {"鉄甲", F_COVER, COVER_PLATE},
     {"鉄鬼", F_COVER, COVER_PLATE}, {"赤錆", F_COVER, COVER_PLATE}, {"首無し", F_COVER, COVER_PLATE},
@@ -48,43 +51,49 @@ const TraitWord kTraitWords[] = {
     {"魔導師", F_COVER, COVER_ROBE}, {"天秤", F_COVER, COVER_ROBE}, {"深淵の王", F_COVER, COVER_ROBE},
     // Head: none, two, a skull, a tengu's, a vampire's, a mask, helms, a
     // crown, a hood, a hat, a bare face (an oni's horned face else).
-    {"首無し", F_HEAD, HEAD_NONE}, {"双頭", F_HEAD, HEAD_TWO}, {"骨", F_HEAD, HEAD_SKULL}, {"亡者", F_HEAD, HEAD_SKULL},
+    {"首無し", F_HEAD, HEAD_NONE}, {"将軍", F_HEAD, HEAD_HORNED_HELM}, {"戦乙女", F_HEAD, HEAD_HELM},
+    {"舞姫", F_HEAD, HEAD_BARE}, {"巫女", F_HEAD, HEAD_BARE}, {"双頭", F_HEAD, HEAD_TWO}, {"骨", F_HEAD, HEAD_SKULL}, {"亡者", F_HEAD, HEAD_SKULL},
     {"天狗", F_HEAD, HEAD_TENGU}, {"吸血", F_HEAD, HEAD_VAMPIRE}, {"鬼面", F_HEAD, HEAD_MASK},
     {"鬼武者", F_HEAD, HEAD_MASK}, {"祈祷師", F_HEAD, HEAD_MASK}, {"呪術師", F_HEAD, HEAD_MASK},
-    {"天守", F_HEAD, HEAD_CREST_HELM}, {"鬼将", F_HEAD, HEAD_HORNED_HELM}, {"鉄甲", F_HEAD, HEAD_HORNED_HELM},
+    {"天守", F_HEAD, HEAD_CREST_HELM}, {"鬼将", F_HEAD, HEAD_HORNED_HELM}, 
     {"重騎士", F_HEAD, HEAD_HORNED_HELM}, {"鉄鬼", F_HEAD, HEAD_HORNED_HELM}, {"翼ある狂戦士", F_HEAD, HEAD_HELM},
     {"騎士", F_HEAD, HEAD_HELM}, {"狂戦士", F_HEAD, HEAD_BARE}, {"統領", F_HEAD, HEAD_CROWN},
     {"阿修羅", F_HEAD, HEAD_CROWN}, {"天秤の魔神", F_HEAD, HEAD_CROWN}, {"深淵の王", F_HEAD, HEAD_CROWN},
-    {"人形師", F_HEAD, HEAD_HOOD}, {"死霊", F_HEAD, HEAD_HOOD}, {"術師", F_HEAD, HEAD_HOOD}, {"司祭", F_HEAD, HEAD_HOOD},
-    {"審問官", F_HEAD, HEAD_HOOD}, {"魔導師", F_HEAD, HEAD_HAT}, {"詩人", F_HEAD, HEAD_HAT}, {"賢者", F_HEAD, HEAD_BARE},
+    {"人形師", F_HEAD, HEAD_HOOD}, {"死霊", F_HEAD, HEAD_SKULL}, {"術師", F_HEAD, HEAD_HOOD}, {"司祭", F_HEAD, HEAD_HOOD},
+    {"審問官", F_HEAD, HEAD_HAT}, {"司祭", F_HEAD, HEAD_CROWN}, {"魔導師", F_HEAD, HEAD_HAT}, {"詩人", F_HEAD, HEAD_HAT}, {"賢者", F_HEAD, HEAD_BARE},
     {"使徒", F_HEAD, HEAD_BARE}, {"繰り人形", F_HEAD, HEAD_BARE},
     // Arms: a thousand, four, six.
     {"千手", F_ARMS, 1000}, {"四つ腕", F_ARMS, 4}, {"阿修羅", F_ARMS, 6},
     // Wings: feathered, a bat's; a tail.
-    {"天狗", F_WINGS, 2}, {"翼ある", F_WINGS, 2}, {"黒翼", F_WINGS, 1}, {"夜翼", F_WINGS, 1}, {"天翔", F_WINGS, 1},
+    {"天狗", F_WINGS, 2}, {"戦乙女", F_WINGS, 2}, {"翼ある", F_WINGS, 2}, {"黒翼", F_WINGS, 1}, {"夜翼", F_WINGS, 1}, {"天翔", F_WINGS, 1},
     {"小鬼", F_TAIL, 1},
     // Stance: on one knee, seated, floating, reared back, striding.
-    {"祈祷師", F_STANCE, STANCE_KNEEL}, {"氷獄", F_STANCE, STANCE_KNEEL}, {"凍れる", F_STANCE, STANCE_KNEEL},
-    {"阿修羅", F_STANCE, STANCE_SEATED}, {"天守", F_STANCE, STANCE_SEATED}, {"賢者", F_STANCE, STANCE_SEATED},
+    {"戦乙女", F_STANCE, STANCE_FLOAT}, {"巫女霊", F_STANCE, STANCE_FLOAT}, {"舞姫", F_STANCE, STANCE_REAR},
+    {"将軍", F_STANCE, STANCE_STRIDE}, {"祈祷師", F_STANCE, STANCE_KNEEL}, {"凍れる", F_STANCE, STANCE_KNEEL},
+    {"阿修羅", F_STANCE, STANCE_SEATED}, {"天守", F_STANCE, STANCE_SEATED},
+    {"統領", F_STANCE, STANCE_SEATED}, {"鬼面", F_STANCE, STANCE_KNEEL}, {"氷鬼将", F_STANCE, STANCE_KNEEL},
     {"詩人", F_STANCE, STANCE_SEATED}, {"深淵の王", F_STANCE, STANCE_SEATED}, {"蒼炎", F_STANCE, STANCE_FLOAT},
-    {"天翔", F_STANCE, STANCE_FLOAT}, {"亡霊", F_STANCE, STANCE_FLOAT}, {"死霊", F_STANCE, STANCE_FLOAT},
-    {"夜翼", F_STANCE, STANCE_FLOAT}, {"繰り人形", F_STANCE, STANCE_FLOAT}, {"魔導師", F_STANCE, STANCE_FLOAT},
-    {"天秤の魔神", F_STANCE, STANCE_FLOAT}, {"嵐", F_STANCE, STANCE_FLOAT}, {"雲上", F_STANCE, STANCE_FLOAT},
-    {"翼ある", F_STANCE, STANCE_REAR}, {"鉄拳", F_STANCE, STANCE_REAR}, {"司祭", F_STANCE, STANCE_REAR},
-    {"雷天", F_STANCE, STANCE_REAR}, {"月下", F_STANCE, STANCE_STRIDE}, {"双頭", F_STANCE, STANCE_STRIDE},
+    {"天翔", F_STANCE, STANCE_FLOAT}, {"亡霊", F_STANCE, STANCE_FLOAT}, {"天秤の魔神", F_STANCE, STANCE_FLOAT},
+    {"繰り人形", F_STANCE, STANCE_FLOAT}, {"魔導師", F_STANCE, STANCE_FLOAT},
+    {"嵐", F_STANCE, STANCE_FLOAT},
+    {"翼ある", F_STANCE, STANCE_REAR}, {"鉄拳", F_STANCE, STANCE_REAR}, 
+    {"月下", F_STANCE, STANCE_REAR}, {"赤錆", F_STANCE, STANCE_REAR}, {"吸血", F_STANCE, STANCE_REAR}, {"夜翼", F_STANCE, STANCE_REAR}, {"審問官", F_STANCE, STANCE_STRIDE},
+    {"黒翼", F_STANCE, STANCE_STRIDE}, {"鉄甲", F_STANCE, STANCE_STRIDE}, {"蔓の術師", F_STANCE, STANCE_STRIDE},
+    {"雷天", F_STANCE, STANCE_REAR}, {"双頭", F_STANCE, STANCE_STRIDE},
     {"剣", F_STANCE, STANCE_STRIDE}, {"風天", F_STANCE, STANCE_STRIDE}, {"武者", F_STANCE, STANCE_STRIDE},
-    {"首無し", F_STANCE, STANCE_STRIDE}, {"赤潮", F_STANCE, STANCE_STRIDE}, {"うみおに", F_STANCE, STANCE_STRIDE},
+    {"首無し", F_STANCE, STANCE_STRIDE}, {"うみおに", F_STANCE, STANCE_STRIDE},
     // Held: the scales, a mirror, two swords, fists, a lute, a fan, a
     // puppet's strings, a book, a lantern, a bell, orbs, a flame, none,
     // an axe, a shield, a spear, a sword, a staff (a club else).
-    {"天秤", F_HELD, HOLD_SCALES}, {"鏡", F_HELD, HOLD_MIRROR}, {"双刀", F_HELD, HOLD_TWO_SWORDS},
-    {"鉄拳", F_HELD, HOLD_FISTS}, {"剛腕", F_HELD, HOLD_FISTS}, {"詩人", F_HELD, HOLD_LUTE}, {"天狗", F_HELD, HOLD_FAN},
+    {"天秤", F_HELD, HOLD_SCALES}, {"刃の舞姫", F_HELD, HOLD_TWO_SWORDS}, {"戦乙女", F_HELD, HOLD_SPEAR},
+    {"巫女", F_HELD, HOLD_BELL}, {"将軍", F_HELD, HOLD_SWORD}, {"鏡", F_HELD, HOLD_MIRROR}, {"双刀", F_HELD, HOLD_TWO_SWORDS},
+    {"鉄拳", F_HELD, HOLD_FISTS}, {"剛腕", F_HELD, HOLD_FISTS}, {"鉄甲", F_HELD, HOLD_FISTS}, {"詩人", F_HELD, HOLD_LUTE}, {"天狗", F_HELD, HOLD_FAN},
     {"天守", F_HELD, HOLD_FAN}, {"人形師", F_HELD, HOLD_STRINGS}, {"賢者", F_HELD, HOLD_BOOK},
     {"審問官", F_HELD, HOLD_LANTERN}, {"祈祷師", F_HELD, HOLD_BELL}, {"魔導師", F_HELD, HOLD_ORBS},
     {"蒼炎", F_HELD, HOLD_FLAME}, {"千手", F_HELD, HOLD_NONE}, {"阿修羅", F_HELD, HOLD_NONE}, {"吸血", F_HELD, HOLD_NONE},
-    {"繰り人形", F_HELD, HOLD_NONE}, {"風天", F_HELD, HOLD_NONE}, {"雷天", F_HELD, HOLD_NONE}, {"夜翼", F_HELD, HOLD_NONE},
-    {"嵐", F_HELD, HOLD_NONE}, {"氷獄", F_HELD, HOLD_NONE}, {"狂戦士", F_HELD, HOLD_AXE}, {"赤錆", F_HELD, HOLD_AXE},
-    {"氷鬼将", F_HELD, HOLD_AXE}, {"重騎士", F_HELD, HOLD_SHIELD}, {"骨の騎士", F_HELD, HOLD_SHIELD},
+    {"繰り人形", F_HELD, HOLD_NONE}, {"氷獄", F_HELD, HOLD_CHAINED}, {"風天", F_HELD, HOLD_NONE}, {"雷天", F_HELD, HOLD_NONE}, {"夜翼", F_HELD, HOLD_NONE},
+    {"嵐", F_HELD, HOLD_NONE}, {"狂戦士", F_HELD, HOLD_AXE}, {"赤錆", F_HELD, HOLD_AXE},
+    {"氷鬼将", F_HELD, HOLD_AXE}, {"重騎士", F_HELD, HOLD_SHIELD}, {"凍れる", F_HELD, HOLD_SHIELD}, {"骨の騎士", F_HELD, HOLD_SHIELD},
     {"鬼面", F_HELD, HOLD_SPEAR}, {"亡者", F_HELD, HOLD_SPEAR}, {"うみおに", F_HELD, HOLD_SPEAR},
     {"凍れる", F_HELD, HOLD_SPEAR}, {"護法", F_HELD, HOLD_SPEAR}, {"天翔", F_HELD, HOLD_SPEAR},
     {"赤潮", F_HELD, HOLD_SPEAR}, {"亡霊の鬼将", F_HELD, HOLD_SWORD}, {"剣", F_HELD, HOLD_SWORD},
@@ -94,8 +103,8 @@ const TraitWord kTraitWords[] = {
     // Behind: flames, drums, a wind bag, a ring of light, a throne, a cape.
     {"業火", F_BACK, BACK_FLAMES}, {"雷", F_BACK, BACK_DRUMS}, {"風天", F_BACK, BACK_WIND_BAG},
     {"使徒", F_BACK, BACK_HALO}, {"護法", F_BACK, BACK_HALO}, {"深淵の王", F_BACK, BACK_THRONE},
-    {"吸血", F_BACK, BACK_CAPE}, {"鏡の騎士", F_BACK, BACK_CAPE}, {"統領", F_BACK, BACK_CAPE},
-    {"首無し", F_BACK, BACK_CAPE}, {"暗黒", F_BACK, BACK_CAPE},
+    {"吸血", F_BACK, BACK_CAPE}, {"将軍", F_BACK, BACK_CAPE}, {"統領", F_BACK, BACK_CAPE},
+    {"死霊", F_BACK, BACK_CAPE},
 };
 
 // Where the body's joints stand: shoulders, hips, knees, feet, head.
@@ -151,7 +160,9 @@ Rgb ClothOf(const Ctx& k, const Humanoid& h) {
 }
 
 // The legs (or what stands for them) from the hips to the ground.
-void LegsOf(Ctx& k, const Humanoid& h, const Frame& f, Rgb col, Rgb foot) {
+void LegsOf(Ctx& k, const Humanoid& h, const Frame& frame, Rgb col, Rgb foot) {
+    Frame f = frame;
+    f.sw = std::min(f.sw, k.H * 0.17f);  // a giant's legs stand no wider than a man's stride
     const float H = k.H, hx = k.cx, r = f.limb * (h.cover == COVER_BONES ? 0.55f : 1.0f);
     const float g = k.base - H * 0.02f;
     auto leg = [&](float x0, float kx, float ky, float fx, float fy, float dir) {
@@ -170,9 +181,10 @@ void LegsOf(Ctx& k, const Humanoid& h, const Frame& f, Rgb col, Rgb foot) {
         leg(hx - f.sw * 0.3f, hx - f.sw * 0.2f, g - r, hx - f.sw * 1.6f, g - r * 0.2f, -1);
         break;
     case STANCE_SEATED:
-        if (h.arms >= 6) {  // cross-legged on a lotus
+        if (h.arms >= 6 || h.held == HOLD_BOOK || h.held == HOLD_LUTE) {  // cross-legged (on a lotus for one of many arms)
             for (int s = -1; s <= 1; s += 2)
                 Limb(k.L, hx + s * f.sw * 0.2f, f.hipY + H * 0.02f, hx - s * f.sw * 1.2f, g - H * 0.06f, r * 1.3f, r * 1.1f, col);
+            if (h.arms < 6) break;
             std::vector<float> lotus;
             for (int i = 0; i <= 8; ++i) {
                 const float x = hx + f.sw * (-1.9f + 3.8f * i / 8.f);
@@ -225,7 +237,7 @@ void TrunkOf(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin, Rgb 
     switch (h.cover) {
     case COVER_ROBE: {  // to the feet, widening (a robe of one kneeling or seated spreads over its legs)
         const float hem = floating ? hip + (g - hip) * 0.5f : g;
-        const float wide = h.stance == STANCE_SEATED || h.stance == STANCE_KNEEL ? 1.9f : 1.35f;
+        const float wide = h.stance == STANCE_SEATED || h.stance == STANCE_KNEEL ? 1.55f : 1.35f;
         Shape(k.L, {sx - sw * 0.85f, top, sx + sw * 0.85f, top, hx + sw * wide, hem, hx + sw * 0.3f, hem - H * 0.02f,
                     hx - sw * wide, hem},
               cloth);
@@ -336,6 +348,10 @@ void TrunkOf(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin, Rgb 
 void HandsOf(const Ctx& k, const Humanoid& h, const Frame& f, float sx, float& rx, float& ry, float& lx, float& ly) {
     const float H = k.H, sw = f.sw;
     rx = sx + sw * 1.5f, ry = f.hipY - H * 0.02f, lx = sx - sw * 1.5f, ly = f.hipY - H * 0.02f;
+    if (h.head == HEAD_VAMPIRE) {  // one arm raising its cape before its face, the other's claws at its side
+        rx = sx + sw * 1.3f, ry = f.hipY - H * 0.02f, lx = sx - sw * 2.4f, ly = f.shY - H * 0.1f;
+        return;
+    }
     if (h.stance == STANCE_REAR) {  // both hands high
         rx = sx + sw * 1.3f, ry = f.shY - H * 0.28f, lx = sx - sw * 1.3f, ly = f.shY - H * 0.26f;
         return;
@@ -347,13 +363,16 @@ void HandsOf(const Ctx& k, const Humanoid& h, const Frame& f, float sx, float& r
     case HOLD_SCALES: rx = sx + sw * 1.6f, ry = f.shY - H * 0.08f; break;
     case HOLD_SWORD: case HOLD_AXE: rx = sx + sw * 1.6f, ry = f.shY + H * 0.02f; break;
     case HOLD_TWO_SWORDS: rx = sx + sw * 1.8f, ry = f.shY, lx = sx - sw * 1.8f, ly = f.shY + H * 0.06f; break;
-    case HOLD_SHIELD: case HOLD_MIRROR: lx = sx - sw * 1.3f, ly = f.shY + H * 0.16f, ry = f.shY + H * 0.1f; break;
+    case HOLD_SHIELD: lx = sx - sw * 1.3f, ly = f.shY + H * 0.16f, ry = f.shY + H * 0.1f; break;
     case HOLD_LUTE: rx = sx + sw * 0.6f, ry = f.shY + H * 0.2f, lx = sx - sw * 1.4f, ly = f.shY + H * 0.06f; break;
-    case HOLD_FAN: rx = sx + sw * 1.5f, ry = f.shY - H * 0.02f; break;
+    case HOLD_FAN: rx = sx + std::max(sw * 1.5f, H * 0.24f), ry = f.shY - H * 0.02f; break;
     case HOLD_STRINGS: rx = sx + sw * 1.6f, ry = f.shY - H * 0.1f; break;
     case HOLD_BOOK: rx = sx + sw * 0.9f, ry = f.shY + H * 0.18f, lx = sx - sw * 0.9f, ly = f.shY + H * 0.18f; break;
-    case HOLD_ORBS: case HOLD_FLAME: rx = sx + sw * 1.7f, ry = f.shY - H * 0.04f, lx = sx - sw * 1.7f, ly = f.shY - H * 0.04f; break;
+    case HOLD_ORBS: rx = sx + sw * 1.7f, ry = f.shY - H * 0.04f, lx = sx - sw * 1.7f, ly = f.shY - H * 0.04f; break;
+    case HOLD_FLAME: rx = sx + sw * 0.7f, ry = f.shY - H * 0.3f, lx = sx - sw * 0.7f, ly = f.shY - H * 0.3f; break;  // held up over the head
+    case HOLD_MIRROR: lx = sx - sw * 1.4f, ly = f.shY - H * 0.04f, ry = f.shY + H * 0.1f; break;  // raised, turned on its foe
     case HOLD_LANTERN: case HOLD_BELL: rx = sx + sw * 1.4f, ry = f.shY + H * 0.1f; break;
+    case HOLD_CHAINED: rx = sx + std::max(sw * 2.4f, H * 0.36f), ry = f.shY - H * 0.02f, lx = 2 * sx - rx, ly = ry; break;  // spread, bound
     case HOLD_FISTS: rx = sx + sw * 1.7f, ry = f.hipY + H * 0.12f, lx = sx - sw * 1.7f, ly = f.hipY + H * 0.12f; break;
     default: break;
     }
@@ -428,12 +447,22 @@ void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
     hr = f.hr;
     hx = sx + (h.build == BUILD_HUNCHED ? f.sw * 0.5f : 0.f);
     hy = h.build == BUILD_HUNCHED ? f.shY + hr * 0.1f : f.shY - hr * 0.9f;
+    float rx, ry, lx, ly;
+    HandsOf(k, h, f, sx, rx, ry, lx, ly);
     // Behind the body: what rises behind it, wings, a tail, more arms.
     HumanoidBackdrop(k, h, sx, f.shY, f.sw, hr);
+    if (h.head == HEAD_VAMPIRE && h.back == BACK_CAPE)  // the cape spread wide from the raised hands
+        Shape(k.L, {lx, ly, sx - f.sw * 0.8f, f.shY - H * 0.02f, sx + f.sw * 0.9f, f.shY - H * 0.03f, k.cx + f.sw * 1.6f,
+                    k.base - H * 0.05f, k.cx, k.base - H * 0.02f, k.cx - f.sw * 1.6f, k.base - H * 0.06f, lx - f.sw * 0.8f,
+                    (ly + k.base) / 2},
+              Hsl(350, 0.65f, 0.26f));
     if (h.wings)
         for (int s = -1; s <= 1; s += 2)
             Wing(k.L, sx + s * f.sw * 0.4f, f.shY + H * 0.04f, H * (h.build == BUILD_CHILD ? 0.36f : 0.42f), float(s),
-                 h.wings == 1 ? Lighten(k.pal.accent, -0.3f) : Mix(k.pal.accent, Rgb{0.9f, 0.88f, 0.85f}, 0.5f), h.wings == 1,
+                 h.head == HEAD_TENGU ? Hsl(25, 0.25f, 0.2f)  // a crow's dark feathers
+                 : h.wings == 1       ? Lighten(k.pal.accent, -0.3f)
+                                      : Mix(k.pal.accent, Rgb{0.9f, 0.88f, 0.85f}, 0.5f),
+                 h.wings == 1,
                  h.stance == STANCE_REAR ? 0.6f : 0.25f);
     if (h.tail)
         Chain(k.L, {k.cx - f.sw * 0.3f, f.hipY, f.limb * 0.6f, k.cx - f.sw * 1.6f, f.hipY + H * 0.1f, f.limb * 0.4f,
@@ -444,16 +473,30 @@ void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
                        : h.cover == COVER_COAT ? Hsl(0, 0, 0.1f) : h.cover == COVER_DOLL ? cloth : Lighten(skin, -0.12f);
     if (h.cover != COVER_ROBE || h.stance != STANCE_FLOAT) LegsOf(k, h, f, legCol, Lighten(legCol, -0.25f));
     TrunkOf(k, h, f, sx, skin, cloth);
-    float rx, ry, lx, ly;
-    HandsOf(k, h, f, sx, rx, ry, lx, ly);
+    if (h.head == HEAD_TENGU)  // a mountain monk's tufts of wool down the front of its robe
+        for (int i = 0; i < 3; ++i)
+            Ball(k.L, sx + (k.cx - sx) * i / 3.f, f.shY + H * (0.06f + 0.07f * i), f.sw * 0.32f, f.sw * 0.32f, Hsl(350, 0.1f, 0.95f));
     const float ar = f.limb * (h.held == HOLD_FISTS ? 1.35f : 0.95f) * (h.cover == COVER_BONES ? 0.55f : 1.f);
     Arm(k, sx - f.sw * 0.95f, f.shY + H * 0.03f, lx, ly, ar, sleeve, skin, -f.sw * 0.35f);
-    if (h.head != HEAD_NONE || h.held != HOLD_SWORD)
-        Arm(k, sx + f.sw * 0.95f, f.shY + H * 0.03f, rx, ry, ar, sleeve, skin, f.sw * 0.35f);
-    else  // the headless one's right arm holds the sword out and its own head under the left
-        Arm(k, sx + f.sw * 0.95f, f.shY + H * 0.03f, rx, ry, ar, sleeve, skin, f.sw * 0.35f);
+    Arm(k, sx + f.sw * 0.95f, f.shY + H * 0.03f, rx, ry, ar, sleeve, skin, f.sw * 0.35f);
     HumanoidHeld(k, h, rx, ry, lx, ly, f.sw);
     HumanoidHead(k, h, hx, hy, hr, skin);
+    if (h.back == BACK_ICE) {  // frozen in a block of ice to the chest
+        const float top = f.shY + H * 0.12f, w = std::max(f.sw * 1.9f, H * 0.26f);
+        Shape(k.L, {k.cx - w, k.base, k.cx - w * 1.05f, top + H * 0.06f, k.cx - w * 0.4f, top, k.cx + w * 0.5f, top + H * 0.03f,
+                    k.cx + w * 1.05f, top + H * 0.1f, k.cx + w, k.base},
+              Hsl(195, 0.5f, 0.82f), 0.8f);
+        for (int i = 0; i < 3; ++i)
+            k.L.Line(k.cx - w * (0.7f - 0.5f * i), top + H * 0.1f, k.cx - w * (0.5f - 0.5f * i), k.base - H * 0.1f,
+                     std::max(1.0f, H * 0.008f), Rgb{1, 1, 1}, 0.7f);
+    }
+    if (h.cover == COVER_DOLL && h.stance == STANCE_FLOAT) {  // a marionette hanging from its bar on strings
+        const float by = hy - hr * 3.2f;
+        k.L.Line(hx - f.sw * 1.6f, by, hx + f.sw * 1.6f, by, std::max(1.5f, f.sw * 0.14f), kWood, 1);
+        k.L.Line(hx, by - f.sw * 0.6f, hx, by + f.sw * 0.6f, std::max(1.5f, f.sw * 0.14f), kWood, 1);
+        for (const auto& [x, y] : {std::pair{lx, ly}, std::pair{rx, ry}, std::pair{hx, hy - hr}})
+            k.L.Line(x == hx ? hx : (x < hx ? hx - f.sw * 1.5f : hx + f.sw * 1.5f), by, x, y, 1.0f, Rgb{0.92f, 0.9f, 0.8f}, 0.85f);
+    }
     if (h.head == HEAD_NONE) hy = f.shY - hr * 0.2f;
 }
 

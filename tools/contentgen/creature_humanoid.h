@@ -31,12 +31,14 @@ enum HumanoidHead { HEAD_HORNED, HEAD_BARE, HEAD_HELM, HEAD_HORNED_HELM, HEAD_CR
 // seated (cross-legged for one of many arms), reared back with both arms
 // raised.
 enum HumanoidStance { STANCE_STAND, STANCE_STRIDE, STANCE_KNEEL, STANCE_FLOAT, STANCE_SEATED, STANCE_REAR, STANCE_COUNT };
+// (HOLD_CHAINED: the arms spread wide, chained to the ground.)
 enum HumanoidHeld { HOLD_NONE, HOLD_CLUB, HOLD_SWORD, HOLD_TWO_SWORDS, HOLD_SPEAR, HOLD_STAFF, HOLD_SHIELD, HOLD_SCALES,
                     HOLD_AXE, HOLD_FISTS, HOLD_LUTE, HOLD_BOOK, HOLD_FAN, HOLD_STRINGS, HOLD_ORBS, HOLD_MIRROR, HOLD_LANTERN,
-                    HOLD_FLAME, HOLD_BELL, HOLD_COUNT };
+                    HOLD_FLAME, HOLD_BELL, HOLD_CHAINED, HOLD_COUNT };
 // What rises behind it: a cape, an aureole of flames, a ring of drums, a
-// wind bag arched over its head, a ring of light, a throne.
-enum HumanoidBack { BACK_NONE, BACK_CAPE, BACK_FLAMES, BACK_DRUMS, BACK_WIND_BAG, BACK_HALO, BACK_THRONE, BACK_COUNT };
+// wind bag arched over its head, a ring of light, a throne; or a block of
+// ice it is frozen in (before it).
+enum HumanoidBack { BACK_NONE, BACK_CAPE, BACK_FLAMES, BACK_DRUMS, BACK_WIND_BAG, BACK_HALO, BACK_THRONE, BACK_ICE, BACK_COUNT };
 
 struct Humanoid {
     int build = BUILD_PLAIN;

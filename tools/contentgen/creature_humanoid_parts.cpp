@@ -36,7 +36,7 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
     switch (h.head) {
     case HEAD_BARE: {
         const bool sage = h.held == HOLD_BOOK, wild = h.held == HOLD_AXE;
-        const Rgb hair = sage ? Hsl(40, 0.05f, 0.85f) : wild ? Hsl(20, 0.5f, 0.2f) : Lighten(k.pal.accent, -0.3f);
+        const Rgb hair = sage ? Hsl(40, 0.05f, 0.85f) : wild ? Hsl(20, 0.5f, 0.2f) : Hsl(35, 0.45f, 0.3f);
         if (wild)  // a mane blown back
             Shape(k.L, {x - r * 1.4f, y - r * 0.8f, x + r * 1.2f, y - r * 1.1f, x + r * 0.6f, y + r * 0.4f, x - r * 2.4f, y + r * 1.4f},
                   hair);
@@ -73,6 +73,10 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
         break;
     }
     case HEAD_SKULL:
+        if (h.cover == COVER_ROBE)  // hooded
+            Shape(k.L, {x - r * 1.35f, y + r * 1.3f, x - r * 1.25f, y - r * 0.5f, x, y - r * 1.9f, x + r * 1.25f, y - r * 0.5f,
+                        x + r * 1.35f, y + r * 1.3f},
+                  Lighten(k.pal.body, -0.25f));
         if (h.cover == COVER_LACQUER || h.cover == COVER_RAGS) Helm(k, x, y - r * 0.35f, r * 1.0f, Lighten(metal, -0.15f), 2);
         Skull(k, x, y, r, skin);
         break;
@@ -84,11 +88,11 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
         Shape(k.L, p, kGold);
         break;
     }
-    case HEAD_NONE: {  // the neck's stump, a wisp of dark fire rising from it
-        Ball(k.L, x, y + r * 0.6f, r * 0.55f, r * 0.25f, Hsl(350, 0.6f, 0.3f));
-        Shape(k.L, {x - r * 0.4f, y + r * 0.55f, x, y - r * 0.9f, x + r * 0.4f, y + r * 0.55f}, Mix(k.pal.eye, Hsl(280, 0.5f, 0.4f), 0.5f), 0.8f);
+    case HEAD_NONE:  // a high gorget round the neck's stump, nothing above it but its cut
+        Shape(k.L, {x - r * 1.3f, y + r * 1.2f, x - r * 0.9f, y + r * 0.3f, x + r * 0.9f, y + r * 0.3f, x + r * 1.3f, y + r * 1.2f},
+              Lighten(metal, 0.1f));
+        k.L.Ellipse(x, y + r * 0.32f, r * 0.8f, r * 0.25f, Hsl(350, 0.75f, 0.32f), 1);
         break;
-    }
     case HEAD_TWO:
         for (int s = -1; s <= 1; s += 2) {
             Limb(k.L, x, y + r * 0.9f, x + s * r * 1.0f, y, r * 0.45f, r * 0.4f, skin);
@@ -154,8 +158,11 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
     }
     case HOLD_SWORD:
         if (h.head == HEAD_NONE) {  // its own head held under the left arm
-            Ball(k.L, lx + sw * 0.3f, ly - H * 0.03f, H * 0.06f, H * 0.065f, Lighten(k.pal.body, -0.1f));
-            Eyes(k.L, lx + sw * 0.35f, ly - H * 0.03f, H * 0.05f, H * 0.01f, 2, k.pal.eye, 2);
+            const float r = H * 0.075f, x = lx + sw * 0.4f, y = ly - H * 0.04f;
+            Ball(k.L, x, y, r, r * 1.05f, Hsl(30, 0.2f, 0.72f));
+            Ball(k.L, x, y - r * 0.55f, r * 1.05f, r * 0.55f, Hsl(30, 0.3f, 0.2f));
+            for (int s = -1; s <= 1; s += 2)  // its eyes shut
+                k.L.Line(x + s * r * 0.45f - r * 0.15f, y + r * 0.1f, x + s * r * 0.45f + r * 0.15f, y + r * 0.1f, std::max(1.0f, r * 0.1f), kInk, 1);
             Limb(k.L, rx, ry, rx + sw * 0.6f, ry - H * 0.45f, sw * 0.16f, sw * 0.06f, kBlade);
         } else {
             Limb(k.L, rx, ry, rx + sw * 1.2f, ry - H * 0.32f, sw * 0.12f, sw * 0.04f, kBlade);
@@ -246,11 +253,14 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
             Ball(k.L, x, y, sw * 0.4f, sw * 0.4f, Hsl(float(i) * 90 + 10, 0.75f, 0.55f));
         }
         break;
-    case HOLD_FLAME:  // blue flames rising from both palms
-        for (const float x : {rx, lx})
-            Shape(k.L, {x - sw * 0.4f, (x == rx ? ry : ly), x, (x == rx ? ry : ly) - H * 0.2f, x + sw * 0.4f, (x == rx ? ry : ly)},
-                  Hsl(205, 0.85f, 0.65f), 0.9f);
+    case HOLD_FLAME: {  // a great ball of blue fire held up over the head in both hands
+        const float fx = (rx + lx) / 2, fy = (ry + ly) / 2 - H * 0.08f;
+        Shape(k.L, {fx - sw * 1.1f, fy + H * 0.04f, fx - sw * 0.8f, fy - H * 0.12f, fx - sw * 0.2f, fy - H * 0.08f, fx, fy - H * 0.26f,
+                    fx + sw * 0.3f, fy - H * 0.1f, fx + sw * 0.9f, fy - H * 0.14f, fx + sw * 1.1f, fy + H * 0.04f, fx, fy + H * 0.1f},
+              Hsl(205, 0.85f, 0.6f), 0.95f);
+        Ball(k.L, fx, fy, sw * 0.55f, sw * 0.5f, Hsl(195, 0.6f, 0.85f));
         break;
+    }
     case HOLD_LANTERN:  // a lantern on a chain
         k.L.Line(rx, ry, rx, ry + H * 0.1f, 1.0f, Rgb{0.3f, 0.3f, 0.32f}, 1);
         Shape(k.L, {rx - sw * 0.3f, ry + H * 0.1f, rx + sw * 0.3f, ry + H * 0.1f, rx + sw * 0.25f, ry + H * 0.22f, rx - sw * 0.25f,
@@ -263,6 +273,13 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
         for (int s = -1; s <= 1; s += 2)
             k.L.Line(rx + sw * 0.2f, ry - H * 0.2f, rx + sw * 0.2f + s * sw * 0.4f, ry - H * 0.06f, sw * 0.2f, Hsl(0, 0, 0.95f), 1);
         break;
+    case HOLD_CHAINED:  // shackles on the wrists, chains down to the ground on both sides
+        for (const float x : {rx, lx}) {
+            const float side = x > k.cx ? 1.f : -1.f;
+            Ball(k.L, x, ry, sw * 0.3f, sw * 0.22f, iron);
+            Chain(k.L, x, ry, x + side * sw * 0.8f, k.base - H * 0.03f, H * 0.02f, sw * 0.22f, Rgb{0.55f, 0.56f, 0.6f});
+        }
+        break;
     default: break;
     }
 }
@@ -271,6 +288,7 @@ void HumanoidBackdrop(Ctx& k, const Humanoid& h, float x, float y, float sw, flo
     const float H = k.H;
     switch (h.back) {
     case BACK_CAPE: {
+        if (h.head == HEAD_VAMPIRE) break;  // spread from its hands (DrawHumanoid)
         const Rgb c = h.head == HEAD_VAMPIRE ? Hsl(350, 0.65f, 0.28f) : Lighten(k.pal.accent, -0.3f);
         const float spread = h.head == HEAD_VAMPIRE ? 3.0f : 2.0f;
         Shape(k.L, {x - sw * 0.9f, y - H * 0.02f, x + sw * 0.9f, y - H * 0.02f, k.cx + sw * spread, k.base - H * 0.04f,
@@ -279,15 +297,15 @@ void HumanoidBackdrop(Ctx& k, const Humanoid& h, float x, float y, float sw, flo
               c);
         break;
     }
-    case BACK_FLAMES: {  // an aureole of flames behind the whole body
-        std::vector<float> p;
-        const float cy = y + H * 0.05f, R = H * 0.42f;
-        for (int i = 0; i <= 16; ++i) {
-            const float a = kPi * (0.95f + 1.1f * i / 16.f), rr = R * (i % 2 ? 1.15f : 0.9f);
-            p.insert(p.end(), {x + std::cos(a) * rr, cy + std::sin(a) * rr});
+    case BACK_FLAMES: {  // an aureole of flame tongues in a ring about the head and shoulders
+        const float cy = y - hr * 0.5f, R = H * 0.34f;
+        for (int i = 0; i < 13; ++i) {
+            const float a = kPi * (0.8f + 1.4f * i / 12.f), ca = std::cos(a), sa = std::sin(a);
+            const float bx = x + ca * R * 0.85f, by = cy + sa * R * 0.85f, w = R * 0.16f;
+            Shape(k.L, {bx - sa * w, by + ca * w, x + ca * R * 1.3f - sa * w * 0.6f, cy + sa * R * 1.3f + ca * w * 0.6f,
+                        x + ca * R * 1.45f, cy + sa * R * 1.45f, bx + sa * w, by - ca * w},
+                  Hsl(12 + 4 * float(i % 3), 0.9f, 0.5f), 0.95f);
         }
-        p.insert(p.end(), {x + R * 0.9f, k.base - H * 0.1f, x - R * 0.9f, k.base - H * 0.1f});
-        Shape(k.L, p, Hsl(15, 0.9f, 0.5f), 0.95f);
         break;
     }
     case BACK_DRUMS: {  // a ring of drums on a hoop over the shoulders
@@ -318,7 +336,7 @@ void HumanoidBackdrop(Ctx& k, const Humanoid& h, float x, float y, float sw, flo
         Shape(k.L, p, Mix(Hsl(150, 0.4f, 0.5f), k.pal.accent, 0.3f));
         break;
     }
-    case BACK_HALO: Halo(k, x, y - hr * 1.0f, hr * 2.4f, kGold, std::max(1.5f, hr * 0.2f)); break;
+    case BACK_HALO: Halo(k, x, y - hr * 1.1f, hr * 1.7f, kGold, std::max(1.5f, hr * 0.2f)); break;
     case BACK_THRONE:  // a high-backed throne
         Shape(k.L, {x - sw * 1.3f, k.base - H * 0.02f, x - sw * 1.3f, y - H * 0.3f, x, y - H * 0.42f, x + sw * 1.3f, y - H * 0.3f,
                     x + sw * 1.3f, k.base - H * 0.02f},
@@ -331,7 +349,7 @@ void HumanoidBackdrop(Ctx& k, const Humanoid& h, float x, float y, float sw, flo
         Shape(k.L, {x - sw * 1.1f, k.base - H * 0.02f, x - sw * 1.0f, k.base - H * 0.3f, x + sw * 1.4f, k.base - H * 0.3f,
                     x + sw * 1.5f, k.base - H * 0.02f},
               Mix(Hsl(30, 0.15f, 0.35f), k.pal.accent, 0.2f));
-    if (h.stance == STANCE_FLOAT && h.head == HEAD_TENGU) {  // the cloud it stands on
+    if (h.head == HEAD_TENGU) {  // the cloud it stands on
         for (int i = -2; i <= 2; ++i)
             Ball(k.L, k.cx + i * sw * 0.9f, k.base - H * 0.06f - (i % 2 ? H * 0.03f : 0.f), sw * 0.9f, H * 0.06f, Hsl(210, 0.15f, 0.92f));
     }
