@@ -3,9 +3,9 @@
 // word of the kit's table fixes one trait (the first word that fixes a
 // trait wins): the build, the covering, the head, the arms it counts, its
 // wings and tail, its stance, what it holds and what rises behind it.
-// creature_humanoid.cpp picks the traits and draws the body;
-// creature_humanoid_parts.cpp draws the heads, the held things and what
-// stands behind.
+// creature_humanoid_words.cpp holds the words and picks the traits,
+// creature_humanoid.cpp draws the body and creature_humanoid_parts.cpp
+// the heads, the held things and what stands behind.
 #pragma once
 
 #include <string>
@@ -53,8 +53,8 @@ struct Humanoid {
     bool operator==(const Humanoid&) const = default;
 };
 
-// Whether the kit draws the enemy of this name, and the body its words give.
-bool IsHumanoidName(const std::string& name);
+// The body a name's words give (creature_humanoid_words.cpp); the names the
+// kit draws are routed to it by the people's words (PersonOfName, HUMANOID).
 Humanoid HumanoidOfName(const std::string& name);
 
 // Draws the body into k's layer standing on k.base, setting its head's

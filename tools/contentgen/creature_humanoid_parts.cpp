@@ -31,12 +31,15 @@ void Skull(Ctx& k, float x, float y, float r, Rgb bone) {
 }  // namespace
 
 void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin) {
-    const Rgb metal = h.cover == COVER_LACQUER ? Mix(Hsl(355, 0.5f, 0.25f), k.pal.accent, 0.3f)
-                                               : Mix(Rgb{0.5f, 0.52f, 0.58f}, k.pal.body, 0.3f);
+    const Rgb metal = k.marked(MARK_ICE)          ? Lighten(k.pal.body, 0.05f)
+                      : h.cover == COVER_LACQUER ? Mix(Hsl(355, 0.5f, 0.25f), k.pal.accent, 0.3f)
+                                                 : Mix(Rgb{0.5f, 0.52f, 0.58f}, k.pal.body, 0.3f);
     switch (h.head) {
     case HEAD_BARE: {
         const bool sage = h.held == HOLD_BOOK, wild = h.held == HOLD_AXE;
-        const Rgb hair = sage ? Hsl(40, 0.05f, 0.85f) : wild ? Hsl(20, 0.5f, 0.2f) : Hsl(35, 0.45f, 0.3f);
+        const bool maiden = h.held == HOLD_BELL;  // a shrine maiden's long black hair
+        const Rgb hair = sage ? Hsl(40, 0.05f, 0.85f) : wild ? Hsl(20, 0.5f, 0.2f) : maiden ? Hsl(250, 0.2f, 0.08f) : Hsl(35, 0.45f, 0.3f);
+        if (maiden) Limb(k.L, x, y, x - r * 0.3f, y + r * 3.2f, r * 0.9f, r * 0.5f, hair);
         if (wild)  // a mane blown back
             Shape(k.L, {x - r * 1.4f, y - r * 0.8f, x + r * 1.2f, y - r * 1.1f, x + r * 0.6f, y + r * 0.4f, x - r * 2.4f, y + r * 1.4f},
                   hair);

@@ -551,7 +551,7 @@ void DrawPerson(Ctx& k, float& hx, float& hy, float& hr) {
     case TWIN_RIDER: TwinRider(k, hx, hy, hr, false); break;
     case TWIN_SHIELD: TwinRider(k, hx, hy, hr, true); break;
     case WAR_MACHINE: case QUARTZ_GIANT: case END_RIDER: case GUARD_STONE: case IRON_DOLL: DrawGiant(k, hx, hy, hr); break;
-    case ONI_SOLDIER: case ARMOURED_ONI: case SOARING_ARCHER: case SCALES_APOSTLE: case UNDERWORLD_APOSTLE: case FALLEN_EMPRESS:
+    case ONI_SOLDIER: case ARMOURED_ONI: case SOARING_ARCHER: case UNDERWORLD_APOSTLE: case FALLEN_EMPRESS:
     case BLOOD_HAG: case SMOKE_WITCH: DrawKinPerson(k, hx, hy, hr); break;
     case HUMANOID:
         k.races &= ~(1u << DIVINE);  // the kit's words give its ring of light, if any
