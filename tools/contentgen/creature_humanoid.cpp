@@ -285,6 +285,7 @@ void HandsOf(const Ctx& k, const Humanoid& h, const Frame& f, float sx, float& r
     case HOLD_FISTS: rx = sx + sw * 1.7f, ry = f.hipY + H * 0.12f, lx = sx - sw * 1.7f, ly = f.hipY + H * 0.12f; break;
     default: break;
     }
+    if (h.head == HEAD_NONE) lx = sx - sw * 1.7f, ly = f.shY + H * 0.1f;  // its own head held out before it
     if (h.stance == STANCE_KNEEL && h.held == HOLD_BELL) lx = sx - sw * 0.2f, ly = f.shY + H * 0.12f;  // praying
     if (h.stance == STANCE_SEATED && h.held == HOLD_NONE) ry = ly = f.hipY - H * 0.02f, rx = sx + sw * 0.6f, lx = sx - sw * 0.6f;
 }
@@ -360,6 +361,11 @@ void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
                        : h.cover == COVER_COAT ? Hsl(0, 0, 0.1f) : h.cover == COVER_DOLL ? cloth : Lighten(skin, -0.12f);
     if (h.cover != COVER_ROBE || h.stance != STANCE_FLOAT) LegsOf(k, h, f, legCol, Lighten(legCol, -0.25f));
     TrunkOf(k, h, f, sx, skin, cloth);
+    if (h.head == HEAD_BARE && h.held == HOLD_BELL && h.cover == COVER_ROBE) {  // a shrine maiden's red skirts below the waist
+        const float top = f.hipY - H * 0.03f, hem = h.stance == STANCE_FLOAT ? f.hipY + (k.base - f.hipY) * 0.45f : k.base - H * 0.02f;
+        Shape(k.L, {k.cx - f.sw * 0.8f, top, k.cx + f.sw * 0.8f, top, k.cx + f.sw * 1.3f, hem, k.cx - f.sw * 1.3f, hem},
+              Hsl(355, 0.7f, 0.45f));
+    }
     if (h.head == HEAD_TENGU)  // a mountain monk's tufts of wool down the front of its robe
         for (int i = 0; i < 3; ++i)
             Ball(k.L, sx + (k.cx - sx) * i / 3.f, f.shY + H * (0.06f + 0.07f * i), f.sw * 0.32f, f.sw * 0.32f, Hsl(350, 0.1f, 0.95f));

@@ -161,7 +161,7 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
     }
     case HOLD_SWORD:
         if (h.head == HEAD_NONE) {  // its own head held under the left arm
-            const float r = H * 0.075f, x = lx + sw * 0.4f, y = ly - H * 0.04f;
+            const float r = H * 0.085f, x = lx, y = ly - r * 0.6f;
             Ball(k.L, x, y, r, r * 1.05f, Hsl(30, 0.2f, 0.72f));
             Ball(k.L, x, y - r * 0.55f, r * 1.05f, r * 0.55f, Hsl(30, 0.3f, 0.2f));
             for (int s = -1; s <= 1; s += 2)  // its eyes shut
