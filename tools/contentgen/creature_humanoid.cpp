@@ -90,9 +90,9 @@ void LegsOf(Ctx& k, const Humanoid& h, const Frame& frame, Rgb col, Rgb foot) {
         leg(hx - f.sw * 0.3f, hx - f.sw * 0.2f, g - r, hx - f.sw * 1.6f, g - r * 0.2f, -1);
         break;
     case STANCE_SEATED:
-        if (h.arms >= 6 || h.held == HOLD_BOOK || h.held == HOLD_LUTE) {  // cross-legged (on a lotus for one of many arms)
+        if (CrossLegged(h)) {  // cross-legged (on a lotus for one of many arms)
             for (int s = -1; s <= 1; s += 2)
-                Limb(k.L, hx + s * f.sw * 0.2f, f.hipY + H * 0.02f, hx - s * f.sw * 1.2f, g - H * 0.06f, r * 1.3f, r * 1.1f, col);
+                Limb(k.L, hx + s * f.sw * 0.2f, f.hipY + H * 0.02f, hx - s * f.sw * 1.5f, g - H * 0.05f, r * 1.4f, r * 1.2f, col);
             if (h.arms < 6) break;
             std::vector<float> lotus;
             for (int i = 0; i <= 8; ++i) {
@@ -145,8 +145,8 @@ void TrunkOf(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin, Rgb 
     };
     switch (h.cover) {
     case COVER_ROBE: {  // to the feet, widening (a robe of one kneeling or seated spreads over its legs)
-        const float hem = floating ? hip + (g - hip) * 0.5f : g;
-        const float wide = h.stance == STANCE_SEATED || h.stance == STANCE_KNEEL ? 1.55f : 1.35f;
+        const float hem = floating ? hip + (g - hip) * 0.5f : CrossLegged(h) ? hip + H * 0.05f : g;
+        const float wide = CrossLegged(h) ? 2.1f : h.stance == STANCE_SEATED || h.stance == STANCE_KNEEL ? 1.55f : 1.35f;
         Shape(k.L, {sx - sw * 0.85f, top, sx + sw * 0.85f, top, hx + sw * wide, hem, hx + sw * 0.3f, hem - H * 0.02f,
                     hx - sw * wide, hem},
               cloth);
@@ -285,6 +285,8 @@ void HandsOf(const Ctx& k, const Humanoid& h, const Frame& f, float sx, float& r
     case HOLD_FISTS: rx = sx + sw * 1.7f, ry = f.hipY + H * 0.12f, lx = sx - sw * 1.7f, ly = f.hipY + H * 0.12f; break;
     default: break;
     }
+    if (h.stance == STANCE_KNEEL && h.held == HOLD_NONE)  // the hands joined in prayer
+        rx = sx + sw * 0.15f, lx = sx - sw * 0.15f, ry = ly = f.shY + H * 0.1f;
     if (h.head == HEAD_NONE) lx = sx - sw * 1.7f, ly = f.shY + H * 0.1f;  // its own head held out before it
     if (h.stance == STANCE_KNEEL && h.held == HOLD_BELL) lx = sx - sw * 0.2f, ly = f.shY + H * 0.12f;  // praying
     if (h.stance == STANCE_SEATED && h.held == HOLD_NONE) ry = ly = f.hipY - H * 0.02f, rx = sx + sw * 0.6f, lx = sx - sw * 0.6f;
@@ -374,14 +376,11 @@ void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
     Arm(k, sx + f.sw * 0.95f, f.shY + H * 0.03f, rx, ry, ar, sleeve, skin, f.sw * 0.35f);
     HumanoidHeld(k, h, rx, ry, lx, ly, f.sw);
     HumanoidHead(k, h, hx, hy, hr, skin);
-    if (h.back == BACK_ICE) {  // frozen in a block of ice to the chest
-        const float top = f.shY + H * 0.12f, w = std::max(f.sw * 1.9f, H * 0.26f);
-        Shape(k.L, {k.cx - w, k.base, k.cx - w * 1.05f, top + H * 0.06f, k.cx - w * 0.4f, top, k.cx + w * 0.5f, top + H * 0.03f,
-                    k.cx + w * 1.05f, top + H * 0.1f, k.cx + w, k.base},
-              Hsl(195, 0.5f, 0.82f), 0.8f);
-        for (int i = 0; i < 3; ++i)
-            k.L.Line(k.cx - w * (0.7f - 0.5f * i), top + H * 0.1f, k.cx - w * (0.5f - 0.5f * i), k.base - H * 0.1f,
-                     std::max(1.0f, H * 0.008f), Rgb{1, 1, 1}, 0.7f);
+    if (h.back == BACK_POOL) {  // standing in a pool to the shins, rings spreading about it
+        const float y = k.base - H * 0.08f, w = std::max(f.sw * 3.2f, H * 0.4f);
+        Ball(k.L, k.cx, y, w, H * 0.07f, Mix(Hsl(200, 0.55f, 0.45f), k.pal.accent, 0.2f), 0.95f);
+        for (int i = 1; i <= 2; ++i)
+            k.L.Ellipse(k.cx, y - H * 0.01f, w * 0.35f * i, H * 0.02f * i, Hsl(195, 0.5f, 0.8f), 0.5f);
     }
     if (h.cover == COVER_DOLL && h.stance == STANCE_FLOAT) {  // a marionette hanging from its bar on strings
         const float by = hy - hr * 3.2f;

@@ -36,9 +36,9 @@ enum HumanoidHeld { HOLD_NONE, HOLD_CLUB, HOLD_SWORD, HOLD_TWO_SWORDS, HOLD_SPEA
                     HOLD_AXE, HOLD_FISTS, HOLD_LUTE, HOLD_BOOK, HOLD_FAN, HOLD_STRINGS, HOLD_ORBS, HOLD_MIRROR, HOLD_LANTERN,
                     HOLD_FLAME, HOLD_BELL, HOLD_CHAINED, HOLD_COUNT };
 // What rises behind it: a cape, an aureole of flames, a ring of drums, a
-// wind bag arched over its head, a ring of light, a throne; or a block of
-// ice it is frozen in (before it).
-enum HumanoidBack { BACK_NONE, BACK_CAPE, BACK_FLAMES, BACK_DRUMS, BACK_WIND_BAG, BACK_HALO, BACK_THRONE, BACK_ICE, BACK_COUNT };
+// wind bag arched over its head, a ring of light, a throne; or the pool it
+// stands in to the shins (before it).
+enum HumanoidBack { BACK_NONE, BACK_CAPE, BACK_FLAMES, BACK_DRUMS, BACK_WIND_BAG, BACK_HALO, BACK_THRONE, BACK_POOL, BACK_COUNT };
 
 struct Humanoid {
     int build = BUILD_PLAIN;
@@ -52,6 +52,13 @@ struct Humanoid {
     int back = BACK_NONE;
     bool operator==(const Humanoid&) const = default;
 };
+
+// Whether a seated body sits cross-legged on the ground (one of many arms
+// on a lotus, one reading, playing or at prayer in a robe) rather than on a seat.
+inline bool CrossLegged(const Humanoid& h) {
+    return h.stance == STANCE_SEATED &&
+           (h.arms >= 6 || h.held == HOLD_BOOK || h.held == HOLD_LUTE || (h.held == HOLD_NONE && h.cover == COVER_ROBE));
+}
 
 // The body a name's words give (creature_humanoid_words.cpp); the names the
 // kit draws are routed to it by the people's words (PersonOfName, HUMANOID).

@@ -348,7 +348,7 @@ void HumanoidBackdrop(Ctx& k, const Humanoid& h, float x, float y, float sw, flo
     default: break;
     }
     // A seat for one seated without a throne (not the lotus of many arms).
-    if (h.stance == STANCE_SEATED && h.back != BACK_THRONE && h.arms < 6)
+    if (h.stance == STANCE_SEATED && h.back != BACK_THRONE && (!CrossLegged(h) || h.held == HOLD_LUTE))  // (a bard's stone)
         Shape(k.L, {x - sw * 1.1f, k.base - H * 0.02f, x - sw * 1.0f, k.base - H * 0.3f, x + sw * 1.4f, k.base - H * 0.3f,
                     x + sw * 1.5f, k.base - H * 0.02f},
               Mix(Hsl(30, 0.15f, 0.35f), k.pal.accent, 0.2f));

@@ -23,7 +23,7 @@ const TraitWord kTraitWords[] = {
     // Build: a giant, slender, hunched, the size of a child.
     {"混沌の巨人", F_BUILD, BUILD_HUNCHED}, {"人形師", F_BUILD, BUILD_HUNCHED}, {"呪術師", F_BUILD, BUILD_HUNCHED},
     {"剛腕", F_BUILD, BUILD_HUNCHED}, {"亡者", F_BUILD, BUILD_HUNCHED}, {"賢者", F_BUILD, BUILD_HUNCHED}, {"赤潮", F_BUILD, BUILD_GIANT}, {"嵐", F_BUILD, BUILD_GIANT}, {"司祭", F_BUILD, BUILD_GIANT}, {"将軍", F_BUILD, BUILD_GIANT}, {"苔鬼", F_BUILD, BUILD_CHILD},
-    {"舞姫", F_BUILD, BUILD_SLENDER}, {"戦乙女", F_BUILD, BUILD_SLENDER}, {"巫女霊", F_BUILD, BUILD_SLENDER}, {"天秤の魔神", F_BUILD, BUILD_GIANT}, {"巨", F_BUILD, BUILD_GIANT},
+    {"舞姫", F_BUILD, BUILD_SLENDER}, {"小兵", F_BUILD, BUILD_CHILD},  {"魔女", F_BUILD, BUILD_SLENDER}, {"戦乙女", F_BUILD, BUILD_SLENDER}, {"巫女霊", F_BUILD, BUILD_SLENDER}, {"天秤の魔神", F_BUILD, BUILD_GIANT}, {"巨", F_BUILD, BUILD_GIANT},
     {"統領", F_BUILD, BUILD_GIANT}, {"重騎士", F_BUILD, BUILD_GIANT}, {"獄卒", F_BUILD, BUILD_GIANT},
     {"氷鬼将", F_BUILD, BUILD_SLENDER}, {"業火", F_BUILD, BUILD_GIANT}, {"深淵の王", F_BUILD, BUILD_GIANT},
     {"小鬼", F_BUILD, BUILD_CHILD}, {"繰り人形", F_BUILD, BUILD_CHILD}, {"吸血", F_BUILD, BUILD_SLENDER},
@@ -32,7 +32,8 @@ const TraitWord kTraitWords[] = {
     {"使徒", F_BUILD, BUILD_SLENDER}, {"天狗", F_BUILD, BUILD_SLENDER},
     // Covering: bones, rags, chains, a coat, a doll's joints, fur, plate,
     // lacquered armour, a robe (bare skin else).
-    {"骨", F_COVER, COVER_BONES}, {"将軍", F_COVER, COVER_PLATE}, {"戦乙女", F_COVER, COVER_PLATE},
+    {"骨", F_COVER, COVER_BONES}, {"聖鎧", F_COVER, COVER_PLATE}, {"衛兵", F_COVER, COVER_COAT},
+    {"修道士", F_COVER, COVER_ROBE}, {"魔女", F_COVER, COVER_ROBE}, {"将軍", F_COVER, COVER_PLATE}, {"戦乙女", F_COVER, COVER_PLATE},
     {"苔鬼", F_COVER, COVER_FUR}, {"舞姫", F_COVER, COVER_ROBE}, {"巫女霊", F_COVER, COVER_ROBE}, {"亡者", F_COVER, COVER_RAGS}, {"亡霊", F_COVER, COVER_RAGS},
     {"うみおに", F_COVER, COVER_RAGS}, {"獄卒", F_COVER, COVER_CHAINS}, {"氷獄", F_COVER, COVER_CHAINS},
     {"吸血", F_COVER, COVER_COAT}, {"審問官", F_COVER, COVER_COAT}, {"詩人", F_COVER, COVER_COAT}, {"人形師", F_COVER, COVER_ROBE},
@@ -46,7 +47,8 @@ const TraitWord kTraitWords[] = {
     {"魔導師", F_COVER, COVER_ROBE}, {"天秤", F_COVER, COVER_ROBE}, {"深淵の王", F_COVER, COVER_ROBE},
     // Head: none, two, a skull, a tengu's, a vampire's, a mask, helms, a
     // crown, a hood, a hat, a bare face (an oni's horned face else).
-    {"首無し", F_HEAD, HEAD_NONE}, {"将軍", F_HEAD, HEAD_HORNED_HELM}, {"戦乙女", F_HEAD, HEAD_HELM},
+    {"首無し", F_HEAD, HEAD_NONE}, {"小兵", F_HEAD, HEAD_HELM}, {"衛兵", F_HEAD, HEAD_HELM},
+    {"修道士", F_HEAD, HEAD_BARE}, {"魔女", F_HEAD, HEAD_HAT}, {"将軍", F_HEAD, HEAD_HORNED_HELM}, {"戦乙女", F_HEAD, HEAD_HELM},
     {"舞姫", F_HEAD, HEAD_BARE}, {"巫女", F_HEAD, HEAD_BARE}, {"双頭", F_HEAD, HEAD_TWO}, {"骨", F_HEAD, HEAD_SKULL}, {"亡者", F_HEAD, HEAD_SKULL},
     {"天狗", F_HEAD, HEAD_TENGU}, {"吸血", F_HEAD, HEAD_VAMPIRE}, {"鬼面", F_HEAD, HEAD_MASK},
     {"鬼武者", F_HEAD, HEAD_MASK}, {"祈祷師", F_HEAD, HEAD_MASK}, {"呪術師", F_HEAD, HEAD_MASK},
@@ -64,7 +66,7 @@ const TraitWord kTraitWords[] = {
     {"小鬼", F_TAIL, 1},
     // Stance: on one knee, seated, floating, reared back, striding.
     {"戦乙女", F_STANCE, STANCE_FLOAT}, {"巫女霊", F_STANCE, STANCE_FLOAT}, {"舞姫", F_STANCE, STANCE_REAR},
-    {"将軍", F_STANCE, STANCE_STRIDE}, {"祈祷師", F_STANCE, STANCE_KNEEL}, {"凍れる", F_STANCE, STANCE_KNEEL},
+    {"将軍", F_STANCE, STANCE_STRIDE}, {"祈祷師", F_STANCE, STANCE_KNEEL}, {"修道士", F_STANCE, STANCE_SEATED}, {"凍れる", F_STANCE, STANCE_KNEEL},
     {"阿修羅", F_STANCE, STANCE_SEATED}, {"天守", F_STANCE, STANCE_SEATED},
     {"統領", F_STANCE, STANCE_SEATED}, {"鬼面", F_STANCE, STANCE_KNEEL}, 
     {"詩人", F_STANCE, STANCE_SEATED}, {"深淵の王", F_STANCE, STANCE_SEATED}, {"蒼炎", F_STANCE, STANCE_FLOAT},
@@ -80,7 +82,8 @@ const TraitWord kTraitWords[] = {
     // Held: the scales, a mirror, two swords, fists, a lute, a fan, a
     // puppet's strings, a book, a lantern, a bell, orbs, a flame, none,
     // an axe, a shield, a spear, a sword, a staff (a club else).
-    {"天秤", F_HELD, HOLD_SCALES}, {"刃の舞姫", F_HELD, HOLD_TWO_SWORDS}, {"戦乙女", F_HELD, HOLD_SPEAR},
+    {"天秤", F_HELD, HOLD_SCALES}, {"小兵", F_HELD, HOLD_SHIELD}, {"衛兵", F_HELD, HOLD_SPEAR},
+    {"修道士", F_HELD, HOLD_NONE}, {"魔女", F_HELD, HOLD_STAFF}, {"刃の舞姫", F_HELD, HOLD_TWO_SWORDS}, {"戦乙女", F_HELD, HOLD_SPEAR},
     {"巫女", F_HELD, HOLD_BELL}, {"将軍", F_HELD, HOLD_SWORD}, {"鏡", F_HELD, HOLD_MIRROR}, {"双刀", F_HELD, HOLD_TWO_SWORDS},
     {"鉄拳", F_HELD, HOLD_FISTS}, {"剛腕", F_HELD, HOLD_FISTS}, {"鉄甲", F_HELD, HOLD_FISTS}, {"詩人", F_HELD, HOLD_LUTE}, {"天狗", F_HELD, HOLD_FAN},
     {"天守", F_HELD, HOLD_FAN}, {"人形師", F_HELD, HOLD_STRINGS}, {"賢者", F_HELD, HOLD_BOOK},
@@ -99,7 +102,7 @@ const TraitWord kTraitWords[] = {
     {"業火", F_BACK, BACK_FLAMES}, {"雷", F_BACK, BACK_DRUMS}, {"風天", F_BACK, BACK_WIND_BAG},
     {"使徒", F_BACK, BACK_HALO}, {"護法", F_BACK, BACK_HALO}, {"深淵の王", F_BACK, BACK_THRONE},
     {"吸血", F_BACK, BACK_CAPE}, {"将軍", F_BACK, BACK_CAPE}, {"統領", F_BACK, BACK_CAPE},
-    {"死霊", F_BACK, BACK_CAPE},
+    {"死霊", F_BACK, BACK_CAPE}, {"水辺", F_BACK, BACK_POOL},
 };
 
 }  // namespace

@@ -235,8 +235,9 @@ const PersonWord kPersonWords[] = {
     // words (creature_humanoid.cpp): the oni and demons, the knights and
     // warriors, the casters, a vampire, a tengu, an apostle with the
     // scales, the abyss's king, a dancer of blades, the demon world's general,
-    // a valkyrie, an oni of moss, a shrine maiden's ghost (a general of the oni
-    // of strong arms is none).
+    // a valkyrie, an oni of moss, a shrine maiden's ghost, the guard of the
+    // dawn, the waterside's witch, a little soldier in holy armour, a silent
+    // monk (a general of the oni of strong arms is none).
     {"剛腕の鬼将", ONI_GENERAL},
     {"四つ腕の魔人", HUMANOID}, {"千手の阿修羅", HUMANOID}, {"黒翼の鬼", HUMANOID}, {"氷獄の鬼神", HUMANOID}, {"混沌の巨人", HUMANOID},
     {"蒼炎の魔人", HUMANOID}, {"天翔ける鬼神", HUMANOID}, {"百鬼の統領", HUMANOID}, {"月下の狂戦士", HUMANOID}, {"剛腕の鬼", HUMANOID},
@@ -250,6 +251,7 @@ const PersonWord kPersonWords[] = {
     {"蔓の術師", HUMANOID}, {"四元の魔導師", HUMANOID}, {"混沌の賢者", HUMANOID}, {"暗黒の司祭", HUMANOID}, {"黒鉄の審問官", HUMANOID},
     {"天空の吟遊詩人", HUMANOID}, {"雲上の天狗", HUMANOID}, {"天秤の使徒", HUMANOID}, {"深淵の王", HUMANOID},
     {"刃の舞姫", HUMANOID}, {"魔界の将軍", HUMANOID}, {"暁の戦乙女", HUMANOID}, {"苔鬼", HUMANOID}, {"冥府の巫女霊", HUMANOID},
+    {"夜明けの衛兵", HUMANOID}, {"水辺の魔女", HUMANOID}, {"聖鎧の小兵", HUMANOID}, {"沈黙の修道士", HUMANOID},
     // People kept apart from their kin of one look, first since the apostles
     // hold the word of the apostle: an iron oni foot soldier, an oni in
     // armour, an archer soaring, the apostles of the balance and of the

@@ -299,11 +299,11 @@ TEST(CreatureNames, ANameThatSaysWhichPersonTheEnemyIsGivesThatPerson) {
         // (before the apostle's word), an oni soldier and one in armour, a
         // soaring archer (no archer of the heavenly wings), the fallen
         // realm's empress (no yaksha princess), an oni woman of blood and a
-        // witch of purple smoke (no witch of the waterside).
+        // witch of purple smoke (no other witch).
         {u8"鉄鬼兵", ONI_SOLDIER},           {u8"甲冑鬼", ARMOURED_ONI},         {u8"天翔ける弓手", SOARING_ARCHER},
         {u8"冥王の使徒", UNDERWORLD_APOSTLE}, {u8"亡国の女帝", FALLEN_EMPRESS},   {u8"血潮の鬼女", BLOOD_HAG},
         {u8"紫煙の魔女", SMOKE_WITCH},       {u8"天翼の射手", PERSON_NONE},      {u8"夜叉姫", PERSON_NONE},
-        {u8"水辺の魔女", PERSON_NONE},
+        {u8"森の魔女", PERSON_NONE},
         // Names near those words that name no person: the plans draw them
         // (a machine soldier of the heavenly wheel, a stone soldier, the oni
         // god's statue of the innermost hall).
@@ -329,7 +329,8 @@ TEST(CreatureNames, EachPersonOfTheHumanoidKitHasABodyOfItsOwn) {
         u8"彷徨う鬼武者", u8"鬼面の鎧武者", u8"天守の将", u8"地下牢の獄卒", u8"深紅の吸血鬼", u8"魔石の繰り人形",
         u8"呪いの人形師", u8"死霊術師", u8"黄泉の祈祷師", u8"森の呪術師", u8"蔓の術師", u8"四元の魔導師", u8"混沌の賢者",
         u8"暗黒の司祭", u8"黒鉄の審問官", u8"天空の吟遊詩人", u8"雲上の天狗", u8"天秤の使徒", u8"深淵の王", u8"刃の舞姫",
-        u8"魔界の将軍", u8"暁の戦乙女", u8"苔鬼", u8"冥府の巫女霊",
+        u8"魔界の将軍", u8"暁の戦乙女", u8"苔鬼", u8"冥府の巫女霊", u8"夜明けの衛兵", u8"水辺の魔女", u8"聖鎧の小兵",
+        u8"沈黙の修道士",
     };
     for (size_t i = 0; i < std::size(names); ++i) {
         EXPECT_EQ(HUMANOID, PersonOfName(U8(names[i]))) << U8(names[i]);
