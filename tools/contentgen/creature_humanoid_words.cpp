@@ -32,7 +32,7 @@ const TraitWord kTraitWords[] = {
     {"使徒", F_BUILD, BUILD_SLENDER}, {"天狗", F_BUILD, BUILD_SLENDER},
     // Covering: bones, rags, chains, a coat, a doll's joints, fur, plate,
     // lacquered armour, a robe (bare skin else).
-    {"骨", F_COVER, COVER_BONES}, {"聖鎧", F_COVER, COVER_PLATE}, {"衛兵", F_COVER, COVER_COAT},
+    {"骨", F_COVER, COVER_BONES}, {"亡者武者", F_COVER, COVER_LACQUER}, {"聖鎧", F_COVER, COVER_PLATE}, {"衛兵", F_COVER, COVER_COAT},
     {"修道士", F_COVER, COVER_ROBE}, {"魔女", F_COVER, COVER_ROBE}, {"将軍", F_COVER, COVER_PLATE}, {"戦乙女", F_COVER, COVER_PLATE},
     {"苔鬼", F_COVER, COVER_FUR}, {"舞姫", F_COVER, COVER_ROBE}, {"巫女霊", F_COVER, COVER_ROBE}, {"亡者", F_COVER, COVER_RAGS}, {"亡霊", F_COVER, COVER_RAGS},
     {"うみおに", F_COVER, COVER_RAGS}, {"獄卒", F_COVER, COVER_CHAINS}, {"氷獄", F_COVER, COVER_CHAINS},
