@@ -1,7 +1,6 @@
 // People whose names keep them apart from their kin of one look: an iron
 // oni foot soldier with his spear, an oni in full armour, an archer soaring
-// in flight, an apostle who is himself a balance, the underworld king's
-// gaunt apostle, the empress of a fallen realm on her broken throne, an oni
+// in flight, the underworld king's gaunt apostle, the empress of a fallen realm on her broken throne, an oni
 // woman of blood with her hair flying, a witch rising out of purple smoke.
 #include <algorithm>
 #include <cmath>
@@ -126,32 +125,6 @@ void SoaringArcher(Ctx& k, float& hy, float& hr) {
     hy = cy - H * 0.1f - hr * 1.1f;
     Face(k, k.cx - sw * 0.2f, hy, hr, skin, Hsl(40, 0.6f, 0.55f), false, false);
     hy -= hr * 0.8f;
-}
-
-// An apostle of the balance: a tall blindfolded figure in a straight robe,
-// its arms stretched out level to either side, a scale pan hanging by
-// chains from each hand, so that it stands as a balance itself.
-void ScalesApostle(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, sw = H * 0.1f, shY = k.base - H * 0.66f;
-    const Rgb robe = Mix(k.pal.body, Rgb{0.95f, 0.95f, 0.95f}, 0.3f), skin = Hsl(30, 0.25f, 0.8f);
-    Shape(k.L, {k.cx - sw * 0.8f, shY, k.cx + sw * 0.8f, shY, k.cx + sw * 1.05f, k.base, k.cx - sw * 1.05f, k.base}, robe);
-    k.L.Line(k.cx, shY + H * 0.1f, k.cx, k.base, sw * 0.25f, kGold, 0.9f);  // a stole of gold
-    const float reach = H * 0.42f, armY = shY + H * 0.02f;
-    for (int side = -1; side <= 1; side += 2) {
-        Limb(k.L, k.cx + side * sw * 0.7f, armY, k.cx + side * reach, armY, sw * 0.26f, sw * 0.2f, Lighten(robe, -0.08f));
-        Ball(k.L, k.cx + side * reach, armY, sw * 0.22f, sw * 0.22f, skin);
-        const float px = k.cx + side * reach, py = armY + H * 0.3f;
-        for (int c = -1; c <= 1; c += 2)  // the chains and the pan
-            k.L.Line(px, armY, px + c * H * 0.08f, py, std::max(1.0f, H * 0.006f), kGold, 1);
-        Shape(k.L, {px - H * 0.1f, py, px + H * 0.1f, py, px + H * 0.06f, py + H * 0.04f, px - H * 0.06f, py + H * 0.04f}, kGold);
-    }
-    hr = H * 0.075f;
-    hy = shY - hr * 1.0f;
-    Halo(k, k.cx, hy - hr * 0.2f, hr * 1.8f, kGold, hr * 0.22f);
-    Ball(k.L, k.cx, hy, hr, hr * 1.1f, skin);
-    Ball(k.L, k.cx, hy - hr * 0.55f, hr * 1.05f, hr * 0.6f, Lighten(k.pal.accent, -0.3f));
-    k.L.Line(k.cx - hr, hy + hr * 0.05f, k.cx + hr, hy + hr * 0.05f, hr * 0.35f, Rgb{0.95f, 0.93f, 0.88f}, 1);  // the blindfold
-    hy -= hr * 0.6f;
 }
 
 // The underworld king's apostle: gaunt and stooped, its shoulders hunched
@@ -307,7 +280,6 @@ void DrawKinPerson(Ctx& k, float& hx, float& hy, float& hr) {
     case ONI_SOLDIER: OniSoldier(k, hy, hr); break;
     case ARMOURED_ONI: ArmouredOni(k, hy, hr); break;
     case SOARING_ARCHER: SoaringArcher(k, hy, hr); break;
-    case SCALES_APOSTLE: ScalesApostle(k, hy, hr); break;
     case UNDERWORLD_APOSTLE: UnderworldApostle(k, hy, hr); break;
     case FALLEN_EMPRESS: FallenEmpress(k, hy, hr); break;
     case BLOOD_HAG: BloodHag(k, hy, hr); break;

@@ -231,12 +231,33 @@ struct PersonWord {
     Person person;
 };
 const PersonWord kPersonWords[] = {
+    // The people whose bodies the humanoid kit composes from their names'
+    // words (creature_humanoid.cpp): the oni and demons, the knights and
+    // warriors, the casters, a vampire, a tengu, an apostle with the
+    // scales, the abyss's king, a dancer of blades, the demon world's general,
+    // a valkyrie, an oni of moss, a shrine maiden's ghost, the guard of the
+    // dawn, the waterside's witch, a little soldier in holy armour, a silent
+    // monk (a general of the oni of strong arms is none).
+    {"剛腕の鬼将", ONI_GENERAL},
+    {"四つ腕の魔人", HUMANOID}, {"千手の阿修羅", HUMANOID}, {"黒翼の鬼", HUMANOID}, {"氷獄の鬼神", HUMANOID}, {"混沌の巨人", HUMANOID},
+    {"蒼炎の魔人", HUMANOID}, {"天翔ける鬼神", HUMANOID}, {"百鬼の統領", HUMANOID}, {"月下の狂戦士", HUMANOID}, {"剛腕の鬼", HUMANOID},
+    {"鉄拳の怪", HUMANOID}, {"鉄甲の鬼", HUMANOID}, {"業火の鬼神", HUMANOID}, {"風天の鬼神", HUMANOID}, {"雷天の鬼神", HUMANOID},
+    {"嵐の魔人", HUMANOID}, {"あおきうみおに", HUMANOID}, {"双頭の凶鬼", HUMANOID}, {"赤錆の巨鬼", HUMANOID}, {"護法の鬼", HUMANOID},
+    {"深淵の鬼剣士", HUMANOID}, {"双刀の剣鬼", HUMANOID}, {"天秤の魔神", HUMANOID}, {"翼ある狂戦士", HUMANOID}, {"夜翼の小鬼", HUMANOID},
+    {"鉄鬼将", HUMANOID}, {"亡霊の鬼将", HUMANOID}, {"氷鬼将", HUMANOID}, {"赤潮の鬼将", HUMANOID}, {"鬼鎧の重騎士", HUMANOID},
+    {"鏡の騎士", HUMANOID}, {"骨の騎士", HUMANOID}, {"凍れる騎士", HUMANOID}, {"首無しの剣士", HUMANOID}, {"亡者武者", HUMANOID},
+    {"彷徨う鬼武者", HUMANOID}, {"鬼面の鎧武者", HUMANOID}, {"天守の将", HUMANOID}, {"地下牢の獄卒", HUMANOID}, {"深紅の吸血鬼", HUMANOID},
+    {"魔石の繰り人形", HUMANOID}, {"呪いの人形師", HUMANOID}, {"死霊術師", HUMANOID}, {"黄泉の祈祷師", HUMANOID}, {"森の呪術師", HUMANOID},
+    {"蔓の術師", HUMANOID}, {"四元の魔導師", HUMANOID}, {"混沌の賢者", HUMANOID}, {"暗黒の司祭", HUMANOID}, {"黒鉄の審問官", HUMANOID},
+    {"天空の吟遊詩人", HUMANOID}, {"雲上の天狗", HUMANOID}, {"天秤の使徒", HUMANOID}, {"深淵の王", HUMANOID},
+    {"刃の舞姫", HUMANOID}, {"魔界の将軍", HUMANOID}, {"暁の戦乙女", HUMANOID}, {"苔鬼", HUMANOID}, {"冥府の巫女霊", HUMANOID},
+    {"夜明けの衛兵", HUMANOID}, {"水辺の魔女", HUMANOID}, {"聖鎧の小兵", HUMANOID}, {"沈黙の修道士", HUMANOID},
     // People kept apart from their kin of one look, first since the apostles
     // hold the word of the apostle: an iron oni foot soldier, an oni in
     // armour, an archer soaring, the apostles of the balance and of the
     // underworld's king, the empress of a fallen realm, an oni woman of
     // blood, a witch of purple smoke.
-    {"鉄鬼兵", ONI_SOLDIER}, {"甲冑鬼", ARMOURED_ONI}, {"天翔ける弓手", SOARING_ARCHER}, {"天秤の使徒", SCALES_APOSTLE},
+    {"鉄鬼兵", ONI_SOLDIER}, {"甲冑鬼", ARMOURED_ONI}, {"天翔ける弓手", SOARING_ARCHER},
     {"冥王の使徒", UNDERWORLD_APOSTLE}, {"亡国の女帝", FALLEN_EMPRESS}, {"血潮の鬼女", BLOOD_HAG}, {"紫煙の魔女", SMOKE_WITCH},
     {"将軍", GENERAL},        {"蛮人", BARBARIAN},      {"処刑人", EXECUTIONER},  {"剣聖", SWORD_SAINT},
     {"門番", GATEKEEPER},     {"泥人形", MUD_DOLL},     {"半魔", HALF_DEMON},     {"巨神", COLOSSUS},

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "creature_humanoid.h"
 #include "creature_people.h"
 
 namespace contentgen {
@@ -513,6 +514,33 @@ void TwinRider(Ctx& k, float& hx, float& hy, float& hr, bool shield) {
     hx = rx;  // the ornaments go over his head
 }
 
+// The swordsman of the twin riders on his horse reared up on its hind legs:
+// the rider and horse drawn upright on a sheet of their own, then turned
+// nose up about the hind hooves onto the figure's layer.
+void RearingRider(Ctx& k, float& hx, float& hy, float& hr) {
+    Canvas sheet(k.L.W(), k.L.H());
+    Ctx up{sheet, k.rng, k.pal, k.cx, k.base, k.H, k.tier, k.boss, k.races, k.crest, k.held, k.marks, k.element, k.trait,
+           k.person, k.plainCoat, k.name};
+    TwinRider(up, hx, hy, hr, false);
+    const float px = k.cx - k.H * 0.2f, py = k.base - k.H * 0.03f, a = -0.5f, ca = std::cos(a), sa = std::sin(a);
+    for (int y = 0; y < k.L.H(); ++y)
+        for (int x = 0; x < k.L.W(); ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int j = 0; j < 2; ++j)
+                for (int i = 0; i < 2; ++i) {  // back through the turn to the upright sheet
+                    const float dx = x + 0.25f + 0.5f * i - px, dy = y + 0.25f + 0.5f * j - py;
+                    const int sx = int(std::floor(px + dx * ca + dy * sa)), sy = int(std::floor(py - dx * sa + dy * ca));
+                    if (sx < 0 || sy < 0 || sx >= sheet.W() || sy >= sheet.H()) continue;
+                    const float* q = sheet.At(sx, sy);
+                    for (int c = 0; c < 3; ++c) acc[c] += q[c] * q[3];
+                    acc[3] += q[3];
+                }
+            if (acc[3] > 0) k.L.Blend(x, y, Rgb{acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3]}, acc[3] / 4);
+        }
+    const float dx = hx - px, dy = hy - py;
+    hx = px + dx * ca - dy * sa, hy = py + dx * sa + dy * ca;
+}
+
 }  // namespace
 
 void DrawPerson(Ctx& k, float& hx, float& hy, float& hr) {
@@ -547,11 +575,15 @@ void DrawPerson(Ctx& k, float& hx, float& hy, float& hr) {
     case IRON_GUARDIAN_GOD: IronGuardianGod(k, hy, hr); break;
     case FOUR_ASPECTS: FourAspects(k, hy, hr); break;
     case FALLEN_KNIGHT: FallenKnight(k, hy, hr); break;
-    case TWIN_RIDER: TwinRider(k, hx, hy, hr, false); break;
+    case TWIN_RIDER: RearingRider(k, hx, hy, hr); break;
     case TWIN_SHIELD: TwinRider(k, hx, hy, hr, true); break;
     case WAR_MACHINE: case QUARTZ_GIANT: case END_RIDER: case GUARD_STONE: case IRON_DOLL: DrawGiant(k, hx, hy, hr); break;
-    case ONI_SOLDIER: case ARMOURED_ONI: case SOARING_ARCHER: case SCALES_APOSTLE: case UNDERWORLD_APOSTLE: case FALLEN_EMPRESS:
+    case ONI_SOLDIER: case ARMOURED_ONI: case SOARING_ARCHER: case UNDERWORLD_APOSTLE: case FALLEN_EMPRESS:
     case BLOOD_HAG: case SMOKE_WITCH: DrawKinPerson(k, hx, hy, hr); break;
+    case HUMANOID:
+        k.races &= ~(1u << DIVINE);  // the kit's words give its ring of light, if any
+        DrawHumanoid(k, HumanoidOfName(k.name), hx, hy, hr);
+        break;
     default: DrawFighterWith(k, false, NamedWeapon(k), false); hy = k.base - k.H * 0.78f; hr = k.H * 0.085f; break;
     }
 }

@@ -557,6 +557,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     k.element = element >= 0 && element < 5 ? element : -1;
     k.trait = TraitOfName(name);
     k.person = PersonOfName(name);
+    k.name = name;
     DrawCreature(k, plan);
     Canvas layer(w, h);
     // Kin of one figure differ in build and in the way they face: the name

@@ -118,6 +118,7 @@ struct Ctx {
     uint32_t trait = 0;      // the figure's own traits, from its name (TraitOfName)
     int person = 0;          // the kind of person or giant the name says it is (Person)
     bool plainCoat = false;  // set by a figure whose name gives its colour whole (a shadow): no coat pattern over it
+    std::string name;        // the display name it is drawn for (the humanoid kit reads its words)
     bool marked(int bit) const { return (marks >> bit) & 1u; }
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
@@ -183,7 +184,8 @@ std::string EnemyNameOf(const std::string& path);
 // colossus of molten iron, a giant of the mire, an oni god risen from the
 // root depths, the iron oni's guardian god, a demon of four aspects, a
 // fallen holy knight, the twin riders (a swordsman, a shield-bearer) on
-// their horses.
+// their horses; and the people of the humanoid kit (HUMANOID,
+// creature_humanoid.h), whose bodies their names' words compose.
 enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEEPER, MUD_DOLL, HALF_DEMON, COLOSSUS,
               ROCK_MAN, CLOCK_SOLDIER, OBSIDIAN, FIRE_SENTRY, ICE_WARDEN, ONI_CHIEF, ONI_HAND, ONI_GENERAL, GREAT_ARMS,
               CURSER, CAVE_GUARD, MESSENGER, APOSTLE, SPRING, SHRINE_MAIDEN, MOLTEN_COLOSSUS, MIRE_GIANT,
@@ -191,8 +193,10 @@ enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEE
               // The figures of creature_giants.cpp (DrawGiant).
               WAR_MACHINE, QUARTZ_GIANT, END_RIDER, GUARD_STONE, IRON_DOLL,
               // People kept apart from their kin of one look (creature_kin_people.cpp, DrawKinPerson).
-              ONI_SOLDIER, ARMOURED_ONI, SOARING_ARCHER, SCALES_APOSTLE, UNDERWORLD_APOSTLE, FALLEN_EMPRESS, BLOOD_HAG,
+              ONI_SOLDIER, ARMOURED_ONI, SOARING_ARCHER, UNDERWORLD_APOSTLE, FALLEN_EMPRESS, BLOOD_HAG,
               SMOKE_WITCH,
+              // The people whose bodies the humanoid kit composes from their names' words (creature_humanoid.cpp).
+              HUMANOID,
               PERSON_COUNT };
 // The person a name says an enemy is (the words of creature_names.cpp,
 // first match wins), PERSON_NONE when it names none.
@@ -205,9 +209,8 @@ void DrawPerson(Ctx& k, float& hx, float& hy, float& hr);
 // iron armour (creature_giants.cpp); k.person is one of WAR_MACHINE .. IRON_DOLL.
 void DrawGiant(Ctx& k, float& hx, float& hy, float& hr);
 
-// An iron oni foot soldier, an oni in full armour, an archer soaring, an
-// apostle that is a balance, the underworld king's apostle, a fallen
-// realm's empress on her broken throne, an oni woman of blood, a witch of
+// An iron oni foot soldier, an oni in full armour, an archer soaring, the
+// underworld king's apostle, a fallen realm's empress on her broken throne, an oni woman of blood, a witch of
 // purple smoke (creature_kin_people.cpp); k.person is one of ONI_SOLDIER ..
 // SMOKE_WITCH.
 void DrawKinPerson(Ctx& k, float& hx, float& hy, float& hr);

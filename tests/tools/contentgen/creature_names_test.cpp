@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "tools/contentgen/creature_humanoid.h"
 #include "tools/contentgen/creatures.h"
 
 namespace {
@@ -286,11 +287,11 @@ TEST(CreatureNames, ANameThatSaysWhichPersonTheEnemyIsGivesThatPerson) {
         int person;
     };
     const Case cases[] = {
-        {u8"魔界の将軍", GENERAL},           {u8"戦斧の蛮人", BARBARIAN},        {u8"奈落の処刑人", EXECUTIONER},
+        {u8"奈落の将軍", GENERAL},           {u8"戦斧の蛮人", BARBARIAN},        {u8"奈落の処刑人", EXECUTIONER},
         {u8"血染めの剣聖", SWORD_SAINT},     {u8"11_回廊の門番", GATEKEEPER},    {u8"泥人形", MUD_DOLL},
         {u8"黄金の機械兵", CLOCK_SOLDIER},   {u8"黒曜の兵", OBSIDIAN},           {u8"鋼鬼の左腕", ONI_HAND},
-        {u8"亡霊の鬼将", ONI_GENERAL},       {u8"剛腕の魔物", GREAT_ARMS},       {u8"呪詛の鬼", CURSER},
-        {u8"冥府の巫女霊", SHRINE_MAIDEN},   {u8"天秤の使徒", SCALES_APOSTLE},          {u8"泉の精", SPRING},
+        {u8"剛腕の鬼将", ONI_GENERAL},       {u8"剛腕の魔物", GREAT_ARMS},       {u8"呪詛の鬼", CURSER},
+        {u8"四元の巫女・真影", SHRINE_MAIDEN}, {u8"泉の精", SPRING},
         {u8"根底の鬼神", ROOT_ONI_GOD},      {u8"11_鉄鬼の守護神", IRON_GUARDIAN_GOD},
         {u8"四相の魔神0", FOUR_ASPECTS},     {u8"双騎の盾士", TWIN_SHIELD},      {u8"終末の騎兵", END_RIDER},
         {u8"鉄鎧の人形", IRON_DOLL},
@@ -298,18 +299,64 @@ TEST(CreatureNames, ANameThatSaysWhichPersonTheEnemyIsGivesThatPerson) {
         // (before the apostle's word), an oni soldier and one in armour, a
         // soaring archer (no archer of the heavenly wings), the fallen
         // realm's empress (no yaksha princess), an oni woman of blood and a
-        // witch of purple smoke (no witch of the waterside).
+        // witch of purple smoke (no other witch).
         {u8"鉄鬼兵", ONI_SOLDIER},           {u8"甲冑鬼", ARMOURED_ONI},         {u8"天翔ける弓手", SOARING_ARCHER},
         {u8"冥王の使徒", UNDERWORLD_APOSTLE}, {u8"亡国の女帝", FALLEN_EMPRESS},   {u8"血潮の鬼女", BLOOD_HAG},
         {u8"紫煙の魔女", SMOKE_WITCH},       {u8"天翼の射手", PERSON_NONE},      {u8"夜叉姫", PERSON_NONE},
-        {u8"水辺の魔女", PERSON_NONE},
+        {u8"森の魔女", PERSON_NONE},
         // Names near those words that name no person: the plans draw them
-        // (a machine soldier of the heavenly wheel, a stone soldier, an oni
-        // of strong arms, a warrior of the dead, an oni god of hellfire).
-        {u8"天輪の機兵", PERSON_NONE},       {u8"石像兵", PERSON_NONE},          {u8"剛腕の鬼", PERSON_NONE},
-        {u8"亡者武者", PERSON_NONE},         {u8"業火の鬼神", PERSON_NONE},      {u8"黄泉の使徒", APOSTLE},
+        // (a machine soldier of the heavenly wheel, a stone soldier, the oni
+        // god's statue of the innermost hall).
+        {u8"天輪の機兵", PERSON_NONE},       {u8"石像兵", PERSON_NONE},          {u8"最奥の鬼神像", PERSON_NONE},
+        {u8"黄泉の使徒", APOSTLE},
+        // The people the humanoid kit composes, before the words of the
+        // general, the oni general, the shrine maiden and the apostle they hold.
+        {u8"魔界の将軍", HUMANOID},          {u8"亡霊の鬼将", HUMANOID},         {u8"冥府の巫女霊", HUMANOID},
+        {u8"天秤の使徒", HUMANOID},          {u8"剛腕の鬼", HUMANOID},           {u8"亡者武者", HUMANOID},
     };
     for (const Case& c : cases) EXPECT_EQ(c.person, PersonOfName(U8(c.name))) << U8(c.name);
+}
+
+// The people of the humanoid kit: each is drawn by it, and no two of them
+// get one body; the words of a name give what they say.
+TEST(CreatureNames, EachPersonOfTheHumanoidKitHasABodyOfItsOwn) {
+    const char8_t* const names[] = {
+        u8"四つ腕の魔人", u8"千手の阿修羅", u8"黒翼の鬼", u8"氷獄の鬼神", u8"混沌の巨人", u8"蒼炎の魔人", u8"天翔ける鬼神",
+        u8"百鬼の統領", u8"月下の狂戦士", u8"剛腕の鬼", u8"鉄拳の怪", u8"鉄甲の鬼", u8"業火の鬼神", u8"風天の鬼神",
+        u8"雷天の鬼神", u8"嵐の魔人", u8"あおきうみおに", u8"双頭の凶鬼", u8"赤錆の巨鬼", u8"護法の鬼", u8"深淵の鬼剣士",
+        u8"双刀の剣鬼", u8"天秤の魔神", u8"翼ある狂戦士", u8"夜翼の小鬼", u8"鉄鬼将", u8"亡霊の鬼将", u8"氷鬼将",
+        u8"赤潮の鬼将", u8"鬼鎧の重騎士", u8"鏡の騎士", u8"骨の騎士", u8"凍れる騎士", u8"首無しの剣士", u8"亡者武者",
+        u8"彷徨う鬼武者", u8"鬼面の鎧武者", u8"天守の将", u8"地下牢の獄卒", u8"深紅の吸血鬼", u8"魔石の繰り人形",
+        u8"呪いの人形師", u8"死霊術師", u8"黄泉の祈祷師", u8"森の呪術師", u8"蔓の術師", u8"四元の魔導師", u8"混沌の賢者",
+        u8"暗黒の司祭", u8"黒鉄の審問官", u8"天空の吟遊詩人", u8"雲上の天狗", u8"天秤の使徒", u8"深淵の王", u8"刃の舞姫",
+        u8"魔界の将軍", u8"暁の戦乙女", u8"苔鬼", u8"冥府の巫女霊", u8"夜明けの衛兵", u8"水辺の魔女", u8"聖鎧の小兵",
+        u8"沈黙の修道士",
+    };
+    for (size_t i = 0; i < std::size(names); ++i) {
+        EXPECT_EQ(HUMANOID, PersonOfName(U8(names[i]))) << U8(names[i]);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(HumanoidOfName(U8(names[i])) == HumanoidOfName(U8(names[j]))) << U8(names[i]) << " / " << U8(names[j]);
+    }
+    const Humanoid asura = HumanoidOfName(U8(u8"千手の阿修羅")), four = HumanoidOfName(U8(u8"四つ腕の魔人"));
+    EXPECT_EQ(1000, asura.arms);
+    EXPECT_EQ(4, four.arms);
+    EXPECT_EQ(2, HumanoidOfName(U8(u8"剛腕の鬼")).arms);
+    EXPECT_EQ(HEAD_TWO, HumanoidOfName(U8(u8"双頭の凶鬼")).head);
+    EXPECT_EQ(HEAD_NONE, HumanoidOfName(U8(u8"首無しの剣士")).head);
+    const Humanoid tengu = HumanoidOfName(U8(u8"雲上の天狗")), vampire = HumanoidOfName(U8(u8"深紅の吸血鬼"));
+    EXPECT_EQ(HEAD_TENGU, tengu.head);
+    EXPECT_EQ(COVER_ROBE, tengu.cover);
+    EXPECT_EQ(2, tengu.wings);
+    EXPECT_EQ(HEAD_VAMPIRE, vampire.head);
+    EXPECT_EQ(BACK_CAPE, vampire.back);
+    EXPECT_EQ(HOLD_SCALES, HumanoidOfName(U8(u8"天秤の使徒")).held);
+    EXPECT_EQ(BUILD_CHILD, HumanoidOfName(U8(u8"夜翼の小鬼")).build);
+    EXPECT_EQ(1, HumanoidOfName(U8(u8"夜翼の小鬼")).wings);
+    EXPECT_EQ(BUILD_GIANT, HumanoidOfName(U8(u8"赤錆の巨鬼")).build);
+    EXPECT_EQ(COVER_BONES, HumanoidOfName(U8(u8"骨の騎士")).cover);
+    EXPECT_EQ(HEAD_SKULL, HumanoidOfName(U8(u8"骨の騎士")).head);
+    // A name with none of the kit's words is a plain oni with its club.
+    EXPECT_TRUE(HumanoidOfName("") == Humanoid{});
 }
 
 TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
