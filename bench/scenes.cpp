@@ -125,6 +125,7 @@ std::vector<Scene> Scenes() {
         // animation's heavy frames, from its first burst to its end.
         {"battle_heavy_spell", "battle:101", "2,1,3,4:40", "1451", "", 106, 109},
         {"battle_heavy_skill", "battle:101", "2,1,3,4:40", "20327", "", 106, 109},
+        {"battle_summit_guardian", "event:2010", "1,2,3,4,5,6:160", "", "100 3000 Z\n", 300, 240},
     };
 }
 

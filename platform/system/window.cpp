@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/rooms.h"
 #include "platform/system/pacing.h"
@@ -53,6 +54,24 @@ void DestroyIntermediate() {
     W().intermediateScale = 0;
 }
 
+// True when the renderer is OpenGL drawn by a software rasteriser (no
+// graphics processor behind it), unless the player chose a render driver.
+bool RastersOnProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        info.name == nullptr || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kRendererString = 0x1F01;  // GL_RENDERER
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString != nullptr ? getString(kRendererString) : nullptr;
+    if (text == nullptr) return false;
+    const char* name = reinterpret_cast<const char*>(text);
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"})
+        if (std::strstr(name, soft) != nullptr) return true;
+    return false;
+}
+
 bool CreateWindowAndRenderer() {
     WindowState& w = W();
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -73,6 +92,15 @@ bool CreateWindowAndRenderer() {
     Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (wantVsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     w.renderer = SDL_CreateRenderer(w.window, -1, rflags);
+    if (w.renderer && RastersOnProcessor(w.renderer)) {
+        // A graphics library drawing on the processor uploads, draws and
+        // copies each frame through its own threads, which take the cores
+        // the frame is composed on (about 5 ms of processor time a frame
+        // where the plain copy into the window takes about 1 ms).
+        SDL_DestroyRenderer(w.renderer);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
     if (!w.renderer) return false;
     SDL_RendererInfo info;
@@ -148,8 +176,11 @@ void ShowFrame() {
     SDL_Rect dest{layout.x, layout.y, layout.w, layout.h};
     int scale = layout.scale;
 
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
+    // Black bars around a frame that does not fill the window.
+    if (dest.x > 0 || dest.y > 0 || dest.w < outW || dest.h < outH) {
+        SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(w.renderer);
+    }
 
     bool exact = dest.w == kFrameWidth * scale && dest.h == kFrameHeight * scale;
     if (exact || scale == 1 || !w.targetTextures) {
