@@ -165,12 +165,19 @@ FigureColour ColourOfFigure(const Canvas& c) {
 // to spare).
 bool ReadsAs(const FigureColour& f, int colour) {
     switch (colour) {
-    case COLOUR_DARK: return f.light <= 0.295f;
+    case COLOUR_DARK: return f.light <= 0.295f && f.sat <= 0.07f;
     case COLOUR_CRIMSON: return (f.hue >= 332 || f.hue <= 19) && f.sat >= 0.32f && f.light <= 0.53f;
     case COLOUR_ICE: return f.hue >= 183 && f.hue <= 222 && f.sat >= 0.14f && f.light >= 0.47f;
     case COLOUR_RAINBOW: return f.hues >= 5;
     case COLOUR_GOLD: return f.hue >= 37 && f.hue <= 58 && f.sat >= 0.37f;
     case COLOUR_WHITE: return f.light >= 0.57f && f.sat <= 0.23f;
+    case COLOUR_RED: return (f.hue >= 348 || f.hue <= 12) && f.sat >= 0.43f && f.light >= 0.27f && f.light <= 0.58f;
+    case COLOUR_PURPLE: return f.hue >= 265 && f.hue <= 315 && f.sat >= 0.33f && f.light >= 0.22f && f.light <= 0.62f;
+    case COLOUR_COPPER: return f.hue >= 13 && f.hue <= 32 && f.sat >= 0.38f && f.light >= 0.37f && f.light <= 0.62f;
+    case COLOUR_RUST: return f.hue >= 8 && f.hue <= 27 && f.sat >= 0.33f && f.light >= 0.2f && f.light <= 0.38f;
+    case COLOUR_STONE: return f.sat <= 0.05f && f.light >= 0.32f && f.light <= 0.68f;
+    case COLOUR_IRON: return f.sat <= 0.05f && f.light >= 0.22f && f.light <= 0.53f;
+    case COLOUR_COLOURLESS: return f.sat <= 0.03f && f.light >= 0.37f;
     default: return true;
     }
 }
@@ -180,11 +187,18 @@ bool ReadsAs(const FigureColour& f, int colour) {
 // name's (a rainbow's bands slanting down across it).
 Rgb NamedTone(int colour, float l, float u, float v) {
     switch (colour) {
-    case COLOUR_DARK: return Hsl(265, 0.22f, 0.03f + 0.3f * l);
+    case COLOUR_DARK: return Hsl(265, 0.05f, 0.06f + 0.36f * l);
     case COLOUR_CRIMSON: return Hsl(352, 0.72f, 0.12f + 0.55f * l);
     case COLOUR_ICE: return Hsl(200, 0.55f, 0.5f + 0.47f * l);
     case COLOUR_RAINBOW: return Hsl(std::fmod(540 * (v * 0.7f + u * 0.5f), 360.0f), 0.78f, 0.28f + 0.5f * l);
     case COLOUR_GOLD: return Hsl(45, 0.78f, 0.2f + 0.6f * l);
+    case COLOUR_RED: return Hsl(2, 0.8f, 0.16f + 0.55f * l);
+    case COLOUR_PURPLE: return Hsl(282, 0.55f, 0.14f + 0.55f * l);
+    case COLOUR_COPPER: return Hsl(22, 0.62f, 0.2f + 0.6f * l);
+    case COLOUR_RUST: return Hsl(16, 0.62f, 0.08f + 0.45f * l);
+    case COLOUR_STONE: return Hsl(35, 0.06f, 0.05f + 0.95f * l);
+    case COLOUR_IRON: return Hsl(215, 0.06f, 0.08f + 0.85f * l);
+    case COLOUR_COLOURLESS: return Hsl(0, 0, 0.2f + 0.75f * l);
     default: return Hsl(215, 0.1f, 0.55f + 0.42f * l);  // white
     }
 }
@@ -193,7 +207,8 @@ Rgb NamedTone(int colour, float l, float u, float v) {
 // drew it in: each pixel (but the bright glow of its eyes and gems, and the
 // gold of a crown or a halo) is drawn toward the colour's tone of its own
 // lightness, just far enough that the whole figure reads as that colour; a
-// figure already of it is left as it is.
+// figure already of it is left as it is. A colourless one is grey all
+// through, its glow and gold too.
 void TakeNamedColour(Canvas& layer, int colour, const Canvas& under, Rgb rim, int rimWidth) {
     // Read as the picture shows it: with the dark rim drawn about it, over
     // what lies under it (a boss's aura).
@@ -209,7 +224,8 @@ void TakeNamedColour(Canvas& layer, int colour, const Canvas& under, Rgb rim, in
             if (layer.At(x, y)[3] > 0.02f)
                 left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
     const Canvas drawn = layer;
-    for (int step = 2; step <= 10; ++step) {
+    const bool colourless = colour == COLOUR_COLOURLESS;
+    for (int step = colourless ? 10 : 2; step <= 10; ++step) {
         const float t = step / 10.f;
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x) {
@@ -217,9 +233,14 @@ void TakeNamedColour(Canvas& layer, int colour, const Canvas& under, Rgb rim, in
                 if (q[3] <= 0) continue;
                 float h, sa, l;
                 HslOf(Rgb{q[0], q[1], q[2]}, h, sa, l);
-                if (sa > 0.6f && l > 0.55f) continue;                                    // a glow keeps its own colour,
+                if (!colourless && sa > 0.6f && l > 0.55f) continue;                     // a glow keeps its own colour,
                 const float hi = std::max({q[0], q[1], q[2]}), pure = hi > 0 ? (hi - std::min({q[0], q[1], q[2]})) / hi : 0;
-                if (colour != COLOUR_GOLD && h >= 37 && h <= 47 && pure >= 0.4f && pure <= 0.55f) continue;  // gold its gold
+                if (!colourless && colour != COLOUR_GOLD && h >= 37 && h <= 47 && pure >= 0.4f && pure <= 0.55f)
+                    continue;  // gold its gold
+                // A grey keeps the light and dark the eye sees (the pixel's
+                // luma), having no hue to carry them.
+                const bool grey = colourless || colour == COLOUR_STONE || colour == COLOUR_IRON;
+                if (grey) l = 0.3f * q[0] + 0.59f * q[1] + 0.11f * q[2];
                 const Rgb tone = NamedTone(colour, l, float(x - left) / std::max(1, right - left),
                                            float(y - top) / std::max(1, bottom - top));
                 const Rgb g = Mix(Rgb{q[0], q[1], q[2]}, tone, t);
@@ -513,6 +534,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     // head); otherwise its races do.
     int crest = CREST_NONE;
     const std::string name = r.Param("name", EnemyNameOf(r.path));
+    if (EyeColourOfName(name) == COLOUR_RED) pal.eye = Hsl(358, 0.95f, 0.55f);
     Plan plan = PlanOfName(name, &crest);
     if (plan == PLAN_COUNT) plan = PlanOf(e.races);
     if (((e.races >> INORGANIC) & 1u) && plan != GOLEM) {  // a thing of stone or metal
@@ -545,7 +567,8 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         pal.body = Hsl(285, 0.3f, 0.2f), pal.belly = Hsl(285, 0.25f, 0.35f), pal.accent = Hsl(350, 0.7f, 0.45f);
     int tier = e.level < 12 ? 0 : (e.level < 30 ? 1 : (e.level < 60 ? 2 : 3));
     if (e.boss) tier = std::min(4, tier + 1);
-    if (e.boss) Aura(c, Hsl(hue + 20, 0.8f, 0.6f), 0.55f);
+    // A colourless boss's aura is grey too.
+    if (e.boss) Aura(c, Hsl(hue + 20, ColourOfName(name) == COLOUR_COLOURLESS ? 0.03f : 0.8f, 0.6f), 0.55f);
     // The figure is drawn on a wider and taller sheet and then fitted into
     // the picture with a margin, so that no crown, halo, wing or head is cut
     // by the picture's edge.
