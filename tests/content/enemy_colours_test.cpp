@@ -4,7 +4,10 @@
 // colour, whatever its figure: the mean colour of its picture's opaque
 // pixels, or for a rainbow the spread of their hues, is checked against the
 // colour the name's word says, for every enemy picture whose name holds such
-// a word. A red-eyed one has red eyes, whatever colour its body is.
+// a word. A red-eyed one has red eyes, whatever colour its body is. A dark
+// one is nearly grey pixel by pixel too (not only in the mean of many hues)
+// and stands out against a black backdrop: its silhouette is lit along its
+// edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +50,14 @@ struct FigureColour {
     // Of the bright glow (of eyes, gems and markings): how many pixels are
     // red and how many of the hues opposite red (90-270).
     int redGlow = 0, otherGlow = 0;
+    // The mean chroma of the opaque pixels but the glow and the gold (of a
+    // crown or a halo), one by one.
+    double chroma = 0;
+    // Of the opaque pixels on the silhouette's edge (next to one that is
+    // not), the share with a pixel of lightness 0.4 or more (the darkest
+    // battle backdrops' mean is about 0.1) within 2 + width / 50 pixels
+    // inside: how much of its outline reads against black.
+    double edgeLit = 0;
 };
 
 FigureColour ColourOfPicture(const std::string& utf8Path) {
@@ -56,8 +67,10 @@ FigureColour ColourOfPicture(const std::string& utf8Path) {
     if (handle <= 0) return f;
     int w = 0, h = 0;
     const uint32_t* px = GetImagePixels(handle, &w, &h);
-    double sum[3] = {0, 0, 0};
-    int coloured = 0, sixth[6] = {0, 0, 0, 0, 0, 0};
+    double sum[3] = {0, 0, 0}, chroma = 0;
+    int coloured = 0, plain = 0, sixth[6] = {0, 0, 0, 0, 0, 0};
+    // The lightness of each opaque pixel, -1 for the others.
+    std::vector<double> light(px != nullptr ? size_t(w) * h : 0, -1);
     for (int i = 0; px != nullptr && i < w * h; ++i) {
         const unsigned alpha = px[i] >> 24;
         if (alpha < 200) continue;
@@ -67,14 +80,33 @@ FigureColour ColourOfPicture(const std::string& utf8Path) {
         for (int k = 0; k < 3; ++k) sum[k] += c[k];
         ++f.pixels;
         const Hsl one = HslOf(c[0], c[1], c[2]);
+        light[i] = one.light;
         if (one.sat > 0.25 && one.light > 0.15 && one.light < 0.9) ++coloured, ++sixth[int(one.hue / 60) % 6];
-        if (one.sat > 0.6 && one.light > 0.45) {
+        const bool glow = one.sat > 0.6 && one.light > 0.45, gold = one.hue >= 35 && one.hue <= 60 && one.sat > 0.3;
+        if (glow) {
             f.redGlow += one.hue >= 345 || one.hue <= 15;
             f.otherGlow += one.hue >= 90 && one.hue <= 270;
         }
+        if (!glow && !gold) chroma += std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}), ++plain;
     }
     DeleteImage(handle);
     if (f.pixels > 0) f.mean = HslOf(sum[0] / f.pixels, sum[1] / f.pixels, sum[2] / f.pixels);
+    if (plain > 0) f.chroma = chroma / plain;
+    const int reach = 2 + w / 50;
+    int edge = 0, lit = 0;
+    const auto opaque = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && light[size_t(y) * w + x] >= 0; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!opaque(x, y) || (opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) && opaque(x, y + 1))) continue;
+            ++edge;
+            bool seen = false;
+            for (int dy = -reach; dy <= reach && !seen; ++dy)
+                for (int dx = -reach; dx <= reach && !seen; ++dx)
+                    seen = dx * dx + dy * dy <= reach * reach && opaque(x + dx, y + dy) &&
+                           light[size_t(y + dy) * w + x + dx] >= 0.4;
+            lit += seen;
+        }
+    if (edge > 0) f.edgeLit = double(lit) / edge;
     for (int n : sixth) f.hues += coloured > 0 && n * 10 >= coloured;
     return f;
 }
@@ -134,7 +166,14 @@ bool Shows(const FigureColour& f, Colour colour, std::string& why) {
                   m.light, f.hues);
     why = text;
     switch (colour) {
-    case NAMED_DARK: return m.light <= 0.30 && m.sat <= 0.12;
+    // Each pixel of a dark one is nearly grey, on the whole no more coloured
+    // than a grey of the mean's saturation bound at the dark bound's
+    // lightness (0.12 x 0.6 of chroma), and three quarters of its outline
+    // is lit.
+    case NAMED_DARK:
+        std::snprintf(text, sizeof text, ", chroma %.3f, outline lit %.2f", f.chroma, f.edgeLit);
+        why += text;
+        return m.light <= 0.30 && m.sat <= 0.12 && f.chroma <= 0.07 && f.edgeLit >= 0.75;
     case NAMED_CRIMSON: return (m.hue >= 330 || m.hue <= 20) && m.sat >= 0.3 && m.light <= 0.55;
     case NAMED_ICE: return m.hue >= 180 && m.hue <= 225 && m.sat >= 0.12 && m.light >= 0.45;
     case NAMED_RAINBOW: return f.hues >= 4;
