@@ -1,8 +1,13 @@
 // An enemy whose name says its colour (a dark one, a crimson one, one of
-// ice, of a rainbow's hues, of gold, a white one) is drawn in that colour,
-// whatever its figure: the mean colour of its picture's opaque pixels, or
-// for a rainbow the spread of their hues, is checked against the colour the
-// name's word says, for every enemy picture whose name holds such a word.
+// ice, of a rainbow's hues, of gold, a white one, a red, a purple one, one
+// of copper, of rust, of stone, of iron, a colourless one) is drawn in that
+// colour, whatever its figure: the mean colour of its picture's opaque
+// pixels, or for a rainbow the spread of their hues, is checked against the
+// colour the name's word says, for every enemy picture whose name holds such
+// a word. A red-eyed one has red eyes, whatever colour its body is. A dark
+// one is nearly grey pixel by pixel too (not only in the mean of many hues)
+// and stands out against a black backdrop: its silhouette is lit along its
+// edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +47,17 @@ struct FigureColour {
     Hsl mean;
     int hues = 0;
     int pixels = 0;
+    // Of the bright glow (of eyes, gems and markings): how many pixels are
+    // red and how many of the hues opposite red (90-270).
+    int redGlow = 0, otherGlow = 0;
+    // The mean chroma of the opaque pixels but the glow and the gold (of a
+    // crown or a halo), one by one.
+    double chroma = 0;
+    // Of the opaque pixels on the silhouette's edge (next to one that is
+    // not), the share with a pixel of lightness 0.4 or more (the darkest
+    // battle backdrops' mean is about 0.1) within 2 + width / 50 pixels
+    // inside: how much of its outline reads against black.
+    double edgeLit = 0;
 };
 
 FigureColour ColourOfPicture(const std::string& utf8Path) {
@@ -51,8 +67,10 @@ FigureColour ColourOfPicture(const std::string& utf8Path) {
     if (handle <= 0) return f;
     int w = 0, h = 0;
     const uint32_t* px = GetImagePixels(handle, &w, &h);
-    double sum[3] = {0, 0, 0};
-    int coloured = 0, sixth[6] = {0, 0, 0, 0, 0, 0};
+    double sum[3] = {0, 0, 0}, chroma = 0;
+    int coloured = 0, plain = 0, sixth[6] = {0, 0, 0, 0, 0, 0};
+    // The lightness of each opaque pixel, -1 for the others.
+    std::vector<double> light(px != nullptr ? size_t(w) * h : 0, -1);
     for (int i = 0; px != nullptr && i < w * h; ++i) {
         const unsigned alpha = px[i] >> 24;
         if (alpha < 200) continue;
@@ -62,35 +80,85 @@ FigureColour ColourOfPicture(const std::string& utf8Path) {
         for (int k = 0; k < 3; ++k) sum[k] += c[k];
         ++f.pixels;
         const Hsl one = HslOf(c[0], c[1], c[2]);
+        light[i] = one.light;
         if (one.sat > 0.25 && one.light > 0.15 && one.light < 0.9) ++coloured, ++sixth[int(one.hue / 60) % 6];
+        const bool glow = one.sat > 0.6 && one.light > 0.45, gold = one.hue >= 35 && one.hue <= 60 && one.sat > 0.3;
+        if (glow) {
+            f.redGlow += one.hue >= 345 || one.hue <= 15;
+            f.otherGlow += one.hue >= 90 && one.hue <= 270;
+        }
+        if (!glow && !gold) chroma += std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}), ++plain;
     }
     DeleteImage(handle);
     if (f.pixels > 0) f.mean = HslOf(sum[0] / f.pixels, sum[1] / f.pixels, sum[2] / f.pixels);
+    if (plain > 0) f.chroma = chroma / plain;
+    const int reach = 2 + w / 50;
+    int edge = 0, lit = 0;
+    const auto opaque = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && light[size_t(y) * w + x] >= 0; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!opaque(x, y) || (opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) && opaque(x, y + 1))) continue;
+            ++edge;
+            bool seen = false;
+            for (int dy = -reach; dy <= reach && !seen; ++dy)
+                for (int dx = -reach; dx <= reach && !seen; ++dx)
+                    seen = dx * dx + dy * dy <= reach * reach && opaque(x + dx, y + dy) &&
+                           light[size_t(y + dy) * w + x + dx] >= 0.4;
+            lit += seen;
+        }
+    if (edge > 0) f.edgeLit = double(lit) / edge;
     for (int n : sixth) f.hues += coloured > 0 && n * 10 >= coloured;
     return f;
 }
 
-enum Colour { NAMED_NONE, NAMED_DARK, NAMED_CRIMSON, NAMED_ICE, NAMED_RAINBOW, NAMED_GOLD, NAMED_WHITE };
+enum Colour {
+    NAMED_NONE,
+    NAMED_DARK,
+    NAMED_CRIMSON,
+    NAMED_ICE,
+    NAMED_RAINBOW,
+    NAMED_GOLD,
+    NAMED_WHITE,
+    NAMED_RED,
+    NAMED_PURPLE,
+    NAMED_COPPER,
+    NAMED_RUST,
+    NAMED_STONE,
+    NAMED_IRON,
+    NAMED_COLOURLESS,
+    NAMED_COUNT
+};
 
 // The words of a name that say a colour (the first in the table a name
-// holds says it). A metal head of the five elements is of its element's
-// grey, a blank no white.
+// holds says it). A colourless form has none whatever else its name says; a
+// metal head of the five elements is of its element's grey, a blank no
+// white; red eyes or fangs and iron fists or arms are a part's colour, not
+// the body's, molten iron glows, a magic stone is a gem, quartz is clear and
+// a mossy statue green with moss.
 struct ColourWord {
     const char8_t* word;
     Colour colour;
 };
 const ColourWord kColourWords[] = {
-    {u8"金の首", NAMED_NONE},    {u8"空白", NAMED_NONE},      {u8"虹", NAMED_RAINBOW},    {u8"七色", NAMED_RAINBOW},  {u8"極彩", NAMED_RAINBOW},
+    {u8"無色", NAMED_COLOURLESS}, {u8"赤目", NAMED_NONE},      {u8"赤牙", NAMED_NONE},     {u8"鉄拳", NAMED_NONE},
+    {u8"鉄腕", NAMED_NONE},       {u8"溶鉄", NAMED_NONE},      {u8"魔石", NAMED_NONE},     {u8"石英", NAMED_NONE},
+    {u8"苔む", NAMED_NONE},       {u8"金の首", NAMED_NONE},    {u8"空白", NAMED_NONE},      {u8"虹", NAMED_RAINBOW},    {u8"七色", NAMED_RAINBOW},  {u8"極彩", NAMED_RAINBOW},
     {u8"漆黒", NAMED_DARK},      {u8"暗黒", NAMED_DARK},      {u8"蒼黒", NAMED_DARK},     {u8"闇", NAMED_DARK},       {u8"冥", NAMED_DARK},
     {u8"影鬼", NAMED_DARK},      {u8"黒", NAMED_DARK},        {u8"煤", NAMED_DARK},       {u8"白金", NAMED_WHITE},    {u8"白銀", NAMED_WHITE},
     {u8"月光", NAMED_WHITE},     {u8"白", NAMED_WHITE},       {u8"黄金", NAMED_GOLD},     {u8"金鬣", NAMED_GOLD},     {u8"金の", NAMED_GOLD},
     {u8"陽光", NAMED_GOLD},      {u8"紅蓮", NAMED_CRIMSON},   {u8"深紅", NAMED_CRIMSON},  {u8"紅", NAMED_CRIMSON},    {u8"緋", NAMED_CRIMSON},
     {u8"血", NAMED_CRIMSON},     {u8"氷", NAMED_ICE},         {u8"凍", NAMED_ICE},        {u8"霜", NAMED_ICE},        {u8"雪", NAMED_ICE},
+    {u8"赤銅", NAMED_COPPER},    {u8"銅", NAMED_COPPER},      {u8"赤錆", NAMED_RUST},     {u8"錆", NAMED_RUST},       {u8"赤", NAMED_RED},
+    {u8"紫", NAMED_PURPLE},      {u8"鉄", NAMED_IRON},        {u8"石", NAMED_STONE},
 };
 
-// Whether a figure shows the colour: dark is of little light; crimson a
-// deep red; ice a pale blue; a rainbow's hues four sixths of the circle or
-// more; gold a yellow of some strength; white light and nearly grey.
+// Whether a figure shows the colour: dark is of little light and nearly
+// grey; crimson a deep red; ice a pale blue; a rainbow's hues four sixths of
+// the circle or more; gold a yellow of some strength; white light and nearly
+// grey; red a strong red, neither deep nor pale; purple a violet of some
+// strength; copper a bright orange-brown, rust a darker one; stone and iron
+// grey (stone of middle light, iron darker); no colour all but grey, and not
+// dark.
 bool Shows(const FigureColour& f, Colour colour, std::string& why) {
     const Hsl& m = f.mean;
     char text[160];
@@ -98,17 +166,33 @@ bool Shows(const FigureColour& f, Colour colour, std::string& why) {
                   m.light, f.hues);
     why = text;
     switch (colour) {
-    case NAMED_DARK: return m.light <= 0.30;
+    // Each pixel of a dark one is nearly grey, on the whole no more coloured
+    // than a grey of the mean's saturation bound at the dark bound's
+    // lightness (0.12 x 0.6 of chroma), and three quarters of its outline
+    // is lit.
+    case NAMED_DARK:
+        std::snprintf(text, sizeof text, ", chroma %.3f, outline lit %.2f", f.chroma, f.edgeLit);
+        why += text;
+        return m.light <= 0.30 && m.sat <= 0.12 && f.chroma <= 0.07 && f.edgeLit >= 0.75;
     case NAMED_CRIMSON: return (m.hue >= 330 || m.hue <= 20) && m.sat >= 0.3 && m.light <= 0.55;
     case NAMED_ICE: return m.hue >= 180 && m.hue <= 225 && m.sat >= 0.12 && m.light >= 0.45;
     case NAMED_RAINBOW: return f.hues >= 4;
     case NAMED_GOLD: return m.hue >= 35 && m.hue <= 60 && m.sat >= 0.35;
     case NAMED_WHITE: return m.light >= 0.55 && m.sat <= 0.25;
+    case NAMED_RED: return (m.hue >= 345 || m.hue <= 15) && m.sat >= 0.4 && m.light >= 0.25 && m.light <= 0.6;
+    case NAMED_PURPLE: return m.hue >= 260 && m.hue <= 320 && m.sat >= 0.28 && m.light >= 0.2 && m.light <= 0.65;
+    case NAMED_COPPER: return m.hue >= 10 && m.hue <= 35 && m.sat >= 0.35 && m.light >= 0.35 && m.light <= 0.65;
+    case NAMED_RUST: return m.hue >= 5 && m.hue <= 30 && m.sat >= 0.3 && m.light >= 0.18 && m.light <= 0.4;
+    case NAMED_STONE: return m.sat <= 0.08 && m.light >= 0.3 && m.light <= 0.7;
+    case NAMED_IRON: return m.sat <= 0.08 && m.light >= 0.2 && m.light <= 0.55;
+    case NAMED_COLOURLESS: return m.sat <= 0.05 && m.light >= 0.35;
     default: return true;
     }
 }
 
-const char* kColourName[] = {"no colour", "dark", "crimson", "icy pale blue", "rainbow", "gold", "white"};
+const char* kColourName[] = {"no colour", "dark",   "crimson",     "icy pale blue", "rainbow", "gold",      "white",
+                             "red",       "purple", "copper", "rust",          "stone",   "iron grey", "colourless"};
+static_assert(sizeof kColourName / sizeof *kColourName == NAMED_COUNT);
 
 class EnemyColours : public ::testing::Test {
 protected:
@@ -123,7 +207,7 @@ TEST_F(EnemyColours, AnEnemyIsTheColourItsNameSays) {
     std::vector<std::string> errors;
     const auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
     for (const std::string& e : errors) ADD_FAILURE() << e;
-    int checked[7] = {0, 0, 0, 0, 0, 0, 0};
+    int checked[NAMED_COUNT] = {}, redEyed = 0;
     for (const contentgen::AssetRow& r : rows) {
         // A roster character's shadow is that character's bust, in the
         // colours of the person it shadows.
@@ -133,6 +217,14 @@ TEST_F(EnemyColours, AnEnemyIsTheColourItsNameSays) {
             name = r.path.substr(r.path.rfind('/') + 1);
             name = name.substr(0, name.rfind('.'));
             name = name.substr(name.find('_') + 1);
+        }
+        // Red eyes glow red, and nothing of the eyes or the markings
+        // glows in the hues opposite.
+        if (name.find(reinterpret_cast<const char*>(u8"赤目")) != std::string::npos) {
+            const FigureColour f = ColourOfPicture(r.path);
+            EXPECT_GE(f.redGlow, 20) << r.path << " has no red eyes";
+            EXPECT_LE(f.otherGlow * 50, f.redGlow) << r.path << " glows " << f.otherGlow << " pixels away from red";
+            ++redEyed;
         }
         Colour colour = NAMED_NONE;
         for (const ColourWord& w : kColourWords)
@@ -148,9 +240,10 @@ TEST_F(EnemyColours, AnEnemyIsTheColourItsNameSays) {
         ++checked[colour];
     }
     // Every colour is met, and the many of ice and of the dark are all seen.
-    for (int c = NAMED_DARK; c <= NAMED_WHITE; ++c) EXPECT_GT(checked[c], 0) << kColourName[c];
+    for (int c = NAMED_DARK; c < NAMED_COUNT; ++c) EXPECT_GT(checked[c], 0) << kColourName[c];
     EXPECT_GE(checked[NAMED_ICE], 20);
     EXPECT_GE(checked[NAMED_DARK], 20);
+    EXPECT_GT(redEyed, 0);
 }
 
 }  // namespace

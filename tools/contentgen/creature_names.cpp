@@ -337,11 +337,19 @@ uint32_t TraitOfName(const std::string& name) {
 
 int ColourOfName(const std::string& name) {
     // First match wins: the longer words and the words that hold another
-    // colour's word come first (blue-black is dark, platinum white).
+    // colour's word come first (blue-black is dark, platinum white, black
+    // iron dark, red copper copper).
     static const std::pair<const char*, int> kColourWords[] = {
+        // A colourless form has no colour, whatever else its name says.
+        {"無色", COLOUR_COLOURLESS},
         // The metal head of the five elements keeps its element's grey; a
         // blank is no white.
         {"金の首", COLOUR_NONE}, {"空白", COLOUR_NONE},
+        // The colour of a part is not the body's (red eyes, red fangs, iron
+        // fists and arms), molten iron glows, a magic stone is a gem, quartz
+        // is clear and a mossy statue green with its moss.
+        {"赤目", COLOUR_NONE}, {"赤牙", COLOUR_NONE}, {"鉄拳", COLOUR_NONE}, {"鉄腕", COLOUR_NONE},
+        {"溶鉄", COLOUR_NONE}, {"魔石", COLOUR_NONE}, {"石英", COLOUR_NONE}, {"苔む", COLOUR_NONE},
         {"虹", COLOUR_RAINBOW}, {"七色", COLOUR_RAINBOW}, {"極彩", COLOUR_RAINBOW},
         {"漆黒", COLOUR_DARK}, {"暗黒", COLOUR_DARK}, {"蒼黒", COLOUR_DARK}, {"闇", COLOUR_DARK}, {"冥", COLOUR_DARK},
         {"影鬼", COLOUR_DARK}, {"黒", COLOUR_DARK}, {"煤", COLOUR_DARK},
@@ -349,11 +357,15 @@ int ColourOfName(const std::string& name) {
         {"黄金", COLOUR_GOLD}, {"金鬣", COLOUR_GOLD}, {"金の", COLOUR_GOLD}, {"陽光", COLOUR_GOLD},
         {"紅蓮", COLOUR_CRIMSON}, {"深紅", COLOUR_CRIMSON}, {"紅", COLOUR_CRIMSON}, {"緋", COLOUR_CRIMSON}, {"血", COLOUR_CRIMSON},
         {"氷", COLOUR_ICE}, {"凍", COLOUR_ICE}, {"霜", COLOUR_ICE}, {"雪", COLOUR_ICE},
+        {"赤銅", COLOUR_COPPER}, {"銅", COLOUR_COPPER}, {"赤錆", COLOUR_RUST}, {"錆", COLOUR_RUST},
+        {"赤", COLOUR_RED}, {"紫", COLOUR_PURPLE}, {"鉄", COLOUR_IRON}, {"石", COLOUR_STONE},
     };
     for (const auto& [word, colour] : kColourWords)
         if (name.find(word) != std::string::npos) return colour;
     return COLOUR_NONE;
 }
+
+int EyeColourOfName(const std::string& name) { return name.find("赤目") != std::string::npos ? COLOUR_RED : COLOUR_NONE; }
 
 int HeldOfName(const std::string& name) {
     if (name.find("傘") != std::string::npos) return HELD_UMBRELLA;

@@ -135,15 +135,17 @@ void HslOf(Rgb c, float& hue, float& sat, float& light) {
 }
 
 // What colour a figure reads as: the hue, saturation and lightness of the
-// mean of its opaque pixels, and in how many of the six sixths of the hue
-// circle a tenth or more of its coloured pixels lie.
+// mean of its opaque pixels, in how many of the six sixths of the hue
+// circle a tenth or more of its coloured pixels lie, and how coloured its
+// pixels are one by one (the mean of their chroma, but of the glow), which
+// the mean of many hues hides.
 struct FigureColour {
-    float hue = 0, sat = 0, light = 0;
+    float hue = 0, sat = 0, light = 0, chroma = 0;
     int hues = 0;
 };
 FigureColour ColourOfFigure(const Canvas& c) {
-    double sum[3] = {0, 0, 0};
-    int n = 0, coloured = 0, sixth[6] = {0, 0, 0, 0, 0, 0};
+    double sum[3] = {0, 0, 0}, chroma = 0;
+    int n = 0, coloured = 0, unlit = 0, sixth[6] = {0, 0, 0, 0, 0, 0};
     for (int y = 0; y < c.H(); ++y)
         for (int x = 0; x < c.W(); ++x) {
             const float* q = c.At(x, y);
@@ -153,9 +155,11 @@ FigureColour ColourOfFigure(const Canvas& c) {
             float h, sa, l;
             HslOf(Rgb{q[0], q[1], q[2]}, h, sa, l);
             if (sa > 0.25f && l > 0.15f && l < 0.9f) ++coloured, ++sixth[int(h / 60) % 6];
+            if (sa <= 0.6f || l <= 0.55f) chroma += std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]}), ++unlit;
         }
     FigureColour f;
     if (n == 0) return f;
+    f.chroma = unlit > 0 ? float(chroma / unlit) : 0;
     HslOf(Rgb{float(sum[0] / n), float(sum[1] / n), float(sum[2] / n)}, f.hue, f.sat, f.light);
     for (int count : sixth) f.hues += coloured > 0 && count * 10 >= coloured;
     return f;
@@ -165,36 +169,88 @@ FigureColour ColourOfFigure(const Canvas& c) {
 // to spare).
 bool ReadsAs(const FigureColour& f, int colour) {
     switch (colour) {
-    case COLOUR_DARK: return f.light <= 0.295f;
+    case COLOUR_DARK: return f.light <= 0.295f && f.sat <= 0.07f && f.chroma <= 0.05f;
     case COLOUR_CRIMSON: return (f.hue >= 332 || f.hue <= 19) && f.sat >= 0.32f && f.light <= 0.53f;
     case COLOUR_ICE: return f.hue >= 183 && f.hue <= 222 && f.sat >= 0.14f && f.light >= 0.47f;
     case COLOUR_RAINBOW: return f.hues >= 5;
     case COLOUR_GOLD: return f.hue >= 37 && f.hue <= 58 && f.sat >= 0.37f;
     case COLOUR_WHITE: return f.light >= 0.57f && f.sat <= 0.23f;
+    case COLOUR_RED: return (f.hue >= 348 || f.hue <= 12) && f.sat >= 0.43f && f.light >= 0.27f && f.light <= 0.58f;
+    case COLOUR_PURPLE: return f.hue >= 265 && f.hue <= 315 && f.sat >= 0.33f && f.light >= 0.22f && f.light <= 0.62f;
+    case COLOUR_COPPER: return f.hue >= 13 && f.hue <= 32 && f.sat >= 0.38f && f.light >= 0.37f && f.light <= 0.62f;
+    case COLOUR_RUST: return f.hue >= 8 && f.hue <= 27 && f.sat >= 0.33f && f.light >= 0.2f && f.light <= 0.38f;
+    case COLOUR_STONE: return f.sat <= 0.05f && f.light >= 0.32f && f.light <= 0.68f;
+    case COLOUR_IRON: return f.sat <= 0.05f && f.light >= 0.22f && f.light <= 0.53f;
+    case COLOUR_COLOURLESS: return f.sat <= 0.03f && f.light >= 0.37f;
     default: return true;
     }
 }
 
 // The colour a pixel of light l takes in a figure of the named colour at
 // (u, v) of its frame (0..1 across and down): its shading kept, its hue the
-// name's (a rainbow's bands slanting down across it).
+// name's (a rainbow's bands slanting down across it). A dark one's l is its
+// light about the figure's mean, at 0.5: its shading keeps most of its
+// range about a dark mean.
 Rgb NamedTone(int colour, float l, float u, float v) {
     switch (colour) {
-    case COLOUR_DARK: return Hsl(265, 0.22f, 0.03f + 0.3f * l);
+    case COLOUR_DARK: return Hsl(250, 0.04f, std::clamp(0.17f + 0.85f * (l - 0.5f), 0.03f, 0.6f));
     case COLOUR_CRIMSON: return Hsl(352, 0.72f, 0.12f + 0.55f * l);
     case COLOUR_ICE: return Hsl(200, 0.55f, 0.5f + 0.47f * l);
     case COLOUR_RAINBOW: return Hsl(std::fmod(540 * (v * 0.7f + u * 0.5f), 360.0f), 0.78f, 0.28f + 0.5f * l);
     case COLOUR_GOLD: return Hsl(45, 0.78f, 0.2f + 0.6f * l);
+    case COLOUR_RED: return Hsl(2, 0.8f, 0.16f + 0.55f * l);
+    case COLOUR_PURPLE: return Hsl(282, 0.55f, 0.14f + 0.55f * l);
+    case COLOUR_COPPER: return Hsl(22, 0.62f, 0.2f + 0.6f * l);
+    case COLOUR_RUST: return Hsl(16, 0.62f, 0.08f + 0.45f * l);
+    case COLOUR_STONE: return Hsl(35, 0.06f, 0.05f + 0.95f * l);
+    case COLOUR_IRON: return Hsl(215, 0.06f, 0.08f + 0.85f * l);
+    case COLOUR_COLOURLESS: return Hsl(0, 0, 0.2f + 0.75f * l);
     default: return Hsl(215, 0.1f, 0.55f + 0.42f * l);  // white
     }
+}
+
+// A dark figure's rim light: a cool pale light along the inside of its
+// silhouette, brightest on the edge and where the edge faces left (the
+// lamp's side), fading over a band of width pixels inward, so that its
+// outline reads on a black backdrop. Gives how far each pixel of the layer
+// goes toward the light; only the pixels that take the name's colour
+// (takes >= 0) are lit, the glow and the gold keeping theirs.
+std::vector<float> RimLight(const Canvas& layer, const std::vector<float>& takes, int width) {
+    std::vector<float> share(takes.size(), 0);
+    const auto outside = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= layer.W() || y >= layer.H() || layer.At(x, y)[3] < 0.5f;
+    };
+    for (int y = 0; y < layer.H(); ++y)
+        for (int x = 0; x < layer.W(); ++x) {
+            if (layer.At(x, y)[3] <= 0.02f || takes[size_t(y) * layer.W() + x] < 0) continue;
+            // The nearest pixel outside: how far, and how far to the left.
+            float d2 = outside(x, y) ? 0 : 1e9f, nx = 0;
+            for (int dy = -width; dy <= width && d2 > 0; ++dy)
+                for (int dx = -width; dx <= width; ++dx)
+                    if (float e = float(dx * dx + dy * dy); e < d2 && outside(x + dx, y + dy)) d2 = e, nx = float(dx);
+            const float d = std::sqrt(d2);
+            if (d >= width + 1) continue;
+            const float facing = d > 0 ? std::max(0.f, -nx / d) : 1;
+            const float fade = Clamp01(1 - (d - 1) / width);
+            share[size_t(y) * layer.W() + x] = fade * fade * (0.6f + 0.4f * facing);
+        }
+    return share;
 }
 
 // Gives the figure on the layer the colour its name says, whatever its plan
 // drew it in: each pixel (but the bright glow of its eyes and gems, and the
 // gold of a crown or a halo) is drawn toward the colour's tone of its own
 // lightness, just far enough that the whole figure reads as that colour; a
-// figure already of it is left as it is.
+// figure already of it is left as it is. A colourless one is grey all
+// through, its glow and gold too. A dark one keeps the range of its
+// shading about a dark mean, its highlights some steps above its shadows,
+// and is rim-lit along its silhouette (already dark or not).
 void TakeNamedColour(Canvas& layer, int colour, const Canvas& under, Rgb rim, int rimWidth) {
+    if (colour == COLOUR_NONE) return;
+    const bool dark = colour == COLOUR_DARK, colourless = colour == COLOUR_COLOURLESS;
+    // A grey keeps the light and dark the eye sees (the pixel's luma),
+    // having no hue to carry them.
+    const bool grey = dark || colourless || colour == COLOUR_STONE || colour == COLOUR_IRON;
     // Read as the picture shows it: with the dark rim drawn about it, over
     // what lies under it (a boss's aura).
     auto reads = [&] {
@@ -202,30 +258,60 @@ void TakeNamedColour(Canvas& layer, int colour, const Canvas& under, Rgb rim, in
         Outline(layer, outlined, rim, rimWidth);
         return ReadsAs(ColourOfFigure(outlined), colour);
     };
-    if (colour == COLOUR_NONE || reads()) return;
+    const Canvas drawn = layer;
     int left = layer.W(), right = -1, top = layer.H(), bottom = -1;
     for (int y = 0; y < layer.H(); ++y)
         for (int x = 0; x < layer.W(); ++x)
             if (layer.At(x, y)[3] > 0.02f)
                 left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
-    const Canvas drawn = layer;
-    for (int step = 2; step <= 10; ++step) {
+    // Which pixels take the colour (not a glow, nor gold, but in a
+    // colourless figure), and their light (-1: not taking it).
+    std::vector<float> light(size_t(layer.W()) * layer.H(), -1);
+    double lightSum = 0, weight = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            const float* q = drawn.At(x, y);
+            if (q[3] <= 0) continue;
+            float h, sa, l;
+            HslOf(Rgb{q[0], q[1], q[2]}, h, sa, l);
+            if (!colourless && sa > 0.6f && l > 0.55f) continue;  // a glow keeps its own colour,
+            const float hi = std::max({q[0], q[1], q[2]}), pure = hi > 0 ? (hi - std::min({q[0], q[1], q[2]})) / hi : 0;
+            if (!colourless && colour != COLOUR_GOLD && h >= 37 && h <= 47 && pure >= 0.4f && pure <= 0.55f)
+                continue;  // gold its gold
+            if (grey) l = 0.3f * q[0] + 0.59f * q[1] + 0.11f * q[2];
+            light[size_t(y) * layer.W() + x] = l;
+            lightSum += l * q[3], weight += q[3];
+        }
+    const int band = std::max(2, (layer.W() + 35) / 70);
+    const std::vector<float> rimShare = dark ? RimLight(drawn, light, band) : std::vector<float>{};
+    const auto lightRim = [&] {
+        const Rgb pale = Hsl(215, 0.16f, 0.66f);
+        for (size_t i = 0; i < rimShare.size(); ++i)
+            if (rimShare[i] > 0) {
+                float* o = layer.At(int(i % layer.W()), int(i / layer.W()));
+                const Rgb g = Mix(Rgb{o[0], o[1], o[2]}, pale, rimShare[i]);
+                o[0] = g.r, o[1] = g.g, o[2] = g.b;
+            }
+    };
+    lightRim();
+    if (reads()) return;
+    // A dark figure's shading is kept about its mean, which goes dark.
+    const float mean = weight > 0 ? float(lightSum / weight) : 0.5f;
+    for (int step = colourless ? 10 : 2; step <= 10; ++step) {
         const float t = step / 10.f;
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x) {
+                float l = light[size_t(y) * layer.W() + x];
+                if (l < 0) continue;
+                if (dark) l = 0.5f + l - mean;
                 const float* q = drawn.At(x, y);
-                if (q[3] <= 0) continue;
-                float h, sa, l;
-                HslOf(Rgb{q[0], q[1], q[2]}, h, sa, l);
-                if (sa > 0.6f && l > 0.55f) continue;                                    // a glow keeps its own colour,
-                const float hi = std::max({q[0], q[1], q[2]}), pure = hi > 0 ? (hi - std::min({q[0], q[1], q[2]})) / hi : 0;
-                if (colour != COLOUR_GOLD && h >= 37 && h <= 47 && pure >= 0.4f && pure <= 0.55f) continue;  // gold its gold
                 const Rgb tone = NamedTone(colour, l, float(x - left) / std::max(1, right - left),
                                            float(y - top) / std::max(1, bottom - top));
                 const Rgb g = Mix(Rgb{q[0], q[1], q[2]}, tone, t);
                 float* o = layer.At(x, y);
                 o[0] = g.r, o[1] = g.g, o[2] = g.b;
             }
+        lightRim();
         if (reads()) return;
     }
 }
@@ -513,6 +599,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     // head); otherwise its races do.
     int crest = CREST_NONE;
     const std::string name = r.Param("name", EnemyNameOf(r.path));
+    if (EyeColourOfName(name) == COLOUR_RED) pal.eye = Hsl(358, 0.95f, 0.55f);
     Plan plan = PlanOfName(name, &crest);
     if (plan == PLAN_COUNT) plan = PlanOf(e.races);
     if (((e.races >> INORGANIC) & 1u) && plan != GOLEM) {  // a thing of stone or metal
@@ -545,7 +632,8 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         pal.body = Hsl(285, 0.3f, 0.2f), pal.belly = Hsl(285, 0.25f, 0.35f), pal.accent = Hsl(350, 0.7f, 0.45f);
     int tier = e.level < 12 ? 0 : (e.level < 30 ? 1 : (e.level < 60 ? 2 : 3));
     if (e.boss) tier = std::min(4, tier + 1);
-    if (e.boss) Aura(c, Hsl(hue + 20, 0.8f, 0.6f), 0.55f);
+    // A colourless boss's aura is grey too.
+    if (e.boss) Aura(c, Hsl(hue + 20, ColourOfName(name) == COLOUR_COLOURLESS ? 0.03f : 0.8f, 0.6f), 0.55f);
     // The figure is drawn on a wider and taller sheet and then fitted into
     // the picture with a margin, so that no crown, halo, wing or head is cut
     // by the picture's edge.

@@ -133,9 +133,29 @@ int HeldOfName(const std::string& name);
 // The colour a name gives the whole figure, whatever its plan draws it in:
 // dark (of the dark, the netherworld, black), crimson (of blood, scarlet,
 // crimson flames), the pale blue of ice and frost, the hues of a rainbow,
-// gold, white (and silver).
-enum NameColour { COLOUR_NONE, COLOUR_DARK, COLOUR_CRIMSON, COLOUR_ICE, COLOUR_RAINBOW, COLOUR_GOLD, COLOUR_WHITE };
+// gold, white (and silver), red, purple, copper, rust, the grey of stone
+// and of iron, and no colour at all (a colourless form). A word that names
+// the colour of a part (red eyes, red fangs, iron fists) gives none.
+enum NameColour {
+    COLOUR_NONE,
+    COLOUR_DARK,
+    COLOUR_CRIMSON,
+    COLOUR_ICE,
+    COLOUR_RAINBOW,
+    COLOUR_GOLD,
+    COLOUR_WHITE,
+    COLOUR_RED,
+    COLOUR_PURPLE,
+    COLOUR_COPPER,
+    COLOUR_RUST,
+    COLOUR_STONE,
+    COLOUR_IRON,
+    COLOUR_COLOURLESS,
+};
 int ColourOfName(const std::string& name);
+// The colour a name gives the figure's eyes (red eyes: COLOUR_RED),
+// COLOUR_NONE when it says none.
+int EyeColourOfName(const std::string& name);
 // What else a name says of the figure: wings (soaring, winged), an oni's
 // horns, stars, the stuff it is made of or its colour (ice also for a blue
 // one), the heavens or the abyss it is met in, the thunder or wind it rules,

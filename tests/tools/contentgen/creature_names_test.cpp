@@ -452,12 +452,23 @@ TEST(CreatureNames, ANameThatSaysAColourGivesTheFigureThatColour) {
         {u8"虹色の怪鳥", COLOUR_RAINBOW},   {u8"七色の羽虫", COLOUR_RAINBOW},   {u8"極彩の大蛾", COLOUR_RAINBOW},
         {u8"黄金の小像", COLOUR_GOLD},      {u8"金の若木", COLOUR_GOLD},        {u8"白の聖霊", COLOUR_WHITE},
         {u8"白金の異形", COLOUR_WHITE},     {u8"月光の守護像", COLOUR_WHITE},   // platinum and moonlight
+        {u8"赤潮の鬼将", COLOUR_RED},       {u8"紫水晶の霊", COLOUR_PURPLE},    {u8"赤銅の浮遊機", COLOUR_COPPER},
+        {u8"赤錆の巨鬼", COLOUR_RUST},      {u8"錆鉄の甲虫", COLOUR_RUST},      {u8"石の番犬", COLOUR_STONE},
+        {u8"鉄甲の鬼", COLOUR_IRON},        {u8"黒鉄の城壁", COLOUR_DARK},      {u8"三星の杖無色", COLOUR_COLOURLESS},
+        // A part's colour is not the body's; molten iron glows, a magic
+        // stone is a gem, quartz clear, a mossy statue green.
+        {u8"赤目の鴉魔", COLOUR_NONE},      {u8"赤牙の魔物", COLOUR_NONE},      {u8"鉄拳の怪", COLOUR_NONE},
+        {u8"鉄腕の繰り人形", COLOUR_NONE},  {u8"溶鉄の巨像", COLOUR_NONE},      {u8"魔石の繰り人形", COLOUR_NONE},
+        {u8"石英の巨兵", COLOUR_NONE},      {u8"苔むした石像", COLOUR_NONE},
         // Names near those words that say no colour: the metal head of the
         // five elements, a blank, moonlight's shade, a shadow, the galaxy.
         {u8"金の首1", COLOUR_NONE},         {u8"空白", COLOUR_NONE},            {u8"月影の梟", COLOUR_NONE},
         {u8"虚ろな影", COLOUR_NONE},        {u8"銀河の鯨", COLOUR_NONE},        {u8"川狼", COLOUR_NONE},
     };
     for (const Case& c : cases) EXPECT_EQ(c.colour, ColourOfName(U8(c.name))) << U8(c.name);
+    // Red eyes are the eyes' colour alone.
+    EXPECT_EQ(COLOUR_RED, EyeColourOfName(U8(u8"赤目の鴉魔")));
+    EXPECT_EQ(COLOUR_NONE, EyeColourOfName(U8(u8"赤潮の鬼将")));
 }
 
 TEST(CreatureNames, TheWeaponANameNamesIsTheOneInTheFightersHand) {
