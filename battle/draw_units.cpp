@@ -110,9 +110,11 @@ void CBattle::DrawMemberBlock(int x, int y, int slot, int r, int g, int b) {
     system->DrawImageShaken(x + 2, y + 43, charaActBaseImage, 1, 1);
     DrawGauge(this, slot, x + 4, y + 44, y + 48, x + 6, y + 37);
 
+    // The state icons stand in a row along the card's top edge, the name
+    // under them and the level beside the gauge.
     const unsigned white = MakeColour(255, 255, 255);
-    DrawFormattedText(x + 175 - GetFormattedTextWidth("%s", u->name), y + 27, white, system->font16, "%s", u->name);
-    DrawFormattedText(x + 175 - GetFormattedTextWidth("Lv%d", u->level), y + 11, white, system->font16, "Lv%d",
+    DrawFormattedText(x + 175 - GetFormattedTextWidth("%s", u->name), y + 22, white, system->font16, "%s", u->name);
+    DrawFormattedText(x + 178 - GetFormattedTextWidth("Lv%d", u->level), y + 39, white, system->font16, "Lv%d",
                       u->level);
 
     if (p != nullptr) {
@@ -125,7 +127,7 @@ void CBattle::DrawMemberBlock(int x, int y, int slot, int r, int g, int b) {
         }
         system->DrawImageShaken(x + 22, y + 51, p->hpMpTpImage, 1, 1);
     }
-    DrawStateIcons(x + 161, y - 5, slot);
+    DrawStateIcons(x + 158, y + 1, slot);
 }
 
 void CBattle::DrawPartyBlocks(int r, int g, int b) {
@@ -158,9 +160,13 @@ void CBattle::DrawReserveBlocks(int r, int g, int b) {
 void CBattle::DrawStateIcons(int x, int y, int slot) {
     CUnit* u = At(slot);
     if (u == nullptr) return;
-    const int step = slot < 12 ? -14 : 14;
     const int f = system->frameInSecond;
     const int cells = (int)std::size(buffIconImages);
+    // A member's row runs leftward inside its card: a full row (all fourteen
+    // states) closes up so that it ends inside the card too.
+    int shown = 0;
+    for (int j = 16; j >= 0; j--) shown += BuffIconCell(j, u->stateValues[j].value) >= 0 ? 1 : 0;
+    const int step = slot >= 12 ? 14 : (shown > 12 ? -12 : -14);
     for (int j = 16; j >= 0; j--) {
         const int v = u->stateValues[j].value;
         const int cell = BuffIconCell(j, v);

@@ -196,9 +196,12 @@ void CParty::DrawCharacterRow(int x, int y, int n, int /*extra*/, int mark) {
     CCharacter* c = characters[n];
     DrawImage(x, y, halfCardImage, 1);
     DrawImage(x, y, c->portraitTiny, 1);
-    DrawFormattedText(x + 100, y + 12, kWhite, system->font16, "%s", c->fullName);
+    // The full name where it ends before the level's label, else the short one.
+    const int lvX = x + 340 - 16 * system->CountDigits(c->level);
+    const bool full = x + 100 + GetFormattedTextWidth("%s", c->fullName) + 4 <= lvX;
+    DrawFormattedText(x + 100, y + 12, kWhite, system->font16, "%s", full ? c->fullName : c->shortName);
     system->DrawNumber(c->level, x + 340, y + 2, 3, 1);
-    DrawImage(x + 340 - 16 * system->CountDigits(c->level), y + 8, miniLvImage, 1);
+    DrawImage(lvX, y + 8, miniLvImage, 1);
     if (mark == 1) {
         for (int s = 0; s < 12; ++s) {
             if (formation[s] == n) {

@@ -1,0 +1,343 @@
+// The HUD's numbers and names at the largest values the game allows: each
+// stands inside its plate or card, clear of the map, the pictures and the
+// text beside it. Measured on the draw record (where each picture and text
+// lands) and on the drawn pictures' own pixels (their ink); frames are only
+// rasterised for a look (PRESENT_SHOTS=dir keeps them as pictures).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/unit.h"
+#include "platform/platform.h"
+#include "tables/character.h"
+#include "tests/present_fixture/fixture.h"
+
+using namespace fixture;
+
+namespace hud_plates_test {
+namespace {
+
+constexpr int kLevelCap = 9999999;  // the highest level a member reaches
+constexpr int kDepthCap = 9999;     // the corridor's deepest depth
+constexpr int kRosterSize = 56;
+
+struct Box {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // x2, y2 exclusive
+    bool Empty() const { return x2 <= x1 || y2 <= y1; }
+};
+
+bool Overlap(const Box& a, const Box& b) {
+    return !a.Empty() && !b.Empty() && a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+bool Inside(const Box& a, const Box& outer) {
+    return a.x1 >= outer.x1 && a.y1 >= outer.y1 && a.x2 <= outer.x2 && a.y2 <= outer.y2;
+}
+
+std::string Show(const Box& b) {
+    return "(" + std::to_string(b.x1) + "," + std::to_string(b.y1) + ")-(" + std::to_string(b.x2) + "," +
+           std::to_string(b.y2) + ")";
+}
+
+// The pixels of a picture, read once.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    int Alpha(int x, int y) const {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        return (int)(pixels[(size_t)y * w + x] >> 24);
+    }
+};
+
+const Picture& PixelsOf(int handle) {
+    static std::map<int, Picture> cache;
+    auto it = cache.find(handle);
+    if (it != cache.end()) return it->second;
+    Picture p;
+    if (uint32_t* px = GetImagePixels(handle, &p.w, &p.h); px != nullptr) {
+        p.pixels.assign(px, px + (size_t)p.w * p.h);
+    } else if (GetImageSize(handle, &p.w, &p.h) == 0 && p.w > 0 && p.h > 0) {
+        // A cell of a sheet: drawn alone onto a clear picture of its size.
+        const std::vector<uint32_t> clear((size_t)p.w * p.h, 0);
+        const int canvas = CreateImageFromPixels(clear.data(), p.w, p.h);
+        int mode, param, r, g, b;
+        GetDrawState(&mode, &param, &r, &g, &b);
+        const bool was = IsRasterising();
+        const int target = GetDrawTarget();
+        SetRasterising(true);
+        SetDrawTarget(canvas);
+        SetBlendMode(BLEND_NONE, 0);
+        SetDrawBrightness(255, 255, 255);
+        DrawImage(0, 0, handle, 1);
+        SetDrawTarget(target);
+        SetBlendMode(mode, param);
+        SetDrawBrightness(r, g, b);
+        int w = 0, h = 0;
+        if (uint32_t* px = GetImagePixels(canvas, &w, &h); px != nullptr) p.pixels.assign(px, px + (size_t)w * h);
+        SetRasterising(was);
+        DeleteImage(canvas);
+    }
+    if (p.pixels.size() != (size_t)p.w * p.h) p.w = p.h = 0;
+    return cache.emplace(handle, std::move(p)).first->second;
+}
+
+// Where a drawn picture's ink (alpha above a quarter) lands.
+Box InkOf(const DrawCall& c) {
+    const Picture& p = PixelsOf(c.handle);
+    Box b{p.w, p.h, 0, 0};
+    for (int y = 0; y < p.h; y++)
+        for (int x = 0; x < p.w; x++)
+            if (p.Alpha(x, y) > 64) b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x + 1), std::max(b.y2, y + 1)};
+    if (b.Empty()) return {};
+    return {c.x1 + b.x1, c.y1 + b.y1, c.x1 + b.x2, c.y1 + b.y2};
+}
+
+Box RectOf(const DrawCall& c) { return {c.x1, c.y1, c.x2, c.y2}; }
+
+bool IsDigit(const CSystem& s, int handle) {
+    for (const int* sheet : {s.digitL, s.digitM, s.digitS, s.digitSS})
+        for (int i = 0; i < 15; i++)
+            if (sheet[i] == handle) return true;
+    return false;
+}
+
+std::vector<DrawCall> Recorded(int handle = DRAW_ANY, int kind = DRAW_ANY) {
+    DrawQuery q;
+    q.handle = handle;
+    q.kind = kind;
+    return FindDrawCalls(q);
+}
+
+std::vector<DrawCall> Digits(const CSystem& s) {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : DrawRecord())
+        if (c.kind == DRAW_CALL_IMAGE && IsDigit(s, c.handle)) out.push_back(c);
+    return out;
+}
+
+void KeepShot(const std::string& name, void (*draw)(void*), void* scene) {
+    const char* dir = std::getenv("PRESENT_SHOTS");
+    if (dir == nullptr) return;
+    SetRasterising(true);
+    ClearScreen();
+    draw(scene);
+    SaveScreenPng((std::string(dir) + "/" + name + ".png").c_str());
+    SetRasterising(false);
+}
+
+// The roster member whose short name is the widest.
+int WidestShortName(CParty& party) {
+    int best = 1, width = 0;
+    for (int n = 1; n <= kRosterSize; n++) {
+        const int w = GetFormattedTextWidth("%s", party.characters[n]->shortName);
+        if (w > width) best = n, width = w;
+    }
+    return best;
+}
+
+// A member at the level cap with every gauge at its largest value.
+void AtTheCaps(CCharacter* c) {
+    c->level = kLevelCap;
+    c->statEffective[STAT_MAX_HP] = c->hp = STAT_CAP;
+    // The panels show at most nine digits of magic and technique points.
+    c->statEffective[STAT_MAX_MP] = c->mp = 999999999;
+    c->statEffective[STAT_MAX_TP] = c->tp = 999999999;
+}
+
+}  // namespace
+}  // namespace hud_plates_test
+
+using namespace hud_plates_test;
+
+// Every depth the plate shows (the tree's floors and the corridor's depths
+// to 9999), with the map around the party fully explored: the depth's
+// digits lie on the plate, clear of its rim, and off every map cell.
+TEST(HudPlates, TheDepthStandsOnItsPlateClearOfTheMap) {
+    Scene s;
+    SetRasterising(false);
+    CDungeon& d = *s.dungeon;
+    d.system = s.system.get();
+    d.PosX = d.PosY = 64;
+    for (int x = 40; x <= 88; x++)
+        for (int y = 40; y <= 88; y++) d.TerrainGrid[x][y] = d.ExploredGrid[x][y] = 1;
+    const Picture& plate = PixelsOf(d.miniMapImages[0]);
+    ASSERT_EQ(plate.w, 800);
+
+    struct Case {
+        int mode, floor;
+    };
+    std::vector<Case> cases;
+    for (int f = 1; f <= 50; f++) cases.push_back({DUNGEON_MODE_TREE, f});
+    for (int depth : {1, 9, 10, 99, 100, 999, 1000, 1111, 4444, 8888, kDepthCap})
+        cases.push_back({DUNGEON_MODE_CORRIDOR, depth});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " floor " + std::to_string(c.floor));
+        d.mode = c.mode;
+        d.Floor = c.floor;
+        StartDrawRecord();
+        d.DrawHud();
+        StopDrawRecord();
+        const std::vector<DrawCall> cells = Recorded(d.miniMapImages[2]);
+        ASSERT_GT(cells.size(), 300u) << "the map around the party is drawn";
+        // The depth: the digits above the map's centre row.
+        int digits = 0;
+        for (const DrawCall& digit : Digits(*s.system)) {
+            const Box ink = InkOf(digit);
+            if (ink.y2 > 115) continue;
+            digits++;
+            // On the plate and at least 3 px inside its edge, which is
+            // where its rim's light line runs.
+            for (int y = ink.y1 - 3; y < ink.y2 + 3; y++)
+                for (int x = ink.x1 - 3; x < ink.x2 + 3; x++)
+                    ASSERT_GE(plate.Alpha(x, y), 190) << "digit " << Show(ink) << " off the plate at " << x << "," << y;
+            for (const DrawCall& cell : cells)
+                ASSERT_FALSE(Overlap(ink, RectOf(cell))) << "digit " << Show(ink) << " over a map cell";
+        }
+        EXPECT_EQ(digits, (int)std::to_string(c.mode == DUNGEON_MODE_TREE && c.floor >= 38 ? 51 - c.floor : c.floor).size());
+    }
+    d.mode = DUNGEON_MODE_CORRIDOR;
+    d.Floor = kDepthCap;
+    KeepShot("hud_depth_9999", [](void* p) { static_cast<CDungeon*>(p)->DrawHud(); }, &d);
+    SetRasterising(true);
+}
+
+// The member cards of the battle at the level cap, every gauge at its
+// largest value and all fourteen state icons on, for every roster member
+// (the widest name among them): everything the card draws stays on the
+// card; the icons, the name, the level, the gauge and its digits and the
+// portrait keep clear of each other.
+TEST(HudPlates, TheBattleCardHoldsItsMemberAtTheCaps) {
+    Scene s;
+    SetRasterising(false);
+    CParty& p = *s.party;
+    CBattle& b = *s.battle;
+    const int widest = WidestShortName(p);
+    for (int n = 1; n <= kRosterSize; n++) {
+        SCOPED_TRACE("member " + std::to_string(n));
+        p.joined[n] = 1;
+        p.formation[0] = p.entryFormation[0] = n;
+        b.CreateFriends();
+        CUnit* u = b.units[0];
+        ASSERT_NE(u, nullptr);
+        u->level = kLevelCap;
+        u->stats[STAT_MAX_HP] = u->hp = STAT_CAP;
+        u->stats[STAT_MAX_MP] = u->mp = 999999999;
+        u->stats[STAT_MAX_TP] = u->tp = 999999999;
+        b.actionGauge[0] = 99999;
+        for (int j = STATE_POISON; j <= STATE_DEATH; j++) u->stateValues[j].value = 1;
+        for (int j = STATE_ATK; j <= STATE_EVA; j++) u->stateValues[j].value = j % 2 == 0 ? 10 : -10;
+        StartDrawRecord();
+        b.DrawMemberBlock(10, 494, 0, 255, 255, 255);
+        StopDrawRecord();
+
+        const Box card{10, 494, 192, 600};
+        const Box inner{card.x1 + 2, card.y1 + 2, card.x2 - 2, card.y2 - 2};
+        const std::vector<DrawCall> icons = [&] {
+            std::vector<DrawCall> out;
+            for (const DrawCall& c : DrawRecord())
+                for (int h : b.buffIconImages)
+                    if (c.handle == h && c.blendMode == BLEND_NONE) out.push_back(c);
+            return out;
+        }();
+        EXPECT_EQ(icons.size(), 14u);
+        const std::vector<DrawCall> texts = Recorded(DRAW_ANY, DRAW_CALL_TEXT);
+        ASSERT_EQ(texts.size(), 2u);
+        const std::vector<DrawCall> portrait = Recorded(p.characters[n]->portraitSmall);
+        ASSERT_EQ(portrait.size(), 1u);
+        const Box face = InkOf(portrait[0]);
+        const Box gauge = InkOf(Recorded(b.charaActBaseImage)[0]);
+        const Box labels = InkOf(Recorded(p.hpMpTpImage)[0]);
+        for (const DrawCall& t : texts) {
+            SCOPED_TRACE(t.text);
+            EXPECT_TRUE(Inside(RectOf(t), inner)) << Show(RectOf(t));
+            EXPECT_FALSE(Overlap(RectOf(t), face)) << Show(RectOf(t)) << " over the portrait " << Show(face);
+            EXPECT_FALSE(Overlap(RectOf(t), gauge)) << Show(RectOf(t)) << " over the gauge";
+        }
+        EXPECT_FALSE(Overlap(RectOf(texts[0]), RectOf(texts[1]))) << Show(RectOf(texts[0])) << Show(RectOf(texts[1]));
+        for (const DrawCall& icon : icons) {
+            const Box ink = InkOf(icon);
+            EXPECT_TRUE(Inside(ink, inner)) << "icon " << Show(ink);
+            for (const DrawCall& t : texts) EXPECT_FALSE(Overlap(ink, RectOf(t))) << "icon " << Show(ink) << " on " << t.text;
+        }
+        for (const DrawCall& digit : Digits(*s.system)) {
+            const Box ink = InkOf(digit);
+            EXPECT_TRUE(Inside(ink, inner)) << "digit " << Show(ink) << " off the card";
+            EXPECT_FALSE(Overlap(ink, labels)) << "digit " << Show(ink) << " on the gauges' labels";
+            for (const DrawCall& t : texts) EXPECT_FALSE(Overlap(ink, RectOf(t))) << "digit " << Show(ink) << " on " << t.text;
+        }
+        if (n == widest) {
+            KeepShot("hud_battle_card", [](void* q) { static_cast<CBattle*>(q)->DrawMemberBlock(10, 494, 0, 255, 255, 255); }, &b);
+        }
+        for (auto& v : u->stateValues) v.value = 0;
+        p.joined[n] = 0;
+    }
+    SetRasterising(true);
+}
+
+// The party's panels outside battle (the formation's and the status bar's)
+// and the roster rows, for every member at the caps: the name keeps clear of
+// the portrait and the level, the numbers stay on their panel.
+TEST(HudPlates, ThePartyPanelsHoldTheirMemberAtTheCaps) {
+    Scene s;
+    SetRasterising(false);
+    CParty& p = *s.party;
+    for (int n = 1; n <= kRosterSize; n++) {
+        SCOPED_TRACE("member " + std::to_string(n));
+        p.joined[n] = 1;
+        CCharacter* c = p.characters[n];
+        AtTheCaps(c);
+
+        struct Panel {
+            const char* name;
+            Box box;
+            void (*draw)(CParty&, int);
+        };
+        const Panel panels[] = {
+            {"formation panel", {20, 180, 202, 236}, [](CParty& q, int m) { q.DrawCharacterPanel(20, 180, m); }},
+            {"status panel", {10, 494, 192, 600}, [](CParty& q, int m) { q.DrawStatusPanel(10, 494, m, 255, 255, 255); }},
+        };
+        for (const Panel& panel : panels) {
+            SCOPED_TRACE(panel.name);
+            StartDrawRecord();
+            panel.draw(p, n);
+            StopDrawRecord();
+            const Box inner{panel.box.x1 + 2, panel.box.y1 + 2, panel.box.x2 - 2, panel.box.y2 - 2};
+            const Box face = InkOf(Recorded(c->portraitSmall)[0]);
+            const std::vector<DrawCall> texts = Recorded(DRAW_ANY, DRAW_CALL_TEXT);
+            ASSERT_EQ(texts.size(), 2u);
+            for (const DrawCall& t : texts) {
+                EXPECT_TRUE(Inside(RectOf(t), inner)) << t.text << " " << Show(RectOf(t));
+                EXPECT_FALSE(Overlap(RectOf(t), face)) << t.text << " " << Show(RectOf(t)) << " over the portrait " << Show(face);
+            }
+            for (const DrawCall& digit : Digits(*s.system)) {
+                const Box ink = InkOf(digit);
+                EXPECT_TRUE(Inside(ink, inner)) << "digit " << Show(ink) << " off the panel";
+            }
+        }
+
+        // The roster row: the full name ends before the level's label.
+        StartDrawRecord();
+        p.DrawCharacterRow(20, 300, n, 0, 0);
+        StopDrawRecord();
+        const Box row{20, 300, 400, 332};
+        const std::vector<DrawCall> names = Recorded(DRAW_ANY, DRAW_CALL_TEXT);
+        ASSERT_EQ(names.size(), 1u);
+        const Box lv = InkOf(Recorded(p.miniLvImage)[0]);
+        EXPECT_FALSE(Overlap(RectOf(names[0]), lv)) << names[0].text << " " << Show(RectOf(names[0])) << " on Lv " << Show(lv);
+        EXPECT_TRUE(Inside(RectOf(names[0]), row));
+        for (const DrawCall& digit : Digits(*s.system)) {
+            const Box ink = InkOf(digit);
+            EXPECT_TRUE(Inside(ink, row)) << "digit " << Show(ink) << " off the row";
+            EXPECT_FALSE(Overlap(ink, RectOf(names[0]))) << "digit " << Show(ink) << " on the name";
+            EXPECT_FALSE(Overlap(ink, lv)) << "digit " << Show(ink) << " on Lv";
+        }
+        p.joined[n] = 0;
+    }
+    p.joined[9] = 1;
+    KeepShot("hud_formation_panel", [](void* q) { static_cast<CParty*>(q)->DrawCharacterPanel(20, 180, 9); }, &p);
+    SetRasterising(true);
+}
