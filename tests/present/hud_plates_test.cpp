@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "tables/character.h"
 #include "tests/present_fixture/fixture.h"
+#include "town/shop.h"
 
 using namespace fixture;
 
@@ -339,5 +340,43 @@ TEST(HudPlates, ThePartyPanelsHoldTheirMemberAtTheCaps) {
     }
     p.joined[9] = 1;
     KeepShot("hud_formation_panel", [](void* q) { static_cast<CParty*>(q)->DrawCharacterPanel(20, 180, 9); }, &p);
+    SetRasterising(true);
+}
+
+// The purse on the shop's money plate, from one digit to the most the purse
+// holds: on the plate, on the screen and clear of its label.
+TEST(HudPlates, TheShopPurseStaysOnItsPlate) {
+    Scene s;
+    SetRasterising(false);
+    s.town->system = s.system.get();
+    s.town->party = s.party.get();
+    s.town->shopState = SHOP_BUY;
+    const Picture& plate = PixelsOf(s.town->shopPictures[3]);
+    for (int64_t money = 9;; money = money * 10 + 9) {
+        SCOPED_TRACE("money " + std::to_string(money));
+        s.party->money = money;
+        StartDrawRecord();
+        s.town->DrawShop();
+        StopDrawRecord();
+        const std::vector<DrawCall> label = Recorded(s.party->goldImage);
+        ASSERT_EQ(label.size(), 1u);
+        const Box gold = InkOf(label[0]);
+        const std::vector<DrawCall> plates = Recorded(s.town->shopPictures[3]);
+        ASSERT_EQ(plates.size(), 1u);
+        int digits = 0;
+        for (const DrawCall& digit : Digits(*s.system)) {
+            const Box ink = InkOf(digit);
+            if (ink.y2 <= plates[0].y1 || ink.y1 >= plates[0].y2) continue;
+            digits++;
+            EXPECT_TRUE(Inside(ink, {0, 0, 800, 600})) << "digit " << Show(ink) << " off the screen";
+            EXPECT_FALSE(Overlap(ink, gold)) << "digit " << Show(ink) << " on the label";
+            for (int y = ink.y1; y < ink.y2; y++)
+                for (int x = ink.x1; x < ink.x2; x++)
+                    ASSERT_GE(plate.Alpha(x - plates[0].x1, y - plates[0].y1), 64) << "digit " << Show(ink) << " off the plate at " << x << "," << y;
+        }
+        EXPECT_EQ(digits, (int)std::to_string(money).size());
+        if (money >= 999999999999999999LL) break;  // the purse holds 18 digits at most
+    }
+    KeepShot("hud_shop_purse", [](void* t) { static_cast<CTown*>(t)->DrawShop(); }, s.town.get());
     SetRasterising(true);
 }
