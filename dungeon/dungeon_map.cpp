@@ -316,7 +316,7 @@ void CDungeon::DrawHud() {
     system->DrawNumber(encounterCounter / 10, 744, 161, 3, 1);
     DrawImage(760, 161, system->digitM[10], 1);
     system->DrawNumber(encounterCounter % 10, 767, 161, 3, 0);
-    DrawImage(784, 172, system->digitS[12], 1);
+    DrawImage(784, 170, system->digitS[12], 1);
 
     if (mode == DUNGEON_MODE_CORRIDOR || mode == DUNGEON_MODE_CORRIDOR_BASE) {
         DrawImage(0, 200, corridorHudImages[0], 1);

@@ -155,14 +155,16 @@ void AtTheCaps(CCharacter* c) {
 using namespace hud_plates_test;
 
 // Every depth the plate shows (the tree's floors and the corridor's depths
-// to 9999), with the map around the party fully explored: the depth's
-// digits lie on the plate, clear of its rim, and off every map cell.
+// to 9999) and the fullest encounter gauge, with the map around the party
+// fully explored: their digits lie on the plate, clear of its rim, and off
+// every map cell.
 TEST(HudPlates, TheDepthStandsOnItsPlateClearOfTheMap) {
     Scene s;
     SetRasterising(false);
     CDungeon& d = *s.dungeon;
     d.system = s.system.get();
     d.PosX = d.PosY = 64;
+    d.encounterCounter = 2000;
     for (int x = 40; x <= 88; x++)
         for (int y = 40; y <= 88; y++) d.TerrainGrid[x][y] = d.ExploredGrid[x][y] = 1;
     const Picture& plate = PixelsOf(d.miniMapImages[0]);
@@ -184,12 +186,13 @@ TEST(HudPlates, TheDepthStandsOnItsPlateClearOfTheMap) {
         StopDrawRecord();
         const std::vector<DrawCall> cells = Recorded(d.miniMapImages[2]);
         ASSERT_GT(cells.size(), 300u) << "the map around the party is drawn";
-        // The depth: the digits above the map's centre row.
+        // The depth above the map's centre row, the encounter gauge below it
+        // (2000 is the most it holds: 200.0 %).
         int digits = 0;
         for (const DrawCall& digit : Digits(*s.system)) {
             const Box ink = InkOf(digit);
-            if (ink.y2 > 115) continue;
-            digits++;
+            if (ink.y2 > 200) continue;
+            digits += ink.y2 <= 115 ? 1 : 0;
             // On the plate and at least 3 px inside its edge, which is
             // where its rim's light line runs.
             for (int y = ink.y1 - 3; y < ink.y2 + 3; y++)
@@ -378,5 +381,36 @@ TEST(HudPlates, TheShopPurseStaysOnItsPlate) {
         if (money >= 999999999999999999LL) break;  // the purse holds 18 digits at most
     }
     KeepShot("hud_shop_purse", [](void* t) { static_cast<CTown*>(t)->DrawShop(); }, s.town.get());
+    SetRasterising(true);
+}
+
+// The largest damage a blow deals, shown on every member and every enemy
+// slot while the numbers stand still: a member's stays on its card, an
+// enemy's on the screen.
+TEST(HudPlates, TheLargestDamageStaysOnTheCardsAndTheScreen) {
+    Scene s;
+    SetRasterising(false);
+    CBattle& b = *s.battle;
+    constexpr int64_t kDamageCap = 9999999999999999LL;
+    std::unique_ptr<CSpell> blow(MakeFixtureSpell(10000, 1, &b));
+    b.currentSpell = blow.get();
+    const int slots[] = {0, 1, 2, 3, 12, 13, 14, 15, 16};
+    for (int slot : slots) {
+        for (int64_t damage : {kDamageCap, int64_t{123456}, int64_t{7}}) {
+            SCOPED_TRACE("slot " + std::to_string(slot) + " damage " + std::to_string(damage));
+            for (auto& f : b.targetFlags) f = 0;
+            b.targetFlags[slot] = 1;
+            b.pendingHp[slot] = damage;
+            b.hitClass[slot] = 0;
+            StartDrawRecord();
+            b.DrawDamageNumbers(30);
+            StopDrawRecord();
+            const Box area = slot < 4 ? Box{182 * slot + 10, 494, 182 * slot + 192, 600} : Box{0, 0, 800, 600};
+            const std::vector<DrawCall> digits = Digits(*s.system);
+            EXPECT_EQ(digits.size(), 4 * std::to_string(damage).size());
+            for (const DrawCall& digit : digits) EXPECT_TRUE(Inside(InkOf(digit), area)) << "digit " << Show(InkOf(digit));
+        }
+    }
+    b.currentSpell = nullptr;
     SetRasterising(true);
 }
