@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -412,5 +413,46 @@ TEST(HudPlates, TheLargestDamageStaysOnTheCardsAndTheScreen) {
         }
     }
     b.currentSpell = nullptr;
+    SetRasterising(true);
+}
+
+// The purse of the save slot's header, from one digit to the most it holds:
+// clear of its label and on the screen.
+TEST(HudPlates, TheSaveHeaderPurseKeepsClearOfItsLabel) {
+    Scene s;
+    SetRasterising(false);
+    CTown& t = *s.town;
+    t.system = s.system.get();
+    t.party = s.party.get();
+    t.eventList = s.events.get();
+    for (int n = 0; n <= 14; ++n) {
+        char path[96];
+        std::snprintf(path, sizeof path, "img1/Town/%s_Other%02d.png", GetCharacterIdentity(56)->pictureName, n);
+        t.saveHousePictures[n] = LoadImage(path, 0);
+    }
+    t.saveHouseState = SAVE_HOUSE_SAVE_SLOT;
+    s.system->sceneTimer = 30;  // faded in
+    t.saveSlot = 1;
+    t.headerUsed = 1;
+    for (int64_t money = 9;; money = money * 10 + 9) {
+        SCOPED_TRACE("money " + std::to_string(money));
+        t.headerMoney = money;
+        StartDrawRecord();
+        t.DrawSaveHouse();
+        StopDrawRecord();
+        const std::vector<DrawCall> label = Recorded(t.saveHousePictures[9]);
+        ASSERT_EQ(label.size(), 1u);
+        const Box name = InkOf(label[0]);
+        int digits = 0;
+        for (const DrawCall& digit : Digits(*s.system)) {
+            const Box ink = InkOf(digit);
+            if (ink.y2 <= name.y1 || ink.y1 >= name.y2) continue;  // the purse's line
+            digits++;
+            EXPECT_TRUE(Inside(ink, {name.x2 + 2, 0, 800, 600})) << "digit " << Show(ink) << " on the label " << Show(name);
+        }
+        EXPECT_EQ(digits, (int)std::to_string(money).size());
+        if (money >= 999999999999999999LL) break;  // the purse holds 18 digits at most
+    }
+    KeepShot("hud_save_header", [](void* p) { static_cast<CTown*>(p)->DrawSaveHouse(); }, &t);
     SetRasterising(true);
 }
