@@ -342,8 +342,17 @@ TEST(HudPlates, ThePartyPanelsHoldTheirMemberAtTheCaps) {
         }
         p.joined[n] = 0;
     }
-    p.joined[9] = 1;
-    KeepShot("hud_formation_panel", [](void* q) { static_cast<CParty*>(q)->DrawCharacterPanel(20, 180, 9); }, &p);
+    // The party office's page with the widest names in the formation.
+    const int order[4] = {9, 8, 5, 1};
+    for (int i = 0; i < 4; i++) {
+        p.joined[order[i]] = 1;
+        p.formation[i] = p.entryFormation[i] = order[i];
+    }
+    s.town->system = s.system.get();
+    s.town->party = &p;
+    s.town->eventList = s.events.get();
+    s.town->officeState = OFFICE_MEMBER_CHOOSE;
+    KeepShot("hud_office", [](void* t) { static_cast<CTown*>(t)->DrawPartyOffice(); }, s.town.get());
     SetRasterising(true);
 }
 
