@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/unit.h"
+#include "enemies/enemy_factory.h"
 #include "platform/platform.h"
 #include "tables/character.h"
 #include "tests/present_fixture/fixture.h"
@@ -463,5 +464,69 @@ TEST(HudPlates, TheSaveHeaderPurseKeepsClearOfItsLabel) {
         if (money >= 999999999999999999LL) break;  // the purse holds 18 digits at most
     }
     KeepShot("hud_save_header", [](void* p) { static_cast<CTown*>(p)->DrawSaveHouse(); }, &t);
+    SetRasterising(true);
+}
+
+// Every enemy on its panel at the highest level an enemy reaches (the
+// corridor's deepest depth on the riskiest floor of the longest run): the
+// level stands on the panel clear of the name and the gauges, the name on
+// the panel but where it is longer than the panel (those are counted).
+TEST(HudPlates, TheEnemyPanelHoldsTheHighestLevel) {
+    Scene s;
+    CBattle::enemyFactoryOverride = nullptr;
+    SetRasterising(false);
+    CBattle& b = *s.battle;
+    s.dungeon->FState = 1050;  // the riskiest floor: +50 %
+    const int highest = s.dungeon->CorridorEnemyLevel(kDepthCap, kDepthCap);
+    ASSERT_GE(highest, 1000000);
+    int count = 0, checked = 0, longer = 0;
+    const EnemyBlock* blocks = EnemyBlocks(&count);
+    for (int k = 0; k < count; k++)
+        for (int r = 0; r < blocks[k].runCount; r++)
+            for (int id = blocks[k].runs[r].first; id <= blocks[k].runs[r].last; id++) {
+                CUnit* u = CreateEnemy(&b, 14, id, 1);
+                if (u == nullptr) continue;
+                SCOPED_TRACE("enemy " + std::to_string(id));
+                b.units[14] = u;
+                u->level = highest;
+                StartDrawRecord();
+                b.DrawEnemyPanels();
+                StopDrawRecord();
+                const std::vector<DrawCall> panels = Recorded(b.enemyActBaseImage);
+                const std::vector<DrawCall> names = Recorded(DRAW_ANY, DRAW_CALL_TEXT);
+                ASSERT_EQ(panels.size(), 1u);
+                ASSERT_EQ(names.size(), 1u);
+                const Box panel = RectOf(panels[0]);
+                const Box inner{panel.x1 + 2, panel.y1 + 2, panel.x2 - 2, panel.y2 - 2};
+                std::vector<Box> level = {InkOf(Recorded(b.lvImage)[0])};
+                for (const DrawCall& digit : Digits(*s.system))
+                    if (digit.y1 < panel.y1 + 20) level.push_back(InkOf(digit));  // the gauge's digits lie lower
+                EXPECT_EQ(level.size(), 1 + std::to_string(highest).size());
+                std::vector<Box> bars;
+                for (const DrawCall& c : Recorded(b.hpBarImage)) bars.push_back(InkOf(c));
+                for (const DrawCall& c : Recorded(b.actBarImage)) bars.push_back(InkOf(c));
+                ASSERT_FALSE(bars.empty());
+                for (const Box& ink : level) {
+                    EXPECT_TRUE(Inside(ink, inner)) << "level " << Show(ink) << " off the panel " << Show(panel);
+                    EXPECT_FALSE(Overlap(ink, RectOf(names[0]))) << "level " << Show(ink) << " on the name";
+                    for (const Box& bar : bars) EXPECT_FALSE(Overlap(ink, bar)) << "level " << Show(ink) << " on a gauge";
+                }
+                const Box name = RectOf(names[0]);
+                EXPECT_GE(name.x1, panel.x1);
+                EXPECT_LE(name.y2, panel.y2);
+                if (name.x2 - name.x1 > panel.x2 - panel.x1) longer++;
+                else EXPECT_LE(name.x2, panel.x2) << "the name runs past its panel";
+                checked++;
+                DeleteUnit(u);
+                b.units[14] = nullptr;
+            }
+    EXPECT_GT(checked, 600);
+    std::printf("enemy names longer than the panel: %d of %d\n", longer, checked);
+    const int shown[3][2] = {{12, 101}, {13, 2041}, {14, 2108}};
+    for (const auto& e : shown) {
+        b.units[e[0]] = CreateEnemy(&b, e[0], e[1], 1);
+        if (b.units[e[0]] != nullptr) b.units[e[0]]->level = highest;
+    }
+    KeepShot("hud_enemy_panels", [](void* q) { static_cast<CBattle*>(q)->DrawEnemyPanels(); }, &b);
     SetRasterising(true);
 }
