@@ -530,3 +530,47 @@ TEST(HudPlates, TheEnemyPanelHoldsTheHighestLevel) {
     KeepShot("hud_enemy_panels", [](void* q) { static_cast<CBattle*>(q)->DrawEnemyPanels(); }, &b);
     SetRasterising(true);
 }
+
+// The purse before and after the battle on the victory screen, from one
+// digit to the most the purse holds: where its plate stands at half its
+// strength or more.
+TEST(HudPlates, TheVictoryPurseStaysOnItsPlate) {
+    Scene s;
+    SetRasterising(false);
+    CBattle& b = *s.battle;
+    s.system->sceneTimer = 200;  // the whole result shown
+    b.expPool = 0;
+    b.moneyPool = 0;
+    const Picture& plate = PixelsOf(b.resultImages[5]);
+    int full = 0;  // the plate's strength where it does not fade
+    for (int x = 0; x < plate.w; x++) full = std::max(full, plate.Alpha(x, plate.h / 2));
+    for (int64_t money = 9;; money = money * 10 + 9) {
+        SCOPED_TRACE("money " + std::to_string(money));
+        s.party->money = money;
+        StartDrawRecord();
+        b.DrawVictory();
+        StopDrawRecord();
+        const std::vector<DrawCall> plates = Recorded(b.resultImages[5]);
+        ASSERT_EQ(plates.size(), 1u);
+        const Box onPlate = RectOf(plates[0]);
+        const Box arrow = InkOf(Recorded(b.resultImages[7])[0]);
+        int digits = 0;
+        for (const DrawCall& digit : Digits(*s.system)) {
+            const Box ink = InkOf(digit);
+            if (ink.x1 >= onPlate.x2 || ink.y2 <= onPlate.y1 || ink.y1 >= onPlate.y2) continue;  // its two lines
+            digits++;
+            // Inside the rims (the plate's top and bottom rows) and where
+            // the plate stands at half its strength.
+            EXPECT_TRUE(Inside(ink, {onPlate.x1, onPlate.y1 + 2, onPlate.x2, onPlate.y2 - 2}))
+                << "digit " << Show(ink) << " off the plate " << Show(onPlate);
+            EXPECT_FALSE(Overlap(ink, arrow)) << "digit " << Show(ink) << " on the arrow";
+            for (int x = ink.x1; x < ink.x2; x++)
+                ASSERT_GE(2 * plate.Alpha(x - onPlate.x1, plate.h / 2), full)
+                    << "digit " << Show(ink) << " where the plate fades below half at " << x;
+        }
+        EXPECT_EQ(digits, 2 * (int)std::to_string(money).size());
+        if (money >= 999999999999999999LL) break;  // the purse holds 18 digits at most
+    }
+    KeepShot("hud_victory", [](void* q) { static_cast<CBattle*>(q)->DrawVictory(); }, &b);
+    SetRasterising(true);
+}
