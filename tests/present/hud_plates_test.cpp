@@ -574,3 +574,51 @@ TEST(HudPlates, TheVictoryPurseStaysOnItsPlate) {
     KeepShot("hud_victory", [](void* q) { static_cast<CBattle*>(q)->DrawVictory(); }, &b);
     SetRasterising(true);
 }
+
+
+// The statistic block of the status pages for a member at the caps: every
+// value on its own bar, clear of the label painted at the bar's left end.
+TEST(HudPlates, TheStatisticBlockHoldsTheCaps) {
+    Scene s;
+    SetRasterising(false);
+    CParty& p = *s.party;
+    p.joined[1] = 1;
+    CCharacter* c = p.characters[1];
+    AtTheCaps(c);
+    for (int k : {STAT_ATK, STAT_DEF, STAT_MAG, STAT_MND, STAT_SPD}) c->statEffective[k] = STAT_CAP;
+    // Magic and technique points and evasion have no cap of their own; the
+    // short bars hold five digits beside their labels.
+    c->statEffective[STAT_MAX_MP] = c->statEffective[STAT_MAX_TP] = c->statEffective[STAT_EVA] = 99999;
+    StartDrawRecord();
+    p.DrawMainStats(1, 58, 497, 2);
+    StopDrawRecord();
+    const std::vector<DrawCall> labels = Recorded(p.statusIconImage);
+    ASSERT_EQ(labels.size(), 1u);
+    const Picture& painted = PixelsOf(p.statusIconImage);
+    std::vector<Box> bars;
+    for (const DrawCall& c2 : DrawRecord())
+        if (c2.kind == DRAW_CALL_IMAGE && (c2.handle == s.system->choiceBarM[2] || c2.handle == s.system->choiceBarS[2]))
+            bars.push_back(RectOf(c2));
+    ASSERT_EQ(bars.size(), 9u);
+    int values = 0;
+    for (const Box& bar : bars) {
+        // The label's ink on this bar.
+        Box label{bar.x2, bar.y2, bar.x1, bar.y1};
+        for (int y = bar.y1; y < bar.y2; y++)
+            for (int x = bar.x1; x < bar.x2; x++)
+                if (painted.Alpha(x - labels[0].x1, y - labels[0].y1) > 64)
+                    label = {std::min(label.x1, x), std::min(label.y1, y), std::max(label.x2, x + 1), std::max(label.y2, y + 1)};
+        ASSERT_FALSE(label.Empty()) << "a label on the bar " << Show(bar);
+        for (const DrawCall& digit : Digits(*s.system)) {
+            const Box ink = InkOf(digit);
+            const int mid = (ink.y1 + ink.y2) / 2;
+            if (mid < bar.y1 || mid >= bar.y2 || ink.x2 <= bar.x1 || ink.x1 >= bar.x2) continue;
+            values++;
+            EXPECT_TRUE(Inside(ink, {bar.x1, bar.y1 - 2, bar.x2, bar.y2 + 2})) << "digit " << Show(ink) << " off its bar " << Show(bar);
+            EXPECT_FALSE(Overlap(ink, label)) << "digit " << Show(ink) << " on the label " << Show(label);
+        }
+    }
+    EXPECT_GE(values, 9);
+    KeepShot("hud_statistics", [](void* q) { static_cast<CParty*>(q)->DrawMainStats(1, 58, 497, 2); }, &p);
+    SetRasterising(true);
+}
