@@ -137,6 +137,27 @@ void CSystem::DrawNumber(int64_t value, int x, int y, int size, int alignment) {
     }
 }
 
+void CSystem::DrawNumberFitting(int64_t value, int x, int y, int size, int alignment, int limit) {
+    // Per size (0 SS, 1 S, 2 L, 3 M): the pitch, the ink's left and right
+    // edge in a digit's cell and the cell's middle line.
+    struct Metrics {
+        int pitch, inkLeft, inkRight, middle;
+    };
+    static const Metrics kMetrics[4] = {{7, 2, 11, 8}, {9, 3, 13, 10}, {24, 5, 28, 22}, {15, 1, 17, 16}};
+    static const int kSmaller[4] = {-1, 0, 3, 1};
+    const int n = CountDigits(value);
+    if (size < 0 || size > 3 || n <= 0) return;
+    int s = size;
+    for (;;) {
+        const Metrics& m = kMetrics[s];
+        const bool fits = alignment == 0 ? x + m.pitch * (n - 1) + m.inkRight <= limit
+                                         : x - m.pitch * (n - 1) + m.inkLeft >= limit;
+        if (fits || kSmaller[s] < 0) break;
+        s = kSmaller[s];
+    }
+    DrawNumber(value, x, y + kMetrics[size].middle - kMetrics[s].middle, s, alignment);
+}
+
 void CSystem::DrawTileWipe(int mode) {
     int black = 0;
     for (int tile : wipeTile) black += tile != 0 ? 1 : 0;

@@ -127,6 +127,11 @@ public:
     int DrawImageByMatrix(int x, int y, double scaleX, double scaleY, double angle, int handle,
                           int unused);
     void DrawNumber(int64_t value, int x, int y, int size, int alignment);
+    // DrawNumber in the largest size, from `size` down, whose digits' ink
+    // stays short of `limit` (the right bound of a left-aligned number, the
+    // left bound of a right-aligned one); a smaller size keeps the middle
+    // line of `size`'s digits.
+    void DrawNumberFitting(int64_t value, int x, int y, int size, int alignment, int limit);
     int CountDigits(int64_t value);
     void DrawTileWipe(int mode);
     int Min(int a, int b);

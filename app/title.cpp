@@ -464,7 +464,8 @@ void CTitle::DrawLoadList(int fade) {
     DrawImage(400, 404, pictures[8], 1);
     sys.DrawNumber(town->headerDeepestFloor, 732, 409, 2, 1);
     DrawImage(530, 479, pictures[9], 1);
-    sys.DrawNumber(town->headerMoney, 770, 474, 3, 1);
+    // Right of its label (whose ink ends by 590), in smaller digits if need be.
+    sys.DrawNumberFitting(town->headerMoney, 770, 474, 3, 1, 592);
     DrawImage(530, 505, pictures[10], 1);
     DrawImage(530, 532, pictures[11], 1);
     DrawImage(530, 559, pictures[12], 1);

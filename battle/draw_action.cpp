@@ -144,7 +144,6 @@ int CBattle::DrawDamageNumbers(int k) {
         if (flag != 1 && flag != -1) continue;
         int x, y;
         NumberPlace(i, 506, 376, &x, &y);
-        x += shift;
         SetBlendMode(BLEND_ALPHA, alpha);
         if (flag == 1) {
             const int64_t hp = pendingHp[i];
@@ -156,13 +155,24 @@ int CBattle::DrawDamageNumbers(int k) {
             }
             if (numbers) {
                 const uint64_t shown = hp < 0 ? 0 - (uint64_t)hp : (uint64_t)hp;
-                for (int n = 0; n < 4; n++) system->DrawNumber((int64_t)shown, x, y, 3, 0);
+                // A member's number stays on its card, in smaller digits
+                // where it is too long; an enemy's moves left as far as it
+                // would leave the screen.
+                if (i < 12) {
+                    const int cardRight = x + 148;
+                    for (int n = 0; n < 4; n++)
+                        system->DrawNumberFitting((int64_t)shown, x + shift, y, 3, 0, cardRight + shift);
+                } else {
+                    const int inkRight = 15 * (system->CountDigits((int64_t)shown) - 1) + 17;
+                    x = system->Min(x, 796 - inkRight);
+                    for (int n = 0; n < 4; n++) system->DrawNumber((int64_t)shown, x + shift, y, 3, 0);
+                }
                 SetBlendMode(BLEND_NONE, 0);
             }
             SetDrawBrightness(255, 255, 255);
         } else {
             SetDrawBrightness(150, 150, 150);
-            DrawFormattedText(x, y, MakeColour(255, 255, 255), system->font16, "MISS!");
+            DrawFormattedText(x + shift, y, MakeColour(255, 255, 255), system->font16, "MISS!");
             SetBlendMode(BLEND_NONE, 0);
             SetDrawBrightness(255, 255, 255);
         }

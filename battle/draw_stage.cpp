@@ -337,9 +337,12 @@ void DrawResultOverlay(CBattle* battle) {
     SetBlendMode(BLEND_ALPHA, 12 * (v - 56));
     DrawImage(0, 266, res[5], 1);
     DrawImage(16, 278, res[6], 1);
-    sys->DrawNumber(money, 108, 268, 3, 0);
-    sys->DrawNumber(money + battle->moneyPool, 108, 314, 3, 0);
-    DrawImage(103 + 8 * sys->CountDigits(money), 300, res[7], 1);
+    // Both lines inside the plate's rims, the arrow before the second; in
+    // smaller digits where the medium ones would run into its fading end (at
+    // half its strength 264 px from the left).
+    sys->DrawNumberFitting(money, 108, 263, 3, 0, 264);
+    sys->DrawNumberFitting(money + battle->moneyPool, 108, 295, 3, 0, 264);
+    DrawImage(86, 298, res[7], 1);
     Reset();
 
     // 11. Consecutive victories.

@@ -52,10 +52,15 @@ void CBattle::DrawUnitPanel(int slot, int x, int y) {
     CUnit* u = At(slot);
     if (u == nullptr) return;
     system->DrawImageShaken(x, y, enemyActBaseImage, 1, 1);
-    system->DrawImageShaken(x + 3, y + 5, lvImage, 1, 1);
-    system->DrawNumber(u->level, x + 12, y, 1, 0);
+    // The name has the top line to itself (a name too long for the line
+    // moves left, as far as the panel's edge); the level stands right of the
+    // gauges below it, so that neither pushes the other off the panel.
+    const int w = GetFormattedTextWidth("%s", u->name);
+    DrawFormattedText(x + system->Max(0, system->Min(6, 192 - w)), y, MakeColour(255, 255, 255), system->font16,
+                      "%s", u->name);
     const int d = system->CountDigits(u->level);
-    DrawFormattedText(x + 20 + 9 * d, y, MakeColour(255, 255, 255), system->font16, "%s", u->name);
+    system->DrawNumber(u->level, x + 175, y + 16, 1, 1);
+    system->DrawImageShaken(x + 175 - 9 * (d - 1) - 12, y + 21, lvImage, 1, 1);
 
     SetDrawBrightness(0, 0, 0);
     system->DrawImageShaken(x + 6, y + 19, hpBarImage, 1, 1);
@@ -110,9 +115,11 @@ void CBattle::DrawMemberBlock(int x, int y, int slot, int r, int g, int b) {
     system->DrawImageShaken(x + 2, y + 43, charaActBaseImage, 1, 1);
     DrawGauge(this, slot, x + 4, y + 44, y + 48, x + 6, y + 37);
 
+    // The state icons stand in a row along the card's top edge, the name
+    // under them and the level beside the gauge.
     const unsigned white = MakeColour(255, 255, 255);
-    DrawFormattedText(x + 175 - GetFormattedTextWidth("%s", u->name), y + 27, white, system->font16, "%s", u->name);
-    DrawFormattedText(x + 175 - GetFormattedTextWidth("Lv%d", u->level), y + 11, white, system->font16, "Lv%d",
+    DrawFormattedText(x + 175 - GetFormattedTextWidth("%s", u->name), y + 22, white, system->font16, "%s", u->name);
+    DrawFormattedText(x + 178 - GetFormattedTextWidth("Lv%d", u->level), y + 39, white, system->font16, "Lv%d",
                       u->level);
 
     if (p != nullptr) {
@@ -125,7 +132,7 @@ void CBattle::DrawMemberBlock(int x, int y, int slot, int r, int g, int b) {
         }
         system->DrawImageShaken(x + 22, y + 51, p->hpMpTpImage, 1, 1);
     }
-    DrawStateIcons(x + 161, y - 5, slot);
+    DrawStateIcons(x + 158, y + 1, slot);
 }
 
 void CBattle::DrawPartyBlocks(int r, int g, int b) {
@@ -158,9 +165,14 @@ void CBattle::DrawReserveBlocks(int r, int g, int b) {
 void CBattle::DrawStateIcons(int x, int y, int slot) {
     CUnit* u = At(slot);
     if (u == nullptr) return;
-    const int step = slot < 12 ? -14 : 14;
     const int f = system->frameInSecond;
     const int cells = (int)std::size(buffIconImages);
+    // A member's row runs leftward inside its card, an enemy's rightward
+    // above its panel: a full row (all fourteen states) closes up so that it
+    // ends inside the card, over the panel.
+    int shown = 0;
+    for (int j = 16; j >= 0; j--) shown += BuffIconCell(j, u->stateValues[j].value) >= 0 ? 1 : 0;
+    const int step = (shown > 12 ? 12 : 14) * (slot >= 12 ? 1 : -1);
     for (int j = 16; j >= 0; j--) {
         const int v = u->stateValues[j].value;
         const int cell = BuffIconCell(j, v);

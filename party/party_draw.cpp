@@ -1,4 +1,5 @@
 // The party's gauges, character panels and the status bars built from them.
+#include <algorithm>
 #include <cstdint>
 
 #include "app/system.h"
@@ -30,6 +31,58 @@ int DrawDigitStrip(int x, int y, int64_t value, int pitch, const int* cells, int
         DrawImage(last, y, cells[digits[count - 1 - i]], 1);
     }
     return last;
+}
+
+// The digits DrawDigitStrip draws for `value` with at most `maxDigits`.
+int StripDigits(int64_t value, int maxDigits) {
+    if (value < 0) value = 0;
+    if (maxDigits < 19) {
+        int64_t limit = 1;
+        for (int i = 0; i < maxDigits; ++i) limit *= 10;
+        if (value >= limit) value %= limit;
+    }
+    int n = 0;
+    do {
+        n++;
+        value /= 10;
+    } while (value > 0 && n < 19);
+    return n;
+}
+
+// "value/max" over a gauge: the value in the small digits (top y), the slash
+// and the maximum in the smaller ones (top y + 3), the strip starting at x.
+// The strip stays between left and right (the ink of its first and last
+// digit): one too long moves left, then takes the smaller digits for its
+// value too, then leaves out its maximum (the gauge still shows the share).
+void DrawValueOverMax(CSystem* system, int x, int y, int64_t value, int64_t max, int maxDigits, int left,
+                      int right) {
+    const int nv = StripDigits(value, maxDigits), nm = StripDigits(max, maxDigits);
+    struct Form {
+        int pitch, inkLeft, slash, maxAt, inkRight;  // from the strip's start
+        bool withMax;
+    };
+    const Form forms[4] = {
+        {9, 3, 9 * (nv - 1) + 10, 9 * (nv - 1) + 18, 9 * (nv - 1) + 18 + 7 * (nm - 1) + 11, true},
+        {7, 2, 7 * (nv - 1) + 8, 7 * (nv - 1) + 15, 7 * (nv - 1) + 15 + 7 * (nm - 1) + 11, true},
+        {9, 3, 0, 0, 9 * (nv - 1) + 13, false},
+        {7, 2, 0, 0, 7 * (nv - 1) + 11, false},
+    };
+    const Form* f = &forms[3];
+    int start = x;
+    for (const Form& form : forms) {
+        const int at = std::min(x, right - form.inkRight);
+        if (at + form.inkLeft >= left) {
+            f = &form;
+            start = at;
+            break;
+        }
+    }
+    if (f == &forms[3]) start = std::max(left - f->inkLeft, std::min(x, right - f->inkRight));
+    const bool small = f->pitch == 7;
+    DrawDigitStrip(start, small ? y + 3 : y, value, f->pitch, small ? system->digitSS : system->digitS, maxDigits);
+    if (!f->withMax) return;
+    DrawImage(start + f->slash, y + 3, system->digitSS[11], 1);
+    DrawDigitStrip(start + f->maxAt, y + 3, max, 7, system->digitSS, maxDigits);
 }
 
 void DrawEndCapBar(CSystem* system, int x, int y, int64_t value, int64_t max, const int* images) {
@@ -66,18 +119,16 @@ void DrawRightAlignedLevel(int x, int y, int font, int level) {
 
 }  // namespace
 
+// The values stand between the gauge's label and the right edge of the card
+// the gauge lies on (the label's ink ends 18 px, the card 159 px right of x).
 void CParty::DrawHpBar(int x, int y, int64_t value, int64_t max) {
     DrawEndCapBar(system, x, y, value, max, hpBarImages);
-    int u = DrawDigitStrip(x + 52, y - 8, value, 9, system->digitS, 19);
-    DrawImage(u + 10, y - 5, system->digitSS[11], 1);
-    DrawDigitStrip(u + 18, y - 5, max, 7, system->digitSS, 19);
+    DrawValueOverMax(system, x + 52, y - 8, value, max, 19, x + 21, x + 158);
 }
 
 void CParty::DrawMpBar(int x, int y, int64_t value, int64_t max) {
     DrawEndCapBar(system, x, y, value, max, mpBarImages);
-    int u = DrawDigitStrip(x + 52, y - 7, value, 9, system->digitS, 9);
-    DrawImage(u + 10, y - 4, system->digitSS[11], 1);
-    DrawDigitStrip(u + 18, y - 4, max, 7, system->digitSS, 9);
+    DrawValueOverMax(system, x + 52, y - 7, value, max, 9, x + 21, x + 158);
 }
 
 void CParty::DrawValueBar(int x, int y, int64_t value, int64_t max) {
@@ -86,7 +137,10 @@ void CParty::DrawValueBar(int x, int y, int64_t value, int64_t max) {
         if (r > 1000.0) r = 1000.0;
         DrawImageStretched(x + 1, y, x + static_cast<int>(131 * r) + 1, y + 3, tpBarImage, 1);
     }
-    DrawDigitStrip(x + 97, y - 9, value, 7, system->digitSS, 9);
+    // The value starts 97 px right of x and moves left as far as its ink
+    // would pass the card's edge.
+    const int inkRight = 7 * (StripDigits(value, 9) - 1) + 11;
+    DrawDigitStrip(std::min(x + 97, x + 158 - inkRight), y - 9, value, 7, system->digitSS, 9);
 }
 
 void CParty::DrawStatusPanel(int x, int y, int n, int r, int g, int b) {
@@ -131,8 +185,10 @@ void CParty::DrawCharacterPanel(int x, int y, int n) {
     int h = 0;
     GetImageSize(c->portraitSmall, &w, &h);
     system->DrawImageShaken(x, y + 52 - h, c->portraitSmall, 1, 0);
-    DrawRightAligned(x + 170, y + 36, system->font16, "%s", c->shortName);
-    DrawRightAlignedLevel(x + 170, y + 20, system->font16, c->level);
+    // Right-aligned near the panel's edge: the longest names end clear of
+    // the portrait.
+    DrawRightAligned(x + 178, y + 36, system->font16, "%s", c->shortName);
+    DrawRightAlignedLevel(x + 178, y + 20, system->font16, c->level);
 }
 
 void CParty::DrawPartyStatusBar(int r, int g, int b) {

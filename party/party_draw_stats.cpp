@@ -30,11 +30,13 @@ using stat_layout::kMainCells;
 using stat_layout::ResistCell;
 using stat_layout::StatCell;
 
-// One value of a statistic block: plain, or compared with w.
-void DrawStatValue(CParty* party, int64_t v, const int64_t* w, int x, int y, int arrowX, int cellTop) {
+// One value of a statistic block: plain, or compared with w; right-aligned
+// at x, in smaller digits where it would reach its label (which ends at
+// labelEnd).
+void DrawStatValue(CParty* party, int64_t v, const int64_t* w, int x, int y, int arrowX, int cellTop, int labelEnd) {
     CSystem* system = party->system;
     if (w == nullptr) {
-        system->DrawNumber(v, x, y, 1, 1);
+        system->DrawNumberFitting(v, x, y, 1, 1, labelEnd);
         return;
     }
     if (v == *w)
@@ -43,9 +45,9 @@ void DrawStatValue(CParty* party, int64_t v, const int64_t* w, int x, int y, int
         SetDrawBrightness(0, 200, 255);
     else
         SetDrawBrightness(255, 100, 100);
-    system->DrawNumber(v, x, y, 1, 1);
+    system->DrawNumberFitting(v, x, y, 1, 1, labelEnd);
     SetBlendMode(BLEND_ADD, 255);
-    if (v > *w) system->DrawNumber(v, x, y, 1, 1);
+    if (v > *w) system->DrawNumberFitting(v, x, y, 1, 1, labelEnd);
     SetBlendMode(BLEND_NONE, 255);
     SetDrawBrightness(255, 255, 255);
     int k = (system->frameInSecond % 30) / 10;
@@ -71,7 +73,7 @@ void DrawMainBlock(CParty* party, int n, int other, bool compare, int x, int y, 
     for (const StatCell& cell : kMainCells) {
         const int64_t* w = compare ? &party->characters[other]->statEffective[cell.entry] : nullptr;
         DrawStatValue(party, c->statEffective[cell.entry], w, x + cell.valueX, y + cell.valueY,
-                      x + cell.arrowX, y + cell.barY);
+                      x + cell.arrowX, y + cell.barY, x + cell.barX + stat_layout::LABEL_END);
     }
 }
 
@@ -94,7 +96,8 @@ void DrawResistBlock(CParty* party, int n, int other, bool compare, int x, int y
     for (int k = 0; k < stat_layout::RESIST_CELL_COUNT; ++k) {
         const StatCell cell = ResistCell(k);
         DrawStatValue(party, c->statEffective[cell.entry], o ? &o->statEffective[cell.entry] : nullptr,
-                      x + cell.valueX, y + cell.valueY, x + cell.arrowX, y + cell.barY);
+                      x + cell.valueX, y + cell.valueY, x + cell.arrowX, y + cell.barY,
+                      x + cell.barX + stat_layout::LABEL_END);
     }
 }
 
@@ -196,9 +199,12 @@ void CParty::DrawCharacterRow(int x, int y, int n, int /*extra*/, int mark) {
     CCharacter* c = characters[n];
     DrawImage(x, y, halfCardImage, 1);
     DrawImage(x, y, c->portraitTiny, 1);
-    DrawFormattedText(x + 100, y + 12, kWhite, system->font16, "%s", c->fullName);
+    // The full name where it ends before the level's label, else the short one.
+    const int lvX = x + 340 - 16 * system->CountDigits(c->level);
+    const bool full = x + 100 + GetFormattedTextWidth("%s", c->fullName) + 4 <= lvX;
+    DrawFormattedText(x + 100, y + 12, kWhite, system->font16, "%s", full ? c->fullName : c->shortName);
     system->DrawNumber(c->level, x + 340, y + 2, 3, 1);
-    DrawImage(x + 340 - 16 * system->CountDigits(c->level), y + 8, miniLvImage, 1);
+    DrawImage(lvX, y + 8, miniLvImage, 1);
     if (mark == 1) {
         for (int s = 0; s < 12; ++s) {
             if (formation[s] == n) {

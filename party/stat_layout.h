@@ -14,6 +14,10 @@ constexpr int BAR_S_WIDTH = 86;
 constexpr int BAR_M_WIDTH = 171;
 constexpr int BAR_HEIGHT = 21;
 
+// A label's ink ends this far right of its bar's left end at the most (two
+// glyphs of 13 px painted from 6 px in); a value keeps right of it.
+constexpr int LABEL_END = 34;
+
 struct StatCell {
     int entry;         // index into the character's statistics
     int large;         // 1: the M bar, 0: the S bar

@@ -128,7 +128,7 @@ void CTown::DrawLibraryRaisePage() {
 
     DrawImage(0, 450, libraryPictures[2], 1);
     DrawImage(524, 452, p.goldImage, 1);
-    sys.DrawNumber(p.money, 600, 450, 3, 0);
+    sys.DrawNumberFitting(p.money, 600, 450, 3, 0, 796);  // smaller digits before the screen's edge
     DrawLayeredPlate(0, 40, libraryPictures[0], libraryPictures[1]);
     DrawLargeName(20, 55, c.fullName);
     DrawImage(12, 126, libraryPictures[4], 1);

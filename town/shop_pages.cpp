@@ -186,7 +186,8 @@ void CTown::DrawShopMoneyPanel(int panelY) {
     CSystem& sys = *system;
     DrawImage(0, 440, shopPictures[3], 1);
     DrawImage(500, 447, party->goldImage, 1);
-    sys.DrawNumber(party->money, 575, 429, 2, 0);
+    // On the plate, level with its label.
+    sys.DrawNumberFitting(party->money, 575, 437, 2, 0, 796);
     SetBlendMode(BLEND_ALPHA, 200);
     DrawImage(0, panelY, shopPictures[2], 1);
     SetBlendMode(BLEND_NONE, 0);
@@ -249,7 +250,7 @@ void CTown::DrawShopSellPage() {
     DrawShopDescription(n, true);
     DrawImage(0, 390, shopPictures[3], 1);
     DrawImage(500, 397, party->sellPriceImage, 1);
-    if (known) sys.DrawNumber(CEquipList::price[n] / 5, 575, 379, 2, 0);
+    if (known) sys.DrawNumberFitting(CEquipList::price[n] / 5, 575, 387, 2, 0, 796);
     DrawShopMoneyPanel(90);
     DrawShopKindEmblem(100);
 

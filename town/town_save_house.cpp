@@ -339,7 +339,8 @@ void CTown::DrawSaveHouseSlots() {
     DrawImage(400, 404, pic[8], 1);
     sys.DrawNumber(headerDeepestFloor, 732, 409, 2, 1);
     DrawImage(530, 479, pic[9], 1);
-    sys.DrawNumber(headerMoney, 770, 474, 3, 1);
+    // Right of its label (whose ink ends by 590), in smaller digits if need be.
+    sys.DrawNumberFitting(headerMoney, 770, 474, 3, 1, 592);
     DrawImage(530, 505, pic[10], 1);
     DrawImage(530, 532, pic[11], 1);
     DrawImage(530, 559, pic[12], 1);
