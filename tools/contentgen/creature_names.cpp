@@ -225,6 +225,32 @@ const NameWord kNameWords[] = {
     {"鬼", BRUTE},
 };
 
+// Names of things, beasts and bodies that came out as one figure under
+// several names, each drawn as the body its name gives (creature_apart.cpp,
+// creature_apart_more.cpp), looked up before every other word: the
+// corridor's lords of many legs, of three heads and of one great head, the
+// giant shadow of dawn, the monster of red tusks, the forest's old god (a
+// stag), the oni trees' mother, the bug-men of poison and of numbing wings,
+// the grudge of the depths, the flowers of hellfire and of poison mist, the
+// swift-footed mushrooms (a troop), the root-eater (a grub), the dreaming
+// mushroom, the rebuilt clockwork doll, the stone guardian dog, the
+// wind-cutting weasel, the monster of great arms, the shadow dragon of the
+// abyss, the rampart of black iron, the rusted iron beetle, the old wooden
+// shield, the old oni stump, the honeypot (an ant), the burl of the
+// thousand-year tree, the tower of prayer, the demon god's guardian stone,
+// the ghost frozen in flight, the horned tree, the great bug of nectar, the
+// white mycelium.
+const NameWord kApartNames[] = {
+    {"回廊の主・弐", CORRIDOR_LEGS}, {"回廊の主・肆", CORRIDOR_TOTEM}, {"回廊の主・伍", CORRIDOR_HEAD}, {"暁の巨影", DAWN_SHADOW},
+    {"赤牙の魔物", RED_TUSKS}, {"森の古神", FOREST_STAG}, {"鬼樹の母", TREE_MOTHER}, {"毒羽の蟲人", POISON_BUG_MAN},
+    {"痺れ羽の蟲人", NUMB_BUG_MAN}, {"地の底の怨霊", DEEP_GRUDGE}, {"業火の花", FIRE_FLOWER}, {"毒霧の花", MIST_FLOWER},
+    {"逃げ足の茸", MUSHROOM_TROOP}, {"根喰い", ROOT_EATER}, {"夢見る茸", DREAM_MUSHROOM}, {"改造からくり人形", REBUILT_DOLL},
+    {"石の番犬", STONE_HOUND}, {"風切り鼬", SICKLE_WEASEL}, {"剛腕の魔物", SMASHING_ARMS}, {"淵の影竜", ABYSS_DRAGON},
+    {"黒鉄の城壁", IRON_RAMPART}, {"錆鉄の甲虫", RUST_BEETLE}, {"古木の盾", WOOD_SHIELD}, {"鬼の古株", ONI_STUMP},
+    {"蜜壺", HONEY_ANT}, {"千年樹の瘤", BURL_TRUNK}, {"祈りの塔", PRAYER_TOWER}, {"魔神の護石", DEMON_STONE},
+    {"凍てつく亡霊", FROZEN_GHOST}, {"角樹", HORN_TREE}, {"花蜜の大蟲", NECTAR_GRUB}, {"白き菌糸", MYCELIUM},
+};
+
 // Words of a name that say which person it is (first match wins).
 struct PersonWord {
     const char* word;
@@ -263,6 +289,8 @@ const std::pair<const char*, int> kCrestWords[] = {
 
 Plan PlanOfName(const std::string& name, int* crest) {
     if (crest) *crest = CREST_NONE;
+    for (const NameWord& w : kApartNames)
+        if (name.find(w.word) != std::string::npos) return w.plan;
     for (const NameWord& w : kNameWords) {
         if (name.find(w.word) == std::string::npos) continue;
         if (w.plan == HEAD && crest)

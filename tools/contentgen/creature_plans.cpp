@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "creature_apart.h"
 #include "creature_plans.h"
 
 namespace contentgen {
@@ -496,6 +497,11 @@ void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
 
 void DrawCreature(Ctx& k, Plan plan) {
     float headX = k.cx, headY, headR;
+    if (IsApart(plan)) {  // a body its whole name gives, whatever person it also names
+        DrawApart(k, plan, headX, headY, headR);
+        Extras(k, plan, headX, headY, headR);
+        return;
+    }
     if (k.person != PERSON_NONE) {  // a person the name tells apart from the others of its plan
         DrawPerson(k, headX, headY, headR);
         Extras(k, plan, headX, headY, headR);

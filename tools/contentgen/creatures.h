@@ -66,6 +66,12 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             EYE_MOTH, GLOW_MOTH, GHOST_MOTH, STALK_EYE, CUT_JEWEL, ONI_FIRE, SNOW_FIRE, CRIMSON_ABERRATION,
             BLUE_BLACK_ABERRATION, PAPER_LANTERN, FLUFF_BIRD, JUDGMENT_GOD, VOID_ANGEL, IRON_BIRD,
             STAR_READER, DAWN_BIRD, OMEN_BIRD,
+            // Things, beasts and bodies that were one figure under several names, each the body its name gives
+            // (creature_apart.cpp, creature_apart_more.cpp; drawn before a person the name may name).
+            CORRIDOR_LEGS, CORRIDOR_TOTEM, CORRIDOR_HEAD, DAWN_SHADOW, RED_TUSKS, FOREST_STAG, TREE_MOTHER, POISON_BUG_MAN,
+            NUMB_BUG_MAN, DEEP_GRUDGE, FIRE_FLOWER, MIST_FLOWER, MUSHROOM_TROOP, ROOT_EATER, DREAM_MUSHROOM, REBUILT_DOLL,
+            STONE_HOUND, SICKLE_WEASEL, SMASHING_ARMS, ABYSS_DRAGON, IRON_RAMPART, RUST_BEETLE, WOOD_SHIELD, ONI_STUMP,
+            HONEY_ANT, BURL_TRUNK, PRAYER_TOWER, DEMON_STONE, FROZEN_GHOST, HORN_TREE, NECTAR_GRUB, MYCELIUM,
             PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).

@@ -1,0 +1,493 @@
+// Things, beasts and bodies that came out as one figure under several names,
+// each drawn as the body its own name gives (DrawApart): the corridor's lords
+// (one on many legs, a totem of three horned heads, a great horned head
+// between its hands), the giant shadow of dawn over the risen half of the
+// sun, a squat monster of red tusks, the forest's old god (a stag whose
+// antlers are a tree), the mother of the oni trees under her hair of
+// hanging boughs with her fruit-children, the bug-men of poison wings
+// (upright, moth wings spread) and of numbing wings (leaning into a lunge,
+// sparks between its wings), the grudge of the earth's depths (a column of
+// wailing faces out of a crack, in chains), the flower of hellfire (petals
+// of flame) and the flower of poison mist (flat on the ground, breathing
+// its mist), a troop of running mushrooms, a grub gnawing a root, a
+// mushroom asleep under its nightcap, a clockwork doll rebuilt on spider
+// legs with saw and drill, a stone guardian dog sitting on its plinth, a
+// weasel reared with sickles for forelegs, a monster of great arms raised
+// to smash, the shadow dragon rising out of its abyss and a rampart of
+// black iron between its towers.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "creature_apart.h"
+
+namespace contentgen {
+namespace creatures {
+
+namespace {
+
+// A leg in two segments from the hip (x, y) through the knee to the foot.
+void Leg2(Canvas& L, float x, float y, float kx, float ky, float fx, float fy, float w, Rgb col) {
+    Limb(L, x, y, kx, ky, w * 1.2f, w, col);
+    Limb(L, kx, ky, fx, fy, w, w * 0.75f, col);
+}
+
+// The corridor's second lord: a wide flat horned body on eight jointed legs
+// splayed to the ground, a row of four eyes and two fangs.
+void DrawLordOfLegs(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, by = k.base - H * 0.36f;
+    const Rgb body = k.pal.body, leg = Lighten(k.pal.body, -0.25f);
+    for (int i = 0; i < 4; ++i)
+        for (int side = -1; side <= 1; side += 2) {
+            const float sx = cx + side * H * (0.12f + i * 0.07f), kx = cx + side * H * (0.32f + i * 0.12f);
+            Leg2(k.L, sx, by, kx, by - H * (0.22f - i * 0.03f), cx + side * H * (0.4f + i * 0.15f), k.base, H * 0.028f, leg);
+        }
+    Ball(k.L, cx, by, H * 0.34f, H * 0.15f, body);
+    Ball(k.L, cx, by - H * 0.06f, H * 0.22f, H * 0.07f, Lighten(body, 0.12f));
+    Horns(k.L, cx, by - H * 0.1f, H * 0.12f, H * 0.3f, H * 0.04f, k.pal.horn, 0);
+    for (int i = 0; i < 4; ++i) Eyes(k.L, cx - H * 0.15f + i * H * 0.1f, by - H * 0.01f, 0, H * 0.03f, 1, k.pal.eye, 1);
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, cx + side * H * 0.05f, by + H * 0.1f, cx + side * H * 0.03f, by + H * 0.22f, H * 0.025f, H * 0.005f, kTooth);
+    hx = cx, hy = by - H * 0.05f, hr = H * 0.12f;
+}
+
+// The corridor's fourth lord: a totem of three horned heads stacked, each
+// smaller than the one below, long thin arms hanging from the middle one.
+void DrawLordTotem(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb body = k.pal.body;
+    const float ys[3] = {k.base - H * 0.17f, k.base - H * 0.5f, k.base - H * 0.77f}, rs[3] = {0.2f, 0.15f, 0.11f};
+    for (int side = -1; side <= 1; side += 2)  // the arms, from the middle head to the ground
+        Chain(k.L, {cx + side * H * 0.12f, ys[1], H * 0.03f, cx + side * H * 0.3f, ys[1] + H * 0.12f, H * 0.025f,
+                    cx + side * H * 0.34f, k.base - H * 0.05f, H * 0.02f},
+              Lighten(body, -0.2f));
+    for (int i = 0; i < 3; ++i) {
+        const float r = rs[i] * H;
+        Ball(k.L, cx, ys[i], r * 1.1f, r, i % 2 ? Lighten(body, 0.1f) : body);
+        Eyes(k.L, cx, ys[i] - r * 0.2f, r * 0.8f, r * 0.17f, 2, k.pal.eye, i == 2 ? 2 : 0);
+        k.L.Line(cx - r * 0.5f, ys[i] + r * 0.4f, cx + r * 0.5f, ys[i] + r * 0.4f, std::max(1.f, r * 0.1f), kInk, 0.9f);
+        Horns(k.L, cx, ys[i] - r * 0.6f, r * 0.6f, r * (i == 2 ? 1.2f : 0.6f), r * 0.14f, k.pal.horn, i == 2 ? 0 : 2);
+    }
+    hx = cx, hy = ys[2], hr = rs[2] * H;
+}
+
+// The corridor's deepest lord: a great horned head, jaw hanging open on its
+// teeth, floating over a wisp of itself, its two clawed hands beside it.
+void DrawLordHead(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.56f;
+    const Rgb body = k.pal.body;
+    Shape(k.L, {cx - H * 0.16f, cy + H * 0.1f, cx + H * 0.16f, cy + H * 0.1f, cx + H * 0.04f, k.base - H * 0.08f, cx,
+                k.base, cx - H * 0.06f, k.base - H * 0.1f},
+          Lighten(body, -0.15f), 0.85f);
+    for (int side = -1; side <= 1; side += 2) {  // the hands, clawed, held up beside the head
+        const float x = cx + side * H * 0.43f, y = cy + H * 0.12f;
+        Ball(k.L, x, y, H * 0.08f, H * 0.1f, Lighten(body, -0.1f));
+        for (int f = 0; f < 4; ++f)
+            Limb(k.L, x + side * H * (0.02f - f * 0.03f), y - H * 0.07f, x + side * H * (0.05f - f * 0.045f),
+                 y - H * 0.2f + f * H * 0.01f, H * 0.022f, H * 0.006f, k.pal.horn);
+    }
+    Ball(k.L, cx, cy, H * 0.27f, H * 0.25f, body);
+    Shape(k.L, {cx - H * 0.17f, cy + H * 0.05f, cx + H * 0.17f, cy + H * 0.05f, cx + H * 0.12f, cy + H * 0.24f, cx - H * 0.12f,
+                cy + H * 0.24f},
+          kInk);
+    for (int i = 0; i < 6; ++i) {
+        const float x = cx - H * 0.13f + i * H * 0.052f;
+        Shape(k.L, {x - H * 0.018f, cy + H * 0.05f, x + H * 0.018f, cy + H * 0.05f, x, cy + H * 0.11f}, kTooth);
+        Shape(k.L, {x - H * 0.015f, cy + H * 0.24f, x + H * 0.015f, cy + H * 0.24f, x, cy + H * 0.19f}, kTooth);
+    }
+    Eyes(k.L, cx, cy - H * 0.07f, H * 0.2f, H * 0.045f, 2, k.pal.eye, 2);
+    Horns(k.L, cx, cy - H * 0.16f, H * 0.17f, H * 0.34f, H * 0.05f, k.pal.horn, 0);
+    hx = cx, hy = cy - H * 0.05f, hr = H * 0.2f;
+}
+
+// The giant shadow of dawn: a hunched giant, black against the risen half
+// of the sun behind it, its long arms hanging, its eyes two embers.
+void DrawDawnShadow(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb sun = Hsl(38, 0.9f, 0.62f), dark = Lighten(Mix(k.pal.body, Rgb{0.1f, 0.08f, 0.14f}, 0.8f), -0.1f);
+    for (int i = 0; i < 12; ++i) {  // the sun's rays over the horizon
+        const float a = kPi + (i + 0.5f) * kPi / 12;
+        k.L.Line(cx + std::cos(a) * H * 0.46f, k.base + std::sin(a) * H * 0.46f, cx + std::cos(a) * H * 0.62f,
+                 k.base + std::sin(a) * H * 0.62f, std::max(1.5f, H * 0.018f), sun, 0.85f);
+    }
+    std::vector<float> half;
+    for (int i = 0; i <= 24; ++i) {
+        const float a = kPi + i * kPi / 24;
+        half.insert(half.end(), {cx + std::cos(a) * H * 0.43f, k.base + std::sin(a) * H * 0.43f});
+    }
+    Shape(k.L, half, sun);
+    // The giant: broad shoulders, a small head sunk between them, arms to the ground.
+    Shape(k.L, {cx - H * 0.3f, k.base - H * 0.62f, cx + H * 0.3f, k.base - H * 0.62f, cx + H * 0.2f, k.base - H * 0.22f, cx + H * 0.12f,
+                k.base, cx - H * 0.12f, k.base, cx - H * 0.2f, k.base - H * 0.22f},
+          dark);
+    Ball(k.L, cx, k.base - H * 0.62f, H * 0.3f, H * 0.12f, dark);
+    for (int side = -1; side <= 1; side += 2)
+        Chain(k.L, {cx + side * H * 0.28f, k.base - H * 0.62f, H * 0.075f, cx + side * H * 0.38f, k.base - H * 0.35f, H * 0.06f,
+                    cx + side * H * 0.36f, k.base - H * 0.04f, H * 0.06f},
+              dark);
+    const float hy0 = k.base - H * 0.78f;
+    Ball(k.L, cx, hy0, H * 0.1f, H * 0.1f, dark);
+    Eyes(k.L, cx, hy0, H * 0.07f, H * 0.018f, 2, Hsl(20, 0.95f, 0.6f), 2);
+    hx = cx, hy = hy0, hr = H * 0.09f;
+}
+
+// A squat monster of red tusks: a wide low body on four stubby legs, a mouth
+// from ear to ear and two long red tusks curving up out of its lower jaw.
+void DrawRedTusks(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.3f;
+    const Rgb body = k.pal.body, tusk = Hsl(355, 0.75f, 0.45f);
+    for (int i = 0; i < 4; ++i) {
+        const float x = cx + (i - 1.5f) * H * 0.22f;
+        Limb(k.L, x, cy, x + (i < 2 ? -1 : 1) * H * 0.03f, k.base - H * 0.03f, H * 0.07f, H * 0.06f, Lighten(body, -0.2f));
+        Ball(k.L, x + (i < 2 ? -1 : 1) * H * 0.03f, k.base - H * 0.03f, H * 0.07f, H * 0.035f, Lighten(body, -0.3f));
+    }
+    Ball(k.L, cx, cy, H * 0.46f, H * 0.24f, body);
+    Ball(k.L, cx, cy + H * 0.1f, H * 0.3f, H * 0.1f, k.pal.belly, 0.6f);
+    Shape(k.L, {cx - H * 0.34f, cy - H * 0.02f, cx + H * 0.34f, cy - H * 0.02f, cx + H * 0.26f, cy + H * 0.08f, cx - H * 0.26f,
+                cy + H * 0.08f},
+          kInk);
+    for (int side = -1; side <= 1; side += 2) {
+        Chain(k.L, {cx + side * H * 0.2f, cy + H * 0.06f, H * 0.045f, cx + side * H * 0.3f, cy - H * 0.2f, H * 0.032f,
+                    cx + side * H * 0.24f, cy - H * 0.42f, H * 0.01f},
+              tusk);
+    }
+    for (int i = -3; i <= 3; ++i)
+        Shape(k.L, {cx + i * H * 0.05f - H * 0.015f, cy - H * 0.02f, cx + i * H * 0.05f + H * 0.015f, cy - H * 0.02f,
+                    cx + i * H * 0.05f, cy + H * 0.03f},
+              kTooth);
+    Eyes(k.L, cx, cy - H * 0.13f, H * 0.22f, H * 0.04f, 2, k.pal.eye, 2);
+    hx = cx, hy = cy - H * 0.14f, hr = H * 0.16f;
+}
+
+// The forest's old god: a stag seen from the side, its antlers grown into
+// the boughs of a tree in leaf, moss hanging from its neck.
+void DrawForestStag(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx + H * 0.06f, by = k.base - H * 0.38f;
+    const Rgb hide = Mix(k.pal.body, Hsl(30, 0.35f, 0.35f), 0.5f), wood = Hsl(28, 0.35f, 0.3f), leaf = Hsl(110, 0.5f, 0.38f);
+    const Rgb moss = Hsl(95, 0.45f, 0.32f);
+    for (int i = 0; i < 4; ++i) {  // the legs, long and thin
+        const float x = cx + (i < 2 ? -H * 0.2f : H * 0.2f) + (i % 2) * H * 0.05f;
+        Leg2(k.L, x, by, x + H * 0.02f, by + H * 0.2f, x - H * 0.01f, k.base, H * 0.025f, Lighten(hide, i % 2 ? -0.15f : 0));
+    }
+    Ball(k.L, cx, by - H * 0.02f, H * 0.28f, H * 0.11f, hide);
+    Limb(k.L, cx + H * 0.3f, by - H * 0.06f, cx + H * 0.35f, by - H * 0.02f, H * 0.03f, H * 0.012f, hide);  // the tail
+    const float nx = cx - H * 0.3f, ny = by - H * 0.3f;  // the neck up to the head
+    Limb(k.L, cx - H * 0.18f, by - H * 0.04f, nx, ny, H * 0.08f, H * 0.055f, hide);
+    for (int i = 0; i < 4; ++i)  // moss hanging from the neck
+        Limb(k.L, cx - H * (0.18f + i * 0.03f), by - H * (0.04f + i * 0.06f), cx - H * (0.16f + i * 0.03f), by + H * 0.06f,
+             H * 0.02f, H * 0.006f, moss);
+    Ball(k.L, nx - H * 0.04f, ny + H * 0.01f, H * 0.07f, H * 0.05f, hide);
+    Limb(k.L, nx - H * 0.06f, ny + H * 0.01f, nx - H * 0.14f, ny + H * 0.05f, H * 0.04f, H * 0.025f, hide);  // the muzzle
+    Eyes(k.L, nx - H * 0.05f, ny - H * 0.01f, 0, H * 0.016f, 1, k.pal.eye, 1);
+    // The antlers: boughs branching up and out, leaves in clumps at their ends.
+    const float ax = nx - H * 0.02f, ay = ny - H * 0.05f;
+    const float tips[5][4] = {{-0.22f, -0.32f, -0.3f, -0.46f}, {-0.06f, -0.36f, -0.1f, -0.55f}, {0.06f, -0.34f, 0.12f, -0.56f},
+                              {0.2f, -0.28f, 0.32f, -0.42f}, {0.28f, -0.16f, 0.44f, -0.24f}};
+    for (const auto& t : tips) {
+        Limb(k.L, ax, ay, ax + t[0] * H, ay + t[1] * H * 0.6f, H * 0.025f, H * 0.014f, wood);
+        Limb(k.L, ax + t[0] * H, ay + t[1] * H * 0.6f, ax + t[2] * H * 0.8f, ay + t[3] * H * 0.62f, H * 0.014f, H * 0.006f, wood);
+    }
+    for (const auto& t : tips) {
+        const float lx = ax + t[2] * H * 0.8f, ly = ay + t[3] * H * 0.62f;
+        Ball(k.L, lx, ly, H * 0.075f, H * 0.055f, leaf);
+        Ball(k.L, lx + H * 0.03f, ly + H * 0.02f, H * 0.045f, H * 0.035f, Lighten(leaf, 0.15f));
+    }
+    hx = nx - H * 0.04f, hy = ny - H * 0.03f, hr = H * 0.06f;
+}
+
+// The mother of the oni trees: a squat gnarled trunk with a woman's face and
+// two horns, her hair hanging boughs that fall to the ground on both sides,
+// three round fruit-children of oni faces hanging from her branches.
+void DrawTreeMother(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb bark = Mix(k.pal.body, Hsl(25, 0.3f, 0.28f), 0.55f), hair = Mix(k.pal.accent, Hsl(100, 0.35f, 0.28f), 0.5f);
+    const float top = k.base - H * 0.72f;
+    for (int i = 0; i < 9; ++i) {  // the hanging boughs, a curtain to the ground
+        const float t = (i - 4) / 4.f, x0 = cx + t * H * 0.16f, x1 = cx + t * H * 0.5f;
+        Chain(k.L, {x0, top, H * 0.03f, x0 + t * H * 0.28f, top + H * 0.12f, H * 0.026f, x1, k.base - H * 0.3f, H * 0.02f,
+                    x1 * 0.9f + cx * 0.1f + t * H * 0.04f, k.base - H * 0.02f, H * 0.012f},
+              i % 2 ? hair : Lighten(hair, 0.1f));
+    }
+    Shape(k.L, {cx - H * 0.14f, top, cx + H * 0.14f, top, cx + H * 0.18f, k.base - H * 0.1f, cx + H * 0.28f, k.base, cx - H * 0.28f,
+                k.base, cx - H * 0.18f, k.base - H * 0.1f},
+          bark);
+    for (int i = 0; i < 3; ++i)  // the gnarls of the trunk
+        Ball(k.L, cx + (i - 1) * H * 0.1f, k.base - H * (0.16f + 0.08f * (i % 2)), H * 0.04f, H * 0.05f, Lighten(bark, -0.1f));
+    const float fy = top + H * 0.18f;
+    Ball(k.L, cx, fy, H * 0.12f, H * 0.15f, Lighten(bark, 0.12f));
+    Eyes(k.L, cx, fy - H * 0.03f, H * 0.1f, H * 0.022f, 2, k.pal.eye, 2);
+    k.L.Ellipse(cx, fy + H * 0.07f, H * 0.04f, H * 0.02f, kInk, 1);
+    Horns(k.L, cx, top + H * 0.06f, H * 0.09f, H * 0.26f, H * 0.035f, k.pal.horn, 0);
+    for (int i = 0; i < 3; ++i) {  // her fruit-children on their stalks
+        const float x = cx + (i - 1) * H * 0.38f, y = k.base - H * (0.42f - (i % 2) * 0.1f);
+        k.L.Line(x * 0.7f + cx * 0.3f, top + H * 0.1f, x, y - H * 0.07f, std::max(1.f, H * 0.008f), Lighten(hair, -0.3f), 1);
+        Ball(k.L, x, y, H * 0.07f, H * 0.07f, Hsl(15, 0.6f, 0.45f));
+        Eyes(k.L, x, y - H * 0.005f, H * 0.05f, H * 0.012f, 2, kTooth, 0);
+        Horns(k.L, x, y - H * 0.05f, H * 0.03f, H * 0.05f, H * 0.01f, k.pal.horn, 1);
+    }
+    hx = cx, hy = fy - H * 0.03f, hr = H * 0.11f;
+}
+
+// A moth's or a dragonfly's wing from (x, y) to its tip: a rounded blade.
+void Vane(Canvas& L, float x, float y, float tx, float ty, float width, Rgb col, float a) {
+    const float dx = tx - x, dy = ty - y, len = std::sqrt(dx * dx + dy * dy), nx = -dy / len, ny = dx / len;
+    std::vector<float> p;
+    for (int i = 0; i <= 16; ++i) {
+        const float t = i / 16.f, w = std::sin(t * kPi) * width * (0.6f + 0.4f * t);
+        p.insert(p.end(), {x + dx * t + nx * w, y + dy * t + ny * w});
+    }
+    for (int i = 16; i >= 0; --i) {
+        const float t = i / 16.f, w = std::sin(t * kPi) * width * 0.45f;
+        p.insert(p.end(), {x + dx * t - nx * w, y + dy * t - ny * w});
+    }
+    Shape(L, p, col, a);
+}
+
+// The bug-man of poison wings: upright, four-armed, broad moth wings spread
+// round it with eyespots, drops of poison falling from their hems.
+void DrawPoisonBugMan(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, sy = k.base - H * 0.62f;
+    const Rgb wing = Mix(k.pal.accent, Hsl(285, 0.5f, 0.45f), 0.5f), body = k.pal.body, drip = Hsl(110, 0.7f, 0.5f);
+    for (int side = -1; side <= 1; side += 2) {
+        Vane(k.L, cx, sy, cx + side * H * 0.5f, sy - H * 0.3f, H * 0.22f, wing, 0.95f);
+        Vane(k.L, cx, sy + H * 0.08f, cx + side * H * 0.42f, sy + H * 0.38f, H * 0.14f, Lighten(wing, -0.1f), 0.95f);
+        Ball(k.L, cx + side * H * 0.33f, sy - H * 0.2f, H * 0.06f, H * 0.06f, Hsl(50, 0.8f, 0.6f));  // its eyespots
+        Ball(k.L, cx + side * H * 0.33f, sy - H * 0.2f, H * 0.03f, H * 0.03f, kInk);
+        for (int d = 0; d < 3; ++d)
+            Ball(k.L, cx + side * H * (0.3f + d * 0.06f), sy + H * (0.42f + d * 0.07f), H * 0.012f, H * 0.02f, drip);
+    }
+    for (int side = -1; side <= 1; side += 2) {  // thin legs, and four arms: two raised, two folded
+        Leg2(k.L, cx + side * H * 0.04f, k.base - H * 0.33f, cx + side * H * 0.1f, k.base - H * 0.16f, cx + side * H * 0.08f,
+             k.base, H * 0.018f, Lighten(body, -0.2f));
+        Leg2(k.L, cx + side * H * 0.05f, sy + H * 0.05f, cx + side * H * 0.17f, sy - H * 0.05f, cx + side * H * 0.15f,
+             sy - H * 0.22f, H * 0.016f, body);
+        Leg2(k.L, cx + side * H * 0.05f, sy + H * 0.14f, cx + side * H * 0.14f, sy + H * 0.22f, cx + side * H * 0.05f,
+             sy + H * 0.26f, H * 0.014f, body);
+    }
+    Ball(k.L, cx, sy + H * 0.1f, H * 0.07f, H * 0.12f, body);
+    Ball(k.L, cx, k.base - H * 0.36f, H * 0.06f, H * 0.1f, Lighten(body, 0.1f));
+    const float hy0 = sy - H * 0.1f;
+    Ball(k.L, cx, hy0, H * 0.07f, H * 0.065f, body);
+    Ball(k.L, cx - H * 0.035f, hy0, H * 0.03f, H * 0.035f, k.pal.eye);
+    Ball(k.L, cx + H * 0.035f, hy0, H * 0.03f, H * 0.035f, k.pal.eye);
+    for (int side = -1; side <= 1; side += 2)
+        k.L.Line(cx + side * H * 0.02f, hy0 - H * 0.05f, cx + side * H * 0.12f, hy0 - H * 0.2f, std::max(1.f, H * 0.008f), body, 1);
+    hx = cx, hy = hy0, hr = H * 0.065f;
+}
+
+// The bug-man of numbing wings: leaning into a lunge, side on, a lance of a
+// sting thrust ahead, two pairs of long narrow wings swept up behind it,
+// sparks crackling between them.
+void DrawNumbBugMan(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb skin = k.pal.body, wing = Mix(Hsl(190, 0.4f, 0.75f), k.pal.accent, 0.3f), spark = Hsl(55, 0.95f, 0.65f);
+    const float hipX = cx + H * 0.1f, hipY = k.base - H * 0.32f, shX = cx - H * 0.08f, shY = k.base - H * 0.56f;
+    for (int i = 0; i < 2; ++i) {  // the wings, swept up and back
+        Vane(k.L, shX + H * 0.05f, shY, cx + H * (0.45f + i * 0.08f), shY - H * (0.38f - i * 0.2f), H * 0.06f, wing, 0.8f);
+    }
+    for (int i = 0; i < 3; ++i) {  // sparks between the wings
+        const float x = cx + H * (0.22f + i * 0.08f), y = shY - H * (0.14f + i * 0.04f);
+        k.L.Line(x, y, x + H * 0.04f, y + H * 0.03f, std::max(1.f, H * 0.01f), spark, 1);
+        k.L.Line(x + H * 0.04f, y + H * 0.03f, x + H * 0.01f, y + H * 0.07f, std::max(1.f, H * 0.01f), spark, 1);
+    }
+    Leg2(k.L, hipX, hipY, hipX + H * 0.16f, hipY + H * 0.1f, hipX + H * 0.22f, k.base, H * 0.022f, Lighten(skin, -0.2f));
+    Leg2(k.L, hipX, hipY, hipX - H * 0.14f, hipY + H * 0.12f, hipX - H * 0.12f, k.base, H * 0.022f, skin);
+    Ball(k.L, hipX + H * 0.08f, hipY + H * 0.02f, H * 0.12f, H * 0.07f, Lighten(skin, 0.05f));  // the abdomen
+    Limb(k.L, hipX, hipY, shX, shY, H * 0.06f, H * 0.055f, skin);  // the leaning thorax
+    // The arms: one thrusting the lance, one drawn back.
+    Leg2(k.L, shX, shY, shX - H * 0.1f, shY + H * 0.08f, shX - H * 0.2f, shY + H * 0.02f, H * 0.016f, skin);
+    Limb(k.L, shX - H * 0.12f, shY + H * 0.06f, shX - H * 0.48f, shY - H * 0.06f, H * 0.02f, H * 0.004f, Lighten(k.pal.horn, -0.1f));
+    Leg2(k.L, shX, shY, shX + H * 0.08f, shY + H * 0.1f, shX + H * 0.02f, shY + H * 0.18f, H * 0.014f, Lighten(skin, -0.15f));
+    const float hx0 = shX - H * 0.06f, hy0 = shY - H * 0.08f;
+    Ball(k.L, hx0, hy0, H * 0.065f, H * 0.055f, skin);
+    Ball(k.L, hx0 - H * 0.03f, hy0 - H * 0.005f, H * 0.028f, H * 0.032f, k.pal.eye);
+    k.L.Line(hx0, hy0 - H * 0.04f, hx0 - H * 0.1f, hy0 - H * 0.16f, std::max(1.f, H * 0.008f), skin, 1);
+    k.L.Line(hx0 + H * 0.01f, hy0 - H * 0.045f, hx0 - H * 0.02f, hy0 - H * 0.19f, std::max(1.f, H * 0.008f), skin, 1);
+    hx = hx0, hy = hy0, hr = H * 0.055f;
+}
+
+// The grudge of the earth's depths: three wailing faces one over another in
+// a column of smoke rising out of a crack in the ground, chains wound round
+// it, thin arms reaching up from its sides.
+void DrawDeepGrudge(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb pale = Mix(k.pal.belly, Rgb{0.85f, 0.86f, 0.9f}, 0.5f), smoke = Mix(k.pal.body, Rgb{0.3f, 0.28f, 0.34f}, 0.4f);
+    Shape(k.L, {cx - H * 0.42f, k.base - H * 0.03f, cx - H * 0.1f, k.base - H * 0.07f, cx + H * 0.12f, k.base - H * 0.06f,
+                cx + H * 0.44f, k.base - H * 0.02f, cx + H * 0.1f, k.base, cx - H * 0.12f, k.base},
+          kInk);  // the crack
+    Shape(k.L, {cx - H * 0.12f, k.base - H * 0.04f, cx - H * 0.2f, k.base - H * 0.5f, cx - H * 0.1f, k.base - H * 0.92f,
+                cx + H * 0.1f, k.base - H * 0.92f, cx + H * 0.2f, k.base - H * 0.5f, cx + H * 0.12f, k.base - H * 0.04f},
+          smoke, 0.95f);
+    for (int side = -1; side <= 1; side += 2)  // the arms reaching up
+        Chain(k.L, {cx + side * H * 0.16f, k.base - H * 0.36f, H * 0.03f, cx + side * H * 0.34f, k.base - H * 0.55f, H * 0.022f,
+                    cx + side * H * 0.36f, k.base - H * 0.8f, H * 0.015f},
+              pale);
+    for (int i = 0; i < 3; ++i) {
+        const float y = k.base - H * (0.2f + i * 0.26f), r = H * (0.11f - i * 0.012f);
+        Ball(k.L, cx, y, r * 0.85f, r, pale);
+        Ball(k.L, cx - r * 0.35f, y - r * 0.15f, r * 0.18f, r * 0.24f, kInk);
+        Ball(k.L, cx + r * 0.35f, y - r * 0.15f, r * 0.18f, r * 0.24f, kInk);
+        Ball(k.L, cx, y + r * 0.45f, r * 0.2f, r * 0.3f, kInk);  // the wailing mouth
+    }
+    for (int i = 0; i < 2; ++i)  // chains wound across it
+        Chain(k.L, cx - H * 0.3f, k.base - H * (0.3f + i * 0.3f), cx + H * 0.3f, k.base - H * (0.4f + i * 0.26f), H * 0.04f,
+              H * 0.03f, Rgb{0.55f, 0.55f, 0.6f});
+    hx = cx, hy = k.base - H * 0.72f, hr = H * 0.09f;
+}
+
+// The flower of hellfire: a wide cup of petals that are tongues of flame on
+// a thick stem with two leaves, fire rising out of its heart.
+void DrawFireFlower(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, fy = k.base - H * 0.55f;
+    const Rgb stem = Hsl(100, 0.4f, 0.3f), outer = Hsl(8, 0.85f, 0.48f), inner = Hsl(40, 0.95f, 0.6f);
+    Limb(k.L, cx, k.base, cx + H * 0.02f, fy, H * 0.035f, H * 0.03f, stem);
+    for (int side = -1; side <= 1; side += 2)
+        Vane(k.L, cx, k.base - H * 0.18f, cx + side * H * 0.3f, k.base - H * 0.3f, H * 0.08f, Lighten(stem, 0.1f), 1);
+    for (int layer = 0; layer < 2; ++layer)
+        for (int i = 0; i < 7; ++i) {  // the flame petals, fanned upward
+            const float a = kPi + (i + 0.5f) * kPi / 7, len = H * (layer ? 0.3f : 0.42f);
+            const float tx = cx + std::cos(a) * len, ty = fy + std::sin(a) * len * 0.9f;
+            const float wx = std::cos(a + kPi / 2) * H * 0.05f, wy = std::sin(a + kPi / 2) * H * 0.05f;
+            Shape(k.L, {cx + wx, fy + wy, (cx + tx) / 2 + wx * 1.4f, (fy + ty) / 2 + wy * 1.4f, tx, ty,
+                        (cx + tx) / 2 - wx * 0.8f + H * 0.02f, (fy + ty) / 2 - wy * 0.8f, cx - wx, fy - wy},
+                  layer ? inner : outer);
+        }
+    Ball(k.L, cx, fy, H * 0.1f, H * 0.06f, Hsl(30, 0.9f, 0.35f));
+    Eyes(k.L, cx, fy - H * 0.01f, H * 0.08f, H * 0.02f, 2, Hsl(55, 1, 0.75f), 2);
+    hx = cx, hy = fy - H * 0.1f, hr = H * 0.08f;
+}
+
+// The flower of poison mist: a great bloom lying flat on the ground, five
+// fat spotted petals round a bowl with a spiked rim, its mist rising in puffs.
+void DrawMistFlower(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.14f;
+    const Rgb petal = Mix(k.pal.body, Hsl(330, 0.45f, 0.45f), 0.4f), mist = Hsl(95, 0.4f, 0.62f), spot = Lighten(petal, 0.35f);
+    for (int i = 0; i < 5; ++i) {
+        const float a = -kPi / 2 + i * 2 * kPi / 5 + 0.3f, px = cx + std::cos(a) * H * 0.3f, py = cy + std::sin(a) * H * 0.09f;
+        Ball(k.L, px, py, H * 0.2f, H * 0.09f, petal);
+        for (int s = 0; s < 3; ++s)
+            k.L.Ellipse(px + (s - 1) * H * 0.06f, py - H * 0.01f + (s % 2) * H * 0.03f, H * 0.018f, H * 0.01f, spot, 0.9f);
+    }
+    Ball(k.L, cx, cy - H * 0.05f, H * 0.17f, H * 0.08f, Lighten(petal, -0.2f));
+    k.L.Ellipse(cx, cy - H * 0.07f, H * 0.12f, H * 0.045f, kInk, 1);
+    for (int i = 0; i < 9; ++i) {  // the spikes round the bowl's rim
+        const float x = cx - H * 0.14f + i * H * 0.035f;
+        Shape(k.L, {x - H * 0.01f, cy - H * 0.08f, x + H * 0.01f, cy - H * 0.08f, x, cy - H * 0.14f}, Lighten(petal, 0.2f));
+    }
+    const float puffs[6][3] = {{0, 0.32f, 0.1f}, {-0.1f, 0.48f, 0.12f}, {0.1f, 0.6f, 0.13f},
+                               {-0.04f, 0.76f, 0.15f}, {0.16f, 0.42f, 0.08f}, {-0.2f, 0.66f, 0.09f}};
+    for (const auto& p : puffs) Ball(k.L, cx + p[0] * H, k.base - p[1] * H, p[2] * H, p[2] * H * 0.8f, mist, 0.6f);
+    Eyes(k.L, cx, cy - H * 0.07f, H * 0.08f, H * 0.018f, 2, k.pal.eye, 2);
+    hx = cx, hy = cy - H * 0.1f, hr = H * 0.08f;
+}
+
+// One little mushroom running at (x, y) of height h, facing left.
+void RunningMushroom(Ctx& k, float x, float h, float stride, Rgb cap) {
+    const float y = k.base;
+    const Rgb stem = Mix(k.pal.belly, Rgb{0.92f, 0.88f, 0.8f}, 0.5f);
+    Leg2(k.L, x, y - h * 0.35f, x - h * 0.18f * stride, y - h * 0.2f, x - h * 0.3f * stride, y, h * 0.05f, stem);
+    Leg2(k.L, x, y - h * 0.35f, x + h * 0.12f, y - h * 0.18f, x + h * 0.3f * stride, y - h * 0.06f, h * 0.05f, Lighten(stem, -0.15f));
+    Limb(k.L, x + h * 0.04f, y - h * 0.35f, x - h * 0.02f, y - h * 0.7f, h * 0.13f, h * 0.11f, stem);
+    Shape(k.L, {x - h * 0.42f, y - h * 0.64f, x - h * 0.25f, y - h * 0.9f, x + h * 0.05f, y - h * 1.0f, x + h * 0.3f, y - h * 0.88f,
+                x + h * 0.4f, y - h * 0.66f},
+          cap);
+    Ball(k.L, x - h * 0.1f, y - h * 0.86f, h * 0.06f, h * 0.04f, Lighten(cap, 0.4f));
+    Eyes(k.L, x - h * 0.08f, y - h * 0.55f, h * 0.1f, h * 0.03f, 2, kInk, 0);
+}
+
+// The swift-footed mushrooms: a troop of three running off in a line, each
+// smaller than the one ahead, dust kicked up behind them.
+void DrawMushroomTroop(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb cap = k.pal.body;
+    for (int i = 0; i < 3; ++i)
+        Ball(k.L, cx + H * (0.5f - i * 0.05f), k.base - H * (0.04f + i * 0.05f), H * 0.05f, H * 0.035f, Hsl(35, 0.2f, 0.7f), 0.6f);
+    RunningMushroom(k, cx + H * 0.32f, H * 0.42f, 1.0f, Lighten(cap, -0.1f));
+    RunningMushroom(k, cx + H * 0.02f, H * 0.56f, 1.2f, Lighten(cap, 0.05f));
+    RunningMushroom(k, cx - H * 0.32f, H * 0.72f, 1.4f, cap);
+    hx = cx - H * 0.32f, hy = k.base - H * 0.55f, hr = H * 0.12f;
+}
+
+// The root-eater: a fat grub curled round a gnarled root lying across the
+// ground, its mandibles sunk into the wood.
+void DrawRootEater(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb root = Hsl(28, 0.35f, 0.3f), grub = Mix(k.pal.belly, Hsl(45, 0.35f, 0.78f), 0.6f);
+    Chain(k.L, {cx - H * 0.5f, k.base - H * 0.06f, H * 0.05f, cx - H * 0.1f, k.base - H * 0.1f, H * 0.07f, cx + H * 0.2f,
+                k.base - H * 0.06f, H * 0.06f, cx + H * 0.5f, k.base - H * 0.1f, H * 0.035f},
+          root);
+    Limb(k.L, cx + H * 0.25f, k.base - H * 0.07f, cx + H * 0.38f, k.base - H * 0.2f, H * 0.03f, H * 0.01f, root);
+    for (int i = 0; i < 8; ++i) {  // the grub's segments, curled like a C from its tail to its head
+        const float a = kPi * (0.2f + i * 0.16f), r = H * 0.22f;
+        const float x = cx + H * 0.02f + std::cos(a) * r, y = k.base - H * 0.32f - std::sin(a) * r * 0.95f;
+        Ball(k.L, x, y, H * (0.06f + 0.01f * std::min(i, 7 - i)), H * (0.07f + 0.012f * std::min(i, 7 - i)),
+             i % 2 ? grub : Lighten(grub, -0.08f));
+    }
+    const float gx = cx - H * 0.16f, gy = k.base - H * 0.18f;  // the head, bent down onto the root
+    Ball(k.L, gx, gy, H * 0.08f, H * 0.07f, Hsl(30, 0.5f, 0.35f));
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, gx + side * H * 0.04f, gy + H * 0.04f, gx + side * H * 0.01f, gy + H * 0.1f, H * 0.018f, H * 0.005f, kInk);
+    Eyes(k.L, gx, gy - H * 0.02f, H * 0.06f, H * 0.014f, 2, k.pal.eye, 1);
+    hx = cx, hy = k.base - H * 0.5f, hr = H * 0.09f;
+}
+
+// The dreaming mushroom: sitting asleep with its legs out, its cap a tall
+// soft nightcap drooping over to one side, its eyes shut, bubbles of its
+// dreams and a crescent moon floating over it.
+void DrawDreamMushroom(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb stem = Mix(k.pal.belly, Rgb{0.9f, 0.86f, 0.8f}, 0.5f), cap = k.pal.body;
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, cx + side * H * 0.06f, k.base - H * 0.06f, cx + side * H * 0.26f, k.base - H * 0.04f, H * 0.045f, H * 0.04f, stem);
+    Ball(k.L, cx, k.base - H * 0.2f, H * 0.17f, H * 0.19f, stem);
+    const float cy = k.base - H * 0.36f;
+    Shape(k.L, {cx - H * 0.28f, cy, cx - H * 0.12f, cy - H * 0.3f, cx + H * 0.05f, cy - H * 0.5f, cx + H * 0.22f, cy - H * 0.52f,
+                cx + H * 0.36f, cy - H * 0.42f, cx + H * 0.38f, cy - H * 0.3f, cx + H * 0.24f, cy - H * 0.36f, cx + H * 0.12f,
+                cy - H * 0.28f, cx + H * 0.28f, cy},
+          cap);
+    Ball(k.L, cx + H * 0.38f, cy - H * 0.27f, H * 0.05f, H * 0.05f, Lighten(cap, 0.5f));  // the nightcap's bobble
+    for (int side = -1; side <= 1; side += 2)  // the shut eyes
+        k.L.Line(cx + side * H * 0.07f - H * 0.03f, k.base - H * 0.24f, cx + side * H * 0.07f + H * 0.03f, k.base - H * 0.23f,
+                 std::max(1.f, H * 0.01f), kInk, 1);
+    for (int i = 0; i < 3; ++i)
+        Ball(k.L, cx - H * (0.3f + i * 0.05f), cy - H * (0.2f + i * 0.14f), H * (0.03f + i * 0.015f), H * (0.03f + i * 0.015f),
+             Hsl(210, 0.4f, 0.85f), 0.7f);
+    const float mx = cx - H * 0.36f, my = cy - H * 0.55f, mr = H * 0.09f;
+    std::vector<float> moon;  // a crescent: the outer arc, then the inner one back
+    for (int i = 0; i <= 12; ++i) {
+        const float a = kPi * 0.5f + i * kPi / 12;
+        moon.insert(moon.end(), {mx + std::cos(a) * mr, my - std::sin(a) * mr});
+    }
+    for (int i = 12; i >= 0; --i) {
+        const float a = kPi * 0.5f + i * kPi / 12;
+        moon.insert(moon.end(), {mx + std::cos(a) * mr * 0.45f, my - std::sin(a) * mr});
+    }
+    Shape(k.L, moon, Hsl(50, 0.8f, 0.72f));
+    hx = cx, hy = k.base - H * 0.26f, hr = H * 0.12f;
+}
+
+}  // namespace
+
+void DrawApart(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
+    switch (plan) {
+    case CORRIDOR_LEGS: DrawLordOfLegs(k, hx, hy, hr); break;
+    case CORRIDOR_TOTEM: DrawLordTotem(k, hx, hy, hr); break;
+    case CORRIDOR_HEAD: DrawLordHead(k, hx, hy, hr); break;
+    case DAWN_SHADOW: DrawDawnShadow(k, hx, hy, hr); break;
+    case RED_TUSKS: DrawRedTusks(k, hx, hy, hr); break;
+    case FOREST_STAG: DrawForestStag(k, hx, hy, hr); break;
+    case TREE_MOTHER: DrawTreeMother(k, hx, hy, hr); break;
+    case POISON_BUG_MAN: DrawPoisonBugMan(k, hx, hy, hr); break;
+    case NUMB_BUG_MAN: DrawNumbBugMan(k, hx, hy, hr); break;
+    case DEEP_GRUDGE: DrawDeepGrudge(k, hx, hy, hr); break;
+    case FIRE_FLOWER: DrawFireFlower(k, hx, hy, hr); break;
+    case MIST_FLOWER: DrawMistFlower(k, hx, hy, hr); break;
+    case MUSHROOM_TROOP: DrawMushroomTroop(k, hx, hy, hr); break;
+    case ROOT_EATER: DrawRootEater(k, hx, hy, hr); break;
+    case DREAM_MUSHROOM: DrawDreamMushroom(k, hx, hy, hr); break;
+    default: DrawApartMore(k, plan, hx, hy, hr); break;
+    }
+}
+
+}  // namespace creatures
+}  // namespace contentgen
