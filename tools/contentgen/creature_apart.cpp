@@ -104,26 +104,27 @@ void DrawLordHead(Ctx& k, float& hx, float& hy, float& hr) {
 // of the sun behind it, its long arms hanging, its eyes two embers.
 void DrawDawnShadow(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
-    const Rgb sun = Hsl(38, 0.9f, 0.62f), dark = Lighten(Mix(k.pal.body, Rgb{0.1f, 0.08f, 0.14f}, 0.8f), -0.1f);
+    const Rgb sun = Hsl(38, 0.9f, 0.62f), dark = Mix(k.pal.body, Rgb{0.07f, 0.06f, 0.1f}, 0.9f);
+    k.plainCoat = true;  // a shadow, black whole
     for (int i = 0; i < 12; ++i) {  // the sun's rays over the horizon
         const float a = kPi + (i + 0.5f) * kPi / 12;
-        k.L.Line(cx + std::cos(a) * H * 0.46f, k.base + std::sin(a) * H * 0.46f, cx + std::cos(a) * H * 0.62f,
-                 k.base + std::sin(a) * H * 0.62f, std::max(1.5f, H * 0.018f), sun, 0.85f);
+        k.L.Line(cx + std::cos(a) * H * 0.62f, k.base + std::sin(a) * H * 0.62f, cx + std::cos(a) * H * 0.78f,
+                 k.base + std::sin(a) * H * 0.78f, std::max(1.5f, H * 0.018f), sun, 0.85f);
     }
     std::vector<float> half;
     for (int i = 0; i <= 24; ++i) {
         const float a = kPi + i * kPi / 24;
-        half.insert(half.end(), {cx + std::cos(a) * H * 0.43f, k.base + std::sin(a) * H * 0.43f});
+        half.insert(half.end(), {cx + std::cos(a) * H * 0.58f, k.base + std::sin(a) * H * 0.58f});
     }
     Shape(k.L, half, sun);
     // The giant: broad shoulders, a small head sunk between them, arms to the ground.
-    Shape(k.L, {cx - H * 0.3f, k.base - H * 0.62f, cx + H * 0.3f, k.base - H * 0.62f, cx + H * 0.2f, k.base - H * 0.22f, cx + H * 0.12f,
-                k.base, cx - H * 0.12f, k.base, cx - H * 0.2f, k.base - H * 0.22f},
+    Shape(k.L, {cx - H * 0.22f, k.base - H * 0.62f, cx + H * 0.22f, k.base - H * 0.62f, cx + H * 0.15f, k.base - H * 0.22f,
+                cx + H * 0.1f, k.base, cx - H * 0.1f, k.base, cx - H * 0.15f, k.base - H * 0.22f},
           dark);
-    Ball(k.L, cx, k.base - H * 0.62f, H * 0.3f, H * 0.12f, dark);
+    Ball(k.L, cx, k.base - H * 0.62f, H * 0.23f, H * 0.1f, dark);
     for (int side = -1; side <= 1; side += 2)
-        Chain(k.L, {cx + side * H * 0.28f, k.base - H * 0.62f, H * 0.075f, cx + side * H * 0.38f, k.base - H * 0.35f, H * 0.06f,
-                    cx + side * H * 0.36f, k.base - H * 0.04f, H * 0.06f},
+        Chain(k.L, {cx + side * H * 0.21f, k.base - H * 0.62f, H * 0.06f, cx + side * H * 0.3f, k.base - H * 0.35f, H * 0.05f,
+                    cx + side * H * 0.28f, k.base - H * 0.04f, H * 0.05f},
               dark);
     const float hy0 = k.base - H * 0.78f;
     Ball(k.L, cx, hy0, H * 0.1f, H * 0.1f, dark);
@@ -134,14 +135,17 @@ void DrawDawnShadow(Ctx& k, float& hx, float& hy, float& hr) {
 // A squat monster of red tusks: a wide low body on four stubby legs, a mouth
 // from ear to ear and two long red tusks curving up out of its lower jaw.
 void DrawRedTusks(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, cy = k.base - H * 0.3f;
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.42f;
     const Rgb body = k.pal.body, tusk = Hsl(355, 0.75f, 0.45f);
-    for (int i = 0; i < 4; ++i) {
-        const float x = cx + (i - 1.5f) * H * 0.22f;
-        Limb(k.L, x, cy, x + (i < 2 ? -1 : 1) * H * 0.03f, k.base - H * 0.03f, H * 0.07f, H * 0.06f, Lighten(body, -0.2f));
-        Ball(k.L, x + (i < 2 ? -1 : 1) * H * 0.03f, k.base - H * 0.03f, H * 0.07f, H * 0.035f, Lighten(body, -0.3f));
+    for (int i = 0; i < 4; ++i) {  // bowed legs, splayed out under it
+        const float x = cx + (i - 1.5f) * H * 0.2f, s = i < 2 ? -1.f : 1.f;
+        Leg2(k.L, x, cy + H * 0.1f, x + s * H * 0.12f, cy + H * 0.2f, x + s * H * 0.1f, k.base - H * 0.03f, H * 0.05f,
+             Lighten(body, -0.2f));
+        for (int c = -1; c <= 1; ++c)  // its claws
+            Limb(k.L, x + s * H * 0.1f, k.base - H * 0.03f, x + s * H * 0.1f + c * H * 0.04f - s * H * 0.03f, k.base, H * 0.02f,
+                 H * 0.008f, k.pal.horn);
     }
-    Ball(k.L, cx, cy, H * 0.46f, H * 0.24f, body);
+    Ball(k.L, cx, cy, H * 0.44f, H * 0.22f, body);
     Ball(k.L, cx, cy + H * 0.1f, H * 0.3f, H * 0.1f, k.pal.belly, 0.6f);
     Shape(k.L, {cx - H * 0.34f, cy - H * 0.02f, cx + H * 0.34f, cy - H * 0.02f, cx + H * 0.26f, cy + H * 0.08f, cx - H * 0.26f,
                 cy + H * 0.08f},
@@ -187,10 +191,11 @@ void DrawForestStag(Ctx& k, float& hx, float& hy, float& hr) {
         Limb(k.L, ax, ay, ax + t[0] * H, ay + t[1] * H * 0.6f, H * 0.025f, H * 0.014f, wood);
         Limb(k.L, ax + t[0] * H, ay + t[1] * H * 0.6f, ax + t[2] * H * 0.8f, ay + t[3] * H * 0.62f, H * 0.014f, H * 0.006f, wood);
     }
-    for (const auto& t : tips) {
-        const float lx = ax + t[2] * H * 0.8f, ly = ay + t[3] * H * 0.62f;
-        Ball(k.L, lx, ly, H * 0.075f, H * 0.055f, leaf);
-        Ball(k.L, lx + H * 0.03f, ly + H * 0.02f, H * 0.045f, H * 0.035f, Lighten(leaf, 0.15f));
+    for (const auto& t : tips) {  // leaves in clumps along each bough and at its end
+        const float lx = ax + t[2] * H * 0.8f, ly = ay + t[3] * H * 0.62f, mx = ax + t[0] * H, my = ay + t[1] * H * 0.6f;
+        Ball(k.L, mx, my - H * 0.02f, H * 0.07f, H * 0.05f, Lighten(leaf, -0.1f));
+        Ball(k.L, lx, ly, H * 0.1f, H * 0.075f, leaf);
+        Ball(k.L, lx + H * 0.03f, ly + H * 0.02f, H * 0.06f, H * 0.045f, Lighten(leaf, 0.15f));
     }
     hx = nx - H * 0.04f, hy = ny - H * 0.03f, hr = H * 0.06f;
 }
@@ -319,9 +324,11 @@ void DrawDeepGrudge(Ctx& k, float& hx, float& hy, float& hr) {
                 cx + H * 0.1f, k.base - H * 0.92f, cx + H * 0.2f, k.base - H * 0.5f, cx + H * 0.12f, k.base - H * 0.04f},
           smoke, 0.95f);
     for (int side = -1; side <= 1; side += 2)  // the arms reaching up
-        Chain(k.L, {cx + side * H * 0.16f, k.base - H * 0.36f, H * 0.03f, cx + side * H * 0.34f, k.base - H * 0.55f, H * 0.022f,
-                    cx + side * H * 0.36f, k.base - H * 0.8f, H * 0.015f},
-              pale);
+        for (int a = 0; a < 2; ++a)
+            Chain(k.L, {cx + side * H * 0.16f, k.base - H * (0.3f + a * 0.26f), H * 0.03f, cx + side * H * (0.38f - a * 0.06f),
+                        k.base - H * (0.42f + a * 0.26f), H * 0.022f, cx + side * H * (0.46f - a * 0.08f),
+                        k.base - H * (0.66f + a * 0.22f), H * 0.015f},
+                  pale);
     for (int i = 0; i < 3; ++i) {
         const float y = k.base - H * (0.2f + i * 0.26f), r = H * (0.11f - i * 0.012f);
         Ball(k.L, cx, y, r * 0.85f, r, pale);
@@ -361,7 +368,7 @@ void DrawFireFlower(Ctx& k, float& hx, float& hy, float& hr) {
 // fat spotted petals round a bowl with a spiked rim, its mist rising in puffs.
 void DrawMistFlower(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, cy = k.base - H * 0.14f;
-    const Rgb petal = Mix(k.pal.body, Hsl(330, 0.45f, 0.45f), 0.4f), mist = Hsl(95, 0.4f, 0.62f), spot = Lighten(petal, 0.35f);
+    const Rgb petal = Mix(k.pal.body, Hsl(330, 0.45f, 0.45f), 0.4f), mist = Hsl(85, 0.35f, 0.75f), spot = Lighten(petal, 0.35f);
     for (int i = 0; i < 5; ++i) {
         const float a = -kPi / 2 + i * 2 * kPi / 5 + 0.3f, px = cx + std::cos(a) * H * 0.3f, py = cy + std::sin(a) * H * 0.09f;
         Ball(k.L, px, py, H * 0.2f, H * 0.09f, petal);
@@ -374,9 +381,9 @@ void DrawMistFlower(Ctx& k, float& hx, float& hy, float& hr) {
         const float x = cx - H * 0.14f + i * H * 0.035f;
         Shape(k.L, {x - H * 0.01f, cy - H * 0.08f, x + H * 0.01f, cy - H * 0.08f, x, cy - H * 0.14f}, Lighten(petal, 0.2f));
     }
-    const float puffs[6][3] = {{0, 0.32f, 0.1f}, {-0.1f, 0.48f, 0.12f}, {0.1f, 0.6f, 0.13f},
-                               {-0.04f, 0.76f, 0.15f}, {0.16f, 0.42f, 0.08f}, {-0.2f, 0.66f, 0.09f}};
-    for (const auto& p : puffs) Ball(k.L, cx + p[0] * H, k.base - p[1] * H, p[2] * H, p[2] * H * 0.8f, mist, 0.6f);
+    const float puffs[7][3] = {{0, 0.3f, 0.08f}, {-0.14f, 0.44f, 0.1f}, {0.16f, 0.5f, 0.11f}, {-0.26f, 0.62f, 0.12f},
+                               {0.3f, 0.66f, 0.12f}, {0.02f, 0.72f, 0.14f}, {-0.05f, 0.5f, 0.07f}};
+    for (const auto& p : puffs) Ball(k.L, cx + p[0] * H, k.base - p[1] * H, p[2] * H, p[2] * H * 0.7f, mist, 0.3f);
     Eyes(k.L, cx, cy - H * 0.07f, H * 0.08f, H * 0.018f, 2, k.pal.eye, 2);
     hx = cx, hy = cy - H * 0.1f, hr = H * 0.08f;
 }
@@ -418,17 +425,17 @@ void DrawRootEater(Ctx& k, float& hx, float& hy, float& hr) {
           root);
     Limb(k.L, cx + H * 0.25f, k.base - H * 0.07f, cx + H * 0.38f, k.base - H * 0.2f, H * 0.03f, H * 0.01f, root);
     for (int i = 0; i < 8; ++i) {  // the grub's segments, curled like a C from its tail to its head
-        const float a = kPi * (0.2f + i * 0.16f), r = H * 0.22f;
-        const float x = cx + H * 0.02f + std::cos(a) * r, y = k.base - H * 0.32f - std::sin(a) * r * 0.95f;
-        Ball(k.L, x, y, H * (0.06f + 0.01f * std::min(i, 7 - i)), H * (0.07f + 0.012f * std::min(i, 7 - i)),
+        const float a = kPi * (0.2f + i * 0.16f), r = H * 0.26f;
+        const float x = cx + H * 0.02f + std::cos(a) * r, y = k.base - H * 0.4f - std::sin(a) * r * 0.95f;
+        Ball(k.L, x, y, H * (0.1f + 0.014f * std::min(i, 7 - i)), H * (0.11f + 0.016f * std::min(i, 7 - i)),
              i % 2 ? grub : Lighten(grub, -0.08f));
     }
-    const float gx = cx - H * 0.16f, gy = k.base - H * 0.18f;  // the head, bent down onto the root
-    Ball(k.L, gx, gy, H * 0.08f, H * 0.07f, Hsl(30, 0.5f, 0.35f));
+    const float gx = cx - H * 0.2f, gy = k.base - H * 0.2f;  // the head, bent down onto the root
+    Ball(k.L, gx, gy, H * 0.1f, H * 0.09f, Hsl(30, 0.5f, 0.35f));
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, gx + side * H * 0.04f, gy + H * 0.04f, gx + side * H * 0.01f, gy + H * 0.1f, H * 0.018f, H * 0.005f, kInk);
     Eyes(k.L, gx, gy - H * 0.02f, H * 0.06f, H * 0.014f, 2, k.pal.eye, 1);
-    hx = cx, hy = k.base - H * 0.5f, hr = H * 0.09f;
+    hx = cx, hy = k.base - H * 0.62f, hr = H * 0.09f;
 }
 
 // The dreaming mushroom: sitting asleep with its legs out, its cap a tall
@@ -466,6 +473,122 @@ void DrawDreamMushroom(Ctx& k, float& hx, float& hy, float& hr) {
     hx = cx, hy = k.base - H * 0.26f, hr = H * 0.12f;
 }
 
+// The rampart of crystal: a gate of crystal blocks, two pillars under an
+// arch with its way open through, spires of crystal standing along its top
+// and an eye in its keystone.
+void DrawCrystalGate(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, top = k.base - H * 0.62f, w = H * 0.42f, pw = H * 0.15f;
+    const Rgb glass = Mix(k.pal.body, Hsl(200, 0.35f, 0.7f), 0.5f), edge = Lighten(glass, 0.35f);
+    for (int side = -1; side <= 1; side += 2) {  // the pillars, in blocks
+        const float x0 = cx + side * (w - pw), x1 = cx + side * w;
+        for (int b = 0; b < 3; ++b) {
+            const float y1 = k.base - b * H * 0.16f, y0 = y1 - H * 0.15f;
+            Shape(k.L, {std::min(x0, x1), y0, std::max(x0, x1), y0, std::max(x0, x1), y1, std::min(x0, x1), y1},
+                  b % 2 ? glass : Lighten(glass, 0.08f), 0.95f);
+            k.L.Line(std::min(x0, x1), y0, std::max(x0, x1), y0, std::max(1.f, H * 0.008f), edge, 0.9f);
+        }
+    }
+    std::vector<float> arch;  // the arch over the way, its underside a half circle
+    for (int i = 0; i <= 12; ++i) {
+        const float a = kPi - i * kPi / 12;
+        arch.insert(arch.end(), {cx + std::cos(a) * (w - pw), k.base - H * 0.48f - std::sin(a) * H * 0.06f});
+    }
+    arch.insert(arch.end(), {cx + w, k.base - H * 0.46f, cx + w, top, cx - w, top, cx - w, k.base - H * 0.46f});
+    Shape(k.L, arch, glass, 0.95f);
+    for (int i = 0; i < 7; ++i) {  // the spires along its top
+        const float x = cx - w + H * 0.04f + i * (2 * w - H * 0.08f) / 6, h = H * (0.1f + 0.08f * ((i * 5) % 3));
+        Shape(k.L, {x - H * 0.035f, top + H * 0.01f, x, top - h, x + H * 0.035f, top + H * 0.01f}, Lighten(glass, 0.12f));
+        k.L.Line(x, top - h, x, top, std::max(1.f, H * 0.006f), edge, 0.8f);
+    }
+    Ball(k.L, cx, top + H * 0.06f, H * 0.06f, H * 0.05f, Lighten(glass, -0.2f));
+    Eyes(k.L, cx, top + H * 0.06f, 0, H * 0.03f, 1, k.pal.eye, 1);
+    hx = cx, hy = top - H * 0.06f, hr = H * 0.07f;
+}
+
+// The beast of great jaws: a stag beetle facing us, its two mandibles great
+// toothed horns reaching up and out, its legs splayed wide.
+void DrawStagBeetle(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, by = k.base - H * 0.26f;
+    const Rgb shell = k.pal.body, jaw = Lighten(Mix(k.pal.body, Hsl(20, 0.4f, 0.25f), 0.5f), -0.1f);
+    for (int i = 0; i < 3; ++i)
+        for (int side = -1; side <= 1; side += 2)
+            Leg2(k.L, cx + side * H * 0.1f, by - H * (0.04f - i * 0.05f), cx + side * H * (0.3f + i * 0.04f), by - H * (0.1f - i * 0.1f),
+                 cx + side * H * (0.38f + i * 0.06f), k.base, H * 0.022f, Lighten(shell, -0.25f));
+    Ball(k.L, cx, by + H * 0.02f, H * 0.2f, H * 0.17f, shell);  // the shell, seen from its front
+    k.L.Line(cx, by - H * 0.1f, cx, by + H * 0.18f, std::max(1.f, H * 0.008f), Lighten(shell, -0.4f), 0.8f);
+    const float hy0 = by - H * 0.18f;
+    Ball(k.L, cx, hy0, H * 0.15f, H * 0.08f, Lighten(shell, -0.1f));
+    for (int side = -1; side <= 1; side += 2) {  // the mandibles
+        Chain(k.L, {cx + side * H * 0.08f, hy0 - H * 0.04f, H * 0.045f, cx + side * H * 0.22f, hy0 - H * 0.2f, H * 0.035f,
+                    cx + side * H * 0.18f, hy0 - H * 0.42f, H * 0.025f, cx + side * H * 0.06f, hy0 - H * 0.5f, H * 0.008f},
+              jaw);
+        for (int t = 0; t < 2; ++t)  // teeth on their inner edge
+            Limb(k.L, cx + side * H * (0.19f - t * 0.02f), hy0 - H * (0.22f + t * 0.12f), cx + side * H * (0.11f - t * 0.02f),
+                 hy0 - H * (0.24f + t * 0.12f), H * 0.02f, H * 0.004f, jaw);
+    }
+    Eyes(k.L, cx, hy0, H * 0.2f, H * 0.022f, 2, k.pal.eye, 1);
+    hx = cx, hy = hy0, hr = H * 0.08f;
+}
+
+// The owl of the moon's shadow: perched on a bare branch before a great
+// crescent moon, its wings half open, its ear tufts up.
+void DrawMoonOwl(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, perch = k.base - H * 0.28f;
+    const Rgb feather = k.pal.body, moon = Hsl(50, 0.6f, 0.8f), wood = Hsl(28, 0.3f, 0.25f);
+    const float mx = cx + H * 0.08f, my = k.base - H * 0.6f, mr = H * 0.36f;
+    std::vector<float> crescent;
+    for (int i = 0; i <= 20; ++i) {
+        const float a = -kPi * 0.7f + i * kPi * 1.4f / 20;
+        crescent.insert(crescent.end(), {mx + std::sin(a) * mr, my - std::cos(a) * mr});
+    }
+    for (int i = 20; i >= 0; --i) {
+        const float a = -kPi * 0.7f + i * kPi * 1.4f / 20;
+        crescent.insert(crescent.end(), {mx + std::sin(a) * mr * 0.75f + mr * 0.35f, my - std::cos(a) * mr * 0.85f});
+    }
+    Shape(k.L, crescent, moon, 0.9f);
+    Limb(k.L, cx - H * 0.48f, perch + H * 0.04f, cx + H * 0.46f, perch - H * 0.02f, H * 0.03f, H * 0.02f, wood);  // the branch
+    Limb(k.L, cx + H * 0.2f, perch, cx + H * 0.36f, k.base, H * 0.03f, H * 0.02f, wood);
+    Limb(k.L, cx - H * 0.3f, perch + H * 0.03f, cx - H * 0.42f, perch - H * 0.12f, H * 0.015f, H * 0.005f, wood);
+    for (int side = -1; side <= 1; side += 2)  // the wings, half open
+        Shape(k.L, {cx + side * H * 0.1f, perch - H * 0.42f, cx + side * H * 0.3f, perch - H * 0.3f, cx + side * H * 0.34f,
+                    perch - H * 0.08f, cx + side * H * 0.26f, perch + H * 0.02f, cx + side * H * 0.12f, perch - H * 0.06f},
+              Lighten(feather, -0.12f));
+    Ball(k.L, cx, perch - H * 0.2f, H * 0.14f, H * 0.2f, feather);
+    Ball(k.L, cx, perch - H * 0.15f, H * 0.08f, H * 0.13f, k.pal.belly, 0.8f);
+    const float hy0 = perch - H * 0.46f;
+    Ball(k.L, cx, hy0, H * 0.13f, H * 0.11f, feather);
+    Horns(k.L, cx, hy0 - H * 0.06f, H * 0.08f, H * 0.09f, H * 0.03f, Lighten(feather, -0.1f), 1);
+    Eyes(k.L, cx, hy0, H * 0.12f, H * 0.04f, 2, k.pal.eye, 1);
+    Shape(k.L, {cx - H * 0.02f, hy0 + H * 0.03f, cx + H * 0.02f, hy0 + H * 0.03f, cx, hy0 + H * 0.07f}, Hsl(40, 0.6f, 0.5f));
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, cx + side * H * 0.05f, perch - H * 0.04f, cx + side * H * 0.06f, perch, H * 0.015f, H * 0.01f, Hsl(40, 0.5f, 0.45f));
+    hx = cx, hy = hy0, hr = H * 0.1f;
+}
+
+// The writhing chaos: a heap of tentacles coiling up out of a churning mass,
+// eyes of many sizes opening all over it, mouths between them.
+void DrawWrithingChaos(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb flesh = k.pal.body, dark = Lighten(k.pal.body, -0.25f);
+    for (int i = 0; i < 7; ++i) {  // the tentacles, coiling up and out at their tips
+        const float t = (i - 3) / 3.f, x0 = cx + t * H * 0.22f, x1 = cx + t * H * 0.46f, y1 = k.base - H * (0.55f + 0.25f * (1 - std::abs(t)));
+        const float curl = (i % 2 ? 1.f : -1.f) * H * 0.08f;
+        Chain(k.L, {x0, k.base - H * 0.2f, H * 0.06f, (x0 + x1) / 2 - curl, (k.base - H * 0.2f + y1) / 2, H * 0.04f, x1, y1, H * 0.025f,
+                    x1 + curl, y1 - H * 0.06f, H * 0.012f},
+              i % 2 ? flesh : dark);
+    }
+    for (int i = 0; i < 5; ++i)  // the churning mass
+        Ball(k.L, cx + (i - 2) * H * 0.13f, k.base - H * (0.14f + 0.05f * (i % 2)), H * 0.14f, H * 0.13f, i % 2 ? dark : flesh);
+    const float eyes[6][3] = {{-0.2f, 0.18f, 0.04f}, {0.04f, 0.24f, 0.06f}, {0.24f, 0.14f, 0.035f},
+                              {-0.06f, 0.1f, 0.025f}, {0.14f, 0.42f, 0.03f}, {-0.16f, 0.5f, 0.025f}};
+    for (const auto& e : eyes) {
+        Ball(k.L, cx + e[0] * H, k.base - e[1] * H, e[2] * H, e[2] * H, Rgb{0.95f, 0.93f, 0.88f});
+        Ball(k.L, cx + e[0] * H, k.base - e[1] * H, e[2] * H * 0.5f, e[2] * H * 0.5f, k.pal.eye);
+    }
+    k.L.Ellipse(cx + H * 0.16f, k.base - H * 0.06f, H * 0.05f, H * 0.015f, kInk, 1);
+    hx = cx, hy = k.base - H * 0.3f, hr = H * 0.12f;
+}
+
 }  // namespace
 
 void DrawApart(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -485,6 +608,10 @@ void DrawApart(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case MUSHROOM_TROOP: DrawMushroomTroop(k, hx, hy, hr); break;
     case ROOT_EATER: DrawRootEater(k, hx, hy, hr); break;
     case DREAM_MUSHROOM: DrawDreamMushroom(k, hx, hy, hr); break;
+    case CRYSTAL_GATE: DrawCrystalGate(k, hx, hy, hr); break;
+    case STAG_BEETLE: DrawStagBeetle(k, hx, hy, hr); break;
+    case MOON_OWL: DrawMoonOwl(k, hx, hy, hr); break;
+    case WRITHING_CHAOS: DrawWrithingChaos(k, hx, hy, hr); break;
     default: DrawApartMore(k, plan, hx, hy, hr); break;
     }
 }

@@ -113,54 +113,59 @@ void DrawStoneHound(Ctx& k, float& hx, float& hy, float& hr) {
     hx = cx - H * 0.03f, hy = hy0, hr = H * 0.12f;
 }
 
-// The wind-cutting weasel: reared up on its hind legs side on, its long body
-// curved, forelegs that are sickle blades raised to cut, its tail streaming,
-// arcs of cut wind before it.
+// A crescent blade from (x, y), curving out to its tip (tx, ty), bowed to
+// the side of bow (1 or -1), its greatest width w.
+void Crescent(Canvas& L, float x, float y, float tx, float ty, float bow, float w, Rgb col) {
+    const float dx = tx - x, dy = ty - y, len = std::sqrt(dx * dx + dy * dy), nx = -dy / len * bow, ny = dx / len * bow;
+    std::vector<float> p;
+    for (int i = 0; i <= 12; ++i) {
+        const float t = i / 12.f, b = std::sin(t * kPi) * len * 0.35f;
+        p.insert(p.end(), {x + dx * t + nx * b, y + dy * t + ny * b});
+    }
+    for (int i = 12; i >= 0; --i) {
+        const float t = i / 12.f, b = std::sin(t * kPi) * (len * 0.35f - w);
+        p.insert(p.end(), {x + dx * t + nx * b, y + dy * t + ny * b});
+    }
+    Shape(L, p, col);
+}
+
+// The wind-cutting weasel: reared up on its hind legs side on, its bushy
+// tail curled up behind, its forelegs ending in sickle blades, one raised
+// over its head and one thrust ahead, arcs of cut wind before it.
 void DrawSickleWeasel(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx + H * 0.08f;
-    const Rgb fur = k.pal.body, blade = Rgb{0.85f, 0.87f, 0.92f};
-    Chain(k.L, {cx + H * 0.05f, k.base - H * 0.22f, H * 0.05f, cx + H * 0.3f, k.base - H * 0.2f, H * 0.06f, cx + H * 0.42f,
-                k.base - H * 0.42f, H * 0.05f, cx + H * 0.36f, k.base - H * 0.6f, H * 0.02f},
+    const float H = k.H, cx = k.cx + H * 0.06f;
+    const Rgb fur = k.pal.body, belly = Lighten(k.pal.body, 0.3f), blade = Rgb{0.86f, 0.88f, 0.93f};
+    Chain(k.L, {cx + H * 0.06f, k.base - H * 0.16f, H * 0.06f, cx + H * 0.3f, k.base - H * 0.18f, H * 0.1f, cx + H * 0.4f,
+                k.base - H * 0.42f, H * 0.09f, cx + H * 0.3f, k.base - H * 0.62f, H * 0.04f},
           Lighten(fur, 0.1f));  // the tail
-    Leg2(k.L, cx, k.base - H * 0.22f, cx - H * 0.08f, k.base - H * 0.1f, cx - H * 0.02f, k.base, H * 0.03f, Lighten(fur, -0.2f));
-    Leg2(k.L, cx + H * 0.05f, k.base - H * 0.2f, cx + H * 0.14f, k.base - H * 0.08f, cx + H * 0.08f, k.base, H * 0.03f, fur);
-    Chain(k.L, {cx + H * 0.02f, k.base - H * 0.22f, H * 0.085f, cx - H * 0.04f, k.base - H * 0.42f, H * 0.07f, cx - H * 0.1f,
-                k.base - H * 0.58f, H * 0.05f},
+    for (int side = 0; side < 2; ++side)  // the hind legs, crouched
+        Leg2(k.L, cx + H * 0.03f * side, k.base - H * 0.18f, cx - H * (0.1f - 0.06f * side), k.base - H * 0.12f,
+             cx - H * (0.06f - 0.08f * side), k.base, H * 0.045f, side ? fur : Lighten(fur, -0.2f));
+    Chain(k.L, {cx + H * 0.02f, k.base - H * 0.2f, H * 0.12f, cx - H * 0.03f, k.base - H * 0.4f, H * 0.1f, cx - H * 0.08f,
+                k.base - H * 0.56f, H * 0.075f},
           fur);
-    Ball(k.L, cx - H * 0.06f, k.base - H * 0.36f, H * 0.05f, H * 0.1f, k.pal.belly, 0.8f);
-    const float hx0 = cx - H * 0.15f, hy0 = k.base - H * 0.66f;
-    Ball(k.L, hx0, hy0, H * 0.07f, H * 0.055f, fur);
-    Limb(k.L, hx0 - H * 0.03f, hy0 + H * 0.01f, hx0 - H * 0.12f, hy0 + H * 0.03f, H * 0.04f, H * 0.015f, fur);
-    Ball(k.L, hx0 + H * 0.03f, hy0 - H * 0.05f, H * 0.02f, H * 0.025f, fur);
-    Eyes(k.L, hx0 - H * 0.03f, hy0 - H * 0.01f, 0, H * 0.014f, 1, k.pal.eye, 2);
-    for (int side = 0; side < 2; ++side) {  // the sickles, one raised high, one held low ahead
-        const float sx = cx - H * 0.08f, sy = k.base - H * (0.52f - side * 0.08f);
-        const float ex = sx - H * (0.12f + side * 0.06f), ey = sy - H * (side ? 0.02f : 0.18f);
-        Limb(k.L, sx, sy, ex, ey, H * 0.025f, H * 0.02f, Lighten(fur, side ? -0.15f : 0));
-        // A crescent blade from the paw, curving forward and down.
-        const float R = H * (side ? 0.16f : 0.2f), ox = ex + R * 0.3f, oy = ey + R * 0.9f;
-        std::vector<float> p;
-        for (int i = 0; i <= 10; ++i) {
-            const float a = kPi * (0.55f + i * 0.055f);
-            p.insert(p.end(), {ox + std::cos(a) * R, oy - std::sin(a) * R});
-        }
-        for (int i = 10; i >= 0; --i) {
-            const float a = kPi * (0.55f + i * 0.055f);
-            p.insert(p.end(), {ox + std::cos(a) * R * 0.8f + R * 0.06f, oy - std::sin(a) * R * 0.82f});
-        }
-        Shape(k.L, p, blade);
-    }
+    Ball(k.L, cx - H * 0.07f, k.base - H * 0.36f, H * 0.05f, H * 0.12f, belly, 0.8f);
+    // The sickles, behind the head: the raised one up and over, the low one ahead.
+    const float sx = cx - H * 0.1f, sy = k.base - H * 0.5f;
+    Limb(k.L, sx, sy, sx - H * 0.1f, sy - H * 0.2f, H * 0.03f, H * 0.025f, Lighten(fur, -0.1f));
+    Crescent(k.L, sx - H * 0.1f, sy - H * 0.2f, sx - H * 0.42f, sy - H * 0.06f, 1, H * 0.05f, blade);
+    Limb(k.L, sx, sy + H * 0.06f, sx - H * 0.16f, sy + H * 0.1f, H * 0.03f, H * 0.025f, Lighten(fur, -0.2f));
+    Crescent(k.L, sx - H * 0.16f, sy + H * 0.1f, sx - H * 0.38f, sy + H * 0.34f, 1, H * 0.045f, blade);
+    const float hx0 = cx - H * 0.12f, hy0 = k.base - H * 0.66f;
+    Ball(k.L, hx0, hy0, H * 0.09f, H * 0.075f, fur);
+    Limb(k.L, hx0 - H * 0.03f, hy0 + H * 0.01f, hx0 - H * 0.15f, hy0 + H * 0.04f, H * 0.05f, H * 0.018f, fur);  // the snout
+    Ball(k.L, hx0 - H * 0.15f, hy0 + H * 0.035f, H * 0.015f, H * 0.012f, kInk);
+    Ball(k.L, hx0 + H * 0.04f, hy0 - H * 0.07f, H * 0.03f, H * 0.03f, fur);  // a round ear
+    Eyes(k.L, hx0 - H * 0.04f, hy0 - H * 0.01f, 0, H * 0.018f, 1, k.pal.eye, 2);
     for (int i = 0; i < 3; ++i) {  // arcs of the cut wind
-        std::vector<float> p;
-        const float ax = cx - H * (0.5f + i * 0.02f), ay = k.base - H * (0.3f + i * 0.15f);
-        for (int j = 0; j <= 8; ++j) {
-            const float a = -0.8f + j * 0.2f;
-            p.insert(p.end(), {ax + std::cos(a) * H * 0.1f, ay + std::sin(a) * H * 0.1f});
+        const float ax = cx - H * (0.52f + i * 0.03f), ay = k.base - H * (0.22f + i * 0.18f);
+        for (int j = 1; j <= 8; ++j) {
+            const float a0 = -0.8f + (j - 1) * 0.2f, a1 = -0.8f + j * 0.2f;
+            k.L.Line(ax + std::cos(a0) * H * 0.1f, ay + std::sin(a0) * H * 0.1f, ax + std::cos(a1) * H * 0.1f,
+                     ay + std::sin(a1) * H * 0.1f, std::max(1.f, H * 0.008f), Hsl(180, 0.3f, 0.85f), 0.7f);
         }
-        for (size_t j = 2; j < p.size(); j += 2)
-            k.L.Line(p[j - 2], p[j - 1], p[j], p[j + 1], std::max(1.f, H * 0.008f), Hsl(180, 0.3f, 0.85f), 0.7f);
     }
-    hx = hx0, hy = hy0, hr = H * 0.055f;
+    hx = hx0, hy = hy0, hr = H * 0.07f;
 }
 
 // The monster of great arms: a hunched body on short legs, its two great
@@ -188,32 +193,37 @@ void DrawSmashingArms(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // The shadow dragon of the abyss: a pool of dark in the ground, out of which
-// its long neck arches up and over, its head looking down, ragged wings of
-// shadow spread from the pool behind it.
+// its long neck arches up and over, its horned head looking down with its
+// jaws open, torn wings of shadow spread from the pool behind it.
 void DrawAbyssDragon(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
-    const Rgb shade = Mix(k.pal.body, Rgb{0.12f, 0.1f, 0.18f}, 0.6f), wing = Mix(k.pal.accent, Rgb{0.1f, 0.08f, 0.14f}, 0.7f);
-    for (int side = -1; side <= 1; side += 2) {  // the ragged wings
-        std::vector<float> p = {cx + side * H * 0.06f, k.base - H * 0.1f, cx + side * H * 0.2f, k.base - H * 0.6f,
-                                cx + side * H * 0.48f, k.base - H * 0.7f};
-        for (int i = 1; i <= 5; ++i)
-            p.insert(p.end(), {cx + side * H * (0.48f - i * 0.07f), k.base - H * (0.7f - i * 0.12f) + (i % 2 ? H * 0.06f : 0.f)});
-        Shape(k.L, p, wing, 0.9f);
-    }
+    const Rgb shade = Mix(k.pal.body, Rgb{0.12f, 0.1f, 0.18f}, 0.55f), wing = Mix(k.pal.accent, Rgb{0.1f, 0.08f, 0.14f}, 0.7f);
+    for (int side = -1; side <= 1; side += 2)  // the torn wings, from its shoulders under the dark
+        Wing(k.L, cx + side * H * 0.12f, k.base - H * 0.22f, H * 0.36f, float(side), wing, true, 0.15f);
     Ball(k.L, cx, k.base - H * 0.04f, H * 0.46f, H * 0.07f, Rgb{0.04f, 0.02f, 0.07f});  // the pool
     Ball(k.L, cx, k.base - H * 0.05f, H * 0.36f, H * 0.04f, Hsl(270, 0.4f, 0.25f), 0.7f);
-    Chain(k.L, {cx + H * 0.1f, k.base - H * 0.05f, H * 0.1f, cx + H * 0.14f, k.base - H * 0.4f, H * 0.08f, cx, k.base - H * 0.72f,
-                H * 0.065f, cx - H * 0.18f, k.base - H * 0.74f, H * 0.055f, cx - H * 0.26f, k.base - H * 0.58f, H * 0.05f},
+    Chain(k.L, {cx + H * 0.08f, k.base - H * 0.04f, H * 0.12f, cx + H * 0.14f, k.base - H * 0.36f, H * 0.1f, cx + H * 0.02f,
+                k.base - H * 0.66f, H * 0.08f, cx - H * 0.16f, k.base - H * 0.72f, H * 0.07f},
           shade);
-    for (int i = 0; i < 5; ++i)  // spines along the neck
-        Shape(k.L, {cx + H * (0.18f - i * 0.08f), k.base - H * (0.38f + i * 0.08f), cx + H * (0.22f - i * 0.09f),
-                    k.base - H * (0.46f + i * 0.09f), cx + H * (0.12f - i * 0.08f), k.base - H * (0.44f + i * 0.08f)},
-              wing);
-    const float hx0 = cx - H * 0.3f, hy0 = k.base - H * 0.52f;
-    Limb(k.L, cx - H * 0.26f, k.base - H * 0.6f, hx0 - H * 0.04f, hy0 + H * 0.06f, H * 0.06f, H * 0.035f, shade);  // the snout down
-    Horns(k.L, cx - H * 0.24f, k.base - H * 0.64f, H * 0.03f, H * 0.12f, H * 0.016f, Lighten(k.pal.horn, -0.3f), 2);
-    Eyes(k.L, hx0 + H * 0.01f, hy0 - H * 0.05f, 0, H * 0.018f, 1, Hsl(280, 0.9f, 0.7f), 2);
-    hx = hx0, hy = hy0 - H * 0.06f, hr = H * 0.06f;
+    for (int i = 0; i < 5; ++i) {  // the spines along the back of its neck
+        const float t = i / 4.f, x = cx + H * (0.2f - 0.3f * t), y = k.base - H * (0.3f + 0.44f * t - 0.1f * t * t);
+        Shape(k.L, {x - H * 0.03f, y, x + H * 0.03f, y + H * 0.01f, x + H * 0.05f - t * H * 0.02f, y - H * 0.1f}, wing);
+    }
+    const float hx0 = cx - H * 0.26f, hy0 = k.base - H * 0.64f;  // the head, turned down, its jaws open
+    Ball(k.L, hx0, hy0, H * 0.1f, H * 0.08f, shade);
+    Shape(k.L, {hx0 - H * 0.04f, hy0 - H * 0.03f, hx0 - H * 0.22f, hy0 + H * 0.04f, hx0 - H * 0.2f, hy0 + H * 0.08f,
+                hx0 - H * 0.04f, hy0 + H * 0.04f},
+          shade);  // the upper jaw
+    Shape(k.L, {hx0 - H * 0.03f, hy0 + H * 0.05f, hx0 - H * 0.18f, hy0 + H * 0.16f, hx0 - H * 0.15f, hy0 + H * 0.18f,
+                hx0, hy0 + H * 0.08f},
+          Lighten(shade, -0.15f));  // the lower jaw hanging
+    for (int i = 0; i < 3; ++i)
+        Shape(k.L, {hx0 - H * (0.08f + i * 0.04f), hy0 + H * (0.06f + i * 0.01f), hx0 - H * (0.06f + i * 0.04f),
+                    hy0 + H * (0.06f + i * 0.01f), hx0 - H * (0.07f + i * 0.04f), hy0 + H * (0.1f + i * 0.012f)},
+              kTooth);
+    Horns(k.L, hx0 + H * 0.04f, hy0 - H * 0.05f, H * 0.03f, H * 0.16f, H * 0.02f, Lighten(k.pal.horn, -0.3f), 2);
+    Eyes(k.L, hx0 - H * 0.03f, hy0 - H * 0.02f, 0, H * 0.02f, 1, Hsl(280, 0.9f, 0.7f), 2);
+    hx = hx0, hy = hy0 - H * 0.03f, hr = H * 0.07f;
 }
 
 // The rampart of black iron: a wall of riveted iron plates, crenellated,
@@ -267,7 +277,7 @@ void DrawRustBeetle(Ctx& k, float& hx, float& hy, float& hr) {
             Leg2(k.L, x, by + H * 0.05f, x + H * (f ? 0.06f : -0.06f), by + H * 0.12f, x + H * (f ? 0.1f : -0.1f), k.base,
                  H * 0.018f, f ? Lighten(iron, -0.3f) : Lighten(iron, -0.15f));
         }
-    Ball(k.L, cx + H * 0.06f, by - H * 0.04f, H * 0.3f, H * 0.18f, iron);  // the shell
+    Ball(k.L, cx + H * 0.08f, by - H * 0.04f, H * 0.34f, H * 0.14f, iron);  // the shell
     k.L.Line(cx - H * 0.2f, by - H * 0.12f, cx + H * 0.34f, by - H * 0.03f, std::max(1.f, H * 0.008f), Lighten(iron, -0.4f), 0.8f);
     for (int i = 0; i < 6; ++i) {
         k.L.Ellipse(cx - H * 0.12f + i * H * 0.07f, by - H * 0.1f + i * H * 0.015f, H * 0.01f, H * 0.01f, Lighten(iron, 0.35f), 1);
@@ -276,53 +286,63 @@ void DrawRustBeetle(Ctx& k, float& hx, float& hy, float& hr) {
     Ball(k.L, cx - H * 0.26f, by - H * 0.04f, H * 0.1f, H * 0.09f, Lighten(iron, -0.1f));  // the thorax
     const float hx0 = cx - H * 0.36f, hy0 = by + H * 0.01f;
     Ball(k.L, hx0, hy0, H * 0.06f, H * 0.055f, Lighten(iron, -0.2f));
-    Chain(k.L, {hx0 - H * 0.03f, hy0 - H * 0.02f, H * 0.03f, hx0 - H * 0.12f, hy0 - H * 0.16f, H * 0.022f, hx0 - H * 0.08f,
-                hy0 - H * 0.34f, H * 0.006f},
+    Chain(k.L, {hx0 - H * 0.03f, hy0 - H * 0.02f, H * 0.05f, hx0 - H * 0.16f, hy0 - H * 0.18f, H * 0.035f, hx0 - H * 0.12f,
+                hy0 - H * 0.4f, H * 0.01f},
           Lighten(iron, 0.1f));
     Limb(k.L, cx - H * 0.26f, by - H * 0.12f, cx - H * 0.36f, by - H * 0.22f, H * 0.02f, H * 0.005f, Lighten(iron, 0.1f));
     Eyes(k.L, hx0 - H * 0.01f, hy0 - H * 0.01f, 0, H * 0.012f, 1, k.pal.eye, 1);
     hx = hx0, hy = hy0, hr = H * 0.05f;
 }
 
-// The shield of old wood: a round shield of planks bound with a rim, an eye
-// in its boss, a branch in leaf growing from its top and roots from its
-// foot gripping the ground.
+// The shield of old wood: a round shield of planks in its iron rim, an eye
+// in its boss, standing on the roots grown from its foot, a young tree in
+// leaf grown up out of its top.
 void DrawWoodShield(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, cy = k.base - H * 0.42f, R = H * 0.32f;
-    const Rgb wood = Mix(k.pal.body, Hsl(30, 0.4f, 0.38f), 0.6f), rim = Hsl(30, 0.3f, 0.22f), leaf = Hsl(105, 0.5f, 0.42f);
-    for (int i = 0; i < 4; ++i)
-        Limb(k.L, cx + (i - 1.5f) * H * 0.1f, cy + R * 0.8f, cx + (i - 1.5f) * H * 0.2f, k.base, H * 0.025f, H * 0.01f, rim);
-    Chain(k.L, {cx + H * 0.05f, cy - R * 0.9f, H * 0.025f, cx + H * 0.12f, cy - R * 1.3f, H * 0.018f, cx + H * 0.06f,
-                cy - R * 1.7f, H * 0.01f},
-          rim);
-    for (int i = 0; i < 3; ++i)
-        Ball(k.L, cx + H * (0.1f - i * 0.05f), cy - R * (1.25f + i * 0.2f), H * 0.06f, H * 0.035f, i % 2 ? Lighten(leaf, 0.15f) : leaf);
-    Ball(k.L, cx, cy, R, R, rim);
-    Ball(k.L, cx, cy, R * 0.9f, R * 0.9f, wood);
+    const float H = k.H, cx = k.cx, R = H * 0.27f, cy = k.base - H * 0.06f - R;
+    const Rgb wood = Mix(k.pal.body, Hsl(30, 0.4f, 0.38f), 0.6f), rim = Hsl(30, 0.15f, 0.3f), bark = Hsl(28, 0.3f, 0.25f);
+    const Rgb leaf = Hsl(105, 0.5f, 0.42f);
+    for (int i = 0; i < 5; ++i)  // the roots, spreading
+        Limb(k.L, cx + (i - 2) * H * 0.06f, cy + R * 0.8f, cx + (i - 2) * H * 0.16f, k.base, H * 0.03f, H * 0.01f, bark);
+    const float ty = cy - R - H * 0.3f;  // the young tree out of its top
+    Limb(k.L, cx + H * 0.02f, cy - R * 0.8f, cx, ty, H * 0.035f, H * 0.02f, bark);
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, cx, ty + H * 0.12f, cx + side * H * 0.16f, ty - H * 0.02f, H * 0.018f, H * 0.008f, bark);
+    const float clumps[5][3] = {{0, 0.02f, 0.11f}, {-0.16f, 0.0f, 0.08f}, {0.16f, 0.0f, 0.08f}, {-0.08f, -0.08f, 0.08f},
+                                {0.08f, -0.08f, 0.08f}};
+    for (const auto& c : clumps) Ball(k.L, cx + c[0] * H, ty - c[1] * H, c[2] * H, c[2] * H * 0.75f, c[0] < 0 ? Lighten(leaf, 0.1f) : leaf);
+    k.L.Ellipse(cx, cy, R, R, rim, 1);  // the shield, flat on its face
+    k.L.Ellipse(cx, cy, R * 0.88f, R * 0.88f, wood, 1);
     for (int i = -2; i <= 2; ++i) {  // the planks' seams
-        const float x = cx + i * R * 0.36f, h = std::sqrt(std::max(0.f, 0.81f * R * R - (x - cx) * (x - cx)));
-        k.L.Line(x, cy - h, x, cy + h, std::max(1.f, H * 0.006f), Lighten(wood, -0.35f), 0.8f);
+        const float x = cx + i * R * 0.34f, h = std::sqrt(std::max(0.f, 0.77f * R * R - (x - cx) * (x - cx)));
+        k.L.Line(x, cy - h, x, cy + h, std::max(1.f, H * 0.007f), Lighten(wood, -0.35f), 0.8f);
     }
-    Ball(k.L, cx, cy, R * 0.25f, R * 0.25f, rim);
-    Eyes(k.L, cx, cy, 0, R * 0.12f, 1, k.pal.eye, 1);
-    hx = cx, hy = cy - R * 0.6f, hr = R * 0.3f;
+    for (int i = 0; i < 8; ++i) {  // the rim's rivets
+        const float a = i * kPi / 4;
+        k.L.Ellipse(cx + std::cos(a) * R * 0.94f, cy + std::sin(a) * R * 0.94f, H * 0.012f, H * 0.012f, Lighten(rim, 0.4f), 1);
+    }
+    Ball(k.L, cx, cy, R * 0.26f, R * 0.26f, rim);
+    Eyes(k.L, cx, cy, 0, R * 0.13f, 1, k.pal.eye, 1);
+    hx = cx, hy = ty, hr = H * 0.08f;
 }
 
 // The old oni stump: a tall trunk broken off in splinters, two horns among
 // them, a fanged face, two roots raised like clawed arms, roots spread.
 void DrawOniStump(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, top = k.base - H * 0.7f;
+    const float H = k.H, cx = k.cx, top = k.base - H * 0.62f;
     const Rgb bark = Mix(k.pal.body, Hsl(25, 0.35f, 0.3f), 0.5f), inner = Hsl(35, 0.45f, 0.6f);
-    for (int side = -1; side <= 1; side += 2) {
-        Limb(k.L, cx + side * H * 0.12f, k.base - H * 0.06f, cx + side * H * 0.34f, k.base, H * 0.05f, H * 0.015f, bark);
-        Chain(k.L, {cx + side * H * 0.12f, k.base - H * 0.36f, H * 0.04f, cx + side * H * 0.3f, k.base - H * 0.46f, H * 0.03f,
-                    cx + side * H * 0.34f, k.base - H * 0.66f, H * 0.012f},
+    for (int side = -1; side <= 1; side += 2) {  // roots spread wide, and two raised like clawed arms
+        Limb(k.L, cx + side * H * 0.16f, k.base - H * 0.08f, cx + side * H * 0.46f, k.base, H * 0.07f, H * 0.02f, bark);
+        Chain(k.L, {cx + side * H * 0.18f, k.base - H * 0.3f, H * 0.06f, cx + side * H * 0.4f, k.base - H * 0.36f, H * 0.045f,
+                    cx + side * H * 0.48f, k.base - H * 0.56f, H * 0.02f},
               bark);
+        for (int c = -1; c <= 1; ++c)
+            Limb(k.L, cx + side * H * 0.48f, k.base - H * 0.56f, cx + side * H * (0.48f + c * 0.05f), k.base - H * 0.66f, H * 0.015f,
+                 H * 0.005f, bark);
     }
-    std::vector<float> p = {cx - H * 0.16f, k.base, cx - H * 0.14f, top + H * 0.1f};
+    std::vector<float> p = {cx - H * 0.24f, k.base, cx - H * 0.2f, top + H * 0.1f};
     const float teeth[7] = {0.0f, 0.12f, 0.02f, 0.18f, 0.04f, 0.1f, 0.0f};
-    for (int i = 0; i < 7; ++i) p.insert(p.end(), {cx - H * 0.14f + i * H * 0.047f, top + H * 0.1f - teeth[i] * H});
-    p.insert(p.end(), {cx + H * 0.16f, k.base});
+    for (int i = 0; i < 7; ++i) p.insert(p.end(), {cx - H * 0.2f + i * H * 0.067f, top + H * 0.1f - teeth[i] * H});
+    p.insert(p.end(), {cx + H * 0.24f, k.base});
     Shape(k.L, p, bark);
     for (int i = 0; i < 4; ++i)
         k.L.Line(cx - H * 0.09f + i * H * 0.06f, top + H * 0.08f, cx - H * 0.1f + i * H * 0.065f, k.base - H * 0.05f,
@@ -345,23 +365,28 @@ void DrawOniStump(Ctx& k, float& hx, float& hy, float& hr) {
 void DrawHoneyAnt(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx + H * 0.1f;
     const Rgb shell = Mix(k.pal.body, Hsl(20, 0.4f, 0.25f), 0.6f), honey = Hsl(38, 0.85f, 0.52f);
-    const float ty = k.base - H * 0.22f, tx = cx - H * 0.28f;  // the thorax
+    const float ty = k.base - H * 0.3f, tx = cx - H * 0.3f;  // the thorax
     for (int i = 0; i < 3; ++i)
-        Leg2(k.L, tx + (i - 1) * H * 0.04f, ty, tx + (i - 1) * H * 0.12f, ty - H * 0.06f, tx + (i - 1) * H * 0.16f, k.base, H * 0.012f,
+        Leg2(k.L, tx + (i - 1) * H * 0.05f, ty, tx + (i - 1) * H * 0.16f, ty - H * 0.1f, tx + (i - 1) * H * 0.2f, k.base, H * 0.02f,
              Lighten(shell, -0.2f));
-    Ball(k.L, cx + H * 0.08f, k.base - H * 0.36f, H * 0.32f, H * 0.3f, honey);  // the belly of honey
-    Ball(k.L, cx + H * 0.08f, k.base - H * 0.36f, H * 0.26f, H * 0.24f, Lighten(honey, 0.15f), 0.5f);
+    const float bx = cx + H * 0.14f, by = k.base - H * 0.3f;
+    Ball(k.L, bx, by, H * 0.34f, H * 0.22f, honey);  // the belly of honey, stretched long
+    Ball(k.L, bx, by, H * 0.28f, H * 0.17f, Lighten(honey, 0.15f), 0.5f);
     for (int i = 0; i < 3; ++i)  // the bands of the stretched belly
-        k.L.Ellipse(cx + H * (0.08f + (i - 1) * 0.14f), k.base - H * 0.36f, H * 0.01f, H * (0.26f - std::abs(i - 1) * 0.06f),
-                    Lighten(honey, -0.25f), 0.5f);
-    Ball(k.L, cx - H * 0.06f, k.base - H * 0.52f, H * 0.06f, H * 0.08f, Rgb{1, 0.95f, 0.8f}, 0.7f);  // its shine
-    Ball(k.L, tx, ty, H * 0.07f, H * 0.05f, shell);
-    const float hx0 = tx - H * 0.1f, hy0 = ty - H * 0.06f;
-    Ball(k.L, hx0, hy0, H * 0.06f, H * 0.05f, shell);
-    Limb(k.L, hx0 - H * 0.02f, hy0 - H * 0.04f, hx0 - H * 0.1f, hy0 - H * 0.14f, H * 0.01f, H * 0.005f, shell);
-    Limb(k.L, hx0 - H * 0.05f, hy0 + H * 0.03f, hx0 - H * 0.09f, hy0 + H * 0.05f, H * 0.012f, H * 0.004f, kInk);
-    Eyes(k.L, hx0 - H * 0.02f, hy0 - H * 0.01f, 0, H * 0.013f, 1, k.pal.eye, 1);
-    hx = hx0, hy = hy0, hr = H * 0.05f;
+        k.L.Ellipse(bx + H * (i - 1) * 0.14f, by, H * 0.01f, H * (0.2f - std::abs(i - 1) * 0.05f), Lighten(honey, -0.25f), 0.5f);
+    Ball(k.L, bx - H * 0.1f, by - H * 0.12f, H * 0.08f, H * 0.04f, Rgb{1, 0.95f, 0.8f}, 0.7f);  // its shine
+    Limb(k.L, bx - H * 0.3f, by, tx, ty, H * 0.04f, H * 0.05f, shell);  // the waist
+    Ball(k.L, tx, ty, H * 0.1f, H * 0.075f, shell);
+    const float hx0 = tx - H * 0.14f, hy0 = ty - H * 0.1f;
+    Limb(k.L, tx, ty, hx0, hy0, H * 0.05f, H * 0.04f, shell);
+    Ball(k.L, hx0, hy0, H * 0.09f, H * 0.075f, shell);
+    for (int side = -1; side <= 1; side += 2)  // its feelers and its jaws
+        Chain(k.L, {hx0 - H * 0.02f, hy0 - H * 0.06f, H * 0.012f, hx0 - H * 0.06f + side * H * 0.03f, hy0 - H * 0.18f, H * 0.01f,
+                    hx0 - H * 0.14f + side * H * 0.03f, hy0 - H * 0.22f, H * 0.006f},
+              shell);
+    Limb(k.L, hx0 - H * 0.07f, hy0 + H * 0.04f, hx0 - H * 0.13f, hy0 + H * 0.07f, H * 0.018f, H * 0.005f, kInk);
+    Eyes(k.L, hx0 - H * 0.03f, hy0 - H * 0.01f, 0, H * 0.02f, 1, k.pal.eye, 1);
+    hx = hx0, hy = hy0, hr = H * 0.07f;
 }
 
 // The burl of a thousand-year tree: a thick length of old trunk on its roots,
@@ -400,7 +425,7 @@ void DrawPrayerTower(Ctx& k, float& hx, float& hy, float& hr) {
     const Rgb wall = k.pal.body, roof = Mix(k.pal.accent, Rgb{0.2f, 0.22f, 0.26f}, 0.5f);
     float y = k.base;
     for (int i = 0; i < 4; ++i) {
-        const float w = H * (0.2f - i * 0.035f), h = H * (0.14f - i * 0.015f), ew = w + H * (0.14f - i * 0.015f);
+        const float w = H * (0.13f - i * 0.012f), h = H * (0.15f - i * 0.01f), ew = w + H * (0.16f - i * 0.01f);
         Slab(k.L, cx - w, y - h, cx + w, y, i % 2 ? Lighten(wall, 0.08f) : wall);
         y -= h;
         Shape(k.L, {cx - ew, y + H * 0.015f, cx - ew + H * 0.04f, y - H * 0.01f, cx - w * 0.6f, y - H * 0.05f, cx + w * 0.6f,
@@ -426,13 +451,13 @@ void DrawDemonStone(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb rock = Mix(k.pal.body, Rgb{0.48f, 0.47f, 0.5f}, 0.6f), rope = Hsl(40, 0.45f, 0.62f), paper = Rgb{0.95f, 0.94f, 0.9f};
     Slab(k.L, cx - H * 0.42f, k.base - H * 0.08f, cx + H * 0.42f, k.base, Lighten(rock, -0.2f));
-    Shape(k.L, {cx - H * 0.36f, k.base - H * 0.08f, cx - H * 0.38f, k.base - H * 0.3f, cx - H * 0.24f, k.base - H * 0.58f,
-                cx - H * 0.06f, k.base - H * 0.66f, cx + H * 0.16f, k.base - H * 0.62f, cx + H * 0.32f, k.base - H * 0.44f,
-                cx + H * 0.38f, k.base - H * 0.2f, cx + H * 0.36f, k.base - H * 0.08f},
+    Shape(k.L, {cx - H * 0.4f, k.base - H * 0.08f, cx - H * 0.44f, k.base - H * 0.26f, cx - H * 0.3f, k.base - H * 0.5f,
+                cx - H * 0.1f, k.base - H * 0.6f, cx + H * 0.02f, k.base - H * 0.56f, cx + H * 0.22f, k.base - H * 0.62f,
+                cx + H * 0.38f, k.base - H * 0.4f, cx + H * 0.44f, k.base - H * 0.16f, cx + H * 0.4f, k.base - H * 0.08f},
           rock);
     Ball(k.L, cx - H * 0.08f, k.base - H * 0.48f, H * 0.14f, H * 0.1f, Lighten(rock, 0.1f), 0.6f);
     const float ry = k.base - H * 0.3f;
-    Limb(k.L, cx - H * 0.38f, ry + H * 0.02f, cx + H * 0.38f, ry - H * 0.02f, H * 0.035f, H * 0.035f, rope);
+    Limb(k.L, cx - H * 0.44f, ry + H * 0.02f, cx + H * 0.44f, ry - H * 0.02f, H * 0.035f, H * 0.035f, rope);
     for (int i = 0; i < 4; ++i) {  // the zigzag papers
         const float x = cx - H * 0.24f + i * H * 0.16f;
         Shape(k.L, {x - H * 0.02f, ry + H * 0.03f, x + H * 0.02f, ry + H * 0.03f, x + H * 0.02f, ry + H * 0.08f, x - H * 0.01f,
@@ -569,7 +594,7 @@ bool IsApart(Plan plan) {
     case MUSHROOM_TROOP: case ROOT_EATER: case DREAM_MUSHROOM: case REBUILT_DOLL: case STONE_HOUND: case SICKLE_WEASEL:
     case SMASHING_ARMS: case ABYSS_DRAGON: case IRON_RAMPART: case RUST_BEETLE: case WOOD_SHIELD: case ONI_STUMP:
     case HONEY_ANT: case BURL_TRUNK: case PRAYER_TOWER: case DEMON_STONE: case FROZEN_GHOST: case HORN_TREE:
-    case NECTAR_GRUB: case MYCELIUM:
+    case NECTAR_GRUB: case MYCELIUM: case CRYSTAL_GATE: case STAG_BEETLE: case MOON_OWL: case WRITHING_CHAOS:
         return true;
     default: return false;
     }

@@ -239,7 +239,8 @@ const NameWord kNameWords[] = {
 // shield, the old oni stump, the honeypot (an ant), the burl of the
 // thousand-year tree, the tower of prayer, the demon god's guardian stone,
 // the ghost frozen in flight, the horned tree, the great bug of nectar, the
-// white mycelium.
+// white mycelium, the rampart of crystal (a gate), the bug of great jaws (a
+// stag beetle), the owl of the moon's shadow, the writhing chaos.
 const NameWord kApartNames[] = {
     {"回廊の主・弐", CORRIDOR_LEGS}, {"回廊の主・肆", CORRIDOR_TOTEM}, {"回廊の主・伍", CORRIDOR_HEAD}, {"暁の巨影", DAWN_SHADOW},
     {"赤牙の魔物", RED_TUSKS}, {"森の古神", FOREST_STAG}, {"鬼樹の母", TREE_MOTHER}, {"毒羽の蟲人", POISON_BUG_MAN},
@@ -249,6 +250,7 @@ const NameWord kApartNames[] = {
     {"黒鉄の城壁", IRON_RAMPART}, {"錆鉄の甲虫", RUST_BEETLE}, {"古木の盾", WOOD_SHIELD}, {"鬼の古株", ONI_STUMP},
     {"蜜壺", HONEY_ANT}, {"千年樹の瘤", BURL_TRUNK}, {"祈りの塔", PRAYER_TOWER}, {"魔神の護石", DEMON_STONE},
     {"凍てつく亡霊", FROZEN_GHOST}, {"角樹", HORN_TREE}, {"花蜜の大蟲", NECTAR_GRUB}, {"白き菌糸", MYCELIUM},
+    {"水晶の城壁", CRYSTAL_GATE}, {"大顎虫", STAG_BEETLE}, {"月影の梟", MOON_OWL}, {"うごめく混沌", WRITHING_CHAOS},
 };
 
 // Words of a name that say which person it is (first match wins).
