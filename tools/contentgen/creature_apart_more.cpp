@@ -283,13 +283,13 @@ void DrawRustBeetle(Ctx& k, float& hx, float& hy, float& hr) {
         k.L.Ellipse(cx - H * 0.12f + i * H * 0.07f, by - H * 0.1f + i * H * 0.015f, H * 0.01f, H * 0.01f, Lighten(iron, 0.35f), 1);
         Ball(k.L, cx + H * (-0.05f + 0.08f * (i % 3)), by + H * (-0.02f + 0.05f * (i / 3)), H * 0.04f, H * 0.025f, rust, 0.8f);
     }
-    Ball(k.L, cx - H * 0.26f, by - H * 0.04f, H * 0.1f, H * 0.09f, Lighten(iron, -0.1f));  // the thorax
-    const float hx0 = cx - H * 0.36f, hy0 = by + H * 0.01f;
-    Ball(k.L, hx0, hy0, H * 0.06f, H * 0.055f, Lighten(iron, -0.2f));
+    Ball(k.L, cx - H * 0.26f, by - H * 0.1f, H * 0.13f, H * 0.12f, Lighten(iron, -0.1f));  // the thorax, reared up
+    const float hx0 = cx - H * 0.4f, hy0 = by - H * 0.06f;
+    Ball(k.L, hx0, hy0, H * 0.08f, H * 0.07f, Lighten(iron, -0.2f));
     Chain(k.L, {hx0 - H * 0.03f, hy0 - H * 0.02f, H * 0.05f, hx0 - H * 0.16f, hy0 - H * 0.18f, H * 0.035f, hx0 - H * 0.12f,
                 hy0 - H * 0.4f, H * 0.01f},
           Lighten(iron, 0.1f));
-    Limb(k.L, cx - H * 0.26f, by - H * 0.12f, cx - H * 0.36f, by - H * 0.22f, H * 0.02f, H * 0.005f, Lighten(iron, 0.1f));
+    Limb(k.L, cx - H * 0.26f, by - H * 0.2f, cx - H * 0.36f, by - H * 0.32f, H * 0.03f, H * 0.006f, Lighten(iron, 0.1f));
     Eyes(k.L, hx0 - H * 0.01f, hy0 - H * 0.01f, 0, H * 0.012f, 1, k.pal.eye, 1);
     hx = hx0, hy = hy0, hr = H * 0.05f;
 }
@@ -422,8 +422,11 @@ void DrawBurlTrunk(Ctx& k, float& hx, float& hy, float& hr) {
 // under the lowest eaves and an eye in its door.
 void DrawPrayerTower(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
-    const Rgb wall = k.pal.body, roof = Mix(k.pal.accent, Rgb{0.2f, 0.22f, 0.26f}, 0.5f);
-    float y = k.base;
+    const Rgb wall = k.pal.body, roof = Mix(k.pal.accent, Rgb{0.2f, 0.22f, 0.26f}, 0.5f), stone = Rgb{0.55f, 0.54f, 0.52f};
+    for (int i = 0; i < 3; ++i)  // the stepped stone platform it stands on
+        Slab(k.L, cx - H * (0.44f - i * 0.07f), k.base - H * (0.04f + i * 0.04f), cx + H * (0.44f - i * 0.07f),
+             k.base - H * i * 0.04f, Lighten(stone, -0.05f * i));
+    float y = k.base - H * 0.12f;
     for (int i = 0; i < 4; ++i) {
         const float w = H * (0.13f - i * 0.012f), h = H * (0.15f - i * 0.01f), ew = w + H * (0.16f - i * 0.01f);
         Slab(k.L, cx - w, y - h, cx + w, y, i % 2 ? Lighten(wall, 0.08f) : wall);
@@ -435,40 +438,44 @@ void DrawPrayerTower(Ctx& k, float& hx, float& hy, float& hr) {
     }
     for (int i = 0; i < 5; ++i) Ball(k.L, cx, y - H * (0.02f + i * 0.035f), H * (0.035f - i * 0.004f), H * 0.013f, kGold);
     Limb(k.L, cx, y - H * 0.18f, cx, y - H * 0.24f, H * 0.01f, H * 0.003f, kGold);
-    Shape(k.L, {cx - H * 0.05f, k.base, cx - H * 0.05f, k.base - H * 0.08f, cx, k.base - H * 0.11f, cx + H * 0.05f,
-                k.base - H * 0.08f, cx + H * 0.05f, k.base},
+    const float door = k.base - H * 0.12f;
+    Shape(k.L, {cx - H * 0.05f, door, cx - H * 0.05f, door - H * 0.08f, cx, door - H * 0.11f, cx + H * 0.05f, door - H * 0.08f,
+                cx + H * 0.05f, door},
           kInk);
-    Eyes(k.L, cx, k.base - H * 0.06f, 0, H * 0.02f, 1, k.pal.eye, 1);
+    Eyes(k.L, cx, door - H * 0.06f, 0, H * 0.02f, 1, k.pal.eye, 1);
     for (int side = -1; side <= 1; side += 2)
-        Ball(k.L, cx + side * H * 0.28f, k.base - H * 0.1f, H * 0.025f, H * 0.03f, kGold);  // bells under the eaves
+        Ball(k.L, cx + side * H * 0.25f, door - H * 0.1f, H * 0.025f, H * 0.03f, kGold);  // bells under the eaves
     hx = cx, hy = y - H * 0.06f, hr = H * 0.05f;
 }
 
-// The demon god's guardian stone: a great boulder wider at its foot, bound
-// round its middle with a thick rope hung with zigzag papers, a fierce face
-// carved in it glowing, on a low base of flat stones.
+// The demon god's guardian stone: a tall rock and a lesser one beside it
+// standing in the ground, bound together by a thick rope hung with zigzag
+// papers, a fierce face carved in the tall one glowing.
 void DrawDemonStone(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx;
+    const float H = k.H, cx = k.cx - H * 0.1f;
     const Rgb rock = Mix(k.pal.body, Rgb{0.48f, 0.47f, 0.5f}, 0.6f), rope = Hsl(40, 0.45f, 0.62f), paper = Rgb{0.95f, 0.94f, 0.9f};
-    Slab(k.L, cx - H * 0.42f, k.base - H * 0.08f, cx + H * 0.42f, k.base, Lighten(rock, -0.2f));
-    Shape(k.L, {cx - H * 0.4f, k.base - H * 0.08f, cx - H * 0.44f, k.base - H * 0.26f, cx - H * 0.3f, k.base - H * 0.5f,
-                cx - H * 0.1f, k.base - H * 0.6f, cx + H * 0.02f, k.base - H * 0.56f, cx + H * 0.22f, k.base - H * 0.62f,
-                cx + H * 0.38f, k.base - H * 0.4f, cx + H * 0.44f, k.base - H * 0.16f, cx + H * 0.4f, k.base - H * 0.08f},
+    const float sx = cx + H * 0.36f;  // the lesser stone
+    Shape(k.L, {sx - H * 0.14f, k.base, sx - H * 0.16f, k.base - H * 0.2f, sx - H * 0.06f, k.base - H * 0.36f, sx + H * 0.08f,
+                k.base - H * 0.34f, sx + H * 0.16f, k.base - H * 0.18f, sx + H * 0.14f, k.base},
+          Lighten(rock, -0.08f));
+    Shape(k.L, {cx - H * 0.2f, k.base, cx - H * 0.24f, k.base - H * 0.3f, cx - H * 0.18f, k.base - H * 0.62f, cx - H * 0.04f,
+                k.base - H * 0.86f, cx + H * 0.1f, k.base - H * 0.8f, cx + H * 0.2f, k.base - H * 0.5f, cx + H * 0.22f, k.base},
           rock);
-    Ball(k.L, cx - H * 0.08f, k.base - H * 0.48f, H * 0.14f, H * 0.1f, Lighten(rock, 0.1f), 0.6f);
-    const float ry = k.base - H * 0.3f;
-    Limb(k.L, cx - H * 0.44f, ry + H * 0.02f, cx + H * 0.44f, ry - H * 0.02f, H * 0.035f, H * 0.035f, rope);
-    for (int i = 0; i < 4; ++i) {  // the zigzag papers
-        const float x = cx - H * 0.24f + i * H * 0.16f;
-        Shape(k.L, {x - H * 0.02f, ry + H * 0.03f, x + H * 0.02f, ry + H * 0.03f, x + H * 0.02f, ry + H * 0.08f, x - H * 0.01f,
-                    ry + H * 0.08f, x - H * 0.01f, ry + H * 0.12f, x + H * 0.02f, ry + H * 0.12f, x + H * 0.02f, ry + H * 0.16f,
-                    x - H * 0.02f, ry + H * 0.16f},
+    Ball(k.L, cx - H * 0.06f, k.base - H * 0.64f, H * 0.08f, H * 0.12f, Lighten(rock, 0.1f), 0.5f);
+    const float ry = k.base - H * 0.3f;  // the rope between them, sagging, and its papers
+    Chain(k.L, {cx - H * 0.23f, ry, H * 0.03f, cx + H * 0.1f, ry + H * 0.02f, H * 0.03f, sx, ry + H * 0.08f, H * 0.028f,
+                sx + H * 0.15f, ry + H * 0.1f, H * 0.025f},
+          rope);
+    for (int i = 0; i < 4; ++i) {
+        const float x = cx - H * 0.14f + i * H * 0.15f, y = ry + H * (0.02f + 0.02f * i);
+        Shape(k.L, {x - H * 0.02f, y, x + H * 0.02f, y, x + H * 0.02f, y + H * 0.05f, x - H * 0.01f, y + H * 0.05f, x - H * 0.01f,
+                    y + H * 0.09f, x + H * 0.02f, y + H * 0.09f, x + H * 0.02f, y + H * 0.13f, x - H * 0.02f, y + H * 0.13f},
               paper);
     }
-    const float fy = k.base - H * 0.48f;
-    Eyes(k.L, cx - H * 0.04f, fy, H * 0.16f, H * 0.03f, 2, k.pal.eye, 2);
-    k.L.Line(cx - H * 0.12f, fy + H * 0.09f, cx + H * 0.04f, fy + H * 0.09f, std::max(1.f, H * 0.012f), k.pal.eye, 0.9f);
-    hx = cx - H * 0.04f, hy = fy - H * 0.08f, hr = H * 0.1f;
+    const float fy = k.base - H * 0.56f;
+    Eyes(k.L, cx - H * 0.02f, fy, H * 0.14f, H * 0.028f, 2, k.pal.eye, 2);
+    k.L.Line(cx - H * 0.09f, fy + H * 0.1f, cx + H * 0.05f, fy + H * 0.1f, std::max(1.f, H * 0.012f), k.pal.eye, 0.9f);
+    hx = cx - H * 0.02f, hy = fy - H * 0.12f, hr = H * 0.1f;
 }
 
 // The ghost frozen in its flight: a shrouded ghost stretched out level as it

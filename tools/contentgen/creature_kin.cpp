@@ -609,7 +609,7 @@ void Phoenix(Ctx& k, float& hy, float& hr) {
 // of studs about its face, one wide frightened eye, little legs running
 // under it, dust puffing behind and a drop of sweat flying off.
 void FleeingDisc(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, cy = k.base - H * 0.5f, R = H * 0.34f;
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.56f, R = H * 0.36f;
     const Rgb stuff = Material(k), dark = Lighten(stuff, -0.35f);
     for (int i = 0; i < 3; ++i)  // the dust it kicks up behind
         Ball(k.L, cx + R * (0.8f + 0.35f * i), k.base - H * (0.05f + 0.04f * i), H * (0.07f - 0.015f * i), H * (0.05f - 0.01f * i),
@@ -620,13 +620,13 @@ void FleeingDisc(Ctx& k, float& hy, float& hr) {
         Limb(k.L, kx, cy + R * 0.75f, kx + side * R * 0.1f - R * 0.25f, fy, H * 0.025f, H * 0.022f, dark);
         Ball(k.L, kx + side * R * 0.1f - R * 0.3f, fy, H * 0.045f, H * 0.025f, Lighten(dark, -0.1f));
     }
-    Ball(k.L, cx, cy + R * 0.1f, R * 1.1f, R * 0.52f, dark);  // the disc's edge, seen below its face
-    Ball(k.L, cx, cy, R * 1.05f, R * 0.46f, stuff);
+    Ball(k.L, cx, cy + R * 0.08f, R * 1.1f, R * 0.34f, dark);  // the disc's edge, seen below its face
+    Ball(k.L, cx, cy, R * 1.05f, R * 0.28f, stuff);
     for (int i = 0; i < 16; ++i) {
         const float a = 2 * kPi * i / 16;
-        k.L.Ellipse(cx + std::cos(a) * R * 0.9f, cy + std::sin(a) * R * 0.38f, R * 0.05f, R * 0.03f, Lighten(k.pal.accent, 0.1f), 1);
+        k.L.Ellipse(cx + std::cos(a) * R * 0.9f, cy + std::sin(a) * R * 0.22f, R * 0.05f, R * 0.03f, Lighten(k.pal.accent, 0.1f), 1);
     }
-    Eyes(k.L, cx - R * 0.1f, cy - R * 0.05f, 0, R * 0.22f, 1, k.pal.eye, 0);
+    Eyes(k.L, cx - R * 0.1f, cy - R * 0.04f, 0, R * 0.17f, 1, k.pal.eye, 0);
     Ball(k.L, cx - R * 0.95f, cy - R * 0.55f, R * 0.07f, R * 0.1f, Hsl(200, 0.6f, 0.8f));  // the sweat flying off
     for (int i = 0; i < 3; ++i)  // the lines of its speed
         k.L.Line(cx + R * 1.2f, cy - R * 0.3f + i * R * 0.3f, cx + R * 1.6f, cy - R * 0.3f + i * R * 0.3f, H * 0.01f, Rgb{1, 1, 1}, 0.6f);

@@ -501,17 +501,24 @@ void DrawChest(Ctx& k, float& hy, float& hr) {
     float H = k.H;
     float bw = H * 0.38f, bh = H * 0.3f, top = k.base - bh;
     Rgb wood = Mix(Hsl(25, 0.5f, 0.32f), k.pal.body, 0.25f), band = Mix(kGold, k.pal.horn, 0.3f);
-    if (k.marked(MARK_CLOSED)) {  // a little box shut under its domed lid, eyes peering from the crack
-        const float sw = bw * 0.8f, sh = bh * 0.9f, st = k.base - sh;
-        Shape(k.L, {k.cx - sw, st, k.cx + sw, st, k.cx + sw * 0.92f, k.base, k.cx - sw * 0.92f, k.base}, wood);
+    if (k.marked(MARK_CLOSED)) {  // a little box shut under its domed lid, eyes peering from the crack, on its heap of gold
+        const float foot = k.base - H * 0.1f, sw = bw * 0.8f, sh = bh * 0.9f, st = foot - sh;
+        const Rgb coin = Hsl(45, 0.8f, 0.55f);
+        Ball(k.L, k.cx, k.base - H * 0.04f, bw * 1.45f, H * 0.1f, Lighten(coin, -0.15f));
+        for (int i = 0; i < 11; ++i) {  // the coins of the heap, and a few rolled off it
+            const float x = k.cx + (i - 5) * bw * 0.26f, y = k.base - H * (0.04f + 0.05f * (i % 3)) + std::abs(i - 5) * H * 0.01f;
+            k.L.Ellipse(x, y, H * 0.035f, H * 0.016f, coin, 1);
+            k.L.Ellipse(x, y, H * 0.02f, H * 0.008f, Lighten(coin, 0.25f), 1);
+        }
+        Shape(k.L, {k.cx - sw, st, k.cx + sw, st, k.cx + sw * 0.92f, foot, k.cx - sw * 0.92f, foot}, wood);
         Ball(k.L, k.cx, st, sw, sh * 0.75f, Lighten(wood, 0.06f));
         k.L.FillPolygon({k.cx - sw, st, k.cx + sw, st, k.cx + sw, st + sh * 0.12f, k.cx - sw, st + sh * 0.12f},
                         Rgb{0.08f, 0.02f, 0.04f}, 1);
         for (int i = -1; i <= 1; ++i)  // bands over the dome and down the sides
-            k.L.Line(k.cx + i * sw * 0.55f, st - sh * 0.7f * (i == 0 ? 1.f : 0.8f), k.cx + i * sw * 0.55f, k.base, H * 0.025f, band, 1);
+            k.L.Line(k.cx + i * sw * 0.55f, st - sh * 0.7f * (i == 0 ? 1.f : 0.8f), k.cx + i * sw * 0.55f, foot, H * 0.025f, band, 1);
         Ball(k.L, k.cx, st + sh * 0.45f, H * 0.045f, H * 0.055f, band);
         for (int side = -1; side <= 1; side += 2)  // little feet
-            Ball(k.L, k.cx + side * sw * 0.75f, k.base - H * 0.01f, H * 0.05f, H * 0.025f, Lighten(wood, -0.2f));
+            Ball(k.L, k.cx + side * sw * 0.75f, foot - H * 0.01f, H * 0.05f, H * 0.025f, Lighten(wood, -0.2f));
         hr = H * 0.08f;
         hy = st + sh * 0.06f;
         Eyes(k.L, k.cx, hy, sw * 0.9f, H * 0.03f, 2, k.pal.eye, 2);

@@ -103,7 +103,7 @@ const NameWord kNameWords[] = {
     // boulder), an oni tree's child, a sage of the treetops, demon trees of two and of three leaves, the burl of an old
     // tree, an old maple, a ghost of a tree, tree spirits, an oni of rotten
     // wood, the oni king of the trees, a blessed old tree.
-    {"樹人", TREE_MAN}, {"若木の番人", SAPLING_KEEPER}, {"若木", SAPLING}, {"巨樹", GREAT_TREE}, {"星降る樹", CONE_TREE},
+    {"樹人", TREE_MAN}, {"若木の番人", SAPLING_KEEPER}, {"若木", SAPLING}, {"巨樹", GREAT_TREE}, {"星降る樹", STAR_TREE},
     {"呪われ樹", WEEPING_TREE}, {"石化樹", STONE_TREE}, {"腐れ根", ROOT_DEMON}, {"根塊", ROOT_LUMP},
     {"樹冠の番兵", LEAF_SENTRY}, {"根張りの鬼岩", ONI_ROCK}, {"鬼樹の子", ONI_TREE_CHILD}, {"梢の賢者", BOUGH_SAGE},
     {"双葉の魔樹", TWO_LEAF_TREE}, {"三葉の魔樹", THREE_LEAF_TREE}, {"樹の瘤", BURL}, {"紅葉の老樹", OLD_MAPLE}, {"亡霊樹", GHOST_TREE},

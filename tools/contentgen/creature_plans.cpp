@@ -597,7 +597,7 @@ void DrawCreature(Ctx& k, Plan plan) {
         if (k.marked(MARK_HORNED))  // great horns of wood rising out of its crown
             Horns(k.L, k.cx, headY, k.H * 0.14f, k.H * 0.42f, k.H * 0.045f, Lighten(k.pal.horn, -0.35f), 0);
         break;
-    case TREE_MAN: case SAPLING: case SAPLING_KEEPER: case GREAT_TREE: case CONE_TREE: case WEEPING_TREE: case STONE_TREE:
+    case TREE_MAN: case SAPLING: case SAPLING_KEEPER: case GREAT_TREE: case STAR_TREE: case WEEPING_TREE: case STONE_TREE:
     case ROOT_DEMON: case ROOT_LUMP: case LEAF_SENTRY: case ONI_ROCK: case ONI_TREE_CHILD: case BOUGH_SAGE:
     case TWO_LEAF_TREE: case THREE_LEAF_TREE: case BURL: case OLD_MAPLE: case GHOST_TREE:
     case TREE_SPIRIT: case ROTTEN_LOG_ONI: case TREE_ONI_KING: case BLESSED_TREE:

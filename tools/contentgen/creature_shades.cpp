@@ -430,14 +430,15 @@ void DrawTreetopGhost(Ctx& k, float& hx, float& hy, float& hr) {
 
 // A swollen grudge: a bloated ball of a body stretched to shining, its
 // grimacing face the whole of its front, veins standing out on it, little
-// arms too short to reach round it, a tail of spite trailing below and
-// will-o'-wisps about it.
+// arms too short to reach round it, a tail of spite sweeping off along the
+// ground and will-o'-wisps about it.
 void DrawSwollenGrudge(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, b = k.base;
     const Rgb skin = Mix(k.pal.body, Hsl(330, 0.3f, 0.5f), 0.25f), vein = Lighten(Mix(skin, Hsl(350, 0.6f, 0.3f), 0.6f), -0.2f);
     const float cy = b - H * 0.44f, R = H * 0.34f;
-    Shape(k.L, {cx - R * 0.4f, cy + R * 0.8f, cx + R * 0.4f, cy + R * 0.8f, cx + R * 0.3f, b - H * 0.06f, cx + R * 0.05f, b - H * 0.01f},
-          Lighten(skin, -0.15f), 0.85f);  // the tail of spite
+    Shape(k.L, {cx - R * 0.5f, cy + R * 0.7f, cx + R * 0.5f, cy + R * 0.75f, cx + R * 0.9f, b - H * 0.08f, cx + R * 1.4f,
+                b - H * 0.1f, cx + R * 1.65f, b - H * 0.26f, cx + R * 1.5f, b - H * 0.03f, cx + R * 0.9f, b, cx + R * 0.1f, b - H * 0.02f},
+          Lighten(skin, -0.15f), 0.85f);  // the tail of spite, swept off to one side and curling up
     for (int s = -1; s <= 1; s += 2) {  // the little arms
         Limb(k.L, cx + s * R * 0.9f, cy + R * 0.1f, cx + s * R * 1.22f, cy + R * 0.3f, H * 0.04f, H * 0.03f, skin);
         for (int f = -1; f <= 1; ++f)

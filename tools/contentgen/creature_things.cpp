@@ -195,19 +195,20 @@ void DrawStaff(Ctx& k, float& hy, float& hr) {
 void DrawShield(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const bool wooden = !k.marked(MARK_STARS);
+    const float half = wooden ? 0.3f : 0.37f;  // the shield of the three stars broad, a great heater
     const Rgb face = wooden ? Mix(Hsl(28, 0.45f, 0.33f), k.pal.body, 0.2f) : Mix(kSteel, k.pal.body, 0.3f);
     const Rgb rim = wooden ? Hsl(30, 0.15f, 0.45f) : Mix(kGold, k.pal.horn, 0.3f);
     auto outline = [&](float g) {
-        std::vector<float> p = {k.cx - H * 0.3f * g, k.base - H * 0.85f * g - H * 0.05f * (1 - g) - H * 0.04f,
-                                k.cx + H * 0.3f * g, k.base - H * 0.85f * g - H * 0.05f * (1 - g) - H * 0.04f};
+        std::vector<float> p = {k.cx - H * half * g, k.base - H * 0.85f * g - H * 0.05f * (1 - g) - H * 0.04f,
+                                k.cx + H * half * g, k.base - H * 0.85f * g - H * 0.05f * (1 - g) - H * 0.04f};
         for (int i = 0; i <= 12; ++i) {  // the sides curving to the point
             const float t = i / 12.f;
-            p.insert(p.end(), {k.cx + H * 0.3f * g * std::cos(t * kPi / 2), k.base - H * 0.06f - (H * 0.45f - H * 0.43f * t) * g -
+            p.insert(p.end(), {k.cx + H * half * g * std::cos(t * kPi / 2), k.base - H * 0.06f - (H * 0.45f - H * 0.43f * t) * g -
                                                                                H * 0.04f * (1 - t)});
         }
         for (int i = 12; i >= 0; --i) {
             const float t = i / 12.f;
-            p.insert(p.end(), {k.cx - H * 0.3f * g * std::cos(t * kPi / 2), k.base - H * 0.06f - (H * 0.45f - H * 0.43f * t) * g -
+            p.insert(p.end(), {k.cx - H * half * g * std::cos(t * kPi / 2), k.base - H * 0.06f - (H * 0.45f - H * 0.43f * t) * g -
                                                                                H * 0.04f * (1 - t)});
         }
         return p;
@@ -225,7 +226,7 @@ void DrawShield(Ctx& k, float& hy, float& hr) {
         Shape(k.L, {k.cx - H * 0.02f, k.base - H * 0.82f, k.cx + H * 0.02f, k.base - H * 0.82f, k.cx + H * 0.02f, k.base - H * 0.12f,
                     k.cx - H * 0.02f, k.base - H * 0.12f},
               rim);
-        Box(k.L, k.cx - H * 0.24f, k.base - H * 0.57f, k.cx + H * 0.24f, k.base - H * 0.53f, rim);
+        Box(k.L, k.cx - H * (half - 0.06f), k.base - H * 0.57f, k.cx + H * (half - 0.06f), k.base - H * 0.53f, rim);
     }
     Ball(k.L, k.cx, k.base - H * 0.55f, H * 0.075f, H * 0.075f, rim);  // the boss, an eye in it
     Eyes(k.L, k.cx, k.base - H * 0.55f, 0, H * 0.04f, 1, k.pal.eye, 1);
@@ -485,7 +486,6 @@ void DrawBlock(Ctx& k, float& hy, float& hr) {
 void DrawStump(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const Rgb bark = Mix(Hsl(28, 0.4f, 0.3f), k.pal.body, 0.25f), wood = Hsl(36, 0.45f, 0.62f);
-    const bool oni = k.marked(MARK_ONI) || k.has(ONI);
     const float top = k.base - H * 0.5f, w = H * 0.25f;
     for (int i = -2; i <= 2; ++i)  // roots gripping the ground
         Limb(k.L, k.cx + i * w * 0.3f, k.base - H * 0.1f, k.cx + i * w * 0.75f, k.base, w * 0.2f, w * 0.06f, bark);
@@ -506,21 +506,23 @@ void DrawStump(Ctx& k, float& hy, float& hr) {
     for (int i = 0; i < 4; ++i)
         Ball(k.L, k.cx + (i - 1.5f) * w * 0.5f, k.base - H * (0.12f + 0.05f * (i % 2)), H * 0.045f, H * 0.025f,
              Hsl(95, 0.4f, 0.32f), 0.85f);
-    const float fy = k.base - H * 0.3f;
-    if (oni) {  // an oni's horns from the cut, a scowl and fangs
-        Horns(k.L, k.cx, top - H * 0.02f, w * 0.55f, H * 0.26f, H * 0.035f, Hsl(40, 0.3f, 0.82f), 1);
-        Eyes(k.L, k.cx, fy, w * 0.75f, H * 0.04f, 2, Hsl(10, 0.95f, 0.55f), 2);
-        k.L.FillPolygon({k.cx - w * 0.5f, fy + H * 0.08f, k.cx + w * 0.5f, fy + H * 0.08f, k.cx + w * 0.35f, fy + H * 0.16f,
-                         k.cx - w * 0.35f, fy + H * 0.16f},
-                        Rgb{0.25f, 0.04f, 0.05f}, 1);
-        for (int side = -1; side <= 1; side += 2)
-            Limb(k.L, k.cx + side * w * 0.35f, fy + H * 0.08f, k.cx + side * w * 0.4f, fy + H * 0.02f, H * 0.02f, H * 0.004f, kTooth);
-        TopAt(k, top - H * 0.28f, hy, hr);
-    } else {
-        Eyes(k.L, k.cx, fy, w * 0.7f, H * 0.035f, 2, k.pal.eye, 0);
-        k.L.Ellipse(k.cx, fy + H * 0.1f, w * 0.3f, H * 0.035f, Rgb{0.2f, 0.06f, 0.04f}, 1);
-        TopAt(k, top - H * 0.06f, hy, hr);
+    const float fy = k.base - H * 0.3f;  // laughing: its eyes shut in arcs, its mouth wide open
+    for (int side = -1; side <= 1; side += 2) {
+        for (int i = 0; i < 6; ++i) {
+            const float a0 = kPi * (0.15f + i * 0.12f), a1 = kPi * (0.15f + (i + 1) * 0.12f), ex = k.cx + side * w * 0.45f;
+            k.L.Line(ex + std::cos(a0) * H * 0.04f, fy - std::sin(a0) * H * 0.03f, ex + std::cos(a1) * H * 0.04f,
+                     fy - std::sin(a1) * H * 0.03f, std::max(1.f, H * 0.012f), kInk, 1);
+        }
+        // Its root arms, bent to hold its sides as it laughs.
+        Chain(k.L, {k.cx + side * w * 1.0f, k.base - H * 0.2f, H * 0.035f, k.cx + side * w * 1.7f, k.base - H * 0.3f, H * 0.028f,
+                    k.cx + side * w * 1.05f, k.base - H * 0.4f, H * 0.02f},
+              bark);
     }
+    k.L.FillPolygon({k.cx - w * 0.55f, fy + H * 0.05f, k.cx + w * 0.55f, fy + H * 0.05f, k.cx + w * 0.3f, fy + H * 0.17f,
+                     k.cx - w * 0.3f, fy + H * 0.17f},
+                    Rgb{0.25f, 0.06f, 0.05f}, 1);
+    k.L.Ellipse(k.cx, fy + H * 0.14f, w * 0.22f, H * 0.025f, Hsl(355, 0.6f, 0.55f), 1);  // its tongue
+    TopAt(k, top - H * 0.06f, hy, hr);
 }
 
 // A wisp of fire: a flame with a face, sparks rising from it.
