@@ -1,5 +1,5 @@
 // Figures an enemy's name gives it: a mouse, a wolf, a turtle, a crab, a
-// witch, a pot, a thorny herb, a serpent and a serpent's head. Each draws
+// witch, a thorny herb, a serpent and a serpent's head. Each draws
 // into the layer a creature standing on y = base, centred on cx, of height
 // about H, in the enemy's palette.
 #include <algorithm>
@@ -355,38 +355,6 @@ void DrawWitch(Ctx& k, float& hy, float& hr) {
         for (int side = -1; side <= 1; side += 2)
             Limb(k.L, k.cx + side * hr * 1.1f, hy, k.cx + side * hr * 1.4f, shY + H * 0.1f, hr * 0.15f, hr * 0.05f,
                  Hsl(150, 0.45f, 0.35f));
-}
-
-void DrawPot(Ctx& k, float& hy, float& hr) {
-    float H = k.H;
-    float pw = H * 0.3f, ph = H * 0.32f, py = k.base - ph;
-    Rgb clay = Mix(Hsl(28, 0.45f, 0.45f), k.pal.body, 0.35f);
-    Ball(k.L, k.cx, py, pw, ph, clay);
-    for (int side = -1; side <= 1; side += 2)  // handles
-        Limb(k.L, k.cx + side * pw * 0.6f, py - ph * 0.75f, k.cx + side * pw * 1.1f, py - ph * 0.35f, H * 0.025f, H * 0.022f,
-             Lighten(clay, -0.15f));
-    k.L.Line(k.cx - pw * 0.98f, py + ph * 0.1f, k.cx + pw * 0.98f, py + ph * 0.1f, H * 0.02f, Lighten(k.pal.accent, -0.1f), 1);
-    // The neck and rim, the dark inside with eyes looking out.
-    float ny = py - ph * 0.95f, nw = pw * 0.5f;
-    Shape(k.L, {k.cx - nw * 0.8f, py - ph * 0.7f, k.cx + nw * 0.8f, py - ph * 0.7f, k.cx + nw, ny, k.cx - nw, ny}, clay);
-    k.L.Ellipse(k.cx, ny, nw * 1.15f, nw * 0.35f, Lighten(clay, 0.15f), 1);
-    k.L.Ellipse(k.cx, ny, nw * 0.95f, nw * 0.25f, kInk, 1);
-    hr = nw;
-    hy = ny;
-    Eyes(k.L, k.cx, ny - nw * 0.02f, nw * 0.8f, nw * 0.13f, 2, k.pal.eye, 1);
-    // What it holds spills over the rim (honey for a honey pot).
-    Rgb fill = k.pal.accent;
-    for (int i = 0; i < 4; ++i) {
-        float x = k.cx - nw * 0.8f + i * nw * 0.55f, len = ph * (0.35f + 0.2f * (i % 2));
-        Limb(k.L, x, ny + nw * 0.1f, x + nw * 0.05f, ny + len, H * 0.022f, H * 0.016f, fill, 0.95f);
-        Ball(k.L, x + nw * 0.05f, ny + len, H * 0.025f, H * 0.03f, fill, 0.95f);
-    }
-    // A wide grin across the belly.
-    k.L.Line(k.cx - pw * 0.45f, py - ph * 0.25f, k.cx + pw * 0.45f, py - ph * 0.25f, H * 0.02f, kInk, 0.9f);
-    for (int i = 0; i < 5; ++i) {
-        float x = k.cx - pw * 0.36f + i * pw * 0.18f;
-        k.L.FillPolygon({x - pw * 0.05f, py - ph * 0.25f, x + pw * 0.05f, py - ph * 0.25f, x, py - ph * 0.14f}, kTooth, 1);
-    }
 }
 
 void DrawHerb(Ctx& k, float& hy, float& hr) {

@@ -1,7 +1,7 @@
 // Things an enemy's name says it is (a lantern, a sword, a staff, a shield, a
-// tower, a ring, a windmill, an altar, an ark, a kite, a block of ice or
+// ring, a windmill, an altar, an ark, a kite, a block of ice or
 // iron, a book) and figures the name fixes further (an archer, a headless
-// swordsman, an old stump, a wisp, vines; the statue, clockwork god, oni
+// swordsman, a laughing stump, a wisp, vines; the statue, clockwork god, oni
 // god, twins, two heads, demon overlord, princess, many arms and caster are
 // in creature_lords.cpp). Each draws into the layer a thing standing on
 // y = base, centred on cx, of height about H, and gives the centre and
@@ -234,42 +234,6 @@ void DrawShield(Ctx& k, float& hy, float& hr) {
     TopAt(k, k.base - H * 0.93f, hy, hr);
 }
 
-void DrawTower(Ctx& k, float& hy, float& hr) {
-    const float H = k.H;
-    const Rgb stone = Mix(Hsl(35, 0.12f, 0.6f), k.pal.body, 0.3f), roof = Lighten(k.pal.accent, -0.15f);
-    const float top = k.base - H * 0.68f;
-    // Strings of prayer flags from the spire's tip down to the ground on
-    // either side, the flags in five colours along them.
-    for (int side = -1; side <= 1; side += 2) {
-        const float x0 = k.cx, y0 = k.base - H * 0.9f, x1 = k.cx + side * H * 0.5f, y1 = k.base - H * 0.03f;
-        k.L.Line(x0, y0, x1, y1, std::max(1.0f, H * 0.006f), Hsl(35, 0.2f, 0.75f), 1);
-        Limb(k.L, x1, y1, x1, y1 - H * 0.06f, H * 0.012f, H * 0.008f, Hsl(28, 0.3f, 0.3f));
-        for (int i = 1; i < 9; ++i) {
-            const float t = i / 9.f, x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t, f = H * 0.045f;
-            Shape(k.L, {x - f * 0.45f, y - f * 0.1f, x + f * 0.45f, y + f * 0.1f, x + side * f * 0.1f, y + f * 1.1f},
-                  Hsl(float((i * 72) % 360), 0.6f, 0.55f));
-        }
-    }
-    Shape(k.L, {k.cx - H * 0.2f, k.base, k.cx + H * 0.2f, k.base, k.cx + H * 0.13f, top, k.cx - H * 0.13f, top}, stone);
-    for (int i = 1; i < 8; ++i) {  // courses of stone
-        const float y = k.base - i * (k.base - top) / 8, w = H * (0.2f - 0.07f * i / 8);
-        k.L.Line(k.cx - w, y, k.cx + w, y, H * 0.006f, Lighten(stone, -0.35f), 0.8f);
-    }
-    for (int i = 0; i < 2; ++i) {  // arched windows, dark, and the door
-        const float y = k.base - H * (0.22f + 0.2f * i);
-        k.L.Ellipse(k.cx, y - H * 0.03f, H * 0.028f, H * 0.03f, kInk, 1);
-        Box(k.L, k.cx - H * 0.028f, y - H * 0.03f, k.cx + H * 0.028f, y + H * 0.03f, kInk);
-    }
-    k.L.Ellipse(k.cx, k.base - H * 0.06f, H * 0.05f, H * 0.06f, kInk, 1);
-    Box(k.L, k.cx - H * 0.16f, top - H * 0.03f, k.cx + H * 0.16f, top + H * 0.02f, Lighten(stone, 0.1f));
-    // The belfry's glowing eye under a pointed roof, a bell hanging in it.
-    k.L.Ellipse(k.cx, top - H * 0.08f, H * 0.07f, H * 0.06f, k.pal.eye, 0.95f);
-    Eyes(k.L, k.cx, top - H * 0.08f, 0, H * 0.03f, 1, Lighten(k.pal.eye, 0.2f), 1);
-    Shape(k.L, {k.cx - H * 0.17f, top - H * 0.15f, k.cx + H * 0.17f, top - H * 0.15f, k.cx, k.base - H * 0.97f}, roof);
-    Limb(k.L, k.cx, k.base - H * 0.97f, k.cx, k.base - H * 1.0f, H * 0.01f, H * 0.006f, kGold);
-    TopAt(k, k.base - H * 0.98f, hy, hr);
-}
-
 void DrawRing(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cy = k.base - H * 0.5f, R = H * 0.3f;
     if (k.marked(MARK_IRON)) {  // an iron wheel: spokes, spikes, an eye at the hub
@@ -483,6 +447,8 @@ void DrawBlock(Ctx& k, float& hy, float& hr) {
     TopAt(k, topY, hy, hr);
 }
 
+// A laughing stump: a cut stump on its roots, its eyes shut in arcs and its
+// mouth wide, its root arms bent to hold its sides.
 void DrawStump(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const Rgb bark = Mix(Hsl(28, 0.4f, 0.3f), k.pal.body, 0.25f), wood = Hsl(36, 0.45f, 0.62f);
@@ -653,7 +619,6 @@ void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case SWORD: DrawSword(k, hy, hr); break;
     case STAFF: DrawStaff(k, hy, hr); break;
     case SHIELD: DrawShield(k, hy, hr); break;
-    case TOWER: DrawTower(k, hy, hr); break;
     case RING: DrawRing(k, hy, hr); break;
     case WINDMILL: DrawWindmill(k, hy, hr); break;
     case ALTAR: DrawAltar(k, hy, hr); break;

@@ -1,10 +1,10 @@
 // The trees and roots an enemy's name says it is: a tree-man priest with his
-// staff, a sapling and its keeper, a great tree, a tall tree of falling
-// stars, a drooping cursed tree, a tree turned to stone, a demon of rotten
-// roots, a lump of roots in lava, a sentry
+// staff, a sapling and its keeper, a great tree, a tree of falling stars
+// under its flat crown, a drooping cursed tree, a tree turned to stone, a
+// demon of rotten roots, roots of lava gripping their molten rock, a sentry
 // clad in leaves, an oni's boulder gripped by roots, an oni tree's child and
 // a sage seated on a bough, a demon tree crowned with two or three great
-// leaves, the burl of an ancient tree, an old maple, a ghost of a tree, a
+// leaves, an old maple, a ghost of a tree, a
 // tree spirit, an oni of a rotten log, the oni king of the trees and a
 // blessed old tree girded with a sacred rope. Each stands on y = base, centred on cx, of height
 // about H, and gives the centre and radius of its head for the ornaments.
@@ -620,43 +620,6 @@ void DrawLeafCrownTree(Ctx& k, int leaves, float& hy, float& hr) {
     hr = H * 0.1f;
 }
 
-// The burl of a thousand-year tree: a knobbly ball of gnarled wood with the
-// rings of its grain showing, twigs sprouting from it, standing on short
-// roots, a sleepy old face in its folds.
-void DrawBurl(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx;
-    const Rgb bark = BarkOf(k), wood = Mix(Hsl(32, 0.4f, 0.45f), k.pal.belly, 0.2f);
-    const float by = k.base - H * 0.36f, r = H * 0.3f;
-    for (int i = -2; i <= 2; ++i)
-        Winding(k.L, cx + i * H * 0.05f, by + r * 0.7f, cx + i * H * 0.12f, k.base, H * 0.03f, H * 0.008f, H * 0.02f, float(i),
-                Lighten(bark, -0.1f), 5);
-    for (int i = 0; i < 3; ++i) {  // twigs sprouting from its top, a leaf or two
-        const float a = kPi * (1.3f + 0.2f * i), x0 = cx + std::cos(a) * r * 0.8f, y0 = by + std::sin(a) * r * 0.8f;
-        const float x1 = cx + std::cos(a) * r * 1.45f, y1 = by + std::sin(a) * r * 1.45f;
-        Limb(k.L, x0, y0, x1, y1, H * 0.015f, H * 0.005f, bark);
-        Ball(k.L, x1, y1, H * 0.035f, H * 0.022f, k.pal.accent);
-    }
-    const float knobs[7][3] = {{-0.7f, -0.2f, 0.45f}, {0.65f, -0.3f, 0.5f}, {-0.4f, -0.7f, 0.4f}, {0.3f, -0.75f, 0.42f},
-                               {0.75f, 0.35f, 0.42f}, {-0.72f, 0.4f, 0.4f}, {0, 0.7f, 0.45f}};
-    for (const auto& n : knobs) Ball(k.L, cx + n[0] * r, by + n[1] * r, n[2] * r, n[2] * r * 0.9f, bark);
-    Ball(k.L, cx, by, r * 0.85f, r * 0.8f, Lighten(bark, 0.05f));
-    for (int ring = 1; ring <= 3; ++ring)  // the grain's rings about a knot
-        for (int s = 0; s < 30; ++s) {
-            const float a0 = s * 2 * kPi / 30, a1 = (s + 1) * 2 * kPi / 30, rx = r * 0.16f * ring, ry = r * 0.12f * ring;
-            const float ox = cx + r * 0.35f, oy = by + r * 0.35f;
-            k.L.Line(ox + std::cos(a0) * rx, oy + std::sin(a0) * ry, ox + std::cos(a1) * rx, oy + std::sin(a1) * ry,
-                     std::max(1.0f, H * 0.006f), Lighten(wood, -0.1f), 0.8f);
-        }
-    for (int side = -1; side <= 1; side += 2) {  // heavy lids over glowing eyes
-        const float ex = cx - r * 0.1f + side * r * 0.3f;
-        k.L.Ellipse(ex, by - r * 0.15f, r * 0.14f, r * 0.07f, k.pal.eye, 1);
-        k.L.Line(ex - r * 0.17f, by - r * 0.2f, ex + r * 0.17f, by - r * 0.2f, std::max(1.0f, r * 0.08f), Lighten(bark, -0.4f), 1);
-    }
-    k.L.Ellipse(cx - r * 0.1f, by + r * 0.25f, r * 0.2f, r * 0.07f, kHollow, 1);
-    hy = by - r * 0.9f;
-    hr = r * 0.4f;
-}
-
 // An old maple: a trunk bowed with age leaning to one side, its crown of red
 // star-shaped leaves flung out over the lean, leaves falling, a beard of
 // moss and a branch for a cane.
@@ -896,7 +859,6 @@ void DrawTree(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case ONI_TREE_CHILD: DrawOniTreeChild(k, hy, hr); break;
     case TWO_LEAF_TREE: DrawLeafCrownTree(k, 2, hy, hr); break;
     case THREE_LEAF_TREE: DrawLeafCrownTree(k, 3, hy, hr); break;
-    case BURL: DrawBurl(k, hy, hr); break;
     case OLD_MAPLE: DrawOldMaple(k, hy, hr); break;
     case GHOST_TREE: DrawGhostTree(k, hy, hr); break;
     case TREE_SPIRIT: DrawTreeSpirit(k, hy, hr); break;
