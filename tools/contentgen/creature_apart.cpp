@@ -24,13 +24,12 @@
 namespace contentgen {
 namespace creatures {
 
-namespace {
-
-// A leg in two segments from the hip (x, y) through the knee to the foot.
 void Leg2(Canvas& L, float x, float y, float kx, float ky, float fx, float fy, float w, Rgb col) {
     Limb(L, x, y, kx, ky, w * 1.2f, w, col);
     Limb(L, kx, ky, fx, fy, w, w * 0.75f, col);
 }
+
+namespace {
 
 // The corridor's second lord: a wide flat horned body on eight jointed legs
 // splayed to the ground, a row of four eyes and two fangs.

@@ -14,6 +14,9 @@ bool IsApart(Plan plan);
 // Draws the figure of plan, setting its head's centre and radius for the
 // ornaments (a boss's crown).
 void DrawApart(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// A leg (or an arm) in two segments of width w from the hip (x, y) through
+// the knee (kx, ky) to the foot (fx, fy).
+void Leg2(Canvas& L, float x, float y, float kx, float ky, float fx, float fy, float w, Rgb col);
 // The figures of creature_apart_more.cpp.
 void DrawApartMore(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 

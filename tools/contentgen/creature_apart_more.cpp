@@ -21,11 +21,6 @@ namespace creatures {
 
 namespace {
 
-void Leg2(Canvas& L, float x, float y, float kx, float ky, float fx, float fy, float w, Rgb col) {
-    Limb(L, x, y, kx, ky, w * 1.2f, w, col);
-    Limb(L, kx, ky, fx, fy, w, w * 0.75f, col);
-}
-
 // A flat box from (x0, y0) to (x1, y1), its top lit.
 void Slab(Canvas& L, float x0, float y0, float x1, float y1, Rgb col) {
     Shape(L, {x0, y0, x1, y0, x1, y1, x0, y1}, col);
@@ -499,18 +494,22 @@ void DrawFrozenGhost(Ctx& k, float& hx, float& hy, float& hr) {
         const float x = cx - H * 0.22f + i * H * 0.1f, y = cy + H * 0.1f - i * H * 0.006f;
         Shape(k.L, {x - H * 0.025f, y, x + H * 0.025f, y, x, y + H * (0.12f + 0.06f * (i % 3))}, ice);
     }
-    for (int i = 0; i < 3; ++i)  // its arms stretched out ahead, frozen
-        if (i < 2) Limb(k.L, cx - H * 0.22f, cy + H * (0.02f + i * 0.05f), cx - H * 0.46f, cy + H * (0.0f + i * 0.06f), H * 0.025f,
-                        H * 0.015f, Lighten(shroud, -0.1f));
-    const float hx0 = cx - H * 0.3f, hy0 = cy - H * 0.02f;
-    Ball(k.L, hx0, hy0, H * 0.12f, H * 0.12f, Lighten(shroud, 0.05f));
-    Ball(k.L, hx0 - H * 0.04f, hy0 + H * 0.01f, H * 0.07f, H * 0.08f, Hsl(220, 0.3f, 0.15f));
-    Eyes(k.L, hx0 - H * 0.04f, hy0, H * 0.06f, H * 0.015f, 2, Hsl(190, 0.9f, 0.75f), 1);
+    for (int i = 0; i < 2; ++i) {  // its arms stretched out ahead, frozen, clawed hands open
+        const float ay = cy + H * (0.04f + i * 0.07f), hx = cx - H * (0.56f - i * 0.04f);
+        Limb(k.L, cx - H * 0.26f, ay, hx, ay - H * 0.02f, H * 0.03f, H * 0.02f, Lighten(shroud, -0.1f));
+        for (int f = -1; f <= 1; ++f)
+            Limb(k.L, hx, ay - H * 0.02f, hx - H * 0.05f, ay - H * 0.02f + f * H * 0.03f, H * 0.012f, H * 0.005f, shroud);
+    }
+    const float hx0 = cx - H * 0.32f, hy0 = cy - H * 0.04f;  // the hood, and the dark of its face
+    Ball(k.L, hx0 + H * 0.02f, hy0, H * 0.16f, H * 0.15f, Lighten(shroud, 0.05f));
+    Ball(k.L, hx0 - H * 0.04f, hy0 + H * 0.01f, H * 0.09f, H * 0.1f, Hsl(220, 0.3f, 0.15f));
+    Eyes(k.L, hx0 - H * 0.04f, hy0, H * 0.08f, H * 0.02f, 2, Hsl(190, 0.9f, 0.75f), 1);
+    k.plainCoat = true;  // frozen white whole, as its name says
     for (int i = 0; i < 5; ++i)  // shards of ice standing up out of its back
         Shape(k.L, {cx - H * 0.15f + i * H * 0.12f, cy - H * 0.1f, cx - H * 0.1f + i * H * 0.12f, cy - H * 0.1f,
                     cx - H * 0.13f + i * H * 0.12f, cy - H * (0.2f + 0.05f * (i % 2))},
               ice);
-    hx = hx0, hy = hy0, hr = H * 0.1f;
+    hx = hx0, hy = hy0, hr = H * 0.12f;
 }
 
 // The horned tree: a bare trunk whose boughs are great ridged horns curling
