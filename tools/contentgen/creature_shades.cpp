@@ -560,7 +560,7 @@ void DrawBindingQueen(Ctx& k, float& hx, float& hy, float& hr) {
 void DrawChapelGhost(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, b = k.base;
     const Rgb stone = Mix(Hsl(35, 0.1f, 0.45f), k.pal.body, 0.2f), glass = Mix(Hsl(225, 0.35f, 0.17f), k.pal.accent, 0.15f);
-    const float ww = H * 0.27f, spring = b - H * 0.6f, peak = b - H * 1.0f;
+    const float ww = H * 0.44f, spring = b - H * 0.6f, peak = b - H * 1.0f;
     // A pointed arch: two arcs, each centred on the far side of the opening.
     auto arch = [&](float half, float inset) {
         const float R = half * 1.6f, t1 = std::acos((R - half) / R), rise = (spring - peak - inset) / (R * std::sin(t1));
