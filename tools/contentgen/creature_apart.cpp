@@ -588,6 +588,40 @@ void DrawWrithingChaos(Ctx& k, float& hx, float& hy, float& hr) {
     hx = cx, hy = k.base - H * 0.3f, hr = H * 0.12f;
 }
 
+// The oni ghost of the ice prison: a horned oni's head and shoulders of mist
+// rising out of a bed of ice spikes, its arms flung wide with their claws,
+// chains of the prison pulling them down to the ice.
+void DrawIcePrisonOni(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb mist = Mix(k.pal.belly, Hsl(200, 0.3f, 0.8f), 0.5f), ice = Hsl(195, 0.5f, 0.8f), chain = Rgb{0.55f, 0.57f, 0.62f};
+    const float shY = k.base - H * 0.56f;
+    Shape(k.L, {cx - H * 0.08f, k.base - H * 0.2f, cx - H * 0.24f, shY, cx + H * 0.24f, shY, cx + H * 0.08f, k.base - H * 0.2f},
+          mist, 0.9f);  // the body of mist
+    for (int side = -1; side <= 1; side += 2) {  // the arms flung wide, the claws open
+        const float ex = cx + side * H * 0.48f, ey = shY - H * 0.08f;
+        Chain(k.L, {cx + side * H * 0.2f, shY, H * 0.05f, cx + side * H * 0.34f, shY + H * 0.02f, H * 0.04f, ex, ey, H * 0.03f}, mist);
+        for (int f = -1; f <= 1; ++f)
+            Limb(k.L, ex, ey, ex + side * H * 0.06f, ey + f * H * 0.05f - H * 0.02f, H * 0.015f, H * 0.004f, kTooth);
+        Chain(k.L, ex - side * H * 0.04f, ey + H * 0.02f, cx + side * H * 0.36f, k.base - H * 0.14f, H * 0.03f, H * 0.025f, chain);
+    }
+    for (int i = 0; i < 9; ++i) {  // the bed of ice spikes
+        const float t = (i - 4) / 4.f, x = cx + t * H * 0.4f, h = H * (0.34f - 0.2f * t * t) * (i % 2 ? 0.7f : 1.0f);
+        Shape(k.L, {x - H * 0.06f, k.base, x - H * 0.01f, k.base - h, x + H * 0.02f, k.base - h * 0.9f, x + H * 0.06f, k.base}, i % 2 ? ice : Lighten(ice, -0.1f));
+    }
+    const float hy0 = shY - H * 0.14f;
+    Ball(k.L, cx, hy0, H * 0.13f, H * 0.12f, Lighten(mist, 0.05f));
+    Horns(k.L, cx, hy0 - H * 0.07f, H * 0.08f, H * 0.2f, H * 0.03f, k.pal.horn, 0);
+    Eyes(k.L, cx, hy0 - H * 0.01f, H * 0.1f, H * 0.025f, 2, Hsl(190, 0.95f, 0.7f), 2);
+    Shape(k.L, {cx - H * 0.06f, hy0 + H * 0.05f, cx + H * 0.06f, hy0 + H * 0.05f, cx + H * 0.04f, hy0 + H * 0.1f, cx - H * 0.04f,
+                hy0 + H * 0.1f},
+          kInk);
+    for (int side = -1; side <= 1; side += 2)
+        Shape(k.L, {cx + side * H * 0.045f, hy0 + H * 0.05f, cx + side * H * 0.025f, hy0 + H * 0.05f, cx + side * H * 0.035f,
+                    hy0 + H * 0.09f},
+              kTooth);
+    hx = cx, hy = hy0, hr = H * 0.11f;
+}
+
 }  // namespace
 
 void DrawApart(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -611,6 +645,7 @@ void DrawApart(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case STAG_BEETLE: DrawStagBeetle(k, hx, hy, hr); break;
     case MOON_OWL: DrawMoonOwl(k, hx, hy, hr); break;
     case WRITHING_CHAOS: DrawWrithingChaos(k, hx, hy, hr); break;
+    case ICE_PRISON_ONI: DrawIcePrisonOni(k, hx, hy, hr); break;
     default: DrawApartMore(k, plan, hx, hy, hr); break;
     }
 }

@@ -601,6 +601,7 @@ bool IsApart(Plan plan) {
     case SMASHING_ARMS: case ABYSS_DRAGON: case IRON_RAMPART: case RUST_BEETLE: case WOOD_SHIELD: case ONI_STUMP:
     case HONEY_ANT: case BURL_TRUNK: case PRAYER_TOWER: case DEMON_STONE: case FROZEN_GHOST: case HORN_TREE:
     case NECTAR_GRUB: case MYCELIUM: case CRYSTAL_GATE: case STAG_BEETLE: case MOON_OWL: case WRITHING_CHAOS:
+    case ICE_PRISON_ONI:
         return true;
     default: return false;
     }

@@ -177,10 +177,10 @@ const NameWord kNameWords[] = {
     // god's guardian is a golem that stands before it).
     {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"浮遊機", DRONE}, {"機兵", ROBOT}, {"機械兵", GOLEM}, {"機巧", MACHINE},
     // A priest (a caster, whatever grows on him); the oni of shadows and of
-    // the dark; the spirit of an oni is a ghost; a fairy no bird (an oni of moss is an oni:
+    // the dark; a fairy no bird (an oni of moss is an oni:
     // the word for an oni stands last, after the beasts, bugs and trees of
     // the oni).
-    {"司祭", CASTER}, {"影鬼", SHADOW_ONI}, {"闇鬼", DARK_ONI}, {"鬼霊", PLAN_COUNT}, {"妖精", FAIRY},
+    {"司祭", CASTER}, {"影鬼", SHADOW_ONI}, {"闇鬼", DARK_ONI}, {"妖精", FAIRY},
     // Witches and the oni's women, dolls.
     {"魔女", WITCH}, {"鬼女", WITCH}, {"人形", FIGHTER},
     // Fish and things of the sea and of shell, each the body its name gives:
@@ -239,7 +239,8 @@ const NameWord kNameWords[] = {
 // thousand-year tree, the tower of prayer, the demon god's guardian stone,
 // the ghost frozen in flight, the horned tree, the great bug of nectar, the
 // white mycelium, the rampart of crystal (a gate), the bug of great jaws (a
-// stag beetle), the owl of the moon's shadow, the writhing chaos.
+// stag beetle), the owl of the moon's shadow, the writhing chaos, the oni
+// ghost of the ice prison.
 const NameWord kApartNames[] = {
     {"回廊の主・弐", CORRIDOR_LEGS}, {"回廊の主・肆", CORRIDOR_TOTEM}, {"回廊の主・伍", CORRIDOR_HEAD}, {"暁の巨影", DAWN_SHADOW},
     {"赤牙の魔物", RED_TUSKS}, {"森の古神", FOREST_STAG}, {"鬼樹の母", TREE_MOTHER}, {"毒羽の蟲人", POISON_BUG_MAN},
@@ -250,6 +251,7 @@ const NameWord kApartNames[] = {
     {"蜜壺", HONEY_ANT}, {"千年樹の瘤", BURL_TRUNK}, {"祈りの塔", PRAYER_TOWER}, {"魔神の護石", DEMON_STONE},
     {"凍てつく亡霊", FROZEN_GHOST}, {"角樹", HORN_TREE}, {"花蜜の大蟲", NECTAR_GRUB}, {"白き菌糸", MYCELIUM},
     {"水晶の城壁", CRYSTAL_GATE}, {"大顎虫", STAG_BEETLE}, {"月影の梟", MOON_OWL}, {"うごめく混沌", WRITHING_CHAOS},
+    {"氷獄の鬼霊", ICE_PRISON_ONI},
 };
 
 // Words of a name that say which person it is (first match wins).

@@ -53,7 +53,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"影喰らい", SHADOW_EATER, CREST_NONE},   {u8"呪縛の女王", BINDING_QUEEN, CREST_NONE},
         {u8"聖堂の亡霊", CHAPEL_GHOST, CREST_NONE}, {u8"亡国の兵", FALLEN_SOLDIER, CREST_NONE},
         {u8"影踏みの猫", CAT, CREST_NONE},          {u8"月影の梟", MOON_OWL, CREST_NONE},
-        {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
+        {u8"氷獄の鬼霊", ICE_PRISON_ONI, CREST_NONE},
         // Things and figures a name fixes: lanterns, the trio's arms, the
         // objects of the upper floors, statues, an archer, a headless
         // swordsman (no head), an oni's old stump (no tree).
@@ -220,7 +220,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"闇鬼", DARK_ONI, CREST_NONE},         {u8"影鬼", SHADOW_ONI, CREST_NONE},
         {u8"岩鬼", ROCK_ONI, CREST_NONE},         {u8"鉄甲の鬼", BRUTE, CREST_NONE},
         {u8"奈落の蟲鬼", BUG, CREST_NONE},        {u8"鬼獣", BEAST_PLAN, CREST_NONE},
-        {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
+        {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", ICE_PRISON_ONI, CREST_NONE},
         {u8"燐火の妖精", FAIRY, CREST_NONE},  // a fairy, whatever wings its races give it
         // Fish and things of shell each of the body its name gives; their
         // plain kin keep the plain fish, turtle, crab, frog and lizard.
