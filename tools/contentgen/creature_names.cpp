@@ -145,8 +145,8 @@ const NameWord kNameWords[] = {
     // strong arms, berserkers, iron fists, a bard.
     {"の蔓", VINE}, {"の蔦", VINE}, {"翼の鬼", BRUTE}, {"小鬼", BRUTE}, {"うみおに", BRUTE}, {"剛腕", BRUTE}, {"狂戦士", BRUTE},
     {"鉄拳", BRUTE}, {"詩人", FIGHTER},
-    // A headless swordsman with his sword, a bug-man (no bug), an archer.
-    {"首無し", HEADLESS}, {"蟲人", PLAN_COUNT}, {"弓手", ARCHER}, {"射手", ARCHER},
+    // A headless swordsman with his sword, an archer.
+    {"首無し", HEADLESS}, {"弓手", ARCHER}, {"射手", ARCHER},
     // Eyes, lights and masks, each the body its name gives (before the
     // lanterns, since a guarding light is a stand of candles): a
     // swelling seed, a lucky charm of seven eyes, an eye of infinity, a
