@@ -206,11 +206,16 @@ void DrawTreeMother(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb bark = Mix(k.pal.body, Hsl(25, 0.3f, 0.28f), 0.55f), hair = Mix(k.pal.accent, Hsl(100, 0.35f, 0.28f), 0.5f);
     const float top = k.base - H * 0.72f;
-    for (int i = 0; i < 9; ++i) {  // the hanging boughs, a curtain to the ground
-        const float t = (i - 4) / 4.f, x0 = cx + t * H * 0.16f, x1 = cx + t * H * 0.5f;
-        Chain(k.L, {x0, top, H * 0.03f, x0 + t * H * 0.28f, top + H * 0.12f, H * 0.026f, x1, k.base - H * 0.3f, H * 0.02f,
-                    x1 * 0.9f + cx * 0.1f + t * H * 0.04f, k.base - H * 0.02f, H * 0.012f},
-              i % 2 ? hair : Lighten(hair, 0.1f));
+    for (int i = 0; i < 9; ++i) {  // the hanging boughs, a curtain of hair to the ground, leaves along them
+        const float t = (i - 4) / 4.f, x0 = cx + t * H * 0.16f, x1 = cx + t * H * 0.5f, sway = (i % 2 ? 1.f : -1.f) * H * 0.03f;
+        const Rgb bough = i % 2 ? hair : Lighten(hair, 0.1f);
+        Chain(k.L, {x0, top, H * 0.03f, x0 + t * H * 0.28f, top + H * 0.12f, H * 0.026f, x1 + sway, k.base - H * 0.32f, H * 0.02f,
+                    x1 * 0.9f + cx * 0.1f + t * H * 0.04f - sway, k.base - H * 0.02f, H * 0.012f},
+              bough);
+        for (int l = 0; l < 3; ++l) {
+            const float u = 0.35f + l * 0.22f, lx = x0 + (x1 - x0) * u + sway * std::sin(u * 6), ly = top + (k.base - top) * u;
+            Ball(k.L, lx + (l % 2 ? H * 0.02f : -H * 0.02f), ly, H * 0.035f, H * 0.02f, Mix(bough, Hsl(100, 0.45f, 0.4f), 0.6f));
+        }
     }
     Shape(k.L, {cx - H * 0.14f, top, cx + H * 0.14f, top, cx + H * 0.18f, k.base - H * 0.1f, cx + H * 0.28f, k.base, cx - H * 0.28f,
                 k.base, cx - H * 0.18f, k.base - H * 0.1f},
@@ -319,9 +324,17 @@ void DrawDeepGrudge(Ctx& k, float& hx, float& hy, float& hr) {
     Shape(k.L, {cx - H * 0.42f, k.base - H * 0.03f, cx - H * 0.1f, k.base - H * 0.07f, cx + H * 0.12f, k.base - H * 0.06f,
                 cx + H * 0.44f, k.base - H * 0.02f, cx + H * 0.1f, k.base, cx - H * 0.12f, k.base},
           kInk);  // the crack
-    Shape(k.L, {cx - H * 0.12f, k.base - H * 0.04f, cx - H * 0.2f, k.base - H * 0.5f, cx - H * 0.1f, k.base - H * 0.92f,
-                cx + H * 0.1f, k.base - H * 0.92f, cx + H * 0.2f, k.base - H * 0.5f, cx + H * 0.12f, k.base - H * 0.04f},
-          smoke, 0.95f);
+    std::vector<float> column;  // the column of smoke, its sides wavering, curling off in wisps at its top
+    for (int i = 0; i <= 12; ++i) {
+        const float t = i / 12.f, w = H * (0.08f + 0.12f * t + 0.025f * std::sin(t * 13));
+        column.insert(column.end(), {cx - w, k.base - H * (0.04f + 0.86f * t)});
+    }
+    column.insert(column.end(), {cx - H * 0.12f, k.base - H * 0.98f, cx, k.base - H * 0.9f, cx + H * 0.14f, k.base - H * 0.99f});
+    for (int i = 12; i >= 0; --i) {
+        const float t = i / 12.f, w = H * (0.08f + 0.12f * t + 0.025f * std::sin(t * 13 + 2));
+        column.insert(column.end(), {cx + w, k.base - H * (0.04f + 0.86f * t)});
+    }
+    Shape(k.L, column, smoke, 0.95f);
     for (int side = -1; side <= 1; side += 2)  // the arms reaching up
         for (int a = 0; a < 2; ++a)
             Chain(k.L, {cx + side * H * 0.16f, k.base - H * (0.3f + a * 0.26f), H * 0.03f, cx + side * H * (0.38f - a * 0.06f),
