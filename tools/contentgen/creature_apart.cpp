@@ -10,11 +10,11 @@
 // wailing faces out of a crack, in chains), the flower of hellfire (petals
 // of flame) and the flower of poison mist (flat on the ground, breathing
 // its mist), a troop of running mushrooms, a grub gnawing a root, a
-// mushroom asleep under its nightcap, a clockwork doll rebuilt on spider
-// legs with saw and drill, a stone guardian dog sitting on its plinth, a
-// weasel reared with sickles for forelegs, a monster of great arms raised
-// to smash, the shadow dragon rising out of its abyss and a rampart of
-// black iron between its towers.
+// mushroom asleep under its nightcap, the rampart of crystal (a gate), the
+// bug of great jaws (a stag beetle), the owl of the moon's shadow on its
+// branch before the crescent, the writhing chaos of tentacles and eyes and
+// the oni ghost of the ice prison chained over its ice; the rest are in
+// creature_apart_more.cpp.
 #include <algorithm>
 #include <cmath>
 #include <vector>
