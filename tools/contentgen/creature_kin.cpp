@@ -609,7 +609,7 @@ void Phoenix(Ctx& k, float& hy, float& hr) {
 // of studs about its face, one wide frightened eye, little legs running
 // under it, dust puffing behind and a drop of sweat flying off.
 void FleeingDisc(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, cy = k.base - H * 0.5f, R = H * 0.34f;
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.56f, R = H * 0.36f;
     const Rgb stuff = Material(k), dark = Lighten(stuff, -0.35f);
     for (int i = 0; i < 3; ++i)  // the dust it kicks up behind
         Ball(k.L, cx + R * (0.8f + 0.35f * i), k.base - H * (0.05f + 0.04f * i), H * (0.07f - 0.015f * i), H * (0.05f - 0.01f * i),
@@ -620,13 +620,13 @@ void FleeingDisc(Ctx& k, float& hy, float& hr) {
         Limb(k.L, kx, cy + R * 0.75f, kx + side * R * 0.1f - R * 0.25f, fy, H * 0.025f, H * 0.022f, dark);
         Ball(k.L, kx + side * R * 0.1f - R * 0.3f, fy, H * 0.045f, H * 0.025f, Lighten(dark, -0.1f));
     }
-    Ball(k.L, cx, cy + R * 0.1f, R * 1.1f, R * 0.52f, dark);  // the disc's edge, seen below its face
-    Ball(k.L, cx, cy, R * 1.05f, R * 0.46f, stuff);
+    Ball(k.L, cx, cy + R * 0.08f, R * 1.1f, R * 0.34f, dark);  // the disc's edge, seen below its face
+    Ball(k.L, cx, cy, R * 1.05f, R * 0.28f, stuff);
     for (int i = 0; i < 16; ++i) {
         const float a = 2 * kPi * i / 16;
-        k.L.Ellipse(cx + std::cos(a) * R * 0.9f, cy + std::sin(a) * R * 0.38f, R * 0.05f, R * 0.03f, Lighten(k.pal.accent, 0.1f), 1);
+        k.L.Ellipse(cx + std::cos(a) * R * 0.9f, cy + std::sin(a) * R * 0.22f, R * 0.05f, R * 0.03f, Lighten(k.pal.accent, 0.1f), 1);
     }
-    Eyes(k.L, cx - R * 0.1f, cy - R * 0.05f, 0, R * 0.22f, 1, k.pal.eye, 0);
+    Eyes(k.L, cx - R * 0.1f, cy - R * 0.04f, 0, R * 0.17f, 1, k.pal.eye, 0);
     Ball(k.L, cx - R * 0.95f, cy - R * 0.55f, R * 0.07f, R * 0.1f, Hsl(200, 0.6f, 0.8f));  // the sweat flying off
     for (int i = 0; i < 3; ++i)  // the lines of its speed
         k.L.Line(cx + R * 1.2f, cy - R * 0.3f + i * R * 0.3f, cx + R * 1.6f, cy - R * 0.3f + i * R * 0.3f, H * 0.01f, Rgb{1, 1, 1}, 0.6f);
@@ -739,44 +739,43 @@ void IvyBeast(Ctx& k, float& hx, float& hy, float& hr) {
     hy = by - H * 0.38f;
 }
 
-// A phantom beast of hymns: a slender winged beast standing tall on its
-// hind legs with its head thrown back, its mouth open in song, feathered
-// wings raised, a veil of light trailing from its shoulders.
+// A phantom beast of hymns: a slender winged beast on four long legs, seen
+// from the side, its neck raised and its head thrown back, its mouth open in
+// song, feathered wings raised over its back, a plume of a tail.
 void HymnBeast(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, by = k.base - H * 0.45f;
-    const Rgb hide = Mix(k.pal.body, Rgb{0.95f, 0.93f, 0.88f}, 0.35f);
-    for (int side = -1; side <= 1; side += 2)
-        Wing(k.L, cx + side * H * 0.06f, by - H * 0.12f, H * 0.42f, float(side), Mix(k.pal.accent, Rgb{1, 1, 1}, 0.4f), false, 0.6f);
-    for (int side = -1; side <= 1; side += 2) {  // hind legs, long and fine
-        Limb(k.L, cx + side * H * 0.06f, by + H * 0.12f, cx + side * H * 0.1f, by + H * 0.3f, H * 0.045f, H * 0.03f, hide);
-        Limb(k.L, cx + side * H * 0.1f, by + H * 0.3f, cx + side * H * 0.08f, k.base, H * 0.03f, H * 0.02f, Lighten(hide, -0.1f));
+    const float H = k.H, cx = k.cx + H * 0.04f, by = k.base - H * 0.36f;
+    const Rgb hide = Mix(k.pal.body, Rgb{0.95f, 0.93f, 0.88f}, 0.35f), wing = Mix(k.pal.accent, Rgb{1, 1, 1}, 0.4f);
+    Wing(k.L, cx + H * 0.1f, by - H * 0.08f, H * 0.3f, 1, Lighten(wing, -0.15f), false, 0.8f);  // the far wing
+    for (int i = 0; i < 4; ++i) {  // four long fine legs, standing
+        const float x = cx + (i < 2 ? -H * 0.18f : H * 0.16f) + (i % 2) * H * 0.05f;
+        const Rgb leg = i % 2 ? hide : Lighten(hide, -0.12f);
+        Limb(k.L, x, by, x + H * 0.02f, by + H * 0.18f, H * 0.035f, H * 0.025f, leg);
+        Limb(k.L, x + H * 0.02f, by + H * 0.18f, x, k.base, H * 0.025f, H * 0.018f, leg);
+        Ball(k.L, x - H * 0.01f, k.base - H * 0.01f, H * 0.025f, H * 0.015f, Lighten(leg, -0.3f));
     }
-    Limb(k.L, cx, by + H * 0.12f, cx - H * 0.3f, k.base - H * 0.08f, H * 0.035f, H * 0.01f, hide);  // a long tail
-    Ball(k.L, cx, by, H * 0.09f, H * 0.17f, hide);
-    for (int side = -1; side <= 1; side += 2)  // fore legs folded to the breast
-        Chain(k.L, {cx + side * H * 0.06f, by - H * 0.08f, H * 0.03f, cx + side * H * 0.1f, by + H * 0.0f, H * 0.025f, cx + side * H * 0.04f,
-                    by + H * 0.04f, H * 0.02f},
-              hide);
-    hx = cx;
+    Chain(k.L, {cx + H * 0.22f, by - H * 0.04f, H * 0.03f, cx + H * 0.36f, by - H * 0.02f, H * 0.03f, cx + H * 0.44f, by - H * 0.16f,
+                H * 0.04f},
+          wing);  // a plume of a tail
+    Ball(k.L, cx, by - H * 0.02f, H * 0.24f, H * 0.1f, hide);
+    Wing(k.L, cx + H * 0.02f, by - H * 0.06f, H * 0.32f, 1, wing, false, 0.5f);  // the near wing, raised over its back
+    hx = cx - H * 0.26f;  // the neck raised high, the head thrown back in song
+    hy = by - H * 0.4f;
     hr = H * 0.07f;
-    hy = by - H * 0.28f;
-    Limb(k.L, cx, by - H * 0.12f, hx, hy, H * 0.04f, H * 0.03f, hide);
-    Ball(k.L, hx, hy, hr, hr * 0.95f, hide);
-    Shape(k.L, {hx - hr * 0.4f, hy - hr * 0.5f, hx - hr * 0.2f, hy - hr * 1.8f, hx + hr * 0.05f, hy - hr * 0.6f}, hide);  // ears, tall
-    Shape(k.L, {hx + hr * 0.4f, hy - hr * 0.5f, hx + hr * 0.2f, hy - hr * 1.8f, hx - hr * 0.05f, hy - hr * 0.6f}, hide);
-    k.L.Ellipse(hx, hy + hr * 0.45f, hr * 0.3f, hr * 0.35f, kInk, 1);  // its mouth open in song
-    for (int side = -1; side <= 1; side += 2)
-        k.L.Line(hx + side * hr * 0.35f - hr * 0.15f, hy - hr * 0.1f, hx + side * hr * 0.35f + hr * 0.15f, hy - hr * 0.05f,
-                 std::max(1.0f, hr * 0.1f), kInk, 1);
-    for (int i = 0; i < 3; ++i) {  // rings of its song rising
-        const float r = hr * (1.6f + 0.8f * i);
+    Limb(k.L, cx - H * 0.14f, by - H * 0.04f, hx + H * 0.02f, hy + H * 0.04f, H * 0.06f, H * 0.035f, hide);
+    Ball(k.L, hx, hy, hr * 1.1f, hr * 0.9f, hide);
+    Limb(k.L, hx - hr * 0.6f, hy - hr * 0.2f, hx - hr * 1.5f, hy - hr * 0.9f, hr * 0.45f, hr * 0.25f, hide);  // its muzzle, raised
+    Shape(k.L, {hx + hr * 0.2f, hy - hr * 0.6f, hx + hr * 0.7f, hy - hr * 2.0f, hx + hr * 0.6f, hy - hr * 0.5f}, hide);  // a tall ear
+    k.L.Ellipse(hx - hr * 1.1f, hy - hr * 0.4f, hr * 0.25f, hr * 0.2f, kInk, 1);  // its mouth open in song
+    k.L.Line(hx - hr * 0.3f, hy - hr * 0.35f, hx + hr * 0.05f, hy - hr * 0.3f, std::max(1.0f, hr * 0.12f), kInk, 1);  // the eye shut
+    for (int i = 0; i < 3; ++i) {  // rings of its song rising from its mouth
+        const float r = hr * (1.2f + 0.8f * i), ox = hx - hr * 1.5f, oy = hy - hr * 0.9f;
         for (int s = 0; s < 12; ++s) {
-            const float a0 = kPi * (1.2f + 0.6f * s / 12), a1 = kPi * (1.2f + 0.6f * (s + 1) / 12);
-            k.L.Line(hx + std::cos(a0) * r, hy + std::sin(a0) * r, hx + std::cos(a1) * r, hy + std::sin(a1) * r, std::max(1.0f, hr * 0.1f),
+            const float a0 = kPi * (1.0f + 0.6f * s / 12), a1 = kPi * (1.0f + 0.6f * (s + 1) / 12);
+            k.L.Line(ox + std::cos(a0) * r, oy + std::sin(a0) * r, ox + std::cos(a1) * r, oy + std::sin(a1) * r, std::max(1.0f, hr * 0.1f),
                      Lighten(k.pal.eye, 0.3f), 0.7f - 0.15f * i);
         }
     }
-    hy -= hr * 1.8f;
+    hy -= hr * 1.2f;
 }
 
 // A nautilus of the deep sea: a round shell coiled flat, banded across its

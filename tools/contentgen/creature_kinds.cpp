@@ -1,5 +1,5 @@
 // Figures an enemy's name gives it: a mouse, a wolf, a turtle, a crab, a
-// witch, a pot, a thorny herb, a serpent and a serpent's head. Each draws
+// witch, a thorny herb, a serpent and a serpent's head. Each draws
 // into the layer a creature standing on y = base, centred on cx, of height
 // about H, in the enemy's palette.
 #include <algorithm>
@@ -357,38 +357,6 @@ void DrawWitch(Ctx& k, float& hy, float& hr) {
                  Hsl(150, 0.45f, 0.35f));
 }
 
-void DrawPot(Ctx& k, float& hy, float& hr) {
-    float H = k.H;
-    float pw = H * 0.3f, ph = H * 0.32f, py = k.base - ph;
-    Rgb clay = Mix(Hsl(28, 0.45f, 0.45f), k.pal.body, 0.35f);
-    Ball(k.L, k.cx, py, pw, ph, clay);
-    for (int side = -1; side <= 1; side += 2)  // handles
-        Limb(k.L, k.cx + side * pw * 0.6f, py - ph * 0.75f, k.cx + side * pw * 1.1f, py - ph * 0.35f, H * 0.025f, H * 0.022f,
-             Lighten(clay, -0.15f));
-    k.L.Line(k.cx - pw * 0.98f, py + ph * 0.1f, k.cx + pw * 0.98f, py + ph * 0.1f, H * 0.02f, Lighten(k.pal.accent, -0.1f), 1);
-    // The neck and rim, the dark inside with eyes looking out.
-    float ny = py - ph * 0.95f, nw = pw * 0.5f;
-    Shape(k.L, {k.cx - nw * 0.8f, py - ph * 0.7f, k.cx + nw * 0.8f, py - ph * 0.7f, k.cx + nw, ny, k.cx - nw, ny}, clay);
-    k.L.Ellipse(k.cx, ny, nw * 1.15f, nw * 0.35f, Lighten(clay, 0.15f), 1);
-    k.L.Ellipse(k.cx, ny, nw * 0.95f, nw * 0.25f, kInk, 1);
-    hr = nw;
-    hy = ny;
-    Eyes(k.L, k.cx, ny - nw * 0.02f, nw * 0.8f, nw * 0.13f, 2, k.pal.eye, 1);
-    // What it holds spills over the rim (honey for a honey pot).
-    Rgb fill = k.pal.accent;
-    for (int i = 0; i < 4; ++i) {
-        float x = k.cx - nw * 0.8f + i * nw * 0.55f, len = ph * (0.35f + 0.2f * (i % 2));
-        Limb(k.L, x, ny + nw * 0.1f, x + nw * 0.05f, ny + len, H * 0.022f, H * 0.016f, fill, 0.95f);
-        Ball(k.L, x + nw * 0.05f, ny + len, H * 0.025f, H * 0.03f, fill, 0.95f);
-    }
-    // A wide grin across the belly.
-    k.L.Line(k.cx - pw * 0.45f, py - ph * 0.25f, k.cx + pw * 0.45f, py - ph * 0.25f, H * 0.02f, kInk, 0.9f);
-    for (int i = 0; i < 5; ++i) {
-        float x = k.cx - pw * 0.36f + i * pw * 0.18f;
-        k.L.FillPolygon({x - pw * 0.05f, py - ph * 0.25f, x + pw * 0.05f, py - ph * 0.25f, x, py - ph * 0.14f}, kTooth, 1);
-    }
-}
-
 void DrawHerb(Ctx& k, float& hy, float& hr) {
     float H = k.H;
     Rgb leaf = Mix(Hsl(105, 0.55f, 0.47f), k.pal.body, 0.25f), thorn = Mix(kTooth, k.pal.horn, 0.4f);
@@ -501,17 +469,24 @@ void DrawChest(Ctx& k, float& hy, float& hr) {
     float H = k.H;
     float bw = H * 0.38f, bh = H * 0.3f, top = k.base - bh;
     Rgb wood = Mix(Hsl(25, 0.5f, 0.32f), k.pal.body, 0.25f), band = Mix(kGold, k.pal.horn, 0.3f);
-    if (k.marked(MARK_CLOSED)) {  // a little box shut under its domed lid, eyes peering from the crack
-        const float sw = bw * 0.8f, sh = bh * 0.9f, st = k.base - sh;
-        Shape(k.L, {k.cx - sw, st, k.cx + sw, st, k.cx + sw * 0.92f, k.base, k.cx - sw * 0.92f, k.base}, wood);
+    if (k.marked(MARK_CLOSED)) {  // a little box shut under its domed lid, eyes peering from the crack, on its heap of gold
+        const float foot = k.base - H * 0.1f, sw = bw * 0.8f, sh = bh * 0.9f, st = foot - sh;
+        const Rgb coin = Hsl(45, 0.8f, 0.55f);
+        Ball(k.L, k.cx, k.base - H * 0.04f, bw * 1.45f, H * 0.1f, Lighten(coin, -0.15f));
+        for (int i = 0; i < 11; ++i) {  // the coins of the heap, and a few rolled off it
+            const float x = k.cx + (i - 5) * bw * 0.26f, y = k.base - H * (0.04f + 0.05f * (i % 3)) + std::abs(i - 5) * H * 0.01f;
+            k.L.Ellipse(x, y, H * 0.035f, H * 0.016f, coin, 1);
+            k.L.Ellipse(x, y, H * 0.02f, H * 0.008f, Lighten(coin, 0.25f), 1);
+        }
+        Shape(k.L, {k.cx - sw, st, k.cx + sw, st, k.cx + sw * 0.92f, foot, k.cx - sw * 0.92f, foot}, wood);
         Ball(k.L, k.cx, st, sw, sh * 0.75f, Lighten(wood, 0.06f));
         k.L.FillPolygon({k.cx - sw, st, k.cx + sw, st, k.cx + sw, st + sh * 0.12f, k.cx - sw, st + sh * 0.12f},
                         Rgb{0.08f, 0.02f, 0.04f}, 1);
         for (int i = -1; i <= 1; ++i)  // bands over the dome and down the sides
-            k.L.Line(k.cx + i * sw * 0.55f, st - sh * 0.7f * (i == 0 ? 1.f : 0.8f), k.cx + i * sw * 0.55f, k.base, H * 0.025f, band, 1);
+            k.L.Line(k.cx + i * sw * 0.55f, st - sh * 0.7f * (i == 0 ? 1.f : 0.8f), k.cx + i * sw * 0.55f, foot, H * 0.025f, band, 1);
         Ball(k.L, k.cx, st + sh * 0.45f, H * 0.045f, H * 0.055f, band);
         for (int side = -1; side <= 1; side += 2)  // little feet
-            Ball(k.L, k.cx + side * sw * 0.75f, k.base - H * 0.01f, H * 0.05f, H * 0.025f, Lighten(wood, -0.2f));
+            Ball(k.L, k.cx + side * sw * 0.75f, foot - H * 0.01f, H * 0.05f, H * 0.025f, Lighten(wood, -0.2f));
         hr = H * 0.08f;
         hy = st + sh * 0.06f;
         Eyes(k.L, k.cx, hy, sw * 0.9f, H * 0.03f, 2, k.pal.eye, 2);

@@ -1,5 +1,5 @@
 // What an enemy's name says it is: the words of the display names that fix
-// a figure (a mouse, a turtle, a crab, a wolf, a witch, a pot, a head ...)
+// a figure (a mouse, a turtle, a crab, a wolf, a witch, a head ...)
 // and the person it is (a general, an executioner, a shrine maiden ...).
 #include <string>
 #include <utility>
@@ -22,12 +22,12 @@ struct NameWord {
 };
 const NameWord kNameWords[] = {
     // Shades and ghosts, each the body its name gives: a freezing shadow
-    // stretched along the ground, a ghost frozen in its shroud, a white
+    // stretched along the ground, a white
     // shadow (a pale double of a man), a hollow shadow, a wailing spirit, the
     // keeper of time, a ghost of the treetops, a swollen grudge, a demon of
     // hollow eyes, a shadow eater, the queen of binding, a cathedral's ghost,
     // a fallen realm's soldier, a grave's ghost, a belfry's phantom.
-    {"凍てる影", FROST_SHADOW}, {"凍てつく亡霊", ICE_SHROUD}, {"白影", WHITE_SHADOW}, {"虚ろな影", HOLLOW_SHADOW},
+    {"凍てる影", FROST_SHADOW}, {"白影", WHITE_SHADOW}, {"虚ろな影", HOLLOW_SHADOW},
     {"嘆きの霊", WAILER}, {"時の番人", TIME_KEEPER}, {"梢の亡霊", TREETOP_GHOST}, {"膨れた怨念", SWOLLEN_GRUDGE},
     {"虚ろ目の魔", HOLLOW_EYED}, {"影喰らい", SHADOW_EATER}, {"呪縛の女王", BINDING_QUEEN}, {"聖堂の亡霊", CHAPEL_GHOST},
     {"亡国の兵", FALLEN_SOLDIER}, {"墓標の亡霊", GRAVE_GHOST}, {"鐘楼の幽影", BELFRY_PHANTOM},
@@ -100,13 +100,13 @@ const NameWord kNameWords[] = {
     // keeper of the saplings and a sapling, a great tree, a tree of falling
     // stars, a cursed tree, a tree of stone, rotten roots (a demon of them),
     // a lump of roots, a sentry of the canopy, a rock of roots (an oni's
-    // boulder), an oni tree's child, a sage of the treetops, demon trees of two and of three leaves, the burl of an old
-    // tree, an old maple, a ghost of a tree, tree spirits, an oni of rotten
+    // boulder), an oni tree's child, a sage of the treetops, demon trees of two and of three leaves, an old
+    // maple, a ghost of a tree, tree spirits, an oni of rotten
     // wood, the oni king of the trees, a blessed old tree.
-    {"樹人", TREE_MAN}, {"若木の番人", SAPLING_KEEPER}, {"若木", SAPLING}, {"巨樹", GREAT_TREE}, {"星降る樹", CONE_TREE},
+    {"樹人", TREE_MAN}, {"若木の番人", SAPLING_KEEPER}, {"若木", SAPLING}, {"巨樹", GREAT_TREE}, {"星降る樹", STAR_TREE},
     {"呪われ樹", WEEPING_TREE}, {"石化樹", STONE_TREE}, {"腐れ根", ROOT_DEMON}, {"根塊", ROOT_LUMP},
     {"樹冠の番兵", LEAF_SENTRY}, {"根張りの鬼岩", ONI_ROCK}, {"鬼樹の子", ONI_TREE_CHILD}, {"梢の賢者", BOUGH_SAGE},
-    {"双葉の魔樹", TWO_LEAF_TREE}, {"三葉の魔樹", THREE_LEAF_TREE}, {"樹の瘤", BURL}, {"紅葉の老樹", OLD_MAPLE}, {"亡霊樹", GHOST_TREE},
+    {"双葉の魔樹", TWO_LEAF_TREE}, {"三葉の魔樹", THREE_LEAF_TREE}, {"紅葉の老樹", OLD_MAPLE}, {"亡霊樹", GHOST_TREE},
     {"木霊", TREE_SPIRIT}, {"朽木鬼", ROTTEN_LOG_ONI}, {"樹鬼王", TREE_ONI_KING}, {"祝福の古樹", BLESSED_TREE},
     // The dead and the vengeful ghosts (a withered tree's ghost a tree),
     // holy spirits, a black mist, a monk.
@@ -124,10 +124,10 @@ const NameWord kNameWords[] = {
     {"飛晶", GUARDIAN}, {"五行の覇王", CACTUS}, {"覇王樹", CACTUS}, {"戦乙女", ANGEL}, {"巫女", PRINCESS},
     {"人形師", CASTER}, {"祈祷師", CASTER}, {"道化の仮面", JESTER_MASK}, {"道化", JESTER}, {"虚空の守護者", RING},
     // The wings of a statue god and of the firmament (one great wing each),
-    // the last demon king (no dragon), a machine god's statue, a shadow
-    // dragon of the abyss and a dragon god (serpents), a giant of the mire
+    // the last demon king (no dragon), a machine god's statue, a dragon
+    // god (a serpent), a giant of the mire
     // (a lump of mud), an oni's guardian god, a clockwork doll (a machine).
-    {"の左翼", WING}, {"の右翼", WING}, {"魔王", OVERLORD}, {"神像", STATUE}, {"影竜", SNAKE}, {"龍神", SNAKE},
+    {"の左翼", WING}, {"の右翼", WING}, {"魔王", OVERLORD}, {"神像", STATUE}, {"龍神", SNAKE},
     {"泥沼の巨人", GOLEM}, {"守護神", ONI_GOD}, {"からくり", ROBOT},
     // An oni behind an iron wall (a great shield), a jailer (a man with his
     // weapon), an oni chief (of four arms), the
@@ -145,8 +145,8 @@ const NameWord kNameWords[] = {
     // strong arms, berserkers, iron fists, a bard.
     {"の蔓", VINE}, {"の蔦", VINE}, {"翼の鬼", BRUTE}, {"小鬼", BRUTE}, {"うみおに", BRUTE}, {"剛腕", BRUTE}, {"狂戦士", BRUTE},
     {"鉄拳", BRUTE}, {"詩人", FIGHTER},
-    // A headless swordsman with his sword, a bug-man (no bug), an archer.
-    {"首無し", HEADLESS}, {"蟲人", PLAN_COUNT}, {"弓手", ARCHER}, {"射手", ARCHER},
+    // A headless swordsman with his sword, an archer.
+    {"首無し", HEADLESS}, {"弓手", ARCHER}, {"射手", ARCHER},
     // Eyes, lights and masks, each the body its name gives (before the
     // lanterns, since a guarding light is a stand of candles): a
     // swelling seed, a lucky charm of seven eyes, an eye of infinity, a
@@ -165,9 +165,9 @@ const NameWord kNameWords[] = {
     {"断罪の機神", JUDGMENT_GOD}, {"虚無の天使", VOID_ANGEL}, {"鉄羽鳥", IRON_BIRD},
     {"星を読む機神", STAR_READER}, {"暁光の神鳥", DAWN_BIRD}, {"暁の凶鳥", OMEN_BIRD},
     // Lanterns, the three stars' arms and the things of the upper floors.
-    {"灯", LANTERN}, {"三星の剣", SWORD}, {"剣魂", SWORD}, {"三星の杖", STAFF}, {"三星の盾", SHIELD}, {"古木の盾", SHIELD},
-    {"塔", TOWER}, {"円環", RING}, {"鉄輪", RING}, {"風車", WINDMILL}, {"祭壇", ALTAR}, {"方舟", ARK}, {"凧", KITE},
-    {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"古株", STUMP}, {"切株", STUMP},
+    {"灯", LANTERN}, {"三星の剣", SWORD}, {"剣魂", SWORD}, {"三星の杖", STAFF}, {"三星の盾", SHIELD},
+    {"円環", RING}, {"鉄輪", RING}, {"風車", WINDMILL}, {"祭壇", ALTAR}, {"方舟", ARK}, {"凧", KITE},
+    {"鉄塊", BLOCK}, {"立方体", BLOCK}, {"切株", STUMP},
     // Oni gods and their statues, soldiers, the spirit of stardust, swordsmen.
     {"鬼神像", STATUE}, {"鬼神", ONI_GOD}, {"小兵", FIGHTER},
     {"星屑の精", STARDUST}, {"剣鬼", BRUTE}, {"鬼剣士", BRUTE}, {"剣士", FIGHTER}, {"剣聖", FIGHTER},
@@ -177,10 +177,10 @@ const NameWord kNameWords[] = {
     // god's guardian is a golem that stands before it).
     {"機神の守護者", GOLEM}, {"機神", MACHINE}, {"浮遊機", DRONE}, {"機兵", ROBOT}, {"機械兵", GOLEM}, {"機巧", MACHINE},
     // A priest (a caster, whatever grows on him); the oni of shadows and of
-    // the dark; the spirit of an oni is a ghost; a fairy no bird (an oni of moss is an oni:
+    // the dark; a fairy no bird (an oni of moss is an oni:
     // the word for an oni stands last, after the beasts, bugs and trees of
     // the oni).
-    {"司祭", CASTER}, {"影鬼", SHADOW_ONI}, {"闇鬼", DARK_ONI}, {"鬼霊", PLAN_COUNT}, {"妖精", FAIRY},
+    {"司祭", CASTER}, {"影鬼", SHADOW_ONI}, {"闇鬼", DARK_ONI}, {"妖精", FAIRY},
     // Witches and the oni's women, dolls.
     {"魔女", WITCH}, {"鬼女", WITCH}, {"人形", FIGHTER},
     // Fish and things of the sea and of shell, each the body its name gives:
@@ -197,11 +197,10 @@ const NameWord kNameWords[] = {
     {"亀", TURTLE}, {"甲羅", TURTLE},
     {"蟹", CRAB}, {"貝", CLAM}, {"の殻", CONCH}, {"繭", COCOON}, {"泡", BUBBLES},
     {"蛙", FROG}, {"蜥蜴", LIZARD}, {"鰐", LIZARD},
-    {"壺", POT},
     {"魚", FISH}, {"鯨", FISH}, {"鰭", FISH},
     {"蛸", OCTOPUS},
     {"蜘蛛", SPIDER},
-    {"蛾", MOTH}, {"蝶", MOTH}, {"蜂", BEE}, {"花蜜", BEE}, {"羽蟻", MOTH}, {"羽虫", DRAGONFLY},
+    {"蛾", MOTH}, {"蝶", MOTH}, {"蜂", BEE}, {"羽蟻", MOTH}, {"羽虫", DRAGONFLY},
     {"蠍", SCORPION}, {"甲虫", BEETLE}, {"殻虫", BEETLE}, {"騎兵", FIGHTER}, {"百足", CENTIPEDE}, {"虫", BUG}, {"蟲", BUG},
     {"狼", WOLF}, {"番犬", HOUND}, {"狐", FOX}, {"豹", LEOPARD}, {"猫", CAT}, {"鼬", WEASEL},
     {"蛇", SNAKE},
@@ -213,7 +212,7 @@ const NameWord kNameWords[] = {
     {"鏡", MIRROR},
     {"鳥", FOWL}, {"鷲", FOWL}, {"梟", OWL}, {"鴉", FOWL}, {"鳳", FOWL},
     // People and things of the forest: a hunter of the bark (an archer), a
-    // sentry of the canopy, an old wooden shield are no trees.
+    // sentry of the canopy are no trees.
     {"狩人", ARCHER}, {"番兵", PLAN_COUNT}, {"番人", PLAN_COUNT}, {"盾", PLAN_COUNT}, {"飛晶", PLAN_COUNT},
     {"万華", KALEIDOSCOPE}, {"魔晶", CRYSTAL}, {"水晶", CRYSTAL},
     {"竜", WYRM}, {"龍", WYRM},
@@ -223,6 +222,36 @@ const NameWord kNameWords[] = {
     {"樹", TRUNK}, {"木", TRUNK}, {"株", TRUNK},
     // An oni of no other word is an oni.
     {"鬼", BRUTE},
+};
+
+// Names of things, beasts and bodies that came out as one figure under
+// several names, each drawn as the body its name gives (creature_apart.cpp,
+// creature_apart_more.cpp), looked up before every other word: the
+// corridor's lords of many legs, of three heads and of one great head, the
+// giant shadow of dawn, the monster of red tusks, the forest's old god (a
+// stag), the oni trees' mother, the bug-men of poison and of numbing wings,
+// the grudge of the depths, the flowers of hellfire and of poison mist, the
+// swift-footed mushrooms (a troop), the root-eater (a grub), the dreaming
+// mushroom, the rebuilt clockwork doll, the stone guardian dog, the
+// wind-cutting weasel, the monster of great arms, the shadow dragon of the
+// abyss, the rampart of black iron, the rusted iron beetle, the old wooden
+// shield, the old oni stump, the honeypot (an ant), the burl of the
+// thousand-year tree, the tower of prayer, the demon god's guardian stone,
+// the ghost frozen in flight, the horned tree, the great bug of nectar, the
+// white mycelium, the rampart of crystal (a gate), the bug of great jaws (a
+// stag beetle), the owl of the moon's shadow, the writhing chaos, the oni
+// ghost of the ice prison.
+const NameWord kApartNames[] = {
+    {"回廊の主・弐", CORRIDOR_LEGS}, {"回廊の主・肆", CORRIDOR_TOTEM}, {"回廊の主・伍", CORRIDOR_HEAD}, {"暁の巨影", DAWN_SHADOW},
+    {"赤牙の魔物", RED_TUSKS}, {"森の古神", FOREST_STAG}, {"鬼樹の母", TREE_MOTHER}, {"毒羽の蟲人", POISON_BUG_MAN},
+    {"痺れ羽の蟲人", NUMB_BUG_MAN}, {"地の底の怨霊", DEEP_GRUDGE}, {"業火の花", FIRE_FLOWER}, {"毒霧の花", MIST_FLOWER},
+    {"逃げ足の茸", MUSHROOM_TROOP}, {"根喰い", ROOT_EATER}, {"夢見る茸", DREAM_MUSHROOM}, {"改造からくり人形", REBUILT_DOLL},
+    {"石の番犬", STONE_HOUND}, {"風切り鼬", SICKLE_WEASEL}, {"剛腕の魔物", SMASHING_ARMS}, {"淵の影竜", ABYSS_DRAGON},
+    {"黒鉄の城壁", IRON_RAMPART}, {"錆鉄の甲虫", RUST_BEETLE}, {"古木の盾", WOOD_SHIELD}, {"鬼の古株", ONI_STUMP},
+    {"蜜壺", HONEY_ANT}, {"千年樹の瘤", BURL_TRUNK}, {"祈りの塔", PRAYER_TOWER}, {"魔神の護石", DEMON_STONE},
+    {"凍てつく亡霊", FROZEN_GHOST}, {"角樹", HORN_TREE}, {"花蜜の大蟲", NECTAR_GRUB}, {"白き菌糸", MYCELIUM},
+    {"水晶の城壁", CRYSTAL_GATE}, {"大顎虫", STAG_BEETLE}, {"月影の梟", MOON_OWL}, {"うごめく混沌", WRITHING_CHAOS},
+    {"氷獄の鬼霊", ICE_PRISON_ONI},
 };
 
 // Words of a name that say which person it is (first match wins).
@@ -284,6 +313,8 @@ const std::pair<const char*, int> kCrestWords[] = {
 
 Plan PlanOfName(const std::string& name, int* crest) {
     if (crest) *crest = CREST_NONE;
+    for (const NameWord& w : kApartNames)
+        if (name.find(w.word) != std::string::npos) return w.plan;
     for (const NameWord& w : kNameWords) {
         if (name.find(w.word) == std::string::npos) continue;
         if (w.plan == HEAD && crest)
@@ -316,7 +347,7 @@ uint64_t MarksOfName(const std::string& name) {
         {"天秤", MARK_SCALES}, {"斧", MARK_AXE},   {"剣", MARK_BLADE},  {"刀", MARK_BLADE},
         {"あおき", MARK_BLUE}, {"青", MARK_BLUE}, {"双頭", MARK_TWO_HEADS}, {"岩人", MARK_STONE}, {"苔む", MARK_MOSS},
         {"拳", MARK_FISTS}, {"剛腕", MARK_FISTS}, {"吟遊", MARK_LUTE}, {"狂戦", MARK_AXE}, {"鋼", MARK_IRON},
-        {"枯", MARK_WITHERED}, {"五行", MARK_FIVE}, {"天輪", MARK_HEAVEN}, {"右翼", MARK_RIGHT}, {"小箱", MARK_CLOSED}, {"核心", MARK_CORE}, {"雛", MARK_CHICK}, {"綿毛", MARK_CHICK}, {"戦乙女", MARK_HELM}, {"繰り", MARK_STRINGS}, {"骨の", MARK_BONES}, {"蔓の術", MARK_VINES}, {"逃げ", MARK_FLEE}, {"角樹", MARK_HORNED}, {"立方体", MARK_CUBE}, {"四つ腕", MARK_FOUR_ARMS}, {"鬣", MARK_MANE}, {"吸血", MARK_CAPE},
+        {"枯", MARK_WITHERED}, {"五行", MARK_FIVE}, {"天輪", MARK_HEAVEN}, {"右翼", MARK_RIGHT}, {"小箱", MARK_CLOSED}, {"核心", MARK_CORE}, {"雛", MARK_CHICK}, {"綿毛", MARK_CHICK}, {"戦乙女", MARK_HELM}, {"繰り", MARK_STRINGS}, {"骨の", MARK_BONES}, {"蔓の術", MARK_VINES}, {"逃げ", MARK_FLEE}, {"立方体", MARK_CUBE}, {"四つ腕", MARK_FOUR_ARMS}, {"鬣", MARK_MANE}, {"吸血", MARK_CAPE},
         // What a beast, bird, insect, fish or dragon is beyond its plan.
         {"喰", MARK_MAW}, {"鹿", MARK_DEER}, {"王", MARK_KING}, {"女王", MARK_QUEEN}, {"蟻", MARK_ANT}, {"群れ", MARK_SWARM},
         {"鯨", MARK_WHALE}, {"鯨獣", MARK_BEASTLY}, {"機", MARK_MACHINE}, {"の羽", MARK_FEATHER}, {"蝶", MARK_BUTTERFLY}, {"牙", MARK_FANGS},

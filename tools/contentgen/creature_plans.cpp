@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "creature_apart.h"
 #include "creature_plans.h"
 
 namespace contentgen {
@@ -496,6 +497,11 @@ void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
 
 void DrawCreature(Ctx& k, Plan plan) {
     float headX = k.cx, headY, headR;
+    if (IsApart(plan)) {  // a body its whole name gives, whatever person it also names
+        DrawApart(k, plan, headX, headY, headR);
+        Extras(k, plan, headX, headY, headR);
+        return;
+    }
     if (k.person != PERSON_NONE) {  // a person the name tells apart from the others of its plan
         DrawPerson(k, headX, headY, headR);
         Extras(k, plan, headX, headY, headR);
@@ -570,7 +576,6 @@ void DrawCreature(Ctx& k, Plan plan) {
     case TURTLE: DrawTurtle(k, headX, headY, headR); break;
     case CRAB: DrawCrab(k, headY, headR); break;
     case WITCH: DrawWitch(k, headY, headR); break;
-    case POT: DrawPot(k, headY, headR); break;
     case HERB: DrawHerb(k, headY, headR); break;
     case SPROUT: DrawSprout(k, headY, headR); break;
     case MASK: DrawMask(k, headY, headR); break;
@@ -588,12 +593,10 @@ void DrawCreature(Ctx& k, Plan plan) {
         DrawTreant(k);
         headY = k.base - k.H * 0.85f;
         headR = k.H * 0.18f;
-        if (k.marked(MARK_HORNED))  // great horns of wood rising out of its crown
-            Horns(k.L, k.cx, headY, k.H * 0.14f, k.H * 0.42f, k.H * 0.045f, Lighten(k.pal.horn, -0.35f), 0);
         break;
-    case TREE_MAN: case SAPLING: case SAPLING_KEEPER: case GREAT_TREE: case CONE_TREE: case WEEPING_TREE: case STONE_TREE:
+    case TREE_MAN: case SAPLING: case SAPLING_KEEPER: case GREAT_TREE: case STAR_TREE: case WEEPING_TREE: case STONE_TREE:
     case ROOT_DEMON: case ROOT_LUMP: case LEAF_SENTRY: case ONI_ROCK: case ONI_TREE_CHILD: case BOUGH_SAGE:
-    case TWO_LEAF_TREE: case THREE_LEAF_TREE: case BURL: case OLD_MAPLE: case GHOST_TREE:
+    case TWO_LEAF_TREE: case THREE_LEAF_TREE: case OLD_MAPLE: case GHOST_TREE:
     case TREE_SPIRIT: case ROTTEN_LOG_ONI: case TREE_ONI_KING: case BLESSED_TREE:
         DrawTree(k, plan, headX, headY, headR);
         break;
@@ -606,7 +609,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case LONE_SHADOW:
         DrawGlass(k, plan, headX, headY, headR);
         break;
-    case FROST_SHADOW: case ICE_SHROUD: case WHITE_SHADOW: case HOLLOW_SHADOW: case WAILER: case TIME_KEEPER:
+    case FROST_SHADOW: case WHITE_SHADOW: case HOLLOW_SHADOW: case WAILER: case TIME_KEEPER:
     case TREETOP_GHOST: case SWOLLEN_GRUDGE: case HOLLOW_EYED: case SHADOW_EATER: case BINDING_QUEEN: case CHAPEL_GHOST:
     case FALLEN_SOLDIER: case GRAVE_GHOST: case BELFRY_PHANTOM:
         DrawShade(k, plan, headX, headY, headR);
@@ -649,7 +652,7 @@ void DrawCreature(Ctx& k, Plan plan) {
             break;
         }
         DrawInsect(k, true, 4); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
-    case LANTERN: case SWORD: case STAFF: case SHIELD: case TOWER: case RING: case WINDMILL: case ALTAR: case ARK:
+    case LANTERN: case SWORD: case STAFF: case SHIELD: case RING: case WINDMILL: case ALTAR: case ARK:
     case KITE: case BLOCK: case STATUE: case ARCHER: case HEADLESS: case STUMP: case MACHINE: case WISP: case ONI_GOD:
     case BOOK: case TWINS: case TWO_HEADED: case OVERLORD: case PRINCESS: case MANY_ARMS: case CASTER: case VINE:
         DrawThing(k, plan, headX, headY, headR);

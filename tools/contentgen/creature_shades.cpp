@@ -1,6 +1,5 @@
 // Shades and ghosts whose names say what body they have: a freezing shadow
-// stretched along the frosted ground and rising at one end, a ghost frozen
-// in a shroud of ice with icicles at its hem, a white shadow (the pale,
+// stretched along the frosted ground and rising at one end, a white shadow (the pale,
 // flickering double of a man), a thin hollow shadow with a hole through its
 // chest, a wailing spirit with its head thrown back and a tail trailing
 // away, the keeper of time (an old man whose robed body is an hourglass,
@@ -117,55 +116,6 @@ void DrawFrostShadow(Ctx& k, float& hx, float& hy, float& hr) {
     hr = H * 0.075f;
     Ball(k.L, hx, hy, hr, hr * 1.12f, dim);
     Eyes(k.L, hx - hr * 0.2f, hy + hr * 0.05f, hr * 0.9f, hr * 0.22f, 2, Mix(k.pal.eye, kFrost, 0.55f), 2);
-}
-
-// A ghost frozen in its shroud: the shroud wound tight about it like a
-// winding sheet, its arms crossed under it, shards of ice grown from its
-// shoulders, a skull's face in the opening and icicles hanging from its hem
-// as it floats over a frozen pool.
-void DrawIceShroud(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, b = k.base, top = b - H * 0.95f;
-    const Rgb ice = Mix(k.pal.body, Rgb{0.8f, 0.92f, 1.0f}, 0.35f), deep = Lighten(ice, -0.3f);
-    const float headY = top + H * 0.11f, shY = top + H * 0.27f, sw = H * 0.15f, hem = b - H * 0.24f;
-    k.L.Ellipse(cx, b - H * 0.02f, H * 0.3f, H * 0.035f, Lighten(ice, 0.1f), 0.55f);  // the frozen pool below it
-    for (int i = 0; i < 3; ++i)  // shards of ice grown from its shoulders, behind it
-        for (int side = -1; side <= 1; side += 2)
-            Spike(k.L, cx + side * sw * (0.55f + 0.28f * i), shY + H * 0.02f, -kPi / 2 + side * (0.25f + 0.3f * i),
-                  H * (0.2f - 0.04f * i), H * 0.03f, i % 2 ? Lighten(ice, 0.15f) : ice);
-    Canvas g(k.L.W(), k.L.H());
-    std::vector<float> p;
-    for (int i = 0; i <= 16; ++i) {  // the wound head
-        const float a = kPi + kPi * i / 16.f;
-        p.insert(p.end(), {cx + std::cos(a) * H * 0.1f, headY + std::sin(a) * H * 0.11f});
-    }
-    p.insert(p.end(), {cx + H * 0.085f, headY + H * 0.1f, cx + sw, shY, cx + sw * 1.2f, hem, cx - sw * 1.2f, hem, cx - sw, shY,
-                       cx - H * 0.085f, headY + H * 0.1f});
-    Shape(g, p, ice, 0.93f);
-    for (int i = 0; i < 5; ++i) {  // the bands of the winding
-        const float y = shY + H * (0.05f + 0.09f * i);
-        g.Line(cx - sw * 1.1f, y + H * 0.03f, cx + sw * 1.1f, y - H * 0.03f, H * 0.012f, deep, 0.8f);
-    }
-    for (int side = -1; side <= 1; side += 2)  // the arms crossed under it
-        Limb(g, cx + side * sw * 0.95f, shY + H * 0.06f, cx - side * sw * 0.55f, shY + H * 0.2f, H * 0.035f, H * 0.03f,
-             Lighten(ice, 0.06f));
-    for (int i = 0; i < 10; ++i) {  // icicles from the hem, longer at the middle
-        const float t = (i + 0.5f) / 10 * 2 - 1, x = cx + t * sw * 1.15f;
-        const float len = H * (0.2f - 0.09f * std::fabs(t)) * (i % 2 ? 0.6f : 1.0f) * (1 + 0.2f * float((k.trait >> (5 + i)) & 1u));
-        Shape(g, {x - sw * 0.12f, hem - H * 0.01f, x + sw * 0.12f, hem - H * 0.01f, x, hem + len}, i % 2 ? ice : Lighten(ice, -0.1f),
-              0.95f);
-        g.Line(x - sw * 0.04f, hem, x, hem + len * 0.6f, H * 0.006f, kPale, 0.6f);
-    }
-    g.Line(cx - sw * 0.7f, shY + H * 0.02f, cx - sw * 0.9f, hem - H * 0.04f, H * 0.012f, kPale, 0.45f);  // a glint down its side
-    k.L.Over(g);
-    hx = cx;
-    hy = headY + H * 0.01f;
-    hr = H * 0.085f;
-    k.L.Ellipse(cx, hy, H * 0.062f, H * 0.075f, kInk, 0.95f);  // the opening, the skull's face in it
-    Ball(k.L, cx, hy + H * 0.005f, H * 0.048f, H * 0.06f, Mix(kPale, ice, 0.3f));
-    EmptyEyes(k.L, cx, hy - H * 0.008f, H * 0.042f, H * 0.015f, H * 0.018f, Mix(k.pal.eye, kFrost, 0.4f));
-    k.L.Line(cx - H * 0.018f, hy + H * 0.035f, cx + H * 0.018f, hy + H * 0.035f, H * 0.008f, kInk, 0.9f);
-    for (int i = 0; i < 3; ++i)  // its frozen breath
-        k.L.Ellipse(cx + H * (0.05f + 0.035f * i), hy + H * (0.05f - 0.02f * i), H * (0.018f + 0.008f * i), H * 0.012f, kFrost, 0.5f);
 }
 
 // One man's figure standing, arms at his sides, drawn into L in col.
@@ -430,14 +380,15 @@ void DrawTreetopGhost(Ctx& k, float& hx, float& hy, float& hr) {
 
 // A swollen grudge: a bloated ball of a body stretched to shining, its
 // grimacing face the whole of its front, veins standing out on it, little
-// arms too short to reach round it, a tail of spite trailing below and
-// will-o'-wisps about it.
+// arms too short to reach round it, a tail of spite sweeping off along the
+// ground and will-o'-wisps about it.
 void DrawSwollenGrudge(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, b = k.base;
     const Rgb skin = Mix(k.pal.body, Hsl(330, 0.3f, 0.5f), 0.25f), vein = Lighten(Mix(skin, Hsl(350, 0.6f, 0.3f), 0.6f), -0.2f);
     const float cy = b - H * 0.44f, R = H * 0.34f;
-    Shape(k.L, {cx - R * 0.4f, cy + R * 0.8f, cx + R * 0.4f, cy + R * 0.8f, cx + R * 0.3f, b - H * 0.06f, cx + R * 0.05f, b - H * 0.01f},
-          Lighten(skin, -0.15f), 0.85f);  // the tail of spite
+    Shape(k.L, {cx - R * 0.5f, cy + R * 0.7f, cx + R * 0.5f, cy + R * 0.75f, cx + R * 0.9f, b - H * 0.08f, cx + R * 1.4f,
+                b - H * 0.1f, cx + R * 1.65f, b - H * 0.26f, cx + R * 1.5f, b - H * 0.03f, cx + R * 0.9f, b, cx + R * 0.1f, b - H * 0.02f},
+          Lighten(skin, -0.15f), 0.85f);  // the tail of spite, swept off to one side and curling up
     for (int s = -1; s <= 1; s += 2) {  // the little arms
         Limb(k.L, cx + s * R * 0.9f, cy + R * 0.1f, cx + s * R * 1.22f, cy + R * 0.3f, H * 0.04f, H * 0.03f, skin);
         for (int f = -1; f <= 1; ++f)
@@ -609,7 +560,7 @@ void DrawBindingQueen(Ctx& k, float& hx, float& hy, float& hr) {
 void DrawChapelGhost(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, b = k.base;
     const Rgb stone = Mix(Hsl(35, 0.1f, 0.45f), k.pal.body, 0.2f), glass = Mix(Hsl(225, 0.35f, 0.17f), k.pal.accent, 0.15f);
-    const float ww = H * 0.27f, spring = b - H * 0.6f, peak = b - H * 1.0f;
+    const float ww = H * 0.44f, spring = b - H * 0.6f, peak = b - H * 1.0f;
     // A pointed arch: two arcs, each centred on the far side of the opening.
     auto arch = [&](float half, float inset) {
         const float R = half * 1.6f, t1 = std::acos((R - half) / R), rise = (spring - peak - inset) / (R * std::sin(t1));
@@ -840,11 +791,10 @@ void DrawBelfryPhantom(Ctx& k, float& hx, float& hy, float& hr) {
 void DrawShade(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     hx = k.cx;
     // The shadows and the frozen ghost are the colour their names give, whole.
-    k.plainCoat = plan == FROST_SHADOW || plan == ICE_SHROUD || plan == WHITE_SHADOW || plan == HOLLOW_SHADOW || plan == SHADOW_EATER ||
+    k.plainCoat = plan == FROST_SHADOW || plan == WHITE_SHADOW || plan == HOLLOW_SHADOW || plan == SHADOW_EATER ||
                   plan == GRAVE_GHOST;  // (and the grave's stone and earth theirs)
     switch (plan) {
     case FROST_SHADOW: DrawFrostShadow(k, hx, hy, hr); break;
-    case ICE_SHROUD: DrawIceShroud(k, hx, hy, hr); break;
     case WHITE_SHADOW: DrawWhiteShadow(k, hx, hy, hr); break;
     case HOLLOW_SHADOW: DrawHollowShadow(k, hx, hy, hr); break;
     case WAILER: DrawWailer(k, hx, hy, hr); break;

@@ -1,7 +1,7 @@
 // Things an enemy's name says it is (a lantern, a sword, a staff, a shield, a
-// tower, a ring, a windmill, an altar, an ark, a kite, a block of ice or
+// ring, a windmill, an altar, an ark, a kite, a block of ice or
 // iron, a book) and figures the name fixes further (an archer, a headless
-// swordsman, an old stump, a wisp, vines; the statue, clockwork god, oni
+// swordsman, a laughing stump, a wisp, vines; the statue, clockwork god, oni
 // god, twins, two heads, demon overlord, princess, many arms and caster are
 // in creature_lords.cpp). Each draws into the layer a thing standing on
 // y = base, centred on cx, of height about H, and gives the centre and
@@ -195,19 +195,20 @@ void DrawStaff(Ctx& k, float& hy, float& hr) {
 void DrawShield(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const bool wooden = !k.marked(MARK_STARS);
+    const float half = wooden ? 0.3f : 0.37f;  // the shield of the three stars broad, a great heater
     const Rgb face = wooden ? Mix(Hsl(28, 0.45f, 0.33f), k.pal.body, 0.2f) : Mix(kSteel, k.pal.body, 0.3f);
     const Rgb rim = wooden ? Hsl(30, 0.15f, 0.45f) : Mix(kGold, k.pal.horn, 0.3f);
     auto outline = [&](float g) {
-        std::vector<float> p = {k.cx - H * 0.3f * g, k.base - H * 0.85f * g - H * 0.05f * (1 - g) - H * 0.04f,
-                                k.cx + H * 0.3f * g, k.base - H * 0.85f * g - H * 0.05f * (1 - g) - H * 0.04f};
+        std::vector<float> p = {k.cx - H * half * g, k.base - H * 0.85f * g - H * 0.05f * (1 - g) - H * 0.04f,
+                                k.cx + H * half * g, k.base - H * 0.85f * g - H * 0.05f * (1 - g) - H * 0.04f};
         for (int i = 0; i <= 12; ++i) {  // the sides curving to the point
             const float t = i / 12.f;
-            p.insert(p.end(), {k.cx + H * 0.3f * g * std::cos(t * kPi / 2), k.base - H * 0.06f - (H * 0.45f - H * 0.43f * t) * g -
+            p.insert(p.end(), {k.cx + H * half * g * std::cos(t * kPi / 2), k.base - H * 0.06f - (H * 0.45f - H * 0.43f * t) * g -
                                                                                H * 0.04f * (1 - t)});
         }
         for (int i = 12; i >= 0; --i) {
             const float t = i / 12.f;
-            p.insert(p.end(), {k.cx - H * 0.3f * g * std::cos(t * kPi / 2), k.base - H * 0.06f - (H * 0.45f - H * 0.43f * t) * g -
+            p.insert(p.end(), {k.cx - H * half * g * std::cos(t * kPi / 2), k.base - H * 0.06f - (H * 0.45f - H * 0.43f * t) * g -
                                                                                H * 0.04f * (1 - t)});
         }
         return p;
@@ -225,48 +226,12 @@ void DrawShield(Ctx& k, float& hy, float& hr) {
         Shape(k.L, {k.cx - H * 0.02f, k.base - H * 0.82f, k.cx + H * 0.02f, k.base - H * 0.82f, k.cx + H * 0.02f, k.base - H * 0.12f,
                     k.cx - H * 0.02f, k.base - H * 0.12f},
               rim);
-        Box(k.L, k.cx - H * 0.24f, k.base - H * 0.57f, k.cx + H * 0.24f, k.base - H * 0.53f, rim);
+        Box(k.L, k.cx - H * (half - 0.06f), k.base - H * 0.57f, k.cx + H * (half - 0.06f), k.base - H * 0.53f, rim);
     }
     Ball(k.L, k.cx, k.base - H * 0.55f, H * 0.075f, H * 0.075f, rim);  // the boss, an eye in it
     Eyes(k.L, k.cx, k.base - H * 0.55f, 0, H * 0.04f, 1, k.pal.eye, 1);
     if (k.marked(MARK_STARS)) ThreeStars(k, k.cx, k.base - H * 0.72f, H * 0.04f);
     TopAt(k, k.base - H * 0.93f, hy, hr);
-}
-
-void DrawTower(Ctx& k, float& hy, float& hr) {
-    const float H = k.H;
-    const Rgb stone = Mix(Hsl(35, 0.12f, 0.6f), k.pal.body, 0.3f), roof = Lighten(k.pal.accent, -0.15f);
-    const float top = k.base - H * 0.68f;
-    // Strings of prayer flags from the spire's tip down to the ground on
-    // either side, the flags in five colours along them.
-    for (int side = -1; side <= 1; side += 2) {
-        const float x0 = k.cx, y0 = k.base - H * 0.9f, x1 = k.cx + side * H * 0.5f, y1 = k.base - H * 0.03f;
-        k.L.Line(x0, y0, x1, y1, std::max(1.0f, H * 0.006f), Hsl(35, 0.2f, 0.75f), 1);
-        Limb(k.L, x1, y1, x1, y1 - H * 0.06f, H * 0.012f, H * 0.008f, Hsl(28, 0.3f, 0.3f));
-        for (int i = 1; i < 9; ++i) {
-            const float t = i / 9.f, x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t, f = H * 0.045f;
-            Shape(k.L, {x - f * 0.45f, y - f * 0.1f, x + f * 0.45f, y + f * 0.1f, x + side * f * 0.1f, y + f * 1.1f},
-                  Hsl(float((i * 72) % 360), 0.6f, 0.55f));
-        }
-    }
-    Shape(k.L, {k.cx - H * 0.2f, k.base, k.cx + H * 0.2f, k.base, k.cx + H * 0.13f, top, k.cx - H * 0.13f, top}, stone);
-    for (int i = 1; i < 8; ++i) {  // courses of stone
-        const float y = k.base - i * (k.base - top) / 8, w = H * (0.2f - 0.07f * i / 8);
-        k.L.Line(k.cx - w, y, k.cx + w, y, H * 0.006f, Lighten(stone, -0.35f), 0.8f);
-    }
-    for (int i = 0; i < 2; ++i) {  // arched windows, dark, and the door
-        const float y = k.base - H * (0.22f + 0.2f * i);
-        k.L.Ellipse(k.cx, y - H * 0.03f, H * 0.028f, H * 0.03f, kInk, 1);
-        Box(k.L, k.cx - H * 0.028f, y - H * 0.03f, k.cx + H * 0.028f, y + H * 0.03f, kInk);
-    }
-    k.L.Ellipse(k.cx, k.base - H * 0.06f, H * 0.05f, H * 0.06f, kInk, 1);
-    Box(k.L, k.cx - H * 0.16f, top - H * 0.03f, k.cx + H * 0.16f, top + H * 0.02f, Lighten(stone, 0.1f));
-    // The belfry's glowing eye under a pointed roof, a bell hanging in it.
-    k.L.Ellipse(k.cx, top - H * 0.08f, H * 0.07f, H * 0.06f, k.pal.eye, 0.95f);
-    Eyes(k.L, k.cx, top - H * 0.08f, 0, H * 0.03f, 1, Lighten(k.pal.eye, 0.2f), 1);
-    Shape(k.L, {k.cx - H * 0.17f, top - H * 0.15f, k.cx + H * 0.17f, top - H * 0.15f, k.cx, k.base - H * 0.97f}, roof);
-    Limb(k.L, k.cx, k.base - H * 0.97f, k.cx, k.base - H * 1.0f, H * 0.01f, H * 0.006f, kGold);
-    TopAt(k, k.base - H * 0.98f, hy, hr);
 }
 
 void DrawRing(Ctx& k, float& hy, float& hr) {
@@ -482,10 +447,11 @@ void DrawBlock(Ctx& k, float& hy, float& hr) {
     TopAt(k, topY, hy, hr);
 }
 
+// A laughing stump: a cut stump on its roots, its eyes shut in arcs and its
+// mouth wide, its root arms bent to hold its sides.
 void DrawStump(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const Rgb bark = Mix(Hsl(28, 0.4f, 0.3f), k.pal.body, 0.25f), wood = Hsl(36, 0.45f, 0.62f);
-    const bool oni = k.marked(MARK_ONI) || k.has(ONI);
     const float top = k.base - H * 0.5f, w = H * 0.25f;
     for (int i = -2; i <= 2; ++i)  // roots gripping the ground
         Limb(k.L, k.cx + i * w * 0.3f, k.base - H * 0.1f, k.cx + i * w * 0.75f, k.base, w * 0.2f, w * 0.06f, bark);
@@ -506,21 +472,23 @@ void DrawStump(Ctx& k, float& hy, float& hr) {
     for (int i = 0; i < 4; ++i)
         Ball(k.L, k.cx + (i - 1.5f) * w * 0.5f, k.base - H * (0.12f + 0.05f * (i % 2)), H * 0.045f, H * 0.025f,
              Hsl(95, 0.4f, 0.32f), 0.85f);
-    const float fy = k.base - H * 0.3f;
-    if (oni) {  // an oni's horns from the cut, a scowl and fangs
-        Horns(k.L, k.cx, top - H * 0.02f, w * 0.55f, H * 0.26f, H * 0.035f, Hsl(40, 0.3f, 0.82f), 1);
-        Eyes(k.L, k.cx, fy, w * 0.75f, H * 0.04f, 2, Hsl(10, 0.95f, 0.55f), 2);
-        k.L.FillPolygon({k.cx - w * 0.5f, fy + H * 0.08f, k.cx + w * 0.5f, fy + H * 0.08f, k.cx + w * 0.35f, fy + H * 0.16f,
-                         k.cx - w * 0.35f, fy + H * 0.16f},
-                        Rgb{0.25f, 0.04f, 0.05f}, 1);
-        for (int side = -1; side <= 1; side += 2)
-            Limb(k.L, k.cx + side * w * 0.35f, fy + H * 0.08f, k.cx + side * w * 0.4f, fy + H * 0.02f, H * 0.02f, H * 0.004f, kTooth);
-        TopAt(k, top - H * 0.28f, hy, hr);
-    } else {
-        Eyes(k.L, k.cx, fy, w * 0.7f, H * 0.035f, 2, k.pal.eye, 0);
-        k.L.Ellipse(k.cx, fy + H * 0.1f, w * 0.3f, H * 0.035f, Rgb{0.2f, 0.06f, 0.04f}, 1);
-        TopAt(k, top - H * 0.06f, hy, hr);
+    const float fy = k.base - H * 0.3f;  // laughing: its eyes shut in arcs, its mouth wide open
+    for (int side = -1; side <= 1; side += 2) {
+        for (int i = 0; i < 6; ++i) {
+            const float a0 = kPi * (0.15f + i * 0.12f), a1 = kPi * (0.15f + (i + 1) * 0.12f), ex = k.cx + side * w * 0.45f;
+            k.L.Line(ex + std::cos(a0) * H * 0.04f, fy - std::sin(a0) * H * 0.03f, ex + std::cos(a1) * H * 0.04f,
+                     fy - std::sin(a1) * H * 0.03f, std::max(1.f, H * 0.012f), kInk, 1);
+        }
+        // Its root arms, bent to hold its sides as it laughs.
+        Chain(k.L, {k.cx + side * w * 1.0f, k.base - H * 0.2f, H * 0.035f, k.cx + side * w * 1.7f, k.base - H * 0.3f, H * 0.028f,
+                    k.cx + side * w * 1.05f, k.base - H * 0.4f, H * 0.02f},
+              bark);
     }
+    k.L.FillPolygon({k.cx - w * 0.55f, fy + H * 0.05f, k.cx + w * 0.55f, fy + H * 0.05f, k.cx + w * 0.3f, fy + H * 0.17f,
+                     k.cx - w * 0.3f, fy + H * 0.17f},
+                    Rgb{0.25f, 0.06f, 0.05f}, 1);
+    k.L.Ellipse(k.cx, fy + H * 0.14f, w * 0.22f, H * 0.025f, Hsl(355, 0.6f, 0.55f), 1);  // its tongue
+    TopAt(k, top - H * 0.06f, hy, hr);
 }
 
 // A wisp of fire: a flame with a face, sparks rising from it.
@@ -651,7 +619,6 @@ void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case SWORD: DrawSword(k, hy, hr); break;
     case STAFF: DrawStaff(k, hy, hr); break;
     case SHIELD: DrawShield(k, hy, hr); break;
-    case TOWER: DrawTower(k, hy, hr); break;
     case RING: DrawRing(k, hy, hr); break;
     case WINDMILL: DrawWindmill(k, hy, hr); break;
     case ALTAR: DrawAltar(k, hy, hr); break;

@@ -1,10 +1,10 @@
 // The trees and roots an enemy's name says it is: a tree-man priest with his
-// staff, a sapling and its keeper, a great tree, a tall tree of falling
-// stars, a drooping cursed tree, a tree turned to stone, a demon of rotten
-// roots, a lump of roots in lava, a sentry
+// staff, a sapling and its keeper, a great tree, a tree of falling stars
+// under its flat crown, a drooping cursed tree, a tree turned to stone, a
+// demon of rotten roots, roots of lava gripping their molten rock, a sentry
 // clad in leaves, an oni's boulder gripped by roots, an oni tree's child and
 // a sage seated on a bough, a demon tree crowned with two or three great
-// leaves, the burl of an ancient tree, an old maple, a ghost of a tree, a
+// leaves, an old maple, a ghost of a tree, a
 // tree spirit, an oni of a rotten log, the oni king of the trees and a
 // blessed old tree girded with a sacred rope. Each stands on y = base, centred on cx, of height
 // about H, and gives the centre and radius of its head for the ornaments.
@@ -232,35 +232,40 @@ void DrawGreatTree(Ctx& k, float& hy, float& hr) {
     hr = H * 0.12f;
 }
 
-// A tall tree of falling stars: tiers of needles narrowing to a point, a
-// star on its top, stars falling about it and lights among the boughs.
-void DrawConeTree(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx;
+// A tree of falling stars: a tall trunk under a crown of boughs spread wide
+// and flat like a canopy, stars hanging on threads from its rim and falling
+// from it, a star on its top and lights among its boughs.
+void DrawStarTree(Ctx& k, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, crownY = k.base - H * 0.66f;
     const Rgb bark = BarkOf(k), leaf = k.pal.accent;
-    Limb(k.L, cx, k.base, cx, k.base - H * 0.3f, H * 0.04f, H * 0.035f, bark);
-    const int tiers = 4;
-    for (int i = 0; i < tiers; ++i) {
-        const float t = float(i) / tiers, y0 = k.base - H * (0.12f + 0.2f * i), y1 = y0 - H * 0.34f;
-        const float w = H * (0.36f - 0.075f * i);
-        std::vector<float> p = {cx, y1};
-        for (int j = 0; j <= 6; ++j)  // a ragged lower edge of needles
-            p.insert(p.end(), {cx + w - 2 * w * j / 6.f, y0 + (j % 2 ? -H * 0.04f : 0.0f)});
-        Shape(k.L, p, Lighten(leaf, -0.2f + 0.08f * t));
+    Winding(k.L, cx, k.base, cx, crownY, H * 0.07f, H * 0.04f, H * 0.03f, 0, bark, 10);
+    for (int side = -1; side <= 1; side += 2) {
+        Limb(k.L, cx, crownY + H * 0.12f, cx + side * H * 0.32f, crownY - H * 0.02f, H * 0.03f, H * 0.012f, bark);
+        Limb(k.L, cx, k.base - H * 0.04f, cx + side * H * 0.16f, k.base, H * 0.04f, H * 0.012f, bark);
     }
-    const float topY = k.base - H * (0.12f + 0.2f * (tiers - 1)) - H * 0.34f;
-    for (int i = 0; i < 7; ++i) {  // lights among the boughs
-        const float y = k.base - H * (0.18f + 0.09f * i), x = cx + (i % 2 ? 1 : -1) * H * (0.2f - 0.025f * i);
-        Ball(k.L, x, y, H * 0.02f, H * 0.02f, Mix(k.pal.eye, Rgb{1, 1, 1}, 0.4f));
+    for (int i = 0; i < 9; ++i) {  // the flat crown, in overlapping clumps
+        const float t = (i - 4) / 4.f;
+        Ball(k.L, cx + t * H * 0.42f, crownY - H * (0.06f + 0.04f * (1 - t * t)) - (i % 2) * H * 0.03f, H * 0.11f, H * 0.07f,
+             Lighten(leaf, -0.15f + 0.05f * (i % 3)));
     }
+    for (int i = 0; i < 6; ++i) {  // lights among the boughs
+        const float x = cx + (i - 2.5f) * H * 0.14f, y = crownY - H * (0.08f + 0.03f * (i % 2));
+        Ball(k.L, x, y, H * 0.018f, H * 0.018f, Mix(k.pal.eye, Rgb{1, 1, 1}, 0.4f));
+    }
+    for (int i = 0; i < 4; ++i) {  // stars hanging on threads from the rim
+        const float x = cx + (i - 1.5f) * H * 0.26f, y = crownY + H * (0.12f + 0.06f * (i % 2));
+        k.L.Line(x, crownY - H * 0.02f, x, y, std::max(1.0f, H * 0.005f), Rgb{1, 0.95f, 0.75f}, 0.8f);
+        StarAt(k.L, x, y + H * 0.03f, H * 0.035f, kGold);
+    }
+    const float topY = crownY - H * 0.2f;
     StarAt(k.L, cx, topY, H * 0.07f, kGold);
-    const float fall[5][3] = {{-0.36f, 0.7f, 0.035f}, {0.34f, 0.82f, 0.03f}, {-0.28f, 0.95f, 0.025f}, {0.4f, 0.5f, 0.03f},
-                              {-0.42f, 0.42f, 0.025f}};
+    const float fall[3][3] = {{-0.4f, 0.3f, 0.03f}, {0.38f, 0.22f, 0.025f}, {-0.24f, 0.12f, 0.022f}};
     for (const auto& f : fall) {  // falling stars, their trails behind them
         const float x = cx + f[0] * H, y = k.base - f[1] * H;
         k.L.Line(x - f[0] * H * 0.15f, y - H * 0.1f, x, y, std::max(1.0f, H * 0.008f), Rgb{1, 0.95f, 0.75f}, 0.6f);
         StarAt(k.L, x, y, H * f[2], kGold);
     }
-    HollowFace(k.L, cx, k.base - H * 0.42f, H * 0.07f, k.pal.eye, false);
+    HollowFace(k.L, cx, k.base - H * 0.34f, H * 0.07f, k.pal.eye, false);
     hy = topY + H * 0.02f;
     hr = H * 0.07f;
 }
@@ -382,39 +387,38 @@ void DrawRootDemon(Ctx& k, float& hy, float& hr) {
     hr = H * 0.1f;
 }
 
-// A lump of roots in lava: a low mound of rock wrapped round by roots,
-// molten light in the cracks between them.
+// The roots of lava: roots spreading over the ground twist up together into
+// a column and, at its top, grip a boulder of molten rock, its light
+// glowing through their cracks and dripping down them.
 void DrawRootLump(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb rock = Mix(Hsl(15, 0.2f, 0.2f), k.pal.body, 0.2f), root = Mix(Hsl(25, 0.35f, 0.26f), k.pal.body, 0.2f);
     const Rgb lava = Hsl(22, 0.95f, 0.55f), glow = Hsl(45, 1.0f, 0.7f);
-    const float my = k.base - H * 0.24f;
-    const float lumps[5][4] = {{0, 0.3f, 0.38f, 0.26f}, {-0.3f, 0.16f, 0.2f, 0.16f}, {0.3f, 0.18f, 0.22f, 0.17f},
-                               {-0.14f, 0.42f, 0.18f, 0.14f}, {0.16f, 0.4f, 0.16f, 0.13f}};
-    for (const auto& l : lumps) Ball(k.L, cx + l[0] * H, k.base - l[1] * H, l[2] * H, l[3] * H, rock);
-    for (int i = 0; i < 9; ++i) {  // the cracks of molten rock
-        const float a = kPi * (1.05f + 0.1f * i), x0 = cx + std::cos(a) * H * 0.1f, y0 = my + std::sin(a) * H * 0.06f;
-        const float x1 = cx + std::cos(a) * H * 0.42f, y1 = my + std::sin(a) * H * 0.26f;
-        k.L.Line(x0, y0, (x0 + x1) / 2 + H * 0.02f, (y0 + y1) / 2, std::max(1.5f, H * 0.022f), lava, 1);
-        k.L.Line((x0 + x1) / 2 + H * 0.02f, (y0 + y1) / 2, x1, y1, std::max(1.5f, H * 0.016f), lava, 1);
-        k.L.Line(x0, y0, (x0 + x1) / 2 + H * 0.02f, (y0 + y1) / 2, std::max(1.0f, H * 0.008f), glow, 1);
+    const float ry = k.base - H * 0.66f;  // the molten rock's centre
+    for (int i = 0; i < 6; ++i) {  // the roots, from the ground up round one another to the rock
+        const float side = i % 2 ? 1.f : -1.f, x0 = cx + side * H * (0.18f + 0.08f * (i / 2));
+        Winding(k.L, x0, k.base, cx + side * H * 0.04f * (i / 2), ry + H * 0.1f, H * 0.04f, H * 0.028f, H * 0.05f * side, float(i),
+                root, 12);
     }
-    for (int i = 0; i < 6; ++i) {  // the roots wrapping over it and gripping the ground
-        const float side = i % 2 ? 1.f : -1.f, x0 = cx - side * H * (0.05f + 0.05f * (i / 2));
-        Winding(k.L, x0, k.base - H * (0.5f - 0.04f * (i / 2)), cx + side * H * (0.4f + 0.05f * (i / 2)), k.base, H * 0.035f,
-                H * 0.01f, H * 0.08f * side, float(i), root, 10);
+    Ball(k.L, cx, ry, H * 0.22f, H * 0.18f, rock);
+    for (int i = 0; i < 7; ++i) {  // the cracks of molten rock
+        const float a = i * 2 * kPi / 7 + 0.4f, x1 = cx + std::cos(a) * H * 0.2f, y1 = ry + std::sin(a) * H * 0.16f;
+        k.L.Line(cx, ry, x1, y1, std::max(1.5f, H * 0.018f), lava, 1);
+        k.L.Line(cx, ry, (cx + x1) / 2, (ry + y1) / 2, std::max(1.0f, H * 0.008f), glow, 1);
     }
-    for (int i = 0; i < 3; ++i) {  // root stubs standing up out of the lump
-        const float x = cx + (i - 1) * H * 0.14f;
-        Winding(k.L, x, k.base - H * 0.45f, x + (i - 1) * H * 0.05f, k.base - H * (0.66f + 0.05f * (i == 1)), H * 0.03f,
-                H * 0.008f, H * 0.03f, float(i), root, 6);
+    for (int i = 0; i < 4; ++i) {  // the roots' fingers gripping over the rock
+        const float side = i % 2 ? 1.f : -1.f, x0 = cx + side * H * 0.06f;
+        Winding(k.L, x0, ry + H * 0.12f, cx + side * H * (0.12f + 0.06f * (i / 2)), ry - H * (0.12f + 0.04f * (i / 2)), H * 0.026f,
+                H * 0.01f, H * 0.03f * side, float(i), root, 8);
     }
+    for (int i = 0; i < 3; ++i)  // drips of lava down the roots
+        Ball(k.L, cx + (i - 1) * H * 0.1f, ry + H * (0.26f + 0.08f * i), H * 0.018f, H * 0.03f, lava);
+    Ball(k.L, cx, k.base - H * 0.02f, H * 0.2f, H * 0.025f, lava, 0.8f);  // the pool of it at their foot
     for (int side = -1; side <= 1; side += 2) {  // eyes of white-hot rock
-        k.L.Ellipse(cx + side * H * 0.07f, my - H * 0.04f, H * 0.035f, H * 0.022f, kHollow, 1);
-        k.L.Ellipse(cx + side * H * 0.07f, my - H * 0.04f, H * 0.022f, H * 0.013f, glow, 1);
+        k.L.Ellipse(cx + side * H * 0.07f, ry - H * 0.02f, H * 0.035f, H * 0.022f, kHollow, 1);
+        k.L.Ellipse(cx + side * H * 0.07f, ry - H * 0.02f, H * 0.022f, H * 0.013f, glow, 1);
     }
-    k.L.Ellipse(cx, my + H * 0.06f, H * 0.08f, H * 0.025f, lava, 1);
-    hy = k.base - H * 0.6f;
+    hy = ry - H * 0.2f;
     hr = H * 0.1f;
 }
 
@@ -614,43 +618,6 @@ void DrawLeafCrownTree(Ctx& k, int leaves, float& hy, float& hr) {
     HollowFace(k.L, cx, k.base - H * 0.36f, H * 0.09f, k.pal.eye, true);
     hy = topY - H * 0.3f;
     hr = H * 0.1f;
-}
-
-// The burl of a thousand-year tree: a knobbly ball of gnarled wood with the
-// rings of its grain showing, twigs sprouting from it, standing on short
-// roots, a sleepy old face in its folds.
-void DrawBurl(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx;
-    const Rgb bark = BarkOf(k), wood = Mix(Hsl(32, 0.4f, 0.45f), k.pal.belly, 0.2f);
-    const float by = k.base - H * 0.36f, r = H * 0.3f;
-    for (int i = -2; i <= 2; ++i)
-        Winding(k.L, cx + i * H * 0.05f, by + r * 0.7f, cx + i * H * 0.12f, k.base, H * 0.03f, H * 0.008f, H * 0.02f, float(i),
-                Lighten(bark, -0.1f), 5);
-    for (int i = 0; i < 3; ++i) {  // twigs sprouting from its top, a leaf or two
-        const float a = kPi * (1.3f + 0.2f * i), x0 = cx + std::cos(a) * r * 0.8f, y0 = by + std::sin(a) * r * 0.8f;
-        const float x1 = cx + std::cos(a) * r * 1.45f, y1 = by + std::sin(a) * r * 1.45f;
-        Limb(k.L, x0, y0, x1, y1, H * 0.015f, H * 0.005f, bark);
-        Ball(k.L, x1, y1, H * 0.035f, H * 0.022f, k.pal.accent);
-    }
-    const float knobs[7][3] = {{-0.7f, -0.2f, 0.45f}, {0.65f, -0.3f, 0.5f}, {-0.4f, -0.7f, 0.4f}, {0.3f, -0.75f, 0.42f},
-                               {0.75f, 0.35f, 0.42f}, {-0.72f, 0.4f, 0.4f}, {0, 0.7f, 0.45f}};
-    for (const auto& n : knobs) Ball(k.L, cx + n[0] * r, by + n[1] * r, n[2] * r, n[2] * r * 0.9f, bark);
-    Ball(k.L, cx, by, r * 0.85f, r * 0.8f, Lighten(bark, 0.05f));
-    for (int ring = 1; ring <= 3; ++ring)  // the grain's rings about a knot
-        for (int s = 0; s < 30; ++s) {
-            const float a0 = s * 2 * kPi / 30, a1 = (s + 1) * 2 * kPi / 30, rx = r * 0.16f * ring, ry = r * 0.12f * ring;
-            const float ox = cx + r * 0.35f, oy = by + r * 0.35f;
-            k.L.Line(ox + std::cos(a0) * rx, oy + std::sin(a0) * ry, ox + std::cos(a1) * rx, oy + std::sin(a1) * ry,
-                     std::max(1.0f, H * 0.006f), Lighten(wood, -0.1f), 0.8f);
-        }
-    for (int side = -1; side <= 1; side += 2) {  // heavy lids over glowing eyes
-        const float ex = cx - r * 0.1f + side * r * 0.3f;
-        k.L.Ellipse(ex, by - r * 0.15f, r * 0.14f, r * 0.07f, k.pal.eye, 1);
-        k.L.Line(ex - r * 0.17f, by - r * 0.2f, ex + r * 0.17f, by - r * 0.2f, std::max(1.0f, r * 0.08f), Lighten(bark, -0.4f), 1);
-    }
-    k.L.Ellipse(cx - r * 0.1f, by + r * 0.25f, r * 0.2f, r * 0.07f, kHollow, 1);
-    hy = by - r * 0.9f;
-    hr = r * 0.4f;
 }
 
 // An old maple: a trunk bowed with age leaning to one side, its crown of red
@@ -882,7 +849,7 @@ void DrawTree(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case SAPLING: DrawSapling(k, hy, hr); break;
     case SAPLING_KEEPER: DrawSaplingKeeper(k, hy, hr); break;
     case GREAT_TREE: DrawGreatTree(k, hy, hr); break;
-    case CONE_TREE: DrawConeTree(k, hy, hr); break;
+    case STAR_TREE: DrawStarTree(k, hy, hr); break;
     case WEEPING_TREE: DrawWeepingTree(k, hy, hr); break;
     case STONE_TREE: DrawStoneTree(k, hy, hr); break;
     case ROOT_DEMON: DrawRootDemon(k, hy, hr); break;
@@ -892,7 +859,6 @@ void DrawTree(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case ONI_TREE_CHILD: DrawOniTreeChild(k, hy, hr); break;
     case TWO_LEAF_TREE: DrawLeafCrownTree(k, 2, hy, hr); break;
     case THREE_LEAF_TREE: DrawLeafCrownTree(k, 3, hy, hr); break;
-    case BURL: DrawBurl(k, hy, hr); break;
     case OLD_MAPLE: DrawOldMaple(k, hy, hr); break;
     case GHOST_TREE: DrawGhostTree(k, hy, hr); break;
     case TREE_SPIRIT: DrawTreeSpirit(k, hy, hr); break;

@@ -21,14 +21,14 @@ enum RaceBit { HUMAN, MONSTER, GHOST, TREE, BEAST, FLYER, INSECT, AQUATIC, INORG
 enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, SQUID, ANGEL, BRUTE,
             // Figures a name gives (creature_kinds.cpp and the plans above
             // drawn without their random choice).
-            MOUSE, WOLF, TURTLE, CRAB, WITCH, POT, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
+            MOUSE, WOLF, TURTLE, CRAB, WITCH, HERB, FLOWER, MUSHROOM, TRUNK, EYE, FISH, OCTOPUS, SNAKE, HEAD,
             SPIDER, MOTH, CRYSTAL, SPROUT, KALEIDOSCOPE, MASK, CHEST, BELL, MIRROR, FOWL, FROG, LIZARD, CLAM,
             // Things and figures of creature_things.cpp and creature_lords.cpp.
-            LANTERN, SWORD, STAFF, SHIELD, TOWER, RING, WINDMILL, ALTAR, ARK, KITE, BLOCK, STATUE, ARCHER, HEADLESS,
+            LANTERN, SWORD, STAFF, SHIELD, RING, WINDMILL, ALTAR, ARK, KITE, BLOCK, STATUE, ARCHER, HEADLESS,
             STUMP, MACHINE, WISP, ONI_GOD, BOOK, TWINS, TWO_HEADED, OVERLORD, PRINCESS, MANY_ARMS, CASTER, VINE,
             // The trees and roots of creature_trees.cpp.
-            TREE_MAN, SAPLING, SAPLING_KEEPER, GREAT_TREE, CONE_TREE, WEEPING_TREE, STONE_TREE, ROOT_DEMON, ROOT_LUMP,
-            LEAF_SENTRY, ONI_ROCK, ONI_TREE_CHILD, TWO_LEAF_TREE, THREE_LEAF_TREE, BURL, OLD_MAPLE, GHOST_TREE,
+            TREE_MAN, SAPLING, SAPLING_KEEPER, GREAT_TREE, STAR_TREE, WEEPING_TREE, STONE_TREE, ROOT_DEMON, ROOT_LUMP,
+            LEAF_SENTRY, ONI_ROCK, ONI_TREE_CHILD, TWO_LEAF_TREE, THREE_LEAF_TREE, OLD_MAPLE, GHOST_TREE,
             TREE_SPIRIT, ROTTEN_LOG_ONI, TREE_ONI_KING, BLESSED_TREE, BOUGH_SAGE,
             // The restless dead, the holy spirits and a monk (creature_spirits.cpp).
             GRUDGE, DEAD, HOLY, MIST, MONK,
@@ -38,7 +38,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // Ice, glass and the deep of creature_glass.cpp.
             ICICLE, FLOAT_CRYSTAL, CRYSTAL_PIECE, SACRED_MIRROR, FIN_GOD, PULSING_CRYSTAL, LONE_SHADOW,
             // The shades and ghosts of creature_shades.cpp, each the body its name gives.
-            FROST_SHADOW, ICE_SHROUD, WHITE_SHADOW, HOLLOW_SHADOW, WAILER, TIME_KEEPER, TREETOP_GHOST, SWOLLEN_GRUDGE,
+            FROST_SHADOW, WHITE_SHADOW, HOLLOW_SHADOW, WAILER, TIME_KEEPER, TREETOP_GHOST, SWOLLEN_GRUDGE,
             HOLLOW_EYED, SHADOW_EATER, BINDING_QUEEN, CHAPEL_GHOST, FALLEN_SOLDIER, GRAVE_GHOST, BELFRY_PHANTOM,
             // Kin kept apart by their names (creature_kin.cpp).
             HEAVEN_DEMON, GLUTTON, CLOCK_IDOL, SUN_STATUE, MOON_STATUE, FIGURINE, CANOPY_STATUE, MIRROR_STATUE, EARTH_DRAGON, SEA_DRAGON,
@@ -66,6 +66,13 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             EYE_MOTH, GLOW_MOTH, GHOST_MOTH, STALK_EYE, CUT_JEWEL, ONI_FIRE, SNOW_FIRE, CRIMSON_ABERRATION,
             BLUE_BLACK_ABERRATION, PAPER_LANTERN, FLUFF_BIRD, JUDGMENT_GOD, VOID_ANGEL, IRON_BIRD,
             STAR_READER, DAWN_BIRD, OMEN_BIRD,
+            // Things, beasts and bodies that were one figure under several names, each the body its name gives
+            // (creature_apart.cpp, creature_apart_more.cpp; drawn before a person the name may name).
+            CORRIDOR_LEGS, CORRIDOR_TOTEM, CORRIDOR_HEAD, DAWN_SHADOW, RED_TUSKS, FOREST_STAG, TREE_MOTHER, POISON_BUG_MAN,
+            NUMB_BUG_MAN, DEEP_GRUDGE, FIRE_FLOWER, MIST_FLOWER, MUSHROOM_TROOP, ROOT_EATER, DREAM_MUSHROOM, REBUILT_DOLL,
+            STONE_HOUND, SICKLE_WEASEL, SMASHING_ARMS, ABYSS_DRAGON, IRON_RAMPART, RUST_BEETLE, WOOD_SHIELD, ONI_STUMP,
+            HONEY_ANT, BURL_TRUNK, PRAYER_TOWER, DEMON_STONE, FROZEN_GHOST, HORN_TREE, NECTAR_GRUB, MYCELIUM, CRYSTAL_GATE,
+            STAG_BEETLE, MOON_OWL, WRITHING_CHAOS, ICE_PRISON_ONI,
             PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
@@ -165,14 +172,14 @@ int EyeColourOfName(const std::string& name);
 // right one of a pair, a box shut (a little treasure box, no mimic),
 // the core of a crystal (its cut stone), a chick or a fluff (little wings,
 // round), a valkyrie's winged helm, a puppet's strings, bones (ribs bare, no
-// cape), vines (twining up a caster), fleeing (legs running), a horned tree,
+// cape), vines (twining up a caster), fleeing (legs running),
 // a cube (of the lumps, the one ruled square), four arms (no more), a
 // beast's mane, a vampire's cape; and what a beast, bird, insect, fish or
 // dragon is beyond its plan (devouring, a deer, a king or queen, an ant, a
 // swarm, a whale, beastly, a machine, a feather, a butterfly, fangs).
 enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON, MARK_STONE, MARK_ICE, MARK_CRIMSON,
             MARK_SOOT, MARK_HEAVEN, MARK_ABYSS, MARK_THUNDER, MARK_WIND, MARK_SCALES, MARK_AXE, MARK_BLADE, MARK_YAKSHA,
-            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_CLOSED, MARK_CORE, MARK_CHICK, MARK_HELM, MARK_STRINGS, MARK_BONES, MARK_VINES, MARK_FLEE, MARK_HORNED, MARK_CUBE, MARK_FOUR_ARMS, MARK_MANE, MARK_CAPE,
+            MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_CLOSED, MARK_CORE, MARK_CHICK, MARK_HELM, MARK_STRINGS, MARK_BONES, MARK_VINES, MARK_FLEE, MARK_CUBE, MARK_FOUR_ARMS, MARK_MANE, MARK_CAPE,
             // Beasts, birds, insects, fish and dragons: a maw that devours, a deer's antlers, a king (of beasts or
             // dragons), a queen (of bees or ants), an ant, a swarm, a whale, a beast (a whale that is one), a
             // machine (a bird or fish of metal), a feather, a butterfly (no moth), fangs (of a slime).
@@ -261,7 +268,6 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind = 0);
 void DrawTurtle(Ctx& k, float& hx, float& hy, float& hr);
 void DrawCrab(Ctx& k, float& hy, float& hr);
 void DrawWitch(Ctx& k, float& hy, float& hr);
-void DrawPot(Ctx& k, float& hy, float& hr);
 void DrawHerb(Ctx& k, float& hy, float& hr);
 void DrawSprout(Ctx& k, float& hy, float& hr);
 void DrawMask(Ctx& k, float& hy, float& hr);
@@ -280,7 +286,7 @@ void DrawHead(Ctx& k, float& hy, float& hr);
 // The head itself, facing the viewer, centred at (hx, hy) of radius r.
 void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen);
 
-// The things of creature_things.cpp (a lantern, a sword, a tower ...) and
+// The things of creature_things.cpp (a lantern, a sword, a ring ...) and
 // the figures a name fixes further (an archer, a headless swordsman, an
 // old stump, a tangle of vines; and in creature_lords.cpp a statue, an oni
 // god, twins, a spirit or brute of two heads, a demon overlord, a princess,

@@ -143,6 +143,20 @@ inline const std::vector<Group>& GroupsThatMustStayApart() {
         {"the apostle and the statue of the balance", {Text(u8"21_天秤の使徒"), Text(u8"16_天秤の像")}},
         {"the holy spirits",
          {Text(u8"06_さまよう聖霊"), Text(u8"19_白の聖霊"), Text(u8"46_冥き聖霊"), Text(u8"43_嘆きの聖霊3"), Text(u8"43_紅蓮の聖霊3")}},
+        // The things, beasts and bodies that were one figure for several names: a horned egg, a crowned tree,
+        // a winged bug-man, a grudge over its rift, a flower with a face, a mushroom on legs, a doll, a hound
+        // of three heads, a weasel, a hunched giant, a coiled serpent.
+        {"the horned eggs", {Text(u8"99_10_回廊の主・伍"), Text(u8"29_暁の巨影"), Text(u8"45_赤牙の魔物")}},
+        {"the crowned trees", {Text(u8"03_森の古神"), Text(u8"07_鬼樹の母")}},
+        {"the bug-men", {Text(u8"03_毒羽の蟲人"), Text(u8"04_痺れ羽の蟲人")}},
+        {"the grudges", {Text(u8"16_怨霊"), Text(u8"50_地の底の怨霊")}},
+        {"the flowers", {Text(u8"42_業火の花"), Text(u8"99_毒霧の花")}},
+        {"the mushrooms on legs", {Text(u8"16_逃げ茸"), Text(u8"50_逃げ足の茸"), Text(u8"10_根喰い")}},
+        {"the clockwork dolls", {Text(u8"02_からくり人形"), Text(u8"04_改造からくり人形")}},
+        {"the hounds", {Text(u8"99_冥府の番犬"), Text(u8"44_石の番犬")}},
+        {"the weasels", {Text(u8"10_風切り鼬"), Text(u8"99_疾風の鼬")}},
+        {"the beast of great arms and the earth colossus", {Text(u8"19_剛腕の魔物"), Text(u8"99_大地の巨像")}},
+        {"the shadow dragon and the dragon god", {Text(u8"0C20_淵の影竜"), Text(u8"99_09_終焉の龍神")}},
     };
     return groups;
 }

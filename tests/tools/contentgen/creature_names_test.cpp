@@ -25,7 +25,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"岩亀", ROCK_TURTLE, CREST_NONE},          {u8"苔甲羅の樹亀", TURTLE, CREST_NONE},
         {u8"大殻蟹", HERMIT_CRAB, CREST_NONE},   {u8"水晶蟹", CRYSTAL_CRAB, CREST_NONE},
         {u8"亡霊狼", WOLF, CREST_NONE},          {u8"冥府の番犬", HOUND, CREST_NONE},
-        {u8"水辺の魔女", WITCH, CREST_NONE},     {u8"蜜壺", POT, CREST_NONE},
+        {u8"水辺の魔女", WITCH, CREST_NONE},     {u8"蜜壺", HONEY_ANT, CREST_NONE},
         {u8"トゲ草", HERB, CREST_NONE},          {u8"歩き苗", SPROUT, CREST_NONE},
         {u8"千眼の蛾", EYE_MOTH, CREST_NONE},    // a moth of a thousand eyes, no eye
         {u8"洞の目玉", STALK_EYE, CREST_NONE},   {u8"銀鱗の竜魚", DRAGON_FISH, CREST_NONE},
@@ -47,27 +47,27 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // beside them keep theirs (a ghost's vines, a cat treading on
         // shadows, an owl of the moon's shadow, an oni's ghost of the ice
         // prison).
-        {u8"凍てる影", FROST_SHADOW, CREST_NONE},   {u8"凍てつく亡霊", ICE_SHROUD, CREST_NONE},
+        {u8"凍てる影", FROST_SHADOW, CREST_NONE},   {u8"凍てつく亡霊", FROZEN_GHOST, CREST_NONE},
         {u8"白影", WHITE_SHADOW, CREST_NONE},       {u8"虚ろな影", HOLLOW_SHADOW, CREST_NONE},
         {u8"嘆きの霊", WAILER, CREST_NONE},         {u8"時の番人", TIME_KEEPER, CREST_NONE},
         {u8"膨れた怨念", SWOLLEN_GRUDGE, CREST_NONE}, {u8"虚ろ目の魔", HOLLOW_EYED, CREST_NONE},
         {u8"影喰らい", SHADOW_EATER, CREST_NONE},   {u8"呪縛の女王", BINDING_QUEEN, CREST_NONE},
         {u8"聖堂の亡霊", CHAPEL_GHOST, CREST_NONE}, {u8"亡国の兵", FALLEN_SOLDIER, CREST_NONE},
-        {u8"影踏みの猫", CAT, CREST_NONE},          {u8"月影の梟", OWL, CREST_NONE},
-        {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
+        {u8"影踏みの猫", CAT, CREST_NONE},          {u8"月影の梟", MOON_OWL, CREST_NONE},
+        {u8"氷獄の鬼霊", ICE_PRISON_ONI, CREST_NONE},
         // Things and figures a name fixes: lanterns, the trio's arms, the
         // objects of the upper floors, statues, an archer, a headless
         // swordsman (no head), an oni's old stump (no tree).
         {u8"守護の灯", GUARD_LAMP, CREST_NONE},  {u8"灯篭の鬼", LANTERN, CREST_NONE},
         {u8"三星の剣", SWORD, CREST_NONE},       {u8"三星の杖無色", STAFF, CREST_NONE},
-        {u8"古木の盾", SHIELD, CREST_NONE},      {u8"祈りの塔", TOWER, CREST_NONE},
+        {u8"古木の盾", WOOD_SHIELD, CREST_NONE},      {u8"祈りの塔", PRAYER_TOWER, CREST_NONE},
         {u8"翼ある円環", RING, CREST_NONE},      {u8"廻る鉄輪", RING, CREST_NONE},
         {u8"煤けた風車", WINDMILL, CREST_NONE},  {u8"浮遊する祭壇", ALTAR, CREST_NONE},
         {u8"天翔る方舟", ARK, CREST_NONE},       {u8"紅の飛び凧", KITE, CREST_NONE},
         {u8"氷塊", ICE_CHUNK, CREST_NONE},           {u8"黄金の守像", GOLDEN_GUARDIAN, CREST_NONE},
         {u8"晶鱗の竜像", DRAGON_STATUE, CREST_NONE}, {u8"大地の巨像", EARTH_COLOSSUS, CREST_NONE},
         {u8"天翔ける弓手", ARCHER, CREST_NONE},  {u8"首無しの剣士", HEADLESS, CREST_NONE},
-        {u8"鬼の古株", STUMP, CREST_NONE},       {u8"時を刻む機神", MACHINE, CREST_NONE},
+        {u8"鬼の古株", ONI_STUMP, CREST_NONE},       {u8"時を刻む機神", MACHINE, CREST_NONE},
         {u8"機神の守護者", GOLEM, CREST_NONE},   {u8"鬼火", ONI_FIRE, CREST_NONE},
         {u8"雷天の鬼神", ONI_GOD, CREST_NONE},   {u8"最奥の鬼神像", INNER_ONI_GOD, CREST_NONE},
         {u8"白磁の天使", ANGEL, CREST_NONE},     {u8"氷柱の蛇", ICICLE_SNAKE, CREST_NONE},
@@ -96,12 +96,12 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // lute), a beast of two heads.
         {u8"暁の蔓", VINE, CREST_NONE},
         {u8"血吸いの蔦", VINE, CREST_NONE},      {u8"黒翼の鬼", BRUTE, CREST_NONE},
-        {u8"あおきうみおに", BRUTE, CREST_NONE}, {u8"剛腕の魔物", BRUTE, CREST_NONE},
+        {u8"あおきうみおに", BRUTE, CREST_NONE}, {u8"剛腕の魔物", SMASHING_ARMS, CREST_NONE},
         {u8"翼ある狂戦士", BRUTE, CREST_NONE},   {u8"鉄拳の怪", BRUTE, CREST_NONE},
         {u8"天空の吟遊詩人", FIGHTER, CREST_NONE}, {u8"双頭獣", BEAST_PLAN, CREST_NONE},
         // Words of a person the name holds leave the figure to the enemy's
         // races.
-        {u8"毒羽の蟲人", PLAN_COUNT, CREST_NONE}, {u8"火炎の番兵", PLAN_COUNT, CREST_NONE},
+        {u8"毒羽の蟲人", POISON_BUG_MAN, CREST_NONE}, {u8"火炎の番兵", PLAN_COUNT, CREST_NONE},
         // A hunter holds a bow, whatever it is made of.
         {u8"樹皮の狩人", ARCHER, CREST_NONE},
         // Kin of the wolf and the moth are their own figures; a scorpion has
@@ -120,11 +120,11 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"天輪の機兵", ROBOT, CREST_NONE},      {u8"天秤の魔神", ONI_GOD, CREST_NONE},
         {u8"白の聖霊", HOLY, CREST_NONE},         {u8"虚空の守護者", RING, CREST_NONE},
         {u8"影踏みの猫", CAT, CREST_NONE},        {u8"風切りの豹", LEOPARD, CREST_NONE},
-        {u8"錆鉄の甲虫", BEETLE, CREST_NONE},     {u8"石殻虫", BEETLE, CREST_NONE},
-        {u8"深淵の百足", CENTIPEDE, CREST_NONE},  {u8"月影の梟", OWL, CREST_NONE},
+        {u8"錆鉄の甲虫", RUST_BEETLE, CREST_NONE},     {u8"石殻虫", BEETLE, CREST_NONE},
+        {u8"深淵の百足", CENTIPEDE, CREST_NONE},  {u8"月影の梟", MOON_OWL, CREST_NONE},
         {u8"鉄壁鬼", SHIELD_ONI, CREST_NONE},     {u8"夜翼の小鬼", BRUTE, CREST_NONE},  // an imp, no bird
         {u8"深紅の吸血鬼", FIGHTER, CREST_NONE},  {u8"終末の騎兵", FIGHTER, CREST_NONE},  // a rider, no bug
-        {u8"花蜜の大蟲", BEE, CREST_NONE},
+        {u8"花蜜の大蟲", NECTAR_GRUB, CREST_NONE},
         // Trees and roots each their own figure: a sapling and its keeper,
         // a cursed tree, a tree of stone, of falling stars, a great tree,
         // demon trees of two and three leaves, a burl, an old maple, tree
@@ -137,27 +137,27 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // god stay trees.
         {u8"金の若木", SAPLING, CREST_NONE},          {u8"若木の番人", SAPLING_KEEPER, CREST_NONE},
         {u8"呪われ樹", WEEPING_TREE, CREST_NONE},     {u8"石化樹", STONE_TREE, CREST_NONE},
-        {u8"星降る樹", CONE_TREE, CREST_NONE},        {u8"魔界の巨樹", GREAT_TREE, CREST_NONE},
+        {u8"星降る樹", STAR_TREE, CREST_NONE},        {u8"魔界の巨樹", GREAT_TREE, CREST_NONE},
         {u8"双葉の魔樹", TWO_LEAF_TREE, CREST_NONE},  {u8"三葉の魔樹", THREE_LEAF_TREE, CREST_NONE},
-        {u8"千年樹の瘤", BURL, CREST_NONE},           {u8"紅葉の老樹", OLD_MAPLE, CREST_NONE},
+        {u8"千年樹の瘤", BURL_TRUNK, CREST_NONE},           {u8"紅葉の老樹", OLD_MAPLE, CREST_NONE},
         {u8"光の木霊", TREE_SPIRIT, CREST_NONE},      {u8"枯れ木霊", TREE_SPIRIT, CREST_NONE},
         {u8"朽木鬼", ROTTEN_LOG_ONI, CREST_NONE},     {u8"樹鬼王", TREE_ONI_KING, CREST_NONE},
         {u8"祝福の古樹", BLESSED_TREE, CREST_NONE},   {u8"腐れ根の魔", ROOT_DEMON, CREST_NONE},
         {u8"溶岩の根塊", ROOT_LUMP, CREST_NONE},
         {u8"根張りの鬼岩", ONI_ROCK, CREST_NONE},     {u8"樹冠の番兵", LEAF_SENTRY, CREST_NONE},
         {u8"梢の賢者", BOUGH_SAGE, CREST_NONE},       {u8"鬼樹の子", ONI_TREE_CHILD, CREST_NONE},
-        {u8"鬼樹の母", TRUNK, CREST_NONE},            {u8"根水蛇", WATER_SNAKE, CREST_NONE},
+        {u8"鬼樹の母", TREE_MOTHER, CREST_NONE},            {u8"根水蛇", WATER_SNAKE, CREST_NONE},
         {u8"根底の鬼神", ONI_GOD, CREST_NONE},        {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},
-        {u8"森の古神", PLAN_COUNT, CREST_NONE},       {u8"角樹", TRUNK, CREST_NONE},
+        {u8"森の古神", FOREST_STAG, CREST_NONE},       {u8"角樹", HORN_TREE, CREST_NONE},
         // The dead walk (a dead warrior is a warrior), vengeful ghosts rise
         // (a withered tree's ghost is the tree), holy spirits are of light,
         // and a monk is no fighter.
         {u8"宿り木の亡者", DEAD, CREST_NONE},     {u8"根に憑く亡者", DEAD, CREST_NONE},
-        {u8"地の底の怨霊", GRUDGE, CREST_NONE},   {u8"怨霊", GRUDGE, CREST_NONE},
+        {u8"地の底の怨霊", DEEP_GRUDGE, CREST_NONE},   {u8"怨霊", GRUDGE, CREST_NONE},
         {u8"枯れ樹の怨霊", TRUNK, CREST_NONE},    {u8"聖霊", HOLY, CREST_NONE},
         {u8"冥府の聖霊", HOLY, CREST_NONE},      {u8"梢の亡霊", TREETOP_GHOST, CREST_NONE},
         {u8"沈黙の修道士", MONK, CREST_NONE},     {u8"凍れる騎士", FIGHTER, CREST_NONE},
-        {u8"黒い霧", MIST, CREST_NONE},           {u8"毒霧の花", FLOWER, CREST_NONE},
+        {u8"黒い霧", MIST, CREST_NONE},           {u8"毒霧の花", MIST_FLOWER, CREST_NONE},
         // Kin of one look kept apart by their whole names, before the words
         // of the plans they hold (a statue god, vines, a disc, a holy
         // spirit); their near names keep the plans above (a shell of the
@@ -192,7 +192,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"雲間の大海蛇", CLOUD_SERPENT, CREST_NONE}, {u8"霞刃の霊竜", WYRM, CREST_NONE},
         {u8"霊峰の竜王", PEAK_KING, CREST_NONE},      {u8"深淵の水竜", WYRM, CREST_NONE},
         {u8"界竜三相2", WORLD_ASPECT, CREST_NONE},    {u8"炎の首1", HEAD, CREST_FIRE},
-        {u8"淵の影竜", SNAKE, CREST_NONE},            {u8"終焉の龍神", SNAKE, CREST_NONE},
+        {u8"淵の影竜", ABYSS_DRAGON, CREST_NONE},            {u8"終焉の龍神", SNAKE, CREST_NONE},
         {u8"黒い大蛇", SNAKE, CREST_NONE},            {u8"泥沼の巨人", GOLEM, CREST_NONE},
         // The beasts and wolves in the postures their whole names give; the
         // king's second form is not its first, and the near names (a king of
@@ -221,7 +221,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"闇鬼", DARK_ONI, CREST_NONE},         {u8"影鬼", SHADOW_ONI, CREST_NONE},
         {u8"岩鬼", ROCK_ONI, CREST_NONE},         {u8"鉄甲の鬼", BRUTE, CREST_NONE},
         {u8"奈落の蟲鬼", BUG, CREST_NONE},        {u8"鬼獣", BEAST_PLAN, CREST_NONE},
-        {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", PLAN_COUNT, CREST_NONE},
+        {u8"黒き鬼狼", WOLF, CREST_NONE},         {u8"氷獄の鬼霊", ICE_PRISON_ONI, CREST_NONE},
         {u8"燐火の妖精", FAIRY, CREST_NONE},  // a fairy, whatever wings its races give it
         // Fish and things of shell each of the body its name gives; their
         // plain kin keep the plain fish, turtle, crab, frog and lizard.
@@ -267,6 +267,19 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"星を読む機神", STAR_READER, CREST_NONE}, {u8"暁光の神鳥", DAWN_BIRD, CREST_NONE},
         {u8"暁の凶鳥", OMEN_BIRD, CREST_NONE},       {u8"雲上の天狗", PLAN_COUNT, CREST_NONE},
         {u8"呪いの魔眼", EYE, CREST_NONE},           {u8"鬼の仮面", MASK, CREST_NONE},
+        // Things, beasts and bodies that were one figure under several names, by their whole names, before
+        // the person or the word they hold; their kin keep the figures of their words.
+        {u8"10_回廊の主・弐", CORRIDOR_LEGS, CREST_NONE}, {u8"10_回廊の主・肆", CORRIDOR_TOTEM, CREST_NONE},
+        {u8"10_回廊の主・伍", CORRIDOR_HEAD, CREST_NONE}, {u8"10_回廊の主・壱", PLAN_COUNT, CREST_NONE},
+        {u8"暁の巨影", DAWN_SHADOW, CREST_NONE},          {u8"赤牙の魔物", RED_TUSKS, CREST_NONE},
+        {u8"痺れ羽の蟲人", NUMB_BUG_MAN, CREST_NONE},     {u8"業火の花", FIRE_FLOWER, CREST_NONE},
+        {u8"逃げ足の茸", MUSHROOM_TROOP, CREST_NONE},     {u8"逃げ茸", MUSHROOM, CREST_NONE},
+        {u8"根喰い", ROOT_EATER, CREST_NONE},             {u8"夢見る茸", DREAM_MUSHROOM, CREST_NONE},
+        {u8"改造からくり人形", REBUILT_DOLL, CREST_NONE}, {u8"からくり人形", ROBOT, CREST_NONE},
+        {u8"石の番犬", STONE_HOUND, CREST_NONE},          {u8"風切り鼬", SICKLE_WEASEL, CREST_NONE},
+        {u8"黒鉄の城壁", IRON_RAMPART, CREST_NONE},       {u8"魔神の護石", DEMON_STONE, CREST_NONE},
+        {u8"白き菌糸", MYCELIUM, CREST_NONE},             {u8"水晶の城壁", CRYSTAL_GATE, CREST_NONE},
+        {u8"大顎虫", STAG_BEETLE, CREST_NONE},            {u8"うごめく混沌", WRITHING_CHAOS, CREST_NONE},
     };
     for (const Case& c : cases) {
         int crest = -7;
@@ -408,7 +421,6 @@ TEST(CreatureNames, ANameThatSaysMoreOfTheFigureMarksIt) {
         {u8"骨の騎士", uint64_t{1} << MARK_BONES},
         {u8"蔓の術師", uint64_t{1} << MARK_VINES},
         {u8"逃げ茸", uint64_t{1} << MARK_FLEE},
-        {u8"角樹", uint64_t{1} << MARK_HORNED},
         {u8"九重の立方体", uint64_t{1} << MARK_CUBE},
         {u8"四つ腕の魔人", uint64_t{1} << MARK_FOUR_ARMS},
         {u8"深紅の吸血鬼", 1u << MARK_CRIMSON | 1u << MARK_ONI | uint64_t{1} << MARK_CAPE},
