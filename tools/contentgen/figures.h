@@ -21,8 +21,8 @@ struct CharacterLook {
     int hairStyle = 0;
     int eyeShape = 0;   // 0 round, 1 almond, 2 narrow, 3 drooping
     float eyeSize = 1, eyeGap = 1, faceLength = 1, jaw = 0.5f, chin = 0.5f;
-    int headgear = 0;   // see Headgear in figures.cpp
-    int outfit = 0;     // see Outfit in figures.cpp
+    int headgear = 0;   // see Headgear in figure_kit.h
+    int outfit = 0;     // see Outfit in figure_kit.h
     bool beard = false, glasses = false, scar = false;
     int element = 0;    // strongest resisted element: the outfit's hue
     Rgb skin, hair, eye, cloth, trim, accent;
