@@ -18,13 +18,49 @@ void FaceCurve(const CharacterLook& k, float t, float cx, float cy, float rx, fl
     v = cy + ry * cy0 * (cy0 > 0 ? 1.08f : 1.0f);
 }
 
+Head HeadOf(const CharacterLook& k, float s) {
+    Head h;
+    h.headW = 0.155f * (k.female ? 0.96f : 1.04f) * (1 + k.bulk * 0.12f);
+    h.headH = 0.185f * k.faceLength;
+    h.hx = 0.5f, h.hy = 0.39f;
+    h.er = 0.027f * k.eyeSize * s;
+    h.ey = h.hy - 0.005f * s / s, h.ex = 0.062f * k.eyeGap * (h.headW / 0.155f);
+    return h;
+}
+
+float SideReach(const Head& h) { return h.headW * 0.98f + 0.022f; }
+
+void KeepToFace(const Head& h, float& u, float v) {
+    if (!h.besideOthers) return;
+    constexpr float kEase = 0.06f, below = kNeighbourBelow;
+    const float limit = SideReach(h) + Smooth(h.ey - kNeighbourAbove, h.ey - kNeighbourAbove - kEase, v) +
+                        Smooth(h.ey + below, h.ey + below + kEase, v);
+    u = h.hx + std::clamp(u - h.hx, -limit, limit);
+}
+
+float EyeHalfHeight(const CharacterLook& k, float r) { return r * (k.eyeShape == 2 ? 0.55f : (k.eyeShape == 0 ? 1.0f : 0.78f)); }
+
+FaceBoxes FaceBoxesOf(const CharacterLook& k, float ox, float oy, float s) {
+    const Head h = HeadOf(k, s);
+    const float ew = h.er * 1.35f, eh = EyeHalfHeight(k, h.er);
+    FaceBoxes out;
+    for (int side = -1; side <= 1; side += 2) {
+        const float cx = ox + (h.hx + side * h.ex) * s, cy = oy + h.ey * s;
+        out.eyes[(side + 1) / 2] = EyeBox{cx - ew, cy - eh, cx + ew, cy + eh * 0.75f};
+    }
+    const float reach = SideReach(h);
+    out.face = EyeBox{ox + (h.hx - reach) * s, oy + (h.ey - kNeighbourAbove) * s, ox + (h.hx + reach) * s,
+                      oy + (h.ey + kNeighbourBelow) * s};
+    return out;
+}
+
 namespace {
 
 // One eye in its own box: the white, iris, pupil, highlights and lids.
 void Eye(const Bust& b, const CharacterLook& k, float cx, float cy, float side, float r, Rgb iris, int detail,
          bool shadow) {
     Canvas& c = b.c;
-    float ew = r * 1.35f, eh = r * (k.eyeShape == 2 ? 0.55f : (k.eyeShape == 0 ? 1.0f : 0.78f));
+    float ew = r * 1.35f, eh = EyeHalfHeight(k, r);
     float tilt = (k.eyeShape == 1 || k.eyeShape == 2 ? 0.22f : (k.eyeShape == 3 ? -0.22f : 0)) * side;
     if (detail == 0) {
         c.Ellipse(cx, cy, std::max(1.0f, ew * 0.55f), std::max(1.0f, eh * 0.9f), shadow ? iris : kInk, 1);
@@ -124,7 +160,7 @@ void DrawTwinTails(const Bust& b, const CharacterLook& k, float hx, float hy, fl
 
 }  // namespace
 
-void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s, int detail, bool shadow) {
+void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s, int detail, bool shadow, float ceiling) {
     Bust b{c, ox, oy, s};
     CharacterLook k = look;
     Rgb eyeGlow = Rgb{1.0f, 0.35f, 0.9f};
@@ -141,9 +177,10 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
         k.metal = dark(k.metal);
         k.eye = eyeGlow;
     }
-    float headW = 0.155f * (k.female ? 0.96f : 1.04f) * (1 + k.bulk * 0.12f);
-    float headH = 0.185f * k.faceLength;
-    float hx = 0.5f, hy = 0.39f;
+    Head head = HeadOf(k, s);
+    head.ceiling = (ceiling - oy) / s;
+    head.besideOthers = detail >= 2;
+    const float headW = head.headW, headH = head.headH, hx = head.hx, hy = head.hy;
     float sw = (k.female ? 0.33f : 0.38f) + k.bulk * 0.14f;  // half the shoulders' width
     float neckW = 0.045f + k.bulk * 0.03f + (k.female ? -0.005f : 0.005f);
     float shoulderY = 0.70f - k.bulk * 0.02f;
@@ -153,21 +190,23 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
     bool hooded = k.headgear == HG_HOOD || k.headgear == HG_VEIL;
     if (hooded) {
         Rgb hood = k.headgear == HG_VEIL ? Lighten(k.trim, 0.2f) : Lighten(k.cloth, -0.2f);
-        c.FillPolygon(Curve(b, 48, [&](float t, float& u, float& v) {
+        c.FillPolygon(Curve(b, head.besideOthers ? 96 : 48, [&](float t, float& u, float& v) {
                           float a = t * 2 * kPi;
                           u = hx + (headW * 1.55f) * std::sin(a) * (std::cos(a) < 0 ? 1.15f : 1.0f);
                           v = hy - 0.02f - headH * 1.35f * std::cos(a) * (std::cos(a) < 0 ? 1.25f : 1.0f);
+                          KeepToFace(head, u, v);
                       }),
                       Lighten(hood, -0.15f), 1);
     }
     if (!hooded && (hs == 0 || hs == 5 || hs == 3 || hs == 9)) {
         float len = hs == 3 || hs == 9 ? 0.0f : 0.32f;
         if (len > 0)
-            c.FillPolygon(Curve(b, 40, [&](float t, float& u, float& v) {
+            c.FillPolygon(Curve(b, head.besideOthers ? 80 : 40, [&](float t, float& u, float& v) {
                               float a = t * 2 * kPi, cu = -std::cos(a);
                               float wave = hs == 5 ? 0.012f * std::sin(t * 40) : 0;
                               u = hx + (headW * 1.25f + wave + (cu > 0 ? 0.04f * cu : 0)) * std::sin(a);
                               v = hy - 0.02f + (cu < 0 ? headH * 1.1f : headH * 0.2f + len) * cu;
+                              KeepToFace(head, u, v);
                           }),
                           hairDark, 1);
         else {  // ponytail or tied hair hanging behind one side, inside the head's width
@@ -178,6 +217,11 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
     // ---- body and clothes
     DrawClothes(b, k, hx, sw, shoulderY, detail, shadow);
     float collarY = shoulderY - 0.06f;
+    if (k.headgear == HG_HOOD_DOWN) {  // a hood thrown back, in folds round the neck: the hair shows
+        const Rgb hood = Lighten(k.cloth, -0.2f);
+        c.Ellipse(b.X(hx), b.Y(collarY + 0.005f), b.P(headW * 1.3f), b.P(0.05f), Lighten(hood, -0.15f), 1);
+        c.Ellipse(b.X(hx), b.Y(collarY + 0.012f), b.P(headW * 1.05f), b.P(0.035f), hood, 1);
+    }
     // ---- twin tails: tied low at the sides of the head, they come out of
     // the side hair below the jaw and hang over the shoulders, inside the
     // head's width down to the neck (where a neighbour's face stands beside
@@ -216,8 +260,7 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
         c.FillPolygon(bp, beard, 1);
     }
     // ---- features
-    float er = 0.027f * k.eyeSize * s;
-    float ey = hy - 0.005f * s / s, ex = 0.062f * k.eyeGap * (headW / 0.155f);
+    const float er = head.er, ey = head.ey, ex = head.ex;
     Rgb brow = shadow ? Lighten(k.hair, 0.1f) : Lighten(k.hair, -0.25f);
     if (k.age == 2) brow = Mix(brow, Rgb{0.8f, 0.8f, 0.8f}, 0.5f);
     float browW = b.P(0.006f + (k.female ? 0.0f : 0.006f) + k.bulk * 0.004f);
@@ -274,13 +317,14 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
     if (!hooded) {
         Canvas cap(c.W(), c.H());
         float capW = headW * 1.14f, capH = headH * (hs == 10 ? 0.9f : 0.95f);
-        std::vector<float> cp = Curve(b, 56, [&](float t, float& u, float& v) {
+        std::vector<float> cp = Curve(b, head.besideOthers ? 112 : 56, [&](float t, float& u, float& v) {
             float a = t * 2 * kPi, ca = -std::cos(a);
             // (spikes on the crown and the upper sides only: beside the brows and eyes they
             // would stand out past the head's width, over a neighbour's face in a scene)
             float spike = hs == 7 && ca < -0.15f ? 0.035f * std::max(0.0f, std::sin(t * 2 * kPi * 7)) : 0;
             u = hx + (capW + spike) * std::sin(a);
             v = hy - 0.045f + (capH + spike) * ca * (ca < 0 ? 1.0f : 0.9f);
+            KeepToFace(head, u, v);
         });
         cap.FillPolygon(cp, k.hair, 1);
         for (int y = 0; y < c.H(); ++y)
@@ -324,7 +368,7 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
         if (hs == 9) c.Ellipse(b.X(hx), b.Y(hy - headH - 0.01f), b.P(0.035f), b.P(0.03f), k.hair, 1);
     }
     // ---- headgear and glasses
-    DrawHeadgear(b, k, Head{hx, hy, headW, headH, ex, ey, er}, detail, shadow, eyeGlow);
+    DrawHeadgear(b, k, head, detail, shadow, eyeGlow);
     if (shadow) {  // a violet haze around the copy
         for (int y = 0; y < c.H(); ++y)
             for (int x = 0; x < c.W(); ++x) {

@@ -125,6 +125,11 @@ void DrawClothes(const Bust& b, const CharacterLook& k, float hx, float sw, floa
     }
 }
 
+// How much of a hat's crown, rising `full` above its foot at v, stands
+// below the ceiling (the whole of it on an open canvas): a portrait whose
+// card cuts it lower draws the crown lower, never cut through.
+float CrownRise(const Head& h, float foot, float full) { return std::clamp((foot - h.ceiling) / full, 0.0f, 1.0f); }
+
 void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int detail, bool shadow, Rgb eyeGlow) {
     Canvas& c = b.c;
     const float hx = h.hx, hy = h.hy, headW = h.headW, headH = h.headH, ex = h.ex, ey = h.ey, er = h.er;
@@ -134,9 +139,10 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
     case HG_WITCH_HAT: {
         Rgb hat = Lighten(k.cloth, -0.2f);
         c.Ellipse(b.X(hx), b.Y(top + 0.04f), b.P(headW * 2.1f), b.P(0.035f), hat, 1);
+        const float rise = CrownRise(h, top + 0.04f, 0.29f);
         c.FillPolygon({b.X(hx - headW * 1.0f), b.Y(top + 0.04f), b.X(hx + headW * 1.0f), b.Y(top + 0.04f),
-                       b.X(hx + headW * 0.3f), b.Y(top - 0.14f), b.X(hx + headW * 1.4f), b.Y(top - 0.25f),
-                       b.X(hx - headW * 0.2f), b.Y(top - 0.16f)},
+                       b.X(hx + headW * 0.3f), b.Y(top + 0.04f - 0.18f * rise), b.X(hx + headW * 1.4f),
+                       b.Y(top + 0.04f - 0.29f * rise), b.X(hx - headW * 0.2f), b.Y(top + 0.04f - 0.2f * rise)},
                       hat, 1);
         c.Line(b.X(hx - headW * 0.95f), b.Y(top + 0.015f), b.X(hx + headW * 0.95f), b.Y(top + 0.015f), b.P(0.02f), k.trim, 1);
         break;
@@ -155,10 +161,11 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
         Rgb hood = k.headgear == HG_VEIL ? Lighten(k.trim, 0.2f) : Lighten(k.cloth, -0.2f);
         // The hood's rim framing the face.
         Canvas rim(c.W(), c.H());
-        rim.FillPolygon(Curve(b, 48, [&](float t, float& u, float& v) {
+        rim.FillPolygon(Curve(b, h.besideOthers ? 96 : 48, [&](float t, float& u, float& v) {
                             float a = t * 2 * kPi;
                             u = hx + (headW * 1.45f) * std::sin(a);
                             v = hy - 0.01f - headH * 1.3f * std::cos(a);
+                            KeepToFace(h, u, v);
                         }),
                         hood, 1);
         for (int y = 0; y < c.H(); ++y)
@@ -178,19 +185,20 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
                           float a = (t - 0.5f) * kPi;  // upper half only
                           u = hx + headW * 1.18f * std::sin(a);
                           v = hy - 0.03f - headH * 1.08f * std::cos(a);
+                          KeepToFace(h, u, v);
                       }),
                       metal, 1);
-        c.Line(b.X(hx - headW * 1.15f), b.Y(hy - 0.035f), b.X(hx + headW * 1.15f), b.Y(hy - 0.035f), b.P(0.02f),
-               Lighten(metal, -0.3f), 1);
+        const float rimW = h.besideOthers ? std::min(headW * 1.15f, SideReach(h) - 0.01f) : headW * 1.15f;
+        c.Line(b.X(hx - rimW), b.Y(hy - 0.035f), b.X(hx + rimW), b.Y(hy - 0.035f), b.P(0.02f), Lighten(metal, -0.3f), 1);
         c.Line(b.X(hx), b.Y(top - 0.02f), b.X(hx), b.Y(hy - 0.04f), b.P(0.015f), k.trim, 1);
         if (k.plume)  // a crest sweeping back over the helmet
             c.FillPolygon({b.X(hx - 0.02f), b.Y(top - 0.01f), b.X(hx + 0.16f), b.Y(top - 0.07f), b.X(hx + 0.2f), b.Y(top + 0.06f),
                            b.X(hx + 0.03f), b.Y(top + 0.03f)},
                           Mix(k.trim, Hsl(355, 0.7f, 0.45f), 0.6f), 1);
-        if (k.hornedHelm)  // horns curving up from the helmet's sides
+        if (k.hornedHelm)  // horns rising from the helmet's sides, above the faces' height
             for (int side = -1; side <= 1; side += 2)
-                c.FillPolygon({b.X(hx + side * headW * 0.9f), b.Y(hy - 0.1f), b.X(hx + side * headW * 1.05f), b.Y(hy - 0.03f),
-                               b.X(hx + side * headW * 1.75f), b.Y(top - 0.08f)},
+                c.FillPolygon({b.X(hx + side * headW * 0.85f), b.Y(hy - 0.17f), b.X(hx + side * headW * 1.0f), b.Y(hy - 0.1f),
+                               b.X(hx + side * headW * 1.65f), b.Y(top - 0.12f)},
                               Rgb{0.93f, 0.9f, 0.8f}, 1);
         if (detail >= 1)
             c.Ellipse(b.X(hx - headW * 0.5f), b.Y(top + 0.04f), b.P(0.04f), b.P(0.02f), Rgb{1, 1, 1}, 0.4f);
@@ -221,10 +229,11 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
         }
         break;
     case HG_BANDANA:
-        c.FillPolygon(Curve(b, 30, [&](float t, float& u, float& v) {
+        c.FillPolygon(Curve(b, h.besideOthers ? 60 : 30, [&](float t, float& u, float& v) {
                           float a = (t - 0.5f) * kPi;
                           u = hx + headW * 1.15f * std::sin(a);
                           v = hy - 0.06f - headH * 1.0f * std::cos(a);
+                          KeepToFace(h, u, v);
                       }),
                       Lighten(k.accent, -0.15f), 1);
         // its knot's ends fly up and back, above the faces' height
@@ -235,8 +244,9 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
     case HG_BRIM_HAT: {
         Rgb hat = Lighten(k.cloth, -0.3f);
         c.Ellipse(b.X(hx), b.Y(top + 0.035f), b.P(headW * 1.75f), b.P(0.03f), hat, 1);
+        const float crown = top + 0.04f - 0.12f * CrownRise(h, top + 0.04f, 0.12f);
         c.FillPolygon({b.X(hx - headW * 0.95f), b.Y(top + 0.04f), b.X(hx + headW * 0.95f), b.Y(top + 0.04f),
-                       b.X(hx + headW * 0.8f), b.Y(top - 0.08f), b.X(hx - headW * 0.8f), b.Y(top - 0.08f)},
+                       b.X(hx + headW * 0.8f), b.Y(crown), b.X(hx - headW * 0.8f), b.Y(crown)},
                       hat, 1);
         c.Line(b.X(hx - headW * 0.92f), b.Y(top + 0.01f), b.X(hx + headW * 0.92f), b.Y(top + 0.01f), b.P(0.018f), k.trim, 1);
         break;

@@ -35,7 +35,7 @@ inline Rgb ElementColour(int e, float dl = 0, float dh = 0) {
 }
 
 enum Headgear { HG_NONE, HG_WITCH_HAT, HG_ORNAMENT, HG_CIRCLET, HG_VEIL, HG_HOOD, HG_HELM, HG_GOGGLES, HG_MASK,
-                HG_JESTER, HG_BANDANA, HG_BRIM_HAT, HG_HEADBAND, HG_FLOWER, HG_RIBBON };
+                HG_JESTER, HG_BANDANA, HG_BRIM_HAT, HG_HEADBAND, HG_FLOWER, HG_RIBBON, HG_HOOD_DOWN };
 enum Outfit { OUT_TUNIC, OUT_ROBE, OUT_SHRINE, OUT_CLOAK, OUT_ARMOUR, OUT_WORK, OUT_JESTER, OUT_LEATHER, OUT_COAT,
               OUT_BARE, OUT_DANCER };
 
@@ -85,11 +85,32 @@ std::vector<float> Curve(const Bust& b, int n, F f) {
 // Where the head lies in figure units: its middle (hx, hy), half width and
 // height, and the eyes' middles ex either side of hx at ey, of radius er
 // (in pixels).
+// The headgear keeps below the ceiling (a v; see CrownRise).
 struct Head {
     float hx, hy, headW, headH, ex, ey, er;
+    float ceiling = -1e9f;
+    bool besideOthers = false;  // a large portrait, which the scenes stand side by side (see KeepToFace)
 };
 
 // figure_bust.cpp
+// A story scene stands its speakers' large portraits side by side, 142 or
+// 160 pixels apart, each over the next: there a bust's side lies over its
+// neighbour's nearer eye from some 0.11 of the bust's side above its own
+// eyes' line to 0.085 below it (the eyes of a heavier figure, drawn larger
+// on the same canvas, lie higher). Over those rows the hair, hood and
+// headgear keep inside the face with its ears (SideReach, from the head's
+// middle); KeepToFace pulls a point of an outline in to it there, letting
+// it out smoothly above and below (hair falls straight beside the face and
+// spreads again at the jaw). Only the large portraits stand side by side:
+// the smaller busts (and the enemies drawn as a person's shadow) keep their
+// outlines.
+constexpr float kNeighbourAbove = 0.11f, kNeighbourBelow = 0.085f;
+float SideReach(const Head& h);
+void KeepToFace(const Head& h, float& u, float v);
+// The head's place and size for a look, the eyes' radius for a bust of side
+// s, and an eye's half height (above its middle) for a radius.
+Head HeadOf(const CharacterLook& k, float s);
+float EyeHalfHeight(const CharacterLook& k, float r);
 void FaceCurve(const CharacterLook& k, float t, float cx, float cy, float rx, float ry, float& u, float& v);
 
 // figure_dress.cpp: the body in its clothes (drawn under the neck and head),

@@ -41,6 +41,9 @@ constexpr int kSmallTop = 4;
 // How far the small portrait may sink below the canvas's lower edge to keep
 // its hair there, against the bust's size.
 constexpr float kSmallMaxSink = 0.08f;
+// The part of a hat's crown a small portrait keeps, and how far it may sink
+// in all to keep it.
+constexpr float kCrownKept = 0.75f, kConeKept = 0.3f, kSmallHatSink = 0.14f;
 
 namespace {
 // The first row holding ink, -1 for an empty canvas.
@@ -58,21 +61,21 @@ void ClearRows(Canvas& c, int y0, int y1) {
 }  // namespace
 
 namespace {
-// A portrait of the look at the row's size and placing.
-void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int detail) {
+// Where a portrait of the look stands on a canvas of w x h: the bust's box
+// (side s at ox, oy), whether it is cut at the chest (a small portrait on
+// a landscape canvas) and the row its hair keeps below.
+struct Placing {
+    float ox, oy, s;
+    bool crop;
+    float top;
+};
+
+Placing PlacePortrait(const AssetRow& r, const CharacterLook& look, int w, int h, int detail) {
     const bool shadow = r.Param("shadow") == "1";
-    int w = c.W(), h = c.H();
     if (detail == 0) {
         // Tiny row portrait: the face band, eyes near the middle line.
         float s = h * 2.6f;
-        const float ox = (w - s) / 2, oy = h * 0.5f - 0.39f * s;
-        figures::DrawBust(c, look, ox, oy, s, 0, shadow);
-        ShadeForText(c, ox, oy, s);
-        // The row it stands on has a border of kTinyInset pixels at the top
-        // and the bottom: the face band ends inside it.
-        ClearRows(c, 0, kTinyInset);
-        ClearRows(c, h - kTinyInset, h);
-        return;
+        return Placing{(w - s) / 2, h * 0.5f - 0.39f * s, s, false, 0};
     }
     // A large portrait on a landscape canvas stands in its right half: the
     // screens draw it at the left edge with the figure clear of their
@@ -122,22 +125,58 @@ void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int d
             }
         }
     }
+    // A hat with a crown keeps at least kCrownKept of it (a witch's hat
+    // kConeKept of its cone) below the clear rows: the figure sinks further, by
+    // up to kSmallHatSink of the bust's side in all, rather than show a brim
+    // whose crown is cut away (what is still too tall is drawn lower).
+    if (crop && (look.headgear == figures::HG_BRIM_HAT || look.headgear == figures::HG_WITCH_HAT)) {
+        const figures::Head head = figures::HeadOf(look, s);
+        const float full = look.headgear == figures::HG_BRIM_HAT ? 0.12f : 0.29f * kConeKept / kCrownKept;
+        const float brim = anchor - s * foot + kSmallSink + (head.hy - head.headH + 0.04f) * s;
+        const float clear = float(std::max(kSmallClear, int(top) + int(kSmallSink)));
+        const float sunk = anchor - (float(h) - float(r.Num("lift", 0)));
+        const float need = clear - (brim - kCrownKept * full * s);
+        if (need > 0) anchor += std::min(need, s * kSmallHatSink - sunk);
+    }
     float ox = fx + (fw - s) / 2, oy = anchor - s * foot;
     // A small portrait stands on the lower line of a card whose top lies two
     // rows below the picture's upper edge: the figure sinks a row, and the
     // rows above the card stay clear.
     if (crop) oy += kSmallSink;
-    figures::DrawBust(c, look, ox, oy, s, detail, shadow);
-    ShadeForText(c, ox, oy, s);
-    if (crop) ClearRows(c, 0, std::max(kSmallClear, int(top) + int(kSmallSink)));
+    return Placing{ox, oy, s, crop, top};
 }
-}  // namespace
 
-void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) {
+// A portrait of the look at the row's size and placing.
+void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int detail) {
+    const Placing p = PlacePortrait(r, look, c.W(), c.H(), detail);
+    // (a small portrait's hat keeps its crown below the rows left clear)
+    const int clear = p.crop ? std::max(kSmallClear, int(p.top) + int(kSmallSink)) : 0;
+    figures::DrawBust(c, look, p.ox, p.oy, p.s, detail, r.Param("shadow") == "1", p.crop ? float(clear) + 0.5f : -1e9f);
+    ShadeForText(c, p.ox, p.oy, p.s);
+    if (detail == 0) {
+        // The row it stands on has a border of kTinyInset pixels at the top
+        // and the bottom: the face band ends inside it.
+        ClearRows(c, 0, kTinyInset);
+        ClearRows(c, c.H() - kTinyInset, c.H());
+    }
+    if (p.crop) ClearRows(c, 0, clear);
+}
+
+// The look a portrait row draws.
+CharacterLook PortraitLook(const AssetRow& r) {
     CharacterLook look = LookOf(int(r.Num("roster", 1)));
     TakeLook(look, int(r.Num("look", 1)));
     if (r.Param("tears") == "1") look.tears = true, look.cheer = 0, look.fierce = 0.2f;  // the same face in tears
-    DrawPortrait(r, look, c, detail);
+    return look;
+}
+}  // namespace
+
+void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) { DrawPortrait(r, PortraitLook(r), c, detail); }
+
+FaceBoxes PortraitFace(const AssetRow& r, int detail, int w, int h) {
+    const CharacterLook look = PortraitLook(r);
+    const Placing p = PlacePortrait(r, look, w, h, detail);
+    return figures::FaceBoxesOf(look, p.ox, p.oy, p.s);
 }
 
 namespace {
