@@ -206,9 +206,13 @@ CharacterLook LookWithHair(int roster, int hairIndexGiven) {
     k.hair = kHairColours[hairIndex];
     // Each dozen also wears its colours in its own shade (lighter, darker,
     // turned warmer or cooler; the browns and the blond, the first four,
-    // turned a little only, so that they stay natural).
+    // turned a little only, so that they stay natural, and the light brown
+    // by 20 degrees at most: turned further it went green, and so a second
+    // man's beard).
     static const float kShadeHue[5] = {0, 20, -20, 40, 70}, kShadeLight[5] = {0, 0.1f, -0.08f, -0.14f, 0.14f};
-    k.hair = Lighten(TurnHue(k.hair, kShadeHue[dozen] * (hairIndex < 4 ? 0.25f : 1.0f)), kShadeLight[dozen]);
+    const float turn = hairIndex < 4 ? kShadeHue[dozen] * 0.25f
+                       : hairIndex == 10 ? std::clamp(kShadeHue[dozen], -20.0f, 20.0f) : kShadeHue[dozen];
+    k.hair = Lighten(TurnHue(k.hair, turn), kShadeLight[dozen]);
     // The old go grey, keeping a tinge of their colour.
     if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.3f);
     if (const Rgb* named = StoryHair(roster)) k.hair = *named;
