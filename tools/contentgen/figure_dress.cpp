@@ -139,10 +139,10 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
     case HG_WITCH_HAT: {
         Rgb hat = Lighten(k.cloth, -0.2f);
         c.Ellipse(b.X(hx), b.Y(top + 0.04f), b.P(headW * 2.1f), b.P(0.035f), hat, 1);
-        const float rise = CrownRise(h, top + 0.04f, 0.29f);
+        const float rise = CrownRise(h, top + kCrownFoot, kWitchConeRise);
         c.FillPolygon({b.X(hx - headW * 1.0f), b.Y(top + 0.04f), b.X(hx + headW * 1.0f), b.Y(top + 0.04f),
                        b.X(hx + headW * 0.3f), b.Y(top + 0.04f - 0.18f * rise), b.X(hx + headW * 1.4f),
-                       b.Y(top + 0.04f - 0.29f * rise), b.X(hx - headW * 0.2f), b.Y(top + 0.04f - 0.2f * rise)},
+                       b.Y(top + kCrownFoot - kWitchConeRise * rise), b.X(hx - headW * 0.2f), b.Y(top + 0.04f - 0.2f * rise)},
                       hat, 1);
         c.Line(b.X(hx - headW * 0.95f), b.Y(top + 0.015f), b.X(hx + headW * 0.95f), b.Y(top + 0.015f), b.P(0.02f), k.trim, 1);
         break;
@@ -244,7 +244,7 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
     case HG_BRIM_HAT: {
         Rgb hat = Lighten(k.cloth, -0.3f);
         c.Ellipse(b.X(hx), b.Y(top + 0.035f), b.P(headW * 1.75f), b.P(0.03f), hat, 1);
-        const float crown = top + 0.04f - 0.12f * CrownRise(h, top + 0.04f, 0.12f);
+        const float crown = top + kCrownFoot - kBrimCrownRise * CrownRise(h, top + kCrownFoot, kBrimCrownRise);
         c.FillPolygon({b.X(hx - headW * 0.95f), b.Y(top + 0.04f), b.X(hx + headW * 0.95f), b.Y(top + 0.04f),
                        b.X(hx + headW * 0.8f), b.Y(crown), b.X(hx - headW * 0.8f), b.Y(crown)},
                       hat, 1);

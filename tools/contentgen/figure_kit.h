@@ -85,6 +85,10 @@ std::vector<float> Curve(const Bust& b, int n, F f) {
 // Where the head lies in figure units: its middle (hx, hy), half width and
 // height, and the eyes' middles ex either side of hx at ey, of radius er
 // (in pixels).
+// A hat's crown stands on kCrownFoot below the head's top and rises
+// kBrimCrownRise (a brimmed hat) or kWitchConeRise (a witch's cone) above it.
+constexpr float kCrownFoot = 0.04f, kBrimCrownRise = 0.12f, kWitchConeRise = 0.29f;
+
 // The headgear keeps below the ceiling (a v; see CrownRise).
 struct Head {
     float hx, hy, headW, headH, ex, ey, er;

@@ -131,12 +131,13 @@ Placing PlacePortrait(const AssetRow& r, const CharacterLook& look, int w, int h
     // whose crown is cut away (what is still too tall is drawn lower).
     if (crop && (look.headgear == figures::HG_BRIM_HAT || look.headgear == figures::HG_WITCH_HAT)) {
         const figures::Head head = figures::HeadOf(look, s);
-        const float full = look.headgear == figures::HG_BRIM_HAT ? 0.12f : 0.29f * kConeKept / kCrownKept;
-        const float brim = anchor - s * foot + kSmallSink + (head.hy - head.headH + 0.04f) * s;
+        const float kept = look.headgear == figures::HG_BRIM_HAT ? kCrownKept * figures::kBrimCrownRise
+                                                                 : kConeKept * figures::kWitchConeRise;
+        const float crownFoot = anchor - s * foot + kSmallSink + (head.hy - head.headH + figures::kCrownFoot) * s;
         const float clear = float(std::max(kSmallClear, int(top) + int(kSmallSink)));
         const float sunk = anchor - (float(h) - float(r.Num("lift", 0)));
-        const float need = clear - (brim - kCrownKept * full * s);
-        if (need > 0) anchor += std::min(need, s * kSmallHatSink - sunk);
+        const float need = clear - (crownFoot - kept * s);
+        if (need > 0) anchor += std::max(0.0f, std::min(need, s * kSmallHatSink - sunk));
     }
     float ox = fx + (fw - s) / 2, oy = anchor - s * foot;
     // A small portrait stands on the lower line of a card whose top lies two
