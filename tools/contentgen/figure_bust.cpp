@@ -32,9 +32,13 @@ float SideReach(const Head& h) { return h.headW * 0.98f + 0.022f; }
 
 void KeepToFace(const Head& h, float& u, float v) {
     if (!h.besideOthers) return;
-    constexpr float kEase = 0.06f, below = kNeighbourBelow;
-    const float limit = SideReach(h) + Smooth(h.ey - kNeighbourAbove, h.ey - kNeighbourAbove - kEase, v) +
-                        Smooth(h.ey + below, h.ey + below + kEase, v);
+    // (out of the band the limit grows by up to kWiden of the head's half
+    // width over kEase, so that an outline leaves the face on a slant, not
+    // on a shelf)
+    constexpr float kEase = 0.1f, kWiden = 0.8f;
+    const float limit = SideReach(h) + kWiden * h.headW *
+                                           (Smooth(h.ey - kNeighbourAbove, h.ey - kNeighbourAbove - kEase, v) +
+                                            Smooth(h.ey + kNeighbourBelow, h.ey + kNeighbourBelow + kEase, v));
     u = h.hx + std::clamp(u - h.hx, -limit, limit);
 }
 
