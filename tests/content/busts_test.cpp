@@ -1,8 +1,8 @@
 // The roster characters' busts as the pictures hold them: hair grows from the
 // head and keeps to the figure's own width (so that in a story scene, where
-// the speakers stand side by side, a figure's hair never lies across the
-// next speaker's face), and the tiny row portraits of two people differ in
-// their hair at the size the battle's status rows draw them.
+// the speakers stand side by side, a figure's hair, hood or hat never lies
+// across the next speaker's eyes), and the tiny row portraits of two people
+// differ in their hair at the size the battle's status rows draw them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,6 +180,76 @@ TEST_F(Busts, HairGrowsFromTheHeadAndKeepsToTheFigure) {
                              << ") down to the neck (row " << f.neck << "), the farthest " << worst << " out";
     }
     EXPECT_GT(checked, 3 * 56);
+}
+
+// Where the generator puts a portrait's eyes and face (contentgen --eyes):
+// each eye's box and the face with its ears across the rows where a
+// neighbour's eyes lie, in the picture's pixels, by picture path.
+struct FacePlace {
+    double eyes[2][4], face[4];
+};
+
+std::map<std::string, FacePlace> FacePlaces() {
+    std::map<std::string, FacePlace> out;
+    const std::string cmd = "'" + std::string(TEST_BINARY_DIR) + "/bin/contentgen' --manifest '" + TEST_SOURCE_DIR +
+                            "/content/manifest' --eyes --only /Chara/";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (pipe == nullptr) return out;
+    char line[1024];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+        char path[512];
+        FacePlace f;
+        double* e0 = f.eyes[0];
+        double* e1 = f.eyes[1];
+        if (std::sscanf(line, "%511s %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", path, &e0[0], &e0[1], &e0[2], &e0[3],
+                        &e1[0], &e1[1], &e1[2], &e1[3], &f.face[0], &f.face[1], &f.face[2], &f.face[3]) == 13)
+            out[path] = f;
+    }
+    EXPECT_EQ(pclose(pipe), 0) << cmd;
+    return out;
+}
+
+TEST_F(Busts, NoBustsHairHoodOrHatCoversANeighboursEyes) {
+    // A story scene stands its speakers' large portraits side by side, each
+    // over the next: the left row 142 pixels apart (mirrored), the right row
+    // 160 apart, so that in both the upper bust's own left side (as its
+    // picture holds it) lies that far to the left of its neighbour's middle,
+    // over the neighbour's nearer eye. For every two people (the shadows are
+    // the same pictures, tinted) at both spacings, no pixel of the upper
+    // bust beyond its face and ears (its hair, hood or hat) lies in either
+    // of the neighbour's eyes' boxes. (At 142 pixels a large face itself
+    // reaches the next one's nearer eye: the faces keep their size.)
+    const std::map<std::string, FacePlace> places = FacePlaces();
+    std::vector<std::pair<std::string, BustPicture>> busts;
+    std::map<std::string, bool> drawn;  // one picture in two archives counts once
+    for (const auto& r : PortraitRows()) {
+        if (r.style != "portrait_l" || r.width != 800 || r.height != 600 || r.path.find("/Chara/") == std::string::npos) continue;
+        const std::string name = r.path.substr(r.path.rfind('/') + 1);
+        if (drawn[name]) continue;
+        drawn[name] = true;
+        ASSERT_TRUE(places.count(r.path)) << r.path << " has no place in contentgen --eyes";
+        busts.emplace_back(r.path, BustPicture(r.path));
+    }
+    ASSERT_GE(busts.size(), 56u);
+    const int slack = 2;  // the edge's soft pixels
+    int pairs = 0;
+    for (const int apart : {142, 160})
+        for (const auto& [upperPath, upper] : busts)
+            for (const auto& [lowerPath, lower] : busts) {
+                if (upperPath == lowerPath || upper.px.empty() || lower.px.empty()) continue;
+                ++pairs;
+                const double faceLeft = places.at(upperPath).face[0] - slack;
+                int covered = 0, deepest = 0;
+                for (const auto& eye : places.at(lowerPath).eyes)
+                    for (int y = int(std::ceil(eye[1])); y <= int(eye[3]); ++y)
+                        for (int x = int(std::ceil(eye[0])) - apart; x <= int(eye[2]) - apart; ++x)
+                            if (x < faceLeft && upper.Ink(x, y))
+                                ++covered, deepest = std::max(deepest, int(faceLeft) - x);
+                EXPECT_EQ(covered, 0) << upperPath << " " << apart << " px right of " << lowerPath << " covers " << covered
+                                      << " pixels of its eyes with what lies beyond its face, up to " << deepest
+                                      << " px out";
+            }
+    EXPECT_GT(pairs, 2 * 56 * 55);
 }
 
 // How far apart two pictures of one size look where they are drawn: each

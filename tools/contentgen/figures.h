@@ -21,8 +21,8 @@ struct CharacterLook {
     int hairStyle = 0;
     int eyeShape = 0;   // 0 round, 1 almond, 2 narrow, 3 drooping
     float eyeSize = 1, eyeGap = 1, faceLength = 1, jaw = 0.5f, chin = 0.5f;
-    int headgear = 0;   // see Headgear in figures.cpp
-    int outfit = 0;     // see Outfit in figures.cpp
+    int headgear = 0;   // see Headgear in figure_kit.h
+    int outfit = 0;     // see Outfit in figure_kit.h
     bool beard = false, glasses = false, scar = false;
     int element = 0;    // strongest resisted element: the outfit's hue
     Rgb skin, hair, eye, cloth, trim, accent;
@@ -58,10 +58,28 @@ void EnemyRecipe(const AssetRow& r, Canvas& c);
 void SceneRecipe(const AssetRow& r, Canvas& c);
 void FaceRecipe(const AssetRow& r, Canvas& c);
 
+// Where a portrait's eyes lie in its picture, in pixels: each eye's box
+// (the white between its lids), the one on the picture's left first, and
+// the face with its ears across the rows where a neighbour's eyes lie when
+// a story scene stands the portraits side by side: there the hair, hood
+// and headgear keep inside the face (see the busts test).
+struct EyeBox {
+    float x0, y0, x1, y1;
+};
+struct FaceBoxes {
+    EyeBox eyes[2], face;
+};
+FaceBoxes PortraitFace(const AssetRow& r, int detail, int w, int h);
+
 namespace figures {
+// The same of a bust drawn as DrawBust draws it.
+FaceBoxes FaceBoxesOf(const CharacterLook& look, float ox, float oy, float s);
 // Draws a bust in figure space: the picture maps (u, v) in [0,1]^2 of a
 // square box of side `s` at (ox, oy); detail 0 (tiny) .. 2 (large).
-void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s, int detail, bool shadow);
+// A hat's crown keeps below row `ceiling` of the canvas, drawn lower where
+// it would rise above it.
+void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s, int detail, bool shadow,
+              float ceiling = -1e9f);
 }  // namespace figures
 
 }  // namespace contentgen

@@ -2,13 +2,15 @@
 // from the manifest rows, deterministically.
 //
 //   contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list]
-//              [--enemy-looks FILE]
+//              [--enemy-looks FILE] [--eyes]
 //
 // Each row becomes OUT/<path>. --clean removes OUT's eight archive folders
 // first (so a removed row leaves no stale file); --only keeps the rows whose
 // path contains one of the texts; --list prints the rows and exits;
 // --enemy-looks names the table of the enemy classes' looks (written by the
-// enemy_looks tool) the enemy pictures are shaped by.
+// enemy_looks tool) the enemy pictures are shaped by; --eyes prints where
+// the eyes lie in each kept portrait row's picture (the busts test keeps
+// every bust of a story scene off its neighbours' eyes) and exits.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -64,7 +66,7 @@ bool Generate(const AssetRow& row, const fs::path& out, std::string& error) {
 int main(int argc, char** argv) {
     fs::path manifestDir, outDir, enemyLooks;
     std::vector<std::string> only;
-    bool clean = false, list = false;
+    bool clean = false, list = false, eyes = false;
     int jobs = int(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -76,12 +78,13 @@ int main(int argc, char** argv) {
         else if (a == "--jobs") jobs = std::max(1, std::atoi(next().c_str()));
         else if (a == "--clean") clean = true;
         else if (a == "--list") list = true;
+        else if (a == "--eyes") eyes = true;
         else {
-            std::fprintf(stderr, "usage: contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list] [--enemy-looks FILE]\n");
+            std::fprintf(stderr, "usage: contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list] [--enemy-looks FILE] [--eyes]\n");
             return 2;
         }
     }
-    if (manifestDir.empty() || (outDir.empty() && !list)) {
+    if (manifestDir.empty() || (outDir.empty() && !list && !eyes)) {
         std::fprintf(stderr, "contentgen: --manifest and --out are required\n");
         return 2;
     }
@@ -147,6 +150,17 @@ int main(int argc, char** argv) {
     if (!LoadPeople(manifestDir / "people.tsv", peopleError)) {
         std::fprintf(stderr, "contentgen: %s\n", peopleError.c_str());
         return 1;
+    }
+    if (eyes) {  // path, then the boxes of the left eye, the right eye and the face: x0 y0 x1 y1 in pixels
+        for (const AssetRow& r : rows) {
+            const int detail = r.style == "portrait_l" ? 2 : r.style == "portrait_s" ? 1 : r.style == "portrait_ss" ? 0 : -1;
+            if (detail < 0 || r.Param("roster").empty()) continue;
+            const FaceBoxes f = PortraitFace(r, detail, r.width, r.height);
+            std::printf("%s", r.path.c_str());
+            for (const EyeBox& e : {f.eyes[0], f.eyes[1], f.face}) std::printf("\t%.1f %.1f %.1f %.1f", e.x0, e.y0, e.x1, e.y1);
+            std::printf("\n");
+        }
+        return 0;
     }
     std::string fontError;
     if (!InitFont(fontError)) {
