@@ -197,59 +197,6 @@ void EndRider(Ctx& k, float& hx, float& hy, float& hr) {
     hx = rx;
 }
 
-// A demon god's guardian stone: a tall standing stone on a heap of smaller
-// ones, the god's furious face cut into it with its eyes aglow, a thick
-// rope of straw girding it with zigzag papers hanging, runes shining below.
-void GuardStone(Ctx& k, float& hy, float& hr) {
-    const float H = k.H;
-    const Rgb stone = Mix(Hsl(200, 0.06f, 0.45f), k.pal.body, 0.25f), dark = Lighten(stone, -0.35f);
-    const Rgb straw = Hsl(42, 0.45f, 0.55f), paper = Rgb{0.95f, 0.94f, 0.9f};
-    for (int i = 0; i < 5; ++i) {  // the heap of stones it stands in
-        const float x = k.cx + (i - 2) * H * 0.13f, r = H * (0.08f + 0.015f * (i % 2));
-        Ball(k.L, x, k.base - r * 0.7f, r * 1.2f, r * 0.75f, Lighten(stone, -0.1f - 0.05f * (i % 3)));
-    }
-    const float top = k.base - H * 0.92f, w = H * 0.21f;
-    std::vector<float> slab;  // narrowing a little upward, its top rounded
-    for (int i = 0; i <= 20; ++i) {
-        const float a = kPi + kPi * i / 20;
-        slab.insert(slab.end(), {k.cx + std::cos(a) * w * 0.85f, top + w * 0.8f + std::sin(a) * w * 0.8f});
-    }
-    slab.insert(slab.end(), {k.cx + w, k.base - H * 0.1f, k.cx - w, k.base - H * 0.1f});
-    Shape(k.L, slab, stone);
-    k.L.Line(k.cx + w * 0.3f, top + w * 0.3f, k.cx + w * 0.55f, top + w * 1.2f, H * 0.007f, dark, 0.9f);  // a crack
-    // The face: heavy brows, glowing eyes, a fanged mouth, two horn stubs.
-    const float fy = top + w * 0.95f;
-    Horns(k.L, k.cx, top + w * 0.3f, w * 0.5f, w * 0.55f, w * 0.12f, dark, 1);
-    for (int side = -1; side <= 1; side += 2) {
-        k.L.Line(k.cx + side * w * 0.08f, fy - w * 0.12f, k.cx + side * w * 0.55f, fy - w * 0.32f, H * 0.016f, dark, 1);
-        k.L.Ellipse(k.cx + side * w * 0.3f, fy, w * 0.13f, w * 0.08f, k.pal.eye, 1);
-    }
-    k.L.FillPolygon({k.cx - w * 0.4f, fy + w * 0.35f, k.cx + w * 0.4f, fy + w * 0.35f, k.cx + w * 0.3f, fy + w * 0.6f, k.cx - w * 0.3f,
-                     fy + w * 0.6f},
-                    kInk, 1);
-    for (int side = -1; side <= 1; side += 2)
-        k.L.FillPolygon({k.cx + side * w * 0.28f, fy + w * 0.35f, k.cx + side * w * 0.16f, fy + w * 0.35f, k.cx + side * w * 0.22f,
-                         fy + w * 0.52f},
-                        paper, 1);
-    // The straw rope about its middle and the papers hanging from it.
-    const float ry = k.base - H * 0.42f;
-    Limb(k.L, k.cx - w * 1.08f, ry - H * 0.01f, k.cx + w * 1.08f, ry + H * 0.01f, H * 0.03f, H * 0.03f, straw);
-    for (int i = 0; i < 7; ++i)
-        k.L.Line(k.cx - w + i * w * 0.33f, ry - H * 0.025f, k.cx - w + i * w * 0.33f + w * 0.12f, ry + H * 0.025f, H * 0.006f,
-                 Lighten(straw, -0.3f), 1);
-    for (int i = -1; i <= 1; ++i) {
-        const float x = k.cx + i * w * 0.65f, y = ry + H * 0.03f, s = H * 0.035f;
-        Shape(k.L, {x - s * 0.4f, y, x + s * 0.4f, y, x + s * 0.9f, y + s, x + s * 0.1f, y + s, x + s * 0.6f, y + s * 2, x - s * 0.2f,
-                    y + s * 2, x + s * 0.2f, y + s * 3, x - s * 0.6f, y + s * 2.1f, x - s * 0.3f, y + s * 1.2f, x - s * 0.9f, y + s * 1.1f},
-              paper);
-    }
-    for (int i = 0; i < 3; ++i)  // runes shining under the rope
-        k.L.Line(k.cx - w * 0.5f + i * w * 0.5f, ry + H * 0.16f, k.cx - w * 0.4f + i * w * 0.5f, ry + H * 0.26f,
-                 std::max(1.0f, H * 0.012f), k.pal.eye, 0.9f);
-    hr = w * 0.5f;
-    hy = top + w * 0.4f;
-}
-
 // A doll in iron armour: a great round head of painted porcelain under a
 // little iron helm, big eyes and rosy cheeks, a short body in a breastplate,
 // stiff limbs jointed at balls, one arm held out with a small sword.
@@ -312,8 +259,7 @@ void DrawGiant(Ctx& k, float& hx, float& hy, float& hr) {
     case WAR_MACHINE: WarMachine(k, hx, hy, hr); break;
     case QUARTZ_GIANT: QuartzGiant(k, hy, hr); break;
     case END_RIDER: EndRider(k, hx, hy, hr); break;
-    case IRON_DOLL: IronDoll(k, hy, hr); break;
-    default: GuardStone(k, hy, hr); break;
+    default: IronDoll(k, hy, hr); break;
     }
 }
 

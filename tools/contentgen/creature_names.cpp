@@ -292,7 +292,7 @@ const PersonWord kPersonWords[] = {
     {"門番", GATEKEEPER},     {"泥人形", MUD_DOLL},     {"半魔", HALF_DEMON},     {"巨神", COLOSSUS},
     {"岩人", ROCK_MAN},       {"機械兵", CLOCK_SOLDIER}, {"黒曜の兵", OBSIDIAN},   {"火炎の番兵", FIRE_SENTRY},
     {"氷結の番人", ICE_WARDEN}, {"鋼鬼の頭領", ONI_CHIEF}, {"鋼鬼の右腕", ONI_HAND}, {"鋼鬼の左腕", ONI_HAND},
-    {"鬼将", ONI_GENERAL},    {"剛腕の魔物", GREAT_ARMS}, {"呪詛", CURSER},        {"番鬼", CAVE_GUARD},
+    {"鬼将", ONI_GENERAL},    {"呪詛", CURSER},        {"番鬼", CAVE_GUARD},
     {"神の使い", MESSENGER},  {"使徒", APOSTLE},        {"泉の精", SPRING},       {"巫女", SHRINE_MAIDEN},
     {"溶鉄の巨像", MOLTEN_COLOSSUS}, {"泥沼の巨人", MIRE_GIANT},
     // The oni god of the root depths, the iron oni's guardian god, the demon
@@ -301,7 +301,7 @@ const PersonWord kPersonWords[] = {
     {"堕ちた聖騎士", FALLEN_KNIGHT}, {"双騎の剣士", TWIN_RIDER}, {"双騎の盾士", TWIN_SHIELD},
     // An ancient war machine, a giant soldier of quartz, the rider of the end
     // times, a demon god's guardian stone, a doll in iron armour.
-    {"古の戦機", WAR_MACHINE}, {"石英の巨兵", QUARTZ_GIANT}, {"終末の騎兵", END_RIDER}, {"魔神の護石", GUARD_STONE},
+    {"古の戦機", WAR_MACHINE}, {"石英の巨兵", QUARTZ_GIANT}, {"終末の騎兵", END_RIDER},
     {"鉄鎧の人形", IRON_DOLL},
 };
 

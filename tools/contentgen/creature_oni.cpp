@@ -93,28 +93,6 @@ void OniGeneral(Ctx& k, float& hy, float& hr) {
     Horns(k.L, k.cx, hy - hr * 0.6f, hr * 0.8f, hr * 1.2f, hr * 0.22f, k.pal.horn, 1);
 }
 
-// A beast of great arms: hunched forward, its head low before its humped
-// shoulders, its long arms down to knuckles on the ground.
-void GreatArms(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, sw = H * 0.26f, shY = k.base - H * 0.6f, hipY = k.base - H * 0.3f;
-    const Rgb hide = Mix(k.pal.body, Hsl(25, 0.3f, 0.35f), 0.3f);
-    Legs(k, hipY, sw * 0.8f, 0.9f, sw * 0.26f, Lighten(hide, -0.15f));
-    Ball(k.L, k.cx, shY + H * 0.12f, sw * 1.15f, H * 0.22f, hide);  // the humped back
-    Ball(k.L, k.cx, hipY - H * 0.02f, sw * 0.7f, H * 0.12f, Lighten(hide, -0.05f));
-    for (int side = -1; side <= 1; side += 2) {
-        const float sx = k.cx + side * sw * 0.95f, ex = sx + side * sw * 0.7f, ey = shY + H * 0.2f;
-        Limb(k.L, sx, shY + H * 0.06f, ex, ey, sw * 0.4f, sw * 0.32f, hide);
-        Limb(k.L, ex, ey, ex + side * sw * 0.05f, k.base - H * 0.09f, sw * 0.32f, sw * 0.28f, hide);
-        Ball(k.L, ex + side * sw * 0.05f, k.base - H * 0.07f, sw * 0.4f, sw * 0.3f, Lighten(hide, -0.1f));
-    }
-    hr = H * 0.1f;
-    hy = shY + H * 0.1f;  // the head low, thrust forward
-    Ball(k.L, k.cx, hy, hr * 1.2f, hr, Lighten(hide, 0.05f));
-    Eyes(k.L, k.cx, hy - hr * 0.15f, hr * 0.9f, hr * 0.18f, 2, k.pal.eye, 2);
-    k.L.Line(k.cx - hr * 0.5f, hy + hr * 0.45f, k.cx + hr * 0.5f, hy + hr * 0.45f, hr * 0.14f, kInk, 1);
-    Horns(k.L, k.cx, hy - hr * 0.7f, hr * 0.6f, hr * 0.8f, hr * 0.2f, k.pal.horn, 2);
-}
-
 // A cursing oni: hunched in a ragged robe to the ground, its hair falling
 // wild to its knees, paper charms hanging from it, one hand raised with a
 // dark flame of its curse, a straw doll nailed in the other.

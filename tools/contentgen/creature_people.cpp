@@ -562,7 +562,6 @@ void DrawPerson(Ctx& k, float& hx, float& hy, float& hr) {
     case ONI_CHIEF: SteelOni(k, hy, hr, true); break;
     case ONI_HAND: SteelOni(k, hy, hr, false); break;
     case ONI_GENERAL: OniGeneral(k, hy, hr); break;
-    case GREAT_ARMS: GreatArms(k, hy, hr); break;
     case CURSER: Curser(k, hy, hr); break;
     case CAVE_GUARD: CaveGuard(k, hy, hr); break;
     case MESSENGER: Messenger(k, hy, hr); break;
@@ -577,7 +576,7 @@ void DrawPerson(Ctx& k, float& hx, float& hy, float& hr) {
     case FALLEN_KNIGHT: FallenKnight(k, hy, hr); break;
     case TWIN_RIDER: RearingRider(k, hx, hy, hr); break;
     case TWIN_SHIELD: TwinRider(k, hx, hy, hr, true); break;
-    case WAR_MACHINE: case QUARTZ_GIANT: case END_RIDER: case GUARD_STONE: case IRON_DOLL: DrawGiant(k, hx, hy, hr); break;
+    case WAR_MACHINE: case QUARTZ_GIANT: case END_RIDER: case IRON_DOLL: DrawGiant(k, hx, hy, hr); break;
     case ONI_SOLDIER: case ARMOURED_ONI: case SOARING_ARCHER: case UNDERWORLD_APOSTLE: case FALLEN_EMPRESS:
     case BLOOD_HAG: case SMOKE_WITCH: DrawKinPerson(k, hx, hy, hr); break;
     case HUMANOID:

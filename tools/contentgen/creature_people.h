@@ -24,7 +24,6 @@ Rgb OniSkin(const Ctx& k);
 // creature_oni.cpp
 void SteelOni(Ctx& k, float& hy, float& hr, bool chief);
 void OniGeneral(Ctx& k, float& hy, float& hr);
-void GreatArms(Ctx& k, float& hy, float& hr);
 void Curser(Ctx& k, float& hy, float& hr);
 void CaveGuard(Ctx& k, float& hy, float& hr);
 void Messenger(Ctx& k, float& hy, float& hr);

@@ -214,11 +214,11 @@ std::string EnemyNameOf(const std::string& path);
 // their horses; and the people of the humanoid kit (HUMANOID,
 // creature_humanoid.h), whose bodies their names' words compose.
 enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEEPER, MUD_DOLL, HALF_DEMON, COLOSSUS,
-              ROCK_MAN, CLOCK_SOLDIER, OBSIDIAN, FIRE_SENTRY, ICE_WARDEN, ONI_CHIEF, ONI_HAND, ONI_GENERAL, GREAT_ARMS,
+              ROCK_MAN, CLOCK_SOLDIER, OBSIDIAN, FIRE_SENTRY, ICE_WARDEN, ONI_CHIEF, ONI_HAND, ONI_GENERAL,
               CURSER, CAVE_GUARD, MESSENGER, APOSTLE, SPRING, SHRINE_MAIDEN, MOLTEN_COLOSSUS, MIRE_GIANT,
               ROOT_ONI_GOD, IRON_GUARDIAN_GOD, FOUR_ASPECTS, FALLEN_KNIGHT, TWIN_RIDER, TWIN_SHIELD,
               // The figures of creature_giants.cpp (DrawGiant).
-              WAR_MACHINE, QUARTZ_GIANT, END_RIDER, GUARD_STONE, IRON_DOLL,
+              WAR_MACHINE, QUARTZ_GIANT, END_RIDER, IRON_DOLL,
               // People kept apart from their kin of one look (creature_kin_people.cpp, DrawKinPerson).
               ONI_SOLDIER, ARMOURED_ONI, SOARING_ARCHER, UNDERWORLD_APOSTLE, FALLEN_EMPRESS, BLOOD_HAG,
               SMOKE_WITCH,

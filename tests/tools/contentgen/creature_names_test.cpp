@@ -303,7 +303,7 @@ TEST(CreatureNames, ANameThatSaysWhichPersonTheEnemyIsGivesThatPerson) {
         {u8"奈落の将軍", GENERAL},           {u8"戦斧の蛮人", BARBARIAN},        {u8"奈落の処刑人", EXECUTIONER},
         {u8"血染めの剣聖", SWORD_SAINT},     {u8"11_回廊の門番", GATEKEEPER},    {u8"泥人形", MUD_DOLL},
         {u8"黄金の機械兵", CLOCK_SOLDIER},   {u8"黒曜の兵", OBSIDIAN},           {u8"鋼鬼の左腕", ONI_HAND},
-        {u8"剛腕の鬼将", ONI_GENERAL},       {u8"剛腕の魔物", GREAT_ARMS},       {u8"呪詛の鬼", CURSER},
+        {u8"剛腕の鬼将", ONI_GENERAL},       {u8"呪詛の鬼", CURSER},
         {u8"四元の巫女・真影", SHRINE_MAIDEN}, {u8"泉の精", SPRING},
         {u8"根底の鬼神", ROOT_ONI_GOD},      {u8"11_鉄鬼の守護神", IRON_GUARDIAN_GOD},
         {u8"四相の魔神0", FOUR_ASPECTS},     {u8"双騎の盾士", TWIN_SHIELD},      {u8"終末の騎兵", END_RIDER},
