@@ -9,14 +9,18 @@
 // arc's end but those listed with their reason (LeftByTheArc): a floor
 // below the last left with its story open is come back to at a fifth more,
 // the last floor's story is finished before the arc ends, and what is still
-// open at the end fails, named. The side fights (kSideFights) are taken once
-// the party is ready for them and, when lost, left and come back to from a
-// floor above; one still not won at the end fails. Every fight lost is held
-// to three times its challenge level; a battle the story goes on from when
-// it is lost (913's second) is no defeat. After a floor not won the party
-// grows by a fifth where a set fight was lost, by a tenth where only random
-// fights were (foes far above the floor's own, which win when they strike
-// first). The opening's hard-mode question is answered no: normal mode, as
+// open at the end fails, named; a scene whose last form waits for later
+// floors' events (road::WaitingForLaterFloors) is come back to once they are
+// finished. The side fights (kSideFights) are taken once the party is ready
+// for them and, when lost, left and come back to from a floor above; one
+// still not won at the end fails. Every set fight, won or lost, is held to
+// three times its challenge level, the level of the members who fought it;
+// a battle the story goes on from when it is lost (913's second) is no
+// defeat. Before a floor's first visit the party grows ready for the lowest
+// challenge the floor shows, after a visit not won by a twentieth where a
+// set fight was lost, by a tenth where only random fights were (foes far
+// above the floor's own, which win when they strike first): road::ReadyBefore
+// and road::GrowAfter. The opening's hard-mode question is answered no: normal mode, as
 // a new player starts. The seed is 77 (NATURAL_SEED sets another;
 // scripts/natural_seeds.sh runs ten others, which it passes on too, each
 // within 8 million frames and 150 CPU seconds). NATURAL_TO=20 plays on to
@@ -91,11 +95,9 @@ constexpr int kArcEndRecord = 2014;
 constexpr int kFinished = 2;
 // Visits of a floor before the arc gives up on it.
 constexpr int kVisits = 16;
-// Before a floor's fights the party grows until its EXP pays for this many
-// halves of the lowest challenge level the floor shows; after a fight lost,
-// by a fifth (two levels at least). The arc's frames are held under a bound
-// (NATURAL_FRAMES sets another).
-constexpr int kReadyHalves = 3;
+// How the party grows before and after its tries: road::ReadyBefore and
+// road::GrowAfter. The arc's frames are held under a bound (NATURAL_FRAMES
+// sets another).
 const int64_t kFrameBound =
     std::getenv("NATURAL_FRAMES") != nullptr ? std::atoll(std::getenv("NATURAL_FRAMES")) : 22000000;
 
@@ -141,9 +143,6 @@ const std::map<int, LeftOpen>& LeftByTheArc() {
         constexpr const char* kCensus =
             "the healer of floor 1 joins a party of twelve joined members, which the arc has only floors later; it does "
             "not go back down for her";
-        constexpr const char* kTwoScenes =
-            "the last form of floor 4's scene comes after 511 (floor 5) and 610 (floor 6); the arc does not go back "
-            "down for it";
         constexpr const char* kFour =
             "floor 7's boss fights only once its four side tasks are done, two of them on floor 8 (816, 817); the arc "
             "does not go back down for it";
@@ -166,7 +165,6 @@ const std::map<int, LeftOpen>& LeftByTheArc() {
         add({116}, kMeat, true);
         add({121}, kUmbrella, true);
         add({132}, kCensus);
-        add({422}, kTwoScenes);
         add({718}, kFour);
         add({424, 820, 821, 822, 823, 824}, kDevice, true);
         add({140}, kBasement);
@@ -364,7 +362,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         const int challenge = ChallengeOf(events, kSideFights.at(event), event);
         auto it = sideLostAt.find(event);
         const int after = it == sideLostAt.end() ? 0 : it->second + std::max(2, it->second / 10);
-        return np.LevelPaid() >= std::max(kReadyHalves * challenge / 2, after);
+        return np.LevelPaid() >= std::max(road::ReadyFor(challenge), after);
     };
     const auto passing = [&](int floor) {
         std::set<int> pass = passedBy;
@@ -425,7 +423,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         std::string open;
         for (int n : StoryOf(events, floor))
             if (events.FlagOf(n) != kFinished && (!LeftByTheArc().count(n) || (n == kArcEnd && !arcEnded())) &&
-                !kSideFights.count(n))
+                !kSideFights.count(n) && !road::WaitsForLaterFloors(events, n))
                 open += " " + std::to_string(n);
         return open;
     };
@@ -439,7 +437,14 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     };
     // Back for the side fights and the open story of the floors below that
     // the party is ready for now, from the town and home again.
+    // A floor's event that waited for later floors' events (WaitingForLaterFloors)
+    // and waits no more is come back to at once, on any seed.
+    std::set<int> waitEnded;
     const auto comeBack = [&](int below) {
+        for (const road::LaterFloorsFirst& w : road::WaitingForLaterFloors())
+            if (w.floor < below && p.figures().floors.count(w.floor) && events.FlagOf(w.event) != kFinished &&
+                !road::WaitsForLaterFloors(events, w.event) && waitEnded.insert(w.event).second)
+                storyLeftAt[w.floor] = 0;
         for (const auto& [event, at] : kSideFights) {
             if (at >= below || events.FlagOf(event) == kFinished || !sideReady(event)) continue;
             std::printf("back to floor %d for the side fight %d at level paid %d\n", at, event, np.LevelPaid());
@@ -493,7 +498,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             p.passBy = passing(floor);
             ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             const int shown = np.ChallengeShown();
-            const int ready = kReadyHalves * shown / 2;
+            const int ready = road::ReadyBefore(visits, shown);
             std::printf("floor %d, visit %d: challenge level shown %d, level paid %d\n", floor, visits + 1, shown,
                         np.LevelPaid());
             if (np.LevelPaid() < ready) {
@@ -520,11 +525,11 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             ASSERT_TRUE(p.ReturnToTown()) << p.Where();
             ASSERT_TRUE(townRound()) << p.Where();
             ASSERT_TRUE(np.Strengthen()) << p.Where();
-            // Stronger first, where the party wins its fights: by a fifth
-            // after a set fight lost, by a tenth after random fights.
+            // Stronger first, where the party wins its fights: by a
+            // twentieth after a set fight lost, by a tenth after random
+            // fights.
             if (!done) {
-                const int level = np.LevelPaid();
-                ASSERT_TRUE(growTo(level + std::max(2, level / (setFightLost ? 5 : 10)))) << p.Where();
+                ASSERT_TRUE(growTo(road::GrowAfter(np.LevelPaid(), setFightLost))) << p.Where();
             }
         }
         std::printf("floor %d: levels %s, money %lld, frames %lld, fights lost %zu, visits %d%s\n", floor,
@@ -594,16 +599,12 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     }
     // A fight the party loses at three times its challenge level asks more
     // than a player's strength should need, and one won only at three times
-    // it or more was ground for far past that. The first arc's last battle
-    // is held to four times (docs/testing.md says why: the party's blows
-    // against the defence it raises at its second heal pass from nothing to
-    // enough over a narrow band of strength, which lies between two and
-    // three and a third times its challenge on the seeds tried, and the arc
-    // comes to it in steps of a fifth).
-    const auto bound = [](int event) { return event == kArcEnd ? 4 : 3; };
+    // it or more was ground for far past that. The level is that of the
+    // members who fought it (Figures::Fight), not of the reserve.
+    constexpr int kBound = 3;
     for (const road::Figures::Defeat& d : p.figures().defeats) {
         if (d.challenge > 0) {
-            EXPECT_LT(d.level, bound(d.event) * d.challenge)
+            EXPECT_LT(d.level, kBound * d.challenge)
                 << "event " << d.event << " of floor " << d.floor << " lost at level " << d.level
                 << ", its challenge level " << d.challenge;
         }
@@ -621,9 +622,9 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     // The set fights won below their bound (above).
     for (const road::Figures::Fight& w : p.figures().setWins) {
         if (w.challenge > 0) {
-            EXPECT_LT(w.level, bound(w.event) * w.challenge) << "event " << w.event << " of floor " << w.floor
-                                                    << " won at level " << w.level << ", its challenge level "
-                                                    << w.challenge;
+            EXPECT_LT(w.level, kBound * w.challenge) << "event " << w.event << " of floor " << w.floor
+                                                     << " won at level " << w.level << ", its challenge level "
+                                                     << w.challenge;
         }
     }
     for (const road::Figures::Fight& l : p.figures().lostOnStory)
@@ -654,7 +655,11 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             if (!seen.insert(n).second) continue;
             const bool finished = events.FlagOf(n) == kFinished;
             const auto listed = LeftByTheArc().find(n);
-            if (listed == LeftByTheArc().end()) {
+            if (listed == LeftByTheArc().end() && road::WaitsForLaterFloors(events, n)) {
+                std::printf("natural arc: event %d of floor %d left: it waits for events of floors the arc did not "
+                            "finish\n",
+                            n, floor);
+            } else if (listed == LeftByTheArc().end()) {
                 EXPECT_TRUE(finished) << "story event " << n << " of floor " << floor << " left unfinished (flag "
                                       << events.FlagOf(n) << ")";
             } else if (!listed->second.either) {
