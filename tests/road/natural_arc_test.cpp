@@ -20,8 +20,8 @@
 // challenge the floor shows, after a visit not won by a twentieth where a
 // set fight was lost, by a tenth where only random fights were (foes far
 // above the floor's own, which win when they strike first): road::ReadyBefore
-// and road::GrowAfter. The opening's hard-mode question is answered no: normal mode, as
-// a new player starts. The seed is 77 (NATURAL_SEED sets another;
+// and road::GrowAfter. The opening's hard-mode question is answered no:
+// normal mode, as a new player starts. The seed is 77 (NATURAL_SEED sets another;
 // scripts/natural_seeds.sh runs ten others, which it passes on too, each
 // within 8 million frames and 150 CPU seconds). NATURAL_TO=20 plays on to
 // the first arc's end, a long run outside CI (the script runs it on five
@@ -435,11 +435,12 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         const int at = storyLeftAt.at(floor);
         return !openStory(floor).empty() && np.LevelPaid() >= at + std::max(2, at / 5);
     };
+    // A floor's event that waited for later floors' events
+    // (WaitingForLaterFloors) and waits no more is come back to at once, on
+    // any seed.
+    std::set<int> waitEnded;
     // Back for the side fights and the open story of the floors below that
     // the party is ready for now, from the town and home again.
-    // A floor's event that waited for later floors' events (WaitingForLaterFloors)
-    // and waits no more is come back to at once, on any seed.
-    std::set<int> waitEnded;
     const auto comeBack = [&](int below) {
         for (const road::LaterFloorsFirst& w : road::WaitingForLaterFloors())
             if (w.floor < below && p.figures().floors.count(w.floor) && events.FlagOf(w.event) != kFinished &&
