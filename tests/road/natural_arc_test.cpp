@@ -106,12 +106,15 @@ const int64_t kFrameBound =
 // the side scenes and their chains, which end for an item, a companion or
 // a party of their own.
 // Beyond floor 10 (NATURAL_TO): the hidden bosses, the late re-fights and
-// the boss rushes, optional fights all.
+// the boss rushes, optional fights all. And the events that wait for what
+// the arc has only floors later and that it does not go back down for (132,
+// 718, 140): passed by, so that the arc leaves them open on every seed, a
+// come-back to their floor for another event among them.
 const std::set<int> kPassedBy = {134,  327,  428,  521,  620,  730,  933,  127,  318,  321,  420,  512,  812,  813,
                                  1019, 514,  516,  611,  612,  614,  615,  616,  711,  716,  717,  811,  910,  911,
                                  914,  921,  922,  924,  1012, 1013, 1014, 1015, 1016, 1017, 1127, 1415, 1615, 1420,
                                  1512, 1614, 1812, 2022, 2023, 2020, 2021, 1111, 1310, 1312, 1410, 1211, 1213, 1214,
-                                 1610, 1611, 1710, 1811};
+                                 1610, 1611, 1710, 1811, 132,  718,  140};
 
 // The story events of floors 1-10 the arc leaves open, each with its
 // reason; `either`: whether it finishes depends on the seed's fights (a drop
@@ -141,16 +144,18 @@ const std::map<int, LeftOpen>& LeftByTheArc() {
             "the umbrella's owner joins once the shop has mended it, which wants a leaf and a shell the random fights "
             "may not drop";
         constexpr const char* kCensus =
-            "the healer of floor 1 joins a party of twelve joined members, which the arc has only floors later; it does "
-            "not go back down for her";
+            "the healer of floor 1 joins a party of twelve joined members, which the arc has only floors later; it "
+            "passes her by and does not go back down for her";
         constexpr const char* kFour =
-            "floor 7's boss fights only once its four side tasks are done, two of them on floor 8 (816, 817); the arc "
-            "does not go back down for it";
+            "floor 7's boss (challenge 31) fights only once the four storm-seed spots are found, two of them on floor "
+            "8 (816, 817); the arc passes it by and does not go back down for it, which it would fight far above its "
+            "challenge";
         constexpr const char* kDevice =
             "a piece of the floor's puzzle (a switch or an orb, or the tree spirits floor 8's orb sends off): its "
             "flag is its state, not a story finished";
         constexpr const char* kBasement =
-            "the find beside floor 1's hole to the basement, which opens with the town's scene after floor 20";
+            "the find beside floor 1's hole to the basement, which opens with the town's scene after floor 20; the arc "
+            "passes it by, ending with the first arc";
         std::map<int, LeftOpen> m;
         const auto add = [&](std::initializer_list<int> events, const char* why, bool either = false) {
             for (int n : events) m[n] = {why, either};
