@@ -28,29 +28,29 @@
 // seeds with NATURAL_TO=20); floor 20 is won only with that end.
 //
 // Where it stands (road-natural, default build only), seed 77: floors 1-10
-// and the side fights won in 4.0 million frames of its bound of 22
-// million, 4,269 battles, 66 seconds under ctest (AMD EPYC family 25, a busy
-// machine), the front row at levels 8, 11, 21, 27-28, 30, 34-35, 37-38,
-// 58-61, 69-72 and 75-78 at each floor's end. The driver keeps the reserve full
+// and the side fights won in 4.8 million frames of its bound of 22
+// million, 5,733 battles, 83 seconds under ctest (AMD EPYC family 25, a busy
+// machine), the front row at levels 8, 11, 21, 27, 30, 34-35, 36, 75-78,
+// 82-85 and 91-93 at each floor's end. The driver keeps the reserve full
 // with the recruits the story brings and chooses its front row by life and
 // offence: from floor 2 on it fights with recruits 20, 6 and 5 beside
-// roster 4 (seed 77), 20 and 5 beside roster 1 and 4 (seed 1). Going back
+// roster 4 (seed 77), 20 and 5 beside roster 1 and 4 (seed 90001). Going back
 // for a side fight it has met, it weighs the members against that floor's
 // foes as the battle showed their weaknesses; the reserve, without the
 // shop's pieces and the library's raises, stays too weak to come in on
 // these seeds, so the front row stays as it was. The seeds 1, 2024 and
-// 90001: 5.0, 4.2 and 4.2 million frames, floor 10 won at 91-95, 70-73
-// and 78-83 (docs/testing.md gives all ten). Floors 8-10 hold outer reaches whose random foes stand
+// 90001: 4.8, 6.2 and 4.1 million frames, floor 10 won at 90-94, 96-100
+// and 71-74 (docs/testing.md gives all ten). Floors 8-10 hold outer reaches whose random foes stand
 // near level 110-124 (the floors' own near 30-40) and strike the front row
 // down before it can leave. Floor 10's shortest way from its arrival to
 // 1010, 1020 and 1021 crosses them, a longer one keeps to the floor's own
 // ground: beaten there once, the driver shuns the reaches whole, takes the
 // long way, lights the relay point beside 1010 and sets out from it after.
-// Floor 8's 825 stands inside its reaches and costs 0.6-4.5 million frames
-// (seed 14's most). The side fight 814 (challenge 53; below two fifths of its
-// life it charges and then strikes the whole front row) is won at 84-112,
-// with the fallen replaced from the reserve; 1010 (43) at 67-120 and 613
-// (40) at 64-77.
+// Floor 8's 825 stands inside its reaches and costs 0.6-3.5 million frames
+// (seed 4's most). The side fight 814 (challenge 53; below two fifths of its
+// life it charges and then strikes the whole front row) is won at 84-110,
+// with the fallen replaced from the reserve; 1010 (43) at 67-110 and 613
+// (40) at 64-73.
 
 #include <algorithm>
 #include <cstdint>
