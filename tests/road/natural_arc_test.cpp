@@ -9,44 +9,48 @@
 // arc's end but those listed with their reason (LeftByTheArc): a floor
 // below the last left with its story open is come back to at a fifth more,
 // the last floor's story is finished before the arc ends, and what is still
-// open at the end fails, named. The side fights (kSideFights) are taken once
-// the party is ready for them and, when lost, left and come back to from a
-// floor above; one still not won at the end fails. Every fight lost is held
-// to three times its challenge level; a battle the story goes on from when
-// it is lost (913's second) is no defeat. After a floor not won the party
-// grows by a fifth where a set fight was lost, by a tenth where only random
-// fights were (foes far above the floor's own, which win when they strike
-// first). The opening's hard-mode question is answered no: normal mode, as
-// a new player starts. The seed is 77 (NATURAL_SEED sets another;
+// open at the end fails, named; a scene whose last form waits for later
+// floors' events (road::WaitingForLaterFloors) is come back to once they are
+// finished. The side fights (kSideFights) are taken once the party is ready
+// for them and, when lost, left and come back to from a floor above; one
+// still not won at the end fails. Every set fight, won or lost, is held to
+// three times its challenge level, the level of the members who fought it;
+// a battle the story goes on from when it is lost (913's second) is no
+// defeat. Before a floor's first visit the party grows ready for the lowest
+// challenge the floor shows, after a visit not won by a twentieth where a
+// set fight was lost, by a tenth where only random fights were (foes far
+// above the floor's own, which win when they strike first): road::ReadyBefore
+// and road::GrowAfter. The opening's hard-mode question is answered no:
+// normal mode, as a new player starts. The seed is 77 (NATURAL_SEED sets another;
 // scripts/natural_seeds.sh runs ten others, which it passes on too, each
 // within 8 million frames and 150 CPU seconds). NATURAL_TO=20 plays on to
 // the first arc's end, a long run outside CI (the script runs it on five
 // seeds with NATURAL_TO=20); floor 20 is won only with that end.
 //
 // Where it stands (road-natural, default build only), seed 77: floors 1-10
-// and the side fights won in 3.8 million frames of its bound of 22
-// million, 4,445 battles, 53 CPU seconds (AMD EPYC family 25, a busy
-// machine), the front row at levels 8, 11, 19, 29, 34, 34-35, 46-47, 66-69,
-// 72-75 and 80-83 at each floor's end. The driver keeps the reserve full
+// and the side fights won in 4.8 million frames of its bound of 22
+// million, 5,733 battles, 83 seconds under ctest (AMD EPYC family 25, a busy
+// machine), the front row at levels 8, 11, 21, 27, 30, 34-35, 36, 75-78,
+// 82-85 and 91-93 at each floor's end. The driver keeps the reserve full
 // with the recruits the story brings and chooses its front row by life and
 // offence: from floor 2 on it fights with recruits 20, 6 and 5 beside
-// roster 4 (seed 77), 6 and 5 beside roster 1 and 4 (seed 1). Going back
+// roster 4 (seed 77), 20 and 5 beside roster 1 and 4 (seed 90001). Going back
 // for a side fight it has met, it weighs the members against that floor's
 // foes as the battle showed their weaknesses; the reserve, without the
 // shop's pieces and the library's raises, stays too weak to come in on
 // these seeds, so the front row stays as it was. The seeds 1, 2024 and
-// 90001: 4.7, 6.0 and 5.8 million frames, floor 10 won at 88-92, 96-100
-// and 103-108 (docs/testing.md gives all ten). Floors 8-10 hold outer reaches whose random foes stand
+// 90001: 4.8, 6.2 and 4.1 million frames, floor 10 won at 90-94, 96-100
+// and 71-74 (docs/testing.md gives all ten). Floors 8-10 hold outer reaches whose random foes stand
 // near level 110-124 (the floors' own near 30-40) and strike the front row
 // down before it can leave. Floor 10's shortest way from its arrival to
 // 1010, 1020 and 1021 crosses them, a longer one keeps to the floor's own
 // ground: beaten there once, the driver shuns the reaches whole, takes the
 // long way, lights the relay point beside 1010 and sets out from it after.
-// Floor 8's 825 stands inside its reaches and costs 0.5-3.2 million frames
-// (2024's most). The side fight 814 (challenge 53; below two fifths of its
-// life it charges and then strikes the whole front row) is won at 92-118,
-// with the fallen replaced from the reserve; 1010 (43) at 75-108 and 613
-// (40) at 69-71.
+// Floor 8's 825 stands inside its reaches and costs 0.6-3.5 million frames
+// (seed 4's most). The side fight 814 (challenge 53; below two fifths of its
+// life it charges and then strikes the whole front row) is won at 84-110,
+// with the fallen replaced from the reserve; 1010 (43) at 67-110 and 613
+// (40) at 64-73.
 
 #include <algorithm>
 #include <cstdint>
@@ -91,11 +95,9 @@ constexpr int kArcEndRecord = 2014;
 constexpr int kFinished = 2;
 // Visits of a floor before the arc gives up on it.
 constexpr int kVisits = 16;
-// Before a floor's fights the party grows until its EXP pays for this many
-// halves of the lowest challenge level the floor shows; after a fight lost,
-// by a fifth (two levels at least). The arc's frames are held under a bound
-// (NATURAL_FRAMES sets another).
-constexpr int kReadyHalves = 3;
+// How the party grows before and after its tries: road::ReadyBefore and
+// road::GrowAfter. The arc's frames are held under a bound (NATURAL_FRAMES
+// sets another).
 const int64_t kFrameBound =
     std::getenv("NATURAL_FRAMES") != nullptr ? std::atoll(std::getenv("NATURAL_FRAMES")) : 22000000;
 
@@ -104,12 +106,15 @@ const int64_t kFrameBound =
 // the side scenes and their chains, which end for an item, a companion or
 // a party of their own.
 // Beyond floor 10 (NATURAL_TO): the hidden bosses, the late re-fights and
-// the boss rushes, optional fights all.
+// the boss rushes, optional fights all. And the events that wait for what
+// the arc has only floors later and that it does not go back down for (132,
+// 718, 140): passed by, so that the arc leaves them open on every seed, a
+// come-back to their floor for another event among them.
 const std::set<int> kPassedBy = {134,  327,  428,  521,  620,  730,  933,  127,  318,  321,  420,  512,  812,  813,
                                  1019, 514,  516,  611,  612,  614,  615,  616,  711,  716,  717,  811,  910,  911,
                                  914,  921,  922,  924,  1012, 1013, 1014, 1015, 1016, 1017, 1127, 1415, 1615, 1420,
                                  1512, 1614, 1812, 2022, 2023, 2020, 2021, 1111, 1310, 1312, 1410, 1211, 1213, 1214,
-                                 1610, 1611, 1710, 1811};
+                                 1610, 1611, 1710, 1811, 132,  718,  140};
 
 // The story events of floors 1-10 the arc leaves open, each with its
 // reason; `either`: whether it finishes depends on the seed's fights (a drop
@@ -139,19 +144,18 @@ const std::map<int, LeftOpen>& LeftByTheArc() {
             "the umbrella's owner joins once the shop has mended it, which wants a leaf and a shell the random fights "
             "may not drop";
         constexpr const char* kCensus =
-            "the healer of floor 1 joins a party of twelve joined members, which the arc has only floors later; it does "
-            "not go back down for her";
-        constexpr const char* kTwoScenes =
-            "the last form of floor 4's scene comes after 511 (floor 5) and 610 (floor 6); the arc does not go back "
-            "down for it";
+            "the healer of floor 1 joins a party of twelve joined members, which the arc has only floors later; it "
+            "passes her by and does not go back down for her";
         constexpr const char* kFour =
-            "floor 7's boss fights only once its four side tasks are done, two of them on floor 8 (816, 817); the arc "
-            "does not go back down for it";
+            "floor 7's boss (challenge 31) fights only once the four storm-seed spots are found, two of them on floor "
+            "8 (816, 817); the arc passes it by and does not go back down for it, which it would fight far above its "
+            "challenge";
         constexpr const char* kDevice =
             "a piece of the floor's puzzle (a switch or an orb, or the tree spirits floor 8's orb sends off): its "
             "flag is its state, not a story finished";
         constexpr const char* kBasement =
-            "the find beside floor 1's hole to the basement, which opens with the town's scene after floor 20";
+            "the find beside floor 1's hole to the basement, which opens with the town's scene after floor 20; the arc "
+            "passes it by, ending with the first arc";
         std::map<int, LeftOpen> m;
         const auto add = [&](std::initializer_list<int> events, const char* why, bool either = false) {
             for (int n : events) m[n] = {why, either};
@@ -166,7 +170,6 @@ const std::map<int, LeftOpen>& LeftByTheArc() {
         add({116}, kMeat, true);
         add({121}, kUmbrella, true);
         add({132}, kCensus);
-        add({422}, kTwoScenes);
         add({718}, kFour);
         add({424, 820, 821, 822, 823, 824}, kDevice, true);
         add({140}, kBasement);
@@ -364,7 +367,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         const int challenge = ChallengeOf(events, kSideFights.at(event), event);
         auto it = sideLostAt.find(event);
         const int after = it == sideLostAt.end() ? 0 : it->second + std::max(2, it->second / 10);
-        return np.LevelPaid() >= std::max(kReadyHalves * challenge / 2, after);
+        return np.LevelPaid() >= std::max(road::ReadyFor(challenge), after);
     };
     const auto passing = [&](int floor) {
         std::set<int> pass = passedBy;
@@ -425,7 +428,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         std::string open;
         for (int n : StoryOf(events, floor))
             if (events.FlagOf(n) != kFinished && (!LeftByTheArc().count(n) || (n == kArcEnd && !arcEnded())) &&
-                !kSideFights.count(n))
+                !kSideFights.count(n) && !road::WaitsForLaterFloors(events, n))
                 open += " " + std::to_string(n);
         return open;
     };
@@ -437,9 +440,17 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         const int at = storyLeftAt.at(floor);
         return !openStory(floor).empty() && np.LevelPaid() >= at + std::max(2, at / 5);
     };
+    // A floor's event that waited for later floors' events
+    // (WaitingForLaterFloors) and waits no more is come back to at once, on
+    // any seed.
+    std::set<int> waitEnded;
     // Back for the side fights and the open story of the floors below that
     // the party is ready for now, from the town and home again.
     const auto comeBack = [&](int below) {
+        for (const road::LaterFloorsFirst& w : road::WaitingForLaterFloors())
+            if (w.floor < below && p.figures().floors.count(w.floor) && events.FlagOf(w.event) != kFinished &&
+                !road::WaitsForLaterFloors(events, w.event) && waitEnded.insert(w.event).second)
+                storyLeftAt[w.floor] = 0;
         for (const auto& [event, at] : kSideFights) {
             if (at >= below || events.FlagOf(event) == kFinished || !sideReady(event)) continue;
             std::printf("back to floor %d for the side fight %d at level paid %d\n", at, event, np.LevelPaid());
@@ -493,7 +504,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             p.passBy = passing(floor);
             ASSERT_TRUE(p.ReachFloor(floor)) << floor << ": " << p.Where();
             const int shown = np.ChallengeShown();
-            const int ready = kReadyHalves * shown / 2;
+            const int ready = road::ReadyBefore(visits, shown);
             std::printf("floor %d, visit %d: challenge level shown %d, level paid %d\n", floor, visits + 1, shown,
                         np.LevelPaid());
             if (np.LevelPaid() < ready) {
@@ -520,11 +531,11 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             ASSERT_TRUE(p.ReturnToTown()) << p.Where();
             ASSERT_TRUE(townRound()) << p.Where();
             ASSERT_TRUE(np.Strengthen()) << p.Where();
-            // Stronger first, where the party wins its fights: by a fifth
-            // after a set fight lost, by a tenth after random fights.
+            // Stronger first, where the party wins its fights: by a
+            // twentieth after a set fight lost, by a tenth after random
+            // fights.
             if (!done) {
-                const int level = np.LevelPaid();
-                ASSERT_TRUE(growTo(level + std::max(2, level / (setFightLost ? 5 : 10)))) << p.Where();
+                ASSERT_TRUE(growTo(road::GrowAfter(np.LevelPaid(), setFightLost))) << p.Where();
             }
         }
         std::printf("floor %d: levels %s, money %lld, frames %lld, fights lost %zu, visits %d%s\n", floor,
@@ -594,16 +605,12 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     }
     // A fight the party loses at three times its challenge level asks more
     // than a player's strength should need, and one won only at three times
-    // it or more was ground for far past that. The first arc's last battle
-    // is held to four times (docs/testing.md says why: the party's blows
-    // against the defence it raises at its second heal pass from nothing to
-    // enough over a narrow band of strength, which lies between two and
-    // three and a third times its challenge on the seeds tried, and the arc
-    // comes to it in steps of a fifth).
-    const auto bound = [](int event) { return event == kArcEnd ? 4 : 3; };
+    // it or more was ground for far past that. The level is that of the
+    // members who fought it (Figures::Fight), not of the reserve.
+    constexpr int kBound = 3;
     for (const road::Figures::Defeat& d : p.figures().defeats) {
         if (d.challenge > 0) {
-            EXPECT_LT(d.level, bound(d.event) * d.challenge)
+            EXPECT_LT(d.level, kBound * d.challenge)
                 << "event " << d.event << " of floor " << d.floor << " lost at level " << d.level
                 << ", its challenge level " << d.challenge;
         }
@@ -621,9 +628,9 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     // The set fights won below their bound (above).
     for (const road::Figures::Fight& w : p.figures().setWins) {
         if (w.challenge > 0) {
-            EXPECT_LT(w.level, bound(w.event) * w.challenge) << "event " << w.event << " of floor " << w.floor
-                                                    << " won at level " << w.level << ", its challenge level "
-                                                    << w.challenge;
+            EXPECT_LT(w.level, kBound * w.challenge) << "event " << w.event << " of floor " << w.floor
+                                                     << " won at level " << w.level << ", its challenge level "
+                                                     << w.challenge;
         }
     }
     for (const road::Figures::Fight& l : p.figures().lostOnStory)
@@ -654,7 +661,11 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             if (!seen.insert(n).second) continue;
             const bool finished = events.FlagOf(n) == kFinished;
             const auto listed = LeftByTheArc().find(n);
-            if (listed == LeftByTheArc().end()) {
+            if (listed == LeftByTheArc().end() && road::WaitsForLaterFloors(events, n)) {
+                std::printf("natural arc: event %d of floor %d left: it waits for events of floors the arc did not "
+                            "finish\n",
+                            n, floor);
+            } else if (listed == LeftByTheArc().end()) {
                 EXPECT_TRUE(finished) << "story event " << n << " of floor " << floor << " left unfinished (flag "
                                       << events.FlagOf(n) << ")";
             } else if (!listed->second.either) {

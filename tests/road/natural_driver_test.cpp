@@ -1,7 +1,9 @@
 // The natural arc's driver on small cases where it went wrong: the roster
 // picker on rosters of every shape, the ground of far stronger foes judged
-// on a floor of the lowest levels and bounded on any floor, and a trip for
-// random fights that meets none.
+// on a floor of the lowest levels and bounded on any floor, a trip for
+// random fights that meets none, the level a fight is held to, how the arc
+// grows before and after its tries, and a scene that waits for later
+// floors.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,7 +12,10 @@
 #include <vector>
 
 #include "app/system.h"
+#include "battle/battle.h"
+#include "battle/unit.h"
 #include "dungeon/dungeon.h"
+#include "events/event_list.h"
 #include "foe_ground.h"
 #include "natural_player.h"
 #include "party/party.h"
@@ -196,6 +201,116 @@ TEST_F(NaturalDriver, ATripThatMeetsNoFightSaysWhy) {
     EXPECT_EQ(np.lastFights(), 0);
     EXPECT_NE(np.lastWhy().find("shunned"), std::string::npos) << np.lastWhy();
     std::printf("%s\n", np.lastWhy().c_str());
+}
+
+// A fight's level is that of the formation's members who stood in the
+// battle's front row. Floor 9's boss on seed 4: the front row at 96-101
+// while member 12, in the reserve, stood at 109 (the boss's challenge 36
+// bounds its win below 108). Floor 3's 319 on seed 4: two guests at level 54
+// fight beside the party at 20-21 in the first two slots (its challenge 32
+// bounds it below 96, but the party's own level is what it grew to). A member
+// who fell counts for what it stood, and a reserve member swapped into a
+// fallen member's slot counts from then on.
+TEST_F(NaturalDriver, AFightsLevelIsThatOfTheMembersWhoStoodInIt) {
+    NewGame();
+    CParty& party = *game->party;
+    for (int& n : party.formation) n = 0;
+    struct Member {
+        int slot, id, level;
+    };
+    const auto battle = [&](CBattle& b, std::vector<CUnit>& units, const std::vector<Member>& members) {
+        units.assign(members.size(), CUnit());
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const Member& m = members[i];
+            units[i].id = m.id;
+            units[i].level = m.level;
+            units[i].hp = 500;
+            units[i].side = m.slot < 12 ? 0 : 1;
+            b.units[m.slot] = &units[i];
+        }
+    };
+    CBattle b;
+    std::vector<CUnit> units;
+    // Floor 9's boss: the front row, the reserve's last slot, the boss.
+    for (const auto& [slot, id] : {std::pair{0, 1}, {1, 6}, {2, 5}, {3, 4}, {11, 12}}) party.formation[slot] = id;
+    battle(b, units, {{0, 1, 101}, {1, 6, 96}, {2, 5, 98}, {3, 4, 97}, {11, 12, 109}, {12, 9030, 150}});
+    int level = road::Player::FoughtLevel(b, party, 0);
+    EXPECT_EQ(level, 101) << "the reserve or the foes counted";
+    units[0].hp = 0;
+    level = road::Player::FoughtLevel(b, party, level);
+    EXPECT_EQ(level, 101) << "a member who fell counts for the frames it stood";
+    EXPECT_EQ(road::Player::FoughtLevel(b, party, 0), 98) << "a member fallen before it stood counts";
+    std::swap(b.units[0], b.units[11]);
+    EXPECT_EQ(road::Player::FoughtLevel(b, party, level), 109) << "a member swapped in from the reserve does not count";
+    for (CUnit*& u : b.units) u = nullptr;
+    // Floor 3's 319: the guests 44 and 42 in the first two slots.
+    battle(b, units, {{0, 44, 54}, {1, 42, 54}, {2, 5, 20}, {3, 4, 21}, {11, 12, 22}, {13, 9030, 30}});
+    EXPECT_EQ(road::Player::FoughtLevel(b, party, 0), 21) << "a guest counted";
+    for (CUnit*& u : b.units) u = nullptr;
+}
+
+// Before a visit the arc grows ready for the floor's lowest challenge on its
+// first visit alone. Floor 3 on seed 1001: first shown at challenge 10 (the
+// party at level 11), then, on the second visit, 32, 319's alone, the
+// others won: the party at 19 fights it as it stands (the other seeds win it
+// at 20-22) instead of growing to 48.
+TEST_F(NaturalDriver, ThePartyGrowsForTheFloorsFirstFightNotForItsLast) {
+    struct Case {
+        int visit, shown, paid;
+        bool grows;
+    };
+    for (const Case& c : {Case{0, 10, 11, true}, Case{1, 32, 19, false}, Case{0, 4, 1, true}, Case{0, 0, 1, false},
+                          Case{3, 100, 183, false}}) {
+        const int ready = road::ReadyBefore(c.visit, c.shown);
+        EXPECT_EQ(c.paid < ready, c.grows) << "visit " << c.visit + 1 << ", challenge shown " << c.shown << ", level "
+                                            << c.paid << ": ready at " << ready;
+    }
+    EXPECT_EQ(road::ReadyBefore(0, 10), road::ReadyFor(10));
+}
+
+// After a set fight lost the arc comes back to it a little stronger each
+// time, so a fight that any level below its bound wins is won below it. The
+// first arc's last battle (challenge 100, bound 300) was lost at 251 on seeds
+// 20 and 314 and won at 300, a fifth more; from any loss below 285 the next
+// try stands below 300, and from the first loss on seed 4 (level paid 183)
+// the tries reach past 280 within the visits a floor has (16).
+TEST_F(NaturalDriver, AfterASetFightLostThePartyGrowsInSmallSteps) {
+    for (int lost = 200; lost < 285; ++lost) EXPECT_LT(road::GrowAfter(lost, true), 300) << "lost at " << lost;
+    int level = 183, tries = 1;
+    for (; level < 280; ++tries) {
+        const int next = road::GrowAfter(level, true);
+        EXPECT_GT(next, level);
+        level = next;
+    }
+    EXPECT_LE(tries, 16);
+    // Early floors' fights: two levels at least.
+    EXPECT_EQ(road::GrowAfter(9, true), 11);
+    // Random fights alone lost (foes far above the floor's own): a tenth.
+    EXPECT_EQ(road::GrowAfter(100, false), 110);
+}
+
+// Floor 4's scene of the mimic (422) comes to its last form after 511 and
+// 610 of floors 5 and 6: on seed 1001 it finished where the arc came back to
+// floor 4 for another event, on the other seeds it stayed open. It waits
+// until both are finished, then counts as floor 4's open story, which the arc
+// comes back for on every seed.
+TEST_F(NaturalDriver, ASceneWaitsForTheLaterFloorsItsLastFormNeeds) {
+    NewGame();
+    CEventList& list = *game->eventList;
+    struct Case {
+        int f511, f610;
+        bool waits;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{2, 1, true}, Case{1, 2, true}, Case{2, 2, false}}) {
+        list.flags[421] = 2;
+        list.flags[422] = 1;
+        list.flags[511] = c.f511;
+        list.flags[610] = c.f610;
+        EXPECT_EQ(road::WaitsForLaterFloors(list, 422), c.waits) << "511 at " << c.f511 << ", 610 at " << c.f610;
+    }
+    EXPECT_FALSE(road::WaitsForLaterFloors(list, 411)) << "an event that waits for nothing";
+    for (const road::LaterFloorsFirst& w : road::WaitingForLaterFloors())
+        for (int n : w.after) EXPECT_GT(n / 100, w.floor) << w.event << " waits for " << n;
 }
 
 }  // namespace

@@ -42,6 +42,26 @@ bool NaturalPlayer::Until(Ready ready, int bound) {
     return false;
 }
 
+int ReadyFor(int challenge) { return 3 * challenge / 2; }
+
+int ReadyBefore(int visit, int challengeShown) { return visit == 0 ? ReadyFor(challengeShown) : 0; }
+
+int GrowAfter(int level, bool setFightLost) { return level + std::max(2, level / (setFightLost ? 20 : 10)); }
+
+const std::vector<LaterFloorsFirst>& WaitingForLaterFloors() {
+    // Floor 4's scene of the mimic who joins: its last form after 511
+    // (floor 5) and 610 (floor 6).
+    static const std::vector<LaterFloorsFirst> waiting = {{422, 4, {511, 610}}};
+    return waiting;
+}
+
+bool WaitsForLaterFloors(const CEventList& list, int event) {
+    for (const LaterFloorsFirst& w : WaitingForLaterFloors())
+        if (w.event == event)
+            return std::any_of(w.after.begin(), w.after.end(), [&](int n) { return list.FlagOf(n) != 2; });
+    return false;
+}
+
 bool NaturalPlayer::Cursor(const int& cursor, int want, int count) {
     for (int guard = 0; guard <= count && cursor != want; ++guard) p_.Tap(K_DOWN);
     return cursor == want;

@@ -13,6 +13,8 @@
 
 #include "player.h"
 
+class CEventList;
+
 namespace road {
 
 // The key that moves a roster picker's cursor (two cards a row, the cards
@@ -20,6 +22,36 @@ namespace road {
 // to the row first (up or down, or across to the column whose card above or
 // below is there), along it last; 0 when no key moves it on.
 unsigned PickerKey(int at, int want, const std::function<bool(int)>& open);
+
+// How the natural arc grows the party between its tries of a floor, as a
+// player grows for the fight in front of it once that fight has beaten it.
+// Ready for a fight not yet taken on: the level whose EXP pays for one and a
+// half times its challenge level (a side fight is put off until then).
+int ReadyFor(int challenge);
+// Before a floor's first visit: ready for the lowest challenge level the
+// floor shows then (the fight a player takes on first); before a later visit
+// none (0), for the fights shown then have been in front of the party
+// already, and those left are often the floor's hardest: it grows for one
+// only once it lost there (GrowAfter).
+int ReadyBefore(int visit, int challengeShown);
+// After a visit not won: the level to grow to from the level paid, by a
+// twentieth (two levels at least) where a set fight was lost, each try
+// coming back to the same fight a little stronger, so that it is won not far
+// past the strength it asks; by a tenth where only random fights were lost
+// (foes far above the floor's own, which win when they strike first).
+int GrowAfter(int level, bool setFightLost);
+
+// A story event whose last form waits for events of later floors: it counts
+// as open on its floor only once they are finished, and the arc comes back
+// to the floor for it then.
+struct LaterFloorsFirst {
+    int event;
+    int floor;
+    std::vector<int> after;
+};
+const std::vector<LaterFloorsFirst>& WaitingForLaterFloors();
+// Whether the event still waits (false for an event that waits for nothing).
+bool WaitsForLaterFloors(const CEventList& list, int event);
 
 class NaturalPlayer {
 public:

@@ -186,9 +186,11 @@ void Player::Watch() {
             fightTop_ = 0;
             memberDown_ = false;
             fightLost_ = false;
+            foughtLevel_ = 0;
             foesRead_ = false;
         }
         if (b.state == BATTLE_COMMAND && !foesRead_) ReadFoes();
+        foughtLevel_ = FoughtLevel(b, *g_.party, foughtLevel_);
         if (!setBattle_) {
             for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot)
                 if (const CUnit* u = b.At(slot)) fightTop_ = std::max(fightTop_, u->level);
@@ -240,7 +242,7 @@ void Player::Watch() {
         if (b.state == BATTLE_VICTORY) battleWon_ = true;
         if (b.state == BATTLE_GAME_OVER && b.gameOverStep == 3 && lastGameOverStep_ != 3) figures_.rematches += 1;
         if (b.state == BATTLE_GAME_OVER && lastGameOverStep_ == -1) {
-            const Figures::Fight fight{battleEvent_, battleChallenge_, g_.party->GetMaxLevel(), g_.dungeon->Floor};
+            const Figures::Fight fight{battleEvent_, battleChallenge_, foughtLevel_, g_.dungeon->Floor};
             if (lossContinues_) {
                 // The story goes on from this loss: no defeat, no rematch.
                 figures_.lostOnStory.push_back(fight);
@@ -260,7 +262,7 @@ void Player::Watch() {
             figures_.setWon += setBattle_ ? 1 : 0;
             if (setBattle_)
                 figures_.setWins.push_back(
-                    {battleEvent_, battleChallenge_, g_.party->GetMaxLevel(), g_.dungeon->Floor});
+                    {battleEvent_, battleChallenge_, foughtLevel_, g_.dungeon->Floor});
             Progress();
         }
         if (!setBattle_) RandomFightEnded(!battleWon_ && memberDown_);
@@ -818,6 +820,14 @@ void Player::ChooseDeparture() {
         }
     }
     if (best != 0) departFrom_[d.Floor] = best;
+}
+
+int Player::FoughtLevel(const CBattle& b, const CParty& party, int sofar) {
+    for (int slot = 0; slot < 4; ++slot)
+        if (const CUnit* u = b.At(slot); u != nullptr && u->side == 0 && u->hp > 0 && u->id > 0 &&
+                                         std::find(party.formation, party.formation + 12, u->id) != party.formation + 12)
+            sofar = std::max(sofar, u->level);
+    return sofar;
 }
 
 bool Player::Spent() const {

@@ -27,6 +27,8 @@
 #include "foe_ground.h"
 #include "player_cell.h"
 
+class CBattle;
+class CParty;
 class CEvent;
 
 namespace road {
@@ -63,8 +65,9 @@ struct Figures {
     int supportsCast = 0;
     // A fight as the figures keep it: the event that started it (0 for a
     // random fight), that event's challenge level (its extra where its map
-    // symbol marks a challenge battle, else 0), the party's best level at
-    // its end and the floor.
+    // symbol marks a challenge battle, else 0), the level of the party that
+    // fought it (the highest level of the members who stood in the battle's
+    // front row at any time in it: FoughtLevel) and the floor.
     struct Fight {
         int event = 0;
         int challenge = 0;
@@ -213,6 +216,14 @@ public:
     bool Spent() const;
 
     const Figures& figures() const { return figures_; }
+    // The level of the formation's members who fight a battle as its front
+    // row shows them on one frame: the highest level among the four front
+    // slots' units still standing that are members of the formation, or
+    // `sofar` where that is higher. The reserve, who never stood in the front
+    // row, does not count (a member swapped in from it does from then on),
+    // nor a guest the story sends in to fight beside the party (floor 3's
+    // 319, floor 9's 913).
+    static int FoughtLevel(const CBattle& b, const CParty& party, int sofar);
     // The damage an action of a member has done on average to the foes of
     // random fights (0 when never seen).
     int64_t DamageOf(int member, int action) const {
@@ -435,6 +446,8 @@ private:
     int fightTop_ = 0;
     bool memberDown_ = false;
     bool fightLost_ = false;
+    // The level of the members who stood in the battle under way so far.
+    int foughtLevel_ = 0;
     int FloorKey() const;
     // The fight's foes are far above the levels the floor's fights show.
     bool FarAbove(int floor, int top) const;
