@@ -1,7 +1,7 @@
 // The roster characters' busts as the pictures hold them: hair grows from the
 // head and keeps to the figure's own width (so that in a story scene, where
-// the speakers stand side by side, a figure's hair, hood or hat never lies
-// across the next speaker's eyes), and the tiny row portraits of two people
+// the speakers stand side by side, no part of a figure lies across the next
+// speaker's eyes), and the tiny row portraits of two people
 // differ in their hair at the size the battle's status rows draw them.
 #include <gtest/gtest.h>
 
@@ -209,45 +209,55 @@ std::map<std::string, FacePlace> FacePlaces() {
     return out;
 }
 
-TEST_F(Busts, NoBustsHairHoodOrHatCoversANeighboursEyes) {
+TEST_F(Busts, NoBustCoversANeighboursEyes) {
     // A story scene stands its speakers' large portraits side by side, each
-    // over the next: the left row 142 pixels apart (mirrored), the right row
-    // 160 apart, so that in both the upper bust's own left side (as its
-    // picture holds it) lies that far to the left of its neighbour's middle,
-    // over the neighbour's nearer eye. For every two people (the shadows are
-    // the same pictures, tinted) at both spacings, no pixel of the upper
-    // bust beyond its face and ears (its hair, hood or hat) lies in either
-    // of the neighbour's eyes' boxes. (At 142 pixels a large face itself
-    // reaches the next one's nearer eye: the faces keep their size.)
+    // over the next: the left row 142 pixels apart, each picture mirrored,
+    // the right row 160 apart as the pictures are, so that in both the
+    // upper bust's own left side (as its picture holds it) lies over its
+    // neighbour's nearer eye. For every two of the pictures that stand there
+    // (the shadows are the same pictures, tinted) at both spacings, no pixel
+    // of the upper bust (face, ears, hair, hood, hat or shoulders) lies in
+    // either of the neighbour's eyes' boxes. (The pictures of one size
+    // stand side by side: a second look drawn on a narrow canvas stands
+    // beside another; a picture lifted for a page of its own stands in no
+    // scene.)
     const std::map<std::string, FacePlace> places = FacePlaces();
-    std::vector<std::pair<std::string, BustPicture>> busts;
+    struct Standing {
+        std::string path;
+        BustPicture picture;
+    };
+    std::vector<Standing> busts;
     std::map<std::string, bool> drawn;  // one picture in two archives counts once
     for (const auto& r : PortraitRows()) {
-        if (r.style != "portrait_l" || r.width != 800 || r.height != 600 || r.path.find("/Chara/") == std::string::npos) continue;
-        const std::string name = r.path.substr(r.path.rfind('/') + 1);
-        if (drawn[name]) continue;
-        drawn[name] = true;
+        if (r.style != "portrait_l" || r.path.find("/Chara/") == std::string::npos || r.Num("lift", 0) != 0) continue;
+        std::string key = r.path.substr(r.path.rfind('/') + 1) + " " + std::to_string(r.width);
+        for (const auto& [k, v] : r.params) key += " " + k + "=" + v;
+        if (drawn[key]) continue;
+        drawn[key] = true;
         ASSERT_TRUE(places.count(r.path)) << r.path << " has no place in contentgen --eyes";
-        busts.emplace_back(r.path, BustPicture(r.path));
+        busts.push_back({r.path, BustPicture(r.path)});
     }
     ASSERT_GE(busts.size(), 56u);
-    const int slack = 2;  // the edge's soft pixels
     int pairs = 0;
-    for (const int apart : {142, 160})
-        for (const auto& [upperPath, upper] : busts)
-            for (const auto& [lowerPath, lower] : busts) {
-                if (upperPath == lowerPath || upper.px.empty() || lower.px.empty()) continue;
+    for (const bool mirrored : {true, false})
+        for (const auto& upper : busts)
+            for (const auto& lower : busts) {
+                if (&upper == &lower || upper.picture.px.empty() || upper.picture.w != lower.picture.w ||
+                    upper.picture.h != lower.picture.h)
+                    continue;
                 ++pairs;
-                const double faceLeft = places.at(upperPath).face[0] - slack;
+                // (the neighbour's column x lies under the upper picture's
+                // column x - apart)
+                const int apart = mirrored ? 142 : 160;
                 int covered = 0, deepest = 0;
-                for (const auto& eye : places.at(lowerPath).eyes)
-                    for (int y = int(std::ceil(eye[1])); y <= int(eye[3]); ++y)
-                        for (int x = int(std::ceil(eye[0])) - apart; x <= int(eye[2]) - apart; ++x)
-                            if (x < faceLeft && upper.Ink(x, y))
-                                ++covered, deepest = std::max(deepest, int(faceLeft) - x);
-                EXPECT_EQ(covered, 0) << upperPath << " " << apart << " px right of " << lowerPath << " covers " << covered
-                                      << " pixels of its eyes with what lies beyond its face, up to " << deepest
-                                      << " px out";
+                for (const auto& eye : places.at(lower.path).eyes)
+                    for (int y = int(std::floor(eye[1])); y <= int(eye[3]); ++y)
+                        for (int x = int(std::floor(eye[0])); x <= int(eye[2]); ++x)
+                            if (upper.picture.Ink(x - apart, y))
+                                ++covered, deepest = std::max(deepest, int(eye[2]) - x + 1);
+                EXPECT_EQ(covered, 0) << upper.path << " " << apart << " px beside " << lower.path
+                                      << (mirrored ? " (mirrored)" : "") << " covers " << covered
+                                      << " pixels of its eyes, up to " << deepest << " px into the nearer eye's box";
             }
     EXPECT_GT(pairs, 2 * 56 * 55);
 }

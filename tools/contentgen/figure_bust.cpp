@@ -46,7 +46,7 @@ float EyeHalfHeight(const CharacterLook& k, float r) { return r * (k.eyeShape ==
 
 FaceBoxes FaceBoxesOf(const CharacterLook& k, float ox, float oy, float s) {
     const Head h = HeadOf(k, s);
-    const float ew = h.er * 1.35f, eh = EyeHalfHeight(k, h.er);
+    const float ew = h.er * kEyeHalfWidth, eh = EyeHalfHeight(k, h.er);
     FaceBoxes out;
     for (int side = -1; side <= 1; side += 2) {
         const float cx = ox + (h.hx + side * h.ex) * s, cy = oy + h.ey * s;
@@ -64,7 +64,7 @@ namespace {
 void Eye(const Bust& b, const CharacterLook& k, float cx, float cy, float side, float r, Rgb iris, int detail,
          bool shadow) {
     Canvas& c = b.c;
-    float ew = r * 1.35f, eh = EyeHalfHeight(k, r);
+    float ew = r * kEyeHalfWidth, eh = EyeHalfHeight(k, r);
     float tilt = (k.eyeShape == 1 || k.eyeShape == 2 ? 0.22f : (k.eyeShape == 3 ? -0.22f : 0)) * side;
     if (detail == 0) {
         c.Ellipse(cx, cy, std::max(1.0f, ew * 0.55f), std::max(1.0f, eh * 0.9f), shadow ? iris : kInk, 1);

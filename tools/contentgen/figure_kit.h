@@ -115,6 +115,8 @@ void KeepToFace(const Head& h, float& u, float v);
 // s, and an eye's half height (above its middle) for a radius.
 Head HeadOf(const CharacterLook& k, float s);
 float EyeHalfHeight(const CharacterLook& k, float r);
+// An eye's half width (its box's) against its radius.
+constexpr float kEyeHalfWidth = 1.35f;
 void FaceCurve(const CharacterLook& k, float t, float cx, float cy, float rx, float ry, float& u, float& v);
 
 // figure_dress.cpp: the body in its clothes (drawn under the neck and head),

@@ -44,6 +44,17 @@ constexpr float kSmallMaxSink = 0.08f;
 // The part of a hat's crown a small portrait keeps, and how far it may sink
 // in all to keep it.
 constexpr float kCrownKept = 0.75f, kConeKept = 0.3f, kSmallHatSink = 0.14f;
+// A story scene stands its speakers' large portraits side by side, the
+// nearest 142 pixels apart (the left row; the right row 160), each over the
+// next: there the upper bust's side lies over its neighbour's nearer eye.
+// A large portrait keeps its face with its ears (SideReach) within
+// kFaceReach pixels of the head's middle and its eyes' outer corners within
+// kEyeReach, their sum two pixels short of the spacing: the bust is drawn
+// smaller where its head would reach farther (a heavy figure's head, or
+// wide-set eyes), about its head, which stays where it stood, so that every
+// face keeps its own proportions and its place on the pages; below its foot
+// its clothes go on down to the anchor line, fading out.
+constexpr float kSceneApart = 142, kFaceReach = 86, kEyeReach = kSceneApart - 2 - kFaceReach;
 
 namespace {
 // The first row holding ink, -1 for an empty canvas.
@@ -68,6 +79,7 @@ struct Placing {
     float ox, oy, s;
     bool crop;
     float top;
+    float below = 0;  // a large bust drawn smaller about its head: its clothes go on down to this row
 };
 
 Placing PlacePortrait(const AssetRow& r, const CharacterLook& look, int w, int h, int detail) {
@@ -99,6 +111,18 @@ Placing PlacePortrait(const AssetRow& r, const CharacterLook& look, int w, int h
     // page that writes across the face's height).
     const float foot = crop ? kSmallCropBottom : 1.0f;
     float anchor = float(h) - float(r.Num("lift", 0));
+    // A large bust whose face or eyes would reach too far for the scenes is
+    // drawn smaller about its head: its foot rises off the anchor line, and
+    // its lowest row goes on down to it.
+    float below = 0;
+    if (detail == 2) {
+        const figures::Head head = figures::HeadOf(look, s);
+        const float face = figures::SideReach(head) * s, eye = head.ex * s + head.er * figures::kEyeHalfWidth;
+        const float fitted = s * std::min({1.0f, kFaceReach / face, kEyeReach / eye});
+        below = anchor;
+        anchor -= (s - fitted) * (foot - head.hy);
+        s = fitted;
+    }
     // top=N keeps every hair and hat at row N or below (a page's header rule
     // over the portrait): a figure that reaches higher is drawn smaller on
     // the same anchor line. A small portrait keeps its size and sinks
@@ -144,7 +168,7 @@ Placing PlacePortrait(const AssetRow& r, const CharacterLook& look, int w, int h
     // rows below the picture's upper edge: the figure sinks a row, and the
     // rows above the card stay clear.
     if (crop) oy += kSmallSink;
-    return Placing{ox, oy, s, crop, top};
+    return Placing{ox, oy, s, crop, top, below};
 }
 
 // A portrait of the look at the row's size and placing.
@@ -153,6 +177,15 @@ void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int d
     // (a small portrait's hat keeps its crown below the rows left clear)
     const int clear = p.crop ? std::max(kSmallClear, int(p.top) + int(kSmallSink)) : 0;
     figures::DrawBust(c, look, p.ox, p.oy, p.s, detail, r.Param("shadow") == "1", p.crop ? float(clear) + 0.5f : -1e9f);
+    // (the clothes of a bust drawn smaller about its head go on straight
+    // down from its foot to the anchor line, fading out as they go)
+    const int footRow = int(p.oy + p.s) - 1, end = std::min(c.H(), int(std::ceil(p.below)));
+    if (footRow >= 0 && footRow < c.H())
+        for (int y = footRow + 1; y < end; ++y)
+            for (int x = 0; x < c.W(); ++x) {
+                std::copy(c.At(x, footRow), c.At(x, footRow) + 4, c.At(x, y));
+                c.At(x, y)[3] *= 1 - float(y - footRow) / float(end - footRow);
+            }
     ShadeForText(c, p.ox, p.oy, p.s);
     if (detail == 0) {
         // The row it stands on has a border of kTinyInset pixels at the top
