@@ -468,6 +468,10 @@ void ComposeAffineOwn(const PixelView& v, Image* image, const Mat3& inv, int x0,
                            static_cast<int32_t>(static_cast<uint32_t>(d)),
                            static_cast<int32_t>(std::clamp<int64_t>(most, 1, INT32_MAX)), framed.reach != nullptr);
         framed.cells = 7 * most < 65536;
+        // A magnified draw's next group lies within a few texels of the one
+        // before, its reach in the lines just read: fetching it ahead costs
+        // more than it saves.
+        if (most < 65536) framed.fetchReach = false;
         framedRow = FramedRowFor(bs);
         framedRowAgain = FramedRowAgainFor(bs);
         framedKeepAgain = FramedRowKeepAgainFor(bs);

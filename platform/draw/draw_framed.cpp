@@ -383,6 +383,9 @@ __attribute__((target("avx2"), SAMPLER_INLINE)) inline void FramedRunT(const Fra
     int i = 0;
     bool look = true;
     if (BaseMode(Mode) != BLEND_ADD) white = nullptr;
+    // The run's own groups make white only pixels it has passed: a run
+    // that starts with none white over it finds none as it goes.
+    const bool whiteOver = white != nullptr && AnyWhite(white, column, n);
     for (;;) {
         // Moves on by `skip` samples: false at the row's end.
         auto skipTo = [&](int skip) __attribute__((target("avx2"))) {
@@ -394,7 +397,7 @@ __attribute__((target("avx2"), SAMPLER_INLINE)) inline void FramedRunT(const Fra
             v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(Vi)), laneV);
             return true;
         };
-        if (white != nullptr && (WhiteBits8(white, column + i) & 1u) != 0) {
+        if (whiteOver && (WhiteBits8(white, column + i) & 1u) != 0) {
             // White pixels stay as they are.
             if (!skipTo(WhiteRun(white, column + i, n - i))) return;
             look = true;

@@ -40,6 +40,20 @@ inline int WhiteRun(const uint64_t* row, int c, int most) {
     return most;
 }
 
+// True when any of the n pixels from column c of a row's white bits on is
+// white.
+inline bool AnyWhite(const uint64_t* row, int c, int n) {
+    if (n <= 0) return false;
+    const int last = c + n - 1;
+    const int w0 = c >> 6, w1 = last >> 6;
+    const uint64_t from = ~uint64_t{0} << (c & 63), upTo = ~uint64_t{0} >> (63 - (last & 63));
+    if (w0 == w1) return (row[w0] & from & upTo) != 0;
+    if ((row[w0] & from) != 0) return true;
+    for (int w = w0 + 1; w < w1; ++w)
+        if (row[w] != 0) return true;
+    return (row[w1] & upTo) != 0;
+}
+
 // Of fd.reachBits, the bits of the row of footprints of V (16.16 from the
 // frame's corner), `words` words of them; nullptr past the last row.
 inline const uint64_t* ReachBitsRow(const FramedDraw& fd, int32_t V, uint32_t& words) {

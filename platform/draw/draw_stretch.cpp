@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/draw/draw_queue.h"
@@ -336,9 +337,170 @@ void StretchRowTail(const int16_t* h0, const int16_t* h1, int fy, int i, int n, 
 // nearest sampling; the picture fills exactly its target rectangle, its
 // border pixels repeating under the filter instead of fading out. x2 < x1 or
 // y2 < y1 flips the picture.
+namespace {
+
+// The rows of one stretched draw, worked out when it is made and run when
+// the queue runs them (the caller keeps the picture alive,
+// HoldWhileQueued): every target row from the same tables, whichever rows
+// a band starts at, so the pixels are those of drawing it at once.
+struct StretchJob {
+    PixelView v;
+    Image* target = nullptr;
+    BlendSetup bs;
+    int cx0 = 0, cy0 = 0, n = 0;
+    int64_t dy0 = 0;
+    double dh = 0, ay = 0;
+    bool flipY = false, bilinear = false, blackIsNoOp = false, vector = false;
+    uint32_t alphaOr = 0;
+    std::vector<int> colIndex;
+    std::vector<int16_t> colWeight;  // pairs (128 - f, f) per channel
+
+    // The source row and weight of target row y.
+    void SourceRow(int y, int& iy, int& fy) const {
+        double t = (y - dy0) + 0.5;
+        if (flipY) t = dh - t;
+        StretchCoefficient(bilinear, t, ay, v.height, iy, fy);
+    }
+
+    // Target rows [cy0 + first, cy0 + last).
+    void Rows(int first, int last) const {
+#if defined(__x86_64__)
+        if (vector) {
+            VectorRows(first, last);
+            return;
+        }
+#endif
+        PlainRows(first, last);
+    }
+
+#if defined(__x86_64__)
+    // A bilinear upscale: each source row stretched across once, kept while
+    // target rows use it.
+    __attribute__((target("avx2"))) void VectorRows(int first, int last) const {
+        const bool fuseAdd = bs.mode == BLEND_ADD && !bs.bright;
+        thread_local StretchedRows rows;
+        thread_local std::vector<uint32_t> out;
+        out.resize(n);
+        rows.Start(v, colIndex.data(), colWeight.data(), n, blackIsNoOp);
+        for (int y = cy0 + first; y < cy0 + last; ++y) {
+            int iy, fy;
+            SourceRow(y, iy, fy);
+            const int iy1 = std::min(iy + 1, v.height - 1);
+            int black0 = 0, black1 = 0;
+            const int16_t* h0 = rows.Get(iy, iy1, black0);
+            const int16_t* h1 = rows.Get(iy1, iy, black1);
+            if (blackIsNoOp && black0 && black1) continue;
+            uint32_t* dest = target->pixels.data() + static_cast<size_t>(y) * target->width + cx0;
+            int done = 0;
+            if (fuseAdd) {
+                done = StretchRowsAvx2<true>(h0, h1, fy, n, alphaOr, dest, &bs);
+                if (done == n) continue;
+            }
+            uint32_t* o = out.data();
+            const int i = fuseAdd ? done : StretchRowsAvx2<false>(h0, h1, fy, n, alphaOr, o, nullptr);
+            StretchRowTail(h0, h1, fy, i, n, alphaOr, o);
+            BlendRow(dest + done, o + done, n - done, bs);
+        }
+    }
+#endif
+
+    // Any other stretch: each source row (and the next) interpolated once
+    // for the target rows in a row that use it.
+    void PlainRows(int first, int last) const {
+        const bool useAvx2 = SimdLevel() >= kSimdAvx2, useSse2 = SimdLevel() >= kSimdSse2;
+        (void)useAvx2;
+        (void)useSse2;
+        // One source row, vertically interpolated, as pairs (pixel i, pixel
+        // i + 1) per channel: 8 values per source pixel.
+        thread_local std::vector<int16_t> pairs;
+        thread_local std::vector<uint32_t> out;
+        thread_local std::vector<int16_t> vertical;
+        pairs.resize(static_cast<size_t>(v.width) * 8);
+        vertical.resize(static_cast<size_t>(v.width) * 4);
+        out.resize(n);
+        bool rowBlack = false;
+        int lastIndex = -1, lastWeight = -1;
+        for (int y = cy0 + first; y < cy0 + last; ++y) {
+            int iy, fy;
+            SourceRow(y, iy, fy);
+            if (iy != lastIndex || fy != lastWeight) {
+                lastIndex = iy;
+                lastWeight = fy;
+                const uint8_t* r0 = reinterpret_cast<const uint8_t*>(v.data + static_cast<size_t>(iy) * v.stride);
+                const uint8_t* r1 = reinterpret_cast<const uint8_t*>(
+                    v.data + static_cast<size_t>(std::min(iy + 1, v.height - 1)) * v.stride);
+                const int w0 = 128 - fy, w1 = fy;
+                if (blackIsNoOp) {
+                    const uint32_t* a0 = reinterpret_cast<const uint32_t*>(r0);
+                    const uint32_t* a1 = reinterpret_cast<const uint32_t*>(r1);
+                    uint32_t any = 0;
+                    for (int i = 0; i < v.width; ++i) any |= a0[i] | a1[i];
+                    rowBlack = (any & 0x00FFFFFFu) == 0;
+                    if (rowBlack) continue;
+                }
+                int16_t* pp = pairs.data();
+                int i = 0;
+#if defined(__SSE2__)
+                if (useSse2) {
+                    // The vertical step once per source pixel, then each pixel
+                    // interleaved with its right neighbour.
+                    int16_t* vert = vertical.data();
+                    const size_t elems = static_cast<size_t>(v.width) * 4;
+                    for (size_t e = 0; e < elems; ++e)
+                        vert[e] = static_cast<int16_t>(r0[e] * w0 + r1[e] * w1);
+                    for (; i + 1 < v.width; ++i) {
+                        const __m128i here = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(vert + i * 4));
+                        const __m128i next = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(vert + i * 4 + 4));
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(pp + i * 8), _mm_unpacklo_epi16(here, next));
+                    }
+                }
+#endif
+                for (; i < v.width; ++i) {
+                    const int j = std::min(i + 1, v.width - 1);
+                    for (int c = 0; c < 4; ++c) {
+                        pp[i * 8 + c * 2] = static_cast<int16_t>(r0[i * 4 + c] * w0 + r1[i * 4 + c] * w1);
+                        pp[i * 8 + c * 2 + 1] = static_cast<int16_t>(r0[j * 4 + c] * w0 + r1[j * 4 + c] * w1);
+                    }
+                }
+            }
+            if (rowBlack) continue;
+            const int16_t* pp = pairs.data();
+            const int16_t* cw = colWeight.data();
+            uint32_t* o = out.data();
+            int i = 0;
+#if defined(__x86_64__)
+            if (useAvx2) i = StretchRowAvx2(pp, colIndex.data(), cw, n, alphaOr, o);
+#endif
+#if defined(__SSE2__)
+            const __m128i round = _mm_set1_epi32(1 << 13);
+            for (; i < n && useSse2; ++i) {
+                __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pp + colIndex[i] * 8));
+                __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cw + i * 8));
+                __m128i sum = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(p, w), round), 14);
+                __m128i packed = _mm_packs_epi32(sum, sum);
+                o[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed))) | alphaOr;
+            }
+#endif
+            for (; i < n; ++i) {
+                const int16_t* p = pp + colIndex[i] * 8;
+                const int16_t* w = cw + i * 8;
+                uint32_t px = 0;
+                for (int c = 0; c < 4; ++c) {
+                    int32_t sum = (p[c * 2] * w[c * 2] + p[c * 2 + 1] * w[c * 2 + 1] + (1 << 13)) >> 14;
+                    px |= static_cast<uint32_t>(std::clamp(sum, 0, 255)) << (c * 8);
+                }
+                o[i] = px | alphaOr;
+            }
+            BlendRow(target->pixels.data() + static_cast<size_t>(y) * target->width + cx0, o, n, bs);
+        }
+    }
+};
+
+}  // namespace
+
 int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
-    // Only its draws at the picture's own size are queued; the others run
-    // the queue first.
+    // A picture stretched onto the target it is drawn into (or a part of
+    // it) runs the queue first and is drawn at once.
     if (QueueTargetOwnedBy(&image)) FinishDraws();
     PixelView v = View(image);
     Image& target = DrawTarget();
@@ -359,146 +521,40 @@ int StretchDraw(Image& image, int x1, int y1, int x2, int y2, int transparent) {
     if (!referenceSampling && !flipX && !flipY && dx1 - dx0 == v.width && dy1 - dy0 == v.height &&
         (transparent == 0 || v.hasAlpha))
         return DrawExact(v, static_cast<int>(dx0), static_cast<int>(dy0), transparent, false);
-    FinishDraws();
-    const double dw = static_cast<double>(dx1 - dx0), dh = static_cast<double>(dy1 - dy0);
-    const double ay = v.height / dh;
-    const bool bilinear = State().interpolation != 0;
-    auto coefficient = [bilinear](double t, double scale, int size, int& index, int& weight) {
-        StretchCoefficient(bilinear, t, scale, size, index, weight);
-    };
-    const int n = cx1 - cx0;
-    static std::vector<int> colIndex;
-    static std::vector<int16_t> colWeight;  // pairs (128 - f, f) per channel
-    StretchColumnTable(bilinear, cx0, n, dx0, dw, flipX, v.width, colIndex, colWeight);
-    // One source row, vertically interpolated, as pairs (pixel i, pixel
-    // i + 1) per channel: 8 values per source pixel.
-    static std::vector<int16_t> pairs;
-    static std::vector<uint32_t> out;
-    pairs.resize(static_cast<size_t>(v.width) * 8);
-    static std::vector<int16_t> vertical;
-    vertical.resize(static_cast<size_t>(v.width) * 4);
-    out.resize(n);
-    BlendSetup bs = b;
-    const uint32_t alphaOr = b.transparent && v.hasAlpha ? 0u : 0xFF000000u;
+    auto job = std::make_shared<StretchJob>();
+    job->v = v;
+    job->target = &target;
+    job->bs = b;
+    job->cx0 = cx0;
+    job->cy0 = cy0;
+    job->n = cx1 - cx0;
+    job->dy0 = dy0;
+    job->dh = static_cast<double>(dy1 - dy0);
+    job->ay = v.height / job->dh;
+    job->flipY = flipY;
+    job->bilinear = State().interpolation != 0;
+    job->alphaOr = b.transparent && v.hasAlpha ? 0u : 0xFF000000u;
     // Adding or subtracting black leaves an opaque target as it is: rows of
     // the source that are black are skipped.
-    const bool blackIsNoOp =
-        target.hasAlpha == false && (b.mode == BLEND_ADD || b.mode == BLEND_SUBTRACT);
-    bool rowBlack = false;
-    int lastIndex = -1, lastWeight = -1;
-    const bool useAvx2 = SimdLevel() >= kSimdAvx2, useSse2 = SimdLevel() >= kSimdSse2;
-    (void)useAvx2;
-    (void)useSse2;
-#if defined(__x86_64__)
-    if (bilinear && useAvx2 && dh >= v.height) {
-        const bool fuseAdd = b.mode == BLEND_ADD && !b.bright;
-        // In bands of rows for a large draw; each band keeps its own rows.
-        ForBands(cy1 - cy0, std::max(32, 65536 / n), [&](int bandFirst, int bandLast) {
-        thread_local StretchedRows rows;
-        thread_local std::vector<uint32_t> out;
-        out.resize(n);
-        rows.Start(v, colIndex.data(), colWeight.data(), n, blackIsNoOp);
-        auto stretched = [&](int sy, int keep, int& isBlack) { return rows.Get(sy, keep, isBlack); };
-        for (int y = cy0 + bandFirst; y < cy0 + bandLast; ++y) {
-            double t = (y - dy0) + 0.5;
-            if (flipY) t = dh - t;
-            int iy, fy;
-            coefficient(t, ay, v.height, iy, fy);
-            const int iy1 = std::min(iy + 1, v.height - 1);
-            int black0 = 0, black1 = 0;
-            const int16_t* h0 = stretched(iy, iy1, black0);
-            const int16_t* h1 = stretched(iy1, iy, black1);
-            if (blackIsNoOp && black0 && black1) continue;
-            uint32_t* dest = target.pixels.data() + static_cast<size_t>(y) * target.width + cx0;
-            int done = 0;
-            if (fuseAdd) {
-                done = StretchRowsAvx2<true>(h0, h1, fy, n, alphaOr, dest, &bs);
-                if (done == n) continue;
-            }
-            uint32_t* o = out.data();
-            const int i = fuseAdd ? done : StretchRowsAvx2<false>(h0, h1, fy, n, alphaOr, o, nullptr);
-            StretchRowTail(h0, h1, fy, i, n, alphaOr, o);
-            BlendRow(dest + done, o + done, n - done, bs);
-        }
-        });
-        TouchImage(target);
-        return 0;
-    }
-#endif
-    for (int y = cy0; y < cy1; ++y) {
-        double t = (y - dy0) + 0.5;
-        if (flipY) t = dh - t;
-        int iy, fy;
-        coefficient(t, ay, v.height, iy, fy);
-        if (iy != lastIndex || fy != lastWeight) {
-            lastIndex = iy;
-            lastWeight = fy;
-            const uint8_t* r0 = reinterpret_cast<const uint8_t*>(v.data + static_cast<size_t>(iy) * v.stride);
-            const uint8_t* r1 = reinterpret_cast<const uint8_t*>(
-                v.data + static_cast<size_t>(std::min(iy + 1, v.height - 1)) * v.stride);
-            const int w0 = 128 - fy, w1 = fy;
-            if (blackIsNoOp) {
-                const uint32_t* a0 = reinterpret_cast<const uint32_t*>(r0);
-                const uint32_t* a1 = reinterpret_cast<const uint32_t*>(r1);
-                uint32_t any = 0;
-                for (int i = 0; i < v.width; ++i) any |= a0[i] | a1[i];
-                rowBlack = (any & 0x00FFFFFFu) == 0;
-                if (rowBlack) continue;
-            }
-            int16_t* pp = pairs.data();
-            int i = 0;
-#if defined(__SSE2__)
-            if (useSse2) {
-                // The vertical step once per source pixel, then each pixel
-                // interleaved with its right neighbour.
-                int16_t* vert = vertical.data();
-                const size_t elems = static_cast<size_t>(v.width) * 4;
-                for (size_t e = 0; e < elems; ++e)
-                    vert[e] = static_cast<int16_t>(r0[e] * w0 + r1[e] * w1);
-                for (; i + 1 < v.width; ++i) {
-                    const __m128i here = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(vert + i * 4));
-                    const __m128i next = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(vert + i * 4 + 4));
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(pp + i * 8), _mm_unpacklo_epi16(here, next));
-                }
-            }
-#endif
-            for (; i < v.width; ++i) {
-                const int j = std::min(i + 1, v.width - 1);
-                for (int c = 0; c < 4; ++c) {
-                    pp[i * 8 + c * 2] = static_cast<int16_t>(r0[i * 4 + c] * w0 + r1[i * 4 + c] * w1);
-                    pp[i * 8 + c * 2 + 1] = static_cast<int16_t>(r0[j * 4 + c] * w0 + r1[j * 4 + c] * w1);
-                }
-            }
-        }
-        if (rowBlack) continue;
-        const int16_t* pp = pairs.data();
-        const int16_t* cw = colWeight.data();
-        uint32_t* o = out.data();
-        int i = 0;
-#if defined(__x86_64__)
-        if (useAvx2) i = StretchRowAvx2(pp, colIndex.data(), cw, n, alphaOr, o);
-#endif
-#if defined(__SSE2__)
-        const __m128i round = _mm_set1_epi32(1 << 13);
-        for (; i < n && useSse2; ++i) {
-            __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pp + colIndex[i] * 8));
-            __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cw + i * 8));
-            __m128i sum = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(p, w), round), 14);
-            __m128i packed = _mm_packs_epi32(sum, sum);
-            o[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed))) | alphaOr;
-        }
-#endif
-        for (; i < n; ++i) {
-            const int16_t* p = pp + colIndex[i] * 8;
-            const int16_t* w = cw + i * 8;
-            uint32_t px = 0;
-            for (int c = 0; c < 4; ++c) {
-                int32_t sum = (p[c * 2] * w[c * 2] + p[c * 2 + 1] * w[c * 2 + 1] + (1 << 13)) >> 14;
-                px |= static_cast<uint32_t>(std::clamp(sum, 0, 255)) << (c * 8);
-            }
-            o[i] = px | alphaOr;
-        }
-        BlendRow(target.pixels.data() + static_cast<size_t>(y) * target.width + cx0, o, n, bs);
+    job->blackIsNoOp = target.hasAlpha == false && (b.mode == BLEND_ADD || b.mode == BLEND_SUBTRACT);
+    job->vector = job->bilinear && SimdLevel() >= kSimdAvx2 && job->dh >= v.height;
+    StretchColumnTable(job->bilinear, cx0, job->n, dx0, static_cast<double>(dx1 - dx0), flipX, v.width,
+                       job->colIndex, job->colWeight);
+    // Queued as the other draws are, unless the picture's pixels are the
+    // target's own (it then draws from the target's rows as they stand).
+    const uint32_t* sb = v.data;
+    const uint32_t* se = v.data + static_cast<size_t>(v.height - 1) * v.stride + v.width;
+    const uint32_t* tb = target.pixels.data();
+    const uint32_t* te = tb + target.pixels.size();
+    auto rows = [job](int first, int last) { job->Rows(first, last); };
+    if (se <= tb || te <= sb) {
+        DrawRows(target, cy0, cy1, std::max(32, 65536 / job->n), rows);
+    } else {
+        FinishDraws();
+        if (job->vector)
+            ForBands(cy1 - cy0, std::max(32, 65536 / job->n), rows);
+        else
+            rows(0, cy1 - cy0);
     }
     TouchImage(target);
     return 0;

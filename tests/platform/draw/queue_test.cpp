@@ -91,6 +91,36 @@ const QueueCase kCases[] = {
          }
          return Join(drawtest::Snapshot(a), drawtest::Snapshot(b));
      }},
+    {"stretched draws among the turned ones",
+     [](DrawTest& t) {
+         const int screen = t.Offscreen(W, H, 0), layer = t.Offscreen(120, 90, 1);
+         const int glow = t.Make(Glow(40, 0x4080FF), 40, 40);
+         const int bar = t.MakePattern(4, 12, true), plain = t.MakePattern(24, 10);
+         SetDrawTarget(layer);
+         DrawBox(0, 0, 120, 90, 0x40302010, 1);
+         DrawImageRotated(60, 45, 1.4, 0.3, glow, 1);
+         SetDrawTarget(screen);
+         DrawBox(0, 0, W, H, 0x102030, 1);
+         for (int k = 0; k < 6; ++k) {
+             SetBlendMode(k % 3 == 0 ? BLEND_ADD : (k % 3 == 1 ? BLEND_ALPHA : BLEND_NONE), 120 + 20 * k);
+             DrawImageRotated(50 + 45 * k, 70, 2.0, 0.5 * k, glow, 1);
+             // Bars across, upscaled, shrunk, flipped, nearest.
+             DrawImageStretched(10, 20 + 30 * k, 10 + 40 * (k + 1), 32 + 30 * k, bar, 1);
+             SetDrawInterpolation(k == 4 ? 0 : 1);
+             DrawImageStretched(W - 10, 15 + 35 * k, W - 90 - 10 * k, 40 + 35 * k, plain, k % 2);
+             DrawImageStretched(150, 100 + 10 * k, 162, 105 + 10 * k, plain, 1);
+             SetDrawInterpolation(1);
+         }
+         // The layer drawn onto earlier, stretched over the screen; then
+         // stretched onto itself, which draws from its own rows at once.
+         SetBlendMode(BLEND_ADD, 90);
+         DrawImageStretched(-20, -10, W + 30, H + 15, layer, 1);
+         SetDrawTarget(layer);
+         SetBlendMode(BLEND_ALPHA, 160);
+         DrawImageStretched(10, 5, 110, 80, layer, 1);
+         SetBlendMode(BLEND_NONE, 0);
+         return Join(drawtest::Snapshot(screen), drawtest::Snapshot(layer));
+     }},
     {"text among the draws",
      [](DrawTest& t) {
          const int screen = t.Offscreen(W, H, 0);
