@@ -200,20 +200,19 @@ std::string EnemyNameOf(const std::string& path);
 
 // The people, oni, giants and machines in human shape a name tells apart
 // (creature_people.cpp, the oni in creature_oni.cpp, the made men in
-// creature_constructs.cpp): a general in armour and cape, a bare-chested
-// barbarian, a hooded executioner, a sword saint in a long coat, a
-// gatekeeper behind its gate of a shield, a mud doll, a half demon of one
-// feathered and one bat wing, a giant god of ruin, a man of stacked rocks,
-// a clockwork soldier, a soldier of black glass, the fire sentry and the
-// frozen warden, the steel oni's chief and his hands, an oni general, a
-// hunched beast of great arms, a cursing oni, a cave's guard oni, an evil
-// god's messenger, an apostle, a spring's spirit, a shrine maiden, a
-// colossus of molten iron, a giant of the mire, an oni god risen from the
-// root depths, the iron oni's guardian god, a demon of four aspects, a
-// fallen holy knight, the twin riders (a swordsman, a shield-bearer) on
-// their horses; and the people of the humanoid kit (HUMANOID,
-// creature_humanoid.h), whose bodies their names' words compose.
-enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEEPER, MUD_DOLL, HALF_DEMON, COLOSSUS,
+// creature_constructs.cpp): a bare-chested barbarian, a hooded
+// executioner, a sword saint in a long coat, a gatekeeper behind its gate
+// of a shield, a mud doll, a half demon of one feathered and one bat wing,
+// a giant god of ruin, a man of stacked rocks, a clockwork soldier, a
+// soldier of black glass, the fire sentry and the frozen warden, the steel
+// oni's chief and his hands, an oni general, a cursing oni, a cave's guard
+// oni, an evil god's messenger, an apostle, a spring's spirit, a shrine
+// maiden, a colossus of molten iron, a giant of the mire, an oni god risen
+// from the root depths, the iron oni's guardian god, a demon of four
+// aspects, a fallen holy knight, the twin riders (a swordsman, a
+// shield-bearer) on their horses; and the people of the humanoid kit
+// (HUMANOID, creature_humanoid.h), whose bodies their names' words compose.
+enum Person { PERSON_NONE, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEEPER, MUD_DOLL, HALF_DEMON, COLOSSUS,
               ROCK_MAN, CLOCK_SOLDIER, OBSIDIAN, FIRE_SENTRY, ICE_WARDEN, ONI_CHIEF, ONI_HAND, ONI_GENERAL,
               CURSER, CAVE_GUARD, MESSENGER, APOSTLE, SPRING, SHRINE_MAIDEN, MOLTEN_COLOSSUS, MIRE_GIANT,
               ROOT_ONI_GOD, IRON_GUARDIAN_GOD, FOUR_ASPECTS, FALLEN_KNIGHT, TWIN_RIDER, TWIN_SHIELD,
