@@ -27,11 +27,12 @@ void Legs(Ctx& k, float hipY, float sw, float spread, float r, Rgb col) {
 }
 
 // An arm from the shoulder to the hand, elbow bent out by bend.
-void Arm(Ctx& k, float sx, float sy, float hx, float hy, float r, Rgb col, Rgb hand, float bend) {
+void Arm(Ctx& k, float sx, float sy, float hx, float hy, float r, Rgb col, Rgb hand, float bend, bool ownHand) {
     const float mx = (sx + hx) / 2 + bend, my = (sy + hy) / 2;
     Limb(k.L, sx, sy, mx, my, r, r * 0.9f, col);
     Limb(k.L, mx, my, hx, hy, r * 0.9f, r * 0.75f, col);
-    Ball(k.L, hx, hy, r * 0.95f, r * 0.95f, hand);
+    if (ownHand) OwnTone(k, [&] { Ball(k.L, hx, hy, r * 0.95f, r * 0.95f, hand); });
+    else Ball(k.L, hx, hy, r * 0.95f, r * 0.95f, hand);
 }
 
 // A ring of light behind a head.

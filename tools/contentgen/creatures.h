@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,9 +127,19 @@ struct Ctx {
     int person = 0;          // the kind of person or giant the name says it is (Person)
     bool plainCoat = false;  // set by a figure whose name gives its colour whole (a shadow): no coat pattern over it
     std::string name;        // the display name it is drawn for (the humanoid kit reads its words)
+    Canvas* keep = nullptr;  // where OwnTone notes what keeps its own tone (the size of L), none when null
     bool marked(int bit) const { return (marks >> bit) & 1u; }
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
+
+// Draws what keeps its own tone under the coat's pattern and the glowing
+// markings laid over the body afterwards (a face, a skull, eyes, bare
+// skin): notes on k.keep (when there is one) each pixel the drawing
+// changes, as it leaves it (with only, each it leaves of that colour).
+void OwnTone(Ctx& k, const std::function<void()>& draw, const Rgb* only = nullptr);
+// Which pixels of the finished sheet still show what OwnTone drew there
+// (none drawn over afterwards): keep's alpha becomes 1 there, 0 elsewhere.
+void KeptOwnTone(const Canvas& sheet, Canvas& keep);
 
 // The figure an enemy's name says it is (a mouse, a turtle, a crab, a head
 // ...), PLAN_COUNT when the name says nothing of its shape; crest is set to
@@ -252,8 +263,10 @@ int EnemyMargin(int w, int h);
 // at (ox, oy), shrunk just enough to stay margin pixels inside out's top
 // edge and, with sides, its side edges.
 // xs stretches the figure across (below 1 leaner), turned about when negative.
+// With keep (of the sheet's size), kept (of out's) takes how much of each
+// pixel of out keeps its own tone (KeptOwnTone), fitted the same way.
 void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, float oy, int margin, bool sides = true,
-               float xs = 1);
+               float xs = 1, const Canvas* keep = nullptr, Canvas* kept = nullptr);
 
 // Draws the plan's creature and the ornaments every plan may carry.
 void DrawCreature(Ctx& k, Plan plan);
