@@ -34,6 +34,8 @@ Frame FrameOf(const Ctx& k, const Humanoid& h) {
     case BUILD_CHILD: f = {H * 0.15f, k.base - H * 0.5f, k.base - H * 0.26f, 0, H * 0.15f, H * 0.05f}; break;
     default: break;
     }
+    // An old sage stooped over his book: less bent than a brute, his head large.
+    if (h.build == BUILD_HUNCHED && h.held == HOLD_BOOK) f.shY -= H * 0.08f, f.hipY -= H * 0.03f, f.lean = H * 0.1f, f.hr = H * 0.105f;
     // A stance moves the hips: lower in a stride, on the heel in a kneel,
     // on the seat, raised off the ground in a float; a rearing body leans
     // back.
@@ -162,6 +164,8 @@ void TrunkOf(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin, Rgb 
     case COVER_ROBE: {  // to the feet, widening (a robe of one kneeling or seated spreads over its legs)
         const float hem = floating ? hip + (g - hip) * 0.5f : CrossLegged(h) ? hip + H * 0.05f : g;
         const float wide = CrossLegged(h) ? 2.1f : h.stance == STANCE_SEATED || h.stance == STANCE_KNEEL ? 1.55f : 1.35f;
+        if (h.build == BUILD_HUNCHED)  // the bent back's hump behind the shoulders
+            Ball(k.L, sx - sw * 0.55f, top + H * 0.03f, sw * 0.85f, H * 0.09f, Lighten(cloth, 0.04f));
         Shape(k.L, {sx - sw * 0.85f, top, sx + sw * 0.85f, top, hx + sw * wide, hem, hx + sw * 0.3f, hem - H * 0.02f,
                     hx - sw * wide, hem},
               cloth);
@@ -294,7 +298,7 @@ void HandsOf(const Ctx& k, const Humanoid& h, const Frame& f, float sx, float& r
     case HOLD_LUTE: rx = sx + sw * 0.6f, ry = f.shY + H * 0.2f, lx = sx - sw * 1.4f, ly = f.shY + H * 0.06f; break;
     case HOLD_FAN: rx = sx + std::max(sw * 1.5f, H * 0.24f), ry = f.shY - H * 0.02f; break;
     case HOLD_STRINGS: rx = sx + sw * 1.6f, ry = f.shY - H * 0.1f; break;
-    case HOLD_BOOK: rx = sx + sw * 0.9f, ry = f.shY + H * 0.18f, lx = sx - sw * 0.9f, ly = f.shY + H * 0.18f; break;
+    case HOLD_BOOK: rx = sx + sw * 1.5f, ry = f.shY + H * 0.15f, lx = sx - sw * 0.5f, ly = ry; break;  // under the bowed head
     case HOLD_ORBS: rx = sx + sw * 1.7f, ry = f.shY - H * 0.04f, lx = sx - sw * 1.7f, ly = f.shY - H * 0.04f; break;
     case HOLD_FLAME: rx = sx + sw * 0.7f, ry = f.shY - H * 0.3f, lx = sx - sw * 0.7f, ly = f.shY - H * 0.3f; break;  // held up over the head
     case HOLD_MIRROR: lx = sx - sw * 1.4f, ly = f.shY - H * 0.04f, ry = f.shY + H * 0.1f; break;  // raised, turned on its foe
@@ -305,7 +309,7 @@ void HandsOf(const Ctx& k, const Humanoid& h, const Frame& f, float sx, float& r
     }
     if (h.stance == STANCE_KNEEL && h.held == HOLD_NONE)  // the hands joined in prayer
         rx = sx + sw * 0.15f, lx = sx - sw * 0.15f, ry = ly = f.shY + H * 0.1f;
-    if (h.head == HEAD_NONE) lx = sx - sw * 1.7f, ly = f.shY + H * 0.1f;  // its own head held out before it
+    if (h.head == HEAD_NONE) lx = sx - std::max(sw * 2.6f, H * 0.28f), ly = f.shY + H * 0.02f;  // its own head held out at its side
     if (h.stance == STANCE_KNEEL && h.held == HOLD_BELL) lx = sx - sw * 0.2f, ly = f.shY + H * 0.12f;  // praying
     if (h.stance == STANCE_SEATED && h.held == HOLD_NONE) ry = ly = f.hipY - H * 0.02f, rx = sx + sw * 0.6f, lx = sx - sw * 0.6f;
 }

@@ -28,6 +28,43 @@ void Skull(Ctx& k, float x, float y, float r, Rgb bone) {
         k.L.Line(x + i * r * 0.14f, y + r * 0.5f, x + i * r * 0.14f, y + r * 0.8f, std::max(1.0f, r * 0.05f), kInk, 0.9f);
 }
 
+// One's own head held on the palm at (x, y), of radius r: pale, its eyes
+// shut and its hair hanging, blood dripping from its cut.
+void HeldHead(Ctx& k, float x, float y, float r) {
+    const Rgb hair = Hsl(30, 0.3f, 0.14f), blood = Hsl(355, 0.8f, 0.38f);
+    y -= r * 0.95f;
+    OwnTone(k, [&] {
+        Limb(k.L, x - r * 0.7f, y - r * 0.3f, x - r * 0.9f, y + r * 1.7f, r * 0.4f, r * 0.15f, hair);
+        Ball(k.L, x, y, r, r * 1.05f, Hsl(30, 0.22f, 0.74f));
+        Ball(k.L, x, y - r * 0.55f, r * 1.08f, r * 0.6f, hair);
+        for (int s = -1; s <= 1; s += 2) {  // its brows, its eyes shut
+            k.L.Line(x + s * r * 0.2f, y - r * 0.05f, x + s * r * 0.7f, y - r * 0.12f, std::max(1.0f, r * 0.14f), hair, 1);
+            k.L.Line(x + s * r * 0.22f, y + r * 0.16f, x + s * r * 0.62f, y + r * 0.2f, std::max(1.0f, r * 0.1f), kInk, 1);
+        }
+        k.L.Line(x - r * 0.25f, y + r * 0.62f, x + r * 0.25f, y + r * 0.6f, std::max(1.0f, r * 0.1f), Hsl(355, 0.4f, 0.3f), 1);
+        k.L.Ellipse(x, y + r * 0.98f, r * 0.62f, r * 0.2f, blood, 1);
+        Ball(k.L, x + r * 0.15f, y + r * 1.45f, r * 0.12f, r * 0.2f, blood);
+        Ball(k.L, x - r * 0.25f, y + r * 1.85f, r * 0.09f, r * 0.14f, blood);
+    });
+}
+
+// An old sage's face bowed over his book: a bald pate fringed with white,
+// bushy brows over downcast eyes, a long white beard.
+void SageFace(Ctx& k, float x, float y, float r, Rgb skin) {
+    const Rgb white = Hsl(40, 0.06f, 0.9f);
+    Ball(k.L, x, y, r, r * 1.05f, skin);
+    for (int s = -1; s <= 1; s += 2) {
+        Ball(k.L, x + s * r * 0.82f, y + r * 0.05f, r * 0.32f, r * 0.5f, white);
+        k.L.Line(x + s * r * 0.12f, y - r * 0.02f, x + s * r * 0.62f, y + r * 0.04f, std::max(1.0f, r * 0.2f), white, 1);
+        k.L.Line(x + s * r * 0.2f, y + r * 0.26f, x + s * r * 0.5f, y + r * 0.28f, std::max(1.0f, r * 0.09f), kInk, 1);
+    }
+    Shape(k.L, {x - r * 0.8f, y + r * 0.4f, x + r * 0.8f, y + r * 0.4f, x + r * 0.5f, y + r * 1.5f, x + r * 0.1f, y + r * 2.3f,
+                x - r * 0.35f, y + r * 1.6f},
+          white);
+    Ball(k.L, x, y + r * 0.45f, r * 0.45f, r * 0.18f, white);  // the moustache
+    Ball(k.L, x, y + r * 0.33f, r * 0.14f, r * 0.14f, Lighten(skin, -0.08f));  // the nose
+}
+
 }  // namespace
 
 void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin) {
@@ -40,6 +77,7 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
             const bool sage = h.held == HOLD_BOOK, wild = h.held == HOLD_AXE;
             const bool maiden = h.held == HOLD_BELL;  // a shrine maiden's long black hair
             const Rgb hair = sage ? Hsl(40, 0.05f, 0.85f) : wild ? Hsl(20, 0.5f, 0.2f) : maiden ? Hsl(250, 0.2f, 0.08f) : Hsl(35, 0.45f, 0.3f);
+            if (sage) return SageFace(k, x, y, r, skin);
             if (maiden) Limb(k.L, x, y, x - r * 0.3f, y + r * 3.2f, r * 0.9f, r * 0.5f, hair);
             if (wild)  // a mane blown back
                 Shape(k.L, {x - r * 1.4f, y - r * 0.8f, x + r * 1.2f, y - r * 1.1f, x + r * 0.6f, y + r * 0.4f, x - r * 2.4f, y + r * 1.4f},
@@ -171,12 +209,8 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
         break;
     }
     case HOLD_SWORD:
-        if (h.head == HEAD_NONE) {  // its own head held under the left arm
-            const float r = H * 0.085f, x = lx, y = ly - r * 0.6f;
-            Ball(k.L, x, y, r, r * 1.05f, Hsl(30, 0.2f, 0.72f));
-            Ball(k.L, x, y - r * 0.55f, r * 1.05f, r * 0.55f, Hsl(30, 0.3f, 0.2f));
-            for (int s = -1; s <= 1; s += 2)  // its eyes shut
-                k.L.Line(x + s * r * 0.45f - r * 0.15f, y + r * 0.1f, x + s * r * 0.45f + r * 0.15f, y + r * 0.1f, std::max(1.0f, r * 0.1f), kInk, 1);
+        if (h.head == HEAD_NONE) {  // its own head held out on its palm, a sword raised
+            HeldHead(k, lx, ly, H * 0.11f);
             Limb(k.L, rx, ry, rx + sw * 0.6f, ry - H * 0.45f, sw * 0.16f, sw * 0.06f, kBlade);
         } else {
             Limb(k.L, rx, ry, rx + sw * 1.2f, ry - H * 0.32f, sw * 0.12f, sw * 0.04f, kBlade);
@@ -254,12 +288,25 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
               Hsl(0, 0.6f, 0.45f));
         break;
     }
-    case HOLD_BOOK:  // an open book
-        Shape(k.L, {lx, ry - H * 0.05f, (rx + lx) / 2, ry - H * 0.03f, rx, ry - H * 0.05f, rx, ry + H * 0.05f, (rx + lx) / 2,
-                    ry + H * 0.07f, lx, ry + H * 0.05f},
-              Hsl(45, 0.3f, 0.85f));
-        k.L.Line((rx + lx) / 2, ry - H * 0.03f, (rx + lx) / 2, ry + H * 0.07f, 1.0f, kInk, 0.8f);
+    case HOLD_BOOK: {  // a great open book in both hands: a dark leather cover, two leaves written over
+        const float cx = (rx + lx) / 2, hw = (rx - lx) / 2 + sw * 0.2f, ph = H * 0.1f, y = ry - ph * 0.3f;
+        Shape(k.L, {cx - hw * 1.05f, y - ph * 0.45f, cx, y - ph * 0.1f, cx + hw * 1.05f, y - ph * 0.45f, cx + hw * 1.05f, y + ph * 0.6f,
+                    cx, y + ph * 0.95f, cx - hw * 1.05f, y + ph * 0.6f},
+              Hsl(8, 0.55f, 0.26f));
+        OwnTone(k, [&] {  // the leaves keep their paper's tone
+            for (int s = -1; s <= 1; s += 2) {
+                Shape(k.L, {cx, y - ph * 0.15f, cx + s * hw * 0.5f, y - ph * 0.55f, cx + s * hw, y - ph * 0.4f, cx + s * hw, y + ph * 0.5f,
+                            cx + s * hw * 0.5f, y + ph * 0.4f, cx, y + ph * 0.8f},
+                      Hsl(45, 0.35f, 0.9f));
+                for (int i = 0; i < 4; ++i) {  // its lines of writing, following the leaf's curve
+                    const float t = 0.15f + 0.2f * i;
+                    k.L.Line(cx + s * hw * 0.15f, y - ph * 0.05f + ph * 0.8f * t, cx + s * hw * 0.85f, y - ph * 0.3f + ph * 0.75f * t,
+                             std::max(1.0f, ph * 0.05f), kInk, 0.55f);
+                }
+            }
+        });
         break;
+    }
     case HOLD_ORBS:  // an orb in each hand and two more about it, of four hues
         for (int i = 0; i < 4; ++i) {
             const float x = i < 2 ? (i ? rx : lx) : k.cx + (i == 2 ? -1.f : 1.f) * sw * 2.4f;
