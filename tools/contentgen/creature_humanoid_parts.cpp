@@ -178,7 +178,9 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
         break;
     }
     case HEAD_HAT: {  // a wide brim and a tall pointed crown bent at its tip (a plume for a bard)
-        OwnTone(k, [&] { Face(k, x, y, r, skin, Lighten(k.pal.accent, -0.2f), false, h.held == HOLD_ORBS); });
+        // (A mage of the orbs bearded, an old man's grey; another's hair of its colours.)
+        const bool mage = h.held == HOLD_ORBS;
+        OwnTone(k, [&] { Face(k, x, y, r, skin, mage ? Hsl(40, 0.06f, 0.8f) : Lighten(k.pal.accent, -0.2f), false, mage); });
         const Rgb hat = Lighten(k.pal.body, -0.2f);
         k.L.Ellipse(x, y - r * 0.6f, r * 1.9f, r * 0.35f, hat, 1);
         if (h.held == HOLD_LUTE) {
