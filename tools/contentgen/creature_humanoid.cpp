@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,8 @@ Frame FrameOf(const Ctx& k, const Humanoid& h) {
     case BUILD_CHILD: f = {H * 0.15f, k.base - H * 0.5f, k.base - H * 0.26f, 0, H * 0.15f, H * 0.05f}; break;
     default: break;
     }
+    // An old sage stooped over his book: less bent than a brute, his head large.
+    if (h.build == BUILD_HUNCHED && h.held == HOLD_BOOK) f.shY -= H * 0.08f, f.hipY -= H * 0.03f, f.lean = H * 0.1f, f.hr = H * 0.105f;
     // A stance moves the hips: lower in a stride, on the heel in a kneel,
     // on the seat, raised off the ground in a float; a rearing body leans
     // back.
@@ -44,13 +47,27 @@ Frame FrameOf(const Ctx& k, const Humanoid& h) {
     return f;
 }
 
+// Whether the body is of an oni's flesh, of the body's colours (OniSkin);
+// any other skin keeps its own tone (OwnTone): a man's, a vampire's pallor,
+// a tengu's red, a doll's, bone.
+bool OniFlesh(const Humanoid& h) {
+    return h.head != HEAD_VAMPIRE && h.head != HEAD_TENGU && h.cover != COVER_DOLL && h.cover != COVER_BONES && h.head != HEAD_SKULL &&
+           (h.head == HEAD_HORNED || h.head == HEAD_TWO || h.head == HEAD_MASK || h.head == HEAD_HORNED_HELM);
+}
+
 Rgb SkinOf(const Ctx& k, const Humanoid& h) {
     if (h.head == HEAD_VAMPIRE) return Hsl(220, 0.12f, 0.86f);
     if (h.head == HEAD_TENGU) return Hsl(4, 0.7f, 0.48f);
     if (h.cover == COVER_DOLL) return Hsl(35, 0.25f, 0.85f);
     if (h.cover == COVER_BONES || h.head == HEAD_SKULL) return Hsl(45, 0.2f, 0.82f);
-    const bool oni = h.head == HEAD_HORNED || h.head == HEAD_TWO || h.head == HEAD_MASK || h.head == HEAD_HORNED_HELM;
-    return oni ? OniSkin(k) : Hsl(25, 0.35f, 0.64f);
+    return OniFlesh(h) ? OniSkin(k) : Hsl(25, 0.35f, 0.64f);
+}
+
+// Draws what the body shows of its skin: keeping its own tone but for an
+// oni's flesh.
+void SkinPart(Ctx& k, const Humanoid& h, const std::function<void()>& draw) {
+    if (OniFlesh(h)) draw();
+    else OwnTone(k, draw);
 }
 
 // The covering's colours: the cloth or metal of the body and of the limbs.
@@ -147,6 +164,8 @@ void TrunkOf(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin, Rgb 
     case COVER_ROBE: {  // to the feet, widening (a robe of one kneeling or seated spreads over its legs)
         const float hem = floating ? hip + (g - hip) * 0.5f : CrossLegged(h) ? hip + H * 0.05f : g;
         const float wide = CrossLegged(h) ? 2.1f : h.stance == STANCE_SEATED || h.stance == STANCE_KNEEL ? 1.55f : 1.35f;
+        if (h.build == BUILD_HUNCHED)  // the bent back's hump behind the shoulders
+            Ball(k.L, sx - sw * 0.55f, top + H * 0.03f, sw * 0.85f, H * 0.09f, Lighten(cloth, 0.04f));
         Shape(k.L, {sx - sw * 0.85f, top, sx + sw * 0.85f, top, hx + sw * wide, hem, hx + sw * 0.3f, hem - H * 0.02f,
                     hx - sw * wide, hem},
               cloth);
@@ -189,7 +208,7 @@ void TrunkOf(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin, Rgb 
         break;
     }
     case COVER_FUR: {  // bare below, a shaggy mantle over the shoulders
-        torso(skin);
+        SkinPart(k, h, [&] { torso(skin); });
         Shape(k.L, {hx - sw * 0.85f, hip - H * 0.03f, hx + sw * 0.85f, hip - H * 0.03f, hx + sw * 0.95f, hip + H * 0.1f,
                     hx - sw * 0.95f, hip + H * 0.1f},
               Lighten(cloth, -0.1f));
@@ -204,25 +223,26 @@ void TrunkOf(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin, Rgb 
         break;
     }
     case COVER_CHAINS:
-        torso(skin);
+        SkinPart(k, h, [&] { torso(skin); });
         Shape(k.L, {hx - sw * 0.85f, hip - H * 0.03f, hx + sw * 0.85f, hip - H * 0.03f, hx + sw * 0.95f, hip + H * 0.12f,
                     hx - sw * 0.95f, hip + H * 0.12f},
               Lighten(k.pal.accent, -0.3f));
         Chain(k.L, sx - sw * 0.9f, top + H * 0.02f, hx + sw * 0.8f, hip - H * 0.02f, H * 0.02f, sw * 0.2f, Rgb{0.5f, 0.5f, 0.55f});
         Chain(k.L, sx + sw * 0.9f, top + H * 0.02f, hx - sw * 0.8f, hip - H * 0.02f, H * 0.02f, sw * 0.2f, Rgb{0.5f, 0.5f, 0.55f});
         break;
-    case COVER_BONES: {  // a spine and ribs over the dark of the body
-        const Rgb bone = skin;
-        Limb(k.L, sx, top, hx, hip, sw * 0.12f, sw * 0.1f, bone);
-        for (int i = 0; i < 5; ++i) {
-            const float t = (i + 0.5f) / 6.f, y = top + (hip - top) * t * 0.8f, x = sx + (hx - sx) * t, w = sw * (0.85f - 0.08f * i);
-            for (int s = -1; s <= 1; s += 2)
-                Limb(k.L, x, y, x + s * w, y + H * 0.03f, sw * 0.09f, sw * 0.06f, bone);
-        }
-        Ball(k.L, hx, hip, sw * 0.6f, sw * 0.25f, bone);
-        k.L.Line(sx - sw, top, sx + sw, top, sw * 0.16f, bone, 1);
+    case COVER_BONES:  // a spine and ribs over the dark of the body
+        SkinPart(k, h, [&] {
+            const Rgb bone = skin;
+            Limb(k.L, sx, top, hx, hip, sw * 0.12f, sw * 0.1f, bone);
+            for (int i = 0; i < 5; ++i) {
+                const float t = (i + 0.5f) / 6.f, y = top + (hip - top) * t * 0.8f, x = sx + (hx - sx) * t, w = sw * (0.85f - 0.08f * i);
+                for (int s = -1; s <= 1; s += 2)
+                    Limb(k.L, x, y, x + s * w, y + H * 0.03f, sw * 0.09f, sw * 0.06f, bone);
+            }
+            Ball(k.L, hx, hip, sw * 0.6f, sw * 0.25f, bone);
+            k.L.Line(sx - sw, top, sx + sw, top, sw * 0.16f, bone, 1);
+        });
         break;
-    }
     case COVER_COAT: {  // a long coat, open below, to the shins
         Shape(k.L, {sx - sw * 0.9f, top, sx + sw * 0.9f, top, hx + sw * 1.2f, g - H * 0.1f, hx + sw * 0.2f, g - H * 0.16f,
                     hx - sw * 0.2f, g - H * 0.16f, hx - sw * 1.2f, g - H * 0.1f},
@@ -239,9 +259,11 @@ void TrunkOf(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin, Rgb 
         break;
     }
     default: {  // bare, muscled, a loincloth of tiger's hide
-        torso(skin);
-        for (int s = -1; s <= 1; s += 2)
-            k.L.Ellipse(sx + s * sw * 0.4f, top + H * 0.07f, sw * 0.33f, sw * 0.18f, Lighten(skin, -0.12f), 0.6f);
+        SkinPart(k, h, [&] {
+            torso(skin);
+            for (int s = -1; s <= 1; s += 2)
+                k.L.Ellipse(sx + s * sw * 0.4f, top + H * 0.07f, sw * 0.33f, sw * 0.18f, Lighten(skin, -0.12f), 0.6f);
+        });
         const Rgb hide = Hsl(40, 0.7f, 0.55f);
         Shape(k.L, {hx - sw * 0.85f, hip - H * 0.03f, hx + sw * 0.85f, hip - H * 0.03f, hx + sw * 0.95f, hip + H * 0.11f,
                     hx - sw * 0.95f, hip + H * 0.11f},
@@ -276,7 +298,7 @@ void HandsOf(const Ctx& k, const Humanoid& h, const Frame& f, float sx, float& r
     case HOLD_LUTE: rx = sx + sw * 0.6f, ry = f.shY + H * 0.2f, lx = sx - sw * 1.4f, ly = f.shY + H * 0.06f; break;
     case HOLD_FAN: rx = sx + std::max(sw * 1.5f, H * 0.24f), ry = f.shY - H * 0.02f; break;
     case HOLD_STRINGS: rx = sx + sw * 1.6f, ry = f.shY - H * 0.1f; break;
-    case HOLD_BOOK: rx = sx + sw * 0.9f, ry = f.shY + H * 0.18f, lx = sx - sw * 0.9f, ly = f.shY + H * 0.18f; break;
+    case HOLD_BOOK: rx = sx + sw * 1.5f, ry = f.shY + H * 0.15f, lx = sx - sw * 0.5f, ly = ry; break;  // under the bowed head
     case HOLD_ORBS: rx = sx + sw * 1.7f, ry = f.shY - H * 0.04f, lx = sx - sw * 1.7f, ly = f.shY - H * 0.04f; break;
     case HOLD_FLAME: rx = sx + sw * 0.7f, ry = f.shY - H * 0.3f, lx = sx - sw * 0.7f, ly = f.shY - H * 0.3f; break;  // held up over the head
     case HOLD_MIRROR: lx = sx - sw * 1.4f, ly = f.shY - H * 0.04f, ry = f.shY + H * 0.1f; break;  // raised, turned on its foe
@@ -287,7 +309,7 @@ void HandsOf(const Ctx& k, const Humanoid& h, const Frame& f, float sx, float& r
     }
     if (h.stance == STANCE_KNEEL && h.held == HOLD_NONE)  // the hands joined in prayer
         rx = sx + sw * 0.15f, lx = sx - sw * 0.15f, ry = ly = f.shY + H * 0.1f;
-    if (h.head == HEAD_NONE) lx = sx - sw * 1.7f, ly = f.shY + H * 0.1f;  // its own head held out before it
+    if (h.head == HEAD_NONE) lx = sx - std::max(sw * 2.6f, H * 0.28f), ly = f.shY + H * 0.02f;  // its own head held out at its side
     if (h.stance == STANCE_KNEEL && h.held == HOLD_BELL) lx = sx - sw * 0.2f, ly = f.shY + H * 0.12f;  // praying
     if (h.stance == STANCE_SEATED && h.held == HOLD_NONE) ry = ly = f.hipY - H * 0.02f, rx = sx + sw * 0.6f, lx = sx - sw * 0.6f;
 }
@@ -333,7 +355,8 @@ void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
     const float H = k.H, sx = k.cx + f.lean;
     const Rgb skin = SkinOf(k, h), cloth = ClothOf(k, h);
     const bool armoured = h.cover == COVER_PLATE || h.cover == COVER_LACQUER;
-    const Rgb sleeve = armoured || h.cover == COVER_ROBE || h.cover == COVER_COAT ? Lighten(cloth, -0.08f) : skin;
+    const bool sleeved = armoured || h.cover == COVER_ROBE || h.cover == COVER_COAT;
+    const Rgb sleeve = sleeved ? Lighten(cloth, -0.08f) : skin;
     hr = f.hr;
     hx = sx + (h.build == BUILD_HUNCHED ? f.sw * 0.5f : 0.f);
     hy = h.build == BUILD_HUNCHED ? f.shY + hr * 0.1f : f.shY - hr * 0.9f;
@@ -354,14 +377,21 @@ void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
                                       : Mix(k.pal.accent, Rgb{0.9f, 0.88f, 0.85f}, 0.5f),
                  h.wings == 1,
                  h.stance == STANCE_REAR ? 0.6f : 0.25f);
-    if (h.tail)
-        Chain(k.L, {k.cx - f.sw * 0.3f, f.hipY, f.limb * 0.6f, k.cx - f.sw * 1.6f, f.hipY + H * 0.1f, f.limb * 0.4f,
-                    k.cx - f.sw * 2.2f, f.hipY - H * 0.08f, f.limb * 0.2f},
-              Lighten(skin, -0.15f));
-    if (h.arms > 2) ExtraArms(k, h, f, sx, skin);
+    SkinPart(k, h, [&] {
+        if (h.tail)
+            Chain(k.L, {k.cx - f.sw * 0.3f, f.hipY, f.limb * 0.6f, k.cx - f.sw * 1.6f, f.hipY + H * 0.1f, f.limb * 0.4f,
+                        k.cx - f.sw * 2.2f, f.hipY - H * 0.08f, f.limb * 0.2f},
+                  Lighten(skin, -0.15f));
+        if (h.arms > 2) ExtraArms(k, h, f, sx, skin);
+    });
+    const bool bareLegs = !armoured && h.cover != COVER_ROBE && h.cover != COVER_COAT && h.cover != COVER_DOLL;
     const Rgb legCol = armoured ? Lighten(cloth, -0.1f) : h.cover == COVER_ROBE ? Lighten(cloth, -0.35f)
                        : h.cover == COVER_COAT ? Hsl(0, 0, 0.1f) : h.cover == COVER_DOLL ? cloth : Lighten(skin, -0.12f);
-    if (h.cover != COVER_ROBE || h.stance != STANCE_FLOAT) LegsOf(k, h, f, legCol, Lighten(legCol, -0.25f));
+    if (h.cover != COVER_ROBE || h.stance != STANCE_FLOAT) {
+        const auto legs = [&] { LegsOf(k, h, f, legCol, Lighten(legCol, -0.25f)); };
+        if (bareLegs) SkinPart(k, h, legs);
+        else legs();
+    }
     TrunkOf(k, h, f, sx, skin, cloth);
     if (h.head == HEAD_BARE && h.held == HOLD_BELL && h.cover == COVER_ROBE) {  // a shrine maiden's red skirts below the waist
         const float top = f.hipY - H * 0.03f, hem = h.stance == STANCE_FLOAT ? f.hipY + (k.base - f.hipY) * 0.45f : k.base - H * 0.02f;
@@ -372,8 +402,13 @@ void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
         for (int i = 0; i < 3; ++i)
             Ball(k.L, sx + (k.cx - sx) * i / 3.f, f.shY + H * (0.06f + 0.07f * i), f.sw * 0.32f, f.sw * 0.32f, Hsl(350, 0.1f, 0.95f));
     const float ar = f.limb * (h.held == HOLD_FISTS ? 1.35f : 0.95f) * (h.cover == COVER_BONES ? 0.55f : 1.f);
-    Arm(k, sx - f.sw * 0.95f, f.shY + H * 0.03f, lx, ly, ar, sleeve, skin, -f.sw * 0.35f);
-    Arm(k, sx + f.sw * 0.95f, f.shY + H * 0.03f, rx, ry, ar, sleeve, skin, f.sw * 0.35f);
+    // The hands keep their own tone (and bare arms, but of an oni's flesh).
+    const auto arms = [&] {
+        Arm(k, sx - f.sw * 0.95f, f.shY + H * 0.03f, lx, ly, ar, sleeve, skin, -f.sw * 0.35f, !OniFlesh(h));
+        Arm(k, sx + f.sw * 0.95f, f.shY + H * 0.03f, rx, ry, ar, sleeve, skin, f.sw * 0.35f, !OniFlesh(h));
+    };
+    if (!sleeved) SkinPart(k, h, arms);
+    else arms();
     HumanoidHeld(k, h, rx, ry, lx, ly, f.sw);
     HumanoidHead(k, h, hx, hy, hr, skin);
     if (h.back == BACK_POOL) {  // standing in a pool to the shins, rings spreading about it

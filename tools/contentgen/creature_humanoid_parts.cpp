@@ -28,6 +28,43 @@ void Skull(Ctx& k, float x, float y, float r, Rgb bone) {
         k.L.Line(x + i * r * 0.14f, y + r * 0.5f, x + i * r * 0.14f, y + r * 0.8f, std::max(1.0f, r * 0.05f), kInk, 0.9f);
 }
 
+// One's own head held on the palm at (x, y), of radius r: pale, its eyes
+// shut and its hair hanging, blood dripping from its cut.
+void HeldHead(Ctx& k, float x, float y, float r) {
+    const Rgb hair = Hsl(30, 0.3f, 0.14f), blood = Hsl(355, 0.8f, 0.38f);
+    y -= r * 0.95f;
+    OwnTone(k, [&] {
+        Limb(k.L, x - r * 0.7f, y - r * 0.3f, x - r * 0.9f, y + r * 1.7f, r * 0.4f, r * 0.15f, hair);
+        Ball(k.L, x, y, r, r * 1.05f, Hsl(30, 0.22f, 0.74f));
+        Ball(k.L, x, y - r * 0.55f, r * 1.08f, r * 0.6f, hair);
+        for (int s = -1; s <= 1; s += 2) {  // its brows, its eyes shut
+            k.L.Line(x + s * r * 0.2f, y - r * 0.05f, x + s * r * 0.7f, y - r * 0.12f, std::max(1.0f, r * 0.14f), hair, 1);
+            k.L.Line(x + s * r * 0.22f, y + r * 0.16f, x + s * r * 0.62f, y + r * 0.2f, std::max(1.0f, r * 0.1f), kInk, 1);
+        }
+        k.L.Line(x - r * 0.25f, y + r * 0.62f, x + r * 0.25f, y + r * 0.6f, std::max(1.0f, r * 0.1f), Hsl(355, 0.4f, 0.3f), 1);
+        k.L.Ellipse(x, y + r * 0.98f, r * 0.62f, r * 0.2f, blood, 1);
+        Ball(k.L, x + r * 0.15f, y + r * 1.45f, r * 0.12f, r * 0.2f, blood);
+        Ball(k.L, x - r * 0.25f, y + r * 1.85f, r * 0.09f, r * 0.14f, blood);
+    });
+}
+
+// An old sage's face bowed over his book: a bald pate fringed with white,
+// bushy brows over downcast eyes, a long white beard.
+void SageFace(Ctx& k, float x, float y, float r, Rgb skin) {
+    const Rgb white = Hsl(40, 0.06f, 0.9f);
+    Ball(k.L, x, y, r, r * 1.05f, skin);
+    for (int s = -1; s <= 1; s += 2) {
+        Ball(k.L, x + s * r * 0.82f, y + r * 0.05f, r * 0.32f, r * 0.5f, white);
+        k.L.Line(x + s * r * 0.12f, y - r * 0.02f, x + s * r * 0.62f, y + r * 0.04f, std::max(1.0f, r * 0.2f), white, 1);
+        k.L.Line(x + s * r * 0.2f, y + r * 0.26f, x + s * r * 0.5f, y + r * 0.28f, std::max(1.0f, r * 0.09f), kInk, 1);
+    }
+    Shape(k.L, {x - r * 0.8f, y + r * 0.4f, x + r * 0.8f, y + r * 0.4f, x + r * 0.5f, y + r * 1.5f, x + r * 0.1f, y + r * 2.3f,
+                x - r * 0.35f, y + r * 1.6f},
+          white);
+    Ball(k.L, x, y + r * 0.45f, r * 0.45f, r * 0.18f, white);  // the moustache
+    Ball(k.L, x, y + r * 0.33f, r * 0.14f, r * 0.14f, Lighten(skin, -0.08f));  // the nose
+}
+
 }  // namespace
 
 void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin) {
@@ -35,24 +72,27 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
                       : h.cover == COVER_LACQUER ? Mix(Hsl(355, 0.5f, 0.25f), k.pal.accent, 0.3f)
                                                  : Mix(Rgb{0.5f, 0.52f, 0.58f}, k.pal.body, 0.3f);
     switch (h.head) {
-    case HEAD_BARE: {
-        const bool sage = h.held == HOLD_BOOK, wild = h.held == HOLD_AXE;
-        const bool maiden = h.held == HOLD_BELL;  // a shrine maiden's long black hair
-        const Rgb hair = sage ? Hsl(40, 0.05f, 0.85f) : wild ? Hsl(20, 0.5f, 0.2f) : maiden ? Hsl(250, 0.2f, 0.08f) : Hsl(35, 0.45f, 0.3f);
-        if (maiden) Limb(k.L, x, y, x - r * 0.3f, y + r * 3.2f, r * 0.9f, r * 0.5f, hair);
-        if (wild)  // a mane blown back
-            Shape(k.L, {x - r * 1.4f, y - r * 0.8f, x + r * 1.2f, y - r * 1.1f, x + r * 0.6f, y + r * 0.4f, x - r * 2.4f, y + r * 1.4f},
-                  hair);
-        Face(k, x, y, r, skin, hair, false, sage || wild);
-        if (h.cover == COVER_DOLL)  // a doll's painted cheeks and its joint of a neck
-            for (int s = -1; s <= 1; s += 2) k.L.Ellipse(x + s * r * 0.5f, y + r * 0.4f, r * 0.16f, r * 0.1f, Hsl(350, 0.7f, 0.6f), 0.8f);
+    case HEAD_BARE:
+        OwnTone(k, [&] {
+            const bool sage = h.held == HOLD_BOOK, wild = h.held == HOLD_AXE;
+            const bool maiden = h.held == HOLD_BELL;  // a shrine maiden's long black hair
+            const Rgb hair = sage ? Hsl(40, 0.05f, 0.85f) : wild ? Hsl(20, 0.5f, 0.2f) : maiden ? Hsl(250, 0.2f, 0.08f) : Hsl(35, 0.45f, 0.3f);
+            if (sage) return SageFace(k, x, y, r, skin);
+            if (maiden) Limb(k.L, x, y, x - r * 0.3f, y + r * 3.2f, r * 0.9f, r * 0.5f, hair);
+            if (wild)  // a mane blown back
+                Shape(k.L, {x - r * 1.4f, y - r * 0.8f, x + r * 1.2f, y - r * 1.1f, x + r * 0.6f, y + r * 0.4f, x - r * 2.4f, y + r * 1.4f},
+                      hair);
+            Face(k, x, y, r, skin, hair, false, sage || wild);
+            if (h.cover == COVER_DOLL)  // a doll's painted cheeks and its joint of a neck
+                for (int s = -1; s <= 1; s += 2) k.L.Ellipse(x + s * r * 0.5f, y + r * 0.4f, r * 0.16f, r * 0.1f, Hsl(350, 0.7f, 0.6f), 0.8f);
+        });
         break;
-    }
-    case HEAD_HELM: Helm(k, x, y, r, metal, h.wings ? 1 : 4); break;
-    case HEAD_HORNED_HELM: Helm(k, x, y, r, metal, 2); break;
+    // (A helm's eyes keep their glow, the metal taking the body's colours.)
+    case HEAD_HELM: OwnTone(k, [&] { Helm(k, x, y, r, metal, h.wings ? 1 : 4); }, &k.pal.eye); break;
+    case HEAD_HORNED_HELM: OwnTone(k, [&] { Helm(k, x, y, r, metal, 2); }, &k.pal.eye); break;
     case HEAD_CREST_HELM: {  // a war helm with a broad neck guard and a golden crescent
         Shape(k.L, {x - r * 1.7f, y + r * 0.2f, x + r * 1.7f, y + r * 0.2f, x + r * 1.3f, y - r * 0.5f, x - r * 1.3f, y - r * 0.5f}, metal);
-        Helm(k, x, y, r, metal, 3);
+        OwnTone(k, [&] { Helm(k, x, y, r, metal, 3); }, &k.pal.eye);
         break;
     }
     case HEAD_HOOD: {  // a pointed hood, the face in its shadow, eyes glowing
@@ -60,19 +100,23 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
         Shape(k.L, {x - r * 1.35f, y + r * 1.3f, x - r * 1.2f, y - r * 0.4f, x + r * 0.2f, y - r * 2.2f, x + r * 1.2f, y - r * 0.4f,
                     x + r * 1.35f, y + r * 1.3f},
               hood);
-        k.L.Ellipse(x, y + r * 0.2f, r * 0.75f, r * 0.85f, kInk, 1);
-        Eyes(k.L, x, y + r * 0.1f, r * 0.7f, r * 0.14f, 2, k.pal.eye, 2);
+        OwnTone(k, [&] {
+            k.L.Ellipse(x, y + r * 0.2f, r * 0.75f, r * 0.85f, kInk, 1);
+            Eyes(k.L, x, y + r * 0.1f, r * 0.7f, r * 0.14f, 2, k.pal.eye, 2);
+        });
         break;
     }
     case HEAD_MASK: {  // a red oni mask: horns, a wide snarling mouth, gilded eyes
         const Rgb mask = Hsl(355, 0.7f, 0.42f);
         if (h.cover == COVER_LACQUER) Helm(k, x, y - r * 0.25f, r * 1.05f, metal, 0);
-        Ball(k.L, x, y + r * 0.1f, r * 0.95f, r * 1.0f, mask);
-        Horns(k.L, x, y - r * 0.6f, r * 0.45f, r * 1.2f, r * 0.18f, kGold, 0);
-        for (int s = -1; s <= 1; s += 2) k.L.Ellipse(x + s * r * 0.38f, y - r * 0.05f, r * 0.22f, r * 0.15f, kGold, 1);
-        k.L.Ellipse(x, y + r * 0.55f, r * 0.55f, r * 0.2f, kInk, 1);
-        for (int s = -1; s <= 1; s += 2)
-            Limb(k.L, x + s * r * 0.35f, y + r * 0.4f, x + s * r * 0.4f, y + r * 0.75f, r * 0.09f, r * 0.02f, kTooth);
+        OwnTone(k, [&] {
+            Ball(k.L, x, y + r * 0.1f, r * 0.95f, r * 1.0f, mask);
+            Horns(k.L, x, y - r * 0.6f, r * 0.45f, r * 1.2f, r * 0.18f, kGold, 0);
+            for (int s = -1; s <= 1; s += 2) k.L.Ellipse(x + s * r * 0.38f, y - r * 0.05f, r * 0.22f, r * 0.15f, kGold, 1);
+            k.L.Ellipse(x, y + r * 0.55f, r * 0.55f, r * 0.2f, kInk, 1);
+            for (int s = -1; s <= 1; s += 2)
+                Limb(k.L, x + s * r * 0.35f, y + r * 0.4f, x + s * r * 0.4f, y + r * 0.75f, r * 0.09f, r * 0.02f, kTooth);
+        });
         break;
     }
     case HEAD_SKULL:
@@ -81,10 +125,10 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
                         x + r * 1.35f, y + r * 1.3f},
                   Lighten(k.pal.body, -0.25f));
         if (h.cover == COVER_LACQUER || h.cover == COVER_RAGS) Helm(k, x, y - r * 0.35f, r * 1.0f, Lighten(metal, -0.15f), 2);
-        Skull(k, x, y, r, skin);
+        OwnTone(k, [&] { Skull(k, x, y, r, skin); });
         break;
     case HEAD_CROWN: {
-        Face(k, x, y, r, skin, Lighten(k.pal.accent, -0.4f), h.cover != COVER_ROBE, false);
+        OwnTone(k, [&] { Face(k, x, y, r, skin, Lighten(k.pal.accent, -0.4f), h.cover != COVER_ROBE, false); });
         std::vector<float> p = {x - r, y - r * 0.6f};
         for (int i = 0; i <= 6; ++i) p.insert(p.end(), {x - r + i * r / 3, y - r * (i % 2 ? 1.0f : 1.6f)});
         p.insert(p.end(), {x + r, y - r * 0.6f});
@@ -94,22 +138,25 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
     case HEAD_NONE:  // a high gorget round the neck's stump, nothing above it but its cut
         Shape(k.L, {x - r * 1.3f, y + r * 1.2f, x - r * 0.9f, y + r * 0.3f, x + r * 0.9f, y + r * 0.3f, x + r * 1.3f, y + r * 1.2f},
               Lighten(metal, 0.1f));
-        k.L.Ellipse(x, y + r * 0.32f, r * 0.8f, r * 0.25f, Hsl(350, 0.75f, 0.32f), 1);
+        OwnTone(k, [&] { k.L.Ellipse(x, y + r * 0.32f, r * 0.8f, r * 0.25f, Hsl(350, 0.75f, 0.32f), 1); });
         break;
     case HEAD_TWO:
         for (int s = -1; s <= 1; s += 2) {
             Limb(k.L, x, y + r * 0.9f, x + s * r * 1.0f, y, r * 0.45f, r * 0.4f, skin);
-            OniFace(k, x + s * r * 1.05f, y - r * 0.1f * float(s), r * 0.9f, s < 0 ? Lighten(skin, -0.08f) : skin);
+            OwnTone(k, [&] { OniFace(k, x + s * r * 1.05f, y - r * 0.1f * float(s), r * 0.9f, s < 0 ? Lighten(skin, -0.08f) : skin); });
         }
         break;
     case HEAD_TENGU: {  // a red face, a long nose, a small black cap, white hair
         const Rgb hair = Hsl(40, 0.05f, 0.88f);
-        Shape(k.L, {x - r * 1.3f, y - r * 0.4f, x + r * 1.1f, y - r * 0.4f, x + r * 1.0f, y + r * 1.3f, x - r * 1.6f, y + r * 1.6f}, hair);
-        Ball(k.L, x, y, r, r * 1.05f, skin);
-        Limb(k.L, x + r * 0.3f, y + r * 0.15f, x + r * 2.0f, y + r * 0.05f, r * 0.24f, r * 0.13f, Lighten(skin, 0.05f));
-        Shape(k.L, {x - r * 0.5f, y + r * 0.5f, x + r * 0.5f, y + r * 0.5f, x + r * 0.2f, y + r * 1.5f, x - r * 0.2f, y + r * 1.5f}, hair);
-        k.L.Line(x - r * 0.6f, y - r * 0.3f, x + r * 0.5f, y - r * 0.2f, std::max(1.0f, r * 0.18f), hair, 1);  // brows
-        Eyes(k.L, x + r * 0.05f, y + r * 0.02f, r * 0.7f, r * 0.12f, 2, k.pal.eye, 2);
+        OwnTone(k, [&] {
+            Shape(k.L, {x - r * 1.3f, y - r * 0.4f, x + r * 1.1f, y - r * 0.4f, x + r * 1.0f, y + r * 1.3f, x - r * 1.6f, y + r * 1.6f}, hair);
+            Ball(k.L, x, y, r, r * 1.05f, skin);
+            Limb(k.L, x + r * 0.3f, y + r * 0.15f, x + r * 2.0f, y + r * 0.05f, r * 0.24f, r * 0.13f, Lighten(skin, 0.05f));
+            Shape(k.L, {x - r * 0.5f, y + r * 0.5f, x + r * 0.5f, y + r * 0.5f, x + r * 0.2f, y + r * 1.5f, x - r * 0.2f, y + r * 1.5f},
+                  hair);
+            k.L.Line(x - r * 0.6f, y - r * 0.3f, x + r * 0.5f, y - r * 0.2f, std::max(1.0f, r * 0.18f), hair, 1);  // brows
+            Eyes(k.L, x + r * 0.05f, y + r * 0.02f, r * 0.7f, r * 0.12f, 2, k.pal.eye, 2);
+        });
         Shape(k.L, {x - r * 0.4f, y - r * 0.8f, x + r * 0.4f, y - r * 0.8f, x + r * 0.3f, y - r * 1.4f, x - r * 0.3f, y - r * 1.4f},
               Hsl(0, 0, 0.1f));  // the cap
         break;
@@ -118,18 +165,22 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
         const Rgb collar = Hsl(350, 0.6f, 0.3f);
         for (int s = -1; s <= 1; s += 2)
             Shape(k.L, {x + s * r * 0.5f, y + r * 1.4f, x + s * r * 2.0f, y - r * 0.9f, x + s * r * 1.0f, y + r * 0.2f}, collar);
-        Ball(k.L, x, y + r * 0.1f, r * 0.9f, r * 1.1f, skin);
-        Shape(k.L, {x - r * 0.95f, y + r * 0.1f, x - r * 0.9f, y - r * 0.8f, x, y - r * 1.15f, x + r * 0.9f, y - r * 0.8f,
-                    x + r * 0.95f, y + r * 0.1f, x + r * 0.6f, y - r * 0.5f, x, y - r * 0.2f, x - r * 0.6f, y - r * 0.5f},
-              Hsl(260, 0.1f, 0.08f));
-        for (int s = -1; s <= 1; s += 2) {
-            k.L.Ellipse(x + s * r * 0.35f, y + r * 0.05f, r * 0.15f, r * 0.09f, Hsl(355, 0.9f, 0.5f), 1);
-            Limb(k.L, x + s * r * 0.15f, y + r * 0.6f, x + s * r * 0.17f, y + r * 0.85f, r * 0.07f, r * 0.02f, kTooth);
-        }
+        OwnTone(k, [&] {
+            Ball(k.L, x, y + r * 0.1f, r * 0.9f, r * 1.1f, skin);
+            Shape(k.L, {x - r * 0.95f, y + r * 0.1f, x - r * 0.9f, y - r * 0.8f, x, y - r * 1.15f, x + r * 0.9f, y - r * 0.8f,
+                        x + r * 0.95f, y + r * 0.1f, x + r * 0.6f, y - r * 0.5f, x, y - r * 0.2f, x - r * 0.6f, y - r * 0.5f},
+                  Hsl(260, 0.1f, 0.08f));
+            for (int s = -1; s <= 1; s += 2) {
+                k.L.Ellipse(x + s * r * 0.35f, y + r * 0.05f, r * 0.15f, r * 0.09f, Hsl(355, 0.9f, 0.5f), 1);
+                Limb(k.L, x + s * r * 0.15f, y + r * 0.6f, x + s * r * 0.17f, y + r * 0.85f, r * 0.07f, r * 0.02f, kTooth);
+            }
+        });
         break;
     }
     case HEAD_HAT: {  // a wide brim and a tall pointed crown bent at its tip (a plume for a bard)
-        Face(k, x, y, r, skin, Lighten(k.pal.accent, -0.2f), false, h.held == HOLD_ORBS);
+        // (A mage of the orbs bearded, an old man's grey; another's hair of its colours.)
+        const bool mage = h.held == HOLD_ORBS;
+        OwnTone(k, [&] { Face(k, x, y, r, skin, mage ? Hsl(40, 0.06f, 0.8f) : Lighten(k.pal.accent, -0.2f), false, mage); });
         const Rgb hat = Lighten(k.pal.body, -0.2f);
         k.L.Ellipse(x, y - r * 0.6f, r * 1.9f, r * 0.35f, hat, 1);
         if (h.held == HOLD_LUTE) {
@@ -142,7 +193,7 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
         }
         break;
     }
-    default: OniFace(k, x, y, r, skin); break;
+    default: OwnTone(k, [&] { OniFace(k, x, y, r, skin); }); break;
     }
 }
 
@@ -160,12 +211,8 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
         break;
     }
     case HOLD_SWORD:
-        if (h.head == HEAD_NONE) {  // its own head held under the left arm
-            const float r = H * 0.085f, x = lx, y = ly - r * 0.6f;
-            Ball(k.L, x, y, r, r * 1.05f, Hsl(30, 0.2f, 0.72f));
-            Ball(k.L, x, y - r * 0.55f, r * 1.05f, r * 0.55f, Hsl(30, 0.3f, 0.2f));
-            for (int s = -1; s <= 1; s += 2)  // its eyes shut
-                k.L.Line(x + s * r * 0.45f - r * 0.15f, y + r * 0.1f, x + s * r * 0.45f + r * 0.15f, y + r * 0.1f, std::max(1.0f, r * 0.1f), kInk, 1);
+        if (h.head == HEAD_NONE) {  // its own head held out on its palm, a sword raised
+            HeldHead(k, lx, ly, H * 0.11f);
             Limb(k.L, rx, ry, rx + sw * 0.6f, ry - H * 0.45f, sw * 0.16f, sw * 0.06f, kBlade);
         } else {
             Limb(k.L, rx, ry, rx + sw * 1.2f, ry - H * 0.32f, sw * 0.12f, sw * 0.04f, kBlade);
@@ -243,12 +290,25 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
               Hsl(0, 0.6f, 0.45f));
         break;
     }
-    case HOLD_BOOK:  // an open book
-        Shape(k.L, {lx, ry - H * 0.05f, (rx + lx) / 2, ry - H * 0.03f, rx, ry - H * 0.05f, rx, ry + H * 0.05f, (rx + lx) / 2,
-                    ry + H * 0.07f, lx, ry + H * 0.05f},
-              Hsl(45, 0.3f, 0.85f));
-        k.L.Line((rx + lx) / 2, ry - H * 0.03f, (rx + lx) / 2, ry + H * 0.07f, 1.0f, kInk, 0.8f);
+    case HOLD_BOOK: {  // a great open book in both hands: a dark leather cover, two leaves written over
+        const float cx = (rx + lx) / 2, hw = (rx - lx) / 2 + sw * 0.2f, ph = H * 0.1f, y = ry - ph * 0.3f;
+        Shape(k.L, {cx - hw * 1.05f, y - ph * 0.45f, cx, y - ph * 0.1f, cx + hw * 1.05f, y - ph * 0.45f, cx + hw * 1.05f, y + ph * 0.6f,
+                    cx, y + ph * 0.95f, cx - hw * 1.05f, y + ph * 0.6f},
+              Hsl(8, 0.55f, 0.26f));
+        OwnTone(k, [&] {  // the leaves keep their paper's tone
+            for (int s = -1; s <= 1; s += 2) {
+                Shape(k.L, {cx, y - ph * 0.15f, cx + s * hw * 0.5f, y - ph * 0.55f, cx + s * hw, y - ph * 0.4f, cx + s * hw, y + ph * 0.5f,
+                            cx + s * hw * 0.5f, y + ph * 0.4f, cx, y + ph * 0.8f},
+                      Hsl(45, 0.35f, 0.9f));
+                for (int i = 0; i < 4; ++i) {  // its lines of writing, following the leaf's curve
+                    const float t = 0.15f + 0.2f * i;
+                    k.L.Line(cx + s * hw * 0.15f, y - ph * 0.05f + ph * 0.8f * t, cx + s * hw * 0.85f, y - ph * 0.3f + ph * 0.75f * t,
+                             std::max(1.0f, ph * 0.05f), kInk, 0.55f);
+                }
+            }
+        });
         break;
+    }
     case HOLD_ORBS:  // an orb in each hand and two more about it, of four hues
         for (int i = 0; i < 4; ++i) {
             const float x = i < 2 ? (i ? rx : lx) : k.cx + (i == 2 ? -1.f : 1.f) * sw * 2.4f;

@@ -288,7 +288,7 @@ const PersonWord kPersonWords[] = {
     // blood, a witch of purple smoke.
     {"鉄鬼兵", ONI_SOLDIER}, {"甲冑鬼", ARMOURED_ONI}, {"天翔ける弓手", SOARING_ARCHER},
     {"冥王の使徒", UNDERWORLD_APOSTLE}, {"亡国の女帝", FALLEN_EMPRESS}, {"血潮の鬼女", BLOOD_HAG}, {"紫煙の魔女", SMOKE_WITCH},
-    {"将軍", GENERAL},        {"蛮人", BARBARIAN},      {"処刑人", EXECUTIONER},  {"剣聖", SWORD_SAINT},
+    {"蛮人", BARBARIAN},      {"処刑人", EXECUTIONER},  {"剣聖", SWORD_SAINT},
     {"門番", GATEKEEPER},     {"泥人形", MUD_DOLL},     {"半魔", HALF_DEMON},     {"巨神", COLOSSUS},
     {"岩人", ROCK_MAN},       {"機械兵", CLOCK_SOLDIER}, {"黒曜の兵", OBSIDIAN},   {"火炎の番兵", FIRE_SENTRY},
     {"氷結の番人", ICE_WARDEN}, {"鋼鬼の頭領", ONI_CHIEF}, {"鋼鬼の右腕", ONI_HAND}, {"鋼鬼の左腕", ONI_HAND},

@@ -27,11 +27,12 @@ void Legs(Ctx& k, float hipY, float sw, float spread, float r, Rgb col) {
 }
 
 // An arm from the shoulder to the hand, elbow bent out by bend.
-void Arm(Ctx& k, float sx, float sy, float hx, float hy, float r, Rgb col, Rgb hand, float bend) {
+void Arm(Ctx& k, float sx, float sy, float hx, float hy, float r, Rgb col, Rgb hand, float bend, bool ownHand) {
     const float mx = (sx + hx) / 2 + bend, my = (sy + hy) / 2;
     Limb(k.L, sx, sy, mx, my, r, r * 0.9f, col);
     Limb(k.L, mx, my, hx, hy, r * 0.9f, r * 0.75f, col);
-    Ball(k.L, hx, hy, r * 0.95f, r * 0.95f, hand);
+    if (ownHand) OwnTone(k, [&] { Ball(k.L, hx, hy, r * 0.95f, r * 0.95f, hand); });
+    else Ball(k.L, hx, hy, r * 0.95f, r * 0.95f, hand);
 }
 
 // A ring of light behind a head.
@@ -87,33 +88,6 @@ Rgb OniSkin(const Ctx& k) {
 }
 
 namespace {
-
-// A general of the demon world: plate armour, great pauldrons, a long cape
-// spreading behind it, a crested helm, its sword planted before it.
-void General(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, sw = H * 0.17f, shY = k.base - H * 0.7f, hipY = k.base - H * 0.36f;
-    const Rgb metal = Mix(Rgb{0.42f, 0.44f, 0.5f}, k.pal.body, 0.35f);
-    Cape(k, shY, sw, 2.6f, Lighten(k.pal.accent, -0.25f));
-    Legs(k, hipY, sw, 0.7f, sw * 0.3f, Lighten(metal, -0.15f));
-    Shape(k.L, {k.cx - sw, shY, k.cx + sw, shY, k.cx + sw * 0.7f, hipY + H * 0.04f, k.cx - sw * 0.7f, hipY + H * 0.04f}, metal);
-    Shape(k.L, {k.cx - sw * 0.8f, hipY, k.cx + sw * 0.8f, hipY, k.cx + sw * 1.0f, hipY + H * 0.13f, k.cx - sw * 1.0f, hipY + H * 0.13f},
-          Lighten(metal, -0.1f));
-    k.L.Line(k.cx - sw * 0.7f, hipY - H * 0.01f, k.cx + sw * 0.7f, hipY - H * 0.01f, sw * 0.12f, kGold, 1);
-    // The sword planted before it, both hands on its pommel.
-    const float gy = hipY - H * 0.02f;
-    Limb(k.L, k.cx, gy + H * 0.05f, k.cx, k.base - H * 0.02f, sw * 0.14f, sw * 0.05f, kBlade);
-    k.L.Line(k.cx - sw * 0.55f, gy + H * 0.05f, k.cx + sw * 0.55f, gy + H * 0.05f, sw * 0.12f, kGold, 1);
-    for (int side = -1; side <= 1; side += 2) {
-        Arm(k, k.cx + side * sw * 1.05f, shY + H * 0.04f, k.cx + side * sw * 0.2f, gy, sw * 0.22f, Lighten(metal, -0.05f),
-            Lighten(metal, 0.1f), side * sw * 0.5f);
-        for (int i = 0; i < 3; ++i)  // the layered pauldrons
-            Ball(k.L, k.cx + side * sw * (1.1f + 0.08f * i), shY + H * (0.0f + 0.03f * i), sw * (0.6f - 0.08f * i), sw * 0.32f,
-                 Lighten(metal, 0.1f - 0.05f * i));
-    }
-    hr = H * 0.08f;
-    hy = shY - hr * 0.95f;
-    Helm(k, k.cx, hy, hr, Lighten(metal, 0.05f), 2);
-}
 
 // A barbarian: bare-chested and broad, wild-haired and bearded, a fur about
 // his loins, a great two-bladed axe swung up over his head in both hands.
@@ -546,7 +520,6 @@ void RearingRider(Ctx& k, float& hx, float& hy, float& hr) {
 void DrawPerson(Ctx& k, float& hx, float& hy, float& hr) {
     hx = k.cx;
     switch (Person(k.person)) {
-    case GENERAL: General(k, hy, hr); break;
     case BARBARIAN: Barbarian(k, hy, hr); break;
     case EXECUTIONER: Executioner(k, hy, hr); break;
     case SWORD_SAINT: SwordSaint(k, hy, hr); break;

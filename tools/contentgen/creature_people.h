@@ -14,7 +14,8 @@ const Rgb kWood{0.36f, 0.24f, 0.14f};
 
 // creature_people.cpp
 void Legs(Ctx& k, float hipY, float sw, float spread, float r, Rgb col);
-void Arm(Ctx& k, float sx, float sy, float hx, float hy, float r, Rgb col, Rgb hand, float bend = 0);
+// (ownHand: the hand keeps its own tone, OwnTone.)
+void Arm(Ctx& k, float sx, float sy, float hx, float hy, float r, Rgb col, Rgb hand, float bend = 0, bool ownHand = false);
 void Halo(Ctx& k, float x, float y, float r, Rgb col, float width);
 void Cape(Ctx& k, float shY, float sw, float hem, Rgb col);
 void Helm(Ctx& k, float x, float y, float r, Rgb metal, int crest);

@@ -323,7 +323,8 @@ int EnemyMargin(int w, int h) { return std::max(3, std::min(w, h) / 40) + std::m
 // Copies the figure drawn on sheet, standing at (sx, sy), into out standing
 // at (ox, oy), shrunk (with a box filter) just enough that everything of it
 // stays margin pixels inside out's top edge and, with sides, its side edges.
-void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, float oy, int margin, bool sides, float xs) {
+void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, float oy, int margin, bool sides, float xs,
+               const Canvas* keep, Canvas* kept) {
     int left = sheet.W(), right = -1, top = sheet.H();
     for (int y = 0; y < sheet.H(); ++y)
         for (int x = 0; x < sheet.W(); ++x)
@@ -336,7 +337,7 @@ void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, f
     const int n = s * std::fabs(xs) < 0.999f ? 3 : 1;  // samples per pixel and axis
     for (int y = 0; y < out.H(); ++y)
         for (int x = 0; x < out.W(); ++x) {
-            float acc[4] = {0, 0, 0, 0};
+            float acc[4] = {0, 0, 0, 0}, own = 0;
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i) {
                     const float fx = sx + (x + (i + 0.5f) / n - ox) / (s * xs), fy = sy + (y + (j + 0.5f) / n - oy) / s;
@@ -345,11 +346,13 @@ void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, f
                     const float* q = sheet.At(px, py);
                     for (int c = 0; c < 3; ++c) acc[c] += q[c] * q[3];
                     acc[3] += q[3];
+                    if (keep) own += keep->At(px, py)[3] * q[3];
                 }
             if (acc[3] <= 0) continue;
             float* o = out.At(x, y);
             for (int c = 0; c < 3; ++c) o[c] = acc[c] / acc[3];
             o[3] = acc[3] / float(n * n);
+            if (keep && kept) kept->At(x, y)[3] = own / acc[3];
         }
 }
 
@@ -646,15 +649,20 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     k.trait = TraitOfName(name);
     k.person = PersonOfName(name);
     k.name = name;
+    Canvas keep(sheet.W(), sheet.H());
+    k.keep = &keep;
     DrawCreature(k, plan);
-    Canvas layer(w, h);
+    KeptOwnTone(sheet, keep);
+    Canvas layer(w, h), kept(w, h);
     // Kin of one figure differ in build and in the way they face: the name
     // makes a figure broad, lean or slender, and turns it about.
     static const float kBuild[3] = {1.0f, 0.82f, 0.67f};
     const float build = kBuild[k.trait % 3] * ((k.trait >> 2) & 1u ? -1.f : 1.f);
-    FitFigure(sheet, k.cx, k.base, layer, w / 2.f, h * 0.96f, EnemyMargin(w, h), true, build);
+    FitFigure(sheet, k.cx, k.base, layer, w / 2.f, h * 0.96f, EnemyMargin(w, h), true, build, &keep, &kept);
     // A coat pattern of its own: plain, banded, spotted or two-toned (none
-    // over a shadow, whose name gives its colour whole).
+    // over a shadow, whose name gives its colour whole); neither it nor the
+    // glowing markings below pass over what keeps its own tone (a face, a
+    // skull, eyes: OwnTone).
     int pattern = k.plainCoat ? 0 : int(uint32_t(id) * 2654435761u >> 28) % 4;
     if (pattern > 0)
         for (int y = 0; y < h; ++y)
@@ -665,7 +673,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
                 if (pattern == 1) t = 0.5f + 0.5f * std::sin(v * 48);
                 else if (pattern == 2) t = Smooth(0.62f, 0.68f, Fbm(u * 9, v * 9, uint32_t(id) + 3, 2));
                 else t = Smooth(0.55f, 0.6f, v + 0.08f * std::sin(u * 20));
-                Rgb g = Mix(Rgb{q[0], q[1], q[2]}, Lighten(pal.accent, -0.1f), t * 0.45f);
+                Rgb g = Mix(Rgb{q[0], q[1], q[2]}, Lighten(pal.accent, -0.1f), t * 0.45f * (1 - kept.At(x, y)[3]));
                 q[0] = g.r, q[1] = g.g, q[2] = g.b;
             }
     bool ghostly = ((e.races >> GHOST) & 1u) != 0;
@@ -677,7 +685,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
                 float n = Fbm(x / (w * 0.06f), y / (w * 0.06f), uint32_t(id), 2);
                 float line = Clamp01(1 - std::fabs(n - 0.5f) * 40);
                 if (line > 0) {
-                    Rgb g = Mix(Rgb{q[0], q[1], q[2]}, pal.eye, line * 0.7f);
+                    Rgb g = Mix(Rgb{q[0], q[1], q[2]}, pal.eye, line * 0.7f * (1 - kept.At(x, y)[3]));
                     q[0] = g.r, q[1] = g.g, q[2] = g.b;
                 }
             }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,9 +127,19 @@ struct Ctx {
     int person = 0;          // the kind of person or giant the name says it is (Person)
     bool plainCoat = false;  // set by a figure whose name gives its colour whole (a shadow): no coat pattern over it
     std::string name;        // the display name it is drawn for (the humanoid kit reads its words)
+    Canvas* keep = nullptr;  // where OwnTone notes what keeps its own tone (the size of L), none when null
     bool marked(int bit) const { return (marks >> bit) & 1u; }
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
+
+// Draws what keeps its own tone under the coat's pattern and the glowing
+// markings laid over the body afterwards (a face, a skull, eyes, bare
+// skin): notes on k.keep (when there is one) each pixel the drawing
+// changes, as it leaves it (with only, each it leaves of that colour).
+void OwnTone(Ctx& k, const std::function<void()>& draw, const Rgb* only = nullptr);
+// Which pixels of the finished sheet still show what OwnTone drew there
+// (none drawn over afterwards): keep's alpha becomes 1 there, 0 elsewhere.
+void KeptOwnTone(const Canvas& sheet, Canvas& keep);
 
 // The figure an enemy's name says it is (a mouse, a turtle, a crab, a head
 // ...), PLAN_COUNT when the name says nothing of its shape; crest is set to
@@ -200,20 +211,19 @@ std::string EnemyNameOf(const std::string& path);
 
 // The people, oni, giants and machines in human shape a name tells apart
 // (creature_people.cpp, the oni in creature_oni.cpp, the made men in
-// creature_constructs.cpp): a general in armour and cape, a bare-chested
-// barbarian, a hooded executioner, a sword saint in a long coat, a
-// gatekeeper behind its gate of a shield, a mud doll, a half demon of one
-// feathered and one bat wing, a giant god of ruin, a man of stacked rocks,
-// a clockwork soldier, a soldier of black glass, the fire sentry and the
-// frozen warden, the steel oni's chief and his hands, an oni general, a
-// hunched beast of great arms, a cursing oni, a cave's guard oni, an evil
-// god's messenger, an apostle, a spring's spirit, a shrine maiden, a
-// colossus of molten iron, a giant of the mire, an oni god risen from the
-// root depths, the iron oni's guardian god, a demon of four aspects, a
-// fallen holy knight, the twin riders (a swordsman, a shield-bearer) on
-// their horses; and the people of the humanoid kit (HUMANOID,
-// creature_humanoid.h), whose bodies their names' words compose.
-enum Person { PERSON_NONE, GENERAL, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEEPER, MUD_DOLL, HALF_DEMON, COLOSSUS,
+// creature_constructs.cpp): a bare-chested barbarian, a hooded
+// executioner, a sword saint in a long coat, a gatekeeper behind its gate
+// of a shield, a mud doll, a half demon of one feathered and one bat wing,
+// a giant god of ruin, a man of stacked rocks, a clockwork soldier, a
+// soldier of black glass, the fire sentry and the frozen warden, the steel
+// oni's chief and his hands, an oni general, a cursing oni, a cave's guard
+// oni, an evil god's messenger, an apostle, a spring's spirit, a shrine
+// maiden, a colossus of molten iron, a giant of the mire, an oni god risen
+// from the root depths, the iron oni's guardian god, a demon of four
+// aspects, a fallen holy knight, the twin riders (a swordsman, a
+// shield-bearer) on their horses; and the people of the humanoid kit
+// (HUMANOID, creature_humanoid.h), whose bodies their names' words compose.
+enum Person { PERSON_NONE, BARBARIAN, EXECUTIONER, SWORD_SAINT, GATEKEEPER, MUD_DOLL, HALF_DEMON, COLOSSUS,
               ROCK_MAN, CLOCK_SOLDIER, OBSIDIAN, FIRE_SENTRY, ICE_WARDEN, ONI_CHIEF, ONI_HAND, ONI_GENERAL,
               CURSER, CAVE_GUARD, MESSENGER, APOSTLE, SPRING, SHRINE_MAIDEN, MOLTEN_COLOSSUS, MIRE_GIANT,
               ROOT_ONI_GOD, IRON_GUARDIAN_GOD, FOUR_ASPECTS, FALLEN_KNIGHT, TWIN_RIDER, TWIN_SHIELD,
@@ -253,8 +263,10 @@ int EnemyMargin(int w, int h);
 // at (ox, oy), shrunk just enough to stay margin pixels inside out's top
 // edge and, with sides, its side edges.
 // xs stretches the figure across (below 1 leaner), turned about when negative.
+// With keep (of the sheet's size), kept (of out's) takes how much of each
+// pixel of out keeps its own tone (KeptOwnTone), fitted the same way.
 void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, float oy, int margin, bool sides = true,
-               float xs = 1);
+               float xs = 1, const Canvas* keep = nullptr, Canvas* kept = nullptr);
 
 // Draws the plan's creature and the ornaments every plan may carry.
 void DrawCreature(Ctx& k, Plan plan);

@@ -300,7 +300,7 @@ TEST(CreatureNames, ANameThatSaysWhichPersonTheEnemyIsGivesThatPerson) {
         int person;
     };
     const Case cases[] = {
-        {u8"奈落の将軍", GENERAL},           {u8"戦斧の蛮人", BARBARIAN},        {u8"奈落の処刑人", EXECUTIONER},
+        {u8"戦斧の蛮人", BARBARIAN},        {u8"奈落の処刑人", EXECUTIONER},
         {u8"血染めの剣聖", SWORD_SAINT},     {u8"11_回廊の門番", GATEKEEPER},    {u8"泥人形", MUD_DOLL},
         {u8"黄金の機械兵", CLOCK_SOLDIER},   {u8"黒曜の兵", OBSIDIAN},           {u8"鋼鬼の左腕", ONI_HAND},
         {u8"剛腕の鬼将", ONI_GENERAL},       {u8"呪詛の鬼", CURSER},
