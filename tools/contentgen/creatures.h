@@ -246,6 +246,9 @@ void DrawKinPerson(Ctx& k, float& hx, float& hy, float& hr);
 // fists, 5 a lute, -1 none named (DrawFighterWith's own roll).
 int NamedWeapon(const Ctx& k);
 
+// How far across a figure is squeezed when fitted into its picture by the
+// build its name's trait gives: 1 broad, 0.82 lean, 0.67 slender.
+float BuildOfTrait(uint32_t trait);
 // The margin an enemy picture of w x h keeps free of its figure at its top
 // and sides (its dark rim included).
 int EnemyMargin(int w, int h);
