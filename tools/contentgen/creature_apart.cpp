@@ -412,28 +412,65 @@ void DrawFireFlower(Ctx& k, float& hx, float& hy, float& hr) {
     hx = cx, hy = fy - H * 0.1f, hr = H * 0.08f;
 }
 
-// The flower of poison mist: a great bloom lying flat on the ground, five
-// fat spotted petals round a bowl with a spiked rim, its mist rising in puffs.
+// The flower of poison mist: a great bloom lying low on its leaves, its
+// face tipped up to us, five broad petals with pointed tips and pale warts
+// round a deep throat ringed with spikes, out of which its mist rises in
+// a plume of sickly green puffs.
 void DrawMistFlower(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, cy = k.base - H * 0.14f;
-    const Rgb petal = Mix(k.pal.body, Hsl(330, 0.45f, 0.45f), 0.4f), mist = Hsl(85, 0.35f, 0.75f), spot = Lighten(petal, 0.35f);
-    for (int i = 0; i < 5; ++i) {
-        const float a = -kPi / 2 + i * 2 * kPi / 5 + 0.3f, px = cx + std::cos(a) * H * 0.3f, py = cy + std::sin(a) * H * 0.09f;
-        Ball(k.L, px, py, H * 0.2f, H * 0.09f, petal);
-        for (int s = 0; s < 3; ++s)
-            k.L.Ellipse(px + (s - 1) * H * 0.06f, py - H * 0.01f + (s % 2) * H * 0.03f, H * 0.018f, H * 0.01f, spot, 0.9f);
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.26f, R = H * 0.36f, tilt = 0.62f;
+    const Rgb petal = Mix(k.pal.body, Hsl(330, 0.5f, 0.45f), 0.45f), spot = Lighten(petal, 0.35f), leaf = Hsl(110, 0.4f, 0.32f);
+    const Rgb mist = Hsl(78, 0.55f, 0.74f);
+    for (int side = -1; side <= 1; side += 2)  // the leaves it lies on
+        Vane(k.L, cx, k.base - H * 0.04f, cx + side * H * 0.5f, k.base - H * 0.1f, H * 0.09f, side < 0 ? leaf : Lighten(leaf, 0.1f), 1);
+    // The mist, rising out of the throat behind the petals before it: a cloud
+    // of soft puffs billowing wider as it rises and drifts aside, curls of it
+    // swirling inside.
+    const float puffs[11][3] = {{0, 0.1f, 0.06f},      {-0.05f, 0.2f, 0.08f}, {0.06f, 0.28f, 0.09f}, {-0.12f, 0.36f, 0.1f},
+                                {0.14f, 0.42f, 0.1f},  {0.0f, 0.44f, 0.12f},  {-0.22f, 0.5f, 0.1f},  {0.24f, 0.54f, 0.1f},
+                                {-0.1f, 0.58f, 0.12f}, {0.1f, 0.62f, 0.12f},  {0.0f, 0.7f, 0.1f}};
+    for (int j = 0; j < 11; ++j)
+        Ball(k.L, cx + (puffs[j][0] + puffs[j][1] * puffs[j][1] * 0.5f) * H, cy - puffs[j][1] * H * 0.85f, puffs[j][2] * H,
+             puffs[j][2] * H * 0.85f,
+             Lighten(mist, 0.04f * (j % 3)), 0.6f);
+    for (int c = 0; c < 3; ++c) {  // its curls
+        const float x = cx + (c - 1) * H * 0.13f + H * 0.08f, y = cy - H * (0.3f + 0.1f * (c % 2)), r = H * 0.045f;
+        for (int i = 0; i < 9; ++i) {
+            const float a0 = i * 0.7f, a1 = (i + 1) * 0.7f, r0 = r * (1 - i * 0.09f), r1 = r * (1 - (i + 1) * 0.09f);
+            k.L.Line(x + std::cos(a0) * r0, y + std::sin(a0) * r0, x + std::cos(a1) * r1, y + std::sin(a1) * r1,
+                     std::max(1.f, H * 0.009f), Lighten(mist, -0.22f), 0.8f);
+        }
     }
-    Ball(k.L, cx, cy - H * 0.05f, H * 0.17f, H * 0.08f, Lighten(petal, -0.2f));
-    k.L.Ellipse(cx, cy - H * 0.07f, H * 0.12f, H * 0.045f, kInk, 1);
-    for (int i = 0; i < 9; ++i) {  // the spikes round the bowl's rim
-        const float x = cx - H * 0.14f + i * H * 0.035f;
-        Shape(k.L, {x - H * 0.01f, cy - H * 0.08f, x + H * 0.01f, cy - H * 0.08f, x, cy - H * 0.14f}, Lighten(petal, 0.2f));
+    for (int pass = 0; pass < 2; ++pass)  // the petals behind the throat first, then those before it
+        for (int i = 0; i < 5; ++i) {
+            const float a = -kPi / 2 + i * 2 * kPi / 5 + 0.2f, ca = std::cos(a), sa = std::sin(a);
+            if ((sa < 0) != (pass == 0)) continue;
+            std::vector<float> p;
+            for (int j = 0; j <= 12; ++j) {  // a broad petal: round at its sides, pointed at its tip
+                const float t = j / 12.f, u = std::sin(t * kPi) * (0.75f - 0.35f * t * t), along = R * (0.15f + 0.85f * t);
+                const float w = u * R * 0.5f;
+                p.insert(p.end(), {cx + ca * along - sa * w, cy + (sa * along + ca * w) * tilt});
+            }
+            for (int j = 12; j >= 0; --j) {
+                const float t = j / 12.f, u = std::sin(t * kPi) * (0.75f - 0.35f * t * t), along = R * (0.15f + 0.85f * t);
+                const float w = -u * R * 0.5f;
+                p.insert(p.end(), {cx + ca * along - sa * w, cy + (sa * along + ca * w) * tilt});
+            }
+            Shape(k.L, p, i % 2 ? petal : Lighten(petal, 0.06f));
+            k.L.Line(cx + ca * R * 0.2f, cy + sa * R * 0.2f * tilt, cx + ca * R * 0.85f, cy + sa * R * 0.85f * tilt,
+                     std::max(1.f, H * 0.008f), Lighten(petal, -0.2f), 0.7f);  // its midrib
+            for (int s = 0; s < 3; ++s) {
+                const float along = R * (0.42f + 0.16f * s), w = R * 0.16f * (s % 2 ? 1 : -1);
+                Ball(k.L, cx + ca * along - sa * w, cy + (sa * along + ca * w) * tilt, H * 0.022f, H * 0.016f, spot, 0.95f);
+            }
+        }
+    Ball(k.L, cx, cy, R * 0.34f, R * 0.34f * tilt, Lighten(petal, -0.25f));
+    k.L.Ellipse(cx, cy, R * 0.22f, R * 0.22f * tilt, kInk, 1);
+    for (int i = 0; i < 12; ++i) {  // the spikes round the throat's rim
+        const float a = i * 2 * kPi / 12, x = cx + std::cos(a) * R * 0.3f, y = cy + std::sin(a) * R * 0.3f * tilt;
+        Shape(k.L, {x - H * 0.012f, y, x + H * 0.012f, y, x, y - H * 0.05f}, Lighten(petal, 0.25f));
     }
-    const float puffs[7][3] = {{0, 0.3f, 0.08f}, {-0.14f, 0.44f, 0.1f}, {0.16f, 0.5f, 0.11f}, {-0.26f, 0.62f, 0.12f},
-                               {0.3f, 0.66f, 0.12f}, {0.02f, 0.72f, 0.14f}, {-0.05f, 0.5f, 0.07f}};
-    for (const auto& p : puffs) Ball(k.L, cx + p[0] * H, k.base - p[1] * H, p[2] * H, p[2] * H * 0.7f, mist, 0.3f);
-    Eyes(k.L, cx, cy - H * 0.07f, H * 0.08f, H * 0.018f, 2, k.pal.eye, 2);
-    hx = cx, hy = cy - H * 0.1f, hr = H * 0.08f;
+    Eyes(k.L, cx, cy + H * 0.005f, H * 0.07f, H * 0.016f, 2, k.pal.eye, 2);
+    hx = cx, hy = cy - H * 0.05f, hr = H * 0.1f;
 }
 
 // One little mushroom running at (x, y) of height h, facing left.
