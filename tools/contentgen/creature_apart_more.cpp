@@ -200,6 +200,67 @@ void DrawSickleWeasel(Ctx& k, float& hx, float& hy, float& hr) {
     hx = hx0, hy = hy0, hr = H * 0.08f;
 }
 
+// The weasel of the gale: bounding in mid-leap through the whirlwind it
+// rides, its long body stretched in an arch, forelegs reaching ahead and
+// hind legs kicked out behind, its tail streaming; the wind coils round it
+// in bands, leaves caught in them.
+void DrawGaleWeasel(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, X = 1.f / BuildOfTrait(k.trait);
+    const auto px = [&](float u) { return cx + u * H * X; };
+    const auto py = [&](float v) { return k.base - v * H; };
+    const Rgb fur = k.pal.body, belly = Mix(k.pal.belly, Rgb{0.92f, 0.88f, 0.8f}, 0.5f), dark = Lighten(fur, -0.22f);
+    const Rgb wind = Hsl(185, 0.4f, 0.82f), leaf = Hsl(95, 0.5f, 0.45f);
+    // The whirlwind under and behind it: bands of wind coiling up from a point on the ground.
+    for (int b = 0; b < 5; ++b) {
+        const float y = py(0.06f + b * 0.13f), r = H * (0.07f + b * 0.085f), x = px(0.12f - b * 0.02f);
+        for (int j = 0; j < 16; ++j) {  // the half before it bright, the half behind it faint
+            const float a0 = j * kPi / 8, a1 = (j + 1) * kPi / 8;
+            k.L.Line(x + std::cos(a0) * r * X, y + std::sin(a0) * r * 0.22f, x + std::cos(a1) * r * X, y + std::sin(a1) * r * 0.22f,
+                     std::max(1.5f, H * (j < 8 ? 0.022f : 0.012f)), Lighten(wind, -0.05f * (b % 2)), j < 8 ? 0.9f : 0.45f);
+        }
+    }
+    // The tail, bushy, streaming back and up.
+    Chain(k.L, {px(0.2f), py(0.52f), H * 0.05f, px(0.32f), py(0.54f), H * 0.08f, px(0.44f), py(0.62f), H * 0.09f, px(0.5f), py(0.74f),
+                H * 0.07f, px(0.46f), py(0.84f), H * 0.03f},
+          Lighten(fur, 0.06f));
+    Ball(k.L, px(0.47f), py(0.8f), H * 0.045f * X, H * 0.04f, Lighten(fur, 0.3f));  // its pale tip
+    // The legs: the hind ones kicked out behind, the fore ones reaching ahead.
+    for (int side = 0; side < 2; ++side) {
+        const Rgb c = side ? fur : dark;
+        const float hx1 = px(0.36f + 0.05f * side), hy1 = py(0.36f - 0.05f * side), fx1 = px(-0.36f - 0.04f * side), fy1 = py(0.5f - 0.06f * side);
+        Leg2(k.L, px(0.14f + 0.03f * side), py(0.48f), px(0.24f + 0.03f * side), py(0.38f - 0.03f * side), hx1, hy1, H * 0.055f, c);
+        Ball(k.L, hx1, hy1, H * 0.03f * X, H * 0.025f, c);
+        Leg2(k.L, px(-0.14f - 0.03f * side), py(0.56f), px(-0.24f - 0.03f * side), py(0.5f - 0.03f * side), fx1, fy1, H * 0.045f, c);
+        Ball(k.L, fx1, fy1, H * 0.028f * X, H * 0.024f, c);
+    }
+    // The body, long and arched.
+    Chain(k.L, {px(0.18f), py(0.5f), H * 0.1f, px(0.04f), py(0.58f), H * 0.1f, px(-0.1f), py(0.6f), H * 0.085f, px(-0.2f), py(0.62f),
+                H * 0.07f},
+          fur);
+    Ball(k.L, px(-0.2f), py(0.57f), H * 0.05f * X, H * 0.04f, belly);  // its pale throat
+    // The head, stretched ahead: a pointed snout, round ears, a narrowed eye.
+    const float hx0 = px(-0.3f), hy0 = py(0.66f);
+    Ball(k.L, hx0, hy0, H * 0.085f * X, H * 0.07f, fur);
+    Shape(k.L, {hx0 - H * 0.03f * X, hy0 - H * 0.05f, px(-0.46f), hy0 + H * 0.015f, px(-0.45f), hy0 + H * 0.04f,
+                hx0 - H * 0.01f * X, hy0 + H * 0.06f},
+          fur);
+    Ball(k.L, hx0 + H * 0.005f * X, hy0 + H * 0.035f, H * 0.05f * X, H * 0.03f, belly);
+    Ball(k.L, px(-0.455f), hy0 + H * 0.02f, H * 0.018f * X, H * 0.016f, kInk);
+    for (int e = 0; e < 2; ++e)
+        Ball(k.L, hx0 + H * (0.03f + 0.045f * e) * X, hy0 - H * (0.065f - 0.01f * e), H * 0.032f * X, H * 0.032f, e ? dark : fur);
+    Eyes(k.L, hx0 - H * 0.035f * X, hy0 - H * 0.015f, 0, H * 0.02f, 1, k.pal.eye, 2);
+    // Streaks of the gale over its back and leaves whirled in it.
+    for (int i = 0; i < 3; ++i)
+        k.L.Line(px(-0.05f + i * 0.12f), py(0.76f + i * 0.04f), px(0.3f + i * 0.1f), py(0.78f + i * 0.06f), std::max(1.5f, H * 0.016f),
+                 wind, 0.85f);
+    const float leaves[4][2] = {{-0.34f, 0.18f}, {0.42f, 0.14f}, {-0.2f, 0.86f}, {0.46f, 0.44f}};
+    for (const auto& l : leaves)
+        Shape(k.L, {px(l[0]) - H * 0.03f, py(l[1]), px(l[0]), py(l[1]) - H * 0.02f, px(l[0]) + H * 0.03f, py(l[1]), px(l[0]),
+                    py(l[1]) + H * 0.02f},
+              leaf);
+    hx = hx0, hy = hy0, hr = H * 0.07f;
+}
+
 // The monster of great arms: a hunched body on short legs, its two great
 // arms raised over its head with the fists locked together to smash down.
 void DrawSmashingArms(Ctx& k, float& hx, float& hy, float& hr) {
@@ -638,7 +699,7 @@ bool IsApart(Plan plan) {
     case SMASHING_ARMS: case ABYSS_DRAGON: case IRON_RAMPART: case RUST_BEETLE: case WOOD_SHIELD: case ONI_STUMP:
     case HONEY_ANT: case BURL_TRUNK: case PRAYER_TOWER: case DEMON_STONE: case FROZEN_GHOST: case HORN_TREE:
     case NECTAR_GRUB: case MYCELIUM: case CRYSTAL_GATE: case STAG_BEETLE: case MOON_OWL: case WRITHING_CHAOS:
-    case ICE_PRISON_ONI:
+    case ICE_PRISON_ONI: case GALE_WEASEL:
         return true;
     default: return false;
     }
@@ -662,6 +723,7 @@ void DrawApartMore(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case FROZEN_GHOST: DrawFrozenGhost(k, hx, hy, hr); break;
     case HORN_TREE: DrawHornTree(k, hx, hy, hr); break;
     case NECTAR_GRUB: DrawNectarGrub(k, hx, hy, hr); break;
+    case GALE_WEASEL: DrawGaleWeasel(k, hx, hy, hr); break;
     default: DrawMycelium(k, hx, hy, hr); break;
     }
 }
