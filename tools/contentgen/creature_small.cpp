@@ -354,16 +354,19 @@ void EyeSpot(Canvas& L, float x, float y, float r, Rgb ring) {
 }
 
 // A moth of a thousand eyes rearing its forewings high overhead to show
-// them, the wings round and set all over with eye spots; small hindwings
-// low at its sides.
+// them, the wings round, fringed pale and set all over with eye spots;
+// small hindwings low at its sides, its furred body pale between them under
+// its great plumed feelers.
 void DrawEyeMoth(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, head = k.base - H * 0.45f;
-    const Rgb wing = k.pal.body, ring = Lighten(Mix(kGold, k.pal.eye, 0.3f), 0.2f);
+    const Rgb wing = k.pal.body, ring = Lighten(Mix(kGold, k.pal.eye, 0.3f), 0.2f), rim = Lighten(Mix(wing, kGold, 0.3f), 0.3f);
+    const Rgb fur = Mix(k.pal.belly, Hsl(40, 0.3f, 0.72f), 0.6f);
     for (int side = -1; side <= 1; side += 2) {
         const float rx = k.cx + side * H * 0.04f, ry = head + H * 0.08f;
         Shape(k.L, WingOutline(rx, ry + H * 0.06f, rx + side * H * 0.3f, ry + H * 0.3f, 0.5f), Lighten(wing, -0.15f));
         EyeSpot(k.L, rx + side * H * 0.18f, ry + H * 0.22f, H * 0.04f, ring);
         const float tx = rx + side * H * 0.36f, ty = ry - H * 0.48f;
+        Shape(k.L, WingOutline(rx, ry, tx + side * H * 0.025f, ty - H * 0.03f, 0.46f), rim);  // its pale fringe
         Shape(k.L, WingOutline(rx, ry, tx, ty, 0.42f), wing);
         const float spots[][3] = {{0.75f, 0, 0.055f}, {0.52f, -0.15f, 0.04f}, {0.52f, 0.15f, 0.04f}, {0.3f, 0, 0.032f},
                                   {0.88f, 0.2f, 0.028f}, {0.88f, -0.2f, 0.028f}, {0.68f, 0.3f, 0.025f}};
@@ -373,7 +376,15 @@ void DrawEyeMoth(Ctx& k, float& hx, float& hy, float& hr) {
             EyeSpot(k.L, x, y, H * sp[2], ring);
         }
     }
-    MothBody(k, head, H * 0.38f, H * 0.055f, Lighten(wing, -0.3f));
+    for (int side = -1; side <= 1; side += 2) {  // its great plumed feelers, over the wings
+        Limb(k.L, k.cx + side * H * 0.02f, head - H * 0.03f, k.cx + side * H * 0.2f, head - H * 0.5f, H * 0.014f, H * 0.008f, fur);
+        for (int i = 1; i < 8; ++i) {
+            const float t = i / 8.f, x = k.cx + side * H * (0.02f + 0.18f * t), y = head - H * (0.03f + 0.47f * t);
+            Limb(k.L, x, y, x + side * H * 0.05f * (1 - 0.5f * t), y + H * 0.03f, H * 0.008f, H * 0.004f, fur);
+            Limb(k.L, x, y, x - side * H * 0.035f * (1 - 0.5f * t), y - H * 0.02f, H * 0.008f, H * 0.004f, fur);
+        }
+    }
+    MothBody(k, head, H * 0.38f, H * 0.065f, fur);  // its body pale and furred against the wings
     hx = k.cx;
     hr = H * 0.05f;
     hy = head;
