@@ -199,42 +199,78 @@ void DrawForestStag(Ctx& k, float& hx, float& hy, float& hr) {
     hx = nx - H * 0.04f, hy = ny - H * 0.03f, hr = H * 0.06f;
 }
 
+// A bough from (x, y): it arches up and out by reach to the side, then
+// droops to hang down by drop, tapering from w0 to a fine tip; leaves hang
+// along it. Returns the point at t (0..1) of its length in (px, py).
+void DroopingBough(Canvas& L, float x, float y, float side, float reach, float rise, float drop, float w0, Rgb wood, Rgb leaf,
+                   float H) {
+    const auto at = [&](float t, float& px, float& py) {
+        px = x + side * reach * std::sin(t * kPi * 0.5f);
+        py = y - rise * std::sin(std::min(1.f, t * 1.6f) * kPi) * (t < 0.625f ? 1.f : 0.f) + drop * t * t * t * 1.0f;
+    };
+    std::vector<float> p;
+    for (int i = 0; i <= 14; ++i) {
+        const float t = i / 14.f;
+        float bx, by;
+        at(t, bx, by);
+        p.insert(p.end(), {bx, by, w0 * (1 - 0.82f * t)});
+    }
+    Chain(L, p, wood);
+    for (int i = 3; i <= 14; ++i) {  // the leaves, long and narrow, hanging from it
+        const float t = i / 14.f;
+        float bx, by;
+        at(t, bx, by);
+        const float len = H * (0.05f + 0.015f * (i % 3)), lean = side * H * 0.012f * ((i % 2) ? 1.f : -0.6f);
+        const Rgb c = Lighten(leaf, ((i * 7) % 5 - 2) * 0.05f);
+        Shape(L, {bx - H * 0.012f, by, bx + lean - H * 0.014f, by + len * 0.5f, bx + lean * 2, by + len, bx + lean + H * 0.014f,
+                  by + len * 0.5f, bx + H * 0.012f, by},
+              c);
+    }
+}
+
 // The mother of the oni trees: a squat gnarled trunk with a woman's face and
-// two horns, her hair hanging boughs that fall to the ground on both sides,
-// three round fruit-children of oni faces hanging from her branches.
+// two horns under a crown of leaves, her hair boughs that arch out of it and
+// droop, tapering, to hang nearly to the ground on both sides with their
+// leaves, three round fruit-children of oni faces hanging from them.
 void DrawTreeMother(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
-    const Rgb bark = Mix(k.pal.body, Hsl(25, 0.3f, 0.28f), 0.55f), hair = Mix(k.pal.accent, Hsl(100, 0.35f, 0.28f), 0.5f);
-    const float top = k.base - H * 0.72f;
-    for (int i = 0; i < 9; ++i) {  // the hanging boughs, a curtain of hair to the ground, leaves along them
-        const float t = (i - 4) / 4.f, x0 = cx + t * H * 0.16f, x1 = cx + t * H * 0.5f, sway = (i % 2 ? 1.f : -1.f) * H * 0.03f;
-        const Rgb bough = i % 2 ? hair : Lighten(hair, 0.1f);
-        Chain(k.L, {x0, top, H * 0.03f, x0 + t * H * 0.28f, top + H * 0.12f, H * 0.026f, x1 + sway, k.base - H * 0.32f, H * 0.02f,
-                    x1 * 0.9f + cx * 0.1f + t * H * 0.04f - sway, k.base - H * 0.02f, H * 0.012f},
-              bough);
-        for (int l = 0; l < 3; ++l) {
-            const float u = 0.35f + l * 0.22f, lx = x0 + (x1 - x0) * u + sway * std::sin(u * 6), ly = top + (k.base - top) * u;
-            Ball(k.L, lx + (l % 2 ? H * 0.02f : -H * 0.02f), ly, H * 0.035f, H * 0.02f, Mix(bough, Hsl(100, 0.45f, 0.4f), 0.6f));
-        }
-    }
-    Shape(k.L, {cx - H * 0.14f, top, cx + H * 0.14f, top, cx + H * 0.18f, k.base - H * 0.1f, cx + H * 0.28f, k.base, cx - H * 0.28f,
-                k.base, cx - H * 0.18f, k.base - H * 0.1f},
+    const Rgb bark = Mix(k.pal.body, Hsl(25, 0.3f, 0.28f), 0.55f), wood = Mix(bark, Hsl(25, 0.35f, 0.22f), 0.5f);
+    const Rgb leaf = Mix(k.pal.accent, Hsl(105, 0.55f, 0.4f), 0.85f);
+    const float top = k.base - H * 0.7f;
+    // The trunk, flaring into roots, and its gnarls.
+    Shape(k.L, {cx - H * 0.12f, top, cx + H * 0.12f, top, cx + H * 0.15f, k.base - H * 0.14f, cx + H * 0.3f, k.base, cx - H * 0.3f,
+                k.base, cx - H * 0.15f, k.base - H * 0.14f},
           bark);
-    for (int i = 0; i < 3; ++i)  // the gnarls of the trunk
-        Ball(k.L, cx + (i - 1) * H * 0.1f, k.base - H * (0.16f + 0.08f * (i % 2)), H * 0.04f, H * 0.05f, Lighten(bark, -0.1f));
-    const float fy = top + H * 0.18f;
-    Ball(k.L, cx, fy, H * 0.12f, H * 0.15f, Lighten(bark, 0.12f));
-    Eyes(k.L, cx, fy - H * 0.03f, H * 0.1f, H * 0.022f, 2, k.pal.eye, 2);
-    k.L.Ellipse(cx, fy + H * 0.07f, H * 0.04f, H * 0.02f, kInk, 1);
-    Horns(k.L, cx, top + H * 0.06f, H * 0.09f, H * 0.26f, H * 0.035f, k.pal.horn, 0);
-    for (int i = 0; i < 3; ++i) {  // her fruit-children on their stalks
-        const float x = cx + (i - 1) * H * 0.38f, y = k.base - H * (0.42f - (i % 2) * 0.1f);
-        k.L.Line(x * 0.7f + cx * 0.3f, top + H * 0.1f, x, y - H * 0.07f, std::max(1.f, H * 0.008f), Lighten(hair, -0.3f), 1);
-        Ball(k.L, x, y, H * 0.07f, H * 0.07f, Hsl(15, 0.6f, 0.45f));
-        Eyes(k.L, x, y - H * 0.005f, H * 0.05f, H * 0.012f, 2, kTooth, 0);
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, cx + side * H * 0.12f, k.base - H * 0.06f, cx + side * H * 0.38f, k.base - H * 0.005f, H * 0.04f, H * 0.01f, wood);
+    for (int i = 0; i < 3; ++i)
+        Ball(k.L, cx + (i - 1) * H * 0.08f, k.base - H * (0.14f + 0.07f * (i % 2)), H * 0.03f, H * 0.045f, Lighten(bark, -0.1f));
+    // The boughs: out of the crown, arching and drooping, the lower ones shorter.
+    for (int side = -1; side <= 1; side += 2)
+        for (int b = 0; b < 4; ++b) {
+            const float y = top + H * (0.02f + b * 0.05f), reach = H * (0.44f - b * 0.07f), drop = H * (0.62f - b * 0.08f);
+            DroopingBough(k.L, cx + side * H * 0.06f, y, float(side), reach, H * (0.12f - b * 0.02f), drop, H * (0.04f - b * 0.004f),
+                          b % 2 ? wood : Lighten(wood, 0.08f), Lighten(leaf, b * 0.04f), H);
+        }
+    // The crown of leaves over her head.
+    for (int i = 0; i < 7; ++i) {
+        const float t = (i - 3) / 3.f;
+        Ball(k.L, cx + t * H * 0.22f, top - H * (0.08f - 0.06f * t * t), H * 0.1f, H * 0.075f, Lighten(leaf, (i % 2) * 0.08f - 0.04f));
+    }
+    // Her face in the trunk and her horns through the leaves.
+    const float fy = top + H * 0.16f;
+    Ball(k.L, cx, fy, H * 0.11f, H * 0.14f, Lighten(bark, 0.12f));
+    Eyes(k.L, cx, fy - H * 0.03f, H * 0.09f, H * 0.02f, 2, k.pal.eye, 2);
+    k.L.Ellipse(cx, fy + H * 0.07f, H * 0.035f, H * 0.018f, kInk, 1);
+    Horns(k.L, cx, top - H * 0.04f, H * 0.09f, H * 0.24f, H * 0.035f, k.pal.horn, 0);
+    for (int i = 0; i < 3; ++i) {  // her fruit-children hanging on their stalks from the boughs
+        const float x = cx + (i - 1) * H * 0.36f, y = k.base - H * (0.36f - (i % 2) * 0.12f), sy = top - H * (i % 2 ? -0.12f : 0.04f);
+        k.L.Line(x, sy, x, y - H * 0.06f, std::max(1.f, H * 0.01f), wood, 1);
+        Ball(k.L, x, y, H * 0.075f, H * 0.07f, Hsl(15, 0.6f, 0.45f));
+        Eyes(k.L, x, y - H * 0.005f, H * 0.05f, H * 0.013f, 2, kTooth, 0);
         Horns(k.L, x, y - H * 0.05f, H * 0.03f, H * 0.05f, H * 0.01f, k.pal.horn, 1);
     }
-    hx = cx, hy = fy - H * 0.03f, hr = H * 0.11f;
+    hx = cx, hy = fy - H * 0.03f, hr = H * 0.1f;
 }
 
 // A moth's or a dragonfly's wing from (x, y) to its tip: a rounded blade.
@@ -376,28 +412,65 @@ void DrawFireFlower(Ctx& k, float& hx, float& hy, float& hr) {
     hx = cx, hy = fy - H * 0.1f, hr = H * 0.08f;
 }
 
-// The flower of poison mist: a great bloom lying flat on the ground, five
-// fat spotted petals round a bowl with a spiked rim, its mist rising in puffs.
+// The flower of poison mist: a great bloom lying low on its leaves, its
+// face tipped up to us, five broad petals with pointed tips and pale warts
+// round a deep throat ringed with spikes, out of which its mist rises in
+// a plume of sickly green puffs.
 void DrawMistFlower(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, cy = k.base - H * 0.14f;
-    const Rgb petal = Mix(k.pal.body, Hsl(330, 0.45f, 0.45f), 0.4f), mist = Hsl(85, 0.35f, 0.75f), spot = Lighten(petal, 0.35f);
-    for (int i = 0; i < 5; ++i) {
-        const float a = -kPi / 2 + i * 2 * kPi / 5 + 0.3f, px = cx + std::cos(a) * H * 0.3f, py = cy + std::sin(a) * H * 0.09f;
-        Ball(k.L, px, py, H * 0.2f, H * 0.09f, petal);
-        for (int s = 0; s < 3; ++s)
-            k.L.Ellipse(px + (s - 1) * H * 0.06f, py - H * 0.01f + (s % 2) * H * 0.03f, H * 0.018f, H * 0.01f, spot, 0.9f);
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.26f, R = H * 0.36f, tilt = 0.62f;
+    const Rgb petal = Mix(k.pal.body, Hsl(330, 0.5f, 0.45f), 0.45f), spot = Lighten(petal, 0.35f), leaf = Hsl(110, 0.4f, 0.32f);
+    const Rgb mist = Hsl(78, 0.55f, 0.74f);
+    for (int side = -1; side <= 1; side += 2)  // the leaves it lies on
+        Vane(k.L, cx, k.base - H * 0.04f, cx + side * H * 0.5f, k.base - H * 0.1f, H * 0.09f, side < 0 ? leaf : Lighten(leaf, 0.1f), 1);
+    // The mist, rising out of the throat behind the petals before it: a cloud
+    // of soft puffs billowing wider as it rises and drifts aside, curls of it
+    // swirling inside.
+    const float puffs[11][3] = {{0, 0.1f, 0.06f},      {-0.05f, 0.2f, 0.08f}, {0.06f, 0.28f, 0.09f}, {-0.12f, 0.36f, 0.1f},
+                                {0.14f, 0.42f, 0.1f},  {0.0f, 0.44f, 0.12f},  {-0.22f, 0.5f, 0.1f},  {0.24f, 0.54f, 0.1f},
+                                {-0.1f, 0.58f, 0.12f}, {0.1f, 0.62f, 0.12f},  {0.0f, 0.7f, 0.1f}};
+    for (int j = 0; j < 11; ++j)
+        Ball(k.L, cx + (puffs[j][0] + puffs[j][1] * puffs[j][1] * 0.5f) * H, cy - puffs[j][1] * H * 0.85f, puffs[j][2] * H,
+             puffs[j][2] * H * 0.85f,
+             Lighten(mist, 0.04f * (j % 3)), 0.6f);
+    for (int c = 0; c < 3; ++c) {  // its curls
+        const float x = cx + (c - 1) * H * 0.13f + H * 0.08f, y = cy - H * (0.3f + 0.1f * (c % 2)), r = H * 0.045f;
+        for (int i = 0; i < 9; ++i) {
+            const float a0 = i * 0.7f, a1 = (i + 1) * 0.7f, r0 = r * (1 - i * 0.09f), r1 = r * (1 - (i + 1) * 0.09f);
+            k.L.Line(x + std::cos(a0) * r0, y + std::sin(a0) * r0, x + std::cos(a1) * r1, y + std::sin(a1) * r1,
+                     std::max(1.f, H * 0.009f), Lighten(mist, -0.22f), 0.8f);
+        }
     }
-    Ball(k.L, cx, cy - H * 0.05f, H * 0.17f, H * 0.08f, Lighten(petal, -0.2f));
-    k.L.Ellipse(cx, cy - H * 0.07f, H * 0.12f, H * 0.045f, kInk, 1);
-    for (int i = 0; i < 9; ++i) {  // the spikes round the bowl's rim
-        const float x = cx - H * 0.14f + i * H * 0.035f;
-        Shape(k.L, {x - H * 0.01f, cy - H * 0.08f, x + H * 0.01f, cy - H * 0.08f, x, cy - H * 0.14f}, Lighten(petal, 0.2f));
+    for (int pass = 0; pass < 2; ++pass)  // the petals behind the throat first, then those before it
+        for (int i = 0; i < 5; ++i) {
+            const float a = -kPi / 2 + i * 2 * kPi / 5 + 0.2f, ca = std::cos(a), sa = std::sin(a);
+            if ((sa < 0) != (pass == 0)) continue;
+            std::vector<float> p;
+            for (int j = 0; j <= 12; ++j) {  // a broad petal: round at its sides, pointed at its tip
+                const float t = j / 12.f, u = std::sin(t * kPi) * (0.75f - 0.35f * t * t), along = R * (0.15f + 0.85f * t);
+                const float w = u * R * 0.5f;
+                p.insert(p.end(), {cx + ca * along - sa * w, cy + (sa * along + ca * w) * tilt});
+            }
+            for (int j = 12; j >= 0; --j) {
+                const float t = j / 12.f, u = std::sin(t * kPi) * (0.75f - 0.35f * t * t), along = R * (0.15f + 0.85f * t);
+                const float w = -u * R * 0.5f;
+                p.insert(p.end(), {cx + ca * along - sa * w, cy + (sa * along + ca * w) * tilt});
+            }
+            Shape(k.L, p, i % 2 ? petal : Lighten(petal, 0.06f));
+            k.L.Line(cx + ca * R * 0.2f, cy + sa * R * 0.2f * tilt, cx + ca * R * 0.85f, cy + sa * R * 0.85f * tilt,
+                     std::max(1.f, H * 0.008f), Lighten(petal, -0.2f), 0.7f);  // its midrib
+            for (int s = 0; s < 3; ++s) {
+                const float along = R * (0.42f + 0.16f * s), w = R * 0.16f * (s % 2 ? 1 : -1);
+                Ball(k.L, cx + ca * along - sa * w, cy + (sa * along + ca * w) * tilt, H * 0.022f, H * 0.016f, spot, 0.95f);
+            }
+        }
+    Ball(k.L, cx, cy, R * 0.34f, R * 0.34f * tilt, Lighten(petal, -0.25f));
+    k.L.Ellipse(cx, cy, R * 0.22f, R * 0.22f * tilt, kInk, 1);
+    for (int i = 0; i < 12; ++i) {  // the spikes round the throat's rim
+        const float a = i * 2 * kPi / 12, x = cx + std::cos(a) * R * 0.3f, y = cy + std::sin(a) * R * 0.3f * tilt;
+        Shape(k.L, {x - H * 0.012f, y, x + H * 0.012f, y, x, y - H * 0.05f}, Lighten(petal, 0.25f));
     }
-    const float puffs[7][3] = {{0, 0.3f, 0.08f}, {-0.14f, 0.44f, 0.1f}, {0.16f, 0.5f, 0.11f}, {-0.26f, 0.62f, 0.12f},
-                               {0.3f, 0.66f, 0.12f}, {0.02f, 0.72f, 0.14f}, {-0.05f, 0.5f, 0.07f}};
-    for (const auto& p : puffs) Ball(k.L, cx + p[0] * H, k.base - p[1] * H, p[2] * H, p[2] * H * 0.7f, mist, 0.3f);
-    Eyes(k.L, cx, cy - H * 0.07f, H * 0.08f, H * 0.018f, 2, k.pal.eye, 2);
-    hx = cx, hy = cy - H * 0.1f, hr = H * 0.08f;
+    Eyes(k.L, cx, cy + H * 0.005f, H * 0.07f, H * 0.016f, 2, k.pal.eye, 2);
+    hx = cx, hy = cy - H * 0.05f, hr = H * 0.1f;
 }
 
 // One little mushroom running at (x, y) of height h, facing left.
@@ -450,39 +523,63 @@ void DrawRootEater(Ctx& k, float& hx, float& hy, float& hr) {
     hx = cx, hy = k.base - H * 0.62f, hr = H * 0.09f;
 }
 
-// The dreaming mushroom: sitting asleep with its legs out, its cap a tall
-// soft nightcap drooping over to one side, its eyes shut, bubbles of its
-// dreams and a crescent moon floating over it.
+// The dreaming mushroom: a fat mushroom sitting asleep with its stubby legs
+// out, its broad round cap gone soft as a nightcap: the cap's crown rises
+// into a floppy point that flops over to one side and hangs down past the
+// rim, a round pom-pom at its end. Its eyes are shut in two curves over
+// rosy cheeks, and a bubble of its sleep holds a "z".
 void DrawDreamMushroom(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
-    const Rgb stem = Mix(k.pal.belly, Rgb{0.9f, 0.86f, 0.8f}, 0.5f), cap = k.pal.body;
-    for (int side = -1; side <= 1; side += 2)
-        Limb(k.L, cx + side * H * 0.06f, k.base - H * 0.06f, cx + side * H * 0.26f, k.base - H * 0.04f, H * 0.045f, H * 0.04f, stem);
-    Ball(k.L, cx, k.base - H * 0.2f, H * 0.17f, H * 0.19f, stem);
-    const float cy = k.base - H * 0.36f;
-    Shape(k.L, {cx - H * 0.28f, cy, cx - H * 0.12f, cy - H * 0.3f, cx + H * 0.05f, cy - H * 0.5f, cx + H * 0.22f, cy - H * 0.52f,
-                cx + H * 0.36f, cy - H * 0.42f, cx + H * 0.38f, cy - H * 0.3f, cx + H * 0.24f, cy - H * 0.36f, cx + H * 0.12f,
-                cy - H * 0.28f, cx + H * 0.28f, cy},
-          cap);
-    Ball(k.L, cx + H * 0.38f, cy - H * 0.27f, H * 0.05f, H * 0.05f, Lighten(cap, 0.5f));  // the nightcap's bobble
-    for (int side = -1; side <= 1; side += 2)  // the shut eyes
-        k.L.Line(cx + side * H * 0.07f - H * 0.03f, k.base - H * 0.24f, cx + side * H * 0.07f + H * 0.03f, k.base - H * 0.23f,
-                 std::max(1.f, H * 0.01f), kInk, 1);
-    for (int i = 0; i < 3; ++i)
-        Ball(k.L, cx - H * (0.3f + i * 0.05f), cy - H * (0.2f + i * 0.14f), H * (0.03f + i * 0.015f), H * (0.03f + i * 0.015f),
-             Hsl(210, 0.4f, 0.85f), 0.7f);
-    const float mx = cx - H * 0.36f, my = cy - H * 0.55f, mr = H * 0.09f;
-    std::vector<float> moon;  // a crescent: the outer arc, then the inner one back
-    for (int i = 0; i <= 12; ++i) {
-        const float a = kPi * 0.5f + i * kPi / 12;
-        moon.insert(moon.end(), {mx + std::cos(a) * mr, my - std::sin(a) * mr});
+    const Rgb stem = Mix(k.pal.belly, Rgb{0.93f, 0.88f, 0.8f}, 0.6f), cap = k.pal.body, gill = Lighten(Mix(cap, stem, 0.5f), -0.1f);
+    for (int side = -1; side <= 1; side += 2) {  // the legs stretched out, round feet
+        Limb(k.L, cx + side * H * 0.08f, k.base - H * 0.07f, cx + side * H * 0.27f, k.base - H * 0.05f, H * 0.05f, H * 0.045f, stem);
+        Ball(k.L, cx + side * H * 0.3f, k.base - H * 0.06f, H * 0.05f, H * 0.055f, Lighten(stem, -0.06f));
     }
-    for (int i = 12; i >= 0; --i) {
-        const float a = kPi * 0.5f + i * kPi / 12;
-        moon.insert(moon.end(), {mx + std::cos(a) * mr * 0.45f, my - std::sin(a) * mr});
+    Ball(k.L, cx, k.base - H * 0.2f, H * 0.2f, H * 0.2f, stem);  // the fat stem, its body
+    const float rim = k.base - H * 0.4f;
+    Ball(k.L, cx, rim + H * 0.01f, H * 0.36f, H * 0.06f, gill);  // the gills under the rim
+    std::vector<float> dome;  // the cap: a broad dome, its crown drawn up into the nightcap's point
+    for (int i = 0; i <= 20; ++i) {
+        const float a = kPi * i / 20, x = cx - std::cos(a) * H * 0.4f;
+        dome.insert(dome.end(), {x, rim - std::sin(a) * H * 0.24f});
     }
-    Shape(k.L, moon, Hsl(50, 0.8f, 0.72f));
-    hx = cx, hy = k.base - H * 0.26f, hr = H * 0.12f;
+    Shape(k.L, dome, cap);
+    // The point, soft and floppy: up from the crown, over and down the right side.
+    const float pts[8][3] = {{-0.14f, 0.56f, 0.15f}, {-0.02f, 0.68f, 0.11f}, {0.12f, 0.72f, 0.085f}, {0.26f, 0.68f, 0.065f},
+                             {0.37f, 0.58f, 0.05f},  {0.43f, 0.46f, 0.04f},  {0.46f, 0.35f, 0.032f}, {0.47f, 0.27f, 0.026f}};
+    std::vector<float> point = {cx - H * 0.18f, rim - H * 0.1f, H * 0.14f};
+    for (const auto& q : pts) point.insert(point.end(), {cx + q[0] * H, k.base - q[1] * H, q[2] * H});
+    Chain(k.L, point, cap);
+    for (int i = 0; i < 3; ++i)  // a soft fold where it bends
+        k.L.Line(cx + H * (0.08f + i * 0.06f), k.base - H * (0.68f - i * 0.03f), cx + H * (0.04f + i * 0.07f),
+                 k.base - H * (0.62f - i * 0.03f), std::max(1.f, H * 0.008f), Lighten(cap, -0.25f), 0.8f);
+    for (int i = 0; i < 6; ++i)  // the band of its brim, round the cap's rim
+        Ball(k.L, cx + (i - 2.5f) * H * 0.13f, rim - H * 0.015f, H * 0.075f, H * 0.035f, Lighten(stem, 0.04f));
+    const Rgb pom = Rgb{0.97f, 0.96f, 0.93f};
+    Ball(k.L, cx + H * 0.47f, k.base - H * 0.22f, H * 0.075f, H * 0.075f, pom);  // the pom-pom, hanging by the rim
+    Ball(k.L, cx + H * 0.45f, k.base - H * 0.24f, H * 0.035f, H * 0.035f, Rgb{1, 1, 1});
+    // The sleeping face: eyes shut in curves, rosy cheeks, a small round mouth.
+    const float fy = k.base - H * 0.24f;
+    for (int side = -1; side <= 1; side += 2) {
+        const float ex = cx + side * H * 0.08f;
+        for (int j = 0; j < 6; ++j) {
+            const float a0 = kPi * (0.1f + j * 0.13f), a1 = kPi * (0.1f + (j + 1) * 0.13f);
+            k.L.Line(ex + std::cos(a0) * H * 0.04f, fy + std::sin(a0) * H * 0.025f, ex + std::cos(a1) * H * 0.04f,
+                     fy + std::sin(a1) * H * 0.025f, std::max(1.f, H * 0.012f), kInk, 1);
+        }
+        Ball(k.L, ex + side * H * 0.04f, fy + H * 0.06f, H * 0.03f, H * 0.018f, Hsl(355, 0.7f, 0.72f), 0.8f);
+    }
+    k.L.Ellipse(cx, fy + H * 0.08f, H * 0.015f, H * 0.012f, kInk, 1);
+    // The bubble of its sleep, with a "z", rising from it on the open side.
+    const float bx = cx - H * 0.4f, by = k.base - H * 0.74f, br = H * 0.11f;
+    Ball(k.L, cx - H * 0.3f, k.base - H * 0.55f, H * 0.03f, H * 0.03f, Hsl(210, 0.45f, 0.88f), 0.85f);
+    Ball(k.L, bx, by, br, br, Hsl(210, 0.45f, 0.88f), 0.85f);
+    // The "z" is written mirrored where the figure is turned about, so that it reads.
+    const float z = br * 0.5f, zx = (k.trait >> 2) & 1u ? -z : z, zw = std::max(1.5f, H * 0.02f);
+    k.L.Line(bx - zx, by - z, bx + zx, by - z, zw, kInk, 1);
+    k.L.Line(bx + zx, by - z, bx - zx, by + z, zw, kInk, 1);
+    k.L.Line(bx - zx, by + z, bx + zx, by + z, zw, kInk, 1);
+    hx = cx, hy = fy, hr = H * 0.12f;
 }
 
 // The rampart of crystal: a gate of crystal blocks, two pillars under an

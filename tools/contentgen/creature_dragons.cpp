@@ -519,30 +519,33 @@ void WaterSnake(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // The great sea serpent among the clouds: a bank of cloud, the serpent's
-// body arching out of it and back in three times, its finned head rising
-// at the end.
+// one thick body arching out of it and back in three times, low and broad,
+// its finned head reared high at the end. Drawn wider by
+// as much as a slender build squeezes it, so that its arches stay arches.
 void CloudSerpent(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx;
+    const float H = k.H, cx = k.cx, X = 1.f / BuildOfTrait(k.trait);
     const Rgb body = k.pal.body, fin = Mix(k.pal.accent, Hsl(190, 0.4f, 0.65f), 0.4f), cloud = Hsl(220, 0.15f, 0.86f);
     for (int a = 0; a < 3; ++a) {
         std::vector<float> p;
-        const float x0 = cx - H * 0.56f + a * H * 0.34f, h = H * (0.2f + 0.08f * a);
-        for (int i = 0; i <= 10; ++i) {
-            const float t = i / 10.f;
-            p.insert(p.end(), {x0 + t * H * 0.26f, k.base - H * 0.14f - std::sin(t * kPi) * h, H * (0.035f + 0.012f * a)});
+        const float x0 = cx + (-0.62f + a * 0.36f) * H * X, h = H * (0.17f + 0.05f * a);
+        for (int i = 0; i <= 12; ++i) {
+            const float t = i / 12.f;
+            p.insert(p.end(), {x0 + t * H * 0.3f * X, k.base - H * 0.12f - std::sin(t * kPi) * h, H * (0.05f + 0.01f * a)});
         }
-        Spines(k, p, 1.4f, fin, 2);
+        Spines(k, p, 0.9f, fin, 2);
         Body(k, p, body);
     }
-    for (int i = 0; i < 9; ++i) {  // the cloud bank
-        const float x = cx - H * 0.6f + i * H * 0.15f, r = H * (0.07f + 0.03f * (i % 2));
-        Ball(k.L, x, k.base - H * 0.08f, r * 1.3f, r, Lighten(cloud, -0.04f * (i % 3)));
+    hr = H * 0.12f;
+    hx = cx + H * 0.46f * X;
+    hy = k.base - H * 0.7f;
+    Chain(k.L, {cx + H * 0.4f * X, k.base - H * 0.12f, H * 0.075f, cx + H * 0.52f * X, k.base - H * 0.4f, H * 0.07f, hx, hy,
+                H * 0.065f},
+          body);  // the neck, rearing out of the cloud
+    for (int i = 0; i < 11; ++i) {  // the cloud bank, in puffs over the places where it dives
+        const float x = cx + (-0.66f + i * 0.135f) * H * X, r = H * (0.075f + 0.035f * (i % 2));
+        Ball(k.L, x, k.base - H * (0.08f + 0.02f * (i % 3)), r * 1.3f * X, r, Lighten(cloud, -0.04f * (i % 3)));
     }
-    hr = H * 0.08f;
-    hx = cx + H * 0.5f;
-    hy = k.base - H * 0.5f;
-    Limb(k.L, hx - H * 0.04f, k.base - H * 0.14f, hx, hy, H * 0.06f, H * 0.055f, body);
-    for (int f = -1; f <= 1; ++f) Limb(k.L, hx, hy - hr * 0.5f, hx + f * hr * 0.7f, hy - hr * 1.9f, hr * 0.25f, hr * 0.06f, fin);
+    for (int f = -1; f <= 1; ++f) Limb(k.L, hx, hy - hr * 0.5f, hx + f * hr * 0.7f, hy - hr * 1.7f, hr * 0.25f, hr * 0.06f, fin);
     SnakeHead(k, hx, hy, hr, body, false);
 }
 

@@ -104,24 +104,35 @@ void Bubbles(Ctx& k, float& hy, float& hr) {
     hy -= hr * 0.7f;
 }
 
-// A seed: a winged one spins on the air; otherwise a round one swelling
+// A seed: a winged one, a pair of keys on their broad veined wings, spins
+// down the air; otherwise a round one swelling
 // till its husk cracks and a shoot comes out of it.
 void Seed(Ctx& k, bool winged, float& hy, float& hr) {
     const float H = k.H;
     const Rgb husk = Mix(Hsl(32, 0.45f, 0.42f), k.pal.body, 0.35f), leaf = Mix(Hsl(110, 0.5f, 0.45f), k.pal.accent, 0.3f);
     if (winged) {
-        const float cy = k.base - H * 0.5f;
-        for (int side = -1; side <= 1; side += 2) {  // two papery wings, veined
-            Shape(k.L, {k.cx, cy, k.cx + side * H * 0.45f, cy - H * 0.3f, k.cx + side * H * 0.5f, cy - H * 0.18f,
-                        k.cx + side * H * 0.12f, cy + H * 0.06f},
-                  Lighten(husk, 0.35f), 0.85f);
-            for (int i = 0; i < 4; ++i)
-                k.L.Line(k.cx, cy, k.cx + side * H * (0.3f + 0.05f * i), cy - H * (0.28f - 0.04f * i), std::max(1.0f, H * 0.006f),
-                         Lighten(husk, -0.1f), 0.7f);
+        const float cy = k.base - H * 0.42f, cx = k.cx;
+        for (int side = -1; side <= 1; side += 2) {  // two papery wings of a pair of keys, veined
+            const float s = float(side);
+            Shape(k.L, {cx + s * H * 0.05f, cy - H * 0.05f, cx + s * H * 0.24f, cy - H * 0.3f, cx + s * H * 0.4f, cy - H * 0.46f,
+                        cx + s * H * 0.5f, cy - H * 0.46f, cx + s * H * 0.55f, cy - H * 0.36f, cx + s * H * 0.5f, cy - H * 0.24f,
+                        cx + s * H * 0.36f, cy - H * 0.12f, cx + s * H * 0.2f, cy - H * 0.02f, cx + s * H * 0.08f, cy + H * 0.05f},
+                  Lighten(husk, 0.35f), 0.9f);
+            k.L.Line(cx + s * H * 0.05f, cy - H * 0.05f, cx + s * H * 0.42f, cy - H * 0.46f, std::max(1.5f, H * 0.02f),
+                     Lighten(husk, -0.12f), 1);  // its thick leading edge
+            for (int i = 0; i < 5; ++i) {  // the veins fanning out to its trailing edge
+                const float t = 0.25f + 0.17f * i;
+                k.L.Line(cx + s * H * (0.05f + 0.37f * t * 0.6f), cy - H * (0.05f + 0.41f * t * 0.6f), cx + s * H * (0.2f + 0.33f * t),
+                         cy - H * (0.02f + 0.38f * t), std::max(1.0f, H * 0.007f), Lighten(husk, -0.05f), 0.7f);
+            }
+            Ball(k.L, cx + s * H * 0.08f, cy + H * 0.01f, H * 0.09f, H * 0.08f, Lighten(husk, -0.08f));  // its nutlet
         }
-        for (int i = 0; i < 3; ++i)  // the swirl of the air it rides
-            k.L.Line(k.cx - H * 0.3f + i * H * 0.3f, k.base - H * 0.1f, k.cx - H * 0.2f + i * H * 0.3f, k.base - H * 0.2f,
-                     std::max(1.0f, H * 0.01f), Rgb{0.85f, 0.95f, 1}, 0.5f);
+        for (int i = 0; i < 3; ++i)  // the swirl of the air as it spins down
+            for (int j = 0; j < 5; ++j) {
+                const float a0 = kPi * (0.15f + i * 0.66f + j * 0.09f), a1 = a0 + kPi * 0.09f;
+                k.L.Line(cx + std::cos(a0) * H * 0.42f, k.base - H * 0.12f + std::sin(a0) * H * 0.08f, cx + std::cos(a1) * H * 0.42f,
+                         k.base - H * 0.12f + std::sin(a1) * H * 0.08f, std::max(1.5f, H * 0.016f), Rgb{0.85f, 0.95f, 1}, 0.7f);
+            }
         hr = H * 0.11f;
         hy = cy;
         Ball(k.L, k.cx, hy, hr, hr * 1.25f, husk);

@@ -251,7 +251,7 @@ const NameWord kApartNames[] = {
     {"蜜壺", HONEY_ANT}, {"千年樹の瘤", BURL_TRUNK}, {"祈りの塔", PRAYER_TOWER}, {"魔神の護石", DEMON_STONE},
     {"凍てつく亡霊", FROZEN_GHOST}, {"角樹", HORN_TREE}, {"花蜜の大蟲", NECTAR_GRUB}, {"白き菌糸", MYCELIUM},
     {"水晶の城壁", CRYSTAL_GATE}, {"大顎虫", STAG_BEETLE}, {"月影の梟", MOON_OWL}, {"うごめく混沌", WRITHING_CHAOS},
-    {"氷獄の鬼霊", ICE_PRISON_ONI},
+    {"氷獄の鬼霊", ICE_PRISON_ONI}, {"疾風の鼬", GALE_WEASEL},
 };
 
 // Words of a name that say which person it is (first match wins).

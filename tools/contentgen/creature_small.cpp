@@ -354,16 +354,19 @@ void EyeSpot(Canvas& L, float x, float y, float r, Rgb ring) {
 }
 
 // A moth of a thousand eyes rearing its forewings high overhead to show
-// them, the wings round and set all over with eye spots; small hindwings
-// low at its sides.
+// them, the wings round, fringed pale and set all over with eye spots;
+// small hindwings low at its sides, its furred body pale between them under
+// its great plumed feelers.
 void DrawEyeMoth(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, head = k.base - H * 0.45f;
-    const Rgb wing = k.pal.body, ring = Lighten(Mix(kGold, k.pal.eye, 0.3f), 0.2f);
+    const Rgb wing = k.pal.body, ring = Lighten(Mix(kGold, k.pal.eye, 0.3f), 0.2f), rim = Lighten(Mix(wing, kGold, 0.3f), 0.3f);
+    const Rgb fur = Mix(k.pal.belly, Hsl(40, 0.3f, 0.72f), 0.6f);
     for (int side = -1; side <= 1; side += 2) {
         const float rx = k.cx + side * H * 0.04f, ry = head + H * 0.08f;
         Shape(k.L, WingOutline(rx, ry + H * 0.06f, rx + side * H * 0.3f, ry + H * 0.3f, 0.5f), Lighten(wing, -0.15f));
         EyeSpot(k.L, rx + side * H * 0.18f, ry + H * 0.22f, H * 0.04f, ring);
         const float tx = rx + side * H * 0.36f, ty = ry - H * 0.48f;
+        Shape(k.L, WingOutline(rx, ry, tx + side * H * 0.025f, ty - H * 0.03f, 0.46f), rim);  // its pale fringe
         Shape(k.L, WingOutline(rx, ry, tx, ty, 0.42f), wing);
         const float spots[][3] = {{0.75f, 0, 0.055f}, {0.52f, -0.15f, 0.04f}, {0.52f, 0.15f, 0.04f}, {0.3f, 0, 0.032f},
                                   {0.88f, 0.2f, 0.028f}, {0.88f, -0.2f, 0.028f}, {0.68f, 0.3f, 0.025f}};
@@ -373,7 +376,15 @@ void DrawEyeMoth(Ctx& k, float& hx, float& hy, float& hr) {
             EyeSpot(k.L, x, y, H * sp[2], ring);
         }
     }
-    MothBody(k, head, H * 0.38f, H * 0.055f, Lighten(wing, -0.3f));
+    for (int side = -1; side <= 1; side += 2) {  // its great plumed feelers, over the wings
+        Limb(k.L, k.cx + side * H * 0.02f, head - H * 0.03f, k.cx + side * H * 0.2f, head - H * 0.5f, H * 0.014f, H * 0.008f, fur);
+        for (int i = 1; i < 8; ++i) {
+            const float t = i / 8.f, x = k.cx + side * H * (0.02f + 0.18f * t), y = head - H * (0.03f + 0.47f * t);
+            Limb(k.L, x, y, x + side * H * 0.05f * (1 - 0.5f * t), y + H * 0.03f, H * 0.008f, H * 0.004f, fur);
+            Limb(k.L, x, y, x - side * H * 0.035f * (1 - 0.5f * t), y - H * 0.02f, H * 0.008f, H * 0.004f, fur);
+        }
+    }
+    MothBody(k, head, H * 0.38f, H * 0.065f, fur);  // its body pale and furred against the wings
     hx = k.cx;
     hr = H * 0.05f;
     hy = head;
@@ -613,14 +624,15 @@ void DrawBlueBlackAberration(Ctx& k, float& hx, float& hy, float& hr) {
     hy = k.base - H * 0.72f;
 }
 
-// A wandering light: a paper lantern bobbing on its own, tilted, its ribs
+// A wandering light: a round paper lantern bobbing on its own, tilted, its ribs
 // showing, one great eye and a wide mouth torn in its paper, a long tongue
 // lolling out, a flame licking out of its open top.
 void DrawPaperLantern(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, cy = k.base - H * 0.5f, tilt = -0.3f;
     const Rgb paper = Mix(Hsl(40, 0.5f, 0.82f), k.pal.body, 0.3f), lit = Mix(paper, Hsl(42, 0.95f, 0.62f), 0.45f);
     const Rgb rib = Lighten(paper, -0.45f), rim = Lighten(k.pal.accent, -0.3f);
-    const float rx = H * 0.2f, ry = H * 0.28f;
+    // Drawn wider by as much as a slender build squeezes it: a lantern is round.
+    const float X = 1.f / BuildOfTrait(k.trait), rx = H * 0.27f * X, ry = H * 0.28f;
     auto at = [&](float x, float y, float& X, float& Y) {
         X = cx + x * std::cos(tilt) - y * std::sin(tilt);
         Y = cy + x * std::sin(tilt) + y * std::cos(tilt);
@@ -628,8 +640,8 @@ void DrawPaperLantern(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = 0; i < 5; ++i) k.L.Ellipse(cx, cy, H * (0.4f - 0.05f * i), H * (0.4f - 0.05f * i), lit, 0.05f);
     float fx, fy;  // the flame out of its top
     at(0, -ry * 1.15f, fx, fy);
-    Shape(k.L, {fx - H * 0.05f, fy + H * 0.03f, fx + H * 0.05f, fy + H * 0.03f, fx + H * 0.03f, fy - H * 0.1f, fx - H * 0.04f,
-                fy - H * 0.16f},
+    Shape(k.L, {fx - H * 0.05f * X, fy + H * 0.03f, fx + H * 0.05f * X, fy + H * 0.03f, fx + H * 0.03f * X, fy - H * 0.06f,
+                fx - H * 0.02f * X, fy - H * 0.1f},
           Hsl(30, 0.95f, 0.6f));
     std::vector<float> body;
     for (int i = 0; i < 32; ++i) {
@@ -650,14 +662,15 @@ void DrawPaperLantern(Ctx& k, float& hx, float& hy, float& hr) {
         float x0, y0, x1, y1;
         at(-rx * 0.55f, e * ry * 1.02f, x0, y0);
         at(rx * 0.55f, e * ry * 1.02f, x1, y1);
-        k.L.Line(x0, y0, x1, y1, H * 0.045f, rim, 1);
+        k.L.Line(x0, y0, x1, y1, H * 0.065f, rim, 1);
     }
     float ex, ey, mx, my;
     at(-rx * 0.05f, -ry * 0.3f, ex, ey);
-    EyeBall(k.L, ex, ey, H * 0.075f, Rgb{0.96f, 0.94f, 0.88f}, k.pal.eye);
+    EyeBall(k.L, ex, ey, H * 0.09f, Rgb{0.96f, 0.94f, 0.88f}, k.pal.eye);
     at(0, ry * 0.3f, mx, my);
     k.L.Ellipse(mx, my, rx * 0.6f, ry * 0.16f, Rgb{0.25f, 0.03f, 0.04f}, 1);
-    Chain(k.L, {mx, my + H * 0.02f, H * 0.045f, mx + H * 0.06f, my + H * 0.16f, H * 0.04f, mx + H * 0.02f, my + H * 0.3f, H * 0.035f},
+    Chain(k.L, {mx, my + H * 0.02f, H * 0.045f * X, mx + H * 0.06f * X, my + H * 0.14f, H * 0.04f * X, mx + H * 0.02f * X,
+                my + H * 0.26f, H * 0.035f * X},
           Hsl(350, 0.6f, 0.55f));  // its tongue
     hx = ex;
     hr = H * 0.08f;

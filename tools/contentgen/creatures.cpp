@@ -318,6 +318,11 @@ void TakeNamedColour(Canvas& layer, int colour, const Canvas& under, Rgb rim, in
 
 }  // namespace
 
+float BuildOfTrait(uint32_t trait) {
+    static const float kBuild[3] = {1.0f, 0.82f, 0.67f};
+    return kBuild[trait % 3];
+}
+
 int EnemyMargin(int w, int h) { return std::max(3, std::min(w, h) / 40) + std::max(1, w / 110); }
 
 // Copies the figure drawn on sheet, standing at (sx, sy), into out standing
@@ -656,8 +661,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     Canvas layer(w, h), kept(w, h);
     // Kin of one figure differ in build and in the way they face: the name
     // makes a figure broad, lean or slender, and turns it about.
-    static const float kBuild[3] = {1.0f, 0.82f, 0.67f};
-    const float build = kBuild[k.trait % 3] * ((k.trait >> 2) & 1u ? -1.f : 1.f);
+    const float build = BuildOfTrait(k.trait) * ((k.trait >> 2) & 1u ? -1.f : 1.f);
     FitFigure(sheet, k.cx, k.base, layer, w / 2.f, h * 0.96f, EnemyMargin(w, h), true, build, &keep, &kept);
     // A coat pattern of its own: plain, banded, spotted or two-toned (none
     // over a shadow, whose name gives its colour whole); neither it nor the

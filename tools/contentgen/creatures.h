@@ -73,7 +73,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             NUMB_BUG_MAN, DEEP_GRUDGE, FIRE_FLOWER, MIST_FLOWER, MUSHROOM_TROOP, ROOT_EATER, DREAM_MUSHROOM, REBUILT_DOLL,
             STONE_HOUND, SICKLE_WEASEL, SMASHING_ARMS, ABYSS_DRAGON, IRON_RAMPART, RUST_BEETLE, WOOD_SHIELD, ONI_STUMP,
             HONEY_ANT, BURL_TRUNK, PRAYER_TOWER, DEMON_STONE, FROZEN_GHOST, HORN_TREE, NECTAR_GRUB, MYCELIUM, CRYSTAL_GATE,
-            STAG_BEETLE, MOON_OWL, WRITHING_CHAOS, ICE_PRISON_ONI,
+            STAG_BEETLE, MOON_OWL, WRITHING_CHAOS, ICE_PRISON_ONI, GALE_WEASEL,
             PLAN_COUNT };
 
 // What a creature carries when its name says so (an umbrella, a nut).
@@ -256,6 +256,9 @@ void DrawKinPerson(Ctx& k, float& hx, float& hy, float& hr);
 // fists, 5 a lute, -1 none named (DrawFighterWith's own roll).
 int NamedWeapon(const Ctx& k);
 
+// How far across a figure is squeezed when fitted into its picture by the
+// build its name's trait gives: 1 broad, 0.82 lean, 0.67 slender.
+float BuildOfTrait(uint32_t trait);
 // The margin an enemy picture of w x h keeps free of its figure at its top
 // and sides (its dark rim included).
 int EnemyMargin(int w, int h);

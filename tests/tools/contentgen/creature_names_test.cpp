@@ -108,7 +108,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         // its pincers and tail, a seed is no herb, a priest no axeman, a
         // tree-man no man; cocoons, bubbles, jesters, valkyries, shrine
         // maidens, puppeteers and the five guardians' crystals are named.
-        {u8"霜狐", FOX, CREST_NONE},              {u8"疾風の鼬", WEASEL, CREST_NONE},
+        {u8"霜狐", FOX, CREST_NONE},              {u8"野の鼬", WEASEL, CREST_NONE},
         {u8"葉切り蜂", BEE, CREST_NONE},          {u8"七色の羽虫", DRAGONFLY, CREST_NONE},
         {u8"砂塵の蠍", SCORPION, CREST_NONE},     {u8"舞い種", WINGED_SEED, CREST_NONE},
         {u8"古き種子", SEED, CREST_NONE},         {u8"黄泉の祈祷師", CASTER, CREST_NONE},
@@ -277,6 +277,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"根喰い", ROOT_EATER, CREST_NONE},             {u8"夢見る茸", DREAM_MUSHROOM, CREST_NONE},
         {u8"改造からくり人形", REBUILT_DOLL, CREST_NONE}, {u8"からくり人形", ROBOT, CREST_NONE},
         {u8"石の番犬", STONE_HOUND, CREST_NONE},          {u8"風切り鼬", SICKLE_WEASEL, CREST_NONE},
+        {u8"疾風の鼬", GALE_WEASEL, CREST_NONE},
         {u8"黒鉄の城壁", IRON_RAMPART, CREST_NONE},       {u8"魔神の護石", DEMON_STONE, CREST_NONE},
         {u8"白き菌糸", MYCELIUM, CREST_NONE},             {u8"水晶の城壁", CRYSTAL_GATE, CREST_NONE},
         {u8"大顎虫", STAG_BEETLE, CREST_NONE},            {u8"うごめく混沌", WRITHING_CHAOS, CREST_NONE},
