@@ -6,7 +6,8 @@
 // every draw afresh (plat::keepAffineSamples false), on one thread or
 // several and at every vector level from AVX2 up. The copy's rows keep only
 // the groups of samples that read a visible texel, and the copies stay
-// within their bound.
+// within their bound. Below AVX2 (a level forced with PLATFORM_SIMD) draws
+// copy nothing, and must still give the same pixels.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -174,7 +175,7 @@ TEST_F(DrawTest, DrawsOfACopiedMapGiveThePixelsOfSamplingEachAfresh) {
                         plat::SetComposeThreads(threads);
                         const uint64_t before = plat::keptAffineReuses;
                         const std::vector<uint32_t> copied = Play(*this, backdrop, pixels, m, b);
-                        if (m.copied) {
+                        if (m.copied && level >= plat::kSimdAvx2) {
                             EXPECT_GT(plat::keptAffineReuses, before) << threads << " threads, level " << level;
                         }
                         ASSERT_EQ(copied.size(), fresh.size());
@@ -275,12 +276,16 @@ TEST_F(DrawTest, CopiesGoWhenTheirDrawsStopAndStayWithinTheirBound) {
     SetDrawTarget(screen);
     SetBlendMode(BLEND_ADD, 100);
     // 160 maps of about 0.6 MB of samples each (100 MB), twice a frame.
+    // Below AVX2 nothing is copied.
+    const bool copies = plat::SimdLevel() >= plat::kSimdAvx2;
     for (int f = 0; f < 3; ++f) {
         for (int twice = 0; twice < 2; ++twice)
             for (int k = 0; k < 160; ++k) DrawImageRotated(400, 300, 0.9 + 0.0025 * k, 0.0, pic, 1);
         next();
         EXPECT_LE(plat::CopiedSamplesBytes(), plat::kCopiedBytes) << "frame " << f;
-        EXPECT_GT(plat::CopiedSamplesBytes(), plat::kCopiedBytes / 2) << "frame " << f;
+        if (copies) {
+            EXPECT_GT(plat::CopiedSamplesBytes(), plat::kCopiedBytes / 2) << "frame " << f;
+        }
     }
     next();
     next();

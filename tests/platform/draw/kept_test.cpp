@@ -8,6 +8,8 @@
 // place, the target below), and whatever becomes of a draw that was to keep
 // them (dropped from the queue unrun), the frames must be those of sampling
 // every draw afresh (plat::keepAffineSamples false), on one thread or several.
+// Below AVX2 (a level forced with PLATFORM_SIMD) no draw keeps its samples
+// or is left to the one before, and the frames must be the same.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -227,12 +229,13 @@ TEST_F(DrawTest, DrawsThatComeAgainGiveThePixelsOfSamplingThemAfresh) {
         const std::vector<uint32_t> fresh = Play(*this, c);
         plat::keepAffineSamples = true;
         ASSERT_GT(std::count_if(fresh.begin(), fresh.end(), [&](uint32_t p) { return p != fresh[0]; }), 5000);
+        const bool vector = plat::SimdLevel() >= plat::kSimdAvx2;
         for (int threads : {1, 4}) {
             plat::SetComposeThreads(threads);
             const uint64_t before = plat::keptAffineReuses, againBefore = plat::drawsBlendedAgain;
             const std::vector<uint32_t> kept = Play(*this, c);
-            EXPECT_EQ(plat::keptAffineReuses > before, c.reuses) << threads << " threads";
-            EXPECT_EQ(plat::drawsBlendedAgain > againBefore, c.again) << threads << " threads";
+            EXPECT_EQ(plat::keptAffineReuses > before, c.reuses && vector) << threads << " threads";
+            EXPECT_EQ(plat::drawsBlendedAgain > againBefore, c.again && vector) << threads << " threads";
             ASSERT_EQ(kept.size(), fresh.size());
             size_t differ = 0, first = 0;
             for (size_t i = 0; i < kept.size(); ++i)

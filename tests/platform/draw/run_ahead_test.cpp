@@ -4,7 +4,8 @@
 // draw before, draws dropped under a picture over the whole target,
 // pictures freed, the pixels read in the middle of a frame, the queue at its
 // bound), the frames must be those of the queue run at the end on one
-// thread and of drawing each at once, at every vector level from AVX2 up.
+// thread and of drawing each at once, at every vector level from AVX2 up
+// (and at a lower level forced with PLATFORM_SIMD).
 // Each scene waits in places for the bands to catch up
 // (plat::AwaitDrawsRunAhead), so that what comes next meets draws that have
 // run already, and counts those: a scene that ran nothing ahead fails.
@@ -79,11 +80,14 @@ void Sparks(const Kit& k, int f, int count) {
 
 struct Scene {
     const char* name;
+    // Runs draws ahead below AVX2 too (at a level forced with PLATFORM_SIMD),
+    // where a warped draw is drawn at once, finishing the queue.
+    bool aheadBelowAvx2;
     std::function<void(const Kit&, int frame, Seen&)> draw;
 };
 
 const Scene kScenes[] = {
-    {"an open run of added copied draws with added draws between",
+    {"an open run of added copied draws with added draws between", true,
      [](const Kit& k, int f, Seen& seen) {
          SetDrawTarget(k.screen);
          DrawImage(0, 0, k.backdrop, 0);
@@ -102,7 +106,7 @@ const Scene kScenes[] = {
          seen.CatchUp();
          seen.Shot(k.screen);
      }},
-    {"a long run of added copied draws handed over in pieces",
+    {"a long run of added copied draws handed over in pieces", true,
      [](const Kit& k, int f, Seen& seen) {
          // Faint splashes over a dark field, so that a piece run twice or
          // not at all changes pixels well below white; nothing but them is
@@ -119,7 +123,7 @@ const Scene kScenes[] = {
          Splashes(k, f, 100, 500 + f, 10);
          seen.Shot(k.screen);
      }},
-    {"repeats left to the draw before and asked to keep its samples",
+    {"repeats left to the draw before and asked to keep its samples", false,
      [](const Kit& k, int f, Seen& seen) {
          SetDrawTarget(k.screen);
          DrawImage(0, 0, k.backdrop, 0);
@@ -138,7 +142,7 @@ const Scene kScenes[] = {
          }
          seen.Shot(k.screen);
      }},
-    {"draws dropped under a picture and a box over the whole target",
+    {"draws dropped under a picture and a box over the whole target", true,
      [](const Kit& k, int f, Seen& seen) {
          SetDrawTarget(k.screen);
          ClearScreen();
@@ -161,7 +165,7 @@ const Scene kScenes[] = {
          Splashes(k, f, 12, 50);
          seen.Shot(k.screen);
      }},
-    {"pictures freed while their draws are queued",
+    {"pictures freed while their draws are queued", true,
      [](const Kit& k, int f, Seen& seen) {
          SetDrawTarget(k.screen);
          DrawImage(0, 0, k.backdrop, 0);
@@ -182,7 +186,7 @@ const Scene kScenes[] = {
          Splashes(k, f, 9, 2);
          seen.Shot(k.screen);
      }},
-    {"the pixels read and written in the middle of a frame",
+    {"the pixels read and written in the middle of a frame", true,
      [](const Kit& k, int f, Seen& seen) {
          SetDrawTarget(k.layer);
          ClearScreen();
@@ -207,7 +211,7 @@ const Scene kScenes[] = {
          Splashes(k, f, 10, 25);
          seen.Shot(k.screen);
      }},
-    {"the queue at its bound while a run of added draws is open",
+    {"the queue at its bound while a run of added draws is open", true,
      [](const Kit& k, int f, Seen& seen) {
          SetDrawTarget(k.screen);
          DrawImage(0, 0, k.backdrop, 0);
@@ -282,7 +286,9 @@ TEST_F(RunAheadTest, DrawsRunWhileTheFrameIsDrawnGiveThePixelsOfTheQueueRunAtThe
                 plat::LimitSimd(level);
                 plat::SetComposeThreads(threads);
                 const Seen ahead = Play(kit, scene);
-                EXPECT_GT(ahead.ranAhead, 0u) << threads << " threads: nothing ran ahead";
+                if (scene.aheadBelowAvx2 || level >= plat::kSimdAvx2) {
+                    EXPECT_GT(ahead.ranAhead, 0u) << threads << " threads, level " << level << ": nothing ran ahead";
+                }
                 ASSERT_EQ(ahead.pixels.size(), atOnce.pixels.size());
                 size_t differ = 0, first = 0;
                 for (size_t i = 0; i < ahead.pixels.size(); ++i)
