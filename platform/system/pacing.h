@@ -70,5 +70,8 @@ void ReportPacing();
 // written, a full disk among the causes): said on standard error when it
 // happened, and the run then ends with status 1.
 bool FrameHashesLost();
+// Whether a --capture picture could not be written: said on standard error
+// when it happened, and the run then ends with status 1.
+bool CapturesLost();
 
 }  // namespace plat

@@ -29,6 +29,7 @@ struct WindowState {
     bool initialised = false;
     bool sdlStarted = false;
     bool closed = false;
+    bool captureFailed = false;  // a --capture picture could not be written
     bool logEnabled = false;
 
     SDL_Window* window = nullptr;
@@ -235,6 +236,8 @@ namespace plat {
 
 bool IsWindowless() { return W().window == nullptr; }
 
+bool CapturesLost() { return W().captureFailed; }
+
 bool LibraryUp() { return W().initialised; }
 
 FrameLayout ComputeFrameLayout(int outW, int outH) {
@@ -385,8 +388,10 @@ int PresentScreen() {
     plat::EndRecordFrame();
     int frame = GetFrameCount();
     for (const CaptureRequest& capture : GetRunOptions().captures) {
-        if (capture.frame == frame && SaveScreenPng(capture.path.c_str()) != 0)
+        if (capture.frame == frame && SaveScreenPng(capture.path.c_str()) != 0) {
             std::fprintf(stderr, "cannot write capture of frame %d to %s\n", frame, capture.path.c_str());
+            W().captureFailed = true;
+        }
     }
     plat::AudioFrame();
     const bool composed = plat::EndFrameComposition();

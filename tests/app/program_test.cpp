@@ -580,7 +580,7 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
 // A record the run was asked to write that cannot be written whole (a full
 // disk, as /dev/full is, a folder that is not there, or a FIFO that nothing
 // reads, which is not waited on) is named and the run ends with status 1:
-// the state file and the frame hashes alike.
+// the state file, the frame hashes and a capture alike.
 TEST_F(ProgramTest, ARecordThatCannotBeWrittenEndsTheRunWithOne) {
     if (!HaveArchives()) GTEST_SKIP() << "no archives";
     const fs::path game = Install();
@@ -609,6 +609,10 @@ TEST_F(ProgramTest, ARecordThatCannotBeWrittenEndsTheRunWithOne) {
         const std::string first = c.said.substr(0, 20);
         EXPECT_EQ(outcome.output.find(first), outcome.output.rfind(first)) << "said twice:\n" << outcome.output;
     }
+    // A capture (which rasterises) into a folder that is not there.
+    const Outcome capture = RunGame(empty, "--headless --frames 20 --capture '10=" + missing + "'", game);
+    EXPECT_EQ(capture.status, 1) << capture.output;
+    EXPECT_NE(capture.output.find("cannot write capture of frame 10 to " + missing), std::string::npos) << capture.output;
 }
 
 // A record written to a pipe that something reads is written whole: the
