@@ -59,6 +59,7 @@ Rgb SkinOf(const Ctx& k, const Humanoid& h) {
     if (h.head == HEAD_VAMPIRE) return Hsl(220, 0.12f, 0.86f);
     if (h.head == HEAD_TENGU) return Hsl(4, 0.7f, 0.48f);
     if (h.cover == COVER_DOLL) return Hsl(35, 0.25f, 0.85f);
+    if (ShrineMaiden(h)) return Hsl(210, 0.1f, 0.96f);  // a ghost's pallor
     if (h.cover == COVER_BONES || h.head == HEAD_SKULL) return Hsl(45, 0.2f, 0.82f);
     return OniFlesh(h) ? OniSkin(k) : Hsl(25, 0.35f, 0.64f);
 }
@@ -80,7 +81,7 @@ Rgb ClothOf(const Ctx& k, const Humanoid& h) {
     case COVER_RAGS: return Mix(Hsl(30, 0.15f, 0.3f), k.pal.accent, 0.3f);
     case COVER_FUR: return Mix(Hsl(28, 0.35f, 0.34f), k.pal.accent, 0.2f);
     case COVER_COAT: return Mix(Hsl(270, 0.2f, 0.12f), k.pal.body, 0.15f);
-    case COVER_ROBE: return k.pal.body;
+    case COVER_ROBE: return ShrineMaiden(h) ? Hsl(215, 0.12f, 0.74f) : k.pal.body;  // a shrine maiden's white kimono, gone grey
     default: return Lighten(k.pal.accent, -0.25f);
     }
 }
@@ -162,6 +163,14 @@ void TrunkOf(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin, Rgb 
     };
     switch (h.cover) {
     case COVER_ROBE: {  // to the feet, widening (a robe of one kneeling or seated spreads over its legs)
+        if (ShrineMaiden(h)) {  // a white kimono top tucked into the skirts, its collar crossed over a red one
+            Shape(k.L, {sx - sw * 0.9f, top, sx + sw * 0.9f, top, hx + sw * 0.85f, hip + H * 0.02f, hx - sw * 0.85f, hip + H * 0.02f},
+                  cloth);
+            for (int s = -1; s <= 1; s += 2)
+                k.L.Line(sx + s * sw * 0.45f, top - H * 0.01f, sx - s * sw * 0.1f, top + H * 0.12f, std::max(1.0f, sw * 0.16f),
+                         s < 0 ? Hsl(355, 0.6f, 0.5f) : Lighten(cloth, -0.2f), 1);
+            break;
+        }
         const float hem = floating ? hip + (g - hip) * 0.5f : CrossLegged(h) ? hip + H * 0.05f : g;
         const float wide = CrossLegged(h) ? 2.1f : h.stance == STANCE_SEATED || h.stance == STANCE_KNEEL ? 1.55f : 1.35f;
         if (h.build == BUILD_HUNCHED)  // the bent back's hump behind the shoulders
@@ -392,11 +401,28 @@ void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
         if (bareLegs) SkinPart(k, h, legs);
         else legs();
     }
+    if (ShrineMaiden(h)) {  // long straight black hair down its back to the waist, and wide white sleeves hanging
+        OwnTone(k, [&] {
+            Shape(k.L, {hx - hr * 1.05f, hy - hr * 0.6f, hx + hr * 1.05f, hy - hr * 0.6f, hx + hr * 1.5f, f.hipY + H * 0.02f,
+                        hx - hr * 1.5f, f.hipY + H * 0.02f},
+                  Hsl(250, 0.2f, 0.07f));
+        });
+        for (int s = -1; s <= 1; s += 2)
+            Shape(k.L, {sx + s * f.sw * 0.9f, f.shY, sx + s * f.sw * 2.0f, f.shY + H * 0.08f, sx + s * f.sw * 2.1f, f.shY + H * 0.3f,
+                        sx + s * f.sw * 1.3f, f.shY + H * 0.27f},
+                  Lighten(cloth, -0.06f));
+    }
     TrunkOf(k, h, f, sx, skin, cloth);
-    if (h.head == HEAD_BARE && h.held == HOLD_BELL && h.cover == COVER_ROBE) {  // a shrine maiden's red skirts below the waist
-        const float top = f.hipY - H * 0.03f, hem = h.stance == STANCE_FLOAT ? f.hipY + (k.base - f.hipY) * 0.45f : k.base - H * 0.02f;
-        Shape(k.L, {k.cx - f.sw * 0.8f, top, k.cx + f.sw * 0.8f, top, k.cx + f.sw * 1.3f, hem, k.cx - f.sw * 1.3f, hem},
-              Hsl(355, 0.7f, 0.45f));
+    if (ShrineMaiden(h)) {  // its red skirts gone pale, trailing off in a ghost's tail where its feet would be
+        const float top = f.hipY - H * 0.03f, hem = f.hipY + (k.base - f.hipY) * (h.stance == STANCE_FLOAT ? 0.5f : 0.95f);
+        const Rgb red = Hsl(355, 0.5f, 0.6f);
+        Shape(k.L, {k.cx - f.sw * 0.85f, top, k.cx + f.sw * 0.85f, top, k.cx + f.sw * 1.5f, hem, k.cx - f.sw * 1.5f, hem}, red);
+        for (int i = -1; i <= 1; ++i)  // the pleats
+            k.L.Line(k.cx + f.sw * 0.4f * i, top + H * 0.03f, k.cx + f.sw * 0.75f * i, hem, std::max(1.0f, f.sw * 0.08f), Lighten(red, -0.2f), 1);
+        if (h.stance == STANCE_FLOAT)
+            Shape(k.L, {k.cx - f.sw * 1.5f, hem, k.cx + f.sw * 1.5f, hem, k.cx + f.sw * 0.6f, hem + (k.base - hem) * 0.5f,
+                        k.cx - f.sw * 0.8f, k.base - H * 0.04f, k.cx - f.sw * 0.1f, hem + (k.base - hem) * 0.45f},
+                  Mix(red, Hsl(210, 0.2f, 0.9f), 0.5f), 0.75f);
     }
     if (h.head == HEAD_TENGU)  // a mountain monk's tufts of wool down the front of its robe
         for (int i = 0; i < 3; ++i)

@@ -60,6 +60,9 @@ inline bool CrossLegged(const Humanoid& h) {
            (h.arms >= 6 || h.held == HOLD_BOOK || h.held == HOLD_LUTE || (h.held == HOLD_NONE && h.cover == COVER_ROBE));
 }
 
+// Whether the body is a shrine maiden's: a bare face, a robe, a paper wand.
+inline bool ShrineMaiden(const Humanoid& h) { return h.head == HEAD_BARE && h.held == HOLD_BELL && h.cover == COVER_ROBE; }
+
 // The body a name's words give (creature_humanoid_words.cpp); the names the
 // kit draws are routed to it by the people's words (PersonOfName, HUMANOID).
 Humanoid HumanoidOfName(const std::string& name);

@@ -78,11 +78,15 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
             const bool maiden = h.held == HOLD_BELL;  // a shrine maiden's long black hair
             const Rgb hair = sage ? Hsl(40, 0.05f, 0.85f) : wild ? Hsl(20, 0.5f, 0.2f) : maiden ? Hsl(250, 0.2f, 0.08f) : Hsl(35, 0.45f, 0.3f);
             if (sage) return SageFace(k, x, y, r, skin);
-            if (maiden) Limb(k.L, x, y, x - r * 0.3f, y + r * 3.2f, r * 0.9f, r * 0.5f, hair);
+            if (maiden)  // locks falling before the shoulders (the rest hangs down its back, DrawHumanoid)
+                for (int s = -1; s <= 1; s += 2) Limb(k.L, x + s * r * 0.8f, y - r * 0.2f, x + s * r * 0.95f, y + r * 2.3f, r * 0.38f, r * 0.25f, hair);
             if (wild)  // a mane blown back
                 Shape(k.L, {x - r * 1.4f, y - r * 0.8f, x + r * 1.2f, y - r * 1.1f, x + r * 0.6f, y + r * 0.4f, x - r * 2.4f, y + r * 1.4f},
                       hair);
-            Face(k, x, y, r, skin, hair, false, sage || wild);
+            Face(k, x, y, r, skin, hair, false, sage || wild, !maiden);
+            if (maiden) Ball(k.L, x, y - r * 0.72f, r * 1.05f, r * 0.4f, hair);  // its fringe cut straight over the brow
+            if (maiden)  // a ghost's white triangle of cloth on the brow
+                Shape(k.L, {x - r * 0.4f, y - r * 0.85f, x + r * 0.4f, y - r * 0.85f, x, y - r * 0.4f}, Hsl(0, 0, 0.97f));
             if (h.cover == COVER_DOLL)  // a doll's painted cheeks and its joint of a neck
                 for (int s = -1; s <= 1; s += 2) k.L.Ellipse(x + s * r * 0.5f, y + r * 0.4f, r * 0.16f, r * 0.1f, Hsl(350, 0.7f, 0.6f), 0.8f);
         });
@@ -127,12 +131,15 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
         if (h.cover == COVER_LACQUER || h.cover == COVER_RAGS) Helm(k, x, y - r * 0.35f, r * 1.0f, Lighten(metal, -0.15f), 2);
         OwnTone(k, [&] { Skull(k, x, y, r, skin); });
         break;
-    case HEAD_CROWN: {
-        OwnTone(k, [&] { Face(k, x, y, r, skin, Lighten(k.pal.accent, -0.4f), h.cover != COVER_ROBE, false); });
-        std::vector<float> p = {x - r, y - r * 0.6f};
-        for (int i = 0; i <= 6; ++i) p.insert(p.end(), {x - r + i * r / 3, y - r * (i % 2 ? 1.0f : 1.6f)});
-        p.insert(p.end(), {x + r, y - r * 0.6f});
-        Shape(k.L, p, kGold);
+    case HEAD_CROWN: {  // the hair behind the head and under the crown, the face (and the crown on it) clear of it
+        OwnTone(k, [&] {
+            Ball(k.L, x, y - r * 0.25f, r * 1.2f, r * 1.05f, Lighten(k.pal.accent, -0.4f));
+            Face(k, x, y, r, skin, skin, h.cover != COVER_ROBE, false, false);
+            std::vector<float> p = {x - r, y - r * 0.6f};
+            for (int i = 0; i <= 6; ++i) p.insert(p.end(), {x - r + i * r / 3, y - r * (i % 2 ? 1.0f : 1.6f)});
+            p.insert(p.end(), {x + r, y - r * 0.6f});
+            Shape(k.L, p, kGold);
+        });
         break;
     }
     case HEAD_NONE:  // a high gorget round the neck's stump, nothing above it but its cut
@@ -331,11 +338,22 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
               Rgb{0.2f, 0.2f, 0.22f});
         Ball(k.L, rx, ry + H * 0.16f, sw * 0.17f, sw * 0.2f, Hsl(45, 0.9f, 0.65f));
         break;
-    case HOLD_BELL:  // a wand of paper streamers raised
-        k.L.Line(rx, ry, rx + sw * 0.2f, ry - H * 0.2f, sw * 0.08f, kWood, 1);
-        for (int s = -1; s <= 1; s += 2)
-            k.L.Line(rx + sw * 0.2f, ry - H * 0.2f, rx + sw * 0.2f + s * sw * 0.4f, ry - H * 0.06f, sw * 0.2f, Hsl(0, 0, 0.95f), 1);
+    case HOLD_BELL: {  // a wand of paper streamers raised (a shrine maiden's taller, its strips cut and folded in steps)
+        if (!ShrineMaiden(h)) {
+            k.L.Line(rx, ry, rx + sw * 0.2f, ry - H * 0.2f, sw * 0.08f, kWood, 1);
+            for (int s = -1; s <= 1; s += 2)
+                k.L.Line(rx + sw * 0.2f, ry - H * 0.2f, rx + sw * 0.2f + s * sw * 0.4f, ry - H * 0.06f, sw * 0.2f, Hsl(0, 0, 0.95f), 1);
+            break;
+        }
+        const float tx = rx + sw * 0.2f, ty = ry - H * 0.3f, step = H * 0.05f, w = std::max(sw * 0.35f, H * 0.03f);
+        k.L.Line(rx, ry + H * 0.03f, tx, ty, std::max(1.0f, sw * 0.1f), kWood, 1);
+        for (int s = -1; s <= 1; s += 2)  // each strip stepping down and out
+            for (int i = 0; i < 3; ++i) {
+                const float x0 = tx + s * w * (0.15f + 0.45f * i), x1 = x0 + s * w, y0 = ty + step * i * 0.9f, y1 = y0 + step;
+                Shape(k.L, {x0, y0, x1, y0, x1, y1, x0, y1}, Hsl(0, 0, 0.97f));
+            }
         break;
+    }
     case HOLD_CHAINED:  // shackles on the wrists, chains down to the ground on both sides
         for (const float x : {rx, lx}) {
             const float side = x > k.cx ? 1.f : -1.f;

@@ -68,9 +68,9 @@ void Helm(Ctx& k, float x, float y, float r, Rgb metal, int crest) {
 }
 
 // A bare face under hair: horns for an oni, a beard for a wild man.
-void Face(Ctx& k, float x, float y, float r, Rgb skin, Rgb hair, bool horns, bool beard) {
+void Face(Ctx& k, float x, float y, float r, Rgb skin, Rgb hair, bool horns, bool beard, bool cap) {
     Ball(k.L, x, y, r, r * 1.05f, skin);
-    Ball(k.L, x, y - r * 0.55f, r * 1.05f, r * 0.55f, hair);
+    if (cap) Ball(k.L, x, y - r * 0.55f, r * 1.05f, r * 0.55f, hair);
     if (beard) Shape(k.L, {x - r * 0.8f, y + r * 0.2f, x + r * 0.8f, y + r * 0.2f, x + r * 0.4f, y + r * 1.4f, x, y + r * 1.7f,
                            x - r * 0.4f, y + r * 1.4f},
                      hair);

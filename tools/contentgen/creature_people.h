@@ -19,7 +19,8 @@ void Arm(Ctx& k, float sx, float sy, float hx, float hy, float r, Rgb col, Rgb h
 void Halo(Ctx& k, float x, float y, float r, Rgb col, float width);
 void Cape(Ctx& k, float shY, float sw, float hem, Rgb col);
 void Helm(Ctx& k, float x, float y, float r, Rgb metal, int crest);
-void Face(Ctx& k, float x, float y, float r, Rgb skin, Rgb hair, bool horns, bool beard);
+// (cap: the hair drawn as a cap over the face's top half.)
+void Face(Ctx& k, float x, float y, float r, Rgb skin, Rgb hair, bool horns, bool beard, bool cap = true);
 Rgb OniSkin(const Ctx& k);
 
 // creature_oni.cpp
