@@ -112,17 +112,22 @@ int CSystem::CountDigits(int64_t value) {
     return 0;
 }
 
+const CSystem::DigitCell& CSystem::DigitCellOf(int size) {
+    static const DigitCell kCells[4] = {{7, 2, 11, 8}, {9, 3, 13, 10}, {24, 5, 28, 22}, {15, 1, 17, 16}};
+    return kCells[size];
+}
+
 void CSystem::DrawNumber(int64_t value, int x, int y, int size, int alignment) {
     int n = CountDigits(value);
     const int* sheet = nullptr;
-    int pitch = 0;
     switch (size) {
-        case 0: sheet = digitSS; pitch = 7; break;
-        case 1: sheet = digitS; pitch = 9; break;
-        case 2: sheet = digitL; pitch = 24; break;
-        case 3: sheet = digitM; pitch = 15; break;
+        case 0: sheet = digitSS; break;
+        case 1: sheet = digitS; break;
+        case 2: sheet = digitL; break;
+        case 3: sheet = digitM; break;
         default: return;
     }
+    const int pitch = DigitCellOf(size).pitch;
     if (n <= 0) return;
     int digits[18];
     int64_t rest = value;
@@ -138,24 +143,18 @@ void CSystem::DrawNumber(int64_t value, int x, int y, int size, int alignment) {
 }
 
 void CSystem::DrawNumberFitting(int64_t value, int x, int y, int size, int alignment, int limit) {
-    // Per size (0 SS, 1 S, 2 L, 3 M): the pitch, the ink's left and right
-    // edge in a digit's cell and the cell's middle line.
-    struct Metrics {
-        int pitch, inkLeft, inkRight, middle;
-    };
-    static const Metrics kMetrics[4] = {{7, 2, 11, 8}, {9, 3, 13, 10}, {24, 5, 28, 22}, {15, 1, 17, 16}};
-    static const int kSmaller[4] = {-1, 0, 3, 1};
+    static const int kSmaller[4] = {-1, 0, 3, 1};  // the next size down
     const int n = CountDigits(value);
     if (size < 0 || size > 3 || n <= 0) return;
     int s = size;
     for (;;) {
-        const Metrics& m = kMetrics[s];
+        const DigitCell& m = DigitCellOf(s);
         const bool fits = alignment == 0 ? x + m.pitch * (n - 1) + m.inkRight <= limit
                                          : x - m.pitch * (n - 1) + m.inkLeft >= limit;
         if (fits || kSmaller[s] < 0) break;
         s = kSmaller[s];
     }
-    DrawNumber(value, x, y + kMetrics[size].middle - kMetrics[s].middle, s, alignment);
+    DrawNumber(value, x, y + DigitCellOf(size).middle - DigitCellOf(s).middle, s, alignment);
 }
 
 void CSystem::DrawTileWipe(int mode) {

@@ -127,6 +127,13 @@ public:
     int DrawImageByMatrix(int x, int y, double scaleX, double scaleY, double angle, int handle,
                           int unused);
     void DrawNumber(int64_t value, int x, int y, int size, int alignment);
+    // A digit size's cell (0 SS, 1 S, 2 L, 3 M): the pitch from digit to
+    // digit, the left and right edge of a digit's ink in its cell and the
+    // cell's middle line.
+    struct DigitCell {
+        int pitch, inkLeft, inkRight, middle;
+    };
+    static const DigitCell& DigitCellOf(int size);  // size 0-3
     // DrawNumber in the largest size, from `size` down, whose digits' ink
     // stays short of `limit` (the right bound of a left-aligned number, the
     // left bound of a right-aligned one); a smaller size keeps the middle

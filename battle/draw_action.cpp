@@ -163,7 +163,8 @@ int CBattle::DrawDamageNumbers(int k) {
                     for (int n = 0; n < 4; n++)
                         system->DrawNumberFitting((int64_t)shown, x + shift, y, 3, 0, cardRight + shift);
                 } else {
-                    const int inkRight = 15 * (system->CountDigits((int64_t)shown) - 1) + 17;
+                    const CSystem::DigitCell& m = CSystem::DigitCellOf(3);
+                    const int inkRight = m.pitch * (system->CountDigits((int64_t)shown) - 1) + m.inkRight;
                     x = system->Min(x, 796 - inkRight);
                     for (int n = 0; n < 4; n++) system->DrawNumber((int64_t)shown, x + shift, y, 3, 0);
                 }

@@ -61,11 +61,13 @@ void DrawValueOverMax(CSystem* system, int x, int y, int64_t value, int64_t max,
         int pitch, inkLeft, slash, maxAt, inkRight;  // from the strip's start
         bool withMax;
     };
+    const CSystem::DigitCell &s = CSystem::DigitCellOf(1), &ss = CSystem::DigitCellOf(0);
+    const int sv = s.pitch * (nv - 1), ssv = ss.pitch * (nv - 1), ssm = ss.pitch * (nm - 1) + ss.inkRight;
     const Form forms[4] = {
-        {9, 3, 9 * (nv - 1) + 10, 9 * (nv - 1) + 18, 9 * (nv - 1) + 18 + 7 * (nm - 1) + 11, true},
-        {7, 2, 7 * (nv - 1) + 8, 7 * (nv - 1) + 15, 7 * (nv - 1) + 15 + 7 * (nm - 1) + 11, true},
-        {9, 3, 0, 0, 9 * (nv - 1) + 13, false},
-        {7, 2, 0, 0, 7 * (nv - 1) + 11, false},
+        {s.pitch, s.inkLeft, sv + 10, sv + 18, sv + 18 + ssm, true},
+        {ss.pitch, ss.inkLeft, ssv + 8, ssv + 15, ssv + 15 + ssm, true},
+        {s.pitch, s.inkLeft, 0, 0, sv + s.inkRight, false},
+        {ss.pitch, ss.inkLeft, 0, 0, ssv + ss.inkRight, false},
     };
     const Form* f = &forms[3];
     int start = x;
@@ -78,11 +80,11 @@ void DrawValueOverMax(CSystem* system, int x, int y, int64_t value, int64_t max,
         }
     }
     if (f == &forms[3]) start = std::max(left - f->inkLeft, std::min(x, right - f->inkRight));
-    const bool small = f->pitch == 7;
+    const bool small = f->pitch == ss.pitch;
     DrawDigitStrip(start, small ? y + 3 : y, value, f->pitch, small ? system->digitSS : system->digitS, maxDigits);
     if (!f->withMax) return;
     DrawImage(start + f->slash, y + 3, system->digitSS[11], 1);
-    DrawDigitStrip(start + f->maxAt, y + 3, max, 7, system->digitSS, maxDigits);
+    DrawDigitStrip(start + f->maxAt, y + 3, max, ss.pitch, system->digitSS, maxDigits);
 }
 
 void DrawEndCapBar(CSystem* system, int x, int y, int64_t value, int64_t max, const int* images) {
@@ -139,8 +141,9 @@ void CParty::DrawValueBar(int x, int y, int64_t value, int64_t max) {
     }
     // The value starts 97 px right of x and moves left as far as its ink
     // would pass the card's edge.
-    const int inkRight = 7 * (StripDigits(value, 9) - 1) + 11;
-    DrawDigitStrip(std::min(x + 97, x + 158 - inkRight), y - 9, value, 7, system->digitSS, 9);
+    const CSystem::DigitCell& ss = CSystem::DigitCellOf(0);
+    const int inkRight = ss.pitch * (StripDigits(value, 9) - 1) + ss.inkRight;
+    DrawDigitStrip(std::min(x + 97, x + 158 - inkRight), y - 9, value, ss.pitch, system->digitSS, 9);
 }
 
 void CParty::DrawStatusPanel(int x, int y, int n, int r, int g, int b) {

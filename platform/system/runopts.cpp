@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -271,24 +270,6 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
     return 0;
 }
 
-namespace {
-
-// A frame number of the key script: what ParseInt64 reads, the plain
-// digits of almost every script read without a copy.
-bool ParseFrame(std::string_view text, long long& frame) {
-    if (!text.empty() && text.size() <= 10 &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        long long v = 0;
-        for (const char c : text) v = v * 10 + (c - '0');
-        if (v < 1 || v > INT_MAX) return false;
-        frame = v;
-        return true;
-    }
-    return ParseInt64(std::string(text), 1, INT_MAX, frame);
-}
-
-}  // namespace
-
 bool ParseKeyScript(const std::string& text, KeyScript& script, std::string& error) {
     // One pass over the text, each line split into words where reading words
     // from a stream would split it, and each key held as its word is read
@@ -324,8 +305,10 @@ bool ParseKeyScript(const std::string& text, KeyScript& script, std::string& err
         std::string_view name = nextWord();
         if (name.empty()) return fail("expected FIRST LAST KEY...");
         long long first = 0, last = 0;
-        if (!ParseFrame(firstText, first)) return fail("bad first frame '" + std::string(firstText) + "'");
-        if (!ParseFrame(lastText, last)) return fail("bad last frame '" + std::string(lastText) + "'");
+        if (!ParseInt64(std::string(firstText), 1, INT_MAX, first))
+            return fail("bad first frame '" + std::string(firstText) + "'");
+        if (!ParseInt64(std::string(lastText), 1, INT_MAX, last))
+            return fail("bad last frame '" + std::string(lastText) + "'");
         if (last < first) return fail("last frame before first frame");
         for (; !name.empty(); name = nextWord()) {
             if (name != lastName) {
