@@ -309,14 +309,14 @@ void CDungeon::DrawHud() {
     // corridor runs to 9999), clear of the map's diamond below its left rim.
     const int depth = mode == DUNGEON_MODE_TREE && Floor >= 38 ? 51 - Floor : Floor;
     if (depth < 100) {
-        system->DrawNumber(depth, 754, 38, 2, 1);
+        system->DrawNumber(depth, 750, 40, 2, 1);
     } else {
         system->DrawNumber(depth, 768, 43, 3, 1);
     }
     system->DrawNumber(encounterCounter / 10, 744, 161, 3, 1);
     DrawImage(760, 161, system->digitM[10], 1);
     system->DrawNumber(encounterCounter % 10, 767, 161, 3, 0);
-    DrawImage(784, 170, system->digitS[12], 1);
+    DrawImage(784, 172, system->digitS[12], 1);
 
     if (mode == DUNGEON_MODE_CORRIDOR || mode == DUNGEON_MODE_CORRIDOR_BASE) {
         DrawImage(0, 200, corridorHudImages[0], 1);

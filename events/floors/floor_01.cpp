@@ -14,7 +14,7 @@ const FloorPlacement kRows[] = {
     PLACE(113, 65, 53, 0),
     PLACE(111, 65, 53, 5),
     PLACE(114, 76, 52, 0),
-    PLACE(112, 60, 42, 0),
+    PLACE(112, 60, 42, 5),
     PLACE(115, 46, 84, 0),
     PLACE(116, 46, 84, 0),
     PLACE(117, 48, 48, 0),

@@ -1,6 +1,7 @@
 // Floor event placement: the lists, their guards and the slot order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -99,6 +100,35 @@ TEST_F(PlacementTest, SettingUpTwiceGivesTheSameSlots) {
     const std::vector<Placed> first = Slots();
     list->SetupFloorEvents(1);
     EXPECT_EQ(Slots(), first);
+}
+
+// The first floor's story rows carry their extras (a class that takes
+// none drops it when placed), and on the shared
+// barrier cells of floor 4 the marker comes before the barrier, so the
+// barrier's symbol is the one drawn on top.
+TEST_F(PlacementTest, StoryRowsCarryTheirExtrasAndSharedCellsTheirOrder) {
+    int count = 0;
+    const FloorPlacement* floorOne = FloorPlacementList(1, list->flags, &count);
+    for (const Placed& want : {Placed{111, 65, 53, 5}, Placed{112, 60, 42, 5}}) {
+        bool found = false;
+        for (int i = 0; i < count; ++i) {
+            const FloorPlacement& r = floorOne[i];
+            found = found || Placed{r.number, r.x, r.y, r.extra} == want;
+        }
+        EXPECT_TRUE(found) << std::get<0>(want);
+    }
+    list->SetupFloorEvents(4);
+    const std::vector<Placed> rows = Slots();
+    for (int x : {47, 73}) {
+        int marker = -1, barrier = -1;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (std::get<1>(rows[i]) != x || std::get<2>(rows[i]) != 73) continue;
+            if (std::get<0>(rows[i]) == 427) marker = static_cast<int>(i);
+            if (std::get<0>(rows[i]) == 426) barrier = static_cast<int>(i);
+        }
+        ASSERT_GE(marker, 0) << x;
+        EXPECT_LT(marker, barrier) << x;
+    }
 }
 
 TEST(PlacementFamilies, GuardsChooseOneFormPerFlagValue) {
