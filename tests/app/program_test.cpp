@@ -782,4 +782,22 @@ TEST_F(ProgramTest, ARecordToAPipeWithAReaderIsWritten) {
     EXPECT_NE(json.find("\"frames\": 20,"), std::string::npos) << json;
 }
 
+// A record to the run's own standard output sent to a file (as
+// `--frame-hashes /dev/stdout >> FILE` does) is written on after what the
+// file holds: neither that file nor /dev/stdout is replaced or emptied.
+TEST_F(ProgramTest, ARecordToTheRunsOwnOutputInAFileIsWrittenAfterWhatItHolds) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    const fs::path log = empty / "log.txt";
+    std::ofstream(log) << "before\n";
+    const bool link = fs::is_symlink("/dev/stdout");
+    const Outcome outcome = RunGame(
+        empty, "--headless --no-raster --frames 20 --frame-hashes /dev/stdout >> '" + log.string() + "'", game);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    const std::string text = ReadFile(log);
+    EXPECT_EQ(text.rfind("before\n1 c ", 0), 0u) << text;
+    EXPECT_NE(text.find("\n20 c "), std::string::npos) << text;
+    EXPECT_EQ(fs::is_symlink("/dev/stdout"), link);
+}
+
 }  // namespace
