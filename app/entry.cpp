@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -329,17 +330,23 @@ int RunGame(const StartPlan& plan) {
             }
         }
     }
-    // A run whose record of frame hashes was cut, or one of whose captures
-    // could not be written, ends as one whose state file could not be written.
-    if (status == 0 && (plat::FrameHashesLost() || plat::CapturesLost())) status = 1;
     TermArchiveFileSystem();
     EndLibrary();
+    // A run whose record of frame hashes was cut (its last lines are written
+    // as the library ends), or one of whose captures could not be written,
+    // ends as one whose state file could not be written.
+    if (status == 0 && (plat::FrameHashesLost() || plat::CapturesLost())) status = 1;
     return status;
 }
 
 }  // namespace
 
 int GameMain(int argc, char** argv) {
+    // A write to a pipe whose reader has left, or past the largest file the
+    // run may write, fails (EPIPE, EFBIG) and the output is given up and
+    // named, where the signal would end the run unsaid.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     RunOptions options;
     std::string message;
     const int parsed = ParseRunOptions(argc, argv, options, message);

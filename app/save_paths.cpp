@@ -1,8 +1,11 @@
 // Save root resolution, slot folder paths and the write-then-swap of a slot.
 #include "app/save_paths.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -49,13 +52,15 @@ bool Writable(const fs::path& folder) {
     MakeDirs(folder);
     if (!IsDir(folder)) return false;
     if (save_io::InMemory()) return true;
-    std::error_code ec;
-    const fs::path probe = folder / ".write_probe";
-    FILE* f = save_io::Allow(save_io::Operation::Create) ? std::fopen(probe.string().c_str(), "wb") : nullptr;
-    if (!f) return false;
-    bool ok = std::fputc(0, f) != EOF;
-    ok = (std::fclose(f) == 0) && ok;
-    fs::remove(probe, ec);
+    // A file of the probe's own, under a name nothing had: it alone is
+    // removed after.
+    std::string probe = (folder / ".write_probe.XXXXXX").string();
+    const int fd = save_io::Allow(save_io::Operation::Create) ? ::mkostemp(probe.data(), O_CLOEXEC) : -1;
+    if (fd < 0) return false;
+    const char byte = 0;
+    bool ok = ::write(fd, &byte, 1) == 1;
+    ok = ::close(fd) == 0 && ok;
+    ::unlink(probe.c_str());
     return ok;
 }
 
@@ -365,6 +370,26 @@ bool EndSlotWrite(int slot, bool complete) {
     return true;
 }
 
+namespace {
+
+// Opens a file to write, made or emptied, never through a link nor waiting
+// on a FIFO put under its name: nullptr when what is there is not a
+// regular file.
+FILE* OpenToWrite(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    FILE* f = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flags != -1 &&
+                      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != -1
+                  ? ::fdopen(fd, "wb")
+                  : nullptr;
+    if (!f) ::close(fd);
+    return f;
+}
+
+}  // namespace
+
 OutFile::OutFile(const std::string& path, bool direct) : OutFile(path, direct, direct) {}
 
 OutFile::OutFile(const std::string& path, bool direct, bool durable) : path_(path), durable_(durable) {
@@ -374,7 +399,7 @@ OutFile::OutFile(const std::string& path, bool direct, bool durable) : path_(pat
         writePath_ = path;
         file_ = open_memstream(&memoryBytes_, &memorySize_);
     } else if (Allow(Operation::Create)) {
-        file_ = std::fopen(writePath_.c_str(), "wb");
+        file_ = OpenToWrite(writePath_);
     }
     if (!file_) NoteWriteFailure();
 }

@@ -1,5 +1,4 @@
 // The state summary of a run, written as JSON at its end.
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -146,14 +145,10 @@ std::string StartSession::StateJson(const GameObjects& g) const {
 bool StartSession::WriteState(const GameObjects& g, std::string& error) const {
     if (plan_.stateOut.empty()) return true;
     const std::string text = StateJson(g);
-    // Opened without waiting: a FIFO that nothing reads is named, not waited on.
-    FILE* f = plat::OpenOutputFile(plan_.stateOut.c_str());
-    bool ok = f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    int why = ok ? 0 : errno;
-    if (f != nullptr && std::fclose(f) != 0 && ok) {
-        ok = false;
-        why = errno;
-    }
-    if (!ok) error = "cannot write the state file '" + plan_.stateOut + "': " + plat::WriteErrorText(why);
+    // Opened without waiting: a FIFO that nothing reads is named, not
+    // waited on; a file is replaced only by the whole new one.
+    std::string why;
+    const bool ok = plat::WriteWholeOutput(plan_.stateOut.c_str(), text, why);
+    if (!ok) error = "cannot write the state file '" + plan_.stateOut + "': " + why;
     return ok;
 }

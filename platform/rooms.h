@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace plat {
 
@@ -23,8 +24,15 @@ void EndRecordFrame();
 // Whether the back buffer misses draws made while rasterising was off (a
 // frame composed from what a frame the pacing skipped left unfinished).
 bool FrameUnfinished();
+// Writes the back buffer to a PNG file through WriteWholeOutput; false,
+// with `why` set, when it cannot.
+bool WriteScreenPng(const char* path, std::string& why);
 
 // --------------------------------------------- offered by the system
+// Writes `bytes` whole to an output the run was asked to write, a file
+// replaced only by the whole new one; false, with `why` set, when it cannot
+// (platform/system/files.h, which declares it for the game's code too).
+bool WriteWholeOutput(const char* path, const std::string& bytes, std::string& why);
 // Says once per path that a picture or sound the game asked for is not in
 // the archive that should hold it (kind: "picture", "sound"; use: "shown",
 // "played"); a plain file outside the archives, which the player may leave

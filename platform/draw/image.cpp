@@ -20,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -764,8 +765,11 @@ int CopyScreenToImage(int x1, int y1, int x2, int y2, int imageHandle, int withA
 
 // ------------------------------------------------------------- PNG output
 
-static int SaveView(Image& image, int handle, const char* path) {
-    if (!path) return -1;
+namespace {
+
+// The picture as the bytes of a PNG file (opaque pictures without an alpha
+// channel); false when it cannot be encoded.
+bool PngOf(Image& image, int handle, std::string& bytes) {
     plat::NoteRead(image, handle);
     plat::PixelView v = plat::View(image);
     std::vector<uint32_t> straight(static_cast<size_t>(v.width) * v.height);
@@ -781,22 +785,46 @@ static int SaveView(Image& image, int handle, const char* path) {
     png.width = static_cast<png_uint_32>(v.width);
     png.height = static_cast<png_uint_32>(v.height);
     png.format = PNG_FORMAT_BGRA;
+    const void* pixels = straight.data();
+    std::vector<uint8_t> bgr;
     if (!v.hasAlpha) {
-        // Opaque pictures are written without an alpha channel.
-        std::vector<uint8_t> bgr(static_cast<size_t>(v.width) * v.height * 3);
+        bgr.resize(static_cast<size_t>(v.width) * v.height * 3);
         for (size_t i = 0; i < straight.size(); ++i) {
             bgr[i * 3 + 0] = static_cast<uint8_t>(straight[i]);
             bgr[i * 3 + 1] = static_cast<uint8_t>(straight[i] >> 8);
             bgr[i * 3 + 2] = static_cast<uint8_t>(straight[i] >> 16);
         }
         png.format = PNG_FORMAT_BGR;
-        int ok = png_image_write_to_file(&png, path, 0, bgr.data(), 0, nullptr);
-        png_image_free(&png);
-        return ok ? 0 : -1;
+        pixels = bgr.data();
     }
-    int ok = png_image_write_to_file(&png, path, 0, straight.data(), 0, nullptr);
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    bytes.resize(size);
+    const bool made = png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels, 0, nullptr) != 0;
     png_image_free(&png);
-    return ok ? 0 : -1;
+    bytes.resize(made ? size : 0);
+    return made;
+}
+
+// Writes the picture to a PNG file through the run's opener of outputs
+// (a file is replaced only by the whole new one, never removed).
+bool WritePng(Image& image, int handle, const char* path, std::string& why) {
+    std::string bytes;
+    if (!PngOf(image, handle, bytes)) {
+        why = "the picture cannot be encoded";
+        return false;
+    }
+    return plat::WriteWholeOutput(path, bytes, why);
+}
+
+int SaveView(Image& image, int handle, const char* path) {
+    std::string why;
+    return path && WritePng(image, handle, path, why) ? 0 : -1;
+}
+
+}  // namespace
+
+bool plat::WriteScreenPng(const char* path, std::string& why) {
+    return WritePng(plat::BackBuffer(), SCREEN_BACK, path, why);
 }
 
 int SaveScreenPng(const char* path) { return SaveView(plat::BackBuffer(), SCREEN_BACK, path); }

@@ -211,27 +211,171 @@ RegularFile OpenRegularFile(const char* path) {
     return r;
 }
 
-std::FILE* OpenOutputFile(const char* path) {
-    if (!path) {
-        errno = ENOENT;
-        return nullptr;
+namespace {
+
+// The standard output or error of the run when `st` is the file it writes
+// to, or -1.
+int StandardStreamOf(const struct stat& st) {
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat stream {};
+        if (::fstat(fd, &stream) == 0 && stream.st_dev == st.st_dev && stream.st_ino == st.st_ino) return fd;
     }
-    // Without waiting, so that a FIFO with no reader fails at once; then
-    // writes wait as they would on any file.
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    const int flags = ::fcntl(fd, F_GETFL);
-    std::FILE* file = flags != -1 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != -1 ? ::fdopen(fd, "w") : nullptr;
-    if (!file) {
+    return -1;
+}
+
+// Makes a file of the output's own beside `target`, under a name nothing
+// had (created exclusively): its descriptor, or -1 with errno set. `own`
+// is its name.
+int MakeOwnFile(const std::string& target, std::string& own) {
+    const size_t cut = target.rfind('/');
+    const std::string folder = cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
+    // Short enough that the name stays within a folder's limit.
+    const std::string name = target.substr(cut == std::string::npos ? 0 : cut + 1, 200);
+    static std::atomic<unsigned long long> made{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+        const unsigned long long mark =
+            (stamp ^ (static_cast<unsigned long long>(::getpid()) << 24) ^ (made.fetch_add(1) * 0x9E3779B97F4A7C15ull));
+        char tail[24];
+        std::snprintf(tail, sizeof tail, ".%08llx", (mark ^ (mark >> 32)) & 0xFFFFFFFFull);
+        own = folder + "." + name + tail;
+        const int fd = ::open(own.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+OutputFile::OutputFile(OutputFile&& other) noexcept { *this = std::move(other); }
+
+OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
+    if (this != &other) {
+        Abandon();
+        file_ = std::exchange(other.file_, nullptr);
+        target_ = std::move(other.target_);
+        own_ = std::exchange(other.own_, std::string());
+        error_ = std::exchange(other.error_, 0);
+        why_ = std::move(other.why_);
+    }
+    return *this;
+}
+
+OutputFile::~OutputFile() { Abandon(); }
+
+bool OutputFile::Write(const void* bytes, size_t size) {
+    if (!file_ || error_) return false;
+    if (size > 0 && std::fwrite(bytes, 1, size, file_) != size) Lost(errno);
+    return error_ == 0;
+}
+
+void OutputFile::Lost(int error) {
+    if (error_) return;
+    error_ = error ? error : EIO;
+    why_ = WriteErrorText(error_);
+}
+
+bool OutputFile::Close() {
+    if (!file_) return false;
+    if (std::fflush(file_) != 0 || std::ferror(file_)) Lost(errno);
+    if (std::fclose(file_) != 0) Lost(errno);
+    file_ = nullptr;
+    if (!error_ && !own_.empty() && ::rename(own_.c_str(), target_.c_str()) != 0) Lost(errno);
+    if (error_ && !own_.empty()) ::unlink(own_.c_str());
+    own_.clear();
+    return error_ == 0;
+}
+
+void OutputFile::Abandon() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    if (!own_.empty()) ::unlink(own_.c_str());
+    own_.clear();
+}
+
+OutputFile OpenOutputFile(const char* path) {
+    OutputFile out;
+    const auto refuse = [&out](const std::string& why) {
+        out.Abandon();
+        out.why_ = why;
+        return std::move(out);
+    };
+    if (!path || !path[0]) return refuse(std::strerror(ENOENT));
+    struct stat st {};
+    int fd = -1;
+    if (::stat(path, &st) != 0) {
+        if (errno != ENOENT) return refuse(std::strerror(errno));
+        struct stat link {};
+        // A link to nothing: what writing through it would make is not
+        // under the name given.
+        if (::lstat(path, &link) == 0) return refuse("it is a link to a file that is not there");
+        out.target_ = path;
+        fd = MakeOwnFile(out.target_, out.own_);
+        if (fd < 0) return refuse(std::strerror(errno));
+    } else if (S_ISDIR(st.st_mode)) {
+        return refuse("it is a folder");
+    } else if (S_ISREG(st.st_mode) && StandardStreamOf(st) >= 0) {
+        // The run's own output as the shell opened it (/dev/stdout to a
+        // file): written on after what is written there, never emptied.
+        fd = ::fcntl(StandardStreamOf(st), F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) return refuse(std::strerror(errno));
+    } else if (S_ISREG(st.st_mode)) {
+        // Opened only to learn that it may be written: neither emptied nor
+        // written here.
+        const int probe = ::open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (probe < 0) return refuse(std::strerror(errno));
+        ::close(probe);
+        // Through a link, the file it leads to is the one replaced.
+        struct stat link {};
+        out.target_ = path;
+        if (::lstat(path, &link) == 0 && S_ISLNK(link.st_mode)) {
+            char* real = ::realpath(path, nullptr);
+            if (!real) return refuse(std::strerror(errno));
+            out.target_ = real;
+            std::free(real);
+        }
+        fd = MakeOwnFile(out.target_, out.own_);
+        if (fd < 0) return refuse("no file can be made beside it: " + std::string(std::strerror(errno)));
+        // The new file keeps the old one's owner (where it may) and
+        // permissions.
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
+        }
+        if (::fchmod(fd, st.st_mode & 07777) != 0) {
+        }
+    } else {
+        // Without waiting, so that a FIFO with no reader fails at once; then
+        // writes wait as they would on any file. Nothing is made or emptied.
+        fd = ::open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return refuse(errno == ENXIO && S_ISSOCK(st.st_mode) ? "it is a socket" : WriteErrorText(errno));
+        struct stat now {};
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (::fstat(fd, &now) != 0 || S_ISREG(now.st_mode) || flags == -1 ||
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+            ::close(fd);
+            return refuse("it changed while it was opened");
+        }
+    }
+    out.file_ = ::fdopen(fd, "w");
+    if (!out.file_) {
         const int error = errno;
         ::close(fd);
-        errno = error;
+        return refuse(std::strerror(error));
     }
-    return file;
+    return out;
+}
+
+bool WriteWholeOutput(const char* path, const std::string& bytes, std::string& why) {
+    OutputFile out = OpenOutputFile(path);
+    const bool written = out && out.Write(bytes.data(), bytes.size()) && out.Close();
+    if (!written) why = out.Why();
+    return written;
 }
 
 std::string WriteErrorText(int error) {
-    return error == ENXIO ? "nothing reads that pipe" : std::strerror(error);
+    return error == ENXIO   ? "nothing reads that pipe"
+           : error == EPIPE ? "what read that pipe has stopped reading"
+                            : std::strerror(error);
 }
 
 bool ReadAtMost(int fd, size_t limit, std::string& bytes) {

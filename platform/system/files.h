@@ -38,12 +38,57 @@ struct RegularFile {
 // and data folders, of key scripts and of plain files. The caller closes
 // `fd`.
 RegularFile OpenRegularFile(const char* path);
-// Opens a file to write, made or emptied as fopen's "w" does, never waiting
-// on the name: a FIFO that nothing reads is not opened (errno ENXIO), where
-// fopen would wait for a reader without end. Once open, the file is written
-// as fopen's is (a pipe with a reader waits for it to read). nullptr with
-// errno set when the file cannot be opened.
-std::FILE* OpenOutputFile(const char* path);
+// One output the run was asked to write (a capture, the state file, the
+// record of frame hashes), opened by OpenOutputFile. A regular file, or a
+// name with nothing under it, is written into a file of the output's own
+// made beside it (never one that was there), which is moved over the name
+// only once Close has written it whole: an output that fails leaves what was
+// under the name as it was, and removes nothing but its own file. Anything
+// else (a pipe, a device, the run's own standard output or error) is written
+// where it stands, never emptied, made or removed.
+class OutputFile {
+public:
+    OutputFile() = default;
+    OutputFile(OutputFile&& other) noexcept;
+    OutputFile& operator=(OutputFile&& other) noexcept;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    // An output not closed is given up, as Abandon does.
+    ~OutputFile();
+
+    explicit operator bool() const { return file_ != nullptr; }
+    // For writes the caller makes itself: a write that fails is then told
+    // to Lost with its errno.
+    std::FILE* get() const { return file_; }
+    // Writes `size` bytes; false, with Why() set, once any write has failed.
+    bool Write(const void* bytes, size_t size);
+    // Marks the output as failed with errno `error` (kept from the first).
+    void Lost(int error);
+    // Writes out what is buffered and closes the output, a file written
+    // beside the name moved over it; false, with Why() set, when anything
+    // failed (the output is then given up).
+    bool Close();
+    // Closes the output unfinished: its own file is removed, what is under
+    // the name stays as it was.
+    void Abandon();
+    // Why the output could not be opened or written, for a message.
+    const std::string& Why() const { return why_; }
+
+private:
+    friend OutputFile OpenOutputFile(const char* path);
+    std::FILE* file_ = nullptr;
+    std::string target_;  // the name the output's own file is moved over
+    std::string own_;     // the output's own file beside it, or empty
+    int error_ = 0;       // the first failure's errno
+    std::string why_;
+};
+// Opens an output without waiting on the name: a FIFO that nothing reads, a
+// folder, a name in a folder that is not there or a file that cannot be
+// written is not opened, and Why() says which.
+OutputFile OpenOutputFile(const char* path);
+// Writes `bytes` whole to `path` through OpenOutputFile; false, with `why`
+// set, when it cannot.
+bool WriteWholeOutput(const char* path, const std::string& bytes, std::string& why);
 // What errno `error` says of a file that could not be written, for a
 // message ("nothing reads that pipe" for a FIFO without a reader).
 std::string WriteErrorText(int error);

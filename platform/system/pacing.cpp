@@ -46,7 +46,8 @@ struct PacingState {
     bool timed = false;
     FramePacer::Time first = 0, last = 0;
     FramePacer::Time fakeNow = 0;
-    std::FILE* hashes = nullptr;
+    OutputFile hashes;
+    bool hashesOpened = false;  // opened once: never again once closed
     bool hashesFailed = false;
 };
 
@@ -68,27 +69,27 @@ constexpr int kCounterCornerWidth = 160, kCounterCornerHeight = 120;
 // hash of its pixels but the bottom-right corner (0 for a skipped frame) and of the 1/60 s of sound
 // mixed after it (a headless run has no device to play it).
 // Says once that the frame hashes cannot be written (the record stops
-// there, and the run ends with status 1), closing the file.
+// there, and the run ends with status 1), giving the record up.
 void HashesLost(PacingState& p) {
     if (p.hashesFailed) return;
-    const int error = errno;
     p.hashesFailed = true;
-    if (p.hashes) std::fclose(p.hashes);
-    p.hashes = nullptr;
+    p.hashes.Abandon();
     std::fprintf(stderr, "cannot write the frame hashes to %s: %s\n", GetRunOptions().frameHashes.c_str(),
-                 WriteErrorText(error).c_str());
+                 p.hashes.Why().c_str());
 }
 
 void WriteHashLine(PacingState& p, bool composed) {
     const std::string& path = GetRunOptions().frameHashes;
     if (path.empty() || p.hashesFailed) return;
-    if (!p.hashes) {
+    if (!p.hashesOpened) {
+        p.hashesOpened = true;
         p.hashes = OpenOutputFile(path.c_str());
         if (!p.hashes) {
             HashesLost(p);
             return;
         }
     }
+    if (!p.hashes) return;
     uint64_t pixels = 0;
     if (composed) {
         // The corner of the frame counter, which shows the frames composed
@@ -106,23 +107,25 @@ void WriteHashLine(PacingState& p, bool composed) {
         MixAudioFrames(mix, 735);
         sound = Fnv(mix, sizeof mix);
     }
-    if (std::fprintf(p.hashes, "%d %c %016llx %016llx\n", GetFrameCount(), composed ? 'c' : 's',
-                     static_cast<unsigned long long>(pixels), static_cast<unsigned long long>(sound)) < 0)
-        HashesLost(p);
+    char line[64];
+    const int length = std::snprintf(line, sizeof line, "%d %c %016llx %016llx\n", GetFrameCount(), composed ? 'c' : 's',
+                                     static_cast<unsigned long long>(pixels), static_cast<unsigned long long>(sound));
+    if (!p.hashes.Write(line, static_cast<size_t>(length))) HashesLost(p);
 }
 
 // Writes out what the record of frame hashes holds; false when it is lost.
 bool FlushHashes(PacingState& p) {
-    if (p.hashes && (std::fflush(p.hashes) != 0 || std::ferror(p.hashes))) HashesLost(p);
+    if (p.hashes && std::fflush(p.hashes.get()) != 0) {
+        p.hashes.Lost(errno);
+        HashesLost(p);
+    }
     return !p.hashesFailed;
 }
 
-// Closes the record of frame hashes, whose last lines are written then.
+// Closes the record of frame hashes, whose last lines are written then (a
+// record to a file is put under its name only then).
 void CloseHashes(PacingState& p) {
-    if (!p.hashes || !FlushHashes(p)) return;
-    const bool closed = std::fclose(p.hashes) == 0;
-    p.hashes = nullptr;
-    if (!closed) HashesLost(p);
+    if (p.hashes && !p.hashes.Close()) HashesLost(p);
 }
 
 FramePacer::Time WallNow() {

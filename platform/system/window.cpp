@@ -388,8 +388,10 @@ int PresentScreen() {
     plat::EndRecordFrame();
     int frame = GetFrameCount();
     for (const CaptureRequest& capture : GetRunOptions().captures) {
-        if (capture.frame == frame && SaveScreenPng(capture.path.c_str()) != 0) {
-            std::fprintf(stderr, "cannot write capture of frame %d to %s\n", frame, capture.path.c_str());
+        std::string why;
+        if (capture.frame == frame && !plat::WriteScreenPng(capture.path.c_str(), why)) {
+            std::fprintf(stderr, "cannot write capture of frame %d to %s: %s\n", frame, capture.path.c_str(),
+                         why.c_str());
             W().captureFailed = true;
         }
     }

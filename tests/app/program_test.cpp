@@ -2,16 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "archive/archive.h"
@@ -578,41 +584,160 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
 }
 
 // A record the run was asked to write that cannot be written whole (a full
-// disk, as /dev/full is, a folder that is not there, or a FIFO that nothing
-// reads, which is not waited on) is named and the run ends with status 1:
-// the state file, the frame hashes and a capture alike.
+// device, a folder that is not there, a folder, or a FIFO that nothing
+// reads, which is not waited on) is named with the reason and the run ends
+// with status 1: the state file, the frame hashes and a capture alike.
+// What is under the name is left as it was. The full device is a node the
+// test makes in its own folder, never the system's.
 TEST_F(ProgramTest, ARecordThatCannotBeWrittenEndsTheRunWithOne) {
     if (!HaveArchives()) GTEST_SKIP() << "no archives";
     const fs::path game = Install();
-    const std::string missing = (empty / "no-such-folder" / "record").string();
-    const std::string fifo = (empty / "fifo").string();
+    const fs::path missing = empty / "no-such-folder" / "record";
+    const fs::path fifo = empty / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = empty / "folder";
+    fs::create_directory(folder);
+    const fs::path full = empty / "full";
+    const bool haveFull = ::mknod(full.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+    if (!haveFull)
+        std::printf("[   NOTE   ] no device node can be made here (%s): the full-device rows are left out\n",
+                    std::strerror(errno));
+    struct Target {
+        fs::path path;
+        std::string why;
+        bool (*kept)(const fs::path&);
+    };
+    std::vector<Target> targets = {
+        {missing, "No such file or directory", [](const fs::path& p) { return !fs::exists(p.parent_path()); }},
+        {fifo, "nothing reads that pipe", [](const fs::path& p) { return fs::is_fifo(p); }},
+        {folder, "it is a folder", [](const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }},
+    };
+    if (haveFull)
+        targets.push_back({full, "No space left on device", [](const fs::path& p) {
+                               struct stat st {};
+                               return ::lstat(p.c_str(), &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 7);
+                           }});
+    for (const Target& target : targets) {
+        const std::string path = target.path.string();
+        const struct {
+            std::string arguments;
+            std::string said;
+        } outputs[] = {
+            {"--no-raster --frames 20 --start town --state-out '" + path + "'", "cannot write the state file '" + path + "'"},
+            {"--no-raster --frames 20 --frame-hashes '" + path + "'", "cannot write the frame hashes to " + path},
+            {"--frames 12 --capture '10=" + path + "'", "cannot write capture of frame 10 to " + path},
+        };
+        for (const auto& output : outputs) {
+            const Outcome outcome = RunGame(empty, "--headless " + output.arguments, game);
+            EXPECT_EQ(outcome.status, 1) << output.arguments << "\n" << outcome.output;
+            EXPECT_NE(outcome.output.find(output.said + ": " + target.why), std::string::npos)
+                << output.arguments << "\n" << outcome.output;
+            EXPECT_EQ(outcome.output.find(output.said), outcome.output.rfind(output.said))
+                << "said twice:\n" << outcome.output;
+            EXPECT_TRUE(target.kept(target.path)) << output.arguments;
+        }
+    }
+    if (haveFull) {
+        // Lost past the first lines, when the buffer is first written out.
+        const Outcome outcome =
+            RunGame(empty, "--headless --no-raster --frames 400 --frame-hashes '" + full.string() + "'", game);
+        EXPECT_EQ(outcome.status, 1) << outcome.output;
+        const std::string said = "cannot write the frame hashes to " + full.string() + ": No space left on device";
+        EXPECT_NE(outcome.output.find(said), std::string::npos) << outcome.output;
+        EXPECT_EQ(outcome.output.find(said), outcome.output.rfind(said)) << "said twice:\n" << outcome.output;
+    }
+}
+
+// A capture to a file is written beside it and put under its name only
+// once whole: a file is replaced by the whole picture, keeping its
+// permissions, and one the capture cannot be written over (read-only, or
+// a write cut short by the largest file the run may write, as a full disk
+// cuts it) is left as it was, with no file of the capture's own beside it.
+TEST_F(ProgramTest, ACaptureReplacesAFileOnlyWithTheWholePicture) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    // A folder anyone may write, so that a run as another user may make its
+    // file beside the read-only one.
+    const fs::path folder = empty / "shots";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::all);
+    const bool root = ::geteuid() == 0;
+    const bool asNobody = root && std::system("setpriv --version >/dev/null 2>&1") == 0;
+    if (root && !asNobody)
+        std::printf("[   NOTE   ] running as root without setpriv: the read-only row is left out\n");
+    const std::string nobody = asNobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups env " : "";
+    const struct {
+        const char* what;
+        fs::perms mode;
+        std::string before;  // shell commands before the run
+        std::string why;     // "" when the picture is written
+    } cases[] = {
+        {"a file", fs::perms(0640), "", ""},
+        {"a read-only file", fs::perms(0444), nobody, "Permission denied"},
+        {"a write cut short", fs::perms(0644), "ulimit -f 4; ", "File too large"},
+    };
+    for (const auto& c : cases) {
+        if (root && !asNobody && c.mode == fs::perms(0444)) continue;
+        const fs::path shot = folder / "shot.png";
+        std::ofstream(shot) << "the old picture";
+        fs::permissions(shot, c.mode);
+        const Outcome outcome =
+            RunGame(empty, "--headless --frames 12 --capture '10=" + shot.string() + "'", game, c.before);
+        const std::string kept = ReadFile(shot);
+        if (c.why.empty()) {
+            EXPECT_EQ(outcome.status, 0) << c.what << "\n" << outcome.output;
+            EXPECT_EQ(kept.substr(0, 8), "\x89PNG\r\n\x1a\n") << c.what;
+        } else {
+            EXPECT_EQ(outcome.status, 1) << c.what << "\n" << outcome.output;
+            EXPECT_NE(outcome.output.find("cannot write capture of frame 10 to " + shot.string() + ": " + c.why),
+                      std::string::npos)
+                << c.what << "\n" << outcome.output;
+            EXPECT_EQ(kept, "the old picture") << c.what;
+        }
+        EXPECT_EQ(fs::status(shot).permissions(), c.mode) << c.what;
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"shot.png"}) << c.what;
+        fs::remove(shot);
+    }
+}
+
+// A pipe whose reader leaves while the run writes to it fails the write
+// (the run does not die of the signal): the record stops, is named once
+// with the reason, and the run ends with status 1.
+TEST_F(ProgramTest, ARecordWhoseReaderLeavesIsNamedAndEndsTheRunWithOne) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    const fs::path fifo = empty / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string path = fifo.string();
+    // Each writes more than a pipe holds: the title's picture at frame 150,
+    // and 3000 lines of hashes.
     const struct {
         std::string arguments;
         std::string said;
     } cases[] = {
-        {"--frames 20 --start town --state-out /dev/full", "cannot write the state file '/dev/full'"},
-        {"--frames 20 --start town --state-out '" + missing + "'", "cannot write the state file '" + missing + "'"},
-        {"--frames 20 --frame-hashes /dev/full", "cannot write the frame hashes to /dev/full: No space left on device"},
-        {"--frames 20 --frame-hashes '" + missing + "'", "cannot write the frame hashes to " + missing + ": No such file"},
-        // Lost past the first lines, when the buffer is first written out.
-        {"--frames 400 --frame-hashes /dev/full", "cannot write the frame hashes to /dev/full"},
-        {"--frames 20 --start town --state-out '" + fifo + "'",
-         "cannot write the state file '" + fifo + "': nothing reads that pipe"},
-        {"--frames 20 --frame-hashes '" + fifo + "'",
-         "cannot write the frame hashes to " + fifo + ": nothing reads that pipe"},
+        {"--frames 152 --capture '150=" + path + "'", "cannot write capture of frame 150 to " + path},
+        {"--no-raster --frames 3000 --frame-hashes '" + path + "'", "cannot write the frame hashes to " + path},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = RunGame(empty, "--headless --no-raster " + c.arguments, game);
+        // Not passed on to the run, which would otherwise read its own pipe.
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        // The reader leaves once the first bytes are there, unread.
+        std::thread leaves([reader] {
+            pollfd wait{reader, POLLIN, 0};
+            ::poll(&wait, 1, 60000);
+            ::close(reader);
+        });
+        const Outcome outcome = RunGame(empty, "--headless " + c.arguments, game);
+        leaves.join();
         EXPECT_EQ(outcome.status, 1) << c.arguments << "\n" << outcome.output;
-        EXPECT_NE(outcome.output.find(c.said), std::string::npos) << c.arguments << "\n" << outcome.output;
-        const std::string first = c.said.substr(0, 20);
-        EXPECT_EQ(outcome.output.find(first), outcome.output.rfind(first)) << "said twice:\n" << outcome.output;
+        const std::string said = c.said + ": what read that pipe has stopped reading";
+        EXPECT_NE(outcome.output.find(said), std::string::npos) << c.arguments << "\n" << outcome.output;
+        EXPECT_EQ(outcome.output.find(said), outcome.output.rfind(said)) << "said twice:\n" << outcome.output;
+        EXPECT_TRUE(fs::is_fifo(fifo));
     }
-    // A capture (which rasterises) into a folder that is not there.
-    const Outcome capture = RunGame(empty, "--headless --frames 20 --capture '10=" + missing + "'", game);
-    EXPECT_EQ(capture.status, 1) << capture.output;
-    EXPECT_NE(capture.output.find("cannot write capture of frame 10 to " + missing), std::string::npos) << capture.output;
 }
 
 // A record written to a pipe that something reads is written whole: the
@@ -655,6 +780,24 @@ TEST_F(ProgramTest, ARecordToAPipeWithAReaderIsWritten) {
     EXPECT_EQ(lines(drain(reader), " c "), 20u);
     const std::string json = drain(stateReader);
     EXPECT_NE(json.find("\"frames\": 20,"), std::string::npos) << json;
+}
+
+// A record to the run's own standard output sent to a file (as
+// `--frame-hashes /dev/stdout >> FILE` does) is written on after what the
+// file holds: neither that file nor /dev/stdout is replaced or emptied.
+TEST_F(ProgramTest, ARecordToTheRunsOwnOutputInAFileIsWrittenAfterWhatItHolds) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    const fs::path log = empty / "log.txt";
+    std::ofstream(log) << "before\n";
+    const bool link = fs::is_symlink("/dev/stdout");
+    const Outcome outcome = RunGame(
+        empty, "--headless --no-raster --frames 20 --frame-hashes /dev/stdout >> '" + log.string() + "'", game);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    const std::string text = ReadFile(log);
+    EXPECT_EQ(text.rfind("before\n1 c ", 0), 0u) << text;
+    EXPECT_NE(text.find("\n20 c "), std::string::npos) << text;
+    EXPECT_EQ(fs::is_symlink("/dev/stdout"), link);
 }
 
 }  // namespace

@@ -378,4 +378,41 @@ TEST_F(DamagedFilesTest, SaveFilesThatAreNotRegularFiles) {
     EXPECT_EQ(party->characters[5]->level, 40);
 }
 
+// What stands under the names the save code writes first (a cut write's
+// "<name>.part", the probe of whether a folder can be written) but did not
+// make there: a link is never followed, so the file it leads to keeps its
+// bytes; a FIFO is never waited on; a file of the player's is neither
+// emptied nor removed.
+TEST_F(DamagedFilesTest, NamesTheSaveCodeWritesFirstAreNeverFollowedWaitedOnOrRemoved) {
+    const fs::path outside = Root() / "outside.txt";
+    saves_test::WriteBytes(outside, {1, 2, 3});
+    const fs::path part = Root() / "save" / "sys.ngd.part";
+    const struct {
+        const char* what;
+        void (*make)(const fs::path& part, const fs::path& outside);
+    } kinds[] = {
+        {"a link to another file", [](const fs::path& p, const fs::path& o) { fs::create_symlink(o, p); }},
+        {"a FIFO nothing reads", [](const fs::path& p, const fs::path&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const auto& k : kinds) {
+        k.make(part, outside);
+        testing::internal::CaptureStderr();
+        sys->SaveOptions();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("the options cannot be kept"), std::string::npos) << k.what << ": " << said;
+        EXPECT_EQ(ReadBytes(outside), (std::vector<uint8_t>{1, 2, 3})) << k.what;
+        EXPECT_FALSE(fs::exists(Root() / "save" / "sys.ngd")) << k.what;
+        fs::remove(part);
+    }
+    // The probe of the folders a save root needs.
+    const fs::path probe = Root() / "save" / ".write_probe";
+    saves_test::WriteBytes(probe, {4, 5});
+    SetSaveRoot(Root().string());
+    EXPECT_EQ(ReadBytes(probe), (std::vector<uint8_t>{4, 5}));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(Root() / "save"))
+        if (e.path().filename().string().rfind(".write", 0) == 0) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{".write_probe"});
+}
+
 }  // namespace
