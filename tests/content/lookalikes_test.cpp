@@ -5,7 +5,8 @@
 // by a clear mean colour over the cells either of them covers; enemies of
 // different kinds must differ in figure too (their outlines and the way
 // their edges run, whatever their colours and sizes), and any two enemies
-// in body (the figure without what it holds; see figure_likeness.h).
+// in body (the figure without what it holds) and in their main masses at a
+// glance (grey and hue; see figure_likeness.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,6 +177,72 @@ void ExpectApart(const std::vector<Seen>& seen, double bound) {
     std::printf("closest: %s (%.4f)\n", closestPair.c_str(), closest);
 }
 
+// A small picture of a figure for the masses' view: a trunk and a head of
+// the given colours standing at (x, y) (the trunk's lower left corner) in a
+// picture of w x h, the head to the right of the trunk's middle when
+// right; with a wing, a large block beside the trunk, with a leaf a small
+// one on the head.
+struct MassSketch {
+    int w = 200, h = 180, x = 70, y = 170;
+    uint32_t trunk = 0xFF3C8C3Cu, head = 0xFFD8C070u;
+    bool right = true, wing = false, leaf = false;
+};
+
+std::vector<uint32_t> DrawSketch(const MassSketch& s) {
+    std::vector<uint32_t> px(size_t(s.w) * s.h, 0);
+    auto fill = [&](int x0, int y0, int x1, int y1, uint32_t col) {
+        for (int y = std::max(0, y0); y < std::min(s.h, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(s.w, x1); ++x) px[size_t(y) * s.w + x] = col;
+    };
+    fill(s.x, s.y - 90, s.x + 50, s.y, s.trunk);
+    const int hx = s.x + (s.right ? 34 : 16), hy = s.y - 108;
+    for (int y = hy - 20; y <= hy + 20; ++y)
+        for (int x = hx - 20; x <= hx + 20; ++x)
+            if ((x - hx) * (x - hx) + (y - hy) * (y - hy) <= 400 && x >= 0 && y >= 0 && x < s.w && y < s.h) px[size_t(y) * s.w + x] = s.head;
+    if (s.wing) fill(s.right ? s.x - 40 : s.x + 50, s.y - 85, s.right ? s.x : s.x + 90, s.y - 30, s.trunk);
+    if (s.leaf) fill(hx - 4, hy - 26, hx + 4, hy - 18, s.trunk);
+    return px;
+}
+
+double MassesAlike(const MassSketch& a, const MassSketch& b) {
+    const std::vector<uint32_t> pa = DrawSketch(a), pb = DrawSketch(b);
+    return figure_likeness::MassLikeness(figure_likeness::BodyOf(pa.data(), a.w, a.h).masses,
+                                         figure_likeness::BodyOf(pb.data(), b.w, b.h).masses);
+}
+
+TEST(FigureMasses, OneBodyInOneColourIsAlikeWhereverItStandsAndDiffersInColourOrInALargePart) {
+    const MassSketch base;
+    MassSketch higher = base;  // a taller picture, the figure moved up and across in it
+    higher.w = 240, higher.h = 260, higher.x = 100, higher.y = 190;
+    MassSketch turned = base;
+    turned.right = false;
+    MassSketch leaf = base;
+    leaf.leaf = true;
+    MassSketch wing = base;
+    wing.wing = true;
+    MassSketch hue = base;  // the trunk in red of about the green's lightness
+    hue.trunk = 0xFFB44A3Cu;
+    MassSketch grey = base;
+    grey.trunk = 0xFF707070u, grey.head = 0xFF909090u;
+    const struct {
+        const char* what;
+        const MassSketch& other;
+        bool alike;
+    } cases[] = {
+        {"the same figure higher in a taller picture", higher, true},
+        {"the same figure facing the other way", turned, true},
+        {"a small leaf more", leaf, true},
+        {"a large wing more", wing, false},
+        {"the trunk red", hue, false},
+        {"in greys", grey, false},
+    };
+    for (const auto& c : cases) {
+        const double alike = MassesAlike(base, c.other);
+        if (c.alike) EXPECT_GT(alike, 0.95) << c.what;
+        else EXPECT_LE(alike, figure_likeness::kMassBound) << c.what;
+    }
+}
+
 class Lookalikes : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -249,13 +316,14 @@ const std::vector<Seen>& EnemyPictures() {
 struct EnemyPair {
     const Seen *a, *b;
     enemy_pairs::Held held;
-    double body, figure;
+    double body, figure, masses;
     bool beyond;
     std::string Named() const {
         const std::string why = enemy_pairs::Why(a->enemy, b->enemy);
-        char scores[64];
-        if (figure >= 0) std::snprintf(scores, sizeof scores, " alike in body by %.3f, in figure by %.3f", body, figure);
-        else std::snprintf(scores, sizeof scores, " alike in body by %.3f", body);
+        char scores[96];
+        if (figure >= 0)
+            std::snprintf(scores, sizeof scores, " alike in body by %.3f, in masses by %.3f, in figure by %.3f", body, masses, figure);
+        else std::snprintf(scores, sizeof scores, " alike in body by %.3f, in masses by %.3f", body, masses);
         return a->path + " and " + b->path + (why.empty() ? "" : " (" + why + ")") + scores;
     }
 };
@@ -275,7 +343,8 @@ const std::vector<EnemyPair>& EnemyPairs() {
                 const double figure = held == enemy_pairs::Held::Apart || group
                                           ? figure_likeness::Likeness(seen[i].figure, seen[j].figure)
                                           : -1;
-                out.push_back({&seen[i], &seen[j], held, body, figure, enemy_pairs::Beyond(held, body, figure)});
+                const double masses = figure_likeness::MassLikeness(seen[i].body.masses, seen[j].body.masses);
+                out.push_back({&seen[i], &seen[j], held, body, figure, masses, enemy_pairs::Beyond(held, body, figure, masses)});
             }
         return out;
     }();

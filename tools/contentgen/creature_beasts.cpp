@@ -282,12 +282,16 @@ void DrawBird(Ctx& k, bool feathered) {
     float span = H * float(k.rng.Range(0.42, 0.5)) * (k.marked(MARK_CHICK) ? 0.55f : 1.f);  // a chick's little wings
     float sy = k.base - H * 0.55f;
     float lift = float(k.rng.Range(-0.1, 0.25));
+    // A bird of the storm: an eagle of storm-cloud grey, its great wings spread high.
+    const bool storm = k.marked(MARK_WIND) && !k.marked(MARK_CHICK);
+    if (storm) k.pal.body = Hsl(215, 0.16f, 0.4f), k.pal.belly = Hsl(210, 0.1f, 0.78f), k.pal.accent = Hsl(220, 0.2f, 0.28f);
     // Each bird its own wings: spread level, raised high, swept down and
     // wide, or folded at its sides.
     const int pose = int((k.trait >> 3) % 4);
     if (pose == 1) lift = 0.7f, span *= 0.9f;
     if (pose == 2) lift = -0.35f, span *= 1.25f;
     if (pose == 3) lift = -0.8f, span *= 0.7f;  // folded down at its sides
+    if (storm) lift = 0.45f, span = H * 0.62f;
     for (int side = -1; side <= 1; side += 2)
         Wing(k.L, k.cx + side * H * 0.08f, sy, span, float(side), membrane ? Lighten(k.pal.body, -0.15f) : k.pal.accent,
              membrane, lift);
@@ -550,7 +554,9 @@ void DrawGaleWeasel(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, X = 1.f / BuildOfTrait(k.trait);
     const auto px = [&](float u) { return cx + u * H * X; };
     const auto py = [&](float v) { return k.base - v * H; };
-    const Rgb fur = k.pal.body, belly = Mix(k.pal.belly, Rgb{0.92f, 0.88f, 0.8f}, 0.5f), dark = Lighten(fur, -0.22f);
+    // A weasel's own tawny fur, the wind green about it.
+    const Rgb fur = Mix(Hsl(30, 0.55f, 0.46f), k.pal.body, 0.15f), belly = Mix(k.pal.belly, Rgb{0.92f, 0.88f, 0.8f}, 0.5f),
+              dark = Lighten(fur, -0.22f);
     const Rgb wind = Hsl(185, 0.4f, 0.82f), leaf = Hsl(95, 0.5f, 0.45f);
     // The whirlwind under and behind it: bands of wind coiling up from a point on the ground.
     for (int b = 0; b < 5; ++b) {

@@ -154,8 +154,12 @@ void CaveGuard(Ctx& k, float& hy, float& hr) {
     Arm(k, k.cx - sw * 0.95f, shY + H * 0.04f, k.cx - sw * 1.5f, shY + H * 0.14f, sw * 0.32f, skin, skin, -sw * 0.2f);
     k.L.Line(k.cx - sw * 1.5f, shY + H * 0.16f, lx, ly, sw * 0.1f, kWood, 1);
     k.L.Line(lx, ly, lx, ly + H * 0.06f, std::max(1.0f, sw * 0.04f), kInk, 1);
-    for (int i = 0; i < 3; ++i) k.L.Ellipse(lx, ly + H * 0.12f, sw * (0.5f + 0.2f * i), sw * (0.5f + 0.2f * i), Hsl(45, 0.9f, 0.6f), 0.12f);
-    Ball(k.L, lx, ly + H * 0.12f, sw * 0.3f, sw * 0.4f, Hsl(40, 0.85f, 0.62f));
+    // A great paper lantern, lit, its glow wide about it in the dark of the cave.
+    for (int i = 0; i < 4; ++i) k.L.Ellipse(lx, ly + H * 0.16f, sw * (0.9f + 0.25f * i), sw * (0.9f + 0.25f * i), Hsl(45, 0.9f, 0.6f), 0.14f);
+    Ball(k.L, lx, ly + H * 0.16f, sw * 0.62f, sw * 0.8f, Hsl(40, 0.9f, 0.62f));
+    for (int i = -1; i <= 1; ++i)  // its ribs
+        k.L.Line(lx - sw * 0.6f, ly + H * 0.16f + i * sw * 0.4f, lx + sw * 0.6f, ly + H * 0.16f + i * sw * 0.4f, std::max(1.0f, sw * 0.05f),
+                 Hsl(30, 0.7f, 0.4f), 0.8f);
     hr = H * 0.1f;
     hy = shY - hr * 0.7f;
     Face(k, k.cx, hy, hr, skin, Hsl(10, 0.3f, 0.15f), true, false);

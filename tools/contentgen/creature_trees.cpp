@@ -582,7 +582,9 @@ void DrawBoughSage(Ctx& k, float& hy, float& hr) {
 // fanning up like a seedling's grown huge.
 void DrawLeafCrownTree(Ctx& k, int leaves, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
-    const Rgb bark = BarkOf(k), leaf = k.pal.accent;
+    // The tree of three leaves in its autumn: crimson leaves over a dark trunk,
+    // so that the two are not one tree at a glance.
+    const Rgb bark = leaves == 3 ? Hsl(18, 0.3f, 0.2f) : BarkOf(k), leaf = leaves == 3 ? Hsl(352, 0.62f, 0.42f) : k.pal.accent;
     const float topY = k.base - H * 0.5f;
     for (int i = -2; i <= 2; ++i)
         Limb(k.L, cx + i * H * 0.03f, k.base - H * 0.1f, cx + i * H * 0.08f, k.base, H * 0.03f, H * 0.01f, bark);
@@ -700,8 +702,9 @@ void DrawGhostTree(Ctx& k, float& hy, float& hr) {
 void DrawTreeSpirit(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const bool withered = k.marked(MARK_WITHERED);
-    const Rgb body = withered ? Mix(Hsl(35, 0.15f, 0.55f), k.pal.body, 0.2f) : Mix(Hsl(90, 0.5f, 0.8f), k.pal.belly, 0.3f);
-    const Rgb leaf = withered ? Hsl(30, 0.45f, 0.38f) : k.pal.accent;
+    // A withered one dull grey-brown, a living one glowing a warm pale gold under fresh green leaves.
+    const Rgb body = withered ? Mix(Hsl(30, 0.14f, 0.4f), k.pal.body, 0.15f) : Hsl(50, 0.85f, 0.78f);
+    const Rgb leaf = withered ? Hsl(28, 0.45f, 0.3f) : Hsl(105, 0.6f, 0.42f);
     const float headY = k.base - H * 0.62f, r = H * 0.16f;
     if (!withered)
         for (int i = 3; i >= 1; --i) k.L.Ellipse(cx, headY + r * 0.8f, r * (1.2f + 0.35f * i), r * (1.5f + 0.35f * i), body, 0.1f);
