@@ -39,21 +39,43 @@ struct Cells {
 };
 
 // cellSize > 0: cells of that many pixels; cellSize < 0: the whole picture
-// in -cellSize x -cellSize cells (a thumbnail, whatever its size).
-Cells CellsOf(const uint32_t* px, int w, int h, int cellSize) {
+// in -cellSize x -cellSize cells (a thumbnail, whatever its size). With
+// framed, not the picture but the figure in it: framed by its opaque
+// outline (a square standing on the outline's lower edge, centred across,
+// for a thumbnail), so that where the figure stands in its picture does
+// not count.
+Cells CellsOf(const uint32_t* px, int w, int h, int cellSize, bool framed = false) {
+    int x0 = 0, y0 = 0, fw = w, fh = h;
+    if (framed) {
+        int l = w, t = h, r = -1, b = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((px[size_t(y) * w + x] >> 24) >= 128) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+        if (r >= 0) {
+            x0 = l, y0 = t, fw = r - l + 1, fh = b - t + 1;
+            if (cellSize < 0) {
+                const int side = std::max(fw, fh);
+                x0 = l + fw / 2 - side / 2, y0 = b + 1 - side, fw = fh = side;
+            } else {  // whole cells, the lowest row on the outline's lower edge, centred across
+                const int cols = (fw + cellSize - 1) / cellSize, rows = (fh + cellSize - 1) / cellSize;
+                x0 = l + fw / 2 - cols * cellSize / 2, y0 = b + 1 - rows * cellSize, fw = cols * cellSize, fh = rows * cellSize;
+            }
+        }
+    }
     Cells out;
     const int grid = cellSize < 0 ? -cellSize : 0;
-    out.cols = grid ? grid : (w + cellSize - 1) / cellSize;
-    out.rows = grid ? grid : (h + cellSize - 1) / cellSize;
+    out.cols = grid ? grid : (fw + cellSize - 1) / cellSize;
+    out.rows = grid ? grid : (fh + cellSize - 1) / cellSize;
     out.v.assign(size_t(out.cols) * out.rows * 4, 0.0);
     std::vector<int> count(size_t(out.cols) * out.rows, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t q = px[size_t(y) * w + x];
+    for (int fy = 0; fy < fh; ++fy)
+        for (int fx = 0; fx < fw; ++fx) {
+            const int x = x0 + fx, y = y0 + fy;
+            const uint32_t q = x < 0 || y < 0 || x >= w || y >= h ? 0u : px[size_t(y) * w + x];
             const double a = (q >> 24) / 255.0;
             const double src[3] = {((q >> 16) & 255) / 255.0, ((q >> 8) & 255) / 255.0, (q & 255) / 255.0};
-            const size_t cell = grid ? size_t(y * grid / h) * grid + size_t(x * grid / w)
-                                     : size_t(y / cellSize) * out.cols + size_t(x / cellSize);
+            const size_t cell = grid ? size_t(fy * grid / fh) * grid + size_t(fx * grid / fw)
+                                     : size_t(fy / cellSize) * out.cols + size_t(fx / cellSize);
             for (int k = 0; k < 3; ++k) out.v[cell * 4 + k] += kPlate[k] * (1 - a) + src[k] * a;
             out.v[cell * 4 + 3] += a;
             ++count[cell];
@@ -132,7 +154,7 @@ double ShapeDifference(const Cells& a, const Cells& b) {
 struct Seen {
     std::string path, name;
     Cells cells;
-    Cells thumb;            // the whole picture in 12 x 12 cells
+    Cells thumb;            // the whole figure in 12 x 12 cells
     std::string kind = "";  // the word the name ends in (狼 of 亡霊狼)
     std::string id = "";    // the enemy class shown, whose pictures are its forms
     enemy_pairs::Enemy enemy = {};
@@ -298,8 +320,8 @@ const std::vector<Seen>& EnemyPictures() {
                 s.enemy = enemy_pairs::EnemyOf(r);
                 s.name = s.enemy.name, s.kind = s.enemy.kind, s.id = s.enemy.id;
                 WithPixels(r.path, [&](const uint32_t* px, int w, int h) {
-                    s.cells = CellsOf(px, w, h, 8);
-                    s.thumb = CellsOf(px, w, h, -12);
+                    s.cells = CellsOf(px, w, h, 8, true);
+                    s.thumb = CellsOf(px, w, h, -12, true);
                     s.figure = figure_likeness::FigureOf(px, w, h);
                     s.body = figure_likeness::BodyOf(px, w, h);
                 });
