@@ -336,8 +336,8 @@ inline double ShapeLikeness(const Shape& a, const Shape& b, double outline) {
 // plate, and the mean colour of the whole body (its lightness and two hue
 // axes, red against green and yellow against blue). Two bodies of the
 // same few masses, light and dark in the same places, in one colour read
-// as one enemy at a glance, however they differ in small parts (a leaf
-// more, a shield for an axe); kin of one body in another colour, or with
+// as one enemy at a glance, however they differ in small parts (a shield
+// for an axe, a crest); kin of one body in another colour, or with
 // another large part, do not.
 constexpr int kMassGrid = 5;
 struct Masses {
@@ -379,10 +379,9 @@ inline Masses MassesOf(const uint32_t* px, int w, int h, const std::vector<uint8
 }
 
 // How far apart the mean colours of two bodies' masses are (lightness and
-// the hue axes) where the likeness of their masses has halved: one body
-// in its own green and in a green ten degrees over comes to 0.02 - 0.03,
-// a pale blue knight beside a white one to about 0.05, one in green and in
-// grey to 0.2.
+// the hue axes) where the likeness of their masses has halved: two pale
+// blue knights came to 0.03 apart, two yellow demon trees to 0.02, a green
+// oni and a grey one of one fight to 0.19.
 constexpr double kMassColourSpread = 0.1;
 // The bound: two enemies' masses no more alike than this. One pale blue
 // knight kneeling on one knee drawn for an oni general (an axe) and a
