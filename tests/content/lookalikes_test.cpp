@@ -5,7 +5,8 @@
 // by a clear mean colour over the cells either of them covers; enemies of
 // different kinds must differ in figure too (their outlines and the way
 // their edges run, whatever their colours and sizes), and any two enemies
-// in body (the figure without what it holds; see figure_likeness.h).
+// in body (the figure without what it holds) and in their main masses at a
+// glance (grey and hue; see figure_likeness.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,21 +39,43 @@ struct Cells {
 };
 
 // cellSize > 0: cells of that many pixels; cellSize < 0: the whole picture
-// in -cellSize x -cellSize cells (a thumbnail, whatever its size).
-Cells CellsOf(const uint32_t* px, int w, int h, int cellSize) {
+// in -cellSize x -cellSize cells (a thumbnail, whatever its size). With
+// framed, not the picture but the figure in it: framed by its opaque
+// outline (a square standing on the outline's lower edge, centred across,
+// for a thumbnail), so that where the figure stands in its picture does
+// not count.
+Cells CellsOf(const uint32_t* px, int w, int h, int cellSize, bool framed = false) {
+    int x0 = 0, y0 = 0, fw = w, fh = h;
+    if (framed) {
+        int l = w, t = h, r = -1, b = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((px[size_t(y) * w + x] >> 24) >= 128) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+        if (r >= 0) {
+            x0 = l, y0 = t, fw = r - l + 1, fh = b - t + 1;
+            if (cellSize < 0) {
+                const int side = std::max(fw, fh);
+                x0 = l + fw / 2 - side / 2, y0 = b + 1 - side, fw = fh = side;
+            } else {  // whole cells, the lowest row on the outline's lower edge, centred across
+                const int cols = (fw + cellSize - 1) / cellSize, rows = (fh + cellSize - 1) / cellSize;
+                x0 = l + fw / 2 - cols * cellSize / 2, y0 = b + 1 - rows * cellSize, fw = cols * cellSize, fh = rows * cellSize;
+            }
+        }
+    }
     Cells out;
     const int grid = cellSize < 0 ? -cellSize : 0;
-    out.cols = grid ? grid : (w + cellSize - 1) / cellSize;
-    out.rows = grid ? grid : (h + cellSize - 1) / cellSize;
+    out.cols = grid ? grid : (fw + cellSize - 1) / cellSize;
+    out.rows = grid ? grid : (fh + cellSize - 1) / cellSize;
     out.v.assign(size_t(out.cols) * out.rows * 4, 0.0);
     std::vector<int> count(size_t(out.cols) * out.rows, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t q = px[size_t(y) * w + x];
+    for (int fy = 0; fy < fh; ++fy)
+        for (int fx = 0; fx < fw; ++fx) {
+            const int x = x0 + fx, y = y0 + fy;
+            const uint32_t q = x < 0 || y < 0 || x >= w || y >= h ? 0u : px[size_t(y) * w + x];
             const double a = (q >> 24) / 255.0;
             const double src[3] = {((q >> 16) & 255) / 255.0, ((q >> 8) & 255) / 255.0, (q & 255) / 255.0};
-            const size_t cell = grid ? size_t(y * grid / h) * grid + size_t(x * grid / w)
-                                     : size_t(y / cellSize) * out.cols + size_t(x / cellSize);
+            const size_t cell = grid ? size_t(fy * grid / fh) * grid + size_t(fx * grid / fw)
+                                     : size_t(fy / cellSize) * out.cols + size_t(fx / cellSize);
             for (int k = 0; k < 3; ++k) out.v[cell * 4 + k] += kPlate[k] * (1 - a) + src[k] * a;
             out.v[cell * 4 + 3] += a;
             ++count[cell];
@@ -131,7 +154,7 @@ double ShapeDifference(const Cells& a, const Cells& b) {
 struct Seen {
     std::string path, name;
     Cells cells;
-    Cells thumb;            // the whole picture in 12 x 12 cells
+    Cells thumb;            // the whole figure in 12 x 12 cells
     std::string kind = "";  // the word the name ends in (狼 of 亡霊狼)
     std::string id = "";    // the enemy class shown, whose pictures are its forms
     enemy_pairs::Enemy enemy = {};
@@ -174,6 +197,72 @@ void ExpectApart(const std::vector<Seen>& seen, double bound) {
         }
     EXPECT_EQ(failures, 0) << "pairs alike";
     std::printf("closest: %s (%.4f)\n", closestPair.c_str(), closest);
+}
+
+// A small picture of a figure for the masses' view: a trunk and a head of
+// the given colours standing at (x, y) (the trunk's lower left corner) in a
+// picture of w x h, the head to the right of the trunk's middle when
+// right; with a wing, a large block beside the trunk, with a leaf a small
+// one on the head.
+struct MassSketch {
+    int w = 200, h = 180, x = 70, y = 170;
+    uint32_t trunk = 0xFF3C8C3Cu, head = 0xFFD8C070u;
+    bool right = true, wing = false, leaf = false;
+};
+
+std::vector<uint32_t> DrawSketch(const MassSketch& s) {
+    std::vector<uint32_t> px(size_t(s.w) * s.h, 0);
+    auto fill = [&](int x0, int y0, int x1, int y1, uint32_t col) {
+        for (int y = std::max(0, y0); y < std::min(s.h, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(s.w, x1); ++x) px[size_t(y) * s.w + x] = col;
+    };
+    fill(s.x, s.y - 90, s.x + 50, s.y, s.trunk);
+    const int hx = s.x + (s.right ? 34 : 16), hy = s.y - 108;
+    for (int y = hy - 20; y <= hy + 20; ++y)
+        for (int x = hx - 20; x <= hx + 20; ++x)
+            if ((x - hx) * (x - hx) + (y - hy) * (y - hy) <= 400 && x >= 0 && y >= 0 && x < s.w && y < s.h) px[size_t(y) * s.w + x] = s.head;
+    if (s.wing) fill(s.right ? s.x - 40 : s.x + 50, s.y - 85, s.right ? s.x : s.x + 90, s.y - 30, s.trunk);
+    if (s.leaf) fill(hx - 4, hy - 26, hx + 4, hy - 18, s.trunk);
+    return px;
+}
+
+double MassesAlike(const MassSketch& a, const MassSketch& b) {
+    const std::vector<uint32_t> pa = DrawSketch(a), pb = DrawSketch(b);
+    return figure_likeness::MassLikeness(figure_likeness::BodyOf(pa.data(), a.w, a.h).masses,
+                                         figure_likeness::BodyOf(pb.data(), b.w, b.h).masses);
+}
+
+TEST(FigureMasses, OneBodyInOneColourIsAlikeWhereverItStandsAndDiffersInColourOrInALargePart) {
+    const MassSketch base;
+    MassSketch higher = base;  // a taller picture, the figure moved up and across in it
+    higher.w = 240, higher.h = 260, higher.x = 100, higher.y = 190;
+    MassSketch turned = base;
+    turned.right = false;
+    MassSketch leaf = base;
+    leaf.leaf = true;
+    MassSketch wing = base;
+    wing.wing = true;
+    MassSketch hue = base;  // the trunk in red of about the green's lightness
+    hue.trunk = 0xFFB44A3Cu;
+    MassSketch grey = base;
+    grey.trunk = 0xFF707070u, grey.head = 0xFF909090u;
+    const struct {
+        const char* what;
+        const MassSketch& other;
+        bool alike;
+    } cases[] = {
+        {"the same figure higher in a taller picture", higher, true},
+        {"the same figure facing the other way", turned, true},
+        {"a small leaf more", leaf, true},
+        {"a large wing more", wing, false},
+        {"the trunk red", hue, false},
+        {"in greys", grey, false},
+    };
+    for (const auto& c : cases) {
+        const double alike = MassesAlike(base, c.other);
+        if (c.alike) EXPECT_GT(alike, 0.95) << c.what;
+        else EXPECT_LE(alike, figure_likeness::kMassBound) << c.what;
+    }
 }
 
 class Lookalikes : public ::testing::Test {
@@ -231,8 +320,8 @@ const std::vector<Seen>& EnemyPictures() {
                 s.enemy = enemy_pairs::EnemyOf(r);
                 s.name = s.enemy.name, s.kind = s.enemy.kind, s.id = s.enemy.id;
                 WithPixels(r.path, [&](const uint32_t* px, int w, int h) {
-                    s.cells = CellsOf(px, w, h, 8);
-                    s.thumb = CellsOf(px, w, h, -12);
+                    s.cells = CellsOf(px, w, h, 8, true);
+                    s.thumb = CellsOf(px, w, h, -12, true);
                     s.figure = figure_likeness::FigureOf(px, w, h);
                     s.body = figure_likeness::BodyOf(px, w, h);
                 });
@@ -249,13 +338,14 @@ const std::vector<Seen>& EnemyPictures() {
 struct EnemyPair {
     const Seen *a, *b;
     enemy_pairs::Held held;
-    double body, figure;
+    double body, figure, masses;
     bool beyond;
     std::string Named() const {
         const std::string why = enemy_pairs::Why(a->enemy, b->enemy);
-        char scores[64];
-        if (figure >= 0) std::snprintf(scores, sizeof scores, " alike in body by %.3f, in figure by %.3f", body, figure);
-        else std::snprintf(scores, sizeof scores, " alike in body by %.3f", body);
+        char scores[96];
+        if (figure >= 0)
+            std::snprintf(scores, sizeof scores, " alike in body by %.3f, in masses by %.3f, in figure by %.3f", body, masses, figure);
+        else std::snprintf(scores, sizeof scores, " alike in body by %.3f, in masses by %.3f", body, masses);
         return a->path + " and " + b->path + (why.empty() ? "" : " (" + why + ")") + scores;
     }
 };
@@ -275,7 +365,8 @@ const std::vector<EnemyPair>& EnemyPairs() {
                 const double figure = held == enemy_pairs::Held::Apart || group
                                           ? figure_likeness::Likeness(seen[i].figure, seen[j].figure)
                                           : -1;
-                out.push_back({&seen[i], &seen[j], held, body, figure, enemy_pairs::Beyond(held, body, figure)});
+                const double masses = figure_likeness::MassLikeness(seen[i].body.masses, seen[j].body.masses);
+                out.push_back({&seen[i], &seen[j], held, body, figure, masses, enemy_pairs::Beyond(held, body, figure, masses)});
             }
         return out;
     }();

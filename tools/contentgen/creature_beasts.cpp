@@ -1,6 +1,9 @@
 // The beasts and birds of the body plans: a four-legged beast (a deer with
 // its antlers, a king of beasts seated), a bird of feathers or of ice or
-// metal, a fowl, an owl. Each draws into the layer a creature standing on
+// metal, a fowl, an owl; and those a name gives whole (DrawBeastOf): the
+// forest's old god (a stag whose antlers are a tree), the owl of the moon's
+// shadow on its branch before the crescent, a weasel reared with sickles for
+// forelegs and one of the gale. Each draws into the layer a creature standing on
 // y = base, centred on cx, of height about H.
 #include <algorithm>
 #include <cmath>
@@ -279,12 +282,16 @@ void DrawBird(Ctx& k, bool feathered) {
     float span = H * float(k.rng.Range(0.42, 0.5)) * (k.marked(MARK_CHICK) ? 0.55f : 1.f);  // a chick's little wings
     float sy = k.base - H * 0.55f;
     float lift = float(k.rng.Range(-0.1, 0.25));
+    // A bird of the storm: an eagle of storm-cloud grey, its great wings spread high.
+    const bool storm = k.marked(MARK_WIND) && !k.marked(MARK_CHICK);
+    if (storm) k.pal.body = Hsl(215, 0.16f, 0.4f), k.pal.belly = Hsl(210, 0.1f, 0.78f), k.pal.accent = Hsl(220, 0.2f, 0.28f);
     // Each bird its own wings: spread level, raised high, swept down and
     // wide, or folded at its sides.
     const int pose = int((k.trait >> 3) % 4);
     if (pose == 1) lift = 0.7f, span *= 0.9f;
     if (pose == 2) lift = -0.35f, span *= 1.25f;
     if (pose == 3) lift = -0.8f, span *= 0.7f;  // folded down at its sides
+    if (storm) lift = 0.45f, span = H * 0.62f;
     for (int side = -1; side <= 1; side += 2)
         Wing(k.L, k.cx + side * H * 0.08f, sy, span, float(side), membrane ? Lighten(k.pal.body, -0.15f) : k.pal.accent,
              membrane, lift);
@@ -366,6 +373,251 @@ void DrawOwl(Ctx& k) {
             Limb(k.L, cx + side * H * 0.07f, k.base - H * 0.05f, cx + side * H * 0.07f + c * H * 0.025f, k.base, H * 0.014f,
                  H * 0.006f, Hsl(40, 0.6f, 0.45f));
     if (k.tier >= 2) Horns(k.L, cx, hy - hr * 0.6f, hr * 0.5f, hr * 1.1f, hr * 0.12f, k.pal.horn, 1);
+}
+
+void Leg2(Canvas& L, float x, float y, float kx, float ky, float fx, float fy, float w, Rgb col) {
+    Limb(L, x, y, kx, ky, w * 1.2f, w, col);
+    Limb(L, kx, ky, fx, fy, w, w * 0.75f, col);
+}
+
+namespace {
+
+// The forest's old god: a stag seen from the side, its antlers grown into
+// the boughs of a tree in leaf, moss hanging from its neck.
+void DrawForestStag(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx + H * 0.06f, by = k.base - H * 0.38f;
+    const Rgb hide = Mix(k.pal.body, Hsl(30, 0.35f, 0.35f), 0.5f), wood = Hsl(28, 0.35f, 0.3f), leaf = Hsl(110, 0.5f, 0.38f);
+    const Rgb moss = Hsl(95, 0.45f, 0.32f);
+    for (int i = 0; i < 4; ++i) {  // the legs, long and thin
+        const float x = cx + (i < 2 ? -H * 0.2f : H * 0.2f) + (i % 2) * H * 0.05f;
+        Leg2(k.L, x, by, x + H * 0.02f, by + H * 0.2f, x - H * 0.01f, k.base, H * 0.025f, Lighten(hide, i % 2 ? -0.15f : 0));
+    }
+    Ball(k.L, cx, by - H * 0.02f, H * 0.28f, H * 0.11f, hide);
+    Limb(k.L, cx + H * 0.3f, by - H * 0.06f, cx + H * 0.35f, by - H * 0.02f, H * 0.03f, H * 0.012f, hide);  // the tail
+    const float nx = cx - H * 0.3f, ny = by - H * 0.3f;  // the neck up to the head
+    Limb(k.L, cx - H * 0.18f, by - H * 0.04f, nx, ny, H * 0.08f, H * 0.055f, hide);
+    for (int i = 0; i < 4; ++i)  // moss hanging from the neck
+        Limb(k.L, cx - H * (0.18f + i * 0.03f), by - H * (0.04f + i * 0.06f), cx - H * (0.16f + i * 0.03f), by + H * 0.06f,
+             H * 0.02f, H * 0.006f, moss);
+    Ball(k.L, nx - H * 0.04f, ny + H * 0.01f, H * 0.07f, H * 0.05f, hide);
+    Limb(k.L, nx - H * 0.06f, ny + H * 0.01f, nx - H * 0.14f, ny + H * 0.05f, H * 0.04f, H * 0.025f, hide);  // the muzzle
+    Eyes(k.L, nx - H * 0.05f, ny - H * 0.01f, 0, H * 0.016f, 1, k.pal.eye, 1);
+    // The antlers: boughs branching up and out, leaves in clumps at their ends.
+    const float ax = nx - H * 0.02f, ay = ny - H * 0.05f;
+    const float tips[5][4] = {{-0.22f, -0.32f, -0.3f, -0.46f}, {-0.06f, -0.36f, -0.1f, -0.55f}, {0.06f, -0.34f, 0.12f, -0.56f},
+                              {0.2f, -0.28f, 0.32f, -0.42f}, {0.28f, -0.16f, 0.44f, -0.24f}};
+    for (const auto& t : tips) {
+        Limb(k.L, ax, ay, ax + t[0] * H, ay + t[1] * H * 0.6f, H * 0.025f, H * 0.014f, wood);
+        Limb(k.L, ax + t[0] * H, ay + t[1] * H * 0.6f, ax + t[2] * H * 0.8f, ay + t[3] * H * 0.62f, H * 0.014f, H * 0.006f, wood);
+    }
+    for (const auto& t : tips) {  // leaves in clumps along each bough and at its end
+        const float lx = ax + t[2] * H * 0.8f, ly = ay + t[3] * H * 0.62f, mx = ax + t[0] * H, my = ay + t[1] * H * 0.6f;
+        Ball(k.L, mx, my - H * 0.02f, H * 0.07f, H * 0.05f, Lighten(leaf, -0.1f));
+        Ball(k.L, lx, ly, H * 0.1f, H * 0.075f, leaf);
+        Ball(k.L, lx + H * 0.03f, ly + H * 0.02f, H * 0.06f, H * 0.045f, Lighten(leaf, 0.15f));
+    }
+    hx = nx - H * 0.04f, hy = ny - H * 0.03f, hr = H * 0.06f;
+}
+
+// The owl of the moon's shadow: perched on a bare branch before a great
+// crescent moon, its wings half open, its ear tufts up.
+void DrawMoonOwl(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, perch = k.base - H * 0.28f;
+    const Rgb feather = k.pal.body, moon = Hsl(50, 0.6f, 0.8f), wood = Hsl(28, 0.3f, 0.25f);
+    const float mx = cx + H * 0.08f, my = k.base - H * 0.6f, mr = H * 0.36f;
+    std::vector<float> crescent;
+    for (int i = 0; i <= 20; ++i) {
+        const float a = -kPi * 0.7f + i * kPi * 1.4f / 20;
+        crescent.insert(crescent.end(), {mx + std::sin(a) * mr, my - std::cos(a) * mr});
+    }
+    for (int i = 20; i >= 0; --i) {
+        const float a = -kPi * 0.7f + i * kPi * 1.4f / 20;
+        crescent.insert(crescent.end(), {mx + std::sin(a) * mr * 0.75f + mr * 0.35f, my - std::cos(a) * mr * 0.85f});
+    }
+    Shape(k.L, crescent, moon, 0.9f);
+    Limb(k.L, cx - H * 0.48f, perch + H * 0.04f, cx + H * 0.46f, perch - H * 0.02f, H * 0.03f, H * 0.02f, wood);  // the branch
+    Limb(k.L, cx + H * 0.2f, perch, cx + H * 0.36f, k.base, H * 0.03f, H * 0.02f, wood);
+    Limb(k.L, cx - H * 0.3f, perch + H * 0.03f, cx - H * 0.42f, perch - H * 0.12f, H * 0.015f, H * 0.005f, wood);
+    for (int side = -1; side <= 1; side += 2)  // the wings, half open
+        Shape(k.L, {cx + side * H * 0.1f, perch - H * 0.42f, cx + side * H * 0.3f, perch - H * 0.3f, cx + side * H * 0.34f,
+                    perch - H * 0.08f, cx + side * H * 0.26f, perch + H * 0.02f, cx + side * H * 0.12f, perch - H * 0.06f},
+              Lighten(feather, -0.12f));
+    Ball(k.L, cx, perch - H * 0.2f, H * 0.14f, H * 0.2f, feather);
+    Ball(k.L, cx, perch - H * 0.15f, H * 0.08f, H * 0.13f, k.pal.belly, 0.8f);
+    const float hy0 = perch - H * 0.46f;
+    Ball(k.L, cx, hy0, H * 0.13f, H * 0.11f, feather);
+    Horns(k.L, cx, hy0 - H * 0.06f, H * 0.08f, H * 0.09f, H * 0.03f, Lighten(feather, -0.1f), 1);
+    Eyes(k.L, cx, hy0, H * 0.12f, H * 0.04f, 2, k.pal.eye, 1);
+    Shape(k.L, {cx - H * 0.02f, hy0 + H * 0.03f, cx + H * 0.02f, hy0 + H * 0.03f, cx, hy0 + H * 0.07f}, Hsl(40, 0.6f, 0.5f));
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, cx + side * H * 0.05f, perch - H * 0.04f, cx + side * H * 0.06f, perch, H * 0.015f, H * 0.01f, Hsl(40, 0.5f, 0.45f));
+    hx = cx, hy = hy0, hr = H * 0.1f;
+}
+
+// A crescent blade from (x, y), curving out to its tip (tx, ty), bowed to
+// the side of bow (1 or -1), its greatest width w.
+void Crescent(Canvas& L, float x, float y, float tx, float ty, float bow, float w, Rgb col) {
+    const float dx = tx - x, dy = ty - y, len = std::sqrt(dx * dx + dy * dy), nx = -dy / len * bow, ny = dx / len * bow;
+    std::vector<float> p;
+    for (int i = 0; i <= 12; ++i) {
+        const float t = i / 12.f, b = std::sin(t * kPi) * len * 0.35f;
+        p.insert(p.end(), {x + dx * t + nx * b, y + dy * t + ny * b});
+    }
+    for (int i = 12; i >= 0; --i) {
+        const float t = i / 12.f, b = std::sin(t * kPi) * (len * 0.35f - w);
+        p.insert(p.end(), {x + dx * t + nx * b, y + dy * t + ny * b});
+    }
+    Shape(L, p, col);
+}
+
+// The wind-cutting weasel: reared up on its crouched hind legs, its long
+// body bent like a bow, its great bushy tail swept up behind it; its
+// forelegs are two broad sickle blades, one raised high over its head and
+// one slashing down ahead, with two arcs of the wind they cut before it.
+// Drawn wider by as much as its slender build squeezes it, so that it
+// fills its picture.
+void DrawSickleWeasel(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, X = 1.f / BuildOfTrait(k.trait);
+    const auto px = [&](float u) { return cx + u * H * X; };
+    const auto py = [&](float v) { return k.base - v * H; };
+    const Rgb fur = k.pal.body, belly = Mix(k.pal.belly, Rgb{0.92f, 0.88f, 0.8f}, 0.5f), dark = Lighten(fur, -0.22f);
+    const Rgb blade = Rgb{0.86f, 0.88f, 0.93f}, edge = Rgb{0.55f, 0.58f, 0.66f}, wind = Hsl(180, 0.35f, 0.85f);
+    // The tail: a bushy plume rising from the hip away behind it, widest in
+    // its middle, soft tufts of fur all along its edge and its tip pale.
+    const auto tailAt = [&](float t, float& x, float& y, float& r) {
+        x = px(0.12f + 0.34f * std::sin(t * kPi * 0.6f) - 0.06f * t * t), y = py(0.16f + 0.62f * t);
+        r = H * (0.035f + 0.095f * std::sin(std::min(1.f, t * 1.2f) * kPi * 0.9f + 0.1f));
+    };
+    std::vector<float> tail;
+    for (int i = 0; i <= 12; ++i) {
+        float x, y, r;
+        tailAt(i / 12.f, x, y, r);
+        tail.insert(tail.end(), {x, y, r});
+    }
+    Chain(k.L, tail, Lighten(fur, 0.08f));
+    for (int i = 1; i <= 11; ++i) {  // the tufts
+        float x, y, r;
+        tailAt(i / 12.f, x, y, r);
+        Ball(k.L, x + r * 0.75f * X, y - r * 0.2f, r * 0.45f * X, r * 0.45f, Lighten(fur, 0.08f + 0.02f * (i % 2)));
+    }
+    {
+        float x, y, r;
+        tailAt(0.94f, x, y, r);
+        Ball(k.L, x, y, H * 0.05f * X, H * 0.05f, Lighten(fur, 0.3f));  // its pale tip
+    }
+    for (int side = 0; side < 2; ++side)  // the hind legs, crouched, the feet long
+        Leg2(k.L, px(0.08f + 0.04f * side), py(0.22f), px(-0.04f + 0.06f * side), py(0.12f), px(0.06f + 0.08f * side), py(0.01f),
+             H * 0.06f, side ? fur : dark);
+    for (int side = 0; side < 2; ++side)
+        Limb(k.L, px(0.04f + 0.08f * side), py(0.015f), px(-0.06f + 0.08f * side), py(0.01f), H * 0.03f, H * 0.02f, side ? fur : dark);
+    // The body, bent like a bow from the haunch up to the neck.
+    Chain(k.L, {px(0.1f), py(0.2f), H * 0.14f, px(0.04f), py(0.4f), H * 0.12f, px(-0.04f), py(0.58f), H * 0.095f, px(-0.08f),
+                py(0.72f), H * 0.07f},
+          fur);
+    Chain(k.L, {px(0.0f), py(0.24f), H * 0.07f, px(-0.04f), py(0.42f), H * 0.065f, px(-0.1f), py(0.62f), H * 0.04f}, belly);
+    // The sickles: the raised one high over its head, the low one slashing ahead.
+    Limb(k.L, px(-0.06f), py(0.62f), px(0.06f), py(0.84f), H * 0.04f, H * 0.035f, dark);
+    Crescent(k.L, px(0.06f), py(0.84f), px(-0.46f), py(0.9f), 1, H * 0.08f, blade);
+    Crescent(k.L, px(0.06f), py(0.84f), px(-0.46f), py(0.9f), 1, H * 0.025f, edge);
+    Limb(k.L, px(-0.1f), py(0.55f), px(-0.26f), py(0.5f), H * 0.04f, H * 0.035f, fur);
+    Crescent(k.L, px(-0.26f), py(0.5f), px(-0.44f), py(0.1f), 1, H * 0.08f, blade);
+    Crescent(k.L, px(-0.26f), py(0.5f), px(-0.44f), py(0.1f), 1, H * 0.025f, edge);
+    // The head: a flat wedge with a pointed snout, round ears and a fierce eye.
+    const float hx0 = px(-0.16f), hy0 = py(0.76f);
+    Ball(k.L, hx0, hy0, H * 0.1f * X, H * 0.075f, fur);
+    Shape(k.L, {hx0 - H * 0.04f * X, hy0 - H * 0.06f, px(-0.3f), hy0 + H * 0.01f, px(-0.29f), hy0 + H * 0.035f,
+                hx0 - H * 0.02f * X, hy0 + H * 0.07f},
+          fur);  // the short pointed snout
+    Ball(k.L, hx0 + H * 0.01f * X, hy0 + H * 0.04f, H * 0.06f * X, H * 0.035f, belly);  // its pale cheek
+    Ball(k.L, px(-0.295f), hy0 + H * 0.015f, H * 0.02f * X, H * 0.018f, kInk);
+    for (int e = 0; e < 2; ++e)  // the round ears
+        Ball(k.L, hx0 + H * (0.03f + 0.05f * e) * X, hy0 - H * (0.07f - 0.01f * e), H * 0.035f * X, H * 0.035f, e ? dark : fur);
+    Eyes(k.L, hx0 - H * 0.04f * X, hy0 - H * 0.015f, 0, H * 0.022f, 1, k.pal.eye, 2);
+    for (int w = 0; w < 2; ++w)  // whiskers
+        k.L.Line(px(-0.25f), hy0 + H * 0.03f, px(-0.36f), hy0 + H * (0.01f + 0.05f * w), std::max(1.f, H * 0.006f), kInk, 0.8f);
+    for (int i = 0; i < 2; ++i) {  // the arcs of the cut wind
+        const float ax = px(-0.3f - i * 0.1f), ay = py(0.62f - i * 0.3f), r = H * (0.2f - i * 0.04f);
+        for (int j = 1; j <= 10; ++j) {
+            const float a0 = 2.2f + (j - 1) * 0.16f, a1 = 2.2f + j * 0.16f;
+            k.L.Line(ax + std::cos(a0) * r * X, ay - std::sin(a0) * r, ax + std::cos(a1) * r * X, ay - std::sin(a1) * r,
+                     std::max(1.5f, H * 0.018f * (1 - std::abs(j - 5.5f) / 7)), wind, 0.85f);
+        }
+    }
+    hx = hx0, hy = hy0, hr = H * 0.08f;
+}
+
+// The weasel of the gale: bounding in mid-leap through the whirlwind it
+// rides, its long body stretched in an arch, forelegs reaching ahead and
+// hind legs kicked out behind, its tail streaming; the wind coils round it
+// in bands, leaves caught in them.
+void DrawGaleWeasel(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, X = 1.f / BuildOfTrait(k.trait);
+    const auto px = [&](float u) { return cx + u * H * X; };
+    const auto py = [&](float v) { return k.base - v * H; };
+    // A weasel's own tawny fur, the wind green about it.
+    const Rgb fur = Mix(Hsl(30, 0.55f, 0.46f), k.pal.body, 0.15f), belly = Mix(k.pal.belly, Rgb{0.92f, 0.88f, 0.8f}, 0.5f),
+              dark = Lighten(fur, -0.22f);
+    const Rgb wind = Hsl(185, 0.4f, 0.82f), leaf = Hsl(95, 0.5f, 0.45f);
+    // The whirlwind under and behind it: bands of wind coiling up from a point on the ground.
+    for (int b = 0; b < 5; ++b) {
+        const float y = py(0.06f + b * 0.13f), r = H * (0.07f + b * 0.085f), x = px(0.12f - b * 0.02f);
+        for (int j = 0; j < 16; ++j) {  // the half before it bright, the half behind it faint
+            const float a0 = j * kPi / 8, a1 = (j + 1) * kPi / 8;
+            k.L.Line(x + std::cos(a0) * r * X, y + std::sin(a0) * r * 0.22f, x + std::cos(a1) * r * X, y + std::sin(a1) * r * 0.22f,
+                     std::max(1.5f, H * (j < 8 ? 0.022f : 0.012f)), Lighten(wind, -0.05f * (b % 2)), j < 8 ? 0.9f : 0.45f);
+        }
+    }
+    // The tail, bushy, streaming back and up.
+    Chain(k.L, {px(0.2f), py(0.52f), H * 0.05f, px(0.32f), py(0.54f), H * 0.08f, px(0.44f), py(0.62f), H * 0.09f, px(0.5f), py(0.74f),
+                H * 0.07f, px(0.46f), py(0.84f), H * 0.03f},
+          Lighten(fur, 0.06f));
+    Ball(k.L, px(0.47f), py(0.8f), H * 0.045f * X, H * 0.04f, Lighten(fur, 0.3f));  // its pale tip
+    // The legs: the hind ones kicked out behind, the fore ones reaching ahead.
+    for (int side = 0; side < 2; ++side) {
+        const Rgb c = side ? fur : dark;
+        const float hx1 = px(0.36f + 0.05f * side), hy1 = py(0.36f - 0.05f * side), fx1 = px(-0.36f - 0.04f * side), fy1 = py(0.5f - 0.06f * side);
+        Leg2(k.L, px(0.14f + 0.03f * side), py(0.48f), px(0.24f + 0.03f * side), py(0.38f - 0.03f * side), hx1, hy1, H * 0.055f, c);
+        Ball(k.L, hx1, hy1, H * 0.03f * X, H * 0.025f, c);
+        Leg2(k.L, px(-0.14f - 0.03f * side), py(0.56f), px(-0.24f - 0.03f * side), py(0.5f - 0.03f * side), fx1, fy1, H * 0.045f, c);
+        Ball(k.L, fx1, fy1, H * 0.028f * X, H * 0.024f, c);
+    }
+    // The body, long and arched.
+    Chain(k.L, {px(0.18f), py(0.5f), H * 0.1f, px(0.04f), py(0.58f), H * 0.1f, px(-0.1f), py(0.6f), H * 0.085f, px(-0.2f), py(0.62f),
+                H * 0.07f},
+          fur);
+    Ball(k.L, px(-0.2f), py(0.57f), H * 0.05f * X, H * 0.04f, belly);  // its pale throat
+    // The head, stretched ahead: a pointed snout, round ears, a narrowed eye.
+    const float hx0 = px(-0.3f), hy0 = py(0.66f);
+    Ball(k.L, hx0, hy0, H * 0.085f * X, H * 0.07f, fur);
+    Shape(k.L, {hx0 - H * 0.03f * X, hy0 - H * 0.05f, px(-0.46f), hy0 + H * 0.015f, px(-0.45f), hy0 + H * 0.04f,
+                hx0 - H * 0.01f * X, hy0 + H * 0.06f},
+          fur);
+    Ball(k.L, hx0 + H * 0.005f * X, hy0 + H * 0.035f, H * 0.05f * X, H * 0.03f, belly);
+    Ball(k.L, px(-0.455f), hy0 + H * 0.02f, H * 0.018f * X, H * 0.016f, kInk);
+    for (int e = 0; e < 2; ++e)
+        Ball(k.L, hx0 + H * (0.03f + 0.045f * e) * X, hy0 - H * (0.065f - 0.01f * e), H * 0.032f * X, H * 0.032f, e ? dark : fur);
+    Eyes(k.L, hx0 - H * 0.035f * X, hy0 - H * 0.015f, 0, H * 0.02f, 1, k.pal.eye, 2);
+    // Streaks of the gale over its back and leaves whirled in it.
+    for (int i = 0; i < 3; ++i)
+        k.L.Line(px(-0.05f + i * 0.12f), py(0.76f + i * 0.04f), px(0.3f + i * 0.1f), py(0.78f + i * 0.06f), std::max(1.5f, H * 0.016f),
+                 wind, 0.85f);
+    const float leaves[4][2] = {{-0.34f, 0.18f}, {0.42f, 0.14f}, {-0.2f, 0.86f}, {0.46f, 0.44f}};
+    for (const auto& l : leaves)
+        Shape(k.L, {px(l[0]) - H * 0.03f, py(l[1]), px(l[0]), py(l[1]) - H * 0.02f, px(l[0]) + H * 0.03f, py(l[1]), px(l[0]),
+                    py(l[1]) + H * 0.02f},
+              leaf);
+    hx = hx0, hy = hy0, hr = H * 0.07f;
+}
+
+}  // namespace
+
+void DrawBeastOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
+    switch (plan) {
+    case FOREST_STAG: DrawForestStag(k, hx, hy, hr); break;
+    case MOON_OWL: DrawMoonOwl(k, hx, hy, hr); break;
+    case GALE_WEASEL: DrawGaleWeasel(k, hx, hy, hr); break;
+    default: DrawSickleWeasel(k, hx, hy, hr); break;
+    }
 }
 
 }  // namespace creatures

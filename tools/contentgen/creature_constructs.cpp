@@ -1,7 +1,8 @@
 // The figures in human shape made of a stuff rather than born: a giant god
 // of ruin, a man of stacked rocks, a clockwork soldier, a soldier of black
 // glass, the fire sentry and the frozen warden, a colossus of molten iron, a
-// giant of the mire. Each draws into the layer a figure standing on
+// giant of the mire; and a clockwork doll rebuilt on spider legs with a saw
+// and a drill for arms (DrawRebuiltDoll). Each draws into the layer a figure standing on
 // y = base, centred on cx, of height about H, and gives the centre and
 // radius of its head.
 #include <algorithm>
@@ -286,6 +287,58 @@ void MireGiant(Ctx& k, float& hy, float& hr) {
     for (int i = -1; i <= 1; ++i)  // reeds from its head
         k.L.Line(k.cx + i * hr * 0.5f, hy - hr * 0.9f, k.cx + i * hr * 0.9f, hy - hr * 2.0f, std::max(1.0f, hr * 0.12f), reed, 1);
     hy -= hr * 0.9f;
+}
+
+namespace {
+
+// A toothed wheel at (x, y) of radius r.
+void Gear(Canvas& L, float x, float y, float r, Rgb col) {
+    std::vector<float> p;
+    for (int i = 0; i < 24; ++i) {
+        const float a = i * 2 * kPi / 24, d = (i / 2) % 2 ? r : r * 0.8f;
+        p.insert(p.end(), {x + std::cos(a) * d, y + std::sin(a) * d});
+    }
+    Shape(L, p, col);
+    L.Ellipse(x, y, r * 0.3f, r * 0.3f, Lighten(col, -0.4f), 1);
+}
+
+}  // namespace
+
+// The rebuilt clockwork doll: a doll's upper body, its face white and its
+// hair in a bun, set on a drum of gears walking on four spider legs; one arm
+// a circular saw, the other a drill.
+void DrawRebuiltDoll(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, dy = k.base - H * 0.36f;
+    const Rgb metal = Rgb{0.55f, 0.55f, 0.6f}, brass = Hsl(40, 0.55f, 0.5f), robe = k.pal.body;
+    for (int i = 0; i < 4; ++i) {
+        const float side = i < 2 ? -1.f : 1.f, j = float(i % 2);
+        Leg2(k.L, cx + side * H * 0.1f, dy, cx + side * H * (0.3f + 0.06f * j), dy - H * (0.14f - 0.06f * j),
+             cx + side * H * (0.36f + 0.1f * j), k.base, H * 0.025f, j ? Lighten(metal, -0.2f) : metal);
+    }
+    Ball(k.L, cx, dy, H * 0.2f, H * 0.12f, brass);
+    Gear(k.L, cx - H * 0.08f, dy, H * 0.07f, Lighten(brass, 0.2f));
+    Gear(k.L, cx + H * 0.09f, dy + H * 0.02f, H * 0.05f, Lighten(brass, -0.1f));
+    const float ty = dy - H * 0.24f;  // the doll's body in its robe
+    Shape(k.L, {cx - H * 0.12f, dy - H * 0.08f, cx + H * 0.12f, dy - H * 0.08f, cx + H * 0.08f, ty - H * 0.08f, cx - H * 0.08f,
+                ty - H * 0.08f},
+          robe);
+    Slab(k.L, cx - H * 0.11f, dy - H * 0.16f, cx + H * 0.11f, dy - H * 0.12f, k.pal.accent);
+    // The saw on one arm, the drill on the other.
+    Limb(k.L, cx - H * 0.08f, ty - H * 0.04f, cx - H * 0.26f, ty + H * 0.04f, H * 0.03f, H * 0.025f, metal);
+    Gear(k.L, cx - H * 0.36f, ty + H * 0.02f, H * 0.12f, Rgb{0.78f, 0.8f, 0.85f});
+    Limb(k.L, cx + H * 0.08f, ty - H * 0.04f, cx + H * 0.2f, ty - H * 0.12f, H * 0.03f, H * 0.025f, metal);
+    Shape(k.L, {cx + H * 0.18f, ty - H * 0.08f, cx + H * 0.24f, ty - H * 0.17f, cx + H * 0.42f, ty - H * 0.34f}, Rgb{0.75f, 0.77f, 0.82f});
+    for (int i = 1; i < 4; ++i)
+        k.L.Line(cx + H * (0.2f + i * 0.05f), ty - H * (0.14f + i * 0.05f) + H * 0.03f, cx + H * (0.22f + i * 0.05f),
+                 ty - H * (0.16f + i * 0.05f) - H * 0.02f, std::max(1.f, H * 0.006f), kInk, 0.7f);
+    const float hy0 = ty - H * 0.16f;
+    Ball(k.L, cx, hy0, H * 0.08f, H * 0.085f, Rgb{0.95f, 0.93f, 0.9f});
+    Ball(k.L, cx, hy0 - H * 0.1f, H * 0.06f, H * 0.05f, kInk);
+    Shape(k.L, {cx - H * 0.085f, hy0 - H * 0.02f, cx - H * 0.07f, hy0 - H * 0.08f, cx + H * 0.07f, hy0 - H * 0.08f,
+                cx + H * 0.085f, hy0 - H * 0.02f},
+          kInk);
+    Eyes(k.L, cx, hy0 + H * 0.01f, H * 0.06f, H * 0.013f, 2, Hsl(0, 0.9f, 0.55f), 1);
+    hx = cx, hy = hy0 - H * 0.04f, hr = H * 0.08f;
 }
 
 }  // namespace creatures

@@ -12,7 +12,8 @@
 // wound about a stone pillar, a water snake reared out of the water among
 // roots, a sea serpent arching through the clouds, a black serpent with
 // its hood spread and a snake hanging from icicles; the dragon king wound
-// round its peak and the world dragon's aspects, each a neck under a frill. Each draws into the
+// round its peak, the world dragon's aspects, each a neck under a frill,
+// and the shadow dragon rising out of its abyss. Each draws into the
 // layer a figure standing on y = base, centred on cx, of height about H,
 // and gives the centre and radius of its head for the ornaments.
 #include <algorithm>
@@ -648,6 +649,40 @@ void WorldAspect(Ctx& k, float& hx, float& hy, float& hr) {
     ProfileHead(k, hx, hy, hr, 1, body, 0.6f, 0.7f);
 }
 
+// The shadow dragon of the abyss: a pool of dark in the ground, out of which
+// its long neck arches up and over, its horned head looking down with its
+// jaws open, torn wings of shadow spread from the pool behind it.
+void DrawAbyssDragon(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb shade = Mix(k.pal.body, Rgb{0.12f, 0.1f, 0.18f}, 0.55f), wing = Mix(k.pal.accent, Rgb{0.1f, 0.08f, 0.14f}, 0.7f);
+    for (int side = -1; side <= 1; side += 2)  // the torn wings, from its shoulders under the dark
+        Wing(k.L, cx + side * H * 0.12f, k.base - H * 0.22f, H * 0.36f, float(side), wing, true, 0.15f);
+    Ball(k.L, cx, k.base - H * 0.04f, H * 0.46f, H * 0.07f, Rgb{0.04f, 0.02f, 0.07f});  // the pool
+    Ball(k.L, cx, k.base - H * 0.05f, H * 0.36f, H * 0.04f, Hsl(270, 0.4f, 0.25f), 0.7f);
+    Chain(k.L, {cx + H * 0.08f, k.base - H * 0.04f, H * 0.12f, cx + H * 0.14f, k.base - H * 0.36f, H * 0.1f, cx + H * 0.02f,
+                k.base - H * 0.66f, H * 0.08f, cx - H * 0.16f, k.base - H * 0.72f, H * 0.07f},
+          shade);
+    for (int i = 0; i < 5; ++i) {  // the spines along the back of its neck
+        const float t = i / 4.f, x = cx + H * (0.2f - 0.3f * t), y = k.base - H * (0.3f + 0.44f * t - 0.1f * t * t);
+        Shape(k.L, {x - H * 0.03f, y, x + H * 0.03f, y + H * 0.01f, x + H * 0.05f - t * H * 0.02f, y - H * 0.1f}, wing);
+    }
+    const float hx0 = cx - H * 0.26f, hy0 = k.base - H * 0.64f;  // the head, turned down, its jaws open
+    Ball(k.L, hx0, hy0, H * 0.1f, H * 0.08f, shade);
+    Shape(k.L, {hx0 - H * 0.04f, hy0 - H * 0.03f, hx0 - H * 0.22f, hy0 + H * 0.04f, hx0 - H * 0.2f, hy0 + H * 0.08f,
+                hx0 - H * 0.04f, hy0 + H * 0.04f},
+          shade);  // the upper jaw
+    Shape(k.L, {hx0 - H * 0.03f, hy0 + H * 0.05f, hx0 - H * 0.18f, hy0 + H * 0.16f, hx0 - H * 0.15f, hy0 + H * 0.18f,
+                hx0, hy0 + H * 0.08f},
+          Lighten(shade, -0.15f));  // the lower jaw hanging
+    for (int i = 0; i < 3; ++i)
+        Shape(k.L, {hx0 - H * (0.08f + i * 0.04f), hy0 + H * (0.06f + i * 0.01f), hx0 - H * (0.06f + i * 0.04f),
+                    hy0 + H * (0.06f + i * 0.01f), hx0 - H * (0.07f + i * 0.04f), hy0 + H * (0.1f + i * 0.012f)},
+              kTooth);
+    Horns(k.L, hx0 + H * 0.04f, hy0 - H * 0.05f, H * 0.03f, H * 0.16f, H * 0.02f, Lighten(k.pal.horn, -0.3f), 2);
+    Eyes(k.L, hx0 - H * 0.03f, hy0 - H * 0.02f, 0, H * 0.02f, 1, Hsl(280, 0.9f, 0.7f), 2);
+    hx = hx0, hy = hy0 - H * 0.03f, hr = H * 0.07f;
+}
+
 }  // namespace
 
 void DrawDragon(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -673,6 +708,7 @@ void DrawDragon(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case COBRA: Cobra(k, hx, hy, hr); break;
     case PEAK_KING: PeakKing(k, hx, hy, hr); break;
     case WORLD_ASPECT: WorldAspect(k, hx, hy, hr); break;
+    case ABYSS_DRAGON: DrawAbyssDragon(k, hx, hy, hr); break;
     default: IcicleSnake(k, hx, hy, hr); break;
     }
 }

@@ -409,7 +409,9 @@ void DrawGuardianCrystal(Canvas& L, float cx, float cy, float R, int element, Rn
     // The element's hues: its light, its body's deep tone.
     static const float kHue[5] = {12, 195, 150, 105, 280};
     const int e = element >= 0 && element < 5 ? element : 4;
-    const Rgb light = Hsl(kHue[e], 0.85f, 0.68f), deep = Hsl(kHue[e], 0.6f, 0.32f);
+    // (The whirlwind's crystal pale and airy, the leaves' deep: both green.)
+    const Rgb light = e == 2 ? Hsl(kHue[e], 0.55f, 0.86f) : Hsl(kHue[e], 0.85f, 0.68f),
+              deep = e == 2 ? Hsl(kHue[e] + 15, 0.3f, 0.66f) : Hsl(kHue[e], 0.6f, 0.32f);
     Ctx dummy{L, rng, Palette{}, cx, cy + R, R * 2, 0, false, 0};
     // What wraps the crystal: flames, frost mist, a whirlwind, leaves, stars.
     if (e == 0)

@@ -4,7 +4,8 @@
 // crystal (a faceted comma of the two halves), a demon crystal beating like
 // a heart, a sacred mirror (a round
 // bronze disc hung in its gate of a stand, a rim of flames), the finned god of a spring (a
-// fish trailing long veils of fin) and a lonely shadow hugging its knees.
+// fish trailing long veils of fin), a lonely shadow hugging its knees and
+// the rampart of crystal (a gate).
 // Each stands on y = base, centred on cx, of height about H, and gives the
 // centre and radius of its head for the ornaments.
 #include <algorithm>
@@ -261,6 +262,38 @@ void DrawLoneShadow(Ctx& k, float& hx, float& hy, float& hr) {
     Eyes(k.L, hx - hr * 0.45f, hy + hr * 0.15f, hr * 0.5f, hr * 0.14f, 2, k.pal.eye, 0);
 }
 
+// The rampart of crystal: a gate of crystal blocks, two pillars under an
+// arch with its way open through, spires of crystal standing along its top
+// and an eye in its keystone.
+void DrawCrystalGate(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, top = k.base - H * 0.62f, w = H * 0.42f, pw = H * 0.15f;
+    const Rgb glass = Mix(k.pal.body, Hsl(200, 0.35f, 0.7f), 0.5f), edge = Lighten(glass, 0.35f);
+    for (int side = -1; side <= 1; side += 2) {  // the pillars, in blocks
+        const float x0 = cx + side * (w - pw), x1 = cx + side * w;
+        for (int b = 0; b < 3; ++b) {
+            const float y1 = k.base - b * H * 0.16f, y0 = y1 - H * 0.15f;
+            Shape(k.L, {std::min(x0, x1), y0, std::max(x0, x1), y0, std::max(x0, x1), y1, std::min(x0, x1), y1},
+                  b % 2 ? glass : Lighten(glass, 0.08f), 0.95f);
+            k.L.Line(std::min(x0, x1), y0, std::max(x0, x1), y0, std::max(1.f, H * 0.008f), edge, 0.9f);
+        }
+    }
+    std::vector<float> arch;  // the arch over the way, its underside a half circle
+    for (int i = 0; i <= 12; ++i) {
+        const float a = kPi - i * kPi / 12;
+        arch.insert(arch.end(), {cx + std::cos(a) * (w - pw), k.base - H * 0.48f - std::sin(a) * H * 0.06f});
+    }
+    arch.insert(arch.end(), {cx + w, k.base - H * 0.46f, cx + w, top, cx - w, top, cx - w, k.base - H * 0.46f});
+    Shape(k.L, arch, glass, 0.95f);
+    for (int i = 0; i < 7; ++i) {  // the spires along its top
+        const float x = cx - w + H * 0.04f + i * (2 * w - H * 0.08f) / 6, h = H * (0.1f + 0.08f * ((i * 5) % 3));
+        Shape(k.L, {x - H * 0.035f, top + H * 0.01f, x, top - h, x + H * 0.035f, top + H * 0.01f}, Lighten(glass, 0.12f));
+        k.L.Line(x, top - h, x, top, std::max(1.f, H * 0.006f), edge, 0.8f);
+    }
+    Ball(k.L, cx, top + H * 0.06f, H * 0.06f, H * 0.05f, Lighten(glass, -0.2f));
+    Eyes(k.L, cx, top + H * 0.06f, 0, H * 0.03f, 1, k.pal.eye, 1);
+    hx = cx, hy = top - H * 0.06f, hr = H * 0.07f;
+}
+
 }  // namespace
 
 void DrawGlass(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -272,6 +305,7 @@ void DrawGlass(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case SACRED_MIRROR: DrawSacredMirror(k, hy, hr); break;
     case FIN_GOD: DrawFinGod(k, hy, hr); break;
     case PULSING_CRYSTAL: DrawPulsingCrystal(k, hy, hr); break;
+    case CRYSTAL_GATE: DrawCrystalGate(k, hx, hy, hr); break;
     default: DrawLoneShadow(k, hx, hy, hr); break;
     }
 }

@@ -316,6 +316,8 @@ void HandsOf(const Ctx& k, const Humanoid& h, const Frame& f, float sx, float& r
     case HOLD_FISTS: rx = sx + sw * 1.7f, ry = f.hipY + H * 0.12f, lx = sx - sw * 1.7f, ly = f.hipY + H * 0.12f; break;
     default: break;
     }
+    if (h.arms == 4)  // four arms: the lower pair held out low at the sides, clear of the raised pair and the body
+        rx = sx + sw * 2.0f, ry = f.hipY + H * 0.02f, lx = sx - sw * 2.0f, ly = ry;
     if (h.stance == STANCE_KNEEL && h.held == HOLD_NONE)  // the hands joined in prayer
         rx = sx + sw * 0.15f, lx = sx - sw * 0.15f, ry = ly = f.shY + H * 0.1f;
     if (h.head == HEAD_NONE) lx = sx - std::max(sw * 2.6f, H * 0.28f), ly = f.shY + H * 0.02f;  // its own head held out at its side
@@ -350,7 +352,7 @@ void ExtraArms(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin) {
     for (int p = 0; p < pairs; ++p)
         for (int s = -1; s <= 1; s += 2) {
             const float y0 = f.shY + H * (0.06f + 0.05f * p);
-            const float ex = sx + s * sw * (2.1f + 0.2f * p), ey = f.shY - H * (0.22f - 0.16f * p);
+            const float ex = sx + s * sw * (2.1f + 0.2f * p), ey = f.shY - H * (0.22f - 0.16f * p) - (h.arms == 4 ? H * 0.06f : 0.f);
             Arm(k, sx + s * sw * 0.8f, y0, ex, ey, f.limb * 0.8f, skin, skin, s * sw * 0.4f);
             if (h.held == HOLD_SWORD) Limb(k.L, ex, ey, ex + s * sw * 0.4f, ey - H * 0.22f, f.limb * 0.35f, f.limb * 0.12f, kBlade);
             else if (h.arms == 6) Ball(k.L, ex, ey - f.limb, f.limb * 0.8f, f.limb * 0.8f, kGold);  // a jewel in each hand

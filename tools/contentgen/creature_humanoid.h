@@ -36,9 +36,10 @@ enum HumanoidHeld { HOLD_NONE, HOLD_CLUB, HOLD_SWORD, HOLD_TWO_SWORDS, HOLD_SPEA
                     HOLD_AXE, HOLD_FISTS, HOLD_LUTE, HOLD_BOOK, HOLD_FAN, HOLD_STRINGS, HOLD_ORBS, HOLD_MIRROR, HOLD_LANTERN,
                     HOLD_FLAME, HOLD_BELL, HOLD_CHAINED, HOLD_COUNT };
 // What rises behind it: a cape, an aureole of flames, a ring of drums, a
-// wind bag arched over its head, a ring of light, a throne; or the pool it
-// stands in to the shins (before it).
-enum HumanoidBack { BACK_NONE, BACK_CAPE, BACK_FLAMES, BACK_DRUMS, BACK_WIND_BAG, BACK_HALO, BACK_THRONE, BACK_POOL, BACK_COUNT };
+// wind bag arched over its head, a ring of light, a throne, a full moon
+// over its shoulder; or the pool it stands in to the shins (before it).
+enum HumanoidBack { BACK_NONE, BACK_CAPE, BACK_FLAMES, BACK_DRUMS, BACK_WIND_BAG, BACK_HALO, BACK_THRONE, BACK_POOL, BACK_MOON,
+                    BACK_COUNT };
 
 struct Humanoid {
     int build = BUILD_PLAIN;

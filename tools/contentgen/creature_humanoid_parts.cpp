@@ -2,6 +2,7 @@
 // behind the body (creature_humanoid.h).
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "creature_humanoid.h"
@@ -221,6 +222,9 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
         if (h.head == HEAD_NONE) {  // its own head held out on its palm, a sword raised
             HeldHead(k, lx, ly, H * 0.11f);
             Limb(k.L, rx, ry, rx + sw * 0.6f, ry - H * 0.45f, sw * 0.16f, sw * 0.06f, kBlade);
+        } else if (h.arms == 4) {  // a blade out and down from each lower hand
+            for (const auto& [x, y, s] : {std::tuple{rx, ry, 1.f}, std::tuple{lx, ly, -1.f}})
+                Limb(k.L, x, y, x + s * sw * 1.1f, y + H * 0.2f, sw * 0.12f, sw * 0.04f, kBlade);
         } else {
             Limb(k.L, rx, ry, rx + sw * 1.2f, ry - H * 0.32f, sw * 0.12f, sw * 0.04f, kBlade);
         }
@@ -316,10 +320,10 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
         });
         break;
     }
-    case HOLD_ORBS:  // an orb in each hand and two more about it, of four hues
+    case HOLD_ORBS:  // an orb in each hand and two more floating high beside its head, of four hues
         for (int i = 0; i < 4; ++i) {
-            const float x = i < 2 ? (i ? rx : lx) : k.cx + (i == 2 ? -1.f : 1.f) * sw * 2.4f;
-            const float y = i < 2 ? ry - sw * 0.4f : k.base - H * 0.3f;
+            const float x = i < 2 ? (i ? rx : lx) : (rx + lx) / 2 + (i == 2 ? -1.f : 1.f) * (rx - lx) * 0.42f;
+            const float y = i < 2 ? ry - sw * 0.4f : std::min(ry, ly) - H * 0.26f;
             Ball(k.L, x, y, sw * 0.4f, sw * 0.4f, Hsl(float(i) * 90 + 10, 0.75f, 0.55f));
         }
         break;
@@ -418,6 +422,14 @@ void HumanoidBackdrop(Ctx& k, const Humanoid& h, float x, float y, float sw, flo
         break;
     }
     case BACK_HALO: Halo(k, x, y - hr * 1.1f, hr * 1.7f, kGold, std::max(1.5f, hr * 0.2f)); break;
+    case BACK_MOON: {  // a great pale full moon risen behind one shoulder, its glow about it, a few dark seas on it
+        const float mx = x - sw * 1.9f, my = y - H * 0.2f, r = std::max(sw * 1.3f, H * 0.14f);
+        for (int i = 3; i >= 1; --i) k.L.Ellipse(mx, my, r * (1 + 0.18f * i), r * (1 + 0.18f * i), Hsl(52, 0.6f, 0.8f), 0.1f);
+        k.L.Ellipse(mx, my, r, r, Hsl(50, 0.55f, 0.86f), 1);
+        for (const auto& [dx, dy, s] : {std::tuple{-0.3f, -0.2f, 0.28f}, std::tuple{0.25f, 0.15f, 0.22f}, std::tuple{-0.05f, 0.45f, 0.16f}})
+            k.L.Ellipse(mx + dx * r, my + dy * r, s * r, s * r * 0.8f, Hsl(45, 0.25f, 0.72f), 0.9f);
+        break;
+    }
     case BACK_THRONE:  // a high-backed throne
         Shape(k.L, {x - sw * 1.3f, k.base - H * 0.02f, x - sw * 1.3f, y - H * 0.3f, x, y - H * 0.42f, x + sw * 1.3f, y - H * 0.3f,
                     x + sw * 1.3f, k.base - H * 0.02f},

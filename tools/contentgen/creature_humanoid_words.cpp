@@ -25,7 +25,7 @@ const TraitWord kTraitWords[] = {
     {"剛腕", F_BUILD, BUILD_HUNCHED}, {"亡者", F_BUILD, BUILD_HUNCHED}, {"賢者", F_BUILD, BUILD_HUNCHED}, {"赤潮", F_BUILD, BUILD_GIANT}, {"嵐", F_BUILD, BUILD_GIANT}, {"司祭", F_BUILD, BUILD_GIANT}, {"将軍", F_BUILD, BUILD_GIANT}, {"苔鬼", F_BUILD, BUILD_CHILD},
     {"舞姫", F_BUILD, BUILD_SLENDER}, {"小兵", F_BUILD, BUILD_CHILD},  {"魔女", F_BUILD, BUILD_SLENDER}, {"戦乙女", F_BUILD, BUILD_SLENDER}, {"巫女霊", F_BUILD, BUILD_SLENDER}, {"天秤の魔神", F_BUILD, BUILD_GIANT}, {"巨", F_BUILD, BUILD_GIANT},
     {"統領", F_BUILD, BUILD_GIANT}, {"重騎士", F_BUILD, BUILD_GIANT}, {"獄卒", F_BUILD, BUILD_GIANT},
-    {"氷鬼将", F_BUILD, BUILD_SLENDER}, {"業火", F_BUILD, BUILD_GIANT}, {"深淵の王", F_BUILD, BUILD_GIANT},
+    {"氷鬼将", F_BUILD, BUILD_GIANT}, {"業火", F_BUILD, BUILD_GIANT}, {"深淵の王", F_BUILD, BUILD_GIANT},
     {"小鬼", F_BUILD, BUILD_CHILD}, {"繰り人形", F_BUILD, BUILD_CHILD}, {"吸血", F_BUILD, BUILD_SLENDER},
     {"剣士", F_BUILD, BUILD_SLENDER}, {"剣鬼", F_BUILD, BUILD_SLENDER}, {"詩人", F_BUILD, BUILD_SLENDER},
     {"蔓の術師", F_BUILD, BUILD_SLENDER}, 
@@ -53,7 +53,7 @@ const TraitWord kTraitWords[] = {
     {"天狗", F_HEAD, HEAD_TENGU}, {"吸血", F_HEAD, HEAD_VAMPIRE}, {"鬼面", F_HEAD, HEAD_MASK},
     {"鬼武者", F_HEAD, HEAD_MASK}, {"祈祷師", F_HEAD, HEAD_MASK}, {"呪術師", F_HEAD, HEAD_MASK},
     {"天守", F_HEAD, HEAD_CREST_HELM}, {"鬼将", F_HEAD, HEAD_HORNED_HELM}, 
-    {"重騎士", F_HEAD, HEAD_HORNED_HELM}, {"鉄鬼", F_HEAD, HEAD_HORNED_HELM}, {"翼ある狂戦士", F_HEAD, HEAD_HELM},
+    {"重騎士", F_HEAD, HEAD_HORNED_HELM}, {"鉄鬼", F_HEAD, HEAD_HORNED_HELM}, {"鉄甲", F_HEAD, HEAD_HORNED_HELM}, {"翼ある狂戦士", F_HEAD, HEAD_HELM},
     {"騎士", F_HEAD, HEAD_HELM}, {"狂戦士", F_HEAD, HEAD_BARE}, {"統領", F_HEAD, HEAD_CROWN},
     {"阿修羅", F_HEAD, HEAD_CROWN}, {"天秤の魔神", F_HEAD, HEAD_CROWN}, {"深淵の王", F_HEAD, HEAD_CROWN},
     {"人形師", F_HEAD, HEAD_HOOD}, {"死霊", F_HEAD, HEAD_SKULL}, {"術師", F_HEAD, HEAD_HOOD}, {"司祭", F_HEAD, HEAD_HOOD},
@@ -62,7 +62,7 @@ const TraitWord kTraitWords[] = {
     // Arms: a thousand, four, six.
     {"千手", F_ARMS, 1000}, {"四つ腕", F_ARMS, 4}, {"阿修羅", F_ARMS, 6},
     // Wings: feathered, a bat's; a tail.
-    {"天狗", F_WINGS, 2}, {"戦乙女", F_WINGS, 2}, {"翼ある", F_WINGS, 2}, {"黒翼", F_WINGS, 1}, {"夜翼", F_WINGS, 1}, {"天翔", F_WINGS, 1},
+    {"天狗", F_WINGS, 2}, {"天秤の魔神", F_WINGS, 1}, {"戦乙女", F_WINGS, 2}, {"翼ある", F_WINGS, 2}, {"黒翼", F_WINGS, 1}, {"夜翼", F_WINGS, 1}, {"天翔", F_WINGS, 1},
     {"小鬼", F_TAIL, 1},
     // Stance: on one knee, seated, floating, reared back, striding.
     {"戦乙女", F_STANCE, STANCE_FLOAT}, {"巫女霊", F_STANCE, STANCE_FLOAT}, {"舞姫", F_STANCE, STANCE_REAR},
@@ -74,7 +74,7 @@ const TraitWord kTraitWords[] = {
     {"繰り人形", F_STANCE, STANCE_FLOAT}, {"魔導師", F_STANCE, STANCE_FLOAT},
     {"嵐", F_STANCE, STANCE_FLOAT},
     {"翼ある", F_STANCE, STANCE_REAR}, {"鉄拳", F_STANCE, STANCE_REAR}, 
-    {"月下", F_STANCE, STANCE_REAR}, {"氷鬼将", F_STANCE, STANCE_KNEEL}, {"赤錆", F_STANCE, STANCE_REAR}, {"吸血", F_STANCE, STANCE_REAR}, {"夜翼", F_STANCE, STANCE_REAR}, {"審問官", F_STANCE, STANCE_STRIDE},
+    {"月下", F_STANCE, STANCE_REAR}, {"氷鬼将", F_STANCE, STANCE_STRIDE}, {"赤錆", F_STANCE, STANCE_REAR}, {"吸血", F_STANCE, STANCE_REAR}, {"夜翼", F_STANCE, STANCE_REAR}, {"審問官", F_STANCE, STANCE_STRIDE},
     {"黒翼", F_STANCE, STANCE_STRIDE}, {"鉄甲", F_STANCE, STANCE_STRIDE}, {"蔓の術師", F_STANCE, STANCE_STRIDE},
     {"雷天", F_STANCE, STANCE_REAR}, {"双頭", F_STANCE, STANCE_STRIDE},
     {"剣", F_STANCE, STANCE_STRIDE}, {"風天", F_STANCE, STANCE_STRIDE}, {"武者", F_STANCE, STANCE_STRIDE},
@@ -85,7 +85,7 @@ const TraitWord kTraitWords[] = {
     {"天秤", F_HELD, HOLD_SCALES}, {"小兵", F_HELD, HOLD_SHIELD}, {"衛兵", F_HELD, HOLD_SPEAR},
     {"修道士", F_HELD, HOLD_NONE}, {"魔女", F_HELD, HOLD_STAFF}, {"刃の舞姫", F_HELD, HOLD_TWO_SWORDS}, {"戦乙女", F_HELD, HOLD_SPEAR},
     {"巫女", F_HELD, HOLD_BELL}, {"将軍", F_HELD, HOLD_SWORD}, {"鏡", F_HELD, HOLD_MIRROR}, {"双刀", F_HELD, HOLD_TWO_SWORDS},
-    {"鉄拳", F_HELD, HOLD_FISTS}, {"剛腕", F_HELD, HOLD_FISTS}, {"鉄甲", F_HELD, HOLD_FISTS}, {"詩人", F_HELD, HOLD_LUTE}, {"天狗", F_HELD, HOLD_FAN},
+    {"鉄拳", F_HELD, HOLD_FISTS}, {"剛腕", F_HELD, HOLD_FISTS}, {"鉄甲", F_HELD, HOLD_SHIELD}, {"詩人", F_HELD, HOLD_LUTE}, {"天狗", F_HELD, HOLD_FAN},
     {"天守", F_HELD, HOLD_FAN}, {"人形師", F_HELD, HOLD_STRINGS}, {"賢者", F_HELD, HOLD_BOOK},
     {"審問官", F_HELD, HOLD_LANTERN}, {"祈祷師", F_HELD, HOLD_BELL}, {"魔導師", F_HELD, HOLD_ORBS},
     {"蒼炎", F_HELD, HOLD_FLAME}, {"千手", F_HELD, HOLD_NONE}, {"阿修羅", F_HELD, HOLD_NONE}, {"吸血", F_HELD, HOLD_NONE},
@@ -102,7 +102,7 @@ const TraitWord kTraitWords[] = {
     {"業火", F_BACK, BACK_FLAMES}, {"雷", F_BACK, BACK_DRUMS}, {"風天", F_BACK, BACK_WIND_BAG},
     {"使徒", F_BACK, BACK_HALO}, {"護法", F_BACK, BACK_HALO}, {"深淵の王", F_BACK, BACK_THRONE},
     {"吸血", F_BACK, BACK_CAPE}, {"将軍", F_BACK, BACK_CAPE}, {"統領", F_BACK, BACK_CAPE},
-    {"死霊", F_BACK, BACK_CAPE}, {"水辺", F_BACK, BACK_POOL},
+    {"死霊", F_BACK, BACK_CAPE}, {"水辺", F_BACK, BACK_POOL}, {"月下", F_BACK, BACK_MOON},
 };
 
 }  // namespace

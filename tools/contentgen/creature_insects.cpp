@@ -1,7 +1,12 @@
 // The insects and spiders of the body plans: a spider, ants and their
 // swarms, an insect walking or flying (a bee, a dragonfly, a beetle, a moth
-// or a butterfly), a centipede. Each draws into the layer a creature
-// standing on y = base, centred on cx, of height about H.
+// or a butterfly), a centipede; and those a name gives whole (DrawInsectOf):
+// the bug-men of poison wings (upright, moth wings spread) and of numbing
+// wings (leaning into a lunge, sparks between its wings), a grub gnawing a
+// root, a stag beetle, a beetle of rusted iron with its horn, a honeypot ant
+// with its swollen belly of honey and a great bug of nectar arched over its
+// flower. Each draws into the layer a creature standing on y = base,
+// centred on cx, of height about H.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -242,6 +247,231 @@ void DrawCentipede(Ctx& k) {
 void DrawBug(Ctx& k) {
     if (!k.has(FLYER) && k.rng.Unit() < 0.4) DrawSpider(k);
     else DrawInsect(k, k.has(FLYER));
+}
+
+// A moth's or a dragonfly's wing from (x, y) to its tip: a rounded blade.
+void Vane(Canvas& L, float x, float y, float tx, float ty, float width, Rgb col, float a) {
+    const float dx = tx - x, dy = ty - y, len = std::sqrt(dx * dx + dy * dy), nx = -dy / len, ny = dx / len;
+    std::vector<float> p;
+    for (int i = 0; i <= 16; ++i) {
+        const float t = i / 16.f, w = std::sin(t * kPi) * width * (0.6f + 0.4f * t);
+        p.insert(p.end(), {x + dx * t + nx * w, y + dy * t + ny * w});
+    }
+    for (int i = 16; i >= 0; --i) {
+        const float t = i / 16.f, w = std::sin(t * kPi) * width * 0.45f;
+        p.insert(p.end(), {x + dx * t - nx * w, y + dy * t - ny * w});
+    }
+    Shape(L, p, col, a);
+}
+
+namespace {
+
+// The bug-man of poison wings: upright, four-armed, broad moth wings spread
+// round it with eyespots, drops of poison falling from their hems.
+void DrawPoisonBugMan(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, sy = k.base - H * 0.62f;
+    const Rgb wing = Mix(k.pal.accent, Hsl(285, 0.5f, 0.45f), 0.5f), body = k.pal.body, drip = Hsl(110, 0.7f, 0.5f);
+    for (int side = -1; side <= 1; side += 2) {
+        Vane(k.L, cx, sy, cx + side * H * 0.5f, sy - H * 0.3f, H * 0.22f, wing, 0.95f);
+        Vane(k.L, cx, sy + H * 0.08f, cx + side * H * 0.42f, sy + H * 0.38f, H * 0.14f, Lighten(wing, -0.1f), 0.95f);
+        Ball(k.L, cx + side * H * 0.33f, sy - H * 0.2f, H * 0.06f, H * 0.06f, Hsl(50, 0.8f, 0.6f));  // its eyespots
+        Ball(k.L, cx + side * H * 0.33f, sy - H * 0.2f, H * 0.03f, H * 0.03f, kInk);
+        for (int d = 0; d < 3; ++d)
+            Ball(k.L, cx + side * H * (0.3f + d * 0.06f), sy + H * (0.42f + d * 0.07f), H * 0.012f, H * 0.02f, drip);
+    }
+    for (int side = -1; side <= 1; side += 2) {  // thin legs, and four arms: two raised, two folded
+        Leg2(k.L, cx + side * H * 0.04f, k.base - H * 0.33f, cx + side * H * 0.1f, k.base - H * 0.16f, cx + side * H * 0.08f,
+             k.base, H * 0.018f, Lighten(body, -0.2f));
+        Leg2(k.L, cx + side * H * 0.05f, sy + H * 0.05f, cx + side * H * 0.17f, sy - H * 0.05f, cx + side * H * 0.15f,
+             sy - H * 0.22f, H * 0.016f, body);
+        Leg2(k.L, cx + side * H * 0.05f, sy + H * 0.14f, cx + side * H * 0.14f, sy + H * 0.22f, cx + side * H * 0.05f,
+             sy + H * 0.26f, H * 0.014f, body);
+    }
+    Ball(k.L, cx, sy + H * 0.1f, H * 0.07f, H * 0.12f, body);
+    Ball(k.L, cx, k.base - H * 0.36f, H * 0.06f, H * 0.1f, Lighten(body, 0.1f));
+    const float hy0 = sy - H * 0.1f;
+    Ball(k.L, cx, hy0, H * 0.07f, H * 0.065f, body);
+    Ball(k.L, cx - H * 0.035f, hy0, H * 0.03f, H * 0.035f, k.pal.eye);
+    Ball(k.L, cx + H * 0.035f, hy0, H * 0.03f, H * 0.035f, k.pal.eye);
+    for (int side = -1; side <= 1; side += 2)
+        k.L.Line(cx + side * H * 0.02f, hy0 - H * 0.05f, cx + side * H * 0.12f, hy0 - H * 0.2f, std::max(1.f, H * 0.008f), body, 1);
+    hx = cx, hy = hy0, hr = H * 0.065f;
+}
+
+// The bug-man of numbing wings: leaning into a lunge, side on, a lance of a
+// sting thrust ahead, two pairs of long narrow wings swept up behind it,
+// sparks crackling between them.
+void DrawNumbBugMan(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb skin = k.pal.body, wing = Mix(Hsl(190, 0.4f, 0.75f), k.pal.accent, 0.3f), spark = Hsl(55, 0.95f, 0.65f);
+    const float hipX = cx + H * 0.1f, hipY = k.base - H * 0.32f, shX = cx - H * 0.08f, shY = k.base - H * 0.56f;
+    for (int i = 0; i < 2; ++i) {  // the wings, swept up and back
+        Vane(k.L, shX + H * 0.05f, shY, cx + H * (0.45f + i * 0.08f), shY - H * (0.38f - i * 0.2f), H * 0.06f, wing, 0.8f);
+    }
+    for (int i = 0; i < 3; ++i) {  // sparks between the wings
+        const float x = cx + H * (0.22f + i * 0.08f), y = shY - H * (0.14f + i * 0.04f);
+        k.L.Line(x, y, x + H * 0.04f, y + H * 0.03f, std::max(1.f, H * 0.01f), spark, 1);
+        k.L.Line(x + H * 0.04f, y + H * 0.03f, x + H * 0.01f, y + H * 0.07f, std::max(1.f, H * 0.01f), spark, 1);
+    }
+    Leg2(k.L, hipX, hipY, hipX + H * 0.16f, hipY + H * 0.1f, hipX + H * 0.22f, k.base, H * 0.022f, Lighten(skin, -0.2f));
+    Leg2(k.L, hipX, hipY, hipX - H * 0.14f, hipY + H * 0.12f, hipX - H * 0.12f, k.base, H * 0.022f, skin);
+    Ball(k.L, hipX + H * 0.08f, hipY + H * 0.02f, H * 0.12f, H * 0.07f, Lighten(skin, 0.05f));  // the abdomen
+    Limb(k.L, hipX, hipY, shX, shY, H * 0.06f, H * 0.055f, skin);  // the leaning thorax
+    // The arms: one thrusting the lance, one drawn back.
+    Leg2(k.L, shX, shY, shX - H * 0.1f, shY + H * 0.08f, shX - H * 0.2f, shY + H * 0.02f, H * 0.016f, skin);
+    Limb(k.L, shX - H * 0.12f, shY + H * 0.06f, shX - H * 0.48f, shY - H * 0.06f, H * 0.02f, H * 0.004f, Lighten(k.pal.horn, -0.1f));
+    Leg2(k.L, shX, shY, shX + H * 0.08f, shY + H * 0.1f, shX + H * 0.02f, shY + H * 0.18f, H * 0.014f, Lighten(skin, -0.15f));
+    const float hx0 = shX - H * 0.06f, hy0 = shY - H * 0.08f;
+    Ball(k.L, hx0, hy0, H * 0.065f, H * 0.055f, skin);
+    Ball(k.L, hx0 - H * 0.03f, hy0 - H * 0.005f, H * 0.028f, H * 0.032f, k.pal.eye);
+    k.L.Line(hx0, hy0 - H * 0.04f, hx0 - H * 0.1f, hy0 - H * 0.16f, std::max(1.f, H * 0.008f), skin, 1);
+    k.L.Line(hx0 + H * 0.01f, hy0 - H * 0.045f, hx0 - H * 0.02f, hy0 - H * 0.19f, std::max(1.f, H * 0.008f), skin, 1);
+    hx = hx0, hy = hy0, hr = H * 0.055f;
+}
+
+// The root-eater: a fat grub curled round a gnarled root lying across the
+// ground, its mandibles sunk into the wood.
+void DrawRootEater(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb root = Hsl(28, 0.35f, 0.3f), grub = Mix(k.pal.belly, Hsl(45, 0.35f, 0.78f), 0.6f);
+    Chain(k.L, {cx - H * 0.5f, k.base - H * 0.06f, H * 0.05f, cx - H * 0.1f, k.base - H * 0.1f, H * 0.07f, cx + H * 0.2f,
+                k.base - H * 0.06f, H * 0.06f, cx + H * 0.5f, k.base - H * 0.1f, H * 0.035f},
+          root);
+    Limb(k.L, cx + H * 0.25f, k.base - H * 0.07f, cx + H * 0.38f, k.base - H * 0.2f, H * 0.03f, H * 0.01f, root);
+    for (int i = 0; i < 8; ++i) {  // the grub's segments, curled like a C from its tail to its head
+        const float a = kPi * (0.2f + i * 0.16f), r = H * 0.26f;
+        const float x = cx + H * 0.02f + std::cos(a) * r, y = k.base - H * 0.4f - std::sin(a) * r * 0.95f;
+        Ball(k.L, x, y, H * (0.1f + 0.014f * std::min(i, 7 - i)), H * (0.11f + 0.016f * std::min(i, 7 - i)),
+             i % 2 ? grub : Lighten(grub, -0.08f));
+    }
+    const float gx = cx - H * 0.2f, gy = k.base - H * 0.2f;  // the head, bent down onto the root
+    Ball(k.L, gx, gy, H * 0.1f, H * 0.09f, Hsl(30, 0.5f, 0.35f));
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, gx + side * H * 0.04f, gy + H * 0.04f, gx + side * H * 0.01f, gy + H * 0.1f, H * 0.018f, H * 0.005f, kInk);
+    Eyes(k.L, gx, gy - H * 0.02f, H * 0.06f, H * 0.014f, 2, k.pal.eye, 1);
+    hx = cx, hy = k.base - H * 0.62f, hr = H * 0.09f;
+}
+
+// The beast of great jaws: a stag beetle facing us, its two mandibles great
+// toothed horns reaching up and out, its legs splayed wide.
+void DrawStagBeetle(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, by = k.base - H * 0.26f;
+    const Rgb shell = k.pal.body, jaw = Lighten(Mix(k.pal.body, Hsl(20, 0.4f, 0.25f), 0.5f), -0.1f);
+    for (int i = 0; i < 3; ++i)
+        for (int side = -1; side <= 1; side += 2)
+            Leg2(k.L, cx + side * H * 0.1f, by - H * (0.04f - i * 0.05f), cx + side * H * (0.3f + i * 0.04f), by - H * (0.1f - i * 0.1f),
+                 cx + side * H * (0.38f + i * 0.06f), k.base, H * 0.022f, Lighten(shell, -0.25f));
+    Ball(k.L, cx, by + H * 0.02f, H * 0.2f, H * 0.17f, shell);  // the shell, seen from its front
+    k.L.Line(cx, by - H * 0.1f, cx, by + H * 0.18f, std::max(1.f, H * 0.008f), Lighten(shell, -0.4f), 0.8f);
+    const float hy0 = by - H * 0.18f;
+    Ball(k.L, cx, hy0, H * 0.15f, H * 0.08f, Lighten(shell, -0.1f));
+    for (int side = -1; side <= 1; side += 2) {  // the mandibles
+        Chain(k.L, {cx + side * H * 0.08f, hy0 - H * 0.04f, H * 0.045f, cx + side * H * 0.22f, hy0 - H * 0.2f, H * 0.035f,
+                    cx + side * H * 0.18f, hy0 - H * 0.42f, H * 0.025f, cx + side * H * 0.06f, hy0 - H * 0.5f, H * 0.008f},
+              jaw);
+        for (int t = 0; t < 2; ++t)  // teeth on their inner edge
+            Limb(k.L, cx + side * H * (0.19f - t * 0.02f), hy0 - H * (0.22f + t * 0.12f), cx + side * H * (0.11f - t * 0.02f),
+                 hy0 - H * (0.24f + t * 0.12f), H * 0.02f, H * 0.004f, jaw);
+    }
+    Eyes(k.L, cx, hy0, H * 0.2f, H * 0.022f, 2, k.pal.eye, 1);
+    hx = cx, hy = hy0, hr = H * 0.08f;
+}
+
+// The beetle of rusted iron: a rhinoceros beetle seen from the side, its
+// shell riveted and flaking rust, its great horn curving up from its head.
+void DrawRustBeetle(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx + H * 0.05f, by = k.base - H * 0.26f;
+    const Rgb iron = Mix(k.pal.body, Hsl(20, 0.35f, 0.35f), 0.6f), rust = Hsl(22, 0.7f, 0.4f);
+    for (int i = 0; i < 3; ++i)
+        for (int f = 0; f < 2; ++f) {
+            const float x = cx - H * 0.15f + i * H * 0.15f + f * H * 0.03f;
+            Leg2(k.L, x, by + H * 0.05f, x + H * (f ? 0.06f : -0.06f), by + H * 0.12f, x + H * (f ? 0.1f : -0.1f), k.base,
+                 H * 0.018f, f ? Lighten(iron, -0.3f) : Lighten(iron, -0.15f));
+        }
+    Ball(k.L, cx + H * 0.08f, by - H * 0.04f, H * 0.34f, H * 0.14f, iron);  // the shell
+    k.L.Line(cx - H * 0.2f, by - H * 0.12f, cx + H * 0.34f, by - H * 0.03f, std::max(1.f, H * 0.008f), Lighten(iron, -0.4f), 0.8f);
+    for (int i = 0; i < 6; ++i) {
+        k.L.Ellipse(cx - H * 0.12f + i * H * 0.07f, by - H * 0.1f + i * H * 0.015f, H * 0.01f, H * 0.01f, Lighten(iron, 0.35f), 1);
+        Ball(k.L, cx + H * (-0.05f + 0.08f * (i % 3)), by + H * (-0.02f + 0.05f * (i / 3)), H * 0.04f, H * 0.025f, rust, 0.8f);
+    }
+    Ball(k.L, cx - H * 0.26f, by - H * 0.1f, H * 0.13f, H * 0.12f, Lighten(iron, -0.1f));  // the thorax, reared up
+    const float hx0 = cx - H * 0.4f, hy0 = by - H * 0.06f;
+    Ball(k.L, hx0, hy0, H * 0.08f, H * 0.07f, Lighten(iron, -0.2f));
+    Chain(k.L, {hx0 - H * 0.03f, hy0 - H * 0.02f, H * 0.05f, hx0 - H * 0.16f, hy0 - H * 0.18f, H * 0.035f, hx0 - H * 0.12f,
+                hy0 - H * 0.4f, H * 0.01f},
+          Lighten(iron, 0.1f));
+    Limb(k.L, cx - H * 0.26f, by - H * 0.2f, cx - H * 0.36f, by - H * 0.32f, H * 0.03f, H * 0.006f, Lighten(iron, 0.1f));
+    Eyes(k.L, hx0 - H * 0.01f, hy0 - H * 0.01f, 0, H * 0.012f, 1, k.pal.eye, 1);
+    hx = hx0, hy = hy0, hr = H * 0.05f;
+}
+
+// The honeypot: an ant seen from the side, its belly swollen into a great
+// glossy ball of amber honey, its small head and six thin legs beside it.
+void DrawHoneyAnt(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx + H * 0.1f;
+    const Rgb shell = Mix(k.pal.body, Hsl(20, 0.4f, 0.25f), 0.6f), honey = Hsl(38, 0.85f, 0.52f);
+    const float ty = k.base - H * 0.3f, tx = cx - H * 0.3f;  // the thorax
+    for (int i = 0; i < 3; ++i)
+        Leg2(k.L, tx + (i - 1) * H * 0.05f, ty, tx + (i - 1) * H * 0.16f, ty - H * 0.1f, tx + (i - 1) * H * 0.2f, k.base, H * 0.02f,
+             Lighten(shell, -0.2f));
+    const float bx = cx + H * 0.14f, by = k.base - H * 0.3f;
+    Ball(k.L, bx, by, H * 0.34f, H * 0.22f, honey);  // the belly of honey, stretched long
+    Ball(k.L, bx, by, H * 0.28f, H * 0.17f, Lighten(honey, 0.15f), 0.5f);
+    for (int i = 0; i < 3; ++i)  // the bands of the stretched belly
+        k.L.Ellipse(bx + H * (i - 1) * 0.14f, by, H * 0.01f, H * (0.2f - std::abs(i - 1) * 0.05f), Lighten(honey, -0.25f), 0.5f);
+    Ball(k.L, bx - H * 0.1f, by - H * 0.12f, H * 0.08f, H * 0.04f, Rgb{1, 0.95f, 0.8f}, 0.7f);  // its shine
+    Limb(k.L, bx - H * 0.3f, by, tx, ty, H * 0.04f, H * 0.05f, shell);  // the waist
+    Ball(k.L, tx, ty, H * 0.1f, H * 0.075f, shell);
+    const float hx0 = tx - H * 0.14f, hy0 = ty - H * 0.1f;
+    Limb(k.L, tx, ty, hx0, hy0, H * 0.05f, H * 0.04f, shell);
+    Ball(k.L, hx0, hy0, H * 0.09f, H * 0.075f, shell);
+    for (int side = -1; side <= 1; side += 2)  // its feelers and its jaws
+        Chain(k.L, {hx0 - H * 0.02f, hy0 - H * 0.06f, H * 0.012f, hx0 - H * 0.06f + side * H * 0.03f, hy0 - H * 0.18f, H * 0.01f,
+                    hx0 - H * 0.14f + side * H * 0.03f, hy0 - H * 0.22f, H * 0.006f},
+              shell);
+    Limb(k.L, hx0 - H * 0.07f, hy0 + H * 0.04f, hx0 - H * 0.13f, hy0 + H * 0.07f, H * 0.018f, H * 0.005f, kInk);
+    Eyes(k.L, hx0 - H * 0.03f, hy0 - H * 0.01f, 0, H * 0.02f, 1, k.pal.eye, 1);
+    hx = hx0, hy = hy0, hr = H * 0.07f;
+}
+
+// The great bug of nectar: a plump caterpillar arched from the ground over a
+// great open flower on its stem, its head dipped into the bloom.
+void DrawNectarGrub(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb petal = Hsl(330, 0.6f, 0.65f), stem = Hsl(100, 0.45f, 0.35f), grub = k.pal.body;
+    const float fx = cx - H * 0.26f, fy = k.base - H * 0.4f;
+    Limb(k.L, fx, k.base, fx, fy, H * 0.025f, H * 0.02f, stem);
+    for (int i = 0; i < 6; ++i) {
+        const float a = i * kPi / 3;
+        Ball(k.L, fx + std::cos(a) * H * 0.1f, fy + std::sin(a) * H * 0.06f, H * 0.08f, H * 0.05f, i % 2 ? petal : Lighten(petal, 0.1f));
+    }
+    Ball(k.L, fx, fy, H * 0.05f, H * 0.035f, Hsl(48, 0.9f, 0.55f));
+    for (int i = 0; i < 11; ++i) {  // the segments, from the tail on the ground up and over to the head
+        const float t = i / 10.f, a = kPi * t;
+        const float x = cx + H * 0.32f - (1 - std::cos(a)) * H * 0.25f, y = k.base - H * 0.08f - std::sin(a) * H * 0.5f + t * t * H * 0.1f;
+        Ball(k.L, x, y, H * 0.08f, H * 0.08f, i % 2 ? grub : Lighten(grub, 0.1f));
+        if (i % 2 == 0 && i < 10) Ball(k.L, x + H * 0.02f, y + H * 0.05f, H * 0.015f, H * 0.015f, k.pal.accent);
+    }
+    const float hx0 = cx - H * 0.18f, hy0 = k.base - H * 0.47f;
+    Ball(k.L, hx0, hy0, H * 0.075f, H * 0.07f, Lighten(grub, -0.15f));
+    Eyes(k.L, hx0, hy0 - H * 0.01f, H * 0.06f, H * 0.015f, 2, k.pal.eye, 1);
+    for (int side = -1; side <= 1; side += 2)
+        k.L.Line(hx0 + side * H * 0.03f, hy0 - H * 0.05f, hx0 + side * H * 0.06f, hy0 - H * 0.12f, std::max(1.f, H * 0.008f), grub, 1);
+    hx = cx + H * 0.07f, hy = k.base - H * 0.62f, hr = H * 0.08f;
+}
+
+}  // namespace
+
+void DrawInsectOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
+    switch (plan) {
+    case POISON_BUG_MAN: DrawPoisonBugMan(k, hx, hy, hr); break;
+    case NUMB_BUG_MAN: DrawNumbBugMan(k, hx, hy, hr); break;
+    case ROOT_EATER: DrawRootEater(k, hx, hy, hr); break;
+    case STAG_BEETLE: DrawStagBeetle(k, hx, hy, hr); break;
+    case RUST_BEETLE: DrawRustBeetle(k, hx, hy, hr); break;
+    case HONEY_ANT: DrawHoneyAnt(k, hx, hy, hr); break;
+    default: DrawNectarGrub(k, hx, hy, hr); break;
+    }
 }
 
 }  // namespace creatures

@@ -13,6 +13,8 @@ namespace creatures {
 
 void DrawMouse(Ctx& k, float& hy, float& hr) {
     float H = k.H;
+    if (k.held == HELD_UMBRELLA)  // the oni rat under its umbrella russet, not the nut mice's colour
+        k.pal.body = Hsl(16, 0.42f, 0.36f), k.pal.belly = Hsl(30, 0.35f, 0.66f);
     float by = k.base - H * 0.26f, bw = H * 0.3f, bh = H * 0.24f;
     // The long bare tail curling up behind.
     std::vector<float> tail;

@@ -1,7 +1,8 @@
 // The figures a thing's name fixes further that are idols and lords: a
 // statue, a clockwork god, an oni god, twins, a spirit or brute of two
 // heads, a demon overlord, a princess, a brute of many arms, a caster with a
-// staff. Each draws into the layer a figure standing on y = base, centred on
+// staff; and the corridor's lords (one on many legs, a totem of three
+// horned heads, a great horned head between its hands). Each draws into the layer a figure standing on y = base, centred on
 // cx, of height about H, and gives the centre and radius of its top for the
 // ornaments.
 #include <algorithm>
@@ -459,6 +460,74 @@ void DrawCaster(Ctx& k, float& hy, float& hr) {
               Hsl(35, 0.3f, 0.85f));
         k.L.Line(bx, by - sw * 0.35f, bx, by + sw * 0.7f, std::max(1.0f, sw * 0.08f), Lighten(k.pal.accent, -0.3f), 1);
     }
+}
+
+// The corridor's second lord: a wide flat horned body on eight jointed legs
+// splayed to the ground, a row of four eyes and two fangs.
+void DrawLordOfLegs(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, by = k.base - H * 0.36f;
+    const Rgb body = k.pal.body, leg = Lighten(k.pal.body, -0.25f);
+    for (int i = 0; i < 4; ++i)
+        for (int side = -1; side <= 1; side += 2) {
+            const float sx = cx + side * H * (0.12f + i * 0.07f), kx = cx + side * H * (0.32f + i * 0.12f);
+            Leg2(k.L, sx, by, kx, by - H * (0.22f - i * 0.03f), cx + side * H * (0.4f + i * 0.15f), k.base, H * 0.028f, leg);
+        }
+    Ball(k.L, cx, by, H * 0.34f, H * 0.15f, body);
+    Ball(k.L, cx, by - H * 0.06f, H * 0.22f, H * 0.07f, Lighten(body, 0.12f));
+    Horns(k.L, cx, by - H * 0.1f, H * 0.12f, H * 0.3f, H * 0.04f, k.pal.horn, 0);
+    for (int i = 0; i < 4; ++i) Eyes(k.L, cx - H * 0.15f + i * H * 0.1f, by - H * 0.01f, 0, H * 0.03f, 1, k.pal.eye, 1);
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, cx + side * H * 0.05f, by + H * 0.1f, cx + side * H * 0.03f, by + H * 0.22f, H * 0.025f, H * 0.005f, kTooth);
+    hx = cx, hy = by - H * 0.05f, hr = H * 0.12f;
+}
+
+// The corridor's fourth lord: a totem of three horned heads stacked, each
+// smaller than the one below, long thin arms hanging from the middle one.
+void DrawLordTotem(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb body = k.pal.body;
+    const float ys[3] = {k.base - H * 0.17f, k.base - H * 0.5f, k.base - H * 0.77f}, rs[3] = {0.2f, 0.15f, 0.11f};
+    for (int side = -1; side <= 1; side += 2)  // the arms, from the middle head to the ground
+        Chain(k.L, {cx + side * H * 0.12f, ys[1], H * 0.03f, cx + side * H * 0.3f, ys[1] + H * 0.12f, H * 0.025f,
+                    cx + side * H * 0.34f, k.base - H * 0.05f, H * 0.02f},
+              Lighten(body, -0.2f));
+    for (int i = 0; i < 3; ++i) {
+        const float r = rs[i] * H;
+        Ball(k.L, cx, ys[i], r * 1.1f, r, i % 2 ? Lighten(body, 0.1f) : body);
+        Eyes(k.L, cx, ys[i] - r * 0.2f, r * 0.8f, r * 0.17f, 2, k.pal.eye, i == 2 ? 2 : 0);
+        k.L.Line(cx - r * 0.5f, ys[i] + r * 0.4f, cx + r * 0.5f, ys[i] + r * 0.4f, std::max(1.f, r * 0.1f), kInk, 0.9f);
+        Horns(k.L, cx, ys[i] - r * 0.6f, r * 0.6f, r * (i == 2 ? 1.2f : 0.6f), r * 0.14f, k.pal.horn, i == 2 ? 0 : 2);
+    }
+    hx = cx, hy = ys[2], hr = rs[2] * H;
+}
+
+// The corridor's deepest lord: a great horned head, jaw hanging open on its
+// teeth, floating over a wisp of itself, its two clawed hands beside it.
+void DrawLordHead(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.56f;
+    const Rgb body = k.pal.body;
+    Shape(k.L, {cx - H * 0.16f, cy + H * 0.1f, cx + H * 0.16f, cy + H * 0.1f, cx + H * 0.04f, k.base - H * 0.08f, cx,
+                k.base, cx - H * 0.06f, k.base - H * 0.1f},
+          Lighten(body, -0.15f), 0.85f);
+    for (int side = -1; side <= 1; side += 2) {  // the hands, clawed, held up beside the head
+        const float x = cx + side * H * 0.43f, y = cy + H * 0.12f;
+        Ball(k.L, x, y, H * 0.08f, H * 0.1f, Lighten(body, -0.1f));
+        for (int f = 0; f < 4; ++f)
+            Limb(k.L, x + side * H * (0.02f - f * 0.03f), y - H * 0.07f, x + side * H * (0.05f - f * 0.045f),
+                 y - H * 0.2f + f * H * 0.01f, H * 0.022f, H * 0.006f, k.pal.horn);
+    }
+    Ball(k.L, cx, cy, H * 0.27f, H * 0.25f, body);
+    Shape(k.L, {cx - H * 0.17f, cy + H * 0.05f, cx + H * 0.17f, cy + H * 0.05f, cx + H * 0.12f, cy + H * 0.24f, cx - H * 0.12f,
+                cy + H * 0.24f},
+          kInk);
+    for (int i = 0; i < 6; ++i) {
+        const float x = cx - H * 0.13f + i * H * 0.052f;
+        Shape(k.L, {x - H * 0.018f, cy + H * 0.05f, x + H * 0.018f, cy + H * 0.05f, x, cy + H * 0.11f}, kTooth);
+        Shape(k.L, {x - H * 0.015f, cy + H * 0.24f, x + H * 0.015f, cy + H * 0.24f, x, cy + H * 0.19f}, kTooth);
+    }
+    Eyes(k.L, cx, cy - H * 0.07f, H * 0.2f, H * 0.045f, 2, k.pal.eye, 2);
+    Horns(k.L, cx, cy - H * 0.16f, H * 0.17f, H * 0.34f, H * 0.05f, k.pal.horn, 0);
+    hx = cx, hy = cy - H * 0.05f, hr = H * 0.2f;
 }
 
 }  // namespace creatures

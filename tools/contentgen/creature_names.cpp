@@ -225,8 +225,8 @@ const NameWord kNameWords[] = {
 };
 
 // Names of things, beasts and bodies that came out as one figure under
-// several names, each drawn as the body its name gives (creature_apart.cpp,
-// creature_apart_more.cpp), looked up before every other word: the
+// several names, each drawn as the body its name gives (in its family's
+// file), looked up before every other word: the
 // corridor's lords of many legs, of three heads and of one great head, the
 // giant shadow of dawn, the monster of red tusks, the forest's old god (a
 // stag), the oni trees' mother, the bug-men of poison and of numbing wings,

@@ -2,7 +2,9 @@
 // chief and his hands, an oni general, a hunched beast of great arms, a
 // cursing oni, a cave's guard oni, an evil god's messenger, an oni god risen
 // from the root depths, the iron oni's guardian god, a demon of four
-// aspects. Each draws into the layer a figure standing on y = base, centred
+// aspects; and those a name gives whole (DrawOniOf): a squat monster of red
+// tusks, a monster of great arms raised overhead to smash, the oni ghost of
+// the ice prison chained over its ice. Each draws into the layer a figure standing on y = base, centred
 // on cx, of height about H, and gives the centre and radius of its head.
 #include <algorithm>
 #include <cmath>
@@ -152,8 +154,12 @@ void CaveGuard(Ctx& k, float& hy, float& hr) {
     Arm(k, k.cx - sw * 0.95f, shY + H * 0.04f, k.cx - sw * 1.5f, shY + H * 0.14f, sw * 0.32f, skin, skin, -sw * 0.2f);
     k.L.Line(k.cx - sw * 1.5f, shY + H * 0.16f, lx, ly, sw * 0.1f, kWood, 1);
     k.L.Line(lx, ly, lx, ly + H * 0.06f, std::max(1.0f, sw * 0.04f), kInk, 1);
-    for (int i = 0; i < 3; ++i) k.L.Ellipse(lx, ly + H * 0.12f, sw * (0.5f + 0.2f * i), sw * (0.5f + 0.2f * i), Hsl(45, 0.9f, 0.6f), 0.12f);
-    Ball(k.L, lx, ly + H * 0.12f, sw * 0.3f, sw * 0.4f, Hsl(40, 0.85f, 0.62f));
+    // A great paper lantern, lit, its glow wide about it in the dark of the cave.
+    for (int i = 0; i < 4; ++i) k.L.Ellipse(lx, ly + H * 0.16f, sw * (0.9f + 0.25f * i), sw * (0.9f + 0.25f * i), Hsl(45, 0.9f, 0.6f), 0.14f);
+    Ball(k.L, lx, ly + H * 0.16f, sw * 0.62f, sw * 0.8f, Hsl(40, 0.9f, 0.62f));
+    for (int i = -1; i <= 1; ++i)  // its ribs
+        k.L.Line(lx - sw * 0.6f, ly + H * 0.16f + i * sw * 0.4f, lx + sw * 0.6f, ly + H * 0.16f + i * sw * 0.4f, std::max(1.0f, sw * 0.05f),
+                 Hsl(30, 0.7f, 0.4f), 0.8f);
     hr = H * 0.1f;
     hy = shY - hr * 0.7f;
     Face(k, k.cx, hy, hr, skin, Hsl(10, 0.3f, 0.15f), true, false);
@@ -331,6 +337,107 @@ void FourAspects(Ctx& k, float& hy, float& hr) {
     Eyes(k.L, k.cx, hy + hr * 0.05f, hr * 0.75f, hr * 0.16f, 2, k.pal.eye, 2);
     k.L.Ellipse(k.cx, hy - hr * 0.45f, hr * 0.12f, hr * 0.16f, k.pal.eye, 1);  // the third eye
     Horns(k.L, k.cx, hy - hr * 0.7f, hr * 0.9f, hr * 0.9f, hr * 0.18f, k.pal.horn, 1);
+}
+
+namespace {
+
+// A squat monster of red tusks: a wide low body on four stubby legs, a mouth
+// from ear to ear and two long red tusks curving up out of its lower jaw.
+void DrawRedTusks(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.42f;
+    const Rgb body = k.pal.body, tusk = Hsl(355, 0.75f, 0.45f);
+    for (int i = 0; i < 4; ++i) {  // bowed legs, splayed out under it
+        const float x = cx + (i - 1.5f) * H * 0.2f, s = i < 2 ? -1.f : 1.f;
+        Leg2(k.L, x, cy + H * 0.1f, x + s * H * 0.12f, cy + H * 0.2f, x + s * H * 0.1f, k.base - H * 0.03f, H * 0.05f,
+             Lighten(body, -0.2f));
+        for (int c = -1; c <= 1; ++c)  // its claws
+            Limb(k.L, x + s * H * 0.1f, k.base - H * 0.03f, x + s * H * 0.1f + c * H * 0.04f - s * H * 0.03f, k.base, H * 0.02f,
+                 H * 0.008f, k.pal.horn);
+    }
+    Ball(k.L, cx, cy, H * 0.44f, H * 0.22f, body);
+    Ball(k.L, cx, cy + H * 0.1f, H * 0.3f, H * 0.1f, k.pal.belly, 0.6f);
+    Shape(k.L, {cx - H * 0.34f, cy - H * 0.02f, cx + H * 0.34f, cy - H * 0.02f, cx + H * 0.26f, cy + H * 0.08f, cx - H * 0.26f,
+                cy + H * 0.08f},
+          kInk);
+    for (int side = -1; side <= 1; side += 2) {
+        Chain(k.L, {cx + side * H * 0.2f, cy + H * 0.06f, H * 0.045f, cx + side * H * 0.3f, cy - H * 0.2f, H * 0.032f,
+                    cx + side * H * 0.24f, cy - H * 0.42f, H * 0.01f},
+              tusk);
+    }
+    for (int i = -3; i <= 3; ++i)
+        Shape(k.L, {cx + i * H * 0.05f - H * 0.015f, cy - H * 0.02f, cx + i * H * 0.05f + H * 0.015f, cy - H * 0.02f,
+                    cx + i * H * 0.05f, cy + H * 0.03f},
+              kTooth);
+    Eyes(k.L, cx, cy - H * 0.13f, H * 0.22f, H * 0.04f, 2, k.pal.eye, 2);
+    hx = cx, hy = cy - H * 0.14f, hr = H * 0.16f;
+}
+
+// The monster of great arms: a hunched body on short legs, its two great
+// arms raised over its head with the fists locked together to smash down.
+void DrawSmashingArms(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, hipY = k.base - H * 0.2f, shY = k.base - H * 0.48f;
+    const Rgb hide = k.pal.body, dark = Lighten(k.pal.body, -0.2f);
+    for (int side = -1; side <= 1; side += 2)
+        Leg2(k.L, cx + side * H * 0.1f, hipY, cx + side * H * 0.18f, k.base - H * 0.1f, cx + side * H * 0.16f, k.base, H * 0.06f, dark);
+    Ball(k.L, cx, k.base - H * 0.34f, H * 0.2f, H * 0.2f, hide);
+    for (int side = -1; side <= 1; side += 2) {
+        Limb(k.L, cx + side * H * 0.16f, shY, cx + side * H * 0.32f, shY - H * 0.2f, H * 0.1f, H * 0.085f, hide);
+        Limb(k.L, cx + side * H * 0.32f, shY - H * 0.2f, cx + side * H * 0.12f, k.base - H * 0.86f, H * 0.085f, H * 0.075f,
+             Lighten(hide, 0.05f));
+    }
+    Ball(k.L, cx, k.base - H * 0.9f, H * 0.17f, H * 0.1f, dark);  // the locked fists
+    for (int i = 0; i < 4; ++i)
+        k.L.Line(cx - H * 0.12f + i * H * 0.08f, k.base - H * 0.96f, cx - H * 0.12f + i * H * 0.08f, k.base - H * 0.86f,
+                 std::max(1.f, H * 0.008f), kInk, 0.6f);
+    const float hy0 = k.base - H * 0.5f;
+    Ball(k.L, cx, hy0, H * 0.09f, H * 0.08f, Lighten(hide, 0.08f));
+    Eyes(k.L, cx, hy0 - H * 0.01f, H * 0.07f, H * 0.018f, 2, k.pal.eye, 2);
+    Shape(k.L, {cx - H * 0.05f, hy0 + H * 0.035f, cx + H * 0.05f, hy0 + H * 0.035f, cx, hy0 + H * 0.06f}, kTooth);
+    hx = cx, hy = hy0, hr = H * 0.08f;
+}
+
+// The oni ghost of the ice prison: a horned oni's head and shoulders of mist
+// rising out of a bed of ice spikes, its arms flung wide with their claws,
+// chains of the prison pulling them down to the ice.
+void DrawIcePrisonOni(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb mist = Mix(k.pal.belly, Hsl(200, 0.3f, 0.8f), 0.5f), ice = Hsl(195, 0.5f, 0.8f), chain = Rgb{0.55f, 0.57f, 0.62f};
+    const float shY = k.base - H * 0.56f;
+    Shape(k.L, {cx - H * 0.08f, k.base - H * 0.2f, cx - H * 0.24f, shY, cx + H * 0.24f, shY, cx + H * 0.08f, k.base - H * 0.2f},
+          mist, 0.9f);  // the body of mist
+    for (int side = -1; side <= 1; side += 2) {  // the arms flung wide, the claws open
+        const float ex = cx + side * H * 0.48f, ey = shY - H * 0.08f;
+        Chain(k.L, {cx + side * H * 0.2f, shY, H * 0.05f, cx + side * H * 0.34f, shY + H * 0.02f, H * 0.04f, ex, ey, H * 0.03f}, mist);
+        for (int f = -1; f <= 1; ++f)
+            Limb(k.L, ex, ey, ex + side * H * 0.06f, ey + f * H * 0.05f - H * 0.02f, H * 0.015f, H * 0.004f, kTooth);
+        Chain(k.L, ex - side * H * 0.04f, ey + H * 0.02f, cx + side * H * 0.36f, k.base - H * 0.14f, H * 0.03f, H * 0.025f, chain);
+    }
+    for (int i = 0; i < 9; ++i) {  // the bed of ice spikes
+        const float t = (i - 4) / 4.f, x = cx + t * H * 0.4f, h = H * (0.34f - 0.2f * t * t) * (i % 2 ? 0.7f : 1.0f);
+        Shape(k.L, {x - H * 0.06f, k.base, x - H * 0.01f, k.base - h, x + H * 0.02f, k.base - h * 0.9f, x + H * 0.06f, k.base}, i % 2 ? ice : Lighten(ice, -0.1f));
+    }
+    const float hy0 = shY - H * 0.14f;
+    Ball(k.L, cx, hy0, H * 0.13f, H * 0.12f, Lighten(mist, 0.05f));
+    Horns(k.L, cx, hy0 - H * 0.07f, H * 0.08f, H * 0.2f, H * 0.03f, k.pal.horn, 0);
+    Eyes(k.L, cx, hy0 - H * 0.01f, H * 0.1f, H * 0.025f, 2, Hsl(190, 0.95f, 0.7f), 2);
+    Shape(k.L, {cx - H * 0.06f, hy0 + H * 0.05f, cx + H * 0.06f, hy0 + H * 0.05f, cx + H * 0.04f, hy0 + H * 0.1f, cx - H * 0.04f,
+                hy0 + H * 0.1f},
+          kInk);
+    for (int side = -1; side <= 1; side += 2)
+        Shape(k.L, {cx + side * H * 0.045f, hy0 + H * 0.05f, cx + side * H * 0.025f, hy0 + H * 0.05f, cx + side * H * 0.035f,
+                    hy0 + H * 0.09f},
+              kTooth);
+    hx = cx, hy = hy0, hr = H * 0.11f;
+}
+
+}  // namespace
+
+void DrawOniOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
+    switch (plan) {
+    case RED_TUSKS: DrawRedTusks(k, hx, hy, hr); break;
+    case SMASHING_ARMS: DrawSmashingArms(k, hx, hy, hr); break;
+    default: DrawIcePrisonOni(k, hx, hy, hr); break;
+    }
 }
 
 }  // namespace creatures

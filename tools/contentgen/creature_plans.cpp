@@ -8,7 +8,6 @@
 #include <cmath>
 #include <vector>
 
-#include "creature_apart.h"
 #include "creature_plans.h"
 
 namespace contentgen {
@@ -470,6 +469,23 @@ void DrawOrb(Ctx& k) {
     k.L.Line(k.cx - r * 0.75f, cy - r * 0.5f, k.cx + r * 0.75f, cy - r * 0.5f, r * 0.12f, Lighten(k.pal.body, -0.3f), 0.9f);
 }
 
+// Whether the plan is a body its whole name gives, drawn as that whatever
+// person the name also names (a doll rebuilt, a weasel of sickles, the
+// corridor's lords ...).
+bool GivesWholeBody(Plan plan) {
+    switch (plan) {
+    case CORRIDOR_LEGS: case CORRIDOR_TOTEM: case CORRIDOR_HEAD: case DAWN_SHADOW: case RED_TUSKS: case FOREST_STAG:
+    case TREE_MOTHER: case POISON_BUG_MAN: case NUMB_BUG_MAN: case DEEP_GRUDGE: case FIRE_FLOWER: case MIST_FLOWER:
+    case MUSHROOM_TROOP: case ROOT_EATER: case DREAM_MUSHROOM: case REBUILT_DOLL: case STONE_HOUND: case SICKLE_WEASEL:
+    case SMASHING_ARMS: case ABYSS_DRAGON: case IRON_RAMPART: case RUST_BEETLE: case WOOD_SHIELD: case ONI_STUMP:
+    case HONEY_ANT: case BURL_TRUNK: case PRAYER_TOWER: case DEMON_STONE: case FROZEN_GHOST: case HORN_TREE:
+    case NECTAR_GRUB: case MYCELIUM: case CRYSTAL_GATE: case STAG_BEETLE: case MOON_OWL: case WRITHING_CHAOS:
+    case ICE_PRISON_ONI: case GALE_WEASEL:
+        return true;
+    default: return false;
+    }
+}
+
 // Ornaments every plan may carry: small wings of a flyer, a halo of a
 // divine one, a gem crown of a boss.
 void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
@@ -497,12 +513,7 @@ void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
 
 void DrawCreature(Ctx& k, Plan plan) {
     float headX = k.cx, headY, headR;
-    if (IsApart(plan)) {  // a body its whole name gives, whatever person it also names
-        DrawApart(k, plan, headX, headY, headR);
-        Extras(k, plan, headX, headY, headR);
-        return;
-    }
-    if (k.person != PERSON_NONE) {  // a person the name tells apart from the others of its plan
+    if (k.person != PERSON_NONE && !GivesWholeBody(plan)) {  // a person the name tells apart from the others of its plan
         DrawPerson(k, headX, headY, headR);
         Extras(k, plan, headX, headY, headR);
         return;
@@ -598,6 +609,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case ROOT_DEMON: case ROOT_LUMP: case LEAF_SENTRY: case ONI_ROCK: case ONI_TREE_CHILD: case BOUGH_SAGE:
     case TWO_LEAF_TREE: case THREE_LEAF_TREE: case OLD_MAPLE: case GHOST_TREE:
     case TREE_SPIRIT: case ROTTEN_LOG_ONI: case TREE_ONI_KING: case BLESSED_TREE:
+    case TREE_MOTHER: case ONI_STUMP: case BURL_TRUNK: case HORN_TREE:
         DrawTree(k, plan, headX, headY, headR);
         break;
     case EYE: DrawOrb(k); headY = k.base - k.H * 0.72f; headR = k.H * 0.2f; break;
@@ -606,12 +618,12 @@ void DrawCreature(Ctx& k, Plan plan) {
     case SPIDER: DrawSpider(k); headY = k.base - k.H * 0.45f; headR = k.H * 0.1f; break;
     case KALEIDOSCOPE: DrawKaleidoscopeOnCluster(k, headY, headR); break;
     case ICICLE: case FLOAT_CRYSTAL: case CRYSTAL_PIECE: case SACRED_MIRROR: case FIN_GOD: case PULSING_CRYSTAL:
-    case LONE_SHADOW:
+    case LONE_SHADOW: case CRYSTAL_GATE:
         DrawGlass(k, plan, headX, headY, headR);
         break;
     case FROST_SHADOW: case WHITE_SHADOW: case HOLLOW_SHADOW: case WAILER: case TIME_KEEPER:
     case TREETOP_GHOST: case SWOLLEN_GRUDGE: case HOLLOW_EYED: case SHADOW_EATER: case BINDING_QUEEN: case CHAPEL_GHOST:
-    case FALLEN_SOLDIER: case GRAVE_GHOST: case BELFRY_PHANTOM:
+    case FALLEN_SOLDIER: case GRAVE_GHOST: case BELFRY_PHANTOM: case DAWN_SHADOW: case DEEP_GRUDGE: case FROZEN_GHOST:
         DrawShade(k, plan, headX, headY, headR);
         break;
     case SHADOW_ONI: case DARK_ONI: DrawDarkOniOf(k, plan, headY, headR); break;
@@ -619,7 +631,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case REARING_DRAGON: case LYING_DRAGON: case FANG_DRAGON: case WIND_DRAGON: case LEY_DRAGON: case FIRE_DRAGON:
     case RING_DRAGON: case WALKING_DRAGON: case GATE_DRAGON: case SWAMP_DRAGON: case YOUNG_DRAGON: case SKY_DRAGON:
     case WYVERN: case RUINED_DRAGON: case PILLAR_SERPENT: case WATER_SNAKE: case CLOUD_SERPENT:
-    case COBRA: case ICICLE_SNAKE: case PEAK_KING: case WORLD_ASPECT:
+    case COBRA: case ICICLE_SNAKE: case PEAK_KING: case WORLD_ASPECT: case ABYSS_DRAGON:
         DrawDragon(k, plan, headX, headY, headR);
         break;
     case WILD_KING: case WILD_KING_RISEN: case WILD_ATTENDANT: case WILD_GOLDEN_MANE: case WILD_IVY: case WILD_BOAR:
@@ -636,13 +648,14 @@ void DrawCreature(Ctx& k, Plan plan) {
     case MOSS_STATUE: case CRIMSON_IDOL: case IRON_ONI_IDOL: case LIGHT_STATUE: case BALANCE_STATUE: case INNER_ONI_GOD:
     case GOLDEN_GUARDIAN: case EARTH_COLOSSUS: case NINE_CUBE: case WANDERING_IRON:
     case HEAVEN_BELL: case ICE_CHUNK: case DRAGON_STATUE: case STATUE_WING: case ROCK_ONI:
+    case STONE_HOUND: case PRAYER_TOWER: case DEMON_STONE:
         DrawStatueOf(k, plan, headX, headY, headR);
         break;
     case SWELLING_SEED: case LUCKY_CHARM: case INFINITE_EYE: case GUARD_LAMP: case STARDUST: case JESTER_MASK:
     case HOLLOW_MASK: case PLATINUM_ABERRATION: case EYE_MOTH: case GLOW_MOTH: case GHOST_MOTH: case STALK_EYE:
     case CUT_JEWEL: case ONI_FIRE: case SNOW_FIRE: case CRIMSON_ABERRATION: case BLUE_BLACK_ABERRATION: case PAPER_LANTERN:
     case FLUFF_BIRD: case JUDGMENT_GOD: case VOID_ANGEL: case IRON_BIRD: case STAR_READER:
-    case DAWN_BIRD: case OMEN_BIRD:
+    case DAWN_BIRD: case OMEN_BIRD: case WRITHING_CHAOS:
         DrawSmall(k, plan, headX, headY, headR);
         break;
     case CRYSTAL: DrawCrystal(k); headY = k.base - k.H * 0.4f; headR = k.H * 0.12f; break;
@@ -655,8 +668,18 @@ void DrawCreature(Ctx& k, Plan plan) {
     case LANTERN: case SWORD: case STAFF: case SHIELD: case RING: case WINDMILL: case ALTAR: case ARK:
     case KITE: case BLOCK: case STATUE: case ARCHER: case HEADLESS: case STUMP: case MACHINE: case WISP: case ONI_GOD:
     case BOOK: case TWINS: case TWO_HEADED: case OVERLORD: case PRINCESS: case MANY_ARMS: case CASTER: case VINE:
+    case IRON_RAMPART: case WOOD_SHIELD: case CORRIDOR_LEGS: case CORRIDOR_TOTEM: case CORRIDOR_HEAD:
         DrawThing(k, plan, headX, headY, headR);
         break;
+    case FOREST_STAG: case MOON_OWL: case SICKLE_WEASEL: case GALE_WEASEL: DrawBeastOf(k, plan, headX, headY, headR); break;
+    case POISON_BUG_MAN: case NUMB_BUG_MAN: case ROOT_EATER: case STAG_BEETLE: case RUST_BEETLE: case HONEY_ANT: case NECTAR_GRUB:
+        DrawInsectOf(k, plan, headX, headY, headR);
+        break;
+    case FIRE_FLOWER: case MIST_FLOWER: case MUSHROOM_TROOP: case DREAM_MUSHROOM: case MYCELIUM:
+        DrawPlant(k, plan, headX, headY, headR);
+        break;
+    case RED_TUSKS: case SMASHING_ARMS: case ICE_PRISON_ONI: DrawOniOf(k, plan, headX, headY, headR); break;
+    case REBUILT_DOLL: DrawRebuiltDoll(k, headX, headY, headR); break;
     case HEAVEN_DEMON: case GLUTTON: case CLOCK_IDOL: case SUN_STATUE: case MOON_STATUE: case FIGURINE: case CANOPY_STATUE: case MIRROR_STATUE:
     case EARTH_DRAGON: case SEA_DRAGON: case THRONE_DRAGON: case EAGLE: case SWALLOW: case FAN_BIRD: case PHOENIX:
     case FLEEING_DISC: case MIRAGE_BEAST: case THUNDER_BEAST: case IVY_BEAST: case HYMN_BEAST: case NAUTILUS:

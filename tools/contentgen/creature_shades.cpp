@@ -9,7 +9,10 @@
 // head is a gaping maw), the queen of binding (a crowned woman in a gown
 // wound with chains) and a cathedral's ghost (a veiled nun before a tall
 // arched window), a fallen realm's dead soldier at his post, a ghost
-// clawing out of its grave and a belfry's phantom hanging under its bell.
+// clawing out of its grave and a belfry's phantom hanging under its bell;
+// the giant shadow of dawn over the risen half of the sun, the grudge of
+// the earth's depths (a column of wailing faces out of a crack, in chains)
+// and a ghost frozen in its flight.
 // Each stands on y = base, centred on cx, of height about H,
 // and gives the centre and radius of its head for the ornaments.
 #include <algorithm>
@@ -786,6 +789,116 @@ void DrawBelfryPhantom(Ctx& k, float& hx, float& hy, float& hr) {
             }
 }
 
+// The giant shadow of dawn: a hunched giant, black against the risen half
+// of the sun behind it, its long arms hanging, its eyes two embers.
+void DrawDawnShadow(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb sun = Hsl(38, 0.9f, 0.62f), dark = Mix(k.pal.body, Rgb{0.07f, 0.06f, 0.1f}, 0.9f);
+    k.plainCoat = true;  // a shadow, black whole
+    for (int i = 0; i < 12; ++i) {  // the sun's rays over the horizon
+        const float a = kPi + (i + 0.5f) * kPi / 12;
+        k.L.Line(cx + std::cos(a) * H * 0.62f, k.base + std::sin(a) * H * 0.62f, cx + std::cos(a) * H * 0.78f,
+                 k.base + std::sin(a) * H * 0.78f, std::max(1.5f, H * 0.018f), sun, 0.85f);
+    }
+    std::vector<float> half;
+    for (int i = 0; i <= 24; ++i) {
+        const float a = kPi + i * kPi / 24;
+        half.insert(half.end(), {cx + std::cos(a) * H * 0.58f, k.base + std::sin(a) * H * 0.58f});
+    }
+    Shape(k.L, half, sun);
+    // The giant: broad shoulders, a small head sunk between them, arms to the ground.
+    Shape(k.L, {cx - H * 0.22f, k.base - H * 0.62f, cx + H * 0.22f, k.base - H * 0.62f, cx + H * 0.15f, k.base - H * 0.22f,
+                cx + H * 0.1f, k.base, cx - H * 0.1f, k.base, cx - H * 0.15f, k.base - H * 0.22f},
+          dark);
+    Ball(k.L, cx, k.base - H * 0.62f, H * 0.23f, H * 0.1f, dark);
+    for (int side = -1; side <= 1; side += 2)
+        Chain(k.L, {cx + side * H * 0.21f, k.base - H * 0.62f, H * 0.06f, cx + side * H * 0.3f, k.base - H * 0.35f, H * 0.05f,
+                    cx + side * H * 0.28f, k.base - H * 0.04f, H * 0.05f},
+              dark);
+    const float hy0 = k.base - H * 0.78f;
+    Ball(k.L, cx, hy0, H * 0.1f, H * 0.1f, dark);
+    Eyes(k.L, cx, hy0, H * 0.07f, H * 0.018f, 2, Hsl(20, 0.95f, 0.6f), 2);
+    hx = cx, hy = hy0, hr = H * 0.09f;
+}
+
+// The grudge of the earth's depths: three wailing faces one over another in
+// a column of smoke rising out of a crack in the ground, chains wound round
+// it, thin arms reaching up from its sides.
+void DrawDeepGrudge(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb pale = Mix(k.pal.belly, Rgb{0.85f, 0.86f, 0.9f}, 0.5f), smoke = Mix(k.pal.body, Rgb{0.3f, 0.28f, 0.34f}, 0.4f);
+    Shape(k.L, {cx - H * 0.42f, k.base - H * 0.03f, cx - H * 0.1f, k.base - H * 0.07f, cx + H * 0.12f, k.base - H * 0.06f,
+                cx + H * 0.44f, k.base - H * 0.02f, cx + H * 0.1f, k.base, cx - H * 0.12f, k.base},
+          kInk);  // the crack
+    std::vector<float> column;  // the column of smoke, its sides wavering, curling off in wisps at its top
+    for (int i = 0; i <= 12; ++i) {
+        const float t = i / 12.f, w = H * (0.08f + 0.12f * t + 0.025f * std::sin(t * 13));
+        column.insert(column.end(), {cx - w, k.base - H * (0.04f + 0.86f * t)});
+    }
+    column.insert(column.end(), {cx - H * 0.12f, k.base - H * 0.98f, cx, k.base - H * 0.9f, cx + H * 0.14f, k.base - H * 0.99f});
+    for (int i = 12; i >= 0; --i) {
+        const float t = i / 12.f, w = H * (0.08f + 0.12f * t + 0.025f * std::sin(t * 13 + 2));
+        column.insert(column.end(), {cx + w, k.base - H * (0.04f + 0.86f * t)});
+    }
+    Shape(k.L, column, smoke, 0.95f);
+    for (int side = -1; side <= 1; side += 2)  // the arms reaching up
+        for (int a = 0; a < 2; ++a)
+            Chain(k.L, {cx + side * H * 0.16f, k.base - H * (0.3f + a * 0.26f), H * 0.03f, cx + side * H * (0.38f - a * 0.06f),
+                        k.base - H * (0.42f + a * 0.26f), H * 0.022f, cx + side * H * (0.46f - a * 0.08f),
+                        k.base - H * (0.66f + a * 0.22f), H * 0.015f},
+                  pale);
+    for (int i = 0; i < 3; ++i) {
+        const float y = k.base - H * (0.2f + i * 0.26f), r = H * (0.11f - i * 0.012f);
+        Ball(k.L, cx, y, r * 0.85f, r, pale);
+        Ball(k.L, cx - r * 0.35f, y - r * 0.15f, r * 0.18f, r * 0.24f, kInk);
+        Ball(k.L, cx + r * 0.35f, y - r * 0.15f, r * 0.18f, r * 0.24f, kInk);
+        Ball(k.L, cx, y + r * 0.45f, r * 0.2f, r * 0.3f, kInk);  // the wailing mouth
+    }
+    for (int i = 0; i < 2; ++i)  // chains wound across it
+        Chain(k.L, cx - H * 0.3f, k.base - H * (0.3f + i * 0.3f), cx + H * 0.3f, k.base - H * (0.4f + i * 0.26f), H * 0.04f,
+              H * 0.03f, Rgb{0.55f, 0.55f, 0.6f});
+    hx = cx, hy = k.base - H * 0.72f, hr = H * 0.09f;
+}
+
+// The ghost frozen in its flight: a shrouded ghost stretched out level as it
+// flew, its hood ahead and its shroud streaming behind, frozen in ice,
+// icicles hanging from its underside over a patch of frost.
+void DrawFrozenGhost(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.42f;
+    const Rgb shroud = Mix(k.pal.belly, Hsl(200, 0.3f, 0.82f), 0.5f), ice = Hsl(195, 0.5f, 0.82f);
+    Ball(k.L, cx, k.base - H * 0.02f, H * 0.4f, H * 0.03f, ice, 0.7f);
+    std::vector<float> p = {cx - H * 0.3f, cy - H * 0.12f};
+    for (int i = 1; i <= 10; ++i) {
+        const float t = i / 10.f;
+        p.insert(p.end(), {cx - H * 0.3f + t * H * 0.8f, cy - H * 0.12f + t * H * 0.06f + std::sin(t * 9) * H * 0.02f});
+    }
+    for (int i = 10; i >= 0; --i) {
+        const float t = i / 10.f;
+        p.insert(p.end(), {cx - H * 0.3f + t * H * 0.8f, cy + H * 0.12f - t * H * 0.04f + (i % 2 ? H * 0.04f : 0.f)});
+    }
+    Shape(k.L, p, shroud);
+    for (int i = 0; i < 7; ++i) {  // the icicles
+        const float x = cx - H * 0.22f + i * H * 0.1f, y = cy + H * 0.1f - i * H * 0.006f;
+        Shape(k.L, {x - H * 0.025f, y, x + H * 0.025f, y, x, y + H * (0.12f + 0.06f * (i % 3))}, ice);
+    }
+    for (int i = 0; i < 2; ++i) {  // its arms stretched out ahead, frozen, clawed hands open
+        const float ay = cy + H * (0.04f + i * 0.07f), hx = cx - H * (0.56f - i * 0.04f);
+        Limb(k.L, cx - H * 0.26f, ay, hx, ay - H * 0.02f, H * 0.03f, H * 0.02f, Lighten(shroud, -0.1f));
+        for (int f = -1; f <= 1; ++f)
+            Limb(k.L, hx, ay - H * 0.02f, hx - H * 0.05f, ay - H * 0.02f + f * H * 0.03f, H * 0.012f, H * 0.005f, shroud);
+    }
+    const float hx0 = cx - H * 0.32f, hy0 = cy - H * 0.04f;  // the hood, and the dark of its face
+    Ball(k.L, hx0 + H * 0.02f, hy0, H * 0.16f, H * 0.15f, Lighten(shroud, 0.05f));
+    Ball(k.L, hx0 - H * 0.04f, hy0 + H * 0.01f, H * 0.09f, H * 0.1f, Hsl(220, 0.3f, 0.15f));
+    Eyes(k.L, hx0 - H * 0.04f, hy0, H * 0.08f, H * 0.02f, 2, Hsl(190, 0.9f, 0.75f), 1);
+    k.plainCoat = true;  // frozen white whole, as its name says
+    for (int i = 0; i < 5; ++i)  // shards of ice standing up out of its back
+        Shape(k.L, {cx - H * 0.15f + i * H * 0.12f, cy - H * 0.1f, cx - H * 0.1f + i * H * 0.12f, cy - H * 0.1f,
+                    cx - H * 0.13f + i * H * 0.12f, cy - H * (0.2f + 0.05f * (i % 2))},
+              ice);
+    hx = hx0, hy = hy0, hr = H * 0.12f;
+}
+
 }  // namespace
 
 void DrawShade(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -807,6 +920,9 @@ void DrawShade(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case FALLEN_SOLDIER: DrawFallenSoldier(k, hx, hy, hr); break;
     case GRAVE_GHOST: DrawGraveGhost(k, hx, hy, hr); break;
     case BELFRY_PHANTOM: DrawBelfryPhantom(k, hx, hy, hr); break;
+    case DAWN_SHADOW: DrawDawnShadow(k, hx, hy, hr); break;
+    case DEEP_GRUDGE: DrawDeepGrudge(k, hx, hy, hr); break;
+    case FROZEN_GHOST: DrawFrozenGhost(k, hx, hy, hr); break;
     default: DrawChapelGhost(k, hx, hy, hr); break;
     }
 }

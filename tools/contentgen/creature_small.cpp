@@ -12,7 +12,8 @@
 // judgment and its blade, an angel of the void with a ring round nothing,
 // a bird of iron feathers standing side on, the machine god that reads the
 // stars an armillary sphere on three legs, the divine bird of dawn in
-// flight and the bird of ill omen hunched on its branch.
+// flight, the bird of ill omen hunched on its branch and the writhing chaos
+// of tentacles and eyes.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -908,6 +909,30 @@ void DrawOmenBird(Ctx& k, float& hx, float& hy, float& hr) {
     hy = hy0;
 }
 
+// The writhing chaos: a heap of tentacles coiling up out of a churning mass,
+// eyes of many sizes opening all over it, mouths between them.
+void DrawWrithingChaos(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb flesh = k.pal.body, dark = Lighten(k.pal.body, -0.25f);
+    for (int i = 0; i < 7; ++i) {  // the tentacles, coiling up and out at their tips
+        const float t = (i - 3) / 3.f, x0 = cx + t * H * 0.22f, x1 = cx + t * H * 0.46f, y1 = k.base - H * (0.55f + 0.25f * (1 - std::abs(t)));
+        const float curl = (i % 2 ? 1.f : -1.f) * H * 0.08f;
+        Chain(k.L, {x0, k.base - H * 0.2f, H * 0.06f, (x0 + x1) / 2 - curl, (k.base - H * 0.2f + y1) / 2, H * 0.04f, x1, y1, H * 0.025f,
+                    x1 + curl, y1 - H * 0.06f, H * 0.012f},
+              i % 2 ? flesh : dark);
+    }
+    for (int i = 0; i < 5; ++i)  // the churning mass
+        Ball(k.L, cx + (i - 2) * H * 0.13f, k.base - H * (0.14f + 0.05f * (i % 2)), H * 0.14f, H * 0.13f, i % 2 ? dark : flesh);
+    const float eyes[6][3] = {{-0.2f, 0.18f, 0.04f}, {0.04f, 0.24f, 0.06f}, {0.24f, 0.14f, 0.035f},
+                              {-0.06f, 0.1f, 0.025f}, {0.14f, 0.42f, 0.03f}, {-0.16f, 0.5f, 0.025f}};
+    for (const auto& e : eyes) {
+        Ball(k.L, cx + e[0] * H, k.base - e[1] * H, e[2] * H, e[2] * H, Rgb{0.95f, 0.93f, 0.88f});
+        Ball(k.L, cx + e[0] * H, k.base - e[1] * H, e[2] * H * 0.5f, e[2] * H * 0.5f, k.pal.eye);
+    }
+    k.L.Ellipse(cx + H * 0.16f, k.base - H * 0.06f, H * 0.05f, H * 0.015f, kInk, 1);
+    hx = cx, hy = k.base - H * 0.3f, hr = H * 0.12f;
+}
+
 }  // namespace
 
 void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -936,6 +961,7 @@ void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case STAR_READER: DrawStarReader(k, hx, hy, hr); break;
     case DAWN_BIRD: DrawDawnBird(k, hx, hy, hr); break;
     case OMEN_BIRD: DrawOmenBird(k, hx, hy, hr); break;
+    case WRITHING_CHAOS: DrawWrithingChaos(k, hx, hy, hr); break;
     default: DrawPlatinumAberration(k, hx, hy, hr); break;
     }
 }

@@ -9,7 +9,8 @@
 // things that go with them, the ninefold cube, a wandering lump of iron,
 // the bell of heaven and a block of ice; a
 // dragon statue of crystal scales, the stone wings of a statue god and an
-// oni of rock. Each
+// oni of rock; a stone guardian dog sitting on its plinth, a tower of
+// prayer in tiers and a demon god's guardian stone in its rope. Each
 // draws
 // into the layer a figure standing on y = base, centred on cx, of height
 // about H, and gives the centre and radius of its head for the ornaments.
@@ -536,6 +537,100 @@ void RockOni(Ctx& k, float& hy, float& hr) {
     hy = headY - hr * 0.9f;
 }
 
+// The stone guardian dog: sitting up on its plinth, seen from the front and
+// a little aside, its mane in curls, its mouth open, a ball under one paw,
+// its tail a flame of curls behind.
+void DrawStoneHound(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, top = k.base - H * 0.18f;
+    const Rgb stone = Mix(k.pal.body, Rgb{0.58f, 0.58f, 0.6f}, 0.7f), dark = Lighten(stone, -0.25f);
+    Slab(k.L, cx - H * 0.34f, top, cx + H * 0.34f, k.base, Lighten(stone, -0.1f));
+    Slab(k.L, cx - H * 0.38f, top - H * 0.03f, cx + H * 0.38f, top + H * 0.01f, stone);
+    for (int i = 0; i < 4; ++i)  // the tail's curls
+        Ball(k.L, cx + H * (0.2f + i * 0.03f), top - H * (0.2f + i * 0.1f), H * 0.06f, H * 0.05f, dark);
+    Ball(k.L, cx + H * 0.08f, top - H * 0.12f, H * 0.2f, H * 0.13f, stone);  // the haunch
+    Limb(k.L, cx - H * 0.04f, top - H * 0.1f, cx - H * 0.02f, top - H * 0.46f, H * 0.14f, H * 0.12f, stone);  // the chest
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, cx + side * H * 0.08f - H * 0.04f, top - H * 0.35f, cx + side * H * 0.08f - H * 0.04f, top - H * 0.02f,
+             H * 0.045f, H * 0.04f, Lighten(stone, side < 0 ? 0.05f : -0.05f));
+    Ball(k.L, cx - H * 0.2f, top - H * 0.07f, H * 0.07f, H * 0.07f, Lighten(stone, 0.1f));  // the ball under its paw
+    const float hy0 = top - H * 0.6f;
+    for (int i = 0; i < 9; ++i) {  // the mane
+        const float a = kPi * (0.1f + i * 0.1f);
+        Ball(k.L, cx - H * 0.03f + std::cos(a) * H * 0.17f, hy0 + H * 0.04f - std::sin(a) * H * 0.12f + H * 0.05f, H * 0.06f,
+             H * 0.06f, dark);
+    }
+    Ball(k.L, cx - H * 0.03f, hy0, H * 0.15f, H * 0.12f, stone);
+    Ball(k.L, cx - H * 0.04f, hy0 + H * 0.05f, H * 0.1f, H * 0.06f, Lighten(stone, 0.08f));
+    k.L.Ellipse(cx - H * 0.04f, hy0 + H * 0.07f, H * 0.07f, H * 0.025f, kInk, 1);
+    for (int side = -1; side <= 1; side += 2)
+        Shape(k.L, {cx - H * 0.04f + side * H * 0.05f, hy0 + H * 0.05f, cx - H * 0.04f + side * H * 0.035f, hy0 + H * 0.05f,
+                    cx - H * 0.04f + side * H * 0.043f, hy0 + H * 0.09f},
+              kTooth);
+    Eyes(k.L, cx - H * 0.03f, hy0 - H * 0.04f, H * 0.12f, H * 0.026f, 2, k.pal.eye, 0);
+    hx = cx - H * 0.03f, hy = hy0, hr = H * 0.12f;
+}
+
+// The tower of prayer: a tower of four tiers, each with its roof's eaves
+// curving out wider than the one above, a spire of rings on top, a bell
+// under the lowest eaves and an eye in its door.
+void DrawPrayerTower(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx;
+    const Rgb wall = k.pal.body, roof = Mix(k.pal.accent, Rgb{0.2f, 0.22f, 0.26f}, 0.5f), stone = Rgb{0.55f, 0.54f, 0.52f};
+    for (int i = 0; i < 3; ++i)  // the stepped stone platform it stands on
+        Slab(k.L, cx - H * (0.44f - i * 0.07f), k.base - H * (0.04f + i * 0.04f), cx + H * (0.44f - i * 0.07f),
+             k.base - H * i * 0.04f, Lighten(stone, -0.05f * i));
+    float y = k.base - H * 0.12f;
+    for (int i = 0; i < 4; ++i) {
+        const float w = H * (0.13f - i * 0.012f), h = H * (0.15f - i * 0.01f), ew = w + H * (0.16f - i * 0.01f);
+        Slab(k.L, cx - w, y - h, cx + w, y, i % 2 ? Lighten(wall, 0.08f) : wall);
+        y -= h;
+        Shape(k.L, {cx - ew, y + H * 0.015f, cx - ew + H * 0.04f, y - H * 0.01f, cx - w * 0.6f, y - H * 0.05f, cx + w * 0.6f,
+                    y - H * 0.05f, cx + ew - H * 0.04f, y - H * 0.01f, cx + ew, y + H * 0.015f},
+              roof);
+        y -= H * 0.04f;
+    }
+    for (int i = 0; i < 5; ++i) Ball(k.L, cx, y - H * (0.02f + i * 0.035f), H * (0.035f - i * 0.004f), H * 0.013f, kGold);
+    Limb(k.L, cx, y - H * 0.18f, cx, y - H * 0.24f, H * 0.01f, H * 0.003f, kGold);
+    const float door = k.base - H * 0.12f;
+    Shape(k.L, {cx - H * 0.05f, door, cx - H * 0.05f, door - H * 0.08f, cx, door - H * 0.11f, cx + H * 0.05f, door - H * 0.08f,
+                cx + H * 0.05f, door},
+          kInk);
+    Eyes(k.L, cx, door - H * 0.06f, 0, H * 0.02f, 1, k.pal.eye, 1);
+    for (int side = -1; side <= 1; side += 2)
+        Ball(k.L, cx + side * H * 0.25f, door - H * 0.1f, H * 0.025f, H * 0.03f, kGold);  // bells under the eaves
+    hx = cx, hy = y - H * 0.06f, hr = H * 0.05f;
+}
+
+// The demon god's guardian stone: a tall rock and a lesser one beside it
+// standing in the ground, bound together by a thick rope hung with zigzag
+// papers, a fierce face carved in the tall one glowing.
+void DrawDemonStone(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx - H * 0.1f;
+    const Rgb rock = Mix(k.pal.body, Rgb{0.48f, 0.47f, 0.5f}, 0.6f), rope = Hsl(40, 0.45f, 0.62f), paper = Rgb{0.95f, 0.94f, 0.9f};
+    const float sx = cx + H * 0.36f;  // the lesser stone
+    Shape(k.L, {sx - H * 0.14f, k.base, sx - H * 0.16f, k.base - H * 0.2f, sx - H * 0.06f, k.base - H * 0.36f, sx + H * 0.08f,
+                k.base - H * 0.34f, sx + H * 0.16f, k.base - H * 0.18f, sx + H * 0.14f, k.base},
+          Lighten(rock, -0.08f));
+    Shape(k.L, {cx - H * 0.2f, k.base, cx - H * 0.24f, k.base - H * 0.3f, cx - H * 0.18f, k.base - H * 0.62f, cx - H * 0.04f,
+                k.base - H * 0.86f, cx + H * 0.1f, k.base - H * 0.8f, cx + H * 0.2f, k.base - H * 0.5f, cx + H * 0.22f, k.base},
+          rock);
+    Ball(k.L, cx - H * 0.06f, k.base - H * 0.64f, H * 0.08f, H * 0.12f, Lighten(rock, 0.1f), 0.5f);
+    const float ry = k.base - H * 0.3f;  // the rope between them, sagging, and its papers
+    Chain(k.L, {cx - H * 0.23f, ry, H * 0.03f, cx + H * 0.1f, ry + H * 0.02f, H * 0.03f, sx, ry + H * 0.08f, H * 0.028f,
+                sx + H * 0.15f, ry + H * 0.1f, H * 0.025f},
+          rope);
+    for (int i = 0; i < 4; ++i) {
+        const float x = cx - H * 0.14f + i * H * 0.15f, y = ry + H * (0.02f + 0.02f * i);
+        Shape(k.L, {x - H * 0.02f, y, x + H * 0.02f, y, x + H * 0.02f, y + H * 0.05f, x - H * 0.01f, y + H * 0.05f, x - H * 0.01f,
+                    y + H * 0.09f, x + H * 0.02f, y + H * 0.09f, x + H * 0.02f, y + H * 0.13f, x - H * 0.02f, y + H * 0.13f},
+              paper);
+    }
+    const float fy = k.base - H * 0.56f;
+    Eyes(k.L, cx - H * 0.02f, fy, H * 0.14f, H * 0.028f, 2, k.pal.eye, 2);
+    k.L.Line(cx - H * 0.09f, fy + H * 0.1f, cx + H * 0.05f, fy + H * 0.1f, std::max(1.f, H * 0.012f), k.pal.eye, 0.9f);
+    hx = cx - H * 0.02f, hy = fy - H * 0.12f, hr = H * 0.1f;
+}
+
 }  // namespace
 
 // The guardian of crystal as an enemy: its kaleidoscope of shards held up
@@ -576,6 +671,9 @@ void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case ICE_CHUNK: IceChunk(k, hy, hr); break;
     case DRAGON_STATUE: DragonStatue(k, hy, hr); break;
     case ROCK_ONI: RockOni(k, hy, hr); break;
+    case STONE_HOUND: DrawStoneHound(k, hx, hy, hr); break;
+    case PRAYER_TOWER: DrawPrayerTower(k, hx, hy, hr); break;
+    case DEMON_STONE: DrawDemonStone(k, hx, hy, hr); break;
     default: EarthColossus(k, hy, hr); break;
     }
 }

@@ -1,9 +1,10 @@
 // Things an enemy's name says it is (a lantern, a sword, a staff, a shield, a
 // ring, a windmill, an altar, an ark, a kite, a block of ice or
-// iron, a book) and figures the name fixes further (an archer, a headless
+// iron, a book, a rampart of black iron between its towers, a round shield
+// of old planks growing a branch) and figures the name fixes further (an archer, a headless
 // swordsman, a laughing stump, a wisp, vines; the statue, clockwork god, oni
-// god, twins, two heads, demon overlord, princess, many arms and caster are
-// in creature_lords.cpp). Each draws into the layer a thing standing on
+// god, twins, two heads, demon overlord, princess, many arms, caster and
+// the corridor's lords are in creature_lords.cpp). Each draws into the layer a thing standing on
 // y = base, centred on cx, of height about H, and gives the centre and
 // radius of its top for the ornaments (a boss's crown sits on it).
 #include <algorithm>
@@ -610,6 +611,77 @@ void DrawVine(Ctx& k, float& hy, float& hr) {
     hr = r;
 }
 
+// The rampart of black iron: a wall of riveted iron plates, crenellated,
+// between two taller towers, its gate a mouth of portcullis teeth and two
+// eyes glowing in its arrow slits.
+void DrawIronRampart(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, wallTop = k.base - H * 0.5f, towerTop = k.base - H * 0.74f;
+    const Rgb iron = Mix(k.pal.body, Rgb{0.22f, 0.23f, 0.27f}, 0.8f), plate = Lighten(iron, 0.1f), rivet = Lighten(iron, 0.35f);
+    Slab(k.L, cx - H * 0.42f, wallTop, cx + H * 0.42f, k.base, iron);
+    for (int i = 0; i < 5; ++i)  // the wall's merlons
+        Slab(k.L, cx - H * 0.3f + i * H * 0.13f, wallTop - H * 0.07f, cx - H * 0.23f + i * H * 0.13f, wallTop, plate);
+    for (int side = -1; side <= 1; side += 2) {
+        const float x0 = cx + side * H * 0.36f - H * 0.13f, x1 = cx + side * H * 0.36f + H * 0.13f;
+        Slab(k.L, x0, towerTop, x1, k.base, plate);
+        for (int i = 0; i < 3; ++i)
+            Slab(k.L, x0 + i * H * 0.1f, towerTop - H * 0.06f, x0 + i * H * 0.1f + H * 0.06f, towerTop, plate);
+        Slab(k.L, cx + side * H * 0.36f - H * 0.015f, towerTop + H * 0.08f, cx + side * H * 0.36f + H * 0.015f, towerTop + H * 0.2f,
+             kInk);
+        for (int r = 0; r < 4; ++r)  // rivets down the tower's seams
+            for (int c = 0; c < 2; ++c)
+                k.L.Ellipse(x0 + H * 0.03f + c * H * 0.2f, towerTop + H * (0.1f + r * 0.16f), H * 0.012f, H * 0.012f, rivet, 1);
+    }
+    for (int r = 0; r < 2; ++r)  // the plates' seams on the wall
+        k.L.Line(cx - H * 0.23f, wallTop + H * (0.12f + r * 0.18f), cx + H * 0.23f, wallTop + H * (0.12f + r * 0.18f),
+                 std::max(1.f, H * 0.006f), Lighten(iron, -0.4f), 0.8f);
+    // The gate: an arch of dark with the portcullis's teeth hanging in it.
+    std::vector<float> arch = {cx - H * 0.13f, k.base};
+    for (int i = 0; i <= 12; ++i) {
+        const float a = kPi - i * kPi / 12;
+        arch.insert(arch.end(), {cx + std::cos(a) * H * 0.13f, k.base - H * 0.2f - std::sin(a) * H * 0.1f});
+    }
+    arch.insert(arch.end(), {cx + H * 0.13f, k.base});
+    Shape(k.L, arch, kInk);
+    for (int i = 0; i < 5; ++i) {
+        const float x = cx - H * 0.1f + i * H * 0.05f;
+        k.L.Line(x, k.base - H * 0.28f, x, k.base - H * 0.1f, std::max(1.f, H * 0.012f), Lighten(iron, 0.2f), 1);
+        Shape(k.L, {x - H * 0.012f, k.base - H * 0.1f, x + H * 0.012f, k.base - H * 0.1f, x, k.base - H * 0.05f}, Lighten(iron, 0.3f));
+    }
+    Eyes(k.L, cx, wallTop + H * 0.1f, H * 0.2f, H * 0.025f, 2, Hsl(15, 0.95f, 0.55f), 2);
+    hx = cx, hy = wallTop - H * 0.1f, hr = H * 0.08f;
+}
+
+// The shield of old wood: a round shield of planks in its iron rim, an eye
+// in its boss, standing on the roots grown from its foot, a young tree in
+// leaf grown up out of its top.
+void DrawWoodShield(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, cx = k.cx, R = H * 0.27f, cy = k.base - H * 0.06f - R;
+    const Rgb wood = Mix(k.pal.body, Hsl(30, 0.4f, 0.38f), 0.6f), rim = Hsl(30, 0.15f, 0.3f), bark = Hsl(28, 0.3f, 0.25f);
+    const Rgb leaf = Hsl(105, 0.5f, 0.42f);
+    for (int i = 0; i < 5; ++i)  // the roots, spreading
+        Limb(k.L, cx + (i - 2) * H * 0.06f, cy + R * 0.8f, cx + (i - 2) * H * 0.16f, k.base, H * 0.03f, H * 0.01f, bark);
+    const float ty = cy - R - H * 0.3f;  // the young tree out of its top
+    Limb(k.L, cx + H * 0.02f, cy - R * 0.8f, cx, ty, H * 0.035f, H * 0.02f, bark);
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, cx, ty + H * 0.12f, cx + side * H * 0.16f, ty - H * 0.02f, H * 0.018f, H * 0.008f, bark);
+    const float clumps[5][3] = {{0, 0.02f, 0.11f}, {-0.16f, 0.0f, 0.08f}, {0.16f, 0.0f, 0.08f}, {-0.08f, -0.08f, 0.08f},
+                                {0.08f, -0.08f, 0.08f}};
+    for (const auto& c : clumps) Ball(k.L, cx + c[0] * H, ty - c[1] * H, c[2] * H, c[2] * H * 0.75f, c[0] < 0 ? Lighten(leaf, 0.1f) : leaf);
+    k.L.Ellipse(cx, cy, R, R, rim, 1);  // the shield, flat on its face
+    k.L.Ellipse(cx, cy, R * 0.88f, R * 0.88f, wood, 1);
+    for (int i = -2; i <= 2; ++i) {  // the planks' seams
+        const float x = cx + i * R * 0.34f, h = std::sqrt(std::max(0.f, 0.77f * R * R - (x - cx) * (x - cx)));
+        k.L.Line(x, cy - h, x, cy + h, std::max(1.f, H * 0.007f), Lighten(wood, -0.35f), 0.8f);
+    }
+    for (int i = 0; i < 8; ++i) {  // the rim's rivets
+        const float a = i * kPi / 4;
+        k.L.Ellipse(cx + std::cos(a) * R * 0.94f, cy + std::sin(a) * R * 0.94f, H * 0.012f, H * 0.012f, Lighten(rim, 0.4f), 1);
+    }
+    Ball(k.L, cx, cy, R * 0.26f, R * 0.26f, rim);
+    Eyes(k.L, cx, cy, 0, R * 0.13f, 1, k.pal.eye, 1);
+    hx = cx, hy = ty, hr = H * 0.08f;
+}
+
 }  // namespace
 
 void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
@@ -643,6 +715,11 @@ void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case MANY_ARMS: DrawManyArms(k, hy, hr); break;
     case CASTER: DrawCaster(k, hy, hr); break;
     case VINE: DrawVine(k, hy, hr); break;
+    case IRON_RAMPART: DrawIronRampart(k, hx, hy, hr); break;
+    case WOOD_SHIELD: DrawWoodShield(k, hx, hy, hr); break;
+    case CORRIDOR_LEGS: DrawLordOfLegs(k, hx, hy, hr); break;
+    case CORRIDOR_TOTEM: DrawLordTotem(k, hx, hy, hr); break;
+    case CORRIDOR_HEAD: DrawLordHead(k, hx, hy, hr); break;
     case ARCHER:
     case HEADLESS:
     default:
@@ -654,6 +731,12 @@ void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
         hr = k.H * 0.085f;
         break;
     }
+}
+
+// A flat box from (x0, y0) to (x1, y1), its top lit.
+void Slab(Canvas& L, float x0, float y0, float x1, float y1, Rgb col) {
+    Shape(L, {x0, y0, x1, y0, x1, y1, x0, y1}, col);
+    L.Line(x0, y0, x1, y0, std::max(1.f, (y1 - y0) * 0.06f), Lighten(col, 0.3f), 0.8f);
 }
 
 }  // namespace creatures

@@ -28,6 +28,11 @@ void DrawOverlord(Ctx& k, float& hy, float& hr);
 void DrawPrincess(Ctx& k, float& hy, float& hr);
 void DrawManyArms(Ctx& k, float& hy, float& hr);
 void DrawCaster(Ctx& k, float& hy, float& hr);
+// The corridor's lords: one on many legs, a totem of three horned heads, a
+// great horned head between its hands.
+void DrawLordOfLegs(Ctx& k, float& hx, float& hy, float& hr);
+void DrawLordTotem(Ctx& k, float& hx, float& hy, float& hr);
+void DrawLordHead(Ctx& k, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen

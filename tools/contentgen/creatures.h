@@ -68,7 +68,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             BLUE_BLACK_ABERRATION, PAPER_LANTERN, FLUFF_BIRD, JUDGMENT_GOD, VOID_ANGEL, IRON_BIRD,
             STAR_READER, DAWN_BIRD, OMEN_BIRD,
             // Things, beasts and bodies that were one figure under several names, each the body its name gives
-            // (creature_apart.cpp, creature_apart_more.cpp; drawn before a person the name may name).
+            // and drawn in its family's file (drawn before a person the name may name).
             CORRIDOR_LEGS, CORRIDOR_TOTEM, CORRIDOR_HEAD, DAWN_SHADOW, RED_TUSKS, FOREST_STAG, TREE_MOTHER, POISON_BUG_MAN,
             NUMB_BUG_MAN, DEEP_GRUDGE, FIRE_FLOWER, MIST_FLOWER, MUSHROOM_TROOP, ROOT_EATER, DREAM_MUSHROOM, REBUILT_DOLL,
             STONE_HOUND, SICKLE_WEASEL, SMASHING_ARMS, ABYSS_DRAGON, IRON_RAMPART, RUST_BEETLE, WOOD_SHIELD, ONI_STUMP,
@@ -104,6 +104,14 @@ void Horns(Canvas& L, float cx, float cy, float gap, float len, float r, Rgb col
 void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad);
 // Feathered or membrane wing on one side, from the shoulder (x, y).
 void Wing(Canvas& L, float x, float y, float span, float side, Rgb col, bool membrane, float lift);
+// A leg (or an arm) in two segments of width w from the hip (x, y) through
+// the knee (kx, ky) to the foot (fx, fy) (creature_beasts.cpp).
+void Leg2(Canvas& L, float x, float y, float kx, float ky, float fx, float fy, float w, Rgb col);
+// A vane of a wing or a petal from (x, y) to its tip (tx, ty), of that
+// width at its widest (creature_insects.cpp).
+void Vane(Canvas& L, float x, float y, float tx, float ty, float width, Rgb col, float a);
+// A flat box from (x0, y0) to (x1, y1), its top lit (creature_things.cpp).
+void Slab(Canvas& L, float x0, float y0, float x1, float y1, Rgb col);
 // A golden balance held up in a hand at (hx, hy) by a grip of that radius:
 // its beam over the hand, a pan hanging from each end (of a figure H tall).
 void HeldBalance(Canvas& L, float hx, float hy, float H, float grip);
@@ -367,6 +375,27 @@ void DrawKaleidoscopeOnCluster(Ctx& k, float& hy, float& hr);
 // machine god that reads the stars, the divine bird of dawn and the bird of
 // ill omen (creature_small.cpp); plan is one of SWELLING_SEED .. OMEN_BIRD.
 void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The beasts a name gives whole (creature_beasts.cpp): the forest's old god
+// (a stag whose antlers are a tree), the owl of the moon's shadow on its
+// branch, the weasels of sickles and of the gale; plan is one of FOREST_STAG,
+// MOON_OWL, SICKLE_WEASEL, GALE_WEASEL.
+void DrawBeastOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The insects a name gives whole (creature_insects.cpp): the bug-men of
+// poison and of numbing wings, a grub gnawing a root, a stag beetle, a
+// beetle of rusted iron, a honeypot ant, a great bug of nectar; plan is one
+// of POISON_BUG_MAN, NUMB_BUG_MAN, ROOT_EATER, STAG_BEETLE, RUST_BEETLE,
+// HONEY_ANT, NECTAR_GRUB.
+void DrawInsectOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The flowers and mushrooms of creature_plants.cpp; plan is one of
+// FIRE_FLOWER, MIST_FLOWER, MUSHROOM_TROOP, DREAM_MUSHROOM, MYCELIUM.
+void DrawPlant(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The monsters and the oni ghost a name gives whole (creature_oni.cpp): a
+// squat monster of red tusks, a monster of great arms raised to smash, the
+// oni ghost of the ice prison; plan is one of RED_TUSKS, SMASHING_ARMS,
+// ICE_PRISON_ONI.
+void DrawOniOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The rebuilt clockwork doll on its spider legs (creature_constructs.cpp).
+void DrawRebuiltDoll(Ctx& k, float& hx, float& hy, float& hr);
 
 }  // namespace creatures
 }  // namespace contentgen

@@ -157,6 +157,16 @@ inline const std::vector<Group>& GroupsThatMustStayApart() {
         {"the weasels", {Text(u8"10_風切り鼬"), Text(u8"99_疾風の鼬")}},
         {"the beast of great arms and the earth colossus", {Text(u8"19_剛腕の魔物"), Text(u8"99_大地の巨像")}},
         {"the shadow dragon and the dragon god", {Text(u8"0C20_淵の影竜"), Text(u8"99_09_終焉の龍神")}},
+        // Kin a player took for one enemy: one body and one colour, differing in a small part (a leaf, what
+        // they hold, a halo) or a hue a little over.
+        {"the leaf-crowned demon trees", {Text(u8"23_双葉の魔樹"), Text(u8"23_三葉の魔樹")}},
+        {"the pale blue kneeling knights", {Text(u8"13_氷鬼将"), Text(u8"13_凍れる騎士")}},
+        {"the cave's iron oni", {Text(u8"50_黒鉄の鬼像"), Text(u8"50_闇窟の番鬼")}},
+        {"the oni of one fight on floor 29", {Text(u8"29_剛腕の鬼"), Text(u8"29_鉄甲の鬼")}},
+        {"the apostle and the demon god of the balance", {Text(u8"21_天秤の使徒"), Text(u8"99_天秤の魔神")}},
+        {"the mice of the first floor", {Text(u8"01_木の実ネズミ"), Text(u8"01_傘差し鬼鼠")}},
+        {"the tree spirits", {Text(u8"07_枯れ木霊"), Text(u8"27_光の木霊")}},
+        {"the storm eagle and the fluff bird", {Text(u8"10_嵐の鷲"), Text(u8"01_綿毛鳥")}},
     };
     return groups;
 }
@@ -271,11 +281,14 @@ inline Held HeldOf(const Enemy& a, const Enemy& b) {
     return Why(a, b) == "kin" ? Held::Kin : Held::Apart;
 }
 
-// Whether two enemy pictures held as `held`, alike by `body` and `figure`
-// (figure_likeness.h), are beyond the bounds they are held to.
-inline bool Beyond(Held held, double body, double figure) {
+// Whether two enemy pictures held as `held`, alike by `body`, `figure` and
+// `masses` (figure_likeness.h), are beyond the bounds they are held to:
+// any two enemies apart in body and in their masses at a glance, those
+// held apart in figure too.
+inline bool Beyond(Held held, double body, double figure, double masses) {
     if (held == Held::One) return false;
-    return body > figure_likeness::kBodyBound || (held == Held::Apart && figure > figure_likeness::kFigureBound);
+    return body > figure_likeness::kBodyBound || masses > figure_likeness::kMassBound ||
+           (held == Held::Apart && figure > figure_likeness::kFigureBound);
 }
 
 // The backlog of known look-alikes: the pairs of pictures beyond the bounds
@@ -339,10 +352,10 @@ inline bool WriteBacklog(const std::string& file, std::vector<Listed> pairs, con
     if (f == nullptr) return false;
     std::fprintf(f,
                  "# Known enemy look-alikes, left to be drawn apart: pairs of pictures beyond the look-alike bounds\n"
-                 "# (body %.2f; figure %.2f where held apart). Written by %s; the look-alike test fails on a\n"
+                 "# (body %.2f; masses %.2f; figure %.2f where held apart). Written by %s; the look-alike test fails on a\n"
                  "# pair beyond the bounds not listed here and on a listed pair now within them. Redraw, rerun, and\n"
                  "# the list shrinks.\n# body\tfigure\tfirst\tsecond\theld\n",
-                 figure_likeness::kBodyBound, figure_likeness::kFigureBound, note.c_str());
+                 figure_likeness::kBodyBound, figure_likeness::kMassBound, figure_likeness::kFigureBound, note.c_str());
     for (const Listed& l : pairs)
         std::fprintf(f, "%.3f\t%.3f\t%s\t%s\t%s\n", l.body, l.figure, l.first.c_str(), l.second.c_str(), l.held.c_str());
     return std::fclose(f) == 0;

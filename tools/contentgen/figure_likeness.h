@@ -329,10 +329,110 @@ inline double ShapeLikeness(const Shape& a, const Shape& b, double outline) {
     return outline * (0.5 + 0.5 * (shading > 0 ? shading : 0));
 }
 
+// A body's main masses at a glance, in grey and hue, beside its outline:
+// the body framed by its own outline (wherever it stands in its picture,
+// whatever the picture's size) in kMassGrid x kMassGrid cells, each
+// keeping how much of it the body covers and how light that is over the
+// plate, and the mean colour of the whole body (its lightness and two hue
+// axes, red against green and yellow against blue). Two bodies of the
+// same few masses, light and dark in the same places, in one colour read
+// as one enemy at a glance, however they differ in small parts (a shield
+// for an axe, a crest); kin of one body in another colour, or with
+// another large part, do not.
+constexpr int kMassGrid = 5;
+struct Masses {
+    std::vector<double> cover, light;
+    double colour[3] = {0, 0, 0};  // lightness, red - green, (red + green) / 2 - blue
+    double aspect = 1;             // the frame's width over its height
+};
+
+inline Masses MassesOf(const uint32_t* px, int w, int h, const std::vector<uint8_t>& body) {
+    const int g = kMassGrid;
+    Masses m;
+    m.cover.assign(g * g, 0), m.light.assign(g * g, 0);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (body[size_t(y) * w + x]) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    if (x1 < 0) return m;
+    const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+    m.aspect = double(bw) / bh;
+    std::vector<int> count(g * g, 0);
+    double total = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const int c = ((y - y0) * g / bh) * g + (x - x0) * g / bw;
+            ++count[c];
+            const size_t i = size_t(y) * w + x;
+            if (!body[i]) continue;
+            const uint32_t q = px[i];
+            const double a = Alpha(q);
+            const double r = kPlate[0] * (1 - a) + ((q >> 16) & 255) / 255.0, gr = kPlate[1] * (1 - a) + ((q >> 8) & 255) / 255.0,
+                         b = kPlate[2] * (1 - a) + (q & 255) / 255.0, light = 0.3 * r + 0.59 * gr + 0.11 * b;
+            m.cover[c] += a, m.light[c] += a * light, total += a;
+            m.colour[0] += a * light, m.colour[1] += a * (r - gr), m.colour[2] += a * ((r + gr) / 2 - b);
+        }
+    // A cell's lightness is that of what it covers, its empty share dark.
+    for (int c = 0; c < g * g; ++c) m.light[c] /= std::max(1, count[c]), m.cover[c] /= std::max(1, count[c]);
+    for (double& v : m.colour) v /= std::max(1e-9, total);
+    return m;
+}
+
+// How far apart the mean colours of two bodies' masses are (lightness and
+// the hue axes) where the likeness of their masses has halved: two pale
+// blue knights came to 0.03 apart, two yellow demon trees to 0.02, a green
+// oni and a grey one of one fight to 0.19.
+constexpr double kMassColourSpread = 0.1;
+// The bound: two enemies' masses no more alike than this. One pale blue
+// knight kneeling on one knee drawn for an oni general (an axe) and a
+// knight (a shield) came to 0.71; different enemies of one dark colour and
+// a like build (a robed priest and a lump of obsidian) to 0.55 - 0.63.
+constexpr double kMassBound = 0.64;
+
+// How alike two bodies' masses are, 0 .. 1, either way the second faces:
+// the share of their cells' cover they have in common times the mean of
+// one and how alike their light and dark run over those cells (the
+// correlation of the two, 0 where they run against each other), times the
+// fourth root of how near their frames' proportions are (as BodyLikeness),
+// times how near their colours are (1 for one colour, a half at
+// kMassColourSpread apart).
+inline double MassLikeness(const Masses& a, const Masses& b) {
+    const int g = kMassGrid;
+    double dColour = 0;
+    for (int i = 0; i < 3; ++i) dColour += (a.colour[i] - b.colour[i]) * (a.colour[i] - b.colour[i]);
+    const double d = std::sqrt(dColour) / kMassColourSpread, colour = 1 / (1 + d * d);
+    const double near = std::sqrt(std::sqrt(std::min(a.aspect, b.aspect) / std::max(a.aspect, b.aspect)));
+    double best = 0;
+    for (const bool mirrored : {false, true}) {
+        auto at = [&](int y, int x) { return y * g + (mirrored ? g - 1 - x : x); };
+        double both = 0, either = 0, ma = 0, mb = 0, ws = 0;
+        for (int y = 0; y < g; ++y)
+            for (int x = 0; x < g; ++x) {
+                const double ca = a.cover[y * g + x], cb = b.cover[at(y, x)];
+                both += std::min(ca, cb), either += std::max(ca, cb);
+                ma += std::max(ca, cb) * a.light[y * g + x], mb += std::max(ca, cb) * b.light[at(y, x)], ws += std::max(ca, cb);
+            }
+        if (ws <= 0) continue;
+        ma /= ws, mb /= ws;
+        double ab = 0, aa = 0, bb = 0;
+        for (int y = 0; y < g; ++y)
+            for (int x = 0; x < g; ++x) {
+                const double wt = std::max(a.cover[y * g + x], b.cover[at(y, x)]);
+                const double da = a.light[y * g + x] - ma, db = b.light[at(y, x)] - mb;
+                ab += wt * da * db, aa += wt * da * da, bb += wt * db * db;
+            }
+        const double shading = ab / std::sqrt(aa * bb + 1e-12);
+        best = std::max(best, (either > 0 ? both / either : 1) * (0.5 + 0.5 * std::max(0.0, shading)));
+    }
+    return best * near * colour;
+}
+
 // A body as the likeness of bodies compares it: framed by its outline and
-// by its trunk's, each also mirrored (the same body facing the other way).
+// by its trunk's, each also mirrored (the same body facing the other way);
+// and its main masses in grey and hue.
 struct Body {
     std::vector<Shape> framed, mirrored;
+    Masses masses;
 };
 
 // The body of a picture; `mask`, when given, gets its pixels.
@@ -343,6 +443,7 @@ inline Body BodyOf(const uint32_t* px, int w, int h, std::vector<uint8_t>* mask 
     b.framed.push_back(ShapeOf(px, w, h, body, body));
     b.framed.push_back(ShapeOf(px, w, h, body, Uncut(c, Opened(c, kTrunkShare), w, h)));
     for (const Shape& f : b.framed) b.mirrored.push_back(Mirrored(f));
+    b.masses = MassesOf(px, w, h, body);
     if (mask) *mask = body;
     return b;
 }

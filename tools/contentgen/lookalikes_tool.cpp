@@ -7,7 +7,8 @@
 // --pictures DIR is a content tree (build/content by default, or the --out
 // of a contentgen run; a picture missing there is left out); --manifest
 // defaults to content/manifest. Each line gives the likeness of the two
-// bodies (without what they hold), of the two whole figures, how the pair
+// bodies (without what they hold), of their main masses at a glance (in
+// grey and hue), of the two whole figures, how the pair
 // is held (apart: different kinds; kin: names of one kind; bosses or
 // floor N: kin held apart as two bosses or as two enemies met on one
 // floor), "!" for a pair beyond its bounds ("!!" where the two are of a
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
         DeleteImage(handle);
     }
     struct Pair {
-        double body, figure;
+        double body, figure, masses;
         const Measured *a, *b;
         std::string held;
         bool beyond, mustStayApart;
@@ -132,22 +133,24 @@ int main(int argc, char** argv) {
             const enemy_pairs::Held held = enemy_pairs::HeldOf(a.enemy, b.enemy);
             if (held == enemy_pairs::Held::One) continue;
             const double body = figure_likeness::BodyLikeness(a.body, b.body), figure = figure_likeness::Likeness(a.figure, b.figure);
-            const bool beyond = enemy_pairs::Beyond(held, body, figure);
+            const double masses = figure_likeness::MassLikeness(a.body.masses, b.body.masses);
+            const bool beyond = enemy_pairs::Beyond(held, body, figure, masses);
             const bool mustStayApart = enemy_pairs::GroupOf(a.enemy.path, b.enemy.path) >= 0;
             beyondCount += beyond;
             const std::string why = enemy_pairs::Why(a.enemy, b.enemy);
             if (beyond && !mustStayApart) listed.push_back({body, figure, a.enemy.path, b.enemy.path, why.empty() ? "apart" : why});
             if (!Wanted(a.enemy.path, only) && !Wanted(b.enemy.path, only)) continue;
-            if (beyond || all) pairs.push_back({body, figure, &a, &b, why.empty() ? "apart" : why, beyond, mustStayApart});
+            if (beyond || all) pairs.push_back({body, figure, masses, &a, &b, why.empty() ? "apart" : why, beyond, mustStayApart});
         }
     std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.body > y.body; });
-    std::printf("# %zu pictures (%d not in %s), %d pairs beyond the bounds (body %.2f; figure %.2f where held apart)\n", seen.size(),
-                missing, pictures.c_str(), beyondCount, figure_likeness::kBodyBound, figure_likeness::kFigureBound);
-    std::printf("# body\tfigure\theld\tbeyond\tfirst\tsecond\n");
+    std::printf("# %zu pictures (%d not in %s), %d pairs beyond the bounds (body %.2f; masses %.2f; figure %.2f where held apart)\n",
+                seen.size(), missing, pictures.c_str(), beyondCount, figure_likeness::kBodyBound, figure_likeness::kMassBound,
+                figure_likeness::kFigureBound);
+    std::printf("# body\tmasses\tfigure\theld\tbeyond\tfirst\tsecond\n");
     int printed = 0;
     for (const Pair& p : pairs) {
         if (top > 0 && printed++ >= top) break;
-        std::printf("%.3f\t%.3f\t%s\t%s\t%s\t%s\n", p.body, p.figure, p.held.c_str(), p.beyond ? (p.mustStayApart ? "!!" : "!") : "", p.a->enemy.path.c_str(),
+        std::printf("%.3f\t%.3f\t%.3f\t%s\t%s\t%s\t%s\n", p.body, p.masses, p.figure, p.held.c_str(), p.beyond ? (p.mustStayApart ? "!!" : "!") : "", p.a->enemy.path.c_str(),
                     p.b->enemy.path.c_str());
     }
     if (!backlog.empty()) {
