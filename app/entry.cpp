@@ -329,9 +329,11 @@ int RunGame(const StartPlan& plan) {
             }
         }
     }
-    // A run whose record of frame hashes was cut, or one of whose captures
-    // could not be written, ends as one whose state file could not be written.
-    if (status == 0 && (plat::FrameHashesLost() || plat::CapturesLost())) status = 1;
+    // A run whose record of frame hashes or of its sound was cut, or one of
+    // whose captures could not be written, ends as one whose state file
+    // could not be written.
+    const bool soundKept = EndSoundRecord();
+    if (status == 0 && (plat::FrameHashesLost() || plat::CapturesLost() || !soundKept)) status = 1;
     TermArchiveFileSystem();
     EndLibrary();
     return status;

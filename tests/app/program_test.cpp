@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -550,6 +553,58 @@ TEST_F(ProgramTest, FramesSkippedByThePacingChangeNoComposedFrameNorTheSound) {
     }
 }
 
+// With both volume options at their highest, a battle's music and its
+// effects leave headroom: 30 s of the mix the run records (1/60 s of sound
+// a frame) hold no sample at full scale and peak under -2 dBFS, and the
+// effects are in it (the same run with the effects silent records less).
+TEST_F(ProgramTest, TheMixAtFullVolumeLeavesHeadroom) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    std::string keys;
+    for (int frame = 60; frame < 1800; frame += 10) keys += std::to_string(frame) + " " + std::to_string(frame + 1) + " Z\n";
+    const fs::path script = WriteKeys("battle.txt", keys);
+    const auto record = [&](int effectVolume) {
+        // The system file: the two volumes, then the other options as a new game has them.
+        std::string options = {char(255), static_cast<char>(effectVolume), 1, 80, 10, 1, 0};
+        options.resize(106, '\0');
+        fs::create_directories(game.parent_path() / "save");
+        std::ofstream(game.parent_path() / "save" / "sys.ngd", std::ios::binary) << options;
+        const fs::path wav = empty / "mix.wav";
+        const Outcome outcome = RunGame(empty,
+                                        "--headless --no-raster --seed 7 --start battle:101,102,103 --frames 1800 "
+                                        "--keys '" + script.string() + "' --sound-out '" + wav.string() + "'",
+                                        game);
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        const std::string bytes = ReadFile(wav);
+        fs::remove(wav);
+        std::vector<int16_t> samples;
+        if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 8, "WAVEfmt ") != 0) {
+            ADD_FAILURE() << "no WAV recorded";
+            return samples;
+        }
+        uint32_t dataBytes = 0;
+        for (int k = 3; k >= 0; --k) dataBytes = dataBytes << 8 | static_cast<uint8_t>(bytes[40 + k]);
+        EXPECT_EQ(dataBytes, bytes.size() - 44);
+        samples.resize((bytes.size() - 44) / 2);
+        std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+        return samples;
+    };
+    const std::vector<int16_t> mix = record(255);
+    EXPECT_EQ(mix.size(), 1800u * 735 * 2) << "1/60 s of sound a frame";
+    int fullScale = 0, peak = 0;
+    for (int16_t s : mix) {
+        if (s == 32767 || s == -32768) ++fullScale;
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+    }
+    EXPECT_EQ(fullScale, 0);
+    EXPECT_LT(peak, 0.79 * 32768) << "the mix peaks at " << 20 * std::log10(peak / 32768.0) << " dBFS";
+    const std::vector<int16_t> musicOnly = record(0);
+    ASSERT_EQ(musicOnly.size(), mix.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < mix.size(); ++i) differ += mix[i] != musicOnly[i];
+    EXPECT_GT(differ, mix.size() / 20) << "the effects are heard";
+}
+
 TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
     if (!HaveArchives()) GTEST_SKIP() << "no archives";
     const fs::path game = Install();
@@ -580,7 +635,7 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
 // A record the run was asked to write that cannot be written whole (a full
 // disk, as /dev/full is, a folder that is not there, or a FIFO that nothing
 // reads, which is not waited on) is named and the run ends with status 1:
-// the state file, the frame hashes and a capture alike.
+// the state file, the frame hashes, the sound and a capture alike.
 TEST_F(ProgramTest, ARecordThatCannotBeWrittenEndsTheRunWithOne) {
     if (!HaveArchives()) GTEST_SKIP() << "no archives";
     const fs::path game = Install();
@@ -601,6 +656,9 @@ TEST_F(ProgramTest, ARecordThatCannotBeWrittenEndsTheRunWithOne) {
          "cannot write the state file '" + fifo + "': nothing reads that pipe"},
         {"--frames 20 --frame-hashes '" + fifo + "'",
          "cannot write the frame hashes to " + fifo + ": nothing reads that pipe"},
+        {"--frames 20 --sound-out /dev/full", "cannot write the sound to /dev/full: No space left on device"},
+        {"--frames 20 --sound-out '" + missing + "'", "cannot write the sound to " + missing + ": No such file"},
+        {"--frames 20 --sound-out '" + fifo + "'", "cannot write the sound to " + fifo + ": nothing reads that pipe"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunGame(empty, "--headless --no-raster " + c.arguments, game);
