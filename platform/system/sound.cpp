@@ -8,7 +8,9 @@
 // ramps its gain over about 5 ms on start, stop and volume changes so nothing
 // clicks. The mixer state is shared with the device callback under SDL's
 // audio lock. With no device every call still works, and MixAudioFrames
-// renders the same mix.
+// renders the same mix (which a headless run records with --sound-out).
+// Voices are summed and clamped to 16 bits as the last guard: the content is
+// levelled to leave the music and a few effects room at full volume.
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
