@@ -330,12 +330,13 @@ int RunGame(const StartPlan& plan) {
             }
         }
     }
+    const bool soundKept = EndSoundRecord();
     TermArchiveFileSystem();
     EndLibrary();
-    // A run whose record of frame hashes was cut (its last lines are written
-    // as the library ends), or one of whose captures could not be written,
-    // ends as one whose state file could not be written.
-    if (status == 0 && (plat::FrameHashesLost() || plat::CapturesLost())) status = 1;
+    // A run whose record of frame hashes (its last lines are written as the
+    // library ends) or of its sound was cut, or one of whose captures could
+    // not be written, ends as one whose state file could not be written.
+    if (status == 0 && (plat::FrameHashesLost() || plat::CapturesLost() || !soundKept)) status = 1;
     return status;
 }
 

@@ -94,6 +94,9 @@ struct RunOptions {
     int fakePaceComposedMs = 0;
     int fakePaceSkippedMs = 1;
     std::string frameHashes;
+    // Test support: a headless run's mix (the 1/60 s of sound a frame)
+    // written to this WAV file.
+    std::string soundOut;
 };
 // Parses the run options. Returns 0 on success, 1 when --help was asked
 // (usage written to `out`), -1 on a bad argument (message written to `out`).
@@ -289,6 +292,9 @@ int DeleteSound(int soundHandle, int unused = 0);
 // Renders the mixer's output without a device (tests): interleaved stereo
 // 16-bit frames at 44,100 Hz.
 void MixAudioFrames(int16_t* out, int frameCount);
+// Ends the record of the mix (--sound-out), writing out what it holds;
+// false when it could not be written (said on stderr then).
+bool EndSoundRecord();
 
 // ------------------------------------------------------------------- input
 constexpr int INPUT_KEY_PAD1 = 0x1001;

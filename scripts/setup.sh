@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libpixman-1-dev libpng-dev zlib1g-dev
-  libogg-dev libvorbis-dev
+  libogg-dev libvorbis-dev libebur128-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev time
   lld  # links the test programs faster than the default linker

@@ -47,6 +47,8 @@ const char kUsage[] =
     "                      the frame counter's corner (160 x 120) and, with\n"
     "                      --headless, one of the 1/60 s of sound mixed after\n"
     "                      it (0 in a window, whose device plays the sound)\n"
+    "  --sound-out FILE    with --headless: write the sound mixed, 1/60 s a\n"
+    "                      frame, to FILE as a 16-bit stereo 44,100 Hz WAV\n"
     "  --start SCENE       start a new game in a scene instead of the title:\n"
     "                        battle:ID[:VARIANT][,ID[:VARIANT]...]  a random\n"
     "                          encounter on floor 1 against up to five enemy\n"
@@ -131,7 +133,8 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
                 std::string name = arg.substr(0, eq);
                 if (name == "--frames" || name == "--seed" || name == "--keys" || name == "--capture" ||
                     name == "--start" || name == "--party" || name == "--cast" || name == "--state-out" ||
-                    name == "--flags" || name == "--items" || name == "--fake-pace" || name == "--frame-hashes") {
+                    name == "--flags" || name == "--items" || name == "--fake-pace" || name == "--frame-hashes" ||
+                    name == "--sound-out") {
                     value = arg.substr(eq + 1);
                     arg = name;
                     hasInlineValue = true;
@@ -217,10 +220,11 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             }
             result.fakePaceComposedMs = static_cast<int>(composed);
             result.fakePaceSkippedMs = static_cast<int>(skipped);
-        } else if (arg == "--frame-hashes") {
-            if (!takeValue(result.frameHashes)) return -1;
-            if (result.frameHashes.empty()) {
-                out = "--frame-hashes needs a file\n";
+        } else if (arg == "--frame-hashes" || arg == "--sound-out") {
+            std::string& file = arg == "--frame-hashes" ? result.frameHashes : result.soundOut;
+            if (!takeValue(file)) return -1;
+            if (file.empty()) {
+                out = arg + " needs a file\n";
                 return -1;
             }
         } else if (arg == "--start" || arg == "--party" || arg == "--cast" || arg == "--state-out" ||
@@ -253,6 +257,10 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
     }
     if (result.fakePaceComposedMs > 0 && !result.headless) {
         out = "--fake-pace needs --headless\n";
+        return -1;
+    }
+    if (!result.soundOut.empty() && !result.headless) {
+        out = "--sound-out needs --headless (a window's device plays the sound)\n";
         return -1;
     }
     if (!result.rasterise && !result.captures.empty()) {

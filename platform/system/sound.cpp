@@ -8,13 +8,17 @@
 // ramps its gain over about 5 ms on start, stop and volume changes so nothing
 // clicks. The mixer state is shared with the device callback under SDL's
 // audio lock. With no device every call still works, and MixAudioFrames
-// renders the same mix.
+// renders the same mix (which a headless run records with --sound-out).
+// Voices are summed and clamped to 16 bits as the last guard: the content is
+// levelled to leave the music and a few effects room at full volume.
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <list>
 #include <map>
@@ -23,6 +27,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/system/files.h"
 #include "platform/system/sys_internal.h"
 
 namespace {
@@ -374,6 +379,90 @@ Mixer& M() {
     return mixer;
 }
 
+// ------------------------------------------------------------ recording
+
+// The record of a headless run's mix (--sound-out): a 16-bit stereo WAV of
+// every frame MixAudioFrames renders, whose sizes are written in when it
+// ends (a file that cannot seek, a pipe, keeps the largest sizes).
+struct SoundRecord {
+    plat::OutputFile file;
+    uint64_t frames = 0;
+    bool lost = false;
+};
+
+SoundRecord& Record() {
+    static SoundRecord record;
+    return record;
+}
+
+void PutLe32(uint8_t* p, uint32_t v) {
+    for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(v >> (8 * k));
+}
+
+// The 44-byte header of a record of `frames` frames.
+void RecordHeader(uint8_t* h, uint64_t frames) {
+    const uint64_t data = std::min<uint64_t>(frames * 4, 0xFFFFFFFFu - 36);
+    std::memcpy(h, "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0", 24);
+    PutLe32(h + 4, static_cast<uint32_t>(36 + data));
+    PutLe32(h + 24, kRate);
+    PutLe32(h + 28, kRate * 4);
+    std::memcpy(h + 32, "\x04\0\x10\0data", 8);
+    PutLe32(h + 40, static_cast<uint32_t>(data));
+}
+
+// Says once that the record cannot be written, why; it stops there, what
+// stands under its name left as it was.
+void RecordLost(const std::string& why) {
+    SoundRecord& r = Record();
+    if (r.lost) return;
+    r.lost = true;
+    r.file.Abandon();
+    std::fprintf(stderr, "cannot write the sound to %s: %s\n", GetRunOptions().soundOut.c_str(), why.c_str());
+}
+
+void OpenRecord() {
+    SoundRecord& r = Record();
+    const std::string& path = GetRunOptions().soundOut;
+    if (path.empty() || r.file || r.lost) return;
+    r = SoundRecord();
+    r.file = plat::OpenOutputFile(path.c_str());
+    uint8_t header[44];
+    RecordHeader(header, UINT32_MAX);
+    if (!r.file || !r.file.Write(header, sizeof header)) RecordLost(r.file.Why());
+}
+
+void RecordFrames(const int16_t* mix, int frames) {
+    SoundRecord& r = Record();
+    if (!r.file) return;
+    // Little-endian host assumed for the samples (x86/arm Linux).
+    if (!r.file.Write(mix, 4 * static_cast<size_t>(frames))) {
+        RecordLost(r.file.Why());
+        return;
+    }
+    r.frames += static_cast<uint64_t>(frames);
+}
+
+// Writes the sizes in and closes the record; false when it was lost.
+bool CloseRecord() {
+    SoundRecord& r = Record();
+    if (r.file) {
+        uint8_t header[44];
+        RecordHeader(header, r.frames);
+        std::FILE* f = r.file.get();
+        // A file of the record's own takes the sizes; a pipe or a device,
+        // which cannot seek back, keeps the largest.
+        if (std::fflush(f) != 0 || std::ferror(f)) {
+            r.file.Lost(errno);
+        } else if (std::fseek(f, 0, SEEK_SET) == 0 && std::fwrite(header, 1, sizeof header, f) != sizeof header) {
+            r.file.Lost(errno);
+        }
+        if (!r.file.Close()) RecordLost(r.file.Why());
+    }
+    const bool kept = !r.lost;
+    r = SoundRecord();
+    return kept;
+}
+
 struct AudioLock {
     AudioLock() {
         if (M().device) SDL_LockAudioDevice(M().device);
@@ -587,6 +676,7 @@ void ForgetKeptStreams() {
 
 void AudioStartup(bool openDevice) {
     Mixer& m = M();
+    OpenRecord();
     if (!openDevice || m.device) return;
     SDL_AudioSpec want{}, have{};
     want.freq = kRate;
@@ -600,6 +690,7 @@ void AudioStartup(bool openDevice) {
 
 void AudioShutdown() {
     Mixer& m = M();
+    CloseRecord();
     if (m.device) SDL_CloseAudioDevice(m.device);
     m.device = 0;
 }
@@ -619,7 +710,15 @@ void AudioPump() {
 }
 
 void AudioFrame() {
-    if (M().device) AudioPump();
+    if (M().device) {
+        AudioPump();
+    } else if (Record().file && GetRunOptions().frameHashes.empty()) {
+        // A headless run mixes a frame's 1/60 s of sound for its record of
+        // frame hashes, which the sound record then holds; without that
+        // record the sound is mixed here.
+        int16_t mix[735 * 2];  // 44,100 / 60 stereo frames
+        MixAudioFrames(mix, 735);
+    }
 }
 
 }  // namespace plat
@@ -858,7 +957,10 @@ void MixAudioFrames(int16_t* out, int frameCount) {
             AudioLock lock;
             MixLocked(out, n);
         }
+        RecordFrames(out, n);
         out += n * 2;
         frameCount -= n;
     }
 }
+
+bool EndSoundRecord() { return CloseRecord(); }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -556,6 +557,58 @@ TEST_F(ProgramTest, FramesSkippedByThePacingChangeNoComposedFrameNorTheSound) {
     }
 }
 
+// With both volume options at their highest, a battle's music and its
+// effects leave headroom: 30 s of the mix the run records (1/60 s of sound
+// a frame) hold no sample at full scale and peak under -2 dBFS, and the
+// effects are in it (the same run with the effects silent records less).
+TEST_F(ProgramTest, TheMixAtFullVolumeLeavesHeadroom) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    std::string keys;
+    for (int frame = 60; frame < 1800; frame += 10) keys += std::to_string(frame) + " " + std::to_string(frame + 1) + " Z\n";
+    const fs::path script = WriteKeys("battle.txt", keys);
+    const auto record = [&](int effectVolume) {
+        // The system file: the two volumes, then the other options as a new game has them.
+        std::string options = {char(255), static_cast<char>(effectVolume), 1, 80, 10, 1, 0};
+        options.resize(106, '\0');
+        fs::create_directories(game.parent_path() / "save");
+        std::ofstream(game.parent_path() / "save" / "sys.ngd", std::ios::binary) << options;
+        const fs::path wav = empty / "mix.wav";
+        const Outcome outcome = RunGame(empty,
+                                        "--headless --no-raster --seed 7 --start battle:101,102,103 --frames 1800 "
+                                        "--keys '" + script.string() + "' --sound-out '" + wav.string() + "'",
+                                        game);
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        const std::string bytes = ReadFile(wav);
+        fs::remove(wav);
+        std::vector<int16_t> samples;
+        if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 8, "WAVEfmt ") != 0) {
+            ADD_FAILURE() << "no WAV recorded";
+            return samples;
+        }
+        uint32_t dataBytes = 0;
+        for (int k = 3; k >= 0; --k) dataBytes = dataBytes << 8 | static_cast<uint8_t>(bytes[40 + k]);
+        EXPECT_EQ(dataBytes, bytes.size() - 44);
+        samples.resize((bytes.size() - 44) / 2);
+        std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+        return samples;
+    };
+    const std::vector<int16_t> mix = record(255);
+    EXPECT_EQ(mix.size(), 1800u * 735 * 2) << "1/60 s of sound a frame";
+    int fullScale = 0, peak = 0;
+    for (int16_t s : mix) {
+        if (s == 32767 || s == -32768) ++fullScale;
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+    }
+    EXPECT_EQ(fullScale, 0);
+    EXPECT_LT(peak, 0.79 * 32768) << "the mix peaks at " << 20 * std::log10(peak / 32768.0) << " dBFS";
+    const std::vector<int16_t> musicOnly = record(0);
+    ASSERT_EQ(musicOnly.size(), mix.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < mix.size(); ++i) differ += mix[i] != musicOnly[i];
+    EXPECT_GT(differ, mix.size() / 20) << "the effects are heard";
+}
+
 TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
     if (!HaveArchives()) GTEST_SKIP() << "no archives";
     const fs::path game = Install();
@@ -586,7 +639,8 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
 // A record the run was asked to write that cannot be written whole (a full
 // device, a folder that is not there, a folder, or a FIFO that nothing
 // reads, which is not waited on) is named with the reason and the run ends
-// with status 1: the state file, the frame hashes and a capture alike.
+// with status 1: the state file, the frame hashes, the sound and a capture
+// alike.
 // What is under the name is left as it was. The full device is a node the
 // test makes in its own folder, never the system's.
 TEST_F(ProgramTest, ARecordThatCannotBeWrittenEndsTheRunWithOne) {
@@ -626,6 +680,7 @@ TEST_F(ProgramTest, ARecordThatCannotBeWrittenEndsTheRunWithOne) {
             {"--no-raster --frames 20 --start town --state-out '" + path + "'", "cannot write the state file '" + path + "'"},
             {"--no-raster --frames 20 --frame-hashes '" + path + "'", "cannot write the frame hashes to " + path},
             {"--frames 12 --capture '10=" + path + "'", "cannot write capture of frame 10 to " + path},
+            {"--no-raster --frames 20 --sound-out '" + path + "'", "cannot write the sound to " + path},
         };
         for (const auto& output : outputs) {
             const Outcome outcome = RunGame(empty, "--headless " + output.arguments, game);
@@ -712,13 +767,14 @@ TEST_F(ProgramTest, ARecordWhoseReaderLeavesIsNamedAndEndsTheRunWithOne) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string path = fifo.string();
     // Each writes more than a pipe holds: the title's picture at frame 150,
-    // and 3000 lines of hashes.
+    // 3000 lines of hashes and 300 frames of sound.
     const struct {
         std::string arguments;
         std::string said;
     } cases[] = {
         {"--frames 152 --capture '150=" + path + "'", "cannot write capture of frame 150 to " + path},
         {"--no-raster --frames 3000 --frame-hashes '" + path + "'", "cannot write the frame hashes to " + path},
+        {"--no-raster --frames 300 --sound-out '" + path + "'", "cannot write the sound to " + path},
     };
     for (const auto& c : cases) {
         // Not passed on to the run, which would otherwise read its own pipe.

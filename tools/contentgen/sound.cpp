@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "generator.h"
+#include "loudness.h"
 
 namespace contentgen {
 
@@ -72,12 +73,32 @@ double Wave(Voice kind, double phase) {
     return kSine(p);
 }
 
-void Normalise(Stereo& s, double peak) {
-    float m = 0;
-    for (size_t i = 0; i < s.size(); ++i) m = std::max({m, std::fabs(s.l[i]), std::fabs(s.r[i])});
-    if (m <= 0) return;
-    float k = float(peak / m);
-    for (size_t i = 0; i < s.size(); ++i) s.l[i] *= k, s.r[i] *= k;
+// Every sound is levelled by its loudness (EBU R128), not by its peak, so
+// that two of a kind sound as loud whatever their crest. Music is levelled
+// by its integrated loudness, an effect by its loudest 400 ms (the whole
+// effect when shorter), to these levels in LUFS unless its row names its own
+// `level` (the interface's blips lie well under the hits). The levels leave
+// the headroom for the music and a few effects at once at full volume: no
+// piece peaks above -6.5 dBFS, no effect above -6 dBFS.
+constexpr double kMusicLevel = -23;
+constexpr double kHitLevel = -22;     // noise bursts
+constexpr double kMagicLevel = -23;   // shimmers
+constexpr double kToneLevel = -23;    // chimes and arpeggios
+// What a levelled sound may peak at, at most: a sound whose crest would
+// take it past is lowered to it (and falls short of its level).
+constexpr double kPeakCeiling = 0.5;
+
+void Level(Stereo& s, double lufs, bool integrated) {
+    float peak = 0;
+    for (size_t i = 0; i < s.size(); ++i) peak = std::max({peak, std::fabs(s.l[i]), std::fabs(s.r[i])});
+    if (peak <= 0) return;
+    double k = kPeakCeiling / peak;
+    Loudness m;
+    if (MeasureLoudness(s.l.data(), s.r.data(), s.size(), kRate, m)) {
+        const double measured = integrated ? m.integrated : m.loudest;
+        if (std::isfinite(measured)) k = std::min(k, std::pow(10.0, (lufs - measured) / 20));
+    }
+    for (size_t i = 0; i < s.size(); ++i) s.l[i] *= float(k), s.r[i] *= float(k);
 }
 
 bool WriteWav(const std::string& path, const Stereo& s) {
@@ -139,7 +160,7 @@ Stereo ToneSe(const AssetRow& r) {
             s.r[i] += float(v);
         }
     }
-    Normalise(s, r.Num("gain", 0.5));
+    Level(s, r.Num("level", kToneLevel), false);
     return s;
 }
 
@@ -168,7 +189,7 @@ Stereo NoiseSe(const AssetRow& r) {
         s.l[i] = float((lp2L * 2.5 + v) * e);
         s.r[i] = float((lp2R * 2.5 + v) * e);
     }
-    Normalise(s, r.Num("gain", 0.6));
+    Level(s, r.Num("level", kHitLevel), false);
     return s;
 }
 
@@ -191,7 +212,7 @@ Stereo ShimmerSe(const AssetRow& r) {
             }
         }
     }
-    Normalise(s, r.Num("gain", 0.4));
+    Level(s, r.Num("level", kMagicLevel), false);
     return s;
 }
 
@@ -259,7 +280,7 @@ public:
             s.l.resize(length_);
             s.r.resize(length_);
         }
-        Normalise(s, 0.7);
+        Level(s, row_.Num("level", kMusicLevel), true);
         return s;
     }
 

@@ -69,6 +69,10 @@ TEST(RunOptions, GoodCommandLine) {
         EXPECT_EQ(o.fakePaceSkippedMs, c.skippedMs) << c.args.back();
         EXPECT_EQ(o.frameHashes, c.hashes) << c.args.back();
     }
+    // The record of a headless run's sound.
+    RunOptions recorded;
+    ASSERT_EQ(Parse({"--headless", "--sound-out=mix.wav"}, recorded, out), 0) << out;
+    EXPECT_EQ(recorded.soundOut, "mix.wav");
 }
 
 TEST(RunOptions, HelpAndBadArguments) {
@@ -91,6 +95,8 @@ TEST(RunOptions, HelpAndBadArguments) {
         {"--fake-pace", "40"},  {"--headless", "--fake-pace", "0"},
         {"--headless", "--fake-pace", "40:"}, {"--headless", "--fake-pace", "x"},
         {"--headless", "--fake-pace", "40:-1"}, {"--headless", "--frame-hashes"},
+        // A window's device plays the sound it mixes.
+        {"--sound-out", "mix.wav"}, {"--headless", "--sound-out="},
     };
     for (const auto& args : bad) {
         RunOptions untouched;
