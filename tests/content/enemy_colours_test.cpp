@@ -1,19 +1,25 @@
 // An enemy whose name says its colour (a dark one, a crimson one, one of
 // ice, of a rainbow's hues, of gold, a white one, a red, a purple one, one
-// of copper, of rust, of stone, of iron, a colourless one) is drawn in that
+// of copper, of rust, of stone, of iron, of steel, of clear crystal, a
+// colourless one) is drawn in that
 // colour, whatever its figure: the mean colour of its picture's opaque
 // pixels, or for a rainbow the spread of their hues, is checked against the
 // colour the name's word says, for every enemy picture whose name holds such
 // a word. A red-eyed one has red eyes, whatever colour its body is. A dark
 // one is nearly grey pixel by pixel too (not only in the mean of many hues)
 // and stands out against a black backdrop: its silhouette is lit along its
-// edge.
+// edge. A roster character's shadow met in the heavens or the abyss is as
+// dark as that character's own shadow, and keeps what tells that character
+// from the others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,23 +66,41 @@ struct FigureColour {
     double edgeLit = 0;
 };
 
-FigureColour ColourOfPicture(const std::string& utf8Path) {
-    FigureColour f;
+// A picture's opaque pixels (alpha 200 or more), their colour out of the
+// premultiplied pixels the platform hands out; the others' colour is -1.
+struct OpaquePicture {
+    int w = 0, h = 0;
+    std::vector<std::array<double, 3>> colour;
+};
+
+OpaquePicture ReadOpaque(const std::string& utf8Path) {
+    OpaquePicture p;
     const int handle = LoadImage(Utf8ToSjis(utf8Path).c_str(), 0);
     EXPECT_GT(handle, 0) << utf8Path;
-    if (handle <= 0) return f;
-    int w = 0, h = 0;
-    const uint32_t* px = GetImagePixels(handle, &w, &h);
+    if (handle <= 0) return p;
+    const uint32_t* px = GetImagePixels(handle, &p.w, &p.h);
+    p.colour.assign(px != nullptr ? size_t(p.w) * p.h : 0, {-1, -1, -1});
+    for (size_t i = 0; i < p.colour.size(); ++i) {
+        const unsigned alpha = px[i] >> 24;
+        if (alpha < 200) continue;
+        p.colour[i] = {std::min(1.0, double((px[i] >> 16) & 255) / alpha), std::min(1.0, double((px[i] >> 8) & 255) / alpha),
+                       std::min(1.0, double(px[i] & 255) / alpha)};
+    }
+    DeleteImage(handle);
+    return p;
+}
+
+FigureColour ColourOfPicture(const std::string& utf8Path) {
+    FigureColour f;
+    const OpaquePicture p = ReadOpaque(utf8Path);
+    const int w = p.w, h = p.h;
     double sum[3] = {0, 0, 0}, chroma = 0;
     int coloured = 0, plain = 0, sixth[6] = {0, 0, 0, 0, 0, 0};
     // The lightness of each opaque pixel, -1 for the others.
-    std::vector<double> light(px != nullptr ? size_t(w) * h : 0, -1);
-    for (int i = 0; px != nullptr && i < w * h; ++i) {
-        const unsigned alpha = px[i] >> 24;
-        if (alpha < 200) continue;
-        // The platform hands the pixels out premultiplied.
-        const double c[3] = {std::min(1.0, double((px[i] >> 16) & 255) / alpha), std::min(1.0, double((px[i] >> 8) & 255) / alpha),
-                             std::min(1.0, double(px[i] & 255) / alpha)};
+    std::vector<double> light(p.colour.size(), -1);
+    for (size_t i = 0; i < p.colour.size(); ++i) {
+        const double* c = p.colour[i].data();
+        if (c[0] < 0) continue;
         for (int k = 0; k < 3; ++k) sum[k] += c[k];
         ++f.pixels;
         const Hsl one = HslOf(c[0], c[1], c[2]);
@@ -89,7 +113,6 @@ FigureColour ColourOfPicture(const std::string& utf8Path) {
         }
         if (!glow && !gold) chroma += std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}), ++plain;
     }
-    DeleteImage(handle);
     if (f.pixels > 0) f.mean = HslOf(sum[0] / f.pixels, sum[1] / f.pixels, sum[2] / f.pixels);
     if (plain > 0) f.chroma = chroma / plain;
     const int reach = 2 + w / 50;
@@ -126,21 +149,27 @@ enum Colour {
     NAMED_STONE,
     NAMED_IRON,
     NAMED_COLOURLESS,
+    NAMED_STEEL,
+    NAMED_CRYSTAL,
     NAMED_COUNT
 };
 
 // The words of a name that say a colour (the first in the table a name
 // holds says it). A colourless form has none whatever else its name says; a
 // metal head of the five elements is of its element's grey, a blank no
-// white; red eyes or fangs and iron fists or arms are a part's colour, not
-// the body's, molten iron glows, a magic stone is a gem, quartz is clear and
-// a mossy statue green with moss.
+// white; a rampart of crystal is clear crystal; a crow is black whatever its
+// eyes; red eyes or fangs, iron fists or arms and a steel shell or wings are
+// a part's colour, not the body's, molten iron glows, a magic stone is a
+// gem, quartz is clear and a mossy statue green with moss. A shadow is dark,
+// but moonlight, an illusion, a true likeness, a game of treading on
+// shadows, a phantom and a great figure against the dawn are no shadows.
 struct ColourWord {
     const char8_t* word;
     Colour colour;
 };
 const ColourWord kColourWords[] = {
-    {u8"無色", NAMED_COLOURLESS}, {u8"赤目", NAMED_NONE},      {u8"赤牙", NAMED_NONE},     {u8"鉄拳", NAMED_NONE},
+    {u8"無色", NAMED_COLOURLESS}, {u8"水晶の城壁", NAMED_CRYSTAL}, {u8"鴉", NAMED_DARK},
+    {u8"赤目", NAMED_NONE},       {u8"鋼殻", NAMED_NONE},      {u8"鋼翼", NAMED_NONE},      {u8"赤牙", NAMED_NONE},     {u8"鉄拳", NAMED_NONE},
     {u8"鉄腕", NAMED_NONE},       {u8"溶鉄", NAMED_NONE},      {u8"魔石", NAMED_NONE},     {u8"石英", NAMED_NONE},
     {u8"苔む", NAMED_NONE},       {u8"金の首", NAMED_NONE},    {u8"空白", NAMED_NONE},      {u8"虹", NAMED_RAINBOW},    {u8"七色", NAMED_RAINBOW},  {u8"極彩", NAMED_RAINBOW},
     {u8"漆黒", NAMED_DARK},      {u8"暗黒", NAMED_DARK},      {u8"蒼黒", NAMED_DARK},     {u8"闇", NAMED_DARK},       {u8"冥", NAMED_DARK},
@@ -149,7 +178,9 @@ const ColourWord kColourWords[] = {
     {u8"陽光", NAMED_GOLD},      {u8"紅蓮", NAMED_CRIMSON},   {u8"深紅", NAMED_CRIMSON},  {u8"紅", NAMED_CRIMSON},    {u8"緋", NAMED_CRIMSON},
     {u8"血", NAMED_CRIMSON},     {u8"氷", NAMED_ICE},         {u8"凍", NAMED_ICE},        {u8"霜", NAMED_ICE},        {u8"雪", NAMED_ICE},
     {u8"赤銅", NAMED_COPPER},    {u8"銅", NAMED_COPPER},      {u8"赤錆", NAMED_RUST},     {u8"錆", NAMED_RUST},       {u8"赤", NAMED_RED},
-    {u8"紫", NAMED_PURPLE},      {u8"鉄", NAMED_IRON},        {u8"石", NAMED_STONE},
+    {u8"紫", NAMED_PURPLE},      {u8"鋼", NAMED_STEEL},       {u8"鉄", NAMED_IRON},       {u8"石", NAMED_STONE},
+    {u8"月影", NAMED_NONE},      {u8"幻影", NAMED_NONE},      {u8"真影", NAMED_NONE},     {u8"影踏み", NAMED_NONE},
+    {u8"幽影", NAMED_NONE},      {u8"巨影", NAMED_NONE},      {u8"影", NAMED_DARK},
 };
 
 // Whether a figure shows the colour: dark is of little light and nearly
@@ -157,8 +188,9 @@ const ColourWord kColourWords[] = {
 // the circle or more; gold a yellow of some strength; white light and nearly
 // grey; red a strong red, neither deep nor pale; purple a violet of some
 // strength; copper a bright orange-brown, rust a darker one; stone and iron
-// grey (stone of middle light, iron darker); no colour all but grey, and not
-// dark.
+// grey (stone of middle light, iron darker), steel a grey-blue of middle
+// light, crystal pale and cool, its facets of more than one hue; no colour
+// all but grey, and not dark.
 bool Shows(const FigureColour& f, Colour colour, std::string& why) {
     const Hsl& m = f.mean;
     char text[160];
@@ -186,12 +218,15 @@ bool Shows(const FigureColour& f, Colour colour, std::string& why) {
     case NAMED_STONE: return m.sat <= 0.08 && m.light >= 0.3 && m.light <= 0.7;
     case NAMED_IRON: return m.sat <= 0.08 && m.light >= 0.2 && m.light <= 0.55;
     case NAMED_COLOURLESS: return m.sat <= 0.05 && m.light >= 0.35;
+    case NAMED_STEEL: return m.hue >= 195 && m.hue <= 230 && m.sat >= 0.1 && m.sat <= 0.3 && m.light >= 0.3 && m.light <= 0.62;
+    case NAMED_CRYSTAL: return m.hue >= 185 && m.hue <= 255 && m.sat >= 0.2 && m.light >= 0.52 && f.hues >= 2;
     default: return true;
     }
 }
 
 const char* kColourName[] = {"no colour", "dark",   "crimson",     "icy pale blue", "rainbow", "gold",      "white",
-                             "red",       "purple", "copper", "rust",          "stone",   "iron grey", "colourless"};
+                             "red",       "purple", "copper", "rust",          "stone",   "iron grey", "colourless",
+                             "steel grey-blue", "clear crystal"};
 static_assert(sizeof kColourName / sizeof *kColourName == NAMED_COUNT);
 
 class EnemyColours : public ::testing::Test {
@@ -244,6 +279,97 @@ TEST_F(EnemyColours, AnEnemyIsTheColourItsNameSays) {
     EXPECT_GE(checked[NAMED_ICE], 20);
     EXPECT_GE(checked[NAMED_DARK], 20);
     EXPECT_GT(redEyed, 0);
+}
+
+// What tells one person's shadow from another's: the mean colour of the
+// head's upper part (the rows from the figure's top down a quarter of its
+// height, mostly hair) and the mean lightness of the whole figure, neither
+// counting the gold of a ring of light.
+struct ShadowLook {
+    double head[3] = {0, 0, 0};
+    double light = 0;
+};
+
+ShadowLook LookOfShadow(const std::string& utf8Path) {
+    ShadowLook s;
+    OpaquePicture p = ReadOpaque(utf8Path);
+    const int w = p.w, h = p.h;
+    std::vector<int> rows(size_t(std::max(h, 0)), 0);
+    // The ring of light is of one gold.
+    const double gold[3] = {0xe8 / 255.0, 0xc7 / 255.0, 0x7a / 255.0};
+    for (size_t i = 0; i < p.colour.size(); ++i) {
+        auto& c = p.colour[i];
+        if (c[0] < 0) continue;
+        if (std::fabs(c[0] - gold[0]) + std::fabs(c[1] - gold[1]) + std::fabs(c[2] - gold[2]) < 0.12) {
+            c = {-1, -1, -1};
+            continue;
+        }
+        ++rows[i / size_t(w)];
+    }
+    const auto& colour = p.colour;
+    int top = 0, bottom = h - 1;
+    while (top < h && rows[size_t(top)] < 3) ++top;
+    while (bottom > top && rows[size_t(bottom)] < 3) --bottom;
+    const int headEnd = top + (bottom - top + 1) / 4;
+    int all = 0, head = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto& c = colour[size_t(y) * w + x];
+            if (c[0] < 0) continue;
+            s.light += HslOf(c[0], c[1], c[2]).light, ++all;
+            if (y < headEnd)
+                for (int k = 0; k < 3; ++k) s.head[k] += c[k];
+            head += y < headEnd;
+        }
+    if (all > 0) s.light /= all;
+    for (double& v : s.head) v /= std::max(1, head);
+    return s;
+}
+
+double HeadDistance(const ShadowLook& a, const ShadowLook& b) {
+    return std::sqrt(std::pow(a.head[0] - b.head[0], 2) + std::pow(a.head[1] - b.head[1], 2) + std::pow(a.head[2] - b.head[2], 2));
+}
+
+TEST_F(EnemyColours, APlacesShadowIsItsPersonsDarkCopy) {
+    std::vector<std::string> errors;
+    const auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    // Each roster number's own shadow and its shadows of the heavens and
+    // the abyss.
+    const std::string heaven = reinterpret_cast<const char*>(u8"・天"), abyss = reinterpret_cast<const char*>(u8"・淵");
+    std::map<std::string, std::map<int, ShadowLook>> looks;  // by place ("" its own), then roster number
+    std::map<std::string, std::map<int, std::string>> paths;
+    for (const contentgen::AssetRow& r : rows) {
+        if (r.style != "enemy" || r.Param("roster").empty()) continue;
+        const std::string place = r.path.find(heaven) != std::string::npos  ? "heaven"
+                                  : r.path.find(abyss) != std::string::npos ? "abyss"
+                                                                            : "";
+        const int n = std::atoi(r.Param("roster").c_str());
+        looks[place][n] = LookOfShadow(r.path);
+        paths[place][n] = r.path;
+    }
+    ASSERT_EQ(looks[""].size(), 56u);
+    for (const char* place : {"heaven", "abyss"}) {
+        ASSERT_EQ(looks[place].size(), 56u) << place;
+        const auto& own = looks[""];
+        for (const auto& [n, look] : looks[place]) {
+            // As dark as the person's own shadow, give or take a little.
+            EXPECT_LE(look.light, own.at(n).light + 0.08) << paths[place][n] << " is lighter than its person's own shadow: "
+                                                          << look.light << " against " << own.at(n).light;
+            EXPECT_LE(look.light, 0.45) << paths[place][n] << " is no dark copy: mean lightness " << look.light;
+        }
+        // Two people whose own shadows' heads plainly differ keep the most
+        // of that difference in the place's shadows (a pale wash of one
+        // tone kept less than a tenth of it).
+        for (const auto& [a, lookA] : looks[place])
+            for (const auto& [b, lookB] : looks[place]) {
+                if (b <= a) continue;
+                const double ownDistance = HeadDistance(own.at(a), own.at(b));
+                if (ownDistance < 0.08) continue;
+                EXPECT_GE(HeadDistance(lookA, lookB), 0.45 * ownDistance)
+                    << paths[place][a] << " and " << paths[place][b] << " lose what tells their people apart";
+            }
+    }
 }
 
 }  // namespace

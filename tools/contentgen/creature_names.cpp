@@ -376,11 +376,16 @@ int ColourOfName(const std::string& name) {
         // The metal head of the five elements keeps its element's grey; a
         // blank is no white.
         {"金の首", COLOUR_NONE}, {"空白", COLOUR_NONE},
+        // A crow is black, whatever colour its eyes are.
+        {"鴉", COLOUR_DARK},
         // The colour of a part is not the body's (red eyes, red fangs, iron
-        // fists and arms), molten iron glows, a magic stone is a gem, quartz
-        // is clear and a mossy statue green with its moss.
-        {"赤目", COLOUR_NONE}, {"赤牙", COLOUR_NONE}, {"鉄拳", COLOUR_NONE}, {"鉄腕", COLOUR_NONE},
+        // fists and arms, a steel shell and steel wings), molten iron glows,
+        // a magic stone is a gem, quartz is clear and a mossy statue green
+        // with its moss.
+        {"赤目", COLOUR_NONE}, {"鋼殻", COLOUR_NONE}, {"鋼翼", COLOUR_NONE}, {"赤牙", COLOUR_NONE}, {"鉄拳", COLOUR_NONE}, {"鉄腕", COLOUR_NONE},
         {"溶鉄", COLOUR_NONE}, {"魔石", COLOUR_NONE}, {"石英", COLOUR_NONE}, {"苔む", COLOUR_NONE},
+        // A rampart of crystal is of clear crystal, not of its stone.
+        {"水晶の城壁", COLOUR_CRYSTAL},
         {"虹", COLOUR_RAINBOW}, {"七色", COLOUR_RAINBOW}, {"極彩", COLOUR_RAINBOW},
         {"漆黒", COLOUR_DARK}, {"暗黒", COLOUR_DARK}, {"蒼黒", COLOUR_DARK}, {"闇", COLOUR_DARK}, {"冥", COLOUR_DARK},
         {"影鬼", COLOUR_DARK}, {"黒", COLOUR_DARK}, {"煤", COLOUR_DARK},
@@ -389,7 +394,12 @@ int ColourOfName(const std::string& name) {
         {"紅蓮", COLOUR_CRIMSON}, {"深紅", COLOUR_CRIMSON}, {"紅", COLOUR_CRIMSON}, {"緋", COLOUR_CRIMSON}, {"血", COLOUR_CRIMSON},
         {"氷", COLOUR_ICE}, {"凍", COLOUR_ICE}, {"霜", COLOUR_ICE}, {"雪", COLOUR_ICE},
         {"赤銅", COLOUR_COPPER}, {"銅", COLOUR_COPPER}, {"赤錆", COLOUR_RUST}, {"錆", COLOUR_RUST},
-        {"赤", COLOUR_RED}, {"紫", COLOUR_PURPLE}, {"鉄", COLOUR_IRON}, {"石", COLOUR_STONE},
+        {"赤", COLOUR_RED}, {"紫", COLOUR_PURPLE}, {"鋼", COLOUR_STEEL}, {"鉄", COLOUR_IRON}, {"石", COLOUR_STONE},
+        // A shadow is dark, but moonlight (月影), an illusion (幻影), a true
+        // likeness (真影), a game of treading on shadows (影踏み), a phantom
+        // (幽影) and a great figure against the dawn (巨影) are none.
+        {"月影", COLOUR_NONE}, {"幻影", COLOUR_NONE}, {"真影", COLOUR_NONE}, {"影踏み", COLOUR_NONE},
+        {"幽影", COLOUR_NONE}, {"巨影", COLOUR_NONE}, {"影", COLOUR_DARK},
     };
     for (const auto& [word, colour] : kColourWords)
         if (name.find(word) != std::string::npos) return colour;

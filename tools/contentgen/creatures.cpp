@@ -77,27 +77,82 @@ void Aura(Canvas& c, Rgb col, float strength) {
         }
 }
 
+// Hue (degrees), saturation and lightness of a colour.
+void HslOf(Rgb c, float& hue, float& sat, float& light) {
+    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b}), d = hi - lo;
+    light = (hi + lo) / 2;
+    sat = d <= 1e-5f ? 0 : d / (1 - std::fabs(2 * light - 1) + 1e-6f);
+    if (d <= 1e-5f) hue = 0;
+    else if (hi == c.r) hue = 60 * std::fmod((c.g - c.b) / d + 6, 6.0f);
+    else if (hi == c.g) hue = 60 * ((c.b - c.r) / d + 2);
+    else hue = 60 * ((c.r - c.g) / d + 4);
+}
+
 // The shadows of one person met in the heavens (・天) and in the abyss (・淵),
-// told apart from each other and from the person's own shadow: the heavens'
-// a pale gold figure under a ring of light, the abyss's a deep sea-blue one
-// with drowned cyan eyes; the person's own stays violet.
+// told apart from each other and from the person's own shadow by their
+// place's marks, each still that person's dark copy, its hair's shape and
+// colour kept: the heavens' a dark copy warmed toward bronze, lit along its
+// upper edges by a gold light from above, its eyes burning pale gold under
+// a ring of light; the abyss's a deep sea-blue one with drowned cyan eyes,
+// dark water rising over its foot. The person's own stays violet.
 void ShadowOfItsPlace(Canvas& c, uint64_t marks) {
     const bool heaven = (marks >> MARK_HEAVEN) & 1u, abyss = (marks >> MARK_ABYSS) & 1u;
     if (!heaven && !abyss) return;
-    const Rgb lowTone = heaven ? Rgb{0.45f, 0.36f, 0.22f} : Rgb{0.04f, 0.16f, 0.3f};
-    const Rgb highTone = heaven ? Rgb{1.0f, 0.93f, 0.7f} : Rgb{0.2f, 0.55f, 0.65f};
-    int top = c.H();
-    for (int y = 0; y < c.H(); ++y)
-        for (int x = 0; x < c.W(); ++x) {
+    const Rgb lowTone = heaven ? Rgb{0.2f, 0.15f, 0.08f} : Rgb{0.04f, 0.16f, 0.3f};
+    const Rgb highTone = heaven ? Rgb{0.62f, 0.52f, 0.3f} : Rgb{0.2f, 0.55f, 0.65f};
+    const Canvas drawn = c;
+    const auto opaque = [&](int x, int y) { return x >= 0 && y >= 0 && x < c.W() && y < c.H() && drawn.At(x, y)[3] > 0.5f; };
+    // The burning eyes: small round spots of bright magenta in the head,
+    // above the collar (their rings too), told from magenta or rose hair by
+    // their size.
+    const int W = c.W(), H = c.H();
+    std::vector<char> spot(size_t(W) * H, 0);
+    for (int y = 0; y < H * 0.62f; ++y)
+        for (int x = 0; x < W; ++x) {
+            const float* q = drawn.At(x, y);
+            float hue, sat, light;
+            HslOf(Rgb{q[0], q[1], q[2]}, hue, sat, light);
+            spot[size_t(y) * W + x] = q[3] > 0.5f && hue >= 280 && hue <= 345 && sat > 0.38f && std::max({q[0], q[1], q[2]}) > 0.5f;
+        }
+    std::vector<char> eye(spot.size(), 0);
+    std::vector<int> part;
+    for (size_t start = 0; start < spot.size(); ++start) {
+        if (spot[start] != 1) continue;
+        part.assign(1, int(start));
+        spot[start] = 2;
+        int x0 = W, x1 = -1, y0 = H, y1 = -1;
+        for (size_t i = 0; i < part.size(); ++i) {
+            const int x = part[i] % W, y = part[i] / W;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= W || ny >= H || spot[size_t(ny) * W + nx] != 1) continue;
+                spot[size_t(ny) * W + nx] = 2;
+                part.push_back(ny * W + nx);
+            }
+        }
+        if (x1 - x0 < W / 14 && y1 - y0 < W / 14)
+            for (int i : part) eye[size_t(i)] = 1;
+    }
+    // How far down from the silhouette's upper edge the light from above reaches.
+    const int reach = std::max(2, H / 120);
+    int top = H;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
             float* q = c.At(x, y);
             if (q[3] <= 0) continue;
             if (q[3] > 0.5f) top = std::min(top, y);
             const float v = std::max({q[0], q[1], q[2]});
-            // The burning eyes (bright magenta) become the place's light.
-            const bool eye = q[0] > 0.6f && q[2] > 0.5f && q[1] < 0.6f;
+            const bool glow = eye[size_t(y) * W + x] != 0;  // the eyes become the place's light
             // The person's colours kept under the place's tone.
-            const Rgb toned = Mix(Rgb{q[0], q[1], q[2]}, Mix(lowTone, highTone, Clamp01(v * 1.6f)), heaven ? 0.55f : 0.3f);
-            Rgb out = eye ? (heaven ? Rgb{1, 1, 0.9f} : Rgb{0.3f, 1.0f, 0.95f}) : Lighten(toned, heaven ? 0.15f : 0.08f);
+            const Rgb toned = Mix(Rgb{q[0], q[1], q[2]}, Mix(lowTone, highTone, Clamp01(v * 1.6f)), 0.2f);
+            Rgb out = glow ? (heaven ? Rgb{1, 0.93f, 0.7f} : Rgb{0.3f, 1.0f, 0.95f}) * std::min(1.f, v * 1.25f)
+                           : Lighten(toned, heaven ? 0 : 0.04f);
+            if (heaven && !glow) {
+                int lit = 0;
+                while (lit < reach && opaque(x, y - lit - 1)) ++lit;
+                if (lit < reach) out = Mix(out, kGold, 0.6f * (1 - float(lit) / reach));
+            }
             q[0] = out.r, q[1] = out.g, q[2] = out.b;
         }
     if (top >= c.H()) return;
@@ -121,17 +176,6 @@ void ShadowOfItsPlace(Canvas& c, uint64_t marks) {
             }
         }
     }
-}
-
-// Hue (degrees), saturation and lightness of a colour.
-void HslOf(Rgb c, float& hue, float& sat, float& light) {
-    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b}), d = hi - lo;
-    light = (hi + lo) / 2;
-    sat = d <= 1e-5f ? 0 : d / (1 - std::fabs(2 * light - 1) + 1e-6f);
-    if (d <= 1e-5f) hue = 0;
-    else if (hi == c.r) hue = 60 * std::fmod((c.g - c.b) / d + 6, 6.0f);
-    else if (hi == c.g) hue = 60 * ((c.b - c.r) / d + 2);
-    else hue = 60 * ((c.r - c.g) / d + 4);
 }
 
 // What colour a figure reads as: the hue, saturation and lightness of the
@@ -182,6 +226,8 @@ bool ReadsAs(const FigureColour& f, int colour) {
     case COLOUR_STONE: return f.sat <= 0.05f && f.light >= 0.32f && f.light <= 0.68f;
     case COLOUR_IRON: return f.sat <= 0.05f && f.light >= 0.22f && f.light <= 0.53f;
     case COLOUR_COLOURLESS: return f.sat <= 0.03f && f.light >= 0.37f;
+    case COLOUR_CRYSTAL: return f.hue >= 190 && f.hue <= 250 && f.sat >= 0.22f && f.light >= 0.55f && f.hues >= 2;
+    case COLOUR_STEEL: return f.hue >= 198 && f.hue <= 228 && f.sat >= 0.11f && f.sat <= 0.28f && f.light >= 0.32f && f.light <= 0.6f;
     default: return true;
     }
 }
@@ -205,6 +251,9 @@ Rgb NamedTone(int colour, float l, float u, float v) {
     case COLOUR_STONE: return Hsl(35, 0.06f, 0.05f + 0.95f * l);
     case COLOUR_IRON: return Hsl(215, 0.06f, 0.08f + 0.85f * l);
     case COLOUR_COLOURLESS: return Hsl(0, 0, 0.2f + 0.75f * l);
+    case COLOUR_STEEL: return Hsl(212, 0.2f, 0.12f + 0.8f * l);
+    case COLOUR_CRYSTAL:  // facets slanting across it, from cyan to lilac
+        return Hsl(220 + 45 * std::sin((u * 1.4f + v * 0.9f) * 2 * kPi), 0.5f, 0.45f + 0.52f * l);
     default: return Hsl(215, 0.1f, 0.55f + 0.42f * l);  // white
     }
 }
@@ -250,7 +299,7 @@ void TakeNamedColour(Canvas& layer, int colour, const Canvas& under, Rgb rim, in
     const bool dark = colour == COLOUR_DARK, colourless = colour == COLOUR_COLOURLESS;
     // A grey keeps the light and dark the eye sees (the pixel's luma),
     // having no hue to carry them.
-    const bool grey = dark || colourless || colour == COLOUR_STONE || colour == COLOUR_IRON;
+    const bool grey = dark || colourless || colour == COLOUR_STONE || colour == COLOUR_IRON || colour == COLOUR_STEEL;
     // Read as the picture shows it: with the dark rim drawn about it, over
     // what lies under it (a boss's aura).
     auto reads = [&] {
@@ -607,7 +656,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     // head); otherwise its races do.
     int crest = CREST_NONE;
     const std::string name = r.Param("name", EnemyNameOf(r.path));
-    if (EyeColourOfName(name) == COLOUR_RED) pal.eye = Hsl(358, 0.95f, 0.55f);
+    if (EyeColourOfName(name) == COLOUR_RED) pal.eye = Hsl(358, 0.95f, 0.6f);  // bright enough to glow in any body
     Plan plan = PlanOfName(name, &crest);
     if (plan == PLAN_COUNT) plan = PlanOf(e.races);
     if (((e.races >> INORGANIC) & 1u) && plan != GOLEM) {  // a thing of stone or metal

@@ -160,8 +160,9 @@ int HeldOfName(const std::string& name);
 // dark (of the dark, the netherworld, black), crimson (of blood, scarlet,
 // crimson flames), the pale blue of ice and frost, the hues of a rainbow,
 // gold, white (and silver), red, purple, copper, rust, the grey of stone
-// and of iron, and no colour at all (a colourless form). A word that names
-// the colour of a part (red eyes, red fangs, iron fists) gives none.
+// and of iron, the grey-blue of steel, clear crystal (pale, its facets
+// catching cyan and lilac), and no colour at all (a colourless form). A word that names the colour of a part (red eyes, red fangs, iron
+// fists) gives none.
 enum NameColour {
     COLOUR_NONE,
     COLOUR_DARK,
@@ -177,6 +178,8 @@ enum NameColour {
     COLOUR_STONE,
     COLOUR_IRON,
     COLOUR_COLOURLESS,
+    COLOUR_STEEL,
+    COLOUR_CRYSTAL,
 };
 int ColourOfName(const std::string& name);
 // The colour a name gives the figure's eyes (red eyes: COLOUR_RED),

@@ -468,15 +468,27 @@ TEST(CreatureNames, ANameThatSaysAColourGivesTheFigureThatColour) {
         {u8"赤潮の鬼将", COLOUR_RED},       {u8"紫水晶の霊", COLOUR_PURPLE},    {u8"赤銅の浮遊機", COLOUR_COPPER},
         {u8"赤錆の巨鬼", COLOUR_RUST},      {u8"錆鉄の甲虫", COLOUR_RUST},      {u8"石の番犬", COLOUR_STONE},
         {u8"鉄甲の鬼", COLOUR_IRON},        {u8"黒鉄の城壁", COLOUR_DARK},      {u8"三星の杖無色", COLOUR_COLOURLESS},
+        {u8"鋼の大蟹", COLOUR_STEEL},       {u8"鋼の繭", COLOUR_STEEL},         {u8"鋼鬼の頭領", COLOUR_STEEL},
+        {u8"水晶の城壁", COLOUR_CRYSTAL},
+        // A shadow is dark, a crow black whatever its eyes; a white shadow
+        // white, a freezing one icy.
+        {u8"虚ろな影", COLOUR_DARK},        {u8"影狼", COLOUR_DARK},            {u8"増殖する影", COLOUR_DARK},
+        {u8"影喰らい", COLOUR_DARK},        {u8"赤目の鴉魔", COLOUR_DARK},      {u8"白影", COLOUR_WHITE},
+        {u8"凍てる影", COLOUR_ICE},
         // A part's colour is not the body's; molten iron glows, a magic
         // stone is a gem, quartz clear, a mossy statue green.
-        {u8"赤目の鴉魔", COLOUR_NONE},      {u8"赤牙の魔物", COLOUR_NONE},      {u8"鉄拳の怪", COLOUR_NONE},
+        {u8"鋼殻の亀", COLOUR_NONE},        {u8"赤牙の魔物", COLOUR_NONE},      {u8"鉄拳の怪", COLOUR_NONE},
+        {u8"鋼翼の守護機", COLOUR_NONE},
         {u8"鉄腕の繰り人形", COLOUR_NONE},  {u8"溶鉄の巨像", COLOUR_NONE},      {u8"魔石の繰り人形", COLOUR_NONE},
         {u8"石英の巨兵", COLOUR_NONE},      {u8"苔むした石像", COLOUR_NONE},
         // Names near those words that say no colour: the metal head of the
-        // five elements, a blank, moonlight's shade, a shadow, the galaxy.
+        // five elements, a blank, moonlight, an illusion, a game of
+        // treading on shadows, a phantom, a great figure against the dawn,
+        // a true likeness, the galaxy.
         {u8"金の首1", COLOUR_NONE},         {u8"空白", COLOUR_NONE},            {u8"月影の梟", COLOUR_NONE},
-        {u8"虚ろな影", COLOUR_NONE},        {u8"銀河の鯨", COLOUR_NONE},        {u8"川狼", COLOUR_NONE},
+        {u8"幻影の道化", COLOUR_NONE},      {u8"影踏みの猫", COLOUR_NONE},      {u8"鐘楼の幽影", COLOUR_NONE},
+        {u8"暁の巨影", COLOUR_NONE},        {u8"四元の巫女・真影", COLOUR_NONE}, {u8"銀河の鯨", COLOUR_NONE},
+        {u8"川狼", COLOUR_NONE},
     };
     for (const Case& c : cases) EXPECT_EQ(c.colour, ColourOfName(U8(c.name))) << U8(c.name);
     // Red eyes are the eyes' colour alone.

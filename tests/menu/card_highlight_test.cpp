@@ -1,0 +1,81 @@
+// The camp pages' member choice: the chosen member's card has the card's
+// panel added over it twice, and the formation page's first pick a ring
+// added over it; on each page every name and number on those cards still
+// reads against the card, and the chosen card stands plainly brighter than
+// a card not chosen.
+#include <string>
+#include <vector>
+
+#include "menu_fixture.h"
+#include "tests/support/card_contrast.h"
+#include "tests/support/headless_platform.h"
+
+namespace menu_card_highlight_test {
+namespace {
+
+// The least contrast a name or number keeps against its card.
+constexpr double kLeastContrast = 3.0;
+
+struct Case {
+    const char* page;
+    int entry;        // the main page's entry that opens it
+    int inDungeon;    // opened in the dungeon (learning opens in the town)
+    bool secondPick;  // the formation page's second pick (the first on slot 0)
+};
+const Case kCases[] = {
+    {"status", 0, 1, false},    {"equipment", 1, 1, false}, {"formation", 4, 1, false},
+    {"formation_second", 4, 1, true}, {"learning", 5, 0, false},
+};
+
+TEST_F(MenuTest, ChosenCardsReadOnEveryPage) {
+    test_support::Rasterising raster;  // reads the screen
+    drawFrames = true;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.page);
+        SetUp();
+        drawFrames = true;
+        Enter(c.entry, c.inDungeon);
+        // The chosen card (slot 1) and, on the second pick, the first (slot 0).
+        std::vector<int> marked = {1};
+        if (c.secondPick) {
+            Frame(KEY_DECIDE);
+            marked.push_back(0);
+        }
+        for (int f = 0; f < 10; ++f) Frame();
+        Frame(KEY_RIGHT);
+        for (int f = 0; f < 20; ++f) Frame();  // the rings settled
+        ClearDrawRecord();
+        StartDrawRecord();
+        Frame();
+        StopDrawRecord();
+        test_support::KeepFrame(std::string("camp_") + c.page);
+        int w = 0, h = 0;
+        const uint32_t* pixels = GetImagePixels(SCREEN_BACK, &w, &h);
+        ASSERT_NE(pixels, nullptr);
+        const auto ground = [&](int slot) {
+            int x = 0, y = 0;
+            CMenu::SlotAnchor(slot, &x, &y);
+            return test_support::MeanLuminance(pixels, w, x + 110, y + 4, x + 176, y + 18);
+        };
+        for (int slot : marked) {
+            int x = 0, y = 0;
+            CMenu::SlotAnchor(slot, &x, &y);
+            const std::vector<test_support::TextBox> boxes = test_support::CardTextBoxes(*system, x, y);
+            // The name, the level and HP, MP and TP.
+            EXPECT_GE(boxes.size(), 5u) << "slot " << slot;
+            for (const test_support::TextBox& box : boxes) {
+                const test_support::Contrast k = test_support::ContrastIn(pixels, w, box);
+                EXPECT_GE(k.Ratio(), kLeastContrast)
+                    << "slot " << slot << ": " << box.text << " at (" << box.x1 << "," << box.y1 << ")-(" << box.x2 << ","
+                    << box.y2 << "): glyphs " << k.glyph << " on a card of " << k.ground;
+            }
+        }
+        // The chosen card's panel where nothing else is drawn, against a card
+        // not chosen.
+        EXPECT_GE(ground(1), 2.5 * ground(2)) << "chosen " << ground(1) << ", not chosen " << ground(2);
+        EXPECT_GE(ground(1), ground(2) + 0.05) << "chosen " << ground(1) << ", not chosen " << ground(2);
+    }
+}
+
+}  // namespace
+}  // namespace menu_card_highlight_test

@@ -1,0 +1,98 @@
+// How well the names and numbers on a member's card read in a frame composed
+// on the back buffer: the boxes of the text and digits the frame's draw
+// record puts inside the card, and in each box the contrast between the
+// glyphs' light and the card's ground under them (the box's 95th and 50th
+// percentiles of relative luminance: the strokes cover less than half of a
+// box).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/system.h"
+#include "platform/platform.h"
+
+namespace test_support {
+
+constexpr int kCardW = 182, kCardH = 106;
+
+struct TextBox {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // x2, y2 exclusive
+    std::string text;                    // what the box holds (texts as drawn, digits as "#")
+};
+
+inline double Luminance(uint32_t pixel) {
+    const auto linear = [](unsigned v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear((pixel >> 16) & 255) + 0.7152 * linear((pixel >> 8) & 255) + 0.0722 * linear(pixel & 255);
+}
+
+// The boxes of the texts and digit cells the record's calls draw inside the
+// card at (x, y), one box for each line of them (calls that share their
+// rows and stand at most 6 px apart), clipped to the card.
+inline std::vector<TextBox> CardTextBoxes(const CSystem& sys, int x, int y) {
+    std::vector<int> digits;
+    for (const int* strip : {sys.digitL, sys.digitM, sys.digitS, sys.digitSS}) digits.insert(digits.end(), strip, strip + 15);
+    std::vector<TextBox> calls;
+    for (const DrawCall& c : DrawRecord()) {
+        if (c.target != SCREEN_BACK || c.x2 <= c.x1 || c.y2 <= c.y1) continue;
+        const bool text = c.kind == DRAW_CALL_TEXT;
+        const bool digit = c.kind != DRAW_CALL_BOX && c.kind != DRAW_CALL_LINE && c.kind != DRAW_CALL_CLEAR &&
+                           std::find(digits.begin(), digits.end(), c.handle) != digits.end();
+        if (!text && !digit) continue;
+        TextBox b{std::max(c.x1, x), std::max(c.y1, y), std::min(c.x2, x + kCardW), std::min(c.y2, y + kCardH),
+                  text ? c.text : "#"};
+        if (b.x2 > b.x1 && b.y2 > b.y1) calls.push_back(b);
+    }
+    std::sort(calls.begin(), calls.end(), [](const TextBox& a, const TextBox& b) { return a.x1 < b.x1; });
+    std::vector<TextBox> lines;
+    for (const TextBox& c : calls) {
+        bool merged = false;
+        for (TextBox& l : lines) {
+            const int overlap = std::min(l.y2, c.y2) - std::max(l.y1, c.y1);
+            if (overlap * 2 < std::min(l.y2 - l.y1, c.y2 - c.y1) || c.x1 > l.x2 + 6) continue;
+            l = {std::min(l.x1, c.x1), std::min(l.y1, c.y1), std::max(l.x2, c.x2), std::max(l.y2, c.y2),
+                 l.text == c.text || c.text == "#" ? l.text : l.text + c.text};
+            merged = true;
+            break;
+        }
+        if (!merged) lines.push_back(c);
+    }
+    return lines;
+}
+
+struct Contrast {
+    double glyph = 0, ground = 0;
+    double Ratio() const { return (glyph + 0.05) / (ground + 0.05); }
+};
+
+inline Contrast ContrastIn(const uint32_t* pixels, int w, const TextBox& b) {
+    std::vector<double> lum;
+    for (int y = b.y1; y < b.y2; ++y)
+        for (int x = b.x1; x < b.x2; ++x) lum.push_back(Luminance(pixels[size_t(y) * w + x]));
+    std::sort(lum.begin(), lum.end());
+    if (lum.empty()) return {};
+    return {lum[lum.size() * 95 / 100], lum[lum.size() / 2]};
+}
+
+inline double MeanLuminance(const uint32_t* pixels, int w, int x1, int y1, int x2, int y2) {
+    double sum = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) sum += Luminance(pixels[size_t(y) * w + x]);
+    return sum / std::max(1, (x2 - x1) * (y2 - y1));
+}
+
+// PRESENT_SHOTS=dir keeps the frame as a picture for a look.
+inline void KeepFrame(const std::string& name) {
+    if (const char* dir = std::getenv("PRESENT_SHOTS"); dir != nullptr) SaveScreenPng((std::string(dir) + "/" + name + ".png").c_str());
+}
+
+}  // namespace test_support
