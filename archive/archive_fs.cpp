@@ -833,7 +833,8 @@ int ArchiveFsHasFile(const char16_t* archivePath, const char16_t* innerPath) {
     if (!archivePath || !innerPath) return 0;
     if (!g_initialised) InitLayer();
     plat::EnterLock(g_lock);
-    int idx = FindOrOpenArchive(FullPath(archivePath).c_str(), -1, ArchiveSource(), FullPath(archivePath, false).c_str());
+    int idx =
+        FindOrOpenArchive(FullPath(archivePath).c_str(), -1, ArchiveSource(), FullPath(archivePath, false).c_str());
     int found = 0;
     if (idx >= 0) {
         AssetArchive& a = g_registry[idx]->archive;

@@ -110,12 +110,17 @@ for ((i = 0; i < runs; i++)); do
     times11+=("$b")
     ratios+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", b / a }')")
 done
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() {
+    printf '%s\n' "$@" | sort -g |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 m3=$(median "${times3[@]}")
 m11=$(median "${times11[@]}")
 mr=$(median "${ratios[@]}")
 
-echo "processor: $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), family $(grep -m1 'cpu family' /proc/cpuinfo | sed 's/.*: //'); core $cpu; $runs pairs"
+model=$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')
+family=$(grep -m1 'cpu family' /proc/cpuinfo | sed 's/.*: //')
+echo "processor: $model, family $family; core $cpu; $runs pairs"
 echo "folders: $d3 (depth 3), $d11 (depth 11)"
 printf '%-34s %12s %12s %10s\n' "" "depth 3" "depth 11" "11 / 3"
 printf '%-34s %12s %12s %10s\n' "system calls, fresh folder" "$fresh3" "$fresh11" \
