@@ -6,6 +6,7 @@
 #include <list>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "archive/archive.h"
 #include "archive/archive_internal.h"
@@ -77,6 +78,75 @@ void Keep(const KeptKey& key, std::shared_ptr<const std::vector<uint8_t>> bytes)
     }
 }
 
+// Plain files on archive files that their files are done with, kept for
+// the next file opened in the same archive (a few for each, closed with the
+// archive): opening an entry then opens the archive file no more. Each file
+// still holds a plain file of its own while it is open.
+constexpr size_t kSpareFilesEach = 4;
+
+struct SpareFile {
+    uint64_t serial = 0;  // of the archive
+    plat::PlainFile file = 0;
+};
+
+std::mutex& SpareLock() {
+    static std::mutex* lock = new std::mutex();
+    return *lock;
+}
+
+std::vector<SpareFile>& Spares() {
+    static auto* spares = new std::vector<SpareFile>();
+    return *spares;
+}
+
+plat::PlainFile TakeOwnFile(const AssetArchive* a) {
+    {
+        std::lock_guard<std::mutex> hold(SpareLock());
+        std::vector<SpareFile>& spares = Spares();
+        for (size_t i = spares.size(); i-- > 0;) {
+            if (spares[i].serial == a->serial) {
+                const plat::PlainFile file = spares[i].file;
+                spares.erase(spares.begin() + static_cast<std::ptrdiff_t>(i));
+                return file;
+            }
+        }
+    }
+    return plat::PlainFileOpen(a->path, 0, 1, 0);
+}
+
+// Keeps a file's own plain file for the next file of its archive, or closes
+// it. One that has read up to the end goes back to the start first, so the
+// end stays set on none that is kept.
+void GiveBackOwnFile(const AssetArchive* a, plat::PlainFile file) {
+    if (!file) return;
+    if (a && a->file && !a->image && (plat::PlainFileEof(file) == 0 || plat::PlainFileSeek(file, 0, 0) == 0)) {
+        std::lock_guard<std::mutex> hold(SpareLock());
+        std::vector<SpareFile>& spares = Spares();
+        size_t kept = 0;
+        for (const SpareFile& s : spares) kept += s.serial == a->serial ? 1 : 0;
+        if (kept < kSpareFilesEach) {
+            spares.push_back(SpareFile{a->serial, file});
+            return;
+        }
+    }
+    plat::PlainFileClose(file);
+}
+
+void CloseSpareFiles(uint64_t serial) {
+    std::vector<plat::PlainFile> closing;
+    {
+        std::lock_guard<std::mutex> hold(SpareLock());
+        std::vector<SpareFile>& spares = Spares();
+        for (size_t i = spares.size(); i-- > 0;) {
+            if (spares[i].serial == serial) {
+                closing.push_back(spares[i].file);
+                spares.erase(spares.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
+    for (plat::PlainFile file : closing) plat::PlainFileClose(file);
+}
+
 // LZ data expands at most this many times (a 4-byte match item covers up to
 // 8,195 bytes), so a larger entry size is a lie.
 constexpr uint64_t kLzMaxExpansion = 2049;
@@ -121,7 +191,7 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
     f->archive = a;
     auto fail = [&]() {
         FreeBuffers(f);
-        if (f->file) plat::PlainFileClose(f->file);
+        GiveBackOwnFile(a, f->file);
         *f = ArchiveFile();
         return -1;
     };
@@ -156,7 +226,7 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
         }
     }
     if (!a->image) {
-        f->file = plat::PlainFileOpen(a->path, 0, 1, 0);
+        f->file = TakeOwnFile(a);
         if (!f->file) return fail();
     }
     if (!e.IsCompressed()) {
@@ -178,7 +248,7 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
             if (read) {
                 f->contents = whole->data();
                 f->keptContents = whole;
-                if (f->file) plat::PlainFileClose(f->file);
+                GiveBackOwnFile(a, f->file);
                 f->file = 0;
                 Keep(key, std::move(whole));
                 return 0;
@@ -237,7 +307,7 @@ int OpenArchiveFile(ArchiveFile* f, AssetArchive* a, const void* innerPath, int 
     if (!ok) return fail();
     // Decoded whole: the file's own plain file is no longer needed, so an
     // open compressed file holds no file descriptor.
-    plat::PlainFileClose(f->file);
+    GiveBackOwnFile(a, f->file);
     f->file = 0;
     if (keeping) Keep(key, keeping);
     return 0;
@@ -261,7 +331,7 @@ int ArchiveFileIdle(ArchiveFile* f) {
         if (!DecodeEntry(f->raw, e, f->contents)) f->broken = 1;
         plat::FreeMemory(f->raw);
         f->raw = nullptr;
-        plat::PlainFileClose(f->file);
+        GiveBackOwnFile(a, f->file);
         f->file = 0;
     } else if (f->pending == 2) {
         uint64_t phase = a->header.version < 5 ? f->dataPosition : e.size + f->pendingStart;
@@ -348,7 +418,7 @@ int ArchiveFileClose(ArchiveFile* f) {
     if (!f) return 0;
     if (f->archive) CompletePending(f);
     FreeBuffers(f);
-    if (f->file) plat::PlainFileClose(f->file);
+    GiveBackOwnFile(f->archive, f->file);
     *f = ArchiveFile();
     return 0;
 }
@@ -360,6 +430,7 @@ int CloseArchive(AssetArchive* a) {
     if (!a->file && !a->image) return 0;
     WaitForArchivePreload(a);
     if (!a->image) {  // file-backed
+        CloseSpareFiles(a->serial);
         plat::PlainFileClose(a->file);
         if (a->table) plat::FreeMemory(a->table);
     } else if (!a->callerImage) {  // preloaded

@@ -10,6 +10,7 @@
 #include <new>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -78,6 +79,13 @@ bool g_initialised = false;
 std::set<std::string> g_namedDamaged;
 std::set<std::u16string> g_refusedDamaged;
 
+// The archive paths (full, upper case) whose file did not open as an
+// archive, each tried once until the layer is shut down or the key string
+// changes: a path that lies below folders that hold no archive looks for
+// none of them again. An archive file put there while the layer runs is not
+// seen.
+std::unordered_set<std::u16string> g_missedArchives;
+
 const char16_t kDefaultSuffix[] = u"DXA";
 
 bool IsSep(char16_t c) { return c == u'\\' || c == u'/'; }
@@ -126,7 +134,11 @@ struct ArchiveSource {
     uint64_t size = 0;
 };
 
-int FindOrOpenArchive(const char16_t* path, int hint, const ArchiveSource& source = ArchiveSource()) {
+// `diskPath`, when given, is the same archive path with its letters as the
+// caller wrote them, which finds the file on disk with fewer case-blind
+// lookups.
+int FindOrOpenArchive(const char16_t* path, int hint, const ArchiveSource& source = ArchiveSource(),
+                      const char16_t* diskPath = nullptr) {
     if (hint >= 0 && hint < kMaxArchives && g_registry[hint] && WideEqual(g_registry[hint]->path, path)) {
         ++g_registry[hint]->refCount;
         return hint;
@@ -141,6 +153,7 @@ int FindOrOpenArchive(const char16_t* path, int hint, const ArchiveSource& sourc
         }
     }
     if (plat::WideLen(path) >= kRegistryPathChars) return -1;
+    if (source.kind == 0 && g_missedArchives.count(path) != 0) return -1;
     if (g_registryCount >= kMaxArchives) {
         SweepArchives();
         if (g_registryCount >= kMaxArchives) return -1;
@@ -148,11 +161,12 @@ int FindOrOpenArchive(const char16_t* path, int hint, const ArchiveSource& sourc
     auto* e = new (std::nothrow) ArchiveRegistryEntry;
     if (!e) return -1;
     const char* key = g_keySet ? g_keyString : nullptr;
-    int opened = source.kind == 1   ? PreloadArchiveFromFile(&e->archive, path, key, 0)
+    int opened = source.kind == 1   ? PreloadArchiveFromFile(&e->archive, diskPath ? diskPath : path, key, 0)
                  : source.kind == 2 ? OpenArchiveFromMemory(&e->archive, source.image, source.size, 0, 1, key, path)
-                                    : OpenArchiveFromFile(&e->archive, path, key);
+                                    : OpenArchiveFromFile(&e->archive, diskPath ? diskPath : path, key);
     if (opened != 0) {
         delete e;
+        if (source.kind == 0) g_missedArchives.insert(path);
         return -1;
     }
     // The game's archives carry the packer's checksums: a file's data are
@@ -177,6 +191,8 @@ int FindOrOpenArchive(const char16_t* path, int hint, const ArchiveSource& sourc
     return slot;
 }
 
+void MakeFullPath(const char16_t* path, char16_t* out, size_t outChars, bool upperCase);
+
 // Resolves a path into an archive: 0 with the registry index and the inner
 // path in the archive's code page, or -1 when no archive holds it.
 int ResolveArchivePath(const char16_t* path, int* index, uint8_t* inner, size_t innerBytes) {
@@ -199,6 +215,10 @@ int ResolveArchivePath(const char16_t* path, int* index, uint8_t* inner, size_t 
         if (found < 0) return -1;
         rest = full + cached->prefix + 1;
     } else {
+        // The full path with its letters as written: the archive files are
+        // looked for on disk by it.
+        char16_t written[kFullPathChars];
+        MakeFullPath(path, written, kFullPathChars, false);
         std::u16string prefix;
         size_t pos = 0;
         if (len >= 2 && IsSep(full[0]) && IsSep(full[1])) {
@@ -216,7 +236,8 @@ int ResolveArchivePath(const char16_t* path, int* index, uint8_t* inner, size_t 
             if (end == pos) return -1;  // empty component
             prefix.append(full + pos, end - pos);
             std::u16string archivePath = prefix + u"." + suffix;
-            int idx = FindOrOpenArchive(archivePath.c_str(), -1);
+            const std::u16string diskPath = std::u16string(written, end) + u"." + suffix;
+            int idx = FindOrOpenArchive(archivePath.c_str(), -1, ArchiveSource(), diskPath.c_str());
             if (idx >= 0) {
                 if (archivePath.size() < kFullPathChars) {
                     std::move_backward(g_cache, g_cache + kCachedArchives - 1, g_cache + kCachedArchives);
@@ -362,18 +383,29 @@ const StreamTable AssetArchiveFileSystem = {
     ArchiveFsFindClose,
 };
 
-void MakeFullUpperPath(const char16_t* path, char16_t* out, size_t outChars) {
+namespace {
+
+// MakeFullUpperPath, with the letters kept as they are when `upperCase` is
+// false: both forms of a path have the same length, separators at the same
+// places. The current directory is read only for a relative path.
+void MakeFullPath(const char16_t* path, char16_t* out, size_t outChars, bool upperCase) {
     if (!out || outChars == 0) return;
-    auto upper = [](char16_t c) -> char16_t { return (c >= u'a' && c <= u'z') ? c - 32 : c; };
-    char16_t cwdBuf[1025] = {};
-    plat::GetCurrentDir(cwdBuf, 1025);
-    std::u16string cwd;
-    for (size_t i = 0; cwdBuf[i]; ++i) cwd += IsSep(cwdBuf[i]) ? u'\\' : upper(cwdBuf[i]);
-    while (!cwd.empty() && cwd.back() == u'\\') cwd.pop_back();
+    auto upper = [upperCase](char16_t c) -> char16_t {
+        return (upperCase && c >= u'a' && c <= u'z') ? c - 32 : c;
+    };
+    auto currentDir = [&]() {
+        char16_t cwdBuf[1025] = {};
+        plat::GetCurrentDir(cwdBuf, 1025);
+        std::u16string cwd;
+        for (size_t i = 0; cwdBuf[i]; ++i) cwd += IsSep(cwdBuf[i]) ? u'\\' : upper(cwdBuf[i]);
+        while (!cwd.empty() && cwd.back() == u'\\') cwd.pop_back();
+        return cwd;
+    };
 
     std::u16string result;
     if (!path) {
-        result = cwd.empty() ? std::u16string(u"\\") : cwd;
+        result = currentDir();
+        if (result.empty()) result = u"\\";
     } else {
         size_t pos = 0;
         const size_t len = plat::WideLen(path);
@@ -384,7 +416,7 @@ void MakeFullUpperPath(const char16_t* path, char16_t* out, size_t outChars) {
             result.clear();  // the root
             pos = 1;
         } else {
-            result = cwd;
+            result = currentDir();
         }
         while (pos < len) {
             size_t end = pos;
@@ -411,6 +443,12 @@ void MakeFullUpperPath(const char16_t* path, char16_t* out, size_t outChars) {
     size_t n = result.size() < outChars - 1 ? result.size() : outChars - 1;
     std::memcpy(out, result.data(), n * sizeof(char16_t));
     out[n] = 0;
+}
+
+}  // namespace
+
+void MakeFullUpperPath(const char16_t* path, char16_t* out, size_t outChars) {
+    MakeFullPath(path, out, outChars, true);
 }
 
 bool MatchWildcard(const void* nameText, const void* patternText, int cp) {
@@ -673,6 +711,10 @@ uint64_t ArchiveFsLoadFile(const char16_t* path, void* buffer, uint64_t bufferSi
 }
 
 void SetArchiveKeyString(const char* keyString) {
+    // A file that did not open with the old key may open with the new one.
+    if (g_lock) plat::EnterLock(g_lock);
+    g_missedArchives.clear();
+    if (g_lock) plat::LeaveLock(g_lock);
     if (!keyString) {
         g_keySet = false;
         return;
@@ -759,6 +801,7 @@ int TermArchiveFileSystem() {
     SweepArchives();
     g_namedDamaged.clear();
     g_refusedDamaged.clear();
+    g_missedArchives.clear();
     plat::LeaveLock(g_lock);
     plat::DeleteLock(g_lock);
     g_lock = nullptr;
@@ -776,9 +819,11 @@ int RegisteredIndex(const char16_t* fullPath) {
     return -1;
 }
 
-std::u16string FullPath(const char16_t* path) {
+// The full path, upper-cased (as archives are registered) or with the
+// letters as written (as the file is looked for on disk).
+std::u16string FullPath(const char16_t* path, bool upperCase = true) {
     char16_t full[kFullPathChars];
-    MakeFullUpperPath(path, full, kFullPathChars);
+    MakeFullPath(path, full, kFullPathChars, upperCase);
     return full;
 }
 
@@ -788,7 +833,8 @@ int ArchiveFsHasFile(const char16_t* archivePath, const char16_t* innerPath) {
     if (!archivePath || !innerPath) return 0;
     if (!g_initialised) InitLayer();
     plat::EnterLock(g_lock);
-    int idx = FindOrOpenArchive(FullPath(archivePath).c_str(), -1);
+    int idx =
+        FindOrOpenArchive(FullPath(archivePath).c_str(), -1, ArchiveSource(), FullPath(archivePath, false).c_str());
     int found = 0;
     if (idx >= 0) {
         AssetArchive& a = g_registry[idx]->archive;
@@ -808,7 +854,7 @@ int ArchiveFsPreload(const char16_t* archivePath) {
     ArchiveSource source;
     source.kind = 1;
     plat::EnterLock(g_lock);
-    int idx = FindOrOpenArchive(FullPath(archivePath).c_str(), -1, source);
+    int idx = FindOrOpenArchive(FullPath(archivePath).c_str(), -1, source, FullPath(archivePath, false).c_str());
     plat::LeaveLock(g_lock);
     return idx >= 0 ? 0 : -1;
 }

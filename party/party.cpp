@@ -65,7 +65,9 @@ CParty::CParty() {
     joined[1] = joined[2] = joined[3] = joined[4] = 1;
     joined[PREVIEW_RECORD] = 1;
 
-    for (int i = 0; i < CHARACTER_RECORD_COUNT; ++i) characters[i] = new CCharacter(i, this);
+    // The player's pictures of every record, from one listing of their folder.
+    const plat::StreamFolderListing pictures("CharaGraph");
+    for (int i = 0; i < CHARACTER_RECORD_COUNT; ++i) characters[i] = new CCharacter(i, this, &pictures);
 
     formation[0] = 1;
     formation[1] = 2;

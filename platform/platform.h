@@ -436,6 +436,26 @@ private:
     uint32_t handle_ = 0;
 };
 
+namespace plat {
+// The names a relative folder holds wherever a relative path into it is
+// looked for (the player's folder, the asset folder, the working folder; in
+// an archive that takes the path or on disk), read once when it is made, so
+// that a batch of files of the folder that may be missing is looked up
+// without probing for each. It answers for the folder as it stood then.
+class StreamFolderListing {
+public:
+    explicit StreamFolderListing(const char* sjisFolder);
+    // False only when no place held the name (letter case aside): opening it
+    // would fail. True for every name when a place held the folder but could
+    // not list it.
+    bool MayHold(const char* sjisName) const;
+
+private:
+    bool unlisted_ = false;
+    std::vector<std::string> names_;  // lower-cased, sorted
+};
+}  // namespace plat
+
 // Shift-JIS (CP932) <-> UTF-8 / UTF-16 conversions; malformed input becomes
 // U+FFFD rather than failing.
 std::u32string SjisToUtf32(const char* sjis);

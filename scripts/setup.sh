@@ -12,6 +12,7 @@ PACKAGES=(
   lld  # links the test programs faster than the default linker
   clang  # the fuzz scripts, and builds with clang (its fuzzer runtime comes with it)
   xvfb xdotool x11-utils imagemagick  # scripts/check_fullscreen.sh
+  strace  # bench/startup_depth.sh
 )
 
 missing=()

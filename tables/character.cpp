@@ -23,7 +23,7 @@ int64_t TruncToInt64(double v) {
 
 }  // namespace
 
-CCharacter::CCharacter(int32_t number_, RecordParty* party_) {
+CCharacter::CCharacter(int32_t number_, RecordParty* party_, const plat::StreamFolderListing* pictures) {
     std::memset(static_cast<void*>(this), 0, sizeof(*this));
     party = party_;
     number = number_;
@@ -40,10 +40,23 @@ CCharacter::CCharacter(int32_t number_, RecordParty* party_) {
     }
     skillPoints = 3;
     levelBonusStock = 0;
-    SetIdentity(number_);
+    SetIdentity(number_, pictures);
 }
 
-void CCharacter::SetIdentity(int32_t n) {
+namespace {
+
+// The player's own picture CharaGraph/NAME, decoded at once; -1 when there
+// is none or it does not decode.
+int32_t LoadPlayerPicture(const plat::StreamFolderListing* pictures, const char (&name)[32]) {
+    if (pictures != nullptr && !pictures->MayHold(name)) return -1;
+    char path[64];
+    std::snprintf(path, sizeof(path), "CharaGraph/%s", name);
+    return plat::LoadImageNow(path);
+}
+
+}  // namespace
+
+void CCharacter::SetIdentity(int32_t n, const plat::StreamFolderListing* pictures) {
     // Release whatever was held; a reused record loads its L picture again.
     if (portraitLarge != 0) DeleteImage(portraitLarge);
     if (portraitSmall != 0) DeleteImage(portraitSmall);
@@ -56,11 +69,12 @@ void CCharacter::SetIdentity(int32_t n) {
 
     // The player's own pictures are decoded at once: one that does not
     // decode gives way to the built-in picture.
+    char name[32];
+    std::snprintf(name, sizeof(name), "%02d_S.png", n);
+    portraitSmall = LoadPlayerPicture(pictures, name);
+    std::snprintf(name, sizeof(name), "%02d_SS.png", n);
+    portraitTiny = LoadPlayerPicture(pictures, name);
     char path[256];
-    std::snprintf(path, sizeof(path), "CharaGraph/%02d_S.png", n);
-    portraitSmall = plat::LoadImageNow(path);
-    std::snprintf(path, sizeof(path), "CharaGraph/%02d_SS.png", n);
-    portraitTiny = plat::LoadImageNow(path);
     if (portraitSmall == -1) {
         std::snprintf(path, sizeof(path), "%s/Chara/%s_S.png", row->smallFolder, row->pictureName);
         portraitSmall = LoadImage(path, 0);

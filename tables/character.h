@@ -6,6 +6,9 @@
 
 class CCharacter;
 class CClassSkill;
+namespace plat {
+class StreamFolderListing;
+}
 class CEquipList;
 
 // The party a record belongs to, as the tables see it: the skill and item
@@ -86,7 +89,9 @@ public:
     int32_t portraitSmall;
     int32_t portraitTiny;
 
-    CCharacter(int32_t number, RecordParty* party);
+    // `pictures`, a listing of CharaGraph/ taken for a batch of records,
+    // spares the lookup of the player's pictures it does not hold.
+    CCharacter(int32_t number, RecordParty* party, const plat::StreamFolderListing* pictures = nullptr);
 
     // Rebuilds the four layers and the effective statistics; restore 1 also
     // fills MP and TP.
@@ -97,7 +102,7 @@ public:
     void SetLearnableSkills(int32_t number);
     void SetSubclassSkills(int32_t subclass);
     void ApplySubclassModifiers(int32_t subclass);
-    void SetIdentity(int32_t number);
+    void SetIdentity(int32_t number, const plat::StreamFolderListing* pictures = nullptr);
 
     // Steps shared by the recomputation and the party's preview refresh.
     void ApplyBoostItems();

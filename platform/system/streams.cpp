@@ -209,32 +209,50 @@ int64_t StreamFile::Tell() {
 
 namespace {
 
+// Whether a listing of a directory read at `listed` (the clock read right
+// before the listing began) still holds every name while the directory's
+// modification time stays `changed` (taken before the listing): a later
+// change is stamped at or after `listed`, so it moves the time once `listed`
+// lies beyond the stamp's step. File systems that keep nanoseconds step by
+// the kernel's clock tick (a few milliseconds) at most; one that keeps whole
+// seconds (changed.tv_nsec 0) may step by two.
+bool ListingSettled(const timespec& changed, const timespec& listed) {
+    const int64_t step = changed.tv_nsec != 0 ? 50'000'000 : 2'000'000'000;
+    const int64_t after = (static_cast<int64_t>(listed.tv_sec) - changed.tv_sec) * 1'000'000'000 +
+                          (static_cast<int64_t>(listed.tv_nsec) - changed.tv_nsec);
+    return after >= step;
+}
+
 // The name in directory `dir` (`dirStat` its status) that stands for `name`:
 // `name` itself when it exists there, else the one equal to it without regard
 // to letter case, or "" when there is none. `candidate` is `name` joined to
 // `dir`. Listings are kept while the directory's modification time stays the
-// same, and a kept listing answers both questions without touching the disk;
-// one changed in the last two seconds is read again every time, since a
-// change within the clock's step would not show in its time.
+// same, and a kept listing answers both questions without touching the disk.
+// A listing read within a time step of the directory's last change may miss
+// a name added in that same step, which the time would not show: such a
+// listing is read again at the next lookup, until one is read late enough.
 std::string FindInDir(const std::string& dir, const struct stat& dirStat, const std::string& name,
                       const std::string& candidate) {
     struct Listing {
         timespec changed{};
+        bool settled = false;
         std::vector<std::string> names;  // never empty once read: "." and ".." are in it
     };
     static std::mutex mutex;
     static std::unordered_map<std::string, Listing> listings;
     std::lock_guard<std::mutex> lock(mutex);
     Listing& l = listings[dir];
-    const bool recent = std::time(nullptr) - dirStat.st_mtim.tv_sec < 2;
-    const bool kept = !recent && !l.names.empty() && l.changed.tv_sec == dirStat.st_mtim.tv_sec &&
+    const bool kept = l.settled && !l.names.empty() && l.changed.tv_sec == dirStat.st_mtim.tv_sec &&
                       l.changed.tv_nsec == dirStat.st_mtim.tv_nsec;
     if (kept) {
         if (std::find(l.names.begin(), l.names.end(), name) != l.names.end()) return name;
     } else {
         if (Exists(candidate)) return name;
         l.names.clear();
-        l.changed = recent ? timespec{} : dirStat.st_mtim;
+        timespec listed{};
+        clock_gettime(CLOCK_REALTIME, &listed);
+        l.changed = dirStat.st_mtim;
+        l.settled = ListingSettled(dirStat.st_mtim, listed);
         DIR* d = opendir(dir.c_str());
         if (!d) return std::string();
         while (dirent* e = readdir(d)) l.names.emplace_back(e->d_name);
@@ -245,6 +263,50 @@ std::string FindInDir(const std::string& dir, const struct stat& dirStat, const 
     return std::string();
 }
 
+// ResolvePlainPath of a path with '/' separators that may not exist as
+// written; on success `st` holds the status of the path returned. The
+// deepest folder that exists as written is found from the end, so a name
+// missing from an existing folder costs two status calls whatever the
+// folder's depth.
+std::string ResolveFromEnd(const std::string& path, struct stat& st) {
+    size_t end = path.size();
+    while (end > 1 && path[end - 1] == '/') --end;
+    const size_t cut = path.rfind('/', end - 1);
+    std::string parent;
+    std::string comp;
+    if (cut == std::string::npos) {
+        comp = path.substr(0, end);
+    } else {
+        size_t parentEnd = cut;
+        while (parentEnd > 0 && path[parentEnd - 1] == '/') --parentEnd;
+        parent = parentEnd == 0 ? std::string("/") : path.substr(0, parentEnd);
+        comp = path.substr(cut + 1, end - cut - 1);
+    }
+    if (comp.empty()) return stat(path.c_str(), &st) == 0 ? path : std::string();  // "/" itself
+    // The folder's real path and status ("" for the working directory).
+    std::string base = parent;
+    if (parent.empty()) {
+        if (stat(".", &st) != 0) return std::string();
+    } else if (stat(parent.c_str(), &st) != 0) {
+        base = ResolveFromEnd(parent, st);
+        if (base.empty()) return std::string();
+    }
+    if (!S_ISDIR(st.st_mode)) return std::string();
+    auto join = [&](const std::string& name) {
+        if (base.empty()) return name;
+        if (base.back() == '/') return base + name;
+        return base + "/" + name;
+    };
+    std::string name = comp;
+    if (comp != "." && comp != "..") {
+        name = FindInDir(base.empty() ? std::string(".") : base, st, comp, join(comp));
+        if (name.empty()) return std::string();
+    }
+    const std::string result = join(name);
+    if (stat(result.c_str(), &st) != 0) return std::string();
+    return result;
+}
+
 }  // namespace
 
 std::string ResolvePlainPath(const std::string& utf8Path) {
@@ -252,35 +314,56 @@ std::string ResolvePlainPath(const std::string& utf8Path) {
     std::string path = utf8Path;
     std::replace(path.begin(), path.end(), '\\', '/');
     if (Exists(path)) return path;
-
-    // Walk the components, matching each against its directory without
-    // regard to letter case where the exact name does not exist. `st` holds
-    // the status of the part resolved so far.
-    bool absolute = path[0] == '/';
-    std::string result = absolute ? "/" : "";
     struct stat st;
-    if (stat(absolute ? "/" : ".", &st) != 0) return std::string();
-    size_t pos = absolute ? 1 : 0;
-    while (pos <= path.size()) {
-        size_t next = path.find('/', pos);
-        if (next == std::string::npos) next = path.size();
-        std::string comp = path.substr(pos, next - pos);
-        pos = next + 1;
-        if (comp.empty()) continue;
-        if (!S_ISDIR(st.st_mode)) return std::string();
-        const std::string base = result.empty() ? std::string(".") : result;
-        auto join = [&](const std::string& name) {
-            if (result.empty()) return name;
-            if (result.back() == '/') return result + name;
-            return result + "/" + name;
-        };
-        std::string name = comp;
-        if (comp != "." && comp != "..") {
-            name = FindInDir(base, st, comp, join(comp));
-            if (name.empty()) return std::string();
+    return ResolveFromEnd(path, st);
+}
+
+namespace {
+
+std::string LowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Adds the names a search finds to `names`; false when it found nothing
+// (not even "."), which is when the folder cannot be searched.
+bool AddSearched(const StreamTable* table, const std::u16string& pattern, std::vector<std::string>& names) {
+    StreamFileInfo info;
+    const intptr_t find = table->findFirst(pattern.c_str(), &info);
+    if (find == -1 || find == 0) return false;
+    do {
+        names.push_back(LowerAscii(Utf16ToUtf8(info.name)));
+    } while (table->findNext(find, &info) == 0);
+    table->findClose(find);
+    return true;
+}
+
+}  // namespace
+
+plat::StreamFolderListing::StreamFolderListing(const char* sjisFolder) {
+    const std::string folder = sjisFolder ? SjisToUtf8(sjisFolder) : std::string();
+    std::vector<std::string> roots{PlayerDir(), AssetDir(), std::string()};
+    const StreamTable* table = GetStreamTable();
+    for (size_t i = 0; i < roots.size(); ++i) {
+        const std::string& root = roots[i];
+        if (i + 1 < roots.size() && root.empty()) continue;  // no such folder: the working folder comes last
+        const std::string place = root + folder;
+        const std::u16string pattern = Utf8ToUtf16(place + "/*");
+        // The table searches where it opens: in the archive that takes the
+        // path, else on disk.
+        if (!AddSearched(table, pattern, names_)) {
+            struct stat st;
+            const std::string real = ResolvePlainPath(place.empty() ? std::string(".") : place);
+            if (!real.empty() && stat(real.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) unlisted_ = true;
         }
-        result = join(name);
-        if (stat(result.c_str(), &st) != 0) return std::string();
     }
-    return result;
+    std::sort(names_.begin(), names_.end());
+    names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
+}
+
+bool plat::StreamFolderListing::MayHold(const char* sjisName) const {
+    if (unlisted_) return true;
+    if (!sjisName) return false;
+    return std::binary_search(names_.begin(), names_.end(), LowerAscii(SjisToUtf8(sjisName)));
 }

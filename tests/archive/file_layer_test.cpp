@@ -2,6 +2,7 @@
 // beside the program, read through ReadStreamFile and StreamFile.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "archive/archive_fs.h"
@@ -214,12 +215,81 @@ TEST_F(FileLayerTest, ThePlayersPicturesInThePlayersFolderFirst) {
     EXPECT_EQ(Read("CharaGraph/03_L.png"), "<fail>");
 }
 
+// A folder of the player's pictures is listed once for a batch of look-ups,
+// in every place a relative path into it is looked for: the player's folder,
+// beside the assets (inside an archive that takes the path there) and the
+// working folder, whatever the letter case.
+TEST_F(FileLayerTest, APictureFolderIsListedOnceForABatch) {
+    TempDir assets, player, packed;
+    WriteText(player / "CharaGraph/01_S.png", "p");
+    WriteText(assets / "charagraph/02_s.PNG", "a");
+    WriteText(dir_ / "CharaGraph/03_SS.png", "h");
+    plat::SetAssetDir(assets.path());
+    plat::SetPlayerDir(player.path());
+    const plat::StreamFolderListing pictures("CharaGraph");
+    const struct {
+        const char* name;
+        bool held;
+    } cases[] = {
+        {"01_S.png", true}, {"02_S.png", true}, {"03_ss.PNG", true}, {"01_SS.png", false}, {"04_S.png", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pictures.MayHold(c.name), c.held) << c.name;
+    // It answers for the folders as they stood: the next listing sees more.
+    WriteText(assets / "charagraph/04_S.png", "late");
+    EXPECT_FALSE(pictures.MayHold("04_S.png"));
+    EXPECT_TRUE(plat::StreamFolderListing("CharaGraph").MayHold("04_S.png"));
+
+    WriteFile(packed / "CHARAGRAPH.DXA", Pack({File("05_S.png", "packed")}, 6, ARCHIVE_KEY_STRING));
+    plat::SetAssetDir(packed.path());
+    const plat::StreamFolderListing inArchive("CharaGraph");
+    EXPECT_TRUE(inArchive.MayHold("05_s.png"));
+    EXPECT_EQ("packed", Read("CharaGraph/05_S.png"));
+    EXPECT_FALSE(inArchive.MayHold("02_S.png"));
+    EXPECT_TRUE(inArchive.MayHold("03_SS.png"));
+    plat::SetPlayerDir("");
+}
+
+// The archive files are looked for from the root down whatever their letter
+// case on disk, and the first that opens serves everything below its
+// folder, also after the folders above it were found to hold none.
 TEST_F(FileLayerTest, FirstArchiveFromTheTopWins) {
-    std::filesystem::create_directories(dir_ / "game");
-    WriteFile(dir_ / "GAME.DXA", Pack({Dir("IMG1", {File("x.png", "outer")})}, 6, ARCHIVE_KEY_STRING));
-    WriteFile(dir_ / "game/IMG1.DXA", Pack({File("x.png", "inner")}, 6, ARCHIVE_KEY_STRING));
-    ASSERT_EQ(0, chdir((dir_ / "game").c_str()));
-    EXPECT_EQ("outer", Read("img1/x.png"));
+    std::filesystem::create_directories(dir_ / "Game/Sub");
+    WriteFile(dir_ / "Game/Sub/img1.Dxa", Pack({File("x.png", "inner")}, 6, ARCHIVE_KEY_STRING));
+    WriteFile(dir_ / "Game/Sub/img2.dxa", Pack({File("y.png", "beside")}, 6, ARCHIVE_KEY_STRING));
+    ASSERT_EQ(0, chdir((dir_ / "Game/Sub").c_str()));
+    EXPECT_EQ("inner", Read("img1/x.png"));
+    EXPECT_EQ("beside", Read("IMG2/Y.PNG"));
+    // An archive higher up, met by a path the cache does not serve.
+    WriteFile(dir_ / "Game.Dxa", Pack({Dir("Sub", {Dir("IMG3", {File("z.png", "outer")})})}, 6, ARCHIVE_KEY_STRING));
+    WriteFile(dir_ / "Game/Sub/IMG3.DXA", Pack({File("z.png", "lower")}, 6, ARCHIVE_KEY_STRING));
+    TermArchiveFileSystem();  // a new run
+    ASSERT_EQ(0, InitArchiveFileSystem());
+    SetArchiveKeyString(ARCHIVE_KEY_STRING);
+    EXPECT_EQ("outer", Read("img3/z.png"));
+    EXPECT_EQ("<fail>", Read("img1/x.png"));  // below GAME: in GAME.DXA alone
+}
+
+// An archive path that did not open is not looked for again until the layer
+// starts anew or the key string changes: an archive put there meanwhile is
+// not seen, the plain files keep being read.
+TEST_F(FileLayerTest, AMissingArchiveIsLookedForOncePerRun) {
+    WriteText(dir_ / "img2/a.png", "plain");
+    WriteText(dir_ / "img2/deeper/b.png", "plain b");
+    EXPECT_EQ("plain", Read("img2/a.png"));
+    PackTo("IMG2.DXA", {File("a.png", "packed"), Dir("deeper", {File("b.png", "packed b")})});
+    EXPECT_EQ("plain", Read("img2/a.png"));
+    EXPECT_EQ("plain b", Read("img2/deeper/b.png"));
+    SetArchiveKeyString(ARCHIVE_KEY_STRING);  // the same key, set again
+    EXPECT_EQ("packed", Read("img2/a.png"));
+    EXPECT_EQ("packed b", Read("img2/deeper/b.png"));
+
+    EXPECT_EQ("<fail>", Read("img3/c.png"));
+    PackTo("IMG3.DXA", {File("c.png", "packed c")});
+    EXPECT_EQ("<fail>", Read("img3/c.png"));
+    TermArchiveFileSystem();
+    ASSERT_EQ(0, InitArchiveFileSystem());
+    SetArchiveKeyString(ARCHIVE_KEY_STRING);
+    EXPECT_EQ("packed c", Read("img3/c.png"));
 }
 
 TEST_F(FileLayerTest, SuffixSetting) {
@@ -245,6 +315,7 @@ TEST_F(FileLayerTest, WrongKeyFallsThroughToThePlainFile) {
     SetArchiveKeyString("NotTheKey");  // archives opened from now on
     PackTo("IMG3.DXA", {File("b.png", "other key")}, 6, "NotTheKey");
     EXPECT_EQ("other key", Read("img3/b.png"));
+    EXPECT_EQ("secret", Read("img4/a.png"));  // it did not open with the old key
 }
 
 TEST_F(FileLayerTest, HandlesReadsAndSeeks) {
@@ -346,6 +417,50 @@ TEST_F(FileLayerTest, EntriesOpenedAgainReadFromTheArchiveOpenNow) {
     EXPECT_EQ(text('a', 5000), Read("img2/m.bin"));
     EXPECT_EQ("", stamp("img2/m.bin"));
     EXPECT_EQ(0, ArchiveFsReleaseMemoryArchive(image.data()));
+    EXPECT_EQ(0, ArchiveFsStreamCount());
+}
+
+// Files read as they go side by side, two in each of two archives, each
+// on a plain file of its own on its archive, also on the plain files the
+// archives keep from files closed before.
+TEST_F(FileLayerTest, FilesReadAsTheyGoKeepTheirOwnPositions) {
+    constexpr size_t kBig = (4u << 20) + 4096;  // too big to be kept whole
+    std::vector<std::string> paths;
+    std::vector<Bytes> bodies;
+    for (const char* archive : {"BGM2", "BGM3"}) {
+        std::vector<ArchiveWriterEntry> files;
+        for (int i = 0; i < 2; ++i) {
+            const int seed = static_cast<int>(bodies.size()) + 3;
+            bodies.emplace_back(kBig);
+            for (size_t k = 0; k < kBig; ++k) bodies.back()[k] = static_cast<uint8_t>(k * seed + (k >> 12));
+            files.push_back(File("big" + std::to_string(i) + ".bin", bodies.back()));
+            paths.push_back(std::string(archive) + "/big" + std::to_string(i) + ".bin");
+        }
+        PackTo(std::string(archive) + ".DXA", files, 6, ARCHIVE_KEY_STRING);
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<uint32_t> handles;
+        for (const std::string& path : paths) handles.push_back(ArchiveFsOpen(Utf8ToUtf16(path).c_str(), 0, 1, 0));
+        for (uint32_t h : handles) ASSERT_NE(0u, h);
+        std::vector<Bytes> read(paths.size());
+        Bytes piece(300000);
+        for (bool more = true; more;) {  // in turns, the last file first
+            more = false;
+            for (size_t i = paths.size(); i-- > 0;) {
+                const size_t n = ArchiveFsRead(piece.data(), 1, piece.size(), handles[i]);
+                read[i].insert(read[i].end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(n));
+                more = more || n > 0;
+            }
+        }
+        for (size_t i = 0; i < paths.size(); ++i) EXPECT_TRUE(read[i] == bodies[i]) << paths[i];
+        // Closed in another order than opened, so each archive's kept plain
+        // files come back to other files next round.
+        for (size_t i : {1u, 2u, 0u, 3u}) EXPECT_EQ(0, ArchiveFsClose(handles[i]));
+        if (round == 1) {
+            EXPECT_EQ(0, ArchiveFsReleaseArchive(u"BGM2.DXA"));  // and its kept plain files
+        }
+    }
     EXPECT_EQ(0, ArchiveFsStreamCount());
 }
 

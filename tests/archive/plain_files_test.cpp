@@ -1,6 +1,8 @@
 // The platform's file services under the archive layer: plain files found
 // whatever their letter case, directory search, code-page text.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -80,6 +82,47 @@ TEST(PlainFilesTest, KeptListingsAnswerAsTheDisk) {
     fs::last_write_time("Pics", past + std::chrono::minutes(2));
     EXPECT_EQ("Pics/File.PNG", ResolvePlainPath("pics/file.png"));
     EXPECT_EQ("", ResolvePlainPath("pics/file.png/x"));
+}
+
+// A folder's listing read within a time step of the folder's last change
+// may miss a name added in that same step, which the folder's time would
+// not show (a file system with a coarse clock): the folder is read again
+// until a listing comes late enough. A folder just made finds the names
+// added right after each look-up.
+TEST(PlainFilesTest, AFreshFolderIsReadAgainUntilItsListingComesLateEnough) {
+    TempDir dir;
+    dir.Enter();
+    std::filesystem::create_directories("Fresh");
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "Name" + std::to_string(i) + ".png";
+        const std::string asked = "fresh/name" + std::to_string(i) + ".PNG";
+        EXPECT_EQ("", ResolvePlainPath(asked)) << i;
+        WriteText(dir / ("Fresh/" + name), "x");
+        EXPECT_EQ("Fresh/" + name, ResolvePlainPath(asked)) << i;
+    }
+    // The folder's time put back after the name was added, as if it had not
+    // moved.
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const struct {
+        const char* what;
+        timespec stamp;
+    } cases[] = {
+        {"stamped ahead of the clock", {now.tv_sec + 3600, 500}},
+        {"stamped in whole seconds, a second back", {now.tv_sec - 1, 0}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string folder = "Case" + std::to_string(n++);
+        WriteText(dir / (folder + "/Old.png"), "o");
+        const timespec times[2] = {{0, UTIME_OMIT}, c.stamp};
+        ASSERT_EQ(0, utimensat(AT_FDCWD, folder.c_str(), times, 0));
+        EXPECT_EQ("", ResolvePlainPath(folder + "/NEW.png")) << c.what;
+        WriteText(dir / (folder + "/New.png"), "n");
+        ASSERT_EQ(0, utimensat(AT_FDCWD, folder.c_str(), times, 0));
+        EXPECT_EQ(folder + "/New.png", ResolvePlainPath(folder + "/NEW.png")) << c.what;
+        EXPECT_EQ(folder + "/Old.png", ResolvePlainPath(folder + "/old.PNG")) << c.what;
+    }
 }
 
 TEST(PlainFilesTest, DirectorySearch) {

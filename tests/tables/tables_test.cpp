@@ -406,6 +406,10 @@ TEST(Portraits, UserPictureOverridesEachPortraitOnItsOwn) {
     EXPECT_EQ(five.portraitSmall, -1);  // no archive in the temp folder
     EXPECT_EQ(six.portraitTiny, -1);
     EXPECT_EQ(six.portraitSmall, -1);
+    // The party's records find theirs from one listing of the folder.
+    EXPECT_GT(party.characters[5]->portraitTiny, 0);
+    EXPECT_EQ(party.characters[5]->portraitSmall, -1);
+    EXPECT_EQ(party.characters[6]->portraitTiny, -1);
     EXPECT_GT(std::strlen(five.fullName), 0u);
     EXPECT_GT(seven, 0);
     EXPECT_EQ(party.characters[7]->portraitLarge, seven);  // loaded once
