@@ -16,6 +16,7 @@
 #include "app/system.h"
 #include "archive/archive_fs.h"
 #include "platform/platform.h"
+#include "tests/support/face_places.h"
 #include "tools/contentgen/manifest.h"
 
 namespace busts {
@@ -89,11 +90,25 @@ HeadFrame FrameOf(const BustPicture& p, bool large) {
     // run reaches (to within a pixel's softness) farthest on its nearer side
     // (a knot or a band's end standing out on one side only does not widen
     // the head), and the span that reach gives on both sides of the middle.
+    // (a large bust's shoulders run out of its canvas's side: a row whose
+    // run reaches the side is none of the head's)
     auto nearer = [&](int y) {
         const auto [a, b] = RunAt(p, f.middle, y);
+        if (large && b >= a && (a == 0 || b == p.w - 1)) return -1;
         return b >= a ? std::min(f.middle - a, b - f.middle) : -1;
     };
-    const int half = f.top + (bottom - f.top) / 2;
+    // (a large bust drawn smaller about its head has its shoulders in the
+    // upper half of its rows, its clothes going on down to the canvas's foot:
+    // there the head lies above the narrowest run through the middle in the
+    // middle of the figure's rows, the neck)
+    int half = f.top + (bottom - f.top) / 2;
+    if (large) {
+        int narrowest = p.w + 1;
+        for (int y = f.top + (bottom - f.top) / 5; y <= f.top + 3 * (bottom - f.top) / 4; ++y) {
+            const auto [a, b] = RunAt(p, f.middle, y);
+            if (b >= a && b - a < narrowest) narrowest = b - a, half = y;
+        }
+    }
     int reach = -1;
     for (int y = f.top; y <= half; ++y) reach = std::max(reach, nearer(y));
     for (int y = f.top; y <= half; ++y)
@@ -182,33 +197,6 @@ TEST_F(Busts, HairGrowsFromTheHeadAndKeepsToTheFigure) {
     EXPECT_GT(checked, 3 * 56);
 }
 
-// Where the generator puts a portrait's eyes and face (contentgen --eyes):
-// each eye's box and the face with its ears across the rows where a
-// neighbour's eyes lie, in the picture's pixels, by picture path.
-struct FacePlace {
-    double eyes[2][4], face[4];
-};
-
-std::map<std::string, FacePlace> FacePlaces() {
-    std::map<std::string, FacePlace> out;
-    const std::string cmd = "'" + std::string(TEST_BINARY_DIR) + "/bin/contentgen' --manifest '" + TEST_SOURCE_DIR +
-                            "/content/manifest' --eyes --only /Chara/";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char line[1024];
-    while (std::fgets(line, sizeof line, pipe) != nullptr) {
-        char path[512];
-        FacePlace f;
-        double* e0 = f.eyes[0];
-        double* e1 = f.eyes[1];
-        if (std::sscanf(line, "%511s %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", path, &e0[0], &e0[1], &e0[2], &e0[3],
-                        &e1[0], &e1[1], &e1[2], &e1[3], &f.face[0], &f.face[1], &f.face[2], &f.face[3]) == 13)
-            out[path] = f;
-    }
-    EXPECT_EQ(pclose(pipe), 0) << cmd;
-    return out;
-}
-
 TEST_F(Busts, NoBustCoversANeighboursEyes) {
     // A story scene stands its speakers' large portraits side by side, each
     // over the next: the left row 142 pixels apart, each picture mirrored,
@@ -221,7 +209,7 @@ TEST_F(Busts, NoBustCoversANeighboursEyes) {
     // stand side by side: a second look drawn on a narrow canvas stands
     // beside another; a picture lifted for a page of its own stands in no
     // scene.)
-    const std::map<std::string, FacePlace> places = FacePlaces();
+    const std::map<std::string, test_support::FacePlace> places = test_support::FacePlaces();
     struct Standing {
         std::string path;
         BustPicture picture;

@@ -55,7 +55,16 @@ FaceBoxes FaceBoxesOf(const CharacterLook& k, float ox, float oy, float s) {
     const float reach = SideReach(h);
     out.face = EyeBox{ox + (h.hx - reach) * s, oy + (h.ey - kNeighbourAbove) * s, ox + (h.hx + reach) * s,
                       oy + (h.ey + kNeighbourBelow) * s};
+    // (the lips' line is up to 0.008 thick; an open smile hangs 0.014 below)
+    const Mouth m = MouthOf(k, h);
+    out.mouth = EyeBox{ox + (h.hx - m.halfWidth - 0.004f) * s, oy + (m.y - std::max(m.curve, 0.0f) - 0.005f) * s,
+                       ox + (h.hx + m.halfWidth + 0.004f) * s, oy + (m.y + std::max(-m.curve, 0.0f) + 0.015f) * s};
     return out;
+}
+
+Mouth MouthOf(const CharacterLook& k, const Head& h) {
+    return Mouth{h.hy + 0.105f * k.faceLength, 0.03f + (k.female ? 0 : 0.01f) + k.cheer * 0.012f,
+                 (k.cheer - 0.38f) * 0.035f - (k.fierce - 0.5f) * 0.015f};
 }
 
 namespace {
@@ -292,9 +301,8 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
                Lighten(k.skin, -0.35f), 0.7f);
     }
     // Mouth: smiling, level or set hard by the character's manner.
-    float my = hy + 0.105f * k.faceLength;
-    float mw = 0.03f + (k.female ? 0 : 0.01f) + k.cheer * 0.012f;
-    float curve = (k.cheer - 0.38f) * 0.035f - (k.fierce - 0.5f) * 0.015f;
+    const Mouth mouth = MouthOf(k, head);
+    const float my = mouth.y, mw = mouth.halfWidth, curve = mouth.curve;
     Rgb lip = shadow ? Lighten(k.skin, -0.4f) : (k.female ? Hsl(355, 0.5f, 0.5f) : Lighten(k.skin, -0.4f));
     if (detail == 0) {
         c.Line(b.X(hx - mw * 0.7f), b.Y(my), b.X(hx + mw * 0.7f), b.Y(my), std::max(0.6f, b.P(0.006f)), lip, 0.8f);

@@ -117,6 +117,12 @@ Head HeadOf(const CharacterLook& k, float s);
 float EyeHalfHeight(const CharacterLook& k, float r);
 // An eye's half width (its box's) against its radius.
 constexpr float kEyeHalfWidth = 1.35f;
+// The mouth: its middle's height, half width and how far its ends rise
+// above its middle (a frown's below), in figure units.
+struct Mouth {
+    float y, halfWidth, curve;
+};
+Mouth MouthOf(const CharacterLook& k, const Head& h);
 void FaceCurve(const CharacterLook& k, float t, float cx, float cy, float rx, float ry, float& u, float& v);
 
 // figure_dress.cpp: the body in its clothes (drawn under the neck and head),

@@ -3,6 +3,7 @@
 // the hair colours dealt so that no two look alike. The enemy creatures are
 // in creatures.cpp.
 #include "figure_kit.h"
+#include "tables/roster_tables.h"
 
 namespace contentgen {
 
@@ -55,6 +56,29 @@ constexpr float kCrownKept = 0.75f, kConeKept = 0.3f, kSmallHatSink = 0.14f;
 // face keeps its own proportions and its place on the pages; below its foot
 // its clothes go on down to the anchor line, fading out.
 constexpr float kSceneApart = 142, kFaceReach = 86, kEyeReach = kSceneApart - 2 - kFaceReach;
+// The rows of a large portrait's face on the pages that draw it at their
+// left edge: below the base values' first bar (and the strips of the
+// status page's head), above the status levels' panel and the other
+// information's rows.
+constexpr float kFaceTop = 188, kFaceBottom = 262;
+// The other information's base values stand as bars from column 146, two
+// pixels a point, in rows 15 apart from row 170, each with its number
+// (digits 9 apart, their ink some 18 rows from 4 above the bar) at its
+// end: a member whose bar reaches the face's columns has its face below
+// that bar's row.
+namespace {
+float FaceTopFor(int roster, float faceLeft) {
+    const BaseParameterRow* b = GetBaseParameterRow(roster);
+    if (b == nullptr) return kFaceTop;
+    const int values[6] = {b->hp, b->atk, b->def, b->mag, b->mnd, b->spd};
+    float top = kFaceTop;
+    for (int j = 0; j < 6; ++j) {
+        const int digits = values[j] >= 100 ? 3 : (values[j] >= 10 ? 2 : 1);
+        if (146 + 2 * values[j] + 9 * digits + 6 >= faceLeft) top = std::max(top, float(170 + 15 * j + 14 + 2));
+    }
+    return top;
+}
+}  // namespace
 
 namespace {
 // The first row holding ink, -1 for an empty canvas.
@@ -163,6 +187,27 @@ Placing PlacePortrait(const AssetRow& r, const CharacterLook& look, int w, int h
         const float need = clear - (crownFoot - kept * s);
         if (need > 0) anchor += std::max(0.0f, std::min(need, s * kSmallHatSink - sunk));
     }
+    // A large portrait on a landscape canvas: its face (from its eyes' top
+    // to its mouth's foot) stands in the rows kFaceTop .. kFaceBottom, where
+    // the pages that draw the portrait at their left edge write nothing over
+    // it; a face too long for them is drawn smaller about its head.
+    if (detail == 2 && w > h && r.Num("lift", 0) == 0) {
+        auto span = [&](float size, float line, float& y0, float& y1) {
+            const FaceBoxes f = figures::FaceBoxesOf(look, 0, line - size * foot, size);
+            y0 = std::min(f.eyes[0].y0, f.eyes[1].y0), y1 = f.mouth.y1;
+        };
+        float y0, y1;
+        span(s, anchor, y0, y1);
+        const FaceBoxes f = figures::FaceBoxesOf(look, fx + (fw - s) / 2, 0, s);
+        const float faceTop = FaceTopFor(int(r.Num("roster", 0)), std::min(f.eyes[0].x0, f.mouth.x0) - 2);
+        if (y1 - y0 > kFaceBottom - faceTop) {
+            const float fitted = s * (kFaceBottom - faceTop) / (y1 - y0);
+            anchor -= (s - fitted) * (foot - figures::HeadOf(look, s).hy);
+            s = fitted;
+            span(s, anchor, y0, y1);
+        }
+        anchor += (faceTop + kFaceBottom) / 2 - (y0 + y1) / 2;
+    }
     float ox = fx + (fw - s) / 2, oy = anchor - s * foot;
     // A small portrait stands on the lower line of a card whose top lies two
     // rows below the picture's upper edge: the figure sinks a row, and the
@@ -176,7 +221,10 @@ void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int d
     const Placing p = PlacePortrait(r, look, c.W(), c.H(), detail);
     // (a small portrait's hat keeps its crown below the rows left clear)
     const int clear = p.crop ? std::max(kSmallClear, int(p.top) + int(kSmallSink)) : 0;
-    figures::DrawBust(c, look, p.ox, p.oy, p.s, detail, r.Param("shadow") == "1", p.crop ? float(clear) + 0.5f : -1e9f);
+    // (a large portrait's hat keeps its crown inside the picture, whose upper
+    // edge the screen's is)
+    const float ceiling = p.crop ? float(clear) + 0.5f : (detail == 2 && c.W() > c.H() ? 0.5f : -1e9f);
+    figures::DrawBust(c, look, p.ox, p.oy, p.s, detail, r.Param("shadow") == "1", ceiling);
     // (the clothes of a bust drawn smaller about its head go on straight
     // down from its foot to the anchor line, fading out as they go)
     const int footRow = int(p.oy + p.s) - 1, end = std::min(c.H(), int(std::ceil(p.below)));

@@ -62,12 +62,13 @@ void FaceRecipe(const AssetRow& r, Canvas& c);
 // (the white between its lids), the one on the picture's left first, and
 // the face with its ears across the rows where a neighbour's eyes lie when
 // a story scene stands the portraits side by side: there the hair, hood
-// and headgear keep inside the face (see the busts test).
+// and headgear keep inside the face (see the busts test); and the mouth's
+// box with its lips' line, however it curves.
 struct EyeBox {
     float x0, y0, x1, y1;
 };
 struct FaceBoxes {
-    EyeBox eyes[2], face;
+    EyeBox eyes[2], face, mouth;
 };
 FaceBoxes PortraitFace(const AssetRow& r, int detail, int w, int h);
 
