@@ -31,6 +31,7 @@ Head HeadOf(const CharacterLook& k, float s) {
 float SideReach(const Head& h) { return h.headW * 0.98f + 0.022f; }
 
 void KeepToFace(const Head& h, float& u, float v) {
+    u = std::min(u, h.hx + h.edge);
     if (!h.besideOthers) return;
     // (out of the band the limit grows by up to kWiden of the head's half
     // width over kEase, so that an outline leaves the face on a slant, not
@@ -173,7 +174,8 @@ void DrawTwinTails(const Bust& b, const CharacterLook& k, float hx, float hy, fl
 
 }  // namespace
 
-void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s, int detail, bool shadow, float ceiling) {
+void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s, int detail, bool shadow, float ceiling,
+              float edge) {
     Bust b{c, ox, oy, s};
     CharacterLook k = look;
     Rgb eyeGlow = Rgb{1.0f, 0.35f, 0.9f};
@@ -192,6 +194,7 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
     }
     Head head = HeadOf(k, s);
     head.ceiling = (ceiling - oy) / s;
+    if (edge < 1e8f) head.edge = edge / s;
     head.besideOthers = detail >= 2;
     const float headW = head.headW, headH = head.headH, hx = head.hx, hy = head.hy;
     float sw = (k.female ? 0.33f : 0.38f) + k.bulk * 0.14f;  // half the shoulders' width

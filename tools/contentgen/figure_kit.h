@@ -93,6 +93,10 @@ constexpr float kCrownFoot = 0.04f, kBrimCrownRise = 0.12f, kWitchConeRise = 0.2
 struct Head {
     float hx, hy, headW, headH, ex, ey, er;
     float ceiling = -1e9f;
+    // How far right of hx the hair and headgear reach at most (see DrawBust);
+    // Edged() tells whether that bounds them.
+    float edge = 1e9f;
+    bool Edged() const { return edge < 1e8f; }
     bool besideOthers = false;  // a large portrait, which the scenes stand side by side (see KeepToFace)
 };
 

@@ -61,6 +61,12 @@ constexpr float kSceneApart = 142, kFaceReach = 86, kEyeReach = kSceneApart - 2 
 // status page's head), above the status levels' panel and the other
 // information's rows.
 constexpr float kFaceTop = 188, kFaceBottom = 262;
+// A scene's outermost slots stand a large portrait's head 99 pixels from
+// the screen's left edge (the left row's first, mirrored) and 120 from its
+// right (the right row's last): on the picture's right of the head's middle
+// its hair and headgear keep within kEdgeReach (what is worn to one side,
+// a hat's cone or a band's ends, goes to the left).
+constexpr float kEdgeReach = 96;
 // The other information's base values stand as bars from column 146, two
 // pixels a point, in rows 15 apart from row 170, each with its number
 // (digits 9 apart, their ink some 18 rows from 4 above the bar) at its
@@ -224,7 +230,8 @@ void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int d
     // (a large portrait's hat keeps its crown inside the picture, whose upper
     // edge the screen's is)
     const float ceiling = p.crop ? float(clear) + 0.5f : (detail == 2 && c.W() > c.H() ? 0.5f : -1e9f);
-    figures::DrawBust(c, look, p.ox, p.oy, p.s, detail, r.Param("shadow") == "1", ceiling);
+    const float edge = detail == 2 && c.W() > c.H() ? kEdgeReach : 1e9f;
+    figures::DrawBust(c, look, p.ox, p.oy, p.s, detail, r.Param("shadow") == "1", ceiling, edge);
     // (the clothes of a bust drawn smaller about its head go on straight
     // down from its foot to the anchor line, fading out as they go)
     const int footRow = int(p.oy + p.s) - 1, end = std::min(c.H(), int(std::ceil(p.below)));

@@ -78,9 +78,11 @@ FaceBoxes FaceBoxesOf(const CharacterLook& look, float ox, float oy, float s);
 // Draws a bust in figure space: the picture maps (u, v) in [0,1]^2 of a
 // square box of side `s` at (ox, oy); detail 0 (tiny) .. 2 (large).
 // A hat's crown keeps below row `ceiling` of the canvas, drawn lower where
-// it would rise above it.
+// it would rise above it; above the shoulders nothing reaches more than
+// `edge` pixels right of the head's middle (the side a scene's outer slots
+// stand at the screen's edge).
 void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s, int detail, bool shadow,
-              float ceiling = -1e9f);
+              float ceiling = -1e9f, float edge = 1e9f);
 }  // namespace figures
 
 }  // namespace contentgen
