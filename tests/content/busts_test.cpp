@@ -65,7 +65,7 @@ struct HeadFrame {
     int middle = 0, top = 0, widest = 0, left = 0, right = 0, neck = 0;
 };
 
-HeadFrame FrameOf(const BustPicture& p, bool large) {
+HeadFrame FrameOf(const BustPicture& p, bool large, int faceTop = 0) {
     HeadFrame f;
     auto rowHasInk = [&](int y) {
         for (int x = 0; x < p.w; ++x)
@@ -110,8 +110,9 @@ HeadFrame FrameOf(const BustPicture& p, bool large) {
         }
     }
     int reach = -1;
-    for (int y = f.top; y <= half; ++y) reach = std::max(reach, nearer(y));
-    for (int y = f.top; y <= half; ++y)
+    const int headFrom = std::max(f.top, std::min(faceTop, half));
+    for (int y = headFrom; y <= half; ++y) reach = std::max(reach, nearer(y));
+    for (int y = headFrom; y <= half; ++y)
         if (nearer(y) >= reach - 1) f.widest = y;
     f.left = f.middle - reach, f.right = f.middle + reach;
     int narrowest = p.w + 1;
@@ -173,13 +174,18 @@ TEST_F(Busts, HairGrowsFromTheHeadAndKeepsToTheFigure) {
     // neighbour's nearer eye begins about where this head's hair ends, so
     // only what keeps to the head's width at the faces' height covers no
     // neighbour's face.
+    const std::map<std::string, test_support::FacePlace> places = test_support::FacePlaces();
     int checked = 0;
     for (const auto& r : PortraitRows()) {
         SCOPED_TRACE(r.path);
         const BustPicture p(r.path);
         if (p.px.empty()) continue;
         ++checked;
-        const HeadFrame f = FrameOf(p, r.style == "portrait_l" && p.w > p.h);
+        // (a large bust's hat brim, worn wider on the side away from the
+        // screen's edge, stands above the rows where a neighbour's face is:
+        // its head is measured from those rows down)
+        const bool large = r.style == "portrait_l" && p.w > p.h;
+        const HeadFrame f = FrameOf(p, large, large && places.count(r.path) ? int(places.at(r.path).face[1]) : 0);
         const std::vector<int> pieces = PiecesAbove(p, f.neck);
         ASSERT_FALSE(pieces.empty());
         for (size_t i = 1; i < pieces.size(); ++i)

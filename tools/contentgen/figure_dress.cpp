@@ -148,11 +148,22 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
         Rgb hat = Lighten(k.cloth, -0.2f);
         brim(headW * 2.1f, top + 0.04f, 0.035f, hat);
         const float rise = CrownRise(h, top + kCrownFoot, kWitchConeRise);
-        const float w = headW * aside;
-        c.FillPolygon({b.X(hx - w * 1.0f), b.Y(top + 0.04f), b.X(hx + w * 1.0f), b.Y(top + 0.04f),
-                       b.X(hx + w * 0.3f), b.Y(top + 0.04f - 0.18f * rise), b.X(hx + w * 1.4f),
-                       b.Y(top + kCrownFoot - kWitchConeRise * rise), b.X(hx - w * 0.2f), b.Y(top + 0.04f - 0.2f * rise)},
-                      hat, 1);
+        const float w = headW * aside, foot = top + kCrownFoot;
+        if (rise > 0.99f) {
+            c.FillPolygon({b.X(hx - w * 1.0f), b.Y(top + 0.04f), b.X(hx + w * 1.0f), b.Y(top + 0.04f),
+                           b.X(hx + w * 0.3f), b.Y(top + 0.04f - 0.18f * rise), b.X(hx + w * 1.4f),
+                           b.Y(foot - kWitchConeRise * rise), b.X(hx - w * 0.2f), b.Y(top + 0.04f - 0.2f * rise)},
+                          hat, 1);
+        } else {
+            // (a cone with no room to stand bends over at the height there is,
+            // its tip hanging out to the side: still a witch's hat)
+            const float up = std::max(kWitchConeRise * rise, 0.07f);
+            c.FillPolygon({b.X(hx - w * 1.0f), b.Y(top + 0.04f), b.X(hx + w * 1.0f), b.Y(top + 0.04f),
+                           b.X(hx + w * 0.55f), b.Y(foot - up * 0.7f), b.X(hx + w * 1.6f), b.Y(foot - up * 0.25f),
+                           b.X(hx + w * 1.45f), b.Y(foot - up * 0.62f), b.X(hx + w * 0.55f), b.Y(foot - up),
+                           b.X(hx - w * 0.3f), b.Y(foot - up * 0.85f)},
+                          hat, 1);
+        }
         c.Line(b.X(hx - headW * 0.95f), b.Y(top + 0.015f), b.X(hx + headW * 0.95f), b.Y(top + 0.015f), b.P(0.02f), k.trim, 1);
         break;
     }

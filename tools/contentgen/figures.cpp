@@ -44,7 +44,7 @@ constexpr int kSmallTop = 4;
 constexpr float kSmallMaxSink = 0.08f;
 // The part of a hat's crown a small portrait keeps, and how far it may sink
 // in all to keep it.
-constexpr float kCrownKept = 0.75f, kConeKept = 0.3f, kSmallHatSink = 0.14f;
+constexpr float kCrownKept = 0.75f, kConeKept = 0.5f, kSmallHatSink = 0.14f;
 // A story scene stands its speakers' large portraits side by side, the
 // nearest 142 pixels apart (the left row; the right row 160), each over the
 // next: there the upper bust's side lies over its neighbour's nearer eye.
@@ -191,7 +191,15 @@ Placing PlacePortrait(const AssetRow& r, const CharacterLook& look, int w, int h
         const float clear = float(std::max(kSmallClear, int(top) + int(kSmallSink)));
         const float sunk = anchor - (float(h) - float(r.Num("lift", 0)));
         const float need = clear - (crownFoot - kept * s);
-        if (need > 0) anchor += std::max(0.0f, std::min(need, s * kSmallHatSink - sunk));
+        const float sink = need > 0 ? std::max(0.0f, std::min(need, s * kSmallHatSink - sunk)) : 0;
+        anchor += sink;
+        // A witch's cone that still has too little room is kept by drawing
+        // the bust smaller on the same lower edge (a cone squashed flat reads
+        // as a brim alone).
+        if (look.headgear == figures::HG_WITCH_HAT && need - sink > 0.5f) {
+            const float above = foot - (head.hy - head.headH + figures::kCrownFoot - kept);  // crown's top, above the edge
+            s = std::min(s, (anchor + kSmallSink - clear) / above);
+        }
     }
     // A large portrait on a landscape canvas: its face (from its eyes' top
     // to its mouth's foot) stands in the rows kFaceTop .. kFaceBottom, where
