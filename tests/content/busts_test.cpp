@@ -343,3 +343,55 @@ TEST_F(Busts, EveryTwoPeopleDifferInTheirTinyAndSmallPortraits) {
 }
 
 }  // namespace busts
+
+namespace busts {
+
+// The mean colour (CIE L*a*b* over the rows' plate) of a tiny band's hair:
+// its ink above the eyes, below the row's border.
+std::vector<double> HairColourOf(const BustPicture& p, int eyesTop) {
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    BustPicture one = p;  // one pixel at a time
+    one.w = one.h = 1, one.px.assign(1, 0);
+    for (int y = 3; y < eyesTop && y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            const uint32_t q = p.px[size_t(y) * p.w + x];
+            if ((q >> 24) < 128) continue;
+            one.px[0] = q;
+            const LabCells cell = LabCellsOf(one);
+            for (int k = 0; k < 3; ++k) sum[k] += cell.lab[size_t(k)];
+            ++n;
+        }
+    return {sum[0] / std::max(1, n), sum[1] / std::max(1, n), sum[2] / std::max(1, n)};
+}
+
+TEST_F(Busts, PeopleTakenForEachOtherDifferInTheirHairAtTheTinySize) {
+    // Players took these members for one another on the battle's status
+    // rows (their tiny bands both red-haired under a circlet's gem, both
+    // green-haired, green and teal under a red pin, blond and yellow under a
+    // band): each pair's hair differs there by a plain change of colour.
+    const std::map<std::string, test_support::FacePlace> places = test_support::FacePlaces();
+    const std::pair<const char*, const char*> kTakenAlike[] = {
+        {"Dalia", "Ivo"}, {"Dova", "Faro"}, {"Aria", "Sefa"}, {"Yessa", "Zorn"}};
+    std::map<std::string, std::string> tiny;  // name -> the path of its tiny band
+    for (const auto& r : PortraitRows())
+        if (r.style == "portrait_ss" && r.params.size() == 1) {
+            const std::string file = r.path.substr(r.path.rfind('/') + 1);
+            tiny.emplace(file.substr(0, file.size() - std::string("_SS.png").size()), r.path);
+        }
+    for (const auto& [a, b] : kTakenAlike) {
+        ASSERT_TRUE(tiny.count(a) && tiny.count(b)) << a << " " << b;
+        std::vector<double> hair[2];
+        const std::string paths[2] = {tiny[a], tiny[b]};
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(places.count(paths[i])) << paths[i];
+            const auto& eyes = places.at(paths[i]).eyes;
+            hair[i] = HairColourOf(BustPicture(paths[i]), int(std::min(eyes[0][1], eyes[1][1])));
+        }
+        double d = 0;
+        for (int k = 0; k < 3; ++k) d += (hair[0][k] - hair[1][k]) * (hair[0][k] - hair[1][k]);
+        EXPECT_GT(std::sqrt(d), 25.0) << a << " and " << b << ": their hair differs by " << std::sqrt(d);
+    }
+}
+
+}  // namespace busts
