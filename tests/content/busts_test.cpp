@@ -395,3 +395,36 @@ TEST_F(Busts, PeopleTakenForEachOtherDifferInTheirHairAtTheTinySize) {
 }
 
 }  // namespace busts
+
+namespace busts {
+
+TEST_F(Busts, AWitchsHatKeepsItsConeOnTheSmallPortrait) {
+    // The party rows draw the small portraits as they are: a witch's hat
+    // there is its brim (the widest run of the head's rows) with a cone
+    // standing over it, not a brim alone.
+    const char* const kWitches[] = {"img4/Chara/Bren_S.png", "img4/Chara/Pella_S.png"};
+    for (const char* path : kWitches) {
+        SCOPED_TRACE(path);
+        const BustPicture p(path);
+        ASSERT_FALSE(p.px.empty());
+        int brim = 0, widest = 0;
+        for (int y = 0; y < p.h / 2; ++y) {
+            int first = p.w, last = -1;
+            for (int x = 0; x < p.w; ++x)
+                if (p.Ink(x, y)) first = std::min(first, x), last = std::max(last, x);
+            if (last - first > widest) widest = last - first, brim = y;
+        }
+        int cone = 0, coneWidest = 0;  // rows of ink above the brim, and their widest run
+        for (int y = 0; y < brim - 1; ++y) {
+            int first = p.w, last = -1;
+            for (int x = 0; x < p.w; ++x)
+                if (p.Ink(x, y)) first = std::min(first, x), last = std::max(last, x);
+            if (last >= first) ++cone, coneWidest = std::max(coneWidest, last - first);
+        }
+        std::printf("%s: brim %d px wide at row %d, cone %d rows, %d px wide\n", path, widest, brim, cone, coneWidest);
+        EXPECT_GE(cone, 7) << "the cone stands " << cone << " rows over the brim";
+        EXPECT_LT(coneWidest, widest * 3 / 4) << "what stands over the brim is no cone";
+    }
+}
+
+}  // namespace busts
