@@ -1,9 +1,13 @@
-// The status page draws the member's large portrait at its left edge and
-// its own panels, rows and numbers over it: on each of its views that keeps
-// the portrait's face readable (the main view, the other information) no
-// panel, row, bar, number or label drawn after the portrait lies on its
-// eyes or mouth, for every member. The frames are drawn as the page draws
-// them and the draws after the portrait are read from the draw record.
+// The camp pages draw the member's large portrait at their left edge and
+// their own panels, rows and numbers over it: on each view that keeps the
+// portrait's face readable (the status page's main view and other
+// information, the equipment page's slots) no panel, row, bar, number or
+// label drawn after the portrait lies on its eyes or mouth, for every
+// member. (The status page's skills and the learning page list a member's
+// skills in columns 344 pixels apart from row 164 down: their second column
+// runs over every row of a face, translucent bars under the names.) The
+// frames are drawn as the pages draw them and the draws after the portrait
+// are read from the draw record.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,14 +31,15 @@ bool Covers(const DrawCall& call, int x, int y) {
 
 }  // namespace
 
-TEST_F(MenuTest, NoStatusPanelLiesOnALargePortraitsFace) {
+TEST_F(MenuTest, NoCampPagePanelLiesOnALargePortraitsFace) {
     const std::map<std::string, test_support::FacePlace> places = test_support::FacePlaces();
     drawFrames = true;
+    // (the main page's entry, the decides after picking the member)
     struct View {
-        StatusPageState state;
+        int entry, decides;
         const char* name;
     };
-    const View kViews[] = {{StatusPageState::STATUS_MAIN, "main view"}, {StatusPageState::STATUS_OTHER, "other information"}};
+    const View kViews[] = {{0, 0, "status page's main view"}, {0, 2, "status page's other information"}, {1, 0, "equipment slots"}};
     int checked = 0;
     for (int n = 1; n <= 56; ++n) {
         const CharacterIdentity* row = GetCharacterIdentity(n);
@@ -51,11 +56,14 @@ TEST_F(MenuTest, NoStatusPanelLiesOnALargePortraitsFace) {
             party->formation[0] = n;
             Rec(n)->RecomputeStats(1);
             drawFrames = true;
-            Enter(0, 0);
-            menu->statusMember = 0;
+            Enter(view.entry, 0);
+            menu->statusMember = menu->equipMember = 0;
             Frame(KEY_DECIDE);
-            for (int step = 0; step < 3 && menu->statusState != view.state; ++step) Frame(KEY_DECIDE);
-            ASSERT_EQ(menu->statusState, view.state);
+            for (int step = 0; step < view.decides; ++step) Frame(KEY_DECIDE);
+            ASSERT_TRUE(view.entry == 0 ? (view.decides == 0 ? menu->statusState == StatusPageState::STATUS_MAIN
+                                                             : menu->statusState == StatusPageState::STATUS_OTHER)
+                                        : menu->equipState == EquipPageState::EQUIP_PICK_SLOT)
+                << view.name;
             for (int f = 0; f < 10; ++f) Frame();  // the portrait slid in
             StartDrawRecord();
             Frame();
@@ -83,5 +91,5 @@ TEST_F(MenuTest, NoStatusPanelLiesOnALargePortraitsFace) {
         }
         party->FreeLargePortrait(n);
     }
-    EXPECT_EQ(checked, 2 * 56);
+    EXPECT_EQ(checked, 3 * 56);
 }
