@@ -16,6 +16,7 @@
 #include "app/system.h"
 #include "archive/archive_fs.h"
 #include "platform/platform.h"
+#include "tests/support/face_places.h"
 #include "tools/contentgen/manifest.h"
 
 namespace busts {
@@ -64,7 +65,7 @@ struct HeadFrame {
     int middle = 0, top = 0, widest = 0, left = 0, right = 0, neck = 0;
 };
 
-HeadFrame FrameOf(const BustPicture& p, bool large) {
+HeadFrame FrameOf(const BustPicture& p, bool large, int faceTop = 0) {
     HeadFrame f;
     auto rowHasInk = [&](int y) {
         for (int x = 0; x < p.w; ++x)
@@ -89,14 +90,29 @@ HeadFrame FrameOf(const BustPicture& p, bool large) {
     // run reaches (to within a pixel's softness) farthest on its nearer side
     // (a knot or a band's end standing out on one side only does not widen
     // the head), and the span that reach gives on both sides of the middle.
+    // (a large bust's shoulders run out of its canvas's side: a row whose
+    // run reaches the side is none of the head's)
     auto nearer = [&](int y) {
         const auto [a, b] = RunAt(p, f.middle, y);
+        if (large && b >= a && (a == 0 || b == p.w - 1)) return -1;
         return b >= a ? std::min(f.middle - a, b - f.middle) : -1;
     };
-    const int half = f.top + (bottom - f.top) / 2;
+    // (a large bust drawn smaller about its head has its shoulders in the
+    // upper half of its rows, its clothes going on down to the canvas's foot:
+    // there the head lies above the narrowest run through the middle in the
+    // middle of the figure's rows, the neck)
+    int half = f.top + (bottom - f.top) / 2;
+    if (large) {
+        int narrowest = p.w + 1;
+        for (int y = f.top + (bottom - f.top) / 5; y <= f.top + 3 * (bottom - f.top) / 4; ++y) {
+            const auto [a, b] = RunAt(p, f.middle, y);
+            if (b >= a && b - a < narrowest) narrowest = b - a, half = y;
+        }
+    }
     int reach = -1;
-    for (int y = f.top; y <= half; ++y) reach = std::max(reach, nearer(y));
-    for (int y = f.top; y <= half; ++y)
+    const int headFrom = std::max(f.top, std::min(faceTop, half));
+    for (int y = headFrom; y <= half; ++y) reach = std::max(reach, nearer(y));
+    for (int y = headFrom; y <= half; ++y)
         if (nearer(y) >= reach - 1) f.widest = y;
     f.left = f.middle - reach, f.right = f.middle + reach;
     int narrowest = p.w + 1;
@@ -158,13 +174,18 @@ TEST_F(Busts, HairGrowsFromTheHeadAndKeepsToTheFigure) {
     // neighbour's nearer eye begins about where this head's hair ends, so
     // only what keeps to the head's width at the faces' height covers no
     // neighbour's face.
+    const std::map<std::string, test_support::FacePlace> places = test_support::FacePlaces();
     int checked = 0;
     for (const auto& r : PortraitRows()) {
         SCOPED_TRACE(r.path);
         const BustPicture p(r.path);
         if (p.px.empty()) continue;
         ++checked;
-        const HeadFrame f = FrameOf(p, r.style == "portrait_l" && p.w > p.h);
+        // (a large bust's hat brim, worn wider on the side away from the
+        // screen's edge, stands above the rows where a neighbour's face is:
+        // its head is measured from those rows down)
+        const bool large = r.style == "portrait_l" && p.w > p.h;
+        const HeadFrame f = FrameOf(p, large, large && places.count(r.path) ? int(places.at(r.path).face[1]) : 0);
         const std::vector<int> pieces = PiecesAbove(p, f.neck);
         ASSERT_FALSE(pieces.empty());
         for (size_t i = 1; i < pieces.size(); ++i)
@@ -182,33 +203,6 @@ TEST_F(Busts, HairGrowsFromTheHeadAndKeepsToTheFigure) {
     EXPECT_GT(checked, 3 * 56);
 }
 
-// Where the generator puts a portrait's eyes and face (contentgen --eyes):
-// each eye's box and the face with its ears across the rows where a
-// neighbour's eyes lie, in the picture's pixels, by picture path.
-struct FacePlace {
-    double eyes[2][4], face[4];
-};
-
-std::map<std::string, FacePlace> FacePlaces() {
-    std::map<std::string, FacePlace> out;
-    const std::string cmd = "'" + std::string(TEST_BINARY_DIR) + "/bin/contentgen' --manifest '" + TEST_SOURCE_DIR +
-                            "/content/manifest' --eyes --only /Chara/";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char line[1024];
-    while (std::fgets(line, sizeof line, pipe) != nullptr) {
-        char path[512];
-        FacePlace f;
-        double* e0 = f.eyes[0];
-        double* e1 = f.eyes[1];
-        if (std::sscanf(line, "%511s %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", path, &e0[0], &e0[1], &e0[2], &e0[3],
-                        &e1[0], &e1[1], &e1[2], &e1[3], &f.face[0], &f.face[1], &f.face[2], &f.face[3]) == 13)
-            out[path] = f;
-    }
-    EXPECT_EQ(pclose(pipe), 0) << cmd;
-    return out;
-}
-
 TEST_F(Busts, NoBustCoversANeighboursEyes) {
     // A story scene stands its speakers' large portraits side by side, each
     // over the next: the left row 142 pixels apart, each picture mirrored,
@@ -221,7 +215,7 @@ TEST_F(Busts, NoBustCoversANeighboursEyes) {
     // stand side by side: a second look drawn on a narrow canvas stands
     // beside another; a picture lifted for a page of its own stands in no
     // scene.)
-    const std::map<std::string, FacePlace> places = FacePlaces();
+    const std::map<std::string, test_support::FacePlace> places = test_support::FacePlaces();
     struct Standing {
         std::string path;
         BustPicture picture;
@@ -345,6 +339,91 @@ TEST_F(Busts, EveryTwoPeopleDifferInTheirTinyAndSmallPortraits) {
                 EXPECT_GT(d, kBound.at(style)) << pictures[i].first << " and " << pictures[j].first << " differ by " << d;
             }
         std::printf("%s closest: %s (%.2f)\n", style.c_str(), closestPair.c_str(), closest);
+    }
+}
+
+}  // namespace busts
+
+namespace busts {
+
+// The mean colour (CIE L*a*b* over the rows' plate) of a tiny band's hair:
+// its ink above the eyes, below the row's border.
+std::vector<double> HairColourOf(const BustPicture& p, int eyesTop) {
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    BustPicture one = p;  // one pixel at a time
+    one.w = one.h = 1, one.px.assign(1, 0);
+    for (int y = 3; y < eyesTop && y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            const uint32_t q = p.px[size_t(y) * p.w + x];
+            if ((q >> 24) < 128) continue;
+            one.px[0] = q;
+            const LabCells cell = LabCellsOf(one);
+            for (int k = 0; k < 3; ++k) sum[k] += cell.lab[size_t(k)];
+            ++n;
+        }
+    return {sum[0] / std::max(1, n), sum[1] / std::max(1, n), sum[2] / std::max(1, n)};
+}
+
+TEST_F(Busts, PeopleTakenForEachOtherDifferInTheirHairAtTheTinySize) {
+    // Players took these members for one another on the battle's status
+    // rows (their tiny bands both red-haired under a circlet's gem, both
+    // green-haired, green and teal under a red pin, blond and yellow under a
+    // band): each pair's hair differs there by a plain change of colour.
+    const std::map<std::string, test_support::FacePlace> places = test_support::FacePlaces();
+    const std::pair<const char*, const char*> kTakenAlike[] = {
+        {"Dalia", "Ivo"}, {"Dova", "Faro"}, {"Aria", "Sefa"}, {"Yessa", "Zorn"}};
+    std::map<std::string, std::string> tiny;  // name -> the path of its tiny band
+    for (const auto& r : PortraitRows())
+        if (r.style == "portrait_ss" && r.params.size() == 1) {
+            const std::string file = r.path.substr(r.path.rfind('/') + 1);
+            tiny.emplace(file.substr(0, file.size() - std::string("_SS.png").size()), r.path);
+        }
+    for (const auto& [a, b] : kTakenAlike) {
+        ASSERT_TRUE(tiny.count(a) && tiny.count(b)) << a << " " << b;
+        std::vector<double> hair[2];
+        const std::string paths[2] = {tiny[a], tiny[b]};
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(places.count(paths[i])) << paths[i];
+            const auto& eyes = places.at(paths[i]).eyes;
+            hair[i] = HairColourOf(BustPicture(paths[i]), int(std::min(eyes[0][1], eyes[1][1])));
+        }
+        double d = 0;
+        for (int k = 0; k < 3; ++k) d += (hair[0][k] - hair[1][k]) * (hair[0][k] - hair[1][k]);
+        EXPECT_GT(std::sqrt(d), 25.0) << a << " and " << b << ": their hair differs by " << std::sqrt(d);
+    }
+}
+
+}  // namespace busts
+
+namespace busts {
+
+TEST_F(Busts, AWitchsHatKeepsItsConeOnTheSmallPortrait) {
+    // The party rows draw the small portraits as they are: a witch's hat
+    // there is its brim (the widest run of the head's rows) with a cone
+    // standing over it, not a brim alone.
+    const char* const kWitches[] = {"img4/Chara/Bren_S.png", "img4/Chara/Pella_S.png"};
+    for (const char* path : kWitches) {
+        SCOPED_TRACE(path);
+        const BustPicture p(path);
+        ASSERT_FALSE(p.px.empty());
+        int brim = 0, widest = 0;
+        for (int y = 0; y < p.h / 2; ++y) {
+            int first = p.w, last = -1;
+            for (int x = 0; x < p.w; ++x)
+                if (p.Ink(x, y)) first = std::min(first, x), last = std::max(last, x);
+            if (last - first > widest) widest = last - first, brim = y;
+        }
+        int cone = 0, coneWidest = 0;  // rows of ink above the brim, and their widest run
+        for (int y = 0; y < brim - 1; ++y) {
+            int first = p.w, last = -1;
+            for (int x = 0; x < p.w; ++x)
+                if (p.Ink(x, y)) first = std::min(first, x), last = std::max(last, x);
+            if (last >= first) ++cone, coneWidest = std::max(coneWidest, last - first);
+        }
+        std::printf("%s: brim %d px wide at row %d, cone %d rows, %d px wide\n", path, widest, brim, cone, coneWidest);
+        EXPECT_GE(cone, 7) << "the cone stands " << cone << " rows over the brim";
+        EXPECT_LT(coneWidest, widest * 3 / 4) << "what stands over the brim is no cone";
     }
 }
 

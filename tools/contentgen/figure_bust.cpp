@@ -31,6 +31,7 @@ Head HeadOf(const CharacterLook& k, float s) {
 float SideReach(const Head& h) { return h.headW * 0.98f + 0.022f; }
 
 void KeepToFace(const Head& h, float& u, float v) {
+    u = std::min(u, h.hx + h.edge);
     if (!h.besideOthers) return;
     // (out of the band the limit grows by up to kWiden of the head's half
     // width over kEase, so that an outline leaves the face on a slant, not
@@ -55,7 +56,16 @@ FaceBoxes FaceBoxesOf(const CharacterLook& k, float ox, float oy, float s) {
     const float reach = SideReach(h);
     out.face = EyeBox{ox + (h.hx - reach) * s, oy + (h.ey - kNeighbourAbove) * s, ox + (h.hx + reach) * s,
                       oy + (h.ey + kNeighbourBelow) * s};
+    // (the lips' line is up to 0.008 thick; an open smile hangs 0.014 below)
+    const Mouth m = MouthOf(k, h);
+    out.mouth = EyeBox{ox + (h.hx - m.halfWidth - 0.004f) * s, oy + (m.y - std::max(m.curve, 0.0f) - 0.005f) * s,
+                       ox + (h.hx + m.halfWidth + 0.004f) * s, oy + (m.y + std::max(-m.curve, 0.0f) + 0.015f) * s};
     return out;
+}
+
+Mouth MouthOf(const CharacterLook& k, const Head& h) {
+    return Mouth{h.hy + 0.105f * k.faceLength, 0.03f + (k.female ? 0 : 0.01f) + k.cheer * 0.012f,
+                 (k.cheer - 0.38f) * 0.035f - (k.fierce - 0.5f) * 0.015f};
 }
 
 namespace {
@@ -164,7 +174,8 @@ void DrawTwinTails(const Bust& b, const CharacterLook& k, float hx, float hy, fl
 
 }  // namespace
 
-void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s, int detail, bool shadow, float ceiling) {
+void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s, int detail, bool shadow, float ceiling,
+              float edge) {
     Bust b{c, ox, oy, s};
     CharacterLook k = look;
     Rgb eyeGlow = Rgb{1.0f, 0.35f, 0.9f};
@@ -183,6 +194,7 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
     }
     Head head = HeadOf(k, s);
     head.ceiling = (ceiling - oy) / s;
+    if (edge < 1e8f) head.edge = edge / s;
     head.besideOthers = detail >= 2;
     const float headW = head.headW, headH = head.headH, hx = head.hx, hy = head.hy;
     float sw = (k.female ? 0.33f : 0.38f) + k.bulk * 0.14f;  // half the shoulders' width
@@ -250,18 +262,40 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
                 c.Ellipse(b.X(hx + side * headW * 0.5f), b.Y(hy + 0.065f), b.P(0.03f), b.P(0.015f),
                           Rgb{1, 0.45f, 0.45f}, 0.25f);
     }
-    // ---- beard
+    // ---- beard: sideburns down the jaw from the ears, the cheeks bare
+    // above a line from the sideburns to below the nose, a moustache over
+    // the lips and the beard round the chin, its hair in strands a shade
+    // darker than the head's, the lips in a gap of skin.
     if (k.beard) {
-        Rgb beard = k.hair;
-        std::vector<float> bp = Curve(b, 40, [&](float t, float& u, float& v) {
-            FaceCurve(k, 0.25f + t * 0.5f, hx, hy, headW * 1.02f, headH * (k.age == 2 ? 1.18f : 1.06f), u, v);
-        });
-        for (int i = 0; i <= 20; ++i) {  // the inner edge: around the mouth
-            float t = 1 - float(i) / 20, a = kPi * t;
-            bp.push_back(b.X(hx + headW * 0.78f * std::cos(a)));
-            bp.push_back(b.Y(hy + 0.04f + 0.05f * std::sin(a) * (k.age == 2 ? 1.5f : 1.0f) - 0.01f));
-        }
-        c.FillPolygon(bp, beard, 1);
+        const Rgb beard = Lighten(k.hair, -0.12f), strand = Lighten(k.hair, -0.32f), sheen = Lighten(k.hair, 0.12f);
+        const float longer = k.age == 2 ? 1.18f : 1.06f;
+        const Mouth m = MouthOf(k, head);
+        Canvas layer(c.W(), c.H());
+        layer.FillPolygon(Curve(b, 48, [&](float t, float& u, float& v) {
+                              FaceCurve(k, 0.25f + t * 0.5f, hx, hy, headW * 1.02f, headH * longer, u, v);
+                          }),
+                          beard, 1);
+        const float nose = hy + 0.062f + (k.age == 2 ? 0.01f : 0);
+        for (int y = 0; y < c.H(); ++y)
+            for (int x = 0; x < c.W(); ++x) {
+                float* q = layer.At(x, y);
+                if (q[3] <= 0) continue;
+                const float u = (x + 0.5f - ox) / s - hx, v = (y + 0.5f - oy) / s, au = std::fabs(u) / headW;
+                // (the cheeks' line: at the ears for the sideburns, below the nose in the middle)
+                const float cheek = hy + 0.02f + (nose + 0.012f - hy - 0.02f) * (1 - Smooth(0.55f, 0.88f, au));
+                float cover = Clamp01((v - cheek) * s * 0.5f + 0.5f);
+                // (the lips in their gap, a little wider than the mouth)
+                const float du = u / (m.halfWidth + 0.012f), dv = (v - m.y - 0.003f) / 0.011f;
+                cover *= Clamp01((std::sqrt(du * du + dv * dv) - 1) * 4);
+                q[3] *= cover;
+                if (detail >= 1) {
+                    const float lines = 0.5f + 0.5f * std::sin(u * (detail >= 2 ? 420.0f : 160.0f) + v * 30);
+                    Rgb hc = Mix(beard, strand, 0.45f * lines * lines);
+                    hc = Mix(hc, sheen, 0.35f * Smooth(0.35f, 0.0f, au) * Smooth(m.y + 0.02f, m.y + 0.06f, v));
+                    q[0] = hc.r, q[1] = hc.g, q[2] = hc.b;
+                }
+            }
+        c.Over(layer);
     }
     // ---- features
     const float er = head.er, ey = head.ey, ex = head.ex;
@@ -292,9 +326,8 @@ void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s,
                Lighten(k.skin, -0.35f), 0.7f);
     }
     // Mouth: smiling, level or set hard by the character's manner.
-    float my = hy + 0.105f * k.faceLength;
-    float mw = 0.03f + (k.female ? 0 : 0.01f) + k.cheer * 0.012f;
-    float curve = (k.cheer - 0.38f) * 0.035f - (k.fierce - 0.5f) * 0.015f;
+    const Mouth mouth = MouthOf(k, head);
+    const float my = mouth.y, mw = mouth.halfWidth, curve = mouth.curve;
     Rgb lip = shadow ? Lighten(k.skin, -0.4f) : (k.female ? Hsl(355, 0.5f, 0.5f) : Lighten(k.skin, -0.4f));
     if (detail == 0) {
         c.Line(b.X(hx - mw * 0.7f), b.Y(my), b.X(hx + mw * 0.7f), b.Y(my), std::max(0.6f, b.P(0.006f)), lip, 0.8f);

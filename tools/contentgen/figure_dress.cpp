@@ -135,15 +135,35 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
     const float hx = h.hx, hy = h.hy, headW = h.headW, headH = h.headH, ex = h.ex, ey = h.ey, er = h.er;
     const float ox = b.ox, oy = b.oy, s = b.s;
     float top = hy - headH;
+    // What is worn to one side goes to the right, or to the left where the
+    // right is bounded (side -1); a brim reaching farther than the bound on
+    // the right is drawn that much farther on the left instead.
+    const float aside = h.Edged() ? -1.0f : 1.0f;
+    auto brim = [&](float half, float v, float thick, Rgb col) {
+        const float right = std::min(half, h.edge), left = half + (half - right) * 0.5f;
+        c.Ellipse(b.X(hx + (right - left) / 2), b.Y(v), b.P((right + left) / 2), b.P(thick), col, 1);
+    };
     switch (k.headgear) {
     case HG_WITCH_HAT: {
         Rgb hat = Lighten(k.cloth, -0.2f);
-        c.Ellipse(b.X(hx), b.Y(top + 0.04f), b.P(headW * 2.1f), b.P(0.035f), hat, 1);
+        brim(headW * 2.1f, top + 0.04f, 0.035f, hat);
         const float rise = CrownRise(h, top + kCrownFoot, kWitchConeRise);
-        c.FillPolygon({b.X(hx - headW * 1.0f), b.Y(top + 0.04f), b.X(hx + headW * 1.0f), b.Y(top + 0.04f),
-                       b.X(hx + headW * 0.3f), b.Y(top + 0.04f - 0.18f * rise), b.X(hx + headW * 1.4f),
-                       b.Y(top + kCrownFoot - kWitchConeRise * rise), b.X(hx - headW * 0.2f), b.Y(top + 0.04f - 0.2f * rise)},
-                      hat, 1);
+        const float w = headW * aside, foot = top + kCrownFoot;
+        if (rise > 0.99f) {
+            c.FillPolygon({b.X(hx - w * 1.0f), b.Y(top + 0.04f), b.X(hx + w * 1.0f), b.Y(top + 0.04f),
+                           b.X(hx + w * 0.3f), b.Y(top + 0.04f - 0.18f * rise), b.X(hx + w * 1.4f),
+                           b.Y(foot - kWitchConeRise * rise), b.X(hx - w * 0.2f), b.Y(top + 0.04f - 0.2f * rise)},
+                          hat, 1);
+        } else {
+            // (a cone with no room to stand bends over at the height there is,
+            // its tip hanging out to the side: still a witch's hat)
+            const float up = std::max(kWitchConeRise * rise, 0.07f);
+            c.FillPolygon({b.X(hx - w * 1.0f), b.Y(top + 0.04f), b.X(hx + w * 1.0f), b.Y(top + 0.04f),
+                           b.X(hx + w * 0.55f), b.Y(foot - up * 0.7f), b.X(hx + w * 1.6f), b.Y(foot - up * 0.25f),
+                           b.X(hx + w * 1.45f), b.Y(foot - up * 0.62f), b.X(hx + w * 0.55f), b.Y(foot - up),
+                           b.X(hx - w * 0.3f), b.Y(foot - up * 0.85f)},
+                          hat, 1);
+        }
         c.Line(b.X(hx - headW * 0.95f), b.Y(top + 0.015f), b.X(hx + headW * 0.95f), b.Y(top + 0.015f), b.P(0.02f), k.trim, 1);
         break;
     }
@@ -192,14 +212,16 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
         c.Line(b.X(hx - rimW), b.Y(hy - 0.035f), b.X(hx + rimW), b.Y(hy - 0.035f), b.P(0.02f), Lighten(metal, -0.3f), 1);
         c.Line(b.X(hx), b.Y(top - 0.02f), b.X(hx), b.Y(hy - 0.04f), b.P(0.015f), k.trim, 1);
         if (k.plume)  // a crest sweeping back over the helmet
-            c.FillPolygon({b.X(hx - 0.02f), b.Y(top - 0.01f), b.X(hx + 0.16f), b.Y(top - 0.07f), b.X(hx + 0.2f), b.Y(top + 0.06f),
-                           b.X(hx + 0.03f), b.Y(top + 0.03f)},
+            c.FillPolygon({b.X(hx - 0.02f * aside), b.Y(top - 0.01f), b.X(hx + 0.16f * aside), b.Y(top - 0.07f),
+                           b.X(hx + 0.2f * aside), b.Y(top + 0.06f), b.X(hx + 0.03f * aside), b.Y(top + 0.03f)},
                           Mix(k.trim, Hsl(355, 0.7f, 0.45f), 0.6f), 1);
-        if (k.hornedHelm)  // horns rising from the helmet's sides, above the faces' height
+        if (k.hornedHelm) {  // horns rising from the helmet's sides, above the faces' height
+            const float tip = std::min(headW * 1.65f, h.edge - 0.01f);
             for (int side = -1; side <= 1; side += 2)
                 c.FillPolygon({b.X(hx + side * headW * 0.85f), b.Y(hy - 0.17f), b.X(hx + side * headW * 1.0f), b.Y(hy - 0.1f),
-                               b.X(hx + side * headW * 1.65f), b.Y(top - 0.12f)},
+                               b.X(hx + side * tip), b.Y(top - 0.12f)},
                               Rgb{0.93f, 0.9f, 0.8f}, 1);
+        }
         if (detail >= 1)
             c.Ellipse(b.X(hx - headW * 0.5f), b.Y(top + 0.04f), b.P(0.04f), b.P(0.02f), Rgb{1, 1, 1}, 0.4f);
         break;
@@ -222,10 +244,12 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
         break;
     case HG_JESTER:
         for (int side = -1; side <= 1; side += 2) {
-            c.FillPolygon({b.X(hx), b.Y(top + 0.03f), b.X(hx + side * headW * 1.1f), b.Y(top + 0.07f),
-                           b.X(hx + side * headW * 2.0f), b.Y(top + 0.12f), b.X(hx + side * headW * 0.9f), b.Y(top - 0.09f)},
+            // (the right horn of the cap bends in to the bound)
+            const float w = headW * (side > 0 ? std::min(1.0f, (h.edge - 0.02f) / (headW * 2.0f)) : 1.0f);
+            c.FillPolygon({b.X(hx), b.Y(top + 0.03f), b.X(hx + side * w * 1.1f), b.Y(top + 0.07f),
+                           b.X(hx + side * w * 2.0f), b.Y(top + 0.12f), b.X(hx + side * w * 0.9f), b.Y(top - 0.09f)},
                           side < 0 ? k.cloth : k.accent, 1);
-            c.Ellipse(b.X(hx + side * headW * 2.0f), b.Y(top + 0.12f), b.P(0.02f), b.P(0.02f), kGold, 1);
+            c.Ellipse(b.X(hx + side * w * 2.0f), b.Y(top + 0.12f), b.P(0.02f), b.P(0.02f), kGold, 1);
         }
         break;
     case HG_BANDANA:
@@ -237,13 +261,13 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
                       }),
                       Lighten(k.accent, -0.15f), 1);
         // its knot's ends fly up and back, above the faces' height
-        c.FillPolygon({b.X(hx + headW * 1.0f), b.Y(hy - 0.13f), b.X(hx + headW * 1.65f), b.Y(hy - 0.2f),
-                       b.X(hx + headW * 1.45f), b.Y(hy - 0.1f)},
+        c.FillPolygon({b.X(hx + aside * headW * 1.0f), b.Y(hy - 0.13f), b.X(hx + aside * headW * 1.65f), b.Y(hy - 0.2f),
+                       b.X(hx + aside * headW * 1.45f), b.Y(hy - 0.1f)},
                       Lighten(k.accent, -0.15f), 1);
         break;
     case HG_BRIM_HAT: {
         Rgb hat = Lighten(k.cloth, -0.3f);
-        c.Ellipse(b.X(hx), b.Y(top + 0.035f), b.P(headW * 1.75f), b.P(0.03f), hat, 1);
+        brim(headW * 1.75f, top + 0.035f, 0.03f, hat);
         const float crown = top + kCrownFoot - kBrimCrownRise * CrownRise(h, top + kCrownFoot, kBrimCrownRise);
         c.FillPolygon({b.X(hx - headW * 0.95f), b.Y(top + 0.04f), b.X(hx + headW * 0.95f), b.Y(top + 0.04f),
                        b.X(hx + headW * 0.8f), b.Y(crown), b.X(hx - headW * 0.8f), b.Y(crown)},
@@ -254,8 +278,8 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
     case HG_HEADBAND:
         c.Line(b.X(hx - headW * 1.05f), b.Y(top + 0.075f), b.X(hx + headW * 1.05f), b.Y(top + 0.075f), b.P(0.022f),
                Hsl(kElementTones[k.element].hue, 0.7f, 0.45f), 1);
-        c.Line(b.X(hx + headW * 1.0f), b.Y(top + 0.075f), b.X(hx + headW * 1.55f), b.Y(top + 0.02f), b.P(0.014f),
-               Hsl(kElementTones[k.element].hue, 0.7f, 0.45f), 1);
+        c.Line(b.X(hx + aside * headW * 1.0f), b.Y(top + 0.075f), b.X(hx + aside * headW * 1.55f), b.Y(top + 0.02f),
+               b.P(0.014f), Hsl(kElementTones[k.element].hue, 0.7f, 0.45f), 1);
         break;
     case HG_FLOWER:
         for (int i = 0; i < 5; ++i) {

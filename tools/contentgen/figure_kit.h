@@ -93,6 +93,10 @@ constexpr float kCrownFoot = 0.04f, kBrimCrownRise = 0.12f, kWitchConeRise = 0.2
 struct Head {
     float hx, hy, headW, headH, ex, ey, er;
     float ceiling = -1e9f;
+    // How far right of hx the hair and headgear reach at most (see DrawBust);
+    // Edged() tells whether that bounds them.
+    float edge = 1e9f;
+    bool Edged() const { return edge < 1e8f; }
     bool besideOthers = false;  // a large portrait, which the scenes stand side by side (see KeepToFace)
 };
 
@@ -117,6 +121,12 @@ Head HeadOf(const CharacterLook& k, float s);
 float EyeHalfHeight(const CharacterLook& k, float r);
 // An eye's half width (its box's) against its radius.
 constexpr float kEyeHalfWidth = 1.35f;
+// The mouth: its middle's height, half width and how far its ends rise
+// above its middle (a frown's below), in figure units.
+struct Mouth {
+    float y, halfWidth, curve;
+};
+Mouth MouthOf(const CharacterLook& k, const Head& h);
 void FaceCurve(const CharacterLook& k, float t, float cx, float cy, float rx, float ry, float& u, float& v);
 
 // figure_dress.cpp: the body in its clothes (drawn under the neck and head),

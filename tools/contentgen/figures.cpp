@@ -3,6 +3,7 @@
 // the hair colours dealt so that no two look alike. The enemy creatures are
 // in creatures.cpp.
 #include "figure_kit.h"
+#include "tables/roster_tables.h"
 
 namespace contentgen {
 
@@ -43,7 +44,7 @@ constexpr int kSmallTop = 4;
 constexpr float kSmallMaxSink = 0.08f;
 // The part of a hat's crown a small portrait keeps, and how far it may sink
 // in all to keep it.
-constexpr float kCrownKept = 0.75f, kConeKept = 0.3f, kSmallHatSink = 0.14f;
+constexpr float kCrownKept = 0.75f, kConeKept = 0.5f, kSmallHatSink = 0.14f;
 // A story scene stands its speakers' large portraits side by side, the
 // nearest 142 pixels apart (the left row; the right row 160), each over the
 // next: there the upper bust's side lies over its neighbour's nearer eye.
@@ -55,6 +56,36 @@ constexpr float kCrownKept = 0.75f, kConeKept = 0.3f, kSmallHatSink = 0.14f;
 // face keeps its own proportions and its place on the pages; below its foot
 // its clothes go on down to the anchor line, fading out.
 constexpr float kSceneApart = 142, kFaceReach = 86, kEyeReach = kSceneApart - 2 - kFaceReach;
+// The rows of a large portrait's face on the pages that draw it at their
+// left edge: below the base values' first bar (and the strips of the
+// status page's head), above the status levels' panel and the other
+// information's rows.
+constexpr float kFaceTop = 188, kFaceBottom = 262;
+// A scene's outermost slots stand a large portrait's head 99 pixels from
+// the screen's left edge (the left row's first, mirrored) and 120 from its
+// right (the right row's last): on the picture's right of the head's middle
+// its hair and headgear keep within kEdgeReach (what is worn to one side,
+// a hat's cone or a band's ends, goes to the left).
+constexpr float kEdgeReach = 96;
+constexpr float kFadeBelow = 0.04f;
+// The other information's base values stand as bars from column 146, two
+// pixels a point, in rows 15 apart from row 170, each with its number
+// (digits 9 apart, their ink some 18 rows from 4 above the bar) at its
+// end: a member whose bar reaches the face's columns has its face below
+// that bar's row.
+namespace {
+float FaceTopFor(int roster, float faceLeft) {
+    const BaseParameterRow* b = GetBaseParameterRow(roster);
+    if (b == nullptr) return kFaceTop;
+    const int values[6] = {b->hp, b->atk, b->def, b->mag, b->mnd, b->spd};
+    float top = kFaceTop;
+    for (int j = 0; j < 6; ++j) {
+        const int digits = values[j] >= 100 ? 3 : (values[j] >= 10 ? 2 : 1);
+        if (146 + 2 * values[j] + 9 * digits + 6 >= faceLeft) top = std::max(top, float(170 + 15 * j + 14 + 2));
+    }
+    return top;
+}
+}  // namespace
 
 namespace {
 // The first row holding ink, -1 for an empty canvas.
@@ -161,7 +192,36 @@ Placing PlacePortrait(const AssetRow& r, const CharacterLook& look, int w, int h
         const float clear = float(std::max(kSmallClear, int(top) + int(kSmallSink)));
         const float sunk = anchor - (float(h) - float(r.Num("lift", 0)));
         const float need = clear - (crownFoot - kept * s);
-        if (need > 0) anchor += std::max(0.0f, std::min(need, s * kSmallHatSink - sunk));
+        const float sink = need > 0 ? std::max(0.0f, std::min(need, s * kSmallHatSink - sunk)) : 0;
+        anchor += sink;
+        // A witch's cone that still has too little room is kept by drawing
+        // the bust smaller on the same lower edge (a cone squashed flat reads
+        // as a brim alone).
+        if (look.headgear == figures::HG_WITCH_HAT && need - sink > 0.5f) {
+            const float above = foot - (head.hy - head.headH + figures::kCrownFoot - kept);  // crown's top, above the edge
+            s = std::min(s, (anchor + kSmallSink - clear) / above);
+        }
+    }
+    // A large portrait on a landscape canvas: its face (from its eyes' top
+    // to its mouth's foot) stands in the rows kFaceTop .. kFaceBottom, where
+    // the pages that draw the portrait at their left edge write nothing over
+    // it; a face too long for them is drawn smaller about its head.
+    if (detail == 2 && w > h && r.Num("lift", 0) == 0) {
+        auto span = [&](float size, float line, float& y0, float& y1) {
+            const FaceBoxes f = figures::FaceBoxesOf(look, 0, line - size * foot, size);
+            y0 = std::min(f.eyes[0].y0, f.eyes[1].y0), y1 = f.mouth.y1;
+        };
+        float y0, y1;
+        span(s, anchor, y0, y1);
+        const FaceBoxes f = figures::FaceBoxesOf(look, fx + (fw - s) / 2, 0, s);
+        const float faceTop = FaceTopFor(int(r.Num("roster", 0)), std::min(f.eyes[0].x0, f.mouth.x0) - 2);
+        if (y1 - y0 > kFaceBottom - faceTop) {
+            const float fitted = s * (kFaceBottom - faceTop) / (y1 - y0);
+            anchor -= (s - fitted) * (foot - figures::HeadOf(look, s).hy);
+            s = fitted;
+            span(s, anchor, y0, y1);
+        }
+        anchor += (faceTop + kFaceBottom) / 2 - (y0 + y1) / 2;
     }
     float ox = fx + (fw - s) / 2, oy = anchor - s * foot;
     // A small portrait stands on the lower line of a card whose top lies two
@@ -176,10 +236,17 @@ void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int d
     const Placing p = PlacePortrait(r, look, c.W(), c.H(), detail);
     // (a small portrait's hat keeps its crown below the rows left clear)
     const int clear = p.crop ? std::max(kSmallClear, int(p.top) + int(kSmallSink)) : 0;
-    figures::DrawBust(c, look, p.ox, p.oy, p.s, detail, r.Param("shadow") == "1", p.crop ? float(clear) + 0.5f : -1e9f);
+    // (a large portrait's hat keeps its crown inside the picture, whose upper
+    // edge the screen's is)
+    const float ceiling = p.crop ? float(clear) + 0.5f : (detail == 2 && c.W() > c.H() ? 0.5f : -1e9f);
+    const float edge = detail == 2 && c.W() > c.H() ? kEdgeReach : 1e9f;
+    figures::DrawBust(c, look, p.ox, p.oy, p.s, detail, r.Param("shadow") == "1", ceiling, edge);
     // (the clothes of a bust drawn smaller about its head go on straight
-    // down from its foot to the anchor line, fading out as they go)
-    const int footRow = int(p.oy + p.s) - 1, end = std::min(c.H(), int(std::ceil(p.below)));
+    // down from its foot towards the anchor line, fading out within
+    // kFadeBelow of the bust's side, so that the clothes keep their share of
+    // the picture)
+    const int footRow = int(p.oy + p.s) - 1,
+              end = std::min({c.H(), int(std::ceil(p.below)), footRow + 1 + int(kFadeBelow * p.s)});
     if (footRow >= 0 && footRow < c.H())
         for (int y = footRow + 1; y < end; ++y)
             for (int x = 0; x < c.W(); ++x) {
@@ -214,6 +281,21 @@ FaceBoxes PortraitFace(const AssetRow& r, int detail, int w, int h) {
 }
 
 namespace {
+// A colour in CIE L*a*b*.
+void Lab(Rgb c, float* out) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    const float r = lin(c.r), g = lin(c.g), bl = lin(c.b);
+    const float x = (0.4124f * r + 0.3576f * g + 0.1805f * bl) / 0.9505f, y = 0.2126f * r + 0.7152f * g + 0.0722f * bl,
+                z = (0.0193f * r + 0.1192f * g + 0.9505f * bl) / 1.089f;
+    auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116; };
+    out[0] = 116 * f(y) - 16, out[1] = 500 * (f(x) - f(y)), out[2] = 200 * (f(y) - f(z));
+}
+float LabDistance(Rgb a, Rgb b) {
+    float la[3], lb[3];
+    Lab(a, la), Lab(b, lb);
+    return std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) + (la[2] - lb[2]) * (la[2] - lb[2]));
+}
+
 // How far apart two pictures of one size look where they are drawn: each
 // laid over the rows' plate and averaged into cells of 4 pixels, the mean
 // distance of their colours (CIE L*a*b*, a plain step about 2.3) over the
@@ -221,14 +303,6 @@ namespace {
 float CellsApart(const Canvas& a, const Canvas& b) {
     constexpr int kCell = 4;
     const Rgb plate{0.11f, 0.125f, 0.25f};
-    auto lab = [](Rgb c, float* out) {
-        auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-        const float r = lin(c.r), g = lin(c.g), bl = lin(c.b);
-        const float x = (0.4124f * r + 0.3576f * g + 0.1805f * bl) / 0.9505f, y = 0.2126f * r + 0.7152f * g + 0.0722f * bl,
-                    z = (0.0193f * r + 0.1192f * g + 0.9505f * bl) / 1.089f;
-        auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116; };
-        out[0] = 116 * f(y) - 16, out[1] = 500 * (f(x) - f(y)), out[2] = 200 * (f(y) - f(z));
-    };
     float sum = 0;
     int cells = 0;
     for (int cy = 0; cy < a.H(); cy += kCell)
@@ -244,9 +318,7 @@ float CellsApart(const Canvas& a, const Canvas& b) {
                     cover = std::max({cover, p[3], q[3]});
                 }
             if (cover < 0.1f) continue;
-            float la[3], lb[3];
-            lab(ca * (1.0f / n), la), lab(cb * (1.0f / n), lb);
-            sum += std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) + (la[2] - lb[2]) * (la[2] - lb[2]));
+            sum += LabDistance(ca * (1.0f / n), cb * (1.0f / n));
             ++cells;
         }
     return cells > 0 ? sum / cells : 0;
@@ -258,12 +330,33 @@ float CellsApart(const Canvas& a, const Canvas& b) {
 // battle's status rows, the party rows) stand apart from every earlier
 // member's by kTinyApart and kSmallApart; where no colour does, the one
 // that stands clearly farthest apart, if any (a hood or a helmet hides the
-// hair).
-constexpr float kTinyApart = 10.5f, kSmallApart = 14.0f;
+// hair). At a glance a player tells the tiny bands apart by the hair's
+// colour and what is worn on it, more than the measure weighs them: two
+// members wearing the same kind of headgear over their hair (or none) also
+// have hair colours kHairApart apart (CIE L*a*b*), a band of one red-haired
+// member with a gem on a circlet taken for another's at 16 - 23. Kinds of
+// headgear that read alike there count as one: a band round the brow
+// (circlet, headband, goggles), a thing at one side of the crown (ornament,
+// flower, ribbon), a hat.
+constexpr float kTinyApart = 10.5f, kSmallApart = 14.0f, kHairApart = 22.0f;
+bool HairShows(const CharacterLook& k) {
+    return k.headgear != figures::HG_HOOD && k.headgear != figures::HG_VEIL && k.headgear != figures::HG_HELM;
+}
+int WornKind(int headgear) {
+    using namespace figures;
+    switch (headgear) {
+    case HG_CIRCLET: case HG_HEADBAND: case HG_GOGGLES: return HG_CIRCLET;
+    case HG_ORNAMENT: case HG_FLOWER: case HG_RIBBON: return HG_ORNAMENT;
+    case HG_WITCH_HAT: case HG_BRIM_HAT: case HG_JESTER: return HG_BRIM_HAT;
+    default: return headgear;
+    }
+}
+bool WornAlike(const CharacterLook& a, const CharacterLook& b) { return WornKind(a.headgear) == WornKind(b.headgear); }
 int DealtHairIndex(int roster) {
     static const std::vector<int> dealt = [] {
         std::vector<int> out(figures::kRosterFigures + 1, -1);
         std::vector<std::pair<Canvas, Canvas>> earlier;  // tiny, small
+        std::vector<CharacterLook> earlierLooks;
         AssetRow tinyRow, smallRow;
         tinyRow.width = 100, tinyRow.height = 32, smallRow.width = 96, smallRow.height = 54;
         auto facesOf = [&](const CharacterLook& look) {
@@ -280,20 +373,29 @@ int DealtHairIndex(int roster) {
             std::pair<Canvas, Canvas> chosen{Canvas(1, 1), Canvas(1, 1)};
             for (int step = 0; step < colours; ++step) {
                 const int index = (first + step) % int(std::size(figures::kHairColours));
-                std::pair<Canvas, Canvas> faces = facesOf(figures::LookWithHair(r, index));
-                float nearest = 1e9f;  // in steps of the bounds
-                for (const auto& o : earlier)
-                    nearest = std::min({nearest, CellsApart(faces.first, o.first) / kTinyApart,
-                                        CellsApart(faces.second, o.second) / kSmallApart});
-                if (step == 0) roundApart = nearest;
-                if (nearest > best) best = nearest, out[size_t(r)] = index, chosen = std::move(faces);
-                if (nearest >= 1) break;
+                const CharacterLook look = figures::LookWithHair(r, index);
+                std::pair<Canvas, Canvas> faces = facesOf(look);
+                float nearest = 1e9f, hair = 1e9f;  // in steps of the bounds
+                for (size_t e = 0; e < earlier.size(); ++e) {
+                    nearest = std::min({nearest, CellsApart(faces.first, earlier[e].first) / kTinyApart,
+                                        CellsApart(faces.second, earlier[e].second) / kSmallApart});
+                    const CharacterLook& o = earlierLooks[e];
+                    if (HairShows(look) && HairShows(o) && WornAlike(look, o))
+                        hair = std::min(hair, LabDistance(look.hair, o.hair) / kHairApart);
+                }
+                // (the pictures' bounds first: of the colours that keep them,
+                // the one whose hair stands farthest from the alike-worn)
+                const float score = nearest >= 1 ? 1 + std::min(hair, 1.0f) : nearest;
+                if (step == 0) roundApart = score;
+                if (score > best) best = score, out[size_t(r)] = index, chosen = std::move(faces);
+                if (nearest >= 1 && hair >= 1) break;
             }
             if (best < 1 && best < roundApart * 1.1f) {  // no colour does much better than the round's
                 out[size_t(r)] = first, best = roundApart;
                 chosen = facesOf(figures::LookWithHair(r, first));
             }
             earlier.push_back(std::move(chosen));
+            earlierLooks.push_back(figures::LookWithHair(r, out[size_t(r)]));
         }
         return out;
     }();

@@ -62,12 +62,13 @@ void FaceRecipe(const AssetRow& r, Canvas& c);
 // (the white between its lids), the one on the picture's left first, and
 // the face with its ears across the rows where a neighbour's eyes lie when
 // a story scene stands the portraits side by side: there the hair, hood
-// and headgear keep inside the face (see the busts test).
+// and headgear keep inside the face (see the busts test); and the mouth's
+// box with its lips' line, however it curves.
 struct EyeBox {
     float x0, y0, x1, y1;
 };
 struct FaceBoxes {
-    EyeBox eyes[2], face;
+    EyeBox eyes[2], face, mouth;
 };
 FaceBoxes PortraitFace(const AssetRow& r, int detail, int w, int h);
 
@@ -77,9 +78,11 @@ FaceBoxes FaceBoxesOf(const CharacterLook& look, float ox, float oy, float s);
 // Draws a bust in figure space: the picture maps (u, v) in [0,1]^2 of a
 // square box of side `s` at (ox, oy); detail 0 (tiny) .. 2 (large).
 // A hat's crown keeps below row `ceiling` of the canvas, drawn lower where
-// it would rise above it.
+// it would rise above it; above the shoulders nothing reaches more than
+// `edge` pixels right of the head's middle (the side a scene's outer slots
+// stand at the screen's edge).
 void DrawBust(Canvas& c, const CharacterLook& look, float ox, float oy, float s, int detail, bool shadow,
-              float ceiling = -1e9f);
+              float ceiling = -1e9f, float edge = 1e9f);
 }  // namespace figures
 
 }  // namespace contentgen

@@ -151,13 +151,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "contentgen: %s\n", peopleError.c_str());
         return 1;
     }
-    if (eyes) {  // path, then the boxes of the left eye, the right eye and the face: x0 y0 x1 y1 in pixels
+    if (eyes) {  // path, then the boxes of the left eye, the right eye, the face and the mouth: x0 y0 x1 y1 in pixels
         for (const AssetRow& r : rows) {
             const int detail = r.style == "portrait_l" ? 2 : r.style == "portrait_s" ? 1 : r.style == "portrait_ss" ? 0 : -1;
             if (detail < 0 || r.Param("roster").empty()) continue;
             const FaceBoxes f = PortraitFace(r, detail, r.width, r.height);
             std::printf("%s", r.path.c_str());
-            for (const EyeBox& e : {f.eyes[0], f.eyes[1], f.face}) std::printf("\t%.1f %.1f %.1f %.1f", e.x0, e.y0, e.x1, e.y1);
+            for (const EyeBox& e : {f.eyes[0], f.eyes[1], f.face, f.mouth}) std::printf("\t%.1f %.1f %.1f %.1f", e.x0, e.y0, e.x1, e.y1);
             std::printf("\n");
         }
         return 0;
