@@ -140,6 +140,11 @@ public:
     // line of `size`'s digits.
     void DrawNumberFitting(int64_t value, int x, int y, int size, int alignment, int limit);
     int CountDigits(int64_t value);
+    // The 16-pixel font with its glyphs narrowed as little as lets `text`
+    // take at most `width` pixels (font16 itself where it fits), down to
+    // the narrowest still read at a glance, which a text too long even for
+    // that gets.
+    int Font16Fitting(int width, const char* text);
     void DrawTileWipe(int mode);
     int Min(int a, int b);
     int Max(int a, int b);
