@@ -177,6 +177,12 @@ int CSystem::Font16Fitting(int width, const char* text) {
     return chosen;
 }
 
+void CSystem::DrawNameRightAligned(int right, int y, unsigned int colour, int margin, const char* name) {
+    if (name == nullptr) return;
+    const int w = GetFormattedTextWidth("%s", name);
+    DrawFormattedText(right - w, y, colour, Font16Fitting(w - margin, name), "%s", name);
+}
+
 void CSystem::DrawTileWipe(int mode) {
     int black = 0;
     for (int tile : wipeTile) black += tile != 0 ? 1 : 0;

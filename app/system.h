@@ -145,6 +145,10 @@ public:
     // the narrowest still read at a glance, which a text too long even for
     // that gets.
     int Font16Fitting(int width, const char* text);
+    // A name right-aligned to `right` as the 16-pixel font measures it, in
+    // glyphs narrowed so that it ends `margin` pixels short of `right`: the
+    // ink of a last glyph that fills its cell keeps off a frame there.
+    void DrawNameRightAligned(int right, int y, unsigned int colour, int margin, const char* name);
     void DrawTileWipe(int mode);
     int Min(int a, int b);
     int Max(int a, int b);

@@ -434,11 +434,14 @@ void PlateRecipe(const AssetRow& r, Canvas& c) {
     // top=Y, bottom=Y: the plate fills only the rows from top to bottom (a
     // plate drawn above its place, or one that must leave rows below it free).
     int top = int(r.Num("top", 0)), bottom = int(r.Num("bottom", h));
+    // hold=U: a plate fading right keeps its full strength over the first
+    // U of its width (a line of text runs that far on it).
+    const float hold = float(r.Num("hold", 0.65));
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < w; ++x) {
             float u = (x + 0.5f - start) / (w - start);
             if (u < 0) continue;
-            float a = fade == "left" ? Smooth(0.0f, 0.35f, u) : Smooth(1.0f, 0.65f, u);
+            float a = fade == "left" ? Smooth(0.0f, 0.35f, u) : Smooth(1.0f, hold, u);
             float t = (y - top + 0.5f) / (bottom - top);
             Rgb col = Mix(Lighten(base, 0.12f), Lighten(base, -0.10f), t);
             float alpha = 0.88f * a;
