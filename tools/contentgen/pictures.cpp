@@ -156,8 +156,11 @@ void BarRecipe(const AssetRow& r, Canvas& c) {
             Rgb col = Mix(top, bottom, t);
             // Brighter at the left where the row's text starts.
             float fade = 0.92f - 0.35f * (float(x) / w);
+            // A dark rim all round and a light line inside it along the top
+            // and the ends: none along the bottom, where a row's text ends
+            // on the bar's body.
             if (d > -1.0f) col = Lighten(base, -0.6f), fade = std::max(fade, 0.85f);
-            else if (d > -2.0f) col = Lighten(base, 0.5f);
+            else if (d > -2.0f && y < h - 2) col = Lighten(base, 0.5f);
             c.Blend(x, y, col, fade * cov);
         }
     Label(c, r, 0, 0, w, h, kWhite);
