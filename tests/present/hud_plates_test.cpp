@@ -622,3 +622,34 @@ TEST(HudPlates, TheStatisticBlockHoldsTheCaps) {
     KeepShot("hud_statistics", [](void* q) { static_cast<CParty*>(q)->DrawMainStats(1, 58, 497, 2); }, &p);
     SetRasterising(true);
 }
+
+// The digit sizes' table of ink edges, which the number drawing and the
+// layouts that keep numbers on their plates read, tells where the sheets'
+// digits really have their ink: the leftmost and rightmost ink column of
+// the ten digits (at most a pixel wide of them), and the middle of their
+// ink rows.
+TEST(HudPlates, TheDigitTableTellsWhereTheSheetsInkLies) {
+    Scene s;
+    const int* sheets[4] = {s.system->digitSS, s.system->digitS, s.system->digitL, s.system->digitM};
+    for (int size = 0; size < 4; size++) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+        for (int d = 0; d < 10; d++) {
+            const Picture& p = PixelsOf(sheets[size][d]);
+            ASSERT_GT(p.w, 0);
+            for (int y = 0; y < p.h; y++)
+                for (int x = 0; x < p.w; x++)
+                    if (p.Alpha(x, y) > 64) {
+                        left = std::min(left, x), right = std::max(right, x + 1);
+                        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+                    }
+        }
+        const CSystem::DigitCell& cell = CSystem::DigitCellOf(size);
+        // The table's edges hold all the ink, at most a pixel wide of it.
+        EXPECT_LE(cell.inkLeft, left);
+        EXPECT_GE(cell.inkLeft, left - 1);
+        EXPECT_GE(cell.inkRight, right);
+        EXPECT_LE(cell.inkRight, right + 1);
+        EXPECT_NEAR(cell.middle, (top + bottom) / 2, 1);
+    }
+}

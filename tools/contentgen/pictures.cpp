@@ -231,6 +231,10 @@ void DigitsRecipe(const AssetRow& r, Canvas& c) {
     // cells, about the step the game lays the digits of a number at, so that
     // what is drawn right after a number's last digit starts clear of it.
     const float box = float(r.Num("pitch", cw));
+    // shift=X|Y moves every glyph in its cell (a number drawn from the
+    // corner of a small tile then keeps on the tile).
+    const auto shift = Nums(r, "shift");
+    const float sx = shift.size() == 2 ? shift[0] : 0.0f, sy = shift.size() == 2 ? shift[1] : 0.0f;
     for (int i = 0; i < cols * rows; ++i) {
         std::string glyph;
         if (i < 10) glyph = std::string(1, char('0' + i));
@@ -238,7 +242,8 @@ void DigitsRecipe(const AssetRow& r, Canvas& c) {
         if (glyph.empty()) continue;
         float x = float((i % cols) * cw), y = float((i / cols) * ch);
         float edge = ch >= 30 ? 2.0f : 1.0f;
-        DrawLabel(c, glyph, size, x + (box - float(cw)) / 2, y, float(cw), float(ch), Rgb{1, 1, 1}, Align::Centre, edge);
+        DrawLabel(c, glyph, size, x + (box - float(cw)) / 2 + sx, y + sy, float(cw), float(ch), Rgb{1, 1, 1},
+                  Align::Centre, edge);
     }
 }
 
