@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -652,4 +653,41 @@ TEST(HudPlates, TheDigitTableTellsWhereTheSheetsInkLies) {
         EXPECT_LE(cell.inkRight, right + 1);
         EXPECT_NEAR(cell.middle, (top + bottom) / 2, 1);
     }
+}
+
+namespace hud_plates_test {
+namespace {
+
+// Relative luminance of an sRGB colour (0-255 channels).
+double Luminance(double r, double g, double b) {
+    auto lin = [](double c) {
+        c /= 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+}  // namespace
+}  // namespace hud_plates_test
+
+// The action gauge's value is drawn over the gauge's top half, white, and
+// pale red once the gauge is full: both stand off that half's colour.
+TEST(HudPlates, TheGaugeValueStandsOffTheGauge) {
+    Scene s;
+    const Picture& bar = PixelsOf(s.battle->actBarImage);
+    ASSERT_GT(bar.w, 0);
+    double r = 0, g = 0, b = 0, n = 0;
+    for (int y = 0; y < bar.h / 2; y++)
+        for (int x = 0; x < bar.w; x++) {
+            const uint32_t p = bar.pixels[(size_t)y * bar.w + x];
+            const double a = (p >> 24) / 255.0;
+            if (a <= 0) continue;
+            r += ((p >> 16) & 255) / a, g += ((p >> 8) & 255) / a, b += (p & 255) / a, n++;
+        }
+    ASSERT_GT(n, 0);
+    const double top = Luminance(r / n, g / n, b / n);
+    EXPECT_GE(Contrast(Luminance(255, 255, 255), top), 4.0) << "white on the gauge";
+    EXPECT_GE(Contrast(Luminance(255, 150, 150), top), 2.5) << "pale red on the full gauge";
 }

@@ -604,10 +604,13 @@ void GaugeRecipe(const AssetRow& r, Canvas& c) {
     Rgb col = Col(r, "col", kCyan);
     int w = c.W(), h = c.H();
     std::string cap = r.Param("cap");
+    // sheen=S: how much lighter the bar's top is; a bar with light digits
+    // drawn over its top keeps it low.
+    const float sheen = float(r.Num("sheen", 0.45));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float t = (y + 0.5f) / h;
-            Rgb cc = Mix(Lighten(col, 0.45f), Lighten(col, -0.35f), t);
+            Rgb cc = Mix(Lighten(col, sheen), Lighten(col, -0.35f), t);
             float a = 1;
             if (cap == "left" && x == 0 && (y == 0 || y == h - 1)) a = 0.3f;
             if (cap == "right" && x == w - 1 && (y == 0 || y == h - 1)) a = 0.3f;
