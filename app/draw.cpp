@@ -177,6 +177,13 @@ int CSystem::Font16Fitting(int width, const char* text) {
     return chosen;
 }
 
+int CSystem::Font16Outlined() {
+    static std::map<int, int> outlined;  // by the base handle, made once for the run
+    auto [it, made] = outlined.try_emplace(font16, -1);
+    if (made) it->second = CreateEdgedFontHandle(font16, 2);
+    return it->second >= 0 ? it->second : font16;
+}
+
 void CSystem::DrawNameRightAligned(int right, int y, unsigned int colour, int margin, const char* name) {
     if (name == nullptr) return;
     const int w = GetFormattedTextWidth("%s", name);

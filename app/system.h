@@ -145,6 +145,9 @@ public:
     // the narrowest still read at a glance, which a text too long even for
     // that gets.
     int Font16Fitting(int width, const char* text);
+    // The 16-pixel font with a dark edge two pixels wide: a text that
+    // stands across a panel's rim or over a busy picture.
+    int Font16Outlined();
     // A name right-aligned to `right` as the 16-pixel font measures it, in
     // glyphs narrowed so that it ends `margin` pixels short of `right`: the
     // ink of a last glyph that fills its cell keeps off a frame there.

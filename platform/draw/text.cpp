@@ -453,6 +453,17 @@ int CreateNarrowedFontHandle(int fontHandle, int widthPercent) {
     return h;
 }
 
+int CreateEdgedFontHandle(int fontHandle, int edgeSize) {
+    std::shared_ptr<FontData> base = FontForHandle(fontHandle);
+    if (!base || edgeSize < 0 || edgeSize > 4) return -1;
+    std::shared_ptr<FontData> font = OpenFontFile(base->file, base->size, base->antialias, edgeSize, base->widthPercent);
+    if (!font) return -1;
+    TextState& t = T();
+    int h = t.nextHandle++;
+    t.handles[h] = font;
+    return h;
+}
+
 int DeleteFontHandle(int fontHandle) {
     auto& handles = T().handles;
     auto it = handles.find(fontHandle);

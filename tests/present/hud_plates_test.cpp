@@ -691,3 +691,53 @@ TEST(HudPlates, TheGaugeValueStandsOffTheGauge) {
     EXPECT_GE(Contrast(Luminance(255, 255, 255), top), 4.0) << "white on the gauge";
     EXPECT_GE(Contrast(Luminance(255, 150, 150), top), 2.5) << "pale red on the full gauge";
 }
+
+// A state pop-up over a member's card starts 4 px above the card's top, so
+// its first line stands across the card's rim: the grey of 鈍重 keeps a
+// dark edge two pixels wide between its strokes and the rim's gold.
+TEST(HudPlates, APopUpAcrossTheCardsRimKeepsItsEdge) {
+    Scene s;
+    CBattle& b = *s.battle;
+    s.system->font16 = CreateFontToHandle("メイリオ", 16, 7, FONT_ANTIALIAS_EDGE, -1, -1, 0, -1);
+    ASSERT_GT(s.system->font16, 0);
+    s.Member(1, 0, 1000, 10, 10);
+    b.CreateFriends();
+    std::unique_ptr<CSpell> blow(MakeFixtureSpell(10000, 1, &b));
+    b.currentSpell = blow.get();
+    for (auto& f : b.targetFlags) f = 0;
+    b.targetFlags[0] = 1;
+    b.pendingHp[0] = 0;
+    b.stateChanges[0][STATE_HEAVY] = 1;
+    SetRasterising(true);
+    ClearScreen();
+    b.DrawPartyBlocks(255, 255, 255);
+    b.DrawDamageNumbers(30);
+    int w = 0, h = 0;
+    const uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &h);
+    ASSERT_NE(px, nullptr);
+    auto at = [&](int x, int y) { return px[(size_t)y * w + x]; };
+    auto grey = [](uint32_t p, int lo, int hi) {
+        const int r = (p >> 16) & 255, g = (p >> 8) & 255, bl = p & 255;
+        return std::abs(r - g) < 12 && std::abs(g - bl) < 12 && r >= lo && r <= hi;
+    };
+    auto gold = [](uint32_t p) {
+        const int r = (p >> 16) & 255, bl = p & 255;
+        return r > 100 && r - bl > 40;
+    };
+    // The label's strokes: its grey where the card's rim runs (y 494-495).
+    int strokes = 0;
+    const int labelEnd = 40 + GetFormattedTextWidthToHandle(s.system->font16, "鈍重");
+    for (int y = 488; y < 500; y++)
+        for (int x = 40; x < labelEnd; x++) {
+            if (!grey(at(x, y), 160, 190)) continue;
+            strokes++;
+            for (int dy = -2; dy <= 2; dy++)
+                for (int dx = -2; dx <= 2; dx++)
+                    EXPECT_FALSE(gold(at(x + dx, y + dy)))
+                        << "the rim's gold at " << x + dx << "," << y + dy << " beside the stroke at " << x << "," << y;
+        }
+    EXPECT_GT(strokes, 10) << "the label's strokes cross the rim";
+    b.currentSpell = nullptr;
+    DeleteFontHandle(s.system->font16);
+    s.system->font16 = -1;
+}

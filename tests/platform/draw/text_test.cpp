@@ -258,6 +258,31 @@ TEST_F(TextTest, NarrowedFontsKeepTheirHeightInLessWidth) {
     DeleteFontHandle(font);
 }
 
+// A font with a wider edge: the same glyphs, as wide, on a wider dark rim.
+TEST_F(TextTest, EdgedFontsWidenTheRim) {
+    int font = CreateFontToHandle("メイリオ", 16, 7, FONT_ANTIALIAS_EDGE, -1, -1, 0, -1);
+    ASSERT_GT(font, 0);
+    auto dark = [&](int handle) {
+        Fill(MakeColour(128, 128, 128));
+        DrawFormattedText(10, 10, 0xFFFFFF, handle, "鈍重");
+        int n = 0;
+        for (uint32_t p : Pixels()) n += Channel(p, 16) < 64;
+        return n;
+    };
+    const int wide = CreateEdgedFontHandle(font, 2);
+    const int none = CreateEdgedFontHandle(font, 0);
+    ASSERT_GT(wide, 0);
+    ASSERT_GT(none, 0);
+    EXPECT_EQ(GetFormattedTextWidthToHandle(wide, "鈍重"), GetFormattedTextWidthToHandle(font, "鈍重"));
+    EXPECT_EQ(dark(none), 0);
+    EXPECT_GT(dark(wide), dark(font) * 3 / 2);
+    EXPECT_EQ(CreateEdgedFontHandle(font, 5), -1);
+    EXPECT_EQ(CreateEdgedFontHandle(987654, 2), -1);
+    DeleteFontHandle(none);
+    DeleteFontHandle(wide);
+    DeleteFontHandle(font);
+}
+
 TEST(Codepage, ConversionsAndReplacements) {
     EXPECT_EQ(SjisToUtf8("あいうABC"), "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86" "ABC");
     EXPECT_EQ(SjisToUtf32("\x82\xA0\x81"), (std::u32string{U'あ', 0xFFFD}));
