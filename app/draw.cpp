@@ -115,7 +115,7 @@ int CSystem::CountDigits(int64_t value) {
 }
 
 const CSystem::DigitCell& CSystem::DigitCellOf(int size) {
-    static const DigitCell kCells[4] = {{7, 2, 11, 8}, {9, 3, 13, 10}, {24, 5, 28, 22}, {15, 5, 21, 14}};
+    static const DigitCell kCells[4] = {{7, 2, 11, 8}, {9, 3, 13, 10}, {24, 5, 28, 22}, {15, 5, 17, 15}};
     return kCells[size];
 }
 

@@ -235,6 +235,9 @@ void DigitsRecipe(const AssetRow& r, Canvas& c) {
     // corner of a small tile then keeps on the tile).
     const auto shift = Nums(r, "shift");
     const float sx = shift.size() == 2 ? shift[0] : 0.0f, sy = shift.size() == 2 ? shift[1] : 0.0f;
+    // narrow=F: the glyphs at that part of their width, as tall (digits that
+    // must keep inside a narrower part of their cell).
+    const float narrow = float(r.Num("narrow", 1));
     for (int i = 0; i < cols * rows; ++i) {
         std::string glyph;
         if (i < 10) glyph = std::string(1, char('0' + i));
@@ -243,7 +246,7 @@ void DigitsRecipe(const AssetRow& r, Canvas& c) {
         float x = float((i % cols) * cw), y = float((i / cols) * ch);
         float edge = ch >= 30 ? 2.0f : 1.0f;
         DrawLabel(c, glyph, size, x + (box - float(cw)) / 2 + sx, y + sy, float(cw), float(ch), Rgb{1, 1, 1},
-                  Align::Centre, edge);
+                  Align::Centre, edge, Rgb{0.04f, 0.05f, 0.12f}, false, 0.0f, narrow);
     }
 }
 

@@ -80,7 +80,20 @@ void KeepShot(CTown* town, const char* name) {
 
 using namespace hall_layout_test;
 
-class HallLayoutTest : public FacilityTest {};
+// The system lives on between tests: the frame of the second each test here
+// sets goes back as it was.
+class HallLayoutTest : public FacilityTest {
+protected:
+    void SetUp() override {
+        FacilityTest::SetUp();
+        frameInSecond = sys->frameInSecond;
+    }
+    void TearDown() override {
+        sys->frameInSecond = frameInSecond;
+        FacilityTest::TearDown();
+    }
+    int frameInSecond = 0;
+};
 
 // The count pages, up and down, at levels of one to seven digits and every
 // step of the arrows' bob: the lower arrow stands clear of both Lv marks,
