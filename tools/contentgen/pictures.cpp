@@ -244,7 +244,8 @@ void DigitsRecipe(const AssetRow& r, Canvas& c) {
         else if (size_t(i - 10) < extra.size()) glyph = extra[i - 10];
         if (glyph.empty()) continue;
         float x = float((i % cols) * cw), y = float((i / cols) * ch);
-        float edge = ch >= 30 ? 2.0f : 1.0f;
+        // edge=E: the dark edge's width (2 px in cells 30 px tall or more).
+        const float edge = float(r.Num("edge", ch >= 30 ? 2.0 : 1.0));
         DrawLabel(c, glyph, size, x + (box - float(cw)) / 2 + sx, y + sy, float(cw), float(ch), Rgb{1, 1, 1},
                   Align::Centre, edge, Rgb{0.04f, 0.05f, 0.12f}, false, 0.0f, narrow);
     }
