@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <utility>
 
 #include "app/system.h"
 #include "platform/platform.h"
@@ -113,7 +115,7 @@ int CSystem::CountDigits(int64_t value) {
 }
 
 const CSystem::DigitCell& CSystem::DigitCellOf(int size) {
-    static const DigitCell kCells[4] = {{7, 2, 11, 8}, {9, 3, 13, 10}, {24, 5, 28, 22}, {15, 1, 17, 16}};
+    static const DigitCell kCells[4] = {{7, 2, 11, 8}, {9, 3, 13, 10}, {24, 5, 28, 22}, {15, 5, 17, 15}};
     return kCells[size];
 }
 
@@ -155,6 +157,37 @@ void CSystem::DrawNumberFitting(int64_t value, int x, int y, int size, int align
         s = kSmaller[s];
     }
     DrawNumber(value, x, y + DigitCellOf(size).middle - DigitCellOf(s).middle, s, alignment);
+}
+
+int CSystem::Font16Fitting(int width, const char* text) {
+    // Widths in percent of the face's; below two thirds kana and kanji
+    // start to run together.
+    static constexpr int kWidths[] = {92, 84, 76, 70, 66};
+    // The narrowed handles of every base handle, made once for the run.
+    static std::map<std::pair<int, int>, int> narrowed;
+    if (text == nullptr || GetFormattedTextWidthToHandle(font16, "%s", text) <= width) return font16;
+    int chosen = font16;
+    for (int percent : kWidths) {
+        auto [it, made] = narrowed.try_emplace({font16, percent}, -1);
+        if (made) it->second = CreateNarrowedFontHandle(font16, percent);
+        if (it->second < 0) break;
+        chosen = it->second;
+        if (GetFormattedTextWidthToHandle(chosen, "%s", text) <= width) break;
+    }
+    return chosen;
+}
+
+int CSystem::Font16Outlined() {
+    static std::map<int, int> outlined;  // by the base handle, made once for the run
+    auto [it, made] = outlined.try_emplace(font16, -1);
+    if (made) it->second = CreateEdgedFontHandle(font16, 2);
+    return it->second >= 0 ? it->second : font16;
+}
+
+void CSystem::DrawNameRightAligned(int right, int y, unsigned int colour, int margin, const char* name) {
+    if (name == nullptr) return;
+    const int w = GetFormattedTextWidth("%s", name);
+    DrawFormattedText(right - w, y, colour, Font16Fitting(w - margin, name), "%s", name);
 }
 
 void CSystem::DrawTileWipe(int mode) {

@@ -140,6 +140,18 @@ public:
     // line of `size`'s digits.
     void DrawNumberFitting(int64_t value, int x, int y, int size, int alignment, int limit);
     int CountDigits(int64_t value);
+    // The 16-pixel font with its glyphs narrowed as little as lets `text`
+    // take at most `width` pixels (font16 itself where it fits), down to
+    // the narrowest still read at a glance, which a text too long even for
+    // that gets.
+    int Font16Fitting(int width, const char* text);
+    // The 16-pixel font with a dark edge two pixels wide: a text that
+    // stands across a panel's rim or over a busy picture.
+    int Font16Outlined();
+    // A name right-aligned to `right` as the 16-pixel font measures it, in
+    // glyphs narrowed so that it ends `margin` pixels short of `right`: the
+    // ink of a last glyph that fills its cell keeps off a frame there.
+    void DrawNameRightAligned(int right, int y, unsigned int colour, int margin, const char* name);
     void DrawTileWipe(int mode);
     int Min(int a, int b);
     int Max(int a, int b);

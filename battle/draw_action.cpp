@@ -195,7 +195,9 @@ void CBattle::DrawStatePopups(int) {
             if (text == nullptr) continue;
             const unsigned colour = change >= 1 ? MakeColour(p.gr, p.gg, p.gb)
                                                 : (j <= 6 ? MakeColour(255, 175, 175) : MakeColour(255, 150, 150));
-            DrawFormattedText(x, y, colour, system->font16, text);
+            // A wide dark edge: the first line stands across the card's top
+            // rim, the others over the battle's backdrop.
+            DrawFormattedText(x, y, colour, system->Font16Outlined(), text);
             y -= 16;
         }
     }

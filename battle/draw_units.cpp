@@ -12,6 +12,10 @@ using namespace battle_draw;
 
 namespace {
 
+// The room of an enemy's name on its panel's top line, from 6 px in to 2 px
+// short of the panel's right end.
+constexpr int kPanelNameWidth = 184;
+
 int Clamp100(int64_t v) { return v < 0 ? 0 : (v > 100 ? 100 : (int)v); }
 
 // The gauge bar and its value, shared by the enemy panel and the member block.
@@ -52,12 +56,11 @@ void CBattle::DrawUnitPanel(int slot, int x, int y) {
     CUnit* u = At(slot);
     if (u == nullptr) return;
     system->DrawImageShaken(x, y, enemyActBaseImage, 1, 1);
-    // The name has the top line to itself (a name too long for the line
-    // moves left, as far as the panel's edge); the level stands right of the
-    // gauges below it, so that neither pushes the other off the panel.
-    const int w = GetFormattedTextWidth("%s", u->name);
-    DrawFormattedText(x + system->Max(0, system->Min(6, 192 - w)), y, MakeColour(255, 255, 255), system->font16,
-                      "%s", u->name);
+    // The name has the top line to itself, in narrower glyphs where it is
+    // too long for it; the level stands right of the gauges below it, so
+    // that neither pushes the other off the panel.
+    DrawFormattedText(x + 6, y, MakeColour(255, 255, 255), system->Font16Fitting(kPanelNameWidth, u->name), "%s",
+                      u->name);
     const int d = system->CountDigits(u->level);
     system->DrawNumber(u->level, x + 175, y + 16, 1, 1);
     system->DrawImageShaken(x + 175 - 9 * (d - 1) - 12, y + 21, lvImage, 1, 1);

@@ -351,9 +351,9 @@ void CMenu::DrawMemberHighlight(int slot) {
     SetBlendMode(BLEND_ADD, 75);
     DrawImage(x, y + 52 - h, c->portraitSmall, 1);
     SetBlendMode(BLEND_NONE, 0);
-    int tw = GetFormattedTextWidth("%s", c->shortName);
-    DrawFormattedText(x + 180 - tw, y + 36, kWhite, system->font16, "%s", c->shortName);
-    tw = GetFormattedTextWidth("Lv%d", c->level);
+    // The name ends short of the card's frame, as on the card beneath.
+    system->DrawNameRightAligned(x + 180, y + 36, kWhite, 3, c->shortName);
+    int tw = GetFormattedTextWidth("Lv%d", c->level);
     DrawFormattedText(x + 180 - tw, y + 20, kWhite, system->font16, "Lv%d", c->level);
 }
 

@@ -593,6 +593,9 @@ struct OptionRow {
     const char* help;
 };
 
+// The room of an option's description on its band: from x 16 to x 536.
+constexpr int kOptionHelpWidth = 520;
+
 const OptionRow kOptionRows[8] = {
     {"ＢＧＭ音量", "ＢＧＭの音量を調節します。"},
     {"ＳＥ音量", "効果音の音量を調節します。"},
@@ -724,7 +727,10 @@ void CMenu::DrawOptions() {
     DrawImageRotated(300, 160, 1.0, 0.0, nBaseImages[2], 1, 1);
     SetBlendMode(BLEND_NONE, 0);
     int row = optionsRow >= 0 && optionsRow < 8 ? optionsRow : 0;
-    DrawFormattedText(16, 153, kWhite, font, "%s", kOptionRows[row].help);
+    // The description keeps to its band (to the middle of the band's fade),
+    // in narrower glyphs where it is long.
+    DrawFormattedText(16, 153, kWhite, s->Font16Fitting(kOptionHelpWidth, kOptionRows[row].help), "%s",
+                      kOptionRows[row].help);
     for (int r = 0; r < 7; ++r) {
         int y = 192 + 30 * r;
         SetBlendMode(BLEND_ALPHA, 200);

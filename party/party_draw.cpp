@@ -109,6 +109,10 @@ bool Shown(const CParty* party, int n) {
     return n > 0 && n < CHARACTER_RECORD_COUNT && party->joined[n] == 1;
 }
 
+// How far short of its right end a card's name ends: the card's frame runs
+// along its outer two columns, 2 px right of the end.
+constexpr int kNameMargin = 3;
+
 void DrawRightAligned(int x, int y, int font, const char* format, const char* text) {
     int w = GetFormattedTextWidth(format, text);
     DrawFormattedText(x - w, y, MakeColour(255, 255, 255), font, format, text);
@@ -171,7 +175,7 @@ void CParty::DrawStatusPanel(int x, int y, int n, int r, int g, int b) {
     int h = 0;
     GetImageSize(c->portraitSmall, &w, &h);
     system->DrawImageShaken(x, y + 52 - h, c->portraitSmall, 1, 0);
-    DrawRightAligned(x + 180, y + 36, system->font16, "%s", c->shortName);
+    system->DrawNameRightAligned(x + 180, y + 36, MakeColour(255, 255, 255), kNameMargin, c->shortName);
     DrawRightAlignedLevel(x + 166, y + 20, system->font16, c->level);
     system->DrawImageShaken(x + 18, y + 60, hpMpBaseImage, 1, 0);
     DrawHpBar(x + 19, y + 61, c->hp, c->statEffective[STAT_MAX_HP]);

@@ -1,6 +1,7 @@
 // The party's roster cards and rows, the statistic blocks, the equipment
 // lines and the pages of the item stock.
 #include <cstdint>
+#include <cstdio>
 
 #include "app/system.h"
 #include "party/party.h"
@@ -13,6 +14,9 @@
 namespace {
 
 const unsigned int kWhite = 0xFFFFFFu;
+// The room of an item's count on its bar: from 300 px in to 4 px short of
+// the bar's end, where its rounded corner starts.
+constexpr int kItemCountWidth = 40;
 
 // The town's level-up hall state, where the town object carries one.
 template <typename T>
@@ -292,7 +296,11 @@ void CParty::DrawItemListPage(int page, int x, int y) {
             SetDrawBrightness(128, 255, 225);
         else
             SetDrawBrightness(175, 175, 175);
-        DrawFormattedText(cx + 300, cy + 2, kWhite, system->font16, "×%d", owned);
+        // The count keeps to the room left of the next column's bar, in
+        // narrower glyphs once it is long.
+        char count[16];
+        std::snprintf(count, sizeof count, "×%d", owned);
+        DrawFormattedText(cx + 300, cy + 2, kWhite, system->Font16Fitting(kItemCountWidth, count), "%s", count);
         SetDrawBrightness(255, 255, 255);
     }
 

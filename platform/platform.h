@@ -268,6 +268,15 @@ constexpr int FONT_ANTIALIAS_EDGE = 3;
 // face: Shift-JIS face name; resolved to an installed Japanese font.
 int CreateFontToHandle(const char* face, int size, int thickness, int fontType, int charSet,
                        int edgeSize, int italic, int handle);
+// A new handle to the font of fontHandle (-1: the default font) with its
+// glyphs and their advances narrowed to widthPercent (25-100) of their
+// width; the height, the line and the edge stay. -1 when there is no such
+// font or the percentage is out of range.
+int CreateNarrowedFontHandle(int fontHandle, int widthPercent);
+// A new handle to the font of fontHandle (-1: the default font) with a dark
+// edge of edgeSize pixels (0-4, 0: none) round its glyphs; -1 when there is
+// no such font or the size is out of range.
+int CreateEdgedFontHandle(int fontHandle, int edgeSize);
 int DeleteFontHandle(int fontHandle);
 int SetDefaultFontSize(int size);
 int DrawFormattedText(int x, int y, unsigned int colour, int fontHandle, const char* format, ...);

@@ -111,14 +111,17 @@ void CTown::DrawHallCharacterHeader(int page) {
     // The count arrows; red points towards the higher resulting level.
     const int b = (sys.frameInSecond % 30) / 10;
     const bool up = page == HALL_LEVEL_COUNT;
+    // The lower arrow stands in the gap before the second Lv mark, clear of
+    // the mark and of the three small arrows; the raise arrow after the
+    // level it raises.
     if (hallLevelCount >= 2) {
         if (up)
             SetDrawBrightness(100, 200, 255);
         else
             SetDrawBrightness(255, 100, 100);
-        sys.DrawImageTurned(d + 175 - b, 142, 0.4, 0.3, kPi, sys.triangle, 0);
+        sys.DrawImageTurned(d + 152 - b, 142, 0.4, 0.3, kPi, sys.triangle, 0);
         SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);
-        sys.DrawImageTurned(d + 175 - b, 142, 0.4, 0.3, kPi, sys.triangle, 0);
+        sys.DrawImageTurned(d + 152 - b, 142, 0.4, 0.3, kPi, sys.triangle, 0);
         ResetDrawState();
     }
     const bool raise = up ? c.exp >= ExpForLevelsSaturated(c.level, hallLevelCount + 1, c.expRate)

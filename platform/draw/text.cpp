@@ -35,6 +35,8 @@ struct FontData {
     int size = 16;
     bool antialias = true;
     int edge = 0;  // edge width in pixels, 0 for none
+    int widthPercent = 100;  // the glyphs' width against the face's own
+    std::string file;
     int ascent = 0;
     int lineHeight = 0;
     char32_t replacement = U'?';
@@ -160,15 +162,13 @@ bool EnsureLibrary() {
     return true;
 }
 
-std::shared_ptr<FontData> OpenFont(const std::string& faceUtf8, int size, int fontType, int edgeSize) {
-    if (!EnsureLibrary()) return nullptr;
-    size = std::clamp(size, 4, 256);
-    bool antialias = fontType == FONT_ANTIALIAS || fontType == FONT_ANTIALIAS_EDGE;
-    bool edged = fontType == FONT_EDGE || fontType == FONT_ANTIALIAS_EDGE;
-    int edge = edged ? std::clamp(edgeSize < 0 ? 1 : edgeSize, 1, 4) : 0;
-    std::string file = ResolveFontFile(faceUtf8);
-    if (file.empty()) return nullptr;
-    std::string key = file + "|" + std::to_string(size) + "|" + (antialias ? "a" : "n") + std::to_string(edge);
+// The font of a file at a size and style, its glyphs narrowed to
+// widthPercent of their width (the height and the line stay the face's).
+std::shared_ptr<FontData> OpenFontFile(const std::string& file, int size, bool antialias, int edge,
+                                       int widthPercent) {
+    if (file.empty() || !EnsureLibrary()) return nullptr;
+    std::string key = file + "|" + std::to_string(size) + "|" + (antialias ? "a" : "n") + std::to_string(edge) +
+                      "|" + std::to_string(widthPercent);
     TextState& t = T();
     auto it = t.fonts.find(key);
     if (it != t.fonts.end()) return it->second;
@@ -179,9 +179,15 @@ std::shared_ptr<FontData> OpenFont(const std::string& faceUtf8, int size, int fo
         FT_Done_Face(font->face);
         return nullptr;
     }
+    if (widthPercent != 100) {
+        FT_Matrix narrow{static_cast<FT_Fixed>(0x10000L * widthPercent / 100), 0, 0, 0x10000L};
+        FT_Set_Transform(font->face, &narrow, nullptr);
+    }
     font->size = size;
     font->antialias = antialias;
     font->edge = edge;
+    font->widthPercent = widthPercent;
+    font->file = file;
     const FT_Size_Metrics& metrics = font->face->size->metrics;
     font->ascent = static_cast<int>((metrics.ascender + 32) >> 6);
     int descent = static_cast<int>((-metrics.descender + 32) >> 6);
@@ -192,6 +198,15 @@ std::shared_ptr<FontData> OpenFont(const std::string& faceUtf8, int size, int fo
         font->replacement = 0x3013;  // the geta mark
     t.fonts[key] = font;
     return font;
+}
+
+std::shared_ptr<FontData> OpenFont(const std::string& faceUtf8, int size, int fontType, int edgeSize) {
+    if (!EnsureLibrary()) return nullptr;
+    size = std::clamp(size, 4, 256);
+    bool antialias = fontType == FONT_ANTIALIAS || fontType == FONT_ANTIALIAS_EDGE;
+    bool edged = fontType == FONT_EDGE || fontType == FONT_ANTIALIAS_EDGE;
+    int edge = edged ? std::clamp(edgeSize < 0 ? 1 : edgeSize, 1, 4) : 0;
+    return OpenFontFile(ResolveFontFile(faceUtf8), size, antialias, edge, 100);
 }
 
 const Glyph& GetGlyph(FontData& font, char32_t c) {
@@ -419,6 +434,29 @@ int CreateFontToHandle(const char* face, int size, int thickness, int fontType, 
     std::string faceUtf8 = face ? SjisToUtf8(face) : std::string();
     if (size <= 0) size = T().defaultSize;
     std::shared_ptr<FontData> font = OpenFont(faceUtf8, size, fontType, edgeSize);
+    if (!font) return -1;
+    TextState& t = T();
+    int h = t.nextHandle++;
+    t.handles[h] = font;
+    return h;
+}
+
+int CreateNarrowedFontHandle(int fontHandle, int widthPercent) {
+    std::shared_ptr<FontData> base = FontForHandle(fontHandle);
+    if (!base || widthPercent < 25 || widthPercent > 100) return -1;
+    std::shared_ptr<FontData> font = OpenFontFile(base->file, base->size, base->antialias, base->edge,
+                                                  base->widthPercent * widthPercent / 100);
+    if (!font) return -1;
+    TextState& t = T();
+    int h = t.nextHandle++;
+    t.handles[h] = font;
+    return h;
+}
+
+int CreateEdgedFontHandle(int fontHandle, int edgeSize) {
+    std::shared_ptr<FontData> base = FontForHandle(fontHandle);
+    if (!base || edgeSize < 0 || edgeSize > 4) return -1;
+    std::shared_ptr<FontData> font = OpenFontFile(base->file, base->size, base->antialias, edgeSize, base->widthPercent);
     if (!font) return -1;
     TextState& t = T();
     int h = t.nextHandle++;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -621,4 +622,122 @@ TEST(HudPlates, TheStatisticBlockHoldsTheCaps) {
     EXPECT_GE(values, 9);
     KeepShot("hud_statistics", [](void* q) { static_cast<CParty*>(q)->DrawMainStats(1, 58, 497, 2); }, &p);
     SetRasterising(true);
+}
+
+// The digit sizes' table of ink edges, which the number drawing and the
+// layouts that keep numbers on their plates read, tells where the sheets'
+// digits really have their ink: the leftmost and rightmost ink column of
+// the ten digits (at most a pixel wide of them), and the middle of their
+// ink rows.
+TEST(HudPlates, TheDigitTableTellsWhereTheSheetsInkLies) {
+    Scene s;
+    const int* sheets[4] = {s.system->digitSS, s.system->digitS, s.system->digitL, s.system->digitM};
+    for (int size = 0; size < 4; size++) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+        for (int d = 0; d < 10; d++) {
+            const Picture& p = PixelsOf(sheets[size][d]);
+            ASSERT_GT(p.w, 0);
+            for (int y = 0; y < p.h; y++)
+                for (int x = 0; x < p.w; x++)
+                    if (p.Alpha(x, y) > 64) {
+                        left = std::min(left, x), right = std::max(right, x + 1);
+                        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+                    }
+        }
+        const CSystem::DigitCell& cell = CSystem::DigitCellOf(size);
+        // The table's edges hold all the ink, at most a pixel wide of it.
+        EXPECT_LE(cell.inkLeft, left);
+        EXPECT_GE(cell.inkLeft, left - 1);
+        EXPECT_GE(cell.inkRight, right);
+        EXPECT_LE(cell.inkRight, right + 1);
+        EXPECT_NEAR(cell.middle, (top + bottom) / 2, 1);
+    }
+}
+
+namespace hud_plates_test {
+namespace {
+
+// Relative luminance of an sRGB colour (0-255 channels).
+double Luminance(double r, double g, double b) {
+    auto lin = [](double c) {
+        c /= 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+}  // namespace
+}  // namespace hud_plates_test
+
+// The action gauge's value is drawn over the gauge's top half, white, and
+// pale red once the gauge is full: both stand off that half's colour.
+TEST(HudPlates, TheGaugeValueStandsOffTheGauge) {
+    Scene s;
+    const Picture& bar = PixelsOf(s.battle->actBarImage);
+    ASSERT_GT(bar.w, 0);
+    double r = 0, g = 0, b = 0, n = 0;
+    for (int y = 0; y < bar.h / 2; y++)
+        for (int x = 0; x < bar.w; x++) {
+            const uint32_t p = bar.pixels[(size_t)y * bar.w + x];
+            const double a = (p >> 24) / 255.0;
+            if (a <= 0) continue;
+            r += ((p >> 16) & 255) / a, g += ((p >> 8) & 255) / a, b += (p & 255) / a, n++;
+        }
+    ASSERT_GT(n, 0);
+    const double top = Luminance(r / n, g / n, b / n);
+    EXPECT_GE(Contrast(Luminance(255, 255, 255), top), 4.0) << "white on the gauge";
+    EXPECT_GE(Contrast(Luminance(255, 150, 150), top), 2.5) << "pale red on the full gauge";
+}
+
+// A state pop-up over a member's card starts 4 px above the card's top, so
+// its first line stands across the card's rim: the grey of 鈍重 keeps a
+// dark edge two pixels wide between its strokes and the rim's gold.
+TEST(HudPlates, APopUpAcrossTheCardsRimKeepsItsEdge) {
+    Scene s;
+    CBattle& b = *s.battle;
+    s.system->font16 = CreateFontToHandle("メイリオ", 16, 7, FONT_ANTIALIAS_EDGE, -1, -1, 0, -1);
+    ASSERT_GT(s.system->font16, 0);
+    s.Member(1, 0, 1000, 10, 10);
+    b.CreateFriends();
+    std::unique_ptr<CSpell> blow(MakeFixtureSpell(10000, 1, &b));
+    b.currentSpell = blow.get();
+    for (auto& f : b.targetFlags) f = 0;
+    b.targetFlags[0] = 1;
+    b.pendingHp[0] = 0;
+    b.stateChanges[0][STATE_HEAVY] = 1;
+    SetRasterising(true);
+    ClearScreen();
+    b.DrawPartyBlocks(255, 255, 255);
+    b.DrawDamageNumbers(30);
+    int w = 0, h = 0;
+    const uint32_t* px = GetImagePixels(SCREEN_BACK, &w, &h);
+    ASSERT_NE(px, nullptr);
+    auto at = [&](int x, int y) { return px[(size_t)y * w + x]; };
+    auto grey = [](uint32_t p, int lo, int hi) {
+        const int r = (p >> 16) & 255, g = (p >> 8) & 255, bl = p & 255;
+        return std::abs(r - g) < 12 && std::abs(g - bl) < 12 && r >= lo && r <= hi;
+    };
+    auto gold = [](uint32_t p) {
+        const int r = (p >> 16) & 255, bl = p & 255;
+        return r > 100 && r - bl > 40;
+    };
+    // The label's strokes: its grey where the card's rim runs (y 494-495).
+    int strokes = 0;
+    const int labelEnd = 40 + GetFormattedTextWidthToHandle(s.system->font16, "鈍重");
+    for (int y = 488; y < 500; y++)
+        for (int x = 40; x < labelEnd; x++) {
+            if (!grey(at(x, y), 160, 190)) continue;
+            strokes++;
+            for (int dy = -2; dy <= 2; dy++)
+                for (int dx = -2; dx <= 2; dx++)
+                    EXPECT_FALSE(gold(at(x + dx, y + dy)))
+                        << "the rim's gold at " << x + dx << "," << y + dy << " beside the stroke at " << x << "," << y;
+        }
+    EXPECT_GT(strokes, 10) << "the label's strokes cross the rim";
+    b.currentSpell = nullptr;
+    DeleteFontHandle(s.system->font16);
+    s.system->font16 = -1;
 }

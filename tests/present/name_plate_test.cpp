@@ -1,5 +1,5 @@
 // The enemy panels of the battle screen: every enemy's level and name stay on
-// its panel, and the panel of the rightmost slot stays on the screen.
+// its panel, and the panel of every slot stays on the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,26 +50,21 @@ TEST(EnemyPanels, EveryNameEndsOnItsPanel) {
     CBattle::enemyFactoryOverride = nullptr;
     SetRasterising(false);
 
-    // The panel as wide as it is at the rightmost slot still ends on the screen.
-    int rightmostLeft = 0;
+    // The panel of every slot, the rightmost too, stands on the screen.
     for (int slot = 12; slot <= 16; slot++) {
         s.battle->units[slot] = CreateEnemy(s.battle.get(), slot, 101, 1);
         ASSERT_NE(s.battle->units[slot], nullptr);
         const Plate p = DrawPlate(s, slot);
         EXPECT_GE(p.panel.x1, 0) << "slot " << slot;
         EXPECT_LE(p.panel.x2, 800) << "slot " << slot;
-        rightmostLeft = std::max(rightmostLeft, p.panel.x1);
         DeleteUnit(s.battle->units[slot]);
         s.battle->units[slot] = nullptr;
     }
 
-    // Every enemy in the leftmost slot: its name ends on its panel, unless
-    // the name is too long for any panel the rightmost slot can hold on the
-    // screen; those are listed.
-    const int room = 800 - rightmostLeft;
-
-    int count = 0, checked = 0;
-    std::vector<int> tooLong;
+    // Every enemy of the tables (the roster's shadows among them) in the
+    // leftmost slot: its name stands on its panel's top line, narrowed where
+    // it is long, and no narrower than it needs to be.
+    int count = 0, checked = 0, narrowed = 0;
     const EnemyBlock* blocks = EnemyBlocks(&count);
     for (int b = 0; b < count; b++) {
         for (int r = 0; r < blocks[b].runCount; r++) {
@@ -79,13 +74,17 @@ TEST(EnemyPanels, EveryNameEndsOnItsPanel) {
                 s.battle->units[12] = u;
                 const Plate p = DrawPlate(s, 12);
                 checked++;
-                EXPECT_GT(p.name.x2, p.name.x1) << "enemy " << id << " has a name";
-                EXPECT_GE(p.name.x1, p.panel.x1) << "enemy " << id;
-                EXPECT_LE(p.name.y2, p.panel.y2) << "enemy " << id;
-                if (p.name.x2 - p.panel.x1 > room) {
-                    tooLong.push_back(id);
-                } else {
-                    EXPECT_LE(p.name.x2, p.panel.x2) << "enemy " << id << ": the name runs past its panel";
+                SCOPED_TRACE("enemy " + std::to_string(id));
+                EXPECT_GT(p.name.x2, p.name.x1) << "it has a name";
+                EXPECT_GE(p.name.x1, p.panel.x1 + 2);
+                EXPECT_LE(p.name.x2, p.panel.x2 - 2) << "the name runs past its panel";
+                EXPECT_GE(p.name.y1, p.panel.y1);
+                EXPECT_LE(p.name.y2, p.panel.y1 + 19) << "the name reaches the HP bar";
+                const int full = GetFormattedTextWidthToHandle(s.system->font16, "%s", u->name);
+                if (p.name.handle != s.system->font16) {
+                    narrowed++;
+                    EXPECT_GT(full, p.name.x2 - p.name.x1) << "narrowed though it fits";
+                    EXPECT_GT(full, p.panel.x2 - p.panel.x1 - 8) << "narrowed though it fits";
                 }
                 DeleteUnit(u);
                 s.battle->units[12] = nullptr;
@@ -93,8 +92,6 @@ TEST(EnemyPanels, EveryNameEndsOnItsPanel) {
         }
     }
     EXPECT_GT(checked, 600);
-    std::string list;
-    for (int id : tooLong) list += " " + std::to_string(id);
-    if (!tooLong.empty()) std::printf("names longer than a panel on the screen can hold:%s\n", list.c_str());
+    EXPECT_GT(narrowed, 0) << "the longest names are narrowed";
     SetRasterising(true);
 }

@@ -156,8 +156,11 @@ void BarRecipe(const AssetRow& r, Canvas& c) {
             Rgb col = Mix(top, bottom, t);
             // Brighter at the left where the row's text starts.
             float fade = 0.92f - 0.35f * (float(x) / w);
+            // A dark rim all round and a light line inside it along the top
+            // and the ends: none along the bottom, where a row's text ends
+            // on the bar's body.
             if (d > -1.0f) col = Lighten(base, -0.6f), fade = std::max(fade, 0.85f);
-            else if (d > -2.0f) col = Lighten(base, 0.5f);
+            else if (d > -2.0f && y < h - 2) col = Lighten(base, 0.5f);
             c.Blend(x, y, col, fade * cov);
         }
     Label(c, r, 0, 0, w, h, kWhite);
@@ -228,14 +231,23 @@ void DigitsRecipe(const AssetRow& r, Canvas& c) {
     // cells, about the step the game lays the digits of a number at, so that
     // what is drawn right after a number's last digit starts clear of it.
     const float box = float(r.Num("pitch", cw));
+    // shift=X|Y moves every glyph in its cell (a number drawn from the
+    // corner of a small tile then keeps on the tile).
+    const auto shift = Nums(r, "shift");
+    const float sx = shift.size() == 2 ? shift[0] : 0.0f, sy = shift.size() == 2 ? shift[1] : 0.0f;
+    // narrow=F: the glyphs at that part of their width, as tall (digits that
+    // must keep inside a narrower part of their cell).
+    const float narrow = float(r.Num("narrow", 1));
     for (int i = 0; i < cols * rows; ++i) {
         std::string glyph;
         if (i < 10) glyph = std::string(1, char('0' + i));
         else if (size_t(i - 10) < extra.size()) glyph = extra[i - 10];
         if (glyph.empty()) continue;
         float x = float((i % cols) * cw), y = float((i / cols) * ch);
-        float edge = ch >= 30 ? 2.0f : 1.0f;
-        DrawLabel(c, glyph, size, x + (box - float(cw)) / 2, y, float(cw), float(ch), Rgb{1, 1, 1}, Align::Centre, edge);
+        // edge=E: the dark edge's width (2 px in cells 30 px tall or more).
+        const float edge = float(r.Num("edge", ch >= 30 ? 2.0 : 1.0));
+        DrawLabel(c, glyph, size, x + (box - float(cw)) / 2 + sx, y + sy, float(cw), float(ch), Rgb{1, 1, 1},
+                  Align::Centre, edge, Rgb{0.04f, 0.05f, 0.12f}, false, 0.0f, narrow);
     }
 }
 
@@ -434,11 +446,14 @@ void PlateRecipe(const AssetRow& r, Canvas& c) {
     // top=Y, bottom=Y: the plate fills only the rows from top to bottom (a
     // plate drawn above its place, or one that must leave rows below it free).
     int top = int(r.Num("top", 0)), bottom = int(r.Num("bottom", h));
+    // hold=U: a plate fading right keeps its full strength over the first
+    // U of its width (a line of text runs that far on it).
+    const float hold = float(r.Num("hold", 0.65));
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < w; ++x) {
             float u = (x + 0.5f - start) / (w - start);
             if (u < 0) continue;
-            float a = fade == "left" ? Smooth(0.0f, 0.35f, u) : Smooth(1.0f, 0.65f, u);
+            float a = fade == "left" ? Smooth(0.0f, 0.35f, u) : Smooth(1.0f, hold, u);
             float t = (y - top + 0.5f) / (bottom - top);
             Rgb col = Mix(Lighten(base, 0.12f), Lighten(base, -0.10f), t);
             float alpha = 0.88f * a;

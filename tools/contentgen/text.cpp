@@ -171,10 +171,29 @@ TextMask Thickened(const TextMask& m, float radius) {
 }  // namespace
 
 void DrawLabel(Canvas& c, const std::string& utf8, int pixelSize, float x, float y, float bw,
-               float bh, Rgb colour, Align align, float edge, Rgb edgeColour, bool gradient, float bold) {
+               float bh, Rgb colour, Align align, float edge, Rgb edgeColour, bool gradient, float bold,
+               float narrow) {
     int size = FitTextSize(utf8, pixelSize, std::max(1, int(bw - 2 * edge - 2 * bold - 2)));
     TextMask m = RenderText(utf8, size);
     if (m.w == 0) return;
+    if (narrow > 0 && narrow < 1) {
+        // Each column of the narrowed mask averages the source columns it covers.
+        TextMask n;
+        n.w = std::max(1, int(std::ceil(m.w * narrow)));
+        n.h = m.h;
+        n.ascent = m.ascent;
+        n.a.assign(size_t(n.w) * n.h, 0.0f);
+        for (int yy = 0; yy < m.h; ++yy)
+            for (int xx = 0; xx < m.w; ++xx) {
+                const float from = xx * narrow, to = (xx + 1) * narrow;
+                for (int k = int(from); k < n.w && k < to; ++k) {
+                    const float part = std::min(to, float(k + 1)) - std::max(from, float(k));
+                    if (part > 0) n.a[size_t(yy) * n.w + k] += m.At(xx, yy) * part;
+                }
+            }
+        for (float& v : n.a) v = std::min(1.0f, v);
+        m = std::move(n);
+    }
     if (bold > 0) m = Thickened(m, bold);
     // Vertical placement by the font's em box: the ink of Japanese text sits
     // centred with ascent ~0.88 em.

@@ -27,10 +27,12 @@ enum class Align { Left, Centre, Right };
 // Draws text with a dark edge of `edge` pixels. (x, y) is the box's top-left
 // and (bw, bh) its size; the text is centred vertically and aligned as asked.
 // A `bold` above 0 thickens every stroke by that many pixels on each side
-// (a word drawn squeezed or dimmed keeps strokes of its full colour).
+// (a word drawn squeezed or dimmed keeps strokes of its full colour). A
+// `narrow` below 1 draws the glyphs at that part of their width, as tall.
 void DrawLabel(Canvas& c, const std::string& utf8, int pixelSize, float x, float y, float bw,
                float bh, Rgb colour, Align align = Align::Centre, float edge = 2.0f,
-               Rgb edgeColour = Rgb{0.04f, 0.05f, 0.12f}, bool gradient = false, float bold = 0.0f);
+               Rgb edgeColour = Rgb{0.04f, 0.05f, 0.12f}, bool gradient = false, float bold = 0.0f,
+               float narrow = 1.0f);
 
 // Largest size <= pixelSize whose text fits into width maxW.
 int FitTextSize(const std::string& utf8, int pixelSize, int maxW);

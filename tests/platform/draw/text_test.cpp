@@ -204,6 +204,85 @@ TEST_F(TextTest, FontHandles) {
     DeleteFontHandle(b);
 }
 
+// A narrowed font: the same glyphs in less width, as tall and edged as the
+// font it was made from, drawn inside the width it measures.
+TEST_F(TextTest, NarrowedFontsKeepTheirHeightInLessWidth) {
+    int font = CreateFontToHandle("メイリオ", 16, 7, FONT_ANTIALIAS_EDGE, -1, -1, 0, -1);
+    ASSERT_GT(font, 0);
+    const char* text = "オラン・フレイムハート";
+    const int full = GetFormattedTextWidthToHandle(font, "%s", text);
+    struct Ink {
+        int minX = 200, maxX = -1, minY = 60, maxY = -1, dark = 0;
+    };
+    auto inkOf = [&](int handle) {
+        Fill(MakeColour(128, 128, 128));
+        DrawFormattedText(4, 10, 0xFFFFFF, handle, "%s", text);
+        Ink ink;
+        std::vector<uint32_t> px = Pixels();
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const int c = Channel(px[y * 200 + x], 16);
+                if (c == 128) continue;
+                ink.dark += c < 64;
+                ink.minX = std::min(ink.minX, x), ink.maxX = std::max(ink.maxX, x);
+                ink.minY = std::min(ink.minY, y), ink.maxY = std::max(ink.maxY, y);
+            }
+        return ink;
+    };
+    const Ink wide = inkOf(font);
+    for (int percent : {90, 75, 66}) {
+        SCOPED_TRACE(percent);
+        const int narrow = CreateNarrowedFontHandle(font, percent);
+        ASSERT_GT(narrow, 0);
+        const int width = GetFormattedTextWidthToHandle(narrow, "%s", text);
+        EXPECT_NEAR(width, full * percent / 100, 11);
+        const Ink ink = inkOf(narrow);
+        EXPECT_LE(ink.maxX, 4 + width + 1) << "drawn inside its measured width";
+        EXPECT_EQ(ink.minY, wide.minY) << "as tall as the font";
+        EXPECT_EQ(ink.maxY, wide.maxY);
+        EXPECT_GT(ink.dark, 20) << "edged as the font";
+        DeleteFontHandle(narrow);
+    }
+    // Narrowing a narrowed font narrows it again; out of range, no font.
+    const int half = CreateNarrowedFontHandle(font, 50);
+    const int quarter = CreateNarrowedFontHandle(half, 50);
+    EXPECT_NEAR(GetFormattedTextWidthToHandle(quarter, "%s", text), full / 4, 11);
+    EXPECT_EQ(CreateNarrowedFontHandle(font, 101), -1);
+    EXPECT_EQ(CreateNarrowedFontHandle(font, 24), -1);
+    EXPECT_EQ(CreateNarrowedFontHandle(987654, 80), -1);
+    const int fromDefault = CreateNarrowedFontHandle(-1, 80);
+    EXPECT_GT(fromDefault, 0) << "the default font narrows too";
+    DeleteFontHandle(fromDefault);
+    DeleteFontHandle(quarter);
+    DeleteFontHandle(half);
+    DeleteFontHandle(font);
+}
+
+// A font with a wider edge: the same glyphs, as wide, on a wider dark rim.
+TEST_F(TextTest, EdgedFontsWidenTheRim) {
+    int font = CreateFontToHandle("メイリオ", 16, 7, FONT_ANTIALIAS_EDGE, -1, -1, 0, -1);
+    ASSERT_GT(font, 0);
+    auto dark = [&](int handle) {
+        Fill(MakeColour(128, 128, 128));
+        DrawFormattedText(10, 10, 0xFFFFFF, handle, "鈍重");
+        int n = 0;
+        for (uint32_t p : Pixels()) n += Channel(p, 16) < 64;
+        return n;
+    };
+    const int wide = CreateEdgedFontHandle(font, 2);
+    const int none = CreateEdgedFontHandle(font, 0);
+    ASSERT_GT(wide, 0);
+    ASSERT_GT(none, 0);
+    EXPECT_EQ(GetFormattedTextWidthToHandle(wide, "鈍重"), GetFormattedTextWidthToHandle(font, "鈍重"));
+    EXPECT_EQ(dark(none), 0);
+    EXPECT_GT(dark(wide), dark(font) * 3 / 2);
+    EXPECT_EQ(CreateEdgedFontHandle(font, 5), -1);
+    EXPECT_EQ(CreateEdgedFontHandle(987654, 2), -1);
+    DeleteFontHandle(none);
+    DeleteFontHandle(wide);
+    DeleteFontHandle(font);
+}
+
 TEST(Codepage, ConversionsAndReplacements) {
     EXPECT_EQ(SjisToUtf8("あいうABC"), "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86" "ABC");
     EXPECT_EQ(SjisToUtf32("\x82\xA0\x81"), (std::u32string{U'あ', 0xFFFD}));

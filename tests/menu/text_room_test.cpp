@@ -1,0 +1,178 @@
+// Texts of the camp pages in the room their panels give them: the item
+// counts of the two-column lists, the options page's description and the
+// members' names on their cards, measured on the draw record (where each
+// text lands) against the pictures' own pixels. MENU_SHOTS=dir keeps the
+// pages drawn as pictures for a look.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "menu_fixture.h"
+#include "tests/support/headless_platform.h"
+
+namespace text_room_test {
+namespace {
+
+constexpr int kLargestCount = 65535;  // the most an item's count in a save holds
+
+std::vector<DrawCall> Texts() {
+    DrawQuery q;
+    q.kind = DRAW_CALL_TEXT;
+    return FindDrawCalls(q);
+}
+
+std::vector<DrawCall> Pictures(int handle) {
+    DrawQuery q;
+    q.handle = handle;
+    return FindDrawCalls(q);
+}
+
+std::string Utf8(const std::string& sjis) { return SjisToUtf8(sjis.c_str()); }
+
+// The alpha of a picture's pixel, 0 off the picture.
+int AlphaAt(int handle, int x, int y) {
+    int w = 0, h = 0;
+    const uint32_t* px = GetImagePixels(handle, &w, &h);
+    if (px == nullptr || x < 0 || y < 0 || x >= w || y >= h) return 0;
+    return static_cast<int>(px[static_cast<size_t>(y) * w + x] >> 24);
+}
+
+void KeepShot(const char* name) {
+    const char* dir = std::getenv("MENU_SHOTS");
+    if (dir != nullptr) SaveScreenPng((std::string(dir) + "/" + name + ".png").c_str());
+}
+
+}  // namespace
+}  // namespace text_room_test
+
+using namespace text_room_test;
+
+// Every count from one digit to the largest a save holds, on every page of
+// the item lists: it starts 300 px into its bar and ends 4 px short of the
+// bar's end, clear of the item's name.
+TEST_F(MenuTest, ItemCountsStayInTheirColumn) {
+    const int bar = system->choiceBarL[0];
+    int barW = 0, barH = 0;
+    ASSERT_EQ(GetImageSize(bar, &barW, &barH), 0);
+    for (int i = 1; i < 1000; ++i) CEquipList::everObtained[i] = 1;
+    for (int count : {1, 9, 99, 220, 999, 9999, kLargestCount}) {
+        for (int i = 1; i < 1000; ++i) CEquipList::ownedCount[i] = count;
+        for (int page : {0, 9, 10, 23, 25, 38, 40, 48}) {
+            SCOPED_TRACE("count " + std::to_string(count) + " page " + std::to_string(page));
+            StartDrawRecord();
+            party->DrawItemListPage(page, 56, 164);
+            StopDrawRecord();
+            const std::vector<DrawCall> bars = Pictures(bar);
+            ASSERT_EQ(bars.size(), 20u);
+            std::vector<DrawCall> texts = Texts();
+            for (const DrawCall& b : bars) {
+                const DrawCall* name = nullptr;
+                const DrawCall* shown = nullptr;
+                for (const DrawCall& t : texts) {
+                    if (t.y1 != b.y1 + 2 || t.x1 < b.x1 || t.x1 >= b.x1 + barW) continue;
+                    (t.x1 == b.x1 + 300 ? shown : name) = &t;
+                }
+                ASSERT_NE(shown, nullptr) << "a count on the bar at " << b.x1 << "," << b.y1;
+                EXPECT_EQ(shown->text, "×" + std::to_string(count));
+                EXPECT_LE(shown->x2, b.x1 + barW - 4) << "the count runs past its bar";
+                if (name != nullptr) {
+                    EXPECT_LE(name->x2, shown->x1 - 2) << Utf8(name->text) << " runs into its count";
+                }
+            }
+        }
+    }
+    test_support::Rasterising raster;
+    ClearScreen();
+    party->DrawItemListPage(0, 56, 164);
+    KeepShot("items_65535");
+}
+
+// The options page's description of every row lies on its band: it ends
+// where the band, which fades out to its right, is still at least half as
+// opaque as where the text starts.
+TEST_F(MenuTest, OptionDescriptionsStayOnTheirBand) {
+    Enter(7, 0);
+    ASSERT_EQ(menu->page, MenuPage::MENU_OPTIONS);
+    const int band = menu->nBaseImages[2];
+    int w = 0, h = 0;
+    ASSERT_EQ(GetImageSize(band, &w, &h), 0);
+    const int left = 300 - w / 2, middle = h / 2;  // the band is drawn centred at (300, 160)
+    const int strong = AlphaAt(band, 16 - left, middle);
+    ASSERT_GT(strong, 64);
+    int end = 16;
+    while (end < left + w && AlphaAt(band, end - left, middle) * 2 >= strong) ++end;
+    for (int row = 0; row < 8; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        menu->optionsRow = row;
+        StartDrawRecord();
+        menu->DrawOptions();
+        StopDrawRecord();
+        int found = 0;
+        for (const DrawCall& t : Texts()) {
+            if (t.y1 != 153) continue;
+            ++found;
+            EXPECT_EQ(t.x1, 16);
+            EXPECT_LE(t.x2, end) << Utf8(t.text) << " runs off its band";
+        }
+        EXPECT_EQ(found, 1);
+    }
+    test_support::Rasterising raster;
+    menu->optionsRow = 6;
+    ClearScreen();
+    menu->DrawOptions();
+    KeepShot("options_row6");
+}
+
+// Every roster member on the camp cards, as the main page draws them and as
+// its member choice lights them: the short name, right-aligned where the
+// cards align it, ends inside the card's frame, clear of its right border.
+TEST_F(MenuTest, CardNamesEndInsideTheFrame) {
+    const int frame = party->charaBaseImages[3];
+    int w = 0, h = 0;
+    ASSERT_EQ(GetImageSize(frame, &w, &h), 0);
+    // The frame's right border: the first column from the right, on the
+    // name's line, that the frame's ink covers.
+    const int nameLine = 36 + 8;
+    int border = w - 1;
+    while (border > w / 2 && AlphaAt(frame, border, nameLine) < 128) --border;
+    while (border > w / 2 && AlphaAt(frame, border - 1, nameLine) >= 128) --border;
+    ASSERT_GT(border, w / 2);
+    for (int n = 1; n <= 56; ++n) {
+        SCOPED_TRACE("member " + std::to_string(n));
+        party->joined[n] = 1;
+        party->formation[0] = n;
+        struct Way {
+            const char* name;
+            void (*draw)(MenuTest&, CMenu*, CParty*, int);
+        };
+        const Way ways[] = {
+            {"status panel", [](MenuTest&, CMenu*, CParty* p, int m) { p->DrawStatusPanel(10, 494, m, 255, 255, 255); }},
+            {"member choice", [](MenuTest&, CMenu* menu, CParty*, int) { menu->DrawMemberHighlight(0); }},
+        };
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            StartDrawRecord();
+            way.draw(*this, menu, party, n);
+            StopDrawRecord();
+            const std::vector<DrawCall> texts = Texts();
+            ASSERT_EQ(texts.size(), 2u);
+            const DrawCall& name = texts[0];
+            ASSERT_EQ(name.text, std::string(party->characters[n]->shortName));
+            EXPECT_EQ(name.x1, 190 - GetFormattedTextWidth("%s", party->characters[n]->shortName))
+                << "right-aligned to the card's x + 180 as the font measures it";
+            EXPECT_LE(name.x2, 10 + border - 2) << Utf8(name.text) << " touches the border";
+            EXPECT_GE(name.x2, 10 + border - 6) << Utf8(name.text) << " narrowed more than it needs";
+        }
+        party->joined[n] = n <= 4;
+    }
+    party->formation[0] = 1;
+    test_support::Rasterising raster;
+    ClearScreen();
+    party->joined[9] = 1;
+    party->formation[0] = 9;
+    party->DrawStatusPanel(10, 494, 9, 150, 255, 200);
+    party->joined[9] = 0;
+    party->formation[0] = 1;
+    KeepShot("card_member9");
+}
