@@ -145,7 +145,7 @@ void ShadowOfItsPlace(Canvas& c, uint64_t marks) {
             const float v = std::max({q[0], q[1], q[2]});
             const bool glow = eye[size_t(y) * W + x] != 0;  // the eyes become the place's light
             // The person's colours kept under the place's tone.
-            const Rgb toned = Mix(Rgb{q[0], q[1], q[2]}, Mix(lowTone, highTone, Clamp01(v * 1.6f)), 0.2f);
+            const Rgb toned = Mix(Rgb{q[0], q[1], q[2]}, Mix(lowTone, highTone, Clamp01(v * 1.6f)), heaven ? 0.15f : 0.2f);
             Rgb out = glow ? (heaven ? Rgb{1, 0.93f, 0.7f} : Rgb{0.3f, 1.0f, 0.95f}) * std::min(1.f, v * 1.25f)
                            : Lighten(toned, heaven ? 0 : 0.04f);
             if (heaven && !glow) {
