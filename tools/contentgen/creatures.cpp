@@ -544,21 +544,110 @@ bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error) {
     return true;
 }
 
-void EnemyRecipe(const AssetRow& r, Canvas& c) {
+namespace creatures {
+namespace {
+
+// The battle screen draws an enemy's picture centred on the enemy's place,
+// its name plate (192 x 34) from 48 pixels left of that place and 24 below
+// it, and the row of its state icons in the 16 pixels above the plate. The
+// figure stands on the plate's top line, its feet at most kFeetBelow below
+// it; what may lie behind the plate and the icons is its foot.
+constexpr int kPlateLeft = -48, kPlateWidth = 192, kPlateTop = 24, kPlateHeight = 34, kIconRow = 16, kFeetBelow = 2;
+// The share of the ink the plate and the icons may hide, with some room
+// under the bound the pictures are held to (8 %).
+constexpr float kHiddenShare = 0.065f;
+// The rows an enemy's frame leaves above it for the figure to rise by (a
+// roster character's bust rises more: its lowest rows are its widest).
+constexpr int kHeadroom = 24, kBustHeadroom = 12;
+
+// How many rows a picture's content must rise so that it stands on the
+// plate: its lowest ink at most kFeetBelow below the plate's top line, no
+// more than kHiddenShare of its ink behind the plate and icon row, and
+// nothing of the upper two thirds of its ink there. Ink is what the screen
+// shows plainly (alpha above a quarter).
+int RiseOntoPlate(const Canvas& c) {
+    const int w = c.W(), h = c.H();
+    const int x0 = std::max(0, w / 2 + kPlateLeft), x1 = std::min(w, w / 2 + kPlateLeft + kPlateWidth);
+    const int y0 = h / 2 + kPlateTop - kIconRow, y1 = h / 2 + kPlateTop + kPlateHeight;
+    std::vector<int> under(size_t(h), 0);
+    int total = 0, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.At(x, y)[3] > 0.25f) {
+                ++total, top = std::min(top, y), bottom = std::max(bottom, y);
+                under[size_t(y)] += x >= x0 && x < x1;
+            }
+    if (total == 0) return 0;
+    const int upper = top + (bottom - top + 1) * 2 / 3;  // the first row of the lower third
+    for (int rise = 0; rise + 3 <= top; ++rise) {
+        if (bottom - rise > h / 2 + kPlateTop + kFeetBelow) continue;
+        int hidden = 0, high = 0;
+        for (int y = std::max(0, y0 + rise); y < std::min(h, y1 + rise); ++y) {
+            hidden += under[size_t(y)];
+            if (y < upper) high += under[size_t(y)];
+        }
+        if (high == 0 && hidden <= kHiddenShare * total) return rise;
+    }
+    return 0;  // no room to rise: left as it stands
+}
+
+// Moves everything on the canvas up by rows (the rows left below clear).
+void Raise(Canvas& c, int rows) {
+    if (rows <= 0) return;
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x) {
+            float* q = c.At(x, y);
+            if (y + rows < c.H()) {
+                const float* from = c.At(x, y + rows);
+                for (int k = 0; k < 4; ++k) q[k] = from[k];
+            } else {
+                for (int k = 0; k < 4; ++k) q[k] = 0;
+            }
+        }
+}
+
+}  // namespace
+}  // namespace creatures
+
+int EnemyFeetLine(int h) { return h / 2 + creatures::kPlateTop + creatures::kFeetBelow; }
+
+void StandOnPlate(Canvas& c) { creatures::Raise(c, creatures::RiseOntoPlate(c)); }
+
+void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
+    // The portrait is drawn at the size of its frame (frame=ROWS high), its
+    // foot on the plate's line.
+    const int frame = std::min(c.H(), int(r.Num("frame", c.H())));
+    Canvas portrait(c.W(), frame);
+    PortraitRecipe(r, portrait, 2);
+    c.Over(portrait, 0, EnemyFeetLine(c.H()) - frame);
+    StandOnPlate(c);
+}
+
+void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     using namespace creatures;
-    int w = c.W(), h = c.H();
-    // A roster character's shadow: the character's own bust, darkened.
-    if (r.Param("roster") != "") {
+    // The figure is laid out on a frame c whose top lies the headroom below
+    // the picture's, standing at 0.96 of the frame's height h on the feet
+    // line; the picture's rows below stay clear, behind the name plate.
+    const int w = picture.W(), feet = EnemyFeetLine(picture.H());
+    const bool bust = r.Param("roster") != "";
+    const int frameTop = bust ? kBustHeadroom : kHeadroom;
+    const int h = bust ? feet - frameTop : int(std::lround((feet - frameTop) / 0.96f));
+    Canvas c(w, picture.H() - frameTop);
+    // A roster character's shadow: the character's own bust, darkened, its
+    // foot on the feet line.
+    if (bust) {
         CharacterLook look = LookOf(int(r.Num("roster", 1)));
         float s = std::min(float(w) * 1.2f, float(h));
         // On a taller sheet, then fitted, so that tall hair or the ring of
         // light keeps clear of the top edge (a bust's shoulders may leave
-        // the sides and its foot the bottom).
+        // the sides).
         const int padTop = h / 3;
         Canvas sheet(w, h + padTop);
         figures::DrawBust(sheet, look, (w - s) / 2, padTop + h - s, s, 1, true);
         ShadowOfItsPlace(sheet, MarksOfName(r.Param("name", EnemyNameOf(r.path))));
         FitFigure(sheet, w / 2.f, float(sheet.H()), c, w / 2.f, float(h), EnemyMargin(w, h), false);
+        picture.Over(c, 0, frameTop);
+        StandOnPlate(picture);
         return;
     }
     int id = int(r.Num("id", 1));
@@ -640,8 +729,13 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         pal.body = Hsl(285, 0.3f, 0.2f), pal.belly = Hsl(285, 0.25f, 0.35f), pal.accent = Hsl(350, 0.7f, 0.45f);
     int tier = e.level < 12 ? 0 : (e.level < 30 ? 1 : (e.level < 60 ? 2 : 3));
     if (e.boss) tier = std::min(4, tier + 1);
-    // A colourless boss's aura is grey too.
-    if (e.boss) Aura(c, Hsl(hue + 20, ColourOfName(name) == COLOUR_COLOURLESS ? 0.03f : 0.8f, 0.6f), 0.55f);
+    // A colourless boss's aura is grey too. It glows about the figure's
+    // frame.
+    if (e.boss) {
+        Canvas aura(w, h);
+        Aura(aura, Hsl(hue + 20, ColourOfName(name) == COLOUR_COLOURLESS ? 0.03f : 0.8f, 0.6f), 0.55f);
+        c.Over(aura);
+    }
     // The figure is drawn on a wider and taller sheet and then fitted into
     // the picture with a margin, so that no crown, halo, wing or head is cut
     // by the picture's edge.
@@ -658,7 +752,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     k.keep = &keep;
     DrawCreature(k, plan);
     KeptOwnTone(sheet, keep);
-    Canvas layer(w, h), kept(w, h);
+    Canvas layer(w, c.H()), kept(w, c.H());
     // Kin of one figure differ in build and in the way they face: the name
     // makes a figure broad, lean or slender, and turns it about.
     const float build = BuildOfTrait(k.trait) * ((k.trait >> 2) & 1u ? -1.f : 1.f);
@@ -669,7 +763,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     // skull, eyes: OwnTone).
     int pattern = k.plainCoat ? 0 : int(uint32_t(id) * 2654435761u >> 28) % 4;
     if (pattern > 0)
-        for (int y = 0; y < h; ++y)
+        for (int y = 0; y < layer.H(); ++y)
             for (int x = 0; x < w; ++x) {
                 float* q = layer.At(x, y);
                 if (q[3] < 0.95f) continue;
@@ -682,7 +776,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
             }
     bool ghostly = ((e.races >> GHOST) & 1u) != 0;
     if (tier >= 3 || ghostly) {  // glowing markings over the body
-        for (int y = 0; y < h; ++y)
+        for (int y = 0; y < layer.H(); ++y)
             for (int x = 0; x < w; ++x) {
                 float* q = layer.At(x, y);
                 if (q[3] < 0.9f) continue;
@@ -697,6 +791,8 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     const Rgb rim{0.05f, 0.03f, 0.07f};
     TakeNamedColour(layer, ColourOfName(name), c, rim, std::max(1, int(w / 110)));
     Outline(layer, c, rim, std::max(1, int(w / 110)));
+    picture.Over(c, 0, frameTop);
+    StandOnPlate(picture);
 }
 
 }  // namespace contentgen
