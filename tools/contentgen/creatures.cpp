@@ -591,18 +591,78 @@ int RiseOntoPlate(const Canvas& c) {
     return 0;  // no room to rise: left as it stands
 }
 
-// Moves everything on the canvas up by rows (the rows left below clear).
-void Raise(Canvas& c, int rows) {
-    if (rows <= 0) return;
+// Redraws the canvas shrunk by s about (cx, cy) (a box filter) and then
+// moved by (dx, dy).
+void Moved(Canvas& c, float s, float cx, float cy, int dx, int dy) {
+    if (s >= 1 && dx == 0 && dy == 0) return;
+    const Canvas from = c;
+    const int n = s < 0.999f ? 3 : 1;  // samples per pixel and axis
     for (int y = 0; y < c.H(); ++y)
         for (int x = 0; x < c.W(); ++x) {
-            float* q = c.At(x, y);
-            if (y + rows < c.H()) {
-                const float* from = c.At(x, y + rows);
-                for (int k = 0; k < 4; ++k) q[k] = from[k];
-            } else {
-                for (int k = 0; k < 4; ++k) q[k] = 0;
+            float acc[4] = {0, 0, 0, 0};
+            for (int j = 0; j < n; ++j)
+                for (int i = 0; i < n; ++i) {
+                    const int px = int(std::floor(cx + (x - dx + (i + 0.5f) / n - cx) / s));
+                    const int py = int(std::floor(cy + (y - dy + (j + 0.5f) / n - cy) / s));
+                    if (px < 0 || py < 0 || px >= c.W() || py >= c.H()) continue;
+                    const float* q = from.At(px, py);
+                    for (int k = 0; k < 3; ++k) acc[k] += q[k] * q[3];
+                    acc[3] += q[3];
+                }
+            float* o = c.At(x, y);
+            for (int k = 0; k < 3; ++k) o[k] = acc[3] > 0 ? acc[k] / acc[3] : 0;
+            o[3] = acc[3] / float(n * n);
+        }
+}
+
+// The enemy book draws the picture centred at (565, 270) on its sheet
+// panel (from x 368, where its fading left edge has come in), above the
+// kinds' names (from y 358), the name and level line right-aligned at 780
+// on y 50-66 and the HP line at 770 on y 80-96 (font 16: 8 pixels a
+// half-width glyph, 16 a full-width one; levels of three digits, HP of
+// six).
+bool ClearInTheBook(int x, int y, int w, int h, int nameWidth) {
+    const int bx = 565 - w / 2 + x, by = 270 - h / 2 + y;
+    if (bx < 368 || bx >= 800 || by < 2 || by >= 358) return false;
+    const int lvLeft = 780 - (5 * 8 + 16 + nameWidth + 6);
+    if (by >= 50 && by < 66 && bx >= lvLeft && bx < 780) return false;
+    return !(by >= 80 && by < 96 && bx >= 770 - 9 * 8 - 12 && bx < 770);
+}
+
+int TextWidthOf(const std::string& utf8) {
+    int w = 0;
+    for (const char ch : utf8) {
+        const unsigned char u = static_cast<unsigned char>(ch);
+        w += u < 0x80 ? 8 : ((u & 0xc0) != 0x80 ? 16 : 0);
+    }
+    return w;
+}
+
+// Keeps the figure standing on its plate whole on the enemy book's sheet
+// and clear of its text: moved left (by at most a sixth of its picture's
+// width, so that it still stands over its plate), and only where that is
+// not enough shrunk about its foot.
+void FitTheBook(Canvas& c, const std::string& name) {
+    const int w = c.W(), h = c.H(), nameWidth = TextWidthOf(name);
+    std::vector<std::pair<int, int>> ink;
+    int bottom = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.At(x, y)[3] > 0.2f) ink.emplace_back(x, y), bottom = std::max(bottom, y);
+    const float cx = w / 2.f, cy = float(bottom);
+    for (float s = 1; s > 0.6f; s -= 0.02f)
+        for (int dx = 0; dx <= w / 6; dx += 2) {
+            bool clear = true;
+            for (const auto& [x, y] : ink) {
+                // Each corner of the pixel where it lands (with a pixel's room for the filter).
+                const int nx = int(std::floor(cx + (x - cx) * s)) - dx, ny = int(std::floor(cy + (y - cy) * s));
+                if (nx < 4 || !ClearInTheBook(nx - 1, ny - 1, w, h, nameWidth) ||
+                    !ClearInTheBook(nx + 1, ny + 1, w, h, nameWidth)) {
+                    clear = false;
+                    break;
+                }
             }
+            if (clear) return Moved(c, s, cx, cy, -dx, 0);
         }
 }
 
@@ -611,7 +671,10 @@ void Raise(Canvas& c, int rows) {
 
 int EnemyFeetLine(int h) { return h / 2 + creatures::kPlateTop + creatures::kFeetBelow; }
 
-void StandOnPlate(Canvas& c) { creatures::Raise(c, creatures::RiseOntoPlate(c)); }
+void StandOnPlate(Canvas& c, const std::string& name) {
+    creatures::Moved(c, 1, 0, 0, 0, -creatures::RiseOntoPlate(c));
+    creatures::FitTheBook(c, name);
+}
 
 void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
     // The portrait is drawn at the size of its frame (frame=ROWS high), its
@@ -620,7 +683,7 @@ void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
     Canvas portrait(c.W(), frame);
     PortraitRecipe(r, portrait, 2);
     c.Over(portrait, 0, EnemyFeetLine(c.H()) - frame);
-    StandOnPlate(c);
+    StandOnPlate(c, creatures::EnemyNameOf(r.path));
 }
 
 void EnemyRecipe(const AssetRow& r, Canvas& picture) {
@@ -647,7 +710,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
         ShadowOfItsPlace(sheet, MarksOfName(r.Param("name", EnemyNameOf(r.path))));
         FitFigure(sheet, w / 2.f, float(sheet.H()), c, w / 2.f, float(h), EnemyMargin(w, h), false);
         picture.Over(c, 0, frameTop);
-        StandOnPlate(picture);
+        StandOnPlate(picture, r.Param("name", EnemyNameOf(r.path)));
         return;
     }
     int id = int(r.Num("id", 1));
@@ -792,7 +855,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     TakeNamedColour(layer, ColourOfName(name), c, rim, std::max(1, int(w / 110)));
     Outline(layer, c, rim, std::max(1, int(w / 110)));
     picture.Over(c, 0, frameTop);
-    StandOnPlate(picture);
+    StandOnPlate(picture, name);
 }
 
 }  // namespace contentgen

@@ -57,8 +57,10 @@ void EnemyPortraitRecipe(const AssetRow& r, Canvas& c);
 int EnemyFeetLine(int h);
 // Raises what is drawn on an enemy picture until it stands on its name
 // plate: its foot at most at the feet line, little of it behind the plate
-// and the state icons above it, and nothing of its upper two thirds.
-void StandOnPlate(Canvas& c);
+// and the state icons above it, and nothing of its upper two thirds; then
+// keeps it whole on the enemy book's sheet and clear of the book's lines
+// of its name and level and its HP.
+void StandOnPlate(Canvas& c, const std::string& name);
 // The story's scene pictures (figure=head with crest=wood|fire|earth|metal|
 // water, spirit, dragon, apparition, guardian, sphere, tree; the smaller
 // figures on a transparent ground: sprout, puppet with variant=0|1|2, keeper
