@@ -200,7 +200,10 @@ TEST_F(EnemyPlates, TheEnemyBookShowsTheWholeFigureClearOfItsText) {
 TEST_F(EnemyPlates, FrontRowHeadsAreClearOfTheBackRowsPlates) {
     // With five enemies the back row's plates are drawn after the front
     // row's pictures: a front-row figure's head (the top fifth of its ink)
-    // stays clear of them. Counts what remains, for the notes.
+    // stays clear of them where the figure is tall enough to rise above
+    // them. Figures of middle height (their heads in the plates' rows, in
+    // some front slot) remain: their count may shrink, not grow.
+    constexpr int kCrossedNow = 213;
     int crossed = 0, pictures = 0;
     std::ostringstream list;
     for (const auto& r : EnemyPictureRows()) {
@@ -221,6 +224,7 @@ TEST_F(EnemyPlates, FrontRowHeadsAreClearOfTheBackRowsPlates) {
     std::printf("front-row heads crossed by a back-row plate: %d of %d pictures:%s\n", crossed, pictures,
                 list.str().c_str());
     EXPECT_GE(pictures, 640);
+    EXPECT_LE(crossed, kCrossedNow);
 }
 
 }  // namespace
