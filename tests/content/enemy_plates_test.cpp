@@ -201,28 +201,33 @@ TEST_F(EnemyPlates, FrontRowHeadsAreClearOfTheBackRowsPlates) {
     // With five enemies the back row's plates are drawn after the front
     // row's pictures: a front-row figure's head (the top fifth of its ink)
     // stays clear of them where the figure is tall enough to rise above
-    // them. Figures of middle height (their heads in the plates' rows, in
-    // some front slot) remain: their count may shrink, not grow.
-    constexpr int kCrossedNow = 213;
-    int crossed = 0, pictures = 0;
+    // them, or its head narrow enough to stand between them. Figures of
+    // middle height (80-170 rows, their heads in the plates' rows) with
+    // wider heads remain, in one or more of the front slots: their count
+    // may shrink, not grow.
+    constexpr int kCrossedNow = 160;
+    int crossed = 0, pictures = 0, bySlots[4] = {0, 0, 0, 0};
     std::ostringstream list;
     for (const auto& r : EnemyPictureRows()) {
         const Ink p(r.path);
         if (p.ink.empty()) continue;
         ++pictures;
-        bool any = false;
+        int slots = 0;
         for (int front = kFirstEnemySlot; front < kBackRowFirst; ++front) {
             const int x = battle_draw::EnemyX(front), y = battle_draw::EnemyY(front);
             const Drawn d = DrawnAt(p, x, y);
+            bool under = false;
             for (int back = kBackRowFirst; back <= kLastEnemySlot; ++back) {
                 const Box b = PlateAndIcons(battle_draw::EnemyX(back), battle_draw::EnemyY(back));
-                any |= CoveredBy(p, x, y, d, b, 0.2).upper > 0;
+                under |= CoveredBy(p, x, y, d, b, 0.2).upper > 0;
             }
+            slots += under;
         }
-        if (any) ++crossed, list << " " << enemy_pairs::Stem(r.path);
+        ++bySlots[slots];
+        if (slots > 0) ++crossed, list << " " << enemy_pairs::Stem(r.path);
     }
-    std::printf("front-row heads crossed by a back-row plate: %d of %d pictures:%s\n", crossed, pictures,
-                list.str().c_str());
+    std::printf("front-row heads under a back-row plate: %d of %d pictures (in 1, 2, 3 front slots: %d, %d, %d):%s\n",
+                crossed, pictures, bySlots[1], bySlots[2], bySlots[3], list.str().c_str());
     EXPECT_GE(pictures, 640);
     EXPECT_LE(crossed, kCrossedNow);
 }

@@ -615,6 +615,54 @@ void Moved(Canvas& c, float s, float cx, float cy, int dx, int dy) {
         }
 }
 
+// With five enemies the back row's plates and icon rows are drawn over the
+// front row's pictures (the enemies' places: the front row at x 150, 400
+// and 650 on y 380, the back row at x 275 and 525 on y 260). How far
+// across a figure moves (within its picture, and on the screen in the
+// outer slots) so that its head, the top fifth of its ink, lies under as
+// few of them as it can in the three front slots: by no more than it
+// must, not at all when moving clears none.
+int HeadShift(const Canvas& c) {
+    const int w = c.W(), h = c.H();
+    constexpr int kFrontX[3] = {150, 400, 650}, kFrontY = 380, kBackX[2] = {275, 525}, kBackY = 260, kEdge = 3;
+    int top = h, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.At(x, y)[3] > 0.25f) top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+    if (bottom < 0) return 0;
+    const int headEnd = top + (bottom - top + 1) / 5;
+    std::vector<std::pair<int, int>> head;  // from the enemy's place
+    for (int y = top; y < headEnd; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.At(x, y)[3] > 0.25f) head.emplace_back(x - w / 2, y - h / 2);
+    const auto crossed = [&](int shift) {
+        int slots = 0;
+        for (const int fx : kFrontX) {
+            bool under = false;
+            for (const int bx : kBackX) {
+                const int x0 = bx - fx + kPlateLeft, x1 = x0 + kPlateWidth;
+                const int y0 = kBackY - kFrontY + kPlateTop - kIconRow, y1 = kBackY - kFrontY + kPlateTop + kPlateHeight;
+                for (const auto& [x, y] : head)
+                    if (x + shift >= x0 && x + shift < x1 && y >= y0 && y < y1) {
+                        under = true;
+                        break;
+                    }
+            }
+            slots += under;
+        }
+        return slots;
+    };
+    // Inside the picture and on the screen in the outer slots.
+    const int lowest = std::max(kEdge - left, -kFrontX[0] + kEdge - (left - w / 2));
+    const int highest = std::min(w - 1 - kEdge - right, 800 - kFrontX[2] - 1 - kEdge - (right - w / 2));
+    int best = 0, fewest = crossed(0);
+    for (int shift = lowest; shift <= highest && fewest > 0; ++shift) {
+        const int n = crossed(shift);
+        if (n < fewest || (n == fewest && n < crossed(0) && std::abs(shift) < std::abs(best))) fewest = n, best = shift;
+    }
+    return best;
+}
+
 // The enemy book draws the picture centred at (565, 270) on its sheet
 // panel (from x 368, where its fading left edge has come in), above the
 // kinds' names (from y 358), the name and level line right-aligned at 780
@@ -672,8 +720,12 @@ void FitTheBook(Canvas& c, const std::string& name) {
 int EnemyFeetLine(int h) { return h / 2 + creatures::kPlateTop + creatures::kFeetBelow; }
 
 void StandOnPlate(Canvas& c, const std::string& name) {
-    creatures::Moved(c, 1, 0, 0, 0, -creatures::RiseOntoPlate(c));
-    creatures::FitTheBook(c, name);
+    using namespace creatures;
+    Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c));
+    // Moved across, a figure may hide more of itself behind its own plate.
+    Moved(c, 1, 0, 0, HeadShift(c), 0);
+    Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c));
+    FitTheBook(c, name);
 }
 
 void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
