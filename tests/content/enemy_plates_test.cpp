@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -17,6 +18,8 @@
 #include "app/system.h"
 #include "archive/archive_fs.h"
 #include "battle/draw_common.h"
+#include "battle/unit.h"
+#include "enemies/enemy_factory.h"
 #include "platform/platform.h"
 #include "tools/contentgen/enemy_pairs.h"
 #include "tools/contentgen/manifest.h"
@@ -157,42 +160,53 @@ TEST_F(EnemyPlates, TheShadowLiesUnderTheFeet) {
     EXPECT_GE(firstRow - shadow.h / 2, kPlateTop - 30);
 }
 
-// The width the enemy book's font gives a text: 8 pixels a half-width
-// glyph, 16 a full-width one.
-int TextWidth(const std::string& utf8) {
+// The width the enemy book's font gives a text of the game's Shift-JIS: 8
+// pixels a one-byte glyph, 16 a two-byte one.
+int TextWidth(const char* sjis) {
     int w = 0;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) w += 8;
-        else if ((c & 0xc0) != 0x80) w += 16;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(sjis); *c != 0; ++c) {
+        const bool lead = (*c >= 0x81 && *c <= 0x9f) || (*c >= 0xe0 && *c <= 0xfc);
+        w += lead ? 16 : 8;
+        if (lead && c[1] != 0) ++c;
     }
     return w;
 }
 
 TEST_F(EnemyPlates, TheEnemyBookShowsTheWholeFigureClearOfItsText) {
     // The sheet panel (from x 323, its left 45 pixels fading in) runs down
-    // the screen's right; over it the picture stands centred at (565, 270),
-    // above the kinds' names (from y 358) and clear of the name and level
-    // line (right-aligned at 780, y 50) and the HP line (at 770, y 80).
+    // the screen's right; over it the shown enemy's picture stands centred
+    // at (565, 270), above the kinds' names (from y 358) and clear of its
+    // "Lv%d　%s" line (right-aligned at 780 less twice the level's digits,
+    // y 50) and its "HP %lld" line (at 770 less twice the HP's digits, y 80),
+    // for every enemy class the book can show, with its own name, level and
+    // HP.
     constexpr int kCx = 565, kCy = 270, kPanelLeft = 323 + 45, kKindsTop = 358;
     int checked = 0;
-    for (const auto& r : EnemyPictureRows()) {
-        const Ink p(r.path);
-        if (p.ink.empty()) continue;
-        ++checked;
-        const std::string name = enemy_pairs::EnemyName(r.path);
-        const int lvWidth = TextWidth("Lv999") + 16 + TextWidth(name) + 6;
-        const Box lines[2] = {{780 - lvWidth, 50, 780, 66}, {770 - TextWidth("HP 999999") - 12, 80, 770, 96}};
-        int off = 0, onText = 0;
-        for (int y = 0; y < p.h; ++y)
-            for (int x = 0; x < p.w; ++x) {
-                if (!p.At(x, y)) continue;
-                const int sx = kCx - p.w / 2 + x, sy = kCy - p.h / 2 + y;
-                off += sx < kPanelLeft || sx >= kScreenW || sy < 0 || sy >= kKindsTop;
-                onText += lines[0].Holds(sx, sy) || lines[1].Holds(sx, sy);
-            }
-        EXPECT_EQ(off, 0) << r.path << ": ink off the panel or on the kinds' names";
-        EXPECT_EQ(onText, 0) << r.path << ": ink under the name, level or HP line";
+    for (int id = 1; id < 10000; ++id) {
+        CUnit* u = CreateEnemy(nullptr, 12, id, 1);
+        if (u == nullptr) continue;
+        int w = 0, h = 0;
+        const uint32_t* px = u->picture > 0 ? GetImagePixels(u->picture, &w, &h) : nullptr;
+        if (px != nullptr) {
+            ++checked;
+            char lv[160], hp[40];
+            std::snprintf(lv, sizeof lv, "Lv%d\x81\x40%s", u->level, u->name);  // (a full-width space)
+            std::snprintf(hp, sizeof hp, "HP %lld", static_cast<long long>(u->stats[0]));
+            const int lvDigits = int(std::to_string(u->level).size()), hpDigits = int(std::to_string(u->stats[0]).size());
+            const Box lines[2] = {{780 - TextWidth(lv) - 2 * lvDigits, 50, 780, 66},
+                                  {770 - TextWidth(hp) - 2 * hpDigits, 80, 770, 96}};
+            int off = 0, onText = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    if ((px[size_t(y) * w + x] >> 24) <= 64) continue;
+                    const int sx = kCx - w / 2 + x, sy = kCy - h / 2 + y;
+                    off += sx < kPanelLeft || sx >= kScreenW || sy < 0 || sy >= kKindsTop;
+                    onText += lines[0].Holds(sx, sy) || lines[1].Holds(sx, sy);
+                }
+            EXPECT_EQ(off, 0) << "enemy " << id << ": ink off the panel or on the kinds' names";
+            EXPECT_EQ(onText, 0) << "enemy " << id << ": ink under its name and level or HP line";
+        }
+        DeleteUnit(u);
     }
     EXPECT_GE(checked, 640);
 }

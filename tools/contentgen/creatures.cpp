@@ -667,14 +667,14 @@ int HeadShift(const Canvas& c) {
 // panel (from x 368, where its fading left edge has come in), above the
 // kinds' names (from y 358), the name and level line right-aligned at 780
 // on y 50-66 and the HP line at 770 on y 80-96 (font 16: 8 pixels a
-// half-width glyph, 16 a full-width one; levels of three digits, HP of
-// six).
+// half-width glyph, 16 a full-width one, each line moved left by twice its
+// number's digits; levels of up to four digits, HP of up to ten).
 bool ClearInTheBook(int x, int y, int w, int h, int nameWidth) {
     const int bx = 565 - w / 2 + x, by = 270 - h / 2 + y;
     if (bx < 368 || bx >= 800 || by < 2 || by >= 358) return false;
-    const int lvLeft = 780 - (5 * 8 + 16 + nameWidth + 6);
+    const int lvLeft = 780 - (6 * 8 + 16 + nameWidth + 2 * 4 + 4);
     if (by >= 50 && by < 66 && bx >= lvLeft && bx < 780) return false;
-    return !(by >= 80 && by < 96 && bx >= 770 - 9 * 8 - 12 && bx < 770);
+    return !(by >= 80 && by < 96 && bx >= 770 - 13 * 8 - 2 * 10 - 4 && bx < 770);
 }
 
 int TextWidthOf(const std::string& utf8) {
@@ -719,13 +719,15 @@ void FitTheBook(Canvas& c, const std::string& name) {
 
 int EnemyFeetLine(int h) { return h / 2 + creatures::kPlateTop + creatures::kFeetBelow; }
 
-void StandOnPlate(Canvas& c, const std::string& name) {
+void StandOnPlate(Canvas& c, const std::string& bookName) {
     using namespace creatures;
     Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c));
     // Moved across, a figure may hide more of itself behind its own plate.
     Moved(c, 1, 0, 0, HeadShift(c), 0);
     Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c));
-    FitTheBook(c, name);
+    FitTheBook(c, bookName);
+    // Shrunk about its foot, it may hide more of itself behind the plate.
+    Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c));
 }
 
 void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
@@ -735,7 +737,7 @@ void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
     Canvas portrait(c.W(), frame);
     PortraitRecipe(r, portrait, 2);
     c.Over(portrait, 0, EnemyFeetLine(c.H()) - frame);
-    StandOnPlate(c, creatures::EnemyNameOf(r.path));
+    StandOnPlate(c, r.Param("bookname", creatures::EnemyNameOf(r.path)));
 }
 
 void EnemyRecipe(const AssetRow& r, Canvas& picture) {
@@ -762,7 +764,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
         ShadowOfItsPlace(sheet, MarksOfName(r.Param("name", EnemyNameOf(r.path))));
         FitFigure(sheet, w / 2.f, float(sheet.H()), c, w / 2.f, float(h), EnemyMargin(w, h), false);
         picture.Over(c, 0, frameTop);
-        StandOnPlate(picture, r.Param("name", EnemyNameOf(r.path)));
+        StandOnPlate(picture, r.Param("bookname", r.Param("name", EnemyNameOf(r.path))));
         return;
     }
     int id = int(r.Num("id", 1));
@@ -907,7 +909,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     TakeNamedColour(layer, ColourOfName(name), c, rim, std::max(1, int(w / 110)));
     Outline(layer, c, rim, std::max(1, int(w / 110)));
     picture.Over(c, 0, frameTop);
-    StandOnPlate(picture, name);
+    StandOnPlate(picture, r.Param("bookname", name));
 }
 
 }  // namespace contentgen

@@ -59,8 +59,9 @@ int EnemyFeetLine(int h);
 // plate: its foot at most at the feet line, little of it behind the plate
 // and the state icons above it, and nothing of its upper two thirds; then
 // keeps it whole on the enemy book's sheet and clear of the book's lines
-// of its name and level and its HP.
-void StandOnPlate(Canvas& c, const std::string& name);
+// of its name and level and its HP: the longest name it is shown under
+// (a row's bookname=NAME where a later form shows it under a longer one).
+void StandOnPlate(Canvas& c, const std::string& bookName);
 // The story's scene pictures (figure=head with crest=wood|fire|earth|metal|
 // water, spirit, dragon, apparition, guardian, sphere, tree; the smaller
 // figures on a transparent ground: sprout, puppet with variant=0|1|2, keeper
