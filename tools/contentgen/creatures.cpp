@@ -619,9 +619,9 @@ void Moved(Canvas& c, float s, float cx, float cy, int dx, int dy) {
 // front row's pictures (the enemies' places: the front row at x 150, 400
 // and 650 on y 380, the back row at x 275 and 525 on y 260). How far
 // across a figure moves (within its picture, and on the screen in the
-// outer slots) so that its head, the top fifth of its ink, lies under as
-// few of them as it can in the three front slots: by no more than it
-// must, not at all when moving clears none.
+// outer slots) so that as little of its head, the top third of its ink,
+// lies under them in the three front slots together as it can: by no more
+// than it must, not at all when moving clears little.
 int HeadShift(const Canvas& c) {
     const int w = c.W(), h = c.H();
     constexpr int kFrontX[3] = {150, 400, 650}, kFrontY = 380, kBackX[2] = {275, 525}, kBackY = 260, kEdge = 3;
@@ -630,36 +630,34 @@ int HeadShift(const Canvas& c) {
         for (int x = 0; x < w; ++x)
             if (c.At(x, y)[3] > 0.25f) top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
     if (bottom < 0) return 0;
-    const int headEnd = top + (bottom - top + 1) / 5;
-    std::vector<std::pair<int, int>> head;  // from the enemy's place
-    for (int y = top; y < headEnd; ++y)
-        for (int x = 0; x < w; ++x)
-            if (c.At(x, y)[3] > 0.25f) head.emplace_back(x - w / 2, y - h / 2);
-    const auto crossed = [&](int shift) {
-        int slots = 0;
-        for (const int fx : kFrontX) {
-            bool under = false;
+    // Rows from the enemy's place: the plates' rows, and the head's ink in
+    // each (its columns from the place).
+    const int y0 = kBackY - kFrontY + kPlateTop - kIconRow, y1 = kBackY - kFrontY + kPlateTop + kPlateHeight;
+    const int headEnd = top + (bottom - top + 1) / 3;
+    std::vector<int> column(size_t(w), 0);
+    for (int y = std::max(top, y0 + h / 2); y < std::min(headEnd, y1 + h / 2); ++y)
+        for (int x = 0; x < w; ++x) column[size_t(x)] += c.At(x, y)[3] > 0.25f;
+    const auto covered = [&](int shift) {
+        int n = 0;
+        for (const int fx : kFrontX)
             for (const int bx : kBackX) {
                 const int x0 = bx - fx + kPlateLeft, x1 = x0 + kPlateWidth;
-                const int y0 = kBackY - kFrontY + kPlateTop - kIconRow, y1 = kBackY - kFrontY + kPlateTop + kPlateHeight;
-                for (const auto& [x, y] : head)
-                    if (x + shift >= x0 && x + shift < x1 && y >= y0 && y < y1) {
-                        under = true;
-                        break;
-                    }
+                for (int x = 0; x < w; ++x)
+                    if (x - w / 2 + shift >= x0 && x - w / 2 + shift < x1) n += column[size_t(x)];
             }
-            slots += under;
-        }
-        return slots;
+        return n;
     };
     // Inside the picture and on the screen in the outer slots.
     const int lowest = std::max(kEdge - left, -kFrontX[0] + kEdge - (left - w / 2));
     const int highest = std::min(w - 1 - kEdge - right, 800 - kFrontX[2] - 1 - kEdge - (right - w / 2));
-    int best = 0, fewest = crossed(0);
-    for (int shift = lowest; shift <= highest && fewest > 0; ++shift) {
-        const int n = crossed(shift);
-        if (n < fewest || (n == fewest && n < crossed(0) && std::abs(shift) < std::abs(best))) fewest = n, best = shift;
-    }
+    const int still = covered(0);
+    int best = 0, least = still;
+    for (int shift = lowest; shift <= highest; ++shift) least = std::min(least, covered(shift));
+    if (least * 10 > still * 9) return 0;  // a tenth or less cleared: it stays
+    // The nearest shift within a twentieth of the least.
+    for (int d = 0; d <= std::max(-lowest, highest); ++d)
+        for (const int shift : {d, -d})
+            if (shift >= lowest && shift <= highest && covered(shift) * 20 <= least * 21 + 20) return shift;
     return best;
 }
 
