@@ -151,8 +151,8 @@ TEST_F(EnemyPlates, TheShadowLiesUnderTheFeet) {
     const int below = darkestRow - shadow.h / 2;
     EXPECT_GE(below, kPlateTop - 8);
     EXPECT_LE(below, kPlateTop);
-    // Nothing of it reaches above the middle of the figures' lower third
-    // of a small figure (60 rows): it lies on the ground, not behind a body.
+    // It begins at most 30 rows above the plate's line: it lies on the
+    // ground about the feet, not behind the middle of a body.
     int firstRow = shadow.h;
     for (int y = 0; y < shadow.h && firstRow == shadow.h; ++y)
         for (int x = 0; x < shadow.w; ++x)

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "figures.h"
@@ -557,7 +559,8 @@ constexpr int kPlateLeft = -48, kPlateWidth = 192, kPlateTop = 24, kPlateHeight 
 // under the bound the pictures are held to (8 %).
 constexpr float kHiddenShare = 0.065f;
 // The rows an enemy's frame leaves above it for the figure to rise by (a
-// roster character's bust rises more: its lowest rows are its widest).
+// creature's feet and tail may reach some rows below its stand; a roster
+// character's bust, cut straight across, rises by less).
 constexpr int kHeadroom = 24, kBustHeadroom = 12;
 
 // How many rows a picture's content must rise so that it stands on the
@@ -628,7 +631,8 @@ int HeadShift(const Canvas& c) {
     int top = h, bottom = -1, left = w, right = -1;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (c.At(x, y)[3] > 0.25f) top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+            if (c.At(x, y)[3] > 0.25f)
+                top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
     if (bottom < 0) return 0;
     // Rows from the enemy's place: the plates' rows, and the head's ink in
     // each (its columns from the place).
@@ -651,14 +655,14 @@ int HeadShift(const Canvas& c) {
     const int lowest = std::max(kEdge - left, -kFrontX[0] + kEdge - (left - w / 2));
     const int highest = std::min(w - 1 - kEdge - right, 800 - kFrontX[2] - 1 - kEdge - (right - w / 2));
     const int still = covered(0);
-    int best = 0, least = still;
+    int least = still;
     for (int shift = lowest; shift <= highest; ++shift) least = std::min(least, covered(shift));
     if (least * 10 > still * 9) return 0;  // a tenth or less cleared: it stays
     // The nearest shift within a twentieth of the least.
     for (int d = 0; d <= std::max(-lowest, highest); ++d)
         for (const int shift : {d, -d})
             if (shift >= lowest && shift <= highest && covered(shift) * 20 <= least * 21 + 20) return shift;
-    return best;
+    return 0;
 }
 
 // The enemy book draws the picture centred at (565, 270) on its sheet
@@ -675,6 +679,7 @@ bool ClearInTheBook(int x, int y, int w, int h, int nameWidth) {
     return !(by >= 80 && by < 96 && bx >= 770 - 13 * 8 - 2 * 10 - 4 && bx < 770);
 }
 
+// The width of a UTF-8 text in the book's font.
 int TextWidthOf(const std::string& utf8) {
     int w = 0;
     for (const char ch : utf8) {
