@@ -221,7 +221,7 @@ TEST_F(EnemyPlates, FrontRowHeadsAreClearOfTheBackRowsPlates) {
     // of them in some front slot. What remains may shrink, not grow: the
     // share of the heads' ink under a back-row plate over all pictures in
     // the three front slots, and the pictures whose top fifth lies under one.
-    constexpr int kHiddenPermilleNow = 61, kCrossedNow = 169;
+    constexpr int kHiddenPermilleNow = 59, kCrossedNow = 169;
     int crossed = 0, pictures = 0;
     long long headInk = 0, hidden = 0;
     std::ostringstream list;

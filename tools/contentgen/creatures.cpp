@@ -690,9 +690,9 @@ int TextWidthOf(const std::string& utf8) {
 }
 
 // Keeps the figure standing on its plate whole on the enemy book's sheet
-// and clear of its text: moved left (by at most a sixth of its picture's
-// width, so that it still stands over its plate), and only where that is
-// not enough shrunk about its foot.
+// and clear of its text: moved across (left before right, by at most a
+// sixth of its picture's width, so that it still stands over its plate),
+// and only where that is not enough shrunk about its foot.
 void FitTheBook(Canvas& c, const std::string& name) {
     const int w = c.W(), h = c.H(), nameWidth = TextWidthOf(name);
     std::vector<std::pair<int, int>> ink;
@@ -702,19 +702,22 @@ void FitTheBook(Canvas& c, const std::string& name) {
             if (c.At(x, y)[3] > 0.2f) ink.emplace_back(x, y), bottom = std::max(bottom, y);
     const float cx = w / 2.f, cy = float(bottom);
     for (float s = 1; s > 0.6f; s -= 0.02f)
-        for (int dx = 0; dx <= w / 6; dx += 2) {
-            bool clear = true;
-            for (const auto& [x, y] : ink) {
-                // Each corner of the pixel where it lands (with a pixel's room for the filter).
-                const int nx = int(std::floor(cx + (x - cx) * s)) - dx, ny = int(std::floor(cy + (y - cy) * s));
-                if (nx < 4 || !ClearInTheBook(nx - 1, ny - 1, w, h, nameWidth) ||
-                    !ClearInTheBook(nx + 1, ny + 1, w, h, nameWidth)) {
-                    clear = false;
-                    break;
+        for (int d = 0; d <= w / 6; d += 2)
+            for (const int dx : {-d, d}) {  // left first
+                bool clear = true;
+                for (const auto& [x, y] : ink) {
+                    // Each corner of the pixel where it lands (with a
+                    // pixel's room for the filter); moved, nothing leaves by
+                    // a side (a bust's shoulders may reach it as they stand).
+                    const int nx = int(std::floor(cx + (x - cx) * s)) + dx, ny = int(std::floor(cy + (y - cy) * s));
+                    if ((dx < 0 && nx < 4) || (dx > 0 && nx >= w - 4) || !ClearInTheBook(nx - 1, ny - 1, w, h, nameWidth) ||
+                        !ClearInTheBook(nx + 1, ny + 1, w, h, nameWidth)) {
+                        clear = false;
+                        break;
+                    }
                 }
+                if (clear) return Moved(c, s, cx, cy, dx, 0);
             }
-            if (clear) return Moved(c, s, cx, cy, -dx, 0);
-        }
 }
 
 }  // namespace
