@@ -26,6 +26,7 @@
 #include "platform/platform.h"
 #include "tables/character.h"
 #include "tests/content/game_sources.h"
+#include "tools/contentgen/enemy_pairs.h"
 #include "tools/contentgen/manifest.h"
 
 namespace fs = std::filesystem;
@@ -204,6 +205,8 @@ std::vector<double> Thumbnail(const std::string& utf8Path, int n) {
     if (handle <= 0) return cells;
     int w = 0, h = 0;
     uint32_t* px = GetImagePixels(handle, &w, &h);
+    // An enemy's figure stands above the picture's clear lower rows.
+    if (utf8Path.find("/Enemy/") != std::string::npos) h = enemy_pairs::FigureRows(h);
     std::vector<int> count(size_t(n) * n, 0);
     for (int y = 0; px && y < h; ++y)
         for (int x = 0; x < w; ++x) {

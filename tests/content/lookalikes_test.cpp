@@ -93,6 +93,8 @@ void WithPixels(const std::string& utf8Path, Use use) {
     if (handle <= 0) return;
     int w = 0, h = 0;
     const uint32_t* px = GetImagePixels(handle, &w, &h);
+    // An enemy's figure stands above the picture's clear lower rows.
+    if (utf8Path.find("/Enemy/") != std::string::npos) h = enemy_pairs::FigureRows(h);
     if (px != nullptr && w > 0 && h > 0) use(px, w, h);
     DeleteImage(handle);
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "figures.h"
@@ -593,21 +595,231 @@ bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error) {
     return true;
 }
 
-void EnemyRecipe(const AssetRow& r, Canvas& c) {
+namespace creatures {
+namespace {
+
+// The battle screen draws an enemy's picture centred on the enemy's place,
+// its name plate (192 x 34) from 48 pixels left of that place and 24 below
+// it, and the row of its state icons in the 16 pixels above the plate. The
+// figure stands on the plate's top line, its feet at most kFeetBelow below
+// it; what may lie behind the plate and the icons is its foot.
+constexpr int kPlateLeft = -48, kPlateWidth = 192, kPlateTop = 24, kPlateHeight = 34, kIconRow = 16, kFeetBelow = 2;
+// The share of the ink the plate and the icons may hide, with some room
+// under the bound the pictures are held to (8 %).
+constexpr float kHiddenShare = 0.065f;
+// The rows an enemy's frame leaves above it for the figure to rise by (a
+// creature's feet and tail may reach some rows below its stand; a roster
+// character's bust, cut straight across, rises by less).
+constexpr int kHeadroom = 24, kBustHeadroom = 12;
+
+// How many rows a picture's content must rise so that it stands on the
+// plate: its lowest ink at most kFeetBelow below the plate's top line, no
+// more than kHiddenShare of its ink behind the plate and icon row, and
+// nothing of the upper two thirds of its ink there. Ink is what the screen
+// shows plainly (alpha above a quarter).
+int RiseOntoPlate(const Canvas& c) {
+    const int w = c.W(), h = c.H();
+    const int x0 = std::max(0, w / 2 + kPlateLeft), x1 = std::min(w, w / 2 + kPlateLeft + kPlateWidth);
+    const int y0 = h / 2 + kPlateTop - kIconRow, y1 = h / 2 + kPlateTop + kPlateHeight;
+    std::vector<int> under(size_t(h), 0);
+    int total = 0, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.At(x, y)[3] > 0.25f) {
+                ++total, top = std::min(top, y), bottom = std::max(bottom, y);
+                under[size_t(y)] += x >= x0 && x < x1;
+            }
+    if (total == 0) return 0;
+    const int upper = top + (bottom - top + 1) * 2 / 3;  // the first row of the lower third
+    for (int rise = 0; rise + 3 <= top; ++rise) {
+        if (bottom - rise > h / 2 + kPlateTop + kFeetBelow) continue;
+        int hidden = 0, high = 0;
+        for (int y = std::max(0, y0 + rise); y < std::min(h, y1 + rise); ++y) {
+            hidden += under[size_t(y)];
+            if (y < upper) high += under[size_t(y)];
+        }
+        if (high == 0 && hidden <= kHiddenShare * total) return rise;
+    }
+    return 0;  // no room to rise: left as it stands
+}
+
+// Redraws the canvas shrunk by s about (cx, cy) (a box filter) and then
+// moved by (dx, dy).
+void Moved(Canvas& c, float s, float cx, float cy, int dx, int dy) {
+    if (s >= 1 && dx == 0 && dy == 0) return;
+    const Canvas from = c;
+    const int n = s < 0.999f ? 3 : 1;  // samples per pixel and axis
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int j = 0; j < n; ++j)
+                for (int i = 0; i < n; ++i) {
+                    const int px = int(std::floor(cx + (x - dx + (i + 0.5f) / n - cx) / s));
+                    const int py = int(std::floor(cy + (y - dy + (j + 0.5f) / n - cy) / s));
+                    if (px < 0 || py < 0 || px >= c.W() || py >= c.H()) continue;
+                    const float* q = from.At(px, py);
+                    for (int k = 0; k < 3; ++k) acc[k] += q[k] * q[3];
+                    acc[3] += q[3];
+                }
+            float* o = c.At(x, y);
+            for (int k = 0; k < 3; ++k) o[k] = acc[3] > 0 ? acc[k] / acc[3] : 0;
+            o[3] = acc[3] / float(n * n);
+        }
+}
+
+// With five enemies the back row's plates and icon rows are drawn over the
+// front row's pictures (the enemies' places: the front row at x 150, 400
+// and 650 on y 380, the back row at x 275 and 525 on y 260). How far
+// across a figure moves (within its picture, and on the screen in the
+// outer slots) so that as little of its head, the top third of its ink,
+// lies under them in the three front slots together as it can: by no more
+// than it must, not at all when moving clears little.
+int HeadShift(const Canvas& c) {
+    const int w = c.W(), h = c.H();
+    constexpr int kFrontX[3] = {150, 400, 650}, kFrontY = 380, kBackX[2] = {275, 525}, kBackY = 260, kEdge = 3;
+    int top = h, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.At(x, y)[3] > 0.25f)
+                top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+    if (bottom < 0) return 0;
+    // Rows from the enemy's place: the plates' rows, and the head's ink in
+    // each (its columns from the place).
+    const int y0 = kBackY - kFrontY + kPlateTop - kIconRow, y1 = kBackY - kFrontY + kPlateTop + kPlateHeight;
+    const int headEnd = top + (bottom - top + 1) / 3;
+    std::vector<int> column(size_t(w), 0);
+    for (int y = std::max(top, y0 + h / 2); y < std::min(headEnd, y1 + h / 2); ++y)
+        for (int x = 0; x < w; ++x) column[size_t(x)] += c.At(x, y)[3] > 0.25f;
+    const auto covered = [&](int shift) {
+        int n = 0;
+        for (const int fx : kFrontX)
+            for (const int bx : kBackX) {
+                const int x0 = bx - fx + kPlateLeft, x1 = x0 + kPlateWidth;
+                for (int x = 0; x < w; ++x)
+                    if (x - w / 2 + shift >= x0 && x - w / 2 + shift < x1) n += column[size_t(x)];
+            }
+        return n;
+    };
+    // Inside the picture and on the screen in the outer slots.
+    const int lowest = std::max(kEdge - left, -kFrontX[0] + kEdge - (left - w / 2));
+    const int highest = std::min(w - 1 - kEdge - right, 800 - kFrontX[2] - 1 - kEdge - (right - w / 2));
+    const int still = covered(0);
+    int least = still;
+    for (int shift = lowest; shift <= highest; ++shift) least = std::min(least, covered(shift));
+    if (least * 10 > still * 9) return 0;  // a tenth or less cleared: it stays
+    // The nearest shift within a twentieth of the least.
+    for (int d = 0; d <= std::max(-lowest, highest); ++d)
+        for (const int shift : {d, -d})
+            if (shift >= lowest && shift <= highest && covered(shift) * 20 <= least * 21 + 20) return shift;
+    return 0;
+}
+
+// The enemy book draws the picture centred at (565, 270) on its sheet
+// panel (from x 368, where its fading left edge has come in), above the
+// kinds' names (from y 358), the name and level line right-aligned at 780
+// on y 50-66 and the HP line at 770 on y 80-96 (font 16: 8 pixels a
+// half-width glyph, 16 a full-width one, each line moved left by twice its
+// number's digits; levels of up to four digits, HP of up to ten).
+bool ClearInTheBook(int x, int y, int w, int h, int nameWidth) {
+    const int bx = 565 - w / 2 + x, by = 270 - h / 2 + y;
+    if (bx < 368 || bx >= 800 || by < 2 || by >= 358) return false;
+    const int lvLeft = 780 - (6 * 8 + 16 + nameWidth + 2 * 4 + 4);
+    if (by >= 50 && by < 66 && bx >= lvLeft && bx < 780) return false;
+    return !(by >= 80 && by < 96 && bx >= 770 - 13 * 8 - 2 * 10 - 4 && bx < 770);
+}
+
+// The width of a UTF-8 text in the book's font.
+int TextWidthOf(const std::string& utf8) {
+    int w = 0;
+    for (const char ch : utf8) {
+        const unsigned char u = static_cast<unsigned char>(ch);
+        w += u < 0x80 ? 8 : ((u & 0xc0) != 0x80 ? 16 : 0);
+    }
+    return w;
+}
+
+// Keeps the figure standing on its plate whole on the enemy book's sheet
+// and clear of its text: moved across (left before right, by at most a
+// sixth of its picture's width, so that it still stands over its plate),
+// and only where that is not enough shrunk about its foot.
+void FitTheBook(Canvas& c, const std::string& name) {
+    const int w = c.W(), h = c.H(), nameWidth = TextWidthOf(name);
+    std::vector<std::pair<int, int>> ink;
+    int bottom = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.At(x, y)[3] > 0.2f) ink.emplace_back(x, y), bottom = std::max(bottom, y);
+    const float cx = w / 2.f, cy = float(bottom);
+    for (float s = 1; s > 0.6f; s -= 0.02f)
+        for (int d = 0; d <= w / 6; d += 2)
+            for (const int dx : {-d, d}) {  // left first
+                bool clear = true;
+                for (const auto& [x, y] : ink) {
+                    // Each corner of the pixel where it lands (with a
+                    // pixel's room for the filter); moved, nothing leaves by
+                    // a side (a bust's shoulders may reach it as they stand).
+                    const int nx = int(std::floor(cx + (x - cx) * s)) + dx, ny = int(std::floor(cy + (y - cy) * s));
+                    if ((dx < 0 && nx < 4) || (dx > 0 && nx >= w - 4) || !ClearInTheBook(nx - 1, ny - 1, w, h, nameWidth) ||
+                        !ClearInTheBook(nx + 1, ny + 1, w, h, nameWidth)) {
+                        clear = false;
+                        break;
+                    }
+                }
+                if (clear) return Moved(c, s, cx, cy, dx, 0);
+            }
+}
+
+}  // namespace
+}  // namespace creatures
+
+int EnemyFeetLine(int h) { return h / 2 + creatures::kPlateTop + creatures::kFeetBelow; }
+
+void StandOnPlate(Canvas& c, const std::string& bookName) {
     using namespace creatures;
-    int w = c.W(), h = c.H();
-    // A roster character's shadow: the character's own bust, darkened.
-    if (r.Param("roster") != "") {
+    Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c));
+    // Moved across, a figure may hide more of itself behind its own plate.
+    Moved(c, 1, 0, 0, HeadShift(c), 0);
+    Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c));
+    FitTheBook(c, bookName);
+    // Shrunk about its foot, it may hide more of itself behind the plate.
+    Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c));
+}
+
+void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
+    // The portrait is drawn at the size of its frame (frame=ROWS high), its
+    // foot on the plate's line.
+    const int frame = std::min(c.H(), int(r.Num("frame", c.H())));
+    Canvas portrait(c.W(), frame);
+    PortraitRecipe(r, portrait, 2);
+    c.Over(portrait, 0, EnemyFeetLine(c.H()) - frame);
+    StandOnPlate(c, r.Param("bookname", creatures::EnemyNameOf(r.path)));
+}
+
+void EnemyRecipe(const AssetRow& r, Canvas& picture) {
+    using namespace creatures;
+    // The figure is laid out on a frame c whose top lies the headroom below
+    // the picture's, standing at 0.96 of the frame's height h on the feet
+    // line; the picture's rows below stay clear, behind the name plate.
+    const int w = picture.W(), feet = EnemyFeetLine(picture.H());
+    const bool bust = r.Param("roster") != "";
+    const int frameTop = bust ? kBustHeadroom : kHeadroom;
+    const int h = bust ? feet - frameTop : int(std::lround((feet - frameTop) / 0.96f));
+    Canvas c(w, picture.H() - frameTop);
+    // A roster character's shadow: the character's own bust, darkened, its
+    // foot on the feet line.
+    if (bust) {
         CharacterLook look = LookOf(int(r.Num("roster", 1)));
         float s = std::min(float(w) * 1.2f, float(h));
         // On a taller sheet, then fitted, so that tall hair or the ring of
         // light keeps clear of the top edge (a bust's shoulders may leave
-        // the sides and its foot the bottom).
+        // the sides).
         const int padTop = h / 3;
         Canvas sheet(w, h + padTop);
         figures::DrawBust(sheet, look, (w - s) / 2, padTop + h - s, s, 1, true);
         ShadowOfItsPlace(sheet, MarksOfName(r.Param("name", EnemyNameOf(r.path))));
         FitFigure(sheet, w / 2.f, float(sheet.H()), c, w / 2.f, float(h), EnemyMargin(w, h), false);
+        picture.Over(c, 0, frameTop);
+        StandOnPlate(picture, r.Param("bookname", r.Param("name", EnemyNameOf(r.path))));
         return;
     }
     int id = int(r.Num("id", 1));
@@ -689,8 +901,13 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
         pal.body = Hsl(285, 0.3f, 0.2f), pal.belly = Hsl(285, 0.25f, 0.35f), pal.accent = Hsl(350, 0.7f, 0.45f);
     int tier = e.level < 12 ? 0 : (e.level < 30 ? 1 : (e.level < 60 ? 2 : 3));
     if (e.boss) tier = std::min(4, tier + 1);
-    // A colourless boss's aura is grey too.
-    if (e.boss) Aura(c, Hsl(hue + 20, ColourOfName(name) == COLOUR_COLOURLESS ? 0.03f : 0.8f, 0.6f), 0.55f);
+    // A colourless boss's aura is grey too. It glows about the figure's
+    // frame.
+    if (e.boss) {
+        Canvas aura(w, h);
+        Aura(aura, Hsl(hue + 20, ColourOfName(name) == COLOUR_COLOURLESS ? 0.03f : 0.8f, 0.6f), 0.55f);
+        c.Over(aura);
+    }
     // The figure is drawn on a wider and taller sheet and then fitted into
     // the picture with a margin, so that no crown, halo, wing or head is cut
     // by the picture's edge.
@@ -707,7 +924,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     k.keep = &keep;
     DrawCreature(k, plan);
     KeptOwnTone(sheet, keep);
-    Canvas layer(w, h), kept(w, h);
+    Canvas layer(w, c.H()), kept(w, c.H());
     // Kin of one figure differ in build and in the way they face: the name
     // makes a figure broad, lean or slender, and turns it about.
     const float build = BuildOfTrait(k.trait) * ((k.trait >> 2) & 1u ? -1.f : 1.f);
@@ -718,7 +935,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     // skull, eyes: OwnTone).
     int pattern = k.plainCoat ? 0 : int(uint32_t(id) * 2654435761u >> 28) % 4;
     if (pattern > 0)
-        for (int y = 0; y < h; ++y)
+        for (int y = 0; y < layer.H(); ++y)
             for (int x = 0; x < w; ++x) {
                 float* q = layer.At(x, y);
                 if (q[3] < 0.95f) continue;
@@ -731,7 +948,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
             }
     bool ghostly = ((e.races >> GHOST) & 1u) != 0;
     if (tier >= 3 || ghostly) {  // glowing markings over the body
-        for (int y = 0; y < h; ++y)
+        for (int y = 0; y < layer.H(); ++y)
             for (int x = 0; x < w; ++x) {
                 float* q = layer.At(x, y);
                 if (q[3] < 0.9f) continue;
@@ -746,6 +963,8 @@ void EnemyRecipe(const AssetRow& r, Canvas& c) {
     const Rgb rim{0.05f, 0.03f, 0.07f};
     TakeNamedColour(layer, ColourOfName(name), c, rim, std::max(1, int(w / 110)));
     Outline(layer, c, rim, std::max(1, int(w / 110)));
+    picture.Over(c, 0, frameTop);
+    StandOnPlate(picture, r.Param("bookname", name));
 }
 
 }  // namespace contentgen

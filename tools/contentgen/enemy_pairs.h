@@ -33,6 +33,12 @@
 
 namespace enemy_pairs {
 
+// The rows of an enemy picture of h rows that hold its figure: its figure
+// stands on the top line of the name plate the battle screen lays 24 rows
+// below the picture's middle, the rows below that clear (a few rows of foot
+// kept). The measures compare figures over these rows.
+inline int FigureRows(int h) { return std::min(h, h / 2 + 24 + 6); }
+
 // The name an enemy picture shows: its file name without the folder's
 // prefix, without the number of its form (木の首1, 木の首2) and without the
 // mark of its colourless form.

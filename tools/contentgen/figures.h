@@ -49,6 +49,19 @@ bool LoadEnemyLooks(const std::filesystem::path& file, std::string& error);
 // detail 0 tiny row portrait, 1 small, 2 large.
 void PortraitRecipe(const AssetRow& r, Canvas& c, int detail);
 void EnemyRecipe(const AssetRow& r, Canvas& c);
+// A person met as an enemy: the large portrait of a frame=ROWS high frame,
+// standing on the enemy's name plate as an enemy picture does.
+void EnemyPortraitRecipe(const AssetRow& r, Canvas& c);
+// The row of an enemy picture of h rows that its figure stands on: just
+// under the top line of the name plate the battle screen lays under it.
+int EnemyFeetLine(int h);
+// Raises what is drawn on an enemy picture until it stands on its name
+// plate: its foot at most at the feet line, little of it behind the plate
+// and the state icons above it, and nothing of its upper two thirds; then
+// keeps it whole on the enemy book's sheet and clear of the book's lines
+// of its name and level and its HP: the longest name it is shown under
+// (a row's bookname=NAME where a later form shows it under a longer one).
+void StandOnPlate(Canvas& c, const std::string& bookName);
 // The story's scene pictures (figure=head with crest=wood|fire|earth|metal|
 // water, spirit, dragon, apparition, guardian, sphere, tree; the smaller
 // figures on a transparent ground: sprout, puppet with variant=0|1|2, keeper

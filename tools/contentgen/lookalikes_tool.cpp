@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
             if (handle > 0) DeleteImage(handle);
             continue;
         }
+        h = enemy_pairs::FigureRows(h);
         std::vector<uint8_t> mask;
         seen.push_back({enemy_pairs::EnemyOf(r), figure_likeness::FigureOf(px, w, h), figure_likeness::BodyOf(px, w, h, &mask)});
         if (!bodies.empty()) {

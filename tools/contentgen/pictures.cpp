@@ -651,11 +651,16 @@ void MarkBarRecipe(const AssetRow&, Canvas& c) {
         }
 }
 
-void ShadowRecipe(const AssetRow&, Canvas& c) {
-    int w = c.W(), h = c.H();
+// A soft dark ellipse filling the picture, or, with below=N, an ellipse of
+// the picture's width and ellipse=ROWS high centred N rows below the
+// picture's middle (a picture drawn centred on a place whose ground lies
+// lower: an enemy's, whose figure stands on its name plate).
+void ShadowRecipe(const AssetRow& r, Canvas& c) {
+    const int w = c.W(), h = c.H();
+    const float eh = float(r.Num("ellipse", h)), top = h / 2.f + float(r.Num("below", 0)) - eh / 2;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f - top) / eh * 2 - 1;
             float d = std::sqrt(dx * dx + dy * dy);
             c.Set(x, y, Rgb{0, 0, 0}, 0.7f * (1 - Smooth(0.3f, 1.0f, d)));
         }
@@ -806,6 +811,7 @@ bool MakePicture(const AssetRow& r, Canvas& c, std::string& error) {
     else if (s == "sides") SidesRecipe(r, c);
     else if (s == "gradeframe") GradeFrameRecipe(r, c);
     else if (s == "panorama") PanoramaRecipe(r, c, seed);
+    else if (s == "portrait_l" && r.Param("frame") != "") EnemyPortraitRecipe(r, c);
     else if (s == "portrait_l") PortraitRecipe(r, c, 2);
     else if (s == "portrait_s") PortraitRecipe(r, c, 1);
     else if (s == "portrait_ss") PortraitRecipe(r, c, 0);

@@ -1,0 +1,253 @@
+// Enemy pictures are composed for where the screens draw them: in battle
+// each is drawn centred on its enemy's place (the slots' places of the
+// battle screen), its name plate (192 x 34) from 48 pixels left of that
+// place and 24 below it, the row of state icons in the 16 pixels above the
+// plate, and the shadow picture centred on the same place; in the enemy
+// book it is drawn centred at (565, 270) on the sheet panel, its name and
+// level at the panel's top right and the kinds' names from y 358.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/system.h"
+#include "archive/archive_fs.h"
+#include "battle/draw_common.h"
+#include "battle/unit.h"
+#include "enemies/enemy_factory.h"
+#include "platform/platform.h"
+#include "tools/contentgen/enemy_pairs.h"
+#include "tools/contentgen/manifest.h"
+
+namespace {
+
+constexpr int kFirstEnemySlot = 12, kLastEnemySlot = 16, kBackRowFirst = 15;
+// The plate and the icon row above it, from the enemy's place.
+constexpr int kPlateLeft = -48, kPlateWidth = 192, kPlateTop = 24, kPlateHeight = 34, kIconRow = 16;
+constexpr int kScreenW = 800, kScreenH = 600;
+
+struct Box {
+    int x0, y0, x1, y1;
+    bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+Box PlateAndIcons(int x, int y) {
+    return {x + kPlateLeft, y + kPlateTop - kIconRow, x + kPlateLeft + kPlateWidth, y + kPlateTop + kPlateHeight};
+}
+
+// A picture's plain ink (alpha above a quarter), loaded from its archive.
+struct Ink {
+    explicit Ink(const std::string& utf8Path) {
+        const int handle = LoadImage(Utf8ToSjis(utf8Path).c_str(), 0);
+        EXPECT_GT(handle, 0) << utf8Path;
+        if (handle <= 0) return;
+        const uint32_t* px = GetImagePixels(handle, &w, &h);
+        if (px != nullptr)
+            for (int i = 0; i < w * h; ++i) ink.push_back((px[i] >> 24) > 64), alpha.push_back(int(px[i] >> 24));
+        DeleteImage(handle);
+    }
+    bool At(int x, int y) const { return ink[size_t(y) * w + x]; }
+    int w = 0, h = 0;
+    std::vector<bool> ink;
+    std::vector<int> alpha;
+};
+
+// The picture drawn centred on (cx, cy): its ink on the screen, the rows its
+// ink spans there, and how much of it lies in a box, of all of it and of the
+// upper two thirds of its rows.
+struct Drawn {
+    int total = 0, top = kScreenH, bottom = -1;
+};
+Drawn DrawnAt(const Ink& p, int cx, int cy) {
+    Drawn d;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            const int sx = cx - p.w / 2 + x, sy = cy - p.h / 2 + y;
+            if (!p.At(x, y) || sx < 0 || sy < 0 || sx >= kScreenW || sy >= kScreenH) continue;
+            ++d.total, d.top = std::min(d.top, sy), d.bottom = std::max(d.bottom, sy);
+        }
+    return d;
+}
+struct Covered {
+    int all = 0, upper = 0;
+};
+Covered CoveredBy(const Ink& p, int cx, int cy, const Drawn& d, const Box& b, double upperShare) {
+    Covered c;
+    const int upperEnd = d.top + int((d.bottom - d.top + 1) * upperShare);
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            const int sx = cx - p.w / 2 + x, sy = cy - p.h / 2 + y;
+            if (!p.At(x, y) || sx < 0 || sy < 0 || sx >= kScreenW || sy >= kScreenH || !b.Holds(sx, sy)) continue;
+            ++c.all, c.upper += sy < upperEnd;
+        }
+    return c;
+}
+
+std::vector<contentgen::AssetRow> EnemyPictureRows() {
+    std::vector<std::string> errors;
+    auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    std::vector<contentgen::AssetRow> out;
+    for (auto& r : rows)
+        if (r.path.find("/Enemy/") != std::string::npos && (r.style == "enemy" || r.style == "portrait_l"))
+            out.push_back(std::move(r));
+    return out;
+}
+
+class EnemyPlates : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SetArchiveKeyString(ARCHIVE_KEY_STRING);
+        InitArchiveFileSystem();
+    }
+    static void TearDownTestSuite() { TermArchiveFileSystem(); }
+};
+
+TEST_F(EnemyPlates, EveryFigureStandsAboveItsPlateInEverySlot) {
+    // At most 8 % of what the screen shows of a picture lies behind its
+    // plate and icon row, none of it of the upper two thirds of the
+    // figure, and the figure's foot reaches at most a few pixels below the
+    // plate's top line.
+    constexpr double kMostHidden = 0.08;
+    constexpr int kFeetBelow = 3;
+    int checked = 0, worstPermille = 0;
+    std::string worst;
+    for (const auto& r : EnemyPictureRows()) {
+        const Ink p(r.path);
+        if (p.ink.empty()) continue;
+        ++checked;
+        for (int slot = kFirstEnemySlot; slot <= kLastEnemySlot; ++slot) {
+            const int x = battle_draw::EnemyX(slot), y = battle_draw::EnemyY(slot);
+            const Drawn d = DrawnAt(p, x, y);
+            if (d.total == 0) continue;
+            const Covered c = CoveredBy(p, x, y, d, PlateAndIcons(x, y), 2.0 / 3);
+            SCOPED_TRACE(testing::Message() << r.path << " in slot " << slot);
+            EXPECT_LE(c.all, kMostHidden * d.total) << c.all << " of " << d.total << " ink pixels behind the plate";
+            EXPECT_EQ(c.upper, 0) << "of the figure's upper two thirds behind the plate";
+            EXPECT_LE(d.bottom, y + kPlateTop + kFeetBelow);
+            if (c.all * 1000 / d.total > worstPermille) worstPermille = c.all * 1000 / d.total, worst = r.path;
+        }
+    }
+    EXPECT_GE(checked, 640);
+    std::printf("most hidden: %d permille of %s\n", worstPermille, worst.c_str());
+}
+
+TEST_F(EnemyPlates, TheShadowLiesUnderTheFeet) {
+    // The shadow picture, drawn at full size on the enemy's place, is
+    // darkest in the rows just above the plate's top line, where the
+    // figures stand.
+    const Ink shadow("img1/Battle/EnemyShadow.png");
+    ASSERT_FALSE(shadow.alpha.empty());
+    int darkestRow = 0, darkest = -1;
+    for (int y = 0; y < shadow.h; ++y) {
+        int sum = 0;
+        for (int x = 0; x < shadow.w; ++x) sum += shadow.alpha[size_t(y) * shadow.w + x];
+        if (sum > darkest) darkest = sum, darkestRow = y;
+    }
+    const int below = darkestRow - shadow.h / 2;
+    EXPECT_GE(below, kPlateTop - 8);
+    EXPECT_LE(below, kPlateTop);
+    // It begins at most 30 rows above the plate's line: it lies on the
+    // ground about the feet, not behind the middle of a body.
+    int firstRow = shadow.h;
+    for (int y = 0; y < shadow.h && firstRow == shadow.h; ++y)
+        for (int x = 0; x < shadow.w; ++x)
+            if (shadow.alpha[size_t(y) * shadow.w + x] > 16) firstRow = y;
+    EXPECT_GE(firstRow - shadow.h / 2, kPlateTop - 30);
+}
+
+// The width the enemy book's font gives a text of the game's Shift-JIS: 8
+// pixels a one-byte glyph, 16 a two-byte one.
+int TextWidth(const char* sjis) {
+    int w = 0;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(sjis); *c != 0; ++c) {
+        const bool lead = (*c >= 0x81 && *c <= 0x9f) || (*c >= 0xe0 && *c <= 0xfc);
+        w += lead ? 16 : 8;
+        if (lead && c[1] != 0) ++c;
+    }
+    return w;
+}
+
+TEST_F(EnemyPlates, TheEnemyBookShowsTheWholeFigureClearOfItsText) {
+    // The sheet panel (from x 323, its left 45 pixels fading in) runs down
+    // the screen's right; over it the shown enemy's picture stands centred
+    // at (565, 270), above the kinds' names (from y 358) and clear of its
+    // "Lv%d　%s" line (right-aligned at 780 less twice the level's digits,
+    // y 50) and its "HP %lld" line (at 770 less twice the HP's digits, y 80),
+    // for every enemy class the book can show, with its own name, level and
+    // HP.
+    constexpr int kCx = 565, kCy = 270, kPanelLeft = 323 + 45, kKindsTop = 358;
+    int checked = 0;
+    for (int id = 1; id < 10000; ++id) {
+        CUnit* u = CreateEnemy(nullptr, 12, id, 1);
+        if (u == nullptr) continue;
+        int w = 0, h = 0;
+        const uint32_t* px = u->picture > 0 ? GetImagePixels(u->picture, &w, &h) : nullptr;
+        if (px != nullptr) {
+            ++checked;
+            char lv[160], hp[40];
+            std::snprintf(lv, sizeof lv, "Lv%d\x81\x40%s", u->level, u->name);  // (a full-width space)
+            std::snprintf(hp, sizeof hp, "HP %lld", static_cast<long long>(u->stats[0]));
+            const int lvDigits = int(std::to_string(u->level).size()), hpDigits = int(std::to_string(u->stats[0]).size());
+            const Box lines[2] = {{780 - TextWidth(lv) - 2 * lvDigits, 50, 780, 66},
+                                  {770 - TextWidth(hp) - 2 * hpDigits, 80, 770, 96}};
+            int off = 0, onText = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    if ((px[size_t(y) * w + x] >> 24) <= 64) continue;
+                    const int sx = kCx - w / 2 + x, sy = kCy - h / 2 + y;
+                    off += sx < kPanelLeft || sx >= kScreenW || sy < 0 || sy >= kKindsTop;
+                    onText += lines[0].Holds(sx, sy) || lines[1].Holds(sx, sy);
+                }
+            EXPECT_EQ(off, 0) << "enemy " << id << ": ink off the panel or on the kinds' names";
+            EXPECT_EQ(onText, 0) << "enemy " << id << ": ink under its name and level or HP line";
+        }
+        DeleteUnit(u);
+    }
+    EXPECT_GE(checked, 640);
+}
+
+TEST_F(EnemyPlates, FrontRowHeadsAreClearOfTheBackRowsPlates) {
+    // With five enemies the back row's plates are drawn after the front
+    // row's pictures. A front-row figure's head (the top third of its ink)
+    // stays clear of them where the figure is tall enough to rise above
+    // them, or its head narrow enough to stand between them; figures of
+    // middle height (80-170 rows, their heads in the plates' rows) with
+    // heads wider than the 58 pixels between the plates remain under one
+    // of them in some front slot. What remains may shrink, not grow: the
+    // share of the heads' ink under a back-row plate over all pictures in
+    // the three front slots, and the pictures whose top fifth lies under one.
+    constexpr int kHiddenPermilleNow = 59, kCrossedNow = 169;
+    int crossed = 0, pictures = 0;
+    long long headInk = 0, hidden = 0;
+    std::ostringstream list;
+    for (const auto& r : EnemyPictureRows()) {
+        const Ink p(r.path);
+        if (p.ink.empty()) continue;
+        ++pictures;
+        bool top = false;
+        for (int front = kFirstEnemySlot; front < kBackRowFirst; ++front) {
+            const int x = battle_draw::EnemyX(front), y = battle_draw::EnemyY(front);
+            const Drawn d = DrawnAt(p, x, y);
+            headInk += CoveredBy(p, x, y, d, Box{0, 0, kScreenW, kScreenH}, 1.0 / 3).upper;
+            for (int back = kBackRowFirst; back <= kLastEnemySlot; ++back) {
+                const Box b = PlateAndIcons(battle_draw::EnemyX(back), battle_draw::EnemyY(back));
+                hidden += CoveredBy(p, x, y, d, b, 1.0 / 3).upper;
+                top |= CoveredBy(p, x, y, d, b, 0.2).upper > 0;
+            }
+        }
+        if (top) ++crossed, list << " " << enemy_pairs::Stem(r.path);
+    }
+    const int permille = headInk > 0 ? int(hidden * 1000 / headInk) : 0;
+    std::printf("front-row heads under a back-row plate: %d permille of their ink; the top fifth of %d of %d pictures:%s\n",
+                permille, crossed, pictures, list.str().c_str());
+    EXPECT_GE(pictures, 640);
+    EXPECT_LE(permille, kHiddenPermilleNow);
+    EXPECT_LE(crossed, kCrossedNow);
+}
+
+}  // namespace
