@@ -353,8 +353,11 @@ void CMenu::DrawMemberHighlight(int slot) {
     SetBlendMode(BLEND_NONE, 0);
     // The name ends short of the card's frame, as on the card beneath.
     system->DrawNameRightAligned(x + 180, y + 36, kWhite, 3, c->shortName);
+    // The level over the panel's own, where the panel beneath writes it:
+    // now that the panel shows through the highlight, one 14 px to its right
+    // would read "LvLv".
     int tw = GetFormattedTextWidth("Lv%d", c->level);
-    DrawFormattedText(x + 180 - tw, y + 20, kWhite, system->font16, "Lv%d", c->level);
+    DrawFormattedText(x + 166 - tw, y + 20, kWhite, system->font16, "Lv%d", c->level);
 }
 
 void CMenu::DrawCursorRings(int slot, int t, int r, int g, int b) {

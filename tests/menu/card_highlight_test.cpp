@@ -70,6 +70,20 @@ TEST_F(MenuTest, ChosenCardsReadOnEveryPage) {
                     << box.y2 << "): glyphs " << k.glyph << " on a card of " << k.ground;
             }
         }
+        // The highlight writes the level where the panel beneath writes it,
+        // so the two read as one ("Lv30", not "LvLv30").
+        {
+            const int slot = 1;
+            int x = 0, y = 0;
+            CMenu::SlotAnchor(slot, &x, &y);
+            std::vector<int> ends;
+            for (const DrawCall& call : DrawRecord())
+                if (call.kind == DRAW_CALL_TEXT && call.text.rfind("Lv", 0) == 0 && call.x1 >= x && call.x2 <= x + 190 &&
+                    call.y1 >= y && call.y1 < y + 40)
+                    ends.push_back(call.x2);
+            ASSERT_GE(ends.size(), 2u) << "slot " << slot << ": the panel's level and the highlight's";
+            for (int end : ends) EXPECT_EQ(end, ends.front()) << "slot " << slot << ": a level ends elsewhere";
+        }
         // The chosen card's panel where nothing else is drawn, against a card
         // not chosen.
         EXPECT_GE(ground(1), 2.5 * ground(2)) << "chosen " << ground(1) << ", not chosen " << ground(2);
