@@ -8,6 +8,7 @@
 
 #include "app/save_paths.h"
 #include "archive/archive_fs.h"
+#include "battle/battle.h"
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "tests/support/headless_platform.h"
@@ -48,4 +49,17 @@ GameObjects* BuildStartedGame() {
     objects->system->screenEffect = 0;
     objects->system->dungeonEffectOff = 1;
     return objects;
+}
+
+bool StartEventAsRunStarts(GameObjects& g, int number, std::unique_ptr<StartSession>& session, std::string& error) {
+    SeedRandom(1);
+    ClearInjectedKeys();
+    g.battle->Reset();
+    g.system->scene = SCENE_TITLE;
+    RunOptions options;
+    options.start = "event:" + std::to_string(number);
+    StartPlan plan;
+    if (!ParseStartPlan(options, plan, error)) return false;
+    session = std::make_unique<StartSession>(plan);
+    return session->Begin(g, error);
 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/entry.h"
+#include "app/start.h"
 #include "app/system.h"
 #include "platform/platform.h"
 
@@ -19,3 +22,7 @@ void BeginFrame(CSystem& system);
 // from the build, the screen effect and the dungeon's particles off, the new
 // game's flags. Built once per call; they live for the rest of the program.
 GameObjects* BuildStartedGame();
+// Starts event `number` on `g` as `--start event:N` does, from a fresh
+// random seed 1 and the title scene, with no key held; false, with a
+// message, when it cannot be started.
+bool StartEventAsRunStarts(GameObjects& g, int number, std::unique_ptr<StartSession>& session, std::string& error);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,17 +71,9 @@ TEST_F(EventEndsTest, NoFrameOfAnEventHeldThroughIsLeftUndrawn) {
     long frames = 0;
     int ended = 0;
     for (int number : numbers) {
-        SeedRandom(1);
-        ClearInjectedKeys();
-        g.battle->Reset();
-        g.system->scene = SCENE_TITLE;
-        RunOptions options;
-        options.start = "event:" + std::to_string(number);
-        StartPlan plan;
+        std::unique_ptr<StartSession> session;
         std::string error;
-        ASSERT_TRUE(ParseStartPlan(options, plan, error)) << error;
-        StartSession session(plan);
-        ASSERT_TRUE(session.Begin(g, error)) << number << ": " << error;
+        ASSERT_TRUE(StartEventAsRunStarts(g, number, session, error)) << number << ": " << error;
 
         InjectKeyState(SCAN_Z, true);
         StartDrawRecord();
@@ -90,7 +83,7 @@ TEST_F(EventEndsTest, NoFrameOfAnEventHeldThroughIsLeftUndrawn) {
             const int scene = g.system->scene;
             const int dungeonState = g.dungeon->state;
             ASSERT_TRUE(RunFrame(g));
-            session.AfterFrame(g);
+            session->AfterFrame(g);
             ++frames;
             const int recorded = DrawRecordFrame() - 1;
             EXPECT_FALSE(DrewOnlyTheCounter(recorded))

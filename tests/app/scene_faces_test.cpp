@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -88,22 +89,14 @@ TEST_F(SceneFacesTest, NoSpeakerCoversAnotherSpeakersFaceNorRunsOffTheScreen) {
             if (probe == nullptr) continue;
             delete probe;
         }
-        SeedRandom(1);
-        ClearInjectedKeys();
-        g.battle->Reset();
-        g.system->scene = SCENE_TITLE;
-        RunOptions options;
-        options.start = "event:" + std::to_string(number);
-        StartPlan plan;
+        std::unique_ptr<StartSession> session;
         std::string error;
-        ASSERT_TRUE(ParseStartPlan(options, plan, error)) << error;
-        StartSession session(plan);
-        ASSERT_TRUE(session.Begin(g, error)) << number << ": " << error;
+        ASSERT_TRUE(StartEventAsRunStarts(g, number, session, error)) << number << ": " << error;
         InjectKeyState(SCAN_Z, true);
         int battleRun = 0;
         for (int f = 0; f < kFrameLimit; ++f) {
             ASSERT_TRUE(RunFrame(g));
-            session.AfterFrame(g);
+            session->AfterFrame(g);
             const CEvent* e = g.eventList->currentEvent;
             if (g.system->scene == SCENE_EVENT && e != nullptr) {
                 std::vector<std::pair<int, int>> shown;  // settled roster busts, by slot
