@@ -427,41 +427,35 @@ int DrawText(int x, int y, unsigned int colour, const std::shared_ptr<FontData>&
     return 0;
 }
 
+// Gives a handle to an opened font, or -1 when it did not open.
+int HandleOf(std::shared_ptr<FontData> font) {
+    if (!font) return -1;
+    TextState& t = T();
+    const int h = t.nextHandle++;
+    t.handles[h] = std::move(font);
+    return h;
+}
+
 }  // namespace
 
 int CreateFontToHandle(const char* face, int size, int thickness, int fontType, int charSet, int edgeSize,
                        int italic, int handle) {
     std::string faceUtf8 = face ? SjisToUtf8(face) : std::string();
     if (size <= 0) size = T().defaultSize;
-    std::shared_ptr<FontData> font = OpenFont(faceUtf8, size, fontType, edgeSize);
-    if (!font) return -1;
-    TextState& t = T();
-    int h = t.nextHandle++;
-    t.handles[h] = font;
-    return h;
+    return HandleOf(OpenFont(faceUtf8, size, fontType, edgeSize));
 }
 
 int CreateNarrowedFontHandle(int fontHandle, int widthPercent) {
     std::shared_ptr<FontData> base = FontForHandle(fontHandle);
     if (!base || widthPercent < 25 || widthPercent > 100) return -1;
-    std::shared_ptr<FontData> font = OpenFontFile(base->file, base->size, base->antialias, base->edge,
-                                                  base->widthPercent * widthPercent / 100);
-    if (!font) return -1;
-    TextState& t = T();
-    int h = t.nextHandle++;
-    t.handles[h] = font;
-    return h;
+    return HandleOf(OpenFontFile(base->file, base->size, base->antialias, base->edge,
+                                 base->widthPercent * widthPercent / 100));
 }
 
 int CreateEdgedFontHandle(int fontHandle, int edgeSize) {
     std::shared_ptr<FontData> base = FontForHandle(fontHandle);
     if (!base || edgeSize < 0 || edgeSize > 4) return -1;
-    std::shared_ptr<FontData> font = OpenFontFile(base->file, base->size, base->antialias, edgeSize, base->widthPercent);
-    if (!font) return -1;
-    TextState& t = T();
-    int h = t.nextHandle++;
-    t.handles[h] = font;
-    return h;
+    return HandleOf(OpenFontFile(base->file, base->size, base->antialias, edgeSize, base->widthPercent));
 }
 
 int DeleteFontHandle(int fontHandle) {
