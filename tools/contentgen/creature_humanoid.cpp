@@ -313,7 +313,12 @@ void HandsOf(const Ctx& k, const Humanoid& h, const Frame& f, float sx, float& r
     case HOLD_MIRROR: lx = sx - sw * 1.4f, ly = f.shY - H * 0.04f, ry = f.shY + H * 0.1f; break;  // raised, turned on its foe
     case HOLD_LANTERN: case HOLD_BELL: rx = sx + sw * 1.4f, ry = f.shY + H * 0.1f; break;
     case HOLD_CHAINED: rx = sx + std::max(sw * 2.4f, H * 0.36f), ry = f.shY - H * 0.02f, lx = 2 * sx - rx, ly = ry; break;  // spread, bound
-    case HOLD_FISTS: rx = sx + sw * 1.7f, ry = f.hipY + H * 0.12f, lx = sx - sw * 1.7f, ly = f.hipY + H * 0.12f; break;
+    case HOLD_FISTS:
+        if (h.stance == STANCE_STRIDE)  // a lunging punch: the front fist thrown out level with the shoulder, the other drawn back
+            rx = sx + std::max(sw * 3.4f, H * 0.4f), ry = f.shY + H * 0.02f, lx = sx - sw * 2.0f, ly = f.hipY - H * 0.02f;
+        else
+            rx = sx + sw * 1.7f, ry = f.hipY + H * 0.12f, lx = sx - sw * 1.7f, ly = f.hipY + H * 0.12f;
+        break;
     default: break;
     }
     if (h.arms == 4)  // four arms: the lower pair held out low at the sides, clear of the raised pair and the body

@@ -269,6 +269,18 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
         break;
     }
     case HOLD_FISTS:
+        if (h.stance == STANCE_STRIDE) {  // two great iron fists, each bigger than the head: a cuff, four knuckles facing out
+            const Rgb iron = Rgb{0.45f, 0.47f, 0.52f}, dark = Lighten(iron, -0.3f);
+            for (const float x : {lx, rx}) {
+                const float y = x == rx ? ry : ly, r = std::max(sw * 1.1f, H * 0.12f) * (x == rx ? 1.f : 0.8f), s = x == rx ? 1.f : -1.f;
+                Limb(k.L, x - s * r * 1.15f, y, x - s * r * 0.5f, y, r * 0.5f, r * 0.55f, dark);
+                Ball(k.L, x, y, r * 0.9f, r * 0.85f, iron);
+                for (int i = 0; i < 4; ++i)
+                    Ball(k.L, x + s * r * 0.72f, y + r * (-0.6f + 0.4f * i), r * 0.26f, r * 0.2f, Lighten(iron, 0.1f));
+                Ball(k.L, x - s * r * 0.1f, y - r * 0.7f, r * 0.45f, r * 0.22f, Lighten(iron, -0.1f));  // the thumb over the fingers
+            }
+            break;
+        }
         for (const float x : {rx, lx}) {
             const float y = x == rx ? ry : ly;
             Ball(k.L, x, y, sw * 0.42f, sw * 0.38f, Rgb{0.45f, 0.47f, 0.52f});

@@ -73,7 +73,7 @@ const TraitWord kTraitWords[] = {
     {"天翔", F_STANCE, STANCE_FLOAT}, {"亡霊", F_STANCE, STANCE_FLOAT}, {"天秤の魔神", F_STANCE, STANCE_FLOAT},
     {"繰り人形", F_STANCE, STANCE_FLOAT}, {"魔導師", F_STANCE, STANCE_FLOAT},
     {"嵐", F_STANCE, STANCE_FLOAT},
-    {"翼ある", F_STANCE, STANCE_REAR}, {"鉄拳", F_STANCE, STANCE_REAR}, 
+    {"翼ある", F_STANCE, STANCE_REAR}, {"鉄拳", F_STANCE, STANCE_STRIDE},
     {"月下", F_STANCE, STANCE_REAR}, {"氷鬼将", F_STANCE, STANCE_STRIDE}, {"赤錆", F_STANCE, STANCE_REAR}, {"吸血", F_STANCE, STANCE_REAR}, {"夜翼", F_STANCE, STANCE_REAR}, {"審問官", F_STANCE, STANCE_STRIDE},
     {"黒翼", F_STANCE, STANCE_STRIDE}, {"鉄甲", F_STANCE, STANCE_STRIDE}, {"蔓の術師", F_STANCE, STANCE_STRIDE},
     {"雷天", F_STANCE, STANCE_REAR}, {"双頭", F_STANCE, STANCE_STRIDE},

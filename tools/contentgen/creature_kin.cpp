@@ -566,42 +566,53 @@ void FanBird(Ctx& k, float& hy, float& hr) {
     hy -= hr * 0.8f;
 }
 
-// A phoenix of the aurora: wings raised high like flames, a slender body,
-// a long neck with a crested head, and long tail plumes streaming far down
-// and out in waves, their colours running like the lights of the sky.
+// A phoenix of the aurora: a great bird gliding, its broad wings spread out
+// level to either side, a full breast, a crested head with a hooked beak,
+// and three wide tail plumes trailing down from under it in waving curtains,
+// their colours running like the lights of the sky.
 void Phoenix(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, by = k.base - H * 0.52f;
+    const float H = k.H, cx = k.cx, by = k.base - H * 0.6f;
     static const float kAurora[5] = {140, 165, 190, 280, 320};
-    for (int side = -1; side <= 1; side += 2)
-        for (int i = 0; i < 3; ++i) {  // the long tail plumes, streaming down and out in waves, an eye at each end
-            std::vector<float> p;
-            float ex = 0, ey = 0;
-            for (int j = 0; j <= 20; ++j) {
-                const float t = j / 20.f;
-                ex = cx + side * (H * (0.02f + (0.18f + 0.14f * i) * t) + H * 0.04f * std::sin(t * 2.5f * kPi + i));
-                ey = by + H * 0.1f + t * H * (0.46f - 0.1f * i);
-                p.insert(p.end(), {ex, ey, H * (0.014f - 0.009f * t)});
-            }
-            const Rgb plume = Mix(Hsl(kAurora[(i + (side > 0 ? 2 : 0)) % 5], 0.65f, 0.55f), k.pal.accent, 0.25f);
-            Chain(k.L, p, plume);
-            Shape(k.L, {ex, ey - H * 0.03f, ex + side * H * 0.035f, ey, ex, ey + H * 0.045f, ex - side * H * 0.02f, ey}, Lighten(plume, 0.2f));  // its feathered end
+    const auto aurora = [&](float hue, float light) { return Mix(Hsl(hue, 0.62f, light), k.pal.accent, 0.2f); };
+    for (int i = 0; i < 3; ++i) {  // the trailing plumes, a broad wavy band each, lights running down it
+        const float side = float(i - 1), len = H * (0.5f - 0.05f * std::abs(side));
+        const auto at = [&](float t, float& x, float& y, float& w) {
+            y = by + H * 0.08f + t * len;
+            x = cx + side * H * 0.3f * t + H * 0.05f * std::sin(t * 2.2f * kPi + i * 1.3f) * t;
+            w = H * (0.03f + 0.04f * t);
+        };
+        std::vector<float> band;
+        float x, y, w;
+        for (int j = 0; j <= 32; ++j) {  // down its one edge and back up the other
+            const int m = j <= 16 ? j : 32 - j;
+            at(m / 16.f, x, y, w);
+            band.insert(band.end(), {j <= 16 ? x - w : x + w, y});
         }
-    for (int side = -1; side <= 1; side += 2) {  // wings raised high, in two of the sky's colours
-        Wing(k.L, cx + side * H * 0.05f, by - H * 0.05f, H * 0.42f, float(side), Mix(Hsl(kAurora[3], 0.55f, 0.55f), k.pal.body, 0.3f), false, 0.9f);
-        Wing(k.L, cx + side * H * 0.05f, by - H * 0.02f, H * 0.32f, float(side), Mix(Hsl(kAurora[1], 0.6f, 0.6f), k.pal.body, 0.3f), false, 0.7f);
+        Shape(k.L, band, aurora(kAurora[(i * 2) % 5], 0.5f), 0.92f);
+        for (int j = 0; j < 3; ++j) {
+            const float t = 0.2f + 0.27f * j;
+            at(t, x, y, w);
+            Ball(k.L, x, y, w * 0.35f, H * 0.07f, aurora(kAurora[(i * 2 + j + 1) % 5], 0.68f), 0.8f);
+        }
+    }
+    for (int side = -1; side <= 1; side += 2) {  // the broad wings, spread level, the flight feathers in a second colour
+        Wing(k.L, cx + side * H * 0.06f, by - H * 0.02f, H * 0.5f, float(side), aurora(kAurora[3], 0.5f), false, -0.3f);
+        Wing(k.L, cx + side * H * 0.06f, by + H * 0.01f, H * 0.36f, float(side), aurora(kAurora[1], 0.58f), false, -0.25f);
     }
     const Rgb body = Mix(Hsl(kAurora[1], 0.55f, 0.5f), k.pal.body, 0.4f);  // a body of the sky's green light
-    Ball(k.L, cx, by, H * 0.08f, H * 0.14f, body);
-    Ball(k.L, cx, by + H * 0.03f, H * 0.05f, H * 0.09f, Mix(Hsl(kAurora[2], 0.5f, 0.72f), k.pal.belly, 0.4f));
-    hr = H * 0.055f;
-    hy = by - H * 0.24f;
-    Chain(k.L, {cx, by - H * 0.08f, H * 0.032f, cx - H * 0.03f, by - H * 0.16f, H * 0.026f, cx, hy, H * 0.025f}, body);
+    Ball(k.L, cx, by, H * 0.11f, H * 0.15f, body);
+    Ball(k.L, cx, by + H * 0.03f, H * 0.07f, H * 0.1f, Mix(Hsl(kAurora[2], 0.5f, 0.72f), k.pal.belly, 0.4f));
+    hr = H * 0.065f;
+    hy = by - H * 0.2f;
+    Limb(k.L, cx, by - H * 0.08f, cx, hy, H * 0.06f, H * 0.045f, body);
     Ball(k.L, cx, hy, hr, hr, Lighten(body, 0.1f));
-    Shape(k.L, {cx - hr * 0.25f, hy + hr * 0.2f, cx + hr * 0.25f, hy + hr * 0.2f, cx, hy + hr * 1.0f}, kGold);
-    Eyes(k.L, cx, hy - hr * 0.1f, hr * 0.95f, hr * 0.2f, 2, k.pal.eye, 1);
-    for (int i = 0; i < 3; ++i)  // a long crest swept back
-        Chain(k.L, {cx, hy - hr * 0.8f, hr * 0.14f, cx + hr * (0.5f + 0.4f * i), hy - hr * (1.8f + 0.3f * i), hr * 0.05f},
-              Hsl(kAurora[i + 1], 0.6f, 0.65f));
+    Shape(k.L, {cx - hr * 0.35f, hy + hr * 0.1f, cx + hr * 0.35f, hy + hr * 0.1f, cx + hr * 0.1f, hy + hr * 1.1f, cx - hr * 0.1f,
+                hy + hr * 0.9f},
+          kGold);  // its hooked beak
+    Eyes(k.L, cx, hy - hr * 0.15f, hr * 0.95f, hr * 0.2f, 2, k.pal.eye, 1);
+    for (int i = -1; i <= 1; ++i)  // a crest fanned up like a flame
+        Chain(k.L, {cx, hy - hr * 0.8f, hr * 0.18f, cx + i * hr * 0.9f, hy - hr * (2.0f - 0.3f * std::abs(i)), hr * 0.06f},
+              Hsl(kAurora[i + 2], 0.6f, 0.65f));
     hy -= hr * 0.8f;
 }
 
