@@ -5,6 +5,8 @@
 // brighter than at the pulse's low.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/present_fixture/fixture.h"
 #include "tests/support/card_contrast.h"
 
@@ -57,11 +59,12 @@ TEST(ActingCard, ReadsAtThePulsesPeak) {
         // The name, the level, the action gauge's count and HP, MP and TP.
         EXPECT_GE(boxes.size(), 6u);
         for (const test_support::TextBox& box : boxes) {
-            // The action gauge's count stands over the portrait's foot, whose
-            // light is the portrait's own: not measured here.
-            if (box.y1 < y + 46 && box.x1 < x + 60) continue;
             const test_support::Contrast c = test_support::ContrastIn(pixels, w, box);
-            EXPECT_GE(c.Ratio(), kLeastContrast) << box.text << " at (" << box.x1 << "," << box.y1 << ")-(" << box.x2 << ","
+            // The action gauge's count stands over the portrait's foot, as
+            // light as the member's clothes there: its digits' dark edge
+            // sets them off.
+            const bool overThePortrait = box.y1 < y + 46 && box.x1 < x + 60;
+            EXPECT_GE(overThePortrait ? std::max(c.Ratio(), c.EdgedRatio()) : c.Ratio(), kLeastContrast) << box.text << " at (" << box.x1 << "," << box.y1 << ")-(" << box.x2 << ","
                                                  << box.y2 << "): glyphs " << c.glyph << " on a card of " << c.ground;
         }
     }

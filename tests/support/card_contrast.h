@@ -70,8 +70,10 @@ inline std::vector<TextBox> CardTextBoxes(const CSystem& sys, int x, int y) {
 }
 
 struct Contrast {
-    double glyph = 0, ground = 0;
+    double glyph = 0, ground = 0, edge = 0;  // the box's light, its middle and its darkest lines
     double Ratio() const { return (glyph + 0.05) / (ground + 0.05); }
+    // Light glyphs in a dark edge of their own read on a light ground too.
+    double EdgedRatio() const { return (glyph + 0.05) / (edge + 0.05); }
 };
 
 inline Contrast ContrastIn(const uint32_t* pixels, int w, const TextBox& b) {
@@ -80,7 +82,7 @@ inline Contrast ContrastIn(const uint32_t* pixels, int w, const TextBox& b) {
         for (int x = b.x1; x < b.x2; ++x) lum.push_back(Luminance(pixels[size_t(y) * w + x]));
     std::sort(lum.begin(), lum.end());
     if (lum.empty()) return {};
-    return {lum[lum.size() * 95 / 100], lum[lum.size() / 2]};
+    return {lum[lum.size() * 95 / 100], lum[lum.size() / 2], lum[lum.size() * 5 / 100]};
 }
 
 inline double MeanLuminance(const uint32_t* pixels, int w, int x1, int y1, int x2, int y2) {
