@@ -17,14 +17,13 @@
 #include "archive/archive_fs.h"
 #include "platform/platform.h"
 #include "tests/support/face_places.h"
+#include "tests/content/manifest_rows.h"
 #include "tools/contentgen/manifest.h"
 
 namespace busts {
 
 std::vector<contentgen::AssetRow> PortraitRows() {
-    std::vector<std::string> errors;
-    auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
-    for (const std::string& e : errors) ADD_FAILURE() << e;
+    auto rows = content_test::ManifestRows();
     std::vector<contentgen::AssetRow> out;
     for (auto& r : rows)
         if (r.style.rfind("portrait_", 0) == 0 && !r.Param("roster").empty()) out.push_back(std::move(r));

@@ -26,6 +26,7 @@
 #include "app/system.h"
 #include "archive/archive_fs.h"
 #include "platform/platform.h"
+#include "tests/content/manifest_rows.h"
 #include "tools/contentgen/manifest.h"
 
 namespace {
@@ -239,9 +240,7 @@ protected:
 };
 
 TEST_F(EnemyColours, AnEnemyIsTheColourItsNameSays) {
-    std::vector<std::string> errors;
-    const auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
-    for (const std::string& e : errors) ADD_FAILURE() << e;
+    const auto rows = content_test::ManifestRows();
     int checked[NAMED_COUNT] = {}, redEyed = 0;
     for (const contentgen::AssetRow& r : rows) {
         // A roster character's shadow is that character's bust, in the
@@ -331,9 +330,7 @@ double HeadDistance(const ShadowLook& a, const ShadowLook& b) {
 }
 
 TEST_F(EnemyColours, APlacesShadowIsItsPersonsDarkCopy) {
-    std::vector<std::string> errors;
-    const auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
-    for (const std::string& e : errors) ADD_FAILURE() << e;
+    const auto rows = content_test::ManifestRows();
     // Each roster number's own shadow and its shadows of the heavens and
     // the abyss.
     const std::string heaven = reinterpret_cast<const char*>(u8"・天"), abyss = reinterpret_cast<const char*>(u8"・淵");

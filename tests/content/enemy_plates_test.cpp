@@ -22,6 +22,7 @@
 #include "enemies/enemy_factory.h"
 #include "platform/platform.h"
 #include "tools/contentgen/enemy_pairs.h"
+#include "tests/content/manifest_rows.h"
 #include "tools/contentgen/manifest.h"
 
 namespace {
@@ -88,9 +89,7 @@ Covered CoveredBy(const Ink& p, int cx, int cy, const Drawn& d, const Box& b, do
 }
 
 std::vector<contentgen::AssetRow> EnemyPictureRows() {
-    std::vector<std::string> errors;
-    auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
-    for (const std::string& e : errors) ADD_FAILURE() << e;
+    auto rows = content_test::ManifestRows();
     std::vector<contentgen::AssetRow> out;
     for (auto& r : rows)
         if (r.path.find("/Enemy/") != std::string::npos && (r.style == "enemy" || r.style == "portrait_l"))

@@ -24,6 +24,7 @@
 #include "platform/platform.h"
 #include "tools/contentgen/enemy_pairs.h"
 #include "tools/contentgen/figure_likeness.h"
+#include "tests/content/manifest_rows.h"
 #include "tools/contentgen/manifest.h"
 
 namespace {
@@ -127,9 +128,7 @@ double Difference(const Cells& a, const Cells& b) {
 }
 
 std::vector<contentgen::AssetRow> Rows() {
-    std::vector<std::string> errors;
-    auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
-    for (const std::string& e : errors) ADD_FAILURE() << e;
+    auto rows = content_test::ManifestRows();
     return rows;
 }
 

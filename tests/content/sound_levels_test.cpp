@@ -17,6 +17,7 @@
 #include "archive/archive_fs.h"
 #include "platform/platform.h"
 #include "tools/contentgen/loudness.h"
+#include "tests/content/manifest_rows.h"
 #include "tools/contentgen/manifest.h"
 
 namespace {
@@ -105,9 +106,7 @@ protected:
     static void SetUpTestSuite() {
         SetArchiveKeyString(ARCHIVE_KEY_STRING);
         InitArchiveFileSystem();
-        std::vector<std::string> errors;
-        const auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
-        for (const std::string& e : errors) ADD_FAILURE() << e;
+        const auto rows = content_test::ManifestRows();
         for (const AssetRow& r : rows) {
             if (r.kind != "wav" && r.kind != "ogg") continue;
             std::vector<uint8_t> bytes;
