@@ -23,6 +23,7 @@
 
 #include "archive/archive.h"
 #include "platform/platform.h"
+#include "tests/support/wav16.h"
 
 namespace {
 
@@ -582,15 +583,12 @@ TEST_F(ProgramTest, TheMixAtFullVolumeLeavesHeadroom) {
         const std::string bytes = ReadFile(wav);
         fs::remove(wav);
         std::vector<int16_t> samples;
-        if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 8, "WAVEfmt ") != 0) {
+        uint32_t dataBytes = 0;
+        if (!test_support::ReadWav16(bytes, samples, &dataBytes)) {
             ADD_FAILURE() << "no WAV recorded";
             return samples;
         }
-        uint32_t dataBytes = 0;
-        for (int k = 3; k >= 0; --k) dataBytes = dataBytes << 8 | static_cast<uint8_t>(bytes[40 + k]);
         EXPECT_EQ(dataBytes, bytes.size() - 44);
-        samples.resize((bytes.size() - 44) / 2);
-        std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
         return samples;
     };
     const std::vector<int16_t> mix = record(255);

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "tools/contentgen/loudness.h"
 #include "tests/content/manifest_rows.h"
+#include "tests/support/wav16.h"
 #include "tools/contentgen/manifest.h"
 
 namespace {
@@ -30,18 +31,16 @@ struct Decoded {
     bool fullScale = false;  // a sample at the end of the 16-bit scale, or past 1 once decoded
 };
 
-// The generator's WAV: 44 bytes of header, then 16-bit stereo frames.
+// The generator's WAV.
 bool DecodeWav(const std::vector<uint8_t>& b, Decoded& d) {
-    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) != 0) return false;
-    const size_t frames = (b.size() - 44) / 4;
-    for (size_t i = 0; i < frames; ++i) {
-        int16_t s[2];
-        std::memcpy(s, b.data() + 44 + 4 * i, 4);
-        d.fullScale = d.fullScale || s[0] == 32767 || s[0] == -32768 || s[1] == 32767 || s[1] == -32768;
-        d.l.push_back(s[0] / 32768.0f);
-        d.r.push_back(s[1] / 32768.0f);
+    std::vector<int16_t> s;
+    if (!test_support::ReadWav16({reinterpret_cast<const char*>(b.data()), b.size()}, s)) return false;
+    for (size_t i = 0; i + 1 < s.size(); i += 2) {
+        d.fullScale = d.fullScale || s[i] == 32767 || s[i] == -32768 || s[i + 1] == 32767 || s[i + 1] == -32768;
+        d.l.push_back(s[i] / 32768.0f);
+        d.r.push_back(s[i + 1] / 32768.0f);
     }
-    return frames > 0;
+    return !d.l.empty();
 }
 
 struct Memory {
