@@ -337,12 +337,11 @@ OutputFile OpenOutputFile(const char* path) {
         }
         fd = MakeOwnFile(out.target_, out.own_);
         if (fd < 0) return refuse("no file can be made beside it: " + std::string(std::strerror(errno)));
-        // The new file keeps the old one's owner (where it may) and
-        // permissions.
-        if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
-        }
-        if (::fchmod(fd, st.st_mode & 07777) != 0) {
-        }
+        // The new file keeps the old one's owner and permissions where it
+        // may; where it may not, it is the run's own, as a new file is.
+        const bool owned = ::fchown(fd, st.st_uid, st.st_gid) == 0;
+        const bool permitted = ::fchmod(fd, st.st_mode & 07777) == 0;
+        (void)owned, (void)permitted;
     } else {
         // Without waiting, so that a FIFO with no reader fails at once; then
         // writes wait as they would on any file. Nothing is made or emptied.
