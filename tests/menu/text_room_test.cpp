@@ -38,9 +38,16 @@ int AlphaAt(int handle, int x, int y) {
     return static_cast<int>(px[static_cast<size_t>(y) * w + x] >> 24);
 }
 
-void KeepShot(const char* name) {
+// MENU_SHOTS=dir keeps a picture of what `draw` draws, rasterised for it
+// alone; without it nothing is drawn.
+template <class Draw>
+void KeepShot(const char* name, Draw draw) {
     const char* dir = std::getenv("MENU_SHOTS");
-    if (dir != nullptr) SaveScreenPng((std::string(dir) + "/" + name + ".png").c_str());
+    if (dir == nullptr) return;
+    test_support::Rasterising raster;
+    ClearScreen();
+    draw();
+    SaveScreenPng((std::string(dir) + "/" + name + ".png").c_str());
 }
 
 }  // namespace
@@ -82,10 +89,7 @@ TEST_F(MenuTest, ItemCountsStayInTheirColumn) {
             }
         }
     }
-    test_support::Rasterising raster;
-    ClearScreen();
-    party->DrawItemListPage(0, 56, 164);
-    KeepShot("items_65535");
+    KeepShot("items_65535", [&] { party->DrawItemListPage(0, 56, 164); });
 }
 
 // The options page's description of every row lies on its band: it ends
@@ -117,11 +121,8 @@ TEST_F(MenuTest, OptionDescriptionsStayOnTheirBand) {
         }
         EXPECT_EQ(found, 1);
     }
-    test_support::Rasterising raster;
     menu->optionsRow = 6;
-    ClearScreen();
-    menu->DrawOptions();
-    KeepShot("options_row6");
+    KeepShot("options_row6", [&] { menu->DrawOptions(); });
 }
 
 // Every roster member on the camp cards, as the main page draws them and as
@@ -167,12 +168,11 @@ TEST_F(MenuTest, CardNamesEndInsideTheFrame) {
         party->joined[n] = n <= 4;
     }
     party->formation[0] = 1;
-    test_support::Rasterising raster;
-    ClearScreen();
-    party->joined[9] = 1;
-    party->formation[0] = 9;
-    party->DrawStatusPanel(10, 494, 9, 150, 255, 200);
-    party->joined[9] = 0;
-    party->formation[0] = 1;
-    KeepShot("card_member9");
+    KeepShot("card_member9", [&] {
+        party->joined[9] = 1;
+        party->formation[0] = 9;
+        party->DrawStatusPanel(10, 494, 9, 150, 255, 200);
+        party->joined[9] = 0;
+        party->formation[0] = 1;
+    });
 }
