@@ -427,3 +427,25 @@ TEST_F(Busts, AWitchsHatKeepsItsConeOnTheSmallPortrait) {
 }
 
 }  // namespace busts
+
+namespace busts {
+
+// A large portrait's face is fitted to the rows the pages leave it, and
+// drawn smaller where it must be: never so much smaller that it stops being
+// a portrait. Each face (from its eyes' top to its mouth's foot) keeps at
+// least three fifths of the median face's height.
+TEST_F(Busts, EveryLargePortraitKeepsItsFaceAtAPortraitsSize) {
+    std::vector<std::pair<std::string, double>> spans;
+    for (const auto& [path, f] : test_support::FacePlaces())
+        if (path.size() > 6 && path.compare(path.size() - 6, 6, "_L.png") == 0)
+            spans.emplace_back(path, f.mouth[3] - std::min(f.eyes[0][1], f.eyes[1][1]));
+    ASSERT_GE(spans.size(), 56u);
+    std::vector<double> heights;
+    for (const auto& s : spans) heights.push_back(s.second);
+    std::sort(heights.begin(), heights.end());
+    const double median = heights[heights.size() / 2];
+    for (const auto& [path, height] : spans)
+        EXPECT_GE(height, 0.6 * median) << path << ": a face " << height << " rows high against a median of " << median;
+}
+
+}  // namespace busts

@@ -71,17 +71,20 @@ constexpr float kFadeBelow = 0.04f;
 // The other information's base values stand as bars from column 146, two
 // pixels a point, in rows 15 apart from row 170, each with its number
 // (digits 9 apart, their ink some 18 rows from 4 above the bar) at its
-// end: a member whose bar reaches the face's columns has its face below
-// that bar's row.
+// end: a member one of whose bars reaches into the columns of an eye or of
+// the mouth in the rows of that bar has its face below that bar's row.
 namespace {
-float FaceTopFor(int roster, float faceLeft) {
+float FaceTopFor(int roster, const FaceBoxes& f) {
     const BaseParameterRow* b = GetBaseParameterRow(roster);
     if (b == nullptr) return kFaceTop;
     const int values[6] = {b->hp, b->atk, b->def, b->mag, b->mnd, b->spd};
     float top = kFaceTop;
     for (int j = 0; j < 6; ++j) {
         const int digits = values[j] >= 100 ? 3 : (values[j] >= 10 ? 2 : 1);
-        if (146 + 2 * values[j] + 9 * digits + 6 >= faceLeft) top = std::max(top, float(170 + 15 * j + 14 + 2));
+        const float end = float(146 + 2 * values[j] + 9 * digits + 6), row0 = float(170 + 15 * j - 4),
+                    row1 = float(170 + 15 * j + 14);
+        for (const EyeBox& box : {f.eyes[0], f.eyes[1], f.mouth})
+            if (end >= box.x0 - 2 && row1 >= box.y0 && row0 <= box.y1) top = std::max(top, float(170 + 15 * j + 14 + 2));
     }
     return top;
 }
@@ -211,17 +214,29 @@ Placing PlacePortrait(const AssetRow& r, const CharacterLook& look, int w, int h
             const FaceBoxes f = figures::FaceBoxesOf(look, 0, line - size * foot, size);
             y0 = std::min(f.eyes[0].y0, f.eyes[1].y0), y1 = f.mouth.y1;
         };
-        float y0, y1;
-        span(s, anchor, y0, y1);
-        const FaceBoxes f = figures::FaceBoxesOf(look, fx + (fw - s) / 2, 0, s);
-        const float faceTop = FaceTopFor(int(r.Num("roster", 0)), std::min(f.eyes[0].x0, f.mouth.x0) - 2);
-        if (y1 - y0 > kFaceBottom - faceTop) {
-            const float fitted = s * (kFaceBottom - faceTop) / (y1 - y0);
-            anchor -= (s - fitted) * (foot - figures::HeadOf(look, s).hy);
-            s = fitted;
-            span(s, anchor, y0, y1);
+        // The face placed in the rows from `top`: its size and line.
+        auto place = [&](float top, float& size, float& line) {
+            float y0, y1;
+            span(size, line, y0, y1);
+            if (y1 - y0 > kFaceBottom - top) {
+                const float fitted = size * (kFaceBottom - top) / (y1 - y0);
+                line -= (size - fitted) * (foot - figures::HeadOf(look, size).hy);
+                size = fitted;
+                span(size, line, y0, y1);
+            }
+            line += (top + kFaceBottom) / 2 - (y0 + y1) / 2;
+        };
+        // Lower, below a base value's bar, while one reaches its eyes or mouth.
+        float faceTop = kFaceTop;
+        for (int pass = 0; pass < 6; ++pass) {
+            float size = s, line = anchor;
+            place(faceTop, size, line);
+            const FaceBoxes f = figures::FaceBoxesOf(look, fx + (fw - size) / 2, line - size * foot, size);
+            const float top = FaceTopFor(int(r.Num("roster", 0)), f);
+            if (top <= faceTop) break;
+            faceTop = top;
         }
-        anchor += (faceTop + kFaceBottom) / 2 - (y0 + y1) / 2;
+        place(faceTop, s, anchor);
     }
     float ox = fx + (fw - s) / 2, oy = anchor - s * foot;
     // A small portrait stands on the lower line of a card whose top lies two
