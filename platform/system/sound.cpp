@@ -5,12 +5,11 @@
 // straight out of the archives; in SOUND_STREAM_FILE mode it is decoded bit by
 // bit on the game thread (once per frame while a device plays) into a queue
 // that the mixer drains, otherwise decoded whole at load time. Every voice
-// ramps its gain over about 5 ms on start, stop and volume changes so nothing
-// clicks. The mixer state is shared with the device callback under SDL's
-// audio lock. With no device every call still works, and MixAudioFrames
+// ramps its gain (a gain of 1 in 5 ms) on start, stop and volume changes so
+// nothing clicks. The mixer state is shared with the device callback under
+// SDL's audio lock. With no device every call still works, and MixAudioFrames
 // renders the same mix (which a headless run records with --sound-out).
-// Voices are summed and clamped to 16 bits as the last guard: the content is
-// levelled to leave the music and a few effects room at full volume.
+// Voices are summed and held under full scale by a peak limiter.
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
@@ -33,7 +32,7 @@
 namespace {
 
 constexpr int kRate = 44100;
-constexpr float kRampStep = 1.0f / (kRate * 0.005f);  // full scale in 5 ms
+constexpr float kRampStep = 1.0f / (kRate * 0.005f);  // a gain of 1 in 5 ms
 constexpr size_t kQueueTarget = kRate * 3 / 4;         // frames kept decoded ahead
 constexpr size_t kPrefill = kRate / 10;
 // The most a frame's refill decodes (six frames' worth at 60 Hz), so that a
@@ -48,13 +47,45 @@ struct Pcm {
     size_t frames() const { return samples.size() / 2; }
 };
 
-float VolumeToGain(int volume) {
+// How a volume value (0-255) sounds. The music (the Ogg pieces) and the
+// effects (the WAV sounds) each have a reference value, the game's default
+// for the kind, at which they play at the level the mix is made for: the
+// music 2 dB over its files' level, the effects 3.5 dB over theirs, which puts
+// an effect at its default over the music at its default. Above the
+// reference the level climbs to 4 dB more at 255; below it every step lowers
+// it 1.5 dB, so a fade that steps the value once a frame falls evenly (the
+// music at 1 is 46.5 dB under its 32); 0 is silent. Literal ratios, no
+// library maths: every machine hears the same gains.
+struct VolumeCurve {
+    int reference;
+    double referenceGain;
+};
+constexpr VolumeCurve kMusicCurve{32, 1.2589254117941673};   // +2 dB
+constexpr VolumeCurve kEffectCurve{16, 1.4962356560944334};  // +3.5 dB
+constexpr double kTopRatio = 1.5848931924611136;             // +4 dB
+constexpr double kStepRatio = 0.8413951416451951;            // -1.5 dB
+
+float VolumeToGain(int volume, bool music) {
     if (volume <= 0) return 0.0f;
-    if (volume >= 255) return 1.0f;
-    // 10 dB per tenfold step of the value: each halving lowers the level by 3 dB.
-    double db = 10.0 * std::log10(volume / 255.0);
-    return static_cast<float>(std::pow(10.0, db / 20.0));
+    const VolumeCurve& curve = music ? kMusicCurve : kEffectCurve;
+    volume = std::min(volume, 255);
+    double gain = curve.referenceGain;
+    if (volume >= curve.reference)
+        gain *= 1.0 + (kTopRatio - 1.0) * (volume - curve.reference) / (255 - curve.reference);
+    for (int v = volume; v < curve.reference; ++v) gain *= kStepRatio;
+    return static_cast<float>(gain);
 }
+
+// The peak limiter of the mix: a frame that would pass the ceiling turns the
+// gain down at once, both channels alike, just to reach it. The gain holds
+// while the mix comes within 1 dB of the ceiling and 30 ms after, so a loud
+// steady tone is turned down, not flattened each cycle; then it comes back
+// with a 100 ms time constant (the cut shrinks by kLimiterKeep a frame) and
+// is whole again once the cut is under a millionth.
+constexpr float kLimiterCeiling = 29000.0f;  // -1.06 dBFS
+constexpr float kLimiterHold = 25847.0f;     // 1 dB under it
+constexpr int kLimiterHoldFrames = kRate * 3 / 100;
+constexpr float kLimiterKeep = 0.99977326f;  // e^(-1 / (0.1 s * 44,100))
 
 // ------------------------------------------------------------ resampling
 
@@ -322,8 +353,8 @@ struct Sound {
     std::shared_ptr<const Pcm> pcm;
     int sourceRate = kRate;
     int64_t sourceFrames = 0;
-    int volume = 255;
-    float targetGain = 1.0f;
+    bool music = false;      // an Ogg piece, else a WAV effect: its volume curve
+    float targetGain = 1.0f;  // the file's own level until a volume is set
     int loopStartMs = 0;
     std::vector<Voice> voices;
 };
@@ -347,6 +378,8 @@ struct Mixer {
     int storageMode = SOUND_MEMORY;
     uint64_t playCounter = 0;
     std::vector<float> mixBuffer;
+    float limiterCut = 0.0f;  // the limiter's gain is 1 - limiterCut
+    int limiterHold = 0;      // frames before its gain comes back
     // Decoded WAV effects by content, least recently used first.
     std::list<std::pair<std::string, std::shared_ptr<const Pcm>>> cache;
     size_t cacheBytes = 0;
@@ -555,18 +588,38 @@ void MixLocked(int16_t* out, int frames) {
     Mixer& m = M();
     m.mixBuffer.assign(static_cast<size_t>(frames) * 2, 0.0f);
     float* buf = m.mixBuffer.data();
+    bool sounding = !m.tails.empty();
     for (auto& [handle, sound] : m.sounds)
         for (Voice& v : sound->voices)
-            if (v.active) MixVoice(*sound, v, buf, frames);
+            if (v.active) {
+                sounding = true;
+                MixVoice(*sound, v, buf, frames);
+            }
+    // With nothing sounding the limiter lets go at once.
+    if (!sounding) {
+        m.limiterCut = 0.0f;
+        m.limiterHold = 0;
+    }
     for (auto it = m.tails.begin(); it != m.tails.end();) {
         if (MixTail(*it, buf, frames))
             ++it;
         else
             it = m.tails.erase(it);
     }
-    for (int i = 0; i < frames * 2; ++i) {
-        long s = std::lround(buf[i]);
-        out[i] = static_cast<int16_t>(std::clamp(s, -32768L, 32767L));
+    float& cut = m.limiterCut;
+    int& hold = m.limiterHold;
+    for (int i = 0; i < frames; ++i) {
+        const float l = buf[i * 2], r = buf[i * 2 + 1];
+        if (hold > 0)
+            --hold;
+        else
+            cut = cut < 1e-6f ? 0.0f : cut * kLimiterKeep;
+        const float peak = std::max(std::fabs(l), std::fabs(r));
+        if (peak * (1.0f - cut) > kLimiterCeiling) cut = 1.0f - kLimiterCeiling / peak;
+        const float gain = 1.0f - cut;
+        if (cut > 0.0f && peak * gain >= kLimiterHold) hold = kLimiterHoldFrames;
+        out[i * 2] = static_cast<int16_t>(std::lround(l * gain));
+        out[i * 2 + 1] = static_cast<int16_t>(std::lround(r * gain));
     }
 }
 
@@ -740,6 +793,7 @@ int LoadSound(const char* path, int bufferCount, int) {
     if (!probe->Open(path)) return plat::NotFound(path, "sound", "played");
     uint8_t magic[4] = {};
     bool isOgg = probe->Read(magic, 4) == 4 && std::memcmp(magic, "OggS", 4) == 0;
+    sound->music = isOgg;
     const std::string source = probe->Describe(path);
     sound->stamp = probe->Stamp();
     const std::string kept = sound->stamp.empty() ? std::string() : sound->path + '\n' + sound->stamp;
@@ -902,8 +956,7 @@ int SetSoundVolume(int volume, int soundHandle) {
     Sound* s = FindSound(soundHandle);
     if (!s) return -1;
     AudioLock lock;
-    s->volume = std::clamp(volume, 0, 255);
-    s->targetGain = VolumeToGain(s->volume);
+    s->targetGain = VolumeToGain(volume, s->music);
     return 0;
 }
 

@@ -24,6 +24,7 @@
 #include "archive/archive.h"
 #include "platform/platform.h"
 #include "tests/support/wav16.h"
+#include "tools/contentgen/loudness.h"
 
 namespace {
 
@@ -103,6 +104,30 @@ protected:
         const fs::path keys = empty / name;
         std::ofstream(keys, std::ios::binary) << script;
         return keys;
+    }
+    // The mix a headless run of the installed game records (--sound-out),
+    // its system file giving the music and effect volumes and the other
+    // options as a new game has them.
+    std::vector<int16_t> RecordMix(const fs::path& game, const std::string& arguments, int musicVolume,
+                                   int effectVolume) const {
+        std::string options = {static_cast<char>(musicVolume), static_cast<char>(effectVolume), 1, 80, 10, 1, 0};
+        options.resize(106, '\0');
+        fs::create_directories(game.parent_path() / "save");
+        std::ofstream(game.parent_path() / "save" / "sys.ngd", std::ios::binary) << options;
+        const fs::path wav = empty / "mix.wav";
+        const std::string run = "--headless --no-raster --seed 7 " + arguments + " --sound-out '" + wav.string() + "'";
+        const Outcome outcome = RunGame(empty, run, game);
+        EXPECT_EQ(outcome.status, 0) << arguments << "\n" << outcome.output;
+        const std::string bytes = ReadFile(wav);
+        fs::remove(wav);
+        std::vector<int16_t> samples;
+        uint32_t dataBytes = 0;
+        if (!test_support::ReadWav16(bytes, samples, &dataBytes)) {
+            ADD_FAILURE() << "no WAV recorded: " << arguments;
+            return samples;
+        }
+        EXPECT_EQ(dataBytes, bytes.size() - 44) << arguments;
+        return samples;
     }
     // Where a party started in the corridor at depth 5 stands after 200
     // frames with the key option given (only the end state is looked at: the
@@ -558,40 +583,22 @@ TEST_F(ProgramTest, FramesSkippedByThePacingChangeNoComposedFrameNorTheSound) {
     }
 }
 
+// -1 dBFS in 16-bit samples.
+constexpr int kMinusOneDbfs = 29204;
+
 // With both volume options at their highest, a battle's music and its
-// effects leave headroom: 30 s of the mix the run records (1/60 s of sound
-// a frame) hold no sample at full scale and peak under -2 dBFS, and the
-// effects are in it (the same run with the effects silent records less).
+// effects stay under full scale: 30 s of the mix the run records (1/60 s of
+// sound a frame) hold no sample at full scale and peak at -1 dBFS at most,
+// and the effects are in it (the same run with the effects silent records
+// less).
 TEST_F(ProgramTest, TheMixAtFullVolumeLeavesHeadroom) {
     if (!HaveArchives()) GTEST_SKIP() << "no archives";
     const fs::path game = Install();
     std::string keys;
     for (int frame = 60; frame < 1800; frame += 10) keys += std::to_string(frame) + " " + std::to_string(frame + 1) + " Z\n";
     const fs::path script = WriteKeys("battle.txt", keys);
-    const auto record = [&](int effectVolume) {
-        // The system file: the two volumes, then the other options as a new game has them.
-        std::string options = {char(255), static_cast<char>(effectVolume), 1, 80, 10, 1, 0};
-        options.resize(106, '\0');
-        fs::create_directories(game.parent_path() / "save");
-        std::ofstream(game.parent_path() / "save" / "sys.ngd", std::ios::binary) << options;
-        const fs::path wav = empty / "mix.wav";
-        const Outcome outcome = RunGame(empty,
-                                        "--headless --no-raster --seed 7 --start battle:101,102,103 --frames 1800 "
-                                        "--keys '" + script.string() + "' --sound-out '" + wav.string() + "'",
-                                        game);
-        EXPECT_EQ(outcome.status, 0) << outcome.output;
-        const std::string bytes = ReadFile(wav);
-        fs::remove(wav);
-        std::vector<int16_t> samples;
-        uint32_t dataBytes = 0;
-        if (!test_support::ReadWav16(bytes, samples, &dataBytes)) {
-            ADD_FAILURE() << "no WAV recorded";
-            return samples;
-        }
-        EXPECT_EQ(dataBytes, bytes.size() - 44);
-        return samples;
-    };
-    const std::vector<int16_t> mix = record(255);
+    const std::string battle = "--start battle:101,102,103 --frames 1800 --keys '" + script.string() + "'";
+    const std::vector<int16_t> mix = RecordMix(game, battle, 255, 255);
     EXPECT_EQ(mix.size(), 1800u * 735 * 2) << "1/60 s of sound a frame";
     int fullScale = 0, peak = 0;
     for (int16_t s : mix) {
@@ -599,12 +606,62 @@ TEST_F(ProgramTest, TheMixAtFullVolumeLeavesHeadroom) {
         peak = std::max(peak, std::abs(static_cast<int>(s)));
     }
     EXPECT_EQ(fullScale, 0);
-    EXPECT_LT(peak, 0.79 * 32768) << "the mix peaks at " << 20 * std::log10(peak / 32768.0) << " dBFS";
-    const std::vector<int16_t> musicOnly = record(0);
+    EXPECT_LE(peak, kMinusOneDbfs) << "the mix peaks at " << 20 * std::log10(peak / 32768.0) << " dBFS";
+    const std::vector<int16_t> musicOnly = RecordMix(game, battle, 255, 0);
     ASSERT_EQ(musicOnly.size(), mix.size());
     size_t differ = 0;
     for (size_t i = 0; i < mix.size(); ++i) differ += mix[i] != musicOnly[i];
     EXPECT_GT(differ, mix.size() / 20) << "the effects are heard";
+}
+
+// The mix is heard at a normal level at the default volumes (music 32,
+// effects 16), measured by EBU R128 from what the run records: the title
+// and a battle with a heavy action each -24 to -16 LUFS integrated, and in
+// that battle the effects alone at least 1 LU louder than the music alone.
+// At 255/255 each is at least 3 LU louder, with no sample at full scale and
+// a peak of -1 dBFS at most.
+TEST_F(ProgramTest, TheMixIsHeardAtANormalLevelAtTheDefaultVolumes) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    struct Measured {
+        double lufs = 0;
+        int peak = 0, fullScale = 0;
+    };
+    const auto measure = [&](const std::string& arguments, int musicVolume, int effectVolume) {
+        const std::vector<int16_t> mix = RecordMix(game, arguments, musicVolume, effectVolume);
+        Measured m;
+        std::vector<float> left, right;
+        for (size_t i = 0; i + 1 < mix.size(); i += 2) {
+            left.push_back(mix[i] / 32768.0f);
+            right.push_back(mix[i + 1] / 32768.0f);
+            for (int16_t s : {mix[i], mix[i + 1]}) {
+                m.fullScale += s == 32767 || s == -32768;
+                m.peak = std::max(m.peak, std::abs(static_cast<int>(s)));
+            }
+        }
+        contentgen::Loudness loudness;
+        EXPECT_TRUE(contentgen::MeasureLoudness(left.data(), right.data(), left.size(), 44100, loudness)) << arguments;
+        m.lufs = loudness.integrated;
+        return m;
+    };
+    const struct {
+        const char* name;
+        const char* arguments;
+    } scenes[] = {
+        {"the title", "--frames 600"},
+        {"a battle", "--start battle:101 --party 2,1,3,4:40 --cast 20354 --frames 900"},
+    };
+    for (const auto& scene : scenes) {
+        const Measured atDefaults = measure(scene.arguments, 32, 16), atFull = measure(scene.arguments, 255, 255);
+        EXPECT_GE(atDefaults.lufs, -24.0) << scene.name;
+        EXPECT_LE(atDefaults.lufs, -16.0) << scene.name;
+        EXPECT_GE(atFull.lufs, atDefaults.lufs + 3.0) << scene.name;
+        EXPECT_EQ(atFull.fullScale, 0) << scene.name;
+        EXPECT_LE(atFull.peak, kMinusOneDbfs) << scene.name << " peaks at " << 20 * std::log10(atFull.peak / 32768.0);
+    }
+    const Measured effects = measure(scenes[1].arguments, 0, 16), music = measure(scenes[1].arguments, 32, 0);
+    EXPECT_GE(effects.lufs, music.lufs + 1.0) << "the effects alone at " << effects.lufs << " LUFS, the music at "
+                                              << music.lufs;
 }
 
 TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {

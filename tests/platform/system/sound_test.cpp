@@ -69,7 +69,7 @@ std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes
 }
 
 // An Ogg Vorbis file of a sine tone, encoded with libvorbisenc.
-std::vector<uint8_t> MakeOgg(int channels, int rate, int frames, double hz) {
+std::vector<uint8_t> MakeOgg(int channels, int rate, int frames, double hz, float amplitude = 0.5f) {
     std::vector<uint8_t> out;
     vorbis_info vi;
     vorbis_info_init(&vi);
@@ -101,7 +101,7 @@ std::vector<uint8_t> MakeOgg(int channels, int rate, int frames, double hz) {
             float** buffer = vorbis_analysis_buffer(&vd, n);
             for (int i = 0; i < n; ++i)
                 for (int c = 0; c < channels; ++c)
-                    buffer[c][i] = 0.5f * static_cast<float>(std::sin(2 * 3.14159265 * hz * (written + i) / rate));
+                    buffer[c][i] = amplitude * static_cast<float>(std::sin(2 * 3.14159265 * hz * (written + i) / rate));
             vorbis_analysis_wrote(&vd, n);
             written += n;
         } else {
@@ -274,46 +274,130 @@ TEST_F(SoundTest, StartRampsUpInsteadOfJumping) {
     EXPECT_EQ(heard[400 * 2], 10000);  // full level within 5 ms (221 frames)
 }
 
+double Rms(const std::vector<int16_t>& s, size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += static_cast<double>(s[i]) * s[i];
+    return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+double Db(double ratio) { return 20 * std::log10(ratio); }
+
+// Every volume value of an effect (a WAV) and of a piece of music (an Ogg),
+// heard as the level of one stretch of the file: 0 is silent, each value is
+// louder than the one under it, 255 is at least 3 dB over the kind's default
+// (effects 16, music 32), an effect at its default plays over a piece at its
+// default, and a fade of the music, one value a frame from its default or
+// from 255, never drops more than 2 dB a step until it is 40 dB down.
 TEST_F(SoundTest, VolumeCurve) {
-    int h = Load(WriteFile("vol.wav", MakeWav(16, 1, 44100, 44100, Constant(20000))), 1);
-    ASSERT_GT(h, 0);
-    auto levelAt = [&](int volume) {
-        SetSoundVolume(volume, h);
-        PlaySound(h, PLAY_BACK);
-        std::vector<int16_t> heard = Mix(2000);
-        return std::abs(static_cast<int>(heard[1500 * 2]));
+    struct Kind {
+        const char* name;
+        std::string path;
+        int defaultVolume;
+        bool faded;  // the game fades the music, never an effect
     };
-    EXPECT_EQ(levelAt(0), 0);
-    EXPECT_EQ(Peak(Mix(1000)), 0);  // silent throughout, not just at one point
-    EXPECT_EQ(levelAt(255), 20000);
-    int previous = 0;
-    for (int v : {1, 16, 32, 64, 128, 200, 254}) {
-        int level = levelAt(v);
-        EXPECT_GT(level, previous) << "volume " << v;
-        EXPECT_LT(level, 20000) << "volume " << v;
-        previous = level;
+    // Quiet enough that the loudest volume leaves the limiter alone.
+    const Kind kinds[] = {
+        {"effect", WriteFile("vol.wav", MakeWav(16, 1, 44100, 44100, Constant(5000))), 16, false},
+        {"music", WriteFile("vol.ogg", MakeOgg(2, 44100, 44100, 440.0, 0.2f)), 32, true},
+    };
+    double defaultGain[2] = {};
+    for (const Kind& k : kinds) {
+        int h = Load(k.path, 1);
+        ASSERT_GT(h, 0) << k.name;
+        // The level of the same stretch, at a volume, or at the file's own level.
+        auto levelAt = [&](int volume) {
+            if (volume >= 0) SetSoundVolume(volume, h);
+            PlaySound(h, PLAY_BACK);
+            std::vector<int16_t> heard = Mix(4000);
+            StopSound(h);
+            Mix(2000);
+            return Rms(heard, 3000 * 2, 4000 * 2);
+        };
+        const double own = levelAt(-1);
+        ASSERT_GT(own, 1000) << k.name;
+        std::vector<double> level(256);
+        for (int v = 0; v <= 255; ++v) level[v] = levelAt(v);
+        EXPECT_EQ(level[0], 0) << k.name;
+        for (int v = 1; v <= 255; ++v) EXPECT_GT(level[v], level[v - 1]) << k.name << " at " << v;
+        EXPECT_GE(Db(level[255] / level[k.defaultVolume]), 3.0) << k.name;
+        EXPECT_EQ(levelAt(300), level[255]) << k.name << ": held to 255";
+        defaultGain[&k - kinds] = level[k.defaultVolume] / own;
+        if (!k.faded) continue;
+        for (int start : {k.defaultVolume, 255})
+            for (int v = start; v > 0 && Db(level[v] / level[start]) > -40; --v)
+                EXPECT_LE(Db(level[v] / level[v - 1]), 2.0)
+                    << k.name << " fading from " << start << ", " << v << " to " << v - 1;
+        DeleteSound(h);
     }
-    EXPECT_EQ(levelAt(300), 20000);  // clamped to full
+    EXPECT_GT(defaultGain[0], defaultGain[1]) << "effects over the music at the defaults";
 }
 
 TEST_F(SoundTest, VolumeChangesAndDeletesAreRamped) {
-    int h = LoadSound(WriteFile("change.wav", MakeWav(16, 1, 44100, 44100, Constant(10000))).c_str(), 1);
+    int h = LoadSound(WriteFile("change.wav", MakeWav(16, 1, 44100, 44100, Constant(5000))).c_str(), 1);
     ASSERT_GT(h, 0);
+    SetSoundVolume(200, h);
     PlaySound(h, PLAY_LOOP);
-    Mix(1000);
+    const int level = Mix(1000)[999 * 2];
+    ASSERT_GT(level, 1000);
     SetSoundVolume(0, h);
     std::vector<int16_t> heard = Mix(1000);
-    EXPECT_GT(heard[0], 9000);       // no jump to silence...
-    EXPECT_EQ(heard[300 * 2], 0);    // ...but silent within a few milliseconds
-    EXPECT_EQ(IsSoundPlaying(h), 1);  // still playing, silently
-    SetSoundVolume(255, h);
+    EXPECT_GT(heard[0], level * 9 / 10);  // no jump to silence...
+    EXPECT_EQ(Peak(heard, 700 * 2), 0);   // ...but silent within 16 ms
+    EXPECT_EQ(IsSoundPlaying(h), 1);      // still playing, silently
+    SetSoundVolume(200, h);
     heard = Mix(1000);
-    EXPECT_LT(heard[0], 1000);
-    EXPECT_EQ(heard[300 * 2], 10000);
+    EXPECT_LT(heard[0], level / 10);
+    EXPECT_EQ(heard[700 * 2], level);
     EXPECT_EQ(DeleteSound(h), 0);  // deleting a sounding handle fades it out
     heard = Mix(1000);
-    EXPECT_GT(heard[0], 9000);
-    EXPECT_EQ(Peak(heard, 300 * 2), 0);
+    EXPECT_GT(heard[0], level * 9 / 10);
+    EXPECT_EQ(Peak(heard, 700 * 2), 0);
+}
+
+// A mix that would pass full scale is held under -1 dBFS by turning its gain
+// down, not by flattening its peaks; a quiet sound under a loud burst comes
+// back to its level in well under a second, not at once; and the mix is the
+// same whether it is rendered in one piece or in small ones.
+TEST_F(SoundTest, LimiterHoldsTheMixUnderFullScale) {
+    const int quiet = 3000;
+    const std::string bed = WriteFile("bed.wav", MakeWav(16, 1, 44100, 88200, Constant(quiet)));
+    const std::string burst = WriteFile("burst.wav", MakeWav(16, 1, 44100, 4410, [](int i, int) {
+        return static_cast<int>(30000 * std::sin(2 * 3.14159265 * 220 * i / 44100.0));
+    }));
+    auto render = [&](int piece) {
+        int b = Load(bed), l = Load(burst, 3);
+        PlaySound(b, PLAY_BACK);
+        std::vector<int16_t> heard;
+        auto mix = [&](int frames) {
+            for (int done = 0; done < frames; done += piece) {
+                std::vector<int16_t> part = Mix(std::min(piece, frames - done));
+                heard.insert(heard.end(), part.begin(), part.end());
+            }
+        };
+        mix(1000);
+        SetSoundVolume(255, l);
+        for (int i = 0; i < 3; ++i) PlaySound(l, PLAY_BACK);  // three at once, far past full scale
+        mix(4410 + 48000);
+        DeleteSound(b);
+        DeleteSound(l);
+        Mix(4096);
+        return heard;
+    };
+    const std::vector<int16_t> heard = render(44100 * 2);
+    ASSERT_EQ(heard.size(), (1000u + 4410 + 48000) * 2);
+    EXPECT_EQ(heard[900 * 2], quiet);
+    EXPECT_LE(Peak(heard), 29204) << "-1 dBFS";
+    // Over the burst's last 50 ms: a limited sine, seldom at its top (a clamp
+    // would hold it there most of each cycle).
+    int atTop = 0;
+    for (size_t i = (1000 + 2205) * 2; i < (1000 + 4410) * 2; i += 2) atTop += std::abs(heard[i]) >= 28500;
+    EXPECT_GT(Peak(heard, (1000 + 2205) * 2), 26000);
+    EXPECT_LT(atTop, 2205 / 10);
+    auto after = [&](int ms) { return heard[(1000 + 4410 + 44100 * ms / 1000) * 2]; };
+    EXPECT_LT(after(20), quiet * 9 / 10) << "the gain comes back, not at once";
+    EXPECT_EQ(after(1000), quiet) << "the gain comes back";
+    EXPECT_EQ(render(100), heard);
+    EXPECT_EQ(render(735), heard);
 }
 
 TEST_F(SoundTest, PlayingWithoutFromStartLeavesASoundingVoice) {
