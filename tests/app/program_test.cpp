@@ -664,6 +664,42 @@ TEST_F(ProgramTest, TheMixIsHeardAtANormalLevelAtTheDefaultVolumes) {
                                               << music.lufs;
 }
 
+// The title menu's blips are heard over its music at the default volumes:
+// the cursor moved five times, each blip (found in the run with the music
+// silent) is louder over its own length than the music alone is over the
+// 400 ms about it, both measured by EBU R128.
+TEST_F(ProgramTest, TheTitlesBlipsAreHeardOverItsMusic) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    std::string keys;
+    for (int frame = 300; frame < 600; frame += 60) keys += std::to_string(frame) + " " + std::to_string(frame + 1) + " DOWN\n";
+    const std::string title = "--frames 640 --keys '" + WriteKeys("title.txt", keys).string() + "'";
+    const std::vector<int16_t> effects = RecordMix(game, title, 0, 16), music = RecordMix(game, title, 32, 0);
+    ASSERT_EQ(effects.size(), music.size());
+    const auto loudness = [](const std::vector<int16_t>& mix, size_t from, size_t frames) {
+        std::vector<float> left, right;
+        for (size_t i = from; i < from + frames; ++i) {
+            left.push_back(mix[2 * i] / 32768.0f);
+            right.push_back(mix[2 * i + 1] / 32768.0f);
+        }
+        contentgen::Loudness measured;
+        EXPECT_TRUE(contentgen::MeasureLoudness(left.data(), right.data(), frames, 44100, measured));
+        return measured.loudest;
+    };
+    const size_t span = 44100 * 6 / 100;  // the select blip's length
+    int blips = 0;
+    for (size_t i = 0; i + span <= effects.size() / 2; ++i) {
+        if (effects[2 * i] == 0 && effects[2 * i + 1] == 0) continue;
+        const size_t around = 44100 * 4 / 10;
+        ASSERT_GE(i, around / 2);
+        const double blip = loudness(effects, i, span), under = loudness(music, i - around / 2, around);
+        EXPECT_GT(blip, under) << "the blip at frame " << i / 735 << " at " << blip << " LUFS, the music at " << under;
+        ++blips;
+        i += 44100 / 2;  // past this blip
+    }
+    EXPECT_EQ(blips, 5);
+}
+
 TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
     if (!HaveArchives()) GTEST_SKIP() << "no archives";
     const fs::path game = Install();

@@ -77,8 +77,9 @@ double Wave(Voice kind, double phase) {
 // that two of a kind sound as loud whatever their crest. Music is levelled
 // by its integrated loudness, an effect by its loudest 400 ms (the whole
 // effect when shorter), to these levels in LUFS unless its row names its own
-// `level` (the interface's blips lie well under the hits). The levels leave
-// the headroom for the music and a few effects at once at full volume: no
+// `level` (the interface's blips at the hits' level, the error buzz under
+// it). The levels leave the headroom for the music and a few effects at once
+// at full volume: no
 // piece peaks above -6.5 dBFS, no effect above -6 dBFS.
 constexpr double kMusicLevel = -23;
 constexpr double kHitLevel = -22;     // noise bursts
