@@ -175,16 +175,23 @@ void TileSheetRecipe(const AssetRow& r, Canvas& c, uint64_t seed) {
 
 // Behind an item: a wide dark pool centred at centre=X|Y, so the item (and a
 // chest on the floor's circle) stands out from the dungeon or shop behind.
+// With clear=ROW it thins out over the 80 rows above ROW and leaves the rows
+// from ROW down clear: a scene that draws it over its message box keeps the
+// box's text as bright as it is elsewhere.
 void PoolRecipe(const AssetRow& r, Canvas& c) {
     auto centre = Nums(r, "centre");
     const float cx = centre.size() == 2 ? centre[0] : c.W() / 2.f, cy = centre.size() == 2 ? centre[1] : c.H() / 2.f;
     const float radius = float(r.Num("radius", 600)), peak = float(r.Num("alpha", 150)) / 255.f;
-    for (int y = 0; y < c.H(); ++y)
+    const float clear = float(r.Num("clear", c.H() + 80.0));
+    for (int y = 0; y < c.H(); ++y) {
+        const float thin = 1 - Smooth(clear - 80, clear, y + 0.5f);
+        if (thin <= 0) continue;
         for (int x = 0; x < c.W(); ++x) {
             const float d = std::hypot(x + 0.5f - cx, (y + 0.5f - cy) * 1.25f) / radius;
             if (d >= 1) continue;
-            c.Blend(x, y, kIndigoDeep, peak * (1 - Smooth(0.25f, 1.0f, d)));
+            c.Blend(x, y, kIndigoDeep, peak * thin * (1 - Smooth(0.25f, 1.0f, d)));
         }
+    }
 }
 
 void Sparkle(Canvas& c, float x, float y, float size, Rgb col) {

@@ -211,10 +211,13 @@ void DrawSproutScene(Canvas& c, Rng& rng) {
 
 // A small wooden puppet walking by itself, no strings: ball joints carved
 // with fine glowing runes, a painted face and a cloth tunic; variant 1 and 2
-// are the second and third of the puppeteer's dolls.
+// are the second and third of the puppeteer's dolls. It walks in the right
+// part of its picture: the scenes set the picture's centre by the left row's
+// front portrait, whose face reaches that centre, and the doll stands beside
+// it, not on it.
 void DrawPuppet(Canvas& c, int variant) {
     const float w = float(c.W()), h = float(c.H());
-    const float H = h * 0.86f, cx = w * 0.5f, base = h * 0.95f;
+    const float H = h * 0.86f, cx = w * 0.77f, base = h * 0.95f;
     Canvas L(c.W(), c.H());
     Rgb wood = Hsl(32, 0.45f, 0.6f), woodDark = Hsl(28, 0.45f, 0.42f);
     const float tunicHue[3] = {350, 215, 140};

@@ -1,5 +1,11 @@
 // The shop's repair request: the request whatever the party holds, the
 // repair once all three payments are there.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "app/system.h"
 #include "events/event_list.h"
 #include "party/party.h"
@@ -106,6 +112,65 @@ TEST_F(RepairTest, InterludeClearsTheSceneWhileDark) {
     EXPECT_EQ(e->step, 220);
     EventFrame(0);
     EXPECT_EQ(e->step, 230);
+}
+
+// The shown item's pictures lie over the message box: neither may dim its
+// text. Each frame of both scenes, no picture drawn after a text covers the
+// text's rectangle with more than a tenth of its own light.
+TEST_F(RepairTest, TheShownItemLeavesTheMessageTextItsLight) {
+    constexpr int kMostCover = 255 / 10;
+    struct Placed {
+        int handle, x, y, x1, y1, x2, y2;
+        bool operator<(const Placed& o) const {
+            return std::tie(handle, x, y, x1, y1, x2, y2) < std::tie(o.handle, o.x, o.y, o.x1, o.y1, o.x2, o.y2);
+        }
+    };
+    std::map<Placed, int> cover;  // the picture's most alpha over a text's rectangle
+    auto coverOf = [&](const Placed& p) {
+        auto found = cover.find(p);
+        if (found != cover.end()) return found->second;
+        int w = 0, h = 0, most = 0;
+        const uint32_t* px = GetImagePixels(p.handle, &w, &h);
+        for (int y = std::max(p.y1, p.y); px != nullptr && y < std::min(p.y2, p.y + h); ++y)
+            for (int x = std::max(p.x1, p.x); x < std::min(p.x2, p.x + w); ++x)
+                most = std::max(most, int(px[size_t(y - p.y) * w + (x - p.x)] >> 24));
+        return cover[p] = most;
+    };
+    for (int number : {40, 41}) {
+        SCOPED_TRACE("event " + std::to_string(number));
+        Pay(1, 1, 300);
+        Flag(40) = number == 40 ? 1 : 2;
+        Flag(41) = number == 41 ? 1 : 0;
+        ASSERT_EQ(ShopFrame(), number);
+        CEvent* e = game->eventList->currentEvent;
+        StartDrawRecord();
+        int looked = 0, worst = 0;
+        std::string where;
+        for (int f = 0; f < 6000 && game->eventList->currentEvent == e && game->system->scene == SCENE_EVENT; ++f) {
+            ClearDrawRecord();
+            EventFrame(f % 2 == 0 ? PAD_BUTTON1 : 0);
+            std::vector<DrawCall> texts;
+            for (const DrawCall& c : DrawRecord()) {
+                if (c.kind == DRAW_CALL_TEXT && c.x2 > c.x1) texts.push_back(c);
+                if ((c.kind != DRAW_CALL_IMAGE && c.kind != DRAW_CALL_ROTATED) || texts.empty()) continue;
+                const int strength = c.blendMode == BLEND_ALPHA ? std::min(255, c.blendParam) : 255;
+                for (const DrawCall& t : texts) {
+                    if (c.x2 <= t.x1 || t.x2 <= c.x1 || c.y2 <= t.y1 || t.y2 <= c.y1) continue;
+                    ++looked;
+                    const int most = coverOf({c.handle, c.x1, c.y1, t.x1, t.y1, t.x2, t.y2}) * strength / 255;
+                    if (most <= worst) continue;
+                    worst = most;
+                    where = "step " + std::to_string(e->step) + " frame " + std::to_string(e->stepFrame) +
+                            ": picture at (" + std::to_string(c.x1) + ", " + std::to_string(c.y1) + ") over " +
+                            SjisToUtf8(t.text.c_str());
+                }
+            }
+        }
+        StopDrawRecord();
+        EXPECT_NE(game->eventList->currentEvent, e);
+        EXPECT_GT(looked, 0);
+        EXPECT_LE(worst, kMostCover) << where;
+    }
 }
 
 }  // namespace
