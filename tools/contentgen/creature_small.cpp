@@ -678,14 +678,14 @@ void DrawPaperLantern(Ctx& k, float& hx, float& hy, float& hr) {
     hy = ey - H * 0.12f;
 }
 
-// A great fluff of a bird: a round ball of down, its outline all soft
-// hairs standing out, two wings of down raised from its sides (each one
-// soft fan, its edge frayed into hairs), a fluffy tail fanned behind, a
-// curl of a crest, a short beak and little feet below; wisps of down drift
-// off it.
+// A great fluff of a bird: a round ball of creamy down, its outline all
+// soft hairs standing out, two wings of down raised from its sides (each
+// one soft fan, its edge frayed into hairs), a fluffy tail fanned behind,
+// a curl of a crest, a short beak and little feet below; wisps of down
+// drift off it.
 void DrawFluffBird(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, cy = k.base - H * 0.36f, R = H * 0.25f;
-    const Rgb fluff = Mix(k.pal.body, Rgb{1, 1, 0.97f}, 0.5f), shade = Lighten(fluff, -0.1f), pale = Lighten(fluff, 0.14f);
+    const Rgb fluff = Mix(Rgb{0.98f, 0.93f, 0.82f}, k.pal.body, 0.2f), shade = Lighten(fluff, -0.1f), pale = Lighten(fluff, 0.14f);
     const Rgb beak = Hsl(35, 0.85f, 0.55f);
     const float hair = std::max(1.f, H * 0.016f);
     // A fringe of soft hairs standing out from (x, y) along the angle a,
