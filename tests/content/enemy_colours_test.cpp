@@ -1,11 +1,11 @@
 // An enemy whose name says its colour (a dark one, a crimson one, one of
 // ice, of a rainbow's hues, of gold, a white one, a red, a purple one, one
-// of copper, of rust, of stone, of iron, of steel, of clear crystal, a
-// colourless one) is drawn in that
-// colour, whatever its figure: the mean colour of its picture's opaque
-// pixels, or for a rainbow the spread of their hues, is checked against the
-// colour the name's word says, for every enemy picture whose name holds such
-// a word. A red-eyed one has red eyes, whatever colour its body is. A dark
+// of copper, of rust, of stone, of iron, of steel, of clear crystal, of
+// amber, a blue, a green, a colourless one) is drawn in that colour,
+// whatever its figure: the mean colour of its picture's opaque pixels, or
+// for a rainbow the spread of their hues, is checked against the colour the
+// generator reads in the name's words (ColourOfName), for every enemy
+// picture whose name holds such a word. A red-eyed one has red eyes, whatever colour its body is. A dark
 // one is nearly grey pixel by pixel too (not only in the mean of many hues)
 // and stands out against a black backdrop: its silhouette is lit along its
 // edge. A roster character's shadow met in the heavens or the abyss is as
@@ -27,6 +27,7 @@
 #include "archive/archive_fs.h"
 #include "platform/platform.h"
 #include "tests/content/manifest_rows.h"
+#include "tools/contentgen/creatures.h"
 #include "tools/contentgen/manifest.h"
 
 namespace {
@@ -135,54 +136,7 @@ FigureColour ColourOfPicture(const std::string& utf8Path) {
     return f;
 }
 
-enum Colour {
-    NAMED_NONE,
-    NAMED_DARK,
-    NAMED_CRIMSON,
-    NAMED_ICE,
-    NAMED_RAINBOW,
-    NAMED_GOLD,
-    NAMED_WHITE,
-    NAMED_RED,
-    NAMED_PURPLE,
-    NAMED_COPPER,
-    NAMED_RUST,
-    NAMED_STONE,
-    NAMED_IRON,
-    NAMED_COLOURLESS,
-    NAMED_STEEL,
-    NAMED_CRYSTAL,
-    NAMED_COUNT
-};
-
-// The words of a name that say a colour (the first in the table a name
-// holds says it). A colourless form has none whatever else its name says; a
-// metal head of the five elements is of its element's grey, a blank no
-// white; a rampart of crystal is clear crystal; a crow is black whatever its
-// eyes; red eyes or fangs, iron fists or arms and a steel shell or wings are
-// a part's colour, not the body's, molten iron glows, a magic stone is a
-// gem, quartz is clear and a mossy statue green with moss. A shadow is dark,
-// but moonlight, an illusion, a true likeness, a game of treading on
-// shadows, a phantom and a great figure against the dawn are no shadows.
-struct ColourWord {
-    const char8_t* word;
-    Colour colour;
-};
-const ColourWord kColourWords[] = {
-    {u8"無色", NAMED_COLOURLESS}, {u8"水晶の城壁", NAMED_CRYSTAL}, {u8"鴉", NAMED_DARK},
-    {u8"赤目", NAMED_NONE},       {u8"鋼殻", NAMED_NONE},      {u8"鋼翼", NAMED_NONE},      {u8"赤牙", NAMED_NONE},     {u8"鉄拳", NAMED_NONE},
-    {u8"鉄腕", NAMED_NONE},       {u8"溶鉄", NAMED_NONE},      {u8"魔石", NAMED_NONE},     {u8"石英", NAMED_NONE},
-    {u8"苔む", NAMED_NONE},       {u8"金の首", NAMED_NONE},    {u8"空白", NAMED_NONE},      {u8"虹", NAMED_RAINBOW},    {u8"七色", NAMED_RAINBOW},  {u8"極彩", NAMED_RAINBOW},
-    {u8"漆黒", NAMED_DARK},      {u8"暗黒", NAMED_DARK},      {u8"蒼黒", NAMED_DARK},     {u8"闇", NAMED_DARK},       {u8"冥", NAMED_DARK},
-    {u8"影鬼", NAMED_DARK},      {u8"黒", NAMED_DARK},        {u8"煤", NAMED_DARK},       {u8"白金", NAMED_WHITE},    {u8"白銀", NAMED_WHITE},
-    {u8"月光", NAMED_WHITE},     {u8"白", NAMED_WHITE},       {u8"黄金", NAMED_GOLD},     {u8"金鬣", NAMED_GOLD},     {u8"金の", NAMED_GOLD},
-    {u8"陽光", NAMED_GOLD},      {u8"紅蓮", NAMED_CRIMSON},   {u8"深紅", NAMED_CRIMSON},  {u8"紅", NAMED_CRIMSON},    {u8"緋", NAMED_CRIMSON},
-    {u8"血", NAMED_CRIMSON},     {u8"氷", NAMED_ICE},         {u8"凍", NAMED_ICE},        {u8"霜", NAMED_ICE},        {u8"雪", NAMED_ICE},
-    {u8"赤銅", NAMED_COPPER},    {u8"銅", NAMED_COPPER},      {u8"赤錆", NAMED_RUST},     {u8"錆", NAMED_RUST},       {u8"赤", NAMED_RED},
-    {u8"紫", NAMED_PURPLE},      {u8"鋼", NAMED_STEEL},       {u8"鉄", NAMED_IRON},       {u8"石", NAMED_STONE},
-    {u8"月影", NAMED_NONE},      {u8"幻影", NAMED_NONE},      {u8"真影", NAMED_NONE},     {u8"影踏み", NAMED_NONE},
-    {u8"幽影", NAMED_NONE},      {u8"巨影", NAMED_NONE},      {u8"影", NAMED_DARK},
-};
+using namespace contentgen::creatures;
 
 // Whether a figure shows the colour: dark is of little light and nearly
 // grey; crimson a deep red; ice a pale blue; a rainbow's hues four sixths of
@@ -190,9 +144,10 @@ const ColourWord kColourWords[] = {
 // grey; red a strong red, neither deep nor pale; purple a violet of some
 // strength; copper a bright orange-brown, rust a darker one; stone and iron
 // grey (stone of middle light, iron darker), steel a grey-blue of middle
-// light, crystal pale and cool, its facets of more than one hue; no colour
-// all but grey, and not dark.
-bool Shows(const FigureColour& f, Colour colour, std::string& why) {
+// light, crystal pale and cool, its facets of more than one hue; amber a
+// deep orange-gold, blue a strong blue, neither pale nor black, green a
+// green of some strength; no colour all but grey, and not dark.
+bool Shows(const FigureColour& f, int colour, std::string& why) {
     const Hsl& m = f.mean;
     char text[160];
     std::snprintf(text, sizeof text, "mean hue %.0f, saturation %.2f, lightness %.2f, %d sixths of hues", m.hue, m.sat,
@@ -203,32 +158,36 @@ bool Shows(const FigureColour& f, Colour colour, std::string& why) {
     // than a grey of the mean's saturation bound at the dark bound's
     // lightness (0.12 x 0.6 of chroma), and three quarters of its outline
     // is lit.
-    case NAMED_DARK:
+    case COLOUR_DARK:
         std::snprintf(text, sizeof text, ", chroma %.3f, outline lit %.2f", f.chroma, f.edgeLit);
         why += text;
         return m.light <= 0.30 && m.sat <= 0.12 && f.chroma <= 0.07 && f.edgeLit >= 0.75;
-    case NAMED_CRIMSON: return (m.hue >= 330 || m.hue <= 20) && m.sat >= 0.3 && m.light <= 0.55;
-    case NAMED_ICE: return m.hue >= 180 && m.hue <= 225 && m.sat >= 0.12 && m.light >= 0.45;
-    case NAMED_RAINBOW: return f.hues >= 4;
-    case NAMED_GOLD: return m.hue >= 35 && m.hue <= 60 && m.sat >= 0.35;
-    case NAMED_WHITE: return m.light >= 0.55 && m.sat <= 0.25;
-    case NAMED_RED: return (m.hue >= 345 || m.hue <= 15) && m.sat >= 0.4 && m.light >= 0.25 && m.light <= 0.6;
-    case NAMED_PURPLE: return m.hue >= 260 && m.hue <= 320 && m.sat >= 0.28 && m.light >= 0.2 && m.light <= 0.65;
-    case NAMED_COPPER: return m.hue >= 10 && m.hue <= 35 && m.sat >= 0.35 && m.light >= 0.35 && m.light <= 0.65;
-    case NAMED_RUST: return m.hue >= 5 && m.hue <= 30 && m.sat >= 0.3 && m.light >= 0.18 && m.light <= 0.4;
-    case NAMED_STONE: return m.sat <= 0.08 && m.light >= 0.3 && m.light <= 0.7;
-    case NAMED_IRON: return m.sat <= 0.08 && m.light >= 0.2 && m.light <= 0.55;
-    case NAMED_COLOURLESS: return m.sat <= 0.05 && m.light >= 0.35;
-    case NAMED_STEEL: return m.hue >= 195 && m.hue <= 230 && m.sat >= 0.1 && m.sat <= 0.3 && m.light >= 0.3 && m.light <= 0.62;
-    case NAMED_CRYSTAL: return m.hue >= 185 && m.hue <= 255 && m.sat >= 0.2 && m.light >= 0.52 && f.hues >= 2;
+    case COLOUR_CRIMSON: return (m.hue >= 330 || m.hue <= 20) && m.sat >= 0.3 && m.light <= 0.55;
+    case COLOUR_ICE: return m.hue >= 180 && m.hue <= 225 && m.sat >= 0.12 && m.light >= 0.45;
+    case COLOUR_RAINBOW: return f.hues >= 4;
+    case COLOUR_GOLD: return m.hue >= 35 && m.hue <= 60 && m.sat >= 0.35;
+    case COLOUR_WHITE: return m.light >= 0.55 && m.sat <= 0.25;
+    case COLOUR_RED: return (m.hue >= 345 || m.hue <= 15) && m.sat >= 0.4 && m.light >= 0.25 && m.light <= 0.6;
+    case COLOUR_PURPLE: return m.hue >= 260 && m.hue <= 320 && m.sat >= 0.28 && m.light >= 0.2 && m.light <= 0.65;
+    case COLOUR_COPPER: return m.hue >= 10 && m.hue <= 35 && m.sat >= 0.35 && m.light >= 0.35 && m.light <= 0.65;
+    case COLOUR_RUST: return m.hue >= 5 && m.hue <= 30 && m.sat >= 0.3 && m.light >= 0.18 && m.light <= 0.4;
+    case COLOUR_STONE: return m.sat <= 0.08 && m.light >= 0.3 && m.light <= 0.7;
+    case COLOUR_IRON: return m.sat <= 0.08 && m.light >= 0.2 && m.light <= 0.55;
+    case COLOUR_COLOURLESS: return m.sat <= 0.05 && m.light >= 0.35;
+    case COLOUR_STEEL: return m.hue >= 195 && m.hue <= 230 && m.sat >= 0.1 && m.sat <= 0.3 && m.light >= 0.3 && m.light <= 0.62;
+    case COLOUR_CRYSTAL: return m.hue >= 185 && m.hue <= 255 && m.sat >= 0.2 && m.light >= 0.52 && f.hues >= 2;
+    case COLOUR_AMBER: return m.hue >= 25 && m.hue <= 45 && m.sat >= 0.5 && m.light >= 0.3 && m.light <= 0.6;
+    case COLOUR_BLUE: return m.hue >= 205 && m.hue <= 245 && m.sat >= 0.35 && m.light >= 0.2 && m.light <= 0.6;
+    case COLOUR_GREEN: return m.hue >= 90 && m.hue <= 160 && m.sat >= 0.28 && m.light >= 0.2 && m.light <= 0.65;
     default: return true;
     }
 }
 
 const char* kColourName[] = {"no colour", "dark",   "crimson",     "icy pale blue", "rainbow", "gold",      "white",
                              "red",       "purple", "copper", "rust",          "stone",   "iron grey", "colourless",
-                             "steel grey-blue", "clear crystal"};
-static_assert(sizeof kColourName / sizeof *kColourName == NAMED_COUNT);
+                             "steel grey-blue", "clear crystal", "amber", "blue", "green"};
+constexpr int kColourCount = sizeof kColourName / sizeof *kColourName;
+static_assert(COLOUR_GREEN + 1 == kColourCount);
 
 class EnemyColours : public ::testing::Test {
 protected:
@@ -241,7 +200,7 @@ protected:
 
 TEST_F(EnemyColours, AnEnemyIsTheColourItsNameSays) {
     const auto rows = content_test::ManifestRows();
-    int checked[NAMED_COUNT] = {}, redEyed = 0;
+    int checked[kColourCount] = {}, redEyed = 0;
     for (const contentgen::AssetRow& r : rows) {
         // A roster character's shadow is that character's bust, in the
         // colours of the person it shadows.
@@ -260,13 +219,8 @@ TEST_F(EnemyColours, AnEnemyIsTheColourItsNameSays) {
             EXPECT_LE(f.otherGlow * 50, f.redGlow) << r.path << " glows " << f.otherGlow << " pixels away from red";
             ++redEyed;
         }
-        Colour colour = NAMED_NONE;
-        for (const ColourWord& w : kColourWords)
-            if (name.find(reinterpret_cast<const char*>(w.word)) != std::string::npos) {
-                colour = w.colour;
-                break;
-            }
-        if (colour == NAMED_NONE) continue;
+        const int colour = ColourOfName(name);
+        if (colour == COLOUR_NONE) continue;
         const FigureColour f = ColourOfPicture(r.path);
         ASSERT_GT(f.pixels, 0) << r.path;
         std::string why;
@@ -274,9 +228,9 @@ TEST_F(EnemyColours, AnEnemyIsTheColourItsNameSays) {
         ++checked[colour];
     }
     // Every colour is met, and the many of ice and of the dark are all seen.
-    for (int c = NAMED_DARK; c < NAMED_COUNT; ++c) EXPECT_GT(checked[c], 0) << kColourName[c];
-    EXPECT_GE(checked[NAMED_ICE], 20);
-    EXPECT_GE(checked[NAMED_DARK], 20);
+    for (int c = COLOUR_DARK; c < kColourCount; ++c) EXPECT_GT(checked[c], 0) << kColourName[c];
+    EXPECT_GE(checked[COLOUR_ICE], 20);
+    EXPECT_GE(checked[COLOUR_DARK], 20);
     EXPECT_GT(redEyed, 0);
 }
 

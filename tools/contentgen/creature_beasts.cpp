@@ -470,73 +470,65 @@ void Crescent(Canvas& L, float x, float y, float tx, float ty, float bow, float 
     Shape(L, p, col);
 }
 
-// The wind-cutting weasel: reared up on its crouched hind legs, its long
-// body bent like a bow, its great bushy tail swept up behind it; its
-// forelegs are two broad sickle blades, one raised high over its head and
-// one slashing down ahead, with two arcs of the wind they cut before it.
-// Drawn wider by as much as its slender build squeezes it, so that it
-// fills its picture.
+// The wind-cutting weasel: a weasel on its four short legs, its long
+// slender body low along the ground and its head raised on its neck, in a
+// weasel's own tawny fur (no coat pattern over it) with a cream throat and
+// belly; its bushy tail rises behind it, its tip curling over. Its near
+// forepaw ends in a sickle blade, thrust ahead and swept up before its
+// face, two arcs of the cut wind before it. Drawn wider by as much
+// as its slender build squeezes it, so that it fills its picture.
 void DrawSickleWeasel(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, X = 1.f / BuildOfTrait(k.trait);
-    const auto px = [&](float u) { return cx + u * H * X; };
+    const auto px = [&](float u) { return cx + (u + 0.12f) * H * X; };  // centred between its blade and its tail
     const auto py = [&](float v) { return k.base - v * H; };
-    const Rgb fur = k.pal.body, belly = Mix(k.pal.belly, Rgb{0.92f, 0.88f, 0.8f}, 0.5f), dark = Lighten(fur, -0.22f);
+    k.plainCoat = true;
+    const Rgb fur = Mix(Hsl(30, 0.6f, 0.42f), k.pal.body, 0.15f), belly = Rgb{0.93f, 0.88f, 0.76f}, dark = Lighten(fur, -0.2f);
     const Rgb blade = Rgb{0.86f, 0.88f, 0.93f}, edge = Rgb{0.55f, 0.58f, 0.66f}, wind = Hsl(180, 0.35f, 0.85f);
-    // The tail: a bushy plume rising from the hip away behind it, widest in
-    // its middle, soft tufts of fur all along its edge and its tip pale.
-    const auto tailAt = [&](float t, float& x, float& y, float& r) {
-        x = px(0.12f + 0.34f * std::sin(t * kPi * 0.6f) - 0.06f * t * t), y = py(0.16f + 0.62f * t);
-        r = H * (0.035f + 0.095f * std::sin(std::min(1.f, t * 1.2f) * kPi * 0.9f + 0.1f));
-    };
+    // The tail: a bushy plume rising from the haunch, leaning back and its
+    // tip curling over, widest in its middle, its tip dark.
     std::vector<float> tail;
     for (int i = 0; i <= 12; ++i) {
-        float x, y, r;
-        tailAt(i / 12.f, x, y, r);
-        tail.insert(tail.end(), {x, y, r});
+        const float t = i / 12.f;
+        tail.insert(tail.end(), {px(0.3f + 0.2f * std::sin(t * kPi * 0.75f) - 0.1f * t * t * t), py(0.22f + 0.56f * t - 0.1f * t * t * t),
+                                 H * (0.04f + 0.075f * std::sin(std::min(1.f, t * 1.15f) * kPi * 0.92f + 0.08f))});
     }
-    Chain(k.L, tail, Lighten(fur, 0.08f));
-    for (int i = 1; i <= 11; ++i) {  // the tufts
-        float x, y, r;
-        tailAt(i / 12.f, x, y, r);
-        Ball(k.L, x + r * 0.75f * X, y - r * 0.2f, r * 0.45f * X, r * 0.45f, Lighten(fur, 0.08f + 0.02f * (i % 2)));
-    }
-    {
-        float x, y, r;
-        tailAt(0.94f, x, y, r);
-        Ball(k.L, x, y, H * 0.05f * X, H * 0.05f, Lighten(fur, 0.3f));  // its pale tip
-    }
-    for (int side = 0; side < 2; ++side)  // the hind legs, crouched, the feet long
-        Leg2(k.L, px(0.08f + 0.04f * side), py(0.22f), px(-0.04f + 0.06f * side), py(0.12f), px(0.06f + 0.08f * side), py(0.01f),
-             H * 0.06f, side ? fur : dark);
-    for (int side = 0; side < 2; ++side)
-        Limb(k.L, px(0.04f + 0.08f * side), py(0.015f), px(-0.06f + 0.08f * side), py(0.01f), H * 0.03f, H * 0.02f, side ? fur : dark);
-    // The body, bent like a bow from the haunch up to the neck.
-    Chain(k.L, {px(0.1f), py(0.2f), H * 0.14f, px(0.04f), py(0.4f), H * 0.12f, px(-0.04f), py(0.58f), H * 0.095f, px(-0.08f),
-                py(0.72f), H * 0.07f},
+    Chain(k.L, tail, Lighten(fur, 0.05f));
+    k.L.Ellipse(tail[21] + H * 0.03f * X, tail[22], H * 0.045f * X, H * 0.09f, Lighten(fur, 0.14f), 0.6f);  // the light on its plume
+    Ball(k.L, tail[36], tail[37], H * 0.05f * X, H * 0.045f, Lighten(fur, -0.3f));  // its dark tip
+    // The far legs, darker: a hind leg and the foreleg planted.
+    Leg2(k.L, px(0.24f), py(0.2f), px(0.3f), py(0.1f), px(0.25f), py(0.02f), H * 0.05f, dark);
+    Leg2(k.L, px(-0.1f), py(0.22f), px(-0.14f), py(0.1f), px(-0.18f), py(0.02f), H * 0.045f, dark);
+    Limb(k.L, px(-0.18f), py(0.02f), px(-0.24f), py(0.015f), H * 0.025f, H * 0.018f, dark);
+    // The body: long, slender and low, from the haunch to the shoulder.
+    Chain(k.L, {px(0.26f), py(0.22f), H * 0.1f, px(0.12f), py(0.24f), H * 0.09f, px(-0.02f), py(0.25f), H * 0.085f, px(-0.14f),
+                py(0.29f), H * 0.085f},
           fur);
-    Chain(k.L, {px(0.0f), py(0.24f), H * 0.07f, px(-0.04f), py(0.42f), H * 0.065f, px(-0.1f), py(0.62f), H * 0.04f}, belly);
-    // The sickles: the raised one high over its head, the low one slashing ahead.
-    Limb(k.L, px(-0.06f), py(0.62f), px(0.06f), py(0.84f), H * 0.04f, H * 0.035f, dark);
-    Crescent(k.L, px(0.06f), py(0.84f), px(-0.46f), py(0.9f), 1, H * 0.08f, blade);
-    Crescent(k.L, px(0.06f), py(0.84f), px(-0.46f), py(0.9f), 1, H * 0.025f, edge);
-    Limb(k.L, px(-0.1f), py(0.55f), px(-0.26f), py(0.5f), H * 0.04f, H * 0.035f, fur);
-    Crescent(k.L, px(-0.26f), py(0.5f), px(-0.44f), py(0.1f), 1, H * 0.08f, blade);
-    Crescent(k.L, px(-0.26f), py(0.5f), px(-0.44f), py(0.1f), 1, H * 0.025f, edge);
-    // The head: a flat wedge with a pointed snout, round ears and a fierce eye.
-    const float hx0 = px(-0.16f), hy0 = py(0.76f);
+    Chain(k.L, {px(0.16f), py(0.17f), H * 0.05f, px(0.0f), py(0.18f), H * 0.05f, px(-0.14f), py(0.22f), H * 0.05f}, belly);
+    // The near hind leg, crouched, its long foot flat.
+    Leg2(k.L, px(0.2f), py(0.2f), px(0.28f), py(0.09f), px(0.2f), py(0.02f), H * 0.055f, fur);
+    Limb(k.L, px(0.2f), py(0.02f), px(0.12f), py(0.015f), H * 0.028f, H * 0.02f, fur);
+    // The neck rising to the head, its cream throat.
+    Chain(k.L, {px(-0.14f), py(0.3f), H * 0.085f, px(-0.2f), py(0.4f), H * 0.07f, px(-0.24f), py(0.48f), H * 0.065f}, fur);
+    Chain(k.L, {px(-0.2f), py(0.28f), H * 0.05f, px(-0.27f), py(0.42f), H * 0.045f}, belly);
+    // The head: a flat wedge with a short pointed snout, round ears, a fierce eye.
+    const float hx0 = px(-0.27f), hy0 = py(0.55f);
     Ball(k.L, hx0, hy0, H * 0.1f * X, H * 0.075f, fur);
-    Shape(k.L, {hx0 - H * 0.04f * X, hy0 - H * 0.06f, px(-0.3f), hy0 + H * 0.01f, px(-0.29f), hy0 + H * 0.035f,
-                hx0 - H * 0.02f * X, hy0 + H * 0.07f},
+    Shape(k.L, {hx0 - H * 0.04f * X, hy0 - H * 0.055f, px(-0.46f), hy0 + H * 0.01f, px(-0.45f), hy0 + H * 0.04f,
+                hx0 - H * 0.01f * X, hy0 + H * 0.07f},
           fur);  // the short pointed snout
-    Ball(k.L, hx0 + H * 0.01f * X, hy0 + H * 0.04f, H * 0.06f * X, H * 0.035f, belly);  // its pale cheek
-    Ball(k.L, px(-0.295f), hy0 + H * 0.015f, H * 0.02f * X, H * 0.018f, kInk);
-    for (int e = 0; e < 2; ++e)  // the round ears
-        Ball(k.L, hx0 + H * (0.03f + 0.05f * e) * X, hy0 - H * (0.07f - 0.01f * e), H * 0.035f * X, H * 0.035f, e ? dark : fur);
-    Eyes(k.L, hx0 - H * 0.04f * X, hy0 - H * 0.015f, 0, H * 0.022f, 1, k.pal.eye, 2);
+    Ball(k.L, hx0 + H * 0.005f * X, hy0 + H * 0.042f, H * 0.065f * X, H * 0.035f, belly);  // its cream cheek
+    Ball(k.L, px(-0.455f), hy0 + H * 0.02f, H * 0.02f * X, H * 0.018f, kInk);
+    for (int e = 0; e < 2; ++e)  // the small round ears
+        Ball(k.L, hx0 + H * (0.035f + 0.05f * e) * X, hy0 - H * (0.07f - 0.01f * e), H * 0.035f * X, H * 0.035f, e ? dark : fur);
+    Eyes(k.L, hx0 - H * 0.04f * X, hy0 - H * 0.018f, 0, H * 0.024f, 1, k.pal.eye, 2);
     for (int w = 0; w < 2; ++w)  // whiskers
-        k.L.Line(px(-0.25f), hy0 + H * 0.03f, px(-0.36f), hy0 + H * (0.01f + 0.05f * w), std::max(1.f, H * 0.006f), kInk, 0.8f);
+        k.L.Line(px(-0.42f), hy0 + H * 0.035f, px(-0.53f), hy0 + H * (0.015f + 0.045f * w), std::max(1.f, H * 0.006f), kInk, 0.8f);
+    // The near foreleg thrust ahead under its chin, its sickle swept up before its face.
+    Leg2(k.L, px(-0.16f), py(0.28f), px(-0.3f), py(0.2f), px(-0.46f), py(0.3f), H * 0.045f, fur);
+    Crescent(k.L, px(-0.46f), py(0.3f), px(-0.62f), py(0.78f), 1, H * 0.085f, blade);
+    Crescent(k.L, px(-0.46f), py(0.3f), px(-0.62f), py(0.78f), 1, H * 0.028f, edge);
     for (int i = 0; i < 2; ++i) {  // the arcs of the cut wind
-        const float ax = px(-0.3f - i * 0.1f), ay = py(0.62f - i * 0.3f), r = H * (0.2f - i * 0.04f);
+        const float ax = px(-0.56f - i * 0.04f), ay = py(0.62f - i * 0.3f), r = H * (0.14f - i * 0.03f);
         for (int j = 1; j <= 10; ++j) {
             const float a0 = 2.2f + (j - 1) * 0.16f, a1 = 2.2f + j * 0.16f;
             k.L.Line(ax + std::cos(a0) * r * X, ay - std::sin(a0) * r, ax + std::cos(a1) * r * X, ay - std::sin(a1) * r,

@@ -332,11 +332,12 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
         });
         break;
     }
-    case HOLD_ORBS:  // an orb in each hand and two more floating high beside its head, of four hues
-        for (int i = 0; i < 4; ++i) {
-            const float x = i < 2 ? (i ? rx : lx) : (rx + lx) / 2 + (i == 2 ? -1.f : 1.f) * (rx - lx) * 0.42f;
-            const float y = i < 2 ? ry - sw * 0.4f : std::min(ry, ly) - H * 0.26f;
-            Ball(k.L, x, y, sw * 0.4f, sw * 0.4f, Hsl(float(i) * 90 + 10, 0.75f, 0.55f));
+    case HOLD_ORBS:  // an orb in each hand and two more floating high beside its head, of four hues (of the
+                     // five elements, a fifth high over its head)
+        for (int i = 0, n = k.marked(MARK_FIVE) ? 5 : 4; i < n; ++i) {
+            const float x = i < 2 ? (i ? rx : lx) : (rx + lx) / 2 + (i == 2 ? -1.f : i == 3 ? 1.f : 0.f) * (rx - lx) * 0.42f;
+            const float y = i < 2 ? ry - sw * 0.4f : std::min(ry, ly) - H * (i == 4 ? 0.36f : 0.26f);
+            Ball(k.L, x, y, sw * 0.4f, sw * 0.4f, Hsl(float(i) * 360 / n + 10, 0.75f, 0.55f));
         }
         break;
     case HOLD_FLAME: {  // a great ball of blue fire held up over the head in both hands

@@ -21,7 +21,7 @@ struct TraitWord {
 // wings or tail, standing, a club).
 const TraitWord kTraitWords[] = {
     // Build: a giant, slender, hunched, the size of a child.
-    {"混沌の巨人", F_BUILD, BUILD_HUNCHED}, {"人形師", F_BUILD, BUILD_HUNCHED}, {"呪術師", F_BUILD, BUILD_HUNCHED},
+    {"覇王", F_BUILD, BUILD_GIANT}, {"混沌の巨人", F_BUILD, BUILD_HUNCHED}, {"人形師", F_BUILD, BUILD_HUNCHED}, {"呪術師", F_BUILD, BUILD_HUNCHED},
     {"剛腕", F_BUILD, BUILD_HUNCHED}, {"亡者", F_BUILD, BUILD_HUNCHED}, {"賢者", F_BUILD, BUILD_HUNCHED}, {"赤潮", F_BUILD, BUILD_GIANT}, {"嵐", F_BUILD, BUILD_GIANT}, {"司祭", F_BUILD, BUILD_GIANT}, {"将軍", F_BUILD, BUILD_GIANT}, {"苔鬼", F_BUILD, BUILD_CHILD},
     {"舞姫", F_BUILD, BUILD_SLENDER}, {"小兵", F_BUILD, BUILD_CHILD},  {"魔女", F_BUILD, BUILD_SLENDER}, {"戦乙女", F_BUILD, BUILD_SLENDER}, {"巫女霊", F_BUILD, BUILD_SLENDER}, {"天秤の魔神", F_BUILD, BUILD_GIANT}, {"巨", F_BUILD, BUILD_GIANT},
     {"統領", F_BUILD, BUILD_GIANT}, {"重騎士", F_BUILD, BUILD_GIANT}, {"獄卒", F_BUILD, BUILD_GIANT},
@@ -32,7 +32,7 @@ const TraitWord kTraitWords[] = {
     {"使徒", F_BUILD, BUILD_SLENDER}, {"天狗", F_BUILD, BUILD_SLENDER},
     // Covering: bones, rags, chains, a coat, a doll's joints, fur, plate,
     // lacquered armour, a robe (bare skin else).
-    {"骨", F_COVER, COVER_BONES}, {"亡者武者", F_COVER, COVER_LACQUER}, {"聖鎧", F_COVER, COVER_PLATE}, {"衛兵", F_COVER, COVER_COAT},
+    {"覇王", F_COVER, COVER_PLATE}, {"骨", F_COVER, COVER_BONES}, {"亡者武者", F_COVER, COVER_LACQUER}, {"聖鎧", F_COVER, COVER_PLATE}, {"衛兵", F_COVER, COVER_COAT},
     {"修道士", F_COVER, COVER_ROBE}, {"魔女", F_COVER, COVER_ROBE}, {"将軍", F_COVER, COVER_PLATE}, {"戦乙女", F_COVER, COVER_PLATE},
     {"苔鬼", F_COVER, COVER_FUR}, {"舞姫", F_COVER, COVER_ROBE}, {"巫女霊", F_COVER, COVER_ROBE}, {"亡者", F_COVER, COVER_RAGS}, {"亡霊", F_COVER, COVER_RAGS},
     {"うみおに", F_COVER, COVER_RAGS}, {"獄卒", F_COVER, COVER_CHAINS}, {"氷獄", F_COVER, COVER_CHAINS},
@@ -47,7 +47,7 @@ const TraitWord kTraitWords[] = {
     {"魔導師", F_COVER, COVER_ROBE}, {"天秤", F_COVER, COVER_ROBE}, {"深淵の王", F_COVER, COVER_ROBE},
     // Head: none, two, a skull, a tengu's, a vampire's, a mask, helms, a
     // crown, a hood, a hat, a bare face (an oni's horned face else).
-    {"首無し", F_HEAD, HEAD_NONE}, {"小兵", F_HEAD, HEAD_HELM}, {"衛兵", F_HEAD, HEAD_HELM},
+    {"覇王", F_HEAD, HEAD_CROWN}, {"首無し", F_HEAD, HEAD_NONE}, {"小兵", F_HEAD, HEAD_HELM}, {"衛兵", F_HEAD, HEAD_HELM},
     {"修道士", F_HEAD, HEAD_BARE}, {"魔女", F_HEAD, HEAD_HAT}, {"将軍", F_HEAD, HEAD_HORNED_HELM}, {"戦乙女", F_HEAD, HEAD_HELM},
     {"舞姫", F_HEAD, HEAD_BARE}, {"巫女", F_HEAD, HEAD_BARE}, {"双頭", F_HEAD, HEAD_TWO}, {"骨", F_HEAD, HEAD_SKULL}, {"亡者", F_HEAD, HEAD_SKULL},
     {"天狗", F_HEAD, HEAD_TENGU}, {"吸血", F_HEAD, HEAD_VAMPIRE}, {"鬼面", F_HEAD, HEAD_MASK},
@@ -82,7 +82,7 @@ const TraitWord kTraitWords[] = {
     // Held: the scales, a mirror, two swords, fists, a lute, a fan, a
     // puppet's strings, a book, a lantern, a bell, orbs, a flame, none,
     // an axe, a shield, a spear, a sword, a staff (a club else).
-    {"天秤", F_HELD, HOLD_SCALES}, {"小兵", F_HELD, HOLD_SHIELD}, {"衛兵", F_HELD, HOLD_SPEAR},
+    {"五行", F_HELD, HOLD_ORBS}, {"天秤", F_HELD, HOLD_SCALES}, {"小兵", F_HELD, HOLD_SHIELD}, {"衛兵", F_HELD, HOLD_SPEAR},
     {"修道士", F_HELD, HOLD_NONE}, {"魔女", F_HELD, HOLD_STAFF}, {"刃の舞姫", F_HELD, HOLD_TWO_SWORDS}, {"戦乙女", F_HELD, HOLD_SPEAR},
     {"巫女", F_HELD, HOLD_BELL}, {"将軍", F_HELD, HOLD_SWORD}, {"鏡", F_HELD, HOLD_MIRROR}, {"双刀", F_HELD, HOLD_TWO_SWORDS},
     {"鉄拳", F_HELD, HOLD_FISTS}, {"剛腕", F_HELD, HOLD_FISTS}, {"鉄甲", F_HELD, HOLD_SHIELD}, {"詩人", F_HELD, HOLD_LUTE}, {"天狗", F_HELD, HOLD_FAN},
@@ -99,7 +99,7 @@ const TraitWord kTraitWords[] = {
     {"四つ腕", F_HELD, HOLD_SWORD}, {"術師", F_HELD, HOLD_STAFF}, {"司祭", F_HELD, HOLD_STAFF},
     {"深淵の王", F_HELD, HOLD_STAFF},
     // Behind: flames, drums, a wind bag, a ring of light, a throne, a cape.
-    {"業火", F_BACK, BACK_FLAMES}, {"雷", F_BACK, BACK_DRUMS}, {"風天", F_BACK, BACK_WIND_BAG},
+    {"覇王", F_BACK, BACK_CAPE}, {"業火", F_BACK, BACK_FLAMES}, {"雷", F_BACK, BACK_DRUMS}, {"風天", F_BACK, BACK_WIND_BAG},
     {"使徒", F_BACK, BACK_HALO}, {"護法", F_BACK, BACK_HALO}, {"深淵の王", F_BACK, BACK_THRONE},
     {"吸血", F_BACK, BACK_CAPE}, {"将軍", F_BACK, BACK_CAPE}, {"統領", F_BACK, BACK_CAPE},
     {"死霊", F_BACK, BACK_CAPE}, {"水辺", F_BACK, BACK_POOL}, {"月下", F_BACK, BACK_MOON},

@@ -3,6 +3,7 @@
 // and the person it is (a general, an executioner, a shrine maiden ...).
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "creatures.h"
 
@@ -116,12 +117,12 @@ const NameWord kNameWords[] = {
     // bird of the grave, no spider of chains), a disc, machines that float
     // or guard, a lump, a thousand faces, a giant oni, a man of rock (no
     // spider).
-    // The guardians' winged crystals, five forms of one overlord of the
-    // five elements (a great cactus of five flowers), a valkyrie, a shrine
-    // maiden, a puppeteer and a priest
+    // The guardians' winged crystals, the overlord of the five elements in
+    // each of its forms (a man, its nature form no cactus), a valkyrie, a
+    // shrine maiden, a puppeteer and a priest
     // (casters, before the doll they work), a jester's mask (a mask) and a
     // jester, the guardian of the void (a ring around nothing).
-    {"飛晶", GUARDIAN}, {"五行の覇王", CACTUS}, {"覇王樹", CACTUS}, {"戦乙女", ANGEL}, {"巫女", PRINCESS},
+    {"飛晶", GUARDIAN}, {"五行の覇王", FIGHTER}, {"戦乙女", ANGEL}, {"巫女", PRINCESS},
     {"人形師", CASTER}, {"祈祷師", CASTER}, {"道化の仮面", JESTER_MASK}, {"道化", JESTER}, {"虚空の守護者", RING},
     // The wings of a statue god and of the firmament (one great wing each),
     // the last demon king (no dragon), a machine god's statue, a dragon
@@ -266,8 +267,9 @@ const PersonWord kPersonWords[] = {
     // scales, the abyss's king, a dancer of blades, the demon world's general,
     // a valkyrie, an oni of moss, a shrine maiden's ghost, the guard of the
     // dawn, the waterside's witch, a little soldier in holy armour, a silent
-    // monk (a general of the oni of strong arms is none).
-    {"剛腕の鬼将", ONI_GENERAL},
+    // monk, the overlord of the five elements (a general of the oni of
+    // strong arms is none).
+    {"剛腕の鬼将", ONI_GENERAL}, {"五行の覇王", HUMANOID},
     {"四つ腕の魔人", HUMANOID}, {"千手の阿修羅", HUMANOID}, {"黒翼の鬼", HUMANOID}, {"氷獄の鬼神", HUMANOID}, {"混沌の巨人", HUMANOID},
     {"蒼炎の魔人", HUMANOID}, {"天翔ける鬼神", HUMANOID}, {"百鬼の統領", HUMANOID}, {"月下の狂戦士", HUMANOID}, {"剛腕の鬼", HUMANOID},
     {"鉄拳の怪", HUMANOID}, {"鉄甲の鬼", HUMANOID}, {"業火の鬼神", HUMANOID}, {"風天の鬼神", HUMANOID}, {"雷天の鬼神", HUMANOID},
@@ -366,11 +368,11 @@ uint32_t TraitOfName(const std::string& name) {
     return h ^ (h >> 15);
 }
 
-int ColourOfName(const std::string& name) {
+const std::vector<ColourWord>& ColourWords() {
     // First match wins: the longer words and the words that hold another
     // colour's word come first (blue-black is dark, platinum white, black
     // iron dark, red copper copper).
-    static const std::pair<const char*, int> kColourWords[] = {
+    static const std::vector<ColourWord> kColourWords = {
         // A colourless form has no colour, whatever else its name says.
         {"無色", COLOUR_COLOURLESS},
         // The metal head of the five elements keeps its element's grey; a
@@ -379,30 +381,41 @@ int ColourOfName(const std::string& name) {
         // A crow is black, whatever colour its eyes are.
         {"鴉", COLOUR_DARK},
         // The colour of a part is not the body's (red eyes, red fangs, iron
-        // fists and arms, a steel shell and steel wings), molten iron glows,
-        // a magic stone is a gem, quartz is clear and a mossy statue green
-        // with its moss.
-        {"赤目", COLOUR_NONE}, {"鋼殻", COLOUR_NONE}, {"鋼翼", COLOUR_NONE}, {"赤牙", COLOUR_NONE}, {"鉄拳", COLOUR_NONE}, {"鉄腕", COLOUR_NONE},
+        // fists and arms, a steel shell, steel and silver wings, blue
+        // flames), molten iron glows, a magic stone is a gem, quartz is
+        // clear and a mossy statue green with its moss.
+        {"赤目", COLOUR_NONE}, {"鋼殻", COLOUR_NONE}, {"鋼翼", COLOUR_NONE}, {"銀翼", COLOUR_NONE}, {"赤牙", COLOUR_NONE},
+        {"鉄拳", COLOUR_NONE}, {"鉄腕", COLOUR_NONE}, {"蒼炎", COLOUR_NONE},
         {"溶鉄", COLOUR_NONE}, {"魔石", COLOUR_NONE}, {"石英", COLOUR_NONE}, {"苔む", COLOUR_NONE},
+        // Words that hold a colour's character and say none: the
+        // underworld, dusk, diamond, the galaxy.
+        {"黄泉", COLOUR_NONE}, {"黄昏", COLOUR_NONE}, {"金剛", COLOUR_NONE}, {"銀河", COLOUR_NONE},
         // A rampart of crystal is of clear crystal, not of its stone.
         {"水晶の城壁", COLOUR_CRYSTAL},
-        {"虹", COLOUR_RAINBOW}, {"七色", COLOUR_RAINBOW}, {"極彩", COLOUR_RAINBOW},
+        {"虹色", COLOUR_RAINBOW}, {"虹", COLOUR_RAINBOW}, {"七色", COLOUR_RAINBOW}, {"極彩", COLOUR_RAINBOW},
         {"漆黒", COLOUR_DARK}, {"暗黒", COLOUR_DARK}, {"蒼黒", COLOUR_DARK}, {"闇", COLOUR_DARK}, {"冥", COLOUR_DARK},
         {"影鬼", COLOUR_DARK}, {"黒", COLOUR_DARK}, {"煤", COLOUR_DARK},
-        {"白金", COLOUR_WHITE}, {"白銀", COLOUR_WHITE}, {"月光", COLOUR_WHITE}, {"白", COLOUR_WHITE},
-        {"黄金", COLOUR_GOLD}, {"金鬣", COLOUR_GOLD}, {"金の", COLOUR_GOLD}, {"陽光", COLOUR_GOLD},
-        {"紅蓮", COLOUR_CRIMSON}, {"深紅", COLOUR_CRIMSON}, {"紅", COLOUR_CRIMSON}, {"緋", COLOUR_CRIMSON}, {"血", COLOUR_CRIMSON},
+        {"白金", COLOUR_WHITE}, {"白銀", COLOUR_WHITE}, {"月光", COLOUR_WHITE}, {"白", COLOUR_WHITE}, {"銀", COLOUR_WHITE},
+        {"黄金", COLOUR_GOLD}, {"金鬣", COLOUR_GOLD}, {"金の", COLOUR_GOLD}, {"陽光", COLOUR_GOLD}, {"琥珀", COLOUR_AMBER},
+        {"紅蓮", COLOUR_CRIMSON}, {"深紅", COLOUR_CRIMSON}, {"紅", COLOUR_CRIMSON}, {"緋色", COLOUR_CRIMSON}, {"緋", COLOUR_CRIMSON}, {"血", COLOUR_CRIMSON},
         {"氷", COLOUR_ICE}, {"凍", COLOUR_ICE}, {"霜", COLOUR_ICE}, {"雪", COLOUR_ICE},
         {"赤銅", COLOUR_COPPER}, {"銅", COLOUR_COPPER}, {"赤錆", COLOUR_RUST}, {"錆", COLOUR_RUST},
-        {"赤", COLOUR_RED}, {"紫", COLOUR_PURPLE}, {"鋼", COLOUR_STEEL}, {"鉄", COLOUR_IRON}, {"石", COLOUR_STONE},
+        {"赤", COLOUR_RED}, {"青", COLOUR_BLUE}, {"碧", COLOUR_GREEN}, {"翠", COLOUR_GREEN}, {"緑", COLOUR_GREEN},
+        {"紫", COLOUR_PURPLE}, {"鋼", COLOUR_STEEL}, {"鉄", COLOUR_IRON}, {"石", COLOUR_STONE},
+        // Ash is grey as stone.
+        {"灰", COLOUR_STONE},
         // A shadow is dark, but moonlight (月影), an illusion (幻影), a true
         // likeness (真影), a game of treading on shadows (影踏み), a phantom
         // (幽影) and a great figure against the dawn (巨影) are none.
         {"月影", COLOUR_NONE}, {"幻影", COLOUR_NONE}, {"真影", COLOUR_NONE}, {"影踏み", COLOUR_NONE},
         {"幽影", COLOUR_NONE}, {"巨影", COLOUR_NONE}, {"影", COLOUR_DARK},
     };
-    for (const auto& [word, colour] : kColourWords)
-        if (name.find(word) != std::string::npos) return colour;
+    return kColourWords;
+}
+
+int ColourOfName(const std::string& name) {
+    for (const ColourWord& w : ColourWords())
+        if (name.find(w.word) != std::string::npos) return w.colour;
     return COLOUR_NONE;
 }
 

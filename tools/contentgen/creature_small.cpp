@@ -678,33 +678,73 @@ void DrawPaperLantern(Ctx& k, float& hx, float& hy, float& hr) {
     hy = ey - H * 0.12f;
 }
 
-// A great fluff of a bird flapping: a round body of fluff, its wings
-// spread wide and raised, each a row of puffs growing out to its tip, a
-// tuft on its crown, a short beak, little feet below.
+// A great fluff of a bird: a round ball of creamy down, its outline all
+// soft hairs standing out, two wings of down raised from its sides (each
+// one soft fan, its edge frayed into hairs), a fluffy tail fanned behind,
+// a curl of a crest, a short beak and little feet below; wisps of down
+// drift off it.
 void DrawFluffBird(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, cy = k.base - H * 0.3f;
-    const Rgb fluff = Mix(k.pal.body, Rgb{1, 1, 0.97f}, 0.4f), shade = Lighten(fluff, -0.12f);
-    for (int side = -1; side <= 1; side += 2) {
-        Limb(k.L, cx + side * H * 0.06f, k.base - H * 0.1f, cx + side * H * 0.08f, k.base, H * 0.025f, H * 0.02f,
-             Hsl(35, 0.7f, 0.5f));  // a foot
-        for (int i = 0; i < 9; ++i) {  // a wing, its puffs growing and rising out to its tip
-            const float t = (i + 1) / 9.f;
-            Ball(k.L, cx + side * H * (0.14f + 0.3f * t), cy - H * (0.05f + 0.5f * t * t), H * (0.07f + 0.05f * t),
-                 H * (0.065f + 0.045f * t), i % 2 ? fluff : Lighten(fluff, 0.1f));
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.36f, R = H * 0.25f;
+    const Rgb fluff = Mix(Rgb{0.98f, 0.93f, 0.82f}, k.pal.body, 0.2f), shade = Lighten(fluff, -0.1f), pale = Lighten(fluff, 0.14f);
+    const Rgb beak = Hsl(35, 0.85f, 0.55f);
+    const float hair = std::max(1.f, H * 0.016f);
+    // A fringe of soft hairs standing out from (x, y) along the angle a,
+    // of length len, each a little longer or shorter than the next.
+    const auto hairs = [&](float x, float y, float a, float len, int i) {
+        const float l = len * (0.7f + 0.3f * float((i * 7) % 5) / 4);
+        k.L.Line(x, y, x + std::cos(a) * l, y - std::sin(a) * l, hair, i % 3 ? pale : fluff, 0.95f);
+    };
+    for (int side = -1; side <= 1; side += 2)
+        Limb(k.L, cx + side * H * 0.06f, k.base - H * 0.1f, cx + side * H * 0.08f, k.base, H * 0.022f, H * 0.018f, beak);  // a foot
+    for (int i = 0; i < 5; ++i)  // the tail, a fan of soft down behind and below
+        k.L.Ellipse(cx + (i - 2) * R * 0.3f, cy + R * 0.95f, R * 0.22f, R * 0.14f, i % 2 ? shade : fluff, 1);
+    for (int side = -1; side <= 1; side += 2) {  // a wing: one soft fan raised from the side, its edge frayed
+        const float sx = cx + side * R * 0.7f, sy = cy - R * 0.1f;
+        std::vector<float> wing = {sx, sy + R * 0.4f};
+        for (int i = 0; i <= 8; ++i) {
+            const float a = kPi * (-0.05f + 0.5f * i / 8.f);
+            wing.insert(wing.end(), {sx + side * std::cos(a) * R * 1.4f, sy - std::sin(a) * R * 1.4f});
+        }
+        wing.insert(wing.end(), {sx, sy - R * 0.2f});
+        Shape(k.L, wing, shade);
+        for (int i = 0; i < 4; ++i) {  // its layers of down, paler outward
+            const float a = kPi * (0.05f + 0.1f * i);
+            k.L.Ellipse(sx + side * std::cos(a) * R * 0.8f, sy - std::sin(a) * R * 0.8f, R * 0.3f, R * 0.22f, i % 2 ? fluff : pale, 0.9f);
+        }
+        for (int i = 0; i <= 24; ++i) {  // the hairs along its edge
+            const float a = kPi * (-0.05f + 0.5f * i / 24.f), ex = sx + side * std::cos(a) * R * 1.3f, ey = sy - std::sin(a) * R * 1.3f;
+            hairs(ex, ey, side > 0 ? a : kPi - a, R * 0.3f, i);
         }
     }
-    for (int i = 0; i < 8; ++i) {  // the puffs round its body
-        const float t = i * 2 * kPi / 8;
-        Ball(k.L, cx + std::cos(t) * H * 0.17f, cy + std::sin(t) * H * 0.16f, H * 0.07f, H * 0.065f, i % 2 ? fluff : shade);
+    for (int i = 0; i < 56; ++i) {  // the hairs of down standing out all round its outline
+        const float a = i * 2 * kPi / 56;
+        hairs(cx + std::cos(a) * R * 0.88f, cy - std::sin(a) * R * 0.85f, a, R * 0.32f, i);
     }
-    Ball(k.L, cx, cy, H * 0.18f, H * 0.17f, fluff);
-    for (int i = -1; i <= 1; ++i)  // the tuft on its crown
-        Chain(k.L, {cx + i * H * 0.02f, cy - H * 0.2f, H * 0.03f, cx + i * H * 0.07f, cy - H * 0.33f, H * 0.015f}, shade);
-    Eyes(k.L, cx, cy - H * 0.05f, H * 0.09f, H * 0.022f, 2, kInk, 0);
-    Shape(k.L, {cx - H * 0.035f, cy, cx + H * 0.035f, cy, cx, cy + H * 0.06f}, Hsl(35, 0.85f, 0.55f));
+    Ball(k.L, cx, cy, R, R * 0.96f, fluff);
+    for (int i = 0; i < 7; ++i) {  // soft tufts over its body, and its paler breast
+        const float a = kPi * (0.2f + 0.23f * i);
+        k.L.Ellipse(cx + std::cos(a) * R * 0.62f, cy + std::sin(a) * R * 0.55f, R * 0.26f, R * 0.2f, i % 2 ? pale : fluff, 0.7f);
+    }
+    k.L.Ellipse(cx, cy + R * 0.35f, R * 0.55f, R * 0.42f, pale, 0.85f);
+    for (int i = -1; i <= 1; ++i)  // the curl of its crest
+        Chain(k.L, {cx + i * R * 0.12f, cy - R * 0.95f, R * 0.12f, cx + i * R * 0.3f, cy - R * 1.3f, R * 0.08f,
+                    cx + i * R * 0.45f + R * 0.12f, cy - R * 1.45f, R * 0.05f},
+              i ? shade : fluff);
+    Eyes(k.L, cx, cy - R * 0.25f, R * 0.45f, R * 0.11f, 2, kInk, 0);
+    Shape(k.L, {cx - R * 0.17f, cy, cx + R * 0.17f, cy, cx, cy + R * 0.3f}, beak);
+    // Wisps of down drifting off it: a speck with its fine hairs.
+    const float wisps[5][2] = {{-0.5f, 0.86f}, {0.52f, 0.8f}, {-0.4f, 0.16f}, {0.42f, 0.2f}, {0.12f, 0.88f}};
+    for (const auto& w : wisps) {
+        const float x = cx + w[0] * H, y = k.base - w[1] * H;
+        for (int j = 0; j < 6; ++j) {
+            const float a = j * kPi / 3;
+            k.L.Line(x, y, x + std::cos(a) * H * 0.03f, y + std::sin(a) * H * 0.03f, std::max(1.f, H * 0.006f), pale, 0.85f);
+        }
+        Ball(k.L, x, y, H * 0.01f, H * 0.01f, shade);
+    }
     hx = cx;
-    hr = H * 0.08f;
-    hy = cy - H * 0.2f;
+    hr = R * 0.5f;
+    hy = cy - R;
 }
 
 // The machine god of judgment: a great frame of two pillars and a

@@ -230,6 +230,9 @@ bool ReadsAs(const FigureColour& f, int colour) {
     case COLOUR_COLOURLESS: return f.sat <= 0.03f && f.light >= 0.37f;
     case COLOUR_CRYSTAL: return f.hue >= 190 && f.hue <= 250 && f.sat >= 0.22f && f.light >= 0.55f && f.hues >= 2;
     case COLOUR_STEEL: return f.hue >= 198 && f.hue <= 228 && f.sat >= 0.11f && f.sat <= 0.28f && f.light >= 0.32f && f.light <= 0.6f;
+    case COLOUR_AMBER: return f.hue >= 27 && f.hue <= 43 && f.sat >= 0.52f && f.light >= 0.32f && f.light <= 0.58f;
+    case COLOUR_BLUE: return f.hue >= 207 && f.hue <= 243 && f.sat >= 0.37f && f.light >= 0.22f && f.light <= 0.58f;
+    case COLOUR_GREEN: return f.hue >= 92 && f.hue <= 158 && f.sat >= 0.3f && f.light >= 0.22f && f.light <= 0.62f;
     default: return true;
     }
 }
@@ -254,6 +257,9 @@ Rgb NamedTone(int colour, float l, float u, float v) {
     case COLOUR_IRON: return Hsl(215, 0.06f, 0.08f + 0.85f * l);
     case COLOUR_COLOURLESS: return Hsl(0, 0, 0.2f + 0.75f * l);
     case COLOUR_STEEL: return Hsl(212, 0.2f, 0.12f + 0.8f * l);
+    case COLOUR_AMBER: return Hsl(35, 0.82f, 0.14f + 0.6f * l);
+    case COLOUR_BLUE: return Hsl(225, 0.72f, 0.12f + 0.55f * l);
+    case COLOUR_GREEN: return Hsl(125, 0.55f, 0.12f + 0.55f * l);
     case COLOUR_CRYSTAL:  // facets slanting across it, from cyan to lilac
         return Hsl(220 + 45 * std::sin((u * 1.4f + v * 0.9f) * 2 * kPi), 0.5f, 0.45f + 0.52f * l);
     default: return Hsl(215, 0.1f, 0.55f + 0.42f * l);  // white

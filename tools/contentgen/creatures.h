@@ -161,7 +161,8 @@ int HeldOfName(const std::string& name);
 // crimson flames), the pale blue of ice and frost, the hues of a rainbow,
 // gold, white (and silver), red, purple, copper, rust, the grey of stone
 // and of iron, the grey-blue of steel, clear crystal (pale, its facets
-// catching cyan and lilac), and no colour at all (a colourless form). A word that names the colour of a part (red eyes, red fangs, iron
+// catching cyan and lilac), amber (a deep orange-gold), blue (a form's
+// blue), green (jade and emerald), and no colour at all (a colourless form). A word that names the colour of a part (red eyes, red fangs, iron
 // fists) gives none.
 enum NameColour {
     COLOUR_NONE,
@@ -180,8 +181,19 @@ enum NameColour {
     COLOUR_COLOURLESS,
     COLOUR_STEEL,
     COLOUR_CRYSTAL,
+    COLOUR_AMBER,
+    COLOUR_BLUE,
+    COLOUR_GREEN,
 };
 int ColourOfName(const std::string& name);
+// The words ColourOfName reads, in its order (the first a name holds says
+// its colour; COLOUR_NONE for a word that holds a colour's character and
+// says none, or names a part's colour).
+struct ColourWord {
+    const char* word;
+    int colour;
+};
+const std::vector<ColourWord>& ColourWords();
 // The colour a name gives the figure's eyes (red eyes: COLOUR_RED),
 // COLOUR_NONE when it says none.
 int EyeColourOfName(const std::string& name);

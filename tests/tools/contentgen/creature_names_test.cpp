@@ -1,10 +1,15 @@
 // The figure an enemy's name gives its picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "tools/contentgen/creature_humanoid.h"
 #include "tools/contentgen/creatures.h"
+#include "tools/contentgen/manifest.h"
 
 namespace {
 
@@ -12,6 +17,37 @@ using namespace contentgen::creatures;
 
 // The generator reads its names as UTF-8, as they stand in the manifest.
 std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// An enemy picture of the manifest: the name it is drawn for, and the name
+// of its enemy (the name its forms share: 五行の覇王 of 五行の覇王樹, its
+// nature form; 終焉の魔王 of 終焉の魔王青).
+struct EnemyPicture {
+    std::string path, name, enemy;
+};
+
+std::vector<EnemyPicture> EnemyPictures() {
+    std::vector<std::string> errors;
+    const auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    std::vector<EnemyPicture> pictures;
+    std::map<std::string, std::vector<size_t>> byId;
+    for (const contentgen::AssetRow& r : rows) {
+        if (r.style != "enemy" || !r.Param("roster").empty()) continue;  // (a roster character's shadow is its bust)
+        const std::string name = r.Param("name", EnemyNameOf(r.path));
+        byId[r.Param("id")].push_back(pictures.size());
+        pictures.push_back({r.path, name, name});
+    }
+    for (const auto& [id, of] : byId) {
+        std::string shortest = pictures[of[0]].name;
+        for (size_t i : of)
+            if (pictures[i].name.size() < shortest.size()) shortest = pictures[i].name;
+        bool shared = true;
+        for (size_t i : of) shared = shared && pictures[i].name.rfind(shortest, 0) == 0;
+        if (shared)
+            for (size_t i : of) pictures[i].enemy = shortest;
+    }
+    return pictures;
+}
 
 TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
     struct Case {
@@ -116,7 +152,7 @@ TEST(CreatureNames, ANameThatSaysWhatTheEnemyIsGivesThatFigure) {
         {u8"血溜まりの泡", BUBBLES, CREST_NONE},  {u8"幻影の道化", JESTER, CREST_NONE},
         {u8"暁の戦乙女", ANGEL, CREST_NONE},      {u8"冥府の巫女霊", PRINCESS, CREST_NONE},
         {u8"呪いの人形師", CASTER, CREST_NONE},   {u8"紅蓮の飛晶", GUARDIAN, CREST_NONE},
-        {u8"五行の覇王樹", CACTUS, CREST_NONE},   {u8"赤銅の浮遊機", DRONE, CREST_NONE},
+        {u8"五行の覇王樹", FIGHTER, CREST_NONE},  {u8"赤銅の浮遊機", DRONE, CREST_NONE},  // the overlord's nature form, no cactus
         {u8"天輪の機兵", ROBOT, CREST_NONE},      {u8"天秤の魔神", ONI_GOD, CREST_NONE},
         {u8"白の聖霊", HOLY, CREST_NONE},         {u8"虚空の守護者", RING, CREST_NONE},
         {u8"影踏みの猫", CAT, CREST_NONE},        {u8"風切りの豹", LEOPARD, CREST_NONE},
@@ -308,7 +344,7 @@ TEST(CreatureNames, ANameThatSaysWhichPersonTheEnemyIsGivesThatPerson) {
         {u8"四元の巫女・真影", SHRINE_MAIDEN}, {u8"泉の精", SPRING},
         {u8"根底の鬼神", ROOT_ONI_GOD},      {u8"11_鉄鬼の守護神", IRON_GUARDIAN_GOD},
         {u8"四相の魔神0", FOUR_ASPECTS},     {u8"双騎の盾士", TWIN_SHIELD},      {u8"終末の騎兵", END_RIDER},
-        {u8"鉄鎧の人形", IRON_DOLL},
+        {u8"鉄鎧の人形", IRON_DOLL},         {u8"五行の覇王炎", HUMANOID},
         // People kept apart from their kin of one look: the two apostles
         // (before the apostle's word), an oni soldier and one in armour, a
         // soaring archer (no archer of the heavenly wings), the fallen
@@ -344,7 +380,7 @@ TEST(CreatureNames, EachPersonOfTheHumanoidKitHasABodyOfItsOwn) {
         u8"呪いの人形師", u8"死霊術師", u8"黄泉の祈祷師", u8"森の呪術師", u8"蔓の術師", u8"四元の魔導師", u8"混沌の賢者",
         u8"暗黒の司祭", u8"黒鉄の審問官", u8"天空の吟遊詩人", u8"雲上の天狗", u8"天秤の使徒", u8"深淵の王", u8"刃の舞姫",
         u8"魔界の将軍", u8"暁の戦乙女", u8"苔鬼", u8"冥府の巫女霊", u8"夜明けの衛兵", u8"水辺の魔女", u8"聖鎧の小兵",
-        u8"沈黙の修道士",
+        u8"沈黙の修道士", u8"五行の覇王",
     };
     for (size_t i = 0; i < std::size(names); ++i) {
         EXPECT_EQ(HUMANOID, PersonOfName(U8(names[i]))) << U8(names[i]);
@@ -469,7 +505,9 @@ TEST(CreatureNames, ANameThatSaysAColourGivesTheFigureThatColour) {
         {u8"赤錆の巨鬼", COLOUR_RUST},      {u8"錆鉄の甲虫", COLOUR_RUST},      {u8"石の番犬", COLOUR_STONE},
         {u8"鉄甲の鬼", COLOUR_IRON},        {u8"黒鉄の城壁", COLOUR_DARK},      {u8"三星の杖無色", COLOUR_COLOURLESS},
         {u8"鋼の大蟹", COLOUR_STEEL},       {u8"鋼の繭", COLOUR_STEEL},         {u8"鋼鬼の頭領", COLOUR_STEEL},
-        {u8"水晶の城壁", COLOUR_CRYSTAL},
+        {u8"水晶の城壁", COLOUR_CRYSTAL},   {u8"99_琥珀の竜", COLOUR_AMBER},    {u8"終焉の魔王青", COLOUR_BLUE},
+        {u8"万華の魔晶赤", COLOUR_RED},     {u8"碧風の霊竜", COLOUR_GREEN},     {u8"翠樹の飛晶", COLOUR_GREEN},
+        {u8"銀鱗の竜魚", COLOUR_WHITE},     {u8"灰燼の飛竜", COLOUR_STONE},     // silver scales, ashes
         // A shadow is dark, a crow black whatever its eyes; a white shadow
         // white, a freezing one icy.
         {u8"虚ろな影", COLOUR_DARK},        {u8"影狼", COLOUR_DARK},            {u8"増殖する影", COLOUR_DARK},
@@ -480,14 +518,16 @@ TEST(CreatureNames, ANameThatSaysAColourGivesTheFigureThatColour) {
         {u8"鋼殻の亀", COLOUR_NONE},        {u8"赤牙の魔物", COLOUR_NONE},      {u8"鉄拳の怪", COLOUR_NONE},
         {u8"鋼翼の守護機", COLOUR_NONE},
         {u8"鉄腕の繰り人形", COLOUR_NONE},  {u8"溶鉄の巨像", COLOUR_NONE},      {u8"魔石の繰り人形", COLOUR_NONE},
-        {u8"石英の巨兵", COLOUR_NONE},      {u8"苔むした石像", COLOUR_NONE},
+        {u8"石英の巨兵", COLOUR_NONE},      {u8"苔むした石像", COLOUR_NONE},    {u8"銀翼の機鳥", COLOUR_NONE},
+        {u8"蒼炎の魔人", COLOUR_NONE},
         // Names near those words that say no colour: the metal head of the
         // five elements, a blank, moonlight, an illusion, a game of
         // treading on shadows, a phantom, a great figure against the dawn,
-        // a true likeness, the galaxy.
+        // a true likeness, the galaxy, the underworld, dusk, diamond.
         {u8"金の首1", COLOUR_NONE},         {u8"空白", COLOUR_NONE},            {u8"月影の梟", COLOUR_NONE},
         {u8"幻影の道化", COLOUR_NONE},      {u8"影踏みの猫", COLOUR_NONE},      {u8"鐘楼の幽影", COLOUR_NONE},
         {u8"暁の巨影", COLOUR_NONE},        {u8"四元の巫女・真影", COLOUR_NONE}, {u8"銀河の鯨", COLOUR_NONE},
+        {u8"黄泉の祈祷師", COLOUR_NONE},    {u8"黄昏の古竜", COLOUR_NONE},      {u8"金剛の鬼獣", COLOUR_NONE},
         {u8"川狼", COLOUR_NONE},
     };
     for (const Case& c : cases) EXPECT_EQ(c.colour, ColourOfName(U8(c.name))) << U8(c.name);
@@ -517,6 +557,134 @@ TEST(CreatureNames, ThePictureFileGivesTheDisplayName) {
     EXPECT_EQ(U8(u8"木の実ネズミ"), EnemyNameOf(U8(u8"img1/Enemy/01_木の実ネズミ.png")));
     EXPECT_EQ(U8(u8"彷徨う鉄塊"), EnemyNameOf(U8(u8"img4/Enemy/27+_彷徨う鉄塊.png")));
     EXPECT_EQ("Dragon", EnemyNameOf("img3/Chara/Dragon.png"));
+}
+
+// What an enemy's name says it is, it is drawn as. A name's kind is said by
+// the last of these words in it (the head of the compound: a dragon-fish is
+// a fish, a tree's sentry a sentry), the longest where two end together;
+// the words marked with no figures head names whose kind is no creature's
+// (a shield, a head, a lump, the dead), so that a creature word before
+// them says nothing of the figure. An enemy's forms are judged by the name
+// they share. Where the name says a person, the figure is a person (one
+// the people's words route to its figure, or a plan of a man).
+TEST(CreatureNames, EveryEnemyIsDrawnAsTheKindOfCreatureItsNameSays) {
+    const std::vector<Plan> birds = {BIRD,    FOWL,       OWL,       EAGLE,     SWALLOW,   FAN_BIRD,
+                                     PHOENIX, FLUFF_BIRD, IRON_BIRD, DAWN_BIRD, OMEN_BIRD, MOON_OWL};
+    const std::vector<Plan> beasts = {BEAST_PLAN, MIRAGE_BEAST, THUNDER_BEAST, IVY_BEAST, HYMN_BEAST, FOREST_STAG,
+                                      WILD_KING, WILD_KING_RISEN, WILD_ATTENDANT, WILD_GOLDEN_MANE, WILD_IVY, WILD_BOAR,
+                                      WILD_FROST, WILD_FLAME_LION, WILD_DAWN_LION, WILD_DIAMOND_ONI, WILD_FANG_STALKER,
+                                      WILD_FANG_BARING, WILD_MARSH, WILD_TWO_HEADS, WILD_GEARS, WILD_STARS, WILD_BONES,
+                                      WILD_STAR_EATER};
+    const std::vector<Plan> dragons = {WYRM, REARING_DRAGON, LYING_DRAGON, FANG_DRAGON, WIND_DRAGON, LEY_DRAGON,
+                                       FIRE_DRAGON, RING_DRAGON, WALKING_DRAGON, GATE_DRAGON, SWAMP_DRAGON, YOUNG_DRAGON,
+                                       SKY_DRAGON, WYVERN, RUINED_DRAGON, PEAK_KING, WORLD_ASPECT, EARTH_DRAGON,
+                                       SEA_DRAGON, THRONE_DRAGON, ABYSS_DRAGON};
+    const std::vector<Plan> serpents = {SNAKE, PILLAR_SERPENT, WATER_SNAKE, CLOUD_SERPENT, COBRA, ICICLE_SNAKE};
+    std::vector<Plan> dragonGods = dragons;  // a dragon god is a dragon or a long serpent of a dragon
+    dragonGods.insert(dragonGods.end(), serpents.begin(), serpents.end());
+    const std::vector<Plan> fish = {FISH, DRAGON_FISH, MACHINE_FISH, ICE_FISH, FLYING_FISH, CRYSTAL_FISH};
+    const std::vector<Plan> moths = {MOTH, EYE_MOTH, GLOW_MOTH, GHOST_MOTH};
+    const std::vector<Plan> bugs = {BUG,      BEETLE, DRAGONFLY, RUST_BEETLE, STAG_BEETLE,    NECTAR_GRUB,  ROOT_EATER, CENTIPEDE,
+                                    BEE,      SPIDER, SCORPION,  HONEY_ANT,   POISON_BUG_MAN, NUMB_BUG_MAN, MOTH,       EYE_MOTH,
+                                    GLOW_MOTH, GHOST_MOTH};
+    const std::vector<Plan> trees = {TREANT, TRUNK, TREE_MAN, SAPLING, SAPLING_KEEPER, GREAT_TREE, STAR_TREE,
+                                     WEEPING_TREE, STONE_TREE, TWO_LEAF_TREE, THREE_LEAF_TREE, OLD_MAPLE, GHOST_TREE,
+                                     TREE_SPIRIT, BLESSED_TREE, BOUGH_SAGE, TREE_MOTHER, BURL_TRUNK, HORN_TREE,
+                                     TREE_ONI_KING, ROTTEN_LOG_ONI, ONI_TREE_CHILD, STUMP, ONI_STUMP};
+    const std::vector<Plan> seeds = {SEED, WINGED_SEED, SWELLING_SEED};
+    const std::vector<Plan> person = {}, noCreature = {PLAN_COUNT};
+    const std::vector<Plan> menPlans = {FIGHTER, BRUTE, CASTER, PRINCESS, WITCH, ARCHER, HEADLESS, MONK, ANGEL, MANY_ARMS, BOUGH_SAGE, TREE_MAN};
+    struct KindWord {
+        const char8_t* word;
+        const std::vector<Plan>& figures;
+    };
+    const std::vector<Plan> weasels = {WEASEL, SICKLE_WEASEL, GALE_WEASEL}, wolves = {WOLF,      WOLF_FROST, WOLF_SKY,
+                                                                                      WOLF_RIVER, WOLF_WISP,  WOLF_SHADOW};
+    const std::vector<Plan> dogs = {HOUND, STONE_HOUND}, fox = {FOX}, cat = {CAT}, leopard = {LEOPARD}, mouse = {MOUSE};
+    const std::vector<Plan> turtles = {TURTLE, STEEL_TURTLE, ROCK_TURTLE}, crabs = {CRAB, HERMIT_CRAB, CRYSTAL_CRAB, OBSIDIAN_CRAB};
+    const std::vector<Plan> frogs = {FROG, LEAPING_FROG}, lizards = {LIZARD, REARING_LIZARD}, crocodiles = {LIZARD, CROCODILE};
+    const std::vector<Plan> octopus = {OCTOPUS}, jellyfish = {JELLYFISH}, shells = {CLAM, SCALLOP}, fishMan = {FISH_KING};
+    const std::vector<Plan> bee = {BEE}, spider = {SPIDER}, scorpion = {SCORPION}, centipede = {CENTIPEDE};
+    const std::vector<Plan> flowers = {FLOWER, FIRE_FLOWER, MIST_FLOWER}, mushrooms = {MUSHROOM, MUSHROOM_TROOP, DREAM_MUSHROOM};
+    const std::vector<Plan> herb = {HERB}, sprout = {SPROUT}, vines = {VINE, GHOST_VINE}, overlord = {OVERLORD};
+    const KindWord kinds[] = {
+        {u8"鳥", birds},       {u8"鷲", birds},         {u8"梟", birds},       {u8"鴉", birds},     {u8"鳳", birds},
+        {u8"燕", birds},       {u8"雛", birds},         {u8"鼬", weasels},     {u8"狼", wolves},    {u8"犬", dogs},
+        {u8"狐", fox},         {u8"猫", cat},           {u8"豹", leopard},     {u8"鼠", mouse},     {u8"ネズミ", mouse},
+        {u8"獅子", beasts},    {u8"猪", beasts},        {u8"鹿", beasts},      {u8"獣", beasts},    {u8"竜", dragons},
+        {u8"龍", dragons},     {u8"竜王", dragons},     {u8"龍神", dragonGods}, {u8"蛇", serpents}, {u8"魚", fish},
+        {u8"鯨", fish},        {u8"鯨獣", fish},        {u8"魚人", fishMan},   {u8"亀", turtles},   {u8"蟹", crabs},
+        {u8"蛙", frogs},       {u8"蜥蜴", lizards},     {u8"鰐", crocodiles},  {u8"蛸", octopus},   {u8"海月", jellyfish},
+        {u8"貝", shells},      {u8"蛾", moths},         {u8"蝶", moths},       {u8"蜂", bee},       {u8"蟻", bugs},
+        {u8"蜘蛛", spider},    {u8"蠍", scorpion},      {u8"百足", centipede}, {u8"甲虫", bugs},    {u8"虫", bugs},
+        {u8"蟲", bugs},        {u8"花", flowers},       {u8"茸", mushrooms},   {u8"草", herb},      {u8"苗", sprout},
+        {u8"種", seeds},       {u8"種子", seeds},       {u8"蔓", vines},       {u8"蔦", vines},     {u8"樹", trees},
+        {u8"木", trees},       {u8"株", trees},         {u8"魔王", overlord},
+        // People.
+        {u8"覇王", person},    {u8"騎士", person},      {u8"剣士", person},    {u8"剣聖", person},  {u8"武者", person},
+        {u8"魔女", person},    {u8"巫女", person},      {u8"術師", person},    {u8"祈祷師", person}, {u8"司祭", person},
+        {u8"修道士", person},  {u8"狩人", person},      {u8"射手", person},    {u8"弓手", person},  {u8"蛮人", person},
+        {u8"処刑人", person},  {u8"詩人", person},      {u8"賢者", person},
+        // Heads of names that are no creature's.
+        {u8"亡者", noCreature}, {u8"飛晶", noCreature}, {u8"首", noCreature},  {u8"塊", noCreature}, {u8"盾", noCreature},
+        {u8"番兵", noCreature}, {u8"番人", noCreature}, {u8"像", noCreature},
+    };
+    const auto contains = [](const std::vector<Plan>& v, Plan p) { return std::find(v.begin(), v.end(), p) != v.end(); };
+    std::map<std::string, int> checked;
+    for (const EnemyPicture& e : EnemyPictures()) {
+        const KindWord* head = nullptr;
+        size_t headEnd = 0;
+        for (const KindWord& k : kinds) {
+            const std::string word = U8(k.word);
+            const size_t at = e.enemy.rfind(word);
+            if (at == std::string::npos) continue;
+            const size_t end = at + word.size();
+            if (!head || end > headEnd || (end == headEnd && word.size() > U8(head->word).size())) head = &k, headEnd = end;
+        }
+        if (!head || head->figures == noCreature) continue;
+        int crest;
+        const Plan plan = PlanOfName(e.name, &crest);
+        const int who = PersonOfName(e.name);
+        if (&head->figures == &person)
+            EXPECT_TRUE(who != PERSON_NONE || contains(menPlans, plan)) << e.path << " is no person: figure " << plan;
+        else
+            EXPECT_TRUE(contains(head->figures, plan)) << e.path << " is drawn as figure " << plan << ", not as its word "
+                                                       << U8(head->word) << " says";
+        ++checked[U8(head->word)];
+    }
+    // The kinds of many names are all seen.
+    for (const char8_t* word : {u8"鳥", u8"竜", u8"獣", u8"狼", u8"鼬", u8"覇王", u8"魔王", u8"樹"})
+        EXPECT_GT(checked[U8(word)], 0) << U8(word);
+    int all = 0;
+    for (const auto& [word, n] : checked) all += n;
+    EXPECT_GE(all, 180);
+}
+
+// Every word of an enemy's name that holds a colour's character is one the
+// colour table reads (giving the figure that colour, or none where the word
+// says no colour of the body: 黄泉, the underworld; 鉄拳, iron fists): no
+// name's colour word goes unread.
+TEST(CreatureNames, EveryColourWordOfAnEnemysNameIsRead) {
+    const char8_t* const colourCharacters[] = {u8"黒", u8"白", u8"赤", u8"青", u8"蒼", u8"碧", u8"翠", u8"緑", u8"黄", u8"金",
+                                               u8"銀", u8"紅", u8"朱", u8"緋", u8"紫", u8"桃", u8"灰", u8"茶", u8"藍", u8"虹",
+                                               u8"煤", u8"銅", u8"錆", u8"鋼", u8"鉄", u8"氷", u8"凍", u8"霜", u8"雪", u8"血",
+                                               u8"石", u8"漆", u8"闇", u8"冥", u8"暗", u8"彩", u8"色", u8"琥珀"};
+    int read = 0;
+    for (const EnemyPicture& e : EnemyPictures()) {
+        for (const char8_t* c : colourCharacters) {
+            const std::string character = U8(c);
+            for (size_t at = e.name.find(character); at != std::string::npos; at = e.name.find(character, at + 1)) {
+                bool covered = false;
+                for (const ColourWord& w : ColourWords())
+                    for (size_t from = e.name.find(w.word); from != std::string::npos && !covered;
+                         from = e.name.find(w.word, from + 1))
+                        covered = from <= at && at + character.size() <= from + std::string(w.word).size();
+                EXPECT_TRUE(covered) << e.path << ": its " << character << " is read by no colour word";
+                read += covered;
+            }
+        }
+    }
+    EXPECT_GT(read, 100);
 }
 
 }  // namespace
