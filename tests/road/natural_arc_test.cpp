@@ -2,7 +2,10 @@
 // given, the party's levels, money and equipment earned in its fights and
 // spent through the town's facilities by keys; a floor lost is fought again
 // after random fights on the deepest floor whose fights the party wins,
-// called with M held on two cells clear of the roaming enemies.
+// called with M held on two cells clear of the roaming enemies; a trip for
+// them sets out from a warp point of its own choosing (not the one the
+// floor's story picked) and tries the next, then the floor below, where no
+// such cells are in reach.
 //
 // The way up a floor is won once no fight the road needs was lost and the
 // party was not sent home. Its story events must all be finished by the
@@ -28,29 +31,29 @@
 // seeds with NATURAL_TO=20); floor 20 is won only with that end.
 //
 // Where it stands (road-natural, default build only), seed 77: floors 1-10
-// and the side fights won in 4.8 million frames of its bound of 22
-// million, 5,733 battles, 83 seconds under ctest (AMD EPYC family 25, a busy
-// machine), the front row at levels 8, 11, 21, 27, 30, 34-35, 36, 75-78,
-// 82-85 and 91-93 at each floor's end. The driver keeps the reserve full
-// with the recruits the story brings and chooses its front row by life and
-// offence: from floor 2 on it fights with recruits 20, 6 and 5 beside
-// roster 4 (seed 77), 20 and 5 beside roster 1 and 4 (seed 90001). Going back
-// for a side fight it has met, it weighs the members against that floor's
-// foes as the battle showed their weaknesses; the reserve, without the
-// shop's pieces and the library's raises, stays too weak to come in on
+// and the side fights won in 5.9 million frames of its bound of 22
+// million, 7,737 battles, 82 seconds under ctest (AMD EPYC family 25, a busy
+// machine), the front row at levels 8, 11-12, 19-20, 27-28, 28-30, 34-36,
+// 36-37, 80-85, 88-93 and 96-101 at each floor's end. The driver keeps the
+// reserve full with the recruits the story brings and chooses its front row
+// by life and offence: from floor 2 on it fights with recruits 6 and 5
+// beside roster 1 and 4 (seed 77), 20 and 5 beside them (seed 90001). Going
+// back for a side fight it has met, it weighs the members against that
+// floor's foes as the battle showed their weaknesses; the reserve, without
+// the shop's pieces and the library's raises, stays too weak to come in on
 // these seeds, so the front row stays as it was. The seeds 1, 2024 and
-// 90001: 4.8, 6.2 and 4.1 million frames, floor 10 won at 90-94, 96-100
-// and 71-74 (docs/testing.md gives all ten). Floors 8-10 hold outer reaches whose random foes stand
-// near level 110-124 (the floors' own near 30-40) and strike the front row
-// down before it can leave. Floor 10's shortest way from its arrival to
-// 1010, 1020 and 1021 crosses them, a longer one keeps to the floor's own
-// ground: beaten there once, the driver shuns the reaches whole, takes the
-// long way, lights the relay point beside 1010 and sets out from it after.
-// Floor 8's 825 stands inside its reaches and costs 0.6-3.5 million frames
-// (seed 4's most). The side fight 814 (challenge 53; below two fifths of its
-// life it charges and then strikes the whole front row) is won at 84-110,
-// with the fallen replaced from the reserve; 1010 (43) at 67-110 and 613
-// (40) at 64-73.
+// 90001: 5.4, 5.2 and 3.9 million frames, floor 10 won at 70-73, 80-84 and
+// 81-85 (docs/testing.md gives the span of all ten). Floors 8-10 hold outer
+// reaches whose random foes stand near level 110-124 (the floors' own near
+// 30-40) and strike the front row down before it can leave. Floor 10's
+// shortest way from its arrival to 1010, 1020 and 1021 crosses them, a
+// longer one keeps to the floor's own ground: beaten there once, the driver
+// shuns the reaches whole, takes the long way, lights the relay point beside
+// 1010 and sets out from it after. Floor 8's 825 stands inside its reaches
+// and costs 0.8-2.6 million frames (seed 6's most). The side fight 814
+// (challenge 53; below two fifths of its life it charges and then strikes
+// the whole front row) is won at 85-113, with the fallen replaced from the
+// reserve; 1010 (43) at 67-101 and 613 (40) at 66-73.
 
 #include <algorithm>
 #include <cstdint>
@@ -247,8 +250,9 @@ std::string Levels(const CParty& party) {
 class GrindFloor {
 public:
     int at(const CParty& party) const { return std::max(1, std::min(floor_, party.deepestFloor)); }
-    void Learn(const CParty& party, int fights, int won, bool lost) {
-        const int f = at(party);
+    // After a trip on floor `f` (the floor below the one asked for, where
+    // that had no fight in reach).
+    void Learn(const CParty& party, int f, int fights, int won, bool lost) {
         if (lost || won * 10 < fights * 7)
             floor_ = std::max(1, f - 1);
         else if (fights > 0 && won == fights)
@@ -354,7 +358,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     const auto seek = [&](int wins, int level) {
         const std::size_t lostSoFar = p.figures().defeats.size();
         const int won = np.Grind(grind.at(party), wins, level);
-        grind.Learn(party, np.lastFights(), won, p.figures().defeats.size() != lostSoFar);
+        grind.Learn(party, np.lastFloor(), np.lastFights(), won, p.figures().defeats.size() != lostSoFar);
         return (townRound() && np.Strengthen()) ? won : -1;
     };
     // The side fights lost, by the highest level they were lost at. One is

@@ -1,7 +1,8 @@
 // The natural arc's driver on small cases where it went wrong: the roster
 // picker on rosters of every shape, the ground of far stronger foes judged
 // on a floor of the lowest levels and bounded on any floor, a trip for
-// random fights that meets none, the level a fight is held to, how the arc
+// random fights that meets none and one that goes where fights are in
+// reach, the level a fight is held to, how the arc
 // grows before and after its tries, and a scene that waits for later
 // floors.
 #include <gtest/gtest.h>
@@ -201,6 +202,46 @@ TEST_F(NaturalDriver, ATripThatMeetsNoFightSaysWhy) {
     EXPECT_EQ(np.lastFights(), 0);
     EXPECT_NE(np.lastWhy().find("shunned"), std::string::npos) << np.lastWhy();
     std::printf("%s\n", np.lastWhy().c_str());
+}
+
+// A trip for random fights sets out from a warp point of its own and goes to
+// another, then to the floor below, while none has a fight in reach: floor
+// 11's relay point 1129 (93, 76) stands in a walled part of nine cells, which
+// on seed 2718 two fights lost there had shunned whole, and every trip after
+// set out from it again and met nothing.
+TEST_F(NaturalDriver, ATripForFightsGoesWhereFightsAreInReach) {
+    NewGame();
+    PastTheFirstVisits();
+    CParty& party = *game->party;
+    for (int slot = 0; slot < 4; ++slot)
+        if (const int n = party.formation[slot]; n > 0) {
+            party.characters[n]->level = 120;
+            party.characters[n]->RecomputeStats(1);
+        }
+    CEventList& list = *game->eventList;
+    for (int id : {1129, 1001}) list.flags[id] = 2;
+    road::Player p(*game);
+    road::NaturalPlayer np(*game, p);
+    struct Trip {
+        const char* what;
+        int fightsOn, from;
+    };
+    const auto trip = [&](const Trip& t) {
+        SCOPED_TRACE(t.what);
+        np.Grind(11, 1);
+        EXPECT_GT(np.lastFights(), 0) << np.lastWhy();
+        EXPECT_EQ(np.lastFloor(), t.fightsOn);
+        // The next trip there sets out from where this one met its fights.
+        const std::vector<int> next = np.Departures(t.fightsOn);
+        EXPECT_EQ(next.empty() ? 0 : next.front(), t.from);
+        EXPECT_EQ(game->system->scene, SCENE_TOWN) << p.Where();
+    };
+    trip({"floor 11's only lit point, its nine cells clear", 11, 1129});
+    for (int x = 88; x <= 98; x += road::Player::kShunRadius)
+        for (int y = 71; y <= 81; y += road::Player::kShunRadius) p.Shun(11, Cell{x, y});
+    trip({"its nine cells shunned: the floor below", 10, 1001});
+    list.flags[1101] = 2;
+    trip({"1101 lit as well: from there, after 1129 met nothing", 11, 1101});
 }
 
 // A fight's level is that of the formation's members who stood in the

@@ -578,22 +578,62 @@ bool NaturalPlayer::NearFoe(Cell cell) const {
     return false;
 }
 
+std::vector<int> NaturalPlayer::Departures(int floor) const {
+    const CEventList& list = *g_.eventList;
+    const auto lit = [&](const WarpPoint& w) { return w.id == 100 || list.FlagOf(w.id) >= 2; };
+    std::vector<int> out;
+    const auto known = grindFrom_.find(floor);
+    for (const WarpPoint& w : kWarpPoints)
+        if (w.floor == floor && lit(w)) {
+            if (known != grindFrom_.end() && w.id == known->second) out.insert(out.begin(), w.id);
+            else out.push_back(w.id);
+        }
+    // None on the floor: the highest below it, then the stairs up.
+    if (out.empty()) out.push_back(p_.WarpToward(floor));
+    return out;
+}
+
 int NaturalPlayer::Grind(int floor, int wins, int level) {
+    // Each way onto the floor in turn while none has met a fight, then the
+    // floor below.
+    std::string why;
+    for (int at = floor; at >= 1; --at) {
+        for (int from : Departures(at)) {
+            bool arrived = false;
+            const int gained = Trip(at, from, wins, level, arrived);
+            lastFloor_ = at;
+            if (lastFights_ > 0) grindFrom_[at] = from;
+            if (lastFights_ > 0 || !arrived || p_.stalled() || p_.Spent()) {
+                if (!why.empty() && lastFights_ == 0) lastWhy_ = why + "; " + lastWhy_;
+                return gained;
+            }
+            why += (why.empty() ? "" : "; ") + lastWhy_;
+        }
+    }
+    lastWhy_ = why;
+    return 0;
+}
+
+int NaturalPlayer::Trip(int floor, int from, int wins, int level, bool& arrived) {
     const int won = p_.figures().won;
     // Fights met: battles whose foes showed.
     const auto met = [&] { return p_.figures().battles - p_.figures().setBattles - p_.figures().noFoes; };
     const int battles = met();
     const int empty = p_.figures().noFoes;
     lastWhy_.clear();
+    lastFights_ = 0;
+    arrived = false;
     const std::size_t lost = p_.figures().defeats.size();
     const int64_t frames = p_.figures().frames;
     const int64_t exp = g_.party->totalExp;
     const int64_t money = g_.party->money;
-    if (!p_.ReachFloor(floor)) {
-        lastFights_ = 0;
-        lastWhy_ = "floor " + std::to_string(floor) + " not reached; " + p_.Where();
+    if (g_.system->scene != SCENE_TOWN && !p_.ReturnToTown()) return 0;
+    if (!p_.ReachFloor(floor, from)) {
+        lastWhy_ = "floor " + std::to_string(floor) + " not reached from warp point " + std::to_string(from) + "; " +
+                   p_.Where();
         return 0;
     }
+    arrived = true;
     const CDungeon& d = *g_.dungeon;
     // A spot of two neighbouring cells clear of the roaming enemies and of
     // the floor's events, nearest first; M held, each step there calls a
@@ -651,14 +691,15 @@ int NaturalPlayer::Grind(int floor, int wins, int level) {
     if (fights == 0) {
         char why[400];
         std::snprintf(why, sizeof why,
-                      "no fight met on floor %d: %zu of its %zu cells in reach clear of the roaming enemies (%d near "
+                      "no fight met on floor %d from warp point %d: %zu of its %zu cells in reach clear of the roaming enemies (%d near "
                       "them), the events (%d) and the shunned ground (%d), %zu tried, %d battles without foes there",
-                      floor, spots.size(), reach.size(), nearFoes, onEvents, shunned, tried.size(),
+                      floor, from, spots.size(), reach.size(), nearFoes, onEvents, shunned, tried.size(),
                       p_.figures().noFoes - empty);
         lastWhy_ = why;
     }
-    std::printf("  fights sought on floor %d: %d (%d won), %lld frames (%lld a fight), EXP %lld, money %lld\n", floor,
-                fights, gained, static_cast<long long>(p_.figures().frames - frames),
+    std::printf("  fights sought on floor %d from warp point %d: %d (%d won), %lld frames (%lld a fight), EXP %lld, "
+                "money %lld\n",
+                floor, from, fights, gained, static_cast<long long>(p_.figures().frames - frames),
                 static_cast<long long>(fights > 0 ? (p_.figures().frames - frames) / fights : 0),
                 static_cast<long long>(g_.party->totalExp - exp), static_cast<long long>(g_.party->money - money));
     for (int slot = 0; slot < 4 && std::getenv("NATURAL_TRACE") != nullptr; ++slot) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,12 +97,22 @@ public:
     // roaming enemies, until this many more are won, the
     // EXP won pays every front-row member up to `level`, or the party's TP
     // runs low or a fight is lost; back in the town at the end. The fights
-    // won.
+    // won. It sets out from a warp point of its own choosing (Departures),
+    // not the one the floor's story picked; where no fight is in reach from
+    // there it tries the next, and the floor below once none has one.
     int Grind(int floor, int wins, int level = 0);
     // The fights met in the last Grind (won, left or lost).
     int lastFights() const { return lastFights_; }
-    // Why the last Grind met no fight (empty when it met some).
+    // The floor the last Grind fought on (or tried last).
+    int lastFloor() const { return lastFloor_; }
+    // Why the last Grind met no fight (empty when it met some): each way
+    // onto each floor tried.
     const std::string& lastWhy() const { return lastWhy_; }
+    // The warp points a trip for random fights on a floor sets out from, in
+    // the order tried: the floor's lit ones in the gate's order, the one
+    // whose fights were met last first; on a floor with none, the highest
+    // lit below it (and the stairs up).
+    std::vector<int> Departures(int floor) const;
     // The lowest level the front row's EXP pays for now, at the hall.
     int LevelPaid() const;
     // The lowest challenge level of the challenge battles the current floor
@@ -117,7 +128,13 @@ private:
     GameObjects& g_;
     Player& p_;
     int lastFights_ = 0;
+    int lastFloor_ = 0;
     std::string lastWhy_;
+    // Per floor, the warp point a trip last met fights from.
+    std::map<int, int> grindFrom_;
+    // One trip for random fights on the floor from a warp point (Grind);
+    // `arrived`: whether the party reached the floor.
+    int Trip(int floor, int from, int wins, int level, bool& arrived);
 
     // The square's cursor on a facility and decide; true once its menu waits.
     bool Enter(int facility);

@@ -115,6 +115,10 @@ public:
     // crosses least of the shunned ground and among those is the shortest.
     bool DepartToward(int floor);
     bool departNearGoal = false;
+    // The warp point DepartToward takes without departNearGoal: the first
+    // the gate lists of the floor's lit ones, else of the highest floor's
+    // below it.
+    int WarpToward(int floor) const;
 
     // The save house: the game saved in a slot and loaded back from it
     // through the save house's pages.
@@ -145,11 +149,12 @@ public:
     // with the events.
     bool TownRound();
     // From the town or the dungeon to a floor of the tree: the gate's warp
-    // point on it or the nearest below it, then the stairs up.
+    // point on it or the nearest below it (`from`, when given, the warp
+    // point to set out from, on the floor or below it), then the stairs up.
     // A basement floor (40-50) the same way: the gate's warp point on it or
     // the nearest above it (floor 1's hole into floor 50 when none), then
     // the holes down.
-    bool ReachFloor(int floor);
+    bool ReachFloor(int floor, int from = 0);
     bool ReachBasementFloor(int floor);
     // The endless corridor from the town's deep hole down to a depth, each
     // maze's hole and each base's taken on foot; its depths are counted

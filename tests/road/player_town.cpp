@@ -92,14 +92,11 @@ bool Player::Depart(int warpId) {
     return Settle() && g_.system->scene == SCENE_DUNGEON;
 }
 
-bool Player::DepartToward(int floor) {
+int Player::WarpToward(int floor) const {
     // The gate lists the warp points whose relay point is active (floor 1's
     // entrance always): a player picks the one on the floor or the
     // highest below it.
     int best = 100, bestFloor = 1;
-    if (auto chosen = departFrom_.find(floor); departNearGoal && chosen != departFrom_.end() &&
-                                               g_.eventList->FlagOf(chosen->second) >= 2)
-        return Depart(chosen->second);
     for (const WarpPoint& w : kWarpPoints) {
         if (w.id != 100 && g_.eventList->FlagOf(w.id) < 2) continue;
         if (w.floor <= floor && w.floor > bestFloor && w.floor <= 30) {
@@ -107,7 +104,14 @@ bool Player::DepartToward(int floor) {
             bestFloor = w.floor;
         }
     }
-    return Depart(best);
+    return best;
+}
+
+bool Player::DepartToward(int floor) {
+    if (auto chosen = departFrom_.find(floor); departNearGoal && chosen != departFrom_.end() &&
+                                               g_.eventList->FlagOf(chosen->second) >= 2)
+        return Depart(chosen->second);
+    return Depart(WarpToward(floor));
 }
 
 template <class Ready>
@@ -392,18 +396,19 @@ bool Player::ReachBasementFloor(int floor) {
     return d.Floor == floor && g_.system->scene == SCENE_DUNGEON;
 }
 
-bool Player::ReachFloor(int floor) {
+bool Player::ReachFloor(int floor, int from) {
     if (floor >= 40) return ReachBasementFloor(floor);
     if (!Settle()) return false;
     CDungeon& d = *g_.dungeon;
     if (g_.system->scene == SCENE_DUNGEON && d.Floor > floor) {
         if (!ReturnToTown()) return false;
     }
-    if (g_.system->scene == SCENE_TOWN && !DepartToward(floor)) return false;
+    const auto depart = [&] { return from != 0 ? Depart(from) : DepartToward(floor); };
+    if (g_.system->scene == SCENE_TOWN && !depart()) return false;
     for (int tries = 0; d.Floor < floor && !stalled_ && tries < 40; ++tries) {
         if (g_.system->scene == SCENE_TOWN) {
             // A scene on the way sent the party home: the town first.
-            if (!TownRound() || !DepartToward(floor)) return false;
+            if (!TownRound() || !depart()) return false;
             continue;
         }
         // A fall to the floor below (a pitfall on the way) climbs again.
