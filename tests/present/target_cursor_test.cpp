@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <tuple>
@@ -21,8 +22,8 @@ using namespace fixture;
 namespace target_cursor_test {
 namespace {
 
-// The least lightness step (CIE L*) between the ring, its light core or its
-// dark edges, and the floor beneath it: a step seen at a glance.
+// The least lightness step (CIE L*) between the ring, its core or its rim,
+// and the floor beneath it: a step seen at a glance.
 constexpr double kLeastStep = 10.0;
 
 // CIE L* of a relative luminance (0 black to 100 white).
@@ -48,38 +49,33 @@ TEST(TargetCursor, ReadsOnEveryFloorsTint) {
     d.party = s.party.get();
     s.Start(BATTLE_KIND_RANDOM, FIXTURE_WEAK_ENEMY);
     CBattle& b = *s.battle;
-    for (int guard = 0; guard < 2000; ++guard) {
-        s.Frame();
-        if (b.state == BATTLE_COMMAND && b.menuState == CommandMenuState::MENU_MAIN && s.system->sceneTimer >= 10) break;
-    }
+    s.RunToCommandMenu();
     ASSERT_EQ(b.state, BATTLE_COMMAND);
     s.Frame(KEY_DECIDE);
     ASSERT_EQ(b.menuState, CommandMenuState::MENU_ATTACK_TARGET);
     for (int f = 0; f < 10; ++f) s.Frame();  // the cursor shrunk onto its slot
-    // The radii (in the picture's pixels from its centre) where its ring is
-    // nearly opaque all round, each with its band: 1 where the picture is
-    // light, -1 where it is dark, 0 elsewhere.
+    // The radii (in the picture's pixels from its centre) of its ring's two
+    // bands, each all round: 1 where the picture is nearly opaque (its core),
+    // -1 where it is about half opaque (its rim), 0 elsewhere.
     std::vector<int> band;
+    std::vector<bool> inked;  // the radii where the picture has any ink
     {
         int w = 0, h = 0;
         const uint32_t* pixels = GetImagePixels(s.town->smallCirclePicture, &w, &h);
         ASSERT_NE(pixels, nullptr);
-        std::vector<int> least(size_t(w), 256), lightest(size_t(w), 0), darkest(size_t(w), 256);
+        std::vector<int> least(size_t(w), 256), most(size_t(w), -1);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const double u = x + 0.5 - w / 2.0, v = y + 0.5 - h / 2.0;
                 const size_t r = size_t(std::sqrt(u * u + v * v));
                 if (r >= least.size()) continue;
-                const uint32_t p = pixels[size_t(y) * w + x];
-                const int alpha = int(p >> 24), green = int((p >> 8) & 255);  // premultiplied
-                least[r] = std::min(least[r], alpha);
-                lightest[r] = std::max(lightest[r], green), darkest[r] = std::min(darkest[r], green);
+                const int alpha = int(pixels[size_t(y) * w + x] >> 24);
+                least[r] = std::min(least[r], alpha), most[r] = std::max(most[r], alpha);
             }
-        for (int r = 0; r < w; ++r) {
-            const size_t k = size_t(r);
-            band.push_back(least[k] < 200 || least[k] > 255 ? 0 : darkest[k] >= 200 ? 1 : lightest[k] <= 40 ? -1 : 0);
-        }
-        ASSERT_NE(std::find(band.begin(), band.end(), 1), band.end()) << "the ring has no light band";
+        for (size_t r = 0; r < least.size(); ++r) inked.push_back(most[r] > 0);
+        for (size_t r = 0; r < least.size(); ++r)
+            band.push_back(least[r] >= 200 && most[r] >= 0 ? 1 : least[r] >= 96 && most[r] <= 160 ? -1 : 0);
+        ASSERT_NE(std::find(band.begin(), band.end(), 1), band.end()) << "the ring has no core";
     }
     std::set<std::tuple<int, int, int>> tints;
     int floors = 0;
@@ -114,19 +110,25 @@ TEST(TargetCursor, ReadsOnEveryFloorsTint) {
                 const double u = (x + 0.5 - 400) / 1.2, v = (y + 0.5 - 388) / 0.48;
                 const size_t r = size_t(std::sqrt(u * u + v * v));
                 if (r >= band.size() || band[r] == 0) continue;
+                // Not where the slot's own ring (1.0 across, 0.4 down, at the
+                // enemy's centre 8 px higher) lies over the cursor.
+                const double mu = x + 0.5 - 400, mv = (y + 0.5 - 380) / 0.4;
+                const size_t m = size_t(std::sqrt(mu * mu + mv * mv));
+                if (m < inked.size() && inked[m]) continue;
                 ring[band[r] > 0].push_back(test_support::Luminance(with[i]));
                 floorBeneath[band[r] > 0].push_back(test_support::Luminance(without[i]));
             }
-        // The light core's step, and the dark edges' step; on a floor too
-        // dark for a full step the edges are at most half as light as it.
-        ASSERT_GE(ring[1].size(), 100u) << "the light core hardly shows";
-        ASSERT_GE(ring[0].size(), 100u) << "the dark edges hardly show";
+        // The core's step and the rim's; on a floor too dark for a full step
+        // the rim is at most half as light as it.
+        ASSERT_GE(ring[1].size(), 100u) << "the core hardly shows";
+        ASSERT_GE(ring[0].size(), 100u) << "the rim hardly shows";
         const double light = std::fabs(Lightness(Mean(ring[1])) - Lightness(Mean(floorBeneath[1])));
-        const double floorLight = Mean(floorBeneath[0]), edgeLight = Mean(ring[0]);
-        const double dark = Lightness(floorLight) - Lightness(edgeLight);
-        EXPECT_TRUE(light >= kLeastStep || dark >= kLeastStep || dark >= Lightness(floorLight) / 2)
+        const double floorLight = Lightness(Mean(floorBeneath[0]));
+        const double rim = std::fabs(Lightness(Mean(ring[0])) - floorLight);
+        const bool rimDarker = Lightness(Mean(ring[0])) < floorLight;
+        EXPECT_TRUE(light >= kLeastStep || rim >= kLeastStep || (rimDarker && rim >= floorLight / 2))
             << "tint (" << d.tint[0] << "," << d.tint[1] << "," << d.tint[2] << "): the core's step " << light
-            << ", the edges' " << dark << " on a floor of L* " << Lightness(floorLight);
+            << ", the rim's " << rim << " on a floor of L* " << floorLight;
     }
     EXPECT_GE(floors, 10);
 }

@@ -1,9 +1,9 @@
-// How well the names and numbers on a member's card read in a frame composed
-// on the back buffer: the boxes of the text and digits the frame's draw
-// record puts inside the card, and in each box the contrast between the
-// glyphs' light and the card's ground under them (the box's 95th and 50th
-// percentiles of relative luminance: the strokes cover less than half of a
-// box).
+// How well names and numbers read in a frame composed on the back buffer
+// (a member's card, a list's bars, a panel): the boxes of the text and digits
+// the frame's draw record puts inside an area, and in each box the contrast
+// between the glyphs' light and the ground under them (the box's 95th and
+// 50th percentiles of relative luminance: the strokes cover less than half of
+// a box).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -111,6 +111,18 @@ inline double MeanLuminanceOutside(const uint32_t* pixels, int w, int x1, int y1
             ++n;
         }
     return sum / std::max(1, n);
+}
+
+// Runs `frame` with the draw record on and returns the screen it leaves
+// (its width in *w), or nullptr.
+template <class Frame>
+const uint32_t* RecordedScreen(Frame frame, int* w) {
+    ClearDrawRecord();
+    StartDrawRecord();
+    frame();
+    StopDrawRecord();
+    int h = 0;
+    return GetImagePixels(SCREEN_BACK, w, &h);
 }
 
 // PRESENT_SHOTS=dir keeps the frame as a picture for a look.

@@ -102,15 +102,11 @@ TEST_F(GateTest, EveryRowReadsAndTheChosenBarStandsBrighter) {
     constexpr int kBarW = 344, kBarH = 21;
     for (int chosen = 0; chosen <= town->warpCount; ++chosen) {
         SCOPED_TRACE("cursor on row " + std::to_string(chosen));
-        ClearDrawRecord();
-        StartDrawRecord();
-        Frame();
-        StopDrawRecord();
+        int w = 0;
+        const uint32_t* pixels = test_support::RecordedScreen([&] { Frame(); }, &w);
+        ASSERT_NE(pixels, nullptr);
         ASSERT_EQ(town->warpCursor, chosen);
         test_support::KeepFrame("gate_row" + std::to_string(chosen));
-        int w = 0, h = 0;
-        const uint32_t* pixels = GetImagePixels(SCREEN_BACK, &w, &h);
-        ASSERT_NE(pixels, nullptr);
         std::vector<double> light;  // each bar's light where no label stands
         for (int row = 0; row <= town->warpCount; ++row) {
             const int x = row == chosen ? 60 : 36, y = 64 + 22 * row;

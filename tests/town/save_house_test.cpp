@@ -152,15 +152,11 @@ TEST_F(SaveHouseTest, EverySlotsLabelReadsAndTheChosenColumnStandsBrighter) {
         SCOPED_TRACE("slot " + std::to_string(slot) + " chosen");
         for (int i = 1; i <= 5; ++i) town->slotUsed[i] = 1;
         RunUntilTimer(20);  // faded in
-        ClearDrawRecord();
-        StartDrawRecord();
-        Frame();
-        StopDrawRecord();
+        int w = 0;
+        const uint32_t* pixels = test_support::RecordedScreen([&] { Frame(); }, &w);
+        ASSERT_NE(pixels, nullptr);
         ASSERT_EQ(town->saveSlot, slot);
         test_support::KeepFrame("save_slot" + std::to_string(slot));
-        int w = 0, h = 0;
-        const uint32_t* pixels = GetImagePixels(SCREEN_BACK, &w, &h);
-        ASSERT_NE(pixels, nullptr);
         std::vector<double> light;  // each column's mean over its upper part, the label's rows
         for (int i = 1; i <= 5; ++i) {
             const int x = 64 * i;

@@ -62,14 +62,10 @@ TEST_F(OfficeTest, TheMemberPanelsNamesAndLevelsRead) {
     Menu(0);
     ASSERT_EQ(town->officeState, OFFICE_SLOT_CHOOSE);
     for (int f = 0; f < 10; ++f) Frame();
-    ClearDrawRecord();
-    StartDrawRecord();
-    Frame();
-    StopDrawRecord();
-    test_support::KeepFrame("office_slots");
-    int w = 0, h = 0;
-    const uint32_t* pixels = GetImagePixels(SCREEN_BACK, &w, &h);
+    int w = 0;
+    const uint32_t* pixels = test_support::RecordedScreen([&] { Frame(); }, &w);
     ASSERT_NE(pixels, nullptr);
+    test_support::KeepFrame("office_slots");
     for (int s = 0; s < 12; ++s) {
         const int row = s / 4, x = 20 + 182 * (s % 4) + 12 * row, y = 180 - 56 * row;
         const std::vector<test_support::TextBox> boxes = test_support::TextBoxesIn(*sys, x, y, x + 182, y + 56);
