@@ -14,7 +14,7 @@ namespace menu_card_highlight_test {
 namespace {
 
 // The least contrast a name or number keeps against its card.
-constexpr double kLeastContrast = 3.0;
+constexpr double kLeastContrast = 4.5;
 
 struct Case {
     const char* page;

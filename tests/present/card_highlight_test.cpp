@@ -18,7 +18,7 @@ namespace {
 // The strength the command phase adds the actor's card with in the frame
 // the timers now stand at.
 // The least contrast a name or number keeps against its card.
-constexpr double kLeastContrast = 3.0;
+constexpr double kLeastContrast = 4.5;
 
 int PulseStrength(const CSystem& sys) { return sys.playSeconds % 2 == 0 ? 4 * sys.frameInSecond : 255 - 4 * sys.frameInSecond; }
 
@@ -28,10 +28,7 @@ TEST(ActingCard, ReadsAtThePulsesPeak) {
     s.dungeon->tint[0] = s.dungeon->tint[1] = s.dungeon->tint[2] = 255;
     s.Start(BATTLE_KIND_RANDOM, FIXTURE_WEAK_ENEMY);
     CBattle& b = *s.battle;
-    for (int guard = 0; guard < 2000; ++guard) {
-        s.Frame();
-        if (b.state == BATTLE_COMMAND && b.menuState == CommandMenuState::MENU_MAIN && s.system->sceneTimer >= 10) break;
-    }
+    s.RunToCommandMenu();
     ASSERT_EQ(b.state, BATTLE_COMMAND);
     const int x = 182 * b.actorSlot + 10, y = 494;
     // The frames of the pulse's peak and its low, each drawn with a record.

@@ -174,6 +174,17 @@ struct Scene {
         system->scene = SCENE_BATTLE;
     }
 
+    // Frames until a member's command menu has stood 10 frames (at most
+    // 2000): the state is then BATTLE_COMMAND.
+    void RunToCommandMenu() {
+        for (int guard = 0; guard < 2000; ++guard) {
+            Frame();
+            if (battle->state == BATTLE_COMMAND && battle->menuState == CommandMenuState::MENU_MAIN &&
+                system->sceneTimer >= 10)
+                return;
+        }
+    }
+
     // One frame as the frame loop runs it, with at most one key held.
     void Frame(int key = 0) {
         static const int entry[9] = {-1, 4, 5, 7, 6, 0, 1, 2, 3};

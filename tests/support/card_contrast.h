@@ -1,9 +1,9 @@
-// How well the names and numbers on a member's card read in a frame composed
-// on the back buffer: the boxes of the text and digits the frame's draw
-// record puts inside the card, and in each box the contrast between the
-// glyphs' light and the card's ground under them (the box's 95th and 50th
-// percentiles of relative luminance: the strokes cover less than half of a
-// box).
+// How well names and numbers read in a frame composed on the back buffer
+// (a member's card, a list's bars, a panel): the boxes of the text and digits
+// the frame's draw record puts inside an area, and in each box the contrast
+// between the glyphs' light and the ground under them (the box's 95th and
+// 50th percentiles of relative luminance: the strokes cover less than half of
+// a box).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -36,9 +36,9 @@ inline double Luminance(uint32_t pixel) {
 }
 
 // The boxes of the texts and digit cells the record's calls draw inside the
-// card at (x, y), one box for each line of them (calls that share their
-// rows and stand at most 6 px apart), clipped to the card.
-inline std::vector<TextBox> CardTextBoxes(const CSystem& sys, int x, int y) {
+// area (x1, y1)-(x2, y2), one box for each line of them (calls that share
+// their rows and stand at most 6 px apart), clipped to the area.
+inline std::vector<TextBox> TextBoxesIn(const CSystem& sys, int x1, int y1, int x2, int y2) {
     std::vector<int> digits;
     for (const int* strip : {sys.digitL, sys.digitM, sys.digitS, sys.digitSS}) digits.insert(digits.end(), strip, strip + 15);
     std::vector<TextBox> calls;
@@ -48,8 +48,7 @@ inline std::vector<TextBox> CardTextBoxes(const CSystem& sys, int x, int y) {
         const bool digit = c.kind != DRAW_CALL_BOX && c.kind != DRAW_CALL_LINE && c.kind != DRAW_CALL_CLEAR &&
                            std::find(digits.begin(), digits.end(), c.handle) != digits.end();
         if (!text && !digit) continue;
-        TextBox b{std::max(c.x1, x), std::max(c.y1, y), std::min(c.x2, x + kCardW), std::min(c.y2, y + kCardH),
-                  text ? c.text : "#"};
+        TextBox b{std::max(c.x1, x1), std::max(c.y1, y1), std::min(c.x2, x2), std::min(c.y2, y2), text ? c.text : "#"};
         if (b.x2 > b.x1 && b.y2 > b.y1) calls.push_back(b);
     }
     std::sort(calls.begin(), calls.end(), [](const TextBox& a, const TextBox& b) { return a.x1 < b.x1; });
@@ -67,6 +66,11 @@ inline std::vector<TextBox> CardTextBoxes(const CSystem& sys, int x, int y) {
         if (!merged) lines.push_back(c);
     }
     return lines;
+}
+
+// The same for the member's card at (x, y).
+inline std::vector<TextBox> CardTextBoxes(const CSystem& sys, int x, int y) {
+    return TextBoxesIn(sys, x, y, x + kCardW, y + kCardH);
 }
 
 struct Contrast {
@@ -90,6 +94,35 @@ inline double MeanLuminance(const uint32_t* pixels, int w, int x1, int y1, int x
     for (int y = y1; y < y2; ++y)
         for (int x = x1; x < x2; ++x) sum += Luminance(pixels[size_t(y) * w + x]);
     return sum / std::max(1, (x2 - x1) * (y2 - y1));
+}
+
+// The mean luminance of the area's pixels outside the boxes (a highlight's
+// light where no text stands).
+inline double MeanLuminanceOutside(const uint32_t* pixels, int w, int x1, int y1, int x2, int y2,
+                                   const std::vector<TextBox>& boxes) {
+    double sum = 0;
+    int n = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) {
+            bool covered = false;
+            for (const TextBox& b : boxes) covered = covered || (x >= b.x1 && x < b.x2 && y >= b.y1 && y < b.y2);
+            if (covered) continue;
+            sum += Luminance(pixels[size_t(y) * w + x]);
+            ++n;
+        }
+    return sum / std::max(1, n);
+}
+
+// Runs `frame` with the draw record on and returns the screen it leaves
+// (its width in *w), or nullptr.
+template <class Frame>
+const uint32_t* RecordedScreen(Frame frame, int* w) {
+    ClearDrawRecord();
+    StartDrawRecord();
+    frame();
+    StopDrawRecord();
+    int h = 0;
+    return GetImagePixels(SCREEN_BACK, w, &h);
 }
 
 // PRESENT_SHOTS=dir keeps the frame as a picture for a look.

@@ -1,5 +1,11 @@
 // The dungeon gate: the warp list from the flags, moving through it, the
 // way back to the square and the departure into the dungeon.
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "tests/support/card_contrast.h"
+#include "tests/support/headless_platform.h"
 #include "town_fixture.h"
 
 namespace town_test {
@@ -79,6 +85,45 @@ TEST_F(GateTest, TwentyIdsScrollAndWrap) {
     for (int k = 0; k < 15; ++k) Frame(KEY_UP);
     EXPECT_EQ(town->warpCursor, 0);
     EXPECT_EQ(town->warpScroll, 0);
+}
+
+// With the cursor on each row in turn, every label reads on its bar (the
+// rows of floors 21-30 and of the basement are written tinted) and the
+// chosen bar, added over itself, stands plainly brighter than the others.
+TEST_F(GateTest, EveryRowReadsAndTheChosenBarStandsBrighter) {
+    test_support::Rasterising raster;  // reads the screen
+    town->OpenFacility(TOWN_DUNGEON_GATE);
+    town->gateState = GATE_ENTER;
+    Activate(2);
+    events->flags[2101] = 2;  // floor 21: cyan
+    events->flags[5001] = 2;  // the first basement floor: violet
+    EnterList();
+    ASSERT_EQ(town->warpCount, 5);
+    constexpr int kBarW = 344, kBarH = 21;
+    for (int chosen = 0; chosen <= town->warpCount; ++chosen) {
+        SCOPED_TRACE("cursor on row " + std::to_string(chosen));
+        int w = 0;
+        const uint32_t* pixels = test_support::RecordedScreen([&] { Frame(); }, &w);
+        ASSERT_NE(pixels, nullptr);
+        ASSERT_EQ(town->warpCursor, chosen);
+        test_support::KeepFrame("gate_row" + std::to_string(chosen));
+        std::vector<double> light;  // each bar's light where no label stands
+        for (int row = 0; row <= town->warpCount; ++row) {
+            const int x = row == chosen ? 60 : 36, y = 64 + 22 * row;
+            const std::vector<test_support::TextBox> boxes = test_support::TextBoxesIn(*sys, x, y, x + kBarW, y + kBarH);
+            ASSERT_EQ(boxes.size(), 1u) << "row " << row;
+            const test_support::Contrast c = test_support::ContrastIn(pixels, w, boxes[0]);
+            EXPECT_GE(c.Ratio(), 4.5) << "row " << row << " (" << boxes[0].text << "): glyphs " << c.glyph << " on a bar of "
+                                      << c.ground;
+            light.push_back(test_support::MeanLuminanceOutside(pixels, w, x, y, x + kBarW, y + kBarH, boxes));
+        }
+        for (int row = 0; row <= town->warpCount; ++row) {
+            if (row == chosen) continue;
+            EXPECT_GE(light[chosen], 2.5 * light[row]) << "chosen " << light[chosen] << ", row " << row << " " << light[row];
+            EXPECT_GE(light[chosen], light[row] + 0.05) << "chosen " << light[chosen] << ", row " << row << " " << light[row];
+        }
+        Frame(KEY_DOWN);
+    }
 }
 
 TEST_F(GateTest, DecideOnTheReturnEntryLeavesLikeCancel) {

@@ -57,6 +57,25 @@ void RingRecipe(const AssetRow& r, Canvas& c) {
     Rgb col = Col(r, "col", kCyan);
     float rad = float(r.Num("radius", 0.8)), width = float(r.Num("width", 0.06));
     int ticks = int(r.Num("ticks", 0));
+    // edge=E: a crisp ring instead, an opaque band `width` wide between two
+    // half-opaque black bands E wide, and no glow. Drawn plainly the black
+    // bands are a soft dark rim; drawn as a cursor, darkened under its shadow
+    // and then tinted and multiplied, they leave a sixteenth of the floor's
+    // light, so that on any floor either the tinted core or the dark rim
+    // stands off it.
+    const float edge = float(r.Num("edge", 0));
+    if (edge > 0) {
+        const float px = 2.f / c.W();  // one pixel in the units of d
+        for (int y = 0; y < c.H(); ++y)
+            for (int x = 0; x < c.W(); ++x) {
+                const float dx = (x + 0.5f) / c.W() * 2 - 1, dy = (y + 0.5f) / c.H() * 2 - 1;
+                const float off = std::fabs(std::sqrt(dx * dx + dy * dy) - rad);
+                const float rim = Clamp01((width / 2 + edge - off) / px + 0.5f);
+                const float core = Clamp01((width / 2 - off) / px + 0.5f);
+                if (rim > 0) c.Set(x, y, col * core, 0.5f * rim + 0.5f * core);
+            }
+        return;
+    }
     int w = c.W(), h = c.H();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {

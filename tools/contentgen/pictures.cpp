@@ -147,6 +147,14 @@ void BarRecipe(const AssetRow& r, Canvas& c) {
     // sheen=S: how much lighter the top of the bar is (0.2 by default); the
     // bars of greyed rows keep it low so that no part of them nears the grey.
     Rgb top = Lighten(base, float(r.Num("sheen", 0.20))), bottom = Lighten(base, -0.15f);
+    // rim=L: a light line of lightness L% two pixels wide all round inside
+    // the dark rim, bottom too, for a dark bar that is lit as a highlight by
+    // adding it over itself: the line grows bright while the body under the
+    // text stays dark.
+    const float rim = float(r.Num("rim", -1)) / 100.f;
+    const Rgb rimColour = Hsl(hue, float(r.Num("rimsat", sat * 100)) / 100.f, std::max(0.f, rim));
+    // end=A: the body's opacity at the right end (0.57 by default).
+    const float fadeEnd = float(r.Num("end", 0.57));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float d = RoundRectDistance(x + 0.5f, y + 0.5f, 0, 0, w, h, radius);
@@ -155,11 +163,12 @@ void BarRecipe(const AssetRow& r, Canvas& c) {
             float t = (y + 0.5f) / h;
             Rgb col = Mix(top, bottom, t);
             // Brighter at the left where the row's text starts.
-            float fade = 0.92f - 0.35f * (float(x) / w);
+            float fade = 0.92f - (0.92f - fadeEnd) * (float(x) / w);
             // A dark rim all round and a light line inside it along the top
             // and the ends: none along the bottom, where a row's text ends
             // on the bar's body.
             if (d > -1.0f) col = Lighten(base, -0.6f), fade = std::max(fade, 0.85f);
+            else if (rim >= 0 && d > -3.0f) col = rimColour, fade = 1.f;
             else if (d > -2.0f && y < h - 2) col = Lighten(base, 0.5f);
             c.Blend(x, y, col, fade * cov);
         }
@@ -188,6 +197,17 @@ void LabelRecipe(const AssetRow& r, Canvas& c) {
                 const float ty = std::fabs((y + 0.5f) / c.H() - 0.5f) * 2;
                 const float tx = std::fabs((x + 0.5f) / c.W() - 0.5f) * 2;
                 c.Blend(x, y, Rgb{0.01f, 0.01f, 0.03f}, 0.95f * (1 - Smooth(0.6f, 1.0f, ty)) * (1 - Smooth(0.5f, 0.8f, tx)));
+            }
+    }
+    // band=3: an opaque dark plate with round ends under the whole word, so
+    // the word reads where a light is added over it (the light lifts the
+    // plate far less than the word).
+    if (r.Param("band") == "3") {
+        const float radius = c.H() / 2.f;
+        for (int y = 0; y < c.H(); ++y)
+            for (int x = 0; x < c.W(); ++x) {
+                const float d = RoundRectDistance(x + 0.5f, y + 0.5f, 0, 0, float(c.W()), float(c.H()), radius);
+                c.Blend(x, y, Rgb{0.02f, 0.02f, 0.05f}, Clamp01(0.5f - d));
             }
     }
     // box=X|Y|W|H puts the text into that part of the picture (a picture

@@ -1,6 +1,11 @@
 // The party office: the slot cursor, filling and emptying slots, the roster
 // picker's bounds, unequipping and the stored formations.
+#include <string>
+#include <vector>
+
 #include "facility_fixture.h"
+#include "tests/support/card_contrast.h"
+#include "tests/support/headless_platform.h"
 
 namespace facility_test {
 namespace {
@@ -42,6 +47,34 @@ TEST_F(OfficeTest, SlotCursorWrapsWithinRowsAndColumns) {
         Frame(k.key);
         EXPECT_EQ(town->officeSlotCursor, k.to) << k.from;
         EXPECT_EQ(town->officeRingFrames, 4);
+    }
+}
+
+// The slot page's member panels: every name and level reads on its panel,
+// in all three rows, whatever portrait stands beside it.
+TEST_F(OfficeTest, TheMemberPanelsNamesAndLevelsRead) {
+    test_support::Rasterising raster;  // reads the screen
+    const int members[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    for (int s = 0; s < 12; ++s) {
+        Ready(members[s], 1 + 999 * s);
+        party->formation[s] = members[s];
+    }
+    Menu(0);
+    ASSERT_EQ(town->officeState, OFFICE_SLOT_CHOOSE);
+    for (int f = 0; f < 10; ++f) Frame();
+    int w = 0;
+    const uint32_t* pixels = test_support::RecordedScreen([&] { Frame(); }, &w);
+    ASSERT_NE(pixels, nullptr);
+    test_support::KeepFrame("office_slots");
+    for (int s = 0; s < 12; ++s) {
+        const int row = s / 4, x = 20 + 182 * (s % 4) + 12 * row, y = 180 - 56 * row;
+        const std::vector<test_support::TextBox> boxes = test_support::TextBoxesIn(*sys, x, y, x + 182, y + 56);
+        EXPECT_EQ(boxes.size(), 2u) << "slot " << s << ": the name and the level";
+        for (const test_support::TextBox& box : boxes) {
+            const test_support::Contrast c = test_support::ContrastIn(pixels, w, box);
+            EXPECT_GE(c.Ratio(), 4.5) << "slot " << s << ": " << box.text << " at (" << box.x1 << "," << box.y1 << "): glyphs "
+                                      << c.glyph << " on a panel of " << c.ground;
+        }
     }
 }
 
