@@ -112,24 +112,23 @@ bool WrittenThere(Folder folder, const std::string& name) {
     return false;
 }
 
-// What stands in a folder under a name the game's own cut write would leave
-// ("<name>.part" of a file it writes there): Cut for a regular file that no
-// other name shares, which such a write leaves; Other for anything else
+// What stands in a folder under a name ending in ".part": Cut for a regular
+// file that no other name shares under a name the game's own cut write
+// leaves ("<name>.part" of a file it writes there); Other for anything else
 // under such a name (a folder, a link, a FIFO, a file linked elsewhere);
-// None when the name is not one of those.
-enum class Leftover { None, Cut, Other };
+// Foreign under any other such name (the player's); None for the rest.
+enum class Leftover { None, Cut, Other, Foreign };
 
 Leftover LeftoverAt(Folder folder, const fs::path& entry, const char** kind) {
     const std::string name = entry.filename().string();
     constexpr size_t kPart = 5;  // ".part"
-    if (name.size() <= kPart || name.compare(name.size() - kPart, kPart, ".part") != 0 ||
-        !WrittenThere(folder, name.substr(0, name.size() - kPart)))
-        return Leftover::None;
+    if (name.size() <= kPart || name.compare(name.size() - kPart, kPart, ".part") != 0) return Leftover::None;
+    if (!WrittenThere(folder, name.substr(0, name.size() - kPart))) return Leftover::Foreign;
     struct stat st {};
     if (::lstat(entry.c_str(), &st) != 0) return Leftover::None;
     *kind = S_ISDIR(st.st_mode)   ? "a folder"
             : S_ISLNK(st.st_mode) ? "a link"
-            : S_ISREG(st.st_mode) ? "a file with another name elsewhere"
+            : S_ISREG(st.st_mode) ? "a file with another name elsewhere too"
                                   : "not a regular file";
     return S_ISREG(st.st_mode) && st.st_nlink == 1 ? Leftover::Cut : Leftover::Other;
 }
@@ -188,9 +187,9 @@ bool SayOnce(const fs::path& path) {
 }
 
 // Removes the files that the game's own cut writes left in a folder, each
-// named on stderr. Anything else is left as it is; what stands under such
-// a name and is not such a file is named too, since the game's write of
-// that file fails while it stands there.
+// named on stderr. Anything else is left as it is; what else ends in
+// ".part" is named too, once (what stands under a name of the game's, as
+// the game's write of that file fails while it stands there).
 void RemoveCutFiles(const fs::path& dir, Folder folder) {
     if (save_io::InMemory()) return;
     std::error_code ec;
@@ -206,6 +205,9 @@ void RemoveCutFiles(const fs::path& dir, Folder folder) {
                          "is there)\n",
                          plat::QuotedName(e.path().string()).c_str(), kind,
                          plat::QuotedName(e.path().stem().string()).c_str());
+        } else if (left == Leftover::Foreign && SayOnce(e.path())) {
+            std::fprintf(stderr, "%s is left as it is: the game writes no file of that name\n",
+                         plat::QuotedName(e.path().string()).c_str());
         }
     }
     for (const fs::path& p : cut) {

@@ -419,8 +419,8 @@ TEST_F(DamagedFilesTest, NamesTheSaveCodeWritesFirstAreNeverFollowedWaitedOnOrRe
 // Start-up removes only the files the game's own cut writes leave: a
 // regular file, with no other name, under a name the game writes in that
 // folder with ".part" added; each is named. Anything else ending in
-// ".part" is left, and what stands under such a name of the game's (which
-// the game's write of that file then cannot pass) is named too.
+// ".part" is left and named, with what it is where it stands under such a
+// name of the game's (which the game's write of that file cannot pass).
 TEST_F(DamagedFilesTest, StartUpRemovesOnlyWhatTheGamesOwnCutWritesLeft) {
     const fs::path outside = Root() / "outside.txt";
     WriteBytes(outside, {1, 2, 3});
@@ -436,13 +436,15 @@ TEST_F(DamagedFilesTest, StartUpRemovesOnlyWhatTheGamesOwnCutWritesLeft) {
         {"save/save2/SHD01.ngd.part", file, true, "removed "},
         {"save/save2/C07.ngd.part", file, true, "removed "},
         {"data/OD12.txt.part", file, true, "removed "},
-        {"save/notes.part", file, false, ""},
-        {"save/save2/diary.part", file, false, ""},
-        {"data/OD1.txt.part", file, false, ""},
-        {"save/photos.part", [](const fs::path& at, const fs::path&) { WriteBytes(at / "a.png", {4}); }, false, ""},
+        {"save/notes.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"save/save2/diary.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"data/OD1.txt.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"save/photos.part", [](const fs::path& at, const fs::path&) { WriteBytes(at / "a.png", {4}); }, false,
+         "is left as it is: the game writes no file of that name"},
+        {"save/notes.txt", file, false, ""},
         {"data/OD01.txt.part",
          [](const fs::path& at, const fs::path& o) { fs::create_hard_link(o, at); }, false,
-         "is left as it is: it is a file with another name elsewhere"},
+         "is left as it is: it is a file with another name elsewhere too"},
         {"save/save2/D03.txt.part",
          [](const fs::path& at, const fs::path& o) { fs::create_symlink(o, at); }, false,
          "is left as it is: it is a link"},
