@@ -515,7 +515,7 @@ TEST_F(DamagedFilesTest, APlayersFilesInASlotFolderStayThroughSavesAndRecovery) 
 
 // A file linked elsewhere under a working map's ".part" name is neither
 // emptied nor written through: the map stays as it was and the player is
-// told, as for the options.
+// told, once, as for the options.
 TEST_F(DamagedFilesTest, AWorkingMapThatCannotBeWrittenOnALoadIsNamed) {
     const fs::path outside = Root() / "outside.txt";
     WriteBytes(outside, {1, 2, 3});
@@ -530,6 +530,11 @@ TEST_F(DamagedFilesTest, AWorkingMapThatCannotBeWrittenOnALoadIsNamed) {
     EXPECT_NE(said.find("the explored map of floor 1 cannot be loaded: " + map.string() + " cannot be written"),
               std::string::npos)
         << said;
+    // Once: a load writes every floor's map, and the next load the same.
+    testing::internal::CaptureStderr();
+    sys->LoadFloorMap(0, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(ReadBytes(outside), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 }  // namespace
